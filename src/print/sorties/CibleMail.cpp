@@ -1,11 +1,40 @@
 #include "print/sorties/CibleMail.h"
 
+#include <QBuffer>
+#include <filesystem>
+#include <system_error>
+
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
+#include "platform/FichiersPartages.h"
+#include "print/sorties/RejeuPage.h"
+#include "print/timetables/FicheImpressionEmploi.h"
+#include "print/timetables/GrillesRessources.h"
+#include "print/timetables/ImprimableEmploi.h"
 
 namespace brevanor {
 
 BV_DEFINIR_CLASSE(TCibleRapportMailImprimante, TCibleRapportImprimante)
+BV_DEFINIR_CLASSE(TCibleImprimanteMailEmploi, TCibleRapportMailImprimante)
+
+namespace {
+// Ends the run on every exit.
+struct cmGardeRun {
+  TRapport& r;
+  ~cmGardeRun() { r.Terminer(); }
+};
+
+// Lays the report out when it has no page yet, then closes its pages.
+void cmCalculer(TRapport& rapport) {
+  if (rapport.NombrePages() == 0) {
+    std::string texte;
+    TraduireCle("ImpressionMecanismeTxtCibleGenerationImage", texte);
+    rapport.SetTexteProgression(texte);
+    rapport.Calculer();
+  }
+  rapport.FermerPages();
+}
+}  // namespace
 
 void TCibleRapportMailImprimante::Construire() {
   TCibleRapportImprimante::Construire();
@@ -17,18 +46,59 @@ void TCibleRapportMailImprimante::SetOptionsImprimante(const TCibleRapport& impr
 }
 
 bool TCibleRapportMailImprimante::Executer() {
-  struct Garde {
-    TRapport& r;
-    ~Garde() { r.Terminer(); }
-  } garde{*Rapport};
-  if (Rapport->NombrePages() == 0) {
-    std::string texte;
-    TraduireCle("ImpressionMecanismeTxtCibleGenerationImage", texte);
-    Rapport->SetTexteProgression(texte);
-    Rapport->Calculer();
-  }
-  Rapport->FermerPages();
+  cmGardeRun garde{*Rapport};
+  cmCalculer(*Rapport);
   return Envoi != nullptr && Envoi->EnvoyerRapport(*Rapport, Documents, GetOptionsEmail());
+}
+
+std::string TCibleImprimanteMailEmploi::DossierPiecesJointes() const {
+  if (!Dossier.empty()) return Dossier;
+  std::error_code e;
+  return (std::filesystem::temp_directory_path(e) / "brevanor-email").string();
+}
+
+bool TCibleImprimanteMailEmploi::Executer() {
+  cmGardeRun garde{*Rapport};
+  cmCalculer(*Rapport);
+  if (EnvoiEmploi == nullptr || Adresses == nullptr) return false;
+  // The resource of each page: the timetable printable's grids.
+  const TRessourcesGrilles* grilles = nullptr;
+  for (std::int32_t i = 0; i < Rapport->NombreImprimables() && grilles == nullptr; ++i)
+    if (auto* emploi = dynamic_cast<TImprimableEmploi*>(Rapport->GetImprimable(i))) grilles = &emploi->Grilles();
+  if (grilles == nullptr) return false;
+  const std::string dossier = DossierPiecesJointes();
+  std::error_code e;
+  std::filesystem::create_directories(dossier, e);
+  if (!std::filesystem::is_directory(dossier, e)) return false;
+  TOptionsCibleEmailZOK& options = OptionsEmailEmploi();
+  std::vector<TModeleFicheImpressionEmploi::TRessourceEmail> ressources;
+  Rapport->InitialiserProgression(Documents.NombrePagesTotal());
+  for (std::int32_t d = 0; d < Documents.NombreDocuments(); ++d) {
+    const TVecteurTrie& pages = Documents.GetPages(d);
+    std::uint32_t ressource = 0;
+    std::uint8_t genre = 0;
+    if (pages.Nombre() == 0 || !grilles->RessourceDePage(static_cast<std::int32_t>(pages.Element(1)), ressource, genre))
+      continue;
+    TModeleFicheImpressionEmploi::TRessourceEmail r;
+    r.Numero = ressource;
+    r.Valeurs = Adresses->Valeurs(ressource, genre);
+    const TAdressesParGenreImp adresses = Adresses->Adresses(ressource, genre, options);
+    for (std::size_t k = 0; k < r.Adresses.size(); ++k) r.Adresses[k] = adresses[k];
+    const std::string nom = NomDocumentRessourceImp(grilles->GetBase(), ressource, genre);
+    for (std::uint32_t k = 1; k <= pages.Nombre(); ++k) {
+      const std::string chemin = CheminPieceJointeImp(dossier, nom + "_" + std::to_string(k), ".png");
+      QByteArray octets;
+      QBuffer tampon(&octets);
+      tampon.open(QIODevice::WriteOnly);
+      if (chemin.empty() || !ExporterPagePNG(*Rapport, static_cast<std::int32_t>(pages.Element(k)), tampon) ||
+          !platform::RemplacerFichierSur(chemin, std::string_view(octets.constData(), octets.size()), "").Reussi())
+        return false;
+      r.PiecesJointes.push_back(chemin);
+      Rapport->AvancerProgression();
+    }
+    ressources.push_back(std::move(r));
+  }
+  return TModeleFicheImpressionEmploi::EnvoyerMessages(*EnvoiEmploi, options, ressources);
 }
 
 }  // namespace brevanor

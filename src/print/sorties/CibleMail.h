@@ -1,10 +1,13 @@
 #pragma once
 // The e-mail target: laid out like the printer, through the printer options of the printer
-// target given to it, with e-mail options of its own, the ones its node of a bag holds.
+// target given to it, with e-mail options of its own, the ones its node of a bag holds. The
+// timetables' e-mail target sends one message per resource with its pages as PNG pictures.
 #include <memory>
+#include <string>
 
 #include "print/framework/EnvoiRapportMail.h"
 #include "print/sorties/CibleImprimante.h"
+#include "print/timetables/AdressesEmailEmploi.h"
 
 namespace brevanor {
 
@@ -32,6 +35,30 @@ class TCibleRapportMailImprimante : public TCibleRapportImprimante {
 
  private:
   TPossede<TOptionsCibleEmail> optionsEmail_;
+};
+
+// The timetables' e-mail target: one document per resource; each page of a resource becomes
+// the picture "<resource>_<page>.png" in the attachments' folder (the name in US-ASCII, blanks
+// as "_", never outside the folder), and one message per resource and chosen recipient kind
+// goes to the sender with the texts of that kind, its tags replaced.
+class TCibleImprimanteMailEmploi : public TCibleRapportMailImprimante {
+  BV_CLASSE(TCibleImprimanteMailEmploi)
+
+ public:
+  using TCibleRapportMailImprimante::TCibleRapportMailImprimante;
+  IEnvoiEmailEmploi* EnvoiEmploi = nullptr;  // not owned; none: nothing is sent
+  IAdressesEmailEmploi* Adresses = nullptr;  // not owned; none: no recipient
+  // Where the pictures are written; empty: "brevanor-email" in the temporary folder.
+  std::string Dossier;
+
+  TPossede<TOptionsCibleEmail> CreerOptionsEmail() override { return CreerPossede<TOptionsCibleEmailZOK>(); }
+  TOptionsCibleEmailZOK& OptionsEmailEmploi() const { return static_cast<TOptionsCibleEmailZOK&>(GetOptionsEmail()); }
+  void NouveauDocument(std::int32_t page) override { AjouterPageParRessource(*this, page); }
+  // Lays the report out when it has no page yet, writes the pictures and hands the messages
+  // to the sender: false when a picture could not be written, no message has a recipient or
+  // the sender did not send them. The run ends in every case.
+  bool Executer() override;
+  std::string DossierPiecesJointes() const;
 };
 
 }  // namespace brevanor

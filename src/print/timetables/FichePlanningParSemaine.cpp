@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "kernel/Traduire.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "platform/Dates.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/timetables/CadreDispositionGrille.h"
@@ -10,6 +13,28 @@
 #include "print/timetables/OptionsEmploi.h"
 
 namespace brevanor {
+
+TAnneeFicheEmploi RemplirAnneeFicheEmploi(TNetBase* base, TModeleFicheImpressionEmploi& modele) {
+  modele.Periodes.clear();
+  for (const auto& [numero, article] : TPeriode::Periodes(base, 2))
+    modele.Periodes.push_back({TPeriode::GetNom(base, numero), TPeriode::GetDomaine(base, numero)});
+  modele.SemainesAnnee = SemainesAnnee(base);
+  const TGrilleSemaine g = GrilleDeBase(base);
+  modele.TexteDates = [g](const TypeDomaineHebdomadaire& w) -> std::string {
+    if (w.EstVide()) return {};
+    int premier = -1, dernier = -1;
+    for (int j = 0; j < 7; ++j)
+      if (g.JourOuvre(static_cast<std::uint32_t>(j))) {
+        if (premier < 0) premier = j;
+        dernier = j;
+      }
+    if (premier < 0) premier = 0, dernier = 6;
+    const double debut = g.DebutAnnee + 7.0 * (TMethodesDomaine::PremiereSemaine(w) - 1) + premier;
+    const double fin = g.DebutAnnee + 7.0 * (TMethodesDomaine::DerniereSemaine(w) - 1) + dernier;
+    return "du " + platform::FormaterDate("dd mmmm yyyy", debut) + " au " + platform::FormaterDate("dd mmmm yyyy", fin);
+  };
+  return {g.DebutAnnee, g.FinAnnee};
+}
 
 TModeleFichePlanningParSemaine::TModeleFichePlanningParSemaine() { Emploi.ParSemaine = true; }
 

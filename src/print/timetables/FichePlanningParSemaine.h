@@ -16,7 +16,16 @@
 
 namespace brevanor {
 
+class TNetBase;
 class TOptionsRapport;
+
+// The school year of a base as the week-by-week dialogs see it: its periods (the whole year
+// included), its weeks, its first and last days, and the dates of a run of weeks ("du ... au
+// ..." from the first worked day of the first week to the last worked day of the last one).
+struct TAnneeFicheEmploi {
+  double PremierJour = 0, DernierJour = 0;
+};
+TAnneeFicheEmploi RemplirAnneeFicheEmploi(TNetBase* base, TModeleFicheImpressionEmploi& modele);
 
 class TModeleFichePlanningParSemaine {
  public:

@@ -1,0 +1,450 @@
+#include "print/sorties/FicheImpressionPlanningParSemaineForme.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
+#include <algorithm>
+
+#include "kernel/Traduire.h"
+#include "platform/Dates.h"
+#include "print/framework/CiblesRapport.h"
+#include "print/framework/ImpressionRapport.h"
+#include "print/framework/ListeRessourcesImpression.h"
+#include "print/sorties/CadresImpressionGrilleForme.h"
+#include "print/sorties/CadresRenduGrilleForme.h"
+#include "print/sorties/ControlesCadresImpression.h"
+#include "print/sorties/DestinatairesEmailForme.h"
+#include "print/sorties/EnTeteEmailForme.h"
+#include "print/sorties/OptionsFicheEmploiForme.h"
+#include "print/sorties/SelectionPeriodesForme.h"
+#include "print/timetables/CommentaireEquipePedagogique.h"
+#include "print/timetables/GrillesRessources.h"
+#include "print/timetables/ImprimableEmploi.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/PagesSkin.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/domaines/Domaine.h"
+#include "ui/kit/domaines/ObjetDomaine.h"
+#include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/models/Proprietes.h"
+#include "ui/kit/windows/FenetresArrondies.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MessagesSkin.h"
+
+namespace brevanor {
+
+namespace {
+QString fpsTraduit(const std::string& cle) { return QString::fromStdString(TraduireOuCle(cle)); }
+constexpr int fpsLargeur = 767, fpsHauteur = 670, fpsHauteurHaut = 130, fpsHauteurSemaines = 70, fpsHauteurPages = 380;
+
+TBVSkinGroupBox* fpsGroupe(QWidget* parent, const std::string& cle, int x, int y, int l, int h) {
+  auto* g = new TBVSkinGroupBox(parent);
+  g->setFont(PoliceKit("Arial", 8));
+  g->SetCaption(" " + fpsTraduit(cle) + " ");
+  g->setGeometry(x, y, l, h);
+  return g;
+}
+
+// A widget of the options frame moved into another tab.
+void fpsDeplacer(QWidget* w, QWidget* parent, int x, int y, int l = 0, int h = 0) {
+  if (w == nullptr) return;
+  w->setParent(parent);
+  w->setGeometry(x, y, l > 0 ? l : w->width(), h > 0 ? h : w->height());
+  w->show();
+}
+
+// Keeps a moved panel where this dialog put it when the frame that made it places it again.
+class fpsGeometrieFixe : public QObject {
+ public:
+  fpsGeometrieFixe(QWidget* w, QRect r) : QObject(w), w_(w), r_(r) {
+    w->setGeometry(r);
+    w->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == w_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && w_->geometry() != r_)
+      w_->setGeometry(r_);
+    return false;
+  }
+
+ private:
+  QWidget* w_;
+  QRect r_;
+};
+
+// The check boxes of a group shown in two columns, in the order they stand.
+void fpsDeuxColonnes(QWidget* groupe, int premiere, int seconde) {
+  std::vector<QWidget*> cases;
+  for (QWidget* c : groupe->findChildren<TBVSkinCheckBox*>(Qt::FindDirectChildrenOnly))
+    if (!c->isHidden()) cases.push_back(c);
+  std::ranges::stable_sort(cases, [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    cases[i]->setGeometry(i % 2 == 0 ? 8 : 8 + premiere, 20 + static_cast<int>(i / 2) * 22,
+                          (i % 2 == 0 ? premiere : seconde) - 8, cases[i]->height());
+}
+}  // namespace
+
+TFicheImpressionPlanningParSemaine::TFicheImpressionPlanningParSemaine(TModeleFichePlanningParSemaine modele,
+                                                                       TEnvironnementPlanningParSemaine environnement,
+                                                                       QWidget* owner)
+    : TBVSkinFormImpression(owner), Modele(std::move(modele)), Environnement(std::move(environnement)) {
+  if (Environnement.Sources != nullptr) MessageImpressionImpossible = Modele.Emploi.TexteRefus(*Environnement.Sources);
+}
+
+TFicheImpressionPlanningParSemaine::~TFicheImpressionPlanningParSemaine() = default;
+
+std::unique_ptr<TFicheImpressionPlanningParSemaine> TFicheImpressionPlanningParSemaine::Creer(
+    TModeleFichePlanningParSemaine modele, TEnvironnementPlanningParSemaine environnement) {
+  EnregistrerConstructeurFenetreArrondie("TFicheImpressionPlanningParSemaine", &TFicheImpressionPlanningParSemaine::Concevoir);
+  return std::unique_ptr<TFicheImpressionPlanningParSemaine>(
+      CreerFenetreArrondie<TFicheImpressionPlanningParSemaine>(std::move(modele), std::move(environnement)));
+}
+
+void TFicheImpressionPlanningParSemaine::Concevoir(TBVCustomFormArrondie* fenetre) {
+  if (auto* f = dynamic_cast<TFicheImpressionPlanningParSemaine*>(fenetre)) f->Dessiner();
+}
+
+void TFicheImpressionPlanningParSemaine::Dessiner() {
+  resize(fpsLargeur, fpsHauteur);
+  QWidget* corps = this;
+  const int x0 = contentsRect().left(), y0 = contentsRect().top();
+  ChoixDonnees = new TFrameImpGrilleChoixDonnees(corps);
+  ChoixDonnees->setGeometry(x0 + 8, y0 + 8, 236, fpsHauteurHaut);
+  Cible = new TFrameImpGrilleCible(corps);
+  Cible->setGeometry(x0 + 248, y0 + 8, fpsLargeur - 256, fpsHauteurHaut);
+  // ---- The weeks
+  const int ys = y0 + 8 + fpsHauteurHaut + 4;
+  GroupeSemaines = fpsGroupe(corps, "FicImpressionEmploiDefinitionPeriode", x0 + 8, ys, fpsLargeur - 16, fpsHauteurSemaines);
+  DomaineImpression = new TObjetDomaine(GroupeSemaines);
+  DomaineImpression->SetOptionDomaine(OdSansBouton);
+  DomaineImpression->SetNombreDomaines(1);
+  DomaineImpression->SetSemainesCalendaires(true);
+  DomaineImpression->SetCellHint(true);
+  QFont nombres = PoliceKit("Arial", 8);
+  nombres.setBold(true);
+  DomaineImpression->SetFontNombres(nombres);
+  DomaineImpression->setGeometry(8, 16, 560, 48);
+  LabelPeriodes = TexteCadreImpression(GroupeSemaines, fpsTraduit("FicImpressionEmploiPeriodes") + " :", 576, 18, 120);
+  BtnPeriode = new TBVbsSkinButton(GroupeSemaines);
+  BtnPeriode->SetCaption("...");
+  BtnPeriode->setToolTip("Sélection des périodes sur lesquelles vous souhaitez imprimer");
+  BtnPeriode->setGeometry(700, 16, 40, 22);
+  LabelSelPeriode = TexteCadreImpression(GroupeSemaines, {}, 576, 44, 164);
+  // ---- The tabs
+  Pages = new TBVbsSkinPageControl(corps);
+  Pages->setGeometry(x0 + 8, ys + fpsHauteurSemaines + 4, fpsLargeur - 16, fpsHauteurPages);
+  OngletContenu = new TBVbsSkinTabSheet(Pages, fpsTraduit("FicImpressionEmploiOngletContenu"));
+  OngletDisposition = new TBVbsSkinTabSheet(Pages, fpsTraduit("FicImpressionEmploiOngletDisposition"));
+  OngletPresentation = new TBVbsSkinTabSheet(Pages, fpsTraduit("FicImpressionEmploiOngletPresentation"));
+  OngletPage = new TBVbsSkinTabSheet(Pages, fpsTraduit("FicImpressionEmploiOngletPage"));
+  OngletEmail = new TBVbsSkinTabSheet(Pages, fpsTraduit("FicImpressionEmploiOngletEmail"));
+  EnTeteEmail = new TFrameEnTeteEmail(OngletEmail);
+  EnTeteEmail->move(8, 8);
+  Contenu = new TFrameImpGrilleContenu(OngletContenu);
+  Disposition = new TFrameImpGrilleDisposition(OngletDisposition);
+  Presentation = new TFrameImpGrillePresentation(OngletPresentation);
+  Page = new TFrameImpGrillePage(OngletPage);
+  Options = new TFrameImpEmploiOptions(OngletContenu);
+  // The weeks per grid, the weeks without course and the maximised bands, with the preview.
+  GroupeTranches = fpsGroupe(OngletDisposition, "WinConstSemaines", 4, 158, 360, 96);
+  LabelNombreSemaines =
+      TexteCadreImpression(GroupeTranches, fpsTraduit("FicImpressionPlanningParSemaineNombreSemaineParPage") + " :", 8, 20, 280);
+  ComboBoxNombreGrilleParPage = new TBVbsSkinComboBox(GroupeTranches);
+  ComboBoxNombreGrilleParPage->setGeometry(292, 18, 56, 21);
+  for (const std::string& n : TModeleFichePlanningParSemaine::ElementsSemainesParGrille())
+    ComboBoxNombreGrilleParPage->addItem(QString::fromStdString(n));
+  CheckBoxSemaineSansCours = CaseCadreImpression<TBVSkinCheckBox>(
+      GroupeTranches, fpsTraduit("FicImpressionPlanningParSemaineIgnorerSemainesSansCours"), 8, 46, 344);
+  CheckBoxMaximiserTranche = CaseCadreImpression<TBVSkinCheckBox>(GroupeTranches, {}, 8, 70, 344);
+  Visualisation = new TBVSkinImpressionPrevi(OngletDisposition);
+  Visualisation->SetTypeDessin(TTypeDessin::Planning);
+  Visualisation->setGeometry(648, 4, 96, 150);
+  // ---- The buttons
+  const int y = ys + fpsHauteurSemaines + 4 + fpsHauteurPages + 6;
+  BoutonApercu = new TBVbsSkinButton(corps);
+  BoutonApercu->SetCaption(fpsTraduit("FicImpressionEmploiApercuAvantImpression"));
+  BoutonApercu->setGeometry(fpsLargeur - 3 * 130, y, 120, 26);
+  BoutonImprimer = new TBVbsSkinButton(corps);
+  BoutonImprimer->setGeometry(fpsLargeur - 2 * 130, y, 120, 26);
+  BoutonFermer = new TBVbsSkinButton(corps);
+  BoutonFermer->SetCaption(fpsTraduit("FicImpressionEmploiFermer"));
+  BoutonFermer->setGeometry(fpsLargeur - 130, y, 120, 26);
+  BoutonApercu->OnClick = [this](QWidget*) { ProtegerGestionnaire([this] { (void)Lancer(true); }); };
+  BoutonImprimer->OnClick = [this](QWidget*) { ProtegerGestionnaire([this] { (void)Lancer(false); }); };
+  BoutonFermer->OnClick = [this](QWidget*) { close(); };
+  BtnPeriode->OnClick = [this](QWidget*) { ProtegerGestionnaire([this] { ChoisirPeriodes(); }); };
+  DomaineImpression->SurPostModificationDomaine = [this](QWidget*, int) {
+    if (enCours_) return;
+    if (TCustomDomaine* d = DomaineImpression->GetDomaine(1)) ChoisirSemaines(d->DomaineSelection());
+  };
+  QObject::connect(ComboBoxNombreGrilleParPage, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (enCours_ || i < 0) return;
+    Modele.ChoisirSemainesParGrille(i + 1);
+    MontrerTranches();
+  });
+  CheckBoxSemaineSansCours->OnClick = [this](QWidget*) {
+    if (!enCours_) Modele.CocherSemainesSansCours(CheckBoxSemaineSansCours->Checked());
+  };
+  CheckBoxMaximiserTranche->OnClick = [this](QWidget*) {
+    if (!enCours_) Modele.CocherMaximiserTranche(CheckBoxMaximiserTranche->Checked());
+  };
+}
+
+void TFicheImpressionPlanningParSemaine::Afficher() {
+  TEnvironnementPlanningParSemaine& e = Environnement;
+  if (affiche_ || e.Rapport == nullptr || e.Imprimable == nullptr || e.Cibles == nullptr || e.Sources == nullptr ||
+      e.SourceCadres == nullptr)
+    return;
+  affiche_ = true;
+  TRapport& rapport = *e.Rapport;
+  TOptionsImprimableEmploi& options = e.Imprimable->GetOptionsEmploi();
+  // The model works on the options frame's rules, the ones its controls edit.
+  Modele.LierCadre(&Options->Modele);
+  TCadreOptionsEmploi& m = Options->Modele;
+  m.OptionsRapport = &rapport.Options();
+  m.Options = &options;
+  m.Cible = &Cible->Modele;
+  m.Contenu = &Contenu->Modele;
+  m.Disposition = &Disposition->Modele;
+  m.SurApercu = [this] { MontrerApercu(); };
+  Modele.OptionsCreation(Modele.Emploi.Semaines, options.Periode);
+  Modele.ValeursParDefaut();
+  auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(e.Cibles->GetCible(CibleGrilleEmail) != nullptr
+                                                         ? e.Cibles->GetCible(CibleGrilleEmail)->OptionsEmail()
+                                                         : nullptr);
+  if (email != nullptr) Modele.Emploi.TextesEmailParDefaut(*email);
+  EnTeteEmail->Modele.LibelleAjuster = TraduireOuCle("FicImpressionEmploiEmailAjuster");
+  EnTeteEmail->Modele.LibelleImage = TraduireOuCle("FicImpressionEmploiEmailImage");
+  EnTeteEmail->Modele.Balises = Modele.Emploi.BalisesEmail();
+  EnTeteEmail->Modele.SetOptionsEmail(email);
+  if (Proprietes != nullptr) {
+    // Each part read on its own: a node missing from the set leaves that part at its defaults.
+    auto lire = [](const std::function<void()>& f) {
+      try {
+        f();
+      } catch (const EExceptionProprieteInexistante&) {
+      }
+    };
+    lire([&] { rapport.LireOptions(*Proprietes); });
+    lire([&] { e.Cibles->LireOptions(*Proprietes); });
+    lire([&] { Modele.Emploi.LireProprietes(*Proprietes); });
+    lire([&] { EnTeteEmail->Modele.LireProprietes(*Proprietes); });
+  }
+  // The weeks are the display's, whatever was saved.
+  options.Semaines = Modele.Emploi.Semaines;
+  options.ParSemaine = options.SemainesEnTranches = true;
+  EnTeteEmail->Initialiser();
+  Cible->Initialiser(*e.Cibles, [this] { CibleChangee(); }, [this] { Page->AppliquerMargesCible(); });
+  Cible->SetCible(Modele.Emploi.Cible);
+  Page->Initialiser(rapport, Visualisation, false, [this] { MontrerApercu(); });
+  Cible->Modele.SurChangementImprimante = [this] { Page->MargesMinimales(); };
+  Disposition->Initialiser(rapport.Options(), options, *e.SourceCadres, Visualisation, [this] { MontrerApercu(); });
+  Disposition->setGeometry(4, 4, 640, 150);
+  Disposition->CompacterPlages();
+  Contenu->Initialiser(options, options.Rendu(), static_cast<std::uint8_t>(Modele.Emploi.DrapeauxContenu()), [this] {
+    Options->ActualiserComposantes();
+  });
+  Contenu->setGeometry(4, 4, 378, 330);
+  Presentation->Initialiser(rapport, *e.SourceCadres, Visualisation,
+                            [this] { Options->AppliquerLibellesHoraires(Presentation, Disposition); });
+  Presentation->setGeometry(4, 4, 740, 360);
+  Disposition->RemplirHoraires();
+  Page->setGeometry(4, 4, 740, 360);
+  ChoixDonnees->Modele.Choix = Modele.Emploi.ChoixDonnees;
+  ChoixDonnees->Initialiser(*e.Sources, Modele.Emploi.Genre, false, nullptr, [this] { Options->Modele.AppliquerFiltreCours(); });
+  ChoixDonnees->ActualiserNombres();
+  // The options frame: the timetable dialog's title, courses, information and footnotes; the
+  // footer and useful hours and the footnotes in the layout tab; no arrangement nor periods.
+  m.GenreImp = Modele.Emploi.GenreImp();
+  m.NombrePeriodes = static_cast<std::uint32_t>(std::max<std::size_t>(1, Modele.Emploi.Periodes.size()));
+  Options->Initialiser();
+  // The content tab: the title, the courses printed and the information tree on the left, the
+  // course contents and the grid marks on the right; the layout tab: the weeks, the footnotes,
+  // the grid footer and the useful hours. The rest of the options frame is not this dialog's.
+  const bool classes = Modele.Emploi.GenreImp() == GenreImpClasse;
+  const int hauteurCours = classes ? 110 : 44;
+  fpsDeplacer(Options->GroupBoxTitre, OngletContenu, 4, 4, 370, 150);
+  fpsDeplacer(Options->GroupBoxCoursAImprimer, OngletContenu, 4, 158, 370, hauteurCours);
+  const int hauteurInfos = classes ? 78 : 100;
+  fpsDeplacer(Options->GroupBoxInfosComplementaires, OngletContenu, 4, 162 + hauteurCours);
+  new fpsGeometrieFixe(Options->GroupBoxInfosComplementaires, QRect(4, 162 + hauteurCours, 370, hauteurInfos));
+  new fpsGeometrieFixe(Options->TreeControlInfosComplementaires, QRect(8, 18, 354, hauteurInfos - 26));
+  fpsDeplacer(Contenu->GroupeArbre, OngletContenu, 380, 4, 364, 210);
+  if (Contenu->TreeControlRenduCours != nullptr) Contenu->TreeControlRenduCours->setGeometry(8, 18, 348, 184);
+  fpsDeplacer(Contenu->GroupeMarques, OngletContenu, 380, 218, 364, 132);
+  fpsDeuxColonnes(Contenu->GroupeMarques, 160, 196);
+  fpsDeplacer(Options->GroupBoxRenvois, OngletDisposition, 370, 158, 374, 110);
+  fpsDeplacer(Options->PanneauPlages, OngletDisposition, 4, 258);
+  Options->hide();
+  Contenu->hide();
+  Modele.AfficherOptions();
+  // No per-block footnotes nor priority group here: the grid marks hold the priorities.
+  m.RenvoisParBloc.Visible = false;
+  m.GroupePrioriteVisible = false;
+  Options->Montrer();
+  Contenu->RemplirArbre();
+  Cible->AfficherCible();
+  CibleChangee();
+  Options->AppliquerLibellesHoraires(Presentation, Disposition);
+  Disposition->SetLibelleRessources(TraduireOuCle("WinConstSemaines"));
+  Presentation->SetLibelleCadreJours(TraduireOuCle("FicImpressionPlanningParSemaineEncadrerSemaines"));
+  // The weeks' selector and the period choice shown only with two periods or more.
+  enCours_ = true;
+  DomaineImpression->SetPremierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", e.PremierJour)));
+  DomaineImpression->SetDernierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", e.DernierJour)));
+  if (TCustomDomaine* d = DomaineImpression->GetDomaine(1)) {
+    d->SetCouleurSelection(0xC08040);
+    d->SetCouleurNonSelection(0xFFFFFF);
+    d->SetDomaineActif(TypeDomaineHebdomadaire::AnneeEntiere());
+    d->SetDomaineSelection(Modele.Emploi.Semaines);
+    if (e.DebutSemaine)
+      d->SurAccederInfoFantome = [this](QWidget*, int semaine) {
+        return QString::fromStdString(Environnement.DebutSemaine(semaine));
+      };
+  }
+  const bool periodes = Modele.Emploi.ChoixPeriodesVisible();
+  LabelPeriodes->setVisible(periodes);
+  BtnPeriode->setVisible(periodes);
+  LabelSelPeriode->setVisible(periodes);
+  if (!periodes) DomaineImpression->resize(DomaineImpression->width() + 60, DomaineImpression->height());
+  enCours_ = false;
+  MontrerSemaines();
+  MontrerTranches();
+  Pages->SetActivePage(Pages->Page(std::clamp(Modele.Emploi.NumeroOnglet, 0, Pages->PageCount() - 1)));
+  BoutonImprimer->setFocus();
+}
+
+void TFicheImpressionPlanningParSemaine::MontrerSemaines() {
+  SetCaption(QString::fromStdString(Modele.TitreFenetre()));
+  LabelSelPeriode->setText(QString::fromStdString(Modele.LibelleSemaines()));
+}
+
+void TFicheImpressionPlanningParSemaine::MontrerTranches() {
+  enCours_ = true;
+  ComboBoxNombreGrilleParPage->setCurrentIndex(Modele.SemainesParGrille - 1);
+  CheckBoxSemaineSansCours->SetCoche(Modele.SemainesSansCours.Coche);
+  CheckBoxMaximiserTranche->SetCaption(fpsTraduit(Modele.CleMaximiserTranche()));
+  CheckBoxMaximiserTranche->SetCoche(Modele.MaximiserTranche.Coche);
+  CheckBoxMaximiserTranche->setEnabled(Modele.MaximiserTranche.Actif);
+  enCours_ = false;
+  MontrerApercu();
+}
+
+void TFicheImpressionPlanningParSemaine::MontrerApercu() {
+  if (Visualisation == nullptr || Environnement.Rapport == nullptr || Environnement.Imprimable == nullptr) return;
+  const TRapport& r = *Environnement.Rapport;
+  const TOptionsImprimableEmploi& o = Environnement.Imprimable->GetOptionsEmploi();
+  const bool paysage = r.Options().Orientation != 0;
+  const int x = r.TaillePapierX / 10, y = r.TaillePapierY / 10;
+  if (x > 0 && y > 0) {
+    Visualisation->SetLargeurPage(paysage ? std::max(x, y) : std::min(x, y));
+    Visualisation->SetHauteurPage(paysage ? std::min(x, y) : std::max(x, y));
+  }
+  Visualisation->SetFormat(paysage ? TFormat::Paysage : TFormat::Portrait);
+  Visualisation->SetNombreRessources(Modele.SemainesParGrille);
+  Visualisation->SetItems1(Modele.LibellesTranchesApercu());
+  Visualisation->SetNombreX(o.NombreGrilleXOption);
+  Visualisation->SetNombreY(o.NombreGrilleYOption);
+  Visualisation->SetPiedDePage(r.Options().AvecPied && !r.Options().LignesPied.empty());
+  Visualisation->SetAfficheLaDate(r.Options().EnteteDate);
+}
+
+void TFicheImpressionPlanningParSemaine::ChoisirSemaines(const TypeDomaineHebdomadaire& semaines) {
+  Modele.ModifierSemaines(semaines);
+  enCours_ = true;
+  if (TCustomDomaine* d = DomaineImpression->GetDomaine(1)) d->SetDomaineSelection(semaines);
+  enCours_ = false;
+  MontrerSemaines();
+}
+
+void TFicheImpressionPlanningParSemaine::ChoisirPeriodes() {
+  TModeleSelectionPeriodes periodes(Modele.Emploi.Periodes, Modele.Emploi.SemainesAnnee, Modele.Emploi.Semaines);
+  const bool ok = Environnement.ChoisirPeriodes
+                      ? Environnement.ChoisirPeriodes(periodes)
+                      : ExecuterSelectionPeriodes(periodes, Environnement.PremierJour, Environnement.DernierJour, this);
+  if (ok) ChoisirSemaines(periodes.Semaines());
+}
+
+void TFicheImpressionPlanningParSemaine::CibleChangee() {
+  Modele.Emploi.Cible = Cible->Modele.Cible;
+  if (Environnement.Rapport != nullptr) Environnement.Rapport->SetCible(Cible->Modele.CibleCourante(), Modele.Emploi.Cible);
+  Page->AppliquerMargesCible();
+  BoutonImprimer->SetCaption(fpsTraduit(TModeleFicheImpressionEmploi::CleBoutonImprimer(Modele.Emploi.Cible)));
+  OngletEmail->SetTabVisible(Modele.Emploi.Cible == CibleGrilleEmail && EnTeteEmail->Modele.Options() != nullptr);
+}
+
+TIssueRunFicheEmploi TFicheImpressionPlanningParSemaine::Lancer(bool apercu) {
+  if (!affiche_) return TIssueRunFicheEmploi::Echec;
+  TRapport& rapport = *Environnement.Rapport;
+  TRessourcesGrilles& grilles = Environnement.Imprimable->Grilles();
+  TActionsRunFicheEmploi a;
+  a.Message = Environnement.Message ? Environnement.Message : [this](const std::string& t) {
+    (void)AfficherMessageSkin(false, t, "", 0, MDBOk, this, 0, 0, 0, true);
+  };
+  const auto choisir = [this] {
+    TTableRessourcesImp table;
+    TListeRessourcesImp::RemplirTable(*Environnement.Sources, Modele.Emploi.Genre, ChoixDonnees->Modele.Choix, &table);
+    return table;
+  };
+  a.ChoisirDestinataires = [this, choisir] {
+    auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(Cible->Modele.OptionsEmail());
+    if (email == nullptr) return false;
+    // Classes: each chosen class with the teachers of its team over the weeks chosen.
+    email->ProfesseursParRessource.clear();
+    if (Modele.Emploi.GenreImp() == GenreImpClasse && Environnement.Imprimable != nullptr) {
+      const TTableRessourcesImp table = choisir();
+      const bool sansParties =
+          (Environnement.Imprimable->GetOptionsEmploi().FiltreCours & BitImp(impAvecPartiePourClasse)) == 0;
+      for (std::int32_t i = 0; i < table.Nombre(); ++i) {
+        const std::uint32_t r = table.GetNumero(i);
+        email->ProfesseursParRessource.push_back(
+            {r, TMembresClassesEtParties::ProfesseursDeRessource(Environnement.Imprimable->Grilles().GetBase(), r,
+                                                                 table.GetGenre(i), sansParties, Modele.Emploi.Semaines)});
+      }
+    }
+    if (Environnement.ChoisirDestinataires) return Environnement.ChoisirDestinataires(*email);
+    const std::uint8_t genre = Modele.Emploi.GenreImp();
+    TModeleDestinatairesEmail destinataires(*email, genre != GenreImpProfesseur, genre == GenreImpClasse);
+    return ExecuterDestinatairesEmail(destinataires, this);
+  };
+  a.ListerRessources = [&, choisir] { grilles.SetRessources(choisir()); };
+  a.Executer = [&, apercu] {
+    if (!apercu) return rapport.Executer();
+    if (rapport.GetCible() != nullptr) rapport.GetCible()->Debuter();
+    bool imprime = false;
+    try {
+      imprime = Environnement.Apercu && Environnement.Apercu(rapport);
+    } catch (...) {
+      rapport.TerminerCible();
+      throw;
+    }
+    Cible->Modele.SynchroniserCopies();
+    rapport.TerminerCible();
+    return imprime;
+  };
+  a.ExceptionGeree = [&](std::exception_ptr) { return rapport.TraiterException(); };
+  const TIssueRunFicheEmploi issue = Modele.Lancer(apercu, a);
+  if (issue == TIssueRunFicheEmploi::Reussi) close();
+  return issue;
+}
+
+void TFicheImpressionPlanningParSemaine::Enregistrer() {
+  if (!affiche_) return;
+  Modele.Emploi.NumeroOnglet = Pages->TabIndex();
+  Modele.Emploi.ChoixDonnees = ChoixDonnees->Modele.Choix;
+  Modele.EnregistrerOptions();
+  if (Proprietes == nullptr) return;
+  Proprietes->Vider();
+  (void)Environnement.Rapport->EcrireOptions(*Proprietes);
+  Environnement.Cibles->EcrireOptions(*Proprietes);
+  Modele.Emploi.EcrireProprietes(*Proprietes);
+  if (EnTeteEmail->Modele.Options() != nullptr) EnTeteEmail->Modele.EcrireProprietes(*Proprietes);
+}
+
+void TFicheImpressionPlanningParSemaine::closeEvent(QCloseEvent* e) {
+  if (!enregistre_) enregistre_ = true, Enregistrer();
+  TBVSkinFormImpression::closeEvent(e);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,192 @@
+// The planning-by-week print dialog opened offscreen on a school built through the orders:
+// its caption, week label and own controls, painted and checked at computed points; a PDF of
+// two weeks per grid; the empty week choice; the choices saved at closing.
+#include "print/sorties/FicheImpressionPlanningParSemaineForme.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <filesystem>
+
+#include "OutilsPDF.h"
+#include "model/courses/Professeurs.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "platform/Dates.h"
+#include "print/framework/CiblesRapport.h"
+#include "print/framework/ListeRessourcesImpression.h"
+#include "print/sorties/CadresImpressionGrilleForme.h"
+#include "print/sorties/CiblesEcranPDF.h"
+#include "print/sorties/OptionsFicheEmploiForme.h"
+#include "print/sorties/OutilsCadresEmploi.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/PagesSkin.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/domaines/Domaine.h"
+#include "ui/kit/domaines/ObjetDomaine.h"
+#include "ui/kit/models/Proprietes.h"
+
+using namespace brevanor;
+
+namespace {
+
+// Every teacher of the school for each data choice.
+struct TSourcesTousProfesseurs : ISourcesRessourcesImp {
+  std::vector<std::uint32_t> Professeurs;
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t, std::uint8_t) override {
+    std::vector<TEntreeRessourceImp> l;
+    for (std::uint32_t p : Professeurs) l.push_back({p, GenreImpProfesseur, 0});
+    return l;
+  }
+  bool RessourcesAffichage(std::vector<TEntreeRessourceImp>&) override { return false; }
+  bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
+};
+
+// Whether the row through the widget's middle holds dark ink.
+bool Encre(const QImage& image, QWidget& fenetre, QWidget& w) {
+  const QPoint p = w.mapTo(&fenetre, QPoint(0, w.height() / 2));
+  for (int x = std::max(p.x(), 0); x < p.x() + w.width() && x < image.width(); ++x)
+    if (qGray(image.pixel(x, p.y())) < 120) return true;
+  return false;
+}
+
+class FicheImpressionPlanningParSemaineForme : public essai::EcoleCadresEmploi {
+ protected:
+  FicheImpressionPlanningParSemaineForme() : EcoleCadresEmploi("planning-semaine.ZOK") {}
+  void SetUp() override {
+    EcoleCadresEmploi::SetUp();
+    sources.Professeurs = ecole.Professeurs;
+    source = std::make_unique<TSourceCadresGrilleBase>(base);
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    parametres.Dossier = dossier.string();
+    auto ecran = CreerPossede<TCibleRapportEcran>(rapport.get(), TPeripheriqueEcranImp{true, 96, 96});
+    ecran->Construire();
+    cibles.SetCible(std::move(ecran), 1);
+    auto pdf = CreerPossede<TCibleRapportPDF>(rapport.get(), TPeripheriqueEcranImp{true, 150, 150});
+    pdf->Construire();
+    pdf->Parametres = &parametres;
+    pdf->Dialogue = [this](const TDemandeFichierPDF&) { return std::optional<std::string>((dossier / "Planning").string()); };
+    pdf->OuvrirDossier = [](const std::string&) {};
+    cibles.SetCible(std::move(pdf), 3);
+    impression.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dossier, ec);
+    EcoleCadresEmploi::TearDown();
+  }
+  std::unique_ptr<TFicheImpressionPlanningParSemaine> Ouvrir(const TypeDomaineHebdomadaire& semaines) {
+    TModeleFichePlanningParSemaine m;
+    m.Emploi.Genre = 2;
+    const TAnneeFicheEmploi annee = RemplirAnneeFicheEmploi(base, m.Emploi);
+    m.Emploi.Semaines = semaines;
+    TEnvironnementPlanningParSemaine e;
+    e.Rapport = rapport.get();
+    e.Imprimable = imprimable;
+    e.Cibles = &cibles;
+    e.Sources = &sources;
+    e.SourceCadres = source.get();
+    e.PremierJour = annee.PremierJour;
+    e.DernierJour = annee.DernierJour;
+    e.Message = [this](const std::string& t) { messages.push_back(t); };
+    auto f = TFicheImpressionPlanningParSemaine::Creer(std::move(m), std::move(e));
+    f->Proprietes = sac.get();
+    f->Afficher();
+    return f;
+  }
+
+  TSourcesTousProfesseurs sources;
+  std::unique_ptr<TSourceCadresGrilleBase> source;  // on the base the set-up opens
+  TListeCibleRapport cibles;
+  essai::TParametresCiblesEssai parametres;
+  std::filesystem::path dossier =
+      std::filesystem::temp_directory_path() / ("brevanor-planning-semaine-" + std::to_string(::getpid()));
+  TPossede<TProprietes> sac = CreerPossede<TProprietes>();
+  std::vector<std::string> messages;
+};
+
+}  // namespace
+
+TEST_F(FicheImpressionPlanningParSemaineForme, OpensOnTheTeachersWithItsWeeksAndOwnControls) {
+  auto f = Ouvrir(TypeDomaineHebdomadaire::Intervalle(3, 6));
+  f->show();
+  const std::string titre = f->Caption().toStdString();
+  EXPECT_EQ(titre.rfind("Impression du planning par semaine des professeurs à la semaine - du ", 0), 0u) << titre;
+  EXPECT_EQ(f->Modele.Emploi.Cibles(), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(f->BoutonImprimer->Caption().toStdString(), "Imprimer");
+  EXPECT_EQ(f->LabelSelPeriode->text().toStdString(), f->Modele.LibelleSemaines());
+  EXPECT_EQ(f->ComboBoxNombreGrilleParPage->count(), 49);
+  // A new dialog: one week per grid, nothing to maximise.
+  ASSERT_EQ(imprimable->GetOptionsEmploi().NbTranchesParGrille, 10);  // the options' default, shown as is
+  EXPECT_EQ(f->ComboBoxNombreGrilleParPage->currentText().toStdString(), "10");
+  f->ComboBoxNombreGrilleParPage->setCurrentIndex(0);
+  EXPECT_EQ(imprimable->GetOptionsEmploi().NbTranchesParGrille, 1);
+  EXPECT_FALSE(f->CheckBoxMaximiserTranche->isEnabled());
+  f->ComboBoxNombreGrilleParPage->setCurrentIndex(1);
+  EXPECT_TRUE(f->CheckBoxMaximiserTranche->isEnabled());
+  EXPECT_TRUE(imprimable->GetOptionsEmploi().SemainesEnTranches);
+  // Only the title, courses, information and footnote groups of the options frame.
+  EXPECT_FALSE(f->Options->GroupBoxDispoBlocs->isVisibleTo(f.get()));
+  EXPECT_TRUE(f->Options->GroupBoxTitre->isVisibleTo(f.get()));
+  EXPECT_EQ(f->Options->GroupBoxRenvois->parentWidget(), f->OngletDisposition);
+  // The week selector shows the chosen weeks; the data choice counts the teachers.
+  ASSERT_NE(f->DomaineImpression->GetDomaine(1), nullptr);
+  EXPECT_EQ(f->DomaineImpression->GetDomaine(1)->DomaineSelection(), TypeDomaineHebdomadaire::Intervalle(3, 6));
+  EXPECT_NE(f->ChoixDonnees->LibellesNombres[2]->text().toStdString().find(std::to_string(ecole.Professeurs.size())),
+            std::string::npos);
+  const QImage image = Rendu(*f, "impression-planning-par-semaine");
+  EXPECT_TRUE(Encre(image, *f, *f->ChoixDonnees->LibellesNombres[2]));
+  EXPECT_TRUE(Encre(image, *f, *f->DomaineImpression));
+  // The layout tab: the weeks per grid, the footnotes and the footer.
+  f->Pages->SetActivePage(f->OngletDisposition);
+  const QImage disposition = Rendu(*f, "impression-planning-par-semaine-disposition");
+  EXPECT_TRUE(Encre(disposition, *f, *f->LabelNombreSemaines));
+  EXPECT_TRUE(Encre(disposition, *f, *f->Options->BoutonsRenvois[1]));
+  EXPECT_GT(f->Disposition->ComboBoxJourDebut->count(), 0);
+  EXPECT_GE(f->Disposition->ComboBoxJourDebut->currentIndex(), 0);
+  f->Pages->SetActivePage(f->OngletPresentation);
+  (void)Rendu(*f, "impression-planning-par-semaine-presentation");
+  f->Pages->SetActivePage(f->OngletPage);
+  (void)Rendu(*f, "impression-planning-par-semaine-page");
+  // Another week choice: the caption and label follow; none chosen runs nothing.
+  f->ChoisirSemaines(TypeDomaineHebdomadaire::Intervalle(3, 4) | TypeDomaineHebdomadaire::Intervalle(8, 8));
+  EXPECT_EQ(f->Caption().toStdString(), "Impression du planning par semaine des professeurs à la semaine");
+  f->ChoisirSemaines({});
+  EXPECT_EQ(f->LabelSelPeriode->text().toStdString(), "(Vide)");
+  EXPECT_EQ(f->Lancer(false), TIssueRunFicheEmploi::DomaineVide);
+  EXPECT_EQ(messages, std::vector<std::string>{"Sélectionnez un domaine d'impression !"});
+}
+
+TEST_F(FicheImpressionPlanningParSemaineForme, PdfOfTwoWeeksPerGridAndTheChoicesSaved) {
+  auto f = Ouvrir(TypeDomaineHebdomadaire::Intervalle(3, 6));
+  f->ComboBoxNombreGrilleParPage->setCurrentIndex(1);  // two weeks per grid
+  f->Cible->Modele.CliquerCible(3);
+  EXPECT_EQ(f->BoutonImprimer->Caption().toStdString(), "Générer un PDF");
+  EXPECT_EQ(f->Lancer(false), TIssueRunFicheEmploi::Reussi) << (messages.empty() ? "" : messages.back());
+  std::vector<std::string> fichiers;
+  for (const auto& e : std::filesystem::directory_iterator(dossier)) fichiers.push_back(e.path().string());
+  ASSERT_EQ(fichiers.size(), 1u);
+  const std::string texte = essai::Commande("pdftotext -raw '" + fichiers[0] + "' -");
+  for (std::uint32_t p : ecole.Professeurs) {
+    const std::string nom = TAccesProfesseurs::GetNom(base, p);
+    EXPECT_NE(texte.find(nom), std::string::npos) << nom;
+  }
+  // Four weeks at two per grid: two grids per teacher.
+  const std::string pages = essai::Commande("pdfinfo '" + fichiers[0] + "' | grep Pages");
+  EXPECT_EQ(pages.substr(pages.find_first_of("0123456789")), std::to_string(2 * ecole.Professeurs.size()) + "\n");
+  // Each band is a week, labelled with its first and last worked days: weeks 3 and 4 on the
+  // first grid, 5 and 6 on the second.
+  const double debut = GrilleDeBase(base).DebutAnnee;
+  const auto bande = [&](int semaine) {
+    const double lundi = debut + 7.0 * (semaine - 1);
+    return platform::FormaterDate("dd", lundi) + " - " + platform::FormaterDate("dd", lundi + 4);
+  };
+  EXPECT_NE(texte.find(bande(3) + " " + bande(4)), std::string::npos) << texte;
+  EXPECT_NE(texte.find(bande(5) + " " + bande(6)), std::string::npos) << texte;
+  // Closed on success: the target and the weeks per grid saved, the run's values not.
+  EXPECT_EQ(sac->LireEntier("CibleCourante", 0), 3);
+  EXPECT_EQ(imprimable->GetOptionsEmploi().NbTranchesParGrille, 2);
+  EXPECT_EQ(imprimable->GetOptionsEmploi().NbTranchesMin, 0);
+  EXPECT_FALSE(imprimable->GetOptionsEmploi().AutoriserSautPageAnticipe);
+}
