@@ -7,6 +7,7 @@
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "platform/FichiersPartages.h"
+#include "print/framework/RapportListe.h"
 #include "print/sorties/RejeuPage.h"
 #include "print/timetables/FicheImpressionEmploi.h"
 #include "print/timetables/GrillesRessources.h"
@@ -99,6 +100,19 @@ bool TCibleImprimanteMailEmploi::Executer() {
     ressources.push_back(std::move(r));
   }
   return TModeleFicheImpressionEmploi::EnvoyerMessages(*EnvoiEmploi, options, ressources);
+}
+
+void RemplirCiblesEmploi(const TModeleFicheImpressionEmploi& modele, TRapport& rapport, TListeCibleRapport& cibles,
+                         IServicesRapportListe& services, TZoKPrinter& imprimante, IEnvoiEmailEmploi* envoi,
+                         IAdressesEmailEmploi* adresses) {
+  if (modele.ACible(1)) cibles.SetCible(services.CreerCibleImprimante(rapport), 1);
+  if (modele.ACible(3)) cibles.SetCible(services.CreerCiblePDF(rapport), 3);
+  if (!modele.ACible(2) || envoi == nullptr) return;
+  auto mail = CreerPossede<TCibleImprimanteMailEmploi>(&rapport, imprimante);
+  if (TCibleRapport* c = cibles.GetCible(1)) mail->SetOptionsImprimante(*c);
+  mail->EnvoiEmploi = envoi;
+  mail->Adresses = adresses;
+  cibles.SetCible(std::move(mail), 2);
 }
 
 }  // namespace brevanor

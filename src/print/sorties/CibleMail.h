@@ -61,4 +61,13 @@ class TCibleImprimanteMailEmploi : public TCibleRapportMailImprimante {
   std::string DossierPiecesJointes() const;
 };
 
+class IServicesRapportListe;
+class TModeleFicheImpressionEmploi;
+// The targets of a timetable print dialog that its model offers: the printer (1) and the PDF
+// (3) from the services, the e-mail target (2) over the printer's options when a sender is
+// given (without one nothing could be sent: no e-mail target).
+void RemplirCiblesEmploi(const TModeleFicheImpressionEmploi& modele, TRapport& rapport, TListeCibleRapport& cibles,
+                         IServicesRapportListe& services, TZoKPrinter& imprimante, IEnvoiEmailEmploi* envoi,
+                         IAdressesEmailEmploi* adresses);
+
 }  // namespace brevanor

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <algorithm>
 
@@ -15,6 +16,15 @@
 #include "print/sorties/ControlesCadresImpression.h"
 #include "print/sorties/DestinatairesEmailForme.h"
 #include "print/sorties/EnTeteEmailForme.h"
+#include "print/sorties/CibleMail.h"
+#include "print/sorties/FicheImpressionPlanning.h"
+#include "print/sorties/RapportListeZOK.h"
+#include "netbase/NetBase.h"
+#include "print/timetables/GlobalesAffichage.h"
+#include "print/timetables/OptionsGrilleProgramme.h"
+#include "print/timetables/RessourcesGrille.h"
+#include "ui/kit/Imprimante.h"
+#include "ui/kit/RetraitClassesFiches.h"
 #include "print/sorties/OptionsFicheEmploiForme.h"
 #include "print/sorties/SelectionPeriodesForme.h"
 #include "print/timetables/CommentaireEquipePedagogique.h"
@@ -92,7 +102,14 @@ TFicheImpressionPlanningParSemaine::TFicheImpressionPlanningParSemaine(TModeleFi
   if (Environnement.Sources != nullptr) MessageImpressionImpossible = Modele.Emploi.TexteRefus(*Environnement.Sources);
 }
 
-TFicheImpressionPlanningParSemaine::~TFicheImpressionPlanningParSemaine() = default;
+TFicheImpressionPlanningParSemaine::~TFicheImpressionPlanningParSemaine() {
+  // The frames hold the report's options and the targets: they go first.
+  delete Pages;
+  delete ChoixDonnees;
+  delete Cible;
+  Pages = nullptr, ChoixDonnees = nullptr, Cible = nullptr;
+  if (Environnement.Rapport != nullptr) Environnement.Rapport->SetCible(nullptr, 0);
+}
 
 std::unique_ptr<TFicheImpressionPlanningParSemaine> TFicheImpressionPlanningParSemaine::Creer(
     TModeleFichePlanningParSemaine modele, TEnvironnementPlanningParSemaine environnement) {
@@ -208,7 +225,7 @@ void TFicheImpressionPlanningParSemaine::Afficher() {
   m.Contenu = &Contenu->Modele;
   m.Disposition = &Disposition->Modele;
   m.SurApercu = [this] { MontrerApercu(); };
-  Modele.OptionsCreation(Modele.Emploi.Semaines, options.Periode);
+  Modele.OptionsCreation(Modele.Emploi.Semaines, e.Periode != 0 ? e.Periode : options.Periode);
   Modele.ValeursParDefaut();
   auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(e.Cibles->GetCible(CibleGrilleEmail) != nullptr
                                                          ? e.Cibles->GetCible(CibleGrilleEmail)->OptionsEmail()
@@ -442,9 +459,84 @@ void TFicheImpressionPlanningParSemaine::Enregistrer() {
   if (EnTeteEmail->Modele.Options() != nullptr) EnTeteEmail->Modele.EcrireProprietes(*Proprietes);
 }
 
+void TFicheImpressionPlanningParSemaine::showEvent(QShowEvent* e) {
+  Afficher();
+  TBVSkinFormImpression::showEvent(e);
+}
+
 void TFicheImpressionPlanningParSemaine::closeEvent(QCloseEvent* e) {
   if (!enregistre_) enregistre_ = true, Enregistrer();
   TBVSkinFormImpression::closeEvent(e);
+}
+
+namespace {
+
+// What the program makes for one dialog, freed with it.
+struct fpsPossessions {
+  std::unique_ptr<TServicesRapportListeZOK> Services;
+  TPossede<TRapport> Rapport;
+  TListeCibleRapport Cibles;
+  std::unique_ptr<TSourceCadresGrilleBase> Source;
+  std::unique_ptr<TAdressesEmailEmploiBase> Adresses;
+  ~fpsPossessions() {
+    if (Rapport) Rapport->SetCible(nullptr, 0);
+    Cibles.Vider();
+  }
+};
+
+struct fpsSourcesVides : ISourcesRessourcesImp {
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t, std::uint8_t) override { return {}; }
+  bool RessourcesAffichage(std::vector<TEntreeRessourceImp>&) override { return false; }
+  bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
+};
+
+}  // namespace
+
+void EnregistrerFicheImpressionPlanningParSemaine(TFabriqueFichePlanning fabrique, IEnvoiEmailEmploi* envoi) {
+  constexpr const char* classe = "TFicheImpressionPlanningParSemaine";
+  if (fabrique.Contexte == nullptr) {
+    RetirerClasseFiche(classe);
+    return;
+  }
+  EnregistrerClasseFiche(classe, [fabrique, envoi]() -> QWidget* {
+    static fpsSourcesVides aucune;
+    TNetBase* base = fabrique.Base ? fabrique.Base() : nullptr;
+    const std::uint8_t genre = fabrique.Genre ? fabrique.Genre() : 2;
+    TModeleFichePlanningParSemaine m;
+    m.Emploi.Genre = genre == 3 || genre == 6 ? genre : 2;
+    const TAnneeFicheEmploi annee = RemplirAnneeFicheEmploi(base, m.Emploi);
+    m.Emploi.Semaines = TGlobalesAffichage::GetSemaines(base);
+    auto p = std::make_shared<fpsPossessions>();
+    p->Services = std::make_unique<TServicesRapportListeZOK>(
+        fabrique.Imprimante != nullptr ? *fabrique.Imprimante : ImprimanteZoK(), nullptr,
+        fabrique.Preferences ? fabrique.Preferences() : TPreferencesImpression{});
+    p->Rapport = CreerPossede<TRapportGrilleEmploi>(*fabrique.Contexte);
+    TReglagesGrilleEcole reglages;
+    if (base != nullptr && base->Contexte() != nullptr) reglages = ReglagesGrilleEcole(*base->Contexte());
+    auto* imprimable =
+        Creer<TImprimableEmploi>(*p->Rapport, CreerPossede<TRessourcesGrilles>(base, m.Emploi.GenreImp()), reglages);
+    p->Adresses = std::make_unique<TAdressesEmailEmploiBase>(base);
+    RemplirCiblesEmploi(m.Emploi, *p->Rapport, p->Cibles, *p->Services,
+                        fabrique.Imprimante != nullptr ? *fabrique.Imprimante : ImprimanteZoK(), envoi, p->Adresses.get());
+    p->Source = std::make_unique<TSourceCadresGrilleBase>(base);
+    TEnvironnementPlanningParSemaine e;
+    e.Rapport = p->Rapport.get();
+    e.Imprimable = imprimable;
+    e.Cibles = &p->Cibles;
+    ISourcesRessourcesImp* sources = fabrique.Sources ? fabrique.Sources() : nullptr;
+    e.Sources = sources != nullptr ? sources : &aucune;
+    e.SourceCadres = p->Source.get();
+    e.Periode = TGlobalesAffichage::GetPeriode(base);
+    e.PremierJour = annee.PremierJour;
+    e.DernierJour = annee.DernierJour;
+    TServicesRapportListeZOK* services = p->Services.get();
+    e.Possessions = p;
+    auto fiche = TFicheImpressionPlanningParSemaine::Creer(std::move(m), std::move(e));
+    TFicheImpressionPlanningParSemaine* f = fiche.get();
+    services->Proprietaire = f;
+    f->Environnement.Apercu = [f, services](TRapport& r) { return services->Apercu(r, f->Modele.Emploi.Cible, {}); };
+    return fiche.release();
+  });
 }
 
 }  // namespace brevanor

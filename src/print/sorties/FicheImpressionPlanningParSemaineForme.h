@@ -27,10 +27,21 @@ class TObjetDomaine;
 // the first day of a week as a text (the selector's hint) and the period selection window
 // (none: the kit's).
 struct TEnvironnementPlanningParSemaine : TEnvironnementFicheEmploi {
+  std::uint32_t Periode = 0;  // the display's period; 0: the options'
   double PremierJour = 0, DernierJour = 0;
   std::function<std::string(int semaine)> DebutSemaine;
   std::function<bool(TModeleSelectionPeriodes&)> ChoisirPeriodes;
+  // What the program made for the dialog (its report, targets and sources), freed with it.
+  std::shared_ptr<void> Possessions;
 };
+
+struct TFabriqueFichePlanning;
+class IEnvoiEmailEmploi;
+// Registers "TFicheImpressionPlanningParSemaine" with the kit for the display genre the maker
+// gives (2 teachers, 3 classes, 6 rooms); without the maker's resource lists the dialog refuses
+// to open with the no-data message; without a sender it offers no e-mail target. An empty
+// maker takes it out.
+void EnregistrerFicheImpressionPlanningParSemaine(TFabriqueFichePlanning fabrique, IEnvoiEmailEmploi* envoi = nullptr);
 
 class TFicheImpressionPlanningParSemaine : public TBVSkinFormImpression {
  public:
@@ -78,6 +89,7 @@ class TFicheImpressionPlanningParSemaine : public TBVSkinFormImpression {
   TBVbsSkinButton *BoutonApercu = nullptr, *BoutonImprimer = nullptr, *BoutonFermer = nullptr;
 
  protected:
+  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:

@@ -9,6 +9,7 @@
 #include "print/lists/ListeProfesseursImp.h"
 #include "print/sorties/FicheImpRessourceListe.h"
 #include "print/sorties/FicheImpressionPlanning.h"
+#include "print/sorties/FicheImpressionPlanningParSemaineForme.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
 #include "print/sorties/ServicesImpression.h"
 #include "ui/kit/ApplicationKit.h"
@@ -135,9 +136,24 @@ void mippDemarrer() {
 
 void mippArreter() { EnregistrerFicheImpressionPlanningPole({}); }
 
+// The planning-by-week dialog of the current display's teachers, classes or rooms; the lists of
+// the open displays are not given yet, so it refuses to open with the no-data message, and
+// without the mail subsystem it offers no e-mail target.
+void mipsDemarrer() {
+  TFabriqueFichePlanning f;
+  f.Contexte = milContexte().get();
+  f.Base = [] { return milBase(); };
+  f.Preferences = &milPreferences;
+  f.Genre = [] { return GenreAffichageCourant(); };
+  EnregistrerFicheImpressionPlanningParSemaine(std::move(f));
+}
+
+void mipsArreter() { EnregistrerFicheImpressionPlanningParSemaine({}); }
+
 constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
                                            {"FicImpressionPlanning", &mipDemarrer, &mipArreter},
-                                           {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter}};
+                                           {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter},
+                                           {"FicImpressionPlanningParSemaine", &mipsDemarrer, &mipsArreter}};
 
 }  // namespace
 

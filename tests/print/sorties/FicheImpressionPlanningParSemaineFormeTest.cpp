@@ -15,7 +15,10 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/sorties/CadresImpressionGrilleForme.h"
+#include "print/sorties/CibleMail.h"
 #include "print/sorties/CiblesEcranPDF.h"
+#include "print/sorties/FicheImpressionPlanning.h"
+#include "ui/kit/ApplicationKit.h"
 #include "print/sorties/OptionsFicheEmploiForme.h"
 #include "print/sorties/OutilsCadresEmploi.h"
 #include "ui/kit/controls/Cases.h"
@@ -189,4 +192,45 @@ TEST_F(FicheImpressionPlanningParSemaineForme, PdfOfTwoWeeksPerGridAndTheChoices
   EXPECT_EQ(imprimable->GetOptionsEmploi().NbTranchesParGrille, 2);
   EXPECT_EQ(imprimable->GetOptionsEmploi().NbTranchesMin, 0);
   EXPECT_FALSE(imprimable->GetOptionsEmploi().AutoriserSautPageAnticipe);
+}
+
+TEST_F(FicheImpressionPlanningParSemaineForme, TheProgramMakesTheDialogByItsClassName) {
+  struct TEnvoiAucun : IEnvoiEmailEmploi {
+    bool Envoyer(const std::vector<TMessageEmailImp>&) override { return true; }
+  } envoi;
+  ISourcesRessourcesImp* listes = nullptr;
+  TZoKPrinter imprimante{TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
+                                            .ParDefaut = [] { return std::string("Essai"); },
+                                            .Resolution = [](const std::string&) { return 150; }}};
+  imprimante.FichierPdf = (dossier / "imprimante.pdf").string();
+  TFabriqueFichePlanning fabrique;
+  fabrique.Imprimante = &imprimante;
+  fabrique.Contexte = &impression;
+  fabrique.Base = [this] { return static_cast<TNetBase*>(base); };
+  fabrique.Genre = [] { return std::uint8_t{3}; };
+  fabrique.Sources = [&listes] { return listes; };
+  EnregistrerFicheImpressionPlanningParSemaine(fabrique);
+  // Without the displays' lists nothing can be printed: the dialog says so instead of opening.
+  std::unique_ptr<QWidget> sans(ConstruireFiche("TFicheImpressionPlanningParSemaine"));
+  auto* f = dynamic_cast<TFicheImpressionPlanningParSemaine*>(sans.get());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->MessageImpressionImpossible, "Aucune donnée à imprimer");
+  EXPECT_EQ(f->Environnement.Cibles->GetCible(2), nullptr);  // no sender, no e-mail target
+  // With the lists and a sender: the classes' dialog with its three targets, shown.
+  listes = &sources;
+  EnregistrerFicheImpressionPlanningParSemaine(fabrique, &envoi);
+  std::unique_ptr<QWidget> avec(ConstruireFiche("TFicheImpressionPlanningParSemaine"));
+  f = dynamic_cast<TFicheImpressionPlanningParSemaine*>(avec.get());
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->MessageImpressionImpossible.empty());
+  ASSERT_NE(dynamic_cast<TCibleImprimanteMailEmploi*>(f->Environnement.Cibles->GetCible(2)), nullptr);
+  EXPECT_NE(f->Environnement.Cibles->GetCible(1), nullptr);
+  EXPECT_NE(f->Environnement.Cibles->GetCible(3), nullptr);
+  f->show();
+  EXPECT_EQ(f->Caption().toStdString().rfind("Impression du planning par semaine des classes à la semaine", 0), 0u);
+  EXPECT_TRUE(f->Options->CasesFiltreCours[FiltreClassePourClasse]->isVisibleTo(f));
+  f->close();
+  avec.reset();
+  EnregistrerFicheImpressionPlanningParSemaine({});
+  EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpressionPlanningParSemaine"));
 }
