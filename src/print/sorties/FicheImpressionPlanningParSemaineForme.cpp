@@ -126,10 +126,6 @@ void TFicheImpressionPlanningParSemaine::Dessiner() {
   resize(fpsLargeur, fpsHauteur);
   QWidget* corps = this;
   const int x0 = contentsRect().left(), y0 = contentsRect().top();
-  ChoixDonnees = new TFrameImpGrilleChoixDonnees(corps);
-  ChoixDonnees->setGeometry(x0 + 8, y0 + 8, 236, fpsHauteurHaut);
-  Cible = new TFrameImpGrilleCible(corps);
-  Cible->setGeometry(x0 + 248, y0 + 8, fpsLargeur - 256, fpsHauteurHaut);
   // ---- The weeks
   const int ys = y0 + 8 + fpsHauteurHaut + 4;
   GroupeSemaines = fpsGroupe(corps, "FicImpressionEmploiDefinitionPeriode", x0 + 8, ys, fpsLargeur - 16, fpsHauteurSemaines);
@@ -148,21 +144,10 @@ void TFicheImpressionPlanningParSemaine::Dessiner() {
   BtnPeriode->setToolTip("Sélection des périodes sur lesquelles vous souhaitez imprimer");
   BtnPeriode->setGeometry(700, 16, 40, 22);
   LabelSelPeriode = TexteCadreImpression(GroupeSemaines, {}, 576, 44, 164);
-  // ---- The tabs
-  Pages = new TBVbsSkinPageControl(corps);
-  Pages->setGeometry(x0 + 8, ys + fpsHauteurSemaines + 4, fpsLargeur - 16, fpsHauteurPages);
-  OngletContenu = new TBVbsSkinTabSheet(Pages, fpsTraduit("FicImpressionEmploiOngletContenu"));
-  OngletDisposition = new TBVbsSkinTabSheet(Pages, fpsTraduit("FicImpressionEmploiOngletDisposition"));
-  OngletPresentation = new TBVbsSkinTabSheet(Pages, fpsTraduit("FicImpressionEmploiOngletPresentation"));
-  OngletPage = new TBVbsSkinTabSheet(Pages, fpsTraduit("FicImpressionEmploiOngletPage"));
-  OngletEmail = new TBVbsSkinTabSheet(Pages, fpsTraduit("FicImpressionEmploiOngletEmail"));
-  EnTeteEmail = new TFrameEnTeteEmail(OngletEmail);
-  EnTeteEmail->move(8, 8);
-  Contenu = new TFrameImpGrilleContenu(OngletContenu);
-  Disposition = new TFrameImpGrilleDisposition(OngletDisposition);
-  Presentation = new TFrameImpGrillePresentation(OngletPresentation);
-  Page = new TFrameImpGrillePage(OngletPage);
-  Options = new TFrameImpEmploiOptions(OngletContenu);
+  // ---- The frames and tabs
+  CreerCadres(corps, QRect(x0 + 8, y0 + 8, 236, fpsHauteurHaut),
+              QRect(x0 + 248, y0 + 8, fpsLargeur - 256, fpsHauteurHaut),
+              QRect(x0 + 8, ys + fpsHauteurSemaines + 4, fpsLargeur - 16, fpsHauteurPages));
   // The weeks per grid, the weeks without course and the maximised bands, with the preview.
   GroupeTranches = fpsGroupe(OngletDisposition, "WinConstSemaines", 4, 158, 360, 96);
   LabelNombreSemaines =
@@ -178,18 +163,8 @@ void TFicheImpressionPlanningParSemaine::Dessiner() {
   Visualisation->SetTypeDessin(TTypeDessin::Planning);
   Visualisation->setGeometry(648, 4, 96, 150);
   // ---- The buttons
-  const int y = ys + fpsHauteurSemaines + 4 + fpsHauteurPages + 6;
-  BoutonApercu = new TBVbsSkinButton(corps);
-  BoutonApercu->SetCaption(fpsTraduit("FicImpressionEmploiApercuAvantImpression"));
-  BoutonApercu->setGeometry(fpsLargeur - 3 * 130, y, 120, 26);
-  BoutonImprimer = new TBVbsSkinButton(corps);
-  BoutonImprimer->setGeometry(fpsLargeur - 2 * 130, y, 120, 26);
-  BoutonFermer = new TBVbsSkinButton(corps);
-  BoutonFermer->SetCaption(fpsTraduit("FicImpressionEmploiFermer"));
-  BoutonFermer->setGeometry(fpsLargeur - 130, y, 120, 26);
-  BoutonApercu->OnClick = [this](QWidget*) { ProtegerGestionnaire([this] { (void)Lancer(true); }); };
-  BoutonImprimer->OnClick = [this](QWidget*) { ProtegerGestionnaire([this] { (void)Lancer(false); }); };
-  BoutonFermer->OnClick = [this](QWidget*) { close(); };
+  CreerBoutons(corps, ys + fpsHauteurSemaines + 4 + fpsHauteurPages + 6, fpsLargeur, 120,
+               [this](bool apercu) { ProtegerGestionnaire([this, apercu] { (void)Lancer(apercu); }); });
   BtnPeriode->OnClick = [this](QWidget*) { ProtegerGestionnaire([this] { ChoisirPeriodes(); }); };
   DomaineImpression->SurPostModificationDomaine = [this](QWidget*, int) {
     if (enCours_) return;
@@ -235,19 +210,7 @@ void TFicheImpressionPlanningParSemaine::Afficher() {
   EnTeteEmail->Modele.LibelleImage = TraduireOuCle("FicImpressionEmploiEmailImage");
   EnTeteEmail->Modele.Balises = Modele.Emploi.BalisesEmail();
   EnTeteEmail->Modele.SetOptionsEmail(email);
-  if (Proprietes != nullptr) {
-    // Each part read on its own: a node missing from the set leaves that part at its defaults.
-    auto lire = [](const std::function<void()>& f) {
-      try {
-        f();
-      } catch (const EExceptionProprieteInexistante&) {
-      }
-    };
-    lire([&] { rapport.LireOptions(*Proprietes); });
-    lire([&] { e.Cibles->LireOptions(*Proprietes); });
-    lire([&] { Modele.Emploi.LireProprietes(*Proprietes); });
-    lire([&] { EnTeteEmail->Modele.LireProprietes(*Proprietes); });
-  }
+  if (Proprietes != nullptr) LirePartiesFicheEmploi(*Proprietes, {rapport, *e.Cibles, Modele.Emploi, *EnTeteEmail});
   // The weeks are the display's, whatever was saved.
   options.Semaines = Modele.Emploi.Semaines;
   options.ParSemaine = options.SemainesEnTranches = true;
@@ -393,54 +356,29 @@ void TFicheImpressionPlanningParSemaine::CibleChangee() {
 
 TIssueRunFicheEmploi TFicheImpressionPlanningParSemaine::Lancer(bool apercu) {
   if (!affiche_) return TIssueRunFicheEmploi::Echec;
-  TRapport& rapport = *Environnement.Rapport;
-  TRessourcesGrilles& grilles = Environnement.Imprimable->Grilles();
-  TActionsRunFicheEmploi a;
-  a.Message = Environnement.Message ? Environnement.Message : [this](const std::string& t) {
-    (void)AfficherMessageSkin(false, t, "", 0, MDBOk, this, 0, 0, 0, true);
-  };
-  const auto choisir = [this] {
-    TTableRessourcesImp table;
-    TListeRessourcesImp::RemplirTable(*Environnement.Sources, Modele.Emploi.Genre, ChoixDonnees->Modele.Choix, &table);
-    return table;
-  };
-  a.ChoisirDestinataires = [this, choisir] {
+  TActionsRunFicheEmploi a = ActionsRunFicheEmploi(this, Environnement, Modele.Emploi.Genre, *ChoixDonnees, *Cible, apercu);
+  a.ChoisirDestinataires = [this] {
     auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(Cible->Modele.OptionsEmail());
     if (email == nullptr) return false;
-    // Classes: each chosen class with the teachers of its team over the weeks chosen.
+    // Classes: each chosen class with the teachers of its team over the weeks chosen, its
+    // parts' teachers unless the class filter leaves the parts out.
     email->ProfesseursParRessource.clear();
-    if (Modele.Emploi.GenreImp() == GenreImpClasse && Environnement.Imprimable != nullptr) {
-      const TTableRessourcesImp table = choisir();
+    if (Modele.Emploi.GenreImp() == GenreImpClasse) {
+      const TTableRessourcesImp table =
+          RessourcesChoisiesFicheEmploi(Environnement, Modele.Emploi.Genre, ChoixDonnees->Modele.Choix);
       const bool sansParties =
           (Environnement.Imprimable->GetOptionsEmploi().FiltreCours & BitImp(impAvecPartiePourClasse)) == 0;
-      for (std::int32_t i = 0; i < table.Nombre(); ++i) {
-        const std::uint32_t r = table.GetNumero(i);
+      for (std::int32_t i = 0; i < table.Nombre(); ++i)
         email->ProfesseursParRessource.push_back(
-            {r, TMembresClassesEtParties::ProfesseursDeRessource(Environnement.Imprimable->Grilles().GetBase(), r,
-                                                                 table.GetGenre(i), sansParties, Modele.Emploi.Semaines)});
-      }
+            {table.GetNumero(i), TMembresClassesEtParties::ProfesseursDeRessource(
+                                     Environnement.Imprimable->Grilles().GetBase(), table.GetNumero(i),
+                                     table.GetGenre(i), sansParties, Modele.Emploi.Semaines)});
     }
     if (Environnement.ChoisirDestinataires) return Environnement.ChoisirDestinataires(*email);
     const std::uint8_t genre = Modele.Emploi.GenreImp();
     TModeleDestinatairesEmail destinataires(*email, genre != GenreImpProfesseur, genre == GenreImpClasse);
     return ExecuterDestinatairesEmail(destinataires, this);
   };
-  a.ListerRessources = [&, choisir] { grilles.SetRessources(choisir()); };
-  a.Executer = [&, apercu] {
-    if (!apercu) return rapport.Executer();
-    if (rapport.GetCible() != nullptr) rapport.GetCible()->Debuter();
-    bool imprime = false;
-    try {
-      imprime = Environnement.Apercu && Environnement.Apercu(rapport);
-    } catch (...) {
-      rapport.TerminerCible();
-      throw;
-    }
-    Cible->Modele.SynchroniserCopies();
-    rapport.TerminerCible();
-    return imprime;
-  };
-  a.ExceptionGeree = [&](std::exception_ptr) { return rapport.TraiterException(); };
   const TIssueRunFicheEmploi issue = Modele.Lancer(apercu, a);
   if (issue == TIssueRunFicheEmploi::Reussi) close();
   return issue;
@@ -451,12 +389,8 @@ void TFicheImpressionPlanningParSemaine::Enregistrer() {
   Modele.Emploi.NumeroOnglet = Pages->TabIndex();
   Modele.Emploi.ChoixDonnees = ChoixDonnees->Modele.Choix;
   Modele.EnregistrerOptions();
-  if (Proprietes == nullptr) return;
-  Proprietes->Vider();
-  (void)Environnement.Rapport->EcrireOptions(*Proprietes);
-  Environnement.Cibles->EcrireOptions(*Proprietes);
-  Modele.Emploi.EcrireProprietes(*Proprietes);
-  if (EnTeteEmail->Modele.Options() != nullptr) EnTeteEmail->Modele.EcrireProprietes(*Proprietes);
+  if (Proprietes != nullptr)
+    EcrirePartiesFicheEmploi(*Proprietes, {*Environnement.Rapport, *Environnement.Cibles, Modele.Emploi, *EnTeteEmail});
 }
 
 void TFicheImpressionPlanningParSemaine::showEvent(QShowEvent* e) {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "print/sorties/FicheImpressionEmploiForme.h"
+#include "print/sorties/FamilleFicheEmploiForme.h"
 #include "print/timetables/FichePlanningParSemaine.h"
 
 class QLabel;
@@ -43,7 +43,7 @@ class IEnvoiEmailEmploi;
 // maker takes it out.
 void EnregistrerFicheImpressionPlanningParSemaine(TFabriqueFichePlanning fabrique, IEnvoiEmailEmploi* envoi = nullptr);
 
-class TFicheImpressionPlanningParSemaine : public TBVSkinFormImpression {
+class TFicheImpressionPlanningParSemaine : public TBVSkinFormImpression, public TCadresFicheEmploi {
  public:
   TFicheImpressionPlanningParSemaine(TModeleFichePlanningParSemaine modele, TEnvironnementPlanningParSemaine environnement,
                                      QWidget* owner = nullptr);
@@ -66,27 +66,15 @@ class TFicheImpressionPlanningParSemaine : public TBVSkinFormImpression {
   // The options back into the property set, as at closing.
   void Enregistrer();
 
-  TFrameImpGrilleChoixDonnees* ChoixDonnees = nullptr;
-  TFrameImpGrilleCible* Cible = nullptr;
   TBVSkinGroupBox* GroupeSemaines = nullptr;
   TObjetDomaine* DomaineImpression = nullptr;
   QLabel *LabelPeriodes = nullptr, *LabelSelPeriode = nullptr;
   TBVbsSkinButton* BtnPeriode = nullptr;
-  TBVbsSkinPageControl* Pages = nullptr;
-  TBVbsSkinTabSheet *OngletContenu = nullptr, *OngletDisposition = nullptr, *OngletPresentation = nullptr,
-                    *OngletPage = nullptr, *OngletEmail = nullptr;
-  TFrameEnTeteEmail* EnTeteEmail = nullptr;
-  TFrameImpGrilleContenu* Contenu = nullptr;
-  TFrameImpGrilleDisposition* Disposition = nullptr;
-  TFrameImpGrillePresentation* Presentation = nullptr;
-  TFrameImpGrillePage* Page = nullptr;
-  TFrameImpEmploiOptions* Options = nullptr;
   TBVSkinGroupBox* GroupeTranches = nullptr;
   QLabel* LabelNombreSemaines = nullptr;
   TBVbsSkinComboBox* ComboBoxNombreGrilleParPage = nullptr;
   TBVSkinCheckBox *CheckBoxSemaineSansCours = nullptr, *CheckBoxMaximiserTranche = nullptr;
   TBVSkinImpressionPrevi* Visualisation = nullptr;
-  TBVbsSkinButton *BoutonApercu = nullptr, *BoutonImprimer = nullptr, *BoutonFermer = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;

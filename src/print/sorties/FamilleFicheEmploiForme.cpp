@@ -1,0 +1,117 @@
+#include "print/sorties/FamilleFicheEmploiForme.h"
+
+#include "print/framework/CiblesRapport.h"
+#include "print/framework/ImpressionRapport.h"
+#include "print/framework/ListeRessourcesImpression.h"
+#include "kernel/Traduire.h"
+#include "print/sorties/CadresImpressionGrilleForme.h"
+#include "print/sorties/CadresRenduGrilleForme.h"
+#include "print/sorties/OptionsFicheEmploiForme.h"
+#include "ui/kit/controls/PagesSkin.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "print/sorties/EnTeteEmailForme.h"
+#include "print/timetables/GrillesRessources.h"
+#include "print/timetables/ImprimableEmploi.h"
+#include "ui/kit/models/Proprietes.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MessagesSkin.h"
+
+namespace brevanor {
+
+void TCadresFicheEmploi::CreerCadres(QWidget* fenetre, QRect choix, QRect cible, QRect pages) {
+  const auto libelle = [](const char* cle) { return QString::fromStdString(TraduireOuCle(cle)); };
+  ChoixDonnees = new TFrameImpGrilleChoixDonnees(fenetre);
+  ChoixDonnees->setGeometry(choix);
+  Cible = new TFrameImpGrilleCible(fenetre);
+  Cible->setGeometry(cible);
+  Pages = new TBVbsSkinPageControl(fenetre);
+  Pages->setGeometry(pages);
+  OngletContenu = new TBVbsSkinTabSheet(Pages, libelle("FicImpressionEmploiOngletContenu"));
+  OngletDisposition = new TBVbsSkinTabSheet(Pages, libelle("FicImpressionEmploiOngletDisposition"));
+  OngletPresentation = new TBVbsSkinTabSheet(Pages, libelle("FicImpressionEmploiOngletPresentation"));
+  OngletPage = new TBVbsSkinTabSheet(Pages, libelle("FicImpressionEmploiOngletPage"));
+  OngletEmail = new TBVbsSkinTabSheet(Pages, libelle("FicImpressionEmploiOngletEmail"));
+  EnTeteEmail = new TFrameEnTeteEmail(OngletEmail);
+  EnTeteEmail->move(8, 8);
+  Contenu = new TFrameImpGrilleContenu(OngletContenu);
+  Disposition = new TFrameImpGrilleDisposition(OngletDisposition);
+  Presentation = new TFrameImpGrillePresentation(OngletPresentation);
+  Page = new TFrameImpGrillePage(OngletPage);
+  Options = new TFrameImpEmploiOptions(OngletContenu);
+}
+
+void TCadresFicheEmploi::CreerBoutons(QWidget* fenetre, int y, int largeurFenetre, int largeur,
+                                      const std::function<void(bool apercu)>& lancer) {
+  const int pas = largeur + 10;
+  const auto bouton = [&](int rang, const char* cle) {
+    auto* b = new TBVbsSkinButton(fenetre);
+    if (cle != nullptr) b->SetCaption(QString::fromStdString(TraduireOuCle(cle)));
+    b->setGeometry(largeurFenetre - rang * pas, y, largeur, 26);
+    return b;
+  };
+  BoutonApercu = bouton(3, "FicImpressionEmploiApercuAvantImpression");
+  BoutonImprimer = bouton(2, nullptr);
+  BoutonFermer = bouton(1, "FicImpressionEmploiFermer");
+  BoutonApercu->OnClick = [lancer](QWidget*) { lancer(true); };
+  BoutonImprimer->OnClick = [lancer](QWidget*) { lancer(false); };
+  BoutonFermer->OnClick = [fenetre](QWidget*) { fenetre->close(); };
+}
+
+void LirePartiesFicheEmploi(TProprietes& sac, const TPartiesFicheEmploi& p) {
+  const auto lire = [](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const EExceptionProprieteInexistante&) {
+    }
+  };
+  lire([&] { p.Rapport.LireOptions(sac); });
+  lire([&] { p.Cibles.LireOptions(sac); });
+  lire([&] { p.Modele.LireProprietes(sac); });
+  lire([&] { p.EnTete.Modele.LireProprietes(sac); });
+}
+
+void EcrirePartiesFicheEmploi(TProprietes& sac, const TPartiesFicheEmploi& p) {
+  sac.Vider();
+  (void)p.Rapport.EcrireOptions(sac);
+  p.Cibles.EcrireOptions(sac);
+  p.Modele.EcrireProprietes(sac);
+  if (p.EnTete.Modele.Options() != nullptr) p.EnTete.Modele.EcrireProprietes(sac);
+}
+
+TTableRessourcesImp RessourcesChoisiesFicheEmploi(const TEnvironnementFicheEmploi& e, std::uint8_t genre,
+                                                  std::uint8_t choix) {
+  TTableRessourcesImp table;
+  if (e.Sources != nullptr) TListeRessourcesImp::RemplirTable(*e.Sources, genre, choix, &table);
+  return table;
+}
+
+TActionsRunFicheEmploi ActionsRunFicheEmploi(QWidget* fenetre, const TEnvironnementFicheEmploi& e, std::uint8_t genre,
+                                             const TFrameImpGrilleChoixDonnees& choix, TFrameImpGrilleCible& cible,
+                                             bool apercu) {
+  TActionsRunFicheEmploi a;
+  a.Message = e.Message ? e.Message : [fenetre](const std::string& t) {
+    (void)AfficherMessageSkin(false, t, "", 0, MDBOk, fenetre, 0, 0, 0, true);
+  };
+  a.ListerRessources = [&e, genre, &choix] {
+    e.Imprimable->Grilles().SetRessources(RessourcesChoisiesFicheEmploi(e, genre, choix.Modele.Choix));
+  };
+  a.Executer = [&e, &cible, apercu] {
+    TRapport& rapport = *e.Rapport;
+    if (!apercu) return rapport.Executer();
+    if (rapport.GetCible() != nullptr) rapport.GetCible()->Debuter();
+    bool imprime = false;
+    try {
+      imprime = e.Apercu && e.Apercu(rapport);
+    } catch (...) {
+      rapport.TerminerCible();
+      throw;
+    }
+    cible.Modele.SynchroniserCopies();
+    rapport.TerminerCible();
+    return imprime;
+  };
+  a.ExceptionGeree = [&e](std::exception_ptr) { return e.Rapport->TraiterException(); };
+  return a;
+}
+
+}  // namespace brevanor
