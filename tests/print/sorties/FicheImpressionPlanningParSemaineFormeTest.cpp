@@ -79,10 +79,12 @@ class FicheImpressionPlanningParSemaineForme : public essai::EcoleCadresEmploi {
     std::filesystem::remove_all(dossier, ec);
     EcoleCadresEmploi::TearDown();
   }
-  std::unique_ptr<TFicheImpressionPlanningParSemaine> Ouvrir(const TypeDomaineHebdomadaire& semaines) {
+  std::unique_ptr<TFicheImpressionPlanningParSemaine> Ouvrir(const TypeDomaineHebdomadaire& semaines,
+                                                              std::vector<TPeriodeFicheEmploi> periodes = {}) {
     TModeleFichePlanningParSemaine m;
     m.Emploi.Genre = 2;
     const TAnneeFicheEmploi annee = RemplirAnneeFicheEmploi(base, m.Emploi);
+    if (!periodes.empty()) m.Emploi.Periodes = std::move(periodes);
     m.Emploi.Semaines = semaines;
     TEnvironnementPlanningParSemaine e;
     e.Rapport = rapport.get();
@@ -93,6 +95,10 @@ class FicheImpressionPlanningParSemaineForme : public essai::EcoleCadresEmploi {
     e.PremierJour = annee.PremierJour;
     e.DernierJour = annee.DernierJour;
     e.Message = [this](const std::string& t) { messages.push_back(t); };
+    e.ChoisirPeriodes = [this](TModeleSelectionPeriodes& s) {
+      for (std::size_t i = 0; i < s.Periodes().size(); ++i) s.Cocher(i, i + 1 == s.Periodes().size());
+      return periodesOK;
+    };
     auto f = TFicheImpressionPlanningParSemaine::Creer(std::move(m), std::move(e));
     f->Proprietes = sac.get();
     f->Afficher();
@@ -107,6 +113,7 @@ class FicheImpressionPlanningParSemaineForme : public essai::EcoleCadresEmploi {
       std::filesystem::temp_directory_path() / ("brevanor-planning-semaine-" + std::to_string(::getpid()));
   TPossede<TProprietes> sac = CreerPossede<TProprietes>();
   std::vector<std::string> messages;
+  bool periodesOK = true;
 };
 
 }  // namespace
@@ -159,6 +166,34 @@ TEST_F(FicheImpressionPlanningParSemaineForme, OpensOnTheTeachersWithItsWeeksAnd
   EXPECT_EQ(f->LabelSelPeriode->text().toStdString(), "(Vide)");
   EXPECT_EQ(f->Lancer(false), TIssueRunFicheEmploi::DomaineVide);
   EXPECT_EQ(messages, std::vector<std::string>{"Sélectionnez un domaine d'impression !"});
+}
+
+TEST_F(FicheImpressionPlanningParSemaineForme, PeriodsShownWithTwoOrMoreAndTheirWindowChoosesTheWeeks) {
+  // The whole year alone hides the period choice and widens the week selector by 60.
+  {
+    auto seule = Ouvrir(TypeDomaineHebdomadaire::Intervalle(3, 6), {{"Année", TypeDomaineHebdomadaire::AnneeEntiere()}});
+    EXPECT_FALSE(seule->BtnPeriode->isVisibleTo(seule.get()));
+    EXPECT_FALSE(seule->LabelSelPeriode->isVisibleTo(seule.get()));
+    EXPECT_EQ(seule->DomaineImpression->width(), 620);
+  }
+  auto f = Ouvrir(TypeDomaineHebdomadaire::Intervalle(3, 6), {{"Année", TypeDomaineHebdomadaire::AnneeEntiere()},
+                                                              {"Période 1", TypeDomaineHebdomadaire::Intervalle(3, 6)},
+                                                              {"Période 2", TypeDomaineHebdomadaire::Intervalle(7, 20)}});
+  EXPECT_TRUE(f->BtnPeriode->isVisibleTo(f.get()));
+  EXPECT_EQ(f->BtnPeriode->toolTip().toStdString(), "Sélection des périodes sur lesquelles vous souhaitez imprimer");
+  EXPECT_EQ(f->LabelSelPeriode->text().toStdString(), "(Période 1)");
+  f->ChoisirSemaines(TypeDomaineHebdomadaire::Intervalle(3, 7));
+  EXPECT_EQ(f->LabelSelPeriode->text().toStdString(), "(Perso.)");
+  // The period window: cancelled changes nothing; closed with OK its weeks are the choice.
+  periodesOK = false;
+  f->ChoisirPeriodes();
+  EXPECT_EQ(f->Modele.Emploi.Semaines, TypeDomaineHebdomadaire::Intervalle(3, 7));
+  periodesOK = true;
+  f->ChoisirPeriodes();
+  EXPECT_EQ(f->Modele.Emploi.Semaines, TypeDomaineHebdomadaire::Intervalle(7, 20));
+  EXPECT_EQ(imprimable->GetOptionsEmploi().Semaines, TypeDomaineHebdomadaire::Intervalle(7, 20));
+  EXPECT_EQ(f->DomaineImpression->GetDomaine(1)->DomaineSelection(), TypeDomaineHebdomadaire::Intervalle(7, 20));
+  EXPECT_EQ(f->LabelSelPeriode->text().toStdString(), "(Période 2)");
 }
 
 TEST_F(FicheImpressionPlanningParSemaineForme, PdfOfTwoWeeksPerGridAndTheChoicesSaved) {
