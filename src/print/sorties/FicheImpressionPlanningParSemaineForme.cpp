@@ -211,6 +211,8 @@ void TFicheImpressionPlanningParSemaine::Afficher() {
   EnTeteEmail->Modele.Balises = Modele.Emploi.BalisesEmail();
   EnTeteEmail->Modele.SetOptionsEmail(email);
   if (Proprietes != nullptr) LirePartiesFicheEmploi(*Proprietes, {rapport, *e.Cibles, Modele.Emploi, *EnTeteEmail});
+  // A saved target this dialog was not given (the e-mail one without a sender): the printer.
+  if (e.Cibles->GetCible(Modele.Emploi.Cible) == nullptr) Modele.Emploi.Cible = CibleGrilleImprimante;
   // The weeks are the display's, whatever was saved.
   options.Semaines = Modele.Emploi.Semaines;
   options.ParSemaine = options.SemainesEnTranches = true;

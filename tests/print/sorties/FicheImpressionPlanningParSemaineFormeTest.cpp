@@ -251,6 +251,14 @@ TEST_F(FicheImpressionPlanningParSemaineForme, TheProgramMakesTheDialogByItsClas
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->MessageImpressionImpossible, "Aucune donnée à imprimer");
   EXPECT_EQ(f->Environnement.Cibles->GetCible(2), nullptr);  // no sender, no e-mail target
+  // Saved on the e-mail target: the dialog opens on the printer.
+  auto sacEmail = CreerPossede<TProprietes>();
+  sacEmail->Modifier("CibleCourante", ValeurPropEntier(2));
+  f->Proprietes = sacEmail.get();
+  f->Environnement.Sources = &sources;
+  f->Afficher();
+  EXPECT_EQ(f->Modele.Emploi.Cible, 1);
+  EXPECT_EQ(f->BoutonImprimer->Caption().toStdString(), "Imprimer");
   // With the lists and a sender: the classes' dialog with its three targets, shown.
   listes = &sources;
   EnregistrerFicheImpressionPlanningParSemaine(fabrique, &envoi);
