@@ -8,6 +8,7 @@
 
 #include "kernel/Traduire.h"
 #include "platform/Dates.h"
+#include "core/objects/Calendrier.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionRapport.h"
 #include "print/framework/ListeRessourcesImpression.h"
@@ -275,10 +276,15 @@ void TFicheImpressionPlanningParSemaine::Afficher() {
   enCours_ = true;
   DomaineImpression->SetPremierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", e.PremierJour)));
   DomaineImpression->SetDernierJour(QString::fromStdString(platform::FormaterDate("dd/mm/yyyy", e.DernierJour)));
+  DomaineImpression->SetAvecCouleursParametrables(true);
   if (TCustomDomaine* d = DomaineImpression->GetDomaine(1)) {
-    d->SetCouleurSelection(0xC08040);
-    d->SetCouleurNonSelection(0xFFFFFF);
-    d->SetDomaineActif(TypeDomaineHebdomadaire::AnneeEntiere());
+    d->SetDomaineActif(Modele.Emploi.SemainesAnnee);
+    d->SurCouleurCelluleActive = [this](QWidget*, int semaine) -> TColor {
+      return CouleurSemaine(Environnement.Quinzaines, semaine);
+    };
+    d->SurCouleurCelluleInerte = [this, d](QWidget*, int semaine) -> TColor {
+      return CouleurSemaineInerte(Environnement.Quinzaines, d->DomaineActif(), semaine);
+    };
     d->SetDomaineSelection(Modele.Emploi.Semaines);
     if (e.DebutSemaine)
       d->SurAccederInfoFantome = [this](QWidget*, int semaine) {
@@ -465,6 +471,8 @@ void EnregistrerFicheImpressionPlanningParSemaine(TFabriqueFichePlanning fabriqu
     e.Periode = TGlobalesAffichage::GetPeriode(base);
     e.PremierJour = annee.PremierJour;
     e.DernierJour = annee.DernierJour;
+    e.Quinzaines = annee.Quinzaines;
+    e.DebutSemaine = [debut = annee.PremierJour](int semaine) { return TMethodesCalendrier::DebutSemaineEnTexte(semaine, debut); };
     TServicesRapportListeZOK* services = p->Services.get();
     e.Possessions = p;
     auto fiche = TFicheImpressionPlanningParSemaine::Creer(std::move(m), std::move(e));

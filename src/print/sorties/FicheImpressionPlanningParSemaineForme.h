@@ -29,6 +29,8 @@ class TObjetDomaine;
 struct TEnvironnementPlanningParSemaine : TEnvironnementFicheEmploi {
   std::uint32_t Periode = 0;  // the display's period; 0: the options'
   double PremierJour = 0, DernierJour = 0;
+  // The week cells' colours: a chosen week its fortnight's, the others darkened or grey.
+  TQuinzainesImp Quinzaines;
   std::function<std::string(int semaine)> DebutSemaine;
   std::function<bool(TModeleSelectionPeriodes&)> ChoisirPeriodes;
   // What the program made for the dialog (its report, targets and sources), freed with it.

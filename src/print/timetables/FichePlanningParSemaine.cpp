@@ -33,7 +33,10 @@ TAnneeFicheEmploi RemplirAnneeFicheEmploi(TNetBase* base, TModeleFicheImpression
     const double fin = g.DebutAnnee + 7.0 * (TMethodesDomaine::DerniereSemaine(w) - 1) + dernier;
     return "du " + platform::FormaterDate("dd mmmm yyyy", debut) + " au " + platform::FormaterDate("dd mmmm yyyy", fin);
   };
-  return {g.DebutAnnee, g.FinAnnee};
+  TAnneeFicheEmploi annee{g.DebutAnnee, g.FinAnnee, {}};
+  annee.Quinzaines.SemainesA = g.DomainesFrequences[1];
+  annee.Quinzaines.SemainesB = g.DomainesFrequences[2];
+  return annee;
 }
 
 TModeleFichePlanningParSemaine::TModeleFichePlanningParSemaine() { Emploi.ParSemaine = true; }

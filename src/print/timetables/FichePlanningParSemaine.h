@@ -24,6 +24,7 @@ class TOptionsRapport;
 // ..." from the first worked day of the first week to the last worked day of the last one).
 struct TAnneeFicheEmploi {
   double PremierJour = 0, DernierJour = 0;
+  TQuinzainesImp Quinzaines;  // the school's fortnights, for the week cells' colours
 };
 TAnneeFicheEmploi RemplirAnneeFicheEmploi(TNetBase* base, TModeleFicheImpressionEmploi& modele);
 

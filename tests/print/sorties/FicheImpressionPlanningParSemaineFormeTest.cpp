@@ -27,6 +27,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/domaines/Domaine.h"
 #include "ui/kit/domaines/ObjetDomaine.h"
+#include "ui/kit/models/Couleurs.h"
 #include "ui/kit/models/Proprietes.h"
 
 using namespace brevanor;
@@ -94,6 +95,8 @@ class FicheImpressionPlanningParSemaineForme : public essai::EcoleCadresEmploi {
     e.SourceCadres = source.get();
     e.PremierJour = annee.PremierJour;
     e.DernierJour = annee.DernierJour;
+    e.Quinzaines = annee.Quinzaines;
+    e.Quinzaines.SemainesA = TypeDomaineHebdomadaire::Intervalle(1, 4);  // fortnight A over weeks 1 to 4
     e.Message = [this](const std::string& t) { messages.push_back(t); };
     e.ChoisirPeriodes = [this](TModeleSelectionPeriodes& s) {
       for (std::size_t i = 0; i < s.Periodes().size(); ++i) s.Cocher(i, i + 1 == s.Periodes().size());
@@ -148,6 +151,20 @@ TEST_F(FicheImpressionPlanningParSemaineForme, OpensOnTheTeachersWithItsWeeksAnd
   const QImage image = Rendu(*f, "impression-planning-par-semaine");
   EXPECT_TRUE(Encre(image, *f, *f->ChoixDonnees->LibellesNombres[2]));
   EXPECT_TRUE(Encre(image, *f, *f->DomaineImpression));
+  // A chosen week of fortnight A has its colour, one of neither 255; a week not chosen has its
+  // fortnight's colour darkened.
+  TCustomDomaine& d = *f->DomaineImpression->GetDomaine(1);
+  const auto centre = [&](int semaine) {
+    QWidget& rangee = *d.RangeeSemaines();
+    const int l = rangee.width() / d.NombreSemaines();
+    return image.pixelColor(rangee.mapTo(f.get(), QPoint((semaine - 1) * l + l / 2, rangee.height() / 2)));
+  };
+  const auto bgr = [](std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+  EXPECT_EQ(centre(3), bgr(TQuinzainesImp{}.CouleurA));
+  EXPECT_EQ(centre(5), bgr(255));
+  const TQuinzainesImp& q = f->Environnement.Quinzaines;
+  EXPECT_EQ(centre(20), bgr(Assombrir(true, CouleurSemaine(q, 20))));
+  EXPECT_NE(centre(20), bgr(CouleurSemaine(q, 20)));
   // The layout tab: the weeks per grid, the footnotes and the footer.
   f->Pages->SetActivePage(f->OngletDisposition);
   const QImage disposition = Rendu(*f, "impression-planning-par-semaine-disposition");
