@@ -20,7 +20,7 @@
 #include "print/sorties/FicheImpressionPlanning.h"
 #include "ui/kit/ApplicationKit.h"
 #include "print/sorties/OptionsFicheEmploiForme.h"
-#include "print/sorties/OutilsCadresEmploi.h"
+#include "print/sorties/OutilsFicheEmploi.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Saisies.h"
@@ -34,18 +34,6 @@ using namespace brevanor;
 
 namespace {
 
-// Every teacher of the school for each data choice.
-struct TSourcesTousProfesseurs : ISourcesRessourcesImp {
-  std::vector<std::uint32_t> Professeurs;
-  std::vector<TEntreeRessourceImp> Liste(std::int32_t, std::uint8_t) override {
-    std::vector<TEntreeRessourceImp> l;
-    for (std::uint32_t p : Professeurs) l.push_back({p, GenreImpProfesseur, 0});
-    return l;
-  }
-  bool RessourcesAffichage(std::vector<TEntreeRessourceImp>&) override { return false; }
-  bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
-};
-
 // Whether the row through the widget's middle holds dark ink.
 bool Encre(const QImage& image, QWidget& fenetre, QWidget& w) {
   const QPoint p = w.mapTo(&fenetre, QPoint(0, w.height() / 2));
@@ -54,32 +42,9 @@ bool Encre(const QImage& image, QWidget& fenetre, QWidget& w) {
   return false;
 }
 
-class FicheImpressionPlanningParSemaineForme : public essai::EcoleCadresEmploi {
+class FicheImpressionPlanningParSemaineForme : public essai::EcoleFicheEmploi {
  protected:
-  FicheImpressionPlanningParSemaineForme() : EcoleCadresEmploi("planning-semaine.ZOK") {}
-  void SetUp() override {
-    EcoleCadresEmploi::SetUp();
-    sources.Professeurs = ecole.Professeurs;
-    source = std::make_unique<TSourceCadresGrilleBase>(base);
-    std::filesystem::remove_all(dossier);
-    std::filesystem::create_directories(dossier);
-    parametres.Dossier = dossier.string();
-    auto ecran = CreerPossede<TCibleRapportEcran>(rapport.get(), TPeripheriqueEcranImp{true, 96, 96});
-    ecran->Construire();
-    cibles.SetCible(std::move(ecran), 1);
-    auto pdf = CreerPossede<TCibleRapportPDF>(rapport.get(), TPeripheriqueEcranImp{true, 150, 150});
-    pdf->Construire();
-    pdf->Parametres = &parametres;
-    pdf->Dialogue = [this](const TDemandeFichierPDF&) { return std::optional<std::string>((dossier / "Planning").string()); };
-    pdf->OuvrirDossier = [](const std::string&) {};
-    cibles.SetCible(std::move(pdf), 3);
-    impression.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dossier, ec);
-    EcoleCadresEmploi::TearDown();
-  }
+  FicheImpressionPlanningParSemaineForme() : EcoleFicheEmploi("planning-semaine.ZOK", "Planning") {}
   std::unique_ptr<TFicheImpressionPlanningParSemaine> Ouvrir(const TypeDomaineHebdomadaire& semaines,
                                                               std::vector<TPeriodeFicheEmploi> periodes = {}) {
     TModeleFichePlanningParSemaine m;
@@ -108,14 +73,6 @@ class FicheImpressionPlanningParSemaineForme : public essai::EcoleCadresEmploi {
     return f;
   }
 
-  TSourcesTousProfesseurs sources;
-  std::unique_ptr<TSourceCadresGrilleBase> source;  // on the base the set-up opens
-  TListeCibleRapport cibles;
-  essai::TParametresCiblesEssai parametres;
-  std::filesystem::path dossier =
-      std::filesystem::temp_directory_path() / ("brevanor-planning-semaine-" + std::to_string(::getpid()));
-  TPossede<TProprietes> sac = CreerPossede<TProprietes>();
-  std::vector<std::string> messages;
   bool periodesOK = true;
 };
 
