@@ -3,6 +3,7 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionRapport.h"
 #include "print/framework/ListeRessourcesImpression.h"
+#include "print/framework/RapportListe.h"
 #include "kernel/Traduire.h"
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/CadresRenduGrilleForme.h"
@@ -85,20 +86,31 @@ TTableRessourcesImp RessourcesChoisiesFicheEmploi(const TEnvironnementFicheEmplo
   return table;
 }
 
+TFinPatienceFicheEmploi::~TFinPatienceFicheEmploi() {
+  if (Services == nullptr) return;
+  Rapport.Progression = nullptr;
+  Services->FermerPatience();
+}
+
 TActionsRunFicheEmploi ActionsRunFicheEmploi(QWidget* fenetre, const TEnvironnementFicheEmploi& e, std::uint8_t genre,
                                              const TFrameImpGrilleChoixDonnees& choix, TFrameImpGrilleCible& cible,
-                                             bool apercu) {
+                                             bool apercu, IServicesRapportListe* services) {
   TActionsRunFicheEmploi a;
+  if (services != nullptr)
+    a.Patience = [&e, services](const std::string& texte) {
+      e.Rapport->Progression = services->OuvrirPatience(texte, OptionsPatienceJauge);
+    };
   a.Message = e.Message ? e.Message : [fenetre](const std::string& t) {
     (void)AfficherMessageSkin(false, t, "", 0, MDBOk, fenetre, 0, 0, 0, true);
   };
   a.ListerRessources = [&e, genre, &choix] {
     e.Imprimable->Grilles().SetRessources(RessourcesChoisiesFicheEmploi(e, genre, choix.Modele.Choix));
   };
-  a.Executer = [&e, &cible, apercu] {
+  a.Executer = [&e, &cible, apercu, services] {
     TRapport& rapport = *e.Rapport;
     if (!apercu) return rapport.Executer();
     if (rapport.GetCible() != nullptr) rapport.GetCible()->Debuter();
+    { TFinPatienceFicheEmploi fin{rapport, services}; }  // the preview shows without it
     bool imprime = false;
     try {
       imprime = e.Apercu && e.Apercu(rapport);

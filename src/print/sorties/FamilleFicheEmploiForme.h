@@ -13,6 +13,7 @@ class QWidget;
 
 namespace brevanor {
 
+class IServicesRapportListe;
 class TProprietes;
 class TTableRessourcesImp;
 
@@ -57,12 +58,20 @@ void EcrirePartiesFicheEmploi(TProprietes& sac, const TPartiesFicheEmploi& parti
 TTableRessourcesImp RessourcesChoisiesFicheEmploi(const TEnvironnementFicheEmploi& environnement, std::uint8_t genre,
                                                   std::uint8_t choix);
 
-// A run's actions: the environment's message box (else the kit's over the window), the chosen
-// resources handed to the grids, the target's run or the preview (the report begun on its
-// target and ended in every case, the copies synchronised after it), the report's handler of
-// print errors. The recipients and the recording are the dialog's.
+// A run's actions: the environment's message box (else the kit's over the window), the services'
+// wait box as the report's progress (when services are given; closed by TFinPatienceFicheEmploi),
+// the chosen resources handed to the grids, the target's run or the preview (the report begun on
+// its target and ended in every case, the wait box closed first, the copies synchronised after
+// it), the report's handler of print errors. The recipients and the recording are the dialog's.
 TActionsRunFicheEmploi ActionsRunFicheEmploi(QWidget* fenetre, const TEnvironnementFicheEmploi& environnement,
                                              std::uint8_t genre, const TFrameImpGrilleChoixDonnees& choix,
-                                             TFrameImpGrilleCible& cible, bool apercu);
+                                             TFrameImpGrilleCible& cible, bool apercu,
+                                             IServicesRapportListe* services = nullptr);
+// Closes the wait box of a run and lets the report go of it, on every exit of the run.
+struct TFinPatienceFicheEmploi {
+  TRapport& Rapport;
+  IServicesRapportListe* Services;
+  ~TFinPatienceFicheEmploi();
+};
 
 }  // namespace brevanor

@@ -364,7 +364,8 @@ void TFicheImpressionPlanningParSemaine::CibleChangee() {
 
 TIssueRunFicheEmploi TFicheImpressionPlanningParSemaine::Lancer(bool apercu) {
   if (!affiche_) return TIssueRunFicheEmploi::Echec;
-  TActionsRunFicheEmploi a = ActionsRunFicheEmploi(this, Environnement, Modele.Emploi.Genre, *ChoixDonnees, *Cible, apercu);
+  TActionsRunFicheEmploi a =
+      ActionsRunFicheEmploi(this, Environnement, Modele.Emploi.Genre, *ChoixDonnees, *Cible, apercu, Environnement.Services);
   a.ChoisirDestinataires = [this] {
     auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(Cible->Modele.OptionsEmail());
     if (email == nullptr) return false;
@@ -387,7 +388,11 @@ TIssueRunFicheEmploi TFicheImpressionPlanningParSemaine::Lancer(bool apercu) {
     TModeleDestinatairesEmail destinataires(*email, genre != GenreImpProfesseur, genre == GenreImpClasse);
     return ExecuterDestinatairesEmail(destinataires, this);
   };
-  const TIssueRunFicheEmploi issue = Modele.Lancer(apercu, a);
+  TIssueRunFicheEmploi issue;
+  {
+    TFinPatienceFicheEmploi fin{*Environnement.Rapport, Environnement.Services};
+    issue = Modele.Lancer(apercu, a);
+  }
   if (issue == TIssueRunFicheEmploi::Reussi) close();
   return issue;
 }
@@ -474,6 +479,7 @@ void EnregistrerFicheImpressionPlanningParSemaine(TFabriqueFichePlanning fabriqu
     e.Quinzaines = annee.Quinzaines;
     e.DebutSemaine = [debut = annee.PremierJour](int semaine) { return TMethodesCalendrier::DebutSemaineEnTexte(semaine, debut); };
     TServicesRapportListeZOK* services = p->Services.get();
+    e.Services = services;
     e.Possessions = p;
     auto fiche = TFicheImpressionPlanningParSemaine::Creer(std::move(m), std::move(e));
     TFicheImpressionPlanningParSemaine* f = fiche.get();

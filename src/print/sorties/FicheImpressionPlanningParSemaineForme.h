@@ -16,6 +16,7 @@ class QLabel;
 
 namespace brevanor {
 
+class IServicesRapportListe;
 class TBVSkinCheckBox;
 class TBVSkinGroupBox;
 class TBVSkinImpressionPrevi;
@@ -33,6 +34,8 @@ struct TEnvironnementPlanningParSemaine : TEnvironnementFicheEmploi {
   TQuinzainesImp Quinzaines;
   std::function<std::string(int semaine)> DebutSemaine;
   std::function<bool(TModeleSelectionPeriodes&)> ChoisirPeriodes;
+  // The wait box of a run (none: none shown).
+  IServicesRapportListe* Services = nullptr;
   // What the program made for the dialog (its report, targets and sources), freed with it.
   std::shared_ptr<void> Possessions;
 };

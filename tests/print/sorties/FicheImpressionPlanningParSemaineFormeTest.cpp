@@ -12,7 +12,9 @@
 #include "model/courses/Professeurs.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "platform/Dates.h"
+#include "kernel/Traduire.h"
 #include "print/framework/CiblesRapport.h"
+#include "print/framework/RapportListe.h"
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/CibleMail.h"
@@ -33,6 +35,20 @@
 using namespace brevanor;
 
 namespace {
+
+// The wait box of the runs, recorded.
+struct TServicesPatienceEssai : IServicesRapportListe {
+  std::vector<std::string> Textes;
+  int Fermetures = 0;
+  TPossede<TCibleRapport> CreerCibleImprimante(TRapport&) override { return nullptr; }
+  TPossede<TCibleRapport> CreerCiblePDF(TRapport&) override { return nullptr; }
+  IProgressionImpression* OuvrirPatience(const std::string& texte, std::uint32_t) override {
+    Textes.push_back(texte);
+    return nullptr;
+  }
+  void FermerPatience() override { ++Fermetures; }
+  bool Apercu(TRapport&, std::uint8_t, const std::function<bool()>&) override { return false; }
+};
 
 // Whether the row through the widget's middle holds dark ink.
 bool Encre(const QImage& image, QWidget& fenetre, QWidget& w) {
@@ -63,6 +79,7 @@ class FicheImpressionPlanningParSemaineForme : public essai::EcoleFicheEmploi {
     e.Quinzaines = annee.Quinzaines;
     e.Quinzaines.SemainesA = TypeDomaineHebdomadaire::Intervalle(1, 4);  // fortnight A over weeks 1 to 4
     e.Message = [this](const std::string& t) { messages.push_back(t); };
+    e.Services = &patience;
     e.ChoisirPeriodes = [this](TModeleSelectionPeriodes& s) {
       for (std::size_t i = 0; i < s.Periodes().size(); ++i) s.Cocher(i, i + 1 == s.Periodes().size());
       return periodesOK;
@@ -74,6 +91,7 @@ class FicheImpressionPlanningParSemaineForme : public essai::EcoleFicheEmploi {
   }
 
   bool periodesOK = true;
+  TServicesPatienceEssai patience;
 };
 
 }  // namespace
@@ -176,6 +194,10 @@ TEST_F(FicheImpressionPlanningParSemaineForme, PdfOfTwoWeeksPerGridAndTheChoices
   f->Cible->Modele.CliquerCible(3);
   EXPECT_EQ(f->BoutonImprimer->Caption().toStdString(), "Générer un PDF");
   EXPECT_EQ(f->Lancer(false), TIssueRunFicheEmploi::Reussi) << (messages.empty() ? "" : messages.back());
+  // The wait box said what runs and was closed.
+  EXPECT_EQ(patience.Textes, std::vector<std::string>{TraduireOuCle("ImpressionMecanismeTxtCibleImpression") + " " +
+                                                      TraduireOuCle("ImpressionMecanismeEnCours")});
+  EXPECT_GE(patience.Fermetures, 1);
   std::vector<std::string> fichiers;
   for (const auto& e : std::filesystem::directory_iterator(dossier)) fichiers.push_back(e.path().string());
   ASSERT_EQ(fichiers.size(), 1u);
