@@ -8,6 +8,7 @@
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/ListeProfesseursImp.h"
 #include "print/sorties/FicheImpRessourceListe.h"
+#include "print/sorties/FicheImpressionIndisponibilite.h"
 #include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
 #include "print/sorties/ServicesImpression.h"
@@ -135,9 +136,24 @@ void mippDemarrer() {
 
 void mippArreter() { EnregistrerFicheImpressionPlanningPole({}); }
 
+// The unavailability and occupation print dialog, opened for the lists of teachers, groups,
+// classes and rooms; the lists of the open displays are not given yet, so it refuses to open
+// with the no-data message.
+void miiDemarrer() {
+  TFabriqueFichePlanning f;
+  f.Contexte = milContexte().get();
+  f.Base = [] { return milBase(); };
+  f.Preferences = &milPreferences;
+  f.Genre = [] { return GenreAffichageCourant(); };
+  EnregistrerFicheImpressionIndisponibilite(std::move(f));
+}
+
+void miiArreter() { EnregistrerFicheImpressionIndisponibilite({}); }
+
 constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
                                            {"FicImpressionPlanning", &mipDemarrer, &mipArreter},
-                                           {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter}};
+                                           {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter},
+                                           {"FicImpressionIndisponibilite", &miiDemarrer, &miiArreter}};
 
 }  // namespace
 

@@ -1,8 +1,12 @@
 #include "print/timetables/ImpressionIndisponibilite.h"
 
+#include <algorithm>
+
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
+#include "model/reference/JoursOuvres.h"
 #include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionRapport.h"
 #include "print/timetables/CadreContenuGrille.h"
@@ -188,6 +192,26 @@ TEtatsFicheIndisponibilite TModeleImpressionIndisponibilite::Etats() const {
   e.RepeterActif = n > 1;
   e.MaximiserActif = e.SautPageActif = n >= 2 && !Repeter;
   return e;
+}
+
+TApercuFicheIndisponibilite TModeleImpressionIndisponibilite::ValeursApercu() const {
+  const TOptionsImprimableIndisponibilites& o = Options();
+  TApercuFicheIndisponibilite a;
+  a.Paysage = Rapport.Options().Orientation != 0;
+  const double x = Rapport.TaillePapierX / 10.0, y = Rapport.TaillePapierY / 10.0;
+  a.LargeurPage = a.Paysage ? std::max(x, y) : std::min(x, y);
+  a.HauteurPage = a.Paysage ? std::min(x, y) : std::max(x, y);
+  // The open days from the first day printed to the last.
+  const std::vector<std::uint32_t>& jours = o.RenduGrille->JoursUtiles;
+  if (!jours.empty() && base_ != nullptr) {
+    const TGrilleSemaine g = GrilleDeBase(base_);
+    const auto [premier, dernier] = std::minmax_element(jours.begin(), jours.end());
+    for (std::uint32_t j = *premier; j <= *dernier && j < 7; ++j)
+      if (g.JoursOuvres[j]) a.Jours.push_back(TJoursOuvres::NomJourSelonPremierJour(g.PremierJourSemaine, j, false));
+  }
+  a.X = std::max(o.NombreGrilleXOption, 1);
+  a.Y = std::max(o.NombreGrilleYOption, 1);
+  return a;
 }
 
 void TModeleImpressionIndisponibilite::RemettreChoix() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/timetables/FichesImpressionGrille.h"
@@ -48,6 +49,16 @@ struct TEtatsFicheIndisponibilite {
   bool PeriodesVisibles = false;
   bool RepeterActif = false, MaximiserActif = false, SautPageActif = false;
   bool operator==(const TEtatsFicheIndisponibilite&) const = default;
+};
+
+// What the page preview shows: the sheet in millimetres, its orientation, the days printed and
+// the grids across and down.
+struct TApercuFicheIndisponibilite {
+  double LargeurPage = 0, HauteurPage = 0;
+  bool Paysage = true;
+  std::vector<std::string> Jours;
+  std::int32_t X = 1, Y = 1;
+  bool operator==(const TApercuFicheIndisponibilite&) const = default;
 };
 
 class TModeleImpressionIndisponibilite {
@@ -100,6 +111,7 @@ class TModeleImpressionIndisponibilite {
   // The picture of a button for the report's orientation.
   std::string ImageBouton(std::size_t bouton) const;
   TEtatsFicheIndisponibilite Etats() const;
+  TApercuFicheIndisponibilite ValeursApercu() const;
 
   // What a run changes (grids per page, pages per sheet, repetition, page breaks, maximising,
   // title content, the places' shift), put back to the user's choices whatever ends it.
