@@ -135,7 +135,7 @@ void TFicheImpressionIndisponibilite::Construire() {
   FrameContenu->GroupeMarques->setGeometry(0, 0, 250, 130);
   FrameContenu->GroupeArbre->hide();
   FrameContenu->PrioritesVisibles = false;
-  CheckBoxProfesseursLibres = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxIndisponibilites, "Professeurs libres", 270, 36, 200);
+  CheckBoxProfesseursLibres = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxIndisponibilites, "Professeurs libres", 270, 36, 130);
   CheckBoxProfesseursLibres->setVisible(d.ProfesseursLibres);
   CheckBoxProfesseursLibres->OnClick = [this](QWidget*) {
     if (!montre_) modele_->CocherProfesseursLibres(CheckBoxProfesseursLibres->Checked());
@@ -150,8 +150,8 @@ void TFicheImpressionIndisponibilite::Construire() {
     if (!montre_) modele_->SaisirPiedGrille(t.toStdString());
   });
   FrameDisposition = new TFrameImpGrilleDisposition(disposition);
-  FrameDisposition->setGeometry(4, 32, 528, 290);
-  GroupBoxDispoBlocs = groupeIndispo(disposition, "FicImpressionEmploiAgencementZOK", 4, 326, 528, 214);
+  FrameDisposition->setGeometry(4, 32, 528, 130);
+  GroupBoxDispoBlocs = groupeIndispo(disposition, "FicImpressionEmploiAgencementZOK", 4, 166, 528, 200);
   LabelNombreParPage = TexteCadreImpression(GroupBoxDispoBlocs, deuxPointsIndispo("FicImpressionEmploiNbreGrillesParPage"), 8, 18, 300);
   for (std::size_t i = 0; i < BoutonsDisposition.size(); ++i) {
     auto* b = new TBVFlatBoutonImage(GroupBoxDispoBlocs);
@@ -167,11 +167,11 @@ void TFicheImpressionIndisponibilite::Construire() {
     BoutonsDisposition[i] = b;
   }
   CheckBoxSautPageChaqueRessource = CaseCadreImpression<TBVSkinCheckBox>(
-      GroupBoxDispoBlocs, traduitIndispo("FicImpressionEmploiSautPageChaqueRessource"), 8, 74, 400);
+      GroupBoxDispoBlocs, traduitIndispo("FicImpressionEmploiSautPageChaqueRessource"), 8, 74, 260);
   CheckBoxMaximiserGrille = CaseCadreImpression<TBVSkinCheckBox>(
-      GroupBoxDispoBlocs, traduitIndispo("FicImpressionEmploiMaximiserTailleGrilles"), 8, 94, 400);
+      GroupBoxDispoBlocs, traduitIndispo("FicImpressionEmploiMaximiserTailleGrilles"), 8, 94, 260);
   CheckBoxRepeterMemeGrille = CaseCadreImpression<TBVSkinCheckBox>(
-      GroupBoxDispoBlocs, traduitIndispo("FicImpressionEmploiRepeterMemeGrille"), 8, 114, 400);
+      GroupBoxDispoBlocs, traduitIndispo("FicImpressionEmploiRepeterMemeGrille"), 8, 114, 260);
   CheckBoxSautPageChaqueRessource->OnClick = [this](QWidget*) {
     if (!montre_) modele_->CocherSautPage(CheckBoxSautPageChaqueRessource->Checked());
   };

@@ -80,7 +80,8 @@ TEST_F(FicheImpressionIndisponibiliteForme, OpensOnTheClassesWithTheirBoxesAndTh
   TFicheImpressionIndisponibilite f(Environnement(TModeleImpressionIndisponibilite::AffichageClasses));
   EXPECT_TRUE(f.MessageImpressionImpossible.empty());
   f.show();
-  EXPECT_EQ(f.windowTitle(), TraduitCadreImpression("FicImpressionIndisponibiliteTitreFenetreClasses"));
+  EXPECT_EQ(f.windowTitle().toStdString(), "Impression des indisponibilités et occupations des classes");
+  EXPECT_EQ(f.GroupBoxIndisponibilites->Caption().toStdString(), " Informations de la grille ");
   EXPECT_EQ(f.size(), QSize(767, 618));
   EXPECT_FALSE(f.CheckBoxProfesseursLibres->isHidden());
   EXPECT_TRUE(f.CheckBoxTitreCivilite->isHidden());
