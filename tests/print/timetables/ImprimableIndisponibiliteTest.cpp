@@ -219,6 +219,41 @@ TEST_F(ImprimableIndisponibiliteEcole, AnUnavailabilityOfSomePeriodsIsHatchedOnT
   EXPECT_EQ(rougesPage(*Rap->Rapport->GetPage(2)), std::make_pair(0, 0));
 }
 
+TEST_F(ImprimableIndisponibiliteEcole, EachGridFillsItsOwnBlockOnlyAndAClosedHalfDayIsHatchedInGrey) {
+  ASSERT_NO_FATAL_FAILURE(DemiJourneeLibre(1, 1));
+  const std::uint32_t classe = ecole.Classes[0];
+  TImprimableIndisponibilite* i = Imprimable({{classe, ClasseImp}, {ecole.Classes[1], ClasseImp}}, ClasseImp);
+  TOptionsImprimableIndisponibilites& o = i->GetOptionsIndisponibilites();
+  o.RenduGrille->Disponibilites = MarqueHachure;
+  o.AvecProfesseursLibres = true;
+  o.NbGrillesMaxParPage = 2;
+  o.Gouttieres = TGouttieres(0.1, 0.1);  // blocks 10 pixels apart
+  Rap->Rapport->Options().Gouttieres = TGouttieres(0.1, 0.1);
+  Cours(rouge, {ecole.Professeurs[0]}, {{GenreClasse, classe}});
+  Preparer();
+  ASSERT_EQ(Rap->Rapport->NombrePages(), 1);
+  // The two blocks' white fills: side by side or one above the other, never over each other.
+  std::vector<TRect> blancs;
+  int gris = 0;
+  for (const auto& op : Rap->Rapport->GetPage(1)->Operations()) {
+    if (op.Genre == TOperationImp::Remplir && op.Couleur == 0xFFFFFF && op.Rect.Largeur() > 100 && op.Rect.Hauteur() > 100)
+      blancs.push_back(op.Rect);
+    if (op.Genre == TOperationImp::Ligne && op.Stylo.Couleur == CouleurFermeImp) ++gris;
+  }
+  ASSERT_GE(blancs.size(), 2u);
+  const TRect& a = blancs.front();
+  for (std::size_t k = 1; k < blancs.size(); ++k) {
+    const TRect& b = blancs[k];
+    if (b == a) continue;
+    const bool disjoints = b.Left >= a.Right || a.Left >= b.Right || b.Top >= a.Bottom || a.Top >= b.Bottom;
+    EXPECT_TRUE(disjoints) << a.Left << "," << a.Top << "," << a.Right << "," << a.Bottom << " / " << b.Left << ","
+                           << b.Top << "," << b.Right << "," << b.Bottom;
+  }
+  EXPECT_GT(gris, 0);
+  // The closed afternoon still counts the class's free teachers: only its own marks take it.
+  EXPECT_GT(std::ranges::count(TextesPage(1), "(1)"), 0);
+}
+
 TEST_F(ImprimableIndisponibiliteEcole, TheLegendOfTheBracketsAndTheFooterTakeTheirLines) {
   const std::uint32_t classe = ecole.Classes[0];
   Cours(rouge, {ecole.Professeurs[0]}, {{GenreClasse, classe}});
