@@ -50,11 +50,7 @@ TFicheImpressionIndisponibilite::TFicheImpressionIndisponibilite(const TEnvironn
     : TBVSkinFormImpression(parent), environnement_(environnement) {
   Proprietes = environnement_.Sac;
   rapport_ = CreerPossede<TRapportGrilleEmploi>(*environnement_.Contexte);
-  cibles_ = std::make_unique<TListeCibleRapport>();
-  if (environnement_.Services != nullptr) {
-    cibles_->SetCible(environnement_.Services->CreerCibleImprimante(*rapport_), CibleGrilleImprimante);
-    cibles_->SetCible(environnement_.Services->CreerCiblePDF(*rapport_), CibleGrillePDF);
-  }
+  cibles_ = CreerCiblesFicheGrille(*rapport_, environnement_.Services);
   modele_ = std::make_unique<TModeleImpressionIndisponibilite>(environnement_.Base, *rapport_, *cibles_,
                                                                environnement_.Genre, environnement_.AvecSousRessources,
                                                                environnement_.Sources, environnement_.Reglages);
@@ -206,17 +202,8 @@ void TFicheImpressionIndisponibilite::Construire() {
   FramePresentation->setGeometry(4, 4, 528, 440);
 
   // ---- Buttons
-  ButtonFermer = new TBVbsSkinButton(this);
-  ButtonFermer->SetCaption(traduitIndispo("FicImpressionEmploiFermer"));
-  ButtonFermer->setGeometry(4, 586, 100, 25);
-  ButtonFermer->OnClick = [this](QWidget*) { close(); };
-  ButtonApercu = new TBVbsSkinButton(this);
-  ButtonApercu->SetCaption(traduitIndispo("FicImpressionEmploiApercuAvantImpression"));
-  ButtonApercu->setGeometry(552, 586, 100, 25);
-  ButtonApercu->OnClick = [this](QWidget*) { ApercuOuImprimer(true); };
-  ButtonImprimer = new TBVbsSkinButton(this);
-  ButtonImprimer->setGeometry(660, 586, 100, 25);
-  ButtonImprimer->OnClick = [this](QWidget*) { ApercuOuImprimer(false); };
+  const TBoutonsFicheGrille boutons = CreerBoutonsFicheGrille(*this, 586, [this](bool apercu) { ApercuOuImprimer(apercu); });
+  ButtonFermer = boutons.Fermer, ButtonApercu = boutons.Apercu, ButtonImprimer = boutons.Imprimer;
 }
 
 void TFicheImpressionIndisponibilite::showEvent(QShowEvent* e) {
@@ -285,21 +272,8 @@ void TFicheImpressionIndisponibilite::Initialiser() {
 
 void TFicheImpressionIndisponibilite::MontrerCible() {
   if (!pret_) return;
-  const bool pdf = FrameCible->Modele.Cible == CibleGrillePDF;
-  modele_->Etat.Cible = FrameCible->Modele.Cible;
-  if (TCibleRapport* c = cibles_->GetCible(modele_->Etat.Cible)) rapport_->SetCible(c, modele_->Etat.Cible);
-  FramePage->AppliquerMargesCible();
-  ButtonImprimer->SetCaption(traduitIndispo(pdf ? "VclQrImprimanteGenererUnPdf" : "FicImpressionEmploiImprimer"));
-  bool portrait = false;
-  const bool imposee = FrameCible->Modele.OrientationImposee(portrait);
-  if (FrameDisposition->RadioButtonPortrait != nullptr) {
-    FrameDisposition->RadioButtonPortrait->setEnabled(!imposee);
-    FrameDisposition->RadioButtonPaysage->setEnabled(!imposee);
-    if (imposee) {
-      FrameDisposition->Modele.ChoisirOrientation(!portrait);
-      FrameDisposition->Montrer();
-    }
-  }
+  modele_->Etat.Cible =
+      AppliquerCibleFicheGrille(*FrameCible, *FramePage, *FrameDisposition, *cibles_, *rapport_, *ButtonImprimer);
   MontrerDisposition();
   MontrerApercu();
 }
@@ -379,18 +353,8 @@ void EnregistrerFicheImpressionIndisponibilite(TFabriqueFichePlanning fabrique) 
     return;
   }
   EnregistrerClasseFiche(classe, [fabrique]() -> QWidget* {
-    TEnvironnementFichePlanning e;
-    e.Base = fabrique.Base ? fabrique.Base() : nullptr;
-    e.Contexte = fabrique.Contexte;
-    e.Sources = fabrique.Sources ? fabrique.Sources() : nullptr;
-    e.Genre = fabrique.Genre ? fabrique.Genre() : TModeleImpressionIndisponibilite::AffichageProfesseurs;
-    e.Periode = TGlobalesAffichage::GetPeriode(e.Base);
-    e.AvecSousRessources = TGlobalesAffichage::GetAvecSousRessources(e.Base);
-    if (e.Base != nullptr && e.Base->Contexte() != nullptr) e.Reglages = ReglagesGrilleEcole(*e.Base->Contexte());
-    auto services = std::make_unique<TServicesRapportListeZOK>(
-        fabrique.Imprimante != nullptr ? *fabrique.Imprimante : ImprimanteZoK(), nullptr,
-        fabrique.Preferences ? fabrique.Preferences() : TPreferencesImpression{});
-    e.Services = services.get();
+    std::unique_ptr<TServicesRapportListeZOK> services;
+    TEnvironnementFichePlanning e = EnvironnementFicheGrille(fabrique, services);
     auto* fiche = new TFicheImpressionIndisponibilite(e);
     services->Proprietaire = fiche;
     fiche->ServicesPropres = std::move(services);

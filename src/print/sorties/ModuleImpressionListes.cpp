@@ -113,14 +113,18 @@ void milArreter() {
 
 // The planning print dialog, made by class name for the print definitions; the lists of the
 // open displays are not given yet, so it refuses to open with the no-data message.
-void mipDemarrer() {
+// What the grid print dialogs are made with: the print context, the current base, the print
+// preferences and the current display's genre.
+TFabriqueFichePlanning milFabriqueGrille() {
   TFabriqueFichePlanning f;
   f.Contexte = milContexte().get();
   f.Base = [] { return milBase(); };
   f.Preferences = &milPreferences;
   f.Genre = [] { return GenreAffichageCourant(); };
-  EnregistrerFicheImpressionPlanning(std::move(f));
+  return f;
 }
+
+void mipDemarrer() { EnregistrerFicheImpressionPlanning(milFabriqueGrille()); }
 
 void mipArreter() { EnregistrerFicheImpressionPlanning({}); }
 
@@ -139,14 +143,7 @@ void mippArreter() { EnregistrerFicheImpressionPlanningPole({}); }
 // The unavailability and occupation print dialog, opened for the lists of teachers, groups,
 // classes and rooms; the lists of the open displays are not given yet, so it refuses to open
 // with the no-data message.
-void miiDemarrer() {
-  TFabriqueFichePlanning f;
-  f.Contexte = milContexte().get();
-  f.Base = [] { return milBase(); };
-  f.Preferences = &milPreferences;
-  f.Genre = [] { return GenreAffichageCourant(); };
-  EnregistrerFicheImpressionIndisponibilite(std::move(f));
-}
+void miiDemarrer() { EnregistrerFicheImpressionIndisponibilite(milFabriqueGrille()); }
 
 void miiArreter() { EnregistrerFicheImpressionIndisponibilite({}); }
 

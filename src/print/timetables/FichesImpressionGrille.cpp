@@ -1,5 +1,6 @@
 #include "print/timetables/FichesImpressionGrille.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -75,6 +76,13 @@ void EcrireFicheGrille(TProprietes& sac, TRapport& rapport, TListeCibleRapport& 
   sac.EchangerEntier("CibleCourante", cible, seEcrire);
   sac.EchangerEntier("NumeroOngletFiche", onglet, seEcrire);
   if (avecChoixDonnees) sac.EchangerEntier("ChoixDonnees", choix, seEcrire);
+}
+
+void PageApercuFicheGrille(const TRapport& rapport, bool& paysage, double& largeur, double& hauteur) {
+  paysage = rapport.Options().Orientation != 0;
+  const double x = rapport.TaillePapierX / 10.0, y = rapport.TaillePapierY / 10.0;
+  largeur = paysage ? std::max(x, y) : std::min(x, y);
+  hauteur = paysage ? std::min(x, y) : std::max(x, y);
 }
 
 bool LancerRapportGrille(TRapport& rapport, TListeCibleRapport& cibles, std::uint8_t cible, bool apercu,

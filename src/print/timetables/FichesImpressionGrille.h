@@ -31,6 +31,10 @@ bool LireFicheGrille(TProprietes& sac, TRapport& rapport, TImprimable& imprimabl
 void EcrireFicheGrille(TProprietes& sac, TRapport& rapport, TListeCibleRapport& cibles, const TEtatFicheGrille& etat,
                        bool avecChoixDonnees);
 
+// The sheet of the report's paper in millimetres for the page preview: the longer side across in
+// landscape, down in portrait.
+void PageApercuFicheGrille(const TRapport& rapport, bool& paysage, double& largeur, double& hauteur);
+
 // The preview (apercu) or the print of the report on its target `cible` under a wait box:
 // whether the dialog closes (printed, from the preview or directly). `preparer` runs what it is
 // given between the run's values and the user's (set before, put back after, whatever ends

@@ -197,10 +197,7 @@ TEtatsFicheIndisponibilite TModeleImpressionIndisponibilite::Etats() const {
 TApercuFicheIndisponibilite TModeleImpressionIndisponibilite::ValeursApercu() const {
   const TOptionsImprimableIndisponibilites& o = Options();
   TApercuFicheIndisponibilite a;
-  a.Paysage = Rapport.Options().Orientation != 0;
-  const double x = Rapport.TaillePapierX / 10.0, y = Rapport.TaillePapierY / 10.0;
-  a.LargeurPage = a.Paysage ? std::max(x, y) : std::min(x, y);
-  a.HauteurPage = a.Paysage ? std::min(x, y) : std::max(x, y);
+  PageApercuFicheGrille(Rapport, a.Paysage, a.LargeurPage, a.HauteurPage);
   // The open days from the first day printed to the last.
   const std::vector<std::uint32_t>& jours = o.RenduGrille->JoursUtiles;
   if (!jours.empty() && base_ != nullptr) {

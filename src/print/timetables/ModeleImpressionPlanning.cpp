@@ -236,10 +236,7 @@ void TModeleImpressionPlanning::ActualiserRenvois() {
 TApercuFichePlanning TModeleImpressionPlanning::ValeursApercu() const {
   const TOptionsImprimablePlanning& o = Options();
   TApercuFichePlanning a;
-  a.Paysage = Rapport.Options().Orientation != 0;
-  const double x = Rapport.TaillePapierX / 10.0, y = Rapport.TaillePapierY / 10.0;
-  a.LargeurPage = a.Paysage ? std::max(x, y) : std::min(x, y);
-  a.HauteurPage = a.Paysage ? std::min(x, y) : std::max(x, y);
+  PageApercuFicheGrille(Rapport, a.Paysage, a.LargeurPage, a.HauteurPage);
   a.NombreRessources = o.NbTranchesParGrille;
   for (std::int32_t i = 0; i < std::min(o.NbTranchesParGrille, 26); ++i)
     a.LibellesTranches.emplace_back(1, static_cast<char>('a' + i));

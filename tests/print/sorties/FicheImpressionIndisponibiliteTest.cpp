@@ -41,37 +41,20 @@ struct SourcesFicheIndispo : ISourcesRessourcesImp {
   bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
 };
 
-class FicheImpressionIndisponibiliteForme : public KitTest {
+class FicheImpressionIndisponibiliteForme : public essai::TFicheGrilleEssai {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "fiche-indisponibilite.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(24, 2, 3, 2, 2), ecole)) << ecole.Erreur;
-    impression.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
-    sac = CreerPossede<TProprietes>();
-  }
+  void SetUp() override { OuvrirEcole("fiche-indisponibilite.ZOK", essai::DescriptionEcoleSimple(24, 2, 3, 2, 2)); }
   TEnvironnementFichePlanning Environnement(std::uint8_t genre) {
     sources.Entrees.clear();
     if (genre == TModeleImpressionIndisponibilite::AffichageClasses)
       for (std::uint32_t c : ecole.Classes) sources.Entrees.push_back({c, GenreImpClasse, 0});
     else
       for (std::uint32_t p : ecole.Professeurs) sources.Entrees.push_back({p, GenreImpProfesseur, 0});
-    TEnvironnementFichePlanning e;
-    e.Base = base, e.Contexte = &impression, e.Sources = &sources, e.Services = &services, e.Sac = sac.get();
-    e.Genre = genre;
-    e.Reglages = ReglagesGrilleEcole(contexte);
-    return e;
+    return EnvironnementEssai(genre, sources, services);
   }
 
-  TReglagesTemporaires reglages;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  TContexteImpression impression;
   SourcesFicheIndispo sources;
   essai::ServicesFicheGrille services{"brevanor-fiche-indisponibilite-", "occupations.pdf"};
-  TPossede<TProprietes> sac;
-  std::vector<std::string> messages;
 };
 
 }  // namespace

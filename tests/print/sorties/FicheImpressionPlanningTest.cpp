@@ -60,33 +60,18 @@ struct PolesFichePlanning : IPolesImpression {
   }
 };
 
-class FicheImpressionPlanningForme : public KitTest {
+class FicheImpressionPlanningForme : public essai::TFicheGrilleEssai {
  protected:
   void SetUp() override {
-    KitTest::SetUp();
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "fiche-planning.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 2, 3, 2, 2), ecole)) << ecole.Erreur;
-    impression.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+    OuvrirEcole("fiche-planning.ZOK", essai::DescriptionEcoleSimple(0, 2, 3, 2, 2));
     sources.Professeurs = ecole.Professeurs;
-    sac = CreerPossede<TProprietes>();
   }
   TEnvironnementFichePlanning Environnement(std::uint8_t genre = AffichagePlanningProfesseurs) {
-    TEnvironnementFichePlanning e;
-    e.Base = base, e.Contexte = &impression, e.Sources = &sources, e.Services = &services, e.Sac = sac.get();
-    e.Genre = genre;
-    e.Reglages = ReglagesGrilleEcole(contexte);
-    return e;
+    return EnvironnementEssai(genre, sources, services);
   }
 
-  TReglagesTemporaires reglages;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  TContexteImpression impression;
   SourcesFichePlanning sources;
   essai::ServicesFicheGrille services{"brevanor-fiche-planning-", "planning.pdf"};
-  TPossede<TProprietes> sac;
-  std::vector<std::string> messages;
 };
 
 }  // namespace

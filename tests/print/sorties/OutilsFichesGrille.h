@@ -12,6 +12,12 @@
 #include <vector>
 
 #include "OutilsBlocsPDF.h"
+#include "common/ReglagesTemporaires.h"
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "print/framework/ImpressionContexte.h"
+#include "print/sorties/FicheImpressionPlanning.h"
+#include "ui/kit/Commun.h"
 #include "OutilsPDF.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/RapportListe.h"
@@ -77,5 +83,35 @@ inline int EncreCase(const QImage& image, const QWidget& c, const QWidget& fenet
       if (qGray(image.pixel(x, y)) < 170) ++n;
   return n;
 }
+
+// A school built through the orders on a test base, the print context whose messages the test
+// keeps, and the dialogs' property bag.
+class TFicheGrilleEssai : public KitTest {
+ protected:
+  void OuvrirEcole(const char* fichier, const TDescriptionEcole& d) {
+    KitTest::SetUp();
+    base = OuvrirBaseProduitEssai(contexte, reglages.Dossier() / fichier);
+    ASSERT_TRUE(ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+    impression.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+    sac = CreerPossede<TProprietes>();
+  }
+  // A dialog's environment on the display of that genre.
+  TEnvironnementFichePlanning EnvironnementEssai(std::uint8_t genre, ISourcesRessourcesImp& sources,
+                                                 IServicesRapportListe& services) {
+    TEnvironnementFichePlanning e;
+    e.Base = base, e.Contexte = &impression, e.Sources = &sources, e.Services = &services, e.Sac = sac.get();
+    e.Genre = genre;
+    e.Reglages = ReglagesGrilleEcole(contexte);
+    return e;
+  }
+
+  TReglagesTemporaires reglages;
+  TContexteApplication contexte{&CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  TEcoleConstruite ecole;
+  TContexteImpression impression;
+  TPossede<TProprietes> sac;
+  std::vector<std::string> messages;
+};
 
 }  // namespace brevanor::essai
