@@ -16,12 +16,6 @@ namespace brevanor {
 
 namespace {
 
-std::string fichesTraduit(std::string_view cle) {
-  std::string t;
-  TraduireCle(cle, t);
-  return t;
-}
-
 void fichesLireBorne(TProprietes& sac, std::string_view cle, std::int32_t minimum, std::int32_t maximum,
                      const std::function<void(std::int32_t)>& poser) {
   if (!sac.Existe(cle)) return;
@@ -91,8 +85,8 @@ bool LancerRapportGrille(TRapport& rapport, TListeCibleRapport& cibles, std::uin
   if (TCibleRapport* c = cibles.GetCible(cible)) rapport.SetCible(c, cible);
   if (rapport.GetCible() == nullptr) return false;
   const std::string texte =
-      fichesTraduit(apercu ? "ImpressionMecanismeTxtCibleApercu" : "ImpressionMecanismeTxtCibleImpression") + " " +
-      fichesTraduit("ImpressionMecanismeEnCours");
+      TraduireOuCle(apercu ? "ImpressionMecanismeTxtCibleApercu" : "ImpressionMecanismeTxtCibleImpression") + " " +
+      TraduireOuCle("ImpressionMecanismeEnCours");
   // The wait box is closed and the report let go of it whatever ends the run.
   struct TPatience {
     TRapport& Rapport;
