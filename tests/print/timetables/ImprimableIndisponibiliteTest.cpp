@@ -63,6 +63,7 @@ class ImprimableIndisponibiliteEcole : public essai::TEcoleBlocsEssai {
     Description.GroupesDeSalles = 1;
     Description.SallesParGroupe = 3;
     Description.Salles = 4;  // the last one outside the group
+    Description.Classes = 3;  // the last one without course
   }
   TImprimableIndisponibilite* Imprimable(std::vector<std::pair<std::uint32_t, std::uint8_t>> ressources,
                                          std::uint8_t genreImp) {
@@ -146,6 +147,12 @@ TEST_F(ImprimableIndisponibiliteEcole, AClassYearGridShowsItsCoursesByFortnightA
   EXPECT_EQ(Textes(*i, g, 0), (TTextesParties{"", "", ""}));
   EXPECT_EQ(Textes(*i, g, 6), (TTextesParties{"", "", ""}));
   EXPECT_EQ(Textes(*i, g, 7), (TTextesParties{"(2)", "", ""}));
+  // A class without a teaching team gets no bracket.
+  TImprimableIndisponibilite* seule = Imprimable({{ecole.Classes[2], ClasseImp}}, ClasseImp);
+  seule->GetOptionsIndisponibilites().AvecProfesseursLibres = true;
+  ASSERT_EQ(seule->Sources->Debuter(seule->GetOptionsIndisponibilites()), 1);
+  g = Lire(*seule);
+  for (std::uint32_t pas : {0u, 4u, 6u}) EXPECT_EQ(Textes(*seule, g, pas), (TTextesParties{"", "", ""})) << pas;
   // The same marks on a teacher print show no bracket.
   TImprimableIndisponibilite* j = Imprimable({{p0, ProfesseurImp}}, ProfesseurImp);
   j->GetOptionsIndisponibilites().RenduGrille->Disponibilites = MarqueOccupationGrille;
