@@ -601,12 +601,14 @@ void TFrameImpGrilleContenu::Montrer() {
   int y = 20;
   for (const auto& [c, bit] : marques) {
     c->SetCoche(Modele.Marque(bit));
-    const bool visible = c != CheckBoxOccupation || Modele.OccupationVisible;
+    const bool priorite = c == CBPriorite1 || c == CBPriorite2;
+    const bool visible = c == CheckBoxOccupation ? Modele.OccupationVisible : !priorite || PrioritesVisibles;
     c->setVisible(visible);
     if (!visible) continue;
     c->move(8, y);
     y += 21;
   }
+  if (!PrioritesVisibles) CBPrioriteLegende->hide();
   CBPrioriteLegende->move(8, y);
   CBPrioriteLegende->SetCoche(Modele.Legende());
   CBPrioriteLegende->setEnabled(Modele.LegendeActive);

@@ -171,6 +171,8 @@ class TFrameImpGrilleContenu : public TBVSkinFrame {
   void SetLibelleOccupation(const std::string& texte);
   void Montrer();
 
+  // The replacement priorities' boxes and their legend shown (a host without them clears it).
+  bool PrioritesVisibles = true;
   TBVSkinGroupBox* GroupeMarques = nullptr;
   TBVSkinCheckBox *CheckBoxIndispo = nullptr, *CheckBoxVoeux = nullptr, *CheckBoxIndispoSouple = nullptr,
                   *CheckBoxOccupation = nullptr, *CBPriorite1 = nullptr, *CBPriorite2 = nullptr,

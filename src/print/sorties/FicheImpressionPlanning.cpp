@@ -77,11 +77,7 @@ TFicheImpressionPlanning::TFicheImpressionPlanning(const TEnvironnementFichePlan
   else
     (void)brevanor::Creer<TImprimablePlanning>(*rapport_, CreerPossede<TJoursGrilles>(environnement_.Base, d.GenrePlanning),
                                                environnement_.Reglages);
-  cibles_ = std::make_unique<TListeCibleRapport>();
-  if (environnement_.Services != nullptr) {
-    cibles_->SetCible(environnement_.Services->CreerCibleImprimante(*rapport_), CibleGrilleImprimante);
-    cibles_->SetCible(environnement_.Services->CreerCiblePDF(*rapport_), CibleGrillePDF);
-  }
+  cibles_ = CreerCiblesFicheGrille(*rapport_, environnement_.Services);
   if (EstPole())
     modele_ = std::make_unique<TModeleImpressionPlanningPole>(*rapport_, *cibles_, environnement_.Base,
                                                               *environnement_.Poles, environnement_.Pole,
@@ -295,17 +291,8 @@ void TFicheImpressionPlanning::Construire() {
   LabelInfoNbLignesSousGrille = TexteCadreImpression(GroupBoxRenvois, {}, 136, 40, 200);
 
   // ---- Buttons
-  ButtonFermer = new TBVbsSkinButton(this);
-  ButtonFermer->SetCaption(traduitPlanning("FicImpressionEmploiFermer"));
-  ButtonFermer->setGeometry(4, 600, 100, 25);
-  ButtonFermer->OnClick = [this](QWidget*) { close(); };
-  ButtonApercu = new TBVbsSkinButton(this);
-  ButtonApercu->SetCaption(traduitPlanning("FicImpressionEmploiApercuAvantImpression"));
-  ButtonApercu->setGeometry(552, 600, 100, 25);
-  ButtonApercu->OnClick = [this](QWidget*) { ApercuOuImprimer(true); };
-  ButtonImprimer = new TBVbsSkinButton(this);
-  ButtonImprimer->setGeometry(660, 600, 100, 25);
-  ButtonImprimer->OnClick = [this](QWidget*) { ApercuOuImprimer(false); };
+  const TBoutonsFicheGrille boutons = CreerBoutonsFicheGrille(*this, 600, [this](bool apercu) { ApercuOuImprimer(apercu); });
+  ButtonFermer = boutons.Fermer, ButtonApercu = boutons.Apercu, ButtonImprimer = boutons.Imprimer;
 }
 
 void TFicheImpressionPlanning::showEvent(QShowEvent* e) {
@@ -415,21 +402,7 @@ void TFicheImpressionPlanning::LireFiltreCours() {
 
 void TFicheImpressionPlanning::MontrerCible() {
   if (!pret_) return;
-  const bool pdf = FrameCible->Modele.Cible == CibleGrillePDF;
-  modele_->Cible = FrameCible->Modele.Cible;
-  if (TCibleRapport* c = cibles_->GetCible(modele_->Cible)) rapport_->SetCible(c, modele_->Cible);
-  ButtonImprimer->SetCaption(traduitPlanning(pdf ? "VclQrImprimanteGenererUnPdf" : "FicImpressionEmploiImprimer"));
-  FramePage->AppliquerMargesCible();
-  bool portrait = false;
-  const bool imposee = FrameCible->Modele.OrientationImposee(portrait);
-  if (FrameDisposition->RadioButtonPortrait != nullptr) {
-    FrameDisposition->RadioButtonPortrait->setEnabled(!imposee);
-    FrameDisposition->RadioButtonPaysage->setEnabled(!imposee);
-    if (imposee) {
-      FrameDisposition->Modele.ChoisirOrientation(!portrait);
-      FrameDisposition->Montrer();
-    }
-  }
+  modele_->Cible = AppliquerCibleFicheGrille(*FrameCible, *FramePage, *FrameDisposition, *cibles_, *rapport_, *ButtonImprimer);
   MontrerApercu();
 }
 
@@ -561,24 +534,14 @@ void enregistrerFichePlanning(const char* classe, TFabriqueFichePlanning fabriqu
     return;
   }
   EnregistrerClasseFiche(classe, [fabrique, pole]() -> QWidget* {
-    TEnvironnementFichePlanning e;
-    e.Base = fabrique.Base ? fabrique.Base() : nullptr;
-    e.Contexte = fabrique.Contexte;
-    e.Sources = fabrique.Sources ? fabrique.Sources() : nullptr;
-    e.Genre = fabrique.Genre ? fabrique.Genre() : AffichagePlanningProfesseurs;
-    e.Semaines = TGlobalesAffichage::GetSemaines(e.Base);
-    e.Periode = TGlobalesAffichage::GetPeriode(e.Base);
-    e.AvecSousRessources = TGlobalesAffichage::GetAvecSousRessources(e.Base);
+    std::unique_ptr<TServicesRapportListeZOK> services;
+    TEnvironnementFichePlanning e = EnvironnementFicheGrille(fabrique, services);
     if (pole) {
       static TPolesAbsents absents;
       e.Poles = fabrique.Poles ? fabrique.Poles() : nullptr;
       if (e.Poles == nullptr) e.Poles = &absents;
       e.Pole = fabrique.PoleCourant ? fabrique.PoleCourant() : 0;
     }
-    if (e.Base != nullptr && e.Base->Contexte() != nullptr) e.Reglages = ReglagesGrilleEcole(*e.Base->Contexte());
-    auto services = std::make_unique<TServicesRapportListeZOK>(
-        fabrique.Imprimante != nullptr ? *fabrique.Imprimante : ImprimanteZoK(), nullptr, fabrique.Preferences ? fabrique.Preferences() : TPreferencesImpression{});
-    e.Services = services.get();
     TFicheImpressionPlanning* fiche =
         pole ? new TFicheImpressionPlanningPoleDisciplinaire(e) : new TFicheImpressionPlanning(e);
     services->Proprietaire = fiche;
@@ -588,6 +551,70 @@ void enregistrerFichePlanning(const char* classe, TFabriqueFichePlanning fabriqu
 }
 
 }  // namespace
+
+std::unique_ptr<TListeCibleRapport> CreerCiblesFicheGrille(TRapport& rapport, IServicesRapportListe* services) {
+  auto cibles = std::make_unique<TListeCibleRapport>();
+  if (services != nullptr) {
+    cibles->SetCible(services->CreerCibleImprimante(rapport), CibleGrilleImprimante);
+    cibles->SetCible(services->CreerCiblePDF(rapport), CibleGrillePDF);
+  }
+  return cibles;
+}
+
+std::uint8_t AppliquerCibleFicheGrille(TFrameImpGrilleCible& cible, TFrameImpGrillePage& page,
+                                       TFrameImpGrilleDisposition& disposition, TListeCibleRapport& cibles,
+                                       TRapport& rapport, TBVbsSkinButton& imprimer) {
+  const std::uint8_t numero = cible.Modele.Cible;
+  if (TCibleRapport* c = cibles.GetCible(numero)) rapport.SetCible(c, numero);
+  imprimer.SetCaption(
+      traduitPlanning(numero == CibleGrillePDF ? "VclQrImprimanteGenererUnPdf" : "FicImpressionEmploiImprimer"));
+  page.AppliquerMargesCible();
+  bool portrait = false;
+  const bool imposee = cible.Modele.OrientationImposee(portrait);
+  if (disposition.RadioButtonPortrait != nullptr) {
+    disposition.RadioButtonPortrait->setEnabled(!imposee);
+    disposition.RadioButtonPaysage->setEnabled(!imposee);
+    if (imposee) {
+      disposition.Modele.ChoisirOrientation(!portrait);
+      disposition.Montrer();
+    }
+  }
+  return numero;
+}
+
+TBoutonsFicheGrille CreerBoutonsFicheGrille(QWidget& fiche, int y, std::function<void(bool)> lancer) {
+  TBoutonsFicheGrille b;
+  b.Fermer = new TBVbsSkinButton(&fiche);
+  b.Fermer->SetCaption(traduitPlanning("FicImpressionEmploiFermer"));
+  b.Fermer->setGeometry(4, y, 100, 25);
+  b.Fermer->OnClick = [&fiche](QWidget*) { fiche.close(); };
+  b.Apercu = new TBVbsSkinButton(&fiche);
+  b.Apercu->SetCaption(traduitPlanning("FicImpressionEmploiApercuAvantImpression"));
+  b.Apercu->setGeometry(552, y, 100, 25);
+  b.Apercu->OnClick = [lancer](QWidget*) { lancer(true); };
+  b.Imprimer = new TBVbsSkinButton(&fiche);
+  b.Imprimer->setGeometry(660, y, 100, 25);
+  b.Imprimer->OnClick = [lancer](QWidget*) { lancer(false); };
+  return b;
+}
+
+TEnvironnementFichePlanning EnvironnementFicheGrille(const TFabriqueFichePlanning& fabrique,
+                                                     std::unique_ptr<TServicesRapportListeZOK>& services) {
+  TEnvironnementFichePlanning e;
+  e.Base = fabrique.Base ? fabrique.Base() : nullptr;
+  e.Contexte = fabrique.Contexte;
+  e.Sources = fabrique.Sources ? fabrique.Sources() : nullptr;
+  e.Genre = fabrique.Genre ? fabrique.Genre() : AffichagePlanningProfesseurs;
+  e.Semaines = TGlobalesAffichage::GetSemaines(e.Base);
+  e.Periode = TGlobalesAffichage::GetPeriode(e.Base);
+  e.AvecSousRessources = TGlobalesAffichage::GetAvecSousRessources(e.Base);
+  if (e.Base != nullptr && e.Base->Contexte() != nullptr) e.Reglages = ReglagesGrilleEcole(*e.Base->Contexte());
+  services = std::make_unique<TServicesRapportListeZOK>(
+      fabrique.Imprimante != nullptr ? *fabrique.Imprimante : ImprimanteZoK(), nullptr,
+      fabrique.Preferences ? fabrique.Preferences() : TPreferencesImpression{});
+  e.Services = services.get();
+  return e;
+}
 
 void EnregistrerFicheImpressionPlanning(TFabriqueFichePlanning fabrique) {
   enregistrerFichePlanning("TFicheImpressionPlanning", std::move(fabrique), false);

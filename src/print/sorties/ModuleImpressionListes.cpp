@@ -8,6 +8,7 @@
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/ListeProfesseursImp.h"
 #include "print/sorties/FicheImpRessourceListe.h"
+#include "print/sorties/FicheImpressionIndisponibilite.h"
 #include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/FicheImpressionPlanningParSemaineForme.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
@@ -111,16 +112,20 @@ void milArreter() {
   milContexte().reset();
 }
 
-// The planning print dialog, made by class name for the print definitions; the lists of the
-// open displays are not given yet, so it refuses to open with the no-data message.
-void mipDemarrer() {
+// What the grid print dialogs are made with: the print context, the current base, the print
+// preferences and the current display's genre.
+TFabriqueFichePlanning milFabriqueGrille() {
   TFabriqueFichePlanning f;
   f.Contexte = milContexte().get();
   f.Base = [] { return milBase(); };
   f.Preferences = &milPreferences;
   f.Genre = [] { return GenreAffichageCourant(); };
-  EnregistrerFicheImpressionPlanning(std::move(f));
+  return f;
 }
+
+// The planning print dialog, made by class name for the print definitions; the lists of the
+// open displays are not given yet, so it refuses to open with the no-data message.
+void mipDemarrer() { EnregistrerFicheImpressionPlanning(milFabriqueGrille()); }
 
 void mipArreter() { EnregistrerFicheImpressionPlanning({}); }
 
@@ -139,21 +144,22 @@ void mippArreter() { EnregistrerFicheImpressionPlanningPole({}); }
 // The planning-by-week dialog of the current display's teachers, classes or rooms; the lists of
 // the open displays are not given yet, so it refuses to open with the no-data message, and
 // without the mail subsystem it offers no e-mail target.
-void mipsDemarrer() {
-  TFabriqueFichePlanning f;
-  f.Contexte = milContexte().get();
-  f.Base = [] { return milBase(); };
-  f.Preferences = &milPreferences;
-  f.Genre = [] { return GenreAffichageCourant(); };
-  EnregistrerFicheImpressionPlanningParSemaine(std::move(f));
-}
+void mipsDemarrer() { EnregistrerFicheImpressionPlanningParSemaine(milFabriqueGrille()); }
 
 void mipsArreter() { EnregistrerFicheImpressionPlanningParSemaine({}); }
+
+// The unavailability and occupation print dialog, opened for the lists of teachers, groups,
+// classes and rooms; the lists of the open displays are not given yet, so it refuses to open
+// with the no-data message.
+void miiDemarrer() { EnregistrerFicheImpressionIndisponibilite(milFabriqueGrille()); }
+
+void miiArreter() { EnregistrerFicheImpressionIndisponibilite({}); }
 
 constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
                                            {"FicImpressionPlanning", &mipDemarrer, &mipArreter},
                                            {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter},
-                                           {"FicImpressionPlanningParSemaine", &mipsDemarrer, &mipsArreter}};
+                                           {"FicImpressionPlanningParSemaine", &mipsDemarrer, &mipsArreter},
+                                           {"FicImpressionIndisponibilite", &miiDemarrer, &miiArreter}};
 
 }  // namespace
 

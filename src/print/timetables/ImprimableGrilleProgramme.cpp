@@ -173,11 +173,12 @@ std::int32_t TImprimableGrilleZOK::PasHachures(std::int32_t cote) const {
   return std::max(cote, 1);
 }
 
-void TImprimableGrilleZOK::Hachurer(TCanevasImp& c, const TRect& r, std::int32_t pas, std::int32_t phase) {
+void TImprimableGrilleZOK::Hachurer(TCanevasImp& c, const TRect& r, std::int32_t pas, std::int32_t phase,
+                                    TColor couleur, std::int32_t epaisseur) {
   if (r.Vide() || pas <= 0) return;
   // The canvas's diagonal hatch from the cell's corner, its lines on x + y = phase + k x pitch.
   const std::int32_t decalage = ((phase - r.Left - r.Top) % pas + pas) % pas;
-  TDessinImp::Hachurer(c, r, decalage, 1, grilleNoir, pas);
+  TDessinImp::Hachurer(c, r, decalage, std::max(epaisseur, 1), couleur, pas);
 }
 
 void TImprimableGrilleZOK::DessinerDisponibilites(bool pasEnLignes, std::uint8_t phase, TMatriceDisponibilites& m,

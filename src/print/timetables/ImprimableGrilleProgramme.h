@@ -119,10 +119,11 @@ class TImprimableGrilleZOK : public TImprimableGrille {
   // The hatching pitch of cells of that larger side: the first of side / 8, side / 7, ... of
   // at least 0.4 cm, else the side.
   std::int32_t PasHachures(std::int32_t cote) const;
-  // The canvas's diagonal hatch in black over the cell, phased from the block's coordinates
-  // (phase: the block's left + top): its lines on x + y = phase + k x pitch, so that
-  // neighbouring cells join.
-  static void Hachurer(TCanevasImp& c, const TRect& cellule, std::int32_t pas, std::int32_t phase = 0);
+  // The canvas's diagonal hatch over the cell (black lines one pixel wide unless told),
+  // phased from the block's coordinates (phase: the block's left + top): its lines on
+  // x + y = phase + k x pitch, so that neighbouring cells join.
+  static void Hachurer(TCanevasImp& c, const TRect& cellule, std::int32_t pas, std::int32_t phase = 0,
+                       TColor couleur = 0, std::int32_t epaisseur = 1);
 
  private:
   std::string titrePage_;

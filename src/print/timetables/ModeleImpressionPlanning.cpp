@@ -14,6 +14,7 @@
 #include "print/timetables/CadreContenuGrille.h"
 #include "print/timetables/CadresImpressionGrille.h"
 #include "print/timetables/CadreDispositionGrille.h"
+#include "print/timetables/FichesImpressionGrille.h"
 #include "print/timetables/ImprimablePlanning.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "ui/kit/models/Proprietes.h"
@@ -33,15 +34,6 @@ std::string traduit(std::string_view cle) {
   std::string t;
   TraduireCle(cle, t);
   return t;
-}
-
-// A saved value read on its own when present, kept only within its bounds.
-void lireBorne(TProprietes& sac, std::string_view cle, std::int32_t minimum, std::int32_t maximum,
-               const std::function<void(std::int32_t)>& poser) {
-  if (!sac.Existe(cle)) return;
-  std::int32_t v = minimum - 1;
-  sac.EchangerEntier(cle, v, seLire);
-  if (v >= minimum && v <= maximum) poser(v);
 }
 
 }  // namespace
@@ -185,46 +177,14 @@ void TModeleImpressionPlanning::Preparer() {
 }
 
 void TModeleImpressionPlanning::Lire(TProprietes& sac) {
-  // Nothing stored yet: the defaults stand. Each part is read on its own: a node that is
-  // missing or is not a bag, or a value of another kind, leaves that part as it was and the
-  // others are read.
-  const auto noeud = [](TProprietes& dans, std::string_view cle) -> TProprietes* {
-    TypeValeurProp v;
-    return dans.Trouver(cle, v) && v.Genre() == tvProprietes ? v.Proprietes() : nullptr;
-  };
-  const auto part = [](const std::function<void()>& lire) {
-    try {
-      lire();
-    } catch (const EExceptionPropriete&) {
-    }
-  };
-  part([&] {
-    if (TProprietes* r = noeud(sac, "OptionsRapport")) Rapport.Options().LireProprietes(*r);
-  });
-  part([&] {
-    if (TProprietes* i = noeud(sac, "Imprimable1"); i != nullptr && noeud(*i, "OptionsImprimable") != nullptr)
-      Imprimable().LireOptions(*i);
-  });
-  part([&] { Cibles.LireOptions(sac); });
-  part([&] {
-    lireBorne(sac, "CibleCourante", 1, 3, [this](std::int32_t v) {
-      if (v == CibleGrilleImprimante || v == CibleGrillePDF) Cible = static_cast<std::uint8_t>(v);
-    });
-  });
-  part([&] { lireBorne(sac, "NumeroOngletFiche", 0, 3, [this](std::int32_t v) { NumeroOnglet = v; }); });
-  if (Variante.ChoixDonnees) part([&] {
-    lireBorne(sac, "ChoixDonnees", 0, 2, [this](std::int32_t v) { ChoixDonnees = static_cast<std::uint8_t>(v); });
-  });
+  // Nothing stored yet: the defaults stand.
+  TEtatFicheGrille etat{NumeroOnglet, ChoixDonnees, Cible};
+  (void)LireFicheGrille(sac, Rapport, Imprimable(), Cibles, etat, Variante.ChoixDonnees);
+  NumeroOnglet = etat.NumeroOnglet, ChoixDonnees = etat.ChoixDonnees, Cible = etat.Cible;
 }
 
 void TModeleImpressionPlanning::Ecrire(TProprietes& sac) {
-  sac.Vider();
-  (void)Rapport.EcrireOptions(sac);  // what could not be written stays out of the bag
-  Cibles.EcrireOptions(sac);
-  std::int32_t cible = Cible, onglet = NumeroOnglet, choix = ChoixDonnees;
-  sac.EchangerEntier("CibleCourante", cible, seEcrire);
-  sac.EchangerEntier("NumeroOngletFiche", onglet, seEcrire);
-  if (Variante.ChoixDonnees) sac.EchangerEntier("ChoixDonnees", choix, seEcrire);
+  EcrireFicheGrille(sac, Rapport, Cibles, {NumeroOnglet, ChoixDonnees, Cible}, Variante.ChoixDonnees);
 }
 
 void TModeleImpressionPlanning::AppliquerAffichage() {
@@ -276,10 +236,7 @@ void TModeleImpressionPlanning::ActualiserRenvois() {
 TApercuFichePlanning TModeleImpressionPlanning::ValeursApercu() const {
   const TOptionsImprimablePlanning& o = Options();
   TApercuFichePlanning a;
-  a.Paysage = Rapport.Options().Orientation != 0;
-  const double x = Rapport.TaillePapierX / 10.0, y = Rapport.TaillePapierY / 10.0;
-  a.LargeurPage = a.Paysage ? std::max(x, y) : std::min(x, y);
-  a.HauteurPage = a.Paysage ? std::min(x, y) : std::max(x, y);
+  PageApercuFicheGrille(Rapport, a.Paysage, a.LargeurPage, a.HauteurPage);
   a.NombreRessources = o.NbTranchesParGrille;
   for (std::int32_t i = 0; i < std::min(o.NbTranchesParGrille, 26); ++i)
     a.LibellesTranches.emplace_back(1, static_cast<char>('a' + i));
@@ -518,37 +475,8 @@ bool TModeleImpressionPlanning::Executer(ISourcesRessourcesImp& sources, const s
 
 bool TModeleImpressionPlanning::Lancer(bool apercu, IServicesRapportListe& services, ISourcesRessourcesImp& sources,
                                        TCadreContenuGrille* contenu, TCadreDispositionGrille* disposition) {
-  if (TCibleRapport* c = Cibles.GetCible(Cible)) Rapport.SetCible(c, Cible);
-  if (Rapport.GetCible() == nullptr) return false;
-  const std::string texte = traduit(apercu ? "ImpressionMecanismeTxtCibleApercu" : "ImpressionMecanismeTxtCibleImpression") +
-                            " " + traduit("ImpressionMecanismeEnCours");
-  // The wait box is closed and the report let go of it whatever ends the run.
-  struct TPatience {
-    TRapport& Rapport;
-    IServicesRapportListe& Services;
-    ~TPatience() {
-      Rapport.Progression = nullptr;
-      Services.FermerPatience();
-    }
-  };
-  try {
-    return Executer(sources, [&] {
-      TPatience patience{Rapport, services};
-      Rapport.Progression = services.OuvrirPatience(texte, OptionsPatienceJauge);
-      if (!apercu) return Rapport.Executer();
-      struct TFinCible {
-        TRapport& Rapport;
-        ~TFinCible() { Rapport.TerminerCible(); }
-      } fin{Rapport};
-      Rapport.Preparer();
-      Rapport.Progression = nullptr;
-      services.FermerPatience();
-      return services.Apercu(Rapport, Cible, {});
-    }, contenu, disposition);
-  } catch (const std::exception&) {
-    if (TGestionnaireExceptionImpression().Traiter(AfficherMessage)) return false;
-    throw;
-  }
+  return LancerRapportGrille(Rapport, Cibles, Cible, apercu, services, AfficherMessage,
+                             [&](const std::function<bool()>& run) { return Executer(sources, run, contenu, disposition); });
 }
 
 }  // namespace brevanor

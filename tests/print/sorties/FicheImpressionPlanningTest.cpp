@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "OutilsBlocsPDF.h"
+#include "OutilsFichesGrille.h"
 #include "common/ReglagesTemporaires.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
@@ -50,53 +51,6 @@ struct SourcesFichePlanning : ISourcesRessourcesImp {
   bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
 };
 
-// The printer is a screen picture target; the PDF target writes into a folder of the test. The
-// preview records the pages of the report and the first one as a picture.
-struct ServicesFichePlanning : IServicesRapportListe {
-  ServicesFichePlanning()
-      : Dossier(std::filesystem::temp_directory_path() / ("brevanor-fiche-planning-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(Dossier);
-    std::filesystem::create_directories(Dossier);
-    Parametres.Dossier = Dossier.string();
-  }
-  ~ServicesFichePlanning() {
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
-  }
-  TPossede<TCibleRapport> CreerCibleImprimante(TRapport& rapport) override {
-    auto c = CreerPossede<TCibleRapportEcran>(&rapport, TPeripheriqueEcranImp{});
-    c->Construire();
-    static_cast<TOptionsCibleImage&>(*c->Options).RenduImage.Format = 1;  // A4
-    return c;
-  }
-  TPossede<TCibleRapport> CreerCiblePDF(TRapport& rapport) override {
-    auto c = CreerPossede<TCibleRapportPDF>(&rapport, TPeripheriqueEcranImp{true, 300, 300});
-    c->Construire();
-    c->Parametres = &Parametres;
-    c->Dialogue = [this](const TDemandeFichierPDF&) { return std::optional<std::string>((Dossier / "planning.pdf").string()); };
-    return c;
-  }
-  IProgressionImpression* OuvrirPatience(const std::string& texte, std::uint32_t) override {
-    Patiences.push_back(texte);
-    return nullptr;
-  }
-  void FermerPatience() override {}
-  bool Apercu(TRapport& rapport, std::uint8_t cible, const std::function<bool()>&) override {
-    Pages = rapport.NombrePages();
-    CibleApercu = cible;
-    QBuffer tampon;
-    if (Pages > 0 && tampon.open(QIODevice::WriteOnly) && ExporterPagePNG(rapport, 1, tampon))
-      (void)Page.loadFromData(tampon.data(), "PNG");
-    return false;
-  }
-  std::filesystem::path Dossier;
-  essai::TParametresCiblesEssai Parametres;
-  std::vector<std::string> Patiences;
-  std::int32_t Pages = 0;
-  std::uint8_t CibleApercu = 0;
-  QImage Page;
-};
-
 // One pole "Sciences" (4) of the teachers given, one without teacher (5).
 struct PolesFichePlanning : IPolesImpression {
   std::vector<std::uint32_t> Professeurs;
@@ -106,43 +60,18 @@ struct PolesFichePlanning : IPolesImpression {
   }
 };
 
-// Dark pixels in the box square at the left of a check box, in the window's pixels.
-int EncreCase(const QImage& image, const QWidget& c, const QWidget& fenetre) {
-  const QPoint o = c.mapTo(&fenetre, QPoint(0, 0));
-  int n = 0;
-  for (int y = o.y(); y < o.y() + c.height() && y < image.height(); ++y)
-    for (int x = o.x(); x < o.x() + 14 && x < image.width(); ++x)
-      if (qGray(image.pixel(x, y)) < 170) ++n;
-  return n;
-}
-
-class FicheImpressionPlanningForme : public KitTest {
+class FicheImpressionPlanningForme : public essai::TFicheGrilleEssai {
  protected:
   void SetUp() override {
-    KitTest::SetUp();
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "fiche-planning.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 2, 3, 2, 2), ecole)) << ecole.Erreur;
-    impression.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+    OuvrirEcole("fiche-planning.ZOK", essai::DescriptionEcoleSimple(0, 2, 3, 2, 2));
     sources.Professeurs = ecole.Professeurs;
-    sac = CreerPossede<TProprietes>();
   }
   TEnvironnementFichePlanning Environnement(std::uint8_t genre = AffichagePlanningProfesseurs) {
-    TEnvironnementFichePlanning e;
-    e.Base = base, e.Contexte = &impression, e.Sources = &sources, e.Services = &services, e.Sac = sac.get();
-    e.Genre = genre;
-    e.Reglages = ReglagesGrilleEcole(contexte);
-    return e;
+    return EnvironnementEssai(genre, sources, services);
   }
 
-  TReglagesTemporaires reglages;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-  TContexteImpression impression;
   SourcesFichePlanning sources;
-  ServicesFichePlanning services;
-  TPossede<TProprietes> sac;
-  std::vector<std::string> messages;
+  essai::ServicesFicheGrille services{"brevanor-fiche-planning-", "planning.pdf"};
 };
 
 }  // namespace
@@ -170,8 +99,8 @@ TEST_F(FicheImpressionPlanningForme, OpensOnTheTeachersWithTheirTextsAndTicksThe
   EXPECT_FALSE(f.CheckBoxPlageJour[1]->Checked());
   for (std::size_t j = 0; j < 7; ++j) EXPECT_EQ(f.CheckBoxPlageJour[j]->isEnabled(), g.JoursOuvres[j]) << j;
   const QImage image = Rendu(f, "fiche-impression-planning");
-  const int lundi = EncreCase(image, *f.CheckBoxPlageJour[0], f), mardi = EncreCase(image, *f.CheckBoxPlageJour[1], f),
-            mercredi = EncreCase(image, *f.CheckBoxPlageJour[2], f);
+  const int lundi = essai::EncreCase(image, *f.CheckBoxPlageJour[0], f), mardi = essai::EncreCase(image, *f.CheckBoxPlageJour[1], f),
+            mercredi = essai::EncreCase(image, *f.CheckBoxPlageJour[2], f);
   EXPECT_GT(lundi, mardi + 4);
   EXPECT_GT(mercredi, mardi + 4);
 
@@ -363,11 +292,11 @@ TEST_F(FicheImpressionPlanningForme, ThePoleDialogPrintsThePolesTeachersUnderIts
   ASSERT_NE(f->CheckBoxTitrePole, nullptr);
   EXPECT_EQ(f->CheckBoxTitrePole->Caption().toStdString(), "Pôle d'activités");
   EXPECT_FALSE(f->CheckBoxTitrePole->Checked());
-  const int avant = EncreCase(Rendu(*f, "fiche-impression-planning-pole-avant"), *f->CheckBoxTitrePole, *f);
+  const int avant = essai::EncreCase(Rendu(*f, "fiche-impression-planning-pole-avant"), *f->CheckBoxTitrePole, *f);
   QTest::mouseClick(f->CheckBoxTitrePole, Qt::LeftButton);
   EXPECT_NE(f->Modele().Options().ContenuTitre & BitImp(impTitrePole), 0);
   const QImage image = Rendu(*f, "fiche-impression-planning-pole");
-  EXPECT_GT(EncreCase(image, *f->CheckBoxTitrePole, *f), avant + 4);
+  EXPECT_GT(essai::EncreCase(image, *f->CheckBoxTitrePole, *f), avant + 4);
 
   // The PDF: the pole's name before the title, the pole's teachers only.
   TOptionsImprimablePlanning& o = f->Modele().Options();
