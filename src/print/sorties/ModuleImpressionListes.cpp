@@ -7,6 +7,7 @@
 #include "netbase/NetBase.h"
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/ListeProfesseursImp.h"
+#include "print/sorties/FicheHTML.h"
 #include "print/sorties/FicheImpRessourceListe.h"
 #include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
@@ -135,9 +136,17 @@ void mippDemarrer() {
 
 void mippArreter() { EnregistrerFicheImpressionPlanningPole({}); }
 
+// The window of the published timetables over the current base, made by class name.
+void mihDemarrer() {
+  EnregistrerClasseFiche("TFicheHTML", []() -> QWidget* { return TFicheHTML::Creer(EnvironnementFicheHTMLCourant(milBase())); });
+}
+
+void mihArreter() { RetirerClasseFiche("TFicheHTML"); }
+
 constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
                                            {"FicImpressionPlanning", &mipDemarrer, &mipArreter},
-                                           {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter}};
+                                           {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter},
+                                           {"FicheHTML", &mihDemarrer, &mihArreter}};
 
 }  // namespace
 
