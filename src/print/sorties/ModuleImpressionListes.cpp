@@ -9,6 +9,7 @@
 #include "print/lists/ListeProfesseursImp.h"
 #include "print/sorties/FicheHTML.h"
 #include "print/sorties/FicheImpRessourceListe.h"
+#include "print/sorties/FicheImpressionEmploiPermanence.h"
 #include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
 #include "print/sorties/ServicesImpression.h"
@@ -136,6 +137,18 @@ void mippDemarrer() {
 
 void mippArreter() { EnregistrerFicheImpressionPlanningPole({}); }
 
+// The study-hall print dialog; the study-hall displays of daily management are not given yet,
+// so it refuses to open with the no-data message.
+void mipeDemarrer() {
+  TFabriqueFichePermanence f;
+  f.Contexte = milContexte().get();
+  f.Base = [] { return milBase(); };
+  f.Preferences = &milPreferences;
+  EnregistrerFicheImpressionEmploiPermanence(std::move(f));
+}
+
+void mipeArreter() { EnregistrerFicheImpressionEmploiPermanence({}); }
+
 // The window of the published timetables over the current base, made by class name.
 void mihDemarrer() {
   EnregistrerClasseFiche("TFicheHTML", []() -> QWidget* { return TFicheHTML::Creer(EnvironnementFicheHTMLCourant(milBase())); });
@@ -146,6 +159,7 @@ void mihArreter() { RetirerClasseFiche("TFicheHTML"); }
 constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
                                            {"FicImpressionPlanning", &mipDemarrer, &mipArreter},
                                            {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter},
+                                           {"FicImpressionEmploiPermanence", &mipeDemarrer, &mipeArreter},
                                            {"FicheHTML", &mihDemarrer, &mihArreter}};
 
 }  // namespace

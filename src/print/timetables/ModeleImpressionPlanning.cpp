@@ -520,31 +520,9 @@ bool TModeleImpressionPlanning::Lancer(bool apercu, IServicesRapportListe& servi
                                        TCadreContenuGrille* contenu, TCadreDispositionGrille* disposition) {
   if (TCibleRapport* c = Cibles.GetCible(Cible)) Rapport.SetCible(c, Cible);
   if (Rapport.GetCible() == nullptr) return false;
-  const std::string texte = traduit(apercu ? "ImpressionMecanismeTxtCibleApercu" : "ImpressionMecanismeTxtCibleImpression") +
-                            " " + traduit("ImpressionMecanismeEnCours");
-  // The wait box is closed and the report let go of it whatever ends the run.
-  struct TPatience {
-    TRapport& Rapport;
-    IServicesRapportListe& Services;
-    ~TPatience() {
-      Rapport.Progression = nullptr;
-      Services.FermerPatience();
-    }
-  };
   try {
-    return Executer(sources, [&] {
-      TPatience patience{Rapport, services};
-      Rapport.Progression = services.OuvrirPatience(texte, OptionsPatienceJauge);
-      if (!apercu) return Rapport.Executer();
-      struct TFinCible {
-        TRapport& Rapport;
-        ~TFinCible() { Rapport.TerminerCible(); }
-      } fin{Rapport};
-      Rapport.Preparer();
-      Rapport.Progression = nullptr;
-      services.FermerPatience();
-      return services.Apercu(Rapport, Cible, {});
-    }, contenu, disposition);
+    return Executer(sources, [&] { return ApercuOuImpressionRapport(Rapport, Cible, apercu, services); }, contenu,
+                    disposition);
   } catch (const std::exception&) {
     if (TGestionnaireExceptionImpression().Traiter(AfficherMessage)) return false;
     throw;

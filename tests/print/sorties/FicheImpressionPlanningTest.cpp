@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "OutilsBlocsPDF.h"
+#include "OutilsServicesDialogue.h"
 #include "common/ReglagesTemporaires.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
@@ -50,52 +51,7 @@ struct SourcesFichePlanning : ISourcesRessourcesImp {
   bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
 };
 
-// The printer is a screen picture target; the PDF target writes into a folder of the test. The
-// preview records the pages of the report and the first one as a picture.
-struct ServicesFichePlanning : IServicesRapportListe {
-  ServicesFichePlanning()
-      : Dossier(std::filesystem::temp_directory_path() / ("brevanor-fiche-planning-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(Dossier);
-    std::filesystem::create_directories(Dossier);
-    Parametres.Dossier = Dossier.string();
-  }
-  ~ServicesFichePlanning() {
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
-  }
-  TPossede<TCibleRapport> CreerCibleImprimante(TRapport& rapport) override {
-    auto c = CreerPossede<TCibleRapportEcran>(&rapport, TPeripheriqueEcranImp{});
-    c->Construire();
-    static_cast<TOptionsCibleImage&>(*c->Options).RenduImage.Format = 1;  // A4
-    return c;
-  }
-  TPossede<TCibleRapport> CreerCiblePDF(TRapport& rapport) override {
-    auto c = CreerPossede<TCibleRapportPDF>(&rapport, TPeripheriqueEcranImp{true, 300, 300});
-    c->Construire();
-    c->Parametres = &Parametres;
-    c->Dialogue = [this](const TDemandeFichierPDF&) { return std::optional<std::string>((Dossier / "planning.pdf").string()); };
-    return c;
-  }
-  IProgressionImpression* OuvrirPatience(const std::string& texte, std::uint32_t) override {
-    Patiences.push_back(texte);
-    return nullptr;
-  }
-  void FermerPatience() override {}
-  bool Apercu(TRapport& rapport, std::uint8_t cible, const std::function<bool()>&) override {
-    Pages = rapport.NombrePages();
-    CibleApercu = cible;
-    QBuffer tampon;
-    if (Pages > 0 && tampon.open(QIODevice::WriteOnly) && ExporterPagePNG(rapport, 1, tampon))
-      (void)Page.loadFromData(tampon.data(), "PNG");
-    return false;
-  }
-  std::filesystem::path Dossier;
-  essai::TParametresCiblesEssai Parametres;
-  std::vector<std::string> Patiences;
-  std::int32_t Pages = 0;
-  std::uint8_t CibleApercu = 0;
-  QImage Page;
-};
+using ServicesFichePlanning = essai::TServicesDialogueEssai;
 
 // One pole "Sciences" (4) of the teachers given, one without teacher (5).
 struct PolesFichePlanning : IPolesImpression {
@@ -234,7 +190,7 @@ TEST_F(FicheImpressionPlanningForme, APreviewGivesThePrintablesPagesAndThePDFThe
   f->FrameCible->Modele.CliquerCible(CibleGrillePDF);
   EXPECT_EQ(f->ButtonImprimer->Caption().toStdString(), TraduitCadreImpression("VclQrImprimanteGenererUnPdf").toStdString());
   f->ApercuOuImprimer(false);
-  const std::filesystem::path pdf = services.Dossier / "planning.pdf";
+  const std::filesystem::path pdf = services.Dossier / "grilles.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages.empty() ? std::string() : messages.back());
   const std::string texte = essai::Commande("pdftotext -raw '" + pdf.string() + "' -");
   for (std::uint32_t p : ecole.Professeurs)
@@ -381,7 +337,7 @@ TEST_F(FicheImpressionPlanningForme, ThePoleDialogPrintsThePolesTeachersUnderIts
   f->PageControl1->SetTabIndex(0);
   f->FrameCible->Modele.CliquerCible(CibleGrillePDF);
   f->ApercuOuImprimer(false);
-  const std::filesystem::path pdf = services.Dossier / "planning.pdf";
+  const std::filesystem::path pdf = services.Dossier / "grilles.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages.empty() ? std::string() : messages.back());
   const std::string texte = essai::Commande("pdftotext -raw '" + pdf.string() + "' -");
   EXPECT_NE(texte.find("Sciences - "), std::string::npos) << texte;
