@@ -12,7 +12,10 @@
 #include "kernel/Traduire.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/ImpressionRapport.h"
+#include "print/framework/CiblesRapport.h"
+#include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/ControlesCadresImpression.h"
+#include "print/timetables/CadresImpressionGrille.h"
 #include "print/sorties/SaisieChampImpression.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/RessourcesGrille.h"
@@ -610,6 +613,24 @@ void TFrameImpGrilleContenu::Montrer() {
   CBPrioriteLegende->move(8, y);
   CBPrioriteLegende->SetCoche(Modele.Legende());
   CBPrioriteLegende->setEnabled(Modele.LegendeActive);
+}
+
+void AppliquerCibleGrille(TFrameImpGrilleCible& cible, TFrameImpGrillePage& page, TFrameImpGrilleDisposition& disposition,
+                          TListeCibleRapport& cibles, TRapport& rapport, TBVbsSkinButton& imprimer) {
+  const std::uint8_t numero = cible.Modele.Cible;
+  if (TCibleRapport* c = cibles.GetCible(numero)) rapport.SetCible(c, numero);
+  imprimer.SetCaption(TraduitCadreImpression(numero == CibleGrillePDF ? "VclQrImprimanteGenererUnPdf"
+                                                                      : "FicImpressionEmploiImprimer"));
+  page.AppliquerMargesCible();
+  bool portrait = false;
+  const bool imposee = cible.Modele.OrientationImposee(portrait);
+  if (disposition.RadioButtonPortrait == nullptr) return;
+  disposition.RadioButtonPortrait->setEnabled(!imposee);
+  disposition.RadioButtonPaysage->setEnabled(!imposee);
+  if (imposee) {
+    disposition.Modele.ChoisirOrientation(!portrait);
+    disposition.Montrer();
+  }
 }
 
 }  // namespace brevanor

@@ -182,4 +182,16 @@ class TFrameImpGrilleContenu : public TBVSkinFrame {
   std::unique_ptr<TArbreContenuKit> arbre_;
 };
 
+class TFrameImpGrilleCible;
+class TFrameImpGrillePage;
+class TListeCibleRapport;
+class TRapport;
+class TBVbsSkinButton;
+
+// The target chosen in a grid dialog's target frame: the report bound to it, the print button
+// captioned for the printer or the PDF file, the page's minimum margins applied, and the
+// orientation buttons of the layout frame disabled on the orientation a target imposes.
+void AppliquerCibleGrille(TFrameImpGrilleCible& cible, TFrameImpGrillePage& page, TFrameImpGrilleDisposition& disposition,
+                          TListeCibleRapport& cibles, TRapport& rapport, TBVbsSkinButton& imprimer);
+
 }  // namespace brevanor

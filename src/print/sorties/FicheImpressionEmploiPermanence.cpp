@@ -33,15 +33,6 @@ namespace brevanor {
 namespace {
 
 QString traduitPermanence(std::string_view cle) { return TraduitCadreImpression(cle); }
-QString cadrePermanence(std::string_view cle) { return " " + traduitPermanence(cle) + " "; }
-
-TBVSkinGroupBox* groupePermanence(QWidget* parent, std::string_view cle, int x, int y, int l, int h) {
-  auto* g = new TBVSkinGroupBox(parent);
-  g->SetCaption(cadrePermanence(cle));
-  g->setGeometry(x, y, l, h);
-  return g;
-}
-
 }  // namespace
 
 TFicheImpressionEmploiPermanence::TFicheImpressionEmploiPermanence(const TEnvironnementFichePermanence& environnement,
@@ -95,14 +86,14 @@ void TFicheImpressionEmploiPermanence::Construire() {
   Visualisation1->SetTypeDessin(TTypeDessin::EmploiDuTemps);
 
   // ---- Page: the printer (the target frame) and the page frame
-  GroupBoxImprimante = groupePermanence(page, "FicImpressionEmploiImprimante", 4, 4, 528, 172);
+  GroupBoxImprimante = GroupeCadreImpression(page, "FicImpressionEmploiImprimante", 4, 4, 528, 172);
   FrameCible = new TFrameImpGrilleCible(GroupBoxImprimante);
   FrameCible->setGeometry(0, 16, 528, 154);
   FramePage = new TFrameImpGrillePage(page);
   FramePage->setGeometry(4, 180, 528, 250);
 
   // ---- Content: the comment after the title
-  GroupBoxTitre = groupePermanence(contenu, "FicImpressionEmploiTitre", 4, 4, 528, 46);
+  GroupBoxTitre = GroupeCadreImpression(contenu, "FicImpressionEmploiTitre", 4, 4, 528, 46);
   LabelCommentaireAccoleAuTitre = TexteCadreImpression(
       GroupBoxTitre, traduitPermanence("FicImpressionEmploiCommentaireAccoleAuTitre") + " :", 8, 18, 180);
   MemoCommentaireAccoleAuTitre = new TBVbsSkinEdit(GroupBoxTitre);
@@ -115,7 +106,7 @@ void TFicheImpressionEmploiPermanence::Construire() {
   // ---- Layout: the layout frame, the ranges without study hall and the grid footer
   FrameDisposition = new TFrameImpGrilleDisposition(disposition);
   FrameDisposition->setGeometry(4, 4, 528, 290);
-  GroupBoxPlageAImprimer = groupePermanence(disposition, "FicImpressionEmploiPlagesAImprimer", 4, 298, 528, 70);
+  GroupBoxPlageAImprimer = GroupeCadreImpression(disposition, "FicImpressionEmploiPlagesAImprimer", 4, 298, 528, 70);
   CheckBoxPlagesUtiles = CaseCadreImpression<TBVSkinCheckBox>(
       GroupBoxPlageAImprimer, traduitPermanence("FicImpressionEmploiPlagesSansPermanence"), 8, 18, 400);
   CheckBoxPlagesUtiles->OnClick = [this](QWidget*) {
@@ -137,7 +128,7 @@ void TFicheImpressionEmploiPermanence::Construire() {
   // Under the lines group, in the frame's column of the hours and lines.
   const QRect lignes = FramePresentation->GroupeLignes != nullptr ? FramePresentation->GroupeLignes->geometry()
                                                                   : QRect(312, 150, 160, 100);
-  GroupBoxCouleurs = groupePermanence(FramePresentation, "FicImpressionEmploiCouleurDesCours", lignes.x(),
+  GroupBoxCouleurs = GroupeCadreImpression(FramePresentation, "FicImpressionEmploiCouleurDesCours", lignes.x(),
                                       lignes.y() + lignes.height() + 6, lignes.width(), 90);
   RadioButtonCouleurAucune = CaseCadreImpression<TBVSkinRadioButton>(
       GroupBoxCouleurs, traduitPermanence("FicImpressionEmploiAucune"), 8, 18, GroupBoxCouleurs->width() - 16);
@@ -262,22 +253,8 @@ void TFicheImpressionEmploiPermanence::MontrerCouleurs() {
 
 void TFicheImpressionEmploiPermanence::MontrerCible() {
   if (!pret_) return;
-  const std::uint8_t cible = FrameCible->Modele.Cible;
-  modele_->CibleCourante = cible;
-  if (TCibleRapport* c = cibles_->GetCible(cible)) rapport_->SetCible(c, cible);
-  ButtonImprimer->SetCaption(traduitPermanence(cible == CibleGrillePDF ? "VclQrImprimanteGenererUnPdf"
-                                                                       : "FicImpressionEmploiImprimer"));
-  FramePage->AppliquerMargesCible();
-  bool portrait = false;
-  const bool imposee = FrameCible->Modele.OrientationImposee(portrait);
-  if (FrameDisposition->RadioButtonPortrait != nullptr) {
-    FrameDisposition->RadioButtonPortrait->setEnabled(!imposee);
-    FrameDisposition->RadioButtonPaysage->setEnabled(!imposee);
-    if (imposee) {
-      FrameDisposition->Modele.ChoisirOrientation(!portrait);
-      FrameDisposition->Montrer();
-    }
-  }
+  modele_->CibleCourante = FrameCible->Modele.Cible;
+  AppliquerCibleGrille(*FrameCible, *FramePage, *FrameDisposition, *cibles_, *rapport_, *ButtonImprimer);
   MontrerApercu();
 }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include "OutilsPermanenceEssai.h"
 #include "OutilsServicesDialogue.h"
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/CadresRenduGrilleForme.h"
@@ -22,24 +23,6 @@
 
 namespace brevanor {
 namespace {
-
-// Study hall on Monday's first places.
-class CalculPermanenceFiche : public ICalculPermanences {
- public:
-  void Calculer(const TParametresPermanences&) override {}
-  bool Creneau(std::uint32_t place, TCreneauPermanence& c) const override {
-    if (place != 0) return false;
-    c.Chiffre = 2, c.SecondChiffre = "6e A", c.Longueur = 4;
-    return true;
-  }
-};
-class FabriquePermanenceFiche : public IFabriquePermanences {
- public:
-  std::unique_ptr<ICalculPermanences> CreerToutesSemaines() override { return std::make_unique<CalculPermanenceFiche>(); }
-  std::unique_ptr<ICalculPermanences> CreerSemaine(std::int32_t, const std::vector<std::uint32_t>&) override {
-    return std::make_unique<CalculPermanenceFiche>();
-  }
-};
 
 class FicheImpressionEmploiPermanenceForme : public essai::TEcoleBlocsEssai {
  protected:
@@ -71,7 +54,7 @@ class FicheImpressionEmploiPermanenceForme : public essai::TEcoleBlocsEssai {
   std::unique_ptr<TContexteKit> kit;
   TContexteImpression impression;
   essai::TServicesDialogueEssai services;
-  FabriquePermanenceFiche fabrique;
+  essai::TFabriquePermanenceLundi fabrique;
   TPossede<TProprietes> sac;
   std::unique_ptr<TFicheImpressionEmploiPermanence> fiche;
   std::vector<std::string> messages;
