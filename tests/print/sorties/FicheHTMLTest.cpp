@@ -55,9 +55,10 @@ class FicheHTMLForme : public essai::TEcoleBlocsEssai {
     essai::TEcoleBlocsEssai::TearDown();
     kit.reset();
   }
-  TFicheHTML* Ouvrir() {
+  TFicheHTML* Ouvrir(bool eleves = true) {
     TEnvironnementFicheHTML e;
     e.Base = base;
+    e.ElevesGeres = eleves;
     e.Dossier = dossier.string();
     e.OuvrirPage = [this](const std::string& chemin) { pages.push_back(chemin); };
     e.ModifierPreferences = [this] { ++preferences; };
@@ -172,6 +173,17 @@ TEST_F(FicheHTMLForme, LaFenetreMontreLesGrillesEtLeursCompteurs) {
   EXPECT_EQ(pages, std::vector<std::string>{m.Site().CheminPageGenre(0)});
   fiche->BtnRepertoireClick();
   EXPECT_EQ(preferences, 1);
+}
+
+// A base without students: no students' tab nor count.
+TEST_F(FicheHTMLForme, SansGestionDesElevesNiOngletNiCompteDesEleves) {
+  Ouvrir(false)->show();
+  QApplication::processEvents();
+  const auto onglet = std::ranges::find(DossiersOnglets, 3) - DossiersOnglets.begin();
+  EXPECT_FALSE(fiche->Onglets[static_cast<std::size_t>(onglet)]->TabVisible());
+  EXPECT_TRUE(fiche->Onglets[0]->TabVisible());
+  EXPECT_TRUE(fiche->LabelsNombres[3]->isHidden());
+  EXPECT_FALSE(fiche->LabelsNombres[2]->isHidden());
 }
 
 }  // namespace

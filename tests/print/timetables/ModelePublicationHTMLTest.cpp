@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "model/reference/year/Periodes.h"
+#include "netbase/FichierReseau.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/Publications.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
@@ -306,8 +307,25 @@ TEST_F(ModelePublicationHTML, SuppressionDesGrillesEtDuDossierVide) {
   m.SupprimerSelection();
   EXPECT_EQ(messages, std::vector<std::string>{TraduireOuCle("FicWebSupprimerFichiers")});
   EXPECT_EQ(m.Lignes.size(), 2u);
-  m.ChangerSelection({0, 1});
+  // A base opened for consultation refuses the dates: nothing is deleted and the refusal is said.
+  const auto mode = base->GetModeOuverture();
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  messages.clear();
   reponse = 6;
+  m.ChangerSelection({0, 1});
+  m.SupprimerSelection();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[1], "");
+  EXPECT_EQ(m.Lignes.size(), 2u);
+  EXPECT_TRUE(fs::exists(profs / (a1 + ".xml")));
+  EXPECT_TRUE(fs::exists(profs / (a1 + "_grille.png")));
+  for (std::uint32_t p : {p1, p2}) {
+    TypePublication pub;
+    ASSERT_TRUE(LirePublication(base, ChercherPublication(base, PublicationHTML, 0, p, 0), pub));
+    EXPECT_EQ(pub.Dates[0], maintenant);
+  }
+  base->DefinirModeOuverture(mode);
+  m.ChangerSelection({0, 1});
   m.SupprimerSelection();
   EXPECT_TRUE(m.Lignes.empty());
   EXPECT_EQ(m.Compteurs[0].Total, 0);
