@@ -555,6 +555,7 @@ void TDossierPublication::SupprimerGrillePubliee(std::int32_t dossier, const std
 
 std::vector<std::string> TDossierPublication::Descriptions(std::int32_t dossier) const {
   std::vector<std::string> r;
+  if (dossier_.empty()) return r;  // no publication folder: never the working folder's
   for (const std::string& nom : pubFichiers(CheminDossierGenre(dossier)))
     if (pubExtension(nom) == ".xml" && AnalyserCodeGrille(pubSansExtension(nom))) r.push_back(nom);
   return r;
@@ -706,7 +707,7 @@ bool TDossierPublication::SiteAncien() const {
 }
 
 bool TDossierPublication::MettreAJourSiteAncien(const std::function<void(std::int32_t)>& republierDossier) const {
-  if (!SiteAncien()) return false;
+  if (dossier_.empty() || !SiteAncien()) return false;
   const fs::path racine(dossier_);
   std::vector<std::string> pages = {"index.html", "indexzoks.html", "_bandeau.html", "_bandeaugeneral.html",
                                     "_blank.html", "_fonctions.js", index_};

@@ -186,7 +186,8 @@ class TDossierPublication {
   // of the kind folder; every picture of its code when the description does not read), then
   // the description and the grid's page.
   void SupprimerGrillePubliee(std::int32_t dossier, const std::string& nomXml) const;
-  // The descriptions of a kind folder whose names parse, sorted.
+  // The descriptions of a kind folder whose names parse, sorted (none without a publication
+  // folder).
   std::vector<std::string> Descriptions(std::int32_t dossier) const;
   // The text of a description of the kind folder; nil when it is no real file or holds more
   // than 4 MiB.
