@@ -615,6 +615,22 @@ void TFrameImpGrilleContenu::Montrer() {
   CBPrioriteLegende->setEnabled(Modele.LegendeActive);
 }
 
+TBoutonsDialogueGrille CreerBoutonsDialogueGrille(QWidget& fiche, int y, std::function<void(bool apercu)> lancer) {
+  TBoutonsDialogueGrille b;
+  b.Fermer = new TBVbsSkinButton(&fiche);
+  b.Fermer->SetCaption(TraduitCadreImpression("FicImpressionEmploiFermer"));
+  b.Fermer->setGeometry(4, y, 100, 25);
+  b.Fermer->OnClick = [&fiche](QWidget*) { fiche.close(); };
+  b.Apercu = new TBVbsSkinButton(&fiche);
+  b.Apercu->SetCaption(TraduitCadreImpression("FicImpressionEmploiApercuAvantImpression"));
+  b.Apercu->setGeometry(552, y, 100, 25);
+  b.Apercu->OnClick = [lancer](QWidget*) { lancer(true); };
+  b.Imprimer = new TBVbsSkinButton(&fiche);
+  b.Imprimer->setGeometry(660, y, 100, 25);
+  b.Imprimer->OnClick = [lancer](QWidget*) { lancer(false); };
+  return b;
+}
+
 void AppliquerCibleGrille(TFrameImpGrilleCible& cible, TFrameImpGrillePage& page, TFrameImpGrilleDisposition& disposition,
                           TListeCibleRapport& cibles, TRapport& rapport, TBVbsSkinButton& imprimer) {
   const std::uint8_t numero = cible.Modele.Cible;

@@ -156,17 +156,8 @@ void TFicheImpressionEmploiPermanence::Construire() {
   };
 
   // ---- Buttons
-  ButtonFermer = new TBVbsSkinButton(this);
-  ButtonFermer->SetCaption(traduitPermanence("FicImpressionEmploiFermer"));
-  ButtonFermer->setGeometry(4, 524, 100, 25);
-  ButtonFermer->OnClick = [this](QWidget*) { close(); };
-  ButtonApercu = new TBVbsSkinButton(this);
-  ButtonApercu->SetCaption(traduitPermanence("FicImpressionEmploiApercuAvantImpression"));
-  ButtonApercu->setGeometry(552, 524, 100, 25);
-  ButtonApercu->OnClick = [this](QWidget*) { ApercuOuImprimer(true); };
-  ButtonImprimer = new TBVbsSkinButton(this);
-  ButtonImprimer->setGeometry(660, 524, 100, 25);
-  ButtonImprimer->OnClick = [this](QWidget*) { ApercuOuImprimer(false); };
+  const TBoutonsDialogueGrille boutons = CreerBoutonsDialogueGrille(*this, 524, [this](bool apercu) { ApercuOuImprimer(apercu); });
+  ButtonFermer = boutons.Fermer, ButtonApercu = boutons.Apercu, ButtonImprimer = boutons.Imprimer;
 }
 
 void TFicheImpressionEmploiPermanence::showEvent(QShowEvent* e) {

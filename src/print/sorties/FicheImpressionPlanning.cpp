@@ -287,17 +287,8 @@ void TFicheImpressionPlanning::Construire() {
   LabelInfoNbLignesSousGrille = TexteCadreImpression(GroupBoxRenvois, {}, 136, 40, 200);
 
   // ---- Buttons
-  ButtonFermer = new TBVbsSkinButton(this);
-  ButtonFermer->SetCaption(traduitPlanning("FicImpressionEmploiFermer"));
-  ButtonFermer->setGeometry(4, 600, 100, 25);
-  ButtonFermer->OnClick = [this](QWidget*) { close(); };
-  ButtonApercu = new TBVbsSkinButton(this);
-  ButtonApercu->SetCaption(traduitPlanning("FicImpressionEmploiApercuAvantImpression"));
-  ButtonApercu->setGeometry(552, 600, 100, 25);
-  ButtonApercu->OnClick = [this](QWidget*) { ApercuOuImprimer(true); };
-  ButtonImprimer = new TBVbsSkinButton(this);
-  ButtonImprimer->setGeometry(660, 600, 100, 25);
-  ButtonImprimer->OnClick = [this](QWidget*) { ApercuOuImprimer(false); };
+  const TBoutonsDialogueGrille boutons = CreerBoutonsDialogueGrille(*this, 600, [this](bool apercu) { ApercuOuImprimer(apercu); });
+  ButtonFermer = boutons.Fermer, ButtonApercu = boutons.Apercu, ButtonImprimer = boutons.Imprimer;
 }
 
 void TFicheImpressionPlanning::showEvent(QShowEvent* e) {
