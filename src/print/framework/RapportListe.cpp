@@ -400,4 +400,29 @@ std::string TOutilsListe::Repeter(std::string_view texte, std::string_view repet
   return r;
 }
 
+bool ApercuOuImpressionRapport(TRapport& rapport, std::uint8_t cible, bool apercu, IServicesRapportListe& services) {
+  const std::string texte =
+      TraduireOuCle(apercu ? "ImpressionMecanismeTxtCibleApercu" : "ImpressionMecanismeTxtCibleImpression") + " " +
+      TraduireOuCle("ImpressionMecanismeEnCours");
+  // The wait box is closed and the report let go of it whatever ends the run.
+  struct TPatience {
+    TRapport& Rapport;
+    IServicesRapportListe& Services;
+    ~TPatience() {
+      Rapport.Progression = nullptr;
+      Services.FermerPatience();
+    }
+  } patience{rapport, services};
+  rapport.Progression = services.OuvrirPatience(texte, OptionsPatienceJauge);
+  if (!apercu) return rapport.Executer();
+  struct TFinCible {
+    TRapport& Rapport;
+    ~TFinCible() { Rapport.TerminerCible(); }
+  } fin{rapport};
+  rapport.Preparer();
+  rapport.Progression = nullptr;
+  services.FermerPatience();
+  return services.Apercu(rapport, cible, {});
+}
+
 }  // namespace brevanor

@@ -74,6 +74,12 @@ class IServicesRapportListe {
 // gauge showing its progress text (8).
 inline constexpr std::uint32_t OptionsPatienceDefilement = 3, OptionsPatienceJauge = 9;
 
+// A grid dialog's run on the report's current target (number cible): the wait box shown over
+// the run, then the report executed, or laid out and shown in the preview (the target ended
+// after it); the wait box closed and let go of in every case. Whether the dialog closes (the
+// run succeeded, or the preview closed with OK).
+bool ApercuOuImpressionRapport(TRapport& rapport, std::uint8_t cible, bool apercu, IServicesRapportListe& services);
+
 class TRapportListeZOK : public TRapportZOK {
   BV_CLASSE(TRapportListeZOK)
 

@@ -12,7 +12,10 @@
 #include "kernel/Traduire.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/ImpressionRapport.h"
+#include "print/framework/CiblesRapport.h"
+#include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/ControlesCadresImpression.h"
+#include "print/timetables/CadresImpressionGrille.h"
 #include "print/sorties/SaisieChampImpression.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/RessourcesGrille.h"
@@ -612,6 +615,43 @@ void TFrameImpGrilleContenu::Montrer() {
   CBPrioriteLegende->move(8, y);
   CBPrioriteLegende->SetCoche(Modele.Legende());
   CBPrioriteLegende->setEnabled(Modele.LegendeActive);
+}
+
+TBoutonsDialogueGrille CreerBoutonsDialogueGrille(QWidget& fiche, int y, std::function<void(bool apercu)> lancer) {
+  TBoutonsDialogueGrille b;
+  b.Fermer = new TBVbsSkinButton(&fiche);
+  b.Fermer->SetCaption(TraduitCadreImpression("FicImpressionEmploiFermer"));
+  b.Fermer->setGeometry(4, y, 100, 25);
+  b.Fermer->OnClick = [&fiche](QWidget*) { fiche.close(); };
+  b.Apercu = new TBVbsSkinButton(&fiche);
+  b.Apercu->SetCaption(TraduitCadreImpression("FicImpressionEmploiApercuAvantImpression"));
+  b.Apercu->setGeometry(552, y, 100, 25);
+  b.Apercu->OnClick = [lancer](QWidget*) { lancer(true); };
+  b.Imprimer = new TBVbsSkinButton(&fiche);
+  b.Imprimer->setGeometry(660, y, 100, 25);
+  b.Imprimer->OnClick = [lancer](QWidget*) { lancer(false); };
+  return b;
+}
+
+std::uint8_t AppliquerCibleGrille(TFrameImpGrilleCible& cible, TFrameImpGrillePage& page,
+                                  TFrameImpGrilleDisposition& disposition, TListeCibleRapport& cibles, TRapport& rapport,
+                                  TBVbsSkinButton& imprimer) {
+  const std::uint8_t numero = cible.Modele.Cible;
+  if (TCibleRapport* c = cibles.GetCible(numero)) rapport.SetCible(c, numero);
+  imprimer.SetCaption(TraduitCadreImpression(numero == CibleGrillePDF ? "VclQrImprimanteGenererUnPdf"
+                                                                      : "FicImpressionEmploiImprimer"));
+  page.AppliquerMargesCible();
+  bool portrait = false;
+  const bool imposee = cible.Modele.OrientationImposee(portrait);
+  if (disposition.RadioButtonPortrait != nullptr) {
+    disposition.RadioButtonPortrait->setEnabled(!imposee);
+    disposition.RadioButtonPaysage->setEnabled(!imposee);
+    if (imposee) {
+      disposition.Modele.ChoisirOrientation(!portrait);
+      disposition.Montrer();
+    }
+  }
+  return numero;
 }
 
 }  // namespace brevanor

@@ -184,4 +184,24 @@ class TFrameImpGrilleContenu : public TBVSkinFrame {
   std::unique_ptr<TArbreContenuKit> arbre_;
 };
 
+class TFrameImpGrilleCible;
+class TFrameImpGrillePage;
+class TListeCibleRapport;
+class TRapport;
+class TBVbsSkinButton;
+
+// The target chosen in a grid dialog's target frame: the report bound to it, the print button
+// captioned for the printer or the PDF file, the page's minimum margins applied, and the
+// orientation buttons of the layout frame disabled on the orientation a target imposes.
+// The three buttons at the foot of a grid dialog at height y: close at the left, preview and
+// print at the right; lancer runs the preview (true) or the print.
+struct TBoutonsDialogueGrille {
+  TBVbsSkinButton *Fermer = nullptr, *Apercu = nullptr, *Imprimer = nullptr;
+};
+TBoutonsDialogueGrille CreerBoutonsDialogueGrille(QWidget& fiche, int y, std::function<void(bool apercu)> lancer);
+
+std::uint8_t AppliquerCibleGrille(TFrameImpGrilleCible& cible, TFrameImpGrillePage& page,
+                                  TFrameImpGrilleDisposition& disposition, TListeCibleRapport& cibles, TRapport& rapport,
+                                  TBVbsSkinButton& imprimer);
+
 }  // namespace brevanor

@@ -13,6 +13,7 @@
 #include "kernel/Traduire.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/windows/Dialogues.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
@@ -38,6 +39,14 @@ T* CaseCadreImpression(QWidget* parent, const QString& texte, int x, int y, int 
   c->setFont(PoliceKit("Arial", 8));
   c->setGeometry(x, y, l, 17);
   return c;
+}
+
+// A group box whose caption is the key's translation framed by a space on each side.
+inline TBVSkinGroupBox* GroupeCadreImpression(QWidget* parent, std::string_view cle, int x, int y, int l, int h) {
+  auto* g = new TBVSkinGroupBox(parent);
+  g->SetCaption(" " + TraduitCadreImpression(cle) + " ");
+  g->setGeometry(x, y, l, h);
+  return g;
 }
 
 // A radio button's state without its handler, its group following.

@@ -202,7 +202,7 @@ void TFicheImpressionIndisponibilite::Construire() {
   FramePresentation->setGeometry(4, 4, 528, 440);
 
   // ---- Buttons
-  const TBoutonsFicheGrille boutons = CreerBoutonsFicheGrille(*this, 586, [this](bool apercu) { ApercuOuImprimer(apercu); });
+  const TBoutonsDialogueGrille boutons = CreerBoutonsDialogueGrille(*this, 586, [this](bool apercu) { ApercuOuImprimer(apercu); });
   ButtonFermer = boutons.Fermer, ButtonApercu = boutons.Apercu, ButtonImprimer = boutons.Imprimer;
 }
 
@@ -273,7 +273,7 @@ void TFicheImpressionIndisponibilite::Initialiser() {
 void TFicheImpressionIndisponibilite::MontrerCible() {
   if (!pret_) return;
   modele_->Etat.Cible =
-      AppliquerCibleFicheGrille(*FrameCible, *FramePage, *FrameDisposition, *cibles_, *rapport_, *ButtonImprimer);
+      AppliquerCibleGrille(*FrameCible, *FramePage, *FrameDisposition, *cibles_, *rapport_, *ButtonImprimer);
   MontrerDisposition();
   MontrerApercu();
 }

@@ -45,14 +45,6 @@ struct TSourcesRessourcesVides : ISourcesRessourcesImp {
 
 QString traduitPlanning(std::string_view cle) { return TraduitCadreImpression(cle); }
 QString avecDeuxPoints(std::string_view cle) { return traduitPlanning(cle) + " :"; }
-QString cadre(std::string_view cle) { return " " + traduitPlanning(cle) + " "; }
-
-TBVSkinGroupBox* groupe(QWidget* parent, std::string_view cle, int x, int y, int l, int h) {
-  auto* g = new TBVSkinGroupBox(parent);
-  g->SetCaption(cadre(cle));
-  g->setGeometry(x, y, l, h);
-  return g;
-}
 
 }  // namespace
 
@@ -137,7 +129,7 @@ void TFicheImpressionPlanning::Construire() {
     if (!montre_ && i >= 0) ChoisirGenre(i);
   });
 
-  GroupBoxTitre = groupe(contenu, "FicImpressionEmploiTitre", 4, 30, 528, 62);
+  GroupBoxTitre = GroupeCadreImpression(contenu, "FicImpressionEmploiTitre", 4, 30, 528, 62);
   (void)TexteCadreImpression(GroupBoxTitre, avecDeuxPoints("FicImpressionEmploiTitre"), 8, 16, 60);
   MemoCommentaireAccoleAuTitre = new TBVbsSkinEdit(GroupBoxTitre);
   MemoCommentaireAccoleAuTitre->setGeometry(70, 14, 450, 21);
@@ -155,7 +147,7 @@ void TFicheImpressionPlanning::Construire() {
     CheckBoxTitrePole->OnClick = [this](QWidget*) { ModelePole().CocherTitrePole(CheckBoxTitrePole->Checked()); };
   }
 
-  GroupBoxIdentRessources = groupe(contenu, "FicImpressionPlanningIdentificationProfesseurs", 4, 96, 260, 112);
+  GroupBoxIdentRessources = GroupeCadreImpression(contenu, "FicImpressionPlanningIdentificationProfesseurs", 4, 96, 260, 112);
   const int retraits[] = {8, 8, 28, 28, 48};
   for (std::size_t i = 0; i < CasesLibelles.size(); ++i) {
     CasesLibelles[i] = CaseCadreImpression<TBVSkinCheckBox>(
@@ -168,7 +160,7 @@ void TFicheImpressionPlanning::Construire() {
   }
 
   // Shown in the teacher labels' place: only one of them is ever visible.
-  GroupBoxCoursAImprimer = groupe(contenu, "FicImpressionEmploiCoursAImprimer", 4, 96, 528, 112);
+  GroupBoxCoursAImprimer = GroupeCadreImpression(contenu, "FicImpressionEmploiCoursAImprimer", 4, 96, 528, 112);
   (void)TexteCadreImpression(GroupBoxCoursAImprimer, traduitPlanning("FicImpressionEmploiPourClasse"), 8, 16, 240);
   (void)TexteCadreImpression(GroupBoxCoursAImprimer, traduitPlanning("FicImpressionEmploiPourPartie"), 8, 60, 240);
   const char* filtres[] = {"FicImpressionEmploiCoursClasse", "FicImpressionEmploiCoursPartie",
@@ -189,7 +181,7 @@ void TFicheImpressionPlanning::Construire() {
   FrameContenu->setGeometry(4, 232, 528, 330);
 
   // ---- Layout: periods, days, the layout of the days, lines per grid, footer; the layout frame
-  GroupBoxPeriodes = groupe(disposition, "FicImpressionEmploiPeriodes", 4, 4, 528, 40);
+  GroupBoxPeriodes = GroupeCadreImpression(disposition, "FicImpressionEmploiPeriodes", 4, 4, 528, 40);
   RadioButtonGrilleAnnee = CaseCadreImpression<TBVSkinRadioButton>(GroupBoxPeriodes, traduitPlanning("FicImpressionPlanningGrilleAnnee"), 8, 16, 240);
   RadioButtonGrillePeriode = CaseCadreImpression<TBVSkinRadioButton>(GroupBoxPeriodes, traduitPlanning("FicImpressionPlanningPlanningParPeriode"), 260, 16, 240);
   for (TBVSkinRadioButton* b : {RadioButtonGrilleAnnee, RadioButtonGrillePeriode})
@@ -199,7 +191,7 @@ void TFicheImpressionPlanning::Construire() {
       MontrerEtats();
     };
 
-  GroupBoxPlageAImprimer = groupe(disposition, "FicImpressionEmploiPlagesAImprimer", 4, 48, 528, 62);
+  GroupBoxPlageAImprimer = GroupeCadreImpression(disposition, "FicImpressionEmploiPlagesAImprimer", 4, 48, 528, 62);
   for (std::size_t i = 0; i < CheckBoxPlageJour.size(); ++i) {
     CheckBoxPlageJour[i] = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxPlageAImprimer,
                                                                 QString::fromStdString(modele_->NomsJours[i]),
@@ -212,7 +204,7 @@ void TFicheImpressionPlanning::Construire() {
   CheckBoxPlagesUtiles = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxPlageAImprimer, traduitPlanning("FicImpressionEmploiPlagesSansCours"), 8, 38, 300);
   CheckBoxPlagesUtiles->OnClick = [this](QWidget*) { modele_->Options().RenduGrille->SeulementHorairesUtiles = CheckBoxPlagesUtiles->Checked(); };
 
-  GroupBoxDispoBlocs = groupe(disposition, "WinImpressionPlanningAgencement", 4, 114, 528, 62);
+  GroupBoxDispoBlocs = GroupeCadreImpression(disposition, "WinImpressionPlanningAgencement", 4, 114, 528, 62);
   RadioButtonJoursMemePage = CaseCadreImpression<TBVSkinRadioButton>(GroupBoxDispoBlocs, traduitPlanning("WinImpressionPlanningJoursEnchaines"), 8, 16, 170);
   RadioButtonNbGrillesParPage = CaseCadreImpression<TBVSkinRadioButton>(GroupBoxDispoBlocs, avecDeuxPoints("FicImpressionEmploiNbrePlanningsParPage"), 8, 38, 210);
   ComboBoxNombreGrillesParPage = new TBVbsSkinComboBox(GroupBoxDispoBlocs);
@@ -272,7 +264,7 @@ void TFicheImpressionPlanning::Construire() {
   // ---- Presentation: the presentation frame and the footnotes
   FramePresentation = new TFrameImpGrillePresentation(presentation);
   FramePresentation->setGeometry(4, 4, 528, 440);
-  GroupBoxRenvois = groupe(presentation, "FicImpressionEmploiRenvois", 4, 448, 528, 66);
+  GroupBoxRenvois = GroupeCadreImpression(presentation, "FicImpressionEmploiRenvois", 4, 448, 528, 66);
   const char* renvois[] = {"FicImpressionEmploiRenvoisAucun", "FicImpressionEmploiRenvoisSousGrille",
                            "FicImpressionEmploiRenvoisApresPage", "FicImpressionEmploiRenvoisALaFin"};
   for (std::size_t i = 0; i < BoutonsRenvois.size(); ++i) {
@@ -291,7 +283,7 @@ void TFicheImpressionPlanning::Construire() {
   LabelInfoNbLignesSousGrille = TexteCadreImpression(GroupBoxRenvois, {}, 136, 40, 200);
 
   // ---- Buttons
-  const TBoutonsFicheGrille boutons = CreerBoutonsFicheGrille(*this, 600, [this](bool apercu) { ApercuOuImprimer(apercu); });
+  const TBoutonsDialogueGrille boutons = CreerBoutonsDialogueGrille(*this, 600, [this](bool apercu) { ApercuOuImprimer(apercu); });
   ButtonFermer = boutons.Fermer, ButtonApercu = boutons.Apercu, ButtonImprimer = boutons.Imprimer;
 }
 
@@ -402,7 +394,7 @@ void TFicheImpressionPlanning::LireFiltreCours() {
 
 void TFicheImpressionPlanning::MontrerCible() {
   if (!pret_) return;
-  modele_->Cible = AppliquerCibleFicheGrille(*FrameCible, *FramePage, *FrameDisposition, *cibles_, *rapport_, *ButtonImprimer);
+  modele_->Cible = AppliquerCibleGrille(*FrameCible, *FramePage, *FrameDisposition, *cibles_, *rapport_, *ButtonImprimer);
   MontrerApercu();
 }
 
@@ -559,43 +551,6 @@ std::unique_ptr<TListeCibleRapport> CreerCiblesFicheGrille(TRapport& rapport, IS
     cibles->SetCible(services->CreerCiblePDF(rapport), CibleGrillePDF);
   }
   return cibles;
-}
-
-std::uint8_t AppliquerCibleFicheGrille(TFrameImpGrilleCible& cible, TFrameImpGrillePage& page,
-                                       TFrameImpGrilleDisposition& disposition, TListeCibleRapport& cibles,
-                                       TRapport& rapport, TBVbsSkinButton& imprimer) {
-  const std::uint8_t numero = cible.Modele.Cible;
-  if (TCibleRapport* c = cibles.GetCible(numero)) rapport.SetCible(c, numero);
-  imprimer.SetCaption(
-      traduitPlanning(numero == CibleGrillePDF ? "VclQrImprimanteGenererUnPdf" : "FicImpressionEmploiImprimer"));
-  page.AppliquerMargesCible();
-  bool portrait = false;
-  const bool imposee = cible.Modele.OrientationImposee(portrait);
-  if (disposition.RadioButtonPortrait != nullptr) {
-    disposition.RadioButtonPortrait->setEnabled(!imposee);
-    disposition.RadioButtonPaysage->setEnabled(!imposee);
-    if (imposee) {
-      disposition.Modele.ChoisirOrientation(!portrait);
-      disposition.Montrer();
-    }
-  }
-  return numero;
-}
-
-TBoutonsFicheGrille CreerBoutonsFicheGrille(QWidget& fiche, int y, std::function<void(bool)> lancer) {
-  TBoutonsFicheGrille b;
-  b.Fermer = new TBVbsSkinButton(&fiche);
-  b.Fermer->SetCaption(traduitPlanning("FicImpressionEmploiFermer"));
-  b.Fermer->setGeometry(4, y, 100, 25);
-  b.Fermer->OnClick = [&fiche](QWidget*) { fiche.close(); };
-  b.Apercu = new TBVbsSkinButton(&fiche);
-  b.Apercu->SetCaption(traduitPlanning("FicImpressionEmploiApercuAvantImpression"));
-  b.Apercu->setGeometry(552, y, 100, 25);
-  b.Apercu->OnClick = [lancer](QWidget*) { lancer(true); };
-  b.Imprimer = new TBVbsSkinButton(&fiche);
-  b.Imprimer->setGeometry(660, y, 100, 25);
-  b.Imprimer->OnClick = [lancer](QWidget*) { lancer(false); };
-  return b;
 }
 
 TEnvironnementFichePlanning EnvironnementFicheGrille(const TFabriqueFichePlanning& fabrique,

@@ -81,17 +81,7 @@ void EnregistrerFicheImpressionPlanning(TFabriqueFichePlanning fabrique);
 // What the grid print dialogs share on the kit. The printer (1) and PDF (3) targets of the
 // dialog's report, made by its services (none: no target).
 std::unique_ptr<TListeCibleRapport> CreerCiblesFicheGrille(TRapport& rapport, IServicesRapportListe* services);
-// The target chosen in the target frame: the report bound to it, the page's margins, the print
-// button's caption and the orientation the target imposes; answers the target's number.
-std::uint8_t AppliquerCibleFicheGrille(TFrameImpGrilleCible& cible, TFrameImpGrillePage& page,
-                                       TFrameImpGrilleDisposition& disposition, TListeCibleRapport& cibles,
-                                       TRapport& rapport, TBVbsSkinButton& imprimer);
-// The close, preview and print buttons along the dialog's bottom at y: close shuts the window,
-// the two others run the preview (true) or the print (false).
-struct TBoutonsFicheGrille {
-  TBVbsSkinButton *Fermer = nullptr, *Apercu = nullptr, *Imprimer = nullptr;
-};
-TBoutonsFicheGrille CreerBoutonsFicheGrille(QWidget& fiche, int y, std::function<void(bool)> lancer);
+// The target and the buttons: `AppliquerCibleGrille`, `CreerBoutonsDialogueGrille` (frames).
 // The environment of a dialog the program makes by class name, on the current base and display,
 // with the services it makes for itself (given to `services`).
 TEnvironnementFichePlanning EnvironnementFicheGrille(const TFabriqueFichePlanning& fabrique,

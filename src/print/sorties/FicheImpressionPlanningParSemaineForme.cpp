@@ -1,3 +1,5 @@
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/lists/ArbreOptions.h"
 #include "print/sorties/FicheImpressionPlanningParSemaineForme.h"
 
 #include <QCloseEvent>

@@ -7,8 +7,10 @@
 #include "netbase/NetBase.h"
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/ListeProfesseursImp.h"
+#include "print/sorties/FicheHTML.h"
 #include "print/sorties/FicheImpRessourceListe.h"
 #include "print/sorties/FicheImpressionIndisponibilite.h"
+#include "print/sorties/FicheImpressionEmploiPermanence.h"
 #include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/FicheImpressionPlanningParSemaineForme.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
@@ -155,11 +157,32 @@ void miiDemarrer() { EnregistrerFicheImpressionIndisponibilite(milFabriqueGrille
 
 void miiArreter() { EnregistrerFicheImpressionIndisponibilite({}); }
 
+// The study-hall print dialog; the study-hall displays of daily management are not given yet,
+// so it refuses to open with the no-data message.
+void mipeDemarrer() {
+  TFabriqueFichePermanence f;
+  f.Contexte = milContexte().get();
+  f.Base = [] { return milBase(); };
+  f.Preferences = &milPreferences;
+  EnregistrerFicheImpressionEmploiPermanence(std::move(f));
+}
+
+void mipeArreter() { EnregistrerFicheImpressionEmploiPermanence({}); }
+
+// The window of the published timetables over the current base, made by class name.
+void mihDemarrer() {
+  EnregistrerClasseFiche("TFicheHTML", []() -> QWidget* { return TFicheHTML::Creer(EnvironnementFicheHTMLCourant(milBase())); });
+}
+
+void mihArreter() { RetirerClasseFiche("TFicheHTML"); }
+
 constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
                                            {"FicImpressionPlanning", &mipDemarrer, &mipArreter},
                                            {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter},
                                            {"FicImpressionPlanningParSemaine", &mipsDemarrer, &mipsArreter},
-                                           {"FicImpressionIndisponibilite", &miiDemarrer, &miiArreter}};
+                                           {"FicImpressionIndisponibilite", &miiDemarrer, &miiArreter},
+                                           {"FicImpressionEmploiPermanence", &mipeDemarrer, &mipeArreter},
+                                           {"FicheHTML", &mihDemarrer, &mihArreter}};
 
 }  // namespace
 

@@ -60,21 +60,10 @@ std::string TServicesRapportListeZOK::DossierPDFParDefaut() const {
 }
 
 IProgressionImpression* TServicesRapportListeZOK::OuvrirPatience(const std::string& texte, std::uint32_t options) {
-  FermerPatience();
-  TBVbsSkinData* skin = Skin;
-  if (skin == nullptr && ContexteKit() && EtatAffichages().Application)
-    skin = EtatAffichages().Application->SkinPrincipale();
-  Fenetre = CreerPatience(Proprietaire, skin, static_cast<TBVPatienceOptions>(options), QString::fromStdString(texte));
-  Progression = std::make_unique<TProgressionImpressionKit>(Fenetre);
-  return Progression.get();
+  return Patience.Ouvrir(Proprietaire, Skin, options, texte);
 }
 
-void TServicesRapportListeZOK::FermerPatience() {
-  if (!Fenetre) return;
-  Fenetre->Masquer();
-  Progression.reset();
-  Fenetre.Reinitialiser();  // the last reference: the window frees itself
-}
+void TServicesRapportListeZOK::FermerPatience() { Patience.Fermer(); }
 
 bool TServicesRapportListeZOK::Apercu(TRapport& rapport, std::uint8_t cible, const std::function<bool()>& confirmation) {
   auto fiche = std::make_unique<TFicheApercuImp>(Proprietaire);

@@ -11,13 +11,13 @@
 #include "print/framework/RapportListe.h"
 #include "print/sorties/CibleImprimante.h"
 #include "print/sorties/CiblesEcranPDF.h"
+#include "print/sorties/ServicesImpression.h"
 #include "ui/kit/windows/PatienceSkin.h"
 
 namespace brevanor {
 
 struct TypeInfosBase;
 class TFicheApercuImp;
-class TProgressionImpressionKit;
 
 // "Me prévenir lors d'une impression de plus de" n pages.
 struct TPreferencesImpression {
@@ -85,8 +85,7 @@ class TServicesRapportListeZOK : public IServicesRapportListe, public IParametre
   TPreferencesImpression Preferences;
 
  private:
-  TRef<IProgression> Fenetre;
-  std::unique_ptr<TProgressionImpressionKit> Progression;
+  TPatienceImpressionKit Patience;
 };
 
 }  // namespace brevanor

@@ -1,6 +1,8 @@
 #pragma once
 // What the print context asks of the window kit: its message box (an OK box, for the errors
 // of a run) and the wait box of a run (the kit's IProgression).
+#include <memory>
+
 #include "core/objects/ObjetInterfacable.h"
 #include "print/framework/ImpressionContexte.h"
 #include "ui/kit/windows/PatienceSkin.h"
@@ -29,6 +31,20 @@ class TProgressionImpressionKit : public IProgressionImpression {
 
  private:
   TRef<IProgression> fenetre_;
+};
+
+// The wait box of one operation at a time: opened over its owner (none: the skin given, else
+// the application's main skin), closed and released by Fermer or with the holder.
+class TPatienceImpressionKit {
+ public:
+  ~TPatienceImpressionKit() { Fermer(); }
+  IProgressionImpression* Ouvrir(QWidget* proprietaire, TBVbsSkinData* skin, std::uint32_t options,
+                                 const std::string& texte);
+  void Fermer();
+
+ private:
+  TRef<IProgression> fenetre_;
+  std::unique_ptr<TProgressionImpressionKit> progression_;
 };
 
 }  // namespace brevanor

@@ -84,32 +84,8 @@ bool LancerRapportGrille(TRapport& rapport, TListeCibleRapport& cibles, std::uin
                          const std::function<bool(const std::function<bool()>&)>& preparer) {
   if (TCibleRapport* c = cibles.GetCible(cible)) rapport.SetCible(c, cible);
   if (rapport.GetCible() == nullptr) return false;
-  const std::string texte =
-      TraduireOuCle(apercu ? "ImpressionMecanismeTxtCibleApercu" : "ImpressionMecanismeTxtCibleImpression") + " " +
-      TraduireOuCle("ImpressionMecanismeEnCours");
-  // The wait box is closed and the report let go of it whatever ends the run.
-  struct TPatience {
-    TRapport& Rapport;
-    IServicesRapportListe& Services;
-    ~TPatience() {
-      Rapport.Progression = nullptr;
-      Services.FermerPatience();
-    }
-  };
   try {
-    return preparer([&] {
-      TPatience patience{rapport, services};
-      rapport.Progression = services.OuvrirPatience(texte, OptionsPatienceJauge);
-      if (!apercu) return rapport.Executer();
-      struct TFinCible {
-        TRapport& Rapport;
-        ~TFinCible() { Rapport.TerminerCible(); }
-      } fin{rapport};
-      rapport.Preparer();
-      rapport.Progression = nullptr;
-      services.FermerPatience();
-      return services.Apercu(rapport, cible, {});
-    });
+    return preparer([&] { return ApercuOuImpressionRapport(rapport, cible, apercu, services); });
   } catch (const std::exception&) {
     if (TGestionnaireExceptionImpression().Traiter(afficher)) return false;
     throw;

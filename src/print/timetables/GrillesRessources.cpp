@@ -1,4 +1,5 @@
 #include "print/timetables/GrillesRessources.h"
+#include "print/timetables/PublicationHTML.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -836,10 +837,7 @@ bool TRessourcesGrilles::MemoriserImpression(std::uint8_t genresPublication, dou
     // A week-by-week set may hold weeks above 52, which a record has no date for.
     const TypeDomaineHebdomadaire semaines = g.Semaines & TypeDomaineHebdomadaire::AnneeEntiere();
     if (semaines.EstVide() || genres == 0) continue;
-    std::vector<std::uint32_t> calendriers;
-    if (g.Periode > 1) calendriers = TPeriode::CalendriersDeLaPeriode(base_, g.Periode);
-    if (calendriers.empty()) calendriers.push_back(0);
-    for (std::uint32_t c : calendriers) {
+    for (std::uint32_t c : CalendriersPublication(base_, g.Periode)) {
       ok = PublierRessource(base_, TConvertisseurGenre::GenrePublicationDeGenreImp(g.Genre), g.Ressource, genres, c,
                             semaines, date, nullptr);
       if (!ok) break;

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <tuple>
 
+#include <sys/stat.h>
+
 #include "kernel/Traduire.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/year/Periodes.h"
@@ -19,6 +21,7 @@
 #include "print/timetables/GenresRessourcesImp.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "platform/FichiersPartages.h"
+#include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "print/framework/ImpressionDessin.h"
@@ -526,37 +529,67 @@ void TDossierPublication::SupprimerGrillePubliee(std::int32_t dossier, const std
   const std::string texte = pubLireFichier(xml, TailleMaxDescription, trop);
   std::error_code e;
   const fs::path canonique = fs::weakly_canonical(d, e);
+  std::vector<std::string> images;
+  bool lue = false;
   if (!trop) {
     try {
-      for (const TImagePubliee& image : LireDescriptionPublication(texte).Images) {
-        for (const char* ext : {".png", ".gif"}) {
-          const std::string nom = image.Nom + ext;
-          if (!EstNomImageGrille(nom, code)) continue;
-          const fs::path p = d / nom;
-          if (!pubFichierReel(p) || fs::weakly_canonical(p, e).parent_path() != canonique) continue;
-          fs::remove(p, e);
-        }
-      }
+      for (const TImagePubliee& image : LireDescriptionPublication(texte).Images)
+        for (const char* ext : {".png", ".gif"}) images.push_back(image.Nom + ext);
+      lue = true;
     } catch (const EErreurDescriptionPublication&) {
     }
   }
+  // A description that does not read names no picture: those of its code go with it.
+  if (!lue)
+    for (const std::string& nom : pubFichiers(d))
+      if (EstNomImageGrille(nom, code)) images.push_back(nom);
+  for (const std::string& nom : images) {
+    if (!EstNomImageGrille(nom, code)) continue;
+    const fs::path p = d / nom;
+    if (!pubFichierReel(p) || fs::weakly_canonical(p, e).parent_path() != canonique) continue;
+    fs::remove(p, e);
+  }
   fs::remove(xml, e);
+  pubSupprimer(d / NomPageGrille(code));
 }
 
 std::vector<std::string> TDossierPublication::Descriptions(std::int32_t dossier) const {
   std::vector<std::string> r;
+  if (dossier_.empty()) return r;  // no publication folder: never the working folder's
   for (const std::string& nom : pubFichiers(CheminDossierGenre(dossier)))
     if (pubExtension(nom) == ".xml" && AnalyserCodeGrille(pubSansExtension(nom))) r.push_back(nom);
   return r;
 }
 
+std::vector<std::uint32_t> CalendriersPublication(TNetBase* base, std::uint32_t periode) {
+  std::vector<std::uint32_t> calendriers;
+  if (periode > 1) calendriers = TPeriode::CalendriersDeLaPeriode(base, periode);
+  if (calendriers.empty()) calendriers.push_back(0);
+  return calendriers;
+}
+
+bool RemettreDatesPublications(TNetBase* base, const std::vector<TRemiseDatesPublication>& remises,
+                               TResultatParCode** resultat) {
+  if (remises.empty()) return true;
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  if (zok == nullptr) return false;
+  TTransactionGardee transaction(zok->DebuterTransaction(false));
+  for (const TRemiseDatesPublication& r : remises) {
+    if (!ModifierDatesPublication(base, r.Publication, r.Semaines, 0, resultat)) {
+      transaction.Annuler();
+      return false;
+    }
+  }
+  if (TErreur* erreur = transaction.Valider()) {
+    Liberer(erreur);
+    return false;
+  }
+  return true;
+}
+
 bool AnnulerPublicationsRemplacees(TNetBase* base, const TDossierPublication& dossier, std::int32_t genre,
                                    std::string_view prefixe, TResultatParCode** resultat) {
-  struct TRemise {
-    std::uint32_t Publication;
-    TypeDomaineHebdomadaire Semaines;
-  };
-  std::vector<TRemise> remises;
+  std::vector<TRemiseDatesPublication> remises;
   for (const std::string& xml : dossier.Descriptions(genre)) {
     if (!CommencePar(xml, prefixe)) continue;
     const TCodeGrillePubliee c = *AnalyserCodeGrille(pubSansExtension(xml));
@@ -568,29 +601,13 @@ bool AnnulerPublicationsRemplacees(TNetBase* base, const TDossierPublication& do
     TypeDomaineHebdomadaire semaines = TPeriode::GetDomaine(base, periode);
     for (std::int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
       if (c.Semaines.Contient(s)) semaines.Inclure(s);
-    std::vector<std::uint32_t> calendriers = TPeriode::CalendriersDeLaPeriode(base, periode);
-    if (calendriers.empty()) calendriers.push_back(0);
-    for (std::uint32_t calendrier : calendriers)
+    for (std::uint32_t calendrier : CalendriersPublication(base, periode))
       if (const std::uint32_t p = ChercherPublication(base, PublicationHTML,
                                                       TConvertisseurGenre::GenrePublicationDeGenreSite(c.GenreSite),
                                                       ressource, calendrier))
         remises.push_back({p, semaines});
   }
-  if (remises.empty()) return true;
-  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
-  if (zok == nullptr) return false;
-  TTransactionGardee transaction(zok->DebuterTransaction(false));
-  for (const TRemise& r : remises) {
-    if (!ModifierDatesPublication(base, r.Publication, r.Semaines, 0, resultat)) {
-      transaction.Annuler();
-      return false;
-    }
-  }
-  if (TErreur* erreur = transaction.Valider()) {
-    Liberer(erreur);
-    return false;
-  }
-  return true;
+  return RemettreDatesPublications(base, remises, resultat);
 }
 
 std::int32_t TDossierPublication::RepublierDossier(std::int32_t dossier, const INomsPublication& noms,
@@ -648,6 +665,32 @@ bool VersionSiteAncienne(std::string_view version) {
   return n < 14;
 }
 
+std::optional<std::string> TDossierPublication::TexteDescription(std::int32_t dossier, const std::string& nomXml) const {
+  const fs::path p = fs::path(CheminDossierGenre(dossier)) / nomXml;
+  if (pubExtension(nomXml) != ".xml" || !AnalyserCodeGrille(pubSansExtension(nomXml)) || !pubFichierReel(p))
+    return std::nullopt;
+  bool trop = false;
+  std::string texte = pubLireFichier(p, TailleMaxDescription, trop);
+  if (trop) return std::nullopt;
+  return texte;
+}
+
+double TDossierPublication::DateFichier(std::int32_t dossier, const std::string& nom) const {
+  struct stat e {};
+  const std::string p = (fs::path(CheminDossierGenre(dossier)) / nom).string();
+  if (::lstat(p.c_str(), &e) != 0) return 0;
+  return platform::DateHeureDepuisUnix(e.st_mtim.tv_sec, e.st_mtim.tv_nsec);
+}
+
+bool TDossierPublication::SupprimerDossierGenreVide(std::int32_t dossier) const {
+  const fs::path d(CheminDossierGenre(dossier));
+  std::error_code e;
+  if (!pubDossierReel(d) || !fs::is_empty(d, e) || e) return false;
+  if (!fs::remove(d, e)) return false;
+  pubSupprimer(CheminPageGenre(dossier));
+  return true;
+}
+
 bool TDossierPublication::LireVersionSite(std::string& version) const {
   version.clear();
   const fs::path index(CheminIndex());
@@ -664,7 +707,7 @@ bool TDossierPublication::SiteAncien() const {
 }
 
 bool TDossierPublication::MettreAJourSiteAncien(const std::function<void(std::int32_t)>& republierDossier) const {
-  if (!SiteAncien()) return false;
+  if (dossier_.empty() || !SiteAncien()) return false;
   const fs::path racine(dossier_);
   std::vector<std::string> pages = {"index.html", "indexzoks.html", "_bandeau.html", "_bandeaugeneral.html",
                                     "_blank.html", "_fonctions.js", index_};

@@ -183,10 +183,19 @@ class TDossierPublication {
                      const std::string& nomImage, std::string_view png, const TDescriptionPublication& description,
                      bool remplacerImages) const;
   // Deletes the pictures a description lists (bare names of that grid's pictures, real files
-  // of the kind folder), then the description.
+  // of the kind folder; every picture of its code when the description does not read), then
+  // the description and the grid's page.
   void SupprimerGrillePubliee(std::int32_t dossier, const std::string& nomXml) const;
-  // The descriptions of a kind folder whose names parse, sorted.
+  // The descriptions of a kind folder whose names parse, sorted (none without a publication
+  // folder).
   std::vector<std::string> Descriptions(std::int32_t dossier) const;
+  // The text of a description of the kind folder; nil when it is no real file or holds more
+  // than 4 MiB.
+  std::optional<std::string> TexteDescription(std::int32_t dossier, const std::string& nomXml) const;
+  // The last write of a file of the kind folder (local date-time; 0 when missing).
+  double DateFichier(std::int32_t dossier, const std::string& nom) const;
+  // A kind folder that holds nothing more is removed with its kind page; whether it was.
+  bool SupprimerDossierGenreVide(std::int32_t dossier) const;
 
   // Republishes each description of a kind folder whose name parses: a description whose
   // resource (or, genre 1, period) no longer exists is deleted with its pictures; the grid's
@@ -226,6 +235,18 @@ class TResultatParCode;
 // with the first refusal in resultat.
 bool AnnulerPublicationsRemplacees(TNetBase* base, const TDossierPublication& dossier, std::int32_t genre,
                                    std::string_view prefixe, TResultatParCode** resultat);
+// Publication records (numbers) whose dates of those weeks go back to 0 (never published), all
+// in one transaction: false when one is refused (the first refusal in resultat), every record
+// left as it was.
+struct TRemiseDatesPublication {
+  std::uint32_t Publication = 0;
+  TypeDomaineHebdomadaire Semaines;
+};
+bool RemettreDatesPublications(TNetBase* base, const std::vector<TRemiseDatesPublication>& remises,
+                               TResultatParCode** resultat);
+// The calendars a grid of that period records its publication under: those of a period other
+// than the whole year (number 1), else none (0).
+std::vector<std::uint32_t> CalendriersPublication(TNetBase* base, std::uint32_t periode);
 
 // The version of the index pages: "14.0.3.1".
 inline constexpr std::string_view VersionSitePublication = "14.0.3.1";

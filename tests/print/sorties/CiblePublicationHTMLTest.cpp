@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "OutilsPDF.h"
+#include "OutilsPublicationHTML.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/timetable/relations/Publications.h"
@@ -42,38 +43,10 @@ class CiblePublicationHTML : public essai::TEcoleBlocsEssai {
     essai::TEcoleBlocsEssai::TearDown();
   }
 
-  // A year run of the teachers through a publication target of genre 1.
-  struct Run {
-    TContexteImpression Impression;
-    TPossede<TRapport> Rapport = CreerPossede<TRapportGrilleEmploi>(Impression);
-    std::unique_ptr<TNomsPublicationBase> Noms;
-    TPossede<TCiblePublicationHTMLEmploi> Cible;
-  };
-  std::unique_ptr<Run> Publier(const std::vector<std::uint32_t>& profs, std::uint8_t substitution = 0,
-                               std::uint8_t genre = PublicationEmploi) {
-    auto run = std::make_unique<Run>();
-    run->Noms = std::make_unique<TNomsPublicationBase>(base);
-    run->Cible = CreerPossede<TCiblePublicationHTMLEmploi>(run->Rapport.get(), genre,
-                                                           TDossierPublication(dossier.string()), *run->Noms,
-                                                           TPeripheriqueEcranImp{});
-    run->Cible->Construire();
-    run->Rapport->SetCible(run->Cible.get(), 4);
-    run->Rapport->Options().EnteteDate = false;  // the same grid draws the same picture
-    auto source = CreerPossede<TRessourcesGrilles>(base, ProfesseurImp);
-    TTableRessourcesImp t;
-    for (std::uint32_t p : profs) t.Ajouter(p, ProfesseurImp);
-    source->SetRessources(t);
-    auto* imprimable = Creer<TImprimableEmploi>(*run->Rapport, std::move(source), ReglagesGrilleEcole(contexte));
-    TOptionsImprimableEmploi& o = imprimable->GetOptionsEmploi();
-    o.RenduGrille->JoursUtiles = {0, 1, 2, 3, 4};
-    o.Semaines = annee;
-    o.Periode = TPeriode::NumeroAnneeComplete(base);
-    o.NbGrillesMaxParPage = 4;  // the target forces one
-    o.GrilleAImprimer = 0;
-    o.SubstitutionFichiers = substitution;
-    if (genre == PublicationSemaine) o.ParSemaine = true, o.Semaines = TypeDomaineHebdomadaire::Intervalle(2, 3);
-    run->Rapport->Preparer();
-    return run;
+  std::unique_ptr<essai::TRunPublicationEssai> Publier(const std::vector<std::uint32_t>& profs,
+                                                       std::uint8_t substitution = 0,
+                                                       std::uint8_t genre = PublicationEmploi) {
+    return essai::PublicationProfesseursEssai(base, contexte, dossier, profs, substitution, genre);
   }
 };
 

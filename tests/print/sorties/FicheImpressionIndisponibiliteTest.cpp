@@ -2,6 +2,7 @@
 // orders: its kind's texts and boxes, the marks of a first use read at computed points, the
 // layout buttons and the boxes they enable, a class print to PDF with its occupations, free
 // teachers and legend, and its options written at closing and read back.
+#include "ui/kit/graphiques/ImpressionPrevi.h"
 #include "print/sorties/FicheImpressionIndisponibilite.h"
 
 #include <gtest/gtest.h>

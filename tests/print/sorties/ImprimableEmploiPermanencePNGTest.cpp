@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "OutilsBlocsPDF.h"
+#include "OutilsPermanenceEssai.h"
 #include "print/timetables/ImprimableEmploiPermanence.h"
 #include "print/timetables/OutilsBlocsEssai.h"
 #include "ui/kit/Commun.h"
@@ -12,23 +13,7 @@
 namespace brevanor {
 namespace {
 
-// Study hall at the places 4 to 7 of Monday.
-class CalculLundi : public ICalculPermanences {
- public:
-  void Calculer(const TParametresPermanences&) override {}
-  bool Creneau(std::uint32_t place, TCreneauPermanence& c) const override {
-    if (place != 4) return false;
-    c.Chiffre = 3, c.SecondChiffre = "6e A", c.Longueur = 4;
-    return true;
-  }
-};
-class FabriqueLundi : public IFabriquePermanences {
- public:
-  std::unique_ptr<ICalculPermanences> CreerToutesSemaines() override { return std::make_unique<CalculLundi>(); }
-  std::unique_ptr<ICalculPermanences> CreerSemaine(std::int32_t, const std::vector<std::uint32_t>&) override {
-    return std::make_unique<CalculLundi>();
-  }
-};
+using FabriqueLundi = essai::TFabriquePermanenceLundi;
 
 class ImprimableEmploiPermanencePNG : public essai::TEcoleBlocsEssai {};
 

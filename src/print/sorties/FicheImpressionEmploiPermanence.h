@@ -1,0 +1,122 @@
+#pragma once
+// The study-hall print dialog on the kit: the target, page, layout and presentation frames of
+// the grid dialogs around the study-hall grid of one week, its own title comment, range and
+// footer controls and its colour choice (none or a uniform background), over the rules of
+// print/timetables/ImpressionPermanence.h. It owns its report with the study-hall printable and
+// its printer and PDF targets; the options are read from its property bag when it is shown and
+// written back when it closes.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "print/sorties/RapportListeZOK.h"
+#include "print/timetables/ImpressionPermanence.h"
+#include "ui/kit/controls/Panneaux.h"
+
+class QLabel;
+
+namespace brevanor {
+
+class IServicesRapportListe;
+class TBVSkinCheckBox;
+class TBVSkinGroupBox;
+class TBVSkinImpressionPrevi;
+class TBVSkinRadioButton;
+class TBVbsSkinButton;
+class TBVbsSkinEdit;
+class TBVbsSkinPageControl;
+class TContexteImpression;
+class TFrameImpGrilleCible;
+class TFrameImpGrilleDisposition;
+class TFrameImpGrillePage;
+class TFrameImpGrillePresentation;
+class TListeCibleRapport;
+class TPastilleCouleurGrille;
+class TProprietes;
+class TSourceCadresGrilleBase;
+
+// What the dialog is opened with: the base, the print context, the study-hall display it is
+// opened from, the targets' and preview's services, the school's grid settings, the study-hall
+// computation (none: no slot is computed) and the dialog's property bag (none: nothing kept).
+struct TEnvironnementFichePermanence {
+  TNetBase* Base = nullptr;
+  TContexteImpression* Contexte = nullptr;
+  IServicesRapportListe* Services = nullptr;
+  TProprietes* Sac = nullptr;
+  TAffichagePermanence Affichage;
+  TReglagesGrilleEcole Reglages;
+  IFabriquePermanences* Fabrique = nullptr;
+};
+
+// What the program gives the dialogs it makes by class name ("TFicheImpressionEmploiPermanence"):
+// the print context, the current base, the print preferences, the study-hall display the print
+// is asked from and its computation (none: no study-hall display, the dialog refuses to open).
+struct TFabriqueFichePermanence {
+  TContexteImpression* Contexte = nullptr;
+  std::function<TNetBase*()> Base;
+  std::function<TPreferencesImpression()> Preferences;
+  std::function<std::optional<TAffichagePermanence>()> Affichage;
+  std::function<IFabriquePermanences*()> Permanences;
+};
+// Registers the window class with the kit; an empty maker takes it out.
+void EnregistrerFicheImpressionEmploiPermanence(TFabriqueFichePermanence fabrique);
+
+class TFicheImpressionEmploiPermanence : public TBVSkinFormImpression {
+ public:
+  static constexpr const char* NomModule = "FicImpressionEmploiPermanence";
+  explicit TFicheImpressionEmploiPermanence(const TEnvironnementFichePermanence& environnement,
+                                            QWidget* parent = nullptr);
+  ~TFicheImpressionEmploiPermanence() override;
+  std::string NomClasse() const override { return "TFicheImpressionEmploiPermanence"; }
+
+  TModeleImpressionPermanence& Modele() { return *modele_; }
+  TRapport& Rapport() { return *rapport_; }
+  // The opening (done once, on the first show): fixed options, stored ones, frames, controls.
+  void Afficher();
+  // At close: the options written into the property bag.
+  void EcrireOptions();
+  // The preview (true) or the print button: the dialog closes when it printed.
+  void ApercuOuImprimer(bool apercu);
+  // The colour chooser of the swatch (the kit's skinned one by default; tests give theirs).
+  std::function<bool(TColor& couleur)> DialogueCouleur;
+  // The services the dialog made for itself when the program opened it (owned).
+  std::unique_ptr<TServicesRapportListeZOK> ServicesPropres;
+
+  TBVbsSkinPageControl* PageControl = nullptr;
+  TBVSkinGroupBox *GroupBoxImprimante = nullptr, *GroupBoxTitre = nullptr, *GroupBoxPlageAImprimer = nullptr,
+                  *GroupBoxCouleurs = nullptr;
+  QLabel *LabelCommentaireAccoleAuTitre = nullptr, *LabelPiedGrille = nullptr;
+  TBVbsSkinEdit *MemoCommentaireAccoleAuTitre = nullptr, *EditPiedGrille = nullptr;
+  TBVSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
+  TBVSkinRadioButton *RadioButtonCouleurAucune = nullptr, *RadioButtonFondCouleur = nullptr;
+  TPastilleCouleurGrille* PanelCouleurFondUni = nullptr;
+  TBVSkinImpressionPrevi* Visualisation1 = nullptr;
+  TBVbsSkinButton *ButtonFermer = nullptr, *ButtonApercu = nullptr, *ButtonImprimer = nullptr;
+  TFrameImpGrilleCible* FrameCible = nullptr;
+  TFrameImpGrillePage* FramePage = nullptr;
+  TFrameImpGrilleDisposition* FrameDisposition = nullptr;
+  TFrameImpGrillePresentation* FramePresentation = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Construire();
+  void Initialiser();
+  void Montrer();
+  void MontrerCouleurs();
+  void MontrerApercu();
+  void MontrerCible();
+
+  TEnvironnementFichePermanence environnement_;
+  TPossede<TRapport> rapport_;
+  std::unique_ptr<TListeCibleRapport> cibles_;
+  std::unique_ptr<TModeleImpressionPermanence> modele_;
+  std::unique_ptr<TSourceCadresGrilleBase> source_;
+  bool affiche_ = false;
+  bool montre_ = false;  // the handlers do nothing while the controls are being set
+  bool pret_ = false;    // every frame set up: their notifications reach the others
+};
+
+}  // namespace brevanor
