@@ -44,6 +44,7 @@ void TImprimableListeRessources::DefinirColonnes() {
         continue;
       }
     }
+    if (ColonneImprimee && !ColonneImprimee(id)) continue;
     for (std::size_t f = 0; f < Formes.size(); ++f) {
       if (id != Formes[f].Identifiant) continue;
       Definies.push_back(f);

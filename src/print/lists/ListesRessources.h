@@ -153,6 +153,9 @@ class TImprimableListeRessources : public TImprimableOldListe {
   std::optional<TFusion> Fusion;
   // The texts of the plain cells drawn at the top of the cell (else vertically centred).
   bool TexteEnHaut = false;
+  // Whether a column of the member's table prints in this run (none: every one); a column
+  // refused takes no width, wherever the organiser puts it.
+  std::function<bool(std::string_view identifiant)> ColonneImprimee;
   // The rows a page holds, known from the run's measure of a page (0 before).
   std::int32_t LignesParPage = 0;
   // The printed columns, as indexes of the member's table.

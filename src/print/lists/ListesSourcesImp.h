@@ -1,0 +1,32 @@
+#pragma once
+// What the class, group and room list prints share: their resources come from the resource
+// lists of the program (a print list kind and a data choice, in each list's order), their
+// counts are the sums of each data choice's counts, and a member's dialog is refused by the
+// counts of the "all" choice.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "print/framework/ListeRessourcesImpression.h"
+#include "print/lists/ListesRessources.h"
+
+namespace brevanor {
+
+// The counts of the three data choices of a print list kind, each the sum of its counts.
+std::array<std::uint32_t, 3> ComptesListeSources(ISourcesRessourcesImp& sources, std::int32_t genreListe);
+
+// The contents of a member whose resources come from the program's resource lists.
+class TContenuListeSourcesImp : public IContenuListeRessource {
+ public:
+  TContenuListeSourcesImp(ISourcesRessourcesImp& sources, std::int32_t genreListe)
+      : Sources(sources), GenreListe(genreListe) {}
+  std::array<std::uint32_t, 3> Comptes() override { return ComptesListeSources(Sources, GenreListe); }
+  // The entries of a data choice (a choice outside 0 to 2 reads as all).
+  std::vector<TEntreeRessourceImp> Entrees(std::int32_t choix);
+
+ protected:
+  ISourcesRessourcesImp& Sources;
+  std::int32_t GenreListe;
+};
+
+}  // namespace brevanor
