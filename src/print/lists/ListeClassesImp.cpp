@@ -141,16 +141,6 @@ void lclCelluleTaux(TImprimableListeRessources& i, const TLigneListeRessource& l
   i.DessinerTexte(c, r, ".", true, DT_RIGHT | DT_VCENTER, f < l.Textes.size() ? std::string_view(l.Textes[f]) : "");
 }
 
-bool lclRienAImprimer(TNetBase* base) {
-  const std::uint32_t vide = TAccesClasses::NumeroVide(base);
-  bool une = false;
-  (void)TAccesClasses::PourChaque(base, [&](std::uint32_t n) {
-    une = n != vide;
-    return une;
-  });
-  return !une;
-}
-
 using lclE = TEvaluationClasse;
 
 }  // namespace
@@ -204,7 +194,7 @@ const TDeclarationListeRessource DeclarationListeClasses{
     true,
     true,
     "WinImpressionAucuneDonneeAImprimer",
-    &lclRienAImprimer,
+    &AucuneClasseImp,
 };
 
 bool ColonneClasseImprimee(const TOptionsListeClassesImp& o, std::string_view id) {

@@ -114,16 +114,6 @@ void lgrCelluleNom(TImprimableListeRessources& i, const TLigneListeRessource& l,
   i.DessinerTexte(c, texte, ".", true, DT_VCENTER, l.Textes.empty() ? std::string_view() : l.Textes[0]);
 }
 
-bool lgrRienAImprimer(TNetBase* base) {
-  const std::uint32_t vide = TAccesGroupes::NumeroVide(base);
-  bool un = false;
-  (void)TAccesGroupes::PourChaque(base, 2, [&](std::uint32_t n) {
-    un = n != vide;
-    return un;
-  });
-  return !un;
-}
-
 }  // namespace
 
 const std::array<lgrC, NombreColonnesListeGroupes> ColonnesListeGroupes{{
@@ -147,7 +137,7 @@ const TDeclarationListeRessource DeclarationListeGroupes{
     true,
     true,
     "WinImpressionAucuneDonneeNaEteSaisie",
-    &lgrRienAImprimer,
+    &AucunGroupeImp,
 };
 
 bool ColonneGroupeImprimee(const TOptionsListeGroupesImp& o, std::string_view id) {

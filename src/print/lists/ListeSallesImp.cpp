@@ -46,17 +46,6 @@ void lsaCelluleNom(TImprimableListeRessources& i, const TLigneListeRessource& li
   i.DessinerTexte(c, texte, ".", true, DT_VCENTER, ligne.Textes.empty() ? std::string_view() : ligne.Textes[0]);
 }
 
-bool lsaRienAImprimer(TNetBase* base) {
-  // Nothing prints when no room exists but the table's default record.
-  const std::uint32_t vide = TAccesSalles::NumeroVide(base);
-  bool une = false;
-  (void)TAccesSalles::PourChaque(base, 2, [&](std::uint32_t s) {
-    une = s != vide && TAccesSalles::Existe(base, s);
-    return une;
-  });
-  return !une;
-}
-
 }  // namespace
 
 const std::array<lsaC, NombreColonnesListeSalles> ColonnesListeSalles{{
@@ -79,7 +68,7 @@ const TDeclarationListeRessource DeclarationListeSalles{
     true,
     true,
     "WinImpressionAucuneDonneeNaEteSaisie",
-    &lsaRienAImprimer,
+    &AucuneSalleImp,
 };
 
 std::int32_t ProfondeurSalle(TNetBase* base, std::uint32_t salle) {

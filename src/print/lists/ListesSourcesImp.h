@@ -12,8 +12,17 @@
 
 namespace brevanor {
 
+class TNetBase;
+
 // The counts of the three data choices of a print list kind, each the sum of its counts.
 std::array<std::uint32_t, 3> ComptesListeSources(ISourcesRessourcesImp& sources, std::int32_t genreListe);
+
+// Whether the base holds no teacher but its two default records, no class, no group, no room but
+// the table's default record: the dialogs that print them refuse to open.
+bool AucunProfesseurImp(TNetBase* base);
+bool AucuneClasseImp(TNetBase* base);
+bool AucunGroupeImp(TNetBase* base);
+bool AucuneSalleImp(TNetBase* base);
 
 // The contents of a member whose resources come from the program's resource lists.
 class TContenuListeSourcesImp : public IContenuListeRessource {
