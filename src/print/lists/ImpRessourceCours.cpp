@@ -88,29 +88,53 @@ void TextesEmailCoursParDefaut(TOptionsCibleEmailZOK& o) {
               "Liste des cours de " + balise);
 }
 
-bool ImprimerCoursRessources(TRapportOldListeZOK& rapport, TImprimableRessourceCours& imprimable,
-                             ISourceCoursRessourceImp& source, const std::vector<std::uint32_t>& ressources,
-                             const TDemandeFicheCours& demande) {
+namespace {
+
+// The run with what it borrows given back on every path; lancer prints or lays the pages out.
+template <class Lancer>
+bool ircExecuter(TRapportOldListeZOK& rapport, TImprimableRessourceCours& imprimable, ISourceCoursRessourceImp& source,
+                 const TDemandeFicheCours& demande, Lancer lancer) {
   struct TGarde {
     TRapportOldListeZOK& Rapport;
     TImprimableRessourceCours& Imprimable;
     std::string Titre;
-    bool Entete;
+    bool Entete, Patience = false;
     ~TGarde() {
       Rapport.GetOptionsListe().Titre = Titre;
       Imprimable.AvecEntete = Entete;
       Imprimable.LibererTableLignesCours();
-      Rapport.TerminerTraitement();
+      if (Patience) Rapport.TerminerTraitement();
     }
   } garde{rapport, imprimable, rapport.GetOptionsListe().Titre, imprimable.AvecEntete};
-  rapport.DebuterTraitement();
+  if (demande.Patience) {
+    rapport.DebuterTraitement();
+    garde.Patience = true;
+  }
   rapport.GetOptionsListe().Titre = TitreAvecPeriodeCours(garde.Titre, demande.Periode);
   imprimable.AvecEntete = demande.AvecEntete;
   imprimable.LegendeEnFin = true;
   TSourceSansLegende sansLegende(source);
-  ISourceCoursRessourceImp& s = demande.Legende ? source : sansLegende;
-  return imprimable.Imprimer(rapport, s, ressources, demande.UnePageParRessource || demande.ForcerUnePage,
-                             demande.Apercu);
+  return lancer(demande.Legende ? source : static_cast<ISourceCoursRessourceImp&>(sansLegende),
+                demande.UnePageParRessource || demande.ForcerUnePage);
+}
+
+}  // namespace
+
+bool ImprimerCoursRessources(TRapportOldListeZOK& rapport, TImprimableRessourceCours& imprimable,
+                             ISourceCoursRessourceImp& source, const std::vector<std::uint32_t>& ressources,
+                             const TDemandeFicheCours& demande) {
+  return ircExecuter(rapport, imprimable, source, demande, [&](ISourceCoursRessourceImp& s, bool unePage) {
+    return imprimable.Imprimer(rapport, s, ressources, unePage, demande.Apercu);
+  });
+}
+
+void PaginerCoursRessources(TRapportOldListeZOK& rapport, TImprimableRessourceCours& imprimable,
+                            ISourceCoursRessourceImp& source, const std::vector<std::uint32_t>& ressources,
+                            const TDemandeFicheCours& demande) {
+  (void)ircExecuter(rapport, imprimable, source, demande, [&](ISourceCoursRessourceImp& s, bool unePage) {
+    imprimable.Paginer(rapport, s, ressources, unePage);
+    return true;
+  });
 }
 
 std::vector<TProfesseurEmailCours> ProfesseursEmailCours(TNetBase* base, const std::vector<std::uint32_t>& professeurs) {

@@ -71,6 +71,7 @@ struct TDemandeFicheCours {
   std::string Periode;    // named in the title when not empty
   bool Legende = true;    // the period legend may print
   bool AvecEntete = false;  // every page starts with its resource's name
+  bool Patience = true;     // the run opens its wait box (a pass of a run already open does not)
 };
 
 // The run: the title and page per resource borrowed, the lines of the resources in order, then
@@ -79,6 +80,10 @@ struct TDemandeFicheCours {
 bool ImprimerCoursRessources(TRapportOldListeZOK& rapport, TImprimableRessourceCours& imprimable,
                              ISourceCoursRessourceImp& source, const std::vector<std::uint32_t>& ressources,
                              const TDemandeFicheCours& demande);
+// The same, the pages laid out on the report's target only (its documents named by resource).
+void PaginerCoursRessources(TRapportOldListeZOK& rapport, TImprimableRessourceCours& imprimable,
+                            ISourceCoursRessourceImp& source, const std::vector<std::uint32_t>& ressources,
+                            const TDemandeFicheCours& demande);
 
 // ---- The teacher e-mail run
 

@@ -195,6 +195,8 @@ const TDeclarationListeRessource DeclarationListeClasses{
     true,
     "WinImpressionAucuneDonneeAImprimer",
     &AucuneClasseImp,
+    "FicImpRessourceClasseListePeriodeDansLeTitre",
+    674,
 };
 
 bool ColonneClasseImprimee(const TOptionsListeClassesImp& o, std::string_view id) {

@@ -138,6 +138,8 @@ const TDeclarationListeRessource DeclarationListeGroupes{
     true,
     "WinImpressionAucuneDonneeNaEteSaisie",
     &AucunGroupeImp,
+    "FicImpRessourceGroupeListePeriodeDansLeTitre",
+    674,
 };
 
 bool ColonneGroupeImprimee(const TOptionsListeGroupesImp& o, std::string_view id) {

@@ -69,6 +69,8 @@ const TDeclarationListeRessource DeclarationListeSalles{
     true,
     "WinImpressionAucuneDonneeNaEteSaisie",
     &AucuneSalleImp,
+    "FicImpRessourceSalleListePeriodeDansLeTitre",
+    673,
 };
 
 std::int32_t ProfondeurSalle(TNetBase* base, std::uint32_t salle) {

@@ -142,6 +142,7 @@ bool ImprimerListeRessources(TRapportOldListeZOK& rapport, TImprimableListeResso
     TOptionsImprimableListe& o = rapport.GetOptionsListe();
     o.Titre = TOutilsListe::TitreAvecPeriode(o.Titre, demande.Periode);
   }
+  if (demande.ComplementTitre) rapport.GetOptionsListe().Titre += " " + *demande.ComplementTitre;
   if (demande.Paginer) {
     rapport.CalculerEspaceColonnes();
     imprimable.LignesParPage = imprimable.GetOptionsOldListe().NombreLignesParPage;

@@ -80,6 +80,10 @@ struct TDeclarationListeRessource {
   // The refusal text key when the base has nothing this list prints (nullptr: never refused).
   const char* CleRefus;
   bool (*RienAImprimer)(TNetBase* base);
+  // The caption key of the period's check box (none: the teacher list's) and the dialog's
+  // height when the period's options show (0: the same).
+  const char* CleCasePeriode = nullptr;
+  std::int32_t HauteurAvecOptions = 0;
 };
 
 // The forms of a member's table, in its order.
@@ -181,6 +185,8 @@ struct TDemandeListeRessource {
   bool Apercu = false;
   bool PeriodeDansLeTitre = false;
   std::optional<TPeriodeTitreImp> Periode;  // none: no calendar or no such period
+  // Added to the title for the run after a space (none: nothing).
+  std::optional<std::string> ComplementTitre;
   // The rows are laid out on pages: a page is measured before they are filled.
   bool Paginer = false;
 };
@@ -209,6 +215,10 @@ class IContenuListeRessource : public IContenuImpressionListe {
   virtual std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) = 0;
   // Whether the rows are laid out on pages (a page measured before they are filled).
   virtual bool Paginer() const { return false; }
+  // The detail texts shown under the data choices (empty: none).
+  virtual std::array<std::string, 3> TextesDetail() { return {}; }
+  // What the title gains for the run after a space (none: nothing, not even the space).
+  virtual std::optional<std::string> ComplementTitre() { return std::nullopt; }
   // A member's own check box in the panel's column area (none: no box): its object name, its
   // caption key, its option key in the dialog's bag (default true) and whether the organiser's
   // printed columns enable it; its state is given to the printable before each print.

@@ -35,6 +35,14 @@ bool AucuneSalleImp(TNetBase* base) {
   return !TAccesSalles::PourChaque(base, 2, [&](std::uint32_t s) { return s != vide && TAccesSalles::Existe(base, s); });
 }
 
+std::array<std::string, 3> TContenuListeSourcesImp::TextesDetail() {
+  TNombresParChoix nombres{};
+  TListeRessourcesImp::CompterRessources(Sources, GenreListe, true, nombres);
+  std::array<std::string, 3> textes;
+  for (std::uint8_t c = 0; c < 3; ++c) TListeRessourcesImp::TexteDetail(nombres, c, textes[c], "   ", GenreListe);
+  return textes;
+}
+
 std::vector<TEntreeRessourceImp> TContenuListeSourcesImp::Entrees(std::int32_t choix) {
   const std::uint8_t c = choix >= 0 && choix <= 2 ? static_cast<std::uint8_t>(choix) : 2;
   return Sources.Liste(GenreListe, c);

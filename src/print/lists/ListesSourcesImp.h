@@ -30,6 +30,8 @@ class TContenuListeSourcesImp : public IContenuListeRessource {
   TContenuListeSourcesImp(ISourcesRessourcesImp& sources, std::int32_t genreListe)
       : Sources(sources), GenreListe(genreListe) {}
   std::array<std::uint32_t, 3> Comptes() override { return ComptesListeSources(Sources, GenreListe); }
+  // Each choice's counts as "n word" texts joined by three spaces.
+  std::array<std::string, 3> TextesDetail() override;
   // The entries of a data choice (a choice outside 0 to 2 reads as all).
   std::vector<TEntreeRessourceImp> Entrees(std::int32_t choix);
 

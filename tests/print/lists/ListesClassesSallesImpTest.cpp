@@ -15,7 +15,10 @@
 #include "model/people/Salles.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/courses/Eleves.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "print/lists/ListeClassesImp.h"
+#include "print/lists/ListeElevesImp.h"
 #include "print/lists/ListeGroupesImp.h"
 #include "print/lists/ListeSallesImp.h"
 #include "print/lists/OutilsListesImp.h"
@@ -295,6 +298,60 @@ TEST_F(ListesClassesSallesImp, TheDialogsAreRefusedOnlyWhenNothingWouldPrint) {
   EXPECT_EQ(TexteRefusListe(DeclarationListeGroupes, autre), TraduireOuCle("WinImpressionAucuneDonneeNaEteSaisie"));
   // The room table's default record alone prints nothing.
   EXPECT_EQ(TexteRefusListe(DeclarationListeSalles, autre), TraduireOuCle("WinImpressionAucuneDonneeNaEteSaisie"));
+}
+
+TEST_F(ListesClassesSallesImp, AStudentOfNoClassIsInRedAndTheTitleNamesTheFilterForTheRunOnly) {
+  Ouvrir(ColonnesListeEleves, ListeImpEleves, ecoleLcs());
+  const auto creer = [&](const std::string& nom) {
+    TypeEleve e = TEleve::Vierge(Base);
+    EcrireTexteCourt(&e.Nom, 25, nom);
+    EcrireTexteCourt(&e.Prenom, 25, "Zoé");
+    EXPECT_TRUE(TEleve::CreerSurModele(Base, e));
+    return TypeQo::ArticleCourant(TEleve::Table(Base)->Curseur());
+  };
+  const std::uint32_t dans = creer("DANS"), hors = creer("HORS");
+  ASSERT_TRUE(AffecterEleveARessource(Base, Ecole.Classes[0], dans, 2, false));
+  TFiltreEleves filtre{FiltreElevesClasses, ChoixFiltrePremiereRessource};
+  TContenuListeElevesImp contenu(Base, Sources, nullptr, filtre, "C1");
+  PreparerRapport([&](TRapport& r) -> TImprimableListeRessources& {
+    return contenu.CreerImprimable(r, Organisateur, Colonnes.Catalogue(), modeLcs);
+  }, "Élèves");
+  Choisir({{"ColEleveNom", 100}, {"ColElevePrenom", 100}, {"ColEleveClasse", 100}, {"ColEleveFamille", 100}});
+  Sources.Listes[ChoixListeImpEleves] = {{dans, GenreImpEleve}, {hors, GenreImpEleve}, {777, GenreImpEleve}};
+  TDemandeListeRessource d;
+  d.ComplementTitre = contenu.ComplementTitre();
+  std::string titre;
+  ASSERT_TRUE(ImprimerListeRessources(*rapport, *imprimable, d, [&] {
+    titre = rapport->GetOptionsListe().Titre;
+    return contenu.LignesListe(ChoixTous);
+  }));
+  EXPECT_EQ(titre, "Élèves " + TraduireOuCle("FicImpRessourceEleveListeDeLaClasse") + " C1");
+  EXPECT_EQ(rapport->GetOptionsListe().Titre, "Élèves");
+  const auto noms = Colonne(Page(), 0, 100);
+  ASSERT_EQ(Chaines(noms), (std::vector<std::string>{"Long ColEleveNom", "DANS", "HORS"}));
+  EXPECT_EQ(noms[1].Couleur, clBlack);
+  EXPECT_EQ(noms[2].Couleur, clRed);
+  EXPECT_EQ(Colonne(Page(), 100, 200).at(2).Couleur, clRed);  // the whole row
+  EXPECT_EQ(Colonne(Page(), 200, 300).at(1).Chaine, TAccesClasses::GetNom(Base, Ecole.Classes[0]));
+  // The family caption names the set chosen, the default caption without one.
+  EXPECT_EQ(Colonne(Page(), 300, 400).at(0).Chaine, TraduireOuCle("WinAffFamilleFamille"));
+  // The filter's texts by genre and choice; nothing without a filter, but the space stays.
+  struct TCas {
+    TFiltreEleves Filtre;
+    std::string Attendu;
+  } cas[] = {{{FiltreElevesAucun, ChoixFiltreAucun}, ""},
+             {{FiltreElevesClasses, ChoixFiltreTous}, ""},
+             {{FiltreElevesGroupes, ChoixFiltreAvec}, TraduireOuCle("FicImpRessourceEleveListeAffectesAGroupe")},
+             {{FiltreElevesNiveaux, ChoixFiltreSans}, TraduireOuCle("FicImpRessourceEleveListeSansNiveau")},
+             {{FiltreElevesNiveaux, 5}, TraduireOuCle("FicImpRessourceEleveListeDuNiveau") + " C1"}};
+  for (const TCas& c : cas) EXPECT_EQ(TexteFiltreElevesImp(c.Filtre, "C1"), c.Attendu);
+  TContenuListeElevesImp sansFiltre(Base, Sources, nullptr, {}, "");
+  EXPECT_EQ(sansFiltre.ComplementTitre(), std::optional<std::string>(""));
+  // The dialog opens on a base with students only.
+  EXPECT_EQ(TexteRefusListe(DeclarationListeEleves, Base), "");
+  TContexteApplication vide{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* autre = essai::OuvrirBaseProduitEssai(vide, Dossier / "vide.ZOK");
+  EXPECT_EQ(TexteRefusListe(DeclarationListeEleves, autre), TraduireOuCle("WinImpressionAucuneDonneeAImprimer"));
 }
 
 }  // namespace brevanor::test
