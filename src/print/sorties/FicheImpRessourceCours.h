@@ -65,6 +65,8 @@ struct TEnvironnementFicheCours {
   std::function<bool(TOptionsCibleEmailZOK&)> ChoisirDestinataires;
   std::function<void(const TBilanEmailCours&)> AfficherBilan;  // none: the kit's message
   std::string DossierPiecesJointes;  // none: a folder of the temporary files
+  // What the pointers above point to, kept alive with the dialog (none: the caller's).
+  std::shared_ptr<void> Proprietaire;
 };
 
 class TFicheImpRessourceCours : public TBVSkinFormImpression {
