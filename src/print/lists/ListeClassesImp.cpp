@@ -246,7 +246,23 @@ TImprimableListeRessources& CreerImprimableListeClasses(TRapport& rapport, IList
     if (id != "ColClasseFamille") return std::nullopt;
     return jeu.empty() ? TraduireOuCle("WinAffFamilleFamille") : jeu;
   };
+  i->TitreColonneMesure = [](std::string_view id, const TLigneCatalogueColonne& l, std::int32_t largeur,
+                              TCanevasImp& c) { return TitreEffectifClasse(id, l, largeur, c); };
   return *i;
+}
+
+std::optional<std::string> TitreEffectifClasse(std::string_view id, const TLigneCatalogueColonne& ligne,
+                                               std::int32_t largeur, TCanevasImp& c) {
+  const char* cle = id == "ColClasseEffSaisi"     ? "FicImpRessourceClasseListeEffectifSaisie"
+                    : id == "ColClasseEffCalcule" ? "FicImpRessourceClasseListeEffectifEleve"
+                                                  : nullptr;
+  if (cle == nullptr) return std::nullopt;
+  const std::int32_t i = c.LargeurTexte("i");
+  if (c.LargeurTexte(ligne.TitreLong) <= largeur - 2 * i) return std::nullopt;
+  const std::string court = RaccourcirAvecPoint(ligne.TitreCourt, largeur - 2 * i,
+                                                [&c](std::string_view t) { return c.LargeurTexte(t); });
+  if (2 * c.LargeurTexte(court) <= 2 * largeur - 9 * i) return std::nullopt;
+  return TraduireOuCle(cle);
 }
 
 void PreparerColonnesListeClasses(ICatalogueColonnes& catalogue, std::uint8_t mode, bool demiPension) {

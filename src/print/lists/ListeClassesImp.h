@@ -66,6 +66,11 @@ TImprimableListeRessources& CreerImprimableListeClasses(TRapport& rapport, IList
                                                         ICatalogueColonnes& catalogue, std::uint8_t mode,
                                                         const TOptionsListeClassesImp& options);
 
+// The caption of the entered and computed headcounts when neither of the catalogue's fits: the
+// long one too wide and the short one, shortened, wider than the cell less 4.5 "i".
+std::optional<std::string> TitreEffectifClasse(std::string_view identifiant, const TLigneCatalogueColonne& ligne,
+                                               std::int32_t largeur, TCanevasImp& c);
+
 // The half-board column offered and chosen exactly when the school has half-board.
 void PreparerColonnesListeClasses(ICatalogueColonnes& catalogue, std::uint8_t mode, bool demiPension);
 

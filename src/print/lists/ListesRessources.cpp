@@ -82,6 +82,9 @@ void TImprimableListeRessources::DessinerEnTeteColonne(std::size_t forme, const 
   } else {
     titre = c.LargeurTexte(ligne.TitreLong) <= r.Largeur() - 2 * c.LargeurTexte("i") ? ligne.TitreLong
                                                                                        : ligne.TitreCourt;
+    if (TitreColonneMesure)
+      if (std::optional<std::string> mesure = TitreColonneMesure(f.Identifiant, ligne, r.Largeur(), c))
+        titre = std::move(*mesure);
   }
   DessinerTexte(c, r, ".", true, DT_CENTER | DT_VCENTER, titre);
   Encadrer(c, r);

@@ -145,6 +145,11 @@ class TImprimableListeRessources : public TImprimableOldListe {
   // The member's own caption of a column (nullopt: the catalogue's).
   std::function<std::optional<std::string>(std::string_view identifiant, const TLigneCatalogueColonne& ligne)>
       TitreColonne;
+  // The member's caption of a column once the catalogue's is chosen for the cell's width (nullopt:
+  // that one), measured on the cell's canvas.
+  std::function<std::optional<std::string>(std::string_view identifiant, const TLigneCatalogueColonne& ligne,
+                                           std::int32_t largeur, TCanevasImp& c)>
+      TitreColonneMesure;
   // A picture by name (none: no picture drawn).
   std::function<const IImageImp*(std::string_view nom)> Image;
   // Two columns the organiser prints side by side (in either order) printed as one, of the

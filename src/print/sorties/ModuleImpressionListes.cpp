@@ -25,6 +25,8 @@
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/resources/models/ContexteListes.h"
+#include "ui/resources/models/ImpressionsListes.h"
+#include "ui/resources/models/ListeProfesseurs.h"
 
 namespace brevanor {
 
@@ -145,11 +147,28 @@ void milEnregistrerListe(const TDeclarationListeRessource& d) {
   });
 }
 
+// The teachers of the teachers' display (its selection and extraction, in its order); the
+// other lists from the base.
+class TSourcesCoursProfesseursKit : public TSourcesRessourcesBaseImp {
+ public:
+  explicit TSourcesCoursProfesseursKit(TNetBase* base) : TSourcesRessourcesBaseImp(base), Kit(base) {}
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t genreListe, std::uint8_t choix) override {
+    if (genreListe != ChoixListeImpProfesseurs) return TSourcesRessourcesBaseImp::Liste(genreListe, choix);
+    std::vector<TEntreeRessourceImp> r;
+    for (std::uint32_t p : ProfesseursAImprimer(Kit.GenreKit, ColonneTriNomProfesseurs, choix))
+      r.push_back({p, GenreImpProfesseur, 0});
+    return r;
+  }
+
+ private:
+  TGenreProfesseursKit Kit;
+};
+
 // What a course list dialog reads of the base, kept with the dialog.
 struct TSourcesCoursKit {
   TSourcesCoursKit(TNetBase* base, std::uint8_t genre, std::uint32_t periode)
       : Sources(base), Cours(base, genre, periode), Noms(base) {}
-  TSourcesRessourcesBaseImp Sources;
+  TSourcesCoursProfesseursKit Sources;
   TSourceCoursRessourceBase Cours;
   TNomsRessourcesBase Noms;
 };

@@ -180,6 +180,18 @@ TEST_F(ListesClassesSallesImp, TheHeadcountColumnsFollowWhetherComputedHeadcount
       if (t.Chaine.starts_with("Long ")) legendes.push_back(t.Chaine);
     EXPECT_EQ(legendes, cas.Legendes) << cas.Calcules;
   }
+  // Narrow headcount columns: the catalogue's short caption while it fits well, else the
+  // list's own short word.
+  TOptionsListeClassesImp calcules;
+  calcules.EffectifsCalcules = true;
+  PreparerRapport([&](TRapport& r) -> TImprimableListeRessources& {
+    return CreerImprimableListeClasses(r, Organisateur, Colonnes.Catalogue(), modeLcs, calcules);
+  }, "Classes");
+  Choisir({{"ColClasseEffSaisi", 14}, {"ColClasseEffCalcule", 10}});
+  const std::vector<TEntreeRessourceImp> une{{Ecole.Classes[0], GenreImpClasse}};
+  ASSERT_TRUE(Imprimer([&] { return LignesListeClasses(Base, nullptr, calcules, une); }));
+  EXPECT_EQ(Colonne(Page(), -1, 14).at(0).Chaine, "ColClass");
+  EXPECT_EQ(Colonne(Page(), 14, 24).at(0).Chaine, TraduireOuCle("FicImpRessourceClasseListeEffectifEleve"));
   // The establishment prints with several establishments only.
   EXPECT_FALSE(ColonneClasseImprimee({}, "ColClasseEtablissement"));
   TOptionsListeClassesImp plusieurs;
