@@ -121,15 +121,7 @@ void lclCelluleNom(TImprimableListeRessources& i, const TLigneListeRessource& l,
 // white.
 void lclCelluleCroisee(TImprimableListeRessources& i, const TLigneListeRessource& l, const TRect& r, TCanevasImp& c) {
   if (lclValeur(l, ValeurClasseCroisee) == 0) return;
-  const std::int32_t cote = std::min(r.Hauteur(), r.Largeur());
-  const std::int32_t gauche = r.Left + (r.Largeur() - cote) / 2;
-  const TRect carre{gauche, r.Top, gauche + cote, r.Top + cote};
-  if (i.EstNoirEtBlanc()) {
-    i.AppliquerPolice(c, clBlack, 0);
-    i.DessinerTexte(c, carre, "", false, DT_CENTER | DT_VCENTER, "X");
-  } else if (const IImageImp* image = i.Image ? i.Image("CocheCroixRouge") : nullptr) {
-    TImprimableOldListe::DessinerImage(c, carre, clWhite, false, image);
-  }
+  i.DessinerMarque(r, c, "CocheCroixRouge");
 }
 
 std::size_t lclFormeTaux();

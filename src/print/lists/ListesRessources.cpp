@@ -1,5 +1,7 @@
 #include "print/lists/ListesRessources.h"
 
+#include <algorithm>
+
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
 #include "model/reference/year/Periodes.h"
@@ -67,6 +69,18 @@ void TImprimableListeRessources::AllerALigne(std::int32_t n) {
 
 void TImprimableListeRessources::Encadrer(TCanevasImp& c, const TRect& r) {
   DessinerBordures(c, r, clBlack, BordureHaut | BordureDroite | BordureBas | BordureGauche);
+}
+
+void TImprimableListeRessources::DessinerMarque(const TRect& r, TCanevasImp& c, std::string_view image) {
+  const std::int32_t cote = std::min(r.Hauteur(), r.Largeur());
+  const std::int32_t gauche = r.Left + (r.Largeur() - cote) / 2;
+  const TRect carre{gauche, r.Top, gauche + cote, r.Top + cote};
+  if (EstNoirEtBlanc()) {
+    AppliquerPolice(c, clBlack, 0);
+    DessinerTexte(c, carre, "", false, DT_CENTER | DT_VCENTER, "X");
+  } else if (const IImageImp* i = Image ? Image(image) : nullptr) {
+    DessinerImage(c, carre, clWhite, false, i);
+  }
 }
 
 void TImprimableListeRessources::DessinerEnTeteColonne(std::size_t forme, const TRect& r, TCanevasImp& c) {

@@ -171,6 +171,8 @@ class TImprimableListeRessources : public TImprimableOldListe {
   const std::vector<std::size_t>& ColonnesDefinies() const { return Definies; }
 
   void DessinerEnTeteColonne(std::size_t forme, const TRect& r, TCanevasImp& c);
+  // A mark in a square of the cell's height, centred: "X" in black and white, else the picture.
+  void DessinerMarque(const TRect& r, TCanevasImp& c, std::string_view image);
   // A data cell of the current row on page row ligne, stretched over the rows it spans.
   void DessinerCelluleTexte(std::size_t forme, std::int32_t ligne, const TRect& r, TCanevasImp& c);
   static void Encadrer(TCanevasImp& c, const TRect& r);
