@@ -166,6 +166,9 @@ void TFicheImpRessourceCours::FormShow() {
   QRVCLImprimante1->SetTailleFontMin(5);
   QRVCLImprimante1->SetTailleFontMax(20);
   QRVCLImprimante1->AffichagePDFUnDocumentParRessource = Declaration.UnDocumentParRessource;
+  // The class and group lists show the detail of their choices (classes and parts, groups and
+  // components).
+  QRVCLImprimante1->B_DetailRessources = Declaration.Genre != GenreImpProfesseur;
   QRVCLImprimante1->Charger();
   static TContexteImpression contexteVide;
   RapportCours = CreerPossede<TRapportOldListeZOK>(ei.Contexte != nullptr ? *ei.Contexte : contexteVide,

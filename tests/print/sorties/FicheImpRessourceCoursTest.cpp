@@ -54,8 +54,11 @@ class FicheImpRessourceCours : public essai::EssaiDialoguesListes {
     Cours = std::make_unique<TSourceCoursRessourceBase>(Base, GenreImpProfesseur);
     Noms = std::make_unique<TNomsRessourcesBase>(Base);
   }
-  std::unique_ptr<TFicheImpRessourceCours> Dialogue() {
+  std::unique_ptr<TFicheImpRessourceCours> Dialogue(const TDeclarationFicheCours& d = DeclarationFicheCoursProfesseurs,
+                                                    bool plusieursPeriodes = false) {
     TEnvironnementFicheCours e;
+    e.PlusieursPeriodes = plusieursPeriodes;
+    e.Periode = TPeriodeTitreImp{false, "Trimestre 1"};
     e.Impression.Contexte = &Impression;
     e.Impression.Imprimante = &Imprimante;
     e.Impression.TextesEnTete = [] { return TTextesEnTeteRapport{"Collège Jean Moulin", "ecole.ZOK"}; };
@@ -65,7 +68,8 @@ class FicheImpRessourceCours : public essai::EssaiDialoguesListes {
     };
     e.Base = Base;
     e.Sources = Sources.get();
-    e.Cours = Cours.get();
+    if (d.Genre != GenreImpProfesseur) CoursAutre = std::make_unique<TSourceCoursRessourceBase>(Base, d.Genre);
+    e.Cours = d.Genre != GenreImpProfesseur ? CoursAutre.get() : Cours.get();
     e.Noms = Noms.get();
     e.Envoi = &Envoi;
     e.ChoisirDestinataires = [this](TOptionsCibleEmailZOK& o) {
@@ -75,8 +79,9 @@ class FicheImpRessourceCours : public essai::EssaiDialoguesListes {
     e.AfficherBilan = [this](const TBilanEmailCours& b) { Bilan = b; };
     e.DossierPiecesJointes = (Dossier / "pieces").string();
     return std::unique_ptr<TFicheImpRessourceCours>(
-        TFicheImpRessourceCours::Creer(DeclarationFicheCoursProfesseurs, std::move(e)));
+        TFicheImpRessourceCours::Creer(d, std::move(e)));
   }
+  std::unique_ptr<TSourceCoursRessourceBase> CoursAutre;
   std::unique_ptr<TSourcesRessourcesBaseImp> Sources;
   std::unique_ptr<TSourceCoursRessourceBase> Cours;
   std::unique_ptr<TNomsRessourcesBase> Noms;
@@ -188,6 +193,39 @@ TEST_F(FicheImpRessourceCours, EachTeacherGetsHisListAsAPDFAndTheOneWithoutAddre
   // The page per resource was forced for the run only.
   EXPECT_TRUE(dialogue->Options.UnePageParRessource);
   EXPECT_EQ(dialogue->Rapport()->GetOptionsListe().Titre, "Liste des cours");
+}
+
+TEST_F(FicheImpRessourceCours, TheClassCoursesPrintWithThePeriodAndTheGroupDialogIsRefusedWithoutGroup) {
+  TPossede<TProprietes> options = CreerPossede<TProprietes>();
+  auto dialogue = Dialogue(DeclarationFicheCoursClasses, true);
+  ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
+  dialogue->Proprietes = options.get();
+  dialogue->show();
+  // Several periods: the period box shows and the dialog grows by 20.
+  EXPECT_EQ(dialogue->height(), 520);
+  EXPECT_FALSE(dialogue->CheckBoxPeriodeDansLeTitre->isHidden());
+  TBVSkinImprimanteListe& panneau = *dialogue->QRVCLImprimante1;
+  // Classes and parts counted; the e-mail target is the teachers' only.
+  const std::int32_t tous = static_cast<std::int32_t>(Ecole.Classes.size() + Ecole.Parties.size());
+  EXPECT_TRUE(panneau.ChoixDonnee(ChoixImpTout)->Caption().endsWith(QString(" (%1)").arg(tous)));
+  EXPECT_FALSE(panneau.Modele().ACible(CibleImpEmail));
+  EXPECT_TRUE(panneau.B_DetailRessources);
+  Rendu(*dialogue, "impression-cours-classes");
+  // The detail of the "all" choice under the choices.
+  EXPECT_TRUE(panneau.Detail()->text().contains(QString::fromStdString(TraduireOuCle("WinConstPartiesMin"))))
+      << panneau.Detail()->text().toStdString();
+  QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
+  QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+  ASSERT_TRUE(fs::exists(Fichier));
+  const std::string texte = essai::Commande("pdftotext -layout '" + Fichier.string() + "' -");
+  EXPECT_NE(texte.find("Liste des cours (Trimestre 1)"), std::string::npos) << texte;
+  for (std::uint32_t c : Ecole.Classes)
+    if (!CoursAutre->LignesRessource(c).empty())
+      EXPECT_NE(texte.find(TAccesClasses::GetNom(Base, c)), std::string::npos) << TAccesClasses::GetNom(Base, c);
+  EXPECT_EQ(dialogue->Rapport()->GetOptionsListe().Titre, "Liste des cours");
+  // The school has no group: the group dialog does not open.
+  auto groupes = Dialogue(DeclarationFicheCoursGroupes);
+  EXPECT_EQ(groupes->MessageImpressionImpossible, TraduireOuCle("WinImpressionAucuneDonneeNaEteSaisie"));
 }
 
 TEST_F(FicheImpRessourceCours, TheClassListDialogShowsItsCountsAndPrintsItsClassesToPDF) {
