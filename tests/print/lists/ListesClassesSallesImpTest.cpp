@@ -133,6 +133,39 @@ TEST_F(ListesClassesSallesImp, PartsPrintUnderTheirClassWithIncrementsAndEmptyCl
   EXPECT_EQ(TexteTauxClasse(4294967295LL), "XXX");
 }
 
+TEST_F(ListesClassesSallesImp, APartLeftOutOfTeachingIsCrossedAndInBlackAndWhiteMarkedX) {
+  Ouvrir(ColonnesListeClasses, ListeImpClasses, ecoleLcs());
+  const std::uint32_t c1 = Ecole.Classes[0];
+  TypePartieDeClasse m;
+  std::memset(static_cast<void*>(&m), 0, sizeof m);
+  TAccesPartiesDeClasse::InitialiserArticle(m);
+  EcrireTexteCourt(&m.Nom, LongueurNomPartieDeClasse, "C1x");
+  m.Classe = c1;
+  m.Partition = TAccesPartiesDeClasse::GetPartition(Base, Ecole.Parties[0]);
+  m.HorsEnseignement = 1;
+  const std::uint32_t croisee =
+      essai::detail::ecoleOrdresCreer(Base, "PARTIEDECLASSE", "TOrdreCreerPartieDeClasseSurModele", m, Ecole);
+  ASSERT_NE(croisee, 0u) << Ecole.Erreur;
+  TOptionsListeClassesImp o;
+  o.PartiesAffichees = true;
+  PreparerRapport([&](TRapport& r) -> TImprimableListeRessources& {
+    return CreerImprimableListeClasses(r, Organisateur, Colonnes.Catalogue(), modeLcs, o);
+  }, "Classes");
+  Choisir({{"ColClasseNom", 100}, {"ColClasseHS", 40}});
+  const std::vector<TEntreeRessourceImp> entrees{
+      {c1, GenreImpClasse}, {Ecole.Parties[0], GenreImpPartie}, {croisee, GenreImpPartie}};
+  ASSERT_TRUE(Imprimer([&] { return LignesListeClasses(Base, nullptr, o, entrees); }));
+  EXPECT_EQ(Images, (std::vector<std::string>{"CocheCroixRouge"}));  // the crossed part only
+  essai::PasserEnNoirEtBlanc(*rapport, *Services.Imprimante);
+  Images.clear();
+  ASSERT_TRUE(Imprimer([&] { return LignesListeClasses(Base, nullptr, o, entrees); }));
+  EXPECT_TRUE(Images.empty());
+  std::vector<std::string> marques;
+  for (const auto& t : Colonne(Page(), 100, 140))
+    if (!t.Chaine.empty()) marques.push_back(t.Chaine);
+  EXPECT_EQ(marques, (std::vector<std::string>{"Long ColClasseHS", "X"}));
+}
+
 TEST_F(ListesClassesSallesImp, HiddenPartsMakeTheNameBoldAndACalendarOutOfThePeriodEmptiesTheStatistics) {
   Ouvrir(ColonnesListeClasses, ListeImpClasses, ecoleLcs());
   TServicesClassesLcs s;
