@@ -230,8 +230,7 @@ std::vector<TLigneListeRessource> LignesListeClasses(TNetBase* base, IServicesLi
 TImprimableListeRessources& CreerImprimableListeClasses(TRapport& rapport, IListeParametrable& liste,
                                                         ICatalogueColonnes& catalogue, std::uint8_t mode,
                                                         const TOptionsListeClassesImp& options) {
-  auto* i = Creer<TImprimableListeRessources>(rapport, FormesColonnes<lclL>(ColonnesListeClasses), liste, catalogue,
-                                              mode, ListeImpClasses);
+  auto* i = &CreerImprimableListe(rapport, ColonnesListeClasses, liste, catalogue, mode, ListeImpClasses);
   i->ColonneImprimee = [options](std::string_view id) { return ColonneClasseImprimee(options, id); };
   i->TitreColonne = [jeu = options.JeuFamilles](std::string_view id,
                                                 const TLigneCatalogueColonne&) -> std::optional<std::string> {

@@ -122,8 +122,7 @@ std::vector<TLigneListeRessource> LignesListeEleves(TNetBase* base, IServicesLis
 TImprimableListeRessources& CreerImprimableListeEleves(TRapport& rapport, IListeParametrable& liste,
                                                        ICatalogueColonnes& catalogue, std::uint8_t mode,
                                                        const std::string& jeuFamilles) {
-  auto* i = Creer<TImprimableListeRessources>(rapport, FormesColonnes<lelL>(ColonnesListeEleves), liste, catalogue,
-                                              mode, ListeImpEleves);
+  auto* i = &CreerImprimableListe(rapport, ColonnesListeEleves, liste, catalogue, mode, ListeImpEleves);
   i->TitreColonne = [jeuFamilles](std::string_view id, const TLigneCatalogueColonne&) -> std::optional<std::string> {
     if (id != "ColEleveFamille") return std::nullopt;
     return jeuFamilles.empty() ? TraduireOuCle("WinAffFamilleFamille") : jeuFamilles;

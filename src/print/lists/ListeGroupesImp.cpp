@@ -171,8 +171,7 @@ std::vector<TLigneListeRessource> LignesListeGroupes(TNetBase* base, IServicesLi
 TImprimableListeRessources& CreerImprimableListeGroupes(TRapport& rapport, IListeParametrable& liste,
                                                         ICatalogueColonnes& catalogue, std::uint8_t mode,
                                                         const TOptionsListeGroupesImp& options) {
-  auto* i = Creer<TImprimableListeRessources>(rapport, FormesColonnes<lgrL>(ColonnesListeGroupes), liste, catalogue,
-                                              mode, ListeImpGroupes);
+  auto* i = &CreerImprimableListe(rapport, ColonnesListeGroupes, liste, catalogue, mode, ListeImpGroupes);
   i->ColonneImprimee = [options](std::string_view id) { return ColonneGroupeImprimee(options, id); };
   return *i;
 }

@@ -102,8 +102,7 @@ std::vector<TLigneListeRessource> LignesListeSalles(TNetBase* base, ISourcesList
 
 TImprimableListeRessources& TContenuListeSallesImp::CreerImprimable(TRapport& rapport, IListeParametrable& liste,
                                                                     ICatalogueColonnes& catalogue, std::uint8_t mode) {
-  return *Creer<TImprimableListeRessources>(rapport, FormesColonnes<lsaL>(ColonnesListeSalles), liste, catalogue, mode,
-                                            ListeImpSalles);
+  return CreerImprimableListe(rapport, ColonnesListeSalles, liste, catalogue, mode, ListeImpSalles);
 }
 
 std::vector<TLigneListeRessource> TContenuListeSallesImp::LignesListe(std::int32_t choix) {

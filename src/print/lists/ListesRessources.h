@@ -7,6 +7,7 @@
 // table, lays the columns out in the organiser's printed order and widths, draws the header
 // cells from the column catalogue and the text cells of the current row, and runs the print
 // with the page title borrowed for the run only.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -186,6 +187,14 @@ class TImprimableListeRessources : public TImprimableOldListe {
   const TLigneListeRessource* Courante = nullptr;             // not owned
   std::vector<std::size_t> Definies;
 };
+
+// A member's printable over its column table (owned by the report).
+template <class L, std::size_t N>
+TImprimableListeRessources& CreerImprimableListe(TRapport& rapport, const std::array<TColonneListeRessource<L>, N>& colonnes,
+                                                 IListeParametrable& liste, ICatalogueColonnes& catalogue,
+                                                 std::uint8_t mode, std::uint8_t numeroListe) {
+  return *Creer<TImprimableListeRessources>(rapport, FormesColonnes<L>(colonnes), liste, catalogue, mode, numeroListe);
+}
 
 // The dialog's choices for one run.
 struct TDemandeListeRessource {
