@@ -77,9 +77,10 @@ std::map<std::uint32_t, std::vector<std::string>> TCibleMailImprimanteProfCours:
   if (rapport == nullptr || PDF == nullptr || Imprimable == nullptr || Source == nullptr) return fichiers;
   namespace fs = std::filesystem;
   std::error_code erreur;
-  const fs::path dossier = DossierPiecesJointes.empty()
-                               ? fs::temp_directory_path(erreur) / "brevanor-listes-cours"
-                               : fs::path(DossierPiecesJointes);
+  // A folder of its own inside the one given, emptied of the last run's files.
+  const fs::path dossier =
+      (DossierPiecesJointes.empty() ? fs::temp_directory_path(erreur) : fs::path(DossierPiecesJointes)) /
+      "brevanor-listes-cours";
   fs::remove_all(dossier, erreur);
   fs::create_directories(dossier, erreur);
   TGardeCibleCours garde{*rapport, rapport->GetCible(), rapport->NumeroCible()};

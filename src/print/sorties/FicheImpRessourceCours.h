@@ -39,7 +39,9 @@ class TCibleMailImprimanteProfCours : public TCibleRapportMailImprimante {
   IEnvoiEmailEmploi* EnvoiCours = nullptr;
   std::vector<TProfesseurEmailCours> Professeurs;
   bool UnePageParRessource = true;
-  std::string DossierPiecesJointes;  // emptied at each run
+  // The attachments go to a folder of their own inside it, emptied at each run (none: the
+  // temporary files' folder).
+  std::string DossierPiecesJointes;
   std::function<void(const TBilanEmailCours&)> AfficherBilan;
   TBilanEmailCours Bilan;  // of the last run
 
@@ -64,7 +66,7 @@ struct TEnvironnementFicheCours {
   // The recipients dialog; none: the kit's.
   std::function<bool(TOptionsCibleEmailZOK&)> ChoisirDestinataires;
   std::function<void(const TBilanEmailCours&)> AfficherBilan;  // none: the kit's message
-  std::string DossierPiecesJointes;  // none: a folder of the temporary files
+  std::string DossierPiecesJointes;  // where the attachments' folder is made (none: the temporary files')
   // What the pointers above point to, kept alive with the dialog (none: the caller's).
   std::shared_ptr<void> Proprietaire;
 };
