@@ -193,6 +193,10 @@ TEST_F(FicheImpRessourceCours, EachTeacherGetsHisListAsAPDFAndTheOneWithoutAddre
   // The page per resource was forced for the run only.
   EXPECT_TRUE(dialogue->Options.UnePageParRessource);
   EXPECT_EQ(dialogue->Rapport()->GetOptionsListe().Titre, "Liste des cours");
+  // The e-mail header's tab and the e-mail target's options go back into the bag.
+  dialogue.reset();
+  EXPECT_TRUE(options->Existe("FrameEnTeteEmail.Onglet"));
+  EXPECT_EQ(options->LireEntier("OptionsInterface.CibleImpression", 0), CibleImpEmail);
 }
 
 TEST_F(FicheImpRessourceCours, TheClassCoursesPrintWithThePeriodAndTheGroupDialogIsRefusedWithoutGroup) {
