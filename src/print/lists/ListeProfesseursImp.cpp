@@ -32,15 +32,7 @@ void completer(L& l, TLigneListeRessource& ligne) {
 void celluleTravDemi(TImprimableListeRessources& i, const TLigneListeRessource& ligne, const TRect& r,
                      TCanevasImp& c) {
   if (!ligne.Marque) return;
-  const std::int32_t cote = std::min(r.Hauteur(), r.Largeur());
-  const std::int32_t gauche = r.Left + (r.Largeur() - cote) / 2;
-  const TRect carre{gauche, r.Top, gauche + cote, r.Top + cote};
-  if (i.EstNoirEtBlanc()) {
-    i.AppliquerPolice(c, clBlack, 0);
-    i.DessinerTexte(c, carre, "", false, DT_CENTER | DT_VCENTER, "X");
-  } else if (const IImageImp* image = i.Image ? i.Image("CocheVerte") : nullptr) {
-    TImprimableOldListe::DessinerImage(c, carre, clWhite, false, image);
-  }
+  i.DessinerMarque(r, c, "CocheVerte");
 }
 
 // The count on the left half, right-aligned; "( D )" in blue bold italic on the right half.

@@ -1,5 +1,7 @@
 #include "print/lists/ListesRessources.h"
 
+#include <algorithm>
+
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
 #include "model/reference/year/Periodes.h"
@@ -44,6 +46,7 @@ void TImprimableListeRessources::DefinirColonnes() {
         continue;
       }
     }
+    if (ColonneImprimee && !ColonneImprimee(id)) continue;
     for (std::size_t f = 0; f < Formes.size(); ++f) {
       if (id != Formes[f].Identifiant) continue;
       Definies.push_back(f);
@@ -68,6 +71,18 @@ void TImprimableListeRessources::Encadrer(TCanevasImp& c, const TRect& r) {
   DessinerBordures(c, r, clBlack, BordureHaut | BordureDroite | BordureBas | BordureGauche);
 }
 
+void TImprimableListeRessources::DessinerMarque(const TRect& r, TCanevasImp& c, std::string_view image) {
+  const std::int32_t cote = std::min(r.Hauteur(), r.Largeur());
+  const std::int32_t gauche = r.Left + (r.Largeur() - cote) / 2;
+  const TRect carre{gauche, r.Top, gauche + cote, r.Top + cote};
+  if (EstNoirEtBlanc()) {
+    AppliquerPolice(c, clBlack, 0);
+    DessinerTexte(c, carre, "", false, DT_CENTER | DT_VCENTER, "X");
+  } else if (const IImageImp* i = Image ? Image(image) : nullptr) {
+    DessinerImage(c, carre, clWhite, false, i);
+  }
+}
+
 void TImprimableListeRessources::DessinerEnTeteColonne(std::size_t forme, const TRect& r, TCanevasImp& c) {
   const TFormeColonneListe& f = Formes.at(forme);
   DessinerFond(c, r, true, clSilver);
@@ -81,6 +96,9 @@ void TImprimableListeRessources::DessinerEnTeteColonne(std::size_t forme, const 
   } else {
     titre = c.LargeurTexte(ligne.TitreLong) <= r.Largeur() - 2 * c.LargeurTexte("i") ? ligne.TitreLong
                                                                                        : ligne.TitreCourt;
+    if (TitreColonneMesure)
+      if (std::optional<std::string> mesure = TitreColonneMesure(f.Identifiant, ligne, r.Largeur(), c))
+        titre = std::move(*mesure);
   }
   DessinerTexte(c, r, ".", true, DT_CENTER | DT_VCENTER, titre);
   Encadrer(c, r);
@@ -141,6 +159,7 @@ bool ImprimerListeRessources(TRapportOldListeZOK& rapport, TImprimableListeResso
     TOptionsImprimableListe& o = rapport.GetOptionsListe();
     o.Titre = TOutilsListe::TitreAvecPeriode(o.Titre, demande.Periode);
   }
+  if (demande.ComplementTitre) rapport.GetOptionsListe().Titre += " " + *demande.ComplementTitre;
   if (demande.Paginer) {
     rapport.CalculerEspaceColonnes();
     imprimable.LignesParPage = imprimable.GetOptionsOldListe().NombreLignesParPage;

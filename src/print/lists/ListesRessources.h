@@ -7,6 +7,7 @@
 // table, lays the columns out in the organiser's printed order and widths, draws the header
 // cells from the column catalogue and the text cells of the current row, and runs the print
 // with the page title borrowed for the run only.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -80,6 +81,10 @@ struct TDeclarationListeRessource {
   // The refusal text key when the base has nothing this list prints (nullptr: never refused).
   const char* CleRefus;
   bool (*RienAImprimer)(TNetBase* base);
+  // The caption key of the period's check box (none: the teacher list's) and the dialog's
+  // height when the period's options show (0: the same).
+  const char* CleCasePeriode = nullptr;
+  std::int32_t HauteurAvecOptions = 0;
 };
 
 // The forms of a member's table, in its order.
@@ -141,6 +146,11 @@ class TImprimableListeRessources : public TImprimableOldListe {
   // The member's own caption of a column (nullopt: the catalogue's).
   std::function<std::optional<std::string>(std::string_view identifiant, const TLigneCatalogueColonne& ligne)>
       TitreColonne;
+  // The member's caption of a column once the catalogue's is chosen for the cell's width (nullopt:
+  // that one), measured on the cell's canvas.
+  std::function<std::optional<std::string>(std::string_view identifiant, const TLigneCatalogueColonne& ligne,
+                                           std::int32_t largeur, TCanevasImp& c)>
+      TitreColonneMesure;
   // A picture by name (none: no picture drawn).
   std::function<const IImageImp*(std::string_view nom)> Image;
   // Two columns the organiser prints side by side (in either order) printed as one, of the
@@ -153,12 +163,17 @@ class TImprimableListeRessources : public TImprimableOldListe {
   std::optional<TFusion> Fusion;
   // The texts of the plain cells drawn at the top of the cell (else vertically centred).
   bool TexteEnHaut = false;
+  // Whether a column of the member's table prints in this run (none: every one); a column
+  // refused takes no width, wherever the organiser puts it.
+  std::function<bool(std::string_view identifiant)> ColonneImprimee;
   // The rows a page holds, known from the run's measure of a page (0 before).
   std::int32_t LignesParPage = 0;
   // The printed columns, as indexes of the member's table.
   const std::vector<std::size_t>& ColonnesDefinies() const { return Definies; }
 
   void DessinerEnTeteColonne(std::size_t forme, const TRect& r, TCanevasImp& c);
+  // A mark in a square of the cell's height, centred: "X" in black and white, else the picture.
+  void DessinerMarque(const TRect& r, TCanevasImp& c, std::string_view image);
   // A data cell of the current row on page row ligne, stretched over the rows it spans.
   void DessinerCelluleTexte(std::size_t forme, std::int32_t ligne, const TRect& r, TCanevasImp& c);
   static void Encadrer(TCanevasImp& c, const TRect& r);
@@ -173,11 +188,21 @@ class TImprimableListeRessources : public TImprimableOldListe {
   std::vector<std::size_t> Definies;
 };
 
+// A member's printable over its column table (owned by the report).
+template <class L, std::size_t N>
+TImprimableListeRessources& CreerImprimableListe(TRapport& rapport, const std::array<TColonneListeRessource<L>, N>& colonnes,
+                                                 IListeParametrable& liste, ICatalogueColonnes& catalogue,
+                                                 std::uint8_t mode, std::uint8_t numeroListe) {
+  return *Creer<TImprimableListeRessources>(rapport, FormesColonnes<L>(colonnes), liste, catalogue, mode, numeroListe);
+}
+
 // The dialog's choices for one run.
 struct TDemandeListeRessource {
   bool Apercu = false;
   bool PeriodeDansLeTitre = false;
   std::optional<TPeriodeTitreImp> Periode;  // none: no calendar or no such period
+  // Added to the title for the run after a space (none: nothing).
+  std::optional<std::string> ComplementTitre;
   // The rows are laid out on pages: a page is measured before they are filled.
   bool Paginer = false;
 };
@@ -206,6 +231,10 @@ class IContenuListeRessource : public IContenuImpressionListe {
   virtual std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) = 0;
   // Whether the rows are laid out on pages (a page measured before they are filled).
   virtual bool Paginer() const { return false; }
+  // The detail texts shown under the data choices (empty: none).
+  virtual std::array<std::string, 3> TextesDetail() { return {}; }
+  // What the title gains for the run after a space (none: nothing, not even the space).
+  virtual std::optional<std::string> ComplementTitre() { return std::nullopt; }
   // A member's own check box in the panel's column area (none: no box): its object name, its
   // caption key, its option key in the dialog's bag (default true) and whether the organiser's
   // printed columns enable it; its state is given to the printable before each print.

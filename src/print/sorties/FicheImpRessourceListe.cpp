@@ -67,6 +67,9 @@ void TFicheImpRessourceListe::SortiePreparee() {
     return it->second.get();
   };
   PeriodeDansLeTitre = LirePeriodeDansLeTitre(SacOptions());
+  if (const std::array<std::string, 3> details = Contenu->TextesDetail();
+      !details[0].empty() || !details[1].empty() || !details[2].empty())
+    z->Forme().SetDetails(details[0], details[1], details[2], 7);
   if (const IContenuListeRessource::TCaseColonnes* d = Contenu->CaseColonnes()) {
     OptionCaseColonnes = SacOptions() == nullptr || SacOptions()->LireBooleen(d->CleOption, true);
     // On the options page, under the period's group.
@@ -89,7 +92,9 @@ void TFicheImpRessourceListe::SortiePreparee() {
   CheckBoxPeriodeDansLeTitre = new TBVSkinCheckBox(GroupBoxOptions);
   CheckBoxPeriodeDansLeTitre->setObjectName(QStringLiteral("CheckBoxPeriodeDansLeTitre"));
   CheckBoxPeriodeDansLeTitre->SetCaption(
-      QString::fromStdString(TraduireOuCle("FicImpRessourceProfesseurListePeriodeDansLeTitre")));
+      QString::fromStdString(TraduireOuCle(Declaration.CleCasePeriode != nullptr
+                                               ? Declaration.CleCasePeriode
+                                               : "FicImpRessourceProfesseurListePeriodeDansLeTitre")));
   CheckBoxPeriodeDansLeTitre->setGeometry(12, 20, 496, 18);
   CheckBoxPeriodeDansLeTitre->SetCoche(PeriodeDansLeTitre);
   CheckBoxPeriodeDansLeTitre->OnClick = [this](QWidget*) { CheckBoxPeriodeDansLeTitreClick(); };
@@ -97,6 +102,7 @@ void TFicheImpRessourceListe::SortiePreparee() {
   // the page shows when the options are read
   panneau.Options_Affichage = Contenu->PlusieursPeriodes || CaseColonnes != nullptr;
   GroupBoxOptions->setVisible(Contenu->PlusieursPeriodes);
+  if (Contenu->PlusieursPeriodes && Declaration.HauteurAvecOptions > 0) resize(width(), Declaration.HauteurAvecOptions);
 }
 
 void TFicheImpRessourceListe::ActualiserCaseColonnes() {
@@ -117,6 +123,7 @@ bool TFicheImpRessourceListe::Imprimer(std::int32_t bouton) {
   demande.PeriodeDansLeTitre = Declaration.PeriodeDansLeTitre && PeriodeDansLeTitre;
   demande.Periode = Contenu->Periode;
   demande.Paginer = Contenu->Paginer();
+  demande.ComplementTitre = Contenu->ComplementTitre();
   const std::int32_t choix = z->Forme().Modele().ChoixDonnees();
   if (CaseColonnes != nullptr) {
     ActualiserCaseColonnes();

@@ -18,6 +18,7 @@
 #include "print/timetables/ModeleImpressionPlanningPole.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "print/timetables/SourceCadresGrille.h"
+#include "core/objects/Traduction.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/RetraitClassesFiches.h"

@@ -5,9 +5,19 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "model/settings/Reglages.h"
 #include "netbase/NetBase.h"
+#include "model/reference/Etablissements.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "print/lists/ImpRessourceCours.h"
+#include "print/lists/ListeClassesImp.h"
 #include "print/lists/ListeCoursImp.h"
+#include "print/lists/ListeElevesImp.h"
+#include "print/lists/ListeGroupesImp.h"
 #include "print/lists/ListeProfesseursImp.h"
 #include "print/sorties/FicheHTML.h"
+#include "print/lists/ListeSallesImp.h"
+#include "print/lists/SourcesRessourcesBaseImp.h"
+#include "print/sorties/FicheImpRessourceCours.h"
+#include "print/timetables/SourceCoursRessourceBase.h"
 #include "print/sorties/FicheImpRessourceListe.h"
 #include "print/sorties/FicheImpressionIndisponibilite.h"
 #include "print/sorties/FicheImpressionEmploiPermanence.h"
@@ -19,6 +29,8 @@
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/resources/models/ContexteListes.h"
+#include "ui/resources/models/ImpressionsListes.h"
+#include "ui/resources/models/ListeProfesseurs.h"
 
 namespace brevanor {
 
@@ -68,7 +80,133 @@ class TContenuRessourceCoursKit : private TServicesImpressionListesKit, public T
   TSourceColonnesCoursBase SourceCours;  // referred to by the base contents, which never read it while built
 };
 
+// The resource lists of the base, ahead of the contents that read them.
+struct TSourcesBaseKit {
+  explicit TSourcesBaseKit(TNetBase* base) : SourcesBase(base) {}
+  TSourcesRessourcesBaseImp SourcesBase;
+};
+
+// The class, student, group and room list prints' contents over the running application's base:
+// the base's resource lists, its half-board, its establishments, the family set of the
+// displays and the period they show. The school-life switch and the class display's options
+// are the application's and are read here at their defaults until it gives them.
+class TContenuRessourceClassesKit : private TServicesImpressionListesKit,
+                                    private TSourcesBaseKit,
+                                    public TContenuListeClassesImp {
+ public:
+  TContenuRessourceClassesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TSourcesBaseKit(base),
+        TContenuListeClassesImp(base, SourcesBase, nullptr,
+                                TOptionsListeClassesImp{false, false, 0, TEtablissement::PlusieursEtablissements(base),
+                                                        TitreFamilleAffichee(base, 3)},
+                                DemiPensionImpression(base)) {
+    Periode = PeriodeTitreListe(base);
+    PlusieursPeriodes = PlusieursPeriodesListe(base);
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+class TContenuRessourceGroupesKit : private TServicesImpressionListesKit,
+                                    private TSourcesBaseKit,
+                                    public TContenuListeGroupesImp {
+ public:
+  TContenuRessourceGroupesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TSourcesBaseKit(base),
+        TContenuListeGroupesImp(base, SourcesBase, nullptr, TOptionsListeGroupesImp{}) {
+    Periode = PeriodeTitreListe(base);
+    PlusieursPeriodes = PlusieursPeriodesListe(base);
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+class TContenuRessourceSallesKit : private TServicesImpressionListesKit,
+                                   private TSourcesBaseKit,
+                                   public TContenuListeSallesImp {
+ public:
+  TContenuRessourceSallesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TSourcesBaseKit(base), TContenuListeSallesImp(base, SourcesBase, nullptr) {
+    Periode = PeriodeTitreListe(base);
+    PlusieursPeriodes = PlusieursPeriodesListe(base);
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+class TContenuRessourceElevesKit : private TServicesImpressionListesKit,
+                                   private TSourcesBaseKit,
+                                   public TContenuListeElevesImp {
+ public:
+  TContenuRessourceElevesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TSourcesBaseKit(base),
+        TContenuListeElevesImp(base, SourcesBase, nullptr, TFiltreEleves{}, std::string()) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+template <class K>
+void milEnregistrerListe(const TDeclarationListeRessource& d) {
+  EnregistrerClasseFiche(d.ClasseDialogue, [&d]() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(d.ClasseDialogue);
+    auto contenu = std::make_unique<K>(*listes, base);
+    IServicesColonnesImprimees& colonnes = contenu->ServicesColonnes();
+    return TFicheImpRessourceListe::Creer(d, std::move(contenu), colonnes, listes->Catalogue.TypeGroupeCourant, base);
+  });
+}
+
+// The teachers of the teachers' display (its selection and extraction, in its order); the
+// other lists from the base.
+class TSourcesCoursProfesseursKit : public TSourcesRessourcesBaseImp {
+ public:
+  explicit TSourcesCoursProfesseursKit(TNetBase* base) : TSourcesRessourcesBaseImp(base), Kit(base) {}
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t genreListe, std::uint8_t choix) override {
+    if (genreListe != ChoixListeImpProfesseurs) return TSourcesRessourcesBaseImp::Liste(genreListe, choix);
+    std::vector<TEntreeRessourceImp> r;
+    for (std::uint32_t p : ProfesseursAImprimer(Kit.GenreKit, ColonneTriNomProfesseurs, choix))
+      r.push_back({p, GenreImpProfesseur, 0});
+    return r;
+  }
+
+ private:
+  TGenreProfesseursKit Kit;
+};
+
+// What a course list dialog reads of the base, kept with the dialog.
+struct TSourcesCoursKit {
+  TSourcesCoursKit(TNetBase* base, std::uint8_t genre, std::uint32_t periode)
+      : Sources(base), Cours(base, genre, periode), Noms(base) {}
+  TSourcesCoursProfesseursKit Sources;
+  TSourceCoursRessourceBase Cours;
+  TNomsRessourcesBase Noms;
+};
+
+TEnvironnementImpressionListes milEnvironnement();
+
+void milEnregistrerCours(const TDeclarationFicheCours& d) {
+  EnregistrerClasseFiche(d.ClasseDialogue, [&d]() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(d.ClasseDialogue);
+    (void)listes;
+    const std::uint32_t periode =
+        base != nullptr && base->Contexte() != nullptr ? DomaineAffiche(*base->Contexte(), base->GetNumero()).PeriodeCourante : 0;
+    auto kit = std::make_shared<TSourcesCoursKit>(base, d.Genre, periode);
+    TEnvironnementFicheCours e;
+    e.Impression = milEnvironnement();
+    e.Base = base;
+    e.Sources = &kit->Sources;
+    e.Cours = &kit->Cours;
+    e.Noms = &kit->Noms;
+    e.Periode = PeriodeTitreListe(base);
+    e.PlusieursPeriodes = PlusieursPeriodesListe(base);
+    e.Proprietaire = kit;
+    return TFicheImpRessourceCours::Creer(d, std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
+  milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
+  milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
+  milEnregistrerListe<TContenuRessourceSallesKit>(DeclarationListeSalles);
+  milEnregistrerListe<TContenuRessourceElevesKit>(DeclarationListeEleves);
+  for (const TDeclarationFicheCours* d :
+       {&DeclarationFicheCoursProfesseurs, &DeclarationFicheCoursClasses, &DeclarationFicheCoursGroupes})
+    milEnregistrerCours(*d);
   EnregistrerClasseFiche(DeclarationListeCours.ClasseDialogue, []() -> QWidget* {
     const auto [listes, base] = ApplicationListesImpression(DeclarationListeCours.ClasseDialogue);
     auto contenu = std::make_unique<TContenuRessourceCoursKit>(*listes, base);
@@ -93,9 +231,7 @@ TPreferencesImpression milPreferences() {
                                      : nullptr);
 }
 
-void milDemarrer() {
-  milContexte() = std::make_unique<TContexteImpression>();
-  InstallerMessagesImpression(*milContexte());
+TEnvironnementImpressionListes milEnvironnement() {
   TEnvironnementImpressionListes e;
   e.Contexte = milContexte().get();
   e.Preferences = &milPreferences;
@@ -103,11 +239,23 @@ void milDemarrer() {
     TNetBase* base = milBase();
     return TextesEnTeteEcole(base, base != nullptr ? base->GetChemin() : std::string());
   };
-  InstallerFabriqueImpressionListes(FabriqueImpressionListesZOK(std::move(e)));
+  return e;
+}
+
+void milDemarrer() {
+  milContexte() = std::make_unique<TContexteImpression>();
+  InstallerMessagesImpression(*milContexte());
+  InstallerFabriqueImpressionListes(FabriqueImpressionListesZOK(milEnvironnement()));
   milEnregistrerDialogues();
 }
 
 void milArreter() {
+  for (const TDeclarationListeRessource* d :
+       {&DeclarationListeClasses, &DeclarationListeGroupes, &DeclarationListeSalles, &DeclarationListeEleves})
+    RetirerClasseFiche(d->ClasseDialogue);
+  for (const TDeclarationFicheCours* d :
+       {&DeclarationFicheCoursProfesseurs, &DeclarationFicheCoursClasses, &DeclarationFicheCoursGroupes})
+    RetirerClasseFiche(d->ClasseDialogue);
   RetirerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);
   InstallerFabriqueImpressionListes(nullptr);

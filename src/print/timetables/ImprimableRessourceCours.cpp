@@ -246,6 +246,8 @@ bool TImprimableRessourceCours::Executer(TRapportOldListeZOK& rapport, ISourceCo
     t.Legende.clear();
   }
   for (const std::uint32_t ressource : ressources) AjouterLignesRessource(source.LignesRessource(ressource));
+  if (LegendeEnFin && t.AvecLegende && !t.UnePageParRessource && t.Nombre() > 0 && t.Nombre() % t.LignesParPage != 0)
+    AjouterLignesLegende(t.NombreLignesLegende());
   rapport.SetNombreLignes(t.Nombre());
   return lancer();
 }

@@ -133,6 +133,8 @@ class TImprimableRessourceCours : public TImprimableListeRessource {
 
   // Every page starts with its resource's name (the e-mail target).
   bool AvecEntete = false;
+  // Without a page per resource, the legend also follows the last line of the run.
+  bool LegendeEnFin = false;
   TJeuxCouleurs Jeu = JeuCouleursPredefini(0);
   const IImageImp* ImageCoEnseignement = nullptr;  // "CoursCoEnseignement"; not owned
 
