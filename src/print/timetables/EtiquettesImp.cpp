@@ -61,10 +61,14 @@ void etqEchangerCotes(TMargesBase& m, TProprietes& sac, std::string_view noeud, 
   }
 }
 
-// A node of the bag, none when absent or not a node.
+// A node of the bag, none when absent, not a node or on a path through a value.
 TProprietes* etqNoeud(TProprietes& sac, std::string_view chemin) {
   TypeValeurProp v;
-  return sac.Trouver(chemin, v) && v.Genre() == tvProprietes ? v.Proprietes() : nullptr;
+  try {
+    return sac.Trouver(chemin, v) && v.Genre() == tvProprietes ? v.Proprietes() : nullptr;
+  } catch (const EExceptionPropriete&) {
+    return nullptr;
+  }
 }
 
 }  // namespace
@@ -452,7 +456,7 @@ void TImpressionEtiquettes::LireOptions(TProprietes& sac) {
   lire(etqNoeud(sac, "OptionsRapport"), [&](TProprietes& n) { rapport_->Options().LireProprietes(n); });
   if (etqNoeud(sac, "Imprimable1.OptionsImprimable") != nullptr)
     lire(etqNoeud(sac, "Imprimable1"), [&](TProprietes& n) { imprimable_->LireOptions(n); });
-  if (TCibleRapport* c = cibles_->GetCible(etqCibleImprimante))
+  if (TCibleRapport* c = cibles_->GetCible(etqCibleImprimante); c != nullptr && c->Options)
     lire(etqNoeud(sac, "CibleEtiquetteImprimante"), [&](TProprietes& n) { c->LireOptions(n); });
   AppliquerOrientation();
   PreparerRapport();
@@ -462,7 +466,8 @@ void TImpressionEtiquettes::EcrireOptions(TProprietes& sac) {
   sac.Vider();
   (void)rapport_->EcrireOptions(sac);  // a failure leaves what it wrote: nothing else to keep
   sac.Modifier("CibleEtiquetteImprimante", ValeurPropProprietes(CreerPossede<TProprietes>()));
-  if (TCibleRapport* c = cibles_->GetCible(etqCibleImprimante)) c->EcrireOptions(*etqNoeud(sac, "CibleEtiquetteImprimante"));
+  if (TCibleRapport* c = cibles_->GetCible(etqCibleImprimante); c != nullptr && c->Options)
+    c->EcrireOptions(*etqNoeud(sac, "CibleEtiquetteImprimante"));
 }
 
 void TImpressionEtiquettes::PreparerRapport() {

@@ -332,6 +332,12 @@ TEST_F(EtiquettesImp, OptionsAreWrittenWholeAndReadBackKeyByKeyWithinTheirBounds
   EXPECT_EQ(k->Rendu().Hauteur, 420);
   EXPECT_EQ(k->Options().OrdreParcours, OrdreGaucheADroite);
   EXPECT_EQ(k->GetRapport().Options().Orientation, 0);
+  // Paths through values read nothing and raise nothing.
+  auto plat = CreerPossede<TProprietes>();
+  plat->Ajouter("Imprimable1", ValeurPropEntier(1));
+  plat->Ajouter("OptionsRapport", ValeurPropChaine("x"));
+  EXPECT_NO_THROW(k->LireOptions(*plat));
+  EXPECT_EQ(k->Planche().NombreEtiquettesY, 8);
 }
 
 TEST_F(EtiquettesImp, TheMailMergePrintsWithTheSharedOptionsAndItsDefaultCountry) {
