@@ -171,6 +171,13 @@ bool TAdressesEtiquettesBase::Adresse(std::uint32_t numero, std::uint8_t genreIm
     if (r.Ville != 0) a.Ville = TVille::GetLibelle(base_, r.Ville);
     if (r.Pays != 0) a.Pays = TPays::GetNom(base_, r.Pays);
   };
+  // A student or a guardian: the record's name line and address.
+  const auto personne = [&](auto lire, auto nom, auto r) {
+    if (!lire(base_, numero, r)) return false;
+    a.Nom = nom(base_, numero);
+    adresse(r);
+    return true;
+  };
   switch (genreImp) {
     case ProfesseurImp: {
       TypeProfesseur p;
@@ -182,20 +189,8 @@ bool TAdressesEtiquettesBase::Adresse(std::uint32_t numero, std::uint8_t genreIm
         adresse(infos);
       return true;
     }
-    case EleveImp: {
-      TypeEleve e;
-      if (!TEleve::LireArticle(base_, numero, e)) return false;
-      a.Nom = eleve::GetNomPrenom(base_, numero);
-      adresse(e);
-      return true;
-    }
-    case ResponsableImp: {
-      TypeResponsable r;
-      if (!TAccesResponsables::LireArticle(base_, numero, r)) return false;
-      a.Nom = TAccesResponsables::GetNomComplet(base_, numero);
-      adresse(r);
-      return true;
-    }
+    case EleveImp: return personne(TEleve::LireArticle, eleve::GetNomPrenom, TypeEleve{});
+    case ResponsableImp: return personne(TAccesResponsables::LireArticle, TAccesResponsables::GetNomComplet, TypeResponsable{});
     default: return false;
   }
 }
@@ -510,24 +505,28 @@ std::int32_t TImpressionEtiquettes::EspaceDisponible(bool horizontal) const {
          DixiemesMmTronques(p.Gouttieres.Valeurs[0]) * (p.NombreEtiquettesY - 1);
 }
 
-bool TImpressionEtiquettes::TaillesCompatibles(bool horizontal) const {
+TImpressionEtiquettes::TSens TImpressionEtiquettes::Sens(bool horizontal) const {
   const TRenduPlanche& p = Planche();
-  const std::int32_t n = horizontal ? p.NombreEtiquettesX : p.NombreEtiquettesY;
-  if (n < 1) return false;  // no label across (or down) never fits
-  const std::int32_t t = horizontal ? Rendu().Largeur : Rendu().Hauteur;
-  const std::int32_t g = DixiemesMmTronques(p.Gouttieres.Valeurs[horizontal ? 1 : 0]);
-  const std::int32_t e = EspaceDisponible(horizontal);
-  return e > 0 && (static_cast<std::int64_t>(n) * t <= e || !HorsToleranceEtiquettes(n, e + (n - 1) * g, t, 0.01, g));
+  TSens s;
+  s.Nombre = horizontal ? p.NombreEtiquettesX : p.NombreEtiquettesY;
+  s.Taille = horizontal ? Rendu().Largeur : Rendu().Hauteur;
+  s.Gouttiere = DixiemesMmTronques(p.Gouttieres.Valeurs[horizontal ? 1 : 0]);
+  s.Espace = EspaceDisponible(horizontal);
+  // The tolerance is taken on the room between the margins, gutters included once.
+  s.DansTolerance = s.Nombre >= 1 && s.Espace > 0 &&
+                    !HorsToleranceEtiquettes(s.Nombre, s.Espace + (s.Nombre - 1) * s.Gouttiere, s.Taille, 0.01, s.Gouttiere);
+  return s;
+}
+
+bool TImpressionEtiquettes::TaillesCompatibles(bool horizontal) const {
+  const TSens s = Sens(horizontal);
+  if (s.Nombre < 1) return false;  // no label across (or down) never fits
+  return s.Espace > 0 && (static_cast<std::int64_t>(s.Nombre) * s.Taille <= s.Espace || s.DansTolerance);
 }
 
 bool TImpressionEtiquettes::DoitAjusterDernier(bool horizontal) const {
-  const TRenduPlanche& p = Planche();
-  const std::int32_t n = horizontal ? p.NombreEtiquettesX : p.NombreEtiquettesY;
-  if (n < 1) return false;
-  const std::int32_t t = horizontal ? Rendu().Largeur : Rendu().Hauteur;
-  const std::int32_t g = DixiemesMmTronques(p.Gouttieres.Valeurs[horizontal ? 1 : 0]);
-  const std::int32_t e = EspaceDisponible(horizontal);
-  return e > 0 && static_cast<std::int64_t>(n) * t > e && !HorsToleranceEtiquettes(n, e + (n - 1) * g, t, 0.01, g);
+  const TSens s = Sens(horizontal);
+  return s.DansTolerance && static_cast<std::int64_t>(s.Nombre) * s.Taille > s.Espace;
 }
 
 bool TImpressionEtiquettes::VerifierTailles() {

@@ -256,6 +256,13 @@ class TImpressionEtiquettes {
   bool Imprimer(const TTableRessourcesImp* table, bool apercu);
 
  private:
+  // One direction's count, label size, gutter and room (tenths of a millimetre), and whether
+  // the labels lie within the tolerance of the room.
+  struct TSens {
+    std::int32_t Nombre = 0, Taille = 0, Gouttiere = 0, Espace = 0;
+    bool DansTolerance = false;
+  };
+  TSens Sens(bool horizontal) const;
   IServicesRapportListe& services_;
   TPossede<TRapportZOK> rapport_;
   std::unique_ptr<TListeCibleRapport> cibles_;

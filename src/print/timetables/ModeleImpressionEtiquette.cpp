@@ -68,12 +68,6 @@ constexpr TChaineDeRessource RS_CorpsEtiquettes2{"FicImpressionEtiquette_RS_Corp
 constexpr TChaineDeRessource RS_EnCours{"FicImpressionEtiquette_RS_ImpressionEtiquetteEnCours",
                                         "Impression des étiquettes en cours..."};
 
-std::string etiqTraduit(std::string_view cle) {
-  std::string t;
-  TraduireCle(cle, t);
-  return t;
-}
-
 // Tenths of a millimetre as millimetres: a whole number, else one decimal.
 std::string etiqMillimetres(std::int32_t dixiemes) {
   if (dixiemes % 10 == 0) return std::to_string(dixiemes / 10);
@@ -298,11 +292,11 @@ void TModeleImpressionEtiquette::OffrirFamilles() {
 bool TModeleImpressionEtiquette::Imprimer(bool apercu) {
   if (Publipostage == nullptr) return false;
   Impression.Rendu().InitialiserPaysParDefaut(PaysParDefaut ? PaysParDefaut()
-                                                            : etiqTraduit("FrameParametrageLettreTypePaysParDefaut"));
+                                                            : TraduireOuCle("FrameParametrageLettreTypePaysParDefaut"));
   OffrirFamilles();
   const std::int32_t n = Publipostage->NombreDestinataires(SelectionDestinataires, OptionDestinataires);
   if (n <= 0) {
-    Message(etiqTraduit("WinImpressionAucuneDonneeAImprimer"), etiqTraduit("WinImpressionImpressionImpossible"));
+    Message(TraduireOuCle("WinImpressionAucuneDonneeAImprimer"), TraduireOuCle("WinImpressionImpressionImpossible"));
     return false;
   }
   if (!apercu && !(Confirmer && Confirmer(TexteRessource(RS_CorpsEtiquettes) + "\r\n\r\n" +
