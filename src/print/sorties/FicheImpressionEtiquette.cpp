@@ -293,7 +293,11 @@ void TFicheImpressionEtiquette::Afficher() {
   // The printer only: the output kinds are not offered.
   FrameCible->Modele.AvecUnDocumentParRessource = 0;
   FrameCible->SetCible(1);
-  FrameCible->Initialiser(impression_->GetCibles(), [this] { MontrerApercu(); }, {});
+  // Another printer or paper: the page the labels are checked against and drawn on.
+  FrameCible->Initialiser(impression_->GetCibles(), [this] {
+    impression_->AppliquerOrientation();
+    MontrerApercu();
+  }, {});
   FrameCible->AfficherCible();
   FrameCible->TypeSortie->hide();
   for (QWidget* b : FrameCible->BoutonsCibles)
