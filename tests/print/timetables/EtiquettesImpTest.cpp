@@ -166,6 +166,10 @@ TEST_F(EtiquettesImp, LabelsSitOnTheirPlacesForSeveralSheets) {
       // The printer cannot reach the first 5 mm: the outer labels keep their inner edges.
       {"printer border", 0.5, 2, 8, 1050, 370, 0, 0, 0, 0, OrdreGaucheADroite, 4,
        {{1, 1, 0, 0}, {2, 1, 1050, 0}, {3, 1, 0, 370}, {4, 1, 1050, 370}}},
+      // Sheet margins of 3 mm inside a border of 5 mm: only 2 mm are out of reach, the labels
+      // keep their places from 3 mm on.
+      {"margins within the border", 0.5, 2, 8, 1020, 370, 0.3, 0.3, 0, 0, OrdreGaucheADroite, 3,
+       {{1, 1, 30, 30}, {2, 1, 1050, 30}, {3, 1, 30, 400}}},
   };
   for (const Cas& c : cas) {
     auto i = Impression(c.Bord);
