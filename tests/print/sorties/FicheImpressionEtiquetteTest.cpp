@@ -30,6 +30,7 @@
 #include "print/sorties/RapportListeZOK.h"
 #include "print/timetables/EtiquettesImp.h"
 #include "print/timetables/GenresRessourcesImp.h"
+#include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"
@@ -333,4 +334,29 @@ TEST_F(FicheImpressionEtiquetteForme, ASheetPrintedToPDFHasItsLinesOnTheLabelsPl
   EXPECT_EQ(trouver("FRANCE"), nullptr);
   std::error_code ec;
   std::filesystem::remove_all(dossier, ec);
+}
+
+TEST_F(FicheImpressionEtiquetteForme, TheProgramMakesTheDialogByItsClassName) {
+  TZoKPrinter imprimante{TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
+                                            .ParDefaut = [] { return std::string("Essai"); },
+                                            .Resolution = [](const std::string&) { return 300; }}};
+  imprimante.FichierPdf = (std::filesystem::temp_directory_path() /
+                           ("brevanor-etiquettes-fiche-" + std::to_string(::getpid()) + ".pdf")).string();
+  TFabriqueFicheEtiquette fabrique;
+  fabrique.Contexte = &impression;
+  fabrique.Base = [this] { return static_cast<TNetBase*>(base); };
+  fabrique.Imprimante = &imprimante;
+  EnregistrerFicheImpressionEtiquette(fabrique);
+  std::unique_ptr<QWidget> w(ConstruireFiche("TFicheImpressionEtiquette"));
+  auto* f = dynamic_cast<TFicheImpressionEtiquette*>(w.get());
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->MessageImpressionImpossible.empty());
+  EXPECT_NE(f->ServicesPropres, nullptr);
+  f->show();
+  // Without mail-merge data: the configuration of the labels.
+  EXPECT_FALSE(f->Modele().AvecDestinataires);
+  EXPECT_TRUE(f->PanelContainer->isHidden());
+  w.reset();
+  EnregistrerFicheImpressionEtiquette({});
+  EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpressionEtiquette"));
 }
