@@ -983,3 +983,29 @@ for suffixe, (gx, gy) in (("1ZOK", (1, 1)), ("2ZOKHorizontal", (1, 2)), ("2ZOKVe
     for prefixe, (l, h) in (("ImpPaysage", (34, 26)), ("Impportrait", (26, 34))):
         lb, p = bande(agencement(l, h, gx, gy), l, h)
         png(os.path.join(ICI, "images", prefixe + suffixe + ".png"), lb, h, p)
+
+# The order pictures of the label print, 32 x 32: a sheet of 2 x 3 labels and the line the labels
+# follow, down each column ("BasHaut") or along each row ("GaucheDroite").
+def ordre_etiquettes(colonnes_d_abord):
+    l = 32
+    p = toile(l, l)
+    rect(p, l, 3, 1, 29, 31, (120, 120, 120, 255))
+    rect(p, l, 4, 2, 28, 30, (255, 255, 255, 255))
+    centres = []
+    for i in range(2):
+        for j in range(3):
+            x0, y0 = 6 + i * 11, 4 + j * 9
+            rect(p, l, x0, y0, x0 + 9, y0 + 7, (200, 215, 240, 255))
+            centres.append((i, j, x0 + 4, y0 + 3))
+    ordre = sorted(centres, key=(lambda c: (c[0], c[1])) if colonnes_d_abord else (lambda c: (c[1], c[0])))
+    trait = (180, 40, 40, 255)
+    for (_, _, xa, ya), (_, _, xb, yb) in zip(ordre, ordre[1:]):
+        for k in range(33):
+            x, y = xa + (xb - xa) * k // 32, ya + (yb - ya) * k // 32
+            rect(p, l, x, y, x + 2, y + 2, trait)
+    _, _, xf, yf = ordre[-1]
+    rect(p, l, xf - 2, yf - 2, xf + 4, yf + 4, trait)
+    return p
+
+for nom, colonnes in (("BasHaut", True), ("GaucheDroite", False)):
+    png(os.path.join(ICI, "images", nom + ".png"), 32, 32, ordre_etiquettes(colonnes))

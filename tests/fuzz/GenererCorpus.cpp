@@ -17,6 +17,7 @@
 #include "Bases.h"
 #include "BasesZoK.h"
 #include "OptionsImpression.h"
+#include "print/timetables/EtiquettesImp.h"
 #include "print/timetables/PublicationHTML.h"
 #include "../common/ParamAncien.h"
 #include "Flux.h"
@@ -748,6 +749,31 @@ int main(int argc, char** argv) {
     sac->Modifier("OptionsInterface.CibleImpression", ValeurPropEntier(2));
     sac->Modifier("OptionsInterface.ChoixDonnees", ValeurPropEntier(-7));
     sac->Modifier("OptionsCibles", ValeurPropChaine("pas un noeud"));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // A label print's bag as the dialog writes it, with a changed sheet; and one whose values
+    // lie out of bounds (no label across, a huge label, a negative gutter, an unknown order,
+    // printer settings that are no node).
+    TContexteImpression impression;
+    fuzz::TServicesRapportListeFuzz services;
+    TImpressionEtiquettes etiquettes(impression, TTextesEnTeteRapport{}, services, nullptr);
+    etiquettes.Planche().NombreEtiquettesX = 3, etiquettes.Planche().Gouttieres.Vertical() = 0.25;
+    etiquettes.Rendu().Largeur = 640, etiquettes.Options().OrdreParcours = OrdreDeHautEnBas;
+    auto sac = CreerPossede<TProprietes>();
+    etiquettes.EcrireOptions(*sac);
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    const std::string o = "Imprimable1.OptionsImprimable.";
+    sac->Modifier(o + "RenduPlanche.NombreEtiquettesX", ValeurPropEntier(0));
+    sac->Modifier(o + "Largeur", ValeurPropEntier(60000));
+    sac->Modifier(o + "RenduPlanche.Gouttieres.Horizontal", ValeurPropExtended(-2.0));
+    sac->Modifier(o + "OrdreParcours", ValeurPropEntier(9));
+    sac->Modifier("CibleEtiquetteImprimante", ValeurPropChaine("pas un noeud"));
+    (void)sac->Extraire("OptionsRapport");
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));

@@ -2,7 +2,8 @@
 // every target's and those every dialog shares, each from its node or, without one, from the
 // bag itself; a printed timetable's grid options, a timetable print's and a planning's; and a
 // table of e-mail recipients read from the bag; the planning print dialog's own keys. What is read is bounded, and written then read again it writes the same keys and
-// values. A list report reads its panel's choices and its targets' options from the same bag.
+// values. A list report reads its panel's choices and its targets' options from the same bag,
+// and a label print its sheet, label and printer settings.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/SourcesListes.h"
 #include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/EtiquettesImp.h"
 #include "print/timetables/ImprimablePlanning.h"
 #include "print/timetables/ModeleImpressionPlanning.h"
 #include "print/timetables/RessourcesGrille.h"
@@ -89,6 +91,31 @@ T* optionsLire(TProprietes& sac, std::string_view noeud, TPossede<T>& options) {
   relu->EcrireProprietes(*reecrit);
   if (optionsImage(*ecrit) != optionsImage(*reecrit)) std::abort();
   return options.get();
+}
+
+// The label print's printer target, its options made.
+struct optionsServicesEtiquettes : fuzz::TServicesRapportListeFuzz {
+  TPossede<TCibleRapport> CreerCibleImprimante(TRapport& r) override {
+    auto c = TServicesRapportListeFuzz::CreerCibleImprimante(r);
+    c->Construire();
+    return c;
+  }
+};
+
+// A label print's options within their bounds.
+bool optionsEtiquettesBornees(TImpressionEtiquettes& i) {
+  const TRenduPlanche& p = i.Planche();
+  const TRenduEtiquetteZOK& r = i.Rendu();
+  const auto dans = [](std::int32_t v, std::int32_t min, std::int32_t max) { return v >= min && v <= max; };
+  const auto ecarts = [](const TMargesBase& m) {
+    return std::all_of(m.Valeurs.begin(), m.Valeurs.end(), [](double v) { return v >= 0 && v <= EcartPlancheMaxCm; });
+  };
+  return dans(p.NombreEtiquettesX, NombreEtiquettesMin, NombreEtiquettesMax) &&
+         dans(p.NombreEtiquettesY, NombreEtiquettesMin, NombreEtiquettesMax) &&
+         dans(r.Largeur, TailleEtiquetteMin, TailleEtiquetteMax) && dans(r.Hauteur, TailleEtiquetteMin, TailleEtiquetteMax) &&
+         ecarts(p.Marges) && ecarts(p.Gouttieres) && i.Options().OrdreParcours <= OrdreDeHautEnBas &&
+         optionsPoliceBornee(i.Options().Police) && optionsMargesBornees(r.Padding) &&
+         i.GetRapport().Options().Orientation <= 1;
 }
 
 }  // namespace
@@ -230,6 +257,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
           relu.Panneau.NumeroCible() != r.Panneau.NumeroCible())
         std::abort();
     }
+  }
+  // A label print: each part of its bag read on its own, every value within its bounds, and
+  // what it writes reads back the same.
+  {
+    TContexteImpression impression;
+    optionsServicesEtiquettes services;
+    TImpressionEtiquettes etiquettes(impression, TTextesEnTeteRapport{}, services, nullptr);
+    etiquettes.LireOptions(*sac);
+    if (!optionsEtiquettesBornees(etiquettes)) std::abort();
+    (void)etiquettes.VerifierTailles();
+    auto ecrit = CreerPossede<TProprietes>();
+    etiquettes.EcrireOptions(*ecrit);
+    TImpressionEtiquettes relu(impression, TTextesEnTeteRapport{}, services, nullptr);
+    relu.LireOptions(*ecrit);
+    auto reecrit = CreerPossede<TProprietes>();
+    relu.EcrireOptions(*reecrit);
+    if (!optionsEtiquettesBornees(relu) || optionsImage(*ecrit) != optionsImage(*reecrit)) std::abort();
   }
   fuzz::Ramasser();
   return 0;

@@ -32,7 +32,7 @@ namespace brevanor {
 
 namespace {
 
-constexpr TChaineDeRessource RS_Nom{"FicheHTML_RS_Nom", "Nom"};
+constexpr TChaineDeRessource RS_NomGrilleHTML{"FicheHTML_RS_Nom", "Nom"};
 constexpr TChaineDeRessource RS_RepertoireIntrouvable{"FicheHTML_RS_RepertoireIntrouvable",
                                                       "Le répertoire de destination \"%s\" est introuvable."};
 constexpr TChaineDeRessource RS_GestionImpossible{"FicheHTML_RS_GestionImpossible", "Gestion impossible"};
@@ -235,7 +235,7 @@ void TFicheHTML::FormCreate() {
 void TFicheHTML::DefinirColonnes() {
   ListeEmplois->SupprimerColonnes();
   for (const TColonnePublication& c : Etat->Colonnes()) {
-    const std::string titre = *c.CleTitre == '\0' ? TexteRessource(RS_Nom) : TraduireOuCle(c.CleTitre);
+    const std::string titre = *c.CleTitre == '\0' ? TexteRessource(RS_NomGrilleHTML) : TraduireOuCle(c.CleTitre);
     ListeEmplois->AjouterColonne(
         c.Nom, c.Largeur, titre, {},
         [this](TZoKCustomList* l, int colonne, int ligne, TListZoKDrawState etat, TRect& r) {
@@ -301,7 +301,7 @@ void TFicheHTML::PeindreTitre(TZoKCustomList* liste, int colonne, TRect& rect) {
   QFont f = p->font();
   f.setBold(true);
   p->setFont(f);
-  const std::string titre = *c->CleTitre == '\0' ? TexteRessource(RS_Nom) : TraduireOuCle(c->CleTitre);
+  const std::string titre = *c->CleTitre == '\0' ? TexteRessource(RS_NomGrilleHTML) : TraduireOuCle(c->CleTitre);
   DessinerTexteCellule(*p, rect, 4, 0, QString::fromStdString(titre), DT_VCENTER | DT_SINGLELINE);
   p->restore();
 }

@@ -21,12 +21,14 @@
 #include "print/sorties/FicheImpRessourceListe.h"
 #include "print/sorties/FicheImpressionIndisponibilite.h"
 #include "print/sorties/FicheImpressionEmploiPermanence.h"
+#include "print/sorties/FicheImpressionEtiquette.h"
 #include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/FicheImpressionPlanningParSemaineForme.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
 #include "print/sorties/ServicesImpression.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/ImpressionsListes.h"
@@ -324,13 +326,36 @@ void mihDemarrer() {
 
 void mihArreter() { RetirerClasseFiche("TFicheHTML"); }
 
+// The label print dialog over the running application: its base's recipients, the current
+// display of the main window; the letter templates' default country and the recipient choice
+// of the mail-merge are not given yet (the translated default country, an empty recipient
+// panel).
+void mieDemarrer() {
+  TFabriqueFicheEtiquette f;
+  f.Contexte = milContexte().get();
+  f.Base = [] { return milBase(); };
+  f.Textes = [] {
+    TNetBase* base = milBase();
+    return TextesEnTeteEcole(base, base != nullptr ? base->GetChemin() : std::string());
+  };
+  f.EstAffichageCourant = [](const std::string& groupe, const std::string& onglet, const std::string& affichage) {
+    const TGroupesDeTravailApp* g = EtatAffichages().Groupes;
+    if (g == nullptr) return false;
+    return affichage.empty() ? g->EstOngletCourant(groupe, onglet) : g->EstAffichageCourant(groupe, onglet, affichage);
+  };
+  EnregistrerFicheImpressionEtiquette(std::move(f));
+}
+
+void mieArreter() { EnregistrerFicheImpressionEtiquette({}); }
+
 constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
                                            {"FicImpressionPlanning", &mipDemarrer, &mipArreter},
                                            {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter},
                                            {"FicImpressionPlanningParSemaine", &mipsDemarrer, &mipsArreter},
                                            {"FicImpressionIndisponibilite", &miiDemarrer, &miiArreter},
                                            {"FicImpressionEmploiPermanence", &mipeDemarrer, &mipeArreter},
-                                           {"FicheHTML", &mihDemarrer, &mihArreter}};
+                                           {"FicheHTML", &mihDemarrer, &mihArreter},
+                                           {"FicImpressionEtiquette", &mieDemarrer, &mieArreter}};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "OutilsBlocsEssai.h"
 #include "model/OutilsCalendriers.h"
 #include "model/courses/Effectifs.h"
+#include "model/reference/OutilDuree.h"
 #include "print/timetables/ImprimableEmploi.h"
 
 namespace brevanor {
