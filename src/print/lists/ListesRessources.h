@@ -7,6 +7,7 @@
 // table, lays the columns out in the organiser's printed order and widths, draws the header
 // cells from the column catalogue and the text cells of the current row, and runs the print
 // with the page title borrowed for the run only.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -44,6 +45,12 @@ struct TLigneListeRessource {
   // The member's own values and texts of its special cells.
   std::vector<std::uint32_t> Valeurs;
   std::vector<std::string> Complements;
+  // What a member that lays its rows out itself keeps of a row: its kind, its line (a heading
+  // line, a pair state, a line of the page), a number of its own, its background, and the
+  // print kind of its resource when the row names the resource of its page (-1: none).
+  std::int32_t Sorte = 0, Ligne = 0, Valeur = 0;
+  TColor Fond = clWhite;
+  std::int16_t GenreImp = -1;
 };
 
 // A special cell: the row's values drawn in the cell (borders drawn after it in every case).
@@ -155,6 +162,15 @@ class TImprimableListeRessources : public TImprimableOldListe {
   bool TexteEnHaut = false;
   // The rows a page holds, known from the run's measure of a page (0 before).
   std::int32_t LignesParPage = 0;
+  // The names the documents take (not owned; none: no names). A page's resource is that of the
+  // row at its top when that row names one.
+  INomsRessourcesImp* Noms = nullptr;
+  std::optional<TRessourceImp> RessourceDeLaPage(std::int32_t page) const;
+  std::string GetNomDocument(std::int32_t page, bool& nouveau) override;
+  // The run's rows (none outside a run).
+  const std::vector<TLigneListeRessource>* LignesRun() const { return Lignes; }
+  // The row that the page being drawn starts with (from 1; the first page's before a run).
+  std::int32_t PremiereLigneDuBloc();
   // The printed columns, as indexes of the member's table.
   const std::vector<std::size_t>& ColonnesDefinies() const { return Definies; }
 
@@ -224,6 +240,45 @@ class IContenuListeRessource : public IContenuImpressionListe {
   // whether the base holds more than one period (the option is shown only then).
   std::optional<TPeriodeTitreImp> Periode;
   bool PlusieursPeriodes = false;
+
+  // The detail texts under the panel's three data choices (empty: none).
+  virtual std::array<std::string, 3> Details() { return {}; }
+  // The refusal text of the dialog (empty: it opens).
+  virtual std::string TexteRefus(const TDeclarationListeRessource& d, TNetBase* base);
+  // The member's choices for a run: the period in the title and what the run asks.
+  virtual void PreparerDemande(TDemandeListeRessource& demande) { (void)demande; }
+  // A member's own controls on the panel's options page: its group boxes and, in them, check
+  // boxes, pairs of radio buttons (the first for true) and labels, each bound to one of its
+  // options (ValeurOption) and enabled by another one when told.
+  struct TGroupeMembre {
+    const char* Nom;
+    const char* CleTexte;
+    std::int32_t X, Y, Largeur;
+  };
+  enum class TGenreControleMembre : std::uint8_t { Case, Radios, Libelle };
+  struct TOptionMembre {
+    TGenreControleMembre Genre;
+    const char* Nom;
+    const char* CleTexte;
+    std::int32_t Groupe;           // its group box
+    std::int32_t X, Y, Largeur;    // in the group box
+    std::int32_t Valeur = -1;      // its option (-1: a label)
+    std::int32_t ActivePar = -1;   // the option that enables it (-1: always enabled)
+    const char* NomSecond = nullptr;      // the radio button for false
+    const char* CleTexteSecond = nullptr;
+    bool SiPlusieursPeriodes = false;     // shown only when the base holds several periods
+  };
+  virtual std::span<const TGroupeMembre> GroupesMembre() const { return {}; }
+  virtual std::span<const TOptionMembre> OptionsMembre() const { return {}; }
+  virtual bool* ValeurOption(std::int32_t valeur) {
+    (void)valeur;
+    return nullptr;
+  }
+  // The member's options read from the dialog's bag at showing and written at closing.
+  virtual void LireOptions(const TProprietes* sac) { (void)sac; }
+  virtual void EcrireOptions(TProprietes& sac) { (void)sac; }
+  // The dialog closes.
+  virtual void Fermer() {}
 };
 
 // The period the displays show, as a title names it: none when the base has no calendar or
