@@ -219,7 +219,10 @@ std::vector<TLigneListeRessource> LignesEquipesPedagogiques(const std::vector<TE
   for (std::size_t i = 0; i < equipes.size(); ++i) {
     const TEquipeListe& eq = equipes[i];
     if (i > 0) {
-      if (o.UneListeParPage && eq.Ressource != equipes[i - 1].Ressource)
+      // The same resource again stays on its page; any other one (a part numbered as the class
+      // before it included) starts a page of its own.
+      const bool meme = eq.Ressource == equipes[i - 1].Ressource && eq.GenreImp == equipes[i - 1].GenreImp;
+      if (o.UneListeParPage && !meme)
         pages.CompleterPage();
       else
         pages.AjouterBlanches(2);

@@ -106,6 +106,7 @@ class TContenuEquipesPedagogiquesImp : public IContenuListeRessource {
                                               ICatalogueColonnes& catalogue, std::uint8_t mode) override;
   std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
   bool Paginer() const override { return true; }
+  TPanneauMembre PanneauMembre() const override { return {6, 20, true}; }
   std::span<const TGroupeMembre> GroupesMembre() const override;
   std::span<const TOptionMembre> OptionsMembre() const override;
   bool* ValeurOption(std::int32_t valeur) override;

@@ -279,6 +279,13 @@ class IContenuListeRessource : public IContenuImpressionListe {
   virtual void EcrireOptions(TProprietes& sac) { (void)sac; }
   // The dialog closes.
   virtual void Fermer() {}
+  // What the member asks of the panel: the font sizes it offers (0: the panel's) and the PDF
+  // choice of one document per resource.
+  struct TPanneauMembre {
+    std::int32_t TailleMin = 0, TailleMax = 0;
+    bool DocumentParRessource = false;
+  };
+  virtual TPanneauMembre PanneauMembre() const { return {}; }
 };
 
 // The period the displays show, as a title names it: none when the base has no calendar or

@@ -122,6 +122,7 @@ class TContenuPoidsMatieresImp : public IContenuListeRessource {
                                               ICatalogueColonnes& catalogue, std::uint8_t mode) override;
   std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
   bool Paginer() const override { return true; }
+  TPanneauMembre PanneauMembre() const override { return {0, 0, true}; }
   std::string TexteRefus(const TDeclarationListeRessource& d, TNetBase* base) override;
   void PreparerDemande(TDemandeListeRessource& demande) override;
   std::span<const TGroupeMembre> GroupesMembre() const override;

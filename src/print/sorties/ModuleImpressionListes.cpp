@@ -5,8 +5,15 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "model/settings/Reglages.h"
 #include "netbase/NetBase.h"
+#include "model/courses/Classes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "platform/Collation.h"
+#include "print/framework/ListeRessourcesImpression.h"
+#include "print/lists/ContraintesClassesImp.h"
+#include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/ListeProfesseursImp.h"
+#include "print/lists/PoidsMatieresImp.h"
 #include "print/sorties/FicheImpRessourceListe.h"
 #include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
@@ -64,7 +71,105 @@ class TContenuRessourceCoursKit : private TServicesImpressionListesKit, public T
   TSourceColonnesCoursBase SourceCours;  // referred to by the base contents, which never read it while built
 };
 
+// The classes and parts of the running application's base, each class in the name order
+// followed by its parts, for the choice of all; the lists' selections are not given yet.
+class TSourcesClassesBaseKit : public ISourcesRessourcesImp {
+ public:
+  explicit TSourcesClassesBaseKit(TNetBase* base) : Base(base) {}
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t genreListe, std::uint8_t choix) override {
+    std::vector<TEntreeRessourceImp> r;
+    if (Base == nullptr || genreListe != ChoixListeImpClasses || choix != ChoixImpTout) return r;
+    std::vector<std::pair<std::string, std::uint32_t>> classes;
+    const std::uint32_t vide = TAccesClasses::NumeroVide(Base);
+    (void)TAccesClasses::PourChaque(Base, [&](std::uint32_t c) {
+      if (c != vide) classes.emplace_back(TAccesClasses::GetNom(Base, c), c);
+      return false;
+    });
+    std::stable_sort(classes.begin(), classes.end(), [](const auto& a, const auto& b) {
+      return platform::ComparerTexteLocale(a.first, b.first) < 0;
+    });
+    for (const auto& [nom, c] : classes) {
+      r.push_back({c, GenreImpClasse, 0});
+      for (std::uint32_t p : TAccesPartiesDeClasse::PartiesDeClasse(Base, c)) r.push_back({p, GenreImpPartie, 0});
+    }
+    return r;
+  }
+  bool RessourcesAffichage(std::vector<TEntreeRessourceImp>&) override { return false; }
+  bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
+
+ private:
+  TNetBase* Base;
+};
+
+class TContenuEquipesKit : private TServicesImpressionListesKit,
+                           private TSourcesClassesBaseKit,
+                           public TContenuEquipesPedagogiquesImp {
+ public:
+  TContenuEquipesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TSourcesClassesBaseKit(base), TContenuEquipesPedagogiquesImp(base, *this) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+// The class constraints print over a couple table of its own; the displays are refreshed when
+// the dialog closes.
+struct TTableContraintesKit {
+  TTableContraintesClasse Table;
+};
+class TContenuContraintesKit : private TServicesImpressionListesKit,
+                               private TSourcesClassesBaseKit,
+                               private TTableContraintesKit,
+                               public TContenuContraintesClassesImp {
+ public:
+  TContenuContraintesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TSourcesClassesBaseKit(base),
+        TContenuContraintesClassesImp(base, *this, Affichage), Affichage(base, Table) {
+    ActualiserAffichages = [] { brevanor::ActualiserAffichages(true); };
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+
+ private:
+  TAffichageContraintesClassesTable Affichage;  // referred to by the base contents, which never read it while built
+};
+
+// The subject weights print; the weights display is not reachable yet, so no class is selected
+// and the dialog refuses to open with its message.
+class TAffichagePoidsVideKit : public IAffichagePoidsMatieresImp {
+ public:
+  std::vector<std::uint32_t> Classes() override { return {}; }
+  std::uint8_t ColonneTri() override { return 3; }
+  std::string NomClasse(std::uint32_t) override { return {}; }
+  bool Depassement(std::uint32_t) override { return false; }
+  std::string MaximumPourUnEleve(std::uint32_t) override { return {}; }
+  std::vector<TMatiereClassePoidsImp> Matieres(std::uint32_t) override { return {}; }
+  TLimitesPoidsImp Limites() override { return {}; }
+};
+class TContenuPoidsKit : private TServicesImpressionListesKit,
+                         private TAffichagePoidsVideKit,
+                         public TContenuPoidsMatieresImp {
+ public:
+  TContenuPoidsKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TContenuPoidsMatieresImp(base, *this) {
+    Periode = PeriodeTitreListe(base);
+    PlusieursPeriodes = PlusieursPeriodesListe(base);
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+// A member of the list family whose contents need only the base, registered by class name.
+template <class C>
+void milEnregistrerMembre(const TDeclarationListeRessource& d) {
+  EnregistrerClasseFiche(d.ClasseDialogue, [&d]() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(d.ClasseDialogue);
+    auto contenu = std::make_unique<C>(*listes, base);
+    IServicesColonnesImprimees& colonnes = contenu->ServicesColonnes();
+    return TFicheImpRessourceListe::Creer(d, std::move(contenu), colonnes, listes->Catalogue.TypeGroupeCourant, base);
+  });
+}
+
 void milEnregistrerDialogues() {
+  milEnregistrerMembre<TContenuEquipesKit>(DeclarationEquipesPedagogiques);
+  milEnregistrerMembre<TContenuContraintesKit>(DeclarationContraintesClasses);
+  milEnregistrerMembre<TContenuPoidsKit>(DeclarationPoidsMatieres);
   EnregistrerClasseFiche(DeclarationListeCours.ClasseDialogue, []() -> QWidget* {
     const auto [listes, base] = ApplicationListesImpression(DeclarationListeCours.ClasseDialogue);
     auto contenu = std::make_unique<TContenuRessourceCoursKit>(*listes, base);
@@ -104,6 +209,9 @@ void milDemarrer() {
 }
 
 void milArreter() {
+  RetirerClasseFiche(DeclarationPoidsMatieres.ClasseDialogue);
+  RetirerClasseFiche(DeclarationContraintesClasses.ClasseDialogue);
+  RetirerClasseFiche(DeclarationEquipesPedagogiques.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);
   InstallerFabriqueImpressionListes(nullptr);

@@ -75,6 +75,15 @@ TEST(EquipesPedagogiquesImp, EachListOnItsPageHasItsOwnEntriesPerRow) {
   EXPECT_EQ(lignes[40].Sorte, 2);
   EXPECT_EQ(lignes[40].Ressource, 2u);
   EXPECT_EQ(lignes[42].Valeur, 1);
+  // A part numbered as the class before it takes a page of its own; the same list again stays.
+  TEquipeListe partie = equipeEp(1, 2);
+  partie.GenreImp = GenreImpPartie;
+  const auto deux = LignesEquipesPedagogiques({equipeEp(1, 2), partie, partie}, o, pageEp(40, 1));
+  ASSERT_EQ(deux.size(), 40u + 4u + 2u + 4u);
+  EXPECT_EQ(deux[40].GenreImp, GenreImpPartie);
+  EXPECT_EQ(deux[44].Sorte, 0);
+  EXPECT_EQ(deux[45].Sorte, 0);
+  EXPECT_EQ(deux[46].Sorte, 2);
   // Lists one after the other: two blank rows between them, a list that does not fit the
   // rest of the page starts on the next one, and the run's entries per row.
   o.UneListeParPage = false;
