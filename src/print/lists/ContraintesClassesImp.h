@@ -85,7 +85,6 @@ class TImprimableContraintesClasses : public TImprimableListeRessources {
 };
 
 extern const TDeclarationListeRessource DeclarationContraintesClasses;
-inline constexpr const char* CleUneClasseParPage = "UneClasseParPage";
 
 class TContenuContraintesClassesImp : public IContenuListeRessource {
  public:

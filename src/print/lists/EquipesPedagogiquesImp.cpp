@@ -37,10 +37,6 @@ bool equipesProfReel(TNetBase* base, std::uint32_t p) {
   return p != 0 && p != TAccesProfesseurs::NumeroVide(base) && TAccesProfesseurs::Existe(base, p);
 }
 
-constexpr const char* cleMatieresEquipes = "ImprimerMatiereProf";
-constexpr const char* cleHeuresEquipes = "ImprimerHeureProf";
-constexpr const char* cleUneListeEquipes = "UneListeParPage";
-constexpr const char* cleTriEquipes = "TriMatiere";
 
 const std::string pointsEquipes90(90, '.');
 const std::string pointsEquipes92(92, '.');
@@ -132,23 +128,6 @@ void entreesEquipes(TPagesListe& pages, const TEquipeListe& eq, std::int32_t ent
 
 }  // namespace
 
-TOptionsEquipesPedagogiques LireOptionsEquipesPedagogiques(const TProprietes* sac) {
-  TOptionsEquipesPedagogiques o;
-  if (sac == nullptr) return o;
-  o.Matieres = sac->LireBooleen(cleMatieresEquipes, o.Matieres);
-  o.Heures = sac->LireBooleen(cleHeuresEquipes, o.Heures);
-  o.UneListeParPage = sac->LireBooleen(cleUneListeEquipes, o.UneListeParPage);
-  o.TriMatiere = sac->LireBooleen(cleTriEquipes, o.TriMatiere);
-  return o;
-}
-
-void EcrireOptionsEquipesPedagogiques(TProprietes& sac, const TOptionsEquipesPedagogiques& o) {
-  TOptionsEquipesPedagogiques c = o;
-  sac.EchangerBooleen(cleMatieresEquipes, c.Matieres, seEcrire);
-  sac.EchangerBooleen(cleHeuresEquipes, c.Heures, seEcrire);
-  sac.EchangerBooleen(cleUneListeEquipes, c.UneListeParPage, seEcrire);
-  sac.EchangerBooleen(cleTriEquipes, c.TriMatiere, seEcrire);
-}
 
 TEquipeListe EquipeListe(TNetBase* base, std::uint32_t ressource, std::uint8_t genreImp, bool matieres,
                          bool sansRessourcesLiees) {

@@ -165,13 +165,6 @@ bool ImprimerListeRessources(TRapportOldListeZOK& rapport, TImprimableListeResso
   return rapport.ImprimerLignes(static_cast<std::int32_t>(lignes.size()), demande.Apercu);
 }
 
-bool LirePeriodeDansLeTitre(const TProprietes* sac) {
-  return sac == nullptr || sac->LireBooleen(ClePeriodeDansLeTitre, true);
-}
-
-void EcrirePeriodeDansLeTitre(TProprietes& sac, bool valeur) {
-  sac.EchangerBooleen(ClePeriodeDansLeTitre, valeur, seEcrire);
-}
 
 std::optional<TPeriodeTitreImp> PeriodeTitreListe(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr || TCalendrier::Nombre(base) == 0) return std::nullopt;

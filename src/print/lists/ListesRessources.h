@@ -293,6 +293,8 @@ class IContenuListeRessource : public IContenuImpressionListe {
 std::optional<TPeriodeTitreImp> PeriodeTitreListe(TNetBase* base);
 bool PlusieursPeriodesListe(TNetBase* base);
 
+// The option of one class a page in the dialog's bag (default false).
+inline constexpr const char* CleUneClasseParPage = "UneClasseParPage";
 // The option of the period in the title in the dialog's bag (default true).
 inline constexpr const char* ClePeriodeDansLeTitre = "PeriodeDansLeTitre";
 bool LirePeriodeDansLeTitre(const TProprietes* sac);

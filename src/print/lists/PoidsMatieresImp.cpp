@@ -380,16 +380,7 @@ std::span<const IContenuListeRessource::TOptionMembre> TContenuPoidsMatieresImp:
 bool* TContenuPoidsMatieresImp::ValeurOption(std::int32_t valeur) {
   return valeur == 0 ? &Options.UneClasseParPage : valeur == 1 ? &Options.PeriodeDansLeTitre : nullptr;
 }
-void TContenuPoidsMatieresImp::LireOptions(const TProprietes* sac) {
-  Options = {};
-  if (sac == nullptr) return;
-  Options.UneClasseParPage = sac->LireBooleen("UneClasseParPage", false);
-  Options.PeriodeDansLeTitre = LirePeriodeDansLeTitre(sac);
-}
-void TContenuPoidsMatieresImp::EcrireOptions(TProprietes& sac) {
-  bool v = Options.UneClasseParPage;
-  sac.EchangerBooleen("UneClasseParPage", v, seEcrire);
-  EcrirePeriodeDansLeTitre(sac, Options.PeriodeDansLeTitre);
-}
+void TContenuPoidsMatieresImp::LireOptions(const TProprietes* sac) { Options = LireOptionsPoidsMatieres(sac); }
+void TContenuPoidsMatieresImp::EcrireOptions(TProprietes& sac) { EcrireOptionsPoidsMatieres(sac, Options); }
 
 }  // namespace brevanor

@@ -107,10 +107,14 @@ class TImprimablePoidsMatieres : public TImprimableListeRessources {
 
 extern const TDeclarationListeRessource DeclarationPoidsMatieres;
 
+// The options in the dialog's bag: "UneClasseParPage" (default false), "PeriodeDansLeTitre"
+// (default true).
 struct TOptionsPoidsMatieres {
   bool UneClasseParPage = false;
   bool PeriodeDansLeTitre = true;
 };
+TOptionsPoidsMatieres LireOptionsPoidsMatieres(const TProprietes* sac);
+void EcrireOptionsPoidsMatieres(TProprietes& sac, const TOptionsPoidsMatieres& o);
 
 class TContenuPoidsMatieresImp : public IContenuListeRessource {
  public:
