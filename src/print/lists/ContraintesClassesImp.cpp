@@ -280,8 +280,6 @@ void TImprimableContraintesClasses::DessinerCellule(std::int32_t k, std::int32_t
 
 namespace {
 
-bool contraintesRien(TNetBase*) { return false; }
-
 using TGMc = IContenuListeRessource::TGroupeMembre;
 using TOMc = IContenuListeRessource::TOptionMembre;
 
@@ -302,27 +300,14 @@ const TDeclarationListeRessource DeclarationContraintesClasses{
     false,
     false,
     "WinImpressionAucuneDonneeAImprimer",
-    &contraintesRien,
+    nullptr,
 };
 
 TContenuContraintesClassesImp::TContenuContraintesClassesImp(TNetBase* base, ISourcesRessourcesImp& sources,
                                                              IAffichageContraintesClassesImp& affichage)
-    : Base(base), Sources(sources), Affichage(affichage), Noms(std::make_unique<TNomsRessourcesBase>(base)) {}
-
-TContenuContraintesClassesImp::~TContenuContraintesClassesImp() = default;
+    : TContenuMembreListe(base, groupesContraintes, optionsContraintes), Sources(sources), Affichage(affichage) {}
 
 std::array<std::uint32_t, 3> TContenuContraintesClassesImp::Comptes() { return ComptesClassesEtParties(Sources); }
-
-TImprimableListeRessources& TContenuContraintesClassesImp::CreerImprimable(TRapport& rapport,
-                                                                           IListeParametrable& liste,
-                                                                           ICatalogueColonnes& catalogue,
-                                                                           std::uint8_t mode) {
-  Rapport = dynamic_cast<TRapportOldListeZOK*>(&rapport);
-  Imprimable = Creer<TImprimableContraintesClasses>(rapport, std::vector<TFormeColonneListe>{}, liste, catalogue, mode,
-                                                    std::uint8_t{0});
-  Imprimable->Noms = Noms.get();
-  return *Imprimable;
-}
 
 std::vector<TLigneListeRessource> TContenuContraintesClassesImp::LignesListe(std::int32_t choix) {
   if (Imprimable == nullptr || Rapport == nullptr) return {};
@@ -341,12 +326,6 @@ std::vector<TLigneListeRessource> TContenuContraintesClassesImp::LignesListe(std
   return std::move(l.Lignes);
 }
 
-std::span<const IContenuListeRessource::TGroupeMembre> TContenuContraintesClassesImp::GroupesMembre() const {
-  return groupesContraintes;
-}
-std::span<const IContenuListeRessource::TOptionMembre> TContenuContraintesClassesImp::OptionsMembre() const {
-  return optionsContraintes;
-}
 void TContenuContraintesClassesImp::LireOptions(const TProprietes* sac) {
   UneClasseParPage = sac != nullptr && sac->LireBooleen(CleUneClasseParPage, false);
 }

@@ -86,20 +86,13 @@ class TImprimableContraintesClasses : public TImprimableListeRessources {
 
 extern const TDeclarationListeRessource DeclarationContraintesClasses;
 
-class TContenuContraintesClassesImp : public IContenuListeRessource {
+class TContenuContraintesClassesImp : public TContenuMembreListe<TImprimableContraintesClasses> {
  public:
   TContenuContraintesClassesImp(TNetBase* base, ISourcesRessourcesImp& sources,
                                 IAffichageContraintesClassesImp& affichage);
-  ~TContenuContraintesClassesImp() override;
   std::array<std::uint32_t, 3> Comptes() override;
-  void PreparerColonnes(ICatalogueColonnes&, std::uint8_t, bool) override {}
-  TImprimableListeRessources& CreerImprimable(TRapport& rapport, IListeParametrable& liste,
-                                              ICatalogueColonnes& catalogue, std::uint8_t mode) override;
   std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
-  bool Paginer() const override { return true; }
   TPanneauMembre PanneauMembre() const override { return {6, 30, true}; }
-  std::span<const TGroupeMembre> GroupesMembre() const override;
-  std::span<const TOptionMembre> OptionsMembre() const override;
   bool* ValeurOption(std::int32_t valeur) override { return valeur == 0 ? &UneClasseParPage : nullptr; }
   void LireOptions(const TProprietes* sac) override;
   void EcrireOptions(TProprietes& sac) override;
@@ -111,12 +104,8 @@ class TContenuContraintesClassesImp : public IContenuListeRessource {
   std::function<void()> ActualiserAffichages;
 
  private:
-  TNetBase* Base;
   ISourcesRessourcesImp& Sources;
   IAffichageContraintesClassesImp& Affichage;
-  TRapportOldListeZOK* Rapport = nullptr;               // not owned
-  TImprimableContraintesClasses* Imprimable = nullptr;  // owned by the report
-  std::unique_ptr<TNomsRessourcesBase> Noms;
 };
 
 }  // namespace brevanor

@@ -310,8 +310,6 @@ void TImprimableEquipesPedagogiques::DessinerCellule(std::int32_t role, std::int
 
 namespace {
 
-bool equipesRien(TNetBase*) { return false; }
-
 using TGM = IContenuListeRessource::TGroupeMembre;
 using TOM = IContenuListeRessource::TOptionMembre;
 using TGC = IContenuListeRessource::TGenreControleMembre;
@@ -340,30 +338,17 @@ const TDeclarationListeRessource DeclarationEquipesPedagogiques{
     false,
     true,
     "WinImpressionAucuneDonneeNaEteSaisie",
-    &equipesRien,
+    nullptr,
 };
 
 TContenuEquipesPedagogiquesImp::TContenuEquipesPedagogiquesImp(TNetBase* base, ISourcesRessourcesImp& sources,
                                                                bool sansRessourcesLiees)
-    : Base(base), Sources(sources), SansRessourcesLiees(sansRessourcesLiees),
-      Noms(std::make_unique<TNomsRessourcesBase>(base)) {}
-
-TContenuEquipesPedagogiquesImp::~TContenuEquipesPedagogiquesImp() = default;
+    : TContenuMembreListe(base, groupesEquipes, optionsEquipes), Sources(sources),
+      SansRessourcesLiees(sansRessourcesLiees) {}
 
 std::array<std::uint32_t, 3> TContenuEquipesPedagogiquesImp::Comptes() { return ComptesClassesEtParties(Sources); }
 
 std::array<std::string, 3> TContenuEquipesPedagogiquesImp::Details() { return DetailsClassesEtParties(Sources); }
-
-TImprimableListeRessources& TContenuEquipesPedagogiquesImp::CreerImprimable(TRapport& rapport,
-                                                                            IListeParametrable& liste,
-                                                                            ICatalogueColonnes& catalogue,
-                                                                            std::uint8_t mode) {
-  Rapport = dynamic_cast<TRapportOldListeZOK*>(&rapport);
-  Imprimable = Creer<TImprimableEquipesPedagogiques>(rapport, std::vector<TFormeColonneListe>{}, liste, catalogue,
-                                                     mode, std::uint8_t{0});
-  Imprimable->Noms = Noms.get();
-  return *Imprimable;
-}
 
 std::vector<TLigneListeRessource> TContenuEquipesPedagogiquesImp::LignesListe(std::int32_t choix) {
   if (Imprimable == nullptr || Rapport == nullptr) return {};
@@ -385,12 +370,6 @@ std::vector<TLigneListeRessource> TContenuEquipesPedagogiquesImp::LignesListe(st
   return LignesEquipesPedagogiques(equipes, o, page);
 }
 
-std::span<const IContenuListeRessource::TGroupeMembre> TContenuEquipesPedagogiquesImp::GroupesMembre() const {
-  return groupesEquipes;
-}
-std::span<const IContenuListeRessource::TOptionMembre> TContenuEquipesPedagogiquesImp::OptionsMembre() const {
-  return optionsEquipes;
-}
 bool* TContenuEquipesPedagogiquesImp::ValeurOption(std::int32_t valeur) {
   switch (valeur) {
     case 0: return &Options.Matieres;
@@ -400,7 +379,5 @@ bool* TContenuEquipesPedagogiquesImp::ValeurOption(std::int32_t valeur) {
     default: return nullptr;
   }
 }
-void TContenuEquipesPedagogiquesImp::LireOptions(const TProprietes* sac) { Options = LireOptionsEquipesPedagogiques(sac); }
-void TContenuEquipesPedagogiquesImp::EcrireOptions(TProprietes& sac) { EcrireOptionsEquipesPedagogiques(sac, Options); }
 
 }  // namespace brevanor

@@ -95,32 +95,21 @@ extern const TDeclarationListeRessource DeclarationEquipesPedagogiques;
 
 // The dialog's contents: the classes and parts of a data choice (print list kind 3), their
 // counts and detail texts, the rows of a run on the report's measuring page.
-class TContenuEquipesPedagogiquesImp : public IContenuListeRessource {
+class TContenuEquipesPedagogiquesImp : public TContenuMembreListe<TImprimableEquipesPedagogiques> {
  public:
   TContenuEquipesPedagogiquesImp(TNetBase* base, ISourcesRessourcesImp& sources, bool sansRessourcesLiees = false);
-  ~TContenuEquipesPedagogiquesImp() override;
   std::array<std::uint32_t, 3> Comptes() override;
   std::array<std::string, 3> Details() override;
-  void PreparerColonnes(ICatalogueColonnes&, std::uint8_t, bool) override {}
-  TImprimableListeRessources& CreerImprimable(TRapport& rapport, IListeParametrable& liste,
-                                              ICatalogueColonnes& catalogue, std::uint8_t mode) override;
   std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
-  bool Paginer() const override { return true; }
   TPanneauMembre PanneauMembre() const override { return {6, 20, true}; }
-  std::span<const TGroupeMembre> GroupesMembre() const override;
-  std::span<const TOptionMembre> OptionsMembre() const override;
   bool* ValeurOption(std::int32_t valeur) override;
-  void LireOptions(const TProprietes* sac) override;
-  void EcrireOptions(TProprietes& sac) override;
+  void LireOptions(const TProprietes* sac) override { Options = LireOptionsEquipesPedagogiques(sac); }
+  void EcrireOptions(TProprietes& sac) override { EcrireOptionsEquipesPedagogiques(sac, Options); }
   TOptionsEquipesPedagogiques Options;
 
  private:
-  TNetBase* Base;
   ISourcesRessourcesImp& Sources;
   bool SansRessourcesLiees;
-  TRapportOldListeZOK* Rapport = nullptr;              // not owned
-  TImprimableEquipesPedagogiques* Imprimable = nullptr;  // owned by the report
-  std::unique_ptr<TNomsRessourcesBase> Noms;
 };
 
 }  // namespace brevanor

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/Traduire.h"
 #include "print/framework/ImprimableListe.h"
 #include "print/framework/RapportListe.h"
 #include "ui/resources/models/ColonnesImprimees.h"
@@ -286,6 +287,42 @@ class IContenuListeRessource : public IContenuImpressionListe {
     bool DocumentParRessource = false;
   };
   virtual TPanneauMembre PanneauMembre() const { return {}; }
+};
+
+// The contents of a member that lays its own rows and columns out on pages: its printable I
+// made on the report, naming its documents after the base's resources; its own option groups
+// and controls; refused with the declaration's text when none of the three data choices holds
+// anything.
+template <class I>
+class TContenuMembreListe : public IContenuListeRessource {
+ public:
+  TContenuMembreListe(TNetBase* base, std::span<const TGroupeMembre> groupes, std::span<const TOptionMembre> options)
+      : Base(base), Noms(base), Groupes(groupes), Controles(options) {}
+  void PreparerColonnes(ICatalogueColonnes&, std::uint8_t, bool) override {}
+  TImprimableListeRessources& CreerImprimable(TRapport& rapport, IListeParametrable& liste,
+                                              ICatalogueColonnes& catalogue, std::uint8_t mode) override {
+    Rapport = dynamic_cast<TRapportOldListeZOK*>(&rapport);
+    Imprimable = Creer<I>(rapport, std::vector<TFormeColonneListe>{}, liste, catalogue, mode, std::uint8_t{0});
+    Imprimable->Noms = &Noms;
+    return *Imprimable;
+  }
+  bool Paginer() const override { return true; }
+  std::string TexteRefus(const TDeclarationListeRessource& d, TNetBase*) override {
+    const std::array<std::uint32_t, 3> n = Comptes();
+    return n[0] + n[1] + n[2] == 0 && d.CleRefus != nullptr ? TraduireOuCle(d.CleRefus) : std::string();
+  }
+  std::span<const TGroupeMembre> GroupesMembre() const override { return Groupes; }
+  std::span<const TOptionMembre> OptionsMembre() const override { return Controles; }
+
+ protected:
+  TNetBase* Base;
+  TNomsRessourcesBase Noms;
+  TRapportOldListeZOK* Rapport = nullptr;  // not owned
+  I* Imprimable = nullptr;                 // owned by the report
+
+ private:
+  std::span<const TGroupeMembre> Groupes;
+  std::span<const TOptionMembre> Controles;
 };
 
 // The period the displays show, as a title names it: none when the base has no calendar or

@@ -67,14 +67,8 @@ std::vector<TMatiereClassePoidsImp> TAffichagePoidsFenetre::Matieres(std::uint32
     m.Minutes = pas > 0 ? static_cast<std::int32_t>(std::lround(duree / pas * 60.0 / pasParHeure)) : 0;
     m.Heures = Donnees.TexteDuree(duree);
     m.Poids = static_cast<std::uint16_t>(1u << std::min<std::uint32_t>(poids, 10));
-    TMatiereAffichee a;
-    if (Donnees.LireMatiere(r.Matiere, a)) {
-      m.Code = a.Code;
-      m.Libelle = a.Libelle;
-      m.Couleur = a.Couleur;
-      m.RangCode = a.RangCode;
-      m.RangLibelle = a.RangLibelle;
-    }
+    m.Couleur = 0xFFFFFF;  // white without its record
+    (void)Donnees.LireMatiere(r.Matiere, m);
     matieres.push_back(std::move(m));
   }
   return matieres;
@@ -87,21 +81,15 @@ TLimitesPoidsImp TAffichagePoidsFenetre::Limites() {
 
 // ---- The subjects and the rows
 
-std::int32_t PlusHautPoids(std::uint16_t poids) {
-  for (std::int32_t w = 10; w >= 0; --w)
-    if ((poids & (1u << w)) != 0) return w;
-  return -1;
-}
-
 std::string TextePoidsMatiere(const TMatiereClassePoidsImp& m) {
-  const std::int32_t p = PlusHautPoids(m.Poids);
+  const std::int32_t p = TFenetrePoidsMatieres::PlusGrandPoids(m.Poids);
   if (p < 0) return {};
   return (m.Poids & ~(1u << p)) != 0 ? "XXX" : std::to_string(p);
 }
 
 std::string TexteTotalMatiere(const TMatiereClassePoidsImp& m) {
   if (m.Minutes <= 0) return "XXX";
-  const std::int64_t p = std::max(PlusHautPoids(m.Poids), 0);
+  const std::int64_t p = std::max(TFenetrePoidsMatieres::PlusGrandPoids(m.Poids), 0);
   return std::to_string((p * m.Minutes + 59) / 60);
 }
 
@@ -111,7 +99,7 @@ std::vector<TMatiereClassePoidsImp> MatieresTrieesPoids(std::vector<TMatiereClas
   std::stable_sort(matieres.begin(), matieres.end(),
                    [](const auto& a, const auto& b) { return a.Matiere < b.Matiere; });
   const auto cle = [colonneTri](const TMatiereClassePoidsImp& m) -> std::uint32_t {
-    const std::uint32_t haut = static_cast<std::uint32_t>(std::max(PlusHautPoids(m.Poids), 0));
+    const std::uint32_t haut = static_cast<std::uint32_t>(std::max(TFenetrePoidsMatieres::PlusGrandPoids(m.Poids), 0));
     const std::uint32_t secondes = static_cast<std::uint32_t>(std::max(m.Minutes, 0)) * 60u;
     switch (colonneTri) {
       case 1: return m.Couleur;
@@ -308,8 +296,6 @@ void TImprimablePoidsMatieres::DessinerCellule(std::int32_t k, const TRect& cell
 
 namespace {
 
-bool poidsRien(TNetBase*) { return false; }
-
 using TGMp = IContenuListeRessource::TGroupeMembre;
 using TOMp = IContenuListeRessource::TOptionMembre;
 
@@ -334,34 +320,20 @@ const TDeclarationListeRessource DeclarationPoidsMatieres{
     false,
     false,
     "WinImpressionPourImprimerPoidsPedagogiques",
-    &poidsRien,
+    nullptr,
 };
 
 TContenuPoidsMatieresImp::TContenuPoidsMatieresImp(TNetBase* base, IAffichagePoidsMatieresImp& affichage)
-    : Base(base), Affichage(affichage), Noms(std::make_unique<TNomsRessourcesBase>(base)) {}
-
-TContenuPoidsMatieresImp::~TContenuPoidsMatieresImp() = default;
+    : TContenuMembreListe(base, groupesPoids, optionsPoids), Affichage(affichage) {}
 
 std::array<std::uint32_t, 3> TContenuPoidsMatieresImp::Comptes() {
   const auto n = static_cast<std::uint32_t>(Affichage.Classes().size());
   return {n, 0, 0};
 }
 
-std::string TContenuPoidsMatieresImp::TexteRefus(const TDeclarationListeRessource& d, TNetBase*) {
-  return Affichage.Classes().empty() ? TraduireOuCle(d.CleRefus) : std::string();
-}
-
 void TContenuPoidsMatieresImp::PreparerDemande(TDemandeListeRessource& demande) {
   demande.PeriodeDansLeTitre = Options.PeriodeDansLeTitre;
   demande.Periode = Periode;
-}
-
-TImprimableListeRessources& TContenuPoidsMatieresImp::CreerImprimable(TRapport& rapport, IListeParametrable& liste,
-                                                                      ICatalogueColonnes& catalogue, std::uint8_t mode) {
-  Imprimable = Creer<TImprimablePoidsMatieres>(rapport, std::vector<TFormeColonneListe>{}, liste, catalogue, mode,
-                                               std::uint8_t{0});
-  Imprimable->Noms = Noms.get();
-  return *Imprimable;
 }
 
 std::vector<TLigneListeRessource> TContenuPoidsMatieresImp::LignesListe(std::int32_t) {
@@ -371,16 +343,8 @@ std::vector<TLigneListeRessource> TContenuPoidsMatieresImp::LignesListe(std::int
                              Imprimable->LignesParPage);
 }
 
-std::span<const IContenuListeRessource::TGroupeMembre> TContenuPoidsMatieresImp::GroupesMembre() const {
-  return groupesPoids;
-}
-std::span<const IContenuListeRessource::TOptionMembre> TContenuPoidsMatieresImp::OptionsMembre() const {
-  return optionsPoids;
-}
 bool* TContenuPoidsMatieresImp::ValeurOption(std::int32_t valeur) {
   return valeur == 0 ? &Options.UneClasseParPage : valeur == 1 ? &Options.PeriodeDansLeTitre : nullptr;
 }
-void TContenuPoidsMatieresImp::LireOptions(const TProprietes* sac) { Options = LireOptionsPoidsMatieres(sac); }
-void TContenuPoidsMatieresImp::EcrireOptions(TProprietes& sac) { EcrireOptionsPoidsMatieres(sac, Options); }
 
 }  // namespace brevanor

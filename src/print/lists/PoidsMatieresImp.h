@@ -11,24 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/constraints/subjects/FenetrePoidsMatieres.h"
 #include "print/lists/ListesRessources.h"
 
 namespace brevanor {
 
 class TProprietes;
-class TFenetrePoidsMatieres;
-class IDonneesFenetrePoids;
-class IRelationsClasseMatiere;
 
 // A subject of a class as the weights display holds it.
-struct TMatiereClassePoidsImp {
+struct TMatiereClassePoidsImp : TMatiereAffichee {
   std::uint32_t Matiere = 0;
   std::int32_t Minutes = 0;  // weekly hours
   std::string Heures;        // as the duration toolbox writes them
   std::uint16_t Poids = 0;   // bit w: weight level w
-  std::uint32_t Couleur = 0xFFFFFF;
-  std::string Code, Libelle;
-  std::uint32_t RangCode = 0, RangLibelle = 0;
 };
 // The school's limits (0: none).
 struct TLimitesPoidsImp {
@@ -77,8 +72,6 @@ class TAffichagePoidsFenetre : public IAffichagePoidsMatieresImp {
 // The subjects of a class with hours, in the order of the sort column.
 std::vector<TMatiereClassePoidsImp> MatieresTrieesPoids(std::vector<TMatiereClassePoidsImp> matieres,
                                                         std::uint8_t colonneTri);
-// The highest level of a set of levels, -1 for none.
-std::int32_t PlusHautPoids(std::uint16_t poids);
 // The weight and total texts of a subject: "XXX" for several levels, a total without hours.
 std::string TextePoidsMatiere(const TMatiereClassePoidsImp& m);
 std::string TexteTotalMatiere(const TMatiereClassePoidsImp& m);
@@ -116,31 +109,21 @@ struct TOptionsPoidsMatieres {
 TOptionsPoidsMatieres LireOptionsPoidsMatieres(const TProprietes* sac);
 void EcrireOptionsPoidsMatieres(TProprietes& sac, const TOptionsPoidsMatieres& o);
 
-class TContenuPoidsMatieresImp : public IContenuListeRessource {
+class TContenuPoidsMatieresImp : public TContenuMembreListe<TImprimablePoidsMatieres> {
  public:
   TContenuPoidsMatieresImp(TNetBase* base, IAffichagePoidsMatieresImp& affichage);
-  ~TContenuPoidsMatieresImp() override;
+  // The selected classes count as the selection.
   std::array<std::uint32_t, 3> Comptes() override;
-  void PreparerColonnes(ICatalogueColonnes&, std::uint8_t, bool) override {}
-  TImprimableListeRessources& CreerImprimable(TRapport& rapport, IListeParametrable& liste,
-                                              ICatalogueColonnes& catalogue, std::uint8_t mode) override;
   std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
-  bool Paginer() const override { return true; }
   TPanneauMembre PanneauMembre() const override { return {0, 0, true}; }
-  std::string TexteRefus(const TDeclarationListeRessource& d, TNetBase* base) override;
   void PreparerDemande(TDemandeListeRessource& demande) override;
-  std::span<const TGroupeMembre> GroupesMembre() const override;
-  std::span<const TOptionMembre> OptionsMembre() const override;
   bool* ValeurOption(std::int32_t valeur) override;
-  void LireOptions(const TProprietes* sac) override;
-  void EcrireOptions(TProprietes& sac) override;
+  void LireOptions(const TProprietes* sac) override { Options = LireOptionsPoidsMatieres(sac); }
+  void EcrireOptions(TProprietes& sac) override { EcrireOptionsPoidsMatieres(sac, Options); }
   TOptionsPoidsMatieres Options;
 
  private:
-  TNetBase* Base;
   IAffichagePoidsMatieresImp& Affichage;
-  TImprimablePoidsMatieres* Imprimable = nullptr;  // owned by the report
-  std::unique_ptr<TNomsRessourcesBase> Noms;
 };
 
 }  // namespace brevanor

@@ -51,10 +51,7 @@ std::vector<std::int32_t> sortesCc(const std::vector<TLigneListeRessource>& lign
 class ContraintesClassesImp : public EssaiListeImp {
  protected:
   void SetUp() override {
-    const std::vector<TColonneListeRessource<int>> aucune;
-    OuvrirEcole("contraintes", essai::DescriptionEcoleSimple(6, 4, 3, 3, 1), 4, 0, aucune);
-    for (std::uint32_t c : Ecole.Classes) Sources.Tous.push_back({c, GenreImpClasse, 0});
-    for (std::uint32_t p : Ecole.Parties) Sources.Tous.push_back({p, GenreImpPartie, 0});
+    OuvrirEcoleClasses("contraintes", essai::DescriptionEcoleSimple(6, 4, 3, 3, 1), Sources);
   }
   std::string Libelle(std::size_t i) { return TMatiere::LibelleDe(Base, Ecole.Matieres[i]); }
   TSourcesClassesLp Sources;

@@ -172,10 +172,7 @@ namespace {
 class EquipesPedagogiquesPages : public EssaiListeImp {
  protected:
   void SetUp() override {
-    const std::vector<TColonneListeRessource<int>> aucune;
-    OuvrirEcole("equipes", essai::DescriptionEcoleSimple(12, 3, 4, 2, 1), 4, 0, aucune);
-    for (std::uint32_t c : Ecole.Classes) Sources.Tous.push_back({c, GenreImpClasse, 0});
-    for (std::uint32_t p : Ecole.Parties) Sources.Tous.push_back({p, GenreImpPartie, 0});
+    OuvrirEcoleClasses("equipes", essai::DescriptionEcoleSimple(12, 3, 4, 2, 1), Sources);
     Contenu = std::make_unique<TContenuEquipesPedagogiquesImp>(Base, Sources);
     PreparerRapport([this](TRapport& r) -> TImprimableListeRessources& {
       return Contenu->CreerImprimable(r, Organisateur, Colonnes.Catalogue(), 4);
@@ -205,6 +202,12 @@ TEST_F(EquipesPedagogiquesPages, CountsOfTheDataChoices) {
   const auto details = Contenu->Details();
   EXPECT_NE(details[2].find("2"), std::string::npos);
   EXPECT_TRUE(details[1].empty());
+  // Without any class or part the dialog does not open.
+  EXPECT_EQ(Contenu->TexteRefus(DeclarationEquipesPedagogiques, Base), "");
+  Sources.Tous.clear();
+  Sources.Selection.clear();
+  EXPECT_EQ(Contenu->TexteRefus(DeclarationEquipesPedagogiques, Base),
+            essai::Traduit("WinImpressionAucuneDonneeNaEteSaisie"));
 }
 
 TEST_F(EquipesPedagogiquesPages, WithoutSubjectsAndHoursEachEntryIsOneCell) {

@@ -127,6 +127,14 @@ class EssaiListeImp : public ::testing::Test {
     for (const auto& c : colonnes) (void)Colonnes.Ajouter(mode, liste, c.Forme.Identifiant, Vue, ++ordre);
     return ordre;
   }
+  // The school built for a print that lays its own columns out, its classes and parts listed
+  // for the choice of all.
+  void OuvrirEcoleClasses(const std::string& nom, const essai::TDescriptionEcole& d, TSourcesClassesLp& sources) {
+    const std::vector<TColonneListeRessource<int>> aucune;
+    (void)OuvrirEcole(nom, d, 4, 0, aucune);
+    for (std::uint32_t c : Ecole.Classes) sources.Tous.push_back({c, GenreImpClasse, 0});
+    for (std::uint32_t p : Ecole.Parties) sources.Tous.push_back({p, GenreImpPartie, 0});
+  }
   void TearDown() override { std::filesystem::remove_all(Dossier); }
   // A new report on its panel, its printable made by creer, the pictures asked for recorded.
   void PreparerRapport(const std::function<TImprimableListeRessources&(TRapport&)>& creer, const std::string& titre) {

@@ -82,7 +82,7 @@ TEST(PoidsMatieresImp, WeightAndTotalTexts) {
     EXPECT_EQ(TextePoidsMatiere(m), k.Poids_) << k.Minutes;
     EXPECT_EQ(TexteTotalMatiere(m), k.Total) << k.Minutes;
   }
-  EXPECT_EQ(PlusHautPoids(0), -1);
+  EXPECT_EQ(TFenetrePoidsMatieres::PlusGrandPoids(0), -1);
 }
 
 TEST(PoidsMatieresImp, SubjectsInTheDisplaysOrder) {
