@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -283,6 +284,26 @@ TEST_F(EquipesPedagogiquesPages, AListLongerThanAPageKeepsItsEntriesPerRowOnItsN
   EXPECT_EQ(deuxPoints(0).size(), 4u);
   EXPECT_EQ(deuxPoints(1), deuxPoints(0));
   EXPECT_EQ(deuxPoints(2).size(), 1u);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(EquipesPedagogiquesPages, OneEntryARowTakesHalfTheWidthBelowTwelvePoints) {
+  Sources.Tous.resize(1);
+  for (const auto& [taille, largeur] : {std::pair{11, 500}, std::pair{12, 1000}}) {
+    imprimable->Options().Police.TailleSouhaitee = taille;
+    ASSERT_TRUE(Imprimer());
+    ASSERT_EQ(Equipes->OptionsRun.UneListeParPage, true);
+    ASSERT_FALSE(Services.Pages.empty());
+    // The right edge of the hours cell, one "i" (one unit) right of its text.
+    std::int32_t droite = 0;
+    for (const auto& t : Services.Pages[0].Textes)
+      if (t.Chaine.find('h') != std::string::npos && std::isdigit(static_cast<unsigned char>(t.Chaine[0])))
+        droite = std::max(droite, t.Clip.Right + 1);
+    EXPECT_NEAR(droite, largeur, 4) << taille;
+  }
 }
 
 }  // namespace brevanor::test

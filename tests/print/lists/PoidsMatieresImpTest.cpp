@@ -323,3 +323,23 @@ TEST_F(PoidsMatieresPages, OptionsOfTheBag) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(PoidsMatieresPages, APageNarrowerThanTheColumnsSharesItsWidth) {
+  Affichage.Classe(Ecole.Classes[0], 1);
+  // 10 points: code 200, label 750; 3 cm leave 300 - 80 for the columns but the colour's.
+  imprimable->Options().Police.TailleSouhaitee = 10;
+  Services.Imprimante->ZoneEssai = {300, 3000};
+  ASSERT_TRUE(Imprimer());
+  ASSERT_FALSE(Services.Pages.empty());
+  const auto largeur = [&](const std::string& texte) {
+    for (const auto& t : Services.Pages[0].Textes)
+      if (t.Chaine.rfind(texte, 0) == 0) return t.Clip.Largeur() + 2;  // the cell, one "i" each side
+    return -1;
+  };
+  EXPECT_NEAR(largeur("C1"), static_cast<std::int32_t>(0.13 * 220), 1);
+  EXPECT_NEAR(largeur("Ma"), static_cast<std::int32_t>(0.48 * 220), 1);
+}
+
+}  // namespace brevanor::test
