@@ -1,5 +1,7 @@
 #include "print/sorties/FicheImpRessourceListe.h"
 
+#include <algorithm>
+
 #include "kernel/Traduire.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
 #include "print/sorties/OrganisateurColonnesForme.h"
@@ -179,6 +181,10 @@ void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panne
     panneau.PlacerDansOptions(boite);
   }
   panneau.Options_Affichage = true;
+  // An option shown only with several periods takes its line on a taller dialog.
+  if (std::any_of(options.begin(), options.end(), [](const auto& o) { return o.SiPlusieursPeriodes; }) &&
+      Contenu->PlusieursPeriodes)
+    resize(width(), height() + 20);
   ActualiserActivations();
 }
 

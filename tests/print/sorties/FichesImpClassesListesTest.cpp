@@ -254,6 +254,7 @@ TEST_F(FichesImpClassesListes, SubjectWeightsDialogRefusedWithoutClassThenOneFil
   ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
   // A single period: the period option is not shown.
   EXPECT_EQ(dialogue->ControleMembre("CheckBoxPeriodeDansLeTitre"), nullptr);
+  EXPECT_EQ(dialogue->height(), 480);
   ASSERT_NE(dialogue->ControleMembre("CheckBoxClasseparPage"), nullptr);
   ImprimerPdfParRessource(*dialogue);
   const auto fichiers = FichiersPdf();
@@ -271,6 +272,20 @@ TEST_F(FichesImpClassesListes, SubjectWeightsDialogRefusedWithoutClassThenOneFil
   }
   dialogue.reset();
   EXPECT_FALSE(sac->LireBooleen("UneClasseParPage", true));
+  // Several periods: the option shows, ticked by default, on a taller dialog.
+  auto contenu = std::make_unique<TContenuPoidsMatieresImp>(Base, affichage);
+  contenu->PlusieursPeriodes = true;
+  TPossede<TProprietes> autre = CreerPossede<TProprietes>();
+  auto periodes = std::unique_ptr<TFicheImpRessourceListe>(
+      TFicheImpRessourceListe::Creer(DeclarationPoidsMatieres, std::move(contenu), Colonnes, TypeGroupeZOK, Base));
+  periodes->Proprietes = autre.get();
+  periodes->show();
+  EXPECT_EQ(periodes->height(), 500);
+  auto* periode = dynamic_cast<TBVSkinCheckBox*>(periodes->ControleMembre("CheckBoxPeriodeDansLeTitre"));
+  ASSERT_NE(periode, nullptr);
+  EXPECT_TRUE(periode->Checked());
+  periodes.reset();
+  EXPECT_TRUE(autre->LireBooleen("PeriodeDansLeTitre", false));
 }
 
 }  // namespace brevanor::test
