@@ -7,6 +7,7 @@
 #include "kernel/Traduire.h"
 #include "print/framework/ImpressionBloc.h"
 #include "print/framework/ListeRessourcesImpression.h"
+#include "print/lists/PagesListe.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/models/StylesPolice.h"
 
@@ -117,9 +118,8 @@ std::vector<TMatiereClassePoidsImp> MatieresTrieesPoids(std::vector<TMatiereClas
 
 std::vector<TLigneListeRessource> LignesPoidsMatieres(IAffichagePoidsMatieresImp& affichage, bool uneClasseParPage,
                                                       std::int32_t lignesParPage) {
-  std::vector<TLigneListeRessource> lignes;
-  const std::int32_t r = std::max(lignesParPage, 1);
-  std::int32_t l = 1;  // the line the next row takes
+  TPagesListe pages(lignesParPage, SorteBlanchePoids);
+  const std::int32_t r = pages.LignesParPage();
   const std::vector<std::uint32_t> classes = affichage.Classes();
   const std::size_t nombreClasses = classes.size();
   for (std::size_t ic = 0; ic < nombreClasses; ++ic) {
@@ -136,13 +136,13 @@ std::vector<TLigneListeRessource> LignesPoidsMatieres(IAffichagePoidsMatieresImp
     // hold a block, and the rows would grow without end.
     bool pageEntiere = false, matiereSurPage = false;
     do {
+      const std::int32_t l = pages.LigneSuivante();
       ++k;
       if (l == 1) {
         pageEntiere = true;
         matiereSurPage = false;
       }
-      TLigneListeRessource& ligne = lignes.emplace_back();
-      ligne.Numero = static_cast<std::int32_t>(lignes.size());
+      TLigneListeRessource& ligne = pages.Ajouter();
       ligne.Ressource = classe;
       ligne.GenreImp = GenreImpClasse;
       ligne.Marque = depassement;
@@ -176,10 +176,9 @@ std::vector<TLigneListeRessource> LignesPoidsMatieres(IAffichagePoidsMatieresImp
         TraduireCle("ImprimableListeTransEspaceInsuffisant", t);
         throw EExceptionImpressionAnnoncee(t);
       }
-      l = l % r + 1;
-    } while (uneClasseParPage ? !(l == 1 && s >= n) : !(fin && s >= n));
+    } while (uneClasseParPage ? !(pages.EnHautDePage() && s >= n) : !(fin && s >= n));
   }
-  return lignes;
+  return std::move(pages.Lignes);
 }
 
 // ---- The printable
