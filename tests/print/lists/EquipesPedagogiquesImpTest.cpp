@@ -282,6 +282,14 @@ TEST_F(EquipesPedagogiquesPages, AListLongerThanAPageKeepsItsEntriesPerRowOnItsN
     return x;
   };
   EXPECT_EQ(deuxPoints(0).size(), 4u);
+  // The second main teacher of the third heading line stands under the first of the second.
+  const auto gauche = [&](const std::string& texte) {
+    for (const auto& t : Services.Pages[0].Textes)
+      if (t.Chaine == texte) return t.Clip.Left;
+    return -1;
+  };
+  EXPECT_GT(gauche("M. A"), 0);
+  EXPECT_EQ(gauche("M. A"), gauche("Mme B"));
   EXPECT_EQ(deuxPoints(1), deuxPoints(0));
   EXPECT_EQ(deuxPoints(2).size(), 1u);
 }

@@ -234,6 +234,10 @@ TEST_F(FichesImpClassesListes, ClassConstraintsDialogGivesTheDisplayBack) {
   const std::string texte = essai::Commande("pdftotext -layout '" + fichiers[0].string() + "' -");
   EXPECT_NE(texte.find(TraduireOuCle("FicImpRessourceClasseContraintesTitreListe") + " " + nom), std::string::npos)
       << texte;
+  (void)essai::Commande("pdftoppm -r 60 -f 1 -l 1 -png '" + fichiers[0].string() + "' '" + (Dossier / "contraintes").string() + "'");
+  const QImage page((Dossier / "contraintes-1.png").string().c_str());
+  ASSERT_FALSE(page.isNull());
+  Enregistrer(page, "impression-contraintes-classes-page");
   EXPECT_EQ(ecran.Nombre(), 0u);
   EXPECT_EQ(affichage.Position, 2u);
   dialogue.reset();
