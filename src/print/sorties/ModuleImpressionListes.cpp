@@ -155,7 +155,8 @@ class TContenuPoidsKit : private TServicesImpressionListesKit,
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
 };
 
-// A member of the list family whose contents need only the base, registered by class name.
+// A member of the list family, registered by class name: its contents over the running
+// application's list-module context and current base.
 template <class C>
 void milEnregistrerMembre(const TDeclarationListeRessource& d) {
   EnregistrerClasseFiche(d.ClasseDialogue, [&d]() -> QWidget* {
@@ -167,23 +168,11 @@ void milEnregistrerMembre(const TDeclarationListeRessource& d) {
 }
 
 void milEnregistrerDialogues() {
+  milEnregistrerMembre<TContenuRessourceCoursKit>(DeclarationListeCours);
+  milEnregistrerMembre<TContenuRessourceProfesseursKit>(DeclarationListeProfesseurs);
   milEnregistrerMembre<TContenuEquipesKit>(DeclarationEquipesPedagogiques);
   milEnregistrerMembre<TContenuContraintesKit>(DeclarationContraintesClasses);
   milEnregistrerMembre<TContenuPoidsKit>(DeclarationPoidsMatieres);
-  EnregistrerClasseFiche(DeclarationListeCours.ClasseDialogue, []() -> QWidget* {
-    const auto [listes, base] = ApplicationListesImpression(DeclarationListeCours.ClasseDialogue);
-    auto contenu = std::make_unique<TContenuRessourceCoursKit>(*listes, base);
-    IServicesColonnesImprimees& colonnes = contenu->ServicesColonnes();
-    return TFicheImpRessourceListe::Creer(DeclarationListeCours, std::move(contenu), colonnes,
-                                          listes->Catalogue.TypeGroupeCourant, base);
-  });
-  EnregistrerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue, []() -> QWidget* {
-    const auto [listes, base] = ApplicationListesImpression(DeclarationListeProfesseurs.ClasseDialogue);
-    auto contenu = std::make_unique<TContenuRessourceProfesseursKit>(*listes, base);
-    IServicesColonnesImprimees& colonnes = contenu->ServicesColonnes();
-    return TFicheImpRessourceListe::Creer(DeclarationListeProfesseurs, std::move(contenu), colonnes,
-                                          listes->Catalogue.TypeGroupeCourant, base);
-  });
 }
 
 // The print preferences of the current base (the defaults without one).
