@@ -18,6 +18,8 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/SourcesListes.h"
+#include "print/lists/EquipesPedagogiquesImp.h"
+#include "print/lists/PoidsMatieresImp.h"
 #include "print/timetables/CadresImpressionGrille.h"
 #include "print/timetables/EtiquettesImp.h"
 #include "print/timetables/ImprimablePlanning.h"
@@ -274,6 +276,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     auto reecrit = CreerPossede<TProprietes>();
     relu.EcrireOptions(*reecrit);
     if (!optionsEtiquettesBornees(relu) || optionsImage(*ecrit) != optionsImage(*reecrit)) std::abort();
+  }
+  // The teaching teams, class constraints and subject weights dialogs' own keys: each read on
+  // its own, written and read back the same.
+  try {
+    const TOptionsPoidsMatieres p = LireOptionsPoidsMatieres(sac.get());
+    auto ecrit = CreerPossede<TProprietes>();
+    EcrireOptionsPoidsMatieres(*ecrit, p);
+    const TOptionsPoidsMatieres r = LireOptionsPoidsMatieres(ecrit.get());
+    if (r.UneClasseParPage != p.UneClasseParPage || r.PeriodeDansLeTitre != p.PeriodeDansLeTitre) std::abort();
+  } catch (const EExceptionPropriete&) {
+  }
+  try {
+    const TOptionsEquipesPedagogiques e = LireOptionsEquipesPedagogiques(sac.get());
+    auto ecrit = CreerPossede<TProprietes>();
+    EcrireOptionsEquipesPedagogiques(*ecrit, e);
+    const TOptionsEquipesPedagogiques r = LireOptionsEquipesPedagogiques(ecrit.get());
+    if (r.Matieres != e.Matieres || r.Heures != e.Heures || r.UneListeParPage != e.UneListeParPage ||
+        r.TriMatiere != e.TriMatiere)
+      std::abort();
+  } catch (const EExceptionPropriete&) {
   }
   fuzz::Ramasser();
   return 0;

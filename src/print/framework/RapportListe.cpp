@@ -316,12 +316,17 @@ std::string NomDocumentRessource(INomsRessourcesImp& noms, const TRessourceImp& 
   }
 }
 
-std::string TImprimableListeRessource::GetNomDocument(std::int32_t page, bool& nouveau) {
+std::string NomDocumentDePage(INomsRessourcesImp* noms, std::int32_t page, bool& nouveau,
+                              const std::function<std::optional<TRessourceImp>(std::int32_t page)>& ressource) {
   nouveau = false;
-  const std::optional<TRessourceImp> r = RessourceDeLaPage(page);
+  const std::optional<TRessourceImp> r = ressource(page);
   if (!r) return {};
-  nouveau = page == 1 || RessourceDeLaPage(page - 1) != r;
-  return Noms != nullptr ? NomDocumentRessource(*Noms, *r) : std::string();
+  nouveau = page == 1 || ressource(page - 1) != r;
+  return noms != nullptr ? NomDocumentRessource(*noms, *r) : std::string();
+}
+
+std::string TImprimableListeRessource::GetNomDocument(std::int32_t page, bool& nouveau) {
+  return NomDocumentDePage(Noms, page, nouveau, [this](std::int32_t p) { return RessourceDeLaPage(p); });
 }
 
 namespace impression {

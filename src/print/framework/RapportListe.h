@@ -199,6 +199,11 @@ class TNomsRessourcesBase : public INomsRessourcesImp {
 // The document name of a resource; empty for another kind.
 std::string NomDocumentRessource(INomsRessourcesImp& noms, const TRessourceImp& ressource);
 
+// The name of a page's document from the resources of the pages: a new document on page 1 and
+// where the resource changes; empty without a resource or without names.
+std::string NomDocumentDePage(INomsRessourcesImp* noms, std::int32_t page, bool& nouveau,
+                              const std::function<std::optional<TRessourceImp>(std::int32_t page)>& ressource);
+
 class TImprimableListeRessource : public TImprimableOldListe {
   BV_CLASSE(TImprimableListeRessource)
 

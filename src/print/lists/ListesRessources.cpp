@@ -67,6 +67,21 @@ void TImprimableListeRessources::AllerALigne(std::int32_t n) {
   Courante = Lignes != nullptr && n >= 1 && static_cast<std::size_t>(n) <= Lignes->size() ? &(*Lignes)[n - 1] : nullptr;
 }
 
+std::optional<TRessourceImp> TImprimableListeRessources::RessourceDeLaPage(std::int32_t page) const {
+  if (Lignes == nullptr || LignesParPage <= 0 || page < 1) return std::nullopt;
+  const std::size_t i = static_cast<std::size_t>(LignesParPage) * static_cast<std::size_t>(page - 1);
+  if (i >= Lignes->size() || (*Lignes)[i].GenreImp < 0) return std::nullopt;
+  return TRessourceImp{(*Lignes)[i].Ressource, static_cast<std::uint8_t>((*Lignes)[i].GenreImp)};
+}
+
+std::string TImprimableListeRessources::GetNomDocument(std::int32_t page, bool& nouveau) {
+  return NomDocumentDePage(Noms, page, nouveau, [this](std::int32_t p) { return RessourceDeLaPage(p); });
+}
+
+std::int32_t TImprimableListeRessources::PremiereLigneDuBloc() {
+  return Sources.Nombre() > 0 ? OldListe().LigneCourante + 1 : 1;
+}
+
 void TImprimableListeRessources::Encadrer(TCanevasImp& c, const TRect& r) {
   DessinerBordures(c, r, clBlack, BordureHaut | BordureDroite | BordureBas | BordureGauche);
 }
@@ -169,13 +184,6 @@ bool ImprimerListeRessources(TRapportOldListeZOK& rapport, TImprimableListeResso
   return rapport.ImprimerLignes(static_cast<std::int32_t>(lignes.size()), demande.Apercu);
 }
 
-bool LirePeriodeDansLeTitre(const TProprietes* sac) {
-  return sac == nullptr || sac->LireBooleen(ClePeriodeDansLeTitre, true);
-}
-
-void EcrirePeriodeDansLeTitre(TProprietes& sac, bool valeur) {
-  sac.EchangerBooleen(ClePeriodeDansLeTitre, valeur, seEcrire);
-}
 
 std::optional<TPeriodeTitreImp> PeriodeTitreListe(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr || TCalendrier::Nombre(base) == 0) return std::nullopt;
@@ -185,6 +193,10 @@ std::optional<TPeriodeTitreImp> PeriodeTitreListe(TNetBase* base) {
 }
 
 bool PlusieursPeriodesListe(TNetBase* base) { return base != nullptr && TPeriode::Nombre(base) > 1; }
+
+std::string IContenuListeRessource::TexteRefus(const TDeclarationListeRessource& d, TNetBase* base) {
+  return TexteRefusListe(d, base);
+}
 
 std::string TexteRefusListe(const TDeclarationListeRessource& d, TNetBase* base) {
   if (d.CleRefus == nullptr || d.RienAImprimer == nullptr || !d.RienAImprimer(base)) return {};

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/Traduire.h"
 #include "print/framework/ImprimableListe.h"
 #include "print/framework/RapportListe.h"
 #include "ui/resources/models/ColonnesImprimees.h"
@@ -45,6 +46,12 @@ struct TLigneListeRessource {
   // The member's own values and texts of its special cells.
   std::vector<std::uint32_t> Valeurs;
   std::vector<std::string> Complements;
+  // What a member that lays its rows out itself keeps of a row: its kind, its line (a heading
+  // line, a pair state, a line of the page), a number of its own, its background, and the
+  // print kind of its resource when the row names the resource of its page (-1: none).
+  std::int32_t Sorte = 0, Ligne = 0, Valeur = 0;
+  TColor Fond = clWhite;
+  std::int16_t GenreImp = -1;
 };
 
 // A special cell: the row's values drawn in the cell (borders drawn after it in every case).
@@ -168,6 +175,15 @@ class TImprimableListeRessources : public TImprimableOldListe {
   std::function<bool(std::string_view identifiant)> ColonneImprimee;
   // The rows a page holds, known from the run's measure of a page (0 before).
   std::int32_t LignesParPage = 0;
+  // The names the documents take (not owned; none: no names). A page's resource is that of the
+  // row at its top when that row names one.
+  INomsRessourcesImp* Noms = nullptr;
+  std::optional<TRessourceImp> RessourceDeLaPage(std::int32_t page) const;
+  std::string GetNomDocument(std::int32_t page, bool& nouveau) override;
+  // The run's rows (none outside a run).
+  const std::vector<TLigneListeRessource>* LignesRun() const { return Lignes; }
+  // The row that the page being drawn starts with (from 1; the first page's before a run).
+  std::int32_t PremiereLigneDuBloc();
   // The printed columns, as indexes of the member's table.
   const std::vector<std::size_t>& ColonnesDefinies() const { return Definies; }
 
@@ -253,6 +269,86 @@ class IContenuListeRessource : public IContenuImpressionListe {
   // whether the base holds more than one period (the option is shown only then).
   std::optional<TPeriodeTitreImp> Periode;
   bool PlusieursPeriodes = false;
+
+  // The refusal text of the dialog (empty: it opens).
+  virtual std::string TexteRefus(const TDeclarationListeRessource& d, TNetBase* base);
+  // The member's choices for a run: the period in the title and what the run asks.
+  virtual void PreparerDemande(TDemandeListeRessource& demande) { (void)demande; }
+  // A member's own controls on the panel's options page: its group boxes and, in them, check
+  // boxes, pairs of radio buttons (the first for true) and labels, each bound to one of its
+  // options (ValeurOption) and enabled by another one when told.
+  struct TGroupeMembre {
+    const char* Nom;
+    const char* CleTexte;
+    std::int32_t X, Y, Largeur;
+  };
+  enum class TGenreControleMembre : std::uint8_t { Case, Radios, Libelle };
+  struct TOptionMembre {
+    TGenreControleMembre Genre;
+    const char* Nom;
+    const char* CleTexte;
+    std::int32_t Groupe;           // its group box
+    std::int32_t X, Y, Largeur;    // in the group box
+    std::int32_t Valeur = -1;      // its option (-1: a label)
+    std::int32_t ActivePar = -1;   // the option that enables it (-1: always enabled)
+    const char* NomSecond = nullptr;      // the radio button for false
+    const char* CleTexteSecond = nullptr;
+    bool SiPlusieursPeriodes = false;     // shown only when the base holds several periods
+  };
+  virtual std::span<const TGroupeMembre> GroupesMembre() const { return {}; }
+  virtual std::span<const TOptionMembre> OptionsMembre() const { return {}; }
+  virtual bool* ValeurOption(std::int32_t valeur) {
+    (void)valeur;
+    return nullptr;
+  }
+  // The member's options read from the dialog's bag at showing and written at closing.
+  virtual void LireOptions(const TProprietes* sac) { (void)sac; }
+  virtual void EcrireOptions(TProprietes& sac) { (void)sac; }
+  // The dialog closes.
+  virtual void Fermer() {}
+  // What the member asks of the panel: the font sizes it offers (0: the panel's) and the PDF
+  // choice of one document per resource.
+  struct TPanneauMembre {
+    std::int32_t TailleMin = 0, TailleMax = 0;
+    bool DocumentParRessource = false;
+  };
+  virtual TPanneauMembre PanneauMembre() const { return {}; }
+};
+
+// The contents of a member that lays its own rows and columns out on pages: its printable I
+// made on the report, naming its documents after the base's resources; its own option groups
+// and controls; refused with the declaration's text when none of the three data choices holds
+// anything.
+template <class I>
+class TContenuMembreListe : public IContenuListeRessource {
+ public:
+  TContenuMembreListe(TNetBase* base, std::span<const TGroupeMembre> groupes, std::span<const TOptionMembre> options)
+      : Base(base), Noms(base), Groupes(groupes), Controles(options) {}
+  void PreparerColonnes(ICatalogueColonnes&, std::uint8_t, bool) override {}
+  TImprimableListeRessources& CreerImprimable(TRapport& rapport, IListeParametrable& liste,
+                                              ICatalogueColonnes& catalogue, std::uint8_t mode) override {
+    Rapport = dynamic_cast<TRapportOldListeZOK*>(&rapport);
+    Imprimable = Creer<I>(rapport, std::vector<TFormeColonneListe>{}, liste, catalogue, mode, std::uint8_t{0});
+    Imprimable->Noms = &Noms;
+    return *Imprimable;
+  }
+  bool Paginer() const override { return true; }
+  std::string TexteRefus(const TDeclarationListeRessource& d, TNetBase*) override {
+    const std::array<std::uint32_t, 3> n = Comptes();
+    return n[0] + n[1] + n[2] == 0 && d.CleRefus != nullptr ? TraduireOuCle(d.CleRefus) : std::string();
+  }
+  std::span<const TGroupeMembre> GroupesMembre() const override { return Groupes; }
+  std::span<const TOptionMembre> OptionsMembre() const override { return Controles; }
+
+ protected:
+  TNetBase* Base;
+  TNomsRessourcesBase Noms;
+  TRapportOldListeZOK* Rapport = nullptr;  // not owned
+  I* Imprimable = nullptr;                 // owned by the report
+
+ private:
+  std::span<const TGroupeMembre> Groupes;
+  std::span<const TOptionMembre> Controles;
 };
 
 // The period the displays show, as a title names it: none when the base has no calendar or
@@ -260,6 +356,8 @@ class IContenuListeRessource : public IContenuImpressionListe {
 std::optional<TPeriodeTitreImp> PeriodeTitreListe(TNetBase* base);
 bool PlusieursPeriodesListe(TNetBase* base);
 
+// The option of one class a page in the dialog's bag (default false).
+inline constexpr const char* CleUneClasseParPage = "UneClasseParPage";
 // The option of the period in the title in the dialog's bag (default true).
 inline constexpr const char* ClePeriodeDansLeTitre = "PeriodeDansLeTitre";
 bool LirePeriodeDansLeTitre(const TProprietes* sac);

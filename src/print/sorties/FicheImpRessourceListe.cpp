@@ -1,11 +1,14 @@
 #include "print/sorties/FicheImpRessourceListe.h"
 
+#include <algorithm>
+
 #include "kernel/Traduire.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
 #include "print/sorties/OrganisateurColonnesForme.h"
 #include "print/sorties/PanneauReglagesImpressionForme.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/lists/Transfert.h"
 #include "ui/kit/windows/FenetresArrondies.h"
@@ -33,7 +36,7 @@ TFicheImpRessourceListe::TFicheImpRessourceListe(const TDeclarationListeRessourc
                                                  IServicesColonnesImprimees& services, std::uint8_t mode,
                                                  TNetBase* base, QWidget* owner)
     : TFicheImpStructureListe(descriptionDialogue(declaration), std::unique_ptr<IContenuImpressionListe>(std::move(contenu)),
-                              services, mode, TexteRefusListe(declaration, base), false, owner),
+                              services, mode, brut->TexteRefus(declaration, base), false, owner),
       Declaration(declaration), Contenu(brut) {
   ImprimablePropre = true;
 }
@@ -67,9 +70,19 @@ void TFicheImpRessourceListe::SortiePreparee() {
     return it->second.get();
   };
   PeriodeDansLeTitre = LirePeriodeDansLeTitre(SacOptions());
-  if (const std::array<std::string, 3> details = Contenu->TextesDetail();
-      !details[0].empty() || !details[1].empty() || !details[2].empty())
-    z->Forme().SetDetails(details[0], details[1], details[2], 7);
+  Contenu->LireOptions(SacOptions());
+  const IContenuListeRessource::TPanneauMembre p = Contenu->PanneauMembre();
+  if (p.TailleMin > 0) z->Forme().SetTailleFontMin(p.TailleMin);
+  if (p.TailleMax > 0) z->Forme().SetTailleFontMax(p.TailleMax);
+  z->Forme().AffichagePDFUnDocumentParRessource = p.DocumentParRessource;
+  if (const std::array<std::string, 3> d = Contenu->TextesDetail(); !d[0].empty() || !d[1].empty() || !d[2].empty())
+    z->Forme().SetDetails(d[0], d[1], d[2], 7);
+  CreerControlesMembre(z->Forme());
+  // A member without a print list lays its own columns out: no organiser, no column page.
+  if (Declaration.Liste == 0) {
+    z->Organisateur().hide();
+    z->Forme().Contenu_Affichage = false;
+  }
   if (const IContenuListeRessource::TCaseColonnes* d = Contenu->CaseColonnes()) {
     OptionCaseColonnes = SacOptions() == nullptr || SacOptions()->LireBooleen(d->CleOption, true);
     // On the options page, under the period's group.
@@ -105,6 +118,95 @@ void TFicheImpRessourceListe::SortiePreparee() {
   if (Contenu->PlusieursPeriodes && Declaration.HauteurAvecOptions > 0) resize(width(), Declaration.HauteurAvecOptions);
 }
 
+void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panneau) {
+  const auto groupes = Contenu->GroupesMembre();
+  const auto options = Contenu->OptionsMembre();
+  if (groupes.empty()) return;
+  const auto montre = [this](const IContenuListeRessource::TOptionMembre& o) {
+    return !o.SiPlusieursPeriodes || Contenu->PlusieursPeriodes;
+  };
+  std::int32_t y = 8;
+  for (std::size_t g = 0; g < groupes.size(); ++g) {
+    auto* boite = new TBVSkinGroupBox();
+    boite->setObjectName(QString::fromLatin1(groupes[g].Nom));
+    boite->SetCaption(QString::fromStdString(" " + TraduireOuCle(groupes[g].CleTexte) + " "));
+    std::int32_t bas = 0;
+    for (const auto& o : options) {
+      if (o.Groupe != static_cast<std::int32_t>(g) || !montre(o)) continue;
+      bas = std::max(bas, o.Y + 18);
+      bool* valeur = Contenu->ValeurOption(o.Valeur);
+      const auto controle = [&](QWidget* w, const char* nom, std::int32_t x, std::int32_t largeur) {
+        w->setObjectName(QString::fromLatin1(nom));
+        w->setGeometry(x, o.Y, largeur, 18);
+        ControlesMembre.push_back(w);
+      };
+      switch (o.Genre) {
+        case IContenuListeRessource::TGenreControleMembre::Case: {
+          auto* c = new TBVSkinCheckBox(boite);
+          c->SetCaption(QString::fromStdString(TraduireOuCle(o.CleTexte)));
+          controle(c, o.Nom, o.X, o.Largeur);
+          if (valeur != nullptr) {
+            c->SetCoche(*valeur);
+            c->OnClick = [this, c, valeur](QWidget*) {
+              *valeur = c->Checked();
+              ActualiserActivations();
+            };
+          }
+          break;
+        }
+        case IContenuListeRessource::TGenreControleMembre::Radios: {
+          auto* oui = new TBVSkinRadioButton(boite);
+          auto* non = new TBVSkinRadioButton(boite);
+          oui->SetCaption(QString::fromStdString(TraduireOuCle(o.CleTexte)));
+          non->SetCaption(QString::fromStdString(TraduireOuCle(o.CleTexteSecond)));
+          controle(oui, o.Nom, o.X, o.Largeur);
+          controle(non, o.NomSecond, o.X + o.Largeur + 8, o.Largeur);
+          if (valeur != nullptr) {
+            oui->SetCoche(*valeur);
+            non->SetCoche(!*valeur);
+            oui->OnClick = [oui, valeur](QWidget*) { *valeur = oui->Checked(); };
+            non->OnClick = [oui, valeur](QWidget*) { *valeur = oui->Checked(); };
+          }
+          break;
+        }
+        case IContenuListeRessource::TGenreControleMembre::Libelle: {
+          auto* l = new TBVLabel(boite);
+          l->SetCaption(QString::fromStdString(TraduireOuCle(o.CleTexte)));
+          controle(l, o.Nom, o.X, o.Largeur);
+          break;
+        }
+      }
+    }
+    const std::int32_t hauteur = bas + 12;
+    boite->setGeometry(groupes[g].X, y, groupes[g].Largeur, hauteur);
+    y += hauteur + 8;
+    ControlesMembre.push_back(boite);
+    panneau.PlacerDansOptions(boite);
+  }
+  panneau.Options_Affichage = true;
+  // An option shown only with several periods takes its line on a taller dialog.
+  if (std::any_of(options.begin(), options.end(), [](const auto& o) { return o.SiPlusieursPeriodes; }) &&
+      Contenu->PlusieursPeriodes)
+    resize(width(), height() + 20);
+  ActualiserActivations();
+}
+
+QWidget* TFicheImpRessourceListe::ControleMembre(std::string_view nom) const {
+  for (QWidget* w : ControlesMembre)
+    if (w->objectName().toStdString() == nom) return w;
+  return nullptr;
+}
+
+void TFicheImpRessourceListe::ActualiserActivations() {
+  for (const auto& o : Contenu->OptionsMembre()) {
+    if (o.ActivePar < 0) continue;
+    const bool* v = Contenu->ValeurOption(o.ActivePar);
+    const bool actif = v == nullptr || *v;
+    for (const char* nom : {o.Nom, o.NomSecond})
+      if (QWidget* w = nom != nullptr ? ControleMembre(nom) : nullptr) w->setEnabled(actif);
+  }
+}
+
 void TFicheImpRessourceListe::ActualiserCaseColonnes() {
   const IContenuListeRessource::TCaseColonnes* d = Contenu->CaseColonnes();
   if (CaseColonnes == nullptr || d == nullptr || Liste == nullptr) return;
@@ -124,6 +226,7 @@ bool TFicheImpRessourceListe::Imprimer(std::int32_t bouton) {
   demande.Periode = Contenu->Periode;
   demande.Paginer = Contenu->Paginer();
   demande.ComplementTitre = Contenu->ComplementTitre();
+  Contenu->PreparerDemande(demande);
   const std::int32_t choix = z->Forme().Modele().ChoixDonnees();
   if (CaseColonnes != nullptr) {
     ActualiserCaseColonnes();
@@ -135,6 +238,8 @@ bool TFicheImpRessourceListe::Imprimer(std::int32_t bouton) {
 
 void TFicheImpRessourceListe::OptionsEcrites(TProprietes& sac) {
   if (Declaration.PeriodeDansLeTitre) EcrirePeriodeDansLeTitre(sac, PeriodeDansLeTitre);
+  Contenu->EcrireOptions(sac);
+  Contenu->Fermer();
   if (const IContenuListeRessource::TCaseColonnes* d = Contenu->CaseColonnes()) {
     bool coche = OptionCaseColonnes;
     sac.EchangerBooleen(d->CleOption, coche, seEcrire);

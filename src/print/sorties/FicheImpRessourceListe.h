@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "print/framework/LiaisonColonnesImprimees.h"
 #include "print/lists/ListesRessources.h"
@@ -14,6 +16,7 @@
 namespace brevanor {
 
 class TBVSkinCheckBox;
+class TBVSkinImprimanteListe;
 class TBVSkinGroupBox;
 class TImpressionDialogueListeZOK;
 
@@ -41,6 +44,11 @@ class TFicheImpRessourceListe : public TFicheImpStructureListe {
   // The box enabled when the organiser's printed columns allow it.
   void ActualiserCaseColonnes();
   TImprimableListeRessources* Imprimable() const { return ImprimableCourant; }
+  // The member's own group boxes and controls on the options page, by object name.
+  std::vector<QWidget*> ControlesMembre;
+  QWidget* ControleMembre(std::string_view nom) const;
+  // The member's controls enabled by the options that enable them.
+  void ActualiserActivations();
   TImpressionDialogueListeZOK* SortieZOK() const;
 
  protected:
@@ -49,6 +57,7 @@ class TFicheImpRessourceListe : public TFicheImpStructureListe {
   void OptionsEcrites(TProprietes& sac) override;
 
  private:
+  void CreerControlesMembre(TBVSkinImprimanteListe& panneau);
   TFicheImpRessourceListe(const TDeclarationListeRessource& declaration, IContenuListeRessource* brut,
                           std::unique_ptr<IContenuListeRessource>&& contenu, IServicesColonnesImprimees& services,
                           std::uint8_t mode, TNetBase* base, QWidget* owner);

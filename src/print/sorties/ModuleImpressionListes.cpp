@@ -9,6 +9,12 @@
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "print/lists/ImpRessourceCours.h"
 #include "print/lists/ListeClassesImp.h"
+#include "model/courses/Classes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "platform/Collation.h"
+#include "print/framework/ListeRessourcesImpression.h"
+#include "print/lists/ContraintesClassesImp.h"
+#include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/ListeElevesImp.h"
 #include "print/lists/ListeGroupesImp.h"
@@ -18,6 +24,7 @@
 #include "print/lists/SourcesRessourcesBaseImp.h"
 #include "print/sorties/FicheImpRessourceCours.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
+#include "print/lists/PoidsMatieresImp.h"
 #include "print/sorties/FicheImpRessourceListe.h"
 #include "print/sorties/FicheImpressionIndisponibilite.h"
 #include "print/sorties/FicheImpressionEmploiPermanence.h"
@@ -102,6 +109,60 @@ class TContenuRessourceClassesKit : private TServicesImpressionListesKit,
                                 TOptionsListeClassesImp{false, false, 0, TEtablissement::PlusieursEtablissements(base),
                                                         TitreFamilleAffichee(base, 3)},
                                 DemiPensionImpression(base)) {
+    Periode = PeriodeTitreListe(base);
+    PlusieursPeriodes = PlusieursPeriodesListe(base);
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+class TContenuEquipesKit : private TServicesImpressionListesKit,
+                           private TSourcesBaseKit,
+                           public TContenuEquipesPedagogiquesImp {
+ public:
+  TContenuEquipesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TSourcesBaseKit(base), TContenuEquipesPedagogiquesImp(base, SourcesBase) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+// The class constraints print over a couple table of its own; the displays are refreshed when
+// the dialog closes.
+struct TTableContraintesKit {
+  TTableContraintesClasse Table;
+};
+class TContenuContraintesKit : private TServicesImpressionListesKit,
+                               private TSourcesBaseKit,
+                               private TTableContraintesKit,
+                               public TContenuContraintesClassesImp {
+ public:
+  TContenuContraintesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TSourcesBaseKit(base),
+        TContenuContraintesClassesImp(base, SourcesBase, Affichage), Affichage(base, Table) {
+    ActualiserAffichages = [] { brevanor::ActualiserAffichages(true); };
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+
+ private:
+  TAffichageContraintesClassesTable Affichage;  // referred to by the base contents, which never read it while built
+};
+
+// The subject weights print; the weights display is not reachable yet, so no class is selected
+// and the dialog refuses to open with its message.
+class TAffichagePoidsVideKit : public IAffichagePoidsMatieresImp {
+ public:
+  std::vector<std::uint32_t> Classes() override { return {}; }
+  std::uint8_t ColonneTri() override { return 3; }
+  std::string NomClasse(std::uint32_t) override { return {}; }
+  bool Depassement(std::uint32_t) override { return false; }
+  std::string MaximumPourUnEleve(std::uint32_t) override { return {}; }
+  std::vector<TMatiereClassePoidsImp> Matieres(std::uint32_t) override { return {}; }
+  TLimitesPoidsImp Limites() override { return {}; }
+};
+class TContenuPoidsKit : private TServicesImpressionListesKit,
+                         private TAffichagePoidsVideKit,
+                         public TContenuPoidsMatieresImp {
+ public:
+  TContenuPoidsKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TContenuPoidsMatieresImp(base, *this) {
     Periode = PeriodeTitreListe(base);
     PlusieursPeriodes = PlusieursPeriodesListe(base);
   }
@@ -209,20 +270,11 @@ void milEnregistrerDialogues() {
   for (const TDeclarationFicheCours* d :
        {&DeclarationFicheCoursProfesseurs, &DeclarationFicheCoursClasses, &DeclarationFicheCoursGroupes})
     milEnregistrerCours(*d);
-  EnregistrerClasseFiche(DeclarationListeCours.ClasseDialogue, []() -> QWidget* {
-    const auto [listes, base] = ApplicationListesImpression(DeclarationListeCours.ClasseDialogue);
-    auto contenu = std::make_unique<TContenuRessourceCoursKit>(*listes, base);
-    IServicesColonnesImprimees& colonnes = contenu->ServicesColonnes();
-    return TFicheImpRessourceListe::Creer(DeclarationListeCours, std::move(contenu), colonnes,
-                                          listes->Catalogue.TypeGroupeCourant, base);
-  });
-  EnregistrerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue, []() -> QWidget* {
-    const auto [listes, base] = ApplicationListesImpression(DeclarationListeProfesseurs.ClasseDialogue);
-    auto contenu = std::make_unique<TContenuRessourceProfesseursKit>(*listes, base);
-    IServicesColonnesImprimees& colonnes = contenu->ServicesColonnes();
-    return TFicheImpRessourceListe::Creer(DeclarationListeProfesseurs, std::move(contenu), colonnes,
-                                          listes->Catalogue.TypeGroupeCourant, base);
-  });
+  milEnregistrerListe<TContenuRessourceCoursKit>(DeclarationListeCours);
+  milEnregistrerListe<TContenuRessourceProfesseursKit>(DeclarationListeProfesseurs);
+  milEnregistrerListe<TContenuEquipesKit>(DeclarationEquipesPedagogiques);
+  milEnregistrerListe<TContenuContraintesKit>(DeclarationContraintesClasses);
+  milEnregistrerListe<TContenuPoidsKit>(DeclarationPoidsMatieres);
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -258,6 +310,9 @@ void milArreter() {
   for (const TDeclarationFicheCours* d :
        {&DeclarationFicheCoursProfesseurs, &DeclarationFicheCoursClasses, &DeclarationFicheCoursGroupes})
     RetirerClasseFiche(d->ClasseDialogue);
+  RetirerClasseFiche(DeclarationPoidsMatieres.ClasseDialogue);
+  RetirerClasseFiche(DeclarationContraintesClasses.ClasseDialogue);
+  RetirerClasseFiche(DeclarationEquipesPedagogiques.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);
   InstallerFabriqueImpressionListes(nullptr);

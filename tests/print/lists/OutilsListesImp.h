@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "print/framework/ImpressionBloc.h"
 #include "print/framework/ImpressionDessin.h"
+#include "print/framework/ListeRessourcesImpression.h"
 #include "print/framework/OutilsImprimableListe.h"
 #include "print/framework/PanneauReglagesImpression.h"
 #include "print/framework/RapportListe.h"
@@ -95,6 +97,17 @@ class TImageLp : public IImageImp {
   }
 };
 
+// The print list of classes and parts of the panel's choices: every entry for all, those
+// selected for the selection, none extracted.
+struct TSourcesClassesLp : ISourcesRessourcesImp {
+  std::vector<TEntreeRessourceImp> Tous, Selection;
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t, std::uint8_t choix) override {
+    return choix == 2 ? Tous : choix == 0 ? Selection : std::vector<TEntreeRessourceImp>{};
+  }
+  bool RessourcesAffichage(std::vector<TEntreeRessourceImp>&) override { return false; }
+  bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
+};
+
 // A list print test's school in a folder of its own, the catalogue's print rows of the
 // member's columns, the organiser's choice and the report whose printable the test makes.
 class EssaiListeImp : public ::testing::Test {
@@ -114,6 +127,14 @@ class EssaiListeImp : public ::testing::Test {
     for (const auto& c : colonnes) (void)Colonnes.Ajouter(mode, liste, c.Forme.Identifiant, Vue, ++ordre);
     return ordre;
   }
+  // The school built for a print that lays its own columns out, its classes and parts listed
+  // for the choice of all.
+  void OuvrirEcoleClasses(const std::string& nom, const essai::TDescriptionEcole& d, TSourcesClassesLp& sources) {
+    const std::vector<TColonneListeRessource<int>> aucune;
+    (void)OuvrirEcole(nom, d, 4, 0, aucune);
+    for (std::uint32_t c : Ecole.Classes) sources.Tous.push_back({c, GenreImpClasse, 0});
+    for (std::uint32_t p : Ecole.Parties) sources.Tous.push_back({p, GenreImpPartie, 0});
+  }
   void TearDown() override { std::filesystem::remove_all(Dossier); }
   // A new report on its panel, its printable made by creer, the pictures asked for recorded.
   void PreparerRapport(const std::function<TImprimableListeRessources&(TRapport&)>& creer, const std::string& titre) {
@@ -129,6 +150,27 @@ class EssaiListeImp : public ::testing::Test {
     };
     rapport->AssocierImprimanteListe(*panneau);
     rapport->GetOptionsListe().Titre = titre;
+  }
+  // The printer's page height (its width given) that makes r rows a page.
+  void LignesParPageImprimante(std::int32_t r, std::int32_t largeur = 1000) {
+    ASSERT_NE(Services.Imprimante, nullptr);
+    for (std::int32_t z = 60; z < 6000; z += 2) {
+      Services.Imprimante->ZoneEssai = {largeur, z};
+      try {
+        rapport->CalculerEspaceColonnes();
+      } catch (const EExceptionImpression&) {
+        continue;
+      }
+      if (rapport->GetOptionsOldListe().NombreLignesParPage == r) return;
+    }
+    FAIL() << "no page of " << r << " rows";
+  }
+  // The texts of a page drawn in bold, and those whose cell starts at x.
+  static std::vector<std::string> Gras(const TPageLp& p) {
+    std::vector<std::string> r;
+    for (const auto& t : p.Textes)
+      if (t.Gras) r.push_back(t.Chaine);
+    return r;
   }
   void Choisir(const std::vector<std::pair<std::string, std::int32_t>>& colonnes) {
     Organisateur.ListeColonnes.clear();

@@ -266,10 +266,14 @@ TEST(ModuleImpressionListes, InstallsTheMakerWhileItRuns) {
   EXPECT_TRUE(static_cast<bool>(FabriqueImpressionListes()));
   EXPECT_TRUE(ClasseFicheEnregistree("TFicheImpRessourceProfesseurListe"));  // the teacher list dialog
   EXPECT_TRUE(ClasseFicheEnregistree("TFicheImpRessourceCoursListe"));        // the course list dialog
+  for (const char* classe : {"TFicheImpZOKClassesEquipePedagogique", "TFicheImpRessourceClasseContraintes",
+                             "TFicheImpRessourceMatierePoids"})
+    EXPECT_TRUE(ClasseFicheEnregistree(classe)) << classe;
   ASSERT_TRUE(TModules::ArreterModule(module));
   EXPECT_FALSE(static_cast<bool>(FabriqueImpressionListes()));
   EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpRessourceProfesseurListe"));
   EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpRessourceCoursListe"));
+  EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpZOKClassesEquipePedagogique"));
 }
 
 }  // namespace brevanor::test

@@ -1,0 +1,58 @@
+// The list print dialogs' own options in their bags, read key by key (an absent key keeps its
+// default) and written in a fixed order; compiled on its own into the print options' fuzz
+// target as well.
+#include "print/lists/EquipesPedagogiquesImp.h"
+#include "print/lists/PoidsMatieresImp.h"
+#include "ui/kit/models/Proprietes.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr const char* cleMatieresEquipes = "ImprimerMatiereProf";
+constexpr const char* cleHeuresEquipes = "ImprimerHeureProf";
+constexpr const char* cleUneListeEquipes = "UneListeParPage";
+constexpr const char* cleTriEquipes = "TriMatiere";
+
+}  // namespace
+
+bool LirePeriodeDansLeTitre(const TProprietes* sac) {
+  return sac == nullptr || sac->LireBooleen(ClePeriodeDansLeTitre, true);
+}
+
+void EcrirePeriodeDansLeTitre(TProprietes& sac, bool valeur) {
+  sac.EchangerBooleen(ClePeriodeDansLeTitre, valeur, seEcrire);
+}
+
+TOptionsEquipesPedagogiques LireOptionsEquipesPedagogiques(const TProprietes* sac) {
+  TOptionsEquipesPedagogiques o;
+  if (sac == nullptr) return o;
+  o.Matieres = sac->LireBooleen(cleMatieresEquipes, o.Matieres);
+  o.Heures = sac->LireBooleen(cleHeuresEquipes, o.Heures);
+  o.UneListeParPage = sac->LireBooleen(cleUneListeEquipes, o.UneListeParPage);
+  o.TriMatiere = sac->LireBooleen(cleTriEquipes, o.TriMatiere);
+  return o;
+}
+
+void EcrireOptionsEquipesPedagogiques(TProprietes& sac, const TOptionsEquipesPedagogiques& o) {
+  TOptionsEquipesPedagogiques c = o;
+  sac.EchangerBooleen(cleMatieresEquipes, c.Matieres, seEcrire);
+  sac.EchangerBooleen(cleHeuresEquipes, c.Heures, seEcrire);
+  sac.EchangerBooleen(cleUneListeEquipes, c.UneListeParPage, seEcrire);
+  sac.EchangerBooleen(cleTriEquipes, c.TriMatiere, seEcrire);
+}
+
+TOptionsPoidsMatieres LireOptionsPoidsMatieres(const TProprietes* sac) {
+  TOptionsPoidsMatieres o;
+  if (sac == nullptr) return o;
+  o.UneClasseParPage = sac->LireBooleen(CleUneClasseParPage, false);
+  o.PeriodeDansLeTitre = LirePeriodeDansLeTitre(sac);
+  return o;
+}
+void EcrireOptionsPoidsMatieres(TProprietes& sac, const TOptionsPoidsMatieres& o) {
+  bool v = o.UneClasseParPage;
+  sac.EchangerBooleen(CleUneClasseParPage, v, seEcrire);
+  EcrirePeriodeDansLeTitre(sac, o.PeriodeDansLeTitre);
+}
+
+}  // namespace brevanor
