@@ -213,7 +213,12 @@ void TFrameImpGrilleCible::AfficherCible() {
   for (TBVSkinRadioButton* f : Formats) f->setVisible(Modele.PanneauFormat);
   PanneauTaille->setVisible(Modele.PanneauTaille);
   // The picture alone: its size panel at 5, 35.
-  PanneauFormat->move(Modele.PanneauFormat ? width() / 2 : 5, Modele.PanneauFormat ? 46 : 35 - 26);
+  // A narrow host has the format under the output's panel (its last row ends the panel).
+  if (FormatSousSortie && Modele.PanneauFormat)
+    PanneauFormat->move(0, (Modele.PanneauEmail ? PanneauEmail : PanneauPDF)->geometry().top() +
+                               (Modele.PanneauEmail ? AjusterImage : OuvertureDossier)->geometry().bottom() + 2);
+  else
+    PanneauFormat->move(Modele.PanneauFormat ? width() / 2 : 5, Modele.PanneauFormat ? 46 : 35 - 26);
   if (Modele.PanneauImprimante) {
     NomImprimante->setText(QString::fromStdString(Modele.NomImprimante));
     Copies->setText(QString::fromStdString(Modele.TexteCopies));

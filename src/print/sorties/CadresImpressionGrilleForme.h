@@ -53,6 +53,9 @@ class TFrameImpGrilleCible : public TBVSkinFrame {
   bool SaisirCopies(const std::string& texte);
   bool SaisirTaille(bool largeur, const std::string& texte);
 
+  // Set by a host narrower than the frame: the format panel goes under the PDF's or e-mail's
+  // panel instead of beside it.
+  bool FormatSousSortie = false;
   QLabel* TypeSortie = nullptr;
   std::array<TBVSkinRadioButton*, 3> BoutonsCibles{};  // printer, e-mail, PDF
   QWidget *PanneauImprimante = nullptr, *PanneauEmail = nullptr, *PanneauPDF = nullptr, *PanneauFormat = nullptr,

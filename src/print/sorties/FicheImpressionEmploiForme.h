@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "print/timetables/CadresEmailEmploi.h"
 #include "print/timetables/FicheImpressionEmploi.h"
 #include "print/timetables/SourceCadresGrille.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -16,6 +17,7 @@ class QLabel;
 
 namespace brevanor {
 
+class TBVSkinGroupBox;
 class TBVbsSkinButton;
 class TBVbsSkinPageControl;
 class TBVbsSkinTabSheet;
@@ -31,6 +33,7 @@ class ISourcesRessourcesImp;
 class TImprimableEmploi;
 class TListeCibleRapport;
 class TNetBase;
+class TObjetDomaine;
 class TRapport;
 
 // What the dialog prints with (not owned): the report holding the timetable printable, its
@@ -47,6 +50,13 @@ struct TEnvironnementFicheEmploi {
   std::function<void(const std::string&)> Message;
   // The recipients dialog of an e-mail run: false when cancelled.
   std::function<bool(TOptionsCibleEmailZOK&)> ChoisirDestinataires;
+  // The base the resources are read from (may be none): the teaching teams of the e-mail run.
+  TNetBase* Base = nullptr;
+  // The school year's first and last days and its fortnights, for the week control.
+  double PremierJour = 0, DernierJour = 0;
+  TQuinzainesImp Quinzaines;
+  // The period selection window over its model: true when closed with OK; none: the kit's.
+  std::function<bool(TModeleSelectionPeriodes&)> ChoisirPeriodes;
 };
 
 class TFicheImpressionEmploi : public TBVSkinFormImpression {
@@ -82,13 +92,36 @@ class TFicheImpressionEmploi : public TBVSkinFormImpression {
   TFrameImpGrillePage* Page = nullptr;
   TFrameImpEmploiOptions* Options = nullptr;
   TBVbsSkinButton *BoutonApercu = nullptr, *BoutonImprimer = nullptr, *BoutonFermer = nullptr;
+  // The body at the client area, holding every control.
+  QWidget* Corps = nullptr;
+  QWidget* PanneauAxes = nullptr;  // the layout frame's axes in their group
+  // The groups of the top and of the tabs that hold the frames' panels and the options' groups.
+  TBVSkinGroupBox *GroupBoxChoixDonnees = nullptr, *GroupBoxCible = nullptr, *GroupBoxIndisponibilites = nullptr,
+                  *GroupBoxInfosCours = nullptr, *GroupBoxAxes = nullptr, *GroupBoxOrientation = nullptr,
+                  *GroupBoxPlageAImprimer = nullptr, *GroupBoxPolice = nullptr, *GroupBoxHoraires = nullptr,
+                  *GroupBoxLignesGrille = nullptr, *GroupBoxCouleurs = nullptr;
+  // Week by week: the week control, the period label and the periods button.
+  TBVSkinGroupBox* GroupBoxDefinitionPeriode = nullptr;
+  QLabel *LabelTitrePeriodes = nullptr, *LabelPeriodes = nullptr;
+  TBVbsSkinButton* BtnPeriode = nullptr;
+  TObjetDomaine* DomaineImpression = nullptr;
+  // The periods button: the chosen periods' weeks become the weeks printed.
+  void ChoisirPeriodes();
+  // The weeks chosen in the week control.
+  void ChoisirSemaines(const TypeDomaineHebdomadaire& semaines);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void CibleChangee();
   void Dessiner();
+  void Disposer();
+  void PlacerOnglets(int largeur, int hauteur);
+  void DessinerSemaines();
+  void PreparerDomaine();
+  void ActualiserSemaines();
   static void Concevoir(TBVCustomFormArrondie* fenetre);
   bool affiche_ = false, enregistre_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 
 #include "print/sorties/ControlesCadresImpression.h"
 #include "ui/kit/Kit.h"
@@ -49,10 +50,10 @@ void montrer(T* c, const TEtatControleEmploi& e) {
 TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(parent) {
   resize(760, 590);
   // ---- Title
-  GroupBoxTitre = cadre(this, groupe("FicImpressionEmploiTitre"), 0, 0, 370, 150);
+  GroupBoxTitre = cadre(this, groupe("FicImpressionEmploiTitre"), 0, 0, 252, 150);
   const char* complements[] = {"WinConstCivilite", "WinConstPrenom", "FicImpressionEmploiCapacite", "WinConstDiscipline"};
   for (int i = 0; i < 4; ++i) {
-    auto* c = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduit(complements[i]), 8 + 88 * i, 18, 84);
+    auto* c = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduit(complements[i]), 8 + 80 * i, 18, 76);
     c->OnClick = [this, c, i](QWidget*) {
       Modele.CocherComplementTitre(i, c->Checked());
       Montrer();
@@ -63,11 +64,11 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
   CheckBoxTitrePeriode->OnClick = [this](QWidget*) { Modele.CocherTitrePeriode(CheckBoxTitrePeriode->Checked()); };
   CheckBoxTitreDate = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduit("FicImpressionEmploiDates"), 120, 40, 100);
   CheckBoxTitreDate->OnClick = [this](QWidget*) { Modele.CocherTitreDates(CheckBoxTitreDate->Checked()); };
-  SeparateurTitre = separateur(GroupBoxTitre, 8, 62, 354);
-  LabelCommentaire = TexteCadreImpression(GroupBoxTitre, libelle("FicImpressionEmploiCommentaireAccoleAuTitre"), 8, 68, 354);
+  SeparateurTitre = separateur(GroupBoxTitre, 8, 62, 236);
+  LabelCommentaire = TexteCadreImpression(GroupBoxTitre, libelle("FicImpressionEmploiCommentaireAccoleAuTitre"), 8, 68, 236);
   MemoCommentaireAccoleAuTitre = new TBVSkinMemo(GroupBoxTitre);
   MemoCommentaireAccoleAuTitre->setFont(PoliceKit("Arial", 8));
-  MemoCommentaireAccoleAuTitre->setGeometry(8, 88, 354, 52);
+  MemoCommentaireAccoleAuTitre->setGeometry(8, 88, 236, 52);
   QObject::connect(MemoCommentaireAccoleAuTitre, &QPlainTextEdit::textChanged, [this] {
     if (enCours_) return;
     if (Modele.SaisirCommentaire(MemoCommentaireAccoleAuTitre->toPlainText().toStdString())) return;
@@ -79,13 +80,13 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
   });
 
   // ---- Courses to print
-  GroupBoxCoursAImprimer = cadre(this, groupe("FicImpressionEmploiCoursAImprimer"), 380, 0, 380, 110);
+  GroupBoxCoursAImprimer = cadre(this, groupe("FicImpressionEmploiCoursAImprimer"), 0, 0, 236, 110);
   CheckBoxAvecCoursAnnules =
       CaseCadreImpression<TBVSkinCheckBox>(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiCoursAnnules"), 8, 18, 200);
   CheckBoxAvecCoursAnnules->OnClick = [this](QWidget*) { Modele.CocherCoursAnnules(CheckBoxAvecCoursAnnules->Checked()); };
-  LabelPourGroupe = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourGroupe"), 8, 40, 100);
-  LabelPourClasse = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourClasse"), 8, 62, 100);
-  LabelPourPartie = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourPartie"), 8, 84, 100);
+  LabelPourGroupe = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourGroupe"), 8, 40, 220);
+  LabelPourClasse = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourClasse"), 8, 62, 220);
+  LabelPourPartie = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourPartie"), 8, 84, 220);
   const char* filtres[] = {"FicImpressionEmploiCoursComposantes", "FicImpressionEmploiCoursClasse",
                            "FicImpressionEmploiCoursPartie", "FicImpressionEmploiCoursClasse",
                            "FicImpressionEmploiCoursPartieLiee"};
@@ -96,17 +97,17 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
   }
 
   // ---- Complementary information and priorities
-  GroupBoxInfosComplementaires = cadre(this, groupe("FicImpressionEmploiInfosComplementaires"), 380, 114, 380, 206);
+  GroupBoxInfosComplementaires = cadre(this, groupe("FicImpressionEmploiInfosComplementaires"), 0, 114, 236, 206);
   TreeControlInfosComplementaires = new TBVSkinTreeControl(GroupBoxInfosComplementaires);
-  TreeControlInfosComplementaires->setGeometry(8, 18, 364, 180);
+  TreeControlInfosComplementaires->setGeometry(8, 18, 220, 180);
   TreeControlInfosComplementaires->OnMouseUp = [this](QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     Modele.RelacherArbreInfos(TreeControlInfosComplementaires->NoeudEnXY(x, y) != nullptr);
   };
   arbre_ = std::make_unique<TArbreContenuKit>(*TreeControlInfosComplementaires);
-  GroupBoxPriorite = cadre(this, groupe("WinImprimableEmploiPriorite"), 0, 154, 370, 166);
+  GroupBoxPriorite = cadre(this, groupe("WinImprimableEmploiPriorite"), 0, 154, 236, 90);
 
   // ---- Arrangement and periods
-  GroupBoxDispoBlocs = cadre(this, groupe("FicImpressionEmploiAgencementZOK"), 0, 326, 370, 214);
+  GroupBoxDispoBlocs = cadre(this, groupe("FicImpressionEmploiAgencementZOK"), 0, 326, 376, 214);
   LabelGrillesParPage = TexteCadreImpression(GroupBoxDispoBlocs, libelle("FicImpressionEmploiNbreGrillesParPage"), 8, 18, 300);
   for (int i = 0; i < NombreAgencementsEmploi; ++i) {
     auto* b = new TBVFlatBoutonImage(GroupBoxDispoBlocs);
@@ -127,12 +128,16 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
     };
     return c;
   };
-  CheckBoxRepeterMemeGrille = boite(traduit("FicImpressionEmploiRepeterMemeGrille"), 8, 80, 192, &TCadreOptionsEmploi::CocherRepeter);
-  CheckBoxMaximiserGrille = boite(traduit("FicImpressionEmploiMaximiserTailleGrilles"), 202, 80, 164, &TCadreOptionsEmploi::CocherMaximiser);
+  CheckBoxRepeterMemeGrille = boite(traduit("FicImpressionEmploiRepeterMemeGrille"), 8, 80, 178, &TCadreOptionsEmploi::CocherRepeter);
+  CheckBoxMaximiserGrille = boite(traduit("FicImpressionEmploiMaximiserTailleGrilles"), 188, 80, 176, &TCadreOptionsEmploi::CocherMaximiser);
   CheckBoxSautPageChaqueRessource =
-      boite(traduit("FicImpressionEmploiSautPageChaqueRessource"), 8, 101, 192, &TCadreOptionsEmploi::CocherSautPage);
+      boite(traduit("FicImpressionEmploiSautPageChaqueRessource"), 8, 101, 178, &TCadreOptionsEmploi::CocherSautPage);
   CheckBoxGrillesSansCours =
-      boite(traduit("FicImpressionEmploiIgnorerGrillesSansCours"), 202, 101, 164, &TCadreOptionsEmploi::CocherGrillesSansCours);
+      boite(traduit("FicImpressionEmploiIgnorerGrillesSansCours"), 188, 101, 176, &TCadreOptionsEmploi::CocherGrillesSansCours);
+  // The four boxes at their captions' width, in two columns (see Placer).
+  for (TBVSkinCheckBox* c : {CheckBoxRepeterMemeGrille, CheckBoxMaximiserGrille, CheckBoxSautPageChaqueRessource,
+                             CheckBoxGrillesSansCours})
+    c->SetAutoSize(true);
   CheckBoxSubstitutionFichiers = boite(QString(), 8, 190, 354, &TCadreOptionsEmploi::CocherSubstitution);
   PanneauPeriodes = new QWidget(GroupBoxDispoBlocs);
   PanneauPeriodes->setGeometry(0, 122, 370, 68);
@@ -165,11 +170,11 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
 
   // ---- Grid footer and useful hours
   PanneauPlages = new QWidget(this);
-  PanneauPlages->setGeometry(380, 326, 380, 48);
-  LabelPiedGrille = TexteCadreImpression(PanneauPlages, libelle("FicImpressionEmploiPiedGrille"), 8, 4, 100);
+  PanneauPlages->setGeometry(0, 0, 720, 21);
+  LabelPiedGrille = TexteCadreImpression(PanneauPlages, libelle("FicImpressionEmploiPiedGrille"), 8, 2, 100);
   EditPiedGrille = new TBVbsSkinEdit(PanneauPlages);
   EditPiedGrille->setFont(PoliceKit("Arial", 8));
-  EditPiedGrille->setGeometry(110, 2, 262, 19);
+  EditPiedGrille->setGeometry(110, 0, 300, 19);
   EditPiedGrille->setMaxLength(static_cast<int>(TCadreOptionsEmploi::LongueurPiedGrilleMax));
   QObject::connect(EditPiedGrille, &QLineEdit::textChanged, [this](const QString& t) {
     if (enCours_ || Modele.SaisirPiedGrille(t.toStdString())) return;
@@ -177,24 +182,26 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
     EditPiedGrille->setText(QString::fromStdString(Modele.PiedGrille));
     enCours_ = false;
   });
-  CheckBoxPlagesUtiles = CaseCadreImpression<TBVSkinCheckBox>(PanneauPlages, traduit("FicImpressionEmploiPlagesSansCours"), 8, 27, 300);
+  CheckBoxPlagesUtiles = CaseCadreImpression<TBVSkinCheckBox>(PanneauPlages, traduit("FicImpressionEmploiPlagesSansCours"), 430, 2, 280);
   CheckBoxPlagesUtiles->OnClick = [this](QWidget*) { Modele.CocherPlagesUtiles(CheckBoxPlagesUtiles->Checked()); };
 
   // ---- Footnotes
-  GroupBoxRenvois = cadre(this, groupe("FicImpressionEmploiRenvois"), 380, 380, 380, 110);
+  GroupBoxRenvois = cadre(this, groupe("FicImpressionEmploiRenvois"), 0, 0, 418, 86);
   const char* renvois[] = {"FicImpressionEmploiRenvoisAucun", "FicImpressionEmploiRenvoisSousGrille",
                            "FicImpressionEmploiRenvoisApresPage", "FicImpressionEmploiRenvoisALaFin"};
   for (int i = 0; i < 4; ++i) {
-    auto* r = CaseCadreImpression<TBVSkinRadioButton>(GroupBoxRenvois, traduit(renvois[i]), 8, 18 + 21 * i, 120);
+    // Two columns: none and under each grid (with its line limit), after each page and at the end.
+    auto* r = CaseCadreImpression<TBVSkinRadioButton>(GroupBoxRenvois, traduit(renvois[i]), i < 2 ? 8 : 240,
+                                                      18 + 21 * (i % 2), 120);
     r->OnClick = [this, i](QWidget*) {
       Modele.ChoisirRenvois(static_cast<std::uint8_t>(i));
       Montrer();
     };
     BoutonsRenvois[static_cast<std::size_t>(i)] = r;
   }
-  LabelLimiteRenvois = TexteCadreImpression(GroupBoxRenvois, {}, 130, 39, 110);
+  LabelLimiteRenvois = TexteCadreImpression(GroupBoxRenvois, {}, 130, 39, 100);
   CheckBoxRenvoisParBloc =
-      CaseCadreImpression<TBVSkinCheckBox>(GroupBoxRenvois, traduit("FicImpressionEmploiRenvoisBloc"), 200, 18, 172);
+      CaseCadreImpression<TBVSkinCheckBox>(GroupBoxRenvois, traduit("FicImpressionEmploiRenvoisBloc"), 8, 62, 250);
   CheckBoxRenvoisParBloc->OnClick = [this](QWidget*) {
     Modele.CocherRenvoisParBloc(CheckBoxRenvoisParBloc->Checked());
     Montrer();
@@ -202,11 +209,14 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
 
   // ---- Data choice group
   CheckBoxImpressionZOKModifie =
-      CaseCadreImpression<TBVSkinCheckBox>(this, traduit("FicImpressionEmploiImpressionZOKModifie"), 0, 546, 600);
+      CaseCadreImpression<TBVSkinCheckBox>(this, traduit("FicImpressionEmploiImpressionZOKModifie"), 0, 0, 290);
+  CheckBoxImpressionZOKModifie->SetWordWrap(true);
   CheckBoxImpressionZOKModifie->OnClick = [this](QWidget*) {
     Modele.CocherEmploisModifies(CheckBoxImpressionZOKModifie->Checked());
   };
-  PanelCours = TexteCadreImpression(this, {}, 0, 568, 600);
+  PanelCours = TexteCadreImpression(this, {}, 0, 0, 300);
+  PanelCours->setWordWrap(true);
+  PanelCours->setAlignment(Qt::AlignCenter);
 }
 
 TFrameImpEmploiOptions::~TFrameImpEmploiOptions() = default;
@@ -304,7 +314,7 @@ void TFrameImpEmploiOptions::Placer() {
   for (TBVSkinCheckBox* c : CasesComplementTitre)
     if (!c->isHidden()) {
       c->move(x, 18);
-      x += 88;
+      x += 80;
     }
   const bool complements = x > 8;
   const int yPeriodes = complements ? 40 : 18;
@@ -317,31 +327,44 @@ void TFrameImpEmploiOptions::Placer() {
   LabelCommentaire->move(8, yCommentaire);
   MemoCommentaireAccoleAuTitre->move(8, yCommentaire + 20);
 
-  int y = m.CoursAnnules.Visible ? 40 : 18;
-  LabelPourGroupe->setVisible(m.LigneGroupeVisible);
-  CasesFiltreCours[FiltreComposantesGroupe]->setVisible(m.LigneGroupeVisible);
-  if (m.LigneGroupeVisible) {
-    LabelPourGroupe->move(8, y);
-    CasesFiltreCours[FiltreComposantesGroupe]->setGeometry(110, y, 260, 17);
-    y += 22;
+  // The course lines one box under the other, each under its label.
+  int y = 18;
+  if (m.CoursAnnules.Visible) y += 20;
+  const auto ligne = [&](QLabel* label, std::initializer_list<int> filtres, bool visible) {
+    label->setVisible(visible);
+    for (int f : filtres) CasesFiltreCours[static_cast<std::size_t>(f)]->setVisible(visible);
+    if (!visible) return;
+    label->move(8, y);
+    y += 18;
+    for (int f : filtres) {
+      CasesFiltreCours[static_cast<std::size_t>(f)]->move(20, y);
+      y += 19;
+    }
+  };
+  ligne(LabelPourGroupe, {FiltreComposantesGroupe}, m.LigneGroupeVisible);
+  ligne(LabelPourClasse, {FiltreClassePourClasse, FiltrePartiePourClasse}, m.LignesClasseVisible);
+  ligne(LabelPourPartie, {FiltreClassePourPartie, FiltrePartiePourPartie}, m.LignesClasseVisible);
+  // The content options in the host's zone: the courses at the top, the information below
+  // them, for teachers the priorities filling the rest.
+  const QRect& z = ZoneContenu;
+  int haut = z.top();
+  if (m.PanneauCoursVisible) {
+    GroupBoxCoursAImprimer->setGeometry(z.left(), haut, z.width(), y + 4);
+    haut += y + 8;
   }
-  for (QWidget* w : {static_cast<QWidget*>(LabelPourClasse), static_cast<QWidget*>(LabelPourPartie)})
-    w->setVisible(m.LignesClasseVisible);
-  for (int f = FiltreClassePourClasse; f < NombreFiltresCoursEmploi; ++f)
-    CasesFiltreCours[static_cast<std::size_t>(f)]->setVisible(m.LignesClasseVisible);
-  if (m.LignesClasseVisible) {
-    LabelPourClasse->move(8, y);
-    CasesFiltreCours[FiltreClassePourClasse]->setGeometry(110, y, 125, 17);
-    CasesFiltreCours[FiltrePartiePourClasse]->setGeometry(238, y, 138, 17);
-    LabelPourPartie->move(8, y + 22);
-    CasesFiltreCours[FiltreClassePourPartie]->setGeometry(110, y + 22, 125, 17);
-    CasesFiltreCours[FiltrePartiePourPartie]->setGeometry(238, y + 22, 138, 17);
+  int hauteurInfos = z.bottom() + 1 - haut;
+  if (m.GroupePrioriteVisible) {
+    hauteurInfos = std::min(hauteurInfos, HauteurInfosAvecPriorite);
+    const int haute = haut + (m.PanneauInfosVisible ? hauteurInfos + 4 : 0);
+    GroupBoxPriorite->setGeometry(z.left(), haute, z.width(), z.bottom() + 1 - haute);
   }
-  // The information group below the courses, or in their place.
-  const int yInfos = m.PanneauCoursVisible ? 114 : 0;
-  GroupBoxInfosComplementaires->setGeometry(380, yInfos, 380, 320 - yInfos);
-  TreeControlInfosComplementaires->setGeometry(8, 18, 364, 320 - yInfos - 26);
+  GroupBoxInfosComplementaires->setGeometry(z.left(), haut, z.width(), hauteurInfos);
+  TreeControlInfosComplementaires->setGeometry(8, 18, z.width() - 16, hauteurInfos - 26);
 
+  // The arrangement's right column after the wider of the left one.
+  const int xDroite = 8 + std::max(CheckBoxRepeterMemeGrille->width(), CheckBoxSautPageChaqueRessource->width()) + 8;
+  CheckBoxMaximiserGrille->move(xDroite, 80);
+  CheckBoxGrillesSansCours->move(xDroite, 101);
   // In publication the empty-grid and substitution boxes move up.
   if (m.PublicationPlacee) {
     CheckBoxGrillesSansCours->move(8, 80);

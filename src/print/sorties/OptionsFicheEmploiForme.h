@@ -5,7 +5,8 @@
 // the footnotes (presentation tab); the only-modified box and the course display's panel for
 // the data choice group. Their rules are the model of print/timetables/OptionsFicheEmploi.h;
 // the frame shows them, forwards the user's clicks and entries, and sets every state without
-// firing a handler. The dialog moves the groups into its tabs.
+// firing a handler. The dialog moves the groups into its tabs and gives the zone of the
+// content options.
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -49,6 +50,12 @@ class TFrameImpEmploiOptions : public TBVSkinFrame {
   void ChargerImagesAgencement();
   // Shows the model's state without firing a handler.
   void Montrer();
+
+  // The host's zone of the content options (in the parent of their groups): the courses to
+  // print at its top, the complementary information below, for teachers the priorities
+  // filling the rest under an information group of at most HauteurInfosAvecPriorite.
+  QRect ZoneContenu{0, 0, 236, 318};
+  static constexpr int HauteurInfosAvecPriorite = 150;
 
   // Content tab
   TBVSkinGroupBox* GroupBoxTitre = nullptr;

@@ -14,7 +14,9 @@
 #include "print/sorties/OptionsFicheEmploiForme.h"
 #include "print/sorties/OutilsCadresEmploi.h"
 #include "model/courses/Professeurs.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/PagesSkin.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Proprietes.h"
 
@@ -91,7 +93,120 @@ class FicheImpressionEmploiForme : public essai::EcoleCadresEmploi {
   std::int32_t pagesApercu = 0;
 };
 
+// The shown captions of the window that are cut: a caption (label, box, radio button, group)
+// whose control a parent clips, or whose text is wider than its control.
+std::vector<std::string> CaptionsCoupees(QWidget& fenetre) {
+  std::vector<std::string> coupees;
+  for (QWidget* w : fenetre.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&fenetre)) continue;
+    QString texte;
+    int place = w->width();
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      if (l->wordWrap()) continue;
+      texte = l->text();
+    } else if (auto* c = dynamic_cast<TBVCustomCBRB*>(w)) {
+      if (c->WordWrap()) continue;
+      texte = c->Caption();
+      // The width the control takes when it sizes itself to its caption.
+      std::unique_ptr<TBVCustomCBRB> mesure;
+      if (dynamic_cast<TBVSkinRadioButton*>(c) != nullptr) mesure = std::make_unique<TBVSkinRadioButton>();
+      else mesure = std::make_unique<TBVSkinCheckBox>();
+      mesure->setFont(c->font());
+      mesure->SetCaption(texte);
+      mesure->SetAutoSize(true);
+      if (mesure->width() > c->width()) coupees.push_back(texte.toStdString() + " (too narrow)");
+      place = 1 << 20;
+    } else if (auto* g = dynamic_cast<TBVSkinGroupBox*>(w)) {
+      texte = g->Caption();
+      place -= 16;
+    }
+    if (texte.trimmed().isEmpty()) continue;
+    const std::string nom = texte.toStdString();
+    if (w->fontMetrics().horizontalAdvance(texte) > place) coupees.push_back(nom + " (too narrow)");
+    // The control's rectangle inside every ancestor up to the window.
+    QRect r(w->mapTo(&fenetre, QPoint(0, 0)), w->size());
+    for (QWidget* a = w->parentWidget(); a != nullptr; a = a == &fenetre ? nullptr : a->parentWidget())
+      if (!QRect(a->mapTo(&fenetre, QPoint(0, 0)), a->size()).contains(r)) {
+        coupees.push_back(nom + " (clipped by " + a->metaObject()->className() + ")");
+        break;
+      }
+  }
+  return coupees;
+}
+
+// Whether dark ink lies in a widget's rectangle of the image.
+bool Encre(const QImage& image, QWidget& fenetre, QWidget& w) {
+  const QRect r(w.mapTo(&fenetre, QPoint(0, 0)), w.size());
+  for (int y = r.top(); y <= r.bottom() && y < image.height(); ++y)
+    for (int x = r.left(); x <= r.right() && x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 120) return true;
+  return false;
+}
+
 }  // namespace
+
+TEST_F(FicheImpressionEmploiForme, EveryTabHoldsItsGroupsWithCaptionsNotCut) {
+  auto f = Ouvrir();  // not shown: the test screen is smaller than the window
+  struct TOnglet {
+    TBVbsSkinTabSheet* Onglet;
+    const char* Image;
+    std::vector<QWidget*> Groupes;
+  };
+  const std::vector<TOnglet> onglets = {
+      {f->OngletContenu, "fiche-impression-emploi-professeurs",
+       {f->Options->GroupBoxTitre, f->GroupBoxIndisponibilites, f->GroupBoxInfosCours,
+        f->Options->GroupBoxInfosComplementaires, f->Options->GroupBoxPriorite, f->Contenu->CBPriorite1}},
+      {f->OngletDisposition, "fiche-impression-emploi-disposition",
+       {f->Options->GroupBoxDispoBlocs, f->GroupBoxAxes, f->GroupBoxOrientation, f->GroupBoxPlageAImprimer,
+        f->Disposition->CBADroite, f->Disposition->RadioButtonPaysage, f->Disposition->ComboBoxHeureFin,
+        f->Options->EditPiedGrille, f->Options->CheckBoxPlagesUtiles}},
+      {f->OngletPresentation, "fiche-impression-emploi-presentation",
+       {f->GroupBoxPolice, f->GroupBoxHoraires, f->GroupBoxLignesGrille, f->GroupBoxCouleurs,
+        f->Options->GroupBoxRenvois, f->Presentation->ComboBoxNomPolice}},
+      {f->OngletPage, "fiche-impression-emploi-page", {f->Page}}};
+  for (const TOnglet& o : onglets) {
+    f->Pages->SetActivePage(o.Onglet);
+    for (QWidget* g : o.Groupes) {
+      EXPECT_TRUE(g->isVisibleTo(f.get())) << o.Image << " " << g->metaObject()->className();
+      EXPECT_TRUE(o.Onglet->isAncestorOf(g)) << o.Image;
+    }
+    const QImage image = Rendu(*f, o.Image);
+    // Each group's caption is drawn in the tab.
+    for (QWidget* g : o.Groupes)
+      if (auto* groupe = dynamic_cast<TBVSkinGroupBox*>(g)) {
+        const QRect r(g->mapTo(f.get(), QPoint(8, 0)), QSize(g->fontMetrics().horizontalAdvance(groupe->Caption()), 12));
+        bool encre = false;
+        for (int x = r.left(); x < r.right() && !encre; ++x)
+          for (int y = r.top(); y < r.bottom() && !encre; ++y) encre = qGray(image.pixel(x, y)) < 120;
+        EXPECT_TRUE(encre) << o.Image << " " << groupe->Caption().toStdString();
+      }
+    const std::vector<std::string> coupees = CaptionsCoupees(*f);
+    EXPECT_TRUE(coupees.empty()) << o.Image << ": " << ::testing::PrintToString(coupees);
+  }
+  // The top: the target's printer name and the data choice's counts are drawn whole.
+  EXPECT_TRUE(f->GroupBoxChoixDonnees->isAncestorOf(f->Options->CheckBoxImpressionZOKModifie));
+  EXPECT_TRUE(f->GroupBoxCible->isAncestorOf(f->Cible));
+  EXPECT_GE(f->GroupBoxCible->width(), f->Cible->BtnConfigurerImprimante->mapTo(f->GroupBoxCible, QPoint(0, 0)).x() +
+                                           f->Cible->BtnConfigurerImprimante->width());
+  // The buttons lie in the window, under the tabs.
+  for (QWidget* b : {static_cast<QWidget*>(f->BoutonApercu), static_cast<QWidget*>(f->BoutonImprimer),
+                     static_cast<QWidget*>(f->BoutonFermer)}) {
+    EXPECT_TRUE(f->rect().contains(b->geometry())) << b->geometry().bottom() << " " << f->height();
+    EXPECT_GE(b->y(), f->Pages->geometry().bottom());
+  }
+}
+
+TEST_F(FicheImpressionEmploiForme, PdfAndEmailTargetsShowTheirFormatUnderTheirPanel) {
+  auto f = Ouvrir();
+  f->Cible->Modele.CliquerCible(3);
+  f->Cible->AfficherCible();
+  EXPECT_TRUE(f->Cible->PanneauFormat->isVisibleTo(f.get()));
+  EXPECT_GE(f->Cible->PanneauFormat->y(), f->Cible->PanneauPDF->geometry().top() + f->Cible->OuvertureDossier->geometry().bottom());
+  const QImage image = Rendu(*f, "fiche-impression-emploi-pdf");
+  EXPECT_TRUE(Encre(image, *f, *f->Cible->Formats[3]));
+  const std::vector<std::string> coupees = CaptionsCoupees(*f);
+  EXPECT_TRUE(coupees.empty()) << ::testing::PrintToString(coupees);
+}
 
 TEST_F(FicheImpressionEmploiForme, OpensOnTheTeachersWithItsFramesAndPreviews) {
   auto f = Ouvrir();
@@ -105,7 +220,7 @@ TEST_F(FicheImpressionEmploiForme, OpensOnTheTeachersWithItsFramesAndPreviews) {
   EXPECT_EQ(f->ChoixDonnees->Modele.Choix, 2);
   EXPECT_NE(f->ChoixDonnees->LibellesNombres[2]->text().toStdString().find(std::to_string(ecole.Professeurs.size())),
             std::string::npos);
-  const QImage image = Rendu(*f, "fiche-impression-emploi-professeurs");
+  const QImage image = Rendu(*f, "fiche-impression-emploi-ouverte");
   const QPoint p = f->ChoixDonnees->LibellesNombres[2]->mapTo(f.get(), QPoint(2, f->ChoixDonnees->LibellesNombres[2]->height() / 2));
   bool encre = false;
   for (int x = p.x(); x < p.x() + f->ChoixDonnees->LibellesNombres[2]->width() && x < image.width(); ++x)
