@@ -14,6 +14,15 @@
 #include "print/sorties/EnTeteEmailForme.h"
 #include "print/sorties/OptionsFicheEmploiForme.h"
 #include "print/sorties/SelectionPeriodesForme.h"
+#include "app/fenetres/Impression.h"
+#include "model/reference/year/Periodes.h"
+#include "print/sorties/CiblePublicationHTML.h"
+#include "print/timetables/GlobalesAffichage.h"
+#include "print/timetables/OptionsGrilleProgramme.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Imprimante.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include <QShowEvent>
 #include "core/objects/Calendrier.h"
 #include "platform/Dates.h"
 #include "ui/kit/Ressources.h"
@@ -73,7 +82,125 @@ void TFicheImpressionEmploi::Concevoir(TBVCustomFormArrondie* fenetre) {
   if (auto* f = dynamic_cast<TFicheImpressionEmploi*>(fenetre)) f->Dessiner();
 }
 
-TFicheImpressionEmploi::~TFicheImpressionEmploi() = default;
+// What the dialog owns when the program made it: the report with its printable, the targets,
+// their services and the frames' view of the base.
+struct TPropresFicheEmploi {
+  TFabriqueFicheEmploi Fabrique;
+  TNetBase* Base = nullptr;
+  std::unique_ptr<TServicesRapportListeZOK> Services;
+  TPossede<TRapport> Rapport;
+  std::unique_ptr<TListeCibleRapport> Cibles;
+  std::unique_ptr<TSourceCadresGrilleBase> SourceCadres;
+  std::unique_ptr<TNomsPublicationBase> Noms;
+};
+
+TFicheImpressionEmploi::~TFicheImpressionEmploi() {
+  if (Propres == nullptr || Propres->Rapport == nullptr) return;
+  // The frames hold the report's options: they go first, then the targets.
+  delete Corps;
+  Corps = nullptr;
+  Propres->Rapport->SetCible(nullptr, 0);
+  Propres->Cibles.reset();
+}
+
+void TFicheImpressionEmploi::showEvent(QShowEvent* e) {
+  Afficher();
+  TBVSkinFormImpression::showEvent(e);
+}
+
+std::vector<TPeriodeFicheEmploi> PeriodesFicheEmploi(TNetBase* base) {
+  std::vector<TPeriodeFicheEmploi> periodes;
+  if (base == nullptr) return periodes;
+  for (const auto& [numero, article] : TPeriode::Periodes(base))
+    periodes.push_back({TPeriode::GetNom(base, numero), TPeriode::GetDomaine(base, numero)});
+  return periodes;
+}
+
+// The mode from the print definition's codes, the course display's settings, then the report,
+// its printable of the print kind and the targets of the mode.
+void TFicheImpressionEmploi::PreparerPropres() {
+  TPropresFicheEmploi& p = *Propres;
+  if (p.Rapport != nullptr || p.Fabrique.Contexte == nullptr) return;
+  if (TDefFormImpression* d = DefinitionDeFiche(*this)) {
+    Modele.ParSemaine = d->ContientPartie("ZOKACTUALISE");
+    Modele.PublicationHTML = d->ContientPartie(CleImpressionPublication);
+  }
+  if (Modele.Genre == 7 && p.Fabrique.ProprietesParNom && !Modele.NomProprietesAffichageCours().empty())
+    Proprietes = p.Fabrique.ProprietesParNom(Modele.NomProprietesAffichageCours());
+  p.Services = std::make_unique<TServicesRapportListeZOK>(
+      p.Fabrique.Imprimante != nullptr ? *p.Fabrique.Imprimante : ImprimanteZoK(), nullptr,
+      p.Fabrique.Preferences ? p.Fabrique.Preferences() : TPreferencesImpression{});
+  p.Services->Proprietaire = this;
+  p.Rapport = CreerPossede<TRapportGrilleEmploi>(*p.Fabrique.Contexte);
+  const TReglagesGrilleEcole reglages =
+      p.Base != nullptr && p.Base->Contexte() != nullptr ? ReglagesGrilleEcole(*p.Base->Contexte()) : TReglagesGrilleEcole{};
+  Environnement.Imprimable =
+      brevanor::Creer<TImprimableEmploi>(*p.Rapport, CreerPossede<TRessourcesGrilles>(p.Base, Modele.GenreImp()), reglages);
+  TOptionsImprimableEmploi& o = Environnement.Imprimable->GetOptionsEmploi();
+  o.Semaines = TGlobalesAffichage::GetSemaines(p.Base);
+  o.Periode = TGlobalesAffichage::GetPeriode(p.Base);
+  Modele.Semaines = o.Semaines;
+  p.Cibles = std::make_unique<TListeCibleRapport>();
+  if (Modele.PublicationHTML) {
+    p.Noms = std::make_unique<TNomsPublicationBase>(p.Base);
+    auto cible = CreerPossede<TCiblePublicationHTMLEmploi>(
+        p.Rapport.get(), Modele.GenrePublication(),
+        TDossierPublication(p.Fabrique.DossierPublication ? p.Fabrique.DossierPublication() : std::string()), *p.Noms);
+    cible->Construire();
+    p.Cibles->SetCible(std::move(cible), 4);
+  } else {
+    p.Cibles->SetCible(p.Services->CreerCibleImprimante(*p.Rapport), 1);
+    p.Cibles->SetCible(p.Services->CreerCiblePDF(*p.Rapport), 3);
+  }
+  p.SourceCadres = std::make_unique<TSourceCadresGrilleBase>(p.Base);
+  Environnement.Rapport = p.Rapport.get();
+  Environnement.Cibles = p.Cibles.get();
+  Environnement.SourceCadres = p.SourceCadres.get();
+  Environnement.Base = p.Base;
+  TServicesRapportListeZOK* services = p.Services.get();
+  Environnement.Apercu = [this, services](TRapport& r) { return services->Apercu(r, Modele.Cible, {}); };
+  if (Modele.ParSemaine && GroupBoxDefinitionPeriode == nullptr) DessinerSemaines();
+  SetCaption(QString::fromStdString(Modele.TitreFenetre()));
+}
+
+namespace {
+
+// No resource can be listed: the dialog refuses to open.
+struct TSourcesEmploiAbsentes : ISourcesRessourcesImp {
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t, std::uint8_t) override { return {}; }
+  bool RessourcesAffichage(std::vector<TEntreeRessourceImp>&) override { return false; }
+  bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
+};
+
+}  // namespace
+
+void EnregistrerFicheImpressionEmploi(TFabriqueFicheEmploi fabrique) {
+  if (fabrique.Contexte == nullptr) {
+    RetirerClasseFiche("TFicheImpressionEmploi");
+    return;
+  }
+  EnregistrerClasseFiche("TFicheImpressionEmploi", [fabrique]() -> QWidget* {
+    static TSourcesEmploiAbsentes absentes;
+    auto propres = std::make_unique<TPropresFicheEmploi>();
+    propres->Fabrique = fabrique;
+    propres->Base = fabrique.Base ? fabrique.Base() : nullptr;
+    TModeleFicheImpressionEmploi m;
+    m.Genre = fabrique.Genre ? fabrique.Genre() : 2;
+    m.Periodes = PeriodesFicheEmploi(propres->Base);
+    TEnvironnementFicheEmploi e;
+    e.Sources = fabrique.Sources ? fabrique.Sources() : nullptr;
+    if (e.Sources == nullptr) e.Sources = &absentes;
+    // The course display: the kind and the name of the resource it shows.
+    std::vector<TEntreeRessourceImp> affichees;
+    if (m.Genre == 7 && e.Sources->RessourcesAffichage(affichees) && !affichees.empty()) {
+      m.GenreImpAffiche = affichees.front().Genre;
+      m.NomRessourceAffichee = NomDocumentRessourceImp(propres->Base, affichees.front().Numero, affichees.front().Genre);
+    }
+    auto fiche = TFicheImpressionEmploi::Creer(std::move(m), std::move(e));
+    fiche->Propres = std::move(propres);
+    return fiche.release();
+  });
+}
 
 void TFicheImpressionEmploi::Dessiner() {
   SetCaption(QString::fromStdString(Modele.TitreFenetre()));
@@ -268,6 +395,7 @@ void TFicheImpressionEmploi::DessinerSemaines() {
 }
 
 void TFicheImpressionEmploi::Afficher() {
+  if (!affiche_ && Propres != nullptr) PreparerPropres();
   if (affiche_ || Environnement.Rapport == nullptr || Environnement.Imprimable == nullptr ||
       Environnement.Cibles == nullptr || Environnement.Sources == nullptr || Environnement.SourceCadres == nullptr)
     return;

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "print/sorties/RapportListeZOK.h"
 #include "print/timetables/CadresEmailEmploi.h"
 #include "print/timetables/FicheImpressionEmploi.h"
 #include "print/timetables/SourceCadresGrille.h"
@@ -18,6 +20,8 @@ class QLabel;
 namespace brevanor {
 
 class TBVSkinGroupBox;
+class TContexteImpression;
+class TZoKPrinter;
 class TBVbsSkinButton;
 class TBVbsSkinPageControl;
 class TBVbsSkinTabSheet;
@@ -59,6 +63,28 @@ struct TEnvironnementFicheEmploi {
   std::function<bool(TModeleSelectionPeriodes&)> ChoisirPeriodes;
 };
 
+// What the program gives the dialog it makes by class name ("TFicheImpressionEmploi"): the
+// print context, the current base, the print preferences, the current display's genre, the
+// resource lists of the open displays (none: nothing can be listed, the dialog refuses to
+// open), the publication folder and the option set of a name (the course display's settings).
+struct TFabriqueFicheEmploi {
+  TContexteImpression* Contexte = nullptr;
+  std::function<TNetBase*()> Base;
+  std::function<TPreferencesImpression()> Preferences;
+  std::function<std::uint8_t()> Genre;
+  std::function<ISourcesRessourcesImp*()> Sources;
+  std::function<std::string()> DossierPublication;
+  std::function<TProprietes*(const std::string&)> ProprietesParNom;
+  TZoKPrinter* Imprimante = nullptr;  // not owned; none: the program's printer
+};
+// Registers the window class with the kit; an empty maker (no context) takes it out.
+void EnregistrerFicheImpressionEmploi(TFabriqueFicheEmploi fabrique);
+
+// The base's periods as the period label and the period selection see them.
+std::vector<TPeriodeFicheEmploi> PeriodesFicheEmploi(TNetBase* base);
+
+struct TPropresFicheEmploi;
+
 class TFicheImpressionEmploi : public TBVSkinFormImpression {
  public:
   TFicheImpressionEmploi(TModeleFicheImpressionEmploi modele, TEnvironnementFicheEmploi environnement,
@@ -71,6 +97,9 @@ class TFicheImpressionEmploi : public TBVSkinFormImpression {
 
   TModeleFicheImpressionEmploi Modele;
   TEnvironnementFicheEmploi Environnement;
+  // What the dialog made for itself when the program opened it by class name (its report,
+  // targets and services), built at its first showing from its print definition's codes.
+  std::unique_ptr<TPropresFicheEmploi> Propres;
 
   // Builds the frames on the options (the saved ones read first).
   void Afficher();
@@ -113,10 +142,12 @@ class TFicheImpressionEmploi : public TBVSkinFormImpression {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void CibleChangee();
   void Dessiner();
+  void PreparerPropres();
   void Disposer();
   void PlacerOnglets(int largeur, int hauteur);
   void DessinerSemaines();

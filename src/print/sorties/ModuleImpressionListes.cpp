@@ -8,6 +8,7 @@
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/ListeProfesseursImp.h"
 #include "print/sorties/FicheImpRessourceListe.h"
+#include "print/sorties/FicheImpressionEmploiForme.h"
 #include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
 #include "print/sorties/ServicesImpression.h"
@@ -135,9 +136,25 @@ void mippDemarrer() {
 
 void mippArreter() { EnregistrerFicheImpressionPlanningPole({}); }
 
+// The timetable print dialog, made by class name for the print definitions of the teachers',
+// classes', students', groups' and rooms' timetables, the course display's, week by week and
+// in HTML publication; the lists of the open displays are not given yet, so it refuses to open
+// with the no-data message.
+void mieDemarrer() {
+  TFabriqueFicheEmploi f;
+  f.Contexte = milContexte().get();
+  f.Base = [] { return milBase(); };
+  f.Preferences = &milPreferences;
+  f.Genre = [] { return GenreAffichageCourant(); };
+  EnregistrerFicheImpressionEmploi(std::move(f));
+}
+
+void mieArreter() { EnregistrerFicheImpressionEmploi({}); }
+
 constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
                                            {"FicImpressionPlanning", &mipDemarrer, &mipArreter},
-                                           {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter}};
+                                           {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter},
+                                           {"FicImpressionEmploi", &mieDemarrer, &mieArreter}};
 
 }  // namespace
 
