@@ -4,9 +4,16 @@
 
 #include <QLabel>
 #include <filesystem>
+#include <fstream>
 
 #include "OutilsPDF.h"
+#include "app/fenetres/Impression.h"
+#include "kernel/Traduire.h"
+#include "model/timetable/relations/Publications.h"
 #include "print/framework/CiblesRapport.h"
+#include "print/timetables/PublicationHTML.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Imprimante.h"
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/CadresRenduGrilleForme.h"
@@ -260,4 +267,62 @@ TEST_F(FicheImpressionEmploiForme, NothingToPrintGivesTheRefusalTextAtCreation) 
   EXPECT_EQ(Ouvrir()->MessageImpressionImpossible, "");
   sources.Professeurs.clear();
   EXPECT_EQ(Ouvrir()->MessageImpressionImpossible, "Aucune donnée à imprimer");
+}
+
+TEST_F(FicheImpressionEmploiForme, TheProgramMakesItByClassNameAndPublishesRecordingOnlyWhatWasPublished) {
+  ISourcesRessourcesImp* listes = nullptr;
+  TZoKPrinter imprimante{TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
+                                            .ParDefaut = [] { return std::string("Essai"); },
+                                            .Resolution = [](const std::string&) { return 300; }}};
+  std::string site = (dossier / "site").string();
+  TFabriqueFicheEmploi fabrique;
+  fabrique.Contexte = &impression;
+  fabrique.Imprimante = &imprimante;
+  fabrique.Base = [this] { return static_cast<TNetBase*>(base); };
+  fabrique.Genre = [] { return std::uint8_t{2}; };
+  fabrique.Sources = [&listes] { return listes; };
+  fabrique.DossierPublication = [&site] { return site; };
+  EnregistrerFicheImpressionEmploi(fabrique);
+  // Without the displays' lists nothing can be printed: the dialog says so instead of opening.
+  std::unique_ptr<QWidget> sans(ConstruireFiche("TFicheImpressionEmploi"));
+  auto* f = dynamic_cast<TFicheImpressionEmploi*>(sans.get());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->MessageImpressionImpossible, "Aucune donnée à imprimer");
+  listes = &sources;
+
+  // Opened for the teachers' HTML publication: the publication target alone, its caption.
+  const auto publier = [&](bool reussit) {
+    std::unique_ptr<QWidget> fiche(ConstruireFiche("TFicheImpressionEmploi"));
+    auto* g = dynamic_cast<TFicheImpressionEmploi*>(fiche.get());
+    EXPECT_TRUE(g->MessageImpressionImpossible.empty());
+    TDefFormImpression definition;
+    const std::vector<std::string> chemin{"PUBLIHTML", "ZOKANNUEL", "PROF", "ZOK"};
+    definition.Definir("TFicheImpressionEmploi", "ZOKProfesseur", chemin);
+    TDefinitionFicheImpression vue(definition, sac.get());
+    g->Definition = &vue;
+    g->Proprietes = sac.get();
+    g->Afficher();
+    EXPECT_TRUE(g->Modele.PublicationHTML);
+    EXPECT_EQ(g->Modele.Cibles(), std::vector<std::uint8_t>{4});
+    EXPECT_EQ(g->BoutonImprimer->Caption().toStdString(), TraduireOuCle("FicImpressionEmploiHTMLGenerer"));
+    for (TBVSkinRadioButton* b : g->Cible->BoutonsCibles) EXPECT_TRUE(b->isHidden());
+    EXPECT_EQ(g->Caption().toStdString(), "Génération HTML des emplois du temps des professeurs");
+    return g->Lancer(false);
+  };
+  EXPECT_EQ(publier(true), TIssueRunFicheEmploi::Reussi);
+  const TDossierPublication publie(site);
+  EXPECT_EQ(publie.Descriptions(0).size(), ecole.Professeurs.size());
+  for (std::uint32_t p : ecole.Professeurs) EXPECT_NE(ChercherPublication(base, PublicationHTML, 0, p, 0), 0u) << p;
+
+  // A folder that cannot be prepared: the run answers false and nothing more is recorded.
+  TypePublication avant;
+  ASSERT_TRUE(LirePublication(base, ChercherPublication(base, PublicationHTML, 0, ecole.Professeurs[0], 0), avant));
+  { std::ofstream(dossier / "fichier") << "x"; }
+  site = (dossier / "fichier" / "site").string();
+  EXPECT_EQ(publier(false), TIssueRunFicheEmploi::Echec);
+  TypePublication apres;
+  ASSERT_TRUE(LirePublication(base, ChercherPublication(base, PublicationHTML, 0, ecole.Professeurs[0], 0), apres));
+  EXPECT_TRUE(std::equal(std::begin(apres.Dates), std::end(apres.Dates), std::begin(avant.Dates)));
+  EnregistrerFicheImpressionEmploi({});
+  EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpressionEmploi"));
 }
