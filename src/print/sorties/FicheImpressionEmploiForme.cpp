@@ -18,6 +18,8 @@
 #include "model/reference/year/Periodes.h"
 #include "print/sorties/CiblePublicationHTML.h"
 #include "print/timetables/GlobalesAffichage.h"
+#include "print/timetables/ImprimableGrilleProgramme.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Imprimante.h"
@@ -116,6 +118,20 @@ std::vector<TPeriodeFicheEmploi> PeriodesFicheEmploi(TNetBase* base) {
   return periodes;
 }
 
+void AnneeFicheEmploi(TNetBase* base, TModeleFicheImpressionEmploi& m, TEnvironnementFicheEmploi& e) {
+  if (base == nullptr) return;
+  m.Periodes = PeriodesFicheEmploi(base);
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  const auto ouverts = static_cast<std::uint32_t>(std::count(grille.JoursOuvres.begin(), grille.JoursOuvres.end(), true));
+  m.TexteDates = [base, ouverts](const TypeDomaineHebdomadaire& semaines) {
+    return ouverts == 0 ? std::string() : TSourcesGrillesZOK::LibelleDatesSemaines(base, 0, ouverts - 1, 0, semaines);
+  };
+  e.PremierJour = grille.DebutAnnee;
+  e.DernierJour = grille.FinAnnee;
+  e.Quinzaines.SemainesA = grille.DomainesFrequences[1];
+  e.Quinzaines.SemainesB = grille.DomainesFrequences[2];
+}
+
 // The mode from the print definition's codes, the course display's settings, then the report,
 // its printable of the print kind and the targets of the mode.
 void TFicheImpressionEmploi::PreparerPropres() {
@@ -186,8 +202,8 @@ void EnregistrerFicheImpressionEmploi(TFabriqueFicheEmploi fabrique) {
     propres->Base = fabrique.Base ? fabrique.Base() : nullptr;
     TModeleFicheImpressionEmploi m;
     m.Genre = fabrique.Genre ? fabrique.Genre() : 2;
-    m.Periodes = PeriodesFicheEmploi(propres->Base);
     TEnvironnementFicheEmploi e;
+    AnneeFicheEmploi(propres->Base, m, e);
     e.Sources = fabrique.Sources ? fabrique.Sources() : nullptr;
     if (e.Sources == nullptr) e.Sources = &absentes;
     // The course display: the kind and the name of the resource it shows.
@@ -390,6 +406,8 @@ void TFicheImpressionEmploi::DessinerSemaines() {
   DomaineImpression->SetNombreDomaines(1);
   DomaineImpression->SetSemainesCalendaires(true);
   DomaineImpression->SetCellHint(true);
+  // The cells in the colours of their fortnights (see PreparerDomaine).
+  DomaineImpression->SetAvecCouleursParametrables(true);
   QFont nombres = PoliceKit("Arial", 8, true);
   DomaineImpression->SetFontNombres(nombres);
 }

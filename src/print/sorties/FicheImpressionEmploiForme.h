@@ -82,6 +82,10 @@ void EnregistrerFicheImpressionEmploi(TFabriqueFicheEmploi fabrique);
 
 // The base's periods as the period label and the period selection see them.
 std::vector<TPeriodeFicheEmploi> PeriodesFicheEmploi(TNetBase* base);
+// The school year of the base for the dialog: its periods, the dates of a run of weeks from
+// the first open day of the first week to the last open day of the last, the first and last
+// days and the fortnights of the week control.
+void AnneeFicheEmploi(TNetBase* base, TModeleFicheImpressionEmploi& modele, TEnvironnementFicheEmploi& environnement);
 
 struct TPropresFicheEmploi;
 

@@ -12,11 +12,16 @@
 #include "model/timetable/relations/Publications.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/timetables/PublicationHTML.h"
+#include "print/timetables/EmailEmploi.h"
+#include "print/timetables/OptionsGrilleProgramme.h"
+#include "ui/kit/domaines/Domaine.h"
+#include "ui/kit/domaines/ObjetDomaine.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Imprimante.h"
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/CadresRenduGrilleForme.h"
+#include "print/sorties/CibleMail.h"
 #include "print/sorties/CiblesEcranPDF.h"
 #include "print/sorties/OptionsFicheEmploiForme.h"
 #include "print/sorties/OutilsCadresEmploi.h"
@@ -31,13 +36,14 @@ using namespace brevanor;
 
 namespace {
 
-// The school's teachers for every data choice: none selected, one extracted, all.
+// The school's teachers (or classes) for every data choice: none selected, one extracted, all.
 struct TSourcesProfesseursEssai : ISourcesRessourcesImp {
-  std::vector<std::uint32_t> Professeurs;
-  std::vector<TEntreeRessourceImp> Liste(std::int32_t, std::uint8_t choix) override {
+  std::vector<std::uint32_t> Professeurs, Classes;
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t genre, std::uint8_t choix) override {
+    const std::vector<std::uint32_t>& r = genre == 3 ? Classes : Professeurs;
     std::vector<TEntreeRessourceImp> l;
-    const std::size_t n = choix == 0 ? 0 : choix == 1 ? 1 : Professeurs.size();
-    for (std::size_t i = 0; i < n; ++i) l.push_back({Professeurs[i], GenreImpProfesseur, 0});
+    const std::size_t n = choix == 0 ? 0 : choix == 1 ? 1 : r.size();
+    for (std::size_t i = 0; i < n; ++i) l.push_back({r[i], genre == 3 ? GenreImpClasse : GenreImpProfesseur, 0});
     return l;
   }
   bool RessourcesAffichage(std::vector<TEntreeRessourceImp>&) override { return false; }
@@ -51,6 +57,7 @@ class FicheImpressionEmploiForme : public essai::EcoleCadresEmploi {
     EcoleCadresEmploi::SetUp();
     imprimable->GetOptionsEmploi().Semaines = TypeDomaineHebdomadaire::AnneeEntiere();
     sources.Professeurs = ecole.Professeurs;
+    sources.Classes = ecole.Classes;
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
     parametres.Dossier = dossier.string();
@@ -70,7 +77,9 @@ class FicheImpressionEmploiForme : public essai::EcoleCadresEmploi {
     std::filesystem::remove_all(dossier, ec);
     EcoleCadresEmploi::TearDown();
   }
-  std::unique_ptr<TFicheImpressionEmploi> Ouvrir() {
+  // The teachers' dialog, or another one as the adjustment makes it.
+  std::unique_ptr<TFicheImpressionEmploi> Ouvrir(
+      const std::function<void(TModeleFicheImpressionEmploi&, TEnvironnementFicheEmploi&)>& regler = {}) {
     TModeleFicheImpressionEmploi m;
     m.Genre = 2;
     TEnvironnementFicheEmploi e;
@@ -84,6 +93,7 @@ class FicheImpressionEmploiForme : public essai::EcoleCadresEmploi {
       return false;
     };
     e.Message = [this](const std::string& t) { messages.push_back(t); };
+    if (regler) regler(m, e);
     auto f = TFicheImpressionEmploi::Creer(std::move(m), std::move(e));
     f->Proprietes = sac.get();
     f->Afficher();
@@ -325,4 +335,108 @@ TEST_F(FicheImpressionEmploiForme, TheProgramMakesItByClassNameAndPublishesRecor
   EXPECT_TRUE(std::equal(std::begin(apres.Dates), std::end(apres.Dates), std::begin(avant.Dates)));
   EnregistrerFicheImpressionEmploi({});
   EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpressionEmploi"));
+}
+
+// Week by week: the week group under the tabs, the caption with the dates of one run of weeks,
+// the period label, the periods button; no week chosen runs nothing.
+TEST_F(FicheImpressionEmploiForme, WeekByWeekHostsTheWeekControlAndThePeriodChoice) {
+  TModeleSelectionPeriodes* ouverte = nullptr;
+  auto f = Ouvrir([&](TModeleFicheImpressionEmploi& m, TEnvironnementFicheEmploi& e) {
+    m.ParSemaine = true;
+    AnneeFicheEmploi(base, m, e);
+    // Two periods besides the whole year.
+    m.Periodes.push_back({"T1", TypeDomaineHebdomadaire::Intervalle(1, 12)});
+    m.Periodes.push_back({"T2", TypeDomaineHebdomadaire::Intervalle(13, 24)});
+    m.Semaines = TypeDomaineHebdomadaire::Intervalle(10, 12);
+    e.ChoisirPeriodes = [&](TModeleSelectionPeriodes& s) {
+      ouverte = &s;
+      for (std::size_t i = 0; i < s.Periodes().size(); ++i) s.Cocher(i, s.Periodes()[i].Nom == "T2");
+      return true;
+    };
+  });
+  ASSERT_NE(f->DomaineImpression, nullptr);
+  EXPECT_EQ(f->height(), 670);
+  EXPECT_TRUE(f->GroupBoxDefinitionPeriode->isVisibleTo(f.get()));
+  EXPECT_GE(f->GroupBoxDefinitionPeriode->y(), f->Pages->geometry().bottom());
+  EXPECT_LE(f->GroupBoxDefinitionPeriode->geometry().bottom(), f->BoutonFermer->y());
+  const std::string titre = f->Caption().toStdString();
+  EXPECT_EQ(titre.rfind("Impression des emplois du temps des professeurs à la semaine - ", 0), 0u) << titre;
+  EXPECT_EQ(titre.substr(titre.size() - f->Modele.TexteDates(f->Modele.Semaines).size()),
+            f->Modele.TexteDates(f->Modele.Semaines));
+  EXPECT_EQ(f->LabelPeriodes->text().toStdString(), "(Perso.)");
+  EXPECT_EQ(f->DomaineImpression->GetDomaine(1)->DomaineSelection(), TypeDomaineHebdomadaire::Intervalle(10, 12));
+  (void)Rendu(*f, "fiche-impression-emploi-semaine");
+  std::vector<std::string> coupees = CaptionsCoupees(*f);
+  EXPECT_TRUE(coupees.empty()) << ::testing::PrintToString(coupees);
+
+  // The periods button: the second period's weeks become the weeks printed.
+  f->BtnPeriode->OnClick(f->BtnPeriode);
+  ASSERT_NE(ouverte, nullptr);
+  EXPECT_EQ(f->Modele.Semaines, TypeDomaineHebdomadaire::Intervalle(13, 24));
+  EXPECT_EQ(imprimable->GetOptionsEmploi().Semaines, TypeDomaineHebdomadaire::Intervalle(13, 24));
+  EXPECT_EQ(f->LabelPeriodes->text().toStdString(), "(T2)");
+  EXPECT_EQ(f->DomaineImpression->GetDomaine(1)->DomaineSelection(), TypeDomaineHebdomadaire::Intervalle(13, 24));
+  // Weeks 10 and 12 only: no dates.
+  f->ChoisirSemaines(TypeDomaineHebdomadaire::Intervalle(10, 10) | TypeDomaineHebdomadaire::Intervalle(12, 12));
+  EXPECT_EQ(f->Caption().toStdString(), "Impression des emplois du temps des professeurs à la semaine");
+  // No week: the message, nothing runs.
+  f->ChoisirSemaines(TypeDomaineHebdomadaire());
+  EXPECT_EQ(f->LabelPeriodes->text().toStdString(), "(Vide)");
+  EXPECT_EQ(f->Lancer(true), TIssueRunFicheEmploi::DomaineVide);
+  EXPECT_EQ(messages.back(), "Sélectionnez un domaine d'impression !");
+  EXPECT_EQ(pagesApercu, 0);
+}
+
+TEST_F(FicheImpressionEmploiForme, WeekByWeekWithTheWholeYearOnlyHidesThePeriodChoice) {
+  auto f = Ouvrir([&](TModeleFicheImpressionEmploi& m, TEnvironnementFicheEmploi& e) {
+    m.ParSemaine = true;
+    AnneeFicheEmploi(base, m, e);
+    m.Periodes.resize(1);  // the whole year alone
+    m.Semaines = TypeDomaineHebdomadaire::Intervalle(10, 12);
+  });
+  ASSERT_NE(f->DomaineImpression, nullptr);
+  EXPECT_TRUE(f->BtnPeriode->isHidden());
+  EXPECT_TRUE(f->LabelPeriodes->isHidden());
+  EXPECT_EQ(f->DomaineImpression->x(), 60);
+}
+
+// Classes mailed: the chosen classes with their teaching teams reach the recipients dialog;
+// a cancelled recipients dialog runs nothing.
+TEST_F(FicheImpressionEmploiForme, RecipientsGetTheTeachingTeamsAndACancelRunsNothing) {
+  struct TCibleMailEssai : TCibleRapportMailImprimante {
+    using TCibleRapportMailImprimante::TCibleRapportMailImprimante;
+    TPossede<TOptionsCibleEmail> CreerOptionsEmail() override { return CreerPossede<TOptionsCibleEmailZOK>(); }
+  };
+  TZoKPrinter imprimante{TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
+                                            .ParDefaut = [] { return std::string("Essai"); },
+                                            .Resolution = [](const std::string&) { return 300; }}};
+  imprimante.FichierPdf = (dossier / "mail.pdf").string();
+  // The e-mail target prints through the printer target's options.
+  auto papier = CreerPossede<TCibleRapportImprimante>(rapport.get(), imprimante);
+  papier->Construire();
+  auto mail = CreerPossede<TCibleMailEssai>(rapport.get(), imprimante);
+  mail->Construire();
+  mail->SetOptionsImprimante(*papier);
+  cibles.SetCible(std::move(papier), 1);
+  cibles.SetCible(std::move(mail), 2);
+  std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> equipes;
+  int demandes = 0;
+  auto f = Ouvrir([&](TModeleFicheImpressionEmploi& m, TEnvironnementFicheEmploi& e) {
+    m.Genre = 3;
+    e.Base = base;
+    e.ChoisirDestinataires = [&](TOptionsCibleEmailZOK& o) {
+      ++demandes;
+      equipes = o.ProfesseursParRessource;
+      return false;
+    };
+  });
+  f->Cible->Modele.CliquerCible(2);
+  EXPECT_EQ(f->Modele.Cible, 2);
+  EXPECT_TRUE(f->OngletEmail->TabVisible());
+  EXPECT_EQ(f->Lancer(false), TIssueRunFicheEmploi::Annule);
+  EXPECT_EQ(demandes, 1);
+  ASSERT_EQ(equipes.size(), ecole.Classes.size());
+  // Each chosen class once (the school has no course yet: empty teams).
+  for (std::size_t i = 0; i < equipes.size(); ++i) EXPECT_EQ(equipes[i].first, ecole.Classes[i]);
+  EXPECT_EQ(sac->LireEntier("CibleCourante", 0), 0);  // not closed: nothing saved
 }
