@@ -160,7 +160,7 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(QWidget* parent) : TBVSkinFrame(paren
 
   PanneauFormat = new QWidget(this);
   PanneauFormat->setGeometry(320, yPanneau, 320, 70);
-  TexteCadreForme(PanneauFormat, LibelleCadreForme("VclQrImprimanteFormat"), 4, 4, 50);
+  LabelFormat = TexteCadreForme(PanneauFormat, LibelleCadreForme("VclQrImprimanteFormat"), 4, 4, 50);
   const char* formats[] = {"A5", "A4", "A3", "VclQrImprimantePersonnalise"};
   for (std::size_t i = 0; i < 4; ++i) {
     Formats[i] = CaseCadreForme<TBVSkinRadioButton>(PanneauFormat, formats[i], 56 + 40 * static_cast<int>(i), 4,
@@ -211,6 +211,7 @@ void TFrameImpGrilleCible::AfficherCible() {
   PanneauPDF->setVisible(Modele.PanneauPDF);
   PanneauFormat->setVisible(Modele.PanneauFormat || Modele.PanneauTaille);
   for (TBVSkinRadioButton* f : Formats) f->setVisible(Modele.PanneauFormat);
+  LabelFormat->setVisible(Modele.PanneauFormat);  // the size alone has no format caption
   PanneauTaille->setVisible(Modele.PanneauTaille);
   // The picture alone: its size panel at 5, 35.
   // A narrow host has the format under the output's panel (its last row ends the panel).

@@ -67,6 +67,7 @@ class TFrameImpGrilleCible : public TBVSkinFrame {
   TBVSkinCheckBox *UnDocParRessource = nullptr, *OuvertureDossier = nullptr;
   TBVSkinCheckBox *VersionImp = nullptr, *ImageEmail = nullptr, *AjusterImage = nullptr;
   TBVSkinRadioButton *TypeHTML = nullptr, *TypePDF = nullptr;
+  QLabel* LabelFormat = nullptr;
   std::array<TBVSkinRadioButton*, 4> Formats{};  // A5, A4, A3, custom
   std::array<QLabel*, 2> Tailles{};              // width, height
   std::array<TBVbsSkinComboBox*, 2> Unites{};

@@ -222,9 +222,8 @@ void TFicheImpressionEmploi::Dessiner() {
   SetCaption(QString::fromStdString(Modele.TitreFenetre()));
   // Everything in a body laid out at the window's client area, whatever the title's height.
   Corps = new QWidget(this);
-  GroupBoxChoixDonnees =
-      Cadre(Corps, Groupe(Modele.PublicationHTML ? "FicImpressionEmploHTMLiRessourcesAImprimer" : "FicImpressionEmploiRessourcesAImprimer"),
-            QRect(8, 8, largeurChoix, hauteurHaut));
+  // Its caption is the mode's, given when the options are shown.
+  GroupBoxChoixDonnees = Cadre(Corps, {}, QRect(8, 8, largeurChoix, hauteurHaut));
   ChoixDonnees = new TFrameImpGrilleChoixDonnees(GroupBoxChoixDonnees);
   ChoixDonnees->setGeometry(4, 16, largeurChoix - 8, 80);
   GroupBoxCible = Cadre(Corps, {}, {});
@@ -483,6 +482,7 @@ void TFicheImpressionEmploi::Afficher() {
   m.SurApercu = [] {};
   m.NomRessourceAffichee = Modele.NomRessourceAffichee;
   Options->Initialiser();
+  GroupBoxChoixDonnees->SetCaption(Groupe(Options->Modele.CleChoixDonnees()));
   GroupBoxChoixDonnees->setVisible(!m.PanneauAffichageCoursVisible);
   Contenu->RemplirArbre();
   Cible->AfficherCible();

@@ -317,6 +317,18 @@ TEST_F(FicheImpressionEmploiForme, TheProgramMakesItByClassNameAndPublishesRecor
     EXPECT_EQ(g->BoutonImprimer->Caption().toStdString(), TraduireOuCle("FicImpressionEmploiHTMLGenerer"));
     for (TBVSkinRadioButton* b : g->Cible->BoutonsCibles) EXPECT_TRUE(b->isHidden());
     EXPECT_EQ(g->Caption().toStdString(), "Génération HTML des emplois du temps des professeurs");
+    EXPECT_EQ(g->GroupBoxChoixDonnees->Caption().toStdString(), " Ressources à publier ");
+    EXPECT_TRUE(g->Cible->LabelFormat->isHidden());  // the picture's size alone
+    // Not the publication's: the orientation, the footnotes, the arrangements but 1 x 1.
+    EXPECT_TRUE(g->GroupBoxOrientation->isHidden());
+    EXPECT_TRUE(g->Options->GroupBoxRenvois->isHidden());
+    EXPECT_TRUE(g->Options->BoutonsAgencement[1]->isHidden());
+    for (TBVbsSkinTabSheet* onglet : {g->OngletContenu, g->OngletDisposition, g->OngletPresentation}) {
+      g->Pages->SetActivePage(onglet);
+      (void)Rendu(*g, onglet == g->OngletDisposition ? "fiche-impression-emploi-publication" : "fiche-impression-emploi-publication-autre");
+      const std::vector<std::string> coupees = CaptionsCoupees(*g);
+      EXPECT_TRUE(coupees.empty()) << ::testing::PrintToString(coupees);
+    }
     return g->Lancer(false);
   };
   EXPECT_EQ(publier(true), TIssueRunFicheEmploi::Reussi);
