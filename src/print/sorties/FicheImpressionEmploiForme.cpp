@@ -426,8 +426,13 @@ void TFicheImpressionEmploi::Afficher() {
   if (!Modele.ParSemaine) Modele.Semaines = options.Semaines;
   else options.Semaines = Modele.Semaines;
   // Defaults, then the saved values, each key on its own.
+  // Defaults: one grid per page, the report's title, the target of the mode, the renderer
+  // without what the grid's owner makes obvious.
+  options.NombreGrilleXOption = options.NombreGrilleYOption = 1;
+  rapport.Options().TitreRapport = TraduireOuCle("WinMenusDonnees");
   Modele.Cible = Modele.CibleParDefaut();
   if (Modele.GenreImp() == GenreImpProfesseur) options.Rendu().Professeur.Actif = false;
+  if (Modele.GenreImp() == GenreImpSalle) options.Rendu().Salle.Actif = false;
   if (Modele.GenreImp() == GenreImpEleve) options.Rendu().ClasseGroupePartie.Actif = false;
   auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(
       Environnement.Cibles->GetCible(2) != nullptr ? Environnement.Cibles->GetCible(2)->OptionsEmail() : nullptr);
@@ -486,6 +491,7 @@ void TFicheImpressionEmploi::Afficher() {
   GroupBoxChoixDonnees->setVisible(!m.PanneauAffichageCoursVisible);
   Contenu->RemplirArbre();
   Cible->AfficherCible();
+  cadresPrets_ = true;
   CibleChangee();
   Options->AppliquerLibellesHoraires(Presentation, Disposition);
   // The orientation and the footnotes are not the publication's.
@@ -556,6 +562,17 @@ void TFicheImpressionEmploi::CibleChangee() {
   BoutonImprimer->SetCaption(QString::fromStdString(TraduireOuCle(TModeleFicheImpressionEmploi::CleBoutonImprimer(Modele.Cible))));
   Options->AfficherEmploisModifies();
   OngletEmail->SetTabVisible(Modele.Cible == 2 && EnTeteEmail->Modele.Options() != nullptr);
+  if (!cadresPrets_) return;
+  // A target that imposes its orientation: the orientation group disabled on it.
+  bool portrait = false;
+  const bool imposee = Cible->Modele.OrientationImposee(portrait);
+  GroupBoxOrientation->setEnabled(!imposee);
+  Disposition->RadioButtonPortrait->setEnabled(!imposee);
+  Disposition->RadioButtonPaysage->setEnabled(!imposee);
+  if (imposee && Disposition->Modele.Paysage() == portrait) {
+    Disposition->Modele.ChoisirOrientation(!portrait);
+    Disposition->Montrer();
+  }
 }
 
 TIssueRunFicheEmploi TFicheImpressionEmploi::Lancer(bool apercu) {

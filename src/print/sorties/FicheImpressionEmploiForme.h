@@ -159,6 +159,7 @@ class TFicheImpressionEmploi : public TBVSkinFormImpression {
   void ActualiserSemaines();
   static void Concevoir(TBVCustomFormArrondie* fenetre);
   bool affiche_ = false, enregistre_ = false;
+  bool cadresPrets_ = false;  // every frame set up: the target's changes reach the layout
 };
 
 }  // namespace brevanor

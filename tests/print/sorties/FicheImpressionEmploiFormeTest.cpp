@@ -452,3 +452,23 @@ TEST_F(FicheImpressionEmploiForme, RecipientsGetTheTeachingTeamsAndACancelRunsNo
   for (std::size_t i = 0; i < equipes.size(); ++i) EXPECT_EQ(equipes[i].first, ecole.Classes[i]);
   EXPECT_EQ(sac->LireEntier("CibleCourante", 0), 0);  // not closed: nothing saved
 }
+
+// Before the saved values: one grid per page, the report's title, and the renderer without
+// what the grid's owner makes obvious (a teacher's name, a room's, a student's class).
+TEST_F(FicheImpressionEmploiForme, DefaultsHideWhatTheGridsOwnerMakesObvious) {
+  struct Cas {
+    std::uint8_t Genre;
+    bool Professeur, Salle, Classe;
+  };
+  for (const Cas& c : {Cas{2, false, true, true}, Cas{6, true, false, true}, Cas{4, true, true, false}}) {
+    TRenduCoursZOK& rendu = imprimable->GetOptionsEmploi().Rendu();
+    rendu.Professeur.Actif = rendu.Salle.Actif = rendu.ClasseGroupePartie.Actif = true;
+    imprimable->GetOptionsEmploi().NombreGrilleXOption = 3;
+    auto f = Ouvrir([&](TModeleFicheImpressionEmploi& m, TEnvironnementFicheEmploi&) { m.Genre = c.Genre; });
+    EXPECT_EQ(rendu.Professeur.Actif, c.Professeur) << int(c.Genre);
+    EXPECT_EQ(rendu.Salle.Actif, c.Salle) << int(c.Genre);
+    EXPECT_EQ(rendu.ClasseGroupePartie.Actif, c.Classe) << int(c.Genre);
+    EXPECT_EQ(imprimable->GetOptionsEmploi().NombreGrilleXOption, 1);
+    EXPECT_EQ(rapport->Options().TitreRapport, TraduireOuCle("WinMenusDonnees"));
+  }
+}
