@@ -234,7 +234,7 @@ void TFicheImpressionEmploi::Dessiner() {
   OngletDisposition = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiDisposition"));
   OngletPresentation = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiPresentation"));
   OngletPage = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiPage"));
-  OngletEmail = new TBVbsSkinTabSheet(Pages, QString::fromUtf8("Paramètres e-mail"));
+  OngletEmail = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploi_RS_ParametresEmail"));
   EnTeteEmail = new TFrameEnTeteEmail(OngletEmail);
   EnTeteEmail->move(8, 8);
   Contenu = new TFrameImpGrilleContenu(OngletContenu);
@@ -398,7 +398,7 @@ void TFicheImpressionEmploi::DessinerSemaines() {
   BtnPeriode = new TBVbsSkinButton(GroupBoxDefinitionPeriode);
   BtnPeriode->setGeometry(88, 24, 24, 22);
   BtnPeriode->SetGlyph(ImageParNom("Btn3Points"));
-  BtnPeriode->setToolTip(QString::fromUtf8("Sélection des périodes sur lesquelles vous souhaitez imprimer"));
+  BtnPeriode->setToolTip(Libelle("FicImpressionEmploi_RS_HintPeriodes"));
   BtnPeriode->OnClick = [this](QWidget*) { ProtegerGestionnaire([this] { ChoisirPeriodes(); }); };
   DomaineImpression = new TObjetDomaine(GroupBoxDefinitionPeriode);
   DomaineImpression->SetOptionDomaine(OdSansBouton);

@@ -108,6 +108,10 @@ class FicheImpressionEmploiForme : public essai::EcoleCadresEmploi {
   TPossede<TProprietes> sac = CreerPossede<TProprietes>();
   std::vector<std::string> messages;
   std::int32_t pagesApercu = 0;
+  // A printer that writes PDF files, for the program's dialog and the e-mail target.
+  TZoKPrinter imprimante{TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
+                                            .ParDefaut = [] { return std::string("Essai"); },
+                                            .Resolution = [](const std::string&) { return 300; }}};
 };
 
 // The shown captions of the window that are cut: a caption (label, box, radio button, group)
@@ -281,9 +285,6 @@ TEST_F(FicheImpressionEmploiForme, NothingToPrintGivesTheRefusalTextAtCreation) 
 
 TEST_F(FicheImpressionEmploiForme, TheProgramMakesItByClassNameAndPublishesRecordingOnlyWhatWasPublished) {
   ISourcesRessourcesImp* listes = nullptr;
-  TZoKPrinter imprimante{TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
-                                            .ParDefaut = [] { return std::string("Essai"); },
-                                            .Resolution = [](const std::string&) { return 300; }}};
   std::string site = (dossier / "site").string();
   TFabriqueFicheEmploi fabrique;
   fabrique.Contexte = &impression;
@@ -419,9 +420,6 @@ TEST_F(FicheImpressionEmploiForme, RecipientsGetTheTeachingTeamsAndACancelRunsNo
     using TCibleRapportMailImprimante::TCibleRapportMailImprimante;
     TPossede<TOptionsCibleEmail> CreerOptionsEmail() override { return CreerPossede<TOptionsCibleEmailZOK>(); }
   };
-  TZoKPrinter imprimante{TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
-                                            .ParDefaut = [] { return std::string("Essai"); },
-                                            .Resolution = [](const std::string&) { return 300; }}};
   imprimante.FichierPdf = (dossier / "mail.pdf").string();
   // The e-mail target prints through the printer target's options.
   auto papier = CreerPossede<TCibleRapportImprimante>(rapport.get(), imprimante);
@@ -445,6 +443,7 @@ TEST_F(FicheImpressionEmploiForme, RecipientsGetTheTeachingTeamsAndACancelRunsNo
   f->Cible->Modele.CliquerCible(2);
   EXPECT_EQ(f->Modele.Cible, 2);
   EXPECT_TRUE(f->OngletEmail->TabVisible());
+  EXPECT_EQ(f->OngletEmail->Caption().toStdString(), "Paramètres e-mail");
   EXPECT_EQ(f->Lancer(false), TIssueRunFicheEmploi::Annule);
   EXPECT_EQ(demandes, 1);
   ASSERT_EQ(equipes.size(), ecole.Classes.size());
