@@ -230,7 +230,7 @@ void TFrameImpGrilleCible::AfficherCible() {
   }
   if (Modele.PanneauPDF) {
     UnDocParRessource->setVisible(Modele.AvecUnDocumentParRessource != 0);
-    OuvertureDossier->move(4, Modele.YOuvertureDossier - 20);
+    OuvertureDossier->move(4, Modele.YOuvertureDossier);  // under the one-document box when it shows
     if (const TOptionsCiblePDF* o = Modele.OptionsPDF()) {
       UnDocParRessource->SetCoche(o->UnDocumentParRessource);
       OuvertureDossier->SetCoche(o->OuvertureDossier);

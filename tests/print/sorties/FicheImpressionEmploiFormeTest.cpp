@@ -219,8 +219,12 @@ TEST_F(FicheImpressionEmploiForme, EveryTabHoldsItsGroupsWithCaptionsNotCut) {
 
 TEST_F(FicheImpressionEmploiForme, PdfAndEmailTargetsShowTheirFormatUnderTheirPanel) {
   auto f = Ouvrir();
-  f->Cible->Modele.CliquerCible(3);
-  f->Cible->AfficherCible();
+  f->Cible->BoutonsCibles[2]->Click();
+  EXPECT_EQ(f->Modele.Cible, 3);
+  EXPECT_TRUE(f->Cible->BoutonsCibles[2]->Checked());
+  // The one-document box, the folder box under it, the format under both.
+  EXPECT_TRUE(f->Cible->UnDocParRessource->isVisibleTo(f.get()));
+  EXPECT_GT(f->Cible->OuvertureDossier->y(), f->Cible->UnDocParRessource->geometry().bottom());
   EXPECT_TRUE(f->Cible->PanneauFormat->isVisibleTo(f.get()));
   EXPECT_GE(f->Cible->PanneauFormat->y(), f->Cible->PanneauPDF->geometry().top() + f->Cible->OuvertureDossier->geometry().bottom());
   const QImage image = Rendu(*f, "fiche-impression-emploi-pdf");
