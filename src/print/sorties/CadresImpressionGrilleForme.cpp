@@ -244,7 +244,7 @@ void TFrameImpGrilleCible::MontrerEmail() {
   const TOptionsCibleEmail* e = Modele.OptionsEmail();
   if (e == nullptr) return;
   // The document types follow the printable-version box at 10-pixel gaps.
-  VersionImp->resize(QFontMetrics(VersionImp->font()).horizontalAdvance(VersionImp->Caption()) + 24, 17);
+  VersionImp->SetAutoSize(true);  // at its caption's width
   TypeHTML->setGeometry(VersionImp->geometry().right() + 1 + 10, 4, 52, 17);
   TypePDF->setGeometry(TypeHTML->geometry().right() + 1 + 10, 4, 40, 17);
   VersionImp->SetCoche(e->DocumentImprimable);

@@ -269,6 +269,9 @@ void TFicheImpressionEmploi::Disposer() {
   const int largeur = Corps->width() - 16;
   GroupBoxCible->setGeometry(8 + largeurChoix + 4, 8, largeur - largeurChoix - 4, hauteurHaut);
   Cible->setGeometry(4, 6, GroupBoxCible->width() - 8, hauteurHaut - 10);
+  // The output panels across the frame, the format being under them.
+  for (QWidget* w : {Cible->PanneauImprimante, Cible->PanneauEmail, Cible->PanneauPDF})
+    w->resize(Cible->width(), w->height());
   const int yBoutons = Corps->height() - 8 - hauteurBoutons;
   const int yPages = 8 + hauteurHaut + 4;
   const int hauteurPages = yBoutons - 6 - yPages - (Modele.ParSemaine ? hauteurSemaines + 4 : 0);

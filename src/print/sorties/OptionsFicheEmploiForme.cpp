@@ -92,6 +92,7 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
                            "FicImpressionEmploiCoursPartieLiee"};
   for (int f = 0; f < NombreFiltresCoursEmploi; ++f) {
     auto* c = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxCoursAImprimer, traduit(filtres[f]), 0, 0, 125);
+    c->SetAutoSize(true);  // one under the other, each at its caption's width
     c->OnClick = [this, c, f](QWidget*) { Modele.CocherFiltreCours(f, c->Checked()); };
     CasesFiltreCours[static_cast<std::size_t>(f)] = c;
   }

@@ -444,8 +444,15 @@ TEST_F(FicheImpressionEmploiForme, RecipientsGetTheTeachingTeamsAndACancelRunsNo
       return false;
     };
   });
-  f->Cible->Modele.CliquerCible(2);
+  f->Cible->BoutonsCibles[1]->Click();
   EXPECT_EQ(f->Modele.Cible, 2);
+  EXPECT_GT(f->Cible->PanneauFormat->y(), f->Cible->PanneauEmail->geometry().top() + f->Cible->AjusterImage->geometry().bottom());
+  for (TBVbsSkinTabSheet* onglet : {f->OngletContenu, f->OngletEmail}) {
+    f->Pages->SetActivePage(onglet);
+    (void)Rendu(*f, onglet == f->OngletEmail ? "fiche-impression-emploi-email-entete" : "fiche-impression-emploi-email");
+    const std::vector<std::string> coupees = CaptionsCoupees(*f);
+    EXPECT_TRUE(coupees.empty()) << ::testing::PrintToString(coupees);
+  }
   EXPECT_TRUE(f->OngletEmail->TabVisible());
   EXPECT_EQ(f->OngletEmail->Caption().toStdString(), "Paramètres e-mail");
   EXPECT_EQ(f->Lancer(false), TIssueRunFicheEmploi::Annule);
