@@ -1,9 +1,12 @@
 #pragma once
-// The timetable print dialog on the kit: the data choice and target frames at the top, the
-// content, layout, presentation and page tabs hosting the grid frames and the dialog's own
-// options, the preview and print buttons. Its rules are the model of
-// print/timetables/FicheImpressionEmploi.h; the dialog wires the frames' notifications, runs the
-// report on its target with the options in their run form, and saves its options at closing.
+// The timetable print dialog on the kit: the data choice and target groups at the top; the
+// content, layout, presentation, page and e-mail tabs, into whose group boxes the grid frames'
+// panels and the dialog's own option groups move; week by week the week control with the
+// period label and the periods button; the preview and print buttons. Its rules are the model
+// of print/timetables/FicheImpressionEmploi.h; the dialog wires the frames' notifications, runs
+// the report on its target with the options in their run form, and saves its options at
+// closing. The program makes it by class name (EnregistrerFicheImpressionEmploi): its mode then
+// comes from its print definition's codes, and it owns its report and the mode's targets.
 #include <functional>
 #include <memory>
 #include <string>
