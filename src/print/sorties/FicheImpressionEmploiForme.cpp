@@ -362,8 +362,11 @@ void TFicheImpressionEmploi::PlacerOnglets(int l, int h) {
                                                     Disposition->ComboBoxHeureDebut, Disposition->LabelA,
                                                     Disposition->ComboBoxHeureFin})
     Deplacer(w, GroupBoxPlageAImprimer, QPoint(0, 18 - 80));
+  // The grid footer and the useful hours on one line under the ranges.
   Deplacer(Options->PanneauPlages, GroupBoxPlageAImprimer);
-  Options->PanneauPlages->setGeometry(0, 44, l - 16, 21);
+  Options->PanneauPlages->setGeometry(0, 40, l - 16, 24);
+  Options->CheckBoxPlagesUtiles->SetAutoSize(true);
+  Options->CheckBoxPlagesUtiles->move(430, 4);
   Disposition->hide();
 
   // Presentation: the fonts, the hours and the lines, the colours, the footnotes.

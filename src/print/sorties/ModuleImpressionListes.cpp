@@ -111,21 +111,16 @@ void milArreter() {
   milContexte().reset();
 }
 
-// A grid print dialog's maker over the running application: the print context, the current
-// base, its print preferences and the current display's genre.
-template <class TFabrique>
-TFabrique milFabriqueGrille() {
-  TFabrique f;
+// The planning print dialog, made by class name for the print definitions; the lists of the
+// open displays are not given yet, so it refuses to open with the no-data message.
+void mipDemarrer() {
+  TFabriqueFichePlanning f;
   f.Contexte = milContexte().get();
   f.Base = [] { return milBase(); };
   f.Preferences = &milPreferences;
   f.Genre = [] { return GenreAffichageCourant(); };
-  return f;
+  EnregistrerFicheImpressionPlanning(std::move(f));
 }
-
-// The planning print dialog, made by class name for the print definitions; the lists of the
-// open displays are not given yet, so it refuses to open with the no-data message.
-void mipDemarrer() { EnregistrerFicheImpressionPlanning(milFabriqueGrille<TFabriqueFichePlanning>()); }
 
 void mipArreter() { EnregistrerFicheImpressionPlanning({}); }
 
@@ -145,7 +140,14 @@ void mippArreter() { EnregistrerFicheImpressionPlanningPole({}); }
 // classes', students', groups' and rooms' timetables, the course display's, week by week and
 // in HTML publication; the lists of the open displays are not given yet, so it refuses to open
 // with the no-data message.
-void mieDemarrer() { EnregistrerFicheImpressionEmploi(milFabriqueGrille<TFabriqueFicheEmploi>()); }
+void mieDemarrer() {
+  TFabriqueFicheEmploi f;
+  f.Contexte = milContexte().get();
+  f.Base = [] { return milBase(); };
+  f.Preferences = &milPreferences;
+  f.Genre = [] { return GenreAffichageCourant(); };
+  EnregistrerFicheImpressionEmploi(std::move(f));
+}
 
 void mieArreter() { EnregistrerFicheImpressionEmploi({}); }
 

@@ -50,7 +50,7 @@ void montrer(T* c, const TEtatControleEmploi& e) {
 TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(parent) {
   resize(760, 590);
   // ---- Title
-  GroupBoxTitre = cadre(this, groupe("FicImpressionEmploiTitre"), 0, 0, 252, 150);
+  GroupBoxTitre = cadre(this, groupe("FicImpressionEmploiTitre"), 0, 0, 370, 150);
   const char* complements[] = {"WinConstCivilite", "WinConstPrenom", "FicImpressionEmploiCapacite", "WinConstDiscipline"};
   for (int i = 0; i < 4; ++i) {
     auto* c = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduit(complements[i]), 8 + 80 * i, 18, 76);
@@ -80,7 +80,7 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
   });
 
   // ---- Courses to print
-  GroupBoxCoursAImprimer = cadre(this, groupe("FicImpressionEmploiCoursAImprimer"), 0, 0, 236, 110);
+  GroupBoxCoursAImprimer = cadre(this, groupe("FicImpressionEmploiCoursAImprimer"), 380, 0, 380, 110);
   CheckBoxAvecCoursAnnules =
       CaseCadreImpression<TBVSkinCheckBox>(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiCoursAnnules"), 8, 18, 200);
   CheckBoxAvecCoursAnnules->OnClick = [this](QWidget*) { Modele.CocherCoursAnnules(CheckBoxAvecCoursAnnules->Checked()); };
@@ -98,17 +98,17 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
   }
 
   // ---- Complementary information and priorities
-  GroupBoxInfosComplementaires = cadre(this, groupe("FicImpressionEmploiInfosComplementaires"), 0, 114, 236, 206);
+  GroupBoxInfosComplementaires = cadre(this, groupe("FicImpressionEmploiInfosComplementaires"), 380, 114, 380, 206);
   TreeControlInfosComplementaires = new TBVSkinTreeControl(GroupBoxInfosComplementaires);
-  TreeControlInfosComplementaires->setGeometry(8, 18, 220, 180);
+  TreeControlInfosComplementaires->setGeometry(8, 18, 364, 180);
   TreeControlInfosComplementaires->OnMouseUp = [this](QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     Modele.RelacherArbreInfos(TreeControlInfosComplementaires->NoeudEnXY(x, y) != nullptr);
   };
   arbre_ = std::make_unique<TArbreContenuKit>(*TreeControlInfosComplementaires);
-  GroupBoxPriorite = cadre(this, groupe("WinImprimableEmploiPriorite"), 0, 154, 236, 90);
+  GroupBoxPriorite = cadre(this, groupe("WinImprimableEmploiPriorite"), 0, 154, 370, 166);
 
   // ---- Arrangement and periods
-  GroupBoxDispoBlocs = cadre(this, groupe("FicImpressionEmploiAgencementZOK"), 0, 326, 376, 214);
+  GroupBoxDispoBlocs = cadre(this, groupe("FicImpressionEmploiAgencementZOK"), 0, 326, 370, 214);
   LabelGrillesParPage = TexteCadreImpression(GroupBoxDispoBlocs, libelle("FicImpressionEmploiNbreGrillesParPage"), 8, 18, 300);
   for (int i = 0; i < NombreAgencementsEmploi; ++i) {
     auto* b = new TBVFlatBoutonImage(GroupBoxDispoBlocs);
@@ -171,11 +171,11 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
 
   // ---- Grid footer and useful hours
   PanneauPlages = new QWidget(this);
-  PanneauPlages->setGeometry(0, 0, 720, 21);
-  LabelPiedGrille = TexteCadreImpression(PanneauPlages, libelle("FicImpressionEmploiPiedGrille"), 8, 2, 100);
+  PanneauPlages->setGeometry(380, 326, 380, 48);
+  LabelPiedGrille = TexteCadreImpression(PanneauPlages, libelle("FicImpressionEmploiPiedGrille"), 8, 4, 100);
   EditPiedGrille = new TBVbsSkinEdit(PanneauPlages);
   EditPiedGrille->setFont(PoliceKit("Arial", 8));
-  EditPiedGrille->setGeometry(110, 0, 300, 19);
+  EditPiedGrille->setGeometry(110, 2, 262, 19);
   EditPiedGrille->setMaxLength(static_cast<int>(TCadreOptionsEmploi::LongueurPiedGrilleMax));
   QObject::connect(EditPiedGrille, &QLineEdit::textChanged, [this](const QString& t) {
     if (enCours_ || Modele.SaisirPiedGrille(t.toStdString())) return;
@@ -183,11 +183,11 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
     EditPiedGrille->setText(QString::fromStdString(Modele.PiedGrille));
     enCours_ = false;
   });
-  CheckBoxPlagesUtiles = CaseCadreImpression<TBVSkinCheckBox>(PanneauPlages, traduit("FicImpressionEmploiPlagesSansCours"), 430, 2, 280);
+  CheckBoxPlagesUtiles = CaseCadreImpression<TBVSkinCheckBox>(PanneauPlages, traduit("FicImpressionEmploiPlagesSansCours"), 8, 27, 300);
   CheckBoxPlagesUtiles->OnClick = [this](QWidget*) { Modele.CocherPlagesUtiles(CheckBoxPlagesUtiles->Checked()); };
 
   // ---- Footnotes
-  GroupBoxRenvois = cadre(this, groupe("FicImpressionEmploiRenvois"), 0, 0, 418, 86);
+  GroupBoxRenvois = cadre(this, groupe("FicImpressionEmploiRenvois"), 380, 380, 380, 110);
   const char* renvois[] = {"FicImpressionEmploiRenvoisAucun", "FicImpressionEmploiRenvoisSousGrille",
                            "FicImpressionEmploiRenvoisApresPage", "FicImpressionEmploiRenvoisALaFin"};
   for (int i = 0; i < 4; ++i) {
@@ -210,12 +210,12 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
 
   // ---- Data choice group
   CheckBoxImpressionZOKModifie =
-      CaseCadreImpression<TBVSkinCheckBox>(this, traduit("FicImpressionEmploiImpressionZOKModifie"), 0, 0, 290);
+      CaseCadreImpression<TBVSkinCheckBox>(this, traduit("FicImpressionEmploiImpressionZOKModifie"), 0, 546, 600);
   CheckBoxImpressionZOKModifie->SetWordWrap(true);
   CheckBoxImpressionZOKModifie->OnClick = [this](QWidget*) {
     Modele.CocherEmploisModifies(CheckBoxImpressionZOKModifie->Checked());
   };
-  PanelCours = TexteCadreImpression(this, {}, 0, 0, 300);
+  PanelCours = TexteCadreImpression(this, {}, 0, 568, 600);
   PanelCours->setWordWrap(true);
   PanelCours->setAlignment(Qt::AlignCenter);
 }
@@ -327,26 +327,64 @@ void TFrameImpEmploiOptions::Placer() {
   const int yCommentaire = m.SeparateurTitreVisible ? yLigne + 6 : yLigne;
   LabelCommentaire->move(8, yCommentaire);
   MemoCommentaireAccoleAuTitre->move(8, yCommentaire + 20);
+  // The title's lines across its group.
+  const int largeurTitre = GroupBoxTitre->width() - 16;
+  SeparateurTitre->resize(largeurTitre, 2);
+  LabelCommentaire->resize(largeurTitre, LabelCommentaire->height());
+  MemoCommentaireAccoleAuTitre->resize(largeurTitre, MemoCommentaireAccoleAuTitre->height());
 
-  // The course lines one box under the other, each under its label.
-  int y = 18;
-  if (m.CoursAnnules.Visible) y += 20;
+  // The course lines: in a wide group each label with its boxes on one line, in a narrow one
+  // the boxes one under the other under their label.
+  const bool large = GroupBoxCoursAImprimer->width() >= 376;
+  int y = m.CoursAnnules.Visible ? 40 : 18;
   const auto ligne = [&](QLabel* label, std::initializer_list<int> filtres, bool visible) {
     label->setVisible(visible);
     for (int f : filtres) CasesFiltreCours[static_cast<std::size_t>(f)]->setVisible(visible);
     if (!visible) return;
     label->move(8, y);
-    y += 18;
+    int x = 110;
     for (int f : filtres) {
-      CasesFiltreCours[static_cast<std::size_t>(f)]->move(20, y);
-      y += 19;
+      TBVSkinCheckBox* c = CasesFiltreCours[static_cast<std::size_t>(f)];
+      if (large) {
+        c->move(x, y);
+        x += 128;
+      } else {
+        y += 19;
+        c->move(20, y);
+      }
     }
+    y += large ? 22 : 21;
   };
   ligne(LabelPourGroupe, {FiltreComposantesGroupe}, m.LigneGroupeVisible);
   ligne(LabelPourClasse, {FiltreClassePourClasse, FiltrePartiePourClasse}, m.LignesClasseVisible);
   ligne(LabelPourPartie, {FiltreClassePourPartie, FiltrePartiePourPartie}, m.LignesClasseVisible);
-  // The content options in the host's zone: the courses at the top, the information below
-  // them, for teachers the priorities filling the rest.
+  // Without a zone from the host: the information group beside the title, below the courses
+  // or in their place.
+  if (ZoneContenu.isNull()) {
+    const int yInfos = m.PanneauCoursVisible ? 114 : 0;
+    GroupBoxInfosComplementaires->setGeometry(380, yInfos, 380, 320 - yInfos);
+    TreeControlInfosComplementaires->setGeometry(8, 18, 364, 320 - yInfos - 26);
+  } else {
+    PlacerZoneContenu(y);
+  }
+
+  // The arrangement's right column after the wider of the left one.
+  const int xDroite = 8 + std::max(CheckBoxRepeterMemeGrille->width(), CheckBoxSautPageChaqueRessource->width()) + 8;
+  CheckBoxMaximiserGrille->move(xDroite, 80);
+  CheckBoxGrillesSansCours->move(xDroite, 101);
+  // In publication the empty-grid and substitution boxes move up.
+  if (m.PublicationPlacee) {
+    CheckBoxGrillesSansCours->move(8, 80);
+    PanneauPeriodes->move(0, 101);
+    CheckBoxSubstitutionFichiers->move(8, 169);
+  }
+}
+
+// The content options in the host's zone: the courses at the top (their lines ending at
+// finCours), the information below them, for teachers the priorities filling the rest.
+void TFrameImpEmploiOptions::PlacerZoneContenu(int finCours) {
+  const TCadreOptionsEmploi& m = Modele;
+  const int y = finCours;
   const QRect& z = ZoneContenu;
   int haut = z.top();
   if (m.PanneauCoursVisible) {
@@ -361,17 +399,6 @@ void TFrameImpEmploiOptions::Placer() {
   }
   GroupBoxInfosComplementaires->setGeometry(z.left(), haut, z.width(), hauteurInfos);
   TreeControlInfosComplementaires->setGeometry(8, 18, z.width() - 16, hauteurInfos - 26);
-
-  // The arrangement's right column after the wider of the left one.
-  const int xDroite = 8 + std::max(CheckBoxRepeterMemeGrille->width(), CheckBoxSautPageChaqueRessource->width()) + 8;
-  CheckBoxMaximiserGrille->move(xDroite, 80);
-  CheckBoxGrillesSansCours->move(xDroite, 101);
-  // In publication the empty-grid and substitution boxes move up.
-  if (m.PublicationPlacee) {
-    CheckBoxGrillesSansCours->move(8, 80);
-    PanneauPeriodes->move(0, 101);
-    CheckBoxSubstitutionFichiers->move(8, 169);
-  }
 }
 
 }  // namespace brevanor

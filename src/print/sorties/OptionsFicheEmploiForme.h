@@ -53,8 +53,9 @@ class TFrameImpEmploiOptions : public TBVSkinFrame {
 
   // The host's zone of the content options (in the parent of their groups): the courses to
   // print at its top, the complementary information below, for teachers the priorities
-  // filling the rest under an information group of at most HauteurInfosAvecPriorite.
-  QRect ZoneContenu{0, 0, 236, 318};
+  // filling the rest under an information group of at most HauteurInfosAvecPriorite. None:
+  // the host places the courses and priorities, the information group stays beside the title.
+  QRect ZoneContenu;
   static constexpr int HauteurInfosAvecPriorite = 150;
 
   // Content tab
@@ -96,6 +97,7 @@ class TFrameImpEmploiOptions : public TBVSkinFrame {
 
  private:
   void Placer();
+  void PlacerZoneContenu(int finCours);
   std::unique_ptr<TArbreContenuKit> arbre_;
   bool enCours_ = false;  // the texts being shown: their change handlers stay still
 };
