@@ -84,9 +84,9 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
   CheckBoxAvecCoursAnnules =
       CaseCadreImpression<TBVSkinCheckBox>(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiCoursAnnules"), 8, 18, 200);
   CheckBoxAvecCoursAnnules->OnClick = [this](QWidget*) { Modele.CocherCoursAnnules(CheckBoxAvecCoursAnnules->Checked()); };
-  LabelPourGroupe = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourGroupe"), 8, 40, 220);
-  LabelPourClasse = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourClasse"), 8, 62, 220);
-  LabelPourPartie = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourPartie"), 8, 84, 220);
+  LabelPourGroupe = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourGroupe"), 8, 40, 100);
+  LabelPourClasse = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourClasse"), 8, 62, 100);
+  LabelPourPartie = TexteCadreImpression(GroupBoxCoursAImprimer, traduit("FicImpressionEmploiPourPartie"), 8, 84, 100);
   const char* filtres[] = {"FicImpressionEmploiCoursComposantes", "FicImpressionEmploiCoursClasse",
                            "FicImpressionEmploiCoursPartie", "FicImpressionEmploiCoursClasse",
                            "FicImpressionEmploiCoursPartieLiee"};
@@ -341,7 +341,7 @@ void TFrameImpEmploiOptions::Placer() {
     label->setVisible(visible);
     for (int f : filtres) CasesFiltreCours[static_cast<std::size_t>(f)]->setVisible(visible);
     if (!visible) return;
-    label->move(8, y);
+    label->setGeometry(8, y, large ? 100 : GroupBoxCoursAImprimer->width() - 16, label->height());
     int x = 110;
     for (int f : filtres) {
       TBVSkinCheckBox* c = CasesFiltreCours[static_cast<std::size_t>(f)];
