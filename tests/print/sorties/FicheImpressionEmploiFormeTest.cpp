@@ -100,6 +100,11 @@ class FicheImpressionEmploiForme : public essai::EcoleCadresEmploi {
     return f;
   }
 
+  // A printer that writes PDF files, for the program's dialog and the e-mail target; declared
+  // before the targets so that it outlives them.
+  TZoKPrinter imprimante{TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
+                                            .ParDefaut = [] { return std::string("Essai"); },
+                                            .Resolution = [](const std::string&) { return 300; }}};
   TSourcesProfesseursEssai sources;
   TSourceCadresGrilleBase source{base};
   TListeCibleRapport cibles;
@@ -108,10 +113,6 @@ class FicheImpressionEmploiForme : public essai::EcoleCadresEmploi {
   TPossede<TProprietes> sac = CreerPossede<TProprietes>();
   std::vector<std::string> messages;
   std::int32_t pagesApercu = 0;
-  // A printer that writes PDF files, for the program's dialog and the e-mail target.
-  TZoKPrinter imprimante{TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
-                                            .ParDefaut = [] { return std::string("Essai"); },
-                                            .Resolution = [](const std::string&) { return 300; }}};
 };
 
 // The shown captions of the window that are cut: a caption (label, box, radio button, group)
