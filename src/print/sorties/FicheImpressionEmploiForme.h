@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/RapportListeZOK.h"
 #include "print/timetables/CadresEmailEmploi.h"
 #include "print/timetables/FicheImpressionEmploi.h"
@@ -23,8 +24,6 @@ class QLabel;
 namespace brevanor {
 
 class TBVSkinGroupBox;
-class TContexteImpression;
-class TZoKPrinter;
 class TBVbsSkinButton;
 class TBVbsSkinPageControl;
 class TBVbsSkinTabSheet;
@@ -66,19 +65,14 @@ struct TEnvironnementFicheEmploi {
   std::function<bool(TModeleSelectionPeriodes&)> ChoisirPeriodes;
 };
 
-// What the program gives the dialog it makes by class name ("TFicheImpressionEmploi"): the
-// print context, the current base, the print preferences, the current display's genre, the
-// resource lists of the open displays (none: nothing can be listed, the dialog refuses to
-// open), the publication folder and the option set of a name (the course display's settings).
-struct TFabriqueFicheEmploi {
-  TContexteImpression* Contexte = nullptr;
-  std::function<TNetBase*()> Base;
-  std::function<TPreferencesImpression()> Preferences;
-  std::function<std::uint8_t()> Genre;
-  std::function<ISourcesRessourcesImp*()> Sources;
+// What the program gives the dialog it makes by class name ("TFicheImpressionEmploi"): what
+// every grid print dialog is made with (the print context, the current base, the print
+// preferences, the current display's genre, the resource lists of the open displays: none,
+// nothing can be listed and the dialog refuses to open; the printer), then the publication
+// folder and the option set of a name (the course display's settings).
+struct TFabriqueFicheEmploi : TFabriqueFichePlanning {
   std::function<std::string()> DossierPublication;
   std::function<TProprietes*(const std::string&)> ProprietesParNom;
-  TZoKPrinter* Imprimante = nullptr;  // not owned; none: the program's printer
 };
 // Registers the window class with the kit; an empty maker (no context) takes it out.
 void EnregistrerFicheImpressionEmploi(TFabriqueFicheEmploi fabrique);

@@ -111,16 +111,20 @@ void milArreter() {
   milContexte().reset();
 }
 
-// The planning print dialog, made by class name for the print definitions; the lists of the
-// open displays are not given yet, so it refuses to open with the no-data message.
-void mipDemarrer() {
+// What the grid print dialogs are made with: the print context, the current base, the print
+// preferences and the current display's genre.
+TFabriqueFichePlanning milFabriqueGrille() {
   TFabriqueFichePlanning f;
   f.Contexte = milContexte().get();
   f.Base = [] { return milBase(); };
   f.Preferences = &milPreferences;
   f.Genre = [] { return GenreAffichageCourant(); };
-  EnregistrerFicheImpressionPlanning(std::move(f));
+  return f;
 }
+
+// The planning print dialog, made by class name for the print definitions; the lists of the
+// open displays are not given yet, so it refuses to open with the no-data message.
+void mipDemarrer() { EnregistrerFicheImpressionPlanning(milFabriqueGrille()); }
 
 void mipArreter() { EnregistrerFicheImpressionPlanning({}); }
 
@@ -140,14 +144,7 @@ void mippArreter() { EnregistrerFicheImpressionPlanningPole({}); }
 // classes', students', groups' and rooms' timetables, the course display's, week by week and
 // in HTML publication; the lists of the open displays are not given yet, so it refuses to open
 // with the no-data message.
-void mieDemarrer() {
-  TFabriqueFicheEmploi f;
-  f.Contexte = milContexte().get();
-  f.Base = [] { return milBase(); };
-  f.Preferences = &milPreferences;
-  f.Genre = [] { return GenreAffichageCourant(); };
-  EnregistrerFicheImpressionEmploi(std::move(f));
-}
+void mieDemarrer() { EnregistrerFicheImpressionEmploi(TFabriqueFicheEmploi{milFabriqueGrille()}); }
 
 void mieArreter() { EnregistrerFicheImpressionEmploi({}); }
 
