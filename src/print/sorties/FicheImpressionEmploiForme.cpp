@@ -315,6 +315,7 @@ void TFicheImpressionEmploi::PlacerOnglets(int l, int h) {
                      static_cast<QWidget*>(Options->GroupBoxInfosComplementaires),
                      static_cast<QWidget*>(Options->GroupBoxPriorite)})
     Deplacer(g, OngletContenu);
+  // The priorities in their own group: the content frame stacks them there from its top.
   for (QWidget* c : {static_cast<QWidget*>(Contenu->CBPriorite1), static_cast<QWidget*>(Contenu->CBPriorite2),
                      static_cast<QWidget*>(Contenu->CBPrioriteLegende)})
     Deplacer(c, Options->GroupBoxPriorite);

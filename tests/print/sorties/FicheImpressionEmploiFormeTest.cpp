@@ -205,6 +205,13 @@ TEST_F(FicheImpressionEmploiForme, EveryTabHoldsItsGroupsWithCaptionsNotCut) {
     const std::vector<std::string> coupees = CaptionsCoupees(*f);
     EXPECT_TRUE(coupees.empty()) << o.Image << ": " << ::testing::PrintToString(coupees);
   }
+  // A mark ticked shows the content frame's boxes again: the priorities stay in their group,
+  // the marks close up without them.
+  f->Contenu->CheckBoxVoeux->Click();
+  EXPECT_EQ(f->Contenu->CBPriorite1->pos(), QPoint(8, 20));
+  EXPECT_EQ(f->Contenu->CBPriorite2->pos(), QPoint(8, 41));
+  EXPECT_TRUE(f->Options->GroupBoxPriorite->rect().contains(f->Contenu->CBPrioriteLegende->geometry()));
+  EXPECT_EQ(f->Contenu->CheckBoxDemiJourneesNonTravaillees->y(), f->Contenu->CheckBoxIndispoSouple->y() + 21);
   // The top: the target's printer name and the data choice's counts are drawn whole.
   EXPECT_TRUE(f->GroupBoxChoixDonnees->isAncestorOf(f->Options->CheckBoxImpressionZOKModifie));
   EXPECT_TRUE(f->GroupBoxCible->isAncestorOf(f->Cible));
