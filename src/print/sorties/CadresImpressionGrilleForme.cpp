@@ -160,7 +160,7 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(QWidget* parent) : TBVSkinFrame(paren
 
   PanneauFormat = new QWidget(this);
   PanneauFormat->setGeometry(320, yPanneau, 320, 70);
-  TexteCadreForme(PanneauFormat, LibelleCadreForme("VclQrImprimanteFormat"), 4, 4, 50);
+  LabelFormat = TexteCadreForme(PanneauFormat, LibelleCadreForme("VclQrImprimanteFormat"), 4, 4, 50);
   const char* formats[] = {"A5", "A4", "A3", "VclQrImprimantePersonnalise"};
   for (std::size_t i = 0; i < 4; ++i) {
     Formats[i] = CaseCadreForme<TBVSkinRadioButton>(PanneauFormat, formats[i], 56 + 40 * static_cast<int>(i), 4,
@@ -211,9 +211,15 @@ void TFrameImpGrilleCible::AfficherCible() {
   PanneauPDF->setVisible(Modele.PanneauPDF);
   PanneauFormat->setVisible(Modele.PanneauFormat || Modele.PanneauTaille);
   for (TBVSkinRadioButton* f : Formats) f->setVisible(Modele.PanneauFormat);
+  LabelFormat->setVisible(Modele.PanneauFormat);  // the size alone has no format caption
   PanneauTaille->setVisible(Modele.PanneauTaille);
   // The picture alone: its size panel at 5, 35.
-  PanneauFormat->move(Modele.PanneauFormat ? width() / 2 : 5, Modele.PanneauFormat ? 46 : 35 - 26);
+  // A narrow host has the format under the output's panel (its last row ends the panel).
+  if (FormatSousSortie && Modele.PanneauFormat)
+    PanneauFormat->move(0, (Modele.PanneauEmail ? PanneauEmail : PanneauPDF)->geometry().top() +
+                               (Modele.PanneauEmail ? AjusterImage : OuvertureDossier)->geometry().bottom() + 2);
+  else
+    PanneauFormat->move(Modele.PanneauFormat ? width() / 2 : 5, Modele.PanneauFormat ? 46 : 35 - 26);
   if (Modele.PanneauImprimante) {
     NomImprimante->setText(QString::fromStdString(Modele.NomImprimante));
     Copies->setText(QString::fromStdString(Modele.TexteCopies));
@@ -224,7 +230,7 @@ void TFrameImpGrilleCible::AfficherCible() {
   }
   if (Modele.PanneauPDF) {
     UnDocParRessource->setVisible(Modele.AvecUnDocumentParRessource != 0);
-    OuvertureDossier->move(4, Modele.YOuvertureDossier - 20);
+    OuvertureDossier->move(4, Modele.YOuvertureDossier);  // under the one-document box when it shows
     if (const TOptionsCiblePDF* o = Modele.OptionsPDF()) {
       UnDocParRessource->SetCoche(o->UnDocumentParRessource);
       OuvertureDossier->SetCoche(o->OuvertureDossier);
@@ -238,7 +244,7 @@ void TFrameImpGrilleCible::MontrerEmail() {
   const TOptionsCibleEmail* e = Modele.OptionsEmail();
   if (e == nullptr) return;
   // The document types follow the printable-version box at 10-pixel gaps.
-  VersionImp->resize(QFontMetrics(VersionImp->font()).horizontalAdvance(VersionImp->Caption()) + 24, 17);
+  VersionImp->SetAutoSize(true);  // at its caption's width
   TypeHTML->setGeometry(VersionImp->geometry().right() + 1 + 10, 4, 52, 17);
   TypePDF->setGeometry(TypeHTML->geometry().right() + 1 + 10, 4, 40, 17);
   VersionImp->SetCoche(e->DocumentImprimable);

@@ -53,6 +53,9 @@ class TFrameImpGrilleCible : public TBVSkinFrame {
   bool SaisirCopies(const std::string& texte);
   bool SaisirTaille(bool largeur, const std::string& texte);
 
+  // Set by a host narrower than the frame: the format panel goes under the PDF's or e-mail's
+  // panel instead of beside it.
+  bool FormatSousSortie = false;
   QLabel* TypeSortie = nullptr;
   std::array<TBVSkinRadioButton*, 3> BoutonsCibles{};  // printer, e-mail, PDF
   QWidget *PanneauImprimante = nullptr, *PanneauEmail = nullptr, *PanneauPDF = nullptr, *PanneauFormat = nullptr,
@@ -64,6 +67,7 @@ class TFrameImpGrilleCible : public TBVSkinFrame {
   TBVSkinCheckBox *UnDocParRessource = nullptr, *OuvertureDossier = nullptr;
   TBVSkinCheckBox *VersionImp = nullptr, *ImageEmail = nullptr, *AjusterImage = nullptr;
   TBVSkinRadioButton *TypeHTML = nullptr, *TypePDF = nullptr;
+  QLabel* LabelFormat = nullptr;
   std::array<TBVSkinRadioButton*, 4> Formats{};  // A5, A4, A3, custom
   std::array<QLabel*, 2> Tailles{};              // width, height
   std::array<TBVbsSkinComboBox*, 2> Unites{};

@@ -600,19 +600,21 @@ void TFrameImpGrilleContenu::Montrer() {
   const std::pair<TBVSkinCheckBox*, std::uint8_t> marques[] = {
       {CheckBoxIndispo, 0x01}, {CheckBoxVoeux, 0x02}, {CheckBoxIndispoSouple, 0x04}, {CheckBoxOccupation, MarqueOccupationGrille},
       {CBPriorite1, 0x10},     {CBPriorite2, 0x20},   {CheckBoxDemiJourneesNonTravaillees, 0x40}};
-  // One under the other, the hidden occupation box leaving no gap.
-  int y = 20;
+  // One under the other in their group, the hidden occupation box leaving no gap; a host that
+  // moved the priorities into a group of their own has them stacked there from its top.
+  int y = 20, yAutre = 20;
   for (const auto& [c, bit] : marques) {
     c->SetCoche(Modele.Marque(bit));
     const bool priorite = c == CBPriorite1 || c == CBPriorite2;
     const bool visible = c == CheckBoxOccupation ? Modele.OccupationVisible : !priorite || PrioritesVisibles;
     c->setVisible(visible);
     if (!visible) continue;
-    c->move(8, y);
-    y += 21;
+    int& rang = c->parentWidget() == GroupeMarques ? y : yAutre;
+    c->move(8, rang);
+    rang += 21;
   }
   if (!PrioritesVisibles) CBPrioriteLegende->hide();
-  CBPrioriteLegende->move(8, y);
+  CBPrioriteLegende->move(8, CBPrioriteLegende->parentWidget() == GroupeMarques ? y : yAutre);
   CBPrioriteLegende->SetCoche(Modele.Legende());
   CBPrioriteLegende->setEnabled(Modele.LegendeActive);
 }

@@ -29,6 +29,7 @@
 #include "print/sorties/FicheImpressionIndisponibilite.h"
 #include "print/sorties/FicheImpressionEmploiPermanence.h"
 #include "print/sorties/FicheImpressionEtiquette.h"
+#include "print/sorties/FicheImpressionEmploiForme.h"
 #include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/FicheImpressionPlanningParSemaineForme.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
@@ -403,6 +404,14 @@ void mieDemarrer() {
 
 void mieArreter() { EnregistrerFicheImpressionEtiquette({}); }
 
+// The timetable print dialog, made by class name for the print definitions of the teachers',
+// classes', students', groups' and rooms' timetables, the course display's, week by week and
+// in HTML publication; the lists of the open displays are not given yet, so it refuses to open
+// with the no-data message.
+void mifeDemarrer() { EnregistrerFicheImpressionEmploi(TFabriqueFicheEmploi{milFabriqueGrille()}); }
+
+void mifeArreter() { EnregistrerFicheImpressionEmploi({}); }
+
 constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
                                            {"FicImpressionPlanning", &mipDemarrer, &mipArreter},
                                            {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter},
@@ -410,7 +419,8 @@ constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &m
                                            {"FicImpressionIndisponibilite", &miiDemarrer, &miiArreter},
                                            {"FicImpressionEmploiPermanence", &mipeDemarrer, &mipeArreter},
                                            {"FicheHTML", &mihDemarrer, &mihArreter},
-                                           {"FicImpressionEtiquette", &mieDemarrer, &mieArreter}};
+                                           {"FicImpressionEtiquette", &mieDemarrer, &mieArreter},
+                                           {"FicImpressionEmploi", &mifeDemarrer, &mifeArreter}};
 
 }  // namespace
 

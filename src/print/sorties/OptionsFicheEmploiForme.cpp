@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 
 #include "print/sorties/ControlesCadresImpression.h"
 #include "ui/kit/Kit.h"
@@ -52,7 +53,7 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
   GroupBoxTitre = cadre(this, groupe("FicImpressionEmploiTitre"), 0, 0, 370, 150);
   const char* complements[] = {"WinConstCivilite", "WinConstPrenom", "FicImpressionEmploiCapacite", "WinConstDiscipline"};
   for (int i = 0; i < 4; ++i) {
-    auto* c = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduit(complements[i]), 8 + 88 * i, 18, 84);
+    auto* c = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduit(complements[i]), 8 + 80 * i, 18, 76);
     c->OnClick = [this, c, i](QWidget*) {
       Modele.CocherComplementTitre(i, c->Checked());
       Montrer();
@@ -63,11 +64,11 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
   CheckBoxTitrePeriode->OnClick = [this](QWidget*) { Modele.CocherTitrePeriode(CheckBoxTitrePeriode->Checked()); };
   CheckBoxTitreDate = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduit("FicImpressionEmploiDates"), 120, 40, 100);
   CheckBoxTitreDate->OnClick = [this](QWidget*) { Modele.CocherTitreDates(CheckBoxTitreDate->Checked()); };
-  SeparateurTitre = separateur(GroupBoxTitre, 8, 62, 354);
-  LabelCommentaire = TexteCadreImpression(GroupBoxTitre, libelle("FicImpressionEmploiCommentaireAccoleAuTitre"), 8, 68, 354);
+  SeparateurTitre = separateur(GroupBoxTitre, 8, 62, 236);
+  LabelCommentaire = TexteCadreImpression(GroupBoxTitre, libelle("FicImpressionEmploiCommentaireAccoleAuTitre"), 8, 68, 236);
   MemoCommentaireAccoleAuTitre = new TBVSkinMemo(GroupBoxTitre);
   MemoCommentaireAccoleAuTitre->setFont(PoliceKit("Arial", 8));
-  MemoCommentaireAccoleAuTitre->setGeometry(8, 88, 354, 52);
+  MemoCommentaireAccoleAuTitre->setGeometry(8, 88, 236, 52);
   QObject::connect(MemoCommentaireAccoleAuTitre, &QPlainTextEdit::textChanged, [this] {
     if (enCours_) return;
     if (Modele.SaisirCommentaire(MemoCommentaireAccoleAuTitre->toPlainText().toStdString())) return;
@@ -91,6 +92,7 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
                            "FicImpressionEmploiCoursPartieLiee"};
   for (int f = 0; f < NombreFiltresCoursEmploi; ++f) {
     auto* c = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxCoursAImprimer, traduit(filtres[f]), 0, 0, 125);
+    c->SetAutoSize(true);  // one under the other, each at its caption's width
     c->OnClick = [this, c, f](QWidget*) { Modele.CocherFiltreCours(f, c->Checked()); };
     CasesFiltreCours[static_cast<std::size_t>(f)] = c;
   }
@@ -127,12 +129,16 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
     };
     return c;
   };
-  CheckBoxRepeterMemeGrille = boite(traduit("FicImpressionEmploiRepeterMemeGrille"), 8, 80, 192, &TCadreOptionsEmploi::CocherRepeter);
-  CheckBoxMaximiserGrille = boite(traduit("FicImpressionEmploiMaximiserTailleGrilles"), 202, 80, 164, &TCadreOptionsEmploi::CocherMaximiser);
+  CheckBoxRepeterMemeGrille = boite(traduit("FicImpressionEmploiRepeterMemeGrille"), 8, 80, 178, &TCadreOptionsEmploi::CocherRepeter);
+  CheckBoxMaximiserGrille = boite(traduit("FicImpressionEmploiMaximiserTailleGrilles"), 188, 80, 176, &TCadreOptionsEmploi::CocherMaximiser);
   CheckBoxSautPageChaqueRessource =
-      boite(traduit("FicImpressionEmploiSautPageChaqueRessource"), 8, 101, 192, &TCadreOptionsEmploi::CocherSautPage);
+      boite(traduit("FicImpressionEmploiSautPageChaqueRessource"), 8, 101, 178, &TCadreOptionsEmploi::CocherSautPage);
   CheckBoxGrillesSansCours =
-      boite(traduit("FicImpressionEmploiIgnorerGrillesSansCours"), 202, 101, 164, &TCadreOptionsEmploi::CocherGrillesSansCours);
+      boite(traduit("FicImpressionEmploiIgnorerGrillesSansCours"), 188, 101, 176, &TCadreOptionsEmploi::CocherGrillesSansCours);
+  // The four boxes at their captions' width, in two columns (see Placer).
+  for (TBVSkinCheckBox* c : {CheckBoxRepeterMemeGrille, CheckBoxMaximiserGrille, CheckBoxSautPageChaqueRessource,
+                             CheckBoxGrillesSansCours})
+    c->SetAutoSize(true);
   CheckBoxSubstitutionFichiers = boite(QString(), 8, 190, 354, &TCadreOptionsEmploi::CocherSubstitution);
   PanneauPeriodes = new QWidget(GroupBoxDispoBlocs);
   PanneauPeriodes->setGeometry(0, 122, 370, 68);
@@ -185,16 +191,18 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
   const char* renvois[] = {"FicImpressionEmploiRenvoisAucun", "FicImpressionEmploiRenvoisSousGrille",
                            "FicImpressionEmploiRenvoisApresPage", "FicImpressionEmploiRenvoisALaFin"};
   for (int i = 0; i < 4; ++i) {
-    auto* r = CaseCadreImpression<TBVSkinRadioButton>(GroupBoxRenvois, traduit(renvois[i]), 8, 18 + 21 * i, 120);
+    // Two columns: none and under each grid (with its line limit), after each page and at the end.
+    auto* r = CaseCadreImpression<TBVSkinRadioButton>(GroupBoxRenvois, traduit(renvois[i]), i < 2 ? 8 : 240,
+                                                      18 + 21 * (i % 2), 120);
     r->OnClick = [this, i](QWidget*) {
       Modele.ChoisirRenvois(static_cast<std::uint8_t>(i));
       Montrer();
     };
     BoutonsRenvois[static_cast<std::size_t>(i)] = r;
   }
-  LabelLimiteRenvois = TexteCadreImpression(GroupBoxRenvois, {}, 130, 39, 110);
+  LabelLimiteRenvois = TexteCadreImpression(GroupBoxRenvois, {}, 130, 39, 100);
   CheckBoxRenvoisParBloc =
-      CaseCadreImpression<TBVSkinCheckBox>(GroupBoxRenvois, traduit("FicImpressionEmploiRenvoisBloc"), 200, 18, 172);
+      CaseCadreImpression<TBVSkinCheckBox>(GroupBoxRenvois, traduit("FicImpressionEmploiRenvoisBloc"), 8, 62, 250);
   CheckBoxRenvoisParBloc->OnClick = [this](QWidget*) {
     Modele.CocherRenvoisParBloc(CheckBoxRenvoisParBloc->Checked());
     Montrer();
@@ -203,10 +211,13 @@ TFrameImpEmploiOptions::TFrameImpEmploiOptions(QWidget* parent) : TBVSkinFrame(p
   // ---- Data choice group
   CheckBoxImpressionZOKModifie =
       CaseCadreImpression<TBVSkinCheckBox>(this, traduit("FicImpressionEmploiImpressionZOKModifie"), 0, 546, 600);
+  CheckBoxImpressionZOKModifie->SetWordWrap(true);
   CheckBoxImpressionZOKModifie->OnClick = [this](QWidget*) {
     Modele.CocherEmploisModifies(CheckBoxImpressionZOKModifie->Checked());
   };
   PanelCours = TexteCadreImpression(this, {}, 0, 568, 600);
+  PanelCours->setWordWrap(true);
+  PanelCours->setAlignment(Qt::AlignCenter);
 }
 
 TFrameImpEmploiOptions::~TFrameImpEmploiOptions() = default;
@@ -304,7 +315,7 @@ void TFrameImpEmploiOptions::Placer() {
   for (TBVSkinCheckBox* c : CasesComplementTitre)
     if (!c->isHidden()) {
       c->move(x, 18);
-      x += 88;
+      x += 80;
     }
   const bool complements = x > 8;
   const int yPeriodes = complements ? 40 : 18;
@@ -316,38 +327,78 @@ void TFrameImpEmploiOptions::Placer() {
   const int yCommentaire = m.SeparateurTitreVisible ? yLigne + 6 : yLigne;
   LabelCommentaire->move(8, yCommentaire);
   MemoCommentaireAccoleAuTitre->move(8, yCommentaire + 20);
+  // The title's lines across its group.
+  const int largeurTitre = GroupBoxTitre->width() - 16;
+  SeparateurTitre->resize(largeurTitre, 2);
+  LabelCommentaire->resize(largeurTitre, LabelCommentaire->height());
+  MemoCommentaireAccoleAuTitre->resize(largeurTitre, MemoCommentaireAccoleAuTitre->height());
 
+  // The course lines: in a wide group each label with its boxes on one line, in a narrow one
+  // the boxes one under the other under their label.
+  const bool large = GroupBoxCoursAImprimer->width() >= 376;
   int y = m.CoursAnnules.Visible ? 40 : 18;
-  LabelPourGroupe->setVisible(m.LigneGroupeVisible);
-  CasesFiltreCours[FiltreComposantesGroupe]->setVisible(m.LigneGroupeVisible);
-  if (m.LigneGroupeVisible) {
-    LabelPourGroupe->move(8, y);
-    CasesFiltreCours[FiltreComposantesGroupe]->setGeometry(110, y, 260, 17);
-    y += 22;
+  const auto ligne = [&](QLabel* label, std::initializer_list<int> filtres, bool visible) {
+    label->setVisible(visible);
+    for (int f : filtres) CasesFiltreCours[static_cast<std::size_t>(f)]->setVisible(visible);
+    if (!visible) return;
+    label->setGeometry(8, y, large ? 100 : GroupBoxCoursAImprimer->width() - 16, label->height());
+    int x = 110;
+    for (int f : filtres) {
+      TBVSkinCheckBox* c = CasesFiltreCours[static_cast<std::size_t>(f)];
+      if (large) {
+        c->move(x, y);
+        x += 128;
+      } else {
+        y += 19;
+        c->move(20, y);
+      }
+    }
+    y += large ? 22 : 21;
+  };
+  ligne(LabelPourGroupe, {FiltreComposantesGroupe}, m.LigneGroupeVisible);
+  ligne(LabelPourClasse, {FiltreClassePourClasse, FiltrePartiePourClasse}, m.LignesClasseVisible);
+  ligne(LabelPourPartie, {FiltreClassePourPartie, FiltrePartiePourPartie}, m.LignesClasseVisible);
+  // Without a zone from the host: the information group beside the title, below the courses
+  // or in their place.
+  if (ZoneContenu.isNull()) {
+    const int yInfos = m.PanneauCoursVisible ? 114 : 0;
+    GroupBoxInfosComplementaires->setGeometry(380, yInfos, 380, 320 - yInfos);
+    TreeControlInfosComplementaires->setGeometry(8, 18, 364, 320 - yInfos - 26);
+  } else {
+    PlacerZoneContenu(y);
   }
-  for (QWidget* w : {static_cast<QWidget*>(LabelPourClasse), static_cast<QWidget*>(LabelPourPartie)})
-    w->setVisible(m.LignesClasseVisible);
-  for (int f = FiltreClassePourClasse; f < NombreFiltresCoursEmploi; ++f)
-    CasesFiltreCours[static_cast<std::size_t>(f)]->setVisible(m.LignesClasseVisible);
-  if (m.LignesClasseVisible) {
-    LabelPourClasse->move(8, y);
-    CasesFiltreCours[FiltreClassePourClasse]->setGeometry(110, y, 125, 17);
-    CasesFiltreCours[FiltrePartiePourClasse]->setGeometry(238, y, 138, 17);
-    LabelPourPartie->move(8, y + 22);
-    CasesFiltreCours[FiltreClassePourPartie]->setGeometry(110, y + 22, 125, 17);
-    CasesFiltreCours[FiltrePartiePourPartie]->setGeometry(238, y + 22, 138, 17);
-  }
-  // The information group below the courses, or in their place.
-  const int yInfos = m.PanneauCoursVisible ? 114 : 0;
-  GroupBoxInfosComplementaires->setGeometry(380, yInfos, 380, 320 - yInfos);
-  TreeControlInfosComplementaires->setGeometry(8, 18, 364, 320 - yInfos - 26);
 
+  // The arrangement's right column after the wider of the left one.
+  const int xDroite = 8 + std::max(CheckBoxRepeterMemeGrille->width(), CheckBoxSautPageChaqueRessource->width()) + 8;
+  CheckBoxMaximiserGrille->move(xDroite, 80);
+  CheckBoxGrillesSansCours->move(xDroite, 101);
   // In publication the empty-grid and substitution boxes move up.
   if (m.PublicationPlacee) {
     CheckBoxGrillesSansCours->move(8, 80);
     PanneauPeriodes->move(0, 101);
     CheckBoxSubstitutionFichiers->move(8, 169);
   }
+}
+
+// The content options in the host's zone: the courses at the top (their lines ending at
+// finCours), the information below them, for teachers the priorities filling the rest.
+void TFrameImpEmploiOptions::PlacerZoneContenu(int finCours) {
+  const TCadreOptionsEmploi& m = Modele;
+  const int y = finCours;
+  const QRect& z = ZoneContenu;
+  int haut = z.top();
+  if (m.PanneauCoursVisible) {
+    GroupBoxCoursAImprimer->setGeometry(z.left(), haut, z.width(), y + 4);
+    haut += y + 8;
+  }
+  int hauteurInfos = z.bottom() + 1 - haut;
+  if (m.GroupePrioriteVisible) {
+    hauteurInfos = std::min(hauteurInfos, HauteurInfosAvecPriorite);
+    const int haute = haut + (m.PanneauInfosVisible ? hauteurInfos + 4 : 0);
+    GroupBoxPriorite->setGeometry(z.left(), haute, z.width(), z.bottom() + 1 - haute);
+  }
+  GroupBoxInfosComplementaires->setGeometry(z.left(), haut, z.width(), hauteurInfos);
+  TreeControlInfosComplementaires->setGeometry(8, 18, z.width() - 16, hauteurInfos - 26);
 }
 
 }  // namespace brevanor

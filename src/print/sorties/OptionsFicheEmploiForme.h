@@ -5,7 +5,8 @@
 // the footnotes (presentation tab); the only-modified box and the course display's panel for
 // the data choice group. Their rules are the model of print/timetables/OptionsFicheEmploi.h;
 // the frame shows them, forwards the user's clicks and entries, and sets every state without
-// firing a handler. The dialog moves the groups into its tabs.
+// firing a handler. The dialog moves the groups into its tabs and gives the zone of the
+// content options.
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -50,6 +51,13 @@ class TFrameImpEmploiOptions : public TBVSkinFrame {
   // Shows the model's state without firing a handler.
   void Montrer();
 
+  // The host's zone of the content options (in the parent of their groups): the courses to
+  // print at its top, the complementary information below, for teachers the priorities
+  // filling the rest under an information group of at most HauteurInfosAvecPriorite. None:
+  // the host places the courses and priorities, the information group stays beside the title.
+  QRect ZoneContenu;
+  static constexpr int HauteurInfosAvecPriorite = 150;
+
   // Content tab
   TBVSkinGroupBox* GroupBoxTitre = nullptr;
   std::array<TBVSkinCheckBox*, 4> CasesComplementTitre{};  // civility, first name, capacity, discipline
@@ -89,6 +97,7 @@ class TFrameImpEmploiOptions : public TBVSkinFrame {
 
  private:
   void Placer();
+  void PlacerZoneContenu(int finCours);
   std::unique_ptr<TArbreContenuKit> arbre_;
   bool enCours_ = false;  // the texts being shown: their change handlers stay still
 };

@@ -2,7 +2,9 @@
 
 #include "kernel/Traduire.h"
 #include "print/framework/ListeRessourcesImpression.h"
+#include "print/timetables/CommentaireEquipePedagogique.h"
 #include "print/timetables/GenresRessourcesImp.h"
+#include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/OptionsFicheEmploi.h"
 #include "ui/kit/models/Proprietes.h"
 
@@ -257,6 +259,29 @@ bool TModeleFicheImpressionEmploi::EnvoyerMessages(IEnvoiEmailEmploi& envoi, con
                                                    const std::vector<TRessourceEmail>& ressources) {
   const std::vector<TMessageEmailImp> messages = ComposerMessages(options, ressources);
   return !messages.empty() && envoi.Envoyer(messages);
+}
+
+std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> TModeleFicheImpressionEmploi::EquipesPedagogiques(
+    TNetBase* base, const TTableRessourcesImp& choisies, const TypeDomaineHebdomadaire& semaines,
+    std::uint8_t filtreCours) {
+  std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> equipes;
+  if (base == nullptr) return equipes;
+  TTableAssociationRessourcesImp association(true, false);
+  const bool avecParties = (filtreCours & BitImp(impAvecPartiePourClasse)) != 0;
+  TTableRessourcesImp classes, autres;
+  for (std::int32_t i = 0; i < choisies.Nombre(); ++i) {
+    const std::uint8_t g = choisies.GetGenre(i);
+    ((g == GenreImpClasse || g == GenreImpPartie) ? classes : autres).Ajouter(choisies.GetNumero(i), g);
+  }
+  TMembresClassesEtParties::ProfesseursParRessource(base, classes, semaines, !avecParties, association);
+  TMembresClassesEtParties::ProfesseursParRessource(base, autres, semaines, true, association);
+  for (std::int32_t i = 0; i < association.Nombre(); ++i) {
+    std::vector<std::uint32_t> profs;
+    if (const TTableRessourcesImp* t = association.GetTable(i))
+      for (std::int32_t j = 0; j < t->Nombre(); ++j) profs.push_back(t->GetNumero(j));
+    equipes.emplace_back(association.GetNumero(i), std::move(profs));
+  }
+  return equipes;
 }
 
 void TModeleFicheImpressionEmploi::LireProprietes(const TProprietes& sac) {

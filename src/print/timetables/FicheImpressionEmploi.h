@@ -19,6 +19,8 @@
 namespace brevanor {
 
 class ISourcesRessourcesImp;
+class TNetBase;
+class TTableRessourcesImp;
 
 class TCadreOptionsEmploi;
 class TProprietes;
@@ -55,8 +57,9 @@ class TModeleFicheImpressionEmploi {
 
   // ---- Given by the opener
   std::uint8_t Genre = 2;  // 2 teachers, 3 classes, 4 students, 5 groups, 6 rooms, 7 course display
-  // For the course display: the print kind of the resource it shows.
+  // For the course display: the print kind of the resource it shows and its name.
   std::uint8_t GenreImpAffiche = 0;
+  std::string NomRessourceAffichee;
   bool ParSemaine = false;       // "ZOKACTUALISE"
   bool PublicationHTML = false;  // "PUBLIHTML"
   std::vector<TPeriodeFicheEmploi> Periodes;  // the base's periods, the whole year included
@@ -124,6 +127,11 @@ class TModeleFicheImpressionEmploi {
   // the sender did not send them.
   static bool EnvoyerMessages(IEnvoiEmailEmploi& envoi, const TOptionsCibleEmailZOK& options,
                               const std::vector<TRessourceEmail>& ressources);
+  // Each chosen group, class or part with its teaching team's teachers over the weeks: a
+  // class's parts count only while the course filter prints a class with its parts.
+  static std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> EquipesPedagogiques(
+      TNetBase* base, const TTableRessourcesImp& choisies, const TypeDomaineHebdomadaire& semaines,
+      std::uint8_t filtreCours);
 
   // ---- Saved properties: each key read on its own, an absent one keeps its value.
   void LireProprietes(const TProprietes& sac);

@@ -74,7 +74,7 @@ TEST_F(OptionsFicheEmploiForme, TeachersOptionsShowTheirControlsAndTheArrangemen
   hote.show();
   // A teacher's title: civility, first name and discipline side by side, no capacity.
   EXPECT_TRUE(f->CasesComplementTitre[2]->isHidden());
-  EXPECT_EQ(f->CasesComplementTitre[3]->x(), 8 + 2 * 88);
+  EXPECT_EQ(f->CasesComplementTitre[3]->x(), 8 + 2 * 80);
   EXPECT_TRUE(f->GroupBoxCoursAImprimer->isHidden());
   EXPECT_FALSE(f->GroupBoxPriorite->isHidden());
   EXPECT_EQ(f->GroupBoxInfosComplementaires->y(), 0);  // in the courses' place
@@ -159,7 +159,9 @@ TEST_F(OptionsFicheEmploiForme, ClassesShowTheirCourseLinesAndPublicationKeepsOn
   EXPECT_TRUE(f->LabelPourGroupe->isHidden());
   EXPECT_FALSE(f->LabelPourClasse->isHidden());
   EXPECT_EQ(f->LabelPourClasse->y(), 18);  // no group line, no cancelled courses: at the top
-  EXPECT_EQ(f->GroupBoxInfosComplementaires->y(), 114);
+  // The information under the courses.
+  EXPECT_EQ(f->GroupBoxInfosComplementaires->y(), f->GroupBoxCoursAImprimer->geometry().bottom() + 1 + 4);
+  EXPECT_GE(f->GroupBoxCoursAImprimer->height(), f->CasesFiltreCours[FiltrePartiePourPartie]->geometry().bottom() + 1);
   EXPECT_EQ(Options().NombreGrilleXOption, 1);
   for (int i = 1; i < NombreAgencementsEmploi; ++i) EXPECT_TRUE(f->BoutonsAgencement[static_cast<std::size_t>(i)]->isHidden());
   EXPECT_TRUE(f->GroupBoxRenvois->isHidden());

@@ -18,6 +18,8 @@
 #include "model/reference/year/JoursFeries.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "print/timetables/CommentaireEquipePedagogique.h"
+#include "print/timetables/FicheImpressionEmploi.h"
+#include "print/timetables/OptionsGrilleProgramme.h"
 #include "ui/sheets/members/models/EquipeEssai.h"
 
 namespace brevanor::test {
@@ -320,6 +322,31 @@ TEST_F(CommentaireEquipeTest, ProfesseursEtElevesDesClassesPartiesEtGroupes) {
   eleves.clear();
   TMembresClassesEtParties::ElevesDeRessource(base, Prof(1), ProfesseurImp, eleves);
   EXPECT_TRUE(eleves.empty());
+}
+
+// The recipients of an e-mail run of class or group timetables: each chosen resource with its
+// team, a class's parts counted only while the courses of its parts are printed with it.
+TEST_F(CommentaireEquipeTest, EquipesDesRessourcesChoisiesPourLesDestinataires) {
+  (void)CoursPlace(Prof(1), 1, {{GenreClasse, Classe(1)}}, 0, 0);
+  (void)CoursPlace(Prof(2), 1, {{GenrePartieDeClasse, Partie(1, 'a')}}, 1, 0);
+  (void)CoursPlace(Prof(3), 1, {{GenreClasse, Classe(2)}}, 2, 0);
+  const std::uint32_t groupe = Groupe("G1", {{GenreClasse, Classe(2)}});
+  const auto annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  TTableRessourcesImp choisies;
+  choisies.Ajouter(Classe(1), ClasseImp);
+  choisies.Ajouter(groupe, GroupeImp);
+  using TEquipes = std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>>;
+  const auto tries = [](TEquipes e) {
+    for (auto& [r, profs] : e) std::sort(profs.begin(), profs.end());
+    std::sort(e.begin(), e.end());
+    return e;
+  };
+  const std::uint8_t avecParties = BitImp(impAvecClassePourClasse) | BitImp(impAvecPartiePourClasse);
+  EXPECT_EQ(tries(TModeleFicheImpressionEmploi::EquipesPedagogiques(base, choisies, annee, avecParties)),
+            tries({{Classe(1), {Prof(1), Prof(2)}}, {groupe, {Prof(3)}}}));
+  EXPECT_EQ(tries(TModeleFicheImpressionEmploi::EquipesPedagogiques(base, choisies, annee, BitImp(impAvecClassePourClasse))),
+            tries({{Classe(1), {Prof(1)}}, {groupe, {Prof(3)}}}));
+  EXPECT_TRUE(TModeleFicheImpressionEmploi::EquipesPedagogiques(nullptr, choisies, annee, avecParties).empty());
 }
 
 }  // namespace
