@@ -398,6 +398,29 @@ void TEvaluationRessource::EvaluerJourneeMot(TDecompteTrous& d, std::uint32_t jo
       [&] { return evalBornesOccupeesMot(pj, mo); });
 }
 
+const TEvaluationRessource::TJourResume& TEvaluationRessource::ResumerJourneeMot(std::uint32_t jour, std::uint64_t mo,
+                                                                              std::uint64_t mr, bool comparee,
+                                                                              std::uint64_t mv, std::uint64_t mx) {
+  const TFenetreJournee f = FenetreJournee(jour);
+  const TCleJourMot cle{mo,     comparee ? mr : 0,    mv, mx, f.Debut, f.Fin, f.Minimum, Parametres.Dimensions.PlacesParJour,
+                        Parametres.Dimensions.FacteursPas[1], TrouMax, f.Pause, comparee, true};
+  if (JoursMotRetenus.empty()) JoursMotRetenus.resize(std::size_t{1} << BitsJoursMotRetenus);
+  std::uint64_t h = (mo * 0x9E3779B97F4A7C15ull) ^ (cle.Comparees * 0xC2B2AE3D27D4EB4Full) ^
+                    (mv * 0x165667B19E3779F9ull) ^ (mx * 0xD6E8FEB86659FD93ull) ^
+                    (static_cast<std::uint64_t>(f.Debut) << 40 ^ static_cast<std::uint64_t>(f.Fin) << 48 ^
+                     std::uint64_t{comparee} << 63);
+  h ^= h >> 31;
+  h *= 0x94D049BB133111EBull;
+  TJourMotRetenu& retenu = JoursMotRetenus[static_cast<std::size_t>(h >> (64 - BitsJoursMotRetenus))];
+  if (!(retenu.Cle == cle)) {
+    TDecompteTrous d;
+    EvaluerJourneeMot(d, jour, mo, mr, comparee, mv, mx);
+    retenu.Cle = cle;
+    retenu.Valeur = {Resumer(d), d.NombreCourts};
+  }
+  return retenu.Valeur;
+}
+
 TResumeJour TEvaluationRessource::Resumer(const TDecompteTrous& d) const {
   const std::int64_t u = std::max<std::uint32_t>(Parametres.Dimensions.FacteursPas[1], 1);
   TResumeJour s{};
@@ -460,25 +483,37 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
     for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
       if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), w)) poser(s + k);
   };
-  TDecompteTrous decompte;
+  TResumeJour e;
+  std::uint32_t courtsAvec = 0;
   if (pj <= 64) {
     // The day read from its words: the course's steps are set in a copy of one word.
     const std::uint64_t mo = evalPremierMot(j.Occupees), mv = evalPremierMot(j.Voeux),
                         mx = evalPremierMot(j.IndisponiblesDures) | evalPremierMot(j.IndisponiblesSouples),
                         mr = r != nullptr ? evalPremierMot(*r) : 0;
-    if (nouvelleCle) EvaluerJourneeMot(DecompteSans, jour, mo, mr, r != nullptr, mv, mx);
+    if (nouvelleCle) {
+      const TJourResume& sans = ResumerJourneeMot(jour, mo, mr, r != nullptr, mv, mx);
+      ResumeSans = sans.Resume;
+      CourtsSans = sans.NombreCourts;
+    }
     std::uint64_t avec = mo;
     pasDuCours([&](std::uint32_t t) { avec |= std::uint64_t{1} << t; });
-    EvaluerJourneeMot(decompte, jour, avec, mr, r != nullptr, mv, mx);
+    const TJourResume& avecCours = ResumerJourneeMot(jour, avec, mr, r != nullptr, mv, mx);
+    e = avecCours.Resume;
+    courtsAvec = avecCours.NombreCourts;
   } else {
     const TPasJour x = j.IndisponiblesDures | j.IndisponiblesSouples;
-    if (nouvelleCle) EvaluerJournee(DecompteSans, jour, j.Occupees, r, j.Voeux, x);
+    TDecompteTrous decompte;
+    if (nouvelleCle) {
+      EvaluerJournee(decompte, jour, j.Occupees, r, j.Voeux, x);
+      ResumeSans = Resumer(decompte);
+      CourtsSans = decompte.NombreCourts;
+    }
     TPasJour avec = j.Occupees;
     pasDuCours([&](std::uint32_t t) { avec[t] = true; });
     EvaluerJournee(decompte, jour, avec, r, j.Voeux, x);
+    e = Resumer(decompte);
+    courtsAvec = decompte.NombreCourts;
   }
-  if (nouvelleCle) ResumeSans = Resumer(DecompteSans);
-  TResumeJour e = Resumer(decompte);
   const TResumeJour& b = ResumeSans;
   // The alignment of the course on the hours.
   const std::uint32_t u = Parametres.Dimensions.FacteursPas[1];
@@ -521,7 +556,7 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
   std::int64_t cout = poids[1] * (std::int64_t{e[1]} - b[1]) / 100;
   cout += poids[4] * (std::int64_t{e[4]} - b[4]) + poids[5] * (std::int64_t{e[5]} - b[5]) +
           poids[6] * (std::int64_t{e[6]} - b[6]);
-  const std::int64_t differenceCourts = std::int64_t{decompte.NombreCourts} - DecompteSans.NombreCourts;
+  const std::int64_t differenceCourts = std::int64_t{courtsAvec} - CourtsSans;
   const auto courts = [&](std::int64_t poidsCourts) {
     if (Etat.OptionsDebug.Placement) return true;
     if (differenceCourts == 0 || poidsCourts == 0) return false;

@@ -172,8 +172,31 @@ class TEvaluationRessource {
     std::int64_t Ressource = -1, Cours = -1, Jour = -1, Semaine = -1;
     bool operator==(const TCle&) const = default;
   } Cle;
-  TDecompteTrous DecompteSans;
   TResumeJour ResumeSans{};
+  std::uint32_t CourtsSans = 0;
+  // The summary of a day of 64 steps or fewer and its count of short blocks, as its words and
+  // its lunch window give them: the days of many resources and of many evaluations read the
+  // same words again, so the summaries given are kept by all they are read from (direct-mapped
+  // by a hash of it; an entry met with another key is computed and replaces it).
+  struct TJourResume {
+    TResumeJour Resume{};
+    std::uint32_t NombreCourts = 0;
+  };
+  const TJourResume& ResumerJourneeMot(std::uint32_t jour, std::uint64_t occupees, std::uint64_t comparees,
+                                       bool avecComparee, std::uint64_t voeux, std::uint64_t indisponibles);
+  struct TCleJourMot {
+    std::uint64_t Occupees = 0, Comparees = 0, Voeux = 0, Indisponibles = 0;
+    std::int64_t Debut = 0, Fin = 0, Minimum = 0;
+    std::uint32_t PlacesParJour = 0, PasHeure = 0, TrouMax = 0;
+    bool Pause = false, AvecComparee = false, Valide = false;
+    bool operator==(const TCleJourMot&) const = default;
+  };
+  struct TJourMotRetenu {
+    TCleJourMot Cle;
+    TJourResume Valeur;
+  };
+  static constexpr std::size_t BitsJoursMotRetenus = 11;
+  std::vector<TJourMotRetenu> JoursMotRetenus;
   // The weeks costed by the running evaluation of places, one per set of alike weeks.
   struct TSemaineCoutee {
     std::int32_t Semaine = 0, SemaineComparee = 0;
