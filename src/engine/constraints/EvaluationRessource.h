@@ -197,6 +197,34 @@ class TEvaluationRessource {
   };
   static constexpr std::size_t BitsJoursMotRetenus = 11;
   std::vector<TJourMotRetenu> JoursMotRetenus;
+  // ResumeSans and CourtsSans hold the day of the key without the course, against that compared week.
+  bool SansConnu = false;
+  std::int32_t CompareeSans = 0;
+  // What the course changes in its day's summary (with it less without it, the alignment on
+  // the hours at index 4) and in its count of short blocks: the weights apply to these.
+  struct TEcartsJour {
+    std::array<std::int64_t, 11> Ecarts{};
+    std::int64_t Courts = 0;
+  };
+  TEcartsJour EcartsJour(TResumeJour avec, const TResumeJour& sans, std::uint32_t courtsAvec, std::uint32_t courtsSans,
+                         std::uint32_t debut, std::uint32_t duree, bool libreAvant, bool libreApres) const;
+  // Those of a day of 64 steps or fewer, kept by all they are computed from: the words of the
+  // day without and with the course, its lunch window, the start, the duration and the grid's
+  // settings they read (direct-mapped by a hash, as the days' summaries).
+  struct TCleEcartsMot {
+    std::uint64_t Occupees = 0, Comparees = 0, Voeux = 0, Indisponibles = 0, IndisponiblesDures = 0, Avec = 0;
+    std::int64_t Debut = 0, Fin = 0, Minimum = 0;
+    std::uint32_t Place = 0, Duree = 0, PlacesParJour = 0, PasHeure = 0, TrouMax = 0, FinMatin = 0, DebutApresMidi = 0;
+    bool Pause = false, AlignementApresMidi = false, AvecComparee = false, Valide = false;
+    bool operator==(const TCleEcartsMot&) const = default;
+  };
+  struct TEcartsMotRetenus {
+    TCleEcartsMot Cle;
+    TEcartsJour Ecarts;
+  };
+  static constexpr std::size_t BitsEcartsMotRetenus = 12;
+  std::vector<TEcartsMotRetenus> EcartsMotRetenus;
+  TEcartsJour EcartsCalcules;  // those of a day not kept
   // The weeks costed by the running evaluation of places, one per set of alike weeks.
   struct TSemaineCoutee {
     std::int32_t Semaine = 0, SemaineComparee = 0;
