@@ -407,21 +407,15 @@ const TEvaluationRessource::TJourResume& TEvaluationRessource::ResumerJourneeMot
   const TFenetreJournee f = FenetreJournee(jour);
   const TCleJourMot cle{mo,     comparee ? mr : 0,    mv, mx, f.Debut, f.Fin, f.Minimum, Parametres.Dimensions.PlacesParJour,
                         Parametres.Dimensions.FacteursPas[1], TrouMax, f.Pause, comparee, true};
-  if (JoursMotRetenus.empty()) JoursMotRetenus.resize(std::size_t{1} << BitsJoursMotRetenus);
-  std::uint64_t h = (mo * 0x9E3779B97F4A7C15ull) ^ (cle.Comparees * 0xC2B2AE3D27D4EB4Full) ^
-                    (mv * 0x165667B19E3779F9ull) ^ (mx * 0xD6E8FEB86659FD93ull) ^
-                    (static_cast<std::uint64_t>(f.Debut) << 40 ^ static_cast<std::uint64_t>(f.Fin) << 48 ^
-                     std::uint64_t{comparee} << 63);
-  h ^= h >> 31;
-  h *= 0x94D049BB133111EBull;
-  TJourMotRetenu& retenu = JoursMotRetenus[static_cast<std::size_t>(h >> (64 - BitsJoursMotRetenus))];
-  if (!(retenu.Cle == cle)) {
+  const std::uint64_t empreinte = (mo * 0x9E3779B97F4A7C15ull) ^ (cle.Comparees * 0xC2B2AE3D27D4EB4Full) ^
+                                  (mv * 0x165667B19E3779F9ull) ^ (mx * 0xD6E8FEB86659FD93ull) ^
+                                  (static_cast<std::uint64_t>(f.Debut) << 40 ^ static_cast<std::uint64_t>(f.Fin) << 48 ^
+                                   std::uint64_t{comparee} << 63);
+  return JoursMotRetenus.Obtenir(cle, empreinte, [&] {
     TDecompteTrous d;
     EvaluerJourneeMot(d, jour, mo, mr, comparee, mv, mx);
-    retenu.Cle = cle;
-    retenu.Valeur = {Resumer(d), d.NombreCourts};
-  }
-  return retenu.Valeur;
+    return TJourResume{Resumer(d), d.NombreCourts};
+  });
 }
 
 TResumeJour TEvaluationRessource::Resumer(const TDecompteTrous& d) const {
@@ -546,15 +540,12 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
                                   Parametres.Regles.AlignementApresMidi,
                                   r != nullptr,
                                   true};
-    if (EcartsMotRetenus.empty()) EcartsMotRetenus.resize(std::size_t{1} << BitsEcartsMotRetenus);
-    std::uint64_t h = (avec * 0x9E3779B97F4A7C15ull) ^ (mo * 0xC2B2AE3D27D4EB4Full) ^ (mr * 0x165667B19E3779F9ull) ^
-                      ((mv ^ (mx << 1) ^ (md << 2)) * 0xD6E8FEB86659FD93ull) ^
-                      (std::uint64_t{s} << 8 ^ std::uint64_t{duree} << 20 ^ static_cast<std::uint64_t>(f.Debut) << 40 ^
-                       static_cast<std::uint64_t>(f.Fin) << 52);
-    h ^= h >> 31;
-    h *= 0x94D049BB133111EBull;
-    TEcartsMotRetenus& retenu = EcartsMotRetenus[static_cast<std::size_t>(h >> (64 - BitsEcartsMotRetenus))];
-    if (!(retenu.Cle == cleEcarts)) {
+    const std::uint64_t empreinte =
+        (avec * 0x9E3779B97F4A7C15ull) ^ (mo * 0xC2B2AE3D27D4EB4Full) ^ (mr * 0x165667B19E3779F9ull) ^
+        ((mv ^ (mx << 1) ^ (md << 2)) * 0xD6E8FEB86659FD93ull) ^
+        (std::uint64_t{s} << 8 ^ std::uint64_t{duree} << 20 ^ static_cast<std::uint64_t>(f.Debut) << 40 ^
+         static_cast<std::uint64_t>(f.Fin) << 52);
+    ecarts = &EcartsMotRetenus.Obtenir(cleEcarts, empreinte, [&] {
       if (!SansConnu) {
         const TJourResume& sans = ResumerJourneeMot(jour, mo, mr, r != nullptr, mv, mx);
         ResumeSans = sans.Resume;
@@ -563,11 +554,9 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
       }
       const TJourResume& avecCours = ResumerJourneeMot(jour, avec, mr, r != nullptr, mv, mx);
       const auto libre = [&](std::int64_t t) { return t >= 0 && t < pj && ((mo | md) >> t & 1) == 0; };
-      retenu.Ecarts = EcartsJour(avecCours.Resume, ResumeSans, avecCours.NombreCourts, CourtsSans, s, duree,
-                                 libre(std::int64_t{s} - 1), libre(std::int64_t{s} + duree));
-      retenu.Cle = cleEcarts;
-    }
-    ecarts = &retenu.Ecarts;
+      return EcartsJour(avecCours.Resume, ResumeSans, avecCours.NombreCourts, CourtsSans, s, duree,
+                        libre(std::int64_t{s} - 1), libre(std::int64_t{s} + duree));
+    });
   } else {
     const TPasJour x = j.IndisponiblesDures | j.IndisponiblesSouples;
     TDecompteTrous decompte;

@@ -35,6 +35,33 @@ struct TDecompteTrous {
 };
 using TResumeJour = std::array<std::int32_t, 11>;
 
+// Values kept by their whole key in a table of 2^Bits entries, direct-mapped by a hash of the
+// key: an entry met with another key is computed again and replaces the one it held. A key
+// made by default is never looked up (a real key differs from it).
+template <class TCleRetenue, class TValeurRetenue, std::size_t Bits>
+class TRetenusParCle {
+ public:
+  template <class FCalculer>
+  const TValeurRetenue& Obtenir(const TCleRetenue& cle, std::uint64_t empreinte, FCalculer&& calculer) {
+    if (Entrees.empty()) Entrees.resize(std::size_t{1} << Bits);
+    empreinte ^= empreinte >> 31;
+    empreinte *= 0x94D049BB133111EBull;
+    TEntree& e = Entrees[static_cast<std::size_t>(empreinte >> (64 - Bits))];
+    if (!(e.Cle == cle)) {
+      e.Valeur = calculer();
+      e.Cle = cle;
+    }
+    return e.Valeur;
+  }
+
+ private:
+  struct TEntree {
+    TCleRetenue Cle;
+    TValeurRetenue Valeur;
+  };
+  std::vector<TEntree> Entrees;
+};
+
 class TEvaluationRessource {
  public:
   // With a resource (a class part standing for its class), its availabilities and courses
@@ -191,12 +218,7 @@ class TEvaluationRessource {
     bool Pause = false, AvecComparee = false, Valide = false;
     bool operator==(const TCleJourMot&) const = default;
   };
-  struct TJourMotRetenu {
-    TCleJourMot Cle;
-    TJourResume Valeur;
-  };
-  static constexpr std::size_t BitsJoursMotRetenus = 11;
-  std::vector<TJourMotRetenu> JoursMotRetenus;
+  TRetenusParCle<TCleJourMot, TJourResume, 11> JoursMotRetenus;
   // ResumeSans and CourtsSans hold the day of the key without the course, against that compared week.
   bool SansConnu = false;
   std::int32_t CompareeSans = 0;
@@ -218,12 +240,7 @@ class TEvaluationRessource {
     bool Pause = false, AlignementApresMidi = false, AvecComparee = false, Valide = false;
     bool operator==(const TCleEcartsMot&) const = default;
   };
-  struct TEcartsMotRetenus {
-    TCleEcartsMot Cle;
-    TEcartsJour Ecarts;
-  };
-  static constexpr std::size_t BitsEcartsMotRetenus = 12;
-  std::vector<TEcartsMotRetenus> EcartsMotRetenus;
+  TRetenusParCle<TCleEcartsMot, TEcartsJour, 12> EcartsMotRetenus;
   TEcartsJour EcartsCalcules;  // those of a day not kept
   // The weeks costed by the running evaluation of places, one per set of alike weeks.
   struct TSemaineCoutee {
