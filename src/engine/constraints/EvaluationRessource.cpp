@@ -405,7 +405,7 @@ const TEvaluationRessource::TJourResume& TEvaluationRessource::ResumerJourneeMot
                                                                               std::uint64_t mr, bool comparee,
                                                                               std::uint64_t mv, std::uint64_t mx) {
   const TFenetreJournee f = FenetreJournee(jour);
-  const TCleJourMot cle{mo,     comparee ? mr : 0,    mv, mx, f.Debut, f.Fin, f.Minimum, Parametres.Dimensions.PlacesParJour,
+  const TCleJourMot cle{mo, comparee ? mr : 0, mv, mx, f.Debut, f.Fin, f.Minimum, Parametres.Dimensions.PlacesParJour,
                         Parametres.Dimensions.FacteursPas[1], TrouMax, f.Pause, comparee, true};
   const std::uint64_t empreinte = (mo * 0x9E3779B97F4A7C15ull) ^ (cle.Comparees * 0xC2B2AE3D27D4EB4Full) ^
                                   (mv * 0x165667B19E3779F9ull) ^ (mx * 0xD6E8FEB86659FD93ull) ^
