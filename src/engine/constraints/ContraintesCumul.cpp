@@ -361,13 +361,13 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   bool fenetreVue = false;
   std::size_t ensemblePrecedent = egales.size();
   bool doublePrecedent = false;
-  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+  // The day's weeks, contiguous from its first.
+  const TypeInfoDJ* infosJour = ctx.InfoDJ(jour, 1);
+  for (TMotSemaines reste = semaines & MotAnnee; reste != 0;) {
+    const std::int32_t w = std::countr_zero(reste);
+    reste &= reste - 1;
     const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
     const bool memeFenetre = telQuel && fenetreVue && info.DebutFenetre == fenetre0 && info.FinFenetre == fenetre1;
-    if (memeFenetre && !hebdomadaire && ensemblePrecedent < nombreEgales) {
-      egales[ensemblePrecedent].Semaines |= MotSemaine(w);
-      return;
-    }
     if (!memeFenetre) {
       fenetreVue = true;
       fenetre0 = info.DebutFenetre;
@@ -397,7 +397,19 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     doublePrecedent = double_;
     ensemblePrecedent = cumuler(w, o, memes);
     if (double_) cumuler(v, o, true);
-  });
+    // The weeks that follow in the same window, the course taken as given and not doubled,
+    // join that set directly (see above): they are read in one tight walk.
+    if (telQuel && !hebdomadaire && ensemblePrecedent < nombreEgales) {
+      TMotSemaines suivantes = 0;
+      for (; reste != 0; reste &= reste - 1) {
+        const std::int32_t u = std::countr_zero(reste);
+        const TypeInfoDJ& suivante = infosJour[u - 1];
+        if (suivante.DebutFenetre != fenetre0 || suivante.FinFenetre != fenetre1) break;
+        suivantes |= MotSemaine(u);
+      }
+      egales[ensemblePrecedent].Semaines |= suivantes;
+    }
+  }
   vider();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/constraints/ContraintesRepartition.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/ValeursIntermediaires.h"
@@ -282,10 +283,28 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Terminer(TValeursPlaces& valeurs,
   MasqueSalle.Construire(ctx.Source(), ctx.Element, GenreMoteurSalle, Salle(), GenreMoteurSalle, Salle(), d <= 1, semaines);
   const TValeursIntermediaires& vi = *Intermediaire();
   const std::int32_t compte = ctx.Etat().RemplacementCompte;
+  // A start where the course's greatest presence at each offset over the weeks stays within
+  // the least capacity of its place over the weeks exceeds the capacity on no week: it is
+  // passed over on every week.
+  const std::uint32_t n = vi.NombrePlaces();
+  PresencesMax.assign(d, std::numeric_limits<std::int64_t>::min());
+  CapacitesMin.assign(n, std::numeric_limits<std::int64_t>::max());
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    for (std::uint32_t k = 0; k < d; ++k) PresencesMax[k] = std::max<std::int64_t>(PresencesMax[k], MasqueSalle.Presence(w, k));
+    for (std::uint32_t j = 0; j < n; ++j) CapacitesMin[j] = std::min<std::int64_t>(CapacitesMin[j], vi.ValeurIntermediaire(w, j));
+  });
+  DebutsDebordants.assign(n, 0);
+  for (std::uint32_t s = 0; s < n; ++s)
+    for (std::uint32_t k = 0; k < d && s + k < n; ++k)
+      if (PresencesMax[k] + compte - CapacitesMin[s + k] > 0) {
+        DebutsDebordants[s] = 1;
+        break;
+      }
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
     for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours; ++jour) {
       if (!ctx.JourAdmis(jour)) continue;
       for (std::uint32_t s = jour * pj; s + d <= (jour + 1) * pj; ++s) {
+        if (s < n && DebutsDebordants[s] == 0) continue;
         TypeDiagnostics causes;
         for (std::uint32_t k = 0; k < d; ++k) {
           const std::uint32_t j = s + k;

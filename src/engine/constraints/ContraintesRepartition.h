@@ -83,6 +83,10 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
   std::uint32_t PlacesBloquants = 0;
   TMasqueCours MasqueSalle;
   std::vector<std::uint32_t> Tampon;
+  // Scratch of the end of a block evaluation: the course's greatest presence at each offset,
+  // the least capacity of each place, over the weeks; the starts that may exceed a capacity.
+  std::vector<std::int64_t> PresencesMax, CapacitesMin;
+  std::vector<std::uint8_t> DebutsDebordants;
 };
 
 }  // namespace brevanor

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <type_traits>
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/EtatEvaluation.h"
@@ -343,11 +344,13 @@ void evalTrousDuJour(TDecompteTrous& d, std::int64_t pj, bool fenetre, std::int6
   }
 }
 
-// The steps 0 to 63 of a day.
-std::uint64_t evalPremierMot(const TPasJour& t) {
-  static const TPasJour premierMot{~std::uint64_t{0}};
-  return (t & premierMot).to_ullong();
-}
+// The steps 0 to 63 of a day: the set's first word, read in place (the set is stored as its
+// words, steps 0 to 63 first, as the check below proves at compile time).
+using TMotsPasJour = std::array<std::uint64_t, sizeof(TPasJour) / sizeof(std::uint64_t)>;
+static_assert(sizeof(TPasJour) == 32 && std::is_trivially_copyable_v<TPasJour>);
+static_assert(std::bit_cast<TMotsPasJour>(TPasJour{0x8000000000000005ull})[0] == 0x8000000000000005ull &&
+              std::bit_cast<TMotsPasJour>(TPasJour{0x8000000000000005ull})[1] == 0);
+std::uint64_t evalPremierMot(const TPasJour& t) { return std::bit_cast<TMotsPasJour>(t)[0]; }
 }  // namespace
 
 void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour, const TPasJour& o,
@@ -398,6 +401,23 @@ void TEvaluationRessource::EvaluerJourneeMot(TDecompteTrous& d, std::uint32_t jo
       [&] { return evalBornesOccupeesMot(pj, mo); });
 }
 
+const TEvaluationRessource::TJourResume& TEvaluationRessource::ResumerJourneeMot(std::uint32_t jour, std::uint64_t mo,
+                                                                              std::uint64_t mr, bool comparee,
+                                                                              std::uint64_t mv, std::uint64_t mx) {
+  const TFenetreJournee f = FenetreJournee(jour);
+  const TCleJourMot cle{mo, comparee ? mr : 0, mv, mx, f.Debut, f.Fin, f.Minimum, Parametres.Dimensions.PlacesParJour,
+                        Parametres.Dimensions.FacteursPas[1], TrouMax, f.Pause, comparee, true};
+  const std::uint64_t empreinte = (mo * 0x9E3779B97F4A7C15ull) ^ (cle.Comparees * 0xC2B2AE3D27D4EB4Full) ^
+                                  (mv * 0x165667B19E3779F9ull) ^ (mx * 0xD6E8FEB86659FD93ull) ^
+                                  (static_cast<std::uint64_t>(f.Debut) << 40 ^ static_cast<std::uint64_t>(f.Fin) << 48 ^
+                                   std::uint64_t{comparee} << 63);
+  return JoursMotRetenus.Obtenir(cle, empreinte, [&] {
+    TDecompteTrous d;
+    EvaluerJourneeMot(d, jour, mo, mr, comparee, mv, mx);
+    return TJourResume{Resumer(d), d.NombreCourts};
+  });
+}
+
 TResumeJour TEvaluationRessource::Resumer(const TDecompteTrous& d) const {
   const std::int64_t u = std::max<std::uint32_t>(Parametres.Dimensions.FacteursPas[1], 1);
   TResumeJour s{};
@@ -439,6 +459,30 @@ std::int32_t TEvaluationRessource::CoutPlace(std::uint32_t cours, std::int32_t w
   return CoutPlaceDuree(cours, lu.Duree, w, masque, p, c);
 }
 
+TEvaluationRessource::TEcartsJour TEvaluationRessource::EcartsJour(TResumeJour e, const TResumeJour& b,
+                                                                  std::uint32_t courtsAvec, std::uint32_t courtsSans,
+                                                                  std::uint32_t s, std::uint32_t duree, bool libreAvant,
+                                                                  bool libreApres) const {
+  // The alignment of the course on the hours.
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
+  const std::uint32_t u = Parametres.Dimensions.FacteursPas[1];
+  const std::uint32_t m = Parametres.FinMatin, a = Parametres.DebutApresMidi;
+  if (u > 1) {
+    const std::uint32_t h = Parametres.Regles.AlignementApresMidi && s >= m ? a : 0;
+    if (duree % 2 == 0) {
+      if ((h + s) % 2 == 1) e[4] = 1;
+    } else {
+      const bool avant = s > 0 && libreAvant;
+      const bool apres = s + duree < pj && libreApres;
+      if ((avant && !apres && (h + s) % 2 == 1) || (apres && !avant && (h + s + duree) % 2 == 1)) e[4] = 1;
+    }
+  }
+  TEcartsJour d;
+  for (std::size_t k = 0; k < d.Ecarts.size(); ++k) d.Ecarts[k] = std::int64_t{e[k]} - b[k];
+  d.Courts = std::int64_t{courtsAvec} - courtsSans;
+  return d;
+}
+
 std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint32_t duree, std::int32_t w,
                                                   const TMasqueCours* masque, std::uint32_t p, std::int32_t c) {
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
@@ -454,49 +498,86 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
     TauxOccupationConnu = false;
     SemainesTaux = Semaines;
     Cle = cle;
+    SansConnu = false;
+  }
+  // The day without the course is read against the week it is compared with.
+  if (c != CompareeSans) {
+    CompareeSans = c;
+    SansConnu = false;
   }
   const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
   const auto pasDuCours = [&](auto poser) {
     for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
       if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), w)) poser(s + k);
   };
-  TDecompteTrous decompte;
+  const TEcartsJour* ecarts = nullptr;
   if (pj <= 64) {
-    // The day read from its words: the course's steps are set in a copy of one word.
+    // The day read from its words: the course's steps are set in a copy of one word. What the
+    // course changes in the day's summary is kept by all it is computed from.
     const std::uint64_t mo = evalPremierMot(j.Occupees), mv = evalPremierMot(j.Voeux),
-                        mx = evalPremierMot(j.IndisponiblesDures) | evalPremierMot(j.IndisponiblesSouples),
+                        md = evalPremierMot(j.IndisponiblesDures), mx = md | evalPremierMot(j.IndisponiblesSouples),
                         mr = r != nullptr ? evalPremierMot(*r) : 0;
-    if (nouvelleCle) EvaluerJourneeMot(DecompteSans, jour, mo, mr, r != nullptr, mv, mx);
     std::uint64_t avec = mo;
     pasDuCours([&](std::uint32_t t) { avec |= std::uint64_t{1} << t; });
-    EvaluerJourneeMot(decompte, jour, avec, mr, r != nullptr, mv, mx);
+    const TFenetreJournee f = FenetreJournee(jour);
+    const TCleEcartsMot cleEcarts{mo,
+                                  mr,
+                                  mv,
+                                  mx,
+                                  md,
+                                  avec,
+                                  f.Debut,
+                                  f.Fin,
+                                  f.Minimum,
+                                  s,
+                                  duree,
+                                  pj,
+                                  Parametres.Dimensions.FacteursPas[1],
+                                  TrouMax,
+                                  Parametres.FinMatin,
+                                  Parametres.DebutApresMidi,
+                                  f.Pause,
+                                  Parametres.Regles.AlignementApresMidi,
+                                  r != nullptr,
+                                  true};
+    const std::uint64_t empreinte =
+        (avec * 0x9E3779B97F4A7C15ull) ^ (mo * 0xC2B2AE3D27D4EB4Full) ^ (mr * 0x165667B19E3779F9ull) ^
+        ((mv ^ (mx << 1) ^ (md << 2)) * 0xD6E8FEB86659FD93ull) ^
+        (std::uint64_t{s} << 8 ^ std::uint64_t{duree} << 20 ^ static_cast<std::uint64_t>(f.Debut) << 40 ^
+         static_cast<std::uint64_t>(f.Fin) << 52);
+    ecarts = &EcartsMotRetenus.Obtenir(cleEcarts, empreinte, [&] {
+      if (!SansConnu) {
+        const TJourResume& sans = ResumerJourneeMot(jour, mo, mr, r != nullptr, mv, mx);
+        ResumeSans = sans.Resume;
+        CourtsSans = sans.NombreCourts;
+        SansConnu = true;
+      }
+      const TJourResume& avecCours = ResumerJourneeMot(jour, avec, mr, r != nullptr, mv, mx);
+      const auto libre = [&](std::int64_t t) { return t >= 0 && t < pj && ((mo | md) >> t & 1) == 0; };
+      return EcartsJour(avecCours.Resume, ResumeSans, avecCours.NombreCourts, CourtsSans, s, duree,
+                        libre(std::int64_t{s} - 1), libre(std::int64_t{s} + duree));
+    });
   } else {
     const TPasJour x = j.IndisponiblesDures | j.IndisponiblesSouples;
-    if (nouvelleCle) EvaluerJournee(DecompteSans, jour, j.Occupees, r, j.Voeux, x);
+    TDecompteTrous decompte;
+    if (!SansConnu) {
+      EvaluerJournee(decompte, jour, j.Occupees, r, j.Voeux, x);
+      ResumeSans = Resumer(decompte);
+      CourtsSans = decompte.NombreCourts;
+      SansConnu = true;
+    }
     TPasJour avec = j.Occupees;
     pasDuCours([&](std::uint32_t t) { avec[t] = true; });
     EvaluerJournee(decompte, jour, avec, r, j.Voeux, x);
-  }
-  if (nouvelleCle) ResumeSans = Resumer(DecompteSans);
-  TResumeJour e = Resumer(decompte);
-  const TResumeJour& b = ResumeSans;
-  // The alignment of the course on the hours.
-  const std::uint32_t u = Parametres.Dimensions.FacteursPas[1];
-  const std::uint32_t m = Parametres.FinMatin, a = Parametres.DebutApresMidi;
-  if (u > 1) {
-    const std::uint32_t h = Parametres.Regles.AlignementApresMidi && s >= m ? a : 0;
-    const auto libreAutour = [&](std::int64_t t) {
+    const auto libre = [&](std::int64_t t) {
       return t >= 0 && t < pj && !j.Occupees[static_cast<std::size_t>(t)] &&
              !j.IndisponiblesDures[static_cast<std::size_t>(t)];
     };
-    if (duree % 2 == 0) {
-      if ((h + s) % 2 == 1) e[4] = 1;
-    } else {
-      const bool avant = s > 0 && libreAutour(std::int64_t{s} - 1);
-      const bool apres = s + duree < pj && libreAutour(std::int64_t{s} + duree);
-      if ((avant && !apres && (h + s) % 2 == 1) || (apres && !avant && (h + s + duree) % 2 == 1)) e[4] = 1;
-    }
+    EcartsCalcules = EcartsJour(Resumer(decompte), ResumeSans, decompte.NombreCourts, CourtsSans, s, duree,
+                                libre(std::int64_t{s} - 1), libre(std::int64_t{s} + duree));
+    ecarts = &EcartsCalcules;
   }
+  const std::array<std::int64_t, 11>& ecart = ecarts->Ecarts;
   // The weights as given, but those the resource's kind sets (read in place, not copied).
   const std::array<std::int32_t, NombrePoidsPlacement>& donnes = Parametres.Regles.Poids;
   struct {
@@ -518,24 +599,23 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
     poids.P6 = 0;
   }
   if (SansFractions) poids.P9 = 0;
-  std::int64_t cout = poids[1] * (std::int64_t{e[1]} - b[1]) / 100;
-  cout += poids[4] * (std::int64_t{e[4]} - b[4]) + poids[5] * (std::int64_t{e[5]} - b[5]) +
-          poids[6] * (std::int64_t{e[6]} - b[6]);
-  const std::int64_t differenceCourts = std::int64_t{decompte.NombreCourts} - DecompteSans.NombreCourts;
+  std::int64_t cout = poids[1] * ecart[1] / 100;
+  cout += poids[4] * ecart[4] + poids[5] * ecart[5] + poids[6] * ecart[6];
+  const std::int64_t differenceCourts = ecarts->Courts;
   const auto courts = [&](std::int64_t poidsCourts) {
     if (Etat.OptionsDebug.Placement) return true;
     if (differenceCourts == 0 || poidsCourts == 0) return false;
     return TauxOccupationJour() > 89;
   };
   if (GenreRessource == GenreMoteurProfesseur) {
-    cout += poids[2] * (std::int64_t{e[2]} - b[2]);
+    cout += poids[2] * ecart[2];
     if (courts(poids[2])) cout += 3 * poids[2] * differenceCourts;
   } else if (GenreRessource == GenreMoteurClasse || GenreRessource == GenreMoteurPartie) {
-    cout += poids[3] * (std::int64_t{e[3]} - b[3]);
+    cout += poids[3] * ecart[3];
     if (courts(poids[3])) cout += 3 * poids[3] * differenceCourts;
-    cout += poids[9] * (std::int64_t{e[9]} - b[9]);
+    cout += poids[9] * ecart[9];
   }
-  cout += poids[10] * (std::int64_t{e[10]} - b[10]);
+  cout += poids[10] * ecart[10];
   return static_cast<std::int32_t>(
       std::clamp<std::int64_t>(cout, Etat.Compteurs.CoutPlaceMin, Etat.Compteurs.CoutPlaceMax));
 }

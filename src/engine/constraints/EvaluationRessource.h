@@ -35,6 +35,33 @@ struct TDecompteTrous {
 };
 using TResumeJour = std::array<std::int32_t, 11>;
 
+// Values kept by their whole key in a table of 2^Bits entries, direct-mapped by a hash of the
+// key: an entry met with another key is computed again and replaces the one it held. A key
+// made by default is never looked up (a real key differs from it).
+template <class TCleRetenue, class TValeurRetenue, std::size_t Bits>
+class TRetenusParCle {
+ public:
+  template <class FCalculer>
+  const TValeurRetenue& Obtenir(const TCleRetenue& cle, std::uint64_t empreinte, FCalculer&& calculer) {
+    if (Entrees.empty()) Entrees.resize(std::size_t{1} << Bits);
+    empreinte ^= empreinte >> 31;
+    empreinte *= 0x94D049BB133111EBull;
+    TEntree& e = Entrees[static_cast<std::size_t>(empreinte >> (64 - Bits))];
+    if (!(e.Cle == cle)) {
+      e.Valeur = calculer();
+      e.Cle = cle;
+    }
+    return e.Valeur;
+  }
+
+ private:
+  struct TEntree {
+    TCleRetenue Cle;
+    TValeurRetenue Valeur;
+  };
+  std::vector<TEntree> Entrees;
+};
+
 class TEvaluationRessource {
  public:
   // With a resource (a class part standing for its class), its availabilities and courses
@@ -172,8 +199,49 @@ class TEvaluationRessource {
     std::int64_t Ressource = -1, Cours = -1, Jour = -1, Semaine = -1;
     bool operator==(const TCle&) const = default;
   } Cle;
-  TDecompteTrous DecompteSans;
   TResumeJour ResumeSans{};
+  std::uint32_t CourtsSans = 0;
+  // The summary of a day of 64 steps or fewer and its count of short blocks, as its words and
+  // its lunch window give them: the days of many resources and of many evaluations read the
+  // same words again, so the summaries given are kept by all they are read from (direct-mapped
+  // by a hash of it; an entry met with another key is computed and replaces it).
+  struct TJourResume {
+    TResumeJour Resume{};
+    std::uint32_t NombreCourts = 0;
+  };
+  const TJourResume& ResumerJourneeMot(std::uint32_t jour, std::uint64_t occupees, std::uint64_t comparees,
+                                       bool avecComparee, std::uint64_t voeux, std::uint64_t indisponibles);
+  struct TCleJourMot {
+    std::uint64_t Occupees = 0, Comparees = 0, Voeux = 0, Indisponibles = 0;
+    std::int64_t Debut = 0, Fin = 0, Minimum = 0;
+    std::uint32_t PlacesParJour = 0, PasHeure = 0, TrouMax = 0;
+    bool Pause = false, AvecComparee = false, Valide = false;
+    bool operator==(const TCleJourMot&) const = default;
+  };
+  TRetenusParCle<TCleJourMot, TJourResume, 11> JoursMotRetenus;
+  // ResumeSans and CourtsSans hold the day of the key without the course, against that compared week.
+  bool SansConnu = false;
+  std::int32_t CompareeSans = 0;
+  // What the course changes in its day's summary (with it less without it, the alignment on
+  // the hours at index 4) and in its count of short blocks: the weights apply to these.
+  struct TEcartsJour {
+    std::array<std::int64_t, 11> Ecarts{};
+    std::int64_t Courts = 0;
+  };
+  TEcartsJour EcartsJour(TResumeJour avec, const TResumeJour& sans, std::uint32_t courtsAvec, std::uint32_t courtsSans,
+                         std::uint32_t debut, std::uint32_t duree, bool libreAvant, bool libreApres) const;
+  // Those of a day of 64 steps or fewer, kept by all they are computed from: the words of the
+  // day without and with the course, its lunch window, the start, the duration and the grid's
+  // settings they read (direct-mapped by a hash, as the days' summaries).
+  struct TCleEcartsMot {
+    std::uint64_t Occupees = 0, Comparees = 0, Voeux = 0, Indisponibles = 0, IndisponiblesDures = 0, Avec = 0;
+    std::int64_t Debut = 0, Fin = 0, Minimum = 0;
+    std::uint32_t Place = 0, Duree = 0, PlacesParJour = 0, PasHeure = 0, TrouMax = 0, FinMatin = 0, DebutApresMidi = 0;
+    bool Pause = false, AlignementApresMidi = false, AvecComparee = false, Valide = false;
+    bool operator==(const TCleEcartsMot&) const = default;
+  };
+  TRetenusParCle<TCleEcartsMot, TEcartsJour, 12> EcartsMotRetenus;
+  TEcartsJour EcartsCalcules;  // those of a day not kept
   // The weeks costed by the running evaluation of places, one per set of alike weeks.
   struct TSemaineCoutee {
     std::int32_t Semaine = 0, SemaineComparee = 0;

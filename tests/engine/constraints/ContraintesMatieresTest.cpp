@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/OutilsRegles.h"
+#include "engine/constraints/ContexteContraintesCours.h"
 
 using namespace brevanor;
 using essai::CoursRegle;
@@ -209,6 +210,46 @@ TEST(ContraintesMatieres, MaximumHoraireParQuinzaineDUneSemaineSansPartenaire) {
       const bool refusee = cause == DiagMaximumHoraireRessourceMatinAB && (place == 2 || place == 3);
       EXPECT_EQ(f.SemainesCause(place, cause), refusee ? avant : 0) << "cause " << cause << " at " << place;
     }
+}
+
+// The daily maximum of a teacher with the lunch window changing from week to week: weeks 11 to
+// 20 and week 30 have day 0's lunch window at steps 4 and 5, the others at step 5 alone, so a
+// course in the way at step 4 counts in the morning on those other weeks only. Two steps at 2
+// and 3 and the course's two at 0 and 1 make 4 steps against 4 in the window's weeks, 5 in
+// the others: the start at 0 is refused on those, in blocks of weeks and alone.
+TEST(ContraintesMatieres, MaximumHoraireSelonLaFenetreDeMidiDeChaqueSemaine) {
+  struct TFenetresEssai : TContrainteCours {
+    TMotSemaines Larges = 0;
+    TFenetresEssai() : TContrainteCours(TypeDiagnostics{}, 0, nullptr) {}
+    void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
+      TContrainteCours::Appliquer(valeurs, semaines);
+      PourChaqueSemaine(semaines, [&](std::int32_t w) {
+        TypeInfoDJ& info = *ContexteCours()->InfoDJ(0, w);
+        info.DebutFenetre = MotContient(Larges, w) ? 4 : 5;
+        info.FinFenetre = 6;
+      });
+    }
+  };
+  MatieresFixture f;
+  f.Parametres.FinMatin = 4;
+  f.Parametres.DebutApresMidi = 6;
+  f.Parametres.Regles.OptionsMaxima = MaximaChaqueSemaineProfesseurs;
+  auto& p = f.Regles.Parametres[{GenreMoteurProfesseur, f.Prof}];
+  p.MaxHeuresMatin = 4;
+  p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
+  f.Cours(CoursRegle(2, 2), {{GenreMoteurProfesseur, f.Prof}});
+  f.Cours(CoursRegle(4, 1), {{GenreMoteurProfesseur, f.Prof}});
+  const std::uint32_t c = f.Cours(CoursRegle(0, 2, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
+  auto fenetres = std::make_unique<TFenetresEssai>();
+  TMotSemaines larges = MotSemaine(30);
+  for (std::int32_t w = 11; w <= 20; ++w) larges |= MotSemaine(w);
+  fenetres->Larges = larges;
+  std::vector<std::unique_ptr<TContrainte>> groupe;
+  groupe.push_back(std::move(fenetres));
+  f.Construire().AjouterGroupe(0, std::move(groupe));
+  f.Evaluer(c);
+  EXPECT_EQ(f.SemainesCause(0, DiagMaximumHoraireRessourceMatinQ), MotAnnee & ~larges);
+  EXPECT_EQ(f.SemainesCause(5, DiagMaximumHoraireRessourceMatinQ), 0u);
 }
 
 TEST(ContraintesMatieres, PoidsPedagogiques) {

@@ -2,6 +2,9 @@
 // fortnight balance, non-simultaneity and room capacity.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <tuple>
+
 #include "engine/OutilsRegles.h"
 
 using namespace brevanor;
@@ -64,6 +67,46 @@ TEST(ContraintesRepartition, CapaciteDUneSalle) {
   f.Evaluer(trois);
   for (std::uint32_t p = 0; p < 50; ++p) EXPECT_TRUE(f.RefusePour(p, 1, DiagOccupe)) << p;
   for (std::uint32_t p : {0u, 49u}) EXPECT_EQ(f.Valeurs->Causes(1, p), TypeDiagnostics::De({DiagOccupe})) << p;
+}
+
+// A father evaluated with its children in a room for two: a start is refused where, on a week,
+// the children in the room at an offset and the courses already there exceed the room's
+// capacity; presences and occupations that differ from week to week (a child and a course in
+// one fortnight only) are read week by week.
+TEST(ContraintesRepartition, CapaciteDUneSalleAuxFilsDUnPere) {
+  RepartitionFixture f;
+  const std::uint32_t salle = f.Ecole.AjouterRessource(GenreMoteurSalle, 2);
+  TCoursMoteur pere = CoursRegle(0, 3, EtatNonPlace);
+  pere.Parente = ParentePere;
+  const std::uint32_t p = f.Cours(pere, {{GenreMoteurSalle, salle}});
+  // In the room: offset 0 on every week, offset 1 on Q1 weeks, offset 2 twice on Q1 weeks.
+  std::array<std::array<std::int32_t, 3>, 2> presence{{{1, 1, 2}, {1, 0, 0}}};  // Q1, Q2
+  for (const auto& [decalage, duree, semaines] :
+       {std::tuple{0u, 1u, MotAnnee}, {1u, 2u, essai::SemainesQ1}, {2u, 1u, essai::SemainesQ1}}) {
+    TCoursMoteur fils = CoursRegle(decalage, duree, EtatNonPlace, semaines);
+    fils.Parente = ParenteFils;
+    fils.CoursPere = p;
+    f.Cours(fils, {{GenreMoteurSalle, salle}});
+  }
+  // Already in the room: one course at 12 on every week, one at 25 on Q2 weeks, two at 33.
+  std::array<std::array<std::int32_t, 50>, 2> occupees{};
+  for (const auto& [place, semaines] : {std::pair{12u, MotAnnee}, {25u, essai::SemainesQ2}, {33u, MotAnnee}, {33u, MotAnnee}}) {
+    f.Cours(CoursRegle(place, 1, EtatPose, semaines), {{GenreMoteurSalle, salle}});
+    for (std::size_t q = 0; q < 2; ++q)
+      if ((semaines & (q == 0 ? essai::SemainesQ1 : essai::SemainesQ2)) != 0) ++occupees[q][place];
+  }
+  f.Evaluer(p);
+  std::uint32_t refusees = 0;
+  for (std::uint32_t s = 0; s < 50; ++s) {
+    TMotSemaines attendues = 0;
+    for (std::size_t q = 0; q < 2 && s % 10 + 3 <= 10; ++q)
+      for (std::uint32_t k = 0; k < 3; ++k)
+        if (s % 10 + k < 10 && presence[q][k] + occupees[q][s + k] > 2)
+          attendues |= q == 0 ? essai::SemainesQ1 : essai::SemainesQ2;
+    EXPECT_EQ(f.SemainesCause(s, DiagPicOccupation), attendues & MotAnnee) << s;
+    refusees += attendues != 0;
+  }
+  EXPECT_EQ(refusees, 4u);
 }
 
 TEST(ContraintesRepartition, EquilibreDesQuinzaines) {

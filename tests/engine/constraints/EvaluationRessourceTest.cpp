@@ -2,6 +2,7 @@
 // costs, statistics, and its feeding by the course constraint set.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <random>
@@ -203,6 +204,87 @@ TEST(EvaluationRessource, UnJourLuParMotCommePasAPas) {
   // The days drawn hold gaps, and the places costs.
   EXPECT_GT(joursAvecTrous, 100u);
   EXPECT_GT(coutsNonNuls, 1000u);
+}
+
+// The summaries of days and the changes a course makes in them, which an evaluation keeps from
+// one resource and one evaluation to the next, answer as a day evaluated anew: the same days
+// for a teacher, a class and a room (weighed apart), with their hard and soft unavailabilities
+// swapped, under other lunch windows, with and without the lunch break or the alignment from
+// the afternoon, with and without a compared week, cost every start as an evaluation made for
+// each.
+TEST(EvaluationRessource, JoursRetenusCommeEvaluesANeuf) {
+  essai::TEcole ecole;
+  essai::TReglesEcole regles{ecole};
+  TParametresGrilleMoteur parametres = evalParametres();
+  parametres.AvecDemiPension = true;
+  parametres.ServicesDemiPension[0].Debut = 0;
+  parametres.ServicesDemiPension[0].Fin = 1;
+  parametres.Regles.Poids = {};
+  for (const auto& [k, v] : {std::pair{1, 100}, {2, 3}, {3, 2}, {4, 10}, {5, 7}, {6, 4}, {9, 6}, {10, 5}})
+    parametres.Regles.Poids[static_cast<std::size_t>(k)] = v;
+  TEtatEvaluation etat;
+  TServicesContraintes services = regles.Services();
+  const std::array<std::pair<std::uint8_t, std::uint32_t>, 3> ressources{
+      {{GenreMoteurProfesseur, ecole.AjouterRessource(GenreMoteurProfesseur)},
+       {GenreMoteurClasse, ecole.AjouterRessource(GenreMoteurClasse)},
+       {GenreMoteurSalle, ecole.AjouterRessource(GenreMoteurSalle)}}};
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t d = 1; d <= 3; ++d) cours.push_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)));
+  TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+  std::mt19937 tirage(23);
+  std::uint32_t differents = 0;
+  for (int essai = 0; essai < 30; ++essai) {
+    std::array<std::uint32_t, 10> genres{};
+    std::array<bool, 10> deuxieme{};
+    std::string description;
+    for (std::uint32_t s = 0; s < 10; ++s) {
+      genres[s] = tirage() % 8;
+      deuxieme[s] = tirage() % 3 == 0;
+      description += "ooodsv.."[genres[s]];
+    }
+    for (const bool echange : {false, true})
+      for (const auto& [genre, ressource] : ressources) {
+        const auto remplir = [&](TEvaluationRessource& e) {
+          e.Reinitialiser(genre, ressource);
+          for (std::uint32_t s = 0; s < 10; ++s) {
+            if (genres[s] < 3) e.AjouterCours(s, s, MotSemaine(1), 1);
+            if (genres[s] == (echange ? 4u : 3u)) e.AjouterIndisponibiliteDure(s, s, MotSemaine(1));
+            if (genres[s] == (echange ? 3u : 4u)) e.AjouterIndisponibiliteSouple(s, s, MotSemaine(1));
+            if (genres[s] == 5) e.AjouterVoeu(s, s, MotSemaine(1));
+            if (deuxieme[s]) e.AjouterCours(s, s, MotSemaine(2), 2);
+          }
+        };
+        std::vector<std::int32_t> premiers;
+        // The afternoon from step 5 when aligned from it, so that the alignment moves the hours.
+        for (const auto& [pause, alignement, debut, fin] :
+             {std::tuple{true, false, 4u, 6u}, {true, false, 2u, 8u}, {false, false, 4u, 6u}, {true, false, 3u, 7u},
+              {true, true, 4u, 6u}}) {
+          parametres.Regles.PauseMidi = pause;
+          parametres.Regles.AlignementApresMidi = alignement;
+          parametres.DebutApresMidi = alignement ? 5 : 6;
+          etat.Compteurs.FenetreMidi[0] = {debut, fin};
+          remplir(gardee);
+          TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
+          remplir(neuve);
+          std::size_t i = 0;
+          for (std::size_t k = 0; k < cours.size(); ++k)
+            for (const std::int32_t comparee : {1, 2})
+              for (std::uint32_t s = 0; s < 10; ++s, ++i) {
+                const std::int32_t a = gardee.CoutPlace(cours[k], 1, nullptr, s, comparee);
+                ASSERT_EQ(a, neuve.CoutPlace(cours[k], 1, nullptr, s, comparee))
+                    << description << (echange ? " swapped" : "") << " kind " << int{genre} << " window " << debut << "-"
+                    << fin << (pause ? "" : " no break") << (alignement ? " aligned" : "") << " duration " << k + 1
+                    << " at " << s << (comparee == 2 ? " compared" : "");
+                if (premiers.size() <= i)
+                  premiers.push_back(a);
+                else if (premiers[i] != a)
+                  ++differents;
+              }
+        }
+      }
+  }
+  // The windows, the break and the alignment weigh on the costs of the same days.
+  EXPECT_GT(differents, 500u);
 }
 
 TEST(EvaluationRessource, PeriodesTouchees) {
