@@ -7,6 +7,8 @@
 #include "model/administration/RelationsMatieresGEP.h"
 #include "model/administration/RelationsProfesseursGEP.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Eleves.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 
 using namespace brevanor;
@@ -95,8 +97,16 @@ TEST_F(CorrespondancesGEP, ATeacherLinkIsOneToOne) {
 TEST_F(CorrespondancesGEP, ADivisionLinkedToAClassIsTakenFromTheClassThatHadIt) {
   const std::uint32_t d = Division("3A");
   const std::uint32_t c1 = ecole.Classes[0], c2 = ecole.Classes[1];
+  // A student without class, of that GEP division.
+  TypeEleve e = TEleve::Vierge(base);
+  EcrireTexteCourt(&e.Nom, 25, "MARTIN");
+  EcrireTexteCourt(&e.NomDivisionGEP, 16, "3A");
+  ASSERT_TRUE(TEleve::CreerSurModele(base, e));
+  const std::uint32_t eleve = NumeroCourantTable(TEleve::Table(base));
+  ASSERT_EQ(TRelationRessourceEleve::ClasseDEleve(base, eleve), 0u);
   ASSERT_TRUE(MettreEnCorrespondanceClasse(base, c1, d));
   EXPECT_EQ(DivisionDeClasse(base, c1), d);
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, eleve), c1);
   EXPECT_TRUE(TraiteDivision(base, d));
   ASSERT_TRUE(MettreEnCorrespondanceClasse(base, c2, d));
   EXPECT_EQ(DivisionDeClasse(base, c1), 0u);
