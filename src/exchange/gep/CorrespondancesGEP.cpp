@@ -56,7 +56,6 @@ bool corrTraiteDivision(TNetBase* base, std::uint32_t division, bool traite) {
          TDivisionGEP::ModifierTraite(base, division, traite);
 }
 
-// The divisions of a GEP group, in their order (a part kept as it is).
 std::vector<std::uint32_t> corrDivisionsDuGroupeGEP(TNetBase* base, std::uint32_t groupeGEP) {
   std::vector<std::uint32_t> divisions;
   for (const TLienGroupeDivisionGEP& l : LiensGroupesDivisionsGEP(base))
@@ -272,6 +271,14 @@ bool ComposantesCompatiblesGroupeGEP(TNetBase* base, std::uint32_t groupe, std::
     if (!trouve) return false;
   }
   return true;
+}
+
+std::vector<std::uint32_t> DivisionsDuGroupeGEP(TNetBase* base, std::uint32_t groupeGEP) {
+  return corrDivisionsDuGroupeGEP(base, groupeGEP);
+}
+
+std::size_t NombreClassesDuGroupe(TNetBase* base, std::uint32_t groupe) {
+  return corrComposantes(base, groupe).ClassesDistinctes.size();
 }
 
 bool GroupeGEPCompatible(TNetBase* base, std::uint32_t groupeGEP, std::uint32_t groupe) {

@@ -5,6 +5,7 @@
 // that changes several records runs in one base transaction, rolled back whole when one of its
 // steps fails, so that a failure leaves none of its changes. A GEP record's Traite says that
 // something of the base is in correspondence with it.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -57,6 +58,10 @@ struct TAttributionDivision {
 bool ComposantesCompatiblesGroupeGEP(TNetBase* base, std::uint32_t groupe, std::uint32_t groupeGEP,
                                      std::vector<TAttributionDivision>* attributions = nullptr);
 // True when the group and the GEP group fit (the component test; nothing is written).
+// The divisions of a GEP group, ascending (a part kept as it is).
+std::vector<std::uint32_t> DivisionsDuGroupeGEP(TNetBase* base, std::uint32_t groupeGEP);
+// The distinct classes of a group's components, a part counting for its class.
+std::size_t NombreClassesDuGroupe(TNetBase* base, std::uint32_t groupe);
 bool GroupeGEPCompatible(TNetBase* base, std::uint32_t groupeGEP, std::uint32_t groupe);
 bool AucunGroupeGEPCompatible(TNetBase* base, std::uint32_t groupe, std::uint32_t etablissement);
 

@@ -143,11 +143,10 @@ std::string TListeServicesGEP::TexteCellule(TNetBase* base, std::uint32_t colonn
       if (!TServiceGEP::LireArticle(base, l.Service, a)) return {};
       std::vector<std::uint32_t> divisions;
       if (a.TypeGroupe != 0) {
-        for (const TLienGroupeDivisionGEP& lien : LiensGroupesDivisionsGEP(base))
-          if (lien.EstGroupe && lien.Groupe == a.GroupeOuDivision) {
-            const std::uint32_t parente = TDivisionGEP::DivisionParente(base, lien.Division);
-            divisions.push_back(parente != 0 ? parente : lien.Division);
-          }
+        for (std::uint32_t d : DivisionsDuGroupeGEP(base, a.GroupeOuDivision)) {
+          const std::uint32_t parente = TDivisionGEP::DivisionParente(base, d);
+          divisions.push_back(parente != 0 ? parente : d);
+        }
       } else {
         divisions.push_back(a.GroupeOuDivision);
       }

@@ -77,16 +77,11 @@ std::uint32_t TSelecRessourcesGEP::RemplirLignes(bool garder) {
       });
       break;
     case TGenreSelecGEP::GroupeCompatible: {
-      const std::vector<TLienGroupeDivisionGEP> liens = LiensGroupesDivisionsGEP(Base);
       (void)PourChaqueGroupeGEPDEtablissement(Base, Etablissement, [&](std::uint32_t h) {
         if (SeulementSansCorrespondance && ElementLie(h)) return false;
         if (!GroupeGEPCompatible(Base, h, Groupe)) return false;
         Lignes_.push_back({h, false});
-        std::vector<std::uint32_t> divisions;
-        for (const TLienGroupeDivisionGEP& l : liens)
-          if (l.EstGroupe && l.Groupe == h) divisions.push_back(l.Division);
-        std::sort(divisions.begin(), divisions.end());
-        for (std::uint32_t d : divisions) Lignes_.push_back({d, true});
+        for (std::uint32_t d : DivisionsDuGroupeGEP(Base, h)) Lignes_.push_back({d, true});
         return false;
       });
       break;

@@ -1,0 +1,164 @@
+#include "exchange/gep/ChoixCorrespondancesGEP.h"
+
+#include "core/objects/DomaineHebdomadaire.h"
+#include "core/objects/Format.h"
+#include "exchange/gep/CorrespondancesGEP.h"
+#include "exchange/gep/SelecRessourcesGEP.h"
+#include "kernel/Traduire.h"
+#include "model/orders/Genres.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/GroupesGEP.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor::gep {
+
+namespace {
+
+constexpr std::uint8_t choixGenreQuestion = 0;
+constexpr std::uint8_t choixOuiNon = 1 | 2;
+constexpr std::uint8_t choixOuiNonAnnuler = 1 | 2 | 4;
+constexpr std::int32_t choixOui = 6;
+constexpr std::int32_t choixNon = 7;
+const std::string choixAdministration = "GEP";
+
+std::int32_t choixMessage(TNetBase* base, const std::string& texte, std::uint8_t boutons = BoutonsMessageOk) {
+  return AfficherMessageDonnees(base->Contexte(), texte,
+                                boutons == BoutonsMessageOk ? GenreMessageInformation : choixGenreQuestion, boutons);
+}
+
+std::string choixCle(const char* cle) { return TraduireOuCle(cle); }
+
+std::string choixNomGroupeGEP(TNetBase* base, std::uint32_t h) {
+  TypeGroupeGEP a;
+  return LireGroupeGEP(base, h, a) ? LireTexteCourt(&a.Nom) : std::string();
+}
+
+bool choixSimple(TNetBase* base, TGenreSelecGEP genre, std::uint32_t etablissement, const TFenetreChoixGEP& fenetre,
+                 std::uint32_t& choix) {
+  TSelecRessourcesGEP source(base, genre, etablissement, true, 0, choixAdministration);
+  source.RemplirLignes(false);
+  choix = 0;
+  return fenetre && fenetre(source, choix);
+}
+
+}  // namespace
+
+bool ChoisirCorrespondanceMatiere(TNetBase* base, std::uint32_t matiere, std::uint32_t etablissement,
+                                  const TFenetreChoixGEP& fenetre) {
+  std::uint32_t choix = 0;
+  if (!choixSimple(base, TGenreSelecGEP::Matiere, etablissement, fenetre, choix)) return false;
+  (void)MettreEnCorrespondanceMatiere(base, matiere, etablissement, choix);  // a refusal changes nothing
+  return true;
+}
+
+bool ChoisirCorrespondanceProfesseur(TNetBase* base, std::uint32_t professeur, std::uint32_t etablissement,
+                                     const TFenetreChoixGEP& fenetre) {
+  std::uint32_t choix = 0;
+  if (!choixSimple(base, TGenreSelecGEP::Professeur, etablissement, fenetre, choix)) return false;
+  (void)MettreEnCorrespondanceProfesseur(base, professeur, etablissement, choix);  // a refusal changes nothing
+  return true;
+}
+
+bool ChoisirCorrespondanceClasse(TNetBase* base, std::uint32_t classe, std::uint32_t etablissement,
+                                 const TFenetreChoixGEP& fenetre) {
+  std::uint32_t choix = 0;
+  if (!choixSimple(base, TGenreSelecGEP::Classe, etablissement, fenetre, choix)) return false;
+  (void)MettreEnCorrespondanceClasse(base, classe, choix);  // a refusal changes nothing
+  return true;
+}
+
+bool ChoisirCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t etablissement, bool renommer,
+                                 const TFenetreChoixGEP& fenetre) {
+  bool aucunGroupeGEP = true;
+  (void)PourChaqueGroupeGEPDEtablissement(base, etablissement, [&](std::uint32_t) { return !(aucunGroupeGEP = false); });
+  if (aucunGroupeGEP) {
+    (void)choixMessage(base, choixCle("WinGEPAucunGroupeImporte") + " " + choixAdministration + ".");
+    return false;
+  }
+  if (TAccesGroupes::GetGroupeGEP(base, groupe) == 0 && AucunGroupeGEPCompatible(base, groupe, etablissement)) {
+    (void)choixMessage(base, choixCle("WinGEPAucunbGoupe") + " " + choixAdministration + choixCle("WinGEPNEstConstitue"));
+    return false;
+  }
+  TSelecRessourcesGEP source(base, TGenreSelecGEP::GroupeCompatible, etablissement, true, groupe, choixAdministration);
+  source.RemplirLignes(false);
+  std::uint32_t choix = 0;
+  if (!fenetre || !fenetre(source, choix)) return false;
+  if (choix != 0) {
+    (void)MettreEnCorrespondanceGroupe(base, groupe, choix, renommer);
+  } else if (TAccesGroupes::GetGroupeGEP(base, groupe) != 0 &&
+             choixMessage(base, choixCle("WinGEPSupprimerCorrespondance"), choixOuiNon) == choixOui) {
+    (void)SupprimerCorrespondanceGroupe(base, groupe);  // a refusal changes nothing
+  }
+  return true;
+}
+
+bool MettreEnCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t groupeGEP, bool renommer) {
+  const std::string nomG = TAccesGroupes::GetNom(base, groupe);
+  const std::string nomH = choixNomGroupeGEP(base, groupeGEP);
+  std::string nouveau;
+  const auto signalerRenommage = [&] {
+    if (nouveau.empty() || nouveau == nomH) return;
+    (void)choixMessage(base, choixCle("WinGEPDejaUnGroupeNomme") + " '" + nomH + "' \r\n" + choixCle("WinGEPLeGroupe") +
+                                 " '" + nomG + "' " + choixCle("WinGEPSAppelleraDesormais") + " '" + nouveau + "' ");
+  };
+  if (TAccesGroupes::GetGroupeGEP(base, groupe) == groupeGEP) {
+    if (!renommer || nomG == nomH) return true;
+    const bool ok = AppliquerCorrespondanceGroupe(base, groupe, groupeGEP, true, &nouveau);
+    signalerRenommage();
+    return ok;
+  }
+  if (NombreClassesDuGroupe(base, groupe) != DivisionsDuGroupeGEP(base, groupeGEP).size()) {
+    (void)choixMessage(base, choixCle("WinGEPAffectationImpossible") + "\r\n" + choixCle("WinGEPNombreComposantesDifferent"));
+    return false;
+  }
+  std::uint32_t autre = 0;
+  for (std::uint32_t g : TAccesGroupes::GroupesDeGroupeGEP(base, groupeGEP))
+    if (g != groupe) autre = g;
+  if (autre != 0) {
+    const std::string nomAutre = TAccesGroupes::GetNom(base, autre);
+    const std::int32_t r = choixMessage(
+        base,
+        choixCle("WinGepGroupeZOKAPourNom") + nomAutre + "'\r\n" + choixCle("WinGepEstDejaEnCorrespondance") + nomH +
+            "'.\r\n\r\n" + choixCle("WinGepVoulezVousFusionner") + nomG + choixCle("WinGepEt") + nomAutre +
+            choixCle("WinGEPEnUnSeulGroupe") + "\r\n",
+        choixOuiNonAnnuler);
+    if (r == choixOui) return IdentifierGroupes(base, groupe, TypeDomaineHebdomadaire::AnneeEntiere(), autre);
+    if (r != choixNon) return false;
+    if (choixMessage(base,
+                     choixCle("WinGepConfirmezVousLaMiseEnCorrespondance") + " " + choixCle("WinGEPDeGuillemet") + nomG +
+                         choixCle("WinGEPAvec") + nomH + "' ?\r\n",
+                     choixOuiNon) != choixOui)
+      return false;
+    if (!SupprimerCorrespondanceGroupe(base, autre)) return false;
+  } else if (choixMessage(base, choixCle("WinGEPConfirmerCorrespondance2Groupes"), choixOuiNon) != choixOui) {
+    return false;
+  }
+  const bool ok = AppliquerCorrespondanceGroupe(base, groupe, groupeGEP, renommer, &nouveau);
+  signalerRenommage();
+  return ok;
+}
+
+std::vector<std::uint32_t> CorrespondanceAutomatiqueGroupes(TNetBase* base, std::uint32_t etablissement,
+                                                            bool renommer) {
+  std::vector<std::uint32_t> notes;
+  std::uint32_t impossibles = 0;
+  for (std::uint32_t g : NumerosSelonIndex(TAccesGroupes::Table(base), 1)) {
+    const std::string nom = TAccesGroupes::GetNom(base, g);
+    if (nom.empty() || TAccesGroupes::GetGroupeGEP(base, g) != 0) continue;
+    if (!ChercherGroupeGEPParNom(base, etablissement, nom)) continue;
+    const std::uint32_t h = NumeroCourantTable(TableGroupeGEP(base));
+    if (choixNomGroupeGEP(base, h) != nom || !TAccesGroupes::GroupesDeGroupeGEP(base, h).empty()) continue;
+    if (!GroupeGEPCompatible(base, h, g)) {
+      ++impossibles;
+      continue;
+    }
+    if (AppliquerCorrespondanceGroupe(base, g, h, renommer)) notes.push_back(g);
+  }
+  if (impossibles != 0)
+    (void)choixMessage(base, Formater(choixCle("WinGEPNgroupesCorrespondanceImpossible"), {impossibles}));
+  return notes;
+}
+
+}  // namespace brevanor::gep

@@ -1,0 +1,44 @@
+#pragma once
+// The user's choice of a correspondence: the selection source of the kind is shown through the
+// selection window the caller gives (its answer false: cancelled, nothing changes), then the
+// choice is applied by CorrespondancesGEP. For subjects, teachers and classes the "none" row
+// removes the correspondence at once; for a group it asks "WinGEPSupprimerCorrespondance"
+// first. Messages and questions go through the context's message hook.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace brevanor {
+
+class TNetBase;
+
+namespace gep {
+
+class TSelecRessourcesGEP;
+
+// The selection window: shows the source, true with the chosen item (0 for "none") once the
+// user validated, false when cancelled.
+using TFenetreChoixGEP = std::function<bool(TSelecRessourcesGEP& source, std::uint32_t& choix)>;
+
+// False when the user cancelled (or, for a group, when no GEP group could be offered).
+bool ChoisirCorrespondanceMatiere(TNetBase* base, std::uint32_t matiere, std::uint32_t etablissement,
+                                  const TFenetreChoixGEP& fenetre);
+bool ChoisirCorrespondanceProfesseur(TNetBase* base, std::uint32_t professeur, std::uint32_t etablissement,
+                                     const TFenetreChoixGEP& fenetre);
+bool ChoisirCorrespondanceClasse(TNetBase* base, std::uint32_t classe, std::uint32_t etablissement,
+                                 const TFenetreChoixGEP& fenetre);
+// renommer: the group takes its GEP group's name.
+bool ChoisirCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t etablissement, bool renommer,
+                                 const TFenetreChoixGEP& fenetre);
+// The interactive match of the group with the GEP group (the questions of the user).
+bool MettreEnCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t groupeGEP, bool renommer);
+
+// Matches by name every group without GEP group whose name is exactly that of a GEP group of
+// the establishment that no group has yet, when the components fit; the candidates whose
+// components do not fit are counted and reported. Answers the groups matched.
+std::vector<std::uint32_t> CorrespondanceAutomatiqueGroupes(TNetBase* base, std::uint32_t etablissement,
+                                                            bool renommer);
+
+}  // namespace gep
+}  // namespace brevanor

@@ -1,0 +1,93 @@
+#include "exchange/gep/ChoixCorrespondancesGEP.h"
+
+#include <gtest/gtest.h>
+
+#include "exchange/gep/CorrespondancesGEP.h"
+#include "exchange/gep/OutilsEcoleGEP.h"
+#include "exchange/gep/SelecRessourcesGEP.h"
+#include "model/courses/Classes.h"
+
+using namespace brevanor;
+using namespace brevanor::gep;
+
+class ChoixCorrespondancesGEP : public essai::TEcoleGEPEssai {
+ protected:
+  // The user's answers to the questions, in order (then 1).
+  std::vector<std::int32_t> Reponses;
+  void SetUp() override {
+    essai::TEcoleGEPEssai::SetUp();
+    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
+                                                        const std::string&) {
+      Messages.push_back(texte);
+      if (Reponses.empty()) return 1;
+      const std::int32_t r = Reponses.front();
+      Reponses.erase(Reponses.begin());
+      return r;
+    };
+  }
+  // A window that picks the row showing that item; nothing picked: cancelled.
+  static TFenetreChoixGEP Choisir(std::uint32_t element, bool valider = true) {
+    return [=](TSelecRessourcesGEP& s, std::uint32_t& choix) {
+      if (!valider) return false;
+      s.ValiderLignes(s.ElementsVersLignes({element}));
+      return s.Choix(0, choix);
+    };
+  }
+};
+
+TEST_F(ChoixCorrespondancesGEP, NoneRemovesAClassAtOnceButAsksFirstForAGroup) {
+  const std::uint32_t d1 = Division("3A"), d2 = Division("3B");
+  const std::uint32_t c1 = ecole.Classes[0];
+  ASSERT_TRUE(ChoisirCorrespondanceClasse(base, c1, Etablissement, Choisir(d1)));
+  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, ecole.Classes[1], d2));
+  EXPECT_FALSE(ChoisirCorrespondanceClasse(base, c1, Etablissement, Choisir(0, false)));  // cancelled
+  TypeClasse c;
+  ASSERT_TRUE(TAccesClasses::LireArticle(base, c1, c));
+  EXPECT_EQ(c.DivisionGEP, d1);
+  ASSERT_TRUE(ChoisirCorrespondanceClasse(base, c1, Etablissement, Choisir(0)));
+  ASSERT_TRUE(TAccesClasses::LireArticle(base, c1, c));
+  EXPECT_EQ(c.DivisionGEP, 0u);
+  EXPECT_TRUE(Messages.empty());
+
+  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, c1, d1));
+  const std::uint32_t h = GroupeGEP("LATIN", {d1, d2});
+  const std::uint32_t g = ecole.Groupes[0];
+  Reponses = {6};  // "Confirmez-vous..." Yes
+  ASSERT_TRUE(ChoisirCorrespondanceGroupe(base, g, Etablissement, false, Choisir(h)));
+  EXPECT_EQ(TAccesGroupes::GetGroupeGEP(base, g), h);
+  Messages.clear();
+  Reponses = {7};  // No: nothing changes
+  ASSERT_TRUE(ChoisirCorrespondanceGroupe(base, g, Etablissement, false, Choisir(0)));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0], "Voulez-vous supprimer la correspondance ?");
+  EXPECT_EQ(TAccesGroupes::GetGroupeGEP(base, g), h);
+  Reponses = {6};
+  ASSERT_TRUE(ChoisirCorrespondanceGroupe(base, g, Etablissement, false, Choisir(0)));
+  EXPECT_EQ(TAccesGroupes::GetGroupeGEP(base, g), 0u);
+}
+
+TEST_F(ChoixCorrespondancesGEP, WithoutACompatibleGroupTheMessageComesInsteadOfTheWindow) {
+  bool ouverte = false;
+  const TFenetreChoixGEP fenetre = [&](TSelecRessourcesGEP&, std::uint32_t&) { return ouverte = true; };
+  EXPECT_FALSE(ChoisirCorrespondanceGroupe(base, ecole.Groupes[0], Etablissement, false, fenetre));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0], "Aucun groupe n'a été importé de GEP.");
+  (void)GroupeGEP("LATIN", {Division("3A"), Division("3B")});  // no class has those divisions
+  EXPECT_FALSE(ChoisirCorrespondanceGroupe(base, ecole.Groupes[0], Etablissement, false, fenetre));
+  EXPECT_EQ(Messages.back(), "Aucun groupe de GEP n'est constitué des mêmes classes que ce groupe.");
+  EXPECT_FALSE(ouverte);
+}
+
+TEST_F(ChoixCorrespondancesGEP, GroupsAreMatchedByNameWhenTheirComponentsFit) {
+  const std::uint32_t d1 = Division("3A"), d2 = Division("3B");
+  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, ecole.Classes[0], d1));
+  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, ecole.Classes[1], d2));
+  const std::uint32_t h1 = GroupeGEP("G1", {d1, d2});
+  (void)GroupeGEP("G2", {d1});  // G2 has two classes: its components do not fit
+  const std::vector<std::uint32_t> notes = CorrespondanceAutomatiqueGroupes(base, Etablissement, false);
+  EXPECT_EQ(notes, (std::vector<std::uint32_t>{ecole.Groupes[0]}));
+  EXPECT_EQ(TAccesGroupes::GetGroupeGEP(base, ecole.Groupes[0]), h1);
+  EXPECT_EQ(TAccesGroupes::GetGroupeGEP(base, ecole.Groupes[1]), 0u);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0], "1 groupe(s) n'ont pas pu être mis en correspondance.");
+}
