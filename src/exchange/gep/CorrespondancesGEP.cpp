@@ -8,7 +8,11 @@
 #include "model/administration/ProfesseursGEP.h"
 #include "model/administration/RelationsMatieresGEP.h"
 #include "model/administration/RelationsProfesseursGEP.h"
+#include "core/objects/DomaineHebdomadaire.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Cours.h"
+#include "model/establishment/MEFStat4GEP.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/courses/Eleves.h"
 #include "model/orders/Genres.h"
 #include "model/orders/OrdresDB.h"
@@ -346,6 +350,54 @@ bool AppliquerCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::ui
   });
   if (ok && nouveauNom != nullptr) *nouveauNom = nom;
   return ok;
+}
+
+namespace {
+
+constexpr std::uint8_t conformeModeParFils = 5;
+
+bool conformeOffreGEP(TNetBase* base, std::uint32_t classe, std::uint32_t matiere, std::uint8_t modalite) {
+  TypeClasse c;
+  if (!TAccesClasses::LireArticle(base, classe, c) || c.DivisionGEP == 0) return false;
+  const std::uint32_t g = MatiereGEPDeMatiere(base, matiere, c.Etablissement);
+  if (g == 0) return false;
+  for (std::uint32_t r : RelationsDeDivision(base, c.DivisionGEP)) {
+    std::uint32_t mef = 0;
+    if (LireNombreChampGenre(TableRelationDivisionMEFGEP(base), r, "NumeroMEF", mef) &&
+        TRelationMatiereMEFGEP::Chercher(base, g, mef, modalite))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CoursNonConforme(TNetBase* base, std::uint32_t cours, bool offreGEP, IOffreMatieresBase* offreBase) {
+  TypeCours c;
+  if (!TCours::Lire(base, cours, c) || c.StatutCours != SC_EnseignementNormal) return false;
+  if (c.Parente == PC_CoursPere || c.ModeRepartition == conformeModeParFils) {
+    for (std::uint32_t fils : TCours::GetCoursFils(base, cours))
+      if (fils != cours && CoursNonConforme(base, fils, offreGEP, offreBase)) return true;
+    return false;
+  }
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  std::set<std::uint32_t> classes;
+  for (std::uint32_t k : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genreCorrClasse, annee))
+    classes.insert(k);
+  for (std::uint32_t p : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genreCorrPartie, annee))
+    classes.insert(TAccesPartiesDeClasse::GetClasse(base, p));
+  for (std::uint32_t g : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, 1, annee))
+    for (const auto& [genre, numero] : TAccesGroupes::ComposantesDeGroupe(base, g))
+      classes.insert(genre == genreCorrPartie ? TAccesPartiesDeClasse::GetClasse(base, numero) : numero);
+  classes.erase(0);
+  if (classes.empty()) return false;
+  const std::uint32_t matiere = c.Matiere;
+  for (std::uint32_t classe : classes) {
+    const bool offerte = offreGEP ? conformeOffreGEP(base, classe, matiere, c.ModaliteDElection)
+                                  : (offreBase == nullptr || offreBase->Offerte(classe, matiere, c.ModaliteDElection));
+    if (offerte) return false;
+  }
+  return true;
 }
 
 std::string TexteModalitesDElection(std::uint8_t modes) {

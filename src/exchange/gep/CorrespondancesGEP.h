@@ -83,6 +83,19 @@ bool SupprimerCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe);
 bool AppliquerCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t groupeGEP, bool renommer,
                                    std::string* nouveauNom = nullptr);
 
+// Conformity of a course: whether its subjects, with its election mode, are offered to its
+// classes. The GEP offer reads the subject's GEP subject for the class's establishment and the
+// MEFs of the class's GEP division; the base's own offer (the MEFs of the class and their
+// subjects) is asked of the forecast's interface, and with none every subject counts as
+// offered.
+struct IOffreMatieresBase {
+  virtual ~IOffreMatieresBase() = default;
+  virtual bool Offerte(std::uint32_t classe, std::uint32_t matiere, std::uint8_t modalite) = 0;
+};
+// True when the course is not conform: a course whose StatutCours is not 0, or without class,
+// is conform; a father course (or one of distribution mode 5) is judged by its children.
+bool CoursNonConforme(TNetBase* base, std::uint32_t cours, bool offreGEP, IOffreMatieresBase* offreBase = nullptr);
+
 // The election modes of a set (bit N for mode N, 1 to 5) as their letters "S", "O", "F", "N",
 // "X" joined by ", "; mode 0 has no letter.
 std::string TexteModalitesDElection(std::uint8_t modes);

@@ -34,9 +34,7 @@ class TEcoleGEPEssai : public ::testing::Test {
               ("gep-" + std::to_string(::getpid()) + "-" + test->name());
     std::filesystem::create_directories(Dossier);
     base = OuvrirBaseProduitEssai(contexte, Fichier());
-    TDescriptionEcole d = DescriptionEcoleSimple(0, 3, 3, 4, 1);
-    d.Groupes = 2;
-    ASSERT_TRUE(ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+    ASSERT_TRUE(ConstruireEcoleParOrdres(base, Description(), ecole)) << ecole.Erreur;
     Etablissement = TMatiereGEP::InitialiserArticle(base).Etablissement;
     DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
                                                         const std::string&) {
@@ -48,6 +46,12 @@ class TEcoleGEPEssai : public ::testing::Test {
     DialoguesDonnees(contexte).AfficherMessage = nullptr;
     std::error_code ec;
     std::filesystem::remove_all(Dossier, ec);
+  }
+  // The school: no course, four classes, two groups of two classes.
+  virtual TDescriptionEcole Description() const {
+    TDescriptionEcole d = DescriptionEcoleSimple(0, 3, 3, 4, 1);
+    d.Groupes = 2;
+    return d;
   }
   std::filesystem::path Fichier() const { return Dossier / "ecole.ZOK"; }
   std::string Enregistree() { return OctetsEnregistres(base, Fichier()); }
