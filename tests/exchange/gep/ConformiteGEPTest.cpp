@@ -81,19 +81,27 @@ TEST_F(ConformiteGEP, AFatherIsJudgedByItsChildrenAndACourseWithoutClassIsConfor
   ASSERT_FALSE(avecCours.Peres.empty());
   TOffreConformiteEssai offre;
   offre.Reponse = false;
-  int peresNonConformes = 0;
+  std::size_t peresAvecClasses = 0;
   for (std::uint32_t pere : avecCours.Peres) {
+    for (std::uint8_t genre : {1, 2, 3})
+      if (!TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, pere, genre,
+                                                                        TypeDomaineHebdomadaire::AnneeEntiere())
+               .empty()) {
+        ++peresAvecClasses;
+        break;
+      }
     bool unFilsNonConforme = false;
     for (std::uint32_t fils : TCours::GetCoursFils(base, pere))
       unFilsNonConforme = unFilsNonConforme || CoursNonConforme(base, fils, false, &offre);
     EXPECT_EQ(CoursNonConforme(base, pere, false, &offre), unFilsNonConforme) << pere;
-    peresNonConformes += unFilsNonConforme ? 1 : 0;
     // A father whose subject the offer refuses is conform as soon as its children are.
     offre.Reponse = true;
     EXPECT_FALSE(CoursNonConforme(base, pere, false, &offre));
     offre.Reponse = false;
   }
-  EXPECT_GT(peresNonConformes, 0);
+  // The fathers have classes of their own: judging them by those would refuse them.
+  EXPECT_GT(peresAvecClasses, 0u);
+
   // A course of a room and a teacher only is conform whatever the offer.
   for (std::uint32_t cours : avecCours.Cours) {
     const auto annee = TypeDomaineHebdomadaire::AnneeEntiere();
