@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "exchange/gep/CorrespondancesGEP.h"
 #include "kernel/Traduire.h"
+#include "model/administration/MatieresGEP.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/Kit.h"
@@ -189,6 +191,75 @@ void TFicheListeCorrespondancesGEP::resizeEvent(QResizeEvent*) {
     b->setGeometry(x, basBoutons, largeur, fgHauteurBouton);
     x += largeur + fgMarge;
   }
+}
+
+// The GEP subjects display.
+
+TFicheAffListeMatiereGEP::TFicheAffListeMatiereGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent)
+    : QWidget(parent), Base(base), Etablissement(etablissement) {
+  setObjectName("FicheAffListeMatiereGEP");
+  setAutoFillBackground(true);
+  QPalette fond = palette();
+  fond.setColor(QPalette::Window, VersQColor(clBtnFace));
+  setPalette(fond);
+  TitreListeMatiereGEP = new TBVLabel(this);
+  TitreListeMatiereGEP->setObjectName("TitreListeMatiereGEP");
+  TitreListeMatiereGEP->setFont(PoliceKit("Arial", 10, true));
+  TitreListeMatiereGEP->SetCaption(fgTexte(TraduireOuCle("FicGepTitreCorrespondancesGEP") + " GEP"));
+  ListeMatiereGEP = new TListePeinteGEP(this);
+  ListeMatiereGEP->setObjectName("ListeMatiereGEP");
+  ListeMatiereGEP->Largeurs = {70, 220};
+  ListeMatiereGEP->Entete = [](int c, int r) {
+    if (r == 0) return TraduireOuCle("FicGepTitreListeMatieres") + " GEP";
+    return TraduireOuCle(c == 0 ? "FicGepTitreListeCodeMatiere" : "FicGepTitreListeLibelleMatiere");
+  };
+  ListeMatiereGEP->NombreLignes = [this] { return static_cast<int>(Matieres.size()); };
+  ListeMatiereGEP->Texte = [this](int c, int l) {
+    return c == 0 ? TMatiereGEP::GetCode(Base, Matieres[l]) : gep::LibelleMatiereGEP(Base, Matieres[l]);
+  };
+  ListeMatiereGEP->Selectionnee = [this](int l) { return l == Choisie; };
+  ListeMatiereGEP->SurClic = [this](int, int l) { SelectionnerLigne(l); };
+  ListeMatiereMEFS = new TListePeinteGEP(this);
+  ListeMatiereMEFS->setObjectName("ListeMatiereMEFS");
+  ListeMatiereMEFS->HauteurEntete = TListePeinteGEP::HauteurLigne;
+  ListeMatiereMEFS->Largeurs = {70, 70, 120};
+  ListeMatiereMEFS->Entete = [this](int c, int) {
+    if (c == 0) return TraduireOuCle("FicGEPMEF");
+    if (c == 1) return std::string("Code2");
+    // The long title when the column holds it with 10 pixels to spare.
+    const std::string longue = TraduireOuCle("FicGEPModalites");
+    const bool tient = QFontMetrics(PoliceKit("Arial", 8, true)).horizontalAdvance(fgTexte(longue)) + 10 <=
+                       ListeMatiereMEFS->Largeurs[2];
+    return tient ? longue : TraduireOuCle("FicAffListeMatiereGEPMod");
+  };
+  ListeMatiereMEFS->NombreLignes = [this] { return static_cast<int>(Details.size()); };
+  ListeMatiereMEFS->Texte = [this](int c, int l) {
+    const auto& d = Details[l];
+    return c == 0 ? d.Code : (c == 1 ? d.Code2 : gep::TexteModalitesDElection(d.Modalites));
+  };
+  resize(420, 360);
+  Actualiser();
+}
+
+void TFicheAffListeMatiereGEP::Actualiser() {
+  Matieres = gep::MatieresGEPDEtablissement(Base, Etablissement);
+  SelectionnerLigne(Choisie < static_cast<int>(Matieres.size()) ? Choisie : -1);
+}
+
+void TFicheAffListeMatiereGEP::SelectionnerLigne(int ligne) {
+  Choisie = ligne;
+  Details = ligne >= 0 ? gep::DetailsMatiereGEP(Base, Matieres[ligne]) : std::vector<gep::TDetailMatiereGEP>{};
+  ListeMatiereGEP->update();
+  ListeMatiereMEFS->update();
+}
+
+void TFicheAffListeMatiereGEP::resizeEvent(QResizeEvent*) {
+  const int l = width() - 2 * fgMarge;
+  TitreListeMatiereGEP->setGeometry(fgMarge, fgMarge, l, fgHauteurTitre);
+  const int haut = 2 * fgMarge + fgHauteurTitre;
+  const int reste = height() - haut - 2 * fgMarge;
+  ListeMatiereGEP->setGeometry(fgMarge, haut, l, reste * 3 / 5);
+  ListeMatiereMEFS->setGeometry(fgMarge, haut + reste * 3 / 5 + fgMarge, l, reste - reste * 3 / 5);
 }
 
 // The services list.

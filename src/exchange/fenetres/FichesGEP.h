@@ -66,6 +66,29 @@ class TFicheListeCorrespondancesGEP : public QWidget {
   gep::TListeCorrespondancesGEP Liste;
 };
 
+// The GEP subjects of the establishment, and below them the GEP MEFs offering the selected one
+// with their election modes.
+class TFicheAffListeMatiereGEP : public QWidget {
+ public:
+  TFicheAffListeMatiereGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent = nullptr);
+  void Actualiser();
+  void SelectionnerLigne(int ligne);
+
+  TBVLabel* TitreListeMatiereGEP = nullptr;
+  TListePeinteGEP* ListeMatiereGEP = nullptr;
+  TListePeinteGEP* ListeMatiereMEFS = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  TNetBase* Base;  // not owned
+  std::uint32_t Etablissement;
+  std::vector<std::uint32_t> Matieres;
+  std::vector<gep::TDetailMatiereGEP> Details;
+  int Choisie = -1;
+};
+
 class TFicheAffListeServiceGep : public QWidget {
  public:
   TFicheAffListeServiceGep(TNetBase* base, std::uint32_t etablissement, QWidget* parent = nullptr);

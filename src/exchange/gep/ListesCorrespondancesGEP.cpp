@@ -8,6 +8,8 @@
 #include "kernel/Traduire.h"
 #include "model/administration/MatieresGEP.h"
 #include "model/administration/ProfesseursGEP.h"
+#include "model/administration/RelationsMatieresGEP.h"
+#include "model/courses/Mef.h"
 #include "model/administration/RelationsProfesseursGEP.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
@@ -87,6 +89,36 @@ std::uint32_t listesVide(TNetBase* base, TGenreListeGEP genre) {
 }
 
 }  // namespace
+
+std::vector<TDetailMatiereGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t matiereGEP) {
+  std::vector<TDetailMatiereGEP> details;
+  for (std::uint32_t r : TRelationMatiereMEFGEP::ListeDeMatiereGEP(base, matiereGEP)) {
+    TypeRelationMatiereMEFGEP lien;
+    if (!TRelationMatiereMEFGEP::LireArticle(base, r, lien) || lien.ModaliteDElection > 7) continue;
+    auto it = std::find_if(details.begin(), details.end(), [&](const auto& d) { return d.MEF == lien.MEFGEP; });
+    if (it == details.end()) {
+      TDetailMatiereGEP d;
+      d.MEF = lien.MEFGEP;
+      std::string texte;
+      if (LireTexteChampGenre(TableMEFGEP(base), lien.MEFGEP, "Code", texte)) d.Code = texte;
+      if (LireTexteChampGenre(TableMEFGEP(base), lien.MEFGEP, "Code2", texte)) d.Code2 = texte;
+      details.push_back(d);
+      it = details.end() - 1;
+    }
+    it->Modalites = static_cast<std::uint8_t>(it->Modalites | (1u << lien.ModaliteDElection));
+  }
+  std::sort(details.begin(), details.end(), [](const auto& a, const auto& b) { return a.MEF < b.MEF; });
+  return details;
+}
+
+std::vector<std::uint32_t> MatieresGEPDEtablissement(TNetBase* base, std::uint32_t etablissement) {
+  std::vector<std::uint32_t> matieres;
+  (void)TMatiereGEP::ParcourirDEtablissement(base, etablissement, [&](std::uint32_t m) {
+    matieres.push_back(m);
+    return false;
+  });
+  return matieres;
+}
 
 std::int64_t ValeurTriLibelle(const std::string& libelle) {
   const std::string ansi = platform::VersAnsi(libelle);

@@ -77,6 +77,17 @@ class TListeCorrespondancesGEP {
   std::uint32_t NombreRessources() const;
 };
 
+// The detail of a GEP subject in the GEP subjects display: one row per GEP MEF offering it,
+// the election modes of all its links merged (bit N for mode N), in MEF order.
+struct TDetailMatiereGEP {
+  std::uint32_t MEF = 0;
+  std::string Code, Code2;
+  std::uint8_t Modalites = 0;
+};
+std::vector<TDetailMatiereGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t matiereGEP);
+// The GEP subjects of the establishment, in their establishment order.
+std::vector<std::uint32_t> MatieresGEPDEtablissement(TNetBase* base, std::uint32_t etablissement);
+
 // The sort value of a GEP name: its first four characters (in the 8-bit code page) as
 // c1 x 1,000,000 + c2 x 10,000 + c3 x 100 + c4, only the characters present counting.
 std::int64_t ValeurTriLibelle(const std::string& libelle);

@@ -11,7 +11,9 @@
 #include "exchange/gep/OutilsEcoleGEP.h"
 #include "model/administration/ConstantesGEP.h"
 #include "model/administration/ModalitesGEP.h"
+#include "model/administration/RelationsMatieresGEP.h"
 #include "model/administration/ServicesGEP.h"
+#include "model/courses/Mef.h"
 #include "model/orders/ResultatParCode.h"
 #include "netbase/FichierReseau.h"
 #include "ui/kit/Commun.h"
@@ -178,6 +180,57 @@ TEST_F(FichesGEPEssai, ABaseWithoutConstantsShowsNoWeeksPanel) {
   QApplication::processEvents();
   EXPECT_FALSE(f.PanelNombreSemainesGEP->isVisible());
   EXPECT_EQ(f.ListeServiceGEP->NombreLignes(), 0);
+}
+
+}  // namespace
+}  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+class FicheMatieresGEPEssai : public essai::TEcoleGEPEssai {
+ protected:
+  void SetUp() override {
+    Kit = std::make_unique<TContexteKit>();
+    essai::TEcoleGEPEssai::SetUp();
+  }
+  void TearDown() override {
+    essai::TEcoleGEPEssai::TearDown();
+    Kit.reset();
+  }
+  std::unique_ptr<TContexteKit> Kit;
+};
+
+TEST_F(FicheMatieresGEPEssai, TheSelectedSubjectsMefsReadTheirElectionModes) {
+  const std::uint32_t g = MatiereGEP("LATIN", "Latin");
+  TypeMEFGEP mef;
+  EcrireTexteCourt(&mef.Code, 6, "3GEN");
+  EcrireTexteCourt(&mef.Code2, 5, "103");
+  ASSERT_TRUE(CreerMEFGEPSurModele(base, mef));
+  const std::uint32_t m = NumeroCourantTable(TableMEFGEP(base));
+  for (std::uint8_t modalite : {5, 1, 3}) ASSERT_TRUE(TRelationMatiereMEFGEP::Creer(base, g, m, modalite));
+  TFicheAffListeMatiereGEP f(base, Etablissement);
+  f.show();
+  QApplication::processEvents();
+  ASSERT_EQ(f.ListeMatiereGEP->NombreLignes(), 1);
+  EXPECT_EQ(f.ListeMatiereMEFS->NombreLignes(), 0);
+  QTest::mouseClick(f.ListeMatiereGEP, Qt::LeftButton, {}, f.ListeMatiereGEP->Cellule(1, 0).center());
+  ASSERT_EQ(f.ListeMatiereMEFS->NombreLignes(), 1);
+  EXPECT_EQ(f.ListeMatiereMEFS->Texte(0, 0), "3GEN");
+  EXPECT_EQ(f.ListeMatiereMEFS->Texte(1, 0), "103");
+  EXPECT_EQ(f.ListeMatiereMEFS->Texte(2, 0), "S, F, X");
+  EXPECT_EQ(f.ListeMatiereMEFS->Entete(2, 0), "Modalités");
+  const QImage image = KitTest::Rendu(f, "exchange-gep-matieres-mef");
+  // The modes are painted in their cell, which the selected subject's row is not.
+  const QRect modes(f.ListeMatiereMEFS->mapTo(&f, f.ListeMatiereMEFS->Cellule(2, 0).topLeft()),
+                    f.ListeMatiereMEFS->Cellule(2, 0).size() - QSize(1, 2));
+  int encre = 0;
+  for (int y = modes.top(); y <= modes.bottom(); ++y)
+    for (int x = modes.left(); x <= modes.right(); ++x) encre += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+  EXPECT_GT(encre, 0);
+  const QRect choisie = f.ListeMatiereGEP->Cellule(1, 0);
+  EXPECT_EQ(image.pixel(f.ListeMatiereGEP->mapTo(&f, QPoint(choisie.right() - 3, choisie.center().y()))),
+            VersQColor(0xC08040).rgb());
 }
 
 }  // namespace
