@@ -182,26 +182,7 @@ TEST_F(FichesGEPEssai, ABaseWithoutConstantsShowsNoWeeksPanel) {
   EXPECT_EQ(f.ListeServiceGEP->NombreLignes(), 0);
 }
 
-}  // namespace
-}  // namespace brevanor
-
-namespace brevanor {
-namespace {
-
-class FicheMatieresGEPEssai : public essai::TEcoleGEPEssai {
- protected:
-  void SetUp() override {
-    Kit = std::make_unique<TContexteKit>();
-    essai::TEcoleGEPEssai::SetUp();
-  }
-  void TearDown() override {
-    essai::TEcoleGEPEssai::TearDown();
-    Kit.reset();
-  }
-  std::unique_ptr<TContexteKit> Kit;
-};
-
-TEST_F(FicheMatieresGEPEssai, TheSelectedSubjectsMefsReadTheirElectionModes) {
+TEST_F(FichesGEPEssai, TheSelectedSubjectsMefsReadTheirElectionModes) {
   const std::uint32_t g = MatiereGEP("LATIN", "Latin");
   TypeMEFGEP mef;
   EcrireTexteCourt(&mef.Code, 6, "3GEN");

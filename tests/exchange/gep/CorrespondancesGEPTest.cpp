@@ -42,7 +42,24 @@ std::uint32_t DivisionDePartie(TNetBase* base, std::uint32_t p) {
 
 }  // namespace
 
-class CorrespondancesGEP : public essai::TEcoleGEPEssai {};
+class CorrespondancesGEP : public essai::TEcoleGEPEssai {
+ protected:
+  // Classes 1 and 2 linked with "3A" and "3B", "3A" with a part "3A_G1", and the GEP group
+  // "LATIN" of the part and "3B".
+  struct TDivisionsLatin {
+    std::uint32_t D3A, D3B, PartieDe3A, Latin;
+  };
+  TDivisionsLatin DivisionsLatin() {
+    TDivisionsLatin d{};
+    d.D3A = Division("3A");
+    d.D3B = Division("3B");
+    d.PartieDe3A = Division("3A_G1", d.D3A);
+    EXPECT_TRUE(MettreEnCorrespondanceClasse(base, ecole.Classes[0], d.D3A));
+    EXPECT_TRUE(MettreEnCorrespondanceClasse(base, ecole.Classes[1], d.D3B));
+    d.Latin = GroupeGEP("LATIN", {d.PartieDe3A, d.D3B});
+    return d;
+  }
+};
 
 TEST_F(CorrespondancesGEP, ASubjectLinkIsMadeReplacedAndKeptAcrossASave) {
   const std::uint32_t g1 = MatiereGEP("MATH", "Maths");
@@ -131,13 +148,10 @@ TEST_F(CorrespondancesGEP, AFailingStepLeavesNoneOfTheOperationsChanges) {
 }
 
 TEST_F(CorrespondancesGEP, TwoPartsOfOneClassAndAnotherClassMatchAGroupOfTwoDivisions) {
-  const std::uint32_t c1 = ecole.Classes[0], c2 = ecole.Classes[1];
+  const std::uint32_t c2 = ecole.Classes[1];
   const std::uint32_t p1a = ecole.Parties[0], p1b = ecole.Parties[1];
-  const std::uint32_t d1 = Division("3A"), d2 = Division("3B");
-  const std::uint32_t d1g = Division("3A_G1", d1);
-  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, c1, d1));
-  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, c2, d2));
-  const std::uint32_t h = GroupeGEP("LATIN", {d1g, d2});
+  const TDivisionsLatin d = DivisionsLatin();
+  const std::uint32_t d1g = d.PartieDe3A, d2 = d.D3B, h = d.Latin;
   const std::uint32_t g = Groupe("Latin", {{3, p1a}, {3, p1b}, {2, c2}});
   std::vector<TAttributionDivision> attributions;
   EXPECT_TRUE(ComposantesCompatiblesGroupeGEP(base, g, h, &attributions));
@@ -156,12 +170,9 @@ TEST_F(CorrespondancesGEP, TwoPartsOfOneClassAndAnotherClassMatchAGroupOfTwoDivi
 }
 
 TEST_F(CorrespondancesGEP, AComponentTestLeavesTheBaseByteIdentical) {
-  const std::uint32_t c1 = ecole.Classes[0], c2 = ecole.Classes[1];
-  const std::uint32_t d1 = Division("3A"), d2 = Division("3B");
-  const std::uint32_t d1g = Division("3A_G1", d1);
-  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, c1, d1));
-  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, c2, d2));
-  const std::uint32_t h = GroupeGEP("LATIN", {d1g, d2});
+  const std::uint32_t c2 = ecole.Classes[1];
+  const TDivisionsLatin d = DivisionsLatin();
+  const std::uint32_t d1g = d.PartieDe3A, h = d.Latin;
   const std::uint32_t g = Groupe("Latin", {{3, ecole.Parties[0]}, {2, c2}});
   const std::string avant = Enregistree();
   std::vector<TAttributionDivision> attributions;
