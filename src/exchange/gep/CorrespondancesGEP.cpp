@@ -12,6 +12,7 @@
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/establishment/MEFStat4GEP.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/courses/Eleves.h"
 #include "model/orders/Genres.h"
@@ -114,11 +115,64 @@ bool MatiereGEPSansEquivalent(TNetBase* base, std::uint32_t matiereGEP) {
   return TMatiere::NumeroDeLibelleEtCode(base, libelle, code) == 0;
 }
 
+namespace {
+
+// The election mode of the first link of the GEP subject with a MEF of the class's division;
+// false when there is none.
+bool corrModaliteDeClasse(TNetBase* base, std::uint32_t matiereGEP, std::uint32_t classe, std::uint8_t& modalite) {
+  const std::uint32_t division = corrDivisionDeClasse(base, classe);
+  if (division == 0) return false;
+  const std::vector<std::uint32_t> liens = TRelationMatiereMEFGEP::ListeDeMatiereGEP(base, matiereGEP);
+  for (std::uint32_t r : RelationsDeDivision(base, division)) {
+    std::uint32_t mef = 0;
+    if (!LireNombreChampGenre(TableRelationDivisionMEFGEP(base), r, "NumeroMEF", mef)) continue;
+    for (std::uint32_t l : liens) {
+      TypeRelationMatiereMEFGEP lien;
+      if (TRelationMatiereMEFGEP::LireArticle(base, l, lien) && lien.MEFGEP == mef) {
+        modalite = lien.ModaliteDElection;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ReporterModalitesDElectionMatiere(TNetBase* base, std::uint32_t matiere, std::uint32_t etablissement) {
+  const std::uint32_t g = MatiereGEPDeMatiere(base, matiere, etablissement);
+  std::vector<std::uint32_t> cours;
+  (void)TCours::PourChaqueDeLaMatiere(base, matiere, [&](std::uint32_t c) {
+    cours.push_back(c);
+    return false;
+  });
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*base->Contexte(), base->GetNumero());
+  bool ok = true;
+  for (std::uint32_t c : cours) {
+    std::uint8_t modalite = 0;
+    bool trouve = false;
+    if (g != 0) {
+      const TypeDomaineHebdomadaire semaines = TCours::GetSemainesDeLAnnee(base, c);
+      for (std::uint32_t k :
+           TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, c, genreCorrClasse, semaines))
+        if (!trouve) trouve = corrModaliteDeClasse(base, g, k, modalite);
+      for (std::uint32_t p :
+           TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, c, genreCorrPartie, semaines))
+        if (!trouve) trouve = corrModaliteDeClasse(base, g, TAccesPartiesDeClasse::GetClasse(base, p), modalite);
+    }
+    TypeCours article;
+    if (!TCours::Lire(base, c, article) || article.ModaliteDElection == modalite) continue;
+    if (edt == nullptr || ModifierMatiereUnCours(*edt, c, 0, modalite) != 0) ok = false;
+  }
+  return ok;
+}
+
 bool SupprimerCorrespondanceMatiere(TNetBase* base, std::uint32_t matiere, std::uint32_t etablissement) {
   const std::uint32_t g = MatiereGEPDeMatiere(base, matiere, etablissement);
   if (g == 0) return true;
   return EssayerDansTransaction(base, [&] {
-    if (!TRelationMatiereMatiereGEP::Chercher(base, matiere, g) || !TRelationMatiereMatiereGEP::SupprimerCourante(base))
+    if (!TRelationMatiereMatiereGEP::Chercher(base, matiere, g) || !TRelationMatiereMatiereGEP::SupprimerCourante(base) ||
+        !ReporterModalitesDElectionMatiere(base, matiere, etablissement))
       return false;
     if (TRelationMatiereMatiereGEP::NombreRelationsDeMatiereGEP(base, g) == 0)
       return TMatiereGEP::ModifierTraite(base, g, false);
@@ -138,7 +192,8 @@ bool MettreEnCorrespondanceMatiere(TNetBase* base, std::uint32_t matiere, std::u
       return false;
     return TRelationMatiereMatiereGEP::Creer(base, matiere, matiereGEP, TMatiereGEP::GetCode(base, matiereGEP),
                                              TMatiereGEP::GetMatricule(base, matiereGEP)) &&
-           TMatiereGEP::ModifierTraite(base, matiereGEP, true);
+           TMatiereGEP::ModifierTraite(base, matiereGEP, true) &&
+           ReporterModalitesDElectionMatiere(base, matiere, etablissement);
   });
 }
 

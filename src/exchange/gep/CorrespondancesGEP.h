@@ -25,6 +25,10 @@ bool SupprimerCorrespondanceMatiere(TNetBase* base, std::uint32_t matiere, std::
 // establishment replaced.
 bool MettreEnCorrespondanceMatiere(TNetBase* base, std::uint32_t matiere, std::uint32_t etablissement,
                                    std::uint32_t matiereGEP);
+// Gives the subject's courses the election mode its GEP subject has for the MEFs of their
+// classes' divisions (the first found), through the timetable facade; 0 when none is found.
+// False when the facade refused a course.
+bool ReporterModalitesDElectionMatiere(TNetBase* base, std::uint32_t matiere, std::uint32_t etablissement);
 // The subject's GEP subject of the establishment; 0.
 std::uint32_t MatiereGEPDeMatiere(TNetBase* base, std::uint32_t matiere, std::uint32_t etablissement);
 // The name a GEP subject gives a subject: its Libelle, its LibelleLong when the Libelle is empty.

@@ -111,3 +111,30 @@ TEST_F(ConformiteGEP, AFatherIsJudgedByItsChildrenAndACourseWithoutClassIsConfor
     if (sansClasse && TCours::GetParente(base, cours) != PC_CoursPere) EXPECT_FALSE(CoursNonConforme(base, cours, false, &offre));
   }
 }
+
+TEST_F(ConformiteGEP, ASubjectLinkGivesItsCoursesTheElectionModeOfTheirClasses) {
+  std::uint32_t classe = 0;
+  const std::uint32_t cours = CoursDeClasse(PC_CoursSimple, classe);
+  ASSERT_NE(cours, 0u);
+  const std::uint32_t matiere = TCours::GetMatiere(base, cours);
+  const std::uint32_t division = Division("3A");
+  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, classe, division));
+  TypeMEFGEP mef;
+  EcrireTexteCourt(&mef.Code, 6, "3GEN");
+  ASSERT_TRUE(CreerMEFGEPSurModele(base, mef));
+  const std::uint32_t m = NumeroCourantTable(TableMEFGEP(base));
+  ASSERT_TRUE(CreerRelationDivisionMEFGEP(base, division, m, nullptr));
+  const std::uint32_t g = MatiereGEP("MATH", "Maths");
+  ASSERT_TRUE(TRelationMatiereMEFGEP::Creer(base, g, m, 3));
+  const auto modalite = [&] {
+    TypeCours c;
+    EXPECT_TRUE(TCours::Lire(base, cours, c));
+    return c.ModaliteDElection;
+  };
+  ASSERT_TRUE(MettreEnCorrespondanceMatiere(base, matiere, Etablissement, g));
+  EXPECT_EQ(modalite(), 3);
+  EXPECT_FALSE(CoursNonConforme(base, cours, true));
+  // The link removed: the course's mode goes back to none.
+  ASSERT_TRUE(SupprimerCorrespondanceMatiere(base, matiere, Etablissement));
+  EXPECT_EQ(modalite(), 0);
+}
