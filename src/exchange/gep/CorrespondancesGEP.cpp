@@ -6,7 +6,9 @@
 
 #include "model/administration/MatieresGEP.h"
 #include "model/administration/ProfesseursGEP.h"
+#include "model/administration/RelationsCoursServicesGEP.h"
 #include "model/administration/RelationsMatieresGEP.h"
+#include "model/administration/ServicesGEP.h"
 #include "model/administration/RelationsProfesseursGEP.h"
 #include "core/objects/DomaineHebdomadaire.h"
 #include "model/courses/Classes.h"
@@ -18,6 +20,7 @@
 #include "model/orders/Genres.h"
 #include "model/orders/OrdresDB.h"
 #include "model/orders/ProceduresGenres.h"
+#include "model/orders/TableGenre.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/reference/DivisionsGEP.h"
 #include "model/reference/Matieres.h"
@@ -96,7 +99,27 @@ TComposantesCorr corrComposantes(TNetBase* base, std::uint32_t groupe) {
   return c;
 }
 
+// The courses of a resource lose their GEP service links.
+bool corrLiensServicesDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource) {
+  for (const TVisiteCours& v : TRelationCoursRessource::CollecterCoursDeRessource(
+           base, genre, ressource, {SC_EnseignementNormal}, TypeDomaineHebdomadaire::AnneeEntiere(), 0))
+    if (!SupprimerLiensServicesGEPCours(base, v.Cours)) return false;
+  return true;
+}
+
 }  // namespace
+
+bool SupprimerLiensServicesGEPCours(TNetBase* base, std::uint32_t cours) {
+  if (TCours::GetStatut(base, cours) != SC_EnseignementNormal) return true;
+  for (std::uint32_t r : TRelationCoursServiceGEP::RelationsDeCours(base, cours)) {
+    std::uint32_t service = 0;
+    if (LireNombreChampGenre(TRelationCoursServiceGEP::Table(base), r, "NumeroServiceGEP", service) &&
+        TServiceGEP::Table(base)->AllerA(service) && !TServiceGEP::ModifierTraiteCourant(base, false))
+      return false;
+    if (!TRelationCoursServiceGEP::Supprimer(base, r)) return false;
+  }
+  return true;
+}
 
 // Subjects.
 
@@ -237,13 +260,14 @@ bool corrRetirerGroupeGEP(TNetBase* base, std::uint32_t groupe) {
   const std::uint32_t h = TAccesGroupes::GetGroupeGEP(base, groupe);
   if (h == 0) return true;
   if (ExisteGroupeGEP(base, h) && !ModifierTraiteGroupeGEP(base, h, false)) return false;
-  return ModifierGroupeGEPGroupe(base, groupe, 0);
+  return ModifierGroupeGEPGroupe(base, groupe, 0) && corrLiensServicesDeRessource(base, 1, groupe);
 }
 
 bool corrRetirerDivisionPartie(TNetBase* base, std::uint32_t partie) {
   const std::uint32_t d = corrDivisionDePartie(base, partie);
   if (d == 0) return true;
-  return corrTraiteDivision(base, d, false) && corrDivisionPartie(base, partie, 0);
+  return corrTraiteDivision(base, d, false) && corrDivisionPartie(base, partie, 0) &&
+         corrLiensServicesDeRessource(base, genreCorrPartie, partie);
 }
 
 bool corrRetirerClasse(TNetBase* base, std::uint32_t classe) {
@@ -257,7 +281,8 @@ bool corrRetirerClasse(TNetBase* base, std::uint32_t classe) {
       if (!corrRetirerGroupeGEP(base, g)) return false;
     if (!corrRetirerDivisionPartie(base, p)) return false;
   }
-  return corrTraiteDivision(base, d, false) && corrDivisionClasse(base, classe, 0);
+  return corrTraiteDivision(base, d, false) && corrDivisionClasse(base, classe, 0) &&
+         corrLiensServicesDeRessource(base, genreCorrClasse, classe);
 }
 
 }  // namespace

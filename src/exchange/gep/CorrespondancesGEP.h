@@ -18,6 +18,10 @@ class TNetBase;
 
 namespace gep {
 
+// Removes every link between the course (of StatutCours 0) and GEP services, each service
+// losing its Traite. False when an order refused.
+bool SupprimerLiensServicesGEPCours(TNetBase* base, std::uint32_t cours);
+
 // Subjects: one GEP subject per subject and establishment; a GEP subject may serve several
 // subjects and stays Traite until its last link goes.
 bool SupprimerCorrespondanceMatiere(TNetBase* base, std::uint32_t matiere, std::uint32_t etablissement);

@@ -2,7 +2,10 @@
 
 #include "exchange/gep/CorrespondancesGEP.h"
 #include "exchange/gep/OutilsEcoleGEP.h"
+#include "model/administration/ModalitesGEP.h"
+#include "model/administration/RelationsCoursServicesGEP.h"
 #include "model/administration/RelationsMatieresGEP.h"
+#include "model/administration/ServicesGEP.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Mef.h"
@@ -137,4 +140,26 @@ TEST_F(ConformiteGEP, ASubjectLinkGivesItsCoursesTheElectionModeOfTheirClasses) 
   // The link removed: the course's mode goes back to none.
   ASSERT_TRUE(SupprimerCorrespondanceMatiere(base, matiere, Etablissement));
   EXPECT_EQ(modalite(), 0);
+}
+
+TEST_F(ConformiteGEP, AClassLosingItsDivisionTakesTheGepServicesFromItsCourses) {
+  std::uint32_t classe = 0;
+  const std::uint32_t cours = CoursDeClasse(PC_CoursSimple, classe);
+  ASSERT_NE(cours, 0u);
+  const std::uint32_t division = Division("3A");
+  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, classe, division));
+  ASSERT_TRUE(TModaliteGEP::Creer(base, "CG"));
+  TypeServiceGEP s = TServiceGEP::InitialiserArticle(base);
+  s.ModaliteGEP = NumeroCourantTable(TModaliteGEP::Table(base));
+  s.MatiereGEP = MatiereGEP("MATH", "Maths");
+  s.GroupeOuDivision = division;
+  s.Traite = 1;
+  ASSERT_TRUE(TServiceGEP::CreerSurModele(base, s));
+  const std::uint32_t service = NumeroCourantTable(TServiceGEP::Table(base));
+  ASSERT_TRUE(TRelationCoursServiceGEP::Creer(base, cours, service));
+  ASSERT_TRUE(SupprimerCorrespondanceClasse(base, classe));
+  EXPECT_TRUE(TRelationCoursServiceGEP::RelationsDeCours(base, cours).empty());
+  TypeServiceGEP lu;
+  ASSERT_TRUE(TServiceGEP::LireArticle(base, service, lu));
+  EXPECT_EQ(lu.Traite, 0);
 }
