@@ -5,7 +5,14 @@
 #include "exchange/gep/CorrespondancesGEP.h"
 #include "exchange/gep/SelecRessourcesGEP.h"
 #include "kernel/Traduire.h"
+#include "model/administration/MatieresGEP.h"
+#include "model/administration/RelationsMatieresGEP.h"
 #include "model/orders/Genres.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/ProceduresMatiere.h"
+#include "netbase/Transactions.h"
+#include "platform/Texte.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/GroupesGEP.h"
@@ -66,6 +73,46 @@ bool ChoisirCorrespondanceClasse(TNetBase* base, std::uint32_t classe, std::uint
   std::uint32_t choix = 0;
   if (!choixSimple(base, TGenreSelecGEP::Classe, etablissement, fenetre, choix)) return false;
   (void)MettreEnCorrespondanceClasse(base, classe, choix);  // a refusal changes nothing
+  return true;
+}
+
+bool ToutesMatieresGEPOntEquivalent(TNetBase* base, std::uint32_t etablissement) {
+  TSelecRessourcesGEP source(base, TGenreSelecGEP::MatiereSansEquivalent, etablissement, false, 0, choixAdministration);
+  return source.RemplirLignes(false) == 0;
+}
+
+bool CreerMatiereDepuisMatiereGEP(TNetBase* base, bool creer, std::uint32_t matiere, std::uint32_t etablissement,
+                                  const TFenetreChoixGEP& fenetre, std::uint32_t& matiereFaite) {
+  matiereFaite = 0;
+  TSelecRessourcesGEP source(base, TGenreSelecGEP::MatiereSansEquivalent, etablissement, false, 0, choixAdministration);
+  if (source.RemplirLignes(false) == 0) {
+    (void)choixMessage(base, Formater(choixCle("WinGEPAucuneMatiereGEPSansEquivalentZOK"), {choixAdministration}));
+    return false;
+  }
+  std::uint32_t g = 0;
+  if (!fenetre || !fenetre(source, g) || g == 0) return false;
+  const std::string libelle = platform::PremiersCaracteres(LibelleMatiereGEP(base, g), LongueurLibelleMatiere);
+  const std::string code = platform::PremiersCaracteres(TMatiereGEP::GetCode(base, g), LongueurCodeMatiere);
+  TNetGenre* table = TableMatiere(base);
+  std::uint32_t faite = 0;
+  const bool ok = EssayerDansTransaction(base, [&] {
+    if (creer) {
+      if (!CreerMatiere(table, code, libelle)) return false;
+      faite = NumeroCourantTable(table);
+    } else {
+      if (!table->AllerA(matiere) || !ModifierCodeEtLibelleMatiere(table, code, libelle)) return false;
+      faite = matiere;
+      const std::vector<std::uint32_t> liens = TRelationMatiereMatiereGEP::RelationsDeMatiere(base, matiere);
+      if (!liens.empty() && !TRelationMatiereMatiereGEP::SupprimerTableau(base, liens)) return false;
+    }
+    return TRelationMatiereMatiereGEP::Creer(base, faite, g, TMatiereGEP::GetCode(base, g),
+                                             TMatiereGEP::GetMatricule(base, g)) &&
+           TMatiereGEP::ModifierTraite(base, g, true);
+  });
+  if (ok)
+    matiereFaite = faite;
+  else
+    (void)choixMessage(base, choixCle("WinGEPMatiereExisteDeja"));
   return true;
 }
 

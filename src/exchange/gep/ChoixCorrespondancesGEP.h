@@ -28,6 +28,14 @@ bool ChoisirCorrespondanceProfesseur(TNetBase* base, std::uint32_t professeur, s
                                      const TFenetreChoixGEP& fenetre);
 bool ChoisirCorrespondanceClasse(TNetBase* base, std::uint32_t classe, std::uint32_t etablissement,
                                  const TFenetreChoixGEP& fenetre);
+// True when every GEP subject of the establishment has a subject of its name and code.
+bool ToutesMatieresGEPOntEquivalent(TNetBase* base, std::uint32_t etablissement);
+// A subject made (creer) or the subject given renamed after a GEP subject without equivalent
+// that the user picks, and linked with it, in one base transaction. True once a GEP subject was
+// picked; the subject made or renamed in matiereFaite (0 when the order refused, the user then
+// told "WinGEPMatiereExisteDeja").
+bool CreerMatiereDepuisMatiereGEP(TNetBase* base, bool creer, std::uint32_t matiere, std::uint32_t etablissement,
+                                  const TFenetreChoixGEP& fenetre, std::uint32_t& matiereFaite);
 // renommer: the group takes its GEP group's name.
 bool ChoisirCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t etablissement, bool renommer,
                                  const TFenetreChoixGEP& fenetre);

@@ -6,6 +6,8 @@
 #include "exchange/gep/OutilsEcoleGEP.h"
 #include "exchange/gep/SelecRessourcesGEP.h"
 #include "model/courses/Classes.h"
+#include "model/reference/Matieres.h"
+#include "netbase/FichierReseau.h"
 
 using namespace brevanor;
 using namespace brevanor::gep;
@@ -90,4 +92,36 @@ TEST_F(ChoixCorrespondancesGEP, GroupsAreMatchedByNameWhenTheirComponentsFit) {
   EXPECT_EQ(TAccesGroupes::GetGroupeGEP(base, ecole.Groupes[1]), 0u);
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_EQ(Messages[0], "1 groupe(s) n'ont pas pu être mis en correspondance.");
+}
+
+TEST_F(ChoixCorrespondancesGEP, ASubjectIsMadeOrRenamedFromAGepSubjectWithoutEquivalent) {
+  const std::uint32_t g = MatiereGEP("LAT", "", "Latin");
+  std::uint32_t faite = 0;
+  ASSERT_TRUE(CreerMatiereDepuisMatiereGEP(base, true, 0, Etablissement, Choisir(g), faite));
+  ASSERT_NE(faite, 0u);
+  EXPECT_EQ(TMatiere::GetCode(base, faite), "LAT");
+  EXPECT_EQ(TMatiere::LibelleDe(base, faite), "Latin");
+  EXPECT_EQ(MatiereGEPDeMatiere(base, faite, Etablissement), g);
+  // Every GEP subject has its equivalent now: the message instead of the window.
+  EXPECT_TRUE(ToutesMatieresGEPOntEquivalent(base, Etablissement));
+  EXPECT_FALSE(CreerMatiereDepuisMatiereGEP(base, true, 0, Etablissement, Choisir(g), faite));
+  EXPECT_EQ(Messages.back(), "Toutes les matières de GEP ont déjà une matière équivalente.");
+  // Renaming a subject of the base takes the GEP subject's code and name, its links replaced.
+  const std::uint32_t grec = MatiereGEP("GRC", "Grec");
+  const std::uint32_t m = ecole.Matieres[0];
+  ASSERT_TRUE(MettreEnCorrespondanceMatiere(base, m, Etablissement, g));
+  ASSERT_TRUE(CreerMatiereDepuisMatiereGEP(base, false, m, Etablissement, Choisir(grec), faite));
+  EXPECT_EQ(faite, m);
+  EXPECT_EQ(TMatiere::GetCode(base, m), "GRC");
+  EXPECT_EQ(MatiereGEPDeMatiere(base, m, Etablissement), grec);
+  // A refused order (a read-only base): the message, and nothing of the step is left.
+  const std::uint32_t double_ = MatiereGEP("ALL", "Allemand");
+  const std::string avant = Enregistree();
+  const std::uint8_t mode = base->GetModeOuverture();
+  base->DefinirModeOuverture(GOF_LectureSeule);
+  ASSERT_TRUE(CreerMatiereDepuisMatiereGEP(base, true, 0, Etablissement, Choisir(double_), faite));
+  EXPECT_EQ(faite, 0u);
+  EXPECT_EQ(Messages.back(), "Une matière de ce code ou de ce libellé existe déjà.");
+  base->DefinirModeOuverture(mode);
+  EXPECT_TRUE(Enregistree() == avant);  // byte-identical
 }

@@ -144,7 +144,7 @@ TEST_F(CorrespondancesGEP, AFailingStepLeavesNoneOfTheOperationsChanges) {
   EXPECT_FALSE(MettreEnCorrespondanceClasse(base, c1, 999));
   EXPECT_EQ(DivisionDeClasse(base, c1), d);
   EXPECT_TRUE(TraiteDivision(base, d));
-  EXPECT_EQ(Enregistree(), avant);
+  EXPECT_TRUE(Enregistree() == avant);  // byte-identical
 }
 
 TEST_F(CorrespondancesGEP, TwoPartsOfOneClassAndAnotherClassMatchAGroupOfTwoDivisions) {
@@ -181,7 +181,7 @@ TEST_F(CorrespondancesGEP, AComponentTestLeavesTheBaseByteIdentical) {
   EXPECT_EQ(attributions[0].Partie, ecole.Parties[0]);
   EXPECT_EQ(attributions[0].Division, d1g);
   EXPECT_FALSE(AucunGroupeGEPCompatible(base, g, Etablissement));
-  EXPECT_EQ(Enregistree(), avant);
+  EXPECT_TRUE(Enregistree() == avant);  // byte-identical
 }
 
 TEST_F(CorrespondancesGEP, AGroupTakesItsGepNameWithPrefixesWhenTaken) {
