@@ -1,11 +1,18 @@
 #include "exchange/gep/ChoixCorrespondancesGEP.h"
 
+#include <algorithm>
+#include <map>
+
 #include "core/objects/DomaineHebdomadaire.h"
 #include "core/objects/Format.h"
 #include "exchange/gep/CorrespondancesGEP.h"
 #include "exchange/gep/SelecRessourcesGEP.h"
 #include "kernel/Traduire.h"
 #include "model/administration/MatieresGEP.h"
+#include "model/administration/RelationsElevesGEP.h"
+#include "model/courses/Eleves.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/administration/RelationsMatieresGEP.h"
 #include "model/orders/Genres.h"
 #include "model/orders/TableGenre.h"
@@ -206,6 +213,42 @@ std::vector<std::uint32_t> CorrespondanceAutomatiqueGroupes(TNetBase* base, std:
   if (impossibles != 0)
     (void)choixMessage(base, Formater(choixCle("WinGEPNgroupesCorrespondanceImpossible"), {impossibles}));
   return notes;
+}
+
+TAffectationElevesGEP AffecterElevesGEPDesGroupes(TNetBase* base, const std::vector<std::uint32_t>& groupes) {
+  TAffectationElevesGEP bilan;
+  // The base's students by their GEP student.
+  std::map<std::uint32_t, std::vector<std::uint32_t>> elevesParGEP;
+  for (std::uint32_t e : NumerosSelonIndex(TEleve::Table(base), 1)) {
+    TypeEleve article;
+    if (TEleve::LireArticle(base, e, article) && article.EleveGEP != 0) elevesParGEP[article.EleveGEP].push_back(e);
+  }
+  for (std::uint32_t g : groupes) {
+    const std::uint32_t h = TAccesGroupes::GetGroupeGEP(base, g);
+    if (h == 0) continue;
+    std::map<std::uint32_t, std::vector<std::uint32_t>> partiesParClasse;
+    for (const auto& [genre, numero] : TAccesGroupes::ComposantesDeGroupe(base, g))
+      if (genre == 3) partiesParClasse[TAccesPartiesDeClasse::GetClasse(base, numero)].push_back(numero);
+    for (const auto& [classe, parties] : partiesParClasse)
+      if (parties.size() > 1 && std::find(bilan.Notes.begin(), bilan.Notes.end(), g) == bilan.Notes.end())
+        bilan.Notes.push_back(g);
+    for (std::uint32_t lien : TRelationGroupeEleveGEP::ListerDeGroupeGEP(base, h)) {
+      std::uint32_t eleveGEP = 0;
+      if (!LireNombreChampGenre(TRelationGroupeEleveGEP::Table(base), lien, "EleveGEP", eleveGEP)) continue;
+      for (std::uint32_t eleve : elevesParGEP[eleveGEP]) {
+        const auto it = partiesParClasse.find(TRelationRessourceEleve::ClasseDEleve(base, eleve));
+        if (it == partiesParClasse.end()) continue;  // the group holds his class whole
+        if (it->second.size() != 1 || !AffecterEleveARessource(base, it->second.front(), eleve, 3, false))
+          bilan.Echec = true;
+      }
+    }
+  }
+  if (!bilan.Echec) return bilan;
+  if (!bilan.Notes.empty())
+    bilan.Confirme = choixMessage(base, choixCle("ConfirmationPbGepAffectationEleveGroupe"), choixOuiNon) == choixOui;
+  else
+    (void)choixMessage(base, choixCle("WinGepMessageAffectationEleve"));
+  return bilan;
 }
 
 }  // namespace brevanor::gep

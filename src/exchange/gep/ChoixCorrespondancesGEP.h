@@ -48,5 +48,17 @@ bool MettreEnCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uin
 std::vector<std::uint32_t> CorrespondanceAutomatiqueGroupes(TNetBase* base, std::uint32_t etablissement,
                                                             bool renommer);
 
+// Places the GEP students of each group's GEP group in the group's part of their class, when
+// the group has exactly one part of that class and it shares its class with no other part of
+// the group. When a student could not be placed the user is told: asked
+// "ConfirmationPbGepAffectationEleveGroupe" when some groups had parts sharing a class (those
+// groups answered in Notes, for the caller's extraction), else "WinGepMessageAffectationEleve".
+struct TAffectationElevesGEP {
+  bool Echec = false;                // a student could not be placed
+  std::vector<std::uint32_t> Notes;  // the groups with parts sharing a class
+  bool Confirme = false;             // the user answered Yes to the question
+};
+TAffectationElevesGEP AffecterElevesGEPDesGroupes(TNetBase* base, const std::vector<std::uint32_t>& groupes);
+
 }  // namespace gep
 }  // namespace brevanor

@@ -5,7 +5,11 @@
 #include "exchange/gep/CorrespondancesGEP.h"
 #include "exchange/gep/OutilsEcoleGEP.h"
 #include "exchange/gep/SelecRessourcesGEP.h"
+#include "model/administration/RelationsElevesGEP.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Eleves.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "model/reference/ElevesGEP.h"
 #include "model/reference/Matieres.h"
 #include "netbase/FichierReseau.h"
 
@@ -124,4 +128,45 @@ TEST_F(ChoixCorrespondancesGEP, ASubjectIsMadeOrRenamedFromAGepSubjectWithoutEqu
   EXPECT_EQ(Messages.back(), "Une matière de ce code ou de ce libellé existe déjà.");
   base->DefinirModeOuverture(mode);
   EXPECT_TRUE(Enregistree() == avant);  // byte-identical
+}
+
+TEST_F(ChoixCorrespondancesGEP, TheGepStudentsOfAGroupJoinItsPartOfTheirClass) {
+  const std::uint32_t d1 = Division("3A"), d2 = Division("3B");
+  const std::uint32_t d1g = Division("3A_G1", d1);
+  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, ecole.Classes[0], d1));
+  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, ecole.Classes[1], d2));
+  const std::uint32_t h = GroupeGEP("LATIN", {d1g, d2});
+  const std::uint32_t partie = ecole.Parties[0];  // of class 1
+  const std::uint32_t g = Groupe("Latin", {{3, partie}, {2, ecole.Classes[1]}});
+  ASSERT_TRUE(AppliquerCorrespondanceGroupe(base, g, h, false));
+  // A GEP student of the GEP group, and the base's student matched with him, in class 1.
+  TypeEleveGEP eg = TEleveGEP::InitialiserArticle(base);
+  EcrireTexteCourt(&eg.Nom, LargeurNomEleveGEP, "DURAND");
+  ASSERT_TRUE(TEleveGEP::CreerSurModele(base, eg));
+  const std::uint32_t eleveGEP = NumeroCourantTable(TEleveGEP::Table(base));
+  ASSERT_TRUE(TRelationGroupeEleveGEP::Creer(base, eleveGEP, h));
+  TypeEleve e = TEleve::Vierge(base);
+  EcrireTexteCourt(&e.Nom, 25, "DURAND");
+  e.EleveGEP = eleveGEP;
+  ASSERT_TRUE(TEleve::CreerSurModele(base, e));
+  const std::uint32_t eleve = NumeroCourantTable(TEleve::Table(base));
+  ASSERT_TRUE(AffecterEleveARessource(base, ecole.Classes[0], eleve, 2, false));
+  const TAffectationElevesGEP bilan = AffecterElevesGEPDesGroupes(base, {g});
+  EXPECT_FALSE(bilan.Echec);
+  EXPECT_TRUE(bilan.Notes.empty());
+  const auto parties = TRelationRessourceEleve::PartiesDEleve(base, eleve);
+  EXPECT_NE(std::find(parties.begin(), parties.end(), partie), parties.end());
+  EXPECT_TRUE(Messages.empty());
+
+  // Two parts of his class in the group: he is not placed, the group is noted and the user asked.
+  const std::uint32_t deux = Groupe("Grec", {{3, ecole.Parties[0]}, {3, ecole.Parties[1]}, {2, ecole.Classes[1]}});
+  const std::uint32_t h2 = GroupeGEP("GREC", {d1g, d2});
+  ASSERT_TRUE(AppliquerCorrespondanceGroupe(base, deux, h2, false));
+  ASSERT_TRUE(TRelationGroupeEleveGEP::Creer(base, eleveGEP, h2));
+  Reponses = {7};
+  const TAffectationElevesGEP refus = AffecterElevesGEPDesGroupes(base, {deux});
+  EXPECT_TRUE(refus.Echec);
+  EXPECT_EQ(refus.Notes, (std::vector<std::uint32_t>{deux}));
+  EXPECT_FALSE(refus.Confirme);
+  ASSERT_EQ(Messages.size(), 1u);
 }
