@@ -39,7 +39,7 @@ DOSSIERS = {
            "lists", "lists/models", "parameters", "parameters/models"],
     "print": ["framework", "sorties", "timetables", "lists"],
     "admin": ["users", "bases", "grille", "fenetres", "archives", "fenetresarchives"],
-    "exchange": ["columns", "fenetres", "administration", "dbase", "sconet"],
+    "exchange": ["columns", "fenetres", "administration", "dbase", "sconet", "gep"],
     "forecast": [],
     "meetings": [],
     "daily": [],
@@ -54,11 +54,12 @@ MODELES = "models"
 # Folders of a layer on Qt that hold no Qt all the same, checked as the window models are: the
 # printing framework's model half (its Qt half is print/sorties), the printed timetables, the
 # column-list prints of the resource lists, the dBase files, the column imports and exports, the
-# administration imports' transit bases and the SCONET record kinds on them, the base
+# administration imports' transit bases and the SCONET record kinds on them, the GEP
+# correspondences with their selectors and lists, the base
 # administration's rules, and the base archives and drive search (their windows in
 # admin/fenetresarchives).
 SANS_QT = ("print/framework", "print/timetables", "print/lists", "exchange/dbase", "exchange/columns",
-           "exchange/administration", "exchange/sconet", "admin/bases", "admin/archives")
+           "exchange/administration", "exchange/sconet", "exchange/gep", "admin/bases", "admin/archives")
 # Test helpers at the top of a layer's test folder that the tests of those folders share,
 # checked as they are.
 AIDES_SANS_QT = ("exchange/EssaisEchange.h", "exchange/EssaisExports.h")

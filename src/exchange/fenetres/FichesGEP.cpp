@@ -1,0 +1,357 @@
+#include "exchange/fenetres/FichesGEP.h"
+
+#include <QMouseEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "exchange/gep/CorrespondancesGEP.h"
+#include "kernel/Traduire.h"
+#include "model/administration/MatieresGEP.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "netbase/NetBaseZoK.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/SkinControles.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr int fgMarge = 6;
+constexpr int fgHauteurTitre = 22;
+constexpr int fgHauteurBouton = 24;
+constexpr TColor fgFondBase = 0xEBDDD2;    // the base's cells: the list's background
+constexpr TColor fgSelection = 0xC08040;   // a selected row
+constexpr TColor fgDiscipline = 0xD8E8F0;  // C: a discipline row
+constexpr TColor fgProfesseur = 0xE8F4F8;  // B: a teacher row
+constexpr TColor fgColonneA = 0xF4FAFC;    // A: the first cells of a summary or a service row
+constexpr TColor fgTexteD = 0x707070;      // D: the repeated cells of a lower row
+constexpr TColor fgRouge = 0x0000FF;
+
+QString fgTexte(const std::string& t) { return QString::fromStdString(t); }
+QString fgCle(const char* cle) { return fgTexte(TraduireOuCle(cle)); }
+
+}  // namespace
+
+// The painted list.
+
+TListePeinteGEP::TListePeinteGEP(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+QRect TListePeinteGEP::Cellule(int colonne, int ligne) const {
+  int x = 0;
+  for (int c = 0; c < colonne && c < static_cast<int>(Largeurs.size()); ++c) x += Largeurs[c];
+  const int l = colonne < static_cast<int>(Largeurs.size()) ? Largeurs[colonne] : 0;
+  return QRect(x, HauteurEntete + ligne * HauteurLigne, l, HauteurLigne);
+}
+
+void TListePeinteGEP::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  const QFont normale = PoliceKit("Arial", 8);
+  const QFont grasse = PoliceKit("Arial", 8, true);
+  const int rangees = HauteurEntete / HauteurLigne;
+  // The header, bold, its first row spanning the columns that share its text.
+  p.setFont(grasse);
+  for (int r = 0; r < rangees; ++r) {
+    int c = 0;
+    while (c < static_cast<int>(Largeurs.size())) {
+      const std::string t = Entete ? Entete(c, r) : std::string();
+      int fin = c + 1;
+      if (r == 0 && rangees > 1)
+        while (fin < static_cast<int>(Largeurs.size()) && Entete && Entete(fin, 0) == t && !t.empty()) ++fin;
+      QRect zone = Cellule(c, 0).united(Cellule(fin - 1, 0));
+      zone.moveTop(r * HauteurLigne);
+      p.fillRect(zone, VersQColor(clBtnFace));
+      p.setPen(VersQColor(0x808080));
+      p.drawRect(zone.adjusted(0, 0, -1, -1));
+      p.setPen(Qt::black);
+      p.drawText(zone.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, fgTexte(t));
+      c = fin;
+    }
+  }
+  const int n = NombreLignes ? NombreLignes() : 0;
+  for (int l = 0; l < n; ++l) {
+    const bool choisie = Selectionnee && Selectionnee(l);
+    p.setFont(Grasse && Grasse(l) ? grasse : normale);
+    for (int c = 0; c < static_cast<int>(Largeurs.size()); ++c) {
+      const QRect zone = Cellule(c, l);
+      const QColor fond = choisie ? VersQColor(fgSelection) : (Fond ? Fond(c, l) : QColor(Qt::white));
+      p.fillRect(zone, fond);
+      p.setPen(VersQColor(0xD0D0D0));
+      p.drawLine(zone.left(), zone.bottom(), zone.right(), zone.bottom());
+      p.setPen(choisie ? QColor(Qt::white) : (Encre ? Encre(c, l) : QColor(Qt::black)));
+      p.drawText(zone.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, fgTexte(Texte ? Texte(c, l) : ""));
+    }
+  }
+}
+
+void TListePeinteGEP::mousePressEvent(QMouseEvent* e) {
+  const QPoint pt = e->position().toPoint();
+  if (pt.y() < HauteurEntete || !SurClic) return;
+  const int ligne = (pt.y() - HauteurEntete) / HauteurLigne;
+  if (ligne >= (NombreLignes ? NombreLignes() : 0)) return;
+  for (int c = 0; c < static_cast<int>(Largeurs.size()); ++c)
+    if (Cellule(c, ligne).contains(pt)) return SurClic(c, ligne);
+}
+
+// The correspondence list.
+
+TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep::TGenreListeGEP genre,
+                                                             std::uint32_t etablissement, QWidget* parent)
+    : QWidget(parent), Liste(base, genre, etablissement) {
+  setObjectName("FicheListeGEP");
+  setAutoFillBackground(true);
+  QPalette fond = palette();
+  fond.setColor(QPalette::Window, VersQColor(clBtnFace));
+  setPalette(fond);
+  Titre = new TBVLabel(this);
+  Titre->setObjectName("TitreListeGEP");
+  Titre->setFont(PoliceKit("Arial", 10, true));
+  ListeGEP = new TListePeinteGEP(this);
+  ListeGEP->setObjectName("ListeGEP");
+  for (const auto& c : Liste.Colonnes()) ListeGEP->Largeurs.push_back(
+      c.Separateur ? 8 : (Liste.Colonnes().size() <= 3 ? 200 : (c.GEP ? 150 : 130)));
+  ListeGEP->Entete = [this](int c, int r) {
+    const auto& col = Liste.Colonnes()[c];
+    return r == 0 ? col.Titre1 : col.Titre2;
+  };
+  ListeGEP->NombreLignes = [this] { return static_cast<int>(Liste.Lignes().size()); };
+  ListeGEP->Texte = [this](int c, int l) { return Liste.TexteCellule(c, l); };
+  ListeGEP->Selectionnee = [this](int l) {
+    const auto& s = Liste.Selection();
+    return std::find(s.begin(), s.end(), static_cast<std::uint32_t>(l)) != s.end();
+  };
+  ListeGEP->Fond = [this](int c, int) {
+    const auto& col = Liste.Colonnes()[c];
+    if (col.Separateur) return VersQColor(clBtnFace);
+    return col.GEP || Liste.LectureSeule() ? QColor(Qt::white) : VersQColor(fgFondBase);
+  };
+  ListeGEP->SurClic = [this](int c, int l) {
+    SelectionnerLigne(l);
+    if (Liste.Colonnes()[c].GEP && Liste.BoutonCorrespondanceActif() && Choisir)
+      Choisir(Liste.Lignes()[l].Ressource);
+  };
+  const auto bouton = [this](const char* nom) {
+    auto* b = new TBVbsSkinButton(this);
+    b->setObjectName(nom);
+    b->UseSkinSize = false;
+    return b;
+  };
+  BtnCorrespondance = bouton("BtnCorrespondance");
+  BtnCorrespondance->OnClick = [this](QWidget*) {
+    if (Liste.BoutonCorrespondanceActif() && Choisir) Choisir(Liste.Lignes()[Liste.Selection().front()].Ressource);
+  };
+  if (genre == gep::TGenreListeGEP::Matieres) {
+    BtnAjouter = bouton("BtnAjouter");
+    BtnAjouter->SetCaption(fgTexte(TraduireOuCle("FicGEPAjouterUneMatiere") + " GEP"));
+    BtnRemplacer = bouton("BtnRemplacer");
+    BtnRemplacer->SetCaption(fgTexte(TraduireOuCle("FicGEPRemplacerParUneMatiere") + " GEP"));
+  }
+  Compteur = new TBVLabel(this);
+  Compteur->setObjectName("Compteur");
+  resize(720, 360);
+  Actualiser();
+}
+
+void TFicheListeCorrespondancesGEP::Actualiser() {
+  Liste.Actualiser();
+  Titre->SetCaption(fgTexte(Liste.Titre()));
+  Compteur->SetCaption(fgTexte(Liste.TexteCompteur()));
+  Suivre();
+}
+
+void TFicheListeCorrespondancesGEP::SelectionnerLigne(int ligne) {
+  Liste.Selectionner({static_cast<std::uint32_t>(ligne)});
+  Suivre();
+}
+
+void TFicheListeCorrespondancesGEP::Suivre() {
+  const QString legende = fgTexte(Liste.LegendeBoutonCorrespondance());
+  const bool autreLegende = BtnCorrespondance->Caption() != legende;
+  BtnCorrespondance->SetCaption(legende);
+  if (autreLegende) resizeEvent(nullptr);
+  BtnCorrespondance->setEnabled(Liste.BoutonCorrespondanceActif());
+  if (BtnAjouter != nullptr) BtnAjouter->setEnabled(Liste.BoutonAjouterActif());
+  if (BtnRemplacer != nullptr) BtnRemplacer->setEnabled(Liste.BoutonRemplacerActif());
+  ListeGEP->update();
+}
+
+void TFicheListeCorrespondancesGEP::resizeEvent(QResizeEvent*) {
+  const int l = width() - 2 * fgMarge;
+  Titre->setGeometry(fgMarge, fgMarge, l - 110, fgHauteurTitre);
+  Compteur->setGeometry(width() - fgMarge - 100, fgMarge, 100, fgHauteurTitre);
+  Compteur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  const int basBoutons = height() - fgMarge - fgHauteurBouton;
+  ListeGEP->setGeometry(fgMarge, 2 * fgMarge + fgHauteurTitre, l, basBoutons - 3 * fgMarge - fgHauteurTitre);
+  // Each button as wide as its caption.
+  int x = fgMarge;
+  for (TBVbsSkinButton* b : {BtnCorrespondance, BtnAjouter, BtnRemplacer}) {
+    if (b == nullptr) continue;
+    const int largeur = QFontMetrics(PoliceKit("Arial", 8, true)).horizontalAdvance(b->Caption()) + 16;
+    b->setGeometry(x, basBoutons, largeur, fgHauteurBouton);
+    x += largeur + fgMarge;
+  }
+}
+
+// The GEP subjects display.
+
+TFicheAffListeMatiereGEP::TFicheAffListeMatiereGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent)
+    : QWidget(parent), Base(base), Etablissement(etablissement) {
+  setObjectName("FicheAffListeMatiereGEP");
+  setAutoFillBackground(true);
+  QPalette fond = palette();
+  fond.setColor(QPalette::Window, VersQColor(clBtnFace));
+  setPalette(fond);
+  TitreListeMatiereGEP = new TBVLabel(this);
+  TitreListeMatiereGEP->setObjectName("TitreListeMatiereGEP");
+  TitreListeMatiereGEP->setFont(PoliceKit("Arial", 10, true));
+  TitreListeMatiereGEP->SetCaption(fgTexte(TraduireOuCle("FicGepTitreCorrespondancesGEP") + " GEP"));
+  ListeMatiereGEP = new TListePeinteGEP(this);
+  ListeMatiereGEP->setObjectName("ListeMatiereGEP");
+  ListeMatiereGEP->Largeurs = {70, 220};
+  ListeMatiereGEP->Entete = [](int c, int r) {
+    if (r == 0) return TraduireOuCle("FicGepTitreListeMatieres") + " GEP";
+    return TraduireOuCle(c == 0 ? "FicGepTitreListeCodeMatiere" : "FicGepTitreListeLibelleMatiere");
+  };
+  ListeMatiereGEP->NombreLignes = [this] { return static_cast<int>(Matieres.size()); };
+  ListeMatiereGEP->Texte = [this](int c, int l) {
+    return c == 0 ? TMatiereGEP::GetCode(Base, Matieres[l]) : gep::LibelleMatiereGEP(Base, Matieres[l]);
+  };
+  ListeMatiereGEP->Selectionnee = [this](int l) { return l == Choisie; };
+  ListeMatiereGEP->SurClic = [this](int, int l) { SelectionnerLigne(l); };
+  ListeMatiereMEFS = new TListePeinteGEP(this);
+  ListeMatiereMEFS->setObjectName("ListeMatiereMEFS");
+  ListeMatiereMEFS->HauteurEntete = TListePeinteGEP::HauteurLigne;
+  ListeMatiereMEFS->Largeurs = {70, 70, 120};
+  ListeMatiereMEFS->Entete = [this](int c, int) {
+    if (c == 0) return TraduireOuCle("FicGEPMEF");
+    if (c == 1) return std::string("Code2");
+    // The long title when the column holds it with 10 pixels to spare.
+    const std::string longue = TraduireOuCle("FicGEPModalites");
+    const bool tient = QFontMetrics(PoliceKit("Arial", 8, true)).horizontalAdvance(fgTexte(longue)) + 10 <=
+                       ListeMatiereMEFS->Largeurs[2];
+    return tient ? longue : TraduireOuCle("FicAffListeMatiereGEPMod");
+  };
+  ListeMatiereMEFS->NombreLignes = [this] { return static_cast<int>(Details.size()); };
+  ListeMatiereMEFS->Texte = [this](int c, int l) {
+    const auto& d = Details[l];
+    return c == 0 ? d.Code : (c == 1 ? d.Code2 : gep::TexteModalitesDElection(d.Modalites));
+  };
+  resize(420, 360);
+  Actualiser();
+}
+
+void TFicheAffListeMatiereGEP::Actualiser() {
+  Matieres = gep::MatieresGEPDEtablissement(Base, Etablissement);
+  SelectionnerLigne(Choisie < static_cast<int>(Matieres.size()) ? Choisie : -1);
+}
+
+void TFicheAffListeMatiereGEP::SelectionnerLigne(int ligne) {
+  Choisie = ligne;
+  Details = ligne >= 0 ? gep::DetailsMatiereGEP(Base, Matieres[ligne]) : std::vector<gep::TDetailMatiereGEP>{};
+  ListeMatiereGEP->update();
+  ListeMatiereMEFS->update();
+}
+
+void TFicheAffListeMatiereGEP::resizeEvent(QResizeEvent*) {
+  const int l = width() - 2 * fgMarge;
+  TitreListeMatiereGEP->setGeometry(fgMarge, fgMarge, l, fgHauteurTitre);
+  const int haut = 2 * fgMarge + fgHauteurTitre;
+  const int reste = height() - haut - 2 * fgMarge;
+  ListeMatiereGEP->setGeometry(fgMarge, haut, l, reste * 3 / 5);
+  ListeMatiereMEFS->setGeometry(fgMarge, haut + reste * 3 / 5 + fgMarge, l, reste - reste * 3 / 5);
+}
+
+// The services list.
+
+TFicheAffListeServiceGep::TFicheAffListeServiceGep(TNetBase* base, std::uint32_t etablissement, QWidget* parent)
+    : QWidget(parent), Base(base), Etablissement(etablissement) {
+  setObjectName("FicheAffListeServiceGEP");
+  setAutoFillBackground(true);
+  QPalette fond = palette();
+  fond.setColor(QPalette::Window, VersQColor(clBtnFace));
+  setPalette(fond);
+  Titre = new TBVLabel(this);
+  Titre->setObjectName("TitreServiceGEP");
+  Titre->setFont(PoliceKit("Arial", 10, true));
+  Titre->SetCaption(fgTexte(TraduireOuCle("FicAffListeServiceGEPServices") + " GEP"));
+  ListeServiceGEP = new TListePeinteGEP(this);
+  ListeServiceGEP->setObjectName("ListeServiceGEP");
+  ListeServiceGEP->HauteurEntete = TListePeinteGEP::HauteurLigne;
+  ListeServiceGEP->Largeurs = {92, 110, 130, 124, 92, 42, 40};
+  ListeServiceGEP->Entete = [](int c, int) {
+    static const char* cles[] = {"FicGEPDiscipline", "FicGEPProfesseur", "FicGEPMatiere", "FicGEPClassesConcernees",
+                                 "FicGEPGroupe", "FicGEPEns", "FicGEPModalite"};
+    return TraduireOuCle(cles[c]) + (c == 4 ? " GEP" : "");
+  };
+  ListeServiceGEP->NombreLignes = [this] { return static_cast<int>(Visibles.size()); };
+  ListeServiceGEP->Texte = [this](int c, int l) { return Services.TexteCellule(Base, c + 1, Visibles[l]); };
+  ListeServiceGEP->Grasse = [this](int l) { return Services.Lignes()[Visibles[l]].Service == 0; };
+  ListeServiceGEP->Fond = [this](int c, int l) {
+    const auto& ligne = Services.Lignes()[Visibles[l]];
+    if (ligne.EstDiscipline()) return VersQColor(fgDiscipline);
+    if (ligne.EstProfesseur()) return VersQColor(c == 0 ? fgColonneA : fgProfesseur);
+    return VersQColor(fgColonneA);
+  };
+  ListeServiceGEP->Encre = [this](int c, int l) {
+    const auto& ligne = Services.Lignes()[Visibles[l]];
+    const bool repetee = (ligne.EstProfesseur() && c == 0) || (ligne.Service != 0 && c <= 1);
+    return repetee ? VersQColor(fgTexteD) : QColor(Qt::black);
+  };
+  ListeServiceGEP->SurClic = [this](int, int l) {
+    Services.Basculer(Visibles[l]);
+    Visibles = Services.LignesVisibles();
+    ListeServiceGEP->update();
+  };
+  PanelNombreSemainesGEP = new QWidget(this);
+  PanelNombreSemainesGEP->setObjectName("PanelNombreSemainesGEP");
+  LabelSemainesGEP = new TBVLabel(PanelNombreSemainesGEP);
+  LabelSemainesGEP->setObjectName("LabelSemainesGEP");
+  LabelSemainesGEP->SetCaption(fgTexte(TraduireOuCle("FicAffListeServiceGEPNombreSemaines") + " GEP"));
+  PanelNbSemainesGEP = new TBVLabel(PanelNombreSemainesGEP);
+  PanelNbSemainesGEP->setObjectName("PanelNbSemainesGEP");
+  PanelNbSemainesGEP->SetParentColor(false);
+  PanelNbSemainesGEP->SetColor(0xFFFFFF);
+  PanelNbSemainesGEP->setAlignment(Qt::AlignCenter);
+  LabelRougeSIDifferentAlternance = new TBVLabel(PanelNombreSemainesGEP);
+  LabelRougeSIDifferentAlternance->setObjectName("LabelRougeSIDifferentAlternance");
+  LabelRougeSIDifferentAlternance->SetCaption(fgCle("FicAffListeServiceGEPRougeSiDifferentAlternance"));
+  resize(660, 300);
+  Actualiser();
+}
+
+void TFicheAffListeServiceGep::Actualiser() {
+  Services.Actualiser(Base, Etablissement);
+  Visibles = Services.LignesVisibles();
+  const bool avecConstantes = gep::SemainesGEP(Base) != 0;
+  PanelNombreSemainesGEP->setVisible(avecConstantes);
+  const auto* zok = dynamic_cast<const TNetBaseZoK*>(Base);
+  PanelNombreSemainesGEP->setEnabled(zok == nullptr || !zok->EstEnLectureSeule());
+  if (avecConstantes) {
+    const std::int32_t semaines = gep::SemainesGEP(Base);
+    const bool differe = semaines != static_cast<std::int32_t>(GrilleDeBase(Base).NombreSemaines);
+    PanelNbSemainesGEP->SetCaption(QString::number(semaines));
+    PanelNbSemainesGEP->SetCouleurPolice(differe ? fgRouge : 0);
+    LabelRougeSIDifferentAlternance->setVisible(differe);
+  }
+  ListeServiceGEP->update();
+}
+
+void TFicheAffListeServiceGep::ValiderSemaines(std::int32_t valeur) {
+  (void)gep::ModifierSemainesGEP(Base, valeur);  // a refusal leaves the number shown as it was
+  Actualiser();
+}
+
+void TFicheAffListeServiceGep::resizeEvent(QResizeEvent*) {
+  const int l = width() - 2 * fgMarge;
+  Titre->setGeometry(fgMarge, fgMarge, l, fgHauteurTitre);
+  const int hauteurSemaines = 24;
+  const int basListe = height() - fgMarge - hauteurSemaines;
+  ListeServiceGEP->setGeometry(fgMarge, 2 * fgMarge + fgHauteurTitre, l, basListe - 3 * fgMarge - fgHauteurTitre);
+  PanelNombreSemainesGEP->setGeometry(fgMarge, basListe, l, hauteurSemaines);
+  LabelSemainesGEP->setGeometry(0, 4, 180, 16);
+  PanelNbSemainesGEP->setGeometry(186, 2, 40, 20);
+  LabelRougeSIDifferentAlternance->setGeometry(236, 4, l - 236, 16);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,281 @@
+#include "exchange/gep/ListesCorrespondancesGEP.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/objects/Format.h"
+#include "exchange/gep/CorrespondancesGEP.h"
+#include "kernel/Traduire.h"
+#include "model/administration/MatieresGEP.h"
+#include "model/administration/ProfesseursGEP.h"
+#include "model/administration/RelationsMatieresGEP.h"
+#include "model/courses/Mef.h"
+#include "model/administration/RelationsProfesseursGEP.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Professeurs.h"
+#include "model/orders/Genres.h"
+#include "model/reference/DivisionsGEP.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/GroupesGEP.h"
+#include "netbase/NetBaseZoK.h"
+#include "platform/Collation.h"
+#include "platform/Texte.h"
+
+namespace brevanor::gep {
+
+namespace {
+
+using TColonneListeGEP = TListeCorrespondancesGEP::TColonne;
+
+std::vector<TColonneListeGEP> listesColonnes(TGenreListeGEP genre, const std::string& administration) {
+  const auto gep = [&](const char* cle) { return TraduireOuCle(cle) + " " + administration; };
+  const std::string nom = TraduireOuCle("FicGepTitreListeNomRessource");
+  switch (genre) {
+    case TGenreListeGEP::Matieres: {
+      const std::string base = TraduireOuCle("FicGepTitreListeMatieresZoK");
+      const std::string code = TraduireOuCle("FicGepTitreListeCodeMatiere");
+      const std::string libelle = TraduireOuCle("FicGepTitreListeLibelleMatiere");
+      return {{"ColMatiereCodeGep", base, code},
+              {"ColMatiereLibelleGep", base, libelle},
+              {"ColMatiereSeparateur", "", "", false, true},
+              {"ColMatiereCodeMatiereGEP", gep("FicGepTitreListeMatieres"), code, true},
+              {"ColMatiereLibelleMatiereGEP", gep("FicGepTitreListeMatieres"), libelle, true}};
+    }
+    case TGenreListeGEP::Professeurs:
+      return {{"ColProfNomEtPrenom", TraduireOuCle("FicGepTitreListeProfesseursZoK"), nom},
+              {"ColProfSeparateur", "", "", false, true},
+              {"ColProfNomProfesseurGEP", gep("FicGepTitreListeProfesseurs"), nom, true},
+              {"ColProfPrenomProfesseurGEP", gep("FicGepTitreListeProfesseurs"),
+               TraduireOuCle("FicGepTitreListePrenomRessource"), true}};
+    case TGenreListeGEP::Classes:
+      return {{"ColClasseNom", TraduireOuCle("FicGepTitreListeClassesZoK"), nom},
+              {"ColClassesSeparateur", "", "", false, true},
+              {"ColClasseNomDivisionGEP", gep("FicGepTitreListeClasses"), nom, true}};
+    case TGenreListeGEP::Groupes:
+      return {{"ColGroupeNom", TraduireOuCle("FicGepTitreListeGroupesZoK"), nom},
+              {"ColGroupesSeparateur", "", "", false, true},
+              {"ColGroupeNomGroupeGEP", gep("FicGepTitreListeGroupes"), nom, true}};
+  }
+  return {};
+}
+
+TNetGenre* listesTable(TNetBase* base, TGenreListeGEP genre) {
+  switch (genre) {
+    case TGenreListeGEP::Matieres:
+      return TMatiere::Table(base);
+    case TGenreListeGEP::Professeurs:
+      return TAccesProfesseurs::Table(base);
+    case TGenreListeGEP::Classes:
+      return TAccesClasses::Table(base);
+    case TGenreListeGEP::Groupes:
+      return TAccesGroupes::Table(base);
+  }
+  return nullptr;
+}
+
+std::uint32_t listesVide(TNetBase* base, TGenreListeGEP genre) {
+  switch (genre) {
+    case TGenreListeGEP::Matieres:
+      return TMatiere::NumeroVide(base);
+    case TGenreListeGEP::Professeurs:
+      return TAccesProfesseurs::NumeroVide(base);
+    case TGenreListeGEP::Classes:
+      return TAccesClasses::NumeroVide(base);
+    case TGenreListeGEP::Groupes:
+      return TAccesGroupes::NumeroVide(base);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<TDetailMatiereGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t matiereGEP) {
+  std::vector<TDetailMatiereGEP> details;
+  for (std::uint32_t r : TRelationMatiereMEFGEP::ListeDeMatiereGEP(base, matiereGEP)) {
+    TypeRelationMatiereMEFGEP lien;
+    if (!TRelationMatiereMEFGEP::LireArticle(base, r, lien) || lien.ModaliteDElection > 7) continue;
+    auto it = std::find_if(details.begin(), details.end(), [&](const auto& d) { return d.MEF == lien.MEFGEP; });
+    if (it == details.end()) {
+      TDetailMatiereGEP d;
+      d.MEF = lien.MEFGEP;
+      std::string texte;
+      if (LireTexteChampGenre(TableMEFGEP(base), lien.MEFGEP, "Code", texte)) d.Code = texte;
+      if (LireTexteChampGenre(TableMEFGEP(base), lien.MEFGEP, "Code2", texte)) d.Code2 = texte;
+      details.push_back(d);
+      it = details.end() - 1;
+    }
+    it->Modalites = static_cast<std::uint8_t>(it->Modalites | (1u << lien.ModaliteDElection));
+  }
+  std::sort(details.begin(), details.end(), [](const auto& a, const auto& b) { return a.MEF < b.MEF; });
+  return details;
+}
+
+std::vector<std::uint32_t> MatieresGEPDEtablissement(TNetBase* base, std::uint32_t etablissement) {
+  std::vector<std::uint32_t> matieres;
+  (void)TMatiereGEP::ParcourirDEtablissement(base, etablissement, [&](std::uint32_t m) {
+    matieres.push_back(m);
+    return false;
+  });
+  return matieres;
+}
+
+std::int64_t ValeurTriLibelle(const std::string& libelle) {
+  const std::string ansi = platform::VersAnsi(libelle);
+  std::int64_t valeur = 0;
+  std::int64_t poids = 1000000;
+  for (std::size_t i = 0; i < 4 && i < ansi.size(); ++i, poids /= 100)
+    valeur += static_cast<std::int64_t>(static_cast<unsigned char>(ansi[i])) * poids;
+  return valeur;
+}
+
+TListeCorrespondancesGEP::TListeCorrespondancesGEP(TNetBase* base, TGenreListeGEP genre, std::uint32_t etablissement,
+                                                   std::string nomAdministration)
+    : Base(base), Genre(genre), Etablissement(etablissement), NomAdministration(std::move(nomAdministration)) {
+  Colonnes_ = listesColonnes(genre, NomAdministration);
+  ColonneTri_ = Genre == TGenreListeGEP::Matieres ? 1 : 0;
+}
+
+std::uint32_t TListeCorrespondancesGEP::GEPDe(std::uint32_t ressource) const {
+  switch (Genre) {
+    case TGenreListeGEP::Matieres:
+      return MatiereGEPDeMatiere(Base, ressource, Etablissement);
+    case TGenreListeGEP::Professeurs:
+      return TRelationProfesseurProfesseurGEP::ProfesseurGEPDeProfesseur(Base, ressource, Etablissement);
+    case TGenreListeGEP::Classes: {
+      TypeClasse c;
+      return TAccesClasses::LireArticle(Base, ressource, c) ? c.DivisionGEP : 0;
+    }
+    case TGenreListeGEP::Groupes:
+      return TAccesGroupes::GetGroupeGEP(Base, ressource);
+  }
+  return 0;
+}
+
+std::uint32_t TListeCorrespondancesGEP::NombreRessources() const {
+  TNetGenre* table = listesTable(Base, Genre);
+  if (table == nullptr) return 0;
+  const auto n = static_cast<std::uint32_t>(NumerosSelonIndex(table, 1).size());
+  return listesVide(Base, Genre) != 0 && n > 0 ? n - 1 : n;
+}
+
+void TListeCorrespondancesGEP::Actualiser() {
+  std::vector<std::uint32_t> choisies;
+  for (std::uint32_t l : Selection_)
+    if (l < Lignes_.size()) choisies.push_back(Lignes_[l].Ressource);
+  Lignes_.clear();
+  TNetGenre* table = listesTable(Base, Genre);
+  const std::uint32_t vide = listesVide(Base, Genre);
+  if (table != nullptr)
+    for (std::uint32_t r : NumerosSelonIndex(table, 1))
+      if (r != vide) Lignes_.push_back({r, GEPDe(r)});
+  Trier(ColonneTri_);
+  Selection_.clear();
+  for (std::uint32_t l = 0; l < Lignes_.size(); ++l)
+    if (std::find(choisies.begin(), choisies.end(), Lignes_[l].Ressource) != choisies.end()) Selection_.push_back(l);
+}
+
+std::string TListeCorrespondancesGEP::TexteCellule(std::uint32_t colonne, std::uint32_t ligne) const {
+  if (ligne >= Lignes_.size() || colonne >= Colonnes_.size()) return {};
+  const TLigne& l = Lignes_[ligne];
+  const std::string& nom = Colonnes_[colonne].Nom;
+  if (Colonnes_[colonne].Separateur) return {};
+  if (Colonnes_[colonne].GEP && l.GEP == 0) return {};
+  if (nom == "ColMatiereCodeGep") return TMatiere::GetCode(Base, l.Ressource);
+  if (nom == "ColMatiereLibelleGep") return TMatiere::LibelleDe(Base, l.Ressource);
+  if (nom == "ColMatiereCodeMatiereGEP") return TMatiereGEP::GetCode(Base, l.GEP);
+  if (nom == "ColMatiereLibelleMatiereGEP") return LibelleMatiereGEP(Base, l.GEP);
+  if (nom == "ColProfNomEtPrenom") {
+    std::string texte = TAccesProfesseurs::GetNom(Base, l.Ressource);
+    const std::string prenom = TAccesProfesseurs::GetPrenom(Base, l.Ressource);
+    return prenom.empty() ? texte : texte + " " + prenom;
+  }
+  if (nom == "ColProfNomProfesseurGEP") return TProfesseurGEP::GetNom(Base, l.GEP);
+  if (nom == "ColProfPrenomProfesseurGEP") return TProfesseurGEP::GetPrenom(Base, l.GEP);
+  if (nom == "ColClasseNom") return TAccesClasses::GetNom(Base, l.Ressource);
+  if (nom == "ColClasseNomDivisionGEP") return TDivisionGEP::GetNom(Base, l.GEP);
+  if (nom == "ColGroupeNom") return TAccesGroupes::GetNom(Base, l.Ressource);
+  if (nom == "ColGroupeNomGroupeGEP") {
+    TypeGroupeGEP h;
+    return LireGroupeGEP(Base, l.GEP, h) ? LireTexteCourt(&h.Nom) : std::string();
+  }
+  return {};
+}
+
+std::string TListeCorrespondancesGEP::TexteCompteur() const {
+  return std::to_string(Lignes_.size()) + " / " + std::to_string(NombreRessources());
+}
+
+std::string TListeCorrespondancesGEP::Titre() const {
+  return Formater(TraduireOuCle("WinArborescenceListeGEPSCONET"), {NomAdministration});
+}
+
+bool TListeCorrespondancesGEP::LectureSeule() const {
+  const auto* zok = dynamic_cast<const TNetBaseZoK*>(Base);
+  return zok != nullptr && zok->EstEnLectureSeule();
+}
+
+void TListeCorrespondancesGEP::Selectionner(const std::vector<std::uint32_t>& lignes) {
+  Selection_.clear();
+  for (std::uint32_t l : lignes)
+    if (l < Lignes_.size()) Selection_.push_back(l);
+}
+
+bool TListeCorrespondancesGEP::BoutonCorrespondanceActif() const {
+  return Selection_.size() == 1 && !LectureSeule();
+}
+
+std::string TListeCorrespondancesGEP::LegendeBoutonCorrespondance() const {
+  bool lie = !Selection_.empty();
+  for (std::uint32_t l : Selection_) lie = lie && Lignes_[l].GEP != 0;
+  if (Genre != TGenreListeGEP::Groupes) lie = Selection_.size() == 1 && lie;
+  const char* cle = nullptr;
+  switch (Genre) {
+    case TGenreListeGEP::Matieres:
+      cle = lie ? "FicListeGEPMatiereMettreAJourCorrespondance" : "FicGEPMettreCorrespondanceAvecMatiere";
+      break;
+    case TGenreListeGEP::Professeurs:
+      cle = lie ? "FicListeGEPProfesseurMettreAJourCorrespondance" : "FicGEPMettreCorrespondanceAvecProf";
+      break;
+    case TGenreListeGEP::Classes:
+      cle = lie ? "FicListeGEPClasseMettreAJourCorrespondance" : "FicGEPMettreCorrespondanceAvecClasse";
+      break;
+    case TGenreListeGEP::Groupes:
+      cle = lie ? "FicListeGEPGroupeMettreAJourCorrespondance" : "FicGEPMettreCorrespondanceAvecGroupe";
+      break;
+  }
+  return TraduireOuCle(cle) + " " + NomAdministration;
+}
+
+std::int64_t TListeCorrespondancesGEP::ValeurTri(std::uint32_t colonne, std::uint32_t ligne) const {
+  if (ligne >= Lignes_.size() || colonne >= Colonnes_.size()) return 0;
+  const TColonne& c = Colonnes_[colonne];
+  if (c.GEP && Lignes_[ligne].GEP == 0) return std::numeric_limits<std::int32_t>::max();
+  const std::string texte = TexteCellule(colonne, ligne);
+  if (c.Nom == "ColMatiereLibelleMatiereGEP") {
+    const std::int64_t v = ValeurTriLibelle(texte);
+    return v == 0 ? std::numeric_limits<std::int32_t>::max() : v;
+  }
+  // The rank of the text among the rows' texts of the column.
+  std::int64_t rang = 0;
+  for (std::uint32_t l = 0; l < Lignes_.size(); ++l)
+    if (l != ligne && platform::ComparerTexteLocale(TexteCellule(colonne, l), texte) < 0) ++rang;
+  return rang;
+}
+
+void TListeCorrespondancesGEP::Trier(std::uint32_t colonne) {
+  if (colonne >= Colonnes_.size()) return;
+  if (Colonnes_[colonne].Separateur) colonne = Genre == TGenreListeGEP::Matieres ? 1 : 0;
+  ColonneTri_ = colonne;
+  std::vector<std::uint32_t> choisies;
+  for (std::uint32_t l : Selection_) choisies.push_back(Lignes_[l].Ressource);
+  std::vector<std::pair<std::int64_t, TLigne>> cles;
+  for (std::uint32_t l = 0; l < Lignes_.size(); ++l) cles.emplace_back(ValeurTri(colonne, l), Lignes_[l]);
+  std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t l = 0; l < cles.size(); ++l) Lignes_[l] = cles[l].second;
+  Selection_.clear();
+  for (std::uint32_t l = 0; l < Lignes_.size(); ++l)
+    if (std::find(choisies.begin(), choisies.end(), Lignes_[l].Ressource) != choisies.end()) Selection_.push_back(l);
+}
+
+}  // namespace brevanor::gep

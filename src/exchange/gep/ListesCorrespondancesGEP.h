@@ -1,0 +1,96 @@
+#pragma once
+// The correspondence lists of the GEP work group, without a widget: per kind (subjects,
+// teachers, classes, groups) the base's resources, each beside the GEP record it goes with,
+// the columns and their texts, the sort values of the GEP columns (display state: held here,
+// never written to a record), the selection and the state and caption of the buttons that make
+// or change a link. On a base open read-only every button that changes a link is disabled and
+// no edit is granted. The links themselves are made by CorrespondancesGEP.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brevanor {
+
+class TNetBase;
+
+namespace gep {
+
+enum class TGenreListeGEP : std::uint8_t { Matieres, Professeurs, Classes, Groupes };
+
+class TListeCorrespondancesGEP {
+ public:
+  struct TColonne {
+    std::string Nom;       // "ColMatiereCodeGep"...
+    std::string Titre1;    // the header's first row (the side: base or GEP)
+    std::string Titre2;    // its second row
+    bool GEP = false;      // a column of the GEP record
+    bool Separateur = false;
+  };
+  struct TLigne {
+    std::uint32_t Ressource = 0;
+    std::uint32_t GEP = 0;  // the GEP record linked for the establishment; 0
+  };
+
+  TListeCorrespondancesGEP(TNetBase* base, TGenreListeGEP genre, std::uint32_t etablissement,
+                           std::string nomAdministration = "GEP");
+
+  // The rows again, the selection kept where its resources still are.
+  void Actualiser();
+  const std::vector<TColonne>& Colonnes() const { return Colonnes_; }
+  const std::vector<TLigne>& Lignes() const { return Lignes_; }
+  std::string TexteCellule(std::uint32_t colonne, std::uint32_t ligne) const;
+  // The extraction label: the rows, " / ", the resources less the empty one.
+  std::string TexteCompteur() const;
+  std::string Titre() const;
+
+  bool LectureSeule() const;
+  void Selectionner(const std::vector<std::uint32_t>& lignes);
+  const std::vector<std::uint32_t>& Selection() const { return Selection_; }
+  // The correspondence button: one row chosen and the base writable.
+  bool BoutonCorrespondanceActif() const;
+  std::string LegendeBoutonCorrespondance() const;
+  // The subjects' add button (writable base) and replace button (a row chosen too).
+  bool BoutonAjouterActif() const { return Genre == TGenreListeGEP::Matieres && !LectureSeule(); }
+  bool BoutonRemplacerActif() const { return BoutonAjouterActif() && Selection_.size() == 1; }
+  bool ModificationPermise() const { return !LectureSeule(); }
+
+  // The sort value of a row on a column: the rank of its text in the column's order; for the
+  // GEP name column of subjects the first four characters c1..c4 as c1 x 1,000,000 + c2 x
+  // 10,000 + c3 x 100 + c4; a row without GEP record sorts last on a GEP column.
+  std::int64_t ValeurTri(std::uint32_t colonne, std::uint32_t ligne) const;
+  // Sorts the rows on the column (the separator sorts on the base's name), the selection
+  // following its resources.
+  void Trier(std::uint32_t colonne);
+  std::uint32_t ColonneTri() const { return ColonneTri_; }
+
+ private:
+  TNetBase* Base;  // not owned
+  TGenreListeGEP Genre;
+  std::uint32_t Etablissement;
+  std::string NomAdministration;
+  std::vector<TColonne> Colonnes_;
+  std::vector<TLigne> Lignes_;
+  std::vector<std::uint32_t> Selection_;
+  std::uint32_t ColonneTri_ = 0;
+
+  std::uint32_t GEPDe(std::uint32_t ressource) const;
+  std::uint32_t NombreRessources() const;
+};
+
+// The detail of a GEP subject in the GEP subjects display: one row per GEP MEF offering it,
+// the election modes of all its links merged (bit N for mode N), in MEF order.
+struct TDetailMatiereGEP {
+  std::uint32_t MEF = 0;
+  std::string Code, Code2;
+  std::uint8_t Modalites = 0;
+};
+std::vector<TDetailMatiereGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t matiereGEP);
+// The GEP subjects of the establishment, in their establishment order.
+std::vector<std::uint32_t> MatieresGEPDEtablissement(TNetBase* base, std::uint32_t etablissement);
+
+// The sort value of a GEP name: its first four characters (in the 8-bit code page) as
+// c1 x 1,000,000 + c2 x 10,000 + c3 x 100 + c4, only the characters present counting.
+std::int64_t ValeurTriLibelle(const std::string& libelle);
+
+}  // namespace gep
+}  // namespace brevanor
