@@ -12,6 +12,7 @@
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/ImpressionUnites.h"
 #include "print/framework/ListeRessourcesImpression.h"
+#include "print/lists/ColonnesOrganisateurImp.h"
 #include "print/timetables/AdressesEmailEmploi.h"
 #include "print/timetables/CommentaireEquipePedagogique.h"
 #include "print/timetables/OptionsEmploi.h"
@@ -156,26 +157,9 @@ std::string TImprimableElevesParRessource::GetNomDocument(std::int32_t page, boo
   return NomRessource(r, g);
 }
 
-void TImprimableElevesParRessource::PreparerColonnes(TBlocImpression& bloc) {
-  TListe* l = ListeCourante();
-  if (l == nullptr) return;
-  TColonnesImprimableListe& colonnes = *l->Colonnes;
-  colonnes.ViderColonnes();
-  const auto& conv = Rapport.Convertisseur();
-  const std::int32_t disponible = colonnes.LargeurDisponible;
-  const std::int32_t n = Liste.NombreColonnesDansZone();
-  for (std::int32_t p = 0; p < n; ++p) {
-    const std::string id = Liste.NomColonneALaPosition(p);
-    const std::int32_t code = codeColonneEleve(id);
-    if (code == 0) continue;
-    const std::int32_t somme = colonnes.LargeurTotale();
-    std::int32_t largeur = colonnes.TColonnesImprimableListe::ConvertirLargeur(Liste.LargeurZoneColonne(id), conv);
-    const bool derniere = somme + largeur >= disponible;
-    if (derniere) largeur = std::max(disponible - somme, 0);
-    colonnes.AjouterColonne(code, largeur, 0);
-    if (derniere) break;
-  }
-  (void)bloc;
+void TImprimableElevesParRessource::PreparerColonnes(TBlocImpression&) {
+  if (TListe* l = ListeCourante())
+    AjouterColonnesOrganisateur(Liste, *l->Colonnes, Rapport.Convertisseur(), codeColonneEleve);
 }
 
 std::string TImprimableElevesParRessource::TitreColonne(std::int32_t code) const {

@@ -8,6 +8,7 @@
 #include "model/people/Responsables.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/PanneauReglagesImpression.h"
+#include "print/lists/ColonnesOrganisateurImp.h"
 #include "print/lists/RessourcesRencontreImp.h"
 #include "ui/kit/models/Proprietes.h"
 
@@ -145,22 +146,10 @@ void TImprimableListeResponsable::Commencer() {
 void TImprimableListeResponsable::PreparerColonnes(TBlocImpression&) {
   TListe* l = ListeCourante();
   if (l == nullptr) return;
-  TColonnesImprimableListe& colonnes = *l->Colonnes;
-  colonnes.ViderColonnes();
-  const auto& conv = Rapport.Convertisseur();
-  const std::int32_t disponible = colonnes.LargeurDisponible;
-  const std::int32_t n = Liste.NombreColonnesDansZone();
-  for (std::int32_t p = 0; p < n; ++p) {
-    const std::string id = Liste.NomColonneALaPosition(p);
+  AjouterColonnesOrganisateur(Liste, *l->Colonnes, Rapport.Convertisseur(), [](std::string_view id) {
     const auto it = std::find(ColonnesListeResponsables.begin() + 1, ColonnesListeResponsables.end(), id);
-    if (it == ColonnesListeResponsables.end()) continue;
-    const std::int32_t somme = colonnes.LargeurTotale();
-    std::int32_t largeur = colonnes.TColonnesImprimableListe::ConvertirLargeur(Liste.LargeurZoneColonne(id), conv);
-    const bool derniere = somme + largeur >= disponible;
-    if (derniere) largeur = std::max(disponible - somme, 0);
-    colonnes.AjouterColonne(static_cast<std::int32_t>(it - ColonnesListeResponsables.begin()), largeur, 0);
-    if (derniere) break;
-  }
+    return it == ColonnesListeResponsables.end() ? 0 : static_cast<std::int32_t>(it - ColonnesListeResponsables.begin());
+  });
 }
 
 bool TImprimableListeResponsable::DessinerElements(TBlocImpression& bloc) {
