@@ -51,6 +51,19 @@ TTableRessourcesImp TPersonnesFicheIdentite::Personnes(std::int32_t choix) {
   return t;
 }
 
+TTableRessourcesImp TPersonnesFicheIdentite::PersonnesTriImpression(std::int32_t choix,
+                                                                    const std::function<void()>& appliquer,
+                                                                    const std::function<void()>& restaurer) {
+  struct garde {
+    const std::function<void()>& r;
+    ~garde() {
+      if (r) r();
+    }
+  } g{restaurer};
+  if (appliquer) appliquer();
+  return Personnes(choix);
+}
+
 std::array<std::int32_t, 3> TPersonnesFicheIdentite::Comptes() {
   std::array<std::int32_t, 3> c{};
   if (Rencontres != nullptr && Declaration.GenreListe == ChoixListeImpEleves) {

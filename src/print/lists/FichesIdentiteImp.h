@@ -46,6 +46,10 @@ class TPersonnesFicheIdentite {
   std::string TexteRefus();
   // The pairs of a data choice (0 to 2; another choice gives nobody), in their list's order.
   TTableRessourcesImp Personnes(std::int32_t choix);
+  // The guardians' list: the people gathered with the display's sort settings replaced by the
+  // print's for the time of the gathering, put back on leaving, also on an exception.
+  TTableRessourcesImp PersonnesTriImpression(std::int32_t choix, const std::function<void()>& appliquerTriImpression,
+                                             const std::function<void()>& restaurerTri);
 
  private:
   const TDeclarationFicheIdentite& Declaration;

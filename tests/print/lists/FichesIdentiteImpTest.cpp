@@ -3,6 +3,7 @@
 // two modes with their own saved options, and the guardians' list.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,18 @@ TEST_F(FichesIdentiteImp, PeopleCountsAndTheRefusalWhenNobodyWouldPrint) {
   EXPECT_EQ(personnes.Personnes(2).GetGenre(0), GenreImpProfesseur);
   EXPECT_EQ(personnes.Personnes(3).Nombre(), 0);  // a choice out of its range gives nobody
   EXPECT_EQ(personnes.Personnes(-1).Nombre(), 0);
+
+  // The print's sort settings for the gathering only, put back also when it fails.
+  std::vector<std::string> etapes;
+  const auto appliquer = [&] { etapes.push_back("impression"); };
+  const auto restaurer = [&] { etapes.push_back("affichage"); };
+  EXPECT_EQ(personnes.PersonnesTriImpression(2, appliquer, restaurer).Nombre(), 3);
+  EXPECT_EQ(etapes, (std::vector<std::string>{"impression", "affichage"}));
+  etapes.clear();
+  EXPECT_THROW((void)personnes.PersonnesTriImpression(
+                   2, [&] { etapes.push_back("impression"); throw std::runtime_error("tri"); }, restaurer),
+               std::runtime_error);
+  EXPECT_EQ(etapes, (std::vector<std::string>{"impression", "affichage"}));
 }
 
 TEST_F(FichesIdentiteImp, EachGuardianModeKeepsItsOwnOptionsAndASavedTitleNeverPrintsOnSheets) {
