@@ -22,8 +22,11 @@ constexpr TChaineDeRessource RS_ListeResponsable{"FicImpResponsableFicheIdent_RS
                                                  "Liste des responsables"};
 constexpr std::int32_t ColonneAvecSMS = 15;
 
+// The nested bag of that name, made empty when missing or when the name holds another kind.
 TProprietes& fiNoeud(TProprietes& sac, std::string_view nom) {
-  if (!sac.Existe(nom)) sac.Modifier(nom, ValeurPropProprietes(CreerPossede<TProprietes>()));
+  TypeValeurProp v;
+  if (!sac.Trouver(nom, v) || v.Genre() != tvProprietes)
+    sac.Modifier(nom, ValeurPropProprietes(CreerPossede<TProprietes>()));
   return *sac.Lire(nom).Proprietes();
 }
 
@@ -91,7 +94,9 @@ void PreparerOptionsFichesIdentite(TRapportListeZOK& rapport, const TDeclaration
 // ---- Guardian modes
 
 void TModesFicheResponsable::LireMode(TProprietes& sac) {
-  if (!sac.Existe("ChoixImp")) sac.Modifier("ChoixImp", ValeurPropEntier(ModeListe));
+  // Missing, or of another kind: the list, written at once.
+  TypeValeurProp v;
+  if (!sac.Trouver("ChoixImp", v) || v.Genre() != tvInteger) sac.Modifier("ChoixImp", ValeurPropEntier(ModeListe));
   const std::int32_t m = sac.LireEntier("ChoixImp", ModeListe);
   ChoixImp = m == ModeFiche ? ModeFiche : ModeListe;
   (void)fiNoeud(sac, "Liste");

@@ -140,6 +140,13 @@ TEST_F(FichesIdentiteImp, EachGuardianModeKeepsItsOwnOptionsAndASavedTitleNeverP
   sac->Modifier("ChoixImp", ValeurPropEntier(7));
   modes.LireMode(*sac);
   EXPECT_EQ(modes.ChoixImp, TModesFicheResponsable::ModeListe);
+  // A damaged bag (a mode or a node of another kind) reads as the list with empty nodes.
+  sac->Modifier("ChoixImp", ValeurPropChaine("fiche"));
+  sac->Modifier("Fiche", ValeurPropEntier(3));
+  modes.LireMode(*sac);
+  EXPECT_EQ(modes.ChoixImp, TModesFicheResponsable::ModeListe);
+  EXPECT_EQ(sac->LireEntier("ChoixImp", -1), 0);
+  EXPECT_EQ(sac->Lire("Fiche").Genre(), tvProprietes);
 }
 
 TEST_F(FichesIdentiteImp, ADeletedGuardianLeavesNoLineAndColumnsStopAtThePageWidth) {
