@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "OutilsCibleMail.h"
 #include "common/ReglagesTemporaires.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
@@ -23,20 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TEnvoiElevesEssai : IEnvoiEmailEmploi {
-  std::vector<TMessageEmailImp> Messages;
-  bool Envoyer(const std::vector<TMessageEmailImp>& messages) override {
-    Messages.insert(Messages.end(), messages.begin(), messages.end());
-    return true;
-  }
-};
-
 class CibleMailEleves : public KitTest {
  protected:
-  CibleMailEleves()
-      : imprimante(TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
-                                      .ParDefaut = [] { return std::string("Essai"); },
-                                      .Resolution = [](const std::string&) { return 150; }}) {}
+  CibleMailEleves() : imprimante(PiloteImprimanteEssai()) {}
   void SetUp() override {
     KitTest::SetUp();
     dossier = fs::temp_directory_path() / ("brevanor-mail-eleves-" + std::to_string(::getpid()));
@@ -87,7 +77,7 @@ class CibleMailEleves : public KitTest {
   TImprimableElevesParRessource* eleves = nullptr;
   TFauxServicesColonnes colonnes;
   TFausseListeParametrable organisateur;
-  TEnvoiElevesEssai envoi;
+  TEnvoiEmploiEssai envoi;
   TAdressesEmailEmploiBase adresses{nullptr};
 };
 
