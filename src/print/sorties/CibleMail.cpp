@@ -62,11 +62,6 @@ bool TCibleImprimanteMailEmploi::Executer() {
   cmGardeRun garde{*Rapport};
   cmCalculer(*Rapport);
   if (EnvoiEmploi == nullptr || Adresses == nullptr) return false;
-  // The resource of each page: the timetable printable's grids.
-  const TRessourcesGrilles* grilles = nullptr;
-  for (std::int32_t i = 0; i < Rapport->NombreImprimables() && grilles == nullptr; ++i)
-    if (auto* emploi = dynamic_cast<TImprimableEmploi*>(Rapport->GetImprimable(i))) grilles = &emploi->Grilles();
-  if (grilles == nullptr) return false;
   const std::string dossier = DossierPiecesJointes();
   std::error_code e;
   std::filesystem::create_directories(dossier, e);
@@ -78,14 +73,14 @@ bool TCibleImprimanteMailEmploi::Executer() {
     const TVecteurTrie& pages = Documents.GetPages(d);
     std::uint32_t ressource = 0;
     std::uint8_t genre = 0;
-    if (pages.Nombre() == 0 || !grilles->RessourceDePage(static_cast<std::int32_t>(pages.Element(1)), ressource, genre))
+    std::string nom;
+    if (pages.Nombre() == 0 || !RessourceDePage(static_cast<std::int32_t>(pages.Element(1)), ressource, genre, nom))
       continue;
     TModeleFicheImpressionEmploi::TRessourceEmail r;
     r.Numero = ressource;
     r.Valeurs = Adresses->Valeurs(ressource, genre);
     const TAdressesParGenreImp adresses = Adresses->Adresses(ressource, genre, options);
     for (std::size_t k = 0; k < r.Adresses.size(); ++k) r.Adresses[k] = adresses[k];
-    const std::string nom = NomDocumentRessourceImp(grilles->GetBase(), ressource, genre);
     for (std::uint32_t k = 1; k <= pages.Nombre(); ++k) {
       const std::string chemin = CheminPieceJointeImp(dossier, nom + "_" + std::to_string(k), ".png");
       QByteArray octets;
@@ -100,6 +95,18 @@ bool TCibleImprimanteMailEmploi::Executer() {
     ressources.push_back(std::move(r));
   }
   return TModeleFicheImpressionEmploi::EnvoyerMessages(*EnvoiEmploi, options, ressources);
+}
+
+bool TCibleImprimanteMailEmploi::RessourceDePage(std::int32_t page, std::uint32_t& ressource, std::uint8_t& genre,
+                                                 std::string& nom) {
+  for (std::int32_t i = 0; i < Rapport->NombreImprimables(); ++i)
+    if (auto* emploi = dynamic_cast<TImprimableEmploi*>(Rapport->GetImprimable(i))) {
+      const TRessourcesGrilles& grilles = emploi->Grilles();
+      if (!grilles.RessourceDePage(page, ressource, genre)) return false;
+      nom = NomDocumentRessourceImp(grilles.GetBase(), ressource, genre);
+      return true;
+    }
+  return false;
 }
 
 void RemplirCiblesEmploi(const TModeleFicheImpressionEmploi& modele, TRapport& rapport, TListeCibleRapport& cibles,

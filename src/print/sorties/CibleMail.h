@@ -59,6 +59,9 @@ class TCibleImprimanteMailEmploi : public TCibleRapportMailImprimante {
   // the sender did not send them. The run ends in every case.
   bool Executer() override;
   std::string DossierPiecesJointes() const;
+  // The resource a page shows, its print kind and its name; false when none (here: the
+  // timetable printable's grids).
+  virtual bool RessourceDePage(std::int32_t page, std::uint32_t& ressource, std::uint8_t& genre, std::string& nom);
 };
 
 class IServicesRapportListe;

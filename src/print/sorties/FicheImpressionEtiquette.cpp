@@ -1,3 +1,4 @@
+#include "core/objects/Traduction.h"
 #include "print/sorties/FicheImpressionEtiquette.h"
 
 #include <QCloseEvent>

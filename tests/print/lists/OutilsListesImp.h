@@ -36,6 +36,8 @@ struct TPageLp {
   std::vector<TTexteLp> Textes;
   std::vector<std::pair<TRect, TColor>> Fonds;  // filled rectangles and their colours
   std::int32_t Images = 0;
+  // Texts drawn without a clip (the new-style lists), their origin in the rectangle's top left.
+  std::vector<TTexteLp> Libres;
 };
 
 // The report's targets record the pages of each run.
@@ -55,6 +57,8 @@ class TCibleLp : public essai::TCibleListeEssai {
       for (const auto& o : Rapport->GetPage(n)->Operations()) {
         if (o.Genre == TOperationImp::Texte && o.Decoupe)
           p.Textes.push_back({o.Chaine, o.Clip, o.Police.Couleur, o.Police.Gras, o.Police.Italique});
+        if (o.Genre == TOperationImp::Texte && !o.Decoupe)
+          p.Libres.push_back({o.Chaine, o.Rect, o.Police.Couleur, o.Police.Gras, o.Police.Italique});
         if (o.Genre == TOperationImp::Pixels) ++p.Images;
         if (o.Genre == TOperationImp::Remplir) p.Fonds.emplace_back(o.Rect, o.Couleur);
       }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "OutilsCibleMail.h"
 #include "common/ReglagesTemporaires.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
@@ -25,22 +26,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The mail subsystem as a recorder of the messages it was handed.
-struct TEnvoiEmploiEssai : IEnvoiEmailEmploi {
-  std::vector<TMessageEmailImp> Messages;
-  bool Reponse = true;
-  bool Envoyer(const std::vector<TMessageEmailImp>& messages) override {
-    Messages.insert(Messages.end(), messages.begin(), messages.end());
-    return Reponse;
-  }
-};
-
 class CibleMailEmploi : public KitTest {
  protected:
-  CibleMailEmploi()
-      : imprimante(TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Essai"}; },
-                                      .ParDefaut = [] { return std::string("Essai"); },
-                                      .Resolution = [](const std::string&) { return 150; }}) {}
+  CibleMailEmploi() : imprimante(PiloteImprimanteEssai()) {}
   void SetUp() override {
     KitTest::SetUp();
     dossier = fs::temp_directory_path() / ("brevanor-mail-emploi-" + std::to_string(::getpid()));

@@ -1,3 +1,12 @@
+#include "ui/kit/controls/BoutonsPlats.h"
+#include "ui/kit/controls/PagesSkin.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "print/sorties/CadresImpressionGrilleForme.h"
+#include "print/sorties/CadresRenduGrilleForme.h"
+#include "print/sorties/OptionsFicheEmploiForme.h"
 #include "print/sorties/FicheImpressionEmploiForme.h"
 
 #include <gtest/gtest.h>

@@ -52,7 +52,7 @@ struct TServicesPatienceEssai : IServicesRapportListe {
 };
 
 // Whether the row through the widget's middle holds dark ink.
-bool Encre(const QImage& image, QWidget& fenetre, QWidget& w) {
+bool EncreLigneMilieu(const QImage& image, QWidget& fenetre, QWidget& w) {
   const QPoint p = w.mapTo(&fenetre, QPoint(0, w.height() / 2));
   for (int x = std::max(p.x(), 0); x < p.x() + w.width() && x < image.width(); ++x)
     if (qGray(image.pixel(x, p.y())) < 120) return true;
@@ -125,8 +125,8 @@ TEST_F(FicheImpressionPlanningParSemaineForme, OpensOnTheTeachersWithItsWeeksAnd
   EXPECT_NE(f->ChoixDonnees->LibellesNombres[2]->text().toStdString().find(std::to_string(ecole.Professeurs.size())),
             std::string::npos);
   const QImage image = Rendu(*f, "impression-planning-par-semaine");
-  EXPECT_TRUE(Encre(image, *f, *f->ChoixDonnees->LibellesNombres[2]));
-  EXPECT_TRUE(Encre(image, *f, *f->DomaineImpression));
+  EXPECT_TRUE(EncreLigneMilieu(image, *f, *f->ChoixDonnees->LibellesNombres[2]));
+  EXPECT_TRUE(EncreLigneMilieu(image, *f, *f->DomaineImpression));
   // A chosen week of fortnight A has its colour, one of neither 255; a week not chosen has its
   // fortnight's colour darkened.
   TCustomDomaine& d = *f->DomaineImpression->GetDomaine(1);
@@ -144,8 +144,8 @@ TEST_F(FicheImpressionPlanningParSemaineForme, OpensOnTheTeachersWithItsWeeksAnd
   // The layout tab: the weeks per grid, the footnotes and the footer.
   f->Pages->SetActivePage(f->OngletDisposition);
   const QImage disposition = Rendu(*f, "impression-planning-par-semaine-disposition");
-  EXPECT_TRUE(Encre(disposition, *f, *f->LabelNombreSemaines));
-  EXPECT_TRUE(Encre(disposition, *f, *f->Options->BoutonsRenvois[1]));
+  EXPECT_TRUE(EncreLigneMilieu(disposition, *f, *f->LabelNombreSemaines));
+  EXPECT_TRUE(EncreLigneMilieu(disposition, *f, *f->Options->BoutonsRenvois[1]));
   EXPECT_GT(f->Disposition->ComboBoxJourDebut->count(), 0);
   EXPECT_GE(f->Disposition->ComboBoxJourDebut->currentIndex(), 0);
   f->Pages->SetActivePage(f->OngletPresentation);

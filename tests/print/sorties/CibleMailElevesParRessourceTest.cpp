@@ -1,0 +1,101 @@
+// The student lists' e-mail target on a school built through the orders: one message per class
+// to the teachers of its team who have an address, the class's list attached as a picture, the
+// page header's date and page number left out of the mailed pages and put back after.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "OutilsCibleMail.h"
+#include "common/ReglagesTemporaires.h"
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "model/courses/Classes.h"
+#include "model/courses/ProceduresProfesseur.h"
+#include "print/framework/ListeRessourcesImpression.h"
+#include "print/lists/ElevesParRessourceImp.h"
+#include "print/sorties/CibleMailElevesParRessource.h"
+#include "ui/kit/Commun.h"
+#include "ui/resources/models/FauxColonnesImprimees.h"
+
+using namespace brevanor;
+using namespace brevanor::essai;
+namespace fs = std::filesystem;
+
+namespace {
+
+class CibleMailEleves : public KitTest {
+ protected:
+  CibleMailEleves() : imprimante(PiloteImprimanteEssai()) {}
+  void SetUp() override {
+    KitTest::SetUp();
+    dossier = fs::temp_directory_path() / ("brevanor-mail-eleves-" + std::to_string(::getpid()));
+    fs::remove_all(dossier);
+    imprimante.FichierPdf = (dossier.string() + ".pdf");
+    base = OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "mail-eleves.ZOK");
+    ASSERT_TRUE(ConstruireEcoleParOrdres(base, DescriptionEcoleSimple(0, 1, 2, 2, 1), ecole)) << ecole.Erreur;
+    // Teacher 0 has an address, teacher 1 none.
+    const TParametreOrdre valeurs[] = {{"Email", std::string_view("prof0@ecole.fr")}};
+    ASSERT_TRUE(ModifierProfesseurNumero(base, ecole.Professeurs[0], "TOrdreModifierEmailProfesseur", valeurs));
+    (void)colonnes.Ajouter(4, ListeImpEleves, "ColEleveNom", BitColonnePeutEtreAffichee | BitColonneAffichee, 1);
+    organisateur.ListeColonnes.push_back({"ColEleveNom", 800, 0, true, true});
+    rapport = CreerPossede<TRapport>(impression);
+    eleves = Creer<TImprimableElevesParRessource>(*rapport, base, organisateur, colonnes.Catalogue(), 4);
+    eleves->GetOptionsListe().AvecTitre = false;
+    for (std::uint32_t c : ecole.Classes) eleves->Ressources.Ajouter(c, GenreImpClasse);
+    auto cible = CreerPossede<TCibleMailImprimanteElevesParRessource>(rapport.get(), imprimante);
+    cible->Construire();
+    cible->EnvoiEmploi = &envoi;
+    cible->Adresses = &adresses;
+    cible->Dossier = dossier.string();
+    mail = std::move(cible);
+    rapport->SetCible(mail.get(), 2);
+    TOptionsCibleEmailZOK& o = mail->OptionsEmailEmploi();
+    TextesEmailElevesParRessource(o);
+    o.ProfesseursParRessource = {{ecole.Classes[0], {ecole.Professeurs[0], ecole.Professeurs[1]}},
+                                 {ecole.Classes[1], {ecole.Professeurs[1]}}};
+    AppliquerRegleCibleElevesParRessource(2, false, eleves->GetOptionsEleves());
+  }
+  void TearDown() override {
+    mail.reset();
+    rapport.reset();
+    std::error_code e;
+    fs::remove_all(dossier, e);
+    fs::remove(dossier.string() + ".pdf", e);
+    KitTest::TearDown();
+  }
+
+  TReglagesTemporaires reglages;
+  TContexteApplication contexte{&CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  TEcoleConstruite ecole;
+  TZoKPrinter imprimante;
+  fs::path dossier;
+  TContexteImpression impression;
+  TPossede<TRapport> rapport;
+  TPossede<TCibleMailImprimanteElevesParRessource> mail;
+  TImprimableElevesParRessource* eleves = nullptr;
+  TFauxServicesColonnes colonnes;
+  TFausseListeParametrable organisateur;
+  TEnvoiEmploiEssai envoi;
+  TAdressesEmailEmploiBase adresses{nullptr};
+};
+
+TEST_F(CibleMailEleves, OneMessagePerClassToItsTeachersWithAnAddress) {
+  adresses = TAdressesEmailEmploiBase(base);
+  rapport->Options().EnteteDate = rapport->Options().EnteteNumPage = true;
+  ASSERT_TRUE(rapport->Executer());
+  // The second class's team has no address: only the first class gets a message.
+  ASSERT_EQ(envoi.Messages.size(), 1u);
+  const TMessageEmailImp& m = envoi.Messages[0];
+  const std::string classe = TAccesClasses::GetNom(base, ecole.Classes[0]);
+  EXPECT_EQ(m.Destinataires, (std::vector<std::string>{"prof0@ecole.fr"}));
+  EXPECT_NE(m.Objet.find(classe), std::string::npos) << m.Objet;
+  ASSERT_EQ(m.PiecesJointes.size(), 1u);
+  EXPECT_EQ(fs::path(m.PiecesJointes[0]).filename().string(), NomPieceJointeImp(classe + "_1", ".png"));
+  EXPECT_TRUE(fs::exists(m.PiecesJointes[0]));
+  EXPECT_TRUE(rapport->Options().EnteteDate);
+  EXPECT_TRUE(rapport->Options().EnteteNumPage);
+}
+
+}  // namespace
