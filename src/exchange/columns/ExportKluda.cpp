@@ -85,11 +85,6 @@ namespace {
 
 constexpr std::size_t KludaLongue = 3000, KludaCourte = 255;
 
-std::string kludaCouper(std::string texte, std::size_t longueur) {
-  if (platform::NombreCaracteres(texte) > longueur) texte = platform::PremiersCaracteres(texte, longueur);
-  return texte;
-}
-
 // The preparation of the timetable around a walk, released in every case.
 class TPreparationKluda {
  public:
@@ -213,11 +208,11 @@ void TExportEnColonnesKLUDACours<TGenre>::AjouterLignesCours(std::uint32_t cours
     if (!professeurs.empty()) {
       AjouterNomRessource(this->Base, NomRessourceProfesseur, professeurs[i], 0, "", false, l.Professeur);
       AjouterNomRessource(this->Base, NomRessourceProfesseur, professeurs[i], 0, "", true, l.Abreviation);
-      l.Professeur = kludaCouper(l.Professeur, KludaLongue);
-      l.Abreviation = kludaCouper(l.Abreviation, KludaCourte);
+      l.Professeur = CouperTexteExport(l.Professeur, KludaLongue);
+      l.Abreviation = CouperTexteExport(l.Abreviation, KludaCourte);
     }
     l.Type = "COURS";
-    l.Semaines = kludaCouper(derniere, KludaCourte);
+    l.Semaines = CouperTexteExport(derniere, KludaCourte);
     Lignes.push_back(std::move(l));
   }
 }
@@ -258,7 +253,7 @@ void TExportEnColonnesKLUDA::Parcourir() {
     const bool avecAHE = TAHE::LireArticle(Base, r.AHE, ahe);
     TLigneExportCours l;
     l.Rang = ++Compteur;
-    l.Duree = kludaCouper(TexteDureeDe(TDuree(r.DureeAHE)), KludaCourte);
+    l.Duree = CouperTexteExport(TexteDureeDe(TDuree(r.DureeAHE)), KludaCourte);
     AjouterNomRessource(Base, NomRessourceProfesseur, r.Professeur, 0, "", false, l.Professeur);
     AjouterNomRessource(Base, NomRessourceProfesseur, r.Professeur, 0, "", true, l.Abreviation);
     if (avecAHE) {
@@ -394,9 +389,16 @@ bool TExportEnColonnesKLUDAElevesAppartenance::Suivant(TExport& exportation) {
 
 // ---- The run ---------------------------------------------------------------------------
 
+bool ExportKludaRefuse(TNetBase* base, std::string& message) {
+  message.clear();
+  auto* produit = dynamic_cast<TNetBaseZoK*>(base);
+  if (produit == nullptr || !produit->EstEnLectureSeule()) return false;
+  message = TexteRessource(RS_KludaLectureSeule);
+  return true;
+}
+
 bool ExporterVersFichierKLUDA(TNetBase* base, TExportationEnColonnes& exportation, const std::string& chemin) {
-  if (auto* produit = dynamic_cast<TNetBaseZoK*>(base); produit != nullptr && produit->EstEnLectureSeule())
-    throw EExceptionImportExport(TexteRessource(RS_KludaLectureSeule));
+  if (std::string refus; ExportKludaRefuse(base, refus)) throw EExceptionImportExport(refus);
   TFichierSortie fichier;
   TSourceExportTxtConfigurationExterne sink(fichier.Flux(), ';');
   sink.AvecEntete = true;

@@ -132,6 +132,8 @@ class TExportEnColonnesKLUDAElevesAppartenance : public TExportEnColonnesDeclare
 // ";" with the head line; the file replaced only when the run succeeded. On a base opened for
 // consultation nothing runs (the read-only message is raised). True when a line was written.
 bool ExporterVersFichierKLUDA(TNetBase* base, TExportationEnColonnes& exportation, const std::string& chemin);
+// A base opened for consultation: true, with the message (the exports' preparation runs orders).
+bool ExportKludaRefuse(TNetBase* base, std::string& message);
 
 class TModeleExportKluda {
  public:

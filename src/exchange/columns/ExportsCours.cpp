@@ -30,13 +30,12 @@ namespace {
 
 constexpr std::size_t LongueurLongue = 3000, LongueurCourte = 255;
 
-// The text cut to that many characters.
-std::string coursCouper(std::string texte, std::size_t longueur) {
+}  // namespace
+
+std::string CouperTexteExport(std::string texte, std::size_t longueur) {
   if (platform::NombreCaracteres(texte) > longueur) texte = platform::PremiersCaracteres(texte, longueur);
   return texte;
 }
-
-}  // namespace
 
 // ---- The resources of a course ---------------------------------------------------------
 
@@ -95,7 +94,7 @@ TLigneExportCours LigneDeCours(TNetBase* base, std::uint32_t cours, std::uint8_t
   TLigneExportCours l;
   TypeCours c;
   if (!TCours::Lire(base, cours, c)) return l;
-  const auto court = [](std::string t) { return coursCouper(std::move(t), LongueurCourte); };
+  const auto court = [](std::string t) { return CouperTexteExport(std::move(t), LongueurCourte); };
   if (base->Contexte() != nullptr) TOutilDuree::FormaterDuree(*base->Contexte(), TCours::GetDureeStockee(base, cours), l.Duree);
   l.Duree = court(l.Duree);
   bool force = false;
@@ -104,7 +103,7 @@ TLigneExportCours LigneDeCours(TNetBase* base, std::uint32_t cours, std::uint8_t
   // The label and the code of the subject, in the columns named the other way round.
   l.CodeMatiere = court(TMatiere::LibelleDe(base, c.Matiere));
   l.LibelleMatiere = court(TMatiere::GetCode(base, c.Matiere));
-  l.Classe = coursCouper(TexteRessourcesCours(base, cours, NomRessourceClasse, options, separateur, false, semaines),
+  l.Classe = CouperTexteExport(TexteRessourcesCours(base, cours, NomRessourceClasse, options, separateur, false, semaines),
                          LongueurLongue);
   l.Salle = court(TexteRessourcesCours(base, cours, NomRessourceSalle, options, separateur, false, semaines));
   if (c.Discipline != 0)
@@ -233,7 +232,7 @@ void TExportEnColonnesCours::AjouterLigneCours(std::uint32_t cours) {
   const std::uint8_t options = complets ? (AvecPrenom | AvecComposantes | PartieNomLong) : AvecPrenom;
   TLigneExportCours l = LigneDeCours(Base, cours, options, separateur, Semaines);
   l.Rang = ++Compteur;
-  l.Professeur = coursCouper(TexteRessourcesCours(Base, cours, NomRessourceProfesseur, options, separateur, false, Semaines),
+  l.Professeur = CouperTexteExport(TexteRessourcesCours(Base, cours, NomRessourceProfesseur, options, separateur, false, Semaines),
                              LongueurLongue);
   lignes_.push_back(std::move(l));
 }

@@ -32,6 +32,9 @@ void AjouterRessourcesDeClasse(TNetBase* base, const std::array<std::vector<std:
 
 // ---- A course line ---------------------------------------------------------------------
 
+// The text cut to that many characters.
+std::string CouperTexteExport(std::string texte, std::size_t longueur);
+
 // The row of one line of a course, its texts cut to their places (3,000 characters for the
 // teachers and the classes, 255 for the others).
 struct TLigneExportCours {
