@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <filesystem>
 #include <QPainter>
 
 #include "containers/TypesIndex.h"
@@ -12,6 +13,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/lists/Transfert.h"
+#include "ui/kit/windows/DialoguesFichiers.h"
 
 namespace brevanor {
 
@@ -33,6 +35,14 @@ TFicheExportationEnColonnes::TFicheExportationEnColonnes(TContexteApplication& c
       modele_(std::make_unique<TModeleExportationEnColonnes>(base, services, souvenir, avecEleves)) {
   Question = [this](const std::string& q) { return AfficherMessageDonnees(&contexte_, q, GenreMessageInformation, 1 | 2) == 6; };
   Message = [this](const std::string& m) { (void)AfficherMessageDonnees(&contexte_, m); };
+  // Text files, dBase files, all files; the dBase filter first shown for the dBase format.
+  ChoisirFichier = [this](std::string& fichier) {
+    const std::string filtre = TraduireOuCle("FicExportFichiersTexte") + "|" + TraduireOuCle("FicExportFichiersDBase") +
+                               "|" + TraduireOuCle("FicExportTousLesFichiers");
+    const bool dbase = modele_->Format == TFormatExport::DBase;
+    const std::string dossier = std::filesystem::path(fichier).parent_path().string();
+    return ChoisirFichierAEnregistrer(fichier, filtre, dbase ? "DBF" : "TXT", dossier, {}, {}, 0, this);
+  };
 }
 
 TFicheExportationEnColonnes* TFicheExportationEnColonnes::Creer(TContexteApplication& contexte, TNetBase* base,
@@ -95,10 +105,7 @@ void TFicheExportationEnColonnes::Dessiner() {
   EditNomFichier = edition("EditNomFichier", x, y, fecLargeur - fecLargeurBouton - fecMarge);
   auto* parcourir =
       bouton("BtnParcourir", fecCle("FicExportParcourir"), x + fecLargeur - fecLargeurBouton, y, fecLargeurBouton);
-  parcourir->OnClick = [this](QWidget*) {
-    if (EditNomFichier->text().isEmpty())
-      EditNomFichier->setText(QString::fromStdString(modele_->ProposerNomFichier("")));
-  };
+  parcourir->OnClick = [this](QWidget*) { BtnParcourirClick(); };
   y += fecLigne + fecMarge;
   // The formats, then the separators.
   const int tiers = fecLargeur / 3;
@@ -342,6 +349,13 @@ void TFicheExportationEnColonnes::ViderApercu() {
   LignesApercu.clear();
   ListeApercu->SetRowCount(0);
   ListeApercu->update();
+}
+
+void TFicheExportationEnColonnes::BtnParcourirClick() {
+  if (EditNomFichier->text().isEmpty())
+    EditNomFichier->setText(QString::fromStdString(modele_->ProposerNomFichier("")));
+  std::string fichier = EditNomFichier->text().toStdString();
+  if (ChoisirFichier && ChoisirFichier(fichier)) EditNomFichier->setText(QString::fromStdString(fichier));
 }
 
 void TFicheExportationEnColonnes::BoutonVoirClick() {

@@ -42,12 +42,15 @@ class TFicheExportationEnColonnes : public TBVSkinFormArrondie {
   // The handlers of the controls.
   void ChoixItemsChange();
   void ActualiserListes();
+  void BtnParcourirClick();
   void BoutonVoirClick();
   void GoExportClick();
   void BtnFermerClick();
   // The questions and messages the dialog asks; replaceable in tests.
   std::function<bool(const std::string& question)> Question;
   std::function<void(const std::string& message)> Message;
+  // The save-file dialog over the proposed path; false when cancelled.
+  std::function<bool(std::string& fichier)> ChoisirFichier;
 
   TBVbsSkinComboBox *ChoixItems = nullptr, *ComboChoixPeriodeExport = nullptr;
   TBVSkinTransfert* Champs = nullptr;

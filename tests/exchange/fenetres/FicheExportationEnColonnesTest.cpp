@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "containers/TypesIndex.h"
 #include "engine/OutilsBaseProduit.h"
@@ -15,6 +17,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/lists/Transfert.h"
@@ -116,6 +119,32 @@ TEST_F(FicheExportationEssai, LeFormatDBaseSouvenu) {
   EXPECT_EQ(f->ChoixItems->currentIndex(), 1);  // the teachers' display
   f->BtnFermerClick();
   EXPECT_EQ(sac->LireChaine("OPTIONS.CLASSSOURCEEXPORT", ""), "TSourceExportDBaseConfigurationExterne");
+}
+
+TEST_F(FicheExportationEssai, TousEtLaQuestionAvantDeRemplacer) {
+  auto f = Fiche(0);
+  const std::vector<std::string> declaration = f->Modele().Choisies;
+  f->Modele().Retirer({0});
+  f->Modele().Ajouter({0});
+  f->ActualiserListes();
+  EXPECT_NE(f->Modele().Choisies, declaration);
+  f->Champs->BoutonTous()->OnClick(f->Champs->BoutonTous());
+  EXPECT_EQ(f->Modele().Choisies, declaration);
+  EXPECT_EQ(f->Champs->ElementsDestination().Nombre(), 4u);
+  // An existing file: answering no writes nothing.
+  const std::filesystem::path chemin = Dossier / "existant.TXT";
+  { std::ofstream(chemin) << "garde"; }
+  f->EditNomFichier->setText(QString::fromStdString(chemin.string()));
+  int questions = 0;
+  f->Question = [&](const std::string&) {
+    ++questions;
+    return false;
+  };
+  f->GoExportClick();
+  EXPECT_EQ(questions, 1);
+  std::ifstream lu(chemin);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "garde");
+  EXPECT_TRUE(Messages.empty());
 }
 
 }  // namespace
