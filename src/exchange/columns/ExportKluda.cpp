@@ -10,6 +10,7 @@
 #include "model/administration/HeuresAHE.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Eleves.h"
+#include "model/establishment/RepartitionCours.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/reference/JoursOuvres.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
@@ -88,8 +89,14 @@ constexpr std::size_t KludaLongue = 3000, KludaCourte = 255;
 // The preparation of the timetable around a walk, released in every case.
 class TPreparationKluda {
  public:
-  explicit TPreparationKluda(IPreparationExportKluda* p) : p_(p) {
-    if (p_ == nullptr) return;
+  // Without a preparation given, the courses' distribution prepares them when it is installed.
+  TPreparationKluda(TNetBase* base, IPreparationExportKluda* p) : p_(p) {
+    if (p_ == nullptr) {
+      if (base != nullptr && base->Contexte() != nullptr)
+        if (IServicesRepartition* r = ServicesRepartition(*base->Contexte(), base->GetNumero()))
+          r->PreparerCoursPourExport();
+      return;
+    }
     cours_ = p_->PreparerCoursPourExport();
     p_->AjouterGroupesAuxCours();
   }
@@ -165,7 +172,7 @@ void TExportEnColonnesKLUDACours<TGenre>::Debut() {
     std::int32_t& c;
     ~TCompteurRemis() { c = 0; }
   } remis{this->Compteur};
-  const TPreparationKluda preparation(Preparation);
+  const TPreparationKluda preparation(this->Base, Preparation);
   static_cast<TGenre*>(this)->Parcourir();
 }
 
@@ -364,7 +371,7 @@ void TExportEnColonnesKLUDAElevesAppartenance::Debut() {
   Suivante = 0;
   Lignes.clear();
   Base->EmpilerPositions();
-  const TPreparationKluda preparation(Preparation);
+  const TPreparationKluda preparation(this->Base, Preparation);
   TNetGenre* table = TEleve::Table(Base);
   if (table == nullptr) return;
   for (const std::uint32_t n : NumerosSelonIndex(table, 6)) {

@@ -72,7 +72,7 @@ class TExportEnColonnesKLUDACours : public TExportEnColonnesDeclare<TGenre> {
   void AjouterLignesCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines, const std::string& derniere);
 
   TLigneExportCours Ligne;
-  IPreparationExportKluda* Preparation = nullptr;  // nil: nothing prepared
+  IPreparationExportKluda* Preparation = nullptr;  // nil: the distribution services' preparation
 
  protected:
   std::vector<TLigneExportCours> Lignes;
