@@ -4,7 +4,6 @@
 // options of a year replaced, the guardians left without a student by the run deleted, the
 // preview that leaves the saved base byte-identical, and the refused switch of student
 // management that cancels the run.
-#include "core/objects/Traduction.h"
 #include "exchange/columns/ImportsEleves.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/Traduction.h"
 #include "exchange/EssaisEchange.h"
 #include "exchange/columns/CiblesImportBase.h"
 #include "exchange/columns/OutilsEcoleImport.h"
