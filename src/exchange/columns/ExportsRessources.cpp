@@ -182,6 +182,11 @@ void TExportEnColonnesRessource::DeclarerOption(std::string_view nom, std::strin
   if (!Options->Trouver(nom, valeur)) Options->Ajouter(nom, ValeurPropChaine(defaut));
 }
 
+void TExportEnColonnesRessource::DeclarerOptionCardinal(std::string_view nom, std::uint32_t defaut) {
+  TypeValeurProp valeur;
+  if (!Options->Trouver(nom, valeur)) Options->Ajouter(nom, ValeurPropCardinal(defaut));
+}
+
 void TExportEnColonnesRessource::NoterEchec(std::string ligne) { Echecs.push_back(std::move(ligne)); }
 
 bool TExportEnColonnesRessource::EchecLigne(std::int32_t rang, std::uint32_t numero) {

@@ -131,6 +131,7 @@ class TExportEnColonnesRessource : public TExportationEnColonnes {
   // An option of the bag with its default, added when the bag lacks it.
   void DeclarerOption(std::string_view nom, bool defaut);
   void DeclarerOption(std::string_view nom, std::string_view defaut);
+  void DeclarerOptionCardinal(std::string_view nom, std::uint32_t defaut);
 
  private:
   TServicesExportRessources servicesDefaut_;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/Traduction.h"
 #include "exchange/EssaisEchange.h"
 #include "exchange/columns/CiblesImportBase.h"
 #include "exchange/columns/OutilsEcoleImport.h"

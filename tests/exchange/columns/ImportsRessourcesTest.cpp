@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/Traduction.h"
 #include "exchange/EssaisEchange.h"
 #include "exchange/columns/CiblesImportBase.h"
 #include "exchange/columns/OutilsEcoleImport.h"
@@ -23,6 +24,7 @@
 #include "model/people/InfosProfesseurs.h"
 #include "model/people/Salles.h"
 #include "model/reference/Disciplines.h"
+#include "ui/kit/models/Proprietes.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/timetable/MarquesExtraction.h"
