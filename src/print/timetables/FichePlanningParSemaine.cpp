@@ -10,6 +10,7 @@
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/timetables/CadreDispositionGrille.h"
 #include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/ImprimableGrilleProgramme.h"
 #include "print/timetables/OptionsEmploi.h"
 
 namespace brevanor {
@@ -20,18 +21,10 @@ TAnneeFicheEmploi RemplirAnneeFicheEmploi(TNetBase* base, TModeleFicheImpression
     modele.Periodes.push_back({TPeriode::GetNom(base, numero), TPeriode::GetDomaine(base, numero)});
   modele.SemainesAnnee = SemainesAnnee(base);
   const TGrilleSemaine g = GrilleDeBase(base);
-  modele.TexteDates = [g](const TypeDomaineHebdomadaire& w) -> std::string {
-    if (w.EstVide()) return {};
-    int premier = -1, dernier = -1;
-    for (int j = 0; j < 7; ++j)
-      if (g.JourOuvre(static_cast<std::uint32_t>(j))) {
-        if (premier < 0) premier = j;
-        dernier = j;
-      }
-    if (premier < 0) premier = 0, dernier = 6;
-    const double debut = g.DebutAnnee + 7.0 * (TMethodesDomaine::PremiereSemaine(w) - 1) + premier;
-    const double fin = g.DebutAnnee + 7.0 * (TMethodesDomaine::DerniereSemaine(w) - 1) + dernier;
-    return "du " + platform::FormaterDate("dd mmmm yyyy", debut) + " au " + platform::FormaterDate("dd mmmm yyyy", fin);
+  const auto ouverts = static_cast<std::uint32_t>(std::count(g.JoursOuvres.begin(), g.JoursOuvres.end(), true));
+  modele.TexteDates = [base, ouverts](const TypeDomaineHebdomadaire& w) -> std::string {
+    if (w.EstVide() || ouverts == 0) return {};
+    return TSourcesGrillesZOK::LibelleDatesSemaines(base, 0, ouverts - 1, 0, w);
   };
   TAnneeFicheEmploi annee{g.DebutAnnee, g.FinAnnee, {}};
   annee.Quinzaines.SemainesA = g.DomainesFrequences[1];
