@@ -331,7 +331,8 @@ void TFicheImpressionEmploi::PlacerOnglets(int l, int h) {
   // The orientation with the page preview beside it, down to the arrangement's bottom.
   constexpr int largeurOrientation = 184;
   GroupBoxOrientation->setGeometry(xDroite, 80, largeurOrientation, 44);
-  Visualisation->setGeometry(xDroite + largeurOrientation + 4, 80, lDroite - largeurOrientation - 4, 138);
+  const int xApercu = Options->Modele.OrientationVisible ? xDroite + largeurOrientation + 4 : xDroite;
+  Visualisation->setGeometry(xApercu, 80, xDroite + lDroite - xApercu, 138);
   Deplacer(Disposition->RadioButtonPortrait->parentWidget(), GroupBoxOrientation);
   QWidget* orientations = Disposition->RadioButtonPortrait->parentWidget();
   orientations->setGeometry(8, 18, largeurOrientation - 16, orientations->height());
@@ -425,7 +426,10 @@ void TFicheImpressionEmploi::Afficher() {
   if (Proprietes != nullptr) LirePartiesFicheEmploi(*Proprietes, {rapport, *Environnement.Cibles, Modele, *EnTeteEmail});
   EnTeteEmail->Initialiser();
   // The frames.
-  Cible->Initialiser(*Environnement.Cibles, [this] { CibleChangee(); }, [this] { Page->AppliquerMargesCible(); });
+  Cible->Initialiser(*Environnement.Cibles, [this] { CibleChangee(); }, [this] {
+    Page->AppliquerMargesCible();
+    PageChangee();
+  });
   Cible->SetCible(Modele.Cible);
   Page->Initialiser(rapport, Visualisation, Modele.PublicationHTML, [this] { PageChangee(); });
   Cible->Modele.SurChangementImprimante = [this] { Page->MargesMinimales(); };
@@ -462,6 +466,7 @@ void TFicheImpressionEmploi::Afficher() {
   Options->AppliquerLibellesHoraires(Presentation, Disposition);
   // The orientation and the footnotes are not the publication's.
   GroupBoxOrientation->setVisible(Options->Modele.OrientationVisible);
+  Disposer();  // the preview takes the orientation's place when it is hidden
   if (Modele.ParSemaine) PreparerDomaine();
   PageChangee();
   Pages->SetActivePage(Pages->Page(std::clamp(Modele.NumeroOnglet, 0, Pages->PageCount() - 1)));
