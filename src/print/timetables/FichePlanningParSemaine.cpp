@@ -10,7 +10,6 @@
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/timetables/CadreDispositionGrille.h"
 #include "print/timetables/CadresImpressionGrille.h"
-#include "print/timetables/ImprimableGrilleProgramme.h"
 #include "print/timetables/OptionsEmploi.h"
 
 namespace brevanor {
@@ -21,10 +20,17 @@ TAnneeFicheEmploi RemplirAnneeFicheEmploi(TNetBase* base, TModeleFicheImpression
     modele.Periodes.push_back({TPeriode::GetNom(base, numero), TPeriode::GetDomaine(base, numero)});
   modele.SemainesAnnee = SemainesAnnee(base);
   const TGrilleSemaine g = GrilleDeBase(base);
-  const auto ouverts = static_cast<std::uint32_t>(std::count(g.JoursOuvres.begin(), g.JoursOuvres.end(), true));
-  modele.TexteDates = [base, ouverts](const TypeDomaineHebdomadaire& w) -> std::string {
-    if (w.EstVide() || ouverts == 0) return {};
-    return TSourcesGrillesZOK::LibelleDatesSemaines(base, 0, ouverts - 1, 0, w);
+  // From the first worked day of the first week to the last worked day of the last one.
+  std::int32_t premier = -1, dernier = -1;
+  for (std::int32_t j = 0; j < 7; ++j)
+    if (g.JourOuvre(static_cast<std::uint32_t>(j))) {
+      if (premier < 0) premier = j;
+      dernier = j;
+    }
+  if (premier < 0) premier = 0, dernier = 6;
+  modele.TexteDates = [debut = g.DebutAnnee, premier, dernier](const TypeDomaineHebdomadaire& w) -> std::string {
+    if (w.EstVide()) return {};
+    return TMethodesDomaine::PeriodeEnTexte(w, premier, debut, dernier, "duau ddmmmmyyyy");
   };
   TAnneeFicheEmploi annee{g.DebutAnnee, g.FinAnnee, {}};
   annee.Quinzaines.SemainesA = g.DomainesFrequences[1];

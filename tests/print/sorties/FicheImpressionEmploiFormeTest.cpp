@@ -26,6 +26,8 @@
 #include "print/sorties/OptionsFicheEmploiForme.h"
 #include "print/sorties/OutilsCadresEmploi.h"
 #include "model/courses/Professeurs.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "platform/Dates.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -443,6 +445,16 @@ TEST_F(FicheImpressionEmploiForme, WeekByWeekHostsTheWeekControlAndThePeriodChoi
   EXPECT_LE(f->GroupBoxDefinitionPeriode->geometry().bottom(), f->BoutonFermer->y());
   const std::string titre = f->Caption().toStdString();
   EXPECT_EQ(titre.rfind("Impression des emplois du temps des professeurs à la semaine - ", 0), 0u) << titre;
+  // From the first worked day of week 10 to the last worked day of week 12, month and year
+  // written out.
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  int lundi = 0, dernier = 6;
+  while (lundi < 7 && !grille.JourOuvre(static_cast<std::uint32_t>(lundi))) ++lundi;
+  while (dernier > 0 && !grille.JourOuvre(static_cast<std::uint32_t>(dernier))) --dernier;
+  const std::string fin = platform::FormaterDate("dd mmmm yyyy", grille.DebutAnnee + 7.0 * 11 + dernier);
+  EXPECT_EQ(titre.substr(titre.size() - fin.size()), fin) << titre;
+  EXPECT_NE(titre.find("- du " + platform::FormaterDate("dd", grille.DebutAnnee + 7.0 * 9 + lundi) + " "), std::string::npos)
+      << titre;
   EXPECT_EQ(titre.substr(titre.size() - f->Modele.TexteDates(f->Modele.Semaines).size()),
             f->Modele.TexteDates(f->Modele.Semaines));
   EXPECT_EQ(f->LabelPeriodes->text().toStdString(), "(Perso.)");
