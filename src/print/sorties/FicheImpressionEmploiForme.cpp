@@ -8,16 +8,12 @@
 #include "app/fenetres/Impression.h"
 #include "core/objects/Calendrier.h"
 #include "kernel/Traduire.h"
-#include "model/reference/year/Periodes.h"
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "platform/Dates.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionRapport.h"
-#include "print/framework/ListeRessourcesImpression.h"
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/CadresRenduGrilleForme.h"
 #include "print/sorties/CiblePublicationHTML.h"
-#include "print/sorties/DestinatairesEmailForme.h"
 #include "print/sorties/EnTeteEmailForme.h"
 #include "print/sorties/OptionsFicheEmploiForme.h"
 #include "print/sorties/SelectionPeriodesForme.h"
@@ -41,7 +37,6 @@
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/windows/Messages.h"
-#include "ui/kit/windows/MessagesSkin.h"
 
 namespace brevanor {
 
