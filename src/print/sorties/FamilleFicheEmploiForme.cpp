@@ -1,5 +1,7 @@
 #include "print/sorties/FamilleFicheEmploiForme.h"
 
+#include <algorithm>
+
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionRapport.h"
 #include "print/framework/ListeRessourcesImpression.h"
@@ -10,7 +12,11 @@
 #include "print/sorties/OptionsFicheEmploiForme.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "print/sorties/DestinatairesEmailForme.h"
 #include "print/sorties/EnTeteEmailForme.h"
+#include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/FichesImpressionGrille.h"
+#include "ui/kit/graphiques/ImpressionPrevi.h"
 #include "print/timetables/GrillesRessources.h"
 #include "print/timetables/ImprimableEmploi.h"
 #include "ui/kit/models/Proprietes.h"
@@ -31,7 +37,7 @@ void TCadresFicheEmploi::CreerCadres(QWidget* fenetre, QRect choix, QRect cible,
   OngletDisposition = new TBVbsSkinTabSheet(Pages, libelle("FicImpressionEmploiOngletDisposition"));
   OngletPresentation = new TBVbsSkinTabSheet(Pages, libelle("FicImpressionEmploiOngletPresentation"));
   OngletPage = new TBVbsSkinTabSheet(Pages, libelle("FicImpressionEmploiOngletPage"));
-  OngletEmail = new TBVbsSkinTabSheet(Pages, libelle("FicImpressionEmploiOngletEmail"));
+  OngletEmail = new TBVbsSkinTabSheet(Pages, libelle("FicImpressionEmploi_RS_ParametresEmail"));
   EnTeteEmail = new TFrameEnTeteEmail(OngletEmail);
   EnTeteEmail->move(8, 8);
   Contenu = new TFrameImpGrilleContenu(OngletContenu);
@@ -58,6 +64,27 @@ void TCadresFicheEmploi::CreerBoutons(QWidget* fenetre, int y, int largeurFenetr
   BoutonFermer->OnClick = [fenetre](QWidget*) { fenetre->close(); };
 }
 
+void TCadresFicheEmploi::PreparerEnTeteEmail(TListeCibleRapport& cibles, const TModeleFicheImpressionEmploi& modele) {
+  TCibleRapport* cible = cibles.GetCible(CibleGrilleEmail);
+  auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(cible != nullptr ? cible->OptionsEmail() : nullptr);
+  if (email != nullptr) modele.TextesEmailParDefaut(*email);
+  EnTeteEmail->Modele.LibelleAjuster = TraduireOuCle("FicImpressionEmploiEmailAjuster");
+  EnTeteEmail->Modele.LibelleImage = TraduireOuCle("FicImpressionEmploiEmailImage");
+  EnTeteEmail->Modele.Balises = modele.BalisesEmail();
+  EnTeteEmail->Modele.SetOptionsEmail(email);
+}
+
+void TCadresFicheEmploi::LierOptions(TRapport& rapport, TOptionsImprimableEmploi& options,
+                                     std::function<void()> surApercu) {
+  TCadreOptionsEmploi& m = Options->Modele;
+  m.OptionsRapport = &rapport.Options();
+  m.Options = &options;
+  m.Cible = &Cible->Modele;
+  m.Contenu = &Contenu->Modele;
+  m.Disposition = &Disposition->Modele;
+  m.SurApercu = std::move(surApercu);
+}
+
 void LirePartiesFicheEmploi(TProprietes& sac, const TPartiesFicheEmploi& p) {
   const auto lire = [](const std::function<void()>& f) {
     try {
@@ -77,6 +104,40 @@ void EcrirePartiesFicheEmploi(TProprietes& sac, const TPartiesFicheEmploi& p) {
   p.Cibles.EcrireOptions(sac);
   p.Modele.EcrireProprietes(sac);
   if (p.EnTete.Modele.Options() != nullptr) p.EnTete.Modele.EcrireProprietes(sac);
+}
+
+void MontrerApercuFicheEmploi(TBVSkinImpressionPrevi& apercu, const TRapport& rapport,
+                              const TOptionsImprimableEmploi& options) {
+  bool paysage = false;
+  double largeur = 0, hauteur = 0;
+  PageApercuFicheGrille(rapport, paysage, largeur, hauteur);
+  // The preview takes the sheet by its shorter and longer sides and lays the longer one across
+  // itself in landscape.
+  const double court = std::min(largeur, hauteur), long_ = std::max(largeur, hauteur);
+  if (court > 0) {
+    apercu.SetLargeurPage(static_cast<int>(court));
+    apercu.SetHauteurPage(static_cast<int>(long_));
+  }
+  apercu.SetFormat(paysage ? TFormat::Paysage : TFormat::Portrait);
+  apercu.SetNombreX(options.NombreGrilleXOption);
+  apercu.SetNombreY(options.NombreGrilleYOption);
+}
+
+bool ChoisirDestinatairesFicheEmploi(QWidget* fenetre, const TEnvironnementFicheEmploi& e,
+                                     const TModeleFicheImpressionEmploi& m, std::uint8_t choix,
+                                     TFrameImpGrilleCible& cible, std::uint8_t filtreCours) {
+  auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(cible.Modele.OptionsEmail());
+  if (email == nullptr) return false;
+  const std::uint8_t genre = m.GenreImp();
+  const bool equipes = genre == GenreImpGroupe || genre == GenreImpClasse || genre == GenreImpPartie;
+  email->ProfesseursParRessource.clear();
+  TNetBase* base = e.Base != nullptr || e.Imprimable == nullptr ? e.Base : e.Imprimable->Grilles().GetBase();
+  if (equipes)
+    email->ProfesseursParRessource = TModeleFicheImpressionEmploi::EquipesPedagogiques(
+        base, RessourcesChoisiesFicheEmploi(e, m.Genre, choix), m.Semaines, filtreCours);
+  if (e.ChoisirDestinataires) return e.ChoisirDestinataires(*email);
+  TModeleDestinatairesEmail destinataires(*email, genre != GenreImpProfesseur, equipes);
+  return ExecuterDestinatairesEmail(destinataires, fenetre);
 }
 
 TTableRessourcesImp RessourcesChoisiesFicheEmploi(const TEnvironnementFicheEmploi& e, std::uint8_t genre,

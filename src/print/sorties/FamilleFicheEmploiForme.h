@@ -6,14 +6,68 @@
 // preview.
 #include <QRect>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "print/sorties/FicheImpressionEmploiForme.h"
+#include "print/sorties/FicheImpressionPlanning.h"
+#include "print/sorties/RapportListeZOK.h"
+#include "print/timetables/CadresEmailEmploi.h"
+#include "print/timetables/FicheImpressionEmploi.h"
+#include "print/timetables/SourceCadresGrille.h"
+#include "ui/kit/controls/Panneaux.h"
 
 class QWidget;
 
 namespace brevanor {
 
+class TBVSkinGroupBox;
+class TBVbsSkinButton;
+class TBVbsSkinPageControl;
+class TBVbsSkinTabSheet;
+class TFrameEnTeteEmail;
+class TFrameImpEmploiOptions;
+class TFrameImpGrilleChoixDonnees;
+class TFrameImpGrilleCible;
+class TFrameImpGrilleContenu;
+class TFrameImpGrilleDisposition;
+class TFrameImpGrillePage;
+class TFrameImpGrillePresentation;
+class ISourcesRessourcesImp;
+class TImprimableEmploi;
+class TListeCibleRapport;
+class TNetBase;
+class TObjetDomaine;
+class TRapport;
+
+// What the dialog prints with (not owned): the report holding the timetable printable, its
+// targets, the resources of the data choice and the base's view for the frames.
+struct TEnvironnementFicheEmploi {
+  TRapport* Rapport = nullptr;
+  TImprimableEmploi* Imprimable = nullptr;
+  TListeCibleRapport* Cibles = nullptr;
+  ISourcesRessourcesImp* Sources = nullptr;
+  ISourceCadresGrille* SourceCadres = nullptr;
+  // The preview of a run (the report begun on its target): whether it printed.
+  std::function<bool(TRapport&)> Apercu;
+  // A message box with an OK button; none: the kit's.
+  std::function<void(const std::string&)> Message;
+  // The recipients dialog of an e-mail run: false when cancelled.
+  std::function<bool(TOptionsCibleEmailZOK&)> ChoisirDestinataires;
+  // The base the resources are read from (may be none): the teaching teams of the e-mail run.
+  TNetBase* Base = nullptr;
+  // The school year's first and last days and its fortnights, for the week control.
+  double PremierJour = 0, DernierJour = 0;
+  TQuinzainesImp Quinzaines;
+  // The period selection window over its model: true when closed with OK; none: the kit's.
+  std::function<bool(TModeleSelectionPeriodes&)> ChoisirPeriodes;
+};
+
+
 class IServicesRapportListe;
+class TBVSkinImpressionPrevi;
+class TOptionsImprimableEmploi;
 class TProprietes;
 class TTableRessourcesImp;
 
@@ -39,6 +93,12 @@ struct TCadresFicheEmploi {
   // first two run lancer (true: the preview), the last closes the window.
   void CreerBoutons(QWidget* fenetre, int y, int largeurFenetre, int largeur,
                     const std::function<void(bool apercu)>& lancer);
+  // The e-mail header over the e-mail target's options (none without that target), which first
+  // take the dialog's default texts for its print kind.
+  void PreparerEnTeteEmail(TListeCibleRapport& cibles, const TModeleFicheImpressionEmploi& modele);
+  // The options frame over the report's options, the printable's and the other frames' rules;
+  // its changes redraw the preview.
+  void LierOptions(TRapport& rapport, TOptionsImprimableEmploi& options, std::function<void()> surApercu);
 };
 
 // The saved parts of a dialog: the report's options, the targets' options, the model's keys
@@ -53,6 +113,20 @@ struct TPartiesFicheEmploi {
 void LirePartiesFicheEmploi(TProprietes& sac, const TPartiesFicheEmploi& parties);
 // The set emptied, then every part written.
 void EcrirePartiesFicheEmploi(TProprietes& sac, const TPartiesFicheEmploi& parties);
+
+// The page preview of a timetable dialog: the sheet of the report's paper, its longer side
+// across in landscape and down in portrait, with the grids across and down the user set.
+void MontrerApercuFicheEmploi(TBVSkinImpressionPrevi& apercu, const TRapport& rapport,
+                              const TOptionsImprimableEmploi& options);
+
+// The recipients of an e-mail run: for groups, classes and parts the e-mail options first get
+// each chosen resource with its teaching team's teachers over the weeks printed (a class's parts
+// while the course filter prints them); then the environment's recipients dialog, else the
+// kit's (students and guardians unless the print is of teachers). False when cancelled or
+// without e-mail options.
+bool ChoisirDestinatairesFicheEmploi(QWidget* fenetre, const TEnvironnementFicheEmploi& environnement,
+                                     const TModeleFicheImpressionEmploi& modele, std::uint8_t choix,
+                                     TFrameImpGrilleCible& cible, std::uint8_t filtreCours);
 
 // The pairs of the data choice for the display genre.
 TTableRessourcesImp RessourcesChoisiesFicheEmploi(const TEnvironnementFicheEmploi& environnement, std::uint8_t genre,

@@ -8,19 +8,16 @@
 #include "app/fenetres/Impression.h"
 #include "core/objects/Calendrier.h"
 #include "kernel/Traduire.h"
-#include "model/reference/year/Periodes.h"
-#include "model/timetable/relations/GrilleOuvree.h"
 #include "platform/Dates.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionRapport.h"
-#include "print/framework/ListeRessourcesImpression.h"
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/CadresRenduGrilleForme.h"
 #include "print/sorties/CiblePublicationHTML.h"
-#include "print/sorties/DestinatairesEmailForme.h"
 #include "print/sorties/EnTeteEmailForme.h"
 #include "print/sorties/OptionsFicheEmploiForme.h"
 #include "print/sorties/SelectionPeriodesForme.h"
+#include "print/timetables/FichePlanningParSemaine.h"
 #include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/GrillesRessources.h"
 #include "print/timetables/ImprimableEmploi.h"
@@ -36,10 +33,10 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/domaines/Domaine.h"
 #include "ui/kit/domaines/ObjetDomaine.h"
+#include "ui/kit/graphiques/ImpressionPrevi.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/windows/Messages.h"
-#include "ui/kit/windows/MessagesSkin.h"
 
 namespace brevanor {
 
@@ -110,26 +107,12 @@ void TFicheImpressionEmploi::showEvent(QShowEvent* e) {
   TBVSkinFormImpression::showEvent(e);
 }
 
-std::vector<TPeriodeFicheEmploi> PeriodesFicheEmploi(TNetBase* base) {
-  std::vector<TPeriodeFicheEmploi> periodes;
-  if (base == nullptr) return periodes;
-  for (const auto& [numero, article] : TPeriode::Periodes(base))
-    periodes.push_back({TPeriode::GetNom(base, numero), TPeriode::GetDomaine(base, numero)});
-  return periodes;
-}
-
 void AnneeFicheEmploi(TNetBase* base, TModeleFicheImpressionEmploi& m, TEnvironnementFicheEmploi& e) {
   if (base == nullptr) return;
-  m.Periodes = PeriodesFicheEmploi(base);
-  const TGrilleSemaine grille = GrilleDeBase(base);
-  const auto ouverts = static_cast<std::uint32_t>(std::count(grille.JoursOuvres.begin(), grille.JoursOuvres.end(), true));
-  m.TexteDates = [base, ouverts](const TypeDomaineHebdomadaire& semaines) {
-    return ouverts == 0 ? std::string() : TSourcesGrillesZOK::LibelleDatesSemaines(base, 0, ouverts - 1, 0, semaines);
-  };
-  e.PremierJour = grille.DebutAnnee;
-  e.DernierJour = grille.FinAnnee;
-  e.Quinzaines.SemainesA = grille.DomainesFrequences[1];
-  e.Quinzaines.SemainesB = grille.DomainesFrequences[2];
+  const TAnneeFicheEmploi annee = RemplirAnneeFicheEmploi(base, m);
+  e.PremierJour = annee.PremierJour;
+  e.DernierJour = annee.DernierJour;
+  e.Quinzaines = annee.Quinzaines;
 }
 
 // The mode from the print definition's codes, the course display's settings, then the report,
@@ -224,34 +207,20 @@ void TFicheImpressionEmploi::Dessiner() {
   Corps = new QWidget(this);
   // Its caption is the mode's, given when the options are shown.
   GroupBoxChoixDonnees = Cadre(Corps, {}, QRect(8, 8, largeurChoix, hauteurHaut));
-  ChoixDonnees = new TFrameImpGrilleChoixDonnees(GroupBoxChoixDonnees);
-  ChoixDonnees->setGeometry(4, 16, largeurChoix - 8, 80);
   GroupBoxCible = Cadre(Corps, {}, {});
-  Cible = new TFrameImpGrilleCible(GroupBoxCible);
+  // The family's frames and tabs, the data choice and the target in their groups.
+  CreerCadres(Corps, {}, {}, {});
+  Deplacer(ChoixDonnees, GroupBoxChoixDonnees);
+  ChoixDonnees->setGeometry(4, 16, largeurChoix - 8, 80);
+  Deplacer(Cible, GroupBoxCible);
   Cible->FormatSousSortie = true;
-  Pages = new TBVbsSkinPageControl(Corps);
-  OngletContenu = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiContenu"));
-  OngletDisposition = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiDisposition"));
-  OngletPresentation = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiPresentation"));
-  OngletPage = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploiPage"));
-  OngletEmail = new TBVbsSkinTabSheet(Pages, Libelle("FicImpressionEmploi_RS_ParametresEmail"));
-  EnTeteEmail = new TFrameEnTeteEmail(OngletEmail);
-  EnTeteEmail->move(8, 8);
-  Contenu = new TFrameImpGrilleContenu(OngletContenu);
-  Disposition = new TFrameImpGrilleDisposition(OngletDisposition);
-  Presentation = new TFrameImpGrillePresentation(OngletPresentation);
-  Page = new TFrameImpGrillePage(OngletPage);
-  Options = new TFrameImpEmploiOptions(Corps);
   Options->hide();  // its groups go into the tabs
+  Visualisation = new TBVSkinImpressionPrevi(OngletDisposition);
+  Visualisation->setObjectName("Visualisation1");
+  Visualisation->SetTypeDessin(TTypeDessin::EmploiDuTemps);
   if (Modele.ParSemaine) DessinerSemaines();
-  BoutonApercu = new TBVbsSkinButton(Corps);
-  BoutonApercu->SetCaption(Libelle("FicImpressionEmploiApercuAvantImpression"));
-  BoutonImprimer = new TBVbsSkinButton(Corps);
-  BoutonFermer = new TBVbsSkinButton(Corps);
-  BoutonFermer->SetCaption(Libelle("FicImpressionEmploiFermer"));
-  BoutonApercu->OnClick = [this](QWidget*) { ProtegerGestionnaire([this] { (void)Lancer(true); }); };
-  BoutonImprimer->OnClick = [this](QWidget*) { ProtegerGestionnaire([this] { (void)Lancer(false); }); };
-  BoutonFermer->OnClick = [this](QWidget*) { close(); };
+  CreerBoutons(Corps, 0, largeurFiche, 110,
+               [this](bool apercu) { ProtegerGestionnaire([this, apercu] { (void)Lancer(apercu); }); });
   OnResize = [this] { Disposer(); };
   resize(largeurFiche, hauteurFiche + (Modele.ParSemaine ? hauteurSemaines : 0));
   Disposer();
@@ -354,9 +323,16 @@ void TFicheImpressionEmploi::PlacerOnglets(int l, int h) {
   Disposition->CBAGauche->move(204, Disposition->CBAGauche->y());
   Disposition->CBEnBas->move(280, Disposition->CBEnBas->y());
   Disposition->CBADroite->move(280, Disposition->CBADroite->y());
-  GroupBoxOrientation->setGeometry(xDroite, 80, lDroite, 44);
+  // The orientation with the page preview beside it, down to the arrangement's bottom.
+  constexpr int largeurOrientation = 184;
+  GroupBoxOrientation->setGeometry(xDroite, 80, largeurOrientation, 44);
+  const int xApercu = Options->Modele.OrientationVisible ? xDroite + largeurOrientation + 4 : xDroite;
+  Visualisation->setGeometry(xApercu, 80, xDroite + lDroite - xApercu, 138);
   Deplacer(Disposition->RadioButtonPortrait->parentWidget(), GroupBoxOrientation);
-  Disposition->RadioButtonPortrait->parentWidget()->move(8, 18);
+  QWidget* orientations = Disposition->RadioButtonPortrait->parentWidget();
+  orientations->setGeometry(8, 18, largeurOrientation - 16, orientations->height());
+  for (TBVSkinRadioButton* r : {Disposition->RadioButtonPortrait, Disposition->RadioButtonPaysage}) r->SetAutoSize(true);
+  Disposition->RadioButtonPaysage->move(84, Disposition->RadioButtonPaysage->y());
   GroupBoxPlageAImprimer->setGeometry(4, 222, l - 8, 72);
   for (QWidget* w : std::initializer_list<QWidget*>{Disposition->LabelDu, Disposition->ComboBoxJourDebut, Disposition->LabelAu,
                                                     Disposition->ComboBoxJourFin, Disposition->LabelDe,
@@ -441,40 +417,27 @@ void TFicheImpressionEmploi::Afficher() {
   if (Modele.GenreImp() == GenreImpProfesseur) options.Rendu().Professeur.Actif = false;
   if (Modele.GenreImp() == GenreImpSalle) options.Rendu().Salle.Actif = false;
   if (Modele.GenreImp() == GenreImpEleve) options.Rendu().ClasseGroupePartie.Actif = false;
-  auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(
-      Environnement.Cibles->GetCible(2) != nullptr ? Environnement.Cibles->GetCible(2)->OptionsEmail() : nullptr);
-  if (email != nullptr) Modele.TextesEmailParDefaut(*email);
-  EnTeteEmail->Modele.LibelleAjuster = TraduireOuCle("FicImpressionEmploiEmailAjuster");
-  EnTeteEmail->Modele.LibelleImage = TraduireOuCle("FicImpressionEmploiEmailImage");
-  EnTeteEmail->Modele.Balises = Modele.BalisesEmail();
-  EnTeteEmail->Modele.SetOptionsEmail(email);
-  if (Proprietes != nullptr) {
-    // Each part read on its own: a node missing from the set leaves that part at its defaults.
-    auto lire = [](const std::function<void()>& f) {
-      try {
-        f();
-      } catch (const EExceptionProprieteInexistante&) {
-      }
-    };
-    lire([&] { rapport.LireOptions(*Proprietes); });
-    lire([&] { Environnement.Cibles->LireOptions(*Proprietes); });
-    lire([&] { Modele.LireProprietes(*Proprietes); });
-    lire([&] { EnTeteEmail->Modele.LireProprietes(*Proprietes); });
-  }
+  PreparerEnTeteEmail(*Environnement.Cibles, Modele);
+  if (Proprietes != nullptr) LirePartiesFicheEmploi(*Proprietes, {rapport, *Environnement.Cibles, Modele, *EnTeteEmail});
   EnTeteEmail->Initialiser();
   // The frames.
-  Cible->Initialiser(*Environnement.Cibles, [this] { CibleChangee(); }, [this] { Page->AppliquerMargesCible(); });
-  Cible->SetCible(Modele.Cible);
-  Page->Initialiser(rapport, nullptr, Modele.PublicationHTML, [] {});
-  Cible->Modele.SurChangementImprimante = [this] { Page->MargesMinimales(); };
-  Disposition->Initialiser(rapport.Options(), options, *Environnement.SourceCadres, nullptr, [this] {
+  Cible->Initialiser(*Environnement.Cibles, [this] { CibleChangee(); }, [this] {
     Page->AppliquerMargesCible();
+    PageChangee();
+  });
+  Cible->SetCible(Modele.Cible);
+  Page->Initialiser(rapport, Visualisation, Modele.PublicationHTML, [this] { PageChangee(); });
+  Cible->Modele.SurChangementImprimante = [this] { Page->MargesMinimales(); };
+  Disposition->Initialiser(rapport.Options(), options, *Environnement.SourceCadres, Visualisation, [this] {
+    Page->AppliquerMargesCible();
+    PageChangee();
     Options->ChargerImagesAgencement();
   });
   Contenu->Initialiser(options, options.Rendu(), static_cast<std::uint8_t>(Modele.DrapeauxContenu()),
                        [this] { Options->ActualiserComposantes(); });
-  Presentation->Initialiser(rapport, *Environnement.SourceCadres, nullptr, [this] {
+  Presentation->Initialiser(rapport, *Environnement.SourceCadres, Visualisation, [this] {
     Disposition->RemplirHoraires();
+    ActualiserApercu();
     Options->AppliquerLibellesHoraires(Presentation, Disposition);
   });
   // The saved choice first: the frame's own rule may move it (an empty extraction opens on all).
@@ -482,16 +445,11 @@ void TFicheImpressionEmploi::Afficher() {
   ChoixDonnees->Initialiser(*Environnement.Sources, Modele.Genre, false, nullptr,
                             [this] { Options->Modele.AppliquerFiltreCours(); });
   ChoixDonnees->ActualiserNombres();
+  LierOptions(rapport, options, [this] { ActualiserApercu(); });
   TCadreOptionsEmploi& m = Options->Modele;
-  m.OptionsRapport = &rapport.Options();
-  m.Options = &options;
-  m.Cible = &Cible->Modele;
-  m.Contenu = &Contenu->Modele;
-  m.Disposition = &Disposition->Modele;
   m.GenreImp = Modele.GenreImp();
   m.AffichageCours = Modele.Genre == 7;
   m.NombrePeriodes = static_cast<std::uint32_t>(std::max<std::size_t>(1, Modele.Periodes.size()));
-  m.SurApercu = [] {};
   m.NomRessourceAffichee = Modele.NomRessourceAffichee;
   Options->Initialiser();
   GroupBoxChoixDonnees->SetCaption(Groupe(Options->Modele.CleChoixDonnees()));
@@ -503,7 +461,9 @@ void TFicheImpressionEmploi::Afficher() {
   Options->AppliquerLibellesHoraires(Presentation, Disposition);
   // The orientation and the footnotes are not the publication's.
   GroupBoxOrientation->setVisible(Options->Modele.OrientationVisible);
+  Disposer();  // the preview takes the orientation's place when it is hidden
   if (Modele.ParSemaine) PreparerDomaine();
+  PageChangee();
   Pages->SetActivePage(Pages->Page(std::clamp(Modele.NumeroOnglet, 0, Pages->PageCount() - 1)));
   BoutonImprimer->setFocus();
 }
@@ -584,56 +544,40 @@ void TFicheImpressionEmploi::CibleChangee() {
 
 TIssueRunFicheEmploi TFicheImpressionEmploi::Lancer(bool apercu) {
   if (!affiche_) return TIssueRunFicheEmploi::Echec;
-  TRapport& rapport = *Environnement.Rapport;
-  TRessourcesGrilles& grilles = Environnement.Imprimable->Grilles();
-  TActionsRunFicheEmploi a;
-  a.Message = Environnement.Message ? Environnement.Message : [this](const std::string& m) {
-    (void)AfficherMessageSkin(false, m, "", 0, MDBOk, this, 0, 0, 0, true);
-  };
+  IServicesRapportListe* services = Propres != nullptr ? Propres->Services.get() : nullptr;
+  TActionsRunFicheEmploi a = ActionsRunFicheEmploi(this, Environnement, Modele.Genre, *ChoixDonnees, *Cible, apercu, services);
   a.ChoisirDestinataires = [this] {
-    auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(Cible->Modele.OptionsEmail());
-    if (email == nullptr) return false;
-    const std::uint8_t genre = Modele.GenreImp();
-    // Groups, classes and parts: each chosen resource with its teaching team's teachers.
-    if (genre == GenreImpGroupe || genre == GenreImpClasse || genre == GenreImpPartie) {
-      TTableRessourcesImp choisies;
-      TListeRessourcesImp::RemplirTable(*Environnement.Sources, Modele.Genre, ChoixDonnees->Modele.Choix, &choisies);
-      email->ProfesseursParRessource = TModeleFicheImpressionEmploi::EquipesPedagogiques(
-          Environnement.Base, choisies, Modele.Semaines, Options->Modele.LireFiltreCours());
-    }
-    if (Environnement.ChoisirDestinataires) return Environnement.ChoisirDestinataires(*email);
-    // The kit's dialog: students and guardians unless the print is of teachers, the teaching
-    // team's teachers for groups, classes and parts.
-    TModeleDestinatairesEmail destinataires(*email, genre != GenreImpProfesseur,
-                                            genre == GenreImpGroupe || genre == GenreImpClasse || genre == GenreImpPartie);
-    return ExecuterDestinatairesEmail(destinataires, this);
+    return ChoisirDestinatairesFicheEmploi(this, Environnement, Modele, ChoixDonnees->Modele.Choix, *Cible,
+                                           Options->Modele.LireFiltreCours());
   };
-  a.ListerRessources = [&] {
-    TTableRessourcesImp table;
-    TListeRessourcesImp::RemplirTable(*Environnement.Sources, Modele.Genre, ChoixDonnees->Modele.Choix, &table);
-    grilles.SetRessources(table);
-  };
-  a.Executer = [&, apercu] {
-    if (!apercu) return rapport.Executer();
-    if (rapport.GetCible() != nullptr) rapport.GetCible()->Debuter();
-    bool imprime = false;
-    try {
-      imprime = Environnement.Apercu && Environnement.Apercu(rapport);
-    } catch (...) {
-      rapport.TerminerCible();
-      throw;
-    }
-    Cible->Modele.SynchroniserCopies();
-    rapport.TerminerCible();
-    return imprime;
-  };
-  a.Memoriser = [&](std::uint8_t genres) {
+  TRessourcesGrilles& grilles = Environnement.Imprimable->Grilles();
+  a.Memoriser = [&grilles](std::uint8_t genres) {
     return grilles.MemoriserImpression(genres, std::numeric_limits<double>::infinity());
   };
-  a.ExceptionGeree = [&](std::exception_ptr) { return rapport.TraiterException(); };
-  const TIssueRunFicheEmploi issue = Modele.Lancer(&Options->Modele, apercu, a);
+  TIssueRunFicheEmploi issue;
+  {
+    TFinPatienceFicheEmploi fin{*Environnement.Rapport, services};
+    issue = Modele.Lancer(&Options->Modele, apercu, a);
+  }
   if (issue == TIssueRunFicheEmploi::Reussi) close();
   return issue;
+}
+
+void TFicheImpressionEmploi::PageChangee() {
+  if (Visualisation == nullptr || Environnement.Rapport == nullptr || Environnement.Imprimable == nullptr) return;
+  MontrerApercuFicheEmploi(*Visualisation, *Environnement.Rapport, Environnement.Imprimable->GetOptionsEmploi());
+  ActualiserApercu();
+}
+
+void TFicheImpressionEmploi::ActualiserApercu() {
+  if (Visualisation == nullptr || Environnement.Imprimable == nullptr || Environnement.SourceCadres == nullptr) return;
+  const TOptionsImprimableEmploi& o = Environnement.Imprimable->GetOptionsEmploi();
+  Visualisation->SetItems1(TModeleFicheImpressionEmploi::JoursApercu(Environnement.SourceCadres->JoursOuvresCourts(),
+                                                                     o.RenduGrille->JoursUtiles));
+  Visualisation->SetNombreX(o.NombreGrilleXOption);
+  Visualisation->SetNombreY(o.NombreGrilleYOption);
+  if (Page != nullptr) Page->Modele.ActualiserApercu();  // the margins, the footer, the marks
+  Visualisation->update();
 }
 
 void TFicheImpressionEmploi::Enregistrer() {
@@ -641,12 +585,8 @@ void TFicheImpressionEmploi::Enregistrer() {
   Modele.NumeroOnglet = Pages->TabIndex();
   Modele.ChoixDonnees = ChoixDonnees->Modele.Choix;
   Options->Modele.EnregistrerOptions();
-  if (Proprietes == nullptr) return;
-  Proprietes->Vider();
-  (void)Environnement.Rapport->EcrireOptions(*Proprietes);
-  Environnement.Cibles->EcrireOptions(*Proprietes);
-  Modele.EcrireProprietes(*Proprietes);
-  if (EnTeteEmail->Modele.Options() != nullptr) EnTeteEmail->Modele.EcrireProprietes(*Proprietes);
+  if (Proprietes != nullptr)
+    EcrirePartiesFicheEmploi(*Proprietes, {*Environnement.Rapport, *Environnement.Cibles, Modele, *EnTeteEmail});
 }
 
 void TFicheImpressionEmploi::closeEvent(QCloseEvent* e) {

@@ -7,63 +7,19 @@
 // the report on its target with the options in their run form, and saves its options at
 // closing. The program makes it by class name (EnregistrerFicheImpressionEmploi): its mode then
 // comes from its print definition's codes, and it owns its report and the mode's targets.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "print/sorties/FicheImpressionPlanning.h"
-#include "print/sorties/RapportListeZOK.h"
-#include "print/timetables/CadresEmailEmploi.h"
-#include "print/timetables/FicheImpressionEmploi.h"
-#include "print/timetables/SourceCadresGrille.h"
-#include "ui/kit/controls/Panneaux.h"
+#include "print/sorties/FamilleFicheEmploiForme.h"
 
 class QLabel;
 
 namespace brevanor {
 
 class TBVSkinGroupBox;
-class TBVbsSkinButton;
-class TBVbsSkinPageControl;
-class TBVbsSkinTabSheet;
-class TFrameEnTeteEmail;
-class TFrameImpEmploiOptions;
-class TFrameImpGrilleChoixDonnees;
-class TFrameImpGrilleCible;
-class TFrameImpGrilleContenu;
-class TFrameImpGrilleDisposition;
-class TFrameImpGrillePage;
-class TFrameImpGrillePresentation;
-class ISourcesRessourcesImp;
-class TImprimableEmploi;
-class TListeCibleRapport;
-class TNetBase;
+class TBVSkinImpressionPrevi;
 class TObjetDomaine;
-class TRapport;
-
-// What the dialog prints with (not owned): the report holding the timetable printable, its
-// targets, the resources of the data choice and the base's view for the frames.
-struct TEnvironnementFicheEmploi {
-  TRapport* Rapport = nullptr;
-  TImprimableEmploi* Imprimable = nullptr;
-  TListeCibleRapport* Cibles = nullptr;
-  ISourcesRessourcesImp* Sources = nullptr;
-  ISourceCadresGrille* SourceCadres = nullptr;
-  // The preview of a run (the report begun on its target): whether it printed.
-  std::function<bool(TRapport&)> Apercu;
-  // A message box with an OK button; none: the kit's.
-  std::function<void(const std::string&)> Message;
-  // The recipients dialog of an e-mail run: false when cancelled.
-  std::function<bool(TOptionsCibleEmailZOK&)> ChoisirDestinataires;
-  // The base the resources are read from (may be none): the teaching teams of the e-mail run.
-  TNetBase* Base = nullptr;
-  // The school year's first and last days and its fortnights, for the week control.
-  double PremierJour = 0, DernierJour = 0;
-  TQuinzainesImp Quinzaines;
-  // The period selection window over its model: true when closed with OK; none: the kit's.
-  std::function<bool(TModeleSelectionPeriodes&)> ChoisirPeriodes;
-};
 
 // What the program gives the dialog it makes by class name ("TFicheImpressionEmploi"): what
 // every grid print dialog is made with (the print context, the current base, the print
@@ -77,16 +33,13 @@ struct TFabriqueFicheEmploi : TFabriqueFichePlanning {
 // Registers the window class with the kit; an empty maker (no context) takes it out.
 void EnregistrerFicheImpressionEmploi(TFabriqueFicheEmploi fabrique);
 
-// The base's periods as the period label and the period selection see them.
-std::vector<TPeriodeFicheEmploi> PeriodesFicheEmploi(TNetBase* base);
-// The school year of the base for the dialog: its periods, the dates of a run of weeks from
-// the first open day of the first week to the last open day of the last, the first and last
-// days and the fortnights of the week control.
+// The school year of the base for the dialog: its periods and weeks, the dates of a run of
+// weeks, the first and last days and the fortnights of the week control.
 void AnneeFicheEmploi(TNetBase* base, TModeleFicheImpressionEmploi& modele, TEnvironnementFicheEmploi& environnement);
 
 struct TPropresFicheEmploi;
 
-class TFicheImpressionEmploi : public TBVSkinFormImpression {
+class TFicheImpressionEmploi : public TBVSkinFormImpression, public TCadresFicheEmploi {
  public:
   TFicheImpressionEmploi(TModeleFicheImpressionEmploi modele, TEnvironnementFicheEmploi environnement,
                          QWidget* owner = nullptr);
@@ -109,19 +62,14 @@ class TFicheImpressionEmploi : public TBVSkinFormImpression {
   // The options back into the property set, as at closing.
   void Enregistrer();
 
-  TFrameImpGrilleChoixDonnees* ChoixDonnees = nullptr;
-  TFrameImpGrilleCible* Cible = nullptr;
-  TBVbsSkinPageControl* Pages = nullptr;
-  TBVbsSkinTabSheet *OngletContenu = nullptr, *OngletDisposition = nullptr, *OngletPresentation = nullptr,
-                    *OngletPage = nullptr, *OngletEmail = nullptr;
-  // The e-mail header in the e-mail tab, shown with the e-mail target.
-  TFrameEnTeteEmail* EnTeteEmail = nullptr;
-  TFrameImpGrilleContenu* Contenu = nullptr;
-  TFrameImpGrilleDisposition* Disposition = nullptr;
-  TFrameImpGrillePresentation* Presentation = nullptr;
-  TFrameImpGrillePage* Page = nullptr;
-  TFrameImpEmploiOptions* Options = nullptr;
-  TBVbsSkinButton *BoutonApercu = nullptr, *BoutonImprimer = nullptr, *BoutonFermer = nullptr;
+  // The page preview in the layout tab: the sheet, its margins and marks, the grids per page
+  // with the days printed.
+  TBVSkinImpressionPrevi* Visualisation = nullptr;
+  // The preview redrawn on the options: the day labels, the grids across and down, the page
+  // frame's margins, footer and marks.
+  void ActualiserApercu();
+  // The page geometry changed: the preview's sheet in millimetres, then the preview.
+  void PageChangee();
   // The body at the client area, holding every control.
   QWidget* Corps = nullptr;
   QWidget* PanneauAxes = nullptr;  // the layout frame's axes in their group

@@ -196,23 +196,11 @@ void TFicheImpressionPlanningParSemaine::Afficher() {
   TOptionsImprimableEmploi& options = e.Imprimable->GetOptionsEmploi();
   // The model works on the options frame's rules, the ones its controls edit.
   Modele.LierCadre(&Options->Modele);
+  LierOptions(rapport, options, [this] { MontrerApercu(); });
   TCadreOptionsEmploi& m = Options->Modele;
-  m.OptionsRapport = &rapport.Options();
-  m.Options = &options;
-  m.Cible = &Cible->Modele;
-  m.Contenu = &Contenu->Modele;
-  m.Disposition = &Disposition->Modele;
-  m.SurApercu = [this] { MontrerApercu(); };
   Modele.OptionsCreation(Modele.Emploi.Semaines, e.Periode != 0 ? e.Periode : options.Periode);
   Modele.ValeursParDefaut();
-  auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(e.Cibles->GetCible(CibleGrilleEmail) != nullptr
-                                                         ? e.Cibles->GetCible(CibleGrilleEmail)->OptionsEmail()
-                                                         : nullptr);
-  if (email != nullptr) Modele.Emploi.TextesEmailParDefaut(*email);
-  EnTeteEmail->Modele.LibelleAjuster = TraduireOuCle("FicImpressionEmploiEmailAjuster");
-  EnTeteEmail->Modele.LibelleImage = TraduireOuCle("FicImpressionEmploiEmailImage");
-  EnTeteEmail->Modele.Balises = Modele.Emploi.BalisesEmail();
-  EnTeteEmail->Modele.SetOptionsEmail(email);
+  PreparerEnTeteEmail(*e.Cibles, Modele.Emploi);
   if (Proprietes != nullptr) LirePartiesFicheEmploi(*Proprietes, {rapport, *e.Cibles, Modele.Emploi, *EnTeteEmail});
   // A saved target this dialog was not given (the e-mail one without a sender): the printer.
   if (e.Cibles->GetCible(Modele.Emploi.Cible) == nullptr) Modele.Emploi.Cible = CibleGrilleImprimante;
@@ -324,18 +312,9 @@ void TFicheImpressionPlanningParSemaine::MontrerTranches() {
 void TFicheImpressionPlanningParSemaine::MontrerApercu() {
   if (Visualisation == nullptr || Environnement.Rapport == nullptr || Environnement.Imprimable == nullptr) return;
   const TRapport& r = *Environnement.Rapport;
-  const TOptionsImprimableEmploi& o = Environnement.Imprimable->GetOptionsEmploi();
-  const bool paysage = r.Options().Orientation != 0;
-  const int x = r.TaillePapierX / 10, y = r.TaillePapierY / 10;
-  if (x > 0 && y > 0) {
-    Visualisation->SetLargeurPage(paysage ? std::max(x, y) : std::min(x, y));
-    Visualisation->SetHauteurPage(paysage ? std::min(x, y) : std::max(x, y));
-  }
-  Visualisation->SetFormat(paysage ? TFormat::Paysage : TFormat::Portrait);
+  MontrerApercuFicheEmploi(*Visualisation, r, Environnement.Imprimable->GetOptionsEmploi());
   Visualisation->SetNombreRessources(Modele.SemainesParGrille);
   Visualisation->SetItems1(Modele.LibellesTranchesApercu());
-  Visualisation->SetNombreX(o.NombreGrilleXOption);
-  Visualisation->SetNombreY(o.NombreGrilleYOption);
   Visualisation->SetPiedDePage(r.Options().AvecPied && !r.Options().LignesPied.empty());
   Visualisation->SetAfficheLaDate(r.Options().EnteteDate);
 }
@@ -369,26 +348,8 @@ TIssueRunFicheEmploi TFicheImpressionPlanningParSemaine::Lancer(bool apercu) {
   TActionsRunFicheEmploi a =
       ActionsRunFicheEmploi(this, Environnement, Modele.Emploi.Genre, *ChoixDonnees, *Cible, apercu, Environnement.Services);
   a.ChoisirDestinataires = [this] {
-    auto* email = dynamic_cast<TOptionsCibleEmailZOK*>(Cible->Modele.OptionsEmail());
-    if (email == nullptr) return false;
-    // Classes: each chosen class with the teachers of its team over the weeks chosen, its
-    // parts' teachers unless the class filter leaves the parts out.
-    email->ProfesseursParRessource.clear();
-    if (Modele.Emploi.GenreImp() == GenreImpClasse) {
-      const TTableRessourcesImp table =
-          RessourcesChoisiesFicheEmploi(Environnement, Modele.Emploi.Genre, ChoixDonnees->Modele.Choix);
-      const bool sansParties =
-          (Environnement.Imprimable->GetOptionsEmploi().FiltreCours & BitImp(impAvecPartiePourClasse)) == 0;
-      for (std::int32_t i = 0; i < table.Nombre(); ++i)
-        email->ProfesseursParRessource.push_back(
-            {table.GetNumero(i), TMembresClassesEtParties::ProfesseursDeRessource(
-                                     Environnement.Imprimable->Grilles().GetBase(), table.GetNumero(i),
-                                     table.GetGenre(i), sansParties, Modele.Emploi.Semaines)});
-    }
-    if (Environnement.ChoisirDestinataires) return Environnement.ChoisirDestinataires(*email);
-    const std::uint8_t genre = Modele.Emploi.GenreImp();
-    TModeleDestinatairesEmail destinataires(*email, genre != GenreImpProfesseur, genre == GenreImpClasse);
-    return ExecuterDestinatairesEmail(destinataires, this);
+    return ChoisirDestinatairesFicheEmploi(this, Environnement, Modele.Emploi, ChoixDonnees->Modele.Choix, *Cible,
+                                           Environnement.Imprimable->GetOptionsEmploi().FiltreCours);
   };
   TIssueRunFicheEmploi issue;
   {

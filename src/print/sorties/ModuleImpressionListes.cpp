@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "app/application/DefinitionImpression.h"
+#include "app/application/menus/CommandesCommunes.h"
+#include "app/application/menus/CommandesMenus.h"
+#include "app/fenetres/ApplicationZOK.h"
 #include "model/settings/Reglages.h"
 #include "netbase/NetBase.h"
 #include "model/reference/Etablissements.h"
@@ -375,12 +379,56 @@ void mipeDemarrer() {
 
 void mipeArreter() { EnregistrerFicheImpressionEmploiPermanence({}); }
 
-// The window of the published timetables over the current base, made by class name.
-void mihDemarrer() {
-  EnregistrerClasseFiche("TFicheHTML", []() -> QWidget* { return TFicheHTML::Creer(EnvironnementFicheHTMLCourant(milBase())); });
+// The main menu's publication commands over an application object: "Gestion des pages HTML"
+// opens the window of the published timetables over its current base (a publication folder
+// that does not exist is said and nothing opens); the publication opens the timetable dialog
+// in publication mode for the current display, through the print catalogue.
+class TCommandesPublicationImpression : public ICommandesPublication {
+ public:
+  explicit TCommandesPublicationImpression(TApplicationClientServeur& application) : Application(application) {}
+  bool GererPagesHTML(const TCommandeMenu&) override { return ExecuterFicheHTML(Application.Contexte().BaseCourante()); }
+  bool PublierPagesHTML(const TCommandeMenu& c) override {
+    auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&Application);
+    if (zok == nullptr) return NonDisponible(c);
+    TDefinitionImpression& catalogue = zok->DefinitionImpression();
+    if (catalogue.PublierAffichageCourant()) return true;
+    // A display without a publication of its own: said, rather than nothing happening.
+    const std::string parties[] = {std::string(CleImpressionPublication), zok->CleAffichageCourant()};
+    if (catalogue.TrouverDefinition(TDefinitionImpression::JoindreChemin(parties)) == nullptr) return NonDisponible(c);
+    return false;
+  }
+  TApplicationClientServeur& Application;
+};
+
+void mihInstallerCommandes(TApplicationClientServeur& application, TCommandesMenus&) {
+  CommandesApplication(application).Publication = std::make_unique<TCommandesPublicationImpression>(application);
 }
 
-void mihArreter() { RetirerClasseFiche("TFicheHTML"); }
+// The running application, none before the kit has one (the module may start first).
+TApplicationClientServeur* mihApplication() {
+  try {
+    return dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+// The window of the published timetables over the current base, made by class name; the
+// publication commands in the slots of the running application and of every one made while the
+// module runs.
+void mihDemarrer() {
+  EnregistrerClasseFiche("TFicheHTML", []() -> QWidget* { return TFicheHTML::Creer(EnvironnementFicheHTMLCourant(milBase())); });
+  if (TApplicationClientServeur* application = mihApplication())
+    CommandesApplication(*application).Publication = std::make_unique<TCommandesPublicationImpression>(*application);
+  AjouterInstallateurSlotsMenus(&mihInstallerCommandes);
+}
+
+void mihArreter() {
+  RetirerInstallateurSlotsMenus(&mihInstallerCommandes);
+  if (TApplicationClientServeur* application = mihApplication())
+    CommandesApplication(*application).Publication = std::make_unique<ICommandesPublication>();
+  RetirerClasseFiche("TFicheHTML");
+}
 
 // The label print dialog over the running application: its base's recipients, the current
 // display of the main window; the letter templates' default country and the recipient choice

@@ -1,5 +1,7 @@
 #include "print/timetables/FicheImpressionEmploi.h"
 
+#include <algorithm>
+
 #include "kernel/Traduire.h"
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/timetables/CommentaireEquipePedagogique.h"
@@ -116,6 +118,15 @@ std::string TModeleFicheImpressionEmploi::CleTextePatience(bool apercu) const {
     case 4: return "ImpressionMecanismeTxtCibleGenerationPageWeb";
     default: return "ImpressionMecanismeTxtCibleImpression";
   }
+}
+
+std::vector<std::string> TModeleFicheImpressionEmploi::JoursApercu(const std::vector<std::string>& joursCourts,
+                                                                 const std::vector<std::uint32_t>& joursUtiles) {
+  std::vector<std::string> jours;
+  if (joursUtiles.empty() || joursCourts.empty()) return jours;
+  const auto [premier, dernier] = std::minmax_element(joursUtiles.begin(), joursUtiles.end());
+  for (std::uint32_t j = *premier; j <= *dernier && j < joursCourts.size(); ++j) jours.push_back(joursCourts[j]);
+  return jours;
 }
 
 std::string TModeleFicheImpressionEmploi::TitreFenetre() const {

@@ -101,6 +101,10 @@ class TModeleFicheImpressionEmploi {
   std::string CleTextePatience(bool apercu) const;
 
   // ---- Captions
+  // The page preview's day labels: the short names of the worked days from the first to the
+  // last useful day of the grid (day numbers among the worked days).
+  static std::vector<std::string> JoursApercu(const std::vector<std::string>& joursCourts,
+                                              const std::vector<std::uint32_t>& joursUtiles);
   std::string TitreFenetre() const;
   // The period label of a week set, in brackets.
   std::string LibellePeriodes(const TypeDomaineHebdomadaire& semaines) const;

@@ -20,18 +20,17 @@ TAnneeFicheEmploi RemplirAnneeFicheEmploi(TNetBase* base, TModeleFicheImpression
     modele.Periodes.push_back({TPeriode::GetNom(base, numero), TPeriode::GetDomaine(base, numero)});
   modele.SemainesAnnee = SemainesAnnee(base);
   const TGrilleSemaine g = GrilleDeBase(base);
-  modele.TexteDates = [g](const TypeDomaineHebdomadaire& w) -> std::string {
+  // From the first worked day of the first week to the last worked day of the last one.
+  std::int32_t premier = -1, dernier = -1;
+  for (std::int32_t j = 0; j < 7; ++j)
+    if (g.JourOuvre(static_cast<std::uint32_t>(j))) {
+      if (premier < 0) premier = j;
+      dernier = j;
+    }
+  if (premier < 0) premier = 0, dernier = 6;
+  modele.TexteDates = [debut = g.DebutAnnee, premier, dernier](const TypeDomaineHebdomadaire& w) -> std::string {
     if (w.EstVide()) return {};
-    int premier = -1, dernier = -1;
-    for (int j = 0; j < 7; ++j)
-      if (g.JourOuvre(static_cast<std::uint32_t>(j))) {
-        if (premier < 0) premier = j;
-        dernier = j;
-      }
-    if (premier < 0) premier = 0, dernier = 6;
-    const double debut = g.DebutAnnee + 7.0 * (TMethodesDomaine::PremiereSemaine(w) - 1) + premier;
-    const double fin = g.DebutAnnee + 7.0 * (TMethodesDomaine::DerniereSemaine(w) - 1) + dernier;
-    return "du " + platform::FormaterDate("dd mmmm yyyy", debut) + " au " + platform::FormaterDate("dd mmmm yyyy", fin);
+    return TMethodesDomaine::PeriodeEnTexte(w, premier, debut, dernier, "duau ddmmmmyyyy");
   };
   TAnneeFicheEmploi annee{g.DebutAnnee, g.FinAnnee, {}};
   annee.Quinzaines.SemainesA = g.DomainesFrequences[1];

@@ -17,14 +17,19 @@ const TypeInfosBase* sourceCadresInfos(TNetBase* base) {
 }
 }  // namespace
 
-std::vector<std::string> TSourceCadresGrilleBase::JoursOuvres() {
+namespace {
+std::vector<std::string> sourceCadresJours(TNetBase* base, bool longs) {
   std::vector<std::string> jours;
-  if (base_ == nullptr) return jours;
-  const TGrilleSemaine g = GrilleDeBase(base_);
+  if (base == nullptr) return jours;
+  const TGrilleSemaine g = GrilleDeBase(base);
   for (std::uint32_t j = 0; j < 7; ++j)
-    if (g.JoursOuvres[j]) jours.push_back(TJoursOuvres::NomJourSelonPremierJour(g.PremierJourSemaine, j, true));
+    if (g.JoursOuvres[j]) jours.push_back(TJoursOuvres::NomJourSelonPremierJour(g.PremierJourSemaine, j, longs));
   return jours;
 }
+}  // namespace
+
+std::vector<std::string> TSourceCadresGrilleBase::JoursOuvres() { return sourceCadresJours(base_, true); }
+std::vector<std::string> TSourceCadresGrilleBase::JoursOuvresCourts() { return sourceCadresJours(base_, false); }
 
 std::string TSourceCadresGrilleBase::HeurePlace(bool fin, std::uint32_t place) {
   const TypeInfosBase* infos = sourceCadresInfos(base_);

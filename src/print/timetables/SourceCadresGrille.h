@@ -16,6 +16,8 @@ class ISourceCadresGrille {
   virtual ~ISourceCadresGrille() = default;
   // The full names of the worked weekdays, in the school week's order.
   virtual std::vector<std::string> JoursOuvres() = 0;
+  // Their short names, in the same order.
+  virtual std::vector<std::string> JoursOuvresCourts() = 0;
   // The start (fin false) or end time of a place of the day, "hh:nn".
   virtual std::string HeurePlace(bool fin, std::uint32_t place) = 0;
   virtual std::string LibelleSequence(std::uint32_t sequence) = 0;
@@ -27,6 +29,7 @@ class TSourceCadresGrilleBase : public ISourceCadresGrille {
  public:
   explicit TSourceCadresGrilleBase(TNetBase* base) : base_(base) {}
   std::vector<std::string> JoursOuvres() override;
+  std::vector<std::string> JoursOuvresCourts() override;
   std::string HeurePlace(bool fin, std::uint32_t place) override;
   std::string LibelleSequence(std::uint32_t sequence) override;
   std::uint32_t NombreSites() override;

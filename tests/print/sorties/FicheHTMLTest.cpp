@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <chrono>
 #include <filesystem>
@@ -13,6 +14,15 @@
 #include <unistd.h>
 
 #include "OutilsPublicationHTML.h"
+#include "app/application/ApplicationClientServeur.h"
+#include "app/application/menus/CommandesCommunes.h"
+#include "app/application/menus/CommandesMenus.h"
+#include "app/application/menus/MenusModele.h"
+#include "core/objects/Modules.h"
+#include "engine/OutilsBaseProduit.h"
+#include "netbase/ContexteApplication.h"
+#include "print/sorties/ModuleImpressionListes.h"
+#include "ui/kit/windows/Messages.h"
 #include "model/timetable/relations/Publications.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "print/timetables/OutilsBlocsEssai.h"
@@ -187,4 +197,125 @@ TEST_F(FicheHTMLForme, SansGestionDesElevesNiOngletNiCompteDesEleves) {
 }
 
 }  // namespace
+
+// The main menu's publication commands while the print module runs: "Gestion des pages HTML"
+// over an application object whose current base lies in a folder of the test's opens the window
+// of the published timetables once the base's publication folder exists, and says the folder
+// is not found otherwise; once the module stops, a new application object has the commands'
+// defaults again.
+
+
+namespace {
+
+class TApplicationPublicationEssai : public TApplicationClientServeur {
+ public:
+  int ModeApplication() const override { return 0; }
+  std::string CodeCourtProduit() const override { return "zok"; }
+
+ protected:
+  TNetBase* CreerBase(std::int32_t numero) override { return essai::CreerBaseProduitEssai(Contexte(), numero); }
+};
+
+const TModule& ModuleFenetrePublication() {
+  for (const TModule& m : ModulesImpressionUI())
+    if (std::string(m.nom) == "FicheHTML") return m;
+  ADD_FAILURE() << "no publication module";
+  return ModulesImpressionUI()[0];
+}
+
+class CommandesPublication : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    Dossier = fs::path(::testing::TempDir()) / ("brevanor-publication-" + std::to_string(::getpid()) + "-" + test->name());
+    fs::remove_all(Dossier);
+    fs::create_directories(Dossier);
+    ASSERT_TRUE(TModules::DemarrerModule(ModuleFenetrePublication()));
+    Programme = std::make_unique<TApplicationPublicationEssai>();
+    Programme->Contexte().DefinirFabrique(&essai::CreerBaseProduitEssai);
+    ASSERT_NE(essai::OuvrirBaseProduitEssai(Programme->Contexte(), Dossier / "ecole.ZOK"), nullptr);
+    DialoguesDonnees(Programme->Contexte()).AfficherMessage = [this](const std::string& texte, std::uint8_t,
+                                                                      std::uint8_t, const std::string&) {
+      Messages.push_back(texte);
+      return 1;
+    };
+    (void)CommandesMenus(*Programme);  // the slots made: the module's installer runs
+  }
+  void TearDown() override {
+    Programme.reset();
+    (void)TModules::ArreterModule(ModuleFenetrePublication());
+    std::error_code ec;
+    fs::remove_all(Dossier, ec);
+    KitTest::TearDown();
+  }
+
+  // The command run; the publication window shown meanwhile (closed at once) is told.
+  bool Gerer(bool& fenetre) {
+    fenetre = false;
+    Ensuite([&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<TFicheHTML*>(w); f != nullptr && f->isVisible()) {
+          fenetre = true;
+          f->close();
+        }
+    });
+    const bool resultat = CommandesApplication(*Programme).Publication->GererPagesHTML({Element});
+    QApplication::processEvents();  // the closing task when nothing was shown
+    return resultat;
+  }
+
+  fs::path Dossier;
+  std::unique_ptr<TApplicationPublicationEssai> Programme;
+  std::vector<std::string> Messages;
+  const TElementMenu Element{.Nom = "CmdGererPagesHTML", .Legende = "Gestion des pages HTML"};
+};
+
+}  // namespace
+
+TEST_F(CommandesPublication, ManagingThePagesOpensTheWindowOnlyOnceThePublicationFolderExists) {
+  const fs::path publication = Dossier / "ecole_Html";
+  bool fenetre = true;
+  EXPECT_FALSE(Gerer(fenetre));
+  EXPECT_FALSE(fenetre);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_NE(Messages.front().find(publication.string()), std::string::npos) << Messages.front();
+  EXPECT_NE(Messages.front(), MessageCommandeNonDisponible(Element));
+
+  Messages.clear();
+  fs::create_directories(publication);
+  EXPECT_TRUE(Gerer(fenetre));
+  EXPECT_TRUE(fenetre);
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+}
+
+TEST_F(CommandesPublication, OnlyTheProgramsWindowsPublishAndTheDefaultsComeBackOnceTheModuleStops) {
+  // An application object without the program's print catalogue cannot publish: it says so.
+  const TElementMenu publier{.Nom = "CmdGenerationPagesHTML", .Legende = "Publier des pages HTML"};
+  EXPECT_FALSE(CommandesApplication(*Programme).Publication->PublierPagesHTML({publier}));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages.front(), MessageCommandeNonDisponible(publier));
+
+  // Stopped: an application object made now keeps the defaults.
+  Programme.reset();
+  ASSERT_TRUE(TModules::ArreterModule(ModuleFenetrePublication()));
+  Programme = std::make_unique<TApplicationPublicationEssai>();
+  Programme->Contexte().DefinirFabrique(&essai::CreerBaseProduitEssai);
+  ASSERT_NE(essai::OuvrirBaseProduitEssai(Programme->Contexte(), Dossier / "autre.ZOK"), nullptr);
+  DialoguesDonnees(Programme->Contexte()).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
+                                                                    const std::string&) {
+    Messages.push_back(texte);
+    return 1;
+  };
+  (void)CommandesMenus(*Programme);
+  fs::create_directories(Dossier / "autre_Html");
+  Messages.clear();
+  bool fenetre = true;
+  EXPECT_FALSE(Gerer(fenetre));
+  EXPECT_FALSE(fenetre);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages.front(), MessageCommandeNonDisponible(Element));
+  ASSERT_TRUE(TModules::DemarrerModule(ModuleFenetrePublication()));  // as TearDown expects
+}
+
 }  // namespace brevanor

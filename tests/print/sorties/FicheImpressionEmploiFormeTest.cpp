@@ -35,10 +35,13 @@
 #include "print/sorties/OptionsFicheEmploiForme.h"
 #include "print/sorties/OutilsCadresEmploi.h"
 #include "model/courses/Professeurs.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "platform/Dates.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/graphiques/ImpressionPrevi.h"
 #include "ui/kit/models/Proprietes.h"
 
 using namespace brevanor;
@@ -277,6 +280,62 @@ TEST_F(FicheImpressionEmploiForme, OpensOnTheTeachersWithItsFramesAndPreviews) {
   EXPECT_EQ(imprimable->GetOptionsEmploi().NbGrillesMaxParPage, 1);
 }
 
+// The layout tab's page preview follows the paper, the grids per page, the useful days and the
+// page frame's margins.
+TEST_F(FicheImpressionEmploiForme, PagePreviewFollowsThePaperTheGridsTheDaysAndTheMargins) {
+  TSourceCadresGrilleBase ecoleOuverte(base);
+  const std::vector<std::string> jours = ecoleOuverte.JoursOuvresCourts();
+  ASSERT_GE(jours.size(), 3u);
+  auto f = Ouvrir([&](TModeleFicheImpressionEmploi&, TEnvironnementFicheEmploi& e) { e.SourceCadres = &ecoleOuverte; });
+  f->show();
+  TBVSkinImpressionPrevi& v = *f->Visualisation;
+  EXPECT_EQ(v.parentWidget(), f->OngletDisposition);
+  EXPECT_EQ(v.GetItems1(), jours);
+  EXPECT_EQ(v.GetNombreX(), 1);
+  // The report's paper by its shorter and longer sides, in the report's orientation.
+  const int court = std::min(rapport->TaillePapierX, rapport->TaillePapierY) / 10;
+  const int long_ = std::max(rapport->TaillePapierX, rapport->TaillePapierY) / 10;
+  ASSERT_GT(court, 0);
+  ASSERT_GT(long_, court);
+  rapport->Options().Orientation = 0;
+  f->PageChangee();
+  EXPECT_EQ(v.GetLargeurPage(), court);
+  EXPECT_EQ(v.GetHauteurPage(), long_);
+  EXPECT_EQ(v.GetFormat(), TFormat::Portrait);
+
+  TOptionsImprimableEmploi& o = imprimable->GetOptionsEmploi();
+  o.NombreGrilleXOption = 2;
+  o.RenduGrille->JoursUtiles = {1, 2};
+  rapport->Options().Orientation = 1;
+  f->PageChangee();
+  EXPECT_EQ(v.GetLargeurPage(), court);  // the preview lays the longer side across itself
+  EXPECT_EQ(v.GetHauteurPage(), long_);
+  EXPECT_EQ(v.GetFormat(), TFormat::Paysage);
+  EXPECT_EQ(v.GetItems1(), (std::vector<std::string>{jours[1], jours[2]}));
+  EXPECT_EQ(v.GetNombreX(), 2);
+  EXPECT_TRUE(f->Page->SaisirMarge(0, "3"));
+  EXPECT_EQ(v.GetMargeGauche(), 30);
+
+  f->Pages->SetActivePage(f->OngletDisposition);
+  const QImage image = Rendu(*f, "fiche-impression-emploi-apercu");
+  ASSERT_TRUE(v.Page.Dessinee);
+  const apercu::TCadre& feuille = v.Page.Feuille;
+  EXPECT_GT(feuille.Largeur(), feuille.Hauteur());  // landscape
+  const QPoint origine = v.mapTo(f.get(), QPoint(0, 0));
+  const int milieu = origine.y() + (feuille.Top + feuille.Bottom) / 2;
+  // The sheet is white inside its left margin, the panel is not outside it.
+  EXPECT_EQ(image.pixel(origine.x() + feuille.Left + 1, milieu) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_NE(image.pixel(origine.x() + feuille.Left - 2, milieu) & 0xFFFFFF, 0xFFFFFFu);
+  // The left margin's dotted line, 3 cm in.
+  bool rouge = false;
+  for (int y = feuille.Top; y < feuille.Bottom; ++y) {
+    const QRgb c = image.pixel(origine.x() + v.Imprimable.Left, origine.y() + y);
+    if (qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80) rouge = true;
+  }
+  EXPECT_TRUE(rouge);
+  EXPECT_NEAR(v.Imprimable.Left - feuille.Left, 30 * v.Page.Echelle, 1.0);
+}
+
 TEST_F(FicheImpressionEmploiForme, PdfPerResourceWritesOneFilePerTeacherAndSavesTheChoices) {
   auto f = Ouvrir();
   f->Cible->Modele.CliquerCible(3);
@@ -395,6 +454,16 @@ TEST_F(FicheImpressionEmploiForme, WeekByWeekHostsTheWeekControlAndThePeriodChoi
   EXPECT_LE(f->GroupBoxDefinitionPeriode->geometry().bottom(), f->BoutonFermer->y());
   const std::string titre = f->Caption().toStdString();
   EXPECT_EQ(titre.rfind("Impression des emplois du temps des professeurs à la semaine - ", 0), 0u) << titre;
+  // From the first worked day of week 10 to the last worked day of week 12, month and year
+  // written out.
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  int lundi = 0, dernier = 6;
+  while (lundi < 7 && !grille.JourOuvre(static_cast<std::uint32_t>(lundi))) ++lundi;
+  while (dernier > 0 && !grille.JourOuvre(static_cast<std::uint32_t>(dernier))) --dernier;
+  const std::string fin = platform::FormaterDate("dd mmmm yyyy", grille.DebutAnnee + 7.0 * 11 + dernier);
+  EXPECT_EQ(titre.substr(titre.size() - fin.size()), fin) << titre;
+  EXPECT_NE(titre.find("- du " + platform::FormaterDate("dd", grille.DebutAnnee + 7.0 * 9 + lundi) + " "), std::string::npos)
+      << titre;
   EXPECT_EQ(titre.substr(titre.size() - f->Modele.TexteDates(f->Modele.Semaines).size()),
             f->Modele.TexteDates(f->Modele.Semaines));
   EXPECT_EQ(f->LabelPeriodes->text().toStdString(), "(Perso.)");

@@ -23,6 +23,7 @@ namespace {
 struct TSourceRenduEssai : ISourceCadresGrille {
   std::uint32_t Sites = 1;
   std::vector<std::string> JoursOuvres() override { return {"lundi", "mardi", "mercredi", "jeudi", "vendredi"}; }
+  std::vector<std::string> JoursOuvresCourts() override { return {"lun.", "mar.", "mer.", "jeu.", "ven."}; }
   std::string HeurePlace(bool fin, std::uint32_t place) override { return std::to_string(place + (fin ? 9 : 8)) + "h"; }
   std::string LibelleSequence(std::uint32_t s) override { return "S" + std::to_string(s); }
   std::uint32_t NombreSites() override { return Sites; }

@@ -133,6 +133,24 @@ TEST(FicheImpressionEmploi, CaptionAddsTheDatesOfOneRunOfWeeksWeekByWeek) {
   EXPECT_EQ(html.TitreFenetre(), "Génération HTML des emplois du temps des salles");
 }
 
+// The page preview's days: the worked days from the first useful one to the last, whatever
+// the order of the useful days or the days past the week.
+TEST(FicheImpressionEmploi, PreviewDaysRunFromTheFirstUsefulDayToTheLast) {
+  const std::vector<std::string> jours{"lun.", "mar.", "mer.", "jeu.", "ven."};
+  const struct {
+    std::vector<std::uint32_t> utiles;
+    std::vector<std::string> attendus;
+  } cas[] = {
+      {{0, 1, 2, 3, 4, 5, 6}, jours},
+      {{3, 1}, {"mar.", "mer.", "jeu."}},
+      {{4}, {"ven."}},
+      {{2, 9}, {"mer.", "jeu.", "ven."}},
+      {{}, {}},
+  };
+  for (const auto& c : cas) EXPECT_EQ(TModeleFicheImpressionEmploi::JoursApercu(jours, c.utiles), c.attendus);
+  EXPECT_TRUE(TModeleFicheImpressionEmploi::JoursApercu({}, {0, 1}).empty());
+}
+
 TEST(FicheImpressionEmploi, PeriodLabelNamesThePeriodsChosen) {
   const TModeleFicheImpressionEmploi f = Fiche(2);
   EXPECT_EQ(f.LibellePeriodes({}), "(Vide)");

@@ -197,6 +197,7 @@ TEST(FichePlanningParSemaine, RunFormForTheRunOnlyOnEveryExit) {
   p.m.OptionsCreation(TypeDomaineHebdomadaire::Intervalle(36, 44), 1);
   struct TSource : ISourceCadresGrille {
     std::vector<std::string> JoursOuvres() override { return {"lundi"}; }
+    std::vector<std::string> JoursOuvresCourts() override { return {"lun."}; }
     std::string HeurePlace(bool, std::uint32_t pl) override { return std::to_string(pl); }
     std::string LibelleSequence(std::uint32_t s) override { return "S" + std::to_string(s); }
     std::uint32_t NombreSites() override { return 1; }

@@ -306,6 +306,7 @@ TEST(OptionsFicheEmploi, AnExceptionDuringARunLeavesTheUsersValuesAndTheSequence
   f.cadre.Options = &grille;
   struct TSource : ISourceCadresGrille {
     std::vector<std::string> JoursOuvres() override { return {"lundi"}; }
+    std::vector<std::string> JoursOuvresCourts() override { return {"lun."}; }
     std::string HeurePlace(bool, std::uint32_t p) override { return std::to_string(p); }
     std::string LibelleSequence(std::uint32_t s) override { return "S" + std::to_string(s); }
     std::uint32_t NombreSites() override { return 1; }
