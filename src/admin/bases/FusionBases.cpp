@@ -144,21 +144,16 @@ std::int32_t rapportTable(TNetBase* base, const TCompteRapport& c) {
   return std::max(n, 0);
 }
 
-std::int32_t rapportEchecs(TNetBase* base, std::uint8_t statut) {
+// The courses of the status, over the four combinations of the in-domain and extracted flags,
+// whose state lies in the range (failed only, or any).
+std::int32_t rapportParStatut(TNetBase* base, std::uint8_t statut, std::uint8_t etatMax = EC_NonPlace) {
   std::uint32_t n = 0;
   for (std::uint8_t dans = 0; dans <= 1; ++dans)
     for (std::uint8_t extrait = 0; extrait <= 1; ++extrait)
-      n += TCours::NombreParStatut(base, statut, dans, extrait, EC_EnEchec, EC_EnEchec);
+      n += TCours::NombreParStatut(base, statut, dans, extrait, EC_EnEchec, etatMax);
   return static_cast<std::int32_t>(n);
 }
-
-std::int32_t rapportParStatut(TNetBase* base, std::uint8_t statut) {
-  std::uint32_t n = 0;
-  for (std::uint8_t dans = 0; dans <= 1; ++dans)
-    for (std::uint8_t extrait = 0; extrait <= 1; ++extrait)
-      n += TCours::NombreParStatut(base, statut, dans, extrait, EC_EnEchec, EC_NonPlace);
-  return static_cast<std::int32_t>(n);
-}
+std::int32_t rapportEchecs(TNetBase* base, std::uint8_t statut) { return rapportParStatut(base, statut, EC_EnEchec); }
 
 }  // namespace
 

@@ -104,28 +104,22 @@ void TFicheRapportFusion::FormCreate() {
   const int x = c.left() + rapportMarge;
   int y = c.top() + rapportMarge;
   const QFont gras = PoliceKit("Arial", -12, true), normale = PoliceKit("Arial", -12);
-  // The lines naming the bases.
-  LabelInfo1 = rapportLibelle(this, "LabelInfo1", Rapport.Info1());
-  LabelInfo1->setFont(normale);
-  LabelNomBase1 = rapportLibelle(this, "LabelNomBase1", Rapport.NomSource);
-  LabelNomBase1->setFont(gras);
-  const int l1 = QFontMetrics(normale).horizontalAdvance(LabelInfo1->Caption()) + 6;
-  LabelInfo1->setGeometry(x, y, l1, rapportHauteurTexte);
-  LabelNomBase1->setGeometry(x + l1, y, QFontMetrics(gras).horizontalAdvance(LabelNomBase1->Caption()) + 6,
-                             rapportHauteurTexte);
-  y += rapportHauteurTexte;
-  const std::string info2 = Rapport.Info2();
-  if (!info2.empty()) {
-    LabelInfo2 = rapportLibelle(this, "LabelInfo2", info2);
-    LabelInfo2->setFont(normale);
-    LabelNomBase2 = rapportLibelle(this, "LabelNomBase2", Rapport.NomDestination);
-    LabelNomBase2->setFont(gras);
-    const int l2 = QFontMetrics(normale).horizontalAdvance(LabelInfo2->Caption()) + 6;
-    LabelInfo2->setGeometry(x, y, l2, rapportHauteurTexte);
-    LabelNomBase2->setGeometry(x + l2, y, QFontMetrics(gras).horizontalAdvance(LabelNomBase2->Caption()) + 6,
-                               rapportHauteurTexte);
+  // The lines naming the bases: the text, then the base's name in bold.
+  const auto ligne = [&](TBVLabel*& info, TBVLabel*& nomBase, const char* nomInfo, const char* nomNom,
+                         const std::string& texte, const std::string& base) {
+    info = rapportLibelle(this, nomInfo, texte);
+    info->setFont(normale);
+    nomBase = rapportLibelle(this, nomNom, base);
+    nomBase->setFont(gras);
+    const int l = QFontMetrics(normale).horizontalAdvance(info->Caption()) + 6;
+    info->setGeometry(x, y, l, rapportHauteurTexte);
+    nomBase->setGeometry(x + l, y, QFontMetrics(gras).horizontalAdvance(nomBase->Caption()) + 6, rapportHauteurTexte);
     y += rapportHauteurTexte;
-  }
+  };
+  ligne(LabelInfo1, LabelNomBase1, "LabelInfo1", "LabelNomBase1", Rapport.Info1(), Rapport.NomSource);
+  const std::string info2 = Rapport.Info2();
+  if (!info2.empty())
+    ligne(LabelInfo2, LabelNomBase2, "LabelInfo2", "LabelNomBase2", info2, Rapport.NomDestination);
   y += rapportEcart;
   ListeDonnees = new TListeRapportFusion(Rapport, this);
   ListeDonnees->setFont(normale);
