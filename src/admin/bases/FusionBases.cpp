@@ -11,7 +11,12 @@
 #include "core/services/ObjetEvent.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "model/people/Salles.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/orders/Genres.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/Utilisateurs.h"
@@ -117,7 +122,7 @@ namespace {
 struct TCompteRapport {
   const char* Cle;
   const char* Table;
-  std::int32_t Retrait;  // the built-in records left out
+  std::int32_t Retrait;  // the built-in records left out; -1: the kind's empty record
 };
 // Rows 0 to 9: a table's records; the others are counted by hand.
 constexpr TCompteRapport rapportComptes[] = {
@@ -136,11 +141,15 @@ std::int32_t rapportTable(TNetBase* base, const TCompteRapport& c) {
   TNetGenre* t = TableDuGenre(base, c.Table);
   if (t == nullptr) return 0;
   std::int32_t n = static_cast<std::int32_t>(t->NombreArticles());
-  // -1: the kind's empty record, when it has one.
-  if (c.Retrait < 0)
-    n -= NumeroVideGenre(t) != 0 ? 1 : 0;
-  else
-    n -= c.Retrait;
+  if (c.Retrait >= 0) return std::max(n - c.Retrait, 0);
+  // The kind's empty record, when the base has it.
+  using TVide = std::uint32_t (*)(TNetBase*);
+  static constexpr std::pair<const char*, TVide> vides[] = {
+      {"MATIERE", &TMatiere::NumeroVide},           {"CLASSE", &TAccesClasses::NumeroVide},
+      {"PARTIEDECLASSE", &TAccesPartiesDeClasse::NumeroVide}, {"GROUPE", &TAccesGroupes::NumeroVide},
+      {"SALLE", &TAccesSalles::NumeroVide}};
+  for (const auto& [table, vide] : vides)
+    if (std::string_view(table) == c.Table && vide(base) != 0) --n;
   return std::max(n, 0);
 }
 

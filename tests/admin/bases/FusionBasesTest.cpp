@@ -151,6 +151,12 @@ TEST_F(FusionBasesEcoles, ResourcesOfTheSameNameAreFoundAgainAndTheCoursesComeWi
   EXPECT_EQ(r.Lignes()[1].Avant, static_cast<std::int32_t>(professeurs) - 2);
   EXPECT_EQ(r.Lignes()[1].Apres, r.Lignes()[1].Avant);
   EXPECT_FALSE(r.Different(1));
+  // Built records only: 2 subjects, 2 classes, 4 parts, 3 rooms, no group.
+  EXPECT_EQ(r.Lignes()[0].Avant, 2);
+  EXPECT_EQ(r.Lignes()[2].Avant, 2);
+  EXPECT_EQ(r.Lignes()[3].Avant, 4);
+  EXPECT_EQ(r.Lignes()[4].Avant, 0);
+  EXPECT_EQ(r.Lignes()[6].Avant, 3);
   EXPECT_EQ(r.Lignes()[TRapportFusion::LigneCours].Avant, 3);
   EXPECT_EQ(r.Lignes()[TRapportFusion::LigneCours].Source, 4);
   EXPECT_EQ(r.Lignes()[TRapportFusion::LigneCours].Apres, 7);
