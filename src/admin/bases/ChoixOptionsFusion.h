@@ -41,6 +41,7 @@ class TModeleChoixOptionsFusion {
  public:
   static constexpr int ListeConseils = 0, ListeRencontres = 1;
 
+  TModeleChoixOptionsFusion() = default;
   TModeleChoixOptionsFusion(const TOptionsFusionZoK& options, std::vector<TListePeriodesFusion> periodes,
                             std::vector<TSessionFusion> conseils, std::vector<TSessionFusion> rencontres);
 
@@ -93,7 +94,7 @@ class TModeleChoixOptionsFusion {
   const std::vector<bool>& Choix(int liste) const {
     return liste == ListeConseils ? ConseilsChoisis_ : RencontresChoisies_;
   }
-  std::uint8_t Drapeaux_;
+  std::uint8_t Drapeaux_ = FusionCalendriersEgaux;
   std::vector<TListePeriodesFusion> Periodes_;
   std::vector<TSessionFusion> Conseils_, Rencontres_;
   std::vector<bool> ConseilsChoisis_, RencontresChoisies_;
