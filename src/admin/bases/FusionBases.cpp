@@ -6,12 +6,14 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/application/RoutinesBase.h"
 #include "core/objects/Calendrier.h"
 #include "core/objects/Duree.h"
 #include "core/services/ObjetEvent.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
+#include "model/reference/OutilDuree.h"
 #include "model/courses/Cours.h"
 #include "model/people/Salles.h"
 #include "model/reference/Matieres.h"
@@ -273,6 +275,86 @@ void TransfererCoursFusion(TContexteApplication& contexte, std::int32_t destinat
 }
 
 // ---------------------------------------------------------------------------
+// The settings of a converted base
+
+namespace {
+
+std::uint32_t conversionLire(const std::uint8_t* octets, std::size_t i) {
+  std::uint32_t v = 0;
+  std::memcpy(&v, octets + 4 * i, 4);
+  return v;
+}
+void conversionEcrire(std::uint8_t* octets, std::size_t i, std::uint32_t v) { std::memcpy(octets + 4 * i, &v, 4); }
+
+}  // namespace
+
+std::int32_t PlaceConversion(TContexteApplication& contexte, std::int32_t place, std::int32_t ancienne,
+                             std::int32_t nouvelle, std::int32_t decalageDebut, std::int32_t pasParSequence) {
+  return std::max(0, TOutilDuree::ConvertirPasEntreBases(contexte, place, ancienne, nouvelle) +
+                         decalageDebut * pasParSequence);
+}
+
+void ConvertirParametresBase(TContexteApplication& contexte, TNetBaseZoK& ancienne, TNetBaseZoK& nouvelle,
+                             std::int32_t decalageDebut) {
+  const TypeInfosBase& a = ancienne.Infos();
+  TypeInfosBase& n = nouvelle.Infos();
+  TypeInfosBase copie = a;
+  // The grid stays as the new base was created.
+  copie.JoursOuvres = n.JoursOuvres;
+  copie.PasParJour = n.PasParJour;
+  copie.MinutesParPas = n.MinutesParPas;
+  copie.Cardinaux[0] = n.Cardinaux[0];
+  copie.Cardinaux[1] = n.Cardinaux[1];
+  copie.Cardinaux[2] = n.Cardinaux[2];
+  copie.Cardinaux[3] = n.Cardinaux[3];
+  copie.Durees[0] = n.Durees[0];
+  copie.Sequences = n.Sequences;
+  copie.LibellesHoraires = n.LibellesHoraires;
+  copie.DemiJoursLibres = n.DemiJoursLibres;
+  copie.CodePays = n.CodePays;
+  // The school year on the new first day of the week.
+  DatesAnneeConversion(a.DebutAnnee(), a.FinAnnee(), static_cast<std::int32_t>(n.PremierJourSemaine()),
+                       copie.DebutAnnee(), copie.FinAnnee());
+  const std::int32_t P = n.PasParJour, S = static_cast<std::int32_t>(n.PasParSequence());
+  const std::int32_t na = ancienne.GetNumero(), nn = nouvelle.GetNumero();
+  const auto convertir = [&](std::uint32_t p) {
+    return PlaceConversion(contexte, static_cast<std::int32_t>(p), na, nn, decalageDebut, S);
+  };
+  // The half-day and half-board block: the morning's end, the afternoon's start, four services.
+  std::uint8_t* dp = copie.DemiPension.data();
+  const bool drapeau = dp[0] != 0;
+  std::int32_t finMatin = convertir(conversionLire(dp, 1));
+  if (finMatin >= P) finMatin = P / 2;
+  std::int32_t debutApresMidi = convertir(conversionLire(dp, 2));
+  if (debutApresMidi > P || debutApresMidi == 0) debutApresMidi = finMatin + S <= P ? finMatin + S : finMatin;
+  if (drapeau && finMatin > debutApresMidi - S && S <= debutApresMidi) finMatin = debutApresMidi - S;
+  conversionEcrire(dp, 1, static_cast<std::uint32_t>(finMatin));
+  conversionEcrire(dp, 2, static_cast<std::uint32_t>(debutApresMidi));
+  for (std::size_t service = 0; service < 4; ++service) {
+    const std::size_t debut = 3 + service * (1472 / 4);
+    std::int32_t premiere = convertir(conversionLire(dp, debut));
+    std::int32_t derniere = convertir(conversionLire(dp, debut + 1));
+    if (derniere == premiere) derniere = premiere + 1;
+    if (premiere < finMatin || premiere >= debutApresMidi) premiere = finMatin;
+    if (derniere <= finMatin || derniere > debutApresMidi) derniere = debutApresMidi;
+    conversionEcrire(dp, debut, static_cast<std::uint32_t>(premiere));
+    conversionEcrire(dp, debut + 1, static_cast<std::uint32_t>(derniere));
+  }
+  // The break of each half-day (255: none).
+  for (std::size_t demi = 0; demi < 2; ++demi)
+    if (copie.InterClasse[demi] != 255)
+      copie.InterClasse[demi] = static_cast<std::uint8_t>(std::min(convertir(copie.InterClasse[demi]), std::min(P, 254)));
+  // The three pauses at which a change of site is allowed (the third, fifth and seventh values).
+  for (std::size_t i : {2u, 4u, 6u}) {
+    std::int32_t p = convertir(conversionLire(copie.ParametresSite.data(), i));
+    if (p == 0) p = 1;
+    if (p >= P) p = P - 1;
+    conversionEcrire(copie.ParametresSite.data(), i, static_cast<std::uint32_t>(p));
+  }
+  n = copie;
+}
+
+// ---------------------------------------------------------------------------
 // The run
 
 std::int32_t NumeroBaseLibre(TContexteApplication& contexte) {
@@ -298,6 +380,7 @@ class TCrochetsFusion : public TObjetEvent {
     if (!avant && evenement != EvenementsNetBase().ApresFusion) return true;
     bool reussi = true;
     try {
+      Genre = parametres->GenreDemande;
       reussi = avant ? Avant(parametres->Genre) : Apres(parametres->Genre);
       // The kinds read the options chosen.
       if (reussi && avant) parametres->Options = Options.OptionsBase();
@@ -317,7 +400,9 @@ class TCrochetsFusion : public TObjetEvent {
   bool RapportCree = false;
 
  private:
+  std::uint8_t Genre = 1;
   bool Avant(std::uint8_t phase) {
+    if (phase == 0 && Genre == 3) return true;
     if (phase == 0) {
       DetecterDonneesQuotidiennes();
       auto* s = dynamic_cast<TNetBaseZoK*>(Source);
@@ -343,6 +428,14 @@ class TCrochetsFusion : public TObjetEvent {
       }
       Rapport.Creer(Source, Destination, false, Services.GereEleves(), Services.Previsionnel(), Services.Rencontres());
       RapportCree = true;
+    }
+    if (phase == 3) {
+      Rapport.Creer(Source, Destination, true, Services.GereEleves(), Services.Previsionnel(), Services.Rencontres());
+      RapportCree = true;
+      auto* s = dynamic_cast<TNetBaseZoK*>(Source);
+      auto* d = dynamic_cast<TNetBaseZoK*>(Destination);
+      if (s == nullptr || d == nullptr) return false;
+      ConvertirParametresBase(Contexte, *s, *d, Options.DecalageDebut);
     }
     return true;
   }
@@ -388,13 +481,11 @@ bool fusionMotDePasse(TNetBase* autre, const std::string& fichier, IServicesFusi
 
 }  // namespace
 
-bool FusionnerAvecBase(TContexteApplication& contexte, const std::string& fichier, IServicesFusion& services) {
-  const std::string titre = fusionTexte("WinFusionImpossible");
-  if (!services.EstAdministrateur()) {
-    services.AfficherMessage(fusionTexte("WinFusionAdministrateurRequis"), titre);
-    return false;
-  }
-  if (fusionFinitPar(fichier, ".Str.ZoK")) {
+namespace {
+
+// The checks of the other base's file: a forecast structure (merge only), a missing file.
+bool fusionFichierAdmis(const std::string& fichier, bool fusion, IServicesFusion& services, const std::string& titre) {
+  if (fusion && fusionFinitPar(fichier, ".Str.ZoK")) {
     services.AfficherMessage(fusionTexte("WinFusionImpossibleAvecPrevisionnel"), titre);
     return false;
   }
@@ -404,43 +495,52 @@ bool FusionnerAvecBase(TContexteApplication& contexte, const std::string& fichie
                              titre);
     return false;
   }
-  const std::int32_t principale = contexte.NumeroBaseCourante();
-  TNetBase* destination = contexte.BaseExistante(principale);
-  const std::int32_t libre = NumeroBaseLibre(contexte);
-  if (destination == nullptr || libre < 0) return false;
+  return true;
+}
 
-  TNetBase* autre = contexte.BaseParNumero(libre);
-  if (autre == nullptr) return false;
-  // The other base always closes unsaved, the main base current again.
-  struct TFermeture {
-    TContexteApplication& Contexte;
-    TNetBase* Base;
-    std::int32_t Principale;
-    ~TFermeture() {
-      Contexte.DefinirNumeroBaseCourante(Principale);
-      try {
-        Base->FermerFichiers();
-      } catch (...) {
-      }
-      Base->Free();
+// The other base opened in a free slot for the run, closed unsaved and freed at the end, the
+// main base current again.
+class TBaseSecondaire {
+ public:
+  TBaseSecondaire(TContexteApplication& contexte, std::int32_t principale) : Contexte(contexte), Principale(principale) {}
+  ~TBaseSecondaire() {
+    Contexte.DefinirNumeroBaseCourante(Principale);
+    if (Base == nullptr) return;
+    try {
+      Base->FermerFichiers();
+    } catch (...) {
     }
-  } fermeture{contexte, autre, principale};
-
-  try {
-    contexte.DefinirNumeroBaseCourante(libre);
-    autre->OuvrirBase(fichier, {}, nullptr);
-  } catch (const std::exception& e) {
-    services.AfficherMessage(fusionTexte("WinFusionLectureImpossible") + " " + fichier + "\n" + e.what(), titre);
-    return false;
+    Base->Free();
   }
-  contexte.DefinirNumeroBaseCourante(principale);
-  if (!fusionMotDePasse(autre, fichier, services)) return false;
+  TBaseSecondaire(const TBaseSecondaire&) = delete;
+  TBaseSecondaire& operator=(const TBaseSecondaire&) = delete;
+  // The file read (its supervisor password asked when it has one); false with the reason shown.
+  bool Ouvrir(const std::string& fichier, IServicesFusion& services, const std::string& titre) {
+    const std::int32_t libre = NumeroBaseLibre(Contexte);
+    if (libre < 0 || (Base = Contexte.BaseParNumero(libre)) == nullptr) return false;
+    try {
+      Contexte.DefinirNumeroBaseCourante(libre);
+      Base->OuvrirBase(fichier, {}, nullptr);
+    } catch (const std::exception& e) {
+      Contexte.DefinirNumeroBaseCourante(Principale);
+      services.AfficherMessage(fusionTexte("WinFusionLectureImpossible") + " " + fichier + "\n" + e.what(), titre);
+      return false;
+    }
+    Contexte.DefinirNumeroBaseCourante(Principale);
+    return fusionMotDePasse(Base, fichier, services);
+  }
+  TNetBase* Base = nullptr;
 
-  TOptionsFusionZoK options;
-  options.Initialiser();
-  TRapportFusion rapport;
-  rapport.NomSource = fusionNomBase(fichier);
-  rapport.NomDestination = fusionNomBase(destination->GetChemin());
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t Principale;
+};
+
+// The merge of the other base into the destination in the phase of that kind (1 a merge, 3 a
+// conversion), in one transaction of the destination: false, nothing kept, on any error.
+bool fusionExecuter(TContexteApplication& contexte, TNetBase* autre, TNetBase* destination, std::uint8_t genre,
+                    TOptionsFusionZoK& options, IServicesFusion& services, TRapportFusion& rapport,
+                    const std::string& titre) {
   TCrochetsFusion crochets(contexte, autre, destination, options, services, rapport);
   const std::array<TypeEventId, 2> evenements{EvenementsNetBase().AvantFusion, EvenementsNetBase().ApresFusion};
   destination->Abonner(&crochets, evenements);
@@ -453,7 +553,7 @@ bool FusionnerAvecBase(TContexteApplication& contexte, const std::string& fichie
   std::string erreur;
   const bool reussi = EssayerDansTransaction(destination, [&] {
     auto parametres = CreerPossede<TNetParametresFusion>(0, &options);
-    parametres->Genre = 1;
+    parametres->Genre = genre;
     parametres->Correspondances.CreerCorrespondancesFusion();
     TResultat* r = nullptr;
     try {
@@ -475,7 +575,6 @@ bool FusionnerAvecBase(TContexteApplication& contexte, const std::string& fichie
     parametres->Correspondances.LibererCorrespondancesFusion();
     return sansErreur;
   });
-  // The option byte the kinds read follows the options chosen (set before the kinds' pass).
   if (!reussi) {
     if (!crochets.Refus.empty())
       services.AfficherMessage(fusionTexte(crochets.Refus.c_str()), titre);
@@ -489,6 +588,63 @@ bool FusionnerAvecBase(TContexteApplication& contexte, const std::string& fichie
         Formater(fusionTexte("FicRapportFusionCoursNonImportes"), {std::to_string(options.CoursAbandonnes)});
   if (options.RelationsSallesAbandonnees)
     rapport.TexteRelationsSalles = fusionTexte("FicRapportFusionRelationSallesNonImportees");
+  return true;
+}
+
+}  // namespace
+
+bool FusionnerAvecBase(TContexteApplication& contexte, const std::string& fichier, IServicesFusion& services) {
+  const std::string titre = fusionTexte("WinFusionImpossible");
+  if (!services.EstAdministrateur()) {
+    services.AfficherMessage(fusionTexte("WinFusionAdministrateurRequis"), titre);
+    return false;
+  }
+  if (!fusionFichierAdmis(fichier, true, services, titre)) return false;
+  const std::int32_t principale = contexte.NumeroBaseCourante();
+  TNetBase* destination = contexte.BaseExistante(principale);
+  if (destination == nullptr) return false;
+  TBaseSecondaire autre(contexte, principale);
+  if (!autre.Ouvrir(fichier, services, titre)) return false;
+
+  TOptionsFusionZoK options;
+  options.Initialiser();
+  TRapportFusion rapport;
+  rapport.NomSource = fusionNomBase(fichier);
+  rapport.NomDestination = fusionNomBase(destination->GetChemin());
+  if (!fusionExecuter(contexte, autre.Base, destination, 1, options, services, rapport, titre)) return false;
+  services.AfficherRapport(rapport);
+  return true;
+}
+
+bool ConvertirBase(TContexteApplication& contexte, const std::string& ancien, std::int32_t decalageDebut,
+                   const std::string& nouveauFichier, IServicesFusion& services) {
+  const std::string titre = fusionTexte("WinFusionConversionImpossible");
+  if (!services.PeutEcrire()) {
+    services.AfficherMessage(fusionTexte("WinFusionEcritureRequise"), titre);
+    return false;
+  }
+  if (!fusionFichierAdmis(ancien, false, services, titre)) return false;
+  const std::int32_t principale = contexte.NumeroBaseCourante();
+  auto* nouvelle = dynamic_cast<TNetBaseZoK*>(contexte.BaseExistante(principale));
+  if (nouvelle == nullptr) return false;
+  TBaseSecondaire autre(contexte, principale);
+  if (!autre.Ouvrir(ancien, services, titre)) return false;
+
+  TOptionsFusionZoK options;
+  options.Initialiser();
+  options.DecalageDebut = decalageDebut;
+  options.DecalageHeures = decalageDebut;
+  TRapportFusion rapport;
+  rapport.NomSource = fusionNomBase(ancien);
+  rapport.NomDestination = fusionNomBase(nouveauFichier);
+  if (!fusionExecuter(contexte, autre.Base, nouvelle, 3, options, services, rapport, titre)) return false;
+  // The new base's file is written only by this final save, crash-safe: a failure leaves any
+  // file of that name as it was.
+  if (TErreur* e = EcrireCopieBase(nouvelle, nouveauFichier)) {
+    services.AfficherMessage(e->Message(), titre);
+    e->Free();
+    return false;
+  }
   services.AfficherRapport(rapport);
   return true;
 }

@@ -123,6 +123,8 @@ struct IServicesFusion {
   // The option window over the run's options: false when cancelled.
   virtual bool ChoisirOptions(TOptionsFusionZoK& options, TNetBase* source, TNetBase* destination) = 0;
   virtual void AfficherRapport(const TRapportFusion& rapport) = 0;
+  // The current login may write (a conversion).
+  virtual bool PeutEcrire() = 0;
   virtual bool GereEleves() { return true; }
   virtual bool Previsionnel() { return true; }
   virtual bool Rencontres() { return false; }
@@ -132,6 +134,25 @@ struct IServicesFusion {
 // A forecast structure file (".Str.ZoK"), a missing or unreadable file, no free base slot, a
 // refused password, bases that cannot be merged or a cancelled option choice change nothing.
 bool FusionnerAvecBase(TContexteApplication& contexte, const std::string& fichier, IServicesFusion& services);
+
+// The conversion of an older base file into the current base, a blank base made with its new
+// grid (`decalageDebut` sequences added at the start of the day, negative: removed): the other
+// base's settings (but the grid), its records and its timetable poured into it, every place
+// converted, in one transaction; then the new base written to its file by one crash-safe save
+// (a failure leaves any file of that name as it was). True when done, the report shown.
+bool ConvertirBase(TContexteApplication& contexte, const std::string& ancien, std::int32_t decalageDebut,
+                   const std::string& nouveauFichier, IServicesFusion& services);
+
+// A place of the old base's day in the new base's: the steps converted through their duration,
+// the sequences added at the start in steps, at least 0.
+std::int32_t PlaceConversion(TContexteApplication& contexte, std::int32_t place, std::int32_t ancienne,
+                             std::int32_t nouvelle, std::int32_t decalageDebut, std::int32_t pasParSequence);
+class TNetBaseZoK;
+// The old base's settings copied into the new base's, but the grid (kept as created) and the
+// school year (moved onto the new first day); the places of the half-day and half-board block,
+// of the breaks and of the site pauses converted.
+void ConvertirParametresBase(TContexteApplication& contexte, TNetBaseZoK& ancienne, TNetBaseZoK& nouvelle,
+                             std::int32_t decalageDebut);
 
 // The first base number 0 to 3 other than the current one without a base; -1 when none.
 std::int32_t NumeroBaseLibre(TContexteApplication& contexte);

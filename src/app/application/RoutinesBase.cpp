@@ -208,13 +208,7 @@ bool EnregistrerBaseSous(const std::string& nom, bool reessayer) {
   }
 }
 
-TErreur* EnregistrerCopieBase(const std::string& nom, bool demander) {
-  TNetBase* base = routinesBase();
-  if (base == nullptr) return Creer<TErreur>("EnregistrerCopieBase : pas de base courante");
-  if (platform::FichierExiste(nom) && demander &&
-      routinesMessage(Formater(TexteCleBase("WinFichier/FichierExisteDeja"), {"\r\n"}), routinesGenreQuestion,
-                      routinesOui | routinesNon) == 7)
-    return nullptr;
+TErreur* EcrireCopieBase(TNetBase* base, const std::string& nom) {
   std::error_code e1, e2;
   if (std::filesystem::weakly_canonical(nom, e1) == std::filesystem::weakly_canonical(base->GetChemin(), e2))
     return Creer<TErreur>("Appel EnregistrerUneCopieSous avec même fichier que la base source");
@@ -239,6 +233,16 @@ TErreur* EnregistrerCopieBase(const std::string& nom, bool demander) {
                                      {base->GetChemin(), cible, platform::TexteErreurSysteme(r.Erreur)}));
   }
   return nullptr;
+}
+
+TErreur* EnregistrerCopieBase(const std::string& nom, bool demander) {
+  TNetBase* base = routinesBase();
+  if (base == nullptr) return Creer<TErreur>("EnregistrerCopieBase : pas de base courante");
+  if (platform::FichierExiste(nom) && demander &&
+      routinesMessage(Formater(TexteCleBase("WinFichier/FichierExisteDeja"), {"\r\n"}), routinesGenreQuestion,
+                      routinesOui | routinesNon) == 7)
+    return nullptr;
+  return EcrireCopieBase(base, nom);
 }
 
 bool ConfirmerFermeture() {

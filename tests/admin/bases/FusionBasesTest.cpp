@@ -50,6 +50,7 @@ class TServicesFusionEssai : public IServicesFusion {
     return true;
   }
   bool EstAdministrateur() override { return Administrateur; }
+  bool PeutEcrire() override { return Ecriture; }
   bool ChoisirOptions(TOptionsFusionZoK& options, TNetBase*, TNetBase*) override {
     DrapeauxVus = options.Drapeaux;
     ++Choix;
@@ -62,7 +63,7 @@ class TServicesFusionEssai : public IServicesFusion {
   std::vector<std::string> Messages;
   std::vector<std::string> MotsDePasse;
   int Demandes = 0, Choix = 0, Rapports = 0;
-  bool Administrateur = true, AccepterOptions = true;
+  bool Administrateur = true, AccepterOptions = true, Ecriture = true;
   std::uint8_t DrapeauxVus = 0;
   TRapportFusion Rapport;
 };

@@ -23,6 +23,7 @@ struct TServicesRapport : IServicesFusion {
   void AfficherMessage(const std::string& texte, const std::string&) override { Messages.push_back(texte); }
   bool DemanderMotDePasse(const std::string&, std::string&) override { return false; }
   bool EstAdministrateur() override { return true; }
+  bool PeutEcrire() override { return true; }
   bool ChoisirOptions(TOptionsFusionZoK&, TNetBase*, TNetBase*) override { return true; }
   void AfficherRapport(const TRapportFusion& r) override { Rapport = r; }
   std::vector<std::string> Messages;

@@ -1,0 +1,147 @@
+// The conversion of a base onto a new grid: a school built through the orders on one-hour
+// sequences of two steps poured into a blank base with one sequence more at the start of the
+// day: every course comes along, every placed one moves by the two steps of the sequence
+// added, keeping its day; the new file, written once at the end, reads back the same. A broken
+// old file is reported and leaves a former file of the new name as it was.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "admin/bases/FusionBases.h"
+#include "admin/bases/RedecoupageGrille.h"
+#include "engine/EcolesPlaceesEssai.h"
+#include "engine/OutilsHorairesEssai.h"
+#include "engine/constraints/MoteurBase.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "netbase/ContexteApplication.h"
+
+namespace brevanor::test {
+namespace {
+
+std::vector<char> Octets(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+struct TServicesConversionEssai : IServicesFusion {
+  void AfficherMessage(const std::string& texte, const std::string&) override { Messages.push_back(texte); }
+  bool DemanderMotDePasse(const std::string&, std::string&) override { return false; }
+  bool EstAdministrateur() override { return true; }
+  bool PeutEcrire() override { return Ecriture; }
+  bool ChoisirOptions(TOptionsFusionZoK&, TNetBase*, TNetBase*) override { return true; }
+  void AfficherRapport(const TRapportFusion& r) override {
+    Rapport = r;
+    ++Rapports;
+  }
+  std::vector<std::string> Messages;
+  bool Ecriture = true;
+  int Rapports = 0;
+  TRapportFusion Rapport;
+};
+
+class ConversionBaseEcole : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    Dossier = std::filesystem::path(::testing::TempDir()) /
+              ("brevanor-conversion-" + std::to_string(::getpid()) + "-" + test->name());
+    std::filesystem::create_directories(Dossier);
+    // The old school: courses placed at step 2 of Monday and step 4 of Tuesday, the second locked.
+    TContexteApplication ancien{&essai::CreerBaseProduitLisibleEssai};
+    TNetBaseZoK* b = essai::OuvrirBaseProduitEssai(ancien, Dossier / "ancienne.ZOK");
+    essai::TEcoleConstruite e;
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(b, essai::DescriptionEcoleSimple(3, 2, 3, 2, 3), e)) << e.Erreur;
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(ancien, 0, &erreur), nullptr) << erreur;
+    TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(ancien, 0);
+    ASSERT_EQ(PlacerCours(edt, e.Cours[0], 2, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
+    ASSERT_EQ(PlacerCours(edt, e.Cours[1], 24, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
+    ASSERT_EQ(VerrouillerUnCours(edt, e.Cours[1], 1), 0u);
+    ASSERT_EQ(b->EcrireFichiers(nullptr), nullptr);
+    LibererMoteurBase(ancien, 0);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(Dossier, ec);
+  }
+  // The blank base of the new grid, current: one sequence more at the start of the day.
+  TNetBaseZoK* Vierge(TContexteApplication& contexte) {
+    TNetBaseZoK* base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "travail.ZOK");
+    essai::DefinirHorairesParPasEssai(base);
+    const TResultatRedecoupage r = RedecouperGrille(contexte, 1, 0);
+    EXPECT_TRUE(r.Reussi()) << r.Erreur;
+    std::string erreur;
+    EXPECT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+    return base;
+  }
+  // The placed courses of a base: (place, state), in record order.
+  static std::vector<std::pair<std::uint32_t, std::uint8_t>> Places(TNetBase* base) {
+    std::vector<std::pair<std::uint32_t, std::uint8_t>> v;
+    for (std::uint32_t n = 1; n <= TableDuGenre(base, "COURS")->NombreArticles() + 64; ++n) {
+      TypeCours c;
+      if (TCours::Lire(base, n, c) && c.Etat >= EC_Impose && c.Etat <= EC_Pose) v.emplace_back(c.Place, c.Etat);
+    }
+    return v;
+  }
+  std::filesystem::path Dossier;
+  TServicesConversionEssai services;
+};
+
+TEST_F(ConversionBaseEcole, EveryPlaceMovesByTheStepsOfTheSequenceAddedAndTheNewFileReadsBack) {
+  const std::filesystem::path nouveau = Dossier / "nouvelle.ZOK";
+  {
+    TContexteApplication contexte{&essai::CreerBaseProduitLisibleEssai};
+    TNetBaseZoK* base = Vierge(contexte);
+    ASSERT_EQ(base->Infos().PasParJour, 22u);
+    ASSERT_TRUE(ConvertirBase(contexte, (Dossier / "ancienne.ZOK").string(), 1, nouveau.string(), services))
+        << ::testing::PrintToString(services.Messages);
+    EXPECT_EQ(TCours::NombreCoursHorsFils(base), 3u);
+    // Monday step 2 + 2; Tuesday (22 steps a day) step 4 + 2, still imposed.
+    const auto places = Places(base);
+    EXPECT_EQ(places, (std::vector<std::pair<std::uint32_t, std::uint8_t>>{{4, EC_Pose}, {28, EC_Impose}}));
+    EXPECT_EQ(base->Infos().PasParJour, 22u);
+    ASSERT_EQ(services.Rapports, 1);
+    EXPECT_TRUE(services.Rapport.Conversion());
+    EXPECT_EQ(services.Rapport.LignesVisibles().front(), TRapportFusion::LigneCours);
+    EXPECT_EQ(services.Rapport.Lignes()[TRapportFusion::LigneCours].Source, 3);
+    EXPECT_EQ(services.Rapport.Lignes()[TRapportFusion::LigneCours].Apres, 3);
+    EXPECT_EQ(services.Rapport.Cellules(TRapportFusion::LigneCours).size(), 3u);
+    LibererMoteurBase(contexte, 0);
+  }
+  // Read back: the same school on the new grid.
+  TContexteApplication relu{&essai::CreerBaseProduitLisibleEssai};
+  auto* base = static_cast<TNetBaseZoK*>(relu.BaseParNumero(0));
+  base->OuvrirBase(nouveau.string(), {}, nullptr);
+  relu.DefinirNumeroBaseCourante(0);
+  EXPECT_EQ(base->Infos().PasParJour, 22u);
+  EXPECT_EQ(base->Infos().SequencesParJour(), 11u);
+  EXPECT_EQ(TCours::NombreCoursHorsFils(base), 3u);
+  EXPECT_EQ(Places(base), (std::vector<std::pair<std::uint32_t, std::uint8_t>>{{4, EC_Pose}, {28, EC_Impose}}));
+}
+
+TEST_F(ConversionBaseEcole, ABrokenOldFileIsReportedAndAFormerNewFileStaysAsItWas) {
+  const std::filesystem::path nouveau = Dossier / "nouvelle.ZOK";
+  std::ofstream(nouveau, std::ios::binary) << "l'ancien fichier";
+  const std::filesystem::path casse = Dossier / "casse.ZOK";
+  std::ofstream(casse, std::ios::binary) << "ZOK rien de lisible";
+  TContexteApplication contexte{&essai::CreerBaseProduitLisibleEssai};
+  (void)Vierge(contexte);
+  EXPECT_FALSE(ConvertirBase(contexte, casse.string(), 1, nouveau.string(), services));
+  EXPECT_EQ(services.Messages.size(), 1u);
+  EXPECT_EQ(services.Rapports, 0);
+  const std::string ancienTexte = "l'ancien fichier";
+  EXPECT_EQ(Octets(nouveau), std::vector<char>(ancienTexte.begin(), ancienTexte.end()));
+  // A login that may not write converts nothing.
+  services.Ecriture = false;
+  EXPECT_FALSE(ConvertirBase(contexte, (Dossier / "ancienne.ZOK").string(), 1, nouveau.string(), services));
+  EXPECT_EQ(services.Messages.size(), 2u);
+  EXPECT_EQ(Octets(nouveau), std::vector<char>(ancienTexte.begin(), ancienTexte.end()));
+  LibererMoteurBase(contexte, 0);
+}
+
+}  // namespace
+}  // namespace brevanor::test
