@@ -6,7 +6,6 @@
 #include <exception>
 #include <filesystem>
 
-#include "app/application/RoutinesBase.h"
 #include "core/objects/Calendrier.h"
 #include "core/objects/Duree.h"
 #include "core/services/ObjetEvent.h"
@@ -25,6 +24,7 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/CopieBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"
 #include "netbase/Transactions.h"

@@ -9,7 +9,6 @@
 namespace brevanor {
 
 class TErreur;
-class TNetBase;
 
 // Closes the current base (asking first), then opens the file in it: true when the base is
 // loaded. A recovery copy chosen instead is opened in its place; a base of a version before
@@ -36,8 +35,7 @@ using TParametresInitiauxBase = std::array<std::uint8_t, 40>;
 // only by the rename of the whole copy). With demander, an existing file is first asked
 // about ("WinFichier/FichierExisteDeja"): No copies nothing and answers nil.
 [[nodiscard]] TErreur* EnregistrerCopieBase(const std::string& nom, bool demander);
-// The same copy of that base, without asking.
-[[nodiscard]] TErreur* EcrireCopieBase(TNetBase* base, const std::string& nom);
+
 // False when the user cancels; true when nothing is to be saved (not loaded, no change, consultation).
 [[nodiscard]] bool ConfirmerFermeture();
 [[nodiscard]] bool FermerBaseAvecConfirmation();
