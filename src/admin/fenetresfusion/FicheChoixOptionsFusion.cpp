@@ -230,11 +230,19 @@ void TFicheChoixOptionsFusion::FormCreate(const std::string& fichierSource, cons
   BtnFusionner->setObjectName("BtnFusionner");
   BtnFusionner->SetCaption(choixCle("FicChoixOptionsFusionFusionner"));
   BtnFusionner->ModalResult = 1;
+  BtnFusionner->OnClick = [this](QWidget*) {
+    ModalResult = 1;
+    hide();
+  };
   BtnFusionner->setGeometry(x + l / 2 - 100, y, 95, 25);
   BtnAnnuler = new TBVbsSkinButton(this);
   BtnAnnuler->setObjectName("BtnAnnuler");
   BtnAnnuler->SetCaption(choixCle("FicChoixOptionsFusionAnnuler"));
   BtnAnnuler->ModalResult = 2;
+  BtnAnnuler->OnClick = [this](QWidget*) {
+    ModalResult = 2;
+    hide();
+  };
   BtnAnnuler->setGeometry(x + l / 2 + 5, y, 95, 25);
   y += 25 + choixMarge;
   SetClientWidth(choixLargeur);

@@ -144,6 +144,10 @@ void TFicheRapportFusion::FormCreate() {
   BtnFermer->setObjectName("BtnFermer");
   BtnFermer->SetCaption(rapportQ(TraduireOuCle("FicRapportFusionFermer")));
   BtnFermer->ModalResult = 1;
+  BtnFermer->OnClick = [this](QWidget*) {
+    ModalResult = 1;
+    hide();
+  };
   BtnFermer->setGeometry(x + (largeur - 90) / 2, y, 90, 25);
   y += 25 + rapportMarge;
   SetClientWidth(largeur + 2 * rapportMarge);
