@@ -23,7 +23,9 @@
 #include "model/people/HachagesMotsDePasse.h"
 #include "model/people/Utilisateurs.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "core/services/ObjetEvent.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/NetDonnee.h"
 #include "kernel/Traduire.h"
 #include "platform/Dates.h"
 #include "platform/MotsDePasse.h"
@@ -230,6 +232,38 @@ TEST_F(FusionBasesEcoles, ACancelledOptionChoiceLeavesEverythingAsItWasWithNoRep
   EXPECT_TRUE(services.Messages.empty());
   EXPECT_EQ(Etat(), avant);
   EXPECT_FALSE(contexte.BaseExiste(1));
+}
+
+// A kind of the destination that fails at the end of the copy.
+class TEchecApresCopie : public TObjetEvent {
+ public:
+  explicit TEchecApresCopie(TNetBase* base) : Base(base) {}
+  bool Notification(TObject*, TypeEventId evenement, TObject* objet) override {
+    auto* p = dynamic_cast<TNetParametresFusion*>(objet);
+    if (evenement == EvenementsNetBase().ApresFusion && p != nullptr && p->Genre == 1) {
+      CoursPendant = TCours::NombreCoursHorsFils(Base);
+      AjouterErreurFusion(p, Creer<TErreur>("échec d'un genre"));
+    }
+    return true;
+  }
+  TNetBase* Base;
+  std::uint32_t CoursPendant = 0;
+};
+
+TEST_F(FusionBasesEcoles, AFailureAfterTheCopyUndoesItWholeJournalIncludedWithNoReport) {
+  const std::filesystem::path autre = Autre();
+  const auto avant = Etat();
+  const std::uint32_t cours = TCours::NombreCoursHorsFils(base);
+  TEchecApresCopie echec(base);
+  const std::array<TypeEventId, 1> evenements{EvenementsNetBase().ApresFusion};
+  base->Abonner(&echec, evenements);
+  EXPECT_FALSE(FusionnerAvecBase(contexte, autre.string(), services));
+  base->Desabonner(&echec);
+  // The courses were copied, then undone.
+  EXPECT_EQ(echec.CoursPendant, cours + 4);
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_EQ(services.Rapports, 0);
+  EXPECT_EQ(services.Messages.size(), 1u);
 }
 
 TEST(FusionBasesCalendrier, WeekSetsAreShiftedByTheWeeksBetweenTheTwoStarts) {
