@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "admin/bases/ChoixOptionsFusion.h"
+#include "admin/bases/EcolesFusionEssai.h"
 
 namespace brevanor::test {
 namespace {
@@ -18,14 +19,6 @@ std::vector<TListePeriodesFusion> Periodes() {
                         {"S2", TypeDomaineHebdomadaire::Intervalle(19, 36), 0xFF, false}};
   return {trimestres, semestres};
 }
-
-// The options of a run with those flags.
-struct TOptionsEssai : TOptionsFusionZoK {
-  explicit TOptionsEssai(std::uint8_t drapeaux) {
-    Initialiser();
-    Drapeaux = drapeaux;
-  }
-};
 
 TEST(ChoixOptionsFusion, ThePeriodPanelWaitsForAPeriodAndClosedOnesCannotBeChosen) {
   TModeleChoixOptionsFusion m(TOptionsEssai(FusionPeriodeAChoisir | FusionDonneesQuotidiennes), Periodes(), {}, {});

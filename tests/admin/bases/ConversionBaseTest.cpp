@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "admin/bases/EcolesFusionEssai.h"
 #include "admin/bases/FusionBases.h"
 #include "admin/bases/RedecoupageGrille.h"
 #include "engine/EcolesPlaceesEssai.h"
@@ -22,27 +23,6 @@
 namespace brevanor::test {
 namespace {
 
-std::vector<char> Octets(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-struct TServicesConversionEssai : IServicesFusion {
-  void AfficherMessage(const std::string& texte, const std::string&) override { Messages.push_back(texte); }
-  bool DemanderMotDePasse(const std::string&, std::string&) override { return false; }
-  bool EstAdministrateur() override { return true; }
-  bool PeutEcrire() override { return Ecriture; }
-  bool ChoisirOptions(TOptionsFusionZoK&, TNetBase*, TNetBase*) override { return true; }
-  void AfficherRapport(const TRapportFusion& r) override {
-    Rapport = r;
-    ++Rapports;
-  }
-  std::vector<std::string> Messages;
-  bool Ecriture = true;
-  int Rapports = 0;
-  TRapportFusion Rapport;
-};
-
 class ConversionBaseEcole : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -51,18 +31,15 @@ class ConversionBaseEcole : public ::testing::Test {
               ("brevanor-conversion-" + std::to_string(::getpid()) + "-" + test->name());
     std::filesystem::create_directories(Dossier);
     // The old school: courses placed at step 2 of Monday and step 4 of Tuesday, the second locked.
-    TContexteApplication ancien{&essai::CreerBaseProduitLisibleEssai};
-    TNetBaseZoK* b = essai::OuvrirBaseProduitEssai(ancien, Dossier / "ancienne.ZOK");
-    essai::TEcoleConstruite e;
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(b, essai::DescriptionEcoleSimple(3, 2, 3, 2, 3), e)) << e.Erreur;
-    std::string erreur;
-    ASSERT_NE(InstallerMoteurBase(ancien, 0, &erreur), nullptr) << erreur;
-    TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(ancien, 0);
-    ASSERT_EQ(PlacerCours(edt, e.Cours[0], 2, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
-    ASSERT_EQ(PlacerCours(edt, e.Cours[1], 24, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
-    ASSERT_EQ(VerrouillerUnCours(edt, e.Cours[1], 1), 0u);
-    ASSERT_EQ(b->EcrireFichiers(nullptr), nullptr);
-    LibererMoteurBase(ancien, 0);
+    EcrireAutreEcole(Dossier / "ancienne.ZOK", 3, [](TContexteApplication& ancien, TNetBaseZoK*, essai::TEcoleConstruite& e) {
+      std::string erreur;
+      ASSERT_NE(InstallerMoteurBase(ancien, 0, &erreur), nullptr) << erreur;
+      TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(ancien, 0);
+      ASSERT_EQ(PlacerCours(edt, e.Cours[0], 2, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
+      ASSERT_EQ(PlacerCours(edt, e.Cours[1], 24, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
+      ASSERT_EQ(VerrouillerUnCours(edt, e.Cours[1], 1), 0u);
+      LibererMoteurBase(ancien, 0);
+    });
   }
   void TearDown() override {
     std::error_code ec;
@@ -88,7 +65,7 @@ class ConversionBaseEcole : public ::testing::Test {
     return v;
   }
   std::filesystem::path Dossier;
-  TServicesConversionEssai services;
+  TServicesFusionEssai services;
 };
 
 TEST_F(ConversionBaseEcole, EveryPlaceMovesByTheStepsOfTheSequenceAddedAndTheNewFileReadsBack) {
@@ -134,12 +111,12 @@ TEST_F(ConversionBaseEcole, ABrokenOldFileIsReportedAndAFormerNewFileStaysAsItWa
   EXPECT_EQ(services.Messages.size(), 1u);
   EXPECT_EQ(services.Rapports, 0);
   const std::string ancienTexte = "l'ancien fichier";
-  EXPECT_EQ(Octets(nouveau), std::vector<char>(ancienTexte.begin(), ancienTexte.end()));
+  EXPECT_EQ(LireOctets(nouveau), std::vector<char>(ancienTexte.begin(), ancienTexte.end()));
   // A login that may not write converts nothing.
   services.Ecriture = false;
   EXPECT_FALSE(ConvertirBase(contexte, (Dossier / "ancienne.ZOK").string(), 1, nouveau.string(), services));
   EXPECT_EQ(services.Messages.size(), 2u);
-  EXPECT_EQ(Octets(nouveau), std::vector<char>(ancienTexte.begin(), ancienTexte.end()));
+  EXPECT_EQ(LireOctets(nouveau), std::vector<char>(ancienTexte.begin(), ancienTexte.end()));
   LibererMoteurBase(contexte, 0);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/bases/EcolesFusionEssai.h"
 #include "admin/bases/FusionBases.h"
 #include "core/objects/Calendrier.h"
 #include "engine/EcolesPlaceesEssai.h"
@@ -32,43 +33,6 @@
 
 namespace brevanor::test {
 namespace {
-
-std::vector<char> LireOctets(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-// The program's answers, scripted.
-class TServicesFusionEssai : public IServicesFusion {
- public:
-  void AfficherMessage(const std::string& texte, const std::string& titre) override {
-    Messages.push_back(titre + ": " + texte);
-  }
-  bool DemanderMotDePasse(const std::string&, std::string& motDePasse) override {
-    ++Demandes;
-    if (MotsDePasse.empty()) return false;
-    motDePasse = MotsDePasse.front();
-    MotsDePasse.erase(MotsDePasse.begin());
-    return true;
-  }
-  bool EstAdministrateur() override { return Administrateur; }
-  bool PeutEcrire() override { return Ecriture; }
-  bool ChoisirOptions(TOptionsFusionZoK& options, TNetBase*, TNetBase*) override {
-    DrapeauxVus = options.Drapeaux;
-    ++Choix;
-    return AccepterOptions;
-  }
-  void AfficherRapport(const TRapportFusion& r) override {
-    Rapport = r;
-    ++Rapports;
-  }
-  std::vector<std::string> Messages;
-  std::vector<std::string> MotsDePasse;
-  int Demandes = 0, Choix = 0, Rapports = 0;
-  bool Administrateur = true, AccepterOptions = true, Ecriture = true;
-  std::uint8_t DrapeauxVus = 0;
-  TRapportFusion Rapport;
-};
 
 class FusionBasesEcoles : public ::testing::Test {
  protected:
@@ -97,19 +61,16 @@ class FusionBasesEcoles : public ::testing::Test {
   // `avant` changes its settings before it is saved.
   std::filesystem::path Autre(const std::function<void(TNetBaseZoK*)>& avant = {}) {
     const std::filesystem::path fichier = Dossier / "autre.ZOK";
-    TContexteApplication autre{&essai::CreerBaseProduitLisibleEssai};
-    TNetBaseZoK* b = essai::OuvrirBaseProduitEssai(autre, fichier);
-    essai::TEcoleConstruite e;
-    EXPECT_TRUE(essai::ConstruireEcoleParOrdres(b, essai::DescriptionEcoleSimple(4, 2, 3, 2, 3), e)) << e.Erreur;
-    std::string erreur;
-    EXPECT_NE(InstallerMoteurBase(autre, 0, &erreur), nullptr) << erreur;
-    EXPECT_EQ(PlacerCours(*TEmploiDuTemps::Instance(autre, 0), e.Cours[1], 44, PS_SemaineAB,
-                          TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0)
-                  .Refuse,
-              0);
-    if (avant) avant(b);
-    EXPECT_EQ(b->EcrireFichiers(nullptr), nullptr);
-    LibererMoteurBase(autre, 0);
+    EcrireAutreEcole(fichier, 4, [&](TContexteApplication& autre, TNetBaseZoK* b, essai::TEcoleConstruite& e) {
+      std::string erreur;
+      ASSERT_NE(InstallerMoteurBase(autre, 0, &erreur), nullptr) << erreur;
+      EXPECT_EQ(PlacerCours(*TEmploiDuTemps::Instance(autre, 0), e.Cours[1], 44, PS_SemaineAB,
+                            TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0)
+                    .Refuse,
+                0);
+      if (avant) avant(b);
+      LibererMoteurBase(autre, 0);
+    });
     return fichier;
   }
   std::uint32_t Nombre(const char* table) { return TableDuGenre(base, table)->NombreArticles(); }

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "admin/bases/ChoixOptionsFusion.h"
+#include "admin/bases/EcolesFusionEssai.h"
 #include "admin/fenetresfusion/FicheChoixOptionsFusion.h"
 #include "engine/EcolesPlaceesEssai.h"
 #include "model/courses/Calendriers.h"
@@ -21,12 +22,7 @@
 namespace brevanor {
 namespace {
 
-struct TOptionsEssai : TOptionsFusionZoK {
-  explicit TOptionsEssai(std::uint8_t drapeaux) {
-    Initialiser();
-    Drapeaux = drapeaux;
-  }
-};
+using test::TOptionsEssai;
 
 // How many pixels of the rectangle are clearly green.
 int Verts(const QImage& image, const QRect& r) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "admin/bases/EcolesFusionEssai.h"
 #include "admin/bases/FusionBases.h"
 #include "admin/fenetresfusion/FicheRapportFusion.h"
 #include "engine/EcolesPlaceesEssai.h"
@@ -18,17 +19,6 @@
 
 namespace brevanor {
 namespace {
-
-struct TServicesRapport : IServicesFusion {
-  void AfficherMessage(const std::string& texte, const std::string&) override { Messages.push_back(texte); }
-  bool DemanderMotDePasse(const std::string&, std::string&) override { return false; }
-  bool EstAdministrateur() override { return true; }
-  bool PeutEcrire() override { return true; }
-  bool ChoisirOptions(TOptionsFusionZoK&, TNetBase*, TNetBase*) override { return true; }
-  void AfficherRapport(const TRapportFusion& r) override { Rapport = r; }
-  std::vector<std::string> Messages;
-  TRapportFusion Rapport;
-};
 
 // How many pixels of the rectangle have that colour.
 int Pixels(const QImage& image, const QRect& r, QColor couleur) {
@@ -45,20 +35,14 @@ TEST_F(FicheRapportFusionEssai, TheCountsArePaintedInTheirCellsTheChangedOnesInR
   const std::filesystem::path dossier =
       std::filesystem::path(::testing::TempDir()) / ("brevanor-rapport-fusion-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dossier);
-  {
-    TContexteApplication autre{&essai::CreerBaseProduitLisibleEssai};
-    TNetBaseZoK* b = essai::OuvrirBaseProduitEssai(autre, dossier / "autre.ZOK");
-    essai::TEcoleConstruite e;
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(b, essai::DescriptionEcoleSimple(4, 2, 3, 2, 3), e)) << e.Erreur;
-    ASSERT_EQ(b->EcrireFichiers(nullptr), nullptr);
-  }
+  test::EcrireAutreEcole(dossier / "autre.ZOK", 4);
   TContexteApplication contexte{&essai::CreerBaseProduitLisibleEssai};
   TNetBaseZoK* base = essai::OuvrirBaseProduitEssai(contexte, dossier / "ecole.ZOK");
   essai::TEcoleConstruite ecole;
   ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(3, 2, 3, 2, 3), ecole)) << ecole.Erreur;
   std::string erreur;
   ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
-  TServicesRapport services;
+  test::TServicesFusionEssai services;
   ASSERT_TRUE(FusionnerAvecBase(contexte, (dossier / "autre.ZOK").string(), services))
       << ::testing::PrintToString(services.Messages);
   LibererMoteurBase(contexte, 0);

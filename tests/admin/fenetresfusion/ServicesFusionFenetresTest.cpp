@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "admin/bases/EcolesFusionEssai.h"
 #include "admin/fenetresfusion/FicheChoixOptionsFusion.h"
 #include "admin/fenetresfusion/FicheRapportFusion.h"
 #include "admin/fenetresfusion/ServicesFusionFenetres.h"
@@ -44,15 +45,10 @@ class ServicesFusionFenetresEssai : public KitTest {
     KitTest::SetUp();
     Dossier = std::filesystem::path(::testing::TempDir()) / ("brevanor-fusion-fenetres-" + std::to_string(::getpid()));
     std::filesystem::create_directories(Dossier);
-    {
-      TContexteApplication autre{&essai::CreerBaseProduitLisibleEssai};
-      TNetBaseZoK* b = essai::OuvrirBaseProduitEssai(autre, Dossier / "autre.ZOK");
-      essai::TEcoleConstruite e;
-      ASSERT_TRUE(essai::ConstruireEcoleParOrdres(b, essai::DescriptionEcoleSimple(4, 2, 3, 2, 3), e)) << e.Erreur;
+    test::EcrireAutreEcole(Dossier / "autre.ZOK", 4, [](TContexteApplication&, TNetBaseZoK* b, essai::TEcoleConstruite&) {
       b->Infos().DebutAnnee() += 7;
       b->Infos().FinAnnee() += 7;
-      ASSERT_EQ(b->EcrireFichiers(nullptr), nullptr);
-    }
+    });
     base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
     essai::TEcoleConstruite ecole;
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(3, 2, 3, 2, 3), ecole)) << ecole.Erreur;
