@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "admin/bases/ChoixOptionsFusion.h"
-#include "admin/bases/EcolesFusionEssai.h"
+#include "admin/fenetresfusion/EcoleFenetresFusion.h"
 #include "admin/fenetresfusion/FicheChoixOptionsFusion.h"
 #include "engine/EcolesPlaceesEssai.h"
 #include "model/courses/Calendriers.h"
@@ -35,29 +35,16 @@ int Verts(const QImage& image, const QRect& r) {
   return n;
 }
 
-class FicheChoixOptionsFusionEssai : public KitTest {
+class FicheChoixOptionsFusionEssai : public TEcoleFenetresFusion {
  protected:
   void SetUp() override {
-    KitTest::SetUp();
-    Dossier = std::filesystem::path(::testing::TempDir()) / ("brevanor-options-fusion-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(Dossier);
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    essai::TEcoleConstruite ecole;
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(2, 1, 1, 1, 1), ecole)) << ecole.Erreur;
+    TEcoleFenetresFusion::SetUp();
     // A calendar of trimesters, through its orders.
     ASSERT_TRUE(CreerCalendrier(base, "Trimestres", 0, 1));
     const std::uint32_t calendrier = TCalendrier::NumeroDeRang(base, 1);
     ASSERT_NE(calendrier, 0u);
     ASSERT_TRUE(CreerPeriodesPourCalendrier(base, 0, calendrier));
   }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
-    KitTest::TearDown();
-  }
-  std::filesystem::path Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitLisibleEssai};
-  TNetBaseZoK* base = nullptr;
 };
 
 TEST_F(FicheChoixOptionsFusionEssai, TheMergeButtonWaitsForAPeriodWhoseTickIsPainted) {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "admin/bases/EcolesFusionEssai.h"
+#include "admin/fenetresfusion/EcoleFenetresFusion.h"
 #include "admin/fenetresfusion/FicheChoixOptionsFusion.h"
 #include "admin/fenetresfusion/FicheRapportFusion.h"
 #include "admin/fenetresfusion/ServicesFusionFenetres.h"
@@ -39,31 +39,21 @@ T* Ouverte() {
   return nullptr;
 }
 
-class ServicesFusionFenetresEssai : public KitTest {
+class ServicesFusionFenetresEssai : public TEcoleFenetresFusion {
  protected:
   void SetUp() override {
-    KitTest::SetUp();
-    Dossier = std::filesystem::path(::testing::TempDir()) / ("brevanor-fusion-fenetres-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(Dossier);
+    TEcoleFenetresFusion::SetUp();
     test::EcrireAutreEcole(Dossier / "autre.ZOK", 4, [](TContexteApplication&, TNetBaseZoK* b, essai::TEcoleConstruite&) {
       b->Infos().DebutAnnee() += 7;
       b->Infos().FinAnnee() += 7;
     });
-    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
-    essai::TEcoleConstruite ecole;
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(3, 2, 3, 2, 3), ecole)) << ecole.Erreur;
     std::string erreur;
     ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
   }
   void TearDown() override {
     LibererMoteurBase(contexte, 0);
-    std::error_code ec;
-    std::filesystem::remove_all(Dossier, ec);
-    KitTest::TearDown();
+    TEcoleFenetresFusion::TearDown();
   }
-  std::filesystem::path Dossier;
-  TContexteApplication contexte{&essai::CreerBaseProduitLisibleEssai};
-  TNetBaseZoK* base = nullptr;
   TServicesProgrammeEssai services;
 };
 
