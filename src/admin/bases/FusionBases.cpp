@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "admin/bases/ParametresGrille.h"
 #include "core/objects/Calendrier.h"
 #include "core/objects/Duree.h"
 #include "core/services/ObjetEvent.h"
@@ -28,6 +29,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"
 #include "netbase/Transactions.h"
+#include "platform/Dates.h"
 
 namespace brevanor {
 
@@ -238,6 +240,44 @@ std::string TRapportFusion::Info2() const {
   return Formater(fusionTexte("FicRapportFusionImporteesDansPeriode"), {NomPeriode});
 }
 
+std::string TRapportFusion::TexteChangement(std::int32_t n) {
+  if (n == 0) return "0";
+  return (n > 0 ? "+ " : "- ") + std::to_string(n > 0 ? n : -n);
+}
+
+void TRapportFusion::NoterModifications(const TypeInfosBase& a, const TypeInfosBase& n, std::int32_t decalageDebut) {
+  Modifications.clear();
+  const auto duree = [](double jours) {
+    const long minutes = std::lround(jours * 24 * 60);
+    return Formater("%dh%.2d", {static_cast<std::int32_t>(minutes / 60), static_cast<std::int32_t>(minutes % 60)});
+  };
+  const auto date = [](double jour) { return platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, jour); };
+  const auto ajouter = [&](const char* cle, const std::string& valeur) { Modifications.emplace_back(fusionTexte(cle), valeur); };
+  const double pasA = a.DureeSequence() / std::max<std::uint32_t>(1, a.PasParSequence());
+  const double pasN = n.DureeSequence() / std::max<std::uint32_t>(1, n.PasParSequence());
+  if (!TDuree::Egal(TDuree(pasA), TDuree(pasN))) ajouter("FicRapportFusionPasHoraire", duree(pasN));
+  if (!TDuree::Egal(TDuree(a.DureeSequence()), TDuree(n.DureeSequence())))
+    ajouter("FicRapportFusionDureeSequence", duree(n.DureeSequence()));
+  if (a.SequencesParJour() != n.SequencesParJour()) {
+    const std::int32_t fin = static_cast<std::int32_t>(n.SequencesParJour()) - decalageDebut -
+                             static_cast<std::int32_t>(a.SequencesParJour());
+    ajouter("FicRapportFusionNbSequences",
+            Formater(fusionTexte("FicRapportFusionNbreSequences"),
+                     {static_cast<std::int32_t>(n.SequencesParJour()), TexteChangement(decalageDebut), TexteChangement(fin)}));
+  }
+  if (std::floor(a.DebutAnnee()) != std::floor(n.DebutAnnee())) ajouter("FicRapportFusionDateDebut", date(n.DebutAnnee()));
+  if (std::floor(a.FinAnnee()) != std::floor(n.FinAnnee())) ajouter("FicRapportFusionDateFin", date(n.FinAnnee()));
+  const auto premier = static_cast<std::int32_t>(n.PremierJourSemaine());
+  if (a.PremierJourSemaine() != n.PremierJourSemaine()) ajouter("FicRapportFusionPremierJour", NomJourAPosition(premier, 0, true));
+  if (a.JoursOuvres != n.JoursOuvres || a.PremierJourSemaine() != n.PremierJourSemaine()) {
+    std::string jours;
+    for (std::int32_t j = 0; j < 7; ++j)
+      if ((n.JoursOuvres >> j & 1u) != 0) jours += (jours.empty() ? "" : ", ") + NomJourAPosition(premier, j, true);
+    ajouter("FicRapportFusionJoursOuvres", jours);
+  }
+  if (Modifications.empty()) Modifications.emplace_back(fusionTexte("FicRapportFusionAucune"), std::string());
+}
+
 // ---------------------------------------------------------------------------
 // The placement of the copied courses
 
@@ -436,6 +476,7 @@ class TCrochetsFusion : public TObjetEvent {
       auto* d = dynamic_cast<TNetBaseZoK*>(Destination);
       if (s == nullptr || d == nullptr) return false;
       ConvertirParametresBase(Contexte, *s, *d, Options.DecalageDebut);
+      Rapport.NoterModifications(s->Infos(), d->Infos(), Options.DecalageDebut);
     }
     return true;
   }

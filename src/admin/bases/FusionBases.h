@@ -102,6 +102,12 @@ class TRapportFusion {
   std::string Info2() const;
   std::string NomSource, NomDestination, NomPeriode;
   std::string TexteCoursNonImportes, TexteRelationsSalles;
+  // A conversion's changes, each (label, new value) only when it differs between the two bases;
+  // "FicRapportFusionAucune" alone when none does.
+  std::vector<std::pair<std::string, std::string>> Modifications;
+  void NoterModifications(const TypeInfosBase& ancienne, const TypeInfosBase& nouvelle, std::int32_t decalageDebut);
+  // A change of the sequences at one end: "+ n", "- n" or "0".
+  static std::string TexteChangement(std::int32_t n);
 
  private:
   static std::array<std::int32_t, NombreLignes> Compter(TNetBase* base);

@@ -126,6 +126,23 @@ void TFicheRapportFusion::FormCreate() {
   ListeDonnees->move(x, y);
   y += ListeDonnees->height() + rapportEcart;
   int largeur = ListeDonnees->width();
+  // A conversion's changes: a title, then one line each.
+  if (Rapport.Conversion()) {
+    auto* titre = rapportLibelle(this, "LabelModifsEffectuees", TraduireOuCle("FicRapportFusionModifsEffectuees"));
+    titre->setFont(gras);
+    titre->setGeometry(x, y, ListeDonnees->width(), rapportHauteurTexte);
+    y += rapportHauteurTexte;
+    for (const auto& [libelle, valeur] : Rapport.Modifications) {
+      auto* l = rapportLibelle(this, "LabelModification", valeur.empty() ? libelle : libelle + " : " + valeur);
+      l->setFont(normale);
+      const int w = QFontMetrics(normale).horizontalAdvance(l->Caption()) + 16;
+      l->setGeometry(x + 10, y, w, rapportHauteurTexte);
+      largeur = std::max(largeur, w + 10);
+      Modifications.push_back(l);
+      y += rapportHauteurTexte;
+    }
+    y += rapportEcart;
+  }
   // The texts of what was not taken, each at most 1.1 times the list's width.
   const int limite = static_cast<int>(std::lround(ListeDonnees->width() * 1.1));
   for (auto [cible, nom, texte] : {std::tuple{&LabelCoursNonImportes, "LabelCoursNonImportes", Rapport.TexteCoursNonImportes},

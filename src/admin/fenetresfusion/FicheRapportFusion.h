@@ -40,6 +40,7 @@ class TFicheRapportFusion : public TBVSkinFormArrondie {
   TListeRapportFusion* ListeDonnees = nullptr;
   TBVLabel *LabelCoursNonImportes = nullptr, *LabelRelationsSalles = nullptr;
   TBVbsSkinButton* BtnFermer = nullptr;
+  std::vector<TBVLabel*> Modifications;  // a conversion's changes
 
  private:
   void FormCreate();

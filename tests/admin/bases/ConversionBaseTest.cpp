@@ -18,6 +18,7 @@
 #include "engine/constraints/MoteurBase.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "kernel/Traduire.h"
 #include "netbase/ContexteApplication.h"
 
 namespace brevanor::test {
@@ -87,6 +88,11 @@ TEST_F(ConversionBaseEcole, EveryPlaceMovesByTheStepsOfTheSequenceAddedAndTheNew
     EXPECT_EQ(services.Rapport.Lignes()[TRapportFusion::LigneCours].Source, 3);
     EXPECT_EQ(services.Rapport.Lignes()[TRapportFusion::LigneCours].Apres, 3);
     EXPECT_EQ(services.Rapport.Cellules(TRapportFusion::LigneCours).size(), 3u);
+    // The changes listed: the sequences, one added at the start, none at the end.
+    ASSERT_FALSE(services.Rapport.Modifications.empty());
+    EXPECT_EQ(services.Rapport.Modifications[0].first, TraduireOuCle("FicRapportFusionNbSequences"));
+    EXPECT_EQ(services.Rapport.Modifications[0].second,
+              Formater(TraduireOuCle("FicRapportFusionNbreSequences"), {11, "+ 1", "0"}));
     LibererMoteurBase(contexte, 0);
   }
   // Read back: the same school on the new grid.
@@ -98,6 +104,27 @@ TEST_F(ConversionBaseEcole, EveryPlaceMovesByTheStepsOfTheSequenceAddedAndTheNew
   EXPECT_EQ(base->Infos().SequencesParJour(), 11u);
   EXPECT_EQ(TCours::NombreCoursHorsFils(base), 3u);
   EXPECT_EQ(Places(base), (std::vector<std::pair<std::uint32_t, std::uint8_t>>{{4, EC_Pose}, {28, EC_Impose}}));
+}
+
+TEST(ConversionRapport, TheChangesAtEachEndAreSignedAndOnlyWhatDiffersIsListed) {
+  EXPECT_EQ(TRapportFusion::TexteChangement(1), "+ 1");
+  EXPECT_EQ(TRapportFusion::TexteChangement(-1), "- 1");
+  EXPECT_EQ(TRapportFusion::TexteChangement(0), "0");
+  TypeInfosBase a, n;
+  a.SequencesParJour() = 10;
+  n.SequencesParJour() = 10;
+  TRapportFusion r;
+  r.NoterModifications(a, n, 1);
+  ASSERT_EQ(r.Modifications.size(), 1u);
+  EXPECT_EQ(r.Modifications[0].first, TraduireOuCle("FicRapportFusionAucune"));
+  // One sequence added at the start and one removed at the end: the count stays, each end shown.
+  n.SequencesParJour() = 11;
+  r.NoterModifications(a, n, 2);
+  ASSERT_EQ(r.Modifications.size(), 1u);
+  EXPECT_EQ(r.Modifications[0].second, Formater(TraduireOuCle("FicRapportFusionNbreSequences"), {11, "+ 2", "- 1"}));
+  n.PremierJourSemaine() = 1;
+  r.NoterModifications(a, n, 0);
+  EXPECT_EQ(r.Modifications.size(), 3u);  // sequences, first day, working days
 }
 
 TEST_F(ConversionBaseEcole, ABrokenOldFileIsReportedAndAFormerNewFileStaysAsItWas) {

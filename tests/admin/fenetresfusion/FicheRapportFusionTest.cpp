@@ -77,5 +77,28 @@ TEST_F(FicheRapportFusionEssai, TheCountsArePaintedInTheirCellsTheChangedOnesInR
   std::filesystem::remove_all(dossier, ec);
 }
 
+TEST_F(FicheRapportFusionEssai, AConversionReportShowsTheCourseRowsAndItsChanges) {
+  TRapportFusion rapport;
+  rapport.Creer(nullptr, nullptr, true, true, true, false);
+  TypeInfosBase a, n;
+  n.SequencesParJour() = a.SequencesParJour() + 1;
+  rapport.NoterModifications(a, n, 1);
+  rapport.NomSource = "ancienne";
+  std::unique_ptr<TFicheRapportFusion> f(TFicheRapportFusion::Creer(rapport));
+  f->show();
+  QApplication::processEvents();
+  EXPECT_EQ(f->Caption(), QString::fromStdString(TraduireOuCle("FicRapportFusionTitreConversion")));
+  EXPECT_EQ(f->LabelInfo2, nullptr);
+  // Courses, of which failed, absences, councils, of which failed: three columns.
+  EXPECT_EQ(rapport.LignesVisibles().size(), 5u);
+  EXPECT_EQ(f->ListeDonnees->Largeurs(), (std::vector<int>{140, 150, 130}));
+  ASSERT_EQ(f->Modifications.size(), 1u);
+  EXPECT_NE(f->Modifications[0]->Caption().toStdString().find("+ 1"), std::string::npos);
+  EXPECT_TRUE(f->rect().contains(f->Modifications[0]->geometry()));
+  EXPECT_TRUE(f->rect().contains(f->BtnFermer->geometry()));
+  EXPECT_GT(f->BtnFermer->geometry().top(), f->Modifications[0]->geometry().bottom());
+  (void)KitTest::Rendu(*f, "admin-fusion-rapport-conversion");
+}
+
 }  // namespace
 }  // namespace brevanor
