@@ -38,7 +38,7 @@ DOSSIERS = {
            "sheets/students", "sheets/students/models", "sheets/members", "sheets/members/models",
            "lists", "lists/models", "parameters", "parameters/models"],
     "print": ["framework", "sorties", "timetables", "lists"],
-    "admin": ["users", "bases", "grille", "fenetres", "archives", "fenetresarchives"],
+    "admin": ["users", "bases", "grille", "fenetres", "archives", "fenetresarchives", "fenetresfusion"],
     "exchange": ["columns", "fenetres", "administration", "dbase", "sconet", "gep"],
     "forecast": [],
     "meetings": [],

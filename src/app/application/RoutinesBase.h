@@ -35,6 +35,7 @@ using TParametresInitiauxBase = std::array<std::uint8_t, 40>;
 // only by the rename of the whole copy). With demander, an existing file is first asked
 // about ("WinFichier/FichierExisteDeja"): No copies nothing and answers nil.
 [[nodiscard]] TErreur* EnregistrerCopieBase(const std::string& nom, bool demander);
+
 // False when the user cancels; true when nothing is to be saved (not loaded, no change, consultation).
 [[nodiscard]] bool ConfirmerFermeture();
 [[nodiscard]] bool FermerBaseAvecConfirmation();

@@ -1,0 +1,293 @@
+// The merge of another base file into the open base, on two schools built through the orders:
+// resources of the same name are found again, not duplicated, and the courses come along with
+// their places; a refusal (first day, password), a cancelled option choice or a broken file
+// leave the destination, its file and its journal as they were, with no report. The week shift
+// between two school years and the dates of a converted year are checked on their own.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "admin/bases/EcolesFusionEssai.h"
+#include "admin/bases/FusionBases.h"
+#include "core/objects/Calendrier.h"
+#include "engine/EcolesPlaceesEssai.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/MoteurBase.h"
+#include "model/OutilsFusion.h"
+#include "model/courses/Cours.h"
+#include "model/courses/Professeurs.h"
+#include "model/people/HachagesMotsDePasse.h"
+#include "model/people/Utilisateurs.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "core/services/ObjetEvent.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetDonnee.h"
+#include "kernel/Traduire.h"
+#include "platform/Dates.h"
+#include "platform/MotsDePasse.h"
+
+namespace brevanor::test {
+namespace {
+
+class FusionBasesEcoles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    Dossier = std::filesystem::path(::testing::TempDir()) /
+              ("brevanor-fusion-" + std::to_string(::getpid()) + "-" + test->name());
+    std::filesystem::create_directories(Dossier);
+    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(3, 2, 3, 2, 3), ecole))
+        << ecole.Erreur;
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+    ASSERT_EQ(PlacerCours(*TEmploiDuTemps::Instance(contexte, 0), ecole.Cours[0], 2, PS_SemaineAB,
+                          TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0)
+                  .Refuse,
+              0);
+    ASSERT_EQ(base->Enregistrer(), nullptr);
+  }
+  void TearDown() override {
+    LibererMoteurBase(contexte, 0);
+    std::error_code ec;
+    std::filesystem::remove_all(Dossier, ec);
+  }
+  // The other school, in a file of its own: the same names as this one and a course more;
+  // `avant` changes its settings before it is saved.
+  std::filesystem::path Autre(const std::function<void(TNetBaseZoK*)>& avant = {}) {
+    const std::filesystem::path fichier = Dossier / "autre.ZOK";
+    EcrireAutreEcole(fichier, 4, [&](TContexteApplication& autre, TNetBaseZoK* b, essai::TEcoleConstruite& e) {
+      std::string erreur;
+      ASSERT_NE(InstallerMoteurBase(autre, 0, &erreur), nullptr) << erreur;
+      EXPECT_EQ(PlacerCours(*TEmploiDuTemps::Instance(autre, 0), e.Cours[1], 44, PS_SemaineAB,
+                            TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0)
+                    .Refuse,
+                0);
+      if (avant) avant(b);
+      LibererMoteurBase(autre, 0);
+    });
+    return fichier;
+  }
+  std::uint32_t Nombre(const char* table) { return TableDuGenre(base, table)->NombreArticles(); }
+  // The destination as it is: its records and its file (journal included).
+  std::pair<std::vector<std::uint8_t>, std::vector<char>> Etat() {
+    return {InstantaneGenres(base), LireOctets(Dossier / "ecole.ZOK")};
+  }
+
+  std::filesystem::path Dossier;
+  TContexteApplication contexte{&essai::CreerBaseProduitLisibleEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  TServicesFusionEssai services;
+};
+
+TEST_F(FusionBasesEcoles, ResourcesOfTheSameNameAreFoundAgainAndTheCoursesComeWithTheirPlaces) {
+  const std::filesystem::path autre = Autre();
+  const std::uint32_t professeurs = Nombre("PROFESSEUR"), salles = Nombre("SALLE"), classes = Nombre("CLASSE");
+  const std::uint32_t cours = TCours::NombreCoursHorsFils(base);
+  ASSERT_TRUE(FusionnerAvecBase(contexte, autre.string(), services)) << ::testing::PrintToString(services.Messages);
+  EXPECT_TRUE(services.Messages.empty()) << ::testing::PrintToString(services.Messages);
+  // Same calendars, no daily data: no option window.
+  EXPECT_EQ(services.Choix, 0);
+  EXPECT_EQ(Nombre("PROFESSEUR"), professeurs);
+  EXPECT_EQ(Nombre("SALLE"), salles);
+  EXPECT_EQ(Nombre("CLASSE"), classes);
+  EXPECT_EQ(TCours::NombreCoursHorsFils(base), cours + 4);
+  // The other base is closed, this one current again.
+  EXPECT_EQ(contexte.NumeroBaseCourante(), 0);
+  EXPECT_FALSE(contexte.BaseExiste(1));
+  // The course placed in the other base is placed here at its place.
+  std::uint32_t placeAutre = 0;
+  for (std::uint32_t n = 1; n <= Nombre("COURS") + 64; ++n) {
+    TypeCours c;
+    if (TCours::Lire(base, n, c) && c.Place == 44 && c.Etat != EC_NonPlace) ++placeAutre;
+  }
+  EXPECT_EQ(placeAutre, 1u);
+  // The report: before, source, after.
+  ASSERT_EQ(services.Rapports, 1);
+  const TRapportFusion& r = services.Rapport;
+  EXPECT_FALSE(r.Conversion());
+  EXPECT_EQ(r.Lignes()[1].Avant, static_cast<std::int32_t>(professeurs) - 2);
+  EXPECT_EQ(r.Lignes()[1].Apres, r.Lignes()[1].Avant);
+  EXPECT_FALSE(r.Different(1));
+  // Built records only: 2 subjects, 2 classes, 4 parts, 3 rooms, no group.
+  EXPECT_EQ(r.Lignes()[0].Avant, 2);
+  EXPECT_EQ(r.Lignes()[2].Avant, 2);
+  EXPECT_EQ(r.Lignes()[3].Avant, 4);
+  EXPECT_EQ(r.Lignes()[4].Avant, 0);
+  EXPECT_EQ(r.Lignes()[6].Avant, 3);
+  EXPECT_EQ(r.Lignes()[TRapportFusion::LigneCours].Avant, 3);
+  EXPECT_EQ(r.Lignes()[TRapportFusion::LigneCours].Source, 4);
+  EXPECT_EQ(r.Lignes()[TRapportFusion::LigneCours].Apres, 7);
+  EXPECT_TRUE(r.Different(TRapportFusion::LigneCours));
+  EXPECT_EQ(r.Cellules(TRapportFusion::LigneCours)[3], "7");
+  EXPECT_EQ(r.Titres().size(), 4u);
+  EXPECT_EQ(r.LignesVisibles().size(), 15u);  // no meetings offered
+  EXPECT_EQ(r.NomSource, "autre");
+}
+
+TEST_F(FusionBasesEcoles, ARefusedMergeLeavesTheBaseItsFileAndItsJournalAsTheyWere) {
+  // Refusals before anything is copied: another first day of the week, a refused password.
+  const auto avant = Etat();
+  const std::filesystem::path jour = Autre([](TNetBaseZoK* b) { b->Infos().PremierJourSemaine() = 1; });
+  EXPECT_FALSE(FusionnerAvecBase(contexte, jour.string(), services));
+  ASSERT_EQ(services.Messages.size(), 1u);
+  EXPECT_NE(services.Messages[0].find(TraduireOuCle("WinFusionErreurPremierJour")), std::string::npos);
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_FALSE(contexte.BaseExiste(1));
+
+  // A protected other base: three wrong supervisor passwords stop the run.
+  services.Messages.clear();
+  const std::filesystem::path protegee = Autre([](TNetBaseZoK* b) {
+    const std::uint32_t spr = TAccesUtilisateurs::UtilisateurDeCode(b, CodeSuperviseur);
+    ASSERT_NE(spr, 0u);
+    TResultat* r = TMotDePasseHache::Ecrire(b, ProprietaireMotDePasse::Utilisateur, spr,
+                                            platform::HacherMotDePasse("secret"));
+    ASSERT_EQ(r, nullptr);
+  });
+  services.MotsDePasse = {"faux", "autre", "encore", "secret"};
+  EXPECT_FALSE(FusionnerAvecBase(contexte, protegee.string(), services));
+  EXPECT_EQ(services.Demandes, 3);
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_EQ(services.Rapports, 0);
+
+  // A broken file is reported, not read.
+  services.Messages.clear();
+  const std::filesystem::path casse = Dossier / "casse.ZOK";
+  std::ofstream(casse, std::ios::binary) << "ZOK pas une base";
+  const auto avantCasse = Etat();
+  EXPECT_FALSE(FusionnerAvecBase(contexte, casse.string(), services));
+  EXPECT_EQ(services.Messages.size(), 1u);
+  EXPECT_EQ(Etat(), avantCasse);
+  EXPECT_EQ(services.Rapports, 0);
+  EXPECT_EQ(contexte.NumeroBaseCourante(), 0);
+
+  // A forecast structure, a missing file, a login that does not administer: refused at once.
+  services.Messages.clear();
+  EXPECT_FALSE(FusionnerAvecBase(contexte, (Dossier / "x.Str.ZoK").string(), services));
+  EXPECT_FALSE(FusionnerAvecBase(contexte, (Dossier / "absente.ZOK").string(), services));
+  services.Administrateur = false;
+  EXPECT_FALSE(FusionnerAvecBase(contexte, jour.string(), services));
+  EXPECT_EQ(services.Messages.size(), 3u);
+  EXPECT_EQ(Etat(), avantCasse);
+}
+
+TEST_F(FusionBasesEcoles, ACancelledOptionChoiceLeavesEverythingAsItWasWithNoReport) {
+  // Other school-year dates: flag 2, the option window shown, and cancelled.
+  const std::filesystem::path autre = Autre([](TNetBaseZoK* b) {
+    b->Infos().DebutAnnee() += 7;
+    b->Infos().FinAnnee() += 7;
+  });
+  const auto avant = Etat();
+  services.AccepterOptions = false;
+  EXPECT_FALSE(FusionnerAvecBase(contexte, autre.string(), services));
+  EXPECT_EQ(services.Choix, 1);
+  EXPECT_NE(services.DrapeauxVus & FusionCalendriersDifferents, 0);
+  EXPECT_EQ(services.DrapeauxVus & FusionCalendriersEgaux, 0);
+  EXPECT_EQ(services.Rapports, 0);
+  EXPECT_TRUE(services.Messages.empty());
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_FALSE(contexte.BaseExiste(1));
+}
+
+// A kind of the destination that fails at the end of the copy.
+class TEchecApresCopie : public TObjetEvent {
+ public:
+  explicit TEchecApresCopie(TNetBase* base) : Base(base) {}
+  bool Notification(TObject*, TypeEventId evenement, TObject* objet) override {
+    auto* p = dynamic_cast<TNetParametresFusion*>(objet);
+    if (evenement == EvenementsNetBase().ApresFusion && p != nullptr && p->Genre == 1) {
+      CoursPendant = TCours::NombreCoursHorsFils(Base);
+      AjouterErreurFusion(p, Creer<TErreur>("échec d'un genre"));
+    }
+    return true;
+  }
+  TNetBase* Base;
+  std::uint32_t CoursPendant = 0;
+};
+
+TEST_F(FusionBasesEcoles, AFailureAfterTheCopyUndoesItWholeJournalIncludedWithNoReport) {
+  const std::filesystem::path autre = Autre();
+  const auto avant = Etat();
+  const std::uint32_t cours = TCours::NombreCoursHorsFils(base);
+  TEchecApresCopie echec(base);
+  const std::array<TypeEventId, 1> evenements{EvenementsNetBase().ApresFusion};
+  base->Abonner(&echec, evenements);
+  EXPECT_FALSE(FusionnerAvecBase(contexte, autre.string(), services));
+  base->Desabonner(&echec);
+  // The courses were copied, then undone.
+  EXPECT_EQ(echec.CoursPendant, cours + 4);
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_EQ(services.Rapports, 0);
+  EXPECT_EQ(services.Messages.size(), 1u);
+}
+
+TEST(FusionBasesCalendrier, WeekSetsAreShiftedByTheWeeksBetweenTheTwoStarts) {
+  // The destination's year starts two weeks after the source's and lasts 35 weeks.
+  const double debutSource = 45900, finSource = debutSource + 7 * 36 - 1;
+  const double debutDest = debutSource + 14, finDest = debutDest + 7 * 35 - 1;
+  struct TCas {
+    TypeDomaineHebdomadaire Avant, Apres;
+    bool Reussi;
+  };
+  const TCas cas[] = {
+      {TypeDomaineHebdomadaire::AnneeEntiere(), TypeDomaineHebdomadaire::AnneeEntiere(), true},
+      // The source's whole year: the destination's whole year (weeks 1 to g - e + 1).
+      {TypeDomaineHebdomadaire::Intervalle(1, 36), TypeDomaineHebdomadaire::Intervalle(1, 35), true},
+      {TypeDomaineHebdomadaire::Intervalle(5, 8), TypeDomaineHebdomadaire::Intervalle(3, 6), true},
+      // Partly before the destination's start: cut.
+      {TypeDomaineHebdomadaire::Intervalle(1, 4), TypeDomaineHebdomadaire::Intervalle(1, 2), true},
+      // Wholly before it: empty, refused.
+      {TypeDomaineHebdomadaire::Intervalle(1, 2), TypeDomaineHebdomadaire{}, false},
+  };
+  for (const TCas& c : cas) {
+    TypeDomaineHebdomadaire d = c.Avant;
+    EXPECT_EQ(DecalerDomaineAnnees(d, debutSource, finSource, debutDest, finDest), c.Reussi)
+        << TMethodesDomaine::EnTexte(c.Avant, 0);
+    EXPECT_EQ(d, c.Apres) << TMethodesDomaine::EnTexte(c.Avant, 0);
+  }
+}
+
+TEST(FusionBasesCalendrier, CompatibilityRefusesAnotherFirstDayOrGridAndFlagsOtherDates) {
+  TypeInfosBase a, b;
+  a.DebutAnnee() = b.DebutAnnee() = 45900;
+  a.FinAnnee() = b.FinAnnee() = 46200;
+  TOptionsFusionZoK o;
+  o.Initialiser();
+  EXPECT_EQ(VerifierCompatibiliteFusion(a, b, {}, {}, o), "");
+  EXPECT_EQ(o.Drapeaux, FusionCalendriersEgaux);
+  b.PasParSequence() = 4;
+  EXPECT_EQ(VerifierCompatibiliteFusion(a, b, {}, {}, o), "WinFusionErreurGrille");
+  b.PasParSequence() = a.PasParSequence();
+  b.PremierJourSemaine() = 1;
+  EXPECT_EQ(VerifierCompatibiliteFusion(a, b, {}, {}, o), "WinFusionErreurPremierJour");
+  b.PremierJourSemaine() = a.PremierJourSemaine();
+  TypeDomaineHebdomadaire feries;
+  feries.Inclure(10);
+  o.Drapeaux |= FusionDonneesQuotidiennes;
+  EXPECT_EQ(VerifierCompatibiliteFusion(a, b, feries, {}, o), "");
+  EXPECT_EQ(o.Drapeaux, FusionCalendriersDifferents | FusionDonneesQuotidiennes);
+  EXPECT_EQ(o.OptionsBase(), OptionFusionDecalerSemaines);
+}
+
+TEST(FusionBasesCalendrier, AConvertedYearStartsOnTheNewFirstDayAndLastsAtMost364Days) {
+  // 2025-09-01 is a Monday (45901); the new week starts on Tuesday (3).
+  const double lundi = 45901;
+  double debut = 0, fin = 0;
+  DatesAnneeConversion(lundi, lundi + 300, 3, debut, fin);
+  EXPECT_EQ(debut, lundi + 1);
+  // The Monday nearest the end (the day before Tuesday).
+  EXPECT_EQ(platform::JourDeLaSemaine(fin), platform::JourDeLaSemaine(lundi));
+  // A year of 364 days onto another first day: above 363 days, the end moves a week earlier.
+  DatesAnneeConversion(lundi, lundi + 363, 7, debut, fin);
+  EXPECT_LE(fin - debut, 363);
+  EXPECT_EQ(debut, lundi - 2);
+}
+
+}  // namespace
+}  // namespace brevanor::test
