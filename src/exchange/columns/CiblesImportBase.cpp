@@ -21,6 +21,7 @@
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/people/Responsables.h"
+#include "model/settings/HeuresPlaces.h"
 #include "model/settings/ReglagesBase.h"
 #include "model/settings/Reglages.h"
 #include "containers/ArraysValeurs.h"
@@ -548,6 +549,19 @@ const TGrilleImport& TCiblesImportBase::Grille() {
   grille_.JoursOuvres = g.JoursOuvres;
   grille_.DureePas = g.LongueurPas;
   grille_.Soixantieme = TPonderation::EnSoixantiemes(base_);
+  // The start time of each step, read by the start-hour fields.
+  grille_.HeuresPas.clear();
+  if (TNetBaseZoK* zok = BaseProduit()) {
+    for (std::uint32_t pas = 0; pas < g.PasParJour; ++pas) grille_.HeuresPas.push_back(HeurePlace(zok->Infos(), 0, pas));
+    // A time that does not come after the step before is not set (a base without place times
+    // holds zeros); the first one is set when the second comes after it, or when it is not 0.
+    for (std::size_t pas = grille_.HeuresPas.size(); pas-- > 1;) {
+      if (grille_.HeuresPas[pas] <= grille_.HeuresPas[pas - 1]) grille_.HeuresPas[pas] = -1.0;
+    }
+    if (!grille_.HeuresPas.empty() && grille_.HeuresPas.front() <= 0 &&
+        (grille_.HeuresPas.size() < 2 || grille_.HeuresPas[1] < 0))
+      grille_.HeuresPas.front() = -1.0;
+  }
   for (std::uint32_t jour = 0; jour < 7; ++jour) {
     grille_.NomsJours[jour] = TJoursOuvres::NomJourSelonPremierJour(g.PremierJourSemaine, jour, true);
     grille_.NomsJoursCourts[jour] = TJoursOuvres::NomJourSelonPremierJour(g.PremierJourSemaine, jour, false);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 #include "exchange/EssaisEchange.h"
 #include "exchange/columns/CiblesImportBase.h"
 #include "exchange/columns/OutilsEcoleImport.h"
@@ -26,6 +28,7 @@
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/timetable/MarquesExtraction.h"
+#include "ui/kit/models/Proprietes.h"
 
 namespace brevanor {
 namespace {

@@ -16,6 +16,7 @@
 #include "exchange/EssaisEchange.h"
 #include "exchange/columns/CiblesImportBase.h"
 #include "exchange/columns/SourcesTexte.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "platform/Texte.h"
 
 namespace brevanor::essai {
