@@ -6,6 +6,7 @@
 #include "core/services/Qo.h"
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 #include "model/administration/Civilites.h"
+#include "model/administration/Modalites.h"
 #include "model/administration/ListesLibellees.h"
 #include "model/administration/Villes.h"
 #include "model/courses/Calendriers.h"
@@ -118,6 +119,7 @@ TNetGenre* TableDe(TNetBase* base, G genre) {
     case G::Ville: return TVille::Table(base);
     case G::Pays: return TPays::Table(base);
     case G::Alternance: return TAlternance::Table(base);
+    case G::ModaliteCours: return TModalite::Table(base);
     case G::Ponderation: return TPonderation::Table(base);
     case G::Partie: return TableDuGenre(base, "PARTIEDECLASSE");
     case G::Civilite: return TableCivilite(base);
@@ -297,6 +299,8 @@ std::int32_t TCiblesImportBase::Chercher(G genre, std::uint8_t index, const std:
       break;
     // An alternation by its code (its numerator is given at creation).
     case G::Alternance: trouve = TAlternance::NumeroDeCode(base_, Cle(cles, 0)); break;
+    // A course modality by its code.
+    case G::ModaliteCours: trouve = TModalite::NumeroDeCode(base_, Cle(cles, 0)); break;
     // A weighting by its numerator and denominator.
     case G::Ponderation:
       if (TPonderation::ChercherParValeurs(base_, ReelDe(Cle(cles, 0)), ReelDe(Cle(cles, 1))))
@@ -381,6 +385,14 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
       TAccesGroupes::InitialiserArticle(base_, g);
       EcrireTexteCourt(&g.Nom, 16, Cle(valeurs, 0));
       creer("TOrdreCreerGroupeSurModele", &g);
+      break;
+    }
+    case G::ModaliteCours: {
+      TypeModalite m;
+      Zero(m);
+      EcrireTexteCourt(&m.Code, 2, Cle(valeurs, 0));
+      EcrireTexteCourt(&m.Libelle, 15, Cle(valeurs, 0));
+      cree = TModalite::CreerSurModele(base_, m, &resultat, 0);
       break;
     }
     case G::Discipline: {

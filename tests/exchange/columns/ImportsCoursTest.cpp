@@ -21,11 +21,14 @@
 #include "exchange/columns/OutilsEcoleImport.h"
 #include "exchange/columns/SourcesTexte.h"
 #include "model/courses/Classes.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
 #include "model/reference/Matieres.h"
 #include "model/settings/HeuresPlaces.h"
 #include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 
@@ -197,6 +200,42 @@ TEST_F(ImportsCours, ApercuDesStatutsSansEcrire) {
   EXPECT_EQ(semaines("DURAND", "Luc"), 1);
 }
 
+TEST_F(ImportsCours, GroupesPartiesEtReferencesDuCours) {
+  TImportEnColonnesCours import(cibles.get(), cours.get());
+  const std::vector<std::string> colonnes = {"DUREE", "PROFESSEUR", "CODEMATIERE", "LIBELLEMATIERE", "CLASSE",
+                                             "DISCCL", "ALT", "MOD", "POND"};
+  // A new group takes its members as components; the existing group keeps its own.
+  EXPECT_TRUE(Importer(import, colonnes,
+                       "1h00;DUPONT/Jean;ESP;Espagnol;G1{6Y+<6X><LV2>ESP}+6W;L2+Langues;Q1(1/2);AP;1/2\r\n"
+                       "1h00;MARTIN/Paul;ESP;Espagnol;G1{6V};;;;\r\n")
+                  .empty());
+  const std::uint32_t g1 = Numero(G::Groupe, "G1"), y = Numero(G::Classe, "6Y"), x = Numero(G::Classe, "6X"),
+                      w = Numero(G::Classe, "6W");
+  ASSERT_NE(g1, 0u);
+  ASSERT_NE(x, 0u);
+  const auto composantes = TAccesGroupes::ComposantesDeGroupe(base, g1);
+  EXPECT_EQ(composantes.size(), 2u);
+  EXPECT_TRUE(composantes.contains({GenreClasse, y}));
+  EXPECT_EQ(Numero(G::Classe, "6V"), 0u);
+  const std::vector<std::uint32_t> c = CoursDe(GenreProfesseur, Numero(G::Professeur, "DUPONT", "Jean"));
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(Ressources(c.front(), GenreGroupe), (std::set<std::uint32_t>{g1}));
+  EXPECT_TRUE(Ressources(c.front(), GenreClasse).contains(w));
+  const std::vector<std::uint32_t> deMartin = CoursDe(GenreProfesseur, Numero(G::Professeur, "MARTIN", "Paul"));
+  ASSERT_EQ(deMartin.size(), 1u);
+  EXPECT_EQ(Ressources(deMartin.front(), GenreGroupe), (std::set<std::uint32_t>{g1}));
+  // The references given are found or created and set; the second course keeps its own.
+  TypeCours avec, sans;
+  ASSERT_TRUE(TCours::Lire(base, c.front(), avec));
+  ASSERT_TRUE(TCours::Lire(base, deMartin.front(), sans));
+  EXPECT_NE(avec.Discipline, 0u);
+  EXPECT_NE(avec.Discipline, sans.Discipline);
+  EXPECT_NE(avec.Alternance, sans.Alternance);
+  EXPECT_EQ(avec.Modalite, static_cast<std::uint32_t>(cibles->Chercher(G::ModaliteCours, indexcible::Principal, {"AP"})));
+  EXPECT_NE(avec.Modalite, sans.Modalite);
+  EXPECT_NE(avec.Ponderation, sans.Ponderation);
+}
+
 // --- Plannings --------------------------------------------------------------------------
 
 class ImportsPlanning : public ImportsCours {
@@ -264,11 +303,53 @@ TEST_F(ImportsPlanning, HeuresFusionneesEnCours) {
   const std::uint32_t jeudi = deDurand.front();
   EXPECT_EQ(Ressources(jeudi, GenreProfesseur), (std::set<std::uint32_t>{martin, durand}));
   EXPECT_EQ(Ressources(jeudi, GenreClasse), (std::set<std::uint32_t>{a, b, c}));
+  EXPECT_TRUE(TUtilPrecisions::ExistePrecisions(base, jeudi, TypeDomaineHebdomadaire::AnneeEntiere()));
+  EXPECT_FALSE(TUtilPrecisions::ExistePrecisions(base, lundi, TypeDomaineHebdomadaire::AnneeEntiere()));
   ASSERT_TRUE(TMatiere::ChercherLibelle(base, TexteTraduit("WinImportationEnColonnesDataMatiereNonDesignee")));
   EXPECT_EQ(TCours::GetMatiere(base, jeudi), NumeroCourantTable(TMatiere::Table(base)));
   ASSERT_TRUE(TMatiere::ChercherLibelle(base, "Physique"));
   const std::uint32_t physique = NumeroCourantTable(TMatiere::Table(base));
   EXPECT_EQ(TRel::GetNumeroMatiere(base, TRel::NumeroRelation(base, jeudi, GenreProfesseur, durand)), physique);
+}
+
+TEST_F(ImportsPlanning, DemiJourneesFermeesEtCorrespondanceInitiale) {
+  // Thursday morning closed: its hours start after the mid-day; Tuesday wholly closed.
+  ASSERT_TRUE(ReglageReussi(SetDemiJourneeLibre(contexte, base->Infos(), 0, 3, true)));
+  ASSERT_TRUE(ReglageReussi(SetDemiJourneeLibre(contexte, base->Infos(), 0, 1, true)));
+  ASSERT_TRUE(ReglageReussi(SetDemiJourneeLibre(contexte, base->Infos(), 1, 1, true)));
+  TCoursImportBase fermes(base);
+  TImportEnColonnesPlanning import(cibles.get(), &fermes);
+  const TDemiJourneesImport d = fermes.DemiJournees();
+  const std::int32_t ph = cibles->Grille().PasParHeure;
+  std::vector<std::string> noms;
+  for (int i = 0; TChampGrilleZOK* h = import.ChampGrille(i); ++i) noms.push_back(h->Nom);
+  EXPECT_EQ(std::count_if(noms.begin(), noms.end(), [](const std::string& n) { return n.starts_with("_MA"); }), 0);
+  const auto jeudi = std::find_if(noms.begin(), noms.end(), [](const std::string& n) { return n.starts_with("_JE"); });
+  ASSERT_NE(jeudi, noms.end());
+  EXPECT_EQ(*jeudi, "_JE" + std::to_string(d.DebutApresMidi / ph + 1));
+  const TChampGrilleZOK* premiere = import.ChampGrille(static_cast<int>(jeudi - noms.begin()));
+  EXPECT_TRUE(premiere->PremiereHeureApresMidi());
+  // The file's columns from the third on feed the hours that are not at mid-day.
+  auto flux = essai::FluxDe("MAT;PROF;A;B;C\r\n");
+  TSourceImportTxt source(&flux, ';', 0);
+  source.Colonnes = {"MAT", "PROF", "A", "B", "C"};
+  TCorrespondanceImport correspondance;
+  import.CorrespondanceInitiale(correspondance, source);
+  EXPECT_EQ(correspondance.NombreColonnes(), 3);
+  EXPECT_EQ(correspondance.Champ(0), import.ChampGrille(0));
+  // A Thursday afternoon hour still goes to Thursday, after the closed Tuesday.
+  const std::string ligne = [&] {
+    std::string l = "Maths;DUPONT/Jean";
+    for (const std::string& n : noms) l += ";" + std::string(n == *jeudi ? "6A" : "");
+    return l + "\r\n";
+  }();
+  std::vector<std::string> colonnes{"MAT", "PROF"};
+  colonnes.insert(colonnes.end(), noms.begin(), noms.end());
+  EXPECT_TRUE(Importer(import, colonnes, ligne).empty());
+  const std::vector<std::uint32_t> c = CoursDe(GenreProfesseur, Numero(G::Professeur, "DUPONT", "Jean"));
+  ASSERT_EQ(c.size(), 1u);
+  ASSERT_TRUE(EstPlace(c.front()));
+  EXPECT_EQ(TCours::GetPlace(base, c.front()), 3 * PasParJour() + static_cast<std::uint32_t>(premiere->PasDebut));
 }
 
 TEST_F(ImportsPlanning, LApercuNeCreeRien) {
