@@ -132,7 +132,11 @@ void TImportEnColonnesCours::TraiterLigne(int, const TCorrespondanceImport&) {
   const auto refuser = [] {
     throw EExceptionImportStatut(4, TexteTraduit("FicImportErreurLigneIgnoreePasDeRessource"));
   };
-  const bool sansClasse = classes == nullptr || classes->Structures.empty();
+  // Groups never carry a course: a line that names nothing else is refused before anything
+  // is made for it, in the preview too.
+  const bool sansClasse = classes == nullptr ||
+                          std::none_of(classes->Structures.begin(), classes->Structures.end(),
+                                       [](const TChampStructures::TStructure& s) { return s.Genre != TG::Groupe; });
   if ((professeurs == nullptr || professeurs->Elements.empty()) && (salles == nullptr || salles->Elements.empty()) &&
       sansClasse)
     refuser();

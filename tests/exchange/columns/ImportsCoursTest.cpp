@@ -70,18 +70,13 @@ class ImportsCours : public essai::TEcoleImportEssai {
                                                            const std::vector<std::string>& colonnes,
                                                            std::string_view texte) {
     const std::string avant = Enregistree();
-    auto correspondance = essai::CorrespondanceDesColonnes(import, colonnes);
-    TImportSimulation simulation(&import, correspondance.get());
-    auto flux = essai::FluxDe(platform::VersAnsi(texte));
-    TSourceImportTxt source(&flux, ';', 0);
-    source.Colonnes = colonnes;
-    (void)simulation.Simuler(source);
+    const essai::TApercuEssai apercu = essai::SimulerTexte(import, colonnes, texte);
     EXPECT_EQ(Enregistree(), avant);
     std::vector<std::map<std::string, std::uint8_t>> statuts;
-    for (const auto& ligne : simulation.Lignes) {
+    for (const auto& ligne : apercu.Lignes) {
       auto& s = statuts.emplace_back();
       s[""] = ligne.Cellules.front().Statut;
-      for (const auto& [colonne, i] : simulation.IndicesColonnes) s[colonne] = ligne.Cellules[static_cast<std::size_t>(i) + 1].Statut;
+      for (const auto& [colonne, i] : apercu.IndicesColonnes) s[colonne] = ligne.Cellules[static_cast<std::size_t>(i) + 1].Statut;
     }
     return statuts;
   }
@@ -165,8 +160,10 @@ TEST_F(ImportsCours, LigneSansRessourceRefuseeAvecSonNumeroSansRienCreer) {
       Importer(import, ColonnesCours, "1h00;H;;SVT;SVT;G1{6Y+6X};;;\r\n1h00;H;;SVT;SVT;;;;\r\n");
   ASSERT_EQ(refus.size(), 2u);
   EXPECT_NE(refus[0].find(TexteTraduit("FicImportErreurLigneIgnoreePasDeRessource")), std::string::npos) << refus[0];
-  // No subject or course was made for them.
+  // Nothing was made for them: no subject, no group, no class.
   EXPECT_FALSE(TMatiere::ChercherCode(base, "SVT"));
+  EXPECT_EQ(Numero(G::Groupe, "G1"), 0u);
+  EXPECT_EQ(Numero(G::Classe, "6Y"), 0u);
 }
 
 TEST_F(ImportsCours, ApercuDesStatutsSansEcrire) {
@@ -175,8 +172,10 @@ TEST_F(ImportsCours, ApercuDesStatutsSansEcrire) {
                               "1h00;X;DUPONT;MATHS;Maths;6A;;;\r\n"
                               "1h00;H;;MATHS;Maths;;;;\r\n"
                               "1h00;H;DUPONT;MATHS;Maths;6A;;lundi;07:13\r\n"
-                              "1h00;H;DUPONT;MATHS;Maths;G1{6A};;lundi;08:00\r\n");
-  ASSERT_EQ(lignes.size(), 4u);
+                              "1h00;H;DUPONT;MATHS;Maths;G1{6A};;lundi;08:00\r\n"
+                              "1h00;H;;MATHS;Maths;G1{6A};;;\r\n");
+  ASSERT_EQ(lignes.size(), 5u);
+  EXPECT_EQ(lignes[4].at(""), 4);  // only a group
   EXPECT_EQ(lignes[0].at(""), 0);
   EXPECT_EQ(lignes[0].at("FREQUENCE"), 3);  // an unknown frequency: the default
   EXPECT_EQ(lignes[1].at(""), 4);           // no resource
