@@ -108,12 +108,14 @@ const std::vector<std::string> ColonnesCours = {"DUREE", "FREQUENCE", "PROFESSEU
 
 TEST_F(ImportsCours, CoursCreesAvecLeursRessourcesEtPlaces) {
   const std::string classeExistante = TAccesClasses::GetNom(base, ecole.Classes.front());
+  const std::uint32_t matiere = ecole.Matieres.front();
+  const std::string code = TMatiere::GetCode(base, matiere), libelle = TMatiere::LibelleDe(base, matiere);
   TImportEnColonnesCours import(cibles.get(), cours.get());
   // Two teachers and two classes (one existing), a room, placed on the first working day at
   // the start of its second hour; one course only given a day; a hostile teacher's name.
   const std::string texte = "1h00;H;DUPONT/Jean+MARTIN/Paul;PHYS;Physique;" + classeExistante +
                             "+6Z;Labo;lundi;\r\n"
-                            "1h00;Q1;DURAND/Luc;PHYS;Physique;;;lundi;\r\n"
+                            "1h00;Q1;DURAND/Luc;" + code + ";" + libelle + ";;;lundi;\r\n"
                             "0h30;H;Robert' OR '1'='1 --/X;HIST;Histoire;;;;\r\n";
   EXPECT_TRUE(Importer(import, ColonnesCours, texte).empty());
   const std::uint32_t dupont = Numero(G::Professeur, "DUPONT", "Jean"), martin = Numero(G::Professeur, "MARTIN", "Paul");
@@ -138,6 +140,10 @@ TEST_F(ImportsCours, CoursCreesAvecLeursRessourcesEtPlaces) {
   const std::vector<std::uint32_t> deDurand = CoursDe(GenreProfesseur, Numero(G::Professeur, "DURAND", "Luc"));
   ASSERT_EQ(deDurand.size(), 1u);
   EXPECT_FALSE(EstPlace(deDurand.front()));
+  // The existing subject is the course's, none made again.
+  EXPECT_EQ(TCours::GetMatiere(base, deDurand.front()), matiere);
+  ASSERT_TRUE(TMatiere::ChercherCode(base, code));
+  EXPECT_EQ(NumeroCourantTable(TMatiere::Table(base)), matiere);
   // The hostile text is a teacher's name like any other.
   const std::uint32_t hostile = Numero(G::Professeur, "Robert' OR '1'='1 --", "X");
   ASSERT_NE(hostile, 0u);
