@@ -4,6 +4,7 @@
 
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
+#include "exchange/columns/ReglagesRegionaux.h"
 #include "platform/Horloge.h"
 
 namespace brevanor {
@@ -166,6 +167,19 @@ int AppliquerValeurs(ICiblesImport& cibles, TGenreCibleImport genre, std::int32_
     if (cibles.ModifierChamp(genre, position, v)) ++faits;
   }
   return faits;
+}
+
+std::int32_t DisciplineDesChamps(TImportationEnColonnes& import, const std::string& multi,
+                                 const std::string& codeEnsemble, const std::string& libelleEnsemble) {
+  std::string code, libelle;
+  if (const auto* m = dynamic_cast<const TChampStdStringMulti*>(import.ChampParNom(multi))) {
+    code = m->SousValeur(0);
+    libelle = m->SousValeur(1);
+  }
+  if (const std::string c = Epure(import.LireTexte(codeEnsemble)); !c.empty()) code = c;
+  if (const std::string l = Epure(import.LireTexte(libelleEnsemble)); !l.empty()) libelle = l;
+  if (Epure(code).empty()) return 0;
+  return import.TrouverOuCreerDiscipline(Epure(code), Epure(libelle), 0);
 }
 
 }  // namespace brevanor

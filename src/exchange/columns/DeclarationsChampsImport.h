@@ -95,4 +95,9 @@ std::vector<TValeurOrdreImport> ValeursDonnees(const TImportationEnColonnes& imp
 int AppliquerValeurs(ICiblesImport& cibles, TGenreCibleImport genre, std::int32_t position,
                      const std::vector<TValeurOrdreImport>& valeurs);
 
+// The discipline of the code and label parts of a split field, overridden by the code and
+// label of a set when they are given: found or created; 0 without a code.
+std::int32_t DisciplineDesChamps(TImportationEnColonnes& import, const std::string& multi, const std::string& code,
+                                 const std::string& libelle);
+
 }  // namespace brevanor

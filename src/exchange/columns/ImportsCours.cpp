@@ -200,15 +200,8 @@ void TImportEnColonnesCours::TraiterLigne(int, const TCorrespondanceImport&) {
 
   // The references given, else those the course was made with.
   TReferencesCours references = cours_->References(cours);
-  std::string code, libelle;
-  if (const auto* m = dynamic_cast<const TChampStdStringMulti*>(ChampParNom("DISCCL"))) {
-    code = Epure(m->SousValeur(0));
-    libelle = Epure(m->SousValeur(1));
-  }
-  if (const std::string c = Epure(LireTexte("DISCIPLINE.DISCCODE")); !c.empty()) code = c;
-  if (const std::string l = Epure(LireTexte("DISCIPLINE.DISCLIB")); !l.empty()) libelle = l;
-  if (!code.empty()) references.Discipline = static_cast<std::uint32_t>(
-                         std::max(0, TrouverOuCreerDiscipline(code, libelle, static_cast<std::int32_t>(references.Discipline))));
+  if (const std::int32_t d = DisciplineDesChamps(*this, "DISCCL", "DISCIPLINE.DISCCODE", "DISCIPLINE.DISCLIB"); d > 0)
+    references.Discipline = static_cast<std::uint32_t>(d);
   if (const auto* alt = dynamic_cast<const TChampAlternance*>(ChampParNom("ALT")); alt != nullptr && !alt->EstVide()) {
     references.Alternance = static_cast<std::uint32_t>(std::max(
         0, TrouverOuCreerAlternance(alt->Code, alt->Numerateur, static_cast<std::int32_t>(references.Alternance))));
