@@ -7,11 +7,13 @@
 // delimiter (bits 0-1), groups accepted (bit 2), one skipped line (bit 3), weightings per
 // hour, the levels switch and every feature switch (bit 4), the resource separator (bit 5:
 // "/" in place of "+") and the import (bits 6-7: the domain fields, subjects, teachers, or the
-// kind the next byte chooses among classes, rooms, MEF and students).
+// kind the next byte chooses among classes, rooms, MEF, students, courses and teachers'
+// plannings).
 #include <cstdlib>
 
 #include "Fuzz.h"
 #include "exchange/columns/ImportationEnColonnes.h"
+#include "exchange/columns/ImportsCours.h"
 #include "exchange/columns/ImportsEleves.h"
 #include "exchange/columns/ImportsRessources.h"
 #include "exchange/columns/SourcesTexte.h"
@@ -115,11 +117,13 @@ std::unique_ptr<TImportationEnColonnes> ImportSimulationFuzz(std::uint8_t choix,
     case 1: return std::make_unique<TImportEnColonnesMatiere>(base);
     case 2: return std::make_unique<TImportEnColonnesProfesseur>(base);
     case 3: {
-      const std::uint8_t genre = reste.empty() ? 0 : static_cast<std::uint8_t>(reste.front()) % 4;
+      const std::uint8_t genre = reste.empty() ? 0 : static_cast<std::uint8_t>(reste.front()) % 6;
       if (!reste.empty()) reste.remove_prefix(1);
       if (genre == 0) return std::make_unique<TImportEnColonnesClasse>(base);
       if (genre == 1) return std::make_unique<TImportEnColonnesSalle>(base);
       if (genre == 2) return std::make_unique<TImportEnColonnesMEF>(base);
+      if (genre == 4) return std::make_unique<TImportEnColonnesCours>(base);
+      if (genre == 5) return std::make_unique<TImportEnColonnesPlanning>(base);
       return std::make_unique<TImportEnColonnesEleve>(base);
     }
     default: return std::make_unique<TImportSimulationFuzz>(base, (choix & 4) != 0, (choix & 32) != 0 ? '/' : '+');

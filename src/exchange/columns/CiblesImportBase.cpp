@@ -6,6 +6,7 @@
 #include "core/services/Qo.h"
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 #include "model/administration/Civilites.h"
+#include "model/administration/Modalites.h"
 #include "model/administration/ListesLibellees.h"
 #include "model/administration/Villes.h"
 #include "model/courses/Calendriers.h"
@@ -21,6 +22,7 @@
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/people/Responsables.h"
+#include "model/settings/HeuresPlaces.h"
 #include "model/settings/ReglagesBase.h"
 #include "model/settings/Reglages.h"
 #include "containers/ArraysValeurs.h"
@@ -117,6 +119,7 @@ TNetGenre* TableDe(TNetBase* base, G genre) {
     case G::Ville: return TVille::Table(base);
     case G::Pays: return TPays::Table(base);
     case G::Alternance: return TAlternance::Table(base);
+    case G::ModaliteCours: return TModalite::Table(base);
     case G::Ponderation: return TPonderation::Table(base);
     case G::Partie: return TableDuGenre(base, "PARTIEDECLASSE");
     case G::Civilite: return TableCivilite(base);
@@ -296,6 +299,8 @@ std::int32_t TCiblesImportBase::Chercher(G genre, std::uint8_t index, const std:
       break;
     // An alternation by its code (its numerator is given at creation).
     case G::Alternance: trouve = TAlternance::NumeroDeCode(base_, Cle(cles, 0)); break;
+    // A course modality by its code.
+    case G::ModaliteCours: trouve = TModalite::NumeroDeCode(base_, Cle(cles, 0)); break;
     // A weighting by its numerator and denominator.
     case G::Ponderation:
       if (TPonderation::ChercherParValeurs(base_, ReelDe(Cle(cles, 0)), ReelDe(Cle(cles, 1))))
@@ -380,6 +385,14 @@ std::int32_t TCiblesImportBase::Creer(G genre, const std::vector<std::string>& v
       TAccesGroupes::InitialiserArticle(base_, g);
       EcrireTexteCourt(&g.Nom, 16, Cle(valeurs, 0));
       creer("TOrdreCreerGroupeSurModele", &g);
+      break;
+    }
+    case G::ModaliteCours: {
+      TypeModalite m;
+      Zero(m);
+      EcrireTexteCourt(&m.Code, 2, Cle(valeurs, 0));
+      EcrireTexteCourt(&m.Libelle, 15, Cle(valeurs, 0));
+      cree = TModalite::CreerSurModele(base_, m, &resultat, 0);
       break;
     }
     case G::Discipline: {
@@ -548,6 +561,19 @@ const TGrilleImport& TCiblesImportBase::Grille() {
   grille_.JoursOuvres = g.JoursOuvres;
   grille_.DureePas = g.LongueurPas;
   grille_.Soixantieme = TPonderation::EnSoixantiemes(base_);
+  // The start time of each step, read by the start-hour fields.
+  grille_.HeuresPas.clear();
+  if (TNetBaseZoK* zok = BaseProduit()) {
+    for (std::uint32_t pas = 0; pas < g.PasParJour; ++pas) grille_.HeuresPas.push_back(HeurePlace(zok->Infos(), 0, pas));
+    // A time that does not come after the step before is not set (a base without place times
+    // holds zeros); the first one is set when the second comes after it, or when it is not 0.
+    for (std::size_t pas = grille_.HeuresPas.size(); pas-- > 1;) {
+      if (grille_.HeuresPas[pas] <= grille_.HeuresPas[pas - 1]) grille_.HeuresPas[pas] = -1.0;
+    }
+    if (!grille_.HeuresPas.empty() && grille_.HeuresPas.front() <= 0 &&
+        (grille_.HeuresPas.size() < 2 || grille_.HeuresPas[1] < 0))
+      grille_.HeuresPas.front() = -1.0;
+  }
   for (std::uint32_t jour = 0; jour < 7; ++jour) {
     grille_.NomsJours[jour] = TJoursOuvres::NomJourSelonPremierJour(g.PremierJourSemaine, jour, true);
     grille_.NomsJoursCourts[jour] = TJoursOuvres::NomJourSelonPremierJour(g.PremierJourSemaine, jour, false);

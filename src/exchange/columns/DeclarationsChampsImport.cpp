@@ -4,6 +4,7 @@
 
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
+#include "exchange/columns/ReglagesRegionaux.h"
 #include "platform/Horloge.h"
 
 namespace brevanor {
@@ -71,7 +72,7 @@ void DeclarerChamps(TImportationEnColonnes& import, std::span<const TDeclaration
         for (std::size_t i = 0; i < d.Elements.size(); ++i) {
           noms.push_back(TexteTraduit(d.Elements[i]) + (d.Numeroter ? std::to_string(i + 1) : std::string()));
         }
-        champ = import.AjouterChampMulti(d.Nom, court, libelle, ' ', std::move(noms),
+        champ = import.AjouterChampMulti(d.Nom, court, libelle, d.Separateur, std::move(noms),
                                          std::vector<std::int32_t>(d.Longueurs.begin(), d.Longueurs.end()));
         break;
       }
@@ -91,11 +92,32 @@ void DeclarerChamps(TImportationEnColonnes& import, std::span<const TDeclaration
       case TFormeChampImport::Structures: {
         auto* c = import.AjouterChampDomaine<TChampStructures>(d.Nom, d.Obligatoire, court, libelle);
         c->PeutEtreVide = !d.Obligatoire;
-        c->FormesAdmises = TChampStructures::FormeClasses | TChampStructures::FormeParties;
-        c->StructureUnique = true;
+        c->FormesAdmises = d.Formes != 0 ? d.Formes : TChampStructures::FormeClasses | TChampStructures::FormeParties;
+        c->StructureUnique = d.Formes == 0;
         champ = c;
         break;
       }
+      case TFormeChampImport::Liste:
+        champ = import.AjouterChampListe(d.Nom, d.Obligatoire, court, libelle, d.Longueur);
+        break;
+      case TFormeChampImport::DureeCours: {
+        const TGrilleImport& grille = import.Cibles().Grille();
+        champ = import.AjouterChampDuree(d.Nom, d.Obligatoire, court, libelle, grille.DureePas, grille.DureePas,
+                                         grille.DureePas * grille.PasParJour, grille.DureePas);
+        break;
+      }
+      case TFormeChampImport::Alternance: {
+        auto* c = import.AjouterChampDomaine<TChampAlternance>(d.Nom, d.Obligatoire, court, libelle);
+        c->PeutEtreVide = false;
+        champ = c;
+        break;
+      }
+      case TFormeChampImport::JourOuvre:
+        champ = import.AjouterChampDomaine<TChampJourOuvres>(d.Nom, d.Obligatoire, court, libelle);
+        break;
+      case TFormeChampImport::HeureCours:
+        champ = import.AjouterChampDomaine<TChampHeureCours>(d.Nom, d.Obligatoire, court, libelle);
+        break;
       case TFormeChampImport::Ponderation: {
         auto* c = import.AjouterChampDomaine<TChampPonderation>(d.Nom, d.Obligatoire, court, libelle);
         c->PeutEtreVide = false;
@@ -145,6 +167,19 @@ int AppliquerValeurs(ICiblesImport& cibles, TGenreCibleImport genre, std::int32_
     if (cibles.ModifierChamp(genre, position, v)) ++faits;
   }
   return faits;
+}
+
+std::int32_t DisciplineDesChamps(TImportationEnColonnes& import, const std::string& multi,
+                                 const std::string& codeEnsemble, const std::string& libelleEnsemble) {
+  std::string code, libelle;
+  if (const auto* m = dynamic_cast<const TChampStdStringMulti*>(import.ChampParNom(multi))) {
+    code = m->SousValeur(0);
+    libelle = m->SousValeur(1);
+  }
+  if (const std::string c = Epure(import.LireTexte(codeEnsemble)); !c.empty()) code = c;
+  if (const std::string l = Epure(import.LireTexte(libelleEnsemble)); !l.empty()) libelle = l;
+  if (Epure(code).empty()) return 0;
+  return import.TrouverOuCreerDiscipline(Epure(code), Epure(libelle), 0);
 }
 
 }  // namespace brevanor

@@ -29,6 +29,11 @@ enum class TFormeChampImport : std::uint8_t {
   Structures,   // classes and parts of classes, the whole cell one structure
   Ponderation,  // a weighting, a number or a fraction
   Ensemble,     // the set of the fields named by Elements, declared before it
+  Liste,        // a list of texts, each of at most Longueur characters
+  DureeCours,   // a course duration: one step to one day, in steps, one step by default
+  Alternance,   // an alternation, a code with a fraction of the cycle (never empty)
+  JourOuvre,    // one of the base's working days
+  HeureCours,   // a start hour on a step of the day
 };
 
 struct TDeclarationChampImport {
@@ -61,6 +66,11 @@ struct TDeclarationChampImport {
   const char* SousInfos = nullptr;
   // Ensemble: the set's label shown as a level of the field menu.
   bool AfficherLibelle = false;
+  // Multi: the character between the parts.
+  char Separateur = ' ';
+  // Structures: the forms accepted (not 0: several structures in a cell, groups among them
+  // when asked), else one class or part for the whole cell.
+  std::uint8_t Formes = 0;
 };
 
 // Declares the fields of the table on the import, in order.
@@ -84,5 +94,10 @@ std::vector<TValeurOrdreImport> ValeursDonnees(const TImportationEnColonnes& imp
 // of orders that succeeded.
 int AppliquerValeurs(ICiblesImport& cibles, TGenreCibleImport genre, std::int32_t position,
                      const std::vector<TValeurOrdreImport>& valeurs);
+
+// The discipline of the code and label parts of a split field, overridden by the code and
+// label of a set when they are given: found or created; 0 without a code.
+std::int32_t DisciplineDesChamps(TImportationEnColonnes& import, const std::string& multi, const std::string& code,
+                                 const std::string& libelle);
 
 }  // namespace brevanor

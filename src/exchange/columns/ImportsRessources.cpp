@@ -307,15 +307,7 @@ void TImportRessourceEnColonnes::Refuser(const std::string& nom) const {
 
 std::int32_t TImportRessourceEnColonnes::DisciplineDe(const std::string& multi, const std::string& codeEnsemble,
                                                       const std::string& libelleEnsemble) {
-  std::string code, libelle;
-  if (const auto* m = dynamic_cast<const TChampStdStringMulti*>(ChampParNom(multi))) {
-    code = m->SousValeur(0);
-    libelle = m->SousValeur(1);
-  }
-  if (const std::string c = Epure(LireTexte(codeEnsemble)); !c.empty()) code = c;
-  if (const std::string l = Epure(LireTexte(libelleEnsemble)); !l.empty()) libelle = l;
-  if (Epure(code).empty()) return 0;
-  return TrouverOuCreerDiscipline(Epure(code), Epure(libelle), 0);
+  return DisciplineDesChamps(*this, multi, codeEnsemble, libelleEnsemble);
 }
 
 // --- Subjects ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "exchange/EssaisEchange.h"
 #include "exchange/columns/CiblesImportBase.h"
@@ -28,6 +29,7 @@
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/timetable/MarquesExtraction.h"
+#include "ui/kit/models/Proprietes.h"
 
 namespace brevanor {
 namespace {
@@ -96,14 +98,9 @@ class ImportsRessources : public essai::TEcoleImportEssai {
                                                                    const std::vector<std::string>& colonnes,
                                                                    std::string_view texte) {
     const std::string avant = Enregistree();
-    auto correspondance = Correspondance(import, colonnes);
-    TImportSimulation simulation(&import, correspondance.get());
-    auto flux = essai::FluxDe(platform::VersAnsi(texte));
-    TSourceImportTxt source(&flux, ';', 0);
-    source.Colonnes = colonnes;
-    (void)simulation.Simuler(source);
+    essai::TApercuEssai apercu = essai::SimulerTexte(import, colonnes, texte);
     EXPECT_EQ(Enregistree(), avant);
-    return simulation.Lignes;
+    return std::move(apercu.Lignes);
   }
   std::uint32_t Professeur(std::string_view nom, std::string_view prenom) {
     return TAccesProfesseurs::ChercherNomPrenom(base, nom, prenom) ? TAccesProfesseurs::NumeroCourant(base) : 0;

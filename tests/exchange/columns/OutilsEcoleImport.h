@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,22 @@ inline std::vector<std::string> ImporterEnTransaction(TCiblesImportBase& cibles,
     }
   }));
   return refus;
+}
+
+// A preview over the text (";" between cells): the lines and the index of each column.
+struct TApercuEssai {
+  std::vector<TImportSimulation::TInfosVisualisationLigne> Lignes;
+  std::map<std::string, int> IndicesColonnes;
+};
+inline TApercuEssai SimulerTexte(TImportationEnColonnes& import, const std::vector<std::string>& colonnes,
+                                 std::string_view texte) {
+  auto correspondance = CorrespondanceDesColonnes(import, colonnes);
+  TImportSimulation simulation(&import, correspondance.get());
+  auto flux = FluxDe(platform::VersAnsi(texte));
+  TSourceImportTxt source(&flux, ';', 0);
+  source.Colonnes = colonnes;
+  (void)simulation.Simuler(source);
+  return {simulation.Lignes, simulation.IndicesColonnes};
 }
 
 class TEcoleImportEssai : public ::testing::Test {
