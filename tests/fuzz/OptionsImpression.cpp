@@ -18,6 +18,7 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/SourcesListes.h"
+#include "print/lists/ContraintesMatieresImp.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/PoidsMatieresImp.h"
 #include "print/timetables/CadresImpressionGrille.h"
@@ -295,6 +296,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (r.Matieres != e.Matieres || r.Heures != e.Heures || r.UneListeParPage != e.UneListeParPage ||
         r.TriMatiere != e.TriMatiere)
       std::abort();
+  } catch (const EExceptionPropriete&) {
+  }
+  // The subject constraints dialog's key.
+  try {
+    const bool u = LireUnCoupleParPage(sac.get());
+    auto ecrit = CreerPossede<TProprietes>();
+    EcrireUnCoupleParPage(*ecrit, u);
+    if (LireUnCoupleParPage(ecrit.get()) != u) std::abort();
   } catch (const EExceptionPropriete&) {
   }
   fuzz::Ramasser();

@@ -1,6 +1,7 @@
 // The list print dialogs' own options in their bags, read key by key (an absent key keeps its
 // default) and written in a fixed order; compiled on its own into the print options' fuzz
 // target as well.
+#include "print/lists/ContraintesMatieresImp.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/PoidsMatieresImp.h"
 #include "ui/kit/models/Proprietes.h"
@@ -54,5 +55,10 @@ void EcrireOptionsPoidsMatieres(TProprietes& sac, const TOptionsPoidsMatieres& o
   sac.EchangerBooleen(CleUneClasseParPage, v, seEcrire);
   EcrirePeriodeDansLeTitre(sac, o.PeriodeDansLeTitre);
 }
+
+bool LireUnCoupleParPage(const TProprietes* sac) {
+  return sac != nullptr && sac->LireBooleen(CleUnCoupleParPage, false);
+}
+void EcrireUnCoupleParPage(TProprietes& sac, bool valeur) { sac.EchangerBooleen(CleUnCoupleParPage, valeur, seEcrire); }
 
 }  // namespace brevanor

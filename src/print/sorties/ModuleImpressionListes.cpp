@@ -14,6 +14,8 @@
 #include "platform/Collation.h"
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/lists/ContraintesClassesImp.h"
+#include "print/lists/ContraintesMatieresImp.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/ListeElevesImp.h"
@@ -143,6 +145,33 @@ class TContenuContraintesKit : private TServicesImpressionListesKit,
 
  private:
   TAffichageContraintesClassesTable Affichage;  // referred to by the base contents, which never read it while built
+};
+
+// The subject constraints print over the subject constraints dialog's state of the running
+// application (an empty one without it); the displays are refreshed after each run and when
+// the dialog closes.
+struct TEtatContraintesMatieresKit {
+  explicit TEtatContraintesMatieresKit(TNetBase* base) {
+    auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+    Etat = application != nullptr ? &ContexteDialoguesCours(application->Contexte()).ContraintesMatieres : &Vide;
+    (void)base;
+  }
+  TEtatContraintesMatieres Vide;
+  TEtatContraintesMatieres* Etat;  // not owned
+};
+class TContenuContraintesMatieresKit : private TServicesImpressionListesKit,
+                                       private TEtatContraintesMatieresKit,
+                                       public TContenuContraintesMatieresImp {
+ public:
+  TContenuContraintesMatieresKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TEtatContraintesMatieresKit(base),
+        TContenuContraintesMatieresImp(base, Dialogue), Dialogue(base, *Etat) {
+    ActualiserAffichages = [] { brevanor::ActualiserAffichages(true); };
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+
+ private:
+  TDialogueContraintesMatieresEtat Dialogue;  // referred to by the base contents, which never read it while built
 };
 
 // The subject weights print; the weights display is not reachable yet, so no class is selected
@@ -275,6 +304,7 @@ void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuEquipesKit>(DeclarationEquipesPedagogiques);
   milEnregistrerListe<TContenuContraintesKit>(DeclarationContraintesClasses);
   milEnregistrerListe<TContenuPoidsKit>(DeclarationPoidsMatieres);
+  milEnregistrerListe<TContenuContraintesMatieresKit>(DeclarationContraintesMatieres);
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -312,6 +342,7 @@ void milArreter() {
     RetirerClasseFiche(d->ClasseDialogue);
   RetirerClasseFiche(DeclarationPoidsMatieres.ClasseDialogue);
   RetirerClasseFiche(DeclarationContraintesClasses.ClasseDialogue);
+  RetirerClasseFiche(DeclarationContraintesMatieres.ClasseDialogue);
   RetirerClasseFiche(DeclarationEquipesPedagogiques.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);
