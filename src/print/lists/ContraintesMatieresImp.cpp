@@ -78,18 +78,6 @@ std::array<std::uint32_t, 3> ComptesContraintesMatieres(IDialogueContraintesMati
 
 namespace {
 
-// The dialog given back on every exit.
-class TPorteeDialogueContraintes {
- public:
-  explicit TPorteeDialogueContraintes(IDialogueContraintesMatieresImp& d) : Dialogue(d) { Dialogue.Garder(); }
-  ~TPorteeDialogueContraintes() { Dialogue.Rendre(); }
-  TPorteeDialogueContraintes(const TPorteeDialogueContraintes&) = delete;
-  TPorteeDialogueContraintes& operator=(const TPorteeDialogueContraintes&) = delete;
-
- private:
-  IDialogueContraintesMatieresImp& Dialogue;
-};
-
 void titresMatieres(TPagesListe& pages, const std::string& titre, bool trait, bool suite) {
   std::string t = titre;
   if (suite) {
@@ -121,7 +109,7 @@ TLignesContraintesMatieres LignesContraintesMatieres(TNetBase* base, IDialogueCo
                                                      bool unCoupleParPage, std::int32_t lignesParPage) {
   TLignesContraintesMatieres resultat;
   TPagesListe pages(lignesParPage, SorteBlancheMatieres);
-  const TPorteeDialogueContraintes portee(dialogue);
+  const TPorteeEmprunt<IDialogueContraintesMatieresImp> portee(dialogue);
   for (const auto& [a, b] : couples) {
     const std::vector<TLigneContrainteClasse> classes = dialogue.Remplir(a, b);
     if (classes.empty()) continue;
