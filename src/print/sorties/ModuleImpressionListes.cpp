@@ -14,6 +14,7 @@
 #include "platform/Collation.h"
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/lists/ContraintesClassesImp.h"
+#include "print/lists/ComposantesGroupesImp.h"
 #include "print/lists/ContraintesMatieresImp.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
@@ -174,6 +175,21 @@ class TContenuContraintesMatieresKit : private TServicesImpressionListesKit,
   TDialogueContraintesMatieresEtat Dialogue;  // referred to by the base contents, which never read it while built
 };
 
+// The group components print over the base's resource lists; the computed headcounts and the
+// groups display's column titles are the application's and are read at their defaults until it
+// gives them.
+class TContenuComposantesGroupesKit : private TServicesImpressionListesKit,
+                                      private TSourcesBaseKit,
+                                      public TContenuComposantesGroupesImp {
+ public:
+  TContenuComposantesGroupesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TSourcesBaseKit(base),
+        TContenuComposantesGroupesImp(base, SourcesBase, nullptr, TOptionsComposantesGroupes{}) {
+    ActualiserAffichage = [] { brevanor::ActualiserAffichages(true); };
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
 // The subject weights print; the weights display is not reachable yet, so no class is selected
 // and the dialog refuses to open with its message.
 class TAffichagePoidsVideKit : public IAffichagePoidsMatieresImp {
@@ -305,6 +321,7 @@ void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuContraintesKit>(DeclarationContraintesClasses);
   milEnregistrerListe<TContenuPoidsKit>(DeclarationPoidsMatieres);
   milEnregistrerListe<TContenuContraintesMatieresKit>(DeclarationContraintesMatieres);
+  milEnregistrerListe<TContenuComposantesGroupesKit>(DeclarationComposantesGroupes);
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -343,6 +360,7 @@ void milArreter() {
   RetirerClasseFiche(DeclarationPoidsMatieres.ClasseDialogue);
   RetirerClasseFiche(DeclarationContraintesClasses.ClasseDialogue);
   RetirerClasseFiche(DeclarationContraintesMatieres.ClasseDialogue);
+  RetirerClasseFiche(DeclarationComposantesGroupes.ClasseDialogue);
   RetirerClasseFiche(DeclarationEquipesPedagogiques.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);

@@ -69,6 +69,7 @@ TEST_F(LiensPartiesImp, RowsOfTheOtherPartsAndThePages) {
   const std::uint32_t b = liens.PartieDeLigne(1);
   if (!liens.SontLiees(b)) (void)liens.Cliquer(b, message);
   const bool lie = liens.SontLiees(b);
+  EXPECT_TRUE(lie) << message;
   TContenuLiensPartiesImp contenu(Base, {1, GenreImpPartie, a});
   PreparerRapport([&](TRapport& rr) -> TImprimableListeRessources& {
     return contenu.CreerImprimable(rr, Organisateur, Colonnes.Catalogue(), 4);
@@ -83,7 +84,7 @@ TEST_F(LiensPartiesImp, RowsOfTheOtherPartsAndThePages) {
   std::vector<std::string> textes;
   for (const auto& t : Services.Pages[0].Textes) textes.push_back(t.Chaine);
   EXPECT_NE(std::find(textes.begin(), textes.end(), TAccesPartiesDeClasse::GetNomFormate(Base, b, 2)), textes.end());
-  if (lie) {
+  {
     EXPECT_EQ(Images, (std::vector<std::string>{"LienEntrePartie"}));
     std::static_pointer_cast<TOptionsCibleImprimante>(Services.Imprimante->Options)->NoirEtBlanc = true;
     ASSERT_TRUE(imprimer());
