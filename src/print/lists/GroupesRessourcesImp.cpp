@@ -1,0 +1,193 @@
+#include "print/lists/GroupesRessourcesImp.h"
+
+#include <algorithm>
+
+#include "kernel/Traduire.h"
+#include "model/courses/Classes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "print/framework/ImpressionBloc.h"
+#include "print/lists/PagesListe.h"
+#include "ui/displays/models/GroupesDeRessource.h"
+#include "ui/kit/models/Proprietes.h"
+#include "ui/kit/models/StylesPolice.h"
+
+namespace brevanor {
+
+BV_DEFINIR_CLASSE(TImprimableGroupesDesClasses, TImprimableListeRessources)
+
+namespace {
+
+void titresGroupesRes(TPagesListe& pages, const TRessourceImp& r, const std::string& nom, bool suite) {
+  TLigneListeRessource& n = pages.Ajouter();
+  n.Sorte = SorteNomGroupesRes;
+  n.Style = StyleGras;
+  n.Ressource = r.first;
+  n.GenreImp = static_cast<std::int16_t>(r.second);
+  n.Textes = {suite ? nom + " " + TraduireOuCle("WinImpressionSuite") : nom};
+  for (std::int32_t s : {SorteTitre1GroupesRes, SorteTitre2GroupesRes}) {
+    TLigneListeRessource& t = pages.Ajouter();
+    t.Sorte = s;
+    t.Style = StyleGras;
+    t.Fond = clSilver;
+    t.Ressource = r.first;
+    if (s == SorteTitre1GroupesRes)
+      t.Textes = {TraduireOuCle("WinConstGroupe"), TraduireOuCle("WinConstComposante")};
+    else
+      t.Textes = {std::string(), TraduireOuCle("WinConstClasse"), TraduireOuCle("Partition"),
+                  TraduireOuCle("WinConstPartie"), TraduireOuCle("WinConstEffectif")};
+  }
+}
+
+}  // namespace
+
+std::vector<TLigneListeRessource> LignesGroupesDesClasses(TNetBase* base, const std::vector<TRessourceImp>& ressources,
+                                                          bool uneParPage, std::int32_t lignesParPage) {
+  TPagesListe pages(lignesParPage, SorteBlancheGroupesRes);
+  // The whole year, whatever the display shows.
+  const std::uint32_t annee = TInfosImpressionGroupesDeRessource(base).Periode;
+  for (const TRessourceImp& r : ressources) {
+    if (r.second != GenreImpClasse && r.second != GenreImpPartie) continue;
+    if (uneParPage && !pages.EnHautDePage()) pages.CompleterPage();
+    const std::string nom = r.second == GenreImpClasse ? TAccesClasses::GetNom(base, r.first)
+                                                       : TAccesPartiesDeClasse::GetNomFormate(base, r.first, 2);
+    if (pages.Restantes() < 3) pages.CompleterPage();
+    titresGroupesRes(pages, r, nom, false);
+    pages.TitresSuite = [&](TPagesListe& p) { titresGroupesRes(p, r, nom, true); };
+    TListeGroupeDeRessource liste(base, ModeGroupesClasses, annee, {r.second, r.first});
+    for (liste.Premier(); !liste.Fini(); (void)liste.Suivant()) {
+      const std::uint32_t n = liste.NombreComposantes();
+      if (n == 0) continue;
+      if (static_cast<std::int32_t>(n) + 3 > pages.LignesParPage()) {
+        std::string t;
+        TraduireCle("ImprimableListe_RS_ReduisezPolice", t);
+        throw EExceptionImpressionAnnoncee(t);
+      }
+      pages.GarderEnsemble(static_cast<std::int32_t>(n));
+      const std::string groupe = CouperTexteListe(liste.Nom(), 100);
+      for (std::uint32_t i = 1; i <= n; ++i) {
+        TypeAffichageComposantesDeGroupe c;
+        if (!liste.Composante(i, c)) continue;
+        TLigneListeRessource& l = pages.Ajouter();
+        l.Sorte = SorteComposanteGroupesRes;
+        l.Ressource = r.first;
+        l.Ligne = static_cast<std::int32_t>(i);
+        l.Valeur = static_cast<std::int32_t>(n);
+        l.Textes = {groupe, NomClasseComposante(base, c), NomPartitionComposante(base, c), NomPartieComposante(base, c),
+                    EffectifComposante(base, c)};
+      }
+    }
+    pages.TitresSuite = nullptr;
+  }
+  return std::move(pages.Lignes);
+}
+
+void TImprimableGroupesDesClasses::DefinirColonnes() {
+  const std::int32_t u = static_cast<std::int32_t>(LargeurImprimable() * 10);
+  const std::int32_t e = std::min(LargeurEffectif, u / 5);
+  const std::int32_t reste = std::max(0, u - e) / 4;
+  for (std::int32_t k = 0; k < 5; ++k)
+    AjouterColonneDessin(
+        [this, k](TImprimableOldListe&, std::int32_t ligne, bool titre, bool donnee, const TRect& r, TCanevasImp& c) {
+          if (!titre && donnee && LigneCourante() != nullptr) DessinerCellule(k, ligne, r, c);
+        },
+        k == 4 ? e : reste);
+}
+
+void TImprimableGroupesDesClasses::DessinerCellule(std::int32_t k, std::int32_t ligne, const TRect& cellule,
+                                                   TCanevasImp& c) {
+  const TLigneListeRessource& l = *LigneCourante();
+  if (l.Sorte == SorteBlancheGroupesRes) return;
+  constexpr std::uint8_t tous = BordureHaut | BordureDroite | BordureBas | BordureGauche;
+  const TOptionsImprimableOldListe& o = GetOptionsOldListe();
+  const std::int32_t derniere = o.NombreLignesEnTete + o.NombreLignesParPage - 1;
+  const auto texte = [&](std::size_t i) { return i < l.Textes.size() ? std::string_view(l.Textes[i]) : std::string_view(); };
+  const auto cadre = [&](const TRect& r, TColor fond, std::uint8_t style, std::string_view t, std::uint32_t format) {
+    DessinerFond(c, r, true, fond);
+    AppliquerPolice(c, clBlack, style);
+    DessinerTexte(c, r, ".", true, format, t);
+    DessinerBordures(c, r, clBlack, tous);
+  };
+  TRect r = cellule;
+  switch (l.Sorte) {
+    case SorteNomGroupesRes:
+      if (k != 0) return;
+      EtendueColonnes(r, 1, 5);
+      AppliquerPolice(c, clBlack, StyleGras);
+      DessinerTexte(c, r, ".", true, DT_VCENTER, texte(0));
+      return;
+    case SorteTitre1GroupesRes:
+      if (k == 0) {
+        EtendueLignes(r, ligne, std::min(ligne + 1, derniere));
+        cadre(r, clSilver, StyleGras, texte(0), DT_CENTER | DT_VCENTER);
+      } else if (k == 1) {
+        EtendueColonnes(r, 2, 5);
+        cadre(r, clSilver, StyleGras, texte(1), DT_CENTER | DT_VCENTER);
+      }
+      return;
+    case SorteTitre2GroupesRes:
+      if (k > 0) cadre(r, clSilver, StyleGras, texte(static_cast<std::size_t>(k)), DT_CENTER | DT_VCENTER);
+      return;
+    default: break;
+  }
+  if (k == 0) {
+    // The group's name at the top of its column over its component lines.
+    if (l.Ligne != 1) return;
+    EtendueLignes(r, ligne, std::min(ligne + l.Valeur - 1, derniere));
+    cadre(r, clWhite, 0, texte(0), 0);
+    return;
+  }
+  cadre(r, clWhite, 0, texte(static_cast<std::size_t>(k)), (k == 4 ? DT_RIGHT : 0) | DT_VCENTER);
+}
+
+namespace {
+
+using TGMg = IContenuListeRessource::TGroupeMembre;
+using TOMg = IContenuListeRessource::TOptionMembre;
+constexpr TGMg groupesGroupesRes[] = {{"GroupBoxDisposition", "WinImpressionDisposition", 8, 8, 520}};
+constexpr TOMg optionsGroupesRes[] = {{IContenuListeRessource::TGenreControleMembre::Case, "CheckBoxUneClasseParPage",
+                                       "FicImpGroupeEtComposanteUneClasseParPage", 0, 12, 20, 480, 0}};
+constexpr const char* cleSautAnticipe = "AutoriserSautPageAnticipe";
+
+}  // namespace
+
+const TDeclarationListeRessource DeclarationGroupesDesClasses{
+    "TFicheImpGroupeEtComposante",
+    0,
+    0,
+    "FicImpGroupeEtComposanteListeDesGroupesDesClasses",
+    "FicImpGroupeEtComposanteImpressionListeDesGroupesDesClasses",
+    555,
+    500,
+    false,
+    false,
+    "WinImpressionAucuneDonneeAImprimer",
+    nullptr,
+};
+
+TContenuGroupesDesClassesImp::TContenuGroupesDesClassesImp(TNetBase* base, ISourcesRessourcesImp& sources)
+    : TContenuMembreListe(base, groupesGroupesRes, optionsGroupesRes), Sources(sources) {}
+
+std::array<std::uint32_t, 3> TContenuGroupesDesClassesImp::Comptes() { return ComptesClassesEtParties(Sources); }
+std::array<std::string, 3> TContenuGroupesDesClassesImp::TextesDetail() { return DetailsClassesEtParties(Sources); }
+
+std::vector<TLigneListeRessource> TContenuGroupesDesClassesImp::LignesListe(std::int32_t choix) {
+  if (Imprimable == nullptr || Rapport == nullptr) return {};
+  {
+    TMesureListe mesure(*Rapport);
+    Imprimable->LargeurEffectif = mesure.Largeur("9999999") + 2 * mesure.Largeur("i");
+  }
+  // One document a resource puts each resource on its own pages for the run.
+  const bool uneParPage = UneClasseParPage || Imprimable->EstUnDocumentParRessource();
+  return LignesGroupesDesClasses(Base, RessourcesClassesEtParties(Sources, choix), uneParPage,
+                                 Imprimable->LignesParPage);
+}
+
+void TContenuGroupesDesClassesImp::LireOptions(const TProprietes* sac) {
+  UneClasseParPage = sac != nullptr && sac->LireBooleen(cleSautAnticipe, false);
+}
+void TContenuGroupesDesClassesImp::EcrireOptions(TProprietes& sac) {
+  bool v = UneClasseParPage;
+  sac.EchangerBooleen(cleSautAnticipe, v, seEcrire);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,78 @@
+// The groups of classes print: a class's name and titles, its groups over the whole year with
+// their component lines, a group without components left out, a group kept on its page and the
+// titles continued, and the pages printed on a school built by the product's orders.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/courses/Classes.h"
+#include "model/reference/classparts/Groupes.h"
+#include "print/lists/GroupesRessourcesImp.h"
+#include "print/lists/OutilsListesImp.h"
+
+namespace brevanor::test {
+namespace {
+
+std::vector<std::int32_t> sortesGr(const std::vector<TLigneListeRessource>& lignes) {
+  std::vector<std::int32_t> r;
+  for (const auto& l : lignes) r.push_back(l.Sorte);
+  return r;
+}
+
+class GroupesRessourcesImp : public EssaiListeImp {
+ protected:
+  void SetUp() override {
+    essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(4, 3, 3, 5, 1);
+    d.Groupes = 2;  // G1 of classes 1 and 2, G2 of classes 3 and 4; class 5 in no group
+    OuvrirEcoleClasses("groupesclasses", d, Sources);
+  }
+  TSourcesClassesLp Sources;
+};
+
+}  // namespace
+
+TEST_F(GroupesRessourcesImp, GroupsOfAClassAndItsPages) {
+  const std::uint32_t c1 = Ecole.Classes[0], c5 = Ecole.Classes[4];
+  // A class in no group: its name and the title lines only.
+  auto r = LignesGroupesDesClasses(Base, {{c5, GenreImpClasse}}, false, 40);
+  ASSERT_EQ(sortesGr(r), (std::vector<std::int32_t>{0, 1, 2}));
+  EXPECT_EQ(r[0].Textes[0], TAccesClasses::GetNom(Base, c5));
+  // A class in a group of two classes: the group over both component lines.
+  r = LignesGroupesDesClasses(Base, {{c1, GenreImpClasse}, {c5, GenreImpClasse}}, false, 40);
+  ASSERT_EQ(sortesGr(r), (std::vector<std::int32_t>{0, 1, 2, 3, 3, 0, 1, 2}));
+  EXPECT_EQ(r[3].Textes[0], TAccesGroupes::GetNom(Base, Ecole.Groupes[0]));
+  EXPECT_EQ(r[3].Textes[1], TAccesClasses::GetNom(Base, c1));
+  EXPECT_EQ(r[4].Textes[1], TAccesClasses::GetNom(Base, Ecole.Classes[1]));
+  EXPECT_EQ(r[3].Ligne, 1);
+  EXPECT_EQ(r[3].Valeur, 2);
+  // A group's lines never part over a page: the page completed, the name continued.
+  r = LignesGroupesDesClasses(Base, {{c5, GenreImpClasse}, {c1, GenreImpClasse}}, false, 7);
+  ASSERT_EQ(sortesGr(r), (std::vector<std::int32_t>{0, 1, 2, 0, 1, 2, 4, 0, 1, 2, 3, 3}));
+  EXPECT_EQ(r[7].Textes[0], TAccesClasses::GetNom(Base, c1) + " " + essai::Traduit("WinImpressionSuite"));
+  // One class a page.
+  r = LignesGroupesDesClasses(Base, {{c5, GenreImpClasse}, {c1, GenreImpClasse}}, true, 7);
+  ASSERT_EQ(sortesGr(r), (std::vector<std::int32_t>{0, 1, 2, 4, 4, 4, 4, 0, 1, 2, 3, 3}));
+  // A group taller than a page: the message to reduce the font.
+  EXPECT_THROW(LignesGroupesDesClasses(Base, {{c1, GenreImpClasse}}, false, 4), EExceptionImpressionAnnoncee);
+}
+
+TEST_F(GroupesRessourcesImp, PagesOfTheClasses) {
+  TContenuGroupesDesClassesImp contenu(Base, Sources);
+  PreparerRapport([&](TRapport& rr) -> TImprimableListeRessources& {
+    return contenu.CreerImprimable(rr, Organisateur, Colonnes.Catalogue(), 4);
+  }, "Groupes");
+  TDemandeListeRessource demande;
+  demande.Paginer = true;
+  ASSERT_TRUE(ImprimerListeRessources(*rapport, *imprimable, demande, [&] { return contenu.LignesListe(2); }));
+  ASSERT_GE(Services.Pages.size(), 1u);
+  std::vector<std::string> textes;
+  for (const auto& p : Services.Pages)
+    for (const auto& t : p.Textes) textes.push_back(t.Chaine);
+  for (const std::string& t : {essai::Traduit("WinConstGroupe"), essai::Traduit("WinConstClasse"),
+                               TAccesGroupes::GetNom(Base, Ecole.Groupes[0]), TAccesClasses::GetNom(Base, Ecole.Classes[4])})
+    EXPECT_NE(std::find(textes.begin(), textes.end(), t), textes.end()) << t;
+}
+
+}  // namespace brevanor::test
