@@ -4,6 +4,11 @@
 
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
+#include "model/courses/ElevesRecherche.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/courses/Professeurs.h"
+#include "platform/Collation.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "print/framework/ImpressionBloc.h"
 #include "print/lists/PagesListe.h"
@@ -77,6 +82,102 @@ std::vector<TLigneListeRessource> LignesGroupesDesClasses(TNetBase* base, const 
       }
     }
     pages.TitresSuite = nullptr;
+  }
+  return std::move(pages.Lignes);
+}
+
+namespace {
+
+// The group's classes, a part counting as its class, each once in class order.
+std::string classesDuGroupeProf(TNetBase* base, std::uint32_t groupe) {
+  std::vector<std::pair<std::string, std::uint32_t>> classes;
+  (void)TRelationGroupeComposante::ParcourirComposantesGroupe(base, groupe, [&](std::uint8_t genre, std::uint32_t c) {
+    const std::uint32_t classe = genre == GenreImpPartie ? TAccesPartiesDeClasse::GetClasse(base, c) : c;
+    if (genre == GenreImpClasse || genre == GenreImpPartie) classes.emplace_back(TAccesClasses::GetNom(base, classe), classe);
+    return 0u;
+  });
+  std::sort(classes.begin(), classes.end());
+  classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+  std::string t;
+  for (const auto& [nom, c] : classes) t += (t.empty() ? "" : ", ") + nom;
+  return t;
+}
+
+// The students of every component, each once, by name.
+std::vector<std::uint32_t> elevesDuGroupeProf(TNetBase* base, std::uint32_t groupe) {
+  std::vector<std::uint32_t> eleves;
+  (void)TRelationGroupeComposante::ParcourirComposantesGroupe(base, groupe, [&](std::uint8_t genre, std::uint32_t c) {
+    for (std::uint32_t e : TRelationRessourceEleve::ElevesDeRessource(base, genre, c))
+      if (std::find(eleves.begin(), eleves.end(), e) == eleves.end()) eleves.push_back(e);
+    return 0u;
+  });
+  std::vector<std::pair<std::string, std::uint32_t>> noms;
+  for (std::uint32_t e : eleves) noms.emplace_back(eleve::GetNomPrenom(base, e), e);
+  std::stable_sort(noms.begin(), noms.end(), [](const auto& a, const auto& b) {
+    return platform::ComparerTexteLocale(a.first, b.first) < 0;
+  });
+  for (std::size_t i = 0; i < noms.size(); ++i) eleves[i] = noms[i].second;
+  return eleves;
+}
+
+}  // namespace
+
+std::vector<TLigneListeRessource> LignesGroupesDesProfesseurs(TNetBase* base, const std::vector<std::uint32_t>& professeurs,
+                                                              std::uint32_t periode, bool unGroupeParPage,
+                                                              std::int32_t lignesParPage) {
+  TPagesListe pages(lignesParPage, SorteBlancheGroupesProf);
+  for (std::uint32_t p : professeurs) {
+    if (!pages.EnHautDePage()) pages.CompleterPage();
+    const std::string nom = TAccesProfesseurs::GetNomFormate(base, p, 5);
+    TListeGroupeDeRessource liste(base, ModeGroupesProfesseurs, periode, {GenreImpProfesseur, p});
+    std::vector<std::uint32_t> vus;
+    std::uint32_t rang = 0;
+    for (liste.Premier(); !liste.Fini(); (void)liste.Suivant()) {
+      TypeAffichageGroupeDeRessource g;
+      if (!liste.Modele().GroupeDeRang(++rang, g)) continue;
+      const std::string nomGroupe = g.Nom;
+      const std::uint32_t groupe = g.Numero;
+      if (groupe == 0 || std::find(vus.begin(), vus.end(), groupe) != vus.end()) continue;
+      vus.push_back(groupe);
+      if (unGroupeParPage && !pages.EnHautDePage()) pages.CompleterPage();
+      const std::string titre = CouperTexteListe(nomGroupe + " (" + classesDuGroupeProf(base, groupe) + ")", 200);
+      const auto titres = [&, p, groupe](TPagesListe& pg, bool suite) {
+        const std::string plus = suite ? " " + TraduireOuCle("WinImpressionSuite") : std::string();
+        if (pg.EnHautDePage()) {
+          TLigneListeRessource& n = pg.Ajouter();
+          n.Sorte = SorteProfesseurGroupesProf;
+          n.Style = StyleGras;
+          n.Ressource = p;
+          n.GenreImp = GenreImpProfesseur;
+          n.Textes = {nom + plus};
+        }
+        TLigneListeRessource& t = pg.Ajouter();
+        t.Sorte = SorteGroupeGroupesProf;
+        t.Style = StyleGras;
+        t.Ressource = p;
+        t.Valeur = static_cast<std::int32_t>(groupe);
+        t.Textes = {titre + plus};
+      };
+      if (pages.Restantes() < 3) pages.CompleterPage();
+      titres(pages, false);
+      pages.TitresSuite = [&](TPagesListe& pg) { titres(pg, true); };
+      const std::vector<std::uint32_t> eleves = elevesDuGroupeProf(base, groupe);
+      if (eleves.empty()) {
+        TLigneListeRessource& a = pages.Ajouter();
+        a.Sorte = SorteAucunEleveGroupesProf;
+        a.Ressource = p;
+        a.Textes = {TraduireOuCle("FicImpGroupeEtComposanteAucunEleve")};
+      }
+      for (std::uint32_t e : eleves) {
+        (void)pages.GarderEnsemble(1);
+        TLigneListeRessource& l = pages.Ajouter();
+        l.Sorte = SorteEleveGroupesProf;
+        l.Ressource = p;
+        l.Textes = {CouperTexteListe(eleve::GetNomPrenom(base, e), 100),
+                    CouperTexteListe(TAccesClasses::GetNom(base, TRelationRessourceEleve::ClasseDEleve(base, e)), 100)};
+      }
+      pages.TitresSuite = nullptr;
+    }
   }
   return std::move(pages.Lignes);
 }

@@ -35,6 +35,15 @@ class TImprimableGroupesDesClasses : public TImprimableListeRessources {
 
 extern const TDeclarationListeRessource DeclarationGroupesDesClasses;
 
+// The groups of teachers print: for each teacher, the groups of his normal courses in the period,
+// each once, under the teacher's name and a title with the group's classes, followed by its
+// students (each once, by name) with their class, "Aucun élève" when it has none.
+inline constexpr std::int32_t SorteProfesseurGroupesProf = 0, SorteGroupeGroupesProf = 1, SorteEleveGroupesProf = 2,
+                              SorteAucunEleveGroupesProf = 3, SorteBlancheGroupesProf = 4;
+std::vector<TLigneListeRessource> LignesGroupesDesProfesseurs(TNetBase* base, const std::vector<std::uint32_t>& professeurs,
+                                                              std::uint32_t periode, bool unGroupeParPage,
+                                                              std::int32_t lignesParPage);
+
 class TContenuGroupesDesClassesImp : public TContenuMembreListe<TImprimableGroupesDesClasses> {
  public:
   TContenuGroupesDesClassesImp(TNetBase* base, ISourcesRessourcesImp& sources);

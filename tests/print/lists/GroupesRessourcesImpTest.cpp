@@ -11,6 +11,7 @@
 #include "model/reference/classparts/Groupes.h"
 #include "print/lists/GroupesRessourcesImp.h"
 #include "print/lists/OutilsListesImp.h"
+#include "ui/displays/models/GroupesDeRessource.h"
 
 namespace brevanor::test {
 namespace {
@@ -73,6 +74,32 @@ TEST_F(GroupesRessourcesImp, PagesOfTheClasses) {
   for (const std::string& t : {essai::Traduit("WinConstGroupe"), essai::Traduit("WinConstClasse"),
                                TAccesGroupes::GetNom(Base, Ecole.Groupes[0]), TAccesClasses::GetNom(Base, Ecole.Classes[4])})
     EXPECT_NE(std::find(textes.begin(), textes.end(), t), textes.end()) << t;
+}
+
+TEST_F(GroupesRessourcesImp, GroupsOfTeachersEachOnceWithTheirStudents) {
+  const std::uint32_t annee = TInfosImpressionGroupesDeRessource(Base).Periode;
+  std::size_t groupes = 0;
+  for (std::uint32_t p : Ecole.Professeurs) {
+    const auto r = LignesGroupesDesProfesseurs(Base, {p}, annee, false, 40);
+    std::vector<std::int32_t> vus;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      if (r[i].Sorte != SorteGroupeGroupesProf) continue;
+      ++groupes;
+      // Listed once under the teacher, whatever the number of its courses.
+      EXPECT_EQ(std::count(vus.begin(), vus.end(), r[i].Valeur), 0);
+      vus.push_back(r[i].Valeur);
+      const std::uint32_t g = static_cast<std::uint32_t>(r[i].Valeur);
+      EXPECT_EQ(r[i].Textes[0].rfind(TAccesGroupes::GetNom(Base, g) + " (", 0), 0u) << r[i].Textes[0];
+      // A group without students: "Aucun élève".
+      ASSERT_LT(i + 1, r.size());
+      if (r[i + 1].Sorte == SorteAucunEleveGroupesProf)
+        EXPECT_EQ(r[i + 1].Textes[0], essai::Traduit("FicImpGroupeEtComposanteAucunEleve"));
+      else
+        EXPECT_EQ(r[i + 1].Sorte, SorteEleveGroupesProf);
+    }
+    if (!r.empty()) EXPECT_EQ(r[0].Sorte, SorteProfesseurGroupesProf);
+  }
+  EXPECT_GE(groupes, 1u);
 }
 
 }  // namespace brevanor::test
