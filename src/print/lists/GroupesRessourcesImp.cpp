@@ -19,6 +19,7 @@
 namespace brevanor {
 
 BV_DEFINIR_CLASSE(TImprimableGroupesDesClasses, TImprimableListeRessources)
+BV_DEFINIR_CLASSE(TImprimableGroupesDesProfesseurs, TImprimableListeRessources)
 
 namespace {
 
@@ -238,6 +239,53 @@ void TImprimableGroupesDesClasses::DessinerCellule(std::int32_t k, std::int32_t 
     return;
   }
   cadre(r, clWhite, 0, texte(static_cast<std::size_t>(k)), (k == 4 ? DT_RIGHT : 0) | DT_VCENTER);
+}
+
+void TImprimableGroupesDesProfesseurs::DefinirColonnes() {
+  const std::int32_t u = static_cast<std::int32_t>(LargeurImprimable() * 10);
+  const std::int32_t reste = std::max(0, u - 100);
+  const std::int32_t largeurs[] = {50, 50, reste / 3, reste - reste / 3};
+  for (std::int32_t k = 0; k < 4; ++k)
+    AjouterColonneDessin(
+        [this, k](TImprimableOldListe&, std::int32_t, bool titre, bool donnee, const TRect& r, TCanevasImp& c) {
+          if (!titre && donnee && LigneCourante() != nullptr) DessinerCellule(k, r, c);
+        },
+        largeurs[k]);
+}
+
+void TImprimableGroupesDesProfesseurs::DessinerCellule(std::int32_t k, const TRect& cellule, TCanevasImp& c) {
+  const TLigneListeRessource& l = *LigneCourante();
+  const auto texte = [&](std::size_t i) { return i < l.Textes.size() ? std::string_view(l.Textes[i]) : std::string_view(); };
+  TRect r = cellule;
+  switch (l.Sorte) {
+    case SorteProfesseurGroupesProf:
+      if (k != 0) return;
+      EtendueColonnes(r, 1, 4);
+      AppliquerPolice(c, clBlack, StyleGras);
+      c.Police.SetTaille(c.Police.Taille() + 2);
+      DessinerTexte(c, r, ".", true, DT_VCENTER, texte(0));
+      return;
+    case SorteGroupeGroupesProf:
+      if (k != 1) return;
+      EtendueColonnes(r, 2, 4);
+      AppliquerPolice(c, clBlack, StyleGras);
+      c.Police.SetTaille(c.Police.Taille() + 1);
+      DessinerTexte(c, r, ".", true, DT_VCENTER, texte(0));
+      return;
+    case SorteAucunEleveGroupesProf:
+      if (k != 2) return;
+      EtendueColonnes(r, 3, 4);
+      AppliquerPolice(c, clBlack, 0);
+      DessinerTexte(c, r, ".", true, DT_VCENTER, texte(0));
+      return;
+    case SorteEleveGroupesProf:
+      if (k < 2) return;
+      AppliquerPolice(c, clBlack, 0);
+      // The name followed by a dot leader cut to the cell.
+      DessinerTexte(c, r, "", false, DT_VCENTER, k == 2 ? std::string(texte(0)) + std::string(200, '.') : std::string(texte(1)));
+      return;
+    default: return;
+  }
 }
 
 namespace {

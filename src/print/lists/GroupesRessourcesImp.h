@@ -60,4 +60,16 @@ class TContenuGroupesDesClassesImp : public TContenuMembreListe<TImprimableGroup
   ISourcesRessourcesImp& Sources;
 };
 
+class TImprimableGroupesDesProfesseurs : public TImprimableListeRessources {
+  BV_CLASSE(TImprimableGroupesDesProfesseurs)
+
+ public:
+  using TImprimableListeRessources::TImprimableListeRessources;
+  // Two indent columns of 50, the student a third of the rest, the class the remainder.
+  void DefinirColonnes() override;
+
+ private:
+  void DessinerCellule(std::int32_t colonne, const TRect& r, TCanevasImp& c);
+};
+
 }  // namespace brevanor

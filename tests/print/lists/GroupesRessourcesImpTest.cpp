@@ -102,4 +102,34 @@ TEST_F(GroupesRessourcesImp, GroupsOfTeachersEachOnceWithTheirStudents) {
   EXPECT_GE(groupes, 1u);
 }
 
+// The teachers' printable over the rows of all teachers.
+class TContenuProfesseursGr : public TContenuMembreListe<TImprimableGroupesDesProfesseurs> {
+ public:
+  TContenuProfesseursGr(TNetBase* base, std::vector<std::uint32_t> p) : TContenuMembreListe(base, {}, {}), Profs(std::move(p)) {}
+  std::array<std::uint32_t, 3> Comptes() override { return {0, 0, static_cast<std::uint32_t>(Profs.size())}; }
+  std::vector<TLigneListeRessource> LignesListe(std::int32_t) override {
+    return LignesGroupesDesProfesseurs(Base, Profs, TInfosImpressionGroupesDeRessource(Base).Periode, false,
+                                       Imprimable->LignesParPage);
+  }
+  std::vector<std::uint32_t> Profs;
+};
+
+TEST_F(GroupesRessourcesImp, PagesOfTheTeachers) {
+  TContenuProfesseursGr contenu(Base, Ecole.Professeurs);
+  PreparerRapport([&](TRapport& rr) -> TImprimableListeRessources& {
+    return contenu.CreerImprimable(rr, Organisateur, Colonnes.Catalogue(), 4);
+  }, "Groupes des professeurs");
+  TDemandeListeRessource demande;
+  demande.Paginer = true;
+  ASSERT_TRUE(ImprimerListeRessources(*rapport, *imprimable, demande, [&] { return contenu.LignesListe(2); }));
+  std::vector<std::string> textes;
+  for (const auto& p : Services.Pages)
+    for (const auto& t : p.Textes) textes.push_back(t.Chaine);
+  const bool groupe = std::any_of(textes.begin(), textes.end(), [&](const std::string& t) {
+    return t.rfind(TAccesGroupes::GetNom(Base, Ecole.Groupes[0]) + " (", 0) == 0 ||
+           t.rfind(TAccesGroupes::GetNom(Base, Ecole.Groupes[1]) + " (", 0) == 0;
+  });
+  EXPECT_TRUE(groupe);
+}
+
 }  // namespace brevanor::test
