@@ -18,7 +18,9 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/SourcesListes.h"
+#include "print/lists/ContraintesMatieresImp.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
+#include "print/lists/EtatsDebutCoursImp.h"
 #include "print/lists/PoidsMatieresImp.h"
 #include "print/timetables/CadresImpressionGrille.h"
 #include "print/timetables/EtiquettesImp.h"
@@ -295,6 +297,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (r.Matieres != e.Matieres || r.Heures != e.Heures || r.UneListeParPage != e.UneListeParPage ||
         r.TriMatiere != e.TriMatiere)
       std::abort();
+  } catch (const EExceptionPropriete&) {
+  }
+  // The course-start states dialog's keys: the signature header bounded on reading.
+  try {
+    const TOptionsEtatsDebutCours e = LireOptionsEtatsDebutCours(sac.get());
+    if (e.TitreRubrique.size() > 4 * LongueurTitreRubriqueEdc) std::abort();
+    auto ecrit = CreerPossede<TProprietes>();
+    EcrireOptionsEtatsDebutCours(*ecrit, e);
+    const TOptionsEtatsDebutCours r = LireOptionsEtatsDebutCours(ecrit.get());
+    if (r.TitreRubrique != e.TitreRubrique || r.TriParSalle != e.TriParSalle ||
+        r.UnPasHoraireParPage != e.UnPasHoraireParPage || r.ColonneEmargement != e.ColonneEmargement)
+      std::abort();
+  } catch (const EExceptionPropriete&) {
+  }
+  // The subject constraints dialog's key.
+  try {
+    const bool u = LireUnCoupleParPage(sac.get());
+    auto ecrit = CreerPossede<TProprietes>();
+    EcrireUnCoupleParPage(*ecrit, u);
+    if (LireUnCoupleParPage(ecrit.get()) != u) std::abort();
   } catch (const EExceptionPropriete&) {
   }
   fuzz::Ramasser();

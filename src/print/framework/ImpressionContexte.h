@@ -34,7 +34,26 @@ class IProgressionImpression {
   ~IProgressionImpression() = default;
 };
 
+// The range of time steps of the day the course-start states print covers, kept while the
+// program runs (-1: unset).
+struct TPlagePasEdc {
+  std::int32_t Premier = -1, Dernier = -1;
+  // At showing: the first 0 when unset or past the day's last step, the last the day's last
+  // step when unset or past it.
+  void Borner(std::int32_t dernierDuJour) {
+    if (Premier < 0 || Premier > dernierDuJour) Premier = 0;
+    if (Dernier < 0 || Dernier > dernierDuJour) Dernier = dernierDuJour;
+    if (Premier > Dernier) Premier = Dernier;
+  }
+  // The first list offers steps 0 to the last; the second from the first to the day's last.
+  std::int32_t NombrePasDebut() const { return Dernier + 1; }
+  std::int32_t NombrePasFin(std::int32_t dernierDuJour) const { return dernierDuJour - Premier + 1; }
+  void ChoisirDebut(std::int32_t index) { Premier = index; }
+  void ChoisirFin(std::int32_t index) { Dernier = Premier + index; }
+};
+
 struct TContexteImpression {
+  TPlagePasEdc PlageEtatDebutCours;
   TPossede<TConvertisseurUnitesImp> Convertisseur;
   TAfficherMessageImp AfficherMessage;
   // The header date and the notice year (none: the local time).

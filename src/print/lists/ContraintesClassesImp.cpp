@@ -36,18 +36,6 @@ void TAffichageContraintesClassesTable::Rendre() {
 
 namespace {
 
-// The display given back on every exit.
-class TPorteeAffichageContraintes {
- public:
-  explicit TPorteeAffichageContraintes(IAffichageContraintesClassesImp& a) : Affichage(a) { Affichage.Garder(); }
-  ~TPorteeAffichageContraintes() { Affichage.Rendre(); }
-  TPorteeAffichageContraintes(const TPorteeAffichageContraintes&) = delete;
-  TPorteeAffichageContraintes& operator=(const TPorteeAffichageContraintes&) = delete;
-
- private:
-  IAffichageContraintesClassesImp& Affichage;
-};
-
 constexpr std::uint8_t genreSuccessionContraintes = 3, genreMaxDemiJContraintes = 4, genreMaxJContraintes = 5;
 
 bool contraintesPose(const TPaireContraintesClasse& p, std::uint8_t sens, std::uint8_t genre) {
@@ -93,7 +81,7 @@ TLignesContraintesClasses LignesContraintesClasses(TNetBase* base, IAffichageCon
                                                    std::int32_t lignesParPage) {
   TLignesContraintesClasses resultat;
   TPagesListe pages(lignesParPage, SorteBlancheContraintes);
-  const TPorteeAffichageContraintes portee(affichage);
+  const TPorteeEmprunt<IAffichageContraintesClassesImp> portee(affichage);
   const auto libelle = [&](std::uint32_t matiere) {
     std::string t = CouperTexteListe(TMatiere::LibelleDe(base, matiere), 50);
     resultat.LongueurMatieres =

@@ -306,6 +306,18 @@ class IContenuListeRessource : public IContenuImpressionListe {
   virtual void EcrireOptions(TProprietes& sac) { (void)sac; }
   // The dialog closes.
   virtual void Fermer() {}
+  // After each run, done or failed.
+  virtual void ApresImpression() {}
+  // The caption keys of the three data choices (nullptr: the panel's own).
+  virtual std::array<const char*, 3> ClesChoix() const { return {nullptr, nullptr, nullptr}; }
+  // The data choices one under the other (none: side by side): the band's caption key, the
+  // width of each choice and the step between them, in pixels.
+  struct TChoixEmpiles {
+    const char* CleLegende;
+    std::array<int, 3> Largeurs;
+    int Pas;
+  };
+  virtual const TChoixEmpiles* ChoixEmpiles() const { return nullptr; }
   // What the member asks of the panel: the font sizes it offers (0: the panel's) and the PDF
   // choice of one document per resource.
   struct TPanneauMembre {

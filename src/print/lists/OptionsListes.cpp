@@ -1,7 +1,11 @@
 // The list print dialogs' own options in their bags, read key by key (an absent key keeps its
 // default) and written in a fixed order; compiled on its own into the print options' fuzz
 // target as well.
+#include "print/lists/ContraintesMatieresImp.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
+#include "print/lists/EtatsDebutCoursImp.h"
+#include "kernel/Traduire.h"
+#include "platform/Texte.h"
 #include "print/lists/PoidsMatieresImp.h"
 #include "ui/kit/models/Proprietes.h"
 
@@ -53,6 +57,33 @@ void EcrireOptionsPoidsMatieres(TProprietes& sac, const TOptionsPoidsMatieres& o
   bool v = o.UneClasseParPage;
   sac.EchangerBooleen(CleUneClasseParPage, v, seEcrire);
   EcrirePeriodeDansLeTitre(sac, o.PeriodeDansLeTitre);
+}
+
+bool LireUnCoupleParPage(const TProprietes* sac) {
+  return sac != nullptr && sac->LireBooleen(CleUnCoupleParPage, false);
+}
+void EcrireUnCoupleParPage(TProprietes& sac, bool valeur) { sac.EchangerBooleen(CleUnCoupleParPage, valeur, seEcrire); }
+
+TOptionsEtatsDebutCours LireOptionsEtatsDebutCours(const TProprietes* sac) {
+  TOptionsEtatsDebutCours o;
+  o.TitreRubrique = TraduireOuCle("FicImpEtatDebutCoursEmargement");
+  if (sac != nullptr) {
+    o.TriParSalle = sac->LireBooleen("TriParSalleImp", o.TriParSalle);
+    o.TitreRubrique = sac->LireChaine("TitreRubriqueImp", o.TitreRubrique);
+    o.UnPasHoraireParPage = sac->LireBooleen("UnPasHoraireParPage", o.UnPasHoraireParPage);
+    o.ColonneEmargement = sac->LireBooleen("ColonneEmargement", o.ColonneEmargement);
+  }
+  // Cut on reading as on entry.
+  o.TitreRubrique = platform::PremiersCaracteres(o.TitreRubrique, LongueurTitreRubriqueEdc);
+  return o;
+}
+
+void EcrireOptionsEtatsDebutCours(TProprietes& sac, const TOptionsEtatsDebutCours& o) {
+  TOptionsEtatsDebutCours c = o;
+  sac.EchangerBooleen("TriParSalleImp", c.TriParSalle, seEcrire);
+  sac.EchangerChaine("TitreRubriqueImp", c.TitreRubrique, seEcrire);
+  sac.EchangerBooleen("UnPasHoraireParPage", c.UnPasHoraireParPage, seEcrire);
+  sac.EchangerBooleen("ColonneEmargement", c.ColonneEmargement, seEcrire);
 }
 
 }  // namespace brevanor

@@ -46,6 +46,20 @@ class TPagesListe {
   std::int32_t SorteBlanche;
 };
 
+// A display or dialog a print borrows (Garder keeps its state, Rendre gives it back), given
+// back on every exit.
+template <class D>
+class TPorteeEmprunt {
+ public:
+  explicit TPorteeEmprunt(D& d) : Emprunte(d) { Emprunte.Garder(); }
+  ~TPorteeEmprunt() { Emprunte.Rendre(); }
+  TPorteeEmprunt(const TPorteeEmprunt&) = delete;
+  TPorteeEmprunt& operator=(const TPorteeEmprunt&) = delete;
+
+ private:
+  D& Emprunte;
+};
+
 class ISourcesRessourcesImp;
 
 // Texts measured on the report's measuring page in its list font: widths in hundredths of a

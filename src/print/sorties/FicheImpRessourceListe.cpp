@@ -77,6 +77,12 @@ void TFicheImpRessourceListe::SortiePreparee() {
   z->Forme().AffichagePDFUnDocumentParRessource = p.DocumentParRessource;
   if (const std::array<std::string, 3> d = Contenu->TextesDetail(); !d[0].empty() || !d[1].empty() || !d[2].empty())
     z->Forme().SetDetails(d[0], d[1], d[2], 7);
+  const std::array<const char*, 3> cles = Contenu->ClesChoix();
+  if (cles[0] != nullptr) z->Forme().SetLibelleSelection(TraduireOuCle(cles[0]));
+  if (cles[1] != nullptr) z->Forme().SetLibelleExtraction(TraduireOuCle(cles[1]));
+  if (cles[2] != nullptr) z->Forme().SetLibelleTout(TraduireOuCle(cles[2]));
+  if (const IContenuListeRessource::TChoixEmpiles* e = Contenu->ChoixEmpiles())
+    z->Forme().EmpilerChoixDonnees(" " + TraduireOuCle(e->CleLegende) + " ", e->Largeurs, e->Pas);
   CreerControlesMembre(z->Forme());
   // A member without a print list lays its own columns out: no organiser, no column page.
   if (Declaration.Liste == 0) {
@@ -232,6 +238,11 @@ bool TFicheImpRessourceListe::Imprimer(std::int32_t bouton) {
     ActualiserCaseColonnes();
     Contenu->AppliquerCaseColonnes(*ImprimableCourant, OptionCaseColonnes);
   }
+  // The member hears of the run's end on every exit.
+  struct TFin {
+    IContenuListeRessource& C;
+    ~TFin() { C.ApresImpression(); }
+  } fin{*Contenu};
   return ImprimerListeRessources(z->RapportListe(), *ImprimableCourant, demande,
                                  [this, choix] { return Contenu->LignesListe(choix); });
 }

@@ -18,6 +18,9 @@
 #include "platform/Collation.h"
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/lists/ContraintesClassesImp.h"
+#include "print/lists/ComposantesGroupesImp.h"
+#include "print/lists/ContraintesMatieresImp.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/ListeElevesImp.h"
@@ -150,6 +153,48 @@ class TContenuContraintesKit : private TServicesImpressionListesKit,
   TAffichageContraintesClassesTable Affichage;  // referred to by the base contents, which never read it while built
 };
 
+// The subject constraints print over the subject constraints dialog's state of the running
+// application (an empty one without it); the displays are refreshed after each run and when
+// the dialog closes.
+struct TEtatContraintesMatieresKit {
+  explicit TEtatContraintesMatieresKit(TNetBase* base) {
+    auto* application = dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+    Etat = application != nullptr ? &ContexteDialoguesCours(application->Contexte()).ContraintesMatieres : &Vide;
+    (void)base;
+  }
+  TEtatContraintesMatieres Vide;
+  TEtatContraintesMatieres* Etat;  // not owned
+};
+class TContenuContraintesMatieresKit : private TServicesImpressionListesKit,
+                                       private TEtatContraintesMatieresKit,
+                                       public TContenuContraintesMatieresImp {
+ public:
+  TContenuContraintesMatieresKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TEtatContraintesMatieresKit(base),
+        TContenuContraintesMatieresImp(base, Dialogue), Dialogue(base, *Etat) {
+    ActualiserAffichages = [] { brevanor::ActualiserAffichages(true); };
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+
+ private:
+  TDialogueContraintesMatieresEtat Dialogue;  // referred to by the base contents, which never read it while built
+};
+
+// The group components print over the base's resource lists; the computed headcounts and the
+// groups display's column titles are the application's and are read at their defaults until it
+// gives them.
+class TContenuComposantesGroupesKit : private TServicesImpressionListesKit,
+                                      private TSourcesBaseKit,
+                                      public TContenuComposantesGroupesImp {
+ public:
+  TContenuComposantesGroupesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TSourcesBaseKit(base),
+        TContenuComposantesGroupesImp(base, SourcesBase, nullptr, TOptionsComposantesGroupes{}) {
+    ActualiserAffichage = [] { brevanor::ActualiserAffichages(true); };
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
 // The subject weights print; the weights display is not reachable yet, so no class is selected
 // and the dialog refuses to open with its message.
 class TAffichagePoidsVideKit : public IAffichagePoidsMatieresImp {
@@ -280,6 +325,8 @@ void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuEquipesKit>(DeclarationEquipesPedagogiques);
   milEnregistrerListe<TContenuContraintesKit>(DeclarationContraintesClasses);
   milEnregistrerListe<TContenuPoidsKit>(DeclarationPoidsMatieres);
+  milEnregistrerListe<TContenuContraintesMatieresKit>(DeclarationContraintesMatieres);
+  milEnregistrerListe<TContenuComposantesGroupesKit>(DeclarationComposantesGroupes);
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -317,6 +364,8 @@ void milArreter() {
     RetirerClasseFiche(d->ClasseDialogue);
   RetirerClasseFiche(DeclarationPoidsMatieres.ClasseDialogue);
   RetirerClasseFiche(DeclarationContraintesClasses.ClasseDialogue);
+  RetirerClasseFiche(DeclarationContraintesMatieres.ClasseDialogue);
+  RetirerClasseFiche(DeclarationComposantesGroupes.ClasseDialogue);
   RetirerClasseFiche(DeclarationEquipesPedagogiques.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);

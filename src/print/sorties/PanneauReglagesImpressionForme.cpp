@@ -639,6 +639,16 @@ void TBVSkinImprimanteListe::SetLibelleExtraction(const std::string& t) {
   Panneau.Choix[ChoixImpExtraction].Libelle = Panneau.Choix[ChoixImpExtraction].LibelleAffiche = t;
   MontrerDonnees();
 }
+void TBVSkinImprimanteListe::EmpilerChoixDonnees(const std::string& legende, const std::array<int, 3>& largeurs,
+                                                 int pas) {
+  ChoixEmpiles = true;
+  GroupeDonnees->SetCaption(TexteQ(legende));
+  const QPoint origine = RadioDonnees[0]->pos();
+  for (std::size_t i = 0; i < RadioDonnees.size(); ++i)
+    RadioDonnees[i]->setGeometry(origine.x(), origine.y() + static_cast<int>(i) * pas, largeurs[i],
+                                 RadioDonnees[i]->height());
+  Disposer();
+}
 void TBVSkinImprimanteListe::SetLibelleTout(const std::string& t) {
   Panneau.Choix[ChoixImpTout].Libelle = Panneau.Choix[ChoixImpTout].LibelleAffiche = t;
   MontrerDonnees();
@@ -699,7 +709,10 @@ void TBVSkinImprimanteListe::resizeEvent(QResizeEvent* e) {
 void TBVSkinImprimanteListe::Disposer() {
   const int l = width() - 8;
   int y = 4;
-  const int donnees = !AvecChoixDonnees ? 0 : B_DetailRessources ? HauteurBandeDonneesDetail : HauteurBandeDonnees;
+  const int donnees = !AvecChoixDonnees         ? 0
+                      : ChoixEmpiles              ? 2 * HauteurBandeDonnees
+                      : B_DetailRessources        ? HauteurBandeDonneesDetail
+                                                  : HauteurBandeDonnees;
   GroupeDonnees->setVisible(donnees > 0);
   GroupeDonnees->setGeometry(4, y, l, donnees);
   y += donnees;

@@ -79,6 +79,9 @@ class TBVSkinImprimanteListe : public TAvecLienSkin<QWidget> {
   void SetLibelleSelection(const std::string& t);
   void SetLibelleExtraction(const std::string& t);
   void SetLibelleTout(const std::string& t);
+  // The data choices one under the other in a band twice as high, captioned, each of its width
+  // and moved down by its step, aligned on the left of the first.
+  void EmpilerChoixDonnees(const std::string& legende, const std::array<int, 3>& largeurs, int pas);
   void SetTitreContenu(const QString& t);
   void SetTexteOptions(const QString& t);
   // Ignored when 0 or less.
@@ -166,6 +169,7 @@ class TBVSkinImprimanteListe : public TAvecLienSkin<QWidget> {
   TJeuxCouleurs Jeu;
   std::vector<TLegende> Legendes;
   TBVSkinGroupBox* GroupeDonnees = nullptr;
+  bool ChoixEmpiles = false;
   std::array<TBVSkinRadioButton*, 3> RadioDonnees{};
   QLabel* LibelleDetail = nullptr;
   QWidget* BandeCible = nullptr;

@@ -17,6 +17,8 @@
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "print/sorties/OrganisateurColonnesForme.h"
 #include "print/lists/ContraintesClassesImp.h"
+#include "print/lists/ContraintesMatieresImp.h"
+#include "model/reference/Matieres.h"
 #include "ui/displays/models/ContraintesClasses.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/PoidsMatieresImp.h"
@@ -291,6 +293,77 @@ TEST_F(FichesImpClassesListes, SubjectWeightsDialogRefusedWithoutClassThenOneFil
   EXPECT_TRUE(periode->Checked());
   periodes.reset();
   EXPECT_TRUE(autre->LireBooleen("PeriodeDansLeTitre", false));
+}
+
+TEST_F(FichesImpClassesListes, SubjectConstraintsDialogPrintsItsCoupleAndGivesTheDialogBack) {
+  const std::uint32_t m0 = Ecole.Matieres[0], m1 = Ecole.Matieres[1], m2 = Ecole.Matieres[2];
+  TEtatContraintesMatieres etat;
+  TDialogueContraintesMatieresEtat emprunte(Base, etat);
+  TPossede<TProprietes> sac = CreerPossede<TProprietes>();
+  int rafraichissements = 0;
+  const auto ouvrir = [&] {
+    auto c = std::make_unique<TContenuContraintesMatieresImp>(Base, emprunte);
+    c->ActualiserAffichages = [&] { ++rafraichissements; };
+    auto d = std::unique_ptr<TFicheImpRessourceListe>(
+        TFicheImpRessourceListe::Creer(DeclarationContraintesMatieres, std::move(c), Colonnes, TypeGroupeZOK, Base));
+    d->Proprietes = sac.get();
+    d->show();
+    return d;
+  };
+  // No first subject: refused with its message.
+  EXPECT_EQ(ouvrir()->MessageImpressionImpossible, TraduireOuCle("WinImpressionPourImprimerContraintesMatieres"));
+  etat.MatiereA = m0;
+  ASSERT_TRUE(AjouterMatieresB(Base, etat, {m1, m2}));
+  etat.MatiereB = m1;
+  etat.ColonneTri = 3;
+  auto dialogue = ouvrir();
+  ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
+  EXPECT_EQ(dialogue->NomClasse(), "TFicheImpRessourceMatiereContraintes");
+  EXPECT_EQ(dialogue->width(), 553);
+  EXPECT_EQ(dialogue->height(), 525);
+  TBVSkinImprimanteListe& panneau = dialogue->SortieZOK()->Forme();
+  // The choices' own captions with their counts: the couple, the two couples of m0, all couples.
+  const std::pair<std::int32_t, std::pair<const char*, int>> choix[] = {
+      {ChoixImpSelection, {"FicImpRessourceMatiereContraintesUniqCoupleSelect", 1}},
+      {ChoixImpExtraction, {"FicImpRessourceMatiereContraintesLesCouplesMatSelect", 2}},
+      {ChoixImpTout, {"FicImpRessourceMatiereContraintesToutesLesMat",
+                      static_cast<int>(CouplesContraintesMatieres(emprunte, ChoixTous).size())}}};
+  EXPECT_GE(CouplesContraintesMatieres(emprunte, ChoixTous).size(), 2u);
+  for (const auto& [n, c] : choix)
+    EXPECT_EQ(panneau.ChoixDonnee(n)->Caption(),
+              QString::fromStdString(TraduireOuCle(c.first)) + QString(" (%1)").arg(c.second));
+  Rendu(*dialogue, "impression-contraintes-matieres");
+  panneau.Pages()->SetActivePage(panneau.Page(2));
+  const QImage image = Rendu(*dialogue, "impression-contraintes-matieres-options");
+  ControleLisible(*dialogue, image, "CheckBoxUnCoupleParPage", "FicImpRessourceMatiereContraintesUnCoupleParPage");
+  panneau.Pages()->SetActivePage(panneau.Page(0));
+  QTest::mouseClick(panneau.ChoixDonnee(ChoixImpExtraction), Qt::LeftButton);
+  QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
+  ASSERT_EQ(panneau.Modele().NumeroCible(), CibleImpPDF);
+  panneau.Modele().OptionsDuPDF()->UnDocumentParRessource = false;
+  QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+  EXPECT_EQ(dialogue->ModalResult, 1);
+  const auto fichiers = FichiersPdf();
+  ASSERT_EQ(fichiers.size(), 1u);
+  const std::string texte = essai::Commande("pdftotext -layout '" + fichiers[0].string() + "' -");
+  for (std::uint32_t b : {m1, m2})
+    EXPECT_NE(texte.find(TraduireOuCle("FicImpRessourceMatiereContraintesContraintes") + " " +
+                         TMatiere::LibelleDe(Base, m0) + " / " + TMatiere::LibelleDe(Base, b)),
+              std::string::npos)
+        << texte;
+  EXPECT_NE(texte.find(TAccesClasses::GetNom(Base, Ecole.Classes[0])), std::string::npos) << texte;
+  (void)essai::Commande("pdftoppm -r 60 -f 1 -l 1 -png '" + fichiers[0].string() + "' '" +
+                        (Dossier / "matieres").string() + "'");
+  const QImage page((Dossier / "matieres-1.png").string().c_str());
+  ASSERT_FALSE(page.isNull());
+  Enregistrer(page, "impression-contraintes-matieres-page");
+  // The dialog shows its own couple and sort again, refreshed after the run.
+  EXPECT_EQ(etat.MatiereA, m0);
+  EXPECT_EQ(etat.MatiereB, m1);
+  EXPECT_EQ(etat.ColonneTri, 3);
+  EXPECT_GE(rafraichissements, 1);
+  dialogue.reset();
+  EXPECT_FALSE(sac->LireBooleen(CleUnCoupleParPage, true));
 }
 
 }  // namespace brevanor::test

@@ -267,7 +267,8 @@ TEST(ModuleImpressionListes, InstallsTheMakerWhileItRuns) {
   EXPECT_TRUE(ClasseFicheEnregistree("TFicheImpRessourceProfesseurListe"));  // the teacher list dialog
   EXPECT_TRUE(ClasseFicheEnregistree("TFicheImpRessourceCoursListe"));        // the course list dialog
   for (const char* classe : {"TFicheImpZOKClassesEquipePedagogique", "TFicheImpRessourceClasseContraintes",
-                             "TFicheImpRessourceMatierePoids"})
+                             "TFicheImpRessourceMatierePoids", "TFicheImpRessourceMatiereContraintes",
+                             "TFicheImpRessourceGroupeComposante"})
     EXPECT_TRUE(ClasseFicheEnregistree(classe)) << classe;
   ASSERT_TRUE(TModules::ArreterModule(module));
   EXPECT_FALSE(static_cast<bool>(FabriqueImpressionListes()));
