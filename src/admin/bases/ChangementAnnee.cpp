@@ -1,7 +1,6 @@
 #include "admin/bases/ChangementAnnee.h"
 
 #include <cmath>
-#include <exception>
 #include <filesystem>
 #include <utility>
 
@@ -25,8 +24,6 @@ namespace brevanor {
 namespace {
 
 using CA = TControleAnnee;
-
-constexpr const char* changementAnneePatientez = "WinParametreEtablissementAnneeScolairePatientez";
 
 const TypeInfosBase* changementAnneeInfos(TNetBase* base) {
   return base != nullptr ? InfosBases(*base->Contexte(), base->GetNumero()) : nullptr;
@@ -60,22 +57,6 @@ TPeriodesCalendrierAnnee changementAnneePeriodes(TNetBase* base, std::uint32_t r
   }
   return p;
 }
-
-// The displays of the base's daily life stop updating while the year changes.
-class TSuspensionAffichagesAnnee {
- public:
-  explicit TSuspensionAffichagesAnnee(TServicesAnneeScolaire& s) : Services(s) {
-    if (Services.SuspendreAffichages) Services.SuspendreAffichages();
-  }
-  ~TSuspensionAffichagesAnnee() {
-    if (Services.ReprendreAffichages) Services.ReprendreAffichages();
-  }
-  TSuspensionAffichagesAnnee(const TSuspensionAffichagesAnnee&) = delete;
-  TSuspensionAffichagesAnnee& operator=(const TSuspensionAffichagesAnnee&) = delete;
-
- private:
-  TServicesAnneeScolaire& Services;
-};
 
 }  // namespace
 
@@ -307,25 +288,13 @@ bool AppliquerChangementAnnee(TNetBase* base, const TypeChangementAnneeScolaire&
   TypeInfosBase* infos = base != nullptr ? InfosBases(*base->Contexte(), base->GetNumero()) : nullptr;
   if (infos == nullptr) return false;
   TContexteApplication& contexte = *base->Contexte();
-  bool fait = false;
-  std::exception_ptr erreur;
-  {
-    TSuspensionAffichagesAnnee suspension(ServicesAnneeScolaire(contexte, base->GetNumero()));
-    ExecuterAvecPatienceDonnees(&contexte, TraduireOuCle(changementAnneePatientez), [&] {
-      try {
-        fait = EssayerDansTransaction(base, [&] {
-          return ReglageReussi(SetDateDebutAnnee(contexte, *infos, r.NouveauPremier)) &&
-                 ReglageReussi(SetDateFinAnnee(contexte, *infos, r.NouveauDernier)) &&
-                 ChangerAnneeScolaire(base, r, o1, o2);
-        });
-      } catch (...) {
-        erreur = std::current_exception();
-      }
-    });
-  }
-  if (erreur) std::rethrow_exception(erreur);
-  if (fait) ApresChangementAnneeScolaire(base);
-  return fait;
+  // The dates and the carry-over (its own transaction, waiting window and suspended displays)
+  // inside one transaction: a refusal of either puts both back.
+  return EssayerDansTransaction(base, [&] {
+    return ReglageReussi(SetDateDebutAnnee(contexte, *infos, r.NouveauPremier)) &&
+           ReglageReussi(SetDateFinAnnee(contexte, *infos, r.NouveauDernier)) &&
+           ExecuterChangementAnneeScolaire(base, r, o1, o2);
+  });
 }
 
 }  // namespace brevanor

@@ -9,6 +9,7 @@
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "ui/parameters/models/PageAnneeScolaire.h"
 #include "platform/Dates.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
@@ -328,6 +329,12 @@ int EditerOptionsChangementAnnee(TNetBase* base, TypeChangementAnneeScolaire& re
   const int resultat = fiche->Executer();
   record = fiche->Modele().Record();
   return resultat;
+}
+
+void InstallerDialogueChangementAnnee(TContexteApplication& contexte) {
+  DialoguesAnneeScolaire(contexte).ChangementAnnee = [&contexte](TypeChangementAnneeScolaire& r) {
+    return EditerOptionsChangementAnnee(contexte.BaseCourante(), r, false);
+  };
 }
 
 }  // namespace brevanor

@@ -19,6 +19,7 @@ class TBVbsSkinButton;
 class TBVbsSkinComboBox;
 class TBVbsSkinDateEdit;
 class TBVCustomCBRB;
+class TContexteApplication;
 class TNetBase;
 
 class TFicheChangementAnneeScolaire : public TBVSkinFormArrondie {
@@ -59,5 +60,8 @@ class TFicheChangementAnneeScolaire : public TBVSkinFormArrondie {
 // Opens the window modally on the record (initialised first when asked) and copies its choices
 // back: the modal result, 1 when the year changed, 2 cancelled.
 int EditerOptionsChangementAnnee(TNetBase* base, TypeChangementAnneeScolaire& record, bool initialiser);
+// The window installed as the change-of-year dialog the school-year page opens, on the
+// context's current base.
+void InstallerDialogueChangementAnnee(TContexteApplication& contexte);
 
 }  // namespace brevanor

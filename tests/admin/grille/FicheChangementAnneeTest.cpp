@@ -19,6 +19,8 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/kit/Kit.h"
+#include "ui/parameters/models/PageAnneeScolaire.h"
 
 namespace brevanor {
 namespace {
@@ -95,6 +97,24 @@ TEST_F(FicheChangementAnneeEssai, TheWindowFollowsTheSchoolAndValidates) {
 
   EXPECT_EQ(f->BtnValiderClick(), 1);
   EXPECT_EQ(InfosBases(contexte, 0)->DebutAnnee(), platform::EncoderDate(2009, 8, 31));
+}
+
+// The school-year page's dialog opens the window modally; "Annuler" changes nothing and the
+// caller's record gets the choices as they were left.
+TEST_F(FicheChangementAnneeEssai, ThePagesDialogOpensTheWindowModally) {
+  InstallerDialogueChangementAnnee(contexte);
+  TypeChangementAnneeScolaire r;
+  InitialiserChangementAnneeScolaire(base, r);
+  AgirSurProchaineFenetreModale([](QWidget* w) {
+    auto* f = dynamic_cast<TFicheChangementAnneeScolaire*>(w);
+    ASSERT_NE(f, nullptr);
+    f->Controle(CA::SupprimerCours)->SetChecked(true);
+    f->BtnAnnulerClick();
+  });
+  EXPECT_EQ(DialoguesAnneeScolaire(contexte).ChangementAnnee(r), 2);
+  EXPECT_FALSE(r.GarderCours);
+  EXPECT_EQ(InfosBases(contexte, 0)->DebutAnnee(), platform::EncoderDate(2008, 9, 1));
+  DialoguesAnneeScolaire(contexte).ChangementAnnee = nullptr;
 }
 
 }  // namespace
