@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
-#include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
@@ -14,7 +13,6 @@
 #include "model/reference/year/Periodes.h"
 #include "model/reference/year/SemaineScolaire.h"
 #include "model/settings/ReglagesBase.h"
-#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/Transactions.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/objects/Format.h"
+#include "admin/grille/BoutonsFiches.h"
 #include "kernel/Traduire.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
@@ -248,12 +249,7 @@ void TFicheChangementAnneeScolaire::FormCreate() {
   y += 4;
   const int droite = x0 + fcaLargeur;
   const auto bouton = [this, y](const char* objet, const char* cle, int x) {
-    auto* b = new TBVbsSkinButton(this);
-    b->setObjectName(objet);
-    b->UseSkinSize = false;
-    b->SetCaption(fcaCle(cle));
-    b->setGeometry(x, y, fcaBouton, fcaHauteurBouton);
-    return b;
+    return CreerBoutonFiche(this, objet, fcaCle(cle), x, y, fcaBouton, fcaHauteurBouton);
   };
   BtnAnnuler = bouton("BtnAnnuler", "ficChangementAnneeScolaireAnnuler", droite - fcaBouton);
   BtnAnnuler->Cancel = true;

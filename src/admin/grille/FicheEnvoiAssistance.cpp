@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "admin/bases/CourrierAssistance.h"
+#include "admin/grille/BoutonsFiches.h"
 #include "kernel/Traduire.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
@@ -109,12 +110,7 @@ void TFicheEnvoieBaseAsssitance::FormCreate() {
   y += feaLigne + 6;
   const int droite = x0 + feaLibelle + feaChamp;
   const auto bouton = [this, y](const char* objet, const char* cle, int x) {
-    auto* b = new TBVbsSkinButton(this);
-    b->setObjectName(objet);
-    b->UseSkinSize = false;
-    b->SetCaption(feaCle(cle));
-    b->setGeometry(x, y, feaBouton, feaHauteurBouton);
-    return b;
+    return CreerBoutonFiche(this, objet, feaCle(cle), x, y, feaBouton, feaHauteurBouton);
   };
   BtnAnnuler = bouton("BtnAnnuler", "FicAffEnvoiBaseAssistanceAnnuler", droite - feaBouton);
   BtnAnnuler->Cancel = true;
