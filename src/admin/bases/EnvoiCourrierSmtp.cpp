@@ -63,11 +63,11 @@ std::string TEnvoiCourrierSmtp::Envoyer(const TMessageAssistance& m) {
   curl_mime_data(corps, m.CorpsHtml.data(), m.CorpsHtml.size());
   curl_mime_type(corps, "text/html; charset=us-ascii");
   if (!m.PieceJointe.empty()) {
-    curl_mimepart* piece = curl_mime_addpart(mime.get());
-    if (curl_mime_filedata(piece, m.PieceJointe.c_str()) != CURLE_OK) return curl_easy_strerror(CURLE_READ_ERROR);
-    curl_mime_filename(piece, m.NomPieceJointe.c_str());
-    curl_mime_encoder(piece, "base64");
-    curl_mime_type(piece, "application/zip");
+    curl_mimepart* jointe = curl_mime_addpart(mime.get());
+    if (curl_mime_filedata(jointe, m.PieceJointe.c_str()) != CURLE_OK) return curl_easy_strerror(CURLE_READ_ERROR);
+    curl_mime_filename(jointe, m.NomPieceJointe.c_str());
+    curl_mime_encoder(jointe, "base64");
+    curl_mime_type(jointe, "application/zip");
   }
   curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
   curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
