@@ -1,0 +1,222 @@
+// The common menu commands over a scripted program: the per-establishment sub-menus, the
+// establishment a command works on (the two merged first for the all-establishments item),
+// the commands enabled by the login and the base, the update refused with unsaved changes, the
+// GEP export refused on steps that are neither an hour nor half an hour, and the sending to
+// assistance refused while the mail settings fail.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "admin/bases/CommandesMenus.h"
+#include "kernel/Traduire.h"
+
+using namespace brevanor;
+
+namespace {
+
+class TServicesMenusEssai : public IServicesCommandesMenus {
+ public:
+  TEtatCommandesMenu Etat() const override { return EtatCourant; }
+  std::vector<TEtablissementMenu> Etablissements() const override { return Liste; }
+  std::int32_t EtablissementPrincipal() const override { return Liste.empty() ? 0 : Liste[0].Numero; }
+  std::optional<std::int32_t> FusionnerEtablissements() override {
+    ++Fusions;
+    return Fusion;
+  }
+  void AfficherMatieresAnnuelles() override { ++Matieres; }
+  bool BaseModifiee() const override { return Modifiee; }
+  double DureePasMinutes() const override { return Pas; }
+  void Message(const std::string& texte) override { Messages.push_back(texte); }
+  bool Demander(const std::string&) override { return true; }
+  bool FermerBaseCourante() override { return Fermer; }
+  bool ChoisirEtOuvrirBase(bool) override { return Ouvrir; }
+  bool OuvrirBase(const std::string& chemin) override {
+    Ouverte = chemin;
+    return true;
+  }
+  bool FichierExiste(const std::string& chemin) const override { return std::filesystem::exists(chemin); }
+  std::string BaseRecente(std::int32_t rang) const override { return rang == 1 ? Recente : std::string(); }
+  int EditerOptionsChangementAnnee() override {
+    ++Annees;
+    return ResultatAnnee;
+  }
+  bool EnregistrerBaseSous() override { return ++Enregistrements, true; }
+  void AfficherParametresGrille() override { ++Grilles; }
+  void LancerMiseAJour(const std::string& produit, std::uint32_t a, std::uint32_t b, std::uint32_t c,
+                       std::uint32_t d) override {
+    MisesAJour.push_back(produit + " " + std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c) + "." +
+                         std::to_string(d));
+  }
+  bool ImporterEnColonnes(bool pressePapier) override {
+    Imports.push_back(pressePapier);
+    return true;
+  }
+  bool Exporter(std::int32_t genre, std::int32_t) override {
+    Exports.push_back(genre);
+    return true;
+  }
+  bool ExporterKLUDA(std::int32_t genre) override {
+    Kluda.push_back(genre);
+    return true;
+  }
+  bool CorrespondancesGEPEtablies(std::int32_t) const override { return true; }
+  bool AssistantExportGEP(std::int32_t etablissement) override {
+    Assistants.push_back(etablissement);
+    return true;
+  }
+  std::string NomBaseAdministrative() const override { return "GEP"; }
+  std::optional<std::string> TesterConnexionCourrier() override { return Smtp; }
+  bool AfficherEnvoiBaseAssistance(const std::string& copie) override {
+    Copies.push_back(copie);
+    CopieExistait = copie.empty() || std::filesystem::exists(copie);
+    return true;
+  }
+  bool EcrireCopieBase(const std::string& chemin) override {
+    std::ofstream(chemin) << "base";
+    return CopieReussie;
+  }
+  std::string NomFichierBase() const override { return "/ailleurs/ecole.ZOK"; }
+
+  TEtatCommandesMenu EtatCourant{true, true, true};
+  std::vector<TEtablissementMenu> Liste{{7, "0750001A", "LYC", "L1"}};
+  std::optional<std::int32_t> Fusion;
+  std::optional<std::string> Smtp = std::string();
+  bool Modifiee = false, Fermer = true, Ouvrir = true, CopieReussie = true, CopieExistait = false;
+  double Pas = 60;
+  int Fusions = 0, Matieres = 0, Annees = 0, ResultatAnnee = 1, Enregistrements = 0, Grilles = 0;
+  std::string Recente, Ouverte;
+  std::vector<std::string> Messages, MisesAJour, Copies;
+  std::vector<bool> Imports;
+  std::vector<std::int32_t> Exports, Kluda, Assistants;
+};
+
+TEST(CommandesMenus, EstablishmentsGiveSubItemsOnlyWhenThereAreSeveral) {
+  TServicesMenusEssai s;
+  EXPECT_TRUE(SousMenusEtablissements(s.Liste, std::string("Tous")).empty());
+  std::int32_t e = 0;
+  ASSERT_TRUE(ChoisirEtablissementCommande(s, 0, e));
+  EXPECT_EQ(e, 7);
+
+  s.Liste.push_back({9, "0750002B", "CLG", "C&D"});
+  const auto v = SousMenusEtablissements(s.Liste, std::string("Tous les établissements"));
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ(v[0], (TSousMenuEtablissement{"0750001A LYC - L1", 7}));
+  EXPECT_EQ(v[1], (TSousMenuEtablissement{"0750002B CLG - C&&D", 9}));
+  EXPECT_EQ(v[2].Tag, TagTousEtablissements);
+  EXPECT_EQ(SousMenusEtablissements(s.Liste, std::nullopt).size(), 2u);
+
+  ASSERT_TRUE(ChoisirEtablissementCommande(s, 9, e));
+  EXPECT_EQ(e, 9);
+  // The all-establishments item merges them first; a refusal cancels the command.
+  EXPECT_FALSE(ChoisirEtablissementCommande(s, TagTousEtablissements, e));
+  EXPECT_EQ(s.Fusions, 1);
+  EXPECT_FALSE(CommandeExporterGEPAvecAssistant(s, TagTousEtablissements));
+  EXPECT_TRUE(s.Assistants.empty());
+  s.Fusion = 7;
+  EXPECT_TRUE(CommandeExporterGEPAvecAssistant(s, TagTousEtablissements));
+  EXPECT_EQ(s.Assistants, std::vector<std::int32_t>{7});
+  EXPECT_EQ(s.Matieres, 1);  // shown after the merge that succeeded only
+}
+
+TEST(CommandesMenus, CommandsFollowTheLoginAndTheBase) {
+  using C = TCommandeMenu;
+  const TEtatCommandesMenu aucune{false, false, false}, lecture{true, false, false}, ecriture{true, true, false},
+      administrateur{true, true, true};
+  struct Cas {
+    C Commande;
+    bool Aucune, Lecture, Ecriture, Administrateur;
+  } cas[] = {{C::FusionnerAvec, false, false, false, true},   {C::ImporterAscii, false, false, true, true},
+             {C::ExporterKLUDA, false, false, true, true},    {C::EnregistrerSous, false, true, true, true},
+             {C::OuvrirBase, true, true, true, true},         {C::AdministrerUtilisateurs, false, false, false, true},
+             {C::EnvoyerBaseAssistance, true, true, true, true}};
+  for (const Cas& c : cas) {
+    EXPECT_EQ(CommandeDisponible(c.Commande, aucune), c.Aucune) << static_cast<int>(c.Commande);
+    EXPECT_EQ(CommandeDisponible(c.Commande, lecture), c.Lecture) << static_cast<int>(c.Commande);
+    EXPECT_EQ(CommandeDisponible(c.Commande, ecriture), c.Ecriture) << static_cast<int>(c.Commande);
+    EXPECT_EQ(CommandeDisponible(c.Commande, administrateur), c.Administrateur) << static_cast<int>(c.Commande);
+  }
+  // A read-only login: the import does not open.
+  TServicesMenusEssai s;
+  s.EtatCourant = lecture;
+  EXPECT_FALSE(CommandeImporterAscii(s, 2));
+  EXPECT_FALSE(CommandeNouvelleBaseDepuisAncienne(s));
+  EXPECT_EQ(s.Annees, 0);
+  s.EtatCourant = ecriture;
+  EXPECT_TRUE(CommandeImporterAscii(s, 2));  // the clipboard
+  EXPECT_FALSE(CommandeImporterAscii(s, 5));
+  EXPECT_EQ(s.Imports, std::vector<bool>{true});
+  EXPECT_TRUE(CommandeNouvelleBaseDepuisAncienne(s));
+  EXPECT_EQ(s.Enregistrements, 1);
+  s.ResultatAnnee = 2;
+  EXPECT_FALSE(CommandeNouvelleBaseDepuisAncienne(s));
+  EXPECT_EQ(s.Enregistrements, 1);
+  // Exports by tag, KLUDA by the main window's tags 0 to 2.
+  for (std::int32_t tag : {1, 3, 4, 10, 7}) (void)CommandeExporter(s, tag);
+  EXPECT_EQ(s.Exports, (std::vector<std::int32_t>{1, 6, 6, 5}));
+  for (std::int32_t tag : {0, 1, 2, 3}) (void)CommandeExporterKLUDA(s, tag);
+  EXPECT_EQ(s.Kluda, (std::vector<std::int32_t>{0, 1, 2}));
+  // The empty base: refused when closing the current one is refused.
+  s.Fermer = false;
+  EXPECT_FALSE(CommandeNouvelleBaseVide(s));
+  EXPECT_EQ(s.Grilles, 0);
+}
+
+TEST(CommandesMenus, UpdateTransferAndRecentBasesCheckFirst) {
+  TServicesMenusEssai s;
+  s.Modifiee = true;
+  EXPECT_FALSE(CommandeMiseAJour(s));
+  EXPECT_TRUE(s.MisesAJour.empty());
+  ASSERT_EQ(s.Messages.size(), 1u);
+  EXPECT_EQ(s.Messages[0], TraduireOuCle("FicMenusEnregistrezAvantMiseAJourFTP"));
+  s.Modifiee = false;
+  EXPECT_TRUE(CommandeMiseAJour(s));
+  EXPECT_EQ(s.MisesAJour, std::vector<std::string>{"zok 14.0.3.1"});
+
+  s.Messages.clear();
+  s.Pas = 20;
+  EXPECT_FALSE(CommandeExporterGEPAvecAssistant(s, 0));
+  EXPECT_EQ(s.Messages, std::vector<std::string>{TraduireOuCle("FicMenusVotreBasePasTransferable")});
+  s.Pas = 30;
+  EXPECT_TRUE(CommandeExporterGEPAvecAssistant(s, 0));
+
+  s.Messages.clear();
+  s.Recente = "/nonexistent/base.ZOK";
+  EXPECT_FALSE(CommandeRechargerBase(s, 1));
+  EXPECT_EQ(s.Messages, std::vector<std::string>{TraduireOuCle("FicMenusBasePasAccessible")});
+  EXPECT_TRUE(s.Ouverte.empty());
+
+  EXPECT_EQ(RaccourciCtrl("Ouvrir"), "Ctrl+O");
+  EXPECT_EQ(RaccourciCtrlMaj(""), "Ctrl+Shift+?");
+  EXPECT_EQ(RaccourciCtrl("Édition"), "Ctrl+É");
+  EXPECT_EQ(AdresseFAQ("https://example.org/aide"), "https://example.org/aide?produit=ZOK&page=faq&lg=fr");
+  EXPECT_EQ(AdresseFAQ("https://example.org/a?x=1"), "https://example.org/a?x=1&produit=ZOK&page=faq&lg=fr");
+  EXPECT_EQ(AdresseFAQ("file:///etc/passwd"), std::nullopt);
+}
+
+TEST(CommandesMenus, SendingToAssistanceNeedsTheMailSettings) {
+  TServicesMenusEssai s;
+  s.Smtp = std::nullopt;
+  EXPECT_FALSE(CommandeEnvoyerBaseAssistance(s, false));
+  s.Smtp = "refus";
+  EXPECT_FALSE(CommandeEnvoyerBaseAssistance(s, false));
+  EXPECT_TRUE(s.Copies.empty());
+  ASSERT_EQ(s.Messages.size(), 2u);
+  EXPECT_NE(s.Messages[1].find("refus"), std::string::npos);
+  s.Smtp = std::string();
+  EXPECT_TRUE(CommandeEnvoyerBaseAssistance(s, false));
+  EXPECT_TRUE(CommandeEnvoyerBaseAssistance(s, true));
+  ASSERT_EQ(s.Copies.size(), 2u);
+  EXPECT_TRUE(s.Copies[0].empty());
+  // The copy lived in a private folder while the window showed; it is gone afterwards.
+  EXPECT_EQ(std::filesystem::path(s.Copies[1]).filename(), "ecole.ZOK");
+  EXPECT_TRUE(s.CopieExistait);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(s.Copies[1]).parent_path()));
+  s.CopieReussie = false;
+  EXPECT_FALSE(CommandeEnvoyerBaseAssistance(s, true));
+  EXPECT_EQ(s.Copies.size(), 2u);
+}
+
+}  // namespace
