@@ -185,6 +185,11 @@ bool MettreEnCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uin
                          choixCle("WinGEPAvec") + nomH + "' ?\r\n",
                      choixOuiNon) != choixOui)
       return false;
+    if (!CoursGroupeCompatiblesGroupeGEP(base, groupe, groupeGEP)) {
+      (void)choixMessage(base, choixCle("WinGEPLaMiseEnCorrespondanceDe") + nomG + choixCle("WinGEPAvec") + nomH +
+                                   choixCle("WinGEPEstImpossible") + "\r\n" + choixCle("WinGEPCarZoKIncompatibles"));
+      return false;
+    }
     if (!SupprimerCorrespondanceGroupe(base, autre)) return false;
   } else if (choixMessage(base, choixCle("WinGEPConfirmerCorrespondance2Groupes"), choixOuiNon) != choixOui) {
     return false;
@@ -208,7 +213,8 @@ std::vector<std::uint32_t> CorrespondanceAutomatiqueGroupes(TNetBase* base, std:
       ++impossibles;
       continue;
     }
-    if (AppliquerCorrespondanceGroupe(base, g, h, renommer)) notes.push_back(g);
+    if (CoursGroupeCompatiblesGroupeGEP(base, g, h) && AppliquerCorrespondanceGroupe(base, g, h, renommer))
+      notes.push_back(g);
   }
   if (impossibles != 0)
     (void)choixMessage(base, Formater(choixCle("WinGEPNgroupesCorrespondanceImpossible"), {impossibles}));
