@@ -14,6 +14,7 @@
 namespace brevanor {
 
 class TBVLabel;
+class TBVSkinCheckBox;
 class TBVbsSkinButton;
 class TNetBase;
 
@@ -53,9 +54,25 @@ class TFicheListeCorrespondancesGEP : public QWidget {
   // and the link through CorrespondancesGEP); set by the work group.
   std::function<void(std::uint32_t ressource)> Choisir;
 
+  // The groups list: the user preference that gives each group the name of its GEP group,
+  // read and written by the work group (unset: off, not kept).
+  std::function<bool()> LireNommerGroupes;
+  std::function<void(bool)> EcrireNommerGroupes;
+  // The groups list's option that asks for the placing of the students after a match; it
+  // counts only while the base holds links between GEP groups and GEP students.
+  static bool AffecterElevesApresCorrespondance;
+  bool SignalerEleves() const;
+  // The automatic matching by name, then the students of the groups matched when asked.
+  void CorrespondanceAutomatique();
+  // The students of the groups of the set the user picks (the selected rows, the extracted
+  // groups, all), placed in their groups' parts.
+  void AffecterEleves();
+
   TBVLabel* Titre = nullptr;
   TListePeinteGEP* ListeGEP = nullptr;
   TBVbsSkinButton *BtnCorrespondance = nullptr, *BtnAjouter = nullptr, *BtnRemplacer = nullptr;
+  TBVbsSkinButton *BtnCorrespondanceAuto = nullptr, *BtnAffecterEleves = nullptr;
+  TBVSkinCheckBox *CheckOptionNommerGroupesZok = nullptr, *CheckOptionAffecterEleves = nullptr;
   TBVLabel* Compteur = nullptr;
 
  protected:
@@ -63,6 +80,8 @@ class TFicheListeCorrespondancesGEP : public QWidget {
 
  private:
   void Suivre();
+  TNetBase* Base;  // not owned
+  std::uint32_t Etablissement;
   gep::TListeCorrespondancesGEP Liste;
 };
 

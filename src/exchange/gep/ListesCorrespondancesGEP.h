@@ -54,6 +54,19 @@ class TListeCorrespondancesGEP {
   bool BoutonRemplacerActif() const { return BoutonAjouterActif() && Selection_.size() == 1; }
   bool ModificationPermise() const { return !LectureSeule(); }
 
+  // Groups: the automatic matching and the placing of students (a writable base).
+  bool BoutonCorrespondanceAutoActif() const { return Genre == TGenreListeGEP::Groupes && !LectureSeule(); }
+  bool BoutonAffecterElevesActif() const { return BoutonCorrespondanceAutoActif(); }
+  // The base holds links between GEP groups and GEP students: the students' option and button
+  // are shown.
+  bool AvecLiensElevesGEP() const;
+  // The groups having a GEP group whose students may be placed: those of the selected rows,
+  // the extracted ones, all of them (each in the list's order).
+  struct TEnsemblesAffectation {
+    std::vector<std::uint32_t> Selection, Extraction, Tous;
+  };
+  TEnsemblesAffectation EnsemblesAffectation() const;
+
   // The sort value of a row on a column: the rank of its text in the column's order; for the
   // GEP name column of subjects the first four characters c1..c4 as c1 x 1,000,000 + c2 x
   // 10,000 + c3 x 100 + c4; a row without GEP record sorts last on a GEP column.
