@@ -33,8 +33,22 @@ std::vector<std::uint32_t> selecLignes(const std::vector<int>& selection) {
   return lignes;
 }
 
-std::vector<int> selecEntiers(const std::vector<std::uint32_t>& lignes) {
-  return std::vector<int>(lignes.begin(), lignes.end());
+// What both windows answer of the source: the chosen rows, the rows again (the items chosen
+// before kept), whether a row may be chosen.
+bool selecValider(gep::TSelecRessourcesGEP& source, const std::vector<int>& selection) {
+  source.ValiderLignes(selecLignes(selection));
+  return true;
+}
+
+bool selecActualiser(gep::TSelecRessourcesGEP& source, std::vector<int>& selection, int& nombre) {
+  nombre = static_cast<int>(source.RemplirLignes(true));
+  const std::vector<std::uint32_t>& choisies = source.LignesChoisies();
+  selection.assign(choisies.begin(), choisies.end());
+  return false;
+}
+
+bool selecSelectionnable(const gep::TSelecRessourcesGEP& source, int item) {
+  return item >= 0 && source.LigneSelectionnable(static_cast<std::uint32_t>(item));
 }
 
 template <class T>
@@ -57,18 +71,11 @@ bool selecResultat(const gep::TSelecRessourcesGEP& source, int resultat, std::ui
 class TNotifiableSelecGEP : public TCustomNotifiableSelecSansRefcount {
  public:
   explicit TNotifiableSelecGEP(gep::TSelecRessourcesGEP& source) : Source(source) {}
-  bool Valider(TBVSelec*, const std::vector<int>& selection) override {
-    Source.ValiderLignes(selecLignes(selection));
-    return true;
-  }
+  bool Valider(TBVSelec*, const std::vector<int>& selection) override { return selecValider(Source, selection); }
   bool Actualiser(TBVSelec*, std::vector<int>& selection, int, int& nombre) override {
-    nombre = static_cast<int>(Source.RemplirLignes(true));
-    selection = selecEntiers(Source.LignesChoisies());
-    return false;
+    return selecActualiser(Source, selection, nombre);
   }
-  bool EstSelectionnable(TBVSelec*, int item, int) override {
-    return item >= 0 && Source.LigneSelectionnable(static_cast<std::uint32_t>(item));
-  }
+  bool EstSelectionnable(TBVSelec*, int item, int) override { return selecSelectionnable(Source, item); }
   gep::TSelecRessourcesGEP& Source;
 };
 
@@ -92,18 +99,15 @@ TFrameDecoCorrespondanceGEP::TFrameDecoCorrespondanceGEP(gep::TSelecRessourcesGE
 TFrameDecoCorrespondanceGEP::~TFrameDecoCorrespondanceGEP() { selecSansCorrespondance = CBSansCorrespondance->Checked(); }
 
 bool TFrameDecoCorrespondanceGEP::Valider(TBVSelec*, const std::vector<int>& selection) {
-  Source.ValiderLignes(selecLignes(selection));
-  return true;
+  return selecValider(Source, selection);
 }
 
 bool TFrameDecoCorrespondanceGEP::Actualiser(TBVSelec*, std::vector<int>& selection, int, int& nombre) {
-  nombre = static_cast<int>(Source.RemplirLignes(true));
-  selection = selecEntiers(Source.LignesChoisies());
-  return false;
+  return selecActualiser(Source, selection, nombre);
 }
 
 bool TFrameDecoCorrespondanceGEP::EstSelectionnable(TBVSelec*, int item, int) {
-  return item >= 0 && Source.LigneSelectionnable(static_cast<std::uint32_t>(item));
+  return selecSelectionnable(Source, item);
 }
 
 QString TFrameDecoCorrespondanceGEP::TexteCellule(int colonne, int item, QFont& police) const {

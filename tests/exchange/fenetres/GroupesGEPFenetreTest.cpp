@@ -7,7 +7,7 @@
 
 #include "exchange/fenetres/FichesGEP.h"
 #include "exchange/gep/CorrespondancesGEP.h"
-#include "exchange/gep/OutilsEcoleGEP.h"
+#include "exchange/fenetres/OutilsFenetresGEP.h"
 #include "netbase/FichierReseau.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -18,19 +18,14 @@
 namespace brevanor {
 namespace {
 
-class GroupesGEPEssai : public essai::TEcoleGEPEssai {
+class GroupesGEPEssai : public essai::TFenetresGEPEssai {
  protected:
   void SetUp() override {
-    Kit = std::make_unique<TContexteKit>();
-    essai::TEcoleGEPEssai::SetUp();
+    essai::TFenetresGEPEssai::SetUp();
     const std::uint32_t d1 = Division("3A"), d2 = Division("3B");
     ASSERT_TRUE(gep::MettreEnCorrespondanceClasse(base, ecole.Classes[0], d1));
     ASSERT_TRUE(gep::MettreEnCorrespondanceClasse(base, ecole.Classes[1], d2));
     H = GroupeGEP(TAccesGroupes::GetNom(base, ecole.Groupes[0]), {d1, d2});
-  }
-  void TearDown() override {
-    essai::TEcoleGEPEssai::TearDown();
-    Kit.reset();
   }
   int Ligne(TFicheListeCorrespondancesGEP& f, std::uint32_t groupe) {
     const auto& lignes = f.Modele().Lignes();
@@ -38,7 +33,6 @@ class GroupesGEPEssai : public essai::TEcoleGEPEssai {
       if (lignes[l].Ressource == groupe) return l;
     return -1;
   }
-  std::unique_ptr<TContexteKit> Kit;
   std::uint32_t H = 0;
 };
 

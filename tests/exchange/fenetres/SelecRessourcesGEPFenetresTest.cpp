@@ -7,7 +7,7 @@
 
 #include "exchange/fenetres/SelecRessourcesGEPFenetres.h"
 #include "exchange/gep/CorrespondancesGEP.h"
-#include "exchange/gep/OutilsEcoleGEP.h"
+#include "exchange/fenetres/OutilsFenetresGEP.h"
 #include "model/courses/Classes.h"
 #include "model/reference/Matieres.h"
 #include "ui/kit/Commun.h"
@@ -18,16 +18,8 @@
 namespace brevanor {
 namespace {
 
-class SelecGEPEssai : public essai::TEcoleGEPEssai {
+class SelecGEPEssai : public essai::TFenetresGEPEssai {
  protected:
-  void SetUp() override {
-    Kit = std::make_unique<TContexteKit>();
-    essai::TEcoleGEPEssai::SetUp();
-  }
-  void TearDown() override {
-    essai::TEcoleGEPEssai::TearDown();
-    Kit.reset();
-  }
   static TFrameDecoCorrespondanceGEP* Cadre(QWidget* w) {
     for (QWidget* enfant : w->findChildren<QWidget*>())
       if (auto* c = dynamic_cast<TFrameDecoCorrespondanceGEP*>(enfant)) return c;
@@ -44,7 +36,6 @@ class SelecGEPEssai : public essai::TEcoleGEPEssai {
         if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 100) ++n;
     return n;
   }
-  std::unique_ptr<TContexteKit> Kit;
 };
 
 TEST_F(SelecGEPEssai, TheBoxHidesTheLinkedDivisionsAndTheUnlinkedOnesAreBold) {
