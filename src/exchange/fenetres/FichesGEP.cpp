@@ -1,6 +1,7 @@
 #include "exchange/fenetres/FichesGEP.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -13,6 +14,8 @@
 #include "ui/kit/windows/MessagesOptions.h"
 #include "kernel/Traduire.h"
 #include "model/administration/MatieresGEP.h"
+#include "model/reference/Etablissements.h"
+#include "ui/kit/controls/Saisies.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/Kit.h"
@@ -113,6 +116,18 @@ TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep
   Titre = new TBVLabel(this);
   Titre->setObjectName("TitreListeGEP");
   Titre->setFont(PoliceKit("Arial", 10, true));
+  PanelEtablissement = new QWidget(this);
+  PanelEtablissement->setObjectName("PanelEtablissement");
+  ComboEtablissement = new TBVbsSkinComboBox(PanelEtablissement);
+  ComboEtablissement->setObjectName("ComboEtablissement");
+  Etablissements = gep::EtablissementsDeLaBase(base);
+  for (std::uint32_t e : Etablissements) ComboEtablissement->addItem(fgTexte(TEtablissement::GetNom(base, e)));
+  const auto courant = std::find(Etablissements.begin(), Etablissements.end(), etablissement);
+  if (courant != Etablissements.end())
+    ComboEtablissement->setCurrentIndex(static_cast<int>(courant - Etablissements.begin()));
+  PanelEtablissement->setVisible(Etablissements.size() > 1);
+  QObject::connect(ComboEtablissement, QOverload<int>::of(&QComboBox::activated), this,
+                   [this](int indice) { ComboEtablissementChange(indice); });
   ListeGEP = new TListePeinteGEP(this);
   ListeGEP->setObjectName("ListeGEP");
   for (const auto& c : Liste.Colonnes()) ListeGEP->Largeurs.push_back(
@@ -217,6 +232,15 @@ void TFicheListeCorrespondancesGEP::Suivre() {
   ListeGEP->update();
 }
 
+void TFicheListeCorrespondancesGEP::ComboEtablissementChange(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(Etablissements.size())) return;
+  Etablissement = Etablissements[static_cast<std::size_t>(indice)];
+  ComboEtablissement->setCurrentIndex(indice);
+  Liste.SetEtablissement(Etablissement);
+  if (SurChangementEtablissement) SurChangementEtablissement(Etablissement);
+  Actualiser();
+}
+
 bool TFicheListeCorrespondancesGEP::AffecterElevesApresCorrespondance = false;
 
 bool TFicheListeCorrespondancesGEP::SignalerEleves() const {
@@ -268,7 +292,14 @@ void TFicheListeCorrespondancesGEP::resizeEvent(QResizeEvent*) {
   Compteur->setGeometry(width() - fgMarge - 100, fgMarge, 100, fgHauteurTitre);
   Compteur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   const int basBoutons = height() - fgMarge - fgHauteurBouton;
-  ListeGEP->setGeometry(fgMarge, 2 * fgMarge + fgHauteurTitre, l, basBoutons - 3 * fgMarge - fgHauteurTitre);
+  // The establishment's combo under the title when shown, the list below it.
+  int hautListe = 2 * fgMarge + fgHauteurTitre;
+  if (!PanelEtablissement->isHidden()) {
+    PanelEtablissement->setGeometry(fgMarge, hautListe, std::min(l, 300), fgHauteurBouton);
+    ComboEtablissement->setGeometry(0, 0, std::min(l, 300), fgHauteurBouton);
+    hautListe += fgHauteurBouton + fgMarge;
+  }
+  ListeGEP->setGeometry(fgMarge, hautListe, l, basBoutons - fgMarge - hautListe);
   // Each button as wide as its caption.
   int x = fgMarge;
   for (TBVbsSkinButton* b : {BtnCorrespondance, BtnAjouter, BtnRemplacer, BtnCorrespondanceAuto, BtnAffecterEleves}) {
@@ -283,7 +314,7 @@ void TFicheListeCorrespondancesGEP::resizeEvent(QResizeEvent*) {
     const int haut = basBoutons - fgMarge - 2 * hauteur;
     CheckOptionNommerGroupesZok->setGeometry(fgMarge, haut, l, hauteur);
     CheckOptionAffecterEleves->setGeometry(fgMarge, haut + hauteur, l, hauteur);
-    ListeGEP->setGeometry(fgMarge, 2 * fgMarge + fgHauteurTitre, l, haut - 3 * fgMarge - fgHauteurTitre);
+    ListeGEP->setGeometry(fgMarge, hautListe, l, haut - fgMarge - hautListe);
   }
 }
 

@@ -15,6 +15,7 @@ namespace brevanor {
 
 class TBVLabel;
 class TBVSkinCheckBox;
+class TBVbsSkinComboBox;
 class TBVbsSkinButton;
 class TNetBase;
 
@@ -68,7 +69,14 @@ class TFicheListeCorrespondancesGEP : public QWidget {
   // groups, all), placed in their groups' parts.
   void AffecterEleves();
 
+  // The establishment chosen in the combo (shown when the base holds several): the list
+  // follows it, and the work group makes it its own and refreshes its displays.
+  void ComboEtablissementChange(int indice);
+  std::function<void(std::uint32_t etablissement)> SurChangementEtablissement;
+
   TBVLabel* Titre = nullptr;
+  QWidget* PanelEtablissement = nullptr;
+  TBVbsSkinComboBox* ComboEtablissement = nullptr;
   TListePeinteGEP* ListeGEP = nullptr;
   TBVbsSkinButton *BtnCorrespondance = nullptr, *BtnAjouter = nullptr, *BtnRemplacer = nullptr;
   TBVbsSkinButton *BtnCorrespondanceAuto = nullptr, *BtnAffecterEleves = nullptr;
@@ -82,6 +90,7 @@ class TFicheListeCorrespondancesGEP : public QWidget {
   void Suivre();
   TNetBase* Base;  // not owned
   std::uint32_t Etablissement;
+  std::vector<std::uint32_t> Etablissements;  // the combo's items
   gep::TListeCorrespondancesGEP Liste;
 };
 

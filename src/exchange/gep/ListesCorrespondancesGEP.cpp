@@ -16,6 +16,7 @@
 #include "model/courses/Professeurs.h"
 #include "model/orders/Genres.h"
 #include "model/reference/DivisionsGEP.h"
+#include "model/reference/Etablissements.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/GroupesGEP.h"
@@ -221,6 +222,20 @@ void TListeCorrespondancesGEP::Selectionner(const std::vector<std::uint32_t>& li
   Selection_.clear();
   for (std::uint32_t l : lignes)
     if (l < Lignes_.size()) Selection_.push_back(l);
+}
+
+void TListeCorrespondancesGEP::SetEtablissement(std::uint32_t etablissement) {
+  Etablissement = etablissement;
+  Actualiser();
+}
+
+std::vector<std::uint32_t> EtablissementsDeLaBase(TNetBase* base) {
+  std::vector<std::uint32_t> etablissements;
+  const std::uint32_t n = TEtablissement::NombreArticles(base);
+  for (std::uint32_t rang = 0; rang < n; ++rang)
+    if (TEtablissement::ChercherParRang(base, static_cast<std::int32_t>(rang)))
+      etablissements.push_back(TEtablissement::NumeroCourant(base));
+  return etablissements;
 }
 
 bool TListeCorrespondancesGEP::AvecLiensElevesGEP() const {

@@ -36,6 +36,9 @@ class TListeCorrespondancesGEP {
 
   // The rows again, the selection kept where its resources still are.
   void Actualiser();
+  // Another establishment's GEP records: the rows again.
+  void SetEtablissement(std::uint32_t etablissement);
+  std::uint32_t GetEtablissement() const { return Etablissement; }
   const std::vector<TColonne>& Colonnes() const { return Colonnes_; }
   const std::vector<TLigne>& Lignes() const { return Lignes_; }
   std::string TexteCellule(std::uint32_t colonne, std::uint32_t ligne) const;
@@ -98,6 +101,8 @@ struct TDetailMatiereGEP {
   std::uint8_t Modalites = 0;
 };
 std::vector<TDetailMatiereGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t matiereGEP);
+// The base's establishments in their list order (their rank).
+std::vector<std::uint32_t> EtablissementsDeLaBase(TNetBase* base);
 // The GEP subjects of the establishment, in their establishment order.
 std::vector<std::uint32_t> MatieresGEPDEtablissement(TNetBase* base, std::uint32_t etablissement);
 

@@ -8,10 +8,14 @@
 #include "exchange/fenetres/FichesGEP.h"
 #include "exchange/gep/CorrespondancesGEP.h"
 #include "exchange/fenetres/OutilsFenetresGEP.h"
+#include "model/administration/MatieresGEP.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/reference/Etablissements.h"
 #include "netbase/FichierReseau.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/MessagesOptions.h"
 
@@ -114,6 +118,56 @@ TEST_F(GroupesGEPEssai, OnAReadOnlyBaseTheGroupButtonsAreDisabled) {
   EXPECT_FALSE(f.BtnAffecterEleves->isEnabled());
   f.CorrespondanceAutomatique();  // refused
   EXPECT_EQ(TAccesGroupes::GetGroupeGEP(base, ecole.Groupes[0]), 0u);
+}
+
+}  // namespace
+}  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+class EtablissementsGEPEssai : public essai::TFenetresGEPEssai {};
+
+TEST_F(EtablissementsGEPEssai, TheEstablishmentComboShowsWithSeveralAndTheListFollowsIt) {
+  {
+    TFicheListeCorrespondancesGEP f(base, gep::TGenreListeGEP::Matieres, Etablissement);
+    EXPECT_TRUE(f.PanelEtablissement->isHidden());  // one establishment
+  }
+  const std::uint32_t principal = TEtablissement::NumeroPrincipal(base);
+  ASSERT_TRUE(TEtablissement::ModifierNumeroRNE(base, principal, "0751234A"));
+  TypeEtablissement e;
+  ASSERT_TRUE(TEtablissement::Lire(base, principal, e));
+  EcrireTexteCourt(&e.Nom, 255, "Lycée Hugo");
+  EcrireTexteCourt(&e.NumeroRNE, sizeof(e.NumeroRNE) - 1, "0751235B");
+  e.RangEtablissement = 1;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerSurModeleGenre(GenreEtablissement, base, "TOrdreCreerEtablissementSurModele", &e, &r, 0));
+  const std::uint32_t second = NumeroCourantTable(TEtablissement::Table(base));
+  ASSERT_NE(second, principal);
+  (void)MatiereGEP("MATH", "Maths");  // of the main establishment
+  ASSERT_TRUE(gep::MettreEnCorrespondanceMatiere(base, ecole.Matieres[0], Etablissement,
+                                                 NumeroCourantTable(TMatiereGEP::Table(base))));
+  TFicheListeCorrespondancesGEP f(base, gep::TGenreListeGEP::Matieres, Etablissement);
+  std::uint32_t annonce = 0;
+  f.SurChangementEtablissement = [&](std::uint32_t etab) { annonce = etab; };
+  f.show();
+  QApplication::processEvents();
+  ASSERT_FALSE(f.PanelEtablissement->isHidden());
+  ASSERT_EQ(f.ComboEtablissement->count(), 2);
+  EXPECT_EQ(f.ComboEtablissement->currentIndex(), 0);
+  EXPECT_EQ(f.ComboEtablissement->itemText(1), QString("Lycée Hugo"));
+  EXPECT_LE(f.PanelEtablissement->geometry().bottom(), f.ListeGEP->geometry().top());
+  const auto lie = [&] {
+    for (const auto& l : f.Modele().Lignes())
+      if (l.GEP != 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(lie());
+  (void)KitTest::Rendu(f, "exchange-gep-etablissements");
+  f.ComboEtablissementChange(1);
+  EXPECT_EQ(annonce, second);
+  EXPECT_EQ(f.Modele().GetEtablissement(), second);
+  EXPECT_FALSE(lie());  // the other establishment links nothing
 }
 
 }  // namespace
