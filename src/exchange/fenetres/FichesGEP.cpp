@@ -1,12 +1,21 @@
 #include "exchange/fenetres/FichesGEP.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "core/objects/Format.h"
+#include "exchange/gep/ChoixCorrespondancesGEP.h"
 #include "exchange/gep/CorrespondancesGEP.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MessagesOptions.h"
 #include "kernel/Traduire.h"
 #include "model/administration/MatieresGEP.h"
+#include "model/reference/Etablissements.h"
+#include "ui/kit/controls/Saisies.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/Kit.h"
@@ -98,7 +107,7 @@ void TListePeinteGEP::mousePressEvent(QMouseEvent* e) {
 
 TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep::TGenreListeGEP genre,
                                                              std::uint32_t etablissement, QWidget* parent)
-    : QWidget(parent), Liste(base, genre, etablissement) {
+    : QWidget(parent), Base(base), Etablissement(etablissement), Liste(base, genre, etablissement) {
   setObjectName("FicheListeGEP");
   setAutoFillBackground(true);
   QPalette fond = palette();
@@ -107,6 +116,18 @@ TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep
   Titre = new TBVLabel(this);
   Titre->setObjectName("TitreListeGEP");
   Titre->setFont(PoliceKit("Arial", 10, true));
+  PanelEtablissement = new QWidget(this);
+  PanelEtablissement->setObjectName("PanelEtablissement");
+  ComboEtablissement = new TBVbsSkinComboBox(PanelEtablissement);
+  ComboEtablissement->setObjectName("ComboEtablissement");
+  Etablissements = gep::EtablissementsDeLaBase(base);
+  for (std::uint32_t e : Etablissements) ComboEtablissement->addItem(fgTexte(TEtablissement::GetNom(base, e)));
+  const auto courant = std::find(Etablissements.begin(), Etablissements.end(), etablissement);
+  if (courant != Etablissements.end())
+    ComboEtablissement->setCurrentIndex(static_cast<int>(courant - Etablissements.begin()));
+  PanelEtablissement->setVisible(Etablissements.size() > 1);
+  QObject::connect(ComboEtablissement, QOverload<int>::of(&QComboBox::activated), this,
+                   [this](int indice) { ComboEtablissementChange(indice); });
   ListeGEP = new TListePeinteGEP(this);
   ListeGEP->setObjectName("ListeGEP");
   for (const auto& c : Liste.Colonnes()) ListeGEP->Largeurs.push_back(
@@ -147,6 +168,32 @@ TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep
     BtnRemplacer = bouton("BtnRemplacer");
     BtnRemplacer->SetCaption(fgTexte(TraduireOuCle("FicGEPRemplacerParUneMatiere") + " GEP"));
   }
+  if (genre == gep::TGenreListeGEP::Groupes) {
+    BtnCorrespondanceAuto = bouton("BtnCorrespondanceAuto");
+    BtnCorrespondanceAuto->SetCaption(fgCle("FicListeGEPGroupeCorrespondancesAutomatiques"));
+    BtnCorrespondanceAuto->OnClick = [this](QWidget*) { CorrespondanceAutomatique(); };
+    BtnAffecterEleves = bouton("BtnAffecterEleves");
+    BtnAffecterEleves->SetCaption(fgTexte(TraduireOuCle("FicListeGepGroupeAffecterEleves") + " GEP"));
+    BtnAffecterEleves->OnClick = [this](QWidget*) { AffecterEleves(); };
+    const auto caseACocher = [this](const char* nom, const QString& legende) {
+      auto* c = new TBVSkinCheckBox(this);
+      c->setObjectName(nom);
+      c->SetCaption(legende);
+      return c;
+    };
+    CheckOptionNommerGroupesZok = caseACocher(
+        "CheckOptionNommerGroupesZok",
+        fgTexte(TraduireOuCle("WinEtatRenommerGroupesZoK") + " GEP " + TraduireOuCle("WinEtatCorrespondant")));
+    CheckOptionNommerGroupesZok->OnClick = [this](QWidget*) {
+      if (EcrireNommerGroupes) EcrireNommerGroupes(CheckOptionNommerGroupesZok->Checked());
+    };
+    CheckOptionAffecterEleves =
+        caseACocher("CheckOptionAffecterEleves", fgCle("FicListeGEPGroupeAffectationAutomatiqueEleve"));
+    CheckOptionAffecterEleves->SetCoche(AffecterElevesApresCorrespondance);
+    CheckOptionAffecterEleves->OnClick = [this](QWidget*) {
+      AffecterElevesApresCorrespondance = CheckOptionAffecterEleves->Checked();
+    };
+  }
   Compteur = new TBVLabel(this);
   Compteur->setObjectName("Compteur");
   resize(720, 360);
@@ -173,7 +220,70 @@ void TFicheListeCorrespondancesGEP::Suivre() {
   BtnCorrespondance->setEnabled(Liste.BoutonCorrespondanceActif());
   if (BtnAjouter != nullptr) BtnAjouter->setEnabled(Liste.BoutonAjouterActif());
   if (BtnRemplacer != nullptr) BtnRemplacer->setEnabled(Liste.BoutonRemplacerActif());
+  if (BtnCorrespondanceAuto != nullptr) {
+    BtnCorrespondanceAuto->setEnabled(Liste.BoutonCorrespondanceAutoActif());
+    BtnAffecterEleves->setEnabled(Liste.BoutonAffecterElevesActif());
+    const bool eleves = Liste.AvecLiensElevesGEP();
+    BtnAffecterEleves->setVisible(eleves);
+    CheckOptionAffecterEleves->setVisible(eleves);
+    CheckOptionNommerGroupesZok->SetCoche(LireNommerGroupes && LireNommerGroupes());
+    CheckOptionNommerGroupesZok->setEnabled(!Liste.LectureSeule());
+  }
   ListeGEP->update();
+}
+
+void TFicheListeCorrespondancesGEP::ComboEtablissementChange(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(Etablissements.size())) return;
+  Etablissement = Etablissements[static_cast<std::size_t>(indice)];
+  ComboEtablissement->setCurrentIndex(indice);
+  Liste.SetEtablissement(Etablissement);
+  if (SurChangementEtablissement) SurChangementEtablissement(Etablissement);
+  Actualiser();
+}
+
+bool TFicheListeCorrespondancesGEP::AffecterElevesApresCorrespondance = false;
+
+bool TFicheListeCorrespondancesGEP::SignalerEleves() const {
+  return AffecterElevesApresCorrespondance && Liste.AvecLiensElevesGEP();
+}
+
+void TFicheListeCorrespondancesGEP::CorrespondanceAutomatique() {
+  if (!Liste.BoutonCorrespondanceAutoActif()) return;
+  const bool signaler = SignalerEleves();
+  const std::vector<std::uint32_t> notes =
+      gep::CorrespondanceAutomatiqueGroupes(Base, Etablissement, LireNommerGroupes && LireNommerGroupes());
+  if (signaler && !notes.empty()) (void)gep::AffecterElevesGEPDesGroupes(Base, notes);
+  Actualiser();
+}
+
+void TFicheListeCorrespondancesGEP::AffecterEleves() {
+  if (!Liste.BoutonAffecterElevesActif()) return;
+  const gep::TListeCorrespondancesGEP::TEnsemblesAffectation e = Liste.EnsemblesAffectation();
+  if (e.Selection.empty() && e.Extraction.empty() && e.Tous.empty()) {
+    (void)AfficherMessageDonnees(Base->Contexte(),
+                                 Formater(TraduireOuCle("WinAffGepgroupeAucunGroupeEnCorrespondnace"), {"GEP"}),
+                                 GenreMessageInformation, BoutonsMessageOk);
+    return;
+  }
+  const std::vector<std::uint32_t>* ensembles[] = {&e.Selection, &e.Extraction, &e.Tous};
+  static constexpr const char* cles[] = {"WinAffGEPGroupeSelection", "WinAffGEPGroupeExtraction", "WinAffGEPGroupeTous"};
+  std::unique_ptr<TBVConfirmationNCheckBox> boite(TBVConfirmationNCheckBox::Creer(nullptr, nullptr));
+  INCheckBox& n = *boite->NCheckBox;
+  n.SetMessage(fgTexte(Formater(TraduireOuCle("WinAffGepgroupeVoulezVousAffecter"), {"GEP"})));
+  bool premier = true;
+  for (int i = 0; i < 3; ++i) {
+    const bool actif = !ensembles[i]->empty();
+    n.AjouterRadioButton(fgCle(cles[i]), 0, QString::number(i), i + 1, actif && premier);
+    n.SetActif(QString::number(i), actif);
+    if (actif) premier = false;
+  }
+  if (ResultatDuBouton(boite.get(), boite->Executer()) != mrYes) return;
+  for (int i = 0; i < 3; ++i)
+    if (n.EstCoche(QString::number(i))) {
+      (void)gep::AffecterElevesGEPDesGroupes(Base, *ensembles[i]);
+      break;
+    }
+  Actualiser();
 }
 
 void TFicheListeCorrespondancesGEP::resizeEvent(QResizeEvent*) {
@@ -182,14 +292,29 @@ void TFicheListeCorrespondancesGEP::resizeEvent(QResizeEvent*) {
   Compteur->setGeometry(width() - fgMarge - 100, fgMarge, 100, fgHauteurTitre);
   Compteur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   const int basBoutons = height() - fgMarge - fgHauteurBouton;
-  ListeGEP->setGeometry(fgMarge, 2 * fgMarge + fgHauteurTitre, l, basBoutons - 3 * fgMarge - fgHauteurTitre);
+  // The establishment's combo under the title when shown, the list below it.
+  int hautListe = 2 * fgMarge + fgHauteurTitre;
+  if (!PanelEtablissement->isHidden()) {
+    PanelEtablissement->setGeometry(fgMarge, hautListe, std::min(l, 300), fgHauteurBouton);
+    ComboEtablissement->setGeometry(0, 0, std::min(l, 300), fgHauteurBouton);
+    hautListe += fgHauteurBouton + fgMarge;
+  }
+  ListeGEP->setGeometry(fgMarge, hautListe, l, basBoutons - fgMarge - hautListe);
   // Each button as wide as its caption.
   int x = fgMarge;
-  for (TBVbsSkinButton* b : {BtnCorrespondance, BtnAjouter, BtnRemplacer}) {
+  for (TBVbsSkinButton* b : {BtnCorrespondance, BtnAjouter, BtnRemplacer, BtnCorrespondanceAuto, BtnAffecterEleves}) {
     if (b == nullptr) continue;
     const int largeur = QFontMetrics(PoliceKit("Arial", 8, true)).horizontalAdvance(b->Caption()) + 16;
     b->setGeometry(x, basBoutons, largeur, fgHauteurBouton);
     x += largeur + fgMarge;
+  }
+  // The groups' options above the buttons, the list giving them their room.
+  if (CheckOptionNommerGroupesZok != nullptr) {
+    const int hauteur = 18;
+    const int haut = basBoutons - fgMarge - 2 * hauteur;
+    CheckOptionNommerGroupesZok->setGeometry(fgMarge, haut, l, hauteur);
+    CheckOptionAffecterEleves->setGeometry(fgMarge, haut + hauteur, l, hauteur);
+    ListeGEP->setGeometry(fgMarge, hautListe, l, haut - fgMarge - hautListe);
   }
 }
 

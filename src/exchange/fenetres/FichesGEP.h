@@ -14,6 +14,8 @@
 namespace brevanor {
 
 class TBVLabel;
+class TBVSkinCheckBox;
+class TBVbsSkinComboBox;
 class TBVbsSkinButton;
 class TNetBase;
 
@@ -53,9 +55,32 @@ class TFicheListeCorrespondancesGEP : public QWidget {
   // and the link through CorrespondancesGEP); set by the work group.
   std::function<void(std::uint32_t ressource)> Choisir;
 
+  // The groups list: the user preference that gives each group the name of its GEP group,
+  // read and written by the work group (unset: off, not kept).
+  std::function<bool()> LireNommerGroupes;
+  std::function<void(bool)> EcrireNommerGroupes;
+  // The groups list's option that asks for the placing of the students after a match; it
+  // counts only while the base holds links between GEP groups and GEP students.
+  static bool AffecterElevesApresCorrespondance;
+  bool SignalerEleves() const;
+  // The automatic matching by name, then the students of the groups matched when asked.
+  void CorrespondanceAutomatique();
+  // The students of the groups of the set the user picks (the selected rows, the extracted
+  // groups, all), placed in their groups' parts.
+  void AffecterEleves();
+
+  // The establishment chosen in the combo (shown when the base holds several): the list
+  // follows it, and the work group makes it its own and refreshes its displays.
+  void ComboEtablissementChange(int indice);
+  std::function<void(std::uint32_t etablissement)> SurChangementEtablissement;
+
   TBVLabel* Titre = nullptr;
+  QWidget* PanelEtablissement = nullptr;
+  TBVbsSkinComboBox* ComboEtablissement = nullptr;
   TListePeinteGEP* ListeGEP = nullptr;
   TBVbsSkinButton *BtnCorrespondance = nullptr, *BtnAjouter = nullptr, *BtnRemplacer = nullptr;
+  TBVbsSkinButton *BtnCorrespondanceAuto = nullptr, *BtnAffecterEleves = nullptr;
+  TBVSkinCheckBox *CheckOptionNommerGroupesZok = nullptr, *CheckOptionAffecterEleves = nullptr;
   TBVLabel* Compteur = nullptr;
 
  protected:
@@ -63,6 +88,9 @@ class TFicheListeCorrespondancesGEP : public QWidget {
 
  private:
   void Suivre();
+  TNetBase* Base;  // not owned
+  std::uint32_t Etablissement;
+  std::vector<std::uint32_t> Etablissements;  // the combo's items
   gep::TListeCorrespondancesGEP Liste;
 };
 

@@ -124,7 +124,7 @@ bool CreerMatiereDepuisMatiereGEP(TNetBase* base, bool creer, std::uint32_t mati
 }
 
 bool ChoisirCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t etablissement, bool renommer,
-                                 const TFenetreChoixGEP& fenetre) {
+                                 const TFenetreChoixGEP& fenetre, bool signaler) {
   bool aucunGroupeGEP = true;
   (void)PourChaqueGroupeGEPDEtablissement(base, etablissement, [&](std::uint32_t) { return !(aucunGroupeGEP = false); });
   if (aucunGroupeGEP) {
@@ -140,7 +140,7 @@ bool ChoisirCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uint
   std::uint32_t choix = 0;
   if (!fenetre || !fenetre(source, choix)) return false;
   if (choix != 0) {
-    (void)MettreEnCorrespondanceGroupe(base, groupe, choix, renommer);
+    (void)MettreEnCorrespondanceGroupe(base, groupe, choix, renommer, signaler);
   } else if (TAccesGroupes::GetGroupeGEP(base, groupe) != 0 &&
              choixMessage(base, choixCle("WinGEPSupprimerCorrespondance"), choixOuiNon) == choixOui) {
     (void)SupprimerCorrespondanceGroupe(base, groupe);  // a refusal changes nothing
@@ -148,7 +148,8 @@ bool ChoisirCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uint
   return true;
 }
 
-bool MettreEnCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t groupeGEP, bool renommer) {
+bool MettreEnCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t groupeGEP, bool renommer,
+                                  bool signaler) {
   const std::string nomG = TAccesGroupes::GetNom(base, groupe);
   const std::string nomH = choixNomGroupeGEP(base, groupeGEP);
   std::string nouveau;
@@ -185,12 +186,18 @@ bool MettreEnCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uin
                          choixCle("WinGEPAvec") + nomH + "' ?\r\n",
                      choixOuiNon) != choixOui)
       return false;
+    if (!CoursGroupeCompatiblesGroupeGEP(base, groupe, groupeGEP)) {
+      (void)choixMessage(base, choixCle("WinGEPLaMiseEnCorrespondanceDe") + nomG + choixCle("WinGEPAvec") + nomH +
+                                   choixCle("WinGEPEstImpossible") + "\r\n" + choixCle("WinGEPCarZoKIncompatibles"));
+      return false;
+    }
     if (!SupprimerCorrespondanceGroupe(base, autre)) return false;
   } else if (choixMessage(base, choixCle("WinGEPConfirmerCorrespondance2Groupes"), choixOuiNon) != choixOui) {
     return false;
   }
   const bool ok = AppliquerCorrespondanceGroupe(base, groupe, groupeGEP, renommer, &nouveau);
   signalerRenommage();
+  if (ok && signaler) (void)AffecterElevesGEPDesGroupes(base, {groupe});
   return ok;
 }
 
@@ -208,7 +215,8 @@ std::vector<std::uint32_t> CorrespondanceAutomatiqueGroupes(TNetBase* base, std:
       ++impossibles;
       continue;
     }
-    if (AppliquerCorrespondanceGroupe(base, g, h, renommer)) notes.push_back(g);
+    if (CoursGroupeCompatiblesGroupeGEP(base, g, h) && AppliquerCorrespondanceGroupe(base, g, h, renommer))
+      notes.push_back(g);
   }
   if (impossibles != 0)
     (void)choixMessage(base, Formater(choixCle("WinGEPNgroupesCorrespondanceImpossible"), {impossibles}));

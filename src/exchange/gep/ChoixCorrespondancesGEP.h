@@ -36,11 +36,13 @@ bool ToutesMatieresGEPOntEquivalent(TNetBase* base, std::uint32_t etablissement)
 // told "WinGEPMatiereExisteDeja").
 bool CreerMatiereDepuisMatiereGEP(TNetBase* base, bool creer, std::uint32_t matiere, std::uint32_t etablissement,
                                   const TFenetreChoixGEP& fenetre, std::uint32_t& matiereFaite);
-// renommer: the group takes its GEP group's name.
+// renommer: the group takes its GEP group's name; signaler: once matched, the group's GEP
+// students are placed in its parts and the user told of those left (AffecterElevesGEPDesGroupes).
 bool ChoisirCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t etablissement, bool renommer,
-                                 const TFenetreChoixGEP& fenetre);
+                                 const TFenetreChoixGEP& fenetre, bool signaler = false);
 // The interactive match of the group with the GEP group (the questions of the user).
-bool MettreEnCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t groupeGEP, bool renommer);
+bool MettreEnCorrespondanceGroupe(TNetBase* base, std::uint32_t groupe, std::uint32_t groupeGEP, bool renommer,
+                                  bool signaler = false);
 
 // Matches by name every group without GEP group whose name is exactly that of a GEP group of
 // the establishment that no group has yet, when the components fit; the candidates whose

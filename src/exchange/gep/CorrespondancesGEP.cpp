@@ -14,6 +14,7 @@
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/establishment/MEFStat4GEP.h"
+#include "model/establishment/OccupationRessources.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/courses/Eleves.h"
@@ -28,6 +29,7 @@
 #include "model/reference/classparts/GroupesGEP.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
+#include "netbase/NetBase.h"
 #include "netbase/Transactions.h"
 #include "platform/Texte.h"
 
@@ -369,6 +371,60 @@ bool GroupeGEPCompatible(TNetBase* base, std::uint32_t groupeGEP, std::uint32_t 
   return ComposantesCompatiblesGroupeGEP(base, groupe, groupeGEP);
 }
 
+namespace {
+
+// The weeks on which a course is judged: its placed weeks when it is placed, else its
+// possible weeks.
+TypeDomaineHebdomadaire corrSemainesDuCours(const TypeCours& c) {
+  return c.Etat >= EC_Impose && c.Etat <= EC_Pose ? c.DomaineCours : c.DomainePotentiel;
+}
+
+// The yearly occupancy of the group and of the resources sharing its timetable holds the
+// course at each step of its place and on each of the weeks: a cell counts more courses with
+// the course than without it.
+bool corrOccupationMontreCours(TNetBase* base, std::uint32_t groupe, std::uint32_t cours, const TypeCours& c,
+                               const TypeDomaineHebdomadaire& semaines) {
+  IOccupationRessources* occupation = OccupationRessources(*base->Contexte(), base->GetNumero());
+  if (occupation == nullptr || c.Duree == 0 || c.Place >= TCours::NonPlace(base)) return false;
+  const std::vector<std::uint32_t> avec = occupation->OccupationAnnuelle(GenreGroupe, groupe, true, semaines, 0);
+  const std::vector<std::uint32_t> sans = occupation->OccupationAnnuelle(GenreGroupe, groupe, true, semaines, cours);
+  const std::size_t largeur = avec.size() / 53;
+  if (largeur == 0 || sans.size() != avec.size() || c.Place + c.Duree > largeur) return false;
+  bool uneSemaine = false;
+  for (std::int32_t w = PremiereSemaineAnnee; w <= DerniereSemaineAnnee; ++w) {
+    if (!semaines.Contient(w)) continue;
+    uneSemaine = true;
+    for (std::uint32_t s = c.Place; s < c.Place + c.Duree; ++s) {
+      const std::size_t i = static_cast<std::size_t>(w) * largeur + s;
+      if ((avec[i] & MasqueCompteOccupation) <= (sans[i] & MasqueCompteOccupation)) return false;
+    }
+  }
+  return uneSemaine;
+}
+
+}  // namespace
+
+bool CoursGroupeCompatiblesGroupeGEP(TNetBase* base, std::uint32_t groupe, std::uint32_t groupeGEP) {
+  std::vector<std::uint32_t> autres;
+  for (std::uint32_t g : TAccesGroupes::GroupesDeGroupeGEP(base, groupeGEP))
+    if (g != groupe) autres.push_back(g);
+  if (autres.empty()) return true;
+  for (const TVisiteCours& v : TRelationCoursRessource::CollecterCoursDeRessource(
+           base, GenreGroupe, groupe, {SC_EnseignementNormal}, TypeDomaineHebdomadaire::AnneeEntiere(), 0)) {
+    TypeCours c;
+    if (!TCours::Lire(base, v.Cours, c) || c.StatutCours != SC_EnseignementNormal || c.Parente == PC_CoursPere)
+      continue;
+    const TypeDomaineHebdomadaire semaines = corrSemainesDuCours(c);
+    for (std::uint32_t autre : autres) {
+      std::uint32_t relation = 0;
+      if (TRelationCoursRessource::ChercherRelation(base, GenreGroupe, autre, v.Cours, semaines, false, {}, relation))
+        continue;
+      if (!corrOccupationMontreCours(base, autre, v.Cours, c, semaines)) return false;
+    }
+  }
+  return true;
+}
+
 bool AucunGroupeGEPCompatible(TNetBase* base, std::uint32_t groupe, std::uint32_t etablissement) {
   bool aucun = true;
   (void)PourChaqueGroupeGEPDEtablissement(base, etablissement, [&](std::uint32_t h) {
@@ -471,13 +527,23 @@ bool CoursNonConforme(TNetBase* base, std::uint32_t cours, bool offreGEP, IOffre
       classes.insert(genre == genreCorrPartie ? TAccesPartiesDeClasse::GetClasse(base, numero) : numero);
   classes.erase(0);
   if (classes.empty()) return false;
-  const std::uint32_t matiere = c.Matiere;
-  for (std::uint32_t classe : classes) {
-    const bool offerte = offreGEP ? conformeOffreGEP(base, classe, matiere, c.ModaliteDElection)
-                                  : (offreBase == nullptr || offreBase->Offerte(classe, matiere, c.ModaliteDElection));
-    if (offerte) return false;
+  // A child course teaches its own subject; another, the subject each of its teachers'
+  // relations gives (its own precision, else the course's), or its own without teacher.
+  std::vector<std::uint32_t> matieres;
+  if (c.Parente != PC_CoursFils)
+    for (std::uint32_t r : TRelationCoursRessource::RelationsDuCoursDeGenreSurDomaine(base, cours, GenreProfesseur, annee))
+      if (const std::uint32_t m = TRelationCoursRessource::MatiereDeRelation(base, r);
+          m != 0 && std::find(matieres.begin(), matieres.end(), m) == matieres.end())
+        matieres.push_back(m);
+  if (matieres.empty()) matieres.push_back(c.Matiere);
+  for (std::uint32_t matiere : matieres) {
+    const bool offerte = std::any_of(classes.begin(), classes.end(), [&](std::uint32_t classe) {
+      return offreGEP ? conformeOffreGEP(base, classe, matiere, c.ModaliteDElection)
+                      : (offreBase == nullptr || offreBase->Offerte(classe, matiere, c.ModaliteDElection));
+    });
+    if (!offerte) return true;
   }
-  return true;
+  return false;
 }
 
 std::string TexteModalitesDElection(std::uint8_t modes) {

@@ -71,6 +71,12 @@ std::vector<std::uint32_t> DivisionsDuGroupeGEP(TNetBase* base, std::uint32_t gr
 // The distinct classes of a group's components, a part counting for its class.
 std::size_t NombreClassesDuGroupe(TNetBase* base, std::uint32_t groupe);
 bool GroupeGEPCompatible(TNetBase* base, std::uint32_t groupeGEP, std::uint32_t groupe);
+// The course test: every course of the group (normal teaching, not a father) is reached by
+// each other group already linked with the GEP group, either through a relation of that group
+// to the course on the course's weeks (its placed weeks when placed, else its possible weeks)
+// or through the yearly occupancy of that group and of the resources sharing its timetable,
+// which holds the course at its place, over its duration, on those weeks.
+bool CoursGroupeCompatiblesGroupeGEP(TNetBase* base, std::uint32_t groupe, std::uint32_t groupeGEP);
 bool AucunGroupeGEPCompatible(TNetBase* base, std::uint32_t groupe, std::uint32_t etablissement);
 
 // The name a group gets from its GEP group: the name (cut to 16 characters) tried first,

@@ -8,6 +8,7 @@
 #include "kernel/Traduire.h"
 #include "model/administration/MatieresGEP.h"
 #include "model/administration/ProfesseursGEP.h"
+#include "model/administration/RelationsElevesGEP.h"
 #include "model/administration/RelationsMatieresGEP.h"
 #include "model/courses/Mef.h"
 #include "model/administration/RelationsProfesseursGEP.h"
@@ -15,9 +16,11 @@
 #include "model/courses/Professeurs.h"
 #include "model/orders/Genres.h"
 #include "model/reference/DivisionsGEP.h"
+#include "model/reference/Etablissements.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/GroupesGEP.h"
+#include "model/timetable/MarquesExtraction.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Collation.h"
 #include "platform/Texte.h"
@@ -219,6 +222,37 @@ void TListeCorrespondancesGEP::Selectionner(const std::vector<std::uint32_t>& li
   Selection_.clear();
   for (std::uint32_t l : lignes)
     if (l < Lignes_.size()) Selection_.push_back(l);
+}
+
+void TListeCorrespondancesGEP::SetEtablissement(std::uint32_t etablissement) {
+  Etablissement = etablissement;
+  Actualiser();
+}
+
+std::vector<std::uint32_t> EtablissementsDeLaBase(TNetBase* base) {
+  std::vector<std::uint32_t> etablissements;
+  const std::uint32_t n = TEtablissement::NombreArticles(base);
+  for (std::uint32_t rang = 0; rang < n; ++rang)
+    if (TEtablissement::ChercherParRang(base, static_cast<std::int32_t>(rang)))
+      etablissements.push_back(TEtablissement::NumeroCourant(base));
+  return etablissements;
+}
+
+bool TListeCorrespondancesGEP::AvecLiensElevesGEP() const {
+  return Genre == TGenreListeGEP::Groupes && TRelationGroupeEleveGEP::Nombre(Base) != 0;
+}
+
+TListeCorrespondancesGEP::TEnsemblesAffectation TListeCorrespondancesGEP::EnsemblesAffectation() const {
+  TEnsemblesAffectation e;
+  if (Genre != TGenreListeGEP::Groupes) return e;
+  for (std::uint32_t l = 0; l < Lignes_.size(); ++l) {
+    const std::uint32_t g = Lignes_[l].Ressource;
+    if (g == 0 || TAccesGroupes::GetGroupeGEP(Base, g) == 0) continue;
+    e.Tous.push_back(g);
+    if (EstExtraitGenre(Base, 1, g)) e.Extraction.push_back(g);
+    if (std::find(Selection_.begin(), Selection_.end(), l) != Selection_.end()) e.Selection.push_back(g);
+  }
+  return e;
 }
 
 bool TListeCorrespondancesGEP::BoutonCorrespondanceActif() const {

@@ -36,6 +36,9 @@ class TListeCorrespondancesGEP {
 
   // The rows again, the selection kept where its resources still are.
   void Actualiser();
+  // Another establishment's GEP records: the rows again.
+  void SetEtablissement(std::uint32_t etablissement);
+  std::uint32_t GetEtablissement() const { return Etablissement; }
   const std::vector<TColonne>& Colonnes() const { return Colonnes_; }
   const std::vector<TLigne>& Lignes() const { return Lignes_; }
   std::string TexteCellule(std::uint32_t colonne, std::uint32_t ligne) const;
@@ -53,6 +56,19 @@ class TListeCorrespondancesGEP {
   bool BoutonAjouterActif() const { return Genre == TGenreListeGEP::Matieres && !LectureSeule(); }
   bool BoutonRemplacerActif() const { return BoutonAjouterActif() && Selection_.size() == 1; }
   bool ModificationPermise() const { return !LectureSeule(); }
+
+  // Groups: the automatic matching and the placing of students (a writable base).
+  bool BoutonCorrespondanceAutoActif() const { return Genre == TGenreListeGEP::Groupes && !LectureSeule(); }
+  bool BoutonAffecterElevesActif() const { return BoutonCorrespondanceAutoActif(); }
+  // The base holds links between GEP groups and GEP students: the students' option and button
+  // are shown.
+  bool AvecLiensElevesGEP() const;
+  // The groups having a GEP group whose students may be placed: those of the selected rows,
+  // the extracted ones, all of them (each in the list's order).
+  struct TEnsemblesAffectation {
+    std::vector<std::uint32_t> Selection, Extraction, Tous;
+  };
+  TEnsemblesAffectation EnsemblesAffectation() const;
 
   // The sort value of a row on a column: the rank of its text in the column's order; for the
   // GEP name column of subjects the first four characters c1..c4 as c1 x 1,000,000 + c2 x
@@ -85,6 +101,8 @@ struct TDetailMatiereGEP {
   std::uint8_t Modalites = 0;
 };
 std::vector<TDetailMatiereGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t matiereGEP);
+// The base's establishments in their list order (their rank).
+std::vector<std::uint32_t> EtablissementsDeLaBase(TNetBase* base);
 // The GEP subjects of the establishment, in their establishment order.
 std::vector<std::uint32_t> MatieresGEPDEtablissement(TNetBase* base, std::uint32_t etablissement);
 

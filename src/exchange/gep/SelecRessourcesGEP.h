@@ -44,6 +44,7 @@ class TSelecRessourcesGEP {
   // The rows chosen after the last fill (from the items chosen before, with garder).
   const std::vector<std::uint32_t>& LignesChoisies() const { return LignesChoisies_; }
 
+  TGenreSelecGEP GenreSelec() const { return Genre; }
   bool LigneSelectionnable(std::uint32_t ligne) const;
   // The text of a cell and whether the row's record is already in correspondence (a division
   // row answers for its GEP group).

@@ -8,7 +8,7 @@
 
 #include "exchange/fenetres/FichesGEP.h"
 #include "exchange/gep/CorrespondancesGEP.h"
-#include "exchange/gep/OutilsEcoleGEP.h"
+#include "exchange/fenetres/OutilsFenetresGEP.h"
 #include "model/administration/ConstantesGEP.h"
 #include "model/administration/ModalitesGEP.h"
 #include "model/administration/RelationsMatieresGEP.h"
@@ -24,16 +24,8 @@
 namespace brevanor {
 namespace {
 
-class FichesGEPEssai : public essai::TEcoleGEPEssai {
+class FichesGEPEssai : public essai::TFenetresGEPEssai {
  protected:
-  void SetUp() override {
-    Kit = std::make_unique<TContexteKit>();
-    essai::TEcoleGEPEssai::SetUp();
-  }
-  void TearDown() override {
-    essai::TEcoleGEPEssai::TearDown();
-    Kit.reset();
-  }
   // How many pixels of the rectangle differ from the colour.
   static int Autres(const QImage& image, const QRect& r, QRgb couleur) {
     int n = 0;
@@ -44,7 +36,6 @@ class FichesGEPEssai : public essai::TEcoleGEPEssai {
   static QRect Dans(QWidget* fenetre, TListePeinteGEP* liste, const QRect& r) {
     return QRect(liste->mapTo(fenetre, r.topLeft()), r.size());
   }
-  std::unique_ptr<TContexteKit> Kit;
 };
 
 TEST_F(FichesGEPEssai, TheSubjectListShowsItsLinksAndItsButtonsFollowTheSelection) {

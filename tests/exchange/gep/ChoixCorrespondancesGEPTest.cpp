@@ -170,3 +170,34 @@ TEST_F(ChoixCorrespondancesGEP, TheGepStudentsOfAGroupJoinItsPartOfTheirClass) {
   EXPECT_FALSE(refus.Confirme);
   ASSERT_EQ(Messages.size(), 1u);
 }
+
+TEST_F(ChoixCorrespondancesGEP, AMatchAskedToPlaceTheStudentsPlacesThemAtOnce) {
+  const std::uint32_t d1 = Division("3A"), d2 = Division("3B");
+  const std::uint32_t d1g = Division("3A_G1", d1);
+  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, ecole.Classes[0], d1));
+  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, ecole.Classes[1], d2));
+  const std::uint32_t h = GroupeGEP("LATIN", {d1g, d2});
+  const std::uint32_t partie = ecole.Parties[0];  // of class 1
+  const std::uint32_t g = Groupe("Latin", {{3, partie}, {2, ecole.Classes[1]}});
+  TypeEleveGEP eg = TEleveGEP::InitialiserArticle(base);
+  EcrireTexteCourt(&eg.Nom, LargeurNomEleveGEP, "DURAND");
+  ASSERT_TRUE(TEleveGEP::CreerSurModele(base, eg));
+  const std::uint32_t eleveGEP = NumeroCourantTable(TEleveGEP::Table(base));
+  ASSERT_TRUE(TRelationGroupeEleveGEP::Creer(base, eleveGEP, h));
+  TypeEleve e = TEleve::Vierge(base);
+  EcrireTexteCourt(&e.Nom, 25, "DURAND");
+  e.EleveGEP = eleveGEP;
+  ASSERT_TRUE(TEleve::CreerSurModele(base, e));
+  const std::uint32_t eleve = NumeroCourantTable(TEleve::Table(base));
+  ASSERT_TRUE(AffecterEleveARessource(base, ecole.Classes[0], eleve, 2, false));
+  // (placing asked, placed)
+  for (const bool signaler : {false, true}) {
+    SCOPED_TRACE(signaler);
+    ASSERT_TRUE(SupprimerCorrespondanceGroupe(base, g));
+    Reponses = {6};  // Yes to the match
+    ASSERT_TRUE(MettreEnCorrespondanceGroupe(base, g, h, false, signaler));
+    EXPECT_EQ(TAccesGroupes::GetGroupeGEP(base, g), h);
+    const auto parties = TRelationRessourceEleve::PartiesDEleve(base, eleve);
+    EXPECT_EQ(std::find(parties.begin(), parties.end(), partie) != parties.end(), signaler);
+  }
+}

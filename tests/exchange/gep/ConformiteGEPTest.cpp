@@ -10,6 +10,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/Mef.h"
 #include "model/establishment/MEFStat4GEP.h"
+#include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 
 using namespace brevanor;
@@ -77,6 +78,20 @@ TEST_F(ConformiteGEP, ACourseIsConformWhenItsSubjectIsOfferedToOneOfItsClasses) 
   EXPECT_TRUE(CoursNonConforme(base, cours, true));  // another election mode
   ASSERT_TRUE(TRelationMatiereMEFGEP::Creer(base, g, m, c.ModaliteDElection));
   EXPECT_FALSE(CoursNonConforme(base, cours, true));
+
+  // A teacher teaching another subject in the course: that subject is judged, not the course's.
+  const std::vector<std::uint32_t> professeurs = TRelationCoursRessource::RelationsDuCoursDeGenreSurDomaine(
+      base, cours, GenreProfesseur, TypeDomaineHebdomadaire::AnneeEntiere());
+  ASSERT_EQ(professeurs.size(), 1u);
+  const std::uint32_t autre = ecole.Matieres[0] == matiere ? ecole.Matieres[1] : ecole.Matieres[0];
+  ASSERT_TRUE(ModifierPrecisionRelationCoursRessource(&contexte, base->GetNumero(), professeurs[0], MPMatiere, "", 0, 0,
+                                                      autre));
+  ASSERT_EQ(TRelationCoursRessource::MatiereDeRelation(base, professeurs[0]), autre);
+  EXPECT_TRUE(CoursNonConforme(base, cours, true));
+  const std::uint32_t g2 = MatiereGEP("PHYS", "Physique");
+  ASSERT_TRUE(MettreEnCorrespondanceMatiere(base, autre, Etablissement, g2));
+  ASSERT_TRUE(TRelationMatiereMEFGEP::Creer(base, g2, m, c.ModaliteDElection));
+  EXPECT_FALSE(CoursNonConforme(base, cours, true));
 }
 
 TEST_F(ConformiteGEP, AFatherIsJudgedByItsChildrenAndACourseWithoutClassIsConform) {
@@ -111,7 +126,9 @@ TEST_F(ConformiteGEP, AFatherIsJudgedByItsChildrenAndACourseWithoutClassIsConfor
     bool sansClasse = true;
     for (std::uint8_t genre : {1, 2, 3})
       sansClasse = sansClasse && TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genre, annee).empty();
-    if (sansClasse && TCours::GetParente(base, cours) != PC_CoursPere) EXPECT_FALSE(CoursNonConforme(base, cours, false, &offre));
+    if (sansClasse && TCours::GetParente(base, cours) != PC_CoursPere) {
+      EXPECT_FALSE(CoursNonConforme(base, cours, false, &offre));
+    }
   }
 }
 
@@ -162,4 +179,36 @@ TEST_F(ConformiteGEP, AClassLosingItsDivisionTakesTheGepServicesFromItsCourses) 
   TypeServiceGEP lu;
   ASSERT_TRUE(TServiceGEP::LireArticle(base, service, lu));
   EXPECT_EQ(lu.Traite, 0);
+}
+
+TEST_F(ConformiteGEP, RemovingAGroupServiceLinkClearsTheGroupNameOfTheOnlyTeacher) {
+  std::uint32_t classe = 0;
+  const std::uint32_t cours = CoursDeClasse(PC_CoursSimple, classe);
+  ASSERT_NE(cours, 0u);
+  const std::vector<std::uint32_t> professeurs = TRelationCoursRessource::RelationsDuCoursDeGenreSurDomaine(
+      base, cours, GenreProfesseur, TypeDomaineHebdomadaire::AnneeEntiere());
+  ASSERT_EQ(professeurs.size(), 1u);
+  const std::uint32_t h = GroupeGEP("LV1-ESP", {Division("3A")});
+  ASSERT_TRUE(TModaliteGEP::Creer(base, "CG"));
+  TypeServiceGEP s = TServiceGEP::InitialiserArticle(base);
+  s.ModaliteGEP = NumeroCourantTable(TModaliteGEP::Table(base));
+  s.MatiereGEP = MatiereGEP("ESP", "Espagnol");
+  s.TypeGroupe = 1;
+  s.GroupeOuDivision = h;
+  s.Traite = 1;
+  ASSERT_TRUE(TServiceGEP::CreerSurModele(base, s));
+  const std::uint32_t service = NumeroCourantTable(TServiceGEP::Table(base));
+  // (teacher's group name, cleared): only the GEP group's own name goes.
+  for (const auto& [nom, efface] : {std::pair{"LV1-ESP", true}, std::pair{"LV1", false}}) {
+    SCOPED_TRACE(nom);
+    ASSERT_TRUE(ModifierPrecisionRelationCoursRessource(&contexte, base->GetNumero(), professeurs[0], MPNomGroupe, nom,
+                                                        0, 0, 0));
+    ASSERT_TRUE(TRelationCoursServiceGEP::Creer(base, cours, service));
+    ASSERT_TRUE(SupprimerLiensServicesGEPCours(base, cours));
+    EXPECT_TRUE(TRelationCoursServiceGEP::RelationsDeCours(base, cours).empty());
+    EXPECT_EQ(TRelationCoursRessource::GetNomGroupe(base, professeurs[0]), efface ? "" : nom);
+    TypeServiceGEP lu;
+    ASSERT_TRUE(TServiceGEP::LireArticle(base, service, lu));
+    EXPECT_EQ(lu.Traite, 0);
+  }
 }
