@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "core/objects/Traduction.h"
+#include "exchange/columns/ChampsDomaine.h"
 #include "exchange/columns/SourcesTexte.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/ListeChaines.h"
@@ -16,7 +17,23 @@ namespace brevanor {
 namespace {
 constexpr int fviHauteurMessage = 24;
 constexpr int fviMarge = 4;
+const QColor fviFondListe(0xF0, 0xF0, 0xF0);
+const QColor fviQuatrieme(0x80, 0x80, 0x80);
+const QColor fviMiJournee(0x40, 0x40, 0xC0);
 }  // namespace
+
+void DessinerCelluleImport(QPainter& p, const QFont& police, const QRect& zone, const TAspectCelluleImport& a) {
+  p.save();
+  if (a.FondListe) p.fillRect(zone, fviFondListe);
+  QFont f = police;
+  f.setBold(a.Gras);
+  f.setItalic(a.Italique);
+  p.setFont(f);
+  p.setPen(a.Rouge ? QColor(Qt::red) : QColor(Qt::black));
+  p.drawText(zone.adjusted(fviMarge, 0, -fviMarge, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+             QString::fromStdString(a.Texte));
+  p.restore();
+}
 
 TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* parent) : TBVSkinFrame(parent) {
   AffListe = new TBVSkinListe(this);
@@ -42,12 +59,9 @@ TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* parent
       police.setBold(true);
       texte = QString::fromStdString(modele_.TexteEntete(colonne));
     } else {
-      const TAspectCelluleImport a = modele_.Cellule(colonne, r);
-      if (a.FondListe) p->fillRect(zone, QColor(0xF0, 0xF0, 0xF0));
-      police.setBold(a.Gras);
-      police.setItalic(a.Italique);
-      p->setPen(a.Rouge ? QColor(Qt::red) : QColor(Qt::black));
-      texte = QString::fromStdString(a.Texte);
+      DessinerCelluleImport(*p, police, zone, modele_.Cellule(colonne, r));
+      p->restore();
+      return;
     }
     p->setFont(police);
     p->drawText(zone.adjusted(fviMarge, 0, -fviMarge, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, texte);
@@ -98,6 +112,131 @@ void TFrameVisuImportationEnColonnes::Choisir(TChampImportExport* champ) {
   if (!modele_.Choisir(champ)) return;
   LabelMessageErreur->setText(QString::fromStdString(modele_.MessageErreur()));
   AffListe->update();
+}
+
+
+// --- Planning preview --------------------------------------------------------------------
+
+TFrameVisuImportationPlanning::TFrameVisuImportationPlanning(QWidget* parent) : TBVSkinFrame(parent) {
+  AffListe = new TBVSkinListe(this);
+  AffListe->setObjectName("AffListe");
+  AffListe->SetFixedCols(0);
+  AffListe->SetFixedRows(2);
+  AffListe->SetColCount(1);
+  AffListe->SetHauteurLigne(0, 25);
+  LabelChampsObligatoires = new QLabel(QString::fromStdString(TexteTraduit("FicImportChampsObligatoires")), this);
+  LabelChampsObligatoires->setObjectName("LabelChampsObligatoires");
+  LabelMessageErreur = new QLabel(this);
+  LabelMessageErreur->setObjectName("LabelMessageErreur");
+  LabelMessageErreur->setStyleSheet("color: red");
+  AffListe->OnDrawCell = [this](QWidget*, int c, int r, TRect& rect, TListZoKDrawState) { Peindre(c, r, VersQRect(rect)); };
+}
+
+TFrameVisuImportationPlanning::~TFrameVisuImportationPlanning() = default;
+
+void TFrameVisuImportationPlanning::resizeEvent(QResizeEvent* e) {
+  TBVSkinFrame::resizeEvent(e);
+  const int h = height(), l = width();
+  AffListe->setGeometry(fviMarge, fviMarge, std::max(0, l - 2 * fviMarge), std::max(0, h - 2 * fviMarge - fviHauteurMessage));
+  LabelChampsObligatoires->setGeometry(fviMarge, h - fviHauteurMessage, l / 2, fviHauteurMessage);
+  LabelMessageErreur->setGeometry(l / 2, h - fviHauteurMessage, l / 2 - fviMarge, fviHauteurMessage);
+}
+
+void TFrameVisuImportationPlanning::Colonnes() {
+  AffListe->hide();
+  const int n = modele_.NombreColonnesGrille();
+  AffListe->SetColCount(std::max(1, n));
+  for (int c = 0; c < n; ++c) {
+    using G = TModeleVisuImportationPlanning::TGenreColonne;
+    const G g = modele_.Genre(c);
+    AffListe->SetLargeurColonneGrille(c, g == G::Tete    ? TModeleVisuImportationPlanning::LargeurTete
+                                         : g == G::Heure ? TModeleVisuImportationPlanning::LargeurHeure
+                                                         : TModeleVisuImportationPlanning::LargeurQueue);
+  }
+  AffListe->SetRowCount(2 + modele_.NombreLignes());
+  LabelMessageErreur->setText(QString::fromStdString(modele_.MessageErreur()));
+  AffListe->show();
+  AffListe->update();
+}
+
+void TFrameVisuImportationPlanning::Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
+                                               TImportationEnColonnes* import) {
+  modele_.Visualiser(source, correspondance, import);
+  Colonnes();
+}
+
+void TFrameVisuImportationPlanning::DoubleClic(int colonneGrille, int ligneGrille) {
+  if (modele_.Heure(colonneGrille) == nullptr) return;
+  if (ligneGrille == 0) {
+    modele_.BasculerJour(colonneGrille);
+  } else {
+    modele_.BasculerHeure(colonneGrille);
+  }
+  Colonnes();
+}
+
+void TFrameVisuImportationPlanning::Choisir(TChampImportExport* champ) {
+  if (!modele_.Choisir(champ)) return;
+  Colonnes();
+}
+
+void TFrameVisuImportationPlanning::Peindre(int c, int r, const QRect& zone) {
+  QPainter* p = AffListe->Canevas();
+  if (p == nullptr || c < 0 || c >= modele_.NombreColonnesGrille()) return;
+  using G = TModeleVisuImportationPlanning::TGenreColonne;
+  const G genre = modele_.Genre(c);
+  TChampGrilleZOK* heure = modele_.Heure(c);
+  p->save();
+  QFont gras = AffListe->font();
+  gras.setBold(true);
+  int premiere = c, derniere = c;
+  const bool avecJour = heure != nullptr && modele_.BornesJourGrille(c, premiere, derniere);
+  if (r < 2) {
+    p->setFont(gras);
+    if (genre != G::Heure) {
+      // The head of a file column sits on the row of the hours' labels, clear of the line
+      // the list draws between its two head rows.
+      if (r == 1) {
+        const std::string& nom = modele_.Affichees()[static_cast<std::size_t>(c)];
+        p->drawText(zone.adjusted(fviMarge, 0, -fviMarge, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                    QString::fromStdString(modele_.TexteEntete(nom)));
+      }
+    } else if (r == 0) {
+      // The day's name centred over its hours, each hour drawing its part.
+      int gauche = zone.left(), largeur = 0;
+      for (int k = premiere; k <= derniere; ++k) {
+        const int lk = AffListe->LargeurColonneGrille(k);
+        if (k < c) gauche -= lk;
+        largeur += lk;
+      }
+      QFont f = gras;
+      const bool vide = modele_.JourSansColonne(c);
+      f.setItalic(vide);
+      p->setFont(f);
+      p->setPen(vide ? fviQuatrieme : QColor(Qt::black));
+      p->setClipRect(zone);
+      p->drawText(QRect(gauche, zone.top(), largeur, zone.height()), Qt::AlignCenter | Qt::TextSingleLine,
+                  QString::fromStdString(modele_.NomJour(c, largeur)));
+      if (c == premiere) p->fillRect(QRect(zone.left(), zone.top(), 1, zone.height()), fviQuatrieme);
+    } else {
+      QFont f = gras;
+      const bool sans = modele_.HeureSansChamp(c);
+      f.setItalic(sans);
+      p->setFont(f);
+      p->setPen(sans ? fviQuatrieme : QColor(Qt::black));
+      p->drawText(zone, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(heure->LibelleCourt));
+      if (c == premiere) p->fillRect(QRect(zone.left(), zone.top(), 1, zone.height()), fviQuatrieme);
+    }
+    p->restore();
+    return;
+  }
+  DessinerCelluleImport(*p, AffListe->font(), zone, modele_.CelluleGrille(c, r - 1));
+  if (heure != nullptr) {
+    if (avecJour && c == premiere) p->fillRect(QRect(zone.left(), zone.top(), 1, zone.height()), fviQuatrieme);
+    if (heure->PremiereHeureApresMidi() && c != premiere) p->fillRect(QRect(zone.left(), zone.top(), 1, zone.height()), fviMiJournee);
+    if (heure->DerniereHeureMatin() && c != derniere) p->fillRect(QRect(zone.right(), zone.top(), 1, zone.height()), fviMiJournee);
+  }
+  p->restore();
 }
 
 }  // namespace brevanor

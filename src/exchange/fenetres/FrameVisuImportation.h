@@ -6,14 +6,22 @@
 // exchange/columns/ModeleVisuImportation.h.
 #include <memory>
 
+#include <QFont>
+
 #include "exchange/columns/ModeleVisuImportation.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
 class QLabel;
+class QPainter;
+class QRect;
 
 namespace brevanor {
 
 class TBVSkinListe;
+
+// A cell of a file column as the previews draw it: the column without field on the list's
+// background, a marked value in red, bold for a refused line, italic otherwise.
+void DessinerCelluleImport(QPainter& p, const QFont& police, const QRect& zone, const TAspectCelluleImport& aspect);
 
 class TFrameVisuImportationEnColonnes : public TBVSkinFrame {
  public:
@@ -36,6 +44,36 @@ class TFrameVisuImportationEnColonnes : public TBVSkinFrame {
  private:
   void Disposer();
   TModeleVisuImportation modele_;
+};
+
+}  // namespace brevanor
+
+namespace brevanor {
+
+// The planning preview: the subject and teacher columns, the week's hours under their day
+// and hour heads (a double click toggles a day or an hour), then the file's other columns.
+class TFrameVisuImportationPlanning : public TBVSkinFrame {
+ public:
+  explicit TFrameVisuImportationPlanning(QWidget* parent = nullptr);
+  ~TFrameVisuImportationPlanning() override;
+
+  void Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance, TImportationEnColonnes* import);
+  // A double click on a grid cell: the day on the first head row, the hour elsewhere.
+  void DoubleClic(int colonneGrille, int ligneGrille);
+  void Choisir(TChampImportExport* champ);
+  TModeleVisuImportationPlanning& Modele() { return modele_; }
+
+  TBVSkinListe* AffListe = nullptr;
+  QLabel* LabelChampsObligatoires = nullptr;
+  QLabel* LabelMessageErreur = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Colonnes();
+  void Peindre(int c, int r, const QRect& zone);
+  TModeleVisuImportationPlanning modele_;
 };
 
 }  // namespace brevanor

@@ -11,6 +11,10 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "exchange/EssaisEchange.h"
 #include "exchange/columns/CiblesImportBase.h"
+#include "engine/constraints/MoteurBase.h"
+#include "exchange/columns/ChampsDomaine.h"
+#include "exchange/columns/CoursImportBase.h"
+#include "exchange/columns/ImportsCours.h"
 #include "exchange/columns/ImportsRessources.h"
 #include "exchange/columns/SourcesTexte.h"
 #include "exchange/fenetres/FrameVisuImportation.h"
@@ -42,7 +46,8 @@ class FrameVisuImportationEssai : public KitTest {
     KitTest::TearDown();
   }
   // The red pixels of a cell, in the frame's coordinates.
-  static int Rouges(const QImage& image, TFrameVisuImportationEnColonnes& f, int c, int r) {
+  template <class F>
+  static int Rouges(const QImage& image, F& f, int c, int r) {
     const QRect cellule = VersQRect(f.AffListe->RectangleDeCellule(c, r))
                               .translated(f.AffListe->ListeInterne()->mapTo(&f, QPoint(0, 0)));
     int n = 0;
@@ -53,7 +58,8 @@ class FrameVisuImportationEssai : public KitTest {
       }
     return n;
   }
-  static int Encre(const QImage& image, TFrameVisuImportationEnColonnes& f, int c, int r) {
+  template <class F>
+  static int Encre(const QImage& image, F& f, int c, int r) {
     const QRect cellule = VersQRect(f.AffListe->RectangleDeCellule(c, r))
                               .translated(f.AffListe->ListeInterne()->mapTo(&f, QPoint(0, 0)))
                               .adjusted(2, 2, -2, -2);
@@ -108,6 +114,56 @@ TEST_F(FrameVisuImportationEssai, TetesCelluleCorrigeeEtLigneRefusee) {
   f.Choisir(nullptr);
   EXPECT_FALSE(f.LabelMessageErreur->text().isEmpty());
   EXPECT_EQ(f.AffListe->LargeurColonneGrille(2), largeur);
+}
+
+TEST_F(FrameVisuImportationEssai, PlanningSemaineEtDoubleClicSurUnJour) {
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, base->GetNumero(), &erreur), nullptr) << erreur;
+  {
+    TCoursImportBase cours(base);
+    TImportEnColonnesPlanning import(cibles.get(), &cours);
+    int premier = 0, dernier = 0;
+    ASSERT_TRUE(import.BornesJour(import.ChampGrille(0), premier, dernier));
+    // Subject, teacher, Monday's first hour, Tuesday's first hour, a free column.
+    auto flux = essai::FluxDe("Maths;DUPONT/Jean;6A;;\r\n");
+    TSourceImportTxt source(&flux, ';', 0);
+    source.Colonnes = {"1", "2", "3", "4", "5"};
+    TCorrespondanceImport correspondance;
+    for (const auto& c : source.Colonnes) correspondance.Associer(c, nullptr);
+    correspondance.Associer("1", import.Champ(0));
+    correspondance.Associer("2", import.Champ(1));
+    correspondance.Associer("3", import.ChampGrille(0));
+    TChampGrilleZOK* mardi = import.ChampGrille(dernier + 1);
+    correspondance.Associer("4", mardi);
+    const std::string avant = essai::OctetsEnregistres(base, Dossier / "ecole.ZOK");
+
+    TFrameVisuImportationPlanning f;
+    f.resize(900, 160);
+    f.show();
+    f.Visualiser(&source, &correspondance, &import);
+    QApplication::processEvents();
+    const int heures = import.NombreChampsGrille();
+    ASSERT_EQ(f.AffListe->ColCount(), 2 + heures + 1);
+    EXPECT_EQ(f.AffListe->LargeurColonneGrille(0), 100);
+    EXPECT_EQ(f.AffListe->LargeurColonneGrille(2), 30);
+    EXPECT_EQ(f.AffListe->LargeurColonneGrille(2 + heures), 50);
+    const QImage image = KitTest::Rendu(f, "exchange-visu-planning");
+    EXPECT_GT(Encre(image, f, 0, 1), 0);  // the subject's head
+    int jour = 0;  // Monday's name, centred over its hours
+    for (int c = 2; c <= 2 + dernier; ++c) jour += Encre(image, f, c, 0);
+    EXPECT_GT(jour, 0);
+    EXPECT_GT(Encre(image, f, 2, 1), 0);                           // its first hour
+    EXPECT_GT(Encre(image, f, 2, 2), 0);                           // 6A on Monday
+    EXPECT_EQ(Encre(image, f, 3, 2), 0);                           // nothing at the second hour
+
+    // The Monday head double-clicked: its hour loses its column, Tuesday's moves left.
+    f.DoubleClic(2, 0);
+    EXPECT_EQ(correspondance.ColonneDeChamp(import.ChampGrille(0)), "");
+    EXPECT_EQ(correspondance.ColonneDeChamp(mardi), "3");
+    EXPECT_EQ(f.AffListe->ColCount(), 2 + heures + 2);
+    EXPECT_EQ(essai::OctetsEnregistres(base, Dossier / "ecole.ZOK"), avant);
+  }
+  LibererMoteurBase(contexte, base->GetNumero());
 }
 
 }  // namespace
