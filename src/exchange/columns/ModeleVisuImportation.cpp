@@ -23,7 +23,12 @@ std::string Rogner(std::string_view t) {
 
 // --- Columns preview ---------------------------------------------------------------------
 
-void TModeleVisuImportation::MenuDebut() {
+void TModeleVisuImportation::Garder(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
+                                    TImportationEnColonnes* import) {
+  source_ = source;
+  correspondance_ = correspondance;
+  import_ = import;
+  colonneCliquee_.clear();
   menu_ = {};
   TElementMenuChamp retire;
   retire.Libelle = "  " + TexteTraduit("FicImporChampNonImporte");
@@ -64,11 +69,7 @@ void TModeleVisuImportation::AjouterAuMenu(TElementMenuChamp& racine, TChampImpo
 
 void TModeleVisuImportation::Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
                                         TImportationEnColonnes* import) {
-  source_ = source;
-  correspondance_ = correspondance;
-  import_ = import;
-  colonneCliquee_.clear();
-  MenuDebut();
+  Garder(source, correspondance, import);
   if (import_ != nullptr) {
     for (int i = 0; i < import_->NombreChamps(); ++i) AjouterAuMenu(menu_, import_->Champ(i));
   }
@@ -192,11 +193,7 @@ int TModeleVisuImportationPlanning::IndiceFichier(const std::string& colonne) co
 
 void TModeleVisuImportationPlanning::Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
                                                 TImportationEnColonnes* import) {
-  source_ = source;
-  correspondance_ = correspondance;
-  import_ = import;
-  colonneCliquee_.clear();
-  MenuDebut();
+  Garder(source, correspondance, import);
   if (import_ != nullptr) {
     for (int i = 0; i < import_->NombreChamps(); ++i) {
       TChampImportExport* champ = import_->Champ(i);

@@ -79,7 +79,9 @@ class TModeleVisuImportation {
 
  protected:
   static void AjouterAuMenu(TElementMenuChamp& racine, TChampImportExport* champ);
-  void MenuDebut();
+  // Keeps the three objects and starts the menu with the item that removes the field and
+  // the separator.
+  void Garder(TSourceImportTxt* source, TCorrespondanceImport* correspondance, TImportationEnColonnes* import);
 
   TSourceImportTxt* source_ = nullptr;
   TCorrespondanceImport* correspondance_ = nullptr;

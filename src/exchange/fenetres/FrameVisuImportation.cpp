@@ -35,17 +35,31 @@ void DessinerCelluleImport(QPainter& p, const QFont& police, const QRect& zone, 
   p.restore();
 }
 
-TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* parent) : TBVSkinFrame(parent) {
+TFrameVisuImportationCommune::TFrameVisuImportationCommune(QWidget* parent, int lignesFixes) : TBVSkinFrame(parent) {
   AffListe = new TBVSkinListe(this);
   AffListe->setObjectName("AffListe");
   AffListe->SetFixedCols(0);
-  AffListe->SetFixedRows(1);
+  AffListe->SetFixedRows(lignesFixes);
   AffListe->SetColCount(1);
   LabelChampsObligatoires = new QLabel(QString::fromStdString(TexteTraduit("FicImportChampsObligatoires")), this);
   LabelChampsObligatoires->setObjectName("LabelChampsObligatoires");
   LabelMessageErreur = new QLabel(this);
   LabelMessageErreur->setObjectName("LabelMessageErreur");
   LabelMessageErreur->setStyleSheet("color: red");
+}
+
+TFrameVisuImportationCommune::~TFrameVisuImportationCommune() = default;
+
+void TFrameVisuImportationCommune::resizeEvent(QResizeEvent* e) {
+  TBVSkinFrame::resizeEvent(e);
+  const int h = height(), l = width();
+  AffListe->setGeometry(fviMarge, fviMarge, std::max(0, l - 2 * fviMarge), std::max(0, h - 2 * fviMarge - fviHauteurMessage));
+  LabelChampsObligatoires->setGeometry(fviMarge, h - fviHauteurMessage, l / 2, fviHauteurMessage);
+  LabelMessageErreur->setGeometry(l / 2, h - fviHauteurMessage, l / 2 - fviMarge, fviHauteurMessage);
+}
+
+TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* parent)
+    : TFrameVisuImportationCommune(parent, 1) {
   AffListe->OnDrawCell = [this](QWidget*, int c, int r, TRect& rect, TListZoKDrawState) {
     QPainter* p = AffListe->Canevas();
     TSourceImportTxt* source = modele_.Source();
@@ -70,19 +84,6 @@ TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* parent
 }
 
 TFrameVisuImportationEnColonnes::~TFrameVisuImportationEnColonnes() = default;
-
-void TFrameVisuImportationEnColonnes::Disposer() {
-  const int h = height(), l = width();
-  AffListe->setGeometry(fviMarge, fviMarge, std::max(0, l - 2 * fviMarge), std::max(0, h - 2 * fviMarge - fviHauteurMessage));
-  const int y = h - fviHauteurMessage;
-  LabelChampsObligatoires->setGeometry(fviMarge, y, l / 2, fviHauteurMessage);
-  LabelMessageErreur->setGeometry(l / 2, y, l / 2 - fviMarge, fviHauteurMessage);
-}
-
-void TFrameVisuImportationEnColonnes::resizeEvent(QResizeEvent* e) {
-  TBVSkinFrame::resizeEvent(e);
-  Disposer();
-}
 
 void TFrameVisuImportationEnColonnes::Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
                                                  TImportationEnColonnes* import) {
@@ -117,30 +118,13 @@ void TFrameVisuImportationEnColonnes::Choisir(TChampImportExport* champ) {
 
 // --- Planning preview --------------------------------------------------------------------
 
-TFrameVisuImportationPlanning::TFrameVisuImportationPlanning(QWidget* parent) : TBVSkinFrame(parent) {
-  AffListe = new TBVSkinListe(this);
-  AffListe->setObjectName("AffListe");
-  AffListe->SetFixedCols(0);
-  AffListe->SetFixedRows(2);
-  AffListe->SetColCount(1);
+TFrameVisuImportationPlanning::TFrameVisuImportationPlanning(QWidget* parent)
+    : TFrameVisuImportationCommune(parent, 2) {
   AffListe->SetHauteurLigne(0, 25);
-  LabelChampsObligatoires = new QLabel(QString::fromStdString(TexteTraduit("FicImportChampsObligatoires")), this);
-  LabelChampsObligatoires->setObjectName("LabelChampsObligatoires");
-  LabelMessageErreur = new QLabel(this);
-  LabelMessageErreur->setObjectName("LabelMessageErreur");
-  LabelMessageErreur->setStyleSheet("color: red");
   AffListe->OnDrawCell = [this](QWidget*, int c, int r, TRect& rect, TListZoKDrawState) { Peindre(c, r, VersQRect(rect)); };
 }
 
 TFrameVisuImportationPlanning::~TFrameVisuImportationPlanning() = default;
-
-void TFrameVisuImportationPlanning::resizeEvent(QResizeEvent* e) {
-  TBVSkinFrame::resizeEvent(e);
-  const int h = height(), l = width();
-  AffListe->setGeometry(fviMarge, fviMarge, std::max(0, l - 2 * fviMarge), std::max(0, h - 2 * fviMarge - fviHauteurMessage));
-  LabelChampsObligatoires->setGeometry(fviMarge, h - fviHauteurMessage, l / 2, fviHauteurMessage);
-  LabelMessageErreur->setGeometry(l / 2, h - fviHauteurMessage, l / 2 - fviMarge, fviHauteurMessage);
-}
 
 void TFrameVisuImportationPlanning::Colonnes() {
   AffListe->hide();

@@ -23,7 +23,21 @@ class TBVSkinListe;
 // background, a marked value in red, bold for a refused line, italic otherwise.
 void DessinerCelluleImport(QPainter& p, const QFont& police, const QRect& zone, const TAspectCelluleImport& aspect);
 
-class TFrameVisuImportationEnColonnes : public TBVSkinFrame {
+// What both previews hold: the grid over the message panel with its two labels.
+class TFrameVisuImportationCommune : public TBVSkinFrame {
+ public:
+  TFrameVisuImportationCommune(QWidget* parent, int lignesFixes);
+  ~TFrameVisuImportationCommune() override;
+
+  TBVSkinListe* AffListe = nullptr;
+  QLabel* LabelChampsObligatoires = nullptr;
+  QLabel* LabelMessageErreur = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+};
+
+class TFrameVisuImportationEnColonnes : public TFrameVisuImportationCommune {
  public:
   explicit TFrameVisuImportationEnColonnes(QWidget* parent = nullptr);
   ~TFrameVisuImportationEnColonnes() override;
@@ -34,25 +48,14 @@ class TFrameVisuImportationEnColonnes : public TBVSkinFrame {
   void Choisir(TChampImportExport* champ);
   TModeleVisuImportation& Modele() { return modele_; }
 
-  TBVSkinListe* AffListe = nullptr;
-  QLabel* LabelChampsObligatoires = nullptr;
-  QLabel* LabelMessageErreur = nullptr;
-
- protected:
-  void resizeEvent(QResizeEvent* e) override;
-
  private:
-  void Disposer();
   TModeleVisuImportation modele_;
 };
 
-}  // namespace brevanor
-
-namespace brevanor {
 
 // The planning preview: the subject and teacher columns, the week's hours under their day
 // and hour heads (a double click toggles a day or an hour), then the file's other columns.
-class TFrameVisuImportationPlanning : public TBVSkinFrame {
+class TFrameVisuImportationPlanning : public TFrameVisuImportationCommune {
  public:
   explicit TFrameVisuImportationPlanning(QWidget* parent = nullptr);
   ~TFrameVisuImportationPlanning() override;
@@ -62,13 +65,6 @@ class TFrameVisuImportationPlanning : public TBVSkinFrame {
   void DoubleClic(int colonneGrille, int ligneGrille);
   void Choisir(TChampImportExport* champ);
   TModeleVisuImportationPlanning& Modele() { return modele_; }
-
-  TBVSkinListe* AffListe = nullptr;
-  QLabel* LabelChampsObligatoires = nullptr;
-  QLabel* LabelMessageErreur = nullptr;
-
- protected:
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Colonnes();
