@@ -11,6 +11,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/MenusSurgissants.h"
 
 namespace brevanor {
 
@@ -46,9 +47,33 @@ TFrameVisuImportationCommune::TFrameVisuImportationCommune(QWidget* parent, int 
   LabelMessageErreur = new QLabel(this);
   LabelMessageErreur->setObjectName("LabelMessageErreur");
   LabelMessageErreur->setStyleSheet("color: red");
+  PopupChoixColonne = new TBVPopupMenu(this);
+  PopupChoixColonne->setObjectName("PopupChoixColonne");
 }
 
 TFrameVisuImportationCommune::~TFrameVisuImportationCommune() = default;
+
+void TFrameVisuImportationCommune::ConstruireMenu(const TModeleVisuImportation& modele,
+                                                  const std::function<void(TChampImportExport*)>& choisir) {
+  PopupChoixColonne->clear();
+  const std::function<void(QMenu*, const TElementMenuChamp&)> remplir = [&](QMenu* menu, const TElementMenuChamp& niveau) {
+    for (const TElementMenuChamp& e : niveau.Enfants) {
+      if (e.Separateur) {
+        menu->addSeparator();
+      } else if (e.Champ == nullptr && !e.RetireChamp) {
+        remplir(menu->addMenu(QString::fromStdString(e.Libelle)), e);
+      } else {
+        QAction* action = menu->addAction(QString::fromStdString(modele.TexteItem(e)));
+        QFont police = action->font();
+        police.setBold(modele.ItemGras(e));
+        action->setFont(police);
+        TChampImportExport* champ = e.Champ;
+        QObject::connect(action, &QAction::triggered, this, [choisir, champ] { choisir(champ); });
+      }
+    }
+  };
+  remplir(PopupChoixColonne, modele.Menu());
+}
 
 void TFrameVisuImportationCommune::resizeEvent(QResizeEvent* e) {
   TBVSkinFrame::resizeEvent(e);
@@ -81,9 +106,31 @@ TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* parent
     p->drawText(zone.adjusted(fviMarge, 0, -fviMarge, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, texte);
     p->restore();
   };
+  AffListe->OnMouseDown = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
+    if (bouton != Qt::LeftButton) return;
+    const TListCoord cellule = AffListe->ListeInterne()->PositionCellule(x, y);
+    (void)CliquerCellule(cellule.X, cellule.Y);
+  };
+  AffListe->SurAccederHint = [this](QWidget*, int colonne, int ligne, std::string&, int&) {
+    TSourceImportTxt* source = modele_.Source();
+    if (source == nullptr || colonne < 0 || colonne >= source->NombreColonnes() || ligne < 1) return QString();
+    return QString::fromStdString(modele_.TexteHint(source->Colonnes[static_cast<std::size_t>(colonne)], ligne));
+  };
 }
 
 TFrameVisuImportationEnColonnes::~TFrameVisuImportationEnColonnes() = default;
+
+bool TFrameVisuImportationEnColonnes::CliquerCellule(int colonneGrille, int ligneGrille, bool ouvrir) {
+  TSourceImportTxt* source = modele_.Source();
+  if (source == nullptr || colonneGrille < 0 || colonneGrille >= source->NombreColonnes()) return false;
+  if (!modele_.CliquerEntete(source->Colonnes[static_cast<std::size_t>(colonneGrille)]) || ligneGrille != 0) return false;
+  ConstruireMenu(modele_, [this](TChampImportExport* champ) { Choisir(champ); });
+  if (ouvrir) {
+    const QRect tete = VersQRect(AffListe->RectangleDeCellule(colonneGrille, 0));
+    PopupChoixColonne->popup(AffListe->ListeInterne()->mapToGlobal(tete.topLeft()));
+  }
+  return true;
+}
 
 void TFrameVisuImportationEnColonnes::Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
                                                  TImportationEnColonnes* import) {

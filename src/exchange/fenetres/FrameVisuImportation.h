@@ -4,6 +4,7 @@
 // do with it (red italic corrected or replaced, red bold refused), and under the grid the
 // count of mandatory fields without column. Its rules are the model of
 // exchange/columns/ModeleVisuImportation.h.
+#include <functional>
 #include <memory>
 
 #include <QFont>
@@ -17,6 +18,7 @@ class QRect;
 
 namespace brevanor {
 
+class TBVPopupMenu;
 class TBVSkinListe;
 
 // A cell of a file column as the previews draw it: the column without field on the list's
@@ -32,9 +34,13 @@ class TFrameVisuImportationCommune : public TBVSkinFrame {
   TBVSkinListe* AffListe = nullptr;
   QLabel* LabelChampsObligatoires = nullptr;
   QLabel* LabelMessageErreur = nullptr;
+  // The field menu of the head last clicked, rebuilt from the model at each opening; each
+  // item gives its field (or none) to that column.
+  TBVPopupMenu* PopupChoixColonne = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void ConstruireMenu(const TModeleVisuImportation& modele, const std::function<void(TChampImportExport*)>& choisir);
 };
 
 class TFrameVisuImportationEnColonnes : public TFrameVisuImportationCommune {
@@ -46,6 +52,9 @@ class TFrameVisuImportationEnColonnes : public TFrameVisuImportationCommune {
   void Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance, TImportationEnColonnes* import);
   // Gives the field to the column last clicked, runs the preview again and repaints.
   void Choisir(TChampImportExport* champ);
+  // A left click on a cell: its file column remembered, the field menu built (and opened
+  // at the head cell unless told not to) when the cell is a head. False when no menu.
+  bool CliquerCellule(int colonneGrille, int ligneGrille, bool ouvrir = true);
   TModeleVisuImportation& Modele() { return modele_; }
 
  private:

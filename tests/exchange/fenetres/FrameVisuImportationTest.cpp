@@ -22,6 +22,8 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/MenusSurgissants.h"
+#include "core/objects/Traduction.h"
 
 namespace brevanor {
 namespace {
@@ -109,9 +111,23 @@ TEST_F(FrameVisuImportationEssai, TetesCelluleCorrigeeEtLigneRefusee) {
   for (int c = 0; c < 3; ++c) EXPECT_GT(Rouges(image, f, c, 3), 0) << c;
   EXPECT_TRUE(f.LabelMessageErreur->text().isEmpty());
 
-  // Taking the label away: the count of missing fields below, the widths kept.
-  ASSERT_TRUE(f.Modele().CliquerEntete("3"));
-  f.Choisir(nullptr);
+  // The hint of the corrected cell names the correction.
+  ASSERT_TRUE(f.AffListe->SurAccederHint);
+  std::string nom;
+  int sup = 0;
+  EXPECT_TRUE(f.AffListe->SurAccederHint(nullptr, 0, 1, nom, sup)
+                  .startsWith(QString::fromStdString(TexteTraduit("WinImportErreurChampCorrige"))));
+
+  // Taking the label away through the head's menu: its first item; the count of missing
+  // fields below, the widths kept.
+  EXPECT_FALSE(f.CliquerCellule(2, 1, false));
+  ASSERT_TRUE(f.CliquerCellule(2, 0, false));
+  const QList<QAction*> items = f.PopupChoixColonne->actions();
+  ASSERT_GT(items.size(), 2);
+  EXPECT_EQ(items[0]->text().toStdString(), "  " + TexteTraduit("FicImporChampNonImporte"));
+  EXPECT_TRUE(items[1]->isSeparator());
+  items[0]->trigger();
+  EXPECT_EQ(correspondance.ChampDeColonne("3"), nullptr);
   EXPECT_FALSE(f.LabelMessageErreur->text().isEmpty());
   EXPECT_EQ(f.AffListe->LargeurColonneGrille(2), largeur);
 }
