@@ -169,6 +169,36 @@ TFrameVisuImportationPlanning::TFrameVisuImportationPlanning(QWidget* parent)
     : TFrameVisuImportationCommune(parent, 2) {
   AffListe->SetHauteurLigne(0, 25);
   AffListe->OnDrawCell = [this](QWidget*, int c, int r, TRect& rect, TListZoKDrawState) { Peindre(c, r, VersQRect(rect)); };
+  AffListe->OnMouseDown = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
+    if (bouton != Qt::LeftButton) return;
+    const TListCoord cellule = AffListe->ListeInterne()->PositionCellule(x, y);
+    colonnePressee_ = cellule.X;
+    lignePressee_ = cellule.Y;
+    (void)CliquerCellule(cellule.X, cellule.Y);
+  };
+  AffListe->OnDblClick = [this](QWidget*) { DoubleClic(colonnePressee_, lignePressee_); };
+  // Over the heads of an hour a double click toggles: the cursor says so.
+  AffListe->OnMouseMove = [this](QWidget*, Qt::KeyboardModifiers, int x, int y) {
+    const TListCoord cellule = AffListe->ListeInterne()->PositionCellule(x, y);
+    const bool tete = cellule.Y >= 0 && cellule.Y < 2 && modele_.Heure(cellule.X) != nullptr;
+    AffListe->ListeInterne()->setCursor(tete ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  };
+  AffListe->SurAccederHint = [this](QWidget*, int colonne, int ligne, std::string&, int&) {
+    if (colonne < 0 || colonne >= modele_.NombreColonnesGrille() || ligne < 2) return QString();
+    const std::string& nom = modele_.Affichees()[static_cast<std::size_t>(colonne)];
+    return nom.empty() ? QString() : QString::fromStdString(modele_.TexteHint(nom, ligne - 1));
+  };
+}
+
+bool TFrameVisuImportationPlanning::CliquerCellule(int colonneGrille, int ligneGrille, bool ouvrir) {
+  if (ligneGrille < 0 || ligneGrille > 1 || colonneGrille < 0 || colonneGrille >= modele_.NombreColonnesGrille()) return false;
+  if (!modele_.CliquerEnteteGrille(colonneGrille)) return false;
+  ConstruireMenu(modele_, [this](TChampImportExport* champ) { Choisir(champ); });
+  if (ouvrir) {
+    const QRect tete = VersQRect(AffListe->RectangleDeCellule(colonneGrille, 0));
+    PopupChoixColonne->popup(AffListe->ListeInterne()->mapToGlobal(tete.topLeft()));
+  }
+  return true;
 }
 
 TFrameVisuImportationPlanning::~TFrameVisuImportationPlanning() = default;

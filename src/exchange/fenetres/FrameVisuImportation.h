@@ -72,6 +72,9 @@ class TFrameVisuImportationPlanning : public TFrameVisuImportationCommune {
   void Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance, TImportationEnColonnes* import);
   // A double click on a grid cell: the day on the first head row, the hour elsewhere.
   void DoubleClic(int colonneGrille, int ligneGrille);
+  // A left click: on a head of the subject or teacher column, its field menu built (and
+  // opened unless told not to). False when no menu.
+  bool CliquerCellule(int colonneGrille, int ligneGrille, bool ouvrir = true);
   void Choisir(TChampImportExport* champ);
   TModeleVisuImportationPlanning& Modele() { return modele_; }
 
@@ -79,6 +82,7 @@ class TFrameVisuImportationPlanning : public TFrameVisuImportationCommune {
   void Colonnes();
   void Peindre(int c, int r, const QRect& zone);
   TModeleVisuImportationPlanning modele_;
+  int colonnePressee_ = -1, lignePressee_ = -1;
 };
 
 }  // namespace brevanor

@@ -172,6 +172,11 @@ TEST_F(FrameVisuImportationEssai, PlanningSemaineEtDoubleClicSurUnJour) {
     EXPECT_GT(Encre(image, f, 2, 2), 0);                           // 6A on Monday
     EXPECT_EQ(Encre(image, f, 3, 2), 0);                           // nothing at the second hour
 
+    // Hour heads have no menu; the teacher's head has one, of the fields outside the week.
+    EXPECT_FALSE(f.CliquerCellule(2, 0, false));
+    ASSERT_TRUE(f.CliquerCellule(1, 0, false));
+    EXPECT_EQ(f.PopupChoixColonne->actions().size(), 2 + static_cast<int>(import.NombreChamps() - heures));
+
     // The Monday head double-clicked: its hour loses its column, Tuesday's moves left.
     f.DoubleClic(2, 0);
     EXPECT_EQ(correspondance.ColonneDeChamp(import.ChampGrille(0)), "");
