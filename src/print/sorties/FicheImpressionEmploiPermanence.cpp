@@ -37,17 +37,13 @@ QString traduitPermanence(std::string_view cle) { return TraduitCadreImpression(
 
 TFicheImpressionEmploiPermanence::TFicheImpressionEmploiPermanence(const TEnvironnementFichePermanence& environnement,
                                                                    QWidget* parent)
-    : TBVSkinFormImpression(parent), environnement_(environnement) {
+    : TFicheImpressionGrille(parent), environnement_(environnement) {
   Proprietes = environnement_.Sac;
   rapport_ = CreerPossede<TRapportGrilleEmploi>(*environnement_.Contexte);
   modele_ = std::make_unique<TModeleImpressionPermanence>(environnement_.Base, *rapport_, environnement_.Affichage,
                                                           environnement_.Reglages, environnement_.Fabrique);
   MessageImpressionImpossible = modele_->TexteRefus();
-  cibles_ = std::make_unique<TListeCibleRapport>();
-  if (environnement_.Services != nullptr) {
-    cibles_->SetCible(environnement_.Services->CreerCibleImprimante(*rapport_), CibleGrilleImprimante);
-    cibles_->SetCible(environnement_.Services->CreerCiblePDF(*rapport_), CibleGrillePDF);
-  }
+  cibles_ = CreerCiblesFicheGrille(*rapport_, environnement_.Services);
   source_ = std::make_unique<TSourceCadresGrilleBase>(environnement_.Base);
   DialogueCouleur = [this](TColor& c) {
     TBVbsSkinColorDialog dialogue;
@@ -60,11 +56,8 @@ TFicheImpressionEmploiPermanence::TFicheImpressionEmploiPermanence(const TEnviro
 }
 
 TFicheImpressionEmploiPermanence::~TFicheImpressionEmploiPermanence() {
-  // The frames hold the report's options: they go first.
-  delete PageControl;
+  LibererCadres();
   PageControl = nullptr;
-  rapport_->SetCible(nullptr, 0);
-  cibles_.reset();
 }
 
 void TFicheImpressionEmploiPermanence::Construire() {
@@ -72,6 +65,7 @@ void TFicheImpressionEmploiPermanence::Construire() {
   setWindowTitle(QString::fromStdString(modele_->TitreFenetre()));
 
   PageControl = new TBVbsSkinPageControl(this);
+  onglets_ = PageControl;
   PageControl->setGeometry(4, 4, 540, 512);
   auto* page = new TBVbsSkinTabSheet(PageControl, traduitPermanence("FicImpressionEmploiPage"));
   auto* contenu = new TBVbsSkinTabSheet(PageControl, traduitPermanence("FicImpressionEmploiContenu"));
@@ -160,19 +154,7 @@ void TFicheImpressionEmploiPermanence::Construire() {
   ButtonFermer = boutons.Fermer, ButtonApercu = boutons.Apercu, ButtonImprimer = boutons.Imprimer;
 }
 
-void TFicheImpressionEmploiPermanence::showEvent(QShowEvent* e) {
-  Afficher();
-  TBVSkinFormImpression::showEvent(e);
-}
-
-void TFicheImpressionEmploiPermanence::closeEvent(QCloseEvent* e) {
-  EcrireOptions();
-  TBVSkinFormImpression::closeEvent(e);
-}
-
-void TFicheImpressionEmploiPermanence::Afficher() {
-  if (affiche_) return;
-  affiche_ = true;
+std::int32_t TFicheImpressionEmploiPermanence::Ouvrir() {
   if (Proprietes != nullptr) {
     modele_->Montrer(*Proprietes);
   } else {
@@ -182,8 +164,7 @@ void TFicheImpressionEmploiPermanence::Afficher() {
   Initialiser();
   Montrer();
   MontrerApercu();
-  PageControl->SetTabIndex(std::clamp(modele_->NumeroOngletFiche, 0, PageControl->PageCount() - 1));
-  ButtonImprimer->setFocus();
+  return modele_->NumeroOngletFiche;
 }
 
 void TFicheImpressionEmploiPermanence::Initialiser() {
@@ -252,13 +233,8 @@ void TFicheImpressionEmploiPermanence::MontrerCible() {
 void TFicheImpressionEmploiPermanence::MontrerApercu() {
   if (Visualisation1 == nullptr || modele_ == nullptr) return;
   const TOptionsImprimablePermanence& o = modele_->Options();
-  const bool paysage = rapport_->Options().Orientation != 0;
-  const int x = rapport_->TaillePapierX / 10, y = rapport_->TaillePapierY / 10;
   Visualisation1->SetTypeDessin(TTypeDessin::EmploiDuTemps);
-  if (x > 0 && y > 0) {
-    Visualisation1->SetLargeurPage(paysage ? std::max(x, y) : std::min(x, y));
-    Visualisation1->SetHauteurPage(paysage ? std::min(x, y) : std::max(x, y));
-  }
+  MontrerPageApercu();
   Visualisation1->SetNombreX(o.NombreGrilleX());
   Visualisation1->SetNombreY(o.NombreGrilleY());
   Visualisation1->SetCouleurCoursTemoin(o.CouleurCours == impCouleurSans ? TypeCouleurCoursPrevi::PreviCouleurSans
@@ -266,9 +242,7 @@ void TFicheImpressionEmploiPermanence::MontrerApercu() {
   Visualisation1->SetCouleurFondUni(o.RenduGrille->CouleurCoursUni);
 }
 
-void TFicheImpressionEmploiPermanence::EcrireOptions() {
-  if (Proprietes != nullptr && affiche_) modele_->Fermer(*Proprietes, PageControl->TabIndex());
-}
+void TFicheImpressionEmploiPermanence::Ecrire(TProprietes& sac, std::int32_t onglet) { modele_->Fermer(sac, onglet); }
 
 void TFicheImpressionEmploiPermanence::ApercuOuImprimer(bool apercu) {
   if (environnement_.Services == nullptr) return;

@@ -47,7 +47,7 @@ constexpr int indispoLargeurBouton = 36, indispoHauteurBouton = 28;
 
 TFicheImpressionIndisponibilite::TFicheImpressionIndisponibilite(const TEnvironnementFichePlanning& environnement,
                                                                  QWidget* parent)
-    : TBVSkinFormImpression(parent), environnement_(environnement) {
+    : TFicheImpressionGrille(parent), environnement_(environnement) {
   Proprietes = environnement_.Sac;
   rapport_ = CreerPossede<TRapportGrilleEmploi>(*environnement_.Contexte);
   cibles_ = CreerCiblesFicheGrille(*rapport_, environnement_.Services);
@@ -61,17 +61,15 @@ TFicheImpressionIndisponibilite::TFicheImpressionIndisponibilite(const TEnvironn
 }
 
 TFicheImpressionIndisponibilite::~TFicheImpressionIndisponibilite() {
-  // The frames hold the report's options: they go first.
-  delete PageControl;
+  LibererCadres();
   PageControl = nullptr;
-  rapport_->SetCible(nullptr, 0);
-  cibles_.reset();
 }
 
 void TFicheImpressionIndisponibilite::Construire() {
   resize(767, 618);
   setWindowTitle(traduitIndispo(modele_->Description.CleTitre));
   PageControl = new TBVbsSkinPageControl(this);
+  onglets_ = PageControl;
   PageControl->setGeometry(4, 4, 540, 574);
   auto* page = new TBVbsSkinTabSheet(PageControl, traduitIndispo("FicImpressionEmploiPage"));
   auto* contenu = new TBVbsSkinTabSheet(PageControl, traduitIndispo("FicImpressionEmploiContenu"));
@@ -206,24 +204,11 @@ void TFicheImpressionIndisponibilite::Construire() {
   ButtonFermer = boutons.Fermer, ButtonApercu = boutons.Apercu, ButtonImprimer = boutons.Imprimer;
 }
 
-void TFicheImpressionIndisponibilite::showEvent(QShowEvent* e) {
-  Afficher();
-  TBVSkinFormImpression::showEvent(e);
-}
-
-void TFicheImpressionIndisponibilite::closeEvent(QCloseEvent* e) {
-  EcrireOptions();
-  TBVSkinFormImpression::closeEvent(e);
-}
-
-void TFicheImpressionIndisponibilite::Afficher() {
-  if (affiche_) return;
-  affiche_ = true;
+std::int32_t TFicheImpressionIndisponibilite::Ouvrir() {
   modele_->Montrer(Proprietes, environnement_.Periode);
   Initialiser();
   Montrer();
-  PageControl->SetTabIndex(std::clamp(modele_->Etat.NumeroOnglet, 0, PageControl->PageCount() - 1));
-  ButtonImprimer->setFocus();
+  return modele_->Etat.NumeroOnglet;
 }
 
 void TFicheImpressionIndisponibilite::Initialiser() {
@@ -323,20 +308,14 @@ void TFicheImpressionIndisponibilite::MontrerApercu() {
   if (Visualisation1 == nullptr || modele_ == nullptr) return;
   const TApercuFicheIndisponibilite a = modele_->ValeursApercu();
   Visualisation1->SetTypeDessin(TTypeDessin::EmploiDuTemps);
-  if (a.LargeurPage > 0 && a.HauteurPage > 0) {
-    Visualisation1->SetLargeurPage(static_cast<int>(a.LargeurPage));
-    Visualisation1->SetHauteurPage(static_cast<int>(a.HauteurPage));
-  }
-  Visualisation1->SetFormat(a.Paysage ? TFormat::Paysage : TFormat::Portrait);
+  MontrerPageApercu();
   Visualisation1->SetItems1(a.Jours);
   Visualisation1->SetNombreX(a.X);
   Visualisation1->SetNombreY(a.Y);
   Visualisation1->SetCouleurCoursTemoin(TypeCouleurCoursPrevi::PreviCouleurSans);
 }
 
-void TFicheImpressionIndisponibilite::EcrireOptions() {
-  if (Proprietes != nullptr && affiche_) modele_->Fermer(*Proprietes, PageControl->TabIndex());
-}
+void TFicheImpressionIndisponibilite::Ecrire(TProprietes& sac, std::int32_t onglet) { modele_->Fermer(sac, onglet); }
 
 void TFicheImpressionIndisponibilite::ApercuOuImprimer(bool apercu) {
   if (environnement_.Services == nullptr || environnement_.Sources == nullptr) return;

@@ -12,6 +12,7 @@
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/CadresRenduGrilleForme.h"
 #include "print/sorties/ControlesCadresImpression.h"
+#include "print/timetables/FichesImpressionGrille.h"
 #include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/ImprimablePlanning.h"
 #include "print/timetables/ImprimablePlanningPole.h"
@@ -50,7 +51,7 @@ QString avecDeuxPoints(std::string_view cle) { return traduitPlanning(cle) + " :
 }  // namespace
 
 TFicheImpressionPlanning::TFicheImpressionPlanning(const TEnvironnementFichePlanning& environnement, QWidget* parent)
-    : TBVSkinFormImpression(parent), environnement_(environnement) {
+    : TFicheImpressionGrille(parent), environnement_(environnement) {
   Proprietes = environnement_.Sac;
   const TGenreFichePlanning d = GenreFichePlanning(environnement_.Genre);
   if (EstPole()) {
@@ -85,11 +86,8 @@ TFicheImpressionPlanning::TFicheImpressionPlanning(const TEnvironnementFichePlan
 }
 
 TFicheImpressionPlanning::~TFicheImpressionPlanning() {
-  // The frames hold the report's options: they go first.
-  delete PageControl1;
+  LibererCadres();
   PageControl1 = nullptr;
-  rapport_->SetCible(nullptr, 0);
-  cibles_.reset();
 }
 
 void TFicheImpressionPlanning::Construire() {
@@ -101,6 +99,7 @@ void TFicheImpressionPlanning::Construire() {
     setWindowTitle(traduitPlanning(d.CleTitre));
 
   PageControl1 = new TBVbsSkinPageControl(this);
+  onglets_ = PageControl1;
   PageControl1->setGeometry(4, 4, 540, 590);
   auto* pageSheet = new TBVbsSkinTabSheet(PageControl1, traduitPlanning("FicImpressionEmploiPage"));
   auto* contenu = new TBVbsSkinTabSheet(PageControl1, traduitPlanning("FicImpressionEmploiContenu"));
@@ -288,27 +287,14 @@ void TFicheImpressionPlanning::Construire() {
   ButtonFermer = boutons.Fermer, ButtonApercu = boutons.Apercu, ButtonImprimer = boutons.Imprimer;
 }
 
-void TFicheImpressionPlanning::showEvent(QShowEvent* e) {
-  Afficher();
-  TBVSkinFormImpression::showEvent(e);
-}
-
-void TFicheImpressionPlanning::closeEvent(QCloseEvent* e) {
-  EcrireOptions();
-  TBVSkinFormImpression::closeEvent(e);
-}
-
-void TFicheImpressionPlanning::Afficher() {
-  if (affiche_) return;
-  affiche_ = true;
+std::int32_t TFicheImpressionPlanning::Ouvrir() {
   modele_->Preparer();
   if (Proprietes != nullptr) modele_->Lire(*Proprietes);
   Initialiser();
   modele_->AppliquerAffichage();
   Montrer();
   MontrerApercu();
-  PageControl1->SetTabIndex(std::clamp(modele_->NumeroOnglet, 0, PageControl1->PageCount() - 1));
-  ButtonImprimer->setFocus();
+  return modele_->NumeroOnglet;
 }
 
 void TFicheImpressionPlanning::Initialiser() {
@@ -477,11 +463,7 @@ void TFicheImpressionPlanning::MontrerApercu() {
   if (Visualisation1 == nullptr || modele_ == nullptr) return;
   const TApercuFichePlanning a = modele_->ValeursApercu();
   Visualisation1->SetTypeDessin(TTypeDessin::Planning);
-  if (a.LargeurPage > 0 && a.HauteurPage > 0) {
-    Visualisation1->SetLargeurPage(static_cast<int>(a.LargeurPage));
-    Visualisation1->SetHauteurPage(static_cast<int>(a.HauteurPage));
-  }
-  Visualisation1->SetFormat(a.Paysage ? TFormat::Paysage : TFormat::Portrait);
+  MontrerPageApercu();
   Visualisation1->SetNombreRessources(a.NombreRessources);
   Visualisation1->SetItems1(a.LibellesTranches);
   Visualisation1->SetItems2(a.LibellesHoraires);
@@ -491,9 +473,9 @@ void TFicheImpressionPlanning::MontrerApercu() {
   Visualisation1->SetNombreY(a.Lignes);
 }
 
-void TFicheImpressionPlanning::EcrireOptions() {
-  modele_->NumeroOnglet = PageControl1->TabIndex();
-  if (Proprietes != nullptr && affiche_) modele_->Ecrire(*Proprietes);
+void TFicheImpressionPlanning::Ecrire(TProprietes& sac, std::int32_t onglet) {
+  modele_->NumeroOnglet = onglet;
+  modele_->Ecrire(sac);
 }
 
 void TFicheImpressionPlanning::ApercuOuImprimer(bool apercu) {
@@ -544,6 +526,57 @@ void enregistrerFichePlanning(const char* classe, TFabriqueFichePlanning fabriqu
 }
 
 }  // namespace
+
+TFicheImpressionGrille::TFicheImpressionGrille(QWidget* parent) : TBVSkinFormImpression(parent) {}
+
+TFicheImpressionGrille::~TFicheImpressionGrille() { LibererCadres(); }
+
+void TFicheImpressionGrille::LibererCadres() {
+  delete onglets_;
+  onglets_ = nullptr;
+  if (rapport_) rapport_->SetCible(nullptr, 0);
+  cibles_.reset();
+}
+
+void TFicheImpressionGrille::showEvent(QShowEvent* e) {
+  Afficher();
+  TBVSkinFormImpression::showEvent(e);
+}
+
+void TFicheImpressionGrille::closeEvent(QCloseEvent* e) {
+  EcrireOptions();
+  TBVSkinFormImpression::closeEvent(e);
+}
+
+void TFicheImpressionGrille::Afficher() {
+  if (affiche_) return;
+  affiche_ = true;
+  const std::int32_t onglet = Ouvrir();
+  if (onglets_ != nullptr) onglets_->SetTabIndex(std::clamp(onglet, 0, onglets_->PageCount() - 1));
+  if (ButtonImprimer != nullptr) ButtonImprimer->setFocus();
+}
+
+void TFicheImpressionGrille::EcrireOptions() {
+  if (Proprietes != nullptr && affiche_) Ecrire(*Proprietes, onglets_ != nullptr ? onglets_->TabIndex() : 0);
+}
+
+void TFicheImpressionGrille::MontrerPageApercu() {
+  if (Visualisation1 != nullptr && rapport_) MontrerPageApercuGrille(*Visualisation1, *rapport_);
+}
+
+void MontrerPageApercuGrille(TBVSkinImpressionPrevi& apercu, const TRapport& rapport) {
+  bool paysage = false;
+  double largeur = 0, hauteur = 0;
+  PageApercuFicheGrille(rapport, paysage, largeur, hauteur);
+  // The preview takes the sheet by its shorter and longer sides and lays the longer one across
+  // itself in landscape.
+  const double court = std::min(largeur, hauteur), long_ = std::max(largeur, hauteur);
+  if (court > 0) {
+    apercu.SetLargeurPage(static_cast<int>(court));
+    apercu.SetHauteurPage(static_cast<int>(long_));
+  }
+  apercu.SetFormat(paysage ? TFormat::Paysage : TFormat::Portrait);
+}
 
 std::unique_ptr<TListeCibleRapport> CreerCiblesFicheGrille(TRapport& rapport, IServicesRapportListe* services) {
   auto cibles = std::make_unique<TListeCibleRapport>();
