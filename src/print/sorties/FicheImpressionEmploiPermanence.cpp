@@ -64,19 +64,10 @@ void TFicheImpressionEmploiPermanence::Construire() {
   resize(767, 555);
   setWindowTitle(QString::fromStdString(modele_->TitreFenetre()));
 
-  PageControl = new TBVbsSkinPageControl(this);
-  onglets_ = PageControl;
-  PageControl->setGeometry(4, 4, 540, 512);
-  auto* page = new TBVbsSkinTabSheet(PageControl, traduitPermanence("FicImpressionEmploiPage"));
-  auto* contenu = new TBVbsSkinTabSheet(PageControl, traduitPermanence("FicImpressionEmploiContenu"));
-  auto* disposition = new TBVbsSkinTabSheet(PageControl, traduitPermanence("FicImpressionEmploiDisposition"));
-  auto* presentation = new TBVbsSkinTabSheet(PageControl, traduitPermanence("FicImpressionEmploiPresentation"));
-  page->setObjectName("Page"), contenu->setObjectName("Contenu");
-  disposition->setObjectName("Disposition"), presentation->setObjectName("Presentation");
-
-  Visualisation1 = new TBVSkinImpressionPrevi(this);
-  Visualisation1->setObjectName("Visualisation1");
-  Visualisation1->setGeometry(552, 28, 208, 280);
+  const TOngletsFicheGrille onglets = CreerOnglets(512);
+  PageControl = onglets.Onglets;
+  QWidget *page = onglets.Page, *contenu = onglets.Contenu, *disposition = onglets.Disposition,
+          *presentation = onglets.Presentation;
   Visualisation1->SetTypeDessin(TTypeDessin::EmploiDuTemps);
 
   // ---- Page: the printer (the target frame) and the page frame
@@ -90,12 +81,8 @@ void TFicheImpressionEmploiPermanence::Construire() {
   GroupBoxTitre = GroupeCadreImpression(contenu, "FicImpressionEmploiTitre", 4, 4, 528, 46);
   LabelCommentaireAccoleAuTitre = TexteCadreImpression(
       GroupBoxTitre, traduitPermanence("FicImpressionEmploiCommentaireAccoleAuTitre") + " :", 8, 18, 180);
-  MemoCommentaireAccoleAuTitre = new TBVbsSkinEdit(GroupBoxTitre);
-  MemoCommentaireAccoleAuTitre->setGeometry(190, 16, 330, 21);
-  MemoCommentaireAccoleAuTitre->setMaxLength(100);
-  QObject::connect(MemoCommentaireAccoleAuTitre, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!montre_) modele_->SaisirCommentaire(t.toStdString());
-  });
+  MemoCommentaireAccoleAuTitre =
+      CreerSaisie(GroupBoxTitre, 190, 16, 330, 100, [this](const std::string& t) { modele_->SaisirCommentaire(t); });
 
   // ---- Layout: the layout frame, the ranges without study hall and the grid footer
   FrameDisposition = new TFrameImpGrilleDisposition(disposition);
@@ -108,12 +95,8 @@ void TFicheImpressionEmploiPermanence::Construire() {
   };
   LabelPiedGrille = TexteCadreImpression(GroupBoxPlageAImprimer, traduitPermanence("FicImpressionEmploiPiedGrille") + " :",
                                          8, 44, 100);
-  EditPiedGrille = new TBVbsSkinEdit(GroupBoxPlageAImprimer);
-  EditPiedGrille->setGeometry(110, 42, 410, 21);
-  EditPiedGrille->setMaxLength(80);
-  QObject::connect(EditPiedGrille, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!montre_) modele_->SaisirPiedGrille(t.toStdString());
-  });
+  EditPiedGrille =
+      CreerSaisie(GroupBoxPlageAImprimer, 110, 42, 410, 80, [this](const std::string& t) { modele_->SaisirPiedGrille(t); });
 
   // ---- Presentation: the presentation frame, its colours replaced by none or a uniform background
   FramePresentation = new TFrameImpGrillePresentation(presentation);

@@ -68,16 +68,10 @@ TFicheImpressionIndisponibilite::~TFicheImpressionIndisponibilite() {
 void TFicheImpressionIndisponibilite::Construire() {
   resize(767, 618);
   setWindowTitle(traduitIndispo(modele_->Description.CleTitre));
-  PageControl = new TBVbsSkinPageControl(this);
-  onglets_ = PageControl;
-  PageControl->setGeometry(4, 4, 540, 574);
-  auto* page = new TBVbsSkinTabSheet(PageControl, traduitIndispo("FicImpressionEmploiPage"));
-  auto* contenu = new TBVbsSkinTabSheet(PageControl, traduitIndispo("FicImpressionEmploiContenu"));
-  auto* disposition = new TBVbsSkinTabSheet(PageControl, traduitIndispo("FicImpressionEmploiDisposition"));
-  auto* presentation = new TBVbsSkinTabSheet(PageControl, traduitIndispo("FicImpressionEmploiPresentation"));
-
-  Visualisation1 = new TBVSkinImpressionPrevi(this);
-  Visualisation1->setGeometry(552, 28, 208, 280);
+  const TOngletsFicheGrille onglets = CreerOnglets(574);
+  PageControl = onglets.Onglets;
+  QWidget *page = onglets.Page, *contenu = onglets.Contenu, *disposition = onglets.Disposition,
+          *presentation = onglets.Presentation;
   Visualisation1->SetTypeDessin(TTypeDessin::EmploiDuTemps);
 
   // ---- Page: target, page, resources to print
@@ -116,12 +110,8 @@ void TFicheImpressionIndisponibilite::Construire() {
   };
   LabelCommentaireAccoleAuTitre =
       TexteCadreImpression(GroupBoxTitre, deuxPointsIndispo("FicImpressionEmploiCommentaireAccoleAuTitre"), 8, 42, 300);
-  MemoCommentaireAccoleAuTitre = new TBVbsSkinEdit(GroupBoxTitre);
-  MemoCommentaireAccoleAuTitre->setGeometry(8, 60, 512, 21);
-  MemoCommentaireAccoleAuTitre->setMaxLength(100);
-  QObject::connect(MemoCommentaireAccoleAuTitre, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!montre_) modele_->SaisirCommentaire(t.toStdString());
-  });
+  MemoCommentaireAccoleAuTitre =
+      CreerSaisie(GroupBoxTitre, 8, 60, 512, 100, [this](const std::string& t) { modele_->SaisirCommentaire(t); });
 
   GroupBoxIndisponibilites = groupeIndispo(contenu, "FicImpressionIndisponibilitesInfosGrille", 4, 98, 528, 150);
   FrameContenu = new TFrameImpGrilleContenu(GroupBoxIndisponibilites);
@@ -137,12 +127,7 @@ void TFicheImpressionIndisponibilite::Construire() {
 
   // ---- Layout: the grid footer, the layout frame, the grids on a page and the periods
   LabelPiedGrille = TexteCadreImpression(disposition, deuxPointsIndispo("FicImpressionEmploiPiedGrille"), 8, 8, 100);
-  EditPiedGrille = new TBVbsSkinEdit(disposition);
-  EditPiedGrille->setGeometry(110, 6, 420, 21);
-  EditPiedGrille->setMaxLength(80);
-  QObject::connect(EditPiedGrille, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!montre_) modele_->SaisirPiedGrille(t.toStdString());
-  });
+  EditPiedGrille = CreerSaisie(disposition, 110, 6, 420, 80, [this](const std::string& t) { modele_->SaisirPiedGrille(t); });
   FrameDisposition = new TFrameImpGrilleDisposition(disposition);
   FrameDisposition->setGeometry(4, 32, 528, 130);
   GroupBoxDispoBlocs = groupeIndispo(disposition, "FicImpressionEmploiAgencementZOK", 4, 166, 528, 200);

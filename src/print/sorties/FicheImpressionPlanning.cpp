@@ -98,16 +98,10 @@ void TFicheImpressionPlanning::Construire() {
   else if (!d.CleTitre.empty())
     setWindowTitle(traduitPlanning(d.CleTitre));
 
-  PageControl1 = new TBVbsSkinPageControl(this);
-  onglets_ = PageControl1;
-  PageControl1->setGeometry(4, 4, 540, 590);
-  auto* pageSheet = new TBVbsSkinTabSheet(PageControl1, traduitPlanning("FicImpressionEmploiPage"));
-  auto* contenu = new TBVbsSkinTabSheet(PageControl1, traduitPlanning("FicImpressionEmploiContenu"));
-  auto* disposition = new TBVbsSkinTabSheet(PageControl1, traduitPlanning("FicImpressionEmploiDisposition"));
-  auto* presentation = new TBVbsSkinTabSheet(PageControl1, traduitPlanning("FicImpressionEmploiPresentation"));
-
-  Visualisation1 = new TBVSkinImpressionPrevi(this);
-  Visualisation1->setGeometry(552, 28, 208, 280);
+  const TOngletsFicheGrille onglets = CreerOnglets(590);
+  PageControl1 = onglets.Onglets;
+  QWidget *pageSheet = onglets.Page, *contenu = onglets.Contenu, *disposition = onglets.Disposition,
+          *presentation = onglets.Presentation;
   Visualisation1->SetTypeDessin(TTypeDessin::Planning);
 
   // ---- Page: target, page, resources
@@ -131,12 +125,8 @@ void TFicheImpressionPlanning::Construire() {
 
   GroupBoxTitre = GroupeCadreImpression(contenu, "FicImpressionEmploiTitre", 4, 30, 528, 62);
   (void)TexteCadreImpression(GroupBoxTitre, avecDeuxPoints("FicImpressionEmploiTitre"), 8, 16, 60);
-  MemoCommentaireAccoleAuTitre = new TBVbsSkinEdit(GroupBoxTitre);
-  MemoCommentaireAccoleAuTitre->setGeometry(70, 14, 450, 21);
-  MemoCommentaireAccoleAuTitre->setMaxLength(100);
-  QObject::connect(MemoCommentaireAccoleAuTitre, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!montre_) modele_->SaisirCommentaire(t.toStdString());
-  });
+  MemoCommentaireAccoleAuTitre =
+      CreerSaisie(GroupBoxTitre, 70, 14, 450, 100, [this](const std::string& t) { modele_->SaisirCommentaire(t); });
   CheckBoxTitrePeriode = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduitPlanning("FicImpressionEmploiPeriode"), 8, 40, 150);
   CheckBoxTitreDate = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduitPlanning("FicImpressionEmploiDates"), 170, 40, 150);
   CheckBoxTitrePeriode->OnClick = [this](QWidget*) { modele_->CocherTitre(impTitrePeriodePlanning, CheckBoxTitrePeriode->Checked()); };
@@ -252,12 +242,7 @@ void TFicheImpressionPlanning::Construire() {
   CheckBoxMaximiserGrille->OnClick = [this](QWidget*) { modele_->Options().OptimiserNbGrillesParPage = CheckBoxMaximiserGrille->Checked(); };
   CheckBoxMaximiserTranche->OnClick = [this](QWidget*) { modele_->Options().OptimiserNbLignesParPage = CheckBoxMaximiserTranche->Checked(); };
   (void)TexteCadreImpression(disposition, avecDeuxPoints("FicImpressionEmploiPiedGrille"), 8, 248, 100);
-  EditPiedGrille = new TBVbsSkinEdit(disposition);
-  EditPiedGrille->setGeometry(110, 246, 420, 21);
-  EditPiedGrille->setMaxLength(80);
-  QObject::connect(EditPiedGrille, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!montre_) modele_->SaisirPied(t.toStdString());
-  });
+  EditPiedGrille = CreerSaisie(disposition, 110, 246, 420, 80, [this](const std::string& t) { modele_->SaisirPied(t); });
   FrameDisposition = new TFrameImpGrilleDisposition(disposition);
   FrameDisposition->setGeometry(4, 274, 528, 290);
 
@@ -562,6 +547,36 @@ void TFicheImpressionGrille::EcrireOptions() {
 
 void TFicheImpressionGrille::MontrerPageApercu() {
   if (Visualisation1 != nullptr && rapport_) MontrerPageApercuGrille(*Visualisation1, *rapport_);
+}
+
+TFicheImpressionGrille::TOngletsFicheGrille TFicheImpressionGrille::CreerOnglets(int hauteur) {
+  auto* onglets = new TBVbsSkinPageControl(this);
+  onglets->setGeometry(4, 4, 540, hauteur);
+  onglets_ = onglets;
+  TOngletsFicheGrille o{onglets, nullptr, nullptr, nullptr, nullptr};
+  const std::pair<QWidget*&, const char*> pages[] = {{o.Page, "Page"},
+                                                     {o.Contenu, "Contenu"},
+                                                     {o.Disposition, "Disposition"},
+                                                     {o.Presentation, "Presentation"}};
+  for (const auto& [page, nom] : pages) {
+    page = new TBVbsSkinTabSheet(onglets, TraduitCadreImpression(std::string("FicImpressionEmploi") + nom));
+    page->setObjectName(nom);
+  }
+  Visualisation1 = new TBVSkinImpressionPrevi(this);
+  Visualisation1->setObjectName("Visualisation1");
+  Visualisation1->setGeometry(552, 28, 208, 280);
+  return o;
+}
+
+TBVbsSkinEdit* TFicheImpressionGrille::CreerSaisie(QWidget* parent, int x, int y, int largeur, int longueur,
+                                                   std::function<void(const std::string&)> saisir) {
+  auto* saisie = new TBVbsSkinEdit(parent);
+  saisie->setGeometry(x, y, largeur, 21);
+  saisie->setMaxLength(longueur);
+  QObject::connect(saisie, &QLineEdit::textChanged, this, [this, saisir = std::move(saisir)](const QString& t) {
+    if (!montre_) saisir(t.toStdString());
+  });
+  return saisie;
 }
 
 void MontrerPageApercuGrille(TBVSkinImpressionPrevi& apercu, const TRapport& rapport) {

@@ -128,6 +128,17 @@ class TFicheImpressionGrille : public TBVSkinFormImpression {
   void LibererCadres();
   // The preview's sheet: the report's paper with its orientation.
   void MontrerPageApercu();
+  // The page control at (4, 4), 540 wide and `hauteur` high, with its four tabs (page, content,
+  // layout, presentation), and the page preview at its right.
+  struct TOngletsFicheGrille {
+    TBVbsSkinPageControl* Onglets;
+    QWidget *Page, *Contenu, *Disposition, *Presentation;
+  };
+  TOngletsFicheGrille CreerOnglets(int hauteur);
+  // A one-line edit of at most `longueur` characters whose changes reach `saisir` while the
+  // controls are not being set.
+  TBVbsSkinEdit* CreerSaisie(QWidget* parent, int x, int y, int largeur, int longueur,
+                             std::function<void(const std::string&)> saisir);
 
   TBVbsSkinPageControl* onglets_ = nullptr;  // the dialog's page control, set when it is built
   TPossede<TRapport> rapport_;
