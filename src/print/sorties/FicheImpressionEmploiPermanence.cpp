@@ -167,17 +167,10 @@ void TFicheImpressionEmploiPermanence::Initialiser() {
     if (!pret_) return;
     FrameDisposition->RemplirHoraires();
     MontrerApercu();
-    const bool sequences = modele_->Options().HorairesAffiches == 2;
-    FramePresentation->SetLibelleCadreHoraires(
-        traduitPermanence(sequences ? "FicImpressionEmploiEncadrerSequences" : "FicImpressionEmploiEncadrerHoraires")
-            .toStdString());
-    FrameDisposition->SetLibelleHoraires(traduitPermanence(sequences ? "WinConstSequencesM" : "WinConstHeuresM").toStdString());
+    MontrerLibellesHoraires(modele_->Options().HorairesAffiches, true);
   });
   if (FramePresentation->GroupeCouleurs != nullptr) FramePresentation->GroupeCouleurs->hide();
-  const bool sequences = o.HorairesAffiches == 2;
-  FramePresentation->SetLibelleCadreHoraires(
-      traduitPermanence(sequences ? "FicImpressionEmploiEncadrerSequences" : "FicImpressionEmploiEncadrerHoraires").toStdString());
-  FrameDisposition->SetLibelleHoraires(traduitPermanence(sequences ? "WinConstSequencesM" : "WinConstHeuresM").toStdString());
+  MontrerLibellesHoraires(o.HorairesAffiches, true);
   FrameCible->AfficherCible();
   pret_ = true;
   MontrerCible();

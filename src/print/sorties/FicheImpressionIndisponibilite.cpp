@@ -217,11 +217,7 @@ void TFicheImpressionIndisponibilite::Initialiser() {
     if (!pret_) return;
     FrameDisposition->RemplirHoraires();
     MontrerApercu();
-    const bool sequences = modele_->Options().HorairesAffiches == 2;
-    FramePresentation->SetLibelleCadreHoraires(
-        traduitIndispo(sequences ? "FicImpressionEmploiEncadrerSequences" : "FicImpressionEmploiEncadrerHoraires")
-            .toStdString());
-    FrameDisposition->SetLibelleHoraires(traduitIndispo(sequences ? "WinConstSequencesM" : "WinConstHeuresM").toStdString());
+    MontrerLibellesHoraires(modele_->Options().HorairesAffiches, true);
   });
   FramePresentation->SetHorairesDansCoursVisible(false);
   if (environnement_.Sources != nullptr) {
@@ -232,10 +228,7 @@ void TFicheImpressionIndisponibilite::Initialiser() {
     modele_->Etat.ChoixDonnees = FrameChoixDonnees->Modele.Choix;
   }
   FrameCible->AfficherCible();
-  const bool sequences = o.HorairesAffiches == 2;
-  FramePresentation->SetLibelleCadreHoraires(
-      traduitIndispo(sequences ? "FicImpressionEmploiEncadrerSequences" : "FicImpressionEmploiEncadrerHoraires").toStdString());
-  FrameDisposition->SetLibelleHoraires(traduitIndispo(sequences ? "WinConstSequencesM" : "WinConstHeuresM").toStdString());
+  MontrerLibellesHoraires(o.HorairesAffiches, true);
   pret_ = true;
   MontrerCible();
 }

@@ -310,10 +310,7 @@ void TFicheImpressionPlanning::Initialiser() {
     if (!pret_) return;
     FrameDisposition->RemplirHoraires();
     MontrerApercu();
-    const bool sequences = modele_->Options().HorairesAffiches == 2;
-    FramePresentation->SetLibelleCadreHoraires(
-        traduitPlanning(sequences ? "FicImpressionEmploiEncadrerSequences" : "FicImpressionEmploiEncadrerHoraires")
-            .toStdString());
+    MontrerLibellesHoraires(modele_->Options().HorairesAffiches, false);
   });
   if (o.EstPlanningMatieres) FramePresentation->SupprimerCouleurAucune();
   FramePresentation->SetPoliceTranchesVisible(true);
@@ -566,6 +563,16 @@ TFicheImpressionGrille::TOngletsFicheGrille TFicheImpressionGrille::CreerOnglets
   Visualisation1->setObjectName("Visualisation1");
   Visualisation1->setGeometry(552, 28, 208, 280);
   return o;
+}
+
+void TFicheImpressionGrille::MontrerLibellesHoraires(std::uint8_t horairesAffiches, bool axe) {
+  const bool sequences = horairesAffiches == 2;
+  if (FramePresentation != nullptr)
+    FramePresentation->SetLibelleCadreHoraires(
+        TraduitCadreImpression(sequences ? "FicImpressionEmploiEncadrerSequences" : "FicImpressionEmploiEncadrerHoraires")
+            .toStdString());
+  if (axe && FrameDisposition != nullptr)
+    FrameDisposition->SetLibelleHoraires(TraduitCadreImpression(sequences ? "WinConstSequencesM" : "WinConstHeuresM").toStdString());
 }
 
 TBVbsSkinEdit* TFicheImpressionGrille::CreerSaisie(QWidget* parent, int x, int y, int largeur, int longueur,

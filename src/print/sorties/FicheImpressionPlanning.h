@@ -135,6 +135,9 @@ class TFicheImpressionGrille : public TBVSkinFormImpression {
     QWidget *Page, *Contenu, *Disposition, *Presentation;
   };
   TOngletsFicheGrille CreerOnglets(int hauteur);
+  // The captions of the hours' framing (presentation frame) and, with `axe`, of the hours axis
+  // (layout frame): hours, or sequences when the options show sequences (2).
+  void MontrerLibellesHoraires(std::uint8_t horairesAffiches, bool axe);
   // A one-line edit of at most `longueur` characters whose changes reach `saisir` while the
   // controls are not being set.
   TBVbsSkinEdit* CreerSaisie(QWidget* parent, int x, int y, int largeur, int longueur,
