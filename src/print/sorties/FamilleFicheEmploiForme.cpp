@@ -1,5 +1,7 @@
 #include "print/sorties/FamilleFicheEmploiForme.h"
 
+#include "print/sorties/FicheImpressionPlanning.h"
+
 #include <algorithm>
 
 #include "print/framework/CiblesRapport.h"
@@ -108,17 +110,7 @@ void EcrirePartiesFicheEmploi(TProprietes& sac, const TPartiesFicheEmploi& p) {
 
 void MontrerApercuFicheEmploi(TBVSkinImpressionPrevi& apercu, const TRapport& rapport,
                               const TOptionsImprimableEmploi& options) {
-  bool paysage = false;
-  double largeur = 0, hauteur = 0;
-  PageApercuFicheGrille(rapport, paysage, largeur, hauteur);
-  // The preview takes the sheet by its shorter and longer sides and lays the longer one across
-  // itself in landscape.
-  const double court = std::min(largeur, hauteur), long_ = std::max(largeur, hauteur);
-  if (court > 0) {
-    apercu.SetLargeurPage(static_cast<int>(court));
-    apercu.SetHauteurPage(static_cast<int>(long_));
-  }
-  apercu.SetFormat(paysage ? TFormat::Paysage : TFormat::Portrait);
+  MontrerPageApercuGrille(apercu, rapport);
   apercu.SetNombreX(options.NombreGrilleXOption);
   apercu.SetNombreY(options.NombreGrilleYOption);
 }

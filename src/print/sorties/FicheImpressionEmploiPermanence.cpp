@@ -37,17 +37,13 @@ QString traduitPermanence(std::string_view cle) { return TraduitCadreImpression(
 
 TFicheImpressionEmploiPermanence::TFicheImpressionEmploiPermanence(const TEnvironnementFichePermanence& environnement,
                                                                    QWidget* parent)
-    : TBVSkinFormImpression(parent), environnement_(environnement) {
+    : TFicheImpressionGrille(parent), environnement_(environnement) {
   Proprietes = environnement_.Sac;
   rapport_ = CreerPossede<TRapportGrilleEmploi>(*environnement_.Contexte);
   modele_ = std::make_unique<TModeleImpressionPermanence>(environnement_.Base, *rapport_, environnement_.Affichage,
                                                           environnement_.Reglages, environnement_.Fabrique);
   MessageImpressionImpossible = modele_->TexteRefus();
-  cibles_ = std::make_unique<TListeCibleRapport>();
-  if (environnement_.Services != nullptr) {
-    cibles_->SetCible(environnement_.Services->CreerCibleImprimante(*rapport_), CibleGrilleImprimante);
-    cibles_->SetCible(environnement_.Services->CreerCiblePDF(*rapport_), CibleGrillePDF);
-  }
+  cibles_ = CreerCiblesFicheGrille(*rapport_, environnement_.Services);
   source_ = std::make_unique<TSourceCadresGrilleBase>(environnement_.Base);
   DialogueCouleur = [this](TColor& c) {
     TBVbsSkinColorDialog dialogue;
@@ -60,29 +56,18 @@ TFicheImpressionEmploiPermanence::TFicheImpressionEmploiPermanence(const TEnviro
 }
 
 TFicheImpressionEmploiPermanence::~TFicheImpressionEmploiPermanence() {
-  // The frames hold the report's options: they go first.
-  delete PageControl;
+  LibererCadres();
   PageControl = nullptr;
-  rapport_->SetCible(nullptr, 0);
-  cibles_.reset();
 }
 
 void TFicheImpressionEmploiPermanence::Construire() {
   resize(767, 555);
   setWindowTitle(QString::fromStdString(modele_->TitreFenetre()));
 
-  PageControl = new TBVbsSkinPageControl(this);
-  PageControl->setGeometry(4, 4, 540, 512);
-  auto* page = new TBVbsSkinTabSheet(PageControl, traduitPermanence("FicImpressionEmploiPage"));
-  auto* contenu = new TBVbsSkinTabSheet(PageControl, traduitPermanence("FicImpressionEmploiContenu"));
-  auto* disposition = new TBVbsSkinTabSheet(PageControl, traduitPermanence("FicImpressionEmploiDisposition"));
-  auto* presentation = new TBVbsSkinTabSheet(PageControl, traduitPermanence("FicImpressionEmploiPresentation"));
-  page->setObjectName("Page"), contenu->setObjectName("Contenu");
-  disposition->setObjectName("Disposition"), presentation->setObjectName("Presentation");
-
-  Visualisation1 = new TBVSkinImpressionPrevi(this);
-  Visualisation1->setObjectName("Visualisation1");
-  Visualisation1->setGeometry(552, 28, 208, 280);
+  const TOngletsFicheGrille onglets = CreerOnglets(512);
+  PageControl = onglets.Onglets;
+  QWidget *page = onglets.Page, *contenu = onglets.Contenu, *disposition = onglets.Disposition,
+          *presentation = onglets.Presentation;
   Visualisation1->SetTypeDessin(TTypeDessin::EmploiDuTemps);
 
   // ---- Page: the printer (the target frame) and the page frame
@@ -96,12 +81,8 @@ void TFicheImpressionEmploiPermanence::Construire() {
   GroupBoxTitre = GroupeCadreImpression(contenu, "FicImpressionEmploiTitre", 4, 4, 528, 46);
   LabelCommentaireAccoleAuTitre = TexteCadreImpression(
       GroupBoxTitre, traduitPermanence("FicImpressionEmploiCommentaireAccoleAuTitre") + " :", 8, 18, 180);
-  MemoCommentaireAccoleAuTitre = new TBVbsSkinEdit(GroupBoxTitre);
-  MemoCommentaireAccoleAuTitre->setGeometry(190, 16, 330, 21);
-  MemoCommentaireAccoleAuTitre->setMaxLength(100);
-  QObject::connect(MemoCommentaireAccoleAuTitre, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!montre_) modele_->SaisirCommentaire(t.toStdString());
-  });
+  MemoCommentaireAccoleAuTitre =
+      CreerSaisie(GroupBoxTitre, 190, 16, 330, 100, [this](const std::string& t) { modele_->SaisirCommentaire(t); });
 
   // ---- Layout: the layout frame, the ranges without study hall and the grid footer
   FrameDisposition = new TFrameImpGrilleDisposition(disposition);
@@ -114,12 +95,8 @@ void TFicheImpressionEmploiPermanence::Construire() {
   };
   LabelPiedGrille = TexteCadreImpression(GroupBoxPlageAImprimer, traduitPermanence("FicImpressionEmploiPiedGrille") + " :",
                                          8, 44, 100);
-  EditPiedGrille = new TBVbsSkinEdit(GroupBoxPlageAImprimer);
-  EditPiedGrille->setGeometry(110, 42, 410, 21);
-  EditPiedGrille->setMaxLength(80);
-  QObject::connect(EditPiedGrille, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!montre_) modele_->SaisirPiedGrille(t.toStdString());
-  });
+  EditPiedGrille =
+      CreerSaisie(GroupBoxPlageAImprimer, 110, 42, 410, 80, [this](const std::string& t) { modele_->SaisirPiedGrille(t); });
 
   // ---- Presentation: the presentation frame, its colours replaced by none or a uniform background
   FramePresentation = new TFrameImpGrillePresentation(presentation);
@@ -160,19 +137,7 @@ void TFicheImpressionEmploiPermanence::Construire() {
   ButtonFermer = boutons.Fermer, ButtonApercu = boutons.Apercu, ButtonImprimer = boutons.Imprimer;
 }
 
-void TFicheImpressionEmploiPermanence::showEvent(QShowEvent* e) {
-  Afficher();
-  TBVSkinFormImpression::showEvent(e);
-}
-
-void TFicheImpressionEmploiPermanence::closeEvent(QCloseEvent* e) {
-  EcrireOptions();
-  TBVSkinFormImpression::closeEvent(e);
-}
-
-void TFicheImpressionEmploiPermanence::Afficher() {
-  if (affiche_) return;
-  affiche_ = true;
+std::int32_t TFicheImpressionEmploiPermanence::Ouvrir() {
   if (Proprietes != nullptr) {
     modele_->Montrer(*Proprietes);
   } else {
@@ -182,8 +147,7 @@ void TFicheImpressionEmploiPermanence::Afficher() {
   Initialiser();
   Montrer();
   MontrerApercu();
-  PageControl->SetTabIndex(std::clamp(modele_->NumeroOngletFiche, 0, PageControl->PageCount() - 1));
-  ButtonImprimer->setFocus();
+  return modele_->NumeroOngletFiche;
 }
 
 void TFicheImpressionEmploiPermanence::Initialiser() {
@@ -203,17 +167,10 @@ void TFicheImpressionEmploiPermanence::Initialiser() {
     if (!pret_) return;
     FrameDisposition->RemplirHoraires();
     MontrerApercu();
-    const bool sequences = modele_->Options().HorairesAffiches == 2;
-    FramePresentation->SetLibelleCadreHoraires(
-        traduitPermanence(sequences ? "FicImpressionEmploiEncadrerSequences" : "FicImpressionEmploiEncadrerHoraires")
-            .toStdString());
-    FrameDisposition->SetLibelleHoraires(traduitPermanence(sequences ? "WinConstSequencesM" : "WinConstHeuresM").toStdString());
+    MontrerLibellesHoraires(modele_->Options().HorairesAffiches, true);
   });
   if (FramePresentation->GroupeCouleurs != nullptr) FramePresentation->GroupeCouleurs->hide();
-  const bool sequences = o.HorairesAffiches == 2;
-  FramePresentation->SetLibelleCadreHoraires(
-      traduitPermanence(sequences ? "FicImpressionEmploiEncadrerSequences" : "FicImpressionEmploiEncadrerHoraires").toStdString());
-  FrameDisposition->SetLibelleHoraires(traduitPermanence(sequences ? "WinConstSequencesM" : "WinConstHeuresM").toStdString());
+  MontrerLibellesHoraires(o.HorairesAffiches, true);
   FrameCible->AfficherCible();
   pret_ = true;
   MontrerCible();
@@ -252,13 +209,8 @@ void TFicheImpressionEmploiPermanence::MontrerCible() {
 void TFicheImpressionEmploiPermanence::MontrerApercu() {
   if (Visualisation1 == nullptr || modele_ == nullptr) return;
   const TOptionsImprimablePermanence& o = modele_->Options();
-  const bool paysage = rapport_->Options().Orientation != 0;
-  const int x = rapport_->TaillePapierX / 10, y = rapport_->TaillePapierY / 10;
   Visualisation1->SetTypeDessin(TTypeDessin::EmploiDuTemps);
-  if (x > 0 && y > 0) {
-    Visualisation1->SetLargeurPage(paysage ? std::max(x, y) : std::min(x, y));
-    Visualisation1->SetHauteurPage(paysage ? std::min(x, y) : std::max(x, y));
-  }
+  MontrerPageApercu();
   Visualisation1->SetNombreX(o.NombreGrilleX());
   Visualisation1->SetNombreY(o.NombreGrilleY());
   Visualisation1->SetCouleurCoursTemoin(o.CouleurCours == impCouleurSans ? TypeCouleurCoursPrevi::PreviCouleurSans
@@ -266,9 +218,7 @@ void TFicheImpressionEmploiPermanence::MontrerApercu() {
   Visualisation1->SetCouleurFondUni(o.RenduGrille->CouleurCoursUni);
 }
 
-void TFicheImpressionEmploiPermanence::EcrireOptions() {
-  if (Proprietes != nullptr && affiche_) modele_->Fermer(*Proprietes, PageControl->TabIndex());
-}
+void TFicheImpressionEmploiPermanence::Ecrire(TProprietes& sac, std::int32_t onglet) { modele_->Fermer(sac, onglet); }
 
 void TFicheImpressionEmploiPermanence::ApercuOuImprimer(bool apercu) {
   if (environnement_.Services == nullptr) return;

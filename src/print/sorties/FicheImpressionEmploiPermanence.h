@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/RapportListeZOK.h"
 #include "print/timetables/ImpressionPermanence.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -61,7 +62,7 @@ struct TFabriqueFichePermanence {
 // Registers the window class with the kit; an empty maker takes it out.
 void EnregistrerFicheImpressionEmploiPermanence(TFabriqueFichePermanence fabrique);
 
-class TFicheImpressionEmploiPermanence : public TBVSkinFormImpression {
+class TFicheImpressionEmploiPermanence : public TFicheImpressionGrille {
  public:
   static constexpr const char* NomModule = "FicImpressionEmploiPermanence";
   explicit TFicheImpressionEmploiPermanence(const TEnvironnementFichePermanence& environnement,
@@ -70,17 +71,10 @@ class TFicheImpressionEmploiPermanence : public TBVSkinFormImpression {
   std::string NomClasse() const override { return "TFicheImpressionEmploiPermanence"; }
 
   TModeleImpressionPermanence& Modele() { return *modele_; }
-  TRapport& Rapport() { return *rapport_; }
-  // The opening (done once, on the first show): fixed options, stored ones, frames, controls.
-  void Afficher();
-  // At close: the options written into the property bag.
-  void EcrireOptions();
   // The preview (true) or the print button: the dialog closes when it printed.
   void ApercuOuImprimer(bool apercu);
   // The colour chooser of the swatch (the kit's skinned one by default; tests give theirs).
   std::function<bool(TColor& couleur)> DialogueCouleur;
-  // The services the dialog made for itself when the program opened it (owned).
-  std::unique_ptr<TServicesRapportListeZOK> ServicesPropres;
 
   TBVbsSkinPageControl* PageControl = nullptr;
   TBVSkinGroupBox *GroupBoxImprimante = nullptr, *GroupBoxTitre = nullptr, *GroupBoxPlageAImprimer = nullptr,
@@ -90,16 +84,10 @@ class TFicheImpressionEmploiPermanence : public TBVSkinFormImpression {
   TBVSkinCheckBox* CheckBoxPlagesUtiles = nullptr;
   TBVSkinRadioButton *RadioButtonCouleurAucune = nullptr, *RadioButtonFondCouleur = nullptr;
   TPastilleCouleurGrille* PanelCouleurFondUni = nullptr;
-  TBVSkinImpressionPrevi* Visualisation1 = nullptr;
-  TBVbsSkinButton *ButtonFermer = nullptr, *ButtonApercu = nullptr, *ButtonImprimer = nullptr;
-  TFrameImpGrilleCible* FrameCible = nullptr;
-  TFrameImpGrillePage* FramePage = nullptr;
-  TFrameImpGrilleDisposition* FrameDisposition = nullptr;
-  TFrameImpGrillePresentation* FramePresentation = nullptr;
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  std::int32_t Ouvrir() override;
+  void Ecrire(TProprietes& sac, std::int32_t onglet) override;
 
  private:
   void Construire();
@@ -110,13 +98,7 @@ class TFicheImpressionEmploiPermanence : public TBVSkinFormImpression {
   void MontrerCible();
 
   TEnvironnementFichePermanence environnement_;
-  TPossede<TRapport> rapport_;
-  std::unique_ptr<TListeCibleRapport> cibles_;
   std::unique_ptr<TModeleImpressionPermanence> modele_;
-  std::unique_ptr<TSourceCadresGrilleBase> source_;
-  bool affiche_ = false;
-  bool montre_ = false;  // the handlers do nothing while the controls are being set
-  bool pret_ = false;    // every frame set up: their notifications reach the others
 };
 
 }  // namespace brevanor

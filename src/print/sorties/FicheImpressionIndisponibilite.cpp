@@ -47,7 +47,7 @@ constexpr int indispoLargeurBouton = 36, indispoHauteurBouton = 28;
 
 TFicheImpressionIndisponibilite::TFicheImpressionIndisponibilite(const TEnvironnementFichePlanning& environnement,
                                                                  QWidget* parent)
-    : TBVSkinFormImpression(parent), environnement_(environnement) {
+    : TFicheImpressionGrille(parent), environnement_(environnement) {
   Proprietes = environnement_.Sac;
   rapport_ = CreerPossede<TRapportGrilleEmploi>(*environnement_.Contexte);
   cibles_ = CreerCiblesFicheGrille(*rapport_, environnement_.Services);
@@ -61,25 +61,17 @@ TFicheImpressionIndisponibilite::TFicheImpressionIndisponibilite(const TEnvironn
 }
 
 TFicheImpressionIndisponibilite::~TFicheImpressionIndisponibilite() {
-  // The frames hold the report's options: they go first.
-  delete PageControl;
+  LibererCadres();
   PageControl = nullptr;
-  rapport_->SetCible(nullptr, 0);
-  cibles_.reset();
 }
 
 void TFicheImpressionIndisponibilite::Construire() {
   resize(767, 618);
   setWindowTitle(traduitIndispo(modele_->Description.CleTitre));
-  PageControl = new TBVbsSkinPageControl(this);
-  PageControl->setGeometry(4, 4, 540, 574);
-  auto* page = new TBVbsSkinTabSheet(PageControl, traduitIndispo("FicImpressionEmploiPage"));
-  auto* contenu = new TBVbsSkinTabSheet(PageControl, traduitIndispo("FicImpressionEmploiContenu"));
-  auto* disposition = new TBVbsSkinTabSheet(PageControl, traduitIndispo("FicImpressionEmploiDisposition"));
-  auto* presentation = new TBVbsSkinTabSheet(PageControl, traduitIndispo("FicImpressionEmploiPresentation"));
-
-  Visualisation1 = new TBVSkinImpressionPrevi(this);
-  Visualisation1->setGeometry(552, 28, 208, 280);
+  const TOngletsFicheGrille onglets = CreerOnglets(574);
+  PageControl = onglets.Onglets;
+  QWidget *page = onglets.Page, *contenu = onglets.Contenu, *disposition = onglets.Disposition,
+          *presentation = onglets.Presentation;
   Visualisation1->SetTypeDessin(TTypeDessin::EmploiDuTemps);
 
   // ---- Page: target, page, resources to print
@@ -118,12 +110,8 @@ void TFicheImpressionIndisponibilite::Construire() {
   };
   LabelCommentaireAccoleAuTitre =
       TexteCadreImpression(GroupBoxTitre, deuxPointsIndispo("FicImpressionEmploiCommentaireAccoleAuTitre"), 8, 42, 300);
-  MemoCommentaireAccoleAuTitre = new TBVbsSkinEdit(GroupBoxTitre);
-  MemoCommentaireAccoleAuTitre->setGeometry(8, 60, 512, 21);
-  MemoCommentaireAccoleAuTitre->setMaxLength(100);
-  QObject::connect(MemoCommentaireAccoleAuTitre, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!montre_) modele_->SaisirCommentaire(t.toStdString());
-  });
+  MemoCommentaireAccoleAuTitre =
+      CreerSaisie(GroupBoxTitre, 8, 60, 512, 100, [this](const std::string& t) { modele_->SaisirCommentaire(t); });
 
   GroupBoxIndisponibilites = groupeIndispo(contenu, "FicImpressionIndisponibilitesInfosGrille", 4, 98, 528, 150);
   FrameContenu = new TFrameImpGrilleContenu(GroupBoxIndisponibilites);
@@ -139,12 +127,7 @@ void TFicheImpressionIndisponibilite::Construire() {
 
   // ---- Layout: the grid footer, the layout frame, the grids on a page and the periods
   LabelPiedGrille = TexteCadreImpression(disposition, deuxPointsIndispo("FicImpressionEmploiPiedGrille"), 8, 8, 100);
-  EditPiedGrille = new TBVbsSkinEdit(disposition);
-  EditPiedGrille->setGeometry(110, 6, 420, 21);
-  EditPiedGrille->setMaxLength(80);
-  QObject::connect(EditPiedGrille, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!montre_) modele_->SaisirPiedGrille(t.toStdString());
-  });
+  EditPiedGrille = CreerSaisie(disposition, 110, 6, 420, 80, [this](const std::string& t) { modele_->SaisirPiedGrille(t); });
   FrameDisposition = new TFrameImpGrilleDisposition(disposition);
   FrameDisposition->setGeometry(4, 32, 528, 130);
   GroupBoxDispoBlocs = groupeIndispo(disposition, "FicImpressionEmploiAgencementZOK", 4, 166, 528, 200);
@@ -206,24 +189,11 @@ void TFicheImpressionIndisponibilite::Construire() {
   ButtonFermer = boutons.Fermer, ButtonApercu = boutons.Apercu, ButtonImprimer = boutons.Imprimer;
 }
 
-void TFicheImpressionIndisponibilite::showEvent(QShowEvent* e) {
-  Afficher();
-  TBVSkinFormImpression::showEvent(e);
-}
-
-void TFicheImpressionIndisponibilite::closeEvent(QCloseEvent* e) {
-  EcrireOptions();
-  TBVSkinFormImpression::closeEvent(e);
-}
-
-void TFicheImpressionIndisponibilite::Afficher() {
-  if (affiche_) return;
-  affiche_ = true;
+std::int32_t TFicheImpressionIndisponibilite::Ouvrir() {
   modele_->Montrer(Proprietes, environnement_.Periode);
   Initialiser();
   Montrer();
-  PageControl->SetTabIndex(std::clamp(modele_->Etat.NumeroOnglet, 0, PageControl->PageCount() - 1));
-  ButtonImprimer->setFocus();
+  return modele_->Etat.NumeroOnglet;
 }
 
 void TFicheImpressionIndisponibilite::Initialiser() {
@@ -247,11 +217,7 @@ void TFicheImpressionIndisponibilite::Initialiser() {
     if (!pret_) return;
     FrameDisposition->RemplirHoraires();
     MontrerApercu();
-    const bool sequences = modele_->Options().HorairesAffiches == 2;
-    FramePresentation->SetLibelleCadreHoraires(
-        traduitIndispo(sequences ? "FicImpressionEmploiEncadrerSequences" : "FicImpressionEmploiEncadrerHoraires")
-            .toStdString());
-    FrameDisposition->SetLibelleHoraires(traduitIndispo(sequences ? "WinConstSequencesM" : "WinConstHeuresM").toStdString());
+    MontrerLibellesHoraires(modele_->Options().HorairesAffiches, true);
   });
   FramePresentation->SetHorairesDansCoursVisible(false);
   if (environnement_.Sources != nullptr) {
@@ -262,10 +228,7 @@ void TFicheImpressionIndisponibilite::Initialiser() {
     modele_->Etat.ChoixDonnees = FrameChoixDonnees->Modele.Choix;
   }
   FrameCible->AfficherCible();
-  const bool sequences = o.HorairesAffiches == 2;
-  FramePresentation->SetLibelleCadreHoraires(
-      traduitIndispo(sequences ? "FicImpressionEmploiEncadrerSequences" : "FicImpressionEmploiEncadrerHoraires").toStdString());
-  FrameDisposition->SetLibelleHoraires(traduitIndispo(sequences ? "WinConstSequencesM" : "WinConstHeuresM").toStdString());
+  MontrerLibellesHoraires(o.HorairesAffiches, true);
   pret_ = true;
   MontrerCible();
 }
@@ -323,20 +286,14 @@ void TFicheImpressionIndisponibilite::MontrerApercu() {
   if (Visualisation1 == nullptr || modele_ == nullptr) return;
   const TApercuFicheIndisponibilite a = modele_->ValeursApercu();
   Visualisation1->SetTypeDessin(TTypeDessin::EmploiDuTemps);
-  if (a.LargeurPage > 0 && a.HauteurPage > 0) {
-    Visualisation1->SetLargeurPage(static_cast<int>(a.LargeurPage));
-    Visualisation1->SetHauteurPage(static_cast<int>(a.HauteurPage));
-  }
-  Visualisation1->SetFormat(a.Paysage ? TFormat::Paysage : TFormat::Portrait);
+  MontrerPageApercu();
   Visualisation1->SetItems1(a.Jours);
   Visualisation1->SetNombreX(a.X);
   Visualisation1->SetNombreY(a.Y);
   Visualisation1->SetCouleurCoursTemoin(TypeCouleurCoursPrevi::PreviCouleurSans);
 }
 
-void TFicheImpressionIndisponibilite::EcrireOptions() {
-  if (Proprietes != nullptr && affiche_) modele_->Fermer(*Proprietes, PageControl->TabIndex());
-}
+void TFicheImpressionIndisponibilite::Ecrire(TProprietes& sac, std::int32_t onglet) { modele_->Fermer(sac, onglet); }
 
 void TFicheImpressionIndisponibilite::ApercuOuImprimer(bool apercu) {
   if (environnement_.Services == nullptr || environnement_.Sources == nullptr) return;

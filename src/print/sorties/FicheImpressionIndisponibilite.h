@@ -18,7 +18,7 @@ namespace brevanor {
 
 class TBVFlatBoutonImage;
 
-class TFicheImpressionIndisponibilite : public TBVSkinFormImpression {
+class TFicheImpressionIndisponibilite : public TFicheImpressionGrille {
  public:
   static constexpr const char* NomModule = "FicImpressionIndisponibilite";
   // The environment's genre is the display's: 2 teachers, 3 classes, 5 groups, 6 rooms.
@@ -27,21 +27,12 @@ class TFicheImpressionIndisponibilite : public TBVSkinFormImpression {
 
   std::string NomClasse() const override { return "TFicheImpressionIndisponibilite"; }
   TModeleImpressionIndisponibilite& Modele() { return *modele_; }
-  TRapport& Rapport() { return *rapport_; }
-  // The services the dialog made for itself when the program opened it (owned).
-  std::unique_ptr<TServicesRapportListeZOK> ServicesPropres;
-  // The opening: the model shown, the frames set up and the controls filled (once).
-  void Afficher();
   // The preview (true) or the print button: the dialog closes when it printed.
   void ApercuOuImprimer(bool apercu);
-  // Writes the options into the property bag (the dialog's closing).
-  void EcrireOptions();
   // The controls from the options and the rules, without firing their handlers.
   void Montrer();
 
   TBVbsSkinPageControl* PageControl = nullptr;
-  TBVbsSkinButton *ButtonFermer = nullptr, *ButtonApercu = nullptr, *ButtonImprimer = nullptr;
-  TBVSkinImpressionPrevi* Visualisation1 = nullptr;
   TBVSkinGroupBox *GroupBoxTitre = nullptr, *GroupBoxIndisponibilites = nullptr, *GroupBoxDispoBlocs = nullptr;
   TBVSkinCheckBox *CheckBoxTitreCivilite = nullptr, *CheckBoxTitrePrenom = nullptr, *CheckBoxTitreCapacite = nullptr,
                   *CheckBoxTitrePeriode = nullptr, *CheckBoxTitreDate = nullptr, *CheckBoxProfesseursLibres = nullptr;
@@ -54,16 +45,9 @@ class TFicheImpressionIndisponibilite : public TBVSkinFormImpression {
   QWidget* PanelSeparation = nullptr;
   TBVSkinRadioButton *RadioButtonGrilleAnnee = nullptr, *RadioButtonGrillePeriode = nullptr;
 
-  TFrameImpGrilleCible* FrameCible = nullptr;
-  TFrameImpGrillePage* FramePage = nullptr;
-  TFrameImpGrilleContenu* FrameContenu = nullptr;
-  TFrameImpGrilleDisposition* FrameDisposition = nullptr;
-  TFrameImpGrillePresentation* FramePresentation = nullptr;
-  TFrameImpGrilleChoixDonnees* FrameChoixDonnees = nullptr;
-
  protected:
-  void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  std::int32_t Ouvrir() override;
+  void Ecrire(TProprietes& sac, std::int32_t onglet) override;
 
  private:
   void Construire();
@@ -73,13 +57,7 @@ class TFicheImpressionIndisponibilite : public TBVSkinFormImpression {
   void MontrerCible();
 
   TEnvironnementFichePlanning environnement_;
-  TPossede<TRapport> rapport_;
-  std::unique_ptr<TListeCibleRapport> cibles_;
   std::unique_ptr<TModeleImpressionIndisponibilite> modele_;
-  std::unique_ptr<TSourceCadresGrilleBase> source_;
-  bool montre_ = false;  // the handlers do nothing while the controls are being set
-  bool affiche_ = false;
-  bool pret_ = false;  // every frame set up: their notifications reach the others
 };
 
 // Registers the window class with the kit ("TFicheImpressionIndisponibilite"); an empty maker

@@ -12,6 +12,7 @@
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/CadresRenduGrilleForme.h"
 #include "print/sorties/ControlesCadresImpression.h"
+#include "print/timetables/FichesImpressionGrille.h"
 #include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/ImprimablePlanning.h"
 #include "print/timetables/ImprimablePlanningPole.h"
@@ -50,7 +51,7 @@ QString avecDeuxPoints(std::string_view cle) { return traduitPlanning(cle) + " :
 }  // namespace
 
 TFicheImpressionPlanning::TFicheImpressionPlanning(const TEnvironnementFichePlanning& environnement, QWidget* parent)
-    : TBVSkinFormImpression(parent), environnement_(environnement) {
+    : TFicheImpressionGrille(parent), environnement_(environnement) {
   Proprietes = environnement_.Sac;
   const TGenreFichePlanning d = GenreFichePlanning(environnement_.Genre);
   if (EstPole()) {
@@ -85,11 +86,8 @@ TFicheImpressionPlanning::TFicheImpressionPlanning(const TEnvironnementFichePlan
 }
 
 TFicheImpressionPlanning::~TFicheImpressionPlanning() {
-  // The frames hold the report's options: they go first.
-  delete PageControl1;
+  LibererCadres();
   PageControl1 = nullptr;
-  rapport_->SetCible(nullptr, 0);
-  cibles_.reset();
 }
 
 void TFicheImpressionPlanning::Construire() {
@@ -100,15 +98,10 @@ void TFicheImpressionPlanning::Construire() {
   else if (!d.CleTitre.empty())
     setWindowTitle(traduitPlanning(d.CleTitre));
 
-  PageControl1 = new TBVbsSkinPageControl(this);
-  PageControl1->setGeometry(4, 4, 540, 590);
-  auto* pageSheet = new TBVbsSkinTabSheet(PageControl1, traduitPlanning("FicImpressionEmploiPage"));
-  auto* contenu = new TBVbsSkinTabSheet(PageControl1, traduitPlanning("FicImpressionEmploiContenu"));
-  auto* disposition = new TBVbsSkinTabSheet(PageControl1, traduitPlanning("FicImpressionEmploiDisposition"));
-  auto* presentation = new TBVbsSkinTabSheet(PageControl1, traduitPlanning("FicImpressionEmploiPresentation"));
-
-  Visualisation1 = new TBVSkinImpressionPrevi(this);
-  Visualisation1->setGeometry(552, 28, 208, 280);
+  const TOngletsFicheGrille onglets = CreerOnglets(590);
+  PageControl1 = onglets.Onglets;
+  QWidget *pageSheet = onglets.Page, *contenu = onglets.Contenu, *disposition = onglets.Disposition,
+          *presentation = onglets.Presentation;
   Visualisation1->SetTypeDessin(TTypeDessin::Planning);
 
   // ---- Page: target, page, resources
@@ -132,12 +125,8 @@ void TFicheImpressionPlanning::Construire() {
 
   GroupBoxTitre = GroupeCadreImpression(contenu, "FicImpressionEmploiTitre", 4, 30, 528, 62);
   (void)TexteCadreImpression(GroupBoxTitre, avecDeuxPoints("FicImpressionEmploiTitre"), 8, 16, 60);
-  MemoCommentaireAccoleAuTitre = new TBVbsSkinEdit(GroupBoxTitre);
-  MemoCommentaireAccoleAuTitre->setGeometry(70, 14, 450, 21);
-  MemoCommentaireAccoleAuTitre->setMaxLength(100);
-  QObject::connect(MemoCommentaireAccoleAuTitre, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!montre_) modele_->SaisirCommentaire(t.toStdString());
-  });
+  MemoCommentaireAccoleAuTitre =
+      CreerSaisie(GroupBoxTitre, 70, 14, 450, 100, [this](const std::string& t) { modele_->SaisirCommentaire(t); });
   CheckBoxTitrePeriode = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduitPlanning("FicImpressionEmploiPeriode"), 8, 40, 150);
   CheckBoxTitreDate = CaseCadreImpression<TBVSkinCheckBox>(GroupBoxTitre, traduitPlanning("FicImpressionEmploiDates"), 170, 40, 150);
   CheckBoxTitrePeriode->OnClick = [this](QWidget*) { modele_->CocherTitre(impTitrePeriodePlanning, CheckBoxTitrePeriode->Checked()); };
@@ -253,12 +242,7 @@ void TFicheImpressionPlanning::Construire() {
   CheckBoxMaximiserGrille->OnClick = [this](QWidget*) { modele_->Options().OptimiserNbGrillesParPage = CheckBoxMaximiserGrille->Checked(); };
   CheckBoxMaximiserTranche->OnClick = [this](QWidget*) { modele_->Options().OptimiserNbLignesParPage = CheckBoxMaximiserTranche->Checked(); };
   (void)TexteCadreImpression(disposition, avecDeuxPoints("FicImpressionEmploiPiedGrille"), 8, 248, 100);
-  EditPiedGrille = new TBVbsSkinEdit(disposition);
-  EditPiedGrille->setGeometry(110, 246, 420, 21);
-  EditPiedGrille->setMaxLength(80);
-  QObject::connect(EditPiedGrille, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!montre_) modele_->SaisirPied(t.toStdString());
-  });
+  EditPiedGrille = CreerSaisie(disposition, 110, 246, 420, 80, [this](const std::string& t) { modele_->SaisirPied(t); });
   FrameDisposition = new TFrameImpGrilleDisposition(disposition);
   FrameDisposition->setGeometry(4, 274, 528, 290);
 
@@ -288,27 +272,14 @@ void TFicheImpressionPlanning::Construire() {
   ButtonFermer = boutons.Fermer, ButtonApercu = boutons.Apercu, ButtonImprimer = boutons.Imprimer;
 }
 
-void TFicheImpressionPlanning::showEvent(QShowEvent* e) {
-  Afficher();
-  TBVSkinFormImpression::showEvent(e);
-}
-
-void TFicheImpressionPlanning::closeEvent(QCloseEvent* e) {
-  EcrireOptions();
-  TBVSkinFormImpression::closeEvent(e);
-}
-
-void TFicheImpressionPlanning::Afficher() {
-  if (affiche_) return;
-  affiche_ = true;
+std::int32_t TFicheImpressionPlanning::Ouvrir() {
   modele_->Preparer();
   if (Proprietes != nullptr) modele_->Lire(*Proprietes);
   Initialiser();
   modele_->AppliquerAffichage();
   Montrer();
   MontrerApercu();
-  PageControl1->SetTabIndex(std::clamp(modele_->NumeroOnglet, 0, PageControl1->PageCount() - 1));
-  ButtonImprimer->setFocus();
+  return modele_->NumeroOnglet;
 }
 
 void TFicheImpressionPlanning::Initialiser() {
@@ -339,10 +310,7 @@ void TFicheImpressionPlanning::Initialiser() {
     if (!pret_) return;
     FrameDisposition->RemplirHoraires();
     MontrerApercu();
-    const bool sequences = modele_->Options().HorairesAffiches == 2;
-    FramePresentation->SetLibelleCadreHoraires(
-        traduitPlanning(sequences ? "FicImpressionEmploiEncadrerSequences" : "FicImpressionEmploiEncadrerHoraires")
-            .toStdString());
+    MontrerLibellesHoraires(modele_->Options().HorairesAffiches, false);
   });
   if (o.EstPlanningMatieres) FramePresentation->SupprimerCouleurAucune();
   FramePresentation->SetPoliceTranchesVisible(true);
@@ -477,11 +445,7 @@ void TFicheImpressionPlanning::MontrerApercu() {
   if (Visualisation1 == nullptr || modele_ == nullptr) return;
   const TApercuFichePlanning a = modele_->ValeursApercu();
   Visualisation1->SetTypeDessin(TTypeDessin::Planning);
-  if (a.LargeurPage > 0 && a.HauteurPage > 0) {
-    Visualisation1->SetLargeurPage(static_cast<int>(a.LargeurPage));
-    Visualisation1->SetHauteurPage(static_cast<int>(a.HauteurPage));
-  }
-  Visualisation1->SetFormat(a.Paysage ? TFormat::Paysage : TFormat::Portrait);
+  MontrerPageApercu();
   Visualisation1->SetNombreRessources(a.NombreRessources);
   Visualisation1->SetItems1(a.LibellesTranches);
   Visualisation1->SetItems2(a.LibellesHoraires);
@@ -491,9 +455,9 @@ void TFicheImpressionPlanning::MontrerApercu() {
   Visualisation1->SetNombreY(a.Lignes);
 }
 
-void TFicheImpressionPlanning::EcrireOptions() {
-  modele_->NumeroOnglet = PageControl1->TabIndex();
-  if (Proprietes != nullptr && affiche_) modele_->Ecrire(*Proprietes);
+void TFicheImpressionPlanning::Ecrire(TProprietes& sac, std::int32_t onglet) {
+  modele_->NumeroOnglet = onglet;
+  modele_->Ecrire(sac);
 }
 
 void TFicheImpressionPlanning::ApercuOuImprimer(bool apercu) {
@@ -544,6 +508,97 @@ void enregistrerFichePlanning(const char* classe, TFabriqueFichePlanning fabriqu
 }
 
 }  // namespace
+
+TFicheImpressionGrille::TFicheImpressionGrille(QWidget* parent) : TBVSkinFormImpression(parent) {}
+
+TFicheImpressionGrille::~TFicheImpressionGrille() { LibererCadres(); }
+
+void TFicheImpressionGrille::LibererCadres() {
+  delete onglets_;
+  onglets_ = nullptr;
+  if (rapport_) rapport_->SetCible(nullptr, 0);
+  cibles_.reset();
+}
+
+void TFicheImpressionGrille::showEvent(QShowEvent* e) {
+  Afficher();
+  TBVSkinFormImpression::showEvent(e);
+}
+
+void TFicheImpressionGrille::closeEvent(QCloseEvent* e) {
+  EcrireOptions();
+  TBVSkinFormImpression::closeEvent(e);
+}
+
+void TFicheImpressionGrille::Afficher() {
+  if (affiche_) return;
+  affiche_ = true;
+  const std::int32_t onglet = Ouvrir();
+  if (onglets_ != nullptr) onglets_->SetTabIndex(std::clamp(onglet, 0, onglets_->PageCount() - 1));
+  if (ButtonImprimer != nullptr) ButtonImprimer->setFocus();
+}
+
+void TFicheImpressionGrille::EcrireOptions() {
+  if (Proprietes != nullptr && affiche_) Ecrire(*Proprietes, onglets_ != nullptr ? onglets_->TabIndex() : 0);
+}
+
+void TFicheImpressionGrille::MontrerPageApercu() {
+  if (Visualisation1 != nullptr && rapport_) MontrerPageApercuGrille(*Visualisation1, *rapport_);
+}
+
+TFicheImpressionGrille::TOngletsFicheGrille TFicheImpressionGrille::CreerOnglets(int hauteur) {
+  auto* onglets = new TBVbsSkinPageControl(this);
+  onglets->setGeometry(4, 4, 540, hauteur);
+  onglets_ = onglets;
+  TOngletsFicheGrille o{onglets, nullptr, nullptr, nullptr, nullptr};
+  const std::pair<QWidget*&, const char*> pages[] = {{o.Page, "Page"},
+                                                     {o.Contenu, "Contenu"},
+                                                     {o.Disposition, "Disposition"},
+                                                     {o.Presentation, "Presentation"}};
+  for (const auto& [page, nom] : pages) {
+    page = new TBVbsSkinTabSheet(onglets, TraduitCadreImpression(std::string("FicImpressionEmploi") + nom));
+    page->setObjectName(nom);
+  }
+  Visualisation1 = new TBVSkinImpressionPrevi(this);
+  Visualisation1->setObjectName("Visualisation1");
+  Visualisation1->setGeometry(552, 28, 208, 280);
+  return o;
+}
+
+void TFicheImpressionGrille::MontrerLibellesHoraires(std::uint8_t horairesAffiches, bool axe) {
+  const bool sequences = horairesAffiches == 2;
+  if (FramePresentation != nullptr)
+    FramePresentation->SetLibelleCadreHoraires(
+        TraduitCadreImpression(sequences ? "FicImpressionEmploiEncadrerSequences" : "FicImpressionEmploiEncadrerHoraires")
+            .toStdString());
+  if (axe && FrameDisposition != nullptr)
+    FrameDisposition->SetLibelleHoraires(TraduitCadreImpression(sequences ? "WinConstSequencesM" : "WinConstHeuresM").toStdString());
+}
+
+TBVbsSkinEdit* TFicheImpressionGrille::CreerSaisie(QWidget* parent, int x, int y, int largeur, int longueur,
+                                                   std::function<void(const std::string&)> saisir) {
+  auto* saisie = new TBVbsSkinEdit(parent);
+  saisie->setGeometry(x, y, largeur, 21);
+  saisie->setMaxLength(longueur);
+  QObject::connect(saisie, &QLineEdit::textChanged, this, [this, saisir = std::move(saisir)](const QString& t) {
+    if (!montre_) saisir(t.toStdString());
+  });
+  return saisie;
+}
+
+void MontrerPageApercuGrille(TBVSkinImpressionPrevi& apercu, const TRapport& rapport) {
+  bool paysage = false;
+  double largeur = 0, hauteur = 0;
+  PageApercuFicheGrille(rapport, paysage, largeur, hauteur);
+  // The preview takes the sheet by its shorter and longer sides and lays the longer one across
+  // itself in landscape.
+  const double court = std::min(largeur, hauteur), long_ = std::max(largeur, hauteur);
+  if (court > 0) {
+    apercu.SetLargeurPage(static_cast<int>(court));
+    apercu.SetHauteurPage(static_cast<int>(long_));
+  }
+  apercu.SetFormat(paysage ? TFormat::Paysage : TFormat::Portrait);
+}
 
 std::unique_ptr<TListeCibleRapport> CreerCiblesFicheGrille(TRapport& rapport, IServicesRapportListe* services) {
   auto cibles = std::make_unique<TListeCibleRapport>();

@@ -81,6 +81,9 @@ void EnregistrerFicheImpressionPlanning(TFabriqueFichePlanning fabrique);
 // What the grid print dialogs share on the kit. The printer (1) and PDF (3) targets of the
 // dialog's report, made by its services (none: no target).
 std::unique_ptr<TListeCibleRapport> CreerCiblesFicheGrille(TRapport& rapport, IServicesRapportListe* services);
+// The page preview's sheet: the report's paper taken by its shorter and longer sides, the
+// preview laying the longer one across itself in landscape and down in portrait.
+void MontrerPageApercuGrille(TBVSkinImpressionPrevi& apercu, const TRapport& rapport);
 // The target and the buttons: `AppliquerCibleGrille`, `CreerBoutonsDialogueGrille` (frames).
 // The environment of a dialog the program makes by class name, on the current base and display,
 // with the services it makes for itself (given to `services`).
@@ -89,30 +92,80 @@ TEnvironnementFichePlanning EnvironnementFicheGrille(const TFabriqueFichePlannin
 // The same for the subject-pole planning dialog ("TFicheImpressionPlanningPoleDisciplinaire").
 void EnregistrerFicheImpressionPlanningPole(TFabriqueFichePlanning fabrique);
 
-class TFicheImpressionPlanning : public TBVSkinFormImpression {
+// The shell every grid print dialog shares: its report with the printer and PDF targets, the
+// grid print frames it hosts (those it has), the page preview and the three buttons. It opens
+// once, at its first show, and writes its options into its property bag when it closes.
+class TFicheImpressionGrille : public TBVSkinFormImpression {
+ public:
+  explicit TFicheImpressionGrille(QWidget* parent);
+  ~TFicheImpressionGrille() override;
+
+  TRapport& Rapport() { return *rapport_; }
+  // The services the dialog made for itself when the program opened it (owned).
+  std::unique_ptr<TServicesRapportListeZOK> ServicesPropres;
+  // The opening: the options shown, the frames set up and the controls filled (done once).
+  void Afficher();
+  // Writes the options into the property bag (the dialog's closing; nothing before it opened).
+  void EcrireOptions();
+
+  TBVbsSkinButton *ButtonFermer = nullptr, *ButtonApercu = nullptr, *ButtonImprimer = nullptr;
+  TBVSkinImpressionPrevi* Visualisation1 = nullptr;
+  TFrameImpGrilleCible* FrameCible = nullptr;
+  TFrameImpGrillePage* FramePage = nullptr;
+  TFrameImpGrilleContenu* FrameContenu = nullptr;
+  TFrameImpGrilleDisposition* FrameDisposition = nullptr;
+  TFrameImpGrillePresentation* FramePresentation = nullptr;
+  TFrameImpGrilleChoixDonnees* FrameChoixDonnees = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  // The dialog's own opening: answers the tab to show.
+  virtual std::int32_t Ouvrir() = 0;
+  // The dialog's options, with the tab shown, into the bag.
+  virtual void Ecrire(TProprietes& sac, std::int32_t onglet) = 0;
+  // The frames hold the report's options: a dialog's destructor frees them first.
+  void LibererCadres();
+  // The preview's sheet: the report's paper with its orientation.
+  void MontrerPageApercu();
+  // The page control at (4, 4), 540 wide and `hauteur` high, with its four tabs (page, content,
+  // layout, presentation), and the page preview at its right.
+  struct TOngletsFicheGrille {
+    TBVbsSkinPageControl* Onglets;
+    QWidget *Page, *Contenu, *Disposition, *Presentation;
+  };
+  TOngletsFicheGrille CreerOnglets(int hauteur);
+  // The captions of the hours' framing (presentation frame) and, with `axe`, of the hours axis
+  // (layout frame): hours, or sequences when the options show sequences (2).
+  void MontrerLibellesHoraires(std::uint8_t horairesAffiches, bool axe);
+  // A one-line edit of at most `longueur` characters whose changes reach `saisir` while the
+  // controls are not being set.
+  TBVbsSkinEdit* CreerSaisie(QWidget* parent, int x, int y, int largeur, int longueur,
+                             std::function<void(const std::string&)> saisir);
+
+  TBVbsSkinPageControl* onglets_ = nullptr;  // the dialog's page control, set when it is built
+  TPossede<TRapport> rapport_;
+  std::unique_ptr<TListeCibleRapport> cibles_;
+  std::unique_ptr<TSourceCadresGrilleBase> source_;
+  bool montre_ = false;  // the handlers do nothing while the controls are being set
+  bool affiche_ = false;
+  bool pret_ = false;  // every frame set up: their notifications reach the others
+};
+
+class TFicheImpressionPlanning : public TFicheImpressionGrille {
  public:
   static constexpr const char* NomModule = "FicImpressionPlanning";
   explicit TFicheImpressionPlanning(const TEnvironnementFichePlanning& environnement, QWidget* parent = nullptr);
   ~TFicheImpressionPlanning() override;
 
   TModeleImpressionPlanning& Modele() { return *modele_; }
-  // The services the dialog made for itself when the program opened it (owned).
-  std::unique_ptr<TServicesRapportListeZOK> ServicesPropres;
-  TRapport& Rapport() { return *rapport_; }
   std::string NomClasse() const override { return "TFicheImpressionPlanning"; }
-  // The opening: defaults, the saved options read, the frames set up and the controls shown
-  // (done once, on the first show).
-  void Afficher();
-  // Writes the options into the property bag (the dialog's closing).
-  void EcrireOptions();
   // The preview (true) or the print button: the dialog closes when it printed.
   void ApercuOuImprimer(bool apercu);
   // The controls from the options and the rules, without firing their handlers.
   void Montrer();
 
   TBVbsSkinPageControl* PageControl1 = nullptr;
-  TBVbsSkinButton *ButtonFermer = nullptr, *ButtonApercu = nullptr, *ButtonImprimer = nullptr;
-  TBVSkinImpressionPrevi* Visualisation1 = nullptr;
   QWidget* PanelSelectionGenre = nullptr;
   TBVbsSkinComboBox* ComboBoxChoixGenreRess = nullptr;
   TBVSkinGroupBox *GroupBoxTitre = nullptr, *GroupBoxIdentRessources = nullptr, *GroupBoxCoursAImprimer = nullptr,
@@ -139,16 +192,9 @@ class TFicheImpressionPlanning : public TBVSkinFormImpression {
   TBVSkinCheckBox* CheckBoxRenvoisParBloc = nullptr;
   QLabel* LabelInfoNbLignesSousGrille = nullptr;
 
-  TFrameImpGrilleCible* FrameCible = nullptr;
-  TFrameImpGrillePage* FramePage = nullptr;
-  TFrameImpGrilleContenu* FrameContenu = nullptr;
-  TFrameImpGrilleDisposition* FrameDisposition = nullptr;
-  TFrameImpGrillePresentation* FramePresentation = nullptr;
-  TFrameImpGrilleChoixDonnees* FrameChoixDonnees = nullptr;
-
  protected:
-  void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  std::int32_t Ouvrir() override;
+  void Ecrire(TProprietes& sac, std::int32_t onglet) override;
 
  private:
   void Construire();
@@ -163,13 +209,7 @@ class TFicheImpressionPlanning : public TBVSkinFormImpression {
   TModeleImpressionPlanningPole& ModelePole();
 
   TEnvironnementFichePlanning environnement_;
-  TPossede<TRapport> rapport_;
-  std::unique_ptr<TListeCibleRapport> cibles_;
   std::unique_ptr<TModeleImpressionPlanning> modele_;
-  std::unique_ptr<TSourceCadresGrilleBase> source_;
-  bool montre_ = false;
-  bool affiche_ = false;
-  bool pret_ = false;  // every frame set up: their notifications reach the others  // the handlers do nothing while the controls are being set
 };
 
 // The planning of the teachers of the pole chosen in the subject-pole display.

@@ -67,6 +67,7 @@ class FicheImpressionEmploiForme : public essai::EcoleCadresEmploi {
   FicheImpressionEmploiForme() : EcoleCadresEmploi("fiche-emploi.ZOK") {}
   void SetUp() override {
     EcoleCadresEmploi::SetUp();
+    source = std::make_unique<TSourceCadresGrilleBase>(base);
     imprimable->GetOptionsEmploi().Semaines = TypeDomaineHebdomadaire::AnneeEntiere();
     sources.Professeurs = ecole.Professeurs;
     sources.Classes = ecole.Classes;
@@ -99,7 +100,7 @@ class FicheImpressionEmploiForme : public essai::EcoleCadresEmploi {
     e.Imprimable = imprimable;
     e.Cibles = &cibles;
     e.Sources = &sources;
-    e.SourceCadres = &source;
+    e.SourceCadres = source.get();
     e.Apercu = [this](TRapport& r) {
       pagesApercu = r.NombrePages();
       return false;
@@ -118,7 +119,7 @@ class FicheImpressionEmploiForme : public essai::EcoleCadresEmploi {
                                             .ParDefaut = [] { return std::string("Essai"); },
                                             .Resolution = [](const std::string&) { return 300; }}};
   TSourcesProfesseursEssai sources;
-  TSourceCadresGrilleBase source{base};
+  std::unique_ptr<TSourceCadresGrilleBase> source;  // on the base the set-up opens
   TListeCibleRapport cibles;
   essai::TParametresCiblesEssai parametres;
   std::filesystem::path dossier = std::filesystem::temp_directory_path() / ("brevanor-fiche-emploi-" + std::to_string(::getpid()));

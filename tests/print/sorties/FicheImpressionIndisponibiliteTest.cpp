@@ -127,6 +127,38 @@ TEST_F(FicheImpressionIndisponibiliteForme, TheLayoutButtonsSetTheGridsPerPageAn
   Rendu(f, "fiche-impression-indisponibilite-disposition");
 }
 
+// The sheet the page preview draws, measured on the window's picture: along the preview's middle
+// row and column, from its edges inward to the first pixel of the sheet's white.
+static QSize FeuilleApercu(const QImage& image, const TBVSkinImpressionPrevi& v, const QWidget& fenetre) {
+  const QPoint o = v.mapTo(&fenetre, QPoint(0, 0));
+  const auto blanc = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu; };
+  const int y = o.y() + v.height() / 2, x = o.x() + v.width() / 2;
+  int gauche = o.x() + 3, droite = o.x() + v.width() - 4, haut = o.y() + 3, bas = o.y() + v.height() - 4;
+  while (gauche < droite && !blanc(gauche, y)) ++gauche;
+  while (droite > gauche && !blanc(droite, y)) --droite;
+  while (haut < bas && !blanc(x, haut)) ++haut;
+  while (bas > haut && !blanc(x, bas)) --bas;
+  return {droite - gauche + 1, bas - haut + 1};
+}
+
+TEST_F(FicheImpressionIndisponibiliteForme, ThePagePreviewLaysALandscapeSheetAcrossAndAPortraitOneDown) {
+  TFicheImpressionIndisponibilite f(Environnement(TModeleImpressionIndisponibilite::AffichageClasses));
+  f.show();
+  f.PageControl->SetTabIndex(2);
+  ASSERT_TRUE(f.FrameDisposition->RadioButtonPaysage->isVisible());
+  QTest::mouseClick(f.FrameDisposition->RadioButtonPaysage, Qt::LeftButton);
+  ASSERT_EQ(f.Rapport().Options().Orientation, 1);
+  const QSize paysage = FeuilleApercu(Rendu(f, "fiche-impression-indisponibilite-paysage"), *f.Visualisation1, f);
+  // Nearly the whole width of the preview, and an A4 sheet's proportions.
+  EXPECT_GT(paysage.width(), f.Visualisation1->width() * 3 / 4);
+  EXPECT_NEAR(static_cast<double>(paysage.width()) / paysage.height(), 297.0 / 210.0, 0.06);
+  QTest::mouseClick(f.FrameDisposition->RadioButtonPortrait, Qt::LeftButton);
+  ASSERT_EQ(f.Rapport().Options().Orientation, 0);
+  const QSize portrait = FeuilleApercu(Rendu(f, "fiche-impression-indisponibilite-portrait"), *f.Visualisation1, f);
+  EXPECT_NEAR(static_cast<double>(portrait.height()) / portrait.width(), 297.0 / 210.0, 0.06);
+  EXPECT_LT(portrait.width(), paysage.width());
+}
+
 TEST_F(FicheImpressionIndisponibiliteForme, AClassPrintToPDFShowsItsOccupationsFreeTeachersAndLegend) {
   auto f = std::make_unique<TFicheImpressionIndisponibilite>(Environnement(TModeleImpressionIndisponibilite::AffichageClasses));
   f->show();
