@@ -30,6 +30,7 @@
 #include "print/lists/ListeSallesImp.h"
 #include "print/lists/SourcesRessourcesBaseImp.h"
 #include "print/sorties/FicheImpRessourceCours.h"
+#include "print/sorties/FicheImpFicheIdentite.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
 #include "print/lists/PoidsMatieresImp.h"
 #include "print/sorties/FicheImpRessourceListe.h"
@@ -312,6 +313,21 @@ void milEnregistrerCours(const TDeclarationFicheCours& d) {
   });
 }
 
+// The identity sheets of teachers and students: the people of the displays' lists.
+void milEnregistrerFicheIdentite(const TDeclarationFicheIdentite& d) {
+  EnregistrerClasseFiche(d.ClasseDialogue, [&d]() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(d.ClasseDialogue);
+    (void)listes;
+    auto sources = std::make_shared<TSourcesCoursProfesseursKit>(base);
+    TEnvironnementFicheIdentite e;
+    e.Impression = milEnvironnement();
+    e.Base = base;
+    e.Sources = sources.get();
+    e.Proprietaire = sources;
+    return TFicheImpFicheIdentite::Creer(d, std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -327,6 +343,8 @@ void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuPoidsKit>(DeclarationPoidsMatieres);
   milEnregistrerListe<TContenuContraintesMatieresKit>(DeclarationContraintesMatieres);
   milEnregistrerListe<TContenuComposantesGroupesKit>(DeclarationComposantesGroupes);
+  milEnregistrerFicheIdentite(DeclarationFicheIdentiteProfesseur);
+  milEnregistrerFicheIdentite(DeclarationFicheIdentiteEleve);
 }
 
 // The print preferences of the current base (the defaults without one).

@@ -1,0 +1,70 @@
+#pragma once
+// The identity print dialogs of teachers and students on the kit: the print settings panel
+// filling the dialog, the counts of the data choices, and the run printing one identity sheet
+// per person (one PDF document per person when printing to PDF files). A saved title never
+// prints on a sheet. Their rules are those of print/lists/FichesIdentiteImp.h.
+#include <map>
+#include <memory>
+
+#include "print/lists/FicheRenseignementImp.h"
+#include "print/lists/FichesIdentiteImp.h"
+#include "print/sorties/ImpressionDialoguesListes.h"
+#include "print/sorties/RejeuPage.h"
+#include "ui/kit/controls/Panneaux.h"
+
+namespace brevanor {
+
+class IRencontresImp;
+class TBVSkinImprimanteListe;
+class TServicesRapportListeZOK;
+
+// What an identity dialog prints with; the pointers are not owned.
+struct TEnvironnementFicheIdentite {
+  TEnvironnementImpressionListes Impression;
+  TNetBase* Base = nullptr;
+  ISourcesRessourcesImp* Sources = nullptr;  // the people of the data choices
+  IRencontresImp* Rencontres = nullptr;      // the students' dialog opened from the meetings
+  IDonneesFicheRenseignement* Donnees = nullptr;  // labels and today; none: the base's
+  std::shared_ptr<void> Proprietaire;        // what the pointers point to, kept with the dialog
+};
+
+class TFicheImpFicheIdentite : public TBVSkinFormImpression {
+ public:
+  TFicheImpFicheIdentite(const TDeclarationFicheIdentite& declaration, TEnvironnementFicheIdentite environnement,
+                         QWidget* owner = nullptr);
+  ~TFicheImpFicheIdentite() override;
+  static TFicheImpFicheIdentite* Creer(const TDeclarationFicheIdentite& declaration,
+                                       TEnvironnementFicheIdentite environnement);
+  std::string NomClasse() const override { return Declaration.ClasseDialogue; }
+
+  void FormShow();
+  // The panel's button (1 the preview).
+  void QRVCLImprimante1ClickButton(std::int32_t bouton);
+  void BVSkinFormImpressionClose();
+
+  TBVSkinImprimanteListe* QRVCLImprimante1 = nullptr;
+  TRapportListeZOK* Rapport() const { return RapportFiches.get(); }
+  TImprimableFicheRenseignement* Imprimable() const { return Fiches; }
+  const std::array<std::int32_t, 3>& Comptes() const { return NombresChoix; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  bool Imprimer(std::int32_t bouton);
+  const TDeclarationFicheIdentite& Declaration;
+  TEnvironnementFicheIdentite Environnement;
+  std::unique_ptr<IDonneesFicheRenseignement> DonneesPropres;
+  std::unique_ptr<TPersonnesFicheIdentite> Personnes;
+  std::array<std::int32_t, 3> NombresChoix{};
+  std::unique_ptr<TServicesRapportListeZOK> ServicesRapport;
+  TPossede<TRapportListeZOK> RapportFiches;
+  TImprimableFicheRenseignement* Fiches = nullptr;  // owned by the report
+  std::map<std::string, std::unique_ptr<TImageQtImp>, std::less<>> Images;
+  TPossede<TProprietes> ProprietesPropres;
+  bool Affiche = false, Ferme = false;
+};
+
+}  // namespace brevanor
