@@ -49,6 +49,7 @@ class FichesImpEtatsGroupesLiens : public essai::EssaiDialoguesListes {
       Sources.Tous.push_back({c, GenreImpClasse, 0});
       for (std::uint32_t p : TAccesPartiesDeClasse::PartiesDeClasse(Base, c)) Sources.Tous.push_back({p, GenreImpPartie, 0});
     }
+    Fichier = Dossier / "liste.pdf";
   }
   std::unique_ptr<TFicheImpRessourceListe> Ouvrir(const TDeclarationListeRessource& d,
                                                   std::unique_ptr<IContenuListeRessource> contenu) {
