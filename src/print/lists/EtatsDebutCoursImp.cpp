@@ -6,6 +6,8 @@
 #include "kernel/Traduire.h"
 #include "engine/models/SourcesModelesBase.h"
 #include "model/reference/JoursOuvres.h"
+#include "model/settings/HeuresPlaces.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -276,14 +278,25 @@ namespace {
 using TGMe = IContenuListeRessource::TGroupeMembre;
 using TOMe = IContenuListeRessource::TOptionMembre;
 constexpr TGMe groupesEdc[] = {{"GroupBoxTri", "FicImpEtatDebutCoursTrier", 8, 8, 250},
+                               {"GroupBoxDate", "FicImpEtatDebutCoursChoixDesDatesAImprimer", 8, 8, 520},
+                               {"GroupBoxRubrique", "FicImpEtatDebutCoursChoisirSonTitre", 8, 8, 520},
                                {"GroupBoxDisposition", "WinImpressionDisposition", 8, 8, 520}};
+using TGCM = IContenuListeRessource::TGenreControleMembre;
 constexpr TOMe optionsEdc[] = {
     {IContenuListeRessource::TGenreControleMembre::Radios, "TriParSalle", "FicImpEtatDebutCoursParSalle", 0, 12, 20,
      110, 0, -1, "TriParProf", "FicImpEtatDebutCoursParProf"},
-    {IContenuListeRessource::TGenreControleMembre::Case, "CheckBoxUnPasHoraireParPage",
-     "FicImpEtatDebutCoursSautDePagePasHoraire", 1, 12, 20, 480, 1},
-    {IContenuListeRessource::TGenreControleMembre::Case, "CheckBoxColonneEmargement",
-     "FicImpEtatDebutCoursAjouterColonneEmargement", 1, 12, 40, 480, 2}};
+    {TGCM::Libelle, "LabelDU", "FicImpEtatDebutCoursDU", 1, 12, 22, 30},
+    {TGCM::Date, "DateDebut", nullptr, 1, 45, 20, 110, OptionDateDebutEdc, -1, nullptr, nullptr, false, 24},
+    {TGCM::Libelle, "LabelAU", "FicImpEtatDebutCoursAU", 1, 12, 52, 30},
+    {TGCM::Date, "DateFin", nullptr, 1, 45, 50, 110, OptionDateFinEdc, -1, nullptr, nullptr, false, 24},
+    {TGCM::Libelle, "LabelEntre", "FicImpEtatDebutCoursEntre", 1, 200, 22, 60},
+    {TGCM::Liste, "ComboDebut", nullptr, 1, 265, 20, 100, OptionPasDebutEdc, -1, nullptr, nullptr, false, 24},
+    {TGCM::Libelle, "LabelEt", "FicImpEtatDebutCoursEt", 1, 200, 52, 60},
+    {TGCM::Liste, "ComboFin", nullptr, 1, 265, 50, 100, OptionPasFinEdc, -1, nullptr, nullptr, false, 24},
+    {TGCM::Texte, "MemoRubrique", nullptr, 2, 12, 20, 350, OptionTitreRubriqueEdc, -1, nullptr, nullptr, false, 22,
+     static_cast<std::int32_t>(LongueurTitreRubriqueEdc)},
+    {TGCM::Case, "CheckBoxUnPasHoraireParPage", "FicImpEtatDebutCoursSautDePagePasHoraire", 3, 12, 20, 480, 1},
+    {TGCM::Case, "CheckBoxColonneEmargement", "FicImpEtatDebutCoursAjouterColonneEmargement", 3, 12, 40, 480, 2}};
 
 }  // namespace
 
@@ -304,7 +317,58 @@ const TDeclarationListeRessource DeclarationEtatsDebutCours{
 TContenuEtatsDebutCoursImp::TContenuEtatsDebutCoursImp(TNetBase* base, IAffichageEtatDebutCoursImp& affichage,
                                                        TPlagePasEdc& plage, std::uint8_t sorte, double date)
     : TContenuMembreListe(base, groupesEdc, optionsEdc), Debut(date), Fin(date), Sorte(sorte), Plage(plage),
-      Affichage(affichage) {}
+      Affichage(affichage) {
+  if (base == nullptr) return;
+  const TGrilleSemaine g = GrilleDeBase(base);
+  DernierPasDuJour = g.PasParJour == 0 ? 0 : static_cast<std::int32_t>(g.PasParJour - 1);
+  AnneeDebut = std::floor(g.DebutAnnee);
+  AnneeFin = std::floor(g.FinAnnee);
+  Debut = Fin = std::floor(date);
+  if (base->Contexte() != nullptr)
+    for (std::uint32_t p = 0; p < g.PasParJour; ++p) HeuresPas.push_back(TexteHeurePlace(*base->Contexte(), 0, p));
+}
+
+std::string TContenuEtatsDebutCoursImp::HeurePas(std::int32_t pas) const {
+  return pas >= 0 && static_cast<std::size_t>(pas) < HeuresPas.size() ? HeuresPas[static_cast<std::size_t>(pas)]
+                                                                        : std::string();
+}
+
+IContenuListeRessource::TDateMembre TContenuEtatsDebutCoursImp::DateMembre(std::int32_t valeur) {
+  return {valeur == OptionDateFinEdc ? Fin : Debut, AnneeDebut, std::max(AnneeDebut, AnneeFin)};
+}
+
+// Whole days; the other end follows when the range would turn over.
+void TContenuEtatsDebutCoursImp::ChoisirDateMembre(std::int32_t valeur, double date) {
+  date = std::floor(date);
+  if (valeur == OptionDateDebutEdc) {
+    Debut = date;
+    Fin = std::max(Fin, Debut);
+  } else if (valeur == OptionDateFinEdc) {
+    Fin = date;
+    Debut = std::min(Debut, Fin);
+  }
+}
+
+// The first list: steps 0 to the last of the range; the second: the first of the range to the
+// day's last step.
+IContenuListeRessource::TListeMembre TContenuEtatsDebutCoursImp::ListeMembre(std::int32_t valeur) {
+  Plage.Borner(DernierPasDuJour);
+  TListeMembre l;
+  if (valeur == OptionPasDebutEdc) {
+    for (std::int32_t p = 0; p < Plage.NombrePasDebut(); ++p) l.Elements.push_back(HeurePas(p));
+    l.Index = Plage.Premier;
+  } else if (valeur == OptionPasFinEdc) {
+    for (std::int32_t i = 0; i < Plage.NombrePasFin(DernierPasDuJour); ++i) l.Elements.push_back(HeurePas(Plage.Premier + i));
+    l.Index = Plage.Dernier - Plage.Premier;
+  }
+  return l;
+}
+
+void TContenuEtatsDebutCoursImp::ChoisirListeMembre(std::int32_t valeur, std::int32_t index) {
+  if (index < 0) return;
+  if (valeur == OptionPasDebutEdc && index < Plage.NombrePasDebut()) Plage.ChoisirDebut(index);
+  if (valeur == OptionPasFinEdc && index < Plage.NombrePasFin(DernierPasDuJour)) Plage.ChoisirFin(index);
+}
 
 bool* TContenuEtatsDebutCoursImp::ValeurOption(std::int32_t valeur) {
   switch (valeur) {

@@ -108,6 +108,12 @@ class TImprimableEtatsDebutCours : public TImprimableListeRessources {
 
 extern const TDeclarationListeRessource DeclarationEtatsDebutCours;
 
+// The dialog's dates, time-step lists and signature title, by their option numbers.
+inline constexpr std::int32_t OptionDateDebutEdc = 3, OptionDateFinEdc = 4, OptionPasDebutEdc = 5,
+                              OptionPasFinEdc = 6, OptionTitreRubriqueEdc = 7;
+
+// Both dates the given day, entered within the school year; the day's last step and the steps'
+// start times from the base's grid.
 class TContenuEtatsDebutCoursImp : public TContenuMembreListe<TImprimableEtatsDebutCours> {
  public:
   TContenuEtatsDebutCoursImp(TNetBase* base, IAffichageEtatDebutCoursImp& affichage, TPlagePasEdc& plage,
@@ -119,13 +125,23 @@ class TContenuEtatsDebutCoursImp : public TContenuMembreListe<TImprimableEtatsDe
   bool* ValeurOption(std::int32_t valeur) override;
   void LireOptions(const TProprietes* sac) override { Options = LireOptionsEtatsDebutCours(sac); }
   void EcrireOptions(TProprietes& sac) override { EcrireOptionsEtatsDebutCours(sac, Options); }
+  TDateMembre DateMembre(std::int32_t valeur) override;
+  void ChoisirDateMembre(std::int32_t valeur, double date) override;
+  TListeMembre ListeMembre(std::int32_t valeur) override;
+  void ChoisirListeMembre(std::int32_t valeur, std::int32_t index) override;
+  std::string* TexteMembre(std::int32_t valeur) override {
+    return valeur == OptionTitreRubriqueEdc ? &Options.TitreRubrique : nullptr;
+  }
   TOptionsEtatsDebutCours Options;
   double Debut, Fin;
+  double AnneeDebut = 0, AnneeFin = 0;
+  std::vector<std::string> HeuresPas;  // the start time of each step of the day
   std::uint8_t Sorte;
   TPlagePasEdc& Plage;
   std::int32_t DernierPasDuJour = 0;
 
  private:
+  std::string HeurePas(std::int32_t pas) const;
   IAffichageEtatDebutCoursImp& Affichage;
 };
 

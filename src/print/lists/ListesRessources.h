@@ -282,7 +282,10 @@ class IContenuListeRessource : public IContenuImpressionListe {
     const char* CleTexte;
     std::int32_t X, Y, Largeur;
   };
-  enum class TGenreControleMembre : std::uint8_t { Case, Radios, Libelle };
+  // Besides: date entries, lists (combo boxes) and one-line texts, each bound by its option
+  // number to the member's date, list or text below; a change is given to the member, then
+  // every such control of the dialog shows the member's values again.
+  enum class TGenreControleMembre : std::uint8_t { Case, Radios, Libelle, Date, Liste, Texte };
   struct TOptionMembre {
     TGenreControleMembre Genre;
     const char* Nom;
@@ -294,10 +297,42 @@ class IContenuListeRessource : public IContenuImpressionListe {
     const char* NomSecond = nullptr;      // the radio button for false
     const char* CleTexteSecond = nullptr;
     bool SiPlusieursPeriodes = false;     // shown only when the base holds several periods
+    std::int32_t Hauteur = 18;            // in pixels
+    std::int32_t LongueurMax = 0;         // a text's characters (0: no bound)
   };
   virtual std::span<const TGroupeMembre> GroupesMembre() const { return {}; }
   virtual std::span<const TOptionMembre> OptionsMembre() const { return {}; }
   virtual bool* ValeurOption(std::int32_t valeur) {
+    (void)valeur;
+    return nullptr;
+  }
+  // A date entry's value and bounds, and the date entered.
+  struct TDateMembre {
+    double Valeur = 0, Min = 0, Max = 0;
+  };
+  virtual TDateMembre DateMembre(std::int32_t valeur) {
+    (void)valeur;
+    return {};
+  }
+  virtual void ChoisirDateMembre(std::int32_t valeur, double date) {
+    (void)valeur;
+    (void)date;
+  }
+  // A list's items and selected index, and the index chosen.
+  struct TListeMembre {
+    std::vector<std::string> Elements;
+    std::int32_t Index = -1;
+  };
+  virtual TListeMembre ListeMembre(std::int32_t valeur) {
+    (void)valeur;
+    return {};
+  }
+  virtual void ChoisirListeMembre(std::int32_t valeur, std::int32_t index) {
+    (void)valeur;
+    (void)index;
+  }
+  // A text's value (none: no such text), changed in place as it is typed.
+  virtual std::string* TexteMembre(std::int32_t valeur) {
     (void)valeur;
     return nullptr;
   }

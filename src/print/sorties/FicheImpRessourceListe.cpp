@@ -10,6 +10,7 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/lists/Transfert.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
@@ -139,11 +140,11 @@ void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panne
     std::int32_t bas = 0;
     for (const auto& o : options) {
       if (o.Groupe != static_cast<std::int32_t>(g) || !montre(o)) continue;
-      bas = std::max(bas, o.Y + 18);
+      bas = std::max(bas, o.Y + o.Hauteur);
       bool* valeur = Contenu->ValeurOption(o.Valeur);
       const auto controle = [&](QWidget* w, const char* nom, std::int32_t x, std::int32_t largeur) {
         w->setObjectName(QString::fromLatin1(nom));
-        w->setGeometry(x, o.Y, largeur, 18);
+        w->setGeometry(x, o.Y, largeur, o.Hauteur);
         ControlesMembre.push_back(w);
       };
       switch (o.Genre) {
@@ -181,6 +182,34 @@ void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panne
           controle(l, o.Nom, o.X, o.Largeur);
           break;
         }
+        case IContenuListeRessource::TGenreControleMembre::Date: {
+          auto* e = new TBVbsSkinDateEdit(boite);
+          controle(e, o.Nom, o.X, o.Largeur);
+          e->OnChange = [this, e, v = o.Valeur](QWidget*) {
+            Contenu->ChoisirDateMembre(v, e->Date());
+            ActualiserValeursMembre();
+          };
+          break;
+        }
+        case IContenuListeRessource::TGenreControleMembre::Liste: {
+          auto* l = new TBVbsSkinComboBox(boite);
+          controle(l, o.Nom, o.X, o.Largeur);
+          QObject::connect(l, qOverload<int>(&QComboBox::activated), this, [this, v = o.Valeur](int i) {
+            Contenu->ChoisirListeMembre(v, i);
+            ActualiserValeursMembre();
+          });
+          break;
+        }
+        case IContenuListeRessource::TGenreControleMembre::Texte: {
+          auto* t = new TBVbsSkinEdit(boite);
+          controle(t, o.Nom, o.X, o.Largeur);
+          if (o.LongueurMax > 0) t->setMaxLength(o.LongueurMax);
+          if (std::string* texte = Contenu->TexteMembre(o.Valeur)) {
+            t->setText(QString::fromStdString(*texte));
+            QObject::connect(t, &QLineEdit::textChanged, this, [texte](const QString& q) { *texte = q.toStdString(); });
+          }
+          break;
+        }
       }
     }
     const std::int32_t hauteur = bas + 12;
@@ -194,7 +223,28 @@ void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panne
   if (std::any_of(options.begin(), options.end(), [](const auto& o) { return o.SiPlusieursPeriodes; }) &&
       Contenu->PlusieursPeriodes)
     resize(width(), height() + 20);
+  ActualiserValeursMembre();
   ActualiserActivations();
+}
+
+void TFicheImpRessourceListe::ActualiserValeursMembre() {
+  for (const auto& o : Contenu->OptionsMembre()) {
+    QWidget* w = ControleMembre(o.Nom);
+    if (auto* e = o.Genre == IContenuListeRessource::TGenreControleMembre::Date ? dynamic_cast<TBVbsSkinDateEdit*>(w)
+                                                                                : nullptr) {
+      const IContenuListeRessource::TDateMembre d = Contenu->DateMembre(o.Valeur);
+      e->SetMinDate(d.Min);
+      e->SetMaxDate(d.Max);
+      e->SetDateSansEvenement(d.Valeur);
+    } else if (auto* l = o.Genre == IContenuListeRessource::TGenreControleMembre::Liste
+                             ? dynamic_cast<TBVbsSkinComboBox*>(w)
+                             : nullptr) {
+      const IContenuListeRessource::TListeMembre m = Contenu->ListeMembre(o.Valeur);
+      l->Vider();
+      for (const std::string& e : m.Elements) l->addItem(QString::fromStdString(e));
+      l->setCurrentIndex(m.Index);
+    }
+  }
 }
 
 QWidget* TFicheImpRessourceListe::ControleMembre(std::string_view nom) const {

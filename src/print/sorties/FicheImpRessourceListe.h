@@ -47,6 +47,8 @@ class TFicheImpRessourceListe : public TFicheImpStructureListe {
   // The member's own group boxes and controls on the options page, by object name.
   std::vector<QWidget*> ControlesMembre;
   QWidget* ControleMembre(std::string_view nom) const;
+  // The member's date entries and lists showing its values.
+  void ActualiserValeursMembre();
   // The member's controls enabled by the options that enable them.
   void ActualiserActivations();
   TImpressionDialogueListeZOK* SortieZOK() const;

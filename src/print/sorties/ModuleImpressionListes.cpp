@@ -20,6 +20,10 @@
 #include "print/lists/ContraintesClassesImp.h"
 #include "print/lists/ComposantesGroupesImp.h"
 #include "print/lists/ContraintesMatieresImp.h"
+#include "print/lists/EtatsDebutCoursImp.h"
+#include "print/lists/GroupesRessourcesImp.h"
+#include "print/lists/LiensPartiesImp.h"
+#include "platform/Horloge.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/ListeCoursImp.h"
@@ -255,6 +259,66 @@ class TContenuRessourceElevesKit : private TServicesImpressionListesKit,
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
 };
 
+// What the course-start states and class-part links dialogs read of the current display: the
+// variant, the day shown and the selected element. The displays do not give their day and
+// selection to the print yet: today's date and an empty selection until they do.
+class IAffichageCourantImpressions {
+ public:
+  virtual ~IAffichageCourantImpressions() = default;
+  // The class variant on the classes display of daily life, the teacher variant otherwise.
+  virtual std::uint8_t SorteEtatsDebutCours() {
+    const TGroupesDeTravailApp* g = EtatAffichages().Groupes;
+    return g != nullptr && g->EstOngletCourant("QUOTI", "CLA") ? SorteClassesEdc : SorteProfesseursEdc;
+  }
+  virtual double DateEtatsDebutCours() { return static_cast<double>(static_cast<std::int64_t>(platform::MaintenantDateHeure())); }
+  virtual TSelectionLiensImp SelectionLiens() { return {}; }
+};
+IAffichageCourantImpressions& AffichageCourantImpressions() {
+  static IAffichageCourantImpressions defaut;
+  return defaut;
+}
+
+// The course-start states print over the base, with the time-step range of the print context.
+struct TAffichageEtatsDebutCoursKit {
+  explicit TAffichageEtatsDebutCoursKit(TNetBase* base) : AffichageBase(base) {}
+  TAffichageEtatDebutCoursBase AffichageBase;
+  TPlagePasEdc PlageSansContexte;
+};
+TPlagePasEdc& PlageEtatsDebutCours(TPlagePasEdc& sansContexte) {
+  TContexteImpression* c = milContexte().get();
+  return c != nullptr ? c->PlageEtatDebutCours : sansContexte;
+}
+class TContenuEtatsDebutCoursKit : private TServicesImpressionListesKit,
+                                   private TAffichageEtatsDebutCoursKit,
+                                   public TContenuEtatsDebutCoursImp {
+ public:
+  TContenuEtatsDebutCoursKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TAffichageEtatsDebutCoursKit(base),
+        TContenuEtatsDebutCoursImp(base, AffichageBase, PlageEtatsDebutCours(PlageSansContexte),
+                                   AffichageCourantImpressions().SorteEtatsDebutCours(),
+                                   AffichageCourantImpressions().DateEtatsDebutCours()) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+// The groups of classes print over the base's classes and class parts.
+class TContenuGroupesDesClassesKit : private TServicesImpressionListesKit,
+                                     private TSourcesBaseKit,
+                                     public TContenuGroupesDesClassesImp {
+ public:
+  TContenuGroupesDesClassesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TSourcesBaseKit(base), TContenuGroupesDesClassesImp(base, SourcesBase) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+// The class-part links print of the current display's selected element.
+class TContenuLiensPartiesKit : private TServicesImpressionListesKit, public TContenuLiensPartiesImp {
+ public:
+  TContenuLiensPartiesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes),
+        TContenuLiensPartiesImp(base, AffichageCourantImpressions().SelectionLiens()) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
 template <class K>
 void milEnregistrerListe(const TDeclarationListeRessource& d) {
   EnregistrerClasseFiche(d.ClasseDialogue, [&d]() -> QWidget* {
@@ -345,6 +409,9 @@ void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuComposantesGroupesKit>(DeclarationComposantesGroupes);
   milEnregistrerFicheIdentite(DeclarationFicheIdentiteProfesseur);
   milEnregistrerFicheIdentite(DeclarationFicheIdentiteEleve);
+  milEnregistrerListe<TContenuEtatsDebutCoursKit>(DeclarationEtatsDebutCours);
+  milEnregistrerListe<TContenuGroupesDesClassesKit>(DeclarationGroupesDesClasses);
+  milEnregistrerListe<TContenuLiensPartiesKit>(DeclarationLiensParties);
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -380,10 +447,15 @@ void milArreter() {
   for (const TDeclarationFicheCours* d :
        {&DeclarationFicheCoursProfesseurs, &DeclarationFicheCoursClasses, &DeclarationFicheCoursGroupes})
     RetirerClasseFiche(d->ClasseDialogue);
+  for (const TDeclarationFicheIdentite* d : {&DeclarationFicheIdentiteProfesseur, &DeclarationFicheIdentiteEleve})
+    RetirerClasseFiche(d->ClasseDialogue);
   RetirerClasseFiche(DeclarationPoidsMatieres.ClasseDialogue);
   RetirerClasseFiche(DeclarationContraintesClasses.ClasseDialogue);
   RetirerClasseFiche(DeclarationContraintesMatieres.ClasseDialogue);
   RetirerClasseFiche(DeclarationComposantesGroupes.ClasseDialogue);
+  RetirerClasseFiche(DeclarationEtatsDebutCours.ClasseDialogue);
+  RetirerClasseFiche(DeclarationGroupesDesClasses.ClasseDialogue);
+  RetirerClasseFiche(DeclarationLiensParties.ClasseDialogue);
   RetirerClasseFiche(DeclarationEquipesPedagogiques.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);

@@ -268,10 +268,13 @@ TEST(ModuleImpressionListes, InstallsTheMakerWhileItRuns) {
   EXPECT_TRUE(ClasseFicheEnregistree("TFicheImpRessourceCoursListe"));        // the course list dialog
   for (const char* classe : {"TFicheImpZOKClassesEquipePedagogique", "TFicheImpRessourceClasseContraintes",
                              "TFicheImpRessourceMatierePoids", "TFicheImpRessourceMatiereContraintes",
-                             "TFicheImpRessourceGroupeComposante"})
+                             "TFicheImpRessourceGroupeComposante", "TFicheImpEtatDebutCours",
+                             "TFicheImpGroupeEtComposante", "TFicheImpRessourceClasseLien"})
     EXPECT_TRUE(ClasseFicheEnregistree(classe)) << classe;
   ASSERT_TRUE(TModules::ArreterModule(module));
   EXPECT_FALSE(static_cast<bool>(FabriqueImpressionListes()));
+  for (const char* classe : {"TFicheImpEtatDebutCours", "TFicheImpGroupeEtComposante", "TFicheImpRessourceClasseLien"})
+    EXPECT_FALSE(ClasseFicheEnregistree(classe)) << classe;
   EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpRessourceProfesseurListe"));
   EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpRessourceCoursListe"));
   EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpZOKClassesEquipePedagogique"));
