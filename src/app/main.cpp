@@ -58,6 +58,9 @@ std::span<const TModule> ModulesImportsAdministration();
 // The users' windows (admin/fenetres/ConnexionProgramme.h, a layer above the shell): while it
 // runs, the application object owns its user bases and asks its logins through them.
 std::span<const TModule> ModulesAdminUI();
+// The common commands of the File menu and the new school year's window
+// (admin/grille/CommandesCommunesProgramme.h).
+std::span<const TModule> ModulesCommandesCommunesUI();
 // The parameters window's page tree over the application (ui/parameters/FicheParametresPrincipale.h).
 std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application);
 // The menus' course transformation (ui/parameters/CommandesTransformationCours.h).
@@ -145,7 +148,8 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
   const std::span<const brevanor::TModule> echanges[] = {brevanor::ModulesExchange(),
                                                          brevanor::ModulesImportsAdministration()};
   brevanor::TModules::Demarrer(echanges);
-  const std::span<const brevanor::TModule> utilisateurs[] = {brevanor::ModulesAdminUI()};
+  const std::span<const brevanor::TModule> utilisateurs[] = {brevanor::ModulesAdminUI(),
+                                                              brevanor::ModulesCommandesCommunesUI()};
   brevanor::TModules::Demarrer(utilisateurs);
   int code = 1;
   if (!brevanor::VerifierModuleDeRessources()) {
