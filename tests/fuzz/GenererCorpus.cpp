@@ -842,7 +842,6 @@ int main(int argc, char** argv) {
                          "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
                          "M.", "PETIT", "Marc", "3 place", "", "", "", "69000", "Lyon", "France", "m@p.fr", "04",
                          "06", "", "oui", "non", "oui", "Père", "1", "Marié", "10", "Cadre", "31"}}},
-        // s91-b3
         {"\xC0" "4", {{"1h00", "H", "DUPONT/Jean+MARTIN", "MATHS", "Mathématiques", "G1{6A+<6B><LV2>ESP}+6C", "Labo",
                          "L1300+Maths", "L1300", "Maths", "Q1(1/2)", "S", "1/2", "lundi", "08:00"},
                         {"25h00", "X", "", "", "", "", "", "", "", "", "", "", "abc", "dimanche", "07:13"},
