@@ -37,7 +37,7 @@ DOSSIERS = {
            "sheets", "sheets/models", "sheets/teachers", "sheets/teachers/models",
            "sheets/students", "sheets/students/models", "sheets/members", "sheets/members/models",
            "lists", "lists/models", "parameters", "parameters/models"],
-    "print": ["framework", "sorties", "timetables", "lists"],
+    "print": ["framework", "sorties", "timetables", "timetables/models", "lists"],
     "admin": ["users", "bases", "grille", "fenetres", "archives", "fenetresarchives", "fenetresfusion"],
     "exchange": ["columns", "fenetres", "administration", "dbase", "sconet", "gep"],
     "forecast": [],

@@ -22,10 +22,10 @@
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/EtatsDebutCoursImp.h"
 #include "print/lists/PoidsMatieresImp.h"
-#include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/models/CadresImpressionGrille.h"
 #include "print/timetables/EtiquettesImp.h"
 #include "print/timetables/ImprimablePlanning.h"
-#include "print/timetables/ModeleImpressionPlanning.h"
+#include "print/timetables/models/ModeleImpressionPlanning.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "ui/kit/models/SauvegardeurProprietes.h"
 

@@ -15,7 +15,7 @@
 
 #include "print/framework/ImprimableListe.h"
 #include "print/timetables/EmailEmploi.h"
-#include "print/timetables/FicheImpressionEmploi.h"
+#include "print/timetables/models/FicheImpressionEmploi.h"
 #include "ui/displays/models/ImprimableGroupesDeRessource.h"
 #include "ui/resources/models/ColonnesImprimees.h"
 #include "ui/resources/models/ListeEleves.h"

@@ -4,7 +4,7 @@
 #include "model/courses/Professeurs.h"
 #include "platform/Texte.h"
 #include "print/lists/ListesSourcesImp.h"
-#include "print/timetables/FicheImpressionEmploi.h"
+#include "print/timetables/models/FicheImpressionEmploi.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/models/CadresImpressionGrille.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
 class QLabel;

@@ -15,7 +15,7 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/ControlesCadresImpression.h"
-#include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/models/CadresImpressionGrille.h"
 #include "print/sorties/SaisieChampImpression.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/RessourcesGrille.h"

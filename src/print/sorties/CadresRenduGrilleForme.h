@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "print/timetables/CadreContenuGrille.h"
-#include "print/timetables/CadreDispositionGrille.h"
-#include "print/timetables/CadrePresentationGrille.h"
-#include "print/timetables/SourceCadresGrille.h"
+#include "print/timetables/models/CadreContenuGrille.h"
+#include "print/timetables/models/CadreDispositionGrille.h"
+#include "print/timetables/models/CadrePresentationGrille.h"
+#include "print/timetables/models/SourceCadresGrille.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
 class QLabel;

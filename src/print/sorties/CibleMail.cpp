@@ -9,7 +9,7 @@
 #include "platform/FichiersPartages.h"
 #include "print/framework/RapportListe.h"
 #include "print/sorties/RejeuPage.h"
-#include "print/timetables/FicheImpressionEmploi.h"
+#include "print/timetables/models/FicheImpressionEmploi.h"
 #include "print/timetables/GrillesRessources.h"
 #include "print/timetables/ImprimableEmploi.h"
 

@@ -5,7 +5,7 @@
 // (print/timetables/CadresEmailEmploi.h).
 #include <array>
 
-#include "print/timetables/CadresEmailEmploi.h"
+#include "print/timetables/models/CadresEmailEmploi.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
 namespace brevanor {

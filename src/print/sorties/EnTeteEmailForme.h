@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <vector>
 
-#include "print/timetables/CadresEmailEmploi.h"
+#include "print/timetables/models/CadresEmailEmploi.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
 class QLabel;

@@ -13,9 +13,9 @@
 
 #include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/RapportListeZOK.h"
-#include "print/timetables/CadresEmailEmploi.h"
-#include "print/timetables/FicheImpressionEmploi.h"
-#include "print/timetables/SourceCadresGrille.h"
+#include "print/timetables/models/CadresEmailEmploi.h"
+#include "print/timetables/models/FicheImpressionEmploi.h"
+#include "print/timetables/models/SourceCadresGrille.h"
 #include "ui/kit/controls/Panneaux.h"
 
 class QWidget;

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "print/sorties/CiblePublicationHTML.h"
-#include "print/timetables/ModelePublicationHTML.h"
+#include "print/timetables/models/ModelePublicationHTML.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 

@@ -17,7 +17,7 @@
 #include "print/sorties/EnTeteEmailForme.h"
 #include "print/sorties/OptionsFicheEmploiForme.h"
 #include "print/sorties/SelectionPeriodesForme.h"
-#include "print/timetables/FichePlanningParSemaine.h"
+#include "print/timetables/models/FichePlanningParSemaine.h"
 #include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/GrillesRessources.h"
 #include "print/timetables/ImprimableEmploi.h"

@@ -11,7 +11,7 @@
 
 #include "print/sorties/FicheImpressionPlanning.h"
 #include "print/sorties/RapportListeZOK.h"
-#include "print/timetables/ImpressionPermanence.h"
+#include "print/timetables/models/ImpressionPermanence.h"
 #include "ui/kit/controls/Panneaux.h"
 
 class QLabel;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "print/framework/RapportListe.h"
-#include "print/timetables/ModeleImpressionEtiquette.h"
+#include "print/timetables/models/ModeleImpressionEtiquette.h"
 #include "ui/kit/controls/Panneaux.h"
 
 class QLabel;

@@ -14,7 +14,7 @@
 #include "print/sorties/ControlesCadresImpression.h"
 #include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/RessourcesGrille.h"
-#include "print/timetables/SourceCadresGrille.h"
+#include "print/timetables/models/SourceCadresGrille.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/Ressources.h"

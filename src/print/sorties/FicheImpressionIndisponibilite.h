@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "print/sorties/FicheImpressionPlanning.h"
-#include "print/timetables/ImpressionIndisponibilite.h"
+#include "print/timetables/models/ImpressionIndisponibilite.h"
 
 class QLabel;
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "print/sorties/RapportListeZOK.h"
-#include "print/timetables/ModeleImpressionPlanning.h"
+#include "print/timetables/models/ModeleImpressionPlanning.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "ui/kit/controls/Panneaux.h"
 

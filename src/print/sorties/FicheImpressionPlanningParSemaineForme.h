@@ -10,7 +10,7 @@
 #include <string>
 
 #include "print/sorties/FamilleFicheEmploiForme.h"
-#include "print/timetables/FichePlanningParSemaine.h"
+#include "print/timetables/models/FichePlanningParSemaine.h"
 
 class QLabel;
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "print/sorties/CadresRenduGrilleForme.h"
-#include "print/timetables/OptionsFicheEmploi.h"
+#include "print/timetables/models/OptionsFicheEmploi.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
 class QFrame;

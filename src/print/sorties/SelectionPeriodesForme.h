@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "print/timetables/CadresEmailEmploi.h"
+#include "print/timetables/models/CadresEmailEmploi.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
 namespace brevanor {

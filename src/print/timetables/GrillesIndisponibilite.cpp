@@ -8,7 +8,7 @@
 #include "engine/constraints/ZoKAnnuel.h"
 #include "model/courses/Ressources.h"
 #include "model/timetable/relations/GrilleOuvree.h"
-#include "print/timetables/CadreContenuGrille.h"
+#include "print/timetables/models/CadreContenuGrille.h"
 #include "print/timetables/CommentaireEquipePedagogique.h"
 #include "print/timetables/OptionsEmploi.h"
 

@@ -8,7 +8,7 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/ImpressionUnites.h"
-#include "print/timetables/CadreContenuGrille.h"
+#include "print/timetables/models/CadreContenuGrille.h"
 
 namespace brevanor {
 

@@ -14,7 +14,7 @@
 #include "model/courses/Classes.h"
 #include "model/courses/ProceduresProfesseur.h"
 #include "print/sorties/CibleMail.h"
-#include "print/timetables/FicheImpressionEmploi.h"
+#include "print/timetables/models/FicheImpressionEmploi.h"
 #include "print/timetables/ImprimableEmploi.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/RessourcesGrille.h"

@@ -22,7 +22,7 @@
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/CadresRenduGrilleForme.h"
 #include "print/sorties/ControlesCadresImpression.h"
-#include "print/timetables/CadreContenuGrille.h"
+#include "print/timetables/models/CadreContenuGrille.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"

@@ -1,7 +1,7 @@
 // The planning-by-week print dialog opened offscreen on a school built through the orders:
 // its caption, week label and own controls, painted and checked at computed points; a PDF of
 // two weeks per grid; the empty week choice; the choices saved at closing.
-#include "print/timetables/CadresEmailEmploi.h"
+#include "print/timetables/models/CadresEmailEmploi.h"
 #include "print/sorties/FicheImpressionPlanningParSemaineForme.h"
 
 #include <gtest/gtest.h>

@@ -24,7 +24,7 @@
 #include "print/sorties/CadresImpressionGrilleForme.h"
 #include "print/sorties/RejeuPage.h"
 #include "print/timetables/ImprimablePlanningPole.h"
-#include "print/timetables/ModeleImpressionPlanningPole.h"
+#include "print/timetables/models/ModeleImpressionPlanningPole.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Imprimante.h"

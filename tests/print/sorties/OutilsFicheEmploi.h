@@ -11,7 +11,7 @@
 #include "print/sorties/CiblesEcranPDF.h"
 #include "print/sorties/OutilsCadresEmploi.h"
 #include "print/sorties/OutilsPDF.h"
-#include "print/timetables/SourceCadresGrille.h"
+#include "print/timetables/models/SourceCadresGrille.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor::essai {

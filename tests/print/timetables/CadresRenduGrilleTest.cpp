@@ -7,13 +7,13 @@
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/ImpressionRapport.h"
-#include "print/timetables/CadreContenuGrille.h"
-#include "print/timetables/CadreDispositionGrille.h"
-#include "print/timetables/CadrePresentationGrille.h"
+#include "print/timetables/models/CadreContenuGrille.h"
+#include "print/timetables/models/CadreDispositionGrille.h"
+#include "print/timetables/models/CadrePresentationGrille.h"
 #include "print/timetables/ImprimableEmploi.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/RessourcesGrille.h"
-#include "print/timetables/SourceCadresGrille.h"
+#include "print/timetables/models/SourceCadresGrille.h"
 
 using namespace brevanor;
 

@@ -18,7 +18,7 @@
 #include "model/reference/year/JoursFeries.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "print/timetables/CommentaireEquipePedagogique.h"
-#include "print/timetables/FicheImpressionEmploi.h"
+#include "print/timetables/models/FicheImpressionEmploi.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "ui/sheets/members/models/EquipeEssai.h"
 

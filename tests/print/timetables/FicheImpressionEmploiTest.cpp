@@ -1,5 +1,5 @@
-#include "print/timetables/FicheImpressionEmploi.h"
-#include "print/timetables/CadresEmailEmploi.h"
+#include "print/timetables/models/FicheImpressionEmploi.h"
+#include "print/timetables/models/CadresEmailEmploi.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "print/framework/ImpressionOptions.h"
 #include "print/timetables/GenresRessourcesImp.h"
 #include "print/timetables/OptionsEmploi.h"
-#include "print/timetables/OptionsFicheEmploi.h"
+#include "print/timetables/models/OptionsFicheEmploi.h"
 #include "ui/kit/models/Proprietes.h"
 
 using namespace brevanor;

@@ -1,7 +1,7 @@
 // The planning-by-week print dialog's rules: its targets, caption and week label, its own
 // controls and the options they set, the saved keys, and the run's form of the options kept
 // for the run only whatever ends it.
-#include "print/timetables/FichePlanningParSemaine.h"
+#include "print/timetables/models/FichePlanningParSemaine.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/ListeRessourcesImpression.h"
-#include "print/timetables/CadreDispositionGrille.h"
-#include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/models/CadreDispositionGrille.h"
+#include "print/timetables/models/CadresImpressionGrille.h"
 #include "print/timetables/OptionsEmploi.h"
 #include "print/timetables/OutilsCiblesCadres.h"
 #include "ui/kit/models/Proprietes.h"

@@ -10,8 +10,8 @@
 #include "model/OutilsCalendriers.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionRapport.h"
-#include "print/timetables/CadreContenuGrille.h"
-#include "print/timetables/ImpressionIndisponibilite.h"
+#include "print/timetables/models/CadreContenuGrille.h"
+#include "print/timetables/models/ImpressionIndisponibilite.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor {

@@ -7,7 +7,7 @@
 #include "OutilsBlocsEssai.h"
 #include "kernel/Traduire.h"
 #include "print/framework/ImpressionRapport.h"
-#include "print/timetables/ImpressionPermanence.h"
+#include "print/timetables/models/ImpressionPermanence.h"
 
 namespace brevanor {
 namespace {

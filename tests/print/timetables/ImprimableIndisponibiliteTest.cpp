@@ -10,7 +10,7 @@
 #include "model/OutilsCalendriers.h"
 #include "model/timetable/Disponibilite.h"
 #include "model/timetable/relations/GrilleOuvree.h"
-#include "print/timetables/CadreContenuGrille.h"
+#include "print/timetables/models/CadreContenuGrille.h"
 #include "print/timetables/ImprimableIndisponibilite.h"
 
 namespace brevanor {

@@ -1,7 +1,7 @@
 // The label print dialog's rules: the counts and sizes refitted to the page, margins and
 // gutters put back when the labels no longer fit, the preview's values, the validation of
 // both modes, the recipients offered by the current display and the saving at close.
-#include "print/timetables/ModeleImpressionEtiquette.h"
+#include "print/timetables/models/ModeleImpressionEtiquette.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // kinds the displays give, the days, periods, grids per page and footnotes, the teacher labels,
 // the saved options read key by key, and a run that lists the data choice's resources and puts
 // the user's values back whatever ends it.
-#include "print/timetables/ModeleImpressionPlanning.h"
+#include "print/timetables/models/ModeleImpressionPlanning.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "OutilsBlocsEssai.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionContexte.h"
-#include "print/timetables/CadreContenuGrille.h"
-#include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/models/CadreContenuGrille.h"
+#include "print/timetables/models/CadresImpressionGrille.h"
 #include "print/timetables/ImprimablePlanning.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "ui/kit/models/Proprietes.h"

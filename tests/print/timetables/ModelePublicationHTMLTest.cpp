@@ -18,7 +18,7 @@
 #include "platform/Dates.h"
 #include "print/framework/ImpressionBloc.h"
 #include "print/timetables/ImprimableEmploi.h"
-#include "print/timetables/ModelePublicationHTML.h"
+#include "print/timetables/models/ModelePublicationHTML.h"
 #include "print/timetables/OutilsBlocsEssai.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "print/timetables/OptionsFicheEmploi.h"
+#include "print/timetables/models/OptionsFicheEmploi.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "print/framework/ImpressionRapport.h"
 #include "print/framework/ImpressionUnites.h"
 #include "print/framework/ListeRessourcesImpression.h"
-#include "print/timetables/CadreDispositionGrille.h"
-#include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/models/CadreDispositionGrille.h"
+#include "print/timetables/models/CadresImpressionGrille.h"
 #include "print/timetables/OptionsEmploi.h"
 #include "print/timetables/OutilsCiblesCadres.h"
 

@@ -12,10 +12,10 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionBloc.h"
 #include "print/framework/ImpressionContexte.h"
-#include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/models/CadresImpressionGrille.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "print/timetables/ImprimablePlanningPole.h"
-#include "print/timetables/ModeleImpressionPlanningPole.h"
+#include "print/timetables/models/ModeleImpressionPlanningPole.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor {

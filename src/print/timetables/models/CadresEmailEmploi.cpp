@@ -1,4 +1,4 @@
-#include "print/timetables/CadresEmailEmploi.h"
+#include "print/timetables/models/CadresEmailEmploi.h"
 
 #include "ui/kit/models/Proprietes.h"
 

@@ -1,4 +1,4 @@
-#include "print/timetables/ImpressionPermanence.h"
+#include "print/timetables/models/ImpressionPermanence.h"
 
 #include "kernel/Traduire.h"
 #include "print/framework/ImpressionRapport.h"

@@ -1,4 +1,4 @@
-#include "print/timetables/FicheImpressionEmploi.h"
+#include "print/timetables/models/FicheImpressionEmploi.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "print/timetables/CommentaireEquipePedagogique.h"
 #include "print/timetables/GenresRessourcesImp.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
-#include "print/timetables/OptionsFicheEmploi.h"
+#include "print/timetables/models/OptionsFicheEmploi.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "print/timetables/ModeleImpressionPlanning.h"
+#include "print/timetables/models/ModeleImpressionPlanning.h"
 
 namespace brevanor {
 

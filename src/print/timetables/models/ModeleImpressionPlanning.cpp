@@ -1,4 +1,4 @@
-#include "print/timetables/ModeleImpressionPlanning.h"
+#include "print/timetables/models/ModeleImpressionPlanning.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,10 +11,10 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionRapport.h"
 #include "print/framework/RapportListe.h"
-#include "print/timetables/CadreContenuGrille.h"
-#include "print/timetables/CadresImpressionGrille.h"
-#include "print/timetables/CadreDispositionGrille.h"
-#include "print/timetables/FichesImpressionGrille.h"
+#include "print/timetables/models/CadreContenuGrille.h"
+#include "print/timetables/models/CadresImpressionGrille.h"
+#include "print/timetables/models/CadreDispositionGrille.h"
+#include "print/timetables/models/FichesImpressionGrille.h"
 #include "print/timetables/ImprimablePlanning.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "ui/kit/models/Proprietes.h"

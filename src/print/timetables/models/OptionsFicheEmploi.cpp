@@ -1,12 +1,12 @@
-#include "print/timetables/OptionsFicheEmploi.h"
+#include "print/timetables/models/OptionsFicheEmploi.h"
 
 #include <algorithm>
 
 #include "kernel/Traduire.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/ListeRessourcesImpression.h"
-#include "print/timetables/CadreDispositionGrille.h"
-#include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/models/CadreDispositionGrille.h"
+#include "print/timetables/models/CadresImpressionGrille.h"
 #include "print/timetables/OptionsEmploi.h"
 
 namespace brevanor {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "print/timetables/SourceCadresGrille.h"
+#include "print/timetables/models/SourceCadresGrille.h"
 #include "ui/kit/models/ArbreOptions.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "print/timetables/CadrePresentationGrille.h"
+#include "print/timetables/models/CadrePresentationGrille.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include "print/framework/SaisiesPage.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/RessourcesGrille.h"
-#include "print/timetables/SourceCadresGrille.h"
+#include "print/timetables/models/SourceCadresGrille.h"
 
 namespace brevanor {
 

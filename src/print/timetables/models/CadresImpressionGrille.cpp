@@ -1,4 +1,4 @@
-#include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/models/CadresImpressionGrille.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "print/timetables/SourceCadresGrille.h"
+#include "print/timetables/models/SourceCadresGrille.h"
 
 #include "model/reference/JoursOuvres.h"
 #include "model/reference/Sites.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "print/timetables/SourceCadresGrille.h"
+#include "print/timetables/models/SourceCadresGrille.h"
 
 namespace brevanor {
 

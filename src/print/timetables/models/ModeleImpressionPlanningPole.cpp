@@ -1,9 +1,9 @@
-#include "print/timetables/ModeleImpressionPlanningPole.h"
+#include "print/timetables/models/ModeleImpressionPlanningPole.h"
 
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "print/framework/ImpressionRapport.h"
-#include "print/timetables/CadreContenuGrille.h"
+#include "print/timetables/models/CadreContenuGrille.h"
 #include "print/timetables/ImprimablePlanningPole.h"
 
 namespace brevanor {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "print/timetables/EmailEmploi.h"
-#include "print/timetables/FicheImpressionEmploi.h"
+#include "print/timetables/models/FicheImpressionEmploi.h"
 
 namespace brevanor {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "print/framework/ListeRessourcesImpression.h"
-#include "print/timetables/FichesImpressionGrille.h"
+#include "print/timetables/models/FichesImpressionGrille.h"
 #include "print/timetables/ImprimableIndisponibilite.h"
 
 namespace brevanor {

@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "print/timetables/CadreContenuGrille.h"
-#include "print/timetables/SourceCadresGrille.h"
+#include "print/timetables/models/CadreContenuGrille.h"
+#include "print/timetables/models/SourceCadresGrille.h"
 
 namespace brevanor {
 

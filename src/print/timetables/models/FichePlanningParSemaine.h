@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "print/timetables/FicheImpressionEmploi.h"
-#include "print/timetables/OptionsFicheEmploi.h"
+#include "print/timetables/models/FicheImpressionEmploi.h"
+#include "print/timetables/models/OptionsFicheEmploi.h"
 
 namespace brevanor {
 

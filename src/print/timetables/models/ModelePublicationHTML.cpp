@@ -1,4 +1,4 @@
-#include "print/timetables/ModelePublicationHTML.h"
+#include "print/timetables/models/ModelePublicationHTML.h"
 
 #include <algorithm>
 #include <cmath>

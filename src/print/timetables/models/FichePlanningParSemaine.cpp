@@ -1,4 +1,4 @@
-#include "print/timetables/FichePlanningParSemaine.h"
+#include "print/timetables/models/FichePlanningParSemaine.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "platform/Dates.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/ListeRessourcesImpression.h"
-#include "print/timetables/CadreDispositionGrille.h"
-#include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/models/CadreDispositionGrille.h"
+#include "print/timetables/models/CadresImpressionGrille.h"
 #include "print/timetables/OptionsEmploi.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "print/timetables/CadreDispositionGrille.h"
+#include "print/timetables/models/CadreDispositionGrille.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "kernel/Traduire.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/OptionsGrille.h"
-#include "print/timetables/SourceCadresGrille.h"
+#include "print/timetables/models/SourceCadresGrille.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "print/timetables/FichesImpressionGrille.h"
+#include "print/timetables/models/FichesImpressionGrille.h"
 
 #include <algorithm>
 #include <exception>
@@ -9,7 +9,7 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionRapport.h"
 #include "print/framework/RapportListe.h"
-#include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/models/CadresImpressionGrille.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "print/timetables/ImpressionIndisponibilite.h"
+#include "print/timetables/models/ImpressionIndisponibilite.h"
 
 #include <algorithm>
 
@@ -9,9 +9,9 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionRapport.h"
-#include "print/timetables/CadreContenuGrille.h"
-#include "print/timetables/CadreDispositionGrille.h"
-#include "print/timetables/CadresImpressionGrille.h"
+#include "print/timetables/models/CadreContenuGrille.h"
+#include "print/timetables/models/CadreDispositionGrille.h"
+#include "print/timetables/models/CadresImpressionGrille.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor {

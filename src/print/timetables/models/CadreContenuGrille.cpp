@@ -1,4 +1,4 @@
-#include "print/timetables/CadreContenuGrille.h"
+#include "print/timetables/models/CadreContenuGrille.h"
 
 #include "kernel/Traduire.h"
 #include "print/timetables/ImprimableGrilleProgramme.h"

@@ -1,4 +1,4 @@
-#include "print/timetables/ModeleImpressionEtiquette.h"
+#include "print/timetables/models/ModeleImpressionEtiquette.h"
 
 #include <algorithm>
 #include <cmath>
