@@ -1,5 +1,6 @@
 #include "print/sorties/PanneauReglagesImpressionForme.h"
 
+#include <QFontMetrics>
 #include <QFontDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -41,6 +42,17 @@ T* CasePanneau(QWidget* parent, const char* texte, int x, int y, int l) {
   c->setFont(PoliceKit("Arial", 8));
   c->setGeometry(x, y, l, 17);
   return c;
+}
+
+// The header boxes side by side from x, each as wide as its caption, so the last one still
+// reads whole in a narrow dialog.
+void PlacerCasesEntete(const std::array<TBVSkinCheckBox*, 4>& cases, int x) {
+  for (TBVSkinCheckBox* c : cases) {
+    if (c == nullptr) continue;
+    const int l = QFontMetrics(c->font()).horizontalAdvance(c->Caption()) + 22;
+    c->setGeometry(x, c->y(), l, c->height());
+    x += l + 6;
+  }
 }
 
 TBVSkinGroupBox* GroupePanneau(QWidget* parent, const char* texte) {
@@ -218,6 +230,7 @@ TBVSkinImprimanteListe::TBVSkinImprimanteListe(QWidget* parent)
                           CasesEntete[static_cast<std::size_t>(i)]->Checked());
     };
   }
+  PlacerCasesEntete(CasesEntete, 90);
   LibellePanneau(entete, "Titre de page :", 4, 22, 84);
   CaseTitre = CasePanneau<TBVSkinCheckBox>(entete, "", 90, 22, 17);
   EditionTitre = new TBVbsSkinEdit(entete);
@@ -341,6 +354,7 @@ void TBVSkinImprimanteListe::TraduireLegendes() {
     TraduireCle(l.Cle, t);
     if (!t.empty()) l.Poser(TexteQ(l.Avant + t + l.Apres));
   }
+  PlacerCasesEntete(CasesEntete, 90);
 }
 
 void TBVSkinImprimanteListe::Charger() {
