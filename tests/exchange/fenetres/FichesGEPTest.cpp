@@ -8,6 +8,7 @@
 
 #include "exchange/fenetres/FichesGEP.h"
 #include "exchange/gep/CorrespondancesGEP.h"
+#include "exchange/gep/SelecRessourcesGEP.h"
 #include "exchange/fenetres/OutilsFenetresGEP.h"
 #include "model/administration/ConstantesGEP.h"
 #include "model/administration/ModalitesGEP.h"
@@ -42,8 +43,12 @@ TEST_F(FichesGEPEssai, TheSubjectListShowsItsLinksAndItsButtonsFollowTheSelectio
   const std::uint32_t g = MatiereGEP("AAA", "Zoologie");
   ASSERT_TRUE(gep::MettreEnCorrespondanceMatiere(base, ecole.Matieres[0], Etablissement, g));
   TFicheListeCorrespondancesGEP f(base, gep::TGenreListeGEP::Matieres, Etablissement);
-  std::vector<std::uint32_t> choisies;
-  f.Choisir = [&](std::uint32_t r) { choisies.push_back(r); };
+  // The selection window is answered "cancel": it records the kind it was opened for.
+  std::vector<gep::TGenreSelecGEP> ouvertes;
+  f.Fenetre = [&](gep::TSelecRessourcesGEP& source, std::uint32_t&) {
+    ouvertes.push_back(source.GenreSelec());
+    return false;
+  };
   f.show();
   QApplication::processEvents();
   EXPECT_EQ(f.Titre->Caption(), QString("Correspondances avec GEP"));
@@ -76,7 +81,8 @@ TEST_F(FichesGEPEssai, TheSubjectListShowsItsLinksAndItsButtonsFollowTheSelectio
   QTest::mouseClick(f.ListeGEP, Qt::LeftButton, {}, cellule.center());
   EXPECT_TRUE(f.BtnCorrespondance->isEnabled());
   EXPECT_EQ(f.BtnCorrespondance->Caption(), QString("Mettre à jour la correspondance avec la matière GEP"));
-  EXPECT_EQ(choisies, (std::vector<std::uint32_t>{ecole.Matieres[0]}));
+  EXPECT_EQ(ouvertes, (std::vector<gep::TGenreSelecGEP>{gep::TGenreSelecGEP::Matiere}));
+  EXPECT_EQ(gep::MatiereGEPDeMatiere(base, ecole.Matieres[0], Etablissement), g);  // cancelled: kept
   const QImage choisie = KitTest::Rendu(f, "exchange-gep-matieres-choisie");
   EXPECT_EQ(choisie.pixel(f.ListeGEP->mapTo(&f, QPoint(cellule.right() - 3, cellule.center().y()))),
             VersQColor(0xC08040).rgb());
