@@ -9,7 +9,6 @@
 #include "app/application/GroupeGEP.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/fenetres/GroupesDeTravailZOK.h"
-#include "exchange/fenetres/FichesGEP.h"
 #include "model/reference/Etablissements.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/kit/ApplicationKit.h"
@@ -71,7 +70,7 @@ TFicheListeGEPAffichage::TFicheListeGEPAffichage(IContexteAffichagesGEP& context
   Correspondances->Actualiser();
 }
 
-TFicheListeGEPAffichage::~TFicheListeGEPAffichage() = default;
+TFicheListeGEPAffichage::~TFicheListeGEPAffichage() { delete Correspondances.data(); }
 
 void TFicheListeGEPAffichage::Installer(QWidget* parent, std::uint16_t) {
   if (Correspondances == nullptr) return;

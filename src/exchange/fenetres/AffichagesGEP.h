@@ -6,6 +6,7 @@
 // the work group's establishment and its change, the refresh of the displays, the preference
 // that names the groups after their GEP groups) is one interface, over the running application
 // in the program and faked in tests.
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -13,12 +14,12 @@
 
 #include "core/objects/Modules.h"
 #include "exchange/gep/ListesCorrespondancesGEP.h"
+#include "exchange/fenetres/FichesGEP.h"
 #include "ui/kit/displays/FichesListes.h"
 
 namespace brevanor {
 
 class TNetBase;
-class TFicheListeCorrespondancesGEP;
 
 class IContexteAffichagesGEP {
  public:
@@ -56,11 +57,12 @@ class TFicheListeGEPAffichage : public TCustomFicheListe {
   // The work group's establishment, the rows again, then the display beside the list.
   void Actualiser(std::uint8_t option) override;
   // The form; nil without a base.
-  TFicheListeCorrespondancesGEP* Fiche() const { return Correspondances; }
+  TFicheListeCorrespondancesGEP* Fiche() const { return Correspondances.data(); }
 
  private:
   IContexteAffichagesGEP& Contexte;
-  TFicheListeCorrespondancesGEP* Correspondances = nullptr;  // a child
+  // Owned: a child, or the host panel's while installed (freed with the list in either case).
+  QPointer<TFicheListeCorrespondancesGEP> Correspondances;
 };
 
 // The registered class names: the four lists, then the five displays.
