@@ -268,8 +268,10 @@ void TFicheListeCorrespondancesGEP::SetEtablissement(std::uint32_t etablissement
   const auto courant = std::find(Etablissements.begin(), Etablissements.end(), etablissement);
   if (courant != Etablissements.end())
     ComboEtablissement->setCurrentIndex(static_cast<int>(courant - Etablissements.begin()));
-  Liste.SetEtablissement(Etablissement);
-  Actualiser();
+  Liste.SetEtablissement(Etablissement);  // the rows again
+  Titre->SetCaption(fgTexte(Liste.Titre()));
+  Compteur->SetCaption(fgTexte(Liste.TexteCompteur()));
+  Suivre();
 }
 
 bool TFicheListeCorrespondancesGEP::ChoisirCorrespondance(std::uint32_t ressource) {
@@ -300,21 +302,19 @@ bool TFicheListeCorrespondancesGEP::CreerMatiere(bool creer) {
   const std::uint32_t matiere = creer ? 0 : Liste.Lignes()[Liste.Selection().front()].Ressource;
   std::uint32_t faite = 0;
   if (!gep::CreerMatiereDepuisMatiereGEP(Base, creer, matiere, Etablissement, Fenetre, faite)) return false;
-  Liste.MarquerTri();
-  Liste.Actualiser();
-  // The subject made or renamed becomes the only selected row.
-  for (std::uint32_t l = 0; l < Liste.Lignes().size(); ++l)
-    if (faite != 0 && Liste.Lignes()[l].Ressource == faite) Liste.Selectionner({l});
-  Titre->SetCaption(fgTexte(Liste.Titre()));
-  Compteur->SetCaption(fgTexte(Liste.TexteCompteur()));
-  Suivre();
-  if (SurLienModifie) SurLienModifie();
+  ApresChangement(faite);
   return true;
 }
 
-void TFicheListeCorrespondancesGEP::ApresChangement() {
+void TFicheListeCorrespondancesGEP::ApresChangement(std::uint32_t ressource) {
   Liste.MarquerTri();
   Actualiser();
+  // A subject made or renamed becomes the only selected row.
+  for (std::uint32_t l = 0; l < Liste.Lignes().size(); ++l)
+    if (ressource != 0 && Liste.Lignes()[l].Ressource == ressource) {
+      Liste.Selectionner({l});
+      Suivre();
+    }
   if (SurLienModifie) SurLienModifie();
 }
 

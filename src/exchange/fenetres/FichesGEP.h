@@ -103,8 +103,9 @@ class TFicheListeCorrespondancesGEP : public QWidget {
 
  private:
   void Suivre();
-  // After a change of links: the list sorted again on its GEP column, the displays told.
-  void ApresChangement();
+  // After a change of links: the list sorted again on its GEP column (the resource given, when
+  // not 0, selected alone), the displays told.
+  void ApresChangement(std::uint32_t ressource = 0);
   bool Editable() const { return !Modifiable || Modifiable(); }
   TNetBase* Base;  // not owned
   gep::TGenreListeGEP Genre;

@@ -1,6 +1,7 @@
 #include "exchange/gep/ListesCorrespondancesGEP.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "core/objects/Format.h"
@@ -122,30 +123,37 @@ std::vector<TDetailMatiereGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t m
   return details;
 }
 
-std::vector<std::uint32_t> MatieresGEPDEtablissement(TNetBase* base, std::uint32_t etablissement) {
-  std::vector<std::uint32_t> matieres;
-  (void)TMatiereGEP::ParcourirDEtablissement(base, etablissement, [&](std::uint32_t m) {
-    matieres.push_back(m);
+namespace {
+
+using TVisiteurListesGEP = std::function<bool(std::uint32_t)>;
+
+// The records a walk of the establishment visits, in its order.
+std::vector<std::uint32_t> listesRecueillir(const std::function<bool(const TVisiteurListesGEP&)>& parcourir) {
+  std::vector<std::uint32_t> numeros;
+  (void)parcourir([&](std::uint32_t n) {
+    numeros.push_back(n);
     return false;
   });
-  return matieres;
+  return numeros;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> MatieresGEPDEtablissement(TNetBase* base, std::uint32_t etablissement) {
+  return listesRecueillir(
+      [&](const TVisiteurListesGEP& v) { return TMatiereGEP::ParcourirDEtablissement(base, etablissement, v); });
 }
 
 std::vector<std::uint32_t> ProfesseursGEPDEtablissement(TNetBase* base, std::uint32_t etablissement) {
-  std::vector<std::uint32_t> professeurs;
-  (void)TProfesseurGEP::ParcourirDEtablissement(base, etablissement, [&](std::uint32_t p) {
-    professeurs.push_back(p);
-    return false;
-  });
-  return professeurs;
+  return listesRecueillir(
+      [&](const TVisiteurListesGEP& v) { return TProfesseurGEP::ParcourirDEtablissement(base, etablissement, v); });
 }
 
 std::vector<std::uint32_t> ClassesGEPDEtablissement(TNetBase* base, std::uint32_t etablissement) {
-  std::vector<std::uint32_t> classes;
-  (void)TDivisionGEP::PourChaqueDivisionDEtablissement(base, etablissement, [&](std::uint32_t d) {
-    if (!TDivisionGEP::GetPartie(base, d)) classes.push_back(d);
-    return false;
+  std::vector<std::uint32_t> classes = listesRecueillir([&](const TVisiteurListesGEP& v) {
+    return TDivisionGEP::PourChaqueDivisionDEtablissement(base, etablissement, v);
   });
+  std::erase_if(classes, [&](std::uint32_t d) { return TDivisionGEP::GetPartie(base, d); });
   return classes;
 }
 
@@ -198,11 +206,12 @@ std::vector<TDetailDivisionGEP> DetailsDivisionGEP(TNetBase* base, std::uint32_t
 
 std::vector<TLigneGroupeGEP> LignesGroupesGEP(TNetBase* base, std::uint32_t etablissement) {
   std::vector<TLigneGroupeGEP> lignes;
-  (void)PourChaqueGroupeGEPDEtablissement(base, etablissement, [&](std::uint32_t h) {
+  for (std::uint32_t h : listesRecueillir([&](const TVisiteurListesGEP& v) {
+         return PourChaqueGroupeGEPDEtablissement(base, etablissement, v);
+       })) {
     lignes.push_back({h, false});
     for (std::uint32_t d : DivisionsDuGroupeGEP(base, h)) lignes.push_back({d, true});
-    return false;
-  });
+  }
   return lignes;
 }
 
@@ -335,8 +344,8 @@ void TListeCorrespondancesGEP::Selectionner(const std::vector<std::uint32_t>& li
 }
 
 void TListeCorrespondancesGEP::SetEtablissement(std::uint32_t etablissement) {
+  if (etablissement != Etablissement) MarquerTri();  // other GEP records: other sort values
   Etablissement = etablissement;
-  MarquerTri();
   Actualiser();
 }
 

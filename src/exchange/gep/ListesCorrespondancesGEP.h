@@ -37,7 +37,7 @@ class TListeCorrespondancesGEP {
 
   // The rows again, the selection kept where its resources still are.
   void Actualiser();
-  // Another establishment's GEP records: the rows again.
+  // The establishment's GEP records: the rows again (sorted again for another establishment).
   void SetEtablissement(std::uint32_t etablissement);
   std::uint32_t GetEtablissement() const { return Etablissement; }
   const std::vector<TColonne>& Colonnes() const { return Colonnes_; }

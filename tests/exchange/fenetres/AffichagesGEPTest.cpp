@@ -20,8 +20,10 @@
 #include "model/administration/RelationsMatieresGEP.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Mef.h"
+#include "model/reference/Matieres.h"
 #include "model/establishment/MEFStat4GEP.h"
 #include "netbase/FichierReseau.h"
+#include "core/objects/Modules.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"
@@ -147,16 +149,7 @@ class SemainesGEPEssai : public AffichagesGEPEssai {
     TypeConstanteGEP c;
     c.NombreSemainesAnnuelles = 20;
     ASSERT_TRUE(CreerConstanteGEPSurModele(base, c, nullptr));
-    TypeAlternanceGEP h = InitialiserAlternanceGEP();
-    EcrireTexteCourt(&h.Code, LongueurCodeAlternanceGEP, "H");
-    h.Numerateur = 20;
-    ASSERT_TRUE(CreerAlternanceGEPSurModele(base, h, nullptr));
-  }
-  std::uint32_t NumerateurH() {
-    if (!ChercherAlternanceGEPParCode(base, "H")) return 0;
-    TypeAlternanceGEP a;
-    std::memcpy(static_cast<void*>(&a), TableAlternanceGEP(base)->Article(), sizeof a);
-    return a.Numerateur;
+    AlternanceH(20);
   }
   QLineEdit* Editeur() const { return dynamic_cast<QLineEdit*>(Kit->EditeurNombre); }
   // Once the editor is open (asked again until it is), the action; then the loop is turned
@@ -330,6 +323,30 @@ TEST_F(ProgrammeGEPEssai, TheGroupsListReadsTheNamingPreferenceOfTheWorkGroup) {
   EXPECT_EQ(Contexte.Actualisations, 1);
 }
 
+TEST_F(ProgrammeGEPEssai, TheAddButtonMakesASubjectAfterAGepSubjectAndSelectsIt) {
+  const std::uint32_t g = MatiereGEP("ASTRO", "Astronomie");
+  std::unique_ptr<QWidget> fenetre(ConstruireFiche("TFicheListeGepMatiere"));
+  auto* liste = dynamic_cast<TFicheListeGEPAffichage*>(fenetre.get());
+  ASSERT_NE(liste, nullptr);
+  TFicheListeCorrespondancesGEP& f = *liste->Fiche();
+  const std::size_t avant = f.Modele().Lignes().size();
+  f.Fenetre = [&](gep::TSelecRessourcesGEP& source, std::uint32_t& choix) {
+    EXPECT_EQ(source.GenreSelec(), gep::TGenreSelecGEP::MatiereSansEquivalent);
+    choix = g;
+    return true;
+  };
+  ASSERT_TRUE(f.BtnAjouter->isEnabled());
+  f.BtnAjouter->Cliquer();
+  ASSERT_EQ(f.Modele().Lignes().size(), avant + 1);
+  ASSERT_EQ(f.Modele().Selection().size(), 1u);
+  const auto& choisie = f.Modele().Lignes()[f.Modele().Selection().front()];
+  EXPECT_EQ(choisie.GEP, g);
+  EXPECT_EQ(TMatiere::GetCode(base, choisie.Ressource), "ASTRO");
+  EXPECT_EQ(f.Compteur->Caption(), QString::number(avant + 1) + " / " + QString::number(avant + 1));
+  EXPECT_TRUE(f.BtnRemplacer->isEnabled());
+  EXPECT_EQ(Contexte.Actualisations, 1);
+}
+
 TEST_F(ProgrammeGEPEssai, TheDisplaysAreHostedAndFollowTheWorkGroupsEstablishment) {
   const std::uint32_t a = Division("3A");
   (void)GroupeGEP("LV2", {a});
@@ -359,6 +376,34 @@ TEST_F(ProgrammeGEPEssai, TheDisplaysAreHostedAndFollowTheWorkGroupsEstablishmen
   ASSERT_NE(s, nullptr);
   s->GetTailleNecessaire(TInfosDisposition{}, taille);
   EXPECT_EQ(taille.width(), 0);
+}
+
+
+// The program's module: while it runs the tabs' classes have builders; without a running
+// application they build windows without a base that show nothing.
+class ModuleAffichagesGEPEssai : public essai::TFenetresGEPEssai {};
+
+TEST_F(ModuleAffichagesGEPEssai, TheModuleRegistersTheClassesWhileItRuns) {
+  for (const TModule& m : ModulesAffichagesGEPUI()) ASSERT_TRUE(TModules::DemarrerModule(m));
+  for (const char* classe : ClassesAffichagesGEP()) EXPECT_TRUE(ClasseFicheEnregistree(classe)) << classe;
+  {
+    std::unique_ptr<QWidget> liste(ConstruireFiche("TFicheListeGepMatiere"));
+    auto* l = dynamic_cast<TFicheListeGEPAffichage*>(liste.get());
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Fiche(), nullptr);
+    TRect zone{5, 5, 305, 205};
+    l->Placer(TInfosDisposition{}, zone);
+    EXPECT_EQ(zone.Right, zone.Left);  // the display takes the room
+    std::unique_ptr<QWidget> fiche(ConstruireFiche("TFicheAffListeServiceGep"));
+    auto* f = dynamic_cast<TFormAffichageZOK*>(fiche.get());
+    ASSERT_NE(f, nullptr);
+    QWidget hote;
+    f->Heberger(&hote);
+    f->Actualiser(0);
+    EXPECT_TRUE(hote.children().isEmpty());
+  }
+  for (const TModule& m : ModulesAffichagesGEPUI()) ASSERT_TRUE(TModules::ArreterModule(m));
+  for (const char* classe : ClassesAffichagesGEP()) EXPECT_FALSE(ClasseFicheEnregistree(classe)) << classe;
 }
 
 }  // namespace
