@@ -449,10 +449,23 @@ int TFicheAffListeGEP::LargeurNecessaire() const {
          2 * fgMarge;
 }
 
-std::string TFicheAffListeGEP::TitreModalites(int largeur, const char* cleCourte) const {
-  const std::string longue = TraduireOuCle("FicGEPModalites");
-  const bool tient = QFontMetrics(PoliceKit("Arial", 8, true)).horizontalAdvance(fgTexte(longue)) + 10 <= largeur;
-  return tient ? longue : TraduireOuCle(cleCourte);
+void TFicheAffListeGEP::DeclarerDetail(std::string titreCode, std::string titreTexte, const char* cleModesCourte,
+                                       std::vector<int> largeurs) {
+  Detail->Largeurs = std::move(largeurs);
+  Detail->Entete = [this, titreCode = std::move(titreCode), titreTexte = std::move(titreTexte), cleModesCourte](int c,
+                                                                                                               int) {
+    if (c == 0) return titreCode;
+    if (c == 1) return titreTexte;
+    const std::string longue = TraduireOuCle("FicGEPModalites");
+    const int largeur = Detail->Largeurs.size() > 2 ? Detail->Largeurs[2] : 0;
+    const bool tient = QFontMetrics(PoliceKit("Arial", 8, true)).horizontalAdvance(fgTexte(longue)) + 10 <= largeur;
+    return tient ? longue : TraduireOuCle(cleModesCourte);
+  };
+  Detail->NombreLignes = [this] { return static_cast<int>(Details.size()); };
+  Detail->Texte = [this](int c, int l) {
+    const gep::TDetailGEP& d = Details[static_cast<std::size_t>(l)];
+    return c == 0 ? d.Code : (c == 1 ? d.Texte : gep::TexteModalitesDElection(d.Modalites));
+  };
 }
 
 void TFicheAffListeGEP::resizeEvent(QResizeEvent*) {
@@ -490,17 +503,7 @@ TFicheAffListeMatiereGEP::TFicheAffListeMatiereGEP(TNetBase* base, std::uint32_t
   Liste->Texte = [this](int c, int l) {
     return c == 0 ? TMatiereGEP::GetCode(Base, Matieres[l]) : gep::LibelleMatiereGEP(Base, Matieres[l]);
   };
-  Detail->Largeurs = {70, 70, 120};
-  Detail->Entete = [this](int c, int) {
-    if (c == 0) return TraduireOuCle("FicGEPMEF");
-    if (c == 1) return std::string("Code2");
-    return TitreModalites(Detail->Largeurs[2], "FicAffListeMatiereGEPMod");
-  };
-  Detail->NombreLignes = [this] { return static_cast<int>(Details.size()); };
-  Detail->Texte = [this](int c, int l) {
-    const auto& d = Details[l];
-    return c == 0 ? d.Code : (c == 1 ? d.Code2 : gep::TexteModalitesDElection(d.Modalites));
-  };
+  DeclarerDetail(TraduireOuCle("FicGEPMEF"), "Code2", "FicAffListeMatiereGEPMod", {70, 70, 120});
   resize(420, 360);
   Actualiser();
 }
@@ -512,7 +515,7 @@ int TFicheAffListeMatiereGEP::Remplir() {
 
 void TFicheAffListeMatiereGEP::RemplirDetail(int ligne) {
   Details = ligne >= 0 ? gep::DetailsMatiereGEP(Base, Matieres[static_cast<std::size_t>(ligne)])
-                       : std::vector<gep::TDetailMatiereGEP>{};
+                       : std::vector<gep::TDetailGEP>{};
 }
 
 TFicheAffListeProfesseurGEP::TFicheAffListeProfesseurGEP(TNetBase* base, std::uint32_t etablissement,
@@ -556,17 +559,8 @@ TFicheAffListeClasseGEP::TFicheAffListeClasseGEP(TNetBase* base, std::uint32_t e
   Liste->Texte = [this](int c, int l) {
     return c == 0 ? TDivisionGEP::GetNom(Base, Divisions[l]) : gep::CodesMEFDivisionGEP(Base, Divisions[l]);
   };
-  Detail->Largeurs = {70, 160, 90};
-  Detail->Entete = [this](int c, int) {
-    if (c == 0) return TraduireOuCle("FicGepTitreListeCodeMatiere");
-    if (c == 1) return TraduireOuCle("FicGepTitreListeLibelleMatiere");
-    return TitreModalites(Detail->Largeurs[2], "FicAffListeClasseGEPMod");
-  };
-  Detail->NombreLignes = [this] { return static_cast<int>(Details.size()); };
-  Detail->Texte = [this](int c, int l) {
-    const auto& d = Details[l];
-    return c == 0 ? d.Code : (c == 1 ? d.Libelle : gep::TexteModalitesDElection(d.Modalites));
-  };
+  DeclarerDetail(TraduireOuCle("FicGepTitreListeCodeMatiere"), TraduireOuCle("FicGepTitreListeLibelleMatiere"),
+                 "FicAffListeClasseGEPMod", {70, 160, 90});
   resize(360, 360);
   Actualiser();
 }

@@ -140,10 +140,13 @@ class TFicheAffListeGEP : public QWidget {
  protected:
   // The rows of the establishment; their number.
   virtual int Remplir() = 0;
-  // The detail rows of the chosen row (-1: none).
+  // The detail rows of the chosen row (-1: none) into Details.
   virtual void RemplirDetail(int) {}
-  // The election modes' title of a detail column: the long one when the column holds it.
-  std::string TitreModalites(int largeur, const char* cleCourte) const;
+  // The detail list's columns: the rows' code and second text under those titles, then their
+  // election modes (the long title when the column holds it, else the short key's).
+  void DeclarerDetail(std::string titreCode, std::string titreTexte, const char* cleModesCourte,
+                      std::vector<int> largeurs);
+  std::vector<gep::TDetailGEP> Details;
   void resizeEvent(QResizeEvent*) override;
   TNetBase* Base;  // not owned
   std::uint32_t Etablissement;
@@ -170,7 +173,6 @@ class TFicheAffListeMatiereGEP : public TFicheAffListeGEP {
 
  private:
   std::vector<std::uint32_t> Matieres;
-  std::vector<gep::TDetailMatiereGEP> Details;
 };
 
 // The GEP teachers of the establishment.
@@ -200,7 +202,6 @@ class TFicheAffListeClasseGEP : public TFicheAffListeGEP {
 
  private:
   std::vector<std::uint32_t> Divisions;
-  std::vector<gep::TDetailDivisionGEP> Details;
 };
 
 // The GEP groups of the establishment, each followed by its divisions, indented.

@@ -102,24 +102,45 @@ void listesOrdonner(std::vector<std::pair<std::int64_t, TListeCorrespondancesGEP
 
 }  // namespace
 
-std::vector<TDetailMatiereGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t matiereGEP) {
-  std::vector<TDetailMatiereGEP> details;
-  for (std::uint32_t r : TRelationMatiereMEFGEP::ListeDeMatiereGEP(base, matiereGEP)) {
-    TypeRelationMatiereMEFGEP lien;
-    if (!TRelationMatiereMEFGEP::LireArticle(base, r, lien) || lien.ModaliteDElection > 7) continue;
-    auto it = std::find_if(details.begin(), details.end(), [&](const auto& d) { return d.MEF == lien.MEFGEP; });
-    if (it == details.end()) {
-      TDetailMatiereGEP d;
-      d.MEF = lien.MEFGEP;
-      std::string texte;
-      if (LireTexteChampGenre(TableMEFGEP(base), lien.MEFGEP, "Code", texte)) d.Code = texte;
-      if (LireTexteChampGenre(TableMEFGEP(base), lien.MEFGEP, "Code2", texte)) d.Code2 = texte;
-      details.push_back(d);
-      it = details.end() - 1;
-    }
-    it->Modalites = static_cast<std::uint8_t>(it->Modalites | (1u << lien.ModaliteDElection));
+namespace {
+
+// The row of the key found, else a new one made by nouvelle; the link's mode merged into it.
+template <class Cle, class Nouvelle>
+void listesFusionnerModalite(std::vector<TDetailGEP>& details, const Cle& cle, std::uint8_t modalite,
+                             const Nouvelle& nouvelle) {
+  auto it = std::find_if(details.begin(), details.end(), cle);
+  if (it == details.end()) {
+    details.push_back(nouvelle());
+    it = details.end() - 1;
   }
-  std::sort(details.begin(), details.end(), [](const auto& a, const auto& b) { return a.MEF < b.MEF; });
+  it->Modalites = static_cast<std::uint8_t>(it->Modalites | (1u << modalite));
+}
+
+// The links of a GEP subject and a GEP MEF whose election mode is a mode.
+std::vector<TypeRelationMatiereMEFGEP> listesLiens(TNetBase* base, const std::vector<std::uint32_t>& relations) {
+  std::vector<TypeRelationMatiereMEFGEP> liens;
+  for (std::uint32_t r : relations) {
+    TypeRelationMatiereMEFGEP lien;
+    if (TRelationMatiereMEFGEP::LireArticle(base, r, lien) && lien.ModaliteDElection <= 7) liens.push_back(lien);
+  }
+  return liens;
+}
+
+}  // namespace
+
+std::vector<TDetailGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t matiereGEP) {
+  std::vector<TDetailGEP> details;
+  const std::vector<std::uint32_t> relations = TRelationMatiereMEFGEP::ListeDeMatiereGEP(base, matiereGEP);
+  for (const TypeRelationMatiereMEFGEP& lien : listesLiens(base, relations))
+    listesFusionnerModalite(
+        details, [&](const TDetailGEP& d) { return d.Element == lien.MEFGEP; }, lien.ModaliteDElection, [&] {
+          TDetailGEP d;
+          d.Element = lien.MEFGEP;
+          (void)LireTexteChampGenre(TableMEFGEP(base), lien.MEFGEP, "Code", d.Code);
+          (void)LireTexteChampGenre(TableMEFGEP(base), lien.MEFGEP, "Code2", d.Texte);
+          return d;
+        });
+  std::sort(details.begin(), details.end(), [](const auto& a, const auto& b) { return a.Element < b.Element; });
   return details;
 }
 
@@ -184,20 +205,15 @@ std::string CodesMEFDivisionGEP(TNetBase* base, std::uint32_t division) {
   return texte;
 }
 
-std::vector<TDetailDivisionGEP> DetailsDivisionGEP(TNetBase* base, std::uint32_t division) {
-  std::vector<TDetailDivisionGEP> details;
+std::vector<TDetailGEP> DetailsDivisionGEP(TNetBase* base, std::uint32_t division) {
+  std::vector<TDetailGEP> details;
   for (std::uint32_t mef : listesMEFDeDivision(base, division))
-    for (std::uint32_t r : TRelationMatiereMEFGEP::ListeDeMEF(base, mef)) {
-      TypeRelationMatiereMEFGEP lien;
-      if (!TRelationMatiereMEFGEP::LireArticle(base, r, lien) || lien.ModaliteDElection > 7 || lien.MatiereGEP == 0)
-        continue;
+    for (const TypeRelationMatiereMEFGEP& lien : listesLiens(base, TRelationMatiereMEFGEP::ListeDeMEF(base, mef))) {
+      if (lien.MatiereGEP == 0) continue;
       const std::string code = TMatiereGEP::GetCode(base, lien.MatiereGEP);
-      auto it = std::find_if(details.begin(), details.end(), [&](const auto& d) { return d.Code == code; });
-      if (it == details.end()) {
-        details.push_back({lien.MatiereGEP, code, LibelleMatiereGEP(base, lien.MatiereGEP), 0});
-        it = details.end() - 1;
-      }
-      it->Modalites = static_cast<std::uint8_t>(it->Modalites | (1u << lien.ModaliteDElection));
+      listesFusionnerModalite(
+          details, [&](const TDetailGEP& d) { return d.Code == code; }, lien.ModaliteDElection,
+          [&] { return TDetailGEP{lien.MatiereGEP, code, LibelleMatiereGEP(base, lien.MatiereGEP), 0}; });
     }
   std::stable_sort(details.begin(), details.end(),
                    [](const auto& a, const auto& b) { return platform::ComparerTexteLocale(a.Code, b.Code) < 0; });

@@ -102,14 +102,16 @@ class TListeCorrespondancesGEP {
   std::uint32_t NombreRessources() const;
 };
 
-// The detail of a GEP subject in the GEP subjects display: one row per GEP MEF offering it,
-// the election modes of all its links merged (bit N for mode N), in MEF order.
-struct TDetailMatiereGEP {
-  std::uint32_t MEF = 0;
-  std::string Code, Code2;
+// A row of the detail lists of the GEP displays: a record (a GEP MEF, a GEP subject), its code,
+// a second text, and the election modes of all the links it stands for merged (bit N for mode N).
+struct TDetailGEP {
+  std::uint32_t Element = 0;
+  std::string Code, Texte;
   std::uint8_t Modalites = 0;
 };
-std::vector<TDetailMatiereGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t matiereGEP);
+// The detail of a GEP subject in the GEP subjects display: one row per GEP MEF offering it
+// (its Code, its Code2), in MEF order.
+std::vector<TDetailGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t matiereGEP);
 // The base's establishments in their list order (their rank).
 std::vector<std::uint32_t> EtablissementsDeLaBase(TNetBase* base);
 // The GEP subjects of the establishment, in their establishment order.
@@ -121,14 +123,9 @@ std::vector<std::uint32_t> ProfesseursGEPDEtablissement(TNetBase* base, std::uin
 std::vector<std::uint32_t> ClassesGEPDEtablissement(TNetBase* base, std::uint32_t etablissement);
 // The codes of the division's GEP MEFs, joined by ", ".
 std::string CodesMEFDivisionGEP(TNetBase* base, std::uint32_t division);
-// The detail of a GEP division in the GEP classes display: one row per code of the GEP
-// subjects its MEFs offer, the election modes of all their links merged, in code order.
-struct TDetailDivisionGEP {
-  std::uint32_t MatiereGEP = 0;  // the first GEP subject of the code
-  std::string Code, Libelle;
-  std::uint8_t Modalites = 0;
-};
-std::vector<TDetailDivisionGEP> DetailsDivisionGEP(TNetBase* base, std::uint32_t division);
+// The detail of a GEP division in the GEP classes display: one row per code of the GEP subjects
+// its MEFs offer (the first subject of the code, its label), in code order.
+std::vector<TDetailGEP> DetailsDivisionGEP(TNetBase* base, std::uint32_t division);
 // The GEP groups display: each GEP group of the establishment, then its divisions.
 struct TLigneGroupeGEP {
   std::uint32_t Element = 0;

@@ -117,10 +117,10 @@ TEST_F(ListesCorrespondancesGEP, TheClassesDisplayMergesTheModesOfTheDivisionsMe
   ASSERT_TRUE(TRelationMatiereMEFGEP::Creer(base, grec, mefs[1], 5));
   EXPECT_EQ(ClassesGEPDEtablissement(base, Etablissement), (std::vector<std::uint32_t>{d}));
   EXPECT_EQ(CodesMEFDivisionGEP(base, d), "3GEN, 3LAT");
-  const std::vector<TDetailDivisionGEP> details = DetailsDivisionGEP(base, d);
+  const std::vector<TDetailGEP> details = DetailsDivisionGEP(base, d);
   ASSERT_EQ(details.size(), 2u);
   EXPECT_EQ(details[0].Code, "GREC");
-  EXPECT_EQ(details[0].Libelle, "Grec ancien");
+  EXPECT_EQ(details[0].Texte, "Grec ancien");
   EXPECT_EQ(TexteModalitesDElection(details[0].Modalites), "X");
   EXPECT_EQ(details[1].Code, "LATIN");
   EXPECT_EQ(TexteModalitesDElection(details[1].Modalites), "S, F");
