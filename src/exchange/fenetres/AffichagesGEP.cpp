@@ -26,6 +26,8 @@ class TFicheAffGEP : public TFormAffichageZOK {
   using TFabrique = std::function<QWidget*(TNetBase*, std::uint32_t, QWidget*)>;
   TFicheAffGEP(IContexteAffichagesGEP& contexte, const TFabrique& fabrique) : Contexte(contexte) {
     if (TNetBase* base = contexte.Base()) Affichage = fabrique(base, contexte.Etablissement(), this);
+    if (auto* services = dynamic_cast<TFicheAffListeServiceGep*>(Affichage))
+      services->SurChangementEtablissement = [this](std::uint32_t e) { Contexte.ChoisirEtablissement(e); };
   }
   void Entrer() override { Actualiser(0); }
   void Actualiser(std::uint8_t) override {

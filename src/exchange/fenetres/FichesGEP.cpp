@@ -115,6 +115,33 @@ void TListePeinteGEP::mousePressEvent(QMouseEvent* e) {
     if (Cellule(c, ligne).contains(pt)) return SurClic(c, ligne);
 }
 
+// The establishment combo.
+
+TPanelEtablissementGEP::TPanelEtablissementGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent)
+    : QWidget(parent), Etablissements(gep::EtablissementsDeLaBase(base)) {
+  setObjectName("PanelEtablissement");
+  Combo = new TBVbsSkinComboBox(this);
+  Combo->setObjectName("ComboEtablissement");
+  for (std::uint32_t e : Etablissements) Combo->addItem(fgTexte(TEtablissement::GetNom(base, e)));
+  Montrer(etablissement);
+  setVisible(Etablissements.size() > 1);
+  QObject::connect(Combo, QOverload<int>::of(&QComboBox::activated), this, [this](int indice) {
+    if (SurChoix) SurChoix(indice);
+  });
+}
+
+void TPanelEtablissementGEP::Montrer(std::uint32_t etablissement) {
+  const auto courant = std::find(Etablissements.begin(), Etablissements.end(), etablissement);
+  Combo->setCurrentIndex(courant != Etablissements.end() ? static_cast<int>(courant - Etablissements.begin()) : -1);
+}
+
+std::uint32_t TPanelEtablissementGEP::EtablissementDe(int indice) const {
+  return indice >= 0 && indice < static_cast<int>(Etablissements.size()) ? Etablissements[static_cast<std::size_t>(indice)]
+                                                                          : 0;
+}
+
+void TPanelEtablissementGEP::resizeEvent(QResizeEvent*) { Combo->setGeometry(0, 0, width(), height()); }
+
 // The correspondence list.
 
 TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep::TGenreListeGEP genre,
@@ -134,18 +161,9 @@ TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep
   Titre = new TBVLabel(this);
   Titre->setObjectName("TitreListeGEP");
   Titre->setFont(PoliceKit("Arial", 10, true));
-  PanelEtablissement = new QWidget(this);
-  PanelEtablissement->setObjectName("PanelEtablissement");
-  ComboEtablissement = new TBVbsSkinComboBox(PanelEtablissement);
-  ComboEtablissement->setObjectName("ComboEtablissement");
-  Etablissements = gep::EtablissementsDeLaBase(base);
-  for (std::uint32_t e : Etablissements) ComboEtablissement->addItem(fgTexte(TEtablissement::GetNom(base, e)));
-  const auto courant = std::find(Etablissements.begin(), Etablissements.end(), etablissement);
-  if (courant != Etablissements.end())
-    ComboEtablissement->setCurrentIndex(static_cast<int>(courant - Etablissements.begin()));
-  PanelEtablissement->setVisible(Etablissements.size() > 1);
-  QObject::connect(ComboEtablissement, QOverload<int>::of(&QComboBox::activated), this,
-                   [this](int indice) { ComboEtablissementChange(indice); });
+  PanelEtablissement = new TPanelEtablissementGEP(base, etablissement, this);
+  ComboEtablissement = PanelEtablissement->Combo;
+  PanelEtablissement->SurChoix = [this](int indice) { ComboEtablissementChange(indice); };
   ListeGEP = new TListePeinteGEP(this);
   ListeGEP->setObjectName("ListeGEP");
   for (const auto& c : Liste.Colonnes()) ListeGEP->Largeurs.push_back(
@@ -258,16 +276,15 @@ void TFicheListeCorrespondancesGEP::Suivre() {
 }
 
 void TFicheListeCorrespondancesGEP::ComboEtablissementChange(int indice) {
-  if (indice < 0 || indice >= static_cast<int>(Etablissements.size())) return;
-  SetEtablissement(Etablissements[static_cast<std::size_t>(indice)]);
+  const std::uint32_t etablissement = PanelEtablissement->EtablissementDe(indice);
+  if (etablissement == 0) return;
+  SetEtablissement(etablissement);
   if (SurChangementEtablissement) SurChangementEtablissement(Etablissement);
 }
 
 void TFicheListeCorrespondancesGEP::SetEtablissement(std::uint32_t etablissement) {
   Etablissement = etablissement;
-  const auto courant = std::find(Etablissements.begin(), Etablissements.end(), etablissement);
-  if (courant != Etablissements.end())
-    ComboEtablissement->setCurrentIndex(static_cast<int>(courant - Etablissements.begin()));
+  PanelEtablissement->Montrer(etablissement);
   Liste.SetEtablissement(Etablissement);  // the rows again
   Titre->SetCaption(fgTexte(Liste.Titre()));
   Compteur->SetCaption(fgTexte(Liste.TexteCompteur()));
@@ -375,7 +392,6 @@ void TFicheListeCorrespondancesGEP::resizeEvent(QResizeEvent*) {
   int hautListe = 2 * fgMarge + fgHauteurTitre;
   if (!PanelEtablissement->isHidden()) {
     PanelEtablissement->setGeometry(fgMarge, hautListe, std::min(l, 300), fgHauteurBouton);
-    ComboEtablissement->setGeometry(0, 0, std::min(l, 300), fgHauteurBouton);
     hautListe += fgHauteurBouton + fgMarge;
   }
   ListeGEP->setGeometry(fgMarge, hautListe, l, basBoutons - fgMarge - hautListe);
@@ -619,6 +635,9 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(TNetBase* base, std::uint32_t
   Titre->setObjectName("TitreServiceGEP");
   Titre->setFont(PoliceKit("Arial", 10, true));
   Titre->SetCaption(fgTexte(TraduireOuCle("FicAffListeServiceGEPServices") + " " + nomAdministration));
+  PanelEtablissement = new TPanelEtablissementGEP(base, etablissement, this);
+  ComboEtablissement = PanelEtablissement->Combo;
+  PanelEtablissement->SurChoix = [this](int indice) { ComboEtablissementChange(indice); };
   ListeServiceGEP = new TListePeinteGEP(this);
   ListeServiceGEP->setObjectName("ListeServiceGEP");
   ListeServiceGEP->HauteurEntete = TListePeinteGEP::HauteurLigne;
@@ -686,7 +705,15 @@ void TFicheAffListeServiceGep::Actualiser() {
 
 void TFicheAffListeServiceGep::SetEtablissement(std::uint32_t etablissement) {
   Etablissement = etablissement;
+  PanelEtablissement->Montrer(etablissement);
   Actualiser();
+}
+
+void TFicheAffListeServiceGep::ComboEtablissementChange(int indice) {
+  const std::uint32_t etablissement = PanelEtablissement->EtablissementDe(indice);
+  if (etablissement == 0 || etablissement == Etablissement) return;
+  SetEtablissement(etablissement);
+  if (SurChangementEtablissement) SurChangementEtablissement(etablissement);
 }
 
 void TFicheAffListeServiceGep::ValiderSemaines(std::int32_t valeur) {
@@ -727,7 +754,13 @@ void TFicheAffListeServiceGep::resizeEvent(QResizeEvent*) {
   Titre->setGeometry(fgMarge, fgMarge, l, fgHauteurTitre);
   const int hauteurSemaines = 24;
   const int basListe = height() - fgMarge - hauteurSemaines;
-  ListeServiceGEP->setGeometry(fgMarge, 2 * fgMarge + fgHauteurTitre, l, basListe - 3 * fgMarge - fgHauteurTitre);
+  // The establishment's combo under the title when shown, the list below it.
+  int hautListe = 2 * fgMarge + fgHauteurTitre;
+  if (!PanelEtablissement->isHidden()) {
+    PanelEtablissement->setGeometry(fgMarge, hautListe, std::min(l, 300), fgHauteurBouton);
+    hautListe += fgHauteurBouton + fgMarge;
+  }
+  ListeServiceGEP->setGeometry(fgMarge, hautListe, l, basListe - fgMarge - hautListe);
   PanelNombreSemainesGEP->setGeometry(fgMarge, basListe, l, hauteurSemaines);
   LabelSemainesGEP->setGeometry(0, 4, 180, 16);
   PanelNbSemainesGEP->setGeometry(186, 2, 40, 20);

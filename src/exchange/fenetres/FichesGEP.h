@@ -46,6 +46,26 @@ class TListePeinteGEP : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
 };
 
+// The establishment combo of the GEP lists: the base's establishments in their list order,
+// the panel shown only when the base holds several.
+class TPanelEtablissementGEP : public QWidget {
+ public:
+  TPanelEtablissementGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent);
+  // The combo on that establishment (none chosen when it is not the base's).
+  void Montrer(std::uint32_t etablissement);
+  // The establishment of a line of the combo; 0 outside.
+  std::uint32_t EtablissementDe(int indice) const;
+  // A line chosen by the user.
+  std::function<void(int indice)> SurChoix;
+  TBVbsSkinComboBox* Combo = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  std::vector<std::uint32_t> Etablissements;  // the combo's items
+};
+
 class TFicheListeCorrespondancesGEP : public QWidget {
  public:
   TFicheListeCorrespondancesGEP(TNetBase* base, gep::TGenreListeGEP genre, std::uint32_t etablissement,
@@ -90,7 +110,7 @@ class TFicheListeCorrespondancesGEP : public QWidget {
   std::function<void(std::uint32_t etablissement)> SurChangementEtablissement;
 
   TBVLabel* Titre = nullptr;
-  QWidget* PanelEtablissement = nullptr;
+  TPanelEtablissementGEP* PanelEtablissement = nullptr;
   TBVbsSkinComboBox* ComboEtablissement = nullptr;
   TListePeinteGEP* ListeGEP = nullptr;
   TBVbsSkinButton *BtnCorrespondance = nullptr, *BtnAjouter = nullptr, *BtnRemplacer = nullptr;
@@ -110,7 +130,6 @@ class TFicheListeCorrespondancesGEP : public QWidget {
   TNetBase* Base;  // not owned
   gep::TGenreListeGEP Genre;
   std::uint32_t Etablissement;
-  std::vector<std::uint32_t> Etablissements;  // the combo's items
   gep::TListeCorrespondancesGEP Liste;
 };
 
@@ -224,6 +243,10 @@ class TFicheAffListeServiceGep : public QWidget {
                            std::string nomAdministration = "GEP");
   void Actualiser();
   void SetEtablissement(std::uint32_t etablissement);
+  // The establishment chosen in the combo (shown when the base holds several): when it is
+  // another one, the list follows it and the work group takes it.
+  void ComboEtablissementChange(int indice);
+  std::function<void(std::uint32_t etablissement)> SurChangementEtablissement;
   gep::TListeServicesGEP& Modele() { return Services; }
   // A click on the number of weeks: the in-place number editor opens over it (nothing without
   // constants or on a base open read-only); the number validated is written.
@@ -234,6 +257,8 @@ class TFicheAffListeServiceGep : public QWidget {
   void ValiderSemaines(std::int32_t valeur);
 
   TBVLabel* Titre = nullptr;
+  TPanelEtablissementGEP* PanelEtablissement = nullptr;
+  TBVbsSkinComboBox* ComboEtablissement = nullptr;
   TListePeinteGEP* ListeServiceGEP = nullptr;
   QWidget* PanelNombreSemainesGEP = nullptr;
   TBVLabel* LabelSemainesGEP = nullptr;

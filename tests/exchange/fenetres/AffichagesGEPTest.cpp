@@ -28,6 +28,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/displays/Composition.h"
@@ -214,6 +215,30 @@ TEST_F(SemainesGEPEssai, OnAReadOnlyBaseTheWeeksCannotBeChanged) {
   EXPECT_FALSE(gep::ModifierSemainesGEP(base, 30));
   EXPECT_EQ(gep::SemainesGEP(base), 20);
   EXPECT_EQ(NumerateurH(), 20u);
+}
+
+TEST_F(SemainesGEPEssai, TheServicesListFollowsTheEstablishmentChosenInItsCombo) {
+  {
+    TFicheAffListeServiceGep seul(base, Etablissement);
+    EXPECT_TRUE(seul.PanelEtablissement->isHidden());  // one establishment
+  }
+  const std::uint32_t second = SecondEtablissement();
+  ASSERT_NE(second, 0u);
+  TFicheAffListeServiceGep f(base, Etablissement);
+  std::vector<std::uint32_t> annonces;
+  f.SurChangementEtablissement = [&](std::uint32_t e) { annonces.push_back(e); };
+  f.show();
+  QApplication::processEvents();
+  ASSERT_FALSE(f.PanelEtablissement->isHidden());
+  ASSERT_EQ(f.ComboEtablissement->count(), 2);
+  EXPECT_EQ(f.ComboEtablissement->currentIndex(), 0);
+  EXPECT_LE(f.PanelEtablissement->geometry().bottom(), f.ListeServiceGEP->geometry().top());
+  (void)KitTest::Rendu(f, "exchange-gep-services-etablissements");
+  f.ComboEtablissementChange(0);  // the same: nothing
+  EXPECT_TRUE(annonces.empty());
+  f.ComboEtablissementChange(1);
+  EXPECT_EQ(annonces, (std::vector<std::uint32_t>{second}));
+  EXPECT_EQ(f.ComboEtablissement->currentIndex(), 1);
 }
 
 // The program's side: the builders of the work group's tabs over a context the test plays.
