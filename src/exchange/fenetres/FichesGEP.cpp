@@ -18,6 +18,7 @@
 #include "model/administration/ProfesseursGEP.h"
 #include "model/reference/DivisionsGEP.h"
 #include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/windows/Patience.h"
 #include "model/reference/Etablissements.h"
 #include "ui/kit/controls/Saisies.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -666,6 +667,20 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(TNetBase* base, std::uint32_t
     Visibles = Services.LignesVisibles();
     ListeServiceGEP->update();
   };
+  for (int n = 0; n < 3; ++n) {
+    static constexpr const char* bulles[] = {"FicAffListeServiceGEPHintNiveau1", "FicAffListeServiceGEPHintNiveau2",
+                                             "FicAffListeServiceGEPHintNiveau3"};
+    auto* b = new TBVbsSkinButton(this);
+    b->setObjectName(QStringLiteral("BtnGEPNiv%1").arg(n + 1));
+    b->UseSkinSize = false;
+    b->SetCaption(QString::number(n + 1));
+    b->setToolTip(fgCle(bulles[n]));
+    b->SetGroupIndex(1);  // the current level's button down
+    b->OnClick = [this, n](QWidget*) { BtnGEPNivClick(n + 1); };
+    BtnGEPNiv[n] = b;
+  }
+  Services.Niveau = NiveauCourant;
+  BtnGEPNiv[Services.Niveau]->SetDown(true);
   PanelNombreSemainesGEP = new QWidget(this);
   PanelNombreSemainesGEP->setObjectName("PanelNombreSemainesGEP");
   LabelSemainesGEP = new TBVLabel(PanelNombreSemainesGEP);
@@ -686,8 +701,10 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(TNetBase* base, std::uint32_t
   Actualiser();
 }
 
+std::int32_t TFicheAffListeServiceGep::NiveauCourant = 2;
+
 void TFicheAffListeServiceGep::Actualiser() {
-  Services.Actualiser(Base, Etablissement);
+  ExecuterAvecPatience(fgCle("FicGEPCalculServicesEnCours"), [this] { Services.Actualiser(Base, Etablissement); });
   Visibles = Services.LignesVisibles();
   const bool avecConstantes = gep::SemainesGEP(Base) != 0;
   PanelNombreSemainesGEP->setVisible(avecConstantes);
@@ -700,6 +717,15 @@ void TFicheAffListeServiceGep::Actualiser() {
     PanelNbSemainesGEP->SetCouleurPolice(differe ? fgRouge : 0);
     LabelRougeSIDifferentAlternance->setVisible(differe);
   }
+  ListeServiceGEP->update();
+}
+
+void TFicheAffListeServiceGep::BtnGEPNivClick(int niveau) {
+  if (niveau < 1 || niveau > 3 || niveau == Services.Niveau + 1) return;
+  ExecuterAvecPatience(fgCle("FicGEPDeploiementEnCours"), [this, niveau] { Services.ChoisirNiveau(niveau); });
+  NiveauCourant = Services.Niveau;
+  BtnGEPNiv[Services.Niveau]->SetDown(true);
+  Visibles = Services.LignesVisibles();
   ListeServiceGEP->update();
 }
 
@@ -751,7 +777,11 @@ bool TFicheAffListeServiceGep::eventFilter(QObject* objet, QEvent* evenement) {
 
 void TFicheAffListeServiceGep::resizeEvent(QResizeEvent*) {
   const int l = width() - 2 * fgMarge;
-  Titre->setGeometry(fgMarge, fgMarge, l, fgHauteurTitre);
+  // The level buttons at the right of the title.
+  constexpr int cote = 20;
+  Titre->setGeometry(fgMarge, fgMarge, l - 3 * (cote + 2), fgHauteurTitre);
+  for (int n = 0; n < 3; ++n)
+    BtnGEPNiv[n]->setGeometry(width() - fgMarge - (3 - n) * (cote + 2) + 2, fgMarge + 1, cote, cote);
   const int hauteurSemaines = 24;
   const int basListe = height() - fgMarge - hauteurSemaines;
   // The establishment's combo under the title when shown, the list below it.

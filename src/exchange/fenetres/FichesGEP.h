@@ -248,6 +248,10 @@ class TFicheAffListeServiceGep : public QWidget {
   void ComboEtablissementChange(int indice);
   std::function<void(std::uint32_t etablissement)> SurChangementEtablissement;
   gep::TListeServicesGEP& Modele() { return Services; }
+  // The level buttons (1 to 3): the tree shown down to that level, unless it already is.
+  void BtnGEPNivClick(int niveau);
+  // The level of the tree, kept from one display to the next while the program runs.
+  static std::int32_t NiveauCourant;
   // A click on the number of weeks: the in-place number editor opens over it (nothing without
   // constants or on a base open read-only); the number validated is written.
   void PanelNbSemainesGEPClick();
@@ -260,6 +264,7 @@ class TFicheAffListeServiceGep : public QWidget {
   TPanelEtablissementGEP* PanelEtablissement = nullptr;
   TBVbsSkinComboBox* ComboEtablissement = nullptr;
   TListePeinteGEP* ListeServiceGEP = nullptr;
+  TBVbsSkinButton* BtnGEPNiv[3] = {};
   QWidget* PanelNombreSemainesGEP = nullptr;
   TBVLabel* LabelSemainesGEP = nullptr;
   TBVLabel* PanelNbSemainesGEP = nullptr;
