@@ -202,11 +202,9 @@ TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep
   };
   if (genre == gep::TGenreListeGEP::Matieres) {
     BtnAjouter = bouton("BtnAjouter");
-    BtnAjouter->setProperty("tag", 1);
     BtnAjouter->SetCaption(fgTexte(TraduireOuCle("FicGEPAjouterUneMatiere") + " " + nomAdministration));
     BtnAjouter->OnClick = [this](QWidget*) { (void)CreerMatiere(true); };
     BtnRemplacer = bouton("BtnRemplacer");
-    BtnRemplacer->setProperty("tag", 2);
     BtnRemplacer->SetCaption(fgTexte(TraduireOuCle("FicGEPRemplacerParUneMatiere") + " " + nomAdministration));
     BtnRemplacer->OnClick = [this](QWidget*) { (void)CreerMatiere(false); };
   }
@@ -343,9 +341,8 @@ bool TFicheListeCorrespondancesGEP::SignalerEleves() const {
 }
 
 void TFicheListeCorrespondancesGEP::CorrespondanceAutomatique() {
-  if (!Liste.BoutonCorrespondanceAutoActif()) return;
+  if (!Liste.BoutonCorrespondanceAutoActif() || !Editable()) return;
   const bool signaler = SignalerEleves();
-  if (!Editable()) return;
   const std::vector<std::uint32_t> notes =
       gep::CorrespondanceAutomatiqueGroupes(Base, Etablissement, LireNommerGroupes && LireNommerGroupes());
   if (signaler && !notes.empty()) (void)gep::AffecterElevesGEPDesGroupes(Base, notes);
