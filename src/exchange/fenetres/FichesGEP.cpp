@@ -8,12 +8,17 @@
 #include "core/objects/Format.h"
 #include "exchange/gep/ChoixCorrespondancesGEP.h"
 #include "exchange/gep/CorrespondancesGEP.h"
+#include "exchange/fenetres/SelecRessourcesGEPFenetres.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/MessagesOptions.h"
 #include "kernel/Traduire.h"
 #include "model/administration/MatieresGEP.h"
+#include "model/administration/ProfesseursGEP.h"
+#include "model/reference/DivisionsGEP.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/windows/Patience.h"
 #include "model/reference/Etablissements.h"
 #include "ui/kit/controls/Saisies.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -53,6 +58,12 @@ QRect TListePeinteGEP::Cellule(int colonne, int ligne) const {
   return QRect(x, HauteurEntete + ligne * HauteurLigne, l, HauteurLigne);
 }
 
+int TListePeinteGEP::LargeurColonnes() const {
+  int l = 0;
+  for (int c : Largeurs) l += c;
+  return l;
+}
+
 void TListePeinteGEP::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::white);
@@ -89,7 +100,9 @@ void TListePeinteGEP::paintEvent(QPaintEvent*) {
       p.setPen(VersQColor(0xD0D0D0));
       p.drawLine(zone.left(), zone.bottom(), zone.right(), zone.bottom());
       p.setPen(choisie ? QColor(Qt::white) : (Encre ? Encre(c, l) : QColor(Qt::black)));
-      p.drawText(zone.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, fgTexte(Texte ? Texte(c, l) : ""));
+      const int retrait = c == 0 && Retrait ? Retrait(l) : 0;
+      p.drawText(zone.adjusted(3 + retrait, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                 fgTexte(Texte ? Texte(c, l) : ""));
     }
   }
 }
@@ -103,11 +116,44 @@ void TListePeinteGEP::mousePressEvent(QMouseEvent* e) {
     if (Cellule(c, ligne).contains(pt)) return SurClic(c, ligne);
 }
 
+// The establishment combo.
+
+TPanelEtablissementGEP::TPanelEtablissementGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent)
+    : QWidget(parent), Etablissements(gep::EtablissementsDeLaBase(base)) {
+  setObjectName("PanelEtablissement");
+  Combo = new TBVbsSkinComboBox(this);
+  Combo->setObjectName("ComboEtablissement");
+  for (std::uint32_t e : Etablissements) Combo->addItem(fgTexte(TEtablissement::GetNom(base, e)));
+  Montrer(etablissement);
+  setVisible(Etablissements.size() > 1);
+  QObject::connect(Combo, QOverload<int>::of(&QComboBox::activated), this, [this](int indice) {
+    if (SurChoix) SurChoix(indice);
+  });
+}
+
+void TPanelEtablissementGEP::Montrer(std::uint32_t etablissement) {
+  const auto courant = std::find(Etablissements.begin(), Etablissements.end(), etablissement);
+  Combo->setCurrentIndex(courant != Etablissements.end() ? static_cast<int>(courant - Etablissements.begin()) : -1);
+}
+
+std::uint32_t TPanelEtablissementGEP::EtablissementDe(int indice) const {
+  return indice >= 0 && indice < static_cast<int>(Etablissements.size()) ? Etablissements[static_cast<std::size_t>(indice)]
+                                                                          : 0;
+}
+
+void TPanelEtablissementGEP::resizeEvent(QResizeEvent*) { Combo->setGeometry(0, 0, width(), height()); }
+
 // The correspondence list.
 
 TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep::TGenreListeGEP genre,
-                                                             std::uint32_t etablissement, QWidget* parent)
-    : QWidget(parent), Base(base), Etablissement(etablissement), Liste(base, genre, etablissement) {
+                                                             std::uint32_t etablissement, QWidget* parent,
+                                                             std::string nomAdministration)
+    : QWidget(parent),
+      Fenetre(FenetreChoixGEP()),
+      Base(base),
+      Genre(genre),
+      Etablissement(etablissement),
+      Liste(base, genre, etablissement, nomAdministration) {
   setObjectName("FicheListeGEP");
   setAutoFillBackground(true);
   QPalette fond = palette();
@@ -116,18 +162,9 @@ TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep
   Titre = new TBVLabel(this);
   Titre->setObjectName("TitreListeGEP");
   Titre->setFont(PoliceKit("Arial", 10, true));
-  PanelEtablissement = new QWidget(this);
-  PanelEtablissement->setObjectName("PanelEtablissement");
-  ComboEtablissement = new TBVbsSkinComboBox(PanelEtablissement);
-  ComboEtablissement->setObjectName("ComboEtablissement");
-  Etablissements = gep::EtablissementsDeLaBase(base);
-  for (std::uint32_t e : Etablissements) ComboEtablissement->addItem(fgTexte(TEtablissement::GetNom(base, e)));
-  const auto courant = std::find(Etablissements.begin(), Etablissements.end(), etablissement);
-  if (courant != Etablissements.end())
-    ComboEtablissement->setCurrentIndex(static_cast<int>(courant - Etablissements.begin()));
-  PanelEtablissement->setVisible(Etablissements.size() > 1);
-  QObject::connect(ComboEtablissement, QOverload<int>::of(&QComboBox::activated), this,
-                   [this](int indice) { ComboEtablissementChange(indice); });
+  PanelEtablissement = new TPanelEtablissementGEP(base, etablissement, this);
+  ComboEtablissement = PanelEtablissement->Combo;
+  PanelEtablissement->SurChoix = [this](int indice) { ComboEtablissementChange(indice); };
   ListeGEP = new TListePeinteGEP(this);
   ListeGEP->setObjectName("ListeGEP");
   for (const auto& c : Liste.Colonnes()) ListeGEP->Largeurs.push_back(
@@ -149,8 +186,8 @@ TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep
   };
   ListeGEP->SurClic = [this](int c, int l) {
     SelectionnerLigne(l);
-    if (Liste.Colonnes()[c].GEP && Liste.BoutonCorrespondanceActif() && Choisir)
-      Choisir(Liste.Lignes()[l].Ressource);
+    if (Liste.Colonnes()[c].GEP && Liste.BoutonCorrespondanceActif() && Editable())
+      (void)ChoisirCorrespondance(Liste.Lignes()[static_cast<std::size_t>(l)].Ressource);  // cancelled: nothing
   };
   const auto bouton = [this](const char* nom) {
     auto* b = new TBVbsSkinButton(this);
@@ -160,20 +197,23 @@ TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep
   };
   BtnCorrespondance = bouton("BtnCorrespondance");
   BtnCorrespondance->OnClick = [this](QWidget*) {
-    if (Liste.BoutonCorrespondanceActif() && Choisir) Choisir(Liste.Lignes()[Liste.Selection().front()].Ressource);
+    if (Liste.BoutonCorrespondanceActif() && Editable())
+      (void)ChoisirCorrespondance(Liste.Lignes()[Liste.Selection().front()].Ressource);  // cancelled: nothing
   };
   if (genre == gep::TGenreListeGEP::Matieres) {
     BtnAjouter = bouton("BtnAjouter");
-    BtnAjouter->SetCaption(fgTexte(TraduireOuCle("FicGEPAjouterUneMatiere") + " GEP"));
+    BtnAjouter->SetCaption(fgTexte(TraduireOuCle("FicGEPAjouterUneMatiere") + " " + nomAdministration));
+    BtnAjouter->OnClick = [this](QWidget*) { (void)CreerMatiere(true); };
     BtnRemplacer = bouton("BtnRemplacer");
-    BtnRemplacer->SetCaption(fgTexte(TraduireOuCle("FicGEPRemplacerParUneMatiere") + " GEP"));
+    BtnRemplacer->SetCaption(fgTexte(TraduireOuCle("FicGEPRemplacerParUneMatiere") + " " + nomAdministration));
+    BtnRemplacer->OnClick = [this](QWidget*) { (void)CreerMatiere(false); };
   }
   if (genre == gep::TGenreListeGEP::Groupes) {
     BtnCorrespondanceAuto = bouton("BtnCorrespondanceAuto");
     BtnCorrespondanceAuto->SetCaption(fgCle("FicListeGEPGroupeCorrespondancesAutomatiques"));
     BtnCorrespondanceAuto->OnClick = [this](QWidget*) { CorrespondanceAutomatique(); };
     BtnAffecterEleves = bouton("BtnAffecterEleves");
-    BtnAffecterEleves->SetCaption(fgTexte(TraduireOuCle("FicListeGepGroupeAffecterEleves") + " GEP"));
+    BtnAffecterEleves->SetCaption(fgTexte(TraduireOuCle("FicListeGepGroupeAffecterEleves") + " " + nomAdministration));
     BtnAffecterEleves->OnClick = [this](QWidget*) { AffecterEleves(); };
     const auto caseACocher = [this](const char* nom, const QString& legende) {
       auto* c = new TBVSkinCheckBox(this);
@@ -183,7 +223,8 @@ TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep
     };
     CheckOptionNommerGroupesZok = caseACocher(
         "CheckOptionNommerGroupesZok",
-        fgTexte(TraduireOuCle("WinEtatRenommerGroupesZoK") + " GEP " + TraduireOuCle("WinEtatCorrespondant")));
+        fgTexte(TraduireOuCle("WinEtatRenommerGroupesZoK") + " " + nomAdministration + " " +
+                TraduireOuCle("WinEtatCorrespondant")));
     CheckOptionNommerGroupesZok->OnClick = [this](QWidget*) {
       if (EcrireNommerGroupes) EcrireNommerGroupes(CheckOptionNommerGroupesZok->Checked());
     };
@@ -217,28 +258,80 @@ void TFicheListeCorrespondancesGEP::Suivre() {
   const bool autreLegende = BtnCorrespondance->Caption() != legende;
   BtnCorrespondance->SetCaption(legende);
   if (autreLegende) resizeEvent(nullptr);
-  BtnCorrespondance->setEnabled(Liste.BoutonCorrespondanceActif());
-  if (BtnAjouter != nullptr) BtnAjouter->setEnabled(Liste.BoutonAjouterActif());
-  if (BtnRemplacer != nullptr) BtnRemplacer->setEnabled(Liste.BoutonRemplacerActif());
+  const bool editable = Editable();
+  BtnCorrespondance->setEnabled(editable && Liste.BoutonCorrespondanceActif());
+  if (BtnAjouter != nullptr) BtnAjouter->setEnabled(editable && Liste.BoutonAjouterActif());
+  if (BtnRemplacer != nullptr) BtnRemplacer->setEnabled(editable && Liste.BoutonRemplacerActif());
   if (BtnCorrespondanceAuto != nullptr) {
-    BtnCorrespondanceAuto->setEnabled(Liste.BoutonCorrespondanceAutoActif());
-    BtnAffecterEleves->setEnabled(Liste.BoutonAffecterElevesActif());
+    BtnCorrespondanceAuto->setEnabled(editable && Liste.BoutonCorrespondanceAutoActif());
+    BtnAffecterEleves->setEnabled(editable && Liste.BoutonAffecterElevesActif());
     const bool eleves = Liste.AvecLiensElevesGEP();
     BtnAffecterEleves->setVisible(eleves);
     CheckOptionAffecterEleves->setVisible(eleves);
     CheckOptionNommerGroupesZok->SetCoche(LireNommerGroupes && LireNommerGroupes());
-    CheckOptionNommerGroupesZok->setEnabled(!Liste.LectureSeule());
+    CheckOptionNommerGroupesZok->setEnabled(editable && !Liste.LectureSeule());
   }
   ListeGEP->update();
 }
 
 void TFicheListeCorrespondancesGEP::ComboEtablissementChange(int indice) {
-  if (indice < 0 || indice >= static_cast<int>(Etablissements.size())) return;
-  Etablissement = Etablissements[static_cast<std::size_t>(indice)];
-  ComboEtablissement->setCurrentIndex(indice);
-  Liste.SetEtablissement(Etablissement);
+  const std::uint32_t etablissement = PanelEtablissement->EtablissementDe(indice);
+  if (etablissement == 0) return;
+  SetEtablissement(etablissement);
   if (SurChangementEtablissement) SurChangementEtablissement(Etablissement);
+}
+
+void TFicheListeCorrespondancesGEP::SetEtablissement(std::uint32_t etablissement) {
+  Etablissement = etablissement;
+  PanelEtablissement->Montrer(etablissement);
+  Liste.SetEtablissement(Etablissement);  // the rows again
+  Titre->SetCaption(fgTexte(Liste.Titre()));
+  Compteur->SetCaption(fgTexte(Liste.TexteCompteur()));
+  Suivre();
+}
+
+bool TFicheListeCorrespondancesGEP::ChoisirCorrespondance(std::uint32_t ressource) {
+  if (Liste.LectureSeule() || !Editable() || !Fenetre) return false;
+  bool choisi = false;
+  switch (Genre) {
+    case gep::TGenreListeGEP::Matieres:
+      choisi = gep::ChoisirCorrespondanceMatiere(Base, ressource, Etablissement, Fenetre);
+      break;
+    case gep::TGenreListeGEP::Professeurs:
+      choisi = gep::ChoisirCorrespondanceProfesseur(Base, ressource, Etablissement, Fenetre);
+      break;
+    case gep::TGenreListeGEP::Classes:
+      choisi = gep::ChoisirCorrespondanceClasse(Base, ressource, Etablissement, Fenetre);
+      break;
+    case gep::TGenreListeGEP::Groupes:
+      choisi = gep::ChoisirCorrespondanceGroupe(Base, ressource, Etablissement, LireNommerGroupes && LireNommerGroupes(),
+                                                Fenetre, SignalerEleves());
+      break;
+  }
+  if (choisi) ApresChangement();
+  return choisi;
+}
+
+bool TFicheListeCorrespondancesGEP::CreerMatiere(bool creer) {
+  if (Genre != gep::TGenreListeGEP::Matieres || !Editable() || !Fenetre) return false;
+  if (creer ? !Liste.BoutonAjouterActif() : !Liste.BoutonRemplacerActif()) return false;
+  const std::uint32_t matiere = creer ? 0 : Liste.Lignes()[Liste.Selection().front()].Ressource;
+  std::uint32_t faite = 0;
+  if (!gep::CreerMatiereDepuisMatiereGEP(Base, creer, matiere, Etablissement, Fenetre, faite)) return false;
+  ApresChangement(faite);
+  return true;
+}
+
+void TFicheListeCorrespondancesGEP::ApresChangement(std::uint32_t ressource) {
+  Liste.MarquerTri();
   Actualiser();
+  // A subject made or renamed becomes the only selected row.
+  for (std::uint32_t l = 0; l < Liste.Lignes().size(); ++l)
+    if (ressource != 0 && Liste.Lignes()[l].Ressource == ressource) {
+      Liste.Selectionner({l});
+      Suivre();
+    }
+  if (SurLienModifie) SurLienModifie();
 }
 
 bool TFicheListeCorrespondancesGEP::AffecterElevesApresCorrespondance = false;
@@ -248,20 +341,21 @@ bool TFicheListeCorrespondancesGEP::SignalerEleves() const {
 }
 
 void TFicheListeCorrespondancesGEP::CorrespondanceAutomatique() {
-  if (!Liste.BoutonCorrespondanceAutoActif()) return;
+  if (!Liste.BoutonCorrespondanceAutoActif() || !Editable()) return;
   const bool signaler = SignalerEleves();
   const std::vector<std::uint32_t> notes =
       gep::CorrespondanceAutomatiqueGroupes(Base, Etablissement, LireNommerGroupes && LireNommerGroupes());
   if (signaler && !notes.empty()) (void)gep::AffecterElevesGEPDesGroupes(Base, notes);
-  Actualiser();
+  ApresChangement();
 }
 
 void TFicheListeCorrespondancesGEP::AffecterEleves() {
-  if (!Liste.BoutonAffecterElevesActif()) return;
+  if (!Liste.BoutonAffecterElevesActif() || !Editable()) return;
   const gep::TListeCorrespondancesGEP::TEnsemblesAffectation e = Liste.EnsemblesAffectation();
   if (e.Selection.empty() && e.Extraction.empty() && e.Tous.empty()) {
     (void)AfficherMessageDonnees(Base->Contexte(),
-                                 Formater(TraduireOuCle("WinAffGepgroupeAucunGroupeEnCorrespondnace"), {"GEP"}),
+                                 Formater(TraduireOuCle("WinAffGepgroupeAucunGroupeEnCorrespondnace"),
+                                          {Liste.NomAdministrationBase()}),
                                  GenreMessageInformation, BoutonsMessageOk);
     return;
   }
@@ -269,7 +363,7 @@ void TFicheListeCorrespondancesGEP::AffecterEleves() {
   static constexpr const char* cles[] = {"WinAffGEPGroupeSelection", "WinAffGEPGroupeExtraction", "WinAffGEPGroupeTous"};
   std::unique_ptr<TBVConfirmationNCheckBox> boite(TBVConfirmationNCheckBox::Creer(nullptr, nullptr));
   INCheckBox& n = *boite->NCheckBox;
-  n.SetMessage(fgTexte(Formater(TraduireOuCle("WinAffGepgroupeVoulezVousAffecter"), {"GEP"})));
+  n.SetMessage(fgTexte(Formater(TraduireOuCle("WinAffGepgroupeVoulezVousAffecter"), {Liste.NomAdministrationBase()})));
   bool premier = true;
   for (int i = 0; i < 3; ++i) {
     const bool actif = !ensembles[i]->empty();
@@ -283,7 +377,7 @@ void TFicheListeCorrespondancesGEP::AffecterEleves() {
       (void)gep::AffecterElevesGEPDesGroupes(Base, *ensembles[i]);
       break;
     }
-  Actualiser();
+  ApresChangement();
 }
 
 void TFicheListeCorrespondancesGEP::resizeEvent(QResizeEvent*) {
@@ -296,7 +390,6 @@ void TFicheListeCorrespondancesGEP::resizeEvent(QResizeEvent*) {
   int hautListe = 2 * fgMarge + fgHauteurTitre;
   if (!PanelEtablissement->isHidden()) {
     PanelEtablissement->setGeometry(fgMarge, hautListe, std::min(l, 300), fgHauteurBouton);
-    ComboEtablissement->setGeometry(0, 0, std::min(l, 300), fgHauteurBouton);
     hautListe += fgHauteurBouton + fgMarge;
   }
   ListeGEP->setGeometry(fgMarge, hautListe, l, basBoutons - fgMarge - hautListe);
@@ -318,78 +411,218 @@ void TFicheListeCorrespondancesGEP::resizeEvent(QResizeEvent*) {
   }
 }
 
-// The GEP subjects display.
+// The GEP displays.
 
-TFicheAffListeMatiereGEP::TFicheAffListeMatiereGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent)
-    : QWidget(parent), Base(base), Etablissement(etablissement) {
-  setObjectName("FicheAffListeMatiereGEP");
+TFicheAffListeGEP::TFicheAffListeGEP(TNetBase* base, std::uint32_t etablissement, const char* nom, bool avecDetail,
+                                     QWidget* parent, std::string nomAdministration)
+    : QWidget(parent), Base(base), Etablissement(etablissement), NomAdministration(std::move(nomAdministration)) {
+  setObjectName(nom);
   setAutoFillBackground(true);
   QPalette fond = palette();
   fond.setColor(QPalette::Window, VersQColor(clBtnFace));
   setPalette(fond);
-  TitreListeMatiereGEP = new TBVLabel(this);
-  TitreListeMatiereGEP->setObjectName("TitreListeMatiereGEP");
-  TitreListeMatiereGEP->setFont(PoliceKit("Arial", 10, true));
-  TitreListeMatiereGEP->SetCaption(fgTexte(TraduireOuCle("FicGepTitreCorrespondancesGEP") + " GEP"));
-  ListeMatiereGEP = new TListePeinteGEP(this);
-  ListeMatiereGEP->setObjectName("ListeMatiereGEP");
-  ListeMatiereGEP->Largeurs = {70, 220};
-  ListeMatiereGEP->Entete = [](int c, int r) {
-    if (r == 0) return TraduireOuCle("FicGepTitreListeMatieres") + " GEP";
+  Titre = new TBVLabel(this);
+  Titre->setFont(PoliceKit("Arial", 10, true));
+  Titre->SetCaption(fgTexte(TraduireOuCle("FicGepTitreCorrespondancesGEP") + " " + NomAdministration));
+  DonneesExportees = new TBVLabel(this);
+  DonneesExportees->setObjectName("DonneesExportees");
+  Liste = new TListePeinteGEP(this);
+  Liste->SurClic = [this](int, int l) { SelectionnerLigne(l); };
+  Liste->Selectionnee = [this](int l) { return l == Choisie; };
+  if (avecDetail) {
+    TitreDetail = new TBVLabel(this);
+    TitreDetail->setFont(PoliceKit("Arial", 8, true));
+    Detail = new TListePeinteGEP(this);
+    Detail->HauteurEntete = TListePeinteGEP::HauteurLigne;
+  }
+}
+
+void TFicheAffListeGEP::Actualiser() {
+  Nombre = Remplir();
+  SelectionnerLigne(Choisie < Nombre ? Choisie : -1);
+}
+
+void TFicheAffListeGEP::SetEtablissement(std::uint32_t etablissement) {
+  if (etablissement != Etablissement) Choisie = -1;
+  Etablissement = etablissement;
+  Actualiser();
+}
+
+void TFicheAffListeGEP::SelectionnerLigne(int ligne) {
+  Choisie = ligne >= 0 && ligne < Nombre ? ligne : -1;
+  RemplirDetail(Choisie);
+  Liste->update();
+  if (Detail != nullptr) Detail->update();
+}
+
+void TFicheAffListeGEP::SetDonneesExportees(const std::string& texte) { DonneesExportees->SetCaption(fgTexte(texte)); }
+
+int TFicheAffListeGEP::LargeurNecessaire() const {
+  const int liste = std::max(Liste->LargeurColonnes(), Detail != nullptr ? Detail->LargeurColonnes() : 0);
+  return std::max(liste + 2, QFontMetrics(PoliceKit("Arial", 10, true)).horizontalAdvance(Titre->Caption())) +
+         2 * fgMarge;
+}
+
+void TFicheAffListeGEP::DeclarerDetail(std::string titreCode, std::string titreTexte, const char* cleModesCourte,
+                                       std::vector<int> largeurs) {
+  Detail->Largeurs = std::move(largeurs);
+  Detail->Entete = [this, titreCode = std::move(titreCode), titreTexte = std::move(titreTexte), cleModesCourte](int c,
+                                                                                                               int) {
+    if (c == 0) return titreCode;
+    if (c == 1) return titreTexte;
+    const std::string longue = TraduireOuCle("FicGEPModalites");
+    const int largeur = Detail->Largeurs.size() > 2 ? Detail->Largeurs[2] : 0;
+    const bool tient = QFontMetrics(PoliceKit("Arial", 8, true)).horizontalAdvance(fgTexte(longue)) + 10 <= largeur;
+    return tient ? longue : TraduireOuCle(cleModesCourte);
+  };
+  Detail->NombreLignes = [this] { return static_cast<int>(Details.size()); };
+  Detail->Texte = [this](int c, int l) {
+    const gep::TDetailGEP& d = Details[static_cast<std::size_t>(l)];
+    return c == 0 ? d.Code : (c == 1 ? d.Texte : gep::TexteModalitesDElection(d.Modalites));
+  };
+}
+
+void TFicheAffListeGEP::resizeEvent(QResizeEvent*) {
+  const int l = width() - 2 * fgMarge;
+  Titre->setGeometry(fgMarge, fgMarge, l, fgHauteurTitre);
+  DonneesExportees->setGeometry(fgMarge, fgMarge + fgHauteurTitre, l, 16);
+  const int haut = 2 * fgMarge + fgHauteurTitre + 16;
+  const int reste = height() - haut - fgMarge;
+  if (Detail == nullptr) {
+    Liste->setGeometry(fgMarge, haut, l, reste);
+    return;
+  }
+  const int principale = reste * 3 / 5;
+  Liste->setGeometry(fgMarge, haut, l, principale);
+  TitreDetail->setGeometry(fgMarge, haut + principale + fgMarge, l, 16);
+  const int detail = haut + principale + fgMarge + 18;
+  Detail->setGeometry(fgMarge, detail, l, height() - fgMarge - detail);
+}
+
+TFicheAffListeMatiereGEP::TFicheAffListeMatiereGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent,
+                                                   std::string nomAdministration)
+    : TFicheAffListeGEP(base, etablissement, "FicheAffListeMatiereGEP", true, parent, std::move(nomAdministration)) {
+  TitreListeMatiereGEP = Titre;
+  ListeMatiereGEP = Liste;
+  ListeMatiereMEFS = Detail;
+  Titre->setObjectName("TitreListeMatiereGEP");
+  Liste->setObjectName("ListeMatiereGEP");
+  Detail->setObjectName("ListeMatiereMEFS");
+  Liste->Largeurs = {70, 220};
+  Liste->Entete = [this](int c, int r) {
+    if (r == 0) return TraduireOuCle("FicGepTitreListeMatieres") + " " + NomAdministration;
     return TraduireOuCle(c == 0 ? "FicGepTitreListeCodeMatiere" : "FicGepTitreListeLibelleMatiere");
   };
-  ListeMatiereGEP->NombreLignes = [this] { return static_cast<int>(Matieres.size()); };
-  ListeMatiereGEP->Texte = [this](int c, int l) {
+  Liste->NombreLignes = [this] { return static_cast<int>(Matieres.size()); };
+  Liste->Texte = [this](int c, int l) {
     return c == 0 ? TMatiereGEP::GetCode(Base, Matieres[l]) : gep::LibelleMatiereGEP(Base, Matieres[l]);
   };
-  ListeMatiereGEP->Selectionnee = [this](int l) { return l == Choisie; };
-  ListeMatiereGEP->SurClic = [this](int, int l) { SelectionnerLigne(l); };
-  ListeMatiereMEFS = new TListePeinteGEP(this);
-  ListeMatiereMEFS->setObjectName("ListeMatiereMEFS");
-  ListeMatiereMEFS->HauteurEntete = TListePeinteGEP::HauteurLigne;
-  ListeMatiereMEFS->Largeurs = {70, 70, 120};
-  ListeMatiereMEFS->Entete = [this](int c, int) {
-    if (c == 0) return TraduireOuCle("FicGEPMEF");
-    if (c == 1) return std::string("Code2");
-    // The long title when the column holds it with 10 pixels to spare.
-    const std::string longue = TraduireOuCle("FicGEPModalites");
-    const bool tient = QFontMetrics(PoliceKit("Arial", 8, true)).horizontalAdvance(fgTexte(longue)) + 10 <=
-                       ListeMatiereMEFS->Largeurs[2];
-    return tient ? longue : TraduireOuCle("FicAffListeMatiereGEPMod");
-  };
-  ListeMatiereMEFS->NombreLignes = [this] { return static_cast<int>(Details.size()); };
-  ListeMatiereMEFS->Texte = [this](int c, int l) {
-    const auto& d = Details[l];
-    return c == 0 ? d.Code : (c == 1 ? d.Code2 : gep::TexteModalitesDElection(d.Modalites));
-  };
+  DeclarerDetail(TraduireOuCle("FicGEPMEF"), "Code2", "FicAffListeMatiereGEPMod", {70, 70, 120});
   resize(420, 360);
   Actualiser();
 }
 
-void TFicheAffListeMatiereGEP::Actualiser() {
+int TFicheAffListeMatiereGEP::Remplir() {
   Matieres = gep::MatieresGEPDEtablissement(Base, Etablissement);
-  SelectionnerLigne(Choisie < static_cast<int>(Matieres.size()) ? Choisie : -1);
+  return static_cast<int>(Matieres.size());
 }
 
-void TFicheAffListeMatiereGEP::SelectionnerLigne(int ligne) {
-  Choisie = ligne;
-  Details = ligne >= 0 ? gep::DetailsMatiereGEP(Base, Matieres[ligne]) : std::vector<gep::TDetailMatiereGEP>{};
-  ListeMatiereGEP->update();
-  ListeMatiereMEFS->update();
+void TFicheAffListeMatiereGEP::RemplirDetail(int ligne) {
+  Details = ligne >= 0 ? gep::DetailsMatiereGEP(Base, Matieres[static_cast<std::size_t>(ligne)])
+                       : std::vector<gep::TDetailGEP>{};
 }
 
-void TFicheAffListeMatiereGEP::resizeEvent(QResizeEvent*) {
-  const int l = width() - 2 * fgMarge;
-  TitreListeMatiereGEP->setGeometry(fgMarge, fgMarge, l, fgHauteurTitre);
-  const int haut = 2 * fgMarge + fgHauteurTitre;
-  const int reste = height() - haut - 2 * fgMarge;
-  ListeMatiereGEP->setGeometry(fgMarge, haut, l, reste * 3 / 5);
-  ListeMatiereMEFS->setGeometry(fgMarge, haut + reste * 3 / 5 + fgMarge, l, reste - reste * 3 / 5);
+TFicheAffListeProfesseurGEP::TFicheAffListeProfesseurGEP(TNetBase* base, std::uint32_t etablissement,
+                                                         QWidget* parent, std::string nomAdministration)
+    : TFicheAffListeGEP(base, etablissement, "FicheAffListeProfesseurGEP", false, parent,
+                        std::move(nomAdministration)) {
+  Titre->setObjectName("TitreListeProfesseurGEP");
+  Liste->setObjectName("ListeProfesseurGEP");
+  Liste->Largeurs = {150, 150};
+  Liste->Entete = [this](int c, int r) {
+    if (r == 0) return TraduireOuCle("FicGepTitreListeProfesseurs") + " " + NomAdministration;
+    return TraduireOuCle(c == 0 ? "FicGepTitreListeNomRessource" : "FicGepTitreListePrenomRessource");
+  };
+  Liste->NombreLignes = [this] { return static_cast<int>(Professeurs.size()); };
+  Liste->Texte = [this](int c, int l) {
+    return c == 0 ? TProfesseurGEP::GetNom(Base, Professeurs[l]) : TProfesseurGEP::GetPrenom(Base, Professeurs[l]);
+  };
+  resize(340, 360);
+  Actualiser();
+}
+
+int TFicheAffListeProfesseurGEP::Remplir() {
+  Professeurs = gep::ProfesseursGEPDEtablissement(Base, Etablissement);
+  return static_cast<int>(Professeurs.size());
+}
+
+TFicheAffListeClasseGEP::TFicheAffListeClasseGEP(TNetBase* base, std::uint32_t etablissement, bool avecMEF,
+                                                 QWidget* parent, std::string nomAdministration)
+    : TFicheAffListeGEP(base, etablissement, "FicheAffListeClasseGEP", true, parent, std::move(nomAdministration)) {
+  Titre->setObjectName("TitreListeClasseGEP");
+  Liste->setObjectName("ListeClasseGEP");
+  TitreDetail->setObjectName("TitreListeMEF");
+  Detail->setObjectName("ListeClasseMEFS");
+  // The MEFs' column, with the forecast of services, half as wide again.
+  Liste->Largeurs = avecMEF ? std::vector<int>{120, 180} : std::vector<int>{140};
+  Liste->Entete = [this](int c, int r) {
+    if (r == 0) return TraduireOuCle("FicGepTitreListeClasses") + " " + NomAdministration;
+    return c == 0 ? TraduireOuCle("FicGepTitreListeNomRessource") : TraduireOuCle("FicGEPMEF");
+  };
+  Liste->NombreLignes = [this] { return static_cast<int>(Divisions.size()); };
+  Liste->Texte = [this](int c, int l) {
+    return c == 0 ? TDivisionGEP::GetNom(Base, Divisions[l]) : gep::CodesMEFDivisionGEP(Base, Divisions[l]);
+  };
+  DeclarerDetail(TraduireOuCle("FicGepTitreListeCodeMatiere"), TraduireOuCle("FicGepTitreListeLibelleMatiere"),
+                 "FicAffListeClasseGEPMod", {70, 160, 90});
+  resize(360, 360);
+  Actualiser();
+}
+
+int TFicheAffListeClasseGEP::Remplir() {
+  Divisions = gep::ClassesGEPDEtablissement(Base, Etablissement);
+  return static_cast<int>(Divisions.size());
+}
+
+void TFicheAffListeClasseGEP::RemplirDetail(int ligne) {
+  if (ligne < 0) {
+    Details.clear();
+    TitreDetail->SetCaption(QString());
+    return;
+  }
+  const std::uint32_t division = Divisions[static_cast<std::size_t>(ligne)];
+  Details = gep::DetailsDivisionGEP(Base, division);
+  TitreDetail->SetCaption(
+      fgTexte(TDivisionGEP::GetNom(Base, division) + " - " + TraduireOuCle("FicAffListeClasseGepDetail")));
+}
+
+TFicheAffListeGroupeGEP::TFicheAffListeGroupeGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent,
+                                                 std::string nomAdministration)
+    : TFicheAffListeGEP(base, etablissement, "FicheAffListeGroupeGEP", false, parent, std::move(nomAdministration)) {
+  Titre->setObjectName("TitreListeGroupeGEP");
+  Liste->setObjectName("ListeGroupeGEP");
+  Liste->Largeurs = {220};
+  Liste->Entete = [this](int, int r) {
+    return r == 0 ? TraduireOuCle("FicGepTitreListeGroupes") + " " + NomAdministration
+                  : TraduireOuCle("FicGepTitreListeNomRessource");
+  };
+  Liste->NombreLignes = [this] { return static_cast<int>(Lignes.size()); };
+  Liste->Texte = [this](int, int l) { return gep::TexteLigneGroupeGEP(Base, Lignes[static_cast<std::size_t>(l)]); };
+  Liste->Grasse = [this](int l) { return !Lignes[static_cast<std::size_t>(l)].EstDivision; };
+  Liste->Retrait = [this](int l) { return Lignes[static_cast<std::size_t>(l)].EstDivision ? RetraitDivision : 0; };
+  resize(300, 360);
+  Actualiser();
+}
+
+int TFicheAffListeGroupeGEP::Remplir() {
+  Lignes = gep::LignesGroupesGEP(Base, Etablissement);
+  return static_cast<int>(Lignes.size());
 }
 
 // The services list.
 
-TFicheAffListeServiceGep::TFicheAffListeServiceGep(TNetBase* base, std::uint32_t etablissement, QWidget* parent)
+TFicheAffListeServiceGep::TFicheAffListeServiceGep(TNetBase* base, std::uint32_t etablissement, QWidget* parent,
+                                                   std::string nomAdministration)
     : QWidget(parent), Base(base), Etablissement(etablissement) {
   setObjectName("FicheAffListeServiceGEP");
   setAutoFillBackground(true);
@@ -399,15 +632,18 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(TNetBase* base, std::uint32_t
   Titre = new TBVLabel(this);
   Titre->setObjectName("TitreServiceGEP");
   Titre->setFont(PoliceKit("Arial", 10, true));
-  Titre->SetCaption(fgTexte(TraduireOuCle("FicAffListeServiceGEPServices") + " GEP"));
+  Titre->SetCaption(fgTexte(TraduireOuCle("FicAffListeServiceGEPServices") + " " + nomAdministration));
+  PanelEtablissement = new TPanelEtablissementGEP(base, etablissement, this);
+  ComboEtablissement = PanelEtablissement->Combo;
+  PanelEtablissement->SurChoix = [this](int indice) { ComboEtablissementChange(indice); };
   ListeServiceGEP = new TListePeinteGEP(this);
   ListeServiceGEP->setObjectName("ListeServiceGEP");
   ListeServiceGEP->HauteurEntete = TListePeinteGEP::HauteurLigne;
   ListeServiceGEP->Largeurs = {92, 110, 130, 124, 92, 42, 40};
-  ListeServiceGEP->Entete = [](int c, int) {
+  ListeServiceGEP->Entete = [nomAdministration](int c, int) {
     static const char* cles[] = {"FicGEPDiscipline", "FicGEPProfesseur", "FicGEPMatiere", "FicGEPClassesConcernees",
                                  "FicGEPGroupe", "FicGEPEns", "FicGEPModalite"};
-    return TraduireOuCle(cles[c]) + (c == 4 ? " GEP" : "");
+    return TraduireOuCle(cles[c]) + (c == 4 ? " " + nomAdministration : std::string());
   };
   ListeServiceGEP->NombreLignes = [this] { return static_cast<int>(Visibles.size()); };
   ListeServiceGEP->Texte = [this](int c, int l) { return Services.TexteCellule(Base, c + 1, Visibles[l]); };
@@ -428,11 +664,25 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(TNetBase* base, std::uint32_t
     Visibles = Services.LignesVisibles();
     ListeServiceGEP->update();
   };
+  for (int n = 0; n < 3; ++n) {
+    static constexpr const char* bulles[] = {"FicAffListeServiceGEPHintNiveau1", "FicAffListeServiceGEPHintNiveau2",
+                                             "FicAffListeServiceGEPHintNiveau3"};
+    auto* b = new TBVbsSkinButton(this);
+    b->setObjectName(QStringLiteral("BtnGEPNiv%1").arg(n + 1));
+    b->UseSkinSize = false;
+    b->SetCaption(QString::number(n + 1));
+    b->setToolTip(fgCle(bulles[n]));
+    b->SetGroupIndex(1);  // the current level's button down
+    b->OnClick = [this, n](QWidget*) { BtnGEPNivClick(n + 1); };
+    BtnGEPNiv[n] = b;
+  }
+  Services.Niveau = NiveauCourant;
+  BtnGEPNiv[Services.Niveau]->SetDown(true);
   PanelNombreSemainesGEP = new QWidget(this);
   PanelNombreSemainesGEP->setObjectName("PanelNombreSemainesGEP");
   LabelSemainesGEP = new TBVLabel(PanelNombreSemainesGEP);
   LabelSemainesGEP->setObjectName("LabelSemainesGEP");
-  LabelSemainesGEP->SetCaption(fgTexte(TraduireOuCle("FicAffListeServiceGEPNombreSemaines") + " GEP"));
+  LabelSemainesGEP->SetCaption(fgTexte(TraduireOuCle("FicAffListeServiceGEPNombreSemaines") + " " + nomAdministration));
   PanelNbSemainesGEP = new TBVLabel(PanelNombreSemainesGEP);
   PanelNbSemainesGEP->setObjectName("PanelNbSemainesGEP");
   PanelNbSemainesGEP->SetParentColor(false);
@@ -441,12 +691,17 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(TNetBase* base, std::uint32_t
   LabelRougeSIDifferentAlternance = new TBVLabel(PanelNombreSemainesGEP);
   LabelRougeSIDifferentAlternance->setObjectName("LabelRougeSIDifferentAlternance");
   LabelRougeSIDifferentAlternance->SetCaption(fgCle("FicAffListeServiceGEPRougeSiDifferentAlternance"));
+  for (QWidget* w : std::initializer_list<QWidget*>{PanelNombreSemainesGEP, LabelSemainesGEP, PanelNbSemainesGEP,
+                                                    LabelRougeSIDifferentAlternance})
+    w->installEventFilter(this);
   resize(660, 300);
   Actualiser();
 }
 
+std::int32_t TFicheAffListeServiceGep::NiveauCourant = 2;
+
 void TFicheAffListeServiceGep::Actualiser() {
-  Services.Actualiser(Base, Etablissement);
+  ExecuterAvecPatience(fgCle("FicGEPCalculServicesEnCours"), [this] { Services.Actualiser(Base, Etablissement); });
   Visibles = Services.LignesVisibles();
   const bool avecConstantes = gep::SemainesGEP(Base) != 0;
   PanelNombreSemainesGEP->setVisible(avecConstantes);
@@ -462,17 +717,77 @@ void TFicheAffListeServiceGep::Actualiser() {
   ListeServiceGEP->update();
 }
 
+void TFicheAffListeServiceGep::BtnGEPNivClick(int niveau) {
+  if (niveau < 1 || niveau > 3 || niveau == Services.Niveau + 1) return;
+  ExecuterAvecPatience(fgCle("FicGEPDeploiementEnCours"), [this, niveau] { Services.ChoisirNiveau(niveau); });
+  NiveauCourant = Services.Niveau;
+  BtnGEPNiv[Services.Niveau]->SetDown(true);
+  Visibles = Services.LignesVisibles();
+  ListeServiceGEP->update();
+}
+
+void TFicheAffListeServiceGep::SetEtablissement(std::uint32_t etablissement) {
+  Etablissement = etablissement;
+  PanelEtablissement->Montrer(etablissement);
+  Actualiser();
+}
+
+void TFicheAffListeServiceGep::ComboEtablissementChange(int indice) {
+  const std::uint32_t etablissement = PanelEtablissement->EtablissementDe(indice);
+  if (etablissement == 0 || etablissement == Etablissement) return;
+  SetEtablissement(etablissement);
+  if (SurChangementEtablissement) SurChangementEtablissement(etablissement);
+}
+
 void TFicheAffListeServiceGep::ValiderSemaines(std::int32_t valeur) {
   (void)gep::ModifierSemainesGEP(Base, valeur);  // a refusal leaves the number shown as it was
   Actualiser();
 }
 
+void TFicheAffListeServiceGep::PanelNbSemainesGEPClick() {
+  if (gep::SemainesGEP(Base) == 0 || !PanelNombreSemainesGEP->isEnabled() || SaisieOuverte()) return;
+  QString texte = QString::number(gep::SemainesGEP(Base));
+  TypeToucheDeValidation finale{};
+  const TRect zone = DepuisQRect(PanelNbSemainesGEP->geometry());
+  if (!EditerNombreDansRectangle(PanelNombreSemainesGEP, 0, zone, QStringLiteral("##"), false, true, false, nullptr,
+                                 finale, texte, true))
+    return;
+  bool lu = false;
+  const int valeur = texte.trimmed().toInt(&lu);
+  if (lu) ValiderSemaines(valeur);
+}
+
+void TFicheAffListeServiceGep::ValidationEtSortieSiEnSaisie() {
+  if (SaisieOuverte()) (void)TerminerSaisieEnCours(false);  // false: no edit was open
+}
+
+bool TFicheAffListeServiceGep::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() == QEvent::MouseButtonPress) {
+    if (objet == PanelNbSemainesGEP && !SaisieOuverte())
+      // The editor runs its own loop: it opens once the press is over.
+      QMetaObject::invokeMethod(this, [this] { PanelNbSemainesGEPClick(); }, Qt::QueuedConnection);
+    else
+      ValidationEtSortieSiEnSaisie();
+  }
+  return QWidget::eventFilter(objet, evenement);
+}
+
 void TFicheAffListeServiceGep::resizeEvent(QResizeEvent*) {
   const int l = width() - 2 * fgMarge;
-  Titre->setGeometry(fgMarge, fgMarge, l, fgHauteurTitre);
+  // The level buttons at the right of the title.
+  constexpr int cote = 20;
+  Titre->setGeometry(fgMarge, fgMarge, l - 3 * (cote + 2), fgHauteurTitre);
+  for (int n = 0; n < 3; ++n)
+    BtnGEPNiv[n]->setGeometry(width() - fgMarge - (3 - n) * (cote + 2) + 2, fgMarge + 1, cote, cote);
   const int hauteurSemaines = 24;
   const int basListe = height() - fgMarge - hauteurSemaines;
-  ListeServiceGEP->setGeometry(fgMarge, 2 * fgMarge + fgHauteurTitre, l, basListe - 3 * fgMarge - fgHauteurTitre);
+  // The establishment's combo under the title when shown, the list below it.
+  int hautListe = 2 * fgMarge + fgHauteurTitre;
+  if (!PanelEtablissement->isHidden()) {
+    PanelEtablissement->setGeometry(fgMarge, hautListe, std::min(l, 300), fgHauteurBouton);
+    hautListe += fgHauteurBouton + fgMarge;
+  }
+  ListeServiceGEP->setGeometry(fgMarge, hautListe, l, basListe - fgMarge - hautListe);
   PanelNombreSemainesGEP->setGeometry(fgMarge, basListe, l, hauteurSemaines);
   LabelSemainesGEP->setGeometry(0, 4, 180, 16);
   PanelNbSemainesGEP->setGeometry(186, 2, 40, 20);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "exchange/gep/ChoixCorrespondancesGEP.h"
 #include "exchange/gep/ListeServicesGEP.h"
 #include "exchange/gep/ListesCorrespondancesGEP.h"
 
@@ -34,6 +35,9 @@ class TListePeinteGEP : public QWidget {
   std::function<QColor(int colonne, int ligne)> Fond;
   std::function<QColor(int colonne, int ligne)> Encre;  // black when unset
   std::function<void(int colonne, int ligne)> SurClic;
+  std::function<int(int ligne)> Retrait;  // pixels before the text of the first column; none when unset
+  // The width of the columns together.
+  int LargeurColonnes() const;
   // The rectangle of a cell in the list's coordinates.
   QRect Cellule(int colonne, int ligne) const;
 
@@ -42,18 +46,47 @@ class TListePeinteGEP : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
 };
 
+// The establishment combo of the GEP lists: the base's establishments in their list order,
+// the panel shown only when the base holds several.
+class TPanelEtablissementGEP : public QWidget {
+ public:
+  TPanelEtablissementGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent);
+  // The combo on that establishment (none chosen when it is not the base's).
+  void Montrer(std::uint32_t etablissement);
+  // The establishment of a line of the combo; 0 outside.
+  std::uint32_t EtablissementDe(int indice) const;
+  // A line chosen by the user.
+  std::function<void(int indice)> SurChoix;
+  TBVbsSkinComboBox* Combo = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  std::vector<std::uint32_t> Etablissements;  // the combo's items
+};
+
 class TFicheListeCorrespondancesGEP : public QWidget {
  public:
   TFicheListeCorrespondancesGEP(TNetBase* base, gep::TGenreListeGEP genre, std::uint32_t etablissement,
-                                QWidget* parent = nullptr);
+                                QWidget* parent = nullptr, std::string nomAdministration = "GEP");
   // The rows again and the buttons' state.
   void Actualiser();
   // A row chosen (its selection alone), as a click does.
   void SelectionnerLigne(int ligne);
   gep::TListeCorrespondancesGEP& Modele() { return Liste; }
-  // What the correspondence button runs for the selected resource (the choice of a GEP record
-  // and the link through CorrespondancesGEP); set by the work group.
-  std::function<void(std::uint32_t ressource)> Choisir;
+  // The selection window in which the user picks the GEP record (the kit's by default).
+  gep::TFenetreChoixGEP Fenetre;
+  // The correspondence of the resource chosen through the window and applied; after a change
+  // the list is sorted again and the displays are told. True unless the user cancelled.
+  bool ChoisirCorrespondance(std::uint32_t ressource);
+  // The subjects' add (creer) and replace buttons: a subject made or renamed after a GEP
+  // subject without equivalent, and linked with it.
+  bool CreerMatiere(bool creer);
+  // Told after each change of a link made here: the work group refreshes its displays.
+  std::function<void()> SurLienModifie;
+  // Whether the list may be edited (the GEP work group is the current one); unset: yes.
+  std::function<bool()> Modifiable;
 
   // The groups list: the user preference that gives each group the name of its GEP group,
   // read and written by the work group (unset: off, not kept).
@@ -72,10 +105,12 @@ class TFicheListeCorrespondancesGEP : public QWidget {
   // The establishment chosen in the combo (shown when the base holds several): the list
   // follows it, and the work group makes it its own and refreshes its displays.
   void ComboEtablissementChange(int indice);
+  // Another establishment given by the work group: the combo and the rows follow.
+  void SetEtablissement(std::uint32_t etablissement);
   std::function<void(std::uint32_t etablissement)> SurChangementEtablissement;
 
   TBVLabel* Titre = nullptr;
-  QWidget* PanelEtablissement = nullptr;
+  TPanelEtablissementGEP* PanelEtablissement = nullptr;
   TBVbsSkinComboBox* ComboEtablissement = nullptr;
   TListePeinteGEP* ListeGEP = nullptr;
   TBVbsSkinButton *BtnCorrespondance = nullptr, *BtnAjouter = nullptr, *BtnRemplacer = nullptr;
@@ -88,45 +123,148 @@ class TFicheListeCorrespondancesGEP : public QWidget {
 
  private:
   void Suivre();
+  // After a change of links: the list sorted again on its GEP column (the resource given, when
+  // not 0, selected alone), the displays told.
+  void ApresChangement(std::uint32_t ressource = 0);
+  bool Editable() const { return !Modifiable || Modifiable(); }
+  TNetBase* Base;  // not owned
+  gep::TGenreListeGEP Genre;
+  std::uint32_t Etablissement;
+  gep::TListeCorrespondancesGEP Liste;
+};
+
+// The base of the GEP displays of the work group: a title, the description of the exported
+// data, the list of the establishment's GEP records and, for some kinds, a detail list of the
+// selected record.
+class TFicheAffListeGEP : public QWidget {
+ public:
+  TFicheAffListeGEP(TNetBase* base, std::uint32_t etablissement, const char* nom, bool avecDetail,
+                    QWidget* parent, std::string nomAdministration);
+  // The establishment's records again, the selected one kept while it is there.
+  void Actualiser();
+  void SetEtablissement(std::uint32_t etablissement);
+  std::uint32_t GetEtablissement() const { return Etablissement; }
+  void SelectionnerLigne(int ligne);
+  void SetDonneesExportees(const std::string& texte);
+  // The width the display needs: its widest list and the margins.
+  int LargeurNecessaire() const;
+  int LigneChoisie() const { return Choisie; }
+
+  TBVLabel* Titre = nullptr;
+  TBVLabel* DonneesExportees = nullptr;
+  TListePeinteGEP* Liste = nullptr;
+  TBVLabel* TitreDetail = nullptr;  // nil without detail
+  TListePeinteGEP* Detail = nullptr;
+
+ protected:
+  // The rows of the establishment; their number.
+  virtual int Remplir() = 0;
+  // The detail rows of the chosen row (-1: none) into Details.
+  virtual void RemplirDetail(int) {}
+  // The detail list's columns: the rows' code and second text under those titles, then their
+  // election modes (the long title when the column holds it, else the short key's).
+  void DeclarerDetail(std::string titreCode, std::string titreTexte, const char* cleModesCourte,
+                      std::vector<int> largeurs);
+  std::vector<gep::TDetailGEP> Details;
+  void resizeEvent(QResizeEvent*) override;
   TNetBase* Base;  // not owned
   std::uint32_t Etablissement;
-  std::vector<std::uint32_t> Etablissements;  // the combo's items
-  gep::TListeCorrespondancesGEP Liste;
+  std::string NomAdministration;
+
+ private:
+  int Choisie = -1;
+  int Nombre = 0;
 };
 
 // The GEP subjects of the establishment, and below them the GEP MEFs offering the selected one
 // with their election modes.
-class TFicheAffListeMatiereGEP : public QWidget {
+class TFicheAffListeMatiereGEP : public TFicheAffListeGEP {
  public:
-  TFicheAffListeMatiereGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent = nullptr);
-  void Actualiser();
-  void SelectionnerLigne(int ligne);
-
+  TFicheAffListeMatiereGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent = nullptr,
+                           std::string nomAdministration = "GEP");
   TBVLabel* TitreListeMatiereGEP = nullptr;
   TListePeinteGEP* ListeMatiereGEP = nullptr;
   TListePeinteGEP* ListeMatiereMEFS = nullptr;
 
  protected:
-  void resizeEvent(QResizeEvent*) override;
+  int Remplir() override;
+  void RemplirDetail(int ligne) override;
 
  private:
-  TNetBase* Base;  // not owned
-  std::uint32_t Etablissement;
   std::vector<std::uint32_t> Matieres;
-  std::vector<gep::TDetailMatiereGEP> Details;
-  int Choisie = -1;
+};
+
+// The GEP teachers of the establishment.
+class TFicheAffListeProfesseurGEP : public TFicheAffListeGEP {
+ public:
+  TFicheAffListeProfesseurGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent = nullptr,
+                              std::string nomAdministration = "GEP");
+
+ protected:
+  int Remplir() override;
+
+ private:
+  std::vector<std::uint32_t> Professeurs;
+};
+
+// The GEP divisions of the establishment that are not parts (with the codes of their MEFs when
+// the forecast of services is on), and below them the GEP subjects the selected one's MEFs
+// offer with their election modes.
+class TFicheAffListeClasseGEP : public TFicheAffListeGEP {
+ public:
+  TFicheAffListeClasseGEP(TNetBase* base, std::uint32_t etablissement, bool avecMEF, QWidget* parent = nullptr,
+                          std::string nomAdministration = "GEP");
+
+ protected:
+  int Remplir() override;
+  void RemplirDetail(int ligne) override;
+
+ private:
+  std::vector<std::uint32_t> Divisions;
+};
+
+// The GEP groups of the establishment, each followed by its divisions, indented.
+class TFicheAffListeGroupeGEP : public TFicheAffListeGEP {
+ public:
+  TFicheAffListeGroupeGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent = nullptr,
+                          std::string nomAdministration = "GEP");
+  static constexpr int RetraitDivision = 10;
+
+ protected:
+  int Remplir() override;
+
+ private:
+  std::vector<gep::TLigneGroupeGEP> Lignes;
 };
 
 class TFicheAffListeServiceGep : public QWidget {
  public:
-  TFicheAffListeServiceGep(TNetBase* base, std::uint32_t etablissement, QWidget* parent = nullptr);
+  TFicheAffListeServiceGep(TNetBase* base, std::uint32_t etablissement, QWidget* parent = nullptr,
+                           std::string nomAdministration = "GEP");
   void Actualiser();
+  void SetEtablissement(std::uint32_t etablissement);
+  // The establishment chosen in the combo (shown when the base holds several): when it is
+  // another one, the list follows it and the work group takes it.
+  void ComboEtablissementChange(int indice);
+  std::function<void(std::uint32_t etablissement)> SurChangementEtablissement;
   gep::TListeServicesGEP& Modele() { return Services; }
+  // The level buttons (1 to 3): the tree shown down to that level, unless it already is.
+  void BtnGEPNivClick(int niveau);
+  // The level of the tree, kept from one display to the next while the program runs.
+  static std::int32_t NiveauCourant;
+  // A click on the number of weeks: the in-place number editor opens over it (nothing without
+  // constants or on a base open read-only); the number validated is written.
+  void PanelNbSemainesGEPClick();
+  // A click on the weeks panel's background or labels ends an edit in progress, validated.
+  void ValidationEtSortieSiEnSaisie();
   // The weeks entered (the in-place editor's validation): written, then the panel again.
   void ValiderSemaines(std::int32_t valeur);
 
   TBVLabel* Titre = nullptr;
+  TPanelEtablissementGEP* PanelEtablissement = nullptr;
+  TBVbsSkinComboBox* ComboEtablissement = nullptr;
   TListePeinteGEP* ListeServiceGEP = nullptr;
+  TBVbsSkinButton* BtnGEPNiv[3] = {};
   QWidget* PanelNombreSemainesGEP = nullptr;
   TBVLabel* LabelSemainesGEP = nullptr;
   TBVLabel* PanelNbSemainesGEP = nullptr;
@@ -134,6 +272,7 @@ class TFicheAffListeServiceGep : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent*) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   TNetBase* Base;  // not owned

@@ -1,6 +1,7 @@
 #include "exchange/gep/ListesCorrespondancesGEP.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "core/objects/Format.h"
@@ -11,6 +12,7 @@
 #include "model/administration/RelationsElevesGEP.h"
 #include "model/administration/RelationsMatieresGEP.h"
 #include "model/courses/Mef.h"
+#include "model/establishment/MEFStat4GEP.h"
 #include "model/administration/RelationsProfesseursGEP.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
@@ -91,36 +93,157 @@ std::uint32_t listesVide(TNetBase* base, TGenreListeGEP genre) {
   return 0;
 }
 
+// The rows in the order of their sort values (stable: equal values keep their order).
+void listesOrdonner(std::vector<std::pair<std::int64_t, TListeCorrespondancesGEP::TLigne>>& cles,
+                    std::vector<TListeCorrespondancesGEP::TLigne>& lignes) {
+  std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t l = 0; l < cles.size(); ++l) lignes[l] = cles[l].second;
+}
+
 }  // namespace
 
-std::vector<TDetailMatiereGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t matiereGEP) {
-  std::vector<TDetailMatiereGEP> details;
-  for (std::uint32_t r : TRelationMatiereMEFGEP::ListeDeMatiereGEP(base, matiereGEP)) {
-    TypeRelationMatiereMEFGEP lien;
-    if (!TRelationMatiereMEFGEP::LireArticle(base, r, lien) || lien.ModaliteDElection > 7) continue;
-    auto it = std::find_if(details.begin(), details.end(), [&](const auto& d) { return d.MEF == lien.MEFGEP; });
-    if (it == details.end()) {
-      TDetailMatiereGEP d;
-      d.MEF = lien.MEFGEP;
-      std::string texte;
-      if (LireTexteChampGenre(TableMEFGEP(base), lien.MEFGEP, "Code", texte)) d.Code = texte;
-      if (LireTexteChampGenre(TableMEFGEP(base), lien.MEFGEP, "Code2", texte)) d.Code2 = texte;
-      details.push_back(d);
-      it = details.end() - 1;
-    }
-    it->Modalites = static_cast<std::uint8_t>(it->Modalites | (1u << lien.ModaliteDElection));
+namespace {
+
+// The row of the key found, else a new one made by nouvelle; the link's mode merged into it.
+template <class Cle, class Nouvelle>
+void listesFusionnerModalite(std::vector<TDetailGEP>& details, const Cle& cle, std::uint8_t modalite,
+                             const Nouvelle& nouvelle) {
+  auto it = std::find_if(details.begin(), details.end(), cle);
+  if (it == details.end()) {
+    details.push_back(nouvelle());
+    it = details.end() - 1;
   }
-  std::sort(details.begin(), details.end(), [](const auto& a, const auto& b) { return a.MEF < b.MEF; });
+  it->Modalites = static_cast<std::uint8_t>(it->Modalites | (1u << modalite));
+}
+
+// The links of a GEP subject and a GEP MEF whose election mode is a mode.
+std::vector<TypeRelationMatiereMEFGEP> listesLiens(TNetBase* base, const std::vector<std::uint32_t>& relations) {
+  std::vector<TypeRelationMatiereMEFGEP> liens;
+  for (std::uint32_t r : relations) {
+    TypeRelationMatiereMEFGEP lien;
+    if (TRelationMatiereMEFGEP::LireArticle(base, r, lien) && lien.ModaliteDElection <= 7) liens.push_back(lien);
+  }
+  return liens;
+}
+
+}  // namespace
+
+std::vector<TDetailGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t matiereGEP) {
+  std::vector<TDetailGEP> details;
+  const std::vector<std::uint32_t> relations = TRelationMatiereMEFGEP::ListeDeMatiereGEP(base, matiereGEP);
+  for (const TypeRelationMatiereMEFGEP& lien : listesLiens(base, relations))
+    listesFusionnerModalite(
+        details, [&](const TDetailGEP& d) { return d.Element == lien.MEFGEP; }, lien.ModaliteDElection, [&] {
+          TDetailGEP d;
+          d.Element = lien.MEFGEP;
+          (void)LireTexteChampGenre(TableMEFGEP(base), lien.MEFGEP, "Code", d.Code);
+          (void)LireTexteChampGenre(TableMEFGEP(base), lien.MEFGEP, "Code2", d.Texte);
+          return d;
+        });
+  std::sort(details.begin(), details.end(), [](const auto& a, const auto& b) { return a.Element < b.Element; });
   return details;
 }
 
-std::vector<std::uint32_t> MatieresGEPDEtablissement(TNetBase* base, std::uint32_t etablissement) {
-  std::vector<std::uint32_t> matieres;
-  (void)TMatiereGEP::ParcourirDEtablissement(base, etablissement, [&](std::uint32_t m) {
-    matieres.push_back(m);
+namespace {
+
+using TVisiteurListesGEP = std::function<bool(std::uint32_t)>;
+
+// The records a walk of the establishment visits, in its order.
+std::vector<std::uint32_t> listesRecueillir(const std::function<bool(const TVisiteurListesGEP&)>& parcourir) {
+  std::vector<std::uint32_t> numeros;
+  (void)parcourir([&](std::uint32_t n) {
+    numeros.push_back(n);
     return false;
   });
-  return matieres;
+  return numeros;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> MatieresGEPDEtablissement(TNetBase* base, std::uint32_t etablissement) {
+  return listesRecueillir(
+      [&](const TVisiteurListesGEP& v) { return TMatiereGEP::ParcourirDEtablissement(base, etablissement, v); });
+}
+
+std::vector<std::uint32_t> ProfesseursGEPDEtablissement(TNetBase* base, std::uint32_t etablissement) {
+  return listesRecueillir(
+      [&](const TVisiteurListesGEP& v) { return TProfesseurGEP::ParcourirDEtablissement(base, etablissement, v); });
+}
+
+std::vector<std::uint32_t> ClassesGEPDEtablissement(TNetBase* base, std::uint32_t etablissement) {
+  std::vector<std::uint32_t> classes = listesRecueillir([&](const TVisiteurListesGEP& v) {
+    return TDivisionGEP::PourChaqueDivisionDEtablissement(base, etablissement, v);
+  });
+  std::erase_if(classes, [&](std::uint32_t d) { return TDivisionGEP::GetPartie(base, d); });
+  return classes;
+}
+
+namespace {
+
+// The GEP MEFs of a division, in the order of its links.
+std::vector<std::uint32_t> listesMEFDeDivision(TNetBase* base, std::uint32_t division) {
+  std::vector<std::uint32_t> mefs;
+  TNetGenre* liens = TableRelationDivisionMEFGEP(base);
+  if (liens == nullptr) return mefs;
+  for (std::uint32_t r : RelationsDeDivision(base, division)) {
+    std::uint32_t mef = 0;
+    if (LireNombreChampGenre(liens, r, "NumeroMEF", mef) && mef != 0) mefs.push_back(mef);
+  }
+  return mefs;
+}
+
+}  // namespace
+
+std::string CodesMEFDivisionGEP(TNetBase* base, std::uint32_t division) {
+  std::string texte;
+  for (std::uint32_t mef : listesMEFDeDivision(base, division)) {
+    std::string code;
+    if (!LireTexteChampGenre(TableMEFGEP(base), mef, "Code", code)) continue;
+    if (!texte.empty()) texte += ", ";
+    texte += code;
+  }
+  return texte;
+}
+
+std::vector<TDetailGEP> DetailsDivisionGEP(TNetBase* base, std::uint32_t division) {
+  std::vector<TDetailGEP> details;
+  for (std::uint32_t mef : listesMEFDeDivision(base, division))
+    for (const TypeRelationMatiereMEFGEP& lien : listesLiens(base, TRelationMatiereMEFGEP::ListeDeMEF(base, mef))) {
+      if (lien.MatiereGEP == 0) continue;
+      const std::string code = TMatiereGEP::GetCode(base, lien.MatiereGEP);
+      listesFusionnerModalite(
+          details, [&](const TDetailGEP& d) { return d.Code == code; }, lien.ModaliteDElection,
+          [&] { return TDetailGEP{lien.MatiereGEP, code, LibelleMatiereGEP(base, lien.MatiereGEP), 0}; });
+    }
+  std::stable_sort(details.begin(), details.end(),
+                   [](const auto& a, const auto& b) { return platform::ComparerTexteLocale(a.Code, b.Code) < 0; });
+  return details;
+}
+
+std::vector<TLigneGroupeGEP> LignesGroupesGEP(TNetBase* base, std::uint32_t etablissement) {
+  std::vector<TLigneGroupeGEP> lignes;
+  for (std::uint32_t h : listesRecueillir([&](const TVisiteurListesGEP& v) {
+         return PourChaqueGroupeGEPDEtablissement(base, etablissement, v);
+       })) {
+    lignes.push_back({h, false});
+    for (std::uint32_t d : DivisionsDuGroupeGEP(base, h)) lignes.push_back({d, true});
+  }
+  return lignes;
+}
+
+std::string TexteLigneGroupeGEP(TNetBase* base, const TLigneGroupeGEP& ligne) {
+  if (!ligne.EstDivision) {
+    TypeGroupeGEP h;
+    return LireGroupeGEP(base, ligne.Element, h) ? LireTexteCourt(&h.Nom) : std::string();
+  }
+  if (!TDivisionGEP::GetPartie(base, ligne.Element)) return TDivisionGEP::GetNom(base, ligne.Element);
+  std::string texte = "      ";
+  if (const std::int32_t effectif = TDivisionGEP::GetEffectif(base, ligne.Element); effectif != 0)
+    texte += std::to_string(effectif) + " ";
+  texte += TraduireOuCle("FicGepelevesDe");
+  if (const std::uint32_t parente = TDivisionGEP::DivisionParente(base, ligne.Element); parente != 0)
+    texte += TDivisionGEP::GetNom(base, parente);
+  return texte;
 }
 
 std::int64_t ValeurTriLibelle(const std::string& libelle) {
@@ -172,7 +295,19 @@ void TListeCorrespondancesGEP::Actualiser() {
   if (table != nullptr)
     for (std::uint32_t r : NumerosSelonIndex(table, 1))
       if (r != vide) Lignes_.push_back({r, GEPDe(r)});
-  Trier(ColonneTri_);
+  if (TriMarque_ || !Colonnes_[ColonneTri_].GEP) {
+    Trier(ColonneTri_);
+  } else {
+    // The kept values; a resource new since the last sort gets its own.
+    std::vector<std::pair<std::int64_t, TLigne>> cles;
+    for (std::uint32_t l = 0; l < Lignes_.size(); ++l) {
+      const auto it = std::find_if(ValeursTri_.begin(), ValeursTri_.end(),
+                                   [&](const auto& v) { return v.first == Lignes_[l].Ressource; });
+      cles.emplace_back(it != ValeursTri_.end() ? it->second : ValeurTri(ColonneTri_, l), Lignes_[l]);
+    }
+    listesOrdonner(cles, Lignes_);
+  }
+  TriMarque_ = false;
   Selection_.clear();
   for (std::uint32_t l = 0; l < Lignes_.size(); ++l)
     if (std::find(choisies.begin(), choisies.end(), Lignes_[l].Ressource) != choisies.end()) Selection_.push_back(l);
@@ -225,6 +360,7 @@ void TListeCorrespondancesGEP::Selectionner(const std::vector<std::uint32_t>& li
 }
 
 void TListeCorrespondancesGEP::SetEtablissement(std::uint32_t etablissement) {
+  if (etablissement != Etablissement) MarquerTri();  // other GEP records: other sort values
   Etablissement = etablissement;
   Actualiser();
 }
@@ -305,8 +441,9 @@ void TListeCorrespondancesGEP::Trier(std::uint32_t colonne) {
   for (std::uint32_t l : Selection_) choisies.push_back(Lignes_[l].Ressource);
   std::vector<std::pair<std::int64_t, TLigne>> cles;
   for (std::uint32_t l = 0; l < Lignes_.size(); ++l) cles.emplace_back(ValeurTri(colonne, l), Lignes_[l]);
-  std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t l = 0; l < cles.size(); ++l) Lignes_[l] = cles[l].second;
+  listesOrdonner(cles, Lignes_);
+  ValeursTri_.clear();
+  for (const auto& [valeur, ligne] : cles) ValeursTri_.emplace_back(ligne.Ressource, valeur);
   Selection_.clear();
   for (std::uint32_t l = 0; l < Lignes_.size(); ++l)
     if (std::find(choisies.begin(), choisies.end(), Lignes_[l].Ressource) != choisies.end()) Selection_.push_back(l);

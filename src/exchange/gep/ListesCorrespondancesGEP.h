@@ -7,6 +7,7 @@
 // no edit is granted. The links themselves are made by CorrespondancesGEP.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brevanor {
@@ -36,7 +37,7 @@ class TListeCorrespondancesGEP {
 
   // The rows again, the selection kept where its resources still are.
   void Actualiser();
-  // Another establishment's GEP records: the rows again.
+  // The establishment's GEP records: the rows again (sorted again for another establishment).
   void SetEtablissement(std::uint32_t etablissement);
   std::uint32_t GetEtablissement() const { return Etablissement; }
   const std::vector<TColonne>& Colonnes() const { return Colonnes_; }
@@ -75,9 +76,15 @@ class TListeCorrespondancesGEP {
   // 10,000 + c3 x 100 + c4; a row without GEP record sorts last on a GEP column.
   std::int64_t ValeurTri(std::uint32_t colonne, std::uint32_t ligne) const;
   // Sorts the rows on the column (the separator sorts on the base's name), the selection
-  // following its resources.
+  // following its resources; the rows' sort values are computed again and kept.
   void Trier(std::uint32_t colonne);
   std::uint32_t ColonneTri() const { return ColonneTri_; }
+  // A link changed here: the next refresh computes the sort values again. Without the mark a
+  // list sorted on a GEP column keeps the order of its kept values (a refresh asked by another
+  // window); on a column of the base the values are computed again at each refresh.
+  void MarquerTri() { TriMarque_ = true; }
+  bool TriMarque() const { return TriMarque_; }
+  const std::string& NomAdministrationBase() const { return NomAdministration; }
 
  private:
   TNetBase* Base;  // not owned
@@ -88,23 +95,46 @@ class TListeCorrespondancesGEP {
   std::vector<TLigne> Lignes_;
   std::vector<std::uint32_t> Selection_;
   std::uint32_t ColonneTri_ = 0;
+  bool TriMarque_ = true;
+  std::vector<std::pair<std::uint32_t, std::int64_t>> ValeursTri_;  // (resource, value), as last computed
 
   std::uint32_t GEPDe(std::uint32_t ressource) const;
   std::uint32_t NombreRessources() const;
 };
 
-// The detail of a GEP subject in the GEP subjects display: one row per GEP MEF offering it,
-// the election modes of all its links merged (bit N for mode N), in MEF order.
-struct TDetailMatiereGEP {
-  std::uint32_t MEF = 0;
-  std::string Code, Code2;
+// A row of the detail lists of the GEP displays: a record (a GEP MEF, a GEP subject), its code,
+// a second text, and the election modes of all the links it stands for merged (bit N for mode N).
+struct TDetailGEP {
+  std::uint32_t Element = 0;
+  std::string Code, Texte;
   std::uint8_t Modalites = 0;
 };
-std::vector<TDetailMatiereGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t matiereGEP);
+// The detail of a GEP subject in the GEP subjects display: one row per GEP MEF offering it
+// (its Code, its Code2), in MEF order.
+std::vector<TDetailGEP> DetailsMatiereGEP(TNetBase* base, std::uint32_t matiereGEP);
 // The base's establishments in their list order (their rank).
 std::vector<std::uint32_t> EtablissementsDeLaBase(TNetBase* base);
 // The GEP subjects of the establishment, in their establishment order.
 std::vector<std::uint32_t> MatieresGEPDEtablissement(TNetBase* base, std::uint32_t etablissement);
+
+// The GEP teachers of the establishment, in their establishment order.
+std::vector<std::uint32_t> ProfesseursGEPDEtablissement(TNetBase* base, std::uint32_t etablissement);
+// The GEP divisions of the establishment that are not parts, in their establishment order.
+std::vector<std::uint32_t> ClassesGEPDEtablissement(TNetBase* base, std::uint32_t etablissement);
+// The codes of the division's GEP MEFs, joined by ", ".
+std::string CodesMEFDivisionGEP(TNetBase* base, std::uint32_t division);
+// The detail of a GEP division in the GEP classes display: one row per code of the GEP subjects
+// its MEFs offer (the first subject of the code, its label), in code order.
+std::vector<TDetailGEP> DetailsDivisionGEP(TNetBase* base, std::uint32_t division);
+// The GEP groups display: each GEP group of the establishment, then its divisions.
+struct TLigneGroupeGEP {
+  std::uint32_t Element = 0;
+  bool EstDivision = false;
+};
+std::vector<TLigneGroupeGEP> LignesGroupesGEP(TNetBase* base, std::uint32_t etablissement);
+// A group row reads its name; a division that is a part six blanks, its head count and a
+// blank when not 0, "FicGepelevesDe" and its parent division's name; another division its name.
+std::string TexteLigneGroupeGEP(TNetBase* base, const TLigneGroupeGEP& ligne);
 
 // The sort value of a GEP name: its first four characters (in the 8-bit code page) as
 // c1 x 1,000,000 + c2 x 10,000 + c3 x 100 + c4, only the characters present counting.

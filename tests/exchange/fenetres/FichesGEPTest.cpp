@@ -8,6 +8,7 @@
 
 #include "exchange/fenetres/FichesGEP.h"
 #include "exchange/gep/CorrespondancesGEP.h"
+#include "exchange/gep/SelecRessourcesGEP.h"
 #include "exchange/fenetres/OutilsFenetresGEP.h"
 #include "model/administration/ConstantesGEP.h"
 #include "model/administration/ModalitesGEP.h"
@@ -36,14 +37,36 @@ class FichesGEPEssai : public essai::TFenetresGEPEssai {
   static QRect Dans(QWidget* fenetre, TListePeinteGEP* liste, const QRect& r) {
     return QRect(liste->mapTo(fenetre, r.topLeft()), r.size());
   }
+  // Two services of MARTIN in maths, to 3A and 3B, of 8 steps each.
+  void DeuxServices() {
+    ASSERT_TRUE(TModaliteGEP::Creer(base, "CG"));
+    const std::uint32_t modalite = NumeroCourantTable(TModaliteGEP::Table(base));
+    const std::uint32_t m = MatiereGEP("MATH", "Maths");
+    const std::uint32_t p = ProfesseurGEP("000000004", "MARTIN", "Luc");
+    const std::uint32_t divisions[] = {Division("3A"), Division("3B")};
+    for (const char* matricule : {"S1", "S2"}) {
+      TypeServiceGEP s = TServiceGEP::InitialiserArticle(base);
+      s.ModaliteGEP = modalite;
+      s.MatiereGEP = m;
+      s.ProfesseurGEP = p;
+      s.GroupeOuDivision = divisions[matricule[1] - '1'];
+      s.DureeEnseignee = 8;
+      EcrireTexteCourt(&s.Matricule, LargeurMatriculeServiceGEP, matricule);
+      ASSERT_TRUE(TServiceGEP::CreerSurModele(base, s));
+    }
+  }
 };
 
 TEST_F(FichesGEPEssai, TheSubjectListShowsItsLinksAndItsButtonsFollowTheSelection) {
   const std::uint32_t g = MatiereGEP("AAA", "Zoologie");
   ASSERT_TRUE(gep::MettreEnCorrespondanceMatiere(base, ecole.Matieres[0], Etablissement, g));
   TFicheListeCorrespondancesGEP f(base, gep::TGenreListeGEP::Matieres, Etablissement);
-  std::vector<std::uint32_t> choisies;
-  f.Choisir = [&](std::uint32_t r) { choisies.push_back(r); };
+  // The selection window is answered "cancel": it records the kind it was opened for.
+  std::vector<gep::TGenreSelecGEP> ouvertes;
+  f.Fenetre = [&](gep::TSelecRessourcesGEP& source, std::uint32_t&) {
+    ouvertes.push_back(source.GenreSelec());
+    return false;
+  };
   f.show();
   QApplication::processEvents();
   EXPECT_EQ(f.Titre->Caption(), QString("Correspondances avec GEP"));
@@ -76,7 +99,8 @@ TEST_F(FichesGEPEssai, TheSubjectListShowsItsLinksAndItsButtonsFollowTheSelectio
   QTest::mouseClick(f.ListeGEP, Qt::LeftButton, {}, cellule.center());
   EXPECT_TRUE(f.BtnCorrespondance->isEnabled());
   EXPECT_EQ(f.BtnCorrespondance->Caption(), QString("Mettre à jour la correspondance avec la matière GEP"));
-  EXPECT_EQ(choisies, (std::vector<std::uint32_t>{ecole.Matieres[0]}));
+  EXPECT_EQ(ouvertes, (std::vector<gep::TGenreSelecGEP>{gep::TGenreSelecGEP::Matiere}));
+  EXPECT_EQ(gep::MatiereGEPDeMatiere(base, ecole.Matieres[0], Etablissement), g);  // cancelled: kept
   const QImage choisie = KitTest::Rendu(f, "exchange-gep-matieres-choisie");
   EXPECT_EQ(choisie.pixel(f.ListeGEP->mapTo(&f, QPoint(cellule.right() - 3, cellule.center().y()))),
             VersQColor(0xC08040).rgb());
@@ -110,22 +134,7 @@ TEST_F(FichesGEPEssai, OnAReadOnlyBaseTheButtonsAreDisabledAndTheCellsPlain) {
 }
 
 TEST_F(FichesGEPEssai, TheServicesListShowsItsTreeAndTheWeeksInRedWhenTheyDiffer) {
-  ASSERT_TRUE(TModaliteGEP::Creer(base, "CG"));
-  const std::uint32_t modalite = NumeroCourantTable(TModaliteGEP::Table(base));
-  const std::uint32_t m = MatiereGEP("MATH", "Maths");
-  const std::uint32_t p = ProfesseurGEP("000000004", "MARTIN", "Luc");
-  const std::uint32_t divisions[] = {Division("3A"), Division("3B")};
-  for (const char* matricule : {"S1", "S2"}) {
-    const std::uint32_t d = divisions[matricule[1] - '1'];
-    TypeServiceGEP s = TServiceGEP::InitialiserArticle(base);
-    s.ModaliteGEP = modalite;
-    s.MatiereGEP = m;
-    s.ProfesseurGEP = p;
-    s.GroupeOuDivision = d;
-    s.DureeEnseignee = 8;
-    EcrireTexteCourt(&s.Matricule, LargeurMatriculeServiceGEP, matricule);
-    ASSERT_TRUE(TServiceGEP::CreerSurModele(base, s));
-  }
+  DeuxServices();
   TypeConstanteGEP c;
   c.NombreSemainesAnnuelles = 20;  // not the school year's weeks
   ASSERT_TRUE(CreerConstanteGEPSurModele(base, c, nullptr));
@@ -163,6 +172,34 @@ TEST_F(FichesGEPEssai, TheServicesListShowsItsTreeAndTheWeeksInRedWhenTheyDiffer
   EXPECT_EQ(f.ListeServiceGEP->NombreLignes(), 2);
   f.ValiderSemaines(80);
   EXPECT_EQ(f.PanelNbSemainesGEP->Caption(), QString("53"));
+}
+
+TEST_F(FichesGEPEssai, TheLevelButtonsShowTheTreeDownToTheirLevelKeptForTheNextDisplay) {
+  DeuxServices();
+  struct TRemettreNiveau {
+    ~TRemettreNiveau() { TFicheAffListeServiceGep::NiveauCourant = 2; }
+  } remettre;
+  TFicheAffListeServiceGep f(base, Etablissement);
+  f.show();
+  QApplication::processEvents();
+  ASSERT_EQ(f.ListeServiceGEP->NombreLignes(), 4);
+  EXPECT_EQ(f.BtnGEPNiv[0]->toolTip(), QString("Afficher les disciplines"));
+  f.BtnGEPNiv[0]->Cliquer();
+  EXPECT_EQ(f.ListeServiceGEP->NombreLignes(), 1);
+  EXPECT_EQ(TFicheAffListeServiceGep::NiveauCourant, 0);
+  EXPECT_TRUE(f.BtnGEPNiv[0]->Down());
+  EXPECT_FALSE(f.BtnGEPNiv[2]->Down());
+  (void)KitTest::Rendu(f, "exchange-gep-services-niveau1");
+  // The level stays for the next display; its own button again does nothing.
+  TFicheAffListeServiceGep suivante(base, Etablissement);
+  EXPECT_EQ(suivante.ListeServiceGEP->NombreLignes(), 1);
+  suivante.BtnGEPNiv[0]->Cliquer();
+  EXPECT_EQ(suivante.ListeServiceGEP->NombreLignes(), 1);
+  suivante.BtnGEPNiv[1]->Cliquer();
+  EXPECT_EQ(suivante.ListeServiceGEP->NombreLignes(), 2);
+  EXPECT_TRUE(suivante.ListeServiceGEP->Grasse(1));
+  suivante.BtnGEPNiv[2]->Cliquer();
+  EXPECT_EQ(suivante.ListeServiceGEP->NombreLignes(), 4);
 }
 
 TEST_F(FichesGEPEssai, ABaseWithoutConstantsShowsNoWeeksPanel) {

@@ -133,17 +133,8 @@ TEST_F(EtablissementsGEPEssai, TheEstablishmentComboShowsWithSeveralAndTheListFo
     TFicheListeCorrespondancesGEP f(base, gep::TGenreListeGEP::Matieres, Etablissement);
     EXPECT_TRUE(f.PanelEtablissement->isHidden());  // one establishment
   }
-  const std::uint32_t principal = TEtablissement::NumeroPrincipal(base);
-  ASSERT_TRUE(TEtablissement::ModifierNumeroRNE(base, principal, "0751234A"));
-  TypeEtablissement e;
-  ASSERT_TRUE(TEtablissement::Lire(base, principal, e));
-  EcrireTexteCourt(&e.Nom, 255, "Lycée Hugo");
-  EcrireTexteCourt(&e.NumeroRNE, sizeof(e.NumeroRNE) - 1, "0751235B");
-  e.RangEtablissement = 1;
-  TResultatParCode* r = nullptr;
-  ASSERT_TRUE(CreerSurModeleGenre(GenreEtablissement, base, "TOrdreCreerEtablissementSurModele", &e, &r, 0));
-  const std::uint32_t second = NumeroCourantTable(TEtablissement::Table(base));
-  ASSERT_NE(second, principal);
+  const std::uint32_t second = SecondEtablissement();
+  ASSERT_NE(second, 0u);
   (void)MatiereGEP("MATH", "Maths");  // of the main establishment
   ASSERT_TRUE(gep::MettreEnCorrespondanceMatiere(base, ecole.Matieres[0], Etablissement,
                                                  NumeroCourantTable(TMatiereGEP::Table(base))));

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "exchange/gep/OutilsEcoleGEP.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/reference/Etablissements.h"
 #include "ui/kit/Kit.h"
 
 namespace brevanor::essai {
@@ -16,6 +18,21 @@ class TFenetresGEPEssai : public TEcoleGEPEssai {
   void TearDown() override {
     TEcoleGEPEssai::TearDown();
     Kit.reset();
+  }
+  // A second establishment "Lycée Hugo", ranked after the main one, through its order; 0 when
+  // refused.
+  std::uint32_t SecondEtablissement() {
+    const std::uint32_t principal = TEtablissement::NumeroPrincipal(base);
+    EXPECT_TRUE(TEtablissement::ModifierNumeroRNE(base, principal, "0751234A"));
+    TypeEtablissement e;
+    EXPECT_TRUE(TEtablissement::Lire(base, principal, e));
+    EcrireTexteCourt(&e.Nom, 255, "Lycée Hugo");
+    EcrireTexteCourt(&e.NumeroRNE, sizeof(e.NumeroRNE) - 1, "0751235B");
+    e.RangEtablissement = 1;
+    TResultatParCode* r = nullptr;
+    if (!CreerSurModeleGenre(GenreEtablissement, base, "TOrdreCreerEtablissementSurModele", &e, &r, 0)) return 0;
+    const std::uint32_t second = NumeroCourantTable(TEtablissement::Table(base));
+    return second != principal ? second : 0;
   }
   std::unique_ptr<TContexteKit> Kit;
 };

@@ -35,12 +35,6 @@ class ListeServicesGEP : public essai::TEcoleGEPEssai {
   }
   std::uint32_t Modalite = 0;
   std::uint32_t Services = 0;
-  std::uint32_t NumerateurH() {
-    if (!ChercherAlternanceGEPParCode(base, "H")) return 0;
-    TypeAlternanceGEP a;
-    std::memcpy(static_cast<void*>(&a), TableAlternanceGEP(base)->Article(), sizeof a);
-    return a.Numerateur;
-  }
 };
 
 TEST_F(ListeServicesGEP, ServicesAreATreeOfDisciplinesAndTeachersWithTotals) {
@@ -99,10 +93,7 @@ TEST_F(ListeServicesGEP, TheWeeksAreBroughtIntoTheYearWithTheAlternationH) {
   TypeConstanteGEP c;
   c.NombreSemainesAnnuelles = 36;
   ASSERT_TRUE(CreerConstanteGEPSurModele(base, c, nullptr));
-  TypeAlternanceGEP h = InitialiserAlternanceGEP();
-  EcrireTexteCourt(&h.Code, LongueurCodeAlternanceGEP, "H");
-  h.Numerateur = 36;
-  ASSERT_TRUE(CreerAlternanceGEPSurModele(base, h, nullptr));
+  AlternanceH(36);
   struct {
     std::int32_t Saisie, Stocke;
   } const cas[] = {{0, 1}, {-4, 1}, {80, 53}, {35, 35}};

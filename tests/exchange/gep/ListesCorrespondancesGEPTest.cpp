@@ -6,6 +6,9 @@
 
 #include "exchange/gep/CorrespondancesGEP.h"
 #include "exchange/gep/OutilsEcoleGEP.h"
+#include "model/administration/RelationsMatieresGEP.h"
+#include "model/courses/Mef.h"
+#include "model/establishment/MEFStat4GEP.h"
 #include "model/reference/Matieres.h"
 #include "netbase/FichierReseau.h"
 
@@ -75,4 +78,67 @@ TEST_F(ListesCorrespondancesGEP, OnAReadOnlyBaseEveryButtonIsDisabledAndTheOrder
   // An order sent anyway is refused by the order path.
   EXPECT_FALSE(MettreEnCorrespondanceMatiere(base, ecole.Matieres[0], Etablissement, g));
   EXPECT_EQ(MatiereGEPDeMatiere(base, ecole.Matieres[0], Etablissement), 0u);
+}
+
+TEST_F(ListesCorrespondancesGEP, OnAGepColumnTheOrderIsKeptUntilALinkMarksItForSorting) {
+  const std::uint32_t a = MatiereGEP("AAA", "Algèbre"), z = MatiereGEP("ZZZ", "Zoologie");
+  ASSERT_TRUE(MettreEnCorrespondanceMatiere(base, ecole.Matieres[0], Etablissement, z));
+  TListeCorrespondancesGEP liste(base, TGenreListeGEP::Matieres, Etablissement);
+  liste.Actualiser();
+  liste.Trier(3);
+  ASSERT_EQ(liste.Lignes()[0].Ressource, ecole.Matieres[0]);
+  // Another window links a subject: a refresh keeps the order the list showed.
+  ASSERT_TRUE(MettreEnCorrespondanceMatiere(base, ecole.Matieres[1], Etablissement, a));
+  liste.Actualiser();
+  EXPECT_EQ(liste.Lignes()[0].Ressource, ecole.Matieres[0]);
+  EXPECT_EQ(liste.TexteCellule(3, 1), "AAA");  // the texts are the new ones
+  // A link made from the list marks it: the next refresh sorts again on the GEP column.
+  liste.MarquerTri();
+  liste.Actualiser();
+  EXPECT_FALSE(liste.TriMarque());
+  EXPECT_EQ(liste.Lignes()[0].Ressource, ecole.Matieres[1]);
+  EXPECT_EQ(liste.Lignes()[1].Ressource, ecole.Matieres[0]);
+}
+
+TEST_F(ListesCorrespondancesGEP, TheClassesDisplayMergesTheModesOfTheDivisionsMefsBySubjectCode) {
+  const std::uint32_t d = Division("3A");
+  (void)Division("3A1", d);  // a part: not a class of the display
+  std::uint32_t mefs[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    TypeMEFGEP mef;
+    EcrireTexteCourt(&mef.Code, 6, i == 0 ? "3GEN" : "3LAT");
+    ASSERT_TRUE(CreerMEFGEPSurModele(base, mef));
+    mefs[i] = NumeroCourantTable(TableMEFGEP(base));
+    ASSERT_TRUE(CreerRelationDivisionMEFGEP(base, d, mefs[i], nullptr));
+  }
+  const std::uint32_t latin = MatiereGEP("LATIN", "Latin"), grec = MatiereGEP("GREC", "", "Grec ancien");
+  ASSERT_TRUE(TRelationMatiereMEFGEP::Creer(base, latin, mefs[0], 3));
+  ASSERT_TRUE(TRelationMatiereMEFGEP::Creer(base, latin, mefs[1], 1));
+  ASSERT_TRUE(TRelationMatiereMEFGEP::Creer(base, grec, mefs[1], 5));
+  EXPECT_EQ(ClassesGEPDEtablissement(base, Etablissement), (std::vector<std::uint32_t>{d}));
+  EXPECT_EQ(CodesMEFDivisionGEP(base, d), "3GEN, 3LAT");
+  const std::vector<TDetailGEP> details = DetailsDivisionGEP(base, d);
+  ASSERT_EQ(details.size(), 2u);
+  EXPECT_EQ(details[0].Code, "GREC");
+  EXPECT_EQ(details[0].Texte, "Grec ancien");
+  EXPECT_EQ(TexteModalitesDElection(details[0].Modalites), "X");
+  EXPECT_EQ(details[1].Code, "LATIN");
+  EXPECT_EQ(TexteModalitesDElection(details[1].Modalites), "S, F");
+  EXPECT_TRUE(DetailsDivisionGEP(base, Division("4B")).empty());
+}
+
+TEST_F(ListesCorrespondancesGEP, TheGroupsDisplayListsEachGroupThenItsDivisions) {
+  const std::uint32_t a = Division("3A"), b = Division("3B");
+  const std::uint32_t partie = Division("3B1", b);
+  const std::uint32_t h = GroupeGEP("LV2", {a, partie});
+  const std::vector<TLigneGroupeGEP> lignes = LignesGroupesGEP(base, Etablissement);
+  ASSERT_EQ(lignes.size(), 3u);
+  EXPECT_EQ(lignes[0].Element, h);
+  EXPECT_FALSE(lignes[0].EstDivision);
+  const struct {
+    std::size_t Ligne;
+    const char* Texte;
+  } cas[] = {{0, "LV2"}, {1, "3A"}, {2, "      12 élèves de 3B"}};
+  for (const auto& c : cas) EXPECT_EQ(TexteLigneGroupeGEP(base, lignes[c.Ligne]), c.Texte) << c.Ligne;
+  EXPECT_TRUE(lignes[2].EstDivision);
 }

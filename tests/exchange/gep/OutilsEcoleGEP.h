@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "exchange/EssaisEchange.h"
+#include "model/administration/AlternancesGEP.h"
 #include "model/administration/MatieresGEP.h"
 #include "model/administration/ProfesseursGEP.h"
 #include "model/establishment/RelationsGroupeDivisionGEP.h"
@@ -118,6 +120,21 @@ class TEcoleGEPEssai : public ::testing::Test {
     TResultatParCode* r = nullptr;
     EXPECT_TRUE(CreerSurModeleGenre(GenreRelationGroupeDivisionGEP, base, "TOrdreCreerRelationGroupeDivisionGEPSurModele",
                                     &l, &r, 0));
+  }
+
+  // The GEP alternation "H" of that numerator, through its order.
+  void AlternanceH(std::uint32_t numerateur) {
+    TypeAlternanceGEP h = InitialiserAlternanceGEP();
+    EcrireTexteCourt(&h.Code, LongueurCodeAlternanceGEP, "H");
+    h.Numerateur = numerateur;
+    EXPECT_TRUE(CreerAlternanceGEPSurModele(base, h, nullptr));
+  }
+  // The numerator of the GEP alternation "H"; 0 without it.
+  std::uint32_t NumerateurH() {
+    if (!ChercherAlternanceGEPParCode(base, "H")) return 0;
+    TypeAlternanceGEP a;
+    std::memcpy(static_cast<void*>(&a), TableAlternanceGEP(base)->Article(), sizeof a);
+    return a.Numerateur;
   }
 
   TContexteApplication contexte{&CreerBaseProduitEssai};
