@@ -44,7 +44,11 @@ class TServicesMenusEssai : public IServicesCommandesMenus {
     return ResultatAnnee;
   }
   bool EnregistrerBaseSous() override { return ++Enregistrements, true; }
-  void AfficherParametresGrille() override { ++Grilles; }
+  void AfficherParametresGrille() override {
+    ++Grilles;
+    AccueilCacheAvantGrille = AccueilCache;
+  }
+  void CacherAccueil() override { AccueilCache = true; }
   void LancerMiseAJour(const std::string& produit, std::uint32_t a, std::uint32_t b, std::uint32_t c,
                        std::uint32_t d) override {
     MisesAJour.push_back(produit + " " + std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c) + "." +
@@ -84,6 +88,7 @@ class TServicesMenusEssai : public IServicesCommandesMenus {
   std::vector<TEtablissementMenu> Liste{{7, "0750001A", "LYC", "L1"}};
   std::optional<std::int32_t> Fusion;
   std::optional<std::string> Smtp = std::string();
+  bool AccueilCache = false, AccueilCacheAvantGrille = false;
   bool Modifiee = false, Fermer = true, Ouvrir = true, CopieReussie = true, CopieExistait = false;
   double Pas = 60;
   int Fusions = 0, Matieres = 0, Annees = 0, ResultatAnnee = 1, Enregistrements = 0, Grilles = 0;
@@ -158,10 +163,31 @@ TEST(CommandesMenus, CommandsFollowTheLoginAndTheBase) {
   EXPECT_EQ(s.Exports, (std::vector<std::int32_t>{1, 6, 6, 5}));
   for (std::int32_t tag : {0, 1, 2, 3}) (void)CommandeExporterKLUDA(s, tag);
   EXPECT_EQ(s.Kluda, (std::vector<std::int32_t>{0, 1, 2}));
-  // The empty base: refused when closing the current one is refused.
+  // The empty base: refused when closing the current one is refused, else the home screen
+  // hidden before the grid shows.
   s.Fermer = false;
   EXPECT_FALSE(CommandeNouvelleBaseVide(s));
   EXPECT_EQ(s.Grilles, 0);
+  EXPECT_FALSE(s.AccueilCache);
+  s.Fermer = true;
+  EXPECT_TRUE(CommandeNouvelleBaseVide(s));
+  EXPECT_EQ(s.Grilles, 1);
+  EXPECT_TRUE(s.AccueilCacheAvantGrille);
+}
+
+TEST(CommandesMenus, ARefusedCommandSaysWhyOnlyWhenABaseIsLoaded) {
+  TServicesMenusEssai s;
+  s.EtatCourant = {true, false, false};
+  EXPECT_FALSE(CommandeExporterKLUDA(s, 1));
+  EXPECT_FALSE(CommandePermise(s, TCommandeMenu::FusionnerAvec));
+  EXPECT_EQ(s.Messages, (std::vector<std::string>{TraduireOuCle("FicMenusCommandeRefuseeConsultation"),
+                                                  TraduireOuCle("FicMenusCommandeReserveeAdministrateur")}));
+  EXPECT_TRUE(s.Kluda.empty());
+  s.Messages.clear();
+  s.EtatCourant = {false, false, false};
+  EXPECT_FALSE(CommandeImporterAscii(s, 1));
+  EXPECT_TRUE(s.Messages.empty());
+  EXPECT_TRUE(s.Imports.empty());
 }
 
 TEST(CommandesMenus, UpdateTransferAndRecentBasesCheckFirst) {
