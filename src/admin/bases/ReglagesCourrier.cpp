@@ -1,6 +1,5 @@
 #include "admin/bases/ReglagesCourrier.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,27 +51,6 @@ TParametresSmtp LireParametresSmtp() {
     p.DelaiSecondes = static_cast<long>(*delai);
   if (!p.Utilisateur.empty()) p.MotDePasse = courrierMotDePasse();
   return p;
-}
-
-std::string TesterConnexionSmtp(const TParametresSmtp& p) {
-  if (std::string refus = VerifierParametresSmtp(p); !refus.empty()) return refus;
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-  if (!curl) return curl_easy_strerror(CURLE_FAILED_INIT);
-  CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, p.Serveur.c_str());
-  curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, p.DelaiSecondes);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_NOBODY, 1L);  // the greeting, the login and NOOP: nothing is sent
-  curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "NOOP");
-  if (!p.Utilisateur.empty()) {
-    curl_easy_setopt(c, CURLOPT_USERNAME, p.Utilisateur.c_str());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, p.MotDePasse.c_str());
-  }
-  const CURLcode r = curl_easy_perform(c);
-  return r == CURLE_OK ? std::string() : std::string(curl_easy_strerror(r));
 }
 
 namespace {

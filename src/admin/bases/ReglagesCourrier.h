@@ -21,10 +21,6 @@ inline constexpr const char* FichierMotDePasseSmtp = "smtp-motdepasse";
 // readable by others.
 TParametresSmtp LireParametresSmtp();
 
-// The connection to the server tested with those settings (TLS and certificates required, the
-// login tried when a user is given): empty when it works, else the error's text.
-std::string TesterConnexionSmtp(const TParametresSmtp& parametres);
-
 // What the program's sending uses; tests put their own in place (and nothing leaves the
 // machine).
 struct TServicesCourrier {

@@ -56,6 +56,19 @@ class TEchangesEnregistres : public ICommandesEchanges {
   int Assistants = 0;
 };
 
+class TColonnesEnregistrees : public ICommandesColonnes {
+ public:
+  bool ImporterEnColonnes(const TCommandeMenu& c) override {
+    Imports.push_back(c.Mode);
+    return true;
+  }
+  bool ExporterKLUDA(const TCommandeMenu& c) override {
+    Kluda.push_back(c.Mode);
+    return true;
+  }
+  std::vector<std::int32_t> Imports, Kluda;
+};
+
 // What the mail services were given, and the zip as it stood when the mail went.
 struct TCourrierEnregistre {
   std::vector<TMessageAssistance> Messages;
@@ -176,6 +189,19 @@ TEST_F(CommandesCommunesProgrammeEssai, TheSlotsKeepTheirWrappersInFrontOfWhatev
   EXPECT_EQ(Slots().Communication.get(), enregistree);
   EXPECT_EQ(dynamic_cast<TCommandesCommunesProgramme*>(Slots().Communes.get()), nullptr);
   EXPECT_FALSE(static_cast<bool>(DialoguesAnneeScolaire(application.Contexte()).ChangementAnnee));
+}
+
+// The column import and the exports to KLUDA: the Tags the routines take reach the object
+// installed before, the others nothing (a login that writes: no users' subsystem here).
+TEST_F(CommandesCommunesProgrammeEssai, ColumnCommandsReachTheFormerObjectForTheirTagsOnly) {
+  auto colonnes = std::make_unique<TColonnesEnregistrees>();
+  TColonnesEnregistrees* enregistrees = colonnes.get();
+  Slots().Colonnes = std::move(colonnes);
+  for (const std::int32_t mode : {1, 2, 5}) (void)Slots().Colonnes->ImporterEnColonnes(TCommandeMenu{Element, mode});
+  for (const std::int32_t mode : {0, 2, 3}) (void)Slots().Colonnes->ExporterKLUDA(TCommandeMenu{Element, mode});
+  EXPECT_EQ(enregistrees->Imports, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(enregistrees->Kluda, (std::vector<std::int32_t>{0, 2}));
+  EXPECT_TRUE(messages.empty());
 }
 
 // One establishment: the command works on the main one; the exports keep their kind by Tag; the
