@@ -225,6 +225,13 @@ TEST_F(CommandesCommunesProgrammeEssai, EstablishmentCommandsAndExportsReachTheF
   EXPECT_FALSE(Slots().Echanges->ExporterGEPAssistant(TCommandeMenu{Element}));
   EXPECT_EQ(enregistres->Assistants, 0);
   EXPECT_TRUE(AMessage("FicMenusNeSontPasImporteesOuNonConformes"));
+  EXPECT_FALSE(AMessage("FicMenusVotreBasePasTransferable"));
+  // Steps of 20 minutes (three in an hour's sequence): the base cannot go to GEP.
+  Base()->Infos().DureeSequence() = 1.0 / 24;
+  Base()->Infos().PasParSequence() = 3;
+  EXPECT_FALSE(Slots().Echanges->ExporterGEPAssistant(TCommandeMenu{Element}));
+  EXPECT_TRUE(AMessage("FicMenusVotreBasePasTransferable"));
+  EXPECT_EQ(enregistres->Assistants, 0);
 }
 
 // The sending from the menu: the stored settings tested, the dialog filled and sent, the open
