@@ -80,12 +80,22 @@ void cccGarder(TApplicationClientServeur& application, TCommandesApplication& le
   cccPoser<TCommunicationProgramme>(application, lesSlots.Communication);
 }
 
+// The command through its routine, ending in the slot's former object.
+bool cccRouter(TApplicationClientServeur& application, TCommandeRoutee routee, std::int32_t tag, const TCommandeMenu& c,
+               ICommandesColonnes* colonnes, ICommandesEchanges* echanges = nullptr,
+               ICommandesCommunication* communication = nullptr,
+               TMoteursSlot::TSurEtablissement surEtablissement = nullptr) {
+  TMoteursSlot moteurs(c);
+  moteurs.Colonnes = colonnes;
+  moteurs.Echanges = echanges;
+  moteurs.Communication = communication;
+  moteurs.SurEtablissementEchanges = surEtablissement;
+  return ExecuterCommandeRoutee(application, routee, tag, &moteurs);
+}
+
 bool cccEtablissement(TApplicationClientServeur& application, ICommandesEchanges& installe, const TCommandeMenu& c,
                       TMoteursSlot::TSurEtablissement operation) {
-  TMoteursSlot moteurs(c);
-  moteurs.Echanges = &installe;
-  moteurs.SurEtablissementEchanges = operation;
-  return ExecuterCommandeRoutee(application, TCommandeRoutee::Etablissement, c.Element.Tag, &moteurs);
+  return cccRouter(application, TCommandeRoutee::Etablissement, c.Element.Tag, c, nullptr, &installe, nullptr, operation);
 }
 
 }  // namespace
@@ -123,15 +133,11 @@ bool TCommandesCommunesProgramme::NouvelleAnneeScolaire(const TCommandeMenu&) {
 bool TCommandesCommunesProgramme::CreerBaseVide(const TCommandeMenu&) { return NouvelleBaseVideProgramme(Application); }
 
 bool TColonnesProgramme::ImporterEnColonnes(const TCommandeMenu& c) {
-  TMoteursSlot moteurs(c);
-  moteurs.Colonnes = Installe.get();
-  return ExecuterCommandeRoutee(Application, TCommandeRoutee::ImporterEnColonnes, c.Mode, &moteurs);
+  return cccRouter(Application, TCommandeRoutee::ImporterEnColonnes, c.Mode, c, Installe.get());
 }
 
 bool TColonnesProgramme::ExporterKLUDA(const TCommandeMenu& c) {
-  TMoteursSlot moteurs(c);
-  moteurs.Colonnes = Installe.get();
-  return ExecuterCommandeRoutee(Application, TCommandeRoutee::ExporterKLUDA, c.Mode, &moteurs);
+  return cccRouter(Application, TCommandeRoutee::ExporterKLUDA, c.Mode, c, Installe.get());
 }
 
 bool TEchangesProgramme::MettreAJourEnseignantsGEP(const TCommandeMenu& c) {
@@ -160,27 +166,19 @@ bool TEchangesProgramme::ExporterSTSWeb(const TCommandeMenu& c) {
 }
 
 bool TEchangesProgramme::ExporterGEPAssistant(const TCommandeMenu& c) {
-  TMoteursSlot moteurs(c);
-  moteurs.Echanges = Installe.get();
-  return ExecuterCommandeRoutee(Application, TCommandeRoutee::ExporterGEPAssistant, c.Element.Tag, &moteurs);
+  return cccRouter(Application, TCommandeRoutee::ExporterGEPAssistant, c.Element.Tag, c, nullptr, Installe.get());
 }
 
 bool TEchangesProgramme::ExporterParGenre(const TCommandeMenu& c) {
-  TMoteursSlot moteurs(c);
-  moteurs.Echanges = Installe.get();
-  return ExecuterCommandeRoutee(Application, TCommandeRoutee::ExporterParGenre, c.Element.Tag, &moteurs);
+  return cccRouter(Application, TCommandeRoutee::ExporterParGenre, c.Element.Tag, c, nullptr, Installe.get());
 }
 
 bool TCommunicationProgramme::EnvoyerBaseAssistance(const TCommandeMenu& c) {
-  TMoteursSlot moteurs(c);
-  moteurs.Communication = Installe.get();
-  return ExecuterCommandeRoutee(Application, TCommandeRoutee::EnvoyerBaseAssistance, 0, &moteurs);
+  return cccRouter(Application, TCommandeRoutee::EnvoyerBaseAssistance, 0, c, nullptr, nullptr, Installe.get());
 }
 
 bool TCommunicationProgramme::TelechargerMiseAJour(const TCommandeMenu& c) {
-  TMoteursSlot moteurs(c);
-  moteurs.Communication = Installe.get();
-  return ExecuterCommandeRoutee(Application, TCommandeRoutee::MiseAJour, 0, &moteurs);
+  return cccRouter(Application, TCommandeRoutee::MiseAJour, 0, c, nullptr, nullptr, Installe.get());
 }
 
 void InstallerCommandesCommunesProgramme(TApplicationClientServeur& application) {
