@@ -55,11 +55,13 @@ MODELES = "models"
 # printing framework's model half (its Qt half is print/sorties), the printed timetables, the
 # column-list prints of the resource lists, the dBase files, the column imports and exports, the
 # administration imports' transit bases and the SCONET record kinds on them, the GEP
-# correspondences with their selectors and lists, the base
+# correspondences with their selectors and lists, the user bases and logins with the rules of
+# the users' windows (their windows in admin/fenetres), the base
 # administration's rules, and the base archives and drive search (their windows in
 # admin/fenetresarchives).
 SANS_QT = ("print/framework", "print/timetables", "print/lists", "exchange/dbase", "exchange/columns",
-           "exchange/administration", "exchange/sconet", "exchange/gep", "admin/bases", "admin/archives")
+           "exchange/administration", "exchange/sconet", "exchange/gep", "admin/users", "admin/bases",
+           "admin/archives")
 # Test helpers at the top of a layer's test folder that the tests of those folders share,
 # checked as they are.
 AIDES_SANS_QT = ("exchange/EssaisEchange.h", "exchange/EssaisExports.h")

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "admin/bases/CourrierAssistance.h"
+#include "admin/users/BasesUtilisateurs.h"
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
 
@@ -29,6 +30,16 @@ std::string commandesRaccourci(std::string_view prefixe, std::string_view texte)
 }
 
 }  // namespace
+
+bool CommandePermise(IServicesCommandesMenus& s, TCommandeMenu commande) {
+  const TEtatCommandesMenu etat = s.Etat();
+  if (CommandeDisponible(commande, etat)) return true;
+  if (etat.BaseChargee)
+    s.Message(TraduireOuCle(commande == TCommandeMenu::FusionnerAvec || commande == TCommandeMenu::AdministrerUtilisateurs
+                                ? "FicMenusCommandeReserveeAdministrateur"
+                                : "FicMenusCommandeRefuseeConsultation"));
+  return false;
+}
 
 std::vector<TSousMenuEtablissement> SousMenusEtablissements(const std::vector<TEtablissementMenu>& etablissements,
                                                              const std::optional<std::string>& libelleTous) {
@@ -71,6 +82,17 @@ bool CommandeDisponible(TCommandeMenu commande, const TEtatCommandesMenu& etat) 
   return false;
 }
 
+TEtatCommandesMenu EtatCommandesDeLogin(const TBasesUtilisateurs& bases, std::int32_t slot, bool baseChargee) {
+  TEtatCommandesMenu etat;
+  etat.BaseChargee = baseChargee;
+  const TBaseUtilisateur* utilisateurs = bases.BaseUtilisateurParIndex(slot);
+  const TLoginUtilisateur* login = utilisateurs != nullptr ? utilisateurs->Login() : nullptr;
+  if (!baseChargee || login == nullptr || !login->EstConnecte()) return etat;
+  etat.Ecriture = login->Etat() == EtatModification || login->Etat() == EtatIntermediaire;
+  etat.AdministrateurBase = etat.Ecriture && bases.EstAdministrateurDe(slot);
+  return etat;
+}
+
 bool ChoisirEtablissementCommande(IServicesCommandesMenus& s, std::int32_t tag, std::int32_t& etablissement) {
   if (s.Etablissements().size() <= 1) {
     etablissement = s.EtablissementPrincipal();
@@ -89,14 +111,15 @@ bool ChoisirEtablissementCommande(IServicesCommandesMenus& s, std::int32_t tag, 
 
 bool CommandeNouvelleBaseDepuisAncienne(IServicesCommandesMenus& s) {
   if (!s.ChoisirEtOuvrirBase(false)) return false;
-  // The year changes the base; the login must allow it.
-  if (!CommandeDisponible(TCommandeMenu::ImporterAscii, s.Etat())) return false;
+  // The year changes the base opened: its login must write, as for an import.
+  if (!CommandePermise(s, TCommandeMenu::ImporterAscii)) return false;
   if (s.EditerOptionsChangementAnnee() != 1) return false;
   return s.EnregistrerBaseSous();
 }
 
 bool CommandeNouvelleBaseVide(IServicesCommandesMenus& s) {
   if (!s.FermerBaseCourante()) return false;
+  s.CacherAccueil();
   s.AfficherParametresGrille();
   return true;
 }
@@ -110,7 +133,7 @@ bool CommandeRechargerBase(IServicesCommandesMenus& s, std::int32_t rang) {
 
 bool CommandeImporterAscii(IServicesCommandesMenus& s, std::int32_t tag) {
   if (tag != 1 && tag != 2) return false;
-  if (!CommandeDisponible(TCommandeMenu::ImporterAscii, s.Etat())) return false;
+  if (!CommandePermise(s, TCommandeMenu::ImporterAscii)) return false;
   return s.ImporterEnColonnes(tag == 2);
 }
 
@@ -128,7 +151,7 @@ bool CommandeExporter(IServicesCommandesMenus& s, std::int32_t tag) {
 
 bool CommandeExporterKLUDA(IServicesCommandesMenus& s, std::int32_t tag) {
   if (tag < 0 || tag > 2) return false;
-  if (!CommandeDisponible(TCommandeMenu::ExporterKLUDA, s.Etat())) return false;
+  if (!CommandePermise(s, TCommandeMenu::ExporterKLUDA)) return false;
   return s.ExporterKLUDA(tag);
 }
 

@@ -54,6 +54,12 @@ struct TEtatCommandesMenu {
 // exports a login that writes; the commands on the open base need one loaded.
 bool CommandeDisponible(TCommandeMenu commande, const TEtatCommandesMenu& etat);
 
+class TBasesUtilisateurs;
+// The state the login of that base slot gives: it writes when connected in modification or
+// the intermediate state (as the order path asks), it administers the base as the order path
+// tells its administrators.
+TEtatCommandesMenu EtatCommandesDeLogin(const TBasesUtilisateurs& bases, std::int32_t slot, bool baseChargee);
+
 // What the commands ask of the program: windows, engines and the shell.
 class IServicesCommandesMenus {
  public:
@@ -80,6 +86,8 @@ class IServicesCommandesMenus {
   virtual int EditerOptionsChangementAnnee() = 0;
   virtual bool EnregistrerBaseSous() = 0;
   virtual void AfficherParametresGrille() = 0;
+  // The home screen hidden (the grid window of a new base takes its place).
+  virtual void CacherAccueil() = 0;
   // The update of the mail services (its manual start), the column import on a file or the
   // clipboard, the exports by kind, the GEP export wizard.
   virtual void LancerMiseAJour(const std::string& produit, std::uint32_t majeure, std::uint32_t mineure,
@@ -98,6 +106,11 @@ class IServicesCommandesMenus {
   virtual bool EcrireCopieBase(const std::string& chemin) = 0;
   virtual std::string NomFichierBase() const = 0;
 };
+
+// The command allowed by the current base and its login; otherwise, with a base loaded, the
+// refusal said ("FicMenusCommandeRefuseeConsultation", or "FicMenusCommandeReserveeAdministrateur"
+// for the merge and the users' administration) and false.
+[[nodiscard]] bool CommandePermise(IServicesCommandesMenus& s, TCommandeMenu commande);
 
 // The establishment a command works on: the main one with a single establishment; with several
 // and the all-establishments Tag, the two merged first (false when refused); otherwise the Tag.

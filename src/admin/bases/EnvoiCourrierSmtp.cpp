@@ -31,22 +31,48 @@ std::string VerifierParametresSmtp(const TParametresSmtp& p) {
   return {};
 }
 
-std::string TEnvoiCourrierSmtp::Envoyer(const TMessageAssistance& m) {
-  if (std::string refus = VerifierParametresSmtp(Parametres); !refus.empty()) return refus;
-  if (!smtpTexteSur(m.Destinataire) || !smtpTexteSur(m.Sujet)) return TraduireOuCle("FicAffEnvoiBaseAssistanceUnDesChamps");
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-  if (!curl) return curl_easy_strerror(CURLE_FAILED_INIT);
+namespace {
+
+using TCurl = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+// A transfer to the server of the settings: TLS required, certificates checked, the login given
+// when there is a user.
+TCurl smtpConnexion(const TParametresSmtp& p) {
+  TCurl curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl) return curl;
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, Parametres.Serveur.c_str());
+  curl_easy_setopt(c, CURLOPT_URL, p.Serveur.c_str());
   curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, Parametres.DelaiSecondes);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, p.DelaiSecondes);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  if (!Parametres.Utilisateur.empty()) {
-    curl_easy_setopt(c, CURLOPT_USERNAME, Parametres.Utilisateur.c_str());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, Parametres.MotDePasse.c_str());
+  if (!p.Utilisateur.empty()) {
+    curl_easy_setopt(c, CURLOPT_USERNAME, p.Utilisateur.c_str());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, p.MotDePasse.c_str());
   }
+  return curl;
+}
+
+}  // namespace
+
+std::string TesterConnexionSmtp(const TParametresSmtp& p) {
+  if (std::string refus = VerifierParametresSmtp(p); !refus.empty()) return refus;
+  TCurl curl = smtpConnexion(p);
+  if (!curl) return curl_easy_strerror(CURLE_FAILED_INIT);
+  // The greeting, the login and NOOP: nothing is sent.
+  curl_easy_setopt(curl.get(), CURLOPT_NOBODY, 1L);
+  curl_easy_setopt(curl.get(), CURLOPT_CUSTOMREQUEST, "NOOP");
+  const CURLcode r = curl_easy_perform(curl.get());
+  return r == CURLE_OK ? std::string() : std::string(curl_easy_strerror(r));
+}
+
+std::string TEnvoiCourrierSmtp::Envoyer(const TMessageAssistance& m) {
+  if (std::string refus = VerifierParametresSmtp(Parametres); !refus.empty()) return refus;
+  if (!smtpTexteSur(m.Destinataire) || !smtpTexteSur(m.Sujet)) return TraduireOuCle("FicAffEnvoiBaseAssistanceUnDesChamps");
+  TCurl curl = smtpConnexion(Parametres);
+  if (!curl) return curl_easy_strerror(CURLE_FAILED_INIT);
+  CURL* c = curl.get();
   const std::string de = "<" + Parametres.Expediteur + ">";
   curl_easy_setopt(c, CURLOPT_MAIL_FROM, de.c_str());
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> destinataires(

@@ -18,6 +18,10 @@ struct TParametresSmtp {
 // Empty when the settings can be used; else what is missing or refused.
 std::string VerifierParametresSmtp(const TParametresSmtp& p);
 
+// The connection to the server tested with those settings (the greeting, the login when a user
+// is given, NOOP): empty when it works, else the refusal of the settings or the error's text.
+std::string TesterConnexionSmtp(const TParametresSmtp& p);
+
 class TEnvoiCourrierSmtp : public IEnvoiCourrierAssistance {
  public:
   explicit TEnvoiCourrierSmtp(TParametresSmtp parametres) : Parametres(std::move(parametres)) {}

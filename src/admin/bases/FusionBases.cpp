@@ -15,6 +15,10 @@
 #include "model/courses/Classes.h"
 #include "model/reference/OutilDuree.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Effectifs.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/establishment/AdaptationAnnee.h"
+#include "model/establishment/TrajetsSites.h"
 #include "model/people/Salles.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
@@ -23,7 +27,12 @@
 #include "model/orders/TableGenre.h"
 #include "model/people/Utilisateurs.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/ServicesMoteur.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
+#include "engine/constraints/subjects/PoidsMatieres.h"
+#include "engine/constraints/subjects/RelationsClasseMatiere.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/CopieBase.h"
 #include "netbase/NetBaseZoK.h"
@@ -314,6 +323,32 @@ void TransfererCoursFusion(TContexteApplication& contexte, std::int32_t destinat
   edt->DebloquerCompactage(listes);
 }
 
+void TerminerFusion(TContexteApplication& contexte, std::int32_t destination, const TOptionsFusionZoK& options,
+                    bool conversion) {
+  TNetBase* base = contexte.BaseExistante(destination);
+  if (base == nullptr) return;
+  if (IServicesMoteur* moteur = ServicesMoteur(contexte, destination)) moteur->RecalculerOccupationAnnuelle(false);
+  TransfererCoursFusion(contexte, destination, options, conversion);
+  // The class-subject relations follow the courses: those no course justifies go, those the
+  // courses call for are made (the engine of the base keeps them).
+  if (auto* poids = dynamic_cast<TPoidsMatieres*>(MatieresDesCours(contexte, destination)))
+    poids->MettreAJourRelationsClasseMatiere(false);
+  // The holiday weeks from the school year and its holidays, without a question.
+  (void)MettreAJourSemainesFeriees(base, false, false, 0);
+}
+
+void ActualiserApresFusion(TContexteApplication& contexte, std::int32_t numero) {
+  TNetBase* base = contexte.BaseExistante(numero);
+  if (base == nullptr) return;
+  RecalculerDansDomaineDesCours(contexte, numero);
+  RecalculerEffectifs(base);
+  TResultatParCode* r = nullptr;
+  (void)CreerTrajetsDesSitesExistants(base, &r);
+  Liberer(r);
+  if (IServicesMoteur* moteur = ServicesMoteur(contexte, numero)) moteur->RecalculerOccupationAnnuelle(false);
+  AjouterToutesRessourcesAMettreAJour(contexte, numero);
+}
+
 // ---------------------------------------------------------------------------
 // The settings of a converted base
 
@@ -481,7 +516,7 @@ class TCrochetsFusion : public TObjetEvent {
     return true;
   }
   bool Apres(std::uint8_t phase) {
-    if (phase == 1 || phase == 3) TransfererCoursFusion(Contexte, Destination->GetNumero(), Options, phase == 3);
+    if (phase == 1 || phase == 3) TerminerFusion(Contexte, Destination->GetNumero(), Options, phase == 3);
     return true;
   }
   void DetecterDonneesQuotidiennes() {
@@ -653,6 +688,7 @@ bool FusionnerAvecBase(TContexteApplication& contexte, const std::string& fichie
   rapport.NomSource = fusionNomBase(fichier);
   rapport.NomDestination = fusionNomBase(destination->GetChemin());
   if (!fusionExecuter(contexte, autre.Base, destination, 1, options, services, rapport, titre)) return false;
+  ActualiserApresFusion(contexte, principale);
   services.AfficherRapport(rapport);
   return true;
 }
@@ -679,6 +715,7 @@ bool ConvertirBase(TContexteApplication& contexte, const std::string& ancien, st
   rapport.NomSource = fusionNomBase(ancien);
   rapport.NomDestination = fusionNomBase(nouveauFichier);
   if (!fusionExecuter(contexte, autre.Base, nouvelle, 3, options, services, rapport, titre)) return false;
+  ActualiserApresFusion(contexte, principale);
   // The new base's file is written only by this final save, crash-safe: a failure leaves any
   // file of that name as it was.
   if (TErreur* e = EcrireCopieBase(nouvelle, nouveauFichier)) {

@@ -169,4 +169,16 @@ std::int32_t NumeroBaseLibre(TContexteApplication& contexte);
 void TransfererCoursFusion(TContexteApplication& contexte, std::int32_t destination, const TOptionsFusionZoK& options,
                            bool conversion);
 
+// What follows the copy in the run's transaction: the annual occupancy rebuilt, the courses
+// placed (TransfererCoursFusion), the class-subject relations brought in line with the courses
+// (through the engine of the base, when it runs), the holiday weeks recomputed from the school
+// year without a question (stored only where the school parameters follow them).
+void TerminerFusion(TContexteApplication& contexte, std::int32_t destination, const TOptionsFusionZoK& options,
+                    bool conversion);
+
+// After a run that committed, on the base it went into: the courses' in-domain flags and the
+// head counts recomputed, the missing travel times between its sites made, the annual occupancy
+// rebuilt, every resource marked for refresh.
+void ActualiserApresFusion(TContexteApplication& contexte, std::int32_t numero);
+
 }  // namespace brevanor

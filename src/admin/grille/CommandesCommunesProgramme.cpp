@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "admin/grille/FicheChangementAnnee.h"
+#include "admin/grille/PontCommandesProgramme.h"
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/menus/CommandesMenus.h"
 #include "core/objects/Modules.h"
@@ -14,22 +15,115 @@
 namespace brevanor {
 
 namespace {
-// The application objects whose slot is this module's (each slot leaves the list when freed).
+
+// The application objects one of whose lesSlots holds a wrapper (once per wrapper).
 std::vector<TApplicationClientServeur*>& cccInstallees() {
   static std::vector<TApplicationClientServeur*> installees;
   return installees;
 }
+
+// The engines of one command: the object its slot held before, given the item clicked (the
+// kind and the establishment set by the routine).
+class TMoteursSlot : public IMoteursCommandes {
+ public:
+  using TSurEtablissement = bool (ICommandesEchanges::*)(const TCommandeMenu&);
+  explicit TMoteursSlot(const TCommandeMenu& commande) : Commande(commande) {}
+  ICommandesColonnes* Colonnes = nullptr;
+  ICommandesEchanges* Echanges = nullptr;
+  ICommandesCommunication* Communication = nullptr;
+  TSurEtablissement SurEtablissementEchanges = nullptr;
+
+  bool ImporterEnColonnes(bool pressePapier) override {
+    return Colonnes != nullptr && Colonnes->ImporterEnColonnes(Avec(pressePapier ? 2 : 1, Commande.Genre, 0));
+  }
+  bool Exporter(std::int32_t genre, std::int32_t etablissement) override {
+    return Echanges != nullptr && Echanges->ExporterParGenre(Avec(Commande.Mode, genre, etablissement));
+  }
+  bool ExporterKLUDA(std::int32_t genre) override {
+    return Colonnes != nullptr && Colonnes->ExporterKLUDA(Avec(genre, Commande.Genre, 0));
+  }
+  bool AssistantExportGEP(std::int32_t etablissement) override {
+    return Echanges != nullptr && Echanges->ExporterGEPAssistant(Avec(Commande.Mode, Commande.Genre, etablissement));
+  }
+  bool SurEtablissement(std::int32_t etablissement) override {
+    return Echanges != nullptr && SurEtablissementEchanges != nullptr &&
+           (Echanges->*SurEtablissementEchanges)(Avec(Commande.Mode, Commande.Genre, etablissement));
+  }
+  void LancerMiseAJour() override {
+    if (Communication != nullptr) (void)Communication->TelechargerMiseAJour(Commande);
+  }
+
+ private:
+  TCommandeMenu Avec(std::int32_t mode, std::int32_t genre, std::int32_t etablissement) const {
+    return TCommandeMenu{Commande.Element, mode, genre, etablissement};
+  }
+  const TCommandeMenu& Commande;
+};
+
+// The wrapper of type W in front of that slot, unless the slot already holds one.
+template <class W, class I>
+void cccPoser(TApplicationClientServeur& application, std::unique_ptr<I>& slot) {
+  if (dynamic_cast<W*>(slot.get()) != nullptr) return;
+  slot = std::make_unique<W>(application, slot ? std::move(slot) : std::make_unique<I>());
+}
+
+// The slot given back the object installed before, when it holds the wrapper W.
+template <class W, class I>
+void cccRetirer(std::unique_ptr<I>& slot) {
+  if (auto* enveloppe = dynamic_cast<W*>(slot.get())) slot = std::move(enveloppe->Installe);
+}
+
+void cccGarder(TApplicationClientServeur& application, TCommandesApplication& lesSlots) {
+  cccPoser<TCommandesCommunesProgramme>(application, lesSlots.Communes);
+  cccPoser<TColonnesProgramme>(application, lesSlots.Colonnes);
+  cccPoser<TEchangesProgramme>(application, lesSlots.Echanges);
+  cccPoser<TCommunicationProgramme>(application, lesSlots.Communication);
+}
+
+// The command through its routine, ending in the slot's former object.
+bool cccRouter(TApplicationClientServeur& application, TCommandeRoutee routee, std::int32_t tag, const TCommandeMenu& c,
+               ICommandesColonnes* colonnes, ICommandesEchanges* echanges = nullptr,
+               ICommandesCommunication* communication = nullptr,
+               TMoteursSlot::TSurEtablissement surEtablissement = nullptr) {
+  TMoteursSlot moteurs(c);
+  moteurs.Colonnes = colonnes;
+  moteurs.Echanges = echanges;
+  moteurs.Communication = communication;
+  moteurs.SurEtablissementEchanges = surEtablissement;
+  return ExecuterCommandeRoutee(application, routee, tag, &moteurs);
+}
+
+bool cccEtablissement(TApplicationClientServeur& application, ICommandesEchanges& installe, const TCommandeMenu& c,
+                      TMoteursSlot::TSurEtablissement operation) {
+  return cccRouter(application, TCommandeRoutee::Etablissement, c.Element.Tag, c, nullptr, &installe, nullptr, operation);
+}
+
 }  // namespace
 
-TCommandesCommunesProgramme::TCommandesCommunesProgramme(TApplicationClientServeur& application,
-                                                         std::unique_ptr<ICommandesCommunes> installe)
-    : Installe(installe ? std::move(installe) : std::make_unique<ICommandesCommunes>()), Application(application) {
+template <class I>
+TEnveloppeSlot<I>::TEnveloppeSlot(TApplicationClientServeur& application, std::unique_ptr<I> installe)
+    : Installe(installe ? std::move(installe) : std::make_unique<I>()), Application(application) {
   cccInstallees().push_back(&application);
 }
 
-TCommandesCommunesProgramme::~TCommandesCommunesProgramme() {
+template <class I>
+TEnveloppeSlot<I>::~TEnveloppeSlot() {
   std::vector<TApplicationClientServeur*>& installees = cccInstallees();
-  installees.erase(std::remove(installees.begin(), installees.end(), &Application), installees.end());
+  const auto i = std::find(installees.begin(), installees.end(), &Application);
+  if (i != installees.end()) installees.erase(i);
+}
+
+template class TEnveloppeSlot<ICommandesCommunes>;
+template class TEnveloppeSlot<ICommandesColonnes>;
+template class TEnveloppeSlot<ICommandesEchanges>;
+template class TEnveloppeSlot<ICommandesCommunication>;
+
+bool NouvelleAnneeScolaireProgramme(TApplicationClientServeur& application) {
+  return ExecuterCommandeRoutee(application, TCommandeRoutee::NouvelleAnneeScolaire, 0, nullptr);
+}
+
+bool NouvelleBaseVideProgramme(TApplicationClientServeur& application) {
+  return ExecuterCommandeRoutee(application, TCommandeRoutee::NouvelleBaseVide, 0, nullptr);
 }
 
 bool TCommandesCommunesProgramme::NouvelleAnneeScolaire(const TCommandeMenu&) {
@@ -38,24 +132,71 @@ bool TCommandesCommunesProgramme::NouvelleAnneeScolaire(const TCommandeMenu&) {
 
 bool TCommandesCommunesProgramme::CreerBaseVide(const TCommandeMenu&) { return NouvelleBaseVideProgramme(Application); }
 
+bool TColonnesProgramme::ImporterEnColonnes(const TCommandeMenu& c) {
+  return cccRouter(Application, TCommandeRoutee::ImporterEnColonnes, c.Mode, c, Installe.get());
+}
+
+bool TColonnesProgramme::ExporterKLUDA(const TCommandeMenu& c) {
+  return cccRouter(Application, TCommandeRoutee::ExporterKLUDA, c.Mode, c, Installe.get());
+}
+
+bool TEchangesProgramme::MettreAJourEnseignantsGEP(const TCommandeMenu& c) {
+  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::MettreAJourEnseignantsGEP);
+}
+bool TEchangesProgramme::ImporterNouveauxElevesGEP(const TCommandeMenu& c) {
+  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::ImporterNouveauxElevesGEP);
+}
+bool TEchangesProgramme::MettreAJourElevesGEP(const TCommandeMenu& c) {
+  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::MettreAJourElevesGEP);
+}
+bool TEchangesProgramme::EtablirCorrespondancesGEP(const TCommandeMenu& c) {
+  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::EtablirCorrespondancesGEP);
+}
+bool TEchangesProgramme::ExporterGEP(const TCommandeMenu& c) {
+  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::ExporterGEP);
+}
+bool TEchangesProgramme::EtablirCorrespondancesSCONET(const TCommandeMenu& c) {
+  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::EtablirCorrespondancesSCONET);
+}
+bool TEchangesProgramme::ExporterSTSWebAssistant(const TCommandeMenu& c) {
+  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::ExporterSTSWebAssistant);
+}
+bool TEchangesProgramme::ExporterSTSWeb(const TCommandeMenu& c) {
+  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::ExporterSTSWeb);
+}
+
+bool TEchangesProgramme::ExporterGEPAssistant(const TCommandeMenu& c) {
+  return cccRouter(Application, TCommandeRoutee::ExporterGEPAssistant, c.Element.Tag, c, nullptr, Installe.get());
+}
+
+bool TEchangesProgramme::ExporterParGenre(const TCommandeMenu& c) {
+  return cccRouter(Application, TCommandeRoutee::ExporterParGenre, c.Element.Tag, c, nullptr, Installe.get());
+}
+
+bool TCommunicationProgramme::EnvoyerBaseAssistance(const TCommandeMenu& c) {
+  return cccRouter(Application, TCommandeRoutee::EnvoyerBaseAssistance, 0, c, nullptr, nullptr, Installe.get());
+}
+
+bool TCommunicationProgramme::TelechargerMiseAJour(const TCommandeMenu& c) {
+  return cccRouter(Application, TCommandeRoutee::MiseAJour, 0, c, nullptr, nullptr, Installe.get());
+}
+
 void InstallerCommandesCommunesProgramme(TApplicationClientServeur& application) {
-  std::unique_ptr<ICommandesCommunes>& slot = CommandesApplication(application).Communes;
-  if (dynamic_cast<TCommandesCommunesProgramme*>(slot.get()) != nullptr) return;
-  slot = std::make_unique<TCommandesCommunesProgramme>(application, std::move(slot));
+  cccGarder(application, CommandesApplication(application));
 }
 
 void RetirerCommandesCommunesProgramme(TApplicationClientServeur& application) {
-  std::unique_ptr<ICommandesCommunes>& slot = CommandesApplication(application).Communes;
-  if (auto* programme = dynamic_cast<TCommandesCommunesProgramme*>(slot.get())) {
-    slot = std::move(programme->Installe);
-    DialoguesAnneeScolaire(application.Contexte()).ChangementAnnee = nullptr;
-  }
+  TCommandesApplication& lesSlots = CommandesApplication(application);
+  cccRetirer<TCommandesCommunesProgramme>(lesSlots.Communes);
+  cccRetirer<TColonnesProgramme>(lesSlots.Colonnes);
+  cccRetirer<TEchangesProgramme>(lesSlots.Echanges);
+  cccRetirer<TCommunicationProgramme>(lesSlots.Communication);
+  DialoguesAnneeScolaire(application.Contexte()).ChangementAnnee = nullptr;
 }
 
 namespace {
 
 void cccInstaller(TApplicationClientServeur& application, TCommandesMenus&) {
-  InstallerCommandesCommunesProgramme(application);
   InstallerDialogueChangementAnnee(application.Contexte());
 }
 
@@ -69,13 +210,20 @@ TApplicationClientServeur* cccApplication() {
 }
 
 void cccDemarrer() {
-  if (TApplicationClientServeur* application = cccApplication()) cccInstaller(*application, CommandesMenus(*application));
+  AjouterGardienSlotsCommuns(&cccGarder);
+  if (TApplicationClientServeur* application = cccApplication()) {
+    InstallerCommandesCommunesProgramme(*application);
+    cccInstaller(*application, CommandesMenus(*application));
+  }
   AjouterInstallateurSlotsMenus(&cccInstaller);
 }
 
 void cccArreter() {
   RetirerInstallateurSlotsMenus(&cccInstaller);
-  const std::vector<TApplicationClientServeur*> installees = cccInstallees();
+  RetirerGardienSlotsCommuns(&cccGarder);
+  std::vector<TApplicationClientServeur*> installees = cccInstallees();
+  std::sort(installees.begin(), installees.end());
+  installees.erase(std::unique(installees.begin(), installees.end()), installees.end());
   for (TApplicationClientServeur* application : installees) RetirerCommandesCommunesProgramme(*application);
 }
 

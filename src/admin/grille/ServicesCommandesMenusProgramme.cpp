@@ -2,29 +2,72 @@
 
 #include <filesystem>
 
+#include "admin/bases/ReglagesCourrier.h"
+#include "admin/fenetres/ConnexionProgramme.h"
 #include "admin/grille/AfficherParametresGrille.h"
+#include "admin/grille/EnvoiAssistanceProgramme.h"
 #include "admin/grille/FicheChangementAnnee.h"
+#include "admin/grille/PontCommandesProgramme.h"
 #include "app/application/ApplicationClientServeur.h"
+#include "app/application/GroupeDonnee.h"
 #include "app/application/RoutinesBase.h"
+#include "app/fenetres/ApplicationZOK.h"
+#include "app/fenetres/FenetrePrincipale.h"
+#include "model/reference/Etablissements.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
-#include "netbase/NetBase.h"
+#include "netbase/ControleBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "kernel/Traduire.h"
 #include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
 
-// The slot's routines (declared with the slot, whose header this one cannot include).
-bool NouvelleAnneeScolaireProgramme(TApplicationClientServeur& application);
-bool NouvelleBaseVideProgramme(TApplicationClientServeur& application);
+namespace {
+
+TNetBase* scmBase(TApplicationClientServeur& application) {
+  const std::int32_t n = application.Contexte().NumeroBaseCourante();
+  return application.BaseChargee(n) ? application.Contexte().BaseCourante() : nullptr;
+}
+
+}  // namespace
 
 TEtatCommandesMenu TServicesCommandesMenusProgramme::Etat() const {
-  TEtatCommandesMenu etat;
   const std::int32_t numero = Application.Contexte().NumeroBaseCourante();
-  etat.BaseChargee = Application.BaseChargee(numero);
-  const IConnexionApplication* connexion = Application.Connexion();
-  etat.Ecriture = etat.BaseChargee && (connexion == nullptr ||
-                                       const_cast<IConnexionApplication*>(connexion)->NiveauConnexion(numero) !=
-                                           IConnexionApplication::NiveauConsultation);
-  return etat;
+  const bool chargee = Application.BaseChargee(numero);
+  if (const auto* connexion = dynamic_cast<const TConnexionProgramme*>(Application.Connexion()))
+    if (const TBasesUtilisateurs* bases = connexion->Bases()) return EtatCommandesDeLogin(*bases, numero, chargee);
+  // Without the users' subsystem every login writes and administers.
+  return {chargee, chargee, chargee};
+}
+
+std::vector<TEtablissementMenu> TServicesCommandesMenusProgramme::Etablissements() const {
+  std::vector<TEtablissementMenu> r;
+  TNetBase* base = scmBase(Application);
+  if (base == nullptr || TEtablissement::Table(base) == nullptr) return r;
+  const std::uint32_t n = TEtablissement::NombreArticles(base);
+  for (std::uint32_t rang = 1; rang <= n; ++rang) {
+    if (!TEtablissement::ChercherParRang(base, static_cast<std::int32_t>(rang))) continue;
+    const auto numero = static_cast<std::int32_t>(TEtablissement::NumeroCourant(base));
+    r.push_back({numero, TEtablissement::GetNumeroRNECourant(base), TEtablissement::GetGenreCourant(base),
+                 TEtablissement::GetNomCourant(base)});
+  }
+  return r;
+}
+
+std::int32_t TServicesCommandesMenusProgramme::EtablissementPrincipal() const {
+  TNetBase* base = scmBase(Application);
+  return base != nullptr ? static_cast<std::int32_t>(TEtablissement::NumeroPrincipal(base)) : 0;
+}
+
+std::optional<std::int32_t> TServicesCommandesMenusProgramme::FusionnerEtablissements() {
+  Message(TraduireOuCle("FicMenusFusionEtablissementsIndisponible"));
+  return std::nullopt;
+}
+
+void TServicesCommandesMenusProgramme::AfficherMatieresAnnuelles() {
+  if (auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&Application))
+    (void)zok->ActiverAffichage(zok->CleGroupeDeTravail("ZOK", {}, {}), "MAT", false, {});
 }
 
 bool TServicesCommandesMenusProgramme::BaseModifiee() const {
@@ -32,12 +75,18 @@ bool TServicesCommandesMenusProgramme::BaseModifiee() const {
   return base != nullptr && base->GetModifiee();
 }
 
+double TServicesCommandesMenusProgramme::DureePasMinutes() const {
+  auto* base = dynamic_cast<TNetBaseZoK*>(scmBase(Application));
+  if (base == nullptr || base->Infos().PasParSequence() == 0) return 0;
+  return base->Infos().DureeSequence() * 1440.0 / base->Infos().PasParSequence();
+}
+
 void TServicesCommandesMenusProgramme::Message(const std::string& texte) {
-  (void)AfficherMessage(false, texte, {}, 3, MDBOk);
+  (void)AfficherMessageDonnees(&Application.Contexte(), texte, GenreMessageInformation, BoutonsMessageOk);
 }
 
 bool TServicesCommandesMenusProgramme::Demander(const std::string& texte) {
-  return AfficherMessage(true, texte, {}, 3, MDBYes | MDBNo) == mrYes;
+  return AfficherMessageDonnees(&Application.Contexte(), texte, GenreMessageInformation, MDBYes | MDBNo) == mrYes;
 }
 
 bool TServicesCommandesMenusProgramme::FermerBaseCourante() { return FermerBaseAvecConfirmation(); }
@@ -46,11 +95,19 @@ bool TServicesCommandesMenusProgramme::ChoisirEtOuvrirBase(bool) {
   return Application.BaseChargee(Application.Contexte().NumeroBaseCourante());
 }
 
-bool TServicesCommandesMenusProgramme::OuvrirBase(const std::string& chemin) { return OuvrirFichierBase(chemin, false); }
+bool TServicesCommandesMenusProgramme::OuvrirBase(const std::string& chemin) {
+  if (TFenetrePrincipale* fenetre = FenetrePrincipaleProgramme()) return fenetre->OuvrirBase(chemin, false);
+  return OuvrirFichierBase(chemin, false);
+}
 
 bool TServicesCommandesMenusProgramme::FichierExiste(const std::string& chemin) const {
   std::error_code erreur;
   return std::filesystem::is_regular_file(chemin, erreur);
+}
+
+std::string TServicesCommandesMenusProgramme::BaseRecente(std::int32_t rang) const {
+  const std::string chemin = BaseMemorisee(rang);
+  return chemin == " " ? std::string() : chemin;
 }
 
 int TServicesCommandesMenusProgramme::EditerOptionsChangementAnnee() {
@@ -65,6 +122,49 @@ void TServicesCommandesMenusProgramme::AfficherParametresGrille() {
   (void)brevanor::AfficherParametresGrille(contexte, false, nullptr, false, contexte.NumeroBaseCourante());
 }
 
+void TServicesCommandesMenusProgramme::CacherAccueil() {
+  if (TFenetrePrincipale* fenetre = FenetrePrincipaleProgramme()) fenetre->CacherAccueil();
+}
+
+void TServicesCommandesMenusProgramme::LancerMiseAJour(const std::string&, std::uint32_t, std::uint32_t, std::uint32_t,
+                                                       std::uint32_t) {
+  if (Moteurs != nullptr) Moteurs->LancerMiseAJour();
+}
+
+bool TServicesCommandesMenusProgramme::ImporterEnColonnes(bool pressePapier) {
+  return Moteurs != nullptr && Moteurs->ImporterEnColonnes(pressePapier);
+}
+
+bool TServicesCommandesMenusProgramme::Exporter(std::int32_t genre, std::int32_t etablissement) {
+  return Moteurs != nullptr && Moteurs->Exporter(genre, etablissement);
+}
+
+bool TServicesCommandesMenusProgramme::ExporterKLUDA(std::int32_t genre) {
+  return Moteurs != nullptr && Moteurs->ExporterKLUDA(genre);
+}
+
+bool TServicesCommandesMenusProgramme::CorrespondancesGEPEtablies(std::int32_t) const {
+  TNetBase* base = scmBase(Application);
+  return base != nullptr && TEtablissement::AuMoinsUnEtablissementGEP(base);
+}
+
+bool TServicesCommandesMenusProgramme::AssistantExportGEP(std::int32_t etablissement) {
+  return Moteurs != nullptr && Moteurs->AssistantExportGEP(etablissement);
+}
+
+std::string TServicesCommandesMenusProgramme::NomBaseAdministrative() const {
+  const IServicesGroupesDonnees* s = ServicesGroupesDonnees();
+  return s != nullptr ? s->NomBaseAdministrative(0) : std::string("GEP");
+}
+
+std::optional<std::string> TServicesCommandesMenusProgramme::TesterConnexionCourrier() {
+  return TesterParametresCourrier(ServicesCourrier());
+}
+
+bool TServicesCommandesMenusProgramme::AfficherEnvoiBaseAssistance(const std::string& copie) {
+  return EnvoyerBaseAssistanceProgramme(Application, copie);
+}
+
 bool TServicesCommandesMenusProgramme::EcrireCopieBase(const std::string& chemin) {
   std::unique_ptr<TErreur> erreur(EnregistrerCopieBase(chemin, false));
   return erreur == nullptr;
@@ -75,14 +175,26 @@ std::string TServicesCommandesMenusProgramme::NomFichierBase() const {
   return Application.BaseChargee(n) ? Application.NomFichierBase(n) : std::string();
 }
 
-bool NouvelleAnneeScolaireProgramme(TApplicationClientServeur& application) {
-  TServicesCommandesMenusProgramme services(application);
-  return CommandeNouvelleBaseDepuisAncienne(services);
-}
-
-bool NouvelleBaseVideProgramme(TApplicationClientServeur& application) {
-  TServicesCommandesMenusProgramme services(application);
-  return CommandeNouvelleBaseVide(services);
+bool ExecuterCommandeRoutee(TApplicationClientServeur& application, TCommandeRoutee commande, std::int32_t tag,
+                            IMoteursCommandes* moteurs) {
+  TServicesCommandesMenusProgramme s(application, moteurs);
+  using C = TCommandeRoutee;
+  switch (commande) {
+    case C::NouvelleAnneeScolaire: return CommandeNouvelleBaseDepuisAncienne(s);
+    case C::NouvelleBaseVide: return CommandeNouvelleBaseVide(s);
+    case C::ImporterEnColonnes: return CommandeImporterAscii(s, tag);
+    case C::ExporterKLUDA: return CommandeExporterKLUDA(s, tag);
+    case C::ExporterParGenre: return CommandeExporter(s, tag);
+    case C::ExporterGEPAssistant: return CommandeExporterGEPAvecAssistant(s, tag);
+    case C::Etablissement: {
+      std::int32_t etablissement = 0;
+      return ChoisirEtablissementCommande(s, tag, etablissement) && moteurs != nullptr &&
+             moteurs->SurEtablissement(etablissement);
+    }
+    case C::MiseAJour: return CommandeMiseAJour(s);
+    case C::EnvoyerBaseAssistance: return CommandeEnvoyerBaseAssistance(s, false);
+  }
+  return false;
 }
 
 }  // namespace brevanor

@@ -1,27 +1,32 @@
 #pragma once
 // The program's answers to the common commands' routines (admin/bases/CommandesMenus.h) over
 // an application object. Kept apart from the menus' slots (app/application/menus/
-// CommandesCommunes.h), whose command type has the same name.
+// CommandesCommunes.h), whose command type has the same name: the slots reach the routines
+// through admin/grille/PontCommandesProgramme.h.
 #include "admin/bases/CommandesMenus.h"
 
 namespace brevanor {
 
 class TApplicationClientServeur;
+class IMoteursCommandes;
 
-// The program's answers to the routines, over the application object. The commands not
-// routed here answer "not available" through the application's message hook.
+// The program's answers to the routines, over the application object: its current base, the
+// login of that base (the users' subsystem's), its establishments and settings, the program's
+// windows and messages; the engines the routines end in are the slots installed before
+// (`moteurs`; nil: none runs).
 class TServicesCommandesMenusProgramme : public IServicesCommandesMenus {
  public:
-  explicit TServicesCommandesMenusProgramme(TApplicationClientServeur& application) : Application(application) {}
-  // A base loaded, and its login writes unless it reads in consultation. The merge is not
-  // routed here: the administrator right stays unset.
+  explicit TServicesCommandesMenusProgramme(TApplicationClientServeur& application, IMoteursCommandes* moteurs = nullptr)
+      : Application(application), Moteurs(moteurs) {}
+  // A base loaded; its login's rights (every right without the users' subsystem).
   TEtatCommandesMenu Etat() const override;
-  std::vector<TEtablissementMenu> Etablissements() const override { return {}; }
-  std::int32_t EtablissementPrincipal() const override { return 0; }
-  std::optional<std::int32_t> FusionnerEtablissements() override { return std::nullopt; }
-  void AfficherMatieresAnnuelles() override {}
+  std::vector<TEtablissementMenu> Etablissements() const override;
+  std::int32_t EtablissementPrincipal() const override;
+  // The merge of two establishments is not part of this program: refused, with its message.
+  std::optional<std::int32_t> FusionnerEtablissements() override;
+  void AfficherMatieresAnnuelles() override;
   bool BaseModifiee() const override;
-  double DureePasMinutes() const override { return 0; }
+  double DureePasMinutes() const override;
   void Message(const std::string& texte) override;
   bool Demander(const std::string& texte) override;
   bool FermerBaseCourante() override;
@@ -29,24 +34,30 @@ class TServicesCommandesMenusProgramme : public IServicesCommandesMenus {
   bool ChoisirEtOuvrirBase(bool avecMessage) override;
   bool OuvrirBase(const std::string& chemin) override;
   bool FichierExiste(const std::string& chemin) const override;
-  std::string BaseRecente(std::int32_t) const override { return {}; }
+  // The session's recently used bases.
+  std::string BaseRecente(std::int32_t rang) const override;
   int EditerOptionsChangementAnnee() override;
   bool EnregistrerBaseSous() override;
   void AfficherParametresGrille() override;
-  void LancerMiseAJour(const std::string&, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) override {}
-  bool ImporterEnColonnes(bool) override { return false; }
-  bool Exporter(std::int32_t, std::int32_t) override { return false; }
-  bool ExporterKLUDA(std::int32_t) override { return false; }
-  bool CorrespondancesGEPEtablies(std::int32_t) const override { return false; }
-  bool AssistantExportGEP(std::int32_t) override { return false; }
-  std::string NomBaseAdministrative() const override { return {}; }
-  std::optional<std::string> TesterConnexionCourrier() override { return std::nullopt; }
-  bool AfficherEnvoiBaseAssistance(const std::string&) override { return false; }
+  void CacherAccueil() override;
+  void LancerMiseAJour(const std::string&, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) override;
+  bool ImporterEnColonnes(bool pressePapier) override;
+  bool Exporter(std::int32_t genre, std::int32_t etablissement) override;
+  bool ExporterKLUDA(std::int32_t genre) override;
+  // Some establishment of the base has its GEP files.
+  bool CorrespondancesGEPEtablies(std::int32_t etablissement) const override;
+  bool AssistantExportGEP(std::int32_t etablissement) override;
+  std::string NomBaseAdministrative() const override;
+  // The stored mail settings tested through the mail services (ReglagesCourrier.h).
+  std::optional<std::string> TesterConnexionCourrier() override;
+  // The sending window and the sending through the mail services.
+  bool AfficherEnvoiBaseAssistance(const std::string& copie) override;
   bool EcrireCopieBase(const std::string& chemin) override;
   std::string NomFichierBase() const override;
 
  private:
   TApplicationClientServeur& Application;
+  IMoteursCommandes* Moteurs;
 };
 
 }  // namespace brevanor

@@ -2,7 +2,7 @@
 // establishment a command works on (the two merged first for the all-establishments item),
 // the commands enabled by the login and the base, the update refused with unsaved changes, the
 // GEP export refused on steps that are neither an hour nor half an hour, and the sending to
-// assistance refused while the mail settings fail.
+// assistance refused while the mail settings fail; the rights read from a base's login.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "admin/bases/CommandesMenus.h"
+#include "admin/users/EcoleUtilisateurs.h"
 #include "kernel/Traduire.h"
 
 using namespace brevanor;
@@ -44,7 +45,11 @@ class TServicesMenusEssai : public IServicesCommandesMenus {
     return ResultatAnnee;
   }
   bool EnregistrerBaseSous() override { return ++Enregistrements, true; }
-  void AfficherParametresGrille() override { ++Grilles; }
+  void AfficherParametresGrille() override {
+    ++Grilles;
+    AccueilCacheAvantGrille = AccueilCache;
+  }
+  void CacherAccueil() override { AccueilCache = true; }
   void LancerMiseAJour(const std::string& produit, std::uint32_t a, std::uint32_t b, std::uint32_t c,
                        std::uint32_t d) override {
     MisesAJour.push_back(produit + " " + std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c) + "." +
@@ -84,6 +89,7 @@ class TServicesMenusEssai : public IServicesCommandesMenus {
   std::vector<TEtablissementMenu> Liste{{7, "0750001A", "LYC", "L1"}};
   std::optional<std::int32_t> Fusion;
   std::optional<std::string> Smtp = std::string();
+  bool AccueilCache = false, AccueilCacheAvantGrille = false;
   bool Modifiee = false, Fermer = true, Ouvrir = true, CopieReussie = true, CopieExistait = false;
   double Pas = 60;
   int Fusions = 0, Matieres = 0, Annees = 0, ResultatAnnee = 1, Enregistrements = 0, Grilles = 0;
@@ -158,10 +164,31 @@ TEST(CommandesMenus, CommandsFollowTheLoginAndTheBase) {
   EXPECT_EQ(s.Exports, (std::vector<std::int32_t>{1, 6, 6, 5}));
   for (std::int32_t tag : {0, 1, 2, 3}) (void)CommandeExporterKLUDA(s, tag);
   EXPECT_EQ(s.Kluda, (std::vector<std::int32_t>{0, 1, 2}));
-  // The empty base: refused when closing the current one is refused.
+  // The empty base: refused when closing the current one is refused, else the home screen
+  // hidden before the grid shows.
   s.Fermer = false;
   EXPECT_FALSE(CommandeNouvelleBaseVide(s));
   EXPECT_EQ(s.Grilles, 0);
+  EXPECT_FALSE(s.AccueilCache);
+  s.Fermer = true;
+  EXPECT_TRUE(CommandeNouvelleBaseVide(s));
+  EXPECT_EQ(s.Grilles, 1);
+  EXPECT_TRUE(s.AccueilCacheAvantGrille);
+}
+
+TEST(CommandesMenus, ARefusedCommandSaysWhyOnlyWhenABaseIsLoaded) {
+  TServicesMenusEssai s;
+  s.EtatCourant = {true, false, false};
+  EXPECT_FALSE(CommandeExporterKLUDA(s, 1));
+  EXPECT_FALSE(CommandePermise(s, TCommandeMenu::FusionnerAvec));
+  EXPECT_EQ(s.Messages, (std::vector<std::string>{TraduireOuCle("FicMenusCommandeRefuseeConsultation"),
+                                                  TraduireOuCle("FicMenusCommandeReserveeAdministrateur")}));
+  EXPECT_TRUE(s.Kluda.empty());
+  s.Messages.clear();
+  s.EtatCourant = {false, false, false};
+  EXPECT_FALSE(CommandeImporterAscii(s, 1));
+  EXPECT_TRUE(s.Messages.empty());
+  EXPECT_TRUE(s.Imports.empty());
 }
 
 TEST(CommandesMenus, UpdateTransferAndRecentBasesCheckFirst) {
@@ -217,6 +244,42 @@ TEST(CommandesMenus, SendingToAssistanceNeedsTheMailSettings) {
   s.CopieReussie = false;
   EXPECT_FALSE(CommandeEnvoyerBaseAssistance(s, true));
   EXPECT_EQ(s.Copies.size(), 2u);
+}
+
+// A base entered with a consultation login made through the users' orders: the commands that
+// write are refused with their message, no engine runs and the base is left as it was; a
+// writing login that does not administer may import but not merge.
+class CommandesMenusDroits : public brevanor::test::BasesUtilisateursEcole {};
+
+TEST_F(CommandesMenusDroits, AConsultationLoginIsRefusedTheCommandsThatWrite) {
+  (void)Utilisateur("SU", NiveauModification, 0);
+  Connecter("SU", EtatConsultation);
+  const bool modifiee = base->GetModifiee();
+  TServicesMenusEssai s;
+  s.EtatCourant = EtatCommandesDeLogin(*bases, 0, true);
+  EXPECT_TRUE(s.EtatCourant.BaseChargee);
+  EXPECT_FALSE(s.EtatCourant.Ecriture);
+  EXPECT_FALSE(s.EtatCourant.AdministrateurBase);
+  EXPECT_FALSE(CommandeImporterAscii(s, 1));
+  EXPECT_FALSE(CommandeExporterKLUDA(s, 0));
+  EXPECT_FALSE(CommandeNouvelleBaseDepuisAncienne(s));
+  EXPECT_EQ(s.Messages, std::vector<std::string>(3, TraduireOuCle("FicMenusCommandeRefuseeConsultation")));
+  EXPECT_TRUE(s.Imports.empty());
+  EXPECT_TRUE(s.Kluda.empty());
+  EXPECT_EQ(s.Annees, 0);
+  EXPECT_EQ(base->GetModifiee(), modifiee);
+
+  Connecter("SU", EtatModification);
+  s.EtatCourant = EtatCommandesDeLogin(*bases, 0, true);
+  EXPECT_TRUE(s.EtatCourant.Ecriture);
+  EXPECT_FALSE(s.EtatCourant.AdministrateurBase);
+  EXPECT_TRUE(CommandeImporterAscii(s, 1));
+  EXPECT_FALSE(CommandePermise(s, TCommandeMenu::FusionnerAvec));
+  EXPECT_EQ(s.Messages.back(), TraduireOuCle("FicMenusCommandeReserveeAdministrateur"));
+  // The base's supervisor administers it; no base loaded, no right.
+  Connecter(std::string(CodeSuperviseur), EtatModification);
+  EXPECT_TRUE(EtatCommandesDeLogin(*bases, 0, true).AdministrateurBase);
+  EXPECT_FALSE(EtatCommandesDeLogin(*bases, 0, false).Ecriture);
 }
 
 }  // namespace

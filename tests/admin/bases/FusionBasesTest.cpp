@@ -18,6 +18,8 @@
 #include "engine/EcolesPlaceesEssai.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
+#include "engine/constraints/subjects/RelationsClasseMatiere.h"
+#include "model/establishment/AdaptationAnnee.h"
 #include "model/OutilsFusion.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
@@ -225,6 +227,44 @@ TEST_F(FusionBasesEcoles, AFailureAfterTheCopyUndoesItWholeJournalIncludedWithNo
   EXPECT_EQ(Etat(), avant);
   EXPECT_EQ(services.Rapports, 0);
   EXPECT_EQ(services.Messages.size(), 1u);
+}
+
+// The school parameters' side of the holiday weeks: what it was handed.
+struct TFerieesEnregistrees : IChangementSemainesFeriees {
+  void AppliquerChangementSemainesFeriees(const TypeDomaineHebdomadaire& anciennes, const TypeDomaineHebdomadaire& nouvelles,
+                                          bool appliquer, std::uint8_t) override {
+    Appels.push_back({anciennes, nouvelles});
+    Appliquer = appliquer;
+  }
+  std::vector<std::pair<TypeDomaineHebdomadaire, TypeDomaineHebdomadaire>> Appels;
+  bool Appliquer = true;
+};
+
+// After the copy the class-subject relations follow the courses (neither school built any:
+// the courses call for them) and the holiday weeks are recomputed from the school year without
+// a question.
+TEST_F(FusionBasesEcoles, AfterTheCopyTheRelationsAndTheHolidayWeeksAreRecomputed) {
+  const std::uint32_t classe = ecole.Classes[0];
+  const std::filesystem::path autre = Dossier / "autre.ZOK";
+  EcrireAutreEcole(autre, 4, [&](TContexteApplication&, TNetBaseZoK* b, essai::TEcoleConstruite& e) {
+    EXPECT_TRUE(TRelationClasseMatiere::RelationsDeClasse(b, e.Classes[0]).empty());
+  });
+  ASSERT_TRUE(TRelationClasseMatiere::RelationsDeClasse(base, classe).empty());
+  TFerieesEnregistrees feriees;
+  InstallerChangementSemainesFeriees(contexte, 0, &feriees);
+  TypeDomaineHebdomadaire ancienne{};
+  ancienne.Inclure(30);
+  base->Infos().SemainesVacances = ancienne;  // not what the school year gives
+
+  const bool reussi = FusionnerAvecBase(contexte, autre.string(), services);
+  InstallerChangementSemainesFeriees(contexte, 0, nullptr);
+  ASSERT_TRUE(reussi) << ::testing::PrintToString(services.Messages);
+  EXPECT_FALSE(TRelationClasseMatiere::RelationsDeClasse(base, classe).empty());
+  ASSERT_EQ(feriees.Appels.size(), 1u);
+  EXPECT_EQ(feriees.Appels[0].first, ancienne);
+  EXPECT_EQ(base->Infos().SemainesVacances, feriees.Appels[0].second);
+  EXPECT_NE(base->Infos().SemainesVacances, ancienne);
+  EXPECT_FALSE(feriees.Appliquer) << "no question was asked";
 }
 
 TEST(FusionBasesCalendrier, WeekSetsAreShiftedByTheWeeksBetweenTheTwoStarts) {

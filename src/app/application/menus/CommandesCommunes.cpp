@@ -226,13 +226,37 @@ bool ICommandesSousSysteme::NonDisponible(const TCommandeMenu& commande) {
   return false;
 }
 
-TCommandesApplication& CommandesApplication(TApplicationClientServeur& application) {
+namespace {
+std::vector<TGardienSlotsCommuns>& commandesGardiens() {
+  static std::vector<TGardienSlotsCommuns> gardiens;
+  return gardiens;
+}
+
+TCommandesApplication& commandesSlotsApplication(TApplicationClientServeur& application) {
   const TPossede<TListeInterfaces> liste = application.InterfacesSupportant(ISlotsCommandes::IID);
   for (int i = 0; i < liste->Nombre(); ++i)
     if (auto* slots = dynamic_cast<TSlotsCommandes*>(liste->Element(i))) return slots->Commandes();
   auto* slots = Creer<TSlotsCommandes>();
   application.EnregistrerInterface(static_cast<ISlotsCommandes*>(slots));  // holds it from now on
   return slots->Commandes();
+}
+}  // namespace
+
+void AjouterGardienSlotsCommuns(TGardienSlotsCommuns gardien) {
+  auto& liste = commandesGardiens();
+  if (gardien != nullptr && std::find(liste.begin(), liste.end(), gardien) == liste.end()) liste.push_back(gardien);
+}
+
+void RetirerGardienSlotsCommuns(TGardienSlotsCommuns gardien) {
+  auto& liste = commandesGardiens();
+  liste.erase(std::remove(liste.begin(), liste.end(), gardien), liste.end());
+}
+
+TCommandesApplication& CommandesApplication(TApplicationClientServeur& application) {
+  TCommandesApplication& slots = commandesSlotsApplication(application);
+  const std::vector<TGardienSlotsCommuns> gardiens = commandesGardiens();  // a keeper may remove itself
+  for (const TGardienSlotsCommuns gardien : gardiens) gardien(application, slots);
+  return slots;
 }
 
 std::span<const TCommandeSousSysteme> CommandesSousSystemes() { return LignesCommandes; }

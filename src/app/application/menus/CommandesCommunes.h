@@ -27,6 +27,8 @@ struct TCommandeMenu {
   const TElementMenu& Element;
   std::int32_t Mode = 0;
   std::int32_t Genre = 0;
+  // The establishment the command works on, once chosen (0: none chosen).
+  std::int32_t Etablissement = 0;
 };
 
 class ICommandesSousSysteme {
@@ -144,8 +146,17 @@ struct TCommandesApplication {
 };
 
 // The slots of that application object, made at first use among its registered interfaces
-// and freed with it.
+// and freed with it. Every access runs the keepers first.
 TCommandesApplication& CommandesApplication(TApplicationClientServeur& application);
+
+// The layers above keep their objects in these slots of every application object: a keeper,
+// added when its module starts and removed when it stops, runs on the slots at every access
+// and puts its object back in front of whatever another part set there since (once: a keeper
+// leaves a slot that already holds its object as it is). A keeper never reaches the slots
+// through `CommandesApplication`.
+using TGardienSlotsCommuns = void (*)(TApplicationClientServeur& application, TCommandesApplication& commandes);
+void AjouterGardienSlotsCommuns(TGardienSlotsCommuns gardien);
+void RetirerGardienSlotsCommuns(TGardienSlotsCommuns gardien);
 
 // What follows an operation of the table.
 enum class TSuiteCommande : std::uint8_t {
