@@ -307,32 +307,18 @@ constexpr std::array<TOMe, 13> optionsEdcClasses = optionsEdcDe("FicImpEtatDebut
 
 }  // namespace
 
-const TDeclarationListeRessource DeclarationEtatsDebutCours{
-    "TFicheImpEtatDebutCours",
-    0,
-    0,
-    "FicImpEtatDebutCoursTitre",
-    "FicImpEtatDebutCoursBarTitreFenetre",
-    553,
-    560,
-    false,
-    false,
-    nullptr,
-    nullptr,
-};
-const TDeclarationListeRessource DeclarationEtatsDebutCoursClasses{
-    "TFicheImpEtatDebutCours",
-    0,
-    0,
-    "FicImpEtatDebutCoursTitreClasse",
-    "FicImpEtatDebutCoursBarTitreFenetre",
-    553,
-    560,
-    false,
-    false,
-    nullptr,
-    nullptr,
-};
+namespace {
+
+// Both variants' dialog but for the page title.
+constexpr TDeclarationListeRessource declarationEdc(const char* cleTitre) {
+  return {"TFicheImpEtatDebutCours", 0, 0, cleTitre, "FicImpEtatDebutCoursBarTitreFenetre", 553, 560, false, false,
+          nullptr, nullptr};
+}
+
+}  // namespace
+
+const TDeclarationListeRessource DeclarationEtatsDebutCours = declarationEdc("FicImpEtatDebutCoursTitre");
+const TDeclarationListeRessource DeclarationEtatsDebutCoursClasses = declarationEdc("FicImpEtatDebutCoursTitreClasse");
 
 const TDeclarationListeRessource& DeclarationEtatsDebutCoursDe(std::uint8_t sorte) {
   return sorte == SorteClassesEdc ? DeclarationEtatsDebutCoursClasses : DeclarationEtatsDebutCours;

@@ -105,6 +105,15 @@ class FichesImpEtatsGroupesLiens : public essai::EssaiDialoguesListes {
     for (int i = 0; i < c.count(); ++i) r << c.itemText(i);
     return r;
   }
+  // The data choice of all inside the dialog, its caption with ink.
+  static void ToutLisible(TFicheImpRessourceListe& d, const QImage& image) {
+    TBVSkinImprimanteListe& panneau = d.SortieZOK()->Forme();
+    const QRect tout = Zone(d, panneau.ChoixDonnee(ChoixImpTout));
+    EXPECT_TRUE(d.rect().contains(tout));
+    bool encre = false;
+    for (int x = tout.left() + 14; x < tout.right() && !encre; ++x) encre = qGray(image.pixel(x, tout.center().y())) < 100;
+    EXPECT_TRUE(encre);
+  }
   // A control's rectangle in the dialog.
   static QRect Zone(TFicheImpRessourceListe& d, QWidget* c) { return QRect(c->mapTo(&d, QPoint(0, 0)), c->size()); }
   // Prints to PDF files, one a resource or one in all; the files written.
@@ -218,13 +227,7 @@ TEST_F(FichesImpEtatsGroupesLiens, GroupsOfClassesDialogCountsClassesAndParts) {
   EXPECT_EQ(dialogue->NomClasse(), "TFicheImpGroupeEtComposante");
   TBVSkinImprimanteListe& panneau = dialogue->SortieZOK()->Forme();
   EXPECT_TRUE(panneau.ChoixDonnee(ChoixImpTout)->Caption().endsWith(QString(" (%1)").arg(Sources.Tous.size())));
-  const QImage donnees = Rendu(*dialogue, "impression-groupes-classes");
-  const QRect tout(panneau.ChoixDonnee(ChoixImpTout)->mapTo(dialogue.get(), QPoint(0, 0)),
-                   panneau.ChoixDonnee(ChoixImpTout)->size());
-  EXPECT_TRUE(dialogue->rect().contains(tout));
-  bool encre = false;
-  for (int x = tout.left() + 14; x < tout.right() && !encre; ++x) encre = qGray(donnees.pixel(x, tout.center().y())) < 100;
-  EXPECT_TRUE(encre);
+  ToutLisible(*dialogue, Rendu(*dialogue, "impression-groupes-classes"));
   panneau.Pages()->SetActivePage(panneau.Page(2));
   const QImage image = Rendu(*dialogue, "impression-groupes-classes-options");
   auto* uneClasse = ControleEncre<TBVSkinCheckBox>(*dialogue, image, "CheckBoxUneClasseParPage");
@@ -261,15 +264,7 @@ TEST_F(FichesImpEtatsGroupesLiens, ClassPartLinksDialogOpensOnASinglePartAndPrin
     encre = qGray(image.pixel(x, bouton.center().y())) < 100;
   EXPECT_TRUE(encre);
   // Printed to a PDF file: the header and the other part of the class.
-  QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
-  ASSERT_EQ(panneau.Modele().NumeroCible(), CibleImpPDF);
-  panneau.Modele().OptionsDuPDF()->UnDocumentParRessource = false;
-  QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
-  EXPECT_EQ(dialogue->ModalResult, 1);
-  std::string texte;
-  for (const auto& e : std::filesystem::directory_iterator(Dossier))
-    if (e.path().extension() == ".pdf" && e.path().filename() != "imprimante.pdf")
-      texte += essai::Commande("pdftotext -layout '" + e.path().string() + "' -");
+  const std::string texte = TexteEgl(ImprimerPdfEgl(*dialogue, false));
   EXPECT_NE(texte.find(TraduireOuCle("FicAffLiensPartieA")), std::string::npos) << texte;
   EXPECT_NE(texte.find(TAccesPartiesDeClasse::GetNomFormate(Base, parties[1], 2)), std::string::npos) << texte;
 }
@@ -370,11 +365,7 @@ TEST_F(FichesImpEtatsGroupesLiens, GroupsOfTeachersDialogPrintsOneFileATeacher) 
   EXPECT_TRUE(panneau.ChoixDonnee(ChoixImpTout)->Caption().endsWith(QString(" (%1)").arg(Ecole.Professeurs.size())));
   // No detail texts under the data choices.
   EXPECT_TRUE(panneau.Detail()->text().isEmpty());
-  const QImage donnees = Rendu(*dialogue, "impression-groupes-professeurs");
-  const QRect tout = Zone(*dialogue, panneau.ChoixDonnee(ChoixImpTout));
-  bool encre = false;
-  for (int x = tout.left() + 14; x < tout.right() && !encre; ++x) encre = qGray(donnees.pixel(x, tout.center().y())) < 100;
-  EXPECT_TRUE(encre);
+  ToutLisible(*dialogue, Rendu(*dialogue, "impression-groupes-professeurs"));
   panneau.Pages()->SetActivePage(panneau.Page(2));
   const QImage image = Rendu(*dialogue, "impression-groupes-professeurs-options");
   auto* unGroupe = ControleEncre<TBVSkinCheckBox>(*dialogue, image, "CheckBoxUneClasseParPage");
