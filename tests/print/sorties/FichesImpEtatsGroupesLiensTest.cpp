@@ -1,8 +1,10 @@
-// The course-start states, groups of classes and class-part links print dialogs, members of the
-// list family, opened headless on a school built by the product's orders: the course-start
-// dialog's dates, time-step lists and signature title read and changed on the painted dialog,
-// the groups dialog's count of all, the links dialog refused without a single class part and
-// printing the other parts of its class.
+// The course-start states, groups of classes and of teachers, class-part links and group
+// components print dialogs, members of the list family, opened headless on a school built by the
+// product's orders: the course-start dialog's dates, time-step lists and signature title read and
+// changed on the painted dialog, its variants' sort caption, layout, page title and header; the
+// groups dialogs' counts, check boxes and one file a teacher; the links dialog refused without a
+// single class part, without data choice, printing the other parts of its class; the components'
+// titles read from the groups display's columns.
 #include <gtest/gtest.h>
 
 #include <QImage>
