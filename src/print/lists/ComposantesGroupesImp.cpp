@@ -10,7 +10,10 @@
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/lists/PagesListe.h"
+#include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/kit/models/StylesPolice.h"
+#include "ui/resources/models/CatalogueListes.h"
+#include "ui/resources/models/ColonnesListes.h"
 #include "ui/resources/models/ListeGroupes.h"
 
 namespace brevanor {
@@ -71,6 +74,25 @@ std::vector<TLigneListeRessource> LignesComposantesGroupes(TNetBase* base, IServ
     });
   }
   return std::move(pages.Lignes);
+}
+
+std::vector<std::string> TitresColonnesGroupes(ICatalogueColonnes& catalogue, std::uint8_t type,
+                                               const std::vector<std::string>& colonnes, bool effectifsCalcules) {
+  std::vector<std::string> ids = colonnes;
+  if (ids.empty()) {
+    const auto id = [](std::uint8_t c) { return std::string(ColonnesGroupes[c]); };
+    ids = effectifsCalcules ? std::vector<std::string>{id(ColGroupeNom), id(ColGroupeEffSaisi), id(ColGroupeEffCalcule),
+                                                       id(ColGroupeNiv), id(ColGroupeOcc)}
+                            : std::vector<std::string>{id(ColGroupeNom), id(ColGroupeEff), id(ColGroupeNiv), id(ColGroupeOcc)};
+  }
+  ids.resize(effectifsCalcules ? 5 : 4);
+  std::vector<std::string> titres;
+  for (const std::string& i : ids) {
+    TLigneCatalogueColonne ligne;
+    titres.push_back(!i.empty() && TrouverColonne(catalogue, type, listescatalogue::Groupes, i, ligne) ? ligne.TitreLong
+                                                                                                      : std::string());
+  }
+  return titres;
 }
 
 void TImprimableComposantesGroupes::DefinirColonnes() {
@@ -156,13 +178,24 @@ std::string TContenuComposantesGroupesImp::TexteRefus(const TDeclarationListeRes
   return Comptes()[2] == 0 ? TraduireOuCle(d.CleRefus) : std::string();
 }
 
+TImprimableListeRessources& TContenuComposantesGroupesImp::CreerImprimable(TRapport& rapport, IListeParametrable& liste,
+                                                                            ICatalogueColonnes& catalogue,
+                                                                            std::uint8_t mode) {
+  Catalogue = &catalogue;
+  Type = mode;
+  return TContenuMembreListe::CreerImprimable(rapport, liste, catalogue, mode);
+}
+
 std::vector<TLigneListeRessource> TContenuComposantesGroupesImp::LignesListe(std::int32_t choix) {
   if (Imprimable == nullptr) return {};
   Imprimable->EffectifsCalcules = Options.EffectifsCalcules;
   std::vector<std::uint32_t> groupes;
   for (const TEntreeRessourceImp& e : Sources.Liste(ChoixListeImpGroupes, static_cast<std::uint8_t>(choix)))
     if (e.Genre == GenreImpGroupe) groupes.push_back(e.Numero);
-  return LignesComposantesGroupes(Base, Services, Options, groupes, Imprimable->LignesParPage);
+  TOptionsComposantesGroupes o = Options;
+  if (o.Titres.empty() && Catalogue != nullptr)
+    o.Titres = TitresColonnesGroupes(*Catalogue, Type, o.Colonnes, o.EffectifsCalcules);
+  return LignesComposantesGroupes(Base, Services, o, groupes, Imprimable->LignesParPage);
 }
 
 }  // namespace brevanor

@@ -24,7 +24,18 @@ struct TOptionsComposantesGroupes {
   bool EffectifsCalcules = false;  // the computed headcounts are in use
   // The titles of the groups display's columns in their display order (positions 1 to 5).
   std::vector<std::string> Titres;
+  // The identifiers of the groups display's columns in their display order, whose titles the
+  // run reads in the column catalogue when no titles are given (none: the columns of the
+  // figures the group line prints).
+  std::vector<std::string> Colonnes;
 };
+
+// The long headers in the catalogue (work-group type, the groups list) of the columns at
+// positions 1 to 5 (1 to 4 without computed headcounts); without identifiers, those of the
+// name, the headcounts, the level and the occupation; a column missing from the catalogue
+// gives an empty title.
+std::vector<std::string> TitresColonnesGroupes(ICatalogueColonnes& catalogue, std::uint8_t type,
+                                               const std::vector<std::string>& colonnes, bool effectifsCalcules);
 
 std::vector<TLigneListeRessource> LignesComposantesGroupes(TNetBase* base, IServicesListeGroupes* services,
                                                            const TOptionsComposantesGroupes& options,
@@ -51,6 +62,9 @@ class TContenuComposantesGroupesImp : public TContenuMembreListe<TImprimableComp
  public:
   TContenuComposantesGroupesImp(TNetBase* base, ISourcesRessourcesImp& sources, IServicesListeGroupes* services,
                                 TOptionsComposantesGroupes options);
+  // The catalogue and work-group type the titles are read in, kept.
+  TImprimableListeRessources& CreerImprimable(TRapport& rapport, IListeParametrable& liste,
+                                              ICatalogueColonnes& catalogue, std::uint8_t mode) override;
   std::array<std::uint32_t, 3> Comptes() override;
   std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
   // Refused when the "all" choice holds no group.
@@ -66,6 +80,8 @@ class TContenuComposantesGroupesImp : public TContenuMembreListe<TImprimableComp
   ISourcesRessourcesImp& Sources;
   IServicesListeGroupes* Services;
   TOptionsComposantesGroupes Options;
+  ICatalogueColonnes* Catalogue = nullptr;  // not owned
+  std::uint8_t Type = 0;
 };
 
 }  // namespace brevanor

@@ -277,46 +277,58 @@ namespace {
 
 using TGMe = IContenuListeRessource::TGroupeMembre;
 using TOMe = IContenuListeRessource::TOptionMembre;
-constexpr TGMe groupesEdc[] = {{"GroupBoxTri", "FicImpEtatDebutCoursTrier", 8, 8, 250},
-                               {"GroupBoxDate", "FicImpEtatDebutCoursChoixDesDatesAImprimer", 8, 8, 520},
-                               {"GroupBoxRubrique", "FicImpEtatDebutCoursChoisirSonTitre", 8, 8, 520},
+// The sort and the dates side by side, the signature title's box without caption, the layout.
+constexpr TGMe groupesEdc[] = {{"GroupBoxTri", "FicImpEtatDebutCoursTrier", 8, 8, 130},
+                               {"GroupBoxDate", "FicImpEtatDebutCoursChoixDesDatesAImprimer", 146, 8, 382, true},
+                               {"GroupBoxRubrique", nullptr, 8, 8, 520},
                                {"GroupBoxDisposition", "WinImpressionDisposition", 8, 8, 520}};
 using TGCM = IContenuListeRessource::TGenreControleMembre;
-constexpr TOMe optionsEdc[] = {
-    {IContenuListeRessource::TGenreControleMembre::Radios, "TriParSalle", "FicImpEtatDebutCoursParSalle", 0, 12, 20,
-     110, 0, -1, "TriParProf", "FicImpEtatDebutCoursParProf"},
-    {TGCM::Libelle, "LabelDU", "FicImpEtatDebutCoursDU", 1, 12, 22, 30},
-    {TGCM::Date, "DateDebut", nullptr, 1, 45, 20, 110, OptionDateDebutEdc, -1, nullptr, nullptr, false, 24},
-    {TGCM::Libelle, "LabelAU", "FicImpEtatDebutCoursAU", 1, 12, 52, 30},
-    {TGCM::Date, "DateFin", nullptr, 1, 45, 50, 110, OptionDateFinEdc, -1, nullptr, nullptr, false, 24},
-    {TGCM::Libelle, "LabelEntre", "FicImpEtatDebutCoursEntre", 1, 200, 22, 60},
-    {TGCM::Liste, "ComboDebut", nullptr, 1, 265, 20, 100, OptionPasDebutEdc, -1, nullptr, nullptr, false, 24},
-    {TGCM::Libelle, "LabelEt", "FicImpEtatDebutCoursEt", 1, 200, 52, 60},
-    {TGCM::Liste, "ComboFin", nullptr, 1, 265, 50, 100, OptionPasFinEdc, -1, nullptr, nullptr, false, 24},
-    {TGCM::Texte, "MemoRubrique", nullptr, 2, 12, 20, 350, OptionTitreRubriqueEdc, -1, nullptr, nullptr, false, 22,
-     static_cast<std::int32_t>(LongueurTitreRubriqueEdc)},
-    {TGCM::Case, "CheckBoxUnPasHoraireParPage", "FicImpEtatDebutCoursSautDePagePasHoraire", 3, 12, 20, 480, 1},
-    {TGCM::Case, "CheckBoxColonneEmargement", "FicImpEtatDebutCoursAjouterColonneEmargement", 3, 12, 40, 480, 2}};
+// The controls, the second sort button captioned after the variant.
+constexpr std::array<TOMe, 13> optionsEdcDe(const char* parProf) {
+  return {{{TGCM::Radios, "TriParSalle", "FicImpEtatDebutCoursParSalle", 0, 12, 20, 110, 0, -1, "TriParProf", parProf,
+            false, 18, 0, true},
+           {TGCM::Libelle, "LabelDU", "FicImpEtatDebutCoursDU", 1, 8, 22, 26},
+           {TGCM::Date, "DateDebut", nullptr, 1, 35, 20, 100, OptionDateDebutEdc, -1, nullptr, nullptr, false, 20},
+           {TGCM::Libelle, "LabelAU", "FicImpEtatDebutCoursAU", 1, 8, 42, 26},
+           {TGCM::Date, "DateFin", nullptr, 1, 35, 40, 100, OptionDateFinEdc, -1, nullptr, nullptr, false, 20},
+           {TGCM::Libelle, "LabelEntre", "FicImpEtatDebutCoursEntre", 1, 150, 22, 50},
+           {TGCM::Liste, "ComboDebut", nullptr, 1, 205, 20, 100, OptionPasDebutEdc, -1, nullptr, nullptr, false, 20},
+           {TGCM::Libelle, "LabelEt", "FicImpEtatDebutCoursEt", 1, 150, 42, 50},
+           {TGCM::Liste, "ComboFin", nullptr, 1, 205, 40, 100, OptionPasFinEdc, -1, nullptr, nullptr, false, 20},
+           {TGCM::Libelle, "LabelRubrique", "FicImpEtatDebutCoursChoisirSonTitre", 2, 8, 12, 90, -1, -1, nullptr,
+            nullptr, false, 28},
+           {TGCM::Texte, "MemoRubrique", nullptr, 2, 100, 17, 350, OptionTitreRubriqueEdc, -1, nullptr, nullptr, false, 18,
+            static_cast<std::int32_t>(LongueurTitreRubriqueEdc)},
+           {TGCM::Case, "CheckBoxUnPasHoraireParPage", "FicImpEtatDebutCoursSautDePagePasHoraire", 3, 12, 20, 480, 1},
+           {TGCM::Case, "CheckBoxColonneEmargement", "FicImpEtatDebutCoursAjouterColonneEmargement", 3, 12, 40, 480, 2}}};
+}
+constexpr std::array<TOMe, 13> optionsEdcProfesseurs = optionsEdcDe("FicImpEtatDebutCoursParProf");
+constexpr std::array<TOMe, 13> optionsEdcClasses = optionsEdcDe("FicImpEtatDebutCoursParClasse");
 
 }  // namespace
 
-const TDeclarationListeRessource DeclarationEtatsDebutCours{
-    "TFicheImpEtatDebutCours",
-    0,
-    0,
-    "FicImpEtatDebutCoursTitre",
-    "FicImpEtatDebutCoursBarTitreFenetre",
-    553,
-    560,
-    false,
-    false,
-    nullptr,
-    nullptr,
-};
+namespace {
+
+// Both variants' dialog but for the page title.
+constexpr TDeclarationListeRessource declarationEdc(const char* cleTitre) {
+  return {"TFicheImpEtatDebutCours", 0, 0, cleTitre, "FicImpEtatDebutCoursBarTitreFenetre", 553, 560, false, false,
+          nullptr, nullptr};
+}
+
+}  // namespace
+
+const TDeclarationListeRessource DeclarationEtatsDebutCours = declarationEdc("FicImpEtatDebutCoursTitre");
+const TDeclarationListeRessource DeclarationEtatsDebutCoursClasses = declarationEdc("FicImpEtatDebutCoursTitreClasse");
+
+const TDeclarationListeRessource& DeclarationEtatsDebutCoursDe(std::uint8_t sorte) {
+  return sorte == SorteClassesEdc ? DeclarationEtatsDebutCoursClasses : DeclarationEtatsDebutCours;
+}
 
 TContenuEtatsDebutCoursImp::TContenuEtatsDebutCoursImp(TNetBase* base, IAffichageEtatDebutCoursImp& affichage,
                                                        TPlagePasEdc& plage, std::uint8_t sorte, double date)
-    : TContenuMembreListe(base, groupesEdc, optionsEdc), Debut(date), Fin(date), Sorte(sorte), Plage(plage),
+    : TContenuMembreListe(base, groupesEdc, sorte == SorteClassesEdc ? std::span<const TOMe>(optionsEdcClasses)
+                                                                     : std::span<const TOMe>(optionsEdcProfesseurs)),
+      Debut(date), Fin(date), Sorte(sorte), Plage(plage),
       Affichage(affichage) {
   if (base == nullptr) return;
   const TGrilleSemaine g = GrilleDeBase(base);
@@ -390,6 +402,9 @@ std::vector<TLigneListeRessource> TContenuEtatsDebutCoursImp::LignesListe(std::i
   d.Dernier = static_cast<std::uint32_t>(Plage.Dernier);
   d.Options = Options;
   Imprimable->Colonnes = ColonnesEtatsDebutCours(Options, Affichage.AvecSites());
+  // The time steps on the set's third colour, the summaries on its first.
+  Imprimable->CouleurPas = Couleurs.Claire;
+  Imprimable->CouleurResume = Couleurs.Light;
   return LignesEtatsDebutCours(Affichage, d, Imprimable->LignesParPage);
 }
 

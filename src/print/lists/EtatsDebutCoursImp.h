@@ -13,6 +13,7 @@
 #include "print/framework/ImpressionContexte.h"
 #include "print/lists/ListesRessources.h"
 #include "ui/displays/models/EtatDebutCours.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 
@@ -106,7 +107,9 @@ class TImprimableEtatsDebutCours : public TImprimableListeRessources {
   void DessinerCellule(std::size_t colonne, std::int32_t ligne, const TRect& r, TCanevasImp& c);
 };
 
-extern const TDeclarationListeRessource DeclarationEtatsDebutCours;
+// The teacher variant's dialog and the class variant's (its own page title).
+extern const TDeclarationListeRessource DeclarationEtatsDebutCours, DeclarationEtatsDebutCoursClasses;
+const TDeclarationListeRessource& DeclarationEtatsDebutCoursDe(std::uint8_t sorte);
 
 // The dialog's dates, time-step lists and signature title, by their option numbers.
 inline constexpr std::int32_t OptionDateDebutEdc = 3, OptionDateFinEdc = 4, OptionPasDebutEdc = 5,
@@ -139,6 +142,9 @@ class TContenuEtatsDebutCoursImp : public TContenuMembreListe<TImprimableEtatsDe
   std::uint8_t Sorte;
   TPlagePasEdc& Plage;
   std::int32_t DernierPasDuJour = 0;
+  // The application's colour set (the time-step lines on its third colour, the summary lines
+  // on its first).
+  TJeuxCouleurs Couleurs = JeuCouleursPredefini(0);
 
  private:
   std::string HeurePas(std::int32_t pas) const;

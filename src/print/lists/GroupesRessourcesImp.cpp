@@ -11,6 +11,8 @@
 #include "platform/Collation.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "print/framework/ImpressionBloc.h"
+#include "print/framework/ListeRessourcesImpression.h"
+#include "print/framework/PanneauReglagesImpression.h"
 #include "print/lists/PagesListe.h"
 #include "ui/displays/models/GroupesDeRessource.h"
 #include "ui/kit/models/Proprietes.h"
@@ -295,7 +297,12 @@ using TOMg = IContenuListeRessource::TOptionMembre;
 constexpr TGMg groupesGroupesRes[] = {{"GroupBoxDisposition", "WinImpressionDisposition", 8, 8, 520}};
 constexpr TOMg optionsGroupesRes[] = {{IContenuListeRessource::TGenreControleMembre::Case, "CheckBoxUneClasseParPage",
                                        "FicImpGroupeEtComposanteUneClasseParPage", 0, 12, 20, 480, 0}};
+constexpr TOMg optionsGroupesProf[] = {{IContenuListeRessource::TGenreControleMembre::Case, "CheckBoxUneClasseParPage",
+                                        "FicImpGroupeEtComposanteUnGroupeParPage", 0, 12, 20, 480, 0}};
 constexpr const char* cleSautAnticipe = "AutoriserSautPageAnticipe";
+
+bool lireSautAnticipe(const TProprietes* sac) { return sac != nullptr && sac->LireBooleen(cleSautAnticipe, false); }
+void ecrireSautAnticipe(TProprietes& sac, bool valeur) { sac.EchangerBooleen(cleSautAnticipe, valeur, seEcrire); }
 
 }  // namespace
 
@@ -331,12 +338,51 @@ std::vector<TLigneListeRessource> TContenuGroupesDesClassesImp::LignesListe(std:
                                  Imprimable->LignesParPage);
 }
 
-void TContenuGroupesDesClassesImp::LireOptions(const TProprietes* sac) {
-  UneClasseParPage = sac != nullptr && sac->LireBooleen(cleSautAnticipe, false);
+void TContenuGroupesDesClassesImp::LireOptions(const TProprietes* sac) { UneClasseParPage = lireSautAnticipe(sac); }
+void TContenuGroupesDesClassesImp::EcrireOptions(TProprietes& sac) { ecrireSautAnticipe(sac, UneClasseParPage); }
+
+const TDeclarationListeRessource DeclarationGroupesDesProfesseurs{
+    "TFicheImpGroupeEtComposante",
+    0,
+    0,
+    "FicImpGroupeEtComposanteListeDesGroupesDesProfesseurs",
+    "FicImpGroupeEtComposanteImpressionListeDesGroupesDesProfesseurs",
+    555,
+    480,
+    false,
+    false,
+    "WinImpressionAucuneDonneeAImprimer",
+    nullptr,
+};
+
+TContenuGroupesDesProfesseursImp::TContenuGroupesDesProfesseursImp(TNetBase* base, ISourcesRessourcesImp& sources,
+                                                                   std::uint32_t periode)
+    : TContenuMembreListe(base, groupesGroupesRes, optionsGroupesProf), Periode(periode), Sources(sources) {}
+
+std::vector<std::uint32_t> TContenuGroupesDesProfesseursImp::Professeurs(std::uint8_t choix) {
+  std::vector<std::uint32_t> r;
+  for (const TEntreeRessourceImp& e : Sources.Liste(ChoixListeImpProfesseurs, choix))
+    if (e.Genre == GenreImpProfesseur) r.push_back(e.Numero);
+  return r;
 }
-void TContenuGroupesDesClassesImp::EcrireOptions(TProprietes& sac) {
-  bool v = UneClasseParPage;
-  sac.EchangerBooleen(cleSautAnticipe, v, seEcrire);
+
+std::array<std::uint32_t, 3> TContenuGroupesDesProfesseursImp::Comptes() {
+  std::array<std::uint32_t, 3> n{};
+  for (std::uint8_t choix = 0; choix < 3; ++choix) n[choix] = static_cast<std::uint32_t>(Professeurs(choix).size());
+  return n;
 }
+
+std::string TContenuGroupesDesProfesseursImp::TexteRefus(const TDeclarationListeRessource& d, TNetBase*) {
+  return Comptes()[ChoixImpTout] == 0 ? TraduireOuCle(d.CleRefus) : std::string();
+}
+
+std::vector<TLigneListeRessource> TContenuGroupesDesProfesseursImp::LignesListe(std::int32_t choix) {
+  if (Imprimable == nullptr) return {};
+  return LignesGroupesDesProfesseurs(Base, Professeurs(static_cast<std::uint8_t>(choix)), Periode, UnGroupeParPage,
+                                     Imprimable->LignesParPage);
+}
+
+void TContenuGroupesDesProfesseursImp::LireOptions(const TProprietes* sac) { UnGroupeParPage = lireSautAnticipe(sac); }
+void TContenuGroupesDesProfesseursImp::EcrireOptions(TProprietes& sac) { ecrireSautAnticipe(sac, UnGroupeParPage); }
 
 }  // namespace brevanor

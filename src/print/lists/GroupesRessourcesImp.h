@@ -72,4 +72,29 @@ class TImprimableGroupesDesProfesseurs : public TImprimableListeRessources {
   void DessinerCellule(std::int32_t colonne, const TRect& r, TCanevasImp& c);
 };
 
+// The same dialog class opened from a teachers display: its own title, caption, check box and
+// height, no detail texts.
+extern const TDeclarationListeRessource DeclarationGroupesDesProfesseurs;
+
+// The teachers of the data choice, each starting a page, with the groups of the period the
+// display shows; one group a page when asked.
+class TContenuGroupesDesProfesseursImp : public TContenuMembreListe<TImprimableGroupesDesProfesseurs> {
+ public:
+  TContenuGroupesDesProfesseursImp(TNetBase* base, ISourcesRessourcesImp& sources, std::uint32_t periode);
+  std::array<std::uint32_t, 3> Comptes() override;
+  std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
+  // Refused when the "all" choice holds no teacher.
+  std::string TexteRefus(const TDeclarationListeRessource& d, TNetBase* base) override;
+  TPanneauMembre PanneauMembre() const override { return {5, 20, true}; }
+  bool* ValeurOption(std::int32_t valeur) override { return valeur == 0 ? &UnGroupeParPage : nullptr; }
+  void LireOptions(const TProprietes* sac) override;
+  void EcrireOptions(TProprietes& sac) override;
+  bool UnGroupeParPage = false;
+  std::uint32_t Periode;
+
+ private:
+  std::vector<std::uint32_t> Professeurs(std::uint8_t choix);
+  ISourcesRessourcesImp& Sources;
+};
+
 }  // namespace brevanor

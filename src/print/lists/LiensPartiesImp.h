@@ -48,6 +48,8 @@ class TContenuLiensPartiesImp : public TContenuMembreListe<TImprimableLiensParti
   std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
   // Refused unless exactly one class part is selected.
   std::string TexteRefus(const TDeclarationListeRessource& d, TNetBase* base) override;
+  // Font sizes 5 to 20, no data choice shown.
+  TPanneauMembre PanneauMembre() const override { return {5, 20, false, false}; }
   TSelectionLiensImp Selection;
 };
 

@@ -279,8 +279,10 @@ class IContenuListeRessource : public IContenuImpressionListe {
   // options (ValeurOption) and enabled by another one when told.
   struct TGroupeMembre {
     const char* Nom;
-    const char* CleTexte;
+    const char* CleTexte;  // nullptr: no caption
     std::int32_t X, Y, Largeur;
+    // On the previous group's line: the same top, both as high as the taller one.
+    bool MemeLigne = false;
   };
   // Besides: date entries, lists (combo boxes) and one-line texts, each bound by its option
   // number to the member's date, list or text below; a change is given to the member, then
@@ -299,6 +301,7 @@ class IContenuListeRessource : public IContenuImpressionListe {
     bool SiPlusieursPeriodes = false;     // shown only when the base holds several periods
     std::int32_t Hauteur = 18;            // in pixels
     std::int32_t LongueurMax = 0;         // a text's characters (0: no bound)
+    bool SecondDessous = false;           // the radio button for false under the first
   };
   virtual std::span<const TGroupeMembre> GroupesMembre() const { return {}; }
   virtual std::span<const TOptionMembre> OptionsMembre() const { return {}; }
@@ -353,11 +356,12 @@ class IContenuListeRessource : public IContenuImpressionListe {
     int Pas;
   };
   virtual const TChoixEmpiles* ChoixEmpiles() const { return nullptr; }
-  // What the member asks of the panel: the font sizes it offers (0: the panel's) and the PDF
-  // choice of one document per resource.
+  // What the member asks of the panel: the font sizes it offers (0: the panel's), the PDF
+  // choice of one document per resource and whether the panel shows its data choices at all.
   struct TPanneauMembre {
     std::int32_t TailleMin = 0, TailleMax = 0;
     bool DocumentParRessource = false;
+    bool AvecChoixDonnees = true;
   };
   virtual TPanneauMembre PanneauMembre() const { return {}; }
 };

@@ -76,6 +76,7 @@ void TFicheImpRessourceListe::SortiePreparee() {
   if (p.TailleMin > 0) z->Forme().SetTailleFontMin(p.TailleMin);
   if (p.TailleMax > 0) z->Forme().SetTailleFontMax(p.TailleMax);
   z->Forme().AffichagePDFUnDocumentParRessource = p.DocumentParRessource;
+  z->Forme().AvecChoixDonnees = p.AvecChoixDonnees;
   if (const std::array<std::string, 3> d = Contenu->TextesDetail(); !d[0].empty() || !d[1].empty() || !d[2].empty())
     z->Forme().SetDetails(d[0], d[1], d[2], 7);
   const std::array<const char*, 3> cles = Contenu->ClesChoix();
@@ -132,11 +133,13 @@ void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panne
   const auto montre = [this](const IContenuListeRessource::TOptionMembre& o) {
     return !o.SiPlusieursPeriodes || Contenu->PlusieursPeriodes;
   };
-  std::int32_t y = 8;
+  std::int32_t y = 8, haut = 8;
+  TBVSkinGroupBox* precedente = nullptr;
   for (std::size_t g = 0; g < groupes.size(); ++g) {
     auto* boite = new TBVSkinGroupBox();
     boite->setObjectName(QString::fromLatin1(groupes[g].Nom));
-    boite->SetCaption(QString::fromStdString(" " + TraduireOuCle(groupes[g].CleTexte) + " "));
+    if (groupes[g].CleTexte != nullptr)
+      boite->SetCaption(QString::fromStdString(" " + TraduireOuCle(groupes[g].CleTexte) + " "));
     std::int32_t bas = 0;
     for (const auto& o : options) {
       if (o.Groupe != static_cast<std::int32_t>(g) || !montre(o)) continue;
@@ -167,7 +170,13 @@ void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panne
           oui->SetCaption(QString::fromStdString(TraduireOuCle(o.CleTexte)));
           non->SetCaption(QString::fromStdString(TraduireOuCle(o.CleTexteSecond)));
           controle(oui, o.Nom, o.X, o.Largeur);
-          controle(non, o.NomSecond, o.X + o.Largeur + 8, o.Largeur);
+          if (o.SecondDessous) {
+            controle(non, o.NomSecond, o.X, o.Largeur);
+            non->move(o.X, o.Y + o.Hauteur + 4);
+            bas = std::max(bas, o.Y + 2 * o.Hauteur + 4);
+          } else {
+            controle(non, o.NomSecond, o.X + o.Largeur + 8, o.Largeur);
+          }
           if (valeur != nullptr) {
             oui->SetCoche(*valeur);
             non->SetCoche(!*valeur);
@@ -179,6 +188,7 @@ void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panne
         case IContenuListeRessource::TGenreControleMembre::Libelle: {
           auto* l = new TBVLabel(boite);
           l->SetCaption(QString::fromStdString(TraduireOuCle(o.CleTexte)));
+          l->setWordWrap(o.Hauteur > 18);
           controle(l, o.Nom, o.X, o.Largeur);
           break;
         }
@@ -212,9 +222,18 @@ void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panne
         }
       }
     }
-    const std::int32_t hauteur = bas + 12;
-    boite->setGeometry(groupes[g].X, y, groupes[g].Largeur, hauteur);
-    y += hauteur + 8;
+    std::int32_t hauteur = bas + 12;
+    if (groupes[g].MemeLigne && precedente != nullptr) {
+      hauteur = std::max(hauteur, precedente->height());
+      precedente->resize(precedente->width(), hauteur);
+      boite->setGeometry(groupes[g].X, haut, groupes[g].Largeur, hauteur);
+      y = haut + hauteur + 8;
+    } else {
+      haut = y;
+      boite->setGeometry(groupes[g].X, y, groupes[g].Largeur, hauteur);
+      y += hauteur + 8;
+    }
+    precedente = boite;
     ControlesMembre.push_back(boite);
     panneau.PlacerDansOptions(boite);
   }

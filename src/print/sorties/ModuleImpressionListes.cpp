@@ -6,6 +6,7 @@
 #include "app/application/DefinitionImpression.h"
 #include "app/application/menus/CommandesCommunes.h"
 #include "app/application/menus/CommandesMenus.h"
+#include "app/fenetres/ApplicationGraphique.h"
 #include "app/fenetres/ApplicationZOK.h"
 #include "model/settings/Reglages.h"
 #include "netbase/NetBase.h"
@@ -50,6 +51,8 @@
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/models/Couleurs.h"
+#include "ui/kit/models/GenresAffichage.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/ImpressionsListes.h"
 #include "ui/resources/models/ListeProfesseurs.h"
@@ -185,16 +188,41 @@ class TContenuContraintesMatieresKit : private TServicesImpressionListesKit,
   TDialogueContraintesMatieresEtat Dialogue;  // referred to by the base contents, which never read it while built
 };
 
-// The group components print over the base's resource lists; the computed headcounts and the
-// groups display's column titles are the application's and are read at their defaults until it
-// gives them.
+// What the course-start states, groups, class-part links and group components dialogs read of
+// the current display: the variant, the day shown, the display's genre, the selected element
+// and the groups display's columns. The displays do not give their day, selection and columns
+// to the print yet: today's date, an empty selection and no columns (the printed figures'
+// own) until they do.
+class IAffichageCourantImpressions {
+ public:
+  virtual ~IAffichageCourantImpressions() = default;
+  // The class variant on the classes display of daily life, the teacher variant otherwise.
+  virtual std::uint8_t SorteEtatsDebutCours() {
+    const TGroupesDeTravailApp* g = EtatAffichages().Groupes;
+    return g != nullptr && g->EstOngletCourant("QUOTI", "CLA") ? SorteClassesEdc : SorteProfesseursEdc;
+  }
+  virtual double DateEtatsDebutCours() { return static_cast<double>(static_cast<std::int64_t>(platform::MaintenantDateHeure())); }
+  virtual TSelectionLiensImp SelectionLiens() { return {}; }
+  virtual std::uint8_t GenreAffichage() { return GenreAffichageCourant(); }
+  // The identifiers of the groups display's columns in their display order.
+  virtual std::vector<std::string> ColonnesListeGroupes() { return {}; }
+};
+IAffichageCourantImpressions& AffichageCourantImpressions() {
+  static IAffichageCourantImpressions defaut;
+  return defaut;
+}
+
+// The group components print over the base's resource lists, its column titles those of the
+// groups display's columns; the computed headcounts are the application's and are read at their
+// default until it gives them.
 class TContenuComposantesGroupesKit : private TServicesImpressionListesKit,
                                       private TSourcesBaseKit,
                                       public TContenuComposantesGroupesImp {
  public:
   TContenuComposantesGroupesKit(TContexteListes& listes, TNetBase* base)
       : TServicesImpressionListesKit(listes), TSourcesBaseKit(base),
-        TContenuComposantesGroupesImp(base, SourcesBase, nullptr, TOptionsComposantesGroupes{}) {
+        TContenuComposantesGroupesImp(base, SourcesBase, nullptr,
+                                      TOptionsComposantesGroupes{false, {}, AffichageCourantImpressions().ColonnesListeGroupes()}) {
     ActualiserAffichage = [] { brevanor::ActualiserAffichages(true); };
   }
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
@@ -259,23 +287,15 @@ class TContenuRessourceElevesKit : private TServicesImpressionListesKit,
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
 };
 
-// What the course-start states and class-part links dialogs read of the current display: the
-// variant, the day shown and the selected element. The displays do not give their day and
-// selection to the print yet: today's date and an empty selection until they do.
-class IAffichageCourantImpressions {
- public:
-  virtual ~IAffichageCourantImpressions() = default;
-  // The class variant on the classes display of daily life, the teacher variant otherwise.
-  virtual std::uint8_t SorteEtatsDebutCours() {
-    const TGroupesDeTravailApp* g = EtatAffichages().Groupes;
-    return g != nullptr && g->EstOngletCourant("QUOTI", "CLA") ? SorteClassesEdc : SorteProfesseursEdc;
+// The application's first colour set (the first skin's; the kit's first predefined set without
+// the graphical application).
+TJeuxCouleurs milJeuCouleurs() {
+  TJeuxCouleurs jeu = JeuCouleursPredefini(0);
+  if (auto* application = dynamic_cast<TApplicationClientServeurGraphique*>(&ApplicationKit())) {
+    TJeuxCouleurs j;
+    if (application->JeuxCouleurs(0, j) && !j.EstVide()) jeu = j;
   }
-  virtual double DateEtatsDebutCours() { return static_cast<double>(static_cast<std::int64_t>(platform::MaintenantDateHeure())); }
-  virtual TSelectionLiensImp SelectionLiens() { return {}; }
-};
-IAffichageCourantImpressions& AffichageCourantImpressions() {
-  static IAffichageCourantImpressions defaut;
-  return defaut;
+  return jeu;
 }
 
 // The course-start states print over the base, with the time-step range of the print context.
@@ -296,7 +316,9 @@ class TContenuEtatsDebutCoursKit : private TServicesImpressionListesKit,
       : TServicesImpressionListesKit(listes), TAffichageEtatsDebutCoursKit(base),
         TContenuEtatsDebutCoursImp(base, AffichageBase, PlageEtatsDebutCours(PlageSansContexte),
                                    AffichageCourantImpressions().SorteEtatsDebutCours(),
-                                   AffichageCourantImpressions().DateEtatsDebutCours()) {}
+                                   AffichageCourantImpressions().DateEtatsDebutCours()) {
+    Couleurs = milJeuCouleurs();
+  }
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
 };
 
@@ -319,15 +341,6 @@ class TContenuLiensPartiesKit : private TServicesImpressionListesKit, public TCo
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
 };
 
-template <class K>
-void milEnregistrerListe(const TDeclarationListeRessource& d) {
-  EnregistrerClasseFiche(d.ClasseDialogue, [&d]() -> QWidget* {
-    const auto [listes, base] = ApplicationListesImpression(d.ClasseDialogue);
-    auto contenu = std::make_unique<K>(*listes, base);
-    IServicesColonnesImprimees& colonnes = contenu->ServicesColonnes();
-    return TFicheImpRessourceListe::Creer(d, std::move(contenu), colonnes, listes->Catalogue.TypeGroupeCourant, base);
-  });
-}
 
 // The teachers of the teachers' display (its selection and extraction, in its order); the
 // other lists from the base.
@@ -345,6 +358,40 @@ class TSourcesCoursProfesseursKit : public TSourcesRessourcesBaseImp {
  private:
   TGenreProfesseursKit Kit;
 };
+
+// The groups of teachers print over the teachers display's teachers and the period the displays
+// show.
+struct TSourcesGroupesProfesseursKit {
+  explicit TSourcesGroupesProfesseursKit(TNetBase* base) : SourcesProfesseurs(base) {}
+  TSourcesCoursProfesseursKit SourcesProfesseurs;
+};
+std::uint32_t milPeriodeAffichee(TNetBase* base) {
+  return base != nullptr && base->Contexte() != nullptr ? DomaineAffiche(*base->Contexte(), base->GetNumero()).PeriodeCourante
+                                                        : 0;
+}
+class TContenuGroupesDesProfesseursKit : private TServicesImpressionListesKit,
+                                         private TSourcesGroupesProfesseursKit,
+                                         public TContenuGroupesDesProfesseursImp {
+ public:
+  TContenuGroupesDesProfesseursKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TSourcesGroupesProfesseursKit(base),
+        TContenuGroupesDesProfesseursImp(base, SourcesProfesseurs, milPeriodeAffichee(base)) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+// The dialog of a member chosen by the current display when it opens.
+template <class K>
+QWidget* milCreerListe(const TDeclarationListeRessource& d) {
+  const auto [listes, base] = ApplicationListesImpression(d.ClasseDialogue);
+  auto contenu = std::make_unique<K>(*listes, base);
+  IServicesColonnesImprimees& colonnes = contenu->ServicesColonnes();
+  return TFicheImpRessourceListe::Creer(d, std::move(contenu), colonnes, listes->Catalogue.TypeGroupeCourant, base);
+}
+
+template <class K>
+void milEnregistrerListe(const TDeclarationListeRessource& d) {
+  EnregistrerClasseFiche(d.ClasseDialogue, [&d]() -> QWidget* { return milCreerListe<K>(d); });
+}
 
 // What a course list dialog reads of the base, kept with the dialog.
 struct TSourcesCoursKit {
@@ -409,8 +456,17 @@ void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuComposantesGroupesKit>(DeclarationComposantesGroupes);
   milEnregistrerFicheIdentite(DeclarationFicheIdentiteProfesseur);
   milEnregistrerFicheIdentite(DeclarationFicheIdentiteEleve);
-  milEnregistrerListe<TContenuEtatsDebutCoursKit>(DeclarationEtatsDebutCours);
-  milEnregistrerListe<TContenuGroupesDesClassesKit>(DeclarationGroupesDesClasses);
+  // The class variant's title on the classes display of daily life.
+  EnregistrerClasseFiche(DeclarationEtatsDebutCours.ClasseDialogue, []() -> QWidget* {
+    return milCreerListe<TContenuEtatsDebutCoursKit>(
+        DeclarationEtatsDebutCoursDe(AffichageCourantImpressions().SorteEtatsDebutCours()));
+  });
+  // The groups of the teachers from a teachers display, of the classes otherwise.
+  EnregistrerClasseFiche(DeclarationGroupesDesClasses.ClasseDialogue, []() -> QWidget* {
+    if (AffichageCourantImpressions().GenreAffichage() == GenreAffichageProfesseurs)
+      return milCreerListe<TContenuGroupesDesProfesseursKit>(DeclarationGroupesDesProfesseurs);
+    return milCreerListe<TContenuGroupesDesClassesKit>(DeclarationGroupesDesClasses);
+  });
   milEnregistrerListe<TContenuLiensPartiesKit>(DeclarationLiensParties);
 }
 

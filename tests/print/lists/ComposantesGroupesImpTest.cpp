@@ -13,6 +13,7 @@
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "print/lists/ComposantesGroupesImp.h"
 #include "print/lists/OutilsListesImp.h"
+#include "ui/kit/models/CatalogueColonnes.h"
 
 namespace brevanor::test {
 namespace {
@@ -114,6 +115,46 @@ TEST_F(ComposantesGroupesImp, PagesWithoutTheComputedColumnAndTextsCutWithoutMar
   TContenuComposantesGroupesImp refuse(Base, aucune, nullptr, Options);
   EXPECT_EQ(refuse.TexteRefus(DeclarationComposantesGroupes, Base),
             essai::Traduit("FicImpRessourceGroupeComposanteSelectionnezUnGroupe"));
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST(ComposantesGroupesTitres, TitlesOfTheGroupsDisplayColumnsFromTheCatalogue) {
+  TCatalogueColonnesMemoire catalogue;
+  const auto ajouter = [&](std::uint8_t type, std::uint8_t liste, const char* id, const char* titre) {
+    TLigneCatalogueColonne l;
+    l.Genre = type;
+    l.NumeroListe = liste;
+    l.Identifiant = id;
+    l.TitreLong = titre;
+    ASSERT_TRUE(catalogue.Ajouter(l));
+  };
+  for (const auto& [id, titre] : {std::pair{"ColGroupeNom", "Nom"}, std::pair{"ColGroupeEff", "Effectif"},
+                                  std::pair{"ColGroupeEffSaisi", "Saisi"}, std::pair{"ColGroupeEffCalcule", "Calculé"},
+                                  std::pair{"ColGroupeNiv", "Niveau"}, std::pair{"ColGroupeOcc", "Occupation"}})
+    ajouter(4, 6, id, titre);
+  ajouter(5, 6, "ColGroupeNom", "Autre type");
+  ajouter(4, 8, "ColGroupeOcc", "Autre liste");
+  struct TCas {
+    std::vector<std::string> Colonnes;
+    bool Calcules;
+    std::vector<std::string> Titres;
+  };
+  const TCas cas[] = {
+      // No columns given: those of the printed figures.
+      {{}, false, {"Nom", "Effectif", "Niveau", "Occupation"}},
+      {{}, true, {"Nom", "Saisi", "Calculé", "Niveau", "Occupation"}},
+      // The display's order, cut to the positions read; a missing column or position: no title.
+      {{"ColGroupeOcc", "ColGroupeNom", "ColGroupeCalendrier"}, false, {"Occupation", "Nom", "", ""}},
+      {{"ColGroupeNiv", "ColGroupeNom", "ColGroupeOcc", "ColGroupeEff", "ColGroupeEffSaisi", "ColGroupeEffCalcule"},
+       true,
+       {"Niveau", "Nom", "Occupation", "Effectif", "Saisi"}},
+  };
+  for (const TCas& c : cas)
+    EXPECT_EQ(TitresColonnesGroupes(catalogue, 4, c.Colonnes, c.Calcules), c.Titres) << c.Colonnes.size() << c.Calcules;
+  EXPECT_EQ(TitresColonnesGroupes(catalogue, 5, {}, false), (std::vector<std::string>{"Autre type", "", "", ""}));
 }
 
 }  // namespace brevanor::test

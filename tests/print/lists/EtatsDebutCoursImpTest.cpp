@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "print/lists/EtatsDebutCoursImp.h"
 #include "print/lists/OutilsListesImp.h"
+#include "ui/kit/models/Couleurs.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor::test {
@@ -182,9 +184,12 @@ TEST_F(EtatsDebutCoursImp, PagesOfTheDaysOnTheSchool) {
   TAffichageEtatDebutCoursBase base(Base);
   EXPECT_FALSE(base.JourImprime(samediEdc));
   TPlagePasEdc plage;
-  Faux.Defaut = {pasEdc("08:00"), coursEdc("Dupont")};
+  Faux.Defaut = {pasEdc("08:00"), {LigneResumeEdc, {"", "", "Bloc B", "2 cours"}}, coursEdc("Dupont")};
   Faux.ParDate[mardiEdc] = {};
   TContenuEtatsDebutCoursImp contenu(Base, Faux, plage, SorteProfesseursEdc, lundiEdc);
+  // The application's colour set: the time step on its third colour, the summary on its first.
+  contenu.Couleurs = JeuCouleursPredefini(5);
+  ASSERT_NE(contenu.Couleurs.Claire, contenu.Couleurs.Light);
   contenu.Fin = mardiEdc;
   contenu.DernierPasDuJour = 7;
   contenu.LireOptions(nullptr);
@@ -202,6 +207,20 @@ TEST_F(EtatsDebutCoursImp, PagesOfTheDaysOnTheSchool) {
   for (const std::string& t : {std::string("Jour 46006"), std::string("Dupont"), essai::Traduit("FicImpEtatDebutCoursSalle"),
                                essai::Traduit("FicImpEtatDebutCoursEmargement")})
     EXPECT_NE(std::find(textes.begin(), textes.end(), t), textes.end()) << t;
+  // The fill under a text of the first page.
+  const auto fondDe = [&](const std::string& texte) -> std::optional<TColor> {
+    const auto& p = Services.Pages[0];
+    const auto t = std::find_if(p.Textes.begin(), p.Textes.end(), [&](const TTexteLp& x) { return x.Chaine.find(texte) != std::string::npos; });
+    if (t == p.Textes.end()) return std::nullopt;
+    const std::int32_t x = (t->Clip.Left + t->Clip.Right) / 2, y = (t->Clip.Top + t->Clip.Bottom) / 2;
+    std::optional<TColor> c;
+    for (const auto& [r, couleur] : p.Fonds)
+      if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) c = couleur;  // the last one drawn
+    return c;
+  };
+  EXPECT_EQ(fondDe("3 cours"), contenu.Couleurs.Claire);
+  EXPECT_EQ(fondDe("Bloc B"), contenu.Couleurs.Light);
+  EXPECT_EQ(fondDe("2 cours"), contenu.Couleurs.Light);
   const auto& p2 = Services.Pages[1].Textes;
   const auto aucun = std::find_if(p2.begin(), p2.end(), [](const TTexteLp& t) {
     return t.Chaine == essai::Traduit("FicImpEtatDebutCoursAucunCoursPlace");

@@ -1,22 +1,29 @@
-// The course-start states, groups of classes and class-part links print dialogs, members of the
-// list family, opened headless on a school built by the product's orders: the course-start
-// dialog's dates, time-step lists and signature title read and changed on the painted dialog,
-// the groups dialog's count of all, the links dialog refused without a single class part and
-// printing the other parts of its class.
+// The course-start states, groups of classes and of teachers, class-part links and group
+// components print dialogs, members of the list family, opened headless on a school built by the
+// product's orders: the course-start dialog's dates, time-step lists and signature title read and
+// changed on the painted dialog, its variants' sort caption, layout, page title and header; the
+// groups dialogs' counts, check boxes and one file a teacher; the links dialog refused without a
+// single class part, without data choice, printing the other parts of its class; the components'
+// titles read from the groups display's columns.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QTest>
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "OutilsDialoguesListes.h"
 #include "OutilsPDF.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Professeurs.h"
+#include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/settings/HeuresPlaces.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "print/lists/ComposantesGroupesImp.h"
 #include "print/lists/EtatsDebutCoursImp.h"
 #include "print/lists/GroupesRessourcesImp.h"
 #include "print/lists/LiensPartiesImp.h"
@@ -27,24 +34,44 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Saisies.h"
+#include "ui/displays/models/GroupesDeRessource.h"
 #include "ui/kit/models/Proprietes.h"
+#include "ui/resources/models/CatalogueListes.h"
 
 namespace brevanor::test {
 namespace {
 
 struct TSourcesClassesEgl : ISourcesRessourcesImp {
   std::vector<TEntreeRessourceImp> Tous;
-  std::vector<TEntreeRessourceImp> Liste(std::int32_t, std::uint8_t choix) override {
-    return choix == ChoixImpTout ? Tous : std::vector<TEntreeRessourceImp>{};
+  // The lists of other kinds (none: the classes').
+  std::map<std::int32_t, std::vector<TEntreeRessourceImp>> ParListe;
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t genre, std::uint8_t choix) override {
+    if (choix != ChoixImpTout) return {};
+    const auto it = ParListe.find(genre);
+    return it != ParListe.end() ? it->second : Tous;
   }
   bool RessourcesAffichage(std::vector<TEntreeRessourceImp>&) override { return false; }
   bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
 };
 
+// A course-start display of one time step and one course on every day.
+class TAffichageEdcEgl : public IAffichageEtatDebutCoursImp {
+ public:
+  bool JourImprime(double) override { return true; }
+  std::string TitreJour(double date) override { return "Jour " + std::to_string(static_cast<std::int64_t>(date)); }
+  std::vector<TLigneJourEdc> Lignes(double, std::uint8_t, std::uint32_t, std::uint32_t, bool) override {
+    return {{LignePasEdc, {"08:00", "", "", "1 cours"}}, {LigneCoursEdc, {"08:00", "", "S12", "3A"}}};
+  }
+  bool AvecSites() override { return false; }
+};
+
 class FichesImpEtatsGroupesLiens : public essai::EssaiDialoguesListes {
  protected:
   void SetUp() override {
-    Preparer("brevanor-fiches-etats-groupes", essai::DescriptionEcoleSimple(10, 3, 4, 2, 1), 2);
+    // Groups of two classes, some taught.
+    essai::TDescriptionEcole ecole = essai::DescriptionEcoleSimple(30, 3, 4, 2, 1);
+    ecole.Groupes = 2;
+    Preparer("brevanor-fiches-etats-groupes", ecole, 2);
     for (std::uint32_t c : Ecole.Classes) {
       Sources.Tous.push_back({c, GenreImpClasse, 0});
       for (std::uint32_t p : TAccesPartiesDeClasse::PartiesDeClasse(Base, c)) Sources.Tous.push_back({p, GenreImpPartie, 0});
@@ -79,6 +106,44 @@ class FichesImpEtatsGroupesLiens : public essai::EssaiDialoguesListes {
     QStringList r;
     for (int i = 0; i < c.count(); ++i) r << c.itemText(i);
     return r;
+  }
+  // The data choice of all inside the dialog, its caption with ink.
+  static void ToutLisible(TFicheImpRessourceListe& d, const QImage& image) {
+    TBVSkinImprimanteListe& panneau = d.SortieZOK()->Forme();
+    const QRect tout = Zone(d, panneau.ChoixDonnee(ChoixImpTout));
+    EXPECT_TRUE(d.rect().contains(tout));
+    bool encre = false;
+    for (int x = tout.left() + 14; x < tout.right() && !encre; ++x) encre = qGray(image.pixel(x, tout.center().y())) < 100;
+    EXPECT_TRUE(encre);
+  }
+  // A control's rectangle in the dialog.
+  static QRect Zone(TFicheImpRessourceListe& d, QWidget* c) { return QRect(c->mapTo(&d, QPoint(0, 0)), c->size()); }
+  // Prints to PDF files, one a resource or one in all; the files written.
+  std::vector<std::filesystem::path> ImprimerPdfEgl(TFicheImpRessourceListe& d, bool parRessource) {
+    TBVSkinImprimanteListe& panneau = d.SortieZOK()->Forme();
+    QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
+    EXPECT_EQ(panneau.Modele().NumeroCible(), CibleImpPDF);
+    panneau.Modele().OptionsDuPDF()->UnDocumentParRessource = parRessource;
+    QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+    EXPECT_EQ(d.ModalResult, 1);
+    std::vector<std::filesystem::path> r;
+    for (const auto& e : std::filesystem::directory_iterator(Dossier))
+      if (e.path().extension() == ".pdf" && e.path().filename() != "imprimante.pdf") r.push_back(e.path());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  // The first page of a PDF file as a timetabler sees it.
+  void PageEgl(const std::filesystem::path& fichier, const char* nom) {
+    (void)essai::Commande("pdftoppm -r 60 -f 1 -l 1 -png '" + fichier.string() + "' '" + (Dossier / "page").string() + "'");
+    const QImage page((Dossier / "page-1.png").string().c_str());
+    ASSERT_FALSE(page.isNull());
+    Enregistrer(page, nom);
+    std::filesystem::remove(Dossier / "page-1.png");
+  }
+  static std::string TexteEgl(const std::vector<std::filesystem::path>& fichiers) {
+    std::string t;
+    for (const auto& f : fichiers) t += essai::Commande("pdftotext -layout '" + f.string() + "' -");
+    return t;
   }
   TSourcesClassesEgl Sources;
   TPossede<TProprietes> Sac = CreerPossede<TProprietes>();
@@ -164,13 +229,7 @@ TEST_F(FichesImpEtatsGroupesLiens, GroupsOfClassesDialogCountsClassesAndParts) {
   EXPECT_EQ(dialogue->NomClasse(), "TFicheImpGroupeEtComposante");
   TBVSkinImprimanteListe& panneau = dialogue->SortieZOK()->Forme();
   EXPECT_TRUE(panneau.ChoixDonnee(ChoixImpTout)->Caption().endsWith(QString(" (%1)").arg(Sources.Tous.size())));
-  const QImage donnees = Rendu(*dialogue, "impression-groupes-classes");
-  const QRect tout(panneau.ChoixDonnee(ChoixImpTout)->mapTo(dialogue.get(), QPoint(0, 0)),
-                   panneau.ChoixDonnee(ChoixImpTout)->size());
-  EXPECT_TRUE(dialogue->rect().contains(tout));
-  bool encre = false;
-  for (int x = tout.left() + 14; x < tout.right() && !encre; ++x) encre = qGray(donnees.pixel(x, tout.center().y())) < 100;
-  EXPECT_TRUE(encre);
+  ToutLisible(*dialogue, Rendu(*dialogue, "impression-groupes-classes"));
   panneau.Pages()->SetActivePage(panneau.Page(2));
   const QImage image = Rendu(*dialogue, "impression-groupes-classes-options");
   auto* uneClasse = ControleEncre<TBVSkinCheckBox>(*dialogue, image, "CheckBoxUneClasseParPage");
@@ -194,6 +253,12 @@ TEST_F(FichesImpEtatsGroupesLiens, ClassPartLinksDialogOpensOnASinglePartAndPrin
   EXPECT_EQ(dialogue->NomClasse(), "TFicheImpRessourceClasseLien");
   TBVSkinImprimanteListe& panneau = dialogue->SortieZOK()->Forme();
   const QImage image = Rendu(*dialogue, "impression-liens-parties");
+  // No data choice at all: the target band at the top of the panel.
+  EXPECT_FALSE(panneau.AvecChoixDonnees);
+  EXPECT_TRUE(panneau.BandeDonnees()->isHidden());
+  for (int c = 0; c < 3; ++c) EXPECT_FALSE(panneau.ChoixDonnee(c)->isVisible()) << c;
+  const QRect cible = Zone(*dialogue, panneau.ChoixCible(CibleImpPDF));
+  EXPECT_LT(cible.top(), Zone(*dialogue, &panneau).top() + TBVSkinImprimanteListe::HauteurBandeCible + 8);
   const QRect bouton(panneau.BoutonImprimer()->mapTo(dialogue.get(), QPoint(0, 0)), panneau.BoutonImprimer()->size());
   EXPECT_TRUE(dialogue->rect().contains(bouton));
   bool encre = false;
@@ -201,17 +266,174 @@ TEST_F(FichesImpEtatsGroupesLiens, ClassPartLinksDialogOpensOnASinglePartAndPrin
     encre = qGray(image.pixel(x, bouton.center().y())) < 100;
   EXPECT_TRUE(encre);
   // Printed to a PDF file: the header and the other part of the class.
-  QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
-  ASSERT_EQ(panneau.Modele().NumeroCible(), CibleImpPDF);
-  panneau.Modele().OptionsDuPDF()->UnDocumentParRessource = false;
-  QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
-  EXPECT_EQ(dialogue->ModalResult, 1);
-  std::string texte;
-  for (const auto& e : std::filesystem::directory_iterator(Dossier))
-    if (e.path().extension() == ".pdf" && e.path().filename() != "imprimante.pdf")
-      texte += essai::Commande("pdftotext -layout '" + e.path().string() + "' -");
+  const std::string texte = TexteEgl(ImprimerPdfEgl(*dialogue, false));
   EXPECT_NE(texte.find(TraduireOuCle("FicAffLiensPartieA")), std::string::npos) << texte;
   EXPECT_NE(texte.find(TAccesPartiesDeClasse::GetNomFormate(Base, parties[1], 2)), std::string::npos) << texte;
+}
+
+TEST_F(FichesImpEtatsGroupesLiens, CourseStartVariantsCaptionTheirSortTitleAndHeader) {
+  struct TVariante {
+    std::uint8_t Sorte;
+    const char *CleTitre, *CleTri, *CleEnTete, *Image;
+  };
+  for (const TVariante v : {TVariante{SorteClassesEdc, "FicImpEtatDebutCoursTitreClasse", "FicImpEtatDebutCoursParClasse",
+                                      "FicImpEtatDebutCoursClassesParties", "impression-etats-debut-cours-classes"},
+                            TVariante{SorteProfesseursEdc, "FicImpEtatDebutCoursTitre", "FicImpEtatDebutCoursParProf",
+                                      "FicImpEtatDebutCoursProfesseur", "impression-etats-debut-cours-professeurs"}}) {
+    SCOPED_TRACE(v.CleTitre);
+    for (const auto& e : std::filesystem::directory_iterator(Dossier))
+      if (e.path().extension() == ".pdf") std::filesystem::remove(e.path());
+    TAffichageEdcEgl affichage;
+    TPlagePasEdc plage;
+    const double jour = std::floor(GrilleDeBase(Base).DebutAnnee) + 3;
+    // Each variant with its own saved options (a page title saved is read back).
+    Sac = CreerPossede<TProprietes>();
+    auto dialogue = Ouvrir(DeclarationEtatsDebutCoursDe(v.Sorte),
+                           std::make_unique<TContenuEtatsDebutCoursImp>(Base, affichage, plage, v.Sorte, jour));
+    ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
+    EXPECT_EQ(dialogue->Caption(), QString::fromStdString(TraduireOuCle("FicImpEtatDebutCoursBarTitreFenetre")));
+    EXPECT_EQ(dialogue->width(), 553);
+    EXPECT_EQ(dialogue->height(), 560);
+    TBVSkinImprimanteListe& panneau = dialogue->SortieZOK()->Forme();
+    panneau.Pages()->SetActivePage(panneau.Page(2));
+    const QImage image = Rendu(*dialogue, v.Image);
+    auto* parSalle = ControleEncre<TBVSkinRadioButton>(*dialogue, image, "TriParSalle");
+    auto* parProf = ControleEncre<TBVSkinRadioButton>(*dialogue, image, "TriParProf");
+    ASSERT_TRUE(parSalle && parProf);
+    EXPECT_EQ(parProf->Caption(), QString::fromStdString(TraduireOuCle(v.CleTri)));
+    // The second sort button under the first, in the sort box.
+    EXPECT_EQ(Zone(*dialogue, parProf).left(), Zone(*dialogue, parSalle).left());
+    EXPECT_GE(Zone(*dialogue, parProf).top(), Zone(*dialogue, parSalle).bottom());
+    // The sort and the dates side by side: the same top and height, the dates reaching the
+    // dialog's right side.
+    const QRect tri = Zone(*dialogue, dialogue->ControleMembre("GroupBoxTri"));
+    const QRect dates = Zone(*dialogue, dialogue->ControleMembre("GroupBoxDate"));
+    EXPECT_EQ(tri.top(), dates.top());
+    EXPECT_EQ(tri.height(), dates.height());
+    EXPECT_LT(tri.right(), dates.left());
+    EXPECT_GT(dates.right(), dialogue->width() - 40);
+    EXPECT_LT(dates.right(), dialogue->width());
+    // The two dates one under the other, 100 wide, 35 in from the box; the signature title 100 in.
+    auto* du = ControleEncre<TBVbsSkinDateEdit>(*dialogue, image, "DateDebut");
+    auto* au = ControleEncre<TBVbsSkinDateEdit>(*dialogue, image, "DateFin");
+    auto* titre = ControleEncre<TBVbsSkinEdit>(*dialogue, image, "MemoRubrique");
+    ControleEncre<TBVLabel>(*dialogue, image, "LabelRubrique");
+    ASSERT_TRUE(du && au && titre);
+    EXPECT_EQ(Zone(*dialogue, du).left() - dates.left(), 35);
+    EXPECT_EQ(Zone(*dialogue, au).left(), Zone(*dialogue, du).left());
+    EXPECT_EQ(du->width(), 100);
+    EXPECT_GE(Zone(*dialogue, au).top(), Zone(*dialogue, du).bottom());
+    const QRect rubrique = Zone(*dialogue, dialogue->ControleMembre("GroupBoxRubrique"));
+    EXPECT_EQ(Zone(*dialogue, titre).left() - rubrique.left(), 100);
+    EXPECT_EQ(titre->width(), 350);
+    EXPECT_GT(rubrique.top(), dates.bottom());
+    // Printed: the variant's page title and teacher column header.
+    panneau.Pages()->SetActivePage(panneau.Page(0));
+    const auto fichiers = ImprimerPdfEgl(*dialogue, false);
+    ASSERT_EQ(fichiers.size(), 1u);
+    PageEgl(fichiers[0], (std::string(v.Image) + "-page").c_str());
+    const std::string texte = TexteEgl(fichiers);
+    EXPECT_NE(texte.find(TraduireOuCle(v.CleTitre)), std::string::npos) << texte;
+    EXPECT_NE(texte.find(TraduireOuCle(v.CleEnTete)), std::string::npos) << texte;
+    EXPECT_NE(texte.find("S12"), std::string::npos) << texte;
+  }
+}
+
+TEST_F(FichesImpEtatsGroupesLiens, GroupsOfTeachersDialogPrintsOneFileATeacher) {
+  const std::uint32_t annee = TInfosImpressionGroupesDeRessource(Base).Periode;
+  // Nobody to print: the dialog does not open.
+  TSourcesClassesEgl aucun;
+  aucun.ParListe[ChoixListeImpProfesseurs] = {};
+  auto refuse = Ouvrir(DeclarationGroupesDesProfesseurs,
+                       std::make_unique<TContenuGroupesDesProfesseursImp>(Base, aucun, annee));
+  EXPECT_EQ(refuse->MessageImpressionImpossible, TraduireOuCle("WinImpressionAucuneDonneeAImprimer"));
+  refuse.reset();
+  std::vector<std::uint32_t> avecGroupes;
+  for (std::uint32_t p : Ecole.Professeurs) {
+    Sources.ParListe[ChoixListeImpProfesseurs].push_back({p, GenreImpProfesseur, 0});
+    if (!LignesGroupesDesProfesseurs(Base, {p}, annee, false, 40).empty()) avecGroupes.push_back(p);
+  }
+  ASSERT_FALSE(avecGroupes.empty());
+  auto dialogue = Ouvrir(DeclarationGroupesDesProfesseurs,
+                         std::make_unique<TContenuGroupesDesProfesseursImp>(Base, Sources, annee));
+  ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
+  EXPECT_EQ(dialogue->NomClasse(), "TFicheImpGroupeEtComposante");
+  EXPECT_EQ(dialogue->Caption(),
+            QString::fromStdString(TraduireOuCle("FicImpGroupeEtComposanteImpressionListeDesGroupesDesProfesseurs")));
+  EXPECT_EQ(dialogue->width(), 555);
+  EXPECT_EQ(dialogue->height(), 480);
+  TBVSkinImprimanteListe& panneau = dialogue->SortieZOK()->Forme();
+  EXPECT_TRUE(panneau.AffichagePDFUnDocumentParRessource);
+  EXPECT_TRUE(panneau.ChoixDonnee(ChoixImpTout)->Caption().endsWith(QString(" (%1)").arg(Ecole.Professeurs.size())));
+  // No detail texts under the data choices.
+  EXPECT_TRUE(panneau.Detail()->text().isEmpty());
+  ToutLisible(*dialogue, Rendu(*dialogue, "impression-groupes-professeurs"));
+  panneau.Pages()->SetActivePage(panneau.Page(2));
+  const QImage image = Rendu(*dialogue, "impression-groupes-professeurs-options");
+  auto* unGroupe = ControleEncre<TBVSkinCheckBox>(*dialogue, image, "CheckBoxUneClasseParPage");
+  ASSERT_NE(unGroupe, nullptr);
+  EXPECT_EQ(unGroupe->Caption(), QString::fromStdString(TraduireOuCle("FicImpGroupeEtComposanteUnGroupeParPage")));
+  EXPECT_FALSE(unGroupe->Checked());
+  QTest::mouseClick(unGroupe, Qt::LeftButton, {}, QPoint(5, 9));
+  EXPECT_TRUE(unGroupe->Checked());
+  panneau.Pages()->SetActivePage(panneau.Page(0));
+  // One file a teacher who takes a group, named after him, under the page title.
+  const auto fichiers = ImprimerPdfEgl(*dialogue, true);
+  ASSERT_EQ(fichiers.size(), avecGroupes.size());
+  for (std::uint32_t p : avecGroupes) {
+    const std::string nom = TAccesProfesseurs::GetNomFormate(Base, p, 2);
+    const auto it = std::find_if(fichiers.begin(), fichiers.end(), [&](const std::filesystem::path& f) {
+      return f.stem().string().ends_with(" " + nom);
+    });
+    ASSERT_NE(it, fichiers.end()) << nom;
+    const std::string texte = TexteEgl({*it});
+    EXPECT_NE(texte.find(TraduireOuCle("FicImpGroupeEtComposanteListeDesGroupesDesProfesseurs")), std::string::npos)
+        << texte;
+    EXPECT_NE(texte.find(TAccesProfesseurs::GetNomFormate(Base, p, 5)), std::string::npos) << texte;
+  }
+  PageEgl(fichiers[0], "impression-groupes-professeurs-page");
+  dialogue.reset();
+  EXPECT_TRUE(Sac->LireBooleen("AutoriserSautPageAnticipe", false));
+}
+
+TEST_F(FichesImpEtatsGroupesLiens, GroupComponentsTitlesAreThoseOfTheGroupsDisplayColumns) {
+  ASSERT_FALSE(Ecole.Groupes.empty());
+  for (std::uint32_t g : Ecole.Groupes) Sources.ParListe[ChoixListeImpGroupes].push_back({g, GenreImpGroupe, 0});
+  const auto titre = [&](const char* id) {
+    TLigneCatalogueColonne l;
+    std::uint32_t n = 0;
+    EXPECT_TRUE(TrouverColonneCatalogue(Listes.Catalogue, TypeGroupeZOK, listescatalogue::Groupes, id, l, n)) << id;
+    return l.TitreLong;
+  };
+  const std::string occupation = titre("ColGroupeOcc"), niveau = titre("ColGroupeNiv");
+  ASSERT_FALSE(occupation.empty());
+  ASSERT_FALSE(niveau.empty());
+  // The display's columns in its order: the occupation's title first.
+  struct TCas {
+    std::vector<std::string> Colonnes;
+    std::string Premier;
+  };
+  for (const TCas& c : {TCas{{"ColGroupeOcc", "ColGroupeNom"}, occupation}, TCas{{}, titre("ColGroupeNom")}}) {
+    for (const auto& e : std::filesystem::directory_iterator(Dossier))
+      if (e.path().extension() == ".pdf") std::filesystem::remove(e.path());
+    auto dialogue = Ouvrir(DeclarationComposantesGroupes,
+                           std::make_unique<TContenuComposantesGroupesImp>(Base, Sources, nullptr,
+                                                                           TOptionsComposantesGroupes{false, {}, c.Colonnes}));
+    ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
+    const auto fichiers = ImprimerPdfEgl(*dialogue, false);
+    ASSERT_EQ(fichiers.size(), 1u);
+    if (!c.Colonnes.empty()) {
+      PageEgl(fichiers[0], "impression-composantes-groupes-page");
+    }
+    const std::string texte = TexteEgl(fichiers);
+    const std::size_t ligne = texte.find(c.Premier);
+    ASSERT_NE(ligne, std::string::npos) << texte;
+    // Without identifiers, the printed figures' own: the level's title on the titles line.
+    if (c.Colonnes.empty()) {
+      EXPECT_NE(texte.find(niveau, ligne), std::string::npos) << texte;
+    }
+    EXPECT_NE(texte.find(TAccesGroupes::GetNom(Base, Ecole.Groupes[0])), std::string::npos) << texte;
+  }
 }
 
 }  // namespace brevanor::test
