@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/verifier/PausesGrille.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
+#include "model/reference/Etablissements.h"
 #include "model/reference/JoursOuvres.h"
+#include "model/reference/Sites.h"
 #include "model/reference/year/Periodes.h"
 #include "model/settings/HeuresPlaces.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/NetBase.h"
 #include "ui/kit/models/Proprietes.h"
@@ -159,7 +165,15 @@ void celluleJourHeure(TImprimableListeRessources& i, const TLigneListeRessource&
 void celluleJourEtHoraires(TImprimableListeRessources& i, const TLigneListeRessource& l, const TRect& r,
                            TCanevasImp& c) {
   i.AppliquerPolice(c, clBlack, 0);
-  i.DessinerTexte(c, r, ".", true, DT_WORDBREAK, l.Complements[cJourEtHoraires]);
+  const std::string& texte = l.Complements[cJourEtHoraires];
+  // A text that fits sits on the first line as the other cells' do; a longer one wraps.
+  if (c.LargeurTexte(texte) <= r.Largeur() - 2 * c.LargeurTexte("i")) {
+    TRect haut = r;
+    haut.Bottom = haut.Top + hauteurLigne(i, r);
+    i.DessinerTexte(c, haut, ".", true, DT_VCENTER, texte);
+  } else {
+    i.DessinerTexte(c, r, ".", true, DT_WORDBREAK, texte);
+  }
 }
 
 // One box a period of the course's calendar past the first: its colour where the course has
@@ -334,6 +348,25 @@ bool rienAImprimer(TNetBase* base) {
   return CoursAImprimerListe(base, 2, {}, false).empty();
 }
 
+// The columns whose offer or print depends on the base: the condition under which the catalogue
+// offers each one (none: no rule) and the one under which it prints (none: always).
+struct TRegleColonneCours {
+  const char* Identifiant;
+  bool TEtatColonnesCours::*Offerte;
+  bool TEtatColonnesCours::*Imprimee;
+};
+using E = TEtatColonnesCours;
+constexpr TRegleColonneCours reglesColonnes[] = {
+    {"ColCoursPeriodes", &E::PlusieursPeriodes, &E::PlusieursPeriodes},
+    {"ColCoursFractionnable", &E::PlusieursPeriodes, &E::PlusieursPeriodes},
+    {"ColCoursSite", &E::SitesGeres, &E::DeuxSites},
+    {"ColCoursInterclasse", &E::InterClasse, &E::InterClasse},
+    {"ColCoursDiscipline", &E::OngletRepartition, &E::OngletRepartition},
+    {"ColCoursCoEns", nullptr, &E::CoEnseignement},
+    {"ColCoursStatusExportMorVane", nullptr, &E::Morvane},
+    {"ColCoursStatusExportSTSWEB", &E::STSWEB, nullptr},
+};
+
 }  // namespace listecoursimp
 
 namespace lci = listecoursimp;
@@ -381,6 +414,8 @@ const TDeclarationListeRessource DeclarationListeCours{
     false,
     "WinImpressionAucuneDonneeNaEteSaisie",
     &lci::rienAImprimer,
+    "FicImpRessourceCoursListePeriodeDansLeTitre",
+    654,
 };
 
 TOptionsListeCours LireOptionsListeCours(const TProprietes* sac) {
@@ -429,12 +464,55 @@ void FusionnerColonnesDate(TImprimableListeRessources& imprimable, bool fusion) 
 }
 
 std::int32_t LignesReserveesPeriodes(TNetBase* base) {
+  std::vector<std::uint32_t> calendriers;
+  const std::uint32_t periode = base != nullptr && base->Contexte() != nullptr
+                                    ? DomaineAffiche(*base->Contexte(), base->GetNumero()).PeriodeCourante
+                                    : 0;
+  if (TPeriode::Existe(base, periode) && !TPeriode::EstAnneeComplete(base, periode)) {
+    calendriers = TPeriode::CalendriersDeLaPeriode(base, periode);
+  } else {
+    for (std::uint32_t cal = 1; cal <= TCalendrier::Nombre(base); ++cal) calendriers.push_back(cal);
+  }
   std::int32_t k = 0;
-  for (std::uint32_t cal = 1; cal <= TCalendrier::Nombre(base); ++cal) {
+  for (std::uint32_t cal : calendriers) {
     const auto n = static_cast<std::int32_t>(TPeriode::PeriodesDuCalendrier(base, cal, true).size());
     if (n > 1) k += (n - 1 + 6) / 7;
   }
   return k;
+}
+
+TEtatColonnesCours EtatColonnesCours(TNetBase* base, const TConditionsColonnesCours& conditions) {
+  TEtatColonnesCours e;
+  const auto fonction = [&conditions](std::string_view cle) {
+    return conditions.Fonctionnalite && conditions.Fonctionnalite(cle);
+  };
+  e.PlusieursPeriodes = PlusieursPeriodesListe(base);
+  e.OngletRepartition = conditions.OngletRepartition;
+  e.CoEnseignement = fonction("GestionCoEnseignement");
+  e.Morvane = fonction("GestionMorvane");
+  if (base == nullptr) return e;
+  e.DeuxSites = TSite::Nombre(base) >= 2;
+  if (TContexteApplication* ctx = base->Contexte()) {
+    const TPausesGrille p = PausesGrille(*ctx, base->GetNumero());
+    e.InterClasse = p.AvecInterClasse[0] || p.AvecInterClasse[1];
+    const TypeInfosBase* infos = InfosBases(*ctx, base->GetNumero());
+    e.SitesGeres = e.DeuxSites && infos != nullptr && LireChamp<ChampModeChangementSite>(*infos) != 0;
+  }
+  e.STSWEB = fonction("ExportSTSWEB") && TEtablissement::GetOrigineConstruction(base) == OrigineSTSWEB;
+  return e;
+}
+
+void PreparerColonnesListeCours(ICatalogueColonnes& catalogue, std::uint8_t mode, const TEtatColonnesCours& etat) {
+  for (const lci::TRegleColonneCours& r : lci::reglesColonnes)
+    if (r.Offerte != nullptr)
+      (void)ModifierOptionColonneImprimee(catalogue, mode, ListeImpCours, r.Identifiant, BitColonnePeutEtreAffichee,
+                                          etat.*r.Offerte);
+}
+
+bool ColonneCoursImprimee(const TEtatColonnesCours& etat, std::string_view identifiant) {
+  for (const lci::TRegleColonneCours& r : lci::reglesColonnes)
+    if (identifiant == r.Identifiant) return r.Imprimee == nullptr || etat.*r.Imprimee;
+  return true;
 }
 
 TMiseEnPageListeCours MiseEnPageListeCours(TNetBase* base, IListeParametrable& liste, std::int32_t lignesParPage) {
@@ -536,14 +614,13 @@ std::array<std::uint32_t, 3> TContenuListeCoursImp::Comptes() {
 }
 
 void TContenuListeCoursImp::PreparerColonnes(ICatalogueColonnes& catalogue, std::uint8_t mode, bool) {
-  const bool plusieurs = PlusieursPeriodesListe(Base);
-  for (const char* id : {"ColCoursPeriodes", "ColCoursFractionnable"})
-    (void)ModifierOptionColonneImprimee(catalogue, mode, ListeImpCours, id, BitColonnePeutEtreAffichee, plusieurs);
+  PreparerColonnesListeCours(catalogue, mode, Etat);
 }
 
 TImprimableListeRessources& TContenuListeCoursImp::CreerImprimable(TRapport& rapport, IListeParametrable& liste,
                                                                    ICatalogueColonnes& catalogue, std::uint8_t mode) {
   Imprimable = &CreerImprimableListeCours(rapport, liste, catalogue, mode, FusionDate);
+  Imprimable->ColonneImprimee = [etat = Etat](std::string_view id) { return ColonneCoursImprimee(etat, id); };
   Liste = &liste;
   return *Imprimable;
 }

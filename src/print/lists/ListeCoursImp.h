@@ -7,7 +7,9 @@
 // boxes, the variable mark, the export and co-teaching pictures).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/courses/Cours.h"
@@ -51,6 +53,28 @@ TImprimableListeRessources& CreerImprimableListeCours(TRapport& rapport, IListeP
                                                       ICatalogueColonnes& catalogue, std::uint8_t mode,
                                                       bool fusionDate);
 
+// What decides which course columns the dialog offers and prints: the user's preference that
+// shows the service-distribution tab and the base's features by key (none: no feature on).
+struct TConditionsColonnesCours {
+  bool OngletRepartition = false;
+  std::function<bool(std::string_view cle)> Fonctionnalite;
+};
+// What the rules read of the base and the conditions, gathered once per dialog.
+struct TEtatColonnesCours {
+  bool PlusieursPeriodes = false;
+  bool SitesGeres = false;   // the base manages sites and holds at least two
+  bool DeuxSites = false;    // the sites table holds at least two
+  bool InterClasse = false;  // the morning or the afternoon has an inter-class break
+  bool OngletRepartition = false;
+  bool CoEnseignement = false, Morvane = false;
+  bool STSWEB = false;       // the STSWEB export is on and the base was built from STSWEB
+};
+TEtatColonnesCours EtatColonnesCours(TNetBase* base, const TConditionsColonnesCours& conditions);
+// The columns the catalogue offers for the course print list, and whether a column prints
+// (a column no rule names always does).
+void PreparerColonnesListeCours(ICatalogueColonnes& catalogue, std::uint8_t mode, const TEtatColonnesCours& etat);
+bool ColonneCoursImprimee(const TEtatColonnesCours& etat, std::string_view identifiant);
+
 // What the rows depend on: the printed lists and period boxes, the rows of a page (0: one
 // page holds every course) and the base's reserved rows for the period boxes.
 struct TMiseEnPageListeCours {
@@ -60,7 +84,8 @@ struct TMiseEnPageListeCours {
 };
 TMiseEnPageListeCours MiseEnPageListeCours(TNetBase* base, IListeParametrable& liste, std::int32_t lignesParPage);
 // The rows reserved for the period boxes: for each calendar, one line of at most seven of its
-// periods past the first.
+// periods past the first; only the calendars of the displayed period when it is not the whole
+// year.
 std::int32_t LignesReserveesPeriodes(TNetBase* base);
 
 // The page rows of the courses, in order; courses outside the domain are left out.
@@ -77,9 +102,12 @@ std::vector<std::uint32_t> CoursAImprimerListe(TNetBase* base, std::int32_t choi
 // The course list dialog's contents.
 class TContenuListeCoursImp : public IContenuListeRessource {
  public:
+  // selection: the courses selected in the course display; modeDeveloppe: the course list shows
+  // the child courses.
   TContenuListeCoursImp(TNetBase* base, ISourceColonnesCours& source, std::vector<std::uint32_t> selection,
-                        bool modeDeveloppe)
-      : Base(base), Source(source), Selection(std::move(selection)), ModeDeveloppe(modeDeveloppe) {}
+                        bool modeDeveloppe, TConditionsColonnesCours conditions = {})
+      : Base(base), Source(source), Selection(std::move(selection)), ModeDeveloppe(modeDeveloppe),
+        Etat(EtatColonnesCours(base, conditions)) {}
   std::array<std::uint32_t, 3> Comptes() override;
   void PreparerColonnes(ICatalogueColonnes& catalogue, std::uint8_t mode, bool noirEtBlanc) override;
   TImprimableListeRessources& CreerImprimable(TRapport& rapport, IListeParametrable& liste,
@@ -95,6 +123,7 @@ class TContenuListeCoursImp : public IContenuListeRessource {
   ISourceColonnesCours& Source;
   std::vector<std::uint32_t> Selection;
   bool ModeDeveloppe;
+  TEtatColonnesCours Etat;
   TImprimableListeRessources* Imprimable = nullptr;  // owned by the report
   IListeParametrable* Liste = nullptr;                // the dialog's organiser
 };

@@ -253,12 +253,16 @@ class IContenuListeRessource : public IContenuImpressionListe {
   virtual std::optional<std::string> ComplementTitre() { return std::nullopt; }
   // A member's own check box in the panel's column area (none: no box): its object name, its
   // caption key, its option key in the dialog's bag (default true) and whether the organiser's
-  // printed columns enable it; its state is given to the printable before each print.
+  // printed columns enable it (asked again whenever the columns are saved); its state is given
+  // to the printable before each print. The column area takes the given height, the transfer
+  // list at its top the given one, the box below it at its position in the area.
   struct TCaseColonnes {
     const char* Nom;
     const char* CleTexte;
     const char* CleOption;
     bool (*Active)(IListeParametrable& liste);
+    std::int32_t HauteurZone = 198, HauteurTransfert = 157;
+    std::int32_t X = 20, Y = 173;
   };
   virtual const TCaseColonnes* CaseColonnes() const { return nullptr; }
   virtual void AppliquerCaseColonnes(TImprimableListeRessources& imprimable, bool coche) {
