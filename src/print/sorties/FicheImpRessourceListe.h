@@ -54,6 +54,7 @@ class TFicheImpRessourceListe : public TFicheImpStructureListe {
   TImpressionDialogueListeZOK* SortieZOK() const;
 
  protected:
+  void showEvent(QShowEvent* e) override;
   void SortiePreparee() override;
   bool Imprimer(std::int32_t bouton) override;
   void OptionsEcrites(TProprietes& sac) override;
@@ -68,6 +69,10 @@ class TFicheImpRessourceListe : public TFicheImpStructureListe {
   std::unique_ptr<TListeParametrableOrganisateur> Liste;
   TImprimableListeRessources* ImprimableCourant = nullptr;  // owned by the report
   std::map<std::string, std::unique_ptr<TImageQtImp>, std::less<>> Images;
+  // The panel's column manager with the member's box enabled again after each change of the
+  // columns (none without a box).
+  class TGestionnaireAvecCase;
+  std::unique_ptr<TGestionnaireAvecCase> GestionnaireCase;
 };
 
 }  // namespace brevanor

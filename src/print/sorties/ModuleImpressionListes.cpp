@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "app/application/PreferencesUtilisateur.h"
 #include "app/application/DefinitionImpression.h"
 #include "app/application/menus/CommandesCommunes.h"
 #include "app/application/menus/CommandesMenus.h"
@@ -50,6 +51,8 @@
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/models/GenresAffichage.h"
+#include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/ImpressionsListes.h"
 #include "ui/resources/models/ListeProfesseurs.h"
@@ -87,12 +90,19 @@ class TContenuRessourceProfesseursKit : private TServicesImpressionListesKit,
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
 };
 
+std::vector<std::uint32_t> milSelectionCours();
+bool milCoursDeveloppes();
+TConditionsColonnesCours milConditionsColonnesCours();
+
 // The course list print's contents over the running application's base: the courses' texts
-// read from the base.
+// read from the base, the selection and expanded mode of the course display, the user's
+// service-distribution preference and the base's features.
 class TContenuRessourceCoursKit : private TServicesImpressionListesKit, public TContenuListeCoursImp {
  public:
   TContenuRessourceCoursKit(TContexteListes& listes, TNetBase* base)
-      : TServicesImpressionListesKit(listes), TContenuListeCoursImp(base, SourceCours, {}, false), SourceCours(base) {
+      : TServicesImpressionListesKit(listes),
+        TContenuListeCoursImp(base, SourceCours, milSelectionCours(), milCoursDeveloppes(), milConditionsColonnesCours()),
+        SourceCours(base) {
     Periode = PeriodeTitreListe(base);
     PlusieursPeriodes = PlusieursPeriodesListe(base);
   }
@@ -272,10 +282,38 @@ class IAffichageCourantImpressions {
   }
   virtual double DateEtatsDebutCours() { return static_cast<double>(static_cast<std::int64_t>(platform::MaintenantDateHeure())); }
   virtual TSelectionLiensImp SelectionLiens() { return {}; }
+  // The courses selected in the course display, and whether the course list shows the child
+  // courses.
+  virtual std::vector<std::uint32_t> SelectionCours() {
+    const TypeTableauIndices& s = SelectionsParGenre()[GenreAffichageCours].Selection;
+    std::vector<std::uint32_t> cours;
+    cours.reserve(s.Nombre());
+    for (std::uint32_t i = 1; i <= s.Nombre(); ++i) cours.push_back(s.Element(i));
+    return cours;
+  }
+  virtual bool CoursDeveloppes() {
+    const TContexteFichesCours* k = ContexteFichesCours();
+    return k != nullptr && k->AfficherCoursFils;
+  }
 };
 IAffichageCourantImpressions& AffichageCourantImpressions() {
   static IAffichageCourantImpressions defaut;
   return defaut;
+}
+std::vector<std::uint32_t> milSelectionCours() { return AffichageCourantImpressions().SelectionCours(); }
+bool milCoursDeveloppes() { return AffichageCourantImpressions().CoursDeveloppes(); }
+
+// The user's service-distribution tab preference for the current base and the base's features,
+// read from the running application (none on without one).
+TConditionsColonnesCours milConditionsColonnesCours() {
+  TConditionsColonnesCours c;
+  auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&ApplicationKit());
+  if (zok == nullptr) return c;
+  if (auto* p = dynamic_cast<TParametresUtilisateurPreferences*>(zok->ParametresUtilisateur()))
+    c.OngletRepartition = p->Preferences(zok->NumeroBaseCourante()).OngletRepartitionServices != 0;
+  if (zok->FonctionnalitesBase)
+    c.Fonctionnalite = [zok](std::string_view cle) { return zok->FonctionnalitesBase && zok->FonctionnalitesBase(cle); };
+  return c;
 }
 
 // The course-start states print over the base, with the time-step range of the print context.
