@@ -418,18 +418,6 @@ const TDeclarationListeRessource DeclarationListeCours{
     654,
 };
 
-TOptionsListeCours LireOptionsListeCours(const TProprietes* sac) {
-  TOptionsListeCours o;
-  o.PeriodeDansLeTitre = LirePeriodeDansLeTitre(sac);
-  o.FusionDate = sac == nullptr || sac->LireBooleen(CleFusionDate, true);
-  return o;
-}
-
-void EcrireOptionsListeCours(TProprietes& sac, const TOptionsListeCours& options) {
-  bool fusion = options.FusionDate;
-  sac.EchangerBooleen(CleFusionDate, fusion, seEcrire);
-  EcrirePeriodeDansLeTitre(sac, options.PeriodeDansLeTitre);
-}
 
 bool ColonnesDateAdjacentes(IListeParametrable& liste) {
   std::int32_t duree = -1, jour = -1;
@@ -441,12 +429,18 @@ bool ColonnesDateAdjacentes(IListeParametrable& liste) {
   return duree >= 0 && jour >= 0 && (duree - jour == 1 || jour - duree == 1);
 }
 
-TImprimableListeRessources& CreerImprimableListeCours(TRapport& rapport, IListeParametrable& liste,
-                                                      ICatalogueColonnes& catalogue, std::uint8_t mode,
-                                                      bool fusionDate) {
-  auto* i = Creer<TImprimableListeRessources>(rapport, FormesColonnes<lci::L>(ColonnesListeCours), liste, catalogue, mode,
-                                              ListeImpCours);
+BV_DEFINIR_CLASSE(TImprimableListeCours, TImprimableListeRessources)
+
+TPossede<TOptionsImprimable> TImprimableListeCours::CreerOptionsImprimable() {
+  return CreerPossede<TOptionsListeCours>();
+}
+
+TImprimableListeCours& CreerImprimableListeCours(TRapport& rapport, IListeParametrable& liste,
+                                                 ICatalogueColonnes& catalogue, std::uint8_t mode, bool fusionDate) {
+  auto* i = Creer<TImprimableListeCours>(rapport, FormesColonnes<lci::L>(ColonnesListeCours), liste, catalogue, mode,
+                                         ListeImpCours);
   i->TexteEnHaut = true;
+  i->OptionsCours().FusionDate = fusionDate;
   FusionnerColonnesDate(*i, fusionDate);
   i->TitreColonne = [](std::string_view id, const TLigneCatalogueColonne&) -> std::optional<std::string> {
     if (id == IdentifiantJourEtHoraires) return TraduireOuCle("FicImpRessourceCoursListeJourEtHoraires");
@@ -619,7 +613,7 @@ void TContenuListeCoursImp::PreparerColonnes(ICatalogueColonnes& catalogue, std:
 
 TImprimableListeRessources& TContenuListeCoursImp::CreerImprimable(TRapport& rapport, IListeParametrable& liste,
                                                                    ICatalogueColonnes& catalogue, std::uint8_t mode) {
-  Imprimable = &CreerImprimableListeCours(rapport, liste, catalogue, mode, FusionDate);
+  Imprimable = &CreerImprimableListeCours(rapport, liste, catalogue, mode, true);
   Imprimable->ColonneImprimee = [etat = Etat](std::string_view id) { return ColonneCoursImprimee(etat, id); };
   Liste = &liste;
   return *Imprimable;
@@ -632,8 +626,14 @@ const IContenuListeRessource::TCaseColonnes* TContenuListeCoursImp::CaseColonnes
 }
 
 void TContenuListeCoursImp::AppliquerCaseColonnes(TImprimableListeRessources& imprimable, bool coche) {
-  FusionDate = coche;
+  if (Imprimable != nullptr) Imprimable->OptionsCours().FusionDate = coche;
   FusionnerColonnesDate(imprimable, coche);
+}
+
+std::optional<IContenuListeRessource::TOptionsDansImprimable> TContenuListeCoursImp::OptionsImprimable() {
+  if (Imprimable == nullptr) return std::nullopt;
+  TOptionsListeCours& o = Imprimable->OptionsCours();
+  return TOptionsDansImprimable{&o.PeriodeDansLeTitre, &o.FusionDate};
 }
 
 std::vector<TLigneListeRessource> TContenuListeCoursImp::LignesListe(std::int32_t choix) {

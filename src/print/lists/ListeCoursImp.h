@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,14 +33,18 @@ extern const std::array<TColonneListeRessource<TLigneColonnesCoursImp>, NombreCo
 inline constexpr const char* IdentifiantJourEtHoraires = "ColCoursJourEtHoraires";
 extern const TDeclarationListeRessource DeclarationListeCours;
 
-// The options of the course list in the dialog's bag (defaults true).
+// The course list's options, kept with its printable's options: the duration and day columns
+// merged when printed side by side, the selected period in the page title (both true by
+// default), exchanged after the list's own keys.
 inline constexpr const char* CleFusionDate = "FusionDate";
-struct TOptionsListeCours {
+class TOptionsListeCours : public TOptionsImprimableOldListe {
+  BV_CLASSE(TOptionsListeCours)
+
+ public:
   bool FusionDate = true;
   bool PeriodeDansLeTitre = true;
+  void Echanger(TProprietes& sac, TSensEchange sens) override;
 };
-TOptionsListeCours LireOptionsListeCours(const TProprietes* sac);
-void EcrireOptionsListeCours(TProprietes& sac, const TOptionsListeCours& options);
 
 // Whether the organiser prints the duration and day columns side by side (the merge check box
 // is enabled only then).
@@ -47,11 +52,19 @@ bool ColonnesDateAdjacentes(IListeParametrable& liste);
 // The printable merges the two columns or not.
 void FusionnerColonnesDate(TImprimableListeRessources& imprimable, bool fusion);
 
-// The printable of the course list (owned by the report): with the merge, the duration and
-// day columns side by side print as one "Jour et horaires" column.
-TImprimableListeRessources& CreerImprimableListeCours(TRapport& rapport, IListeParametrable& liste,
-                                                      ICatalogueColonnes& catalogue, std::uint8_t mode,
-                                                      bool fusionDate);
+// The printable of the course list, its options the course list's.
+class TImprimableListeCours : public TImprimableListeRessources {
+  BV_CLASSE(TImprimableListeCours)
+
+ public:
+  using TImprimableListeRessources::TImprimableListeRessources;
+  TOptionsListeCours& OptionsCours() const { return static_cast<TOptionsListeCours&>(Options()); }
+  TPossede<TOptionsImprimable> CreerOptionsImprimable() override;
+};
+// Made on the report (which owns it): with the merge, the duration and day columns side by
+// side print as one "Jour et horaires" column.
+TImprimableListeCours& CreerImprimableListeCours(TRapport& rapport, IListeParametrable& liste,
+                                                 ICatalogueColonnes& catalogue, std::uint8_t mode, bool fusionDate);
 
 // What decides which course columns the dialog offers and prints: the user's preference that
 // shows the service-distribution tab and the base's features by key (none: no feature on).
@@ -116,7 +129,7 @@ class TContenuListeCoursImp : public IContenuListeRessource {
   bool Paginer() const override { return true; }
   const TCaseColonnes* CaseColonnes() const override;
   void AppliquerCaseColonnes(TImprimableListeRessources& imprimable, bool coche) override;
-  bool FusionDate = true;
+  std::optional<TOptionsDansImprimable> OptionsImprimable() override;
 
  private:
   TNetBase* Base;
@@ -124,8 +137,8 @@ class TContenuListeCoursImp : public IContenuListeRessource {
   std::vector<std::uint32_t> Selection;
   bool ModeDeveloppe;
   TEtatColonnesCours Etat;
-  TImprimableListeRessources* Imprimable = nullptr;  // owned by the report
-  IListeParametrable* Liste = nullptr;                // the dialog's organiser
+  TImprimableListeCours* Imprimable = nullptr;  // owned by the report
+  IListeParametrable* Liste = nullptr;           // the dialog's organiser
 };
 
 }  // namespace brevanor

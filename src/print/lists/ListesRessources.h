@@ -269,6 +269,14 @@ class IContenuListeRessource : public IContenuImpressionListe {
     (void)imprimable;
     (void)coche;
   }
+  // The period in the title and the column box's option kept in the printable's own options,
+  // read and written with the report's (none: in the dialog's bag under their keys); valid
+  // while the printable lives.
+  struct TOptionsDansImprimable {
+    bool* PeriodeDansLeTitre;
+    bool* CaseColonnes;
+  };
+  virtual std::optional<TOptionsDansImprimable> OptionsImprimable() { return std::nullopt; }
   // The selected period as the title names it (none: no calendar or no such period), and
   // whether the base holds more than one period (the option is shown only then).
   std::optional<TPeriodeTitreImp> Periode;

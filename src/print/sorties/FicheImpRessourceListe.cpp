@@ -90,6 +90,14 @@ TFicheImpRessourceListe::~TFicheImpRessourceListe() {
 
 void TFicheImpRessourceListe::showEvent(QShowEvent* e) {
   TFicheImpStructureListe::showEvent(e);
+  // The options kept with the printable's, read with the report's just now.
+  if (DansImprimable && !OptionsImprimablePrises) {
+    OptionsImprimablePrises = true;
+    PeriodeDansLeTitre = *DansImprimable->PeriodeDansLeTitre;
+    OptionCaseColonnes = *DansImprimable->CaseColonnes;
+    if (CheckBoxPeriodeDansLeTitre != nullptr) CheckBoxPeriodeDansLeTitre->SetCoche(PeriodeDansLeTitre);
+    if (CaseColonnes != nullptr) CaseColonnes->SetCoche(OptionCaseColonnes);
+  }
   TImpressionDialogueListeZOK* z = SortieZOK();
   if (CaseColonnes == nullptr || GestionnaireCase != nullptr || z == nullptr) return;
   IGestionnaireColonnesImp* actuel = z->Forme().Modele().Gestionnaire;
@@ -124,7 +132,8 @@ void TFicheImpRessourceListe::SortiePreparee() {
       it = Images.emplace(std::string(nom), std::make_unique<TImageQtImp>(ImageParNom(std::string(nom)))).first;
     return it->second.get();
   };
-  PeriodeDansLeTitre = LirePeriodeDansLeTitre(SacOptions());
+  DansImprimable = Contenu->OptionsImprimable();
+  PeriodeDansLeTitre = DansImprimable ? *DansImprimable->PeriodeDansLeTitre : LirePeriodeDansLeTitre(SacOptions());
   Contenu->LireOptions(SacOptions());
   const IContenuListeRessource::TPanneauMembre p = Contenu->PanneauMembre();
   if (p.TailleMin > 0) z->Forme().SetTailleFontMin(p.TailleMin);
@@ -145,7 +154,8 @@ void TFicheImpRessourceListe::SortiePreparee() {
     z->Forme().Contenu_Affichage = false;
   }
   if (const IContenuListeRessource::TCaseColonnes* d = Contenu->CaseColonnes()) {
-    OptionCaseColonnes = SacOptions() == nullptr || SacOptions()->LireBooleen(d->CleOption, true);
+    OptionCaseColonnes = DansImprimable ? *DansImprimable->CaseColonnes
+                                        : SacOptions() == nullptr || SacOptions()->LireBooleen(d->CleOption, true);
     // In the column area, under the transfer list.
     CaseColonnes = new TBVSkinCheckBox();
     CaseColonnes->setObjectName(QString::fromLatin1(d->Nom));
@@ -155,7 +165,10 @@ void TFicheImpRessourceListe::SortiePreparee() {
     z->Forme().AttacherCaseACocher(CaseColonnes);
     CaseColonnes->setGeometry(d->X, d->Y, std::max(0, width() - 2 * d->X - 40), 18);
     CaseColonnes->SetCoche(OptionCaseColonnes);
-    CaseColonnes->OnClick = [this](QWidget*) { OptionCaseColonnes = CaseColonnes->Checked(); };
+    CaseColonnes->OnClick = [this](QWidget*) {
+      OptionCaseColonnes = CaseColonnes->Checked();
+      if (DansImprimable) *DansImprimable->CaseColonnes = OptionCaseColonnes;
+    };
     ActualiserCaseColonnes();
   }
   if (!Declaration.PeriodeDansLeTitre) return;
@@ -326,6 +339,7 @@ void TFicheImpRessourceListe::ActualiserCaseColonnes() {
 
 void TFicheImpRessourceListe::CheckBoxPeriodeDansLeTitreClick() {
   if (CheckBoxPeriodeDansLeTitre != nullptr) PeriodeDansLeTitre = CheckBoxPeriodeDansLeTitre->Checked();
+  if (DansImprimable) *DansImprimable->PeriodeDansLeTitre = PeriodeDansLeTitre;
 }
 
 bool TFicheImpRessourceListe::Imprimer(std::int32_t bouton) {
@@ -352,11 +366,12 @@ bool TFicheImpRessourceListe::Imprimer(std::int32_t bouton) {
                                  [this, choix] { return Contenu->LignesListe(choix); });
 }
 
+// Options kept with the printable's went into the bag with the report's.
 void TFicheImpRessourceListe::OptionsEcrites(TProprietes& sac) {
-  if (Declaration.PeriodeDansLeTitre) EcrirePeriodeDansLeTitre(sac, PeriodeDansLeTitre);
+  if (Declaration.PeriodeDansLeTitre && !DansImprimable) EcrirePeriodeDansLeTitre(sac, PeriodeDansLeTitre);
   Contenu->EcrireOptions(sac);
   Contenu->Fermer();
-  if (const IContenuListeRessource::TCaseColonnes* d = Contenu->CaseColonnes()) {
+  if (const IContenuListeRessource::TCaseColonnes* d = DansImprimable ? nullptr : Contenu->CaseColonnes()) {
     bool coche = OptionCaseColonnes;
     sac.EchangerBooleen(d->CleOption, coche, seEcrire);
   }

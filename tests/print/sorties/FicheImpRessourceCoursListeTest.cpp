@@ -17,6 +17,7 @@
 #include "model/courses/Cours.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/DomaineAffiche.h"
+#include "print/framework/RapportListe.h"
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/OutilsCalendriersImp.h"
 #include "print/sorties/FicheImpRessourceListe.h"
@@ -36,6 +37,9 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr std::uint8_t ficMode = TypeGroupeZOK;
+// The two options in the printable's node of the dialog's bag.
+constexpr const char* ficFusionImprimable = "Imprimable1.OptionsImprimable.FusionDate";
+constexpr const char* ficPeriodeImprimable = "Imprimable1.OptionsImprimable.PeriodeDansLeTitre";
 
 class FicheImpRessourceCoursListe : public essai::EssaiDialoguesListes {
  protected:
@@ -152,9 +156,10 @@ TEST_F(FicheImpRessourceCoursListe, TheMergeBoxFollowsTheColumnsAndTheCoursesPri
   QImage page((Dossier / "page-1.png").string().c_str());
   ASSERT_FALSE(page.isNull());
   Enregistrer(page, "impression-ressource-liste-cours-page");
-  // The option went back into the bag.
+  // The option went back with the printable's options, not beside them.
   dialogue.reset();
-  EXPECT_TRUE(options->LireBooleen(CleFusionDate, false));
+  EXPECT_TRUE(options->LireBooleen(ficFusionImprimable, false));
+  EXPECT_FALSE(options->Existe(CleFusionDate));
 }
 
 // With several periods the dialog is 654 pixels high and shows its options page: the group
@@ -164,8 +169,25 @@ TEST_F(FicheImpRessourceCoursListe, SeveralPeriodsShowTheOptionsAndTheSelectionP
   ASSERT_NE(essai::CreerCalendrierAvecPeriodes(Application, Base, "Trimestres", MC_Trimestriel), 0u);
   ASSERT_TRUE(PlusieursPeriodesListe(Base));
   ASSERT_EQ(Ecole.Cours.size(), 3u);
+  // Both options unticked in a first dialog and saved with the printable's options.
+  TPossede<TProprietes> options = CreerPossede<TProprietes>();  // outlives the dialogs
+  {
+    auto premier = Dialogue();
+    premier->Proprietes = options.get();
+    premier->show();
+    ASSERT_NE(premier->CheckBoxPeriodeDansLeTitre, nullptr);
+    ASSERT_NE(premier->CaseColonnes, nullptr);
+    EXPECT_TRUE(premier->CheckBoxPeriodeDansLeTitre->Checked());
+    premier->CheckBoxPeriodeDansLeTitre->SetCoche(false);
+    premier->CheckBoxPeriodeDansLeTitreClick();
+    premier->CaseColonnes->SetCoche(false);
+    premier->CaseColonnes->OnClick(premier->CaseColonnes);
+  }
+  EXPECT_FALSE(options->LireBooleen(ficPeriodeImprimable, true));
+  EXPECT_FALSE(options->LireBooleen(ficFusionImprimable, true));
   auto dialogue = Dialogue({Ecole.Cours[0], Ecole.Cours[2]});
   ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
+  dialogue->Proprietes = options.get();
   dialogue->show();
   TImpressionDialogueListeZOK* sortie = dialogue->SortieZOK();
   ASSERT_NE(sortie, nullptr);
@@ -178,8 +200,13 @@ TEST_F(FicheImpRessourceCoursListe, SeveralPeriodsShowTheOptionsAndTheSelectionP
             QString::fromStdString(" " + TraduireOuCle("FicImpRessourceCoursListeOption") + " "));
   EXPECT_EQ(dialogue->CheckBoxPeriodeDansLeTitre->Caption(),
             QString::fromStdString(TraduireOuCle("FicImpRessourceCoursListePeriodeDansLeTitre")));
-  EXPECT_TRUE(dialogue->CheckBoxPeriodeDansLeTitre->Checked());
+  ASSERT_NE(dialogue->CaseColonnes, nullptr);
+  EXPECT_FALSE(dialogue->CaseColonnes->Checked());
+  EXPECT_FALSE(dialogue->CheckBoxPeriodeDansLeTitre->Checked());
   panneau.Pages()->SetActivePage(panneau.Page(2));
+  QTest::mouseClick(dialogue->CheckBoxPeriodeDansLeTitre, Qt::LeftButton, {}, QPoint(4, 9));
+  EXPECT_TRUE(dialogue->CheckBoxPeriodeDansLeTitre->Checked());
+  EXPECT_TRUE(dialogue->PeriodeDansLeTitre);
   const QImage image = Rendu(*dialogue, "impression-ressource-liste-cours-periodes");
   const QPoint coin = dialogue->CheckBoxPeriodeDansLeTitre->mapTo(dialogue.get(), QPoint(0, 0));
   ASSERT_TRUE(dialogue->rect().contains(coin + QPoint(4, 9)));
@@ -199,6 +226,15 @@ TEST_F(FicheImpRessourceCoursListe, SeveralPeriodsShowTheOptionsAndTheSelectionP
   std::size_t n = 0;
   for (std::size_t p = texte.find(nonPlace); p != std::string::npos; p = texte.find(nonPlace, p + 1)) ++n;
   EXPECT_EQ(n, 2u) << texte;
+  // The period named in the title; the options written back with the printable's.
+  ASSERT_TRUE(PeriodeTitreListe(Base).has_value());
+  EXPECT_NE(texte.find(TOutilsListe::TitreAvecPeriode(TraduireOuCle("FicImpRessourceCoursListeListeDesCours"),
+                                                       PeriodeTitreListe(Base))),
+            std::string::npos)
+      << texte;
+  dialogue.reset();
+  EXPECT_TRUE(options->LireBooleen(ficPeriodeImprimable, false));
+  EXPECT_FALSE(options->LireBooleen(ficFusionImprimable, true));
 }
 
 }  // namespace brevanor::test
