@@ -1,6 +1,7 @@
 #include "print/lists/ListeCoursImp.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/verifier/PausesGrille.h"
 #include "kernel/Traduire.h"
@@ -18,6 +19,8 @@
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/models/StylesPolice.h"
 #include "ui/resources/courses/models/ColonnesCours.h"
+#include "model/orders/TableGenre.h"
+#include "ui/resources/models/TriListes.h"
 
 namespace brevanor {
 
@@ -602,6 +605,50 @@ std::vector<std::uint32_t> CoursAImprimerListe(TNetBase* base, std::int32_t choi
   return r;
 }
 
+std::vector<std::uint32_t> TrierCoursImpression(TNetBase* base, ISourceColonnesCours& source,
+                                                const std::vector<std::uint32_t>& cours, std::int32_t code1,
+                                                std::int32_t code2) {
+  if ((code1 <= 0 && code2 <= 0) || base == nullptr) return cours;
+  TNetGenre* table = TCours::Table(base);
+  if (table == nullptr) return cours;
+  // The values are read on the current course: the one the user had is current again after.
+  struct TCourant {
+    TNetGenre& Table;
+    std::uint32_t Cours;
+    ~TCourant() {
+      if (Cours != 0) (void)Table.AllerA(Cours);
+    }
+  } garde{*table, TCours::Courant(base)};
+  std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> valeurs;  // by course giving them
+  const auto valeursDe = [&](std::uint32_t n, const TypeCours& a) {
+    auto it = valeurs.find(n);
+    if (it != valeurs.end()) return it->second;
+    std::pair<std::int32_t, std::int32_t> v{a.ValeurTri1, a.ValeurTri2};
+    if (table->AllerA(n)) {
+      if (code1 > 0) v.first = ValeurColonneCoursCode(base, source, static_cast<std::uint8_t>(code1));
+      if (code2 > 0) v.second = ValeurColonneCoursCode(base, source, static_cast<std::uint8_t>(code2));
+    }
+    return valeurs.emplace(n, v).first->second;
+  };
+  std::vector<std::pair<TypeCours, std::uint32_t>> tri;
+  tri.reserve(cours.size());
+  for (std::uint32_t n : cours) {
+    TypeCours a;
+    if (!TCours::Lire(base, n, a)) continue;
+    TypeCours pere;
+    const bool fils = a.Parente == PC_CoursFils && TCours::Lire(base, a.CoursPere, pere);
+    const auto [v1, v2] = fils ? valeursDe(a.CoursPere, pere) : valeursDe(n, a);
+    a.ValeurTri1 = v1;
+    a.ValeurTri2 = v2;
+    tri.emplace_back(a, n);
+  }
+  std::stable_sort(tri.begin(), tri.end(), [](const auto& x, const auto& y) { return AvantDansListeCours(x.first, y.first); });
+  std::vector<std::uint32_t> r;
+  r.reserve(tri.size());
+  for (const auto& t : tri) r.push_back(t.second);
+  return r;
+}
+
 std::array<std::uint32_t, 3> TContenuListeCoursImp::Comptes() {
   return {static_cast<std::uint32_t>(Selection.size()), static_cast<std::uint32_t>(CoursAImprimerListe(Base, 1, {}, false).size()),
           static_cast<std::uint32_t>(CoursAImprimerListe(Base, 2, {}, false).size())};
@@ -638,8 +685,11 @@ std::optional<IContenuListeRessource::TOptionsDansImprimable> TContenuListeCours
 
 std::vector<TLigneListeRessource> TContenuListeCoursImp::LignesListe(std::int32_t choix) {
   if (Imprimable == nullptr || Liste == nullptr) return {};
-  return LignesListeCours(Base, Source, CoursAImprimerListe(Base, choix, Selection, ModeDeveloppe),
-                          MiseEnPageListeCours(Base, *Liste, Imprimable->LignesParPage));
+  std::vector<std::uint32_t> cours = CoursAImprimerListe(Base, choix, Selection, ModeDeveloppe);
+  if (ServicesTri != nullptr)
+    cours = TrierCoursImpression(Base, Source, cours, ServicesTri->ColonneTriImpression(ListeImpCours, 1),
+                                 ServicesTri->ColonneTriImpression(ListeImpCours, 2));
+  return LignesListeCours(Base, Source, cours, MiseEnPageListeCours(Base, *Liste, Imprimable->LignesParPage));
 }
 
 }  // namespace brevanor

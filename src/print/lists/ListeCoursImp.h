@@ -112,6 +112,13 @@ std::vector<TLigneListeRessource> LignesListeCours(TNetBase* base, ISourceColonn
 std::vector<std::uint32_t> CoursAImprimerListe(TNetBase* base, std::int32_t choix,
                                                const std::vector<std::uint32_t>& selection, bool modeDeveloppe);
 
+// The courses in the order of the print's two sort columns (codes of the course column table;
+// 0 keeps the list's value of that level): as the course list orders them, each course's values
+// computed for it, a child course taking its father's. The course table's current course stays.
+std::vector<std::uint32_t> TrierCoursImpression(TNetBase* base, ISourceColonnesCours& source,
+                                                const std::vector<std::uint32_t>& cours, std::int32_t code1,
+                                                std::int32_t code2);
+
 // The course list dialog's contents.
 class TContenuListeCoursImp : public IContenuListeRessource {
  public:
@@ -130,6 +137,8 @@ class TContenuListeCoursImp : public IContenuListeRessource {
   const TCaseColonnes* CaseColonnes() const override;
   void AppliquerCaseColonnes(TImprimableListeRessources& imprimable, bool coche) override;
   std::optional<TOptionsDansImprimable> OptionsImprimable() override;
+  // Where the print's two sort columns are read (not owned; none: the list's order).
+  IServicesColonnesImprimees* ServicesTri = nullptr;
 
  private:
   TNetBase* Base;

@@ -105,6 +105,7 @@ class TContenuRessourceCoursKit : private TServicesImpressionListesKit, public T
         SourceCours(base) {
     Periode = PeriodeTitreListe(base);
     PlusieursPeriodes = PlusieursPeriodesListe(base);
+    ServicesTri = &Colonnes;
   }
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
 

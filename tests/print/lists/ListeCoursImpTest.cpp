@@ -30,6 +30,9 @@
 #include "print/framework/PanneauReglagesImpression.h"
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/OutilsCalendriersImp.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/MarquesExtraction.h"
+#include "ui/resources/courses/models/ColonnesCours.h"
 #include "print/lists/OutilsListesImp.h"
 #include "ui/resources/models/FauxColonnesImprimees.h"
 
@@ -433,6 +436,52 @@ TEST_F(ListeCoursImp, ReservedRowsCountTheDisplayedPeriodsCalendars) {
   }
   EXPECT_EQ(vues, 5);
   affiche.PeriodeCourante = TPeriode::NumeroAnneeComplete(Base);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The print orders the courses on its own two sort columns, whatever the screen's: by subject
+// name, then by duration; the user's current course stays current.
+TEST_F(ListeCoursImp, ThePrintFollowsItsOwnSortColumns) {
+  ASSERT_EQ(Ecole.Cours.size(), 3u);
+  ExtraireTousLesCours(Base, true, false);  // the course list shows every course
+  ASSERT_TRUE(TCours::Table(Base)->AllerA(Ecole.Cours[1]));
+  TContenuListeCoursImp contenu(Base, *Source, {}, false);
+  contenu.ServicesTri = &Colonnes;
+  PreparerRapport(
+      [&](TRapport& r) -> TImprimableListeRessources& {
+        return contenu.CreerImprimable(r, Organisateur, Colonnes.Catalogue(), modeLc);
+      },
+      "Liste des cours");
+  Choisir({{"ColCoursMatiere", 200}});
+  const auto ordre = [&contenu] {
+    Numeros r;
+    for (const TLigneListeRessource& l : contenu.LignesListe(ChoixImpTout))
+      if (l.Etendue > 0) r.push_back(l.Ressource);
+    return r;
+  };
+  const Numeros liste = CoursAImprimerListe(Base, ChoixImpTout, {}, false);
+  ASSERT_EQ(liste.size(), 3u);
+  EXPECT_EQ(ordre(), liste);  // no sort column: the list's order
+  const auto attendu = [&](auto cle) {
+    Numeros r = liste;
+    std::stable_sort(r.begin(), r.end(), [&](std::uint32_t a, std::uint32_t b) { return cle(a) < cle(b); });
+    return r;
+  };
+  const auto matiere = [this](std::uint32_t n) { return Source->TexteMatiere(n); };
+  const auto duree = [this](std::uint32_t n) {
+    TypeCours a;
+    EXPECT_TRUE(TCours::Lire(Base, n, a));
+    return a.Duree;
+  };
+  Colonnes.SetColonneTriImpression(ListeImpCours, 1, ColCoursMatiere);
+  EXPECT_EQ(ordre(), attendu(matiere));
+  EXPECT_NE(attendu(matiere), liste);  // the sort changes something here
+  Colonnes.SetColonneTriImpression(ListeImpCours, 1, ColCoursDuree);
+  EXPECT_EQ(ordre(), attendu(duree));
+  EXPECT_EQ(TCours::Courant(Base), Ecole.Cours[1]);
 }
 
 }  // namespace brevanor::test
