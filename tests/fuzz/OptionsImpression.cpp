@@ -21,6 +21,7 @@
 #include "print/lists/ContraintesMatieresImp.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/EtatsDebutCoursImp.h"
+#include "print/lists/ListeCoursImp.h"
 #include "print/lists/PoidsMatieresImp.h"
 #include "print/timetables/models/CadresImpressionGrille.h"
 #include "print/timetables/EtiquettesImp.h"
@@ -222,6 +223,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   // The column lists' options, from the printable's node.
   TPossede<TOptionsImprimableOldListe> liste;
   if (auto* l = optionsLire(*sac, fuzz::NoeudsOptionsImpression[1], liste)) {
+    if (!optionsPoliceBornee(l->Police) || l->NombreLignesParPage != 0) std::abort();
+  }
+  // The course list's, from the same node: its two options after the list's.
+  TPossede<TOptionsListeCours> cours;
+  if (auto* l = optionsLire(*sac, fuzz::NoeudsOptionsImpression[1], cours)) {
     if (!optionsPoliceBornee(l->Police) || l->NombreLignesParPage != 0) std::abort();
   }
   TPossede<TOptionsImpressionCommun> communes;

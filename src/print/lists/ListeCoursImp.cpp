@@ -1,17 +1,26 @@
 #include "print/lists/ListeCoursImp.h"
 
 #include <algorithm>
+#include <map>
 
+#include "engine/verifier/PausesGrille.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
+#include "model/reference/Etablissements.h"
 #include "model/reference/JoursOuvres.h"
+#include "model/reference/Sites.h"
 #include "model/reference/year/Periodes.h"
 #include "model/settings/HeuresPlaces.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/NetBase.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/models/StylesPolice.h"
 #include "ui/resources/courses/models/ColonnesCours.h"
+#include "model/orders/TableGenre.h"
+#include "ui/resources/models/TriListes.h"
 
 namespace brevanor {
 
@@ -159,7 +168,15 @@ void celluleJourHeure(TImprimableListeRessources& i, const TLigneListeRessource&
 void celluleJourEtHoraires(TImprimableListeRessources& i, const TLigneListeRessource& l, const TRect& r,
                            TCanevasImp& c) {
   i.AppliquerPolice(c, clBlack, 0);
-  i.DessinerTexte(c, r, ".", true, DT_WORDBREAK, l.Complements[cJourEtHoraires]);
+  const std::string& texte = l.Complements[cJourEtHoraires];
+  // A text that fits sits on the first line as the other cells' do; a longer one wraps.
+  if (c.LargeurTexte(texte) <= r.Largeur() - 2 * c.LargeurTexte("i")) {
+    TRect haut = r;
+    haut.Bottom = haut.Top + hauteurLigne(i, r);
+    i.DessinerTexte(c, haut, ".", true, DT_VCENTER, texte);
+  } else {
+    i.DessinerTexte(c, r, ".", true, DT_WORDBREAK, texte);
+  }
 }
 
 // One box a period of the course's calendar past the first: its colour where the course has
@@ -334,6 +351,25 @@ bool rienAImprimer(TNetBase* base) {
   return CoursAImprimerListe(base, 2, {}, false).empty();
 }
 
+// The columns whose offer or print depends on the base: the condition under which the catalogue
+// offers each one (none: no rule) and the one under which it prints (none: always).
+struct TRegleColonneCours {
+  const char* Identifiant;
+  bool TEtatColonnesCours::*Offerte;
+  bool TEtatColonnesCours::*Imprimee;
+};
+using E = TEtatColonnesCours;
+constexpr TRegleColonneCours reglesColonnes[] = {
+    {"ColCoursPeriodes", &E::PlusieursPeriodes, &E::PlusieursPeriodes},
+    {"ColCoursFractionnable", &E::PlusieursPeriodes, &E::PlusieursPeriodes},
+    {"ColCoursSite", &E::SitesGeres, &E::DeuxSites},
+    {"ColCoursInterclasse", &E::InterClasse, &E::InterClasse},
+    {"ColCoursDiscipline", &E::OngletRepartition, &E::OngletRepartition},
+    {"ColCoursCoEns", nullptr, &E::CoEnseignement},
+    {"ColCoursStatusExportMorVane", nullptr, &E::Morvane},
+    {"ColCoursStatusExportSTSWEB", &E::STSWEB, nullptr},
+};
+
 }  // namespace listecoursimp
 
 namespace lci = listecoursimp;
@@ -381,20 +417,10 @@ const TDeclarationListeRessource DeclarationListeCours{
     false,
     "WinImpressionAucuneDonneeNaEteSaisie",
     &lci::rienAImprimer,
+    "FicImpRessourceCoursListePeriodeDansLeTitre",
+    654,
 };
 
-TOptionsListeCours LireOptionsListeCours(const TProprietes* sac) {
-  TOptionsListeCours o;
-  o.PeriodeDansLeTitre = LirePeriodeDansLeTitre(sac);
-  o.FusionDate = sac == nullptr || sac->LireBooleen(CleFusionDate, true);
-  return o;
-}
-
-void EcrireOptionsListeCours(TProprietes& sac, const TOptionsListeCours& options) {
-  bool fusion = options.FusionDate;
-  sac.EchangerBooleen(CleFusionDate, fusion, seEcrire);
-  EcrirePeriodeDansLeTitre(sac, options.PeriodeDansLeTitre);
-}
 
 bool ColonnesDateAdjacentes(IListeParametrable& liste) {
   std::int32_t duree = -1, jour = -1;
@@ -406,12 +432,18 @@ bool ColonnesDateAdjacentes(IListeParametrable& liste) {
   return duree >= 0 && jour >= 0 && (duree - jour == 1 || jour - duree == 1);
 }
 
-TImprimableListeRessources& CreerImprimableListeCours(TRapport& rapport, IListeParametrable& liste,
-                                                      ICatalogueColonnes& catalogue, std::uint8_t mode,
-                                                      bool fusionDate) {
-  auto* i = Creer<TImprimableListeRessources>(rapport, FormesColonnes<lci::L>(ColonnesListeCours), liste, catalogue, mode,
-                                              ListeImpCours);
+BV_DEFINIR_CLASSE(TImprimableListeCours, TImprimableListeRessources)
+
+TPossede<TOptionsImprimable> TImprimableListeCours::CreerOptionsImprimable() {
+  return CreerPossede<TOptionsListeCours>();
+}
+
+TImprimableListeCours& CreerImprimableListeCours(TRapport& rapport, IListeParametrable& liste,
+                                                 ICatalogueColonnes& catalogue, std::uint8_t mode, bool fusionDate) {
+  auto* i = Creer<TImprimableListeCours>(rapport, FormesColonnes<lci::L>(ColonnesListeCours), liste, catalogue, mode,
+                                         ListeImpCours);
   i->TexteEnHaut = true;
+  i->OptionsCours().FusionDate = fusionDate;
   FusionnerColonnesDate(*i, fusionDate);
   i->TitreColonne = [](std::string_view id, const TLigneCatalogueColonne&) -> std::optional<std::string> {
     if (id == IdentifiantJourEtHoraires) return TraduireOuCle("FicImpRessourceCoursListeJourEtHoraires");
@@ -429,12 +461,55 @@ void FusionnerColonnesDate(TImprimableListeRessources& imprimable, bool fusion) 
 }
 
 std::int32_t LignesReserveesPeriodes(TNetBase* base) {
+  std::vector<std::uint32_t> calendriers;
+  const std::uint32_t periode = base != nullptr && base->Contexte() != nullptr
+                                    ? DomaineAffiche(*base->Contexte(), base->GetNumero()).PeriodeCourante
+                                    : 0;
+  if (TPeriode::Existe(base, periode) && !TPeriode::EstAnneeComplete(base, periode)) {
+    calendriers = TPeriode::CalendriersDeLaPeriode(base, periode);
+  } else {
+    for (std::uint32_t cal = 1; cal <= TCalendrier::Nombre(base); ++cal) calendriers.push_back(cal);
+  }
   std::int32_t k = 0;
-  for (std::uint32_t cal = 1; cal <= TCalendrier::Nombre(base); ++cal) {
+  for (std::uint32_t cal : calendriers) {
     const auto n = static_cast<std::int32_t>(TPeriode::PeriodesDuCalendrier(base, cal, true).size());
     if (n > 1) k += (n - 1 + 6) / 7;
   }
   return k;
+}
+
+TEtatColonnesCours EtatColonnesCours(TNetBase* base, const TConditionsColonnesCours& conditions) {
+  TEtatColonnesCours e;
+  const auto fonction = [&conditions](std::string_view cle) {
+    return conditions.Fonctionnalite && conditions.Fonctionnalite(cle);
+  };
+  e.PlusieursPeriodes = PlusieursPeriodesListe(base);
+  e.OngletRepartition = conditions.OngletRepartition;
+  e.CoEnseignement = fonction("GestionCoEnseignement");
+  e.Morvane = fonction("GestionMorvane");
+  if (base == nullptr) return e;
+  e.DeuxSites = TSite::Nombre(base) >= 2;
+  if (TContexteApplication* ctx = base->Contexte()) {
+    const TPausesGrille p = PausesGrille(*ctx, base->GetNumero());
+    e.InterClasse = p.AvecInterClasse[0] || p.AvecInterClasse[1];
+    const TypeInfosBase* infos = InfosBases(*ctx, base->GetNumero());
+    e.SitesGeres = e.DeuxSites && infos != nullptr && LireChamp<ChampModeChangementSite>(*infos) != 0;
+  }
+  e.STSWEB = fonction("ExportSTSWEB") && TEtablissement::GetOrigineConstruction(base) == OrigineSTSWEB;
+  return e;
+}
+
+void PreparerColonnesListeCours(ICatalogueColonnes& catalogue, std::uint8_t mode, const TEtatColonnesCours& etat) {
+  for (const lci::TRegleColonneCours& r : lci::reglesColonnes)
+    if (r.Offerte != nullptr)
+      (void)ModifierOptionColonneImprimee(catalogue, mode, ListeImpCours, r.Identifiant, BitColonnePeutEtreAffichee,
+                                          etat.*r.Offerte);
+}
+
+bool ColonneCoursImprimee(const TEtatColonnesCours& etat, std::string_view identifiant) {
+  for (const lci::TRegleColonneCours& r : lci::reglesColonnes)
+    if (identifiant == r.Identifiant) return r.Imprimee == nullptr || etat.*r.Imprimee;
+  return true;
 }
 
 TMiseEnPageListeCours MiseEnPageListeCours(TNetBase* base, IListeParametrable& liste, std::int32_t lignesParPage) {
@@ -530,20 +605,63 @@ std::vector<std::uint32_t> CoursAImprimerListe(TNetBase* base, std::int32_t choi
   return r;
 }
 
+std::vector<std::uint32_t> TrierCoursImpression(TNetBase* base, ISourceColonnesCours& source,
+                                                const std::vector<std::uint32_t>& cours, std::int32_t code1,
+                                                std::int32_t code2) {
+  if ((code1 <= 0 && code2 <= 0) || base == nullptr) return cours;
+  TNetGenre* table = TCours::Table(base);
+  if (table == nullptr) return cours;
+  // The values are read on the current course: the one the user had is current again after.
+  struct TCourant {
+    TNetGenre& Table;
+    std::uint32_t Cours;
+    ~TCourant() {
+      if (Cours != 0) (void)Table.AllerA(Cours);
+    }
+  } garde{*table, TCours::Courant(base)};
+  std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> valeurs;  // by course giving them
+  const auto valeursDe = [&](std::uint32_t n, const TypeCours& a) {
+    auto it = valeurs.find(n);
+    if (it != valeurs.end()) return it->second;
+    std::pair<std::int32_t, std::int32_t> v{a.ValeurTri1, a.ValeurTri2};
+    if (table->AllerA(n)) {
+      if (code1 > 0) v.first = ValeurColonneCoursCode(base, source, static_cast<std::uint8_t>(code1));
+      if (code2 > 0) v.second = ValeurColonneCoursCode(base, source, static_cast<std::uint8_t>(code2));
+    }
+    return valeurs.emplace(n, v).first->second;
+  };
+  std::vector<std::pair<TypeCours, std::uint32_t>> tri;
+  tri.reserve(cours.size());
+  for (std::uint32_t n : cours) {
+    TypeCours a;
+    if (!TCours::Lire(base, n, a)) continue;
+    TypeCours pere;
+    const bool fils = a.Parente == PC_CoursFils && TCours::Lire(base, a.CoursPere, pere);
+    const auto [v1, v2] = fils ? valeursDe(a.CoursPere, pere) : valeursDe(n, a);
+    a.ValeurTri1 = v1;
+    a.ValeurTri2 = v2;
+    tri.emplace_back(a, n);
+  }
+  std::stable_sort(tri.begin(), tri.end(), [](const auto& x, const auto& y) { return AvantDansListeCours(x.first, y.first); });
+  std::vector<std::uint32_t> r;
+  r.reserve(tri.size());
+  for (const auto& t : tri) r.push_back(t.second);
+  return r;
+}
+
 std::array<std::uint32_t, 3> TContenuListeCoursImp::Comptes() {
   return {static_cast<std::uint32_t>(Selection.size()), static_cast<std::uint32_t>(CoursAImprimerListe(Base, 1, {}, false).size()),
           static_cast<std::uint32_t>(CoursAImprimerListe(Base, 2, {}, false).size())};
 }
 
 void TContenuListeCoursImp::PreparerColonnes(ICatalogueColonnes& catalogue, std::uint8_t mode, bool) {
-  const bool plusieurs = PlusieursPeriodesListe(Base);
-  for (const char* id : {"ColCoursPeriodes", "ColCoursFractionnable"})
-    (void)ModifierOptionColonneImprimee(catalogue, mode, ListeImpCours, id, BitColonnePeutEtreAffichee, plusieurs);
+  PreparerColonnesListeCours(catalogue, mode, Etat);
 }
 
 TImprimableListeRessources& TContenuListeCoursImp::CreerImprimable(TRapport& rapport, IListeParametrable& liste,
                                                                    ICatalogueColonnes& catalogue, std::uint8_t mode) {
-  Imprimable = &CreerImprimableListeCours(rapport, liste, catalogue, mode, FusionDate);
+  Imprimable = &CreerImprimableListeCours(rapport, liste, catalogue, mode, true);
+  Imprimable->ColonneImprimee = [etat = Etat](std::string_view id) { return ColonneCoursImprimee(etat, id); };
   Liste = &liste;
   return *Imprimable;
 }
@@ -555,14 +673,23 @@ const IContenuListeRessource::TCaseColonnes* TContenuListeCoursImp::CaseColonnes
 }
 
 void TContenuListeCoursImp::AppliquerCaseColonnes(TImprimableListeRessources& imprimable, bool coche) {
-  FusionDate = coche;
+  if (Imprimable != nullptr) Imprimable->OptionsCours().FusionDate = coche;
   FusionnerColonnesDate(imprimable, coche);
+}
+
+std::optional<IContenuListeRessource::TOptionsDansImprimable> TContenuListeCoursImp::OptionsImprimable() {
+  if (Imprimable == nullptr) return std::nullopt;
+  TOptionsListeCours& o = Imprimable->OptionsCours();
+  return TOptionsDansImprimable{&o.PeriodeDansLeTitre, &o.FusionDate};
 }
 
 std::vector<TLigneListeRessource> TContenuListeCoursImp::LignesListe(std::int32_t choix) {
   if (Imprimable == nullptr || Liste == nullptr) return {};
-  return LignesListeCours(Base, Source, CoursAImprimerListe(Base, choix, Selection, ModeDeveloppe),
-                          MiseEnPageListeCours(Base, *Liste, Imprimable->LignesParPage));
+  std::vector<std::uint32_t> cours = CoursAImprimerListe(Base, choix, Selection, ModeDeveloppe);
+  if (ServicesTri != nullptr)
+    cours = TrierCoursImpression(Base, Source, cours, ServicesTri->ColonneTriImpression(ListeImpCours, 1),
+                                 ServicesTri->ColonneTriImpression(ListeImpCours, 2));
+  return LignesListeCours(Base, Source, cours, MiseEnPageListeCours(Base, *Liste, Imprimable->LignesParPage));
 }
 
 }  // namespace brevanor

@@ -133,7 +133,10 @@ void TImprimableListeRessources::DessinerCelluleTexte(std::size_t forme, std::in
     const std::uint32_t horizontal = f.Alignement == TAlignementImpression::Droite   ? DT_RIGHT
                                      : f.Alignement == TAlignementImpression::Centre ? DT_CENTER
                                                                                      : 0;
-    DessinerTexte(c, r, ".", true, horizontal | (TexteEnHaut ? 0u : DT_VCENTER),
+    // At the top: on the span's first line, centred in it.
+    TRect zone = r;
+    if (TexteEnHaut && Courante->Etendue > 1) zone.Bottom = zone.Top + r.Hauteur() / Courante->Etendue;
+    DessinerTexte(c, zone, ".", true, horizontal | DT_VCENTER,
                   forme < Courante->Textes.size() ? std::string_view(Courante->Textes[forme]) : std::string_view());
   }
   Encadrer(c, r);

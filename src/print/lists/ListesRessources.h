@@ -253,18 +253,30 @@ class IContenuListeRessource : public IContenuImpressionListe {
   virtual std::optional<std::string> ComplementTitre() { return std::nullopt; }
   // A member's own check box in the panel's column area (none: no box): its object name, its
   // caption key, its option key in the dialog's bag (default true) and whether the organiser's
-  // printed columns enable it; its state is given to the printable before each print.
+  // printed columns enable it (asked again whenever the columns are saved); its state is given
+  // to the printable before each print. The column area takes the given height, the transfer
+  // list at its top the given one, the box below it at its position in the area.
   struct TCaseColonnes {
     const char* Nom;
     const char* CleTexte;
     const char* CleOption;
     bool (*Active)(IListeParametrable& liste);
+    std::int32_t HauteurZone = 198, HauteurTransfert = 157;
+    std::int32_t X = 20, Y = 173;
   };
   virtual const TCaseColonnes* CaseColonnes() const { return nullptr; }
   virtual void AppliquerCaseColonnes(TImprimableListeRessources& imprimable, bool coche) {
     (void)imprimable;
     (void)coche;
   }
+  // The period in the title and the column box's option kept in the printable's own options,
+  // read and written with the report's (none: in the dialog's bag under their keys); valid
+  // while the printable lives.
+  struct TOptionsDansImprimable {
+    bool* PeriodeDansLeTitre;
+    bool* CaseColonnes;
+  };
+  virtual std::optional<TOptionsDansImprimable> OptionsImprimable() { return std::nullopt; }
   // The selected period as the title names it (none: no calendar or no such period), and
   // whether the base holds more than one period (the option is shown only then).
   std::optional<TPeriodeTitreImp> Periode;

@@ -4,6 +4,7 @@
 #include "print/lists/ContraintesMatieresImp.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/EtatsDebutCoursImp.h"
+#include "print/lists/ListeCoursImp.h"
 #include "kernel/Traduire.h"
 #include "platform/Texte.h"
 #include "print/lists/PoidsMatieresImp.h"
@@ -19,6 +20,14 @@ constexpr const char* cleUneListeEquipes = "UneListeParPage";
 constexpr const char* cleTriEquipes = "TriMatiere";
 
 }  // namespace
+
+BV_DEFINIR_CLASSE(TOptionsListeCours, TOptionsImprimableOldListe)
+
+void TOptionsListeCours::Echanger(TProprietes& sac, TSensEchange sens) {
+  TOptionsImprimableOldListe::Echanger(sac, sens);
+  sac.EchangerBooleen(CleFusionDate, FusionDate, sens);
+  sac.EchangerBooleen(ClePeriodeDansLeTitre, PeriodeDansLeTitre, sens);
+}
 
 bool LirePeriodeDansLeTitre(const TProprietes* sac) {
   return sac == nullptr || sac->LireBooleen(ClePeriodeDansLeTitre, true);

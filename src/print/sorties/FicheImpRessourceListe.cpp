@@ -1,5 +1,6 @@
 #include "print/sorties/FicheImpRessourceListe.h"
 
+#include <QShowEvent>
 #include <algorithm>
 
 #include "kernel/Traduire.h"
@@ -42,8 +43,69 @@ TFicheImpRessourceListe::TFicheImpRessourceListe(const TDeclarationListeRessourc
   ImprimablePropre = true;
 }
 
-// The options are written while this dialog still answers for its own.
-TFicheImpRessourceListe::~TFicheImpRessourceListe() { BVSkinFormImpressionClose(); }
+// Every change of the organiser's or the transfer list's columns goes to the manager the
+// dialog's steps made, then the box follows the printed columns.
+class TFicheImpRessourceListe::TGestionnaireAvecCase : public IGestionnaireColonnesImp {
+ public:
+  TGestionnaireAvecCase(IGestionnaireColonnesImp& gestionnaire, TFicheImpRessourceListe& fiche)
+      : Gestionnaire(gestionnaire), Fiche(fiche) {}
+  void ActualiserInfosColonnes() override {
+    Gestionnaire.ActualiserInfosColonnes();
+    Fiche.ActualiserCaseColonnes();
+  }
+  void ColonneDeplacee() override {
+    Gestionnaire.ColonneDeplacee();
+    Fiche.ActualiserCaseColonnes();
+  }
+  void TrierColonnes(std::int32_t niveau) override { Gestionnaire.TrierColonnes(niveau); }
+  void ClicBoutonBas(std::uint32_t haute, std::uint32_t basse) override {
+    Gestionnaire.ClicBoutonBas(haute, basse);
+    Fiche.ActualiserCaseColonnes();
+  }
+  void ClicBoutonHaut(std::uint32_t haute, std::uint32_t basse) override {
+    Gestionnaire.ClicBoutonHaut(haute, basse);
+    Fiche.ActualiserCaseColonnes();
+  }
+  bool AutoriserBoutonBas() override { return Gestionnaire.AutoriserBoutonBas(); }
+  bool AutoriserBoutonHaut() override { return Gestionnaire.AutoriserBoutonHaut(); }
+  void ListeModifiee() override {
+    Gestionnaire.ListeModifiee();
+    Fiche.ActualiserCaseColonnes();
+  }
+  bool AutoriserPassage(std::uint32_t element) override { return Gestionnaire.AutoriserPassage(element); }
+  IGestionnaireColonnesImp& Gestionnaire;  // the panel's until this one took its place
+
+ private:
+  TFicheImpRessourceListe& Fiche;
+};
+
+// The options are written while this dialog still answers for its own; the panel gets its own
+// manager back before it is freed.
+TFicheImpRessourceListe::~TFicheImpRessourceListe() {
+  if (TImpressionDialogueListeZOK* z = GestionnaireCase != nullptr ? SortieZOK() : nullptr;
+      z != nullptr && z->Forme().Modele().Gestionnaire == GestionnaireCase.get())
+    z->Forme().SetGestionnaireColonnes(&GestionnaireCase->Gestionnaire);
+  BVSkinFormImpressionClose();
+}
+
+void TFicheImpRessourceListe::showEvent(QShowEvent* e) {
+  TFicheImpStructureListe::showEvent(e);
+  // The options kept with the printable's, read with the report's just now.
+  if (DansImprimable && !OptionsImprimablePrises) {
+    OptionsImprimablePrises = true;
+    PeriodeDansLeTitre = *DansImprimable->PeriodeDansLeTitre;
+    OptionCaseColonnes = *DansImprimable->CaseColonnes;
+    if (CheckBoxPeriodeDansLeTitre != nullptr) CheckBoxPeriodeDansLeTitre->SetCoche(PeriodeDansLeTitre);
+    if (CaseColonnes != nullptr) CaseColonnes->SetCoche(OptionCaseColonnes);
+  }
+  TImpressionDialogueListeZOK* z = SortieZOK();
+  if (CaseColonnes == nullptr || GestionnaireCase != nullptr || z == nullptr) return;
+  IGestionnaireColonnesImp* actuel = z->Forme().Modele().Gestionnaire;
+  if (actuel == nullptr) return;
+  GestionnaireCase = std::make_unique<TGestionnaireAvecCase>(*actuel, *this);
+  z->Forme().SetGestionnaireColonnes(GestionnaireCase.get());
+  ActualiserCaseColonnes();
+}
 
 TFicheImpRessourceListe* TFicheImpRessourceListe::Creer(const TDeclarationListeRessource& declaration,
                                                         std::unique_ptr<IContenuListeRessource> contenu,
@@ -70,7 +132,8 @@ void TFicheImpRessourceListe::SortiePreparee() {
       it = Images.emplace(std::string(nom), std::make_unique<TImageQtImp>(ImageParNom(std::string(nom)))).first;
     return it->second.get();
   };
-  PeriodeDansLeTitre = LirePeriodeDansLeTitre(SacOptions());
+  DansImprimable = Contenu->OptionsImprimable();
+  PeriodeDansLeTitre = DansImprimable ? *DansImprimable->PeriodeDansLeTitre : LirePeriodeDansLeTitre(SacOptions());
   Contenu->LireOptions(SacOptions());
   const IContenuListeRessource::TPanneauMembre p = Contenu->PanneauMembre();
   if (p.TailleMin > 0) z->Forme().SetTailleFontMin(p.TailleMin);
@@ -92,16 +155,21 @@ void TFicheImpRessourceListe::SortiePreparee() {
     z->Forme().Contenu_Affichage = false;
   }
   if (const IContenuListeRessource::TCaseColonnes* d = Contenu->CaseColonnes()) {
-    OptionCaseColonnes = SacOptions() == nullptr || SacOptions()->LireBooleen(d->CleOption, true);
-    // On the options page, under the period's group.
+    OptionCaseColonnes = DansImprimable ? *DansImprimable->CaseColonnes
+                                        : SacOptions() == nullptr || SacOptions()->LireBooleen(d->CleOption, true);
+    // In the column area, under the transfer list.
     CaseColonnes = new TBVSkinCheckBox();
     CaseColonnes->setObjectName(QString::fromLatin1(d->Nom));
     CaseColonnes->SetCaption(QString::fromStdString(TraduireOuCle(d->CleTexte)));
-    CaseColonnes->setGeometry(20, 64, 508, 18);
-    z->Forme().PlacerDansOptions(CaseColonnes);
-    z->Forme().Options_Affichage = true;
+    z->Forme().SetHauteurContenu(d->HauteurZone);
+    z->Forme().SetHauteurTransfert(d->HauteurTransfert);
+    z->Forme().AttacherCaseACocher(CaseColonnes);
+    CaseColonnes->setGeometry(d->X, d->Y, std::max(0, width() - 2 * d->X - 40), 18);
     CaseColonnes->SetCoche(OptionCaseColonnes);
-    CaseColonnes->OnClick = [this](QWidget*) { OptionCaseColonnes = CaseColonnes->Checked(); };
+    CaseColonnes->OnClick = [this](QWidget*) {
+      OptionCaseColonnes = CaseColonnes->Checked();
+      if (DansImprimable) *DansImprimable->CaseColonnes = OptionCaseColonnes;
+    };
     ActualiserCaseColonnes();
   }
   if (!Declaration.PeriodeDansLeTitre) return;
@@ -121,7 +189,7 @@ void TFicheImpRessourceListe::SortiePreparee() {
   CheckBoxPeriodeDansLeTitre->OnClick = [this](QWidget*) { CheckBoxPeriodeDansLeTitreClick(); };
   panneau.PlacerDansOptions(GroupBoxOptions);
   // the page shows when the options are read
-  panneau.Options_Affichage = Contenu->PlusieursPeriodes || CaseColonnes != nullptr;
+  panneau.Options_Affichage = panneau.Options_Affichage || Contenu->PlusieursPeriodes;
   GroupBoxOptions->setVisible(Contenu->PlusieursPeriodes);
   if (Contenu->PlusieursPeriodes && Declaration.HauteurAvecOptions > 0) resize(width(), Declaration.HauteurAvecOptions);
 }
@@ -290,6 +358,7 @@ void TFicheImpRessourceListe::ActualiserCaseColonnes() {
 
 void TFicheImpRessourceListe::CheckBoxPeriodeDansLeTitreClick() {
   if (CheckBoxPeriodeDansLeTitre != nullptr) PeriodeDansLeTitre = CheckBoxPeriodeDansLeTitre->Checked();
+  if (DansImprimable) *DansImprimable->PeriodeDansLeTitre = PeriodeDansLeTitre;
 }
 
 bool TFicheImpRessourceListe::Imprimer(std::int32_t bouton) {
@@ -316,11 +385,12 @@ bool TFicheImpRessourceListe::Imprimer(std::int32_t bouton) {
                                  [this, choix] { return Contenu->LignesListe(choix); });
 }
 
+// Options kept with the printable's went into the bag with the report's.
 void TFicheImpRessourceListe::OptionsEcrites(TProprietes& sac) {
-  if (Declaration.PeriodeDansLeTitre) EcrirePeriodeDansLeTitre(sac, PeriodeDansLeTitre);
+  if (Declaration.PeriodeDansLeTitre && !DansImprimable) EcrirePeriodeDansLeTitre(sac, PeriodeDansLeTitre);
   Contenu->EcrireOptions(sac);
   Contenu->Fermer();
-  if (const IContenuListeRessource::TCaseColonnes* d = Contenu->CaseColonnes()) {
+  if (const IContenuListeRessource::TCaseColonnes* d = DansImprimable ? nullptr : Contenu->CaseColonnes()) {
     bool coche = OptionCaseColonnes;
     sac.EchangerBooleen(d->CleOption, coche, seEcrire);
   }

@@ -4,6 +4,7 @@
 // the base holds more than one period, kept in the dialog's options).
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,7 @@ class TFicheImpRessourceListe : public TFicheImpStructureListe {
   TImpressionDialogueListeZOK* SortieZOK() const;
 
  protected:
+  void showEvent(QShowEvent* e) override;
   void SortiePreparee() override;
   bool Imprimer(std::int32_t bouton) override;
   void OptionsEcrites(TProprietes& sac) override;
@@ -68,6 +70,14 @@ class TFicheImpRessourceListe : public TFicheImpStructureListe {
   std::unique_ptr<TListeParametrableOrganisateur> Liste;
   TImprimableListeRessources* ImprimableCourant = nullptr;  // owned by the report
   std::map<std::string, std::unique_ptr<TImageQtImp>, std::less<>> Images;
+  // The panel's column manager with the member's box enabled again after each change of the
+  // columns (none without a box).
+  // The member's options kept with its printable's (none: in the dialog's bag), taken once the
+  // report read them.
+  std::optional<IContenuListeRessource::TOptionsDansImprimable> DansImprimable;
+  bool OptionsImprimablePrises = false;
+  class TGestionnaireAvecCase;
+  std::unique_ptr<TGestionnaireAvecCase> GestionnaireCase;
 };
 
 }  // namespace brevanor

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "app/application/PreferencesUtilisateur.h"
 #include "app/application/DefinitionImpression.h"
 #include "app/application/menus/CommandesCommunes.h"
 #include "app/application/menus/CommandesMenus.h"
@@ -53,6 +54,7 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/models/GenresAffichage.h"
+#include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/ImpressionsListes.h"
 #include "ui/resources/models/ListeProfesseurs.h"
@@ -90,14 +92,22 @@ class TContenuRessourceProfesseursKit : private TServicesImpressionListesKit,
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
 };
 
+std::vector<std::uint32_t> milSelectionCours();
+bool milCoursDeveloppes();
+TConditionsColonnesCours milConditionsColonnesCours();
+
 // The course list print's contents over the running application's base: the courses' texts
-// read from the base.
+// read from the base, the selection and expanded mode of the course display, the user's
+// service-distribution preference and the base's features.
 class TContenuRessourceCoursKit : private TServicesImpressionListesKit, public TContenuListeCoursImp {
  public:
   TContenuRessourceCoursKit(TContexteListes& listes, TNetBase* base)
-      : TServicesImpressionListesKit(listes), TContenuListeCoursImp(base, SourceCours, {}, false), SourceCours(base) {
+      : TServicesImpressionListesKit(listes),
+        TContenuListeCoursImp(base, SourceCours, milSelectionCours(), milCoursDeveloppes(), milConditionsColonnesCours()),
+        SourceCours(base) {
     Periode = PeriodeTitreListe(base);
     PlusieursPeriodes = PlusieursPeriodesListe(base);
+    ServicesTri = &Colonnes;
   }
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
 
@@ -206,6 +216,19 @@ class IAffichageCourantImpressions {
   virtual std::uint8_t GenreAffichage() { return GenreAffichageCourant(); }
   // The identifiers of the groups display's columns in their display order.
   virtual std::vector<std::string> ColonnesListeGroupes() { return {}; }
+  // The courses selected in the course display, and whether the course list shows the child
+  // courses.
+  virtual std::vector<std::uint32_t> SelectionCours() {
+    const TypeTableauIndices& s = SelectionsParGenre()[GenreAffichageCours].Selection;
+    std::vector<std::uint32_t> cours;
+    cours.reserve(s.Nombre());
+    for (std::uint32_t i = 1; i <= s.Nombre(); ++i) cours.push_back(s.Element(i));
+    return cours;
+  }
+  virtual bool CoursDeveloppes() {
+    const TContexteFichesCours* k = ContexteFichesCours();
+    return k != nullptr && k->AfficherCoursFils;
+  }
 };
 IAffichageCourantImpressions& AffichageCourantImpressions() {
   static IAffichageCourantImpressions defaut;
@@ -296,6 +319,21 @@ TJeuxCouleurs milJeuCouleurs() {
     if (application->JeuxCouleurs(0, j) && !j.EstVide()) jeu = j;
   }
   return jeu;
+}
+std::vector<std::uint32_t> milSelectionCours() { return AffichageCourantImpressions().SelectionCours(); }
+bool milCoursDeveloppes() { return AffichageCourantImpressions().CoursDeveloppes(); }
+
+// The user's service-distribution tab preference for the current base and the base's features,
+// read from the running application (none on without one).
+TConditionsColonnesCours milConditionsColonnesCours() {
+  TConditionsColonnesCours c;
+  auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&ApplicationKit());
+  if (zok == nullptr) return c;
+  if (auto* p = dynamic_cast<TParametresUtilisateurPreferences*>(zok->ParametresUtilisateur()))
+    c.OngletRepartition = p->Preferences(zok->NumeroBaseCourante()).OngletRepartitionServices != 0;
+  if (zok->FonctionnalitesBase)
+    c.Fonctionnalite = [zok](std::string_view cle) { return zok->FonctionnalitesBase && zok->FonctionnalitesBase(cle); };
+  return c;
 }
 
 // The course-start states print over the base, with the time-step range of the print context.

@@ -670,9 +670,25 @@ void TBVSkinImprimanteListe::SetLibelleTout(const std::string& t) {
 void TBVSkinImprimanteListe::SetTitreContenu(const QString& t) { GroupeColonnes->SetCaption(t); }
 void TBVSkinImprimanteListe::SetTexteOptions(const QString& t) { PagesListe[2]->SetCaption(t); }
 void TBVSkinImprimanteListe::SetHauteurContenu(int h) {
-  if (h <= 0) return;
-  GroupeColonnes->resize(GroupeColonnes->width(), h);
-  TransfertColonnes->setGeometry(GroupeColonnes->contentsRect());
+  HauteurColonnes = std::max(0, h);
+  DisposerColonnes();
+}
+void TBVSkinImprimanteListe::SetHauteurTransfert(int h) {
+  HauteurTransfertColonnes = std::max(0, h);
+  DisposerColonnes();
+}
+void TBVSkinImprimanteListe::AttacherCaseACocher(QWidget* controle) {
+  if (controle == nullptr) return;
+  controle->setParent(GroupeColonnes);
+  controle->show();
+}
+void TBVSkinImprimanteListe::DisposerColonnes() {
+  const int page = std::max(0, PagesListe[1]->height() - 8);
+  GroupeColonnes->setGeometry(4, 4, std::max(0, PagesListe[1]->width() - 8),
+                              HauteurColonnes > 0 ? std::min(HauteurColonnes, page) : page);
+  QRect zone = GroupeColonnes->contentsRect();
+  if (HauteurTransfertColonnes > 0) zone.setHeight(std::min(HauteurTransfertColonnes, zone.height()));
+  TransfertColonnes->setGeometry(zone);
 }
 void TBVSkinImprimanteListe::SetTitre(const std::string& t) {
   Panneau.SetTitre(t);
@@ -754,8 +770,7 @@ void TBVSkinImprimanteListe::Disposer() {
   const int le = ClientDe(GroupeEntete)->width();
   EditionTitre->setGeometry(112, 22, std::max(0, le - 116), 17);
   EditionPied->setGeometry(112, 44, std::max(0, le - 116), 17);
-  GroupeColonnes->setGeometry(4, 4, std::max(0, PagesListe[1]->width() - 8), std::max(0, PagesListe[1]->height() - 8));
-  TransfertColonnes->setGeometry(GroupeColonnes->contentsRect());
+  DisposerColonnes();
 }
 
 void TBVSkinImprimanteListe::paintEvent(QPaintEvent*) {

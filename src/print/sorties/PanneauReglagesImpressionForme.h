@@ -84,8 +84,12 @@ class TBVSkinImprimanteListe : public TAvecLienSkin<QWidget> {
   void EmpilerChoixDonnees(const std::string& legende, const std::array<int, 3>& largeurs, int pas);
   void SetTitreContenu(const QString& t);
   void SetTexteOptions(const QString& t);
-  // Ignored when 0 or less.
+  // The column area's height, kept at each layout (0 or less: the page's).
   void SetHauteurContenu(int h);
+  // The column transfer list at the top of the column area with that height (0 or less: the
+  // whole area), and a control of the dialog put in the column area at its own position.
+  void SetHauteurTransfert(int h);
+  void AttacherCaseACocher(QWidget* controle);
   void SetTitre(const std::string& t);
   void SetAvecTitre(bool v);
   void SetTitreActif(bool v);
@@ -194,6 +198,8 @@ class TBVSkinImprimanteListe : public TAvecLienSkin<QWidget> {
   TBVSkinCheckBox *CaseTitre = nullptr, *CasePied = nullptr;
   TBVbsSkinEdit *EditionTitre = nullptr, *EditionPied = nullptr;
   TBVSkinTransfert* TransfertColonnes = nullptr;
+  int HauteurColonnes = 0, HauteurTransfertColonnes = 0;
+  void DisposerColonnes();
   QWidget* BandeBoutons = nullptr;
   TBVbsSkinButton *BtnApercu = nullptr, *BtnImprimer = nullptr, *BtnFermer = nullptr;
   TBVbsSkinButton* BtnConfiguration = nullptr;

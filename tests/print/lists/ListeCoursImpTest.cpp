@@ -29,6 +29,10 @@
 #include "platform/Texte.h"
 #include "print/framework/PanneauReglagesImpression.h"
 #include "print/lists/ListeCoursImp.h"
+#include "print/lists/OutilsCalendriersImp.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/MarquesExtraction.h"
+#include "ui/resources/courses/models/ColonnesCours.h"
 #include "print/lists/OutilsListesImp.h"
 #include "ui/resources/models/FauxColonnesImprimees.h"
 
@@ -85,27 +89,7 @@ class ListeCoursImp : public EssaiListeImp {
   }
   // A trimester calendar with its yearly relations and periods, the year's dates set first.
   std::uint32_t CalendrierTrimestriel() {
-    for (const auto& [genre, date] : {std::pair{0, platform::EncoderDate(2024, 9, 2)},
-                                      std::pair{1, platform::EncoderDate(2025, 6, 27)}}) {
-      TPossede<TOrdreParametre> o(CreerOrdreParametre(&Contexte, "TOrdreModifierParametreTDateTime"));
-      EXPECT_NE(o.get(), nullptr);
-      o->SetDateHeure(1, date);
-      o->SetEntier(2, genre);
-      TResultat* r = o->Executer();
-      EXPECT_EQ(r, nullptr);
-    }
-    const std::uint32_t rang = TCalendrier::Nombre(Base) + 1;
-    TResultatParCode* r = nullptr;
-    EXPECT_TRUE(CreerCalendrier(Base, "Trimestres", MC_Trimestriel, rang, 0, &r));
-    Liberer(r);
-    const std::uint32_t c = TCalendrier::NumeroDeRang(Base, rang);
-    r = nullptr;
-    EXPECT_TRUE(CreerRelationsAlternancesAnnuellesCalendrier(Base, c, &r));
-    Liberer(r);
-    r = nullptr;
-    EXPECT_TRUE(CreerPeriodesPourCalendrier(Base, MC_Trimestriel, c, &r));
-    Liberer(r);
-    return c;
+    return essai::CreerCalendrierAvecPeriodes(Contexte, Base, "Trimestres", MC_Trimestriel);
   }
 
   TEmploiDuTemps* Edt = nullptr;
@@ -132,7 +116,8 @@ TEST_F(ListeCoursImp, ACourseTakesTheLinesOfItsLongestResourceList) {
   Ressources(c, GenreProfesseur, Ecole.Professeurs, profs);
   Ressources(c, GenreSalle, Ecole.Salles, {Ecole.Salles[0], Ecole.Salles[1]});
   Preparer(true);
-  Choisir({{"ColCoursProf", 200}, {"ColCoursClasse", 200}, {"ColCoursSalle", 200}, {"ColCoursMatiere", 200}});
+  Choisir({{"ColCoursProf", 200}, {"ColCoursClasse", 200}, {"ColCoursSalle", 200}, {"ColCoursMatiere", 200},
+           {"ColCoursFrequence", 100}, {"ColCoursPond", 100}});
   ASSERT_TRUE(Imprimer({c, Ecole.Cours[1]}));
   ASSERT_EQ(Services.Pages.size(), 1u);
   const TPageLp& page = Services.Pages[0];
@@ -159,6 +144,15 @@ TEST_F(ListeCoursImp, ACourseTakesTheLinesOfItsLongestResourceList) {
   EXPECT_EQ(matieres[1].Chaine, Source->TexteMatiere(c));
   EXPECT_EQ(matieres[1].Clip.Top, enseignants[1].Clip.Top);
   EXPECT_EQ(matieres[1].Clip.Bottom, enseignants[1].Clip.Bottom);
+  // A plain text too sits on the first line, as a special one does.
+  const auto frequences = Colonne(page, 800, 100), ponderations = Colonne(page, 900, 100);
+  ASSERT_EQ(ponderations.size(), 3u);
+  ASSERT_EQ(frequences.size(), 3u);
+  EXPECT_EQ(ponderations[1].Chaine, Source->TextePonderation(c));
+  for (const auto* t : {&ponderations[1], &frequences[1]}) {
+    EXPECT_EQ(t->Clip.Top, enseignants[1].Clip.Top);
+    EXPECT_EQ(t->Clip.Bottom, enseignants[1].Clip.Bottom);
+  }
   EXPECT_FALSE(Services.Ouverte);
 }
 
@@ -376,6 +370,118 @@ TEST_F(ListeCoursImp, ChildCoursesAreItalicAndIndented) {
   ASSERT_EQ(frequences.size(), 3u);
   EXPECT_TRUE(frequences[2].Italique);
   EXPECT_EQ(frequences[2].Clip.Left, frequences[1].Clip.Left);  // centred, not indented
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The columns a base cannot fill are neither offered nor printed: the co-teaching and grade-book
+// pictures need their features, the discipline the service-distribution tab, the period boxes and
+// the variable mark several periods; the STSWEB status is offered only for a base built from
+// STSWEB with its export on, and prints whenever chosen.
+TEST_F(ListeCoursImp, ColumnsFollowTheBaseTheFeaturesAndThePreference) {
+  const auto options = [this](const char* id) {
+    std::uint32_t n = 0;
+    EXPECT_TRUE(TrouverColonneImprimee(Colonnes.Catalogue(), modeLc, ListeImpCours, id, n)) << id;
+    return Colonnes.OptionsLigne(n) & BitColonnePeutEtreAffichee;
+  };
+  const std::uint32_t c = Ecole.Cours[0];
+  for (const bool actives : {false, true}) {
+    SCOPED_TRACE(actives);
+    TConditionsColonnesCours conditions;
+    conditions.OngletRepartition = actives;
+    if (actives) conditions.Fonctionnalite = [](std::string_view) { return true; };
+    TContenuListeCoursImp contenu(Base, *Source, {}, false, conditions);
+    contenu.PreparerColonnes(Colonnes.Catalogue(), modeLc, false);
+    EXPECT_EQ(options("ColCoursDiscipline") != 0, actives);
+    EXPECT_EQ(options("ColCoursPeriodes"), 0);  // a single period
+    EXPECT_EQ(options("ColCoursFractionnable"), 0);
+    EXPECT_EQ(options("ColCoursStatusExportSTSWEB"), 0);  // not built from STSWEB
+    EXPECT_NE(options("ColCoursMatiere"), 0);
+    PreparerRapport(
+        [&](TRapport& r) -> TImprimableListeRessources& {
+          return contenu.CreerImprimable(r, Organisateur, Colonnes.Catalogue(), modeLc);
+        },
+        "Liste des cours");
+    rapport->GetOptionsListe().AvecTitre = false;
+    Choisir({{"ColCoursCoEns", 100}, {"ColCoursPeriodes", 100}, {"ColCoursStatusExportMorVane", 100},
+             {"ColCoursDiscipline", 100}, {"ColCoursStatusExportSTSWEB", 100}, {"ColCoursMatiere", 200}});
+    ASSERT_TRUE(Imprimer({c}));
+    // A refused column takes no width: the subject follows the columns that print.
+    const std::int32_t x = actives ? 400 : 100;
+    const auto matieres = Colonne(Services.Pages.at(0), x, 200);
+    ASSERT_EQ(matieres.size(), 2u);
+    EXPECT_EQ(matieres[1].Chaine, Source->TexteMatiere(c));
+    EXPECT_TRUE(Colonne(Services.Pages.at(0), x + 200, 1000).empty());
+  }
+}
+
+// The rows kept for the period boxes count a line of at most seven periods for each calendar,
+// and only the displayed period's calendars when that period is not the whole year.
+TEST_F(ListeCoursImp, ReservedRowsCountTheDisplayedPeriodsCalendars) {
+  const std::uint32_t trimestres = CalendrierTrimestriel();
+  const std::uint32_t semestres = essai::CreerCalendrierAvecPeriodes(Contexte, Base, "Semestres", MC_Semestriel);
+  ASSERT_NE(trimestres, 0u);
+  ASSERT_NE(semestres, 0u);
+  TDomaineAffiche& affiche = DomaineAffiche(Contexte, Base->GetNumero());
+  affiche.PeriodeCourante = TPeriode::NumeroAnneeComplete(Base);
+  EXPECT_EQ(LignesReserveesPeriodes(Base), 2);
+  std::int32_t vues = 0;
+  for (const auto& [numero, p] : TPeriode::Periodes(Base)) {
+    if (TPeriode::EstAnneeComplete(p)) continue;
+    affiche.PeriodeCourante = numero;
+    EXPECT_EQ(LignesReserveesPeriodes(Base), 1) << TPeriode::GetNom(Base, numero);
+    ++vues;
+  }
+  EXPECT_EQ(vues, 5);
+  affiche.PeriodeCourante = TPeriode::NumeroAnneeComplete(Base);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The print orders the courses on its own two sort columns, whatever the screen's: by subject
+// name, then by duration; the user's current course stays current.
+TEST_F(ListeCoursImp, ThePrintFollowsItsOwnSortColumns) {
+  ASSERT_EQ(Ecole.Cours.size(), 3u);
+  ExtraireTousLesCours(Base, true, false);  // the course list shows every course
+  ASSERT_TRUE(TCours::Table(Base)->AllerA(Ecole.Cours[1]));
+  TContenuListeCoursImp contenu(Base, *Source, {}, false);
+  contenu.ServicesTri = &Colonnes;
+  PreparerRapport(
+      [&](TRapport& r) -> TImprimableListeRessources& {
+        return contenu.CreerImprimable(r, Organisateur, Colonnes.Catalogue(), modeLc);
+      },
+      "Liste des cours");
+  Choisir({{"ColCoursMatiere", 200}});
+  const auto ordre = [&contenu] {
+    Numeros r;
+    for (const TLigneListeRessource& l : contenu.LignesListe(ChoixImpTout))
+      if (l.Etendue > 0) r.push_back(l.Ressource);
+    return r;
+  };
+  const Numeros liste = CoursAImprimerListe(Base, ChoixImpTout, {}, false);
+  ASSERT_EQ(liste.size(), 3u);
+  EXPECT_EQ(ordre(), liste);  // no sort column: the list's order
+  const auto attendu = [&](auto cle) {
+    Numeros r = liste;
+    std::stable_sort(r.begin(), r.end(), [&](std::uint32_t a, std::uint32_t b) { return cle(a) < cle(b); });
+    return r;
+  };
+  const auto matiere = [this](std::uint32_t n) { return Source->TexteMatiere(n); };
+  const auto duree = [this](std::uint32_t n) {
+    TypeCours a;
+    EXPECT_TRUE(TCours::Lire(Base, n, a));
+    return a.Duree;
+  };
+  Colonnes.SetColonneTriImpression(ListeImpCours, 1, ColCoursMatiere);
+  EXPECT_EQ(ordre(), attendu(matiere));
+  EXPECT_NE(attendu(matiere), liste);  // the sort changes something here
+  Colonnes.SetColonneTriImpression(ListeImpCours, 1, ColCoursDuree);
+  EXPECT_EQ(ordre(), attendu(duree));
+  EXPECT_EQ(TCours::Courant(Base), Ecole.Cours[1]);
 }
 
 }  // namespace brevanor::test
