@@ -194,7 +194,6 @@ void TFicheImpEleves::SortiePreparee() {
   if (Email != nullptr) {
     EnTeteEmail = new TFrameEnTeteEmail();
     EnTeteEmail->setObjectName(QStringLiteral("FrameEnTeteEmail"));
-    EnTeteEmail->resize(EnTeteEmail->width(), 230);
     EnTeteEmail->Modele.LibelleAjuster = TraduireOuCle("FicImpressionEmploiEmailAjuster");
     EnTeteEmail->Modele.LibelleImage = TraduireOuCle("FicImpressionEmploiEmailImage");
     const auto balise = static_cast<std::uint8_t>(1u << baliseNomClasseGroupePartie);

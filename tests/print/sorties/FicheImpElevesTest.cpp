@@ -182,6 +182,16 @@ TEST_F(FicheImpElevesDialogue, ShowsItsCountsAndSevenColumnsAndPrintsOneListPerR
   QTest::mouseClick(panneau.ChoixDonnee(ChoixImpTout), Qt::LeftButton);
   QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
   ASSERT_EQ(panneau.Modele().NumeroCible(), CibleImpPDF);
+  // One PDF per resource checks and locks both boxes while it is asked for.
+  ASSERT_NE(panneau.Modele().OptionsDuPDF(), nullptr);
+  panneau.Modele().OptionsDuPDF()->UnDocumentParRessource = true;
+  panneau.Modele().OptionsPDFOnClick();
+  EXPECT_TRUE(dialogue->UnTableauParPage->Checked());
+  EXPECT_FALSE(dialogue->UnTableauParClasse->isEnabled());
+  panneau.Modele().OptionsDuPDF()->UnDocumentParRessource = false;
+  panneau.Modele().OptionsPDFOnClick();
+  EXPECT_TRUE(dialogue->UnTableauParClasse->isEnabled());
+  EXPECT_FALSE(dialogue->UnTableauParPage->Checked());
   QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
   ASSERT_TRUE(fs::exists(Fichier));
   EXPECT_EQ(dialogue->ModalResult, 1);
