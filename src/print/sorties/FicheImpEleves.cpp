@@ -66,8 +66,18 @@ class TFicheImpEleves::TContenu : public IContenuImpressionListe, public IServic
     return Services.IdentifiantColonne(liste, numero);
   }
   void Informer(const std::string& titre, const std::string& texte) override { Services.Informer(titre, texte); }
+  // The option shown by an option column: as the services say, else the rank the student
+  // display gives that column.
   bool OptionColonneEleve(std::string_view identifiant, std::int32_t& option) override {
-    return Services.OptionColonneEleve(identifiant, option);
+    if (Services.OptionColonneEleve(identifiant, option)) return true;
+    for (const auto& c : ColonnesAffichageEleves)
+      if (identifiant == c.Identifiant && TRangsOptions::EstColonneOption(c.Code)) {
+        const std::uint8_t rang = EtatAffichageEleves().Rangs.RangOptionColonne(c.Code);
+        if (rang == 0) return false;
+        option = rang;
+        return true;
+      }
+    return false;
   }
 
   ISourcesRessourcesImp* Sources;
@@ -194,8 +204,8 @@ void TFicheImpEleves::SortiePreparee() {
   if (Email != nullptr) {
     EnTeteEmail = new TFrameEnTeteEmail();
     EnTeteEmail->setObjectName(QStringLiteral("FrameEnTeteEmail"));
-    EnTeteEmail->Modele.LibelleAjuster = TraduireOuCle("FicImpressionEmploiEmailAjuster");
-    EnTeteEmail->Modele.LibelleImage = TraduireOuCle("FicImpressionEmploiEmailImage");
+    EnTeteEmail->Modele.LibelleAjuster = TraduireOuCle("FicImpElevesEmailAjuster");
+    EnTeteEmail->Modele.LibelleImage = TraduireOuCle("FicImpElevesEmailImage");
     const auto balise = static_cast<std::uint8_t>(1u << baliseNomClasseGroupePartie);
     EnTeteEmail->Modele.Balises = {0, 0, balise, balise};
     EnTeteEmail->Modele.SetOptionsEmail(&Email->OptionsEmailEmploi());

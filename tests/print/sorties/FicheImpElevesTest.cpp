@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "OutilsCibleMail.h"
 #include "OutilsDialoguesListes.h"
 #include "OutilsPDF.h"
 #include "kernel/Traduire.h"
@@ -30,19 +31,13 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/resources/AffichageEleves.h"
+#include "ui/resources/models/ListeEleves.h"
 
 namespace brevanor::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TEnvoiFie : IEnvoiEmailEmploi {
-  std::vector<TMessageEmailImp> Messages;
-  bool Envoyer(const std::vector<TMessageEmailImp>& m) override {
-    Messages.insert(Messages.end(), m.begin(), m.end());
-    return true;
-  }
-};
 
 // No class, part or group in any data choice.
 struct TSourcesVidesFie : ISourcesRessourcesImp {
@@ -107,7 +102,7 @@ class FicheImpElevesDialogue : public essai::EssaiDialoguesListes {
   std::unique_ptr<TSourcesRessourcesBaseImp> Sources;
   std::uint8_t Mode = 0;
   std::uint32_t Partie = 0, ClassePartie = 0, Autre = 0;
-  TEnvoiFie Envoi;
+  essai::TEnvoiEmploiEssai Envoi;
   TBilanEmailCours Bilan;
   std::uint8_t ModeEmail = 0;
   std::string TextePapier;
@@ -128,6 +123,12 @@ TEST_F(FicheImpElevesDialogue, ShowsItsCountsAndSevenColumnsAndPrintsOneListPerR
   for (std::uint32_t l : LignesColonnesImprimees(Colonnes.Catalogue(), Mode, ListeImpEleves))
     avant.emplace_back(l, Colonnes.Catalogue().Lire(l).Options);
   ASSERT_GT(avant.size(), ColonnesOffertesElevesParRessource.size());
+  // The student display shows option 3 in its first option column (given back at the end).
+  struct TGardeRangs {
+    TRangsOptions Rangs = EtatAffichageEleves().Rangs;
+    ~TGardeRangs() { EtatAffichageEleves().Rangs = Rangs; }
+  } gardeRangs;
+  EtatAffichageEleves().Rangs.Rangs = {3, 2, 1};
   TPossede<TProprietes> options = CreerPossede<TProprietes>();
   auto dialogue = Dialogue();
   ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
@@ -158,6 +159,14 @@ TEST_F(FicheImpElevesDialogue, ShowsItsCountsAndSevenColumnsAndPrintsOneListPerR
     EXPECT_TRUE(offerteFie(organisateur.NomColonneAffichee(i))) << organisateur.NomColonneAffichee(i);
   for (std::uint32_t l : sortie->Transfert().LignesDisponibles())
     EXPECT_TRUE(offerteFie(Colonnes.Catalogue().Lire(l).Identifiant)) << Colonnes.Catalogue().Lire(l).Identifiant;
+  // The option column captioned in the transfer lists with the option it shows.
+  const std::vector<std::uint32_t> imprimees = sortie->Transfert().LignesImprimees();
+  const auto option1 = std::find_if(imprimees.begin(), imprimees.end(), [&](std::uint32_t l) {
+    return Colonnes.Catalogue().Lire(l).Identifiant == "ColEleveOption1";
+  });
+  ASSERT_NE(option1, imprimees.end());
+  EXPECT_EQ(sortie->Transfert().Textes(true, static_cast<int>(option1 - imprimees.begin()) + 1).second,
+            TitreOptionEleve(3, false));
   std::uint32_t ligneNom = 0;
   ASSERT_TRUE(TrouverColonneImprimee(Colonnes.Catalogue(), Mode, ListeImpEleves, "ColEleveNom", ligneNom));
   EXPECT_EQ(sortie->Organisateur().TitreColonne("ColEleveNom"), Colonnes.Catalogue().Lire(ligneNom).TitreLong);
