@@ -173,6 +173,8 @@ TEST_F(FicheImpElevesDialogue, ShowsItsCountsAndSevenColumnsAndPrintsOneListPerR
   const QPoint coin = sortie->Organisateur().mapTo(dialogue.get(), QPoint(2, 2));
   EXPECT_TRUE(dialogue->rect().contains(coin));
   EXPECT_NE(image.pixel(coin), QColor(Qt::magenta).rgb());
+  panneau.Pages()->SetActivePage(panneau.Page(1));
+  Rendu(*dialogue, "impression-eleves-colonnes");
   // The options page: one table per page waits for one table per class.
   panneau.Pages()->SetActivePage(panneau.Page(2));
   EXPECT_EQ(dialogue->UnTableauParClasse->Caption(), QString::fromStdString(TraduireOuCle("FicImpElevesUnTableauParClasse")));
