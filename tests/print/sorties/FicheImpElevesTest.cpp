@@ -80,8 +80,9 @@ class FicheImpElevesDialogue : public essai::EssaiDialoguesListes {
     }
     return n;
   }
-  std::unique_ptr<TFicheImpEleves> Dialogue(ISourcesRessourcesImp* sources = nullptr) {
+  std::unique_ptr<TFicheImpEleves> Dialogue(ISourcesRessourcesImp* sources = nullptr, bool groupes = false) {
     TEnvironnementFicheEleves e;
+    e.ImprimeGroupes = groupes;
     e.Base = Base;
     e.Sources = sources != nullptr ? sources : Sources.get();
     e.Colonnes = &Colonnes;
@@ -306,6 +307,13 @@ TEST_F(FicheImpElevesDialogue, MailsEachListToItsTeamAndPrintsTheCopiesOfTheTeac
 TEST_F(FicheImpElevesDialogue, RefusesWithoutResourceAndSaysWhenTheChoiceHoldsNone) {
   TSourcesVidesFie vides;
   EXPECT_EQ(Dialogue(&vides)->MessageImpressionImpossible, TraduireOuCle("WinImpressionAucuneDonneeAImprimer"));
+  // Over the groups the school has none: refused too, with the groups' caption for its box.
+  auto groupes = Dialogue(nullptr, true);
+  EXPECT_EQ(groupes->MessageImpressionImpossible, TraduireOuCle("WinImpressionAucuneDonneeAImprimer"));
+  groupes->show();
+  ASSERT_NE(groupes->UnTableauParClasse, nullptr);
+  EXPECT_EQ(groupes->UnTableauParClasse->Caption(), QString::fromStdString(TraduireOuCle("FicImpElevesUnTableauParGroupe")));
+  groupes.reset();
   // The selection holds no class: the print says there is nothing to print and stays open.
   TEnregistreurMessages messages;
   auto dialogue = Dialogue();
