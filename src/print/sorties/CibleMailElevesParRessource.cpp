@@ -1,5 +1,8 @@
 #include "print/sorties/CibleMailElevesParRessource.h"
 
+#include <optional>
+
+#include "print/framework/ImpressionBloc.h"
 #include "print/lists/ElevesParRessourceImp.h"
 
 namespace brevanor {
@@ -52,7 +55,15 @@ bool TCibleMailImprimanteElevesParRessource::Executer() {
   if (eleves != nullptr) {
     Bilan.SansAdresse =
         ProfesseursSansAdresseElevesParRessource(eleves->GetBase(), OptionsEmailEmploi(), eleves->Ressources);
-    if (OptionsEmailEmploi().Mode != 0) Bilan.Papier = ImprimerCopiesPapier(*eleves);
+    // The messages are gone: a paper pass with nothing to print or stopped at the printer's
+    // confirmation still leaves the report of the sending to be shown.
+    try {
+      if (OptionsEmailEmploi().Mode != 0) Bilan.Papier = ImprimerCopiesPapier(*eleves);
+    } catch (const EExceptionImpressionAucuneDonnee&) {
+      Bilan.Papier = false;
+    } catch (const EExceptionImpressionInterruption&) {
+      Bilan.Papier = false;
+    }
   }
   if (AfficherBilan) AfficherBilan(Bilan);
   return Bilan.Envoye || Bilan.Papier;

@@ -141,6 +141,18 @@ TEST_F(CibleMailEleves, PaperCopiesGoToTheTeachersWithoutAddressOrToAllByTheMode
     EXPECT_EQ(rapport->Options().TexteEtablissement, "Collège");
     EXPECT_EQ(rapport->GetCible(), mail.get());
   }
+  // Refused at the printer's confirmation: no copy, the messages sent and the report shown.
+  papier->Options->DemanderConfirmation = true;
+  papier->Options->SeuilConfirmation = 1;
+  papier->Confirmer = [](const std::string&, const std::string&) { return false; };
+  bilan = {};
+  envoi.Messages.clear();
+  EXPECT_TRUE(rapport->Executer());
+  EXPECT_EQ(envoi.Messages.size(), 1u);
+  EXPECT_FALSE(bilan.Papier);
+  EXPECT_EQ(bilan.Messages, 1);
+  EXPECT_EQ(rapport->GetCible(), mail.get());
+  EXPECT_EQ(rapport->Options().TexteEtablissement, "Collège");
   mail->Imprimante = nullptr;
 }
 
