@@ -324,14 +324,18 @@ void TextesEmailElevesParRessource(TOptionsCibleEmailZOK& o) {
 void AssocierProfesseursElevesParRessource(TNetBase* base, const TTableRessourcesImp& ressources,
                                            TOptionsCibleEmailZOK& o) {
   o.ProfesseursParRessource.clear();
+  o.GenresParRessource.clear();
   for (std::int32_t i = 0; i < ressources.Nombre(); ++i) {
     const std::uint32_t r = ressources.GetNumero(i);
-    const bool deja = std::any_of(o.ProfesseursParRessource.begin(), o.ProfesseursParRessource.end(),
-                                  [r](const auto& p) { return p.first == r; });
+    const std::uint8_t g = ressources.GetGenre(i);
+    // A class and a class part may have the same number: each resource by its number and kind.
+    bool deja = false;
+    for (std::size_t k = 0; k < o.ProfesseursParRessource.size() && !deja; ++k)
+      deja = o.ProfesseursParRessource[k].first == r && o.GenresParRessource[k] == g;
     if (deja) continue;
     o.ProfesseursParRessource.emplace_back(
-        r, TMembresClassesEtParties::ProfesseursDeRessource(base, r, ressources.GetGenre(i), false,
-                                                            TypeDomaineHebdomadaire::AnneeEntiere()));
+        r, TMembresClassesEtParties::ProfesseursDeRessource(base, r, g, false, TypeDomaineHebdomadaire::AnneeEntiere()));
+    o.GenresParRessource.push_back(g);
   }
 }
 
@@ -355,23 +359,44 @@ std::vector<TModeleFicheImpressionEmploi::TRessourceEmail> RessourcesEmailEleves
   return r;
 }
 
+namespace {
+
+// Each existing teacher associated with a resource of the table, in table order, with whether
+// he has no address.
+template <class F>
+void pourChaqueProfesseurAssocie(TNetBase* base, const TOptionsCibleEmailZOK& o, const TTableRessourcesImp& ressources,
+                                 F f) {
+  for (std::int32_t i = 0; i < ressources.Nombre(); ++i) {
+    const std::uint32_t r = ressources.GetNumero(i);
+    const std::uint8_t g = ressources.GetGenre(i);
+    for (std::uint32_t p : ProfesseursEquipeImp(o, r, g)) {
+      if (!TAccesProfesseurs::Existe(base, p)) continue;
+      f(r, g, p, DecouperAdressesImp(TAccesProfesseurs::Texte(base, p, TexteProfesseur::EMail)).empty());
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<TCopiePapierEleves> CopiesPapierElevesParRessource(TNetBase* base, const TOptionsCibleEmailZOK& o,
                                                                const TTableRessourcesImp& ressources) {
   std::vector<TCopiePapierEleves> copies;
   if (o.Mode == 0 || (o.Destinataires() & BitDestinataire(destProfesseurs)) == 0) return copies;
-  for (std::int32_t i = 0; i < ressources.Nombre(); ++i) {
-    const std::uint32_t r = ressources.GetNumero(i);
-    for (const auto& [ressource, professeurs] : o.ProfesseursParRessource) {
-      if (ressource != r) continue;
-      for (std::uint32_t p : professeurs) {
-        if (!TAccesProfesseurs::Existe(base, p)) continue;
-        const bool sansAdresse = DecouperAdressesImp(TAccesProfesseurs::Texte(base, p, TexteProfesseur::EMail)).empty();
-        if (sansAdresse || o.Mode == 2) copies.push_back({r, ressources.GetGenre(i), p});
-      }
-      break;
-    }
-  }
+  pourChaqueProfesseurAssocie(base, o, ressources, [&](std::uint32_t r, std::uint8_t g, std::uint32_t p, bool sans) {
+    if (sans || o.Mode == 2) copies.push_back({r, g, p});
+  });
   return copies;
+}
+
+std::vector<std::string> ProfesseursSansAdresseElevesParRessource(TNetBase* base, const TOptionsCibleEmailZOK& o,
+                                                                  const TTableRessourcesImp& ressources) {
+  std::vector<std::string> noms;
+  if ((o.Destinataires() & BitDestinataire(destProfesseurs)) == 0) return noms;
+  pourChaqueProfesseurAssocie(base, o, ressources, [&](std::uint32_t, std::uint8_t, std::uint32_t p, bool sans) {
+    std::string nom = NomProfesseurImp(base, p, FormatNomProfesseurListe);
+    if (sans && std::find(noms.begin(), noms.end(), nom) == noms.end()) noms.push_back(std::move(nom));
+  });
+  return noms;
 }
 
 std::string LigneAttentionCopiePapier(TNetBase* base, std::uint32_t professeur) {

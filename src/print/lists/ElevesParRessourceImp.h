@@ -111,6 +111,7 @@ class TImprimableElevesParRessource : public TImprimableListe {
   std::string TitreRessource(const TListeElevesParRessource& liste) const;
   // A resource's name as its documents and messages name it.
   std::string NomRessource(std::uint32_t ressource, std::uint8_t genre) const;
+  TNetBase* GetBase() const { return Base; }
 
  private:
   TNetBase* Base;
@@ -196,6 +197,10 @@ struct TCopiePapierEleves {
 // one in mode 2.
 std::vector<TCopiePapierEleves> CopiesPapierElevesParRessource(TNetBase* base, const TOptionsCibleEmailZOK& options,
                                                                const TTableRessourcesImp& ressources);
+// The teachers associated with the resources who have no address, by name, each once (none
+// when the teachers kind is not chosen): no message reaches them.
+std::vector<std::string> ProfesseursSansAdresseElevesParRessource(TNetBase* base, const TOptionsCibleEmailZOK& options,
+                                                                  const TTableRessourcesImp& ressources);
 // The first header line of a paper copy: "A l'attention de" and the teacher's name.
 std::string LigneAttentionCopiePapier(TNetBase* base, std::uint32_t professeur);
 

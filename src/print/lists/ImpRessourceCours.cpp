@@ -161,6 +161,15 @@ std::vector<std::string> AdressesListeCours(const std::string& texte) {
   return r;
 }
 
+std::string TexteBilanEmail(const TBilanEmailCours& b) {
+  std::string texte = std::to_string(b.Messages) + " " + TraduireOuCle("FicImpCoursDeRessourceMessagesEnvoyes");
+  if (!b.SansAdresse.empty()) {
+    texte += "\n" + TraduireOuCle("FicImpCoursDeRessourceSansAdresse");
+    for (const std::string& n : b.SansAdresse) texte += "\n" + n;
+  }
+  return texte;
+}
+
 bool EnvoyerCoursProfesseurs(const std::vector<TProfesseurEmailCours>& professeurs,
                              const TOptionsCibleEmailZOK& options, const TEnvironnementEmailCours& e,
                              TBilanEmailCours* sortie) {

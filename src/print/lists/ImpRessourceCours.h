@@ -113,6 +113,10 @@ struct TBilanEmailCours {
   std::vector<std::string> SansAdresse;  // the teachers left without a message, by name
 };
 
+// The report shown after an e-mail run: the number of messages sent, then the teachers no
+// message reached, one a line.
+std::string TexteBilanEmail(const TBilanEmailCours& bilan);
+
 struct TEnvironnementEmailCours {
   IEnvoiEmailEmploi* Envoi = nullptr;       // none: nothing is sent
   IPiecesJointesCours* Pieces = nullptr;    // none: no attachment

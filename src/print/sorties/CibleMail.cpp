@@ -7,6 +7,7 @@
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "platform/FichiersPartages.h"
+#include "print/framework/PanneauReglagesImpression.h"
 #include "print/framework/RapportListe.h"
 #include "print/sorties/RejeuPage.h"
 #include "print/timetables/models/FicheImpressionEmploi.h"
@@ -107,6 +108,29 @@ bool TCibleImprimanteMailEmploi::RessourceDePage(std::int32_t page, std::uint32_
       return true;
     }
   return false;
+}
+
+bool ImprimerCopiesPapierEmail(TRapport& rapport, TCibleRapport* imprimante, std::size_t copies,
+                               const std::function<void(std::size_t)>& miseEnPage) {
+  if (imprimante == nullptr || copies == 0 || !miseEnPage) return false;
+  // The run ended first on the printer, then the report's own target given back.
+  struct cmGardePapier {
+    TRapport& Rapport;
+    TCibleRapport* Cible;
+    std::uint8_t Numero;
+    ~cmGardePapier() {
+      Rapport.Terminer();
+      Rapport.SetCible(Cible, Numero);
+    }
+  } garde{rapport, rapport.GetCible(), rapport.NumeroCible()};
+  rapport.Terminer();
+  rapport.SetCible(imprimante, static_cast<std::uint8_t>(CibleImpImprimante));
+  std::string texte;
+  TraduireCle("ImpressionMecanismeTxtCibleGenerationImage", texte);
+  rapport.SetTexteProgression(texte);
+  for (std::size_t k = 0; k < copies; ++k) miseEnPage(k);
+  if (rapport.NombrePages() == 0) return false;
+  return rapport.Executer();
 }
 
 void RemplirCiblesEmploi(const TModeleFicheImpressionEmploi& modele, TRapport& rapport, TListeCibleRapport& cibles,

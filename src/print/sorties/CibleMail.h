@@ -2,6 +2,8 @@
 // The e-mail target: laid out like the printer, through the printer options of the printer
 // target given to it, with e-mail options of its own, the ones its node of a bag holds. The
 // timetables' e-mail target sends one message per resource with its pages as PNG pictures.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -63,6 +65,14 @@ class TCibleImprimanteMailEmploi : public TCibleRapportMailImprimante {
   // timetable printable's grids).
   virtual bool RessourceDePage(std::int32_t page, std::uint32_t& ressource, std::uint8_t& genre, std::string& nom);
 };
+
+// The paper copies of an e-mail run, on the dialog's printer target: the report's target
+// becomes the printer for the pass (the wait box says the pages are being made), each copy is
+// laid out in turn by misEnPage(k), its pages added after those of the copies before, then the
+// pages are printed when there are any. The report's run ends and its own target comes back in
+// every case. Whether anything was printed.
+bool ImprimerCopiesPapierEmail(TRapport& rapport, TCibleRapport* imprimante, std::size_t copies,
+                               const std::function<void(std::size_t copie)>& miseEnPage);
 
 class IServicesRapportListe;
 class TModeleFicheImpressionEmploi;

@@ -57,15 +57,14 @@ bool TCibleMailImprimanteProfCours::Executer() {
   e.Envoi = EnvoiCours;
   e.Pieces = &pieces;
   e.AfficherBilan = AfficherBilan;
+  // The paper lists: the lists of those teachers laid out on the printer target and printed.
   e.ImprimerPapier = [this, rapport](const std::vector<std::uint32_t>& professeurs) {
-    if (Imprimante == nullptr) return false;
-    rapport->SetTexteProgression(TraduireOuCle("ImpressionMecanismeTxtCibleGenerationImage"));
-    TGardeCibleCours garde{*rapport, rapport->GetCible(), rapport->NumeroCible()};
-    rapport->SetCible(Imprimante, CibleImpImprimante);
     TDemandeFicheCours d;
     d.UnePageParRessource = UnePageParRessource;
     d.Patience = false;
-    return ImprimerCoursRessources(*rapport, *Imprimable, *Source, professeurs, d);
+    return ImprimerCopiesPapierEmail(*rapport, Imprimante, 1, [&](std::size_t) {
+      PaginerCoursRessources(*rapport, *Imprimable, *Source, professeurs, d);
+    });
   };
   return EnvoyerCoursProfesseurs(Professeurs, OptionsCours(), e, &Bilan);
 }
@@ -325,12 +324,7 @@ bool TFicheImpRessourceCours::Imprimer(std::int32_t bouton) {
   Email->UnePageParRessource = Options.UnePageParRessource;
   Email->DossierPiecesJointes = Environnement.DossierPiecesJointes;
   Email->AfficherBilan = Environnement.AfficherBilan ? Environnement.AfficherBilan : [this](const TBilanEmailCours& b) {
-    std::string texte = std::to_string(b.Messages) + " " + TraduireOuCle("FicImpCoursDeRessourceMessagesEnvoyes");
-    if (!b.SansAdresse.empty()) {
-      texte += "\n" + TraduireOuCle("FicImpCoursDeRessourceSansAdresse");
-      for (const std::string& n : b.SansAdresse) texte += "\n" + n;
-    }
-    (void)AfficherMessageSkin(false, texte, "", 0, MDBOk, this, 0, 0, 0, true);
+    (void)AfficherMessageSkin(false, TexteBilanEmail(b), "", 0, MDBOk, this, 0, 0, 0, true);
   };
   return Email->Executer();
 }

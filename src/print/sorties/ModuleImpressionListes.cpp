@@ -36,6 +36,7 @@
 #include "print/lists/ListeSallesImp.h"
 #include "print/lists/SourcesRessourcesBaseImp.h"
 #include "print/sorties/FicheImpRessourceCours.h"
+#include "print/sorties/FicheImpEleves.h"
 #include "print/sorties/FicheImpFicheIdentite.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
 #include "print/lists/PoidsMatieresImp.h"
@@ -477,6 +478,27 @@ void milEnregistrerFicheIdentite(const TDeclarationFicheIdentite& d) {
   });
 }
 
+// The student lists per resource over the running application: the base's classes, parts and
+// groups and the printed columns of the list-module context, the groups when the current display
+// is the groups'. The mail subsystem is not given yet: no e-mail target.
+struct TKitEleves : TServicesImpressionListesKit, TSourcesBaseKit {
+  TKitEleves(TContexteListes& listes, TNetBase* base) : TServicesImpressionListesKit(listes), TSourcesBaseKit(base) {}
+};
+void milEnregistrerEleves() {
+  EnregistrerClasseFiche(ClasseFicheImpEleves, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpEleves);
+    auto kit = std::make_shared<TKitEleves>(*listes, base);
+    TEnvironnementFicheEleves e;
+    e.Base = base;
+    e.Sources = &kit->SourcesBase;
+    e.Colonnes = &kit->Colonnes;
+    e.Mode = listes->Catalogue.TypeGroupeCourant;
+    e.ImprimeGroupes = GenreAffichageCourant() == 5;
+    e.Proprietaire = kit;
+    return TFicheImpEleves::Creer(std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -506,6 +528,7 @@ void milEnregistrerDialogues() {
     return milCreerListe<TContenuGroupesDesClassesKit>(DeclarationGroupesDesClasses);
   });
   milEnregistrerListe<TContenuLiensPartiesKit>(DeclarationLiensParties);
+  milEnregistrerEleves();
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -553,6 +576,7 @@ void milArreter() {
   RetirerClasseFiche(DeclarationEquipesPedagogiques.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);
+  RetirerClasseFiche(ClasseFicheImpEleves);
   InstallerFabriqueImpressionListes(nullptr);
   milContexte().reset();
 }

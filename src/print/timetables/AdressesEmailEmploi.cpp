@@ -51,9 +51,7 @@ TAdressesParGenreImp TAdressesEmailEmploiBase::Adresses(std::uint32_t ressource,
   } else if (genreImp == GenreImpEleve) {
     adresseEleve(ressource);
   } else if (genreImp == GenreImpClasse || genreImp == GenreImpPartie || genreImp == GenreImpGroupe) {
-    for (const auto& [r, professeurs] : options.ProfesseursParRessource)
-      if (r == ressource)
-        for (std::uint32_t p : professeurs) adresseProfesseur(p);
+    for (std::uint32_t p : ProfesseursEquipeImp(options, ressource, genreImp)) adresseProfesseur(p);
     std::vector<std::uint32_t> eleves;
     TMembresClassesEtParties::ElevesDeRessource(base_, ressource, genreImp, eleves);
     for (std::uint32_t e : eleves) adresseEleve(e);

@@ -113,4 +113,16 @@ void FiltrerRessourcesAdresse(std::vector<TRessourceAdresseImp>& ressources, boo
   else if (mode == 1) std::erase_if(ressources, [&](const TRessourceAdresseImp& r) { return !sansAdresse(r); });
 }
 
+std::vector<std::uint32_t> ProfesseursEquipeImp(const TOptionsCibleEmailZOK& options, std::uint32_t ressource,
+                                                std::uint8_t genre) {
+  std::vector<std::uint32_t> professeurs;
+  const bool parGenre = options.GenresParRessource.size() == options.ProfesseursParRessource.size();
+  for (std::size_t i = 0; i < options.ProfesseursParRessource.size(); ++i) {
+    const auto& [r, equipe] = options.ProfesseursParRessource[i];
+    if (r != ressource || (parGenre && options.GenresParRessource[i] != genre)) continue;
+    professeurs.insert(professeurs.end(), equipe.begin(), equipe.end());
+  }
+  return professeurs;
+}
+
 }  // namespace brevanor

@@ -54,6 +54,10 @@ class TOptionsCibleEmailZOK : public TOptionsCibleEmail {
   void SetTextes(TGenreDestinataireImp genre, std::string objet, std::string contenu, std::string titre);
   // Each printed resource with the teachers of its teaching team (groups, classes and parts).
   std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> ProfesseursParRessource;
+  // The print kind of each entry above, in the same order, where the resources are of several
+  // kinds (a class and a class part may have the same number); none: an entry stands for every
+  // resource of its number.
+  std::vector<std::uint8_t> GenresParRessource;
 
   // Each key read on its own; an absent one keeps its value; texts only for the kinds offered.
   void Echanger(TProprietes& sac, TSensEchange sens) override;
@@ -61,6 +65,11 @@ class TOptionsCibleEmailZOK : public TOptionsCibleEmail {
  private:
   std::uint8_t destinataires_ = 0;
 };
+
+// The teachers of a resource's teaching team in the options: those of the entries of its
+// number, and of its print kind where the kinds are given.
+std::vector<std::uint32_t> ProfesseursEquipeImp(const TOptionsCibleEmailZOK& options, std::uint32_t ressource,
+                                                std::uint8_t genre);
 
 // The file name of a resource's attachment: its name in US-ASCII, blanks as "_", without the
 // characters a file name cannot hold, then the extension; never a path out of its folder.

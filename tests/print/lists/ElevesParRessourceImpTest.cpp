@@ -266,6 +266,29 @@ TEST_F(ElevesParRessourceImp, MessagesGoToTheTeamsTeachersWithAnAddressAndPaperT
   EXPECT_TRUE(TModeleFicheImpressionEmploi::ComposerMessages(
                   o, RessourcesEmailElevesParRessource(Base, o, {{c1, GenreImpClasse, {}}}))
                   .empty());
+
+  // A class and a class part of the same number keep their own teams: the part's teacher with
+  // an address gets neither the class's message nor its copies.
+  o.ProfesseursParRessource.clear();
+  TTableRessourcesImp deux;
+  deux.Ajouter(c1, GenreImpClasse);
+  deux.Ajouter(c1, GenreImpPartie);
+  AssocierProfesseursElevesParRessource(Base, deux, o);
+  ASSERT_EQ(o.GenresParRessource, (std::vector<std::uint8_t>{GenreImpClasse, GenreImpPartie}));
+  o.ProfesseursParRessource = {{c1, {sans}}, {c1, {avec}}};
+  o.Mode = 1;
+  EXPECT_EQ(ProfesseursEquipeImp(o, c1, GenreImpClasse), (std::vector<std::uint32_t>{sans}));
+  EXPECT_TRUE(RessourcesEmailElevesParRessource(Base, o, {{c1, GenreImpClasse, {}}})[0].Adresses[destProfesseurs].empty());
+  EXPECT_EQ(RessourcesEmailElevesParRessource(Base, o, {{c1, GenreImpPartie, {}}})[0].Adresses[destProfesseurs],
+            (std::vector<std::string>{"avec@ecole.fr"}));
+  const auto copies = CopiesPapierElevesParRessource(Base, o, deux);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0].Genre, GenreImpClasse);
+  EXPECT_EQ(ProfesseursSansAdresseElevesParRessource(Base, o, deux),
+            (std::vector<std::string>{NomProfesseurImp(Base, sans, 5)}));
+  // Without kinds an entry stands for every resource of its number.
+  o.GenresParRessource.clear();
+  EXPECT_EQ(ProfesseursEquipeImp(o, c1, GenreImpPartie), (std::vector<std::uint32_t>{sans, avec}));
 }
 
 }  // namespace
