@@ -346,6 +346,40 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     egauxDerniers |= std::uint32_t{1} << nombreEgales;
     return nombreEgales++;
   };
+  // Weeks cumulated with the amounts o, the last cumulated, as cumuler would take them one after
+  // the other: niveaux[k] holds the weeks cumulated more than k times. A week's (k + 1)-th time goes
+  // into the (k + 1)-th set of those amounts that did not hold it, a set made after the last
+  // when none is left; so the sets filled do not depend on the order of the weeks, unless a set
+  // has to be made while all are taken (they are then given back, and which weeks went in before
+  // depends on the order): nothing is changed and false is returned.
+  auto cumulerEnBloc = [&](const TRepartition& o, const std::array<TMotSemaines, 4>& niveaux) -> bool {
+    std::array<TMotSemaines, 8> tenues{};
+    for (std::size_t g = 0; g < nombreEgales; ++g) tenues[g] = egales[g].Semaines;
+    std::uint32_t ensembles = egauxDerniers;
+    std::size_t nombre = nombreEgales;
+    for (const TMotSemaines niveau : niveaux) {
+      TMotSemaines attente = niveau;
+      for (std::uint32_t m = ensembles; m != 0 && attente != 0; m &= m - 1) {
+        const auto g = static_cast<std::size_t>(std::countr_zero(m));
+        const TMotSemaines prises = attente & ~tenues[g];
+        tenues[g] |= prises;
+        attente &= ~prises;
+      }
+      if (attente == 0) continue;
+      if (nombre == tenues.size()) return false;
+      tenues[nombre] = attente;
+      ensembles |= std::uint32_t{1} << nombre;
+      ++nombre;
+    }
+    for (std::size_t g = 0; g < nombre; ++g) {
+      if (g >= nombreEgales) egales[g].O = o;
+      egales[g].Semaines = tenues[g];
+    }
+    nombreEgales = nombre;
+    egauxDerniers = ensembles;
+    return true;
+  };
+  bool enBloc = true;
   // The daily maximum of a resource takes the hindering course as given (this class's
   // ValeursGenant, which it does not override): a week's values are then the course's place
   // against the week's lunch window alone. A week with the window of the week before, the
@@ -397,6 +431,39 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     doublePrecedent = double_;
     ensemblePrecedent = cumuler(w, o, memes);
     if (double_) cumuler(v, o, true);
+    // A weekly course against a fortnight's maximum, taken as given: the weeks that follow in the
+    // same window, doubled as this one is or not, have its amounts; each of them and, when
+    // doubled, its partner are cumulated together, as they would be one after the other.
+    if (telQuel && hebdomadaire && enBloc) {
+      std::array<TMotSemaines, 4> niveaux{};
+      bool comptees = true;
+      const auto compter = [&](std::int32_t x) {
+        if (x < 1 || x > 52) return;
+        for (TMotSemaines& niveau : niveaux)
+          if (!MotContient(niveau, x)) {
+            niveau |= MotSemaine(x);
+            return;
+          }
+        comptees = false;
+      };
+      TMotSemaines suivantes = 0;
+      for (TMotSemaines r2 = reste; r2 != 0; r2 &= r2 - 1) {
+        const std::int32_t u = std::countr_zero(r2);
+        const TypeInfoDJ& suivante = infosJour[u - 1];
+        if (suivante.DebutFenetre != fenetre0 || suivante.FinFenetre != fenetre1) break;
+        const std::int32_t pu = SemainePartenaire(regles, u);
+        if (MotContient(semaines, pu) != double_) break;
+        suivantes |= MotSemaine(u);
+        compter(u);
+        if (double_) compter(pu);
+      }
+      if (suivantes != 0) {
+        if (comptees && cumulerEnBloc(o, niveaux))
+          reste &= ~suivantes;
+        else
+          enBloc = false;
+      }
+    }
     // The weeks that follow in the same window, the course taken as given and not doubled,
     // join that set directly (see above): they are read in one tight walk.
     if (telQuel && !hebdomadaire && ensemblePrecedent < nombreEgales) {

@@ -134,21 +134,25 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, bool parFi
       for (std::uint32_t k = premier; k <= dernier; ++k)
         masquePourChaqueSemaine(v, [&](std::uint32_t i) { ++Presences[k * 52 + i]; });
     if (Ressource2 != 0 && !RessourcesLiees(source, r.Genre, r.Ressource, Genre2, Ressource2)) continue;
-    if (r.Cours == 0) continue;
+    if (r.Cours == 0 || dernier < premier) continue;
+    const auto numeroCours = static_cast<std::int32_t>(r.Cours);
     for (std::uint32_t k = premier; k <= dernier; ++k) {
       masquePourChaqueSemaine(v & ~SemainesPas[k], [&](std::uint32_t i) { ++Occupes[i]; });
       SemainesPas[k] |= v;
-      Vide = false;
-      const auto numero = static_cast<std::int32_t>(r.Cours), pas = static_cast<std::int32_t>(k);
-      std::int32_t *coursDuPas = CoursParPas.data() + std::size_t{k} * 52, *premiers = Premiers.data(),
-                   *derniers = Derniers.data();
+      std::int32_t* coursDuPas = CoursParPas.data() + std::size_t{k} * 52;
       masquePourChaqueSemaine(v, [&](std::uint32_t i) {
         std::int32_t& cp = coursDuPas[i];
-        cp = cp == 0 || cp == numero ? numero : CoursMultiples;
-        premiers[i] = std::min(premiers[i], pas);
-        derniers[i] = std::max(derniers[i], pas);
+        cp = cp == 0 || cp == numeroCours ? numeroCours : CoursMultiples;
       });
     }
+    Vide = false;
+    // The relation fills its weeks from its first step to its last: each week's first and
+    // last filled steps take those bounds once.
+    const auto debut = static_cast<std::int32_t>(premier), fin = static_cast<std::int32_t>(dernier);
+    std::int32_t* premiers = Premiers.data();
+    masquePourChaqueSemaine(v, [&](std::uint32_t i) { premiers[i] = std::min(premiers[i], debut); });
+    std::int32_t* derniers = Derniers.data();
+    masquePourChaqueSemaine(v, [&](std::uint32_t i) { derniers[i] = std::max(derniers[i], fin); });
   }
 }
 

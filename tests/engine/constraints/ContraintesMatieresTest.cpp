@@ -2,6 +2,9 @@
 // two days, successions, the maximum hours of a pair and of a resource, pedagogical weights.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "engine/OutilsRegles.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 
@@ -28,6 +31,26 @@ struct MatieresFixture : TEvaluationRegles {
       Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
       Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
     }
+  }
+  // Day 0's lunch window set week by week (its first step and the one after it) by a rule
+  // applied before the others read it.
+  void FenetresDuJour0(std::function<std::pair<std::uint32_t, std::uint32_t>(std::int32_t)> fenetre) {
+    struct TFenetresEssai : TContrainteCours {
+      std::function<std::pair<std::uint32_t, std::uint32_t>(std::int32_t)> Fenetre;
+      TFenetresEssai() : TContrainteCours(TypeDiagnostics{}, 0, nullptr) {}
+      void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
+        TContrainteCours::Appliquer(valeurs, semaines);
+        PourChaqueSemaine(semaines, [&](std::int32_t w) {
+          TypeInfoDJ& info = *ContexteCours()->InfoDJ(0, w);
+          std::tie(info.DebutFenetre, info.FinFenetre) = Fenetre(w);
+        });
+      }
+    };
+    auto fenetres = std::make_unique<TFenetresEssai>();
+    fenetres->Fenetre = std::move(fenetre);
+    std::vector<std::unique_ptr<TContrainte>> groupe;
+    groupe.push_back(std::move(fenetres));
+    Construire().AjouterGroupe(0, std::move(groupe));
   }
   TMotSemaines Refusees(std::uint32_t premiere, std::uint32_t derniere, std::uint32_t cause) const {
     TMotSemaines places = 0;
@@ -218,18 +241,6 @@ TEST(ContraintesMatieres, MaximumHoraireParQuinzaineDUneSemaineSansPartenaire) {
 // and 3 and the course's two at 0 and 1 make 4 steps against 4 in the window's weeks, 5 in
 // the others: the start at 0 is refused on those, in blocks of weeks and alone.
 TEST(ContraintesMatieres, MaximumHoraireSelonLaFenetreDeMidiDeChaqueSemaine) {
-  struct TFenetresEssai : TContrainteCours {
-    TMotSemaines Larges = 0;
-    TFenetresEssai() : TContrainteCours(TypeDiagnostics{}, 0, nullptr) {}
-    void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
-      TContrainteCours::Appliquer(valeurs, semaines);
-      PourChaqueSemaine(semaines, [&](std::int32_t w) {
-        TypeInfoDJ& info = *ContexteCours()->InfoDJ(0, w);
-        info.DebutFenetre = MotContient(Larges, w) ? 4 : 5;
-        info.FinFenetre = 6;
-      });
-    }
-  };
   MatieresFixture f;
   f.Parametres.FinMatin = 4;
   f.Parametres.DebutApresMidi = 6;
@@ -240,16 +251,52 @@ TEST(ContraintesMatieres, MaximumHoraireSelonLaFenetreDeMidiDeChaqueSemaine) {
   f.Cours(CoursRegle(2, 2), {{GenreMoteurProfesseur, f.Prof}});
   f.Cours(CoursRegle(4, 1), {{GenreMoteurProfesseur, f.Prof}});
   const std::uint32_t c = f.Cours(CoursRegle(0, 2, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
-  auto fenetres = std::make_unique<TFenetresEssai>();
   TMotSemaines larges = MotSemaine(30);
   for (std::int32_t w = 11; w <= 20; ++w) larges |= MotSemaine(w);
-  fenetres->Larges = larges;
-  std::vector<std::unique_ptr<TContrainte>> groupe;
-  groupe.push_back(std::move(fenetres));
-  f.Construire().AjouterGroupe(0, std::move(groupe));
+  f.FenetresDuJour0([larges](std::int32_t w) { return std::pair{MotContient(larges, w) ? 4u : 5u, 6u}; });
   f.Evaluer(c);
   EXPECT_EQ(f.SemainesCause(0, DiagMaximumHoraireRessourceMatinQ), MotAnnee & ~larges);
   EXPECT_EQ(f.SemainesCause(5, DiagMaximumHoraireRessourceMatinQ), 0u);
+}
+
+// A fortnight's morning maximum with a weekly course in the way on most weeks: its weeks whose
+// partner it is not on count it once, the others twice (their own and their partner's), and day
+// 0's lunch window moves every two weeks over six places, so that the course's amounts take up
+// to twelve values over the year, more than the sets of equal amounts a day keeps at once. The
+// starts refused are the same as when each week was cumulated on its own, one after the other.
+TEST(ContraintesMatieres, MaximumHoraireParQuinzaineSelonLesFenetresEtLesPartenaires) {
+  MatieresFixture f;
+  f.Parametres.FinMatin = 4;
+  f.Parametres.DebutApresMidi = 6;
+  f.MatinsDuProfesseurParQuinzaines(2);
+  f.Parametres.Regles.OptionsMaxima = 0;
+  TMotSemaines genant = MotAnnee;
+  for (std::int32_t w : {7, 10, 15, 20, 27, 32, 39, 44}) genant &= ~MotSemaine(w);
+  f.Cours(CoursRegle(3, 2, EtatPose, genant), {{GenreMoteurProfesseur, f.Prof}});
+  const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
+  constexpr std::array<std::pair<std::uint32_t, std::uint32_t>, 6> fenetres{
+      {{4, 6}, {5, 6}, {3, 6}, {2, 4}, {1, 3}, {5, 5}}};
+  f.FenetresDuJour0([&](std::int32_t w) { return fenetres[static_cast<std::size_t>(w / 2) % 6]; });
+  // By the teacher's morning maximum: the weeks refused at starts 0, 1 and 2 for the morning over
+  // the fortnight (cause 5), none for another cause or elsewhere.
+  const struct {
+    std::int32_t Heures;
+    std::array<TMotSemaines, 3> Refusees;
+  } cas[] = {
+      {1, {0x1fe07e07e0781eull, 0x1fc07c07c0781eull, 0x1fc07c07c0781eull}},
+      {2, {0x7807807807806ull, 0x7807807807806ull, 0x7807807807806ull}},
+      {3, {0, 0, 0}},
+  };
+  for (const auto& un : cas) {
+    f.Regles.Parametres[{GenreMoteurProfesseur, f.Prof}].MaxHeuresMatin = un.Heures;
+    f.Evaluer(c);
+    for (std::uint32_t cause = 4; cause <= 7; ++cause)
+      for (std::uint32_t place = 0; place < 10; ++place)
+        EXPECT_EQ(f.SemainesCause(place, cause), cause == DiagMaximumHoraireRessourceMatinAB && place < 3
+                                                     ? un.Refusees[place]
+                                                     : TMotSemaines{0})
+            << un.Heures << " hours, cause " << cause << " at " << place;
+  }
 }
 
 TEST(ContraintesMatieres, PoidsPedagogiques) {

@@ -318,3 +318,77 @@ TEST(JeuDeContraintesCours, ContexteParBase) {
   LibererContexteEvaluation(application, 0);
   EXPECT_EQ(ContexteEvaluation(application, 0), nullptr);
 }
+
+TEST(JeuDeContraintesCours, MasqueDUnPereSemaineParSemaine) {
+  // A father of 4 steps: a child at steps 0-1 for the class on weeks 1 to 20, one at steps
+  // 2-3 for the class on weeks 11 to 30, one at step 1 in a room on weeks 25 to 30, and the
+  // father's own teacher (held by no child) on weeks 40 and 41.
+  TEcole e;
+  const std::uint32_t classe = e.AjouterRessource(GenreMoteurClasse), salle = e.AjouterRessource(GenreMoteurSalle),
+                      prof = e.AjouterRessource(GenreMoteurProfesseur);
+  TCoursMoteur pere = jeuCours(0, 4, MotAnnee, EtatNonPlace);
+  pere.Parente = ParentePere;
+  const std::uint32_t p = e.AjouterCours(pere);
+  const auto semaines = [](std::int32_t a, std::int32_t b) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = a; w <= b; ++w) m |= MotSemaine(w);
+    return m;
+  };
+  const auto fils = [&](std::uint32_t place, std::uint32_t duree, std::uint8_t genre, std::uint32_t ressource,
+                        TMotSemaines domaine) {
+    TCoursMoteur c = jeuCours(place, duree, MotAnnee, EtatNonPlace);
+    c.Parente = ParenteFils;
+    c.CoursPere = p;
+    const std::uint32_t n = e.AjouterCours(c);
+    e.Lier(n, genre, ressource, domaine);
+    return n;
+  };
+  const std::uint32_t f1 = fils(0, 2, GenreMoteurClasse, classe, semaines(1, 20));
+  const std::uint32_t f2 = fils(2, 2, GenreMoteurClasse, classe, semaines(11, 30));
+  const std::uint32_t f3 = fils(1, 1, GenreMoteurSalle, salle, semaines(25, 30));
+  e.Lier(p, GenreMoteurProfesseur, prof, semaines(40, 41));
+  constexpr std::int32_t M = TMasqueCours::CoursMultiples;
+  struct TSemaineAttendue {
+    std::int32_t Semaine, Premier, Dernier, Occupes;
+    std::array<std::int32_t, 4> CoursDesPas, PresencesClasse;
+  };
+  const std::int32_t pp = static_cast<std::int32_t>(p), c1 = static_cast<std::int32_t>(f1),
+                     c2 = static_cast<std::int32_t>(f2), c3 = static_cast<std::int32_t>(f3);
+  const TSemaineAttendue toutes[] = {
+      {5, 0, 1, 2, {c1, c1, 0, 0}, {1, 1, 0, 0}},      {15, 0, 3, 4, {c1, c1, c2, c2}, {1, 1, 1, 1}},
+      {20, 0, 3, 4, {c1, c1, c2, c2}, {1, 1, 1, 1}},   {21, 2, 3, 2, {0, 0, c2, c2}, {0, 0, 1, 1}},
+      {27, 1, 3, 3, {0, c3, c2, c2}, {0, 0, 1, 1}},    {35, 4, 0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}},
+      {40, 0, 3, 4, {pp, pp, pp, pp}, {0, 0, 0, 0}},   {52, 4, 0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}},
+  };
+  TMasqueCours masque;
+  masque.Construire(e, p, 0, 0, GenreMoteurClasse, classe, false, MotAnnee);
+  ASSERT_EQ(masque.NombrePas(), 4u);
+  EXPECT_FALSE(masque.EstVide());
+  for (const TSemaineAttendue& a : toutes) {
+    EXPECT_EQ(masque.PremierPas(a.Semaine), a.Premier) << a.Semaine;
+    EXPECT_EQ(masque.DernierPas(a.Semaine), a.Dernier) << a.Semaine;
+    EXPECT_EQ(masque.NombrePasOccupes(a.Semaine), a.Occupes) << a.Semaine;
+    for (std::uint32_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(masque.CoursDuPas(a.Semaine, k), a.CoursDesPas[k]) << a.Semaine << " " << k;
+      EXPECT_EQ(masque.Presence(a.Semaine, k), a.PresencesClasse[k]) << a.Semaine << " " << k;
+      EXPECT_EQ(MotContient(masque.SemainesDuDecalage(k), a.Semaine), a.CoursDesPas[k] != 0) << a.Semaine << " " << k;
+    }
+  }
+  // On weeks 1 to 12 only: the weeks left out have no step and no bounds; a second child of
+  // the class on step 1 makes that step's course a multiple one.
+  fils(1, 1, GenreMoteurClasse, classe, semaines(3, 4));
+  masque.Construire(e, p, 0, 0, 0, 0, false, semaines(1, 12));
+  EXPECT_EQ(masque.PremierPas(3), 0);
+  EXPECT_EQ(masque.DernierPas(3), 1);
+  EXPECT_EQ(masque.CoursDuPas(3, 1), M);
+  EXPECT_EQ(masque.Presence(3, 1), 2);
+  EXPECT_EQ(masque.CoursDuPas(5, 1), c1);
+  EXPECT_EQ(masque.DernierPas(12), 3);
+  EXPECT_EQ(masque.NombrePasOccupes(12), 4);
+  for (std::int32_t w : {13, 27, 40}) {
+    EXPECT_EQ(masque.PremierPas(w), 0) << w;
+    EXPECT_EQ(masque.DernierPas(w), 0) << w;
+    EXPECT_EQ(masque.NombrePasOccupes(w), 0) << w;
+    EXPECT_EQ(masque.CoursDuPas(w, 2), 0) << w;
+  }
+}
