@@ -149,7 +149,10 @@ bool TModeleImportationEnColonnes::PrendrePressePapiers() {
   const std::string texte = micSansBlancs(application_.TextePressePapiers());
   if (texte.empty()) return false;
   source_.reset();
-  flux_ = std::make_unique<platform::TFluxMemoire>(std::vector<std::uint8_t>(texte.begin(), texte.end()));
+  // The clipboard's text is UTF-8: it goes to the reader behind the byte-order mark that says so.
+  std::vector<std::uint8_t> octets{0xEF, 0xBB, 0xBF};
+  octets.insert(octets.end(), texte.begin(), texte.end());
+  flux_ = std::make_unique<platform::TFluxMemoire>(std::move(octets));
   return true;
 }
 

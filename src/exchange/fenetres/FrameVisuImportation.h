@@ -9,6 +9,7 @@
 
 #include <QFont>
 
+#include "exchange/columns/ModeleImportationEnColonnes.h"
 #include "exchange/columns/ModeleVisuImportation.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
@@ -43,13 +44,14 @@ class TFrameVisuImportationCommune : public TBVSkinFrame {
   void ConstruireMenu(const TModeleVisuImportation& modele, const std::function<void(TChampImportExport*)>& choisir);
 };
 
-class TFrameVisuImportationEnColonnes : public TFrameVisuImportationCommune {
+class TFrameVisuImportationEnColonnes : public TFrameVisuImportationCommune, public IImportationEnColonnesVisualisables {
  public:
   explicit TFrameVisuImportationEnColonnes(QWidget* parent = nullptr);
   ~TFrameVisuImportationEnColonnes() override;
 
   // Shows that import of that source with that correspondence (none owned).
-  void Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance, TImportationEnColonnes* import);
+  void Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
+                  TImportationEnColonnes* import) override;
   // Gives the field to the column last clicked, runs the preview again and repaints.
   void Choisir(TChampImportExport* champ);
   // A left click on a cell: its file column remembered, the field menu built (and opened
@@ -64,12 +66,13 @@ class TFrameVisuImportationEnColonnes : public TFrameVisuImportationCommune {
 
 // The planning preview: the subject and teacher columns, the week's hours under their day
 // and hour heads (a double click toggles a day or an hour), then the file's other columns.
-class TFrameVisuImportationPlanning : public TFrameVisuImportationCommune {
+class TFrameVisuImportationPlanning : public TFrameVisuImportationCommune, public IImportationEnColonnesVisualisables {
  public:
   explicit TFrameVisuImportationPlanning(QWidget* parent = nullptr);
   ~TFrameVisuImportationPlanning() override;
 
-  void Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance, TImportationEnColonnes* import);
+  void Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
+                  TImportationEnColonnes* import) override;
   // A double click on a grid cell: the day on the first head row, the hour elsewhere.
   void DoubleClic(int colonneGrille, int ligneGrille);
   // A left click: on a head of the subject or teacher column, its field menu built (and

@@ -140,7 +140,7 @@ TEST_F(ModeleImportationEnColonnes, ChaqueGenreImporteDepuisUnTexte) {
       {"TImportEnColonnesProfesseur", {{"1", "NOM"}, {"2", "PRENOM"}}, "LEGRAND\tPaul\r\n",
        [&] { return TAccesProfesseurs::ChercherNomPrenom(base, "LEGRAND", "Paul"); }},
       {"TImportEnColonnesClasse", {{"1", "NOM"}}, "5Z\r\n", [&] { return TAccesClasses::NumeroDeNom(base, "5Z") != 0; }},
-      {"TImportEnColonnesSalle", {{"1", "NOM"}}, "Labo 9\r\n", [&] { return TAccesSalles::ChercherParNom(base, "Labo 9"); }},
+      {"TImportEnColonnesSalle", {{"1", "NOM"}}, "Préau 9\r\n", [&] { return TAccesSalles::ChercherParNom(base, "Préau 9"); }},
       {"TImportEnColonnesCours", {{"1", "DUREE"}, {"2", "PROFESSEUR"}, {"3", "CODEMATIERE"}, {"4", "LIBELLEMATIERE"}, {"5", "FREQUENCE"}},
        "1h00\tCOURSIER/Jean\tCHIM\tChimie\tH\r\n",
        [&] {

@@ -1,0 +1,199 @@
+// The column import dialog, headless, on a school built through the orders: the kinds in their
+// combo, the preview's heads and its corrected cell read in the painting at the cells' computed
+// places, the planning's preview after its choice, and a run through the import button with
+// its gauge, the closing report and the settings saved at closing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "core/objects/Traduction.h"
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/MoteurBase.h"
+#include "exchange/EssaisEchange.h"
+#include "exchange/fenetres/FicheImportationEnColonnes.h"
+#include "exchange/fenetres/FrameVisuImportation.h"
+#include "model/people/Salles.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/ListeChaines.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/Proprietes.h"
+
+namespace brevanor {
+namespace {
+
+struct TApplicationFicheImportEssai final : IApplicationImportationColonnes {
+  struct TJauge final : IProgressionEchange {
+    void DefinirMaximum(std::int64_t m) override { Maximum = m; }
+    void DefinirValeur(std::int64_t v) override { Valeur = v; }
+    void Avancer(std::int64_t p) override { Valeur += p; }
+    std::int64_t Maximum = -1, Valeur = -1;
+  };
+  bool PrevisionServices() override { return true; }
+  std::string TextePressePapiers() override { return PressePapiers; }
+  IProgressionEchange* OuvrirJauge() override {
+    ++Ouvertures;
+    return &Jauge;
+  }
+  void FermerJauge() override { ++Fermetures; }
+  std::string PressePapiers;
+  TJauge Jauge;
+  int Ouvertures = 0, Fermetures = 0;
+};
+
+class FicheImportationEssai : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    Dossier = std::filesystem::path(::testing::TempDir()) /
+              ("brevanor-fiche-import-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(Dossier);
+    base = essai::OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(0, 2, 1, 1, 1), ecole))
+        << ecole.Erreur;
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, base->GetNumero(), &erreur), nullptr) << erreur;
+    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
+                                                        const std::string&) {
+      Messages.push_back(texte);
+      return 1;
+    };
+  }
+  void TearDown() override {
+    DialoguesDonnees(contexte).AfficherMessage = nullptr;
+    if (base != nullptr) LibererMoteurBase(contexte, base->GetNumero());
+    std::error_code ec;
+    std::filesystem::remove_all(Dossier, ec);
+    KitTest::TearDown();
+  }
+  std::unique_ptr<TFicheImportationEnColonnes> Fiche(const std::string& texte) {
+    std::unique_ptr<TFicheImportationEnColonnes> f(TFicheImportationEnColonnes::Creer(base, application));
+    f->LireOptions(options.get());
+    application.PressePapiers = texte;
+    EXPECT_TRUE(f->Modele().PrendrePressePapiers());
+    f->show();
+    f->FormShow();
+    QApplication::processEvents();
+    return f;
+  }
+  // A cell of the preview's grid in the dialog's coordinates.
+  static QRect Cellule(QWidget& f, TFrameVisuImportationCommune& v, int c, int r) {
+    return VersQRect(v.AffListe->RectangleDeCellule(c, r)).translated(v.AffListe->ListeInterne()->mapTo(&f, QPoint(0, 0)));
+  }
+  static int Rouges(const QImage& image, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor p = image.pixelColor(x, y);
+        n += p.red() > 180 && p.green() < 90 && p.blue() < 90 ? 1 : 0;
+      }
+    return n;
+  }
+  static int Encre(const QImage& image, const QRect& r) {
+    int n = 0;
+    for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+      for (int x = r.left() + 2; x < r.right() - 1; ++x) n += qGray(image.pixel(x, y)) < 130 ? 1 : 0;
+    return n;
+  }
+
+  std::filesystem::path Dossier;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+  TApplicationFicheImportEssai application;
+  TPossede<TProprietes> options = CreerPossede<TProprietes>();
+  std::vector<std::string> Messages;
+};
+
+TEST_F(FicheImportationEssai, LesGenresEtLApercuDuFichier) {
+  auto noeud = CreerPossede<TProprietes>();
+  noeud->Modifier("1", ValeurPropChaine("CODE"));
+  noeud->Modifier("2", ValeurPropChaine("LIBELLE"));
+  noeud->Modifier("3", ValeurPropChaine("COULEUR"));
+  options->Modifier("TImportEnColonnesMatiere", ValeurPropProprietes(std::move(noeud)));
+  const std::string avant = essai::OctetsEnregistres(base, Dossier / "ecole.ZOK");
+  auto f = Fiche("PHYSIQUE\tPhysique\t12\r\nHIST\tHistoire\trouge\r\n");
+  // The eight kinds, the subjects chosen for the display of genre 0.
+  ASSERT_EQ(f->CBChoixDonnees->count(), 8);
+  EXPECT_EQ(f->CBChoixDonnees->currentIndex(), 0);
+  EXPECT_EQ(f->CBChoixDonnees->itemText(0).toStdString(), TexteTraduit("FicImporMatieres"));
+  EXPECT_TRUE(f->SelTab->Checked());
+  EXPECT_FALSE(f->CBChampPremiereLigne->Checked());
+  EXPECT_FALSE(f->ComboLignesIgnorees->isEnabled());
+  EXPECT_EQ(f->EditSepRessource->text(), "+");
+  auto* visu = dynamic_cast<TFrameVisuImportationEnColonnes*>(f->Visualisation);
+  ASSERT_NE(visu, nullptr);
+  EXPECT_EQ(visu->parentWidget(), f->PanelFondVisualisation);
+  ASSERT_EQ(visu->AffListe->ColCount(), 3);
+  ASSERT_EQ(visu->AffListe->RowCount(), 3);
+  EXPECT_EQ(visu->Modele().TexteEntete("2"), "* " + f->Modele().Import()->ChampParNom("LIBELLE")->LibelleCourt);
+  const QImage image = KitTest::Rendu(*f, "exchange-fiche-importation");
+  // The three heads written in black; the code cut to its width red, the sound label of its
+  // line not; the line whose colour is no integer refused, red in every cell.
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_GT(Encre(image, Cellule(*f, *visu, c, 0)), 0) << c;
+    EXPECT_EQ(Rouges(image, Cellule(*f, *visu, c, 0)), 0) << c;
+    EXPECT_GT(Rouges(image, Cellule(*f, *visu, c, 2)), 0) << c;
+  }
+  EXPECT_GT(Rouges(image, Cellule(*f, *visu, 0, 1)), 0);
+  EXPECT_EQ(Rouges(image, Cellule(*f, *visu, 1, 1)), 0);
+  EXPECT_GT(Encre(image, Cellule(*f, *visu, 1, 1)), 0);
+  // The kinds' combo over the options group does not overlap it.
+  EXPECT_LE(f->CBChoixDonnees->geometry().bottom(), f->PanelLocalisationFichierImport->geometry().top());
+  EXPECT_LE(f->PanelFondVisualisation->geometry().bottom(), f->BtnImporter->geometry().top());
+
+  // The planning: its frame, its two leading columns and the hours after them.
+  f->CBChoixDonnees->setCurrentIndex(f->Modele().IndiceGenre("TImportEnColonnesPlanning"));
+  QApplication::processEvents();
+  auto* planning = dynamic_cast<TFrameVisuImportationPlanning*>(f->Visualisation);
+  ASSERT_NE(planning, nullptr);
+  EXPECT_GT(planning->AffListe->ColCount(), 2 + 3);
+  EXPECT_EQ(planning->Modele().Affichees()[0], "1");
+  EXPECT_EQ(planning->Modele().Affichees()[2], "3");  // the first hour proposed from the third column
+  const QImage imagePlanning = KitTest::Rendu(*f, "exchange-fiche-importation-planning");
+  EXPECT_GT(Encre(imagePlanning, Cellule(*f, *planning, 0, 1)), 0);
+  EXPECT_EQ(essai::OctetsEnregistres(base, Dossier / "ecole.ZOK"), avant);
+}
+
+TEST_F(FicheImportationEssai, ImporterPuisFermer) {
+  auto noeud = CreerPossede<TProprietes>();
+  noeud->Modifier("1", ValeurPropChaine("NOM"));
+  options->Modifier("TImportEnColonnesSalle", ValeurPropProprietes(std::move(noeud)));
+  const std::string texte = "Atelier\r\nPréau\r\n";
+  auto f = Fiche(texte);
+  f->CBChoixDonnees->setCurrentIndex(f->Modele().IndiceGenre("TImportEnColonnesSalle"));
+  QApplication::processEvents();
+  f->BtnImporter->OnClick(f->BtnImporter);
+  EXPECT_EQ(f->DerniereFin, TFinImportColonnes::Importe);
+  EXPECT_TRUE(TAccesSalles::ChercherParNom(base, "Atelier"));
+  EXPECT_TRUE(TAccesSalles::ChercherParNom(base, "Préau"));
+  // The gauge ran over the whole text and was closed; the report shown once.
+  EXPECT_EQ(application.Ouvertures, 1);
+  EXPECT_EQ(application.Fermetures, 1);
+  EXPECT_GE(application.Jauge.Maximum, static_cast<std::int64_t>(texte.size()) - 2);
+  EXPECT_EQ(application.Jauge.Valeur, application.Jauge.Maximum);
+  ASSERT_EQ(Messages.size(), 1u);
+  // A forbidden resource separator goes back to the former one, said.
+  f->EditSepRessource->setText("{");
+  EXPECT_EQ(f->EditSepRessource->text(), "+");
+  EXPECT_EQ(Messages.size(), 2u);
+  // Closing saves the settings.
+  f->SelPointVirgule->SetChecked(true);
+  f->BtnFermer->OnClick(f->BtnFermer);
+  EXPECT_EQ(f->ModalResult, 1);
+  EXPECT_EQ(options->LireChaine("OPTIONS.SEPARATEUR", ""), ";");
+  EXPECT_EQ(options->LireChaine("TImportEnColonnesSalle.1", ""), "NOM");
+  // An empty clipboard opens nothing.
+  application.PressePapiers = "  ";
+  EXPECT_FALSE(ImporterEnColonnes(base, application, true, options.get()));
+}
+
+}  // namespace
+}  // namespace brevanor
