@@ -55,6 +55,9 @@ std::span<const TModule> ModulesImpressionUI();
 // the administration imports' SAX readers (exchange/administration/Sax.h).
 std::span<const TModule> ModulesExchange();
 std::span<const TModule> ModulesImportsAdministration();
+// The exchanges' windows (exchange/fenetres/CommandesImportationColonnes.h): while it runs, the
+// column import commands open the import dialog.
+std::span<const TModule> ModulesExchangeUI();
 // The users' windows (admin/fenetres/ConnexionProgramme.h, a layer above the shell): while it
 // runs, the application object owns its user bases and asks its logins through them.
 std::span<const TModule> ModulesAdminUI();
@@ -146,7 +149,8 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
                                                              brevanor::ModulesImpressionUI()};
   brevanor::TModules::Demarrer(fichesListes);
   const std::span<const brevanor::TModule> echanges[] = {brevanor::ModulesExchange(),
-                                                         brevanor::ModulesImportsAdministration()};
+                                                         brevanor::ModulesImportsAdministration(),
+                                                         brevanor::ModulesExchangeUI()};
   brevanor::TModules::Demarrer(echanges);
   const std::span<const brevanor::TModule> utilisateurs[] = {brevanor::ModulesAdminUI(),
                                                               brevanor::ModulesCommandesCommunesUI()};
