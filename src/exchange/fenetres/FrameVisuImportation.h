@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <QFont>
+#include <QImage>
 
 #include "exchange/columns/ModeleImportationEnColonnes.h"
 #include "exchange/columns/ModeleVisuImportation.h"
@@ -38,6 +39,9 @@ class TFrameVisuImportationCommune : public TBVSkinFrame {
   // The field menu of the head last clicked, rebuilt from the model at each opening; each
   // item gives its field (or none) to that column.
   TBVPopupMenu* PopupChoixColonne = nullptr;
+  // The picture drawn in the heads whose field can be chosen.
+  QImage TriCurseur;
+  static constexpr int DecalageTriCurseur = 25;  // from the head's right edge
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -18,12 +18,15 @@
 #include "model/people/Salles.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/Proprietes.h"
+#include "ui/kit/windows/MenusSurgissants.h"
+#include <QPainter>
 
 namespace brevanor {
 namespace {
@@ -160,6 +163,78 @@ TEST_F(FicheImportationEssai, LesGenresEtLApercuDuFichier) {
   const QImage imagePlanning = KitTest::Rendu(*f, "exchange-fiche-importation-planning");
   EXPECT_GT(Encre(imagePlanning, Cellule(*f, *planning, 0, 1)), 0);
   EXPECT_EQ(essai::OctetsEnregistres(base, Dossier / "ecole.ZOK"), avant);
+}
+
+TEST_F(FicheImportationEssai, LeMenuDesChampsEtLImageDeTri) {
+  auto noeud = CreerPossede<TProprietes>();
+  noeud->Modifier("1", ValeurPropChaine("CODE"));
+  options->Modifier("TImportEnColonnesMatiere", ValeurPropProprietes(std::move(noeud)));
+  auto f = Fiche("PHYS\tPhysique\r\n");
+  auto* visu = dynamic_cast<TFrameVisuImportationEnColonnes*>(f->Visualisation);
+  ASSERT_NE(visu, nullptr);
+  const QImage image = KitTest::Rendu(*f, "exchange-fiche-importation-menu");
+  // The picture of the head menu, 25 pixels left of each head's right edge, 4 below its top.
+  const QImage& tri = visu->TriCurseur;
+  ASSERT_FALSE(tri.isNull());
+  for (int c = 0; c < 2; ++c) {
+    const QRect tete = Cellule(*f, *visu, c, 0);
+    const QPoint origine(tete.left() + tete.width() - TFrameVisuImportationCommune::DecalageTriCurseur, tete.top() + 4);
+    int opaques = 0, pareils = 0;
+    for (int y = 0; y < tri.height(); ++y)
+      for (int x = 0; x < tri.width(); ++x) {
+        if (qAlpha(tri.pixel(x, y)) != 255) continue;
+        ++opaques;
+        pareils += (image.pixel(origine + QPoint(x, y)) & 0xFFFFFF) == (tri.pixel(x, y) & 0xFFFFFF) ? 1 : 0;
+      }
+    EXPECT_GT(opaques, 0);
+    EXPECT_EQ(pareils, opaques) << c;
+  }
+  // The menu of the second head: the mandatory label without column in red with its asterisk,
+  // the code that has a column in bold.
+  ASSERT_TRUE(visu->CliquerCellule(1, 0, false));
+  TBVPopupMenu* menu = visu->PopupChoixColonne;
+  const TImportationEnColonnes* import = f->Modele().Import();
+  QAction *libelle = nullptr, *code = nullptr;
+  for (QAction* a : menu->actions()) {
+    const QString t = menu->OnCustomText(a);
+    if (t.endsWith(QString::fromStdString(import->ChampParNom("LIBELLE")->Libelle))) libelle = a;
+    if (t.endsWith(QString::fromStdString(import->ChampParNom("CODE")->Libelle))) code = a;
+  }
+  ASSERT_NE(libelle, nullptr);
+  ASSERT_NE(code, nullptr);
+  EXPECT_TRUE(menu->OnCustomText(libelle).startsWith("* "));
+  EXPECT_EQ(menu->OnCustomFontColorNonSelected(libelle), 255u);
+  EXPECT_EQ(menu->OnCustomStyleColorNonSelected(libelle), 0);
+  EXPECT_TRUE(menu->OnCustomText(code).startsWith("  "));
+  EXPECT_EQ(menu->OnCustomFontColorNonSelected(code), 0u);
+  EXPECT_EQ(menu->OnCustomStyleColorNonSelected(code), fsBold);
+  // Drawn: the red item has red ink, the other none.
+  const auto rouges = [&](QAction* a) {
+    QImage item(220, 21, QImage::Format_ARGB32);
+    item.fill(Qt::white);
+    QPainter p(&item);
+    menu->DessinerItem(p, a, TRect{0, 0, 220, 21}, false);
+    p.end();
+    KitTest::Enregistrer(item, a == libelle ? "exchange-menu-champ-manquant" : "exchange-menu-champ-associe");
+    // The text's pixels are blended with the menu's colour: red where red clearly leads.
+    int n = 0;
+    for (int y = 0; y < item.height(); ++y)
+      for (int x = 0; x < item.width(); ++x) {
+        const QColor c = item.pixelColor(x, y);
+        n += c.red() > c.green() + 60 && c.red() > c.blue() + 60 ? 1 : 0;
+      }
+    return n;
+  };
+  EXPECT_GT(rouges(libelle), 0);
+  EXPECT_EQ(rouges(code), 0);
+  // Once the label has its column, it is bold and no longer red.
+  visu->Choisir(const_cast<TChampImportExport*>(import->ChampParNom("LIBELLE")));
+  ASSERT_TRUE(visu->CliquerCellule(1, 0, false));
+  for (QAction* a : visu->PopupChoixColonne->actions()) {
+    if (!visu->PopupChoixColonne->OnCustomText(a).endsWith(QString::fromStdString(import->ChampParNom("LIBELLE")->Libelle))) continue;
+    EXPECT_EQ(visu->PopupChoixColonne->OnCustomFontColorNonSelected(a), 0u);
+    EXPECT_EQ(visu->PopupChoixColonne->OnCustomStyleColorNonSelected(a), fsBold);
+  }
 }
 
 TEST_F(FicheImportationEssai, ImporterPuisFermer) {
