@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/services/Resultat.h"
+#include "exchange/columns/ImportExport.h"
 #include "netbase/NetBase.h"
 #include "platform/Flux.h"
 
@@ -31,5 +32,13 @@ inline std::string OctetsEnregistres(TNetBase* base, const std::filesystem::path
   std::ifstream f(fichier, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
+
+// The gauge of a run: its maximum and last value kept.
+struct TJaugeEssai final : IProgressionEchange {
+  void DefinirMaximum(std::int64_t m) override { Maximum = m; }
+  void DefinirValeur(std::int64_t v) override { Valeur = v; }
+  void Avancer(std::int64_t p) override { Valeur += p; }
+  std::int64_t Maximum = -1, Valeur = -1;
+};
 
 }  // namespace brevanor::essai

@@ -75,7 +75,7 @@ void TApplicationImportationColonnesKit::FermerJauge() {
   jauge_.reset();
 }
 
-void TApplicationImportationColonnesKit::ActualiserAffichages() { brevanor::ActualiserAffichages(); }
+void TApplicationImportationColonnesKit::ActualiserAffichages() { brevanor::ActualiserAffichages(true, true, 1, 1); }
 
 // ---- The dialog ------------------------------------------------------------------------
 

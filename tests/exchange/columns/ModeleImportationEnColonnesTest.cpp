@@ -18,6 +18,7 @@
 #include "engine/constraints/MoteurBase.h"
 #include "exchange/columns/CiblesImportBase.h"
 #include "exchange/columns/ImportsCours.h"
+#include "exchange/EssaisEchange.h"
 #include "exchange/columns/OutilsEcoleImport.h"
 #include "exchange/columns/SourcesTexte.h"
 #include "model/courses/Classes.h"
@@ -35,12 +36,6 @@ namespace {
 // The program as the dialog sees it: the display, the switches, the clipboard, the file
 // dialog's answer and what the run asked of it.
 struct TApplicationImportEssai final : IApplicationImportationColonnes {
-  struct TJauge final : IProgressionEchange {
-    void DefinirMaximum(std::int64_t m) override { Maximum = m; }
-    void DefinirValeur(std::int64_t v) override { Valeur = v; }
-    void Avancer(std::int64_t p) override { Valeur += p; }
-    std::int64_t Maximum = -1, Valeur = -1;
-  };
   std::int32_t GenreAffichageCourant() override { return Genre; }
   bool PrevisionServices() override { return MEF; }
   std::string DossierDonneesParDefaut() override { return Dossier; }
@@ -65,7 +60,7 @@ struct TApplicationImportEssai final : IApplicationImportationColonnes {
   std::string Dossier = "/donnees", PressePapiers, Fichier;
   std::vector<std::string> Titres;
   int Suspensions = 0, Jauges = 0, Actualisations = 0;
-  TJauge Jauge;
+  essai::TJaugeEssai Jauge;
 };
 
 // A preview that keeps what it was given.

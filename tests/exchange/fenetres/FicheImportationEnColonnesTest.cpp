@@ -32,12 +32,6 @@ namespace brevanor {
 namespace {
 
 struct TApplicationFicheImportEssai final : IApplicationImportationColonnes {
-  struct TJauge final : IProgressionEchange {
-    void DefinirMaximum(std::int64_t m) override { Maximum = m; }
-    void DefinirValeur(std::int64_t v) override { Valeur = v; }
-    void Avancer(std::int64_t p) override { Valeur += p; }
-    std::int64_t Maximum = -1, Valeur = -1;
-  };
   bool PrevisionServices() override { return true; }
   std::string TextePressePapiers() override { return PressePapiers; }
   IProgressionEchange* OuvrirJauge() override {
@@ -46,7 +40,7 @@ struct TApplicationFicheImportEssai final : IApplicationImportationColonnes {
   }
   void FermerJauge() override { ++Fermetures; }
   std::string PressePapiers;
-  TJauge Jauge;
+  essai::TJaugeEssai Jauge;
   int Ouvertures = 0, Fermetures = 0;
 };
 
