@@ -6,8 +6,12 @@
 #include <QPainter>
 
 #include "core/objects/Traduction.h"
+#include "app/fenetres/ApplicationGraphique.h"
 #include "exchange/columns/ChampsDomaine.h"
 #include "exchange/columns/SourcesTexte.h"
+#include "exchange/fenetres/HintFormate.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/controls/Hints.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
@@ -54,6 +58,8 @@ TFrameVisuImportationCommune::TFrameVisuImportationCommune(QWidget* parent, int 
   PopupChoixColonne = new TBVPopupMenu(this);
   PopupChoixColonne->setObjectName("PopupChoixColonne");
   TriCurseur = ImageParNom("TriCurseur");
+  if (THintManager* hints = GestionnaireHints != nullptr ? GestionnaireHints() : nullptr)
+    hints->AssocierControle(AffListe->ListeInterne(), &ClasseHint<TBVHintArrondiBlancFormate>);
   // The field menu in the colours of the skin's set (the kit's set until the skin is given): no
   // gradient, a narrow bar.
   PopupChoixColonne->Degrade = false;
@@ -68,7 +74,23 @@ TFrameVisuImportationCommune::TFrameVisuImportationCommune(QWidget* parent, int 
   };
 }
 
-TFrameVisuImportationCommune::~TFrameVisuImportationCommune() = default;
+namespace {
+THintManager* fviHintsApplication() {
+  try {
+    auto* application = dynamic_cast<TApplicationClientServeurGraphique*>(&ApplicationKit());
+    return application != nullptr ? application->GestionnaireHints() : nullptr;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+}  // namespace
+
+THintManager* (*TFrameVisuImportationCommune::GestionnaireHints)() = &fviHintsApplication;
+
+TFrameVisuImportationCommune::~TFrameVisuImportationCommune() {
+  if (THintManager* hints = GestionnaireHints != nullptr ? GestionnaireHints() : nullptr)
+    hints->DissocierControle(AffListe->ListeInterne());
+}
 
 void TFrameVisuImportationCommune::ConstruireMenu(const TModeleVisuImportation& modele,
                                                   const std::function<void(TChampImportExport*)>& choisir) {

@@ -22,6 +22,7 @@ namespace brevanor {
 
 class TBVPopupMenu;
 class TBVSkinListe;
+class THintManager;
 
 // A cell of a file column as the previews draw it: the column without field on the list's
 // background, a marked value in red, bold for a refused line, italic otherwise.
@@ -41,6 +42,9 @@ class TFrameVisuImportationCommune : public TBVSkinFrame {
   TBVPopupMenu* PopupChoixColonne = nullptr;
   // The picture drawn in the heads whose field can be chosen.
   QImage TriCurseur;
+  // The hint manager the grid's inner list is registered with (the running application's; nil
+  // without one), so that its hints show in the formatted white hint window.
+  static THintManager* (*GestionnaireHints)();
   static constexpr int DecalageTriCurseur = 25;  // from the head's right edge
 
  protected:

@@ -15,6 +15,8 @@
 #include "exchange/EssaisEchange.h"
 #include "exchange/fenetres/FicheImportationEnColonnes.h"
 #include "exchange/fenetres/FrameVisuImportation.h"
+#include "exchange/fenetres/HintFormate.h"
+#include "ui/kit/controls/Hints.h"
 #include "model/people/Salles.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/kit/Commun.h"
@@ -229,6 +231,24 @@ TEST_F(FicheImportationEssai, LeMenuDesChampsEtLImageDeTri) {
     EXPECT_EQ(visu->PopupChoixColonne->OnCustomFontColorNonSelected(a), 0u);
     EXPECT_EQ(visu->PopupChoixColonne->OnCustomStyleColorNonSelected(a), fsBold);
   }
+}
+
+THintManager* fiiHints = nullptr;
+
+TEST_F(FicheImportationEssai, LesCellulesMontrentLeursBullesFormatees) {
+  // The preview's list is registered with the application's hint manager while it lives.
+  THintManager hints;
+  fiiHints = &hints;
+  THintManager* (*avant)() = TFrameVisuImportationCommune::GestionnaireHints;
+  TFrameVisuImportationCommune::GestionnaireHints = [] { return fiiHints; };
+  {
+    TFrameVisuImportationEnColonnes frame;
+    TFrameVisuImportationPlanning planning;
+    EXPECT_EQ(hints.ChoisirFenetreHint(frame.AffListe->ListeInterne()), &ClasseHint<TBVHintArrondiBlancFormate>);
+    EXPECT_EQ(hints.ChoisirFenetreHint(planning.AffListe->ListeInterne()), &ClasseHint<TBVHintArrondiBlancFormate>);
+  }  // each frame takes its list out of the manager as it goes
+  TFrameVisuImportationCommune::GestionnaireHints = avant;
+  fiiHints = nullptr;
 }
 
 TEST_F(FicheImportationEssai, ImporterPuisFermer) {
