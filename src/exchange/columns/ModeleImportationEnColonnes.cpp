@@ -192,19 +192,7 @@ void TModeleImportationEnColonnes::Montrer() {
 // ---- Kinds -----------------------------------------------------------------------------
 
 void TModeleImportationEnColonnes::ChoisirGenre(int indice) {
-  if (indice < 0 || indice >= static_cast<int>(genres_.size())) {
-    indice_ = -1;
-    if (Visualisation != nullptr) Visualisation->Visualiser(nullptr, nullptr, nullptr);
-    correspondanceImport_.reset();
-    import_.reset();
-    return;
-  }
-  const TGenre& genre = genres_[static_cast<std::size_t>(indice)];
-  const TProprietes* noeud = nullptr;
-  TypeValeurProp valeur;
-  if (options_ != nullptr && options_->Trouver(genre.Classe, valeur) && valeur.Genre() == tvProprietes)
-    noeud = valeur.Proprietes();
-  // The preview lets the former kind go before it is freed.
+  // The preview and the source's columns let the former kind's fields go before it is freed.
   if (Visualisation != nullptr) Visualisation->Visualiser(nullptr, nullptr, nullptr);
   if (correspondanceSource_ != nullptr) {
     for (int i = 0; i < correspondanceSource_->NombreColonnes(); ++i)
@@ -212,6 +200,15 @@ void TModeleImportationEnColonnes::ChoisirGenre(int indice) {
   }
   correspondanceImport_.reset();
   import_.reset();
+  if (indice < 0 || indice >= static_cast<int>(genres_.size())) {
+    indice_ = -1;
+    return;
+  }
+  const TGenre& genre = genres_[static_cast<std::size_t>(indice)];
+  const TProprietes* noeud = nullptr;
+  TypeValeurProp valeur;
+  if (options_ != nullptr && options_->Trouver(genre.Classe, valeur) && valeur.Genre() == tvProprietes)
+    noeud = valeur.Proprietes();
   import_ = genre.Creer(cibles_.get(), cours_.get());
   indice_ = indice;
   proposer_ = noeud == nullptr;

@@ -270,6 +270,14 @@ TEST_F(ModeleImportationEnColonnes, LaCorrespondanceEstEnregistreeEtRelue) {
   ASSERT_NE(relu->CorrespondanceSource()->ChampDeColonne("3"), nullptr);
   EXPECT_EQ(relu->CorrespondanceSource()->ChampDeColonne("3"), static_cast<TImportEnColonnesPlanning*>(relu->Import())->ChampGrille(0));
   EXPECT_EQ(relu->CorrespondanceSource()->ChampDeColonne("1"), nullptr);
+
+  // No kind chosen: the columns keep no field of the kind freed, and nothing can be imported.
+  relu->ChoisirGenre(-1);
+  EXPECT_EQ(relu->Import(), nullptr);
+  EXPECT_EQ(visualisation.Import, nullptr);
+  for (int i = 0; i < relu->CorrespondanceSource()->NombreColonnes(); ++i)
+    EXPECT_EQ(relu->CorrespondanceSource()->Champ(i), nullptr);
+  EXPECT_EQ(relu->Importer(), TFinImportColonnes::Refuse);
 }
 
 TEST_F(ModeleImportationEnColonnes, LesReglagesRelisentLaSource) {
