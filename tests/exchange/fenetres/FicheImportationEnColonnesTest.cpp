@@ -59,14 +59,10 @@ class FicheImportationEssai : public KitTest {
         << ecole.Erreur;
     std::string erreur;
     ASSERT_NE(InstallerMoteurBase(contexte, base->GetNumero(), &erreur), nullptr) << erreur;
-    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
-                                                        const std::string&) {
-      Messages.push_back(texte);
-      return 1;
-    };
+    essai::RetenirMessages(contexte, &Messages);
   }
   void TearDown() override {
-    DialoguesDonnees(contexte).AfficherMessage = nullptr;
+    essai::RetenirMessages(contexte, nullptr);
     if (base != nullptr) LibererMoteurBase(contexte, base->GetNumero());
     std::error_code ec;
     std::filesystem::remove_all(Dossier, ec);
