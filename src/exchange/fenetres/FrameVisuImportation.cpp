@@ -29,6 +29,8 @@ constexpr int fviMarge = 4;
 const QColor fviFondListe(0xF0, 0xF0, 0xF0);
 const QColor fviQuatrieme(0x80, 0x80, 0x80);
 const QColor fviMiJournee(0x40, 0x40, 0xC0);
+// The application's cursor that says a double click acts ("CurseurDoubleClic").
+constexpr int fviCurseurDoubleClic = 1;
 }  // namespace
 
 void DessinerCelluleImport(QPainter& p, const QFont& police, const QRect& zone, const TAspectCelluleImport& a) {
@@ -244,7 +246,7 @@ TFrameVisuImportationPlanning::TFrameVisuImportationPlanning(QWidget* parent)
   AffListe->OnMouseMove = [this](QWidget*, Qt::KeyboardModifiers, int x, int y) {
     const TListCoord cellule = AffListe->ListeInterne()->PositionCellule(x, y);
     const bool tete = cellule.Y >= 0 && cellule.Y < 2 && modele_.Heure(cellule.X) != nullptr;
-    AffListe->ListeInterne()->setCursor(tete ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    AffListe->ListeInterne()->setCursor(tete ? CurseurNomme(fviCurseurDoubleClic) : QCursor(Qt::ArrowCursor));
   };
   AffListe->SurAccederHint = [this](QWidget*, int colonne, int ligne, std::string&, int&) {
     if (colonne < 0 || colonne >= modele_.NombreColonnesGrille() || ligne < 2) return QString();

@@ -154,6 +154,17 @@ TEST_F(FicheImportationEssai, LesGenresEtLApercuDuFichier) {
   EXPECT_EQ(planning->Modele().Affichees()[2], "3");  // the first hour proposed from the third column
   const QImage imagePlanning = KitTest::Rendu(*f, "exchange-fiche-importation-planning");
   EXPECT_GT(Encre(imagePlanning, Cellule(*f, *planning, 0, 1)), 0);
+  // Over the heads of an hour the cursor says that a double click acts; elsewhere the arrow.
+  ASSERT_TRUE(planning->AffListe->OnMouseMove);
+  const auto curseur = [&](int c, int r) {
+    const QRect z = VersQRect(planning->AffListe->RectangleDeCellule(c, r));
+    planning->AffListe->OnMouseMove(planning->AffListe, {}, z.center().x(), z.center().y());
+    return planning->AffListe->ListeInterne()->cursor().shape();
+  };
+  EXPECT_EQ(curseur(2, 0), Qt::BitmapCursor);
+  EXPECT_EQ(curseur(2, 1), Qt::BitmapCursor);
+  EXPECT_EQ(curseur(2, 2), Qt::ArrowCursor);
+  EXPECT_EQ(curseur(0, 1), Qt::ArrowCursor);
   EXPECT_EQ(essai::OctetsEnregistres(base, Dossier / "ecole.ZOK"), avant);
 }
 
