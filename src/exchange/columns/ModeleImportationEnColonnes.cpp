@@ -75,6 +75,9 @@ const char* micClasseDuGenre(std::int32_t genre) {
   }
 }
 
+// The source stops once more lines than its maximum were read: the preview's lines less one.
+constexpr std::int32_t MaximumApercu = TModeleImportationEnColonnes::LignesApercu - 1;
+
 std::string micSansBlancs(const std::string& texte) {
   const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
   std::size_t debut = 0, fin = texte.size();
@@ -301,7 +304,7 @@ void TModeleImportationEnColonnes::InitSource(bool recreer) {
     }
   }
   if (source_ != nullptr) {
-    source_->MaximumLignes = ToutVisualiser ? -1 : LignesApercu;
+    source_->MaximumLignes = ToutVisualiser ? -1 : MaximumApercu;
     if (recreer) {
       source_->LireColonnes(correspondanceSource_);
       if (correspondanceSource_ == nullptr) correspondanceSource_ = std::make_unique<TCorrespondanceImport>();
@@ -367,7 +370,7 @@ TFinImportColonnes TModeleImportationEnColonnes::Importer() {
     TModeleImportationEnColonnes& m;
     ~TFinRun() {
       m.source_->Progression = nullptr;
-      m.source_->MaximumLignes = m.ToutVisualiser ? -1 : LignesApercu;
+      m.source_->MaximumLignes = m.ToutVisualiser ? -1 : MaximumApercu;
       m.cibles_->Retenir = false;
       m.cibles_->Retenus.clear();
       m.application_.FermerJauge();

@@ -80,6 +80,7 @@ class TModeleImportationEnColonnes {
     const char* Classe;
     std::unique_ptr<TImportationEnColonnes> (*Creer)(ICiblesImport* cibles, TCoursImportBase* cours);
   };
+  // The lines the preview shows unless all are asked for.
   static constexpr int LignesApercu = 10;
 
   // The base and the application are not owned; the base must stay open while the model is.

@@ -18,6 +18,7 @@
 #include "engine/constraints/MoteurBase.h"
 #include "exchange/columns/CiblesImportBase.h"
 #include "exchange/columns/ImportsCours.h"
+#include "exchange/columns/ModeleVisuImportation.h"
 #include "exchange/EssaisEchange.h"
 #include "exchange/columns/OutilsEcoleImport.h"
 #include "exchange/columns/SourcesTexte.h"
@@ -285,9 +286,14 @@ TEST_F(ModeleImportationEnColonnes, LesReglagesRelisentLaSource) {
   for (int i = 0; i < 14; ++i) texte += "L" + std::to_string(i) + " a b\tY\r\n";
   auto m = Ouvrir(texte, "TImportEnColonnesSalle");
   ASSERT_NE(m->Source(), nullptr);
-  EXPECT_EQ(m->Source()->MaximumLignes, TModeleImportationEnColonnes::LignesApercu);
+  // Ten lines previewed of fifteen, then all of them.
+  TModeleVisuImportation apercu;
+  apercu.Visualiser(m->Source(), m->CorrespondanceSource(), m->Import());
+  EXPECT_EQ(apercu.NombreLignes(), TModeleImportationEnColonnes::LignesApercu);
   m->ChoisirToutVisualiser(true);
   EXPECT_EQ(m->Source()->MaximumLignes, -1);
+  apercu.Visualiser(m->Source(), m->CorrespondanceSource(), m->Import());
+  EXPECT_EQ(apercu.NombreLignes(), 15);
   m->ChoisirAvecEntete(true);
   EXPECT_EQ(m->Source()->LignesIgnorees, 1);
   m->ChoisirLignesIgnorees(3);
