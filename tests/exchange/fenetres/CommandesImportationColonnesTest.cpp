@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include "app/OutilsBasesVedaderir.h"
@@ -18,6 +19,9 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/models/Proprietes.h"
+#include "ui/kit/windows/DialoguesFichiers.h"
+#include <QFileDialog>
+#include <fstream>
 
 namespace brevanor::test {
 namespace {
@@ -72,6 +76,35 @@ TEST_F(CommandesImportationColonnesEssai, LePressePapiersOuvreLeDialogueSurLaBas
   // An empty clipboard opens nothing.
   QGuiApplication::clipboard()->setText("   ");
   EXPECT_FALSE(Colonnes().ImporterEnColonnes(TCommandeMenu{Element, 2}));
+
+  // From a file: the open dialog first, over the text files; cancelled, nothing opens; a file
+  // chosen opens the dialog on it.
+  const std::string fichier = Chemin("matieres.txt");
+  {
+    std::ofstream f(fichier, std::ios::binary);
+    f << "MATH\tMath\xE9matiques\r\n";
+  }
+  QStringList filtres;
+  std::optional<QString> choix;
+  CrochetDialogueFichier = [&](QFileDialog& d) -> std::optional<QString> {
+    filtres = d.nameFilters();
+    return choix;
+  };
+  bool ouverte = false;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* f = dynamic_cast<TFicheImportationEnColonnes*>(w);
+    ASSERT_NE(f, nullptr);
+    ouverte = true;
+    EXPECT_EQ(f->LabelNomFichier->text().toStdString(), fichier);
+    f->BtnFermerClick();
+  });
+  EXPECT_FALSE(Colonnes().ImporterEnColonnes(TCommandeMenu{Element, 1}));
+  EXPECT_FALSE(ouverte);
+  EXPECT_FALSE(filtres.isEmpty());
+  choix = QString::fromStdString(fichier);
+  EXPECT_TRUE(Colonnes().ImporterEnColonnes(TCommandeMenu{Element, 1}));
+  EXPECT_TRUE(ouverte);
+  CrochetDialogueFichier = nullptr;
 
   TModules::ArreterJusqua(Avant);
   EXPECT_EQ(dynamic_cast<TCommandesColonnesProgramme*>(&Colonnes()), nullptr);
