@@ -233,9 +233,34 @@ void TFicheImportationEnColonnes::Dessiner() {
   BtnImporter->OnClick = [this](QWidget*) { BtnImporterClick(); };
   SetClientWidth(ficMarge + ficLargeur + ficMarge);
   SetClientHeight(y - m.top() + ficLigne + ficMarge);
+  // Larger, the preview takes the room; never smaller than the settings and the buttons.
+  Resizeable = true;
+  setMinimumSize(size());
+  OnResize = [this] { Disposer(); };
   QObject::connect(CBChoixDonnees, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int) {
     if (!remplissage_) CBChoixDonneesChange();
   });
+}
+
+void TFicheImportationEnColonnes::Disposer() {
+  if (PanelFondVisualisation == nullptr || BtnImporter == nullptr) return;
+  const QMargins m = contentsMargins();
+  const int x = m.left() + ficMarge;
+  const int largeur = std::max(ficLargeur, width() - m.left() - m.right() - 2 * ficMarge);
+  const int haut = PanelFondVisualisation->y();
+  const int bas = height() - m.bottom() - ficMarge - ficLigne;  // the buttons' row
+  PanelFondVisualisation->setGeometry(x, haut, largeur, std::max(ficHauteurVisu, bas - ficMarge - haut));
+  const int droite = x + largeur;
+  const int yBoutons = PanelFondVisualisation->geometry().bottom() + 1 + ficMarge;
+  BtnFermer->move(droite - ficBouton, yBoutons);
+  BtnImporter->move(droite - 2 * ficBouton - ficMarge, yBoutons);
+  CBToutVisualiser->move(droite - CBToutVisualiser->width(), CBToutVisualiser->y());
+  // The file's group as wide, its button at its right.
+  PanelLocalisationFichierImport->resize(largeur, PanelLocalisationFichierImport->height());
+  const QRect z = PanelLocalisationFichierImport->contentsRect();
+  BtnParcourir->move(z.left() + z.width() - ficBouton - 4, BtnParcourir->y());
+  LabelNomFichier->resize(z.width() - ficBouton - 16, LabelNomFichier->height());
+  if (Visualisation != nullptr) Visualisation->setGeometry(PanelFondVisualisation->rect());
 }
 
 IImportationEnColonnesVisualisables* TFicheImportationEnColonnes::ChangerVisualisation(const std::string& classe) {

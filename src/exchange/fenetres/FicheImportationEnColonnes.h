@@ -102,6 +102,8 @@ class TFicheImportationEnColonnes : public TBVSkinFormArrondie {
 
  private:
   void Dessiner();
+  // The preview spread over the room the window gives, the buttons under it.
+  void Disposer();
   IImportationEnColonnesVisualisables* ChangerVisualisation(const std::string& classe);
   std::unique_ptr<TModeleImportationEnColonnes> modele_;
   bool remplissage_ = false;

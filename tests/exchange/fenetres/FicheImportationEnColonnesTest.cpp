@@ -140,6 +140,24 @@ TEST_F(FicheImportationEssai, LesGenresEtLApercuDuFichier) {
   EXPECT_GT(Rouges(image, Cellule(*f, *visu, 0, 1)), 0);
   EXPECT_EQ(Rouges(image, Cellule(*f, *visu, 1, 1)), 0);
   EXPECT_GT(Encre(image, Cellule(*f, *visu, 1, 1)), 0);
+  // Larger, the preview takes the room and the buttons stay under it at the right; never
+  // smaller than at first.
+  const QSize taille = f->size();
+  const QRect apercu = f->PanelFondVisualisation->geometry();
+  f->resize(taille + QSize(200, 120));
+  QApplication::processEvents();
+  EXPECT_EQ(f->PanelFondVisualisation->width(), apercu.width() + 200);
+  EXPECT_EQ(f->PanelFondVisualisation->height(), apercu.height() + 120);
+  EXPECT_EQ(visu->size(), f->PanelFondVisualisation->size());
+  EXPECT_EQ(f->BtnFermer->geometry().right(), f->PanelFondVisualisation->geometry().right());
+  EXPECT_EQ(f->PanelLocalisationFichierImport->width(), f->PanelFondVisualisation->width());
+  EXPECT_GT(f->BtnFermer->y(), f->PanelFondVisualisation->geometry().bottom());
+  EXPECT_LT(f->BtnFermer->geometry().bottom(), f->height());
+  EXPECT_EQ(f->minimumSize(), taille);
+  (void)KitTest::Rendu(*f, "exchange-fiche-importation-agrandie");
+  f->resize(taille);
+  QApplication::processEvents();
+  EXPECT_EQ(f->PanelFondVisualisation->geometry(), apercu);
   // The kinds' combo over the options group does not overlap it.
   EXPECT_LE(f->CBChoixDonnees->geometry().bottom(), f->PanelLocalisationFichierImport->geometry().top());
   EXPECT_LE(f->PanelFondVisualisation->geometry().bottom(), f->BtnImporter->geometry().top());
