@@ -15,6 +15,7 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/windows/DialoguesFichiers.h"
 #include "ui/kit/windows/PatienceSkin.h"
+#include "ui/kit/windows/PlacementEcran.h"
 
 namespace brevanor {
 
@@ -93,6 +94,8 @@ TFicheImportationEnColonnes* TFicheImportationEnColonnes::Creer(TNetBase* base, 
 }
 
 TFicheImportationEnColonnes::~TFicheImportationEnColonnes() {
+  // The place of a dialog that was shown is kept for its next opening.
+  if (montree_) EnregistrerPlacement(TPlacementEcran(*this, NomClasse()), {}, {});
   // The preview lets the source, the correspondence and the kind go before the model frees them.
   modele_->Visualisation = nullptr;
   modele_->ChangerVisualisation = nullptr;
@@ -299,6 +302,13 @@ void TFicheImportationEnColonnes::LireOptions(TProprietes* options) {
 }
 
 void TFicheImportationEnColonnes::FormShow() {
+  // The place it had, else over the main window.
+  if (!montree_) {
+    montree_ = true;
+    TPlacementEcran placement(*this, NomClasse());
+    const TBureauKit bureau;
+    (void)RestaurerPlacement(placement, RP_CentreFenetrePrincipale, {}, {});
+  }
   remplissage_ = true;
   const TOptionsImportationEnColonnes& r = modele_->Reglages;
   CBChampPremiereLigne->SetChecked(r.AvecEntete);

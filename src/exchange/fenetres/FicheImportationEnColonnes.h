@@ -107,6 +107,7 @@ class TFicheImportationEnColonnes : public TBVSkinFormArrondie {
   IImportationEnColonnesVisualisables* ChangerVisualisation(const std::string& classe);
   std::unique_ptr<TModeleImportationEnColonnes> modele_;
   bool remplissage_ = false;
+  bool montree_ = false;
 };
 
 // The entry of the main menu's two import commands: the dialog over the base with the bag of

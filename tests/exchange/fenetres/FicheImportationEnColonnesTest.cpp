@@ -18,6 +18,7 @@
 #include "exchange/fenetres/HintFormate.h"
 #include "ui/kit/controls/Hints.h"
 #include "model/people/Salles.h"
+#include "netbase/ControleBase.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Images.h"
@@ -274,6 +275,27 @@ TEST_F(FicheImportationEssai, LesCellulesMontrentLeursBullesFormatees) {
   }  // each frame takes its list out of the manager as it goes
   TFrameVisuImportationCommune::GestionnaireHints = avant;
   fiiHints = nullptr;
+}
+
+TEST_F(FicheImportationEssai, LaPlaceDuDialogueEstGardee) {
+  InitialiserRegistre(VersionProgrammeBase(), 10);
+  const std::string cle = RegistreBase()->GetRacine() + "Windows";
+  RegistreBase()->EcrireValeur(cle, "TFicheImportationEnColonnes", "");
+  QRect place;
+  {
+    auto f = Fiche("A\r\n");
+    f->move(f->x() + 13, f->y() + 7);
+    place = f->geometry();
+  }
+  std::string valeur;
+  EXPECT_TRUE(RegistreBase()->LireValeur(cle, "TFicheImportationEnColonnes", valeur));
+  EXPECT_FALSE(valeur.empty());
+  {
+    auto f = Fiche("A\r\n");
+    EXPECT_EQ(f->geometry().topLeft(), place.topLeft()) << valeur;
+  }
+  RegistreBase()->EcrireValeur(cle, "TFicheImportationEnColonnes", "");
+  LibererRegistre();
 }
 
 TEST_F(FicheImportationEssai, ImporterPuisFermer) {
