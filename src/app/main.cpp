@@ -58,6 +58,9 @@ std::span<const TModule> ModulesImportsAdministration();
 // The GEP work group's lists and displays (exchange/fenetres/AffichagesGEP.h): while it runs,
 // the work group's tabs build them by class name.
 std::span<const TModule> ModulesAffichagesGEPUI();
+// The exchanges' windows (exchange/fenetres/CommandesImportationColonnes.h): while it runs, the
+// column import commands open the import dialog.
+std::span<const TModule> ModulesExchangeUI();
 // The users' windows (admin/fenetres/ConnexionProgramme.h, a layer above the shell): while it
 // runs, the application object owns its user bases and asks its logins through them.
 std::span<const TModule> ModulesAdminUI();
@@ -150,7 +153,8 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
   brevanor::TModules::Demarrer(fichesListes);
   const std::span<const brevanor::TModule> echanges[] = {brevanor::ModulesExchange(),
                                                          brevanor::ModulesImportsAdministration(),
-                                                         brevanor::ModulesAffichagesGEPUI()};
+                                                         brevanor::ModulesAffichagesGEPUI(),
+                                                         brevanor::ModulesExchangeUI()};
   brevanor::TModules::Demarrer(echanges);
   const std::span<const brevanor::TModule> utilisateurs[] = {brevanor::ModulesAdminUI(),
                                                               brevanor::ModulesCommandesCommunesUI()};

@@ -6,9 +6,17 @@
 #include <QPainter>
 
 #include "core/objects/Traduction.h"
+#include "app/fenetres/ApplicationGraphique.h"
 #include "exchange/columns/ChampsDomaine.h"
 #include "exchange/columns/SourcesTexte.h"
+#include "exchange/fenetres/HintFormate.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/controls/Hints.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
+#include "ui/kit/Skin.h"
+#include "ui/kit/models/Couleurs.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/MenusSurgissants.h"
@@ -21,6 +29,8 @@ constexpr int fviMarge = 4;
 const QColor fviFondListe(0xF0, 0xF0, 0xF0);
 const QColor fviQuatrieme(0x80, 0x80, 0x80);
 const QColor fviMiJournee(0x40, 0x40, 0xC0);
+// The application's cursor that says a double click acts ("CurseurDoubleClic").
+constexpr int fviCurseurDoubleClic = 1;
 }  // namespace
 
 void DessinerCelluleImport(QPainter& p, const QFont& police, const QRect& zone, const TAspectCelluleImport& a) {
@@ -49,13 +59,62 @@ TFrameVisuImportationCommune::TFrameVisuImportationCommune(QWidget* parent, int 
   LabelMessageErreur->setStyleSheet("color: red");
   PopupChoixColonne = new TBVPopupMenu(this);
   PopupChoixColonne->setObjectName("PopupChoixColonne");
+  TriCurseur = ImageParNom("TriCurseur");
+  if (THintManager* hints = GestionnaireHints != nullptr ? GestionnaireHints() : nullptr)
+    hints->AssocierControle(AffListe->ListeInterne(), &ClasseHint<TBVHintArrondiBlancFormate>);
+  // The field menu in the colours of the skin's set (the kit's set until the skin is given): no
+  // gradient, a narrow bar.
+  PopupChoixColonne->Degrade = false;
+  PopupChoixColonne->BarWidth = 10;
+  const auto couleursMenu = [this](const TJeuxCouleurs& jeu) {
+    PopupChoixColonne->Color = PopupChoixColonne->BarColor = PopupChoixColonne->SelectedBorderColor = jeu.Moyen1;
+    PopupChoixColonne->SelectedColor = PopupChoixColonne->SeparatorColor = jeu.Foncee;
+  };
+  couleursMenu(JeuCouleursPredefini(3));
+  OnPostInitSkinData = [couleursMenu](TBVbsSkinData* donnees) {
+    if (donnees != nullptr && !donnees->SkinJeuxCouleurs().EstVide()) couleursMenu(donnees->SkinJeuxCouleurs());
+  };
 }
 
-TFrameVisuImportationCommune::~TFrameVisuImportationCommune() = default;
+namespace {
+THintManager* fviHintsApplication() {
+  try {
+    auto* application = dynamic_cast<TApplicationClientServeurGraphique*>(&ApplicationKit());
+    return application != nullptr ? application->GestionnaireHints() : nullptr;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+}  // namespace
+
+THintManager* (*TFrameVisuImportationCommune::GestionnaireHints)() = &fviHintsApplication;
+
+TFrameVisuImportationCommune::~TFrameVisuImportationCommune() {
+  if (THintManager* hints = GestionnaireHints != nullptr ? GestionnaireHints() : nullptr)
+    hints->DissocierControle(AffListe->ListeInterne());
+}
 
 void TFrameVisuImportationCommune::ConstruireMenu(const TModeleVisuImportation& modele,
                                                   const std::function<void(TChampImportExport*)>& choisir) {
   PopupChoixColonne->clear();
+  // The items of the top level are drawn by the menu: a mandatory field without column in red
+  // with its asterisk, a field that has a column in bold. Each item carries its entry.
+  const auto entree = [](QAction* a) {
+    return reinterpret_cast<const TElementMenuChamp*>(a->data().value<quintptr>());
+  };
+  const TModeleVisuImportation* m = &modele;
+  PopupChoixColonne->OnCustomText = [m, entree](QAction* a) {
+    const TElementMenuChamp* e = entree(a);
+    return e != nullptr ? QString::fromStdString(m->TexteItem(*e)) : a->text();
+  };
+  PopupChoixColonne->OnCustomFontColorNonSelected = [m, entree](QAction* a) -> TColor {
+    const TElementMenuChamp* e = entree(a);
+    return e != nullptr && m->ItemRouge(*e) ? 255 : 0;
+  };
+  PopupChoixColonne->OnCustomStyleColorNonSelected = [m, entree](QAction* a) -> std::uint8_t {
+    const TElementMenuChamp* e = entree(a);
+    return e != nullptr && m->ItemGras(*e) ? fsBold : 0;
+  };
   const std::function<void(QMenu*, const TElementMenuChamp&)> remplir = [&](QMenu* menu, const TElementMenuChamp& niveau) {
     for (const TElementMenuChamp& e : niveau.Enfants) {
       if (e.Separateur) {
@@ -67,6 +126,9 @@ void TFrameVisuImportationCommune::ConstruireMenu(const TModeleVisuImportation& 
         QFont police = action->font();
         police.setBold(modele.ItemGras(e));
         action->setFont(police);
+        action->setData(QVariant::fromValue(reinterpret_cast<quintptr>(&e)));
+        // An item that runs its choice, not a title row of the menu.
+        action->setProperty("AvecClic", true);
         TChampImportExport* champ = e.Champ;
         QObject::connect(action, &QAction::triggered, this, [choisir, champ] { choisir(champ); });
       }
@@ -104,6 +166,7 @@ TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* parent
     }
     p->setFont(police);
     p->drawText(zone.adjusted(fviMarge, 0, -fviMarge, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, texte);
+    p->drawImage(zone.left() + zone.width() - DecalageTriCurseur, zone.top() + 4, TriCurseur);
     p->restore();
   };
   AffListe->OnMouseDown = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers, int x, int y) {
@@ -135,6 +198,8 @@ bool TFrameVisuImportationEnColonnes::CliquerCellule(int colonneGrille, int lign
 void TFrameVisuImportationEnColonnes::Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
                                                  TImportationEnColonnes* import) {
   AffListe->hide();
+  // The menu's items name the entries of the model's menu, built again here.
+  PopupChoixColonne->clear();
   modele_.Visualiser(source, correspondance, import);
   LabelMessageErreur->setText(QString::fromStdString(modele_.MessageErreur()));
   const int colonnes = source != nullptr ? source->NombreColonnes() : 0;
@@ -181,7 +246,7 @@ TFrameVisuImportationPlanning::TFrameVisuImportationPlanning(QWidget* parent)
   AffListe->OnMouseMove = [this](QWidget*, Qt::KeyboardModifiers, int x, int y) {
     const TListCoord cellule = AffListe->ListeInterne()->PositionCellule(x, y);
     const bool tete = cellule.Y >= 0 && cellule.Y < 2 && modele_.Heure(cellule.X) != nullptr;
-    AffListe->ListeInterne()->setCursor(tete ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    AffListe->ListeInterne()->setCursor(tete ? CurseurNomme(fviCurseurDoubleClic) : QCursor(Qt::ArrowCursor));
   };
   AffListe->SurAccederHint = [this](QWidget*, int colonne, int ligne, std::string&, int&) {
     if (colonne < 0 || colonne >= modele_.NombreColonnesGrille() || ligne < 2) return QString();
@@ -222,6 +287,7 @@ void TFrameVisuImportationPlanning::Colonnes() {
 
 void TFrameVisuImportationPlanning::Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
                                                TImportationEnColonnes* import) {
+  PopupChoixColonne->clear();
   modele_.Visualiser(source, correspondance, import);
   Colonnes();
 }
@@ -261,6 +327,11 @@ void TFrameVisuImportationPlanning::Peindre(int c, int r, const QRect& zone) {
         const std::string& nom = modele_.Affichees()[static_cast<std::size_t>(c)];
         p->drawText(zone.adjusted(fviMarge, 0, -fviMarge, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                     QString::fromStdString(modele_.TexteEntete(nom)));
+        // The columns whose field is chosen from the menu show the picture that says so.
+        if (genre == G::Tete) {
+          p->drawImage(zone.left() + zone.width() - DecalageTriCurseur, zone.top() + (zone.height() - TriCurseur.height()) / 2,
+                       TriCurseur);
+        }
       }
     } else if (r == 0) {
       // The day's name centred over its hours, each hour drawing its part.

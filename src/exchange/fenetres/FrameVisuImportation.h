@@ -8,7 +8,9 @@
 #include <memory>
 
 #include <QFont>
+#include <QImage>
 
+#include "exchange/columns/ModeleImportationEnColonnes.h"
 #include "exchange/columns/ModeleVisuImportation.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
@@ -20,6 +22,7 @@ namespace brevanor {
 
 class TBVPopupMenu;
 class TBVSkinListe;
+class THintManager;
 
 // A cell of a file column as the previews draw it: the column without field on the list's
 // background, a marked value in red, bold for a refused line, italic otherwise.
@@ -37,19 +40,26 @@ class TFrameVisuImportationCommune : public TBVSkinFrame {
   // The field menu of the head last clicked, rebuilt from the model at each opening; each
   // item gives its field (or none) to that column.
   TBVPopupMenu* PopupChoixColonne = nullptr;
+  // The picture drawn in the heads whose field can be chosen.
+  QImage TriCurseur;
+  // The hint manager the grid's inner list is registered with (the running application's; nil
+  // without one), so that its hints show in the formatted white hint window.
+  static THintManager* (*GestionnaireHints)();
+  static constexpr int DecalageTriCurseur = 25;  // from the head's right edge
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void ConstruireMenu(const TModeleVisuImportation& modele, const std::function<void(TChampImportExport*)>& choisir);
 };
 
-class TFrameVisuImportationEnColonnes : public TFrameVisuImportationCommune {
+class TFrameVisuImportationEnColonnes : public TFrameVisuImportationCommune, public IImportationEnColonnesVisualisables {
  public:
   explicit TFrameVisuImportationEnColonnes(QWidget* parent = nullptr);
   ~TFrameVisuImportationEnColonnes() override;
 
   // Shows that import of that source with that correspondence (none owned).
-  void Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance, TImportationEnColonnes* import);
+  void Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
+                  TImportationEnColonnes* import) override;
   // Gives the field to the column last clicked, runs the preview again and repaints.
   void Choisir(TChampImportExport* champ);
   // A left click on a cell: its file column remembered, the field menu built (and opened
@@ -64,12 +74,13 @@ class TFrameVisuImportationEnColonnes : public TFrameVisuImportationCommune {
 
 // The planning preview: the subject and teacher columns, the week's hours under their day
 // and hour heads (a double click toggles a day or an hour), then the file's other columns.
-class TFrameVisuImportationPlanning : public TFrameVisuImportationCommune {
+class TFrameVisuImportationPlanning : public TFrameVisuImportationCommune, public IImportationEnColonnesVisualisables {
  public:
   explicit TFrameVisuImportationPlanning(QWidget* parent = nullptr);
   ~TFrameVisuImportationPlanning() override;
 
-  void Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance, TImportationEnColonnes* import);
+  void Visualiser(TSourceImportTxt* source, TCorrespondanceImport* correspondance,
+                  TImportationEnColonnes* import) override;
   // A double click on a grid cell: the day on the first head row, the hour elsewhere.
   void DoubleClic(int colonneGrille, int ligneGrille);
   // A left click: on a head of the subject or teacher column, its field menu built (and

@@ -81,14 +81,10 @@ class TEcoleImportEssai : public ::testing::Test {
     std::filesystem::create_directories(Dossier);
     base = OuvrirBaseProduitEssai(contexte, Dossier / "ecole.ZOK");
     ASSERT_TRUE(ConstruireEcoleParOrdres(base, description_, ecole)) << ecole.Erreur;
-    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
-                                                        const std::string&) {
-      Messages.push_back(texte);
-      return 1;
-    };
+    RetenirMessages(contexte, &Messages);
   }
   void TearDown() override {
-    DialoguesDonnees(contexte).AfficherMessage = nullptr;
+    RetenirMessages(contexte, nullptr);
     std::error_code ec;
     std::filesystem::remove_all(Dossier, ec);
   }

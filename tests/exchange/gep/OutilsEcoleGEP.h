@@ -38,14 +38,10 @@ class TEcoleGEPEssai : public ::testing::Test {
     base = OuvrirBaseProduitEssai(contexte, Fichier());
     ASSERT_TRUE(ConstruireEcoleParOrdres(base, Description(), ecole)) << ecole.Erreur;
     Etablissement = TMatiereGEP::InitialiserArticle(base).Etablissement;
-    DialoguesDonnees(contexte).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
-                                                        const std::string&) {
-      Messages.push_back(texte);
-      return 1;
-    };
+    RetenirMessages(contexte, &Messages);
   }
   void TearDown() override {
-    DialoguesDonnees(contexte).AfficherMessage = nullptr;
+    RetenirMessages(contexte, nullptr);
     std::error_code ec;
     std::filesystem::remove_all(Dossier, ec);
   }
