@@ -11,8 +11,30 @@
 #include "ui/kit/Ressources.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/FenetresArrondies.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
+
+bool ExecuterImpressionIdentite(const std::function<bool()>& imprimer, const TImprimableFicheRenseignement* fiches,
+                                const TAfficherMessageImp& afficher) {
+  const TAfficherMessageImp montrer = afficher ? afficher : [](const std::string& texte, const std::string& titre) {
+    (void)AfficherMessage(false, texte, titre, 0, MDBOk);  // a notice: no answer
+  };
+  const auto omises = [fiches] { return fiches != nullptr ? fiches->TexteFichesOmises() : std::string(); };
+  try {
+    const bool ok = imprimer();
+    if (const std::string o = omises(); !o.empty()) montrer(o, std::string());
+    return ok;
+  } catch (const EExceptionImpressionAucuneDonnee& e) {
+    std::string texte = e.what();
+    if (const std::string o = omises(); !o.empty()) texte += "\r\n" + o;
+    montrer(texte, std::string());
+    return false;
+  } catch (const std::exception&) {
+    if (!TGestionnaireExceptionImpression().Traiter(montrer)) throw;
+    return false;
+  }
+}
 
 TFicheImpFicheIdentite::TFicheImpFicheIdentite(const TDeclarationFicheIdentite& declaration,
                                                TEnvironnementFicheIdentite environnement, QWidget* owner)
@@ -117,7 +139,10 @@ bool TFicheImpFicheIdentite::Imprimer(std::int32_t bouton) {
 }
 
 void TFicheImpFicheIdentite::QRVCLImprimante1ClickButton(std::int32_t bouton) {
-  if (!Imprimer(bouton)) return;
+  const TEnvironnementImpressionListes& ei = Environnement.Impression;
+  if (!ExecuterImpressionIdentite([this, bouton] { return Imprimer(bouton); }, Fiches,
+                                  ei.Contexte != nullptr ? ei.Contexte->AfficherMessage : TAfficherMessageImp{}))
+    return;
   ModalResult = 1;
   close();
 }

@@ -3,6 +3,7 @@
 // filling the dialog, the counts of the data choices, and the run printing one identity sheet
 // per person (one PDF document per person when printing to PDF files). A saved title never
 // prints on a sheet. Their rules are those of print/lists/FichesIdentiteImp.h.
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -27,6 +28,13 @@ struct TEnvironnementFicheIdentite {
   IDonneesFicheRenseignement* Donnees = nullptr;  // labels and today; none: the base's
   std::shared_ptr<void> Proprietaire;        // what the pointers point to, kept with the dialog
 };
+
+// A run of identity sheets (or of the guardians' list) whose failures are said: an error of
+// the run through the message hook (the kit's message box when the print context has none),
+// the sheets the run left out, after the nothing-to-print text when nothing printed. True when
+// the run printed.
+bool ExecuterImpressionIdentite(const std::function<bool()>& imprimer, const TImprimableFicheRenseignement* fiches,
+                                const TAfficherMessageImp& afficher);
 
 class TFicheImpFicheIdentite : public TBVSkinFormImpression {
  public:
