@@ -11,6 +11,7 @@
 #include "print/lists/ColonnesOrganisateurImp.h"
 #include "print/lists/RessourcesRencontreImp.h"
 #include "ui/kit/models/Proprietes.h"
+#include "ui/resources/models/ListeResponsables.h"
 
 namespace brevanor {
 
@@ -65,6 +66,33 @@ TTableRessourcesImp TPersonnesFicheIdentite::PersonnesTriImpression(std::int32_t
   } g{restaurer};
   if (appliquer) appliquer();
   return Personnes(choix);
+}
+
+std::vector<TEntreeRessourceImp> TSourcesResponsablesImp::Liste(std::int32_t genreListe, std::uint8_t choix) {
+  std::vector<TEntreeRessourceImp> r;
+  static constexpr std::uint8_t sources[] = {SourceSelection, SourceExtraits, SourceTous};
+  if (genreListe != ChoixListeImpResponsables || choix >= std::size(sources)) return r;
+  TContenuListe contenu(Genre);
+  RemplirListeResponsables(contenu, Tri.ColonneTri1, Tri.ColonneTri2, sources[choix]);
+  for (std::uint32_t g : contenu.RessourcesTriees()) r.push_back({g, GenreImpResponsable, 0});
+  return r;
+}
+
+TTableRessourcesImp ResponsablesTriImpression(TPersonnesFicheIdentite& personnes, std::int32_t choix,
+                                              TEtatTriResponsables& tri, IServicesColonnesImprimees& colonnes) {
+  const TEtatTriResponsables affichage = tri;
+  return personnes.PersonnesTriImpression(
+      choix,
+      [&] {
+        const auto colonne = [&](std::int32_t niveau, std::uint8_t actuelle) {
+          const std::int32_t c = colonnes.ColonneTriImpression(ListeImpResponsables, niveau);
+          return c > 0 && c < static_cast<std::int32_t>(NombreColonnesResponsables) ? static_cast<std::uint8_t>(c)
+                                                                                     : actuelle;
+        };
+        tri.ColonneTri1 = colonne(1, tri.ColonneTri1);
+        tri.ColonneTri2 = colonne(2, tri.ColonneTri2);
+      },
+      [&] { tri = affichage; });
 }
 
 std::array<std::int32_t, 3> TPersonnesFicheIdentite::Comptes() {

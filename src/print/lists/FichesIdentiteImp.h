@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "print/framework/ImprimableListe.h"
 #include "print/framework/ListeRessourcesImpression.h"
@@ -19,8 +20,10 @@
 namespace brevanor {
 
 class IRencontresImp;
+class TGenreListeResponsables;
 class TNetBase;
 class TProprietes;
+struct TEtatTriResponsables;
 
 struct TDeclarationFicheIdentite {
   const char* ClasseDialogue;
@@ -56,6 +59,27 @@ class TPersonnesFicheIdentite {
   ISourcesRessourcesImp& Sources;
   IRencontresImp* Rencontres;
 };
+
+// The guardians of the print lists (kind 17) from the guardians' list kind, in the order of the
+// guardians' display sort: 0 those selected, 1 the extracted ones, 2 all. Nobody for the other
+// kinds.
+class TSourcesResponsablesImp : public ISourcesRessourcesImp {
+ public:
+  TSourcesResponsablesImp(TGenreListeResponsables& genre, TEtatTriResponsables& tri) : Genre(genre), Tri(tri) {}
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t genreListe, std::uint8_t choix) override;
+  bool RessourcesAffichage(std::vector<TEntreeRessourceImp>&) override { return false; }
+  bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
+
+ private:
+  TGenreListeResponsables& Genre;
+  TEtatTriResponsables& Tri;
+};
+
+// The guardians of a data choice in the printed list's order: the display's two sort columns
+// replaced by the print's (a level the print has not set keeps the display's) for the time of
+// the gathering, put back after it.
+TTableRessourcesImp ResponsablesTriImpression(TPersonnesFicheIdentite& personnes, std::int32_t choix,
+                                              TEtatTriResponsables& tri, IServicesColonnesImprimees& colonnes);
 
 // The sheet options: no page title, the document title from the key; applied again after the
 // saved options are read, so that a saved title never prints on a sheet.

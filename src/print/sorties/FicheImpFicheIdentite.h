@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "print/lists/FicheRenseignementImp.h"
 #include "print/lists/FichesIdentiteImp.h"
@@ -36,6 +38,31 @@ struct TEnvironnementFicheIdentite {
 bool ExecuterImpressionIdentite(const std::function<bool()>& imprimer, const TImprimableFicheRenseignement* fiches,
                                 const TAfficherMessageImp& afficher);
 
+// What an identity dialog prints with: the report's window services made for the dialog, its
+// report bound to the panel with the printer and PDF targets and no e-mail, and the pictures
+// its printables draw by name.
+class TSortieFichesIdentite {
+ public:
+  TSortieFichesIdentite(const TEnvironnementImpressionListes& environnement, QWidget& dialogue,
+                        TBVSkinImprimanteListe& panneau);
+  // The panel's targets first, then the report and its services.
+  ~TSortieFichesIdentite();
+  // A new report bound to the panel; the former one is freed once the panel holds the new
+  // report's targets.
+  TRapportListeZOK& NouveauRapport();
+  TRapportListeZOK* Rapport() const { return RapportCourant.get(); }
+  const IImageImp* Image(std::string_view nom);
+  // The print context's message hook (empty without one).
+  TAfficherMessageImp Afficheur() const;
+
+ private:
+  TEnvironnementImpressionListes Environnement;
+  TBVSkinImprimanteListe& Panneau;
+  std::unique_ptr<TServicesRapportListeZOK> Services;
+  TPossede<TRapportListeZOK> RapportCourant;
+  std::map<std::string, std::unique_ptr<TImageQtImp>, std::less<>> Images;
+};
+
 class TFicheImpFicheIdentite : public TBVSkinFormImpression {
  public:
   TFicheImpFicheIdentite(const TDeclarationFicheIdentite& declaration, TEnvironnementFicheIdentite environnement,
@@ -51,7 +78,7 @@ class TFicheImpFicheIdentite : public TBVSkinFormImpression {
   void BVSkinFormImpressionClose();
 
   TBVSkinImprimanteListe* QRVCLImprimante1 = nullptr;
-  TRapportListeZOK* Rapport() const { return RapportFiches.get(); }
+  TRapportListeZOK* Rapport() const { return Sortie != nullptr ? Sortie->Rapport() : nullptr; }
   TImprimableFicheRenseignement* Imprimable() const { return Fiches; }
   const std::array<std::int32_t, 3>& Comptes() const { return NombresChoix; }
 
@@ -67,10 +94,8 @@ class TFicheImpFicheIdentite : public TBVSkinFormImpression {
   std::unique_ptr<IDonneesFicheRenseignement> DonneesPropres;
   std::unique_ptr<TPersonnesFicheIdentite> Personnes;
   std::array<std::int32_t, 3> NombresChoix{};
-  std::unique_ptr<TServicesRapportListeZOK> ServicesRapport;
-  TPossede<TRapportListeZOK> RapportFiches;
+  std::unique_ptr<TSortieFichesIdentite> Sortie;
   TImprimableFicheRenseignement* Fiches = nullptr;  // owned by the report
-  std::map<std::string, std::unique_ptr<TImageQtImp>, std::less<>> Images;
   TPossede<TProprietes> ProprietesPropres;
   bool Affiche = false, Ferme = false;
 };

@@ -1,6 +1,7 @@
 #include "print/sorties/FicheImpressionEmploiForme.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QShowEvent>
 #include <algorithm>
 #include <limits>
@@ -8,6 +9,7 @@
 #include "app/fenetres/Impression.h"
 #include "core/objects/Calendrier.h"
 #include "kernel/Traduire.h"
+#include "netbase/NetBase.h"
 #include "platform/Dates.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionRapport.h"
@@ -28,12 +30,15 @@
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/PagesSkin.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/domaines/Domaine.h"
 #include "ui/kit/domaines/ObjetDomaine.h"
 #include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/lists/ArbreOptions.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/windows/Messages.h"
