@@ -38,23 +38,10 @@ class FicheImpFicheIdentite : public essai::EssaiDialoguesListes {
   std::unique_ptr<TFicheImpFicheIdentite> Dialogue(const TDeclarationFicheIdentite& d,
                                                    ISourcesRessourcesImp* sources = nullptr) {
     TEnvironnementFicheIdentite e;
-    e.Impression.Contexte = &Impression;
-    e.Impression.Imprimante = &Imprimante;
-    e.Impression.TextesEnTete = [] { return TTextesEnTeteRapport{"Collège Jean Moulin", "ecole.ZOK"}; };
-    e.Impression.PreparerServices = [this](TServicesRapportListeZOK& s) {
-      s.Peripherique = TPeripheriqueEcranImp{true, 300, 300};
-      s.DialoguePDF = [this](const TDemandeFichierPDF&) -> std::optional<std::string> { return Fichier.string(); };
-    };
+    e.Impression = EnvironnementImpression();
     e.Base = Base;
     e.Sources = sources != nullptr ? sources : Sources.get();
     return std::unique_ptr<TFicheImpFicheIdentite>(TFicheImpFicheIdentite::Creer(d, std::move(e)));
-  }
-  std::vector<fs::path> PDFs() const {
-    std::vector<fs::path> r;
-    for (const auto& f : fs::recursive_directory_iterator(Dossier))
-      if (f.path().extension() == ".pdf" && f.path().filename() != "imprimante.pdf") r.push_back(f.path());
-    std::sort(r.begin(), r.end());
-    return r;
   }
   std::uint32_t Eleve(const std::string& nom, const std::string& prenom) {
     TypeEleve e = TEleve::Vierge(Base);
@@ -129,7 +116,7 @@ TEST_F(FicheImpFicheIdentite, TheTeachersSheetsPrintToPDF) {
   pdf->OptionsPDF().UnDocumentParRessource = false;
   QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
   EXPECT_EQ(dialogue->ModalResult, 1);
-  const std::vector<fs::path> fichiers = PDFs();
+  const std::vector<fs::path> fichiers = FichiersPDF();
   ASSERT_EQ(fichiers.size(), 1u);
   for (std::uint32_t p : Ecole.Professeurs) {
     const std::string nom = TAccesProfesseurs::GetNom(Base, p);
@@ -161,7 +148,7 @@ TEST_F(FicheImpFicheIdentite, ARunThatPrintsNothingSaysWhy) {
   TEnregistreurMessages messages;
   QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
   EXPECT_EQ(dialogue->ModalResult, 0);
-  EXPECT_TRUE(PDFs().empty());
+  EXPECT_TRUE(FichiersPDF().empty());
   ASSERT_EQ(messages.Messages.size(), 1u);
   const std::string& texte = messages.Messages[0].Texte;
   EXPECT_NE(texte.find(TraduireOuCle("ImpressionMecanismeAucuneDonneeAImprimer")), std::string::npos) << texte;

@@ -48,13 +48,7 @@ class FicheImpResponsableFicheIdent : public essai::EssaiDialoguesListes {
   }
   std::unique_ptr<TFicheImpResponsableFicheIdent> Dialogue() {
     TEnvironnementFicheResponsable e;
-    e.Identite.Impression.Contexte = &Impression;
-    e.Identite.Impression.Imprimante = &Imprimante;
-    e.Identite.Impression.TextesEnTete = [] { return TTextesEnTeteRapport{"Collège Jean Moulin", "ecole.ZOK"}; };
-    e.Identite.Impression.PreparerServices = [this](TServicesRapportListeZOK& s) {
-      s.Peripherique = TPeripheriqueEcranImp{true, 300, 300};
-      s.DialoguePDF = [this](const TDemandeFichierPDF&) -> std::optional<std::string> { return Fichier.string(); };
-    };
+    e.Identite.Impression = EnvironnementImpression();
     e.Identite.Base = Base;
     e.Identite.Sources = Sources.get();
     e.Colonnes = &Colonnes;
@@ -109,13 +103,6 @@ class FicheImpResponsableFicheIdent : public essai::EssaiDialoguesListes {
     ASSERT_NE(pdf, nullptr);
     pdf->OptionsPDF().UnDocumentParRessource = unDocumentParPersonne;
     QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
-  }
-  std::vector<fs::path> PDFs() const {
-    std::vector<fs::path> r;
-    for (const auto& f : fs::recursive_directory_iterator(Dossier))
-      if (f.path().extension() == ".pdf" && f.path().filename() != "imprimante.pdf") r.push_back(f.path());
-    std::sort(r.begin(), r.end());
-    return r;
   }
 
   TEtatTriResponsables Tri;
@@ -229,7 +216,7 @@ TEST_F(FicheImpResponsableFicheIdent, EachModePrintsToPDF) {
   QTest::mouseClick(d->RBChoixFiche, Qt::LeftButton);
   ImprimerPDF(*d, true);
   EXPECT_EQ(d->ModalResult, 1);
-  const std::vector<fs::path> fichiers = PDFs();
+  const std::vector<fs::path> fichiers = FichiersPDF();
   ASSERT_EQ(fichiers.size(), 2u);
   std::vector<std::string> noms;
   for (const fs::path& f : fichiers) {
