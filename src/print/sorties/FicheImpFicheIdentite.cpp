@@ -102,13 +102,15 @@ TFicheImpFicheIdentite::~TFicheImpFicheIdentite() {
   Sortie.reset();  // while the panel and its targets still stand
 }
 
+void TFicheImpFicheIdentite::Concevoir(TBVCustomFormArrondie* f) {
+  f->SetCaption(QString::fromUtf8("Impression"));
+  f->SetFermer(true);
+  f->setFont(PoliceKit(QStringLiteral("Arial"), 8));
+}
+
 TFicheImpFicheIdentite* TFicheImpFicheIdentite::Creer(const TDeclarationFicheIdentite& declaration,
                                                       TEnvironnementFicheIdentite environnement) {
-  EnregistrerConstructeurFenetreArrondie(declaration.ClasseDialogue, [](TBVCustomFormArrondie* f) {
-    f->SetCaption(QString::fromUtf8("Impression"));
-    f->SetFermer(true);
-    f->setFont(PoliceKit(QStringLiteral("Arial"), 8));
-  });
+  EnregistrerConstructeurFenetreArrondie(declaration.ClasseDialogue, &TFicheImpFicheIdentite::Concevoir);
   return CreerFenetreArrondie<TFicheImpFicheIdentite>(declaration, std::move(environnement));
 }
 

@@ -18,6 +18,7 @@
 namespace brevanor {
 
 class IRencontresImp;
+class TBVCustomFormArrondie;
 class TBVSkinImprimanteListe;
 class TServicesRapportListeZOK;
 
@@ -70,6 +71,8 @@ class TFicheImpFicheIdentite : public TBVSkinFormImpression {
   ~TFicheImpFicheIdentite() override;
   static TFicheImpFicheIdentite* Creer(const TDeclarationFicheIdentite& declaration,
                                        TEnvironnementFicheIdentite environnement);
+  // The design the identity dialogs share: caption, close button, font.
+  static void Concevoir(TBVCustomFormArrondie* fenetre);
   std::string NomClasse() const override { return Declaration.ClasseDialogue; }
 
   void FormShow();

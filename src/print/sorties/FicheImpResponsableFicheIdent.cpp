@@ -52,11 +52,7 @@ TFicheImpResponsableFicheIdent::~TFicheImpResponsableFicheIdent() {
 
 TFicheImpResponsableFicheIdent* TFicheImpResponsableFicheIdent::Creer(TEnvironnementFicheResponsable environnement) {
   EnregistrerConstructeurFenetreArrondie(DeclarationFicheIdentiteResponsable.ClasseDialogue,
-                                         [](TBVCustomFormArrondie* f) {
-                                           f->SetCaption(QString::fromUtf8("Impression"));
-                                           f->SetFermer(true);
-                                           f->setFont(PoliceKit(QStringLiteral("Arial"), 8));
-                                         });
+                                         &TFicheImpFicheIdentite::Concevoir);
   return CreerFenetreArrondie<TFicheImpResponsableFicheIdent>(std::move(environnement));
 }
 
