@@ -23,14 +23,6 @@ constexpr TChaineDeRessource RS_ListeResponsable{"FicImpResponsableFicheIdent_RS
                                                  "Liste des responsables"};
 constexpr std::int32_t ColonneAvecSMS = 15;
 
-// The nested bag of that name, made empty when missing or when the name holds another kind.
-TProprietes& fiNoeud(TProprietes& sac, std::string_view nom) {
-  TypeValeurProp v;
-  if (!sac.Trouver(nom, v) || v.Genre() != tvProprietes)
-    sac.Modifier(nom, ValeurPropProprietes(CreerPossede<TProprietes>()));
-  return *sac.Lire(nom).Proprietes();
-}
-
 }  // namespace
 
 const TDeclarationFicheIdentite DeclarationFicheIdentiteProfesseur{
@@ -121,18 +113,8 @@ void PreparerOptionsFichesIdentite(TRapportListeZOK& rapport, const TDeclaration
 
 // ---- Guardian modes
 
-void TModesFicheResponsable::LireMode(TProprietes& sac) {
-  // Missing, or of another kind: the list, written at once.
-  TypeValeurProp v;
-  if (!sac.Trouver("ChoixImp", v) || v.Genre() != tvInteger) sac.Modifier("ChoixImp", ValeurPropEntier(ModeListe));
-  const std::int32_t m = sac.LireEntier("ChoixImp", ModeListe);
-  ChoixImp = m == ModeFiche ? ModeFiche : ModeListe;
-  (void)fiNoeud(sac, "Liste");
-  (void)fiNoeud(sac, "Fiche");
-}
-
 void TModesFicheResponsable::LireOptionsMode(TProprietes& sac, TRapportListeZOK& rapport) const {
-  TProprietes& noeud = fiNoeud(sac, NomNoeud(ChoixImp));
+  TProprietes& noeud = Noeud(sac, ChoixImp);
   if (ChoixImp == ModeListe) {
     rapport.GetOptionsListe().Titre = TexteRessource(RS_ListeResponsable);
     rapport.LireOptions(noeud);
@@ -146,7 +128,7 @@ void TModesFicheResponsable::LireOptionsMode(TProprietes& sac, TRapportListeZOK&
 void TModesFicheResponsable::EnregistrerMode(TProprietes& sac, TRapportListeZOK& rapport) const {
   sac.Modifier("ChoixImp", ValeurPropEntier(ChoixImp));
   sac.Modifier(NomNoeud(ChoixImp), ValeurPropProprietes(CreerPossede<TProprietes>()));
-  (void)rapport.EcrireOptions(fiNoeud(sac, NomNoeud(ChoixImp)));
+  (void)rapport.EcrireOptions(Noeud(sac, ChoixImp));
 }
 
 // ---- Guardians' list

@@ -85,7 +85,7 @@ TTableRessourcesImp ResponsablesTriImpression(TPersonnesFicheIdentite& personnes
 // saved options are read, so that a saved title never prints on a sheet.
 void PreparerOptionsFichesIdentite(TRapportListeZOK& rapport, const TDeclarationFicheIdentite& d);
 
-// The guardian dialog's modes in its bag: "ChoixImp" (0 list, 1 sheets; kept within them,
+// The guardian dialog's modes in its bag (read in print/lists/OptionsListes.cpp): "ChoixImp" (0 list, 1 sheets; kept within them,
 // written at once when missing) and the nodes "Liste" and "Fiche" holding each mode's report
 // options (made empty when missing).
 class TModesFicheResponsable {
@@ -98,6 +98,8 @@ class TModesFicheResponsable {
   // "ChoixImp" written, the mode's node cleared and written by the report.
   void EnregistrerMode(TProprietes& sac, TRapportListeZOK& rapport) const;
   static const char* NomNoeud(std::int32_t mode) { return mode == ModeFiche ? "Fiche" : "Liste"; }
+  // The node of a mode, made empty when missing or when its name holds another kind.
+  static TProprietes& Noeud(TProprietes& sac, std::int32_t mode);
 };
 
 // The guardians' list columns (print list 39), by column number.

@@ -4,6 +4,7 @@
 #include "print/lists/ContraintesMatieresImp.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/EtatsDebutCoursImp.h"
+#include "print/lists/FichesIdentiteImp.h"
 #include "kernel/Traduire.h"
 #include "platform/Texte.h"
 #include "print/lists/PoidsMatieresImp.h"
@@ -19,6 +20,24 @@ constexpr const char* cleUneListeEquipes = "UneListeParPage";
 constexpr const char* cleTriEquipes = "TriMatiere";
 
 }  // namespace
+
+TProprietes& TModesFicheResponsable::Noeud(TProprietes& sac, std::int32_t mode) {
+  const char* nom = NomNoeud(mode);
+  TypeValeurProp v;
+  if (!sac.Trouver(nom, v) || v.Genre() != tvProprietes)
+    sac.Modifier(nom, ValeurPropProprietes(CreerPossede<TProprietes>()));
+  return *sac.Lire(nom).Proprietes();
+}
+
+void TModesFicheResponsable::LireMode(TProprietes& sac) {
+  // Missing, or of another kind: the list, written at once.
+  TypeValeurProp v;
+  if (!sac.Trouver("ChoixImp", v) || v.Genre() != tvInteger) sac.Modifier("ChoixImp", ValeurPropEntier(ModeListe));
+  const std::int32_t m = sac.LireEntier("ChoixImp", ModeListe);
+  ChoixImp = m == ModeFiche ? ModeFiche : ModeListe;
+  (void)Noeud(sac, ModeListe);
+  (void)Noeud(sac, ModeFiche);
+}
 
 bool LirePeriodeDansLeTitre(const TProprietes* sac) {
   return sac == nullptr || sac->LireBooleen(ClePeriodeDansLeTitre, true);
