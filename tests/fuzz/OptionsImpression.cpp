@@ -22,6 +22,7 @@
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/EtatsDebutCoursImp.h"
 #include "print/lists/ListeCoursImp.h"
+#include "print/lists/FichesIdentiteImp.h"
 #include "print/lists/PoidsMatieresImp.h"
 #include "print/timetables/models/CadresImpressionGrille.h"
 #include "print/timetables/EtiquettesImp.h"
@@ -323,6 +324,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     auto ecrit = CreerPossede<TProprietes>();
     EcrireUnCoupleParPage(*ecrit, u);
     if (LireUnCoupleParPage(ecrit.get()) != u) std::abort();
+  } catch (const EExceptionPropriete&) {
+  }
+  // The guardians' identity dialog's mode: within its two values, both nodes bags of their own.
+  try {
+    TModesFicheResponsable modes;
+    modes.LireMode(*sac);
+    TypeValeurProp v;
+    if ((modes.ChoixImp != TModesFicheResponsable::ModeListe && modes.ChoixImp != TModesFicheResponsable::ModeFiche) ||
+        !sac->Trouver("ChoixImp", v) || v.Genre() != tvInteger)
+      std::abort();
+    for (const char* noeud : {"Liste", "Fiche"})
+      if (!sac->Trouver(noeud, v) || v.Genre() != tvProprietes) std::abort();
   } catch (const EExceptionPropriete&) {
   }
   fuzz::Ramasser();

@@ -110,6 +110,7 @@ void TImprimableFicheRenseignement::DefinirRessources(const TTableRessourcesImp&
 }
 
 void TImprimableFicheRenseignement::Commencer() {
+  Omises = 0;
   Sources.Vider();
   for (std::int32_t i = 0; i < Ressources.Nombre(); ++i)
     Sources.Ajouter(CreerPossede<TFicheRenseignement>(Ressources.GetNumero(i), Ressources.GetGenre(i)));
@@ -230,8 +231,9 @@ bool TImprimableFicheRenseignement::DessinerBloc(TBlocImpression& bloc, bool) {
     } catch (const EAbortImpression&) {
       ok = false;
     } catch (const EExceptionImpressionErreur&) {
-      // A person that cannot be printed: its sheet is left out and the run goes on.
+      // A person that cannot be printed: its sheet is left out, counted, and the run goes on.
       fiche->Termine = true;
+      ++Omises;
       throw;
     }
     if (ok) break;
@@ -247,6 +249,13 @@ bool TImprimableFicheRenseignement::DessinerBloc(TBlocImpression& bloc, bool) {
   Rapport.AvancerProgression();
   fiche->Termine = true;
   return true;
+}
+
+std::string TImprimableFicheRenseignement::TexteFichesOmises() const {
+  if (Omises <= 0) return {};
+  std::string t;
+  TraduireFormat("WinImprimableFicheRenseignementFichesOmises", {Omises}, t);
+  return t;
 }
 
 std::string TImprimableFicheRenseignement::GetNomDocument(std::int32_t page, bool& nouveau) {
@@ -408,9 +417,13 @@ void TImprimableFicheRenseignement::DessinerTelephones(TBlocImpression& bloc, st
 
 bool TImprimableFicheRenseignement::FicheProfesseur(TBlocImpression& bloc, std::uint32_t professeur) {
   TypeProfesseur p;
-  TypeInfosProfesseur infos;
-  const std::uint32_t n = TInfosProfesseur::ChercherParProfesseur(Base, professeur);
-  if (!TAccesProfesseurs::LireArticle(Base, professeur, p) || n == 0 || !TInfosProfesseur::LireArticle(Base, n, infos))
+  if (!TAccesProfesseurs::LireArticle(Base, professeur, p))
+    throw EExceptionImpressionErreur("mauvaise ressource professeur !!");
+  // The administrative record is made when the teacher's own sheet first opens: a teacher who
+  // has none yet prints with its fields blank (a print writes nothing into the base).
+  TypeInfosProfesseur infos{};
+  if (const std::uint32_t n = TInfosProfesseur::ChercherParProfesseur(Base, professeur);
+      n != 0 && !TInfosProfesseur::LireArticle(Base, n, infos))
     throw EExceptionImpressionErreur("mauvaise ressource professeur !!");
   TCanevasImp& c = *bloc.Canevas;
   PoliceCorps(bloc);

@@ -86,6 +86,10 @@ class TImprimableFicheRenseignement : public TImprimableListe {
   // Empties the people, then appends every pair of the table (which stays the caller's).
   void DefinirRessources(const TTableRessourcesImp& table);
   TFicheRenseignement* GetFiche() const { return dynamic_cast<TFicheRenseignement*>(ListeCourante()); }
+  // The sheets the last run left out (a person gone from the base), and the text saying so;
+  // empty when none was.
+  std::int32_t FichesOmises() const { return Omises; }
+  std::string TexteFichesOmises() const;
 
   void Commencer() override;
   bool DessinerBloc(TBlocImpression& bloc, bool premierBlocPage) override;
@@ -118,6 +122,7 @@ class TImprimableFicheRenseignement : public TImprimableListe {
  protected:
   TNetBase* Base;
   IDonneesFicheRenseignement& Donnees;
+  std::int32_t Omises = 0;
   void PoliceCorps(TBlocImpression& bloc);
   void PoliceSection(TCanevasImp& c);
   void PoliceLibelle(TCanevasImp& c);

@@ -11,6 +11,7 @@
 #include "print/lists/ColonnesOrganisateurImp.h"
 #include "print/lists/RessourcesRencontreImp.h"
 #include "ui/kit/models/Proprietes.h"
+#include "ui/resources/models/ListeResponsables.h"
 
 namespace brevanor {
 
@@ -21,14 +22,6 @@ namespace {
 constexpr TChaineDeRessource RS_ListeResponsable{"FicImpResponsableFicheIdent_RS_ListeResponsable",
                                                  "Liste des responsables"};
 constexpr std::int32_t ColonneAvecSMS = 15;
-
-// The nested bag of that name, made empty when missing or when the name holds another kind.
-TProprietes& fiNoeud(TProprietes& sac, std::string_view nom) {
-  TypeValeurProp v;
-  if (!sac.Trouver(nom, v) || v.Genre() != tvProprietes)
-    sac.Modifier(nom, ValeurPropProprietes(CreerPossede<TProprietes>()));
-  return *sac.Lire(nom).Proprietes();
-}
 
 }  // namespace
 
@@ -67,6 +60,33 @@ TTableRessourcesImp TPersonnesFicheIdentite::PersonnesTriImpression(std::int32_t
   return Personnes(choix);
 }
 
+std::vector<TEntreeRessourceImp> TSourcesResponsablesImp::Liste(std::int32_t genreListe, std::uint8_t choix) {
+  std::vector<TEntreeRessourceImp> r;
+  static constexpr std::uint8_t sources[] = {SourceSelection, SourceExtraits, SourceTous};
+  if (genreListe != ChoixListeImpResponsables || choix >= std::size(sources)) return r;
+  TContenuListe contenu(Genre);
+  RemplirListeResponsables(contenu, Tri.ColonneTri1, Tri.ColonneTri2, sources[choix]);
+  for (std::uint32_t g : contenu.RessourcesTriees()) r.push_back({g, GenreImpResponsable, 0});
+  return r;
+}
+
+TTableRessourcesImp ResponsablesTriImpression(TPersonnesFicheIdentite& personnes, std::int32_t choix,
+                                              TEtatTriResponsables& tri, IServicesColonnesImprimees& colonnes) {
+  const TEtatTriResponsables affichage = tri;
+  return personnes.PersonnesTriImpression(
+      choix,
+      [&] {
+        const auto colonne = [&](std::int32_t niveau, std::uint8_t actuelle) {
+          const std::int32_t c = colonnes.ColonneTriImpression(ListeImpResponsables, niveau);
+          return c > 0 && c < static_cast<std::int32_t>(NombreColonnesResponsables) ? static_cast<std::uint8_t>(c)
+                                                                                     : actuelle;
+        };
+        tri.ColonneTri1 = colonne(1, tri.ColonneTri1);
+        tri.ColonneTri2 = colonne(2, tri.ColonneTri2);
+      },
+      [&] { tri = affichage; });
+}
+
 std::array<std::int32_t, 3> TPersonnesFicheIdentite::Comptes() {
   std::array<std::int32_t, 3> c{};
   if (Rencontres != nullptr && Declaration.GenreListe == ChoixListeImpEleves) {
@@ -93,18 +113,8 @@ void PreparerOptionsFichesIdentite(TRapportListeZOK& rapport, const TDeclaration
 
 // ---- Guardian modes
 
-void TModesFicheResponsable::LireMode(TProprietes& sac) {
-  // Missing, or of another kind: the list, written at once.
-  TypeValeurProp v;
-  if (!sac.Trouver("ChoixImp", v) || v.Genre() != tvInteger) sac.Modifier("ChoixImp", ValeurPropEntier(ModeListe));
-  const std::int32_t m = sac.LireEntier("ChoixImp", ModeListe);
-  ChoixImp = m == ModeFiche ? ModeFiche : ModeListe;
-  (void)fiNoeud(sac, "Liste");
-  (void)fiNoeud(sac, "Fiche");
-}
-
 void TModesFicheResponsable::LireOptionsMode(TProprietes& sac, TRapportListeZOK& rapport) const {
-  TProprietes& noeud = fiNoeud(sac, NomNoeud(ChoixImp));
+  TProprietes& noeud = Noeud(sac, ChoixImp);
   if (ChoixImp == ModeListe) {
     rapport.GetOptionsListe().Titre = TexteRessource(RS_ListeResponsable);
     rapport.LireOptions(noeud);
@@ -118,7 +128,7 @@ void TModesFicheResponsable::LireOptionsMode(TProprietes& sac, TRapportListeZOK&
 void TModesFicheResponsable::EnregistrerMode(TProprietes& sac, TRapportListeZOK& rapport) const {
   sac.Modifier("ChoixImp", ValeurPropEntier(ChoixImp));
   sac.Modifier(NomNoeud(ChoixImp), ValeurPropProprietes(CreerPossede<TProprietes>()));
-  (void)rapport.EcrireOptions(fiNoeud(sac, NomNoeud(ChoixImp)));
+  (void)rapport.EcrireOptions(Noeud(sac, ChoixImp));
 }
 
 // ---- Guardians' list

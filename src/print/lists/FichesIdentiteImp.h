@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "print/framework/ImprimableListe.h"
 #include "print/framework/ListeRessourcesImpression.h"
@@ -19,8 +20,10 @@
 namespace brevanor {
 
 class IRencontresImp;
+class TGenreListeResponsables;
 class TNetBase;
 class TProprietes;
+struct TEtatTriResponsables;
 
 struct TDeclarationFicheIdentite {
   const char* ClasseDialogue;
@@ -57,11 +60,32 @@ class TPersonnesFicheIdentite {
   IRencontresImp* Rencontres;
 };
 
+// The guardians of the print lists (kind 17) from the guardians' list kind, in the order of the
+// guardians' display sort: 0 those selected, 1 the extracted ones, 2 all. Nobody for the other
+// kinds.
+class TSourcesResponsablesImp : public ISourcesRessourcesImp {
+ public:
+  TSourcesResponsablesImp(TGenreListeResponsables& genre, TEtatTriResponsables& tri) : Genre(genre), Tri(tri) {}
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t genreListe, std::uint8_t choix) override;
+  bool RessourcesAffichage(std::vector<TEntreeRessourceImp>&) override { return false; }
+  bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
+
+ private:
+  TGenreListeResponsables& Genre;
+  TEtatTriResponsables& Tri;
+};
+
+// The guardians of a data choice in the printed list's order: the display's two sort columns
+// replaced by the print's (a level the print has not set keeps the display's) for the time of
+// the gathering, put back after it.
+TTableRessourcesImp ResponsablesTriImpression(TPersonnesFicheIdentite& personnes, std::int32_t choix,
+                                              TEtatTriResponsables& tri, IServicesColonnesImprimees& colonnes);
+
 // The sheet options: no page title, the document title from the key; applied again after the
 // saved options are read, so that a saved title never prints on a sheet.
 void PreparerOptionsFichesIdentite(TRapportListeZOK& rapport, const TDeclarationFicheIdentite& d);
 
-// The guardian dialog's modes in its bag: "ChoixImp" (0 list, 1 sheets; kept within them,
+// The guardian dialog's modes in its bag (read in print/lists/OptionsListes.cpp): "ChoixImp" (0 list, 1 sheets; kept within them,
 // written at once when missing) and the nodes "Liste" and "Fiche" holding each mode's report
 // options (made empty when missing).
 class TModesFicheResponsable {
@@ -74,6 +98,8 @@ class TModesFicheResponsable {
   // "ChoixImp" written, the mode's node cleared and written by the report.
   void EnregistrerMode(TProprietes& sac, TRapportListeZOK& rapport) const;
   static const char* NomNoeud(std::int32_t mode) { return mode == ModeFiche ? "Fiche" : "Liste"; }
+  // The node of a mode, made empty when missing or when its name holds another kind.
+  static TProprietes& Noeud(TProprietes& sac, std::int32_t mode);
 };
 
 // The guardians' list columns (print list 39), by column number.

@@ -5,6 +5,7 @@
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/EtatsDebutCoursImp.h"
 #include "print/lists/ListeCoursImp.h"
+#include "print/lists/FichesIdentiteImp.h"
 #include "kernel/Traduire.h"
 #include "platform/Texte.h"
 #include "print/lists/PoidsMatieresImp.h"
@@ -27,6 +28,24 @@ void TOptionsListeCours::Echanger(TProprietes& sac, TSensEchange sens) {
   TOptionsImprimableOldListe::Echanger(sac, sens);
   sac.EchangerBooleen(CleFusionDate, FusionDate, sens);
   sac.EchangerBooleen(ClePeriodeDansLeTitre, PeriodeDansLeTitre, sens);
+}
+
+TProprietes& TModesFicheResponsable::Noeud(TProprietes& sac, std::int32_t mode) {
+  const char* nom = NomNoeud(mode);
+  TypeValeurProp v;
+  if (!sac.Trouver(nom, v) || v.Genre() != tvProprietes)
+    sac.Modifier(nom, ValeurPropProprietes(CreerPossede<TProprietes>()));
+  return *sac.Lire(nom).Proprietes();
+}
+
+void TModesFicheResponsable::LireMode(TProprietes& sac) {
+  // Missing, or of another kind: the list, written at once.
+  TypeValeurProp v;
+  if (!sac.Trouver("ChoixImp", v) || v.Genre() != tvInteger) sac.Modifier("ChoixImp", ValeurPropEntier(ModeListe));
+  const std::int32_t m = sac.LireEntier("ChoixImp", ModeListe);
+  ChoixImp = m == ModeFiche ? ModeFiche : ModeListe;
+  (void)Noeud(sac, ModeListe);
+  (void)Noeud(sac, ModeFiche);
 }
 
 bool LirePeriodeDansLeTitre(const TProprietes* sac) {

@@ -11,8 +11,75 @@
 #include "ui/kit/Ressources.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/FenetresArrondies.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor {
+
+bool ExecuterImpressionIdentite(const std::function<bool()>& imprimer, const TImprimableFicheRenseignement* fiches,
+                                const TAfficherMessageImp& afficher) {
+  const TAfficherMessageImp montrer = afficher ? afficher : [](const std::string& texte, const std::string& titre) {
+    (void)AfficherMessage(false, texte, titre, 0, MDBOk);  // a notice: no answer
+  };
+  const auto omises = [fiches] { return fiches != nullptr ? fiches->TexteFichesOmises() : std::string(); };
+  try {
+    const bool ok = imprimer();
+    if (const std::string o = omises(); !o.empty()) montrer(o, std::string());
+    return ok;
+  } catch (const EExceptionImpressionAucuneDonnee& e) {
+    std::string texte = e.what();
+    if (const std::string o = omises(); !o.empty()) texte += "\r\n" + o;
+    montrer(texte, std::string());
+    return false;
+  } catch (const std::exception&) {
+    if (!TGestionnaireExceptionImpression().Traiter(montrer)) throw;
+    return false;
+  }
+}
+
+// ---- What the dialogs print with
+
+TSortieFichesIdentite::TSortieFichesIdentite(const TEnvironnementImpressionListes& environnement, QWidget& dialogue,
+                                             TBVSkinImprimanteListe& panneau)
+    : Environnement(environnement), Panneau(panneau) {
+  TZoKPrinter& imprimante = Environnement.Imprimante != nullptr ? *Environnement.Imprimante : ImprimanteZoK();
+  Services = std::make_unique<TServicesRapportListeZOK>(
+      imprimante, Environnement.Communes,
+      Environnement.Preferences ? Environnement.Preferences() : TPreferencesImpression{});
+  Services->Proprietaire = &dialogue;
+  if (Environnement.PreparerServices) Environnement.PreparerServices(*Services);
+  Services->SurCopies = [this](std::int32_t copies) { Panneau.SetNombreCopies(copies); };
+}
+
+TSortieFichesIdentite::~TSortieFichesIdentite() {
+  Panneau.Modele().ViderCibles();
+  Panneau.Modele().Rapport = nullptr;
+  RapportCourant.reset();
+  Services.reset();
+}
+
+TRapportListeZOK& TSortieFichesIdentite::NouveauRapport() {
+  static TContexteImpression contexteVide;
+  TPossede<TRapportListeZOK> nouveau = CreerPossede<TRapportListeZOK>(
+      Environnement.Contexte != nullptr ? *Environnement.Contexte : contexteVide,
+      Environnement.TextesEnTete ? Environnement.TextesEnTete() : TTextesEnTeteRapport{}, *Services);
+  nouveau->AssocierImprimanteListe(Panneau.Modele());
+  if (RapportCourant) RapportCourant->Panneau = nullptr;
+  RapportCourant = std::move(nouveau);
+  return *RapportCourant;
+}
+
+const IImageImp* TSortieFichesIdentite::Image(std::string_view nom) {
+  auto it = Images.find(nom);
+  if (it == Images.end())
+    it = Images.emplace(std::string(nom), std::make_unique<TImageQtImp>(ImageParNom(std::string(nom)))).first;
+  return it->second.get();
+}
+
+TAfficherMessageImp TSortieFichesIdentite::Afficheur() const {
+  return Environnement.Contexte != nullptr ? Environnement.Contexte->AfficherMessage : TAfficherMessageImp{};
+}
+
+// ---- The teachers' and students' dialogs
 
 TFicheImpFicheIdentite::TFicheImpFicheIdentite(const TDeclarationFicheIdentite& declaration,
                                                TEnvironnementFicheIdentite environnement, QWidget* owner)
@@ -32,30 +99,24 @@ TFicheImpFicheIdentite::TFicheImpFicheIdentite(const TDeclarationFicheIdentite& 
 
 TFicheImpFicheIdentite::~TFicheImpFicheIdentite() {
   BVSkinFormImpressionClose();
-  // The panel's targets go with the panel; the report first, while they still stand.
-  if (QRVCLImprimante1 != nullptr) QRVCLImprimante1->Modele().Rapport = nullptr;
-  RapportFiches.reset();
+  Sortie.reset();  // while the panel and its targets still stand
+}
+
+void TFicheImpFicheIdentite::Concevoir(TBVCustomFormArrondie* f) {
+  f->SetCaption(QString::fromUtf8("Impression"));
+  f->SetFermer(true);
+  f->setFont(PoliceKit(QStringLiteral("Arial"), 8));
 }
 
 TFicheImpFicheIdentite* TFicheImpFicheIdentite::Creer(const TDeclarationFicheIdentite& declaration,
                                                       TEnvironnementFicheIdentite environnement) {
-  EnregistrerConstructeurFenetreArrondie(declaration.ClasseDialogue, [](TBVCustomFormArrondie* f) {
-    f->SetCaption(QString::fromUtf8("Impression"));
-    f->SetFermer(true);
-    f->setFont(PoliceKit(QStringLiteral("Arial"), 8));
-  });
+  EnregistrerConstructeurFenetreArrondie(declaration.ClasseDialogue, &TFicheImpFicheIdentite::Concevoir);
   return CreerFenetreArrondie<TFicheImpFicheIdentite>(declaration, std::move(environnement));
 }
 
 void TFicheImpFicheIdentite::FormShow() {
   if (Affiche) return;
   Affiche = true;
-  const TEnvironnementImpressionListes& ei = Environnement.Impression;
-  TZoKPrinter& imprimante = ei.Imprimante != nullptr ? *ei.Imprimante : ImprimanteZoK();
-  ServicesRapport = std::make_unique<TServicesRapportListeZOK>(imprimante, ei.Communes,
-                                                               ei.Preferences ? ei.Preferences() : TPreferencesImpression{});
-  ServicesRapport->Proprietaire = this;
-  if (ei.PreparerServices) ei.PreparerServices(*ServicesRapport);
   // 1. Size and caption.
   resize(Declaration.Largeur, Declaration.Hauteur);
   SetCaption(QString::fromStdString(TraduireOuCle(Declaration.CleTitreFenetre)));
@@ -66,29 +127,20 @@ void TFicheImpFicheIdentite::FormShow() {
   QRVCLImprimante1->SetTailleFontMax(Declaration.TailleMax);
   QRVCLImprimante1->AffichagePDFUnDocumentParRessource = true;
   QRVCLImprimante1->Charger();
-  static TContexteImpression contexteVide;
-  RapportFiches = CreerPossede<TRapportListeZOK>(ei.Contexte != nullptr ? *ei.Contexte : contexteVide,
-                                                 ei.TextesEnTete ? ei.TextesEnTete() : TTextesEnTeteRapport{},
-                                                 *ServicesRapport);
-  Fiches = brevanor::Creer<TImprimableFicheRenseignement>(*RapportFiches, Environnement.Base, *Environnement.Donnees);
-  Fiches->Image = [this](std::string_view nom) -> const IImageImp* {
-    auto it = Images.find(nom);
-    if (it == Images.end())
-      it = Images.emplace(std::string(nom), std::make_unique<TImageQtImp>(ImageParNom(std::string(nom)))).first;
-    return it->second.get();
-  };
-  ServicesRapport->SurCopies = [this](std::int32_t copies) { QRVCLImprimante1->SetNombreCopies(copies); };
+  Sortie = std::make_unique<TSortieFichesIdentite>(Environnement.Impression, *this, *QRVCLImprimante1);
+  TRapportListeZOK& rapport = Sortie->NouveauRapport();
+  Fiches = brevanor::Creer<TImprimableFicheRenseignement>(rapport, Environnement.Base, *Environnement.Donnees);
+  Fiches->Image = [this](std::string_view nom) { return Sortie->Image(nom); };
   TPanneauReglagesImpression& panneau = QRVCLImprimante1->Modele();
-  RapportFiches->AssocierImprimanteListe(panneau);
   // 3. No page title, before and after the saved options.
   TProprietes* sac = Proprietes;
   if (sac == nullptr) {
     ProprietesPropres = CreerPossede<TProprietes>();
     sac = ProprietesPropres.get();
   }
-  PreparerOptionsFichesIdentite(*RapportFiches, Declaration);
-  RapportFiches->LireOptions(*sac);
-  PreparerOptionsFichesIdentite(*RapportFiches, Declaration);
+  PreparerOptionsFichesIdentite(rapport, Declaration);
+  rapport.LireOptions(*sac);
+  PreparerOptionsFichesIdentite(rapport, Declaration);
   QRVCLImprimante1->SetTitre(std::string());
   QRVCLImprimante1->SetAvecTitre(false);
   QRVCLImprimante1->SetTitreActif(false);
@@ -103,32 +155,35 @@ void TFicheImpFicheIdentite::FormShow() {
 }
 
 bool TFicheImpFicheIdentite::Imprimer(std::int32_t bouton) {
-  if (RapportFiches == nullptr || Fiches == nullptr || Personnes == nullptr) return false;
+  TRapportListeZOK* rapport = Rapport();
+  if (rapport == nullptr || Fiches == nullptr || Personnes == nullptr) return false;
   struct TGarde {
     TRapportListeZOK& Rapport;
     ~TGarde() { Rapport.TerminerTraitement(); }
-  } garde{*RapportFiches};
-  RapportFiches->DebuterTraitement();
+  } garde{*rapport};
+  rapport->DebuterTraitement();
   {
     const TTableRessourcesImp table = Personnes->Personnes(QRVCLImprimante1->Modele().ChoixDonnees());
     Fiches->DefinirRessources(table);
   }
-  return RapportFiches->Lancer(bouton == 1);
+  return rapport->Lancer(bouton == 1);
 }
 
 void TFicheImpFicheIdentite::QRVCLImprimante1ClickButton(std::int32_t bouton) {
-  if (!Imprimer(bouton)) return;
+  if (Sortie == nullptr ||
+      !ExecuterImpressionIdentite([this, bouton] { return Imprimer(bouton); }, Fiches, Sortie->Afficheur()))
+    return;
   ModalResult = 1;
   close();
 }
 
 void TFicheImpFicheIdentite::BVSkinFormImpressionClose() {
-  if (Ferme || !Affiche || RapportFiches == nullptr) return;
+  if (Ferme || !Affiche || Rapport() == nullptr) return;
   Ferme = true;
   TProprietes* sac = Proprietes != nullptr ? Proprietes : ProprietesPropres.get();
   if (sac == nullptr) return;
   sac->Vider();
-  (void)RapportFiches->EcrireOptions(*sac);
+  (void)Rapport()->EcrireOptions(*sac);
 }
 
 void TFicheImpFicheIdentite::showEvent(QShowEvent* e) {

@@ -38,6 +38,7 @@
 #include "print/sorties/FicheImpRessourceCours.h"
 #include "print/sorties/FicheImpEleves.h"
 #include "print/sorties/FicheImpFicheIdentite.h"
+#include "print/sorties/FicheImpResponsableFicheIdent.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
 #include "print/lists/PoidsMatieresImp.h"
 #include "print/sorties/FicheImpRessourceListe.h"
@@ -59,6 +60,7 @@
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/ImpressionsListes.h"
 #include "ui/resources/models/ListeProfesseurs.h"
+#include "ui/resources/models/ListeResponsables.h"
 
 namespace brevanor {
 
@@ -499,6 +501,31 @@ void milEnregistrerEleves() {
   });
 }
 
+// The guardians' identity dialog: the guardians of the base in the guardians' display sort,
+// the printed columns of the list-module context.
+struct TSourcesResponsablesKit : TServicesImpressionListesKit {
+  TSourcesResponsablesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), Genre(base), Sources(Genre, EtatTriResponsables()) {}
+  TGenreListeResponsables Genre;
+  TSourcesResponsablesImp Sources;
+};
+
+void milEnregistrerFicheResponsable() {
+  EnregistrerClasseFiche(DeclarationFicheIdentiteResponsable.ClasseDialogue, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(DeclarationFicheIdentiteResponsable.ClasseDialogue);
+    auto kit = std::make_shared<TSourcesResponsablesKit>(*listes, base);
+    TEnvironnementFicheResponsable e;
+    e.Identite.Impression = milEnvironnement();
+    e.Identite.Base = base;
+    e.Identite.Sources = &kit->Sources;
+    e.Colonnes = &kit->Colonnes;
+    e.Mode = listes->Catalogue.TypeGroupeCourant;
+    e.Tri = &EtatTriResponsables();
+    e.Identite.Proprietaire = kit;
+    return TFicheImpResponsableFicheIdent::Creer(std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -527,6 +554,7 @@ void milEnregistrerDialogues() {
       return milCreerListe<TContenuGroupesDesProfesseursKit>(DeclarationGroupesDesProfesseurs);
     return milCreerListe<TContenuGroupesDesClassesKit>(DeclarationGroupesDesClasses);
   });
+  milEnregistrerFicheResponsable();
   milEnregistrerListe<TContenuLiensPartiesKit>(DeclarationLiensParties);
   milEnregistrerEleves();
 }
@@ -564,7 +592,8 @@ void milArreter() {
   for (const TDeclarationFicheCours* d :
        {&DeclarationFicheCoursProfesseurs, &DeclarationFicheCoursClasses, &DeclarationFicheCoursGroupes})
     RetirerClasseFiche(d->ClasseDialogue);
-  for (const TDeclarationFicheIdentite* d : {&DeclarationFicheIdentiteProfesseur, &DeclarationFicheIdentiteEleve})
+  for (const TDeclarationFicheIdentite* d :
+       {&DeclarationFicheIdentiteProfesseur, &DeclarationFicheIdentiteEleve, &DeclarationFicheIdentiteResponsable})
     RetirerClasseFiche(d->ClasseDialogue);
   RetirerClasseFiche(DeclarationPoidsMatieres.ClasseDialogue);
   RetirerClasseFiche(DeclarationContraintesClasses.ClasseDialogue);

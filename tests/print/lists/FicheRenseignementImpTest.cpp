@@ -13,6 +13,7 @@
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/lists/FicheRenseignementImp.h"
 #include "print/lists/OutilsListesImp.h"
+#include "print/timetables/OptionsEmploi.h"
 
 namespace brevanor::test {
 namespace {
@@ -114,7 +115,26 @@ TEST_F(FicheRenseignementImp, ASheetThatNeedsRetriesPrintsWithLowerMarginsAndThe
   for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(fiche->Marges[k], 0.05 - 0.01 * static_cast<double>(k), 1e-9);
   EXPECT_NEAR(fiche->Marges[4], 0.05, 1e-9);
   EXPECT_NEAR(fiche->Options().MargesInternes.Haut(), 0.05, 1e-9);
-  EXPECT_EQ(Services.Pages.size(), 1u);  // the teacher without an info record is left out
+  // The teacher has no administrative record yet: the sheet prints with its fields blank.
+  ASSERT_EQ(Services.Pages.size(), 2u);
+  EXPECT_EQ(Compter(Textes(1), NomProfesseurImp(Base, Ecole.Professeurs[0], 2)), 2u);  // title and identity
+  EXPECT_EQ(fiche->FichesOmises(), 0);
+}
+
+TEST_F(FicheRenseignementImp, APersonGoneFromTheBaseIsLeftOutAndSaid) {
+  // With another sheet: the run prints it and counts the one left out.
+  ASSERT_TRUE(Imprimer({{99999, 0}, {Ecole.Professeurs[1], 0}}));
+  EXPECT_EQ(Services.Pages.size(), 1u);
+  EXPECT_EQ(fiche->FichesOmises(), 1);
+  std::string omise;
+  TraduireFormat("WinImprimableFicheRenseignementFichesOmises", {1}, omise);
+  EXPECT_EQ(fiche->TexteFichesOmises(), omise);
+  // Alone: nothing prints, the run says so and the sheet is counted again.
+  EXPECT_THROW((void)Imprimer({{99999, 5}}), EExceptionImpressionAucuneDonnee);
+  EXPECT_EQ(fiche->FichesOmises(), 1);
+  // A run where every sheet prints leaves nothing to say.
+  ASSERT_TRUE(Imprimer({{Ecole.Professeurs[0], 0}}));
+  EXPECT_EQ(fiche->TexteFichesOmises(), "");
 }
 
 TEST_F(FicheRenseignementImp, AKindThatNeverFitsEndsTheRunAskingToReduceTheFontOrMargins) {

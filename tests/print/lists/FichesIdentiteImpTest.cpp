@@ -14,6 +14,7 @@
 #include "print/lists/FichesIdentiteImp.h"
 #include "print/lists/OutilsListesImp.h"
 #include "ui/kit/models/Proprietes.h"
+#include "ui/resources/models/ListeResponsables.h"
 
 namespace brevanor::test {
 namespace {
@@ -173,6 +174,44 @@ TEST_F(FichesIdentiteImp, ADeletedGuardianLeavesNoLineAndColumnsStopAtThePageWid
                                          "Long ColResponsableAvecSMS", "ARNAUD", "0611223344", "BLANC",
                                          "0611223344"}));
   EXPECT_EQ(Images, (std::vector<std::string>{"CocheVerte", "CocheVerte"}));
+}
+
+TEST_F(FichesIdentiteImp, GuardiansGatherInTheDisplaySortAndTheListInThePrintSortForTheGatheringOnly) {
+  const auto avecPrenom = [this](const std::string& nom, const std::string& prenom) {
+    TypeResponsable g;
+    TAccesResponsables::InitialiserArticle(Base, g);
+    EcrireTexteCourt(&g.Nom, 20, nom);
+    EcrireTexteCourt(&g.Prenoms, 25, prenom);
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerResponsableSurModele(Base, g, &r));
+    Liberer(r);
+    return TypeQo::ArticleCourant(TAccesResponsables::Table(Base)->Curseur());
+  };
+  const std::uint32_t martin = avecPrenom("MARTIN", "Anne"), blanc = avecPrenom("BLANC", "Zoé"),
+                      durand = avecPrenom("DURAND", "Marc");
+  TGenreListeResponsables genre(Base);
+  TEtatTriResponsables tri;  // the display's: name, then first names
+  TSourcesResponsablesImp sources(genre, tri);
+  TPersonnesFicheIdentite personnes(DeclarationFicheIdentiteResponsable, sources);
+  EXPECT_EQ(personnes.Comptes(), (std::array<std::int32_t, 3>{0, 0, 3}));
+  const auto numeros = [](const TTableRessourcesImp& t) {
+    std::vector<std::uint32_t> v;
+    for (std::int32_t i = 0; i < t.Nombre(); ++i) {
+      EXPECT_EQ(t.GetGenre(i), GenreImpResponsable);
+      v.push_back(t.GetNumero(i));
+    }
+    return v;
+  };
+  EXPECT_EQ(numeros(personnes.Personnes(2)), (std::vector<std::uint32_t>{blanc, durand, martin}));
+  // The print sorts on the first names: for the gathering only; an unset level keeps the display's.
+  Colonnes.SetColonneTriImpression(ListeImpResponsables, 1, ColonneResponsablePrenom);
+  EXPECT_EQ(numeros(ResponsablesTriImpression(personnes, 2, tri, Colonnes)),
+            (std::vector<std::uint32_t>{martin, durand, blanc}));
+  EXPECT_EQ(tri.ColonneTri1, ColonneResponsableNom);
+  EXPECT_EQ(tri.ColonneTri2, ColonneResponsablePrenom);
+  EXPECT_EQ(numeros(personnes.Personnes(2)), (std::vector<std::uint32_t>{blanc, durand, martin}));
+  // Other kinds get nobody from the guardians' source.
+  EXPECT_TRUE(sources.Liste(ChoixListeImpProfesseurs, 2).empty());
 }
 
 }  // namespace

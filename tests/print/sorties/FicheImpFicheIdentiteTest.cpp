@@ -21,6 +21,7 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Proprietes.h"
+#include "ui/kit/windows/Messages.h"
 
 namespace brevanor::test {
 namespace {
@@ -34,25 +35,13 @@ class FicheImpFicheIdentite : public essai::EssaiDialoguesListes {
     Fichier = Dossier / "fiches.pdf";
     Sources = std::make_unique<TSourcesRessourcesBaseImp>(Base);
   }
-  std::unique_ptr<TFicheImpFicheIdentite> Dialogue(const TDeclarationFicheIdentite& d) {
+  std::unique_ptr<TFicheImpFicheIdentite> Dialogue(const TDeclarationFicheIdentite& d,
+                                                   ISourcesRessourcesImp* sources = nullptr) {
     TEnvironnementFicheIdentite e;
-    e.Impression.Contexte = &Impression;
-    e.Impression.Imprimante = &Imprimante;
-    e.Impression.TextesEnTete = [] { return TTextesEnTeteRapport{"Collège Jean Moulin", "ecole.ZOK"}; };
-    e.Impression.PreparerServices = [this](TServicesRapportListeZOK& s) {
-      s.Peripherique = TPeripheriqueEcranImp{true, 300, 300};
-      s.DialoguePDF = [this](const TDemandeFichierPDF&) -> std::optional<std::string> { return Fichier.string(); };
-    };
+    e.Impression = EnvironnementImpression();
     e.Base = Base;
-    e.Sources = Sources.get();
+    e.Sources = sources != nullptr ? sources : Sources.get();
     return std::unique_ptr<TFicheImpFicheIdentite>(TFicheImpFicheIdentite::Creer(d, std::move(e)));
-  }
-  std::vector<fs::path> PDFs() const {
-    std::vector<fs::path> r;
-    for (const auto& f : fs::recursive_directory_iterator(Dossier))
-      if (f.path().extension() == ".pdf" && f.path().filename() != "imprimante.pdf") r.push_back(f.path());
-    std::sort(r.begin(), r.end());
-    return r;
   }
   std::uint32_t Eleve(const std::string& nom, const std::string& prenom) {
     TypeEleve e = TEleve::Vierge(Base);
@@ -112,8 +101,9 @@ TEST_F(FicheImpFicheIdentite, TheTeacherDialogCountsItsTeachersAndDropsTheSavedT
   EXPECT_NE(image.pixel(tout), QColor(Qt::magenta).rgb());
 }
 
-// The teachers' run to PDF does not succeed yet on this school: kept here, off, until it does.
-TEST_F(FicheImpFicheIdentite, DISABLED_TheTeachersSheetsPrintToPDF) {
+// The school's teachers have no administrative record yet (it is made when a teacher's own
+// sheet opens): their sheets print all the same.
+TEST_F(FicheImpFicheIdentite, TheTeachersSheetsPrintToPDF) {
   auto dialogue = Dialogue(DeclarationFicheIdentiteProfesseur);
   dialogue->show();
   TBVSkinImprimanteListe& panneau = *dialogue->QRVCLImprimante1;
@@ -126,7 +116,7 @@ TEST_F(FicheImpFicheIdentite, DISABLED_TheTeachersSheetsPrintToPDF) {
   pdf->OptionsPDF().UnDocumentParRessource = false;
   QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
   EXPECT_EQ(dialogue->ModalResult, 1);
-  const std::vector<fs::path> fichiers = PDFs();
+  const std::vector<fs::path> fichiers = FichiersPDF();
   ASSERT_EQ(fichiers.size(), 1u);
   for (std::uint32_t p : Ecole.Professeurs) {
     const std::string nom = TAccesProfesseurs::GetNom(Base, p);
@@ -138,6 +128,34 @@ TEST_F(FicheImpFicheIdentite, DISABLED_TheTeachersSheetsPrintToPDF) {
     }
     EXPECT_GE(avecNom, 1) << nom;
   }
+}
+
+// A run that prints nothing says so and why: the one teacher gathered is gone from the base
+// (the print context has no message hook here: the kit's box says it).
+TEST_F(FicheImpFicheIdentite, ARunThatPrintsNothingSaysWhy) {
+  class TSourcesDisparu : public TSourcesRessourcesBaseImp {
+   public:
+    using TSourcesRessourcesBaseImp::TSourcesRessourcesBaseImp;
+    std::vector<TEntreeRessourceImp> Liste(std::int32_t, std::uint8_t) override {
+      return {{99999, GenreImpProfesseur, 0}};
+    }
+  } disparu(Base);
+  auto dialogue = Dialogue(DeclarationFicheIdentiteProfesseur, &disparu);
+  dialogue->show();
+  TBVSkinImprimanteListe& panneau = *dialogue->QRVCLImprimante1;
+  QTest::mouseClick(panneau.ChoixDonnee(ChoixImpTout), Qt::LeftButton);
+  QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
+  TEnregistreurMessages messages;
+  QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+  EXPECT_EQ(dialogue->ModalResult, 0);
+  EXPECT_TRUE(FichiersPDF().empty());
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  const std::string& texte = messages.Messages[0].Texte;
+  EXPECT_NE(texte.find(TraduireOuCle("ImpressionMecanismeAucuneDonneeAImprimer")), std::string::npos) << texte;
+  std::string omise;
+  TraduireFormat("WinImprimableFicheRenseignementFichesOmises", {1}, omise);
+  EXPECT_NE(texte.find(omise), std::string::npos) << texte;
+  EXPECT_EQ(dialogue->Imprimable()->FichesOmises(), 1);
 }
 
 TEST_F(FicheImpFicheIdentite, TheStudentDialogRefusesWithoutStudentsAndPrintsTheirSheetsInOneFile) {

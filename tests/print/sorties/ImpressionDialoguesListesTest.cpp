@@ -271,7 +271,9 @@ TEST(ModuleImpressionListes, InstallsTheMakerWhileItRuns) {
                              "TFicheImpRessourceGroupeComposante", "TFicheImpEtatDebutCours",
                              "TFicheImpGroupeEtComposante", "TFicheImpRessourceClasseLien"})
     EXPECT_TRUE(ClasseFicheEnregistree(classe)) << classe;
+  EXPECT_TRUE(ClasseFicheEnregistree("TFicheImpResponsableFicheIdent"));  // the guardians' identity dialog
   ASSERT_TRUE(TModules::ArreterModule(module));
+  EXPECT_FALSE(ClasseFicheEnregistree("TFicheImpResponsableFicheIdent"));
   EXPECT_FALSE(static_cast<bool>(FabriqueImpressionListes()));
   for (const char* classe : {"TFicheImpEtatDebutCours", "TFicheImpGroupeEtComposante", "TFicheImpRessourceClasseLien"})
     EXPECT_FALSE(ClasseFicheEnregistree(classe)) << classe;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -51,6 +52,11 @@ class EssaiDialoguesListes : public KitTest {
     TServicesLibellesDialogues libelles(Base, genre);
     TraduireColonnes(Listes.Catalogue, libelles);
     Imprimante.FichierPdf = (Dossier / "imprimante.pdf").string();  // the printer stand-in
+    InstallerFabriqueImpressionListes(FabriqueImpressionListesZOK(EnvironnementImpression()));
+  }
+  // What the dialogs print with: the test's context and printer, the PDF file dialog answering
+  // Fichier, the preview answered by Apercu.
+  TEnvironnementImpressionListes EnvironnementImpression() {
     TEnvironnementImpressionListes e;
     e.Contexte = &Impression;
     e.Imprimante = &Imprimante;
@@ -63,7 +69,15 @@ class EssaiDialoguesListes : public KitTest {
       };
       s.MontrerApercu = [this](TFicheApercuImp& f) { return Apercu ? Apercu(f) : mrCancel; };
     };
-    InstallerFabriqueImpressionListes(FabriqueImpressionListesZOK(std::move(e)));
+    return e;
+  }
+  // The PDF files written under the test's folder (the printer stand-in's left out), sorted.
+  std::vector<std::filesystem::path> FichiersPDF() const {
+    std::vector<std::filesystem::path> r;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(Dossier))
+      if (f.path().extension() == ".pdf" && f.path().filename() != "imprimante.pdf") r.push_back(f.path());
+    std::sort(r.begin(), r.end());
+    return r;
   }
   void TearDown() override {
     InstallerFabriqueImpressionListes(nullptr);
