@@ -8,6 +8,7 @@
 #include "print/sorties/OrganisateurColonnesForme.h"
 #include "print/sorties/PanneauReglagesImpressionForme.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
