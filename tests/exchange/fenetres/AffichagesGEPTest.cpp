@@ -253,7 +253,10 @@ class TContexteGEPEssai : public IContexteAffichagesGEP {
   void SetNommerGroupes(bool v) override { Nommer = v; }
   std::string NomAdministration() override { return "GEP"; }
   std::string DonneesExportees() override { return "Données du 1er septembre"; }
-  bool PrevisionServices() override { return false; }
+  bool Fonctionnalite(std::string_view cle) override {
+    return std::find(Fonctionnalites.begin(), Fonctionnalites.end(), cle) != Fonctionnalites.end();
+  }
+  std::vector<std::string> Fonctionnalites;
   TNetBase* BaseEssai = nullptr;
   std::uint32_t EtablissementEssai = 0, Choisi = 0;
   int Actualisations = 0;
