@@ -649,6 +649,12 @@ TFicheAffListeMatiereGEP::TFicheAffListeMatiereGEP(TNetBase* base, std::uint32_t
   Liste->Texte = [this](int c, int l) {
     return c == 0 ? TMatiereGEP::GetCode(Base, Matieres[l]) : gep::LibelleMatiereGEP(Base, Matieres[l]);
   };
+  // The label's hint: the full label (the long one when there is one).
+  Liste->Bulle = [this](int c, int l) {
+    if (c != 1) return std::string();
+    const std::string longue = TMatiereGEP::GetLibelleLong(Base, Matieres[static_cast<std::size_t>(l)]);
+    return longue.empty() ? TMatiereGEP::GetLibelle(Base, Matieres[static_cast<std::size_t>(l)]) : longue;
+  };
   DeclarerDetail(TraduireOuCle("FicGEPMEF"), "Code2", "FicAffListeMatiereGEPMod", {70, 70, 120});
   resize(420, 360);
   Actualiser();
@@ -809,6 +815,10 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(TNetBase* base, std::uint32_t
   ListeServiceGEP->NombreLignes = [this] { return static_cast<int>(Visibles.size()); };
   ListeServiceGEP->Texte = [this](int c, int l) { return Services.TexteCellule(Base, c + 1, Visibles[l]); };
   ListeServiceGEP->Grasse = [this](int l) { return Services.Lignes()[Visibles[l]].Service == 0; };
+  // The teacher's, the subject's and the classes' cells hint their full text.
+  ListeServiceGEP->Bulle = [this](int c, int l) {
+    return c >= 1 && c <= 3 ? ListeServiceGEP->Texte(c, l) : std::string();
+  };
   ListeServiceGEP->Fond = [this](int c, int l) {
     const auto& ligne = Services.Lignes()[Visibles[l]];
     if (ligne.EstDiscipline()) return VersQColor(fgDiscipline);

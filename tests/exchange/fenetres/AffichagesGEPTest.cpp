@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -32,6 +33,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/models/GenresAffichage.h"
 
 namespace brevanor {
 namespace {
@@ -406,6 +408,68 @@ TEST_F(ProgrammeGEPEssai, TheDisplaysAreHostedAndFollowTheWorkGroupsEstablishmen
   EXPECT_EQ(taille.width(), 0);
 }
 
+
+TEST_F(ProgrammeGEPEssai, TheHostedDisplaysZoomOnlyWhileTheGepWorkGroupIsCurrent) {
+  Contexte.Fonctionnalites = {"GestionModalite"};
+  std::unique_ptr<QWidget> fenetre(ConstruireFiche("TFicheAffListeServiceGep"));
+  auto* fiche = dynamic_cast<TFormAffichageZOK*>(fenetre.get());
+  ASSERT_NE(fiche, nullptr);
+  QWidget hote;
+  hote.resize(1400, 600);
+  fiche->Heberger(&hote);
+  TFicheAffListeServiceGep* services = nullptr;
+  for (QObject* o : hote.children())
+    if (auto* s = dynamic_cast<TFicheAffListeServiceGep*>(o)) services = s;
+  ASSERT_NE(services, nullptr);
+  const TInfosDisposition large = CalculerDisposition(1400, 600, false);
+  const TRect zone{5, 5, 1395, 595};
+  // Another work group current: the widths stay.
+  Contexte.Courant = false;
+  fiche->Placer(large, QSize(1390, 590), zone);
+  EXPECT_EQ(services->ListeServiceGEP->Largeurs[0], 92);
+  EXPECT_EQ(services->ListeServiceGEP->Largeurs[6], 40);
+  Contexte.Courant = true;
+  fiche->Placer(large, QSize(1390, 590), zone);
+  EXPECT_EQ(services->ListeServiceGEP->Largeurs[0], LargeurZoomGEP(92, large));
+  EXPECT_EQ(services->ListeServiceGEP->Largeurs[6], LargeurZoomGEP(42, large) * 3 / 2);
+  EXPECT_EQ(services->ListeServiceGEP->TaillePolice, large.TaillePolice);
+  // The classes display asks for the room of its zoomed columns.
+  Contexte.Fonctionnalites = {"PrevisionServices"};
+  std::unique_ptr<QWidget> classes(ConstruireFiche("TFicheAffListeClasseGEP"));
+  auto* c = dynamic_cast<TFormAffichageZOK*>(classes.get());
+  ASSERT_NE(c, nullptr);
+  QSize petite(390, 290), grande(390, 290);
+  c->GetTailleNecessaire(CalculerDisposition(500, 600, false), petite);
+  c->GetTailleNecessaire(large, grande);
+  EXPECT_GT(grande.width(), petite.width());
+  fiche->Reinitialiser();
+}
+
+TEST_F(ProgrammeGEPEssai, TheSubjectsListOfTheBelgianReadingHasNoAddButtonsAndRestoresTheSelection) {
+  Contexte.Fonctionnalites = {"LecturePROSEC"};
+  SelectionsParGenre()[GenreAffichageMatieres].Selection.Reinitialiser();
+  (void)SelectionsParGenre()[GenreAffichageMatieres].Selection.Ajouter(ecole.Matieres[1]);
+  std::unique_ptr<QWidget> liste(ConstruireFiche("TFicheListeGepMatiere"));
+  auto* l = dynamic_cast<TFicheListeGEPAffichage*>(liste.get());
+  ASSERT_NE(l, nullptr);
+  ASSERT_NE(l->Fiche(), nullptr);
+  EXPECT_TRUE(l->Fiche()->BtnAjouter->isHidden());
+  EXPECT_TRUE(l->Fiche()->BtnRemplacer->isHidden());
+  EXPECT_TRUE(l->Fiche()->Modele().Selection().empty());
+  QWidget hote;
+  hote.resize(720, 360);
+  l->Installer(&hote, 0);
+  EXPECT_EQ(l->Fiche()->Modele().RessourcesChoisies(), (std::vector<std::uint32_t>{ecole.Matieres[1]}));
+  TRect zone{0, 0, 720, 360};
+  l->Placer(TInfosDisposition{}, zone);
+  hote.show();
+  QApplication::processEvents();
+  const QImage image = KitTest::Rendu(hote, "exchange-gep-matieres-programme-prosec");
+  const int ligne = static_cast<int>(l->Fiche()->Modele().Selection().front());
+  const QRect c = l->Fiche()->ListeGEP->Cellule(1, ligne);
+  EXPECT_EQ(image.pixel(l->Fiche()->ListeGEP->mapTo(&hote, QPoint(c.right() - 3, c.center().y()))),
+            VersQColor(0xC08040).rgb());
+}
 
 // The program's module: while it runs the tabs' classes have builders; without a running
 // application they build windows without a base that show nothing.

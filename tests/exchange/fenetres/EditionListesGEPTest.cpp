@@ -143,6 +143,28 @@ TEST_F(EditionListesGEPEssai, TheNameCellsHintTheirFullTexts) {
   EXPECT_EQ(profs.Modele().Bulle(2, 0), "LEFEBVRE");
   EXPECT_EQ(profs.Modele().Bulle(3, 0), "");
   EXPECT_EQ(profs.Modele().Bulle(0, 0), profs.Modele().TexteCellule(0, 0));
+  // The GEP subjects display hints its full label; the services list its teacher, subject and
+  // classes.
+  TFicheAffListeMatiereGEP matieres(base, Etablissement);
+  matieres.show();
+  QApplication::processEvents();
+  Survoler(matieres.Liste, matieres.Liste->Cellule(1, 0).center());
+  EXPECT_EQ(matieres.Liste->toolTip(), QString("Histoire et géographie"));
+  Survoler(matieres.Liste, matieres.Liste->Cellule(0, 0).center());
+  EXPECT_TRUE(matieres.Liste->toolTip().isEmpty());
+  DeuxServices();
+  TFicheAffListeServiceGep services(base, Etablissement);
+  services.show();
+  QApplication::processEvents();
+  ASSERT_EQ(services.ListeServiceGEP->NombreLignes(), 4);
+  const struct {
+    int Colonne;
+    const char* Bulle;
+  } colonnes[] = {{0, ""}, {1, "MARTIN Luc"}, {2, "MATH Maths"}, {3, "3A"}, {5, ""}};
+  for (const auto& c : colonnes) {
+    Survoler(services.ListeServiceGEP, services.ListeServiceGEP->Cellule(c.Colonne, 2).center());
+    EXPECT_EQ(services.ListeServiceGEP->toolTip(), QString(c.Bulle)) << c.Colonne;
+  }
 }
 
 TEST_F(EditionListesGEPEssai, TheBelgianReadingHidesTheAddButtonsAndRefusesTheirAction) {
