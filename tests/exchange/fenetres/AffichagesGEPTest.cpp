@@ -274,9 +274,27 @@ class ProgrammeGEPEssai : public AffichagesGEPEssai {
     EnregistrerAffichagesGEP(Contexte);
   }
   void TearDown() override {
+    Fenetre.reset();
+    Hote.reset();
     RetirerAffichagesGEP();
     AffichagesGEPEssai::TearDown();
   }
+  // The display of that class built by name (Fiche) and hosted in a host of that size: its GEP
+  // display (nil when it has none).
+  template <class T>
+  T* Heberger(const char* classe, int largeur, int hauteur) {
+    Hote = std::make_unique<QWidget>();
+    Hote->resize(largeur, hauteur);
+    Fenetre.reset(ConstruireFiche(classe));
+    Fiche = dynamic_cast<TFormAffichageZOK*>(Fenetre.get());
+    if (Fiche == nullptr) return nullptr;
+    Fiche->Heberger(Hote.get());
+    for (QObject* o : Hote->children())
+      if (auto* t = dynamic_cast<T*>(o)) return t;
+    return nullptr;
+  }
+  std::unique_ptr<QWidget> Fenetre, Hote;
+  TFormAffichageZOK* Fiche = nullptr;
   TContexteGEPEssai Contexte;
 };
 
@@ -380,16 +398,9 @@ TEST_F(ProgrammeGEPEssai, TheAddButtonMakesASubjectAfterAGepSubjectAndSelectsIt)
 TEST_F(ProgrammeGEPEssai, TheDisplaysAreHostedAndFollowTheWorkGroupsEstablishment) {
   const std::uint32_t a = Division("3A");
   (void)GroupeGEP("LV2", {a});
-  std::unique_ptr<QWidget> fenetre(ConstruireFiche("TFicheAffListeGroupeGEP"));
-  auto* fiche = dynamic_cast<TFormAffichageZOK*>(fenetre.get());
-  ASSERT_NE(fiche, nullptr);
-  QWidget hote;
-  hote.resize(400, 300);
-  fiche->Heberger(&hote);
-  TFicheAffListeGroupeGEP* groupes = nullptr;
-  for (QObject* o : hote.children())
-    if (auto* g = dynamic_cast<TFicheAffListeGroupeGEP*>(o)) groupes = g;
+  auto* groupes = Heberger<TFicheAffListeGroupeGEP>("TFicheAffListeGroupeGEP", 400, 300);
   ASSERT_NE(groupes, nullptr);
+  TFormAffichageZOK* fiche = Fiche;
   EXPECT_EQ(groupes->Liste->NombreLignes(), 2);
   EXPECT_EQ(groupes->DonneesExportees->Caption(), QString("Données du 1er septembre"));
   QSize taille(390, 290);
@@ -411,16 +422,9 @@ TEST_F(ProgrammeGEPEssai, TheDisplaysAreHostedAndFollowTheWorkGroupsEstablishmen
 
 TEST_F(ProgrammeGEPEssai, TheHostedDisplaysZoomOnlyWhileTheGepWorkGroupIsCurrent) {
   Contexte.Fonctionnalites = {"GestionModalite"};
-  std::unique_ptr<QWidget> fenetre(ConstruireFiche("TFicheAffListeServiceGep"));
-  auto* fiche = dynamic_cast<TFormAffichageZOK*>(fenetre.get());
-  ASSERT_NE(fiche, nullptr);
-  QWidget hote;
-  hote.resize(1400, 600);
-  fiche->Heberger(&hote);
-  TFicheAffListeServiceGep* services = nullptr;
-  for (QObject* o : hote.children())
-    if (auto* s = dynamic_cast<TFicheAffListeServiceGep*>(o)) services = s;
+  auto* services = Heberger<TFicheAffListeServiceGep>("TFicheAffListeServiceGep", 1400, 600);
   ASSERT_NE(services, nullptr);
+  TFormAffichageZOK* fiche = Fiche;
   const TInfosDisposition large = CalculerDisposition(1400, 600, false);
   const TRect zone{5, 5, 1395, 595};
   // Another work group current: the widths stay.
