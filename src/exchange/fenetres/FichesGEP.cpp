@@ -119,7 +119,12 @@ void TListePeinteGEP::paintEvent(QPaintEvent*) {
 
 void TListePeinteGEP::mousePressEvent(QMouseEvent* e) {
   const QPoint pt = e->position().toPoint();
-  if (pt.y() < HauteurEntete || !SurClic) return;
+  if (pt.y() < HauteurEntete) {
+    for (int c = 0; c < static_cast<int>(Largeurs.size()) && SurClicEntete; ++c)
+      if (pt.x() >= Cellule(c, 0).left() && pt.x() <= Cellule(c, 0).right()) return SurClicEntete(c);
+    return;
+  }
+  if (!SurClic) return;
   const int ligne = (pt.y() - HauteurEntete) / HauteurLigne;
   if (ligne >= (NombreLignes ? NombreLignes() : 0)) return;
   for (int c = 0; c < static_cast<int>(Largeurs.size()); ++c)
@@ -226,6 +231,12 @@ TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep
   ListeGEP->SurClic = [this](int c, int l) {
     SelectionnerLigne(l);
     if (Liste.Colonnes()[c].GEP) EditerCelluleGEP(l);
+  };
+  // A title clicked: the list sorted on its column (the separator's on the base's name), the
+  // selected resources kept.
+  ListeGEP->SurClicEntete = [this](int c) {
+    Liste.Trier(static_cast<std::uint32_t>(c));
+    Suivre();
   };
   ListeGEP->Bulle = [this](int c, int l) {
     return Liste.Bulle(static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(l));

@@ -38,6 +38,8 @@ class TListePeinteGEP : public QWidget {
   std::function<QColor(int colonne, int ligne)> Fond;
   std::function<QColor(int colonne, int ligne)> Encre;  // black when unset
   std::function<void(int colonne, int ligne)> SurClic;
+  // A click on a column's title.
+  std::function<void(int colonne)> SurClicEntete;
   std::function<int(int ligne)> Retrait;  // pixels before the text of the first column; none when unset
   // The hint of a cell (shown by the kit's hint windows when not empty).
   std::function<std::string(int colonne, int ligne)> Bulle;

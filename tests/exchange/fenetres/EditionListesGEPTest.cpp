@@ -120,6 +120,27 @@ TEST_F(EditionListesGEPEssai, AfterALinkTheEditMovesOnToTheNextRowWithoutGepReco
   EXPECT_EQ(gep::MatiereGEPDeMatiere(base, derniere, Etablissement), 0u);
 }
 
+TEST_F(EditionListesGEPEssai, ATitleClickedSortsOnItsColumnTheUnlinkedSubjectsLast) {
+  const std::uint32_t g = MatiereGEP("ZZZ", "Zoologie");
+  TFicheListeCorrespondancesGEP f(base, gep::TGenreListeGEP::Matieres, Etablissement);
+  const std::uint32_t derniere = f.Modele().Lignes()[2].Ressource;
+  ASSERT_TRUE(gep::MettreEnCorrespondanceMatiere(base, derniere, Etablissement, g));
+  f.Actualiser();
+  f.show();
+  f.SelectionnerLigne(2);
+  QApplication::processEvents();
+  // The GEP code's title: the linked subject first, still selected.
+  QTest::mouseClick(f.ListeGEP, Qt::LeftButton, {}, QPoint(f.ListeGEP->Cellule(3, 0).center().x(), 25));
+  ASSERT_EQ(f.Modele().Lignes()[0].Ressource, derniere);
+  EXPECT_EQ(f.Modele().Selection(), (std::vector<std::uint32_t>{0}));
+  const QImage image = KitTest::Rendu(f, "exchange-gep-matieres-tri-gep");
+  EXPECT_EQ(FondCellule(image, &f, f.ListeGEP, 4, 0), VersQColor(0xC08040).rgb());
+  // The separator's title: the names' order again.
+  QTest::mouseClick(f.ListeGEP, Qt::LeftButton, {}, QPoint(f.ListeGEP->Cellule(2, 0).center().x(), 25));
+  EXPECT_EQ(f.Modele().Lignes()[2].Ressource, derniere);
+  EXPECT_EQ(f.Modele().ColonneTri(), 1u);
+}
+
 TEST_F(EditionListesGEPEssai, TheNameCellsHintTheirFullTexts) {
   const std::uint32_t g = MatiereGEP("HG", "Hist-géo", "Histoire et géographie");
   TFicheListeCorrespondancesGEP f(base, gep::TGenreListeGEP::Matieres, Etablissement);
