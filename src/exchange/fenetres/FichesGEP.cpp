@@ -841,8 +841,14 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(TNetBase* base, std::uint32_t
     const bool repetee = (ligne.EstProfesseur() && c == 0) || (ligne.Service != 0 && c <= 1);
     return repetee ? VersQColor(fgTexteD) : QColor(Qt::black);
   };
+  ListeServiceGEP->Selectionnee = [this](int l) { return Services.EstChoisie(Visibles[static_cast<std::size_t>(l)]); };
+  // A summary row opens or closes (the selection cleared); a service row is selected.
   ListeServiceGEP->SurClic = [this](int, int l) {
-    Services.Basculer(Visibles[l]);
+    const std::uint32_t ligne = Visibles[static_cast<std::size_t>(l)];
+    if (Services.Lignes()[ligne].Service != 0)
+      Services.Selectionner({ligne});
+    else
+      Services.Basculer(ligne);
     Visibles = Services.LignesVisibles();
     ListeServiceGEP->update();
   };

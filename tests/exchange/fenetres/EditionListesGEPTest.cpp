@@ -240,6 +240,26 @@ TEST_F(EditionListesGEPEssai, TheGroupsDisplayDisablesTheValidationWhileADivisio
   EXPECT_TRUE(s->BoutonValider->isEnabled());
 }
 
+TEST_F(EditionListesGEPEssai, AServiceRowIsSelectedUntilARowOpensOrCloses) {
+  DeuxServices();
+  TFicheAffListeServiceGep f(base, Etablissement);
+  f.show();
+  QApplication::processEvents();
+  ASSERT_EQ(f.ListeServiceGEP->NombreLignes(), 4);
+  QTest::mouseClick(f.ListeServiceGEP, Qt::LeftButton, {}, f.ListeServiceGEP->Cellule(2, 3).center());
+  ASSERT_EQ(f.Modele().ServicesChoisis().size(), 1u);
+  EXPECT_EQ(f.ListeServiceGEP->NombreLignes(), 4);
+  const QImage image = KitTest::Rendu(f, "exchange-gep-services-selection");
+  EXPECT_EQ(FondCellule(image, &f, f.ListeServiceGEP, 2, 3), VersQColor(0xC08040).rgb());
+  EXPECT_NE(FondCellule(image, &f, f.ListeServiceGEP, 2, 2), VersQColor(0xC08040).rgb());
+  // A refresh keeps it; the teacher row closing its services clears it.
+  f.Actualiser();
+  EXPECT_EQ(f.Modele().ServicesChoisis().size(), 1u);
+  QTest::mouseClick(f.ListeServiceGEP, Qt::LeftButton, {}, f.ListeServiceGEP->Cellule(1, 1).center());
+  EXPECT_TRUE(f.Modele().ServicesChoisis().empty());
+  EXPECT_EQ(f.ListeServiceGEP->NombreLignes(), 2);
+}
+
 TEST_F(EditionListesGEPEssai, TheZoomGivesTheServicesColumnsTheWidthsOfItsLevel) {
   DeuxServices();
   TFicheAffListeServiceGep f(base, Etablissement);
