@@ -761,6 +761,9 @@ TFicheAffListeGroupeGEP::TFicheAffListeGroupeGEP(TNetBase* base, std::uint32_t e
     : TFicheAffListeGEP(base, etablissement, "FicheAffListeGroupeGEP", false, parent, std::move(nomAdministration)) {
   Titre->setObjectName("TitreListeGroupeGEP");
   Liste->setObjectName("ListeGroupeGEP");
+  Compteur = new TBVLabel(this);
+  Compteur->setObjectName("Compteur");
+  Compteur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Liste->Largeurs = {220};
   Liste->Entete = [this](int, int r) {
     return r == 0 ? TraduireOuCle("FicGepTitreListeGroupes") + " " + NomAdministration
@@ -785,8 +788,15 @@ void TFicheAffListeGroupeGEP::SurSelection(int ligne) {
   SelectionServie->BoutonValider->SetEnabled(!division && !SelectionServie->GetSelection().empty());
 }
 
+void TFicheAffListeGroupeGEP::resizeEvent(QResizeEvent* e) {
+  TFicheAffListeGEP::resizeEvent(e);
+  Compteur->setGeometry(width() - fgMarge - 60, fgMarge, 60, fgHauteurTitre);
+}
+
 int TFicheAffListeGroupeGEP::Remplir() {
   Lignes = gep::LignesGroupesGEP(Base, Etablissement);
+  Compteur->SetCaption(QString::number(
+      std::count_if(Lignes.begin(), Lignes.end(), [](const gep::TLigneGroupeGEP& l) { return !l.EstDivision; })));
   return static_cast<int>(Lignes.size());
 }
 

@@ -272,10 +272,13 @@ class TFicheAffListeGroupeGEP : public TFicheAffListeGEP {
   // The selection window this display serves (not owned; none: nil): while a division row is
   // chosen its validation button is disabled.
   void ServirSelection(TBVSelec* fenetre);
+  // The extraction label: the number of GEP groups, at the right of the title.
+  TBVLabel* Compteur = nullptr;
 
  protected:
   int Remplir() override;
   void SurSelection(int ligne) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   std::vector<gep::TLigneGroupeGEP> Lignes;

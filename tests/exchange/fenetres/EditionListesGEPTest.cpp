@@ -232,6 +232,13 @@ TEST_F(EditionListesGEPEssai, TheGroupsDisplayDisablesTheValidationWhileADivisio
   EXPECT_FALSE(cliquer(1));
   const QImage image = KitTest::Rendu(f, "exchange-gep-aff-groupes-division");
   EXPECT_EQ(FondCellule(image, &f, f.Liste, 0, 1), VersQColor(0xC08040).rgb());
+  // The extraction label counts the GEP groups, drawn right of the title.
+  EXPECT_EQ(f.Compteur->Caption(), QString("1"));
+  const QRect compteur(f.Compteur->mapTo(&f, QPoint(0, 0)), f.Compteur->size());
+  int encre = 0;
+  for (int y = compteur.top(); y < compteur.bottom(); ++y)
+    for (int x = compteur.left(); x < compteur.right(); ++x) encre += qGray(image.pixel(x, y)) < 110 ? 1 : 0;
+  EXPECT_GT(encre, 0);
   EXPECT_FALSE(cliquer(2));
   EXPECT_TRUE(cliquer(0));
   // Without a window served, choosing a division changes nothing elsewhere.
