@@ -38,13 +38,34 @@ class TFicheAffGEP : public TFormAffichageZOK {
       services->SetEtablissement(Contexte.Etablissement());
     }
   }
-  // The records' displays as wide as their lists; the services list asks for nothing.
-  void GetTailleNecessaire(const TInfosDisposition&, QSize& taille) override {
+  // The records' displays as wide as their lists at the layout's zoom; the services list asks
+  // for nothing.
+  void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override {
+    Zoomer(disposition);
     const auto* liste = dynamic_cast<TFicheAffListeGEP*>(Affichage);
     taille.setWidth(liste != nullptr ? liste->LargeurNecessaire() : 0);
   }
+  void Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) override {
+    Zoomer(disposition);
+    TFormAffichageZOK::Placer(disposition, taille, rectangle);
+  }
 
  private:
+  // A change of zoom while the GEP work group is the current one: the font and the widths of
+  // the layout's level applied again.
+  void Zoomer(const TInfosDisposition& d) {
+    if (!Contexte.GroupeGEPCourant() || (Zoome && d.NiveauLargeur == Niveau && d.TaillePolice == Police)) return;
+    Zoome = true;
+    Niveau = d.NiveauLargeur;
+    Police = d.TaillePolice;
+    if (auto* liste = dynamic_cast<TFicheAffListeGEP*>(Affichage))
+      liste->AppliquerZoom(d);
+    else if (auto* services = dynamic_cast<TFicheAffListeServiceGep*>(Affichage))
+      services->AppliquerZoom(d, Contexte.Fonctionnalite("GestionModalite"));
+  }
+  bool Zoome = false;
+  std::uint8_t Niveau = 0;
+  int Police = 0;
   IContexteAffichagesGEP& Contexte;
   QWidget* Affichage = nullptr;  // a child
 };
@@ -69,6 +90,7 @@ TFicheListeGEPAffichage::TFicheListeGEPAffichage(IContexteAffichagesGEP& context
   Correspondances->SurChangementEtablissement = [this](std::uint32_t e) { Contexte.ChoisirEtablissement(e); };
   Correspondances->LireNommerGroupes = [this] { return Contexte.NommerGroupes(); };
   Correspondances->EcrireNommerGroupes = [this](bool v) { Contexte.SetNommerGroupes(v); };
+  Correspondances->SetLecturePROSEC(contexte.Fonctionnalite("LecturePROSEC"));
   Correspondances->Actualiser();
 }
 
@@ -77,6 +99,7 @@ TFicheListeGEPAffichage::~TFicheListeGEPAffichage() { delete Correspondances.dat
 void TFicheListeGEPAffichage::Installer(QWidget* parent, std::uint16_t) {
   if (Correspondances == nullptr) return;
   Correspondances->setParent(parent);
+  Correspondances->Entrer();
   Correspondances->show();
 }
 
@@ -110,7 +133,7 @@ void EnregistrerAffichagesGEP(IContexteAffichagesGEP& contexte) {
       [nom](TNetBase* b, std::uint32_t e, QWidget* p) { return new TFicheAffListeMatiereGEP(b, e, p, nom()); },
       [nom](TNetBase* b, std::uint32_t e, QWidget* p) { return new TFicheAffListeProfesseurGEP(b, e, p, nom()); },
       [nom, &contexte](TNetBase* b, std::uint32_t e, QWidget* p) {
-        return new TFicheAffListeClasseGEP(b, e, contexte.PrevisionServices(), p, nom());
+        return new TFicheAffListeClasseGEP(b, e, contexte.Fonctionnalite("PrevisionServices"), p, nom());
       },
       [nom](TNetBase* b, std::uint32_t e, QWidget* p) { return new TFicheAffListeGroupeGEP(b, e, p, nom()); },
       [nom](TNetBase* b, std::uint32_t e, QWidget* p) { return new TFicheAffListeServiceGep(b, e, p, nom()); }};
@@ -168,9 +191,9 @@ class TContexteAffichagesGEPProgramme : public IContexteAffichagesGEP {
     TGroupesDeTravailZOK* groupes = Groupes();
     return groupes != nullptr ? LibelleDonneesExportees(groupes->Contexte(), groupes->EtatGEP()) : std::string();
   }
-  bool PrevisionServices() override {
+  bool Fonctionnalite(std::string_view cle) override {
     TGroupesDeTravailZOK* groupes = Groupes();
-    return groupes != nullptr && groupes->Contexte().Fonctionnalite("PrevisionServices");
+    return groupes != nullptr && groupes->Contexte().Fonctionnalite(cle);
   }
 
  private:

@@ -11,6 +11,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/objects/Modules.h"
 #include "exchange/gep/ListesCorrespondancesGEP.h"
@@ -41,8 +42,10 @@ class IContexteAffichagesGEP {
   virtual std::string NomAdministration() = 0;
   // The description of the exported GEP data (their date and version).
   virtual std::string DonneesExportees() = 0;
-  // The feature of the forecast of services (the MEF column of the classes display).
-  virtual bool PrevisionServices() = 0;
+  // A feature of the feature settings: "PrevisionServices" (the MEF column of the classes
+  // display), "GestionModalite" (the modality column of the services list zoomed),
+  // "LecturePROSEC" (no subject made after a GEP subject).
+  virtual bool Fonctionnalite(std::string_view cle) = 0;
 };
 
 // The list window of a tab: the correspondence form of its kind, its establishment and its

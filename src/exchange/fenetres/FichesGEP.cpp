@@ -1,5 +1,7 @@
 #include "exchange/fenetres/FichesGEP.h"
 
+#include <QDateTime>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <QFontMetrics>
@@ -26,6 +28,10 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/lists/ElargissementColonnes.h"
+#include "ui/kit/models/GenresAffichage.h"
+#include "ui/kit/windows/Selec.h"
 
 namespace brevanor {
 
@@ -49,7 +55,11 @@ QString fgCle(const char* cle) { return fgTexte(TraduireOuCle(cle)); }
 
 // The painted list.
 
-TListePeinteGEP::TListePeinteGEP(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+TListePeinteGEP::TListePeinteGEP(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);  // the cells' hints
+  setFocusPolicy(Qt::StrongFocus);
+}
 
 QRect TListePeinteGEP::Cellule(int colonne, int ligne) const {
   int x = 0;
@@ -67,8 +77,8 @@ int TListePeinteGEP::LargeurColonnes() const {
 void TListePeinteGEP::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::white);
-  const QFont normale = PoliceKit("Arial", 8);
-  const QFont grasse = PoliceKit("Arial", 8, true);
+  const QFont normale = PoliceKit("Arial", TaillePolice);
+  const QFont grasse = PoliceKit("Arial", TaillePolice, true);
   const int rangees = HauteurEntete / HauteurLigne;
   // The header, bold, its first row spanning the columns that share its text.
   p.setFont(grasse);
@@ -109,11 +119,45 @@ void TListePeinteGEP::paintEvent(QPaintEvent*) {
 
 void TListePeinteGEP::mousePressEvent(QMouseEvent* e) {
   const QPoint pt = e->position().toPoint();
-  if (pt.y() < HauteurEntete || !SurClic) return;
+  if (pt.y() < HauteurEntete) {
+    for (int c = 0; c < static_cast<int>(Largeurs.size()) && SurClicEntete; ++c)
+      if (pt.x() >= Cellule(c, 0).left() && pt.x() <= Cellule(c, 0).right()) return SurClicEntete(c);
+    return;
+  }
+  if (!SurClic) return;
   const int ligne = (pt.y() - HauteurEntete) / HauteurLigne;
   if (ligne >= (NombreLignes ? NombreLignes() : 0)) return;
   for (int c = 0; c < static_cast<int>(Largeurs.size()); ++c)
     if (Cellule(c, ligne).contains(pt)) return SurClic(c, ligne);
+}
+
+void TListePeinteGEP::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint pt = e->position().toPoint();
+  std::string bulle;
+  const int ligne = pt.y() >= HauteurEntete ? (pt.y() - HauteurEntete) / HauteurLigne : -1;
+  if (Bulle && ligne >= 0 && ligne < (NombreLignes ? NombreLignes() : 0))
+    for (int c = 0; c < static_cast<int>(Largeurs.size()); ++c)
+      if (Cellule(c, ligne).contains(pt)) bulle = Bulle(c, ligne);
+  setToolTip(fgTexte(bulle));
+}
+
+void TListePeinteGEP::keyPressEvent(QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && SurEntree) return SurEntree();
+  const QString texte = e->text();
+  if (texte.size() == 1 && (texte[0].isLetterOrNumber() || texte[0] == QLatin1Char(' ')) && SurCaractere)
+    return SurCaractere(texte[0]);
+  QWidget::keyPressEvent(e);
+}
+
+// The zoom's widths: a percentage of the column's width by width level (the default layout's
+// level 4 keeps it).
+namespace {
+const TTableLargeursClasses fgZoomPourcent = TableLargeurs(78, 87, 93, 100, 109, 117, 126, 135, 143, 152);
+}  // namespace
+
+int LargeurZoomGEP(int largeur, const TInfosDisposition& disposition) {
+  return largeur * fgZoomPourcent[static_cast<std::size_t>(std::clamp<int>(disposition.NiveauLargeur, 1, 10) - 1)] /
+         100;
 }
 
 // The establishment combo.
@@ -186,8 +230,20 @@ TFicheListeCorrespondancesGEP::TFicheListeCorrespondancesGEP(TNetBase* base, gep
   };
   ListeGEP->SurClic = [this](int c, int l) {
     SelectionnerLigne(l);
-    if (Liste.Colonnes()[c].GEP && Liste.BoutonCorrespondanceActif() && Editable())
-      (void)ChoisirCorrespondance(Liste.Lignes()[static_cast<std::size_t>(l)].Ressource);  // cancelled: nothing
+    if (Liste.Colonnes()[c].GEP) EditerCelluleGEP(l);
+  };
+  // A title clicked: the list sorted on its column (the separator's on the base's name), the
+  // selected resources kept.
+  ListeGEP->SurClicEntete = [this](int c) {
+    Liste.Trier(static_cast<std::uint32_t>(c));
+    Suivre();
+  };
+  ListeGEP->Bulle = [this](int c, int l) {
+    return Liste.Bulle(static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(l));
+  };
+  ListeGEP->SurCaractere = [this](QChar c) { Taper(c); };
+  ListeGEP->SurEntree = [this] {
+    if (Liste.Selection().size() == 1) EditerCelluleGEP(static_cast<int>(Liste.Selection().front()));
   };
   const auto bouton = [this](const char* nom) {
     auto* b = new TBVbsSkinButton(this);
@@ -250,7 +306,83 @@ void TFicheListeCorrespondancesGEP::Actualiser() {
 
 void TFicheListeCorrespondancesGEP::SelectionnerLigne(int ligne) {
   Liste.Selectionner({static_cast<std::uint32_t>(ligne)});
+  NoterSelection();
   Suivre();
+}
+
+namespace {
+
+std::uint8_t fgGenreAffichage(gep::TGenreListeGEP genre) {
+  switch (genre) {
+    case gep::TGenreListeGEP::Matieres:
+      return GenreAffichageMatieres;
+    case gep::TGenreListeGEP::Professeurs:
+      return GenreAffichageProfesseurs;
+    case gep::TGenreListeGEP::Classes:
+      return GenreAffichageClasses;
+    case gep::TGenreListeGEP::Groupes:
+      return GenreAffichageGroupes;
+  }
+  return 0;
+}
+
+// The kit's clock for the type-ahead: the manual one in tests.
+std::int64_t fgMaintenant() {
+  TContexteKit* k = ContexteKit();
+  if (k != nullptr && k->GetHorlogeManuelle()) return k->Maintenant();
+  return QDateTime::currentMSecsSinceEpoch();
+}
+
+}  // namespace
+
+void TFicheListeCorrespondancesGEP::NoterSelection() {
+  if (ContexteKit() == nullptr) return;
+  TypeTableauIndices& selection = SelectionsParGenre()[fgGenreAffichage(Genre)].Selection;
+  selection.Reinitialiser();
+  for (std::uint32_t r : Liste.RessourcesChoisies()) (void)selection.Ajouter(r);
+}
+
+void TFicheListeCorrespondancesGEP::Entrer() {
+  Titre->SetCaption(fgTexte(Liste.Titre()));
+  if (ContexteKit() != nullptr) {
+    const TypeTableauIndices& selection = SelectionsParGenre()[fgGenreAffichage(Genre)].Selection;
+    Liste.SelectionnerRessources(
+        std::vector<std::uint32_t>(selection.Elements(), selection.Elements() + selection.Nombre()));
+  }
+  Suivre();
+}
+
+void TFicheListeCorrespondancesGEP::Taper(QChar caractere) {
+  const std::int64_t maintenant = fgMaintenant();
+  if (maintenant - HeureFrappe > 1000) TexteTape.clear();
+  HeureFrappe = maintenant;
+  if (TexteTape.size() < 20) TexteTape += caractere;
+  const std::uint32_t ligne = Liste.LigneTapee(TexteTape.toStdString());
+  if (ligne < Liste.Lignes().size()) SelectionnerLigne(static_cast<int>(ligne));
+}
+
+void TFicheListeCorrespondancesGEP::EditerCelluleGEP(int ligne) {
+  if (ligne < 0 || ligne >= static_cast<int>(Liste.Lignes().size())) return;
+  SelectionnerLigne(ligne);
+  if (!Liste.BoutonCorrespondanceActif() || !Editable()) return;
+  const std::uint32_t ressource = Liste.Lignes()[static_cast<std::size_t>(ligne)].Ressource;
+  if (!ChoisirCorrespondance(ressource)) return;  // cancelled: nothing
+  // The rows sorted again: the edit goes on from the resource's new row.
+  const auto& lignes = Liste.Lignes();
+  for (std::uint32_t l = 0; l < lignes.size(); ++l)
+    if (lignes[l].Ressource == ressource) {
+      const std::uint32_t suivante = Liste.LigneSuivanteSansLien(l);
+      if (suivante < lignes.size()) SelectionnerLigne(static_cast<int>(suivante));
+      break;
+    }
+}
+
+void TFicheListeCorrespondancesGEP::SetLecturePROSEC(bool v) {
+  Liste.SetLecturePROSEC(v);
+  if (BtnAjouter != nullptr) BtnAjouter->setVisible(Liste.BoutonsAjoutVisibles());
+  if (BtnRemplacer != nullptr) BtnRemplacer->setVisible(Liste.BoutonsAjoutVisibles());
+  Suivre();
+  resizeEvent(nullptr);
 }
 
 void TFicheListeCorrespondancesGEP::Suivre() {
@@ -314,7 +446,7 @@ bool TFicheListeCorrespondancesGEP::ChoisirCorrespondance(std::uint32_t ressourc
 
 bool TFicheListeCorrespondancesGEP::CreerMatiere(bool creer) {
   if (Genre != gep::TGenreListeGEP::Matieres || !Editable() || !Fenetre) return false;
-  if (creer ? !Liste.BoutonAjouterActif() : !Liste.BoutonRemplacerActif()) return false;
+  if (creer ? !Liste.BoutonAjouterActif() : !Liste.BoutonRemplacerActif()) return false;  // hidden too
   const std::uint32_t matiere = creer ? 0 : Liste.Lignes()[Liste.Selection().front()].Ressource;
   std::uint32_t faite = 0;
   if (!gep::CreerMatiereDepuisMatiereGEP(Base, creer, matiere, Etablissement, Fenetre, faite)) return false;
@@ -396,7 +528,7 @@ void TFicheListeCorrespondancesGEP::resizeEvent(QResizeEvent*) {
   // Each button as wide as its caption.
   int x = fgMarge;
   for (TBVbsSkinButton* b : {BtnCorrespondance, BtnAjouter, BtnRemplacer, BtnCorrespondanceAuto, BtnAffecterEleves}) {
-    if (b == nullptr) continue;
+    if (b == nullptr || ((b == BtnAjouter || b == BtnRemplacer) && !Liste.BoutonsAjoutVisibles())) continue;
     const int largeur = QFontMetrics(PoliceKit("Arial", 8, true)).horizontalAdvance(b->Caption()) + 16;
     b->setGeometry(x, basBoutons, largeur, fgHauteurBouton);
     x += largeur + fgMarge;
@@ -451,8 +583,19 @@ void TFicheAffListeGEP::SetEtablissement(std::uint32_t etablissement) {
 void TFicheAffListeGEP::SelectionnerLigne(int ligne) {
   Choisie = ligne >= 0 && ligne < Nombre ? ligne : -1;
   RemplirDetail(Choisie);
+  SurSelection(Choisie);
   Liste->update();
   if (Detail != nullptr) Detail->update();
+}
+
+void TFicheAffListeGEP::AppliquerZoom(const TInfosDisposition& disposition) {
+  const int taille = std::max(1, disposition.TaillePolice);
+  Liste->TaillePolice = taille;
+  Liste->update();
+  if (Detail != nullptr) {
+    Detail->TaillePolice = taille;
+    Detail->update();
+  }
 }
 
 void TFicheAffListeGEP::SetDonneesExportees(const std::string& texte) { DonneesExportees->SetCaption(fgTexte(texte)); }
@@ -517,6 +660,12 @@ TFicheAffListeMatiereGEP::TFicheAffListeMatiereGEP(TNetBase* base, std::uint32_t
   Liste->Texte = [this](int c, int l) {
     return c == 0 ? TMatiereGEP::GetCode(Base, Matieres[l]) : gep::LibelleMatiereGEP(Base, Matieres[l]);
   };
+  // The label's hint: the full label (the long one when there is one).
+  Liste->Bulle = [this](int c, int l) {
+    if (c != 1) return std::string();
+    const std::string longue = TMatiereGEP::GetLibelleLong(Base, Matieres[static_cast<std::size_t>(l)]);
+    return longue.empty() ? TMatiereGEP::GetLibelle(Base, Matieres[static_cast<std::size_t>(l)]) : longue;
+  };
   DeclarerDetail(TraduireOuCle("FicGEPMEF"), "Code2", "FicAffListeMatiereGEPMod", {70, 70, 120});
   resize(420, 360);
   Actualiser();
@@ -564,7 +713,8 @@ TFicheAffListeClasseGEP::TFicheAffListeClasseGEP(TNetBase* base, std::uint32_t e
   TitreDetail->setObjectName("TitreListeMEF");
   Detail->setObjectName("ListeClasseMEFS");
   // The MEFs' column, with the forecast of services, half as wide again.
-  Liste->Largeurs = avecMEF ? std::vector<int>{120, 180} : std::vector<int>{140};
+  Liste->Largeurs = avecMEF ? std::vector<int>{LargeurNomAvecMEF, LargeurNomAvecMEF * 3 / 2}
+                            : std::vector<int>{LargeurNom};
   Liste->Entete = [this](int c, int r) {
     if (r == 0) return TraduireOuCle("FicGepTitreListeClasses") + " " + NomAdministration;
     return c == 0 ? TraduireOuCle("FicGepTitreListeNomRessource") : TraduireOuCle("FicGEPMEF");
@@ -577,6 +727,16 @@ TFicheAffListeClasseGEP::TFicheAffListeClasseGEP(TNetBase* base, std::uint32_t e
                  "FicAffListeClasseGEPMod", {70, 160, 90});
   resize(360, 360);
   Actualiser();
+}
+
+void TFicheAffListeClasseGEP::AppliquerZoom(const TInfosDisposition& disposition) {
+  TFicheAffListeGEP::AppliquerZoom(disposition);
+  if (Liste->Largeurs.size() > 1) {
+    const int nom = LargeurZoomGEP(LargeurNomAvecMEF, disposition);
+    Liste->Largeurs = {nom, nom * 3 / 2};  // the MEFs' column half as wide again
+  } else {
+    Liste->Largeurs = {LargeurZoomGEP(LargeurNom, disposition)};
+  }
 }
 
 int TFicheAffListeClasseGEP::Remplir() {
@@ -601,6 +761,9 @@ TFicheAffListeGroupeGEP::TFicheAffListeGroupeGEP(TNetBase* base, std::uint32_t e
     : TFicheAffListeGEP(base, etablissement, "FicheAffListeGroupeGEP", false, parent, std::move(nomAdministration)) {
   Titre->setObjectName("TitreListeGroupeGEP");
   Liste->setObjectName("ListeGroupeGEP");
+  Compteur = new TBVLabel(this);
+  Compteur->setObjectName("Compteur");
+  Compteur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Liste->Largeurs = {220};
   Liste->Entete = [this](int, int r) {
     return r == 0 ? TraduireOuCle("FicGepTitreListeGroupes") + " " + NomAdministration
@@ -614,8 +777,26 @@ TFicheAffListeGroupeGEP::TFicheAffListeGroupeGEP(TNetBase* base, std::uint32_t e
   Actualiser();
 }
 
+void TFicheAffListeGroupeGEP::ServirSelection(TBVSelec* fenetre) {
+  SelectionServie = fenetre;
+  SurSelection(LigneChoisie());
+}
+
+void TFicheAffListeGroupeGEP::SurSelection(int ligne) {
+  if (SelectionServie == nullptr || SelectionServie->BoutonValider == nullptr) return;
+  const bool division = ligne >= 0 && Lignes[static_cast<std::size_t>(ligne)].EstDivision;
+  SelectionServie->BoutonValider->SetEnabled(!division && !SelectionServie->GetSelection().empty());
+}
+
+void TFicheAffListeGroupeGEP::resizeEvent(QResizeEvent* e) {
+  TFicheAffListeGEP::resizeEvent(e);
+  Compteur->setGeometry(width() - fgMarge - 60, fgMarge, 60, fgHauteurTitre);
+}
+
 int TFicheAffListeGroupeGEP::Remplir() {
   Lignes = gep::LignesGroupesGEP(Base, Etablissement);
+  Compteur->SetCaption(QString::number(
+      std::count_if(Lignes.begin(), Lignes.end(), [](const gep::TLigneGroupeGEP& l) { return !l.EstDivision; })));
   return static_cast<int>(Lignes.size());
 }
 
@@ -639,15 +820,26 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(TNetBase* base, std::uint32_t
   ListeServiceGEP = new TListePeinteGEP(this);
   ListeServiceGEP->setObjectName("ListeServiceGEP");
   ListeServiceGEP->HauteurEntete = TListePeinteGEP::HauteurLigne;
-  ListeServiceGEP->Largeurs = {92, 110, 130, 124, 92, 42, 40};
-  ListeServiceGEP->Entete = [nomAdministration](int c, int) {
+  ListeServiceGEP->Largeurs.assign(std::begin(LargeursColonnes), std::end(LargeursColonnes));
+  ListeServiceGEP->Entete = [this, nomAdministration](int c, int) {
     static const char* cles[] = {"FicGEPDiscipline", "FicGEPProfesseur", "FicGEPMatiere", "FicGEPClassesConcernees",
-                                 "FicGEPGroupe", "FicGEPEns", "FicGEPModalite"};
+                                 "FicGEPGroupe", "FicGEPEns", "FicGEPModalites"};
+    if (c == 6) {
+      // The long title when the column holds it with 10 pixels to spare.
+      const std::string longue = TraduireOuCle(cles[6]);
+      const QFont police = PoliceKit("Arial", ListeServiceGEP->TaillePolice, true);
+      const bool tient = QFontMetrics(police).horizontalAdvance(fgTexte(longue)) + 10 <= ListeServiceGEP->Largeurs[6];
+      return tient ? longue : TraduireOuCle("FicGEPModalite");
+    }
     return TraduireOuCle(cles[c]) + (c == 4 ? " " + nomAdministration : std::string());
   };
   ListeServiceGEP->NombreLignes = [this] { return static_cast<int>(Visibles.size()); };
   ListeServiceGEP->Texte = [this](int c, int l) { return Services.TexteCellule(Base, c + 1, Visibles[l]); };
   ListeServiceGEP->Grasse = [this](int l) { return Services.Lignes()[Visibles[l]].Service == 0; };
+  // The teacher's, the subject's and the classes' cells hint their full text.
+  ListeServiceGEP->Bulle = [this](int c, int l) {
+    return c >= 1 && c <= 3 ? ListeServiceGEP->Texte(c, l) : std::string();
+  };
   ListeServiceGEP->Fond = [this](int c, int l) {
     const auto& ligne = Services.Lignes()[Visibles[l]];
     if (ligne.EstDiscipline()) return VersQColor(fgDiscipline);
@@ -659,8 +851,14 @@ TFicheAffListeServiceGep::TFicheAffListeServiceGep(TNetBase* base, std::uint32_t
     const bool repetee = (ligne.EstProfesseur() && c == 0) || (ligne.Service != 0 && c <= 1);
     return repetee ? VersQColor(fgTexteD) : QColor(Qt::black);
   };
+  ListeServiceGEP->Selectionnee = [this](int l) { return Services.EstChoisie(Visibles[static_cast<std::size_t>(l)]); };
+  // A summary row opens or closes (the selection cleared); a service row is selected.
   ListeServiceGEP->SurClic = [this](int, int l) {
-    Services.Basculer(Visibles[l]);
+    const std::uint32_t ligne = Visibles[static_cast<std::size_t>(l)];
+    if (Services.Lignes()[ligne].Service != 0)
+      Services.Selectionner({ligne});
+    else
+      Services.Basculer(ligne);
     Visibles = Services.LignesVisibles();
     ListeServiceGEP->update();
   };
@@ -723,6 +921,14 @@ void TFicheAffListeServiceGep::BtnGEPNivClick(int niveau) {
   NiveauCourant = Services.Niveau;
   BtnGEPNiv[Services.Niveau]->SetDown(true);
   Visibles = Services.LignesVisibles();
+  ListeServiceGEP->update();
+}
+
+void TFicheAffListeServiceGep::AppliquerZoom(const TInfosDisposition& disposition, bool gestionModalite) {
+  ListeServiceGEP->TaillePolice = std::max(1, disposition.TaillePolice);
+  std::vector<int>& l = ListeServiceGEP->Largeurs;
+  for (std::size_t c = 0; c < 6; ++c) l[c] = LargeurZoomGEP(LargeursColonnes[c], disposition);
+  if (gestionModalite) l[6] = l[5] * 3 / 2;  // half as wide again as the hours
   ListeServiceGEP->update();
 }
 

@@ -3,6 +3,7 @@
 // base's resources beside their GEP records, the buttons that make or change a link) and the
 // GEP services list (the tree of disciplines, teachers and services, and the weeks of the GEP
 // year). Their rules without a widget are in exchange/gep.
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -15,6 +16,8 @@
 namespace brevanor {
 
 class TBVLabel;
+class TBVSelec;
+struct TInfosDisposition;
 class TBVSkinCheckBox;
 class TBVbsSkinComboBox;
 class TBVbsSkinButton;
@@ -35,7 +38,16 @@ class TListePeinteGEP : public QWidget {
   std::function<QColor(int colonne, int ligne)> Fond;
   std::function<QColor(int colonne, int ligne)> Encre;  // black when unset
   std::function<void(int colonne, int ligne)> SurClic;
+  // A click on a column's title.
+  std::function<void(int colonne)> SurClicEntete;
   std::function<int(int ligne)> Retrait;  // pixels before the text of the first column; none when unset
+  // The hint of a cell (shown by the kit's hint windows when not empty).
+  std::function<std::string(int colonne, int ligne)> Bulle;
+  // The keyboard: a character typed (type-ahead), Enter on the selection.
+  std::function<void(QChar caractere)> SurCaractere;
+  std::function<void()> SurEntree;
+  // The size of the font in points (the zoom's); titles and the rows drawn bold in it too.
+  int TaillePolice = 8;
   // The width of the columns together.
   int LargeurColonnes() const;
   // The rectangle of a cell in the list's coordinates.
@@ -44,7 +56,13 @@ class TListePeinteGEP : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 };
+
+// The zoom of the GEP displays: the width of a column of that default width at the layout's
+// width level, from a table of the kit's shape by level (level 4, the default layout's, keeps it).
+int LargeurZoomGEP(int largeur, const TInfosDisposition& disposition);
 
 // The establishment combo of the GEP lists: the base's establishments in their list order,
 // the panel shown only when the base holds several.
@@ -72,8 +90,19 @@ class TFicheListeCorrespondancesGEP : public QWidget {
                                 QWidget* parent = nullptr, std::string nomAdministration = "GEP");
   // The rows again and the buttons' state.
   void Actualiser();
-  // A row chosen (its selection alone), as a click does.
+  // A row chosen (its selection alone), as a click does: its resource becomes the only one of
+  // its kind's selection.
   void SelectionnerLigne(int ligne);
+  // Entering the display: the title, and the saved selection of the kind restored.
+  void Entrer();
+  // A character typed in the list: the row of the subject (teacher, class, group) whose name
+  // begins with the text typed (the characters typed within a second of each other) selected.
+  void Taper(QChar caractere);
+  // The GEP cell of the row edited (a click, or Enter on the selection): the correspondence
+  // chosen; after a link the selection moves on to the next row without GEP record.
+  void EditerCelluleGEP(int ligne);
+  // The Belgian administration's reading: the add and replace buttons hidden.
+  void SetLecturePROSEC(bool v);
   gep::TListeCorrespondancesGEP& Modele() { return Liste; }
   // The selection window in which the user picks the GEP record (the kit's by default).
   gep::TFenetreChoixGEP Fenetre;
@@ -126,6 +155,10 @@ class TFicheListeCorrespondancesGEP : public QWidget {
   // After a change of links: the list sorted again on its GEP column (the resource given, when
   // not 0, selected alone), the displays told.
   void ApresChangement(std::uint32_t ressource = 0);
+  // The selected resources as the kind's selection of the displays.
+  void NoterSelection();
+  QString TexteTape;
+  std::int64_t HeureFrappe = 0;
   bool Editable() const { return !Modifiable || Modifiable(); }
   TNetBase* Base;  // not owned
   gep::TGenreListeGEP Genre;
@@ -146,6 +179,8 @@ class TFicheAffListeGEP : public QWidget {
   std::uint32_t GetEtablissement() const { return Etablissement; }
   void SelectionnerLigne(int ligne);
   void SetDonneesExportees(const std::string& texte);
+  // The zoom: the lists' font at the layout's size, the widths its level gives.
+  virtual void AppliquerZoom(const TInfosDisposition& disposition);
   // The width the display needs: its widest list and the margins.
   int LargeurNecessaire() const;
   int LigneChoisie() const { return Choisie; }
@@ -161,6 +196,8 @@ class TFicheAffListeGEP : public QWidget {
   virtual int Remplir() = 0;
   // The detail rows of the chosen row (-1: none) into Details.
   virtual void RemplirDetail(int) {}
+  // Told after each change of the chosen row (-1: none).
+  virtual void SurSelection(int) {}
   // The detail list's columns: the rows' code and second text under those titles, then their
   // election modes (the long title when the column holds it, else the short key's).
   void DeclarerDetail(std::string titreCode, std::string titreTexte, const char* cleModesCourte,
@@ -214,6 +251,9 @@ class TFicheAffListeClasseGEP : public TFicheAffListeGEP {
  public:
   TFicheAffListeClasseGEP(TNetBase* base, std::uint32_t etablissement, bool avecMEF, QWidget* parent = nullptr,
                           std::string nomAdministration = "GEP");
+  // The names at the level's width, the MEFs' column half as wide again.
+  void AppliquerZoom(const TInfosDisposition& disposition) override;
+  static constexpr int LargeurNom = 140, LargeurNomAvecMEF = 120;
 
  protected:
   int Remplir() override;
@@ -229,12 +269,20 @@ class TFicheAffListeGroupeGEP : public TFicheAffListeGEP {
   TFicheAffListeGroupeGEP(TNetBase* base, std::uint32_t etablissement, QWidget* parent = nullptr,
                           std::string nomAdministration = "GEP");
   static constexpr int RetraitDivision = 10;
+  // The selection window this display serves (not owned; none: nil): while a division row is
+  // chosen its validation button is disabled.
+  void ServirSelection(TBVSelec* fenetre);
+  // The extraction label: the number of GEP groups, at the right of the title.
+  TBVLabel* Compteur = nullptr;
 
  protected:
   int Remplir() override;
+  void SurSelection(int ligne) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   std::vector<gep::TLigneGroupeGEP> Lignes;
+  QPointer<TBVSelec> SelectionServie;
 };
 
 class TFicheAffListeServiceGep : public QWidget {
@@ -248,6 +296,9 @@ class TFicheAffListeServiceGep : public QWidget {
   void ComboEtablissementChange(int indice);
   std::function<void(std::uint32_t etablissement)> SurChangementEtablissement;
   gep::TListeServicesGEP& Modele() { return Services; }
+  // The columns' widths before any zoom: discipline, teacher, subject, classes, group, hours,
+  // modality.
+  static constexpr int LargeursColonnes[7] = {92, 110, 130, 124, 92, 42, 40};
   // The level buttons (1 to 3): the tree shown down to that level, unless it already is.
   void BtnGEPNivClick(int niveau);
   // The level of the tree, kept from one display to the next while the program runs.
@@ -259,6 +310,10 @@ class TFicheAffListeServiceGep : public QWidget {
   void ValidationEtSortieSiEnSaisie();
   // The weeks entered (the in-place editor's validation): written, then the panel again.
   void ValiderSemaines(std::int32_t valeur);
+  // The zoom: the font at the layout's size, columns "1" to "6" at the widths of its level, the
+  // modality column half as wide again as a number's with the management of modalities (else
+  // it keeps its width).
+  void AppliquerZoom(const TInfosDisposition& disposition, bool gestionModalite);
 
   TBVLabel* Titre = nullptr;
   TPanelEtablissementGEP* PanelEtablissement = nullptr;

@@ -79,6 +79,9 @@ void TListeServicesGEP::Actualiser(TNetBase* base, std::uint32_t etablissement) 
                    [](const TLigne& a, const TLigne& b) { return servicesCle(a) < servicesCle(b); });
   for (TLigne& l : Lignes_)
     l.Visible = l.EstDiscipline() || (l.EstProfesseur() ? Niveau != 0 : Niveau == 2);
+  std::erase_if(Choisis_, [&](std::uint32_t service) {
+    return std::none_of(Lignes_.begin(), Lignes_.end(), [&](const TLigne& l) { return l.Service == service; });
+  });
 }
 
 std::vector<std::uint32_t> TListeServicesGEP::LignesVisibles() const {
@@ -92,6 +95,7 @@ void TListeServicesGEP::Basculer(std::uint32_t ligne) {
   if (ligne >= Lignes_.size()) return;
   const TLigne& choisie = Lignes_[ligne];
   if (choisie.Service != 0) return;
+  Choisis_.clear();
   const std::uint32_t discipline = choisie.Discipline;
   if (choisie.EstProfesseur()) {
     const std::int64_t prof = choisie.Professeur;
@@ -116,6 +120,18 @@ void TListeServicesGEP::ChoisirNiveau(std::int32_t n) {
   for (TLigne& l : Lignes_)
     l.Visible = n == 3 || (n == 2 && l.Service == 0) || (n == 1 && l.EstDiscipline());
   Niveau = n - 1;
+  Choisis_.clear();
+}
+
+void TListeServicesGEP::Selectionner(const std::vector<std::uint32_t>& lignes) {
+  Choisis_.clear();
+  for (std::uint32_t l : lignes)
+    if (l < Lignes_.size() && Lignes_[l].Service != 0) Choisis_.push_back(Lignes_[l].Service);
+}
+
+bool TListeServicesGEP::EstChoisie(std::uint32_t ligne) const {
+  return ligne < Lignes_.size() && Lignes_[ligne].Service != 0 &&
+         std::find(Choisis_.begin(), Choisis_.end(), Lignes_[ligne].Service) != Choisis_.end();
 }
 
 std::string TListeServicesGEP::TexteCellule(TNetBase* base, std::uint32_t colonne, std::uint32_t ligne) const {

@@ -43,12 +43,18 @@ class TListeServicesGEP {
   void Basculer(std::uint32_t ligne);
   // The level buttons (1 to 3): every row shown down to that level.
   void ChoisirNiveau(std::int32_t n);
+  // The selected services: those of the rows given (summary rows have none); an opening or
+  // closing and a level change clear them, a refresh keeps those still listed.
+  void Selectionner(const std::vector<std::uint32_t>& lignes);
+  const std::vector<std::uint32_t>& ServicesChoisis() const { return Choisis_; }
+  bool EstChoisie(std::uint32_t ligne) const;
 
   // The text of a cell of the column "1" to "7".
   std::string TexteCellule(TNetBase* base, std::uint32_t colonne, std::uint32_t ligne) const;
 
  private:
   std::vector<TLigne> Lignes_;  // in tree order
+  std::vector<std::uint32_t> Choisis_;  // the selected services' numbers
 };
 
 // The number of weeks a user enters, brought into 1 to 53.

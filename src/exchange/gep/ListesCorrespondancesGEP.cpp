@@ -450,3 +450,63 @@ void TListeCorrespondancesGEP::Trier(std::uint32_t colonne) {
 }
 
 }  // namespace brevanor::gep
+
+namespace brevanor::gep {
+
+namespace {
+
+// The base's name column of a kind (the subjects' name, else the first column).
+std::uint32_t listesColonneNom(TGenreListeGEP genre) { return genre == TGenreListeGEP::Matieres ? 1 : 0; }
+
+// Whether the text begins with the prefix, case aside.
+bool listesCommencePar(const std::string& texte, std::string_view prefixe) {
+  const std::size_t n = platform::NombreCaracteres(prefixe);
+  return platform::ComparerTexteLocale(platform::PremiersCaracteres(texte, n), prefixe) == 0;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> TListeCorrespondancesGEP::RessourcesChoisies() const {
+  std::vector<std::uint32_t> ressources;
+  for (std::uint32_t l : Selection_) ressources.push_back(Lignes_[l].Ressource);
+  return ressources;
+}
+
+void TListeCorrespondancesGEP::SelectionnerRessources(const std::vector<std::uint32_t>& ressources) {
+  Selection_.clear();
+  for (std::uint32_t l = 0; l < Lignes_.size(); ++l)
+    if (std::find(ressources.begin(), ressources.end(), Lignes_[l].Ressource) != ressources.end())
+      Selection_.push_back(l);
+}
+
+std::uint32_t TListeCorrespondancesGEP::LigneTapee(std::string_view texte) const {
+  const auto n = static_cast<std::uint32_t>(Lignes_.size());
+  if (texte.empty()) return n;
+  const std::uint32_t colonne = listesColonneNom(Genre);
+  for (std::uint32_t l = 0; l < n; ++l)
+    if (listesCommencePar(TexteCellule(colonne, l), texte)) return l;
+  return n;
+}
+
+std::uint32_t TListeCorrespondancesGEP::LigneSuivanteSansLien(std::uint32_t ligne) const {
+  const auto n = static_cast<std::uint32_t>(Lignes_.size());
+  for (std::uint32_t l = ligne + 1; l < n; ++l)
+    if (Lignes_[l].GEP == 0) return l;
+  return n;
+}
+
+std::string TListeCorrespondancesGEP::Bulle(std::uint32_t colonne, std::uint32_t ligne) const {
+  if (ligne >= Lignes_.size() || colonne >= Colonnes_.size()) return {};
+  const std::string& nom = Colonnes_[colonne].Nom;
+  if (nom == "ColMatiereLibelleMatiereGEP") {
+    const std::uint32_t g = Lignes_[ligne].GEP;
+    if (g == 0) return {};
+    const std::string longue = TMatiereGEP::GetLibelleLong(Base, g);
+    return longue.empty() ? TMatiereGEP::GetLibelle(Base, g) : longue;
+  }
+  const bool nomBase = colonne == listesColonneNom(Genre);
+  const bool nomGEP = nom == "ColProfNomProfesseurGEP" || nom == "ColClasseNomDivisionGEP" || nom == "ColGroupeNomGroupeGEP";
+  return nomBase || nomGEP ? TexteCellule(colonne, ligne) : std::string();
+}
+
+}  // namespace brevanor::gep

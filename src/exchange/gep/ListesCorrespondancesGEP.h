@@ -7,6 +7,7 @@
 // no edit is granted. The links themselves are made by CorrespondancesGEP.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,9 +55,27 @@ class TListeCorrespondancesGEP {
   bool BoutonCorrespondanceActif() const;
   std::string LegendeBoutonCorrespondance() const;
   // The subjects' add button (writable base) and replace button (a row chosen too).
-  bool BoutonAjouterActif() const { return Genre == TGenreListeGEP::Matieres && !LectureSeule(); }
+  bool BoutonAjouterActif() const { return BoutonsAjoutVisibles() && !LectureSeule(); }
   bool BoutonRemplacerActif() const { return BoutonAjouterActif() && Selection_.size() == 1; }
   bool ModificationPermise() const { return !LectureSeule(); }
+  // The subjects' add and replace buttons are hidden with the Belgian administration's reading
+  // ("LecturePROSEC"): neither is shown nor runs.
+  void SetLecturePROSEC(bool v) { LecturePROSEC = v; }
+  bool BoutonsAjoutVisibles() const { return Genre == TGenreListeGEP::Matieres && !LecturePROSEC; }
+
+  // The resources of the selected rows, in row order; the rows of the resources given selected
+  // (those without a row ignored).
+  std::vector<std::uint32_t> RessourcesChoisies() const;
+  void SelectionnerRessources(const std::vector<std::uint32_t>& ressources);
+  // Type-ahead: the first row, in the list's order, whose resource's name begins with the typed
+  // text (case aside); the number of rows (past the end) when none does.
+  std::uint32_t LigneTapee(std::string_view texte) const;
+  // The edit moving on from a GEP cell: the first row after the given one whose resource has no
+  // GEP record; the number of rows when none has.
+  std::uint32_t LigneSuivanteSansLien(std::uint32_t ligne) const;
+  // The hint of a cell: the full text of the base's name column and of the GEP name column (for
+  // a GEP subject its long label when it has one); empty for the other columns.
+  std::string Bulle(std::uint32_t colonne, std::uint32_t ligne) const;
 
   // Groups: the automatic matching and the placing of students (a writable base).
   bool BoutonCorrespondanceAutoActif() const { return Genre == TGenreListeGEP::Groupes && !LectureSeule(); }
@@ -96,6 +115,7 @@ class TListeCorrespondancesGEP {
   std::vector<std::uint32_t> Selection_;
   std::uint32_t ColonneTri_ = 0;
   bool TriMarque_ = true;
+  bool LecturePROSEC = false;
   std::vector<std::pair<std::uint32_t, std::int64_t>> ValeursTri_;  // (resource, value), as last computed
 
   std::uint32_t GEPDe(std::uint32_t ressource) const;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -32,6 +33,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/models/GenresAffichage.h"
 
 namespace brevanor {
 namespace {
@@ -253,7 +255,10 @@ class TContexteGEPEssai : public IContexteAffichagesGEP {
   void SetNommerGroupes(bool v) override { Nommer = v; }
   std::string NomAdministration() override { return "GEP"; }
   std::string DonneesExportees() override { return "Données du 1er septembre"; }
-  bool PrevisionServices() override { return false; }
+  bool Fonctionnalite(std::string_view cle) override {
+    return std::find(Fonctionnalites.begin(), Fonctionnalites.end(), cle) != Fonctionnalites.end();
+  }
+  std::vector<std::string> Fonctionnalites;
   TNetBase* BaseEssai = nullptr;
   std::uint32_t EtablissementEssai = 0, Choisi = 0;
   int Actualisations = 0;
@@ -269,9 +274,27 @@ class ProgrammeGEPEssai : public AffichagesGEPEssai {
     EnregistrerAffichagesGEP(Contexte);
   }
   void TearDown() override {
+    Fenetre.reset();
+    Hote.reset();
     RetirerAffichagesGEP();
     AffichagesGEPEssai::TearDown();
   }
+  // The display of that class built by name (Fiche) and hosted in a host of that size: its GEP
+  // display (nil when it has none).
+  template <class T>
+  T* Heberger(const char* classe, int largeur, int hauteur) {
+    Hote = std::make_unique<QWidget>();
+    Hote->resize(largeur, hauteur);
+    Fenetre.reset(ConstruireFiche(classe));
+    Fiche = dynamic_cast<TFormAffichageZOK*>(Fenetre.get());
+    if (Fiche == nullptr) return nullptr;
+    Fiche->Heberger(Hote.get());
+    for (QObject* o : Hote->children())
+      if (auto* t = dynamic_cast<T*>(o)) return t;
+    return nullptr;
+  }
+  std::unique_ptr<QWidget> Fenetre, Hote;
+  TFormAffichageZOK* Fiche = nullptr;
   TContexteGEPEssai Contexte;
 };
 
@@ -375,16 +398,9 @@ TEST_F(ProgrammeGEPEssai, TheAddButtonMakesASubjectAfterAGepSubjectAndSelectsIt)
 TEST_F(ProgrammeGEPEssai, TheDisplaysAreHostedAndFollowTheWorkGroupsEstablishment) {
   const std::uint32_t a = Division("3A");
   (void)GroupeGEP("LV2", {a});
-  std::unique_ptr<QWidget> fenetre(ConstruireFiche("TFicheAffListeGroupeGEP"));
-  auto* fiche = dynamic_cast<TFormAffichageZOK*>(fenetre.get());
-  ASSERT_NE(fiche, nullptr);
-  QWidget hote;
-  hote.resize(400, 300);
-  fiche->Heberger(&hote);
-  TFicheAffListeGroupeGEP* groupes = nullptr;
-  for (QObject* o : hote.children())
-    if (auto* g = dynamic_cast<TFicheAffListeGroupeGEP*>(o)) groupes = g;
+  auto* groupes = Heberger<TFicheAffListeGroupeGEP>("TFicheAffListeGroupeGEP", 400, 300);
   ASSERT_NE(groupes, nullptr);
+  TFormAffichageZOK* fiche = Fiche;
   EXPECT_EQ(groupes->Liste->NombreLignes(), 2);
   EXPECT_EQ(groupes->DonneesExportees->Caption(), QString("Données du 1er septembre"));
   QSize taille(390, 290);
@@ -403,6 +419,61 @@ TEST_F(ProgrammeGEPEssai, TheDisplaysAreHostedAndFollowTheWorkGroupsEstablishmen
   EXPECT_EQ(taille.width(), 0);
 }
 
+
+TEST_F(ProgrammeGEPEssai, TheHostedDisplaysZoomOnlyWhileTheGepWorkGroupIsCurrent) {
+  Contexte.Fonctionnalites = {"GestionModalite"};
+  auto* services = Heberger<TFicheAffListeServiceGep>("TFicheAffListeServiceGep", 1400, 600);
+  ASSERT_NE(services, nullptr);
+  TFormAffichageZOK* fiche = Fiche;
+  const TInfosDisposition large = CalculerDisposition(1400, 600, false);
+  const TRect zone{5, 5, 1395, 595};
+  // Another work group current: the widths stay.
+  Contexte.Courant = false;
+  fiche->Placer(large, QSize(1390, 590), zone);
+  EXPECT_EQ(services->ListeServiceGEP->Largeurs[0], 92);
+  EXPECT_EQ(services->ListeServiceGEP->Largeurs[6], 40);
+  Contexte.Courant = true;
+  fiche->Placer(large, QSize(1390, 590), zone);
+  EXPECT_EQ(services->ListeServiceGEP->Largeurs[0], LargeurZoomGEP(92, large));
+  EXPECT_EQ(services->ListeServiceGEP->Largeurs[6], LargeurZoomGEP(42, large) * 3 / 2);
+  EXPECT_EQ(services->ListeServiceGEP->TaillePolice, large.TaillePolice);
+  // The classes display asks for the room of its zoomed columns.
+  Contexte.Fonctionnalites = {"PrevisionServices"};
+  std::unique_ptr<QWidget> classes(ConstruireFiche("TFicheAffListeClasseGEP"));
+  auto* c = dynamic_cast<TFormAffichageZOK*>(classes.get());
+  ASSERT_NE(c, nullptr);
+  QSize petite(390, 290), grande(390, 290);
+  c->GetTailleNecessaire(CalculerDisposition(500, 600, false), petite);
+  c->GetTailleNecessaire(large, grande);
+  EXPECT_GT(grande.width(), petite.width());
+  fiche->Reinitialiser();
+}
+
+TEST_F(ProgrammeGEPEssai, TheSubjectsListOfTheBelgianReadingHasNoAddButtonsAndRestoresTheSelection) {
+  Contexte.Fonctionnalites = {"LecturePROSEC"};
+  SelectionsParGenre()[GenreAffichageMatieres].Selection.Reinitialiser();
+  (void)SelectionsParGenre()[GenreAffichageMatieres].Selection.Ajouter(ecole.Matieres[1]);
+  std::unique_ptr<QWidget> liste(ConstruireFiche("TFicheListeGepMatiere"));
+  auto* l = dynamic_cast<TFicheListeGEPAffichage*>(liste.get());
+  ASSERT_NE(l, nullptr);
+  ASSERT_NE(l->Fiche(), nullptr);
+  EXPECT_TRUE(l->Fiche()->BtnAjouter->isHidden());
+  EXPECT_TRUE(l->Fiche()->BtnRemplacer->isHidden());
+  EXPECT_TRUE(l->Fiche()->Modele().Selection().empty());
+  QWidget hote;
+  hote.resize(720, 360);
+  l->Installer(&hote, 0);
+  EXPECT_EQ(l->Fiche()->Modele().RessourcesChoisies(), (std::vector<std::uint32_t>{ecole.Matieres[1]}));
+  TRect zone{0, 0, 720, 360};
+  l->Placer(TInfosDisposition{}, zone);
+  hote.show();
+  QApplication::processEvents();
+  const QImage image = KitTest::Rendu(hote, "exchange-gep-matieres-programme-prosec");
+  const int ligne = static_cast<int>(l->Fiche()->Modele().Selection().front());
+  const QRect c = l->Fiche()->ListeGEP->Cellule(1, ligne);
+  EXPECT_EQ(image.pixel(l->Fiche()->ListeGEP->mapTo(&hote, QPoint(c.right() - 3, c.center().y()))),
+            VersQColor(0xC08040).rgb());
+}
 
 // The program's module: while it runs the tabs' classes have builders; without a running
 // application they build windows without a base that show nothing.

@@ -37,24 +37,6 @@ class FichesGEPEssai : public essai::TFenetresGEPEssai {
   static QRect Dans(QWidget* fenetre, TListePeinteGEP* liste, const QRect& r) {
     return QRect(liste->mapTo(fenetre, r.topLeft()), r.size());
   }
-  // Two services of MARTIN in maths, to 3A and 3B, of 8 steps each.
-  void DeuxServices() {
-    ASSERT_TRUE(TModaliteGEP::Creer(base, "CG"));
-    const std::uint32_t modalite = NumeroCourantTable(TModaliteGEP::Table(base));
-    const std::uint32_t m = MatiereGEP("MATH", "Maths");
-    const std::uint32_t p = ProfesseurGEP("000000004", "MARTIN", "Luc");
-    const std::uint32_t divisions[] = {Division("3A"), Division("3B")};
-    for (const char* matricule : {"S1", "S2"}) {
-      TypeServiceGEP s = TServiceGEP::InitialiserArticle(base);
-      s.ModaliteGEP = modalite;
-      s.MatiereGEP = m;
-      s.ProfesseurGEP = p;
-      s.GroupeOuDivision = divisions[matricule[1] - '1'];
-      s.DureeEnseignee = 8;
-      EcrireTexteCourt(&s.Matricule, LargeurMatriculeServiceGEP, matricule);
-      ASSERT_TRUE(TServiceGEP::CreerSurModele(base, s));
-    }
-  }
 };
 
 TEST_F(FichesGEPEssai, TheSubjectListShowsItsLinksAndItsButtonsFollowTheSelection) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <limits>
 
 #include "exchange/gep/CorrespondancesGEP.h"
@@ -141,4 +142,53 @@ TEST_F(ListesCorrespondancesGEP, TheGroupsDisplayListsEachGroupThenItsDivisions)
   } cas[] = {{0, "LV2"}, {1, "3A"}, {2, "      12 élèves de 3B"}};
   for (const auto& c : cas) EXPECT_EQ(TexteLigneGroupeGEP(base, lignes[c.Ligne]), c.Texte) << c.Ligne;
   EXPECT_TRUE(lignes[2].EstDivision);
+}
+
+TEST_F(ListesCorrespondancesGEP, EveryKindTypesAheadOnItsNamesAndMovesOnToItsUnlinkedRows) {
+  ASSERT_TRUE(MettreEnCorrespondanceClasse(base, ecole.Classes[1], Division("3B")));
+  for (TGenreListeGEP genre : {TGenreListeGEP::Matieres, TGenreListeGEP::Professeurs, TGenreListeGEP::Classes,
+                               TGenreListeGEP::Groupes}) {
+    TListeCorrespondancesGEP l(base, genre, Etablissement);
+    l.Actualiser();
+    const auto n = static_cast<std::uint32_t>(l.Lignes().size());
+    ASSERT_GE(n, 2u);
+    const std::uint32_t nom = genre == TGenreListeGEP::Matieres ? 1 : 0;
+    // The last row's whole name, in lower case, finds it; a name of no row gives the end.
+    std::string texte = l.TexteCellule(nom, n - 1);
+    for (char& c : texte) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(l.LigneTapee(texte), n - 1) << texte;
+    EXPECT_EQ(l.LigneTapee("zz-personne"), n);
+    EXPECT_EQ(l.LigneTapee(""), n);
+    // The base's name hints its full text.
+    EXPECT_EQ(l.Bulle(nom, 0), l.TexteCellule(nom, 0));
+    // From each row, the next one without GEP record.
+    for (std::uint32_t r = 0; r < n; ++r) {
+      std::uint32_t attendue = r + 1;
+      while (attendue < n && l.Lignes()[attendue].GEP != 0) ++attendue;
+      EXPECT_EQ(l.LigneSuivanteSansLien(r), attendue);
+    }
+  }
+  // The linked class is skipped from the row before it.
+  TListeCorrespondancesGEP classes(base, TGenreListeGEP::Classes, Etablissement);
+  classes.Actualiser();
+  std::uint32_t liee = 0;
+  while (classes.Lignes()[liee].Ressource != ecole.Classes[1]) ++liee;
+  ASSERT_GT(liee, 0u);
+  EXPECT_EQ(classes.LigneSuivanteSansLien(liee - 1), liee + 1);
+  // The kind's selection kept by resource.
+  classes.SelectionnerRessources({ecole.Classes[1], 0xFFFFFF});
+  EXPECT_EQ(classes.Selection(), (std::vector<std::uint32_t>{liee}));
+  EXPECT_EQ(classes.RessourcesChoisies(), (std::vector<std::uint32_t>{ecole.Classes[1]}));
+}
+
+TEST_F(ListesCorrespondancesGEP, TheBelgianReadingLeavesNoAddNorReplaceButton) {
+  TListeCorrespondancesGEP l(base, TGenreListeGEP::Matieres, Etablissement);
+  l.Actualiser();
+  l.Selectionner({0});
+  EXPECT_TRUE(l.BoutonRemplacerActif());
+  l.SetLecturePROSEC(true);
+  EXPECT_FALSE(l.BoutonsAjoutVisibles());
+  EXPECT_FALSE(l.BoutonAjouterActif());
+  EXPECT_FALSE(l.BoutonRemplacerActif());
+  EXPECT_TRUE(l.BoutonCorrespondanceActif());
 }
