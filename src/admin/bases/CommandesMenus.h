@@ -74,7 +74,11 @@ class IServicesCommandesMenus {
   // The length of a grid step, in minutes.
   virtual double DureePasMinutes() const = 0;
   virtual void Message(const std::string& texte) = 0;
-  virtual bool Demander(const std::string& texte) = 0;
+  // A question under a heading: true on Yes.
+  virtual bool Demander(const std::string& texte, const std::string& titre) = 0;
+  // The country profile of the base names its STSWEB specificities (the base's students are
+  // those of STSWEB).
+  virtual bool SpecificitesSTSWEB() const = 0;
   // Closes the current base: false when the user refused.
   virtual bool FermerBaseCourante() = 0;
   // A base chosen and opened; false when cancelled.
@@ -115,6 +119,16 @@ class IServicesCommandesMenus {
 // The establishment a command works on: the main one with a single establishment; with several
 // and the all-establishments Tag, the two merged first (false when refused); otherwise the Tag.
 [[nodiscard]] bool ChoisirEtablissementCommande(IServicesCommandesMenus& s, std::int32_t tag, std::int32_t& etablissement);
+
+// The country switch of a base whose students come with STSWEB's specificities.
+inline constexpr std::uint32_t InterrupteurSpecificitesSTSWEB = 23;
+
+// Before the two GEP student imports: with the STSWEB specificities, the question
+// "ficMenusConfirmationImportationElevesDeGEP1" under "ficMenusSpecificitesSTSWEB"; false when
+// answered No (nothing is imported), true otherwise.
+[[nodiscard]] bool AvertirSpecificitesSTSWEB(IServicesCommandesMenus& s);
+// A GEP student import (new students, or their update): the warning, then the establishment.
+[[nodiscard]] bool CommandeImporterElevesGEP(IServicesCommandesMenus& s, std::int32_t tag, std::int32_t& etablissement);
 
 // The command routines.
 [[nodiscard]] bool CommandeNouvelleBaseDepuisAncienne(IServicesCommandesMenus& s);

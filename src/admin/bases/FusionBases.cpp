@@ -20,9 +20,11 @@
 #include "model/establishment/AdaptationAnnee.h"
 #include "model/establishment/TrajetsSites.h"
 #include "model/people/Salles.h"
+#include "model/reference/Etablissements.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/year/Periodes.h"
 #include "model/orders/Genres.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/Utilisateurs.h"
@@ -129,6 +131,24 @@ void DatesAnneeConversion(double debut, double fin, std::int32_t premierJour, do
 
 // ---------------------------------------------------------------------------
 // The report
+
+std::string NomPeriodeFusion(TNetBase* destination, const TOptionsFusionZoK& options) {
+  if (destination == nullptr || options.Semaines == TypeDomaineHebdomadaire::AnneeEntiere() ||
+      options.Semaines.EstVide())
+    return {};
+  const std::int32_t premiere = TMethodesDomaine::PremiereSemaine(options.Semaines);
+  const std::vector<std::uint32_t> periodes =
+      options.Calendrier != 0 ? TPeriode::PeriodesDuCalendrier(destination, options.Calendrier, true)
+                              : std::vector<std::uint32_t>{};
+  for (std::uint32_t p : periodes) {
+    TypePeriode a;
+    if (!TPeriode::LireArticle(destination, p, a) || !a.DomainePeriode.Contient(premiere)) continue;
+    // The whole-year period: the timetable went into the whole base.
+    if (TPeriode::EstAnneeComplete(a)) return {};
+    return TPeriode::GetNom(destination, p);
+  }
+  return {};
+}
 
 namespace {
 
@@ -495,6 +515,13 @@ class TCrochetsFusion : public TObjetEvent {
       return true;
     }
     if (phase == 1) {
+      // The establishments' pairing found by their kind in phase 0: a single establishment
+      // without national number asks which of this base's establishments receives the data.
+      // (The kind's pairing bits are the run's flags 16, 32 and 64.)
+      static_assert(FusionEtablissementNumeroChoisi == FusionEtablissementAChoisir);
+      Options.Drapeaux |= static_cast<std::uint8_t>(
+          Options.DrapeauxEtablissements &
+          (FusionEtablissementNumeroChoisi | FusionEtablissementNumeroSource | FusionEtablissementNumeroDestination));
       const bool fenetre = (Options.Drapeaux & (FusionCalendriersDifferents | FusionPeriodeAChoisir |
                                                 FusionEtablissementAChoisir | FusionDonneesQuotidiennes)) != 0;
       if (fenetre && !Services.ChoisirOptions(Options, Source, Destination)) {
@@ -502,6 +529,7 @@ class TCrochetsFusion : public TObjetEvent {
         return false;
       }
       Rapport.Creer(Source, Destination, false, Services.GereEleves(), Services.Previsionnel(), Services.Rencontres());
+      Rapport.NomPeriode = NomPeriodeFusion(Destination, Options);
       RapportCree = true;
     }
     if (phase == 3) {

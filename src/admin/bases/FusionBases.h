@@ -116,6 +116,11 @@ class TRapportFusion {
   bool Conversion_ = false;
 };
 
+// The name of the period of this base that received the other base's timetable: the period of
+// the chosen calendar holding the first of the chosen weeks; empty when the whole year did (the
+// whole-year period, weeks 1 to 52, or no period of that calendar holds the week).
+std::string NomPeriodeFusion(TNetBase* destination, const TOptionsFusionZoK& options);
+
 // What a run asks of the program: messages, the supervisor password of a protected base, the
 // rights of the current login, the choice of the options, the report, the features of the
 // country profile.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "admin/grille/FicheChangementAnnee.h"
+#include "admin/grille/FusionProgramme.h"
 #include "admin/grille/PontCommandesProgramme.h"
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/menus/CommandesMenus.h"
@@ -94,8 +95,9 @@ bool cccRouter(TApplicationClientServeur& application, TCommandeRoutee routee, s
 }
 
 bool cccEtablissement(TApplicationClientServeur& application, ICommandesEchanges& installe, const TCommandeMenu& c,
-                      TMoteursSlot::TSurEtablissement operation) {
-  return cccRouter(application, TCommandeRoutee::Etablissement, c.Element.Tag, c, nullptr, &installe, nullptr, operation);
+                      TMoteursSlot::TSurEtablissement operation,
+                      TCommandeRoutee routee = TCommandeRoutee::Etablissement) {
+  return cccRouter(application, routee, c.Element.Tag, c, nullptr, &installe, nullptr, operation);
 }
 
 }  // namespace
@@ -132,6 +134,8 @@ bool TCommandesCommunesProgramme::NouvelleAnneeScolaire(const TCommandeMenu&) {
 
 bool TCommandesCommunesProgramme::CreerBaseVide(const TCommandeMenu&) { return NouvelleBaseVideProgramme(Application); }
 
+bool TCommandesCommunesProgramme::FusionnerBase(const TCommandeMenu&) { return FusionnerAvecBaseProgramme(Application); }
+
 bool TColonnesProgramme::ImporterEnColonnes(const TCommandeMenu& c) {
   return cccRouter(Application, TCommandeRoutee::ImporterEnColonnes, c.Mode, c, Installe.get());
 }
@@ -144,10 +148,10 @@ bool TEchangesProgramme::MettreAJourEnseignantsGEP(const TCommandeMenu& c) {
   return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::MettreAJourEnseignantsGEP);
 }
 bool TEchangesProgramme::ImporterNouveauxElevesGEP(const TCommandeMenu& c) {
-  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::ImporterNouveauxElevesGEP);
+  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::ImporterNouveauxElevesGEP, TCommandeRoutee::ElevesGEP);
 }
 bool TEchangesProgramme::MettreAJourElevesGEP(const TCommandeMenu& c) {
-  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::MettreAJourElevesGEP);
+  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::MettreAJourElevesGEP, TCommandeRoutee::ElevesGEP);
 }
 bool TEchangesProgramme::EtablirCorrespondancesGEP(const TCommandeMenu& c) {
   return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::EtablirCorrespondancesGEP);

@@ -37,8 +37,8 @@ class TEnveloppeSlot : public I {
   TApplicationClientServeur& Application;
 };
 
-// The common commands slot: the new school year and the new empty base through their
-// routines; every other command is the one installed before.
+// The common commands slot: the new school year, the new empty base and the merge with another
+// base through their routines; every other command is the one installed before.
 class TCommandesCommunesProgramme : public TEnveloppeSlot<ICommandesCommunes> {
  public:
   using TEnveloppeSlot::TEnveloppeSlot;
@@ -48,7 +48,8 @@ class TCommandesCommunesProgramme : public TEnveloppeSlot<ICommandesCommunes> {
   bool ArchiverBase(const TCommandeMenu& c) override { return Installe->ArchiverBase(c); }
   bool RechercherBase(const TCommandeMenu& c) override { return Installe->RechercherBase(c); }
   bool ConvertirBase(const TCommandeMenu& c) override { return Installe->ConvertirBase(c); }
-  bool FusionnerBase(const TCommandeMenu& c) override { return Installe->FusionnerBase(c); }
+  // "Fusionner avec ...": the merge of another base file into the current base.
+  bool FusionnerBase(const TCommandeMenu& c) override;
   bool ChangerMotDePasse(const TCommandeMenu& c) override { return Installe->ChangerMotDePasse(c); }
   bool ModifierIdentifiant(const TCommandeMenu& c) override { return Installe->ModifierIdentifiant(c); }
   bool AdministrerUtilisateurs(const TCommandeMenu& c) override { return Installe->AdministrerUtilisateurs(c); }

@@ -18,6 +18,7 @@ enum class TCommandeRoutee : std::uint8_t {
   ExporterParGenre,       // Tag 1, 3, 4 or 10
   ExporterGEPAssistant,   // the establishment's Tag
   Etablissement,          // a command on one establishment (its Tag): chosen, then its engine
+  ElevesGEP,              // a GEP student import: the STSWEB warning, then as Etablissement
   MiseAJour,
   EnvoyerBaseAssistance,
 };

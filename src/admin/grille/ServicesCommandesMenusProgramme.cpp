@@ -13,6 +13,7 @@
 #include "app/application/RoutinesBase.h"
 #include "app/fenetres/ApplicationZOK.h"
 #include "app/fenetres/FenetrePrincipale.h"
+#include "model/orders/InterrupteursPays.h"
 #include "model/reference/Etablissements.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
@@ -85,8 +86,14 @@ void TServicesCommandesMenusProgramme::Message(const std::string& texte) {
   (void)AfficherMessageDonnees(&Application.Contexte(), texte, GenreMessageInformation, BoutonsMessageOk);
 }
 
-bool TServicesCommandesMenusProgramme::Demander(const std::string& texte) {
-  return AfficherMessageDonnees(&Application.Contexte(), texte, GenreMessageInformation, MDBYes | MDBNo) == mrYes;
+bool TServicesCommandesMenusProgramme::Demander(const std::string& texte, const std::string& titre) {
+  return AfficherMessageDonnees(&Application.Contexte(), texte, GenreMessageInformation, MDBYes | MDBNo, titre) ==
+         mrYes;
+}
+
+bool TServicesCommandesMenusProgramme::SpecificitesSTSWEB() const {
+  TNetBase* base = scmBase(Application);
+  return base != nullptr && InterrupteurPays(base, InterrupteurSpecificitesSTSWEB);
 }
 
 bool TServicesCommandesMenusProgramme::FermerBaseCourante() { return FermerBaseAvecConfirmation(); }
@@ -189,6 +196,11 @@ bool ExecuterCommandeRoutee(TApplicationClientServeur& application, TCommandeRou
     case C::Etablissement: {
       std::int32_t etablissement = 0;
       return ChoisirEtablissementCommande(s, tag, etablissement) && moteurs != nullptr &&
+             moteurs->SurEtablissement(etablissement);
+    }
+    case C::ElevesGEP: {
+      std::int32_t etablissement = 0;
+      return CommandeImporterElevesGEP(s, tag, etablissement) && moteurs != nullptr &&
              moteurs->SurEtablissement(etablissement);
     }
     case C::MiseAJour: return CommandeMiseAJour(s);

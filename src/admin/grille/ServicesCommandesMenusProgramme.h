@@ -28,7 +28,9 @@ class TServicesCommandesMenusProgramme : public IServicesCommandesMenus {
   bool BaseModifiee() const override;
   double DureePasMinutes() const override;
   void Message(const std::string& texte) override;
-  bool Demander(const std::string& texte) override;
+  bool Demander(const std::string& texte, const std::string& titre) override;
+  // The base's country switch.
+  bool SpecificitesSTSWEB() const override;
   bool FermerBaseCourante() override;
   // The File menu's handler opened the old base before the command: it is the current one.
   bool ChoisirEtOuvrirBase(bool avecMessage) override;

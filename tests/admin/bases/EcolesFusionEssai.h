@@ -39,11 +39,14 @@ class TServicesFusionEssai : public IServicesFusion {
   }
   bool EstAdministrateur() override { return Administrateur; }
   bool PeutEcrire() override { return Ecriture; }
-  bool ChoisirOptions(TOptionsFusionZoK& options, TNetBase*, TNetBase*) override {
+  bool ChoisirOptions(TOptionsFusionZoK& options, TNetBase*, TNetBase* destination) override {
     DrapeauxVus = options.Drapeaux;
     ++Choix;
+    if (AccepterOptions && Choisir) Choisir(options, destination);
     return AccepterOptions;
   }
+  // What the user chooses in the option window, when given.
+  std::function<void(TOptionsFusionZoK&, TNetBase* destination)> Choisir;
   void AfficherRapport(const TRapportFusion& r) override {
     Rapport = r;
     ++Rapports;

@@ -16,13 +16,20 @@
 #include "admin/grille/FicheChangementAnnee.h"
 #include "admin/grille/FicheEnvoiAssistance.h"
 #include "admin/grille/FicheParametresGrille.h"
+#include "admin/fenetresfusion/FicheRapportFusion.h"
+#include "ui/kit/windows/DialoguesFichiers.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/SkinControles.h"
+#include <QFileDialog>
 #include "app/OutilsBasesVedaderir.h"
 #include "app/application/RoutinesBase.h"
 #include "app/application/menus/CommandesMenus.h"
 #include "core/objects/Modules.h"
 #include "kernel/Traduire.h"
+#include "model/orders/InterrupteursPays.h"
 #include "model/reference/Etablissements.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/controls/Memo.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/Commun.h"
@@ -47,12 +54,20 @@ class TEchangesEnregistres : public ICommandesEchanges {
     Modes.push_back(c.Mode);
     return true;
   }
+  bool ImporterNouveauxElevesGEP(const TCommandeMenu& c) override {
+    ElevesGEP.push_back(c.Etablissement);
+    return true;
+  }
+  bool MettreAJourElevesGEP(const TCommandeMenu& c) override {
+    ElevesGEP.push_back(-c.Etablissement);
+    return true;
+  }
   bool ExporterGEPAssistant(const TCommandeMenu&) override { return ++Assistants, true; }
   bool ExporterParGenre(const TCommandeMenu& c) override {
     Genres.push_back(c.Genre);
     return true;
   }
-  std::vector<std::int32_t> Etablissements, Modes, Genres;
+  std::vector<std::int32_t> Etablissements, Modes, Genres, ElevesGEP;
   int Assistants = 0;
 };
 
@@ -232,6 +247,63 @@ TEST_F(CommandesCommunesProgrammeEssai, EstablishmentCommandsAndExportsReachTheF
   EXPECT_FALSE(Slots().Echanges->ExporterGEPAssistant(TCommandeMenu{Element}));
   EXPECT_TRUE(AMessage("FicMenusVotreBasePasTransferable"));
   EXPECT_EQ(enregistres->Assistants, 0);
+}
+
+// "Fusionner avec ...": the other base is chosen in the open dialog, which starts in the current
+// base's folder; the merge runs and its report opens. A cancelled dialog does nothing.
+TEST_F(CommandesCommunesProgrammeEssai, TheMergeCommandChoosesTheOtherBaseThenShowsItsReport) {
+  const std::string autre = Chemin("Autre.ZOK");
+  ASSERT_TRUE(std::filesystem::copy_file(Chemin(), autre));
+  const TExecutionDialogueFichier avant = CrochetDialogueFichier;
+  struct TRetour {
+    TExecutionDialogueFichier Avant;
+    ~TRetour() { CrochetDialogueFichier = Avant; }
+  } retour{avant};
+  std::optional<QString> reponse;  // none: cancelled
+  std::vector<std::string> dossiers;
+  CrochetDialogueFichier = [&](QFileDialog& d) {
+    dossiers.push_back(d.directory().absolutePath().toStdString());
+    return reponse;
+  };
+  EXPECT_FALSE(Slots().Communes->FusionnerBase(TCommandeMenu{Element}));
+  ASSERT_EQ(dossiers.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(dossiers[0]), std::filesystem::path(Chemin()).parent_path());
+
+  reponse = QString::fromStdString(autre);
+  std::string rapport;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* f = dynamic_cast<TFicheRapportFusion*>(w);
+    ASSERT_NE(f, nullptr);
+    rapport = f->LabelNomBase1->Caption().toStdString();
+    f->BtnFermer->OnClick(f->BtnFermer);
+  });
+  EXPECT_TRUE(Slots().Communes->FusionnerBase(TCommandeMenu{Element}))
+      << (messages.empty() ? std::string() : messages.back().Texte);
+  EXPECT_EQ(rapport, "Autre");
+  EXPECT_EQ(application.Contexte().NumeroBaseCourante(), 0);
+  EXPECT_TRUE(application.BaseChargee(0));
+}
+
+// A base whose country profile has the STSWEB specificities (switch 23): the two GEP student
+// imports ask first; No imports nothing, Yes goes on to the main establishment. Without them
+// nothing is asked.
+TEST_F(CommandesCommunesProgrammeEssai, TheGEPStudentImportsAskFirstWhenTheCountryHasSTSWEBSpecificities) {
+  auto echanges = std::make_unique<TEchangesEnregistres>();
+  TEchangesEnregistres* enregistres = echanges.get();
+  Slots().Echanges = std::move(echanges);
+  const auto principal = static_cast<std::int32_t>(TEtablissement::NumeroPrincipal(Base()));
+  EXPECT_TRUE(Slots().Echanges->ImporterNouveauxElevesGEP(TCommandeMenu{Element}));
+  EXPECT_TRUE(messages.empty());
+  DefinirInterrupteurPays(application.Contexte(), 0, 23, true);
+  EXPECT_FALSE(Slots().Echanges->ImporterNouveauxElevesGEP(TCommandeMenu{Element}));
+  EXPECT_FALSE(Slots().Echanges->MettreAJourElevesGEP(TCommandeMenu{Element}));
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(AMessage("ficMenusConfirmationImportationElevesDeGEP1"));
+  EXPECT_EQ(messages[0].Boutons, MDBYes | MDBNo);
+  EXPECT_EQ(enregistres->ElevesGEP, std::vector<std::int32_t>{principal}) << "nothing imported after No";
+  reponses.push_back(mrYes);
+  EXPECT_TRUE(Slots().Echanges->MettreAJourElevesGEP(TCommandeMenu{Element}));
+  EXPECT_EQ(enregistres->ElevesGEP, (std::vector<std::int32_t>{principal, -principal}));
 }
 
 // The sending from the menu: the stored settings tested, the dialog filled and sent, the open
