@@ -140,14 +140,8 @@ TEST_F(FusionBasesEcoles, ResourcesOfTheSameNameAreFoundAgainAndTheCoursesComeWi
 // number: the option window asks which establishment receives the data, and the one chosen
 // there (through the window's model) is where the other base's establishment goes.
 TEST_F(FusionBasesEcoles, ASingleEstablishmentWithoutNumberGoesToTheOneChosenInTheOptions) {
-  const std::uint32_t principal = TEtablissement::NumeroPrincipal(base);
-  ASSERT_TRUE(TEtablissement::ModifierNumeroRNE(base, principal, "0750001A"));
-  TypeEtablissement second;
-  EcrireTexteCourt(&second.Nom, 255, "Collège Sud");
-  EcrireTexteCourt(&second.NumeroRNE, LongueurNumeroRNE, "0750002B");
-  second.RangEtablissement = 1;
-  ASSERT_TRUE(TEtablissement::CreerSurModele(base, second));
-  const std::uint32_t sud = TEtablissement::NumeroDeNumeroRNE(base, "0750002B");
+  const std::uint32_t sud = DeuxEtablissements(base);
+  ASSERT_FALSE(HasFailure());
   const std::filesystem::path autre = Autre([](TNetBaseZoK* b) {
     ASSERT_TRUE(TEtablissement::ModifierNumeroRNE(b, TEtablissement::NumeroPrincipal(b), ""));
   });

@@ -130,15 +130,8 @@ int Sombres(const QImage& image, const QRect& r) {
 
 TEST_F(FicheChoixOptionsFusionEssai, TheEstablishmentLineStartsOnTheMainOneAndTheChooserChangesIt) {
   const std::uint32_t principal = TEtablissement::NumeroPrincipal(base);
-  ASSERT_NE(principal, 0u);
-  ASSERT_TRUE(TEtablissement::ModifierNumeroRNE(base, principal, "0750001A"));
-  TypeEtablissement second;
-  EcrireTexteCourt(&second.Nom, 255, "Collège Sud");
-  EcrireTexteCourt(&second.NumeroRNE, LongueurNumeroRNE, "0750002B");
-  second.RangEtablissement = 1;
-  ASSERT_TRUE(TEtablissement::CreerSurModele(base, second));
-  const std::uint32_t sud = TEtablissement::NumeroDeNumeroRNE(base, "0750002B");
-  ASSERT_NE(sud, 0u);
+  const std::uint32_t sud = test::DeuxEtablissements(base);
+  ASSERT_FALSE(HasFailure());
   // The help service of the program, put back at the end.
   const TServicesAide avant = ServicesAide;
   std::vector<std::string> sujets;
