@@ -109,6 +109,14 @@ class IServicesCommandesMenus {
   virtual bool AfficherEnvoiBaseAssistance(const std::string& copie) = 0;
   virtual bool EcrireCopieBase(const std::string& chemin) = 0;
   virtual std::string NomFichierBase() const = 0;
+  // The automatic tasks (save, archive, backup copy) suspended or resumed.
+  virtual void SuspendreTachesAutomatiques(bool suspendre) = 0;
+  // The archives: a base chosen by the user archived into a zip (never the current base as
+  // such); an archive read back, `fichier` the base file it wrote; the search of a drive for
+  // bases (true when a base was opened from it).
+  virtual bool ArchiverBase() = 0;
+  virtual bool DesarchiverBase(std::string& fichier) = 0;
+  virtual bool RechercherBase() = 0;
 };
 
 // The command allowed by the current base and its login; otherwise, with a base loaded, the
@@ -131,6 +139,11 @@ inline constexpr std::uint32_t InterrupteurSpecificitesSTSWEB = 23;
 [[nodiscard]] bool CommandeImporterElevesGEP(IServicesCommandesMenus& s, std::int32_t tag, std::int32_t& etablissement);
 
 // The command routines.
+// "Archiver et compacter une base": the archiving with the automatic tasks suspended (resumed
+// in every case).
+[[nodiscard]] bool CommandeArchiverBase(IServicesCommandesMenus& s);
+// "Récupérer une base compactée": the archive read back, then the base it gave opened.
+[[nodiscard]] bool CommandeRecupererArchive(IServicesCommandesMenus& s);
 [[nodiscard]] bool CommandeNouvelleBaseDepuisAncienne(IServicesCommandesMenus& s);
 [[nodiscard]] bool CommandeNouvelleBaseVide(IServicesCommandesMenus& s);
 [[nodiscard]] bool CommandeRechargerBase(IServicesCommandesMenus& s, std::int32_t rang);

@@ -136,6 +136,18 @@ bool TCommandesCommunesProgramme::CreerBaseVide(const TCommandeMenu&) { return N
 
 bool TCommandesCommunesProgramme::FusionnerBase(const TCommandeMenu&) { return FusionnerAvecBaseProgramme(Application); }
 
+bool TCommandesCommunesProgramme::RecupererArchive(const TCommandeMenu&) {
+  return ExecuterCommandeRoutee(Application, TCommandeRoutee::RecupererArchive, 0, nullptr);
+}
+
+bool TCommandesCommunesProgramme::ArchiverBase(const TCommandeMenu&) {
+  return ExecuterCommandeRoutee(Application, TCommandeRoutee::ArchiverBase, 0, nullptr);
+}
+
+bool TCommandesCommunesProgramme::RechercherBase(const TCommandeMenu&) {
+  return ExecuterCommandeRoutee(Application, TCommandeRoutee::RechercherBase, 0, nullptr);
+}
+
 bool TColonnesProgramme::ImporterEnColonnes(const TCommandeMenu& c) {
   return cccRouter(Application, TCommandeRoutee::ImporterEnColonnes, c.Mode, c, Installe.get());
 }

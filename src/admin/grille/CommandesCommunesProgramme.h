@@ -37,16 +37,18 @@ class TEnveloppeSlot : public I {
   TApplicationClientServeur& Application;
 };
 
-// The common commands slot: the new school year, the new empty base and the merge with another
-// base through their routines; every other command is the one installed before.
+// The common commands slot: the new school year, the new empty base, the archives, the search
+// for bases and the merge with another base through their routines; every other command is the
+// one installed before.
 class TCommandesCommunesProgramme : public TEnveloppeSlot<ICommandesCommunes> {
  public:
   using TEnveloppeSlot::TEnveloppeSlot;
   bool NouvelleAnneeScolaire(const TCommandeMenu& c) override;
   bool CreerBaseVide(const TCommandeMenu& c) override;
-  bool RecupererArchive(const TCommandeMenu& c) override { return Installe->RecupererArchive(c); }
-  bool ArchiverBase(const TCommandeMenu& c) override { return Installe->ArchiverBase(c); }
-  bool RechercherBase(const TCommandeMenu& c) override { return Installe->RechercherBase(c); }
+  // The archives and the search of a drive, through the archive windows.
+  bool RecupererArchive(const TCommandeMenu& c) override;
+  bool ArchiverBase(const TCommandeMenu& c) override;
+  bool RechercherBase(const TCommandeMenu& c) override;
   bool ConvertirBase(const TCommandeMenu& c) override { return Installe->ConvertirBase(c); }
   // "Fusionner avec ...": the merge of another base file into the current base.
   bool FusionnerBase(const TCommandeMenu& c) override;

@@ -4,6 +4,7 @@
 
 #include "admin/bases/ReglagesCourrier.h"
 #include "admin/fenetres/ConnexionProgramme.h"
+#include "admin/fenetresarchives/ArchivageProgramme.h"
 #include "admin/grille/AfficherParametresGrille.h"
 #include "admin/grille/EnvoiAssistanceProgramme.h"
 #include "admin/grille/FicheChangementAnnee.h"
@@ -182,6 +183,21 @@ std::string TServicesCommandesMenusProgramme::NomFichierBase() const {
   return Application.BaseChargee(n) ? Application.NomFichierBase(n) : std::string();
 }
 
+void TServicesCommandesMenusProgramme::SuspendreTachesAutomatiques(bool suspendre) {
+  Application.SuspendreTachesAutomatiques(suspendre);
+}
+
+bool TServicesCommandesMenusProgramme::ArchiverBase() {
+  std::string fichier;
+  return ArchiverOuDesarchiverBase(Application, ModeArchivage, false, fichier);
+}
+
+bool TServicesCommandesMenusProgramme::DesarchiverBase(std::string& fichier) {
+  return ArchiverOuDesarchiverBase(Application, ModeDesarchivage, false, fichier);
+}
+
+bool TServicesCommandesMenusProgramme::RechercherBase() { return RechercherFichiersBase(Application); }
+
 bool ExecuterCommandeRoutee(TApplicationClientServeur& application, TCommandeRoutee commande, std::int32_t tag,
                             IMoteursCommandes* moteurs) {
   TServicesCommandesMenusProgramme s(application, moteurs);
@@ -203,6 +219,9 @@ bool ExecuterCommandeRoutee(TApplicationClientServeur& application, TCommandeRou
       return CommandeImporterElevesGEP(s, tag, etablissement) && moteurs != nullptr &&
              moteurs->SurEtablissement(etablissement);
     }
+    case C::ArchiverBase: return CommandeArchiverBase(s);
+    case C::RecupererArchive: return CommandeRecupererArchive(s);
+    case C::RechercherBase: return s.RechercherBase();
     case C::MiseAJour: return CommandeMiseAJour(s);
     case C::EnvoyerBaseAssistance: return CommandeEnvoyerBaseAssistance(s, false);
   }

@@ -56,6 +56,11 @@ class TServicesCommandesMenusProgramme : public IServicesCommandesMenus {
   bool AfficherEnvoiBaseAssistance(const std::string& copie) override;
   bool EcrireCopieBase(const std::string& chemin) override;
   std::string NomFichierBase() const override;
+  void SuspendreTachesAutomatiques(bool suspendre) override;
+  // Through the archive windows (admin/fenetresarchives).
+  bool ArchiverBase() override;
+  bool DesarchiverBase(std::string& fichier) override;
+  bool RechercherBase() override;
 
  private:
   TApplicationClientServeur& Application;

@@ -88,6 +88,16 @@ class TServicesMenusEssai : public IServicesCommandesMenus {
     return CopieReussie;
   }
   std::string NomFichierBase() const override { return "/ailleurs/ecole.ZOK"; }
+  void SuspendreTachesAutomatiques(bool suspendre) override { Taches.push_back(suspendre); }
+  bool ArchiverBase() override {
+    Taches.push_back(Archive);  // what the archiving ran under: the tasks suspended
+    return Archive;
+  }
+  bool DesarchiverBase(std::string& fichier) override {
+    fichier = Desarchive;
+    return !Desarchive.empty();
+  }
+  bool RechercherBase() override { return false; }
 
   TEtatCommandesMenu EtatCourant{true, true, true};
   std::vector<TEtablissementMenu> Liste{{7, "0750001A", "LYC", "L1"}};
@@ -95,7 +105,9 @@ class TServicesMenusEssai : public IServicesCommandesMenus {
   std::optional<std::string> Smtp = std::string();
   bool AccueilCache = false, AccueilCacheAvantGrille = false;
   bool Modifiee = false, Fermer = true, Ouvrir = true, CopieReussie = true, CopieExistait = false;
-  bool STSWEB = false, Reponse = true;
+  bool STSWEB = false, Reponse = true, Archive = true;
+  std::vector<bool> Taches;
+  std::string Desarchive;
   double Pas = 60;
   int Fusions = 0, Matieres = 0, Annees = 0, ResultatAnnee = 1, Enregistrements = 0, Grilles = 0;
   std::string Recente, Ouverte;
@@ -154,6 +166,22 @@ TEST(CommandesMenus, TheGEPStudentImportsAskFirstWithSTSWEBSpecificities) {
   ASSERT_TRUE(CommandeImporterElevesGEP(s, 7, e));
   EXPECT_EQ(e, 7);
   EXPECT_EQ(s.Questions.size(), 2u);
+}
+
+TEST(CommandesMenus, ArchivingSuspendsTheTasksAndAnArchiveReadBackOpensItsBase) {
+  TServicesMenusEssai s;
+  EXPECT_TRUE(CommandeArchiverBase(s));
+  // Suspended, archived, resumed; the same when the archiving fails.
+  EXPECT_EQ(s.Taches, (std::vector<bool>{true, true, false}));
+  s.Archive = false;
+  EXPECT_FALSE(CommandeArchiverBase(s));
+  EXPECT_EQ(s.Taches.back(), false);
+  // Nothing read back: nothing opened; a base read back is opened.
+  EXPECT_FALSE(CommandeRecupererArchive(s));
+  EXPECT_TRUE(s.Ouverte.empty());
+  s.Desarchive = "/ecoles/ecole.ZOK";
+  EXPECT_TRUE(CommandeRecupererArchive(s));
+  EXPECT_EQ(s.Ouverte, "/ecoles/ecole.ZOK");
 }
 
 TEST(CommandesMenus, CommandsFollowTheLoginAndTheBase) {

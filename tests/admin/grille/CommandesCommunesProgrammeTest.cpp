@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <deque>
 #include <filesystem>
 
 #include "admin/archives/ArchivesZip.h"
@@ -282,6 +283,42 @@ TEST_F(CommandesCommunesProgrammeEssai, TheMergeCommandChoosesTheOtherBaseThenSh
   EXPECT_EQ(rapport, "Autre");
   EXPECT_EQ(application.Contexte().NumeroBaseCourante(), 0);
   EXPECT_TRUE(application.BaseChargee(0));
+}
+
+// "Archiver et compacter une base" archives the base the user chooses into the zip named, and
+// "Récupérer une base compactée" reads it back under another name and opens it.
+TEST_F(CommandesCommunesProgrammeEssai, TheArchiveCommandsArchiveTheChosenBaseAndOpenTheOneReadBack) {
+  const TExecutionDialogueFichier avant = CrochetDialogueFichier;
+  struct TRetour {
+    TExecutionDialogueFichier Avant;
+    ~TRetour() { CrochetDialogueFichier = Avant; }
+  } retour{avant};
+  std::deque<std::optional<QString>> choix;
+  CrochetDialogueFichier = [&](QFileDialog&) -> std::optional<QString> {
+    if (choix.empty()) return std::nullopt;
+    const std::optional<QString> c = choix.front();
+    choix.pop_front();
+    return c;
+  };
+  ASSERT_EQ(Base()->Enregistrer(), nullptr);
+  const std::string zip = Chemin("Lycee.ZIP");
+  choix = {QString::fromStdString(Chemin()), QString::fromStdString(zip)};
+  EXPECT_TRUE(Slots().Communes->ArchiverBase(TCommandeMenu{Element}))
+      << (messages.empty() ? std::string() : messages.back().Texte);
+  std::vector<TMembreArchive> membres;
+  ASSERT_TRUE(ListerArchive(zip, membres).Reussi());
+  ASSERT_FALSE(membres.empty());
+  EXPECT_EQ(membres[0].Nom, "Lycee.ZOK");
+
+  choix = {QString::fromStdString(zip), QString::fromStdString(Chemin("Copie.ZOK"))};
+  EXPECT_TRUE(Slots().Communes->RecupererArchive(TCommandeMenu{Element}))
+      << (messages.empty() ? std::string() : messages.back().Texte);
+  EXPECT_TRUE(std::filesystem::exists(Chemin("Copie.ZOK")));
+  EXPECT_EQ(application.NomFichierBase(0), Chemin("Copie.ZOK"));
+  // A cancelled dialog: nothing read, nothing opened.
+  choix.clear();
+  EXPECT_FALSE(Slots().Communes->RecupererArchive(TCommandeMenu{Element}));
+  EXPECT_EQ(application.NomFichierBase(0), Chemin("Copie.ZOK"));
 }
 
 // A base whose country profile has the STSWEB specificities (switch 23): the two GEP student
