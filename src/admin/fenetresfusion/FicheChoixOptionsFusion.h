@@ -1,8 +1,9 @@
 #pragma once
 // The merge option window: the panel of dates that differ (with its "add the courses" box) or
-// the panel of the period lists of this base's calendars, the establishment line, the other
-// data (absences, council and meeting sessions) and the Merge and Cancel buttons; its rules are
-// the model's, the window shows them and forwards the clicks.
+// the panel of the period lists of this base's calendars (each period's dates as its hint), the
+// establishment line with its chooser, the other data (absences, council and meeting sessions),
+// the explanation button (the window's help topic) and the Merge and Cancel buttons; its rules
+// are the model's, the window shows them and forwards the clicks.
 #include <QImage>
 #include <QWidget>
 #include <functional>

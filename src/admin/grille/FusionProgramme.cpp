@@ -10,7 +10,9 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "kernel/Traduire.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
+#include "model/settings/ReglagesBase.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
 #include "ui/kit/windows/DialoguesFichiers.h"
 #include "ui/kit/windows/Messages.h"
 
@@ -34,6 +36,11 @@ bool TServicesFusionProgramme::EstAdministrateur() {
 }
 
 bool TServicesFusionProgramme::PeutEcrire() { return TServicesCommandesMenusProgramme(Application).Etat().Ecriture; }
+
+bool TServicesFusionProgramme::GereEleves() {
+  auto* base = dynamic_cast<TNetBaseZoK*>(Application.Contexte().BaseCourante());
+  return base != nullptr && LireChamp<ChampGestionEleves>(base->Infos());
+}
 
 bool FusionnerAvecBaseProgramme(TApplicationClientServeur& application) {
   TContexteApplication& contexte = application.Contexte();

@@ -13,14 +13,16 @@ namespace brevanor {
 
 class TApplicationClientServeur;
 
-// The merge's answers in the program: the windows', the rights of the current base's login, and
-// the password dialog titled with the other base's file.
+// The merge's answers in the program: the windows', the rights of the current base's login, its
+// students setting, and the password dialog titled with the other base's file.
 class TServicesFusionProgramme : public TServicesFusionFenetres {
  public:
   explicit TServicesFusionProgramme(TApplicationClientServeur& application) : Application(application) {}
   bool DemanderMotDePasse(const std::string& fichier, std::string& motDePasse) override;
   bool EstAdministrateur() override;
   bool PeutEcrire() override;
+  // The current base's setting: it manages students (the report's students row).
+  bool GereEleves() override;
 
  private:
   TApplicationClientServeur& Application;

@@ -28,6 +28,7 @@
 #include "core/objects/Modules.h"
 #include "kernel/Traduire.h"
 #include "model/orders/InterrupteursPays.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/reference/Etablissements.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/windows/Messages.h"
@@ -271,16 +272,22 @@ TEST_F(CommandesCommunesProgrammeEssai, TheMergeCommandChoosesTheOtherBaseThenSh
   EXPECT_EQ(std::filesystem::path(dossiers[0]), std::filesystem::path(Chemin()).parent_path());
 
   reponse = QString::fromStdString(autre);
+  // A base that does not manage students: its report has no students row (14 rows shown: no
+  // meetings offered either).
+  EcrireChamp<ChampGestionEleves>(Base()->Infos().InfosGestionEleves, false);
   std::string rapport;
+  int hauteurListe = 0;
   AgirSurProchaineFenetreModale([&](QWidget* w) {
     auto* f = dynamic_cast<TFicheRapportFusion*>(w);
     ASSERT_NE(f, nullptr);
     rapport = f->LabelNomBase1->Caption().toStdString();
+    hauteurListe = f->ListeDonnees->height();
     f->BtnFermer->OnClick(f->BtnFermer);
   });
   EXPECT_TRUE(Slots().Communes->FusionnerBase(TCommandeMenu{Element}))
       << (messages.empty() ? std::string() : messages.back().Texte);
   EXPECT_EQ(rapport, "Autre");
+  EXPECT_EQ(hauteurListe, TListeRapportFusion::HauteurLigne * (1 + 14) + 1);
   EXPECT_EQ(application.Contexte().NumeroBaseCourante(), 0);
   EXPECT_TRUE(application.BaseChargee(0));
 }
