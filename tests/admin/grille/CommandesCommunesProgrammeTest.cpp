@@ -17,6 +17,9 @@
 #include "admin/grille/FicheChangementAnnee.h"
 #include "admin/grille/FicheEnvoiAssistance.h"
 #include "admin/grille/FicheParametresGrille.h"
+#include "admin/grille/FusionProgramme.h"
+#include "admin/fenetres/DialoguesMotDePasse.h"
+#include <QLineEdit>
 #include "admin/fenetresfusion/FicheRapportFusion.h"
 #include "ui/kit/windows/DialoguesFichiers.h"
 #include "ui/kit/controls/Libelles.h"
@@ -290,6 +293,34 @@ TEST_F(CommandesCommunesProgrammeEssai, TheMergeCommandChoosesTheOtherBaseThenSh
   EXPECT_EQ(hauteurListe, TListeRapportFusion::HauteurLigne * (1 + 14) + 1);
   EXPECT_EQ(application.Contexte().NumeroBaseCourante(), 0);
   EXPECT_TRUE(application.BaseChargee(0));
+}
+
+// The other base's supervisor password: typed in the check dialog titled with its file's name,
+// handed to the merge; a cancel gives it up.
+TEST_F(CommandesCommunesProgrammeEssai, TheOtherBasesPasswordIsTypedInTheCheckDialog) {
+  TServicesFusionProgramme services(application);
+  EXPECT_TRUE(services.EstAdministrateur());
+  std::string titre;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TDlgVerificationMDP*>(w);
+    ASSERT_NE(d, nullptr);
+    titre = d->Caption().toStdString();
+    d->EditMotDePasse->setText("SECRET");
+    d->OKBtnClick();
+  });
+  std::string mot;
+  ASSERT_TRUE(services.DemanderMotDePasse(Chemin("Autre.ZOK"), mot));
+  EXPECT_EQ(mot, "SECRET");
+  EXPECT_EQ(titre, "Autre.ZOK");
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TDlgVerificationMDP*>(w);
+    ASSERT_NE(d, nullptr);
+    d->EditMotDePasse->setText("AUTRE");
+    d->CancelBtn->OnClick(d->CancelBtn);
+  });
+  mot.clear();
+  EXPECT_FALSE(services.DemanderMotDePasse(Chemin("Autre.ZOK"), mot));
+  EXPECT_TRUE(mot.empty());
 }
 
 // "Archiver et compacter une base" archives the base the user chooses into the zip named, and
