@@ -602,44 +602,6 @@ bool fusionFichierAdmis(const std::string& fichier, bool fusion, IServicesFusion
   return true;
 }
 
-// The other base opened in a free slot for the run, closed unsaved and freed at the end, the
-// main base current again.
-class TBaseSecondaire {
- public:
-  TBaseSecondaire(TContexteApplication& contexte, std::int32_t principale) : Contexte(contexte), Principale(principale) {}
-  ~TBaseSecondaire() {
-    Contexte.DefinirNumeroBaseCourante(Principale);
-    if (Base == nullptr) return;
-    try {
-      Base->FermerFichiers();
-    } catch (...) {
-    }
-    Base->Free();
-  }
-  TBaseSecondaire(const TBaseSecondaire&) = delete;
-  TBaseSecondaire& operator=(const TBaseSecondaire&) = delete;
-  // The file read (its supervisor password asked when it has one); false with the reason shown.
-  bool Ouvrir(const std::string& fichier, IServicesFusion& services, const std::string& titre) {
-    const std::int32_t libre = NumeroBaseLibre(Contexte);
-    if (libre < 0 || (Base = Contexte.BaseParNumero(libre)) == nullptr) return false;
-    try {
-      Contexte.DefinirNumeroBaseCourante(libre);
-      Base->OuvrirBase(fichier, {}, nullptr);
-    } catch (const std::exception& e) {
-      Contexte.DefinirNumeroBaseCourante(Principale);
-      services.AfficherMessage(fusionTexte("WinFusionLectureImpossible") + " " + fichier + "\n" + e.what(), titre);
-      return false;
-    }
-    Contexte.DefinirNumeroBaseCourante(Principale);
-    return fusionMotDePasse(Base, fichier, services);
-  }
-  TNetBase* Base = nullptr;
-
- private:
-  TContexteApplication& Contexte;
-  std::int32_t Principale;
-};
-
 // The merge of the other base into the destination in the phase of that kind (1 a merge, 3 a
 // conversion), in one transaction of the destination: false, nothing kept, on any error.
 bool fusionExecuter(TContexteApplication& contexte, TNetBase* autre, TNetBase* destination, std::uint8_t genre,
@@ -696,6 +658,31 @@ bool fusionExecuter(TContexteApplication& contexte, TNetBase* autre, TNetBase* d
 }
 
 }  // namespace
+
+TBaseSecondaire::~TBaseSecondaire() {
+  Contexte.DefinirNumeroBaseCourante(Principale);
+  if (Base == nullptr) return;
+  try {
+    Base->FermerFichiers();
+  } catch (...) {
+  }
+  Base->Free();
+}
+
+bool TBaseSecondaire::Ouvrir(const std::string& fichier, IServicesFusion& services, const std::string& titre) {
+  const std::int32_t libre = NumeroBaseLibre(Contexte);
+  if (libre < 0 || (Base = Contexte.BaseParNumero(libre)) == nullptr) return false;
+  try {
+    Contexte.DefinirNumeroBaseCourante(libre);
+    Base->OuvrirBase(fichier, {}, nullptr);
+  } catch (const std::exception& e) {
+    Contexte.DefinirNumeroBaseCourante(Principale);
+    services.AfficherMessage(fusionTexte("WinFusionLectureImpossible") + " " + fichier + "\n" + e.what(), titre);
+    return false;
+  }
+  Contexte.DefinirNumeroBaseCourante(Principale);
+  return fusionMotDePasse(Base, fichier, services);
+}
 
 bool FusionnerAvecBase(TContexteApplication& contexte, const std::string& fichier, IServicesFusion& services) {
   const std::string titre = fusionTexte("WinFusionImpossible");

@@ -141,6 +141,24 @@ struct IServicesFusion {
   virtual bool Rencontres() { return false; }
 };
 
+// The other base of a merge or a conversion opened in a free slot for reading: its supervisor
+// password asked first when it has one; closed unsaved and freed with this object, the main
+// base current again.
+class TBaseSecondaire {
+ public:
+  TBaseSecondaire(TContexteApplication& contexte, std::int32_t principale) : Contexte(contexte), Principale(principale) {}
+  ~TBaseSecondaire();
+  TBaseSecondaire(const TBaseSecondaire&) = delete;
+  TBaseSecondaire& operator=(const TBaseSecondaire&) = delete;
+  // The file read (3 attempts at its password); false with the reason shown.
+  bool Ouvrir(const std::string& fichier, IServicesFusion& services, const std::string& titre);
+  TNetBase* Base = nullptr;  // owned
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t Principale;
+};
+
 // The merge of the file into the current base of the context: true when it ran to its commit.
 // A forecast structure file (".Str.ZoK"), a missing or unreadable file, no free base slot, a
 // refused password, bases that cannot be merged or a cancelled option choice change nothing.

@@ -136,6 +136,8 @@ bool TCommandesCommunesProgramme::CreerBaseVide(const TCommandeMenu&) { return N
 
 bool TCommandesCommunesProgramme::FusionnerBase(const TCommandeMenu&) { return FusionnerAvecBaseProgramme(Application); }
 
+bool TCommandesCommunesProgramme::ConvertirBase(const TCommandeMenu&) { return ConvertirBaseProgramme(Application); }
+
 bool TCommandesCommunesProgramme::RecupererArchive(const TCommandeMenu&) {
   return ExecuterCommandeRoutee(Application, TCommandeRoutee::RecupererArchive, 0, nullptr);
 }

@@ -38,7 +38,8 @@ class TEnveloppeSlot : public I {
 };
 
 // The common commands slot: the new school year, the new empty base, the archives, the search
-// for bases and the merge with another base through their routines; every other command is the
+// for bases, the conversion of an older base and the merge with another base through their
+// routines; every other command is the
 // one installed before.
 class TCommandesCommunesProgramme : public TEnveloppeSlot<ICommandesCommunes> {
  public:
@@ -49,7 +50,8 @@ class TCommandesCommunesProgramme : public TEnveloppeSlot<ICommandesCommunes> {
   bool RecupererArchive(const TCommandeMenu& c) override;
   bool ArchiverBase(const TCommandeMenu& c) override;
   bool RechercherBase(const TCommandeMenu& c) override;
-  bool ConvertirBase(const TCommandeMenu& c) override { return Installe->ConvertirBase(c); }
+  // "Convertir une base ...": an older base poured into a new base of a new grid.
+  bool ConvertirBase(const TCommandeMenu& c) override;
   // "Fusionner avec ...": the merge of another base file into the current base.
   bool FusionnerBase(const TCommandeMenu& c) override;
   bool ChangerMotDePasse(const TCommandeMenu& c) override { return Installe->ChangerMotDePasse(c); }

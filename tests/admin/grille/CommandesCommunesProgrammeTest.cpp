@@ -295,8 +295,54 @@ TEST_F(CommandesCommunesProgrammeEssai, TheMergeCommandChoosesTheOtherBaseThenSh
   EXPECT_TRUE(application.BaseChargee(0));
 }
 
+// "Convertir une base ...": the open base closed, the older base chosen, the grid window on its
+// grid with one sequence added at the start, the new name asked there; the report shows, and
+// the new base, written to that name only, is opened; no other file is left beside it.
+TEST_F(CommandesCommunesProgrammeEssai, TheConversionCommandWritesTheNewBaseThenOpensIt) {
+  ASSERT_EQ(Base()->Enregistrer(), nullptr);
+  const std::string ancienne = Chemin("Ancienne.ZOK"), nouvelle = Chemin("Nouvelle.ZoK");
+  ASSERT_TRUE(std::filesystem::copy_file(Chemin(), ancienne));
+  const std::uint32_t sequences = Base()->Infos().SequencesParJour();
+  const TExecutionDialogueFichier avant = CrochetDialogueFichier;
+  struct TRetour {
+    TExecutionDialogueFichier Avant;
+    ~TRetour() { CrochetDialogueFichier = Avant; }
+  } retour{avant};
+  std::deque<std::optional<QString>> choix{QString::fromStdString(ancienne), QString::fromStdString(nouvelle)};
+  CrochetDialogueFichier = [&](QFileDialog&) -> std::optional<QString> {
+    if (choix.empty()) return std::nullopt;
+    const std::optional<QString> c = choix.front();
+    choix.pop_front();
+    return c;
+  };
+  std::string rapport;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* g = dynamic_cast<TFicheParametresGrille*>(w);
+    ASSERT_NE(g, nullptr);
+    AgirSurProchaineFenetreModale([&](QWidget* r) {
+      auto* f = dynamic_cast<TFicheRapportFusion*>(r);
+      ASSERT_NE(f, nullptr);
+      rapport = f->Caption().toStdString();
+      f->BtnFermer->OnClick(f->BtnFermer);
+    });
+    g->CBSequencesDebut->setCurrentIndex(1);
+    g->OKBtn->OnClick(g->OKBtn);
+  });
+  EXPECT_TRUE(Slots().Communes->ConvertirBase(TCommandeMenu{Element}))
+      << (messages.empty() ? std::string() : messages.back().Texte);
+  EXPECT_EQ(rapport, TraduireOuCle("FicRapportFusionTitreConversion"));
+  ASSERT_TRUE(application.BaseChargee(0));
+  EXPECT_EQ(application.NomFichierBase(0), nouvelle);
+  EXPECT_EQ(Base()->Infos().SequencesParJour(), sequences + 1);
+  // Beside the bases: the two of the test, the older one and the new one (with their own files).
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(Chemin()).parent_path())) {
+    const std::string nom = e.path().stem().string();
+    EXPECT_TRUE(nom.rfind("Lycee", 0) == 0 || nom.rfind("Ancienne", 0) == 0 || nom.rfind("Nouvelle", 0) == 0) << nom;
+  }
+}
+
 // The other base's supervisor password: typed in the check dialog titled with its file's name,
-// handed to the merge; a cancel gives it up.
+// handed to the merge, and given once more unasked; a cancel gives it up.
 TEST_F(CommandesCommunesProgrammeEssai, TheOtherBasesPasswordIsTypedInTheCheckDialog) {
   TServicesFusionProgramme services(application);
   EXPECT_TRUE(services.EstAdministrateur());
@@ -312,6 +358,10 @@ TEST_F(CommandesCommunesProgrammeEssai, TheOtherBasesPasswordIsTypedInTheCheckDi
   ASSERT_TRUE(services.DemanderMotDePasse(Chemin("Autre.ZOK"), mot));
   EXPECT_EQ(mot, "SECRET");
   EXPECT_EQ(titre, "Autre.ZOK");
+  // The same run reads the base again (a conversion): the password is given once more, unasked.
+  mot.clear();
+  ASSERT_TRUE(services.DemanderMotDePasse(Chemin("Autre.ZOK"), mot));
+  EXPECT_EQ(mot, "SECRET");
   AgirSurProchaineFenetreModale([&](QWidget* w) {
     auto* d = dynamic_cast<TDlgVerificationMDP*>(w);
     ASSERT_NE(d, nullptr);
