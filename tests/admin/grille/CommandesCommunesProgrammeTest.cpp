@@ -124,6 +124,14 @@ class CommandesCommunesProgrammeEssai : public BasesVedaderir {
     const std::span<const TModule> modules[] = {ModulesCommandesCommunesUI()};
     TModules::Demarrer(modules);
     (void)CommandesMenus(application);  // the slots made: the installers run
+    // The file dialogs answered in turn (none left: cancelled), their folders noted.
+    CrochetDialogueFichier = [this](QFileDialog& d) -> std::optional<QString> {
+      DossiersDialogues.push_back(d.directory().absolutePath().toStdString());
+      if (Fichiers.empty()) return std::nullopt;
+      const std::optional<QString> c = Fichiers.front();
+      Fichiers.pop_front();
+      return c;
+    };
     TServicesCourrier& courrier = ServicesCourrier();
     courrier.LireParametres = [this] { return Parametres; };
     courrier.TesterConnexion = [this](const TParametresSmtp& p) {
@@ -135,6 +143,7 @@ class CommandesCommunesProgrammeEssai : public BasesVedaderir {
     };
   }
   void TearDown() override {
+    CrochetDialogueFichier = nullptr;
     RetablirServicesCourrier();
     TModules::ArreterJusqua(Avant);
     if (application.BaseChargee(0)) FermerBase();
@@ -151,6 +160,8 @@ class CommandesCommunesProgrammeEssai : public BasesVedaderir {
   TElementMenu Element;
   TParametresSmtp Parametres{"smtps://mail.example.org", "ecole@example.org", "ecole", MotDePasseSmtp};
   TCourrierEnregistre Courrier;
+  std::deque<std::optional<QString>> Fichiers;
+  std::vector<std::string> DossiersDialogues;
 };
 
 TEST_F(CommandesCommunesProgrammeEssai, TheNewSchoolYearOpensItsWindowOnTheOpenBaseAndCancelKeepsIt) {
@@ -259,22 +270,11 @@ TEST_F(CommandesCommunesProgrammeEssai, EstablishmentCommandsAndExportsReachTheF
 TEST_F(CommandesCommunesProgrammeEssai, TheMergeCommandChoosesTheOtherBaseThenShowsItsReport) {
   const std::string autre = Chemin("Autre.ZOK");
   ASSERT_TRUE(std::filesystem::copy_file(Chemin(), autre));
-  const TExecutionDialogueFichier avant = CrochetDialogueFichier;
-  struct TRetour {
-    TExecutionDialogueFichier Avant;
-    ~TRetour() { CrochetDialogueFichier = Avant; }
-  } retour{avant};
-  std::optional<QString> reponse;  // none: cancelled
-  std::vector<std::string> dossiers;
-  CrochetDialogueFichier = [&](QFileDialog& d) {
-    dossiers.push_back(d.directory().absolutePath().toStdString());
-    return reponse;
-  };
   EXPECT_FALSE(Slots().Communes->FusionnerBase(TCommandeMenu{Element}));
-  ASSERT_EQ(dossiers.size(), 1u);
-  EXPECT_EQ(std::filesystem::path(dossiers[0]), std::filesystem::path(Chemin()).parent_path());
+  ASSERT_EQ(DossiersDialogues.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(DossiersDialogues[0]), std::filesystem::path(Chemin()).parent_path());
 
-  reponse = QString::fromStdString(autre);
+  Fichiers = {QString::fromStdString(autre)};
   // A base that does not manage students: its report has no students row (14 rows shown: no
   // meetings offered either).
   EcrireChamp<ChampGestionEleves>(Base()->Infos().InfosGestionEleves, false);
@@ -303,18 +303,7 @@ TEST_F(CommandesCommunesProgrammeEssai, TheConversionCommandWritesTheNewBaseThen
   const std::string ancienne = Chemin("Ancienne.ZOK"), nouvelle = Chemin("Nouvelle.ZoK");
   ASSERT_TRUE(std::filesystem::copy_file(Chemin(), ancienne));
   const std::uint32_t sequences = Base()->Infos().SequencesParJour();
-  const TExecutionDialogueFichier avant = CrochetDialogueFichier;
-  struct TRetour {
-    TExecutionDialogueFichier Avant;
-    ~TRetour() { CrochetDialogueFichier = Avant; }
-  } retour{avant};
-  std::deque<std::optional<QString>> choix{QString::fromStdString(ancienne), QString::fromStdString(nouvelle)};
-  CrochetDialogueFichier = [&](QFileDialog&) -> std::optional<QString> {
-    if (choix.empty()) return std::nullopt;
-    const std::optional<QString> c = choix.front();
-    choix.pop_front();
-    return c;
-  };
+  Fichiers = {QString::fromStdString(ancienne), QString::fromStdString(nouvelle)};
   std::string rapport;
   AgirSurProchaineFenetreModale([&](QWidget* w) {
     auto* g = dynamic_cast<TFicheParametresGrille*>(w);
@@ -376,21 +365,9 @@ TEST_F(CommandesCommunesProgrammeEssai, TheOtherBasesPasswordIsTypedInTheCheckDi
 // "Archiver et compacter une base" archives the base the user chooses into the zip named, and
 // "Récupérer une base compactée" reads it back under another name and opens it.
 TEST_F(CommandesCommunesProgrammeEssai, TheArchiveCommandsArchiveTheChosenBaseAndOpenTheOneReadBack) {
-  const TExecutionDialogueFichier avant = CrochetDialogueFichier;
-  struct TRetour {
-    TExecutionDialogueFichier Avant;
-    ~TRetour() { CrochetDialogueFichier = Avant; }
-  } retour{avant};
-  std::deque<std::optional<QString>> choix;
-  CrochetDialogueFichier = [&](QFileDialog&) -> std::optional<QString> {
-    if (choix.empty()) return std::nullopt;
-    const std::optional<QString> c = choix.front();
-    choix.pop_front();
-    return c;
-  };
   ASSERT_EQ(Base()->Enregistrer(), nullptr);
   const std::string zip = Chemin("Lycee.ZIP");
-  choix = {QString::fromStdString(Chemin()), QString::fromStdString(zip)};
+  Fichiers = {QString::fromStdString(Chemin()), QString::fromStdString(zip)};
   EXPECT_TRUE(Slots().Communes->ArchiverBase(TCommandeMenu{Element}))
       << (messages.empty() ? std::string() : messages.back().Texte);
   std::vector<TMembreArchive> membres;
@@ -398,13 +375,13 @@ TEST_F(CommandesCommunesProgrammeEssai, TheArchiveCommandsArchiveTheChosenBaseAn
   ASSERT_FALSE(membres.empty());
   EXPECT_EQ(membres[0].Nom, "Lycee.ZOK");
 
-  choix = {QString::fromStdString(zip), QString::fromStdString(Chemin("Copie.ZOK"))};
+  Fichiers = {QString::fromStdString(zip), QString::fromStdString(Chemin("Copie.ZOK"))};
   EXPECT_TRUE(Slots().Communes->RecupererArchive(TCommandeMenu{Element}))
       << (messages.empty() ? std::string() : messages.back().Texte);
   EXPECT_TRUE(std::filesystem::exists(Chemin("Copie.ZOK")));
   EXPECT_EQ(application.NomFichierBase(0), Chemin("Copie.ZOK"));
   // A cancelled dialog: nothing read, nothing opened.
-  choix.clear();
+  Fichiers.clear();
   EXPECT_FALSE(Slots().Communes->RecupererArchive(TCommandeMenu{Element}));
   EXPECT_EQ(application.NomFichierBase(0), Chemin("Copie.ZOK"));
 }
