@@ -4,7 +4,10 @@
 
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
+#include "model/reference/Etablissements.h"
+#include "model/reference/year/ListesPeriodes.h"
 #include "model/reference/year/Periodes.h"
+#include "netbase/NetBaseZoK.h"
 
 namespace brevanor {
 
@@ -12,9 +15,22 @@ bool TListePeriodesFusion::AvecCloture() const {
   return std::any_of(Periodes.begin(), Periodes.end(), [](const TPeriodeChoixFusion& p) { return p.Cloturee; });
 }
 
+std::optional<TEtablissementFusion> EtablissementFusion(TNetBase* base, std::uint32_t etablissement) {
+  if (base == nullptr || etablissement == 0 || TEtablissement::Table(base) == nullptr ||
+      !TEtablissement::Existe(base, etablissement))
+    return std::nullopt;
+  const std::string numero = TEtablissement::GetNumeroRNE(base, etablissement);
+  const std::string genre = TEtablissement::GetGenre(base, etablissement);
+  return TEtablissementFusion{(genre.empty() ? std::string() : genre + " ") +
+                                  TEtablissement::GetNom(base, etablissement) + " - " + numero,
+                              numero.substr(0, 8)};
+}
+
 std::vector<TListePeriodesFusion> ListesPeriodesFusion(TNetBase* base) {
   std::vector<TListePeriodesFusion> listes;
   const bool plusieurs = TCalendrier::Nombre(base) > 1;
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  const double debutAnnee = zok != nullptr ? zok->Infos().DebutAnnee() : 0;
   for (std::uint32_t rang = 1; rang <= 2; ++rang) {
     const std::uint32_t calendrier = TCalendrier::NumeroDeRang(base, rang);
     if (calendrier == 0) continue;
@@ -25,7 +41,10 @@ std::vector<TListePeriodesFusion> ListesPeriodesFusion(TNetBase* base) {
     for (std::uint32_t p : TPeriode::PeriodesDuCalendrier(base, calendrier, false)) {
       TypePeriode a;
       if (!TPeriode::LireArticle(base, p, a)) continue;
-      l.Periodes.push_back({TPeriode::GetNom(base, p), a.DomainePeriode, a.Couleur, a.EstCloturee != 0});
+      const std::string nom = TPeriode::GetNom(base, p);
+      l.Periodes.push_back({nom, a.DomainePeriode, a.Couleur, a.EstCloturee != 0,
+                            nom + " (" + TexteDateDebutPeriode(a.DomainePeriode, debutAnnee, 0) + " - " +
+                                TexteDateFinPeriode(a.DomainePeriode, debutAnnee, 0) + ") "});
     }
     if (!l.Periodes.empty()) listes.push_back(std::move(l));
   }
@@ -123,6 +142,24 @@ void TModeleChoixOptionsFusion::CocherCaseSessions(int liste, bool v) {
     std::fill(c.begin(), c.end(), true);
 }
 
+void TModeleChoixOptionsFusion::PreparerEtablissement(TNetBase* destination) {
+  if (!PanneauEtablissement() || destination == nullptr || TEtablissement::Table(destination) == nullptr) return;
+  (void)ChoisirEtablissement(destination, TEtablissement::NumeroPrincipal(destination));
+}
+
+std::uint32_t TModeleChoixOptionsFusion::EtablissementDuCode(TNetBase* destination) const {
+  if (destination == nullptr || CodeEtablissement.empty() || TEtablissement::Table(destination) == nullptr) return 0;
+  return TEtablissement::NumeroDeNumeroRNE(destination, CodeEtablissement);
+}
+
+bool TModeleChoixOptionsFusion::ChoisirEtablissement(TNetBase* destination, std::uint32_t etablissement) {
+  const std::optional<TEtablissementFusion> e = EtablissementFusion(destination, etablissement);
+  if (!e) return false;
+  CodeEtablissement = e->Code;
+  LibelleEtablissement = e->Libelle;
+  return true;
+}
+
 void TModeleChoixOptionsFusion::Appliquer(TOptionsFusionZoK& options) const {
   if ((Drapeaux_ & FusionDonneesQuotidiennes) != 0) options.OptionAbsences = Absences_ ? 1 : 0;
   if ((Drapeaux_ & (FusionCalendriersDifferents | FusionPeriodeAChoisir)) != 0) {
@@ -136,7 +173,11 @@ void TModeleChoixOptionsFusion::Appliquer(TOptionsFusionZoK& options) const {
       std::sort(cible.begin(), cible.end());
     }
   }
-  if ((Drapeaux_ & FusionEtablissementAChoisir) != 0) options.CodeEtablissement = CodeEtablissement.substr(0, 8);
+  if ((Drapeaux_ & FusionEtablissementAChoisir) != 0) {
+    options.CodeEtablissement = CodeEtablissement.substr(0, 8);
+    // The national number the establishments' kind gives the other base's establishment.
+    options.NumeroRNE = options.CodeEtablissement;
+  }
 }
 
 }  // namespace brevanor

@@ -4,6 +4,7 @@
 // base's timetable, the council and meeting sessions that come along, the absences, the
 // establishment, and when the merge button is enabled; on OK the choices go to the options.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct TPeriodeChoixFusion {
   TypeDomaineHebdomadaire Semaines{};
   std::uint32_t Couleur = 0;
   bool Cloturee = false;
+  // Its hint: its name, " (", the first day of its first week, " - ", the last day of its last
+  // week and ") ", the weeks counted from the school year's start.
+  std::string Bulle;
 };
 // The list of a calendar (rank 1 or 2): its number, its title, its periods.
 struct TListePeriodesFusion {
@@ -33,8 +37,17 @@ struct TSessionFusion {
   std::string Libelle;
 };
 
+// An establishment of this base as the establishment line shows it: its kind and a blank (none
+// without a kind), its name, " - " and its national number; its code the first 8 characters of that number.
+struct TEtablissementFusion {
+  std::string Libelle, Code;
+};
+// None when the base has no such establishment.
+std::optional<TEtablissementFusion> EtablissementFusion(TNetBase* base, std::uint32_t etablissement);
+
 // The period lists of the calendars of rank 1 and 2 of a base (a list without period left out);
-// the title "FicCreateCalendrier", with the calendar's name when the base has several.
+// the title "FicCreateCalendrier", with the calendar's name when the base has several; each
+// period's hint dated from the base's school year.
 std::vector<TListePeriodesFusion> ListesPeriodesFusion(TNetBase* base);
 
 class TModeleChoixOptionsFusion {
@@ -84,7 +97,16 @@ class TModeleChoixOptionsFusion {
 
   bool Absences() const { return Absences_; }
   void CocherAbsences(bool v) { Absences_ = v; }
+  // The establishment that receives the data: its code (what the options get) and its line.
   std::string CodeEtablissement;
+  std::string LibelleEtablissement;
+  // With the establishment panel, this base's main establishment (the code left as it was and
+  // the line empty when the base has none).
+  void PreparerEtablissement(TNetBase* destination);
+  // The establishment carrying the current code, 0 when none (the chooser is then not offered).
+  std::uint32_t EtablissementDuCode(TNetBase* destination) const;
+  // The establishment chosen: its code and its line; false when it does not exist.
+  bool ChoisirEtablissement(TNetBase* destination, std::uint32_t etablissement);
 
   // The choices given to the run's options (after OK).
   void Appliquer(TOptionsFusionZoK& options) const;

@@ -109,6 +109,31 @@ bool ChoisirEtablissementCommande(IServicesCommandesMenus& s, std::int32_t tag, 
   return true;
 }
 
+bool AvertirSpecificitesSTSWEB(IServicesCommandesMenus& s) {
+  if (!s.SpecificitesSTSWEB()) return true;
+  return s.Demander(TraduireOuCle("ficMenusConfirmationImportationElevesDeGEP1"),
+                    TraduireOuCle("ficMenusSpecificitesSTSWEB"));
+}
+
+bool CommandeImporterElevesGEP(IServicesCommandesMenus& s, std::int32_t tag, std::int32_t& etablissement) {
+  return AvertirSpecificitesSTSWEB(s) && ChoisirEtablissementCommande(s, tag, etablissement);
+}
+
+bool CommandeArchiverBase(IServicesCommandesMenus& s) {
+  s.SuspendreTachesAutomatiques(true);
+  struct TReprise {
+    IServicesCommandesMenus& S;
+    ~TReprise() { S.SuspendreTachesAutomatiques(false); }
+  } reprise{s};
+  return s.ArchiverBase();
+}
+
+bool CommandeRecupererArchive(IServicesCommandesMenus& s) {
+  std::string fichier;
+  if (!s.DesarchiverBase(fichier) || fichier.empty()) return false;
+  return s.OuvrirBase(fichier);
+}
+
 bool CommandeNouvelleBaseDepuisAncienne(IServicesCommandesMenus& s) {
   if (!s.ChoisirEtOuvrirBase(false)) return false;
   // The year changes the base opened: its login must write, as for an import.

@@ -74,7 +74,11 @@ class IServicesCommandesMenus {
   // The length of a grid step, in minutes.
   virtual double DureePasMinutes() const = 0;
   virtual void Message(const std::string& texte) = 0;
-  virtual bool Demander(const std::string& texte) = 0;
+  // A question under a heading: true on Yes.
+  virtual bool Demander(const std::string& texte, const std::string& titre) = 0;
+  // The country profile of the base names its STSWEB specificities (the base's students are
+  // those of STSWEB).
+  virtual bool SpecificitesSTSWEB() const = 0;
   // Closes the current base: false when the user refused.
   virtual bool FermerBaseCourante() = 0;
   // A base chosen and opened; false when cancelled.
@@ -105,6 +109,14 @@ class IServicesCommandesMenus {
   virtual bool AfficherEnvoiBaseAssistance(const std::string& copie) = 0;
   virtual bool EcrireCopieBase(const std::string& chemin) = 0;
   virtual std::string NomFichierBase() const = 0;
+  // The automatic tasks (save, archive, backup copy) suspended or resumed.
+  virtual void SuspendreTachesAutomatiques(bool suspendre) = 0;
+  // The archives: a base chosen by the user archived into a zip (never the current base as
+  // such); an archive read back, `fichier` the base file it wrote; the search of a drive for
+  // bases (true when a base was opened from it).
+  virtual bool ArchiverBase() = 0;
+  virtual bool DesarchiverBase(std::string& fichier) = 0;
+  virtual bool RechercherBase() = 0;
 };
 
 // The command allowed by the current base and its login; otherwise, with a base loaded, the
@@ -116,7 +128,22 @@ class IServicesCommandesMenus {
 // and the all-establishments Tag, the two merged first (false when refused); otherwise the Tag.
 [[nodiscard]] bool ChoisirEtablissementCommande(IServicesCommandesMenus& s, std::int32_t tag, std::int32_t& etablissement);
 
+// The country switch of a base whose students come with STSWEB's specificities.
+inline constexpr std::uint32_t InterrupteurSpecificitesSTSWEB = 23;
+
+// Before the two GEP student imports: with the STSWEB specificities, the question
+// "ficMenusConfirmationImportationElevesDeGEP1" under "ficMenusSpecificitesSTSWEB"; false when
+// answered No (nothing is imported), true otherwise.
+[[nodiscard]] bool AvertirSpecificitesSTSWEB(IServicesCommandesMenus& s);
+// A GEP student import (new students, or their update): the warning, then the establishment.
+[[nodiscard]] bool CommandeImporterElevesGEP(IServicesCommandesMenus& s, std::int32_t tag, std::int32_t& etablissement);
+
 // The command routines.
+// "Archiver et compacter une base": the archiving with the automatic tasks suspended (resumed
+// in every case).
+[[nodiscard]] bool CommandeArchiverBase(IServicesCommandesMenus& s);
+// "Récupérer une base compactée": the archive read back, then the base it gave opened.
+[[nodiscard]] bool CommandeRecupererArchive(IServicesCommandesMenus& s);
 [[nodiscard]] bool CommandeNouvelleBaseDepuisAncienne(IServicesCommandesMenus& s);
 [[nodiscard]] bool CommandeNouvelleBaseVide(IServicesCommandesMenus& s);
 [[nodiscard]] bool CommandeRechargerBase(IServicesCommandesMenus& s, std::int32_t rang);

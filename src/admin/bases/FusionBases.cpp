@@ -20,9 +20,11 @@
 #include "model/establishment/AdaptationAnnee.h"
 #include "model/establishment/TrajetsSites.h"
 #include "model/people/Salles.h"
+#include "model/reference/Etablissements.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/year/Periodes.h"
 #include "model/orders/Genres.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/Utilisateurs.h"
@@ -129,6 +131,24 @@ void DatesAnneeConversion(double debut, double fin, std::int32_t premierJour, do
 
 // ---------------------------------------------------------------------------
 // The report
+
+std::string NomPeriodeFusion(TNetBase* destination, const TOptionsFusionZoK& options) {
+  if (destination == nullptr || options.Semaines == TypeDomaineHebdomadaire::AnneeEntiere() ||
+      options.Semaines.EstVide())
+    return {};
+  const std::int32_t premiere = TMethodesDomaine::PremiereSemaine(options.Semaines);
+  const std::vector<std::uint32_t> periodes =
+      options.Calendrier != 0 ? TPeriode::PeriodesDuCalendrier(destination, options.Calendrier, true)
+                              : std::vector<std::uint32_t>{};
+  for (std::uint32_t p : periodes) {
+    TypePeriode a;
+    if (!TPeriode::LireArticle(destination, p, a) || !a.DomainePeriode.Contient(premiere)) continue;
+    // The whole-year period: the timetable went into the whole base.
+    if (TPeriode::EstAnneeComplete(a)) return {};
+    return TPeriode::GetNom(destination, p);
+  }
+  return {};
+}
 
 namespace {
 
@@ -495,6 +515,13 @@ class TCrochetsFusion : public TObjetEvent {
       return true;
     }
     if (phase == 1) {
+      // The establishments' pairing found by their kind in phase 0: a single establishment
+      // without national number asks which of this base's establishments receives the data.
+      // (The kind's pairing bits are the run's flags 16, 32 and 64.)
+      static_assert(FusionEtablissementNumeroChoisi == FusionEtablissementAChoisir);
+      Options.Drapeaux |= static_cast<std::uint8_t>(
+          Options.DrapeauxEtablissements &
+          (FusionEtablissementNumeroChoisi | FusionEtablissementNumeroSource | FusionEtablissementNumeroDestination));
       const bool fenetre = (Options.Drapeaux & (FusionCalendriersDifferents | FusionPeriodeAChoisir |
                                                 FusionEtablissementAChoisir | FusionDonneesQuotidiennes)) != 0;
       if (fenetre && !Services.ChoisirOptions(Options, Source, Destination)) {
@@ -502,6 +529,7 @@ class TCrochetsFusion : public TObjetEvent {
         return false;
       }
       Rapport.Creer(Source, Destination, false, Services.GereEleves(), Services.Previsionnel(), Services.Rencontres());
+      Rapport.NomPeriode = NomPeriodeFusion(Destination, Options);
       RapportCree = true;
     }
     if (phase == 3) {
@@ -574,44 +602,6 @@ bool fusionFichierAdmis(const std::string& fichier, bool fusion, IServicesFusion
   return true;
 }
 
-// The other base opened in a free slot for the run, closed unsaved and freed at the end, the
-// main base current again.
-class TBaseSecondaire {
- public:
-  TBaseSecondaire(TContexteApplication& contexte, std::int32_t principale) : Contexte(contexte), Principale(principale) {}
-  ~TBaseSecondaire() {
-    Contexte.DefinirNumeroBaseCourante(Principale);
-    if (Base == nullptr) return;
-    try {
-      Base->FermerFichiers();
-    } catch (...) {
-    }
-    Base->Free();
-  }
-  TBaseSecondaire(const TBaseSecondaire&) = delete;
-  TBaseSecondaire& operator=(const TBaseSecondaire&) = delete;
-  // The file read (its supervisor password asked when it has one); false with the reason shown.
-  bool Ouvrir(const std::string& fichier, IServicesFusion& services, const std::string& titre) {
-    const std::int32_t libre = NumeroBaseLibre(Contexte);
-    if (libre < 0 || (Base = Contexte.BaseParNumero(libre)) == nullptr) return false;
-    try {
-      Contexte.DefinirNumeroBaseCourante(libre);
-      Base->OuvrirBase(fichier, {}, nullptr);
-    } catch (const std::exception& e) {
-      Contexte.DefinirNumeroBaseCourante(Principale);
-      services.AfficherMessage(fusionTexte("WinFusionLectureImpossible") + " " + fichier + "\n" + e.what(), titre);
-      return false;
-    }
-    Contexte.DefinirNumeroBaseCourante(Principale);
-    return fusionMotDePasse(Base, fichier, services);
-  }
-  TNetBase* Base = nullptr;
-
- private:
-  TContexteApplication& Contexte;
-  std::int32_t Principale;
-};
-
 // The merge of the other base into the destination in the phase of that kind (1 a merge, 3 a
 // conversion), in one transaction of the destination: false, nothing kept, on any error.
 bool fusionExecuter(TContexteApplication& contexte, TNetBase* autre, TNetBase* destination, std::uint8_t genre,
@@ -668,6 +658,31 @@ bool fusionExecuter(TContexteApplication& contexte, TNetBase* autre, TNetBase* d
 }
 
 }  // namespace
+
+TBaseSecondaire::~TBaseSecondaire() {
+  Contexte.DefinirNumeroBaseCourante(Principale);
+  if (Base == nullptr) return;
+  try {
+    Base->FermerFichiers();
+  } catch (...) {
+  }
+  Base->Free();
+}
+
+bool TBaseSecondaire::Ouvrir(const std::string& fichier, IServicesFusion& services, const std::string& titre) {
+  const std::int32_t libre = NumeroBaseLibre(Contexte);
+  if (libre < 0 || (Base = Contexte.BaseParNumero(libre)) == nullptr) return false;
+  try {
+    Contexte.DefinirNumeroBaseCourante(libre);
+    Base->OuvrirBase(fichier, {}, nullptr);
+  } catch (const std::exception& e) {
+    Contexte.DefinirNumeroBaseCourante(Principale);
+    services.AfficherMessage(fusionTexte("WinFusionLectureImpossible") + " " + fichier + "\n" + e.what(), titre);
+    return false;
+  }
+  Contexte.DefinirNumeroBaseCourante(Principale);
+  return fusionMotDePasse(Base, fichier, services);
+}
 
 bool FusionnerAvecBase(TContexteApplication& contexte, const std::string& fichier, IServicesFusion& services) {
   const std::string titre = fusionTexte("WinFusionImpossible");

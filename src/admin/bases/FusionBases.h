@@ -116,6 +116,11 @@ class TRapportFusion {
   bool Conversion_ = false;
 };
 
+// The name of the period of this base that received the other base's timetable: the period of
+// the chosen calendar holding the first of the chosen weeks; empty when the whole year did (the
+// whole-year period, weeks 1 to 52, or no period of that calendar holds the week).
+std::string NomPeriodeFusion(TNetBase* destination, const TOptionsFusionZoK& options);
+
 // What a run asks of the program: messages, the supervisor password of a protected base, the
 // rights of the current login, the choice of the options, the report, the features of the
 // country profile.
@@ -134,6 +139,24 @@ struct IServicesFusion {
   virtual bool GereEleves() { return true; }
   virtual bool Previsionnel() { return true; }
   virtual bool Rencontres() { return false; }
+};
+
+// The other base of a merge or a conversion opened in a free slot for reading: its supervisor
+// password asked first when it has one; closed unsaved and freed with this object, the main
+// base current again.
+class TBaseSecondaire {
+ public:
+  TBaseSecondaire(TContexteApplication& contexte, std::int32_t principale) : Contexte(contexte), Principale(principale) {}
+  ~TBaseSecondaire();
+  TBaseSecondaire(const TBaseSecondaire&) = delete;
+  TBaseSecondaire& operator=(const TBaseSecondaire&) = delete;
+  // The file read (3 attempts at its password); false with the reason shown.
+  bool Ouvrir(const std::string& fichier, IServicesFusion& services, const std::string& titre);
+  TNetBase* Base = nullptr;  // owned
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t Principale;
 };
 
 // The merge of the file into the current base of the context: true when it ran to its commit.

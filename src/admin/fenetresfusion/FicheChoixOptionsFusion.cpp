@@ -11,12 +11,14 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/resources/FicheListeEtablissements.h"
 
 namespace brevanor {
 
 namespace {
 
-constexpr int choixMarge = 5, choixEcart = 10, choixLargeur = 460, choixTexte = 18, choixListes = 6;
+constexpr int choixMarge = 5, choixEcart = 10, choixLargeur = 460, choixTexte = 18, choixListes = 6, choixBouton = 22;
 
 QString choixQ(const std::string& s) { return QString::fromStdString(s); }
 QString choixCle(const char* cle) { return choixQ(TraduireOuCle(cle)); }
@@ -46,7 +48,16 @@ QColor choixCouleur(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 
 
 TListeCocheFusion::TListeCocheFusion(QWidget* parent, std::function<std::vector<TLigne>()> lignes,
                                      std::function<void(int)> clic)
-    : QWidget(parent), Lignes(std::move(lignes)), Clic(std::move(clic)), Coche(ImageParNom("COCHEVERTE")) {}
+    : QWidget(parent), Lignes(std::move(lignes)), Clic(std::move(clic)), Coche(ImageParNom("COCHEVERTE")) {
+  setMouseTracking(true);
+}
+
+void TListeCocheFusion::mouseMoveEvent(QMouseEvent* e) {
+  const int rang = static_cast<int>(e->position().y()) / HauteurLigne;
+  const std::vector<TLigne> lignes = Lignes();
+  setToolTip(rang >= 0 && rang < static_cast<int>(lignes.size()) ? lignes[static_cast<std::size_t>(rang)].Bulle
+                                                                  : QString());
+}
 
 void TListeCocheFusion::Ajuster(int largeur) {
   setFixedSize(largeur, HauteurLigne * static_cast<int>(Lignes().size()) + 1);
@@ -98,10 +109,16 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(QWidget* owner) : TBVSkinForm
 TFicheChoixOptionsFusion* TFicheChoixOptionsFusion::Creer(TModeleChoixOptionsFusion modele,
                                                           const std::string& fichierSource,
                                                           const std::string& nomDestination,
-                                                          const std::string& debutAnnee, const std::string& finAnnee) {
+                                                          const std::string& debutAnnee, const std::string& finAnnee,
+                                                          TNetBase* destination) {
   EnregistrerConstructeurFenetreArrondie("TFicheChoixOptionsFusion", [](TBVCustomFormArrondie*) {});
   TFicheChoixOptionsFusion* f = CreerFenetreArrondie<TFicheChoixOptionsFusion>();
   f->Modele_ = std::move(modele);
+  f->Destination = destination;
+  f->Modele_.PreparerEtablissement(destination);
+  f->ChoisirEtablissementListe = [destination](std::uint32_t& etablissement) {
+    return ChoisirEtablissement(destination, etablissement, choixCle("WinAffClasseChoixEtablissement"));
+  };
   f->FormCreate(fichierSource, nomDestination, debutAnnee, finAnnee);
   return f;
 }
@@ -150,7 +167,7 @@ void TFicheChoixOptionsFusion::FormCreate(const std::string& fichierSource, cons
             v.push_back({choixQ(p.Titre), Modele_.TitreCoche(k), false, true});
             for (std::size_t i = 0; i < p.Periodes.size(); ++i)
               v.push_back({choixQ(p.Periodes[i].Nom), Modele_.PeriodeCochee(k, i), p.Periodes[i].Cloturee, false,
-                           p.Periodes[i].Couleur});
+                           p.Periodes[i].Couleur, choixQ(p.Periodes[i].Bulle)});
             return v;
           },
           [this, k](int rang) {
@@ -172,7 +189,15 @@ void TFicheChoixOptionsFusion::FormCreate(const std::string& fichierSource, cons
   }
   if (m.PanneauEtablissement()) {
     (void)choixLibelle(this, "TitreEtablissement", choixCle("FicChoixOptionsFusionChoixEtablissement"), x, y, l);
-    LabelEtablissement = choixLibelle(this, "LabelEtablissement", choixQ(m.CodeEtablissement), x, y, l);
+    // The establishment's line, the chooser's button at its right.
+    LabelEtablissement = choixLibelle(this, "LabelEtablissement", choixQ(m.LibelleEtablissement), x, y,
+                                      l - choixBouton - choixListes);
+    BtnChoixEtablissement = new TBVbsSkinButton(this);
+    BtnChoixEtablissement->setObjectName("BtnChoixEtablissement");
+    BtnChoixEtablissement->UseSkinSize = false;
+    BtnChoixEtablissement->SetGlyph(ImageParNom("Btn3Points"));
+    BtnChoixEtablissement->setGeometry(x + l - choixBouton, y - choixTexte, choixBouton, 17);
+    BtnChoixEtablissement->OnClick = [this](QWidget*) { ProtegerGestionnaire([this] { BtnChoixEtablissementClick(); }); };
     y += choixEcart;
   }
   if (m.PanneauAutresDonnees()) {
@@ -200,7 +225,8 @@ void TFicheChoixOptionsFusion::FormCreate(const std::string& fichierSource, cons
               v.push_back({choixCle(conseils ? "FicChoixOptionsFusionTous" : "FicChoixOptionsFusionToutes"),
                            Modele_.TousChoisis(liste), false, true});
               for (std::size_t i = 0; i < Modele_.Sessions(liste).size(); ++i)
-                v.push_back({choixQ(Modele_.Sessions(liste)[i].Libelle), Modele_.SessionChoisie(liste, i)});
+                v.push_back({choixQ(Modele_.Sessions(liste)[i].Libelle), Modele_.SessionChoisie(liste, i), false,
+                             false, 0xFFFFFFFFu, choixQ(Modele_.Sessions(liste)[i].Libelle)});
               return v;
             },
             [this, liste](int rang) {
@@ -244,10 +270,35 @@ void TFicheChoixOptionsFusion::FormCreate(const std::string& fichierSource, cons
     hide();
   };
   BtnAnnuler->setGeometry(x + l / 2 + 5, y, 95, 25);
+  // The explanation: the help topic of the window, its title as the hint.
+  BtnExplication = new TBVbsSkinButton(this);
+  BtnExplication->setObjectName("BtnExplication");
+  BtnExplication->UseSkinSize = false;
+  const QImage aide = ImageParNom("MonsieurFiche");
+  // The picture's strip holds five states: the one on its plate reads on the button's face.
+  BtnExplication->SetGlyph(aide.copy(3 * aide.height(), 0, aide.height(), aide.height()));
+  BtnExplication->SetNumGlyphs(1);
+  BtnExplication->setGeometry(x, y, 25, 25);
+  if (ServicesAide.TitreAide) {
+    const std::string titre = ServicesAide.TitreAide(SujetAide);
+    if (!titre.empty()) BtnExplication->setToolTip(choixQ(titre));
+  }
+  BtnExplication->OnClick = [](QWidget*) {
+    ProtegerGestionnaire([] {
+      if (ServicesAide.AfficherAide) ServicesAide.AfficherAide(SujetAide);
+    });
+  };
   y += 25 + choixMarge;
   SetClientWidth(choixLargeur);
   SetClientHeight(y - c.top());
   Actualiser();
+}
+
+void TFicheChoixOptionsFusion::BtnChoixEtablissementClick() {
+  std::uint32_t etablissement = Modele_.EtablissementDuCode(Destination);
+  if (etablissement == 0 || !ChoisirEtablissementListe || !ChoisirEtablissementListe(etablissement)) return;
+  if (Modele_.ChoisirEtablissement(Destination, etablissement) && LabelEtablissement != nullptr)
+    LabelEtablissement->SetCaption(choixQ(Modele_.LibelleEtablissement));
 }
 
 void TFicheChoixOptionsFusion::Actualiser() {

@@ -28,7 +28,8 @@ bool TServicesFusionFenetres::ChoisirOptions(TOptionsFusionZoK& options, TNetBas
       TModeleChoixOptionsFusion(options, ListesPeriodesFusion(destination), {}, {}),
       std::filesystem::path(source->GetChemin()).filename().string(),
       std::filesystem::path(destination->GetChemin()).stem().string(),
-      platform::FormaterDate(format, d->Infos().DebutAnnee()), platform::FormaterDate(format, d->Infos().FinAnnee())));
+      platform::FormaterDate(format, d->Infos().DebutAnnee()), platform::FormaterDate(format, d->Infos().FinAnnee()),
+      destination));
   if (f->Executer() != 1) return false;
   f->Modele().Appliquer(options);
   return true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "admin/grille/FicheChangementAnnee.h"
+#include "admin/grille/FusionProgramme.h"
 #include "admin/grille/PontCommandesProgramme.h"
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/menus/CommandesMenus.h"
@@ -94,8 +95,9 @@ bool cccRouter(TApplicationClientServeur& application, TCommandeRoutee routee, s
 }
 
 bool cccEtablissement(TApplicationClientServeur& application, ICommandesEchanges& installe, const TCommandeMenu& c,
-                      TMoteursSlot::TSurEtablissement operation) {
-  return cccRouter(application, TCommandeRoutee::Etablissement, c.Element.Tag, c, nullptr, &installe, nullptr, operation);
+                      TMoteursSlot::TSurEtablissement operation,
+                      TCommandeRoutee routee = TCommandeRoutee::Etablissement) {
+  return cccRouter(application, routee, c.Element.Tag, c, nullptr, &installe, nullptr, operation);
 }
 
 }  // namespace
@@ -132,6 +134,22 @@ bool TCommandesCommunesProgramme::NouvelleAnneeScolaire(const TCommandeMenu&) {
 
 bool TCommandesCommunesProgramme::CreerBaseVide(const TCommandeMenu&) { return NouvelleBaseVideProgramme(Application); }
 
+bool TCommandesCommunesProgramme::FusionnerBase(const TCommandeMenu&) { return FusionnerAvecBaseProgramme(Application); }
+
+bool TCommandesCommunesProgramme::ConvertirBase(const TCommandeMenu&) { return ConvertirBaseProgramme(Application); }
+
+bool TCommandesCommunesProgramme::RecupererArchive(const TCommandeMenu&) {
+  return ExecuterCommandeRoutee(Application, TCommandeRoutee::RecupererArchive, 0, nullptr);
+}
+
+bool TCommandesCommunesProgramme::ArchiverBase(const TCommandeMenu&) {
+  return ExecuterCommandeRoutee(Application, TCommandeRoutee::ArchiverBase, 0, nullptr);
+}
+
+bool TCommandesCommunesProgramme::RechercherBase(const TCommandeMenu&) {
+  return ExecuterCommandeRoutee(Application, TCommandeRoutee::RechercherBase, 0, nullptr);
+}
+
 bool TColonnesProgramme::ImporterEnColonnes(const TCommandeMenu& c) {
   return cccRouter(Application, TCommandeRoutee::ImporterEnColonnes, c.Mode, c, Installe.get());
 }
@@ -144,10 +162,10 @@ bool TEchangesProgramme::MettreAJourEnseignantsGEP(const TCommandeMenu& c) {
   return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::MettreAJourEnseignantsGEP);
 }
 bool TEchangesProgramme::ImporterNouveauxElevesGEP(const TCommandeMenu& c) {
-  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::ImporterNouveauxElevesGEP);
+  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::ImporterNouveauxElevesGEP, TCommandeRoutee::ElevesGEP);
 }
 bool TEchangesProgramme::MettreAJourElevesGEP(const TCommandeMenu& c) {
-  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::MettreAJourElevesGEP);
+  return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::MettreAJourElevesGEP, TCommandeRoutee::ElevesGEP);
 }
 bool TEchangesProgramme::EtablirCorrespondancesGEP(const TCommandeMenu& c) {
   return cccEtablissement(Application, *Installe, c, &ICommandesEchanges::EtablirCorrespondancesGEP);

@@ -37,18 +37,23 @@ class TEnveloppeSlot : public I {
   TApplicationClientServeur& Application;
 };
 
-// The common commands slot: the new school year and the new empty base through their
-// routines; every other command is the one installed before.
+// The common commands slot: the new school year, the new empty base, the archives, the search
+// for bases, the conversion of an older base and the merge with another base through their
+// routines; every other command is the
+// one installed before.
 class TCommandesCommunesProgramme : public TEnveloppeSlot<ICommandesCommunes> {
  public:
   using TEnveloppeSlot::TEnveloppeSlot;
   bool NouvelleAnneeScolaire(const TCommandeMenu& c) override;
   bool CreerBaseVide(const TCommandeMenu& c) override;
-  bool RecupererArchive(const TCommandeMenu& c) override { return Installe->RecupererArchive(c); }
-  bool ArchiverBase(const TCommandeMenu& c) override { return Installe->ArchiverBase(c); }
-  bool RechercherBase(const TCommandeMenu& c) override { return Installe->RechercherBase(c); }
-  bool ConvertirBase(const TCommandeMenu& c) override { return Installe->ConvertirBase(c); }
-  bool FusionnerBase(const TCommandeMenu& c) override { return Installe->FusionnerBase(c); }
+  // The archives and the search of a drive, through the archive windows.
+  bool RecupererArchive(const TCommandeMenu& c) override;
+  bool ArchiverBase(const TCommandeMenu& c) override;
+  bool RechercherBase(const TCommandeMenu& c) override;
+  // "Convertir une base ...": an older base poured into a new base of a new grid.
+  bool ConvertirBase(const TCommandeMenu& c) override;
+  // "Fusionner avec ...": the merge of another base file into the current base.
+  bool FusionnerBase(const TCommandeMenu& c) override;
   bool ChangerMotDePasse(const TCommandeMenu& c) override { return Installe->ChangerMotDePasse(c); }
   bool ModifierIdentifiant(const TCommandeMenu& c) override { return Installe->ModifierIdentifiant(c); }
   bool AdministrerUtilisateurs(const TCommandeMenu& c) override { return Installe->AdministrerUtilisateurs(c); }

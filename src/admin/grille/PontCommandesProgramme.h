@@ -18,7 +18,11 @@ enum class TCommandeRoutee : std::uint8_t {
   ExporterParGenre,       // Tag 1, 3, 4 or 10
   ExporterGEPAssistant,   // the establishment's Tag
   Etablissement,          // a command on one establishment (its Tag): chosen, then its engine
+  ElevesGEP,              // a GEP student import: the STSWEB warning, then as Etablissement
   MiseAJour,
+  ArchiverBase,           // a base chosen by the user archived
+  RecupererArchive,       // an archive read back, the base it gave opened
+  RechercherBase,         // the search of a drive for bases
   EnvoyerBaseAssistance,
 };
 

@@ -4,6 +4,7 @@
 
 #include "admin/bases/ReglagesCourrier.h"
 #include "admin/fenetres/ConnexionProgramme.h"
+#include "admin/fenetresarchives/ArchivageProgramme.h"
 #include "admin/grille/AfficherParametresGrille.h"
 #include "admin/grille/EnvoiAssistanceProgramme.h"
 #include "admin/grille/FicheChangementAnnee.h"
@@ -13,6 +14,7 @@
 #include "app/application/RoutinesBase.h"
 #include "app/fenetres/ApplicationZOK.h"
 #include "app/fenetres/FenetrePrincipale.h"
+#include "model/orders/InterrupteursPays.h"
 #include "model/reference/Etablissements.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
@@ -85,8 +87,14 @@ void TServicesCommandesMenusProgramme::Message(const std::string& texte) {
   (void)AfficherMessageDonnees(&Application.Contexte(), texte, GenreMessageInformation, BoutonsMessageOk);
 }
 
-bool TServicesCommandesMenusProgramme::Demander(const std::string& texte) {
-  return AfficherMessageDonnees(&Application.Contexte(), texte, GenreMessageInformation, MDBYes | MDBNo) == mrYes;
+bool TServicesCommandesMenusProgramme::Demander(const std::string& texte, const std::string& titre) {
+  return AfficherMessageDonnees(&Application.Contexte(), texte, GenreMessageInformation, MDBYes | MDBNo, titre) ==
+         mrYes;
+}
+
+bool TServicesCommandesMenusProgramme::SpecificitesSTSWEB() const {
+  TNetBase* base = scmBase(Application);
+  return base != nullptr && InterrupteurPays(base, InterrupteurSpecificitesSTSWEB);
 }
 
 bool TServicesCommandesMenusProgramme::FermerBaseCourante() { return FermerBaseAvecConfirmation(); }
@@ -175,6 +183,21 @@ std::string TServicesCommandesMenusProgramme::NomFichierBase() const {
   return Application.BaseChargee(n) ? Application.NomFichierBase(n) : std::string();
 }
 
+void TServicesCommandesMenusProgramme::SuspendreTachesAutomatiques(bool suspendre) {
+  Application.SuspendreTachesAutomatiques(suspendre);
+}
+
+bool TServicesCommandesMenusProgramme::ArchiverBase() {
+  std::string fichier;
+  return ArchiverOuDesarchiverBase(Application, ModeArchivage, false, fichier);
+}
+
+bool TServicesCommandesMenusProgramme::DesarchiverBase(std::string& fichier) {
+  return ArchiverOuDesarchiverBase(Application, ModeDesarchivage, false, fichier);
+}
+
+bool TServicesCommandesMenusProgramme::RechercherBase() { return RechercherFichiersBase(Application); }
+
 bool ExecuterCommandeRoutee(TApplicationClientServeur& application, TCommandeRoutee commande, std::int32_t tag,
                             IMoteursCommandes* moteurs) {
   TServicesCommandesMenusProgramme s(application, moteurs);
@@ -191,6 +214,14 @@ bool ExecuterCommandeRoutee(TApplicationClientServeur& application, TCommandeRou
       return ChoisirEtablissementCommande(s, tag, etablissement) && moteurs != nullptr &&
              moteurs->SurEtablissement(etablissement);
     }
+    case C::ElevesGEP: {
+      std::int32_t etablissement = 0;
+      return CommandeImporterElevesGEP(s, tag, etablissement) && moteurs != nullptr &&
+             moteurs->SurEtablissement(etablissement);
+    }
+    case C::ArchiverBase: return CommandeArchiverBase(s);
+    case C::RecupererArchive: return CommandeRecupererArchive(s);
+    case C::RechercherBase: return s.RechercherBase();
     case C::MiseAJour: return CommandeMiseAJour(s);
     case C::EnvoyerBaseAssistance: return CommandeEnvoyerBaseAssistance(s, false);
   }

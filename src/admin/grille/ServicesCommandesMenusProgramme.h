@@ -28,7 +28,9 @@ class TServicesCommandesMenusProgramme : public IServicesCommandesMenus {
   bool BaseModifiee() const override;
   double DureePasMinutes() const override;
   void Message(const std::string& texte) override;
-  bool Demander(const std::string& texte) override;
+  bool Demander(const std::string& texte, const std::string& titre) override;
+  // The base's country switch.
+  bool SpecificitesSTSWEB() const override;
   bool FermerBaseCourante() override;
   // The File menu's handler opened the old base before the command: it is the current one.
   bool ChoisirEtOuvrirBase(bool avecMessage) override;
@@ -54,6 +56,11 @@ class TServicesCommandesMenusProgramme : public IServicesCommandesMenus {
   bool AfficherEnvoiBaseAssistance(const std::string& copie) override;
   bool EcrireCopieBase(const std::string& chemin) override;
   std::string NomFichierBase() const override;
+  void SuspendreTachesAutomatiques(bool suspendre) override;
+  // Through the archive windows (admin/fenetresarchives).
+  bool ArchiverBase() override;
+  bool DesarchiverBase(std::string& fichier) override;
+  bool RechercherBase() override;
 
  private:
   TApplicationClientServeur& Application;

@@ -31,7 +31,11 @@ class TServicesMenusEssai : public IServicesCommandesMenus {
   bool BaseModifiee() const override { return Modifiee; }
   double DureePasMinutes() const override { return Pas; }
   void Message(const std::string& texte) override { Messages.push_back(texte); }
-  bool Demander(const std::string&) override { return true; }
+  bool Demander(const std::string& texte, const std::string& titre) override {
+    Questions.push_back(titre + " | " + texte);
+    return Reponse;
+  }
+  bool SpecificitesSTSWEB() const override { return STSWEB; }
   bool FermerBaseCourante() override { return Fermer; }
   bool ChoisirEtOuvrirBase(bool) override { return Ouvrir; }
   bool OuvrirBase(const std::string& chemin) override {
@@ -84,6 +88,16 @@ class TServicesMenusEssai : public IServicesCommandesMenus {
     return CopieReussie;
   }
   std::string NomFichierBase() const override { return "/ailleurs/ecole.ZOK"; }
+  void SuspendreTachesAutomatiques(bool suspendre) override { Taches.push_back(suspendre); }
+  bool ArchiverBase() override {
+    Taches.push_back(Archive);  // what the archiving ran under: the tasks suspended
+    return Archive;
+  }
+  bool DesarchiverBase(std::string& fichier) override {
+    fichier = Desarchive;
+    return !Desarchive.empty();
+  }
+  bool RechercherBase() override { return false; }
 
   TEtatCommandesMenu EtatCourant{true, true, true};
   std::vector<TEtablissementMenu> Liste{{7, "0750001A", "LYC", "L1"}};
@@ -91,10 +105,13 @@ class TServicesMenusEssai : public IServicesCommandesMenus {
   std::optional<std::string> Smtp = std::string();
   bool AccueilCache = false, AccueilCacheAvantGrille = false;
   bool Modifiee = false, Fermer = true, Ouvrir = true, CopieReussie = true, CopieExistait = false;
+  bool STSWEB = false, Reponse = true, Archive = true;
+  std::vector<bool> Taches;
+  std::string Desarchive;
   double Pas = 60;
   int Fusions = 0, Matieres = 0, Annees = 0, ResultatAnnee = 1, Enregistrements = 0, Grilles = 0;
   std::string Recente, Ouverte;
-  std::vector<std::string> Messages, MisesAJour, Copies;
+  std::vector<std::string> Messages, MisesAJour, Copies, Questions;
   std::vector<bool> Imports;
   std::vector<std::int32_t> Exports, Kluda, Assistants;
 };
@@ -125,6 +142,46 @@ TEST(CommandesMenus, EstablishmentsGiveSubItemsOnlyWhenThereAreSeveral) {
   EXPECT_TRUE(CommandeExporterGEPAvecAssistant(s, TagTousEtablissements));
   EXPECT_EQ(s.Assistants, std::vector<std::int32_t>{7});
   EXPECT_EQ(s.Matieres, 1);  // shown after the merge that succeeded only
+}
+
+TEST(CommandesMenus, TheGEPStudentImportsAskFirstWithSTSWEBSpecificities) {
+  TServicesMenusEssai s;
+  s.Liste.push_back({9, "0750002B", "CLG", "C2"});
+  std::int32_t e = 0;
+  // Without the specificities nothing is asked.
+  ASSERT_TRUE(CommandeImporterElevesGEP(s, 9, e));
+  EXPECT_EQ(e, 9);
+  EXPECT_TRUE(s.Questions.empty());
+  // With them, the question comes before the establishment; No cancels: no merge asked either.
+  s.STSWEB = true;
+  s.Reponse = false;
+  e = 0;
+  EXPECT_FALSE(CommandeImporterElevesGEP(s, TagTousEtablissements, e));
+  EXPECT_EQ(e, 0);
+  EXPECT_EQ(s.Fusions, 0);
+  ASSERT_EQ(s.Questions.size(), 1u);
+  EXPECT_EQ(s.Questions[0], TraduireOuCle("ficMenusSpecificitesSTSWEB") + " | " +
+                                TraduireOuCle("ficMenusConfirmationImportationElevesDeGEP1"));
+  s.Reponse = true;
+  ASSERT_TRUE(CommandeImporterElevesGEP(s, 7, e));
+  EXPECT_EQ(e, 7);
+  EXPECT_EQ(s.Questions.size(), 2u);
+}
+
+TEST(CommandesMenus, ArchivingSuspendsTheTasksAndAnArchiveReadBackOpensItsBase) {
+  TServicesMenusEssai s;
+  EXPECT_TRUE(CommandeArchiverBase(s));
+  // Suspended, archived, resumed; the same when the archiving fails.
+  EXPECT_EQ(s.Taches, (std::vector<bool>{true, true, false}));
+  s.Archive = false;
+  EXPECT_FALSE(CommandeArchiverBase(s));
+  EXPECT_EQ(s.Taches.back(), false);
+  // Nothing read back: nothing opened; a base read back is opened.
+  EXPECT_FALSE(CommandeRecupererArchive(s));
+  EXPECT_TRUE(s.Ouverte.empty());
+  s.Desarchive = "/ecoles/ecole.ZOK";
+  EXPECT_TRUE(CommandeRecupererArchive(s));
+  EXPECT_EQ(s.Ouverte, "/ecoles/ecole.ZOK");
 }
 
 TEST(CommandesMenus, CommandsFollowTheLoginAndTheBase) {

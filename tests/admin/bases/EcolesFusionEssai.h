@@ -15,6 +15,8 @@
 #include "engine/EcolesPlaceesEssai.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "netbase/ContexteApplication.h"
+#include "model/orders/Genres.h"
+#include "model/reference/Etablissements.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor::test {
@@ -39,11 +41,14 @@ class TServicesFusionEssai : public IServicesFusion {
   }
   bool EstAdministrateur() override { return Administrateur; }
   bool PeutEcrire() override { return Ecriture; }
-  bool ChoisirOptions(TOptionsFusionZoK& options, TNetBase*, TNetBase*) override {
+  bool ChoisirOptions(TOptionsFusionZoK& options, TNetBase*, TNetBase* destination) override {
     DrapeauxVus = options.Drapeaux;
     ++Choix;
+    if (AccepterOptions && Choisir) Choisir(options, destination);
     return AccepterOptions;
   }
+  // What the user chooses in the option window, when given.
+  std::function<void(TOptionsFusionZoK&, TNetBase* destination)> Choisir;
   void AfficherRapport(const TRapportFusion& r) override {
     Rapport = r;
     ++Rapports;
@@ -55,6 +60,22 @@ class TServicesFusionEssai : public IServicesFusion {
   std::uint8_t DrapeauxVus = 0;
   TRapportFusion Rapport;
 };
+
+// Two establishments in the base: its main one numbered "0750001A", a second "Collège Sud"
+// numbered "0750002B" (its record answered).
+inline std::uint32_t DeuxEtablissements(TNetBase* base) {
+  const std::uint32_t principal = TEtablissement::NumeroPrincipal(base);
+  EXPECT_NE(principal, 0u);
+  EXPECT_TRUE(TEtablissement::ModifierNumeroRNE(base, principal, "0750001A"));
+  TypeEtablissement second;
+  EcrireTexteCourt(&second.Nom, 255, "Collège Sud");
+  EcrireTexteCourt(&second.NumeroRNE, LongueurNumeroRNE, "0750002B");
+  second.RangEtablissement = 1;
+  EXPECT_TRUE(TEtablissement::CreerSurModele(base, second));
+  const std::uint32_t sud = TEtablissement::NumeroDeNumeroRNE(base, "0750002B");
+  EXPECT_NE(sud, 0u);
+  return sud;
+}
 
 // The options of a run with those flags.
 struct TOptionsEssai : TOptionsFusionZoK {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/bases/ChoixOptionsFusion.h"
 #include "admin/bases/EcolesFusionEssai.h"
 #include "admin/bases/FusionBases.h"
 #include "core/objects/Calendrier.h"
@@ -23,6 +24,8 @@
 #include "model/OutilsFusion.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
+#include "model/orders/Genres.h"
+#include "model/reference/Etablissements.h"
 #include "model/people/HachagesMotsDePasse.h"
 #include "model/people/Utilisateurs.h"
 #include "model/timetable/EmploiDuTemps.h"
@@ -131,6 +134,31 @@ TEST_F(FusionBasesEcoles, ResourcesOfTheSameNameAreFoundAgainAndTheCoursesComeWi
   EXPECT_EQ(r.Titres().size(), 4u);
   EXPECT_EQ(r.LignesVisibles().size(), 15u);  // no meetings offered
   EXPECT_EQ(r.NomSource, "autre");
+}
+
+// This base has two establishments, the other one a single establishment without national
+// number: the option window asks which establishment receives the data, and the one chosen
+// there (through the window's model) is where the other base's establishment goes.
+TEST_F(FusionBasesEcoles, ASingleEstablishmentWithoutNumberGoesToTheOneChosenInTheOptions) {
+  const std::uint32_t sud = DeuxEtablissements(base);
+  ASSERT_FALSE(HasFailure());
+  const std::filesystem::path autre = Autre([](TNetBaseZoK* b) {
+    ASSERT_TRUE(TEtablissement::ModifierNumeroRNE(b, TEtablissement::NumeroPrincipal(b), ""));
+  });
+  std::string code;
+  services.Choisir = [&](TOptionsFusionZoK& options, TNetBase* destination) {
+    TModeleChoixOptionsFusion m(options, {}, {}, {});
+    m.PreparerEtablissement(destination);
+    code = m.CodeEtablissement;
+    ASSERT_TRUE(m.ChoisirEtablissement(destination, sud));
+    m.Appliquer(options);
+  };
+  ASSERT_TRUE(FusionnerAvecBase(contexte, autre.string(), services)) << ::testing::PrintToString(services.Messages);
+  ASSERT_EQ(services.Choix, 1);
+  EXPECT_NE(services.DrapeauxVus & FusionEtablissementAChoisir, 0);
+  EXPECT_EQ(code, "0750001A");  // the main establishment first
+  EXPECT_EQ(Nombre("ETABLISSEMENT"), 2u);
+  EXPECT_EQ(TEtablissement::NumeroDeNumeroRNE(base, "0750002B"), sud);
 }
 
 TEST_F(FusionBasesEcoles, ARefusedMergeLeavesTheBaseItsFileAndItsJournalAsTheyWere) {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <deque>
 #include <filesystem>
 
 #include "admin/archives/ArchivesZip.h"
@@ -16,13 +17,24 @@
 #include "admin/grille/FicheChangementAnnee.h"
 #include "admin/grille/FicheEnvoiAssistance.h"
 #include "admin/grille/FicheParametresGrille.h"
+#include "admin/grille/FusionProgramme.h"
+#include "admin/fenetres/DialoguesMotDePasse.h"
+#include <QLineEdit>
+#include "admin/fenetresfusion/FicheRapportFusion.h"
+#include "ui/kit/windows/DialoguesFichiers.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/SkinControles.h"
+#include <QFileDialog>
 #include "app/OutilsBasesVedaderir.h"
 #include "app/application/RoutinesBase.h"
 #include "app/application/menus/CommandesMenus.h"
 #include "core/objects/Modules.h"
 #include "kernel/Traduire.h"
+#include "model/orders/InterrupteursPays.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/reference/Etablissements.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/controls/Memo.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/Commun.h"
@@ -47,12 +59,20 @@ class TEchangesEnregistres : public ICommandesEchanges {
     Modes.push_back(c.Mode);
     return true;
   }
+  bool ImporterNouveauxElevesGEP(const TCommandeMenu& c) override {
+    ElevesGEP.push_back(c.Etablissement);
+    return true;
+  }
+  bool MettreAJourElevesGEP(const TCommandeMenu& c) override {
+    ElevesGEP.push_back(-c.Etablissement);
+    return true;
+  }
   bool ExporterGEPAssistant(const TCommandeMenu&) override { return ++Assistants, true; }
   bool ExporterParGenre(const TCommandeMenu& c) override {
     Genres.push_back(c.Genre);
     return true;
   }
-  std::vector<std::int32_t> Etablissements, Modes, Genres;
+  std::vector<std::int32_t> Etablissements, Modes, Genres, ElevesGEP;
   int Assistants = 0;
 };
 
@@ -104,6 +124,14 @@ class CommandesCommunesProgrammeEssai : public BasesVedaderir {
     const std::span<const TModule> modules[] = {ModulesCommandesCommunesUI()};
     TModules::Demarrer(modules);
     (void)CommandesMenus(application);  // the slots made: the installers run
+    // The file dialogs answered in turn (none left: cancelled), their folders noted.
+    CrochetDialogueFichier = [this](QFileDialog& d) -> std::optional<QString> {
+      DossiersDialogues.push_back(d.directory().absolutePath().toStdString());
+      if (Fichiers.empty()) return std::nullopt;
+      const std::optional<QString> c = Fichiers.front();
+      Fichiers.pop_front();
+      return c;
+    };
     TServicesCourrier& courrier = ServicesCourrier();
     courrier.LireParametres = [this] { return Parametres; };
     courrier.TesterConnexion = [this](const TParametresSmtp& p) {
@@ -115,6 +143,7 @@ class CommandesCommunesProgrammeEssai : public BasesVedaderir {
     };
   }
   void TearDown() override {
+    CrochetDialogueFichier = nullptr;
     RetablirServicesCourrier();
     TModules::ArreterJusqua(Avant);
     if (application.BaseChargee(0)) FermerBase();
@@ -131,6 +160,8 @@ class CommandesCommunesProgrammeEssai : public BasesVedaderir {
   TElementMenu Element;
   TParametresSmtp Parametres{"smtps://mail.example.org", "ecole@example.org", "ecole", MotDePasseSmtp};
   TCourrierEnregistre Courrier;
+  std::deque<std::optional<QString>> Fichiers;
+  std::vector<std::string> DossiersDialogues;
 };
 
 TEST_F(CommandesCommunesProgrammeEssai, TheNewSchoolYearOpensItsWindowOnTheOpenBaseAndCancelKeepsIt) {
@@ -232,6 +263,149 @@ TEST_F(CommandesCommunesProgrammeEssai, EstablishmentCommandsAndExportsReachTheF
   EXPECT_FALSE(Slots().Echanges->ExporterGEPAssistant(TCommandeMenu{Element}));
   EXPECT_TRUE(AMessage("FicMenusVotreBasePasTransferable"));
   EXPECT_EQ(enregistres->Assistants, 0);
+}
+
+// "Fusionner avec ...": the other base is chosen in the open dialog, which starts in the current
+// base's folder; the merge runs and its report opens. A cancelled dialog does nothing.
+TEST_F(CommandesCommunesProgrammeEssai, TheMergeCommandChoosesTheOtherBaseThenShowsItsReport) {
+  const std::string autre = Chemin("Autre.ZOK");
+  ASSERT_TRUE(std::filesystem::copy_file(Chemin(), autre));
+  EXPECT_FALSE(Slots().Communes->FusionnerBase(TCommandeMenu{Element}));
+  ASSERT_EQ(DossiersDialogues.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(DossiersDialogues[0]), std::filesystem::path(Chemin()).parent_path());
+
+  Fichiers = {QString::fromStdString(autre)};
+  // A base that does not manage students: its report has no students row (14 rows shown: no
+  // meetings offered either).
+  EcrireChamp<ChampGestionEleves>(Base()->Infos().InfosGestionEleves, false);
+  std::string rapport;
+  int hauteurListe = 0;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* f = dynamic_cast<TFicheRapportFusion*>(w);
+    ASSERT_NE(f, nullptr);
+    rapport = f->LabelNomBase1->Caption().toStdString();
+    hauteurListe = f->ListeDonnees->height();
+    f->BtnFermer->OnClick(f->BtnFermer);
+  });
+  EXPECT_TRUE(Slots().Communes->FusionnerBase(TCommandeMenu{Element}))
+      << (messages.empty() ? std::string() : messages.back().Texte);
+  EXPECT_EQ(rapport, "Autre");
+  EXPECT_EQ(hauteurListe, TListeRapportFusion::HauteurLigne * (1 + 14) + 1);
+  EXPECT_EQ(application.Contexte().NumeroBaseCourante(), 0);
+  EXPECT_TRUE(application.BaseChargee(0));
+}
+
+// "Convertir une base ...": the open base closed, the older base chosen, the grid window on its
+// grid with one sequence added at the start, the new name asked there; the report shows, and
+// the new base, written to that name only, is opened; no other file is left beside it.
+TEST_F(CommandesCommunesProgrammeEssai, TheConversionCommandWritesTheNewBaseThenOpensIt) {
+  ASSERT_EQ(Base()->Enregistrer(), nullptr);
+  const std::string ancienne = Chemin("Ancienne.ZOK"), nouvelle = Chemin("Nouvelle.ZoK");
+  ASSERT_TRUE(std::filesystem::copy_file(Chemin(), ancienne));
+  const std::uint32_t sequences = Base()->Infos().SequencesParJour();
+  Fichiers = {QString::fromStdString(ancienne), QString::fromStdString(nouvelle)};
+  std::string rapport;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* g = dynamic_cast<TFicheParametresGrille*>(w);
+    ASSERT_NE(g, nullptr);
+    AgirSurProchaineFenetreModale([&](QWidget* r) {
+      auto* f = dynamic_cast<TFicheRapportFusion*>(r);
+      ASSERT_NE(f, nullptr);
+      rapport = f->Caption().toStdString();
+      f->BtnFermer->OnClick(f->BtnFermer);
+    });
+    g->CBSequencesDebut->setCurrentIndex(1);
+    g->OKBtn->OnClick(g->OKBtn);
+  });
+  EXPECT_TRUE(Slots().Communes->ConvertirBase(TCommandeMenu{Element}))
+      << (messages.empty() ? std::string() : messages.back().Texte);
+  EXPECT_EQ(rapport, TraduireOuCle("FicRapportFusionTitreConversion"));
+  ASSERT_TRUE(application.BaseChargee(0));
+  EXPECT_EQ(application.NomFichierBase(0), nouvelle);
+  EXPECT_EQ(Base()->Infos().SequencesParJour(), sequences + 1);
+  // Beside the bases: the two of the test, the older one and the new one (with their own files).
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(Chemin()).parent_path())) {
+    const std::string nom = e.path().stem().string();
+    EXPECT_TRUE(nom.rfind("Lycee", 0) == 0 || nom.rfind("Ancienne", 0) == 0 || nom.rfind("Nouvelle", 0) == 0) << nom;
+  }
+}
+
+// The other base's supervisor password: typed in the check dialog titled with its file's name,
+// handed to the merge, and given once more unasked; a cancel gives it up.
+TEST_F(CommandesCommunesProgrammeEssai, TheOtherBasesPasswordIsTypedInTheCheckDialog) {
+  TServicesFusionProgramme services(application);
+  EXPECT_TRUE(services.EstAdministrateur());
+  std::string titre;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TDlgVerificationMDP*>(w);
+    ASSERT_NE(d, nullptr);
+    titre = d->Caption().toStdString();
+    d->EditMotDePasse->setText("SECRET");
+    d->OKBtnClick();
+  });
+  std::string mot;
+  ASSERT_TRUE(services.DemanderMotDePasse(Chemin("Autre.ZOK"), mot));
+  EXPECT_EQ(mot, "SECRET");
+  EXPECT_EQ(titre, "Autre.ZOK");
+  // The same run reads the base again (a conversion): the password is given once more, unasked.
+  mot.clear();
+  ASSERT_TRUE(services.DemanderMotDePasse(Chemin("Autre.ZOK"), mot));
+  EXPECT_EQ(mot, "SECRET");
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TDlgVerificationMDP*>(w);
+    ASSERT_NE(d, nullptr);
+    d->EditMotDePasse->setText("AUTRE");
+    d->CancelBtn->OnClick(d->CancelBtn);
+  });
+  mot.clear();
+  EXPECT_FALSE(services.DemanderMotDePasse(Chemin("Autre.ZOK"), mot));
+  EXPECT_TRUE(mot.empty());
+}
+
+// "Archiver et compacter une base" archives the base the user chooses into the zip named, and
+// "Récupérer une base compactée" reads it back under another name and opens it.
+TEST_F(CommandesCommunesProgrammeEssai, TheArchiveCommandsArchiveTheChosenBaseAndOpenTheOneReadBack) {
+  ASSERT_EQ(Base()->Enregistrer(), nullptr);
+  const std::string zip = Chemin("Lycee.ZIP");
+  Fichiers = {QString::fromStdString(Chemin()), QString::fromStdString(zip)};
+  EXPECT_TRUE(Slots().Communes->ArchiverBase(TCommandeMenu{Element}))
+      << (messages.empty() ? std::string() : messages.back().Texte);
+  std::vector<TMembreArchive> membres;
+  ASSERT_TRUE(ListerArchive(zip, membres).Reussi());
+  ASSERT_FALSE(membres.empty());
+  EXPECT_EQ(membres[0].Nom, "Lycee.ZOK");
+
+  Fichiers = {QString::fromStdString(zip), QString::fromStdString(Chemin("Copie.ZOK"))};
+  EXPECT_TRUE(Slots().Communes->RecupererArchive(TCommandeMenu{Element}))
+      << (messages.empty() ? std::string() : messages.back().Texte);
+  EXPECT_TRUE(std::filesystem::exists(Chemin("Copie.ZOK")));
+  EXPECT_EQ(application.NomFichierBase(0), Chemin("Copie.ZOK"));
+  // A cancelled dialog: nothing read, nothing opened.
+  Fichiers.clear();
+  EXPECT_FALSE(Slots().Communes->RecupererArchive(TCommandeMenu{Element}));
+  EXPECT_EQ(application.NomFichierBase(0), Chemin("Copie.ZOK"));
+}
+
+// A base whose country profile has the STSWEB specificities (switch 23): the two GEP student
+// imports ask first; No imports nothing, Yes goes on to the main establishment. Without them
+// nothing is asked.
+TEST_F(CommandesCommunesProgrammeEssai, TheGEPStudentImportsAskFirstWhenTheCountryHasSTSWEBSpecificities) {
+  auto echanges = std::make_unique<TEchangesEnregistres>();
+  TEchangesEnregistres* enregistres = echanges.get();
+  Slots().Echanges = std::move(echanges);
+  const auto principal = static_cast<std::int32_t>(TEtablissement::NumeroPrincipal(Base()));
+  EXPECT_TRUE(Slots().Echanges->ImporterNouveauxElevesGEP(TCommandeMenu{Element}));
+  EXPECT_TRUE(messages.empty());
+  DefinirInterrupteurPays(application.Contexte(), 0, 23, true);
+  EXPECT_FALSE(Slots().Echanges->ImporterNouveauxElevesGEP(TCommandeMenu{Element}));
+  EXPECT_FALSE(Slots().Echanges->MettreAJourElevesGEP(TCommandeMenu{Element}));
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(AMessage("ficMenusConfirmationImportationElevesDeGEP1"));
+  EXPECT_EQ(messages[0].Boutons, MDBYes | MDBNo);
+  EXPECT_EQ(enregistres->ElevesGEP, std::vector<std::int32_t>{principal}) << "nothing imported after No";
+  reponses.push_back(mrYes);
+  EXPECT_TRUE(Slots().Echanges->MettreAJourElevesGEP(TCommandeMenu{Element}));
+  EXPECT_EQ(enregistres->ElevesGEP, (std::vector<std::int32_t>{principal, -principal}));
 }
 
 // The sending from the menu: the stored settings tested, the dialog filled and sent, the open
