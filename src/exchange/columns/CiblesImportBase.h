@@ -65,7 +65,10 @@ class TCiblesImportBase : public ICiblesImport {
                                const std::vector<TValeurOrdreImport>& champs) override;
   std::string Empreinte(TGenreCibleImport genre, std::int32_t position) override;
   void TrierListe(TGenreCibleImport genre) override;
-  bool AvecNiveaux() override { return avecNiveaux_; }
+  // Set here, else the program's "GestionNiveauClasse".
+  bool AvecNiveaux() override {
+    return avecNiveaux_ || (sourceFonctionnalites_ && sourceFonctionnalites_("GestionNiveauClasse"));
+  }
   std::int32_t CreerRelationMatiereMEF(std::int32_t matiere, std::int32_t mef) override;
   bool MarquerNouvelleRelationMatiereMEF(std::int32_t relation) override;
 

@@ -236,10 +236,12 @@ TEST_F(ModeleImportationEnColonnes, LesChampsSuiventLesFonctionnalitesDuProgramm
                                     {"6", "COENS"},
                                     {"7", "FREQUENCE"}});
   const std::string texte = "1h00\tDUPONT/Jean+MARTIN/Paul\tMATHS\tMaths\t6A\t1\tH";
-  // Co-teaching off in the program: the course kind offers no such field.
+  // Co-teaching and levels off in the program: the kinds offer no such fields.
   EXPECT_EQ(Ouvrir(texte, "TImportEnColonnesCours")->Import()->ChampParNom("COENS"), nullptr);
+  EXPECT_EQ(Ouvrir(texte, "TImportEnColonnesClasse")->Import()->ChampParNom("NIVEAU"), nullptr);
+  application.Fonctionnalites = {"GestionCoEnseignement", "GestionNiveauClasse"};
+  EXPECT_NE(Ouvrir(texte, "TImportEnColonnesClasse")->Import()->ChampParNom("NIVEAU"), nullptr);
   // On: the saved column feeds it and the run makes the course co-taught.
-  application.Fonctionnalites = {"GestionCoEnseignement"};
   auto m = Ouvrir(texte, "TImportEnColonnesCours");
   ASSERT_NE(m->Import()->ChampParNom("COENS"), nullptr);
   EXPECT_EQ(m->CorrespondanceSource()->ChampDeColonne("6"), m->Import()->ChampParNom("COENS"));
