@@ -1,6 +1,6 @@
 // The column imports of courses and of teachers' plannings over a school built by the
 // product's orders in a base file: the courses a few lines make (their subject, resources,
-// duration and place read back through the base), the lines refused with their number and
+// duration and place read back through the base), the lines refused and
 // nothing half-made, the existing resources reused, the merges of the planning hours, and the
 // preview that leaves the saved base byte-identical.
 #include "core/objects/Traduction.h"
@@ -160,7 +160,7 @@ TEST_F(ImportsCours, CoursPlaceAuJourEtALHeureDonnes) {
   EXPECT_EQ(TCours::GetPlace(base, c.front()) / PasParJour(), 1u);
 }
 
-TEST_F(ImportsCours, LigneSansRessourceRefuseeAvecSonNumeroSansRienCreer) {
+TEST_F(ImportsCours, LigneSansRessourceRefuseeSansRienCreer) {
   TImportEnColonnesCours import(cibles.get(), cours.get());
   const std::string avant = Enregistree();
   const std::vector<std::string> refus =
