@@ -668,7 +668,9 @@ bool TCiblesImportBase::Fonctionnalite(std::string_view nom) {
   // Names joined by "+" ask for every one of them.
   for (std::size_t debut = 0;;) {
     const std::size_t plus = nom.find('+', debut);
-    if (!fonctionnalites_.contains(std::string(nom.substr(debut, plus - debut)))) return false;
+    const std::string_view un = nom.substr(debut, plus - debut);
+    if (!fonctionnalites_.contains(std::string(un)) && !(sourceFonctionnalites_ && sourceFonctionnalites_(un)))
+      return false;
     if (plus == std::string_view::npos) return true;
     debut = plus + 1;
   }

@@ -65,7 +65,10 @@ class TCiblesImportBase : public ICiblesImport {
                                const std::vector<TValeurOrdreImport>& champs) override;
   std::string Empreinte(TGenreCibleImport genre, std::int32_t position) override;
   void TrierListe(TGenreCibleImport genre) override;
-  bool AvecNiveaux() override { return avecNiveaux_; }
+  // Set here, else the program's "GestionNiveauClasse".
+  bool AvecNiveaux() override {
+    return avecNiveaux_ || (sourceFonctionnalites_ && sourceFonctionnalites_("GestionNiveauClasse"));
+  }
   std::int32_t CreerRelationMatiereMEF(std::int32_t matiere, std::int32_t mef) override;
   bool MarquerNouvelleRelationMatiereMEF(std::int32_t relation) override;
 
@@ -91,6 +94,11 @@ class TCiblesImportBase : public ICiblesImport {
   // The program's feature switches the imports read ("AnneePrecedente", "InfosSortieEleves",
   // "GestionPermanence", "AdhesionTransport", "StatutsEleves"); none by default.
   void DefinirFonctionnalite(std::string_view nom, bool active);
+  // Where the switches not set here are read: the program's feature settings, by name (none:
+  // every such switch off).
+  void DefinirSourceFonctionnalites(std::function<bool(std::string_view)> source) {
+    sourceFonctionnalites_ = std::move(source);
+  }
   // The question that switches student management on (the student management's activation,
   // which also asks about the headcounts already entered): true when the user accepts.
   void DefinirActivationGestionEleves(std::function<bool()> question) { activationEleves_ = std::move(question); }
@@ -120,6 +128,7 @@ class TCiblesImportBase : public ICiblesImport {
   std::function<void(TGenreCibleImport)> trieur_;
   bool avecNiveaux_ = false;
   std::set<std::string> fonctionnalites_;
+  std::function<bool(std::string_view)> sourceFonctionnalites_;
   std::function<bool()> activationEleves_;
 };
 

@@ -100,6 +100,8 @@ TModeleImportationEnColonnes::TModeleImportationEnColonnes(TNetBase* base, IAppl
       application_(application),
       cibles_(std::make_unique<TCiblesImportDialogue>(base)),
       cours_(std::make_unique<TCoursImportBase>(base)) {
+  cibles_->DefinirSourceFonctionnalites(
+      [&application = application_](std::string_view nom) { return application.FonctionnaliteActive(nom); });
   const bool mef = application_.PrevisionServices();
   for (const TGenre& g : micGenres) {
     if (mef || std::string_view(g.Classe) != micMEF) genres_.push_back(g);

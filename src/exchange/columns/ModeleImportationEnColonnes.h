@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/columns/ImportationEnColonnes.h"
@@ -45,6 +46,9 @@ struct IApplicationImportationColonnes {
   virtual std::int32_t GenreAffichageCourant() { return 0; }
   // The MEF switch of the feature settings.
   virtual bool PrevisionServices() { return false; }
+  // A switch of the feature settings by its name ("GestionCoEnseignement"): the kinds offer
+  // the fields that depend on it only when it is on.
+  virtual bool FonctionnaliteActive(std::string_view) { return false; }
   // The folder of the program's default data path.
   virtual std::string DossierDonneesParDefaut() { return {}; }
   // The clipboard's text.

@@ -35,7 +35,8 @@ class TApplicationImportationColonnesKit : public IApplicationImportationColonne
   TApplicationImportationColonnesKit();
   ~TApplicationImportationColonnesKit() override;
   std::int32_t GenreAffichageCourant() override;
-  bool PrevisionServices() override { return Fonctionnalite && Fonctionnalite("PrevisionServices"); }
+  bool PrevisionServices() override { return FonctionnaliteActive("PrevisionServices"); }
+  bool FonctionnaliteActive(std::string_view nom) override { return Fonctionnalite && Fonctionnalite(nom); }
   std::string DossierDonneesParDefaut() override { return Dossier ? Dossier() : std::string(); }
   std::string TextePressePapiers() override;
   bool ChoisirFichier(const std::string& filtre, const std::string& extension, const std::string& titre,

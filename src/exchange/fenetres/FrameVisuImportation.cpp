@@ -62,6 +62,13 @@ TFrameVisuImportationCommune::TFrameVisuImportationCommune(QWidget* parent, int 
   TriCurseur = ImageParNom("TriCurseur");
   if (THintManager* hints = GestionnaireHints != nullptr ? GestionnaireHints() : nullptr)
     hints->AssocierControle(AffListe->ListeInterne(), &ClasseHint<TBVHintArrondiBlancFormate>);
+  // The cells explain themselves: a hint whenever the cell under the pointer has something to
+  // say, however wide its column, and none over a cell that has nothing to say.
+  AffListe->ListeInterne()->ShowHint = true;
+  AffListe->ListeInterne()->HintCursor = 2;
+  AffListe->SurAutoriserHint = [this](QWidget*, int, const std::string&) {
+    return !AffListe->ListeInterne()->Hint.isEmpty();
+  };
   // The field menu in the colours of the skin's set (the kit's set until the skin is given): no
   // gradient, a narrow bar.
   PopupChoixColonne->Degrade = false;
@@ -174,10 +181,11 @@ TFrameVisuImportationEnColonnes::TFrameVisuImportationEnColonnes(QWidget* parent
     const TListCoord cellule = AffListe->ListeInterne()->PositionCellule(x, y);
     (void)CliquerCellule(cellule.X, cellule.Y);
   };
+  // The list reports its columns from 1 and its data rows from 1: grid row r is line r.
   AffListe->SurAccederHint = [this](QWidget*, int colonne, int ligne, std::string&, int&) {
     TSourceImportTxt* source = modele_.Source();
-    if (source == nullptr || colonne < 0 || colonne >= source->NombreColonnes() || ligne < 1) return QString();
-    return QString::fromStdString(modele_.TexteHint(source->Colonnes[static_cast<std::size_t>(colonne)], ligne));
+    if (source == nullptr || colonne < 1 || colonne > source->NombreColonnes() || ligne < 1) return QString();
+    return QString::fromStdString(modele_.TexteHint(source->Colonnes[static_cast<std::size_t>(colonne - 1)], ligne));
   };
 }
 
@@ -248,10 +256,11 @@ TFrameVisuImportationPlanning::TFrameVisuImportationPlanning(QWidget* parent)
     const bool tete = cellule.Y >= 0 && cellule.Y < 2 && modele_.Heure(cellule.X) != nullptr;
     AffListe->ListeInterne()->setCursor(tete ? CurseurNomme(fviCurseurDoubleClic) : QCursor(Qt::ArrowCursor));
   };
+  // The list reports its columns from 1 and its data rows from 1 under the two head rows.
   AffListe->SurAccederHint = [this](QWidget*, int colonne, int ligne, std::string&, int&) {
-    if (colonne < 0 || colonne >= modele_.NombreColonnesGrille() || ligne < 2) return QString();
-    const std::string& nom = modele_.Affichees()[static_cast<std::size_t>(colonne)];
-    return nom.empty() ? QString() : QString::fromStdString(modele_.TexteHint(nom, ligne - 1));
+    if (colonne < 1 || colonne > modele_.NombreColonnesGrille() || ligne < 1) return QString();
+    const std::string& nom = modele_.Affichees()[static_cast<std::size_t>(colonne - 1)];
+    return nom.empty() ? QString() : QString::fromStdString(modele_.TexteHint(nom, ligne));
   };
 }
 

@@ -1,6 +1,6 @@
 // The column imports of courses and of teachers' plannings over a school built by the
 // product's orders in a base file: the courses a few lines make (their subject, resources,
-// duration and place read back through the base), the lines refused with their number and
+// duration and place read back through the base), the lines refused and
 // nothing half-made, the existing resources reused, the merges of the planning hours, and the
 // preview that leaves the saved base byte-identical.
 #include "core/objects/Traduction.h"
@@ -160,7 +160,7 @@ TEST_F(ImportsCours, CoursPlaceAuJourEtALHeureDonnes) {
   EXPECT_EQ(TCours::GetPlace(base, c.front()) / PasParJour(), 1u);
 }
 
-TEST_F(ImportsCours, LigneSansRessourceRefuseeAvecSonNumeroSansRienCreer) {
+TEST_F(ImportsCours, LigneSansRessourceRefuseeSansRienCreer) {
   TImportEnColonnesCours import(cibles.get(), cours.get());
   const std::string avant = Enregistree();
   const std::vector<std::string> refus =
@@ -240,6 +240,47 @@ TEST_F(ImportsCours, GroupesPartiesEtReferencesDuCours) {
   EXPECT_EQ(avec.Modalite, static_cast<std::uint32_t>(cibles->Chercher(G::ModaliteCours, indexcible::Principal, {"AP"})));
   EXPECT_NE(avec.Modalite, sans.Modalite);
   EXPECT_NE(avec.Ponderation, sans.Ponderation);
+}
+
+TEST_F(ImportsCours, CoEnseignementDonneParLaLigne) {
+  const std::vector<std::string> colonnes = {"DUREE",          "FREQUENCE", "PROFESSEUR", "CODEMATIERE",
+                                             "LIBELLEMATIERE", "CLASSE",    "COENS"};
+  // Without the co-teaching switch the field is not offered.
+  EXPECT_EQ(TImportEnColonnesCours(cibles.get(), cours.get()).ChampParNom("COENS"), nullptr);
+  cibles->DefinirFonctionnalite("GestionCoEnseignement", true);
+  TImportEnColonnesCours import(cibles.get(), cours.get());
+  ASSERT_NE(import.ChampParNom("COENS"), nullptr);
+  // An unknown answer is marked and replaced by the default in the preview.
+  const auto apercu = Simuler(import, colonnes, "1h00;H;DUPONT/Jean+MARTIN/Paul;MATHS;Maths;6A;peut-être\r\n");
+  ASSERT_EQ(apercu.size(), 1u);
+  EXPECT_EQ(apercu[0].at("COENS"), 3);
+  EXPECT_EQ(apercu[0].at(""), 0);
+  EXPECT_TRUE(Importer(import, colonnes,
+                       // Two teachers co-teaching one course with a class.
+                       "1h00;H;DUPONT/Jean+MARTIN/Paul;MATHS;Maths;6A;1\r\n"
+                       // One teacher cannot co-teach: the course is made without it.
+                       "1h00;H;DURAND/Luc;MATHS;Maths;6A;1\r\n"
+                       // Two teachers not co-teaching, and an unknown answer: the default.
+                       "1h00;H;LEROY/Ana+PETIT/Eva;MATHS;Maths;6B;0\r\n"
+                       "1h00;H;BLANC/Max+NOIR/Leo;MATHS;Maths;6B;peut-être\r\n")
+                  .empty());
+  const auto coursDe = [&](const char* nom, const char* prenom) {
+    const std::vector<std::uint32_t> c = CoursDe(GenreProfesseur, Numero(G::Professeur, nom, prenom));
+    EXPECT_EQ(c.size(), 1u) << nom;
+    return c.empty() ? 0u : c.front();
+  };
+  const std::uint32_t coEnseigne = coursDe("DUPONT", "Jean");
+  ASSERT_NE(coEnseigne, 0u);
+  EXPECT_EQ(coursDe("MARTIN", "Paul"), coEnseigne);
+  EXPECT_TRUE(TCours::EstCoEnseignement(base, coEnseigne));
+  EXPECT_EQ(Ressources(coEnseigne, GenreClasse), (std::set<std::uint32_t>{Numero(G::Classe, "6A")}));
+  EXPECT_EQ(Ressources(coEnseigne, GenreProfesseur).size(), 2u);
+  const std::uint32_t seul = coursDe("DURAND", "Luc");
+  ASSERT_NE(seul, 0u);
+  EXPECT_FALSE(TCours::EstCoEnseignement(base, seul));
+  EXPECT_EQ(Ressources(seul, GenreClasse), (std::set<std::uint32_t>{Numero(G::Classe, "6A")}));
+  EXPECT_FALSE(TCours::EstCoEnseignement(base, coursDe("LEROY", "Ana")));
+  EXPECT_FALSE(TCours::EstCoEnseignement(base, coursDe("BLANC", "Max")));
 }
 
 // --- Plannings --------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "exchange/columns/OutilsEcoleImport.h"
 #include "exchange/columns/SourcesTexte.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Cours.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/Mef.h"
 #include "model/courses/Professeurs.h"
@@ -39,6 +41,7 @@ namespace {
 struct TApplicationImportEssai final : IApplicationImportationColonnes {
   std::int32_t GenreAffichageCourant() override { return Genre; }
   bool PrevisionServices() override { return MEF; }
+  bool FonctionnaliteActive(std::string_view nom) override { return Fonctionnalites.contains(std::string(nom)); }
   std::string DossierDonneesParDefaut() override { return Dossier; }
   std::string TextePressePapiers() override { return PressePapiers; }
   bool ChoisirFichier(const std::string& filtre, const std::string& extension, const std::string& titre,
@@ -58,6 +61,7 @@ struct TApplicationImportEssai final : IApplicationImportationColonnes {
 
   std::int32_t Genre = 0;
   bool MEF = true, Modifiable = true;
+  std::set<std::string> Fonctionnalites;
   std::string Dossier = "/donnees", PressePapiers, Fichier;
   std::vector<std::string> Titres;
   int Suspensions = 0, Jauges = 0, Actualisations = 0;
@@ -221,6 +225,32 @@ TEST_F(ModeleImportationEnColonnes, PremiereOuvertureEtGenreDeLAffichage) {
   EXPECT_EQ(sansMEF.IndiceCourant(), -1);
   EXPECT_EQ(sansMEF.Import(), nullptr);
   EXPECT_EQ(sansMEF.TitresGenres().size(), 7u);
+}
+
+TEST_F(ModeleImportationEnColonnes, LesChampsSuiventLesFonctionnalitesDuProgramme) {
+  Sauver("TImportEnColonnesCours", {{"1", "DUREE"},
+                                    {"2", "PROFESSEUR"},
+                                    {"3", "CODEMATIERE"},
+                                    {"4", "LIBELLEMATIERE"},
+                                    {"5", "CLASSE"},
+                                    {"6", "COENS"},
+                                    {"7", "FREQUENCE"}});
+  const std::string texte = "1h00\tDUPONT/Jean+MARTIN/Paul\tMATHS\tMaths\t6A\t1\tH";
+  // Co-teaching and levels off in the program: the kinds offer no such fields.
+  EXPECT_EQ(Ouvrir(texte, "TImportEnColonnesCours")->Import()->ChampParNom("COENS"), nullptr);
+  EXPECT_EQ(Ouvrir(texte, "TImportEnColonnesClasse")->Import()->ChampParNom("NIVEAU"), nullptr);
+  application.Fonctionnalites = {"GestionCoEnseignement", "GestionNiveauClasse"};
+  EXPECT_NE(Ouvrir(texte, "TImportEnColonnesClasse")->Import()->ChampParNom("NIVEAU"), nullptr);
+  // On: the saved column feeds it and the run makes the course co-taught.
+  auto m = Ouvrir(texte, "TImportEnColonnesCours");
+  ASSERT_NE(m->Import()->ChampParNom("COENS"), nullptr);
+  EXPECT_EQ(m->CorrespondanceSource()->ChampDeColonne("6"), m->Import()->ChampParNom("COENS"));
+  ASSERT_EQ(m->Importer(), TFinImportColonnes::Importe);
+  ASSERT_TRUE(TAccesProfesseurs::ChercherNomPrenom(base, "DUPONT", "Jean"));
+  const std::uint32_t dupont = NumeroCourantTable(TAccesProfesseurs::Table(base));
+  const auto relations = TRelationCoursRessource::RelationsDeRessource(base, GenreProfesseur, dupont);
+  ASSERT_EQ(relations.size(), 1u);
+  EXPECT_TRUE(TCours::EstCoEnseignement(base, TRelationCoursRessource::GetNumeroCours(base, relations.front())));
 }
 
 TEST_F(ModeleImportationEnColonnes, LaCorrespondanceEstEnregistreeEtRelue) {

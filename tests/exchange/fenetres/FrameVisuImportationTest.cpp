@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <filesystem>
 
 #include "engine/OutilsBaseProduit.h"
@@ -71,6 +72,17 @@ class FrameVisuImportationEssai : public KitTest {
     return n;
   }
 
+  // The pointer moved over the centre of a cell: the hint the list activates ("" for none).
+  template <class F>
+  static std::string Survoler(F& f, int c, int r) {
+    const QRect cellule = VersQRect(f.AffListe->RectangleDeCellule(c, r));
+    QWidget* liste = f.AffListe->ListeInterne();
+    const QPointF centre = cellule.center();
+    QMouseEvent e(QEvent::MouseMove, centre, liste->mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(liste, &e);
+    return ContexteKit() != nullptr ? ContexteKit()->TexteBulle.toStdString() : std::string();
+  }
+
   std::filesystem::path Dossier;
   TContexteApplication contexte{&essai::CreerBaseProduitEssai};
   TNetBaseZoK* base = nullptr;
@@ -96,7 +108,7 @@ TEST_F(FrameVisuImportationEssai, TetesCelluleCorrigeeEtLigneRefusee) {
   QApplication::processEvents();
   EXPECT_EQ(essai::OctetsEnregistres(base, Dossier / "ecole.ZOK"), avant);
   ASSERT_EQ(f.AffListe->RowCount(), 4);
-  const int largeur = f.AffListe->LargeurColonneGrille(2);
+  const int largeur = f.AffListe->LargeurColonneGrille(2), largeurCode = f.AffListe->LargeurColonneGrille(0);
   const QImage image = KitTest::Rendu(f, "exchange-visu-importation");
   // The heads are written, in black.
   for (int c = 0; c < 3; ++c) {
@@ -111,12 +123,18 @@ TEST_F(FrameVisuImportationEssai, TetesCelluleCorrigeeEtLigneRefusee) {
   for (int c = 0; c < 3; ++c) EXPECT_GT(Rouges(image, f, c, 3), 0) << c;
   EXPECT_TRUE(f.LabelMessageErreur->text().isEmpty());
 
-  // The hint of the corrected cell names the correction.
-  ASSERT_TRUE(f.AffListe->SurAccederHint);
-  std::string nom;
-  int sup = 0;
-  EXPECT_TRUE(f.AffListe->SurAccederHint(nullptr, 0, 1, nom, sup)
-                  .startsWith(QString::fromStdString(TexteTraduit("WinImportErreurChampCorrige"))));
+  // The pointer over the corrected cell shows its hint, its heading first, even when its
+  // column is wide enough for it; over a cell with nothing to say, none; over the refused
+  // line, the refusal.
+  f.AffListe->SetLargeurColonneGrille(0, 1500);
+  const std::string corrige = Survoler(f, 0, 1);
+  f.AffListe->SetLargeurColonneGrille(0, largeurCode);
+  EXPECT_EQ(corrige.rfind(TexteTraduit("WinImportErreurChampCorrige") + "\r\n", 0), 0u) << corrige;
+  EXPECT_GT(corrige.size(), TexteTraduit("WinImportErreurChampCorrige").size() + 2);
+  EXPECT_EQ(Survoler(f, 2, 1), "");
+  EXPECT_EQ(f.AffListe->DerniereCelluleHint().X, 0);
+  EXPECT_EQ(Survoler(f, 2, 3).rfind(TexteTraduit("WinImportErreurLigneIgnoree"), 0), 0u);
+  EXPECT_EQ(Survoler(f, 1, 0), "");  // no hint over the heads
 
   // Taking the label away through the head's menu: its first item; the count of missing
   // fields below, the widths kept.
@@ -141,7 +159,8 @@ TEST_F(FrameVisuImportationEssai, PlanningSemaineEtDoubleClicSurUnJour) {
     int premier = 0, dernier = 0;
     ASSERT_TRUE(import.BornesJour(import.ChampGrille(0), premier, dernier));
     // Subject, teacher, Monday's first hour, Tuesday's first hour, a free column.
-    auto flux = essai::FluxDe("Maths;DUPONT/Jean;6A;;\r\n");
+    // A second line without subject, refused.
+    auto flux = essai::FluxDe("Maths;DUPONT/Jean;6A;;\r\n;DUPONT/Jean;6B;;\r\n");
     TSourceImportTxt source(&flux, ';', 0);
     source.Colonnes = {"1", "2", "3", "4", "5"};
     TCorrespondanceImport correspondance;
@@ -171,6 +190,13 @@ TEST_F(FrameVisuImportationEssai, PlanningSemaineEtDoubleClicSurUnJour) {
     EXPECT_GT(Encre(image, f, 2, 1), 0);                           // its first hour
     EXPECT_GT(Encre(image, f, 2, 2), 0);                           // 6A on Monday
     EXPECT_EQ(Encre(image, f, 3, 2), 0);                           // nothing at the second hour
+
+    // The hints follow the lines under the two head rows: none for the sound line, the
+    // refusal for the other, in the week's columns too.
+    EXPECT_EQ(Survoler(f, 2, 2), "");
+    EXPECT_EQ(Survoler(f, 2, 3).rfind(TexteTraduit("WinImportErreurLigneIgnoree"), 0), 0u) << Survoler(f, 2, 3) << "/" << Survoler(f, 0, 3);
+    EXPECT_EQ(Survoler(f, 0, 3).rfind(TexteTraduit("WinImportErreurLigneIgnoree"), 0), 0u);
+    EXPECT_EQ(Survoler(f, 2, 1), "");
 
     // Hour heads have no menu; the teacher's head has one, of the fields outside the week.
     EXPECT_FALSE(f.CliquerCellule(2, 0, false));
