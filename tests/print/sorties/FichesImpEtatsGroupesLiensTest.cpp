@@ -79,6 +79,8 @@ class FichesImpEtatsGroupesLiens : public essai::EssaiDialoguesListes {
     essai::TDescriptionEcole ecole = essai::DescriptionEcoleSimple(30, 3, 4, 2, 1);
     ecole.Groupes = 2;
     Preparer("brevanor-fiches-etats-groupes", ecole, 2);
+    // The school's hours given by the product's order: every step from 8h00.
+    ASSERT_TRUE(ReglageReussi(ModifierHeuresPlaces(*Base->Contexte(), 0, 0, false, 8.0 / 24, false)));
     for (std::uint32_t c : Ecole.Classes) {
       Sources.Tous.push_back({c, GenreImpClasse, 0});
       for (std::uint32_t p : TAccesPartiesDeClasse::PartiesDeClasse(Base, c)) Sources.Tous.push_back({p, GenreImpPartie, 0});
@@ -230,12 +232,11 @@ TEST_F(FichesImpEtatsGroupesLiens, CourseStartDialogChoosesItsDatesStepsAndTitle
   EXPECT_EQ(debut2->currentIndex(), 1);
 }
 
-// The school's hours given by the product's order (every step from 8h00), another base without
-// hours made current: the dialog's step lists show the printed base's own start times; printed one
-// page a time step over a course placed at the day's first step, the page title carries its hour.
+// Another base without hours made current: the dialog's step lists show the printed base's own
+// start times; printed one page a time step over a course placed at the day's first step, the page
+// title carries its hour.
 TEST_F(FichesImpEtatsGroupesLiens, CourseStartListsAndTitlesShowThePrintedBaseHours) {
   TContexteApplication& contexte = *Base->Contexte();
-  ASSERT_TRUE(ReglageReussi(ModifierHeuresPlaces(contexte, 0, 0, false, 8.0 / 24, false)));
   const TGrilleSemaine grille = GrilleDeBase(Base);
   ASSERT_GE(grille.PasParJour, 2u);
   const std::string huit = FormaterHeure(8.0 / 24), suivante = FormaterHeure(8.0 / 24 + grille.LongueurPas),
