@@ -272,7 +272,12 @@ TResultatReglage SetIndicateurSequence(TContexteApplication& contexte, TypeInfos
 }
 
 std::string TexteHeurePlace(TContexteApplication& contexte, std::uint32_t bord, std::uint32_t place) {
-  const TypeInfosBase* infos = InfosBases(contexte, -1);
+  return TexteHeurePlace(contexte, -1, bord, place);
+}
+
+std::string TexteHeurePlace(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t bord,
+                            std::uint32_t place) {
+  const TypeInfosBase* infos = InfosBases(contexte, numeroBase);
   return infos != nullptr ? LibelleHeurePlace(*infos, bord, place) : std::string();
 }
 

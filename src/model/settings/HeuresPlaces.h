@@ -88,6 +88,9 @@ void RecalculerHeuresDepuisTextes(TContexteApplication& contexte);
                                                      std::uint32_t sequence, std::uint32_t indicateur, bool valeur);
 // The text of a place time of the current base (empty without one).
 [[nodiscard]] std::string TexteHeurePlace(TContexteApplication& contexte, std::uint32_t bord, std::uint32_t place);
+// The same of base n, whichever base is current (-1: the current base; empty without base n).
+[[nodiscard]] std::string TexteHeurePlace(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t bord,
+                                          std::uint32_t place);
 
 // ---------------------------------------------------------------------------
 // The whole tables

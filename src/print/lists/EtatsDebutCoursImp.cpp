@@ -337,7 +337,8 @@ TContenuEtatsDebutCoursImp::TContenuEtatsDebutCoursImp(TNetBase* base, IAffichag
   AnneeFin = std::floor(g.FinAnnee);
   Debut = Fin = std::floor(date);
   if (base->Contexte() != nullptr)
-    for (std::uint32_t p = 0; p < g.PasParJour; ++p) HeuresPas.push_back(TexteHeurePlace(*base->Contexte(), 0, p));
+    for (std::uint32_t p = 0; p < g.PasParJour; ++p)
+      HeuresPas.push_back(TexteHeurePlace(*base->Contexte(), base->GetNumero(), 0, p));
 }
 
 std::string TContenuEtatsDebutCoursImp::HeurePas(std::int32_t pas) const {

@@ -1,6 +1,7 @@
 #include "print/lists/GroupesRessourcesImp.h"
 
 #include <algorithm>
+#include <array>
 
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
@@ -106,20 +107,31 @@ std::string classesDuGroupeProf(TNetBase* base, std::uint32_t groupe) {
   return t;
 }
 
-// The students of every component, each once, by name.
-std::vector<std::uint32_t> elevesDuGroupeProf(TNetBase* base, std::uint32_t groupe) {
+// The students of every component, each once, in the order of the sort: its first column's keys,
+// then its second's, then the names.
+std::vector<std::uint32_t> elevesDuGroupeProf(TNetBase* base, std::uint32_t groupe, const TTriElevesGroupes& tri) {
   std::vector<std::uint32_t> eleves;
   (void)TRelationGroupeComposante::ParcourirComposantesGroupe(base, groupe, [&](std::uint8_t genre, std::uint32_t c) {
     for (std::uint32_t e : TRelationRessourceEleve::ElevesDeRessource(base, genre, c))
       if (std::find(eleves.begin(), eleves.end(), e) == eleves.end()) eleves.push_back(e);
     return 0u;
   });
-  std::vector<std::pair<std::string, std::uint32_t>> noms;
-  for (std::uint32_t e : eleves) noms.emplace_back(eleve::GetNomPrenom(base, e), e);
-  std::stable_sort(noms.begin(), noms.end(), [](const auto& a, const auto& b) {
-    return platform::ComparerTexteLocale(a.first, b.first) < 0;
+  struct TCles {
+    std::array<std::string, 3> Cles;
+    std::uint32_t Eleve;
+  };
+  std::vector<TCles> cles;
+  for (std::uint32_t e : eleves) {
+    TLigneColonnesEleves l{base, e, nullptr, nullptr};
+    const auto cle = [&](std::int32_t colonne) { return colonne != 0 ? CleTriEleve(l, colonne) : std::string(); };
+    cles.push_back({{cle(tri.Colonne1), cle(tri.Colonne2), eleve::GetNomPrenom(base, e)}, e});
+  }
+  std::stable_sort(cles.begin(), cles.end(), [](const TCles& a, const TCles& b) {
+    for (std::size_t k = 0; k < a.Cles.size(); ++k)
+      if (const int c = platform::ComparerTexteLocale(a.Cles[k], b.Cles[k]); c != 0) return c < 0;
+    return false;
   });
-  for (std::size_t i = 0; i < noms.size(); ++i) eleves[i] = noms[i].second;
+  for (std::size_t i = 0; i < cles.size(); ++i) eleves[i] = cles[i].Eleve;
   return eleves;
 }
 
@@ -127,7 +139,7 @@ std::vector<std::uint32_t> elevesDuGroupeProf(TNetBase* base, std::uint32_t grou
 
 std::vector<TLigneListeRessource> LignesGroupesDesProfesseurs(TNetBase* base, const std::vector<std::uint32_t>& professeurs,
                                                               std::uint32_t periode, bool unGroupeParPage,
-                                                              std::int32_t lignesParPage) {
+                                                              std::int32_t lignesParPage, const TTriElevesGroupes& tri) {
   TPagesListe pages(lignesParPage, SorteBlancheGroupesProf);
   for (std::uint32_t p : professeurs) {
     if (!pages.EnHautDePage()) pages.CompleterPage();
@@ -164,7 +176,7 @@ std::vector<TLigneListeRessource> LignesGroupesDesProfesseurs(TNetBase* base, co
       if (pages.Restantes() < 3) pages.CompleterPage();
       titres(pages, false);
       pages.TitresSuite = [&](TPagesListe& pg) { titres(pg, true); };
-      const std::vector<std::uint32_t> eleves = elevesDuGroupeProf(base, groupe);
+      const std::vector<std::uint32_t> eleves = elevesDuGroupeProf(base, groupe, tri);
       if (eleves.empty()) {
         TLigneListeRessource& a = pages.Ajouter();
         a.Sorte = SorteAucunEleveGroupesProf;
@@ -356,8 +368,9 @@ const TDeclarationListeRessource DeclarationGroupesDesProfesseurs{
 };
 
 TContenuGroupesDesProfesseursImp::TContenuGroupesDesProfesseursImp(TNetBase* base, ISourcesRessourcesImp& sources,
-                                                                   std::uint32_t periode)
-    : TContenuMembreListe(base, groupesGroupesRes, optionsGroupesProf), Periode(periode), Sources(sources) {}
+                                                                   std::uint32_t periode, const TTriElevesGroupes& tri)
+    : TContenuMembreListe(base, groupesGroupesRes, optionsGroupesProf), Periode(periode), TriEleves(tri),
+      Sources(sources) {}
 
 std::vector<std::uint32_t> TContenuGroupesDesProfesseursImp::Professeurs(std::uint8_t choix) {
   std::vector<std::uint32_t> r;
@@ -379,7 +392,7 @@ std::string TContenuGroupesDesProfesseursImp::TexteRefus(const TDeclarationListe
 std::vector<TLigneListeRessource> TContenuGroupesDesProfesseursImp::LignesListe(std::int32_t choix) {
   if (Imprimable == nullptr) return {};
   return LignesGroupesDesProfesseurs(Base, Professeurs(static_cast<std::uint8_t>(choix)), Periode, UnGroupeParPage,
-                                     Imprimable->LignesParPage);
+                                     Imprimable->LignesParPage, TriEleves);
 }
 
 void TContenuGroupesDesProfesseursImp::LireOptions(const TProprietes* sac) { UnGroupeParPage = lireSautAnticipe(sac); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "print/lists/ListesRessources.h"
+#include "ui/resources/models/ListeEleves.h"
 
 namespace brevanor {
 
@@ -37,12 +38,19 @@ extern const TDeclarationListeRessource DeclarationGroupesDesClasses;
 
 // The groups of teachers print: for each teacher, the groups of his normal courses in the period,
 // each once, under the teacher's name and a title with the group's classes, followed by its
-// students (each once, by name) with their class, "Aucun élève" when it has none.
+// students (each once, in the order of the groups display's student sort) with their class,
+// "Aucun élève" when it has none.
+// The students' order: the groups display's two student sort columns (0: none), by name and
+// first name unless the display gives another; students of equal keys by name.
+struct TTriElevesGroupes {
+  std::int32_t Colonne1 = ColEleveNom, Colonne2 = 0;
+  bool operator==(const TTriElevesGroupes&) const = default;
+};
 inline constexpr std::int32_t SorteProfesseurGroupesProf = 0, SorteGroupeGroupesProf = 1, SorteEleveGroupesProf = 2,
                               SorteAucunEleveGroupesProf = 3, SorteBlancheGroupesProf = 4;
 std::vector<TLigneListeRessource> LignesGroupesDesProfesseurs(TNetBase* base, const std::vector<std::uint32_t>& professeurs,
                                                               std::uint32_t periode, bool unGroupeParPage,
-                                                              std::int32_t lignesParPage);
+                                                              std::int32_t lignesParPage, const TTriElevesGroupes& tri = {});
 
 class TContenuGroupesDesClassesImp : public TContenuMembreListe<TImprimableGroupesDesClasses> {
  public:
@@ -80,7 +88,8 @@ extern const TDeclarationListeRessource DeclarationGroupesDesProfesseurs;
 // display shows; one group a page when asked.
 class TContenuGroupesDesProfesseursImp : public TContenuMembreListe<TImprimableGroupesDesProfesseurs> {
  public:
-  TContenuGroupesDesProfesseursImp(TNetBase* base, ISourcesRessourcesImp& sources, std::uint32_t periode);
+  TContenuGroupesDesProfesseursImp(TNetBase* base, ISourcesRessourcesImp& sources, std::uint32_t periode,
+                                   const TTriElevesGroupes& tri = {});
   std::array<std::uint32_t, 3> Comptes() override;
   std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
   // Refused when the "all" choice holds no teacher.
@@ -91,6 +100,7 @@ class TContenuGroupesDesProfesseursImp : public TContenuMembreListe<TImprimableG
   void EcrireOptions(TProprietes& sac) override;
   bool UnGroupeParPage = false;
   std::uint32_t Periode;
+  TTriElevesGroupes TriEleves;
 
  private:
   std::vector<std::uint32_t> Professeurs(std::uint8_t choix);

@@ -305,7 +305,8 @@ std::string jourEtHoraires(L& l) {
   const std::uint32_t debut = l.Article.Place % grille.PasParJour;
   const std::uint32_t fin = (l.Article.Place + std::max<std::uint32_t>(l.Article.Duree, 1) - 1) % grille.PasParJour;
   return TJoursOuvres::NomJourOuvre(ctx, l.Article.Place / grille.PasParJour) + " " + TraduireOuCle("WinConstde") +
-         " " + TexteHeurePlace(ctx, 0, debut) + " " + TraduireOuCle("WinConstA") + " " + TexteHeurePlace(ctx, 1, fin);
+         " " + TexteHeurePlace(ctx, l.Base->GetNumero(), 0, debut) + " " + TraduireOuCle("WinConstA") + " " +
+         TexteHeurePlace(ctx, l.Base->GetNumero(), 1, fin);
 }
 
 void completer(L& l, TLigneListeRessource& ligne) {

@@ -32,6 +32,7 @@
 #include "print/lists/ListeElevesImp.h"
 #include "print/lists/ListeGroupesImp.h"
 #include "print/lists/ListeProfesseursImp.h"
+#include "print/sorties/AffichageCourantImpressions.h"
 #include "print/sorties/FicheHTML.h"
 #include "print/lists/ListeSallesImp.h"
 #include "print/lists/SourcesRessourcesBaseImp.h"
@@ -201,43 +202,6 @@ class TContenuContraintesMatieresKit : private TServicesImpressionListesKit,
   TDialogueContraintesMatieresEtat Dialogue;  // referred to by the base contents, which never read it while built
 };
 
-// What the course-start states, groups, class-part links and group components dialogs read of
-// the current display: the variant, the day shown, the display's genre, the selected element
-// and the groups display's columns. The displays do not give their day, selection and columns
-// to the print yet: today's date, an empty selection and no columns (the printed figures'
-// own) until they do.
-class IAffichageCourantImpressions {
- public:
-  virtual ~IAffichageCourantImpressions() = default;
-  // The class variant on the classes display of daily life, the teacher variant otherwise.
-  virtual std::uint8_t SorteEtatsDebutCours() {
-    const TGroupesDeTravailApp* g = EtatAffichages().Groupes;
-    return g != nullptr && g->EstOngletCourant("QUOTI", "CLA") ? SorteClassesEdc : SorteProfesseursEdc;
-  }
-  virtual double DateEtatsDebutCours() { return static_cast<double>(static_cast<std::int64_t>(platform::MaintenantDateHeure())); }
-  virtual TSelectionLiensImp SelectionLiens() { return {}; }
-  virtual std::uint8_t GenreAffichage() { return GenreAffichageCourant(); }
-  // The identifiers of the groups display's columns in their display order.
-  virtual std::vector<std::string> ColonnesListeGroupes() { return {}; }
-  // The courses selected in the course display, and whether the course list shows the child
-  // courses.
-  virtual std::vector<std::uint32_t> SelectionCours() {
-    const TypeTableauIndices& s = SelectionsParGenre()[GenreAffichageCours].Selection;
-    std::vector<std::uint32_t> cours;
-    cours.reserve(s.Nombre());
-    for (std::uint32_t i = 1; i <= s.Nombre(); ++i) cours.push_back(s.Element(i));
-    return cours;
-  }
-  virtual bool CoursDeveloppes() {
-    const TContexteFichesCours* k = ContexteFichesCours();
-    return k != nullptr && k->AfficherCoursFils;
-  }
-};
-IAffichageCourantImpressions& AffichageCourantImpressions() {
-  static IAffichageCourantImpressions defaut;
-  return defaut;
-}
-
 // The group components print over the base's resource lists, its column titles those of the
 // groups display's columns; the computed headcounts are the application's and are read at their
 // default until it gives them.
@@ -400,8 +364,8 @@ class TSourcesCoursProfesseursKit : public TSourcesRessourcesBaseImp {
   TGenreProfesseursKit Kit;
 };
 
-// The groups of teachers print over the teachers display's teachers and the period the displays
-// show.
+// The groups of teachers print over the teachers display's teachers, the period the displays
+// show and the groups display's student sort.
 struct TSourcesGroupesProfesseursKit {
   explicit TSourcesGroupesProfesseursKit(TNetBase* base) : SourcesProfesseurs(base) {}
   TSourcesCoursProfesseursKit SourcesProfesseurs;
@@ -416,7 +380,8 @@ class TContenuGroupesDesProfesseursKit : private TServicesImpressionListesKit,
  public:
   TContenuGroupesDesProfesseursKit(TContexteListes& listes, TNetBase* base)
       : TServicesImpressionListesKit(listes), TSourcesGroupesProfesseursKit(base),
-        TContenuGroupesDesProfesseursImp(base, SourcesProfesseurs, milPeriodeAffichee(base)) {}
+        TContenuGroupesDesProfesseursImp(base, SourcesProfesseurs, milPeriodeAffichee(base),
+                                         AffichageCourantImpressions().TriElevesGroupes()) {}
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
 };
 

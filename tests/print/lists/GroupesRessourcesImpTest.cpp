@@ -1,13 +1,18 @@
 // The groups of classes print: a class's name and titles, its groups over the whole year with
 // their component lines, a group without components left out, a group kept on its page and the
-// titles continued, and the pages printed on a school built by the product's orders.
+// titles continued, and the pages printed on a school built by the product's orders; the groups
+// of teachers with their students each once, in the order of the student sort given.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Eleves.h"
+#include "model/courses/ElevesRecherche.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/reference/classparts/Groupes.h"
 #include "print/lists/GroupesRessourcesImp.h"
 #include "print/lists/OutilsListesImp.h"
@@ -100,6 +105,60 @@ TEST_F(GroupesRessourcesImp, GroupsOfTeachersEachOnceWithTheirStudents) {
     if (!r.empty()) EXPECT_EQ(r[0].Sorte, SorteProfesseurGroupesProf);
   }
   EXPECT_GE(groupes, 1u);
+}
+
+// Three students of a taught group's classes, whose names, birth dates and classes give three
+// orders: by name Arnaud, Bernard, Martin; by birth Martin, Bernard, Arnaud; by class (then name)
+// Bernard, Martin (first class), Arnaud (second class).
+TEST_F(GroupesRessourcesImp, GroupsOfTeachersListTheirStudentsInTheSortGiven) {
+  const std::uint32_t annee = TInfosImpressionGroupesDeRessource(Base).Periode;
+  // A teacher and a group he takes.
+  std::uint32_t professeur = 0, groupe = 0;
+  for (std::uint32_t p : Ecole.Professeurs)
+    for (const auto& l : LignesGroupesDesProfesseurs(Base, {p}, annee, false, 40))
+      if (groupe == 0 && l.Sorte == SorteGroupeGroupesProf) {
+        professeur = p;
+        groupe = static_cast<std::uint32_t>(l.Valeur);
+      }
+  ASSERT_NE(groupe, 0u);
+  std::vector<std::uint32_t> classes;
+  (void)TRelationGroupeComposante::ParcourirComposantesGroupe(Base, groupe, [&](std::uint8_t genre, std::uint32_t c) {
+    if (genre == GenreImpClasse) classes.push_back(c);
+    return 0u;
+  });
+  ASSERT_EQ(classes.size(), 2u);
+  std::sort(classes.begin(), classes.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return TAccesClasses::GetNom(Base, a) < TAccesClasses::GetNom(Base, b);
+  });
+  const auto creer = [&](const char* nom, const char* prenom, double naissance, std::uint32_t classe) {
+    TypeEleve e = TEleve::Vierge(Base);
+    EcrireTexteCourt(&e.Nom, 25, nom);
+    EcrireTexteCourt(&e.Prenom, 25, prenom);
+    e.Date = naissance;
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(TEleve::CreerDelegueSurModele(Base, e, classe, &r)) << nom;
+    Liberer(r);
+    return eleve::GetNomPrenom(Base, TypeQo::ArticleCourant(TEleve::Table(Base)->Curseur()));
+  };
+  const std::string bernard = creer("Bernard", "Zoé", 41030, classes[0]), martin = creer("Martin", "Alice", 40545, classes[0]),
+                    arnaud = creer("Arnaud", "Paul", 41336, classes[1]);
+  // The students printed under the group, in the order of the sort.
+  const auto eleves = [&](const TTriElevesGroupes& tri) {
+    std::vector<std::string> v;
+    const auto r = LignesGroupesDesProfesseurs(Base, {professeur}, annee, false, 40, tri);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      if (r[i].Sorte != SorteGroupeGroupesProf || r[i].Valeur != static_cast<std::int32_t>(groupe)) continue;
+      for (std::size_t k = i + 1; k < r.size() && r[k].Sorte == SorteEleveGroupesProf; ++k) v.push_back(r[k].Textes[0]);
+    }
+    return v;
+  };
+  struct TCas {
+    TTriElevesGroupes Tri;
+    std::vector<std::string> Ordre;
+  };
+  for (const TCas& c : {TCas{{}, {arnaud, bernard, martin}}, TCas{{ColEleveNaissance, 0}, {martin, bernard, arnaud}},
+                        TCas{{ColEleveClasse, 0}, {bernard, martin, arnaud}}})
+    EXPECT_EQ(eleves(c.Tri), c.Ordre) << c.Tri.Colonne1;
 }
 
 // The teachers' printable over the rows of all teachers.

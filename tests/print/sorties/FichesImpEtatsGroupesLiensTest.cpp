@@ -4,7 +4,8 @@
 // changed on the painted dialog, its variants' sort caption, layout, page title and header; the
 // groups dialogs' counts, check boxes and one file a teacher; the links dialog refused without a
 // single class part, without data choice, printing the other parts of its class; the components'
-// titles read from the groups display's columns.
+// titles read from the groups display's columns; the step lists and page titles in the printed
+// base's hours, and the groups of teachers in the current display's student sort.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -18,15 +19,21 @@
 #include "OutilsPDF.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Eleves.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/courses/Professeurs.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
+#include "engine/constraints/MoteurBase.h"
+#include "model/reference/JoursOuvres.h"
 #include "model/settings/HeuresPlaces.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "print/lists/ComposantesGroupesImp.h"
 #include "print/lists/EtatsDebutCoursImp.h"
 #include "print/lists/GroupesRessourcesImp.h"
 #include "print/lists/LiensPartiesImp.h"
+#include "print/sorties/AffichageCourantImpressions.h"
 #include "print/sorties/FicheImpRessourceListe.h"
 #include "print/sorties/ImpressionDialoguesListes.h"
 #include "print/sorties/PanneauReglagesImpressionForme.h"
@@ -72,6 +79,8 @@ class FichesImpEtatsGroupesLiens : public essai::EssaiDialoguesListes {
     essai::TDescriptionEcole ecole = essai::DescriptionEcoleSimple(30, 3, 4, 2, 1);
     ecole.Groupes = 2;
     Preparer("brevanor-fiches-etats-groupes", ecole, 2);
+    // The school's hours given by the product's order: every step from 8h00.
+    ASSERT_TRUE(ReglageReussi(ModifierHeuresPlaces(*Base->Contexte(), 0, 0, false, 8.0 / 24, false)));
     for (std::uint32_t c : Ecole.Classes) {
       Sources.Tous.push_back({c, GenreImpClasse, 0});
       for (std::uint32_t p : TAccesPartiesDeClasse::PartiesDeClasse(Base, c)) Sources.Tous.push_back({p, GenreImpPartie, 0});
@@ -221,6 +230,61 @@ TEST_F(FichesImpEtatsGroupesLiens, CourseStartDialogChoosesItsDatesStepsAndTitle
   ASSERT_NE(debut2, nullptr);
   EXPECT_EQ(debut2->count(), 3);
   EXPECT_EQ(debut2->currentIndex(), 1);
+}
+
+// Another base without hours made current: the dialog's step lists show the printed base's own
+// start times; printed one page a time step over a course placed at the day's first step, the page
+// title carries its hour.
+TEST_F(FichesImpEtatsGroupesLiens, CourseStartListsAndTitlesShowThePrintedBaseHours) {
+  TContexteApplication& contexte = *Base->Contexte();
+  const TGrilleSemaine grille = GrilleDeBase(Base);
+  ASSERT_GE(grille.PasParJour, 2u);
+  const std::string huit = FormaterHeure(8.0 / 24), suivante = FormaterHeure(8.0 / 24 + grille.LongueurPas),
+                    derniere = FormaterHeure(8.0 / 24 + (grille.PasParJour - 1) * grille.LongueurPas);
+  ASSERT_EQ(huit, "08h00");
+  ASSERT_NE(suivante, huit);
+  // The first working day of the tenth week, no public holiday.
+  TAffichageEtatDebutCoursBase affichage(Base);
+  double jour = std::floor(grille.DebutAnnee) + 63;
+  while (TJoursOuvres::IndiceJourDeDate(contexte, jour) != 0 || !affichage.JourImprime(jour)) jour += 1;
+  // Another base, of no hours, current while the dialog is made and shown.
+  auto* autre = static_cast<TNetBaseZoK*>(Application.BaseParNumero(1));
+  ASSERT_NE(autre, nullptr);
+  autre->CreerBase((Dossier / "autre.ZOK").string(), {}, nullptr);
+  Application.DefinirNumeroBaseCourante(1);
+  ASSERT_NE(TexteHeurePlace(contexte, 0, 1), suivante);
+  TPlagePasEdc plage;
+  auto contenu = std::make_unique<TContenuEtatsDebutCoursImp>(Base, affichage, plage, SorteProfesseursEdc, jour);
+  TContenuEtatsDebutCoursImp& membre = *contenu;
+  auto dialogue = Ouvrir(DeclarationEtatsDebutCours, std::move(contenu));
+  ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
+  TBVSkinImprimanteListe& panneau = dialogue->SortieZOK()->Forme();
+  panneau.Pages()->SetActivePage(panneau.Page(2));
+  const QImage image = Rendu(*dialogue, "impression-etats-debut-cours-heures");
+  auto* debut = ControleEncre<TBVbsSkinComboBox>(*dialogue, image, "ComboDebut");
+  auto* fin = ControleEncre<TBVbsSkinComboBox>(*dialogue, image, "ComboFin");
+  ASSERT_TRUE(debut && fin);
+  ASSERT_EQ(debut->count(), static_cast<int>(grille.PasParJour));
+  EXPECT_EQ(debut->currentText().toStdString(), huit);
+  EXPECT_EQ(debut->itemText(1).toStdString(), suivante);
+  EXPECT_EQ(fin->currentText().toStdString(), derniere);
+  Application.DefinirNumeroBaseCourante(0);
+  // A course at the first step of that day, printed one page a time step.
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*TEmploiDuTemps::Instance(contexte, 0), Ecole.Cours[0], 0,
+                                                     PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0)));
+  membre.Options.UnPasHoraireParPage = true;
+  panneau.Pages()->SetActivePage(panneau.Page(0));
+  const auto fichiers = ImprimerPdfEgl(*dialogue, false);
+  ASSERT_EQ(fichiers.size(), 1u);
+  PageEgl(fichiers[0], "impression-etats-debut-cours-heures-page");
+  const std::string texte = TexteEgl(fichiers);
+  EXPECT_NE(texte.find(affichage.TitreJour(jour) + " " + TraduireOuCle("WinConstA") + " " + huit + " - "),
+            std::string::npos)
+      << texte;
+  dialogue.reset();
+  LibererMoteurBase(contexte, 0);
 }
 
 TEST_F(FichesImpEtatsGroupesLiens, GroupsOfClassesDialogCountsClassesAndParts) {
@@ -394,6 +458,55 @@ TEST_F(FichesImpEtatsGroupesLiens, GroupsOfTeachersDialogPrintsOneFileATeacher) 
   PageEgl(fichiers[0], "impression-groupes-professeurs-page");
   dialogue.reset();
   EXPECT_TRUE(Sac->LireBooleen("AutoriserSautPageAnticipe", false));
+}
+
+// The groups display's student sort read from the current display: by name by default; a display
+// giving the birth date puts the elder of two students of a taught group first on the page.
+class TAffichageCourantEgl : public IAffichageCourantImpressions {
+ public:
+  TTriElevesGroupes TriElevesGroupes() override { return {ColEleveNaissance, 0}; }
+};
+
+TEST_F(FichesImpEtatsGroupesLiens, GroupsOfTeachersFollowTheDisplayStudentSort) {
+  EXPECT_EQ(AffichageCourantImpressions().TriElevesGroupes(), (TTriElevesGroupes{ColEleveNom, 0}));
+  TAffichageCourantEgl affichage;
+  InstallerAffichageCourantImpressions(&affichage);
+  const TTriElevesGroupes tri = AffichageCourantImpressions().TriElevesGroupes();
+  InstallerAffichageCourantImpressions(nullptr);
+  EXPECT_EQ(tri, (TTriElevesGroupes{ColEleveNaissance, 0}));
+  const std::uint32_t annee = TInfosImpressionGroupesDeRessource(Base).Periode;
+  std::uint32_t professeur = 0;
+  for (std::uint32_t p : Ecole.Professeurs)
+    if (professeur == 0 && !LignesGroupesDesProfesseurs(Base, {p}, annee, false, 40).empty()) professeur = p;
+  ASSERT_NE(professeur, 0u);
+  const auto lignes = LignesGroupesDesProfesseurs(Base, {professeur}, annee, false, 40);
+  const auto g = std::find_if(lignes.begin(), lignes.end(), [](const auto& l) { return l.Sorte == SorteGroupeGroupesProf; });
+  ASSERT_NE(g, lignes.end());
+  std::uint32_t classe = 0;
+  (void)TRelationGroupeComposante::ParcourirComposantesGroupe(
+      Base, static_cast<std::uint32_t>(g->Valeur), [&](std::uint8_t genre, std::uint32_t c) {
+        if (classe == 0 && genre == GenreImpClasse) classe = c;
+        return 0u;
+      });
+  ASSERT_NE(classe, 0u);
+  // Zacharie, the elder, after Albert by name.
+  for (const auto& [nom, naissance] : {std::pair{"Albert", 41300.0}, std::pair{"Zacharie", 40500.0}}) {
+    TypeEleve e = TEleve::Vierge(Base);
+    EcrireTexteCourt(&e.Nom, 25, nom);
+    e.Date = naissance;
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(TEleve::CreerDelegueSurModele(Base, e, classe, &r)) << nom;
+    Liberer(r);
+  }
+  Sources.ParListe[ChoixListeImpProfesseurs] = {{professeur, GenreImpProfesseur, 0}};
+  auto dialogue = Ouvrir(DeclarationGroupesDesProfesseurs,
+                         std::make_unique<TContenuGroupesDesProfesseursImp>(Base, Sources, annee, tri));
+  ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
+  const std::string texte = TexteEgl(ImprimerPdfEgl(*dialogue, false));
+  const std::size_t zacharie = texte.find("Zacharie"), albert = texte.find("Albert");
+  ASSERT_NE(zacharie, std::string::npos) << texte;
+  ASSERT_NE(albert, std::string::npos) << texte;
+  EXPECT_LT(zacharie, albert) << texte;
 }
 
 TEST_F(FichesImpEtatsGroupesLiens, GroupComponentsTitlesAreThoseOfTheGroupsDisplayColumns) {

@@ -1,0 +1,74 @@
+#pragma once
+// What the course-start states, groups, class-part links and group components dialogs read of
+// the current display: the variant, the day shown, the display's genre, the selected element,
+// the groups display's columns and its student sort, the course display's selection. The displays do not give their day,
+// selection, columns and student sort to the print yet: today's date, an empty selection, no
+// columns (the printed figures' own) and students by name and first name until they do. The
+// application may install a display of its own (a test a fake one).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Horloge.h"
+#include "print/lists/EtatsDebutCoursImp.h"
+#include "print/lists/GroupesRessourcesImp.h"
+#include "print/lists/LiensPartiesImp.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/models/GenresAffichage.h"
+#include "ui/resources/AffichageCoursFiches.h"
+
+namespace brevanor {
+
+class IAffichageCourantImpressions {
+ public:
+  virtual ~IAffichageCourantImpressions() = default;
+  // The class variant on the classes display of daily life, the teacher variant otherwise.
+  virtual std::uint8_t SorteEtatsDebutCours() {
+    const TGroupesDeTravailApp* g = EtatAffichages().Groupes;
+    return g != nullptr && g->EstOngletCourant("QUOTI", "CLA") ? SorteClassesEdc : SorteProfesseursEdc;
+  }
+  virtual double DateEtatsDebutCours() {
+    return static_cast<double>(static_cast<std::int64_t>(platform::MaintenantDateHeure()));
+  }
+  virtual TSelectionLiensImp SelectionLiens() { return {}; }
+  virtual std::uint8_t GenreAffichage() { return GenreAffichageCourant(); }
+  // The identifiers of the groups display's columns in their display order.
+  virtual std::vector<std::string> ColonnesListeGroupes() { return {}; }
+  // The order of the students of the groups display: by name and first name by default.
+  virtual TTriElevesGroupes TriElevesGroupes() { return {}; }
+  // The courses selected in the course display, and whether the course list shows the child
+  // courses.
+  virtual std::vector<std::uint32_t> SelectionCours() {
+    const TypeTableauIndices& s = SelectionsParGenre()[GenreAffichageCours].Selection;
+    std::vector<std::uint32_t> cours;
+    cours.reserve(s.Nombre());
+    for (std::uint32_t i = 1; i <= s.Nombre(); ++i) cours.push_back(s.Element(i));
+    return cours;
+  }
+  virtual bool CoursDeveloppes() {
+    const TContexteFichesCours* k = ContexteFichesCours();
+    return k != nullptr && k->AfficherCoursFils;
+  }
+};
+
+namespace detail {
+inline IAffichageCourantImpressions*& AffichageCourantInstalle() {
+  static IAffichageCourantImpressions* affichage = nullptr;
+  return affichage;
+}
+}  // namespace detail
+
+// The display installed, else the program's default.
+inline IAffichageCourantImpressions& AffichageCourantImpressions() {
+  static IAffichageCourantImpressions defaut;
+  IAffichageCourantImpressions* a = detail::AffichageCourantInstalle();
+  return a != nullptr ? *a : defaut;
+}
+// Installs a display (not owned; nil: the default again).
+inline void InstallerAffichageCourantImpressions(IAffichageCourantImpressions* affichage) {
+  detail::AffichageCourantInstalle() = affichage;
+}
+
+}  // namespace brevanor
