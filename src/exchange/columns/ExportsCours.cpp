@@ -123,7 +123,7 @@ TLigneExportCours LigneDeCours(TNetBase* base, std::uint32_t cours, std::uint8_t
     l.Jour = court(NomJourSemaine(
         TJoursOuvres::NumeroJourSemaineSelonPremierJour(grille.PremierJourSemaine, place / grille.PasParJour), false));
     if (base->Contexte() != nullptr)
-      l.Heure = court("  " + TexteHeurePlace(*base->Contexte(), 0, place % grille.PasParJour));
+      l.Heure = court("  " + TexteHeurePlace(*base->Contexte(), base->GetNumero(), 0, place % grille.PasParJour));
   }
   return l;
 }
