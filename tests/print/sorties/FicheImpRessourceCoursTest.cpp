@@ -303,6 +303,8 @@ TEST_F(FicheImpRessourceCours, TheEMailPreviewShowsTheTeachersPagesAndAsksForThe
     // The messages' pages, a page per teacher at least, laid out before anything is asked.
     pages = f.Rapport()->NombrePages();
     demandesAvant = DemandesDestinataires;
+    f.resize(900, 700);
+    (void)Rendu(f, "impression-cours-email-apercu");
     // Sending: the recipients first; refused, nothing goes.
     RefuserDestinataires = true;
     f.Envoyer();
