@@ -1,7 +1,10 @@
 #include "print/lists/ImpRessourceCours.h"
 
+#include <algorithm>
+
 #include "kernel/Traduire.h"
 #include "model/courses/Professeurs.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "platform/Texte.h"
 #include "print/lists/ListesSourcesImp.h"
 #include "print/timetables/models/FicheImpressionEmploi.h"
@@ -155,12 +158,23 @@ bool ImprimerCoursRessources(TRapportOldListeZOK& rapport, TImprimableRessourceC
   });
 }
 
-bool ImprimerCoursElements(TRapportOldListeZOK& rapport, TImprimableRessourceCours& imprimable,
+bool ImprimerCoursElements(TNetBase* base, TRapportOldListeZOK& rapport, TImprimableRessourceCours& imprimable,
                            ISourceCoursRessourceImp& source, const std::vector<TRessourceImp>& elements,
                            bool partiesChoisies, const TDemandeFicheCours& demande) {
   std::vector<std::vector<TRessourceImp>> blocs;
   if (demande.UnePageParRessource || demande.ForcerUnePage) {
-    for (const TRessourceImp& e : elements) blocs.push_back({e});
+    // A class with its parts of the choice on pages of their own, named after the class.
+    std::vector<std::uint32_t> classes;
+    for (const TRessourceImp& e : elements) {
+      const std::uint32_t classe = e.second == GenreImpPartie ? TAccesPartiesDeClasse::GetClasse(base, e.first) : e.first;
+      const auto it = std::find(classes.begin(), classes.end(), classe);
+      if (it == classes.end()) {
+        classes.push_back(classe);
+        blocs.push_back({e});
+      } else {
+        blocs[static_cast<std::size_t>(it - classes.begin())].push_back(e);
+      }
+    }
   } else if (!elements.empty()) {
     blocs.push_back(elements);
   }

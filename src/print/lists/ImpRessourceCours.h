@@ -86,10 +86,11 @@ void PaginerCoursRessources(TRapportOldListeZOK& rapport, TImprimableRessourceCo
                             const TDemandeFicheCours& demande);
 
 // The class course list's run over classes (kind 2) and class parts (kind 3) in the data
-// choice's order: with a page per resource each element's lines on pages of their own, else
-// all of them as one selection of the display; a class heading counts the chosen parts of its
-// class when `partiesChoisies` (the selection), else names the class with all its parts.
-bool ImprimerCoursElements(TRapportOldListeZOK& rapport, TImprimableRessourceCours& imprimable,
+// choice's order: with a page per resource each class with its parts of the choice on pages
+// of their own, else all of them as one selection of the display; a class heading counts the
+// chosen parts of its class when `partiesChoisies` (the selection), else names the class with
+// all its parts.
+bool ImprimerCoursElements(TNetBase* base, TRapportOldListeZOK& rapport, TImprimableRessourceCours& imprimable,
                            ISourceCoursRessourceImp& source, const std::vector<TRessourceImp>& elements,
                            bool partiesChoisies, const TDemandeFicheCours& demande);
 

@@ -303,8 +303,8 @@ bool TFicheImpRessourceCours::Imprimer(std::int32_t bouton) {
                                    Environnement.PlusieursPeriodes);
   d.AvecEntete = email;
   if (Declaration.Genre == GenreImpClasse)
-    return ImprimerCoursElements(*RapportCours, *ImprimableCours, *Environnement.Cours, Elements(panneau.ChoixDonnees()),
-                                 panneau.ChoixDonnees() == ChoixImpSelection, d);
+    return ImprimerCoursElements(Environnement.Base, *RapportCours, *ImprimableCours, *Environnement.Cours,
+                                 Elements(panneau.ChoixDonnees()), panneau.ChoixDonnees() == ChoixImpSelection, d);
   const std::vector<std::uint32_t> ressources = Ressources(panneau.ChoixDonnees());
   if (!email) return ImprimerCoursRessources(*RapportCours, *ImprimableCours, *Environnement.Cours, ressources, d);
   // The e-mail target: its run set up, the recipients dialog the step before it (also before

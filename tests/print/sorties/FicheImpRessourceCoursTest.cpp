@@ -358,7 +358,8 @@ TEST_F(FicheImpRessourceCours, WithoutAPagePerResourceTheClassesPrintAsOneSelect
   TSourcesChoixFic sources(Base);
   sources.Selection = {{partie, GenreImpPartie}};
   SourcesDialogue = &sources;
-  // The first page of the PDF of a data choice and a mode.
+  // The first page of the PDF of a data choice and a mode, and its number of pages.
+  std::size_t pages = 0;
   const auto premierePage = [&](std::uint8_t choix, bool unePage) {
     std::error_code erreur;
     fs::remove(Fichier, erreur);
@@ -375,6 +376,7 @@ TEST_F(FicheImpRessourceCours, WithoutAPagePerResourceTheClassesPrintAsOneSelect
     QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
     EXPECT_TRUE(fs::exists(Fichier));
     const std::string texte = essai::Commande("pdftotext -layout '" + Fichier.string() + "' -");
+    pages = static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '\f'));
     return texte.substr(0, texte.find('\f'));
   };
   const auto nom = [this](std::uint32_t c) { return TAccesClasses::GetNom(Base, c); };
@@ -387,10 +389,12 @@ TEST_F(FicheImpRessourceCours, WithoutAPagePerResourceTheClassesPrintAsOneSelect
             std::string::npos)
       << selection;
   EXPECT_EQ(selection.find(nom(avecCours[1])), std::string::npos) << selection;
-  // A page per class: the first page holds the first class only.
+  // A page per class: the first page holds the first class only, and a class's parts print with
+  // it rather than on pages of their own.
   const std::string separees = premierePage(ChoixImpTout, true);
   EXPECT_NE(separees.find(nom(avecCours[0])), std::string::npos) << separees;
   EXPECT_EQ(separees.find(nom(avecCours[1])), std::string::npos) << separees;
+  EXPECT_EQ(pages, avecCours.size());
 }
 
 }  // namespace brevanor::test
