@@ -1,7 +1,10 @@
 #include "print/lists/ImpRessourceCours.h"
 
+#include <algorithm>
+
 #include "kernel/Traduire.h"
 #include "model/courses/Professeurs.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "platform/Texte.h"
 #include "print/lists/ListesSourcesImp.h"
 #include "print/timetables/models/FicheImpressionEmploi.h"
@@ -13,18 +16,45 @@ namespace {
 
 bool ircAucunProfesseur(TNetBase* base) { return AucunProfesseurImp(base); }
 
-// The source of a run whose legend does not print: no calendar has periods to show.
-class TSourceSansLegende : public ISourceCoursRessourceImp {
+// A source that passes every question to another one.
+class TSourceRelaisCours : public ISourceCoursRessourceImp {
  public:
-  explicit TSourceSansLegende(ISourceCoursRessourceImp& source) : Source(source) {}
+  explicit TSourceRelaisCours(ISourceCoursRessourceImp& source) : Source(source) {}
   std::vector<TLignePrepareeCoursImp> LignesRessource(std::uint32_t r) override { return Source.LignesRessource(r); }
   std::vector<TPeriodeCoursImp> PeriodesCalendrier(std::uint32_t c) override { return Source.PeriodesCalendrier(c); }
-  std::vector<std::uint32_t> CalendriersAvecPeriodes() override { return {}; }
+  std::vector<std::uint32_t> CalendriersAvecPeriodes() override { return Source.CalendriersAvecPeriodes(); }
   bool PlusieursPeriodes() override { return Source.PlusieursPeriodes(); }
   bool SemainesAnneeEntiere() override { return Source.SemainesAnneeEntiere(); }
+  std::vector<TLignePrepareeCoursImp> LignesElements(const std::vector<TRessourceImp>& e, bool choisies) override {
+    return Source.LignesElements(e, choisies);
+  }
+
+ protected:
+  ~TSourceRelaisCours() = default;
+  ISourceCoursRessourceImp& Source;
+};
+
+// The source of a run whose legend does not print: no calendar has periods to show.
+class TSourceSansLegende final : public TSourceRelaisCours {
+ public:
+  using TSourceRelaisCours::TSourceRelaisCours;
+  std::vector<std::uint32_t> CalendriersAvecPeriodes() override { return {}; }
+};
+
+// The blocks of a class run as the resources of the printable: block k's lines are those of
+// its elements listed together.
+class TSourceBlocsElements final : public TSourceRelaisCours {
+ public:
+  TSourceBlocsElements(ISourceCoursRessourceImp& source, std::vector<std::vector<TRessourceImp>> blocs, bool choisies)
+      : TSourceRelaisCours(source), Blocs(std::move(blocs)), Choisies(choisies) {}
+  std::vector<TLignePrepareeCoursImp> LignesRessource(std::uint32_t k) override {
+    return k < Blocs.size() ? Source.LignesElements(Blocs[k], Choisies) : std::vector<TLignePrepareeCoursImp>{};
+  }
+  std::uint32_t NombreBlocs() const { return static_cast<std::uint32_t>(Blocs.size()); }
 
  private:
-  ISourceCoursRessourceImp& Source;
+  std::vector<std::vector<TRessourceImp>> Blocs;
+  bool Choisies;
 };
 
 std::string ircTrim(std::string_view t) {
@@ -126,6 +156,32 @@ bool ImprimerCoursRessources(TRapportOldListeZOK& rapport, TImprimableRessourceC
   return ircExecuter(rapport, imprimable, source, demande, [&](ISourceCoursRessourceImp& s, bool unePage) {
     return imprimable.Imprimer(rapport, s, ressources, unePage, demande.Apercu);
   });
+}
+
+bool ImprimerCoursElements(TNetBase* base, TRapportOldListeZOK& rapport, TImprimableRessourceCours& imprimable,
+                           ISourceCoursRessourceImp& source, const std::vector<TRessourceImp>& elements,
+                           bool partiesChoisies, const TDemandeFicheCours& demande) {
+  std::vector<std::vector<TRessourceImp>> blocs;
+  if (demande.UnePageParRessource || demande.ForcerUnePage) {
+    // A class with its parts of the choice on pages of their own, named after the class.
+    std::vector<std::uint32_t> classes;
+    for (const TRessourceImp& e : elements) {
+      const std::uint32_t classe = e.second == GenreImpPartie ? TAccesPartiesDeClasse::GetClasse(base, e.first) : e.first;
+      const auto it = std::find(classes.begin(), classes.end(), classe);
+      if (it == classes.end()) {
+        classes.push_back(classe);
+        blocs.push_back({e});
+      } else {
+        blocs[static_cast<std::size_t>(it - classes.begin())].push_back(e);
+      }
+    }
+  } else if (!elements.empty()) {
+    blocs.push_back(elements);
+  }
+  TSourceBlocsElements parBlocs(source, std::move(blocs), partiesChoisies);
+  std::vector<std::uint32_t> numeros(parBlocs.NombreBlocs());
+  for (std::uint32_t k = 0; k < parBlocs.NombreBlocs(); ++k) numeros[k] = k;
+  return ImprimerCoursRessources(rapport, imprimable, parBlocs, numeros, demande);
 }
 
 void PaginerCoursRessources(TRapportOldListeZOK& rapport, TImprimableRessourceCours& imprimable,

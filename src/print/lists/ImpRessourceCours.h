@@ -85,6 +85,15 @@ void PaginerCoursRessources(TRapportOldListeZOK& rapport, TImprimableRessourceCo
                             ISourceCoursRessourceImp& source, const std::vector<std::uint32_t>& ressources,
                             const TDemandeFicheCours& demande);
 
+// The class course list's run over classes (kind 2) and class parts (kind 3) in the data
+// choice's order: with a page per resource each class with its parts of the choice on pages
+// of their own, else all of them as one selection of the display; a class heading counts the
+// chosen parts of its class when `partiesChoisies` (the selection), else names the class with
+// all its parts.
+bool ImprimerCoursElements(TNetBase* base, TRapportOldListeZOK& rapport, TImprimableRessourceCours& imprimable,
+                           ISourceCoursRessourceImp& source, const std::vector<TRessourceImp>& elements,
+                           bool partiesChoisies, const TDemandeFicheCours& demande);
+
 // ---- The teacher e-mail run
 
 // A teacher as the e-mail run sees him.

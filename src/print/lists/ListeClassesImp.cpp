@@ -198,6 +198,12 @@ bool ColonneClasseImprimee(const TOptionsListeClassesImp& o, std::string_view id
   return true;
 }
 
+TOptionsListeClassesImp OptionsListeClassesProgramme(TNetBase* base, const TEtatProgrammeListesImp& etat,
+                                                     bool plusieursEtablissements, std::string jeuFamilles) {
+  return {EffectifsCalculesClassesImp(base, etat), etat.PartiesAffichees, etat.PartitionCourante,
+          plusieursEtablissements, std::move(jeuFamilles)};
+}
+
 std::string TexteTauxClasse(std::int64_t lclTaux) {
   if (lclTaux >= 4294967295LL) return "XXX";
   std::ostringstream s;

@@ -49,6 +49,11 @@ struct TOptionsListeClassesImp {
   std::string JeuFamilles;  // the family set chosen for the class display (empty: none)
 };
 
+// The options as the program gives them: computed headcounts by the base's student setting and
+// the school-life switch, the class display's parts and the selected partition.
+TOptionsListeClassesImp OptionsListeClassesProgramme(TNetBase* base, const TEtatProgrammeListesImp& etat,
+                                                     bool plusieursEtablissements, std::string jeuFamilles);
+
 // Whether a class column prints: the plain headcount without computed headcounts, the entered
 // and computed ones only with them, the establishment only with several establishments.
 bool ColonneClasseImprimee(const TOptionsListeClassesImp& options, std::string_view identifiant);

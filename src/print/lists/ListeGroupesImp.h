@@ -33,6 +33,11 @@ struct TOptionsListeGroupesImp {
   std::uint32_t PartitionCourante = 0;
 };
 
+// The options as the program gives them (the group display's components, its partition).
+inline TOptionsListeGroupesImp OptionsListeGroupesProgramme(const TEtatProgrammeListesImp& etat) {
+  return {etat.VieScolaire, etat.ComposantesAffichees, etat.PartitionCourante};
+}
+
 // The plain headcount without the school-life switch, the entered and computed ones with it.
 bool ColonneGroupeImprimee(const TOptionsListeGroupesImp& options, std::string_view identifiant);
 

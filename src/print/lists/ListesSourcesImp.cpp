@@ -6,8 +6,15 @@
 #include "model/courses/Professeurs.h"
 #include "model/people/Salles.h"
 #include "model/reference/classparts/Groupes.h"
+#include "model/settings/ReglagesBase.h"
+#include "netbase/NetBaseZoK.h"
 
 namespace brevanor {
+
+bool EffectifsCalculesClassesImp(TNetBase* base, const TEtatProgrammeListesImp& etat) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  return etat.VieScolaire && zok != nullptr && LireChamp<ChampGestionEleves>(zok->Infos());
+}
 
 std::array<std::uint32_t, 3> ComptesListeSources(ISourcesRessourcesImp& sources, std::int32_t genreListe) {
   TNombresParChoix nombres{};

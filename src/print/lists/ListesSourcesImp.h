@@ -24,6 +24,20 @@ bool AucuneClasseImp(TNetBase* base);
 bool AucunGroupeImp(TNetBase* base);
 bool AucuneSalleImp(TNetBase* base);
 
+// What the class and group lists read of the program when they open: the school-life switch,
+// whether the class display lists the classes' parts and the group display their components,
+// and the partition selected in the program.
+struct TEtatProgrammeListesImp {
+  bool VieScolaire = false;
+  bool PartiesAffichees = false;
+  bool ComposantesAffichees = false;
+  std::uint32_t PartitionCourante = 0;
+};
+
+// The computed headcounts of classes and parts exist when the base manages students and the
+// school-life switch is on; those of groups with the switch alone.
+bool EffectifsCalculesClassesImp(TNetBase* base, const TEtatProgrammeListesImp& etat);
+
 // The contents of a member whose resources come from the program's resource lists.
 class TContenuListeSourcesImp : public IContenuListeRessource {
  public:

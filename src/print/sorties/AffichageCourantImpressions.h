@@ -51,6 +51,10 @@ class IAffichageCourantImpressions {
     const TContexteFichesCours* k = ContexteFichesCours();
     return k != nullptr && k->AfficherCoursFils;
   }
+  // The program's school-life switch: off until the main window gives it.
+  virtual bool ModeVieScolaire() { return false; }
+  // The partition selected in the program: none until the class displays give it.
+  virtual std::uint32_t PartitionCourante() { return 0; }
 };
 
 namespace detail {

@@ -261,8 +261,8 @@ void TFicheImpRessourceCours::FormShow() {
   QRVCLImprimante1->ActualiserControles();
 }
 
-std::vector<std::uint32_t> TFicheImpRessourceCours::Ressources(std::int32_t choix) {
-  std::vector<std::uint32_t> r;
+std::vector<TRessourceImp> TFicheImpRessourceCours::Elements(std::int32_t choix) {
+  std::vector<TRessourceImp> r;
   if (Environnement.Sources == nullptr) return r;
   const std::uint8_t c = choix >= 0 && choix <= 2 ? static_cast<std::uint8_t>(choix) : 2;
   const std::int32_t genreListe = Declaration.Genre == GenreImpProfesseur ? ChoixListeImpProfesseurs
@@ -271,20 +271,25 @@ std::vector<std::uint32_t> TFicheImpRessourceCours::Ressources(std::int32_t choi
   TTableRessourcesImp table(16);
   TListeRessourcesImp::RemplirTable(*Environnement.Sources, genreListe, c, &table);
   for (std::int32_t i = 0; i < table.Nombre(); ++i) {
-    std::uint32_t numero = table.GetNumero(i);
-    std::uint8_t genre = table.GetGenre(i);
-    // A part prints through its class; a group's components are not groups of their own.
-    if (genre == GenreImpPartie) numero = TAccesPartiesDeClasse::GetClasse(Environnement.Base, numero), genre = GenreImpClasse;
-    if (genre != Declaration.Genre) continue;
-    if (std::find(r.begin(), r.end(), numero) == r.end()) r.push_back(numero);
+    const TRessourceImp e{table.GetNumero(i), table.GetGenre(i)};
+    // The class list prints its classes and parts; a group's components are not groups of
+    // their own.
+    const bool garde = e.second == Declaration.Genre || (Declaration.Genre == GenreImpClasse && e.second == GenreImpPartie);
+    if (garde && std::find(r.begin(), r.end(), e) == r.end()) r.push_back(e);
   }
+  return r;
+}
+
+std::vector<std::uint32_t> TFicheImpRessourceCours::Ressources(std::int32_t choix) {
+  std::vector<std::uint32_t> r;
+  for (const TRessourceImp& e : Elements(choix))
+    if (e.second == Declaration.Genre) r.push_back(e.first);
   return r;
 }
 
 bool TFicheImpRessourceCours::Imprimer(std::int32_t bouton) {
   if (RapportCours == nullptr || Environnement.Cours == nullptr) return false;
   TPanneauReglagesImpression& panneau = QRVCLImprimante1->Modele();
-  const std::vector<std::uint32_t> ressources = Ressources(panneau.ChoixDonnees());
   const std::int32_t cible = panneau.NumeroCible();
   const bool email = Email != nullptr && cible == CibleImpEmail;
   auto* pdf = dynamic_cast<TCibleRapportPDF*>(panneau.Cibles.GetCible(CibleImpPDF));
@@ -297,24 +302,24 @@ bool TFicheImpRessourceCours::Imprimer(std::int32_t bouton) {
   d.Legende = LegendeCoursImprimee(Environnement.NiveauAffichage, Environnement.Cours->SemainesAnneeEntiere(),
                                    Environnement.PlusieursPeriodes);
   d.AvecEntete = email;
-  if (!email || d.Apercu) return ImprimerCoursRessources(*RapportCours, *ImprimableCours, *Environnement.Cours, ressources, d);
-  // The e-mail target: the recipients chosen, then the target's run.
+  if (Declaration.Genre == GenreImpClasse)
+    return ImprimerCoursElements(Environnement.Base, *RapportCours, *ImprimableCours, *Environnement.Cours,
+                                 Elements(panneau.ChoixDonnees()), panneau.ChoixDonnees() == ChoixImpSelection, d);
+  const std::vector<std::uint32_t> ressources = Ressources(panneau.ChoixDonnees());
+  if (!email) return ImprimerCoursRessources(*RapportCours, *ImprimableCours, *Environnement.Cours, ressources, d);
+  // The e-mail target: its run set up, the recipients dialog the step before it (also before
+  // the preview's sending), given back on every path.
   TOptionsCibleEmailZOK& options = Email->OptionsCours();
-  const bool choisis = Environnement.ChoisirDestinataires ? Environnement.ChoisirDestinataires(options) : [&] {
-    TModeleDestinatairesEmail destinataires(options, false, false);
-    return ExecuterDestinatairesEmail(destinataires, this);
-  }();
-  if (!choisis) return false;
-  struct TGarde {
+  const std::function<bool()> destinataires = [this, &options] {
+    if (Environnement.ChoisirDestinataires) return Environnement.ChoisirDestinataires(options);
+    TModeleDestinatairesEmail modele(options, false, false);
+    return ExecuterDestinatairesEmail(modele, this);
+  };
+  struct TGardeConfirmation {
     TRapportOldListeZOK& Rapport;
-    std::string Titre;
-    ~TGarde() {
-      Rapport.GetOptionsListe().Titre = Titre;
-      Rapport.TerminerTraitement();
-    }
-  } garde{*RapportCours, RapportCours->GetOptionsListe().Titre};
-  RapportCours->DebuterTraitement();
-  RapportCours->GetOptionsListe().Titre = TitreAvecPeriodeCours(garde.Titre, d.Periode);
+    ~TGardeConfirmation() { Rapport.SetDialogueConfirmation({}); }
+  } gardeConfirmation{*RapportCours};
+  RapportCours->SetDialogueConfirmation(destinataires);
   Email->Imprimable = ImprimableCours;
   Email->Source = Environnement.Cours;
   Email->Imprimante = panneau.Cibles.GetCible(CibleImpImprimante);
@@ -326,6 +331,19 @@ bool TFicheImpRessourceCours::Imprimer(std::int32_t bouton) {
   Email->AfficherBilan = Environnement.AfficherBilan ? Environnement.AfficherBilan : [this](const TBilanEmailCours& b) {
     (void)AfficherMessageSkin(false, TexteBilanEmail(b), "", 0, MDBOk, this, 0, 0, 0, true);
   };
+  // The preview lays the messages' pages out; its sending asks for the recipients first.
+  if (d.Apercu) return ImprimerCoursRessources(*RapportCours, *ImprimableCours, *Environnement.Cours, ressources, d);
+  if (!destinataires()) return false;
+  struct TGarde {
+    TRapportOldListeZOK& Rapport;
+    std::string Titre;
+    ~TGarde() {
+      Rapport.GetOptionsListe().Titre = Titre;
+      Rapport.TerminerTraitement();
+    }
+  } garde{*RapportCours, RapportCours->GetOptionsListe().Titre};
+  RapportCours->DebuterTraitement();
+  RapportCours->GetOptionsListe().Titre = TitreAvecPeriodeCours(garde.Titre, d.Periode);
   return Email->Executer();
 }
 

@@ -101,6 +101,8 @@ class TFicheImpRessourceCours : public TBVSkinFormImpression {
 
  private:
   bool Imprimer(std::int32_t bouton);
+  // The resources of the data choice in its order (the class list's classes and parts).
+  std::vector<TRessourceImp> Elements(std::int32_t choix);
   std::vector<std::uint32_t> Ressources(std::int32_t choix);
   std::string PeriodeTitre() const;
   TDeclarationFicheCours Declaration;

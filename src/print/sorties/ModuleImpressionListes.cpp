@@ -58,6 +58,7 @@
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/models/GenresAffichage.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "ui/resources/ModuleListes.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/ImpressionsListes.h"
 #include "ui/resources/models/ListeProfesseurs.h"
@@ -125,19 +126,24 @@ struct TSourcesBaseKit {
   TSourcesRessourcesBaseImp SourcesBase;
 };
 
+// What the class and group lists read of the program: the school-life switch of the current
+// display interface, the class lists' parts switch, the group list's deployment.
+TEtatProgrammeListesImp milEtatListes(TContexteListes& listes);
+
 // The class, student, group and room list prints' contents over the running application's base:
 // the base's resource lists, its half-board, its establishments, the family set of the
-// displays and the period they show. The school-life switch and the class display's options
-// are the application's and are read here at their defaults until it gives them.
+// displays and the period they show; the class lists' services of the program (the parts
+// switch, the calendars of the selected period) and the school-life switch.
 class TContenuRessourceClassesKit : private TServicesImpressionListesKit,
                                     private TSourcesBaseKit,
                                     public TContenuListeClassesImp {
  public:
   TContenuRessourceClassesKit(TContexteListes& listes, TNetBase* base)
       : TServicesImpressionListesKit(listes), TSourcesBaseKit(base),
-        TContenuListeClassesImp(base, SourcesBase, nullptr,
-                                TOptionsListeClassesImp{false, false, 0, TEtablissement::PlusieursEtablissements(base),
-                                                        TitreFamilleAffichee(base, 3)},
+        TContenuListeClassesImp(base, SourcesBase, ServicesListeClassesInscrits(),
+                                OptionsListeClassesProgramme(base, milEtatListes(listes),
+                                                             TEtablissement::PlusieursEtablissements(base),
+                                                             TitreFamilleAffichee(base, 3)),
                                 DemiPensionImpression(base)) {
     Periode = PeriodeTitreListe(base);
     PlusieursPeriodes = PlusieursPeriodesListe(base);
@@ -202,6 +208,15 @@ class TContenuContraintesMatieresKit : private TServicesImpressionListesKit,
   TDialogueContraintesMatieresEtat Dialogue;  // referred to by the base contents, which never read it while built
 };
 
+TEtatProgrammeListesImp milEtatListes(TContexteListes& listes) {
+  TEtatProgrammeListesImp e;
+  e.VieScolaire = AffichageCourantImpressions().ModeVieScolaire();
+  e.PartitionCourante = AffichageCourantImpressions().PartitionCourante();
+  if (IServicesListeClasses* s = ServicesListeClassesInscrits()) e.PartiesAffichees = s->AfficherPartiesDeClasse();
+  e.ComposantesAffichees = listes.Groupes != nullptr && listes.Groupes->ListeGroupesDeployee;
+  return e;
+}
+
 // The group components print over the base's resource lists, its column titles those of the
 // groups display's columns; the computed headcounts are the application's and are read at their
 // default until it gives them.
@@ -248,7 +263,7 @@ class TContenuRessourceGroupesKit : private TServicesImpressionListesKit,
  public:
   TContenuRessourceGroupesKit(TContexteListes& listes, TNetBase* base)
       : TServicesImpressionListesKit(listes), TSourcesBaseKit(base),
-        TContenuListeGroupesImp(base, SourcesBase, nullptr, TOptionsListeGroupesImp{}) {
+        TContenuListeGroupesImp(base, SourcesBase, nullptr, OptionsListeGroupesProgramme(milEtatListes(listes))) {
     Periode = PeriodeTitreListe(base);
     PlusieursPeriodes = PlusieursPeriodesListe(base);
   }

@@ -74,6 +74,18 @@ const TLigneCoursImp* TTableLignesCoursImp::Ligne(std::int32_t n) const {
   return &Lignes[static_cast<std::size_t>(n - 1)];
 }
 
+std::vector<TLignePrepareeCoursImp> ISourceCoursRessourceImp::LignesElements(const std::vector<TRessourceImp>& elements,
+                                                                            bool partiesChoisies) {
+  (void)partiesChoisies;
+  std::vector<TLignePrepareeCoursImp> lignes;
+  for (const TRessourceImp& e : elements) {
+    if (e.second != GenreImpClasse) continue;
+    std::vector<TLignePrepareeCoursImp> l = LignesRessource(e.first);
+    lignes.insert(lignes.end(), std::make_move_iterator(l.begin()), std::make_move_iterator(l.end()));
+  }
+  return lignes;
+}
+
 // ---- The line table
 
 std::string TImprimableRessourceCours::NomRessource(std::uint32_t ressource) const {

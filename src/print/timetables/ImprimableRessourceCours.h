@@ -68,6 +68,12 @@ class ISourceCoursRessourceImp {
   virtual bool PlusieursPeriodes() = 0;
   // The display's weeks are the whole year.
   virtual bool SemainesAnneeEntiere() = 0;
+  // The lines of classes (kind 2) and class parts (kind 3) listed together as one selection of
+  // the display: a class heading counts the class's parts among them when `partiesChoisies`
+  // (the data choice is the selection), else names the class with all its parts. By default
+  // the lines of each class, one after the other.
+  virtual std::vector<TLignePrepareeCoursImp> LignesElements(const std::vector<TRessourceImp>& elements,
+                                                             bool partiesChoisies);
 
  protected:
   ~ISourceCoursRessourceImp() = default;

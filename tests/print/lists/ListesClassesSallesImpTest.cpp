@@ -15,6 +15,8 @@
 #include "model/people/Salles.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/courses/Eleves.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "print/lists/ListeClassesImp.h"
@@ -230,6 +232,33 @@ TEST_F(ListesClassesSallesImp, TheHeadcountColumnsFollowWhetherComputedHeadcount
   TOptionsListeClassesImp plusieurs;
   plusieurs.PlusieursEtablissements = true;
   EXPECT_TRUE(ColonneClasseImprimee(plusieurs, "ColClasseEtablissement"));
+}
+
+TEST_F(ListesClassesSallesImp, TheSchoolLifeSwitchAndTheStudentSettingDecideTheHeadcountColumns) {
+  Ouvrir(ColonnesListeClasses, ListeImpClasses, ecoleLcs());
+  struct TCas {
+    bool Eleves, VieScolaire, Classes, Groupes;
+  };
+  // Classes need both the base's students and the switch; groups the switch alone.
+  for (const TCas& cas : {TCas{false, false, false, false}, TCas{true, false, false, false},
+                          TCas{false, true, false, true}, TCas{true, true, true, true}}) {
+    ASSERT_TRUE(ReglageReussi(SetGestionEleves(*Base->Contexte(), Base->Infos(), cas.Eleves)));
+    const TEtatProgrammeListesImp etat{cas.VieScolaire, true, false, 7};
+    const TOptionsListeClassesImp classes = OptionsListeClassesProgramme(Base, etat, true, "Jeu");
+    EXPECT_EQ(classes.EffectifsCalcules, cas.Classes) << cas.Eleves << cas.VieScolaire;
+    EXPECT_EQ(ColonneClasseImprimee(classes, "ColClasseEffCalcule"), cas.Classes);
+    EXPECT_EQ(ColonneClasseImprimee(classes, "ColClasseEff"), !cas.Classes);
+    const TOptionsListeGroupesImp groupes = OptionsListeGroupesProgramme(etat);
+    EXPECT_EQ(ColonneGroupeImprimee(groupes, "ColGroupeEffSaisi"), cas.Groupes) << cas.Eleves << cas.VieScolaire;
+    EXPECT_EQ(ColonneGroupeImprimee(groupes, "ColGroupeEff"), !cas.Groupes);
+    // The displays' choices and the partition go through as they are.
+    EXPECT_TRUE(classes.PartiesAffichees);
+    EXPECT_FALSE(groupes.ComposantesAffichees);
+    EXPECT_EQ(classes.PartitionCourante, 7u);
+    EXPECT_EQ(groupes.PartitionCourante, 7u);
+    EXPECT_TRUE(classes.PlusieursEtablissements);
+    EXPECT_EQ(classes.JeuFamilles, "Jeu");
+  }
 }
 
 TEST_F(ListesClassesSallesImp, GroupRowsTheirComponentsAndTheSchoolLifeHeadcounts) {

@@ -15,6 +15,7 @@
 #include "OutilsPDF.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/courses/Professeurs.h"
 #include "print/lists/ListeClassesImp.h"
@@ -65,16 +66,18 @@ class FicheImpRessourceCours : public essai::EssaiDialoguesListes {
     e.Impression.PreparerServices = [this](TServicesRapportListeZOK& s) {
       s.Peripherique = TPeripheriqueEcranImp{true, 300, 300};
       s.DialoguePDF = [this](const TDemandeFichierPDF&) -> std::optional<std::string> { return Fichier.string(); };
+      s.MontrerApercu = [this](TFicheApercuImp& f) { return Apercu ? Apercu(f) : mrCancel; };
     };
     e.Base = Base;
-    e.Sources = Sources.get();
+    e.Sources = SourcesDialogue != nullptr ? SourcesDialogue : Sources.get();
     if (d.Genre != GenreImpProfesseur) CoursAutre = std::make_unique<TSourceCoursRessourceBase>(Base, d.Genre);
     e.Cours = d.Genre != GenreImpProfesseur ? CoursAutre.get() : Cours.get();
     e.Noms = Noms.get();
     e.Envoi = &Envoi;
     e.ChoisirDestinataires = [this](TOptionsCibleEmailZOK& o) {
+      ++DemandesDestinataires;
       o.Mode = Mode;
-      return true;
+      return !RefuserDestinataires;
     };
     e.AfficherBilan = [this](const TBilanEmailCours& b) { Bilan = b; };
     e.DossierPiecesJointes = (Dossier / "pieces").string();
@@ -83,11 +86,14 @@ class FicheImpRessourceCours : public essai::EssaiDialoguesListes {
   }
   std::unique_ptr<TSourceCoursRessourceBase> CoursAutre;
   std::unique_ptr<TSourcesRessourcesBaseImp> Sources;
+  ISourcesRessourcesImp* SourcesDialogue = nullptr;  // none: Sources
   std::unique_ptr<TSourceCoursRessourceBase> Cours;
   std::unique_ptr<TNomsRessourcesBase> Noms;
   TEnvoiFic Envoi;
   TBilanEmailCours Bilan;
   std::uint8_t Mode = 0;
+  std::int32_t DemandesDestinataires = 0;
+  bool RefuserDestinataires = false;
 };
 
 // The centre of a widget in the dialog's coordinates.
@@ -276,6 +282,119 @@ TEST_F(FicheImpRessourceCours, TheRoomListRefusesOnlyWithoutARealRoom) {
       TFicheImpRessourceListe::Creer(DeclarationListeSalles, std::move(contenu), Colonnes, TypeGroupeZOK, Base));
   EXPECT_TRUE(dialogue->MessageImpressionImpossible.empty());
   EXPECT_EQ(dialogue->NomClasse(), "TFicheImpRessourceSalleListe");
+}
+
+TEST_F(FicheImpRessourceCours, TheEMailPreviewShowsTheTeachersPagesAndAsksForTheRecipientsBeforeSending) {
+  std::vector<std::uint32_t> avecCours;
+  for (std::uint32_t p : Ecole.Professeurs)
+    if (!Cours->LignesRessource(p).empty()) avecCours.push_back(p);
+  ASSERT_GE(avecCours.size(), 2u);
+  ASSERT_TRUE(ModifierEmailTableauProfesseurs(Base, avecCours, "prof@college.fr"));
+  TPossede<TProprietes> options = CreerPossede<TProprietes>();
+  auto dialogue = Dialogue();
+  dialogue->Proprietes = options.get();
+  dialogue->show();
+  TBVSkinImprimanteListe& panneau = *dialogue->QRVCLImprimante1;
+  QTest::mouseClick(panneau.ChoixCible(CibleImpEmail), Qt::LeftButton);
+  ASSERT_EQ(panneau.Modele().NumeroCible(), CibleImpEmail);
+  std::int32_t pages = 0, demandesAvant = -1;
+  std::size_t apresRefus = 99;
+  Apercu = [&](TFicheApercuImp& f) {
+    // The messages' pages, a page per teacher at least, laid out before anything is asked.
+    pages = f.Rapport()->NombrePages();
+    demandesAvant = DemandesDestinataires;
+    f.resize(900, 700);
+    (void)Rendu(f, "impression-cours-email-apercu");
+    // Sending: the recipients first; refused, nothing goes.
+    RefuserDestinataires = true;
+    f.Envoyer();
+    apresRefus = Envoi.Messages.size();
+    RefuserDestinataires = false;
+    f.Envoyer();
+    return f.ModalResult;
+  };
+  QTest::mouseClick(panneau.BoutonApercu(), Qt::LeftButton);
+  EXPECT_GE(pages, static_cast<std::int32_t>(avecCours.size()));
+  EXPECT_EQ(demandesAvant, 0);
+  EXPECT_EQ(apresRefus, 0u);
+  EXPECT_EQ(DemandesDestinataires, 2);
+  ASSERT_EQ(Envoi.Messages.size(), avecCours.size());
+  for (const TMessageEmailImp& m : Envoi.Messages) EXPECT_EQ(m.PiecesJointes.size(), 1u);
+  EXPECT_EQ(dialogue->ModalResult, 1);
+  // The title and the page per resource given back.
+  EXPECT_EQ(dialogue->Rapport()->GetOptionsListe().Titre, "Liste des cours");
+  EXPECT_TRUE(dialogue->Options.UnePageParRessource);
+  // The print button asks once, and a refusal sends nothing.
+  Envoi.Messages.clear();
+  auto autre = Dialogue();
+  autre->show();
+  QTest::mouseClick(autre->QRVCLImprimante1->ChoixCible(CibleImpEmail), Qt::LeftButton);
+  RefuserDestinataires = true;
+  QTest::mouseClick(autre->QRVCLImprimante1->BoutonImprimer(), Qt::LeftButton);
+  EXPECT_EQ(DemandesDestinataires, 3);
+  EXPECT_TRUE(Envoi.Messages.empty());
+  EXPECT_NE(autre->ModalResult, 1);
+}
+
+// The base's resource lists, the selection of the class display given by the test.
+struct TSourcesChoixFic : TSourcesRessourcesBaseImp {
+  using TSourcesRessourcesBaseImp::TSourcesRessourcesBaseImp;
+  std::vector<TEntreeRessourceImp> Selection;
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t genre, std::uint8_t choix) override {
+    return choix == ChoixImpSelection ? Selection : TSourcesRessourcesBaseImp::Liste(genre, choix);
+  }
+};
+
+TEST_F(FicheImpRessourceCours, WithoutAPagePerResourceTheClassesPrintAsOneSelectionWithTheirHeadings) {
+  TSourceCoursRessourceBase classes(Base, GenreImpClasse);
+  std::vector<std::uint32_t> avecCours;
+  for (std::uint32_t c : Ecole.Classes)
+    if (!classes.LignesRessource(c).empty()) avecCours.push_back(c);
+  ASSERT_GE(avecCours.size(), 2u);
+  std::uint32_t partie = 0;
+  for (const std::uint32_t p : Ecole.Parties)
+    if (partie == 0 && TAccesPartiesDeClasse::GetClasse(Base, p) == avecCours[0]) partie = p;
+  ASSERT_NE(partie, 0u);
+  TSourcesChoixFic sources(Base);
+  sources.Selection = {{partie, GenreImpPartie}};
+  SourcesDialogue = &sources;
+  // The first page of the PDF of a data choice and a mode, and its number of pages.
+  std::size_t pages = 0;
+  const auto premierePage = [&](std::uint8_t choix, bool unePage) {
+    std::error_code erreur;
+    fs::remove(Fichier, erreur);
+    auto dialogue = Dialogue(DeclarationFicheCoursClasses);
+    dialogue->show();
+    TBVSkinImprimanteListe& panneau = *dialogue->QRVCLImprimante1;
+    panneau.Pages()->SetActivePage(panneau.Page(2));
+    if (dialogue->UnePageParRessource->Checked() != unePage) QTest::mouseClick(dialogue->UnePageParRessource, Qt::LeftButton);
+    EXPECT_EQ(dialogue->Options.UnePageParRessource, unePage);
+    panneau.Pages()->SetActivePage(panneau.Page(0));
+    QTest::mouseClick(panneau.ChoixDonnee(choix), Qt::LeftButton);
+    EXPECT_EQ(panneau.Modele().ChoixDonnees(), choix);
+    QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
+    QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+    EXPECT_TRUE(fs::exists(Fichier));
+    const std::string texte = essai::Commande("pdftotext -layout '" + Fichier.string() + "' -");
+    pages = static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '\f'));
+    return texte.substr(0, texte.find('\f'));
+  };
+  const auto nom = [this](std::uint32_t c) { return TAccesClasses::GetNom(Base, c); };
+  // All the data as one selection: every class on the first page, named with all its parts.
+  const std::string ensemble = premierePage(ChoixImpTout, false);
+  for (std::uint32_t c : avecCours) EXPECT_NE(ensemble.find(nom(c) + " et ses parties"), std::string::npos) << ensemble;
+  // The selection of one part: its class's heading names that part.
+  const std::string selection = premierePage(ChoixImpSelection, false);
+  EXPECT_NE(selection.find(nom(avecCours[0]) + " - " + TAccesPartiesDeClasse::GetNomFormate(Base, partie, 0)),
+            std::string::npos)
+      << selection;
+  EXPECT_EQ(selection.find(nom(avecCours[1])), std::string::npos) << selection;
+  // A page per class: the first page holds the first class only, and a class's parts print with
+  // it rather than on pages of their own.
+  const std::string separees = premierePage(ChoixImpTout, true);
+  EXPECT_NE(separees.find(nom(avecCours[0])), std::string::npos) << separees;
+  EXPECT_EQ(separees.find(nom(avecCours[1])), std::string::npos) << separees;
+  EXPECT_EQ(pages, avecCours.size());
 }
 
 }  // namespace brevanor::test

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/Format.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/year/Periodes.h"
 #include "platform/Texte.h"
 #include "print/framework/ImpressionDessin.h"
@@ -337,6 +340,50 @@ TEST_F(ImprimableRessourceCoursEcole, ATeacherWithoutCoursesPrintsNothing) {
   EXPECT_TRUE(sourceBase.LignesRessource(ecole.Professeurs[3]).empty());
   EXPECT_THROW(imprimable->Paginer(*rapport, sourceBase, {ecole.Professeurs[3]}, false),
                EExceptionImpressionAucuneDonnee);
+}
+
+TEST_F(ImprimableRessourceCoursEcole, ClassesListedTogetherShareOneSelectionAndTheHeadingsCountTheChosenParts) {
+  const std::uint32_t c0 = ecole.Classes[0], c1 = ecole.Classes[1];
+  (void)Cours({0}, {{GenreClasse, c0}}, 1, 0);
+  (void)Cours({1}, {{GenreClasse, c1}}, 2, 1);
+  TSourceCoursRessourceBase source(base, GenreImpClasse);
+  const auto entetes = [](const std::vector<TLignePrepareeCoursImp>& lignes) {
+    std::vector<std::pair<std::uint32_t, std::string>> r;
+    for (const TLignePrepareeCoursImp& l : lignes)
+      if (l.SansRessource) r.emplace_back(l.Ressource, l.TexteRessource);
+    return r;
+  };
+  const auto avecSesParties = [this](std::uint32_t c) {
+    return Formater(essai::Traduit("WinAffCoursDeRessourceFormatClasseEtSesParties"), {TAccesClasses::GetNom(base, c)});
+  };
+  // Two classes as one selection: each heading once, named with all its parts, every line given
+  // to the class of its heading; the same lines as the classes one after the other.
+  const std::vector<TLignePrepareeCoursImp> ensemble =
+      source.LignesElements({{c0, GenreImpClasse}, {c1, GenreImpClasse}}, false);
+  const std::vector<std::pair<std::uint32_t, std::string>> h = entetes(ensemble);
+  ASSERT_EQ(h.size(), 2u);
+  EXPECT_EQ(h[0], std::make_pair(c0, avecSesParties(c0)));
+  EXPECT_EQ(h[1], std::make_pair(c1, avecSesParties(c1)));
+  EXPECT_EQ(ensemble.size(), source.LignesRessource(c0).size() + source.LignesRessource(c1).size());
+  bool secondeVue = false;
+  for (const TLignePrepareeCoursImp& l : ensemble) {
+    secondeVue = secondeVue || (l.SansRessource && l.Ressource == c1);
+    EXPECT_EQ(l.Ressource, secondeVue ? c1 : c0) << l.TexteRessource;
+  }
+  // A part chosen in the selection: its class's heading counts it; chosen by the extraction or
+  // all the data, the class is named with all its parts.
+  std::uint32_t partie = 0;
+  for (const std::uint32_t p : ecole.Parties)
+    if (partie == 0 && TAccesPartiesDeClasse::GetClasse(base, p) == c0) partie = p;
+  ASSERT_NE(partie, 0u);
+  const auto choisie = entetes(source.LignesElements({{partie, GenreImpPartie}}, true));
+  ASSERT_EQ(choisie.size(), 1u);
+  EXPECT_EQ(choisie[0].second, Formater(essai::Traduit("WinAffCoursDeRessourceFormatClasseEtUnePartie"),
+                                        {TAccesClasses::GetNom(base, c0), TAccesPartiesDeClasse::GetNomFormate(base, partie, 0)}));
+  const auto toute = entetes(source.LignesElements({{partie, GenreImpPartie}}, false));
+  ASSERT_EQ(toute.size(), 1u);
+  EXPECT_EQ(toute[0].second, avecSesParties(c0));
+  EXPECT_TRUE(source.LignesElements({{ecole.Professeurs[0], GenreImpProfesseur}}, true).empty());
 }
 
 }  // namespace brevanor
