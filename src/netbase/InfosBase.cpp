@@ -1104,7 +1104,9 @@ TResultat* TNetControleBaseZoK::EcrireParametres(TNetFormatter* f) {
 }
 
 void TInfosRollbackPreferencesZOK::Annuler(TNetBaseZoK* base) {
-  if (base != nullptr) base->Infos() = Copie;
+  // Written straight to the record: putting it back is no write for the transactions around
+  // this one, which saved it before this one did.
+  if (base != nullptr && Sauve) base->InfosBase = Copie;
 }
 
 namespace {

@@ -114,19 +114,27 @@ class TNetControleBaseZoK : public TNetControleBase {
   [[nodiscard]] TResultat* EcrireParametres(TNetFormatter* f) override;
 };
 
+// The settings record as it was when its transaction opened, saved at the record's first write
+// inside the transaction (TNetBaseZoK::Infos): a rollback puts it back when it was saved, and
+// has nothing to put back otherwise.
 class TInfosRollbackPreferencesZOK : public TInfosRollback {
   BV_CLASSE(TInfosRollbackPreferencesZOK)
 
  public:
   TInfosRollbackPreferencesZOK() = default;
-  explicit TInfosRollbackPreferencesZOK(const TypeInfosBase& infos) : Copie(infos) {}
   void Annuler(TNetBaseZoK* base) override;
   bool Reutilisable() const override { return true; }
-  // Saves the settings record again, for a transaction object used again.
-  void Reprendre(const TypeInfosBase& infos) { Copie = infos; }
+  // Nothing saved, for a transaction that opens (a reused record keeps the room of its copy).
+  void Reprendre() { Sauve = false; }
+  bool EstSauve() const { return Sauve; }
+  void Sauver(const TypeInfosBase& infos) {
+    Copie = infos;
+    Sauve = true;
+  }
 
  private:
   TypeInfosBase Copie;
+  bool Sauve = false;
 };
 
 }  // namespace brevanor

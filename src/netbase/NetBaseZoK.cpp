@@ -119,11 +119,47 @@ TNetTransaction* TNetBaseZoK::DebuterTransaction(bool sansJournal) {
   }
   TInfosRollbackPreferencesZOK* infos = t->InfosGardee<TInfosRollbackPreferencesZOK>();
   if (infos != nullptr)
-    infos->Reprendre(InfosBase);
+    infos->Reprendre();
   else
-    infos = Creer<TInfosRollbackPreferencesZOK>(InfosBase);
+    infos = Creer<TInfosRollbackPreferencesZOK>();
   t->AjouterInfosRollback(infos);
+  t->SetReglages(infos);
+  ReglagesSauvesPour = nullptr;
+  const TNetTransaction* englobante = t->GetTransactionEnglobante();
+  if (EssaisDemandes == 0 && (englobante == nullptr || !englobante->GetEssai())) {
+    // Saved now, with the attempts around it that had not saved it yet.
+    try {
+      SauverInfosAvantEcriture();
+    } catch (...) {
+      t->Annuler();
+      throw;
+    }
+  } else {
+    t->SetEssai();
+  }
   return t;
+}
+
+TNetTransaction* TNetBaseZoK::DebuterEssai(bool sansJournal) {
+  ++EssaisDemandes;
+  try {
+    TNetTransaction* t = DebuterTransaction(sansJournal);
+    --EssaisDemandes;
+    return t;
+  } catch (...) {
+    --EssaisDemandes;
+    throw;
+  }
+}
+
+void TNetBaseZoK::SauverInfosAvantEcriture() {
+  for (TNetTransaction* t = TransactionCourante; t != nullptr; t = t->GetTransactionEnglobante()) {
+    TInfosRollbackPreferencesZOK* reglages = t->GetReglages();
+    if (reglages == nullptr) continue;
+    if (reglages->EstSauve()) break;
+    reglages->Sauver(InfosBase);
+  }
+  ReglagesSauvesPour = TransactionCourante;
 }
 
 void TNetBaseZoK::RendreTransaction(TNetTransaction* transaction) {

@@ -213,12 +213,24 @@ class TNetBaseZoK : public TNetBase {
     return Creer<T>(this, Extension, std::move(nom), std::forward<A>(arguments)...);
   }
 
-  TypeInfosBase& Infos() { return InfosBase; }
+  // The settings record, to write: the open transactions that have not saved it yet (attempts,
+  // see DebuterEssai) save it first, so that their rollbacks put it back.
+  TypeInfosBase& Infos() {
+    if (TransactionCourante != ReglagesSauvesPour) SauverInfosAvantEcriture();
+    return InfosBase;
+  }
+  // The settings record, to read only: no transaction saves it.
+  const TypeInfosBase& InfosLues() const { return InfosBase; }
 
   // Opens a transaction nested in the innermost open one; it becomes the innermost, with a
   // copy of the settings record that a rollback puts back. Without journal: nothing is
   // journaled nor published until it ends.
   virtual TNetTransaction* DebuterTransaction(bool sansJournal);
+  // An attempt: a transaction, as above, that saves the settings record only at its first
+  // write inside it through Infos(), as does every transaction opened inside it; one that
+  // writes nothing has nothing to put back. For work that writes the record through Infos()
+  // only, never through a reference or pointer taken before the attempt opened.
+  TNetTransaction* DebuterEssai(bool sansJournal);
   TNetTransaction* DebuterTransactionSansJournal() { return DebuterTransaction(true); }
   TNetTransaction* GetTransactionCourante() const { return TransactionCourante; }
   // Kept by the transactions as they open and end.
@@ -252,7 +264,16 @@ class TNetBaseZoK : public TNetBase {
   TPossede<TPublisherStd> Publieur;
   TNetTransaction* TransactionCourante = nullptr;  // the innermost; owned by its caller
   std::vector<TNetTransaction*> TransactionsLibres;  // ended ones, owned, used again
+  // Saves the settings record into the undo record of every open transaction that has not
+  // saved it, from the innermost out (those that have form the outer part of the chain).
+  void SauverInfosAvantEcriture();
+  friend class TInfosRollbackPreferencesZOK;
+
   TypeInfosBase InfosBase;
+  // Nil, or a transaction opened since which the settings record was saved by it and by every
+  // transaction it is nested in; every opening sets it to nil.
+  const TNetTransaction* ReglagesSauvesPour = nullptr;
+  std::int32_t EssaisDemandes = 0;  // DebuterEssai running
   std::int32_t SuspensionPublication = 0;
 };
 

@@ -74,6 +74,8 @@ void TNetTransaction::Liberer() {
   for (auto& infos : InfosRollback)
     if (infos) InfosGardees.push_back(std::move(infos));
   InfosRollback.clear();
+  Reglages = nullptr;
+  Essai = false;
   IdentsMax.clear();
   if (Base != nullptr && Base->GetTransactionCourante() == this) Base->SetTransactionCourante(Englobante);
   Base = nullptr;
@@ -175,10 +177,11 @@ void TTransactionGardee::Annuler() {
   if (TNetTransaction* t = std::exchange(Transaction, nullptr)) t->Annuler();
 }
 
-bool EssayerDansTransaction(TNetBase* base, const std::function<bool()>& travail) {
+namespace {
+bool essayerDans(TNetBase* base, const std::function<bool()>& travail, bool essai) {
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
   if (zok == nullptr) return travail();
-  TTransactionGardee transaction(zok->DebuterTransaction(false));
+  TTransactionGardee transaction(essai ? zok->DebuterEssai(false) : zok->DebuterTransaction(false));
   if (!travail()) {
     transaction.Annuler();
     return false;
@@ -189,5 +192,12 @@ bool EssayerDansTransaction(TNetBase* base, const std::function<bool()>& travail
   }
   return true;
 }
+}  // namespace
+
+bool EssayerDansTransaction(TNetBase* base, const std::function<bool()>& travail) {
+  return essayerDans(base, travail, false);
+}
+
+bool EssayerDansEssai(TNetBase* base, const std::function<bool()>& travail) { return essayerDans(base, travail, true); }
 
 }  // namespace brevanor

@@ -23,6 +23,7 @@ class TNetBase;
 class TNetBaseZoK;
 class TNetQo;
 class TErreur;
+class TInfosRollbackPreferencesZOK;
 
 // Puts back, when a transaction is rolled back, what it saved when it was attached.
 class TInfosRollback : public TObject {
@@ -77,6 +78,13 @@ class TNetTransaction : public TObject {
   std::size_t NombreCommandes() const { return Commandes.size(); }
   // Takes the undo record.
   void AjouterInfosRollback(TInfosRollback* infos);
+  // The undo record of the base's settings record among the transaction's (given by the base
+  // when it opens the transaction), or nil.
+  TInfosRollbackPreferencesZOK* GetReglages() const { return Reglages; }
+  void SetReglages(TInfosRollbackPreferencesZOK* reglages) { Reglages = reglages; }
+  // Opened as an attempt, or inside one (TNetBaseZoK::DebuterEssai).
+  bool GetEssai() const { return Essai; }
+  void SetEssai() { Essai = true; }
 
   // The base's transaction objects are used again: an ended one keeps the room of its lists
   // and its reusable undo records. Opens the object again for the base, as a new one.
@@ -110,6 +118,8 @@ class TNetTransaction : public TObject {
   std::vector<TPossede<TCommandeModificationArticle>> Commandes;
   std::vector<TPossede<TInfosRollback>> InfosRollback;
   std::vector<TPossede<TInfosRollback>> InfosGardees;
+  TInfosRollbackPreferencesZOK* Reglages = nullptr;  // one of InfosRollback
+  bool Essai = false;
 };
 
 // Holds a transaction for a scope: one left open when the scope ends (an exception passing)
@@ -134,5 +144,7 @@ class TTransactionGardee {
 // the work answered false or the commit failed (a failed commit leaves the base as a rollback
 // does). Without a product base the work runs as it is.
 bool EssayerDansTransaction(TNetBase* base, const std::function<bool()>& travail);
+// The same in an attempt of the base (TNetBaseZoK::DebuterEssai).
+bool EssayerDansEssai(TNetBase* base, const std::function<bool()>& travail);
 
 }  // namespace brevanor

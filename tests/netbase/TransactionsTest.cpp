@@ -234,6 +234,95 @@ TEST_F(TransactionsZoK, UnObjetDeTransactionReprisNeRestaureQueCeQueSaNouvelleOu
   EXPECT_EQ(notes, std::vector<int>({1, 2}));
 }
 
+// An attempt saves the settings record at its first write inside it, with every enclosing one
+// that had not saved it yet; a transaction opened inside an attempt is one, an ordinary one
+// saves at its opening. A record written only in the innermost of several comes back at each
+// level's rollback, and a write committed inside stays until an enclosing one is rolled back.
+TEST_F(TransactionsZoK, LesReglagesEcritsDansUneTransactionImbriqueeReviennentALAnnulation) {
+  for (const int profondeur : {1, 2, 3, 4})
+    for (const bool valider : {false, true}) {
+      SCOPED_TRACE(testing::Message() << profondeur << (valider ? " validée" : " annulée"));
+      base->Infos().PasParJour = 10;
+      base->Infos().Textes[0] = "avant";
+      std::vector<TNetTransaction*> ouvertes;
+      for (int n = 0; n < profondeur; ++n)
+        ouvertes.push_back(n == 2 ? base->DebuterTransaction(false) : base->DebuterEssai(n % 2 == 1));
+      base->Infos().PasParJour = 20;
+      base->Infos().Textes[0] = "écrit dans la plus intérieure";
+      if (valider)
+        EXPECT_EQ(ouvertes.back()->Valider(), nullptr);
+      else
+        ouvertes.back()->Annuler();
+      ouvertes.pop_back();
+      EXPECT_EQ(base->InfosLues().PasParJour, valider ? 20 : 10);
+      EXPECT_EQ(base->InfosLues().Textes[0], valider ? "écrit dans la plus intérieure" : "avant");
+      // Each enclosing one puts back the record of its opening, what was committed inside included.
+      while (!ouvertes.empty()) {
+        ouvertes.back()->Annuler();
+        ouvertes.pop_back();
+        EXPECT_EQ(base->InfosLues().PasParJour, 10);
+        EXPECT_EQ(base->InfosLues().Textes[0], "avant");
+      }
+      EXPECT_EQ(base->GetTransactionCourante(), nullptr);
+    }
+}
+
+// Writes at several levels, with a level between that writes nothing: each rollback gives the
+// record back as it was when that transaction opened.
+TEST_F(TransactionsZoK, LesReglagesEcritsAPlusieursNiveauxReviennentChacunALOuvertureDeLeurTransaction) {
+  base->Infos().PasParJour = 10;
+  TNetTransaction* t1 = base->DebuterEssai(false);
+  base->Infos().PasParJour = 11;
+  TNetTransaction* t2 = base->DebuterEssai(true);  // writes nothing itself
+  TNetTransaction* t3 = base->DebuterTransaction(false);
+  base->Infos().PasParJour = 13;
+  EXPECT_EQ(t3->Valider(), nullptr);
+  EXPECT_EQ(base->InfosLues().PasParJour, 13);
+  TNetTransaction* t4 = base->DebuterTransaction(false);
+  t4->Annuler();  // nothing written: nothing put back
+  EXPECT_EQ(base->InfosLues().PasParJour, 13);
+  t2->Annuler();
+  EXPECT_EQ(base->InfosLues().PasParJour, 11);
+  base->Infos().PasParJour = 12;
+  TNetTransaction* t5 = base->DebuterTransaction(false);
+  base->Infos().PasParJour = 15;
+  t5->Annuler();
+  EXPECT_EQ(base->InfosLues().PasParJour, 12);
+  t1->Annuler();
+  EXPECT_EQ(base->InfosLues().PasParJour, 10);
+  // Outside any transaction a write is simply kept.
+  base->Infos().PasParJour = 16;
+  base->DebuterEssai(false)->Annuler();
+  EXPECT_EQ(base->InfosLues().PasParJour, 16);
+  // An ordinary transaction saves the record when it opens: a reference taken before is
+  // written through inside it and still put back.
+  const std::string texte = base->InfosLues().Textes[1];
+  TypeInfosBase& prise = base->Infos();
+  TNetTransaction* ordinaire = base->DebuterTransaction(false);
+  prise.PasParJour = 17;
+  prise.Textes[1] = "écrit par une référence prise avant";
+  ordinaire->Annuler();
+  EXPECT_EQ(base->InfosLues().PasParJour, 16);
+  EXPECT_EQ(base->InfosLues().Textes[1], texte);
+}
+
+// A transaction object ended after saving the record and used again for the next opening saves
+// it anew at its own first write, not taking the old save for its own.
+TEST_F(TransactionsZoK, UnObjetReprisApresUneSauvegardeDesReglagesLesSauveANeuf) {
+  base->Infos().PasParJour = 10;
+  TNetTransaction* englobante = base->DebuterEssai(false);
+  TNetTransaction* premiere = base->DebuterEssai(false);
+  base->Infos().PasParJour = 20;
+  EXPECT_EQ(premiere->Valider(), nullptr);
+  TNetTransaction* reprise = base->DebuterEssai(false);
+  EXPECT_EQ(reprise, premiere);
+  base->Infos().PasParJour = 30;
+  reprise->Annuler();
+  EXPECT_EQ(base->InfosLues().PasParJour, 20);
+  englobante->Annuler();
+  EXPECT_EQ(base->InfosLues().PasParJour, 10);
+}
+
 // A transaction covers the record tables the base holds when it opens: a table declared while
 // it is open stays outside it, and the next ones opened cover it.
 TEST_F(TransactionsZoK, UneTableDeclareePendantUneTransactionEnResteHorsEtEntreDansLaSuivante) {

@@ -61,7 +61,7 @@ std::int32_t evaluationAjouter(std::int32_t x, std::int32_t n) {
 // The settings record of a product base; nil for another base.
 const TypeInfosBase* evaluationReglages(TNetBase* base) {
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
-  return zok != nullptr ? &zok->Infos() : nullptr;
+  return zok != nullptr ? &zok->InfosLues() : nullptr;
 }
 
 // Calculation option I of the base (0 multiplies the score, 10 negative stacks the fortnight

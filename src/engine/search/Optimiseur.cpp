@@ -208,7 +208,7 @@ void TOptimiseurZOK::Executer(TMotSemaines semaines, bool limiterALaPeriode) {
           c.EstExtrait == 0 || (MotDe(c.DomaineCours) & semaines) == 0 ||
           (c.Etat != EC_ToujoursPose && c.Etat != EC_Pose))
         continue;
-      const bool reussi = EssayerDansTransaction(base, [&] {
+      const bool reussi = EssayerDansEssai(base, [&] {
         recherche->ViderCoursFiges();
         return recherche->DeposerEtPlacer(cours, semaines);
       });

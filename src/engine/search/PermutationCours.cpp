@@ -37,7 +37,7 @@ bool permutationConflit(std::uint32_t ici, std::uint8_t periodeIci, std::uint32_
 class TEssaiPermutation {
  public:
   explicit TEssaiPermutation(TNetBaseZoK* base)
-      : Transaction(base != nullptr ? base->DebuterTransaction(false) : nullptr) {}
+      : Transaction(base != nullptr ? base->DebuterEssai(false) : nullptr) {}
   ~TEssaiPermutation() { Transaction.Annuler(); }
   TEssaiPermutation(const TEssaiPermutation&) = delete;
   TEssaiPermutation& operator=(const TEssaiPermutation&) = delete;

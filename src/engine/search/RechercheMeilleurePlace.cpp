@@ -70,7 +70,7 @@ TBrouillonsRecherche& BrouillonsRecherche(TContexteMoteur& moteur) {
 class TRechercheMeilleurePlace::TEssai {
  public:
   TEssai(TRechercheMeilleurePlace& recherche) : Recherche(recherche) {
-    Transaction = Recherche.Base != nullptr ? Recherche.Base->DebuterTransaction(false) : nullptr;
+    Transaction = Recherche.Base != nullptr ? Recherche.Base->DebuterEssai(false) : nullptr;
   }
   ~TEssai() { Annuler(); }
   TEssai(const TEssai&) = delete;
@@ -80,7 +80,7 @@ class TRechercheMeilleurePlace::TEssai {
   void AnnulerEtRecommencer() {
     Annuler();
     ++Recherche.Annulations;
-    Transaction = Recherche.Base != nullptr ? Recherche.Base->DebuterTransaction(false) : nullptr;
+    Transaction = Recherche.Base != nullptr ? Recherche.Base->DebuterEssai(false) : nullptr;
   }
   void Terminer(bool valider) {
     if (!valider) {

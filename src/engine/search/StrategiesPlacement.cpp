@@ -154,7 +154,7 @@ void ExecuterMinimiseurPermanences(TContexteApplication& contexte, std::int32_t 
           c.DansDomaine != 0 && (c.Etat == EC_ToujoursPose || c.Etat == EC_Pose)) {
         ++essayes;
         const TMotSemaines semaines = minimiseur.Semaines();
-        const bool reussi = EssayerDansTransaction(base, [&] { return recherche->DeposerEtPlacer(cours, semaines); });
+        const bool reussi = EssayerDansEssai(base, [&] { return recherche->DeposerEtPlacer(cours, semaines); });
         if (reussi) {
           minimiseur.EnregistrerAmelioration(cours);
           ReunirCours(deplacesRun, recherche->CoursDeplaces());

@@ -272,7 +272,7 @@ bool TStrategiesPlacement::ChercherSolutionsPasAPas(std::uint32_t cours, TMotSem
   {
     // Always rolled back: the base is left as it was.
     auto* zok = dynamic_cast<TNetBaseZoK*>(environnement.Base());
-    TTransactionGardee transaction(zok != nullptr ? zok->DebuterTransaction(false) : nullptr);
+    TTransactionGardee transaction(zok != nullptr ? zok->DebuterEssai(false) : nullptr);
     resultat = recherche.PlacerListe(liste);
     if (resultat) solutions = recherche.Solutions;
     transaction.Annuler();

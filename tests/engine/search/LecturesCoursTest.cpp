@@ -3,11 +3,13 @@
 // evaluation reads (a course of a resource sharing its timetable placed or taken off, through
 // the timetable), and unchanged again once a rolled-back attempt has put the base back; a run
 // that computes again everything it would take from what it kept finds no difference, and takes
-// something from it.
+// something from it. A calculation run inside an attempt neither writes the settings record nor
+// has it saved.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ReglagesTemporaires.h"
@@ -19,7 +21,9 @@
 #include "engine/constraints/SourceCours.h"
 #include "engine/placement/LecturesCours.h"
 #include "engine/placement/PrimitivesPlacement.h"
+#include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/PiloteCalcul.h"
+#include "netbase/InfosBase.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "netbase/NetBaseZoK.h"
@@ -295,6 +299,30 @@ TEST_F(LecturesCours, LesReglesDUneRessourcePrennentSesCoursGenantsAvecQuinzaine
   d.GroupesDeSalles = 2;
   ASSERT_NO_FATAL_FAILURE(Construire(d));
   VerifierGenantsLusEcole(moteurBase, contexte);
+}
+
+// The settings record is neither written nor read through its writer by a calculation: run
+// inside an attempt, the whole automatic placement leaves the attempt without a saved record
+// (each of its own attempts and orders opened inside would have saved it on a write), and the
+// attempt's rollback takes every course back to where it was.
+TEST_F(LecturesCours, UnCalculDansUnEssaiNeSauveNiNeChangeLesReglages) {
+  ASSERT_NO_FATAL_FAILURE(Construire(PetiteEcole()));
+  const TypeInfosBase reglagesAvant = base->InfosLues();
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> avant;
+  ParcourirCoursIndex0(base, [&](std::uint32_t, const TypeCours& c) { avant.emplace_back(c.Etat, c.Place); });
+  TNetTransaction* essai = base->DebuterEssai(false);
+  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+  TCompteursEtatsCours etats;
+  CompterEtatsCours(base, etats);
+  EXPECT_GT(etats.Tous[EC_Pose], 20u);
+  ASSERT_NE(essai->GetReglages(), nullptr);
+  EXPECT_FALSE(essai->GetReglages()->EstSauve());
+  EXPECT_TRUE(base->InfosLues() == reglagesAvant);
+  essai->Annuler();
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> apres;
+  ParcourirCoursIndex0(base, [&](std::uint32_t, const TypeCours& c) { apres.emplace_back(c.Etat, c.Place); });
+  EXPECT_EQ(apres, avant);
+  EXPECT_TRUE(base->InfosLues() == reglagesAvant);
 }
 
 }  // namespace

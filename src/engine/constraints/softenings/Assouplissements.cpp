@@ -567,17 +567,17 @@ void TJeuDAssouplissements::EcrireBloc(std::span<std::uint8_t, TailleBlocAssoupl
 
 void TJeuDAssouplissements::LireDeLaBase() {
   TNetBaseZoK* base = ContexteBase != nullptr ? NetBaseDeNumero(*ContexteBase, Numero) : nullptr;
-  if (base == nullptr || base->Infos().BlocAssouplissements.empty()) return;
+  if (base == nullptr || base->InfosLues().BlocAssouplissements.empty()) return;
   // A copy: reading the maximum may run the settings order, which may replace the record.
-  std::vector<std::uint8_t> bloc = base->Infos().BlocAssouplissements;
+  std::vector<std::uint8_t> bloc = base->InfosLues().BlocAssouplissements;
   const TVersionLogiciel& version = base->EnteteOrigine();
-  const bool actuel = base->Infos().BlocAssouplissementsActuel ||
+  const bool actuel = base->InfosLues().BlocAssouplissementsActuel ||
                       TVersionLogiciel::Egales(version, TVersionLogiciel{}, 3) || version.Majeure >= 12;
   if (actuel) {
     // The maximum is also a setting of the record, which its own order may have changed
     // since the block was written: the setting holds.
     if (bloc.size() >= TailleBlocAssouplissements) {
-      const std::uint32_t maximum = base->Infos().MaxContraintesAssouplies();
+      const std::uint32_t maximum = base->InfosLues().MaxContraintesAssouplies();
       std::memcpy(bloc.data() + 192, &maximum, 4);
     }
     LireBloc(bloc);
@@ -600,7 +600,7 @@ void TJeuDAssouplissements::AccorderAuBlocDeLaBase() {
   if (base == nullptr) return;
   std::array<std::uint8_t, TailleBlocAssouplissements> bloc{};
   EcrireBloc(bloc);
-  const std::vector<std::uint8_t>& stocke = base->Infos().BlocAssouplissements;
+  const std::vector<std::uint8_t>& stocke = base->InfosLues().BlocAssouplissements;
   if (std::equal(stocke.begin(), stocke.end(), bloc.begin(), bloc.end())) return;
   for (const auto& a : Assouplissements) {
     a->EstActif = false;
@@ -609,7 +609,7 @@ void TJeuDAssouplissements::AccorderAuBlocDeLaBase() {
   }
   // A block this program wrote: its entries only, the maximum per resource being the setting
   // the record itself put back.
-  if (base->Infos().BlocAssouplissementsActuel && stocke.size() >= TailleBlocAssouplissements) {
+  if (base->InfosLues().BlocAssouplissementsActuel && stocke.size() >= TailleBlocAssouplissements) {
     LireEntrees(stocke, 0, 12, false);
     return;
   }
@@ -622,7 +622,7 @@ void TJeuDAssouplissements::AccorderAuBlocDeLaBase() {
 
 std::uint32_t TJeuDAssouplissements::NbMaxContraintesAssoupliesParRessource() const {
   TNetBaseZoK* base = ContexteBase != nullptr ? NetBaseDeNumero(*ContexteBase, Numero) : nullptr;
-  return base != nullptr ? base->Infos().MaxContraintesAssouplies() : MaximumPropre;
+  return base != nullptr ? base->InfosLues().MaxContraintesAssouplies() : MaximumPropre;
 }
 
 void TJeuDAssouplissements::DefinirNbMaxContraintesAssoupliesParRessource(std::uint32_t valeur) {
@@ -631,7 +631,7 @@ void TJeuDAssouplissements::DefinirNbMaxContraintesAssoupliesParRessource(std::u
     MaximumPropre = valeur;
     return;
   }
-  if (base->Infos().MaxContraintesAssouplies() == valeur) return;
+  if (base->InfosLues().MaxContraintesAssouplies() == valeur) return;
   // The order on the current base, in place on another (a refusal keeps the stored maximum).
   (void)SetMaxContraintesAssouplies(*ContexteBase, base->Infos(), valeur);
   if (!base->Infos().BlocAssouplissements.empty()) EcrireDansLaBase();

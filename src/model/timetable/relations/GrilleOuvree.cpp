@@ -112,7 +112,7 @@ std::uint32_t PlaceAnnuelle(const TGrilleSemaine& g, std::uint32_t place, std::i
 TGrilleSemaine GrilleDeBase(TNetBase* base) {
   if (base != nullptr && base->Contexte() != nullptr)
     if (IParametresGrille* p = ServicesParametres(*base->Contexte(), base->GetNumero()).Grille) return p->Grille();
-  if (auto* zok = ConversionDynamique<TNetBaseZoK>(base)) return GrilleDesInfos(zok->Infos());
+  if (auto* zok = ConversionDynamique<TNetBaseZoK>(base)) return GrilleDesInfos(zok->InfosLues());
   return {};
 }
 
