@@ -14,14 +14,22 @@
 namespace brevanor::test {
 namespace {
 
-TEST_F(BasesVedaderir, TheProgramsServicesCreateTheBaseWithItsGrid) {
+// A grid of five working days, its sequence length in minutes.
+TypeParametresGrilleBase Grille(const std::array<std::uint8_t, 7>& jours, std::int32_t premier, std::int32_t pas,
+                                std::int32_t sequences, int minutes) {
   TypeParametresGrilleBase grille;
-  grille.JoursOuvres = {1, 1, 1, 0, 1, 1, 0};
-  grille.PremierJour = 7;  // from Saturday
-  grille.PasParSequence = 6;
-  grille.Sequences = 12;
-  grille.DureeSequence = 90 / 1440.0;
+  grille.JoursOuvres = jours;
+  grille.PremierJour = premier;
+  grille.PasParSequence = pas;
+  grille.Sequences = sequences;
+  grille.DureeSequence = minutes / 1440.0;
   grille.NombreJoursOuvres = 5;
+  return grille;
+}
+
+TEST_F(BasesVedaderir, TheProgramsServicesCreateTheBaseWithItsGrid) {
+  // From Saturday.
+  const TypeParametresGrilleBase grille = Grille({1, 1, 1, 0, 1, 1, 0}, 7, 6, 12, 90);
   TServicesParametresGrilleProgramme services;
   ASSERT_TRUE(services.CreerBaseVierge(Chemin(), grille));
   TypeParametresGrilleBase lu;
@@ -42,15 +50,8 @@ TEST_F(BasesVedaderir, TheProgramsServicesCreateTheBaseWithItsGrid) {
 // on every place; the mid-day break starts at the first place from noon, the afternoon one
 // sequence later, every service at the break; kept by the first save and the reading back.
 TEST_F(BasesVedaderir, ANewBaseHasItsHoursFromEightAndItsHalfBoardFromThem) {
-  TypeParametresGrilleBase grille;
-  grille.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
-  grille.PremierJour = 2;
-  grille.PasParSequence = 2;
-  grille.Sequences = 10;
-  grille.DureeSequence = 60 / 1440.0;
-  grille.NombreJoursOuvres = 5;
   TServicesParametresGrilleProgramme services;
-  ASSERT_TRUE(services.CreerBaseVierge(Chemin(), grille));
+  ASSERT_TRUE(services.CreerBaseVierge(Chemin(), Grille({1, 1, 1, 1, 1, 0, 0}, 2, 2, 10, 60)));
   const auto verifier = [&](const char* etape) {
     SCOPED_TRACE(etape);
     const TypeInfosBase& infos = Base()->Infos();
