@@ -74,12 +74,10 @@ TResultatReglage dpReglerInterClasse(TContexteApplication& contexte, TypeInfosBa
 
 // ---- What the settings record and the place times give.
 bool dpJourConcerne(const TypeInfosBase& infos, std::uint32_t jour) { return JourConcerneParDemiPension(infos, jour); }
-bool dpGrilleHorairesDefinie(TContexteApplication& contexte, std::int32_t numeroBase) {
-  return GrilleHorairesDefinie(contexte, numeroBase);
-}
+bool dpGrilleHorairesDefinie(const TypeInfosBase& infos) { return GrilleHorairesDefinie(infos); }
 // The first place with a start at the hour or later (any place, not only sequence starts).
-std::int32_t dpPlaceDepuisHeure(TContexteApplication& contexte, std::int32_t numeroBase, double heures) {
-  return PlaceDepuisHeure(contexte, numeroBase, false, heures / 24.0);
+std::int32_t dpPlaceDepuisHeure(const TypeInfosBase& infos, double heures) {
+  return PlaceDepuisHeure(infos, false, heures / 24.0);
 }
 
 // ---- The results of the calculations, per base of the context.
@@ -228,9 +226,8 @@ TResultatReglage SetPlaceInterClasse(TContexteApplication& contexte, TypeInfosBa
 
 // ---- Whole records
 
-TResultatReglage ReinitialiserServicesDemiPension(TContexteApplication& contexte, std::int32_t numeroBase,
-                                                  TypeInfosBase& infos) {
-  if (!dpGrilleHorairesDefinie(contexte, numeroBase)) return nullptr;
+TResultatReglage ReinitialiserServicesDemiPension(TContexteApplication& contexte, TypeInfosBase& infos) {
+  if (!dpGrilleHorairesDefinie(infos)) return nullptr;
   for (auto regler : {&SetDemiPensionActive, &SetMaximaActifs})
     if (TResultatReglage r = regler(contexte, infos, false); !ReglageReussi(r)) return r;
   // The four services in one change of the record, so that the current base's journal
@@ -248,13 +245,13 @@ TResultatReglage ReinitialiserServicesDemiPension(TContexteApplication& contexte
       });
 }
 
-TResultatReglage InitialiserDemiPension(TContexteApplication& contexte, std::int32_t numeroBase, TypeInfosBase& infos) {
-  if (!dpGrilleHorairesDefinie(contexte, numeroBase)) return nullptr;
-  const std::int32_t fin = dpPlaceDepuisHeure(contexte, numeroBase, 12.0);
+TResultatReglage InitialiserDemiPension(TContexteApplication& contexte, TypeInfosBase& infos) {
+  if (!dpGrilleHorairesDefinie(infos)) return nullptr;
+  const std::int32_t fin = dpPlaceDepuisHeure(infos, 12.0);
   if (TResultatReglage r = SetFinMatinee(contexte, infos, fin); !ReglageReussi(r)) return r;
   const auto debut = static_cast<std::int32_t>(fin + static_cast<std::int64_t>(infos.PasParSequence()));
   if (TResultatReglage r = SetDebutApresMidi(contexte, infos, debut); !ReglageReussi(r)) return r;
-  return ReinitialiserServicesDemiPension(contexte, numeroBase, infos);
+  return ReinitialiserServicesDemiPension(contexte, infos);
 }
 
 TResultatReglage AjusterServicesDemiPension(TContexteApplication& contexte) {

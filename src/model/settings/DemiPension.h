@@ -45,14 +45,14 @@ TResultatReglage SetPlaceInterClasse(TContexteApplication& contexte, TypeInfosBa
                                      std::uint8_t place);
 
 // ---- Whole records.
-// When base n has its place times: half-board and maxima off, then every service reset to
+// When the record has its place times: half-board and maxima off, then every service reset to
 // [FinMatinee, FinMatinee + 1), no maximum, not in use, its occupation cleared (one change
-// of the record: one order on the current base). The first failed change is answered.
-TResultatReglage ReinitialiserServicesDemiPension(TContexteApplication& contexte, std::int32_t numeroBase,
-                                                  TypeInfosBase& infos);
-// When base n has its place times: FinMatinee the first place starting at noon or later,
+// of the record: one order on the current base, in place on another record). The first
+// failed change is answered.
+TResultatReglage ReinitialiserServicesDemiPension(TContexteApplication& contexte, TypeInfosBase& infos);
+// When the record has its place times: FinMatinee the first place starting at noon or later,
 // DebutApresMidi one sequence later, then the services reset as above.
-TResultatReglage InitialiserDemiPension(TContexteApplication& contexte, std::int32_t numeroBase, TypeInfosBase& infos);
+TResultatReglage InitialiserDemiPension(TContexteApplication& contexte, TypeInfosBase& infos);
 // Brings every service of the current base within the mid-day break (nothing while
 // half-board is active); each change goes through the setters. The first failure is answered
 // (and ends the adjustment).

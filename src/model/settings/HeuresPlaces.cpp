@@ -320,6 +320,12 @@ TResultatReglage ModifierHeuresPlaces(TContexteApplication& contexte, std::uint3
                                       bool propager, double heure, bool definir) {
   TypeInfosBase* infos = InfosBases(contexte, -1);
   if (infos == nullptr) return nullptr;
+  return ModifierHeuresPlaces(contexte, *infos, place, bord, propager, heure, definir);
+}
+
+TResultatReglage ModifierHeuresPlaces(TContexteApplication& contexte, TypeInfosBase& record, std::uint32_t place,
+                                      std::uint32_t bord, bool propager, double heure, bool definir) {
+  TypeInfosBase* infos = &record;
   const std::uint32_t derniere = hpDernierePlaceOrdres(*infos);
   TResultatReglage refus;
   // Each write through its setter; the first refusal is kept and stops the rest.
@@ -370,7 +376,11 @@ TResultatReglage ModifierHeuresPlaces(TContexteApplication& contexte, std::uint3
 std::int32_t PlaceDepuisHeure(TContexteApplication& contexte, std::int32_t numeroBase, bool debutsSequences,
                               double heure) {
   const TypeInfosBase* infos = InfosBases(contexte, numeroBase);
-  if (infos == nullptr) return 0;
+  return infos != nullptr ? PlaceDepuisHeure(*infos, debutsSequences, heure) : 0;
+}
+
+std::int32_t PlaceDepuisHeure(const TypeInfosBase& record, bool debutsSequences, double heure) {
+  const TypeInfosBase* infos = &record;
   const auto heureDuJour = [](double h) { return TCustomTime::TempsEnMinutes(h) / 60; };
   const std::int32_t hh = heureDuJour(heure);
   const std::uint32_t p = infos->PasParSequence() == 0 ? 1 : infos->PasParSequence();

@@ -118,10 +118,15 @@ void ReinitialiserSequencesSurPlace(TypeInfosBase& infos);
 //   RecommencerHeuresPleines is on and the afternoon does not begin on one).
 [[nodiscard]] TResultatReglage ModifierHeuresPlaces(TContexteApplication& contexte, std::uint32_t place,
                                                     std::uint32_t bord, bool propager, double heure, bool definir);
-// The first place of base n (a sequence start when asked) whose start hour is at least the
-// hour of the time (minutes not compared; places without a start text skipped); when none
-// starts at or before the last sequence's first place, the place before the middle of the
-// day, at least 0.
+// The same on a record: through the orders when it is the current base's, in place otherwise.
+[[nodiscard]] TResultatReglage ModifierHeuresPlaces(TContexteApplication& contexte, TypeInfosBase& infos,
+                                                    std::uint32_t place, std::uint32_t bord, bool propager,
+                                                    double heure, bool definir);
+// The first place of the record (of base n) (a sequence start when asked) whose start hour is
+// at least the hour of the time (minutes not compared; places without a start text skipped);
+// when none starts at or before the last sequence's first place, the place before the middle
+// of the day, at least 0 (0 without base n).
+[[nodiscard]] std::int32_t PlaceDepuisHeure(const TypeInfosBase& infos, bool debutsSequences, double heure);
 [[nodiscard]] std::int32_t PlaceDepuisHeure(TContexteApplication& contexte, std::int32_t numeroBase,
                                             bool debutsSequences, double heure);
 

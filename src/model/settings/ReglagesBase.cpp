@@ -28,8 +28,7 @@ constexpr double reglagesUneHeure = 1.0 / 24;
 
 bool reglagesDemiPensionActive(const TypeInfosBase& infos) { return DemiPensionActive(infos.DemiPension); }
 
-// A record without its grid's place times keeps half-board off (InitialiserDemiPension needs
-// them: the context's form of InitialiserInfosBase runs it).
+// Half-board off until the grid's place times give its record (reglagesHeuresGrille).
 void reglagesInitialiserDemiPension(TypeInfosBase& infos) { infos.DemiPension.fill(0); }
 
 // The tables of the grid: the place times (PasParJour + 1 a edge) and the sequence names.
@@ -337,9 +336,11 @@ TValeursPays InitialiserValeursParDefautPays() { return ValeursParDefautPays(Cod
 // ---------------------------------------------------------------------------
 // Operations on a base number
 
+bool GrilleHorairesDefinie(const TypeInfosBase& infos) { return !infos.LibellesHoraires[0].empty(); }
+
 bool GrilleHorairesDefinie(TContexteApplication& contexte, std::int32_t numero) {
   const TypeInfosBase* infos = InfosBases(contexte, numero);
-  return infos != nullptr && !infos->LibellesHoraires[0].empty();
+  return infos != nullptr && GrilleHorairesDefinie(*infos);
 }
 
 std::array<bool, 7> JoursDansGrille(const TypeInfosBase& infos) {
@@ -758,7 +759,20 @@ void AjusterAnneeScolaire(TypeInfosBase& infos) {
   if (infos.FinAnnee() - infos.DebutAnnee() >= 364) infos.FinAnnee() = infos.DebutAnnee() + 363;
 }
 
-void InitialiserInfosBase(TypeInfosBase& infos, double aujourdhui, const TModeleGrille* modele) {
+namespace {
+
+// A new grid: every place time from 08:00, one step a place, the half-board record from
+// them, the place times once more (the afternoon's flags follow the half-board record).
+// Through the orders on the context's current base, in place on any other record.
+void reglagesHeuresGrille(TContexteApplication& contexte, TypeInfosBase& infos, bool grille) {
+  constexpr double huitHeures = 8.0 / 24;
+  if (grille) (void)ModifierHeuresPlaces(contexte, infos, 0, 0, false, huitHeures, false);
+  (void)InitialiserDemiPension(contexte, infos);
+  if (grille) (void)ModifierHeuresPlaces(contexte, infos, 0, 0, false, huitHeures, false);
+}
+
+// The record's values but what the place times give.
+void reglagesValeursInfosBase(TypeInfosBase& infos, double aujourdhui, const TModeleGrille* modele) {
   const TValeursPays pays = InitialiserValeursParDefautPays();
   if (modele != nullptr) {
     infos.PremierJourSemaine() = modele->PremierJourSemaine;
@@ -835,6 +849,15 @@ void InitialiserInfosBase(TypeInfosBase& infos, double aujourdhui, const TModele
   infos.LimiteAlerteImpression() = 100;
 }
 
+}  // namespace
+
+void InitialiserInfosBase(TypeInfosBase& infos, double aujourdhui, const TModeleGrille* modele) {
+  reglagesValeursInfosBase(infos, aujourdhui, modele);
+  // A record of no base of a context: its place times and half-board written in place.
+  TContexteApplication sansBase;
+  reglagesHeuresGrille(sansBase, infos, modele != nullptr);
+}
+
 std::array<std::uint8_t, TailleModeleGrilleStocke> EncoderModeleGrille(const TModeleGrille& modele) {
   std::array<std::uint8_t, TailleModeleGrilleStocke> bloc{};
   for (std::size_t j = 0; j < 7; ++j) bloc[j] = modele.JoursOuvres[j] ? 1 : 0;
@@ -897,13 +920,9 @@ bool AppliquerModeleGrilleInitial(TypeInfosBase& infos, double aujourdhui) {
 void InitialiserInfosBase(TContexteApplication& contexte, std::int32_t numero, const TModeleGrille* modele) {
   TypeInfosBase* infos = InfosBases(contexte, numero);
   if (infos == nullptr) return;
-  InitialiserInfosBase(*infos, contexte.Maintenant(), modele);
-  // A new grid: every place time from 08:00, the half-board record from them, the place times
-  // once more (the record of the current base through its orders, another in place).
+  reglagesValeursInfosBase(*infos, contexte.Maintenant(), modele);
   const TBaseCouranteTemporaire courante(&contexte, numero < 0 ? contexte.NumeroBaseCourante() : numero);
-  if (modele != nullptr) (void)ModifierHeuresPlaces(contexte, 0, 0, false, 8.0 / 24, false);
-  (void)InitialiserDemiPension(contexte, numero, *infos);
-  if (modele != nullptr) (void)ModifierHeuresPlaces(contexte, 0, 0, false, 8.0 / 24, false);
+  reglagesHeuresGrille(contexte, *infos, modele != nullptr);
 }
 
 bool SauverInfosBase(TContexteApplication& contexte, std::int32_t numero) {

@@ -78,7 +78,8 @@ struct TValeursPays {
 // Operations on a base number (negative: the current base); a number without a base answers
 // the neutral value.
 
-// The base has its table of place times.
+// The record (base n) has its table of place times.
+[[nodiscard]] bool GrilleHorairesDefinie(const TypeInfosBase& infos);
 [[nodiscard]] bool GrilleHorairesDefinie(TContexteApplication& contexte, std::int32_t numero);
 // Grid day J (0..6) is below NombreJours.
 [[nodiscard]] std::array<bool, 7> JoursDansGrille(TContexteApplication& contexte, std::int32_t numero);
@@ -481,9 +482,11 @@ inline constexpr std::size_t TailleModeleGrilleStocke = 40;
 bool AppliquerModeleGrilleInitial(TypeInfosBase& infos, double aujourdhui);
 // The defaults of the record of base n (today from the context's clock). With a model, its
 // grid is copied into the record, which is otherwise not cleared; without, the record is
-// cleared first and takes the country's grid.
+// cleared first and takes the country's grid. A model's grid has its place times from 08:00,
+// one step a place, and its half-board record from them (the current base's through its
+// orders).
 void InitialiserInfosBase(TContexteApplication& contexte, std::int32_t numero, const TModeleGrille* modele = nullptr);
-// The same on a record, today given.
+// The same on a record, today given (everything written in place).
 void InitialiserInfosBase(TypeInfosBase& infos, double aujourdhui, const TModeleGrille* modele = nullptr);
 // The record cleared: every field zero, every table and text empty.
 void ReinitialiserInfosBase(TypeInfosBase& infos);

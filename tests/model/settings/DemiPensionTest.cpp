@@ -242,13 +242,13 @@ TEST_F(DemiPension, InitialiserDepuisLesHeuresDesPlaces) {
   // Without place times nothing is done.
   Services(3, 4, {{1, 2}});
   const TBlocDemiPension sansHeures = Courante().DemiPension;
-  EXPECT_EQ(InitialiserDemiPension(contexte, 0, Courante()), nullptr);
+  EXPECT_EQ(InitialiserDemiPension(contexte, Courante()), nullptr);
   EXPECT_EQ(Courante().DemiPension, sansHeures);
 
   HeuresPlaces();
   Services(3, 4, {{1, 2}, {5, 7}});
   Courante().DemiPension[octetsdp::MaximaActifs] = 1;
-  EXPECT_TRUE(ReglageReussi(InitialiserDemiPension(contexte, 0, Courante())));
+  EXPECT_TRUE(ReglageReussi(InitialiserDemiPension(contexte, Courante())));
   const TBlocDemiPension& dp = Courante().DemiPension;
   EXPECT_EQ(FinMatinee(dp), 8);  // 12:00
   EXPECT_EQ(DebutApresMidi(dp), 10);
@@ -262,7 +262,7 @@ TEST_F(DemiPension, InitialiserDepuisLesHeuresDesPlaces) {
 
   // A day whose last start is 11:30: the place before the middle of the day.
   Courante().LibellesHoraires[0].resize(8);
-  EXPECT_TRUE(ReglageReussi(InitialiserDemiPension(contexte, 0, Courante())));
+  EXPECT_TRUE(ReglageReussi(InitialiserDemiPension(contexte, Courante())));
   EXPECT_EQ(FinMatinee(dp), 9);
   EXPECT_EQ(DebutApresMidi(dp), 11);
 
@@ -272,7 +272,7 @@ TEST_F(DemiPension, InitialiserDepuisLesHeuresDesPlaces) {
   const TBlocDemiPension avant = dp;
   ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
   base->DefinirModeOuverture(GOF_LectureSeule);
-  EXPECT_FALSE(ReglageReussi(ReinitialiserServicesDemiPension(contexte, 0, Courante())));
+  EXPECT_FALSE(ReglageReussi(ReinitialiserServicesDemiPension(contexte, Courante())));
   EXPECT_EQ(dp, avant);
 }
 

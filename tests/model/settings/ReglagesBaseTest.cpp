@@ -12,6 +12,8 @@
 #include "kernel/Traduire.h"
 #include "model/OutilsCours.h"
 #include "model/OutilsOrdres.h"
+#include "model/settings/DemiPensionAcces.h"
+#include "model/settings/HeuresPlaces.h"
 #include "model/settings/ReglagesBase.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/Transactions.h"
@@ -440,6 +442,28 @@ TEST_F(ReglagesBase, UnOrdreRejoueHorsDeSesBornesEstRefuse) {
 }
 
 // A new base made through the creation path holds the defaults, kept by save and reopening.
+// A grid's record made in place and the current base's made through its orders are the same:
+// 55-minute steps from 08:00, the mid-day break from the first place starting in hour 12
+// (12:35), the afternoon one sequence later.
+TEST_F(ReglagesBase, LesDeuxFormesDeLInitialisationDonnentLesMemesHeures) {
+  TModeleGrille modele;
+  modele.PasParSequence = 1;
+  modele.SequencesParJour = 8;
+  modele.DureeSequence = 55 / 1440.0;
+  modele.JoursOuvres = {true, true, true, true, true, false, false};
+  TypeInfosBase enPlace = Infos();
+  InitialiserInfosBase(enPlace, contexte.Maintenant(), &modele);
+  InitialiserInfosBase(contexte, 0, &modele);
+  EXPECT_EQ(Infos(), enPlace);
+  for (const TypeInfosBase* infos : {&enPlace, &Infos()}) {
+    EXPECT_EQ(LibelleHeurePlace(*infos, 0, 0), FormaterHeure(8 / 24.0));
+    EXPECT_EQ(LibelleHeurePlace(*infos, 1, 7), FormaterHeure((8 * 60 + 8 * 55) / 1440.0));
+    EXPECT_EQ(FinMatinee(infos->DemiPension), 5);
+    EXPECT_EQ(DebutApresMidi(infos->DemiPension), 6);
+    EXPECT_EQ(DebutServiceDemiPension(infos->DemiPension, 3), 5);
+  }
+}
+
 TEST_F(ReglagesBase, UneNouvelleBaseGardeSesReglagesParDefaut) {
   const std::string chemin = (reglages.Dossier() / "nouvelle.ZOK").string();
   const auto verifier = [](const TypeInfosBase& infos) {
