@@ -332,6 +332,92 @@ TEST_F(BaseFet, LesActivitesRepartiesPrennentUneMatiereAEllesQuandLaClasseEnADAu
   EXPECT_EQ(r.Representees(), 10u);
 }
 
+// Days between activities of different subjects: the rule of each pair of their subjects for
+// the class (and of a subject with itself when it has several of them), the activities of a
+// subject the class has others of taking a subject of their own; with the first Maths lesson
+// on Monday, the English one has no Monday left.
+TEST_F(BaseFet, DesJoursEntreActivitesDeMatieresDifferentesSontLesReglesDeLeursCouples) {
+  TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  TActiviteFet anglais;
+  anglais.Id = 9;
+  anglais.Professeurs = {"Berthe"};
+  anglais.Matiere = "Anglais";
+  anglais.Eleves = {"6e"};
+  d.Activites.push_back(anglais);
+  for (TContrainteFet& k : d.Contraintes)
+    if (k.Genre == "ConstraintMinDaysBetweenActivities") k.Activites = {1, 2, 9};
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  ASSERT_EQ(r.Cours.size(), 5u);
+  const std::uint32_t classe = r.Classes.at("6e"), maths = r.Matieres.at("Maths");
+  const std::uint32_t propre = r.Matieres.at("Anglais #1"), autre = r.Matieres.at("Anglais");
+  EXPECT_NE(TContrainteMatiereClasse::Numero(base, classe, maths, maths, 1), 0u);
+  EXPECT_NE(TContrainteMatiereClasse::Numero(base, classe, maths, propre, 1), 0u);
+  EXPECT_EQ(TContrainteMatiereClasse::Numero(base, classe, propre, propre, 1), 0u);
+  EXPECT_EQ(TContrainteMatiereClasse::Numero(base, classe, maths, autre, 1), 0u);
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(base, r.Cours[4], c));
+  EXPECT_EQ(c.Matiere, propre);
+  EXPECT_EQ(r.Representees(), 10u);
+
+  LibererMoteurBase(contexte, 0);
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+  ASSERT_NE(edt, nullptr);
+  ASSERT_EQ(PlacerCours(*edt, r.Cours[0], 0, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
+  {
+    TEvaluationCours evaluation(contexte, 0);
+    TypeEvaluationCours e;
+    evaluation.EvaluerPlacesCours(r.Cours[4], EvaluationNombrePlaces, 0, {}, MotDomaineComplet, false, e);
+    EXPECT_EQ(e.NombrePlaces, 12u - 4u - 1u);  // nor Wednesday 8h, the hour of 6b
+  }
+  // Two constraints of days sharing activities: the second is not held.
+  TContrainteFet deux;
+  deux.Genre = "ConstraintMinDaysBetweenActivities";
+  deux.Activites = {1, 9};
+  deux.Champs["MinDays"] = "2";
+  d.Contraintes.push_back(deux);
+  LibererMoteurBase(contexte, 0);
+  base->CreerBase((reglages.Dossier() / "deux.ZOK").string(), {}, nullptr);
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  EXPECT_EQ(r.Raisons.back(), "ConstraintMinDaysBetweenActivities (activités réparties par plusieurs contraintes)");
+}
+
+// A preferred day of an activity: the other days unavailable to its course; the check finds it
+// on another day.
+TEST_F(BaseFet, UnJourPrefereRendLesAutresJoursIndisponibles) {
+  TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  TContrainteFet jour;
+  jour.Genre = "ConstraintActivityPreferredDay";
+  jour.Activites = {1};
+  jour.Champs["Preferred_Day"] = "Mardi";
+  d.Contraintes.push_back(jour);
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  EXPECT_EQ(r.Raisons.back(), "");
+  using U = std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>>;
+  EXPECT_EQ(IndisponibilitesCours(r.Cours[0]),
+            (U{{0, 3, GD_IndisponibiliteDure}, {8, 11, GD_IndisponibiliteDure}, {8, 8, GD_IndisponibiliteDure}}));
+  const auto a = [](std::uint32_t j, std::uint32_t h, const char* s) { return TPlaceFet{true, j, h, s, {}}; };
+  const auto enfreinte = [&](std::uint32_t j) {
+    const TBilanVerificationFet b =
+        VerifierFet(d, {a(j, 0, "R1"), a(j == 1 ? 0 : 1, 0, "R1"), a(0, 1, "R2"), a(0, 1, "R3")}, &r.Raisons);
+    return b.EnfreintesParGenre.count("ConstraintActivityPreferredDay");
+  };
+  EXPECT_EQ(enfreinte(1), 0u);
+  EXPECT_EQ(enfreinte(0), 1u);
+  jour.Champs["Preferred_Day"] = "Dimanche";
+  d.Contraintes.back() = jour;
+  LibererMoteurBase(contexte, 0);
+  base->CreerBase((reglages.Dossier() / "deux.ZOK").string(), {}, nullptr);
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  EXPECT_EQ(r.Raisons.back(), "ConstraintActivityPreferredDay (créneau inconnu)");
+}
+
 // Below a weight of 100 one day between activities is softenable: the softening of subjects in
 // one day active and the class's subject allowed to bend; two days have no softening and are
 // held hard.
@@ -401,6 +487,75 @@ TEST_F(BaseFet, LesSallesDesContraintesDUnCoursSontIntersectees) {
   EXPECT_EQ(r.Raisons[r.Raisons.size() - 2], "");
   EXPECT_EQ(r.Raisons.back(), "ConstraintActivityPreferredRoom" + sansSalle);
   EXPECT_EQ(r.NonRepresentees().at("ConstraintActivityTagPreferredRooms" + sansSalle), 1u);
+}
+
+// The home rooms of teachers and students bind the activities without preferred rooms only,
+// whatever the weights: a students' home room with no room in common with the tag's rooms of
+// their activity gives way and is held, as is a teacher's for the activities of a subject room;
+// his activities without preferred rooms take it as their room. A room of a subject with a tag
+// binds the activities of both only. The check counts the same.
+TEST_F(BaseFet, LesSallesDeDomicileCedentAuxSallesPreferees) {
+  TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  TActiviteFet soutien;
+  soutien.Id = 9;
+  soutien.Professeurs = {"Alain"};
+  soutien.Matiere = "Anglais";
+  soutien.Eleves = {"6b"};
+  d.Activites.push_back(soutien);
+  d.Activites[3].Etiquettes.clear();  // activity 4 without the tag: no preferred room
+  const auto salle = [&](const char* genre, const char* champ, const char* valeur, const char* nom) {
+    TContrainteFet k;
+    k.Genre = genre;
+    k.Espace = true;
+    k.Champs[champ] = valeur;
+    k.Champs["Room"] = nom;
+    k.Listes["Room"] = {nom};
+    d.Contraintes.push_back(k);
+    return &d.Contraintes.back();
+  };
+  salle("ConstraintStudentsSetHomeRoom", "Students", "6a", "R1");
+  salle("ConstraintTeacherHomeRoom", "Teacher", "Alain", "R2");
+  salle("ConstraintSubjectActivityTagPreferredRoom", "Subject", "Anglais", "R3")->Champs["Activity_Tag"] = "langue";
+  // At most one room: the Maths lessons may take R1 only; activities 3, 4 and 9 two rooms.
+  const auto auPlus = [&](std::vector<std::int32_t> activites) {
+    TContrainteFet k;
+    k.Genre = "ConstraintActivitiesOccupyMaxDifferentRooms";
+    k.Espace = true;
+    k.Activites = std::move(activites);
+    k.Champs["Max_Number_of_Different_Rooms"] = "1";
+    d.Contraintes.push_back(k);
+  };
+  auPlus({1, 2});
+  auPlus({3, 4, 9});
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  const auto salles = [&](std::uint32_t cours) {
+    TEnsemblesParGenre e;
+    RessourcesDuCours(base, cours, e);
+    return e[GenreSalle];
+  };
+  EXPECT_EQ(salles(r.Cours[0]), std::set<std::uint32_t>{r.Salles.at("R1")});  // the subject's, not Alain's home
+  // Activity 3 (tag and subject with tag: R3) the father of 4 (Alain's home room R2) holds both.
+  EXPECT_EQ(salles(r.Cours[2]), (std::set<std::uint32_t>{r.Salles.at("R2"), r.Salles.at("R3")}));
+  EXPECT_EQ(salles(r.Cours[3]), std::set<std::uint32_t>{r.Salles.at("R2")});
+  EXPECT_EQ(salles(r.Cours[4]), std::set<std::uint32_t>{r.Salles.at("R2")});
+  for (std::size_t k = r.Raisons.size() - 5; k < r.Raisons.size() - 1; ++k) EXPECT_EQ(r.Raisons[k], "") << k;
+  EXPECT_EQ(r.Raisons.back(),
+            "ConstraintActivitiesOccupyMaxDifferentRooms (plus de salles permises que le maximum : pas de règle de même sens)");
+
+  using G = std::map<std::string, std::size_t, std::less<>>;
+  const auto a = [](std::uint32_t jour, std::uint32_t heure, const char* s) { return TPlaceFet{true, jour, heure, s, {}}; };
+  const std::vector<TPlaceFet> tenues = {a(0, 0, "R1"), a(1, 0, "R1"), a(0, 1, "R3"), a(0, 1, "R2"), a(2, 2, "R2")};
+  const std::vector<TPlaceFet> hors = {a(0, 0, "R1"), a(1, 0, "R1"), a(0, 1, "R2"), a(0, 1, "R3"), a(2, 2, "R1")};
+  const auto enfreintes = [&](const std::vector<TPlaceFet>& p) {
+    G e = VerifierFet(d, p, &r.Raisons).EnfreintesParGenre;
+    e.erase("ConstraintTeacherMinHoursDaily");  // Berthe's, broken whatever is placed
+    return e;
+  };
+  EXPECT_EQ(enfreintes(tenues), (G{{"ConstraintActivitiesOccupyMaxDifferentRooms", 1}}));
+  EXPECT_EQ(enfreintes(hors), (G{{"ConstraintSubjectActivityTagPreferredRoom", 1},
+                                 {"ConstraintTeacherHomeRoom", 1},
+                                 {"ConstraintActivitiesOccupyMaxDifferentRooms", 1}}));
 }
 
 // A grid of more days than the product's keeps its first seven: the file is built, the days
