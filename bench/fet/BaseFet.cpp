@@ -96,13 +96,13 @@ class TConstructionFet {
   std::map<std::size_t, std::size_t> Simultanees;
   std::set<const TContrainteFet*> SimultaneesTenues;
   std::set<std::string> CodesMatieres, LibellesMatieres;
-  // The subjects of the base a held constraint of days spreads: its activities, and whether a
-  // rule of one day is hard (0) or softened (1), -1 when none.
+  // The subjects of the base a held constraint of days spreads in a year: its activities, and
+  // whether a rule of one day is hard (0) or softened (1), -1 when none.
   struct TEspacement {
     std::vector<std::size_t> Activites;
     int UnJour = -1;
   };
-  std::map<std::string, TEspacement> Espacements;
+  std::map<std::pair<std::string, std::string>, TEspacement> Espacements;
   // The maxima of weight 100 given to every teacher or every class, and to one of them.
   std::uint32_t HeuresTousProfesseurs = 0, JoursTousProfesseurs = 0, HeuresTousEleves = 0, JoursTousEleves = 0;
   std::map<std::string, std::uint32_t, std::less<>> HeuresProfesseur, JoursProfesseur, HeuresClasse, JoursClasse;
@@ -637,15 +637,17 @@ bool TConstructionFet::JoursEntreActivites(const TContrainteFet& k, std::string&
   // Another constraint of the same activities is held with them, but for one day hard and one
   // softened (the softening would bend both).
   const bool souple = k.Poids < 100 && jours == 1;
-  for (const auto& [matiere, n] : parMatiere)
-    if (const auto e = Espacements.find(matiere); e != Espacements.end())
-      if (e->second.Activites != v || (jours == 1 && e->second.UnJour >= 0 && e->second.UnJour != int{souple}))
-        return raison = k.Genre + " (activités réparties par plusieurs contraintes)", true;
-  for (const auto& [matiere, n] : parMatiere) {
-    TEspacement& e = Espacements[matiere];
-    e.Activites = v;
-    if (jours == 1) e.UnJour = souple;
-  }
+  for (const std::string& a : annees)
+    for (const auto& [matiere, n] : parMatiere)
+      if (const auto e = Espacements.find({a, matiere}); e != Espacements.end())
+        if (e->second.Activites != v || (jours == 1 && e->second.UnJour >= 0 && e->second.UnJour != int{souple}))
+          return raison = k.Genre + " (activités réparties par plusieurs contraintes)", true;
+  for (const std::string& a : annees)
+    for (const auto& [matiere, n] : parMatiere) {
+      TEspacement& e = Espacements[{a, matiere}];
+      e.Activites = v;
+      if (jours == 1) e.UnJour = souple;
+    }
   std::vector<std::uint32_t> matieres;
   for (const auto& [matiere, n] : parMatiere) {
     const auto m = R.Matieres.find(matiere);
