@@ -84,9 +84,11 @@ class TConstructionFet {
     std::size_t Rang = 0, Activite = 0;
     std::vector<std::string> Salles;
     bool Souple = false;
+    bool Domicile = false;  // a teacher's or students' home room
   };
   std::vector<TContrainteSalles> ContraintesSalles;
   std::map<std::vector<std::string>, std::uint32_t> GroupesDeSalles;
+  std::map<std::size_t, std::vector<std::string>> SallesDonnees;  // activity -> the rooms its course may take
   std::set<std::string> NomsSalles;
   std::vector<std::string> MatiereActivite;  // the subject (a key of R.Matieres) of each activity
   // The activities that start with an earlier one (their rank -> its rank), and the constraints
@@ -94,6 +96,13 @@ class TConstructionFet {
   std::map<std::size_t, std::size_t> Simultanees;
   std::set<const TContrainteFet*> SimultaneesTenues;
   std::set<std::string> CodesMatieres, LibellesMatieres;
+  // The subjects of the base a held constraint of days spreads in a year: its activities, and
+  // whether a rule of one day is hard (0) or softened (1), -1 when none.
+  struct TEspacement {
+    std::vector<std::size_t> Activites;
+    int UnJour = -1;
+  };
+  std::map<std::pair<std::string, std::string>, TEspacement> Espacements;
   // The maxima of weight 100 given to every teacher or every class, and to one of them.
   std::uint32_t HeuresTousProfesseurs = 0, JoursTousProfesseurs = 0, HeuresTousEleves = 0, JoursTousEleves = 0;
   std::map<std::string, std::uint32_t, std::less<>> HeuresProfesseur, JoursProfesseur, HeuresClasse, JoursClasse;
@@ -537,27 +546,30 @@ bool TConstructionFet::MatieresPropres() {
       continue;
     const std::vector<std::size_t> v = ActivitesVisees(D, k);
     if (v.size() < 2) continue;
-    const std::string& matiere = D.Activites[v.front()].Matiere;
     std::set<std::string> annees;
-    bool libres = true;
+    std::map<std::string, std::vector<std::size_t>> parMatiere;  // the activities of each subject
     for (std::size_t i : v) {
-      if (D.Activites[i].Matiere != matiere) libres = false;
-      libres = libres && !propre[i];
+      parMatiere[D.Activites[i].Matiere].push_back(i);
       const std::set<std::string> a = AnneesDe(D.Activites[i]);
       annees.insert(a.begin(), a.end());
     }
-    if (!libres || annees.empty()) continue;
-    bool autres = false;
-    for (std::size_t i = 0; i < D.Activites.size() && !autres; ++i) {
-      if (MatiereActivite[i] != matiere || std::find(v.begin(), v.end(), i) != v.end()) continue;
-      for (const std::string& a : AnneesDe(D.Activites[i])) autres = autres || annees.count(a) != 0;
-    }
-    if (!autres) continue;
-    const std::string nom = matiere + " #" + std::to_string(suivante++);
-    if (!Matiere(nom)) return false;
-    for (std::size_t i : v) {
-      MatiereActivite[i] = nom;
-      propre[i] = true;
+    if (annees.empty()) continue;
+    // Each subject of the activities on its own: a subject of their own when their years have
+    // other activities of it.
+    for (const auto& [matiere, activites] : parMatiere) {
+      if (std::any_of(activites.begin(), activites.end(), [&](std::size_t i) { return propre[i]; })) continue;
+      bool autres = false;
+      for (std::size_t i = 0; i < D.Activites.size() && !autres; ++i) {
+        if (MatiereActivite[i] != matiere || std::find(v.begin(), v.end(), i) != v.end()) continue;
+        for (const std::string& a : AnneesDe(D.Activites[i])) autres = autres || annees.count(a) != 0;
+      }
+      if (!autres) continue;
+      const std::string nom = matiere + " #" + std::to_string(suivante++);
+      if (!Matiere(nom)) return false;
+      for (std::size_t i : activites) {
+        MatiereActivite[i] = nom;
+        propre[i] = true;
+      }
     }
   }
   return true;
@@ -601,59 +613,82 @@ bool TConstructionFet::IndisponibiliteCours(std::uint32_t cours, const std::vect
 // Minimum days between activities of one subject: that subject's spreading over days for each
 // class of their students (not the same day; from two days, nor neighbouring days).
 bool TConstructionFet::JoursEntreActivites(const TContrainteFet& k, std::string& raison) {
-  const std::vector<std::size_t> v = ActivitesVisees(D, k);
+  std::vector<std::size_t> v = ActivitesVisees(D, k);
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
   const std::int64_t jours = k.Entier("MinDays");
   if (v.size() < 2 || jours <= 0) return true;  // binds nothing
   if (jours > 2) return raison = k.Genre + " (plus de deux jours)", true;
-  const std::size_t premiere = v.front();
   std::set<std::string> annees;
+  std::map<std::string, std::size_t> parMatiere;  // each subject of the base among them -> its activities
   for (std::size_t i : v) {
-    if (D.Activites[i].Matiere != D.Activites[premiere].Matiere)
-      return raison = k.Genre + " (matières différentes)", true;
-    if (MatiereActivite[i] != MatiereActivite[premiere])
-      return raison = k.Genre + " (activités réparties par plusieurs contraintes)", true;
+    ++parMatiere[MatiereActivite[i]];
     const std::set<std::string> a = AnneesDe(D.Activites[i]);
+    if (a.empty()) return raison = k.Genre + " (activités sans élèves : la règle est celle des classes)", true;
     annees.insert(a.begin(), a.end());
   }
-  if (annees.empty()) return raison = k.Genre + " (activités sans élèves : la règle est celle des classes)", true;
-  // The rule of the subject binds every course of it in the class: only these may have it.
+  // The rule of two subjects binds every course of them in the class: only these may have them,
+  // and no other such constraint.
   for (std::size_t i = 0; i < D.Activites.size(); ++i) {
-    if (MatiereActivite[i] != MatiereActivite[premiere] || std::find(v.begin(), v.end(), i) != v.end()) continue;
+    if (!parMatiere.contains(MatiereActivite[i]) || std::binary_search(v.begin(), v.end(), i)) continue;
     for (const std::string& a : AnneesDe(D.Activites[i]))
       if (annees.count(a) != 0) return raison = k.Genre + " (activités réparties par plusieurs contraintes)", true;
   }
-  const auto m = R.Matieres.find(MatiereActivite[premiere]);
-  if (m == R.Matieres.end()) return raison = k.Genre + " (matière inconnue)", true;
-  // Below a weight of 100 the rule of one day is softenable: the base's softening of subjects
-  // not in the same day made active, and the class and subject allowed to be softened.
-  // Two days have no softening: held hard.
+  // Another constraint of the same activities is held with them, but for one day hard and one
+  // softened (the softening would bend both).
   const bool souple = k.Poids < 100 && jours == 1;
-  TAssouplissement* assouplissement = nullptr;
+  for (const std::string& a : annees)
+    for (const auto& [matiere, n] : parMatiere)
+      if (const auto e = Espacements.find({a, matiere}); e != Espacements.end())
+        if (e->second.Activites != v || (jours == 1 && e->second.UnJour >= 0 && e->second.UnJour != int{souple}))
+          return raison = k.Genre + " (activités réparties par plusieurs contraintes)", true;
+  for (const std::string& a : annees)
+    for (const auto& [matiere, n] : parMatiere) {
+      TEspacement& e = Espacements[{a, matiere}];
+      e.Activites = v;
+      if (jours == 1) e.UnJour = souple;
+    }
+  std::vector<std::uint32_t> matieres;
+  for (const auto& [matiere, n] : parMatiere) {
+    const auto m = R.Matieres.find(matiere);
+    if (m == R.Matieres.end()) return raison = k.Genre + " (matière inconnue)", true;
+    matieres.push_back(m->second);
+  }
+  // Below a weight of 100 the rule of one day is softenable: the base's softening of subjects
+  // not in the same day made active, and the class and subjects allowed to be softened (only
+  // these subjects' own rules bend). Two days have no softening: held hard.
   if (souple) {
     TJeuDAssouplissements* jeu = AssouplissementsDeLaBase(*Base->Contexte(), Base->GetNumero());
-    assouplissement =
+    TAssouplissement* assouplissement =
         jeu != nullptr ? jeu->ChercherAssouplissement(DiagMatieresIncompatiblesJournee, GenreClasse, MotDomaineComplet)
                        : nullptr;
     if (assouplissement == nullptr) return raison = k.Genre + " (poids inférieur à 100 : pas d'assouplissement)", true;
     if (!assouplissement->Actif()) assouplissement->SetActif(true);
   }
+  const std::uint8_t genre = jours == 1 ? 1 : 2;
   for (const std::string& a : annees) {
     const std::uint32_t classe = R.Classes.at(a);
-    const std::uint8_t genre = jours == 1 ? 1 : 2;
-    if (souple) {
-      TResultatParCode* r = nullptr;
-      if (!DefinirRelationAssouplissement(Base, DiagMatieresIncompatiblesJournee, GenreClasse, classe, m->second, 0, &r,
-                                          true)) {
-        R.Erreur = "softening relation refused: " + essai::detail::ecoleOrdresTexte(r);
-        return false;
+    for (std::size_t x = 0; x < matieres.size(); ++x) {
+      if (souple) {
+        TResultatParCode* r = nullptr;
+        if (!DefinirRelationAssouplissement(Base, DiagMatieresIncompatiblesJournee, GenreClasse, classe, matieres[x], 0,
+                                            &r, true)) {
+          R.Erreur = "softening relation refused: " + essai::detail::ecoleOrdresTexte(r);
+          return false;
+        }
       }
-    }
-    if (TContrainteMatiereClasse::Numero(Base, classe, m->second, m->second, genre) != 0) continue;
-    if (jours == 1 && TContrainteMatiereClasse::Numero(Base, classe, m->second, m->second, 2) != 0) continue;
-    TResultatParCode* r = nullptr;
-    if (!TContrainteMatiereClasse::Creer(Base, classe, m->second, m->second, genre, 0, true, false, &r, 0)) {
-      R.Erreur = "subject constraint refused: " + essai::detail::ecoleOrdresTexte(r);
-      return false;
+      // Each pair of the subjects, and a subject with itself when it has several activities.
+      for (std::size_t y = x; y < matieres.size(); ++y) {
+        if (y == x && std::next(parMatiere.begin(), static_cast<std::ptrdiff_t>(x))->second < 2) continue;
+        const std::uint32_t m1 = matieres[x], m2 = matieres[y];
+        if (TContrainteMatiereClasse::Numero(Base, classe, m1, m2, genre) != 0) continue;
+        if (jours == 1 && TContrainteMatiereClasse::Numero(Base, classe, m1, m2, 2) != 0) continue;
+        TResultatParCode* r = nullptr;
+        if (!TContrainteMatiereClasse::Creer(Base, classe, m1, m2, genre, 0, true, false, &r, 0)) {
+          R.Erreur = "subject constraint refused: " + essai::detail::ecoleOrdresTexte(r);
+          return false;
+        }
+      }
     }
   }
   return true;
@@ -665,6 +700,14 @@ bool TConstructionFet::CreneauxDesCours(const TContrainteFet& k, std::string& ra
   if (k.CreneauInconnu) return raison = k.Genre + " (créneau inconnu)", true;
   const bool debuts = k.Genre.find("StartingTime") != std::string::npos;
   std::vector<TCreneauFet> preferes = k.Creneaux;
+  if (k.Genre == "ConstraintActivityPreferredDay") {
+    // Every hour of that day.
+    const auto jour = std::find(D.Jours.begin(), D.Jours.end(), k.Champ("Preferred_Day"));
+    if (jour == D.Jours.end()) return raison = k.Genre + " (créneau inconnu)", true;
+    const auto j = static_cast<std::uint32_t>(jour - D.Jours.begin());
+    if (j >= Jours) return raison = k.Genre + " (créneaux au-delà du septième jour de la grille)", true;
+    for (std::uint32_t h = 0; h < Heures; ++h) preferes.push_back({j, h});
+  }
   if (k.Genre == "ConstraintActivityPreferredStartingTime") {
     const auto jour = std::find(D.Jours.begin(), D.Jours.end(), k.Champ("Preferred_Day"));
     const auto heure = std::find(D.Heures.begin(), D.Heures.end(), k.Champ("Preferred_Hour"));
@@ -726,16 +769,19 @@ void TConstructionFet::SallesDesCours(const TContrainteFet& k, std::size_t rang,
   const std::string& g = k.Genre;
   for (std::size_t i = 0; i < D.Activites.size(); ++i) {
     const TActiviteFet& a = D.Activites[i];
+    const bool etiquette =
+        std::find(a.Etiquettes.begin(), a.Etiquettes.end(), k.Champ("Activity_Tag")) != a.Etiquettes.end();
     const bool vise =
-        g.rfind("ConstraintSubject", 0) == 0       ? a.Matiere == k.Champ("Subject")
-        : g.rfind("ConstraintActivityTag", 0) == 0 ? std::find(a.Etiquettes.begin(), a.Etiquettes.end(),
-                                                               k.Champ("Activity_Tag")) != a.Etiquettes.end()
+        g.rfind("ConstraintSubjectActivityTag", 0) == 0 ? a.Matiere == k.Champ("Subject") && etiquette
+        : g.rfind("ConstraintSubject", 0) == 0       ? a.Matiere == k.Champ("Subject")
+        : g.rfind("ConstraintActivityTag", 0) == 0 ? etiquette
         : g.rfind("ConstraintTeacher", 0) == 0 ? std::find(a.Professeurs.begin(), a.Professeurs.end(),
                                                            k.Champ("Teacher")) != a.Professeurs.end()
         : g.rfind("ConstraintStudentsSet", 0) == 0
             ? std::find(a.Eleves.begin(), a.Eleves.end(), k.Champ("Students")) != a.Eleves.end()
             : std::find(k.Activites.begin(), k.Activites.end(), a.Id) != k.Activites.end();
-    if (vise && R.Cours[i] != 0) ContraintesSalles.push_back({rang, i, salles, k.Poids < 100});
+    if (vise && R.Cours[i] != 0)
+      ContraintesSalles.push_back({rang, i, salles, k.Poids < 100, g.find("HomeRoom") != std::string::npos});
   }
 }
 
@@ -745,9 +791,14 @@ bool TConstructionFet::DonnerSalles() {
   // The hard constraints first; a soft one that would leave no room is the one not held.
   std::map<std::size_t, std::vector<std::string>> permises;  // activity -> its rooms
   std::map<std::size_t, std::vector<std::size_t>> contraintes;  // activity -> its hard room constraints
+  // The home rooms of teachers and students are not those of an activity that has preferred
+  // rooms, whatever their weights: they bind the others only.
+  std::set<std::size_t> preferees;
+  for (const TContrainteSalles& c : ContraintesSalles)
+    if (!c.Domicile) preferees.insert(c.Activite);
   for (const bool souples : {false, true})
     for (const TContrainteSalles& c : ContraintesSalles) {
-      if (c.Souple != souples) continue;
+      if (c.Souple != souples || (c.Domicile && preferees.contains(c.Activite))) continue;
       auto [it, nouvelle] = permises.try_emplace(c.Activite, c.Salles);
       if (nouvelle) {
         if (!souples) contraintes[c.Activite].push_back(c.Rang);
@@ -765,6 +816,7 @@ bool TConstructionFet::DonnerSalles() {
     }
   TEmploiDuTemps* edt = TEmploiDuTemps::Instance(*Base->Contexte(), Base->GetNumero());
   for (const auto& [i, salles] : permises) {
+    SallesDonnees[i] = salles;
     if (salles.empty()) {
       for (std::size_t k : contraintes[i])
         R.Raisons[k] = D.Contraintes[k].Genre + " (aucune salle commune avec une autre contrainte du cours)";
@@ -827,7 +879,7 @@ bool TConstructionFet::ContraintesActivites() {
     if (g == "ConstraintMinDaysBetweenActivities") {
       ok = JoursEntreActivites(k, raison);
     } else if (g.ends_with("PreferredStartingTimes") || g.ends_with("PreferredTimeSlots") ||
-               g == "ConstraintActivityPreferredStartingTime" ||
+               g == "ConstraintActivityPreferredStartingTime" || g == "ConstraintActivityPreferredDay" ||
                (g == "ConstraintStudentsSetNotAvailableTimes" && R.Classes.count(k.Champ("Students")) == 0)) {
       ok = CreneauxDesCours(k, raison);
     } else if (g.find("PreferredRoom") != std::string::npos || g.find("HomeRoom") != std::string::npos) {
@@ -840,7 +892,20 @@ bool TConstructionFet::ContraintesActivites() {
     if (!ok) return false;
     R.Raisons.push_back(raison);
   }
-  return DonnerSalles();
+  if (!DonnerSalles()) return false;
+  // Activities in at most so many rooms: held when the rooms their courses may take are no more.
+  for (std::size_t n = 0; n < D.Contraintes.size(); ++n) {
+    const TContrainteFet& k = D.Contraintes[n];
+    if (k.Genre != "ConstraintActivitiesOccupyMaxDifferentRooms") continue;
+    std::set<std::string> salles;
+    for (std::size_t i : ActivitesVisees(D, k))
+      if (const auto it = SallesDonnees.find(i); it != SallesDonnees.end()) salles.insert(it->second.begin(), it->second.end());
+    if (static_cast<std::int64_t>(salles.size()) <= k.Entier("Max_Number_of_Different_Rooms"))
+      R.Raisons[n].clear();
+    else
+      R.Raisons[n] = k.Genre + " (plus de salles permises que le maximum : pas de règle de même sens)";
+  }
+  return true;
 }
 
 }  // namespace

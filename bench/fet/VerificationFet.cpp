@@ -436,6 +436,20 @@ class TVerificateurFet {
           if (j != i && Placee(j) && P[j].Jour == P[i].Jour && P[j].Heure >= Fin(i)) return 1;
       return 0;
     }
+    if (g == "ConstraintActivitiesOccupyMaxDifferentRooms") {
+      // A room group's courses count all its rooms: which one each takes is not known.
+      std::set<std::string> salles;
+      for (std::size_t i : Listees(k)) {
+        if (!Placee(i)) continue;
+        if (!P[i].Salle.empty()) salles.insert(P[i].Salle);
+        salles.insert(P[i].SallesDuGroupe.begin(), P[i].SallesDuGroupe.end());
+      }
+      return static_cast<std::int64_t>(salles.size()) > k.Entier("Max_Number_of_Different_Rooms");
+    }
+    if (g == "ConstraintActivityPreferredDay") {
+      const std::vector<std::size_t> v = Listees(k);
+      return !v.empty() && Placee(v.front()) && D.Jours[P[v.front()].Jour] != k.Champ("Preferred_Day");
+    }
     if (g == "ConstraintActivityPreferredStartingTime") {
       const std::vector<std::size_t> v = Listees(k);
       if (v.empty() || !Placee(v.front())) return 0;
@@ -471,6 +485,10 @@ class TVerificateurFet {
     } else if (g == "ConstraintActivityTagPreferredRoom" || g == "ConstraintActivityTagPreferredRooms") {
       for (std::size_t i = 0; i < D.Activites.size(); ++i)
         if (DeLEtiquette(i, k.Champ("Activity_Tag"))) concernees.push_back(i);
+    } else if (g == "ConstraintSubjectActivityTagPreferredRoom" || g == "ConstraintSubjectActivityTagPreferredRooms") {
+      for (std::size_t i = 0; i < D.Activites.size(); ++i)
+        if (D.Activites[i].Matiere == k.Champ("Subject") && DeLEtiquette(i, k.Champ("Activity_Tag")))
+          concernees.push_back(i);
     } else if (g == "ConstraintTeacherHomeRoom" || g == "ConstraintTeacherHomeRooms") {
       concernees = DuProfesseur(k.Champ("Teacher"));
       salles = k.Listes.count("Home_Room") ? k.Listes.at("Home_Room") : salles;
@@ -484,6 +502,8 @@ class TVerificateurFet {
     const auto dans = [&](const std::string& salle) {
       return std::find(salles.begin(), salles.end(), salle) != salles.end();
     };
+    // A home room does not bind an activity that has preferred rooms.
+    if (g.find("HomeRoom") != std::string::npos) std::erase_if(concernees, [&](std::size_t i) { return AvecSallesPreferees(i); });
     for (std::size_t i : concernees) {
       if (!Placee(i)) continue;
       const std::vector<std::string>& groupe = P[i].SallesDuGroupe;
@@ -494,8 +514,33 @@ class TVerificateurFet {
     return 0;
   }
 
+  // Whether some preferred-room constraint (of the activity, its subject, its tag, or both)
+  // concerns the activity.
+  bool AvecSallesPreferees(std::size_t i) {
+    if (Preferees.empty()) {
+      Preferees.assign(D.Activites.size(), false);
+      for (const TContrainteFet& k : D.Contraintes) {
+        const std::string& g = k.Genre;
+        if (g.find("PreferredRoom") == std::string::npos) continue;
+        for (std::size_t a = 0; a < D.Activites.size(); ++a) {
+          const TActiviteFet& x = D.Activites[a];
+          const bool matiere = x.Matiere == k.Champ("Subject"), etiquette = DeLEtiquette(a, k.Champ("Activity_Tag"));
+          const bool vise = Fini(g, "ConstraintSubjectActivityTag") ? matiere && etiquette
+                            : Fini(g, "ConstraintSubject")          ? matiere
+                            : Fini(g, "ConstraintActivityTag")      ? etiquette
+                                                                    : std::find(k.Activites.begin(), k.Activites.end(),
+                                                                                x.Id) != k.Activites.end();
+          if (vise) Preferees[a] = true;
+        }
+      }
+      Preferees.push_back(true);  // computed
+    }
+    return Preferees[i];
+  }
+
   const TDescriptionFet& D;
   const std::vector<TPlaceFet>& P;
+  std::vector<bool> Preferees;  // per activity, then one end mark once computed
   std::uint32_t NJ, NH;
   std::map<std::string, TAtomes, std::less<>> Atomes;
   std::unordered_map<std::string, std::uint32_t> NumAtome;

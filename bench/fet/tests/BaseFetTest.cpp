@@ -78,6 +78,30 @@ class BaseFet : public ::testing::Test {
     return lues;
   }
 
+  static TDescriptionFet Regles() {
+    return ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  }
+  static TActiviteFet Activite(std::int32_t id, const char* professeur, const char* matiere, const char* eleves) {
+    TActiviteFet a;
+    a.Id = id;
+    a.Professeurs = {professeur};
+    a.Matiere = matiere;
+    a.Eleves = {eleves};
+    return a;
+  }
+  std::set<std::uint32_t> SallesDuCours(std::uint32_t cours) {
+    TEnsemblesParGenre e;
+    RessourcesDuCours(base, cours, e);
+    return e[GenreSalle];
+  }
+  // The engine installed again on the base, or on a new empty base of that name.
+  void Reinstaller(const char* nouvelle = nullptr) {
+    LibererMoteurBase(contexte, 0);
+    if (nouvelle != nullptr) base->CreerBase((reglages.Dossier() / nouvelle).string(), {}, nullptr);
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  }
+
   TReglagesTemporaires reglages;
   TContexteApplication contexte{&CreerBaseApplication};
   TNetBase* base = nullptr;
@@ -234,7 +258,7 @@ TEST_F(BaseFet, UneActiviteSansProfesseurEstUnCoursDeSesEleves) {
 // courses' unavailabilities (soft below 100), one preferred room as the courses' room and two
 // as a room group of them; what has no rule is named with its reason.
 TEST_F(BaseFet, LesContraintesDesActivitesSontLesReglesDeLaBase) {
-  const TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  const TDescriptionFet d = Regles();
   TBaseFetConstruite r;
   ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
   ASSERT_EQ(r.Cours.size(), 4u);
@@ -261,16 +285,11 @@ TEST_F(BaseFet, LesContraintesDesActivitesSontLesReglesDeLaBase) {
   EXPECT_EQ(TCours::GetCoursPere(base, r.Cours[3]), r.Cours[2]);
   EXPECT_EQ(fils.Duree, 1u);
 
-  const auto salles = [&](std::uint32_t cours) {
-    TEnsemblesParGenre e;
-    RessourcesDuCours(base, cours, e);
-    return e[GenreSalle];
-  };
-  EXPECT_EQ(salles(r.Cours[0]), std::set<std::uint32_t>{r.Salles.at("R1")});
-  EXPECT_EQ(salles(r.Cours[1]), std::set<std::uint32_t>{r.Salles.at("R1")});
-  const std::set<std::uint32_t> groupe = salles(r.Cours[2]);
+  EXPECT_EQ(SallesDuCours(r.Cours[0]), std::set<std::uint32_t>{r.Salles.at("R1")});
+  EXPECT_EQ(SallesDuCours(r.Cours[1]), std::set<std::uint32_t>{r.Salles.at("R1")});
+  const std::set<std::uint32_t> groupe = SallesDuCours(r.Cours[2]);
   ASSERT_EQ(groupe.size(), 1u);
-  EXPECT_EQ(salles(r.Cours[3]), groupe);
+  EXPECT_EQ(SallesDuCours(r.Cours[3]), groupe);
   TypeSalle s;
   ASSERT_TRUE(TAccesSalles::LireArticle(base, *groupe.begin(), s));
   EXPECT_EQ(s.NombreDOccurences, 2u);
@@ -288,9 +307,7 @@ TEST_F(BaseFet, LesContraintesDesActivitesSontLesReglesDeLaBase) {
   // The engine's free places of a course, its sets read afresh: with the first Maths lesson on
   // Monday 8h, the second has none left on Monday (nor on Wednesday 8h, the hour of 6b);
   // activity 3 only its two starting times.
-  LibererMoteurBase(contexte, 0);
-  std::string erreur;
-  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  Reinstaller();
   TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
   ASSERT_NE(edt, nullptr);
   ASSERT_EQ(PlacerCours(*edt, r.Cours[0], 0, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
@@ -307,13 +324,8 @@ TEST_F(BaseFet, LesContraintesDesActivitesSontLesReglesDeLaBase) {
 // The rule of a subject binds every course of it in the class: when the class has another
 // activity of the subject, the activities spread over days take a subject of their own.
 TEST_F(BaseFet, LesActivitesRepartiesPrennentUneMatiereAEllesQuandLaClasseEnADAutres) {
-  TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
-  TActiviteFet soutien;
-  soutien.Id = 9;
-  soutien.Professeurs = {"Berthe"};
-  soutien.Matiere = "Maths";
-  soutien.Eleves = {"6a"};
-  d.Activites.push_back(soutien);
+  TDescriptionFet d = Regles();
+  d.Activites.push_back(Activite(9, "Berthe", "Maths", "6a"));
   TBaseFetConstruite r;
   ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
   ASSERT_EQ(r.Cours.size(), 5u);
@@ -332,11 +344,85 @@ TEST_F(BaseFet, LesActivitesRepartiesPrennentUneMatiereAEllesQuandLaClasseEnADAu
   EXPECT_EQ(r.Representees(), 10u);
 }
 
+// Days between activities of different subjects: the rule of each pair of their subjects for
+// the class (and of a subject with itself when it has several of them), the activities of a
+// subject the class has others of taking a subject of their own; with the first Maths lesson
+// on Monday, the English one has no Monday left.
+TEST_F(BaseFet, DesJoursEntreActivitesDeMatieresDifferentesSontLesReglesDeLeursCouples) {
+  TDescriptionFet d = Regles();
+  d.Activites.push_back(Activite(9, "Berthe", "Anglais", "6e"));
+  for (TContrainteFet& k : d.Contraintes)
+    if (k.Genre == "ConstraintMinDaysBetweenActivities") k.Activites = {1, 2, 9};
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  ASSERT_EQ(r.Cours.size(), 5u);
+  const std::uint32_t classe = r.Classes.at("6e"), maths = r.Matieres.at("Maths");
+  const std::uint32_t propre = r.Matieres.at("Anglais #1"), autre = r.Matieres.at("Anglais");
+  EXPECT_NE(TContrainteMatiereClasse::Numero(base, classe, maths, maths, 1), 0u);
+  EXPECT_NE(TContrainteMatiereClasse::Numero(base, classe, maths, propre, 1), 0u);
+  EXPECT_EQ(TContrainteMatiereClasse::Numero(base, classe, propre, propre, 1), 0u);
+  EXPECT_EQ(TContrainteMatiereClasse::Numero(base, classe, maths, autre, 1), 0u);
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(base, r.Cours[4], c));
+  EXPECT_EQ(c.Matiere, propre);
+  EXPECT_EQ(r.Representees(), 10u);
+
+  Reinstaller();
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+  ASSERT_NE(edt, nullptr);
+  ASSERT_EQ(PlacerCours(*edt, r.Cours[0], 0, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
+  {
+    TEvaluationCours evaluation(contexte, 0);
+    TypeEvaluationCours e;
+    evaluation.EvaluerPlacesCours(r.Cours[4], EvaluationNombrePlaces, 0, {}, MotDomaineComplet, false, e);
+    EXPECT_EQ(e.NombrePlaces, 12u - 4u - 1u);  // nor Wednesday 8h, the hour of 6b
+  }
+  // Two constraints of days sharing activities: the second is not held.
+  TContrainteFet deux;
+  deux.Genre = "ConstraintMinDaysBetweenActivities";
+  deux.Activites = {1, 9};
+  deux.Champs["MinDays"] = "2";
+  d.Contraintes.push_back(deux);
+  Reinstaller("deux.ZOK");
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  EXPECT_EQ(r.Raisons.back(), "ConstraintMinDaysBetweenActivities (activités réparties par plusieurs contraintes)");
+}
+
+// A preferred day of an activity: the other days unavailable to its course; the check finds it
+// on another day.
+TEST_F(BaseFet, UnJourPrefereRendLesAutresJoursIndisponibles) {
+  TDescriptionFet d = Regles();
+  TContrainteFet jour;
+  jour.Genre = "ConstraintActivityPreferredDay";
+  jour.Activites = {1};
+  jour.Champs["Preferred_Day"] = "Mardi";
+  d.Contraintes.push_back(jour);
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  EXPECT_EQ(r.Raisons.back(), "");
+  using U = std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>>;
+  EXPECT_EQ(IndisponibilitesCours(r.Cours[0]),
+            (U{{0, 3, GD_IndisponibiliteDure}, {8, 11, GD_IndisponibiliteDure}, {8, 8, GD_IndisponibiliteDure}}));
+  const auto a = [](std::uint32_t j, std::uint32_t h, const char* s) { return TPlaceFet{true, j, h, s, {}}; };
+  const auto enfreinte = [&](std::uint32_t j) {
+    const TBilanVerificationFet b =
+        VerifierFet(d, {a(j, 0, "R1"), a(j == 1 ? 0 : 1, 0, "R1"), a(0, 1, "R2"), a(0, 1, "R3")}, &r.Raisons);
+    return b.EnfreintesParGenre.count("ConstraintActivityPreferredDay");
+  };
+  EXPECT_EQ(enfreinte(1), 0u);
+  EXPECT_EQ(enfreinte(0), 1u);
+  jour.Champs["Preferred_Day"] = "Dimanche";
+  d.Contraintes.back() = jour;
+  Reinstaller("deux.ZOK");
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  EXPECT_EQ(r.Raisons.back(), "ConstraintActivityPreferredDay (créneau inconnu)");
+}
+
 // Below a weight of 100 one day between activities is softenable: the softening of subjects in
 // one day active and the class's subject allowed to bend; two days have no softening and are
 // held hard.
 TEST_F(BaseFet, DesJoursEntreActivitesDePoidsInferieurA100SontAssouplissables) {
-  TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  TDescriptionFet d = Regles();
   TContrainteFet* jours = nullptr;
   for (TContrainteFet& k : d.Contraintes)
     if (k.Genre == "ConstraintMinDaysBetweenActivities") jours = &k;
@@ -355,10 +441,7 @@ TEST_F(BaseFet, DesJoursEntreActivitesDePoidsInferieurA100SontAssouplissables) {
   EXPECT_EQ(r.Representees(), 10u);
 
   jours->Champs["MinDays"] = "2";
-  LibererMoteurBase(contexte, 0);
-  base->CreerBase((reglages.Dossier() / "deux.ZOK").string(), {}, nullptr);
-  std::string erreur;
-  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  Reinstaller("deux.ZOK");
   ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
   EXPECT_EQ(r.Representees(), 10u);
   EXPECT_NE(TContrainteMatiereClasse::Numero(base, r.Classes.at("6e"), r.Matieres.at("Maths"), r.Matieres.at("Maths"), 2),
@@ -372,7 +455,7 @@ TEST_F(BaseFet, DesJoursEntreActivitesDePoidsInferieurA100SontAssouplissables) {
 // the tag's rooms is the course's room, a soft one outside them gives way; a hard one outside
 // them leaves the course no room, and both are not held.
 TEST_F(BaseFet, LesSallesDesContraintesDUnCoursSontIntersectees) {
-  TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  TDescriptionFet d = Regles();
   const auto salle = [&](std::int32_t activite, const char* nom) {
     TContrainteFet k;
     k.Genre = "ConstraintActivityPreferredRoom";
@@ -388,19 +471,73 @@ TEST_F(BaseFet, LesSallesDesContraintesDUnCoursSontIntersectees) {
   salle(4, "R1");
   TBaseFetConstruite r;
   ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
-  const auto salles = [&](std::uint32_t cours) {
-    TEnsemblesParGenre e;
-    RessourcesDuCours(base, cours, e);
-    return e[GenreSalle];
-  };
-  EXPECT_EQ(salles(r.Cours[2]), std::set<std::uint32_t>{r.Salles.at("R2")});
-  EXPECT_TRUE(salles(r.Cours[3]).empty());
+  EXPECT_EQ(SallesDuCours(r.Cours[2]), std::set<std::uint32_t>{r.Salles.at("R2")});
+  EXPECT_TRUE(SallesDuCours(r.Cours[3]).empty());
   const std::string sansSalle = " (aucune salle commune avec une autre contrainte du cours)";
   EXPECT_EQ(r.Raisons[r.Raisons.size() - 3],
             "ConstraintActivityPreferredRoom (poids inférieur à 100 : aucune salle commune avec les autres)");
   EXPECT_EQ(r.Raisons[r.Raisons.size() - 2], "");
   EXPECT_EQ(r.Raisons.back(), "ConstraintActivityPreferredRoom" + sansSalle);
   EXPECT_EQ(r.NonRepresentees().at("ConstraintActivityTagPreferredRooms" + sansSalle), 1u);
+}
+
+// The home rooms of teachers and students bind the activities without preferred rooms only,
+// whatever the weights: a students' home room with no room in common with the tag's rooms of
+// their activity gives way and is held, as is a teacher's for the activities of a subject room;
+// his activities without preferred rooms take it as their room. A room of a subject with a tag
+// binds the activities of both only. The check counts the same.
+TEST_F(BaseFet, LesSallesDeDomicileCedentAuxSallesPreferees) {
+  TDescriptionFet d = Regles();
+  d.Activites.push_back(Activite(9, "Alain", "Anglais", "6b"));
+  d.Activites[3].Etiquettes.clear();  // activity 4 without the tag: no preferred room
+  const auto salle = [&](const char* genre, const char* champ, const char* valeur, const char* nom) {
+    TContrainteFet k;
+    k.Genre = genre;
+    k.Espace = true;
+    k.Champs[champ] = valeur;
+    k.Champs["Room"] = nom;
+    k.Listes["Room"] = {nom};
+    d.Contraintes.push_back(k);
+    return &d.Contraintes.back();
+  };
+  salle("ConstraintStudentsSetHomeRoom", "Students", "6a", "R1");
+  salle("ConstraintTeacherHomeRoom", "Teacher", "Alain", "R2");
+  salle("ConstraintSubjectActivityTagPreferredRoom", "Subject", "Anglais", "R3")->Champs["Activity_Tag"] = "langue";
+  // At most one room: the Maths lessons may take R1 only; activities 3, 4 and 9 two rooms.
+  const auto auPlus = [&](std::vector<std::int32_t> activites) {
+    TContrainteFet k;
+    k.Genre = "ConstraintActivitiesOccupyMaxDifferentRooms";
+    k.Espace = true;
+    k.Activites = std::move(activites);
+    k.Champs["Max_Number_of_Different_Rooms"] = "1";
+    d.Contraintes.push_back(k);
+  };
+  auPlus({1, 2});
+  auPlus({3, 4, 9});
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  EXPECT_EQ(SallesDuCours(r.Cours[0]), std::set<std::uint32_t>{r.Salles.at("R1")});  // the subject's, not Alain's home
+  // Activity 3 (tag and subject with tag: R3) the father of 4 (Alain's home room R2) holds both.
+  EXPECT_EQ(SallesDuCours(r.Cours[2]), (std::set<std::uint32_t>{r.Salles.at("R2"), r.Salles.at("R3")}));
+  EXPECT_EQ(SallesDuCours(r.Cours[3]), std::set<std::uint32_t>{r.Salles.at("R2")});
+  EXPECT_EQ(SallesDuCours(r.Cours[4]), std::set<std::uint32_t>{r.Salles.at("R2")});
+  for (std::size_t k = r.Raisons.size() - 5; k < r.Raisons.size() - 1; ++k) EXPECT_EQ(r.Raisons[k], "") << k;
+  EXPECT_EQ(r.Raisons.back(),
+            "ConstraintActivitiesOccupyMaxDifferentRooms (plus de salles permises que le maximum : pas de règle de même sens)");
+
+  using G = std::map<std::string, std::size_t, std::less<>>;
+  const auto a = [](std::uint32_t jour, std::uint32_t heure, const char* s) { return TPlaceFet{true, jour, heure, s, {}}; };
+  const std::vector<TPlaceFet> tenues = {a(0, 0, "R1"), a(1, 0, "R1"), a(0, 1, "R3"), a(0, 1, "R2"), a(2, 2, "R2")};
+  const std::vector<TPlaceFet> hors = {a(0, 0, "R1"), a(1, 0, "R1"), a(0, 1, "R2"), a(0, 1, "R3"), a(2, 2, "R1")};
+  const auto enfreintes = [&](const std::vector<TPlaceFet>& p) {
+    G e = VerifierFet(d, p, &r.Raisons).EnfreintesParGenre;
+    e.erase("ConstraintTeacherMinHoursDaily");  // Berthe's, broken whatever is placed
+    return e;
+  };
+  EXPECT_EQ(enfreintes(tenues), (G{{"ConstraintActivitiesOccupyMaxDifferentRooms", 1}}));
+  EXPECT_EQ(enfreintes(hors), (G{{"ConstraintSubjectActivityTagPreferredRoom", 1},
+                                 {"ConstraintTeacherHomeRoom", 1},
+                                 {"ConstraintActivitiesOccupyMaxDifferentRooms", 1}}));
 }
 
 // A grid of more days than the product's keeps its first seven: the file is built, the days
@@ -442,9 +579,7 @@ TEST_F(BaseFet, LesRessourcesDuPereDeCoursEnsembleSontTenuesCommeCellesDUnCours)
   ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
   ASSERT_EQ(r.Cours.size(), 4u);
   ASSERT_EQ(TCours::GetCoursPere(base, r.Cours[1]), r.Cours[0]);
-  LibererMoteurBase(contexte, 0);
-  std::string erreur;
-  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  Reinstaller();
   TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
   ASSERT_NE(edt, nullptr);
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
