@@ -499,11 +499,13 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
     SemainesTaux = Semaines;
     Cle = cle;
     SansConnu = false;
+    MotsJourConnus = false;
   }
   // The day without the course is read against the week it is compared with.
   if (c != CompareeSans) {
     CompareeSans = c;
     SansConnu = false;
+    MotsJourConnus = false;
   }
   const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
   const auto pasDuCours = [&](auto poser) {
@@ -514,9 +516,19 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
   if (pj <= 64) {
     // The day read from its words: the course's steps are set in a copy of one word. What the
     // course changes in the day's summary is kept by all it is computed from.
-    const std::uint64_t mo = evalPremierMot(j.Occupees), mv = evalPremierMot(j.Voeux),
-                        md = evalPremierMot(j.IndisponiblesDures), mx = md | evalPremierMot(j.IndisponiblesSouples),
-                        mr = r != nullptr ? evalPremierMot(*r) : 0;
+    if (!MotsJourConnus) {
+      TMotsJourCle& m = MotsJour;
+      m.Occupees = evalPremierMot(j.Occupees);
+      m.Voeux = evalPremierMot(j.Voeux);
+      m.Dures = evalPremierMot(j.IndisponiblesDures);
+      m.Indisponibles = m.Dures | evalPremierMot(j.IndisponiblesSouples);
+      m.Comparees = r != nullptr ? evalPremierMot(*r) : 0;
+      m.Empreinte = (m.Occupees * 0xC2B2AE3D27D4EB4Full) ^ (m.Comparees * 0x165667B19E3779F9ull) ^
+                    ((m.Voeux ^ (m.Indisponibles << 1) ^ (m.Dures << 2)) * 0xD6E8FEB86659FD93ull);
+      MotsJourConnus = true;
+    }
+    const std::uint64_t mo = MotsJour.Occupees, mv = MotsJour.Voeux, md = MotsJour.Dures, mx = MotsJour.Indisponibles,
+                        mr = MotsJour.Comparees;
     std::uint64_t avec = mo;
     pasDuCours([&](std::uint32_t t) { avec |= std::uint64_t{1} << t; });
     const TFenetreJournee f = FenetreJournee(jour);
@@ -541,8 +553,7 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
                                   r != nullptr,
                                   true};
     const std::uint64_t empreinte =
-        (avec * 0x9E3779B97F4A7C15ull) ^ (mo * 0xC2B2AE3D27D4EB4Full) ^ (mr * 0x165667B19E3779F9ull) ^
-        ((mv ^ (mx << 1) ^ (md << 2)) * 0xD6E8FEB86659FD93ull) ^
+        (avec * 0x9E3779B97F4A7C15ull) ^ MotsJour.Empreinte ^
         (std::uint64_t{s} << 8 ^ std::uint64_t{duree} << 20 ^ static_cast<std::uint64_t>(f.Debut) << 40 ^
          static_cast<std::uint64_t>(f.Fin) << 52);
     ecarts = &EcartsMotRetenus.Obtenir(cleEcarts, empreinte, [&] {

@@ -222,6 +222,13 @@ class TEvaluationRessource {
   // ResumeSans and CourtsSans hold the day of the key without the course, against that compared week.
   bool SansConnu = false;
   std::int32_t CompareeSans = 0;
+  // The words of the key's day (occupied, wished, hard and all unavailable steps, the compared
+  // week's occupied steps) and their share of the changes' hash, read once for the key and its
+  // compared week: every change of a day gives a new key.
+  struct TMotsJourCle {
+    std::uint64_t Occupees = 0, Voeux = 0, Dures = 0, Indisponibles = 0, Comparees = 0, Empreinte = 0;
+  } MotsJour;
+  bool MotsJourConnus = false;
   // What the course changes in its day's summary (with it less without it, the alignment on
   // the hours at index 4) and in its count of short blocks: the weights apply to these.
   struct TEcartsJour {

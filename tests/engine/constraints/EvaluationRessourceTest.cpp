@@ -287,6 +287,60 @@ TEST(EvaluationRessource, JoursRetenusCommeEvaluesANeuf) {
   EXPECT_GT(differents, 500u);
 }
 
+// An evaluation kept while its days change answers as one made anew at every call: the starts of
+// a day costed against its own week and against another week in turn, lessons, unavailabilities
+// and wishes added between the calls to the day costed and to the week it is compared with, and
+// the same key asked again after each change.
+TEST(EvaluationRessource, CoutsDUneJourneeQuiChangeEntreLesAppels) {
+  essai::TEcole ecole;
+  essai::TReglesEcole regles{ecole};
+  TParametresGrilleMoteur parametres = evalParametres();
+  parametres.Regles.Poids = {};
+  for (const auto& [k, v] : {std::pair{1, 100}, {2, 3}, {4, 10}, {5, 7}, {6, 4}, {10, 5}})
+    parametres.Regles.Poids[static_cast<std::size_t>(k)] = v;
+  TEtatEvaluation etat;
+  TServicesContraintes services = regles.Services();
+  const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t d = 1; d <= 3; ++d) cours.push_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)));
+  TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+  gardee.Reinitialiser(GenreMoteurProfesseur, prof);
+  std::vector<std::tuple<int, std::uint32_t, TMotSemaines>> changements;
+  std::mt19937 tirage(26);
+  std::uint32_t changeants = 0;
+  for (int etape = 0; etape < 60; ++etape) {
+    TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+    neuve.Reinitialiser(GenreMoteurProfesseur, prof);
+    for (const auto& [genre, pas, semaines] : changements) {
+      if (genre == 0) neuve.AjouterCours(pas, pas, semaines, 1);
+      if (genre == 1) neuve.AjouterIndisponibiliteDure(pas, pas, semaines);
+      if (genre == 2) neuve.AjouterIndisponibiliteSouple(pas, pas, semaines);
+      if (genre == 3) neuve.AjouterVoeu(pas, pas, semaines);
+    }
+    for (std::size_t k = 0; k < cours.size(); ++k)
+      for (std::uint32_t s = 0; s < 10; ++s)
+        for (const std::int32_t comparee : {1, 2, 1}) {
+          const std::int32_t a = gardee.CoutPlace(cours[k], 1, nullptr, s, comparee);
+          ASSERT_EQ(a, neuve.CoutPlace(cours[k], 1, nullptr, s, comparee))
+              << "after " << changements.size() << " changes, duration " << k + 1 << " at " << s
+              << (comparee == 2 ? " compared" : "");
+        }
+    // The last start costed once more after the change: the key it was costed with is kept.
+    const std::int32_t avant = gardee.CoutPlace(cours[0], 1, nullptr, 4, 2);
+    const int genre = static_cast<int>(tirage() % 4);
+    const std::uint32_t pas = tirage() % 10;
+    const TMotSemaines semaines = tirage() % 2 == 0 ? MotSemaine(1) : MotSemaine(2);
+    changements.emplace_back(genre, pas, semaines);
+    if (genre == 0) gardee.AjouterCours(pas, pas, semaines, 1);
+    if (genre == 1) gardee.AjouterIndisponibiliteDure(pas, pas, semaines);
+    if (genre == 2) gardee.AjouterIndisponibiliteSouple(pas, pas, semaines);
+    if (genre == 3) gardee.AjouterVoeu(pas, pas, semaines);
+    if (gardee.CoutPlace(cours[0], 1, nullptr, 4, 2) != avant) ++changeants;
+  }
+  // The changes move the costs of the start asked again.
+  EXPECT_GT(changeants, 2u);
+}
+
 TEST(EvaluationRessource, PeriodesTouchees) {
   EvaluationFixture f;
   f.Evaluation.AjouterCours(1, 1, MotAnnee, 1);
