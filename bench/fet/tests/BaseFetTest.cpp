@@ -103,6 +103,26 @@ class BaseFet : public ::testing::Test {
     ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
   }
 
+  // The engine installed again and the first course placed at the grid's first hour: the
+  // number of places each of the others may then start at.
+  std::vector<std::uint32_t> LibresApresLePremier(std::uint32_t premier, const std::vector<std::uint32_t>& cours) {
+    std::vector<std::uint32_t> libres;
+    Reinstaller();
+    TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+    if (edt == nullptr ||
+        PlacerCours(*edt, premier, 0, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse != 0) {
+      ADD_FAILURE() << "course " << premier << " not placed";
+      return libres;
+    }
+    TEvaluationCours evaluation(contexte, 0);
+    for (std::uint32_t c : cours) {
+      TypeEvaluationCours e;
+      evaluation.EvaluerPlacesCours(c, EvaluationNombrePlaces, 0, {}, MotDomaineComplet, false, e);
+      libres.push_back(e.NombrePlaces);
+    }
+    return libres;
+  }
+
   TReglagesTemporaires reglages;
   TContexteApplication contexte{&CreerBaseApplication};
   TNetBase* base = nullptr;
@@ -308,18 +328,7 @@ TEST_F(BaseFet, LesContraintesDesActivitesSontLesReglesDeLaBase) {
   // The engine's free places of a course, its sets read afresh: with the first Maths lesson on
   // Monday 8h, the second has none left on Monday (nor on Wednesday 8h, the hour of 6b);
   // activity 3 only its two starting times.
-  Reinstaller();
-  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
-  ASSERT_NE(edt, nullptr);
-  ASSERT_EQ(PlacerCours(*edt, r.Cours[0], 0, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
-  TEvaluationCours evaluation(contexte, 0);
-  const auto libres = [&](std::uint32_t cours) {
-    TypeEvaluationCours e;
-    evaluation.EvaluerPlacesCours(cours, EvaluationNombrePlaces, 0, {}, MotDomaineComplet, false, e);
-    return e.NombrePlaces;
-  };
-  EXPECT_EQ(libres(r.Cours[1]), 12u - 4u - 1u);
-  EXPECT_EQ(libres(r.Cours[2]), 2u);
+  EXPECT_EQ(LibresApresLePremier(r.Cours[0], {r.Cours[1], r.Cours[2]}), (std::vector<std::uint32_t>{12u - 4u - 1u, 2u}));
 }
 
 // The rule of a subject binds every course of it in the class: when the class has another
@@ -368,16 +377,8 @@ TEST_F(BaseFet, DesJoursEntreActivitesDeMatieresDifferentesSontLesReglesDeLeursC
   EXPECT_EQ(c.Matiere, propre);
   EXPECT_EQ(r.Representees(), 10u);
 
-  Reinstaller();
-  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
-  ASSERT_NE(edt, nullptr);
-  ASSERT_EQ(PlacerCours(*edt, r.Cours[0], 0, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
-  {
-    TEvaluationCours evaluation(contexte, 0);
-    TypeEvaluationCours e;
-    evaluation.EvaluerPlacesCours(r.Cours[4], EvaluationNombrePlaces, 0, {}, MotDomaineComplet, false, e);
-    EXPECT_EQ(e.NombrePlaces, 12u - 4u - 1u);  // nor Wednesday 8h, the hour of 6b
-  }
+  // Nor Wednesday 8h, the hour of 6b.
+  EXPECT_EQ(LibresApresLePremier(r.Cours[0], {r.Cours[4]}), std::vector<std::uint32_t>{12u - 4u - 1u});
   // Two constraints of days sharing activities: each activity a subject of its own.
   TContrainteFet deux;
   deux.Genre = "ConstraintMinDaysBetweenActivities";
@@ -677,17 +678,7 @@ TEST_F(BaseFet, DesJoursEntreActivitesQuiSeChevauchentSontLesReglesDeLeursPaires
 
   // With the first Maths lesson on Monday 8h, the second has neither Monday nor Tuesday, the
   // third no Monday; the others only lose the class's hour.
-  Reinstaller();
-  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
-  ASSERT_NE(edt, nullptr);
-  ASSERT_EQ(PlacerCours(*edt, r.Cours[0], 0, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
-  TEvaluationCours evaluation(contexte, 0);
-  const auto libres = [&](std::size_t i) {
-    TypeEvaluationCours e;
-    evaluation.EvaluerPlacesCours(r.Cours[i], EvaluationNombrePlaces, 0, {}, MotDomaineComplet, false, e);
-    return e.NombrePlaces;
-  };
-  EXPECT_EQ((std::vector<std::uint32_t>{libres(1), libres(2), libres(3), libres(10)}),
+  EXPECT_EQ(LibresApresLePremier(r.Cours[0], {r.Cours[1], r.Cours[2], r.Cours[3], r.Cours[10]}),
             (std::vector<std::uint32_t>{12u, 16u, 19u, 19u}));
 
   // The check of a timetable against the file counts what breaks them, held or not.
