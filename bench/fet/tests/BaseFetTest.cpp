@@ -614,8 +614,9 @@ TEST_F(BaseFet, LesRessourcesDuPereDeCoursEnsembleSontTenuesCommeCellesDUnCours)
 // Days between activities whose sets overlap (jours.fet: the three Maths lessons of 5e a day
 // apart, two of them two days apart, the third a day from the Physics lesson softly, and the
 // first a day from the Latin lesson softly): each activity concerned a subject of its own, each
-// constraint the rules of its pairs, so that a rule binds its two courses only. The Maths
-// lesson of 5e no constraint names keeps its subject and is bound by none; the soft constraint
+// constraint the rules of its pairs, so that a rule binds its two courses only, while the
+// file's Maths room and times still bind every Maths lesson. The Maths lesson of 5e no
+// constraint names keeps its subject and is bound by no rule of days; the soft constraint
 // whose subjects would bend hard rules, the activities without students, those of more than two
 // days and those without a class in common are counted by reason.
 TEST_F(BaseFet, DesJoursEntreActivitesQuiSeChevauchentSontLesReglesDeLeursPaires) {
@@ -630,7 +631,7 @@ TEST_F(BaseFet, DesJoursEntreActivitesQuiSeChevauchentSontLesReglesDeLeursPaires
                            k + " (poids inférieur à 100 : l'assouplissement de ses matières plierait une règle dure)",
                            k + " (activités sans élèves : la règle est celle des classes)",
                            k + " (plus de deux jours : la règle des matières en connaît un ou deux)",
-                           k + " (activités sans classe commune : la règle est celle d'une classe)", "", ""}));
+                           k + " (activités sans classe commune : la règle est celle d'une classe)", "", "", ""}));
 
   // Each course's subject by name.
   std::map<std::uint32_t, std::string> noms;
@@ -650,8 +651,14 @@ TEST_F(BaseFet, DesJoursEntreActivitesQuiSeChevauchentSontLesReglesDeLeursPaires
                      propre.EstPonderee, propre.ValeurTriMatiere),
             std::tie(fichier.CouleurMatiere, fichier.MaxHeures, fichier.Discipline, fichier.EffectifParGroupe,
                      fichier.EstPonderee, fichier.ValeurTriMatiere));
-  // The room of the file's subject binds the courses of its activities whatever their subject.
-  for (std::size_t i : {0u, 1u, 2u, 10u}) EXPECT_EQ(SallesDuCours(r.Cours[i]), std::set<std::uint32_t>{r.Salles.at("R1")});
+  // The room and the preferred times of the file's subject bind the courses of its activities
+  // whatever their subject in the base.
+  using U = std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>>;
+  for (std::size_t i : {0u, 1u, 2u, 10u}) {
+    EXPECT_EQ(SallesDuCours(r.Cours[i]), std::set<std::uint32_t>{r.Salles.at("R1")});
+    EXPECT_EQ(IndisponibilitesCours(r.Cours[i]), (U{{19, 19, GD_IndisponibiliteSouple}}));
+  }
+  EXPECT_EQ(IndisponibilitesCours(r.Cours[3]), U{});
 
   // The subject rules of each class, in name order, and the subjects allowed to bend.
   const auto regles = [&](const char* annee) {
@@ -677,9 +684,10 @@ TEST_F(BaseFet, DesJoursEntreActivitesQuiSeChevauchentSontLesReglesDeLeursPaires
   EXPECT_EQ(assouplies, (std::set<std::string>{"Maths #3", "Physique #4"}));
 
   // With the first Maths lesson on Monday 8h, the second has neither Monday nor Tuesday, the
-  // third no Monday; the others only lose the class's hour.
+  // third no Monday; the others only lose the class's hour (and the Maths lessons Friday 11h,
+  // outside their preferred times).
   EXPECT_EQ(LibresApresLePremier(r.Cours[0], {r.Cours[1], r.Cours[2], r.Cours[3], r.Cours[10]}),
-            (std::vector<std::uint32_t>{12u, 16u, 19u, 19u}));
+            (std::vector<std::uint32_t>{11u, 15u, 19u, 18u}));
 
   // The check of a timetable against the file counts what breaks them, held or not.
   std::vector<TPlaceFet> places(d.Activites.size());
