@@ -635,7 +635,7 @@ bool TConstructionFet::PlanifierJours() {
   // A set of its own: each of its subjects on its own when its years have other activities of it.
   for (const TCandidate& c : candidates) {
     const auto& v = c.Activites;
-    if (ensembles[trouver(v.front())].size() > 1 || MatiereActivite[v.front()].empty()) continue;
+    if (ensembles[trouver(v.front())].size() > 1) continue;
     std::map<std::string, std::vector<std::size_t>> parMatiere;
     std::set<std::string> siennes;
     for (std::size_t i : v) {
