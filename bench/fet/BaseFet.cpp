@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <numeric>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "engine/OutilsEcoleOrdres.h"
@@ -59,14 +61,17 @@ class TConstructionFet {
   bool ContraintesActivites();
   // The years an activity's students belong to.
   std::set<std::string> AnneesDe(const TActiviteFet& a) const;
-  // The activities spread over days by one constraint get a subject of their own when their
-  // years have other activities of that subject: the rule of the subject then binds them only.
-  bool MatieresPropres();
+  // The constraints of days between activities planned before the courses are made: the
+  // subjects of their own the activities need, each constraint's reason when no rule holds
+  // it, and the rules of subject pairs (with the subjects allowed to bend) that hold the others.
+  bool PlanifierJours();
+  // The planned rules and softening relations made, once the courses are.
+  bool EspacerJours();
   // The activities of one duration that start together, each in no other such group, none
   // split: all but the first children of the first.
   void Simultaneites();
   std::string Classer(const TContrainteFet& k) const;
-  bool JoursEntreActivites(const TContrainteFet& k, std::string& raison);
+  void JoursEntreActivites(const TContrainteFet& k, std::string& raison);
   bool CreneauxDesCours(const TContrainteFet& k, std::string& raison);
   void SallesDesCours(const TContrainteFet& k, std::size_t rang, std::string& raison);
   bool DonnerSalles();
@@ -96,13 +101,16 @@ class TConstructionFet {
   std::map<std::size_t, std::size_t> Simultanees;
   std::set<const TContrainteFet*> SimultaneesTenues;
   std::set<std::string> CodesMatieres, LibellesMatieres;
-  // The subjects of the base a held constraint of days spreads in a year: its activities, and
-  // whether a rule of one day is hard (0) or softened (1), -1 when none.
-  struct TEspacement {
-    std::vector<std::size_t> Activites;
-    int UnJour = -1;
+  // The plan of the constraints of days: the reason of each one not held; each rule of a year
+  // and two subjects (in name order) to make, of one day or two, hard or softened; the
+  // subjects of each year allowed to bend.
+  struct TRegleJours {
+    std::uint8_t Genre = 1;
+    bool Dure = false;
   };
-  std::map<std::pair<std::string, std::string>, TEspacement> Espacements;
+  std::map<const TContrainteFet*, std::string> RaisonsJours;
+  std::map<std::tuple<std::string, std::string, std::string>, TRegleJours> ReglesJours;
+  std::map<std::string, std::set<std::string>> MatieresAssouplies;
   // The maxima of weight 100 given to every teacher or every class, and to one of them.
   std::uint32_t HeuresTousProfesseurs = 0, JoursTousProfesseurs = 0, HeuresTousEleves = 0, JoursTousEleves = 0;
   std::map<std::string, std::uint32_t, std::less<>> HeuresProfesseur, JoursProfesseur, HeuresClasse, JoursClasse;
@@ -504,8 +512,8 @@ bool TConstructionFet::Construire() {
   if (!Grille() || !essai::PreparerEcoleParOrdres(Base, R.Erreur)) return false;
   Maxima();
   Simultaneites();
-  return Matieres() && Professeurs() && Salles() && Eleves() && Indisponibilites() && MatieresPropres() && Cours() &&
-         ContraintesActivites();
+  return Matieres() && Professeurs() && Salles() && Eleves() && Indisponibilites() && PlanifierJours() && Cours() &&
+         EspacerJours() && ContraintesActivites();
 }
 
 void TConstructionFet::Simultaneites() {
@@ -536,40 +544,195 @@ std::set<std::string> TConstructionFet::AnneesDe(const TActiviteFet& a) const {
   return annees;
 }
 
-bool TConstructionFet::MatieresPropres() {
+// Minimum days between activities: the rule of a class that two subjects are not on the same
+// day (one day) nor on neighbouring days (two), which binds every course of those subjects in
+// the class. Each pair of the activities is bound in a year they share, through their subjects:
+// the activities of a constraint that shares none with another keep their subject, or take one
+// of their own for the constraint when their years have other activities of it (a subject with
+// itself then binds them all); those of constraints whose sets overlap each take a subject of
+// their own, so that each rule of a pair binds exactly its two courses.
+bool TConstructionFet::PlanifierJours() {
   MatiereActivite.clear();
   for (const TActiviteFet& a : D.Activites) MatiereActivite.push_back(a.Matiere);
-  std::vector<bool> propre(D.Activites.size(), false);
-  std::size_t suivante = 1;
+  RaisonsJours.clear();
+  ReglesJours.clear();
+  MatieresAssouplies.clear();
+  struct TCandidate {
+    const TContrainteFet* K = nullptr;
+    std::vector<std::size_t> Activites;
+    std::uint8_t Genre = 1;
+    bool Souple = false;
+  };
+  std::vector<TCandidate> candidates;
+  std::vector<std::set<std::string>> annees(D.Activites.size());
+  for (std::size_t i = 0; i < D.Activites.size(); ++i) annees[i] = AnneesDe(D.Activites[i]);
+  const auto communes = [&](std::size_t x, std::size_t y) {
+    std::vector<std::string> c;
+    std::set_intersection(annees[x].begin(), annees[x].end(), annees[y].begin(), annees[y].end(),
+                          std::back_inserter(c));
+    return c;
+  };
+  TJeuDAssouplissements* jeu = AssouplissementsDeLaBase(*Base->Contexte(), Base->GetNumero());
+  TAssouplissement* assouplissement =
+      jeu != nullptr ? jeu->ChercherAssouplissement(DiagMatieresIncompatiblesJournee, GenreClasse, MotDomaineComplet)
+                     : nullptr;
   for (const TContrainteFet& k : D.Contraintes) {
-    if (k.Genre != "ConstraintMinDaysBetweenActivities" || k.Entier("MinDays") <= 0 || k.Entier("MinDays") > 2)
+    if (k.Genre != "ConstraintMinDaysBetweenActivities") continue;
+    std::vector<std::size_t> v = ActivitesVisees(D, k);
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    const std::int64_t jours = k.Entier("MinDays");
+    if (v.size() < 2 || jours <= 0) continue;  // binds nothing
+    std::string& raison = RaisonsJours[&k];
+    // The rules of subjects know one day and two; the spreading rules are those of classes.
+    if (jours > 2) {
+      raison = k.Genre + " (plus de deux jours : la règle des matières en connaît un ou deux)";
       continue;
-    const std::vector<std::size_t> v = ActivitesVisees(D, k);
-    if (v.size() < 2) continue;
-    std::set<std::string> annees;
-    std::map<std::string, std::vector<std::size_t>> parMatiere;  // the activities of each subject
-    for (std::size_t i : v) {
-      parMatiere[D.Activites[i].Matiere].push_back(i);
-      const std::set<std::string> a = AnneesDe(D.Activites[i]);
-      annees.insert(a.begin(), a.end());
     }
-    if (annees.empty()) continue;
-    // Each subject of the activities on its own: a subject of their own when their years have
-    // other activities of it.
+    if (std::any_of(v.begin(), v.end(), [&](std::size_t i) { return annees[i].empty(); })) {
+      raison = k.Genre + " (activités sans élèves : la règle est celle des classes)";
+      continue;
+    }
+    bool partagees = true;
+    for (std::size_t x = 0; x < v.size() && partagees; ++x)
+      for (std::size_t y = x + 1; y < v.size() && partagees; ++y) partagees = !communes(v[x], v[y]).empty();
+    if (!partagees) {
+      raison = k.Genre + " (activités sans classe commune : la règle est celle d'une classe)";
+      continue;
+    }
+    // Below a weight of 100 the rule of one day is softened; two days have no softening and
+    // are held hard.
+    const bool souple = k.Poids < 100 && jours == 1;
+    if (souple && assouplissement == nullptr) {
+      raison = k.Genre + " (poids inférieur à 100 : pas d'assouplissement)";
+      continue;
+    }
+    candidates.push_back({&k, std::move(v), static_cast<std::uint8_t>(jours), souple});
+  }
+  // The activities bound together by constraints, and the sets of each such component.
+  std::vector<std::size_t> racine(D.Activites.size());
+  std::iota(racine.begin(), racine.end(), std::size_t{0});
+  const auto trouver = [&](std::size_t i) {
+    while (racine[i] != i) i = racine[i] = racine[racine[i]];
+    return i;
+  };
+  for (const TCandidate& c : candidates)
+    for (std::size_t i : c.Activites) racine[trouver(i)] = trouver(c.Activites.front());
+  std::map<std::size_t, std::set<std::vector<std::size_t>>> ensembles;
+  for (const TCandidate& c : candidates) ensembles[trouver(c.Activites.front())].insert(c.Activites);
+  std::size_t suivante = 1;
+  const auto propre = [&](const std::vector<std::size_t>& activites) {
+    const std::string nom = MatiereActivite[activites.front()] + " #" + std::to_string(suivante++);
+    if (!Matiere(nom)) return false;
+    for (std::size_t i : activites) MatiereActivite[i] = nom;
+    return true;
+  };
+  // Overlapping sets first: a subject for each activity.
+  for (const auto& [r, sets] : ensembles)
+    if (sets.size() > 1)
+      for (std::size_t i = 0; i < D.Activites.size(); ++i)
+        if (trouver(i) == r && !propre({i})) return false;
+  // A set of its own: each of its subjects on its own when its years have other activities of it.
+  for (const TCandidate& c : candidates) {
+    const auto& v = c.Activites;
+    if (ensembles[trouver(v.front())].size() > 1) continue;
+    std::map<std::string, std::vector<std::size_t>> parMatiere;
+    std::set<std::string> siennes;
+    for (std::size_t i : v) {
+      parMatiere[MatiereActivite[i]].push_back(i);
+      siennes.insert(annees[i].begin(), annees[i].end());
+    }
     for (const auto& [matiere, activites] : parMatiere) {
-      if (std::any_of(activites.begin(), activites.end(), [&](std::size_t i) { return propre[i]; })) continue;
       bool autres = false;
-      for (std::size_t i = 0; i < D.Activites.size() && !autres; ++i) {
-        if (MatiereActivite[i] != matiere || std::find(v.begin(), v.end(), i) != v.end()) continue;
-        for (const std::string& a : AnneesDe(D.Activites[i])) autres = autres || annees.count(a) != 0;
+      for (std::size_t i = 0; i < D.Activites.size() && !autres; ++i)
+        if (MatiereActivite[i] == matiere && !std::binary_search(v.begin(), v.end(), i))
+          for (const std::string& a : annees[i]) autres = autres || siennes.contains(a);
+      if (autres && !propre(activites)) return false;
+    }
+  }
+  // Each pair of the activities bound in the first year they share; the hard rules first, then
+  // the softened ones whose subjects allowed to bend would bend no hard rule.
+  const auto regles = [&](const TCandidate& c) {
+    std::set<std::tuple<std::string, std::string, std::string>> cles;
+    for (std::size_t x = 0; x < c.Activites.size(); ++x)
+      for (std::size_t y = x + 1; y < c.Activites.size(); ++y) {
+        const std::string &m1 = MatiereActivite[c.Activites[x]], &m2 = MatiereActivite[c.Activites[y]];
+        cles.emplace(communes(c.Activites[x], c.Activites[y]).front(), std::min(m1, m2), std::max(m1, m2));
       }
-      if (!autres) continue;
-      const std::string nom = matiere + " #" + std::to_string(suivante++);
-      if (!Matiere(nom)) return false;
-      for (std::size_t i : activites) {
-        MatiereActivite[i] = nom;
-        propre[i] = true;
+    return cles;
+  };
+  std::map<std::string, std::map<std::string, std::set<std::string>>> dures;  // year -> subject -> hard partners
+  for (const bool souples : {false, true})
+    for (const TCandidate& c : candidates) {
+      if (c.Souple != souples) continue;
+      std::string& raison = RaisonsJours[c.K];
+      const auto cles = regles(c);
+      if (std::any_of(cles.begin(), cles.end(), [&](const auto& cle) {
+            return !R.Matieres.contains(std::get<1>(cle)) || !R.Matieres.contains(std::get<2>(cle));
+          })) {
+        raison = c.K->Genre + " (matière inconnue)";
+        continue;
       }
+      if (!souples) {
+        for (const auto& [annee, m1, m2] : cles) {
+          TRegleJours& regle = ReglesJours[{annee, m1, m2}];
+          regle.Genre = std::max(regle.Genre, c.Genre);
+          regle.Dure = true;
+          dures[annee][m1].insert(m2);
+          dures[annee][m2].insert(m1);
+        }
+        continue;
+      }
+      // The subjects this one allows to bend, and whether a hard rule would bend with them.
+      std::map<std::string, std::set<std::string>> assouplies = MatieresAssouplies;
+      for (const auto& [annee, m1, m2] : cles)
+        if (const auto it = ReglesJours.find({annee, m1, m2}); it == ReglesJours.end() || !it->second.Dure) {
+          assouplies[annee].insert(m1);
+          assouplies[annee].insert(m2);
+        }
+      bool plie = false;
+      std::set<std::string> siennes;
+      for (const auto& cle : cles) siennes.insert(std::get<0>(cle));
+      for (const std::string& annee : siennes)
+        for (const std::string& m : assouplies[annee])
+          if (const auto d = dures[annee].find(m); d != dures[annee].end())
+            for (const std::string& autre : d->second) plie = plie || assouplies[annee].contains(autre);
+      if (plie) {
+        raison = c.K->Genre + " (poids inférieur à 100 : l'assouplissement de ses matières plierait une règle dure)";
+        continue;
+      }
+      MatieresAssouplies = std::move(assouplies);
+      for (const auto& [annee, m1, m2] : cles) ReglesJours.try_emplace({annee, m1, m2}, TRegleJours{1, false});
+    }
+  return true;
+}
+
+bool TConstructionFet::EspacerJours() {
+  if (!MatieresAssouplies.empty()) {
+    TJeuDAssouplissements* jeu = AssouplissementsDeLaBase(*Base->Contexte(), Base->GetNumero());
+    TAssouplissement* assouplissement =
+        jeu != nullptr ? jeu->ChercherAssouplissement(DiagMatieresIncompatiblesJournee, GenreClasse, MotDomaineComplet)
+                       : nullptr;
+    if (assouplissement == nullptr) return R.Erreur = "no softening of subjects in one day", false;
+    if (!assouplissement->Actif()) assouplissement->SetActif(true);
+  }
+  for (const auto& [annee, matieres] : MatieresAssouplies)
+    for (const std::string& m : matieres) {
+      TResultatParCode* r = nullptr;
+      if (!DefinirRelationAssouplissement(Base, DiagMatieresIncompatiblesJournee, GenreClasse, R.Classes.at(annee),
+                                          R.Matieres.at(m), 0, &r, true)) {
+        R.Erreur = "softening relation refused: " + essai::detail::ecoleOrdresTexte(r);
+        return false;
+      }
+    }
+  for (const auto& [cle, regle] : ReglesJours) {
+    const auto& [annee, nom1, nom2] = cle;
+    const std::uint32_t classe = R.Classes.at(annee), m1 = R.Matieres.at(nom1), m2 = R.Matieres.at(nom2);
+    if (TContrainteMatiereClasse::Numero(Base, classe, m1, m2, regle.Genre) != 0) continue;
+    TResultatParCode* r = nullptr;
+    if (!TContrainteMatiereClasse::Creer(Base, classe, m1, m2, regle.Genre, 0, true, false, &r, 0)) {
+      R.Erreur = "subject constraint refused: " + essai::detail::ecoleOrdresTexte(r);
+      return false;
     }
   }
   return true;
@@ -610,88 +773,8 @@ bool TConstructionFet::IndisponibiliteCours(std::uint32_t cours, const std::vect
   return Indisponibilite(GA_Cours, cours, creneaux, dure);
 }
 
-// Minimum days between activities of one subject: that subject's spreading over days for each
-// class of their students (not the same day; from two days, nor neighbouring days).
-bool TConstructionFet::JoursEntreActivites(const TContrainteFet& k, std::string& raison) {
-  std::vector<std::size_t> v = ActivitesVisees(D, k);
-  std::sort(v.begin(), v.end());
-  v.erase(std::unique(v.begin(), v.end()), v.end());
-  const std::int64_t jours = k.Entier("MinDays");
-  if (v.size() < 2 || jours <= 0) return true;  // binds nothing
-  if (jours > 2) return raison = k.Genre + " (plus de deux jours)", true;
-  std::set<std::string> annees;
-  std::map<std::string, std::size_t> parMatiere;  // each subject of the base among them -> its activities
-  for (std::size_t i : v) {
-    ++parMatiere[MatiereActivite[i]];
-    const std::set<std::string> a = AnneesDe(D.Activites[i]);
-    if (a.empty()) return raison = k.Genre + " (activités sans élèves : la règle est celle des classes)", true;
-    annees.insert(a.begin(), a.end());
-  }
-  // The rule of two subjects binds every course of them in the class: only these may have them,
-  // and no other such constraint.
-  for (std::size_t i = 0; i < D.Activites.size(); ++i) {
-    if (!parMatiere.contains(MatiereActivite[i]) || std::binary_search(v.begin(), v.end(), i)) continue;
-    for (const std::string& a : AnneesDe(D.Activites[i]))
-      if (annees.count(a) != 0) return raison = k.Genre + " (activités réparties par plusieurs contraintes)", true;
-  }
-  // Another constraint of the same activities is held with them, but for one day hard and one
-  // softened (the softening would bend both).
-  const bool souple = k.Poids < 100 && jours == 1;
-  for (const std::string& a : annees)
-    for (const auto& [matiere, n] : parMatiere)
-      if (const auto e = Espacements.find({a, matiere}); e != Espacements.end())
-        if (e->second.Activites != v || (jours == 1 && e->second.UnJour >= 0 && e->second.UnJour != int{souple}))
-          return raison = k.Genre + " (activités réparties par plusieurs contraintes)", true;
-  for (const std::string& a : annees)
-    for (const auto& [matiere, n] : parMatiere) {
-      TEspacement& e = Espacements[{a, matiere}];
-      e.Activites = v;
-      if (jours == 1) e.UnJour = souple;
-    }
-  std::vector<std::uint32_t> matieres;
-  for (const auto& [matiere, n] : parMatiere) {
-    const auto m = R.Matieres.find(matiere);
-    if (m == R.Matieres.end()) return raison = k.Genre + " (matière inconnue)", true;
-    matieres.push_back(m->second);
-  }
-  // Below a weight of 100 the rule of one day is softenable: the base's softening of subjects
-  // not in the same day made active, and the class and subjects allowed to be softened (only
-  // these subjects' own rules bend). Two days have no softening: held hard.
-  if (souple) {
-    TJeuDAssouplissements* jeu = AssouplissementsDeLaBase(*Base->Contexte(), Base->GetNumero());
-    TAssouplissement* assouplissement =
-        jeu != nullptr ? jeu->ChercherAssouplissement(DiagMatieresIncompatiblesJournee, GenreClasse, MotDomaineComplet)
-                       : nullptr;
-    if (assouplissement == nullptr) return raison = k.Genre + " (poids inférieur à 100 : pas d'assouplissement)", true;
-    if (!assouplissement->Actif()) assouplissement->SetActif(true);
-  }
-  const std::uint8_t genre = jours == 1 ? 1 : 2;
-  for (const std::string& a : annees) {
-    const std::uint32_t classe = R.Classes.at(a);
-    for (std::size_t x = 0; x < matieres.size(); ++x) {
-      if (souple) {
-        TResultatParCode* r = nullptr;
-        if (!DefinirRelationAssouplissement(Base, DiagMatieresIncompatiblesJournee, GenreClasse, classe, matieres[x], 0,
-                                            &r, true)) {
-          R.Erreur = "softening relation refused: " + essai::detail::ecoleOrdresTexte(r);
-          return false;
-        }
-      }
-      // Each pair of the subjects, and a subject with itself when it has several activities.
-      for (std::size_t y = x; y < matieres.size(); ++y) {
-        if (y == x && std::next(parMatiere.begin(), static_cast<std::ptrdiff_t>(x))->second < 2) continue;
-        const std::uint32_t m1 = matieres[x], m2 = matieres[y];
-        if (TContrainteMatiereClasse::Numero(Base, classe, m1, m2, genre) != 0) continue;
-        if (jours == 1 && TContrainteMatiereClasse::Numero(Base, classe, m1, m2, 2) != 0) continue;
-        TResultatParCode* r = nullptr;
-        if (!TContrainteMatiereClasse::Creer(Base, classe, m1, m2, genre, 0, true, false, &r, 0)) {
-          R.Erreur = "subject constraint refused: " + essai::detail::ecoleOrdresTexte(r);
-          return false;
-        }
-      }
-    }
-  }
-  return true;
+void TConstructionFet::JoursEntreActivites(const TContrainteFet& k, std::string& raison) {
+  if (const auto it = RaisonsJours.find(&k); it != RaisonsJours.end()) raison = it->second;
 }
 
 // Preferred times (every hour of the course in them) and starting times (the hours no
@@ -877,7 +960,7 @@ bool TConstructionFet::ContraintesActivites() {
       continue;
     }
     if (g == "ConstraintMinDaysBetweenActivities") {
-      ok = JoursEntreActivites(k, raison);
+      JoursEntreActivites(k, raison);
     } else if (g.ends_with("PreferredStartingTimes") || g.ends_with("PreferredTimeSlots") ||
                g == "ConstraintActivityPreferredStartingTime" || g == "ConstraintActivityPreferredDay" ||
                (g == "ConstraintStudentsSetNotAvailableTimes" && R.Classes.count(k.Champ("Students")) == 0)) {

@@ -50,8 +50,9 @@ struct TBaseFetConstruite {
 bool ConstruireBaseFet(TNetBase* base, const TDescriptionFet& d, TBaseFetConstruite& r);
 
 // What the build makes of each constraint besides the resources' own records: the minimum days
-// between the activities of one subject and class as that subject's spreading over days for
-// the class (one day: not the same day; two: nor neighbouring days); preferred times and
+// between activities as the rules of pairs of subjects of a class they share (one day: not the
+// same day; two: nor neighbouring days), the activities of constraints whose sets overlap each
+// with a subject of its own, so that a rule binds its two courses only; preferred times and
 // starting times, and the not-available times of groups and subgroups, as unavailabilities of
 // the courses (soft below a weight of 100); the rooms every room constraint of a course allows
 // (preferred, subject, tag and home rooms) as its room, or several as a room group of them (the

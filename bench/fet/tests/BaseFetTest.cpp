@@ -15,6 +15,7 @@
 #include "fet/BaseFet.h"
 #include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
+#include "model/reference/Matieres.h"
 #include "engine/constraints/softenings/OrdresAssouplissement.h"
 #include "engine/constraints/softenings/RelationsAssouplissementMatiere.h"
 #include "engine/placement/EvaluationCours.h"
@@ -100,6 +101,26 @@ class BaseFet : public ::testing::Test {
     if (nouvelle != nullptr) base->CreerBase((reglages.Dossier() / nouvelle).string(), {}, nullptr);
     std::string erreur;
     ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  }
+
+  // The engine installed again and the first course placed at the grid's first hour: the
+  // number of places each of the others may then start at.
+  std::vector<std::uint32_t> LibresApresLePremier(std::uint32_t premier, const std::vector<std::uint32_t>& cours) {
+    std::vector<std::uint32_t> libres;
+    Reinstaller();
+    TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
+    if (edt == nullptr ||
+        PlacerCours(*edt, premier, 0, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse != 0) {
+      ADD_FAILURE() << "course " << premier << " not placed";
+      return libres;
+    }
+    TEvaluationCours evaluation(contexte, 0);
+    for (std::uint32_t c : cours) {
+      TypeEvaluationCours e;
+      evaluation.EvaluerPlacesCours(c, EvaluationNombrePlaces, 0, {}, MotDomaineComplet, false, e);
+      libres.push_back(e.NombrePlaces);
+    }
+    return libres;
   }
 
   TReglagesTemporaires reglages;
@@ -307,18 +328,7 @@ TEST_F(BaseFet, LesContraintesDesActivitesSontLesReglesDeLaBase) {
   // The engine's free places of a course, its sets read afresh: with the first Maths lesson on
   // Monday 8h, the second has none left on Monday (nor on Wednesday 8h, the hour of 6b);
   // activity 3 only its two starting times.
-  Reinstaller();
-  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
-  ASSERT_NE(edt, nullptr);
-  ASSERT_EQ(PlacerCours(*edt, r.Cours[0], 0, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
-  TEvaluationCours evaluation(contexte, 0);
-  const auto libres = [&](std::uint32_t cours) {
-    TypeEvaluationCours e;
-    evaluation.EvaluerPlacesCours(cours, EvaluationNombrePlaces, 0, {}, MotDomaineComplet, false, e);
-    return e.NombrePlaces;
-  };
-  EXPECT_EQ(libres(r.Cours[1]), 12u - 4u - 1u);
-  EXPECT_EQ(libres(r.Cours[2]), 2u);
+  EXPECT_EQ(LibresApresLePremier(r.Cours[0], {r.Cours[1], r.Cours[2]}), (std::vector<std::uint32_t>{12u - 4u - 1u, 2u}));
 }
 
 // The rule of a subject binds every course of it in the class: when the class has another
@@ -367,17 +377,9 @@ TEST_F(BaseFet, DesJoursEntreActivitesDeMatieresDifferentesSontLesReglesDeLeursC
   EXPECT_EQ(c.Matiere, propre);
   EXPECT_EQ(r.Representees(), 10u);
 
-  Reinstaller();
-  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
-  ASSERT_NE(edt, nullptr);
-  ASSERT_EQ(PlacerCours(*edt, r.Cours[0], 0, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse, 0);
-  {
-    TEvaluationCours evaluation(contexte, 0);
-    TypeEvaluationCours e;
-    evaluation.EvaluerPlacesCours(r.Cours[4], EvaluationNombrePlaces, 0, {}, MotDomaineComplet, false, e);
-    EXPECT_EQ(e.NombrePlaces, 12u - 4u - 1u);  // nor Wednesday 8h, the hour of 6b
-  }
-  // Two constraints of days sharing activities: the second is not held.
+  // Nor Wednesday 8h, the hour of 6b.
+  EXPECT_EQ(LibresApresLePremier(r.Cours[0], {r.Cours[4]}), std::vector<std::uint32_t>{12u - 4u - 1u});
+  // Two constraints of days sharing activities: each activity a subject of its own.
   TContrainteFet deux;
   deux.Genre = "ConstraintMinDaysBetweenActivities";
   deux.Activites = {1, 9};
@@ -385,7 +387,10 @@ TEST_F(BaseFet, DesJoursEntreActivitesDeMatieresDifferentesSontLesReglesDeLeursC
   d.Contraintes.push_back(deux);
   Reinstaller("deux.ZOK");
   ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
-  EXPECT_EQ(r.Raisons.back(), "ConstraintMinDaysBetweenActivities (activités réparties par plusieurs contraintes)");
+  EXPECT_EQ(r.Raisons.back(), "");
+  EXPECT_NE(TContrainteMatiereClasse::Numero(base, r.Classes.at("6e"), r.Matieres.at("Maths #1"),
+                                             r.Matieres.at("Anglais #3"), 2),
+            0u);
 }
 
 // A preferred day of an activity: the other days unavailable to its course; the check finds it
@@ -604,6 +609,98 @@ TEST_F(BaseFet, LesRessourcesDuPereDeCoursEnsembleSontTenuesCommeCellesDUnCours)
   EXPECT_EQ(places[1].Salle, "R2");
   const TBilanVerificationFet bilan = VerifierFet(d, places, &r.Raisons);
   EXPECT_EQ(bilan.EnfreintesParGenre, (std::map<std::string, std::size_t, std::less<>>{}));
+}
+
+// Days between activities whose sets overlap (jours.fet: the three Maths lessons of 5e a day
+// apart, two of them two days apart, the third a day from the Physics lesson softly, and the
+// first a day from the Latin lesson softly): each activity concerned a subject of its own, each
+// constraint the rules of its pairs, so that a rule binds its two courses only, while the
+// file's Maths room and times still bind every Maths lesson. The Maths lesson of 5e no
+// constraint names keeps its subject and is bound by no rule of days; the soft constraint
+// whose subjects would bend hard rules, the activities without students, those of more than two
+// days and those without a class in common are counted by reason.
+TEST_F(BaseFet, DesJoursEntreActivitesQuiSeChevauchentSontLesReglesDeLeursPaires) {
+  const TDescriptionFet d =
+      ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "jours.fet").string());
+  TBaseFetConstruite r;
+  ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+  ASSERT_EQ(r.Cours.size(), 11u);
+  const std::string k = "ConstraintMinDaysBetweenActivities";
+  EXPECT_EQ(r.Raisons, (std::vector<std::string>{
+                           "", "", "", "",
+                           k + " (poids inférieur à 100 : l'assouplissement de ses matières plierait une règle dure)",
+                           k + " (activités sans élèves : la règle est celle des classes)",
+                           k + " (plus de deux jours : la règle des matières en connaît un ou deux)",
+                           k + " (activités sans classe commune : la règle est celle d'une classe)", "", "", ""}));
+
+  // Each course's subject by name.
+  std::map<std::uint32_t, std::string> noms;
+  for (const auto& [nom, n] : r.Matieres) noms.emplace(n, nom);
+  const auto matiere = [&](std::size_t i) {
+    TypeCours c;
+    EXPECT_TRUE(TCours::Lire(base, r.Cours[i], c));
+    return noms[c.Matiere];
+  };
+  EXPECT_EQ((std::vector<std::string>{matiere(0), matiere(1), matiere(2), matiere(3), matiere(4), matiere(7), matiere(10)}),
+            (std::vector<std::string>{"Maths #1", "Maths #2", "Maths #3", "Physique #4", "Latin #5", "Physique", "Maths"}));
+  // A subject of its own is a new subject like the file's: the same defaults.
+  TypeMatiere fichier, propre;
+  ASSERT_TRUE(TMatiere::Lire(base, r.Matieres.at("Maths"), fichier));
+  ASSERT_TRUE(TMatiere::Lire(base, r.Matieres.at("Maths #3"), propre));
+  EXPECT_EQ(std::tie(propre.CouleurMatiere, propre.MaxHeures, propre.Discipline, propre.EffectifParGroupe,
+                     propre.EstPonderee, propre.ValeurTriMatiere),
+            std::tie(fichier.CouleurMatiere, fichier.MaxHeures, fichier.Discipline, fichier.EffectifParGroupe,
+                     fichier.EstPonderee, fichier.ValeurTriMatiere));
+  // The room and the preferred times of the file's subject bind the courses of its activities
+  // whatever their subject in the base.
+  using U = std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint8_t>>;
+  for (std::size_t i : {0u, 1u, 2u, 10u}) {
+    EXPECT_EQ(SallesDuCours(r.Cours[i]), std::set<std::uint32_t>{r.Salles.at("R1")});
+    EXPECT_EQ(IndisponibilitesCours(r.Cours[i]), (U{{19, 19, GD_IndisponibiliteSouple}}));
+  }
+  EXPECT_EQ(IndisponibilitesCours(r.Cours[3]), U{});
+
+  // The subject rules of each class, in name order, and the subjects allowed to bend.
+  const auto regles = [&](const char* annee) {
+    std::set<std::tuple<std::string, std::string, int>> lues;
+    for (std::uint32_t n : TContrainteMatiereClasse::ContraintesDeClasse(base, r.Classes.at(annee))) {
+      TypeContrainteMatiereClasse c;
+      EXPECT_TRUE(TContrainteMatiereClasse::Lire(base, n, c));
+      const std::string a = noms[c.NumeroMatiere1], b = noms[c.NumeroMatiere2];
+      lues.emplace(std::min(a, b), std::max(a, b), c.Incompatibilite);
+    }
+    return lues;
+  };
+  using R = std::set<std::tuple<std::string, std::string, int>>;
+  EXPECT_EQ(regles("5e"), (R{{"Maths #1", "Maths #2", 2},
+                             {"Maths #1", "Maths #3", 1},
+                             {"Maths #2", "Maths #3", 1},
+                             {"Maths #3", "Physique #4", 1}}));
+  EXPECT_EQ(regles("4e"), R{});
+  std::set<std::string> assouplies;
+  for (const auto& [nom, n] : r.Matieres)
+    if (NumeroRelationAssouplissement(base, DiagMatieresIncompatiblesJournee, GenreClasse, r.Classes.at("5e"), n) != 0)
+      assouplies.insert(nom);
+  EXPECT_EQ(assouplies, (std::set<std::string>{"Maths #3", "Physique #4"}));
+
+  // With the first Maths lesson on Monday 8h, the second has neither Monday nor Tuesday, the
+  // third no Monday; the others only lose the class's hour (and the Maths lessons Friday 11h,
+  // outside their preferred times).
+  EXPECT_EQ(LibresApresLePremier(r.Cours[0], {r.Cours[1], r.Cours[2], r.Cours[3], r.Cours[10]}),
+            (std::vector<std::uint32_t>{11u, 15u, 19u, 18u}));
+
+  // The check of a timetable against the file counts what breaks them, held or not.
+  std::vector<TPlaceFet> places(d.Activites.size());
+  const std::pair<std::uint32_t, std::uint32_t> debuts[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {0, 1}, {3, 0},
+                                                           {3, 1}, {0, 0}, {1, 0}, {4, 0}, {4, 1}};
+  for (std::size_t i = 0; i < places.size(); ++i)
+    places[i] = {true, debuts[i].first, debuts[i].second, d.Activites[i].Matiere == "Maths" ? "R1" : "", {}};
+  const TBilanVerificationFet bilan = VerifierFet(d, places, &r.Raisons);
+  // Maths 1 and 2 a day apart; the Sport lessons on one day, Physics of 4e a day apart.
+  EXPECT_EQ(bilan.EnfreintesParGenre.at(k), 3u);
+  EXPECT_EQ(bilan.EnfreintesParGenre.at(k + " (souple)"), 2u);  // Maths 3 and Physics; Maths 1 and Latin
+  EXPECT_EQ(bilan.DuresTenuesEnfreintes, 1u);
+  EXPECT_EQ(bilan.SouplesTenuesEnfreintes, 1u);
 }
 
 }  // namespace
