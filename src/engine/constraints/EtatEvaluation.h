@@ -39,6 +39,9 @@ struct TOptionsDebug {
   // The automatic placement takes every reading of its free-place moves whole, even where
   // nothing was written in the base since the course's reading was kept.
   bool LecturesToujoursEntieres = false;
+  // The best-place search lists the places with displacements even at a level whose budget
+  // allows none.
+  bool CandidatsToujoursComplets = false;
   // The rules of a resource read again each hindering course that its evaluation read once for
   // all of them, and count those found different (TEtatEvaluation::GenantsLusDifferents).
   bool VerifierGenantsLus = false;

@@ -297,6 +297,7 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
         libres.push_back({valeur, cle});
         continue;
       }
+      if (parametres.LibresSeules) continue;
       const bool souple = causes.Rencontre(CausesAssouplissablesRecherche);
       if (souple && !parametres.AssouplissementsPermis) continue;
       genants.clear();
@@ -650,8 +651,10 @@ bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces,
     e.Periode = PS_SemaineQ;
   }
 
-  // 7-8. The course's place values and its candidates.
+  // 7-8. The course's place values and its candidates; without a budget, the free places only
+  // (but for the hand placement, whose gauge counts every candidate).
   parametres.Tolerees = tolerees;
+  parametres.LibresSeules = e.Budget == 0 && Strategie != 6 && !evaluation->Etat().OptionsDebug.CandidatsToujoursComplets;
   TValeursPlaces& valeurs = ValeursEtCandidats(e, semaines, parametres, n);
   total = n.Libres.size() + n.AvecDeplacements.size();
 

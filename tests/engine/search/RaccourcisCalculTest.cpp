@@ -1,7 +1,10 @@
-// A course's reading answered without being taken again while nothing was written in the base
-// since it was kept: answered so after a rolled-back attempt, never after a committed change or
-// a change of the engine's settings; and a whole run answering so gives the same timetable, the
-// same moves tried and skipped, as a run that takes every reading whole.
+// What the automatic placement leaves out because its answer cannot change. A course's reading
+// answered without being taken again while nothing was written in the base since it was kept:
+// answered so after a rolled-back attempt, never after a committed change or a change of the
+// engine's settings; and a whole run answering so gives the same timetable, the same moves tried
+// and skipped, as a run that takes every reading whole. The search's levels without a budget of
+// displacements list only the free places: a run gives the same timetable as one that lists
+// every candidate at every level.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -169,17 +172,23 @@ struct TDeuxCalculs {
   TStatistiquesLecturesGardees Statistiques;
 };
 
-TDeuxCalculs Calculer(const essai::TDescriptionEcole& d, bool toujoursEntieres) {
+TDeuxCalculs Calculer(const essai::TDescriptionEcole& d, bool toujoursEntieres, bool candidatsComplets = false) {
   TEcoleAuCalcul e(d);
   EXPECT_NE(e.moteur, nullptr) << e.erreur;
   if (e.moteur == nullptr) return {};
   e.moteur->Etat().OptionsDebug.LecturesToujoursEntieres = toujoursEntieres;
+  e.moteur->Etat().OptionsDebug.CandidatsToujoursComplets = candidatsComplets;
   TPiloteCalcul pilote(e.contexte, 0);
   pilote.PlacerCoursAutomatiquement(nullptr, 0);
   return {e.Etats(), pilote.LecturesGardees()};
 }
 
-TEST(LecturesSansRelecture, UnCalculSansRelecturesDonneLeMemeEmploiDuTemps) {
+struct TCasEcole {
+  const char* Nom;
+  essai::TDescriptionEcole Description;
+};
+
+std::vector<TCasEcole> Ecoles() {
   essai::TDescriptionEcole avecTout = PetiteEcole();
   avecTout.PourcentQuinzaines = 30;
   avecTout.PourcentPeres = 10;
@@ -187,15 +196,13 @@ TEST(LecturesSansRelecture, UnCalculSansRelecturesDonneLeMemeEmploiDuTemps) {
   essai::TDescriptionEcole simple = PetiteEcole();
   simple.PourcentQuinzaines = 0;
   simple.PourcentPeres = 0;
-  struct Cas {
-    const char* Nom;
-    essai::TDescriptionEcole Description;
-  } const cas[] = {
-      {"plain courses", simple},
-      {"fortnights, fathers and room groups", avecTout},
-      {"a grown school of 120 courses", essai::DescriptionEcoleCroissante(120)},
-  };
-  for (const Cas& c : cas) {
+  return {{"plain courses", simple},
+          {"fortnights, fathers and room groups", avecTout},
+          {"a grown school of 120 courses", essai::DescriptionEcoleCroissante(120)}};
+}
+
+TEST(LecturesSansRelecture, UnCalculSansRelecturesDonneLeMemeEmploiDuTemps) {
+  for (const TCasEcole& c : Ecoles()) {
     SCOPED_TRACE(c.Nom);
     const TDeuxCalculs entieres = Calculer(c.Description, true);
     const TDeuxCalculs rapides = Calculer(c.Description, false);
@@ -206,6 +213,18 @@ TEST(LecturesSansRelecture, UnCalculSansRelecturesDonneLeMemeEmploiDuTemps) {
     EXPECT_GT(entieres.Statistiques.DeplacementsEvites, 0u);
     EXPECT_EQ(entieres.Statistiques.EvitesSansLecture, 0u);
     EXPECT_GT(rapides.Statistiques.EvitesSansLecture, 0u);
+  }
+}
+
+TEST(CandidatsSansBudget, UnCalculQuiNeListeQueLesPlacesLibresSansBudgetDonneLeMemeEmploiDuTemps) {
+  for (const TCasEcole& c : Ecoles()) {
+    SCOPED_TRACE(c.Nom);
+    const TDeuxCalculs complets = Calculer(c.Description, false, true);
+    const TDeuxCalculs libres = Calculer(c.Description, false, false);
+    ASSERT_FALSE(complets.Etats.empty());
+    EXPECT_EQ(libres.Etats, complets.Etats);
+    EXPECT_EQ(libres.Statistiques.DeplacementsTentes, complets.Statistiques.DeplacementsTentes);
+    EXPECT_EQ(libres.Statistiques.DeplacementsEvites, complets.Statistiques.DeplacementsEvites);
   }
 }
 
