@@ -74,17 +74,7 @@ struct TEcoleAuCalcul {
   std::string erreur;
 };
 
-essai::TDescriptionEcole PetiteEcole() {
-  essai::TDescriptionEcole d;
-  d.NombreCours = 40;
-  d.Professeurs = 8;
-  d.Classes = 4;
-  d.Groupes = 1;
-  d.Salles = 12;
-  d.GroupesDeSalles = 1;
-  d.SallesParGroupe = 2;
-  return d;
-}
+essai::TDescriptionEcole PetiteEcole() { return essai::DescriptionPetiteEcole(); }
 
 // Two simple courses sharing the teacher, the first placed.
 bool DeuxCoursDuMemeProfesseur(TEcoleAuCalcul& e, std::uint32_t& x, std::uint32_t& y) {
