@@ -4,7 +4,8 @@
 // engine's settings; and a whole run answering so gives the same timetable, the same moves tried
 // and skipped, as a run that takes every reading whole. The search's levels without a budget of
 // displacements list only the free places: a run gives the same timetable as one that lists
-// every candidate at every level.
+// every candidate at every level, and the free places listed alone are those listed with the
+// others, in the same order, each with its value.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,6 +22,8 @@
 #include "engine/placement/PrimitivesPlacement.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/PiloteCalcul.h"
+#include "engine/search/RechercheMeilleurePlace.h"
+#include "engine/constraints/ValeursPlaces.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "netbase/NetBaseZoK.h"
@@ -216,6 +219,60 @@ TEST(CandidatsSansBudget, UnCalculQuiNeListeQueLesPlacesLibresSansBudgetDonneLeM
     EXPECT_EQ(libres.Statistiques.DeplacementsTentes, complets.Statistiques.DeplacementsTentes);
     EXPECT_EQ(libres.Statistiques.DeplacementsEvites, complets.Statistiques.DeplacementsEvites);
   }
+}
+
+// Each placed course of a school placed by the driver taken off, its candidates listed with the
+// places with displacements and without: the same free places in the same order, each place's
+// value its lowest over the weeks of its kind (strategy 8 at its first level counts no penalty).
+TEST(CandidatsSansBudget, LesPlacesLibresSontLesMemesSansLesAutres) {
+  essai::TDescriptionEcole d = PetiteEcole();
+  d.PourcentQuinzaines = 30;
+  d.PourcentPeres = 10;
+  TEcoleAuCalcul e(d);
+  ASSERT_NE(e.moteur, nullptr) << e.erreur;
+  TPiloteCalcul(e.contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
+  const auto& frequences = e.moteur->Parametres().Frequences;
+  std::size_t listes = 0, avecDeplacements = 0;
+  ParcourirCoursIndex0(e.base, [&](std::uint32_t c, const TypeCours& lu) {
+    if (lu.Parente == PC_CoursFils || lu.Etat != EC_Pose) return;
+    SCOPED_TRACE(c);
+    TNetTransaction* essai = e.base->DebuterEssai(false);
+    ASSERT_NE(essai, nullptr);
+    TRechercheMeilleurePlace recherche(e.contexte, 0, nullptr, MotAnnee, 8);
+    TypeCoursDepose entree;
+    if (recherche.DeposerPourRecherche(c, MotAnnee, entree)) {
+      const TMotSemaines semaines = recherche.SemainesDuCoursDepose(c, entree.Semaines);
+      TRechercheMeilleurePlace::TParametresCandidats parametres;
+      parametres.MasquePeriodes = entree.Periode == PS_SemaineAB ? 4 : 3;
+      parametres.DernierePlace = e.moteur->Parametres().Dimensions.NombrePlaces - 1;
+      TNiveauRecherche niveau;
+      niveau.DansBranche = {c};
+      entree.Periode = PS_SemaineQ;
+      TValeursPlaces& valeurs = recherche.ValeursEtCandidats(entree, semaines, parametres, niveau);
+      const std::vector<TCandidatRecherche> libres = niveau.Libres, avec = niveau.AvecDeplacements;
+      for (const std::vector<TCandidatRecherche>* liste : {&libres, &avec})
+        for (const TCandidatRecherche& candidat : *liste) {
+          const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(candidat.Cle, parametres.MasquePeriodes);
+          const TMotSemaines w = semaines & frequences[pc.Periode == PS_SemaineA ? 1 : pc.Periode == PS_SemaineB ? 2 : 0];
+          EXPECT_EQ(candidat.Valeur, valeurs.MinimumSurSemaines(w, static_cast<std::uint32_t>(pc.Place)))
+              << "place " << pc.Place << " kind " << int{pc.Periode};
+        }
+      parametres.LibresSeules = true;
+      recherche.ListerPlacesCandidates(valeurs, semaines, entree, niveau.Union, parametres, niveau);
+      const auto cles = [](const std::vector<TCandidatRecherche>& l) {
+        std::vector<std::array<std::int32_t, 2>> v;
+        for (const TCandidatRecherche& k : l) v.push_back({k.Valeur, k.Cle});
+        return v;
+      };
+      EXPECT_EQ(cles(niveau.Libres), cles(libres));
+      EXPECT_TRUE(niveau.AvecDeplacements.empty());
+      ++listes;
+      avecDeplacements += avec.empty() ? 0 : 1;
+    }
+    essai->Annuler();
+  });
+  EXPECT_GT(listes, 10u);
+  EXPECT_GT(avecDeplacements, 0u);
 }
 
 }  // namespace
