@@ -60,6 +60,20 @@ struct TDescriptionEcole {
   std::uint32_t ProfesseursIndisponibles = 3;  // one teacher in that many has a hard unavailable half-day (0: none)
 };
 
+// The small school of the engine's tests: 40 courses, 8 teachers, 4 classes with a group, 12
+// rooms with a room group of two.
+inline TDescriptionEcole DescriptionPetiteEcole() {
+  TDescriptionEcole d;
+  d.NombreCours = 40;
+  d.Professeurs = 8;
+  d.Classes = 4;
+  d.Groupes = 1;
+  d.Salles = 12;
+  d.GroupesDeSalles = 1;
+  d.SallesParGroupe = 2;
+  return d;
+}
+
 // A school whose resources grow with its courses, so that every size is about as full: a class
 // per 20 courses, a group per 60, a teacher and a room per 10 (a few at least).
 inline TDescriptionEcole DescriptionEcoleCroissante(std::uint32_t nombreCours) {

@@ -33,14 +33,7 @@ class TEcoleViolationsEssai : public Base {
     std::string erreur;
     moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
     ASSERT_NE(moteurBase, nullptr) << erreur;
-    TDescriptionEcole d;
-    d.NombreCours = 40;
-    d.Professeurs = 8;
-    d.Classes = 4;
-    d.Groupes = 1;
-    d.Salles = 12;
-    d.GroupesDeSalles = 1;
-    d.SallesParGroupe = 2;
+    TDescriptionEcole d = DescriptionPetiteEcole();
     d.PourcentQuinzaines = 0;
     d.PourcentPeres = 0;
     d.ProfesseursIndisponibles = 0;

@@ -36,6 +36,12 @@ struct TOptionsDebug {
   // The automatic placement tries again every free-place move it would skip because nothing it
   // reads changed since it last moved nothing, and counts those that move a course.
   bool VerifierLecturesGardees = false;
+  // The automatic placement takes every reading of its free-place moves whole, even where
+  // nothing was written in the base since the course's reading was kept.
+  bool LecturesToujoursEntieres = false;
+  // The best-place search lists the places with displacements even at a level whose budget
+  // allows none.
+  bool CandidatsToujoursComplets = false;
   // The rules of a resource read again each hindering course that its evaluation read once for
   // all of them, and count those found different (TEtatEvaluation::GenantsLusDifferents).
   bool VerifierGenantsLus = false;

@@ -15,6 +15,7 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
 #include "netbase/NetQo.h"
 
 namespace brevanor {
@@ -42,13 +43,23 @@ TLecturesCours::TLecturesCours(TContexteApplication& contexte, std::int32_t nume
   void** cours = Base->CelluleTable(GenreCours.Nom);
   void** relations = Base->CelluleTable(GenreRelationCoursRessource.Nom);
   void** modifications = Base->CelluleTable(GenreModificationRessource.Nom);
-  std::vector<void**> autres;
-  for (std::int32_t i = 0; i < Base->NombreTables(); ++i)
-    if (const auto* table = dynamic_cast<const TNetQo*>(Base->Table(i)))
-      if (void** c = table->CelluleCurseur(); c != nullptr && c != cours && c != relations && c != modifications)
-        autres.push_back(c);
+  std::vector<void**> autres, toutes;
+  ToutesSuivies = true;
+  for (std::int32_t i = 0; i < Base->NombreTables(); ++i) {
+    const auto* table = dynamic_cast<const TNetQo*>(Base->Table(i));
+    void** c = table != nullptr ? table->CelluleCurseur() : nullptr;
+    if (c == nullptr) {
+      ToutesSuivies = false;
+      continue;
+    }
+    toutes.push_back(c);
+    if (c != cours && c != relations && c != modifications) autres.push_back(c);
+  }
+  if (dynamic_cast<TNetBaseZoK*>(Base) == nullptr) ToutesSuivies = false;
   AutresTables.Suivre(autres);
   AutresTables.Reprendre();
+  ToutesTables.Suivre(toutes);
+  ToutesTables.Reprendre();
 }
 
 bool TLecturesCours::Utilisable() const {
@@ -58,21 +69,39 @@ bool TLecturesCours::Utilisable() const {
 
 bool TLecturesCours::Inchangees(std::uint32_t cours, TMotSemaines semaines) {
   CoursLu = 0;
+  LueSansLecture = false;
   if (!Utilisable()) {
     Gardees.clear();
     return false;
   }
   if (!AutresTables.AJour()) Gardees.clear();
+  // A table written since the last Garder: the base may differ from every kept reading's.
+  if (!ToutesTables.AJour()) ++Generation;
+  const auto it = Gardees.find(cours);
+  if (it != Gardees.end() && ToutesSuivies && !ToujoursLire && it->second.Generation == Generation) {
+    // Nothing written since that reading was kept: only the weeks and settings may differ.
+    Lecture.clear();
+    ReleverReglages(semaines);
+    const std::vector<std::uint32_t>& gardee = it->second.Lecture;
+    if (gardee.size() >= Lecture.size() && std::equal(Lecture.begin(), Lecture.end(), gardee.begin())) {
+      CoursLu = cours;
+      LueSansLecture = true;
+      ++SansLecture;
+      return true;
+    }
+  }
   Relever(cours, semaines);
   CoursLu = cours;
-  const auto it = Gardees.find(cours);
-  return it != Gardees.end() && it->second == Lecture;
+  return it != Gardees.end() && it->second.Lecture == Lecture;
 }
 
 void TLecturesCours::Garder(std::uint32_t cours) {
   if (CoursLu != cours || cours == 0) return;
-  std::vector<std::uint32_t>& gardee = Gardees[cours];
-  gardee.assign(Lecture.begin(), Lecture.end());
+  TGardee& gardee = Gardees[cours];
+  if (!LueSansLecture) gardee.Lecture.assign(Lecture.begin(), Lecture.end());
+  // The base is as the reading found it: what the caller wrote since was rolled back.
+  ToutesTables.Reprendre();
+  gardee.Generation = Generation;
 }
 
 void TLecturesCours::Relever(std::uint32_t cours, TMotSemaines semaines) {
@@ -82,17 +111,7 @@ void TLecturesCours::Relever(std::uint32_t cours, TMotSemaines semaines) {
     std::ranges::fill(CoursRelus, 0u);
     NumeroLecture = 1;
   }
-  // The weeks asked and the engine's settings of the moment.
-  Ajouter(semaines);
-  TJeuDAssouplissements* assouplissements = Evaluation->Assouplissements();
-  TGestionViolationsBase* gestion = Evaluation->GestionViolations();
-  const TParametresEvaluationCours& p = Moteur.ParametresEvaluation;
-  Lecture.push_back((Evaluation->JeuAnnuel().ModeCalcul() ? 1u : 0u) |
-                    (assouplissements != nullptr && assouplissements->AvecAssouplissement ? 2u : 0u) |
-                    (gestion != nullptr && gestion->EstActif() ? 4u : 0u) | (p.OptionSemaines ? 8u : 0u) |
-                    (Moteur.PlacerAutourDeMidi ? 16u : 0u) | (std::uint32_t{Moteur.ContexteCalcul} << 8));
-  Ajouter(Moteur.CausesTolerees.Bits);
-  Ajouter(p.SemainesReference);
+  ReleverReglages(semaines);
   // The course itself, its father and its children, whole, with their relations.
   ISourceCours& source = Evaluation->Source();
   RelireArticle(cours);
@@ -122,6 +141,19 @@ void TLecturesCours::Relever(std::uint32_t cours, TMotSemaines semaines) {
   };
   relations(cours);
   for (const std::uint32_t f : fils) relations(f);
+}
+
+void TLecturesCours::ReleverReglages(TMotSemaines semaines) {
+  Ajouter(semaines);
+  TJeuDAssouplissements* assouplissements = Evaluation->Assouplissements();
+  TGestionViolationsBase* gestion = Evaluation->GestionViolations();
+  const TParametresEvaluationCours& p = Moteur.ParametresEvaluation;
+  Lecture.push_back((Evaluation->JeuAnnuel().ModeCalcul() ? 1u : 0u) |
+                    (assouplissements != nullptr && assouplissements->AvecAssouplissement ? 2u : 0u) |
+                    (gestion != nullptr && gestion->EstActif() ? 4u : 0u) | (p.OptionSemaines ? 8u : 0u) |
+                    (Moteur.PlacerAutourDeMidi ? 16u : 0u) | (std::uint32_t{Moteur.ContexteCalcul} << 8));
+  Ajouter(Moteur.CausesTolerees.Bits);
+  Ajouter(p.SemainesReference);
 }
 
 void TLecturesCours::RelireRessource(std::uint8_t genre, std::uint32_t numero) {

@@ -14,6 +14,12 @@
 // The readings are compared value by value, never by a digest, and a change that is undone
 // (a course placed and taken back by a rolled-back attempt) leaves a reading as it was. A base
 // with half-board reads every class's lunch service at every evaluation: there nothing is kept.
+//
+// A reading is not taken again while nothing at all was written in the base since it was kept:
+// the stamps of every table are taken at each Garder (the caller's attempt rolled back, the base
+// is as the reading found it) and compared at the next Inchangees; a table written since starts a
+// new generation of the base. A kept reading of the current generation, with the same weeks and
+// engine settings, is what a new reading would give, and Inchangees answers from it.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -36,15 +42,23 @@ class TLecturesCours {
   // what Garder last kept for the course (false for a course never kept, after Oublier, or
   // where nothing may be kept).
   [[nodiscard]] bool Inchangees(std::uint32_t cours, TMotSemaines semaines);
-  // Keeps the reading taken by the last Inchangees of the course.
+  // Keeps the reading taken by the last Inchangees of the course. Called only when the base is
+  // as that Inchangees found it (whatever was written since was rolled back).
   void Garder(std::uint32_t cours);
   void Oublier(std::uint32_t cours) { Gardees.erase(cours); }
   void Vider() { Gardees.clear(); }
+  // Every reading taken whole, even in a generation of the base where nothing was written
+  // (for the tests that compare both ways).
+  void LireToujours(bool toujours) { ToujoursLire = toujours; }
+  // The answers given without a reading, since the construction.
+  std::uint64_t ReponsesSansLecture() const { return SansLecture; }
 
  private:
   // Whether a reading may be kept at all (an engine installed, no half-board).
   bool Utilisable() const;
   void Relever(std::uint32_t cours, TMotSemaines semaines);
+  // The weeks asked and the engine's settings of the moment: the first words of a reading.
+  void ReleverReglages(TMotSemaines semaines);
   void RelireRessource(std::uint8_t genre, std::uint32_t numero);
   void RelireRelation(std::uint32_t relation, bool avecCours);
   void RelireCours(std::uint32_t cours, bool avecRelations);
@@ -69,7 +83,21 @@ class TLecturesCours {
   // they would be with every course read at each meeting.
   std::vector<std::uint32_t> CoursRelus;
   std::uint32_t NumeroLecture = 0;
-  std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> Gardees;
+  // A kept reading and the generation of the base it was taken in.
+  struct TGardee {
+    std::vector<std::uint32_t> Lecture;
+    std::uint64_t Generation = 0;
+  };
+  std::unordered_map<std::uint32_t, TGardee> Gardees;
+  // Every table of the base, by its stamp; false when one of them has none or the base has no
+  // attempts to roll back (then every reading is taken whole).
+  TEstampillesTables ToutesTables;
+  bool ToutesSuivies = false;
+  std::uint64_t Generation = 1;
+  // What the last Inchangees found: a kept reading of this generation, no reading taken.
+  bool LueSansLecture = false;
+  bool ToujoursLire = false;
+  std::uint64_t SansLecture = 0;
 };
 
 }  // namespace brevanor

@@ -59,6 +59,8 @@ bool TPiloteCalcul::VerifierLectures() const {
 
 void TPiloteCalcul::PreparerLectures() {
   LecturesDeplacements = std::make_unique<TLecturesCours>(Contexte, Numero);
+  if (TContexteEvaluation* evaluation = ContexteEvaluation(Contexte, Numero))
+    LecturesDeplacements->LireToujours(evaluation->Etat().OptionsDebug.LecturesToujoursEntieres);
   Statistiques = {};
 }
 
@@ -66,6 +68,7 @@ bool TPiloteCalcul::DeplacerVersPlaceLibre(std::uint32_t cours) {
   const TMotSemaines semaines = SemainesDuCours(cours);
   const bool inchangees = LecturesDeplacements != nullptr && LecturesDeplacements->Inchangees(cours, semaines);
   const bool verifier = inchangees && VerifierLectures();
+  if (LecturesDeplacements != nullptr) Statistiques.EvitesSansLecture = LecturesDeplacements->ReponsesSansLecture();
   if (inchangees) {
     ++Statistiques.DeplacementsEvites;
     if (!verifier) return false;

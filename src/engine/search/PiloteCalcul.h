@@ -58,10 +58,12 @@ struct TCompteursEtatsCours {
 // What the driver took from what it kept during its last run: the free-place moves not tried
 // again because nothing they read had changed since they last moved nothing (TLecturesCours),
 // and, under the debug option VerifierLecturesGardees, how many of those moved a course when
-// tried again all the same.
+// tried again all the same; of the moves not tried, those answered without a reading (nothing
+// written in the base since the course's reading was kept).
 struct TStatistiquesLecturesGardees {
   std::uint64_t DeplacementsTentes = 0;
   std::uint64_t DeplacementsEvites = 0;
+  std::uint64_t EvitesSansLecture = 0;
   std::uint64_t Differences = 0;
 };
 

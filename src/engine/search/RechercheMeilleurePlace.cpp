@@ -288,17 +288,19 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
       const TypeDiagnostics causes = valeurs.CausesSurSemaines(p, w) - retirees;
       if (causes.Rencontre(CausesDuresRecherche)) continue;
       const std::int32_t cle = periode == PS_SemaineB ? -static_cast<std::int32_t>(p + 1) : static_cast<std::int32_t>(p + 1);
-      std::int32_t valeur = valeurs.MinimumSurSemaines(w, p);
+      // The value of a place is read only for a place listed.
       if (valeurs.EstSansRefusSurSemaines(w, p)) {
-        libres.insert(libres.begin() + static_cast<std::ptrdiff_t>(a1++), {valeur, cle});
+        libres.insert(libres.begin() + static_cast<std::ptrdiff_t>(a1++), {valeurs.MinimumSurSemaines(w, p), cle});
         continue;
       }
       if (valeurs.EstLibreSurSemaines(w, p)) {
-        libres.push_back({valeur, cle});
+        libres.push_back({valeurs.MinimumSurSemaines(w, p), cle});
         continue;
       }
+      if (parametres.LibresSeules) continue;
       const bool souple = causes.Rencontre(CausesAssouplissablesRecherche);
       if (souple && !parametres.AssouplissementsPermis) continue;
+      std::int32_t valeur = valeurs.MinimumSurSemaines(w, p);
       genants.clear();
       bool bloque = false;
       for (const TGenantsPlaces::TGenant& g : valeurs.Genants().DeLaPlace(p)) {
@@ -650,8 +652,10 @@ bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces,
     e.Periode = PS_SemaineQ;
   }
 
-  // 7-8. The course's place values and its candidates.
+  // 7-8. The course's place values and its candidates; without a budget, the free places only
+  // (but for the hand placement, whose gauge counts every candidate).
   parametres.Tolerees = tolerees;
+  parametres.LibresSeules = e.Budget == 0 && Strategie != 6 && !evaluation->Etat().OptionsDebug.CandidatsToujoursComplets;
   TValeursPlaces& valeurs = ValeursEtCandidats(e, semaines, parametres, n);
   total = n.Libres.size() + n.AvecDeplacements.size();
 

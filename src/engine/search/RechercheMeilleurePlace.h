@@ -199,6 +199,8 @@ class TRechercheMeilleurePlace {
     TypeDiagnostics Tolerees;
     bool SansPenalite = false;
     bool AssouplissementsPermis = false;
+    // Only the free places: a level without a budget of displacements never tries the others.
+    bool LibresSeules = false;
   };
   void ListerPlacesCandidates(const TValeursPlaces& valeurs, TMotSemaines semaines, const TypeCoursDepose& entree,
                               std::span<const std::uint32_t> nePasDeplacer, const TParametresCandidats& parametres,

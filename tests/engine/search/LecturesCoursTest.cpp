@@ -45,17 +45,7 @@ class LecturesCours : public ::testing::Test {
   }
   void TearDown() override { LibererMoteurBase(contexte, 0); }
 
-  static essai::TDescriptionEcole PetiteEcole() {
-    essai::TDescriptionEcole d;
-    d.NombreCours = 40;
-    d.Professeurs = 8;
-    d.Classes = 4;
-    d.Groupes = 1;
-    d.Salles = 12;
-    d.GroupesDeSalles = 1;
-    d.SallesParGroupe = 2;
-    return d;
-  }
+  static essai::TDescriptionEcole PetiteEcole() { return essai::DescriptionPetiteEcole(); }
 
   std::vector<TRelationMoteur> Relations(std::uint32_t cours) {
     std::vector<TRelationMoteur> liste;

@@ -1,0 +1,279 @@
+// What the automatic placement leaves out because its answer cannot change. A course's reading
+// answered without being taken again while nothing was written in the base since it was kept:
+// answered so after a rolled-back attempt, never after a committed change or a change of the
+// engine's settings; and a whole run answering so gives the same timetable, the same moves tried
+// and skipped, as a run that takes every reading whole. The search's levels without a budget of
+// displacements list only the free places: a run gives the same timetable as one that lists
+// every candidate at every level, and the free places listed alone are those listed with the
+// others, in the same order, each with its value.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/ReglagesTemporaires.h"
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/MoteurBase.h"
+#include "engine/placement/ContexteMoteur.h"
+#include "engine/placement/LecturesCours.h"
+#include "engine/placement/PrimitivesPlacement.h"
+#include "engine/search/EnvironnementCalcul.h"
+#include "engine/search/PiloteCalcul.h"
+#include "engine/search/RechercheMeilleurePlace.h"
+#include "engine/constraints/ValeursPlaces.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor {
+namespace {
+
+// A school built through the orders into a base of its own, every course off the grid.
+struct TEcoleAuCalcul {
+  explicit TEcoleAuCalcul(const essai::TDescriptionEcole& d) {
+    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
+    contexte.DefinirHorloge([] { return 46000.5; });
+    moteur = InstallerMoteurBase(contexte, 0, &erreur);
+    if (moteur == nullptr) return;
+    if (!essai::ConstruireEcoleParOrdres(base, d, ecole)) {
+      erreur = ecole.Erreur;
+      moteur = nullptr;
+      return;
+    }
+    ExtraireTousLesCours(contexte, 0);
+  }
+  ~TEcoleAuCalcul() { LibererMoteurBase(contexte, 0); }
+  TEcoleAuCalcul(const TEcoleAuCalcul&) = delete;
+  TEcoleAuCalcul& operator=(const TEcoleAuCalcul&) = delete;
+
+  // Every course's state, place, week kind and failure reason.
+  std::vector<std::array<std::uint32_t, 5>> Etats() const {
+    std::vector<std::array<std::uint32_t, 5>> etats;
+    ParcourirCoursIndex0(base, [&](std::uint32_t n, const TypeCours& c) {
+      etats.push_back({n, c.Etat, c.Place, c.Periode, c.RaisonEchec});
+    });
+    return etats;
+  }
+  // Placed at the first place the timetable takes it; false when none does.
+  bool Placer(std::uint32_t cours) {
+    TEmploiDuTemps* facade = TEmploiDuTemps::Instance(contexte, 0);
+    const std::uint32_t places = moteur->Parametres().Dimensions.NombrePlaces;
+    for (std::uint32_t p = 0; facade != nullptr && p < places; ++p)
+      if (!TEmploiDuTemps::EstRefuse(
+              PlacerCours(*facade, cours, p, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, OPB_ALaMain)))
+        return true;
+    return false;
+  }
+
+  TReglagesTemporaires reglages;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  TContexteEvaluation* moteur = nullptr;
+  essai::TEcoleConstruite ecole;
+  std::string erreur;
+};
+
+essai::TDescriptionEcole PetiteEcole() { return essai::DescriptionPetiteEcole(); }
+
+// Two simple courses sharing the teacher, the first placed.
+bool DeuxCoursDuMemeProfesseur(TEcoleAuCalcul& e, std::uint32_t& x, std::uint32_t& y) {
+  ISourceCours& source = e.moteur->Source();
+  const auto professeur = [&](std::uint32_t c) -> std::uint32_t {
+    TypeCours lu;
+    if (!TCours::Lire(e.base, c, lu) || lu.Parente != PC_CoursSimple) return 0;
+    for (std::uint32_t r : source.RelationsDuCours(c)) {
+      TRelationMoteur rel;
+      if (source.LireRelation(r, rel) && rel.Genre == GenreMoteurProfesseur) return rel.Ressource;
+    }
+    return 0;
+  };
+  for (std::uint32_t a : e.ecole.Cours)
+    for (std::uint32_t b : e.ecole.Cours)
+      if (a != b && professeur(a) != 0 && professeur(a) == professeur(b)) {
+        x = a;
+        y = b;
+        return e.Placer(x);
+      }
+  return false;
+}
+
+TEST(LecturesSansRelecture, UneLectureGardeeNeRepondSansRelectureQueSiRienNAEteEcrit) {
+  TEcoleAuCalcul e(PetiteEcole());
+  ASSERT_NE(e.moteur, nullptr) << e.erreur;
+  std::uint32_t x = 0, y = 0;
+  ASSERT_TRUE(DeuxCoursDuMemeProfesseur(e, x, y));
+  TLecturesCours lectures(e.contexte, 0);
+  // As the driver does it: read, an attempt that moves nothing (rolled back), kept.
+  const auto essayer = [&](bool attendu) {
+    EXPECT_EQ(lectures.Inchangees(x, MotAnnee), attendu);
+    TNetTransaction* essai = e.base->DebuterEssai(false);
+    ASSERT_NE(essai, nullptr);
+    ASSERT_TRUE(e.Placer(y));
+    essai->Annuler();
+    lectures.Garder(x);
+  };
+  ASSERT_NO_FATAL_FAILURE(essayer(false));
+  EXPECT_EQ(lectures.ReponsesSansLecture(), 0u);
+  ASSERT_NO_FATAL_FAILURE(essayer(true));
+  EXPECT_EQ(lectures.ReponsesSansLecture(), 1u) << "nothing written since the reading was kept";
+
+  // A course of the same teacher placed for good: read again, and found changed.
+  ASSERT_TRUE(e.Placer(y));
+  EXPECT_FALSE(lectures.Inchangees(x, MotAnnee));
+  EXPECT_EQ(lectures.ReponsesSansLecture(), 1u);
+  lectures.Garder(x);
+  EXPECT_TRUE(lectures.Inchangees(x, MotAnnee));
+  EXPECT_EQ(lectures.ReponsesSansLecture(), 2u);
+
+  // Other weeks asked, or tolerated causes of the engine changed, with nothing written.
+  EXPECT_FALSE(lectures.Inchangees(x, MotAnnee & ~TMotSemaines{2}));
+  lectures.Garder(x);
+  EXPECT_FALSE(lectures.Inchangees(x, MotAnnee));
+  lectures.Garder(x);
+  TContexteMoteur& moteur = ContexteMoteur(e.contexte, 0);
+  const TypeDiagnostics avant = moteur.CausesTolerees;
+  moteur.CausesTolerees = TypeDiagnostics::De({3});
+  EXPECT_FALSE(lectures.Inchangees(x, MotAnnee));
+  moteur.CausesTolerees = avant;
+  EXPECT_TRUE(lectures.Inchangees(x, MotAnnee));
+
+  // Something written and undone outside an attempt kept: the reading is taken again, and equal.
+  const std::uint64_t sansLecture = lectures.ReponsesSansLecture();
+  TNetTransaction* essai = e.base->DebuterEssai(false);
+  ASSERT_NE(essai, nullptr);
+  TEmploiDuTemps* facade = TEmploiDuTemps::Instance(e.contexte, 0);
+  ASSERT_NE(facade, nullptr);
+  (void)DeposerUnCours(*facade, y, TypeDomaineHebdomadaire::AnneeEntiere(), 0);
+  essai->Annuler();
+  EXPECT_TRUE(lectures.Inchangees(x, MotAnnee));
+  EXPECT_EQ(lectures.ReponsesSansLecture(), sansLecture);
+
+  // Taken whole on demand: the same answers, none without a reading.
+  lectures.LireToujours(true);
+  lectures.Garder(x);
+  EXPECT_TRUE(lectures.Inchangees(x, MotAnnee));
+  EXPECT_EQ(lectures.ReponsesSansLecture(), sansLecture);
+}
+
+// The same school placed twice, every reading taken whole or not.
+struct TDeuxCalculs {
+  std::vector<std::array<std::uint32_t, 5>> Etats;
+  TStatistiquesLecturesGardees Statistiques;
+};
+
+TDeuxCalculs Calculer(const essai::TDescriptionEcole& d, bool toujoursEntieres, bool candidatsComplets = false) {
+  TEcoleAuCalcul e(d);
+  EXPECT_NE(e.moteur, nullptr) << e.erreur;
+  if (e.moteur == nullptr) return {};
+  e.moteur->Etat().OptionsDebug.LecturesToujoursEntieres = toujoursEntieres;
+  e.moteur->Etat().OptionsDebug.CandidatsToujoursComplets = candidatsComplets;
+  TPiloteCalcul pilote(e.contexte, 0);
+  pilote.PlacerCoursAutomatiquement(nullptr, 0);
+  return {e.Etats(), pilote.LecturesGardees()};
+}
+
+struct TCasEcole {
+  const char* Nom;
+  essai::TDescriptionEcole Description;
+};
+
+std::vector<TCasEcole> Ecoles() {
+  essai::TDescriptionEcole avecTout = PetiteEcole();
+  avecTout.PourcentQuinzaines = 30;
+  avecTout.PourcentPeres = 10;
+  avecTout.GroupesDeSalles = 2;
+  essai::TDescriptionEcole simple = PetiteEcole();
+  simple.PourcentQuinzaines = 0;
+  simple.PourcentPeres = 0;
+  return {{"plain courses", simple},
+          {"fortnights, fathers and room groups", avecTout},
+          {"a grown school of 120 courses", essai::DescriptionEcoleCroissante(120)}};
+}
+
+TEST(LecturesSansRelecture, UnCalculSansRelecturesDonneLeMemeEmploiDuTemps) {
+  for (const TCasEcole& c : Ecoles()) {
+    SCOPED_TRACE(c.Nom);
+    const TDeuxCalculs entieres = Calculer(c.Description, true);
+    const TDeuxCalculs rapides = Calculer(c.Description, false);
+    ASSERT_FALSE(entieres.Etats.empty());
+    EXPECT_EQ(rapides.Etats, entieres.Etats);
+    EXPECT_EQ(rapides.Statistiques.DeplacementsTentes, entieres.Statistiques.DeplacementsTentes);
+    EXPECT_EQ(rapides.Statistiques.DeplacementsEvites, entieres.Statistiques.DeplacementsEvites);
+    EXPECT_GT(entieres.Statistiques.DeplacementsEvites, 0u);
+    EXPECT_EQ(entieres.Statistiques.EvitesSansLecture, 0u);
+    EXPECT_GT(rapides.Statistiques.EvitesSansLecture, 0u);
+  }
+}
+
+TEST(CandidatsSansBudget, UnCalculQuiNeListeQueLesPlacesLibresSansBudgetDonneLeMemeEmploiDuTemps) {
+  for (const TCasEcole& c : Ecoles()) {
+    SCOPED_TRACE(c.Nom);
+    const TDeuxCalculs complets = Calculer(c.Description, false, true);
+    const TDeuxCalculs libres = Calculer(c.Description, false, false);
+    ASSERT_FALSE(complets.Etats.empty());
+    EXPECT_EQ(libres.Etats, complets.Etats);
+    EXPECT_EQ(libres.Statistiques.DeplacementsTentes, complets.Statistiques.DeplacementsTentes);
+    EXPECT_EQ(libres.Statistiques.DeplacementsEvites, complets.Statistiques.DeplacementsEvites);
+  }
+}
+
+// Each placed course of a school placed by the driver taken off, its candidates listed with the
+// places with displacements and without: the same free places in the same order, each place's
+// value its lowest over the weeks of its kind (strategy 8 at its first level counts no penalty).
+TEST(CandidatsSansBudget, LesPlacesLibresSontLesMemesSansLesAutres) {
+  essai::TDescriptionEcole d = PetiteEcole();
+  d.PourcentQuinzaines = 30;
+  d.PourcentPeres = 10;
+  TEcoleAuCalcul e(d);
+  ASSERT_NE(e.moteur, nullptr) << e.erreur;
+  TPiloteCalcul(e.contexte, 0).PlacerCoursAutomatiquement(nullptr, 0);
+  const auto& frequences = e.moteur->Parametres().Frequences;
+  std::size_t listes = 0, avecDeplacements = 0;
+  ParcourirCoursIndex0(e.base, [&](std::uint32_t c, const TypeCours& lu) {
+    if (lu.Parente == PC_CoursFils || lu.Etat != EC_Pose) return;
+    SCOPED_TRACE(c);
+    TNetTransaction* essai = e.base->DebuterEssai(false);
+    ASSERT_NE(essai, nullptr);
+    TRechercheMeilleurePlace recherche(e.contexte, 0, nullptr, MotAnnee, 8);
+    TypeCoursDepose entree;
+    if (recherche.DeposerPourRecherche(c, MotAnnee, entree)) {
+      const TMotSemaines semaines = recherche.SemainesDuCoursDepose(c, entree.Semaines);
+      TRechercheMeilleurePlace::TParametresCandidats parametres;
+      parametres.MasquePeriodes = entree.Periode == PS_SemaineAB ? 4 : 3;
+      parametres.DernierePlace = e.moteur->Parametres().Dimensions.NombrePlaces - 1;
+      TNiveauRecherche niveau;
+      niveau.DansBranche = {c};
+      entree.Periode = PS_SemaineQ;
+      TValeursPlaces& valeurs = recherche.ValeursEtCandidats(entree, semaines, parametres, niveau);
+      const std::vector<TCandidatRecherche> libres = niveau.Libres, avec = niveau.AvecDeplacements;
+      for (const std::vector<TCandidatRecherche>* liste : {&libres, &avec})
+        for (const TCandidatRecherche& candidat : *liste) {
+          const TypePlaceCandidate pc = TRechercheMeilleurePlace::DecoderCle(candidat.Cle, parametres.MasquePeriodes);
+          const TMotSemaines w = semaines & frequences[pc.Periode == PS_SemaineA ? 1 : pc.Periode == PS_SemaineB ? 2 : 0];
+          EXPECT_EQ(candidat.Valeur, valeurs.MinimumSurSemaines(w, static_cast<std::uint32_t>(pc.Place)))
+              << "place " << pc.Place << " kind " << int{pc.Periode};
+        }
+      parametres.LibresSeules = true;
+      recherche.ListerPlacesCandidates(valeurs, semaines, entree, niveau.Union, parametres, niveau);
+      const auto cles = [](const std::vector<TCandidatRecherche>& l) {
+        std::vector<std::array<std::int32_t, 2>> v;
+        for (const TCandidatRecherche& k : l) v.push_back({k.Valeur, k.Cle});
+        return v;
+      };
+      EXPECT_EQ(cles(niveau.Libres), cles(libres));
+      EXPECT_TRUE(niveau.AvecDeplacements.empty());
+      ++listes;
+      avecDeplacements += avec.empty() ? 0 : 1;
+    }
+    essai->Annuler();
+  });
+  EXPECT_GT(listes, 10u);
+  EXPECT_GT(avecDeplacements, 0u);
+}
+
+}  // namespace
+}  // namespace brevanor
