@@ -512,6 +512,13 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
     for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
       if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), w)) poser(s + k);
   };
+  // And against the lunch window it was read with.
+  const TFenetreJournee f = FenetreJournee(jour);
+  if (!(f == FenetreSans)) {
+    FenetreSans = f;
+    SansConnu = false;
+    MotsJourConnus = false;
+  }
   const TEcartsJour* ecarts = nullptr;
   if (pj <= 64) {
     // The day read from its words: the course's steps are set in a copy of one word. What the
@@ -524,39 +531,35 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
       m.Indisponibles = m.Dures | evalPremierMot(j.IndisponiblesSouples);
       m.Comparees = r != nullptr ? evalPremierMot(*r) : 0;
       m.Empreinte = (m.Occupees * 0xC2B2AE3D27D4EB4Full) ^ (m.Comparees * 0x165667B19E3779F9ull) ^
-                    ((m.Voeux ^ (m.Indisponibles << 1) ^ (m.Dures << 2)) * 0xD6E8FEB86659FD93ull);
+                    ((m.Voeux ^ (m.Indisponibles << 1) ^ (m.Dures << 2)) * 0xD6E8FEB86659FD93ull) ^
+                    (static_cast<std::uint64_t>(f.Debut) << 40 ^ static_cast<std::uint64_t>(f.Fin) << 52);
+      m.Commun = {m.Occupees,
+                  m.Comparees,
+                  m.Voeux,
+                  m.Indisponibles,
+                  m.Dures,
+                  f.Debut,
+                  f.Fin,
+                  f.Minimum,
+                  pj,
+                  Parametres.Dimensions.FacteursPas[1],
+                  TrouMax,
+                  Parametres.FinMatin,
+                  Parametres.DebutApresMidi,
+                  f.Pause,
+                  Parametres.Regles.AlignementApresMidi,
+                  r != nullptr,
+                  true};
+      m.Numero = NumerosJours.Obtenir(m.Commun, m.Empreinte, [&] { return ++NumerosDonnes; });
       MotsJourConnus = true;
     }
     const std::uint64_t mo = MotsJour.Occupees, mv = MotsJour.Voeux, md = MotsJour.Dures, mx = MotsJour.Indisponibles,
                         mr = MotsJour.Comparees;
     std::uint64_t avec = mo;
     pasDuCours([&](std::uint32_t t) { avec |= std::uint64_t{1} << t; });
-    const TFenetreJournee f = FenetreJournee(jour);
-    const TCleEcartsMot cleEcarts{mo,
-                                  mr,
-                                  mv,
-                                  mx,
-                                  md,
-                                  avec,
-                                  f.Debut,
-                                  f.Fin,
-                                  f.Minimum,
-                                  s,
-                                  duree,
-                                  pj,
-                                  Parametres.Dimensions.FacteursPas[1],
-                                  TrouMax,
-                                  Parametres.FinMatin,
-                                  Parametres.DebutApresMidi,
-                                  f.Pause,
-                                  Parametres.Regles.AlignementApresMidi,
-                                  r != nullptr,
-                                  true};
     const std::uint64_t empreinte =
-        (avec * 0x9E3779B97F4A7C15ull) ^ MotsJour.Empreinte ^
-        (std::uint64_t{s} << 8 ^ std::uint64_t{duree} << 20 ^ static_cast<std::uint64_t>(f.Debut) << 40 ^
-         static_cast<std::uint64_t>(f.Fin) << 52);
-    ecarts = &EcartsMotRetenus.Obtenir(cleEcarts, empreinte, [&] {
+        (avec * 0x9E3779B97F4A7C15ull) ^ MotsJour.Empreinte ^ (std::uint64_t{s} << 8 ^ std::uint64_t{duree} << 20);
+    ecarts = &EcartsMotRetenus.Obtenir(MotsJour.Commun, MotsJour.Numero, TPasEcartsMot{avec, s, duree}, empreinte, [&] {
       if (!SansConnu) {
         const TJourResume& sans = ResumerJourneeMot(jour, mo, mr, r != nullptr, mv, mx);
         ResumeSans = sans.Resume;

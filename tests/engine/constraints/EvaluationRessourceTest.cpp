@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -339,6 +340,72 @@ TEST(EvaluationRessource, CoutsDUneJourneeQuiChangeEntreLesAppels) {
   }
   // The changes move the costs of the start asked again.
   EXPECT_GT(changeants, 2u);
+}
+
+// One evaluation kept through the days of two teachers in turn (each met again after the other)
+// and lunch windows changed between its calls with no reset: every cost equals that of an
+// evaluation made anew for that teacher and that window.
+TEST(EvaluationRessource, CoutsGardesAuFilDesJoursEtDesFenetresDuMidi) {
+  essai::TEcole ecole;
+  essai::TReglesEcole regles{ecole};
+  TParametresGrilleMoteur parametres = evalParametres();
+  parametres.Regles.PauseMidi = true;
+  parametres.Regles.Poids = {};
+  for (const auto& [k, v] : {std::pair{1, 100}, {2, 3}, {4, 10}, {5, 7}, {6, 4}, {10, 5}})
+    parametres.Regles.Poids[static_cast<std::size_t>(k)] = v;
+  TEtatEvaluation etat;
+  TServicesContraintes services = regles.Services();
+  const std::array<std::uint32_t, 2> profs{ecole.AjouterRessource(GenreMoteurProfesseur),
+                                           ecole.AjouterRessource(GenreMoteurProfesseur)};
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t d = 1; d <= 3; ++d) cours.push_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)));
+  const auto remplir = [&](TEvaluationRessource& e, std::size_t i) {
+    e.Reinitialiser(GenreMoteurProfesseur, profs[i]);
+    if (i == 0) {
+      e.AjouterCours(1, 1, MotSemaine(1), 1);
+      e.AjouterCours(7, 8, MotSemaine(1), 1);
+      e.AjouterIndisponibiliteSouple(9, 9, MotAnnee);
+    } else {
+      e.AjouterCours(2, 3, MotSemaine(1), 1);
+      e.AjouterCours(8, 8, MotSemaine(2), 1);
+      e.AjouterVoeu(0, 0, MotAnnee);
+    }
+  };
+  const std::array<std::array<std::uint32_t, 2>, 4> fenetres{{{4, 6}, {2, 8}, {3, 7}, {5, 9}}};
+  // The costs of evaluations made anew: teacher, window, duration, compared week, start.
+  std::map<std::tuple<std::size_t, std::size_t, std::size_t, std::int32_t, std::uint32_t>, std::int32_t> attendus;
+  std::map<std::tuple<std::size_t, std::size_t, std::int32_t, std::uint32_t>, std::set<std::int32_t>> selonFenetre;
+  for (std::size_t i = 0; i < profs.size(); ++i)
+    for (std::size_t f = 0; f < fenetres.size(); ++f) {
+      etat.Compteurs.FenetreMidi[0] = fenetres[f];
+      TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+      remplir(neuve, i);
+      for (std::size_t k = 0; k < cours.size(); ++k)
+        for (const std::int32_t comparee : {1, 2})
+          for (std::uint32_t s = 0; s < 10; ++s) {
+            const std::int32_t a = neuve.CoutPlace(cours[k], 1, nullptr, s, comparee);
+            attendus[{i, f, k, comparee, s}] = a;
+            selonFenetre[{i, k, comparee, s}].insert(a);
+          }
+    }
+  TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+  for (const std::size_t i : {0, 1, 0, 1}) {
+    remplir(gardee, i);
+    for (std::size_t k = 0; k < cours.size(); ++k)
+      for (const std::int32_t comparee : {1, 2, 1})
+        // The window moves between two starts of one key, and back.
+        for (const std::size_t f : {0, 1, 2, 3, 0})
+          for (std::uint32_t s = 0; s < 10; ++s) {
+            etat.Compteurs.FenetreMidi[0] = fenetres[f];
+            ASSERT_EQ(gardee.CoutPlace(cours[k], 1, nullptr, s, comparee), (attendus[{i, f, k, comparee, s}]))
+                << "teacher " << i << " window " << fenetres[f][0] << "-" << fenetres[f][1] << " duration " << k + 1
+                << " at " << s << (comparee == 2 ? " compared" : "");
+          }
+  }
+  // The windows weigh on the costs of the same starts.
+  std::size_t changeants = 0;
+  for (const auto& [cle, couts] : selonFenetre) changeants += couts.size() > 1 ? 1 : 0;
+  EXPECT_GT(changeants, 20u);
 }
 
 TEST(EvaluationRessource, PeriodesTouchees) {
