@@ -486,13 +486,22 @@ TEvaluationRessource::TEcartsJour TEvaluationRessource::EcartsJour(TResumeJour e
 std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint32_t duree, std::int32_t w,
                                                   const TMasqueCours* masque, std::uint32_t p, std::int32_t c) {
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
-  const std::uint32_t jour = p / pj, s = p % pj;
-  if (jour > 6 || w < 1 || w > 52) return 0;
-  const TJourEvaluation& j = Jour(w, jour);
-  const TPasJour* r = c != w && c >= 1 && c <= 52 ? &Jour(c, jour).Occupees : nullptr;
+  return PreparerJourCoute(cours, duree, w, masque, p / pj, c) ? CoutDebut(p % pj) : 0;
+}
+
+bool TEvaluationRessource::PreparerJourCoute(std::uint32_t cours, std::uint32_t duree, std::int32_t w,
+                                             const TMasqueCours* masque, std::uint32_t jour, std::int32_t c) {
+  if (jour > 6 || w < 1 || w > 52) return false;
+  TJourCoute& q = JourCoute;
+  q.Cours = cours;
+  q.Duree = duree;
+  q.Semaine = w;
+  q.Masque = masque;
+  q.Jour = jour;
+  q.Evalue = &Jour(w, jour);
+  q.Comparee = c != w && c >= 1 && c <= 52 ? &Jour(c, jour).Occupees : nullptr;
   const TCle cle{NumeroRessource, cours, jour, w};
-  const bool nouvelleCle = !(cle == Cle);
-  if (nouvelleCle) {
+  if (!(cle == Cle)) {
     // The resource's occupancy rate is asked for only where a change of its short blocks
     // weighs the cost, with the weeks the key was taken on.
     TauxOccupationConnu = false;
@@ -507,11 +516,6 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
     SansConnu = false;
     MotsJourConnus = false;
   }
-  const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
-  const auto pasDuCours = [&](auto poser) {
-    for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
-      if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), w)) poser(s + k);
-  };
   // And against the lunch window it was read with.
   const TFenetreJournee f = FenetreJournee(jour);
   if (!(f == FenetreSans)) {
@@ -519,40 +523,76 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
     SansConnu = false;
     MotsJourConnus = false;
   }
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
+  // A day read from its words: the words and the shared part of the key of its changes are
+  // taken once for the key, its compared week and its lunch window.
+  if (pj <= 64 && !MotsJourConnus) {
+    const TJourEvaluation& j = *q.Evalue;
+    TMotsJourCle& m = MotsJour;
+    m.Occupees = evalPremierMot(j.Occupees);
+    m.Voeux = evalPremierMot(j.Voeux);
+    m.Dures = evalPremierMot(j.IndisponiblesDures);
+    m.Indisponibles = m.Dures | evalPremierMot(j.IndisponiblesSouples);
+    m.Comparees = q.Comparee != nullptr ? evalPremierMot(*q.Comparee) : 0;
+    m.Empreinte = (m.Occupees * 0xC2B2AE3D27D4EB4Full) ^ (m.Comparees * 0x165667B19E3779F9ull) ^
+                  ((m.Voeux ^ (m.Indisponibles << 1) ^ (m.Dures << 2)) * 0xD6E8FEB86659FD93ull) ^
+                  (static_cast<std::uint64_t>(f.Debut) << 40 ^ static_cast<std::uint64_t>(f.Fin) << 52);
+    m.Commun = {m.Occupees,
+                m.Comparees,
+                m.Voeux,
+                m.Indisponibles,
+                m.Dures,
+                f.Debut,
+                f.Fin,
+                f.Minimum,
+                pj,
+                Parametres.Dimensions.FacteursPas[1],
+                TrouMax,
+                Parametres.FinMatin,
+                Parametres.DebutApresMidi,
+                f.Pause,
+                Parametres.Regles.AlignementApresMidi,
+                q.Comparee != nullptr,
+                true};
+    m.Numero = NumerosJours.Obtenir(m.Commun, m.Empreinte, [&] { return ++NumerosDonnes; });
+    MotsJourConnus = true;
+  }
+  // The weights as given, but those the resource's kind sets.
+  const std::array<std::int32_t, NombrePoidsPlacement>& donnes = Parametres.Regles.Poids;
+  for (std::size_t k = 0; k < donnes.size(); ++k) q.Poids[k] = donnes[k];
+  if (GenreRessource == GenreMoteurProfesseur) {
+    IChargesRessources* charges = Services != nullptr ? Services->Charges : nullptr;
+    const std::int64_t minutes = charges != nullptr ? charges->MinutesHebdomadaires(GenreRessource, NumeroRessource) : 0;
+    const std::int64_t demiJournee =
+        std::int64_t{Parametres.Regles.MinutesParHeure} * Parametres.Dimensions.FacteursPas[0] / 2;
+    const std::int64_t k = std::int64_t{Parametres.Dimensions.NombreJours} - (demiJournee > 0 ? minutes / demiJournee : 0);
+    q.Poids[5] = k > 0 ? evalSature(q.Poids[5] * k) : 0;
+  } else if (GenreRessource == GenreMoteurClasse || GenreRessource == GenreMoteurPartie) {
+    q.Poids[5] = 3;
+  } else if (GenreRessource == GenreMoteurSalle) {
+    q.Poids[5] = 0;
+    q.Poids[6] = 0;
+  }
+  if (SansFractions) q.Poids[9] = 0;
+  return true;
+}
+
+std::int32_t TEvaluationRessource::CoutDebut(std::uint32_t s) {
+  const TJourCoute& q = JourCoute;
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour, duree = q.Duree, jour = q.Jour;
+  const std::int32_t w = q.Semaine;
+  const TMasqueCours* masque = q.Masque;
+  const TJourEvaluation& j = *q.Evalue;
+  const TPasJour* r = q.Comparee;
+  const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
+  const auto pasDuCours = [&](auto poser) {
+    for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
+      if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), w)) poser(s + k);
+  };
   const TEcartsJour* ecarts = nullptr;
   if (pj <= 64) {
     // The day read from its words: the course's steps are set in a copy of one word. What the
     // course changes in the day's summary is kept by all it is computed from.
-    if (!MotsJourConnus) {
-      TMotsJourCle& m = MotsJour;
-      m.Occupees = evalPremierMot(j.Occupees);
-      m.Voeux = evalPremierMot(j.Voeux);
-      m.Dures = evalPremierMot(j.IndisponiblesDures);
-      m.Indisponibles = m.Dures | evalPremierMot(j.IndisponiblesSouples);
-      m.Comparees = r != nullptr ? evalPremierMot(*r) : 0;
-      m.Empreinte = (m.Occupees * 0xC2B2AE3D27D4EB4Full) ^ (m.Comparees * 0x165667B19E3779F9ull) ^
-                    ((m.Voeux ^ (m.Indisponibles << 1) ^ (m.Dures << 2)) * 0xD6E8FEB86659FD93ull) ^
-                    (static_cast<std::uint64_t>(f.Debut) << 40 ^ static_cast<std::uint64_t>(f.Fin) << 52);
-      m.Commun = {m.Occupees,
-                  m.Comparees,
-                  m.Voeux,
-                  m.Indisponibles,
-                  m.Dures,
-                  f.Debut,
-                  f.Fin,
-                  f.Minimum,
-                  pj,
-                  Parametres.Dimensions.FacteursPas[1],
-                  TrouMax,
-                  Parametres.FinMatin,
-                  Parametres.DebutApresMidi,
-                  f.Pause,
-                  Parametres.Regles.AlignementApresMidi,
-                  r != nullptr,
-                  true};
-      m.Numero = NumerosJours.Obtenir(m.Commun, m.Empreinte, [&] { return ++NumerosDonnes; });
-      MotsJourConnus = true;
-    }
     const std::uint64_t mo = MotsJour.Occupees, mv = MotsJour.Voeux, md = MotsJour.Dures, mx = MotsJour.Indisponibles,
                         mr = MotsJour.Comparees;
     std::uint64_t avec = mo;
@@ -592,27 +632,7 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
     ecarts = &EcartsCalcules;
   }
   const std::array<std::int64_t, 11>& ecart = ecarts->Ecarts;
-  // The weights as given, but those the resource's kind sets (read in place, not copied).
-  const std::array<std::int32_t, NombrePoidsPlacement>& donnes = Parametres.Regles.Poids;
-  struct {
-    const std::array<std::int32_t, NombrePoidsPlacement>& Donnes;
-    std::int64_t P5, P6, P9;
-    std::int64_t operator[](std::size_t k) const { return k == 5 ? P5 : k == 6 ? P6 : k == 9 ? P9 : Donnes[k]; }
-  } poids{donnes, donnes[5], donnes[6], donnes[9]};
-  if (GenreRessource == GenreMoteurProfesseur) {
-    IChargesRessources* charges = Services != nullptr ? Services->Charges : nullptr;
-    const std::int64_t minutes = charges != nullptr ? charges->MinutesHebdomadaires(GenreRessource, NumeroRessource) : 0;
-    const std::int64_t demiJournee =
-        std::int64_t{Parametres.Regles.MinutesParHeure} * Parametres.Dimensions.FacteursPas[0] / 2;
-    const std::int64_t k = std::int64_t{Parametres.Dimensions.NombreJours} - (demiJournee > 0 ? minutes / demiJournee : 0);
-    poids.P5 = k > 0 ? evalSature(poids.P5 * k) : 0;
-  } else if (GenreRessource == GenreMoteurClasse || GenreRessource == GenreMoteurPartie) {
-    poids.P5 = 3;
-  } else if (GenreRessource == GenreMoteurSalle) {
-    poids.P5 = 0;
-    poids.P6 = 0;
-  }
-  if (SansFractions) poids.P9 = 0;
+  const std::array<std::int64_t, NombrePoidsPlacement>& poids = q.Poids;
   std::int64_t cout = poids[1] * ecart[1] / 100;
   cout += poids[4] * ecart[4] + poids[5] * ecart[5] + poids[6] * ecart[6];
   const std::int64_t differenceCourts = ecarts->Courts;
@@ -672,14 +692,28 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
                                    SemainesCouteesRetenues);
     ensembles[r] |= MotSemaine(w);
   });
-  for (std::size_t r = 0; r < SemainesCoutees.size(); ++r)
-    for (std::uint32_t p = 0; p < n; ++p) {
+  // The starts of a day costed at one same week are costed from one making ready of the day.
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
+  for (std::size_t r = 0; r < SemainesCoutees.size(); ++r) {
+    std::uint32_t jourPret = ~0u;
+    std::int32_t semainePrete = 0;
+    bool pret = false;
+    for (std::uint32_t p = 0, jour = 0, debut = 0; p < n; ++p, ++debut) {
+      if (debut == pj) {
+        debut = 0;
+        ++jour;
+      }
       const TMotSemaines libres = ensembles[r] & ~valeurs.SemainesInterdites(p);
       if (libres == 0) continue;
       const std::int32_t w = std::countr_zero(libres);
-      valeurs.AjouterValeurSurSemaines(
-          libres, p, CoutPlaceDuree(ctx.Element, duree, w, masque, p, comparees[static_cast<std::size_t>(w)]));
+      if (jour != jourPret || w != semainePrete) {
+        pret = PreparerJourCoute(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)]);
+        jourPret = jour;
+        semainePrete = w;
+      }
+      valeurs.AjouterValeurSurSemaines(libres, p, pret ? CoutDebut(debut) : 0);
     }
+  }
   PourChaqueSemaine(ensembles[SemainesCouteesRetenues], [&](std::int32_t w) {
     for (std::uint32_t p = 0; p < n; ++p)
       if (valeurs.EstLibre(w, p))

@@ -155,6 +155,11 @@ class TEvaluationRessource {
                                   std::uint32_t duree);
   std::int32_t CoutPlaceDuree(std::uint32_t cours, std::uint32_t duree, std::int32_t semaine, const TMasqueCours* masque,
                               std::uint32_t place, std::int32_t semaineComparee);
+  // The same in two steps: a day and week made ready for the course (false where no cost is
+  // given: 0), then the cost of each of its starts, as many as asked while nothing changes.
+  bool PreparerJourCoute(std::uint32_t cours, std::uint32_t duree, std::int32_t semaine, const TMasqueCours* masque,
+                         std::uint32_t jour, std::int32_t semaineComparee);
+  std::int32_t CoutDebut(std::uint32_t debut);
 
   const TJourEvaluation& Jour(std::int32_t semaine, std::uint32_t jour) const {
     return Jours[std::size_t{ClasseSemaine[static_cast<std::size_t>(semaine)]} * 7 + jour];
@@ -313,6 +318,16 @@ class TEvaluationRessource {
     std::uint64_t Pas = 0;
   };
   std::vector<TSemaineCoutee> SemainesCoutees;
+  // The day and week made ready for the costs of their starts, with the weights of the
+  // resource's kind.
+  struct TJourCoute {
+    std::uint32_t Cours = 0, Duree = 0, Jour = 0;
+    std::int32_t Semaine = 0;
+    const TMasqueCours* Masque = nullptr;
+    const TJourEvaluation* Evalue = nullptr;
+    const TPasJour* Comparee = nullptr;
+    std::array<std::int64_t, NombrePoidsPlacement> Poids{};
+  } JourCoute;
 };
 
 // The occupancy rate of the engine's measures (a resource's load over its capacity).

@@ -408,6 +408,68 @@ TEST(EvaluationRessource, CoutsGardesAuFilDesJoursEtDesFenetresDuMidi) {
   EXPECT_GT(changeants, 20u);
 }
 
+// The places of a course evaluated over the weeks are costed as one by one: a teacher with a
+// weekly load, a class and a room, lessons that make many weeks differ (more than the sets kept),
+// partner weeks compared, and places refused on the first week of a set, so that the first week
+// free changes from one start of a day to the next and back.
+TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUne) {
+  essai::TEcole ecole;
+  essai::TReglesEcole regles{ecole};
+  TParametresGrilleMoteur parametres = evalParametres();
+  parametres.Regles.PauseMidi = true;
+  parametres.Regles.Poids = {};
+  for (const auto& [k, v] : {std::pair{1, 100}, {2, 3}, {3, 2}, {4, 10}, {5, 7}, {6, 4}, {9, 6}, {10, 5}})
+    parametres.Regles.Poids[static_cast<std::size_t>(k)] = v;
+  for (std::int32_t w = 1; w + 1 <= 52; w += 2) {
+    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+  }
+  TEtatEvaluation etat;
+  TServicesContraintes services = regles.Services();
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t d = 1; d <= 3; ++d) cours.push_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)));
+  const std::uint32_t n = parametres.Dimensions.NombrePlaces;
+  std::uint32_t comparees = 0;
+  for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurSalle}) {
+    const std::uint32_t ressource = ecole.AjouterRessource(genre);
+    regles.Minutes[{genre, ressource}] = 150;
+    const auto remplir = [&](TEvaluationRessource& e) {
+      e.Reinitialiser(genre, ressource);
+      e.AjouterCours(2, 3, MotAnnee, 1);
+      e.AjouterCours(12, 12, MotSemaine(1) | MotSemaine(3), 1);
+      e.AjouterIndisponibiliteSouple(27, 28, MotSemaine(2));
+      e.AjouterVoeu(31, 33, MotAnnee);
+      for (std::int32_t w = 4; w <= 14; ++w) {
+        const std::uint32_t pas = 40 + static_cast<std::uint32_t>(w % 10);
+        e.AjouterCours(pas, pas, MotSemaine(w), 1);
+      }
+    };
+    TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
+    for (const std::uint32_t c : cours) {
+      TContexteContraintesCours ctx(parametres, ecole, etat, &services);
+      ctx.Element = c;
+      TValeursPlaces valeurs(etat, parametres.Dimensions);
+      // Weeks 15 to 52 are alike: refused on week 15 here and there, the first week free of the
+      // set is week 16 at those starts, week 15 at the others.
+      for (const std::uint32_t p : {1u, 4u, 5u, 13u, 22u, 36u}) valeurs.InterdireUnePlace(15, p, 1, 0, true);
+      remplir(gardee);
+      gardee.EvaluerPlaces(valeurs, ctx, MotAnnee, nullptr);
+      TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
+      remplir(neuve);
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        const std::int32_t comparee = neuve.SemaineComparee(w, MotAnnee, neuve.PeriodesClasse());
+        comparees += comparee != w ? 1 : 0;
+        for (std::uint32_t p = 0; p < n; ++p) {
+          if (!valeurs.EstLibre(w, p)) continue;
+          ASSERT_EQ(valeurs.Valeur(w, p), neuve.CoutPlace(c, w, nullptr, p, comparee))
+              << "kind " << int{genre} << " course " << c << " week " << w << " place " << p;
+        }
+      }
+    }
+  }
+  EXPECT_GT(comparees, 0u);
+}
+
 TEST(EvaluationRessource, PeriodesTouchees) {
   EvaluationFixture f;
   f.Evaluation.AjouterCours(1, 1, MotAnnee, 1);
