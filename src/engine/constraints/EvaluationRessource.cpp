@@ -351,6 +351,15 @@ static_assert(sizeof(TPasJour) == 32 && std::is_trivially_copyable_v<TPasJour>);
 static_assert(std::bit_cast<TMotsPasJour>(TPasJour{0x8000000000000005ull})[0] == 0x8000000000000005ull &&
               std::bit_cast<TMotsPasJour>(TPasJour{0x8000000000000005ull})[1] == 0);
 std::uint64_t evalPremierMot(const TPasJour& t) { return std::bit_cast<TMotsPasJour>(t)[0]; }
+
+// The steps 0 to 63 of a course of that many steps (from its first) that it holds on the week:
+// those its mask gives the week, all without a mask.
+std::uint64_t evalPasDeLaSemaine(const TMasqueCours* masque, std::uint32_t pas, std::int32_t semaine) {
+  std::uint64_t bits = 0;
+  for (std::uint32_t k = 0; k < pas && k < 64; ++k)
+    if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), semaine)) bits |= std::uint64_t{1} << k;
+  return bits;
+}
 }  // namespace
 
 void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour, const TPasJour& o,
@@ -574,6 +583,7 @@ bool TEvaluationRessource::PreparerJourCoute(std::uint32_t cours, std::uint32_t 
     q.Poids[6] = 0;
   }
   if (SansFractions) q.Poids[9] = 0;
+  q.PasSemaine = evalPasDeLaSemaine(masque, masque != nullptr ? masque->NombrePas() : duree, w);
   return true;
 }
 
@@ -584,19 +594,15 @@ std::int32_t TEvaluationRessource::CoutDebut(std::uint32_t s) {
   const TMasqueCours* masque = q.Masque;
   const TJourEvaluation& j = *q.Evalue;
   const TPasJour* r = q.Comparee;
-  const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
-  const auto pasDuCours = [&](auto poser) {
-    for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
-      if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), w)) poser(s + k);
-  };
   const TEcartsJour* ecarts = nullptr;
   if (pj <= 64) {
     // The day read from its words: the course's steps are set in a copy of one word. What the
     // course changes in the day's summary is kept by all it is computed from.
     const std::uint64_t mo = MotsJour.Occupees, mv = MotsJour.Voeux, md = MotsJour.Dures, mx = MotsJour.Indisponibles,
                         mr = MotsJour.Comparees;
-    std::uint64_t avec = mo;
-    pasDuCours([&](std::uint32_t t) { avec |= std::uint64_t{1} << t; });
+    // The course's steps of the week from the start, those past the day left out.
+    const std::uint64_t jourEntier = pj == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << pj) - 1;
+    const std::uint64_t avec = mo | (q.PasSemaine << s & jourEntier);
     const std::uint64_t empreinte =
         (avec * 0x9E3779B97F4A7C15ull) ^ MotsJour.Empreinte ^ (std::uint64_t{s} << 8 ^ std::uint64_t{duree} << 20);
     ecarts = &EcartsMotRetenus.Obtenir(MotsJour.Commun, MotsJour.Numero, TPasEcartsMot{avec, s, duree}, empreinte, [&] {
@@ -621,7 +627,9 @@ std::int32_t TEvaluationRessource::CoutDebut(std::uint32_t s) {
       SansConnu = true;
     }
     TPasJour avec = j.Occupees;
-    pasDuCours([&](std::uint32_t t) { avec[t] = true; });
+    const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
+    for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
+      if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), w)) avec[s + k] = true;
     EvaluerJournee(decompte, jour, avec, r, j.Voeux, x);
     const auto libre = [&](std::int64_t t) {
       return t >= 0 && t < pj && !j.Occupees[static_cast<std::size_t>(t)] &&
@@ -729,14 +737,7 @@ std::size_t TEvaluationRessource::SemaineDeMemesCouts(std::int32_t w, std::int32
   if (w < 1 || w > 52) return semainesRetenues;
   const bool comparee = c != w && c >= 1 && c <= 52;
   const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
-  const auto pasDeLaSemaine = [&](std::int32_t semaine) {
-    std::uint64_t bits = 0;
-    if (masque != nullptr)
-      for (std::uint32_t k = 0; k < pas && k < 64; ++k)
-        if (MotContient(masque->SemainesDuDecalage(k), semaine)) bits |= std::uint64_t{1} << k;
-    return bits;
-  };
-  const std::uint64_t pasW = pasDeLaSemaine(w);
+  const std::uint64_t pasW = masque != nullptr ? evalPasDeLaSemaine(masque, pas, w) : 0;
   if (masque != nullptr && pas > 64) return semainesRetenues;
   const auto memesJours = [&](std::int32_t a, std::int32_t b) {
     for (std::uint32_t d = 0; d < 7; ++d) {

@@ -327,6 +327,7 @@ class TEvaluationRessource {
     const TJourEvaluation* Evalue = nullptr;
     const TPasJour* Comparee = nullptr;
     std::array<std::int64_t, NombrePoidsPlacement> Poids{};
+    std::uint64_t PasSemaine = 0;  // the course's steps 0 to 63 that it holds on the week
   } JourCoute;
 };
 

@@ -13,6 +13,7 @@
 
 #include "engine/OutilsRegles.h"
 #include "engine/constraints/EvaluationRessource.h"
+#include "engine/constraints/MasqueCours.h"
 
 using namespace brevanor;
 using essai::CoursRegle;
@@ -468,6 +469,79 @@ TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUne) {
     }
   }
   EXPECT_GT(comparees, 0u);
+}
+
+// The steps a course sets in the day it is costed in: those its mask gives the week (a father
+// whose children hold steps 0-1 on weeks 1 to 20 and 2-3 on weeks 11 to 30), or all of its
+// duration without a mask, from the start, and none past the end of the day. Each cost is the
+// weighed change of the day's summary with those steps set, the day evaluated step by step.
+TEST(EvaluationRessource, PasDuCoursSelonSonMasqueEtLaFinDuJour) {
+  essai::TEcole ecole;
+  essai::TReglesEcole regles{ecole};
+  TParametresGrilleMoteur parametres = evalParametres();
+  parametres.Regles.Poids = {};
+  parametres.Regles.Poids[1] = 100;
+  parametres.Regles.Poids[6] = 4;
+  parametres.Regles.Poids[10] = 5;
+  TEtatEvaluation etat;
+  TServicesContraintes services = regles.Services();
+  const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
+  const std::uint32_t classe = ecole.AjouterRessource(GenreMoteurClasse);
+  const auto semaines = [](std::int32_t a, std::int32_t b) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = a; w <= b; ++w) m |= MotSemaine(w);
+    return m;
+  };
+  TCoursMoteur pere = CoursRegle(0, 4, EtatNonPlace);
+  pere.Parente = ParentePere;
+  const std::uint32_t p = ecole.AjouterCours(pere);
+  for (const auto& [debut, domaine] : {std::pair{0u, semaines(1, 20)}, {2u, semaines(11, 30)}}) {
+    TCoursMoteur fils = CoursRegle(debut, 2, EtatNonPlace);
+    fils.Parente = ParenteFils;
+    fils.CoursPere = p;
+    ecole.Lier(ecole.AjouterCours(fils), GenreMoteurClasse, classe, domaine);
+  }
+  TMasqueCours masque;
+  masque.Construire(ecole, p, 0, 0, 0, 0, false, MotAnnee);
+  ASSERT_EQ(masque.NombrePas(), 4u);
+  const std::uint32_t simple = ecole.AjouterCours(CoursRegle(0, 3, EtatNonPlace));
+  TEvaluationRessource evaluation(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+  evaluation.Reinitialiser(GenreMoteurProfesseur, prof);
+  evaluation.AjouterCours(4, 4, MotAnnee, 1);
+  evaluation.AjouterCours(11, 11, semaines(1, 15), 1);
+  evaluation.AjouterCours(18, 18, semaines(20, 40), 1);
+  evaluation.AjouterVoeu(6, 8, MotAnnee);
+  evaluation.AjouterVoeu(17, 19, MotAnnee);
+  const std::uint32_t pj = parametres.Dimensions.PlacesParJour;
+  std::set<std::uint64_t> formes;
+  for (const auto& [cours, avecMasque, duree] : {std::tuple{p, true, 4u}, {simple, false, 3u}})
+    for (const std::int32_t w : {5, 15, 25, 35})
+      for (const std::int32_t comparee : {w, w + 1})
+        for (std::uint32_t place = 0; place < 2 * pj; ++place) {
+          const std::uint32_t jour = place / pj, s = place % pj;
+          const TJourEvaluation& j = evaluation.Jour(w, jour);
+          const TPasJour* r = comparee != w ? &evaluation.Jour(comparee, jour).Occupees : nullptr;
+          const TPasJour x = j.IndisponiblesDures | j.IndisponiblesSouples;
+          TPasJour avec = j.Occupees;
+          std::uint64_t forme = 0;
+          for (std::uint32_t k = 0; k < duree && s + k < pj; ++k)
+            if (!avecMasque || MotContient(masque.SemainesDuDecalage(k), w)) {
+              avec.set(s + k);
+              forme |= std::uint64_t{1} << k;
+            }
+          formes.insert(forme);
+          TDecompteTrous sans, avecCours;
+          evaluation.EvaluerJournee(sans, jour, j.Occupees, r, j.Voeux, x);
+          evaluation.EvaluerJournee(avecCours, jour, avec, r, j.Voeux, x);
+          const TResumeJour a = evaluation.Resumer(avecCours), b = evaluation.Resumer(sans);
+          const std::int32_t attendu = (a[1] - b[1]) + 4 * (a[6] - b[6]) + 5 * (a[10] - b[10]);
+          ASSERT_EQ(evaluation.CoutPlace(cours, w, avecMasque ? &masque : nullptr, place, comparee), attendu)
+              << (avecMasque ? "masked" : "plain") << " week " << w << " place " << place
+              << (comparee != w ? " compared" : "");
+        }
+  // Every shape of the mask's weeks and every cut at the end of the day is met.
+  for (const std::uint64_t forme : {0b0011ull, 0b1111ull, 0b1100ull, 0ull, 0b0111ull, 0b0001ull})
+    EXPECT_TRUE(formes.contains(forme)) << forme;
 }
 
 TEST(EvaluationRessource, PeriodesTouchees) {
