@@ -692,13 +692,27 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   // gives every place the same cost: each set of alike weeks is costed once per place, at its
   // first week free there, and the cost added to all its free weeks together. The weeks that
   // no kept set holds are costed one by one.
+  // A week of the class of alike weeks of the week before, compared with a week of the same
+  // class as that week's was (or neither compared), where the course holds the same steps,
+  // takes the set that week took.
   std::array<std::int32_t, 53> comparees{};
   std::array<TMotSemaines, SemainesCouteesRetenues + 1> ensembles{};
+  const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
+  struct {
+    std::int32_t Classe = -1, ClasseComparee = -1;
+    std::uint64_t Pas = 0;
+    std::size_t Ensemble = 0;
+  } precedente;
   PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
-    comparees[static_cast<std::size_t>(w)] = SemaineComparee(w, semaines, periodes);
-    const std::size_t r = std::min(SemaineDeMemesCouts(w, comparees[static_cast<std::size_t>(w)], masque, duree),
-                                   SemainesCouteesRetenues);
-    ensembles[r] |= MotSemaine(w);
+    const std::int32_t c = SemaineComparee(w, semaines, periodes);
+    comparees[static_cast<std::size_t>(w)] = c;
+    const std::int32_t classe = ClasseSemaine[static_cast<std::size_t>(w)];
+    const std::int32_t classeComparee = c != w && c >= 1 && c <= 52 ? ClasseSemaine[static_cast<std::size_t>(c)] : -1;
+    const std::uint64_t pasW = masque != nullptr && pas <= 64 ? evalPasDeLaSemaine(masque, pas, w) : 0;
+    if (classe != precedente.Classe || classeComparee != precedente.ClasseComparee || pasW != precedente.Pas)
+      precedente = {classe, classeComparee, pasW,
+                    std::min(SemaineDeMemesCouts(w, c, masque, duree), SemainesCouteesRetenues)};
+    ensembles[precedente.Ensemble] |= MotSemaine(w);
   });
   // The starts of a day costed at one same week are costed from one making ready of the day.
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;

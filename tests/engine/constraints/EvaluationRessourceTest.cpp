@@ -410,9 +410,10 @@ TEST(EvaluationRessource, CoutsGardesAuFilDesJoursEtDesFenetresDuMidi) {
 }
 
 // The places of a course evaluated over the weeks are costed as one by one: a teacher with a
-// weekly load, a class and a room, lessons that make many weeks differ (more than the sets kept),
-// partner weeks compared, and places refused on the first week of a set, so that the first week
-// free changes from one start of a day to the next and back.
+// weekly load, a class and a room, lessons that make a few weeks or many weeks differ (more than
+// the sets kept), partner weeks compared, places refused on the first week of a set, so that the
+// first week free changes from one start of a day to the next and back, and a course whose mask
+// holds other steps from one week to the next among alike weeks.
 TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUne) {
   essai::TEcole ecole;
   essai::TReglesEcole regles{ecole};
@@ -427,46 +428,67 @@ TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUne) {
   }
   TEtatEvaluation etat;
   TServicesContraintes services = regles.Services();
-  std::vector<std::uint32_t> cours;
-  for (std::uint32_t d = 1; d <= 3; ++d) cours.push_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)));
+  std::vector<std::pair<std::uint32_t, const TMasqueCours*>> cours;
+  for (std::uint32_t d = 1; d <= 3; ++d) cours.emplace_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)), nullptr);
+  // A father of 4 steps: steps 0-1 on weeks 1 to 20, 2-3 on weeks 11 to 30, none after.
+  TCoursMoteur pere = CoursRegle(0, 4, EtatNonPlace);
+  pere.Parente = ParentePere;
+  const std::uint32_t numeroPere = ecole.AjouterCours(pere);
+  const std::uint32_t classeDesFils = ecole.AjouterRessource(GenreMoteurClasse);
+  for (const auto& [debut, premiere, derniere] : {std::tuple{0u, 1, 20}, {2u, 11, 30}}) {
+    TCoursMoteur fils = CoursRegle(debut, 2, EtatNonPlace);
+    fils.Parente = ParenteFils;
+    fils.CoursPere = numeroPere;
+    TMotSemaines domaine = 0;
+    for (std::int32_t w = premiere; w <= derniere; ++w) domaine |= MotSemaine(w);
+    ecole.Lier(ecole.AjouterCours(fils), GenreMoteurClasse, classeDesFils, domaine);
+  }
+  TMasqueCours masque;
+  masque.Construire(ecole, numeroPere, 0, 0, 0, 0, false, MotAnnee);
+  cours.emplace_back(numeroPere, &masque);
   const std::uint32_t n = parametres.Dimensions.NombrePlaces;
   std::uint32_t comparees = 0;
   for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurSalle}) {
     const std::uint32_t ressource = ecole.AjouterRessource(genre);
     regles.Minutes[{genre, ressource}] = 150;
-    const auto remplir = [&](TEvaluationRessource& e) {
+    const auto remplir = [&](TEvaluationRessource& e, std::int32_t derniere) {
       e.Reinitialiser(genre, ressource);
       e.AjouterCours(2, 3, MotAnnee, 1);
       e.AjouterCours(12, 12, MotSemaine(1) | MotSemaine(3), 1);
       e.AjouterIndisponibiliteSouple(27, 28, MotSemaine(2));
       e.AjouterVoeu(31, 33, MotAnnee);
-      for (std::int32_t w = 4; w <= 14; ++w) {
+      for (std::int32_t w = 4; w <= derniere; ++w) {
         const std::uint32_t pas = 40 + static_cast<std::uint32_t>(w % 10);
         e.AjouterCours(pas, pas, MotSemaine(w), 1);
       }
     };
     TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
-    for (const std::uint32_t c : cours) {
-      TContexteContraintesCours ctx(parametres, ecole, etat, &services);
-      ctx.Element = c;
-      TValeursPlaces valeurs(etat, parametres.Dimensions);
-      // Weeks 15 to 52 are alike: refused on week 15 here and there, the first week free of the
-      // set is week 16 at those starts, week 15 at the others.
-      for (const std::uint32_t p : {1u, 4u, 5u, 13u, 22u, 36u}) valeurs.InterdireUnePlace(15, p, 1, 0, true);
-      remplir(gardee);
-      gardee.EvaluerPlaces(valeurs, ctx, MotAnnee, nullptr);
-      TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
-      remplir(neuve);
-      for (std::int32_t w = 1; w <= 52; ++w) {
-        const std::int32_t comparee = neuve.SemaineComparee(w, MotAnnee, neuve.PeriodesClasse());
-        comparees += comparee != w ? 1 : 0;
-        for (std::uint32_t p = 0; p < n; ++p) {
-          if (!valeurs.EstLibre(w, p)) continue;
-          ASSERT_EQ(valeurs.Valeur(w, p), neuve.CoutPlace(c, w, nullptr, p, comparee))
-              << "kind " << int{genre} << " course " << c << " week " << w << " place " << p;
+    // Week 4 alone, or weeks 4 to 14 each their own: the weeks after them are in sets kept (one
+    // for each of the mask's shapes), or costed one by one.
+    for (const std::int32_t derniere : {4, 14})
+      for (const auto& [c, masqueDuCours] : cours) {
+        TContexteContraintesCours ctx(parametres, ecole, etat, &services);
+        ctx.Element = c;
+        TValeursPlaces valeurs(etat, parametres.Dimensions);
+        // Refused on weeks 5, 11 and 21 here and there: the first week free of the set that holds
+        // one of them is the next at those starts, that week at the others.
+        for (const std::int32_t w : {5, 11, 21})
+          for (const std::uint32_t p : {1u, 4u, 5u, 13u, 22u, 36u}) valeurs.InterdireUnePlace(w, p, 1, 0, true);
+        remplir(gardee, derniere);
+        gardee.EvaluerPlaces(valeurs, ctx, MotAnnee, masqueDuCours);
+        TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
+        remplir(neuve, derniere);
+        for (std::int32_t w = 1; w <= 52; ++w) {
+          const std::int32_t comparee = neuve.SemaineComparee(w, MotAnnee, neuve.PeriodesClasse());
+          comparees += comparee != w ? 1 : 0;
+          for (std::uint32_t p = 0; p < n; ++p) {
+            if (!valeurs.EstLibre(w, p)) continue;
+            ASSERT_EQ(valeurs.Valeur(w, p), neuve.CoutPlace(c, w, masqueDuCours, p, comparee))
+                << "kind " << int{genre} << " course " << c << " week " << w << " place " << p << " weeks apart to "
+                << derniere;
+          }
         }
       }
-    }
   }
   EXPECT_GT(comparees, 0u);
 }
