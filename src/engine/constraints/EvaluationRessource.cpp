@@ -587,57 +587,68 @@ bool TEvaluationRessource::PreparerJourCoute(std::uint32_t cours, std::uint32_t 
   return true;
 }
 
-std::int32_t TEvaluationRessource::CoutDebut(std::uint32_t s) {
+TEvaluationRessource::TEcartsJour TEvaluationRessource::EcartsJourMot(std::uint32_t s, std::uint64_t avec) {
+  const TJourCoute& q = JourCoute;
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
+  const std::uint64_t mo = MotsJour.Occupees, mv = MotsJour.Voeux, md = MotsJour.Dures, mx = MotsJour.Indisponibles,
+                      mr = MotsJour.Comparees;
+  const bool comparee = q.Comparee != nullptr;
+  if (!SansConnu) {
+    const TJourResume& sans = ResumerJourneeMot(q.Jour, mo, mr, comparee, mv, mx);
+    ResumeSans = sans.Resume;
+    CourtsSans = sans.NombreCourts;
+    SansConnu = true;
+  }
+  const TJourResume& avecCours = ResumerJourneeMot(q.Jour, avec, mr, comparee, mv, mx);
+  const auto libre = [&](std::int64_t t) { return t >= 0 && t < pj && ((mo | md) >> t & 1) == 0; };
+  return EcartsJour(avecCours.Resume, ResumeSans, avecCours.NombreCourts, CourtsSans, s, q.Duree,
+                    libre(std::int64_t{s} - 1), libre(std::int64_t{s} + q.Duree));
+}
+
+const TEvaluationRessource::TEcartsJour& TEvaluationRessource::EcartsJourPasAPas(std::uint32_t s) {
   const TJourCoute& q = JourCoute;
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour, duree = q.Duree, jour = q.Jour;
-  const std::int32_t w = q.Semaine;
   const TMasqueCours* masque = q.Masque;
   const TJourEvaluation& j = *q.Evalue;
   const TPasJour* r = q.Comparee;
+  const TPasJour x = j.IndisponiblesDures | j.IndisponiblesSouples;
+  TDecompteTrous decompte;
+  if (!SansConnu) {
+    EvaluerJournee(decompte, jour, j.Occupees, r, j.Voeux, x);
+    ResumeSans = Resumer(decompte);
+    CourtsSans = decompte.NombreCourts;
+    SansConnu = true;
+  }
+  TPasJour avec = j.Occupees;
+  const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
+  for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
+    if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), q.Semaine)) avec[s + k] = true;
+  EvaluerJournee(decompte, jour, avec, r, j.Voeux, x);
+  const auto libre = [&](std::int64_t t) {
+    return t >= 0 && t < pj && !j.Occupees[static_cast<std::size_t>(t)] &&
+           !j.IndisponiblesDures[static_cast<std::size_t>(t)];
+  };
+  EcartsCalcules = EcartsJour(Resumer(decompte), ResumeSans, decompte.NombreCourts, CourtsSans, s, duree,
+                              libre(std::int64_t{s} - 1), libre(std::int64_t{s} + duree));
+  return EcartsCalcules;
+}
+
+std::int32_t TEvaluationRessource::CoutDebut(std::uint32_t s) {
+  const TJourCoute& q = JourCoute;
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
   const TEcartsJour* ecarts = nullptr;
   if (pj <= 64) {
-    // The day read from its words: the course's steps are set in a copy of one word. What the
-    // course changes in the day's summary is kept by all it is computed from.
-    const std::uint64_t mo = MotsJour.Occupees, mv = MotsJour.Voeux, md = MotsJour.Dures, mx = MotsJour.Indisponibles,
-                        mr = MotsJour.Comparees;
-    // The course's steps of the week from the start, those past the day left out.
+    // The day read from its words: the course's steps of the week from the start are set in a
+    // copy of one word, those past the day left out. What the course changes in the day's
+    // summary is kept by all it is computed from.
     const std::uint64_t jourEntier = pj == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << pj) - 1;
-    const std::uint64_t avec = mo | (q.PasSemaine << s & jourEntier);
-    const std::uint64_t empreinte =
-        (avec * 0x9E3779B97F4A7C15ull) ^ MotsJour.Empreinte ^ (std::uint64_t{s} << 8 ^ std::uint64_t{duree} << 20);
-    ecarts = &EcartsMotRetenus.Obtenir(MotsJour.Commun, MotsJour.Numero, TPasEcartsMot{avec, s, duree}, empreinte, [&] {
-      if (!SansConnu) {
-        const TJourResume& sans = ResumerJourneeMot(jour, mo, mr, r != nullptr, mv, mx);
-        ResumeSans = sans.Resume;
-        CourtsSans = sans.NombreCourts;
-        SansConnu = true;
-      }
-      const TJourResume& avecCours = ResumerJourneeMot(jour, avec, mr, r != nullptr, mv, mx);
-      const auto libre = [&](std::int64_t t) { return t >= 0 && t < pj && ((mo | md) >> t & 1) == 0; };
-      return EcartsJour(avecCours.Resume, ResumeSans, avecCours.NombreCourts, CourtsSans, s, duree,
-                        libre(std::int64_t{s} - 1), libre(std::int64_t{s} + duree));
-    });
+    const std::uint64_t avec = MotsJour.Occupees | (q.PasSemaine << s & jourEntier);
+    const std::uint64_t empreinte = (avec * 0x9E3779B97F4A7C15ull) ^ MotsJour.Empreinte ^
+                                    (std::uint64_t{s} << 8 ^ std::uint64_t{q.Duree} << 20);
+    ecarts = &EcartsMotRetenus.Obtenir(MotsJour.Commun, MotsJour.Numero, TPasEcartsMot{avec, s, q.Duree}, empreinte,
+                                       [&] { return EcartsJourMot(s, avec); });
   } else {
-    const TPasJour x = j.IndisponiblesDures | j.IndisponiblesSouples;
-    TDecompteTrous decompte;
-    if (!SansConnu) {
-      EvaluerJournee(decompte, jour, j.Occupees, r, j.Voeux, x);
-      ResumeSans = Resumer(decompte);
-      CourtsSans = decompte.NombreCourts;
-      SansConnu = true;
-    }
-    TPasJour avec = j.Occupees;
-    const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
-    for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
-      if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), w)) avec[s + k] = true;
-    EvaluerJournee(decompte, jour, avec, r, j.Voeux, x);
-    const auto libre = [&](std::int64_t t) {
-      return t >= 0 && t < pj && !j.Occupees[static_cast<std::size_t>(t)] &&
-             !j.IndisponiblesDures[static_cast<std::size_t>(t)];
-    };
-    EcartsCalcules = EcartsJour(Resumer(decompte), ResumeSans, decompte.NombreCourts, CourtsSans, s, duree,
-                                libre(std::int64_t{s} - 1), libre(std::int64_t{s} + duree));
-    ecarts = &EcartsCalcules;
+    ecarts = &EcartsJourPasAPas(s);
   }
   const std::array<std::int64_t, 11>& ecart = ecarts->Ecarts;
   const std::array<std::int64_t, NombrePoidsPlacement>& poids = q.Poids;

@@ -311,6 +311,10 @@ class TEvaluationRessource {
   };
   TRetenusParCleEnDeux<TJourEcartsMot, TPasEcartsMot, TEcartsJour, 12> EcartsMotRetenus;
   TEcartsJour EcartsCalcules;  // those of a day not kept
+  // Those of a start of the day made ready, from its words (the day with the course's steps
+  // given), or step by step (kept in EcartsCalcules).
+  TEcartsJour EcartsJourMot(std::uint32_t debut, std::uint64_t avec);
+  const TEcartsJour& EcartsJourPasAPas(std::uint32_t debut);
   // The weeks costed by the running evaluation of places, one per set of alike weeks.
   struct TSemaineCoutee {
     std::int32_t Semaine = 0, SemaineComparee = 0;
