@@ -28,6 +28,32 @@ TParametresGrilleMoteur evalParametres(std::uint32_t pasParHeure = 2) {
   return p;
 }
 
+// The same with the lunch break and only the weights given.
+TParametresGrilleMoteur evalParametresPoids(std::initializer_list<std::pair<int, int>> poids) {
+  TParametresGrilleMoteur p = evalParametres();
+  p.Regles.PauseMidi = true;
+  p.Regles.Poids = {};
+  for (const auto& [k, v] : poids) p.Regles.Poids[static_cast<std::size_t>(k)] = v;
+  return p;
+}
+
+// A father of 4 steps whose children, of the class, hold steps 0-1 on weeks 1 to 20 and 2-3 on
+// weeks 11 to 30: its mask holds no step after week 30.
+std::uint32_t evalPereMasque(essai::TEcole& ecole, std::uint32_t classe) {
+  TCoursMoteur pere = CoursRegle(0, 4, EtatNonPlace);
+  pere.Parente = ParentePere;
+  const std::uint32_t numero = ecole.AjouterCours(pere);
+  for (const auto& [debut, premiere, derniere] : {std::tuple{0u, 1, 20}, {2u, 11, 30}}) {
+    TCoursMoteur fils = CoursRegle(debut, 2, EtatNonPlace);
+    fils.Parente = ParenteFils;
+    fils.CoursPere = numero;
+    TMotSemaines domaine = 0;
+    for (std::int32_t w = premiere; w <= derniere; ++w) domaine |= MotSemaine(w);
+    ecole.Lier(ecole.AjouterCours(fils), GenreMoteurClasse, classe, domaine);
+  }
+  return numero;
+}
+
 struct EvaluationFixture {
   essai::TEcole Ecole;
   essai::TReglesEcole Regles{Ecole};
@@ -349,11 +375,7 @@ TEST(EvaluationRessource, CoutsDUneJourneeQuiChangeEntreLesAppels) {
 TEST(EvaluationRessource, CoutsGardesAuFilDesJoursEtDesFenetresDuMidi) {
   essai::TEcole ecole;
   essai::TReglesEcole regles{ecole};
-  TParametresGrilleMoteur parametres = evalParametres();
-  parametres.Regles.PauseMidi = true;
-  parametres.Regles.Poids = {};
-  for (const auto& [k, v] : {std::pair{1, 100}, {2, 3}, {4, 10}, {5, 7}, {6, 4}, {10, 5}})
-    parametres.Regles.Poids[static_cast<std::size_t>(k)] = v;
+  const TParametresGrilleMoteur parametres = evalParametresPoids({{1, 100}, {2, 3}, {4, 10}, {5, 7}, {6, 4}, {10, 5}});
   TEtatEvaluation etat;
   TServicesContraintes services = regles.Services();
   const std::array<std::uint32_t, 2> profs{ecole.AjouterRessource(GenreMoteurProfesseur),
@@ -417,11 +439,8 @@ TEST(EvaluationRessource, CoutsGardesAuFilDesJoursEtDesFenetresDuMidi) {
 TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUne) {
   essai::TEcole ecole;
   essai::TReglesEcole regles{ecole};
-  TParametresGrilleMoteur parametres = evalParametres();
-  parametres.Regles.PauseMidi = true;
-  parametres.Regles.Poids = {};
-  for (const auto& [k, v] : {std::pair{1, 100}, {2, 3}, {3, 2}, {4, 10}, {5, 7}, {6, 4}, {9, 6}, {10, 5}})
-    parametres.Regles.Poids[static_cast<std::size_t>(k)] = v;
+  TParametresGrilleMoteur parametres =
+      evalParametresPoids({{1, 100}, {2, 3}, {3, 2}, {4, 10}, {5, 7}, {6, 4}, {9, 6}, {10, 5}});
   for (std::int32_t w = 1; w + 1 <= 52; w += 2) {
     parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
     parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
@@ -430,19 +449,7 @@ TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUne) {
   TServicesContraintes services = regles.Services();
   std::vector<std::pair<std::uint32_t, const TMasqueCours*>> cours;
   for (std::uint32_t d = 1; d <= 3; ++d) cours.emplace_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)), nullptr);
-  // A father of 4 steps: steps 0-1 on weeks 1 to 20, 2-3 on weeks 11 to 30, none after.
-  TCoursMoteur pere = CoursRegle(0, 4, EtatNonPlace);
-  pere.Parente = ParentePere;
-  const std::uint32_t numeroPere = ecole.AjouterCours(pere);
-  const std::uint32_t classeDesFils = ecole.AjouterRessource(GenreMoteurClasse);
-  for (const auto& [debut, premiere, derniere] : {std::tuple{0u, 1, 20}, {2u, 11, 30}}) {
-    TCoursMoteur fils = CoursRegle(debut, 2, EtatNonPlace);
-    fils.Parente = ParenteFils;
-    fils.CoursPere = numeroPere;
-    TMotSemaines domaine = 0;
-    for (std::int32_t w = premiere; w <= derniere; ++w) domaine |= MotSemaine(w);
-    ecole.Lier(ecole.AjouterCours(fils), GenreMoteurClasse, classeDesFils, domaine);
-  }
+  const std::uint32_t numeroPere = evalPereMasque(ecole, ecole.AjouterRessource(GenreMoteurClasse));
   TMasqueCours masque;
   masque.Construire(ecole, numeroPere, 0, 0, 0, 0, false, MotAnnee);
   cours.emplace_back(numeroPere, &masque);
@@ -500,11 +507,7 @@ TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUne) {
 TEST(EvaluationRessource, PasDuCoursSelonSonMasqueEtLaFinDuJour) {
   essai::TEcole ecole;
   essai::TReglesEcole regles{ecole};
-  TParametresGrilleMoteur parametres = evalParametres();
-  parametres.Regles.Poids = {};
-  parametres.Regles.Poids[1] = 100;
-  parametres.Regles.Poids[6] = 4;
-  parametres.Regles.Poids[10] = 5;
+  const TParametresGrilleMoteur parametres = evalParametresPoids({{1, 100}, {6, 4}, {10, 5}});
   TEtatEvaluation etat;
   TServicesContraintes services = regles.Services();
   const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
@@ -514,15 +517,7 @@ TEST(EvaluationRessource, PasDuCoursSelonSonMasqueEtLaFinDuJour) {
     for (std::int32_t w = a; w <= b; ++w) m |= MotSemaine(w);
     return m;
   };
-  TCoursMoteur pere = CoursRegle(0, 4, EtatNonPlace);
-  pere.Parente = ParentePere;
-  const std::uint32_t p = ecole.AjouterCours(pere);
-  for (const auto& [debut, domaine] : {std::pair{0u, semaines(1, 20)}, {2u, semaines(11, 30)}}) {
-    TCoursMoteur fils = CoursRegle(debut, 2, EtatNonPlace);
-    fils.Parente = ParenteFils;
-    fils.CoursPere = p;
-    ecole.Lier(ecole.AjouterCours(fils), GenreMoteurClasse, classe, domaine);
-  }
+  const std::uint32_t p = evalPereMasque(ecole, classe);
   TMasqueCours masque;
   masque.Construire(ecole, p, 0, 0, 0, 0, false, MotAnnee);
   ASSERT_EQ(masque.NombrePas(), 4u);
