@@ -525,16 +525,23 @@ bool TEvaluationRessource::PreparerJourCoute(std::uint32_t cours, std::uint32_t 
     SansConnu = false;
     MotsJourConnus = false;
   }
-  // And against the lunch window it was read with.
+  // And against the lunch window and the grid's settings it was read with.
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
   const TFenetreJournee f = FenetreJournee(jour);
-  if (!(f == FenetreSans)) {
-    FenetreSans = f;
+  const TLectureJour lecture{f,
+                             pj,
+                             Parametres.Dimensions.FacteursPas[1],
+                             TrouMax,
+                             Parametres.FinMatin,
+                             Parametres.DebutApresMidi,
+                             Parametres.Regles.AlignementApresMidi};
+  if (!(lecture == LectureSans)) {
+    LectureSans = lecture;
     SansConnu = false;
     MotsJourConnus = false;
   }
-  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
   // A day read from its words: the words and the shared part of the key of its changes are
-  // taken once for the key, its compared week and its lunch window.
+  // taken once for the key, its compared week, its lunch window and those settings.
   if (pj <= 64 && !MotsJourConnus) {
     const TJourEvaluation& j = *q.Evalue;
     TMotsJourCle& m = MotsJour;
@@ -554,13 +561,13 @@ bool TEvaluationRessource::PreparerJourCoute(std::uint32_t cours, std::uint32_t 
                 f.Debut,
                 f.Fin,
                 f.Minimum,
-                pj,
-                Parametres.Dimensions.FacteursPas[1],
-                TrouMax,
-                Parametres.FinMatin,
-                Parametres.DebutApresMidi,
+                lecture.PlacesParJour,
+                lecture.PasHeure,
+                lecture.TrouMax,
+                lecture.FinMatin,
+                lecture.DebutApresMidi,
                 f.Pause,
-                Parametres.Regles.AlignementApresMidi,
+                lecture.AlignementApresMidi,
                 q.Comparee != nullptr,
                 true};
     m.Numero = NumerosJours.Obtenir(m.Commun, m.Empreinte, [&] { return ++NumerosDonnes; });

@@ -35,9 +35,6 @@ struct TDecompteTrous {
 };
 using TResumeJour = std::array<std::int32_t, 11>;
 
-// Values kept by their whole key in a table of 2^Bits entries, direct-mapped by a hash of the
-// key: an entry met with another key is computed again and replaces the one it held. A key
-// made by default is never looked up (a real key differs from it).
 // The entry of a table of 2^Bits entries that a hash of a key gives.
 template <std::size_t Bits, class TEntree>
 TEntree& EntreeRetenue(std::vector<TEntree>& entrees, std::uint64_t empreinte) {
@@ -47,6 +44,9 @@ TEntree& EntreeRetenue(std::vector<TEntree>& entrees, std::uint64_t empreinte) {
   return entrees[static_cast<std::size_t>(empreinte >> (64 - Bits))];
 }
 
+// Values kept by their whole key in a table of 2^Bits entries, direct-mapped by a hash of the
+// key: an entry met with another key is computed again and replaces the one it held. A key
+// made by default is never looked up (a real key differs from it).
 template <class TCleRetenue, class TValeurRetenue, std::size_t Bits>
 class TRetenusParCle {
  public:
@@ -264,10 +264,15 @@ class TEvaluationRessource {
   };
   TRetenusParCle<TCleJourMot, TJourResume, 11> JoursMotRetenus;
   // ResumeSans and CourtsSans hold the day of the key without the course, against that compared
-  // week and that lunch window.
+  // week, that lunch window and those settings of the grid.
   bool SansConnu = false;
   std::int32_t CompareeSans = 0;
-  TFenetreJournee FenetreSans;
+  struct TLectureJour {
+    TFenetreJournee Fenetre;
+    std::uint32_t PlacesParJour = 0, PasHeure = 0, TrouMax = 0, FinMatin = 0, DebutApresMidi = 0;
+    bool AlignementApresMidi = false;
+    bool operator==(const TLectureJour&) const = default;
+  } LectureSans;
   // What the costs of a day's starts share of the key of their changes: the day's words, its
   // lunch window, the grid's settings.
   struct TJourEcartsMot {
@@ -279,8 +284,8 @@ class TEvaluationRessource {
   };
   // The words of the key's day (occupied, wished, hard and all unavailable steps, the compared
   // week's occupied steps), their share of the changes' hash and of their key, read once for the
-  // key, its compared week and its lunch window (every change of a day gives a new key), and the
-  // number of that share.
+  // key, its compared week, its lunch window and the grid's settings (every change of a day gives
+  // a new key), and the number of that share.
   struct TMotsJourCle {
     std::uint64_t Occupees = 0, Voeux = 0, Dures = 0, Indisponibles = 0, Comparees = 0, Empreinte = 0;
     TJourEcartsMot Commun;

@@ -369,13 +369,15 @@ TEST(EvaluationRessource, CoutsDUneJourneeQuiChangeEntreLesAppels) {
   EXPECT_GT(changeants, 2u);
 }
 
-// One evaluation kept through the days of two teachers in turn (each met again after the other)
-// and lunch windows changed between its calls with no reset: every cost equals that of an
-// evaluation made anew for that teacher and that window.
+// One evaluation kept through the days of two teachers in turn (each met again after the other),
+// lunch windows and the alignment from the afternoon changed between its calls with no reset:
+// every cost equals that of an evaluation made anew for that teacher, window and alignment.
 TEST(EvaluationRessource, CoutsGardesAuFilDesJoursEtDesFenetresDuMidi) {
   essai::TEcole ecole;
   essai::TReglesEcole regles{ecole};
-  const TParametresGrilleMoteur parametres = evalParametresPoids({{1, 100}, {2, 3}, {4, 10}, {5, 7}, {6, 4}, {10, 5}});
+  TParametresGrilleMoteur parametres = evalParametresPoids({{1, 100}, {2, 3}, {4, 10}, {5, 7}, {6, 4}, {10, 5}});
+  // The afternoon from step 5, so that the alignment from it moves the hours.
+  parametres.DebutApresMidi = 5;
   TEtatEvaluation etat;
   TServicesContraintes services = regles.Services();
   const std::array<std::uint32_t, 2> profs{ecole.AjouterRessource(GenreMoteurProfesseur),
@@ -394,13 +396,23 @@ TEST(EvaluationRessource, CoutsGardesAuFilDesJoursEtDesFenetresDuMidi) {
       e.AjouterVoeu(0, 0, MotAnnee);
     }
   };
-  const std::array<std::array<std::uint32_t, 2>, 4> fenetres{{{4, 6}, {2, 8}, {3, 7}, {5, 9}}};
-  // The costs of evaluations made anew: teacher, window, duration, compared week, start.
+  struct TLecture {
+    std::array<std::uint32_t, 2> Fenetre;
+    bool Alignement;
+  };
+  const std::array<TLecture, 5> lectures{
+      {{{4, 6}, false}, {{2, 8}, false}, {{3, 7}, false}, {{5, 9}, false}, {{4, 6}, true}}};
+  const auto lire = [&](std::size_t f) {
+    etat.Compteurs.FenetreMidi[0] = lectures[f].Fenetre;
+    parametres.Regles.AlignementApresMidi = lectures[f].Alignement;
+  };
+  // The costs of evaluations made anew: teacher, window and alignment, duration, compared week,
+  // start.
   std::map<std::tuple<std::size_t, std::size_t, std::size_t, std::int32_t, std::uint32_t>, std::int32_t> attendus;
   std::map<std::tuple<std::size_t, std::size_t, std::int32_t, std::uint32_t>, std::set<std::int32_t>> selonFenetre;
   for (std::size_t i = 0; i < profs.size(); ++i)
-    for (std::size_t f = 0; f < fenetres.size(); ++f) {
-      etat.Compteurs.FenetreMidi[0] = fenetres[f];
+    for (std::size_t f = 0; f < lectures.size(); ++f) {
+      lire(f);
       TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
       remplir(neuve, i);
       for (std::size_t k = 0; k < cours.size(); ++k)
@@ -416,16 +428,17 @@ TEST(EvaluationRessource, CoutsGardesAuFilDesJoursEtDesFenetresDuMidi) {
     remplir(gardee, i);
     for (std::size_t k = 0; k < cours.size(); ++k)
       for (const std::int32_t comparee : {1, 2, 1})
-        // The window moves between two starts of one key, and back.
-        for (const std::size_t f : {0, 1, 2, 3, 0})
+        // The window or the alignment moves between two starts of one key, and back.
+        for (const std::size_t f : {0, 1, 2, 3, 0, 4, 0})
           for (std::uint32_t s = 0; s < 10; ++s) {
-            etat.Compteurs.FenetreMidi[0] = fenetres[f];
+            lire(f);
             ASSERT_EQ(gardee.CoutPlace(cours[k], 1, nullptr, s, comparee), (attendus[{i, f, k, comparee, s}]))
-                << "teacher " << i << " window " << fenetres[f][0] << "-" << fenetres[f][1] << " duration " << k + 1
-                << " at " << s << (comparee == 2 ? " compared" : "");
+                << "teacher " << i << " window " << lectures[f].Fenetre[0] << "-" << lectures[f].Fenetre[1]
+                << (lectures[f].Alignement ? " aligned" : "") << " duration " << k + 1 << " at " << s
+                << (comparee == 2 ? " compared" : "");
           }
   }
-  // The windows weigh on the costs of the same starts.
+  // The windows and the alignment weigh on the costs of the same starts.
   std::size_t changeants = 0;
   for (const auto& [cle, couts] : selonFenetre) changeants += couts.size() > 1 ? 1 : 0;
   EXPECT_GT(changeants, 20u);
@@ -448,7 +461,8 @@ TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUne) {
   TEtatEvaluation etat;
   TServicesContraintes services = regles.Services();
   std::vector<std::pair<std::uint32_t, const TMasqueCours*>> cours;
-  for (std::uint32_t d = 1; d <= 3; ++d) cours.emplace_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)), nullptr);
+  for (std::uint32_t d = 1; d <= 3; ++d)
+    cours.emplace_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)), nullptr);
   const std::uint32_t numeroPere = evalPereMasque(ecole, ecole.AjouterRessource(GenreMoteurClasse));
   TMasqueCours masque;
   masque.Construire(ecole, numeroPere, 0, 0, 0, 0, false, MotAnnee);
