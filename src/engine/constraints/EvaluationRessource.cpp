@@ -502,7 +502,6 @@ bool TEvaluationRessource::PreparerJourCoute(std::uint32_t cours, std::uint32_t 
                                              const TMasqueCours* masque, std::uint32_t jour, std::int32_t c) {
   if (jour > 6 || w < 1 || w > 52) return false;
   TJourCoute& q = JourCoute;
-  q.Cours = cours;
   q.Duree = duree;
   q.Semaine = w;
   q.Masque = masque;

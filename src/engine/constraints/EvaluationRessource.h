@@ -330,7 +330,7 @@ class TEvaluationRessource {
   // The day and week made ready for the costs of their starts, with the weights of the
   // resource's kind.
   struct TJourCoute {
-    std::uint32_t Cours = 0, Duree = 0, Jour = 0;
+    std::uint32_t Duree = 0, Jour = 0;
     std::int32_t Semaine = 0;
     const TMasqueCours* Masque = nullptr;
     const TJourEvaluation* Evalue = nullptr;
