@@ -351,6 +351,15 @@ static_assert(sizeof(TPasJour) == 32 && std::is_trivially_copyable_v<TPasJour>);
 static_assert(std::bit_cast<TMotsPasJour>(TPasJour{0x8000000000000005ull})[0] == 0x8000000000000005ull &&
               std::bit_cast<TMotsPasJour>(TPasJour{0x8000000000000005ull})[1] == 0);
 std::uint64_t evalPremierMot(const TPasJour& t) { return std::bit_cast<TMotsPasJour>(t)[0]; }
+
+// The steps 0 to 63 of a course of that many steps (from its first) that it holds on the week:
+// those its mask gives the week, all without a mask.
+std::uint64_t evalPasDeLaSemaine(const TMasqueCours* masque, std::uint32_t pas, std::int32_t semaine) {
+  std::uint64_t bits = 0;
+  for (std::uint32_t k = 0; k < pas && k < 64; ++k)
+    if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), semaine)) bits |= std::uint64_t{1} << k;
+  return bits;
+}
 }  // namespace
 
 void TEvaluationRessource::EvaluerJournee(TDecompteTrous& d, std::uint32_t jour, const TPasJour& o,
@@ -486,13 +495,21 @@ TEvaluationRessource::TEcartsJour TEvaluationRessource::EcartsJour(TResumeJour e
 std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint32_t duree, std::int32_t w,
                                                   const TMasqueCours* masque, std::uint32_t p, std::int32_t c) {
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
-  const std::uint32_t jour = p / pj, s = p % pj;
-  if (jour > 6 || w < 1 || w > 52) return 0;
-  const TJourEvaluation& j = Jour(w, jour);
-  const TPasJour* r = c != w && c >= 1 && c <= 52 ? &Jour(c, jour).Occupees : nullptr;
+  return PreparerJourCoute(cours, duree, w, masque, p / pj, c) ? CoutDebut(p % pj) : 0;
+}
+
+bool TEvaluationRessource::PreparerJourCoute(std::uint32_t cours, std::uint32_t duree, std::int32_t w,
+                                             const TMasqueCours* masque, std::uint32_t jour, std::int32_t c) {
+  if (jour > 6 || w < 1 || w > 52) return false;
+  TJourCoute& q = JourCoute;
+  q.Duree = duree;
+  q.Semaine = w;
+  q.Masque = masque;
+  q.Jour = jour;
+  q.Evalue = &Jour(w, jour);
+  q.Comparee = c != w && c >= 1 && c <= 52 ? &Jour(c, jour).Occupees : nullptr;
   const TCle cle{NumeroRessource, cours, jour, w};
-  const bool nouvelleCle = !(cle == Cle);
-  if (nouvelleCle) {
+  if (!(cle == Cle)) {
     // The resource's occupancy rate is asked for only where a change of its short blocks
     // weighs the cost, with the weeks the key was taken on.
     TauxOccupationConnu = false;
@@ -507,109 +524,140 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
     SansConnu = false;
     MotsJourConnus = false;
   }
-  const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
-  const auto pasDuCours = [&](auto poser) {
-    for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
-      if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), w)) poser(s + k);
-  };
-  const TEcartsJour* ecarts = nullptr;
-  if (pj <= 64) {
-    // The day read from its words: the course's steps are set in a copy of one word. What the
-    // course changes in the day's summary is kept by all it is computed from.
-    if (!MotsJourConnus) {
-      TMotsJourCle& m = MotsJour;
-      m.Occupees = evalPremierMot(j.Occupees);
-      m.Voeux = evalPremierMot(j.Voeux);
-      m.Dures = evalPremierMot(j.IndisponiblesDures);
-      m.Indisponibles = m.Dures | evalPremierMot(j.IndisponiblesSouples);
-      m.Comparees = r != nullptr ? evalPremierMot(*r) : 0;
-      m.Empreinte = (m.Occupees * 0xC2B2AE3D27D4EB4Full) ^ (m.Comparees * 0x165667B19E3779F9ull) ^
-                    ((m.Voeux ^ (m.Indisponibles << 1) ^ (m.Dures << 2)) * 0xD6E8FEB86659FD93ull);
-      MotsJourConnus = true;
-    }
-    const std::uint64_t mo = MotsJour.Occupees, mv = MotsJour.Voeux, md = MotsJour.Dures, mx = MotsJour.Indisponibles,
-                        mr = MotsJour.Comparees;
-    std::uint64_t avec = mo;
-    pasDuCours([&](std::uint32_t t) { avec |= std::uint64_t{1} << t; });
-    const TFenetreJournee f = FenetreJournee(jour);
-    const TCleEcartsMot cleEcarts{mo,
-                                  mr,
-                                  mv,
-                                  mx,
-                                  md,
-                                  avec,
-                                  f.Debut,
-                                  f.Fin,
-                                  f.Minimum,
-                                  s,
-                                  duree,
-                                  pj,
-                                  Parametres.Dimensions.FacteursPas[1],
-                                  TrouMax,
-                                  Parametres.FinMatin,
-                                  Parametres.DebutApresMidi,
-                                  f.Pause,
-                                  Parametres.Regles.AlignementApresMidi,
-                                  r != nullptr,
-                                  true};
-    const std::uint64_t empreinte =
-        (avec * 0x9E3779B97F4A7C15ull) ^ MotsJour.Empreinte ^
-        (std::uint64_t{s} << 8 ^ std::uint64_t{duree} << 20 ^ static_cast<std::uint64_t>(f.Debut) << 40 ^
-         static_cast<std::uint64_t>(f.Fin) << 52);
-    ecarts = &EcartsMotRetenus.Obtenir(cleEcarts, empreinte, [&] {
-      if (!SansConnu) {
-        const TJourResume& sans = ResumerJourneeMot(jour, mo, mr, r != nullptr, mv, mx);
-        ResumeSans = sans.Resume;
-        CourtsSans = sans.NombreCourts;
-        SansConnu = true;
-      }
-      const TJourResume& avecCours = ResumerJourneeMot(jour, avec, mr, r != nullptr, mv, mx);
-      const auto libre = [&](std::int64_t t) { return t >= 0 && t < pj && ((mo | md) >> t & 1) == 0; };
-      return EcartsJour(avecCours.Resume, ResumeSans, avecCours.NombreCourts, CourtsSans, s, duree,
-                        libre(std::int64_t{s} - 1), libre(std::int64_t{s} + duree));
-    });
-  } else {
-    const TPasJour x = j.IndisponiblesDures | j.IndisponiblesSouples;
-    TDecompteTrous decompte;
-    if (!SansConnu) {
-      EvaluerJournee(decompte, jour, j.Occupees, r, j.Voeux, x);
-      ResumeSans = Resumer(decompte);
-      CourtsSans = decompte.NombreCourts;
-      SansConnu = true;
-    }
-    TPasJour avec = j.Occupees;
-    pasDuCours([&](std::uint32_t t) { avec[t] = true; });
-    EvaluerJournee(decompte, jour, avec, r, j.Voeux, x);
-    const auto libre = [&](std::int64_t t) {
-      return t >= 0 && t < pj && !j.Occupees[static_cast<std::size_t>(t)] &&
-             !j.IndisponiblesDures[static_cast<std::size_t>(t)];
-    };
-    EcartsCalcules = EcartsJour(Resumer(decompte), ResumeSans, decompte.NombreCourts, CourtsSans, s, duree,
-                                libre(std::int64_t{s} - 1), libre(std::int64_t{s} + duree));
-    ecarts = &EcartsCalcules;
+  // And against the lunch window and the grid's settings it was read with.
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
+  const TFenetreJournee f = FenetreJournee(jour);
+  const TLectureJour lecture{f,
+                             pj,
+                             Parametres.Dimensions.FacteursPas[1],
+                             TrouMax,
+                             Parametres.FinMatin,
+                             Parametres.DebutApresMidi,
+                             Parametres.Regles.AlignementApresMidi};
+  if (!(lecture == LectureSans)) {
+    LectureSans = lecture;
+    SansConnu = false;
+    MotsJourConnus = false;
   }
-  const std::array<std::int64_t, 11>& ecart = ecarts->Ecarts;
-  // The weights as given, but those the resource's kind sets (read in place, not copied).
+  // A day read from its words: the words and the shared part of the key of its changes are
+  // taken once for the key, its compared week, its lunch window and those settings.
+  if (pj <= 64 && !MotsJourConnus) {
+    const TJourEvaluation& j = *q.Evalue;
+    TMotsJourCle& m = MotsJour;
+    m.Occupees = evalPremierMot(j.Occupees);
+    m.Voeux = evalPremierMot(j.Voeux);
+    m.Dures = evalPremierMot(j.IndisponiblesDures);
+    m.Indisponibles = m.Dures | evalPremierMot(j.IndisponiblesSouples);
+    m.Comparees = q.Comparee != nullptr ? evalPremierMot(*q.Comparee) : 0;
+    m.Empreinte = (m.Occupees * 0xC2B2AE3D27D4EB4Full) ^ (m.Comparees * 0x165667B19E3779F9ull) ^
+                  ((m.Voeux ^ (m.Indisponibles << 1) ^ (m.Dures << 2)) * 0xD6E8FEB86659FD93ull) ^
+                  (static_cast<std::uint64_t>(f.Debut) << 40 ^ static_cast<std::uint64_t>(f.Fin) << 52);
+    m.Commun = {m.Occupees,
+                m.Comparees,
+                m.Voeux,
+                m.Indisponibles,
+                m.Dures,
+                f.Debut,
+                f.Fin,
+                f.Minimum,
+                lecture.PlacesParJour,
+                lecture.PasHeure,
+                lecture.TrouMax,
+                lecture.FinMatin,
+                lecture.DebutApresMidi,
+                f.Pause,
+                lecture.AlignementApresMidi,
+                q.Comparee != nullptr,
+                true};
+    m.Numero = NumerosJours.Obtenir(m.Commun, m.Empreinte, [&] { return ++NumerosDonnes; });
+    MotsJourConnus = true;
+  }
+  // The weights as given, but those the resource's kind sets.
   const std::array<std::int32_t, NombrePoidsPlacement>& donnes = Parametres.Regles.Poids;
-  struct {
-    const std::array<std::int32_t, NombrePoidsPlacement>& Donnes;
-    std::int64_t P5, P6, P9;
-    std::int64_t operator[](std::size_t k) const { return k == 5 ? P5 : k == 6 ? P6 : k == 9 ? P9 : Donnes[k]; }
-  } poids{donnes, donnes[5], donnes[6], donnes[9]};
+  for (std::size_t k = 0; k < donnes.size(); ++k) q.Poids[k] = donnes[k];
   if (GenreRessource == GenreMoteurProfesseur) {
     IChargesRessources* charges = Services != nullptr ? Services->Charges : nullptr;
     const std::int64_t minutes = charges != nullptr ? charges->MinutesHebdomadaires(GenreRessource, NumeroRessource) : 0;
     const std::int64_t demiJournee =
         std::int64_t{Parametres.Regles.MinutesParHeure} * Parametres.Dimensions.FacteursPas[0] / 2;
     const std::int64_t k = std::int64_t{Parametres.Dimensions.NombreJours} - (demiJournee > 0 ? minutes / demiJournee : 0);
-    poids.P5 = k > 0 ? evalSature(poids.P5 * k) : 0;
+    q.Poids[5] = k > 0 ? evalSature(q.Poids[5] * k) : 0;
   } else if (GenreRessource == GenreMoteurClasse || GenreRessource == GenreMoteurPartie) {
-    poids.P5 = 3;
+    q.Poids[5] = 3;
   } else if (GenreRessource == GenreMoteurSalle) {
-    poids.P5 = 0;
-    poids.P6 = 0;
+    q.Poids[5] = 0;
+    q.Poids[6] = 0;
   }
-  if (SansFractions) poids.P9 = 0;
+  if (SansFractions) q.Poids[9] = 0;
+  q.PasSemaine = evalPasDeLaSemaine(masque, masque != nullptr ? masque->NombrePas() : duree, w);
+  return true;
+}
+
+TEvaluationRessource::TEcartsJour TEvaluationRessource::EcartsJourMot(std::uint32_t s, std::uint64_t avec) {
+  const TJourCoute& q = JourCoute;
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
+  const std::uint64_t mo = MotsJour.Occupees, mv = MotsJour.Voeux, md = MotsJour.Dures, mx = MotsJour.Indisponibles,
+                      mr = MotsJour.Comparees;
+  const bool comparee = q.Comparee != nullptr;
+  if (!SansConnu) {
+    const TJourResume& sans = ResumerJourneeMot(q.Jour, mo, mr, comparee, mv, mx);
+    ResumeSans = sans.Resume;
+    CourtsSans = sans.NombreCourts;
+    SansConnu = true;
+  }
+  const TJourResume& avecCours = ResumerJourneeMot(q.Jour, avec, mr, comparee, mv, mx);
+  const auto libre = [&](std::int64_t t) { return t >= 0 && t < pj && ((mo | md) >> t & 1) == 0; };
+  return EcartsJour(avecCours.Resume, ResumeSans, avecCours.NombreCourts, CourtsSans, s, q.Duree,
+                    libre(std::int64_t{s} - 1), libre(std::int64_t{s} + q.Duree));
+}
+
+const TEvaluationRessource::TEcartsJour& TEvaluationRessource::EcartsJourPasAPas(std::uint32_t s) {
+  const TJourCoute& q = JourCoute;
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour, duree = q.Duree, jour = q.Jour;
+  const TMasqueCours* masque = q.Masque;
+  const TJourEvaluation& j = *q.Evalue;
+  const TPasJour* r = q.Comparee;
+  const TPasJour x = j.IndisponiblesDures | j.IndisponiblesSouples;
+  TDecompteTrous decompte;
+  if (!SansConnu) {
+    EvaluerJournee(decompte, jour, j.Occupees, r, j.Voeux, x);
+    ResumeSans = Resumer(decompte);
+    CourtsSans = decompte.NombreCourts;
+    SansConnu = true;
+  }
+  TPasJour avec = j.Occupees;
+  const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
+  for (std::uint32_t k = 0; k < pas && s + k < pj; ++k)
+    if (masque == nullptr || MotContient(masque->SemainesDuDecalage(k), q.Semaine)) avec[s + k] = true;
+  EvaluerJournee(decompte, jour, avec, r, j.Voeux, x);
+  const auto libre = [&](std::int64_t t) {
+    return t >= 0 && t < pj && !j.Occupees[static_cast<std::size_t>(t)] &&
+           !j.IndisponiblesDures[static_cast<std::size_t>(t)];
+  };
+  EcartsCalcules = EcartsJour(Resumer(decompte), ResumeSans, decompte.NombreCourts, CourtsSans, s, duree,
+                              libre(std::int64_t{s} - 1), libre(std::int64_t{s} + duree));
+  return EcartsCalcules;
+}
+
+std::int32_t TEvaluationRessource::CoutDebut(std::uint32_t s) {
+  const TJourCoute& q = JourCoute;
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
+  const TEcartsJour* ecarts = nullptr;
+  if (pj <= 64) {
+    // The day read from its words: the course's steps of the week from the start are set in a
+    // copy of one word, those past the day left out. What the course changes in the day's
+    // summary is kept by all it is computed from.
+    const std::uint64_t jourEntier = pj == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << pj) - 1;
+    const std::uint64_t avec = MotsJour.Occupees | (q.PasSemaine << s & jourEntier);
+    const std::uint64_t empreinte = (avec * 0x9E3779B97F4A7C15ull) ^ MotsJour.Empreinte ^
+                                    (std::uint64_t{s} << 8 ^ std::uint64_t{q.Duree} << 20);
+    ecarts = &EcartsMotRetenus.Obtenir(MotsJour.Commun, MotsJour.Numero, TPasEcartsMot{avec, s, q.Duree}, empreinte,
+                                       [&] { return EcartsJourMot(s, avec); });
+  } else {
+    ecarts = &EcartsJourPasAPas(s);
+  }
+  const std::array<std::int64_t, 11>& ecart = ecarts->Ecarts;
+  const std::array<std::int64_t, NombrePoidsPlacement>& poids = q.Poids;
   std::int64_t cout = poids[1] * ecart[1] / 100;
   cout += poids[4] * ecart[4] + poids[5] * ecart[5] + poids[6] * ecart[6];
   const std::int64_t differenceCourts = ecarts->Courts;
@@ -661,22 +709,50 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   // gives every place the same cost: each set of alike weeks is costed once per place, at its
   // first week free there, and the cost added to all its free weeks together. The weeks that
   // no kept set holds are costed one by one.
+  // A week of the class of alike weeks of the week before, compared with a week of the same
+  // class as that week's was (or neither compared), where the course holds the same steps,
+  // takes the set that week took.
   std::array<std::int32_t, 53> comparees{};
   std::array<TMotSemaines, SemainesCouteesRetenues + 1> ensembles{};
+  const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
+  struct {
+    std::int32_t Classe = -1, ClasseComparee = -1;
+    std::uint64_t Pas = 0;
+    std::size_t Ensemble = 0;
+  } precedente;
   PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
-    comparees[static_cast<std::size_t>(w)] = SemaineComparee(w, semaines, periodes);
-    const std::size_t r = std::min(SemaineDeMemesCouts(w, comparees[static_cast<std::size_t>(w)], masque, duree),
-                                   SemainesCouteesRetenues);
-    ensembles[r] |= MotSemaine(w);
+    const std::int32_t c = SemaineComparee(w, semaines, periodes);
+    comparees[static_cast<std::size_t>(w)] = c;
+    const std::int32_t classe = ClasseSemaine[static_cast<std::size_t>(w)];
+    const std::int32_t classeComparee = c != w && c >= 1 && c <= 52 ? ClasseSemaine[static_cast<std::size_t>(c)] : -1;
+    const std::uint64_t pasW = masque != nullptr && pas <= 64 ? evalPasDeLaSemaine(masque, pas, w) : 0;
+    if (classe != precedente.Classe || classeComparee != precedente.ClasseComparee || pasW != precedente.Pas)
+      precedente = {classe, classeComparee, pasW,
+                    std::min(SemaineDeMemesCouts(w, c, masque, duree), SemainesCouteesRetenues)};
+    ensembles[precedente.Ensemble] |= MotSemaine(w);
   });
-  for (std::size_t r = 0; r < SemainesCoutees.size(); ++r)
-    for (std::uint32_t p = 0; p < n; ++p) {
+  // The starts of a day costed at one same week are costed from one making ready of the day.
+  const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
+  for (std::size_t r = 0; r < SemainesCoutees.size(); ++r) {
+    std::uint32_t jourPret = ~0u;
+    std::int32_t semainePrete = 0;
+    bool pret = false;
+    for (std::uint32_t p = 0, jour = 0, debut = 0; p < n; ++p, ++debut) {
+      if (debut == pj) {
+        debut = 0;
+        ++jour;
+      }
       const TMotSemaines libres = ensembles[r] & ~valeurs.SemainesInterdites(p);
       if (libres == 0) continue;
       const std::int32_t w = std::countr_zero(libres);
-      valeurs.AjouterValeurSurSemaines(
-          libres, p, CoutPlaceDuree(ctx.Element, duree, w, masque, p, comparees[static_cast<std::size_t>(w)]));
+      if (jour != jourPret || w != semainePrete) {
+        pret = PreparerJourCoute(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)]);
+        jourPret = jour;
+        semainePrete = w;
+      }
+      valeurs.AjouterValeurSurSemaines(libres, p, pret ? CoutDebut(debut) : 0);
     }
+  }
   PourChaqueSemaine(ensembles[SemainesCouteesRetenues], [&](std::int32_t w) {
     for (std::uint32_t p = 0; p < n; ++p)
       if (valeurs.EstLibre(w, p))
@@ -692,14 +768,7 @@ std::size_t TEvaluationRessource::SemaineDeMemesCouts(std::int32_t w, std::int32
   if (w < 1 || w > 52) return semainesRetenues;
   const bool comparee = c != w && c >= 1 && c <= 52;
   const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
-  const auto pasDeLaSemaine = [&](std::int32_t semaine) {
-    std::uint64_t bits = 0;
-    if (masque != nullptr)
-      for (std::uint32_t k = 0; k < pas && k < 64; ++k)
-        if (MotContient(masque->SemainesDuDecalage(k), semaine)) bits |= std::uint64_t{1} << k;
-    return bits;
-  };
-  const std::uint64_t pasW = pasDeLaSemaine(w);
+  const std::uint64_t pasW = masque != nullptr ? evalPasDeLaSemaine(masque, pas, w) : 0;
   if (masque != nullptr && pas > 64) return semainesRetenues;
   const auto memesJours = [&](std::int32_t a, std::int32_t b) {
     for (std::uint32_t d = 0; d < 7; ++d) {

@@ -35,6 +35,15 @@ struct TDecompteTrous {
 };
 using TResumeJour = std::array<std::int32_t, 11>;
 
+// The entry of a table of 2^Bits entries that a hash of a key gives.
+template <std::size_t Bits, class TEntree>
+TEntree& EntreeRetenue(std::vector<TEntree>& entrees, std::uint64_t empreinte) {
+  if (entrees.empty()) entrees.resize(std::size_t{1} << Bits);
+  empreinte ^= empreinte >> 31;
+  empreinte *= 0x94D049BB133111EBull;
+  return entrees[static_cast<std::size_t>(empreinte >> (64 - Bits))];
+}
+
 // Values kept by their whole key in a table of 2^Bits entries, direct-mapped by a hash of the
 // key: an entry met with another key is computed again and replaces the one it held. A key
 // made by default is never looked up (a real key differs from it).
@@ -43,10 +52,7 @@ class TRetenusParCle {
  public:
   template <class FCalculer>
   const TValeurRetenue& Obtenir(const TCleRetenue& cle, std::uint64_t empreinte, FCalculer&& calculer) {
-    if (Entrees.empty()) Entrees.resize(std::size_t{1} << Bits);
-    empreinte ^= empreinte >> 31;
-    empreinte *= 0x94D049BB133111EBull;
-    TEntree& e = Entrees[static_cast<std::size_t>(empreinte >> (64 - Bits))];
+    TEntree& e = EntreeRetenue<Bits>(Entrees, empreinte);
     if (!(e.Cle == cle)) {
       e.Valeur = calculer();
       e.Cle = cle;
@@ -57,6 +63,38 @@ class TRetenusParCle {
  private:
   struct TEntree {
     TCleRetenue Cle;
+    TValeurRetenue Valeur;
+  };
+  std::vector<TEntree> Entrees;
+};
+
+// The same, the key in two parts: one shared by a run of calls, given with a number of its own
+// (a new number for each new shared part, never 0), and one of each call. An entry last met with
+// the running number holds the running shared part: only the call's part is compared. Met with
+// another, the whole key is compared, and an equal entry takes the running number. The table
+// holds the entries one of the whole key would hold.
+template <class TCommune, class TPropre, class TValeurRetenue, std::size_t Bits>
+class TRetenusParCleEnDeux {
+ public:
+  template <class FCalculer>
+  const TValeurRetenue& Obtenir(const TCommune& commune, std::uint64_t numero, const TPropre& propre,
+                                std::uint64_t empreinte, FCalculer&& calculer) {
+    TEntree& e = EntreeRetenue<Bits>(Entrees, empreinte);
+    if (e.Numero == numero && e.Propre == propre) return e.Valeur;
+    if (!(e.Propre == propre && e.Commune == commune)) {
+      e.Valeur = calculer();
+      e.Commune = commune;
+      e.Propre = propre;
+    }
+    e.Numero = numero;
+    return e.Valeur;
+  }
+
+ private:
+  struct TEntree {
+    TCommune Commune;
+    TPropre Propre;
+    std::uint64_t Numero = 0;
     TValeurRetenue Valeur;
   };
   std::vector<TEntree> Entrees;
@@ -117,6 +155,11 @@ class TEvaluationRessource {
                                   std::uint32_t duree);
   std::int32_t CoutPlaceDuree(std::uint32_t cours, std::uint32_t duree, std::int32_t semaine, const TMasqueCours* masque,
                               std::uint32_t place, std::int32_t semaineComparee);
+  // The same in two steps: a day and week made ready for the course (false where no cost is
+  // given: 0), then the cost of each of its starts, as many as asked while nothing changes.
+  bool PreparerJourCoute(std::uint32_t cours, std::uint32_t duree, std::int32_t semaine, const TMasqueCours* masque,
+                         std::uint32_t jour, std::int32_t semaineComparee);
+  std::int32_t CoutDebut(std::uint32_t debut);
 
   const TJourEvaluation& Jour(std::int32_t semaine, std::uint32_t jour) const {
     return Jours[std::size_t{ClasseSemaine[static_cast<std::size_t>(semaine)]} * 7 + jour];
@@ -158,6 +201,7 @@ class TEvaluationRessource {
   struct TFenetreJournee {
     bool Pause = false;
     std::int64_t Debut = 0, Fin = 0, Minimum = 0;
+    bool operator==(const TFenetreJournee&) const = default;
   };
   TFenetreJournee FenetreJournee(std::uint32_t jour) const;
   // The evaluation of a day of 64 steps or fewer from the words of its steps: occupied, of the
@@ -219,16 +263,40 @@ class TEvaluationRessource {
     bool operator==(const TCleJourMot&) const = default;
   };
   TRetenusParCle<TCleJourMot, TJourResume, 11> JoursMotRetenus;
-  // ResumeSans and CourtsSans hold the day of the key without the course, against that compared week.
+  // ResumeSans and CourtsSans hold the day of the key without the course, against that compared
+  // week, that lunch window and those settings of the grid.
   bool SansConnu = false;
   std::int32_t CompareeSans = 0;
+  struct TLectureJour {
+    TFenetreJournee Fenetre;
+    std::uint32_t PlacesParJour = 0, PasHeure = 0, TrouMax = 0, FinMatin = 0, DebutApresMidi = 0;
+    bool AlignementApresMidi = false;
+    bool operator==(const TLectureJour&) const = default;
+  } LectureSans;
+  // What the costs of a day's starts share of the key of their changes: the day's words, its
+  // lunch window, the grid's settings.
+  struct TJourEcartsMot {
+    std::uint64_t Occupees = 0, Comparees = 0, Voeux = 0, Indisponibles = 0, IndisponiblesDures = 0;
+    std::int64_t Debut = 0, Fin = 0, Minimum = 0;
+    std::uint32_t PlacesParJour = 0, PasHeure = 0, TrouMax = 0, FinMatin = 0, DebutApresMidi = 0;
+    bool Pause = false, AlignementApresMidi = false, AvecComparee = false, Valide = false;
+    bool operator==(const TJourEcartsMot&) const = default;
+  };
   // The words of the key's day (occupied, wished, hard and all unavailable steps, the compared
-  // week's occupied steps) and their share of the changes' hash, read once for the key and its
-  // compared week: every change of a day gives a new key.
+  // week's occupied steps), their share of the changes' hash and of their key, read once for the
+  // key, its compared week, its lunch window and the grid's settings (every change of a day gives
+  // a new key), and the number of that share.
   struct TMotsJourCle {
     std::uint64_t Occupees = 0, Voeux = 0, Dures = 0, Indisponibles = 0, Comparees = 0, Empreinte = 0;
+    TJourEcartsMot Commun;
+    std::uint64_t Numero = 0;
   } MotsJour;
   bool MotsJourConnus = false;
+  // The numbers of the shared parts met, kept by the parts themselves: a part met again keeps
+  // its number while it stays in the table, and one that comes back after it left has a new
+  // number (the numbers given are never given again).
+  TRetenusParCle<TJourEcartsMot, std::uint64_t, 10> NumerosJours;
+  std::uint64_t NumerosDonnes = 0;
   // What the course changes in its day's summary (with it less without it, the alignment on
   // the hours at index 4) and in its count of short blocks: the weights apply to these.
   struct TEcartsJour {
@@ -239,16 +307,19 @@ class TEvaluationRessource {
                          std::uint32_t debut, std::uint32_t duree, bool libreAvant, bool libreApres) const;
   // Those of a day of 64 steps or fewer, kept by all they are computed from: the words of the
   // day without and with the course, its lunch window, the start, the duration and the grid's
-  // settings they read (direct-mapped by a hash, as the days' summaries).
-  struct TCleEcartsMot {
-    std::uint64_t Occupees = 0, Comparees = 0, Voeux = 0, Indisponibles = 0, IndisponiblesDures = 0, Avec = 0;
-    std::int64_t Debut = 0, Fin = 0, Minimum = 0;
-    std::uint32_t Place = 0, Duree = 0, PlacesParJour = 0, PasHeure = 0, TrouMax = 0, FinMatin = 0, DebutApresMidi = 0;
-    bool Pause = false, AlignementApresMidi = false, AvecComparee = false, Valide = false;
-    bool operator==(const TCleEcartsMot&) const = default;
+  // settings they read (direct-mapped by a hash, as the days' summaries); the day's share of
+  // the key is that of all its starts.
+  struct TPasEcartsMot {
+    std::uint64_t Avec = 0;
+    std::uint32_t Place = 0, Duree = 0;
+    bool operator==(const TPasEcartsMot&) const = default;
   };
-  TRetenusParCle<TCleEcartsMot, TEcartsJour, 12> EcartsMotRetenus;
+  TRetenusParCleEnDeux<TJourEcartsMot, TPasEcartsMot, TEcartsJour, 12> EcartsMotRetenus;
   TEcartsJour EcartsCalcules;  // those of a day not kept
+  // Those of a start of the day made ready, from its words (the day with the course's steps
+  // given), or step by step (kept in EcartsCalcules).
+  TEcartsJour EcartsJourMot(std::uint32_t debut, std::uint64_t avec);
+  const TEcartsJour& EcartsJourPasAPas(std::uint32_t debut);
   // The weeks costed by the running evaluation of places, one per set of alike weeks.
   struct TSemaineCoutee {
     std::int32_t Semaine = 0, SemaineComparee = 0;
@@ -256,6 +327,17 @@ class TEvaluationRessource {
     std::uint64_t Pas = 0;
   };
   std::vector<TSemaineCoutee> SemainesCoutees;
+  // The day and week made ready for the costs of their starts, with the weights of the
+  // resource's kind.
+  struct TJourCoute {
+    std::uint32_t Duree = 0, Jour = 0;
+    std::int32_t Semaine = 0;
+    const TMasqueCours* Masque = nullptr;
+    const TJourEvaluation* Evalue = nullptr;
+    const TPasJour* Comparee = nullptr;
+    std::array<std::int64_t, NombrePoidsPlacement> Poids{};
+    std::uint64_t PasSemaine = 0;  // the course's steps 0 to 63 that it holds on the week
+  } JourCoute;
 };
 
 // The occupancy rate of the engine's measures (a resource's load over its capacity).

@@ -6,12 +6,14 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/OutilsRegles.h"
 #include "engine/constraints/EvaluationRessource.h"
+#include "engine/constraints/MasqueCours.h"
 
 using namespace brevanor;
 using essai::CoursRegle;
@@ -24,6 +26,32 @@ TParametresGrilleMoteur evalParametres(std::uint32_t pasParHeure = 2) {
   p.FinMatin = 4;
   p.DebutApresMidi = 6;
   return p;
+}
+
+// The same with the lunch break and only the weights given.
+TParametresGrilleMoteur evalParametresPoids(std::initializer_list<std::pair<int, int>> poids) {
+  TParametresGrilleMoteur p = evalParametres();
+  p.Regles.PauseMidi = true;
+  p.Regles.Poids = {};
+  for (const auto& [k, v] : poids) p.Regles.Poids[static_cast<std::size_t>(k)] = v;
+  return p;
+}
+
+// A father of 4 steps whose children, of the class, hold steps 0-1 on weeks 1 to 20 and 2-3 on
+// weeks 11 to 30: its mask holds no step after week 30.
+std::uint32_t evalPereMasque(essai::TEcole& ecole, std::uint32_t classe) {
+  TCoursMoteur pere = CoursRegle(0, 4, EtatNonPlace);
+  pere.Parente = ParentePere;
+  const std::uint32_t numero = ecole.AjouterCours(pere);
+  for (const auto& [debut, premiere, derniere] : {std::tuple{0u, 1, 20}, {2u, 11, 30}}) {
+    TCoursMoteur fils = CoursRegle(debut, 2, EtatNonPlace);
+    fils.Parente = ParenteFils;
+    fils.CoursPere = numero;
+    TMotSemaines domaine = 0;
+    for (std::int32_t w = premiere; w <= derniere; ++w) domaine |= MotSemaine(w);
+    ecole.Lier(ecole.AjouterCours(fils), GenreMoteurClasse, classe, domaine);
+  }
+  return numero;
 }
 
 struct EvaluationFixture {
@@ -339,6 +367,212 @@ TEST(EvaluationRessource, CoutsDUneJourneeQuiChangeEntreLesAppels) {
   }
   // The changes move the costs of the start asked again.
   EXPECT_GT(changeants, 2u);
+}
+
+// One evaluation kept through the days of two teachers in turn (each met again after the other),
+// lunch windows and the alignment from the afternoon changed between its calls with no reset:
+// every cost equals that of an evaluation made anew for that teacher, window and alignment.
+TEST(EvaluationRessource, CoutsGardesAuFilDesJoursEtDesFenetresDuMidi) {
+  essai::TEcole ecole;
+  essai::TReglesEcole regles{ecole};
+  TParametresGrilleMoteur parametres = evalParametresPoids({{1, 100}, {2, 3}, {4, 10}, {5, 7}, {6, 4}, {10, 5}});
+  // The afternoon from step 5, so that the alignment from it moves the hours.
+  parametres.DebutApresMidi = 5;
+  TEtatEvaluation etat;
+  TServicesContraintes services = regles.Services();
+  const std::array<std::uint32_t, 2> profs{ecole.AjouterRessource(GenreMoteurProfesseur),
+                                           ecole.AjouterRessource(GenreMoteurProfesseur)};
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t d = 1; d <= 3; ++d) cours.push_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)));
+  const auto remplir = [&](TEvaluationRessource& e, std::size_t i) {
+    e.Reinitialiser(GenreMoteurProfesseur, profs[i]);
+    if (i == 0) {
+      e.AjouterCours(1, 1, MotSemaine(1), 1);
+      e.AjouterCours(7, 8, MotSemaine(1), 1);
+      e.AjouterIndisponibiliteSouple(9, 9, MotAnnee);
+    } else {
+      e.AjouterCours(2, 3, MotSemaine(1), 1);
+      e.AjouterCours(8, 8, MotSemaine(2), 1);
+      e.AjouterVoeu(0, 0, MotAnnee);
+    }
+  };
+  struct TLecture {
+    std::array<std::uint32_t, 2> Fenetre;
+    bool Alignement;
+  };
+  const std::array<TLecture, 5> lectures{
+      {{{4, 6}, false}, {{2, 8}, false}, {{3, 7}, false}, {{5, 9}, false}, {{4, 6}, true}}};
+  const auto lire = [&](std::size_t f) {
+    etat.Compteurs.FenetreMidi[0] = lectures[f].Fenetre;
+    parametres.Regles.AlignementApresMidi = lectures[f].Alignement;
+  };
+  // The costs of evaluations made anew: teacher, window and alignment, duration, compared week,
+  // start.
+  std::map<std::tuple<std::size_t, std::size_t, std::size_t, std::int32_t, std::uint32_t>, std::int32_t> attendus;
+  std::map<std::tuple<std::size_t, std::size_t, std::int32_t, std::uint32_t>, std::set<std::int32_t>> selonFenetre;
+  for (std::size_t i = 0; i < profs.size(); ++i)
+    for (std::size_t f = 0; f < lectures.size(); ++f) {
+      lire(f);
+      TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+      remplir(neuve, i);
+      for (std::size_t k = 0; k < cours.size(); ++k)
+        for (const std::int32_t comparee : {1, 2})
+          for (std::uint32_t s = 0; s < 10; ++s) {
+            const std::int32_t a = neuve.CoutPlace(cours[k], 1, nullptr, s, comparee);
+            attendus[{i, f, k, comparee, s}] = a;
+            selonFenetre[{i, k, comparee, s}].insert(a);
+          }
+    }
+  TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+  for (const std::size_t i : {0, 1, 0, 1}) {
+    remplir(gardee, i);
+    for (std::size_t k = 0; k < cours.size(); ++k)
+      for (const std::int32_t comparee : {1, 2, 1})
+        // The window or the alignment moves between two starts of one key, and back.
+        for (const std::size_t f : {0, 1, 2, 3, 0, 4, 0})
+          for (std::uint32_t s = 0; s < 10; ++s) {
+            lire(f);
+            ASSERT_EQ(gardee.CoutPlace(cours[k], 1, nullptr, s, comparee), (attendus[{i, f, k, comparee, s}]))
+                << "teacher " << i << " window " << lectures[f].Fenetre[0] << "-" << lectures[f].Fenetre[1]
+                << (lectures[f].Alignement ? " aligned" : "") << " duration " << k + 1 << " at " << s
+                << (comparee == 2 ? " compared" : "");
+          }
+  }
+  // The windows and the alignment weigh on the costs of the same starts.
+  std::size_t changeants = 0;
+  for (const auto& [cle, couts] : selonFenetre) changeants += couts.size() > 1 ? 1 : 0;
+  EXPECT_GT(changeants, 20u);
+}
+
+// The places of a course evaluated over the weeks are costed as one by one: a teacher with a
+// weekly load, a class and a room, lessons that make a few weeks or many weeks differ (more than
+// the sets kept), partner weeks compared, places refused on the first week of a set, so that the
+// first week free changes from one start of a day to the next and back, and a course whose mask
+// holds other steps from one week to the next among alike weeks.
+TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUne) {
+  essai::TEcole ecole;
+  essai::TReglesEcole regles{ecole};
+  TParametresGrilleMoteur parametres =
+      evalParametresPoids({{1, 100}, {2, 3}, {3, 2}, {4, 10}, {5, 7}, {6, 4}, {9, 6}, {10, 5}});
+  for (std::int32_t w = 1; w + 1 <= 52; w += 2) {
+    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+  }
+  TEtatEvaluation etat;
+  TServicesContraintes services = regles.Services();
+  std::vector<std::pair<std::uint32_t, const TMasqueCours*>> cours;
+  for (std::uint32_t d = 1; d <= 3; ++d)
+    cours.emplace_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)), nullptr);
+  const std::uint32_t numeroPere = evalPereMasque(ecole, ecole.AjouterRessource(GenreMoteurClasse));
+  TMasqueCours masque;
+  masque.Construire(ecole, numeroPere, 0, 0, 0, 0, false, MotAnnee);
+  cours.emplace_back(numeroPere, &masque);
+  const std::uint32_t n = parametres.Dimensions.NombrePlaces;
+  std::uint32_t comparees = 0;
+  for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurSalle}) {
+    const std::uint32_t ressource = ecole.AjouterRessource(genre);
+    regles.Minutes[{genre, ressource}] = 150;
+    const auto remplir = [&](TEvaluationRessource& e, std::int32_t derniere) {
+      e.Reinitialiser(genre, ressource);
+      e.AjouterCours(2, 3, MotAnnee, 1);
+      e.AjouterCours(12, 12, MotSemaine(1) | MotSemaine(3), 1);
+      e.AjouterIndisponibiliteSouple(27, 28, MotSemaine(2));
+      e.AjouterVoeu(31, 33, MotAnnee);
+      for (std::int32_t w = 4; w <= derniere; ++w) {
+        const std::uint32_t pas = 40 + static_cast<std::uint32_t>(w % 10);
+        e.AjouterCours(pas, pas, MotSemaine(w), 1);
+      }
+    };
+    TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
+    // Week 4 alone, or weeks 4 to 14 each their own: the weeks after them are in sets kept (one
+    // for each of the mask's shapes), or costed one by one.
+    for (const std::int32_t derniere : {4, 14})
+      for (const auto& [c, masqueDuCours] : cours) {
+        TContexteContraintesCours ctx(parametres, ecole, etat, &services);
+        ctx.Element = c;
+        TValeursPlaces valeurs(etat, parametres.Dimensions);
+        // Refused on weeks 5, 11 and 21 here and there: the first week free of the set that holds
+        // one of them is the next at those starts, that week at the others.
+        for (const std::int32_t w : {5, 11, 21})
+          for (const std::uint32_t p : {1u, 4u, 5u, 13u, 22u, 36u}) valeurs.InterdireUnePlace(w, p, 1, 0, true);
+        remplir(gardee, derniere);
+        gardee.EvaluerPlaces(valeurs, ctx, MotAnnee, masqueDuCours);
+        TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
+        remplir(neuve, derniere);
+        for (std::int32_t w = 1; w <= 52; ++w) {
+          const std::int32_t comparee = neuve.SemaineComparee(w, MotAnnee, neuve.PeriodesClasse());
+          comparees += comparee != w ? 1 : 0;
+          for (std::uint32_t p = 0; p < n; ++p) {
+            if (!valeurs.EstLibre(w, p)) continue;
+            ASSERT_EQ(valeurs.Valeur(w, p), neuve.CoutPlace(c, w, masqueDuCours, p, comparee))
+                << "kind " << int{genre} << " course " << c << " week " << w << " place " << p << " weeks apart to "
+                << derniere;
+          }
+        }
+      }
+  }
+  EXPECT_GT(comparees, 0u);
+}
+
+// The steps a course sets in the day it is costed in: those its mask gives the week (a father
+// whose children hold steps 0-1 on weeks 1 to 20 and 2-3 on weeks 11 to 30), or all of its
+// duration without a mask, from the start, and none past the end of the day. Each cost is the
+// weighed change of the day's summary with those steps set, the day evaluated step by step.
+TEST(EvaluationRessource, PasDuCoursSelonSonMasqueEtLaFinDuJour) {
+  essai::TEcole ecole;
+  essai::TReglesEcole regles{ecole};
+  const TParametresGrilleMoteur parametres = evalParametresPoids({{1, 100}, {6, 4}, {10, 5}});
+  TEtatEvaluation etat;
+  TServicesContraintes services = regles.Services();
+  const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
+  const std::uint32_t classe = ecole.AjouterRessource(GenreMoteurClasse);
+  const auto semaines = [](std::int32_t a, std::int32_t b) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = a; w <= b; ++w) m |= MotSemaine(w);
+    return m;
+  };
+  const std::uint32_t p = evalPereMasque(ecole, classe);
+  TMasqueCours masque;
+  masque.Construire(ecole, p, 0, 0, 0, 0, false, MotAnnee);
+  ASSERT_EQ(masque.NombrePas(), 4u);
+  const std::uint32_t simple = ecole.AjouterCours(CoursRegle(0, 3, EtatNonPlace));
+  TEvaluationRessource evaluation(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+  evaluation.Reinitialiser(GenreMoteurProfesseur, prof);
+  evaluation.AjouterCours(4, 4, MotAnnee, 1);
+  evaluation.AjouterCours(11, 11, semaines(1, 15), 1);
+  evaluation.AjouterCours(18, 18, semaines(20, 40), 1);
+  evaluation.AjouterVoeu(6, 8, MotAnnee);
+  evaluation.AjouterVoeu(17, 19, MotAnnee);
+  const std::uint32_t pj = parametres.Dimensions.PlacesParJour;
+  std::set<std::uint64_t> formes;
+  for (const auto& [cours, avecMasque, duree] : {std::tuple{p, true, 4u}, {simple, false, 3u}})
+    for (const std::int32_t w : {5, 15, 25, 35})
+      for (const std::int32_t comparee : {w, w + 1})
+        for (std::uint32_t place = 0; place < 2 * pj; ++place) {
+          const std::uint32_t jour = place / pj, s = place % pj;
+          const TJourEvaluation& j = evaluation.Jour(w, jour);
+          const TPasJour* r = comparee != w ? &evaluation.Jour(comparee, jour).Occupees : nullptr;
+          const TPasJour x = j.IndisponiblesDures | j.IndisponiblesSouples;
+          TPasJour avec = j.Occupees;
+          std::uint64_t forme = 0;
+          for (std::uint32_t k = 0; k < duree && s + k < pj; ++k)
+            if (!avecMasque || MotContient(masque.SemainesDuDecalage(k), w)) {
+              avec.set(s + k);
+              forme |= std::uint64_t{1} << k;
+            }
+          formes.insert(forme);
+          TDecompteTrous sans, avecCours;
+          evaluation.EvaluerJournee(sans, jour, j.Occupees, r, j.Voeux, x);
+          evaluation.EvaluerJournee(avecCours, jour, avec, r, j.Voeux, x);
+          const TResumeJour a = evaluation.Resumer(avecCours), b = evaluation.Resumer(sans);
+          const std::int32_t attendu = (a[1] - b[1]) + 4 * (a[6] - b[6]) + 5 * (a[10] - b[10]);
+          ASSERT_EQ(evaluation.CoutPlace(cours, w, avecMasque ? &masque : nullptr, place, comparee), attendu)
+              << (avecMasque ? "masked" : "plain") << " week " << w << " place " << place
+              << (comparee != w ? " compared" : "");
+        }
+  // Every shape of the mask's weeks and every cut at the end of the day is met.
+  for (const std::uint64_t forme : {0b0011ull, 0b1111ull, 0b1100ull, 0ull, 0b0111ull, 0b0001ull})
+    EXPECT_TRUE(formes.contains(forme)) << forme;
 }
 
 TEST(EvaluationRessource, PeriodesTouchees) {
