@@ -103,15 +103,31 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   const bool hebdomadaire = Quinzaine && ctx.Periode == PeriodeSemaineAB;
   const std::uint32_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
   if (d > pj) return;
-  // The day's maximum of a week: one capacity whatever the start.
+  // The day's maximum of a week: one capacity whatever the start. A rule that takes the
+  // course as given (the maximum hours of a resource: its ValeursCours is this class's) gives
+  // a capacity that depends on the course's occupied steps alone: the weeks with the steps of
+  // the week last computed take its capacity.
+  static_assert(std::is_same_v<decltype(&TContrainteMaxHeureRessource::ValeursCours),
+                               decltype(&TContrainteCumulDemiJournee::ValeursCours)>);
+  const bool coursTelQuel = typeid(*this) == typeid(TContrainteMaxHeureRessource);
+  std::uint32_t occupesConnus = 0;
+  std::int32_t capaciteConnue = 0;
+  bool capaciteVue = false;
   const auto capaciteJournee = [&](std::int32_t w, std::int32_t i, std::int32_t l) {
     const std::uint32_t n = static_cast<std::uint32_t>(l - i + 1);
     const std::uint32_t occupes = masque != nullptr ? static_cast<std::uint32_t>(masque->NombrePasOccupes(w)) : d;
+    if (coursTelQuel && capaciteVue && occupes == occupesConnus) return capaciteConnue;
     const TRepartition r{n / 2, n / 2, 0, 0, 0, n - n / 2, n - n / 2, occupes, occupes};
     TRepartition sortie{};
     ValeursCours(w, r, sortie);
     if (hebdomadaire) sortie[8] *= 2;
-    return mj - cumulVal(sortie[8]) + 1;
+    const std::int32_t capacite = mj - cumulVal(sortie[8]) + 1;
+    if (coursTelQuel) {
+      capaciteVue = true;
+      occupesConnus = occupes;
+      capaciteConnue = capacite;
+    }
+    return capacite;
   };
   // A fortnight counts its two weeks together (a week without partner twice): its pairs of
   // weeks, each week of a pair then holding the pair's sum less 1.
