@@ -72,3 +72,23 @@ TEST(MaximumHoraireJournee, CapaciteDeChaqueSemaineSelonLesPasDuCours) {
       EXPECT_EQ(f.SemainesCause(s, DiagMaximumHoraireRessourceJourneeQ), 0u) << un.Cours << " at " << s;
   }
 }
+
+// The same set evaluating a course under the day's maximum alone, then with a morning maximum
+// too, then alone again: each evaluation holds the amounts its maxima read, and refuses as an
+// evaluation of those maxima alone does (4 steps against 3 in the mornings, steps 0 to 4).
+TEST(MaximumHoraireJournee, MaximaDeLaJourneeEtDuMatinTourATour) {
+  MaximumJourneeFixture f;
+  const std::uint32_t quatre = f.Cours(CoursRegle(0, 4, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  auto& p = f.Regles.Parametres[{GenreMoteurClasse, f.Classe}];
+  for (const std::int32_t matin : {0, 3, 0, 3}) {
+    p.MaxHeuresMatin = matin;
+    f.Evaluer(quatre);
+    for (std::uint32_t s = 0; s < 3; ++s) {
+      EXPECT_EQ(f.SemainesCause(s, DiagMaximumHoraireRessourceJourneeQ), MotAnnee) << matin << " at " << s;
+      EXPECT_EQ(f.SemainesCause(s + 10, DiagMaximumHoraireRessourceJourneeQ), 0u) << matin << " at " << s + 10;
+      const TMotSemaines matins = matin != 0 && s < 2 ? MotAnnee : 0;
+      EXPECT_EQ(f.SemainesCause(s, DiagMaximumHoraireRessourceMatinQ), matins) << matin << " at " << s;
+      EXPECT_EQ(f.SemainesCause(s + 10, DiagMaximumHoraireRessourceMatinQ), matins) << matin << " at " << s + 10;
+    }
+  }
+}
