@@ -25,8 +25,6 @@ TContrainteCumulDemiJournee::~TContrainteCumulDemiJournee() = default;
 
 void TContrainteCumulDemiJournee::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContrainteIndirecteCours::Preparer(valeurs, semaines);
-  TContexteContraintesCours& ctx = *ContexteCours();
-  for (TCumulParPlace*& c : Cumuls) c = ctx.Etat().Cumuls.Obtenir(ctx.Grille);
 }
 
 void TContrainteCumulDemiJournee::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
@@ -75,6 +73,16 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   AvecMatin = mm != 0;
   AvecApresMidi = ma != 0;
   AvecJournee = mj != 0;
+  // The cumuls of the maxima the rule has: the half-day ones hold amounts only with a half-day
+  // maximum, the day's only with the day's (the others stay none, and are never read).
+  {
+    TPoolCumuls& pool = ctx.Etat().Cumuls;
+    const bool demi = AvecMatin || AvecApresMidi;
+    for (std::size_t k = 0; k < Cumuls.size(); ++k) {
+      pool.Rendre(Cumuls[k]);
+      if (k == CumulJournee ? AvecJournee : demi) Cumuls[k] = pool.Obtenir(ctx.Grille);
+    }
+  }
   const std::int32_t f = static_cast<std::int32_t>(ctx.Grille.FacteursPas[1]);
   if (Quinzaine) {
     mm *= 2;
@@ -103,15 +111,31 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   const bool hebdomadaire = Quinzaine && ctx.Periode == PeriodeSemaineAB;
   const std::uint32_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
   if (d > pj) return;
-  // The day's maximum of a week: one capacity whatever the start.
+  // The day's maximum of a week: one capacity whatever the start. A rule that takes the
+  // course as given (the maximum hours of a resource: its ValeursCours is this class's) gives
+  // a capacity that depends on the course's occupied steps alone: the weeks with the steps of
+  // the week last computed take its capacity.
+  static_assert(std::is_same_v<decltype(&TContrainteMaxHeureRessource::ValeursCours),
+                               decltype(&TContrainteCumulDemiJournee::ValeursCours)>);
+  const bool coursTelQuel = typeid(*this) == typeid(TContrainteMaxHeureRessource);
+  std::uint32_t occupesConnus = 0;
+  std::int32_t capaciteConnue = 0;
+  bool capaciteVue = false;
   const auto capaciteJournee = [&](std::int32_t w, std::int32_t i, std::int32_t l) {
     const std::uint32_t n = static_cast<std::uint32_t>(l - i + 1);
     const std::uint32_t occupes = masque != nullptr ? static_cast<std::uint32_t>(masque->NombrePasOccupes(w)) : d;
+    if (coursTelQuel && capaciteVue && occupes == occupesConnus) return capaciteConnue;
     const TRepartition r{n / 2, n / 2, 0, 0, 0, n - n / 2, n - n / 2, occupes, occupes};
     TRepartition sortie{};
     ValeursCours(w, r, sortie);
     if (hebdomadaire) sortie[8] *= 2;
-    return mj - cumulVal(sortie[8]) + 1;
+    const std::int32_t capacite = mj - cumulVal(sortie[8]) + 1;
+    if (coursTelQuel) {
+      capaciteVue = true;
+      occupesConnus = occupes;
+      capaciteConnue = capacite;
+    }
+    return capacite;
   };
   // A fortnight counts its two weeks together (a week without partner twice): its pairs of
   // weeks, each week of a pair then holding the pair's sum less 1.
@@ -310,7 +334,7 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     for (std::size_t g = 0; g < nombreEgales; ++g) {
       const TRepartition& o = egales[g].O;
       auto un = [&](std::size_t cumul, std::uint32_t montant) {
-        if (montant != 0)
+        if (montant != 0 && Cumuls[cumul] != nullptr)
           Cumuls[cumul]->CumulerSurSemaines(egales[g].Semaines, jour, filtre, cumulVal(montant), reference);
       };
       un(CumulMatin, o[1]);
@@ -485,17 +509,13 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
   const bool sansDiagnostics = (ctx.Indicateurs & AvecDiagnostics) == 0 || (ctx.Indicateurs & ValeursSansFiltre) != 0;
-  const TCumulParPlace& matin = *Cumuls[CumulMatin];
-  const TCumulParPlace& apresMidi = *Cumuls[CumulApresMidi];
-  const TCumulParPlace& midi = *Cumuls[CumulMidi];
-  const TCumulParPlace& coteMatin = *Cumuls[CumulMidiCoteMatin];
-  const TCumulParPlace& coteApresMidi = *Cumuls[CumulMidiCoteApresMidi];
   // The weeks whose day has no split records are consumed together, grouped by lunch window,
   // where that decides as the week-by-week walk does (plain values, no diagnostics); the last
   // week of the set is still walked alone, so that the values' step ends as that walk leaves it.
   const auto groupee = [&](std::size_t k) {
     return IntermediaireNo(k) != nullptr && IntermediaireNo(k)->ConsommationGroupeePermise();
   };
+  // The half-day cumuls are read only under a half-day maximum, the only case they are held.
   const bool grouper = (!AvecMatin || groupee(0)) && (!AvecApresMidi || groupee(1)) && (!AvecJournee || groupee(3)) &&
                        (AvecMatin || AvecApresMidi || AvecJournee);
   for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
@@ -532,11 +552,12 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       for (std::size_t g = 0; g < nombre; ++g) {
         const TGroupe& x = groupes[g];
         if (AvecMatin && x.W0 != 0)
-          IntermediaireNo(0)->ConsommerCumulPourDebutsSurSemaines(x.Semaines, d0, d0 + x.W0 - 1, d, matin, domaines,
-                                                                  causes.Matin, drapeau, Matiere1Couple, Matiere2Couple);
+          IntermediaireNo(0)->ConsommerCumulPourDebutsSurSemaines(x.Semaines, d0, d0 + x.W0 - 1, d, Cumul(CumulMatin),
+                                                                  domaines, causes.Matin, drapeau, Matiere1Couple,
+                                                                  Matiere2Couple);
         if (AvecApresMidi && d0 + x.W1 <= d1)
-          IntermediaireNo(1)->ConsommerCumulPourDebutsSurSemaines(x.Semaines, d0 + x.W1, d1, d, apresMidi, domaines,
-                                                                  causes.ApresMidi, drapeau, Matiere1Couple,
+          IntermediaireNo(1)->ConsommerCumulPourDebutsSurSemaines(x.Semaines, d0 + x.W1, d1, d, Cumul(CumulApresMidi),
+                                                                  domaines, causes.ApresMidi, drapeau, Matiere1Couple,
                                                                   Matiere2Couple);
       }
       if (AvecJournee)
@@ -561,25 +582,26 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
             const std::uint32_t p = d0 + s;
             if (AvecMatin && rs[1] != 0 && b0 != 0) {
               DecrireViolation(d0, d0 + b0 - 1, static_cast<std::int32_t>(b1), static_cast<std::int32_t>(b0), 1);
-              std::int32_t montant = matin.Valeur(w, p);
-              if (w0 < b0) montant = AjouterSature(montant, midi.Valeur(w, p));
-              if (b1 < b0 && w0 < w1) montant = AjouterSature(montant, coteApresMidi.Valeur(w, p));
-              IntermediaireNo(0)->ConsommerUnePlace(w, p, montant, causes.Matin, drapeau, false, matin,
+              std::int32_t montant = Cumul(CumulMatin).Valeur(w, p);
+              if (w0 < b0) montant = AjouterSature(montant, Cumul(CumulMidi).Valeur(w, p));
+              if (b1 < b0 && w0 < w1) montant = AjouterSature(montant, Cumul(CumulMidiCoteApresMidi).Valeur(w, p));
+              IntermediaireNo(0)->ConsommerUnePlace(w, p, montant, causes.Matin, drapeau, false, Cumul(CumulMatin),
                                                     Matiere1Couple, Matiere2Couple);
             }
             if (AvecApresMidi && rs[6] != 0 && d0 + b1 <= d1) {
               DecrireViolation(d0 + b1, d1, static_cast<std::int32_t>(b1), static_cast<std::int32_t>(b0), 2);
-              std::int32_t montant = apresMidi.Valeur(w, p);
-              if (b1 < w1) montant = AjouterSature(montant, midi.Valeur(w, p));
-              if (b1 < b0 && w0 < w1) montant = AjouterSature(montant, coteMatin.Valeur(w, p));
+              std::int32_t montant = Cumul(CumulApresMidi).Valeur(w, p);
+              if (b1 < w1) montant = AjouterSature(montant, Cumul(CumulMidi).Valeur(w, p));
+              if (b1 < b0 && w0 < w1) montant = AjouterSature(montant, Cumul(CumulMidiCoteMatin).Valeur(w, p));
               IntermediaireNo(1)->ConsommerUnePlace(w, p, montant, causes.ApresMidi, drapeau, false,
-                                                    apresMidi, Matiere1Couple, Matiere2Couple);
+                                                    Cumul(CumulApresMidi), Matiere1Couple, Matiere2Couple);
             }
             if (AvecMatin && AvecApresMidi && b0 < b1 && rs[3] != 0) {
               DecrireViolation(d0, d1, static_cast<std::int32_t>(b1), static_cast<std::int32_t>(b0), 3);
-              std::int32_t m = AjouterSature(midi.Valeur(w, p), midi.Valeur(w, p));
+              std::int32_t m = AjouterSature(Cumul(CumulMidi).Valeur(w, p), Cumul(CumulMidi).Valeur(w, p));
               if (m > 1) --m;
-              const std::int32_t montant = AjouterSature(AjouterSature(matin.Valeur(w, p), apresMidi.Valeur(w, p)), m);
+              const std::int32_t montant =
+                  AjouterSature(AjouterSature(Cumul(CumulMatin).Valeur(w, p), Cumul(CumulApresMidi).Valeur(w, p)), m);
               IntermediaireNo(2)->ConsommerUnePlace(w, p, montant, causes.Joker, drapeau, false, {}, Matiere1Couple,
                                                     Matiere2Couple);
             }
@@ -589,12 +611,12 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
         } else {
           if (AvecMatin && w0 != 0) {
             DecrireViolation(d0, d0 + w0 - 1, static_cast<std::int32_t>(w1), static_cast<std::int32_t>(w0), 1);
-            IntermediaireNo(0)->ConsommerCumulPourDebuts(w, d0, d0 + w0 - 1, d, nullptr, matin, domaines, causes.Matin,
-                                                         drapeau, true, Matiere1Couple, Matiere2Couple);
+            IntermediaireNo(0)->ConsommerCumulPourDebuts(w, d0, d0 + w0 - 1, d, nullptr, Cumul(CumulMatin), domaines,
+                                                         causes.Matin, drapeau, true, Matiere1Couple, Matiere2Couple);
           }
           if (AvecApresMidi && d0 + w1 <= d1) {
             DecrireViolation(d0 + w1, d1, static_cast<std::int32_t>(w1), static_cast<std::int32_t>(w0), 2);
-            IntermediaireNo(1)->ConsommerCumulPourDebuts(w, d0 + w1, d1, d, nullptr, apresMidi, domaines,
+            IntermediaireNo(1)->ConsommerCumulPourDebuts(w, d0 + w1, d1, d, nullptr, Cumul(CumulApresMidi), domaines,
                                                          causes.ApresMidi, drapeau, true, Matiere1Couple, Matiere2Couple);
           }
         }

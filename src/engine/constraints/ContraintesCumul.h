@@ -50,7 +50,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
  private:
   enum { CumulMatin, CumulApresMidi, CumulMidi, CumulJournee, CumulMidiCoteMatin, CumulMidiCoteApresMidi };
   bool Quinzaine;
+  // The cumuls of the evaluation: the half-day ones held with a half-day maximum only, the
+  // day's with the day's maximum only (none otherwise).
   std::array<TCumulParPlace*, 6> Cumuls{};
+  const TCumulParPlace& Cumul(std::size_t k) const { return *Cumuls[k]; }
   // Scratch of PreparerCapacites: one week's capacities (four per place, or one for the day
   // maximum alone) and those of the distinct weeks met, each with its weeks.
   struct TCapacitesEgales {

@@ -1,0 +1,94 @@
+// The daily maximum of a resource against the course evaluated: its capacity each week follows
+// the steps the course holds that week (a father's steps are those of its children that week).
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "engine/OutilsRegles.h"
+
+using namespace brevanor;
+using essai::CoursRegle;
+using essai::TEvaluationRegles;
+
+namespace {
+TMotSemaines semainesDe(std::int32_t premiere, std::int32_t derniere) {
+  TMotSemaines m = 0;
+  for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
+  return m;
+}
+
+// A class whose day holds at most 5 steps, each week on its own; a course of its in the way at
+// steps 6 and 7 of day 0, every week.
+struct MaximumJourneeFixture : TEvaluationRegles {
+  std::uint32_t Classe = Ecole.AjouterRessource(GenreMoteurClasse);
+  MaximumJourneeFixture() {
+    Parametres.Regles.OptionsMaxima = MaximaChaqueSemaineClasses;
+    auto& p = Regles.Parametres[{GenreMoteurClasse, Classe}];
+    p.MaxHeuresParJour = 5;
+    p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
+    Cours(CoursRegle(6, 2), {{GenreMoteurClasse, Classe}});
+  }
+  // A father of 4 steps whose children, of the class, hold steps 0-1 on weeks 1 to 20 and 2-3
+  // on weeks 11 to 30 (two steps, four, two, then none).
+  std::uint32_t Pere() {
+    TCoursMoteur pere = CoursRegle(0, 4, EtatNonPlace);
+    pere.Parente = ParentePere;
+    const std::uint32_t numero = Cours(pere, {{GenreMoteurClasse, Classe}});
+    for (const auto& [debut, premiere, derniere] : {std::tuple{0u, 1, 20}, {2u, 11, 30}}) {
+      TCoursMoteur fils = CoursRegle(debut, 2, EtatNonPlace, semainesDe(premiere, derniere));
+      fils.Parente = ParenteFils;
+      fils.CoursPere = numero;
+      Ecole.Lier(Ecole.AjouterCours(fils), GenreMoteurClasse, Classe, semainesDe(premiere, derniere));
+    }
+    return numero;
+  }
+};
+}  // namespace
+
+// Each week's capacity is the maximum less the course's own steps that week: a course of the
+// same steps every week is refused on every week or none, a father on the weeks where its
+// children hold four steps.
+TEST(MaximumHoraireJournee, CapaciteDeChaqueSemaineSelonLesPasDuCours) {
+  MaximumJourneeFixture f;
+  const std::uint32_t quatre = f.Cours(CoursRegle(0, 4, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  const std::uint32_t trois = f.Cours(CoursRegle(0, 3, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  const std::uint32_t pere = f.Pere();
+  const struct {
+    std::uint32_t Cours;
+    TMotSemaines Refusees;
+  } cas[] = {
+      {quatre, MotAnnee},
+      {trois, 0},
+      {pere, semainesDe(11, 20)},
+      // Again after the others: nothing is kept from one evaluation to the next.
+      {quatre, MotAnnee},
+  };
+  for (const auto& un : cas) {
+    f.Evaluer(un.Cours);
+    // The starts of day 0 before the course in the way, and every start of day 1, free of it.
+    for (std::uint32_t s = 0; s < 3; ++s)
+      EXPECT_EQ(f.SemainesCause(s, DiagMaximumHoraireRessourceJourneeQ), un.Refusees) << un.Cours << " at " << s;
+    for (std::uint32_t s = 10; s < 17; ++s)
+      EXPECT_EQ(f.SemainesCause(s, DiagMaximumHoraireRessourceJourneeQ), 0u) << un.Cours << " at " << s;
+  }
+}
+
+// The same set evaluating a course under the day's maximum alone, then with a morning maximum
+// too, then alone again: each evaluation holds the amounts its maxima read, and refuses as an
+// evaluation of those maxima alone does (4 steps against 3 in the mornings, steps 0 to 4).
+TEST(MaximumHoraireJournee, MaximaDeLaJourneeEtDuMatinTourATour) {
+  MaximumJourneeFixture f;
+  const std::uint32_t quatre = f.Cours(CoursRegle(0, 4, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  auto& p = f.Regles.Parametres[{GenreMoteurClasse, f.Classe}];
+  for (const std::int32_t matin : {0, 3, 0, 3}) {
+    p.MaxHeuresMatin = matin;
+    f.Evaluer(quatre);
+    for (std::uint32_t s = 0; s < 3; ++s) {
+      EXPECT_EQ(f.SemainesCause(s, DiagMaximumHoraireRessourceJourneeQ), MotAnnee) << matin << " at " << s;
+      EXPECT_EQ(f.SemainesCause(s + 10, DiagMaximumHoraireRessourceJourneeQ), 0u) << matin << " at " << s + 10;
+      const TMotSemaines matins = matin != 0 && s < 2 ? MotAnnee : 0;
+      EXPECT_EQ(f.SemainesCause(s, DiagMaximumHoraireRessourceMatinQ), matins) << matin << " at " << s;
+      EXPECT_EQ(f.SemainesCause(s + 10, DiagMaximumHoraireRessourceMatinQ), matins) << matin << " at " << s + 10;
+    }
+  }
+}
