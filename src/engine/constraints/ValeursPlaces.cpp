@@ -298,23 +298,29 @@ std::int32_t TValeursHebdoParPlace::MinimumSurSemaines(TMotSemaines semaines, st
   const std::int32_t* ligne = Ligne(place);
   semaines &= MotAnnee;
 #if defined(__SSE2__)
-  // Four weeks at a time, a week out of the set counting as the maximum; a week at the frozen
-  // value or below, which the walk answers as soon as it meets it, sends it week by week.
+  // Four weeks at a time, a week out of the set counting as the maximum (none to leave out for
+  // the whole year). A week of the set at the frozen value or below, which the walk answers as
+  // soon as it meets it, leaves the minimum there: such a minimum sends it week by week.
   {
-    const __m128i maximum = _mm_set1_epi32(ValeurMaximale), plancher = _mm_set1_epi32(ValeurMinimale);
-    __m128i minimum = maximum, gelees = _mm_setzero_si128();
-    for (std::size_t k = 0; k < 52; k += 4) {
-      const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
-      const __m128i dans = _mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits]));
-      const __m128i v = valeursChoisir(dans, _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k)), maximum);
-      gelees = _mm_or_si128(gelees, _mm_cmplt_epi32(v, plancher));
-      minimum = valeursChoisir(_mm_cmplt_epi32(v, minimum), v, minimum);
+    const __m128i maximum = _mm_set1_epi32(ValeurMaximale);
+    __m128i minimum = maximum;
+    if (semaines == MotAnnee) {
+      for (std::size_t k = 0; k < 52; k += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
+        minimum = valeursChoisir(_mm_cmplt_epi32(v, minimum), v, minimum);
+      }
+    } else {
+      for (std::size_t k = 0; k < 52; k += 4) {
+        const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
+        const __m128i dans = _mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits]));
+        const __m128i v = valeursChoisir(dans, _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k)), maximum);
+        minimum = valeursChoisir(_mm_cmplt_epi32(v, minimum), v, minimum);
+      }
     }
-    if (_mm_movemask_ps(_mm_castsi128_ps(gelees)) == 0) {
-      alignas(16) std::array<std::int32_t, 4> quatre;
-      _mm_store_si128(reinterpret_cast<__m128i*>(quatre.data()), minimum);
-      return std::min(std::min(quatre[0], quatre[1]), std::min(quatre[2], quatre[3]));
-    }
+    alignas(16) std::array<std::int32_t, 4> quatre;
+    _mm_store_si128(reinterpret_cast<__m128i*>(quatre.data()), minimum);
+    const std::int32_t plusPetite = std::min(std::min(quatre[0], quatre[1]), std::min(quatre[2], quatre[3]));
+    if (plusPetite > ValeurFigee) return plusPetite;
   }
 #endif
   if (semaines == MotAnnee) {

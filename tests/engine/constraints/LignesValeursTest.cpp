@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/ValeursPlaces.h"
 
 using namespace brevanor;
@@ -70,3 +71,27 @@ TEST(LignesValeurs, AdditionIgnoreLesBitsHorsDeLAnnee) {
   EXPECT_EQ(AjouterLigneSurSemaines(ligne.data(), horsAnnee | MotAnnee, -3), basses);
   EXPECT_EQ(ligne, attendu);
 }
+
+// The minimum of a place over a set of weeks finds the lowest week wherever it lies (each week
+// of the year in turn, so each of the four weeks read together): over the whole year, over the
+// year less that week (the next lowest), and over that week with one other; a frozen week out
+// of the set is not met, one in the set is answered as it stands.
+TEST(LignesValeurs, MinimumDeChaqueSemaineDeLAnnee) {
+  TEtatEvaluation etat;
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(1, 4, 2, grille));
+  TValeursPlaces valeurs(etat, grille);
+  for (std::int32_t basse = 1; basse <= 52; ++basse) {
+    const std::int32_t autre = basse == 52 ? 1 : basse + 1;
+    for (std::int32_t w = 1; w <= 52; ++w) valeurs.SetValeur(w, 2, 100 + (w * 13) % 17);
+    valeurs.SetValeur(basse, 2, -5);
+    valeurs.SetValeur(autre, 2, -4);
+    EXPECT_EQ(valeurs.MinimumSurSemaines(MotAnnee, 2), -5) << basse;
+    EXPECT_EQ(valeurs.MinimumSurSemaines(MotAnnee & ~MotSemaine(basse), 2), -4) << basse;
+    EXPECT_EQ(valeurs.MinimumSurSemaines(MotSemaine(basse) | MotSemaine(autre == 1 ? 2 : 1), 2), -5) << basse;
+    valeurs.SetValeur(autre, 2, ValeurFigee);
+    EXPECT_EQ(valeurs.MinimumSurSemaines(MotAnnee & ~MotSemaine(autre), 2), -5) << basse;
+    EXPECT_EQ(valeurs.MinimumSurSemaines(MotAnnee, 2), ValeurFigee) << basse;
+  }
+}
+
