@@ -421,15 +421,9 @@ void TGenantsPlaces::Vider() {
   Touchees.clear();
 }
 
-void TGenantsPlaces::Ajouter(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
-  if (place >= Places.size() || semaines == 0) return;
+void TGenantsPlaces::AjouterNouveau(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
   std::vector<TGenant>& v = Places[place];
   if (v.empty()) Touchees.push_back(place);
-  for (TGenant& g : v)
-    if (g.Cours == cours) {
-      g.Semaines |= semaines;
-      return;
-    }
   v.push_back({cours, semaines});
 }
 
@@ -522,13 +516,6 @@ void TValeursPlaces::EffacerValeursEcrites() {
   for (const std::uint32_t p : PlacesValeursEcrites) ValeursEcrites[p] = 0;
   PlacesValeursEcrites.Vider();
   ToutesValeursEcrites = false;
-}
-
-void TValeursPlaces::NoterRefus(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause) {
-  Interdits[debut] |= semaines;
-  Refuses[debut] |= semaines;
-  NoterEtape(semaines, debut, true);
-  if (cause <= 63) NoterCause(semaines, debut, cause);
 }
 
 void TValeursPlaces::EffacerCauses(std::uint32_t debut) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/constraints/Contraintes.h"
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/ValeursPlaces.h"
 
@@ -95,3 +98,56 @@ TEST(LignesValeurs, MinimumDeChaqueSemaineDeLAnnee) {
   }
 }
 
+// The courses in the way of the starts a run of refusals reaches: at each start, each course
+// once, in the order first met, with the union of its weeks; several courses together kept
+// apart from the lone ones. The step holds the last refusal's starts and weeks only, the
+// causes their weeks, and a reset leaves no course anywhere, so that the next refusals start
+// each list anew.
+TEST(LignesValeurs, CoursGenantsDesDebutsRefuses) {
+  TEtatEvaluation etat;
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(2, 10, 2, grille));
+  TValeursPlaces valeurs(etat, grille);
+  TContexteContraintes contexte{grille};
+  const TMotSemaines a = MotSemaine(3) | MotSemaine(4), b = MotSemaine(10), c = MotSemaine(4) | MotSemaine(30);
+  const std::uint32_t sept[] = {7}, neuf[] = {9}, ensemble[] = {5, 9};
+  const auto liste = [](std::span<const TGenantsPlaces::TGenant> genants) {
+    std::vector<std::pair<std::uint32_t, TMotSemaines>> r;
+    for (const TGenantsPlaces::TGenant& g : genants) r.emplace_back(g.Cours, g.Semaines);
+    return r;
+  };
+  using TListe = std::vector<std::pair<std::uint32_t, TMotSemaines>>;
+  for (int tour = 0; tour < 2; ++tour) {
+    valeurs.Reinitialiser(&contexte, nullptr, true, MotAnnee);
+    for (std::uint32_t p = 0; p < 20; ++p) {
+      ASSERT_TRUE(valeurs.Genants().DeLaPlace(p).empty()) << tour << " " << p;
+      ASSERT_TRUE(valeurs.GenantsCollectifs().DeLaPlace(p).empty()) << tour << " " << p;
+    }
+    // Starts 10 to 13 cover 12..13 with 3 steps; 11 and 12 cover 12 with 2 steps.
+    EXPECT_EQ(valeurs.InterdireDebutsSurSemaines(a, 12, 13, 3, nullptr, {}, DiagOccupe, 1, true, sept), a);
+    EXPECT_EQ(valeurs.InterdireDebutsSurSemaines(b, 12, 12, 2, nullptr, {}, DiagOccupe, 1, true, neuf), b);
+    EXPECT_EQ(valeurs.InterdireDebutsSurSemaines(c, 12, 12, 2, nullptr, {}, DiagVoeuCours, 1, true, sept), c);
+    EXPECT_EQ(valeurs.InterdireDebutsSurSemaines(b, 13, 13, 1, nullptr, {}, DiagOccupe, 1, false, ensemble), b);
+    EXPECT_EQ(liste(valeurs.Genants().DeLaPlace(10)), (TListe{{7, a}}));
+    EXPECT_EQ(liste(valeurs.Genants().DeLaPlace(11)), (TListe{{7, a | c}, {9, b}}));
+    EXPECT_EQ(liste(valeurs.Genants().DeLaPlace(12)), (TListe{{7, a | c}, {9, b}}));
+    EXPECT_EQ(liste(valeurs.Genants().DeLaPlace(13)), (TListe{{7, a}}));
+    EXPECT_EQ(liste(valeurs.GenantsCollectifs().DeLaPlace(13)), (TListe{{5, b}, {9, b}}));
+    for (const std::uint32_t p : {9u, 14u, 0u, 19u}) {
+      EXPECT_TRUE(valeurs.Genants().DeLaPlace(p).empty()) << p;
+      EXPECT_EQ(valeurs.SemainesInterdites(p), TMotSemaines{0}) << p;
+    }
+    EXPECT_EQ(valeurs.SemainesInterdites(11), a | b | c);
+    EXPECT_EQ(valeurs.SemainesRefusees(13), a | b);
+    // The step: the third refusal's starts and weeks, and the fourth's, which did not clear it.
+    EXPECT_EQ(valeurs.SemainesInterditesEtape(11), c);
+    EXPECT_EQ(valeurs.SemainesInterditesEtape(12), c);
+    EXPECT_EQ(valeurs.SemainesRefuseesEtape(13), b);
+    EXPECT_EQ(valeurs.SemainesInterditesEtape(10), TMotSemaines{0});
+    EXPECT_TRUE(valeurs.Causes(30, 12).Contient(DiagVoeuCours));
+    EXPECT_FALSE(valeurs.Causes(3, 12).Contient(DiagVoeuCours));
+    EXPECT_TRUE(valeurs.Causes(3, 12).Contient(DiagOccupe));
+    EXPECT_TRUE(valeurs.Causes(10, 13).Contient(DiagOccupe));
+    EXPECT_FALSE(valeurs.Causes(10, 10).Contient(DiagOccupe));
+  }
+}
