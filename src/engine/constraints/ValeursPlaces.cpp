@@ -430,9 +430,14 @@ void TGenantsPlaces::AjouterNouveau(std::uint32_t place, std::uint32_t cours, TM
 void TGenantsPlaces::DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const {
   cours.clear();
   if (place >= Places.size()) return;
+  // Listed as met, sorted only when one came after a greater one.
+  bool croissants = true;
   for (const TGenant& g : Places[place])
-    if (MotContient(g.Semaines, semaine)) cours.push_back(g.Cours);
-  std::ranges::sort(cours);
+    if (MotContient(g.Semaines, semaine)) {
+      if (!cours.empty() && cours.back() > g.Cours) croissants = false;
+      cours.push_back(g.Cours);
+    }
+  if (!croissants) std::ranges::sort(cours);
 }
 
 void TGenantsPlaces::Copier(const TGenantsPlaces& autre) {
@@ -757,15 +762,6 @@ void TValeursPlaces::AjouterValeurDebutsSurSemaines(TMotSemaines semaines, std::
 
 void TValeursPlaces::AjouterGenants(std::int32_t semaine, std::uint32_t place, std::span<const std::uint32_t> cours) {
   AjouterGenantsSurSemaines(MotSemaine(semaine), place, cours);
-}
-
-void TValeursPlaces::AjouterGenantsSurSemaines(TMotSemaines semaines, std::uint32_t place,
-                                               std::span<const std::uint32_t> cours) {
-  if (cours.size() == 1) {
-    GenantsSeuls.Ajouter(place, cours[0], semaines);
-    return;
-  }
-  for (std::uint32_t c : cours) GenantsEnsemble.Ajouter(place, c, semaines);
 }
 
 TypeDiagnostics TValeursPlaces::CausesSurSemaines(std::uint32_t place, TMotSemaines semaines) const {

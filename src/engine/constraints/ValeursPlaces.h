@@ -333,7 +333,13 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     AjouterValeurDebutsSurSemaines(semaines, place, place, duree, masque, valeur, {}, cause, parRessource);
   }
   void AjouterGenants(std::int32_t semaine, std::uint32_t place, std::span<const std::uint32_t> cours);
-  void AjouterGenantsSurSemaines(TMotSemaines semaines, std::uint32_t place, std::span<const std::uint32_t> cours);
+  void AjouterGenantsSurSemaines(TMotSemaines semaines, std::uint32_t place, std::span<const std::uint32_t> cours) {
+    if (cours.size() == 1) {
+      GenantsSeuls.Ajouter(place, cours[0], semaines);
+      return;
+    }
+    for (const std::uint32_t c : cours) GenantsEnsemble.Ajouter(place, c, semaines);
+  }
 
   bool EstLibre(std::int32_t semaine, std::uint32_t place) const { return !MotContient(Interdits[place], semaine); }
   bool EstLibreSurSemaines(TMotSemaines semaines, std::uint32_t place) const {

@@ -151,3 +151,43 @@ TEST(LignesValeurs, CoursGenantsDesDebutsRefuses) {
     EXPECT_FALSE(valeurs.Causes(10, 10).Contient(DiagOccupe));
   }
 }
+
+// The courses in the way of a place in a week come out ascending whatever the order they were
+// met in (ascending, descending, mixed, a course on other weeks only between them), lone or
+// together, and a place or week without any gives none.
+TEST(LignesValeurs, CoursGenantsDUneSemaineEnOrdreCroissant) {
+  TEtatEvaluation etat;
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(1, 8, 2, grille));
+  TValeursPlaces valeurs(etat, grille);
+  TContexteContraintes contexte{grille};
+  const std::vector<std::vector<std::uint32_t>> ordres = {
+      {3, 8, 12, 40}, {40, 12, 8, 3}, {12, 3, 40, 8}, {8, 12, 3}, {5}, {9, 4}};
+  for (const bool ensemble : {false, true})
+    for (const std::vector<std::uint32_t>& ordre : ordres) {
+      valeurs.Reinitialiser(&contexte, nullptr, true, MotAnnee);
+      for (const std::uint32_t c : ordre) {
+        const std::uint32_t un[] = {c}, deux[] = {c, c + 100};
+        valeurs.InterdireUnePlaceSurSemaines(MotSemaine(6), 2, DiagOccupe, 1, false,
+                                             ensemble ? std::span<const std::uint32_t>(deux) : un);
+        // Between them, a course in the way on another week only.
+        const std::uint32_t autre[] = {1, 2};
+        valeurs.InterdireUnePlaceSurSemaines(MotSemaine(7), 2, DiagOccupe, 1, false,
+                                             ensemble ? std::span<const std::uint32_t>(autre) : std::span(autre, 1));
+      }
+      std::vector<std::uint32_t> attendus = ordre;
+      if (ensemble)
+        for (const std::uint32_t c : ordre) attendus.push_back(c + 100);
+      std::ranges::sort(attendus);
+      const TGenantsPlaces& genants = ensemble ? valeurs.GenantsCollectifs() : valeurs.Genants();
+      std::vector<std::uint32_t> cours = {77};
+      genants.DeLaSemaine(2, 6, cours);
+      EXPECT_EQ(cours, attendus) << ensemble << " " << ordre.front();
+      genants.DeLaSemaine(2, 7, cours);
+      EXPECT_EQ(cours, ensemble ? (std::vector<std::uint32_t>{1, 2}) : (std::vector<std::uint32_t>{1}));
+      genants.DeLaSemaine(2, 8, cours);
+      EXPECT_TRUE(cours.empty());
+      genants.DeLaSemaine(3, 6, cours);
+      EXPECT_TRUE(cours.empty());
+    }
+}
