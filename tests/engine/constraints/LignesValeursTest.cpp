@@ -28,6 +28,20 @@ std::vector<std::int32_t> lignesBords(std::int32_t montant) {
 }
 
 const TMotSemaines lignesSansQuelques = MotAnnee & ~(MotSemaine(1) | MotSemaine(30) | MotSemaine(31) | MotSemaine(52));
+
+// Place values over a grid of that many days and steps a day, with a context of no duration.
+TDimensionsGrille lignesGrille(std::uint32_t jours, std::uint32_t pas) {
+  TDimensionsGrille d;
+  EXPECT_TRUE(DimensionsGrille(jours, pas, 2, d));
+  return d;
+}
+struct LignesValeursPlaces {
+  LignesValeursPlaces(std::uint32_t jours, std::uint32_t pas) : Grille(lignesGrille(jours, pas)) {}
+  TEtatEvaluation Etat;
+  TDimensionsGrille Grille;
+  TValeursPlaces Valeurs{Etat, Grille};
+  TContexteContraintes Contexte{Grille};
+};
 }  // namespace
 
 // An amount added to a line over a set of weeks gives week by week the saturating sum on the
@@ -80,10 +94,8 @@ TEST(LignesValeurs, AdditionIgnoreLesBitsHorsDeLAnnee) {
 // year less that week (the next lowest), and over that week with one other; a frozen week out
 // of the set is not met, one in the set is answered as it stands.
 TEST(LignesValeurs, MinimumDeChaqueSemaineDeLAnnee) {
-  TEtatEvaluation etat;
-  TDimensionsGrille grille;
-  ASSERT_TRUE(DimensionsGrille(1, 4, 2, grille));
-  TValeursPlaces valeurs(etat, grille);
+  LignesValeursPlaces f(1, 4);
+  TValeursPlaces& valeurs = f.Valeurs;
   for (std::int32_t basse = 1; basse <= 52; ++basse) {
     const std::int32_t autre = basse == 52 ? 1 : basse + 1;
     for (std::int32_t w = 1; w <= 52; ++w) valeurs.SetValeur(w, 2, 100 + (w * 13) % 17);
@@ -104,11 +116,8 @@ TEST(LignesValeurs, MinimumDeChaqueSemaineDeLAnnee) {
 // causes their weeks, and a reset leaves no course anywhere, so that the next refusals start
 // each list anew.
 TEST(LignesValeurs, CoursGenantsDesDebutsRefuses) {
-  TEtatEvaluation etat;
-  TDimensionsGrille grille;
-  ASSERT_TRUE(DimensionsGrille(2, 10, 2, grille));
-  TValeursPlaces valeurs(etat, grille);
-  TContexteContraintes contexte{grille};
+  LignesValeursPlaces f(2, 10);
+  TValeursPlaces& valeurs = f.Valeurs;
   const TMotSemaines a = MotSemaine(3) | MotSemaine(4), b = MotSemaine(10), c = MotSemaine(4) | MotSemaine(30);
   const std::uint32_t sept[] = {7}, neuf[] = {9}, ensemble[] = {5, 9};
   const auto liste = [](std::span<const TGenantsPlaces::TGenant> genants) {
@@ -118,7 +127,7 @@ TEST(LignesValeurs, CoursGenantsDesDebutsRefuses) {
   };
   using TListe = std::vector<std::pair<std::uint32_t, TMotSemaines>>;
   for (int tour = 0; tour < 2; ++tour) {
-    valeurs.Reinitialiser(&contexte, nullptr, true, MotAnnee);
+    valeurs.Reinitialiser(&f.Contexte, nullptr, true, MotAnnee);
     for (std::uint32_t p = 0; p < 20; ++p) {
       ASSERT_TRUE(valeurs.Genants().DeLaPlace(p).empty()) << tour << " " << p;
       ASSERT_TRUE(valeurs.GenantsCollectifs().DeLaPlace(p).empty()) << tour << " " << p;
@@ -156,16 +165,13 @@ TEST(LignesValeurs, CoursGenantsDesDebutsRefuses) {
 // met in (ascending, descending, mixed, a course on other weeks only between them), lone or
 // together, and a place or week without any gives none.
 TEST(LignesValeurs, CoursGenantsDUneSemaineEnOrdreCroissant) {
-  TEtatEvaluation etat;
-  TDimensionsGrille grille;
-  ASSERT_TRUE(DimensionsGrille(1, 8, 2, grille));
-  TValeursPlaces valeurs(etat, grille);
-  TContexteContraintes contexte{grille};
+  LignesValeursPlaces f(1, 8);
+  TValeursPlaces& valeurs = f.Valeurs;
   const std::vector<std::vector<std::uint32_t>> ordres = {
       {3, 8, 12, 40}, {40, 12, 8, 3}, {12, 3, 40, 8}, {8, 12, 3}, {5}, {9, 4}};
   for (const bool ensemble : {false, true})
     for (const std::vector<std::uint32_t>& ordre : ordres) {
-      valeurs.Reinitialiser(&contexte, nullptr, true, MotAnnee);
+      valeurs.Reinitialiser(&f.Contexte, nullptr, true, MotAnnee);
       for (const std::uint32_t c : ordre) {
         const std::uint32_t un[] = {c}, deux[] = {c, c + 100};
         valeurs.InterdireUnePlaceSurSemaines(MotSemaine(6), 2, DiagOccupe, 1, false,
