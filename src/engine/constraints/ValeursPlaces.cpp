@@ -96,9 +96,46 @@ TMotSemaines valeursSommesSaturees(std::int32_t* ligne, TMotSemaines semaines, [
   return basses;
 }
 
+#if defined(__SSE2__)
+// Where every sum is exact (each value of the line above the frozen one and below the maximum
+// by more than the amount), the common case: checked, then the amount added to the weeks of
+// the set (0 to the others, nothing to mask for the whole year), four weeks at a time in two
+// straight passes, the weeks of the set left below 1 given in basses when asked; false, with
+// the line untouched, elsewhere.
+template <bool AvecBasses>
+bool valeursSommesExactes(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant, TMotSemaines& basses) {
+  const __m128i bas = _mm_set1_epi32(montant > 0 ? ValeurFigee : ValeurFigee - montant);
+  const __m128i haut = _mm_set1_epi32(montant > 0 ? ValeurMaximale - montant : ValeurMaximale);
+  __m128i exactes = _mm_cmpeq_epi32(bas, bas);
+  for (std::size_t k = 0; k < 52; k += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
+    exactes = _mm_and_si128(exactes, _mm_and_si128(_mm_cmpgt_epi32(v, bas), _mm_cmplt_epi32(v, haut)));
+  }
+  if (_mm_movemask_ps(_mm_castsi128_ps(exactes)) != 15) return false;
+  const __m128i m = _mm_set1_epi32(montant), un = _mm_set1_epi32(1);
+  TMotSemaines sous = 0;
+  const bool annee = semaines == MotAnnee;
+  for (std::size_t k = 0; k < 52; k += 4) {
+    const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
+    const __m128i a =
+        annee ? m : _mm_and_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits])), m);
+    auto* quatreValeurs = reinterpret_cast<__m128i*>(ligne + k);
+    const __m128i r = _mm_add_epi32(_mm_loadu_si128(quatreValeurs), a);
+    _mm_storeu_si128(quatreValeurs, r);
+    if constexpr (AvecBasses)
+      sous |= TMotSemaines{static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(r, un))))} << (k + 1);
+  }
+  if constexpr (AvecBasses) basses = sous & semaines;
+  return true;
+}
+#endif
+
 }  // namespace
 
 TMotSemaines AjouterLigneSurSemaines(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant) {
+#if defined(__SSE2__)
+  if (TMotSemaines basses = 0; valeursSommesExactes<true>(ligne, semaines & MotAnnee, montant, basses)) return basses;
+#endif
   return valeursSommesSaturees(
       ligne, semaines, [&](std::size_t) { return montant; },
       [&](auto x, std::size_t) {
@@ -261,23 +298,29 @@ std::int32_t TValeursHebdoParPlace::MinimumSurSemaines(TMotSemaines semaines, st
   const std::int32_t* ligne = Ligne(place);
   semaines &= MotAnnee;
 #if defined(__SSE2__)
-  // Four weeks at a time, a week out of the set counting as the maximum; a week at the frozen
-  // value or below, which the walk answers as soon as it meets it, sends it week by week.
+  // Four weeks at a time, a week out of the set counting as the maximum (none to leave out for
+  // the whole year). A week of the set at the frozen value or below, which the walk answers as
+  // soon as it meets it, leaves the minimum there: such a minimum sends it week by week.
   {
-    const __m128i maximum = _mm_set1_epi32(ValeurMaximale), plancher = _mm_set1_epi32(ValeurMinimale);
-    __m128i minimum = maximum, gelees = _mm_setzero_si128();
-    for (std::size_t k = 0; k < 52; k += 4) {
-      const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
-      const __m128i dans = _mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits]));
-      const __m128i v = valeursChoisir(dans, _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k)), maximum);
-      gelees = _mm_or_si128(gelees, _mm_cmplt_epi32(v, plancher));
-      minimum = valeursChoisir(_mm_cmplt_epi32(v, minimum), v, minimum);
+    const __m128i maximum = _mm_set1_epi32(ValeurMaximale);
+    __m128i minimum = maximum;
+    if (semaines == MotAnnee) {
+      for (std::size_t k = 0; k < 52; k += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
+        minimum = valeursChoisir(_mm_cmplt_epi32(v, minimum), v, minimum);
+      }
+    } else {
+      for (std::size_t k = 0; k < 52; k += 4) {
+        const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
+        const __m128i dans = _mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits]));
+        const __m128i v = valeursChoisir(dans, _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k)), maximum);
+        minimum = valeursChoisir(_mm_cmplt_epi32(v, minimum), v, minimum);
+      }
     }
-    if (_mm_movemask_ps(_mm_castsi128_ps(gelees)) == 0) {
-      alignas(16) std::array<std::int32_t, 4> quatre;
-      _mm_store_si128(reinterpret_cast<__m128i*>(quatre.data()), minimum);
-      return std::min(std::min(quatre[0], quatre[1]), std::min(quatre[2], quatre[3]));
-    }
+    alignas(16) std::array<std::int32_t, 4> quatre;
+    _mm_store_si128(reinterpret_cast<__m128i*>(quatre.data()), minimum);
+    const std::int32_t plusPetite = std::min(std::min(quatre[0], quatre[1]), std::min(quatre[2], quatre[3]));
+    if (plusPetite > ValeurFigee) return plusPetite;
   }
 #endif
   if (semaines == MotAnnee) {
@@ -315,27 +358,9 @@ void TValeursHebdoParPlace::AjouterValeurSurSemaines(TMotSemaines semaines, std:
   if (montant == 0) return;
   std::int32_t* ligne = Ligne(place);
 #if defined(__SSE2__)
-  // Where every sum is exact (each value above the frozen one and below the maximum by more
-  // than the amount), the common case: checked, then the amount added to the weeks of the set
-  // (0 to the others), four weeks at a time in two straight passes; week by week elsewhere.
+  // The exact sums in two straight passes; week by week where one is not.
   semaines &= MotAnnee;
-  const __m128i bas = _mm_set1_epi32(montant > 0 ? ValeurFigee : ValeurFigee - montant);
-  const __m128i haut = _mm_set1_epi32(montant > 0 ? ValeurMaximale - montant : ValeurMaximale);
-  __m128i exactes = _mm_cmpeq_epi32(bas, bas);
-  for (std::size_t k = 0; k < 52; k += 4) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
-    exactes = _mm_and_si128(exactes, _mm_and_si128(_mm_cmpgt_epi32(v, bas), _mm_cmplt_epi32(v, haut)));
-  }
-  if (_mm_movemask_ps(_mm_castsi128_ps(exactes)) == 15) {
-    const __m128i m = _mm_set1_epi32(montant);
-    for (std::size_t k = 0; k < 52; k += 4) {
-      const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
-      const __m128i dans = _mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits]));
-      auto* quatreValeurs = reinterpret_cast<__m128i*>(ligne + k);
-      _mm_storeu_si128(quatreValeurs, _mm_add_epi32(_mm_loadu_si128(quatreValeurs), _mm_and_si128(dans, m)));
-    }
-    return;
-  }
+  if (TMotSemaines basses = 0; valeursSommesExactes<false>(ligne, semaines, montant, basses)) return;
   PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[s - 1] = AjouterSature(ligne[s - 1], montant); });
 #else
   // The whole year, the common case, in one straight pass.
@@ -396,24 +421,23 @@ void TGenantsPlaces::Vider() {
   Touchees.clear();
 }
 
-void TGenantsPlaces::Ajouter(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
-  if (place >= Places.size() || semaines == 0) return;
+void TGenantsPlaces::AjouterNouveau(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
   std::vector<TGenant>& v = Places[place];
   if (v.empty()) Touchees.push_back(place);
-  for (TGenant& g : v)
-    if (g.Cours == cours) {
-      g.Semaines |= semaines;
-      return;
-    }
   v.push_back({cours, semaines});
 }
 
 void TGenantsPlaces::DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const {
   cours.clear();
   if (place >= Places.size()) return;
+  // Listed as met, sorted only when one came after a greater one.
+  bool croissants = true;
   for (const TGenant& g : Places[place])
-    if (MotContient(g.Semaines, semaine)) cours.push_back(g.Cours);
-  std::ranges::sort(cours);
+    if (MotContient(g.Semaines, semaine)) {
+      if (!cours.empty() && cours.back() > g.Cours) croissants = false;
+      cours.push_back(g.Cours);
+    }
+  if (!croissants) std::ranges::sort(cours);
 }
 
 void TGenantsPlaces::Copier(const TGenantsPlaces& autre) {
@@ -497,13 +521,6 @@ void TValeursPlaces::EffacerValeursEcrites() {
   for (const std::uint32_t p : PlacesValeursEcrites) ValeursEcrites[p] = 0;
   PlacesValeursEcrites.Vider();
   ToutesValeursEcrites = false;
-}
-
-void TValeursPlaces::NoterRefus(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause) {
-  Interdits[debut] |= semaines;
-  Refuses[debut] |= semaines;
-  NoterEtape(semaines, debut, true);
-  if (cause <= 63) NoterCause(semaines, debut, cause);
 }
 
 void TValeursPlaces::EffacerCauses(std::uint32_t debut) {
@@ -745,15 +762,6 @@ void TValeursPlaces::AjouterValeurDebutsSurSemaines(TMotSemaines semaines, std::
 
 void TValeursPlaces::AjouterGenants(std::int32_t semaine, std::uint32_t place, std::span<const std::uint32_t> cours) {
   AjouterGenantsSurSemaines(MotSemaine(semaine), place, cours);
-}
-
-void TValeursPlaces::AjouterGenantsSurSemaines(TMotSemaines semaines, std::uint32_t place,
-                                               std::span<const std::uint32_t> cours) {
-  if (cours.size() == 1) {
-    GenantsSeuls.Ajouter(place, cours[0], semaines);
-    return;
-  }
-  for (std::uint32_t c : cours) GenantsEnsemble.Ajouter(place, c, semaines);
 }
 
 TypeDiagnostics TValeursPlaces::CausesSurSemaines(std::uint32_t place, TMotSemaines semaines) const {

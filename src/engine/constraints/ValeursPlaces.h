@@ -192,7 +192,15 @@ class TGenantsPlaces {
   };
   explicit TGenantsPlaces(std::uint32_t nombrePlaces = 0) : Places(nombrePlaces) {}
   void Vider();
-  void Ajouter(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines);
+  void Ajouter(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
+    if (place >= Places.size() || semaines == 0) return;
+    for (TGenant& g : Places[place])
+      if (g.Cours == cours) {
+        g.Semaines |= semaines;
+        return;
+      }
+    AjouterNouveau(place, cours, semaines);
+  }
   std::span<const TGenant> DeLaPlace(std::uint32_t place) const { return Places[place]; }
   // The courses blocking the place in the week, ascending.
   void DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const;
@@ -200,6 +208,8 @@ class TGenantsPlaces {
   void CopierPlace(const TGenantsPlaces& source, std::uint32_t place);
 
  private:
+  // A course not yet at the place, at the end of its list.
+  void AjouterNouveau(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines);
   std::vector<std::vector<TGenant>> Places;
   std::vector<std::uint32_t> Touchees;
 };
@@ -323,7 +333,13 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     AjouterValeurDebutsSurSemaines(semaines, place, place, duree, masque, valeur, {}, cause, parRessource);
   }
   void AjouterGenants(std::int32_t semaine, std::uint32_t place, std::span<const std::uint32_t> cours);
-  void AjouterGenantsSurSemaines(TMotSemaines semaines, std::uint32_t place, std::span<const std::uint32_t> cours);
+  void AjouterGenantsSurSemaines(TMotSemaines semaines, std::uint32_t place, std::span<const std::uint32_t> cours) {
+    if (cours.size() == 1) {
+      GenantsSeuls.Ajouter(place, cours[0], semaines);
+      return;
+    }
+    for (const std::uint32_t c : cours) GenantsEnsemble.Ajouter(place, c, semaines);
+  }
 
   bool EstLibre(std::int32_t semaine, std::uint32_t place) const { return !MotContient(Interdits[place], semaine); }
   bool EstLibreSurSemaines(TMotSemaines semaines, std::uint32_t place) const {
@@ -370,7 +386,12 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
 
  protected:
   // Adds the refusal to the four week sets and the cause; shared by the refusal forms.
-  void NoterRefus(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause);
+  void NoterRefus(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause) {
+    Interdits[debut] |= semaines;
+    Refuses[debut] |= semaines;
+    NoterEtape(semaines, debut, true);
+    if (cause <= 63) NoterCause(semaines, debut, cause);
+  }
   // Adds weeks to the current step's sets of a start (refused and, when asked, forbidden).
   void NoterEtape(TMotSemaines semaines, std::uint32_t debut, bool interdit) {
     if (semaines != 0 && InterditsEtape[debut] == 0 && RefusesEtape[debut] == 0) ToucheesEtape.Ajouter(debut);
