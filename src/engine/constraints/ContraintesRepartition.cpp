@@ -187,6 +187,39 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMo
 
 // ---- The capacity of a room.
 
+static_assert(DiagAucun == 0 && DiagOccupeVerrouilleSouple == DiagOccupe + 1 &&
+              DiagOccupeVerrouilleDure == DiagOccupe + 2);
+
+void TContrainteNonSimultaneiteGroupeDeSalles::TOccupations::Dimensionner(std::uint32_t places) {
+  if (Semaines.size() != places) {
+    Semaines.assign(places, {});
+    Touchees.clear();
+  }
+  Vider();
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::TOccupations::Ajouter(TMotSemaines semaines, std::uint32_t place,
+                                                                     std::uint32_t cause) {
+  semaines &= MotAnnee;
+  if (semaines == 0 || place >= Semaines.size() || cause < DiagOccupe || cause > DiagOccupeVerrouilleDure) return;
+  std::array<TMotSemaines, 3>& ici = Semaines[place];
+  if ((ici[0] | ici[1] | ici[2]) == 0) Touchees.push_back(place);
+  ici[cause - DiagOccupe] |= semaines;
+}
+
+std::uint32_t TContrainteNonSimultaneiteGroupeDeSalles::TOccupations::LaPlusForte(std::int32_t semaine,
+                                                                                  std::uint32_t place) const {
+  if (place >= Semaines.size()) return DiagAucun;
+  for (std::uint32_t k = 3; k-- > 0;)
+    if (MotContient(Semaines[place][k], semaine)) return DiagOccupe + k;
+  return DiagAucun;
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::TOccupations::Vider() {
+  for (std::uint32_t p : Touchees) Semaines[p] = {};
+  Touchees.clear();
+}
+
 TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSalles()
     : TContrainteIndirecteCours(CausesSalles, DiagPicOccupation, nullptr) {
   DefinirNombreIntermediaires(1);
@@ -212,8 +245,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Preparer(TValeursPlaces& valeurs,
   TContrainteIndirecteCours::Preparer(valeurs, semaines);
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t n = ctx.Grille.NombrePlaces;
-  if (Rencontrees == nullptr || Rencontrees->NombreCases() != n) Rencontrees = std::make_unique<TDiagnostic>(n, MotAnnee);
-  Rencontrees->Vider();
+  Rencontrees.Dimensionner(n);
   if (PlacesBloquants != n) {
     Bloquants = TGenantsPlaces(n);
     PlacesBloquants = n;
@@ -244,21 +276,21 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
   TValeursIntermediaires& vi = *Intermediaire();
   const bool groupee = vi.ConsommationGroupeePermise();
   for (std::uint32_t p = a; p < a + h.Duree && p < n; ++p) {
-    Rencontrees->AjouterCause(w, p, cause, 0, 0);
+    Rencontrees.Ajouter(w, p, cause);
     Bloquants.Ajouter(p, reference, w);
     Violable.DecrireViolation(p, p + (ctx.Duree == 0 ? 0 : ctx.Duree - 1), -1, -1, 6);
     if (groupee) {
       // The weeks of each strongest occupation met at the place, strongest first.
       const TValeursIntermediaires::TCauseSemaines causes[] = {
-          {DiagOccupeVerrouilleDure, Rencontrees->SemainesDeCause(p, DiagOccupeVerrouilleDure)},
-          {DiagOccupeVerrouilleSouple, Rencontrees->SemainesDeCause(p, DiagOccupeVerrouilleSouple)},
-          {DiagOccupe, Rencontrees->SemainesDeCause(p, DiagOccupe)}};
+          {DiagOccupeVerrouilleDure, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleDure)},
+          {DiagOccupeVerrouilleSouple, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleSouple)},
+          {DiagOccupe, Rencontrees.SemainesDeCause(p, DiagOccupe)}};
       vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, ctx.Masque.get(), 1, causes, 1, appliquer);
       continue;
     }
     PourChaqueSemaine(w, [&](std::int32_t s) {
-      const std::uint32_t forte = CauseOccupationLaPlusForte(Rencontrees->CausesDeLaCase(MotSemaine(s), p));
-      Intermediaire()->ConsommerEtInterdire(s, p, ctx.Duree, ctx.Masque.get(), 1, forte, 1, appliquer);
+      Intermediaire()->ConsommerEtInterdire(s, p, ctx.Duree, ctx.Masque.get(), 1, Rencontrees.LaPlusForte(s, p), 1,
+                                            appliquer);
     });
   }
 }
@@ -269,7 +301,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Terminer(TValeursPlaces& valeurs,
     TValeursPlaces& V;
     TMotSemaines S;
     ~TFin() {
-      C.Rencontrees->Vider();
+      C.Rencontrees.Vider();
       C.Bloquants.Vider();
       C.TContrainteIndirecteCours::Terminer(V, S);
     }
@@ -305,17 +337,17 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Terminer(TValeursPlaces& valeurs,
       if (!ctx.JourAdmis(jour)) continue;
       for (std::uint32_t s = jour * pj; s + d <= (jour + 1) * pj; ++s) {
         if (s < n && DebutsDebordants[s] == 0) continue;
-        TypeDiagnostics causes;
+        // The strongest occupation met at an offset that exceeds the capacity (none met: occupied).
+        std::uint32_t forte = DiagAucun;
         for (std::uint32_t k = 0; k < d; ++k) {
           const std::uint32_t j = s + k;
           if (MasqueSalle.Presence(w, k) + compte - vi.ValeurIntermediaire(w, j) <= 0) continue;
-          const TypeDiagnostics ici = Rencontrees->CausesDeLaCase(MotSemaine(w), j);
-          causes = causes | (ici.EstVide() ? TypeDiagnostics::De({DiagOccupe}) : ici);
+          forte = std::max<std::uint32_t>({forte, DiagOccupe, Rencontrees.LaPlusForte(w, j)});
         }
-        if (causes.EstVide()) continue;
+        if (forte == DiagAucun) continue;
         Violable.DecrireViolation(s, s + d - 1, -1, -1, 6);
         Bloquants.DeLaSemaine(s, w, Tampon);
-        valeurs.InterdireUnePlace(w, s, CauseOccupationLaPlusForte(causes), 1, true, Tampon);
+        valeurs.InterdireUnePlace(w, s, forte, 1, true, Tampon);
         valeurs.InterdireUnePlace(w, s, DiagPicOccupation, 1, true);
       }
     }

@@ -76,9 +76,26 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
   void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
 
  private:
+  // The weeks of each occupation cause met at each place (the courses' states: occupied,
+  // always placed, imposed), cleared at the places written only.
+  class TOccupations {
+   public:
+    void Dimensionner(std::uint32_t places);
+    void Ajouter(TMotSemaines semaines, std::uint32_t place, std::uint32_t cause);
+    TMotSemaines SemainesDeCause(std::uint32_t place, std::uint32_t cause) const {
+      return Semaines[place][cause - DiagOccupe];
+    }
+    // The strongest occupation cause met at the place on the week (none: DiagAucun).
+    std::uint32_t LaPlusForte(std::int32_t semaine, std::uint32_t place) const;
+    void Vider();
+
+   private:
+    std::vector<std::array<TMotSemaines, 3>> Semaines;
+    std::vector<std::uint32_t> Touchees;
+  };
   std::uint32_t Salle() const;
   bool EnBloc() const;
-  std::unique_ptr<TDiagnostic> Rencontrees;  // per place and week, the occupation causes met
+  TOccupations Rencontrees;
   TGenantsPlaces Bloquants;
   std::uint32_t PlacesBloquants = 0;
   TMasqueCours MasqueSalle;
