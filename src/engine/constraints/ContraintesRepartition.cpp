@@ -277,7 +277,8 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
   const bool groupee = vi.ConsommationGroupeePermise();
   for (std::uint32_t p = a; p < a + h.Duree && p < n; ++p) {
     Rencontrees.Ajouter(w, p, cause);
-    Bloquants.Ajouter(p, reference, w);
+    // The courses in the way are named by the end of a block evaluation only.
+    if (!appliquer) Bloquants.Ajouter(p, reference, w);
     Violable.DecrireViolation(p, p + (ctx.Duree == 0 ? 0 : ctx.Duree - 1), -1, -1, 6);
     if (groupee) {
       // The weeks of each strongest occupation met at the place, strongest first.
