@@ -1,6 +1,8 @@
 #include "engine/constraints/ContraintesRepartition.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <limits>
 
 #include "engine/constraints/EtatEvaluation.h"
@@ -220,6 +222,57 @@ void TContrainteNonSimultaneiteGroupeDeSalles::TOccupations::Vider() {
   Touchees.clear();
 }
 
+void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::Dimensionner(std::uint32_t places) {
+  if (Hauteurs.size() != places) {
+    Bits.assign(std::size_t{places} * Plans, 0);
+    Hauteurs.assign(places, 0);
+    Touchees.clear();
+  }
+  Vider();
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::Ajouter(std::uint32_t place, TMotSemaines semaines) {
+  if (place >= Hauteurs.size() || semaines == 0) return;
+  if (Hauteurs[place] == 0) Touchees.push_back(place);
+  TMotSemaines* plans = Bits.data() + std::size_t{place} * Plans;
+  std::uint32_t k = 0;
+  // A count never passes the number of courses, below 2^32.
+  for (TMotSemaines retenue = semaines; retenue != 0 && k < Plans; ++k) {
+    const TMotSemaines suivante = plans[k] & retenue;
+    plans[k] ^= retenue;
+    retenue = suivante;
+  }
+  Hauteurs[place] = static_cast<std::uint8_t>(std::max<std::uint32_t>(Hauteurs[place], k));
+}
+
+TMotSemaines TContrainteNonSimultaneiteGroupeDeSalles::TComptes::AuMoins(std::uint32_t place,
+                                                                         std::int64_t nombre) const {
+  if (nombre <= 0) return ~TMotSemaines{0};
+  const std::uint32_t hauteur = place < Hauteurs.size() ? Hauteurs[place] : 0;
+  if (hauteur < 63 && nombre >= (std::int64_t{1} << hauteur)) return 0;
+  // From the highest plane down: the weeks whose count is above the number's bits so far, and
+  // those equal to them.
+  const TMotSemaines* plans = Bits.data() + std::size_t{place} * Plans;
+  TMotSemaines plus = 0, egales = ~TMotSemaines{0};
+  for (std::uint32_t k = hauteur; k-- > 0;) {
+    if (((nombre >> k) & 1) != 0) {
+      egales &= plans[k];
+    } else {
+      plus |= egales & plans[k];
+      egales &= ~plans[k];
+    }
+  }
+  return plus | egales;
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::Vider() {
+  for (std::uint32_t p : Touchees) {
+    std::fill_n(Bits.data() + std::size_t{p} * Plans, Hauteurs[p], TMotSemaines{0});
+    Hauteurs[p] = 0;
+  }
+  Touchees.clear();
+}
+
 TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSalles()
     : TContrainteIndirecteCours(CausesSalles, DiagPicOccupation, nullptr) {
   DefinirNombreIntermediaires(1);
@@ -251,17 +304,23 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Preparer(TValeursPlaces& valeurs,
     PlacesBloquants = n;
   }
   Bloquants.Vider();
+  Comptes.Dimensionner(n);
   const std::int64_t nombre = ctx.Source().NombreSimultane(GenreMoteurSalle, Salle());
   std::int64_t capacite = nombre;
+  ParComptes = false;
   if (!EnBloc()) {
+    ParComptes = Intermediaire()->ConsommationGroupeePermise();
     if (nombre < ctx.NombreOccurrences) {
+      Laisse = 0;
       Intermediaire()->ValeurSurSemaines(0, semaines);
       valeurs.InterdireDebutsSurSemaines(semaines, 0, n - 1, 0, nullptr, {}, DiagOccupe, 1, false);
       return;
     }
     capacite = nombre - ctx.NombreOccurrences + 1;
   }
-  Intermediaire()->ValeurSurSemaines(static_cast<std::int32_t>(capacite), semaines);
+  Laisse = static_cast<std::int32_t>(capacite);
+  // Counted, the values are written place by place before each consumption that reads them.
+  if (!ParComptes) Intermediaire()->ValeurSurSemaines(Laisse, semaines);
 }
 
 void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSemaines semaines) {
@@ -274,19 +333,44 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
   const bool appliquer = !EnBloc();
   const std::uint32_t reference = ReferenceCours(h);
   TValeursIntermediaires& vi = *Intermediaire();
-  const bool groupee = vi.ConsommationGroupeePermise();
+  const bool groupee = !ParComptes && vi.ConsommationGroupeePermise();
   for (std::uint32_t p = a; p < a + h.Duree && p < n; ++p) {
     Rencontrees.Ajouter(w, p, cause);
     // The courses in the way are named by the end of a block evaluation only.
     if (!appliquer) Bloquants.Ajouter(p, reference, w);
+    // The weeks of each strongest occupation met at the place, strongest first.
+    const auto causes = [&] {
+      return std::array<TValeursIntermediaires::TCauseSemaines, 3>{
+          {{DiagOccupeVerrouilleDure, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleDure)},
+           {DiagOccupeVerrouilleSouple, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleSouple)},
+           {DiagOccupe, Rencontrees.SemainesDeCause(p, DiagOccupe)}}};
+    };
+    if (ParComptes) {
+      // The consumption of one course on the weeks refuses the weeks whose count now reaches
+      // what the room leaves the course; where none does, it only starts a new step.
+      const TMotSemaines semainesIci = w & MotAnnee;
+      if (semainesIci == 0) continue;
+      if (p >= vi.NombrePlaces()) {
+        vi.Proprietaire()->ReinitialiserEtape();
+        continue;
+      }
+      Comptes.Ajouter(p, semainesIci);
+      const TMotSemaines atteintes = Comptes.AuMoins(p, Laisse) & semainesIci;
+      if (atteintes == 0) {
+        vi.Proprietaire()->ReinitialiserEtape();
+        continue;
+      }
+      // The line the consumption reads: 1 on the weeks it brings below 1, 2 on the others.
+      std::int32_t* ligne = vi.Ligne(p);
+      PoserLigneSurSemaines(ligne, semainesIci, 2);
+      for (TMotSemaines b = atteintes; b != 0; b &= b - 1) ligne[std::countr_zero(b) - 1] = 1;
+      Violable.DecrireViolation(p, p + (ctx.Duree == 0 ? 0 : ctx.Duree - 1), -1, -1, 6);
+      vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, ctx.Masque.get(), 1, causes(), 1, true);
+      continue;
+    }
     Violable.DecrireViolation(p, p + (ctx.Duree == 0 ? 0 : ctx.Duree - 1), -1, -1, 6);
     if (groupee) {
-      // The weeks of each strongest occupation met at the place, strongest first.
-      const TValeursIntermediaires::TCauseSemaines causes[] = {
-          {DiagOccupeVerrouilleDure, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleDure)},
-          {DiagOccupeVerrouilleSouple, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleSouple)},
-          {DiagOccupe, Rencontrees.SemainesDeCause(p, DiagOccupe)}};
-      vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, ctx.Masque.get(), 1, causes, 1, appliquer);
+      vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, ctx.Masque.get(), 1, causes(), 1, appliquer);
       continue;
     }
     PourChaqueSemaine(w, [&](std::int32_t s) {
@@ -303,6 +387,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Terminer(TValeursPlaces& valeurs,
     TMotSemaines S;
     ~TFin() {
       C.Rencontrees.Vider();
+      C.Comptes.Vider();
       C.Bloquants.Vider();
       C.TContrainteIndirecteCours::Terminer(V, S);
     }

@@ -93,9 +93,31 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
     std::vector<std::array<TMotSemaines, 3>> Semaines;
     std::vector<std::uint32_t> Touchees;
   };
+  // Per place, how many courses in the way hold it on each week, in bit planes (plane k holds
+  // the weeks whose count has bit k), cleared at the places written only.
+  class TComptes {
+   public:
+    void Dimensionner(std::uint32_t places);
+    // One course more on the weeks.
+    void Ajouter(std::uint32_t place, TMotSemaines semaines);
+    // The weeks whose count is at least the number.
+    TMotSemaines AuMoins(std::uint32_t place, std::int64_t nombre) const;
+    void Vider();
+
+   private:
+    static constexpr std::uint32_t Plans = 32;
+    std::vector<TMotSemaines> Bits;  // Plans per place
+    std::vector<std::uint8_t> Hauteurs;
+    std::vector<std::uint32_t> Touchees;
+  };
   std::uint32_t Salle() const;
   bool EnBloc() const;
   TOccupations Rencontrees;
+  // A course evaluated alone with plain values counts the courses in the way per place and
+  // week, and writes the intermediate line of a place only where its consumption refuses.
+  TComptes Comptes;
+  bool ParComptes = false;
+  std::int32_t Laisse = 0;  // how many courses in the way the room leaves the course
   TGenantsPlaces Bloquants;
   std::uint32_t PlacesBloquants = 0;
   TMasqueCours MasqueSalle;
