@@ -11,6 +11,16 @@
 namespace brevanor {
 
 namespace {
+// The course's mask where it leaves out some of the weeks at an offset of the course; none
+// where every offset holds them all: such a mask refuses what no mask refuses (a refusal takes
+// the weeks of the year only).
+const TMasqueCours* masqueRestrictif(const TMasqueCours* masque, TMotSemaines semaines, std::uint32_t duree) {
+  if (masque == nullptr || duree == 0) return masque;
+  for (std::uint32_t k = 0; k < duree; ++k)
+    if ((semaines & MotAnnee & ~masque->SemainesDuDecalage(k)) != 0) return masque;
+  return nullptr;
+}
+
 bool repartitionParties(ISourceCours& source, std::uint32_t a, std::uint32_t b) {
   const auto la = source.PartiesLiees(a), lb = source.PartiesLiees(b);
   return std::ranges::find(la, b) != la.end() || std::ranges::find(lb, a) != lb.end();
@@ -184,7 +194,8 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMo
   }
   if (!ctx.JourDePlaceAdmis(p)) return;
   const std::uint32_t genant[] = {reference};
-  valeurs.InterdireDebutsSurSemaines(w, p, q, ctx.Duree, ctx.Masque.get(), {}, cause, 1, true, genant);
+  valeurs.InterdireDebutsSurSemaines(w, p, q, ctx.Duree, masqueRestrictif(ctx.Masque.get(), w, ctx.Duree), {}, cause, 1,
+                                     true, genant);
 }
 
 // ---- The capacity of a room.
