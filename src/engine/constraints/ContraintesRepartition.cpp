@@ -406,7 +406,8 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Terminer(TValeursPlaces& valeurs,
   if (!EnBloc()) return;
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
-  if (d == 0 || d > pj) return;
+  // With no week, nothing exceeds.
+  if (d == 0 || d > pj || (semaines & MotAnnee) == 0) return;
   // How many times the course holds the room (or group) at each offset.
   MasqueSalle.Frequences = ctx.Parametres().Frequences;
   MasqueSalle.Construire(ctx.Source(), ctx.Element, GenreMoteurSalle, Salle(), GenreMoteurSalle, Salle(), d <= 1, semaines);
@@ -417,36 +418,39 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Terminer(TValeursPlaces& valeurs,
   // passed over on every week.
   const std::uint32_t n = vi.NombrePlaces();
   PresencesMax.assign(d, std::numeric_limits<std::int64_t>::min());
-  CapacitesMin.assign(n, std::numeric_limits<std::int64_t>::max());
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
     for (std::uint32_t k = 0; k < d; ++k) PresencesMax[k] = std::max<std::int64_t>(PresencesMax[k], MasqueSalle.Presence(w, k));
-    for (std::uint32_t j = 0; j < n; ++j) CapacitesMin[j] = std::min<std::int64_t>(CapacitesMin[j], vi.ValeurIntermediaire(w, j));
   });
-  DebutsDebordants.assign(n, 0);
-  for (std::uint32_t s = 0; s < n; ++s)
-    for (std::uint32_t k = 0; k < d && s + k < n; ++k)
-      if (PresencesMax[k] + compte - CapacitesMin[s + k] > 0) {
-        DebutsDebordants[s] = 1;
-        break;
-      }
+  // Each place's least capacity over the weeks, from its line of weeks (capacities less
+  // courses never reach the frozen value).
+  CapacitesMin.resize(n);
+  for (std::uint32_t j = 0; j < n; ++j) CapacitesMin[j] = vi.MinimumSurSemaines(semaines, j);
+  // The starts of the admitted days that may exceed, in the order every week walks them.
+  Debordants.clear();
+  for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours; ++jour) {
+    if (!ctx.JourAdmis(jour)) continue;
+    for (std::uint32_t s = jour * pj; s + d <= (jour + 1) * pj; ++s) {
+      bool debordant = s >= n;
+      for (std::uint32_t k = 0; !debordant && k < d && s + k < n; ++k)
+        debordant = PresencesMax[k] + compte - CapacitesMin[s + k] > 0;
+      if (debordant) Debordants.push_back(s);
+    }
+  }
+  if (Debordants.empty()) return;
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
-    for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours; ++jour) {
-      if (!ctx.JourAdmis(jour)) continue;
-      for (std::uint32_t s = jour * pj; s + d <= (jour + 1) * pj; ++s) {
-        if (s < n && DebutsDebordants[s] == 0) continue;
-        // The strongest occupation met at an offset that exceeds the capacity (none met: occupied).
-        std::uint32_t forte = DiagAucun;
-        for (std::uint32_t k = 0; k < d; ++k) {
-          const std::uint32_t j = s + k;
-          if (MasqueSalle.Presence(w, k) + compte - vi.ValeurIntermediaire(w, j) <= 0) continue;
-          forte = std::max<std::uint32_t>({forte, DiagOccupe, Rencontrees.LaPlusForte(w, j)});
-        }
-        if (forte == DiagAucun) continue;
-        Violable.DecrireViolation(s, s + d - 1, -1, -1, 6);
-        Bloquants.DeLaSemaine(s, w, Tampon);
-        valeurs.InterdireUnePlace(w, s, forte, 1, true, Tampon);
-        valeurs.InterdireUnePlace(w, s, DiagPicOccupation, 1, true);
+    for (const std::uint32_t s : Debordants) {
+      // The strongest occupation met at an offset that exceeds the capacity (none met: occupied).
+      std::uint32_t forte = DiagAucun;
+      for (std::uint32_t k = 0; k < d; ++k) {
+        const std::uint32_t j = s + k;
+        if (MasqueSalle.Presence(w, k) + compte - vi.ValeurIntermediaire(w, j) <= 0) continue;
+        forte = std::max<std::uint32_t>({forte, DiagOccupe, Rencontrees.LaPlusForte(w, j)});
       }
+      if (forte == DiagAucun) continue;
+      Violable.DecrireViolation(s, s + d - 1, -1, -1, 6);
+      Bloquants.DeLaSemaine(s, w, Tampon);
+      valeurs.InterdireUnePlace(w, s, forte, 1, true, Tampon);
+      valeurs.InterdireUnePlace(w, s, DiagPicOccupation, 1, true);
     }
   });
 }

@@ -125,7 +125,7 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
   // Scratch of the end of a block evaluation: the course's greatest presence at each offset,
   // the least capacity of each place, over the weeks; the starts that may exceed a capacity.
   std::vector<std::int64_t> PresencesMax, CapacitesMin;
-  std::vector<std::uint8_t> DebutsDebordants;
+  std::vector<std::uint32_t> Debordants;
 };
 
 }  // namespace brevanor
