@@ -1,6 +1,8 @@
 #include "engine/constraints/ContraintesRepartition.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <limits>
 
 #include "engine/constraints/EtatEvaluation.h"
@@ -9,6 +11,16 @@
 namespace brevanor {
 
 namespace {
+// The course's mask where it leaves out some of the weeks at an offset of the course; none
+// where every offset holds them all: such a mask refuses what no mask refuses (a refusal takes
+// the weeks of the year only).
+const TMasqueCours* masqueRestrictif(const TMasqueCours* masque, TMotSemaines semaines, std::uint32_t duree) {
+  if (masque == nullptr || duree == 0) return masque;
+  for (std::uint32_t k = 0; k < duree; ++k)
+    if ((semaines & MotAnnee & ~masque->SemainesDuDecalage(k)) != 0) return masque;
+  return nullptr;
+}
+
 bool repartitionParties(ISourceCours& source, std::uint32_t a, std::uint32_t b) {
   const auto la = source.PartiesLiees(a), lb = source.PartiesLiees(b);
   return std::ranges::find(la, b) != la.end() || std::ranges::find(lb, a) != lb.end();
@@ -182,10 +194,95 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMo
   }
   if (!ctx.JourDePlaceAdmis(p)) return;
   const std::uint32_t genant[] = {reference};
-  valeurs.InterdireDebutsSurSemaines(w, p, q, ctx.Duree, ctx.Masque.get(), {}, cause, 1, true, genant);
+  valeurs.InterdireDebutsSurSemaines(w, p, q, ctx.Duree, masqueRestrictif(ctx.Masque.get(), w, ctx.Duree), {}, cause, 1,
+                                     true, genant);
 }
 
 // ---- The capacity of a room.
+
+static_assert(DiagAucun == 0 && DiagOccupeVerrouilleSouple == DiagOccupe + 1 &&
+              DiagOccupeVerrouilleDure == DiagOccupe + 2);
+
+void TContrainteNonSimultaneiteGroupeDeSalles::TOccupations::Dimensionner(std::uint32_t places) {
+  if (Semaines.size() != places) {
+    Semaines.assign(places, {});
+    Touchees.clear();
+  }
+  Vider();
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::TOccupations::Ajouter(TMotSemaines semaines, std::uint32_t place,
+                                                                     std::uint32_t cause) {
+  semaines &= MotAnnee;
+  if (semaines == 0 || place >= Semaines.size() || cause < DiagOccupe || cause > DiagOccupeVerrouilleDure) return;
+  std::array<TMotSemaines, 3>& ici = Semaines[place];
+  if ((ici[0] | ici[1] | ici[2]) == 0) Touchees.push_back(place);
+  ici[cause - DiagOccupe] |= semaines;
+}
+
+std::uint32_t TContrainteNonSimultaneiteGroupeDeSalles::TOccupations::LaPlusForte(std::int32_t semaine,
+                                                                                  std::uint32_t place) const {
+  if (place >= Semaines.size()) return DiagAucun;
+  for (std::uint32_t k = 3; k-- > 0;)
+    if (MotContient(Semaines[place][k], semaine)) return DiagOccupe + k;
+  return DiagAucun;
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::TOccupations::Vider() {
+  for (std::uint32_t p : Touchees) Semaines[p] = {};
+  Touchees.clear();
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::Dimensionner(std::uint32_t places) {
+  if (Hauteurs.size() != places) {
+    Bits.assign(std::size_t{places} * Plans, 0);
+    Hauteurs.assign(places, 0);
+    Touchees.clear();
+  }
+  Vider();
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::Ajouter(std::uint32_t place, TMotSemaines semaines) {
+  if (place >= Hauteurs.size() || semaines == 0) return;
+  if (Hauteurs[place] == 0) Touchees.push_back(place);
+  TMotSemaines* plans = Bits.data() + std::size_t{place} * Plans;
+  std::uint32_t k = 0;
+  // A count never passes the number of courses, below 2^32.
+  for (TMotSemaines retenue = semaines; retenue != 0 && k < Plans; ++k) {
+    const TMotSemaines suivante = plans[k] & retenue;
+    plans[k] ^= retenue;
+    retenue = suivante;
+  }
+  Hauteurs[place] = static_cast<std::uint8_t>(std::max<std::uint32_t>(Hauteurs[place], k));
+}
+
+TMotSemaines TContrainteNonSimultaneiteGroupeDeSalles::TComptes::AuMoins(std::uint32_t place,
+                                                                         std::int64_t nombre) const {
+  if (nombre <= 0) return ~TMotSemaines{0};
+  const std::uint32_t hauteur = place < Hauteurs.size() ? Hauteurs[place] : 0;
+  if (hauteur < 63 && nombre >= (std::int64_t{1} << hauteur)) return 0;
+  // From the highest plane down: the weeks whose count is above the number's bits so far, and
+  // those equal to them.
+  const TMotSemaines* plans = Bits.data() + std::size_t{place} * Plans;
+  TMotSemaines plus = 0, egales = ~TMotSemaines{0};
+  for (std::uint32_t k = hauteur; k-- > 0;) {
+    if (((nombre >> k) & 1) != 0) {
+      egales &= plans[k];
+    } else {
+      plus |= egales & plans[k];
+      egales &= ~plans[k];
+    }
+  }
+  return plus | egales;
+}
+
+void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::Vider() {
+  for (std::uint32_t p : Touchees) {
+    std::fill_n(Bits.data() + std::size_t{p} * Plans, Hauteurs[p], TMotSemaines{0});
+    Hauteurs[p] = 0;
+  }
+  Touchees.clear();
+}
 
 TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSalles()
     : TContrainteIndirecteCours(CausesSalles, DiagPicOccupation, nullptr) {
@@ -212,24 +309,29 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Preparer(TValeursPlaces& valeurs,
   TContrainteIndirecteCours::Preparer(valeurs, semaines);
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t n = ctx.Grille.NombrePlaces;
-  if (Rencontrees == nullptr || Rencontrees->NombreCases() != n) Rencontrees = std::make_unique<TDiagnostic>(n, MotAnnee);
-  Rencontrees->Vider();
+  Rencontrees.Dimensionner(n);
   if (PlacesBloquants != n) {
     Bloquants = TGenantsPlaces(n);
     PlacesBloquants = n;
   }
   Bloquants.Vider();
+  Comptes.Dimensionner(n);
   const std::int64_t nombre = ctx.Source().NombreSimultane(GenreMoteurSalle, Salle());
   std::int64_t capacite = nombre;
+  ParComptes = false;
   if (!EnBloc()) {
+    ParComptes = Intermediaire()->ConsommationGroupeePermise();
     if (nombre < ctx.NombreOccurrences) {
+      Laisse = 0;
       Intermediaire()->ValeurSurSemaines(0, semaines);
       valeurs.InterdireDebutsSurSemaines(semaines, 0, n - 1, 0, nullptr, {}, DiagOccupe, 1, false);
       return;
     }
     capacite = nombre - ctx.NombreOccurrences + 1;
   }
-  Intermediaire()->ValeurSurSemaines(static_cast<std::int32_t>(capacite), semaines);
+  Laisse = static_cast<std::int32_t>(capacite);
+  // Counted, the values are written place by place before each consumption that reads them.
+  if (!ParComptes) Intermediaire()->ValeurSurSemaines(Laisse, semaines);
 }
 
 void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSemaines semaines) {
@@ -242,23 +344,49 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
   const bool appliquer = !EnBloc();
   const std::uint32_t reference = ReferenceCours(h);
   TValeursIntermediaires& vi = *Intermediaire();
-  const bool groupee = vi.ConsommationGroupeePermise();
+  const bool groupee = !ParComptes && vi.ConsommationGroupeePermise();
   for (std::uint32_t p = a; p < a + h.Duree && p < n; ++p) {
-    Rencontrees->AjouterCause(w, p, cause, 0, 0);
-    Bloquants.Ajouter(p, reference, w);
+    Rencontrees.Ajouter(w, p, cause);
+    // The courses in the way are named by the end of a block evaluation only.
+    if (!appliquer) Bloquants.Ajouter(p, reference, w);
+    // The weeks of each strongest occupation met at the place, strongest first.
+    const auto causes = [&] {
+      return std::array<TValeursIntermediaires::TCauseSemaines, 3>{
+          {{DiagOccupeVerrouilleDure, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleDure)},
+           {DiagOccupeVerrouilleSouple, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleSouple)},
+           {DiagOccupe, Rencontrees.SemainesDeCause(p, DiagOccupe)}}};
+    };
+    if (ParComptes) {
+      // The consumption of one course on the weeks refuses the weeks whose count now reaches
+      // what the room leaves the course; where none does, it only starts a new step.
+      const TMotSemaines semainesIci = w & MotAnnee;
+      if (semainesIci == 0) continue;
+      if (p >= vi.NombrePlaces()) {
+        vi.Proprietaire()->ReinitialiserEtape();
+        continue;
+      }
+      Comptes.Ajouter(p, semainesIci);
+      const TMotSemaines atteintes = Comptes.AuMoins(p, Laisse) & semainesIci;
+      if (atteintes == 0) {
+        vi.Proprietaire()->ReinitialiserEtape();
+        continue;
+      }
+      // The line the consumption reads: 1 on the weeks it brings below 1, 2 on the others.
+      std::int32_t* ligne = vi.Ligne(p);
+      PoserLigneSurSemaines(ligne, semainesIci, 2);
+      for (TMotSemaines b = atteintes; b != 0; b &= b - 1) ligne[std::countr_zero(b) - 1] = 1;
+      Violable.DecrireViolation(p, p + (ctx.Duree == 0 ? 0 : ctx.Duree - 1), -1, -1, 6);
+      vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, ctx.Masque.get(), 1, causes(), 1, true);
+      continue;
+    }
     Violable.DecrireViolation(p, p + (ctx.Duree == 0 ? 0 : ctx.Duree - 1), -1, -1, 6);
     if (groupee) {
-      // The weeks of each strongest occupation met at the place, strongest first.
-      const TValeursIntermediaires::TCauseSemaines causes[] = {
-          {DiagOccupeVerrouilleDure, Rencontrees->SemainesDeCause(p, DiagOccupeVerrouilleDure)},
-          {DiagOccupeVerrouilleSouple, Rencontrees->SemainesDeCause(p, DiagOccupeVerrouilleSouple)},
-          {DiagOccupe, Rencontrees->SemainesDeCause(p, DiagOccupe)}};
-      vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, ctx.Masque.get(), 1, causes, 1, appliquer);
+      vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, ctx.Masque.get(), 1, causes(), 1, appliquer);
       continue;
     }
     PourChaqueSemaine(w, [&](std::int32_t s) {
-      const std::uint32_t forte = CauseOccupationLaPlusForte(Rencontrees->CausesDeLaCase(MotSemaine(s), p));
-      Intermediaire()->ConsommerEtInterdire(s, p, ctx.Duree, ctx.Masque.get(), 1, forte, 1, appliquer);
+      Intermediaire()->ConsommerEtInterdire(s, p, ctx.Duree, ctx.Masque.get(), 1, Rencontrees.LaPlusForte(s, p), 1,
+                                            appliquer);
     });
   }
 }
@@ -269,7 +397,8 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Terminer(TValeursPlaces& valeurs,
     TValeursPlaces& V;
     TMotSemaines S;
     ~TFin() {
-      C.Rencontrees->Vider();
+      C.Rencontrees.Vider();
+      C.Comptes.Vider();
       C.Bloquants.Vider();
       C.TContrainteIndirecteCours::Terminer(V, S);
     }
@@ -277,7 +406,8 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Terminer(TValeursPlaces& valeurs,
   if (!EnBloc()) return;
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
-  if (d == 0 || d > pj) return;
+  // With no week, nothing exceeds.
+  if (d == 0 || d > pj || (semaines & MotAnnee) == 0) return;
   // How many times the course holds the room (or group) at each offset.
   MasqueSalle.Frequences = ctx.Parametres().Frequences;
   MasqueSalle.Construire(ctx.Source(), ctx.Element, GenreMoteurSalle, Salle(), GenreMoteurSalle, Salle(), d <= 1, semaines);
@@ -288,36 +418,39 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Terminer(TValeursPlaces& valeurs,
   // passed over on every week.
   const std::uint32_t n = vi.NombrePlaces();
   PresencesMax.assign(d, std::numeric_limits<std::int64_t>::min());
-  CapacitesMin.assign(n, std::numeric_limits<std::int64_t>::max());
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
     for (std::uint32_t k = 0; k < d; ++k) PresencesMax[k] = std::max<std::int64_t>(PresencesMax[k], MasqueSalle.Presence(w, k));
-    for (std::uint32_t j = 0; j < n; ++j) CapacitesMin[j] = std::min<std::int64_t>(CapacitesMin[j], vi.ValeurIntermediaire(w, j));
   });
-  DebutsDebordants.assign(n, 0);
-  for (std::uint32_t s = 0; s < n; ++s)
-    for (std::uint32_t k = 0; k < d && s + k < n; ++k)
-      if (PresencesMax[k] + compte - CapacitesMin[s + k] > 0) {
-        DebutsDebordants[s] = 1;
-        break;
-      }
+  // Each place's least capacity over the weeks, from its line of weeks (capacities less
+  // courses never reach the frozen value).
+  CapacitesMin.resize(n);
+  for (std::uint32_t j = 0; j < n; ++j) CapacitesMin[j] = vi.MinimumSurSemaines(semaines, j);
+  // The starts of the admitted days that may exceed, in the order every week walks them.
+  Debordants.clear();
+  for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours; ++jour) {
+    if (!ctx.JourAdmis(jour)) continue;
+    for (std::uint32_t s = jour * pj; s + d <= (jour + 1) * pj; ++s) {
+      bool debordant = s >= n;
+      for (std::uint32_t k = 0; !debordant && k < d && s + k < n; ++k)
+        debordant = PresencesMax[k] + compte - CapacitesMin[s + k] > 0;
+      if (debordant) Debordants.push_back(s);
+    }
+  }
+  if (Debordants.empty()) return;
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
-    for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours; ++jour) {
-      if (!ctx.JourAdmis(jour)) continue;
-      for (std::uint32_t s = jour * pj; s + d <= (jour + 1) * pj; ++s) {
-        if (s < n && DebutsDebordants[s] == 0) continue;
-        TypeDiagnostics causes;
-        for (std::uint32_t k = 0; k < d; ++k) {
-          const std::uint32_t j = s + k;
-          if (MasqueSalle.Presence(w, k) + compte - vi.ValeurIntermediaire(w, j) <= 0) continue;
-          const TypeDiagnostics ici = Rencontrees->CausesDeLaCase(MotSemaine(w), j);
-          causes = causes | (ici.EstVide() ? TypeDiagnostics::De({DiagOccupe}) : ici);
-        }
-        if (causes.EstVide()) continue;
-        Violable.DecrireViolation(s, s + d - 1, -1, -1, 6);
-        Bloquants.DeLaSemaine(s, w, Tampon);
-        valeurs.InterdireUnePlace(w, s, CauseOccupationLaPlusForte(causes), 1, true, Tampon);
-        valeurs.InterdireUnePlace(w, s, DiagPicOccupation, 1, true);
+    for (const std::uint32_t s : Debordants) {
+      // The strongest occupation met at an offset that exceeds the capacity (none met: occupied).
+      std::uint32_t forte = DiagAucun;
+      for (std::uint32_t k = 0; k < d; ++k) {
+        const std::uint32_t j = s + k;
+        if (MasqueSalle.Presence(w, k) + compte - vi.ValeurIntermediaire(w, j) <= 0) continue;
+        forte = std::max<std::uint32_t>({forte, DiagOccupe, Rencontrees.LaPlusForte(w, j)});
       }
+      if (forte == DiagAucun) continue;
+      Violable.DecrireViolation(s, s + d - 1, -1, -1, 6);
+      Bloquants.DeLaSemaine(s, w, Tampon);
+      valeurs.InterdireUnePlace(w, s, forte, 1, true, Tampon);
+      valeurs.InterdireUnePlace(w, s, DiagPicOccupation, 1, true);
     }
   });
 }

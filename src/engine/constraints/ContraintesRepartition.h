@@ -76,9 +76,48 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
   void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
 
  private:
+  // The weeks of each occupation cause met at each place (the courses' states: occupied,
+  // always placed, imposed), cleared at the places written only.
+  class TOccupations {
+   public:
+    void Dimensionner(std::uint32_t places);
+    void Ajouter(TMotSemaines semaines, std::uint32_t place, std::uint32_t cause);
+    TMotSemaines SemainesDeCause(std::uint32_t place, std::uint32_t cause) const {
+      return Semaines[place][cause - DiagOccupe];
+    }
+    // The strongest occupation cause met at the place on the week (none: DiagAucun).
+    std::uint32_t LaPlusForte(std::int32_t semaine, std::uint32_t place) const;
+    void Vider();
+
+   private:
+    std::vector<std::array<TMotSemaines, 3>> Semaines;
+    std::vector<std::uint32_t> Touchees;
+  };
+  // Per place, how many courses in the way hold it on each week, in bit planes (plane k holds
+  // the weeks whose count has bit k), cleared at the places written only.
+  class TComptes {
+   public:
+    void Dimensionner(std::uint32_t places);
+    // One course more on the weeks.
+    void Ajouter(std::uint32_t place, TMotSemaines semaines);
+    // The weeks whose count is at least the number.
+    TMotSemaines AuMoins(std::uint32_t place, std::int64_t nombre) const;
+    void Vider();
+
+   private:
+    static constexpr std::uint32_t Plans = 32;
+    std::vector<TMotSemaines> Bits;  // Plans per place
+    std::vector<std::uint8_t> Hauteurs;
+    std::vector<std::uint32_t> Touchees;
+  };
   std::uint32_t Salle() const;
   bool EnBloc() const;
-  std::unique_ptr<TDiagnostic> Rencontrees;  // per place and week, the occupation causes met
+  TOccupations Rencontrees;
+  // A course evaluated alone with plain values counts the courses in the way per place and
+  // week, and writes the intermediate line of a place only where its consumption refuses.
+  TComptes Comptes;
+  bool ParComptes = false;
+  std::int32_t Laisse = 0;  // how many courses in the way the room leaves the course
   TGenantsPlaces Bloquants;
   std::uint32_t PlacesBloquants = 0;
   TMasqueCours MasqueSalle;
@@ -86,7 +125,7 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
   // Scratch of the end of a block evaluation: the course's greatest presence at each offset,
   // the least capacity of each place, over the weeks; the starts that may exceed a capacity.
   std::vector<std::int64_t> PresencesMax, CapacitesMin;
-  std::vector<std::uint8_t> DebutsDebordants;
+  std::vector<std::uint32_t> Debordants;
 };
 
 }  // namespace brevanor

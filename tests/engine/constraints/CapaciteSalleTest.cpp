@@ -1,0 +1,149 @@
+// The capacity of a room that takes several courses at once, evaluated against the courses
+// already there counted by hand: which starts are refused on which weeks, with which strongest
+// occupation cause, and, for a father evaluated in block, with which courses in the way; with
+// and without diagnostics, for small and large capacities.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/OutilsRegles.h"
+
+using namespace brevanor;
+using essai::CoursRegle;
+
+namespace {
+constexpr std::uint32_t NombrePlaces = 50, PlacesParJour = 10;
+
+std::uint32_t CauseDeLEtat(std::uint8_t etat) {
+  return etat == EtatImpose ? DiagOccupeVerrouilleDure : etat == EtatToujoursPose ? DiagOccupeVerrouilleSouple : DiagOccupe;
+}
+std::size_t Quinzaine(std::int32_t semaine) { return MotContient(essai::SemainesQ1, semaine) ? 0 : 1; }
+
+// A room of the capacity with, at each place, from none to three more courses than it holds, of
+// one or two steps, every week or one fortnight, in the three states; per fortnight and place,
+// how many are there, the strongest cause among them, and which.
+struct SalleOccupee : essai::TEvaluationRegles {
+  std::uint32_t Capacite, Salle;
+  std::array<std::array<std::int32_t, NombrePlaces>, 2> Nombre{};
+  std::array<std::array<std::uint32_t, NombrePlaces>, 2> Forte{};
+  std::array<std::array<std::vector<std::uint32_t>, NombrePlaces>, 2> Presents;
+
+  explicit SalleOccupee(std::uint32_t capacite)
+      : Capacite(capacite), Salle(Ecole.AjouterRessource(GenreMoteurSalle, capacite)) {
+    std::uint32_t i = 0;
+    for (std::uint32_t j = 0; j < NombrePlaces; ++j)
+      for (std::uint32_t k = 0; k < (j * 7 + 3) % (capacite + 4); ++k, ++i) {
+        const std::uint8_t etat = i % 5 == 0 ? EtatImpose : i % 3 == 0 ? EtatToujoursPose : EtatPose;
+        const std::uint8_t periode = i % 4 == 1 ? PeriodeSemaineA : i % 4 == 3 ? PeriodeSemaineB : PeriodeSemaineAB;
+        const std::uint32_t duree = j % PlacesParJour < PlacesParJour - 1 && i % 6 == 2 ? 2 : 1;
+        const std::uint32_t c = Cours(CoursRegle(j, duree, etat, MotAnnee, periode), {{GenreMoteurSalle, Salle}});
+        for (std::size_t q = 0; q < 2; ++q) {
+          if ((periode == PeriodeSemaineA && q == 1) || (periode == PeriodeSemaineB && q == 0)) continue;
+          for (std::uint32_t p = j; p < j + duree; ++p) {
+            ++Nombre[q][p];
+            Forte[q][p] = std::max(Forte[q][p], CauseDeLEtat(etat));
+            Presents[q][p].push_back(c);
+          }
+        }
+      }
+  }
+  void Evaluer(std::uint32_t cours, bool avecDiagnostics) {
+    if (Jeu == nullptr) Construire();
+    Jeu->RemplirValeursPlaces(cours, MotAnnee, 1, avecDiagnostics, {}, *Valeurs);
+  }
+  // The courses in the way the values name at the start on the week, sorted.
+  std::vector<std::uint32_t> Genants(std::uint32_t debut, std::int32_t semaine) const {
+    std::vector<std::uint32_t> seuls, ensemble;
+    Valeurs->Genants().DeLaSemaine(debut, semaine, seuls);
+    Valeurs->GenantsCollectifs().DeLaSemaine(debut, semaine, ensemble);
+    seuls.insert(seuls.end(), ensemble.begin(), ensemble.end());
+    std::ranges::sort(seuls);
+    return seuls;
+  }
+};
+}  // namespace
+
+// A course of one or two steps that needs the room once, twice or more times than it holds:
+// a start is refused on the weeks where a place it covers already holds as many courses as the
+// room leaves it, with the strongest occupation among those courses.
+TEST(CapaciteSalle, DebutsRefusesSelonLesCoursDejaDansLaSalle) {
+  for (const std::uint32_t capacite : {2u, 3u, 9u})
+    for (const std::uint32_t duree : {1u, 2u})
+      for (const std::uint32_t occurrences : {1u, 2u, capacite + 1})
+        for (const bool avecDiagnostics : {false, true}) {
+          SCOPED_TRACE(testing::Message() << "capacity " << capacite << ", " << duree << " steps, " << occurrences
+                                          << " times, diagnostics " << avecDiagnostics);
+          SalleOccupee f(capacite);
+          const std::uint32_t c = f.Cours(CoursRegle(0, duree, EtatNonPlace), {});
+          for (std::uint32_t k = 0; k < occurrences; ++k) f.Ecole.Lier(c, GenreMoteurSalle, f.Salle);
+          f.Evaluer(c, avecDiagnostics);
+          // What the room leaves the course at a place: the courses there reach it.
+          const std::int32_t laisse = static_cast<std::int32_t>(capacite) - static_cast<std::int32_t>(occurrences) + 1;
+          std::uint32_t refus = 0;
+          for (std::uint32_t s = 0; s < NombrePlaces; ++s) {
+            if (s % PlacesParJour + duree > PlacesParJour) continue;
+            for (std::int32_t w = 1; w <= 52; ++w) {
+              const std::size_t q = Quinzaine(w);
+              // A course that needs the room more times than it holds is refused everywhere as
+              // occupied, and by each course there at its peak.
+              std::uint32_t forte = DiagAucun;
+              bool pic = false;
+              for (std::uint32_t k = 0; k < duree; ++k) {
+                if (f.Nombre[q][s + k] >= laisse) forte = std::max<std::uint32_t>({forte, DiagOccupe, f.Forte[q][s + k]});
+                pic = pic || f.Nombre[q][s + k] >= std::max(laisse, 1);
+              }
+              ASSERT_EQ(f.Refuse(s, w), forte != DiagAucun) << s << " " << w;
+              ASSERT_EQ(f.RefusePour(s, w, DiagPicOccupation), pic) << s << " " << w;
+              ASSERT_EQ(CauseOccupationLaPlusForte(f.Valeurs->Causes(w, s)), forte) << s << " " << w;
+              refus += forte != DiagAucun;
+            }
+          }
+          EXPECT_GT(refus, 0u);
+        }
+}
+
+// A father of two steps evaluated in block, its children in the room at offset 0 every week and
+// at offset 1 on the first fortnight's weeks: a start is refused on the weeks where the children
+// and the courses there exceed the room at an offset, with the strongest occupation met at those
+// offsets (occupied where none is there), naming the courses at the start.
+TEST(CapaciteSalle, PereEvalueEnBlocSelonLesCoursDejaDansLaSalle) {
+  for (const std::uint32_t capacite : {2u, 3u, 9u})
+    for (const bool avecDiagnostics : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "capacity " << capacite << ", diagnostics " << avecDiagnostics);
+      SalleOccupee f(capacite);
+      TCoursMoteur pere = CoursRegle(0, 2, EtatNonPlace);
+      pere.Parente = ParentePere;
+      const std::uint32_t p = f.Cours(pere, {{GenreMoteurSalle, f.Salle}});
+      const std::array<std::array<std::int32_t, 2>, 2> presence{{{1, 1}, {1, 0}}};  // Q1, Q2
+      for (const auto& [decalage, semaines] : {std::pair{0u, MotAnnee}, {1u, essai::SemainesQ1}}) {
+        TCoursMoteur fils = CoursRegle(decalage, 1, EtatNonPlace, semaines);
+        fils.Parente = ParenteFils;
+        fils.CoursPere = p;
+        f.Cours(fils, {{GenreMoteurSalle, f.Salle}});
+      }
+      f.Evaluer(p, avecDiagnostics);
+      std::uint32_t refus = 0;
+      for (std::uint32_t s = 0; s < NombrePlaces; ++s) {
+        if (s % PlacesParJour + 2 > PlacesParJour) continue;
+        for (std::int32_t w = 1; w <= 52; ++w) {
+          const std::size_t q = Quinzaine(w);
+          std::uint32_t forte = DiagAucun;
+          for (std::uint32_t k = 0; k < 2; ++k)
+            if (presence[q][k] + f.Nombre[q][s + k] > static_cast<std::int32_t>(capacite))
+              forte = std::max<std::uint32_t>({forte, DiagOccupe, f.Forte[q][s + k]});
+          ASSERT_EQ(f.RefusePour(s, w, DiagPicOccupation), forte != DiagAucun) << s << " " << w;
+          ASSERT_EQ(CauseOccupationLaPlusForte(f.Valeurs->Causes(w, s)), forte) << s << " " << w;
+          std::vector<std::uint32_t> attendus;
+          if (forte != DiagAucun) {
+            attendus = f.Presents[q][s];
+            std::ranges::sort(attendus);
+          }
+          ASSERT_EQ(f.Genants(s, w), attendus) << s << " " << w;
+          refus += forte != DiagAucun;
+        }
+      }
+      EXPECT_GT(refus, 0u);
+    }
+}

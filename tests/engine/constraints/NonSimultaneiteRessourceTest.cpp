@@ -1,0 +1,108 @@
+// A resource never twice at once, evaluated against the teacher's courses counted by hand: the
+// starts refused on each week, their strongest occupation cause and the courses in the way, for
+// courses of one to three steps and for fathers whose children hold the teacher at every offset
+// on every week or at one offset on one fortnight only; with and without diagnostics.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/OutilsRegles.h"
+
+using namespace brevanor;
+using essai::CoursRegle;
+
+namespace {
+constexpr std::uint32_t NombrePlaces = 50, PlacesParJour = 10;
+
+struct TGenantProf {
+  std::uint32_t Cours, Place, Duree, Cause;
+  TMotSemaines Semaines;
+};
+
+// A teacher with courses of one to three steps, every week or one fortnight, in the three states.
+struct ProfOccupe : essai::TEvaluationRegles {
+  std::uint32_t Prof = Ecole.AjouterRessource(GenreMoteurProfesseur);
+  std::vector<TGenantProf> Genants;
+
+  ProfOccupe() {
+    std::uint32_t i = 0;
+    for (std::uint32_t j = 0; j < NombrePlaces; j += 1 + i % 3, ++i) {
+      if (i % 7 == 3) continue;
+      const std::uint8_t etat = i % 5 == 0 ? EtatImpose : i % 3 == 0 ? EtatToujoursPose : EtatPose;
+      const std::uint8_t periode = i % 4 == 1 ? PeriodeSemaineA : i % 4 == 3 ? PeriodeSemaineB : PeriodeSemaineAB;
+      const std::uint32_t duree = std::min<std::uint32_t>(1 + i % 3, PlacesParJour - j % PlacesParJour);
+      const std::uint32_t c = Cours(CoursRegle(j, duree, etat, MotAnnee, periode), {{GenreMoteurProfesseur, Prof}});
+      const std::uint32_t cause = etat == EtatImpose         ? DiagOccupeVerrouilleDure
+                                  : etat == EtatToujoursPose ? DiagOccupeVerrouilleSouple
+                                                             : DiagOccupe;
+      const TMotSemaines semaines = periode == PeriodeSemaineA   ? essai::SemainesQ1
+                                    : periode == PeriodeSemaineB ? essai::SemainesQ2
+                                                                 : MotAnnee;
+      Genants.push_back({c, j, duree, cause, semaines});
+    }
+  }
+  // Checks every start of the evaluated course of `duree` steps whose offset k holds the teacher
+  // on the weeks presences[k]: a course of the teacher at p..q refuses a start s on its weeks at
+  // the first offset of s that reaches p..q.
+  void Verifier(std::uint32_t duree, const std::vector<TMotSemaines>& presences) {
+    std::uint32_t refus = 0;
+    for (std::uint32_t s = 0; s < NombrePlaces; ++s) {
+      if (s % PlacesParJour + duree > PlacesParJour) continue;
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        std::uint32_t forte = DiagAucun;
+        std::vector<std::uint32_t> attendus;
+        for (const TGenantProf& g : Genants) {
+          if (!MotContient(g.Semaines, w) || g.Place + g.Duree <= s || g.Place >= s + duree) continue;
+          const std::uint32_t k = g.Place > s ? g.Place - s : 0;
+          if (!MotContient(presences[k], w)) continue;
+          forte = std::max(forte, g.Cause);
+          attendus.push_back(g.Cours);
+        }
+        ASSERT_EQ(Refuse(s, w), forte != DiagAucun) << s << " " << w;
+        ASSERT_EQ(CauseOccupationLaPlusForte(Valeurs->Causes(w, s)), forte) << s << " " << w;
+        std::vector<std::uint32_t> genants;
+        Valeurs->Genants().DeLaSemaine(s, w, genants);
+        std::ranges::sort(attendus);
+        ASSERT_EQ(genants, attendus) << s << " " << w;
+        refus += forte != DiagAucun;
+      }
+    }
+    EXPECT_GT(refus, 0u);
+  }
+};
+}  // namespace
+
+TEST(NonSimultaneiteRessource, DebutsRefusesParLesCoursDuProfesseur) {
+  for (const std::uint32_t duree : {1u, 2u, 3u})
+    for (const bool avecDiagnostics : {false, true}) {
+      SCOPED_TRACE(testing::Message() << duree << " steps, diagnostics " << avecDiagnostics);
+      ProfOccupe f;
+      const std::uint32_t c = f.Cours(CoursRegle(0, duree, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
+      f.Construire();
+      f.Jeu->RemplirValeursPlaces(c, MotAnnee, 1, avecDiagnostics, {}, *f.Valeurs);
+      f.Verifier(duree, std::vector<TMotSemaines>(duree, MotAnnee));
+    }
+}
+
+TEST(NonSimultaneiteRessource, PereSelonLesSemainesDeSesFils) {
+  for (const bool auPremierFils : {false, true})
+    for (const bool avecDiagnostics : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "second child on one fortnight " << auPremierFils << ", diagnostics "
+                                      << avecDiagnostics);
+      ProfOccupe f;
+      TCoursMoteur pere = CoursRegle(0, 2, EtatNonPlace);
+      pere.Parente = ParentePere;
+      const std::uint32_t p = f.Cours(pere, {{GenreMoteurProfesseur, f.Prof}});
+      const std::vector<TMotSemaines> presences{MotAnnee, auPremierFils ? essai::SemainesQ1 : MotAnnee};
+      for (std::uint32_t k = 0; k < 2; ++k) {
+        TCoursMoteur fils = CoursRegle(k, 1, EtatNonPlace, presences[k]);
+        fils.Parente = ParenteFils;
+        fils.CoursPere = p;
+        f.Cours(fils, {{GenreMoteurProfesseur, f.Prof}});
+      }
+      f.Construire();
+      f.Jeu->RemplirValeursPlaces(p, MotAnnee, 1, avecDiagnostics, {}, *f.Valeurs);
+      f.Verifier(2, presences);
+    }
+}
