@@ -87,9 +87,13 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   std::fill_n(CoursParPas.begin(), std::size_t{Pas} * 52, 0);
   std::ranges::fill(Occupes, 0);
   std::ranges::fill(Derniers, 0);
+  // Each week asked starts with no first step (the number of steps), every other with 0.
   const auto pas = static_cast<std::int32_t>(Pas);
   std::int32_t* const premiers = Premiers.data();
-  for (std::uint32_t i = 0; i < 52; ++i) premiers[i] = (semaines >> (i + 1) & 1) != 0 ? pas : 0;
+  if ((semaines & MotAnnee) == MotAnnee)
+    std::fill_n(premiers, 52, pas);
+  else
+    for (std::uint32_t i = 0; i < 52; ++i) premiers[i] = (semaines >> (i + 1) & 1) != 0 ? pas : 0;
   if (!existe) return;
   DomaineMasque = semaines & c.DomainePotentiel;
   if (DomaineMasque == 0) return;
