@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/OutilsEcole.h"
+#include "engine/OutilsRegles.h"
 #include "engine/constraints/MasqueCours.h"
 
 using namespace brevanor;
@@ -20,14 +21,9 @@ TMotSemaines masqueSemaines(std::int32_t a, std::int32_t b) {
 
 TCoursMoteur masqueCours(std::uint32_t place, std::uint32_t duree, std::uint8_t parente = ParenteSimple,
                          std::uint32_t pere = 0) {
-  TCoursMoteur c;
-  c.Place = place;
-  c.Duree = duree;
-  c.Etat = EtatNonPlace;
-  c.Periode = PeriodeSemaineAB;
+  TCoursMoteur c = essai::CoursRegle(place, duree, EtatNonPlace);
   c.Parente = parente;
   c.CoursPere = pere;
-  c.DomaineCours = MotAnnee;
   return c;
 }
 
