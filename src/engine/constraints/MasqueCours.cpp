@@ -9,7 +9,9 @@ namespace brevanor {
 
 namespace {
 // Calls f(i) with i = s - 1 for each week s from 1 to 52 of the set: a straight loop over the
-// whole year when the set holds it, the weeks walked one by one otherwise.
+// whole year when the set holds it, the weeks walked one by one otherwise. The callers' lambdas
+// take by value what they read and write through a pointer of their own: an element written
+// then cannot be a value read, and the straight loop is vectorised.
 template <class F>
 void masquePourChaqueSemaine(TMotSemaines semaines, F&& f) {
   if ((semaines & MotAnnee) == MotAnnee) {
@@ -85,8 +87,13 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   std::fill_n(CoursParPas.begin(), std::size_t{Pas} * 52, 0);
   std::ranges::fill(Occupes, 0);
   std::ranges::fill(Derniers, 0);
-  for (std::int32_t s = 1; s <= 52; ++s)
-    Premiers[static_cast<std::size_t>(s - 1)] = MotContient(semaines, s) ? static_cast<std::int32_t>(Pas) : 0;
+  // Each week asked starts with no first step (the number of steps), every other with 0.
+  const auto pas = static_cast<std::int32_t>(Pas);
+  std::int32_t* const premiers = Premiers.data();
+  if ((semaines & MotAnnee) == MotAnnee)
+    std::fill_n(premiers, 52, pas);
+  else
+    for (std::uint32_t i = 0; i < 52; ++i) premiers[i] = (semaines >> (i + 1) & 1) != 0 ? pas : 0;
   if (!existe) return;
   DomaineMasque = semaines & c.DomainePotentiel;
   if (DomaineMasque == 0) return;
@@ -131,16 +138,19 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, bool parFi
                          (Genre1 == GenreMoteurClasse && r.Genre == GenreMoteurPartie &&
                           source.ClasseDePartie(r.Ressource) == Ressource1);
     if (present)
-      for (std::uint32_t k = premier; k <= dernier; ++k)
-        masquePourChaqueSemaine(v, [&](std::uint32_t i) { ++Presences[k * 52 + i]; });
+      for (std::uint32_t k = premier; k <= dernier; ++k) {
+        std::int32_t* const presences = Presences.data() + std::size_t{k} * 52;
+        masquePourChaqueSemaine(v, [presences](std::uint32_t i) { ++presences[i]; });
+      }
     if (Ressource2 != 0 && !RessourcesLiees(source, r.Genre, r.Ressource, Genre2, Ressource2)) continue;
     if (r.Cours == 0 || dernier < premier) continue;
     const auto numeroCours = static_cast<std::int32_t>(r.Cours);
+    std::int32_t* const occupes = Occupes.data();
     for (std::uint32_t k = premier; k <= dernier; ++k) {
-      masquePourChaqueSemaine(v & ~SemainesPas[k], [&](std::uint32_t i) { ++Occupes[i]; });
+      masquePourChaqueSemaine(v & ~SemainesPas[k], [occupes](std::uint32_t i) { ++occupes[i]; });
       SemainesPas[k] |= v;
-      std::int32_t* coursDuPas = CoursParPas.data() + std::size_t{k} * 52;
-      masquePourChaqueSemaine(v, [&](std::uint32_t i) {
+      std::int32_t* const coursDuPas = CoursParPas.data() + std::size_t{k} * 52;
+      masquePourChaqueSemaine(v, [coursDuPas, numeroCours](std::uint32_t i) {
         std::int32_t& cp = coursDuPas[i];
         cp = cp == 0 || cp == numeroCours ? numeroCours : CoursMultiples;
       });
@@ -149,10 +159,10 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, bool parFi
     // The relation fills its weeks from its first step to its last: each week's first and
     // last filled steps take those bounds once.
     const auto debut = static_cast<std::int32_t>(premier), fin = static_cast<std::int32_t>(dernier);
-    std::int32_t* premiers = Premiers.data();
-    masquePourChaqueSemaine(v, [&](std::uint32_t i) { premiers[i] = std::min(premiers[i], debut); });
-    std::int32_t* derniers = Derniers.data();
-    masquePourChaqueSemaine(v, [&](std::uint32_t i) { derniers[i] = std::max(derniers[i], fin); });
+    std::int32_t* const premiers = Premiers.data();
+    masquePourChaqueSemaine(v, [premiers, debut](std::uint32_t i) { premiers[i] = std::min(premiers[i], debut); });
+    std::int32_t* const derniers = Derniers.data();
+    masquePourChaqueSemaine(v, [derniers, fin](std::uint32_t i) { derniers[i] = std::max(derniers[i], fin); });
   }
 }
 

@@ -48,27 +48,15 @@ const Article* sourceBaseEnPlace(const void* table, std::uint32_t numero) {
 }  // namespace
 
 void TEstampillesTables::Suivre(std::span<void** const> cellules) {
-  Cellules.assign(cellules.begin(), cellules.end());
+  Suivies.clear();
   // No table has the stamp ~0: the first call finds them changed.
-  Estampilles.assign(Cellules.size(), ~std::uint64_t{0});
+  for (void** c : cellules) Suivies.push_back({c, ~std::uint64_t{0}});
 }
 
 void TEstampillesTables::Suivre(TNetBase* base, std::initializer_list<const char*> tables) {
   std::vector<void**> cellules;
   for (const char* nom : tables) cellules.push_back(base != nullptr ? base->CelluleTable(nom) : nullptr);
   Suivre(cellules);
-}
-
-bool TEstampillesTables::AJour() {
-  bool ajour = true;
-  for (std::size_t i = 0; i < Cellules.size(); ++i) {
-    const std::uint64_t e = TypeQo::EstampilleDe(Cellules[i] != nullptr ? *Cellules[i] : nullptr);
-    if (e != Estampilles[i]) {
-      Estampilles[i] = e;
-      ajour = false;
-    }
-  }
-  return ajour;
 }
 
 TSourceCoursBase::TSourceCoursBase(TNetBase* base)

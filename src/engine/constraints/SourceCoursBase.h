@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "engine/constraints/ParametresMoteur.h"
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/ZoKAnnuel.h"
@@ -37,14 +38,27 @@ class TEstampillesTables {
   void Suivre(std::span<void** const> cellules);
   void Suivre(std::initializer_list<void**> cellules) { Suivre(std::span(cellules.begin(), cellules.size())); }
   // True when the tables are as they were at the last call; false (and the stamps taken
-  // again) when one changed.
-  bool AJour();
+  // again) when one changed. Inline: the source's lists ask it at every read.
+  bool AJour() {
+    bool ajour = true;
+    for (TSuivie& s : Suivies) {
+      const std::uint64_t e = TypeQo::EstampilleDe(s.Cellule != nullptr ? *s.Cellule : nullptr);
+      if (e != s.Estampille) {
+        s.Estampille = e;
+        ajour = false;
+      }
+    }
+    return ajour;
+  }
   // The stamps taken again after a write of the reader's own.
   void Reprendre() { (void)AJour(); }
 
  private:
-  std::vector<void**> Cellules;
-  std::vector<std::uint64_t> Estampilles;
+  struct TSuivie {
+    void** Cellule;
+    std::uint64_t Estampille;
+  };
+  std::vector<TSuivie> Suivies;
 };
 
 class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {

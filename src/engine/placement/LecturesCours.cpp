@@ -69,7 +69,7 @@ bool TLecturesCours::Utilisable() const {
 
 bool TLecturesCours::Inchangees(std::uint32_t cours, TMotSemaines semaines) {
   CoursLu = 0;
-  LueSansLecture = false;
+  LectureGardee = false;
   if (!Utilisable()) {
     Gardees.clear();
     return false;
@@ -80,32 +80,38 @@ bool TLecturesCours::Inchangees(std::uint32_t cours, TMotSemaines semaines) {
   const auto it = Gardees.find(cours);
   if (it != Gardees.end() && ToutesSuivies && !ToujoursLire && it->second.Generation == Generation) {
     // Nothing written since that reading was kept: only the weeks and settings may differ.
-    Lecture.clear();
+    Longueur = 0;
     ReleverReglages(semaines);
-    const std::vector<std::uint32_t>& gardee = it->second.Lecture;
-    if (gardee.size() >= Lecture.size() && std::equal(Lecture.begin(), Lecture.end(), gardee.begin())) {
+    const std::span<const std::uint32_t> gardee = it->second.Mots(), lecture = LectureFaite();
+    if (gardee.size() >= lecture.size() && std::equal(lecture.begin(), lecture.end(), gardee.begin())) {
       CoursLu = cours;
-      LueSansLecture = true;
+      LectureGardee = true;
       ++SansLecture;
       return true;
     }
   }
   Relever(cours, semaines);
   CoursLu = cours;
-  return it != Gardees.end() && it->second.Lecture == Lecture;
+  return it != Gardees.end() && std::ranges::equal(it->second.Mots(), LectureFaite());
 }
 
 void TLecturesCours::Garder(std::uint32_t cours) {
   if (CoursLu != cours || cours == 0) return;
   TGardee& gardee = Gardees[cours];
-  if (!LueSansLecture) gardee.Lecture.assign(Lecture.begin(), Lecture.end());
+  if (!LectureGardee) {
+    // The reading's buffer is kept as it is; the former kept buffer takes the next reading.
+    std::swap(gardee.Lecture, Lecture);
+    gardee.Longueur = Longueur;
+    Longueur = 0;
+    LectureGardee = true;
+  }
   // The base is as the reading found it: what the caller wrote since was rolled back.
   ToutesTables.Reprendre();
   gardee.Generation = Generation;
 }
 
 void TLecturesCours::Relever(std::uint32_t cours, TMotSemaines semaines) {
-  Lecture.clear();
+  Longueur = 0;
   Visitees.clear();
   if (++NumeroLecture == 0) {
     std::ranges::fill(CoursRelus, 0u);
@@ -119,15 +125,14 @@ void TLecturesCours::Relever(std::uint32_t cours, TMotSemaines semaines) {
   if (!source.LireCours(cours, c)) return;
   if (c.CoursPere != 0) RelireArticle(c.CoursPere);
   const std::span<const std::uint32_t> fils = source.CoursFils(cours);
-  Lecture.push_back(static_cast<std::uint32_t>(fils.size()));
+  Mot(static_cast<std::uint32_t>(fils.size()));
   for (const std::uint32_t f : fils) RelireArticle(f);
   auto relations = [&](std::uint32_t k) {
     const std::span<const std::uint32_t> liste = source.RelationsDuCours(k);
-    Lecture.push_back(static_cast<std::uint32_t>(liste.size()));
+    Mot(static_cast<std::uint32_t>(liste.size()));
     for (const std::uint32_t r : liste) {
       TRelationMoteur rel;
-      RelireRelation(r, false);
-      if (!source.LireRelation(r, rel)) continue;
+      if (!RelireRelation(r, false, rel)) continue;
       RelireRessource(rel.Genre, rel.Ressource);
       // A part's class is read with every resource it holds.
       if (rel.Genre == GenreMoteurPartie)
@@ -148,7 +153,7 @@ void TLecturesCours::ReleverReglages(TMotSemaines semaines) {
   TJeuDAssouplissements* assouplissements = Evaluation->Assouplissements();
   TGestionViolationsBase* gestion = Evaluation->GestionViolations();
   const TParametresEvaluationCours& p = Moteur.ParametresEvaluation;
-  Lecture.push_back((Evaluation->JeuAnnuel().ModeCalcul() ? 1u : 0u) |
+  Mot((Evaluation->JeuAnnuel().ModeCalcul() ? 1u : 0u) |
                     (assouplissements != nullptr && assouplissements->AvecAssouplissement ? 2u : 0u) |
                     (gestion != nullptr && gestion->EstActif() ? 4u : 0u) | (p.OptionSemaines ? 8u : 0u) |
                     (Moteur.PlacerAutourDeMidi ? 16u : 0u) | (std::uint32_t{Moteur.ContexteCalcul} << 8));
@@ -158,75 +163,89 @@ void TLecturesCours::ReleverReglages(TMotSemaines semaines) {
 
 void TLecturesCours::RelireRessource(std::uint8_t genre, std::uint32_t numero) {
   ISourceCours& source = Evaluation->Source();
-  Lecture.push_back(0xFFFF0000u | genre);
-  Lecture.push_back(numero);
+  std::uint32_t* m = Mots(2);
+  m[0] = 0xFFFF0000u | genre;
+  m[1] = numero;
   (void)ParcourirRessourcesLiees(source, genre, numero, lecturesTousLiens, [&](const TRessourceLiee& l) {
     const std::uint64_t cle = std::uint64_t{l.Genre} << 32 | l.Numero;
     if (std::find(Visitees.begin(), Visitees.end(), cle) != Visitees.end()) return false;
     Visitees.push_back(cle);
     const std::span<const std::uint32_t> liste = source.RelationsDeRessource(l.Genre, l.Numero);
-    Lecture.push_back(l.Genre);
-    Lecture.push_back(l.Numero);
-    Lecture.push_back(l.NombreSimultane);
-    Lecture.push_back(static_cast<std::uint32_t>(liste.size()));
-    for (const std::uint32_t r : liste) RelireRelation(r, true);
+    std::uint32_t* e = Mots(4);
+    e[0] = l.Genre;
+    e[1] = l.Numero;
+    e[2] = l.NombreSimultane;
+    e[3] = static_cast<std::uint32_t>(liste.size());
+    TRelationMoteur rel;
+    for (const std::uint32_t r : liste) (void)RelireRelation(r, true, rel);
     return false;
   });
 }
 
-void TLecturesCours::RelireRelation(std::uint32_t relation, bool avecCours) {
+bool TLecturesCours::RelireRelation(std::uint32_t relation, bool avecCours, TRelationMoteur& rel) {
   ISourceCours& source = Evaluation->Source();
-  TRelationMoteur rel;
-  const bool lue = source.LireRelation(relation, rel);
-  Lecture.push_back(lue ? relation : 0);
-  if (!lue) return;
-  Lecture.push_back(rel.Cours);
-  Lecture.push_back(rel.Genre);
-  Lecture.push_back(rel.Ressource);
-  Ajouter(rel.Domaine);
-  Lecture.push_back(rel.Matiere);
-  if (!avecCours) return;
+  if (!source.LireRelation(relation, rel)) {
+    Mot(0);
+    return false;
+  }
+  std::uint32_t* m = Mots(7);
+  m[0] = relation;
+  m[1] = rel.Cours;
+  m[2] = rel.Genre;
+  m[3] = rel.Ressource;
+  Ecrire(m + 4, rel.Domaine);
+  m[6] = rel.Matiere;
+  if (!avecCours) return true;
   if (rel.Cours >= CoursRelus.size()) CoursRelus.resize(std::size_t{rel.Cours} + 1, 0);
-  if (CoursRelus[rel.Cours] == NumeroLecture) return;
+  if (CoursRelus[rel.Cours] == NumeroLecture) return true;
   CoursRelus[rel.Cours] = NumeroLecture;
   RelireCours(rel.Cours, true);
+  return true;
 }
 
 void TLecturesCours::RelireCours(std::uint32_t cours, bool avecRelations) {
   ISourceCours& source = Evaluation->Source();
   TCoursMoteur h;
-  const bool lu = source.LireCours(cours, h);
-  Lecture.push_back(lu ? cours : 0);
-  if (!lu) return;
-  Lecture.push_back(std::uint32_t{h.Etat} | std::uint32_t{h.Periode} << 8 | std::uint32_t{h.Parente} << 16 |
-                    std::uint32_t{h.StatutCours} << 24);
-  Lecture.push_back(std::uint32_t{h.Homogeneite} | std::uint32_t{h.ChoixSemaine} << 8 |
-                    (h.EstExtrait ? 1u << 16 : 0u) | (h.DansDomaine ? 1u << 17 : 0u));
-  Lecture.push_back(h.Place);
-  Lecture.push_back(h.Duree);
-  Lecture.push_back(h.CoursPere);
-  Lecture.push_back(h.Matiere);
-  Lecture.push_back(h.Site);
-  Lecture.push_back(h.Calendrier);
-  Ajouter(h.DomaineCours);
-  Ajouter(h.DomainePotentiel);
+  if (!source.LireCours(cours, h)) {
+    Mot(0);
+    return;
+  }
+  std::uint32_t* m = Mots(13);
+  m[0] = cours;
+  m[1] = std::uint32_t{h.Etat} | std::uint32_t{h.Periode} << 8 | std::uint32_t{h.Parente} << 16 |
+         std::uint32_t{h.StatutCours} << 24;
+  m[2] = std::uint32_t{h.Homogeneite} | std::uint32_t{h.ChoixSemaine} << 8 | (h.EstExtrait ? 1u << 16 : 0u) |
+         (h.DansDomaine ? 1u << 17 : 0u);
+  m[3] = h.Place;
+  m[4] = h.Duree;
+  m[5] = h.CoursPere;
+  m[6] = h.Matiere;
+  m[7] = h.Site;
+  m[8] = h.Calendrier;
+  Ecrire(m + 9, h.DomaineCours);
+  Ecrire(m + 11, h.DomainePotentiel);
   if (!avecRelations) return;
   // The hindering course's father, and its relations to any resource (its rooms give its site).
   if (h.CoursPere != 0) RelireCours(h.CoursPere, false);
   const std::span<const std::uint32_t> liste = source.RelationsDuCours(cours);
-  Lecture.push_back(static_cast<std::uint32_t>(liste.size()));
-  for (const std::uint32_t r : liste) RelireRelation(r, false);
+  Mot(static_cast<std::uint32_t>(liste.size()));
+  TRelationMoteur rel;
+  for (const std::uint32_t r : liste) (void)RelireRelation(r, false, rel);
+}
+
+void TLecturesCours::Agrandir(std::size_t n) {
+  Lecture.resize(std::max(Lecture.size() * 2, Longueur + n + 256));
 }
 
 void TLecturesCours::RelireArticle(std::uint32_t cours) {
   TypeCours article{};
   const bool lu = TCours::Lire(Base, cours, article);
-  Lecture.push_back(lu ? cours : 0);
+  Mot(lu ? cours : 0);
   if (!lu) return;
   constexpr std::size_t mots = (sizeof(TypeCours) + 3) / 4;
-  const std::size_t debut = Lecture.size();
-  Lecture.resize(debut + mots, 0);
-  std::memcpy(Lecture.data() + debut, &article, sizeof(TypeCours));
+  std::uint32_t* m = Mots(mots);
+  m[mots - 1] = 0;
+  std::memcpy(m, &article, sizeof(TypeCours));
 }
 
 }  // namespace brevanor

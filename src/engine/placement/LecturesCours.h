@@ -21,6 +21,7 @@
 // new generation of the base. A kept reading of the current generation, with the same weeks and
 // engine settings, is what a new reading would give, and Inchangees answers from it.
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -60,13 +61,27 @@ class TLecturesCours {
   // The weeks asked and the engine's settings of the moment: the first words of a reading.
   void ReleverReglages(TMotSemaines semaines);
   void RelireRessource(std::uint8_t genre, std::uint32_t numero);
-  void RelireRelation(std::uint32_t relation, bool avecCours);
+  // The relation read, whether it exists (then in lue).
+  bool RelireRelation(std::uint32_t relation, bool avecCours, TRelationMoteur& lue);
   void RelireCours(std::uint32_t cours, bool avecRelations);
   void RelireArticle(std::uint32_t cours);
-  void Ajouter(std::uint64_t valeur) {
-    Lecture.push_back(static_cast<std::uint32_t>(valeur));
-    Lecture.push_back(static_cast<std::uint32_t>(valeur >> 32));
+  // The next n words of the reading, to be written: the buffer only grows, and its words past
+  // the reading's length are never compared.
+  std::uint32_t* Mots(std::size_t n) {
+    if (Longueur + n > Lecture.size()) [[unlikely]]
+      Agrandir(n);
+    std::uint32_t* m = Lecture.data() + Longueur;
+    Longueur += n;
+    return m;
   }
+  void Agrandir(std::size_t n);
+  void Mot(std::uint32_t valeur) { *Mots(1) = valeur; }
+  static void Ecrire(std::uint32_t* m, std::uint64_t valeur) {
+    m[0] = static_cast<std::uint32_t>(valeur);
+    m[1] = static_cast<std::uint32_t>(valeur >> 32);
+  }
+  void Ajouter(std::uint64_t valeur) { Ecrire(Mots(2), valeur); }
+  std::span<const std::uint32_t> LectureFaite() const { return {Lecture.data(), Longueur}; }
 
   TContexteApplication& Contexte;
   std::int32_t Numero;
@@ -75,7 +90,9 @@ class TLecturesCours {
   TContexteMoteur& Moteur;
   TEstampillesTables AutresTables;
   std::uint32_t CoursLu = 0;
+  // The reading: its first Longueur words.
   std::vector<std::uint32_t> Lecture;
+  std::size_t Longueur = 0;
   std::vector<std::uint64_t> Visitees;  // (kind, number) of the resources of the reading
   // By course number, the number of the last reading that took the course with its relations:
   // a course met again in the same reading (through another resource) is not read again, the
@@ -85,8 +102,10 @@ class TLecturesCours {
   std::uint32_t NumeroLecture = 0;
   // A kept reading and the generation of the base it was taken in.
   struct TGardee {
-    std::vector<std::uint32_t> Lecture;
+    std::vector<std::uint32_t> Lecture;  // its first Longueur words
+    std::size_t Longueur = 0;
     std::uint64_t Generation = 0;
+    std::span<const std::uint32_t> Mots() const { return {Lecture.data(), Longueur}; }
   };
   std::unordered_map<std::uint32_t, TGardee> Gardees;
   // Every table of the base, by its stamp; false when one of them has none or the base has no
@@ -94,8 +113,9 @@ class TLecturesCours {
   TEstampillesTables ToutesTables;
   bool ToutesSuivies = false;
   std::uint64_t Generation = 1;
-  // What the last Inchangees found: a kept reading of this generation, no reading taken.
-  bool LueSansLecture = false;
+  // The course's kept reading is the last one taken: the last Inchangees found a kept reading
+  // of this generation and took none, or Garder kept it since (taking the reading's buffer).
+  bool LectureGardee = false;
   bool ToujoursLire = false;
   std::uint64_t SansLecture = 0;
 };

@@ -22,15 +22,17 @@ namespace brevanor {
 
 namespace {
 
-// The courses of the identifier, in ident order, read once.
+// The courses of the identifier, in ident order, read once: the records are read where the
+// table holds them, by position in the ident index, and the table's position is left as it is.
 void compactageMemeIdentifiant(TNetBase* base, std::uint32_t identifiant, TListeNumerosCourte<>& cours) {
   TNetGenre* t = TCours::Table(base);
   if (t == nullptr || t->Curseur() == nullptr || identifiant == 0) return;
-  TPositionGardee position(t);
-  for (bool ok = TypeQo::Premier(t->Curseur(), 1); ok; ok = TypeQo::Suivant(t->Curseur(), 1)) {
-    const std::uint32_t n = TypeQo::ArticleCourant(t->Curseur());
-    TypeCours c;
-    if (TCours::Lire(base, n, c) && c.IdentifiantCours == identifiant) cours.Ajouter(n);
+  const void* q = t->Curseur();
+  const std::uint32_t nombre = TypeQo::NombreArticles(q);
+  for (std::uint32_t p = 1; p <= nombre; ++p) {
+    const std::uint32_t n = TypeQo::ArticleALaPosition(q, p, 1);
+    const auto* c = n != 0 ? static_cast<const TypeCours*>(TypeQo::ArticleEnPlace(q, n)) : nullptr;
+    if (c != nullptr && c->IdentifiantCours == identifiant) cours.Ajouter(n);
   }
 }
 
