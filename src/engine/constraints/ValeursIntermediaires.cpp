@@ -272,8 +272,10 @@ void TValeursIntermediaires::ConsommerEtInterdireSurSemaines(TMotSemaines semain
   // decided: a value below the threshold refuses.
   if (appliquer) Owner->ReinitialiserEtape();
   if (place >= Places) return;
-  const TMotSemaines basses =
-      AjouterLigneSurSemaines(Ligne(place), semaines, montant == -2147483647 - 1 ? ValeurMaximale : -montant);
+  // The amount taken off the weeks of the set (straight where no value saturates, which the
+  // addition checks first), then the weeks of the set left below 1.
+  AjouterValeurSurSemaines(semaines, place, montant == -2147483647 - 1 ? ValeurMaximale : -montant);
+  const TMotSemaines basses = SemainesSousUn(Ligne(place), semaines);
   if (!appliquer || basses == 0) return;
   const auto occupation = [](std::uint32_t c) {
     return c == DiagOccupe || c == DiagOccupeVerrouilleSouple || c == DiagOccupeVerrouilleDure;
