@@ -198,27 +198,37 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
   alignas(16) std::array<std::int32_t, 52> avant;
   bool avantValide = false;
   std::uint32_t sAvant = 0;
-  TMotSemaines eAvant = 0, refuseesAvant = 0;
+  TMotSemaines eAvant = 0;
+  // The refusals of that start, each set of weeks with its courses in the way (the day's, the
+  // same at every start of a uniform day): a start that repeats it makes the same refusals.
+  RefusRepetes.clear();
+  GenantsRepetes.clear();
   for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places && s < cumul.NombrePlaces(); ++s) {
     TMotSemaines e = semaines;
     if (!filtre.empty() && s - b < filtre.size()) e &= ~filtre[s - b];
     // A start no course in the way reached consumes amounts of 0: its values stay, and the
     // weeks below 1 are refused, with no course in the way.
     TMotSemaines refusees = 0;
+    bool noter = false;
     if (!cumul.PlaceEcrite(s)) {
       refusees = SemainesSousUn(Ligne(s), e);
     } else if (!uniforme || s - b >= Dimensions.PlacesParJour) {
       refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
     } else if (avantValide && e == eAvant && std::equal(avant.begin(), avant.end(), Ligne(s))) {
       std::copy_n(Ligne(sAvant), 52, Ligne(s));
-      refusees = refuseesAvant;
+      for (const TRefusRepete& r : RefusRepetes)
+        Owner->InterdireUnePlaceSurSemaines(r.Semaines, s, cause, parRessource, false,
+                                            std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1, arg2);
+      continue;
     } else {
       std::copy_n(Ligne(s), 52, avant.begin());
       refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
       avantValide = true;
       eAvant = e;
-      refuseesAvant = refusees;
       sAvant = s;
+      noter = true;
+      RefusRepetes.clear();
+      GenantsRepetes.clear();
     }
     if (refusees == 0) continue;
     // The refused weeks that share their courses in the way are refused at once.
@@ -228,7 +238,12 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
       TMotSemaines memes = refusees;
       for (const TGenantsPlaces::TGenant& g : genants) memes &= MotContient(g.Semaines, w) ? g.Semaines : ~g.Semaines;
       refusees &= ~memes;
-      Owner->InterdireUnePlaceSurSemaines(memes, s, cause, parRessource, false, cumul.GenantsDe(s, w), arg1, arg2);
+      const std::span<const std::uint32_t> cours = cumul.GenantsDe(s, w);
+      if (noter) {
+        RefusRepetes.push_back({memes, GenantsRepetes.size(), cours.size()});
+        GenantsRepetes.insert(GenantsRepetes.end(), cours.begin(), cours.end());
+      }
+      Owner->InterdireUnePlaceSurSemaines(memes, s, cause, parRessource, false, cours, arg1, arg2);
     }
   }
 }

@@ -112,6 +112,14 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   bool ConsommerUnePlaceAvec(std::int32_t semaine, std::uint32_t place, std::uint32_t cause, std::uint8_t parRessource,
                              bool reinitialiser, const TypeArgsEtendus& args);
   TValeursPlaces* Owner;  // not owned; none while resting in the reserve
+  // Scratch of ConsommerCumulPourDebutsSurSemaines: the refusals a start made, each set of
+  // weeks with its courses in the way (Nombre of them from Debut in GenantsRepetes).
+  struct TRefusRepete {
+    TMotSemaines Semaines = 0;
+    std::size_t Debut = 0, Nombre = 0;
+  };
+  std::vector<TRefusRepete> RefusRepetes;
+  std::vector<std::uint32_t> GenantsRepetes;
 };
 
 // The resting intermediate values, in increasing number of places; owns them.

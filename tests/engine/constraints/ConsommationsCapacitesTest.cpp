@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/ValeursIntermediaires.h"
@@ -18,15 +19,44 @@ TDimensionsGrille grilleConsommations() {
   return d;
 }
 
-// Place values and their intermediate values, for one walk.
+// Place values, their intermediate values and a cumul of the state's pool, for one walk.
 struct TCasCapacites {
   TEtatEvaluation Etat;
   TValeursPlaces Valeurs;
   TValeursIntermediaires* Vi;
-  explicit TCasCapacites(const TDimensionsGrille& g) : Valeurs(Etat, g), Vi(Valeurs.ValeursIntermediaires()) {}
+  TCumulParPlace* Cumul;
+  explicit TCasCapacites(const TDimensionsGrille& g)
+      : Valeurs(Etat, g), Vi(Valeurs.ValeursIntermediaires()), Cumul(Etat.Cumuls.Obtenir(g)) {}
+  ~TCasCapacites() { Etat.Cumuls.Rendre(Cumul); }
 };
 
-constexpr std::int32_t plusPetit = -2147483647 - 1;
+TMotSemaines semainesEntre(std::int32_t premiere, std::int32_t derniere) {
+  TMotSemaines m = 0;
+  for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
+  return m;
+}
+
+// The same refusals, causes, courses in the way and capacities left at every place and week.
+void comparerConsommations(const TCasCapacites& un, const TCasCapacites& groupe, std::uint32_t places,
+                           const std::string& cas) {
+  std::vector<std::uint32_t> a, b;
+  for (std::uint32_t p = 0; p < places; ++p) {
+    EXPECT_EQ(un.Valeurs.SemainesInterdites(p), groupe.Valeurs.SemainesInterdites(p)) << cas << " " << p;
+    EXPECT_EQ(un.Valeurs.SemainesRefusees(p), groupe.Valeurs.SemainesRefusees(p)) << cas << " " << p;
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      EXPECT_EQ(un.Vi->Valeur(w, p), groupe.Vi->Valeur(w, p)) << cas << " " << p << " " << w;
+      EXPECT_EQ(un.Valeurs.Causes(w, p).Bits, groupe.Valeurs.Causes(w, p).Bits) << cas << " " << p << " " << w;
+      un.Valeurs.Genants().DeLaSemaine(p, w, a);
+      groupe.Valeurs.Genants().DeLaSemaine(p, w, b);
+      EXPECT_EQ(a, b) << cas << " " << p << " " << w;
+      un.Valeurs.GenantsCollectifs().DeLaSemaine(p, w, a);
+      groupe.Valeurs.GenantsCollectifs().DeLaSemaine(p, w, b);
+      EXPECT_EQ(a, b) << cas << " " << p << " " << w;
+    }
+  }
+}
+
+constexpr std::int32_t montantLePlusPetit = -2147483647 - 1;
 }  // namespace
 
 // A place's consumption and refusal over a set of weeks: each week's capacity less the amount,
@@ -37,9 +67,9 @@ constexpr std::int32_t plusPetit = -2147483647 - 1;
 // on none.
 TEST(ConsommationsCapacites, ConsommationSurSemainesSatureCommeSemaineParSemaine) {
   const TDimensionsGrille grille = grilleConsommations();
-  const std::int32_t bords[] = {ValeurFigee,       ValeurMinimale, ValeurMinimale + 1, plusPetit,
+  const std::int32_t bords[] = {ValeurFigee,       ValeurMinimale, ValeurMinimale + 1, montantLePlusPetit,
                                 ValeurMaximale,    ValeurMaximale - 1, -3, 0};
-  const std::int32_t montants[] = {1, 0, 2, -2, plusPetit, 2147483647, -2147483647, 5};
+  const std::int32_t montants[] = {1, 0, 2, -2, montantLePlusPetit, 2147483647, -2147483647, 5};
   // Weeks 3, 8, 21, 22 and 45 to 48 out of the set; the edge value at week 9 (in it) or 21 (out).
   const TMotSemaines hors = MotSemaine(3) | MotSemaine(8) | MotSemaine(21) | MotSemaine(22) | MotSemaine(45) |
                             MotSemaine(46) | MotSemaine(47) | MotSemaine(48);
@@ -64,7 +94,7 @@ TEST(ConsommationsCapacites, ConsommationSurSemainesSatureCommeSemaineParSemaine
           // The week-by-week walk's value, worked out here too.
           const std::int32_t attendu =
               MotContient(semaines, w)
-                  ? AjouterSature(capacite(w), montant == plusPetit ? ValeurMaximale : -montant)
+                  ? AjouterSature(capacite(w), montant == montantLePlusPetit ? ValeurMaximale : -montant)
                   : capacite(w);
           EXPECT_EQ(un.Vi->Valeur(w, 12), attendu) << cas << " week " << w;
           EXPECT_EQ(groupe.Vi->Valeur(w, 12), attendu) << cas << " week " << w;
@@ -77,4 +107,62 @@ TEST(ConsommationsCapacites, ConsommationSurSemainesSatureCommeSemaineParSemaine
       }
   EXPECT_GT(refus, 0u);
   EXPECT_GT(libres, 0u);
+}
+
+// A day whose cumul holds the same amounts and courses at every place, refused on weeks that
+// fall into several sets of courses in the way: each start that repeats the start before (its
+// capacities and filtered weeks) refuses the same sets with the same courses, and a start that
+// differs, by a capacity or by the filter, refuses its own, which the starts after it repeat.
+TEST(ConsommationsCapacites, DebutsRepetesRefusentLesMemesSemainesAvecLesMemesCours) {
+  const TDimensionsGrille grille = grilleConsommations();
+  for (const std::uint32_t differente : {11u, 14u, 19u}) {
+    TCasCapacites un(grille), groupe(grille);
+    for (TCasCapacites* c : {&un, &groupe}) {
+      // Day 1 (places 10 to 19): course 41 on weeks 2 to 20, 42 on weeks 15 to 30, 43 on weeks
+      // 25 to 27, 2 each: refused on weeks 2 to 14 with 41, 15 to 20 with 41 and 42, 21 to 24
+      // and 28 to 30 with 42, 25 to 27 with 42 and 43; capacity 2, but 9 on weeks 16 and 26 at
+      // the differing place.
+      c->Cumul->CumulerSurSemaines(semainesEntre(2, 20), 1, {}, 2, 41);
+      c->Cumul->CumulerSurSemaines(semainesEntre(15, 30), 1, {}, 2, 42);
+      c->Cumul->CumulerSurSemaines(semainesEntre(25, 27), 1, {}, 2, 43);
+      for (std::uint32_t p = 10; p < 20; ++p)
+        for (std::int32_t w = 1; w <= 52; ++w)
+          c->Vi->SetValeur(w, p, p == differente && (w == 16 || w == 26) ? 9 : 2);
+    }
+    ASSERT_TRUE(groupe.Cumul->JourUniforme(1));
+    // Step 7 (place 17) filters weeks 3 and 22 out.
+    const TMotSemaines filtre[10] = {0, 0, 0, 0, 0, 0, 0, MotSemaine(3) | MotSemaine(22)};
+    const TMotSemaines semaines = MotAnnee & ~MotSemaine(1);
+    PourChaqueSemaine(semaines, [&](std::int32_t w) {
+      un.Vi->ConsommerCumulPourDebuts(w, 10, 19, 1, nullptr, *un.Cumul, filtre, DiagMaximumHoraireRessourceJourneeQ,
+                                      1, true);
+    });
+    ASSERT_TRUE(groupe.Vi->ConsommationGroupeePermise());
+    groupe.Vi->ConsommerCumulPourDebutsSurSemaines(semaines, 10, 19, 1, *groupe.Cumul, filtre,
+                                                   DiagMaximumHoraireRessourceJourneeQ, 1);
+    const std::string cas = "differing place " + std::to_string(differente);
+    comparerConsommations(un, groupe, grille.NombrePlaces, cas);
+    // Every set at every start of the day, the differing place free on its two weeks, the
+    // filtered weeks kept at place 17.
+    std::vector<std::uint32_t> a;
+    for (std::uint32_t p = 10; p < 20; ++p) {
+      const struct {
+        std::int32_t Semaine;
+        std::vector<std::uint32_t> Cours;
+      } attendus[] = {{2, {41}}, {14, {41}}, {15, {41, 42}}, {21, {42}}, {25, {42, 43}}, {30, {42}}, {31, {}}};
+      for (const auto& x : attendus) {
+        const bool libre = x.Cours.empty() || (p == differente && (x.Semaine == 16 || x.Semaine == 26));
+        EXPECT_EQ(groupe.Valeurs.EstLibre(x.Semaine, p), libre) << cas << " " << p << " " << x.Semaine;
+        // One course in the way is noted alone, several together.
+        (x.Cours.size() == 1 ? groupe.Valeurs.Genants() : groupe.Valeurs.GenantsCollectifs())
+            .DeLaSemaine(p, x.Semaine, a);
+        if (!libre) EXPECT_EQ(a, x.Cours) << cas << " " << p << " " << x.Semaine;
+      }
+      EXPECT_EQ(groupe.Valeurs.EstLibre(16, p), p == differente) << cas << " " << p;
+      EXPECT_EQ(groupe.Valeurs.EstLibre(26, p), p == differente) << cas << " " << p;
+    }
+    EXPECT_TRUE(groupe.Valeurs.EstLibre(3, 17));
+    EXPECT_TRUE(groupe.Valeurs.EstLibre(22, 17));
+    EXPECT_EQ(groupe.Vi->Valeur(22, 17), 2);
+  }
 }
