@@ -3,6 +3,7 @@
 // refusals and causes, at the edges of the 32-bit values as on ordinary capacities.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,4 +166,76 @@ TEST(ConsommationsCapacites, DebutsRepetesRefusentLesMemesSemainesAvecLesMemesCo
     EXPECT_TRUE(groupe.Valeurs.EstLibre(22, 17));
     EXPECT_EQ(groupe.Vi->Valeur(22, 17), 2);
   }
+}
+
+// A cumul's values read at every place of a day cumulated at all its places on the same weeks,
+// then after a cumulation that admits other weeks at one step, after a value written
+// otherwise, and after the cumul is given back and taken again: each place holds the sums of
+// the amounts cumulated on its admitted weeks, whichever way it is read, and a cleared cumul
+// holds 0 everywhere.
+TEST(ConsommationsCapacites, CumulDUnJourUniformeLuACHaquePlace) {
+  const TDimensionsGrille grille = grilleConsommations();
+  TEtatEvaluation etat;
+  TCumulParPlace* c = etat.Cumuls.Obtenir(grille);
+  // The amounts each place should hold, cumulated here week by week.
+  std::vector<std::int32_t> attendus(std::size_t{grille.NombrePlaces} * 52, 0);
+  const auto cumuler = [&](TMotSemaines semaines, std::uint32_t jour, std::span<const TMotSemaines> filtre,
+                           std::int32_t montant, std::uint32_t cours) {
+    c->CumulerSurSemaines(semaines, jour, filtre, montant, cours);
+    for (std::uint32_t i = 0; i < grille.PlacesParJour; ++i)
+      PourChaqueSemaine(semaines, [&](std::int32_t w) {
+        if (i < filtre.size() && MotContient(filtre[i], w)) return;
+        attendus[std::size_t{jour * grille.PlacesParJour + i} * 52 + static_cast<std::size_t>(w - 1)] += montant;
+      });
+  };
+  // Every place counts as written once a value was written otherwise.
+  const auto verifier = [&](const std::string& etape, bool autrement = false) {
+    std::vector<std::uint32_t> a;
+    for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) {
+      const std::int32_t* ligne = static_cast<const TCumulParPlace*>(c)->Ligne(p);
+      std::int32_t minimum = ValeurMaximale, maximum = -2147483647 - 1;
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        const std::int32_t v = attendus[std::size_t{p} * 52 + static_cast<std::size_t>(w - 1)];
+        EXPECT_EQ(c->Valeur(w, p), v) << etape << " " << p << " " << w;
+        EXPECT_EQ(ligne[w - 1], v) << etape << " " << p << " " << w;
+        minimum = std::min(minimum, v);
+        maximum = std::max(maximum, v);
+      }
+      EXPECT_EQ(c->MinimumSurSemaines(MotAnnee, p), minimum) << etape << " " << p;
+      EXPECT_EQ(c->MaximumSurSemaines(MotAnnee, p), maximum) << etape << " " << p;
+      EXPECT_EQ(c->PlaceEcrite(p), autrement || maximum != 0) << etape << " " << p;
+    }
+  };
+  // Day 0 twice at every place, day 1 once.
+  cumuler(semainesEntre(2, 20), 0, {}, 2, 41);
+  cumuler(semainesEntre(10, 30), 0, {}, 1, 42);
+  cumuler(semainesEntre(5, 6), 1, {}, 3, 43);
+  ASSERT_TRUE(c->JourUniforme(0));
+  verifier("uniform days");
+  // A step of day 0 that leaves week 12 out, then day 0 again at every place.
+  const TMotSemaines filtre[4] = {0, 0, 0, MotSemaine(12)};
+  cumuler(semainesEntre(11, 13), 0, filtre, 4, 44);
+  EXPECT_FALSE(c->JourUniforme(0));
+  cumuler(semainesEntre(1, 3), 0, {}, 1, 45);
+  verifier("mixed day");
+  // A value written otherwise on day 1, and one added at a place of a day cumulated once more.
+  cumuler(semainesEntre(40, 41), 1, {}, 1, 46);
+  c->SetValeur(7, 15, 9);
+  attendus[std::size_t{15} * 52 + 6] = 9;
+  verifier("written otherwise", true);
+  etat.Cumuls.Rendre(c);
+  c = etat.Cumuls.Obtenir(grille);
+  std::ranges::fill(attendus, 0);
+  verifier("cleared");
+  cumuler(semainesEntre(2, 4), 1, {}, 1, 47);
+  c->AjouterValeurSurSemaines(MotSemaine(3), 17, 5);
+  attendus[std::size_t{17} * 52 + 2] += 5;
+  c->AjouterValeur(4, 12, 2);
+  attendus[std::size_t{12} * 52 + 3] += 2;
+  verifier("added");
+  etat.Cumuls.Rendre(c);
+  c = etat.Cumuls.Obtenir(grille);
+  std::ranges::fill(attendus, 0);
+  verifier("cleared again");
+  etat.Cumuls.Rendre(c);
 }
