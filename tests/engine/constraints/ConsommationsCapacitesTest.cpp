@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "engine/OutilsRegles.h"
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/ValeursIntermediaires.h"
 #include "engine/constraints/ValeursPlaces.h"
@@ -173,7 +178,7 @@ TEST(ConsommationsCapacites, DebutsRepetesRefusentLesMemesSemainesAvecLesMemesCo
 // otherwise, and after the cumul is given back and taken again: each place holds the sums of
 // the amounts cumulated on its admitted weeks, whichever way it is read, and a cleared cumul
 // holds 0 everywhere.
-TEST(ConsommationsCapacites, CumulDUnJourUniformeLuACHaquePlace) {
+TEST(ConsommationsCapacites, CumulDUnJourUniformeLuAChaquePlace) {
   const TDimensionsGrille grille = grilleConsommations();
   TEtatEvaluation etat;
   TCumulParPlace* c = etat.Cumuls.Obtenir(grille);
@@ -238,4 +243,85 @@ TEST(ConsommationsCapacites, CumulDUnJourUniformeLuACHaquePlace) {
   std::ranges::fill(attendus, 0);
   verifier("cleared again");
   etat.Cumuls.Rendre(c);
+}
+
+namespace {
+// A teacher whose day 0 has its lunch window set week by week (its first step and the one
+// after it) by a rule applied before the others read it: weeks 11 to 20 at steps 4 to 6, the
+// others at steps 5 to 6, and every third week at steps 2 to 3.
+struct TMaximumJourneeFenetres : essai::TEvaluationRegles {
+  std::uint32_t Prof = Ecole.AjouterRessource(GenreMoteurProfesseur);
+  TMaximumJourneeFenetres() {
+    Parametres.FinMatin = 4;
+    Parametres.DebutApresMidi = 6;
+    struct TFenetresEssai : TContrainteCours {
+      TFenetresEssai() : TContrainteCours(TypeDiagnostics{}, 0, nullptr) {}
+      void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
+        TContrainteCours::Appliquer(valeurs, semaines);
+        PourChaqueSemaine(semaines, [&](std::int32_t w) {
+          TypeInfoDJ& info = *ContexteCours()->InfoDJ(0, w);
+          info.DebutFenetre = w % 3 == 0 ? 2 : w >= 11 && w <= 20 ? 4 : 5;
+          info.FinFenetre = w % 3 == 0 ? 3 : 6;
+        });
+      }
+    };
+    std::vector<std::unique_ptr<TContrainte>> groupe;
+    groupe.push_back(std::make_unique<TFenetresEssai>());
+    Construire().AjouterGroupe(0, std::move(groupe));
+    auto& p = Regles.Parametres[{GenreMoteurProfesseur, Prof}];
+    p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
+    for (std::int32_t w = 1; w < 52; w += 2) {
+      Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+      Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+    }
+  }
+  // The weeks refused at each start of day 0 for the day's maximum, by week and by fortnight.
+  std::array<TMotSemaines, 20> RefusJournee(std::uint32_t cours, TMotSemaines semaines) {
+    Evaluer(cours, semaines);
+    std::array<TMotSemaines, 20> r{};
+    for (std::uint32_t s = 0; s < 10; ++s) {
+      r[s] = SemainesCause(s, DiagMaximumHoraireRessourceJourneeQ);
+      r[10 + s] = SemainesCause(s, DiagMaximumHoraireRessourceJourneeAB);
+    }
+    return r;
+  }
+};
+}  // namespace
+
+// The day's maximum of a teacher counts the day's steps whatever the lunch window of each week:
+// the same refusals, by week and by fortnight, with no half-day maximum as with a morning
+// maximum too large to bind (which reads the windows), for courses in the way on some weeks,
+// weeks evaluated with and without their partner.
+TEST(ConsommationsCapacites, MaximumDeLaJourneeSansFenetreDeMidi) {
+  TMaximumJourneeFenetres f;
+  // In the way on day 0: 2 steps at 0 on weeks 1 to 30, 1 step at 7 on weeks 21 to 40 and
+  // 1 at 3 on weeks 25 to 27; the course evaluated of 2 steps, then 3.
+  f.Cours(essai::CoursRegle(0, 2, EtatPose, semainesEntre(1, 30)), {{GenreMoteurProfesseur, f.Prof}});
+  f.Cours(essai::CoursRegle(7, 1, EtatPose, semainesEntre(21, 40)), {{GenreMoteurProfesseur, f.Prof}});
+  f.Cours(essai::CoursRegle(3, 1, EtatPose, semainesEntre(25, 27)), {{GenreMoteurProfesseur, f.Prof}});
+  const std::uint32_t deux = f.Cours(essai::CoursRegle(0, 2, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
+  const std::uint32_t trois = f.Cours(essai::CoursRegle(0, 3, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
+  auto& p = f.Regles.Parametres[{GenreMoteurProfesseur, f.Prof}];
+  std::size_t refus = 0;
+  for (const std::uint8_t options : {std::uint8_t{MaximaChaqueSemaineProfesseurs}, std::uint8_t{0}})
+    for (const std::uint32_t cours : {deux, trois})
+      for (const TMotSemaines semaines : {MotAnnee, semainesEntre(1, 25)}) {
+        f.Parametres.Regles.OptionsMaxima = options;
+        p.MaxHeuresParJour = 4;
+        p.MaxHeuresMatin = 0;
+        const std::array<TMotSemaines, 20> seul = f.RefusJournee(cours, semaines);
+        p.MaxHeuresMatin = 40;
+        const std::array<TMotSemaines, 20> avecMatin = f.RefusJournee(cours, semaines);
+        const std::string cas = std::to_string(options) + " " + std::to_string(cours) + " " + std::to_string(semaines);
+        for (std::size_t s = 0; s < 20; ++s) {
+          EXPECT_EQ(seul[s], avecMatin[s]) << cas << " at " << s;
+          refus += static_cast<std::size_t>(std::popcount(seul[s]));
+        }
+        // Each week against 4 at start 4: the course's steps and those in the way.
+        if (options == MaximaChaqueSemaineProfesseurs) {
+          const TMotSemaines attendu = cours == deux ? semainesEntre(21, 30) : semainesEntre(1, 30);
+          EXPECT_EQ(seul[4], attendu & semaines) << cas;
+        }
+      }
+  EXPECT_GT(refus, 0u);
 }
