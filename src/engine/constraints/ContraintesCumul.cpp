@@ -5,6 +5,7 @@
 #include <cstring>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
@@ -417,6 +418,12 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   TRepartition r{};
   std::uint32_t fenetre0 = 0, fenetre1 = 0;
   bool fenetreVue = false;
+  // Without a morning or afternoon maximum the values read no lunch window (the day's amount
+  // alone): every week has the window of the week before.
+  const bool sansFenetre = !AvecMatin && !AvecApresMidi;
+  const auto fenetreDe = [&](const TypeInfoDJ& i) {
+    return sansFenetre || (i.DebutFenetre == fenetre0 && i.FinFenetre == fenetre1);
+  };
   std::size_t ensemblePrecedent = egales.size();
   bool doublePrecedent = false;
   // The day's weeks, contiguous from its first.
@@ -425,7 +432,7 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     const std::int32_t w = std::countr_zero(reste);
     reste &= reste - 1;
     const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
-    const bool memeFenetre = telQuel && fenetreVue && info.DebutFenetre == fenetre0 && info.FinFenetre == fenetre1;
+    const bool memeFenetre = telQuel && fenetreVue && fenetreDe(info);
     if (!memeFenetre) {
       fenetreVue = true;
       fenetre0 = info.DebutFenetre;
@@ -473,8 +480,7 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
       TMotSemaines suivantes = 0;
       for (TMotSemaines r2 = reste; r2 != 0; r2 &= r2 - 1) {
         const std::int32_t u = std::countr_zero(r2);
-        const TypeInfoDJ& suivante = infosJour[u - 1];
-        if (suivante.DebutFenetre != fenetre0 || suivante.FinFenetre != fenetre1) break;
+        if (!fenetreDe(infosJour[u - 1])) break;
         const std::int32_t pu = SemainePartenaire(regles, u);
         if (MotContient(semaines, pu) != double_) break;
         suivantes |= MotSemaine(u);
@@ -492,10 +498,10 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     // join that set directly (see above): they are read in one tight walk.
     if (telQuel && !hebdomadaire && ensemblePrecedent < nombreEgales) {
       TMotSemaines suivantes = 0;
+      if (sansFenetre) std::swap(suivantes, reste);
       for (; reste != 0; reste &= reste - 1) {
         const std::int32_t u = std::countr_zero(reste);
-        const TypeInfoDJ& suivante = infosJour[u - 1];
-        if (suivante.DebutFenetre != fenetre0 || suivante.FinFenetre != fenetre1) break;
+        if (!fenetreDe(infosJour[u - 1])) break;
         suivantes |= MotSemaine(u);
       }
       egales[ensemblePrecedent].Semaines |= suivantes;

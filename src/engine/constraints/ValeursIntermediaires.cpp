@@ -195,30 +195,42 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
   // whose weeks and values are those the start before had before its consumption ends as
   // that one did: its values are copied from it, and it refuses the same weeks.
   const bool uniforme = Dimensions.PlacesParJour != 0 && cumul.JourUniforme(b / Dimensions.PlacesParJour);
+  // A day kept at its first place is written at every place.
+  const bool tenu = Dimensions.PlacesParJour != 0 && cumul.LignesTenuesAuJour(b / Dimensions.PlacesParJour);
   alignas(16) std::array<std::int32_t, 52> avant;
   bool avantValide = false;
   std::uint32_t sAvant = 0;
-  TMotSemaines eAvant = 0, refuseesAvant = 0;
+  TMotSemaines eAvant = 0;
+  // The refusals of that start, each set of weeks with its courses in the way (the day's, the
+  // same at every start of a uniform day): a start that repeats it makes the same refusals.
+  RefusRepetes.clear();
+  GenantsRepetes.clear();
   for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places && s < cumul.NombrePlaces(); ++s) {
     TMotSemaines e = semaines;
     if (!filtre.empty() && s - b < filtre.size()) e &= ~filtre[s - b];
     // A start no course in the way reached consumes amounts of 0: its values stay, and the
     // weeks below 1 are refused, with no course in the way.
     TMotSemaines refusees = 0;
-    if (!cumul.PlaceEcrite(s)) {
+    bool noter = false;
+    if (!(tenu && s - b < Dimensions.PlacesParJour) && !cumul.PlaceEcrite(s)) {
       refusees = SemainesSousUn(Ligne(s), e);
     } else if (!uniforme || s - b >= Dimensions.PlacesParJour) {
       refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
     } else if (avantValide && e == eAvant && std::equal(avant.begin(), avant.end(), Ligne(s))) {
       std::copy_n(Ligne(sAvant), 52, Ligne(s));
-      refusees = refuseesAvant;
+      for (const TRefusRepete& r : RefusRepetes)
+        Owner->InterdireUnePlaceSurSemaines(r.Semaines, s, cause, parRessource, false,
+                                            std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1, arg2);
+      continue;
     } else {
       std::copy_n(Ligne(s), 52, avant.begin());
       refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
       avantValide = true;
       eAvant = e;
-      refuseesAvant = refusees;
       sAvant = s;
+      noter = true;
+      RefusRepetes.clear();
+      GenantsRepetes.clear();
     }
     if (refusees == 0) continue;
     // The refused weeks that share their courses in the way are refused at once.
@@ -228,7 +240,12 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
       TMotSemaines memes = refusees;
       for (const TGenantsPlaces::TGenant& g : genants) memes &= MotContient(g.Semaines, w) ? g.Semaines : ~g.Semaines;
       refusees &= ~memes;
-      Owner->InterdireUnePlaceSurSemaines(memes, s, cause, parRessource, false, cumul.GenantsDe(s, w), arg1, arg2);
+      const std::span<const std::uint32_t> cours = cumul.GenantsDe(s, w);
+      if (noter) {
+        RefusRepetes.push_back({memes, GenantsRepetes.size(), cours.size()});
+        GenantsRepetes.insert(GenantsRepetes.end(), cours.begin(), cours.end());
+      }
+      Owner->InterdireUnePlaceSurSemaines(memes, s, cause, parRessource, false, cours, arg1, arg2);
     }
   }
 }
@@ -272,8 +289,10 @@ void TValeursIntermediaires::ConsommerEtInterdireSurSemaines(TMotSemaines semain
   // decided: a value below the threshold refuses.
   if (appliquer) Owner->ReinitialiserEtape();
   if (place >= Places) return;
-  const TMotSemaines basses =
-      AjouterLigneSurSemaines(Ligne(place), semaines, montant == -2147483647 - 1 ? ValeurMaximale : -montant);
+  // The amount taken off the weeks of the set (straight where no value saturates, which the
+  // addition checks first), then the weeks of the set left below 1.
+  AjouterValeurSurSemaines(semaines, place, montant == -2147483647 - 1 ? ValeurMaximale : -montant);
+  const TMotSemaines basses = SemainesSousUn(Ligne(place), semaines);
   if (!appliquer || basses == 0) return;
   const auto occupation = [](std::uint32_t c) {
     return c == DiagOccupe || c == DiagOccupeVerrouilleSouple || c == DiagOccupeVerrouilleDure;
@@ -334,9 +353,11 @@ TCumulParPlace::TCumulParPlace(const TDimensionsGrille& grille)
       GenantsJours(grille.NombreJours),
       JoursPartages(grille.NombreJours, 0),
       Ecrites(grille.NombrePlaces, 0),
-      JoursMeles(grille.NombreJours, 0) {}
+      JoursMeles(grille.NombreJours, 0),
+      LignesJour(grille.NombreJours, 0) {}
 
 void TCumulParPlace::Redimensionner(const TDimensionsGrille& grille) {
+  SeparerToutesLignes();
   if (grille.NombrePlaces != Places) {
     TValeursHebdoParPlace::Redimensionner(grille.NombrePlaces);
     Genants = TGenantsPlaces(grille.NombrePlaces);
@@ -346,6 +367,7 @@ void TCumulParPlace::Redimensionner(const TDimensionsGrille& grille) {
   }
   Dimensions = grille;
   JoursMeles.assign(grille.NombreJours, 0);
+  LignesJour.assign(grille.NombreJours, 0);
   if (grille.NombreJours != JoursPartages.size()) {
     GenantsJours = TGenantsPlaces(grille.NombreJours);
     JoursPartages.assign(grille.NombreJours, 0);
@@ -353,23 +375,59 @@ void TCumulParPlace::Redimensionner(const TDimensionsGrille& grille) {
 }
 
 void TCumulParPlace::Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur) {
+  SeparerToutesLignes();
   EcritAutrement = true;
   TValeursHebdoParPlace::Initialiser(semaines, place, valeur);
 }
 
 void TCumulParPlace::SetValeur(std::int32_t semaine, std::uint32_t place, std::int32_t valeur) {
+  SeparerToutesLignes();
   EcritAutrement = true;
   TValeursHebdoParPlace::SetValeur(semaine, place, valeur);
 }
 
 void TCumulParPlace::SetValeursLigne(TMotSemaines semaines, std::uint32_t place, const std::int32_t* ligne) {
+  SeparerToutesLignes();
   EcritAutrement = true;
   TValeursHebdoParPlace::SetValeursLigne(semaines, place, ligne);
 }
 
 void TCumulParPlace::ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines) {
+  SeparerToutesLignes();
   EcritAutrement = true;
   TValeursHebdoParPlace::ValeurSurSemaines(valeur, semaines);
+}
+
+std::int32_t* TCumulParPlace::Ligne(std::uint32_t place) {
+  if (Dimensions.PlacesParJour != 0) SeparerLignes(place / Dimensions.PlacesParJour);
+  return TValeursHebdoParPlace::Ligne(place);
+}
+
+void TCumulParPlace::AjouterValeur(std::int32_t semaine, std::uint32_t place, std::int32_t montant) {
+  if (Dimensions.PlacesParJour != 0) SeparerLignes(place / Dimensions.PlacesParJour);
+  TValeursHebdoParPlace::AjouterValeur(semaine, place, montant);
+}
+
+void TCumulParPlace::AjouterValeurSurSemaines(TMotSemaines semaines, std::uint32_t place, std::int32_t montant) {
+  if (Dimensions.PlacesParJour != 0) SeparerLignes(place / Dimensions.PlacesParJour);
+  TValeursHebdoParPlace::AjouterValeurSurSemaines(semaines, place, montant);
+}
+
+void TCumulParPlace::SeparerLignes(std::uint32_t jour) {
+  if (jour >= LignesJour.size() || LignesJour[jour] == 0) return;
+  LignesJour[jour] = 0;
+  const std::uint32_t debut = jour * Dimensions.PlacesParJour;
+  for (std::uint32_t place = debut + 1; place < debut + Dimensions.PlacesParJour && place < Places; ++place) {
+    if (Ecrites[place] == 0) {
+      Ecrites[place] = 1;
+      PlacesEcrites.push_back(place);
+    }
+    std::copy_n(TValeursHebdoParPlace::Ligne(debut), 52, TValeursHebdoParPlace::Ligne(place));
+  }
+}
+
+void TCumulParPlace::SeparerToutesLignes() {
+  for (std::uint32_t jour = 0; jour < LignesJour.size(); ++jour) SeparerLignes(jour);
 }
 
 std::span<const std::uint32_t> TCumulParPlace::GenantsDe(std::uint32_t place, std::int32_t semaine) const {
@@ -392,14 +450,16 @@ void TCumulParPlace::ViderCumul() {
   Genants.Vider();
   GenantsJours.Vider();
   std::ranges::fill(JoursPartages, std::uint8_t{0});
+  // The days kept at their first place wrote only that place: the others still hold 0.
   if (EcritAutrement) {
     Vider();
   } else {
-    for (const std::uint32_t p : PlacesEcrites) std::fill_n(Ligne(p), 52, 0);
+    for (const std::uint32_t p : PlacesEcrites) std::fill_n(TValeursHebdoParPlace::Ligne(p), 52, 0);
   }
   for (const std::uint32_t p : PlacesEcrites) Ecrites[p] = 0;
   PlacesEcrites.clear();
   std::ranges::fill(JoursMeles, std::uint8_t{0});
+  std::ranges::fill(LignesJour, std::uint8_t{0});
   EcritAutrement = false;
 }
 
@@ -414,7 +474,7 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
   semaines &= MotAnnee;
   if (semaines == 0 || jour >= Dimensions.NombreJours) return;
   // A uniform day cumulated on the same weeks at every place stays uniform: its first place is
-  // cumulated and its line copied to the others, which held the same values before.
+  // cumulated, and holds the values of every place of the day (they held the same before).
   const std::uint32_t debut = jour * Dimensions.PlacesParJour;
   bool partout = JourUniforme(jour) && debut + Dimensions.PlacesParJour <= Places;
   for (std::size_t i = 0; partout && i < filtre.size() && i < Dimensions.PlacesParJour; ++i)
@@ -426,35 +486,29 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
     GenantsJours.Ajouter(jour, cours, semaines);
   } else {
     SeparerJour(jour);
+    SeparerLignes(jour);
   }
-  for (std::uint32_t i = 0; i < Dimensions.PlacesParJour; ++i) {
+  for (std::uint32_t i = 0; i < (partout ? 1 : Dimensions.PlacesParJour); ++i) {
     const TMotSemaines admises = !filtre.empty() && i < filtre.size() ? semaines & ~filtre[i] : semaines;
     const std::uint32_t place = debut + i;
     if (admises != semaines || place >= Places) JoursMeles[jour] = 1;
     if (admises == 0) continue;
     if (place >= Places) break;
-    if (partout && i > 0) {
-      if (Ecrites[place] == 0) {
-        Ecrites[place] = 1;
-        PlacesEcrites.push_back(place);
-      }
-      std::copy_n(Ligne(debut), 52, Ligne(place));
-      continue;
-    }
     if (Ecrites[place] == 0) {
       Ecrites[place] = 1;
       PlacesEcrites.push_back(place);
       // A place first cumulated holds 0 everywhere (unless written otherwise): the amount is
       // its value on the weeks admitted.
       if (!EcritAutrement && montant > ValeurFigee) {
-        PoserLigneSurSemaines(Ligne(place), admises, montant);
+        PoserLigneSurSemaines(TValeursHebdoParPlace::Ligne(place), admises, montant);
         if (!partout) Genants.Ajouter(place, cours, admises);
         continue;
       }
     }
-    AjouterValeurSurSemaines(admises, place, montant);
+    TValeursHebdoParPlace::AjouterValeurSurSemaines(admises, place, montant);
     if (!partout) Genants.Ajouter(place, cours, admises);
   }
+  if (partout) LignesJour[jour] = 1;
 }
 
 TCumulParPlace* TPoolCumuls::Obtenir(const TDimensionsGrille& grille) {

@@ -112,6 +112,14 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   bool ConsommerUnePlaceAvec(std::int32_t semaine, std::uint32_t place, std::uint32_t cause, std::uint8_t parRessource,
                              bool reinitialiser, const TypeArgsEtendus& args);
   TValeursPlaces* Owner;  // not owned; none while resting in the reserve
+  // Scratch of ConsommerCumulPourDebutsSurSemaines: the refusals a start made, each set of
+  // weeks with its courses in the way (Nombre of them from Debut in GenantsRepetes).
+  struct TRefusRepete {
+    TMotSemaines Semaines = 0;
+    std::size_t Debut = 0, Nombre = 0;
+  };
+  std::vector<TRefusRepete> RefusRepetes;
+  std::vector<std::uint32_t> GenantsRepetes;
 };
 
 // The resting intermediate values, in increasing number of places; owns them.
@@ -140,6 +148,23 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   const TDimensionsGrille& Grille() const { return Dimensions; }
   // New values and blockers when the number of places differs; the dimensions copied.
   void Redimensionner(const TDimensionsGrille& grille);
+  // The values of a place (those of its day's first place while the day's values are kept
+  // there alone, see LignesJour).
+  std::int32_t Valeur(std::int32_t semaine, std::uint32_t place) const {
+    return TValeursHebdoParPlace::Valeur(semaine, PlaceTenue(place));
+  }
+  const std::int32_t* Ligne(std::uint32_t place) const { return TValeursHebdoParPlace::Ligne(PlaceTenue(place)); }
+  std::int32_t MinimumSurSemaines(TMotSemaines semaines, std::uint32_t place) const {
+    return TValeursHebdoParPlace::MinimumSurSemaines(semaines, PlaceTenue(place));
+  }
+  std::int32_t MaximumSurSemaines(TMotSemaines semaines, std::uint32_t place) const {
+    return TValeursHebdoParPlace::MaximumSurSemaines(semaines, PlaceTenue(place));
+  }
+  // Writers of a place's own values: a day whose values are kept at its first place gives each
+  // of its places its line first.
+  std::int32_t* Ligne(std::uint32_t place);
+  void AjouterValeur(std::int32_t semaine, std::uint32_t place, std::int32_t montant);
+  void AjouterValeurSurSemaines(TMotSemaines semaines, std::uint32_t place, std::int32_t montant);
   // The courses of the place whose weeks hold the week; valid until the next call.
   std::span<const std::uint32_t> GenantsDe(std::uint32_t place, std::int32_t semaine) const;
   // Every value back to 0 and no course noted: the places the cumul wrote are cleared, or
@@ -162,7 +187,12 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   }
   // Whether a value of the place may differ from 0 and a course be noted there: the place was
   // cumulated since the last clearing, or a value was written otherwise.
-  bool PlaceEcrite(std::uint32_t place) const { return EcritAutrement || Ecrites[place] != 0; }
+  bool PlaceEcrite(std::uint32_t place) const {
+    return EcritAutrement || Ecrites[place] != 0 || PlaceTenue(place) != place;
+  }
+  // Whether the day's values are kept at its first place for all its places (each of which is
+  // then written).
+  bool LignesTenuesAuJour(std::uint32_t jour) const { return jour < LignesJour.size() && LignesJour[jour] != 0; }
   // Whether every place of the day holds the same values and courses: each cumulation into
   // the day since the last clearing admitted the same weeks at all its places, and no value
   // was written otherwise.
@@ -178,6 +208,16 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   }
   // A shared day's courses given to each of its places, which then keep them on their own.
   void SeparerJour(std::uint32_t jour);
+  // The place whose line holds the place's values: its day's first place while LignesJour
+  // marks the day.
+  std::uint32_t PlaceTenue(std::uint32_t place) const {
+    const std::uint32_t pj = Dimensions.PlacesParJour;
+    const std::uint32_t jour = pj != 0 ? place / pj : 0;
+    return jour < LignesJour.size() && LignesJour[jour] != 0 ? jour * pj : place;
+  }
+  // A day's values kept at its first place copied to its other places, which are then written.
+  void SeparerLignes(std::uint32_t jour);
+  void SeparerToutesLignes();
 
   TDimensionsGrille Dimensions;
   TGenantsPlaces Genants;
@@ -193,6 +233,10 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   std::vector<std::uint8_t> Ecrites;
   // Per day: a cumulation admitted different weeks at its places (or did not reach them all).
   std::vector<std::uint8_t> JoursMeles;
+  // By day: the day's values are kept at its first place alone, every place of the day holding
+  // them (the other places' lines are not written): set by a cumulation into a uniform day made
+  // at all its places on the same weeks, ended by any other writing into the day.
+  std::vector<std::uint8_t> LignesJour;
   bool EcritAutrement = false;
 };
 
