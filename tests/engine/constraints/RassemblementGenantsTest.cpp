@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/OutilsEcole.h"
+#include "engine/OutilsRegles.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "netbase/ContexteApplication.h"
 
 using namespace brevanor;
+using essai::CoursRegle;
 using essai::TEcole;
 
 namespace {
@@ -35,15 +37,6 @@ class TGenantsVusEssai : public TContrainteIndirecteCours {
   std::vector<std::vector<TVu>> Appliques;
 };
 
-TCoursMoteur rgCours(std::uint32_t place, TMotSemaines semaines = MotAnnee, std::uint8_t etat = EtatPose) {
-  TCoursMoteur c;
-  c.Place = place;
-  c.Duree = 1;
-  c.Etat = etat;
-  c.Periode = PeriodeSemaineAB;
-  c.DomaineCours = semaines;
-  return c;
-}
 }  // namespace
 
 // The hindering courses of a resource come to its rules in relation order, each relation once,
@@ -69,23 +62,23 @@ TEST(RassemblementGenants, EnOrdreDesRelationsQuelQueSoitLOrdreDuParcours) {
   ecole.LierParties(p1, p2);
   ecole.LierParties(p1, p2);
   const TMotSemaines w = MotSemaine(3) | MotSemaine(4);
-  auto cours = [&](TCoursMoteur c, std::uint8_t genre, std::uint32_t ressource, TMotSemaines semaines = 0) {
+  auto ajouter = [&](TCoursMoteur c, std::uint8_t genre, std::uint32_t ressource, TMotSemaines semaines = 0) {
     const std::uint32_t n = ecole.AjouterCours(c);
     return std::pair(n, ecole.Lier(n, genre, ressource, semaines));
   };
-  const auto a = cours(rgCours(1), GenreMoteurPartie, p1);
-  const auto b = cours(rgCours(2), GenreMoteurClasse, classe);
-  const auto d = cours(rgCours(3), GenreMoteurPartie, p2);
-  const auto f = cours(rgCours(4), GenreMoteurClasse, classe);
-  cours(rgCours(5, MotAnnee, EtatNonPlace), GenreMoteurClasse, classe);     // not placed
-  cours(rgCours(6), GenreMoteurPartie, p1, MotSemaine(20));                 // other weeks
-  cours(rgCours(7, MotSemaine(30)), GenreMoteurPartie, p2, MotAnnee);       // placed on other weeks
-  const auto k = cours(rgCours(8), GenreMoteurPartie, p1);
-  const auto t1 = cours(rgCours(11), GenreMoteurProfesseur, prof);
-  const auto t2 = cours(rgCours(12), GenreMoteurProfesseur, prof);
-  const std::uint32_t evalue = ecole.AjouterCours(rgCours(0, MotAnnee, EtatNonPlace));
+  const auto a = ajouter(CoursRegle(1, 1), GenreMoteurPartie, p1);
+  const auto b = ajouter(CoursRegle(2, 1), GenreMoteurClasse, classe);
+  const auto d = ajouter(CoursRegle(3, 1), GenreMoteurPartie, p2);
+  const auto f = ajouter(CoursRegle(4, 1), GenreMoteurClasse, classe);
+  ajouter(CoursRegle(5, 1, EtatNonPlace), GenreMoteurClasse, classe);  // not placed
+  ajouter(CoursRegle(6, 1), GenreMoteurPartie, p1, MotSemaine(20));  // other weeks
+  ajouter(CoursRegle(7, 1, EtatPose, MotSemaine(30)), GenreMoteurPartie, p2, MotAnnee);  // placed on other weeks
+  const auto k = ajouter(CoursRegle(8, 1), GenreMoteurPartie, p1);
+  const auto t1 = ajouter(CoursRegle(11, 1), GenreMoteurProfesseur, prof);
+  const auto t2 = ajouter(CoursRegle(12, 1), GenreMoteurProfesseur, prof);
+  const std::uint32_t evalue = ecole.AjouterCours(CoursRegle(0, 1, EtatNonPlace));
   ecole.Lier(evalue, GenreMoteurPartie, p1);
-  const std::uint32_t evalueProf = ecole.AjouterCours(rgCours(0, MotAnnee, EtatNonPlace));
+  const std::uint32_t evalueProf = ecole.AjouterCours(CoursRegle(0, 1, EtatNonPlace));
   ecole.Lier(evalueProf, GenreMoteurProfesseur, prof);
 
   using TAttendu = std::vector<std::pair<std::uint32_t, std::uint32_t>>;  // (relation, course)
