@@ -603,9 +603,25 @@ bool TJeuDeContraintesCours::GenantExclu(const TCoursMoteur& h, TMotSemaines sem
 
 void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
                                                bool avecGroupeDeSalles) {
+  TContexteContraintesCours& ctx = ContexteCours();
   Genants.clear();
-  Rassembles.clear();
-  ContexteCours().ListeGenantsLus = {};
+  ctx.ListeGenantsLus = {};
+  // Each hindering course kept goes straight into the context's reads, in the order of the walk.
+  std::vector<TContexteContraintesCours::TGenantLu>& lus = ctx.GenantsLus;
+  lus.clear();
+  bool enOrdre = true;
+  const auto retenu = [&](const TCoursMoteur& h, const TRelationMoteur& rel) {
+    if (EstParSemaine) {
+      if (!jeuStatutHebdomadaire(h.StatutCours)) return false;
+      if (h.StatutCours == StatutEnseignement && Source.CoursModifieSurDomaine(h.Numero, semaines)) return false;
+    } else if (h.StatutCours != StatutEnseignement) {
+      return false;
+    }
+    // A father handled by its parts hinders through its children, but for a resource none of
+    // them holds: that one it holds itself over its whole length.
+    return !(FilsIgnore(h) || GenantExclu(h, semaines) ||
+             (PereParParties(h) && RessourceTenueParUnFils(Source, h.Numero, rel.Genre, rel.Ressource)));
+  };
   std::uint8_t liens = LiensMembres;
   if (!avecGroupeDeSalles && genre != GenreMoteurSalle) liens |= LiensClasse;
   ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
@@ -615,31 +631,29 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       const TRelationMoteur& rel = lue.Relation;
       if (!lue.Lue || (rel.Domaine & semaines) == 0) continue;
       TCoursMoteur h;
-      if (!Source.LireCours(rel.Cours, h)) continue;
-      if (EstParSemaine) {
-        if (!jeuStatutHebdomadaire(h.StatutCours)) continue;
-        if (h.StatutCours == StatutEnseignement && Source.CoursModifieSurDomaine(h.Numero, semaines)) continue;
-      } else if (h.StatutCours != StatutEnseignement) {
-        continue;
-      }
-      // A father handled by its parts hinders through its children, but for a resource none of
-      // them holds: that one it holds itself over its whole length.
-      if (FilsIgnore(h) || GenantExclu(h, semaines) ||
-          (PereParParties(h) && RessourceTenueParUnFils(Source, h.Numero, rel.Genre, rel.Ressource)))
-        continue;
-      Rassembles.push_back({r, rel, h});
+      if (!Source.LireCours(rel.Cours, h) || !retenu(h, rel)) continue;
+      lus.push_back({rel, h, true, true});
+      if (!Genants.empty() && r <= Genants.back()) enOrdre = false;
+      Genants.push_back(r);
     }
     return false;
   });
   // In relation order, each relation once, with what was read (a relation met twice was read
-  // twice alike; the sort takes no buffer).
-  std::ranges::sort(Rassembles, {}, &TGenantRassemble::Numero);
-  TContexteContraintesCours& ctx = ContexteCours();
-  ctx.GenantsLus.clear();
-  for (const TGenantRassemble& g : Rassembles) {
-    if (!Genants.empty() && Genants.back() == g.Numero) continue;
-    Genants.push_back(g.Numero);
-    ctx.GenantsLus.push_back({g.Relation, g.Cours, true, true});
+  // twice alike, the first kept). Met ascending, the list is already so.
+  if (!enOrdre) {
+    OrdreGenants.clear();
+    for (std::size_t i = 0; i < Genants.size(); ++i)
+      OrdreGenants.push_back(std::uint64_t{Genants[i]} << 32 | static_cast<std::uint32_t>(i));
+    std::ranges::sort(OrdreGenants);
+    Genants.clear();
+    GenantsTries.clear();
+    for (const std::uint64_t k : OrdreGenants) {
+      const auto r = static_cast<std::uint32_t>(k >> 32);
+      if (!Genants.empty() && Genants.back() == r) continue;
+      Genants.push_back(r);
+      GenantsTries.push_back(lus[static_cast<std::uint32_t>(k)]);
+    }
+    lus.swap(GenantsTries);
   }
   ctx.ListeGenantsLus = Genants;
 }

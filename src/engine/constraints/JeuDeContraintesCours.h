@@ -197,14 +197,10 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<TMotSemaines> DomainesOccurrences;
   std::vector<std::uint32_t> ListeEvaluation;
   std::vector<std::uint32_t> Genants;
-  // The hindering courses as the gathering read them (relation number, relation, course), put in
-  // relation order into Genants and the context's reads.
-  struct TGenantRassemble {
-    std::uint32_t Numero = 0;
-    TRelationMoteur Relation;
-    TCoursMoteur Cours;
-  };
-  std::vector<TGenantRassemble> Rassembles;
+  // The gathering's hindering courses met out of relation order: (relation, position) keys and
+  // the reads put in that order.
+  std::vector<std::uint64_t> OrdreGenants;
+  std::vector<TContexteContraintesCours::TGenantLu> GenantsTries;
   std::vector<ISourceCours::TRelationLue> RelationsLues;  // the readings' buffer of a source that keeps none
   std::shared_ptr<TMasqueCours> Masque;
   std::shared_ptr<std::vector<std::uint32_t>> IgnorePrive;
