@@ -64,12 +64,10 @@ constexpr std::int32_t AjouterSature(std::int32_t valeur, std::int32_t montant) 
   return valeur + montant;
 }
 
-// A line of weekly values (week w at index w - 1) on the weeks of the set: each value given
-// AjouterSature(value, amount), the weeks left out as they were; the answer is the weeks whose
-// new value is below 1.
-TMotSemaines AjouterLigneSurSemaines(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant);
-// The same with a cumul's line of amounts consumed, week by week: each value less its amount,
-// the lowest amount consuming everything.
+// A line of weekly values (week w at index w - 1) consuming a cumul's line of amounts on the
+// weeks of the set, week by week: each value given AjouterSature(value, -amount), the lowest
+// amount consuming everything, the weeks left out as they were; the answer is the weeks of the
+// set whose new value is below 1.
 TMotSemaines ConsommerLigneSurSemaines(std::int32_t* ligne, const std::int32_t* montants, TMotSemaines semaines);
 // The weeks of the set whose value is below 1 (what consuming amounts of 0 answers).
 TMotSemaines SemainesSousUn(const std::int32_t* ligne, TMotSemaines semaines);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -44,49 +45,56 @@ struct LignesValeursPlaces {
 };
 }  // namespace
 
-// An amount added to a line over a set of weeks gives week by week the saturating sum on the
-// weeks of the set and leaves the other weeks as they were; the weeks answered are those of
-// the set left below 1. Each amount meets a line of ordinary values and lines with one week at
-// an edge (a reserved value, or one step on either side of the sum's overflow), at the start,
-// inside or at the end of the year, in the set or out of it.
+// An amount added to a place's line over a set of weeks gives week by week the saturating sum
+// on the weeks of the set and leaves the other weeks, and the other places, as they were. Each
+// amount meets a line of ordinary values and lines with one week at an edge (a reserved value,
+// or one step on either side of where the sum leaves the exact range), at the start, inside or
+// at the end of the year, in the set or out of it.
 TEST(LignesValeurs, AdditionDUneLigneCommeSemaineParSemaine) {
   const std::int32_t montants[] = {0, 1, 5, -4, -1, 2147483647, 2147483646, -2147483647, lignesPlusPetit};
   const TMotSemaines ensembles[] = {MotAnnee, lignesSansQuelques, MotSemaine(30), MotSemaine(2) | MotSemaine(51),
                                     TMotSemaines{0}};
+  TValeursHebdoParPlace valeurs(3);
   for (const TMotSemaines semaines : ensembles)
     for (const std::int32_t montant : montants)
       for (const std::int32_t bord : lignesBords(montant))
         for (const std::size_t semaine : {0u, 29u, 51u}) {
-          std::array<std::int32_t, 52> ligne{}, attendu{};
-          TMotSemaines basses = 0;
+          std::array<std::int32_t, 52> ligne{}, attendu{}, voisine{};
           for (std::size_t i = 0; i < 52; ++i) {
             const auto w = static_cast<std::int32_t>(i + 1);
             ligne[i] = i == semaine ? bord : static_cast<std::int32_t>(i % 9) - 4;
             attendu[i] = MotContient(semaines, w) ? AjouterSature(ligne[i], montant) : ligne[i];
-            if (MotContient(semaines, w) && attendu[i] < 1) basses |= MotSemaine(w);
+            voisine[i] = static_cast<std::int32_t>(i % 7) - 2;
           }
+          for (const std::uint32_t p : {0u, 2u}) valeurs.SetValeursLigne(MotAnnee, p, voisine.data());
+          valeurs.SetValeursLigne(MotAnnee, 1, ligne.data());
           const std::string cas = std::to_string(montant) + " " + std::to_string(bord) + " week " +
                                   std::to_string(semaine + 1) + " set " + std::to_string(semaines);
-          EXPECT_EQ(AjouterLigneSurSemaines(ligne.data(), semaines, montant), basses) << cas;
-          EXPECT_EQ(ligne, attendu) << cas;
+          valeurs.AjouterValeurSurSemaines(semaines, 1, montant);
+          std::array<std::int32_t, 52> obtenu{};
+          std::copy_n(valeurs.Ligne(1), 52, obtenu.begin());
+          EXPECT_EQ(obtenu, attendu) << cas;
+          for (const std::uint32_t p : {0u, 2u}) {
+            std::copy_n(valeurs.Ligne(p), 52, obtenu.begin());
+            EXPECT_EQ(obtenu, voisine) << cas << " place " << p;
+          }
         }
 }
 
-// Bits past week 52 (and bit 0) of the set change nothing and are never answered.
+// Bits past week 52 (and bit 0) of the set change nothing.
 TEST(LignesValeurs, AdditionIgnoreLesBitsHorsDeLAnnee) {
   const TMotSemaines horsAnnee = ~MotAnnee;
-  std::array<std::int32_t, 52> ligne{}, attendu{};
+  TValeursHebdoParPlace valeurs(1);
+  std::array<std::int32_t, 52> ligne{}, attendu{}, obtenu{};
   for (std::size_t i = 0; i < 52; ++i) ligne[i] = static_cast<std::int32_t>(i % 5) - 1;
-  attendu = ligne;
-  EXPECT_EQ(AjouterLigneSurSemaines(ligne.data(), horsAnnee, -3), TMotSemaines{0});
-  EXPECT_EQ(ligne, attendu);
-  TMotSemaines basses = 0;
-  for (std::size_t i = 0; i < 52; ++i) {
-    attendu[i] = ligne[i] - 3;
-    if (attendu[i] < 1) basses |= MotSemaine(static_cast<std::int32_t>(i + 1));
-  }
-  EXPECT_EQ(AjouterLigneSurSemaines(ligne.data(), horsAnnee | MotAnnee, -3), basses);
-  EXPECT_EQ(ligne, attendu);
+  valeurs.SetValeursLigne(MotAnnee, 0, ligne.data());
+  valeurs.AjouterValeurSurSemaines(horsAnnee, 0, -3);
+  std::copy_n(valeurs.Ligne(0), 52, obtenu.begin());
+  EXPECT_EQ(obtenu, ligne);
+  for (std::size_t i = 0; i < 52; ++i) attendu[i] = ligne[i] - 3;
+  valeurs.AjouterValeurSurSemaines(horsAnnee | MotAnnee, 0, -3);
+  std::copy_n(valeurs.Ligne(0), 52, obtenu.begin());
+  EXPECT_EQ(obtenu, attendu);
 }
 
 // The minimum of a place over a set of weeks finds the lowest week wherever it lies (each week
