@@ -400,12 +400,6 @@ void TGenantsPlaces::Vider() {
   Touchees.clear();
 }
 
-void TGenantsPlaces::AjouterNouveau(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
-  std::vector<TGenant>& v = Places[place];
-  if (v.empty()) Touchees.push_back(place);
-  v.push_back({cours, semaines});
-}
-
 void TGenantsPlaces::DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const {
   cours.clear();
   if (place >= Places.size()) return;

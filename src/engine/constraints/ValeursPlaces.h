@@ -191,13 +191,23 @@ class TGenantsPlaces {
   explicit TGenantsPlaces(std::uint32_t nombrePlaces = 0) : Places(nombrePlaces) {}
   void Vider();
   void Ajouter(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
-    if (place >= Places.size() || semaines == 0) return;
-    for (TGenant& g : Places[place])
-      if (g.Cours == cours) {
-        g.Semaines |= semaines;
-        return;
-      }
-    AjouterNouveau(place, cours, semaines);
+    AjouterTous(place, std::span<const std::uint32_t>(&cours, 1), semaines);
+  }
+  // Each course of the list in turn as Ajouter adds it (a course already at the place takes
+  // the weeks, a new one goes at the end), the place's list found once.
+  void AjouterTous(std::uint32_t place, std::span<const std::uint32_t> cours, TMotSemaines semaines) {
+    if (place >= Places.size() || semaines == 0 || cours.empty()) return;
+    std::vector<TGenant>& v = Places[place];
+    if (v.empty()) Touchees.push_back(place);
+    for (const std::uint32_t c : cours) {
+      TGenant* g = v.data();
+      TGenant* const fin = g + v.size();
+      while (g != fin && g->Cours != c) ++g;
+      if (g != fin)
+        g->Semaines |= semaines;
+      else
+        v.push_back({c, semaines});
+    }
   }
   std::span<const TGenant> DeLaPlace(std::uint32_t place) const { return Places[place]; }
   // The courses blocking the place in the week, ascending.
@@ -206,8 +216,6 @@ class TGenantsPlaces {
   void CopierPlace(const TGenantsPlaces& source, std::uint32_t place);
 
  private:
-  // A course not yet at the place, at the end of its list.
-  void AjouterNouveau(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines);
   std::vector<std::vector<TGenant>> Places;
   std::vector<std::uint32_t> Touchees;
 };
@@ -332,11 +340,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   }
   void AjouterGenants(std::int32_t semaine, std::uint32_t place, std::span<const std::uint32_t> cours);
   void AjouterGenantsSurSemaines(TMotSemaines semaines, std::uint32_t place, std::span<const std::uint32_t> cours) {
-    if (cours.size() == 1) {
-      GenantsSeuls.Ajouter(place, cours[0], semaines);
-      return;
-    }
-    for (const std::uint32_t c : cours) GenantsEnsemble.Ajouter(place, c, semaines);
+    (cours.size() == 1 ? GenantsSeuls : GenantsEnsemble).AjouterTous(place, cours, semaines);
   }
 
   bool EstLibre(std::int32_t semaine, std::uint32_t place) const { return !MotContient(Interdits[place], semaine); }

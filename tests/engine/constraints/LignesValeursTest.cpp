@@ -205,3 +205,57 @@ TEST(LignesValeurs, CoursGenantsDUneSemaineEnOrdreCroissant) {
       EXPECT_TRUE(cours.empty());
     }
 }
+
+// Courses listed at a place together, one list at a time, give the lists that adding them one by
+// one gives: a course already at the place takes the weeks, a new one (or one repeated in the
+// list) goes at the end once, empty weeks and a place off the grid add nothing; the places
+// reached are those a reset clears and a copy takes.
+TEST(LignesValeurs, CoursGenantsAjoutesEnsembleCommeUnAUn) {
+  using TListe = std::vector<std::pair<std::uint32_t, TMotSemaines>>;
+  struct TAjout {
+    std::uint32_t Place;
+    std::vector<std::uint32_t> Cours;
+    TMotSemaines Semaines;
+  };
+  const std::vector<TAjout> ajouts = {
+      {3, {7}, MotSemaine(2)},          {3, {9, 7, 4}, MotSemaine(5)},  {3, {4, 4, 11}, MotSemaine(6)},
+      {0, {12, 12}, MotSemaine(1)},     {5, {8, 2}, 0},                 {6, {}, MotSemaine(3)},
+      {8, {1, 2, 3}, MotSemaine(52)},   {9, {5}, MotSemaine(9)},        {3, {11, 9}, MotSemaine(7)},
+      {0, {6, 12, 6}, MotSemaine(40)}};
+  std::vector<TListe> attendu(9);
+  for (const TAjout& a : ajouts) {
+    if (a.Place >= 9 || a.Semaines == 0) continue;
+    for (const std::uint32_t c : a.Cours) {
+      TListe& l = attendu[a.Place];
+      const auto it = std::ranges::find_if(l, [&](const auto& g) { return g.first == c; });
+      if (it != l.end())
+        it->second |= a.Semaines;
+      else
+        l.emplace_back(c, a.Semaines);
+    }
+  }
+  const auto liste = [](const TGenantsPlaces& g, std::uint32_t p) {
+    TListe r;
+    for (const TGenantsPlaces::TGenant& x : g.DeLaPlace(p)) r.emplace_back(x.Cours, x.Semaines);
+    return r;
+  };
+  TGenantsPlaces ensemble(9), unAUn(9), copie(9);
+  for (int tour = 0; tour < 2; ++tour) {
+    for (const TAjout& a : ajouts) {
+      ensemble.AjouterTous(a.Place, a.Cours, a.Semaines);
+      for (const std::uint32_t c : a.Cours) unAUn.Ajouter(a.Place, c, a.Semaines);
+    }
+    copie.Copier(ensemble);
+    for (std::uint32_t p = 0; p < 9; ++p) {
+      EXPECT_EQ(liste(ensemble, p), attendu[p]) << tour << " " << p;
+      EXPECT_EQ(liste(unAUn, p), attendu[p]) << tour << " " << p;
+      EXPECT_EQ(liste(copie, p), attendu[p]) << tour << " " << p;
+    }
+    ensemble.Vider();
+    unAUn.Vider();
+    for (std::uint32_t p = 0; p < 9; ++p) {
+      EXPECT_TRUE(ensemble.DeLaPlace(p).empty()) << tour << " " << p;
+      EXPECT_TRUE(unAUn.DeLaPlace(p).empty()) << tour << " " << p;
+    }
+  }
+}
