@@ -496,11 +496,7 @@ void TValeursPlaces::EffacerValeursEcrites() {
   ToutesValeursEcrites = false;
 }
 
-void TValeursPlaces::EffacerCauses(std::uint32_t debut) {
-  TMotSemaines* semaines = SemainesParCause.data() + std::size_t{debut} * 64;
-  for (std::uint64_t m = CausesNotees[debut]; m != 0; m &= m - 1) semaines[std::countr_zero(m)] = 0;
-  CausesNotees[debut] = 0;
-}
+void TValeursPlaces::EffacerCauses(std::uint32_t debut) { CausesNotees[debut] = 0; }
 
 bool TValeursPlaces::InterdirePlace(std::int32_t semaine, std::uint32_t debut, std::uint32_t cause,
                                     std::uint8_t parRessource, const TypeArgsEtendus* args) {

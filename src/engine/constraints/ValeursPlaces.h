@@ -406,7 +406,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // The starts whose step sets are not empty: a new step clears only those.
   TListeDebuts ToucheesEtape;
   // The causes of each start: the weeks of each cause (start * 64 + cause) and the causes
-  // noted at the start, so that a refusal over many weeks notes its cause once.
+  // noted at the start, so that a refusal over many weeks notes its cause once. The weeks of
+  // a cause not noted at the start are left as they were and never read: a cause's first
+  // note sets them.
   std::vector<TMotSemaines> SemainesParCause;
   std::vector<std::uint64_t> CausesNotees;
   // Notes the cause (0 to 63) over the weeks 1 to 52 of the set; the start is listed, so that
@@ -415,8 +417,10 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     semaines &= MotAnnee;
     if (semaines == 0) return;
     MarquerCausesEcrites(debut);
-    CausesNotees[debut] |= std::uint64_t{1} << cause;
-    SemainesParCause[std::size_t{debut} * 64 + cause] |= semaines;
+    const std::uint64_t bit = std::uint64_t{1} << cause;
+    TMotSemaines& semainesCause = SemainesParCause[std::size_t{debut} * 64 + cause];
+    semainesCause = (CausesNotees[debut] & bit) != 0 ? semainesCause | semaines : semaines;
+    CausesNotees[debut] |= bit;
   }
   void MarquerCausesEcrites(std::uint32_t debut) {
     if (CausesEcrites[debut] == 0) {
@@ -435,7 +439,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     }
     return r;
   }
-  // Clears the causes of a start (its weeks of each cause noted, then the causes).
+  // Clears the causes of a start.
   void EffacerCauses(std::uint32_t debut);
   std::vector<std::uint8_t> CausesEcrites;
   TListeDebuts DebutsAvecCauses;

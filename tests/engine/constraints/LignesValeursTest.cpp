@@ -259,3 +259,47 @@ TEST(LignesValeurs, CoursGenantsAjoutesEnsembleCommeUnAUn) {
     }
   }
 }
+
+// A cause noted at a start after a reset, or after a copy of the place from values that do not
+// hold it, holds only its new weeks; noted again before the next reset, it holds both. Each
+// reset in turn notes the cause on other weeks of the same start.
+TEST(LignesValeurs, CauseNoteeApresRemiseAZeroSansSesSemainesDAvant) {
+  LignesValeursPlaces f(1, 8);
+  TValeursPlaces& valeurs = f.Valeurs;
+  TValeursPlaces source(valeurs, 0);
+  const auto semainesDe = [](const TValeursPlaces& v, std::uint32_t place, std::uint32_t cause) {
+    TMotSemaines r = 0;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      if (v.Causes(w, place).Contient(cause)) r |= MotSemaine(w);
+    return r;
+  };
+  const TMotSemaines tours[] = {MotSemaine(3) | MotSemaine(4), MotSemaine(5), MotSemaine(4) | MotSemaine(50)};
+  for (const TMotSemaines w : tours) {
+    valeurs.Reinitialiser(&f.Contexte, nullptr, true, MotAnnee);
+    valeurs.InterdireUnePlaceSurSemaines(w, 2, DiagOccupe, 1, false);
+    EXPECT_EQ(semainesDe(valeurs, 2, DiagOccupe), w);
+    EXPECT_TRUE(valeurs.CausesSurSemaines(2, w).Contient(DiagOccupe));
+    EXPECT_FALSE(valeurs.CausesSurSemaines(2, MotAnnee & ~w).Contient(DiagOccupe));
+    valeurs.InterdireUnePlaceSurSemaines(MotSemaine(7), 2, DiagOccupe, 1, false);
+    EXPECT_EQ(semainesDe(valeurs, 2, DiagOccupe), w | MotSemaine(7));
+  }
+  // A copy of the place from values holding another cause there.
+  source.Reinitialiser(&f.Contexte, nullptr, true, MotAnnee);
+  source.InterdireUnePlaceSurSemaines(MotSemaine(10), 2, DiagVoeuCours, 1, false);
+  valeurs.CopierPlace(source, MotAnnee, 2);
+  EXPECT_EQ(semainesDe(valeurs, 2, DiagOccupe), TMotSemaines{0});
+  EXPECT_EQ(semainesDe(valeurs, 2, DiagVoeuCours), MotSemaine(10));
+  valeurs.InterdireUnePlaceSurSemaines(MotSemaine(11), 2, DiagOccupe, 1, false);
+  valeurs.InterdireUnePlaceSurSemaines(MotSemaine(12), 2, DiagVoeuCours, 1, false);
+  EXPECT_EQ(semainesDe(valeurs, 2, DiagOccupe), MotSemaine(11));
+  EXPECT_EQ(semainesDe(valeurs, 2, DiagVoeuCours), MotSemaine(10) | MotSemaine(12));
+  // Values taken whole from the source, then a cause noted again.
+  valeurs.Assigner(source);
+  valeurs.InterdireUnePlaceSurSemaines(MotSemaine(13), 2, DiagOccupe, 1, false);
+  EXPECT_EQ(semainesDe(valeurs, 2, DiagOccupe), MotSemaine(13));
+  EXPECT_EQ(semainesDe(valeurs, 2, DiagVoeuCours), MotSemaine(10));
+  // The source, reset and noted at another start, keeps no week of before.
+  source.Reinitialiser(&f.Contexte, nullptr, true, MotAnnee);
+  source.InterdireUnePlaceSurSemaines(MotSemaine(20), 2, DiagVoeuCours, 1, false);
+  EXPECT_EQ(semainesDe(source, 2, DiagVoeuCours), MotSemaine(20));
+}
