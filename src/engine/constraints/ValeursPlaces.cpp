@@ -100,10 +100,8 @@ TMotSemaines valeursSommesSaturees(std::int32_t* ligne, TMotSemaines semaines, [
 // Where every sum is exact (each value of the line above the frozen one and below the maximum
 // by more than the amount), the common case: checked, then the amount added to the weeks of
 // the set (0 to the others, nothing to mask for the whole year), four weeks at a time in two
-// straight passes, the weeks of the set left below 1 given in basses when asked; false, with
-// the line untouched, elsewhere.
-template <bool AvecBasses>
-bool valeursSommesExactes(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant, TMotSemaines& basses) {
+// straight passes; false, with the line untouched, elsewhere.
+bool valeursSommesExactes(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant) {
   const __m128i bas = _mm_set1_epi32(montant > 0 ? ValeurFigee : ValeurFigee - montant);
   const __m128i haut = _mm_set1_epi32(montant > 0 ? ValeurMaximale - montant : ValeurMaximale);
   __m128i exactes = _mm_cmpeq_epi32(bas, bas);
@@ -112,8 +110,7 @@ bool valeursSommesExactes(std::int32_t* ligne, TMotSemaines semaines, std::int32
     exactes = _mm_and_si128(exactes, _mm_and_si128(_mm_cmpgt_epi32(v, bas), _mm_cmplt_epi32(v, haut)));
   }
   if (_mm_movemask_ps(_mm_castsi128_ps(exactes)) != 15) return false;
-  const __m128i m = _mm_set1_epi32(montant), un = _mm_set1_epi32(1);
-  TMotSemaines sous = 0;
+  const __m128i m = _mm_set1_epi32(montant);
   const bool annee = semaines == MotAnnee;
   for (std::size_t k = 0; k < 52; k += 4) {
     const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
@@ -122,30 +119,12 @@ bool valeursSommesExactes(std::int32_t* ligne, TMotSemaines semaines, std::int32
     auto* quatreValeurs = reinterpret_cast<__m128i*>(ligne + k);
     const __m128i r = _mm_add_epi32(_mm_loadu_si128(quatreValeurs), a);
     _mm_storeu_si128(quatreValeurs, r);
-    if constexpr (AvecBasses)
-      sous |= TMotSemaines{static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(r, un))))} << (k + 1);
   }
-  if constexpr (AvecBasses) basses = sous & semaines;
   return true;
 }
 #endif
 
 }  // namespace
-
-TMotSemaines AjouterLigneSurSemaines(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant) {
-#if defined(__SSE2__)
-  if (TMotSemaines basses = 0; valeursSommesExactes<true>(ligne, semaines & MotAnnee, montant, basses)) return basses;
-#endif
-  return valeursSommesSaturees(
-      ligne, semaines, [&](std::size_t) { return montant; },
-      [&](auto x, std::size_t) {
-#if defined(__SSE2__)
-        return valeursSommeSaturee(x, _mm_set1_epi32(montant));
-#else
-        return x;
-#endif
-      });
-}
 
 TMotSemaines ConsommerLigneSurSemaines(std::int32_t* ligne, const std::int32_t* montants, TMotSemaines semaines) {
   constexpr std::int32_t plusPetit = -2147483647 - 1;
@@ -360,7 +339,7 @@ void TValeursHebdoParPlace::AjouterValeurSurSemaines(TMotSemaines semaines, std:
 #if defined(__SSE2__)
   // The exact sums in two straight passes; week by week where one is not.
   semaines &= MotAnnee;
-  if (TMotSemaines basses = 0; valeursSommesExactes<false>(ligne, semaines, montant, basses)) return;
+  if (valeursSommesExactes(ligne, semaines, montant)) return;
   PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[s - 1] = AjouterSature(ligne[s - 1], montant); });
 #else
   // The whole year, the common case, in one straight pass.
@@ -419,12 +398,6 @@ std::span<const TMotSemaines> TValeursHebdoParPlacePlus::DomainesParDebut(TMotSe
 void TGenantsPlaces::Vider() {
   for (std::uint32_t p : Touchees) Places[p].clear();
   Touchees.clear();
-}
-
-void TGenantsPlaces::AjouterNouveau(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
-  std::vector<TGenant>& v = Places[place];
-  if (v.empty()) Touchees.push_back(place);
-  v.push_back({cours, semaines});
 }
 
 void TGenantsPlaces::DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const {
@@ -523,11 +496,7 @@ void TValeursPlaces::EffacerValeursEcrites() {
   ToutesValeursEcrites = false;
 }
 
-void TValeursPlaces::EffacerCauses(std::uint32_t debut) {
-  TMotSemaines* semaines = SemainesParCause.data() + std::size_t{debut} * 64;
-  for (std::uint64_t m = CausesNotees[debut]; m != 0; m &= m - 1) semaines[std::countr_zero(m)] = 0;
-  CausesNotees[debut] = 0;
-}
+void TValeursPlaces::EffacerCauses(std::uint32_t debut) { CausesNotees[debut] = 0; }
 
 bool TValeursPlaces::InterdirePlace(std::int32_t semaine, std::uint32_t debut, std::uint32_t cause,
                                     std::uint8_t parRessource, const TypeArgsEtendus* args) {

@@ -64,12 +64,10 @@ constexpr std::int32_t AjouterSature(std::int32_t valeur, std::int32_t montant) 
   return valeur + montant;
 }
 
-// A line of weekly values (week w at index w - 1) on the weeks of the set: each value given
-// AjouterSature(value, amount), the weeks left out as they were; the answer is the weeks whose
-// new value is below 1.
-TMotSemaines AjouterLigneSurSemaines(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant);
-// The same with a cumul's line of amounts consumed, week by week: each value less its amount,
-// the lowest amount consuming everything.
+// A line of weekly values (week w at index w - 1) consuming a cumul's line of amounts on the
+// weeks of the set, week by week: each value given AjouterSature(value, -amount), the lowest
+// amount consuming everything, the weeks left out as they were; the answer is the weeks of the
+// set whose new value is below 1.
 TMotSemaines ConsommerLigneSurSemaines(std::int32_t* ligne, const std::int32_t* montants, TMotSemaines semaines);
 // The weeks of the set whose value is below 1 (what consuming amounts of 0 answers).
 TMotSemaines SemainesSousUn(const std::int32_t* ligne, TMotSemaines semaines);
@@ -193,13 +191,23 @@ class TGenantsPlaces {
   explicit TGenantsPlaces(std::uint32_t nombrePlaces = 0) : Places(nombrePlaces) {}
   void Vider();
   void Ajouter(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
-    if (place >= Places.size() || semaines == 0) return;
-    for (TGenant& g : Places[place])
-      if (g.Cours == cours) {
-        g.Semaines |= semaines;
-        return;
-      }
-    AjouterNouveau(place, cours, semaines);
+    AjouterTous(place, std::span<const std::uint32_t>(&cours, 1), semaines);
+  }
+  // Each course of the list in turn as Ajouter adds it (a course already at the place takes
+  // the weeks, a new one goes at the end), the place's list found once.
+  void AjouterTous(std::uint32_t place, std::span<const std::uint32_t> cours, TMotSemaines semaines) {
+    if (place >= Places.size() || semaines == 0 || cours.empty()) return;
+    std::vector<TGenant>& v = Places[place];
+    if (v.empty()) Touchees.push_back(place);
+    for (const std::uint32_t c : cours) {
+      TGenant* g = v.data();
+      TGenant* const fin = g + v.size();
+      while (g != fin && g->Cours != c) ++g;
+      if (g != fin)
+        g->Semaines |= semaines;
+      else
+        v.push_back({c, semaines});
+    }
   }
   std::span<const TGenant> DeLaPlace(std::uint32_t place) const { return Places[place]; }
   // The courses blocking the place in the week, ascending.
@@ -208,8 +216,6 @@ class TGenantsPlaces {
   void CopierPlace(const TGenantsPlaces& source, std::uint32_t place);
 
  private:
-  // A course not yet at the place, at the end of its list.
-  void AjouterNouveau(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines);
   std::vector<std::vector<TGenant>> Places;
   std::vector<std::uint32_t> Touchees;
 };
@@ -334,11 +340,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   }
   void AjouterGenants(std::int32_t semaine, std::uint32_t place, std::span<const std::uint32_t> cours);
   void AjouterGenantsSurSemaines(TMotSemaines semaines, std::uint32_t place, std::span<const std::uint32_t> cours) {
-    if (cours.size() == 1) {
-      GenantsSeuls.Ajouter(place, cours[0], semaines);
-      return;
-    }
-    for (const std::uint32_t c : cours) GenantsEnsemble.Ajouter(place, c, semaines);
+    (cours.size() == 1 ? GenantsSeuls : GenantsEnsemble).AjouterTous(place, cours, semaines);
   }
 
   bool EstLibre(std::int32_t semaine, std::uint32_t place) const { return !MotContient(Interdits[place], semaine); }
@@ -404,7 +406,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // The starts whose step sets are not empty: a new step clears only those.
   TListeDebuts ToucheesEtape;
   // The causes of each start: the weeks of each cause (start * 64 + cause) and the causes
-  // noted at the start, so that a refusal over many weeks notes its cause once.
+  // noted at the start, so that a refusal over many weeks notes its cause once. The weeks of
+  // a cause not noted at the start are left as they were and never read: a cause's first
+  // note sets them.
   std::vector<TMotSemaines> SemainesParCause;
   std::vector<std::uint64_t> CausesNotees;
   // Notes the cause (0 to 63) over the weeks 1 to 52 of the set; the start is listed, so that
@@ -413,8 +417,10 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     semaines &= MotAnnee;
     if (semaines == 0) return;
     MarquerCausesEcrites(debut);
-    CausesNotees[debut] |= std::uint64_t{1} << cause;
-    SemainesParCause[std::size_t{debut} * 64 + cause] |= semaines;
+    const std::uint64_t bit = std::uint64_t{1} << cause;
+    TMotSemaines& semainesCause = SemainesParCause[std::size_t{debut} * 64 + cause];
+    semainesCause = (CausesNotees[debut] & bit) != 0 ? semainesCause | semaines : semaines;
+    CausesNotees[debut] |= bit;
   }
   void MarquerCausesEcrites(std::uint32_t debut) {
     if (CausesEcrites[debut] == 0) {
@@ -433,7 +439,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     }
     return r;
   }
-  // Clears the causes of a start (its weeks of each cause noted, then the causes).
+  // Clears the causes of a start.
   void EffacerCauses(std::uint32_t debut);
   std::vector<std::uint8_t> CausesEcrites;
   TListeDebuts DebutsAvecCauses;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -44,49 +45,56 @@ struct LignesValeursPlaces {
 };
 }  // namespace
 
-// An amount added to a line over a set of weeks gives week by week the saturating sum on the
-// weeks of the set and leaves the other weeks as they were; the weeks answered are those of
-// the set left below 1. Each amount meets a line of ordinary values and lines with one week at
-// an edge (a reserved value, or one step on either side of the sum's overflow), at the start,
-// inside or at the end of the year, in the set or out of it.
+// An amount added to a place's line over a set of weeks gives week by week the saturating sum
+// on the weeks of the set and leaves the other weeks, and the other places, as they were. Each
+// amount meets a line of ordinary values and lines with one week at an edge (a reserved value,
+// or one step on either side of where the sum leaves the exact range), at the start, inside or
+// at the end of the year, in the set or out of it.
 TEST(LignesValeurs, AdditionDUneLigneCommeSemaineParSemaine) {
   const std::int32_t montants[] = {0, 1, 5, -4, -1, 2147483647, 2147483646, -2147483647, lignesPlusPetit};
   const TMotSemaines ensembles[] = {MotAnnee, lignesSansQuelques, MotSemaine(30), MotSemaine(2) | MotSemaine(51),
                                     TMotSemaines{0}};
+  TValeursHebdoParPlace valeurs(3);
   for (const TMotSemaines semaines : ensembles)
     for (const std::int32_t montant : montants)
       for (const std::int32_t bord : lignesBords(montant))
         for (const std::size_t semaine : {0u, 29u, 51u}) {
-          std::array<std::int32_t, 52> ligne{}, attendu{};
-          TMotSemaines basses = 0;
+          std::array<std::int32_t, 52> ligne{}, attendu{}, voisine{};
           for (std::size_t i = 0; i < 52; ++i) {
             const auto w = static_cast<std::int32_t>(i + 1);
             ligne[i] = i == semaine ? bord : static_cast<std::int32_t>(i % 9) - 4;
             attendu[i] = MotContient(semaines, w) ? AjouterSature(ligne[i], montant) : ligne[i];
-            if (MotContient(semaines, w) && attendu[i] < 1) basses |= MotSemaine(w);
+            voisine[i] = static_cast<std::int32_t>(i % 7) - 2;
           }
+          for (const std::uint32_t p : {0u, 2u}) valeurs.SetValeursLigne(MotAnnee, p, voisine.data());
+          valeurs.SetValeursLigne(MotAnnee, 1, ligne.data());
           const std::string cas = std::to_string(montant) + " " + std::to_string(bord) + " week " +
                                   std::to_string(semaine + 1) + " set " + std::to_string(semaines);
-          EXPECT_EQ(AjouterLigneSurSemaines(ligne.data(), semaines, montant), basses) << cas;
-          EXPECT_EQ(ligne, attendu) << cas;
+          valeurs.AjouterValeurSurSemaines(semaines, 1, montant);
+          std::array<std::int32_t, 52> obtenu{};
+          std::copy_n(valeurs.Ligne(1), 52, obtenu.begin());
+          EXPECT_EQ(obtenu, attendu) << cas;
+          for (const std::uint32_t p : {0u, 2u}) {
+            std::copy_n(valeurs.Ligne(p), 52, obtenu.begin());
+            EXPECT_EQ(obtenu, voisine) << cas << " place " << p;
+          }
         }
 }
 
-// Bits past week 52 (and bit 0) of the set change nothing and are never answered.
+// Bits past week 52 (and bit 0) of the set change nothing.
 TEST(LignesValeurs, AdditionIgnoreLesBitsHorsDeLAnnee) {
   const TMotSemaines horsAnnee = ~MotAnnee;
-  std::array<std::int32_t, 52> ligne{}, attendu{};
+  TValeursHebdoParPlace valeurs(1);
+  std::array<std::int32_t, 52> ligne{}, attendu{}, obtenu{};
   for (std::size_t i = 0; i < 52; ++i) ligne[i] = static_cast<std::int32_t>(i % 5) - 1;
-  attendu = ligne;
-  EXPECT_EQ(AjouterLigneSurSemaines(ligne.data(), horsAnnee, -3), TMotSemaines{0});
-  EXPECT_EQ(ligne, attendu);
-  TMotSemaines basses = 0;
-  for (std::size_t i = 0; i < 52; ++i) {
-    attendu[i] = ligne[i] - 3;
-    if (attendu[i] < 1) basses |= MotSemaine(static_cast<std::int32_t>(i + 1));
-  }
-  EXPECT_EQ(AjouterLigneSurSemaines(ligne.data(), horsAnnee | MotAnnee, -3), basses);
-  EXPECT_EQ(ligne, attendu);
+  valeurs.SetValeursLigne(MotAnnee, 0, ligne.data());
+  valeurs.AjouterValeurSurSemaines(horsAnnee, 0, -3);
+  std::copy_n(valeurs.Ligne(0), 52, obtenu.begin());
+  EXPECT_EQ(obtenu, ligne);
+  for (std::size_t i = 0; i < 52; ++i) attendu[i] = ligne[i] - 3;
+  valeurs.AjouterValeurSurSemaines(horsAnnee | MotAnnee, 0, -3);
+  std::copy_n(valeurs.Ligne(0), 52, obtenu.begin());
+  EXPECT_EQ(obtenu, attendu);
 }
 
 // The minimum of a place over a set of weeks finds the lowest week wherever it lies (each week
@@ -196,4 +204,102 @@ TEST(LignesValeurs, CoursGenantsDUneSemaineEnOrdreCroissant) {
       genants.DeLaSemaine(3, 6, cours);
       EXPECT_TRUE(cours.empty());
     }
+}
+
+// Courses listed at a place together, one list at a time, give the lists that adding them one by
+// one gives: a course already at the place takes the weeks, a new one (or one repeated in the
+// list) goes at the end once, empty weeks and a place off the grid add nothing; the places
+// reached are those a reset clears and a copy takes.
+TEST(LignesValeurs, CoursGenantsAjoutesEnsembleCommeUnAUn) {
+  using TListe = std::vector<std::pair<std::uint32_t, TMotSemaines>>;
+  struct TAjout {
+    std::uint32_t Place;
+    std::vector<std::uint32_t> Cours;
+    TMotSemaines Semaines;
+  };
+  const std::vector<TAjout> ajouts = {
+      {3, {7}, MotSemaine(2)},          {3, {9, 7, 4}, MotSemaine(5)},  {3, {4, 4, 11}, MotSemaine(6)},
+      {0, {12, 12}, MotSemaine(1)},     {5, {8, 2}, 0},                 {6, {}, MotSemaine(3)},
+      {8, {1, 2, 3}, MotSemaine(52)},   {9, {5}, MotSemaine(9)},        {3, {11, 9}, MotSemaine(7)},
+      {0, {6, 12, 6}, MotSemaine(40)}};
+  std::vector<TListe> attendu(9);
+  for (const TAjout& a : ajouts) {
+    if (a.Place >= 9 || a.Semaines == 0) continue;
+    for (const std::uint32_t c : a.Cours) {
+      TListe& l = attendu[a.Place];
+      const auto it = std::ranges::find_if(l, [&](const auto& g) { return g.first == c; });
+      if (it != l.end())
+        it->second |= a.Semaines;
+      else
+        l.emplace_back(c, a.Semaines);
+    }
+  }
+  const auto liste = [](const TGenantsPlaces& g, std::uint32_t p) {
+    TListe r;
+    for (const TGenantsPlaces::TGenant& x : g.DeLaPlace(p)) r.emplace_back(x.Cours, x.Semaines);
+    return r;
+  };
+  TGenantsPlaces ensemble(9), unAUn(9), copie(9);
+  for (int tour = 0; tour < 2; ++tour) {
+    for (const TAjout& a : ajouts) {
+      ensemble.AjouterTous(a.Place, a.Cours, a.Semaines);
+      for (const std::uint32_t c : a.Cours) unAUn.Ajouter(a.Place, c, a.Semaines);
+    }
+    copie.Copier(ensemble);
+    for (std::uint32_t p = 0; p < 9; ++p) {
+      EXPECT_EQ(liste(ensemble, p), attendu[p]) << tour << " " << p;
+      EXPECT_EQ(liste(unAUn, p), attendu[p]) << tour << " " << p;
+      EXPECT_EQ(liste(copie, p), attendu[p]) << tour << " " << p;
+    }
+    ensemble.Vider();
+    unAUn.Vider();
+    for (std::uint32_t p = 0; p < 9; ++p) {
+      EXPECT_TRUE(ensemble.DeLaPlace(p).empty()) << tour << " " << p;
+      EXPECT_TRUE(unAUn.DeLaPlace(p).empty()) << tour << " " << p;
+    }
+  }
+}
+
+// A cause noted at a start after a reset, or after a copy of the place from values that do not
+// hold it, holds only its new weeks; noted again before the next reset, it holds both. Each
+// reset in turn notes the cause on other weeks of the same start.
+TEST(LignesValeurs, CauseNoteeApresRemiseAZeroSansSesSemainesDAvant) {
+  LignesValeursPlaces f(1, 8);
+  TValeursPlaces& valeurs = f.Valeurs;
+  TValeursPlaces source(valeurs, 0);
+  const auto semainesDe = [](const TValeursPlaces& v, std::uint32_t place, std::uint32_t cause) {
+    TMotSemaines r = 0;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      if (v.Causes(w, place).Contient(cause)) r |= MotSemaine(w);
+    return r;
+  };
+  const TMotSemaines tours[] = {MotSemaine(3) | MotSemaine(4), MotSemaine(5), MotSemaine(4) | MotSemaine(50)};
+  for (const TMotSemaines w : tours) {
+    valeurs.Reinitialiser(&f.Contexte, nullptr, true, MotAnnee);
+    valeurs.InterdireUnePlaceSurSemaines(w, 2, DiagOccupe, 1, false);
+    EXPECT_EQ(semainesDe(valeurs, 2, DiagOccupe), w);
+    EXPECT_TRUE(valeurs.CausesSurSemaines(2, w).Contient(DiagOccupe));
+    EXPECT_FALSE(valeurs.CausesSurSemaines(2, MotAnnee & ~w).Contient(DiagOccupe));
+    valeurs.InterdireUnePlaceSurSemaines(MotSemaine(7), 2, DiagOccupe, 1, false);
+    EXPECT_EQ(semainesDe(valeurs, 2, DiagOccupe), w | MotSemaine(7));
+  }
+  // A copy of the place from values holding another cause there.
+  source.Reinitialiser(&f.Contexte, nullptr, true, MotAnnee);
+  source.InterdireUnePlaceSurSemaines(MotSemaine(10), 2, DiagVoeuCours, 1, false);
+  valeurs.CopierPlace(source, MotAnnee, 2);
+  EXPECT_EQ(semainesDe(valeurs, 2, DiagOccupe), TMotSemaines{0});
+  EXPECT_EQ(semainesDe(valeurs, 2, DiagVoeuCours), MotSemaine(10));
+  valeurs.InterdireUnePlaceSurSemaines(MotSemaine(11), 2, DiagOccupe, 1, false);
+  valeurs.InterdireUnePlaceSurSemaines(MotSemaine(12), 2, DiagVoeuCours, 1, false);
+  EXPECT_EQ(semainesDe(valeurs, 2, DiagOccupe), MotSemaine(11));
+  EXPECT_EQ(semainesDe(valeurs, 2, DiagVoeuCours), MotSemaine(10) | MotSemaine(12));
+  // Values taken whole from the source, then a cause noted again.
+  valeurs.Assigner(source);
+  valeurs.InterdireUnePlaceSurSemaines(MotSemaine(13), 2, DiagOccupe, 1, false);
+  EXPECT_EQ(semainesDe(valeurs, 2, DiagOccupe), MotSemaine(13));
+  EXPECT_EQ(semainesDe(valeurs, 2, DiagVoeuCours), MotSemaine(10));
+  // The source, reset and noted at another start, keeps no week of before.
+  source.Reinitialiser(&f.Contexte, nullptr, true, MotAnnee);
+  source.InterdireUnePlaceSurSemaines(MotSemaine(20), 2, DiagVoeuCours, 1, false);
+  EXPECT_EQ(semainesDe(source, 2, DiagVoeuCours), MotSemaine(20));
 }
