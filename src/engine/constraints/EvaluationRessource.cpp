@@ -501,6 +501,14 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
 bool TEvaluationRessource::PreparerJourCoute(std::uint32_t cours, std::uint32_t duree, std::int32_t w,
                                              const TMasqueCours* masque, std::uint32_t jour, std::int32_t c) {
   if (jour > 6 || w < 1 || w > 52) return false;
+  return PreparerJourCoutePas(cours, duree, w, masque, jour, c,
+                              evalPasDeLaSemaine(masque, masque != nullptr ? masque->NombrePas() : duree, w));
+}
+
+bool TEvaluationRessource::PreparerJourCoutePas(std::uint32_t cours, std::uint32_t duree, std::int32_t w,
+                                                const TMasqueCours* masque, std::uint32_t jour, std::int32_t c,
+                                                std::uint64_t pasSemaine) {
+  if (jour > 6 || w < 1 || w > 52) return false;
   TJourCoute& q = JourCoute;
   q.Duree = duree;
   q.Semaine = w;
@@ -589,7 +597,7 @@ bool TEvaluationRessource::PreparerJourCoute(std::uint32_t cours, std::uint32_t 
     q.Poids[6] = 0;
   }
   if (SansFractions) q.Poids[9] = 0;
-  q.PasSemaine = evalPasDeLaSemaine(masque, masque != nullptr ? masque->NombrePas() : duree, w);
+  q.PasSemaine = pasSemaine;
   return true;
 }
 
@@ -720,12 +728,28 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
     std::uint64_t Pas = 0;
     std::size_t Ensemble = 0;
   } precedente;
+  // The course's steps of a week are those of the week before but at the weeks where one of
+  // its offsets starts or stops holding the week (bit w: week w differs from week w - 1): read
+  // again only after such a week.
+  const bool pasParSemaine = masque != nullptr && pas <= 64;
+  TMotSemaines changementsPas = 0;
+  if (pasParSemaine)
+    for (std::uint32_t k = 0; k < pas; ++k) {
+      const TMotSemaines m = masque->SemainesDuDecalage(k);
+      changementsPas |= m ^ (m << 1);
+    }
+  std::uint64_t pasLus = 0;
+  std::int32_t semainePasLus = -1;
   PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
     const std::int32_t c = SemaineComparee(w, semaines, periodes);
     comparees[static_cast<std::size_t>(w)] = c;
     const std::int32_t classe = ClasseSemaine[static_cast<std::size_t>(w)];
     const std::int32_t classeComparee = c != w && c >= 1 && c <= 52 ? ClasseSemaine[static_cast<std::size_t>(c)] : -1;
-    const std::uint64_t pasW = masque != nullptr && pas <= 64 ? evalPasDeLaSemaine(masque, pas, w) : 0;
+    if (pasParSemaine &&
+        (semainePasLus < 0 || (changementsPas & (MotSemaine(w + 1) - MotSemaine(semainePasLus + 1))) != 0))
+      pasLus = evalPasDeLaSemaine(masque, pas, w);
+    semainePasLus = w;
+    const std::uint64_t pasW = pasParSemaine ? pasLus : 0;
     if (classe != precedente.Classe || classeComparee != precedente.ClasseComparee || pasW != precedente.Pas)
       precedente = {classe, classeComparee, pasW,
                     std::min(SemaineDeMemesCouts(w, c, masque, duree), SemainesCouteesRetenues)};
@@ -734,6 +758,9 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   // The starts of a day costed at one same week are costed from one making ready of the day.
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
   for (std::size_t r = 0; r < SemainesCoutees.size(); ++r) {
+    // Every week of a set holds the course's steps of its first week (all of its duration
+    // without a mask).
+    const std::uint64_t pasCoutes = masque != nullptr ? SemainesCoutees[r].Pas : evalPasDeLaSemaine(nullptr, duree, 0);
     std::uint32_t jourPret = ~0u;
     std::int32_t semainePrete = 0;
     bool pret = false;
@@ -746,7 +773,8 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
       if (libres == 0) continue;
       const std::int32_t w = std::countr_zero(libres);
       if (jour != jourPret || w != semainePrete) {
-        pret = PreparerJourCoute(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)]);
+        pret = PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
+                                    pasCoutes);
         jourPret = jour;
         semainePrete = w;
       }

@@ -175,6 +175,9 @@ class TEvaluationRessource {
   bool CalculerSansPoidsFractions();
 
  private:
+  // PreparerJourCoute with the course's steps 0 to 63 that it holds on the week, known.
+  bool PreparerJourCoutePas(std::uint32_t cours, std::uint32_t duree, std::int32_t semaine, const TMasqueCours* masque,
+                            std::uint32_t jour, std::int32_t semaineComparee, std::uint64_t pasSemaine);
   // The resource's occupancy rate on the weeks of the day's key, asked for once per key.
   std::uint32_t TauxOccupationJour();
   // The day of a class of alike weeks, about to be changed.

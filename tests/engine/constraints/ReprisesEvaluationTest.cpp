@@ -1,5 +1,6 @@
 // Work an evaluation does once where its answer cannot change: the lunch windows of the days
-// given at the start of each evaluation.
+// given at the start of each evaluation, and the course's steps of each week read again only
+// after a week where they change.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "engine/OutilsRegles.h"
+#include "engine/constraints/EvaluationRessource.h"
+#include "engine/constraints/MasqueCours.h"
 
 using namespace brevanor;
 using essai::CoursRegle;
@@ -61,3 +64,77 @@ TEST(ReprisesEvaluation, FenetresDesJoursDonneesAChaqueEvaluation) {
   }
 }
 
+// A father of 4 steps whose children hold steps 0-1 on weeks 3 to 17 and steps 2-3 on weeks 9
+// to 30, then 0-1 again on weeks 41 to 44: its steps change at weeks 3, 9, 18, 31, 41 and 45.
+// Evaluated on sets of weeks that hold those weeks, skip them, or hold one week of a run
+// alone, every place of every week takes the cost of that place and week costed alone.
+TEST(ReprisesEvaluation, PasDuCoursLusAuxSemainesOuIlsChangent) {
+  essai::TEcole ecole;
+  essai::TReglesEcole regles{ecole};
+  TParametresGrilleMoteur parametres = essai::ParametresRegles(5, 10, 2);
+  parametres.FinMatin = 4;
+  parametres.DebutApresMidi = 6;
+  parametres.Regles.PauseMidi = true;
+  parametres.Regles.Poids = {};
+  for (const auto& [k, v] : {std::pair{1, 100}, {2, 3}, {3, 2}, {4, 10}, {5, 7}, {6, 4}, {10, 5}})
+    parametres.Regles.Poids[static_cast<std::size_t>(k)] = v;
+  TEtatEvaluation etat;
+  TServicesContraintes services = regles.Services();
+  const std::uint32_t classe = ecole.AjouterRessource(GenreMoteurClasse);
+  TCoursMoteur pere = CoursRegle(0, 4, EtatNonPlace);
+  pere.Parente = ParentePere;
+  const std::uint32_t numeroPere = ecole.AjouterCours(pere);
+  const auto entre = [](std::int32_t a, std::int32_t b) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = a; w <= b; ++w) m |= MotSemaine(w);
+    return m;
+  };
+  for (const auto& [debut, domaine] : {std::pair{0u, entre(3, 17) | entre(41, 44)}, {2u, entre(9, 30)}}) {
+    TCoursMoteur fils = CoursRegle(debut, 2, EtatNonPlace);
+    fils.Parente = ParenteFils;
+    fils.CoursPere = numeroPere;
+    ecole.Lier(ecole.AjouterCours(fils), GenreMoteurClasse, classe, domaine);
+  }
+  TMasqueCours masque;
+  masque.Construire(ecole, numeroPere, 0, 0, 0, 0, false, MotAnnee);
+  ASSERT_NE(masque.SemainesDuDecalage(0), masque.SemainesDuDecalage(2));
+  const std::uint32_t n = parametres.Dimensions.NombrePlaces;
+  const auto remplir = [&](TEvaluationRessource& e) {
+    e.Reinitialiser(GenreMoteurClasse, classe);
+    e.AjouterCours(1, 1, MotAnnee, 1);
+    e.AjouterCours(13, 14, entre(1, 20), 1);
+    e.AjouterCours(27, 27, entre(10, 40), 1);
+    e.AjouterVoeu(31, 33, MotAnnee);
+  };
+  const std::vector<TMotSemaines> ensembles{
+      MotAnnee,
+      reprisesSemaines({2, 8, 10, 17, 19, 30, 32, 40, 42, 46}),
+      reprisesSemaines({1, 9, 31, 45}),
+      reprisesSemaines({5, 12, 25, 43, 50}),
+      reprisesSemaines({20}),
+      entre(18, 52),
+      essai::SemainesQ1};
+  TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, GenreMoteurClasse, MotAnnee);
+  std::uint32_t comptes = 0;
+  for (const TMotSemaines semaines : ensembles) {
+    TContexteContraintesCours ctx(parametres, ecole, etat, &services);
+    ctx.Element = numeroPere;
+    TValeursPlaces valeurs(etat, parametres.Dimensions);
+    remplir(gardee);
+    gardee.EvaluerPlaces(valeurs, ctx, semaines, &masque);
+    TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, GenreMoteurClasse, MotAnnee);
+    remplir(neuve);
+    for (std::int32_t w = 1; w <= 52; ++w)
+      for (std::uint32_t p = 0; p < n; ++p) {
+        if (!MotContient(semaines, w)) {
+          EXPECT_EQ(valeurs.Valeur(w, p), 0) << "week " << w << " place " << p;
+          continue;
+        }
+        const std::int32_t comparee = neuve.SemaineComparee(w, semaines, neuve.PeriodesClasse());
+        const std::int32_t attendu = neuve.CoutPlace(numeroPere, w, &masque, p, comparee);
+        comptes += attendu != 0 ? 1 : 0;
+        ASSERT_EQ(valeurs.Valeur(w, p), attendu) << "week " << w << " place " << p << " set " << semaines;
+      }
+  }
+  EXPECT_GT(comptes, 0u);
+}
