@@ -449,8 +449,9 @@ std::span<const TMotSemaines> TEvaluationRessource::PeriodesClasse() const {
 
 std::int32_t TEvaluationRessource::SemaineComparee(std::int32_t w, TMotSemaines semaines,
                                                    std::span<const TMotSemaines> periodes) const {
+  if (periodes.empty()) return SemaineCompareeSansPeriodes(w, semaines);
   std::int32_t c = SemainePartenaire(Parametres.Regles, w);
-  if (c == w && !periodes.empty()) {
+  if (c == w) {
     const TMotSemaines periode = PeriodeContenant(periodes, w);
     if (periode != 0) {
       const TMotSemaines autre = MotContient(Parametres.Frequences[1], w) ? Parametres.Frequences[2] : Parametres.Frequences[1];
@@ -741,7 +742,8 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   std::uint64_t pasLus = 0;
   std::int32_t semainePasLus = -1;
   PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
-    const std::int32_t c = SemaineComparee(w, semaines, periodes);
+    const std::int32_t c =
+        periodes.empty() ? SemaineCompareeSansPeriodes(w, semaines) : SemaineComparee(w, semaines, periodes);
     comparees[static_cast<std::size_t>(w)] = c;
     const std::int32_t classe = ClasseSemaine[static_cast<std::size_t>(w)];
     const std::int32_t classeComparee = c != w && c >= 1 && c <= 52 ? ClasseSemaine[static_cast<std::size_t>(c)] : -1;

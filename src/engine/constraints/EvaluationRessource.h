@@ -175,6 +175,12 @@ class TEvaluationRessource {
   bool CalculerSansPoidsFractions();
 
  private:
+  // The compared week without the periods of a class's calendar: the partner week when it is
+  // among the weeks, else the week itself (read in line for every week of an evaluation).
+  std::int32_t SemaineCompareeSansPeriodes(std::int32_t semaine, TMotSemaines semaines) const {
+    const std::int32_t c = SemainePartenaire(Parametres.Regles, semaine);
+    return MotContient(semaines, c) ? c : semaine;
+  }
   // PreparerJourCoute with the course's steps 0 to 63 that it holds on the week, known.
   bool PreparerJourCoutePas(std::uint32_t cours, std::uint32_t duree, std::int32_t semaine, const TMasqueCours* masque,
                             std::uint32_t jour, std::int32_t semaineComparee, std::uint64_t pasSemaine);

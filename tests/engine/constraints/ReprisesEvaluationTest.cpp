@@ -1,6 +1,6 @@
 // Work an evaluation does once where its answer cannot change: the lunch windows of the days
-// given at the start of each evaluation, and the course's steps of each week read again only
-// after a week where they change.
+// given at the start of each evaluation, the course's steps of each week read again only after
+// a week where they change, and each week's compared week read in line.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -67,7 +67,8 @@ TEST(ReprisesEvaluation, FenetresDesJoursDonneesAChaqueEvaluation) {
 // A father of 4 steps whose children hold steps 0-1 on weeks 3 to 17 and steps 2-3 on weeks 9
 // to 30, then 0-1 again on weeks 41 to 44: its steps change at weeks 3, 9, 18, 31, 41 and 45.
 // Evaluated on sets of weeks that hold those weeks, skip them, or hold one week of a run
-// alone, every place of every week takes the cost of that place and week costed alone.
+// alone, with or without its partner week (weeks 2k - 1 and 2k), every place of every week
+// takes the cost of that place and week costed alone against the week it is compared with.
 TEST(ReprisesEvaluation, PasDuCoursLusAuxSemainesOuIlsChangent) {
   essai::TEcole ecole;
   essai::TReglesEcole regles{ecole};
@@ -78,6 +79,10 @@ TEST(ReprisesEvaluation, PasDuCoursLusAuxSemainesOuIlsChangent) {
   parametres.Regles.Poids = {};
   for (const auto& [k, v] : {std::pair{1, 100}, {2, 3}, {3, 2}, {4, 10}, {5, 7}, {6, 4}, {10, 5}})
     parametres.Regles.Poids[static_cast<std::size_t>(k)] = v;
+  for (std::int32_t w = 1; w + 1 <= 52; w += 2) {
+    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+  }
   TEtatEvaluation etat;
   TServicesContraintes services = regles.Services();
   const std::uint32_t classe = ecole.AjouterRessource(GenreMoteurClasse);
@@ -138,3 +143,4 @@ TEST(ReprisesEvaluation, PasDuCoursLusAuxSemainesOuIlsChangent) {
   }
   EXPECT_GT(comptes, 0u);
 }
+
