@@ -670,9 +670,11 @@ std::int32_t TEvaluationRessource::CoutDebut(std::uint32_t s) {
   std::int64_t cout = poids[1] * ecart[1] / 100;
   cout += poids[4] * ecart[4] + poids[5] * ecart[5] + poids[6] * ecart[6];
   const std::int64_t differenceCourts = ecarts->Courts;
+  TauxLu = false;
   const auto courts = [&](std::int64_t poidsCourts) {
     if (Etat.OptionsDebug.Placement) return true;
     if (differenceCourts == 0 || poidsCourts == 0) return false;
+    TauxLu = true;
     return TauxOccupationJour() > 89;
   };
   if (GenreRessource == GenreMoteurProfesseur) {
@@ -686,6 +688,41 @@ std::int32_t TEvaluationRessource::CoutDebut(std::uint32_t s) {
   cout += poids[10] * ecart[10];
   return static_cast<std::int32_t>(
       std::clamp<std::int64_t>(cout, Etat.Compteurs.CoutPlaceMin, Etat.Compteurs.CoutPlaceMax));
+}
+
+void TEvaluationRessource::RetenirCoutsJour() {
+  CoutsJour = nullptr;
+  if (Parametres.Dimensions.PlacesParJour > 64) return;
+  const TJourCoute& q = JourCoute;
+  const TCleCoutsJour cle{MotsJour.Numero,
+                          q.PasSemaine,
+                          q.Duree,
+                          Etat.Compteurs.CoutPlaceMin,
+                          Etat.Compteurs.CoutPlaceMax,
+                          GenreRessource,
+                          Etat.OptionsDebug.Placement,
+                          q.Poids};
+  const std::uint64_t empreinte =
+      (MotsJour.Numero * 0x9E3779B97F4A7C15ull) ^ (q.PasSemaine * 0xC2B2AE3D27D4EB4Full) ^
+      (std::uint64_t{q.Duree} << 32 ^ std::uint64_t{GenreRessource} << 48);
+  TCoutsJour& e = EntreeRetenue<9>(CoutsJoursRetenus, empreinte);
+  if (!(e.Cle == cle)) {
+    e.Cle = cle;
+    e.Calcules = 0;
+  }
+  CoutsJour = &e;
+}
+
+std::int32_t TEvaluationRessource::CoutDebutRetenu(std::uint32_t s) {
+  if (CoutsJour == nullptr || s >= 64) return CoutDebut(s);
+  const std::uint64_t bit = std::uint64_t{1} << s;
+  if ((CoutsJour->Calcules & bit) != 0) return CoutsJour->Couts[s];
+  const std::int32_t cout = CoutDebut(s);
+  if (!TauxLu) {
+    CoutsJour->Couts[s] = cout;
+    CoutsJour->Calcules |= bit;
+  }
+  return cout;
 }
 
 std::uint32_t TEvaluationRessource::TauxOccupationJour() {
@@ -777,10 +814,11 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
       if (jour != jourPret || w != semainePrete) {
         pret = PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
                                     pasCoutes);
+        if (pret) RetenirCoutsJour();
         jourPret = jour;
         semainePrete = w;
       }
-      valeurs.AjouterValeurSurSemaines(libres, p, pret ? CoutDebut(debut) : 0);
+      valeurs.AjouterValeurSurSemaines(libres, p, pret ? CoutDebutRetenu(debut) : 0);
     }
   }
   PourChaqueSemaine(ensembles[SemainesCouteesRetenues], [&](std::int32_t w) {

@@ -1,9 +1,11 @@
 // Work an evaluation does once where its answer cannot change: the lunch windows of the days
 // given at the start of each evaluation, the course's steps of each week read again only after
-// a week where they change, and each week's compared week read in line.
+// a week where they change, each week's compared week read in line, and the costs of a day's
+// starts kept by all they are computed from.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -144,3 +146,90 @@ TEST(ReprisesEvaluation, PasDuCoursLusAuxSemainesOuIlsChangent) {
   EXPECT_GT(comptes, 0u);
 }
 
+// One evaluation kept over a run of evaluations of courses of 1 to 3 steps and a father (its
+// steps changing over the year), for a teacher, a class and a room whose days differ or not,
+// under two sets of weights and two occupancy rates (above and below the bar where the short
+// gaps weigh more), each run twice: every place of the weeks read takes the cost of that place
+// and week costed alone by an evaluation made anew.
+TEST(ReprisesEvaluation, CoutsDesDebutsGardesSelonTousLeursCalculs) {
+  struct TTauxDonne : ITauxOccupation {
+    std::uint32_t Taux = 0;
+    std::uint32_t TauxOccupation(std::uint8_t, std::uint32_t, TMotSemaines, std::uint8_t) override { return Taux; }
+  } taux;
+  essai::TEcole ecole;
+  essai::TReglesEcole regles{ecole};
+  TParametresGrilleMoteur parametres = essai::ParametresRegles(5, 10, 2);
+  parametres.FinMatin = 4;
+  parametres.DebutApresMidi = 6;
+  parametres.Regles.PauseMidi = true;
+  for (std::int32_t w = 1; w + 1 <= 52; w += 2) {
+    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+  }
+  using TPoids = std::vector<std::pair<int, int>>;
+  const std::array<TPoids, 2> poids{TPoids{{1, 100}, {2, 10}, {3, 8}, {4, 10}, {5, 7}, {6, 4}, {9, 6}, {10, 5}},
+                                    TPoids{{1, 40}, {2, 3}, {3, 20}, {5, 1}, {6, 9}, {10, 2}}};
+  TEtatEvaluation etat;
+  TServicesContraintes services = regles.Services();
+  services.Taux = &taux;
+  std::vector<std::pair<std::uint32_t, const TMasqueCours*>> cours;
+  for (std::uint32_t d = 1; d <= 3; ++d) cours.emplace_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)), nullptr);
+  TCoursMoteur pere = CoursRegle(0, 3, EtatNonPlace);
+  pere.Parente = ParentePere;
+  const std::uint32_t numeroPere = ecole.AjouterCours(pere);
+  const std::uint32_t classePere = ecole.AjouterRessource(GenreMoteurClasse);
+  for (const auto& [debut, domaine] : {std::pair{0u, reprisesSemaines({1, 2, 3, 4})}, {1u, essai::SemainesQ1}}) {
+    TCoursMoteur fils = CoursRegle(debut, debut == 0 ? 1 : 2, EtatNonPlace);
+    fils.Parente = ParenteFils;
+    fils.CoursPere = numeroPere;
+    ecole.Lier(ecole.AjouterCours(fils), GenreMoteurClasse, classePere, domaine);
+  }
+  TMasqueCours masque;
+  masque.Construire(ecole, numeroPere, 0, 0, 0, 0, false, MotAnnee);
+  cours.emplace_back(numeroPere, &masque);
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurSalle}) {
+    const std::uint32_t ressource = ecole.AjouterRessource(genre);
+    regles.Minutes[{genre, ressource}] = 150;
+    ressources.emplace_back(genre, ressource);
+  }
+  const auto remplir = [&](TEvaluationRessource& e, std::uint8_t genre, std::uint32_t ressource, bool autre) {
+    e.Reinitialiser(genre, ressource);
+    e.AjouterCours(2, 3, MotAnnee, 1);
+    e.AjouterCours(12, 12, reprisesSemaines({1, 3}), 1);
+    e.AjouterCours(17, 17, MotAnnee, 1);
+    e.AjouterIndisponibiliteSouple(27, 28, MotSemaine(2));
+    e.AjouterVoeu(31, 33, MotAnnee);
+    if (autre) e.AjouterCours(5, 5, MotAnnee, 1);
+  };
+  const std::uint32_t n = parametres.Dimensions.NombrePlaces;
+  TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+  std::set<std::int32_t> couts;
+  for (int tour = 0; tour < 2; ++tour)
+    for (const TPoids& jeu : poids)
+      for (const std::uint32_t t : {50u, 95u})
+        for (const auto& [genre, ressource] : ressources)
+          for (const bool autre : {false, true})
+            for (const auto& [c, masqueDuCours] : cours) {
+              taux.Taux = t;
+              parametres.Regles.Poids = {};
+              for (const auto& [k, v] : jeu) parametres.Regles.Poids[static_cast<std::size_t>(k)] = v;
+              TContexteContraintesCours ctx(parametres, ecole, etat, &services);
+              ctx.Element = c;
+              TValeursPlaces valeurs(etat, parametres.Dimensions);
+              remplir(gardee, genre, ressource, autre);
+              gardee.EvaluerPlaces(valeurs, ctx, MotAnnee, masqueDuCours);
+              TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
+              remplir(neuve, genre, ressource, autre);
+              for (const std::int32_t w : {1, 2, 3, 4, 5, 30})
+                for (std::uint32_t p = 0; p < n; ++p) {
+                  const std::int32_t attendu =
+                      neuve.CoutPlace(c, w, masqueDuCours, p, neuve.SemaineComparee(w, MotAnnee, neuve.PeriodesClasse()));
+                  couts.insert(attendu);
+                  ASSERT_EQ(valeurs.Valeur(w, p), attendu)
+                      << "round " << tour << " rate " << t << " kind " << int{genre} << " other " << autre << " course "
+                      << c << " week " << w << " place " << p;
+                }
+            }
+  EXPECT_GT(couts.size(), 10u);
+}
