@@ -23,6 +23,27 @@ TMotSemaines reprisesSemaines(std::initializer_list<std::int32_t> semaines) {
   for (const std::int32_t w : semaines) m |= MotSemaine(w);
   return m;
 }
+
+// Weeks a to b.
+TMotSemaines reprisesEntre(std::int32_t a, std::int32_t b) {
+  TMotSemaines m = 0;
+  for (std::int32_t w = a; w <= b; ++w) m |= MotSemaine(w);
+  return m;
+}
+
+// Days of 10 steps, 2 an hour, morning 0 to 3, afternoon from 6, with the lunch break; weeks
+// 2k - 1 and 2k partners.
+TParametresGrilleMoteur reprisesParametres() {
+  TParametresGrilleMoteur parametres = essai::ParametresRegles(5, 10, 2);
+  parametres.FinMatin = 4;
+  parametres.DebutApresMidi = 6;
+  parametres.Regles.PauseMidi = true;
+  for (std::int32_t w = 1; w + 1 <= 52; w += 2) {
+    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+  }
+  return parametres;
+}
 }  // namespace
 
 // Each evaluation starts from every day and week of the context emptied of what the one
@@ -74,29 +95,18 @@ TEST(ReprisesEvaluation, FenetresDesJoursDonneesAChaqueEvaluation) {
 TEST(ReprisesEvaluation, PasDuCoursLusAuxSemainesOuIlsChangent) {
   essai::TEcole ecole;
   essai::TReglesEcole regles{ecole};
-  TParametresGrilleMoteur parametres = essai::ParametresRegles(5, 10, 2);
-  parametres.FinMatin = 4;
-  parametres.DebutApresMidi = 6;
-  parametres.Regles.PauseMidi = true;
+  TParametresGrilleMoteur parametres = reprisesParametres();
   parametres.Regles.Poids = {};
   for (const auto& [k, v] : {std::pair{1, 100}, {2, 3}, {3, 2}, {4, 10}, {5, 7}, {6, 4}, {10, 5}})
     parametres.Regles.Poids[static_cast<std::size_t>(k)] = v;
-  for (std::int32_t w = 1; w + 1 <= 52; w += 2) {
-    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
-    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
-  }
   TEtatEvaluation etat;
   TServicesContraintes services = regles.Services();
   const std::uint32_t classe = ecole.AjouterRessource(GenreMoteurClasse);
   TCoursMoteur pere = CoursRegle(0, 4, EtatNonPlace);
   pere.Parente = ParentePere;
   const std::uint32_t numeroPere = ecole.AjouterCours(pere);
-  const auto entre = [](std::int32_t a, std::int32_t b) {
-    TMotSemaines m = 0;
-    for (std::int32_t w = a; w <= b; ++w) m |= MotSemaine(w);
-    return m;
-  };
-  for (const auto& [debut, domaine] : {std::pair{0u, entre(3, 17) | entre(41, 44)}, {2u, entre(9, 30)}}) {
+  for (const auto& [debut, domaine] :
+       {std::pair{0u, reprisesEntre(3, 17) | reprisesEntre(41, 44)}, {2u, reprisesEntre(9, 30)}}) {
     TCoursMoteur fils = CoursRegle(debut, 2, EtatNonPlace);
     fils.Parente = ParenteFils;
     fils.CoursPere = numeroPere;
@@ -109,8 +119,8 @@ TEST(ReprisesEvaluation, PasDuCoursLusAuxSemainesOuIlsChangent) {
   const auto remplir = [&](TEvaluationRessource& e) {
     e.Reinitialiser(GenreMoteurClasse, classe);
     e.AjouterCours(1, 1, MotAnnee, 1);
-    e.AjouterCours(13, 14, entre(1, 20), 1);
-    e.AjouterCours(27, 27, entre(10, 40), 1);
+    e.AjouterCours(13, 14, reprisesEntre(1, 20), 1);
+    e.AjouterCours(27, 27, reprisesEntre(10, 40), 1);
     e.AjouterVoeu(31, 33, MotAnnee);
   };
   const std::vector<TMotSemaines> ensembles{
@@ -119,7 +129,7 @@ TEST(ReprisesEvaluation, PasDuCoursLusAuxSemainesOuIlsChangent) {
       reprisesSemaines({1, 9, 31, 45}),
       reprisesSemaines({5, 12, 25, 43, 50}),
       reprisesSemaines({20}),
-      entre(18, 52),
+      reprisesEntre(18, 52),
       essai::SemainesQ1};
   TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, GenreMoteurClasse, MotAnnee);
   std::uint32_t comptes = 0;
@@ -158,14 +168,7 @@ TEST(ReprisesEvaluation, CoutsDesDebutsGardesSelonTousLeursCalculs) {
   } taux;
   essai::TEcole ecole;
   essai::TReglesEcole regles{ecole};
-  TParametresGrilleMoteur parametres = essai::ParametresRegles(5, 10, 2);
-  parametres.FinMatin = 4;
-  parametres.DebutApresMidi = 6;
-  parametres.Regles.PauseMidi = true;
-  for (std::int32_t w = 1; w + 1 <= 52; w += 2) {
-    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
-    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
-  }
+  TParametresGrilleMoteur parametres = reprisesParametres();
   using TPoids = std::vector<std::pair<int, int>>;
   const std::array<TPoids, 2> poids{TPoids{{1, 100}, {2, 10}, {3, 8}, {4, 10}, {5, 7}, {6, 4}, {9, 6}, {10, 5}},
                                     TPoids{{1, 40}, {2, 3}, {3, 20}, {5, 1}, {6, 9}, {10, 2}}};
