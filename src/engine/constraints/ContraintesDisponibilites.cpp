@@ -31,15 +31,21 @@ bool dispoBornes(const TDisponibiliteMoteur& d, std::uint32_t n, std::uint32_t& 
 void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContrainteCours::Appliquer(valeurs, semaines);
   TContexteContraintesCours& ctx = *ContexteCours();
-  ctx.ViderInfosDJ();
+  // Every day and week emptied and given its window in one walk: the window on the weeks
+  // evaluated of the days admitted, none elsewhere.
   const std::uint32_t sa = ctx.Parametres().DebutApresMidi, em = ctx.Parametres().FinMatin;
-  for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
-    if (!ctx.JourAdmis(jour)) continue;
-    PourChaqueSemaine(semaines, [&](std::int32_t w) {
-      TypeInfoDJ* info = ctx.InfoDJ(jour, w);
-      info->DebutFenetre = sa;
-      info->FinFenetre = em;
-    });
+  const std::uint32_t jours = std::min<std::uint32_t>(ctx.Grille.NombreJours, 7);
+  for (std::uint32_t jour = 0; jour < 7; ++jour) {
+    const TMotSemaines fenetres = jour < jours && ctx.JourAdmis(jour) ? semaines & MotAnnee : 0;
+    TypeInfoDJ* infos = ctx.InfoDJ(jour, 1);
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      TypeInfoDJ& info = infos[w - 1];
+      const bool fenetre = MotContient(fenetres, w);
+      info.DebutFenetre = fenetre ? sa : 0;
+      info.FinFenetre = fenetre ? em : 0;
+      info.Fenetres.clear();
+      info.Repartitions.clear();
+    }
   }
 }
 

@@ -449,8 +449,9 @@ std::span<const TMotSemaines> TEvaluationRessource::PeriodesClasse() const {
 
 std::int32_t TEvaluationRessource::SemaineComparee(std::int32_t w, TMotSemaines semaines,
                                                    std::span<const TMotSemaines> periodes) const {
+  if (periodes.empty()) return SemaineCompareeSansPeriodes(w, semaines);
   std::int32_t c = SemainePartenaire(Parametres.Regles, w);
-  if (c == w && !periodes.empty()) {
+  if (c == w) {
     const TMotSemaines periode = PeriodeContenant(periodes, w);
     if (periode != 0) {
       const TMotSemaines autre = MotContient(Parametres.Frequences[1], w) ? Parametres.Frequences[2] : Parametres.Frequences[1];
@@ -500,6 +501,14 @@ std::int32_t TEvaluationRessource::CoutPlaceDuree(std::uint32_t cours, std::uint
 
 bool TEvaluationRessource::PreparerJourCoute(std::uint32_t cours, std::uint32_t duree, std::int32_t w,
                                              const TMasqueCours* masque, std::uint32_t jour, std::int32_t c) {
+  if (jour > 6 || w < 1 || w > 52) return false;
+  return PreparerJourCoutePas(cours, duree, w, masque, jour, c,
+                              evalPasDeLaSemaine(masque, masque != nullptr ? masque->NombrePas() : duree, w));
+}
+
+bool TEvaluationRessource::PreparerJourCoutePas(std::uint32_t cours, std::uint32_t duree, std::int32_t w,
+                                                const TMasqueCours* masque, std::uint32_t jour, std::int32_t c,
+                                                std::uint64_t pasSemaine) {
   if (jour > 6 || w < 1 || w > 52) return false;
   TJourCoute& q = JourCoute;
   q.Duree = duree;
@@ -589,7 +598,7 @@ bool TEvaluationRessource::PreparerJourCoute(std::uint32_t cours, std::uint32_t 
     q.Poids[6] = 0;
   }
   if (SansFractions) q.Poids[9] = 0;
-  q.PasSemaine = evalPasDeLaSemaine(masque, masque != nullptr ? masque->NombrePas() : duree, w);
+  q.PasSemaine = pasSemaine;
   return true;
 }
 
@@ -661,9 +670,11 @@ std::int32_t TEvaluationRessource::CoutDebut(std::uint32_t s) {
   std::int64_t cout = poids[1] * ecart[1] / 100;
   cout += poids[4] * ecart[4] + poids[5] * ecart[5] + poids[6] * ecart[6];
   const std::int64_t differenceCourts = ecarts->Courts;
+  TauxLu = false;
   const auto courts = [&](std::int64_t poidsCourts) {
     if (Etat.OptionsDebug.Placement) return true;
     if (differenceCourts == 0 || poidsCourts == 0) return false;
+    TauxLu = true;
     return TauxOccupationJour() > 89;
   };
   if (GenreRessource == GenreMoteurProfesseur) {
@@ -677,6 +688,41 @@ std::int32_t TEvaluationRessource::CoutDebut(std::uint32_t s) {
   cout += poids[10] * ecart[10];
   return static_cast<std::int32_t>(
       std::clamp<std::int64_t>(cout, Etat.Compteurs.CoutPlaceMin, Etat.Compteurs.CoutPlaceMax));
+}
+
+void TEvaluationRessource::RetenirCoutsJour() {
+  CoutsJour = nullptr;
+  if (Parametres.Dimensions.PlacesParJour > 64) return;
+  const TJourCoute& q = JourCoute;
+  const TCleCoutsJour cle{MotsJour.Numero,
+                          q.PasSemaine,
+                          q.Duree,
+                          Etat.Compteurs.CoutPlaceMin,
+                          Etat.Compteurs.CoutPlaceMax,
+                          GenreRessource,
+                          Etat.OptionsDebug.Placement,
+                          q.Poids};
+  const std::uint64_t empreinte =
+      (MotsJour.Numero * 0x9E3779B97F4A7C15ull) ^ (q.PasSemaine * 0xC2B2AE3D27D4EB4Full) ^
+      (std::uint64_t{q.Duree} << 32 ^ std::uint64_t{GenreRessource} << 48);
+  TCoutsJour& e = EntreeRetenue<9>(CoutsJoursRetenus, empreinte);
+  if (!(e.Cle == cle)) {
+    e.Cle = cle;
+    e.Calcules = 0;
+  }
+  CoutsJour = &e;
+}
+
+std::int32_t TEvaluationRessource::CoutDebutRetenu(std::uint32_t s) {
+  if (CoutsJour == nullptr || s >= 64) return CoutDebut(s);
+  const std::uint64_t bit = std::uint64_t{1} << s;
+  if ((CoutsJour->Calcules & bit) != 0) return CoutsJour->Couts[s];
+  const std::int32_t cout = CoutDebut(s);
+  if (!TauxLu) {
+    CoutsJour->Couts[s] = cout;
+    CoutsJour->Calcules |= bit;
+  }
+  return cout;
 }
 
 std::uint32_t TEvaluationRessource::TauxOccupationJour() {
@@ -720,12 +766,29 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
     std::uint64_t Pas = 0;
     std::size_t Ensemble = 0;
   } precedente;
+  // The course's steps of a week are those of the week before but at the weeks where one of
+  // its offsets starts or stops holding the week (bit w: week w differs from week w - 1): read
+  // again only after such a week.
+  const bool pasParSemaine = masque != nullptr && pas <= 64;
+  TMotSemaines changementsPas = 0;
+  if (pasParSemaine)
+    for (std::uint32_t k = 0; k < pas; ++k) {
+      const TMotSemaines m = masque->SemainesDuDecalage(k);
+      changementsPas |= m ^ (m << 1);
+    }
+  std::uint64_t pasLus = 0;
+  std::int32_t semainePasLus = -1;
   PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
-    const std::int32_t c = SemaineComparee(w, semaines, periodes);
+    const std::int32_t c =
+        periodes.empty() ? SemaineCompareeSansPeriodes(w, semaines) : SemaineComparee(w, semaines, periodes);
     comparees[static_cast<std::size_t>(w)] = c;
     const std::int32_t classe = ClasseSemaine[static_cast<std::size_t>(w)];
     const std::int32_t classeComparee = c != w && c >= 1 && c <= 52 ? ClasseSemaine[static_cast<std::size_t>(c)] : -1;
-    const std::uint64_t pasW = masque != nullptr && pas <= 64 ? evalPasDeLaSemaine(masque, pas, w) : 0;
+    if (pasParSemaine &&
+        (semainePasLus < 0 || (changementsPas & (MotSemaine(w + 1) - MotSemaine(semainePasLus + 1))) != 0))
+      pasLus = evalPasDeLaSemaine(masque, pas, w);
+    semainePasLus = w;
+    const std::uint64_t pasW = pasParSemaine ? pasLus : 0;
     if (classe != precedente.Classe || classeComparee != precedente.ClasseComparee || pasW != precedente.Pas)
       precedente = {classe, classeComparee, pasW,
                     std::min(SemaineDeMemesCouts(w, c, masque, duree), SemainesCouteesRetenues)};
@@ -734,6 +797,9 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   // The starts of a day costed at one same week are costed from one making ready of the day.
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
   for (std::size_t r = 0; r < SemainesCoutees.size(); ++r) {
+    // Every week of a set holds the course's steps of its first week (all of its duration
+    // without a mask).
+    const std::uint64_t pasCoutes = masque != nullptr ? SemainesCoutees[r].Pas : evalPasDeLaSemaine(nullptr, duree, 0);
     std::uint32_t jourPret = ~0u;
     std::int32_t semainePrete = 0;
     bool pret = false;
@@ -746,11 +812,13 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
       if (libres == 0) continue;
       const std::int32_t w = std::countr_zero(libres);
       if (jour != jourPret || w != semainePrete) {
-        pret = PreparerJourCoute(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)]);
+        pret = PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
+                                    pasCoutes);
+        if (pret) RetenirCoutsJour();
         jourPret = jour;
         semainePrete = w;
       }
-      valeurs.AjouterValeurSurSemaines(libres, p, pret ? CoutDebut(debut) : 0);
+      valeurs.AjouterValeurSurSemaines(libres, p, pret ? CoutDebutRetenu(debut) : 0);
     }
   }
   PourChaqueSemaine(ensembles[SemainesCouteesRetenues], [&](std::int32_t w) {

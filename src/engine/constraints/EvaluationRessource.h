@@ -175,6 +175,15 @@ class TEvaluationRessource {
   bool CalculerSansPoidsFractions();
 
  private:
+  // The compared week without the periods of a class's calendar: the partner week when it is
+  // among the weeks, else the week itself (read in line for every week of an evaluation).
+  std::int32_t SemaineCompareeSansPeriodes(std::int32_t semaine, TMotSemaines semaines) const {
+    const std::int32_t c = SemainePartenaire(Parametres.Regles, semaine);
+    return MotContient(semaines, c) ? c : semaine;
+  }
+  // PreparerJourCoute with the course's steps 0 to 63 that it holds on the week, known.
+  bool PreparerJourCoutePas(std::uint32_t cours, std::uint32_t duree, std::int32_t semaine, const TMasqueCours* masque,
+                            std::uint32_t jour, std::int32_t semaineComparee, std::uint64_t pasSemaine);
   // The resource's occupancy rate on the weeks of the day's key, asked for once per key.
   std::uint32_t TauxOccupationJour();
   // The day of a class of alike weeks, about to be changed.
@@ -320,6 +329,32 @@ class TEvaluationRessource {
   // given), or step by step (kept in EcartsCalcules).
   TEcartsJour EcartsJourMot(std::uint32_t debut, std::uint64_t avec);
   const TEcartsJour& EcartsJourPasAPas(std::uint32_t debut);
+  // The costs of a day's starts made ready (words of 64 steps or fewer), kept by all they are
+  // computed from: the day's share of the key of its changes (its number), the course's steps
+  // of the week and duration, the weights, the resource's kind and the bounds of a cost. A
+  // start is kept once costed without the resource's occupancy rate (which the key does not
+  // hold): one that read it is costed again each time.
+  struct TCleCoutsJour {
+    std::uint64_t Numero = 0, Pas = 0;
+    std::uint32_t Duree = 0;
+    std::int32_t CoutMin = 0, CoutMax = 0;
+    std::uint8_t Genre = 0;
+    bool Debug = false;
+    std::array<std::int64_t, NombrePoidsPlacement> Poids{};
+    bool operator==(const TCleCoutsJour&) const = default;
+  };
+  struct TCoutsJour {
+    TCleCoutsJour Cle;
+    std::uint64_t Calcules = 0;  // bit s: the cost of start s is kept
+    std::array<std::int32_t, 64> Couts{};
+  };
+  std::vector<TCoutsJour> CoutsJoursRetenus;
+  TCoutsJour* CoutsJour = nullptr;  // those of the day made ready; none when not kept
+  bool TauxLu = false;              // the last cost read the resource's occupancy rate
+  // The kept costs of the day just made ready (none for a day of more than 64 steps).
+  void RetenirCoutsJour();
+  // The cost of a start of the day made ready, kept or computed (and kept when it can be).
+  std::int32_t CoutDebutRetenu(std::uint32_t debut);
   // The weeks costed by the running evaluation of places, one per set of alike weeks.
   struct TSemaineCoutee {
     std::int32_t Semaine = 0, SemaineComparee = 0;
