@@ -14,6 +14,7 @@
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/Disponibilite.h"
+#include "model/timetable/RelationCours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
@@ -68,6 +69,7 @@ TSourceCoursBase::TSourceCoursBase(TNetBase* base)
   for (std::uint8_t g = 0; g < NombreGenresMoteur; ++g) CellulesRessources[g] = Cellule(sourceBaseTablesRessources[g]);
   // Every list is derived at its first read.
   DeriveesCours.Suivre({CelluleCours});
+  DeriveesRelationsCours.Suivre({Cellule(GenreRelationCours.Nom)});
   DeriveesRelations.Suivre({CelluleRelations});
   DeriveesParties.Suivre({CelluleParties, Cellule("RELATIONPARTIESDECLASSE")});
   DeriveesGroupes.Suivre({Cellule("RELATIONGROUPECOMPOSANTE")});
@@ -119,23 +121,37 @@ bool TSourceCoursBase::ExisteCours(std::uint32_t cours) {
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::CoursFils(std::uint32_t pere) {
-  if (!DeriveesCours.AJour()) {
-    Tous.clear();
-    Fils.clear();
+  if (pere == 0) return {};
+  SuivreCours();
+  if (!DeriveesRelationsCours.AJour()) {
+    ++GenerationRelationsCours;
+    AutresFils.clear();
   }
-  auto [liste, nouveau] = Fils.Obtenir(pere);
-  if (nouveau && pere != 0) {
-    *liste = TCours::GetCoursFils(BaseSource, pere);
-    std::ranges::sort(*liste);
+  TFilsDuPere* f = nullptr;
+  if (pere < PorteeFils) {
+    if (pere >= Fils.size()) Fils.resize(std::size_t{pere} + 1);
+    f = &Fils[pere];
+  } else {
+    f = &AutresFils[pere];
   }
-  return *liste;
+  if (f->GenerationRelations != GenerationRelationsCours) {
+    f->GenerationRelations = GenerationRelationsCours;
+    f->GenerationCours = 0;
+    f->Inscrits = CoursFilsDesRelations(BaseSource, pere);
+  }
+  if (f->GenerationCours != GenerationCours) {
+    f->GenerationCours = GenerationCours;
+    // A child is a course that exists among those its father's relations name.
+    f->Existants.clear();
+    if (const void* t = Table(CelluleCours))
+      for (const std::uint32_t c : f->Inscrits)
+        if (TypeQo::Existe(t, c)) f->Existants.push_back(c);
+  }
+  return f->Existants;
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::TousLesCours() {
-  if (!DeriveesCours.AJour()) {
-    Tous.clear();
-    Fils.clear();
-  }
+  SuivreCours();
   void* t = Table(CelluleCours);
   if (Tous.empty() && t != nullptr) {
     // Index 0 holds the record numbers in increasing order.
@@ -149,10 +165,7 @@ void TSourceCoursBase::EcrireHomogeneite(std::uint32_t cours, std::uint8_t homog
   void* t = Table(CelluleCours);
   TypeCours c;
   if (t == nullptr || cours == 0 || !TypeQo::LireArticle(t, cours, &c)) return;
-  if (!DeriveesCours.AJour()) {
-    Tous.clear();
-    Fils.clear();
-  }
+  SuivreCours();
   c.IndicateursContraintes = homogeneite;
   (void)TypeQo::Modifier(t, cours, &c);
   // A working byte: the children and the courses are what they were.

@@ -115,7 +115,7 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   using TListes = std::unordered_map<std::uint32_t, std::vector<std::uint32_t>>;
   using TListesParGenre =
       std::unordered_map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>, THacheGenreNumero>;
-  // The lists most read (a course's relations and children, a resource's relations), held at
+  // The lists most read (a course's relations, a resource's relations), held at
   // their record number, each marked with the generation of the tables it was derived from:
   // emptying is a new generation, and a list of an older one is derived again at its next read.
   // A number beyond the table's reach goes to the hashed lists.
@@ -154,7 +154,26 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   };
   using TListesParNumero = TListesParNumeroDe<std::uint32_t>;
 
+  // A father's children: the child numbers its relations name, kept while the father and child
+  // relations are unchanged, and those of existing courses among them, taken again from those
+  // numbers whenever the course table changed (a course created or deleted).
+  struct TFilsDuPere {
+    std::uint64_t GenerationRelations = 0;
+    std::uint64_t GenerationCours = 0;
+    std::vector<std::uint32_t> Inscrits;
+    std::vector<std::uint32_t> Existants;
+  };
+  static constexpr std::uint32_t PorteeFils = 1u << 22;
+
   void** Cellule(const char* nom);
+  // The course table followed: the list of all courses emptied and a new generation of the
+  // children existing when it changed.
+  void SuivreCours() {
+    if (!DeriveesCours.AJour()) {
+      Tous.clear();
+      ++GenerationCours;
+    }
+  }
   void ViderRelationsDerivees();
   void* Table(void** cellule) const { return cellule != nullptr ? *cellule : nullptr; }
 
@@ -166,10 +185,13 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   void** CelluleDisponibilites;
   std::array<void**, NombreGenresMoteur> CellulesRessources{};
 
-  TDerivees DeriveesCours, DeriveesRelations, DeriveesParties, DeriveesGroupes, DeriveesSalles, DeriveesRessources;
+  TDerivees DeriveesCours, DeriveesRelationsCours, DeriveesRelations, DeriveesParties, DeriveesGroupes, DeriveesSalles, DeriveesRessources;
   std::vector<std::uint32_t> Tous;
   TListes Parties, Liees, Salles;
-  TListesParNumero Fils, ParCours;
+  TListesParNumero ParCours;
+  std::vector<TFilsDuPere> Fils;
+  std::unordered_map<std::uint32_t, TFilsDuPere> AutresFils;
+  std::uint64_t GenerationCours = 1, GenerationRelationsCours = 1;
   std::array<TListesParNumero, NombreGenresMoteur> ParRessource;
   // A resource's relations with their readings, derived with its relations.
   std::array<TListesParNumeroDe<TRelationLue>, NombreGenresMoteur> RelationsLues;

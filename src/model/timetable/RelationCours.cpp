@@ -1,5 +1,6 @@
 #include "model/timetable/RelationCours.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -114,9 +115,10 @@ std::uint32_t relationDuFils(TNetGenre* t, std::uint32_t fils) {
   return fils != 0 ? t->ChercherCle(4, &cle) : 0;
 }
 
-// The relations of the father, in increasing child number.
-std::vector<std::uint32_t> relationsDuPere(TNetGenre* t, std::uint32_t pere) {
-  std::vector<std::uint32_t> relations;
+// Calls visite(relation number, record) for each relation of the father, in increasing child
+// number; the table's position is kept.
+template <typename Visite>
+void visiterRelationsDuPere(TNetGenre* t, std::uint32_t pere, Visite&& visite) {
   TPositionGardee garde(t);
   TRC cle;
   cle.NumeroCoursPere = pere;
@@ -124,9 +126,16 @@ std::vector<std::uint32_t> relationsDuPere(TNetGenre* t, std::uint32_t pere) {
   TypeQo::OuvrirCurseur(curseur, t->Curseur(), 3, &cle);
   const void* article = nullptr;
   while (TypeQo::CurseurArticle(curseur, article)) {
-    if (static_cast<const TRC*>(article)->NumeroCoursPere != pere) break;
-    relations.push_back(curseur.Numero);
+    const TRC& r = *static_cast<const TRC*>(article);
+    if (r.NumeroCoursPere != pere) break;
+    visite(curseur.Numero, r);
   }
+}
+
+// The relations of the father, in increasing child number.
+std::vector<std::uint32_t> relationsDuPere(TNetGenre* t, std::uint32_t pere) {
+  std::vector<std::uint32_t> relations;
+  visiterRelationsDuPere(t, pere, [&](std::uint32_t relation, const TRC&) { relations.push_back(relation); });
   return relations;
 }
 }  // namespace
@@ -188,6 +197,15 @@ std::int32_t ParcourirCoursFils(TNetBase* base, std::uint32_t pere, const std::f
     if (resultat != 0) break;
   }
   return resultat;
+}
+
+std::vector<std::uint32_t> CoursFilsDesRelations(TNetBase* base, std::uint32_t pere) {
+  std::vector<std::uint32_t> fils;
+  TNetGenre* t = relationTable(base);
+  if (t == nullptr || pere == 0) return fils;
+  visiterRelationsDuPere(t, pere, [&](std::uint32_t, const TRC& r) { fils.push_back(r.NumeroCoursFils); });
+  std::ranges::sort(fils);
+  return fils;
 }
 
 TErreur* CreerArticleRelationCours(TNetBase* base, std::uint32_t pere, std::uint32_t fils) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/orders/Genres.h"
 
@@ -44,6 +45,9 @@ bool AllerACoursPere(TNetBase* base, std::uint32_t cours);
 // goes on through the noted next relation, so a routine may move or change both tables and
 // delete the child it is given.
 std::int32_t ParcourirCoursFils(TNetBase* base, std::uint32_t pere, const std::function<std::int32_t()>& routine);
+// The child numbers the relations of the father name, in increasing child number, whether or
+// not those courses exist (none for 0 or without the table); the table's position is kept.
+std::vector<std::uint32_t> CoursFilsDesRelations(TNetBase* base, std::uint32_t pere);
 // Creates the relation (father, child) and sets the child's CoursPere, all or nothing in
 // one base transaction; false when a course is missing, the two are the same, the child
 // already has a father or a write fails (nothing then stays).
