@@ -4,8 +4,35 @@
 #include <array>
 #include <bit>
 #include <typeinfo>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace brevanor {
+
+namespace {
+// The weeks of the set whose value in the line is below 1, as SemainesSousUn answers them: with
+// the vector instructions every x86-64 processor has, the comparisons of sixteen weeks are
+// packed into one mask of sixteen bits at a time.
+TMotSemaines intermediairesSousUn(const std::int32_t* ligne, TMotSemaines semaines) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const auto positives = [&](std::size_t k) {
+    return _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k)), zero);
+  };
+  TMotSemaines auDessus = 0;
+  for (std::size_t k = 0; k < 48; k += 16) {
+    const __m128i seize = _mm_packs_epi16(_mm_packs_epi32(positives(k), positives(k + 4)),
+                                          _mm_packs_epi32(positives(k + 8), positives(k + 12)));
+    auDessus |= TMotSemaines{static_cast<unsigned>(_mm_movemask_epi8(seize))} << (k + 1);
+  }
+  auDessus |= TMotSemaines{static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(positives(48))))} << 49;
+  return ~auDessus & semaines & MotAnnee;
+#else
+  return SemainesSousUn(ligne, semaines);
+#endif
+}
+}  // namespace
 
 TValeursIntermediaires::TValeursIntermediaires(TValeursPlaces& proprietaire)
     : TValeursHebdoParPlacePlus(proprietaire.Grille()), Owner(&proprietaire) {}
@@ -205,6 +232,10 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
   // same at every start of a uniform day): a start that repeats it makes the same refusals.
   RefusRepetes.clear();
   GenantsRepetes.clear();
+  // A place of the day is written when the day is kept at its first place, when a value was
+  // written otherwise than by cumulating, or when it was cumulated (what PlaceEcrite answers
+  // there, read once for the day).
+  const bool jourEcrit = tenu || cumul.EcriteAutrement();
   for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places && s < cumul.NombrePlaces(); ++s) {
     TMotSemaines e = semaines;
     if (!filtre.empty() && s - b < filtre.size()) e &= ~filtre[s - b];
@@ -212,8 +243,8 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
     // weeks below 1 are refused, with no course in the way.
     TMotSemaines refusees = 0;
     bool noter = false;
-    if (!(tenu && s - b < Dimensions.PlacesParJour) && !cumul.PlaceEcrite(s)) {
-      refusees = SemainesSousUn(Ligne(s), e);
+    if (s - b < Dimensions.PlacesParJour ? !jourEcrit && !cumul.PlaceCumulee(s) : !cumul.PlaceEcrite(s)) {
+      refusees = intermediairesSousUn(Ligne(s), e);
     } else if (!uniforme || s - b >= Dimensions.PlacesParJour) {
       refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
     } else if (avantValide && e == eAvant && std::equal(avant.begin(), avant.end(), Ligne(s))) {

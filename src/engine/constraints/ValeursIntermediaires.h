@@ -190,6 +190,11 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   bool PlaceEcrite(std::uint32_t place) const {
     return EcritAutrement || Ecrites[place] != 0 || PlaceTenue(place) != place;
   }
+  // Whether the place was cumulated since the last clearing (a valid place), and whether a
+  // value was written otherwise than by cumulating: with the day kept at its first place, the
+  // three cases of PlaceEcrite.
+  bool PlaceCumulee(std::uint32_t place) const { return Ecrites[place] != 0; }
+  bool EcriteAutrement() const { return EcritAutrement; }
   // Whether the day's values are kept at its first place for all its places (each of which is
   // then written).
   bool LignesTenuesAuJour(std::uint32_t jour) const { return jour < LignesJour.size() && LignesJour[jour] != 0; }

@@ -1,0 +1,172 @@
+// The daily maximum's consumption of a cumul over a set of weeks at once, on days of every
+// kind a cumul makes (no place reached, the same courses at every place, kept at the day's
+// first place, places reached apart, values written otherwise), against the same consumption
+// made one week after the other: the same capacities left, refusals, causes and courses in
+// the way at every place and week.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/ValeursIntermediaires.h"
+#include "engine/constraints/ValeursPlaces.h"
+
+using namespace brevanor;
+
+namespace {
+constexpr std::uint32_t joursDebuts = 3, pasDebuts = 10;
+
+TDimensionsGrille grilleDebuts() {
+  TDimensionsGrille d;
+  EXPECT_TRUE(DimensionsGrille(joursDebuts, pasDebuts, 2, d));
+  return d;
+}
+
+// A small generator of the same cases on every run.
+struct TTirage {
+  std::uint64_t Etat;
+  std::uint32_t Sous(std::uint32_t n) {
+    Etat = Etat * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<std::uint32_t>(Etat >> 33) % n;
+  }
+  TMotSemaines Semaines(std::uint32_t surHuit) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      if (Sous(8) < surHuit) m |= MotSemaine(w);
+    return m;
+  }
+};
+
+// Everything a consumption leaves: capacities, week sets, causes and courses in the way.
+struct TEtatLaisse {
+  std::vector<std::int32_t> Capacites;
+  std::vector<TMotSemaines> Interdites, Refusees;
+  std::vector<std::uint64_t> Causes;
+  std::vector<std::vector<std::uint32_t>> Seuls, Ensemble;
+  bool operator==(const TEtatLaisse&) const = default;
+};
+
+struct TCasDebuts {
+  TEtatEvaluation Etat;
+  TValeursPlaces Valeurs;
+  TValeursIntermediaires* Vi;
+  TCumulParPlace* Cumul;
+  explicit TCasDebuts(const TDimensionsGrille& g)
+      : Valeurs(Etat, g), Vi(Valeurs.ValeursIntermediaires()), Cumul(Etat.Cumuls.Obtenir(g)) {}
+  ~TCasDebuts() { Etat.Cumuls.Rendre(Cumul); }
+
+  TEtatLaisse Laisse() const {
+    TEtatLaisse r;
+    std::vector<std::uint32_t> cours;
+    for (std::uint32_t p = 0; p < Valeurs.NombrePlaces(); ++p) {
+      r.Interdites.push_back(Valeurs.SemainesInterdites(p));
+      r.Refusees.push_back(Valeurs.SemainesRefusees(p));
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        r.Capacites.push_back(Vi->Valeur(w, p));
+        r.Causes.push_back(Valeurs.Causes(w, p).Bits);
+        Valeurs.Genants().DeLaSemaine(p, w, cours);
+        r.Seuls.push_back(cours);
+        Valeurs.GenantsCollectifs().DeLaSemaine(p, w, cours);
+        r.Ensemble.push_back(cours);
+      }
+    }
+    return r;
+  }
+};
+
+// What one case writes into the cumul and the capacities, the same into both walks.
+void preparerCas(TCasDebuts& c, std::uint64_t graine, const std::array<std::uint32_t, joursDebuts>& genres,
+                 bool ecritAutrement) {
+  TTirage t{graine};
+  for (std::uint32_t jour = 0; jour < joursDebuts; ++jour) {
+    // 0: no place reached; 1: every cumulation at all the day's places on the same weeks (the
+    // day kept at its first place); 2: as 1, then one at a step that a filter leaves out on
+    // some weeks (places reached apart); 3: a few places reached alone.
+    const std::uint32_t genre = genres[jour];
+    const std::uint32_t cumulations = genre == 0 ? 0 : 1 + t.Sous(4);
+    for (std::uint32_t i = 0; i < cumulations; ++i) {
+      const TMotSemaines semaines = t.Semaines(6);
+      const std::int32_t montant = static_cast<std::int32_t>(1 + t.Sous(3));
+      const std::uint32_t cours = 40 + t.Sous(6);
+      if (genre == 3) {
+        std::array<TMotSemaines, pasDebuts> filtre;
+        for (std::uint32_t k = 0; k < pasDebuts; ++k) filtre[k] = t.Sous(3) == 0 ? 0 : MotAnnee;
+        c.Cumul->CumulerSurSemaines(semaines, jour, filtre, montant, cours);
+      } else {
+        c.Cumul->CumulerSurSemaines(semaines, jour, {}, montant, cours);
+      }
+    }
+    if (genre == 2) {
+      std::array<TMotSemaines, pasDebuts> filtre{};
+      filtre[t.Sous(pasDebuts)] = t.Semaines(4);
+      c.Cumul->CumulerSurSemaines(t.Semaines(5), jour, filtre, 1, 46);
+    }
+    // Capacities: runs of starts with the same line, broken by a line that differs on one week
+    // (at the edges of the sets of sixteen weeks among others) or a new line; values around 1,
+    // the frozen one among them.
+    std::array<std::int32_t, 52> ligne;
+    const auto nouvelle = [&] {
+      for (std::int32_t& v : ligne) v = t.Sous(12) == 0 ? ValeurFigee : static_cast<std::int32_t>(t.Sous(6)) - 1;
+    };
+    nouvelle();
+    for (std::uint32_t s = 0; s < pasDebuts; ++s) {
+      const std::uint32_t changement = s == 0 ? 0 : t.Sous(6);
+      if (changement == 1) {
+        constexpr std::int32_t bords[] = {1, 16, 17, 32, 33, 48, 49, 52};
+        const std::int32_t w = t.Sous(2) == 0 ? bords[t.Sous(8)] : static_cast<std::int32_t>(1 + t.Sous(52));
+        ligne[static_cast<std::size_t>(w - 1)] = ligne[static_cast<std::size_t>(w - 1)] > 0 ? 0 : 3;
+      } else if (changement == 2) {
+        nouvelle();
+      }
+      for (std::int32_t w = 1; w <= 52; ++w) c.Vi->SetValeur(w, jour * pasDebuts + s, ligne[static_cast<std::size_t>(w - 1)]);
+    }
+  }
+  if (ecritAutrement) c.Cumul->SetValeur(1 + static_cast<std::int32_t>(t.Sous(52)), t.Sous(pasDebuts * joursDebuts), 2);
+}
+}  // namespace
+
+// Days of each kind side by side, whole days and parts of days, starts filtered on some weeks,
+// over sets of weeks that leave some out.
+TEST(ConsommationDebutsGroupes, ChaqueJourCommeSemaineParSemaine) {
+  const TDimensionsGrille grille = grilleDebuts();
+  const std::array<std::array<std::uint32_t, joursDebuts>, 6> jours = {{
+      {0, 1, 2}, {1, 1, 0}, {3, 0, 1}, {2, 3, 0}, {0, 0, 3}, {1, 2, 3}}};
+  std::size_t refus = 0, libres = 0, cumulees = 0, nonCumulees = 0;
+  for (std::uint64_t graine = 1; graine <= 48; ++graine) {
+    const std::array<std::uint32_t, joursDebuts>& genres = jours[graine % jours.size()];
+    const bool ecritAutrement = graine % 11 == 0;
+    TCasDebuts un(grille), groupe(grille);
+    preparerCas(un, graine, genres, ecritAutrement);
+    preparerCas(groupe, graine, genres, ecritAutrement);
+    ASSERT_TRUE(groupe.Vi->ConsommationGroupeePermise());
+    for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) (groupe.Cumul->PlaceEcrite(p) ? cumulees : nonCumulees) += 1;
+    TTirage t{graine * 977};
+    for (std::uint32_t jour = 0; jour < joursDebuts; ++jour) {
+      const TMotSemaines semaines = t.Semaines(7);
+      std::array<TMotSemaines, pasDebuts> filtre{};
+      for (TMotSemaines& f : filtre) f = t.Sous(4) == 0 ? t.Semaines(2) : 0;
+      // The whole day with no length, or steps 2 to 7 for a course of 2 steps.
+      const bool entier = t.Sous(2) == 0;
+      const std::uint32_t d0 = jour * pasDebuts, p = entier ? d0 : d0 + 2, q = entier ? d0 + pasDebuts - 1 : d0 + 7;
+      const std::uint32_t duree = entier ? 0 : 2;
+      PourChaqueSemaine(semaines, [&](std::int32_t w) {
+        un.Vi->ConsommerCumulPourDebuts(w, p, q, duree, nullptr, *un.Cumul, filtre, DiagMaximumHoraireRessourceJourneeQ,
+                                        1, true, 7, 8);
+      });
+      groupe.Vi->ConsommerCumulPourDebutsSurSemaines(semaines, p, q, duree, *groupe.Cumul, filtre,
+                                                     DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+    }
+    const TEtatLaisse attendu = un.Laisse();
+    ASSERT_TRUE(groupe.Laisse() == attendu) << "case " << graine;
+    for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w) (un.Valeurs.EstLibre(w, p) ? libres : refus) += 1;
+  }
+  // The cases refuse and leave free, on places the cumul reached and on others.
+  EXPECT_GT(refus, 1000u);
+  EXPECT_GT(libres, 1000u);
+  EXPECT_GT(cumulees, 200u);
+  EXPECT_GT(nonCumulees, 200u);
+}
