@@ -32,6 +32,28 @@ TMotSemaines intermediairesSousUn(const std::int32_t* ligne, TMotSemaines semain
   return SemainesSousUn(ligne, semaines);
 #endif
 }
+
+// Whether the line holds the values of `attendue` on all 52 weeks; if so, it takes those of
+// `remplacante`. With the vector instructions every x86-64 processor has, both passes are made
+// in line four weeks at a time.
+bool intermediairesRemplacerSiEgale(std::int32_t* ligne, const std::int32_t* attendue,
+                                    const std::int32_t* remplacante) {
+#if defined(__SSE2__)
+  const auto lire = [](const std::int32_t* l, std::size_t k) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + k));
+  };
+  __m128i egales = _mm_cmpeq_epi32(lire(ligne, 0), lire(attendue, 0));
+  for (std::size_t k = 4; k < 52; k += 4)
+    egales = _mm_and_si128(egales, _mm_cmpeq_epi32(lire(ligne, k), lire(attendue, k)));
+  if (_mm_movemask_epi8(egales) != 0xFFFF) return false;
+  for (std::size_t k = 0; k < 52; k += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + k), lire(remplacante, k));
+  return true;
+#else
+  if (!std::equal(attendue, attendue + 52, ligne)) return false;
+  std::copy_n(remplacante, 52, ligne);
+  return true;
+#endif
+}
 }  // namespace
 
 TValeursIntermediaires::TValeursIntermediaires(TValeursPlaces& proprietaire)
@@ -247,8 +269,7 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
       refusees = intermediairesSousUn(Ligne(s), e);
     } else if (!uniforme || s - b >= Dimensions.PlacesParJour) {
       refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
-    } else if (avantValide && e == eAvant && std::equal(avant.begin(), avant.end(), Ligne(s))) {
-      std::copy_n(Ligne(sAvant), 52, Ligne(s));
+    } else if (avantValide && e == eAvant && intermediairesRemplacerSiEgale(Ligne(s), avant.data(), Ligne(sAvant))) {
       for (const TRefusRepete& r : RefusRepetes)
         Owner->InterdireUnePlaceSurSemaines(r.Semaines, s, cause, parRessource, false,
                                             std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1, arg2);
