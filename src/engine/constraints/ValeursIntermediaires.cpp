@@ -33,27 +33,40 @@ TMotSemaines intermediairesSousUn(const std::int32_t* ligne, TMotSemaines semain
 #endif
 }
 
-// Whether the line holds the values of `attendue` on all 52 weeks; if so, it takes those of
-// `remplacante`. With the vector instructions every x86-64 processor has, both passes are made
-// in line four weeks at a time.
-bool intermediairesRemplacerSiEgale(std::int32_t* ligne, const std::int32_t* attendue,
-                                    const std::int32_t* remplacante) {
+// Whether two lines hold the same values on all 52 weeks; a line's 52 values copied into
+// another. With the vector instructions every x86-64 processor has, four weeks at a time, in
+// line.
+bool intermediairesEgales(const std::int32_t* a, const std::int32_t* b) {
 #if defined(__SSE2__)
   const auto lire = [](const std::int32_t* l, std::size_t k) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + k));
   };
-  __m128i egales = _mm_cmpeq_epi32(lire(ligne, 0), lire(attendue, 0));
-  for (std::size_t k = 4; k < 52; k += 4)
-    egales = _mm_and_si128(egales, _mm_cmpeq_epi32(lire(ligne, k), lire(attendue, k)));
-  if (_mm_movemask_epi8(egales) != 0xFFFF) return false;
-  for (std::size_t k = 0; k < 52; k += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + k), lire(remplacante, k));
-  return true;
+  __m128i egales = _mm_cmpeq_epi32(lire(a, 0), lire(b, 0));
+  for (std::size_t k = 4; k < 52; k += 4) egales = _mm_and_si128(egales, _mm_cmpeq_epi32(lire(a, k), lire(b, k)));
+  return _mm_movemask_epi8(egales) == 0xFFFF;
 #else
-  if (!std::equal(attendue, attendue + 52, ligne)) return false;
-  std::copy_n(remplacante, 52, ligne);
-  return true;
+  return std::equal(a, a + 52, b);
 #endif
 }
+
+void intermediairesCopier(const std::int32_t* source, std::int32_t* ligne) {
+#if defined(__SSE2__)
+  for (std::size_t k = 0; k < 52; k += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + k),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + k)));
+#else
+  std::copy_n(source, 52, ligne);
+#endif
+}
+
+// What a start's consumption of its cumul's line left, kept for the starts after it: the
+// start, its weeks, its values before and after (the latter in its line), the weeks refused.
+struct TConsommationVue {
+  bool Valide = false;
+  std::uint32_t Debut = 0;
+  TMotSemaines Semaines = 0, Refusees = 0;
+  alignas(16) std::array<std::int32_t, 52> Avant;
+};
 }  // namespace
 
 TValeursIntermediaires::TValeursIntermediaires(TValeursPlaces& proprietaire)
@@ -258,6 +271,8 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
   // written otherwise than by cumulating, or when it was cumulated (what PlaceEcrite answers
   // there, read once for the day).
   const bool jourEcrit = tenu || cumul.EcriteAutrement();
+  // The last start consumed otherwise than in a uniform day.
+  TConsommationVue vue;
   for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places && s < cumul.NombrePlaces(); ++s) {
     TMotSemaines e = semaines;
     if (!filtre.empty() && s - b < filtre.size()) e &= ~filtre[s - b];
@@ -268,14 +283,29 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
     if (s - b < Dimensions.PlacesParJour ? !jourEcrit && !cumul.PlaceCumulee(s) : !cumul.PlaceEcrite(s)) {
       refusees = intermediairesSousUn(Ligne(s), e);
     } else if (!uniforme || s - b >= Dimensions.PlacesParJour) {
-      refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
-    } else if (avantValide && e == eAvant && intermediairesRemplacerSiEgale(Ligne(s), avant.data(), Ligne(sAvant))) {
+      // A start whose weeks, values and cumul's line are those the start consumed before it
+      // had ends as that one did: its values are copied from it, and it refuses the same weeks
+      // (with its own courses in the way).
+      if (vue.Valide && e == vue.Semaines && intermediairesEgales(cumul.Ligne(s), cumul.Ligne(vue.Debut)) &&
+          intermediairesEgales(Ligne(s), vue.Avant.data())) {
+        intermediairesCopier(Ligne(vue.Debut), Ligne(s));
+        refusees = vue.Refusees;
+      } else {
+        intermediairesCopier(Ligne(s), vue.Avant.data());
+        refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
+        vue.Valide = true;
+        vue.Debut = s;
+        vue.Semaines = e;
+        vue.Refusees = refusees;
+      }
+    } else if (avantValide && e == eAvant && intermediairesEgales(Ligne(s), avant.data())) {
+      intermediairesCopier(Ligne(sAvant), Ligne(s));
       for (const TRefusRepete& r : RefusRepetes)
         Owner->InterdireUnePlaceSurSemaines(r.Semaines, s, cause, parRessource, false,
                                             std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1, arg2);
       continue;
     } else {
-      std::copy_n(Ligne(s), 52, avant.begin());
+      intermediairesCopier(Ligne(s), avant.data());
       refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
       avantValide = true;
       eAvant = e;
