@@ -445,6 +445,9 @@ void TPrimitivesPlacement::SuivreVoisins(std::uint32_t cours, const TypeCours& a
     voisins.swap(voisinsReserve);
     voisinsReservePrise = false;
   });
+  // The neighbours are gathered for their free-place counts, then outside the strategies for
+  // their failure reasons: in the strategies, with no count kept, there is nothing to gather.
+  const bool voisinsUtiles = Moteur.ContexteCalcul != CalculPlacementStrategie || !Moteur.NombresPlaces.EstVide();
   for (std::uint32_t numero : source.RelationsDuCours(cours)) {
     TRelationMoteur r;
     if (!source.LireRelation(numero, r) || (r.Domaine & semaines) == 0) continue;
@@ -454,7 +457,7 @@ void TPrimitivesPlacement::SuivreVoisins(std::uint32_t cours, const TypeCours& a
       if (etaitPlace && !estPlace) occupation->Ajouter(r.Genre, r.Ressource, avant.DomaineCours, avant.Duree, true);
       if (!etaitPlace && estPlace) occupation->Ajouter(r.Genre, r.Ressource, apres.DomaineCours, apres.Duree, false);
     }
-    if (r.Genre == GenreMoteurGroupe) continue;
+    if (r.Genre == GenreMoteurGroupe || !voisinsUtiles) continue;
     ParcourirRessourcesLiees(source, r.Genre, r.Ressource, LiensMembres | LiensClasse | LiensGroupes,
                              [&](const TRessourceLiee& l) {
                                if (l.Genre >= NombreGenresMoteur) return false;

@@ -1,6 +1,7 @@
-// The moved flag a placement leaves on a course (bit 0 of DrapeauxDeplacement: the course is
-// not at the place it had before the moves), by hand and by the engine, for a simple course and
-// a father, with the record's other fields as its write completes them.
+// What a placement leaves on a course and around it: the moved flag (bit 0 of
+// DrapeauxDeplacement: the course is not at the place it had before the moves), by hand and by
+// the engine, for a simple course and a father, with the record's other fields as its write
+// completes them; the free-place counts of the courses around it in the strategies.
 #include <gtest/gtest.h>
 
 #include "engine/placement/OutilsPlacement.h"
@@ -93,6 +94,47 @@ TEST_F(DrapeauDeplacementEssai, UnPereEstMarqueApresSesFils) {
     // A child keeps its markers: its father's place is the one that moves.
     EXPECT_EQ(Lire(fils).DrapeauxDeplacement, 0x02);
   }
+}
+
+// The free-place counts kept for the courses around a course placed or taken off are forgotten,
+// in the strategies as elsewhere; those of courses around other resources are kept, and a
+// failed neighbour keeps its reason in the strategies.
+TEST_F(DrapeauDeplacementEssai, LesNombresDePlacesDesVoisinsSontOubliesDansLesStrategies) {
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  const std::uint32_t duProfesseur = Cours(1, {{GenreProfesseur, prof}});
+  const std::uint32_t deLaPartie = Cours(1, {{GenrePartieDeClasse, partie}});
+  const std::uint32_t ailleurs = Cours(1, {{GenreProfesseur, prof2}, {GenreClasse, classe2}});
+  TypeCours e = Lire(duProfesseur);
+  e.Etat = EC_EnEchec;
+  e.RaisonEchec = 5;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), duProfesseur, &e));
+  Moteur().ContexteCalcul = CalculPlacementStrategie;
+  TCacheNombresPlaces& cache = Moteur().NombresPlaces;
+  for (const std::uint32_t place : {3u, 6u, NonPlace()}) {
+    SCOPED_TRACE(place);
+    for (const std::uint32_t v : {c, duProfesseur, deLaPartie, ailleurs}) cache.Memoriser(v, 10 + v);
+    if (place == NonPlace())
+      Deposer(c);
+    else
+      ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, place, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0)));
+    std::uint32_t n = 0;
+    EXPECT_FALSE(cache.Lire(c, n));
+    EXPECT_FALSE(cache.Lire(duProfesseur, n));
+    EXPECT_FALSE(cache.Lire(deLaPartie, n));
+    ASSERT_TRUE(cache.Lire(ailleurs, n));
+    EXPECT_EQ(n, 10 + ailleurs);
+    EXPECT_EQ(Lire(duProfesseur).RaisonEchec, 5);
+  }
+  // With no count kept, the same placements leave none and the reasons as they are.
+  cache.Vider();
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 3, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0)));
+  Deposer(c);
+  EXPECT_TRUE(cache.EstVide());
+  EXPECT_EQ(Lire(duProfesseur).RaisonEchec, 5);
+  // Outside the strategies a failed neighbour loses its reason, counts kept or not.
+  Moteur().ContexteCalcul = CalculAucun;
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 3)));
+  EXPECT_EQ(Lire(duProfesseur).RaisonEchec, 0);
 }
 
 }  // namespace
