@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/placement/AnalyseurSuperposition.h"
-#include "engine/placement/OutilsPlacement.h"
+#include "engine/placement/OutilsPeresPlacement.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 
 using namespace brevanor;
@@ -15,7 +15,7 @@ using namespace brevanor::test;
 
 namespace {
 
-class AnalyseurPeresEssai : public PlacementEssai {
+class AnalyseurPeresEssai : public PlacementPeresEssai {
  protected:
   TypeGenes Analyser(std::uint32_t cours, std::uint32_t place, std::uint32_t duree) {
     TAnalyseurSuperposition analyseur(moteurBase->Source(), base, moteurBase->Parametres(), 1);
@@ -30,18 +30,8 @@ class AnalyseurPeresEssai : public PlacementEssai {
 // A father of three steps holding the teacher of its first child (at offset 0) and a class of
 // its own; the courses analysed are of that teacher or of that class, at each step around it.
 TEST_F(AnalyseurPeresEssai, UnPereGeneParSesRessourcesPropresSurSaPlaceSeulement) {
-  TypeCours m = Modele(NonPlace(), 3);
-  m.Etat = EC_NonPlace;
-  m.DomaineCours = {};
-  m.Parente = PC_CoursPere;
-  const std::uint32_t pere = CreerCours(m);
-  TypeCours f = Modele(0, 1);
-  f.Etat = EC_NonPlace;
-  f.DomaineCours = {};
-  f.Parente = PC_CoursFils;
-  f.CoursPere = pere;
-  const std::uint32_t fils = CreerCours(f);
-  AjouterRelation(fils, GenreProfesseur, prof);
+  const std::uint32_t pere = Pere(3);
+  const std::uint32_t fils = Fils(pere, 0, prof);
   AjouterRelation(pere, GenreProfesseur, prof);
   AjouterRelation(pere, GenreClasse, classe2);
   const std::uint32_t duProfesseur = Cours(1, {{GenreProfesseur, prof}});

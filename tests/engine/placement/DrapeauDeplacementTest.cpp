@@ -4,17 +4,17 @@
 // completes them; the free-place counts of the courses around it in the strategies.
 #include <gtest/gtest.h>
 
-#include "engine/placement/OutilsPlacement.h"
+#include "engine/placement/OutilsPeresPlacement.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
 
 namespace {
 
-class DrapeauDeplacementEssai : public PlacementEssai {
+class DrapeauDeplacementEssai : public PlacementPeresEssai {
  protected:
   void SetUp() override {
-    PlacementEssai::SetUp();
+    PlacementPeresEssai::SetUp();
     contexte.DefinirHorloge([this] { return horloge; });
   }
   // The place before the moves and the other markers, written straight in the table.
@@ -69,18 +69,8 @@ TEST_F(DrapeauDeplacementEssai, UnCoursSimpleEstMarqueDeplaceHorsDeSaPlaceDAvant
 }
 
 TEST_F(DrapeauDeplacementEssai, UnPereEstMarqueApresSesFils) {
-  TypeCours m = Modele(NonPlace(), 3);
-  m.Etat = EC_NonPlace;
-  m.DomaineCours = {};
-  m.Parente = PC_CoursPere;
-  const std::uint32_t pere = CreerCours(m);
-  TypeCours f = Modele(0, 1);
-  f.Etat = EC_NonPlace;
-  f.DomaineCours = {};
-  f.Parente = PC_CoursFils;
-  f.CoursPere = pere;
-  const std::uint32_t fils = CreerCours(f);
-  AjouterRelation(fils, GenreProfesseur, prof);
+  const std::uint32_t pere = Pere(3);
+  const std::uint32_t fils = Fils(pere, 0, prof);
   Marquer(pere, 3, 0x40);
   Marquer(fils, 7, 0x02);
   for (const auto& [place, drapeaux] : {std::pair{4u, 0x41}, std::pair{3u, 0x40}, std::pair{NonPlace(), 0x41}}) {
