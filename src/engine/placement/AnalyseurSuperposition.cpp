@@ -51,15 +51,13 @@ TAnalyseurSuperposition::~TAnalyseurSuperposition() {
   reserve.Prise = false;
 }
 
-bool TAnalyseurSuperposition::LireCours(std::uint32_t cours, TypeCours& c) const {
-  return TableCours != nullptr && TableCours->Curseur() != nullptr && cours != 0 &&
-         TypeQo::LireArticle(TableCours->Curseur(), cours, &c);
+const TypeCours* TAnalyseurSuperposition::ArticleCours(std::uint32_t cours) const {
+  if (TableCours == nullptr || TableCours->Curseur() == nullptr || cours == 0) return nullptr;
+  return static_cast<const TypeCours*>(TypeQo::ArticleEnPlace(TableCours->Curseur(), cours));
 }
 
 std::uint32_t TAnalyseurSuperposition::PlaceDe(const TypeCours& m) const {
-  TypeCours pere;
-  const bool avecPere = m.Parente == PC_CoursFils && LireCours(m.CoursPere, pere);
-  return TCours::PlaceAvecPere(m, avecPere ? &pere : nullptr, NonPlace);
+  return TCours::PlaceAvecPere(m, m.Parente == PC_CoursFils ? ArticleCours(m.CoursPere) : nullptr, NonPlace);
 }
 
 TMotSemaines TAnalyseurSuperposition::SemainesDePeriode(std::uint8_t periode) const {
@@ -84,19 +82,20 @@ TypeGenes TAnalyseurSuperposition::Analyser(std::uint32_t cours, const TypeOccup
     Resultat = GS_FinDeJour;
     if ((masqueArret & GS_FinDeJour) != 0) return Resultat;
   }
-  TypeCours c;
-  if (!LireCours(cours, c)) return Resultat;
+  const TypeCours* lu = ArticleCours(cours);
+  if (lu == nullptr) return Resultat;
+  const TypeCours& c = *lu;
   StatutAnalyse = c.StatutCours;
   if (c.Parente == PC_CoursPere) {
     AnalyserFils(cours, occupation.Place, occupation.Periode, semaines);
   } else if (c.Parente == PC_CoursFils && (Options & 1) != 0 && c.CoursPere != CoursPereIgnore) {
-    TypeCours pere;
-    if (!LireCours(c.CoursPere, pere) || occupation.Place < c.Place) return Resultat | GS_FinDeJour;
+    const TypeCours* pere = ArticleCours(c.CoursPere);
+    if (pere == nullptr || occupation.Place < c.Place) return Resultat | GS_FinDeJour;
     std::uint8_t periode = occupation.Periode;
     TMotSemaines w = semaines;
-    if (pere.Periode == PS_SemaineAB) {
+    if (pere->Periode == PS_SemaineAB) {
       periode = PS_SemaineAB;
-      w = MotDe(SemainesDansPeriodes(Base, DomaineDe(w), pere.Calendrier));
+      w = MotDe(SemainesDansPeriodes(Base, DomaineDe(w), pere->Calendrier));
     }
     AnalyserFils(c.CoursPere, occupation.Place - c.Place, periode, w);
   } else {
@@ -112,15 +111,14 @@ void TAnalyseurSuperposition::AnalyserFils(std::uint32_t pere, std::uint32_t pla
   CoursPereAnalyse = pere;
   PlacePere = place;
   for (std::uint32_t fils : Source.CoursFils(pere)) {
-    TypeCours f;
-    if (!LireCours(fils, f)) continue;
-    const std::uint8_t p = periode == PS_SemaineAB ? f.Periode : periode;
-    AnalyserCours(fils, place + f.Place, f.Duree, semaines & SemainesDePeriode(p));
+    const TypeCours* f = ArticleCours(fils);
+    if (f == nullptr) continue;
+    const std::uint8_t p = periode == PS_SemaineAB ? f->Periode : periode;
+    AnalyserCours(fils, place + f->Place, f->Duree, semaines & SemainesDePeriode(p));
     if ((Resultat & Arret) != 0) return;
   }
   // The resources of the father that none of its children holds, over its whole length.
-  TypeCours p;
-  if (LireCours(pere, p)) AnalyserCours(pere, place, p.Duree, semaines, true);
+  if (const TypeCours* p = ArticleCours(pere)) AnalyserCours(pere, place, p->Duree, semaines, true);
 }
 
 void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
@@ -239,14 +237,9 @@ TypeGenes TAnalyseurSuperposition::VerifierGroupe(std::size_t indice) {
 }
 
 bool TAnalyseurSuperposition::NoterCollision(const TCousin& cousin) {
-  TypeCours m;
-  if (!LireCours(cousin.Cours, m) || cousin.Cours == CoursIgnore) return false;
-  // A father stands in the way only through its own resources; its children hold the others.
-  if (m.Parente == PC_CoursPere &&
-      (cousin.Cours == CoursPereAnalyse || cousin.Cours == CoursPereIgnore || cousin.Cours == Cours ||
-       cousin.Cours == PereDuCours ||
-       RessourceTenueParUnFils(Source, cousin.Cours, cousin.Genre, cousin.Ressource)))
-    return false;
+  const TypeCours* lu = ArticleCours(cousin.Cours);
+  if (lu == nullptr || cousin.Cours == CoursIgnore) return false;
+  const TypeCours& m = *lu;
   std::uint32_t p = 0;
   bool famille = false;
   if (EstFilsDe(m, CoursPereAnalyse)) {
@@ -264,6 +257,13 @@ bool TAnalyseurSuperposition::NoterCollision(const TCousin& cousin) {
     famille = true;
   }
   if (std::uint64_t{p} >= std::uint64_t{Place} + Duree || std::uint64_t{Place} >= std::uint64_t{p} + m.Duree)
+    return false;
+  // A father stands in the way only through its own resources; its children hold the others
+  // (asked once the father is found over the place, as any answer above leaves it out).
+  if (m.Parente == PC_CoursPere &&
+      (cousin.Cours == CoursPereAnalyse || cousin.Cours == CoursPereIgnore || cousin.Cours == Cours ||
+       cousin.Cours == PereDuCours ||
+       RessourceTenueParUnFils(Source, cousin.Cours, cousin.Genre, cousin.Ressource)))
     return false;
   TMotSemaines w = cousin.Semaines & Domaine;
   if (superpositionSubstitut(StatutAnalyse) && m.StatutCours == SC_EnseignementNormal && Base->Contexte() != nullptr) {
@@ -337,19 +337,15 @@ TypeGenes TAnalyseurSuperposition::GenesDuCours(const TypeCours& m, TMotSemaines
 bool TAnalyseurSuperposition::ResteInvalide(const TypeCours& m, TMotSemaines semaines) {
   // The father placed every week whose fortnight children would keep weeks of one fortnight
   // only, opposite to one of them.
-  TypeCours pere;
-  if (m.Parente == PC_CoursFils) {
-    if (!LireCours(m.CoursPere, pere)) return false;
-  } else {
-    return false;
-  }
-  if (pere.Periode != PS_SemaineAB || !superpositionPlace(pere.Etat)) return false;
-  const TMotSemaines reste = MotDe(pere.DomainePotentiel) & ~semaines & MotAnnee;
+  const TypeCours* pere = m.Parente == PC_CoursFils ? ArticleCours(m.CoursPere) : nullptr;
+  if (pere == nullptr) return false;
+  if (pere->Periode != PS_SemaineAB || !superpositionPlace(pere->Etat)) return false;
+  const TMotSemaines reste = MotDe(pere->DomainePotentiel) & ~semaines & MotAnnee;
   if (reste == 0) return false;
   for (std::uint32_t fils : Source.CoursFils(m.CoursPere)) {
-    TypeCours f;
-    if (!LireCours(fils, f) || f.Periode > PS_SemaineB) continue;
-    if ((reste & SemainesDePeriode(f.Periode)) == 0) return true;
+    const TypeCours* f = ArticleCours(fils);
+    if (f == nullptr || f->Periode > PS_SemaineB) continue;
+    if ((reste & SemainesDePeriode(f->Periode)) == 0) return true;
   }
   return false;
 }

@@ -62,8 +62,9 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
   bool ResteInvalide(const TypeCours& m, TMotSemaines semaines);
   bool EstFilsDe(const TypeCours& m, std::uint32_t pere) const;
   TMotSemaines SemainesDePeriode(std::uint8_t periode) const;
-  // A course's record, read from the course table found once for the analyser's life.
-  bool LireCours(std::uint32_t cours, TypeCours& c) const;
+  // A course's record where the course table found once for the analyser's life holds it (nil
+  // when missing): an analysis reads fields of records and writes none, so they stay in place.
+  const TypeCours* ArticleCours(std::uint32_t cours) const;
   // A course's place in the grid (a child's after its father's), a normal teaching course's
   // held within the grid's places, as the base answers it, from the grid's size read once.
   std::uint32_t PlaceDe(const TypeCours& m) const;

@@ -100,6 +100,19 @@ void primitivesVerrouCompactage(TEmploiDuTemps& facade, std::int32_t delta, std:
   if (courante == nullptr || !courante->GetSansJournal()) base->OuvrirSession();
 }
 
+// The moved flag (bit 0 of DrapeauxDeplacement): set while the course is not at the place it
+// had before the moves, cleared when it is back there.
+void primitivesMarquerDeplacement(TypeCours& a) {
+  if (a.Place != a.PlaceAvantDeplacement)
+    a.DrapeauxDeplacement = static_cast<std::uint8_t>(a.DrapeauxDeplacement | 1);
+  else
+    a.DrapeauxDeplacement = static_cast<std::uint8_t>(a.DrapeauxDeplacement & ~1u);
+}
+
+bool primitivesDeplacementAJour(const TypeCours& a) {
+  return ((a.DrapeauxDeplacement & 1) != 0) == (a.Place != a.PlaceAvantDeplacement);
+}
+
 // The course record, all zero when missing.
 TypeCours primitivesLire(TNetBase* base, std::uint32_t cours) {
   TypeCours c{};
@@ -302,13 +315,13 @@ void TPrimitivesPlacement::PlacerCoursSurDomaine(std::uint32_t cours, std::uint8
   }
   AppliquerEtatCours(cours, etat, extrait, place, periode, semaines, duree, options, placePere, refus);
 
-  if (c.Parente != PC_CoursFils)
-    (void)primitivesEcrire(BaseTravail, cours, [](TypeCours& a) {
-      if (a.Place != a.PlaceAvantDeplacement)
-        a.DrapeauxDeplacement = static_cast<std::uint8_t>(a.DrapeauxDeplacement | 1);
-      else
-        a.DrapeauxDeplacement = static_cast<std::uint8_t>(a.DrapeauxDeplacement & ~1u);
-    });
+  // A simple course's moved flag was set by the write of its state: the record is written
+  // again only when its flag is not what its place gives (a father's always, after its children).
+  if (c.Parente != PC_CoursFils) {
+    TypeCours lu;
+    if (c.Parente != PC_CoursSimple || !TCours::Lire(BaseTravail, cours, lu) || !primitivesDeplacementAJour(lu))
+      (void)primitivesEcrire(BaseTravail, cours, primitivesMarquerDeplacement);
+  }
   TracerModificationCours(cours, semaines);
   if (cible && c.Parente != PC_CoursPere && !moteur)
     if (IAbsencesParSemaine* absences = parSemaine.Services().Absences) absences->AnnulerCoursPourAbsences(cours);
@@ -374,7 +387,7 @@ void TPrimitivesPlacement::AppliquerEtatCours(std::uint32_t cours, std::uint8_t 
     touche(absoluNouveau, duree);
   }
   if (jours != 0) PasseDemiPensionJours(cours, semaines, jours, false);
-  (void)EcrireEtatCours(cours, etat, extrait, place, duree, periode, places, options);
+  (void)EcrireEtatCours(cours, etat, extrait, place, duree, periode, places, options, avant.Parente == PC_CoursSimple);
   if (jours != 0) PasseDemiPensionJours(cours, semaines, jours, true);
   apres = primitivesLire(BaseTravail, cours);
   SuivreVoisins(cours, avant, apres, semaines);
@@ -388,7 +401,7 @@ void TPrimitivesPlacement::AppliquerEtatCours(std::uint32_t cours, std::uint8_t 
 
 bool TPrimitivesPlacement::EcrireEtatCours(std::uint32_t cours, std::uint8_t etat, bool extrait, std::uint32_t place,
                                            std::uint32_t duree, std::uint8_t periode, TMotSemaines domaine,
-                                           std::uint8_t options) {
+                                           std::uint8_t options, bool deplacement) {
   const double maintenant = Contexte.Maintenant();
   TNetBase* base = BaseTravail;
   return primitivesEcrire(BaseTravail, cours, [&](TypeCours& a) {
@@ -405,6 +418,7 @@ bool TPrimitivesPlacement::EcrireEtatCours(std::uint32_t cours, std::uint8_t eta
     if (periode == PS_SemaineAB) a.ChoixSemaine = static_cast<std::uint8_t>(a.ChoixSemaine | 3);
     if (a.Parente == PC_CoursFils && (options & OPP_Alternance) != 0)
       a.Alternance = TCours::CalculerAlternance(base, a, {});
+    if (deplacement) primitivesMarquerDeplacement(a);
   });
 }
 
@@ -431,6 +445,9 @@ void TPrimitivesPlacement::SuivreVoisins(std::uint32_t cours, const TypeCours& a
     voisins.swap(voisinsReserve);
     voisinsReservePrise = false;
   });
+  // The neighbours are gathered for their free-place counts, then outside the strategies for
+  // their failure reasons: in the strategies, with no count kept, there is nothing to gather.
+  const bool voisinsUtiles = Moteur.ContexteCalcul != CalculPlacementStrategie || !Moteur.NombresPlaces.EstVide();
   for (std::uint32_t numero : source.RelationsDuCours(cours)) {
     TRelationMoteur r;
     if (!source.LireRelation(numero, r) || (r.Domaine & semaines) == 0) continue;
@@ -440,7 +457,7 @@ void TPrimitivesPlacement::SuivreVoisins(std::uint32_t cours, const TypeCours& a
       if (etaitPlace && !estPlace) occupation->Ajouter(r.Genre, r.Ressource, avant.DomaineCours, avant.Duree, true);
       if (!etaitPlace && estPlace) occupation->Ajouter(r.Genre, r.Ressource, apres.DomaineCours, apres.Duree, false);
     }
-    if (r.Genre == GenreMoteurGroupe) continue;
+    if (r.Genre == GenreMoteurGroupe || !voisinsUtiles) continue;
     ParcourirRessourcesLiees(source, r.Genre, r.Ressource, LiensMembres | LiensClasse | LiensGroupes,
                              [&](const TRessourceLiee& l) {
                                if (l.Genre >= NombreGenresMoteur) return false;

@@ -89,8 +89,10 @@ class TPrimitivesPlacement {
   void AppliquerEtatCours(std::uint32_t cours, std::uint8_t etat, bool extrait, std::uint32_t place,
                           std::uint8_t periode, TMotSemaines semaines, std::uint32_t duree, std::uint8_t options,
                           std::uint32_t placePere, TypeRefusPlacement& refus);
+  // With deplacement, the moved flag set from the new place in the same write.
   bool EcrireEtatCours(std::uint32_t cours, std::uint8_t etat, bool extrait, std::uint32_t place,
-                       std::uint32_t duree, std::uint8_t periode, TMotSemaines domaine, std::uint8_t options);
+                       std::uint32_t duree, std::uint8_t periode, TMotSemaines domaine, std::uint8_t options,
+                       bool deplacement = false);
   // One half-board pass of a course on the weeks (remove before the write, add after), over
   // the days (bit N for day N) of its former and new occupations that meet the midday window.
   void PasseDemiPensionJours(std::uint32_t cours, TMotSemaines semaines, std::uint8_t jours, bool ajouter);

@@ -1,6 +1,7 @@
 // Reads of the calendars (TCalendrier), the calendar of a resource, the calendar test made
 // before a resource joins a course, and the calendar services a base's orders read.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -71,10 +72,22 @@ class TServicesCalendriers : public ICalendriersEmploiDuTemps {
   }
   // The base keeps no week set of its own per calendar rank: the whole year.
   TypeDomaineHebdomadaire DomaineDeRang(std::int32_t) override { return TypeDomaineHebdomadaire::AnneeEntiere(); }
-  // The weeks of the set that lie in the periods of the calendar it meets.
+  // The weeks of the set that lie in the periods of the calendar it meets. The answer depends
+  // only on the periods, their relations with the calendars and the year's weeks: the last
+  // answers are kept with what they were computed from, and given again while it is unchanged.
   TypeDomaineHebdomadaire DomaineDansPeriodes(std::uint32_t calendrier,
                                               const TypeDomaineHebdomadaire& domaine) override {
-    return domaine & ::brevanor::DomaineDansPeriodes(Base(), domaine, calendrier);
+    TNetBase* base = Base();
+    const TSourcesPeriodes sources = SourcesPeriodes(base);
+    if (!(sources == Retenues.Sources)) Retenues = {sources, {}, 0, 0};
+    for (std::size_t i = 0; i < Retenues.Nombre; ++i)
+      if (const TReponsePeriodes& r = Retenues.Reponses[i]; r.Calendrier == calendrier && r.Domaine == domaine)
+        return r.Reponse;
+    const TypeDomaineHebdomadaire reponse = domaine & ::brevanor::DomaineDansPeriodes(base, domaine, calendrier);
+    Retenues.Reponses[Retenues.Suivante] = {calendrier, domaine, reponse};
+    Retenues.Suivante = (Retenues.Suivante + 1) % Retenues.Reponses.size();
+    Retenues.Nombre = std::min(Retenues.Nombre + 1, Retenues.Reponses.size());
+    return reponse;
   }
   std::vector<TypeDomaineHebdomadaire> SemainesDesPeriodes(std::uint32_t calendrier) override {
     std::vector<TypeDomaineHebdomadaire> liste;
@@ -91,9 +104,35 @@ class TServicesCalendriers : public ICalendriersEmploiDuTemps {
   }
 
  private:
+  // What the weeks in the periods are computed from: the base, the change stamps of its period
+  // and period-calendar relation tables (0 for a table missing), and the year's weeks.
+  struct TSourcesPeriodes {
+    TNetBase* Base = nullptr;
+    std::uint64_t Periodes = 0, Relations = 0;
+    TypeDomaineHebdomadaire Annee{};
+    friend bool operator==(const TSourcesPeriodes&, const TSourcesPeriodes&) = default;
+  };
+  static std::uint64_t EstampilleTable(TNetGenre* t) { return t != nullptr ? TypeQo::EstampilleDe(t->Curseur()) : 0; }
+  static TSourcesPeriodes SourcesPeriodes(TNetBase* base) {
+    if (base == nullptr) return {};
+    return {base, EstampilleTable(TablePeriodes(base)), EstampilleTable(TableRelationsAlternancePeriodeCalendrier(base)),
+            SemainesAnnee(base)};
+  }
+  struct TReponsePeriodes {
+    std::uint32_t Calendrier = 0;
+    TypeDomaineHebdomadaire Domaine{}, Reponse{};
+  };
+  // The last answers, the oldest replaced first.
+  struct TRetenuesPeriodes {
+    TSourcesPeriodes Sources;
+    std::array<TReponsePeriodes, 8> Reponses;
+    std::size_t Suivante = 0, Nombre = 0;
+  };
+
   TNetBase* Base() const { return Contexte->BaseExistante(Numero); }
   TContexteApplication* Contexte;
   std::int32_t Numero;
+  TRetenuesPeriodes Retenues;
 };
 
 using TExtensionCalendriers = TEtatsParBase<std::unique_ptr<TServicesCalendriers>>;

@@ -12,6 +12,7 @@
 #include "core/services/Qo.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/placement/LecturesCours.h"
 #include "engine/placement/PrimitivesPlacement.h"
