@@ -2,6 +2,7 @@
 
 #include "core/objects/Serialisation.h"
 #include "core/services/Resultat.h"
+#include "netbase/ComparaisonCaracteres.h"
 #include "netbase/FormatBase.h"
 #include "platform/Flux.h"
 #include "platform/MotsDePasse.h"
@@ -1121,8 +1122,8 @@ void infosEgaler(T& copie, const T& source) {
   }
 }
 
-void infosEgaler(std::string& copie, const std::string& source) {
-  if (copie != source) copie = source;
+[[gnu::always_inline]] inline void infosEgaler(std::string& copie, const std::string& source) {
+  if (copie.size() != source.size() || !MemesCaracteres(copie.data(), source.data(), source.size())) copie = source;
 }
 void infosEgaler(TypeInfosBase::TSequence& copie, const TypeInfosBase::TSequence& source);
 void infosEgaler(TypeInfosBase::TLibelleHoraire& copie, const TypeInfosBase::TLibelleHoraire& source);
