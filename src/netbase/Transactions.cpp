@@ -28,8 +28,14 @@ void TNetTransaction::Construire() {
   // One layer per record table of the base, in the order of its files and data. Two table
   // objects over one record table open two layers of it, ended together: the same as one.
   // The tables are those the cells hold now: one made or put in a cell later stays outside.
-  for (void** cellule : Base->CellulesEnregistrements())
-    if (void* qo = *cellule) Couches.push_back(TypeQo::DebuterTransaction(qo));
+  // The layers are written in place (the object keeps the room of its last use), then the
+  // list cut to the cells that held a table.
+  const std::vector<void**>& cellules = Base->CellulesEnregistrements();
+  Couches.resize(cellules.size());
+  TTransactionQo* couche = Couches.data();
+  for (void** cellule : cellules)
+    if (void* qo = *cellule) *couche++ = TypeQo::DebuterTransaction(qo);
+  Couches.resize(static_cast<std::size_t>(couche - Couches.data()));
 }
 
 void TNetTransaction::AnnulerInterieures() {
