@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/services/QoCouches.h"
 #include "netbase/FichierBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"
@@ -32,10 +33,7 @@ void TNetTransaction::Construire() {
   // list cut to the cells that held a table.
   const std::vector<void**>& cellules = Base->CellulesEnregistrements();
   Couches.resize(cellules.size());
-  TTransactionQo* couche = Couches.data();
-  for (void** cellule : cellules)
-    if (void* qo = *cellule) *couche++ = TypeQo::DebuterTransaction(qo);
-  Couches.resize(static_cast<std::size_t>(couche - Couches.data()));
+  Couches.resize(DebuterTransactionsQo(cellules, Couches.data()));
 }
 
 void TNetTransaction::AnnulerInterieures() {
