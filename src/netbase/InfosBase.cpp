@@ -2,6 +2,7 @@
 
 #include "core/objects/Serialisation.h"
 #include "core/services/Resultat.h"
+#include "netbase/ComparaisonCaracteres.h"
 #include "netbase/FormatBase.h"
 #include "platform/Flux.h"
 #include "platform/MotsDePasse.h"
@@ -10,10 +11,12 @@
 #include "ui/kit/models/SauvegardeurProprietes.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -1101,6 +1104,115 @@ TResultat* TNetControleBaseZoK::EcrireParametres(TNetFormatter* f) {
     throw EExceptionEcritureFichier(e.GetResultat());
   }
   return nullptr;
+}
+
+namespace {
+// The saved copy of the settings record made equal to the record, member by member, each
+// written only when it differs: a string or a block compared is cheaper than copied, and a
+// nested transaction most often finds in its reused copy the values its last use saved. Every
+// comparison is of the bytes (a number's bits, a text's characters), so that the copy always
+// ends as the record is.
+template <class T>
+void infosEgaler(T& copie, const T& source) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  if constexpr (sizeof(T) <= 16) {
+    copie = source;
+  } else if (std::memcmp(&copie, &source, sizeof(T)) != 0) {
+    std::memcpy(&copie, &source, sizeof(T));
+  }
+}
+
+[[gnu::always_inline]] inline void infosEgaler(std::string& copie, const std::string& source) {
+  if (copie.size() != source.size() || !MemesCaracteres(copie.data(), source.data(), source.size())) copie = source;
+}
+void infosEgaler(TypeInfosBase::TSequence& copie, const TypeInfosBase::TSequence& source);
+void infosEgaler(TypeInfosBase::TLibelleHoraire& copie, const TypeInfosBase::TLibelleHoraire& source);
+
+template <class T>
+void infosEgaler(std::vector<T>& copie, const std::vector<T>& source) {
+  if constexpr (std::is_trivially_copyable_v<T>) {
+    if (copie.size() != source.size() ||
+        (!source.empty() && std::memcmp(copie.data(), source.data(), source.size() * sizeof(T)) != 0))
+      copie = source;
+  } else {
+    if (copie.size() != source.size()) {
+      copie = source;
+      return;
+    }
+    for (std::size_t i = 0; i < source.size(); ++i) infosEgaler(copie[i], source[i]);
+  }
+}
+
+template <class T, std::size_t N>
+  requires(!std::is_trivially_copyable_v<T>)
+void infosEgaler(std::array<T, N>& copie, const std::array<T, N>& source) {
+  for (std::size_t i = 0; i < N; ++i) infosEgaler(copie[i], source[i]);
+}
+
+void infosEgaler(TypeInfosBase::TSequence& copie, const TypeInfosBase::TSequence& source) {
+  infosEgaler(copie.Libelle, source.Libelle);
+  copie.Affichage = source.Affichage;
+}
+
+void infosEgaler(TypeInfosBase::TLibelleHoraire& copie, const TypeInfosBase::TLibelleHoraire& source) {
+  infosEgaler(copie.Libelle, source.Libelle);
+  copie.Heure = source.Heure;
+  copie.Affichage = source.Affichage;
+}
+
+void infosEgaler(std::map<std::uint16_t, std::vector<std::uint8_t>>& copie,
+                 const std::map<std::uint16_t, std::vector<std::uint8_t>>& source) {
+  if (copie.size() == source.size() &&
+      std::equal(copie.begin(), copie.end(), source.begin(), [](const auto& a, const auto& b) { return a == b; }))
+    return;
+  copie = source;
+}
+
+// A member added to the record is added to the copy below.
+static_assert(sizeof(TypeInfosBase) == 10080, "every member of the settings record is copied by its save");
+}  // namespace
+
+void TInfosRollbackPreferencesZOK::Sauver(const TypeInfosBase& infos) {
+  TypeInfosBase& c = Copie;
+  infosEgaler(c.JoursOuvres, infos.JoursOuvres);
+  infosEgaler(c.PasParJour, infos.PasParJour);
+  infosEgaler(c.MinutesParPas, infos.MinutesParPas);
+  infosEgaler(c.OptionsCalcul, infos.OptionsCalcul);
+  infosEgaler(c.DemiJoursLibres, infos.DemiJoursLibres);
+  infosEgaler(c.JoursDemiPension, infos.JoursDemiPension);
+  infosEgaler(c.FrequencesActives, infos.FrequencesActives);
+  infosEgaler(c.CouleursFrequences, infos.CouleursFrequences);
+  infosEgaler(c.DomainesFrequences, infos.DomainesFrequences);
+  infosEgaler(c.OptionsCalculs, infos.OptionsCalculs);
+  infosEgaler(c.Booleens, infos.Booleens);
+  infosEgaler(c.Entiers, infos.Entiers);
+  infosEgaler(c.Cardinaux, infos.Cardinaux);
+  infosEgaler(c.DatesHeures, infos.DatesHeures);
+  infosEgaler(c.Durees, infos.Durees);
+  infosEgaler(c.Textes, infos.Textes);
+  infosEgaler(c.LibellesExtraction, infos.LibellesExtraction);
+  infosEgaler(c.Ensembles, infos.Ensembles);
+  infosEgaler(c.Sequences, infos.Sequences);
+  infosEgaler(c.LibellesHoraires, infos.LibellesHoraires);
+  infosEgaler(c.JoursFermeture, infos.JoursFermeture);
+  infosEgaler(c.DemiPension, infos.DemiPension);
+  infosEgaler(c.InfosLogo, infos.InfosLogo);
+  infosEgaler(c.ParametresSite, infos.ParametresSite);
+  infosEgaler(c.InfoPoids, infos.InfoPoids);
+  infosEgaler(c.InfosGestionEleves, infos.InfosGestionEleves);
+  infosEgaler(c.NommageParties, infos.NommageParties);
+  infosEgaler(c.PreferencesPrev, infos.PreferencesPrev);
+  infosEgaler(c.BornesOptionsMultiCalcul, infos.BornesOptionsMultiCalcul);
+  infosEgaler(c.InterClasse, infos.InterClasse);
+  infosEgaler(c.BlocAssouplissements, infos.BlocAssouplissements);
+  infosEgaler(c.BlocAssouplissementsActuel, infos.BlocAssouplissementsActuel);
+  infosEgaler(c.Logo, infos.Logo);
+  infosEgaler(c.BlocsReglages, infos.BlocsReglages);
+  infosEgaler(c.SemainesVacances, infos.SemainesVacances);
+  infosEgaler(c.CodePays, infos.CodePays);
+  infosEgaler(c.LienAdministration, infos.LienAdministration);
+  infosEgaler(c.VersionFichiersAdministration, infos.VersionFichiersAdministration);
+  Sauve = true;
 }
 
 void TInfosRollbackPreferencesZOK::Annuler(TNetBaseZoK* base) {

@@ -127,10 +127,9 @@ class TInfosRollbackPreferencesZOK : public TInfosRollback {
   // Nothing saved, for a transaction that opens (a reused record keeps the room of its copy).
   void Reprendre() { Sauve = false; }
   bool EstSauve() const { return Sauve; }
-  void Sauver(const TypeInfosBase& infos) {
-    Copie = infos;
-    Sauve = true;
-  }
+  // The copy becomes the record, byte for byte; only the members that differ from what the
+  // copy held (a reused record holds what its last transaction saved) are written.
+  void Sauver(const TypeInfosBase& infos);
 
  private:
   TypeInfosBase Copie;

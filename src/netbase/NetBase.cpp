@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "core/objects/Traduction.h"
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
+#include "netbase/ComparaisonCaracteres.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/ControleBase.h"
 #include "netbase/DeclarationsTables.h"
@@ -300,6 +302,25 @@ std::size_t netBaseSlotNom(std::string_view nom, std::size_t masque) {
   const std::size_t h = nom.size() * 0x9E3779B1u ^ lettre(0) ^ lettre(nom.size() / 2) << 8 ^ lettre(nom.size() - 1) << 16;
   return (h * 0x85EBCA6Bu >> 7) & masque;
 }
+
+// The table of the name among the index's entries, from the name's slot on; a name of more than
+// 32 characters is compared by memcmp, out of the way of the short ones, which call nothing.
+template <bool Long, class TEntree>
+TCustomNetTable* netBaseChercherNom(const std::vector<TEntree>& entrees, std::string_view nom) {
+  const std::size_t masque = entrees.size() - 1;
+  for (std::size_t i = netBaseSlotNom(nom, masque);; i = (i + 1) & masque) {
+    const TEntree& e = entrees[i];
+    if (e.Table == nullptr) return nullptr;
+    if (e.Nom.size() != nom.size()) continue;
+    if (Long ? std::memcmp(e.Nom.data(), nom.data(), nom.size()) == 0
+             : MemesCaracteresCourts(e.Nom.data(), nom.data(), nom.size()))
+      return e.Table;
+  }
+}
+template <class TEntree>
+[[gnu::noinline]] TCustomNetTable* netBaseChercherNomLong(const std::vector<TEntree>& entrees, std::string_view nom) {
+  return netBaseChercherNom<true>(entrees, nom);
+}
 }  // namespace
 
 void TNetBase::IndexerTablesParNom() {
@@ -316,12 +337,8 @@ void TNetBase::IndexerTablesParNom() {
 
 TCustomNetTable* TNetBase::TableParNom(std::string_view nom) const {
   if (TablesParNom.empty()) return nullptr;
-  const std::size_t masque = TablesParNom.size() - 1;
-  for (std::size_t i = netBaseSlotNom(nom, masque);; i = (i + 1) & masque) {
-    const TEntreeNomTable& e = TablesParNom[i];
-    if (e.Table == nullptr) return nullptr;
-    if (e.Nom == nom) return e.Table;
-  }
+  if (nom.size() > 32) return netBaseChercherNomLong(TablesParNom, nom);
+  return netBaseChercherNom<false>(TablesParNom, nom);
 }
 
 void TNetBase::ViderTables() {

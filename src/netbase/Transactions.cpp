@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/services/QoCouches.h"
 #include "netbase/FichierBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"
@@ -28,8 +29,11 @@ void TNetTransaction::Construire() {
   // One layer per record table of the base, in the order of its files and data. Two table
   // objects over one record table open two layers of it, ended together: the same as one.
   // The tables are those the cells hold now: one made or put in a cell later stays outside.
-  for (void** cellule : Base->CellulesEnregistrements())
-    if (void* qo = *cellule) Couches.push_back(TypeQo::DebuterTransaction(qo));
+  // The layers are written in place (the object keeps the room of its last use), then the
+  // list cut to the cells that held a table.
+  const std::vector<void**>& cellules = Base->CellulesEnregistrements();
+  Couches.resize(cellules.size());
+  Couches.resize(DebuterTransactionsQo(cellules, Couches.data()));
 }
 
 void TNetTransaction::AnnulerInterieures() {

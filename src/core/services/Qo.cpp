@@ -1,4 +1,5 @@
 #include "core/services/Qo.h"
+#include "core/services/QoCouches.h"
 
 #include <algorithm>
 #include <atomic>
@@ -1043,6 +1044,13 @@ bool CompterUn(void* argument) {
 TTransactionQo TypeQo::DebuterTransaction(void* table) {
   ++Etat(table)->DebutsEnAttente;
   return table;
+}
+
+std::size_t DebuterTransactionsQo(std::span<void** const> cellules, TTransactionQo* couches) {
+  TTransactionQo* couche = couches;
+  for (void** cellule : cellules)
+    if (void* table = *cellule) *couche++ = TypeQo::DebuterTransaction(table);
+  return static_cast<std::size_t>(couche - couches);
 }
 
 void TypeQo::ValiderTransaction(TTransactionQo& transaction) {

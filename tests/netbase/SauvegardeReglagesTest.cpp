@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "netbase/OutilsZoK.h"
+#include "netbase/Transactions.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+
+using SauvegardeReglages = BaseZoKEssai;
+
+// The record's bytes where only the bits of a number tell two values apart.
+bool MemesBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A record whose texts, lists and blocks all hold something, so that a change of one member
+// among others is a change the save must see.
+void Remplir(TypeInfosBase& i) {
+  i.Textes = {"abc", "Q1", "Q2", "racine", "commentaire", "h1", "h2"};
+  i.LibellesExtraction[2] = "extraction";
+  i.Sequences = {{"M1", {1, 0}}, {"M2", {0, 1}}, {"M3", {1, 1}}};
+  i.LibellesHoraires[0] = {{"8h00", 8.0 / 24, {1, 1}}, {"9h00", 9.0 / 24, {1, 0}}};
+  i.LibellesHoraires[1] = {{"8h30", 8.5 / 24, {0, 1}}};
+  i.JoursFermeture[0] = {45000.0, 45001.0};
+  i.BlocAssouplissements = {1, 2, 3, 4};
+  i.Logo = {0x42, 0x4D, 0, 0};
+  i.BlocsReglages[3] = {9, 8, 7};
+  i.BlocsReglages[7] = {1};
+  i.DemiPension[5899] = 1;
+  i.NommageParties[0] = 'A';
+}
+
+}  // namespace
+
+// A transaction object used again saves the record as it is at its new opening, whatever member
+// changed since its last save and however little (a bit of a number, a character of a text of
+// the same length, the last element of a list, a block's last byte, a key of the owners'
+// blocks): its rollback gives back that record exactly, its enclosing one's the record before.
+TEST_F(SauvegardeReglages, UnObjetReprisSauveChaqueMembreChangeDepuisSaDerniereSauvegarde) {
+  const std::vector<std::pair<const char*, std::function<void(TypeInfosBase&)>>> changements = {
+      {"JoursOuvres", [](TypeInfosBase& i) { i.JoursOuvres ^= 0x40; }},
+      {"PasParJour", [](TypeInfosBase& i) { ++i.PasParJour; }},
+      {"MinutesParPas", [](TypeInfosBase& i) { ++i.MinutesParPas; }},
+      {"OptionsCalcul", [](TypeInfosBase& i) { i.OptionsCalcul ^= 0x80000000u; }},
+      {"DemiJoursLibres", [](TypeInfosBase& i) { i.DemiJoursLibres[1][7] = 1; }},
+      {"JoursDemiPension", [](TypeInfosBase& i) { i.JoursDemiPension[7] = 1; }},
+      {"FrequencesActives", [](TypeInfosBase& i) { i.FrequencesActives[2] = 1; }},
+      {"CouleursFrequences", [](TypeInfosBase& i) { i.CouleursFrequences[2][3] = 5; }},
+      {"DomainesFrequences", [](TypeInfosBase& i) { i.DomainesFrequences[2].Inclure(52); }},
+      {"OptionsCalculs", [](TypeInfosBase& i) { i.OptionsCalculs[10] = 3; }},
+      {"Booleens", [](TypeInfosBase& i) { i.Booleens[12] = 1; }},
+      {"Entiers", [](TypeInfosBase& i) { i.Entiers[1] = 7; }},
+      {"Cardinaux", [](TypeInfosBase& i) { i.Cardinaux[8] = 30; }},
+      {"DatesHeures", [](TypeInfosBase& i) { i.DatesHeures[2] = -0.0; }},
+      {"Durees", [](TypeInfosBase& i) { i.Durees[4] = 0.5; }},
+      {"Textes", [](TypeInfosBase& i) { i.Textes[6] = "h3"; }},
+      {"LibellesExtraction", [](TypeInfosBase& i) { i.LibellesExtraction[6] = "autre"; }},
+      {"Ensembles", [](TypeInfosBase& i) { i.Ensembles[3][7] = 1; }},
+      {"Sequences", [](TypeInfosBase& i) { i.Sequences[2].Libelle = "M4"; }},
+      {"Sequences.Affichage", [](TypeInfosBase& i) { i.Sequences[2].Affichage[0] = 0; }},
+      {"Sequences, one more", [](TypeInfosBase& i) { i.Sequences.push_back({"M4", {1, 1}}); }},
+      {"LibellesHoraires", [](TypeInfosBase& i) { i.LibellesHoraires[1][0].Libelle = "8h45"; }},
+      {"LibellesHoraires.Heure", [](TypeInfosBase& i) { i.LibellesHoraires[1][0].Heure = 8.75 / 24; }},
+      {"LibellesHoraires.Affichage", [](TypeInfosBase& i) { i.LibellesHoraires[0][1].Affichage[1] = 1; }},
+      {"LibellesHoraires, one less", [](TypeInfosBase& i) { i.LibellesHoraires[0].pop_back(); }},
+      {"JoursFermeture", [](TypeInfosBase& i) { i.JoursFermeture[0][1] = 45002.0; }},
+      {"JoursFermeture, other half-day", [](TypeInfosBase& i) { i.JoursFermeture[1] = {45003.0}; }},
+      {"DemiPension", [](TypeInfosBase& i) { i.DemiPension[5899] = 2; }},
+      {"InfosLogo", [](TypeInfosBase& i) { i.InfosLogo[423] = 1; }},
+      {"ParametresSite", [](TypeInfosBase& i) { i.ParametresSite[39] = 1; }},
+      {"InfoPoids", [](TypeInfosBase& i) { i.InfoPoids[15] = 1; }},
+      {"InfosGestionEleves", [](TypeInfosBase& i) { i.InfosGestionEleves[7] = 1; }},
+      {"NommageParties", [](TypeInfosBase& i) { i.NommageParties[2561] = 'Z'; }},
+      {"PreferencesPrev", [](TypeInfosBase& i) { i.PreferencesPrev[15] = 1; }},
+      {"BornesOptionsMultiCalcul", [](TypeInfosBase& i) { i.BornesOptionsMultiCalcul[8][2] = 4; }},
+      {"InterClasse", [](TypeInfosBase& i) { i.InterClasse[3] = 1; }},
+      {"BlocAssouplissements", [](TypeInfosBase& i) { i.BlocAssouplissements[3] = 5; }},
+      {"BlocAssouplissementsActuel", [](TypeInfosBase& i) { i.BlocAssouplissementsActuel = true; }},
+      {"Logo", [](TypeInfosBase& i) { i.Logo.push_back(1); }},
+      {"BlocsReglages", [](TypeInfosBase& i) { i.BlocsReglages[7] = {2}; }},
+      {"BlocsReglages, other owner", [](TypeInfosBase& i) {
+         i.BlocsReglages.erase(7);
+         i.BlocsReglages[8] = {1};
+       }},
+      {"SemainesVacances", [](TypeInfosBase& i) { i.SemainesVacances.Inclure(30); }},
+      {"CodePays", [](TypeInfosBase& i) { i.CodePays = 33; }},
+      {"LienAdministration", [](TypeInfosBase& i) { i.LienAdministration = 1; }},
+      {"VersionFichiersAdministration", [](TypeInfosBase& i) { ++i.VersionFichiersAdministration; }},
+  };
+  Remplir(base->Infos());
+  const TypeInfosBase initial = base->InfosLues();
+  for (const auto& [nom, changer] : changements) {
+    SCOPED_TRACE(nom);
+    TNetTransaction* englobante = base->DebuterTransaction(false);
+    // The nested object saves the record once, and is ended.
+    TNetTransaction* premiere = base->DebuterTransaction(false);
+    EXPECT_EQ(premiere->Valider(), nullptr);
+    // One member changed through a reference taken before, then the object opened again.
+    TypeInfosBase& prise = base->Infos();
+    changer(prise);
+    const TypeInfosBase change = base->InfosLues();
+    ASSERT_FALSE(MemesBits(change.DatesHeures[2], initial.DatesHeures[2]) && change == initial);
+    TNetTransaction* reprise = base->DebuterTransaction(false);
+    EXPECT_EQ(reprise, premiere);
+    // Everything written over inside it.
+    TypeInfosBase& ecrit = base->Infos();
+    ecrit = TypeInfosBase{};
+    ecrit.Textes[0] = "écrit";
+    reprise->Annuler();
+    EXPECT_TRUE(base->InfosLues() == change);
+    EXPECT_TRUE(MemesBits(base->InfosLues().DatesHeures[2], change.DatesHeures[2]));
+    englobante->Annuler();
+    EXPECT_TRUE(base->InfosLues() == initial);
+    EXPECT_TRUE(MemesBits(base->InfosLues().DatesHeures[2], initial.DatesHeures[2]));
+  }
+}
