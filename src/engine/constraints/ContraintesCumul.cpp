@@ -74,6 +74,8 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   AvecMatin = mm != 0;
   AvecApresMidi = ma != 0;
   AvecJournee = mj != 0;
+  CapacitesJourneeConnues = false;
+  SemainesCumuleesJour.fill(0);
   // The cumuls of the maxima the rule has: the half-day ones hold amounts only with a half-day
   // maximum, the day's only with the day's (the others stay none, and are never read).
   {
@@ -184,6 +186,13 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
       if (s == 0) admis = jour < ctx.Grille.NombreJours && ctx.JourAdmis(jour);
       std::memcpy(vj.Ligne(p), admis && s + d <= pj ? debutsApparies.data() : unsApparies.data(), sizeof(uns));
     }
+    SemainesPreparees = semaines & MotAnnee;
+    SemainesSansCapacite = 0;
+    PourChaqueSemaine(SemainesPreparees, [&](std::int32_t w) {
+      const std::size_t x = static_cast<std::size_t>(w - 1);
+      if (debutsApparies[x] < 1 || unsApparies[x] < 1) SemainesSansCapacite |= MotSemaine(w);
+    });
+    CapacitesJourneeConnues = true;
     return;
   } else {
     // The capacities of a week are written with those of the alike weeks (the same value at
@@ -335,8 +344,9 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     for (std::size_t g = 0; g < nombreEgales; ++g) {
       const TRepartition& o = egales[g].O;
       auto un = [&](std::size_t cumul, std::uint32_t montant) {
-        if (montant != 0 && Cumuls[cumul] != nullptr)
-          Cumuls[cumul]->CumulerSurSemaines(egales[g].Semaines, jour, filtre, cumulVal(montant), reference);
+        if (montant == 0 || Cumuls[cumul] == nullptr) return;
+        Cumuls[cumul]->CumulerSurSemaines(egales[g].Semaines, jour, filtre, cumulVal(montant), reference);
+        if (cumul == CumulJournee) SemainesCumuleesJour[jour] |= egales[g].Semaines;
       };
       un(CumulMatin, o[1]);
       un(CumulApresMidi, o[6]);
@@ -566,7 +576,12 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
                                                                   domaines, causes.ApresMidi, drapeau, Matiere1Couple,
                                                                   Matiere2Couple);
       }
-      if (AvecJournee)
+      // A day with no amount on its weeks and a capacity of 1 or more everywhere refuses nothing:
+      // its consumption would only begin a new step.
+      const TMotSemaines peutRefuser = SemainesCumuleesJour[jour] | SemainesSansCapacite | ~SemainesPreparees;
+      if (AvecJournee && journeeSeule && CapacitesJourneeConnues && (ensemble & peutRefuser) == 0)
+        IntermediaireNo(3)->Proprietaire()->ReinitialiserEtape();
+      else if (AvecJournee)
         IntermediaireNo(3)->ConsommerCumulPourDebutsSurSemaines(ensemble, d0, d1, 0, *Cumuls[CumulJournee], domaines,
                                                                 causes.Journee, drapeau, Matiere1Couple, Matiere2Couple);
       if (journeeSeule) {

@@ -63,6 +63,14 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   static constexpr std::size_t MaxCapacitesEgales = 8;
   std::vector<std::int32_t> CapacitesSemaine;
   std::vector<TCapacitesEgales> CapacitesEgales;
+  // What a day's consumption under the day's maximum alone can refuse: the capacities were
+  // written for the weeks SemainesPreparees, those below 1 at a place of an admitted day being
+  // SemainesSansCapacite (known only for the day's maximum alone on plain values), and the
+  // weeks given an amount at a place of each day since (none where no course in the way was
+  // cumulated). A day none of whose weeks is in either refuses nothing.
+  bool CapacitesJourneeConnues = false;
+  TMotSemaines SemainesPreparees = 0, SemainesSansCapacite = 0;
+  std::array<TMotSemaines, 7> SemainesCumuleesJour{};
 };
 
 // The maximum hours of a teacher (one course at a time) or a class per morning, afternoon

@@ -1,0 +1,110 @@
+// The daily maximum of a resource on the days no course in the way reaches: such a day still
+// refuses the weeks whose capacity the course alone takes up, and only those; the days a
+// course in the way reaches refuse as its amounts say. The evaluation without diagnostics
+// (the weeks of a day consumed together) refuses every place and week as the evaluation
+// with diagnostics (week by week) does.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "engine/OutilsRegles.h"
+
+using namespace brevanor;
+using essai::CoursRegle;
+using essai::TEvaluationRegles;
+
+namespace maximum_journee_sans_genant {
+TMotSemaines semainesJsg(std::int32_t premiere, std::int32_t derniere) {
+  TMotSemaines m = 0;
+  for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
+  return m;
+}
+
+constexpr std::uint32_t PasParJour = 10, Jours = 5;
+
+// A class of at most 5 steps a day, each week on its own. Courses of the class in the way:
+// steps 6 and 7 of day 0 every week, steps 6 and 7 of day 2 on weeks 1 to 10 only; days 1, 3
+// and 4 hold none.
+struct JoursSansGenantFixture : TEvaluationRegles {
+  std::uint32_t Classe = Ecole.AjouterRessource(GenreMoteurClasse);
+  JoursSansGenantFixture() {
+    Parametres.Regles.OptionsMaxima = MaximaChaqueSemaineClasses;
+    auto& p = Regles.Parametres[{GenreMoteurClasse, Classe}];
+    p.MaxHeuresParJour = 5;
+    p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
+    Cours(CoursRegle(6, 2), {{GenreMoteurClasse, Classe}});
+    Cours(CoursRegle(2 * PasParJour + 6, 2, EtatPose, semainesJsg(1, 10)), {{GenreMoteurClasse, Classe}});
+  }
+  // A father of 6 steps whose children, of the class, hold steps 0-2 on weeks 1 to 30 and
+  // 3-5 on weeks 21 to 52 (six steps on weeks 21 to 30, three on the others).
+  std::uint32_t Pere() {
+    TCoursMoteur pere = CoursRegle(0, 6, EtatNonPlace);
+    pere.Parente = ParentePere;
+    const std::uint32_t numero = Cours(pere, {{GenreMoteurClasse, Classe}});
+    for (const auto& [debut, premiere, derniere] : {std::tuple{0u, 1, 30}, {3u, 21, 52}}) {
+      TCoursMoteur fils = CoursRegle(debut, 3, EtatNonPlace, semainesJsg(premiere, derniere));
+      fils.Parente = ParenteFils;
+      fils.CoursPere = numero;
+      Ecole.Lier(Ecole.AjouterCours(fils), GenreMoteurClasse, Classe, semainesJsg(premiere, derniere));
+    }
+    return numero;
+  }
+  // Per place, the weeks refused with the day's maximum as cause, then those not free.
+  std::vector<std::pair<TMotSemaines, TMotSemaines>> Refus() const {
+    std::vector<std::pair<TMotSemaines, TMotSemaines>> r;
+    for (std::uint32_t p = 0; p < Jours * PasParJour; ++p) {
+      TMotSemaines refusees = 0;
+      for (std::int32_t w = 1; w <= 52; ++w)
+        if (Refuse(p, w)) refusees |= MotSemaine(w);
+      r.emplace_back(SemainesCause(p, DiagMaximumHoraireRessourceJourneeQ), refusees);
+    }
+    return r;
+  }
+  void EvaluerSansDiagnostics(std::uint32_t cours) {
+    if (Jeu == nullptr) Construire();
+    Jeu->RemplirValeursPlaces(cours, MotAnnee, 1, false, {}, *Valeurs);
+  }
+};
+}  // namespace maximum_journee_sans_genant
+using namespace maximum_journee_sans_genant;
+
+TEST(MaximumJourneeJoursSansGenant, LesJoursSansCoursGenantRefusentCeQueLeCoursPrendSeul) {
+  JoursSansGenantFixture f;
+  const std::uint32_t quatre = f.Cours(CoursRegle(0, 4, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  const std::uint32_t six = f.Cours(CoursRegle(0, 6, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  const std::uint32_t trois = f.Cours(CoursRegle(0, 3, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  const std::uint32_t pere = f.Pere();
+  const struct {
+    std::uint32_t Cours;
+    // The weeks the maximum refuses at the first start of days 0 to 4.
+    std::array<TMotSemaines, Jours> Refusees;
+  } cas[] = {
+      // 4 steps: 2 left, taken by the course in the way of day 0 (every week) and of day 2
+      // (weeks 1 to 10); the other days refuse nothing.
+      {quatre, {MotAnnee, 0, semainesJsg(1, 10), 0, 0}},
+      // 6 steps: more than the maximum on its own, every day and week.
+      {six, {MotAnnee, MotAnnee, MotAnnee, MotAnnee, MotAnnee}},
+      // 3 steps: 3 left, the 2 steps in the way fit.
+      {trois, {0, 0, 0, 0, 0}},
+      // Six steps on weeks 21 to 30 alone: those weeks every day, whatever is in the way; the
+      // others with the course in the way only where 3 + 2 is not above 5 (never).
+      {pere, {semainesJsg(21, 30), semainesJsg(21, 30), semainesJsg(21, 30), semainesJsg(21, 30), semainesJsg(21, 30)}},
+      // Again after the others: nothing is kept from one evaluation to the next.
+      {quatre, {MotAnnee, 0, semainesJsg(1, 10), 0, 0}},
+  };
+  for (const auto& un : cas) {
+    f.EvaluerSansDiagnostics(un.Cours);
+    const auto groupee = f.Refus();
+    for (std::uint32_t jour = 0; jour < Jours; ++jour)
+      EXPECT_EQ(groupee[jour * PasParJour].first, un.Refusees[jour]) << un.Cours << " day " << jour;
+    f.Evaluer(un.Cours);
+    const auto semaineParSemaine = f.Refus();
+    // The refusals everywhere; the causes on the days no course in the way reaches (where a
+    // course in the way stands, the walk with diagnostics names other causes first).
+    for (std::uint32_t p = 0; p < Jours * PasParJour; ++p) {
+      EXPECT_EQ(groupee[p].second, semaineParSemaine[p].second) << un.Cours << " at " << p;
+      const std::uint32_t jour = p / PasParJour;
+      if (jour != 0 && jour != 2) EXPECT_EQ(groupee[p].first, semaineParSemaine[p].first) << un.Cours << " at " << p;
+    }
+  }
+}
