@@ -476,17 +476,12 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     // same window, doubled as this one is or not, have its amounts; each of them and, when
     // doubled, its partner are cumulated together, as they would be one after the other.
     if (telQuel && hebdomadaire && enBloc) {
-      std::array<TMotSemaines, 4> niveaux{};
+      // A week's count is its own (once, the weeks being distinct) and the times it is met as a
+      // partner: partenaires[k] holds the weeks met more than k times as a partner. niveaux[k]
+      // then holds the weeks counted more than k times, the sets added one after the other, each
+      // week of a set going to the first level that does not hold it yet.
+      std::array<TMotSemaines, 4> partenaires{};
       bool comptees = true;
-      const auto compter = [&](std::int32_t x) {
-        if (x < 1 || x > 52) return;
-        for (TMotSemaines& niveau : niveaux)
-          if (!MotContient(niveau, x)) {
-            niveau |= MotSemaine(x);
-            return;
-          }
-        comptees = false;
-      };
       TMotSemaines suivantes = 0;
       for (TMotSemaines r2 = reste; r2 != 0; r2 &= r2 - 1) {
         const std::int32_t u = std::countr_zero(r2);
@@ -494,8 +489,23 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
         const std::int32_t pu = SemainePartenaire(regles, u);
         if (MotContient(semaines, pu) != double_) break;
         suivantes |= MotSemaine(u);
-        compter(u);
-        if (double_) compter(pu);
+        if (!double_ || pu < 1 || pu > 52) continue;
+        const TMotSemaines x = MotSemaine(pu);
+        std::size_t k = 0;
+        while (k < partenaires.size() && (partenaires[k] & x) != 0) ++k;
+        if (k == partenaires.size())
+          comptees = false;
+        else
+          partenaires[k] |= x;
+      }
+      std::array<TMotSemaines, 4> niveaux{};
+      for (TMotSemaines ajout : {suivantes & MotAnnee, partenaires[0], partenaires[1], partenaires[2], partenaires[3]}) {
+        for (TMotSemaines& niveau : niveaux) {
+          const TMotSemaines prises = ajout & ~niveau;
+          niveau |= prises;
+          ajout &= ~prises;
+        }
+        if (ajout != 0) comptees = false;
       }
       if (suivantes != 0) {
         if (comptees && cumulerEnBloc(o, niveaux))

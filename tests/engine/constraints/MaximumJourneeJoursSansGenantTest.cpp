@@ -108,3 +108,71 @@ TEST(MaximumJourneeJoursSansGenant, LesJoursSansCoursGenantRefusentCeQueLeCoursP
     }
   }
 }
+
+// The daily maximum of a teacher over a fortnight against weekly courses in the way: each week
+// of a course in the way counts once for itself and once for the week it is the partner of,
+// a week without partner twice for itself, a week that two weeks name as partner for both.
+namespace maximum_journee_quinzaine {
+TMotSemaines semainesMjq(std::int32_t premiere, std::int32_t derniere) {
+  TMotSemaines m = 0;
+  for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
+  return m;
+}
+
+// Weeks paired 1 and 2, 3 and 4... up to 40 and from 47; 41 and 42 paired, 42 the partner of
+// 43, 44 and 45 too, 46 without partner. Courses of the teacher in the way: steps 6 and 7 of
+// day 0 on most weeks, step 8 of day 0 on weeks 41 to 46, steps 2 and 3 of day 1 on weeks 1
+// to 30.
+struct QuinzaineFixture : TEvaluationRegles {
+  std::uint32_t Prof = Ecole.AjouterRessource(GenreMoteurProfesseur);
+  QuinzaineFixture() {
+    Parametres.Regles.OptionsMaxima = 0;
+    auto& p = Regles.Parametres[{GenreMoteurProfesseur, Prof}];
+    p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
+    auto& partenaires = Parametres.Regles.SemainesPartenaires;
+    for (std::int32_t w = 1; w < 52; w += 2) {
+      if (w >= 41 && w <= 45) continue;
+      partenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+      partenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+    }
+    partenaires[41] = 42;
+    for (std::size_t w : {42u, 43u, 44u, 45u}) partenaires[w] = w == 42 ? 41 : 42;
+    TMotSemaines genant = MotAnnee;
+    for (std::int32_t w : {7, 10, 15, 20, 27, 32, 39, 44}) genant &= ~MotSemaine(w);
+    Cours(CoursRegle(6, 2, EtatPose, genant), {{GenreMoteurProfesseur, Prof}});
+    Cours(CoursRegle(8, 1, EtatPose, semainesMjq(41, 46)), {{GenreMoteurProfesseur, Prof}});
+    Cours(CoursRegle(12, 2, EtatPose, semainesMjq(1, 30)), {{GenreMoteurProfesseur, Prof}});
+  }
+};
+}  // namespace maximum_journee_quinzaine
+using namespace maximum_journee_quinzaine;
+
+// At 1 to 8 hours a day, the weeks refused at each place of days 0 and 1, by cause (4: the
+// fortnight's day, 8: the week's day; none for another cause). Week 42, the partner of four
+// weeks, is refused up to 7 hours.
+TEST(MaximumJourneeQuinzaine, ChaqueSemaineGenanteCompteAvecSaPartenaire) {
+  QuinzaineFixture f;
+  const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
+  const struct {
+    std::int32_t Heures;
+    std::uint32_t Cause, Premiere, Derniere;
+    TMotSemaines Refusees;
+  } refus[] = {
+      {1, 4, 0, 9, 0x1fff7ef7ef7b7eull}, {1, 4, 10, 19, 0x7ffffffeull}, {1, 8, 0, 9, 0x1fef7ef7ef7b7eull},
+      {1, 8, 10, 19, 0x7ffffffeull}, {2, 4, 0, 9, 0x1fee7e67e6787eull}, {2, 4, 10, 19, 0x7ffffffeull},
+      {2, 8, 0, 9, 0x6e0000000000ull}, {3, 4, 0, 9, 0x6e0000000000ull}, {4, 4, 0, 9, 0x40000000000ull},
+      {5, 4, 0, 9, 0x40000000000ull}, {6, 4, 0, 9, 0x40000000000ull}, {7, 4, 0, 9, 0x40000000000ull},
+  };
+  for (const std::int32_t heures : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    f.Regles.Parametres[{GenreMoteurProfesseur, f.Prof}].MaxHeuresParJour = heures;
+    if (f.Jeu == nullptr) f.Construire();
+    f.Jeu->RemplirValeursPlaces(c, MotAnnee, 1, false, {}, *f.Valeurs);
+    for (std::uint32_t cause = 4; cause <= 11; ++cause)
+      for (std::uint32_t place = 0; place < 20; ++place) {
+        TMotSemaines attendu = 0;
+        for (const auto& r : refus)
+          if (r.Heures == heures && r.Cause == cause && r.Premiere <= place && place <= r.Derniere) attendu = r.Refusees;
+        EXPECT_EQ(f.SemainesCause(place, cause), attendu) << heures << " hours, cause " << cause << " at " << place;
+      }
+  }
+}
