@@ -6,6 +6,9 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
@@ -15,6 +18,40 @@ namespace brevanor {
 
 namespace {
 std::int32_t cumulVal(std::uint32_t v) { return static_cast<std::int32_t>(std::min<std::uint32_t>(v, 0x3FFFFFFF)); }
+
+// The line written at each place from premiere to fin - 1 (the places' lines follow each other),
+// read once.
+void EcrireLignes(TValeursHebdoParPlace& valeurs, std::uint32_t premiere, std::uint32_t fin,
+                  const std::array<std::int32_t, 52>& ligne) {
+  if (premiere >= fin) return;
+  std::int32_t* cible = valeurs.Ligne(premiere);
+#if defined(__SSE2__)
+  constexpr std::size_t blocs = 13;  // 52 values, four at a time
+  __m128i l[blocs];
+  for (std::size_t k = 0; k < blocs; ++k) l[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne.data() + 4 * k));
+  for (std::uint32_t p = premiere; p < fin; ++p, cible += 52)
+    for (std::size_t k = 0; k < blocs; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(cible + 4 * k), l[k]);
+#else
+  for (std::uint32_t p = premiere; p < fin; ++p, cible += 52) std::memcpy(cible, ligne.data(), sizeof(ligne));
+#endif
+}
+
+// The weeks (week w at bit w) at which either line holds a value below 1.
+TMotSemaines SemainesSousUnDesDeux(const std::array<std::int32_t, 52>& a, const std::array<std::int32_t, 52>& b) {
+  TMotSemaines basses = 0;
+#if defined(__SSE2__)
+  const __m128i un = _mm_set1_epi32(1);
+  for (std::size_t k = 0; k < 13; ++k) {
+    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a.data() + 4 * k));
+    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.data() + 4 * k));
+    const __m128i sous = _mm_or_si128(_mm_cmplt_epi32(va, un), _mm_cmplt_epi32(vb, un));
+    basses |= static_cast<TMotSemaines>(_mm_movemask_ps(_mm_castsi128_ps(sous))) << (4 * k + 1);
+  }
+#else
+  for (std::size_t x = 0; x < 52; ++x) basses |= TMotSemaines{a[x] < 1 || b[x] < 1} << (x + 1);
+#endif
+  return basses;
+}
 }  // namespace
 
 TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TypeDiagnostics causes, std::uint8_t diagnostic,
@@ -142,23 +179,42 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   };
   // A fortnight counts its two weeks together (a week without partner twice): its pairs of
   // weeks, each week of a pair then holding the pair's sum less 1.
-  TMotSemaines appariees = 0;
-  std::array<std::array<std::int32_t, 2>, 52> paires{};
-  std::size_t nombrePaires = 0;
-  if (Quinzaine) {
-    TMotSemaines reste = semaines & MotAnnee;
-    for (std::int32_t w = 1; w <= 52; ++w) {
-      if (!MotContient(reste, w)) continue;
-      const std::int32_t v = SemainePartenaire(ParametresReglesDe(ctx), w);
-      if (!MotContient(reste, v)) continue;
-      reste &= ~MotSemaine(v);
-      paires[nombrePaires++] = {w - 1, v - 1};
-      appariees |= MotSemaine(w) | MotSemaine(v);
+  // Both depend on the weeks and the partners alone: taken from the last preparation when
+  // those are the same.
+  const std::array<std::uint8_t, 53>* partenaires = Quinzaine ? &ParametresReglesDe(ctx).SemainesPartenaires : nullptr;
+  TSemainesPreparees& sp = Preparees;
+  if (!sp.Valide || sp.Semaines != semaines || (partenaires != nullptr && sp.Partenaires != *partenaires)) {
+    sp.Valide = true;
+    sp.Semaines = semaines;
+    sp.Partenaires = partenaires != nullptr ? *partenaires : std::array<std::uint8_t, 53>{};
+    sp.NombrePaires = 0;
+    sp.Appariees = 0;
+    if (Quinzaine) {
+      TMotSemaines reste = semaines & MotAnnee;
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        if (!MotContient(reste, w)) continue;
+        const std::int32_t v = SemainePartenaire(ParametresReglesDe(ctx), w);
+        if (!MotContient(reste, v)) continue;
+        reste &= ~MotSemaine(v);
+        sp.Paires[sp.NombrePaires++] = {w - 1, v - 1};
+        sp.Appariees |= MotSemaine(w) | MotSemaine(v);
+      }
+    }
+    sp.Uns.fill(0);
+    PourChaqueSemaine(semaines, [&](std::int32_t w) { sp.Uns[static_cast<std::size_t>(w - 1)] = 1; });
+    sp.UnsApparies = sp.Uns;
+    for (std::size_t x = 0; x < sp.NombrePaires; ++x) {
+      const auto [w, v] = sp.Paires[x];
+      const std::int32_t somme = AjouterSature(AjouterSature(sp.Uns[w], sp.Uns[v]), -1);
+      sp.UnsApparies[static_cast<std::size_t>(w)] = somme;
+      sp.UnsApparies[static_cast<std::size_t>(v)] = somme;
     }
   }
+  const TMotSemaines appariees = sp.Appariees;
+  const std::size_t nombrePaires = sp.NombrePaires;
   const auto apparier = [&](const std::int32_t* valeurs, std::int32_t* sommes) {
     for (std::size_t x = 0; x < nombrePaires; ++x) {
-      const auto [w, v] = paires[x];
+      const auto [w, v] = sp.Paires[x];
       const std::int32_t somme = AjouterSature(AjouterSature(valeurs[w], valeurs[v]), -1);
       sommes[static_cast<std::size_t>(w)] = somme;
       sommes[static_cast<std::size_t>(v)] = somme;
@@ -168,30 +224,27 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     // Out of the weeks 0, on them 1 (the fill), and at the starts of the admitted days the
     // week's capacity where the course has steps that week (the lines of alike weeks); both
     // lines with the fortnight's pairs summed.
-    std::array<std::int32_t, 52> uns{};
-    PourChaqueSemaine(semaines, [&](std::int32_t w) { uns[static_cast<std::size_t>(w - 1)] = 1; });
-    std::array<std::int32_t, 52> debuts = uns;
+    const std::array<std::int32_t, 52>& unsApparies = sp.UnsApparies;
+    std::array<std::int32_t, 52> debuts = sp.Uns;
     PourChaqueSemaine(semaines, [&](std::int32_t w) {
       const std::int32_t i = masque != nullptr ? masque->PremierPas(w) : 0;
       const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
       if (l >= i) debuts[static_cast<std::size_t>(w - 1)] = capaciteJournee(w, i, l);
     });
-    std::array<std::int32_t, 52> unsApparies = uns, debutsApparies = debuts;
-    apparier(uns.data(), unsApparies.data());
+    std::array<std::int32_t, 52> debutsApparies = debuts;
     apparier(debuts.data(), debutsApparies.data());
+    // Day by day: its starts the capacities (on an admitted day), its other places the 1s.
     TValeursIntermediaires& vj = *IntermediaireNo(3);
-    bool admis = false;
-    for (std::uint32_t p = 0; p < vj.NombrePlaces(); ++p) {
-      const std::uint32_t jour = p / pj, s = p % pj;
-      if (s == 0) admis = jour < ctx.Grille.NombreJours && ctx.JourAdmis(jour);
-      std::memcpy(vj.Ligne(p), admis && s + d <= pj ? debutsApparies.data() : unsApparies.data(), sizeof(uns));
+    const std::uint32_t n = vj.NombrePlaces(), pas = std::max<std::uint32_t>(pj, 1);
+    for (std::uint32_t d0 = 0; d0 < n; d0 += pas) {
+      const std::uint32_t jour = d0 / pas, fin = std::min(d0 + pas, n);
+      const bool admis = jour < ctx.Grille.NombreJours && ctx.JourAdmis(jour);
+      const std::uint32_t finDebuts = admis ? std::min(d0 + (pj - d + 1), fin) : d0;
+      EcrireLignes(vj, d0, finDebuts, debutsApparies);
+      EcrireLignes(vj, finDebuts, fin, unsApparies);
     }
     SemainesPreparees = semaines & MotAnnee;
-    SemainesSansCapacite = 0;
-    PourChaqueSemaine(SemainesPreparees, [&](std::int32_t w) {
-      const std::size_t x = static_cast<std::size_t>(w - 1);
-      if (debutsApparies[x] < 1 || unsApparies[x] < 1) SemainesSansCapacite |= MotSemaine(w);
-    });
+    SemainesSansCapacite = SemainesSousUnDesDeux(debutsApparies, unsApparies) & SemainesPreparees;
     CapacitesJourneeConnues = true;
     return;
   } else {

@@ -71,6 +71,19 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   bool CapacitesJourneeConnues = false;
   TMotSemaines SemainesPreparees = 0, SemainesSansCapacite = 0;
   std::array<TMotSemaines, 7> SemainesCumuleesJour{};
+  // What the weeks of a preparation and the partners of the weeks give, kept for the next
+  // preparation of the same weeks and partners: the fortnight's pairs of weeks (none by week),
+  // the weeks they hold, and the line of 1 on the weeks with those pairs summed.
+  struct TSemainesPreparees {
+    bool Valide = false;
+    TMotSemaines Semaines = 0;
+    std::array<std::uint8_t, 53> Partenaires{};
+    std::array<std::array<std::int32_t, 2>, 52> Paires{};
+    std::size_t NombrePaires = 0;
+    TMotSemaines Appariees = 0;
+    std::array<std::int32_t, 52> Uns{}, UnsApparies{};
+  };
+  TSemainesPreparees Preparees;
 };
 
 // The maximum hours of a teacher (one course at a time) or a class per morning, afternoon

@@ -35,13 +35,14 @@ struct JoursSansGenantFixture : TEvaluationRegles {
     Cours(CoursRegle(6, 2), {{GenreMoteurClasse, Classe}});
     Cours(CoursRegle(2 * PasParJour + 6, 2, EtatPose, semainesJsg(1, 10)), {{GenreMoteurClasse, Classe}});
   }
-  // A father of 6 steps whose children, of the class, hold steps 0-2 on weeks 1 to 30 and
-  // 3-5 on weeks 21 to 52 (six steps on weeks 21 to 30, three on the others).
-  std::uint32_t Pere() {
+  // A father of 6 steps whose children, of the class, hold steps 0-2 and 3-5 on the weeks
+  // given.
+  std::uint32_t Pere(std::int32_t premiere0, std::int32_t derniere0, std::int32_t premiere3, std::int32_t derniere3) {
     TCoursMoteur pere = CoursRegle(0, 6, EtatNonPlace);
     pere.Parente = ParentePere;
     const std::uint32_t numero = Cours(pere, {{GenreMoteurClasse, Classe}});
-    for (const auto& [debut, premiere, derniere] : {std::tuple{0u, 1, 30}, {3u, 21, 52}}) {
+    for (const auto& [debut, premiere, derniere] :
+         {std::tuple{0u, premiere0, derniere0}, {3u, premiere3, derniere3}}) {
       TCoursMoteur fils = CoursRegle(debut, 3, EtatNonPlace, semainesJsg(premiere, derniere));
       fils.Parente = ParenteFils;
       fils.CoursPere = numero;
@@ -73,7 +74,10 @@ TEST(MaximumJourneeJoursSansGenant, LesJoursSansCoursGenantRefusentCeQueLeCoursP
   const std::uint32_t quatre = f.Cours(CoursRegle(0, 4, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
   const std::uint32_t six = f.Cours(CoursRegle(0, 6, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
   const std::uint32_t trois = f.Cours(CoursRegle(0, 3, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
-  const std::uint32_t pere = f.Pere();
+  // Six steps on weeks 21 to 30 (three on the others), on week 1 alone, on week 52 alone.
+  const std::uint32_t pere = f.Pere(1, 30, 21, 52);
+  const std::uint32_t premiere = f.Pere(1, 52, 1, 1);
+  const std::uint32_t derniere = f.Pere(1, 52, 52, 52);
   const struct {
     std::uint32_t Cours;
     // The weeks the maximum refuses at the first start of days 0 to 4.
@@ -89,6 +93,8 @@ TEST(MaximumJourneeJoursSansGenant, LesJoursSansCoursGenantRefusentCeQueLeCoursP
       // Six steps on weeks 21 to 30 alone: those weeks every day, whatever is in the way; the
       // others with the course in the way only where 3 + 2 is not above 5 (never).
       {pere, {semainesJsg(21, 30), semainesJsg(21, 30), semainesJsg(21, 30), semainesJsg(21, 30), semainesJsg(21, 30)}},
+      {premiere, {MotSemaine(1), MotSemaine(1), MotSemaine(1), MotSemaine(1), MotSemaine(1)}},
+      {derniere, {MotSemaine(52), MotSemaine(52), MotSemaine(52), MotSemaine(52), MotSemaine(52)}},
       // Again after the others: nothing is kept from one evaluation to the next.
       {quatre, {MotAnnee, 0, semainesJsg(1, 10), 0, 0}},
   };
@@ -104,7 +110,9 @@ TEST(MaximumJourneeJoursSansGenant, LesJoursSansCoursGenantRefusentCeQueLeCoursP
     for (std::uint32_t p = 0; p < Jours * PasParJour; ++p) {
       EXPECT_EQ(groupee[p].second, semaineParSemaine[p].second) << un.Cours << " at " << p;
       const std::uint32_t jour = p / PasParJour;
-      if (jour != 0 && jour != 2) EXPECT_EQ(groupee[p].first, semaineParSemaine[p].first) << un.Cours << " at " << p;
+      if (jour != 0 && jour != 2) {
+        EXPECT_EQ(groupee[p].first, semaineParSemaine[p].first) << un.Cours << " at " << p;
+      }
     }
   }
 }
@@ -175,4 +183,48 @@ TEST(MaximumJourneeQuinzaine, ChaqueSemaineGenanteCompteAvecSaPartenaire) {
         EXPECT_EQ(f.SemainesCause(place, cause), attendu) << heures << " hours, cause " << cause << " at " << place;
       }
   }
+}
+
+// One set evaluating the course again and again, its weeks or the partners of the weeks changed
+// between two evaluations, refuses each time as a set built for that evaluation alone.
+TEST(MaximumJourneeQuinzaine, SemainesEtPartenairesChangesEntreDeuxEvaluations) {
+  const auto decaler = [](TParametresGrilleMoteur& p) {
+    auto& partenaires = p.Regles.SemainesPartenaires;
+    partenaires = {};
+    for (std::int32_t w = 2; w < 52; w += 2) {
+      partenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+      partenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+    }
+  };
+  const struct {
+    TMotSemaines Semaines;
+    bool Decalees;
+  } etapes[] = {
+      {MotAnnee, false},          {MotAnnee, true},           {semainesMjq(1, 30), true}, {semainesMjq(1, 30), false},
+      {semainesMjq(3, 45), true}, {semainesMjq(3, 45), true}, {MotAnnee, true},           {MotAnnee, false},
+  };
+  QuinzaineFixture f;
+  const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
+  const TParametresGrilleMoteur initiaux = f.Parametres;
+  for (const std::int32_t heures : {1, 2, 3})
+    for (const auto& e : etapes) {
+      f.Parametres.Regles.SemainesPartenaires = initiaux.Regles.SemainesPartenaires;
+      if (e.Decalees) decaler(f.Parametres);
+      f.Regles.Parametres[{GenreMoteurProfesseur, f.Prof}].MaxHeuresParJour = heures;
+      if (f.Jeu == nullptr) f.Construire();
+      f.Jeu->RemplirValeursPlaces(c, e.Semaines, 1, false, {}, *f.Valeurs);
+      QuinzaineFixture seul;
+      const std::uint32_t c2 = seul.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, seul.Prof}});
+      ASSERT_EQ(c2, c);
+      if (e.Decalees) decaler(seul.Parametres);
+      seul.Regles.Parametres[{GenreMoteurProfesseur, seul.Prof}].MaxHeuresParJour = heures;
+      seul.Construire();
+      seul.Jeu->RemplirValeursPlaces(c2, e.Semaines, 1, false, {}, *seul.Valeurs);
+      for (std::uint32_t place = 0; place < 20; ++place) {
+        for (std::uint32_t cause = 4; cause <= 11; ++cause)
+          EXPECT_EQ(f.SemainesCause(place, cause), seul.SemainesCause(place, cause))
+              << heures << " hours, cause " << cause << " at " << place;
+        for (std::int32_t w = 1; w <= 52; ++w) EXPECT_EQ(f.Refuse(place, w), seul.Refuse(place, w)) << place << " " << w;
+      }
+    }
 }
