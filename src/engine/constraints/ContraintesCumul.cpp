@@ -88,6 +88,12 @@ std::span<const TMotSemaines> TContrainteCumulDemiJournee::FiltreGenant() const 
 
 bool TContrainteCumulDemiJournee::RessourceDansGenant(TMotSemaines semaines) const {
   const TContexteContraintesCours& ctx = *ContexteCours();
+  // The relation the course in the way was met through is one of its relations: when it is the
+  // evaluated resource's and meets the weeks, the course's relations need not be read again.
+  const TRelationMoteur& genante = ctx.RelationGenante;
+  if (genante.Cours == ctx.CoursGenant.Numero && genante.Genre == ctx.GenreRessource &&
+      genante.Ressource == ctx.NumeroRessource && (genante.Domaine & semaines) != 0)
+    return true;
   ISourceCours& source = ctx.Source();
   auto dans = [&](std::uint32_t cours) {
     for (std::uint32_t r : source.RelationsDuCours(cours)) {

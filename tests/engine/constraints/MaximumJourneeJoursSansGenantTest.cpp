@@ -14,10 +14,9 @@ using essai::CoursRegle;
 using essai::TEvaluationRegles;
 
 namespace maximum_journee_sans_genant {
-TMotSemaines semainesJsg(std::int32_t premiere, std::int32_t derniere) {
-  TMotSemaines m = 0;
-  for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
-  return m;
+// The weeks premiere to derniere (1 to 52).
+constexpr TMotSemaines semainesJsg(std::int32_t premiere, std::int32_t derniere) {
+  return ((TMotSemaines{1} << (derniere + 1)) - 1) & ~((TMotSemaines{1} << premiere) - 1);
 }
 
 constexpr std::uint32_t PasParJour = 10, Jours = 5;
@@ -120,12 +119,7 @@ TEST(MaximumJourneeJoursSansGenant, LesJoursSansCoursGenantRefusentCeQueLeCoursP
 // The daily maximum of a teacher over a fortnight against weekly courses in the way: each week
 // of a course in the way counts once for itself and once for the week it is the partner of,
 // a week without partner twice for itself, a week that two weeks name as partner for both.
-namespace maximum_journee_quinzaine {
-TMotSemaines semainesMjq(std::int32_t premiere, std::int32_t derniere) {
-  TMotSemaines m = 0;
-  for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
-  return m;
-}
+namespace maximum_journee_sans_genant {
 
 // Weeks paired 1 and 2, 3 and 4... up to 40 and from 47; 41 and 42 paired, 42 the partner of
 // 43, 44 and 45 too, 46 without partner. Courses of the teacher in the way: steps 6 and 7 of
@@ -148,12 +142,11 @@ struct QuinzaineFixture : TEvaluationRegles {
     TMotSemaines genant = MotAnnee;
     for (std::int32_t w : {7, 10, 15, 20, 27, 32, 39, 44}) genant &= ~MotSemaine(w);
     Cours(CoursRegle(6, 2, EtatPose, genant), {{GenreMoteurProfesseur, Prof}});
-    Cours(CoursRegle(8, 1, EtatPose, semainesMjq(41, 46)), {{GenreMoteurProfesseur, Prof}});
-    Cours(CoursRegle(12, 2, EtatPose, semainesMjq(1, 30)), {{GenreMoteurProfesseur, Prof}});
+    Cours(CoursRegle(8, 1, EtatPose, semainesJsg(41, 46)), {{GenreMoteurProfesseur, Prof}});
+    Cours(CoursRegle(12, 2, EtatPose, semainesJsg(1, 30)), {{GenreMoteurProfesseur, Prof}});
   }
 };
-}  // namespace maximum_journee_quinzaine
-using namespace maximum_journee_quinzaine;
+}  // namespace maximum_journee_sans_genant
 
 // At 1 to 8 hours a day, the weeks refused at each place of days 0 and 1, by cause (4: the
 // fortnight's day, 8: the week's day; none for another cause). Week 42, the partner of four
@@ -200,8 +193,8 @@ TEST(MaximumJourneeQuinzaine, SemainesEtPartenairesChangesEntreDeuxEvaluations) 
     TMotSemaines Semaines;
     bool Decalees;
   } etapes[] = {
-      {MotAnnee, false},          {MotAnnee, true},           {semainesMjq(1, 30), true}, {semainesMjq(1, 30), false},
-      {semainesMjq(3, 45), true}, {semainesMjq(3, 45), true}, {MotAnnee, true},           {MotAnnee, false},
+      {MotAnnee, false},          {MotAnnee, true},           {semainesJsg(1, 30), true}, {semainesJsg(1, 30), false},
+      {semainesJsg(3, 45), true}, {semainesJsg(3, 45), true}, {MotAnnee, true},           {MotAnnee, false},
   };
   QuinzaineFixture f;
   const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
@@ -227,4 +220,28 @@ TEST(MaximumJourneeQuinzaine, SemainesEtPartenairesChangesEntreDeuxEvaluations) 
         for (std::int32_t w = 1; w <= 52; ++w) EXPECT_EQ(f.Refuse(place, w), seul.Refuse(place, w)) << place << " " << w;
       }
     }
+}
+
+// A course in the way met through a part of the class counts against the class's daily maximum
+// only where the class itself takes part in it: the part's own course not, the course of both
+// and the class's own course yes.
+TEST(MaximumJourneeJoursSansGenant, CoursDUnePartieSansLaClasseNeComptePas) {
+  TEvaluationRegles f;
+  f.Parametres.Regles.OptionsMaxima = MaximaChaqueSemaineClasses;
+  const std::uint32_t classe = f.Ecole.AjouterRessource(GenreMoteurClasse);
+  const std::uint32_t partie = f.Ecole.AjouterPartie(classe);
+  auto& p = f.Regles.Parametres[{GenreMoteurClasse, classe}];
+  p.MaxHeuresParJour = 5;
+  p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
+  // Steps 6 and 7 of day 0: the part alone; of day 1: the part and the class; of day 2: the class.
+  f.Cours(CoursRegle(6, 2), {{GenreMoteurPartie, partie}});
+  f.Cours(CoursRegle(PasParJour + 6, 2), {{GenreMoteurPartie, partie}, {GenreMoteurClasse, classe}});
+  f.Cours(CoursRegle(2 * PasParJour + 6, 2), {{GenreMoteurClasse, classe}});
+  const std::uint32_t quatre = f.Cours(CoursRegle(0, 4, EtatNonPlace), {{GenreMoteurClasse, classe}});
+  f.Evaluer(quatre);
+  for (std::uint32_t jour = 0; jour < Jours; ++jour)
+    for (std::uint32_t s = 0; s < 3; ++s)
+      EXPECT_EQ(f.SemainesCause(jour * PasParJour + s, DiagMaximumHoraireRessourceJourneeQ),
+                jour == 1 || jour == 2 ? MotAnnee : 0)
+          << "day " << jour << " at " << s;
 }
