@@ -539,33 +539,50 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
       // partner: partenaires[k] holds the weeks met more than k times as a partner. niveaux[k]
       // then holds the weeks counted more than k times, the sets added one after the other, each
       // week of a set going to the first level that does not hold it yet.
-      std::array<TMotSemaines, 4> partenaires{};
-      bool comptees = true;
-      TMotSemaines suivantes = 0;
-      for (TMotSemaines r2 = reste; r2 != 0; r2 &= r2 - 1) {
-        const std::int32_t u = std::countr_zero(r2);
-        if (!fenetreDe(infosJour[u - 1])) break;
-        const std::int32_t pu = SemainePartenaire(regles, u);
-        if (MotContient(semaines, pu) != double_) break;
-        suivantes |= MotSemaine(u);
-        if (!double_ || pu < 1 || pu > 52) continue;
-        const TMotSemaines x = MotSemaine(pu);
-        std::size_t k = 0;
-        while (k < partenaires.size() && (partenaires[k] & x) != 0) ++k;
-        if (k == partenaires.size())
-          comptees = false;
-        else
-          partenaires[k] |= x;
-      }
-      std::array<TMotSemaines, 4> niveaux{};
-      for (TMotSemaines ajout : {suivantes & MotAnnee, partenaires[0], partenaires[1], partenaires[2], partenaires[3]}) {
-        for (TMotSemaines& niveau : niveaux) {
-          const TMotSemaines prises = ajout & ~niveau;
-          niveau |= prises;
-          ajout &= ~prises;
+      // Without a lunch window to read, they depend on the weeks that remain, those of the course
+      // in the way, whether the week is doubled and the partners alone: taken from the last
+      // course in the way that had the same.
+      TSuivantesQuinzaine& memo = SuivantesQuinzaine;
+      const bool connues = sansFenetre && memo.Valide && memo.Reste == reste && memo.Semaines == semaines &&
+                           memo.Double == double_ && memo.Partenaires == regles.SemainesPartenaires;
+      if (!connues) {
+        std::array<TMotSemaines, 4> partenaires{};
+        memo.Comptees = true;
+        memo.Suivantes = 0;
+        for (TMotSemaines r2 = reste; r2 != 0; r2 &= r2 - 1) {
+          const std::int32_t u = std::countr_zero(r2);
+          if (!fenetreDe(infosJour[u - 1])) break;
+          const std::int32_t pu = SemainePartenaire(regles, u);
+          if (MotContient(semaines, pu) != double_) break;
+          memo.Suivantes |= MotSemaine(u);
+          if (!double_ || pu < 1 || pu > 52) continue;
+          const TMotSemaines x = MotSemaine(pu);
+          std::size_t k = 0;
+          while (k < partenaires.size() && (partenaires[k] & x) != 0) ++k;
+          if (k == partenaires.size())
+            memo.Comptees = false;
+          else
+            partenaires[k] |= x;
         }
-        if (ajout != 0) comptees = false;
+        memo.Niveaux = {};
+        for (TMotSemaines ajout :
+             {memo.Suivantes & MotAnnee, partenaires[0], partenaires[1], partenaires[2], partenaires[3]}) {
+          for (TMotSemaines& niveau : memo.Niveaux) {
+            const TMotSemaines prises = ajout & ~niveau;
+            niveau |= prises;
+            ajout &= ~prises;
+          }
+          if (ajout != 0) memo.Comptees = false;
+        }
+        memo.Valide = sansFenetre;
+        memo.Reste = reste;
+        memo.Semaines = semaines;
+        memo.Double = double_;
+        memo.Partenaires = regles.SemainesPartenaires;
       }
+      const TMotSemaines suivantes = memo.Suivantes;
+      const bool comptees = memo.Comptees;
+      const std::array<TMotSemaines, 4> niveaux = memo.Niveaux;
       if (suivantes != 0) {
         if (comptees && cumulerEnBloc(o, niveaux))
           reste &= ~suivantes;

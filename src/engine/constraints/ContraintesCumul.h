@@ -84,6 +84,18 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     std::array<std::int32_t, 52> Uns{}, UnsApparies{};
   };
   TSemainesPreparees Preparees;
+  // A weekly course in the way against a fortnight's maximum, without a lunch window to read:
+  // the weeks that follow a week in one set (Suivantes) and how many times each is counted
+  // there (Niveaux[k]: more than k times; Comptees: none more than four), for the weeks that
+  // remain, the course's weeks, whether the week is doubled and the partners they were found
+  // for.
+  struct TSuivantesQuinzaine {
+    bool Valide = false, Double = false, Comptees = true;
+    TMotSemaines Reste = 0, Semaines = 0, Suivantes = 0;
+    std::array<std::uint8_t, 53> Partenaires{};
+    std::array<TMotSemaines, 4> Niveaux{};
+  };
+  TSuivantesQuinzaine SuivantesQuinzaine;
 };
 
 // The maximum hours of a teacher (one course at a time) or a class per morning, afternoon

@@ -245,3 +245,44 @@ TEST(MaximumJourneeJoursSansGenant, CoursDUnePartieSansLaClasseNeComptePas) {
                 jour == 1 || jour == 2 ? MotAnnee : 0)
           << "day " << jour << " at " << s;
 }
+
+// Courses in the way of the same weeks, one after the other in an evaluation and from one
+// evaluation to the next, the partners of the weeks changed between two evaluations: each
+// evaluation refuses as a set built for it alone.
+TEST(MaximumJourneeQuinzaine, GenantsDesMemesSemainesPartenairesChanges) {
+  const auto ecole = [](TEvaluationRegles& e) {
+    const std::uint32_t prof = e.Ecole.AjouterRessource(GenreMoteurProfesseur);
+    e.Parametres.Regles.OptionsMaxima = 0;
+    auto& p = e.Regles.Parametres[{GenreMoteurProfesseur, prof}];
+    p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
+    for (std::uint32_t jour = 0; jour < 3; ++jour)
+      e.Cours(CoursRegle(jour * PasParJour + 6, 2), {{GenreMoteurProfesseur, prof}});
+    return std::pair{prof, e.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, prof}})};
+  };
+  const auto partenaires = [](TParametresGrilleMoteur& p, bool decalees) {
+    p.Regles.SemainesPartenaires = {};
+    for (std::int32_t w = decalees ? 2 : 1; w < 52; w += 2) {
+      p.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+      p.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+    }
+  };
+  TEvaluationRegles f;
+  const auto [prof, c] = ecole(f);
+  for (const std::int32_t heures : {1, 2, 3})
+    for (const bool decalees : {false, true, false, true}) {
+      partenaires(f.Parametres, decalees);
+      f.Regles.Parametres[{GenreMoteurProfesseur, prof}].MaxHeuresParJour = heures;
+      if (f.Jeu == nullptr) f.Construire();
+      f.Jeu->RemplirValeursPlaces(c, MotAnnee, 1, false, {}, *f.Valeurs);
+      TEvaluationRegles seul;
+      ecole(seul);
+      partenaires(seul.Parametres, decalees);
+      seul.Regles.Parametres[{GenreMoteurProfesseur, prof}].MaxHeuresParJour = heures;
+      seul.Construire();
+      seul.Jeu->RemplirValeursPlaces(c, MotAnnee, 1, false, {}, *seul.Valeurs);
+      for (std::uint32_t place = 0; place < Jours * PasParJour; ++place)
+        for (std::uint32_t cause = 4; cause <= 11; ++cause)
+          EXPECT_EQ(f.SemainesCause(place, cause), seul.SemainesCause(place, cause))
+              << heures << " hours, " << decalees << ", cause " << cause << " at " << place;
+    }
+}
