@@ -6,6 +6,9 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
@@ -15,6 +18,40 @@ namespace brevanor {
 
 namespace {
 std::int32_t cumulVal(std::uint32_t v) { return static_cast<std::int32_t>(std::min<std::uint32_t>(v, 0x3FFFFFFF)); }
+
+// The line written at each place from premiere to fin - 1 (the places' lines follow each other),
+// read once.
+void EcrireLignes(TValeursHebdoParPlace& valeurs, std::uint32_t premiere, std::uint32_t fin,
+                  const std::array<std::int32_t, 52>& ligne) {
+  if (premiere >= fin) return;
+  std::int32_t* cible = valeurs.Ligne(premiere);
+#if defined(__SSE2__)
+  constexpr std::size_t blocs = 13;  // 52 values, four at a time
+  __m128i l[blocs];
+  for (std::size_t k = 0; k < blocs; ++k) l[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne.data() + 4 * k));
+  for (std::uint32_t p = premiere; p < fin; ++p, cible += 52)
+    for (std::size_t k = 0; k < blocs; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(cible + 4 * k), l[k]);
+#else
+  for (std::uint32_t p = premiere; p < fin; ++p, cible += 52) std::memcpy(cible, ligne.data(), sizeof(ligne));
+#endif
+}
+
+// The weeks (week w at bit w) at which either line holds a value below 1.
+TMotSemaines SemainesSousUnDesDeux(const std::array<std::int32_t, 52>& a, const std::array<std::int32_t, 52>& b) {
+  TMotSemaines basses = 0;
+#if defined(__SSE2__)
+  const __m128i un = _mm_set1_epi32(1);
+  for (std::size_t k = 0; k < 13; ++k) {
+    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a.data() + 4 * k));
+    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.data() + 4 * k));
+    const __m128i sous = _mm_or_si128(_mm_cmplt_epi32(va, un), _mm_cmplt_epi32(vb, un));
+    basses |= static_cast<TMotSemaines>(_mm_movemask_ps(_mm_castsi128_ps(sous))) << (4 * k + 1);
+  }
+#else
+  for (std::size_t x = 0; x < 52; ++x) basses |= TMotSemaines{a[x] < 1 || b[x] < 1} << (x + 1);
+#endif
+  return basses;
+}
 }  // namespace
 
 TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TypeDiagnostics causes, std::uint8_t diagnostic,
@@ -51,6 +88,12 @@ std::span<const TMotSemaines> TContrainteCumulDemiJournee::FiltreGenant() const 
 
 bool TContrainteCumulDemiJournee::RessourceDansGenant(TMotSemaines semaines) const {
   const TContexteContraintesCours& ctx = *ContexteCours();
+  // The relation the course in the way was met through is one of its relations: when it is the
+  // evaluated resource's and meets the weeks, the course's relations need not be read again.
+  const TRelationMoteur& genante = ctx.RelationGenante;
+  if (genante.Cours == ctx.CoursGenant.Numero && genante.Genre == ctx.GenreRessource &&
+      genante.Ressource == ctx.NumeroRessource && (genante.Domaine & semaines) != 0)
+    return true;
   ISourceCours& source = ctx.Source();
   auto dans = [&](std::uint32_t cours) {
     for (std::uint32_t r : source.RelationsDuCours(cours)) {
@@ -74,6 +117,8 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   AvecMatin = mm != 0;
   AvecApresMidi = ma != 0;
   AvecJournee = mj != 0;
+  CapacitesJourneeConnues = false;
+  SemainesCumuleesJour.fill(0);
   // The cumuls of the maxima the rule has: the half-day ones hold amounts only with a half-day
   // maximum, the day's only with the day's (the others stay none, and are never read).
   {
@@ -140,23 +185,42 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   };
   // A fortnight counts its two weeks together (a week without partner twice): its pairs of
   // weeks, each week of a pair then holding the pair's sum less 1.
-  TMotSemaines appariees = 0;
-  std::array<std::array<std::int32_t, 2>, 52> paires{};
-  std::size_t nombrePaires = 0;
-  if (Quinzaine) {
-    TMotSemaines reste = semaines & MotAnnee;
-    for (std::int32_t w = 1; w <= 52; ++w) {
-      if (!MotContient(reste, w)) continue;
-      const std::int32_t v = SemainePartenaire(ParametresReglesDe(ctx), w);
-      if (!MotContient(reste, v)) continue;
-      reste &= ~MotSemaine(v);
-      paires[nombrePaires++] = {w - 1, v - 1};
-      appariees |= MotSemaine(w) | MotSemaine(v);
+  // Both depend on the weeks and the partners alone: taken from the last preparation when
+  // those are the same.
+  const std::array<std::uint8_t, 53>* partenaires = Quinzaine ? &ParametresReglesDe(ctx).SemainesPartenaires : nullptr;
+  TSemainesPreparees& sp = Preparees;
+  if (!sp.Valide || sp.Semaines != semaines || (partenaires != nullptr && sp.Partenaires != *partenaires)) {
+    sp.Valide = true;
+    sp.Semaines = semaines;
+    sp.Partenaires = partenaires != nullptr ? *partenaires : std::array<std::uint8_t, 53>{};
+    sp.NombrePaires = 0;
+    sp.Appariees = 0;
+    if (Quinzaine) {
+      TMotSemaines reste = semaines & MotAnnee;
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        if (!MotContient(reste, w)) continue;
+        const std::int32_t v = SemainePartenaire(ParametresReglesDe(ctx), w);
+        if (!MotContient(reste, v)) continue;
+        reste &= ~MotSemaine(v);
+        sp.Paires[sp.NombrePaires++] = {w - 1, v - 1};
+        sp.Appariees |= MotSemaine(w) | MotSemaine(v);
+      }
+    }
+    sp.Uns.fill(0);
+    PourChaqueSemaine(semaines, [&](std::int32_t w) { sp.Uns[static_cast<std::size_t>(w - 1)] = 1; });
+    sp.UnsApparies = sp.Uns;
+    for (std::size_t x = 0; x < sp.NombrePaires; ++x) {
+      const auto [w, v] = sp.Paires[x];
+      const std::int32_t somme = AjouterSature(AjouterSature(sp.Uns[w], sp.Uns[v]), -1);
+      sp.UnsApparies[static_cast<std::size_t>(w)] = somme;
+      sp.UnsApparies[static_cast<std::size_t>(v)] = somme;
     }
   }
+  const TMotSemaines appariees = sp.Appariees;
+  const std::size_t nombrePaires = sp.NombrePaires;
   const auto apparier = [&](const std::int32_t* valeurs, std::int32_t* sommes) {
     for (std::size_t x = 0; x < nombrePaires; ++x) {
-      const auto [w, v] = paires[x];
+      const auto [w, v] = sp.Paires[x];
       const std::int32_t somme = AjouterSature(AjouterSature(valeurs[w], valeurs[v]), -1);
       sommes[static_cast<std::size_t>(w)] = somme;
       sommes[static_cast<std::size_t>(v)] = somme;
@@ -166,24 +230,28 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     // Out of the weeks 0, on them 1 (the fill), and at the starts of the admitted days the
     // week's capacity where the course has steps that week (the lines of alike weeks); both
     // lines with the fortnight's pairs summed.
-    std::array<std::int32_t, 52> uns{};
-    PourChaqueSemaine(semaines, [&](std::int32_t w) { uns[static_cast<std::size_t>(w - 1)] = 1; });
-    std::array<std::int32_t, 52> debuts = uns;
+    const std::array<std::int32_t, 52>& unsApparies = sp.UnsApparies;
+    std::array<std::int32_t, 52> debuts = sp.Uns;
     PourChaqueSemaine(semaines, [&](std::int32_t w) {
       const std::int32_t i = masque != nullptr ? masque->PremierPas(w) : 0;
       const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
       if (l >= i) debuts[static_cast<std::size_t>(w - 1)] = capaciteJournee(w, i, l);
     });
-    std::array<std::int32_t, 52> unsApparies = uns, debutsApparies = debuts;
-    apparier(uns.data(), unsApparies.data());
+    std::array<std::int32_t, 52> debutsApparies = debuts;
     apparier(debuts.data(), debutsApparies.data());
+    // Day by day: its starts the capacities (on an admitted day), its other places the 1s.
     TValeursIntermediaires& vj = *IntermediaireNo(3);
-    bool admis = false;
-    for (std::uint32_t p = 0; p < vj.NombrePlaces(); ++p) {
-      const std::uint32_t jour = p / pj, s = p % pj;
-      if (s == 0) admis = jour < ctx.Grille.NombreJours && ctx.JourAdmis(jour);
-      std::memcpy(vj.Ligne(p), admis && s + d <= pj ? debutsApparies.data() : unsApparies.data(), sizeof(uns));
+    const std::uint32_t n = vj.NombrePlaces(), pas = std::max<std::uint32_t>(pj, 1);
+    for (std::uint32_t d0 = 0; d0 < n; d0 += pas) {
+      const std::uint32_t jour = d0 / pas, fin = std::min(d0 + pas, n);
+      const bool admis = jour < ctx.Grille.NombreJours && ctx.JourAdmis(jour);
+      const std::uint32_t finDebuts = admis ? std::min(d0 + (pj - d + 1), fin) : d0;
+      EcrireLignes(vj, d0, finDebuts, debutsApparies);
+      EcrireLignes(vj, finDebuts, fin, unsApparies);
     }
+    SemainesPreparees = semaines & MotAnnee;
+    SemainesSansCapacite = SemainesSousUnDesDeux(debutsApparies, unsApparies) & SemainesPreparees;
+    CapacitesJourneeConnues = true;
     return;
   } else {
     // The capacities of a week are written with those of the alike weeks (the same value at
@@ -335,8 +403,9 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     for (std::size_t g = 0; g < nombreEgales; ++g) {
       const TRepartition& o = egales[g].O;
       auto un = [&](std::size_t cumul, std::uint32_t montant) {
-        if (montant != 0 && Cumuls[cumul] != nullptr)
-          Cumuls[cumul]->CumulerSurSemaines(egales[g].Semaines, jour, filtre, cumulVal(montant), reference);
+        if (montant == 0 || Cumuls[cumul] == nullptr) return;
+        Cumuls[cumul]->CumulerSurSemaines(egales[g].Semaines, jour, filtre, cumulVal(montant), reference);
+        if (cumul == CumulJournee) SemainesCumuleesJour[jour] |= egales[g].Semaines;
       };
       un(CumulMatin, o[1]);
       un(CumulApresMidi, o[6]);
@@ -466,27 +535,54 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     // same window, doubled as this one is or not, have its amounts; each of them and, when
     // doubled, its partner are cumulated together, as they would be one after the other.
     if (telQuel && hebdomadaire && enBloc) {
-      std::array<TMotSemaines, 4> niveaux{};
-      bool comptees = true;
-      const auto compter = [&](std::int32_t x) {
-        if (x < 1 || x > 52) return;
-        for (TMotSemaines& niveau : niveaux)
-          if (!MotContient(niveau, x)) {
-            niveau |= MotSemaine(x);
-            return;
+      // A week's count is its own (once, the weeks being distinct) and the times it is met as a
+      // partner: partenaires[k] holds the weeks met more than k times as a partner. niveaux[k]
+      // then holds the weeks counted more than k times, the sets added one after the other, each
+      // week of a set going to the first level that does not hold it yet.
+      // Without a lunch window to read, they depend on the weeks that remain, those of the course
+      // in the way, whether the week is doubled and the partners alone: taken from the last
+      // course in the way that had the same.
+      TSuivantesQuinzaine& memo = SuivantesQuinzaine;
+      const bool connues = sansFenetre && memo.Valide && memo.Reste == reste && memo.Semaines == semaines &&
+                           memo.Double == double_ && memo.Partenaires == regles.SemainesPartenaires;
+      if (!connues) {
+        std::array<TMotSemaines, 4> partenaires{};
+        memo.Comptees = true;
+        memo.Suivantes = 0;
+        for (TMotSemaines r2 = reste; r2 != 0; r2 &= r2 - 1) {
+          const std::int32_t u = std::countr_zero(r2);
+          if (!fenetreDe(infosJour[u - 1])) break;
+          const std::int32_t pu = SemainePartenaire(regles, u);
+          if (MotContient(semaines, pu) != double_) break;
+          memo.Suivantes |= MotSemaine(u);
+          if (!double_ || pu < 1 || pu > 52) continue;
+          const TMotSemaines x = MotSemaine(pu);
+          std::size_t k = 0;
+          while (k < partenaires.size() && (partenaires[k] & x) != 0) ++k;
+          if (k == partenaires.size())
+            memo.Comptees = false;
+          else
+            partenaires[k] |= x;
+        }
+        memo.Niveaux = {};
+        for (TMotSemaines ajout :
+             {memo.Suivantes & MotAnnee, partenaires[0], partenaires[1], partenaires[2], partenaires[3]}) {
+          for (TMotSemaines& niveau : memo.Niveaux) {
+            const TMotSemaines prises = ajout & ~niveau;
+            niveau |= prises;
+            ajout &= ~prises;
           }
-        comptees = false;
-      };
-      TMotSemaines suivantes = 0;
-      for (TMotSemaines r2 = reste; r2 != 0; r2 &= r2 - 1) {
-        const std::int32_t u = std::countr_zero(r2);
-        if (!fenetreDe(infosJour[u - 1])) break;
-        const std::int32_t pu = SemainePartenaire(regles, u);
-        if (MotContient(semaines, pu) != double_) break;
-        suivantes |= MotSemaine(u);
-        compter(u);
-        if (double_) compter(pu);
+          if (ajout != 0) memo.Comptees = false;
+        }
+        memo.Valide = sansFenetre;
+        memo.Reste = reste;
+        memo.Semaines = semaines;
+        memo.Double = double_;
+        memo.Partenaires = regles.SemainesPartenaires;
       }
+      const TMotSemaines suivantes = memo.Suivantes;
+      const bool comptees = memo.Comptees;
+      const std::array<TMotSemaines, 4> niveaux = memo.Niveaux;
       if (suivantes != 0) {
         if (comptees && cumulerEnBloc(o, niveaux))
           reste &= ~suivantes;
@@ -566,7 +662,12 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
                                                                   domaines, causes.ApresMidi, drapeau, Matiere1Couple,
                                                                   Matiere2Couple);
       }
-      if (AvecJournee)
+      // A day with no amount on its weeks and a capacity of 1 or more everywhere refuses nothing:
+      // its consumption would only begin a new step.
+      const TMotSemaines peutRefuser = SemainesCumuleesJour[jour] | SemainesSansCapacite | ~SemainesPreparees;
+      if (AvecJournee && journeeSeule && CapacitesJourneeConnues && (ensemble & peutRefuser) == 0)
+        IntermediaireNo(3)->Proprietaire()->ReinitialiserEtape();
+      else if (AvecJournee)
         IntermediaireNo(3)->ConsommerCumulPourDebutsSurSemaines(ensemble, d0, d1, 0, *Cumuls[CumulJournee], domaines,
                                                                 causes.Journee, drapeau, Matiere1Couple, Matiere2Couple);
       if (journeeSeule) {

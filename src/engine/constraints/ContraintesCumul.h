@@ -63,6 +63,39 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   static constexpr std::size_t MaxCapacitesEgales = 8;
   std::vector<std::int32_t> CapacitesSemaine;
   std::vector<TCapacitesEgales> CapacitesEgales;
+  // What a day's consumption under the day's maximum alone can refuse: the capacities were
+  // written for the weeks SemainesPreparees, those below 1 at a place of an admitted day being
+  // SemainesSansCapacite (known only for the day's maximum alone on plain values), and the
+  // weeks given an amount at a place of each day since (none where no course in the way was
+  // cumulated). A day none of whose weeks is in either refuses nothing.
+  bool CapacitesJourneeConnues = false;
+  TMotSemaines SemainesPreparees = 0, SemainesSansCapacite = 0;
+  std::array<TMotSemaines, 7> SemainesCumuleesJour{};
+  // What the weeks of a preparation and the partners of the weeks give, kept for the next
+  // preparation of the same weeks and partners: the fortnight's pairs of weeks (none by week),
+  // the weeks they hold, and the line of 1 on the weeks with those pairs summed.
+  struct TSemainesPreparees {
+    bool Valide = false;
+    TMotSemaines Semaines = 0;
+    std::array<std::uint8_t, 53> Partenaires{};
+    std::array<std::array<std::int32_t, 2>, 52> Paires{};
+    std::size_t NombrePaires = 0;
+    TMotSemaines Appariees = 0;
+    std::array<std::int32_t, 52> Uns{}, UnsApparies{};
+  };
+  TSemainesPreparees Preparees;
+  // A weekly course in the way against a fortnight's maximum, without a lunch window to read:
+  // the weeks that follow a week in one set (Suivantes) and how many times each is counted
+  // there (Niveaux[k]: more than k times; Comptees: none more than four), for the weeks that
+  // remain, the course's weeks, whether the week is doubled and the partners they were found
+  // for.
+  struct TSuivantesQuinzaine {
+    bool Valide = false, Double = false, Comptees = true;
+    TMotSemaines Reste = 0, Semaines = 0, Suivantes = 0;
+    std::array<std::uint8_t, 53> Partenaires{};
+    std::array<TMotSemaines, 4> Niveaux{};
+  };
+  TSuivantesQuinzaine SuivantesQuinzaine;
 };
 
 // The maximum hours of a teacher (one course at a time) or a class per morning, afternoon
