@@ -115,6 +115,18 @@ bool TSourceCoursBase::LireCours(std::uint32_t cours, TCoursMoteur& lu) {
   return true;
 }
 
+bool TSourceCoursBase::LireEtatCours(std::uint32_t cours, TEtatCours& lu) const {
+  const TypeCours* c = sourceBaseEnPlace<TypeCours>(Table(CelluleCours), cours);
+  if (c == nullptr) {
+    lu = {};
+    return false;
+  }
+  lu.Etat = c->Etat;
+  lu.Parente = c->Parente;
+  lu.CoursPere = c->Parente == PC_CoursFils ? c->CoursPere : 0;
+  return true;
+}
+
 bool TSourceCoursBase::ExisteCours(std::uint32_t cours) {
   void* t = Table(CelluleCours);
   return t != nullptr && cours != 0 && TypeQo::Existe(t, cours);

@@ -72,6 +72,15 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   TNetBase* Base() const { return BaseSource; }
 
   bool LireCours(std::uint32_t cours, TCoursMoteur& lu) override;
+  // The state, parentage and father of a course as LireCours gives them, read without the rest
+  // of the record (false, all zero, for a missing course): what the gathering of the courses in
+  // the way drops most of its courses on.
+  struct TEtatCours {
+    std::uint8_t Etat = 0;
+    std::uint8_t Parente = 0;
+    std::uint32_t CoursPere = 0;
+  };
+  bool LireEtatCours(std::uint32_t cours, TEtatCours& lu) const;
   bool ExisteCours(std::uint32_t cours) override;
   std::span<const std::uint32_t> CoursFils(std::uint32_t pere) override;
   std::span<const std::uint32_t> TousLesCours() override;
