@@ -207,6 +207,17 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   TListesParGenre AutresParRessource, GroupesDe;
   std::map<std::uint32_t, std::vector<TGenreNumeroMoteur>> Composantes;
   std::map<std::uint32_t, std::uint32_t> Classe, GroupeSalle;
+  // A teacher's or a room's count (index 0 teachers, 1 rooms) held at its number, with the
+  // generation of the teachers' and rooms' tables it was read in, from which alone it is read;
+  // a number beyond reach goes to the map.
+  struct TSimultane {
+    std::uint64_t Generation = 0;
+    std::uint32_t Nombre = 1;
+  };
+  static constexpr std::uint32_t PorteeSimultanes = 1u << 22;
+  TDerivees DeriveesSimultanes;
+  std::array<std::vector<TSimultane>, 2> SimultanesParNumero;
+  std::uint64_t GenerationSimultanes = 1;
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Simultanes;
   std::array<std::vector<std::uint32_t>, NombreGenresMoteur> ParGenre;
   std::array<bool, NombreGenresMoteur> ParGenreLu{};

@@ -1,8 +1,11 @@
-// The courses in the way gathered over a base: the engine's source of a base hands the
-// gathering what a source of the same base seen only through the engine's interface hands it,
-// for every course of a placed school in every state a course in the way can be in.
+// What the engine's source of a base hands the engine: the courses in the way gathered over it
+// are those a source of the same base seen only through the engine's interface gives, for every
+// course of a placed school in every state a course in the way can be in; and what it keeps
+// between reads answers as the model's reads of the base after each write, whatever table it
+// changed, and after a rollback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,9 +19,14 @@
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/ValeursPlaces.h"
 #include "engine/search/PiloteCalcul.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Professeurs.h"
+#include "model/courses/Ressources.h"
+#include "model/people/Salles.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
 
 namespace brevanor {
 namespace {
@@ -202,6 +210,79 @@ TEST_F(GenantsSourceBase, LesGenantsSontCeuxDeLaSourceVueParSonInterface) {
   // placed over the potential weeks of a child.
   EXPECT_GT(appliques, 100u);
   EXPECT_GT(nonPlacesRetenus, 0u);
+}
+
+class LecturesSourceCoursBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionPetiteEcole(), ecole)) << ecole.Erreur;
+  }
+  void* Table(const char* nom) const { return *base->CelluleTable(nom); }
+  template <class T>
+  void Reecrire(const char* table, std::uint32_t numero, void (*changer)(T&)) {
+    T article;
+    ASSERT_TRUE(TypeQo::LireArticle(Table(table), numero, &article)) << table << " " << numero;
+    changer(article);
+    ASSERT_TRUE(TypeQo::Modifier(Table(table), numero, &article)) << table << " " << numero;
+  }
+  // Every teacher's and room's count, a number no resource has, and numbers beyond the kept
+  // table's reach, against the model's.
+  void ComparerSimultanes(TSourceCoursBase& source, const std::string& etape) {
+    for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurSalle}) {
+      std::vector<std::uint32_t> numeros = genre == GenreMoteurSalle ? ecole.Salles : ecole.Professeurs;
+      numeros.insert(numeros.end(), ecole.GroupesDeSalles.begin(), ecole.GroupesDeSalles.end());
+      for (const std::uint32_t n : {0u, 999u, 1u << 22, (1u << 22) + 3}) numeros.push_back(n);
+      for (const std::uint32_t n : numeros)
+        EXPECT_EQ(source.NombreSimultane(genre, n),
+                  std::max<std::uint32_t>(NombreSimultaneRessource(base, genre, n), 1))
+            << etape << ": kind " << int{genre} << " number " << n;
+    }
+    for (const std::uint32_t c : ecole.Classes) EXPECT_EQ(source.NombreSimultane(GenreMoteurClasse, c), 1u) << etape;
+  }
+  TReglagesTemporaires reglages;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+};
+
+// A teacher's and a room's count follow their records: changed, changed in a transaction then
+// rolled back, the record deleted; a write of another kind's table changes none.
+TEST_F(LecturesSourceCoursBase, LesNombresSimultanesSuiventLesFiches) {
+  ASSERT_GE(ecole.Professeurs.size(), 3u);
+  ASSERT_GE(ecole.Salles.size(), 3u);
+  const std::uint32_t prof = ecole.Professeurs[1], salle = ecole.Salles[2];
+  TSourceCoursBase source(base);
+  ComparerSimultanes(source, "built");
+  ComparerSimultanes(source, "read again");
+
+  Reecrire<TypeProfesseur>("PROFESSEUR", prof, [](TypeProfesseur& p) { p.NombreDOccurences = 3; });
+  EXPECT_EQ(source.NombreSimultane(GenreMoteurProfesseur, prof), 3u);
+  Reecrire<TypeSalle>("SALLE", salle, [](TypeSalle& s) { s.NombreDOccurences = 2; });
+  EXPECT_EQ(source.NombreSimultane(GenreMoteurSalle, salle), 2u);
+  ComparerSimultanes(source, "counts changed");
+
+  Reecrire<TypeClasse>("CLASSE", ecole.Classes[0], [](TypeClasse&) {});
+  ComparerSimultanes(source, "a class written");
+
+  {
+    TTransactionGardee transaction(base->DebuterTransaction(false));
+    Reecrire<TypeProfesseur>("PROFESSEUR", prof, [](TypeProfesseur& p) { p.NombreDOccurences = 5; });
+    Reecrire<TypeSalle>("SALLE", salle, [](TypeSalle& s) { s.NombreDOccurences = 4; });
+    EXPECT_EQ(source.NombreSimultane(GenreMoteurProfesseur, prof), 5u);
+    EXPECT_EQ(source.NombreSimultane(GenreMoteurSalle, salle), 4u);
+    ComparerSimultanes(source, "in the transaction");
+    transaction.Annuler();
+  }
+  EXPECT_EQ(source.NombreSimultane(GenreMoteurProfesseur, prof), 3u);
+  EXPECT_EQ(source.NombreSimultane(GenreMoteurSalle, salle), 2u);
+  ComparerSimultanes(source, "rolled back");
+
+  ASSERT_TRUE(TypeQo::Supprimer(Table("PROFESSEUR"), prof));
+  ASSERT_TRUE(TypeQo::Supprimer(Table("SALLE"), salle));
+  EXPECT_EQ(source.NombreSimultane(GenreMoteurProfesseur, prof), 1u);
+  EXPECT_EQ(source.NombreSimultane(GenreMoteurSalle, salle), 1u);
+  ComparerSimultanes(source, "deleted");
 }
 
 }  // namespace
