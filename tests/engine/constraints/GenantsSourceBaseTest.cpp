@@ -109,34 +109,48 @@ struct TJeuNoteEssai {
   TGenantsNotesEssai* Notes = nullptr;
 };
 
-class GenantsSourceBase : public ::testing::Test {
+class SourceCoursBaseEssai : public ::testing::Test {
  protected:
   void SetUp() override {
     base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
     std::string erreur;
     ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
-    essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
-    d.PourcentPeres = 25;
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
-    ExtraireTousLesCours(contexte, 0);
-    LancerPlacementAutomatique(contexte, 0, nullptr, 0);
-    ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
   }
   void TearDown() override { LibererMoteurBase(contexte, 0); }
+  void Ecole(const essai::TDescriptionEcole& d) {
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+  }
 
-  void* TableQoCours() const { return *base->CelluleTable(GenreCours.Nom); }
+  void* Table(const char* nom) const { return *base->CelluleTable(nom); }
+  template <class T, class F>
+  void Reecrire(const char* table, std::uint32_t numero, F&& changer) {
+    T article;
+    ASSERT_TRUE(TypeQo::LireArticle(Table(table), numero, &article)) << table << " " << numero;
+    changer(article);
+    ASSERT_TRUE(TypeQo::Modifier(Table(table), numero, &article)) << table << " " << numero;
+  }
   void EcrireEtat(std::uint32_t cours, std::uint8_t etat) {
-    TypeCours c;
-    ASSERT_TRUE(TCours::Lire(base, cours, c));
-    c.Etat = etat;
-    ASSERT_TRUE(TypeQo::Modifier(TableQoCours(), cours, &c));
+    Reecrire<TypeCours>(GenreCours.Nom, cours, [&](TypeCours& c) { c.Etat = etat; });
+  }
+  // Every teacher's and room's count, a number no resource has, and numbers beyond the kept
+  // table's reach, against the model's.
+  void ComparerSimultanes(TSourceCoursBase& source, const std::string& etape) {
+    for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurSalle}) {
+      std::vector<std::uint32_t> numeros = genre == GenreMoteurSalle ? ecole.Salles : ecole.Professeurs;
+      numeros.insert(numeros.end(), ecole.GroupesDeSalles.begin(), ecole.GroupesDeSalles.end());
+      for (const std::uint32_t n : {0u, 999u, 1u << 22, (1u << 22) + 3}) numeros.push_back(n);
+      for (const std::uint32_t n : numeros)
+        EXPECT_EQ(source.NombreSimultane(genre, n),
+                  std::max<std::uint32_t>(NombreSimultaneRessource(base, genre, n), 1))
+            << etape << ": kind " << int{genre} << " number " << n;
+    }
+    for (const std::uint32_t c : ecole.Classes) EXPECT_EQ(source.NombreSimultane(GenreMoteurClasse, c), 1u) << etape;
   }
 
   TReglagesTemporaires reglages;
   TContexteApplication contexte{&essai::CreerBaseProduitEssai};
   TNetBaseZoK* base = nullptr;
   essai::TEcoleConstruite ecole;
-  TParametresGrilleMoteur parametres;
 };
 
 // Every course evaluated, yearly and week by week, alone and with the next course ignored, in
@@ -145,7 +159,14 @@ class GenantsSourceBase : public ::testing::Test {
 // their siblings hinder them placed or not), and where a course was deleted with its relations
 // left: the lists of relations, and the relation and course of each one applied, are those of
 // the source seen through the interface alone.
-TEST_F(GenantsSourceBase, LesGenantsSontCeuxDeLaSourceVueParSonInterface) {
+TEST_F(SourceCoursBaseEssai, LesGenantsSontCeuxDeLaSourceVueParSonInterface) {
+  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+  d.PourcentPeres = 25;
+  Ecole(d);
+  ExtraireTousLesCours(contexte, 0);
+  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+  TParametresGrilleMoteur parametres;
+  ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
   ASSERT_GE(ecole.Peres.size(), 2u);
   ASSERT_GE(ecole.Cours.size(), 12u);
   // A father and its first child not placed, a course failed, two courses not placed.
@@ -173,7 +194,7 @@ TEST_F(GenantsSourceBase, LesGenantsSontCeuxDeLaSourceVueParSonInterface) {
   EcrireEtat(ecole.Cours[8], EtatNonPlace);
   // A course record deleted alone: its relations name a missing course.
   const std::uint32_t supprime = ecole.Cours[10];
-  ASSERT_TRUE(TypeQo::Supprimer(TableQoCours(), supprime));
+  ASSERT_TRUE(TypeQo::Supprimer(Table(GenreCours.Nom), supprime));
 
   TSourceCoursBase source(base);
   TSourceRelaisEssai relais(source);
@@ -212,43 +233,10 @@ TEST_F(GenantsSourceBase, LesGenantsSontCeuxDeLaSourceVueParSonInterface) {
   EXPECT_GT(nonPlacesRetenus, 0u);
 }
 
-class LecturesSourceCoursBase : public ::testing::Test {
- protected:
-  void SetUp() override {
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionPetiteEcole(), ecole)) << ecole.Erreur;
-  }
-  void* Table(const char* nom) const { return *base->CelluleTable(nom); }
-  template <class T>
-  void Reecrire(const char* table, std::uint32_t numero, void (*changer)(T&)) {
-    T article;
-    ASSERT_TRUE(TypeQo::LireArticle(Table(table), numero, &article)) << table << " " << numero;
-    changer(article);
-    ASSERT_TRUE(TypeQo::Modifier(Table(table), numero, &article)) << table << " " << numero;
-  }
-  // Every teacher's and room's count, a number no resource has, and numbers beyond the kept
-  // table's reach, against the model's.
-  void ComparerSimultanes(TSourceCoursBase& source, const std::string& etape) {
-    for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurSalle}) {
-      std::vector<std::uint32_t> numeros = genre == GenreMoteurSalle ? ecole.Salles : ecole.Professeurs;
-      numeros.insert(numeros.end(), ecole.GroupesDeSalles.begin(), ecole.GroupesDeSalles.end());
-      for (const std::uint32_t n : {0u, 999u, 1u << 22, (1u << 22) + 3}) numeros.push_back(n);
-      for (const std::uint32_t n : numeros)
-        EXPECT_EQ(source.NombreSimultane(genre, n),
-                  std::max<std::uint32_t>(NombreSimultaneRessource(base, genre, n), 1))
-            << etape << ": kind " << int{genre} << " number " << n;
-    }
-    for (const std::uint32_t c : ecole.Classes) EXPECT_EQ(source.NombreSimultane(GenreMoteurClasse, c), 1u) << etape;
-  }
-  TReglagesTemporaires reglages;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
-};
-
 // A teacher's and a room's count follow their records: changed, changed in a transaction then
 // rolled back, the record deleted; a write of another kind's table changes none.
-TEST_F(LecturesSourceCoursBase, LesNombresSimultanesSuiventLesFiches) {
+TEST_F(SourceCoursBaseEssai, LesNombresSimultanesSuiventLesFiches) {
+  Ecole(essai::DescriptionPetiteEcole());
   ASSERT_GE(ecole.Professeurs.size(), 3u);
   ASSERT_GE(ecole.Salles.size(), 3u);
   const std::uint32_t prof = ecole.Professeurs[1], salle = ecole.Salles[2];
