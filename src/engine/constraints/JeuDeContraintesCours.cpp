@@ -644,9 +644,15 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       const TRelationMoteur& rel = lue.Relation;
       if (!lue.Lue || (rel.Domaine & semaines) == 0) continue;
       if (SourceBase != nullptr && ecarte(rel.Cours)) continue;
-      TCoursMoteur h;
-      if (!Source.LireCours(rel.Cours, h) || !retenu(h, rel)) continue;
-      lus.push_back({rel, h, true, true});
+      // Read straight into the context's next entry, given back when the course is not kept.
+      TContexteContraintesCours::TGenantLu& lu = lus.emplace_back();
+      if (!Source.LireCours(rel.Cours, lu.Cours) || !retenu(lu.Cours, rel)) {
+        lus.pop_back();
+        continue;
+      }
+      lu.Relation = rel;
+      lu.RelationLue = true;
+      lu.CoursLu = true;
       if (!Genants.empty() && r <= Genants.back()) enOrdre = false;
       Genants.push_back(r);
     }
