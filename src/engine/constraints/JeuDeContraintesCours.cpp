@@ -6,6 +6,7 @@
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
 #include "engine/constraints/OccupationRessources.h"
+#include "engine/constraints/SourceCoursBase.h"
 
 namespace brevanor {
 
@@ -223,6 +224,7 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(const TParametresGrilleMoteur& pa
                                                const TServicesContraintes* services)
     : TJeuDeContraintes(std::make_unique<TContexteContraintesCours>(parametres, source, etat, services), exclus),
       Source(source),
+      SourceBase(dynamic_cast<TSourceCoursBase*>(&source)),
       Etat(etat),
       Parametres(parametres),
       Services(services),
@@ -622,6 +624,17 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     return !(FilsIgnore(h) || GenantExclu(h, semaines) ||
              (PereParParties(h) && RessourceTenueParUnFils(Source, h.Numero, rel.Genre, rel.Ressource)));
   };
+  // Before a course is read whole, what drops it whatever the rest of its record holds: a
+  // missing course, the course evaluated or one of its children, and outside the potential
+  // weeks a course not placed (GenantExclu's answers on them).
+  const std::uint32_t element = ctx.Element;
+  const bool nonPlacesEcartes = !ctx.SemainesPotentielles;
+  const auto ecarte = [&](std::uint32_t cours) {
+    TSourceCoursBase::TEtatCours e;
+    if (!SourceBase->LireEtatCours(cours, e)) return true;
+    if (cours == element || (e.Parente == ParenteFils && e.CoursPere == element)) return true;
+    return nonPlacesEcartes && (e.Etat == EtatEnEchec || e.Etat == EtatNonPlace);
+  };
   std::uint8_t liens = LiensMembres;
   if (!avecGroupeDeSalles && genre != GenreMoteurSalle) liens |= LiensClasse;
   ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
@@ -630,9 +643,16 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       const std::uint32_t r = lue.Numero;
       const TRelationMoteur& rel = lue.Relation;
       if (!lue.Lue || (rel.Domaine & semaines) == 0) continue;
-      TCoursMoteur h;
-      if (!Source.LireCours(rel.Cours, h) || !retenu(h, rel)) continue;
-      lus.push_back({rel, h, true, true});
+      if (SourceBase != nullptr && ecarte(rel.Cours)) continue;
+      // Read straight into the context's next entry, given back when the course is not kept.
+      TContexteContraintesCours::TGenantLu& lu = lus.emplace_back();
+      if (!Source.LireCours(rel.Cours, lu.Cours) || !retenu(lu.Cours, rel)) {
+        lus.pop_back();
+        continue;
+      }
+      lu.Relation = rel;
+      lu.RelationLue = true;
+      lu.CoursLu = true;
       if (!Genants.empty() && r <= Genants.back()) enOrdre = false;
       Genants.push_back(r);
     }

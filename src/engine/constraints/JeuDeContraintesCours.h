@@ -18,6 +18,7 @@ namespace brevanor {
 
 class TMasqueCours;
 class TDiagnostics;
+class TSourceCoursBase;
 
 // The reduced cause set of a child whose father is not placed.
 inline constexpr TypeDiagnostics DiagnosticsReduits =
@@ -181,6 +182,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::uint32_t SiteDuCours(const TCoursMoteur& c, TMotSemaines semaines);
 
   ISourceCours& Source;
+  // The same source when it reads a base, whose courses the gathering can look at before
+  // reading them whole (none for another source).
+  TSourceCoursBase* SourceBase;
   TEtatEvaluation& Etat;
   const TParametresGrilleMoteur& Parametres;
   const TServicesContraintes* Services;

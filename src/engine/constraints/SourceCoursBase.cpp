@@ -75,6 +75,7 @@ TSourceCoursBase::TSourceCoursBase(TNetBase* base)
   DeriveesGroupes.Suivre({Cellule("RELATIONGROUPECOMPOSANTE")});
   DeriveesSalles.Suivre({Cellule(GenreRelationSalles.Nom)});
   DeriveesRessources.Suivre(CellulesRessources);
+  DeriveesSimultanes.Suivre({CellulesRessources[GenreMoteurProfesseur], CellulesRessources[GenreMoteurSalle]});
   if (base != nullptr && base->Contexte() != nullptr)
     ParSemaine = &TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
 }
@@ -112,6 +113,18 @@ bool TSourceCoursBase::LireCours(std::uint32_t cours, TCoursMoteur& lu) {
   lu.Calendrier = c.Calendrier;
   lu.DomaineCours = MotDe(c.DomaineCours);
   lu.DomainePotentiel = MotDe(c.DomainePotentiel);
+  return true;
+}
+
+bool TSourceCoursBase::LireEtatCours(std::uint32_t cours, TEtatCours& lu) const {
+  const TypeCours* c = sourceBaseEnPlace<TypeCours>(Table(CelluleCours), cours);
+  if (c == nullptr) {
+    lu = {};
+    return false;
+  }
+  lu.Etat = c->Etat;
+  lu.Parente = c->Parente;
+  lu.CoursPere = c->Parente == PC_CoursFils ? c->CoursPere : 0;
   return true;
 }
 
@@ -239,10 +252,7 @@ bool TSourceCoursBase::ExisteRessource(std::uint8_t genre, std::uint32_t ressour
 
 std::span<const std::uint32_t> TSourceCoursBase::RessourcesDuGenre(std::uint8_t genre) {
   if (genre >= NombreGenresMoteur) return {};
-  if (!DeriveesRessources.AJour()) {
-    ParGenreLu.fill(false);
-    Simultanes.clear();
-  }
+  if (!DeriveesRessources.AJour()) ParGenreLu.fill(false);
   std::vector<std::uint32_t>& liste = ParGenre[genre];
   if (!ParGenreLu[genre]) {
     ParGenreLu[genre] = true;
@@ -260,13 +270,26 @@ std::span<const std::uint32_t> TSourceCoursBase::RessourcesDuGenre(std::uint8_t 
 
 std::uint32_t TSourceCoursBase::NombreSimultane(std::uint8_t genre, std::uint32_t ressource) {
   if (genre != GenreMoteurProfesseur && genre != GenreMoteurSalle) return 1;
-  if (!DeriveesRessources.AJour()) {
-    ParGenreLu.fill(false);
+  const auto lire = [&] { return std::max<std::uint32_t>(NombreSimultaneRessource(BaseSource, genre, ressource), 1); };
+  // Without the kind's table the count comes from the class services, read each time.
+  if (Table(CellulesRessources[genre]) == nullptr) return lire();
+  if (!DeriveesSimultanes.AJour()) {
     Simultanes.clear();
+    ++GenerationSimultanes;
   }
-  auto [it, nouveau] = Simultanes.try_emplace(std::pair(genre, ressource), 1);
-  if (nouveau) it->second = std::max<std::uint32_t>(NombreSimultaneRessource(BaseSource, genre, ressource), 1);
-  return it->second;
+  if (ressource >= PorteeSimultanes) {
+    auto [it, nouveau] = Simultanes.try_emplace(std::pair(genre, ressource), 1);
+    if (nouveau) it->second = lire();
+    return it->second;
+  }
+  std::vector<TSimultane>& v = SimultanesParNumero[genre == GenreMoteurSalle ? 1 : 0];
+  if (ressource >= v.size()) v.resize(std::size_t{ressource} + 1);
+  TSimultane& e = v[ressource];
+  if (e.Generation != GenerationSimultanes) {
+    e.Generation = GenerationSimultanes;
+    e.Nombre = lire();
+  }
+  return e.Nombre;
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::PartiesDeClasse(std::uint32_t classe) {

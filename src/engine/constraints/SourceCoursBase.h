@@ -72,6 +72,15 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   TNetBase* Base() const { return BaseSource; }
 
   bool LireCours(std::uint32_t cours, TCoursMoteur& lu) override;
+  // The state, parentage and father of a course as LireCours gives them, read without the rest
+  // of the record (false, all zero, for a missing course): what the gathering of the courses in
+  // the way drops most of its courses on.
+  struct TEtatCours {
+    std::uint8_t Etat = 0;
+    std::uint8_t Parente = 0;
+    std::uint32_t CoursPere = 0;
+  };
+  bool LireEtatCours(std::uint32_t cours, TEtatCours& lu) const;
   bool ExisteCours(std::uint32_t cours) override;
   std::span<const std::uint32_t> CoursFils(std::uint32_t pere) override;
   std::span<const std::uint32_t> TousLesCours() override;
@@ -198,6 +207,17 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   TListesParGenre AutresParRessource, GroupesDe;
   std::map<std::uint32_t, std::vector<TGenreNumeroMoteur>> Composantes;
   std::map<std::uint32_t, std::uint32_t> Classe, GroupeSalle;
+  // A teacher's or a room's count (index 0 teachers, 1 rooms) held at its number, with the
+  // generation of the teachers' and rooms' tables it was read in, from which alone it is read;
+  // a number beyond reach goes to the map.
+  struct TSimultane {
+    std::uint64_t Generation = 0;
+    std::uint32_t Nombre = 1;
+  };
+  static constexpr std::uint32_t PorteeSimultanes = 1u << 22;
+  TDerivees DeriveesSimultanes;
+  std::array<std::vector<TSimultane>, 2> SimultanesParNumero;
+  std::uint64_t GenerationSimultanes = 1;
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Simultanes;
   std::array<std::vector<std::uint32_t>, NombreGenresMoteur> ParGenre;
   std::array<bool, NombreGenresMoteur> ParGenreLu{};

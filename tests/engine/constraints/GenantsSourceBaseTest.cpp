@@ -1,0 +1,277 @@
+// What the engine's source of a base hands the engine: the courses in the way gathered over it
+// are those a source of the same base seen only through the engine's interface gives, for every
+// course of a placed school in every state a course in the way can be in; and what it keeps
+// between reads answers as the model's reads of the base after each write, whatever table it
+// changed, and after a rollback.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/ReglagesTemporaires.h"
+#include "core/services/Qo.h"
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/MoteurBase.h"
+#include "engine/constraints/SourceCoursBase.h"
+#include "engine/constraints/ValeursPlaces.h"
+#include "engine/search/PiloteCalcul.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Cours.h"
+#include "model/courses/Professeurs.h"
+#include "model/courses/Ressources.h"
+#include "model/people/Salles.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor {
+namespace {
+
+// Every read forwarded to a source of a base, which the engine then sees as any other source.
+class TSourceRelaisEssai final : public ISourceCours {
+ public:
+  explicit TSourceRelaisEssai(ISourceCours& s) : S(s) {}
+  bool LireCours(std::uint32_t c, TCoursMoteur& lu) override { return S.LireCours(c, lu); }
+  bool ExisteCours(std::uint32_t c) override { return S.ExisteCours(c); }
+  std::span<const std::uint32_t> CoursFils(std::uint32_t p) override { return S.CoursFils(p); }
+  std::span<const std::uint32_t> TousLesCours() override { return S.TousLesCours(); }
+  void EcrireHomogeneite(std::uint32_t c, std::uint8_t h) override { S.EcrireHomogeneite(c, h); }
+  bool LireRelation(std::uint32_t r, TRelationMoteur& lue) override { return S.LireRelation(r, lue); }
+  std::span<const std::uint32_t> RelationsDuCours(std::uint32_t c) override { return S.RelationsDuCours(c); }
+  std::span<const std::uint32_t> RelationsDeRessource(std::uint8_t g, std::uint32_t r) override {
+    return S.RelationsDeRessource(g, r);
+  }
+  std::span<const TRelationLue> RelationsLuesDeRessource(std::uint8_t g, std::uint32_t r,
+                                                         std::vector<TRelationLue>& tampon) override {
+    return S.RelationsLuesDeRessource(g, r, tampon);
+  }
+  bool ExisteRessource(std::uint8_t g, std::uint32_t r) override { return S.ExisteRessource(g, r); }
+  std::span<const std::uint32_t> RessourcesDuGenre(std::uint8_t g) override { return S.RessourcesDuGenre(g); }
+  std::uint32_t NombreSimultane(std::uint8_t g, std::uint32_t r) override { return S.NombreSimultane(g, r); }
+  std::span<const std::uint32_t> PartiesDeClasse(std::uint32_t c) override { return S.PartiesDeClasse(c); }
+  std::uint32_t ClasseDePartie(std::uint32_t p) override { return S.ClasseDePartie(p); }
+  std::span<const std::uint32_t> PartiesLiees(std::uint32_t p) override { return S.PartiesLiees(p); }
+  bool EstClasseParDefaut(std::uint32_t p) override { return S.EstClasseParDefaut(p); }
+  void EcrireMarqueCalcul(std::uint32_t p, std::uint8_t v) override { S.EcrireMarqueCalcul(p, v); }
+  std::uint8_t MarqueCalcul(std::uint32_t p) override { return S.MarqueCalcul(p); }
+  std::span<const TGenreNumeroMoteur> ComposantesGroupe(std::uint32_t g) override { return S.ComposantesGroupe(g); }
+  std::span<const std::uint32_t> GroupesDeComposante(std::uint8_t g, std::uint32_t r) override {
+    return S.GroupesDeComposante(g, r);
+  }
+  std::uint32_t GroupeDeSalle(std::uint32_t s) override { return S.GroupeDeSalle(s); }
+  std::span<const std::uint32_t> SallesDuGroupe(std::uint32_t g) override { return S.SallesDuGroupe(g); }
+  std::uint32_t SiteDeSalle(std::uint32_t s) override { return S.SiteDeSalle(s); }
+  std::uint32_t RessourceCourante(std::uint8_t g) override { return S.RessourceCourante(g); }
+  bool CoursModifieSurDomaine(std::uint32_t c, TMotSemaines w) override { return S.CoursModifieSurDomaine(c, w); }
+  TMotSemaines SemainesDansCalendrier(std::uint32_t c, TMotSemaines w) override {
+    return S.SemainesDansCalendrier(c, w);
+  }
+
+ private:
+  ISourceCours& S;
+};
+
+// A rule of the resources that notes each list of courses in the way it is given and, for each
+// one applied, the relation and course the context holds.
+class TGenantsNotesEssai : public TContrainteIndirecteCours {
+ public:
+  TGenantsNotesEssai() : TContrainteIndirecteCours(TypeDiagnostics::De({DiagOccupe}), DiagOccupe, nullptr) {}
+  void AppliquerCoursGenants(std::span<const std::uint32_t> genants, TValeursPlaces& valeurs,
+                             TMotSemaines semaines) override {
+    Listes.emplace_back(genants.begin(), genants.end());
+    TContrainteIndirecteCours::AppliquerCoursGenants(genants, valeurs, semaines);
+  }
+  void Appliquer(TValeursPlaces&, TMotSemaines) override {
+    const TContexteContraintesCours& ctx = *ContexteCours();
+    Relations.push_back(ctx.RelationGenante);
+    Cours.push_back(ctx.CoursGenant);
+  }
+  std::vector<std::vector<std::uint32_t>> Listes;
+  std::vector<TRelationMoteur> Relations;
+  std::vector<TCoursMoteur> Cours;
+};
+
+struct TJeuNoteEssai {
+  TJeuNoteEssai(const TParametresGrilleMoteur& p, ISourceCours& source, bool parSemaine)
+      : Jeu(p, source, Etat, parSemaine, TypeDiagnostics{}) {
+    std::vector<std::unique_ptr<TContrainte>> regles;
+    auto r = std::make_unique<TGenantsNotesEssai>();
+    Notes = r.get();
+    regles.push_back(std::move(r));
+    Jeu.AjouterGroupe(3, std::move(regles));
+  }
+  TEtatEvaluation Etat;
+  TJeuDeContraintesCours Jeu;
+  TGenantsNotesEssai* Notes = nullptr;
+};
+
+class SourceCoursBaseEssai : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  }
+  void TearDown() override { LibererMoteurBase(contexte, 0); }
+  void Ecole(const essai::TDescriptionEcole& d) {
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+  }
+
+  void* Table(const char* nom) const { return *base->CelluleTable(nom); }
+  template <class T, class F>
+  void Reecrire(const char* table, std::uint32_t numero, F&& changer) {
+    T article;
+    ASSERT_TRUE(TypeQo::LireArticle(Table(table), numero, &article)) << table << " " << numero;
+    changer(article);
+    ASSERT_TRUE(TypeQo::Modifier(Table(table), numero, &article)) << table << " " << numero;
+  }
+  void EcrireEtat(std::uint32_t cours, std::uint8_t etat) {
+    Reecrire<TypeCours>(GenreCours.Nom, cours, [&](TypeCours& c) { c.Etat = etat; });
+  }
+  // Every teacher's and room's count, a number no resource has, and numbers beyond the kept
+  // table's reach, against the model's.
+  void ComparerSimultanes(TSourceCoursBase& source, const std::string& etape) {
+    for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurSalle}) {
+      std::vector<std::uint32_t> numeros = genre == GenreMoteurSalle ? ecole.Salles : ecole.Professeurs;
+      numeros.insert(numeros.end(), ecole.GroupesDeSalles.begin(), ecole.GroupesDeSalles.end());
+      for (const std::uint32_t n : {0u, 999u, 1u << 22, (1u << 22) + 3}) numeros.push_back(n);
+      for (const std::uint32_t n : numeros)
+        EXPECT_EQ(source.NombreSimultane(genre, n),
+                  std::max<std::uint32_t>(NombreSimultaneRessource(base, genre, n), 1))
+            << etape << ": kind " << int{genre} << " number " << n;
+    }
+    for (const std::uint32_t c : ecole.Classes) EXPECT_EQ(source.NombreSimultane(GenreMoteurClasse, c), 1u) << etape;
+  }
+
+  TReglagesTemporaires reglages;
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBaseZoK* base = nullptr;
+  essai::TEcoleConstruite ecole;
+};
+
+// Every course evaluated, yearly and week by week, alone and with the next course ignored, in
+// a school where courses in the way are placed, not placed or failed, where a father and one of
+// its children are not placed (its other children evaluated over their potential weeks, where
+// their siblings hinder them placed or not), and where a course was deleted with its relations
+// left: the lists of relations, and the relation and course of each one applied, are those of
+// the source seen through the interface alone.
+TEST_F(SourceCoursBaseEssai, LesGenantsSontCeuxDeLaSourceVueParSonInterface) {
+  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+  d.PourcentPeres = 25;
+  Ecole(d);
+  ExtraireTousLesCours(contexte, 0);
+  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+  TParametresGrilleMoteur parametres;
+  ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
+  ASSERT_GE(ecole.Peres.size(), 2u);
+  ASSERT_GE(ecole.Cours.size(), 12u);
+  // A father and its first child not placed, a course failed, two courses not placed.
+  const std::uint32_t pere = ecole.Peres[0];
+  const std::vector<std::uint32_t> fils = TCours::GetCoursFils(base, pere);
+  ASSERT_GE(fils.size(), 2u);
+  EcrireEtat(pere, EtatNonPlace);
+  EcrireEtat(fils[0], EtatNonPlace);
+  // Its relations given its sibling's resources over the whole year, so that it is in its way.
+  void* relations = *base->CelluleTable(GenreRelationCoursRessource.Nom);
+  const std::vector<std::uint32_t> siennes = TRelationCoursRessource::RelationsDuCours(base, fils[0]),
+                                   soeur = TRelationCoursRessource::RelationsDuCours(base, fils[1]);
+  ASSERT_FALSE(soeur.empty());
+  for (std::size_t i = 0; i < siennes.size(); ++i) {
+    TypeRelationCoursRessource rel, autre;
+    ASSERT_TRUE(TypeQo::LireArticle(relations, siennes[i], &rel));
+    ASSERT_TRUE(TypeQo::LireArticle(relations, soeur[i % soeur.size()], &autre));
+    rel.GenreRessource = autre.GenreRessource;
+    rel.Ressource = autre.Ressource;
+    rel.DomaineRelation = DomaineDe(MotAnnee);
+    ASSERT_TRUE(TypeQo::Modifier(relations, siennes[i], &rel));
+  }
+  EcrireEtat(ecole.Cours[3], EtatEnEchec);
+  EcrireEtat(ecole.Cours[5], EtatNonPlace);
+  EcrireEtat(ecole.Cours[8], EtatNonPlace);
+  // A course record deleted alone: its relations name a missing course.
+  const std::uint32_t supprime = ecole.Cours[10];
+  ASSERT_TRUE(TypeQo::Supprimer(Table(GenreCours.Nom), supprime));
+
+  TSourceCoursBase source(base);
+  TSourceRelaisEssai relais(source);
+  std::size_t appliques = 0, nonPlacesRetenus = 0;
+  for (const bool parSemaine : {false, true}) {
+    TJeuNoteEssai direct(parametres, source, parSemaine), vu(parametres, relais, parSemaine);
+    for (std::size_t i = 0; i < ecole.Cours.size(); ++i) {
+      const std::uint32_t cours = ecole.Cours[i];
+      if (cours == supprime) continue;
+      const std::uint32_t ignore = ecole.Cours[(i + 1) % ecole.Cours.size()];
+      for (const std::uint32_t coursIgnore : {0u, ignore}) {
+        for (TJeuNoteEssai* j : {&direct, &vu}) {
+          j->Notes->Listes.clear();
+          j->Notes->Relations.clear();
+          j->Notes->Cours.clear();
+          TValeursPlaces valeurs{j->Etat, parametres.Dimensions};
+          j->Jeu.RemplirValeursPlaces(cours, MotAnnee, 1, false, {}, valeurs, coursIgnore, MotAnnee);
+        }
+        const std::string ou = "course " + std::to_string(cours) + " ignoring " + std::to_string(coursIgnore) +
+                               (parSemaine ? " by week" : " yearly");
+        EXPECT_EQ(direct.Notes->Listes, vu.Notes->Listes) << ou;
+        EXPECT_EQ(direct.Notes->Relations, vu.Notes->Relations) << ou;
+        EXPECT_EQ(direct.Notes->Cours, vu.Notes->Cours) << ou;
+        appliques += vu.Notes->Cours.size();
+        for (const TCoursMoteur& h : vu.Notes->Cours) {
+          EXPECT_NE(h.Numero, cours) << ou;
+          EXPECT_NE(h.Numero, supprime) << ou;
+          if (h.Etat == EtatNonPlace || h.Etat == EtatEnEchec) ++nonPlacesRetenus;
+        }
+      }
+    }
+  }
+  // The school exercises the gathering: courses in the way applied, among them siblings not
+  // placed over the potential weeks of a child.
+  EXPECT_GT(appliques, 100u);
+  EXPECT_GT(nonPlacesRetenus, 0u);
+}
+
+// A teacher's and a room's count follow their records: changed, changed in a transaction then
+// rolled back, the record deleted; a write of another kind's table changes none.
+TEST_F(SourceCoursBaseEssai, LesNombresSimultanesSuiventLesFiches) {
+  Ecole(essai::DescriptionPetiteEcole());
+  ASSERT_GE(ecole.Professeurs.size(), 3u);
+  ASSERT_GE(ecole.Salles.size(), 3u);
+  const std::uint32_t prof = ecole.Professeurs[1], salle = ecole.Salles[2];
+  TSourceCoursBase source(base);
+  ComparerSimultanes(source, "built");
+  ComparerSimultanes(source, "read again");
+
+  Reecrire<TypeProfesseur>("PROFESSEUR", prof, [](TypeProfesseur& p) { p.NombreDOccurences = 3; });
+  EXPECT_EQ(source.NombreSimultane(GenreMoteurProfesseur, prof), 3u);
+  Reecrire<TypeSalle>("SALLE", salle, [](TypeSalle& s) { s.NombreDOccurences = 2; });
+  EXPECT_EQ(source.NombreSimultane(GenreMoteurSalle, salle), 2u);
+  ComparerSimultanes(source, "counts changed");
+
+  Reecrire<TypeClasse>("CLASSE", ecole.Classes[0], [](TypeClasse&) {});
+  ComparerSimultanes(source, "a class written");
+
+  {
+    TTransactionGardee transaction(base->DebuterTransaction(false));
+    Reecrire<TypeProfesseur>("PROFESSEUR", prof, [](TypeProfesseur& p) { p.NombreDOccurences = 5; });
+    Reecrire<TypeSalle>("SALLE", salle, [](TypeSalle& s) { s.NombreDOccurences = 4; });
+    EXPECT_EQ(source.NombreSimultane(GenreMoteurProfesseur, prof), 5u);
+    EXPECT_EQ(source.NombreSimultane(GenreMoteurSalle, salle), 4u);
+    ComparerSimultanes(source, "in the transaction");
+    transaction.Annuler();
+  }
+  EXPECT_EQ(source.NombreSimultane(GenreMoteurProfesseur, prof), 3u);
+  EXPECT_EQ(source.NombreSimultane(GenreMoteurSalle, salle), 2u);
+  ComparerSimultanes(source, "rolled back");
+
+  ASSERT_TRUE(TypeQo::Supprimer(Table("PROFESSEUR"), prof));
+  ASSERT_TRUE(TypeQo::Supprimer(Table("SALLE"), salle));
+  EXPECT_EQ(source.NombreSimultane(GenreMoteurProfesseur, prof), 1u);
+  EXPECT_EQ(source.NombreSimultane(GenreMoteurSalle, salle), 1u);
+  ComparerSimultanes(source, "deleted");
+}
+
+}  // namespace
+}  // namespace brevanor
