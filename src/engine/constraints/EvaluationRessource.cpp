@@ -352,6 +352,13 @@ static_assert(std::bit_cast<TMotsPasJour>(TPasJour{0x8000000000000005ull})[0] ==
               std::bit_cast<TMotsPasJour>(TPasJour{0x8000000000000005ull})[1] == 0);
 std::uint64_t evalPremierMot(const TPasJour& t) { return std::bit_cast<TMotsPasJour>(t)[0]; }
 
+// Each week 1 to 52 compared with itself.
+constexpr std::array<std::int32_t, 53> evalSemainesElles = [] {
+  std::array<std::int32_t, 53> a{};
+  for (std::int32_t w = 0; w < 53; ++w) a[static_cast<std::size_t>(w)] = w;
+  return a;
+}();
+
 // The steps 0 to 63 of a course of that many steps (from its first) that it holds on the week:
 // those its mask gives the week, all without a mask.
 std::uint64_t evalPasDeLaSemaine(const TMasqueCours* masque, std::uint32_t pas, std::int32_t semaine) {
@@ -778,22 +785,43 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
     }
   std::uint64_t pasLus = 0;
   std::int32_t semainePasLus = -1;
-  PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) {
-    const std::int32_t c =
-        periodes.empty() ? SemaineCompareeSansPeriodes(w, semaines) : SemaineComparee(w, semaines, periodes);
-    comparees[static_cast<std::size_t>(w)] = c;
-    const std::int32_t classe = ClasseSemaine[static_cast<std::size_t>(w)];
-    const std::int32_t classeComparee = c != w && c >= 1 && c <= 52 ? ClasseSemaine[static_cast<std::size_t>(c)] : -1;
-    if (pasParSemaine &&
-        (semainePasLus < 0 || (changementsPas & (MotSemaine(w + 1) - MotSemaine(semainePasLus + 1))) != 0))
-      pasLus = evalPasDeLaSemaine(masque, pas, w);
-    semainePasLus = w;
-    const std::uint64_t pasW = pasParSemaine ? pasLus : 0;
-    if (classe != precedente.Classe || classeComparee != precedente.ClasseComparee || pasW != precedente.Pas)
-      precedente = {classe, classeComparee, pasW,
-                    std::min(SemaineDeMemesCouts(w, c, masque, duree), SemainesCouteesRetenues)};
-    ensembles[precedente.Ensemble] |= MotSemaine(w);
-  });
+  const TMotSemaines evaluees = semaines & Semaines & MotAnnee;
+  if (periodes.empty() && (evaluees & SemainesAPartenaire()) == 0) {
+    // No week is compared with another: the weeks go to their sets in runs, each the weeks that
+    // follow in the same class of alike weeks up to the next change of the course's steps, every
+    // week of a run taking the set of its first week as the week by week walk gives it.
+    comparees = evalSemainesElles;
+    for (TMotSemaines reste = evaluees; reste != 0;) {
+      const std::int32_t w = std::countr_zero(reste);
+      const std::int32_t classe = ClasseSemaine[static_cast<std::size_t>(w)];
+      const std::uint64_t pasW = pasParSemaine ? evalPasDeLaSemaine(masque, pas, w) : 0;
+      if (classe != precedente.Classe || precedente.ClasseComparee != -1 || pasW != precedente.Pas)
+        precedente = {classe, -1, pasW, std::min(SemaineDeMemesCouts(w, w, masque, duree), SemainesCouteesRetenues)};
+      const TMotSemaines apres = ~(MotSemaine(w + 1) - 1);
+      const TMotSemaines arrets =
+          ((reste & ~MembresClasse[static_cast<std::size_t>(classe)]) | (pasParSemaine ? changementsPas : 0)) & apres;
+      const TMotSemaines serie = arrets == 0 ? reste : reste & (MotSemaine(std::countr_zero(arrets)) - 1);
+      ensembles[precedente.Ensemble] |= serie;
+      reste &= ~serie;
+    }
+  } else {
+    PourChaqueSemaine(evaluees, [&](std::int32_t w) {
+      const std::int32_t c =
+          periodes.empty() ? SemaineCompareeSansPeriodes(w, semaines) : SemaineComparee(w, semaines, periodes);
+      comparees[static_cast<std::size_t>(w)] = c;
+      const std::int32_t classe = ClasseSemaine[static_cast<std::size_t>(w)];
+      const std::int32_t classeComparee = c != w && c >= 1 && c <= 52 ? ClasseSemaine[static_cast<std::size_t>(c)] : -1;
+      if (pasParSemaine &&
+          (semainePasLus < 0 || (changementsPas & (MotSemaine(w + 1) - MotSemaine(semainePasLus + 1))) != 0))
+        pasLus = evalPasDeLaSemaine(masque, pas, w);
+      semainePasLus = w;
+      const std::uint64_t pasW = pasParSemaine ? pasLus : 0;
+      if (classe != precedente.Classe || classeComparee != precedente.ClasseComparee || pasW != precedente.Pas)
+        precedente = {classe, classeComparee, pasW,
+                      std::min(SemaineDeMemesCouts(w, c, masque, duree), SemainesCouteesRetenues)};
+      ensembles[precedente.Ensemble] |= MotSemaine(w);
+    });
+  }
   // The starts of a day costed at one same week are costed from one making ready of the day.
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
   for (std::size_t r = 0; r < SemainesCoutees.size(); ++r) {
@@ -828,6 +856,17 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
                               CoutPlaceDuree(ctx.Element, duree, w, masque, p, comparees[static_cast<std::size_t>(w)]));
   });
   SemainesCoutees.clear();
+}
+
+TMotSemaines TEvaluationRessource::SemainesAPartenaire() {
+  const std::array<std::uint8_t, 53>& partenaires = Parametres.Regles.SemainesPartenaires;
+  if (partenaires != PartenairesLus) {
+    PartenairesLus = partenaires;
+    SemainesPartenairesLues = 0;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      if (SemainePartenaire(Parametres.Regles, w) != w) SemainesPartenairesLues |= MotSemaine(w);
+  }
+  return SemainesPartenairesLues;
 }
 
 std::size_t TEvaluationRessource::SemaineDeMemesCouts(std::int32_t w, std::int32_t c, const TMasqueCours* masque,

@@ -181,6 +181,9 @@ class TEvaluationRessource {
     const std::int32_t c = SemainePartenaire(Parametres.Regles, semaine);
     return MotContient(semaines, c) ? c : semaine;
   }
+  // The weeks 1 to 52 that the grid's rules give a partner week other than themselves (read
+  // again whenever those rules' partners differ from the ones it was read from).
+  TMotSemaines SemainesAPartenaire();
   // PreparerJourCoute with the course's steps 0 to 63 that it holds on the week, known.
   bool PreparerJourCoutePas(std::uint32_t cours, std::uint32_t duree, std::int32_t semaine, const TMasqueCours* masque,
                             std::uint32_t jour, std::int32_t semaineComparee, std::uint64_t pasSemaine);
@@ -242,6 +245,8 @@ class TEvaluationRessource {
   std::array<std::uint8_t, 53> ClasseSemaine{};  // by week 1 to 52
   std::array<TMotSemaines, 53> MembresClasse{};
   std::size_t NombreClasses = 0;
+  std::array<std::uint8_t, 53> PartenairesLus{};
+  TMotSemaines SemainesPartenairesLues = 0;
   std::array<std::array<std::uint32_t, 2>, 3> Periodes{};
   std::uint32_t TrouMax = 0;
   std::uint32_t TauxOccupation = 0;

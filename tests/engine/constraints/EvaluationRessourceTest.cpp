@@ -514,6 +514,85 @@ TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUne) {
   EXPECT_GT(comparees, 0u);
 }
 
+// The same on sets of weeks with holes, with and without partner weeks: weeks of one class of
+// alike weeks that alternate with another's (a lesson on every third week), weeks where the
+// mask's children start or stop holding a step that are not evaluated, more distinct weeks than
+// sets are kept; every free place of every evaluated week holds the cost of that place alone.
+TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUneSurDesSemainesTrouees) {
+  const auto semainesDe = [](auto garder) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      if (garder(w)) m |= MotSemaine(w);
+    return m;
+  };
+  const TMotSemaines paires = semainesDe([](std::int32_t w) { return w % 2 == 0; });
+  const TMotSemaines sansChangements = semainesDe([](std::int32_t w) { return w != 11 && w != 21 && w != 31; });
+  const TMotSemaines tiers = semainesDe([](std::int32_t w) { return w % 3 == 0; });
+  std::set<std::int32_t> couts;
+  for (const bool partenaires : {false, true}) {
+    essai::TEcole ecole;
+    essai::TReglesEcole regles{ecole};
+    TParametresGrilleMoteur parametres =
+        evalParametresPoids({{1, 100}, {2, 3}, {3, 2}, {4, 10}, {5, 7}, {6, 4}, {9, 6}, {10, 5}});
+    if (partenaires)
+      for (std::int32_t w = 1; w + 1 <= 52; w += 2) {
+        parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+        parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+      }
+    TEtatEvaluation etat;
+    TServicesContraintes services = regles.Services();
+    std::vector<std::pair<std::uint32_t, const TMasqueCours*>> cours;
+    for (std::uint32_t d = 1; d <= 3; ++d)
+      cours.emplace_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)), nullptr);
+    const std::uint32_t numeroPere = evalPereMasque(ecole, ecole.AjouterRessource(GenreMoteurClasse));
+    TMasqueCours masque;
+    masque.Construire(ecole, numeroPere, 0, 0, 0, 0, false, MotAnnee);
+    cours.emplace_back(numeroPere, &masque);
+    const std::uint32_t n = parametres.Dimensions.NombrePlaces;
+    for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurClasse}) {
+      const std::uint32_t ressource = ecole.AjouterRessource(genre);
+      regles.Minutes[{genre, ressource}] = 150;
+      const auto remplir = [&](TEvaluationRessource& e, std::int32_t derniere) {
+        e.Reinitialiser(genre, ressource);
+        e.AjouterCours(2, 3, MotAnnee, 1);
+        e.AjouterCours(15, 16, tiers, 1);
+        e.AjouterVoeu(31, 33, MotAnnee);
+        for (std::int32_t w = 40; w <= derniere; ++w) {
+          const std::uint32_t pas = 20 + static_cast<std::uint32_t>(w % 10);
+          e.AjouterCours(pas, pas, MotSemaine(w), 1);
+        }
+      };
+      TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
+      for (const std::int32_t derniere : {39, 52})
+        for (const TMotSemaines evaluees : {MotAnnee, paires, sansChangements, tiers | MotSemaine(50)})
+          for (const auto& [c, masqueDuCours] : cours) {
+            TContexteContraintesCours ctx(parametres, ecole, etat, &services);
+            ctx.Element = c;
+            TValeursPlaces valeurs(etat, parametres.Dimensions);
+            for (const std::int32_t w : {6, 12, 44})
+              for (const std::uint32_t p : {0u, 7u, 13u, 22u}) valeurs.InterdireUnePlace(w, p, 1, 0, true);
+            remplir(gardee, derniere);
+            gardee.EvaluerPlaces(valeurs, ctx, evaluees, masqueDuCours);
+            TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
+            remplir(neuve, derniere);
+            for (std::int32_t w = 1; w <= 52; ++w)
+              for (std::uint32_t p = 0; p < n; ++p) {
+                if (!valeurs.EstLibre(w, p)) continue;
+                const std::int32_t attendu =
+                    MotContient(evaluees, w)
+                        ? neuve.CoutPlace(c, w, masqueDuCours, p, neuve.SemaineComparee(w, evaluees, neuve.PeriodesClasse()))
+                        : 0;
+                couts.insert(attendu);
+                ASSERT_EQ(valeurs.Valeur(w, p), attendu)
+                    << (partenaires ? "partners " : "") << "kind " << int{genre} << " course " << c << " week " << w
+                    << " place " << p << " lessons to week " << derniere << " weeks " << evaluees;
+              }
+          }
+    }
+  }
+  EXPECT_GT(couts.size(), 10u);
+}
+
 // The steps a course sets in the day it is costed in: those its mask gives the week (a father
 // whose children hold steps 0-1 on weeks 1 to 20 and 2-3 on weeks 11 to 30), or all of its
 // duration without a mask, from the start, and none past the end of the day. Each cost is the
