@@ -35,16 +35,24 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& valeurs, TMotSe
   // evaluated of the days admitted, none elsewhere.
   const std::uint32_t sa = ctx.Parametres().DebutApresMidi, em = ctx.Parametres().FinMatin;
   const std::uint32_t jours = std::min<std::uint32_t>(ctx.Grille.NombreJours, 7);
+  const auto vider = [](TypeInfoDJ& info, std::uint32_t debut, std::uint32_t fin) {
+    info.DebutFenetre = debut;
+    info.FinFenetre = fin;
+    info.Fenetres.clear();
+    info.Repartitions.clear();
+  };
   for (std::uint32_t jour = 0; jour < 7; ++jour) {
     const TMotSemaines fenetres = jour < jours && ctx.JourAdmis(jour) ? semaines & MotAnnee : 0;
     TypeInfoDJ* infos = ctx.InfoDJ(jour, 1);
+    // A day whose weeks all have the window, or none, is given it without a look at each week.
+    if (fenetres == 0 || fenetres == MotAnnee) {
+      const std::uint32_t debut = fenetres != 0 ? sa : 0, fin = fenetres != 0 ? em : 0;
+      for (std::size_t i = 0; i < 52; ++i) vider(infos[i], debut, fin);
+      continue;
+    }
     for (std::int32_t w = 1; w <= 52; ++w) {
-      TypeInfoDJ& info = infos[w - 1];
       const bool fenetre = MotContient(fenetres, w);
-      info.DebutFenetre = fenetre ? sa : 0;
-      info.FinFenetre = fenetre ? em : 0;
-      info.Fenetres.clear();
-      info.Repartitions.clear();
+      vider(infos[w - 1], fenetre ? sa : 0, fenetre ? em : 0);
     }
   }
 }
