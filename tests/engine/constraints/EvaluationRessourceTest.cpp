@@ -54,6 +54,30 @@ std::uint32_t evalPereMasque(essai::TEcole& ecole, std::uint32_t classe) {
   return numero;
 }
 
+// Courses of 1 to 3 steps and a masked father, on weights that all count, weeks 2k - 1 and 2k
+// partners or none.
+struct PlacesFixture {
+  essai::TEcole Ecole;
+  essai::TReglesEcole Regles{Ecole};
+  TParametresGrilleMoteur Parametres =
+      evalParametresPoids({{1, 100}, {2, 3}, {3, 2}, {4, 10}, {5, 7}, {6, 4}, {9, 6}, {10, 5}});
+  TEtatEvaluation Etat;
+  TServicesContraintes Services = Regles.Services();
+  TMasqueCours Masque;
+  std::vector<std::pair<std::uint32_t, const TMasqueCours*>> Cours;
+  explicit PlacesFixture(bool partenaires) {
+    if (partenaires)
+      for (std::int32_t w = 1; w + 1 <= 52; w += 2) {
+        Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+        Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+      }
+    for (std::uint32_t d = 1; d <= 3; ++d) Cours.emplace_back(Ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)), nullptr);
+    const std::uint32_t numeroPere = evalPereMasque(Ecole, Ecole.AjouterRessource(GenreMoteurClasse));
+    Masque.Construire(Ecole, numeroPere, 0, 0, 0, 0, false, MotAnnee);
+    Cours.emplace_back(numeroPere, &Masque);
+  }
+};
+
 struct EvaluationFixture {
   essai::TEcole Ecole;
   essai::TReglesEcole Regles{Ecole};
@@ -446,79 +470,12 @@ TEST(EvaluationRessource, CoutsGardesAuFilDesJoursEtDesFenetresDuMidi) {
 
 // The places of a course evaluated over the weeks are costed as one by one: a teacher with a
 // weekly load, a class and a room, lessons that make a few weeks or many weeks differ (more than
-// the sets kept), partner weeks compared, places refused on the first week of a set, so that the
-// first week free changes from one start of a day to the next and back, and a course whose mask
-// holds other steps from one week to the next among alike weeks.
+// the sets kept), weeks of one class of alike weeks between those of another (a lesson every
+// third week), partner weeks compared or none, places refused on the first week of a set, so
+// that the first week free changes from one start of a day to the next and back, a course whose
+// mask holds other steps from one week to the next among alike weeks, and sets of weeks evaluated
+// with holes, some without the weeks where the mask's steps change (11, 21, 31).
 TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUne) {
-  essai::TEcole ecole;
-  essai::TReglesEcole regles{ecole};
-  TParametresGrilleMoteur parametres =
-      evalParametresPoids({{1, 100}, {2, 3}, {3, 2}, {4, 10}, {5, 7}, {6, 4}, {9, 6}, {10, 5}});
-  for (std::int32_t w = 1; w + 1 <= 52; w += 2) {
-    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
-    parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
-  }
-  TEtatEvaluation etat;
-  TServicesContraintes services = regles.Services();
-  std::vector<std::pair<std::uint32_t, const TMasqueCours*>> cours;
-  for (std::uint32_t d = 1; d <= 3; ++d)
-    cours.emplace_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)), nullptr);
-  const std::uint32_t numeroPere = evalPereMasque(ecole, ecole.AjouterRessource(GenreMoteurClasse));
-  TMasqueCours masque;
-  masque.Construire(ecole, numeroPere, 0, 0, 0, 0, false, MotAnnee);
-  cours.emplace_back(numeroPere, &masque);
-  const std::uint32_t n = parametres.Dimensions.NombrePlaces;
-  std::uint32_t comparees = 0;
-  for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurSalle}) {
-    const std::uint32_t ressource = ecole.AjouterRessource(genre);
-    regles.Minutes[{genre, ressource}] = 150;
-    const auto remplir = [&](TEvaluationRessource& e, std::int32_t derniere) {
-      e.Reinitialiser(genre, ressource);
-      e.AjouterCours(2, 3, MotAnnee, 1);
-      e.AjouterCours(12, 12, MotSemaine(1) | MotSemaine(3), 1);
-      e.AjouterIndisponibiliteSouple(27, 28, MotSemaine(2));
-      e.AjouterVoeu(31, 33, MotAnnee);
-      for (std::int32_t w = 4; w <= derniere; ++w) {
-        const std::uint32_t pas = 40 + static_cast<std::uint32_t>(w % 10);
-        e.AjouterCours(pas, pas, MotSemaine(w), 1);
-      }
-    };
-    TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
-    // Week 4 alone, or weeks 4 to 14 each their own: the weeks after them are in sets kept (one
-    // for each of the mask's shapes), or costed one by one.
-    for (const std::int32_t derniere : {4, 14})
-      for (const auto& [c, masqueDuCours] : cours) {
-        TContexteContraintesCours ctx(parametres, ecole, etat, &services);
-        ctx.Element = c;
-        TValeursPlaces valeurs(etat, parametres.Dimensions);
-        // Refused on weeks 5, 11 and 21 here and there: the first week free of the set that holds
-        // one of them is the next at those starts, that week at the others.
-        for (const std::int32_t w : {5, 11, 21})
-          for (const std::uint32_t p : {1u, 4u, 5u, 13u, 22u, 36u}) valeurs.InterdireUnePlace(w, p, 1, 0, true);
-        remplir(gardee, derniere);
-        gardee.EvaluerPlaces(valeurs, ctx, MotAnnee, masqueDuCours);
-        TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
-        remplir(neuve, derniere);
-        for (std::int32_t w = 1; w <= 52; ++w) {
-          const std::int32_t comparee = neuve.SemaineComparee(w, MotAnnee, neuve.PeriodesClasse());
-          comparees += comparee != w ? 1 : 0;
-          for (std::uint32_t p = 0; p < n; ++p) {
-            if (!valeurs.EstLibre(w, p)) continue;
-            ASSERT_EQ(valeurs.Valeur(w, p), neuve.CoutPlace(c, w, masqueDuCours, p, comparee))
-                << "kind " << int{genre} << " course " << c << " week " << w << " place " << p << " weeks apart to "
-                << derniere;
-          }
-        }
-      }
-  }
-  EXPECT_GT(comparees, 0u);
-}
-
-// The same on sets of weeks with holes, with and without partner weeks: weeks of one class of
-// alike weeks that alternate with another's (a lesson on every third week), weeks where the
-// mask's children start or stop holding a step that are not evaluated, more distinct weeks than
-// sets are kept; every free place of every evaluated week holds the cost of that place alone.
-TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUneSurDesSemainesTrouees) {
   const auto semainesDe = [](auto garder) {
     TMotSemaines m = 0;
     for (std::int32_t w = 1; w <= 52; ++w)
@@ -528,68 +485,60 @@ TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUneSurDesSemainesTrouees
   const TMotSemaines paires = semainesDe([](std::int32_t w) { return w % 2 == 0; });
   const TMotSemaines sansChangements = semainesDe([](std::int32_t w) { return w != 11 && w != 21 && w != 31; });
   const TMotSemaines tiers = semainesDe([](std::int32_t w) { return w % 3 == 0; });
+  std::uint32_t comparees = 0;
   std::set<std::int32_t> couts;
-  for (const bool partenaires : {false, true}) {
-    essai::TEcole ecole;
-    essai::TReglesEcole regles{ecole};
-    TParametresGrilleMoteur parametres =
-        evalParametresPoids({{1, 100}, {2, 3}, {3, 2}, {4, 10}, {5, 7}, {6, 4}, {9, 6}, {10, 5}});
-    if (partenaires)
-      for (std::int32_t w = 1; w + 1 <= 52; w += 2) {
-        parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
-        parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
-      }
-    TEtatEvaluation etat;
-    TServicesContraintes services = regles.Services();
-    std::vector<std::pair<std::uint32_t, const TMasqueCours*>> cours;
-    for (std::uint32_t d = 1; d <= 3; ++d)
-      cours.emplace_back(ecole.AjouterCours(CoursRegle(0, d, EtatNonPlace)), nullptr);
-    const std::uint32_t numeroPere = evalPereMasque(ecole, ecole.AjouterRessource(GenreMoteurClasse));
-    TMasqueCours masque;
-    masque.Construire(ecole, numeroPere, 0, 0, 0, 0, false, MotAnnee);
-    cours.emplace_back(numeroPere, &masque);
-    const std::uint32_t n = parametres.Dimensions.NombrePlaces;
-    for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurClasse}) {
-      const std::uint32_t ressource = ecole.AjouterRessource(genre);
-      regles.Minutes[{genre, ressource}] = 150;
+  for (const bool partenaires : {true, false}) {
+    PlacesFixture f(partenaires);
+    const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces;
+    for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurSalle}) {
+      const std::uint32_t ressource = f.Ecole.AjouterRessource(genre);
+      f.Regles.Minutes[{genre, ressource}] = 150;
       const auto remplir = [&](TEvaluationRessource& e, std::int32_t derniere) {
         e.Reinitialiser(genre, ressource);
         e.AjouterCours(2, 3, MotAnnee, 1);
+        e.AjouterCours(12, 12, MotSemaine(1) | MotSemaine(3), 1);
         e.AjouterCours(15, 16, tiers, 1);
+        e.AjouterIndisponibiliteSouple(27, 28, MotSemaine(2));
         e.AjouterVoeu(31, 33, MotAnnee);
-        for (std::int32_t w = 40; w <= derniere; ++w) {
-          const std::uint32_t pas = 20 + static_cast<std::uint32_t>(w % 10);
+        for (std::int32_t w = 4; w <= derniere; ++w) {
+          const std::uint32_t pas = 40 + static_cast<std::uint32_t>(w % 10);
           e.AjouterCours(pas, pas, MotSemaine(w), 1);
         }
       };
-      TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
-      for (const std::int32_t derniere : {39, 52})
+      TEvaluationRessource gardee(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, genre, MotAnnee);
+      // Week 4 alone, or weeks 4 to 14 each their own: the weeks after them are in sets kept (one
+      // for each of the mask's shapes), or costed one by one.
+      for (const std::int32_t derniere : {4, 14})
         for (const TMotSemaines evaluees : {MotAnnee, paires, sansChangements, tiers | MotSemaine(50)})
-          for (const auto& [c, masqueDuCours] : cours) {
-            TContexteContraintesCours ctx(parametres, ecole, etat, &services);
+          for (const auto& [c, masqueDuCours] : f.Cours) {
+            TContexteContraintesCours ctx(f.Parametres, f.Ecole, f.Etat, &f.Services);
             ctx.Element = c;
-            TValeursPlaces valeurs(etat, parametres.Dimensions);
-            for (const std::int32_t w : {6, 12, 44})
-              for (const std::uint32_t p : {0u, 7u, 13u, 22u}) valeurs.InterdireUnePlace(w, p, 1, 0, true);
+            TValeursPlaces valeurs(f.Etat, f.Parametres.Dimensions);
+            // Refused on weeks 5, 11 and 21 here and there: the first week free of the set that
+            // holds one of them is the next at those starts, that week at the others.
+            for (const std::int32_t w : {5, 11, 21})
+              for (const std::uint32_t p : {1u, 4u, 5u, 13u, 22u, 36u}) valeurs.InterdireUnePlace(w, p, 1, 0, true);
             remplir(gardee, derniere);
             gardee.EvaluerPlaces(valeurs, ctx, evaluees, masqueDuCours);
-            TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
+            TEvaluationRessource neuve(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, genre, MotAnnee);
             remplir(neuve, derniere);
-            for (std::int32_t w = 1; w <= 52; ++w)
+            for (std::int32_t w = 1; w <= 52; ++w) {
+              const std::int32_t comparee = neuve.SemaineComparee(w, evaluees, neuve.PeriodesClasse());
+              comparees += comparee != w ? 1 : 0;
               for (std::uint32_t p = 0; p < n; ++p) {
                 if (!valeurs.EstLibre(w, p)) continue;
                 const std::int32_t attendu =
-                    MotContient(evaluees, w)
-                        ? neuve.CoutPlace(c, w, masqueDuCours, p, neuve.SemaineComparee(w, evaluees, neuve.PeriodesClasse()))
-                        : 0;
+                    MotContient(evaluees, w) ? neuve.CoutPlace(c, w, masqueDuCours, p, comparee) : 0;
                 couts.insert(attendu);
                 ASSERT_EQ(valeurs.Valeur(w, p), attendu)
                     << (partenaires ? "partners " : "") << "kind " << int{genre} << " course " << c << " week " << w
-                    << " place " << p << " lessons to week " << derniere << " weeks " << evaluees;
+                    << " place " << p << " weeks apart to " << derniere << " weeks " << evaluees;
               }
+            }
           }
     }
   }
+  EXPECT_GT(comparees, 0u);
   EXPECT_GT(couts.size(), 10u);
 }
 
