@@ -296,6 +296,18 @@ int ComparerCles(const TDescripteurIndexQo& d, const std::uint8_t* a, const std:
   return 0;
 }
 
+// Whether every column of the index is compared by a routine that orders all values wholly
+// (ties are equal values): the integers, byte strings and short texts.
+bool OrdreTotal(const TDescripteurIndexQo& d) {
+  for (const TDescripteurColonneQo& c : d.Colonnes) {
+    const TRoutineComparaison f = c.Comparer;
+    if (f != &ComparerOctet && f != &ComparerCardinal && f != &ComparerOctetDecroissant && f != &ComparerCardinalDecroissant &&
+        f != &ComparerEntierSigne && f != &ComparerEntierSigneDecroissant && f != &ComparerOctets && f != &ComparerTexteCourt)
+      return false;
+  }
+  return true;
+}
+
 // The position in the index of the key and number: with identity, a position holding the
 // number itself ends the search; otherwise the first position whose (key, number) is not
 // below the given ones. Index 0 narrows its range by the number and the free count unless
@@ -581,6 +593,9 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
   for (std::int32_t i = 1; i < q->NombreIndex; ++i) {
     const TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(i)];
     if (!d.Unique) continue;
+    // A unique index never holds two records of the same key: a record that keeps its key in
+    // an index whose columns are wholly ordered takes no other record's.
+    if (OrdreTotal(d) && ComparerCles(d, AdresseLecture(q, n), b) == 0) continue;
     for (std::uint32_t p = Rechercher(q, i, b, 0, false, false); p <= q->Nombre; ++p) {
       const std::uint32_t autre = NumeroA(q, i, p);
       if (ComparerCles(d, AdresseLecture(q, autre), b) != 0) break;

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/services/Qo.h"
+
+using namespace brevanor;
+
+namespace {
+
+#pragma pack(push, 1)
+struct TArticleCles {
+  std::uint8_t Octet;
+  std::uint8_t OctetInverse;
+  std::uint32_t Cardinal;
+  std::uint32_t CardinalInverse;
+  std::int32_t Signe;
+  std::uint8_t Texte[12];  // length, then the characters
+  std::uint8_t Octets[3];
+  std::uint8_t Reserve;  // the record size kept even
+};
+#pragma pack(pop)
+
+struct TColonne {
+  std::uint32_t Decalage;
+  std::uint32_t Longueur;
+  TRoutineComparaison Comparer;
+};
+
+const TColonne cOctet{offsetof(TArticleCles, Octet), 1, &ComparerOctet};
+const TColonne cOctetInverse{offsetof(TArticleCles, OctetInverse), 1, &ComparerOctetDecroissant};
+const TColonne cCardinal{offsetof(TArticleCles, Cardinal), 4, &ComparerCardinal};
+const TColonne cCardinalInverse{offsetof(TArticleCles, CardinalInverse), 4, &ComparerCardinalDecroissant};
+const TColonne cSigne{offsetof(TArticleCles, Signe), 4, &ComparerEntierSigne};
+const TColonne cTexte{offsetof(TArticleCles, Texte), 12, &ComparerTexteCourt};
+const TColonne cOctets{offsetof(TArticleCles, Octets), 3, &ComparerOctets};
+
+// Indexes 1 to 6; the first is unique over every column.
+const std::vector<std::vector<TColonne>> indexCles{
+    {cOctet, cOctetInverse, cCardinal, cCardinalInverse, cSigne, cTexte, cOctets},
+    {cTexte, cOctet},
+    {cSigne, cOctetInverse},
+    {cCardinalInverse, cTexte},
+    {cOctets, cCardinal, cSigne},
+    {cOctetInverse, cTexte, cCardinalInverse, cOctet},
+};
+
+// Two records' keys in an index, each column by its own routine called directly.
+int ComparerDirect(const std::vector<TColonne>& colonnes, const TArticleCles& a, const TArticleCles& b) {
+  for (const TColonne& c : colonnes) {
+    const int r = c.Comparer(reinterpret_cast<const std::uint8_t*>(&a) + c.Decalage,
+                             reinterpret_cast<const std::uint8_t*>(&b) + c.Decalage, c.Longueur);
+    if (r != 0) return r;
+  }
+  return 0;
+}
+
+TArticleCles Tirer(std::mt19937& alea) {
+  // Few values each, at the ends of their ranges, so that columns tie and the next decides.
+  static const std::array<std::uint8_t, 4> octets{0, 1, 0x7F, 0xFF};
+  static const std::array<std::uint32_t, 4> cardinaux{0, 1, 0x80000000u, 0xFFFFFFFFu};
+  static const std::array<std::int32_t, 4> signes{-2147483647 - 1, -1, 0, 5};
+  static const std::array<std::string, 7> textes{"", "abc", "ABC", "abd", "ab", "\xE9t\xE9", "\xC9T\xC9"};
+  auto un = [&alea](const auto& valeurs) { return valeurs[alea() % valeurs.size()]; };
+  TArticleCles a{};
+  a.Octet = un(octets);
+  a.OctetInverse = un(octets);
+  a.Cardinal = un(cardinaux);
+  a.CardinalInverse = un(cardinaux);
+  a.Signe = un(signes);
+  const std::string t = un(textes);
+  a.Texte[0] = static_cast<std::uint8_t>(t.size());
+  std::memcpy(a.Texte + 1, t.data(), t.size());
+  // Bytes beyond the text's length differ between records of the same text: they are not read.
+  a.Texte[11] = static_cast<std::uint8_t>(alea());
+  for (std::uint8_t& o : a.Octets) o = un(octets);
+  return a;
+}
+
+class QoCles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TypeQo::CreerTable(table, 0, sizeof(TArticleCles), static_cast<std::int32_t>(indexCles.size()));
+    for (std::size_t i = 0; i < indexCles.size(); ++i) {
+      const auto index = static_cast<std::int32_t>(i + 1);
+      TypeQo::DeclarerIndex(table, index, static_cast<std::int32_t>(indexCles[i].size()), i == 0 ? 1 : 0);
+      for (std::size_t c = 0; c < indexCles[i].size(); ++c)
+        TypeQo::DeclarerColonneIndex(table, index, static_cast<std::int32_t>(c + 1),
+                                     static_cast<std::uint8_t*>(table) + indexCles[i][c].Decalage,
+                                     indexCles[i][c].Longueur, indexCles[i][c].Comparer);
+    }
+  }
+  void TearDown() override { TypeQo::DetruireTable(table); }
+
+  // Every index holds the records by their keys, compared column by column by the routines
+  // themselves, then by number.
+  void VerifierIndex(const std::vector<std::uint32_t>& numeros) {
+    for (std::size_t i = 0; i < indexCles.size(); ++i) {
+      std::vector<std::uint32_t> attendu = numeros;
+      std::sort(attendu.begin(), attendu.end(), [&](std::uint32_t x, std::uint32_t y) {
+        const int c = ComparerDirect(indexCles[i], Lire(x), Lire(y));
+        return c != 0 ? c < 0 : x < y;
+      });
+      std::vector<std::uint32_t> lu;
+      for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table); ++p)
+        lu.push_back(TypeQo::ArticleALaPosition(table, p, static_cast<std::int32_t>(i + 1)));
+      ASSERT_EQ(lu, attendu) << "index " << i + 1;
+    }
+  }
+  TArticleCles Lire(std::uint32_t n) {
+    TArticleCles a{};
+    EXPECT_TRUE(TypeQo::LireArticle(table, n, &a));
+    return a;
+  }
+  // Whether another record than `sauf` has the key of a in the unique index.
+  bool Doublon(const std::vector<std::uint32_t>& numeros, const TArticleCles& a, std::uint32_t sauf) {
+    return std::any_of(numeros.begin(), numeros.end(),
+                       [&](std::uint32_t n) { return n != sauf && ComparerDirect(indexCles[0], Lire(n), a) == 0; });
+  }
+
+  void* table = nullptr;
+};
+
+}  // namespace
+
+// Records whose columns of one-byte, four-byte, signed, descending, short-text and byte-string
+// keys tie in every way are inserted, rewritten and sought: each index keeps them in the order
+// of their routines, the unique one refuses exactly the keys another record holds, and a search
+// finds the first record of the key sought.
+TEST_F(QoCles, LesIndexSuiventLesRoutinesDeLeursColonnes) {
+  std::mt19937 alea(20261231);
+  std::vector<std::uint32_t> numeros;
+  for (int essai = 0; essai < 400; ++essai) {
+    const TArticleCles a = Tirer(alea);
+    if (numeros.empty() || alea() % 3 != 0) {
+      const bool doublon = Doublon(numeros, a, 0);
+      const std::uint32_t n = TypeQo::AjouterDepuisTampon(table, &a);
+      ASSERT_EQ(n == 0, doublon);
+      if (n != 0) numeros.push_back(n);
+      else EXPECT_EQ(QoStatut, SQ_Doublon);
+    } else {
+      const std::uint32_t n = numeros[alea() % numeros.size()];
+      // Rewrites to new keys, to another record's keys, to the record's own keys with its text's
+      // unread bytes changed, or to its keys with one column changed.
+      TArticleCles b = Lire(n);
+      switch (alea() % 5) {
+        case 0: b = a; break;
+        case 4: b = Lire(numeros[alea() % numeros.size()]); break;
+        case 1: b.Texte[11] ^= 0x5A; break;
+        case 2: b.Signe = a.Signe; break;
+        default: std::memcpy(b.Texte, a.Texte, sizeof b.Texte); break;
+      }
+      const bool doublon = Doublon(numeros, b, n);
+      ASSERT_EQ(TypeQo::Modifier(table, n, &b), !doublon);
+      if (doublon) EXPECT_EQ(QoStatut, SQ_ModificationDoublon);
+    }
+    if (essai % 25 == 0) VerifierIndex(numeros);
+  }
+  VerifierIndex(numeros);
+  for (int recherche = 0; recherche < 200; ++recherche) {
+    const TArticleCles cle = Tirer(alea);
+    for (std::size_t i = 0; i < indexCles.size(); ++i) {
+      const auto index = static_cast<std::int32_t>(i + 1);
+      std::memcpy(table, &cle, sizeof cle);
+      const std::uint32_t p = TypeQo::Chercher(table, index);
+      std::uint32_t attendue = 1;
+      for (std::uint32_t q = 1; q <= TypeQo::NombreArticles(table); ++q)
+        if (ComparerDirect(indexCles[i], Lire(TypeQo::ArticleALaPosition(table, q, index)), cle) < 0) attendue = q + 1;
+      ASSERT_EQ(p, attendue) << "index " << index;
+    }
+  }
+}
+
+// Reals equal within a margin tie with neighbours that do not tie with each other: a record of a
+// unique real key rewritten to a value that ties with its own and with another record's is
+// refused, both records' bytes and positions kept; a value that ties with no other record's is
+// written.
+TEST(QoClesReels, UneCleReelleQuiRejointUneAutreEstRefusee) {
+  struct TReel {
+    double Valeur;
+  };
+  void* table = nullptr;
+  TypeQo::CreerTable(table, 0, sizeof(TReel), 1);
+  TypeQo::DeclarerIndex(table, 1, 1, 1);
+  TypeQo::DeclarerColonneIndex(table, 1, 1, table, sizeof(double), &ComparerReels);
+  const TReel x{1.0}, y{1.0 + 1.8e-12}, entre{1.0 + 0.9e-12}, loin{1.0 + 2.0e-12 + 1.8e-12};
+  const std::uint32_t nx = TypeQo::AjouterDepuisTampon(table, &x);
+  const std::uint32_t ny = TypeQo::AjouterDepuisTampon(table, &y);
+  ASSERT_NE(nx, 0u);
+  ASSERT_NE(ny, 0u);
+  EXPECT_FALSE(TypeQo::Modifier(table, nx, &entre));
+  EXPECT_EQ(QoStatut, SQ_ModificationDoublon);
+  EXPECT_FALSE(TypeQo::Modifier(table, ny, &entre));
+  EXPECT_EQ(QoStatut, SQ_ModificationDoublon);
+  TReel lu{};
+  ASSERT_TRUE(TypeQo::LireArticle(table, nx, &lu));
+  EXPECT_EQ(lu.Valeur, x.Valeur);
+  ASSERT_TRUE(TypeQo::LireArticle(table, ny, &lu));
+  EXPECT_EQ(lu.Valeur, y.Valeur);
+  EXPECT_EQ(TypeQo::ArticleALaPosition(table, 1, 1), nx);
+  EXPECT_EQ(TypeQo::ArticleALaPosition(table, 2, 1), ny);
+  EXPECT_TRUE(TypeQo::Modifier(table, ny, &loin));
+  EXPECT_EQ(QoStatut, SQ_Aucun);
+  TypeQo::DetruireTable(table);
+}
