@@ -69,6 +69,8 @@ void TContraintesMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semain
 }
 
 void TContraintesMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  // The subjects of the course in the way are read by the couples only: with none, nothing reads them.
+  if (Actifs == 0) return;
   TContexteContraintesCours& ctx = *ContexteCours();
   Genant.clear();
   ServicesDe(ctx)->PoidsMatieres->MatieresDuCoursPourRessource(ctx.CoursGenant.Numero, ctx.GenreRessource,

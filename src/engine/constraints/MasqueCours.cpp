@@ -79,11 +79,10 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   Pas = pasUnique ? 1 : c.Duree;
   if (SemainesPas.size() < Pas) {
     SemainesPas.resize(Pas);
-    Presences.resize(std::size_t{Pas} * 52);
     CoursParPas.resize(std::size_t{Pas} * 52);
   }
   std::fill_n(SemainesPas.begin(), Pas, TMotSemaines{0});
-  std::fill_n(Presences.begin(), std::size_t{Pas} * 52, 0);
+  Presents.clear();
   std::fill_n(CoursParPas.begin(), std::size_t{Pas} * 52, 0);
   std::ranges::fill(Occupes, 0);
   std::ranges::fill(Derniers, 0);
@@ -137,11 +136,7 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, bool parFi
     const bool present = Ressource1 == 0 || (r.Genre == Genre1 && r.Ressource == Ressource1) ||
                          (Genre1 == GenreMoteurClasse && r.Genre == GenreMoteurPartie &&
                           source.ClasseDePartie(r.Ressource) == Ressource1);
-    if (present)
-      for (std::uint32_t k = premier; k <= dernier; ++k) {
-        std::int32_t* const presences = Presences.data() + std::size_t{k} * 52;
-        masquePourChaqueSemaine(v, [presences](std::uint32_t i) { ++presences[i]; });
-      }
+    if (present && premier <= dernier) Presents.push_back({premier, dernier, v});
     if (Ressource2 != 0 && !RessourcesLiees(source, r.Genre, r.Ressource, Genre2, Ressource2)) continue;
     if (r.Cours == 0 || dernier < premier) continue;
     const auto numeroCours = static_cast<std::int32_t>(r.Cours);

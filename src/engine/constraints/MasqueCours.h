@@ -40,7 +40,11 @@ class TMasqueCours {
   TMotSemaines SemainesDuDecalage(std::uint32_t k) const { return k < Pas ? SemainesPas[k] : 0; }
   TMotSemaines DomainePas(std::uint32_t k) const { return SemainesDuDecalage(k); }
   std::int32_t Presence(std::int32_t semaine, std::uint32_t k) const {
-    return k < Pas && semaine >= 1 && semaine <= 52 ? Presences[k * 52 + static_cast<std::uint32_t>(semaine - 1)] : 0;
+    if (k >= Pas || semaine < 1 || semaine > 52) return 0;
+    std::int32_t n = 0;
+    for (const TPresent& p : Presents)
+      n += static_cast<std::int32_t>(p.Premier <= k && k <= p.Dernier && (p.Semaines >> semaine & 1) != 0);
+    return n;
   }
   // The course filling step k in the week (CoursMultiples for two different ones, 0 none).
   std::int32_t CoursDuPas(std::int32_t semaine, std::uint32_t k) const {
@@ -68,8 +72,15 @@ class TMasqueCours {
   bool Vide = true;
   std::uint8_t Genre1 = 0, Genre2 = 0;
   std::uint32_t Ressource1 = 0, Ressource2 = 0;
+  // A relation of the counted resource: the steps it fills and its weeks (the presences are
+  // counted from these when asked: a course holds few such relations).
+  struct TPresent {
+    std::uint32_t Premier = 0, Dernier = 0;
+    TMotSemaines Semaines = 0;
+  };
   std::vector<TMotSemaines> SemainesPas;
-  std::vector<std::int32_t> Presences, CoursParPas;
+  std::vector<TPresent> Presents;
+  std::vector<std::int32_t> CoursParPas;
   std::vector<std::int32_t> Occupes = std::vector<std::int32_t>(52), Premiers = std::vector<std::int32_t>(52),
                             Derniers = std::vector<std::int32_t>(52);
 };

@@ -313,3 +313,23 @@ TEST(ContraintesMatieres, PoidsPedagogiques) {
   EXPECT_EQ(f.Refusees(10, 19, DiagPoidsPedagogiquesMatin), 0x1Cu);
   EXPECT_EQ(f.Refusees(0, 9, DiagPoidsPedagogiquesMatin), 0u);
 }
+
+TEST(ContraintesMatieres, LesCoursGenantsNeSontLusQuePourLesCouplesDuCours) {
+  // Subject 3 has no pair in the class; subject 1 has one against subject 2. Evaluating them
+  // in turn on the same rules, the course of subject 3 is refused nothing while the course of
+  // subject 1 keeps the refusals that the subject of the course in the way brings.
+  MatieresFixture f;
+  f.Parametres.Regles.Poids[8] = 6;
+  f.Regles.AjouterContrainteMatiere(f.Classe, 1, 2, 1);
+  f.CoursDe(2, 12, 1);
+  const std::uint32_t sansCouple = f.CoursDe(3, 0, 1, EtatNonPlace);
+  const std::uint32_t avecCouple = f.CoursDe(1, 0, 1, EtatNonPlace);
+  for (int tour = 0; tour < 2; ++tour) {
+    f.Evaluer(sansCouple);
+    EXPECT_EQ(f.Refusees(0, 49, DiagMatieresIncompatiblesJournee), 0u) << tour;
+    EXPECT_EQ(f.Valeur(3, 1), 0) << tour;
+    f.Evaluer(avecCouple);
+    EXPECT_EQ(f.Refusees(10, 19, DiagMatieresIncompatiblesJournee), 0x3FBu) << tour;
+    EXPECT_EQ(f.Valeur(3, 1), 3) << tour;
+  }
+}
