@@ -11,7 +11,9 @@
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/Substituts.h"
 #include "model/timetable/weeks/VerrouCompactage.h"
+#include "netbase/NetBaseZoK.h"
 #include "netbase/ReserveOrdres.h"
+#include "netbase/Transactions.h"
 #include "platform/Flux.h"
 
 namespace brevanor {
@@ -119,6 +121,25 @@ std::int32_t BloquerCompactage(TContexteApplication& contexte, std::int32_t nume
 std::int32_t DebloquerCompactage(TContexteApplication& contexte, std::int32_t numeroBase,
                                  std::span<const std::uint32_t> cours) {
   return verrouExecuter(contexte, numeroBase, -1, cours);
+}
+
+std::int32_t DeplacerVerrouCompactageDansOrdre(TContexteApplication& contexte, std::int32_t numeroBase,
+                                              std::int32_t delta, std::span<const std::uint32_t> cours) {
+  // Inside the batch of the order that runs (no rights check, no batch of its own), on a base
+  // open for writing, with the level still above 0 after the move (nothing compacts), the
+  // lock's order would only move the level, validate its empty transaction and open the
+  // session: that is done here.
+  auto* base = dynamic_cast<TNetBaseZoK*>(contexte.BaseExistante(numeroBase));
+  if (base == nullptr || !base->GetModificationsEnCours() ||
+      (base->GetModeOuverture() == GOF_LectureSeule && !base->ConversionChargementEnCours()) ||
+      static_cast<std::int64_t>(TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).GetNiveauVerrouCompactage()) +
+              delta <=
+          0)
+    return verrouExecuter(contexte, numeroBase, delta, cours);
+  const std::int32_t niveau = ModifierVerrouCompactage(contexte, delta, numeroBase);
+  const TNetTransaction* courante = base->GetTransactionCourante();
+  if (courante == nullptr || !courante->GetSansJournal()) base->OuvrirSession();
+  return niveau;
 }
 
 void InitialiserOrdreVerrouCompactage() { EnregistrerClasse(TOrdreVerrouCompactage::ClasseStatique()); }
