@@ -136,15 +136,16 @@ std::int32_t DebloquerCompactage(TContexteApplication& contexte, std::int32_t nu
 std::int32_t DeplacerVerrouCompactageDansOrdre(TContexteApplication& contexte, std::int32_t numeroBase,
                                               std::int32_t delta, std::span<const std::uint32_t> cours) {
   // Where the order would run here, inside the batch of the order that runs (no rights check,
-  // no batch of its own), on a base open for writing, with the level still above 0 after the move (nothing compacts), the
-  // lock's order would only move the level, validate its empty transaction and open the
-  // session: that is done here.
+  // no batch of its own), on a base open for writing, with the level still above 0 after the
+  // move (nothing compacts), the lock's order would only move the level, validate its empty
+  // transaction and open the session: that is done here.
   auto* base = dynamic_cast<TNetBaseZoK*>(contexte.BaseExistante(numeroBase));
+  const auto tenu = [&] {
+    const std::int32_t niveau = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).GetNiveauVerrouCompactage();
+    return static_cast<std::int64_t>(niveau) + delta > 0;
+  };
   if (base == nullptr || !verrouTraiteIci(*base) || !base->GetModificationsEnCours() ||
-      (base->GetModeOuverture() == GOF_LectureSeule && !base->ConversionChargementEnCours()) ||
-      static_cast<std::int64_t>(TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).GetNiveauVerrouCompactage()) +
-              delta <=
-          0)
+      (base->GetModeOuverture() == GOF_LectureSeule && !base->ConversionChargementEnCours()) || !tenu())
     return verrouExecuter(contexte, numeroBase, delta, cours);
   const std::int32_t niveau = ModifierVerrouCompactage(contexte, delta, numeroBase);
   const TNetTransaction* courante = base->GetTransactionCourante();
