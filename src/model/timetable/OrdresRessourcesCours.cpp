@@ -228,12 +228,12 @@ class TVerrouCompactageOrdre {
  public:
   TVerrouCompactageOrdre(TContexteApplication* contexte, std::uint32_t numeroBase)
       : Contexte(contexte), NumeroBase(static_cast<std::int32_t>(numeroBase)) {
-    if (Contexte != nullptr) (void)BloquerCompactage(*Contexte, NumeroBase);  // the level is not needed
+    if (Contexte != nullptr) (void)DeplacerVerrouCompactageDansOrdre(*Contexte, NumeroBase, 1);  // level not needed
   }
   ~TVerrouCompactageOrdre() {
     if (Contexte == nullptr) return;
     try {
-      (void)DebloquerCompactage(*Contexte, NumeroBase, Cours);  // the level is not needed
+      (void)DeplacerVerrouCompactageDansOrdre(*Contexte, NumeroBase, -1, Cours);  // the level is not needed
     } catch (...) {
       // A compaction that fails leaves the courses as they are: nothing to undo here.
     }

@@ -11,7 +11,11 @@
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/Substituts.h"
 #include "model/timetable/weeks/VerrouCompactage.h"
+#include "netbase/Comportements.h"
+#include "netbase/Interlocuteurs.h"
+#include "netbase/NetBaseZoK.h"
 #include "netbase/ReserveOrdres.h"
+#include "netbase/Transactions.h"
 #include "platform/Flux.h"
 
 namespace brevanor {
@@ -33,6 +37,14 @@ std::int32_t verrouExecuter(TContexteApplication& contexte, std::int32_t numeroB
       reserve, &contexte, static_cast<std::uint32_t>(numeroBase), delta, NumerosOrdre(reserve, cours));
   (void)ordre->Executer();  // the level is answered whatever the compaction met
   return ordre->Niveau;
+}
+
+// The lock's order would run here: the base is local, or the default interlocutor its order
+// takes runs orders in place.
+bool verrouTraiteIci(const TNetBase& base) {
+  if (base.EstLocale()) return true;
+  const auto* i = dynamic_cast<const TInterlocuteurReseau*>(TGestionnaireTypesInterlocuteur::InterlocuteurParDefaut());
+  return i != nullptr && i->GetComportement() == &TComportementLocal::ClasseStatique();
 }
 
 }  // namespace
@@ -119,6 +131,26 @@ std::int32_t BloquerCompactage(TContexteApplication& contexte, std::int32_t nume
 std::int32_t DebloquerCompactage(TContexteApplication& contexte, std::int32_t numeroBase,
                                  std::span<const std::uint32_t> cours) {
   return verrouExecuter(contexte, numeroBase, -1, cours);
+}
+
+std::int32_t DeplacerVerrouCompactageDansOrdre(TContexteApplication& contexte, std::int32_t numeroBase,
+                                              std::int32_t delta, std::span<const std::uint32_t> cours) {
+  // Where the order would run here, inside the batch of the order that runs (no rights check,
+  // no batch of its own), on a base open for writing, with the level still above 0 after the
+  // move (nothing compacts), the lock's order would only move the level, validate its empty
+  // transaction and open the session: that is done here.
+  auto* base = dynamic_cast<TNetBaseZoK*>(contexte.BaseExistante(numeroBase));
+  const auto tenu = [&] {
+    const std::int32_t niveau = TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).GetNiveauVerrouCompactage();
+    return static_cast<std::int64_t>(niveau) + delta > 0;
+  };
+  if (base == nullptr || !verrouTraiteIci(*base) || !base->GetModificationsEnCours() ||
+      (base->GetModeOuverture() == GOF_LectureSeule && !base->ConversionChargementEnCours()) || !tenu())
+    return verrouExecuter(contexte, numeroBase, delta, cours);
+  const std::int32_t niveau = ModifierVerrouCompactage(contexte, delta, numeroBase);
+  const TNetTransaction* courante = base->GetTransactionCourante();
+  if (courante == nullptr || !courante->GetSansJournal()) base->OuvrirSession();
+  return niveau;
 }
 
 void InitialiserOrdreVerrouCompactage() { EnregistrerClasse(TOrdreVerrouCompactage::ClasseStatique()); }

@@ -47,6 +47,13 @@ std::int32_t BloquerCompactage(TContexteApplication& contexte, std::int32_t nume
 std::int32_t DebloquerCompactage(TContexteApplication& contexte, std::int32_t numeroBase,
                                  std::span<const std::uint32_t> cours = {});
 
+// The same move for an order that runs here and holds the lock for its time: the level is
+// moved in place wherever the lock's order would run here and only move it (a base open for
+// writing, inside the running order's batch, the level still above 0 after the move), else the
+// order runs. Answers the new level.
+std::int32_t DeplacerVerrouCompactageDansOrdre(TContexteApplication& contexte, std::int32_t numeroBase,
+                                              std::int32_t delta, std::span<const std::uint32_t> cours = {});
+
 void InitialiserOrdreVerrouCompactage();
 
 }  // namespace brevanor
