@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/OutilsRegles.h"
 #include "engine/constraints/Contraintes.h"
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/ValeursPlaces.h"
@@ -12,12 +13,6 @@
 using namespace brevanor;
 
 namespace {
-TDimensionsGrille refusGrille() {
-  TDimensionsGrille d;
-  EXPECT_TRUE(DimensionsGrille(2, 10, 2, d));
-  return d;
-}
-
 // Place values whose refusal of a start is the virtual one, called for every start: the
 // reference of the walks, and the proof that a derived class's refusal is still called.
 class TValeursPlacesTemoin : public TValeursPlaces {
@@ -56,7 +51,7 @@ void refusComparer(const TValeursPlaces& a, const TValeursPlaces& b, int tour) {
 // resets that refuse the starts running off the day: the same sets, causes, steps and courses
 // in the way as the refusal called start by start, and the same answers.
 TEST(RefusDebuts, CommeLeRefusDeChaqueDebut) {
-  const TDimensionsGrille grille = refusGrille();
+  const TDimensionsGrille grille = essai::ParametresRegles(2, 10).Dimensions;
   TEtatEvaluation etat;
   TContexteContraintes contexte{grille};
   TValeursPlaces directes(etat, grille);
