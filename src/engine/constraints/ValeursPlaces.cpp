@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <typeinfo>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -509,15 +510,26 @@ bool TValeursPlaces::InterdirePlace(std::int32_t semaine, std::uint32_t debut, s
   return true;
 }
 
+inline void TValeursPlaces::RefuserDebut(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause,
+                                         std::uint8_t parRessource, std::uint32_t arg1, std::uint32_t arg2,
+                                         std::span<const std::uint32_t> cours) {
+  NoterRefus(semaines, debut, cause);
+  if (!cours.empty()) AjouterGenantsSurSemaines(semaines, debut, cours);
+  if (Diagnostics != nullptr) Diagnostics->RefuserSemaines(semaines, debut, cause, parRessource, arg1, arg2);
+}
+
+// The names' addresses: the same address is the same class; another address (this class seen
+// from another module) only takes the virtual call.
+bool TValeursPlaces::RefusDirect() const { return typeid(*this).name() == typeid(TValeursPlaces).name(); }
+
 TMotSemaines TValeursPlaces::InterdirePlaceSurSemaines(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause,
                                                        std::uint8_t parRessource, const TypeArgsEtendus* args) {
   semaines &= MotAnnee;
   if (semaines == 0 || debut >= Places) return semaines;
-  NoterRefus(semaines, debut, cause);
-  const std::uint32_t a1 = args != nullptr ? args->ArgDiagnostic1 : 0;
-  const std::uint32_t a2 = args != nullptr ? args->ArgDiagnostic2 : 0;
-  if (args != nullptr && !args->CoursGenants.empty()) AjouterGenantsSurSemaines(semaines, debut, args->CoursGenants);
-  if (Diagnostics != nullptr) Diagnostics->RefuserSemaines(semaines, debut, cause, parRessource, a1, a2);
+  if (args != nullptr)
+    RefuserDebut(semaines, debut, cause, parRessource, args->ArgDiagnostic1, args->ArgDiagnostic2, args->CoursGenants);
+  else
+    RefuserDebut(semaines, debut, cause, parRessource, 0, 0, {});
   return semaines;
 }
 
@@ -645,8 +657,14 @@ TMotSemaines TValeursPlaces::InterdireUnePlaceSurSemaines(TMotSemaines semaines,
                                                           std::uint32_t arg1, std::uint32_t arg2) {
   if (cause == DiagAucun) return 0;
   if (reinitialiser) ReinitialiserEtape();
-  const TypeArgsEtendus args{0, nullptr, arg1, arg2, cours};
-  const TMotSemaines r = InterdirePlaceSurSemaines(semaines, place, cause, parRessource, &args);
+  TMotSemaines r;
+  if (RefusDirect()) {
+    r = semaines & MotAnnee;
+    if (r != 0 && place < Places) RefuserDebut(r, place, cause, parRessource, arg1, arg2, cours);
+  } else {
+    const TypeArgsEtendus args{0, nullptr, arg1, arg2, cours};
+    r = InterdirePlaceSurSemaines(semaines, place, cause, parRessource, &args);
+  }
   if (reinitialiser && Diagnostics != nullptr) DiagnostiquerPlages(semaines, place, place, 0, cause, parRessource);
   return r;
 }
@@ -673,11 +691,20 @@ TMotSemaines TValeursPlaces::InterdireDebutsSurSemaines(TMotSemaines semaines, s
                                                         std::uint32_t arg2) {
   if (cause == DiagAucun) return 0;
   if (reinitialiser) ReinitialiserEtape();
-  const TypeArgsEtendus args{0, nullptr, arg1, arg2, cours};
-  const TMotSemaines r =
-      ParcourirDebutsSurSemaines(semaines, p, q, duree, masque, filtre, [&](TMotSemaines w, std::uint32_t s) {
-        return InterdirePlaceSurSemaines(w, s, cause, parRessource, &args);
-      });
+  TMotSemaines r;
+  if (RefusDirect()) {
+    // The walk's starts all lie on the grid.
+    r = ParcourirDebutsSurSemaines(semaines, p, q, duree, masque, filtre, [&](TMotSemaines w, std::uint32_t s) {
+      w &= MotAnnee;
+      if (w != 0) RefuserDebut(w, s, cause, parRessource, arg1, arg2, cours);
+      return w;
+    });
+  } else {
+    const TypeArgsEtendus args{0, nullptr, arg1, arg2, cours};
+    r = ParcourirDebutsSurSemaines(semaines, p, q, duree, masque, filtre, [&](TMotSemaines w, std::uint32_t s) {
+      return InterdirePlaceSurSemaines(w, s, cause, parRessource, &args);
+    });
+  }
   if (reinitialiser && Diagnostics != nullptr) DiagnostiquerPlages(semaines, p, q, duree, cause, parRessource);
   return r;
 }

@@ -387,6 +387,13 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   TypeDiagnostics DiagnosticsIgnoresCalcules() const { return IgnoresCalc; }
 
  protected:
+  // The refusal of a start of the grid on weeks of the year as this class refuses: the four
+  // week sets, the cause, the courses in the way and the diagnostics.
+  void RefuserDebut(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause, std::uint8_t parRessource,
+                    std::uint32_t arg1, std::uint32_t arg2, std::span<const std::uint32_t> cours);
+  // Whether this object is of this very class, whose refusal of a start is RefuserDebut: the
+  // walks then refuse each start in place, and a derived class's refusal is always called.
+  bool RefusDirect() const;
   // Adds the refusal to the four week sets and the cause; shared by the refusal forms.
   void NoterRefus(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause) {
     Interdits[debut] |= semaines;

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/OutilsRegles.h"
+#include "engine/constraints/Contraintes.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/ValeursPlaces.h"
+
+using namespace brevanor;
+
+namespace {
+// Place values whose refusal of a start is the virtual one, called for every start: the
+// reference of the walks, and the proof that a derived class's refusal is still called.
+class TValeursPlacesTemoin : public TValeursPlaces {
+ public:
+  using TValeursPlaces::TValeursPlaces;
+  TMotSemaines InterdirePlaceSurSemaines(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause,
+                                         std::uint8_t parRessource, const TypeArgsEtendus* args) override {
+    ++Appels;
+    return TValeursPlaces::InterdirePlaceSurSemaines(semaines, debut, cause, parRessource, args);
+  }
+  int Appels = 0;
+};
+
+void refusComparer(const TValeursPlaces& a, const TValeursPlaces& b, int tour) {
+  for (std::uint32_t p = 0; p < a.NombrePlaces(); ++p) {
+    ASSERT_EQ(a.SemainesInterdites(p), b.SemainesInterdites(p)) << tour << " place " << p;
+    ASSERT_EQ(a.SemainesRefusees(p), b.SemainesRefusees(p)) << tour << " place " << p;
+    ASSERT_EQ(a.SemainesInterditesEtape(p), b.SemainesInterditesEtape(p)) << tour << " place " << p;
+    ASSERT_EQ(a.SemainesRefuseesEtape(p), b.SemainesRefuseesEtape(p)) << tour << " place " << p;
+    for (std::int32_t w = 1; w <= 52; ++w) ASSERT_EQ(a.Causes(w, p).Bits, b.Causes(w, p).Bits) << tour << " " << p;
+    for (const bool collectifs : {false, true}) {
+      const auto ga = (collectifs ? a.GenantsCollectifs() : a.Genants()).DeLaPlace(p);
+      const auto gb = (collectifs ? b.GenantsCollectifs() : b.Genants()).DeLaPlace(p);
+      ASSERT_EQ(ga.size(), gb.size()) << tour << " place " << p;
+      for (std::size_t i = 0; i < ga.size(); ++i) {
+        EXPECT_EQ(ga[i].Cours, gb[i].Cours) << tour << " place " << p;
+        EXPECT_EQ(ga[i].Semaines, gb[i].Semaines) << tour << " place " << p;
+      }
+    }
+  }
+}
+}  // namespace
+
+// The walks of the starts and the one-place refusals, with filters that leave some starts no
+// week, weeks outside 1 to 52, courses in the way alone and together, causes past 63, and the
+// resets that refuse the starts running off the day: the same sets, causes, steps and courses
+// in the way as the refusal called start by start, and the same answers.
+TEST(RefusDebuts, CommeLeRefusDeChaqueDebut) {
+  const TDimensionsGrille grille = essai::ParametresRegles(2, 10).Dimensions;
+  TEtatEvaluation etat;
+  TContexteContraintes contexte{grille};
+  TValeursPlaces directes(etat, grille);
+  TValeursPlacesTemoin temoin(etat, grille);
+  std::mt19937 alea(67);
+  auto semainesAuHasard = [&] {
+    switch (alea() % 4) {
+      case 0: return MotAnnee;
+      case 1: return TMotSemaines{alea()} << (alea() % 24);
+      case 2: return MotDomaineComplet;  // week 0 and the weeks past 52 too
+      default: return MotSemaine(static_cast<std::int32_t>(1 + alea() % 52));
+    }
+  };
+  const std::uint32_t un[] = {11}, deux[] = {4, 11};
+  for (int tour = 0; tour < 3000; ++tour) {
+    const std::uint32_t cause = alea() % 8 == 0 ? 64 + alea() % 3 : 1 + alea() % 60;
+    const TMotSemaines semaines = semainesAuHasard();
+    std::span<const std::uint32_t> cours;
+    if (alea() % 3 == 1) cours = un;
+    if (alea() % 4 == 1) cours = deux;
+    const std::uint32_t p = alea() % grille.NombrePlaces;
+    const std::uint32_t q = std::min<std::uint32_t>(grille.NombrePlaces - 1, p + alea() % 4);
+    const std::uint32_t duree = alea() % 4;
+    const bool reinitialiser = alea() % 2 == 0;
+    std::vector<TMotSemaines> filtre;
+    if (alea() % 3 == 0)
+      for (std::uint32_t i = 0; i < grille.PlacesParJour; ++i) filtre.push_back(alea() % 3 == 0 ? MotAnnee : semainesAuHasard());
+    const std::uint32_t a1 = alea() % 5, a2 = alea() % 5;
+    switch (alea() % 8) {
+      case 0: {
+        contexte.Duree = alea() % 4;
+        directes.Reinitialiser(&contexte, nullptr, false, semaines);
+        temoin.Reinitialiser(&contexte, nullptr, false, semaines);
+        break;
+      }
+      case 1:
+      case 2: {
+        const std::uint32_t place = alea() % (grille.NombrePlaces + 2);  // past the grid too
+        ASSERT_EQ(directes.InterdireUnePlaceSurSemaines(semaines, place, cause, 1, reinitialiser, cours, a1, a2),
+                  temoin.InterdireUnePlaceSurSemaines(semaines, place, cause, 1, reinitialiser, cours, a1, a2));
+        break;
+      }
+      default:
+        ASSERT_EQ(directes.InterdireDebutsSurSemaines(semaines, p, q, duree, nullptr, filtre, cause, 1, reinitialiser,
+                                                      cours, a1, a2),
+                  temoin.InterdireDebutsSurSemaines(semaines, p, q, duree, nullptr, filtre, cause, 1, reinitialiser,
+                                                    cours, a1, a2))
+            << tour;
+    }
+    if (tour % 50 == 0) refusComparer(directes, temoin, tour);
+  }
+  refusComparer(directes, temoin, -1);
+  EXPECT_GT(temoin.Appels, 1000);
+}
