@@ -12,6 +12,7 @@
 #include "common/ReglagesTemporaires.h"
 #include "core/services/Qo.h"
 #include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsMoteurSurBase.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
@@ -109,14 +110,8 @@ struct TJeuNoteEssai {
   TGenantsNotesEssai* Notes = nullptr;
 };
 
-class SourceCoursBaseEssai : public ::testing::Test {
+class SourceCoursBaseEssai : public essai::TMoteurSurBaseEssai {
  protected:
-  void SetUp() override {
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
-    std::string erreur;
-    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
-  }
-  void TearDown() override { LibererMoteurBase(contexte, 0); }
   void Ecole(const essai::TDescriptionEcole& d) {
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
   }
@@ -147,10 +142,6 @@ class SourceCoursBaseEssai : public ::testing::Test {
     for (const std::uint32_t c : ecole.Classes) EXPECT_EQ(source.NombreSimultane(GenreMoteurClasse, c), 1u) << etape;
   }
 
-  TReglagesTemporaires reglages;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
 };
 
 // Every course evaluated, yearly and week by week, alone and with the next course ignored, in

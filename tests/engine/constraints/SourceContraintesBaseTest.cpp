@@ -13,6 +13,7 @@
 #include "common/ReglagesTemporaires.h"
 #include "core/services/Qo.h"
 #include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsMoteurSurBase.h"
 #include "engine/OutilsContraintesEnseignants.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/ContexteEvaluation.h"
@@ -44,14 +45,8 @@ void srcContraintesEcrire(TNetGenre* table, std::uint32_t numero, const T& artic
   ASSERT_TRUE(TypeQo::Modifier(table->Curseur(), numero, &article));
 }
 
-class SourceContraintesBase : public ::testing::Test {
+class SourceContraintesBase : public essai::TMoteurSurBaseEssai {
  protected:
-  void SetUp() override {
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
-    std::string erreur;
-    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
-  }
-  void TearDown() override { LibererMoteurBase(contexte, 0); }
 
   TContexteEvaluation& Moteur() { return *ContexteEvaluation(contexte, 0); }
   ISourceContraintes& Source() { return *Moteur().Services().Contraintes; }
@@ -97,10 +92,6 @@ class SourceContraintesBase : public ::testing::Test {
     LancerPlacementAutomatique(contexte, 0, nullptr, 0);
   }
 
-  TReglagesTemporaires reglages;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
 };
 
 // Each genre's record as the settings read it: a teacher's every field, a class's half-days,

@@ -7,6 +7,7 @@
 
 #include "common/ReglagesTemporaires.h"
 #include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsMoteurSurBase.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/MoteurBase.h"
@@ -23,14 +24,8 @@
 namespace brevanor {
 namespace {
 
-class VerificateurSurBase : public ::testing::Test {
+class VerificateurSurBase : public essai::TMoteurSurBaseEssai {
  protected:
-  void SetUp() override {
-    base = essai::OuvrirBaseProduitEssai(contexte, reglages.Dossier() / "ecole.ZOK");
-    std::string erreur;
-    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
-  }
-  void TearDown() override { LibererMoteurBase(contexte, 0); }
   // A small school: every teacher at most 6 steps a day, no unavailability; with quinzaines,
   // a fifth of week-A or week-B courses and a tenth of fathers with a week-A and a week-B child.
   void Ecole(bool quinzaines = false) {
@@ -50,10 +45,6 @@ class VerificateurSurBase : public ::testing::Test {
 
   void VerifierSansEchec();
 
-  TReglagesTemporaires reglages;
-  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
-  TNetBaseZoK* base = nullptr;
-  essai::TEcoleConstruite ecole;
 };
 
 TEST_F(VerificateurSurBase, TheEngineInstallsTheSourceOfTheBaseAndTakesItBack) {
