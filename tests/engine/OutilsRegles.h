@@ -14,6 +14,8 @@
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/ParametresContraintes.h"
 #include "engine/constraints/ReglesCours.h"
+#include "engine/constraints/ValeursIntermediaires.h"
+#include "engine/constraints/ValeursPlaces.h"
 #include "engine/constraints/subjects/PoidsMatieres.h"
 
 namespace brevanor::essai {
@@ -248,6 +250,37 @@ inline TCoursMoteur CoursRegle(std::uint32_t place, std::uint32_t duree, std::ui
   c.DomaineCours = semaines;
   return c;
 }
+
+// The weeks premiere to derniere (1 to 52); none when premiere > derniere.
+inline constexpr TMotSemaines SemainesEntre(std::int32_t premiere, std::int32_t derniere) {
+  TMotSemaines m = 0;
+  for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
+  return m;
+}
+
+// A class whose day holds at most 5 steps, each week on its own, its half-days unbounded; a
+// course of the class in the way at steps 6 and 7 of day 0, every week.
+struct TMaximumJourneeClasse : TEvaluationRegles {
+  std::uint32_t Classe = Ecole.AjouterRessource(GenreMoteurClasse);
+  TMaximumJourneeClasse() {
+    Parametres.Regles.OptionsMaxima = MaximaChaqueSemaineClasses;
+    auto& p = Regles.Parametres[{GenreMoteurClasse, Classe}];
+    p.MaxHeuresParJour = 5;
+    p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
+    Cours(CoursRegle(6, 2), {{GenreMoteurClasse, Classe}});
+  }
+};
+
+// Place values, their intermediate values and a cumul of the state's pool, for one walk.
+struct TCasCumul {
+  TEtatEvaluation Etat;
+  TValeursPlaces Valeurs;
+  TValeursIntermediaires* Vi;
+  TCumulParPlace* Cumul;
+  explicit TCasCumul(const TDimensionsGrille& g)
+      : Valeurs(Etat, g), Vi(Valeurs.ValeursIntermediaires()), Cumul(Etat.Cumuls.Obtenir(g)) {}
+  ~TCasCumul() { Etat.Cumuls.Rendre(Cumul); }
+};
 
 }  // namespace brevanor::essai
 

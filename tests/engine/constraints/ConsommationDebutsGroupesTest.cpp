@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/OutilsRegles.h"
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/ValeursIntermediaires.h"
 #include "engine/constraints/ValeursPlaces.h"
@@ -49,14 +50,8 @@ struct TEtatLaisse {
   bool operator==(const TEtatLaisse&) const = default;
 };
 
-struct TCasDebuts {
-  TEtatEvaluation Etat;
-  TValeursPlaces Valeurs;
-  TValeursIntermediaires* Vi;
-  TCumulParPlace* Cumul;
-  explicit TCasDebuts(const TDimensionsGrille& g)
-      : Valeurs(Etat, g), Vi(Valeurs.ValeursIntermediaires()), Cumul(Etat.Cumuls.Obtenir(g)) {}
-  ~TCasDebuts() { Etat.Cumuls.Rendre(Cumul); }
+struct TCasDebuts : essai::TCasCumul {
+  using TCasCumul::TCasCumul;
 
   TEtatLaisse Laisse() const {
     TEtatLaisse r;

@@ -25,25 +25,9 @@ TDimensionsGrille grilleConsommations() {
   return d;
 }
 
-// Place values, their intermediate values and a cumul of the state's pool, for one walk.
-struct TCasCapacites {
-  TEtatEvaluation Etat;
-  TValeursPlaces Valeurs;
-  TValeursIntermediaires* Vi;
-  TCumulParPlace* Cumul;
-  explicit TCasCapacites(const TDimensionsGrille& g)
-      : Valeurs(Etat, g), Vi(Valeurs.ValeursIntermediaires()), Cumul(Etat.Cumuls.Obtenir(g)) {}
-  ~TCasCapacites() { Etat.Cumuls.Rendre(Cumul); }
-};
-
-TMotSemaines semainesEntre(std::int32_t premiere, std::int32_t derniere) {
-  TMotSemaines m = 0;
-  for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
-  return m;
-}
 
 // The same refusals, causes, courses in the way and capacities left at every place and week.
-void comparerConsommations(const TCasCapacites& un, const TCasCapacites& groupe, std::uint32_t places,
+void comparerConsommations(const essai::TCasCumul& un, const essai::TCasCumul& groupe, std::uint32_t places,
                            const std::string& cas) {
   std::vector<std::uint32_t> a, b;
   for (std::uint32_t p = 0; p < places; ++p) {
@@ -85,10 +69,10 @@ TEST(ConsommationsCapacites, ConsommationSurSemainesSatureCommeSemaineParSemaine
   for (const std::int32_t montant : montants)
     for (const std::int32_t bord : bords)
       for (const std::int32_t semaineBord : {0, 9, 21}) {
-        TCasCapacites un(grille), groupe(grille);
+        essai::TCasCumul un(grille), groupe(grille);
         // Capacities 1 to 4 by week, the edge value at its week.
         const auto capacite = [&](std::int32_t w) { return w == semaineBord ? bord : 1 + w % 4; };
-        for (TCasCapacites* c : {&un, &groupe})
+        for (essai::TCasCumul* c : {&un, &groupe})
           for (std::int32_t w = 1; w <= 52; ++w) c->Vi->SetValeur(w, 12, capacite(w));
         PourChaqueSemaine(semaines, [&](std::int32_t w) {
           un.Vi->ConsommerEtInterdire(w, 12, 1, nullptr, montant, DiagOccupe, 1, true);
@@ -122,15 +106,15 @@ TEST(ConsommationsCapacites, ConsommationSurSemainesSatureCommeSemaineParSemaine
 TEST(ConsommationsCapacites, DebutsRepetesRefusentLesMemesSemainesAvecLesMemesCours) {
   const TDimensionsGrille grille = grilleConsommations();
   for (const std::uint32_t differente : {11u, 14u, 19u}) {
-    TCasCapacites un(grille), groupe(grille);
-    for (TCasCapacites* c : {&un, &groupe}) {
+    essai::TCasCumul un(grille), groupe(grille);
+    for (essai::TCasCumul* c : {&un, &groupe}) {
       // Day 1 (places 10 to 19): course 41 on weeks 2 to 20, 42 on weeks 15 to 30, 43 on weeks
       // 25 to 27, 2 each: refused on weeks 2 to 14 with 41, 15 to 20 with 41 and 42, 21 to 24
       // and 28 to 30 with 42, 25 to 27 with 42 and 43; capacity 2, but 9 on weeks 16 and 26 at
       // the differing place.
-      c->Cumul->CumulerSurSemaines(semainesEntre(2, 20), 1, {}, 2, 41);
-      c->Cumul->CumulerSurSemaines(semainesEntre(15, 30), 1, {}, 2, 42);
-      c->Cumul->CumulerSurSemaines(semainesEntre(25, 27), 1, {}, 2, 43);
+      c->Cumul->CumulerSurSemaines(essai::SemainesEntre(2, 20), 1, {}, 2, 41);
+      c->Cumul->CumulerSurSemaines(essai::SemainesEntre(15, 30), 1, {}, 2, 42);
+      c->Cumul->CumulerSurSemaines(essai::SemainesEntre(25, 27), 1, {}, 2, 43);
       for (std::uint32_t p = 10; p < 20; ++p)
         for (std::int32_t w = 1; w <= 52; ++w)
           c->Vi->SetValeur(w, p, p == differente && (w == 16 || w == 26) ? 9 : 2);
@@ -212,19 +196,19 @@ TEST(ConsommationsCapacites, CumulDUnJourUniformeLuAChaquePlace) {
     }
   };
   // Day 0 twice at every place, day 1 once.
-  cumuler(semainesEntre(2, 20), 0, {}, 2, 41);
-  cumuler(semainesEntre(10, 30), 0, {}, 1, 42);
-  cumuler(semainesEntre(5, 6), 1, {}, 3, 43);
+  cumuler(essai::SemainesEntre(2, 20), 0, {}, 2, 41);
+  cumuler(essai::SemainesEntre(10, 30), 0, {}, 1, 42);
+  cumuler(essai::SemainesEntre(5, 6), 1, {}, 3, 43);
   ASSERT_TRUE(c->JourUniforme(0));
   verifier("uniform days");
   // A step of day 0 that leaves week 12 out, then day 0 again at every place.
   const TMotSemaines filtre[4] = {0, 0, 0, MotSemaine(12)};
-  cumuler(semainesEntre(11, 13), 0, filtre, 4, 44);
+  cumuler(essai::SemainesEntre(11, 13), 0, filtre, 4, 44);
   EXPECT_FALSE(c->JourUniforme(0));
-  cumuler(semainesEntre(1, 3), 0, {}, 1, 45);
+  cumuler(essai::SemainesEntre(1, 3), 0, {}, 1, 45);
   verifier("mixed day");
   // A value written otherwise on day 1, and one added at a place of a day cumulated once more.
-  cumuler(semainesEntre(40, 41), 1, {}, 1, 46);
+  cumuler(essai::SemainesEntre(40, 41), 1, {}, 1, 46);
   c->SetValeur(7, 15, 9);
   attendus[std::size_t{15} * 52 + 6] = 9;
   verifier("written otherwise", true);
@@ -232,7 +216,7 @@ TEST(ConsommationsCapacites, CumulDUnJourUniformeLuAChaquePlace) {
   c = etat.Cumuls.Obtenir(grille);
   std::ranges::fill(attendus, 0);
   verifier("cleared");
-  cumuler(semainesEntre(2, 4), 1, {}, 1, 47);
+  cumuler(essai::SemainesEntre(2, 4), 1, {}, 1, 47);
   c->AjouterValeurSurSemaines(MotSemaine(3), 17, 5);
   attendus[std::size_t{17} * 52 + 2] += 5;
   c->AjouterValeur(4, 12, 2);
@@ -296,16 +280,16 @@ TEST(ConsommationsCapacites, MaximumDeLaJourneeSansFenetreDeMidi) {
   TMaximumJourneeFenetres f;
   // In the way on day 0: 2 steps at 0 on weeks 1 to 30, 1 step at 7 on weeks 21 to 40 and
   // 1 at 3 on weeks 25 to 27; the course evaluated of 2 steps, then 3.
-  f.Cours(essai::CoursRegle(0, 2, EtatPose, semainesEntre(1, 30)), {{GenreMoteurProfesseur, f.Prof}});
-  f.Cours(essai::CoursRegle(7, 1, EtatPose, semainesEntre(21, 40)), {{GenreMoteurProfesseur, f.Prof}});
-  f.Cours(essai::CoursRegle(3, 1, EtatPose, semainesEntre(25, 27)), {{GenreMoteurProfesseur, f.Prof}});
+  f.Cours(essai::CoursRegle(0, 2, EtatPose, essai::SemainesEntre(1, 30)), {{GenreMoteurProfesseur, f.Prof}});
+  f.Cours(essai::CoursRegle(7, 1, EtatPose, essai::SemainesEntre(21, 40)), {{GenreMoteurProfesseur, f.Prof}});
+  f.Cours(essai::CoursRegle(3, 1, EtatPose, essai::SemainesEntre(25, 27)), {{GenreMoteurProfesseur, f.Prof}});
   const std::uint32_t deux = f.Cours(essai::CoursRegle(0, 2, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
   const std::uint32_t trois = f.Cours(essai::CoursRegle(0, 3, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
   auto& p = f.Regles.Parametres[{GenreMoteurProfesseur, f.Prof}];
   std::size_t refus = 0;
   for (const std::uint8_t options : {std::uint8_t{MaximaChaqueSemaineProfesseurs}, std::uint8_t{0}})
     for (const std::uint32_t cours : {deux, trois})
-      for (const TMotSemaines semaines : {MotAnnee, semainesEntre(1, 25)}) {
+      for (const TMotSemaines semaines : {MotAnnee, essai::SemainesEntre(1, 25)}) {
         f.Parametres.Regles.OptionsMaxima = options;
         p.MaxHeuresParJour = 4;
         p.MaxHeuresMatin = 0;
@@ -319,7 +303,7 @@ TEST(ConsommationsCapacites, MaximumDeLaJourneeSansFenetreDeMidi) {
         }
         // Each week against 4 at start 4: the course's steps and those in the way.
         if (options == MaximaChaqueSemaineProfesseurs) {
-          const TMotSemaines attendu = cours == deux ? semainesEntre(21, 30) : semainesEntre(1, 30);
+          const TMotSemaines attendu = cours == deux ? essai::SemainesEntre(21, 30) : essai::SemainesEntre(1, 30);
           EXPECT_EQ(seul[4], attendu & semaines) << cas;
         }
       }

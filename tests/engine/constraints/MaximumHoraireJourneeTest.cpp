@@ -11,23 +11,7 @@ using essai::CoursRegle;
 using essai::TEvaluationRegles;
 
 namespace {
-TMotSemaines semainesDe(std::int32_t premiere, std::int32_t derniere) {
-  TMotSemaines m = 0;
-  for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
-  return m;
-}
-
-// A class whose day holds at most 5 steps, each week on its own; a course of its in the way at
-// steps 6 and 7 of day 0, every week.
-struct MaximumJourneeFixture : TEvaluationRegles {
-  std::uint32_t Classe = Ecole.AjouterRessource(GenreMoteurClasse);
-  MaximumJourneeFixture() {
-    Parametres.Regles.OptionsMaxima = MaximaChaqueSemaineClasses;
-    auto& p = Regles.Parametres[{GenreMoteurClasse, Classe}];
-    p.MaxHeuresParJour = 5;
-    p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
-    Cours(CoursRegle(6, 2), {{GenreMoteurClasse, Classe}});
-  }
+struct MaximumJourneeFixture : essai::TMaximumJourneeClasse {
   // A father of 4 steps whose children, of the class, hold steps 0-1 on weeks 1 to 20 and 2-3
   // on weeks 11 to 30 (two steps, four, two, then none).
   std::uint32_t Pere() {
@@ -35,10 +19,10 @@ struct MaximumJourneeFixture : TEvaluationRegles {
     pere.Parente = ParentePere;
     const std::uint32_t numero = Cours(pere, {{GenreMoteurClasse, Classe}});
     for (const auto& [debut, premiere, derniere] : {std::tuple{0u, 1, 20}, {2u, 11, 30}}) {
-      TCoursMoteur fils = CoursRegle(debut, 2, EtatNonPlace, semainesDe(premiere, derniere));
+      TCoursMoteur fils = CoursRegle(debut, 2, EtatNonPlace, essai::SemainesEntre(premiere, derniere));
       fils.Parente = ParenteFils;
       fils.CoursPere = numero;
-      Ecole.Lier(Ecole.AjouterCours(fils), GenreMoteurClasse, Classe, semainesDe(premiere, derniere));
+      Ecole.Lier(Ecole.AjouterCours(fils), GenreMoteurClasse, Classe, essai::SemainesEntre(premiere, derniere));
     }
     return numero;
   }
@@ -59,7 +43,7 @@ TEST(MaximumHoraireJournee, CapaciteDeChaqueSemaineSelonLesPasDuCours) {
   } cas[] = {
       {quatre, MotAnnee},
       {trois, 0},
-      {pere, semainesDe(11, 20)},
+      {pere, essai::SemainesEntre(11, 20)},
       // Again after the others: nothing is kept from one evaluation to the next.
       {quatre, MotAnnee},
   };

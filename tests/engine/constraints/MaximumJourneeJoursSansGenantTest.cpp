@@ -14,25 +14,15 @@ using essai::CoursRegle;
 using essai::TEvaluationRegles;
 
 namespace maximum_journee_sans_genant {
-// The weeks premiere to derniere (1 to 52).
-constexpr TMotSemaines semainesJsg(std::int32_t premiere, std::int32_t derniere) {
-  return ((TMotSemaines{1} << (derniere + 1)) - 1) & ~((TMotSemaines{1} << premiere) - 1);
-}
 
 constexpr std::uint32_t PasParJour = 10, Jours = 5;
 
 // A class of at most 5 steps a day, each week on its own. Courses of the class in the way:
 // steps 6 and 7 of day 0 every week, steps 6 and 7 of day 2 on weeks 1 to 10 only; days 1, 3
 // and 4 hold none.
-struct JoursSansGenantFixture : TEvaluationRegles {
-  std::uint32_t Classe = Ecole.AjouterRessource(GenreMoteurClasse);
+struct JoursSansGenantFixture : essai::TMaximumJourneeClasse {
   JoursSansGenantFixture() {
-    Parametres.Regles.OptionsMaxima = MaximaChaqueSemaineClasses;
-    auto& p = Regles.Parametres[{GenreMoteurClasse, Classe}];
-    p.MaxHeuresParJour = 5;
-    p.MaxMatinsTravailles = p.MaxApresMidisTravailles = SansMaxDemiJournees;
-    Cours(CoursRegle(6, 2), {{GenreMoteurClasse, Classe}});
-    Cours(CoursRegle(2 * PasParJour + 6, 2, EtatPose, semainesJsg(1, 10)), {{GenreMoteurClasse, Classe}});
+    Cours(CoursRegle(2 * PasParJour + 6, 2, EtatPose, essai::SemainesEntre(1, 10)), {{GenreMoteurClasse, Classe}});
   }
   // A father of 6 steps whose children, of the class, hold steps 0-2 and 3-5 on the weeks
   // given.
@@ -42,10 +32,10 @@ struct JoursSansGenantFixture : TEvaluationRegles {
     const std::uint32_t numero = Cours(pere, {{GenreMoteurClasse, Classe}});
     for (const auto& [debut, premiere, derniere] :
          {std::tuple{0u, premiere0, derniere0}, {3u, premiere3, derniere3}}) {
-      TCoursMoteur fils = CoursRegle(debut, 3, EtatNonPlace, semainesJsg(premiere, derniere));
+      TCoursMoteur fils = CoursRegle(debut, 3, EtatNonPlace, essai::SemainesEntre(premiere, derniere));
       fils.Parente = ParenteFils;
       fils.CoursPere = numero;
-      Ecole.Lier(Ecole.AjouterCours(fils), GenreMoteurClasse, Classe, semainesJsg(premiere, derniere));
+      Ecole.Lier(Ecole.AjouterCours(fils), GenreMoteurClasse, Classe, essai::SemainesEntre(premiere, derniere));
     }
     return numero;
   }
@@ -84,18 +74,18 @@ TEST(MaximumJourneeJoursSansGenant, LesJoursSansCoursGenantRefusentCeQueLeCoursP
   } cas[] = {
       // 4 steps: 2 left, taken by the course in the way of day 0 (every week) and of day 2
       // (weeks 1 to 10); the other days refuse nothing.
-      {quatre, {MotAnnee, 0, semainesJsg(1, 10), 0, 0}},
+      {quatre, {MotAnnee, 0, essai::SemainesEntre(1, 10), 0, 0}},
       // 6 steps: more than the maximum on its own, every day and week.
       {six, {MotAnnee, MotAnnee, MotAnnee, MotAnnee, MotAnnee}},
       // 3 steps: 3 left, the 2 steps in the way fit.
       {trois, {0, 0, 0, 0, 0}},
       // Six steps on weeks 21 to 30 alone: those weeks every day, whatever is in the way; the
       // others with the course in the way only where 3 + 2 is not above 5 (never).
-      {pere, {semainesJsg(21, 30), semainesJsg(21, 30), semainesJsg(21, 30), semainesJsg(21, 30), semainesJsg(21, 30)}},
+      {pere, {essai::SemainesEntre(21, 30), essai::SemainesEntre(21, 30), essai::SemainesEntre(21, 30), essai::SemainesEntre(21, 30), essai::SemainesEntre(21, 30)}},
       {premiere, {MotSemaine(1), MotSemaine(1), MotSemaine(1), MotSemaine(1), MotSemaine(1)}},
       {derniere, {MotSemaine(52), MotSemaine(52), MotSemaine(52), MotSemaine(52), MotSemaine(52)}},
       // Again after the others: nothing is kept from one evaluation to the next.
-      {quatre, {MotAnnee, 0, semainesJsg(1, 10), 0, 0}},
+      {quatre, {MotAnnee, 0, essai::SemainesEntre(1, 10), 0, 0}},
   };
   for (const auto& un : cas) {
     f.EvaluerSansDiagnostics(un.Cours);
@@ -142,8 +132,8 @@ struct QuinzaineFixture : TEvaluationRegles {
     TMotSemaines genant = MotAnnee;
     for (std::int32_t w : {7, 10, 15, 20, 27, 32, 39, 44}) genant &= ~MotSemaine(w);
     Cours(CoursRegle(6, 2, EtatPose, genant), {{GenreMoteurProfesseur, Prof}});
-    Cours(CoursRegle(8, 1, EtatPose, semainesJsg(41, 46)), {{GenreMoteurProfesseur, Prof}});
-    Cours(CoursRegle(12, 2, EtatPose, semainesJsg(1, 30)), {{GenreMoteurProfesseur, Prof}});
+    Cours(CoursRegle(8, 1, EtatPose, essai::SemainesEntre(41, 46)), {{GenreMoteurProfesseur, Prof}});
+    Cours(CoursRegle(12, 2, EtatPose, essai::SemainesEntre(1, 30)), {{GenreMoteurProfesseur, Prof}});
   }
 };
 }  // namespace maximum_journee_sans_genant
@@ -193,8 +183,8 @@ TEST(MaximumJourneeQuinzaine, SemainesEtPartenairesChangesEntreDeuxEvaluations) 
     TMotSemaines Semaines;
     bool Decalees;
   } etapes[] = {
-      {MotAnnee, false},          {MotAnnee, true},           {semainesJsg(1, 30), true}, {semainesJsg(1, 30), false},
-      {semainesJsg(3, 45), true}, {semainesJsg(3, 45), true}, {MotAnnee, true},           {MotAnnee, false},
+      {MotAnnee, false},          {MotAnnee, true},           {essai::SemainesEntre(1, 30), true}, {essai::SemainesEntre(1, 30), false},
+      {essai::SemainesEntre(3, 45), true}, {essai::SemainesEntre(3, 45), true}, {MotAnnee, true},           {MotAnnee, false},
   };
   QuinzaineFixture f;
   const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});

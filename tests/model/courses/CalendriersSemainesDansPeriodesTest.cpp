@@ -21,8 +21,6 @@ namespace {
 
 using TDH = TypeDomaineHebdomadaire;
 
-TDH SdpIntervalle(std::int32_t premiere, std::int32_t derniere) { return TDH::Intervalle(premiere, derniere); }
-
 class SemainesDansPeriodesEssai : public BasePeriodesEssai {
  protected:
   void SetUp() override {
@@ -34,9 +32,9 @@ class SemainesDansPeriodesEssai : public BasePeriodesEssai {
     ASSERT_NE(services, nullptr);
     c1 = Calendrier();
     c2 = Calendrier();
-    t1 = Periode("T1", SdpIntervalle(1, 12), c1);
-    t2 = Periode("T2", SdpIntervalle(13, 33), c1);
-    t3 = Periode("T3", SdpIntervalle(34, 45));
+    t1 = Periode("T1", TDH::Intervalle(1, 12), c1);
+    t2 = Periode("T2", TDH::Intervalle(13, 33), c1);
+    t3 = Periode("T3", TDH::Intervalle(34, 45));
     Relier(annee, c2);
     // More sets than the answers kept: each is computed again after the others pushed it out.
     TDH impaires, paires, bord;
@@ -49,13 +47,13 @@ class SemainesDansPeriodesEssai : public BasePeriodesEssai {
                 TDH::AnneeEntiere(),
                 impaires,
                 paires,
-                SdpIntervalle(1, 12),
-                SdpIntervalle(10, 40),
-                SdpIntervalle(13, 13),
-                SdpIntervalle(30, 52),
-                SdpIntervalle(46, 52),
-                SdpIntervalle(40, 55),
-                SdpIntervalle(0, 55),
+                TDH::Intervalle(1, 12),
+                TDH::Intervalle(10, 40),
+                TDH::Intervalle(13, 13),
+                TDH::Intervalle(30, 52),
+                TDH::Intervalle(46, 52),
+                TDH::Intervalle(40, 55),
+                TDH::Intervalle(0, 55),
                 bord};
   }
   void ModifierSemaines(std::uint32_t periode, const TDH& semaines) {
@@ -87,9 +85,9 @@ class SemainesDansPeriodesEssai : public BasePeriodesEssai {
   }
   // No more of them than the services keep; each change below alters one of their answers.
   std::vector<std::pair<std::uint32_t, TDH>> Retenues() const {
-    return {{c1, SdpIntervalle(10, 40)}, {c1, SdpIntervalle(30, 52)}, {c1, TDH::AnneeEntiere()},
-            {0, SdpIntervalle(10, 40)},  {0, SdpIntervalle(46, 52)},  {0, SdpIntervalle(0, 55)},
-            {c1, SdpIntervalle(1, 12)},  {0, SdpIntervalle(1, 12)}};
+    return {{c1, TDH::Intervalle(10, 40)}, {c1, TDH::Intervalle(30, 52)}, {c1, TDH::AnneeEntiere()},
+            {0, TDH::Intervalle(10, 40)},  {0, TDH::Intervalle(46, 52)},  {0, TDH::Intervalle(0, 55)},
+            {c1, TDH::Intervalle(1, 12)},  {0, TDH::Intervalle(1, 12)}};
   }
 
   ICalendriersEmploiDuTemps* services = nullptr;
@@ -99,7 +97,7 @@ class SemainesDansPeriodesEssai : public BasePeriodesEssai {
 
 TEST_F(SemainesDansPeriodesEssai, LesReponsesSuiventLesPeriodesLeursCalendriersEtLAnnee) {
   std::vector<TDH> avant = Reponses();
-  EXPECT_EQ(services->DomaineDansPeriodes(c1, SdpIntervalle(10, 40)), SdpIntervalle(10, 33));
+  EXPECT_EQ(services->DomaineDansPeriodes(c1, TDH::Intervalle(10, 40)), TDH::Intervalle(10, 33));
   // Each change alters answers already given: the next ones follow it.
   const auto apres = [&](const char* changement) {
     SCOPED_TRACE(changement);
@@ -109,14 +107,14 @@ TEST_F(SemainesDansPeriodesEssai, LesReponsesSuiventLesPeriodesLeursCalendriersE
   };
   Relier(t3, c1);
   apres("a period joins a calendar");
-  ModifierSemaines(t2, SdpIntervalle(13, 30));
+  ModifierSemaines(t2, TDH::Intervalle(13, 30));
   apres("a period's weeks changed");
-  (void)Periode("T4", SdpIntervalle(46, 50), c1);
+  (void)Periode("T4", TDH::Intervalle(46, 50), c1);
   apres("a period created");
   // A year of 30 weeks lies within the periods that sets over T1 and T2 meet: those keep
   // every week.
   CalculerSemainesAnnee(base, 45000.0, 45000.0 + 7 * 30 - 1);
-  ASSERT_EQ(SemainesAnnee(base), SdpIntervalle(1, 30));
+  ASSERT_EQ(SemainesAnnee(base), TDH::Intervalle(1, 30));
   apres("the year's weeks");
   ReinitialiserSemainesAnnee(base);
   apres("the year's weeks again");
@@ -125,7 +123,7 @@ TEST_F(SemainesDansPeriodesEssai, LesReponsesSuiventLesPeriodesLeursCalendriersE
   // A change undone with its transaction: the answers of before it, asked within it first.
   const std::vector<TDH> horsTransaction = avant;
   EXPECT_FALSE(EssayerDansTransaction(base, [&] {
-    ModifierSemaines(t2, SdpIntervalle(20, 52));
+    ModifierSemaines(t2, TDH::Intervalle(20, 52));
     apres("within the transaction");
     return false;
   }));
