@@ -1,8 +1,10 @@
 #include "engine/constraints/ContraintesDisponibilites.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/EvaluationRessource.h"
 #include "engine/constraints/ValeursIntermediaires.h"
 
 namespace brevanor {
@@ -167,6 +169,7 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
   if (dispoIgnoree(ctx, DiagIndisponibiliteDureRessource)) return;
   ISourceRegles* source = SourceReglesDe(ctx);
   const std::uint32_t n = ctx.Grille.NombrePlaces;
+  TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
   if (source != nullptr) {
     std::uint8_t genre = ctx.GenreRessource;
     std::uint32_t numero = ctx.NumeroRessource;
@@ -201,7 +204,6 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
     const TMasqueCours* masque = ctx.Masque.get();
     const std::uint32_t d = ctx.Duree;
     const bool unique = dispoPlaceUnique(ctx);
-    TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
     IEvaluationRessource* evaluation =
         (ctx.Indicateurs & EvaluerRessources) != 0 && jeu != nullptr ? jeu->EvaluationEnCours() : nullptr;
     // The weeks minus those a replacement slot lifts, place by place where some are lifted.
@@ -242,13 +244,43 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
       }
     }
   }
-  FermeturesEtablissement(valeurs, semaines);
+  FermeturesEtablissement(valeurs, semaines, jeu != nullptr ? jeu->EvaluationEnCours() : nullptr);
 }
 
-void TContrainteIndisponibilitesEtVoeuxRessource::FermeturesEtablissement(TValeursPlaces& valeurs, TMotSemaines semaines) {
+void TContrainteIndisponibilitesEtVoeuxRessource::FermeturesEtablissement(TValeursPlaces& valeurs, TMotSemaines semaines,
+                                                                          const IEvaluationRessource* evaluation) {
   TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
   const std::uint32_t em = std::min(ctx.Parametres().FinMatin, pj), sa = std::min(ctx.Parametres().DebutApresMidi, pj);
+  // Every resource of an evaluation of resources refuses the same starts (no mask, no filter)
+  // on its weeks: weeks already refused there in this evaluation are not refused again. Only
+  // without diagnostics (which read each refusal's step and resource) and for the place values
+  // whose refusal is their own (a softened one notes each refusal).
+  if (evaluation != nullptr && typeid(*evaluation) == typeid(TEvaluationRessourceMoteur) &&
+      valeurs.DiagnosticsLies() == nullptr && typeid(valeurs) == typeid(TValeursPlaces)) {
+    TCleFermetures cle{evaluation,
+                       static_cast<const TEvaluationRessourceMoteur*>(evaluation)->NumeroEvaluation(),
+                       &valeurs,
+                       d,
+                       pj,
+                       em,
+                       sa,
+                       std::min<std::uint32_t>(ctx.Grille.NombreJours, 7)};
+    for (std::uint32_t jour = 0; jour < cle.Jours; ++jour) {
+      if (ctx.JourAdmis(jour)) cle.Admis |= 1u << jour;
+      const std::array<bool, 2>& libre = ctx.Parametres().DemiJourneeLibre[jour];
+      cle.Libres |= (libre[0] ? 1u : 0u) << (2 * jour) | (libre[1] ? 2u : 0u) << (2 * jour);
+    }
+    if (!(cle == CleFermetures)) {
+      CleFermetures = cle;
+      FermeturesRefusees = 0;
+    }
+    if ((semaines & ~FermeturesRefusees) == 0) return;
+    FermeturesRefusees |= semaines;
+  } else {
+    CleFermetures = {};
+    FermeturesRefusees = 0;
+  }
   for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
     if (!ctx.JourAdmis(jour)) continue;
     const std::uint32_t debut = jour * pj;

@@ -66,7 +66,22 @@ class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
 
  private:
-  void FermeturesEtablissement(TValeursPlaces& valeurs, TMotSemaines semaines);
+  // The evaluation of resources running, if any.
+  void FermeturesEtablissement(TValeursPlaces& valeurs, TMotSemaines semaines, const IEvaluationRessource* evaluation);
+  // The closed half-days refused in the running evaluation of resources, with what their
+  // starts depend on: the place values, the duration, the grid's days and half-days, and the
+  // days admitted. Refused again on weeks already refused, they would change nothing but the
+  // step the diagnostics read.
+  struct TCleFermetures {
+    const void* Evaluation = nullptr;
+    std::uint64_t Numero = 0;
+    const TValeursPlaces* Valeurs = nullptr;
+    std::uint32_t Duree = 0, PlacesParJour = 0, FinMatin = 0, DebutApresMidi = 0, Jours = 0;
+    std::uint32_t Admis = 0;   // bit d: day d admitted
+    std::uint32_t Libres = 0;  // bit 2d: day d's morning closed, bit 2d + 1: its afternoon
+    bool operator==(const TCleFermetures&) const = default;
+  } CleFermetures;
+  TMotSemaines FermeturesRefusees = 0;
   bool ParSemaine;
   std::vector<TMotSemaines> Leves;  // per place (week-by-week set only)
 };

@@ -1016,6 +1016,7 @@ TEvaluationRessourceMoteur::TEvaluationRessourceMoteur(ISourceCours& source, con
 void TEvaluationRessourceMoteur::Commencer(std::uint32_t, TMotSemaines semaines) {
   SemainesEvaluation = semaines;
   Cours = 0;
+  ++Numero;
   if (!FractionsConnues) {
     Evaluee.CalculerSansPoidsFractions();
     FractionsConnues = true;

@@ -408,6 +408,8 @@ class TEvaluationRessourceMoteur : public IEvaluationRessource {
   void EvaluerPlaces(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Terminer() override {}
   const TEvaluationRessource& Evaluation() const { return Evaluee; }
+  // The number of the running evaluation: a new one at each start (never 0 once started).
+  std::uint64_t NumeroEvaluation() const { return Numero; }
   // The share of courses of no whole number of hours is read again at the next evaluation.
   void OublierFractions() { FractionsConnues = false; }
 
@@ -417,6 +419,7 @@ class TEvaluationRessourceMoteur : public IEvaluationRessource {
   TMotSemaines SemainesEvaluation = 0;
   std::uint32_t Cours = 0;
   bool FractionsConnues = false;
+  std::uint64_t Numero = 0;
 };
 
 }  // namespace brevanor
