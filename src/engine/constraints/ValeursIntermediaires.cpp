@@ -273,9 +273,15 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
   const bool jourEcrit = tenu || cumul.EcriteAutrement();
   // The last start consumed otherwise than in a uniform day.
   TConsommationVue vue;
-  for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places && s < cumul.NombrePlaces(); ++s) {
+  // The walk's bounds and the filter, read once: the starts up to the last one that lies on
+  // both grids, the filter's entries by step of the day.
+  const std::int64_t limite =
+      std::min<std::int64_t>({fin + 1, std::int64_t{Places}, std::int64_t{cumul.NombrePlaces()}});
+  const TMotSemaines* const filtreJour = filtre.data();
+  const std::size_t nombreFiltre = filtre.size();
+  for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} < limite; ++s) {
     TMotSemaines e = semaines;
-    if (!filtre.empty() && s - b < filtre.size()) e &= ~filtre[s - b];
+    if (s - b < nombreFiltre) e &= ~filtreJour[s - b];
     // A start no course in the way reached consumes amounts of 0: its values stay, and the
     // weeks below 1 are refused, with no course in the way.
     TMotSemaines refusees = 0;
