@@ -18,12 +18,6 @@ using namespace brevanor;
 namespace {
 constexpr std::uint32_t joursRepetes = 2, pasRepetes = 8;
 
-TDimensionsGrille grilleRepetes() {
-  TDimensionsGrille d;
-  EXPECT_TRUE(DimensionsGrille(joursRepetes, pasRepetes, 2, d));
-  return d;
-}
-
 // Day 0 uniform: two courses at every place on weeks that overlap (refusals in groups of
 // different courses in the way). Capacities: starts 0 to 2 the same line, start 3 another,
 // starts 4 to 7 the first line again (two runs that repeat, one broken by a start of its own).
@@ -70,7 +64,8 @@ TLaisse laisse(const essai::TCasCumul& c) {
 }  // namespace
 
 TEST(ConsommationDebutsRepetes, ChaqueDebutDuJourUniformeCommeSemaineParSemaine) {
-  const TDimensionsGrille grille = grilleRepetes();
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(joursRepetes, pasRepetes, 2, grille));
   const TMotSemaines semaines = MotSemaine(2) | MotSemaine(3) | MotSemaine(5) | MotSemaine(7) | MotSemaine(20) |
                                 MotSemaine(40) | MotSemaine(41);
   essai::TCasCumul un(grille), groupe(grille);
