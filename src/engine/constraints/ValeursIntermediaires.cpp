@@ -273,40 +273,51 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
   const bool jourEcrit = tenu || cumul.EcriteAutrement();
   // The last start consumed otherwise than in a uniform day.
   TConsommationVue vue;
-  for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} <= fin && s < Places && s < cumul.NombrePlaces(); ++s) {
+  // The walk's bounds and the filter, read once: the starts up to the last one that lies on
+  // both grids, the filter's entries by step of the day.
+  const std::int64_t limite =
+      std::min<std::int64_t>({fin + 1, std::int64_t{Places}, std::int64_t{cumul.NombrePlaces()}});
+  const TMotSemaines* const filtreJour = filtre.data();
+  const std::size_t nombreFiltre = filtre.size();
+  // The lines of these values and the day's length, read once too: the lines copied in the walk
+  // could otherwise, to the compiler, have changed them.
+  std::int32_t* const lignes = Valeurs.data();
+  const auto ligne = [lignes](std::uint32_t place) { return lignes + std::size_t{place} * 52; };
+  const std::uint32_t pj = Dimensions.PlacesParJour;
+  for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} < limite; ++s) {
     TMotSemaines e = semaines;
-    if (!filtre.empty() && s - b < filtre.size()) e &= ~filtre[s - b];
+    if (s - b < nombreFiltre) e &= ~filtreJour[s - b];
     // A start no course in the way reached consumes amounts of 0: its values stay, and the
     // weeks below 1 are refused, with no course in the way.
     TMotSemaines refusees = 0;
     bool noter = false;
-    if (s - b < Dimensions.PlacesParJour ? !jourEcrit && !cumul.PlaceCumulee(s) : !cumul.PlaceEcrite(s)) {
-      refusees = intermediairesSousUn(Ligne(s), e);
-    } else if (!uniforme || s - b >= Dimensions.PlacesParJour) {
+    if (s - b < pj ? !jourEcrit && !cumul.PlaceCumulee(s) : !cumul.PlaceEcrite(s)) {
+      refusees = intermediairesSousUn(ligne(s), e);
+    } else if (!uniforme || s - b >= pj) {
       // A start whose weeks, values and cumul's line are those the start consumed before it
       // had ends as that one did: its values are copied from it, and it refuses the same weeks
       // (with its own courses in the way).
       if (vue.Valide && e == vue.Semaines && intermediairesEgales(cumul.Ligne(s), cumul.Ligne(vue.Debut)) &&
-          intermediairesEgales(Ligne(s), vue.Avant.data())) {
-        intermediairesCopier(Ligne(vue.Debut), Ligne(s));
+          intermediairesEgales(ligne(s), vue.Avant.data())) {
+        intermediairesCopier(ligne(vue.Debut), ligne(s));
         refusees = vue.Refusees;
       } else {
-        intermediairesCopier(Ligne(s), vue.Avant.data());
-        refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
+        intermediairesCopier(ligne(s), vue.Avant.data());
+        refusees = ConsommerLigneSurSemaines(ligne(s), cumul.Ligne(s), e);
         vue.Valide = true;
         vue.Debut = s;
         vue.Semaines = e;
         vue.Refusees = refusees;
       }
-    } else if (avantValide && e == eAvant && intermediairesEgales(Ligne(s), avant.data())) {
-      intermediairesCopier(Ligne(sAvant), Ligne(s));
+    } else if (avantValide && e == eAvant && intermediairesEgales(ligne(s), avant.data())) {
+      intermediairesCopier(ligne(sAvant), ligne(s));
       for (const TRefusRepete& r : RefusRepetes)
         Owner->InterdireUnePlaceSurSemaines(r.Semaines, s, cause, parRessource, false,
                                             std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1, arg2);
       continue;
     } else {
-      intermediairesCopier(Ligne(s), avant.data());
-      refusees = ConsommerLigneSurSemaines(Ligne(s), cumul.Ligne(s), e);
+      intermediairesCopier(ligne(s), avant.data());
+      refusees = ConsommerLigneSurSemaines(ligne(s), cumul.Ligne(s), e);
       avantValide = true;
       eAvant = e;
       sAvant = s;
