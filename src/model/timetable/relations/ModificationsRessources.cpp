@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "core/objects/ObjetInterfacable.h"
 #include "core/services/Qo.h"
 #include "model/courses/Cours.h"
+#include "model/orders/DroitsOrdres.h"
 #include "model/orders/GenresRessourcesEx.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
@@ -20,7 +22,10 @@
 #include "model/timetable/relations/Publications.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "netbase/Comportements.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/Interlocuteurs.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"
 #include "netbase/Transactions.h"
@@ -108,11 +113,75 @@ bool modresPreparer(TNetBase* base, const std::vector<std::pair<std::uint8_t, st
   return true;
 }
 
+// The dating order would run here, in place, with no check of rights, inside a transaction
+// whose commit writes no journal yet (one is open around it): the base is local or
+// its orders go to the default interlocutor that runs them in place; it is not opened for
+// consultation (outside a load's conversion); and the order is not sent on its own where a
+// rights check is installed. Only then may the records be dated straight.
+bool modresDatationEnPlace(TNetBase* base, std::uint8_t mode) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  if (mode != 0 || zok == nullptr || zok->GetTransactionCourante() == nullptr) return false;
+  if (!base->EstLocale()) {
+    auto* i = dynamic_cast<TInterlocuteurReseau*>(TGestionnaireTypesInterlocuteur::InterlocuteurParDefaut());
+    if (i == nullptr || i->GetComportement() != &TComportementLocal::ClasseStatique()) return false;
+  }
+  if (base->GetModeOuverture() == GOF_LectureSeule && !base->ConversionChargementEnCours()) return false;
+  return base->EnPorteeSysteme() || base->GetModificationsEnCours() || base->Contexte() == nullptr ||
+         ControleDroitsOrdres(*base->Contexte()) == nullptr;
+}
+
+// What the dating order does on each record, written straight: in one batch of modifications
+// and one nested transaction, each record in turn made current, the weeks of the set dated
+// now (read at each record), written back, the table's position kept. False, with nothing
+// left of it, on the first failure: the order then runs and answers it.
+bool modresDaterEnPlace(TNetBase* base, TNetGenre* t, const std::vector<std::uint32_t>& numeros,
+                        const TypeDomaineHebdomadaire& semaines) {
+  void* qo = t->Curseur();
+  if (qo == nullptr) return false;
+  const TypeDomaineHebdomadaire domaine = TMethodesDomaine::DepuisInt64(TMethodesDomaine::VersInt64(semaines));
+  constexpr std::size_t decalage = offsetof(TMr, Dates);
+  const bool lot = base->DebuterModifications();
+  bool ok = true;
+  try {
+    TTransactionGardee transaction(modresTransaction(base));
+    for (std::uint32_t n : numeros) {
+      TypeQo::EmpilerPosition(qo);
+      ok = n != 0 && TypeQo::AllerA(qo, n);
+      if (ok) {
+        std::uint8_t* article = t->Article();
+        const double date = base->Contexte() != nullptr ? base->Contexte()->Maintenant() : 0.0;
+        for (std::int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
+          if (domaine.Contient(s)) std::memcpy(article + decalage + 8 * static_cast<std::size_t>(s - 1), &date, 8);
+        if (TErreur* e = t->ModifierArticleCourant()) {
+          Liberer(e);
+          ok = false;
+        }
+      }
+      (void)TypeQo::DepilerPosition(qo);
+      if (!ok) break;
+    }
+    if (!ok) {
+      transaction.Annuler();
+    } else if (TErreur* e = transaction.Valider()) {
+      Liberer(e);
+      ok = false;
+    }
+  } catch (...) {
+    ok = false;
+  }
+  if (lot) base->TerminerModifications();
+  return ok;
+}
+
 // One order dates the weeks of every record given (the array of the lists holds them).
 bool modresDater(TNetBase* base, const std::vector<std::uint32_t>& numeros, const TypeDomaineHebdomadaire& semaines,
                  TResultatParCode** resultat, std::uint8_t mode, TModresListes& listes) {
   if (numeros.empty()) return true;
   TNetGenre* t = TableModificationRessource(base);
+  if (t != nullptr && modresDatationEnPlace(base, mode) && modresDaterEnPlace(base, t, numeros, semaines)) {
+    if (resultat != nullptr) *resultat = nullptr;
+    return true;
+  }
   if (listes.Tableau == nullptr) listes.Tableau.reset(Creer<TArrayOfNumero>());
   TArrayOfNumero* tableau = listes.Tableau.get();
   ViderTableauEnPlace(*tableau);
