@@ -113,8 +113,8 @@ bool modresPreparer(TNetBase* base, const std::vector<std::pair<std::uint8_t, st
   return true;
 }
 
-// The dating order would run here, in place, with no check of rights, inside a transaction
-// whose commit writes no journal yet (one is open around it): the base is local or
+// The dating order would run here, in place, with no check of rights, inside the stamp's
+// transaction (its nested ones only hand their writes to it): the base is local or
 // its orders go to the default interlocutor that runs them in place; it is not opened for
 // consultation (outside a load's conversion); and the order is not sent on its own where a
 // rights check is installed. Only then may the records be dated straight.
@@ -130,20 +130,20 @@ bool modresDatationEnPlace(TNetBase* base, std::uint8_t mode) {
          ControleDroitsOrdres(*base->Contexte()) == nullptr;
 }
 
-// What the dating order does on each record, written straight: in one batch of modifications
-// and one nested transaction, each record in turn made current, the weeks of the set dated
-// now (read at each record), written back, the table's position kept. False, with nothing
-// left of it, on the first failure: the order then runs and answers it.
+// What the dating order does on each record, written straight inside the stamp's transaction:
+// in one batch of modifications, each record in turn made current, the weeks of the set dated
+// now (read at each record), written back, the table's position kept. False on the first
+// failure, with what was written left for the stamp's rollback.
 bool modresDaterEnPlace(TNetBase* base, TNetGenre* t, const std::vector<std::uint32_t>& numeros,
                         const TypeDomaineHebdomadaire& semaines) {
-  void* qo = t->Curseur();
+  if (numeros.empty()) return true;
+  void* qo = t != nullptr ? t->Curseur() : nullptr;
   if (qo == nullptr) return false;
   const TypeDomaineHebdomadaire domaine = TMethodesDomaine::DepuisInt64(TMethodesDomaine::VersInt64(semaines));
   constexpr std::size_t decalage = offsetof(TMr, Dates);
   const bool lot = base->DebuterModifications();
   bool ok = true;
   try {
-    TTransactionGardee transaction(modresTransaction(base));
     for (std::uint32_t n : numeros) {
       TypeQo::EmpilerPosition(qo);
       ok = n != 0 && TypeQo::AllerA(qo, n);
@@ -160,12 +160,6 @@ bool modresDaterEnPlace(TNetBase* base, TNetGenre* t, const std::vector<std::uin
       (void)TypeQo::DepilerPosition(qo);
       if (!ok) break;
     }
-    if (!ok) {
-      transaction.Annuler();
-    } else if (TErreur* e = transaction.Valider()) {
-      Liberer(e);
-      ok = false;
-    }
   } catch (...) {
     ok = false;
   }
@@ -178,10 +172,6 @@ bool modresDater(TNetBase* base, const std::vector<std::uint32_t>& numeros, cons
                  TResultatParCode** resultat, std::uint8_t mode, TModresListes& listes) {
   if (numeros.empty()) return true;
   TNetGenre* t = TableModificationRessource(base);
-  if (t != nullptr && modresDatationEnPlace(base, mode) && modresDaterEnPlace(base, t, numeros, semaines)) {
-    if (resultat != nullptr) *resultat = nullptr;
-    return true;
-  }
   if (listes.Tableau == nullptr) listes.Tableau.reset(Creer<TArrayOfNumero>());
   TArrayOfNumero* tableau = listes.Tableau.get();
   ViderTableauEnPlace(*tableau);
@@ -205,19 +195,32 @@ bool modresMarquer(TNetBase* base, const std::vector<std::pair<std::uint8_t, std
   if (resultat != nullptr) *resultat = nullptr;
   if (TableModificationRessource(base) == nullptr) return false;
   if (ressources.empty() || genresModification == 0) return true;
-  TTransactionGardee transaction(modresTransaction(base));
   std::vector<std::uint32_t>& numeros = listes.Numeros;
-  numeros.clear();
-  if (!modresPreparer(base, ressources, genresModification, numeros, resultat, mode) ||
-      !modresDater(base, numeros, semaines, resultat, mode, listes)) {
-    transaction.Annuler();
-    return false;
+  // Dated straight where the order would run in place unchecked; should that fail, the
+  // stamp's transaction undoes what it wrote and the stamp runs again through the orders,
+  // which answer the failure.
+  for (bool enPlace = true;; enPlace = false) {
+    TTransactionGardee transaction(modresTransaction(base));
+    enPlace = enPlace && modresDatationEnPlace(base, mode);
+    numeros.clear();
+    if (!modresPreparer(base, ressources, genresModification, numeros, resultat, mode)) {
+      transaction.Annuler();
+      return false;
+    }
+    if (enPlace && !modresDaterEnPlace(base, TableModificationRessource(base), numeros, semaines)) {
+      transaction.Annuler();
+      continue;
+    }
+    if (!enPlace && !modresDater(base, numeros, semaines, resultat, mode, listes)) {
+      transaction.Annuler();
+      return false;
+    }
+    if (TErreur* e = transaction.Valider()) {
+      Liberer(e);
+      return false;
+    }
+    return true;
   }
-  if (TErreur* e = transaction.Valider()) {
-    Liberer(e);
-    return false;
-  }
-  return true;
 }
 
 // The listener of a base's week-by-week timetable: the resources of the courses it hears of

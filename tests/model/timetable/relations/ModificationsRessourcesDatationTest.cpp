@@ -1,7 +1,6 @@
-// The dating of resource modification records inside an open transaction: written straight
-// where the dating order would run in place unchecked, it leaves the same records, journal
-// commands, modified mark and table position as the order, which still runs where a rights
-// check is installed.
+// The dating of resource modification records by a stamp: written straight where the dating
+// order would run in place unchecked, it leaves the same records, journal commands, modified
+// mark and table position as the order, which still runs where a rights check is installed.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -151,23 +150,21 @@ TEST_F(ModificationsRessourcesDatation, TheStraightDatingLeavesWhatTheOrderLeave
   // the class, not the room), kinds 0 and 1, and the room's of its own stamp.
   EXPECT_EQ(TableModificationRessource(base)->NombreArticles(), 8u);
 
-  // The dating of given records, two of them twice, on weeks around the year's edges.
-  std::vector<std::uint32_t> marques;
-  for (std::uint32_t p = 1; p <= TableModificationRessource(base)->NombreArticles(); ++p)
-    marques.push_back(TypeQo::ArticleALaPosition(TableModificationRessource(base)->Curseur(), p, 0));
-  marques.push_back(marques.front());
-  marques.push_back(marques.back());
+  // A resource's records dated again on weeks at the year's edges: one reading of the clock
+  // for each record, as the order's.
   TypeDomaineHebdomadaire bords = Semaines(1, 2);
   bords.Inclure(52);
-  const auto dater = [&](TResultatParCode** r) { return ModifierDatesModificationsRessource(base, marques, bords, r); };
+  const auto dater = [&](TResultatParCode** r) {
+    return MarquerRessourceModifiee(base, GenreExProfesseur, prof, ModificationsZokEtActualise, bords, r);
+  };
   const TEtatDatation ordre = Apres(dater, true);
-  EXPECT_EQ(ordre.Lectures, static_cast<int>(marques.size()));
+  EXPECT_EQ(ordre.Lectures, 2);
   EXPECT_EQ(Apres(dater, false), ordre);
 }
 
-// Checking only, or with no transaction open around it, the dating still runs the order:
-// nothing is written in the check, and outside a transaction the order commits it.
-TEST_F(ModificationsRessourcesDatation, OutsideATransactionOrCheckingOnlyTheOrderRuns) {
+// The dating of given records, and a stamp that only checks, run the order: nothing is
+// written in the check, and the dating commits what the order wrote.
+TEST_F(ModificationsRessourcesDatation, TheDatingOfGivenRecordsRunsTheOrder) {
   ASSERT_TRUE(MarquerRessourceModifiee(base, GenreExProfesseur, prof, ModificationsZokEtActualise, Semaines(1, 1)));
   const std::vector<std::uint32_t> marques{ChercherModificationRessource(base, 0, GenreExProfesseur, prof),
                                            ChercherModificationRessource(base, 1, GenreExProfesseur, prof)};
