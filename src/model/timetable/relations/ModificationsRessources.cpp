@@ -84,11 +84,6 @@ bool modresLire(TNetGenre* t, std::uint32_t numero, TMr& m) {
   return t != nullptr && numero != 0 && TypeQo::LireArticle(t->Curseur(), numero, &m);
 }
 
-TNetTransaction* modresTransaction(TNetBase* base) {
-  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
-  return zok != nullptr ? zok->DebuterTransaction(false) : nullptr;
-}
-
 // The record of each kind of the set for each resource, the missing ones made (in mode 1 they
 // are only checked and left out); false on the first failure.
 bool modresPreparer(TNetBase* base, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources,
@@ -199,28 +194,21 @@ bool modresMarquer(TNetBase* base, const std::vector<std::pair<std::uint8_t, std
   // Dated straight where the order would run in place unchecked; should that fail, the
   // stamp's transaction undoes what it wrote and the stamp runs again through the orders,
   // which answer the failure.
-  for (bool enPlace = true;; enPlace = false) {
-    TTransactionGardee transaction(modresTransaction(base));
-    enPlace = enPlace && modresDatationEnPlace(base, mode);
+  bool enPlace = true, redater = false;
+  const auto travail = [&] {
+    const bool direct = enPlace && modresDatationEnPlace(base, mode);
     numeros.clear();
-    if (!modresPreparer(base, ressources, genresModification, numeros, resultat, mode)) {
-      transaction.Annuler();
-      return false;
-    }
-    if (enPlace && !modresDaterEnPlace(base, TableModificationRessource(base), numeros, semaines)) {
-      transaction.Annuler();
-      continue;
-    }
-    if (!enPlace && !modresDater(base, numeros, semaines, resultat, mode, listes)) {
-      transaction.Annuler();
-      return false;
-    }
-    if (TErreur* e = transaction.Valider()) {
-      Liberer(e);
-      return false;
-    }
-    return true;
-  }
+    if (!modresPreparer(base, ressources, genresModification, numeros, resultat, mode)) return false;
+    if (!direct) return modresDater(base, numeros, semaines, resultat, mode, listes);
+    redater = !modresDaterEnPlace(base, TableModificationRessource(base), numeros, semaines);
+    return !redater;
+  };
+  // The work held by one reference: its function object keeps it without allocating.
+  const auto essayer = [&travail] { return travail(); };
+  if (EssayerDansTransaction(base, essayer)) return true;
+  if (!redater) return false;
+  enPlace = false;
+  return EssayerDansTransaction(base, essayer);
 }
 
 // The listener of a base's week-by-week timetable: the resources of the courses it hears of
