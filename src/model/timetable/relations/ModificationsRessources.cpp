@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "core/objects/ObjetInterfacable.h"
 #include "core/services/Qo.h"
 #include "model/courses/Cours.h"
+#include "model/orders/DroitsOrdres.h"
 #include "model/orders/GenresRessourcesEx.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
@@ -20,7 +22,10 @@
 #include "model/timetable/relations/Publications.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "netbase/Comportements.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/Interlocuteurs.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"
 #include "netbase/Transactions.h"
@@ -79,11 +84,6 @@ bool modresLire(TNetGenre* t, std::uint32_t numero, TMr& m) {
   return t != nullptr && numero != 0 && TypeQo::LireArticle(t->Curseur(), numero, &m);
 }
 
-TNetTransaction* modresTransaction(TNetBase* base) {
-  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
-  return zok != nullptr ? zok->DebuterTransaction(false) : nullptr;
-}
-
 // The record of each kind of the set for each resource, the missing ones made (in mode 1 they
 // are only checked and left out); false on the first failure.
 bool modresPreparer(TNetBase* base, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources,
@@ -106,6 +106,60 @@ bool modresPreparer(TNetBase* base, const std::vector<std::pair<std::uint8_t, st
       if (n != 0) numeros.push_back(n);
     }
   return true;
+}
+
+// The dating order would run here, in place, with no check of rights, inside the stamp's
+// transaction (its nested ones only hand their writes to it): the base is local or
+// its orders go to the default interlocutor that runs them in place; it is not opened for
+// consultation (outside a load's conversion); and the order is not sent on its own where a
+// rights check is installed. Only then may the records be dated straight.
+bool modresDatationEnPlace(TNetBase* base, std::uint8_t mode) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  if (mode != 0 || zok == nullptr || zok->GetTransactionCourante() == nullptr) return false;
+  if (!base->EstLocale()) {
+    auto* i = dynamic_cast<TInterlocuteurReseau*>(TGestionnaireTypesInterlocuteur::InterlocuteurParDefaut());
+    if (i == nullptr || i->GetComportement() != &TComportementLocal::ClasseStatique()) return false;
+  }
+  if (base->GetModeOuverture() == GOF_LectureSeule && !base->ConversionChargementEnCours()) return false;
+  return base->EnPorteeSysteme() || base->GetModificationsEnCours() || base->Contexte() == nullptr ||
+         ControleDroitsOrdres(*base->Contexte()) == nullptr;
+}
+
+// What the dating order does on each record, written straight inside the stamp's transaction:
+// in one batch of modifications, each record in turn made current, the weeks of the set dated
+// now (read at each record), written back, the table's position kept. False on the first
+// failure, with what was written left for the stamp's rollback.
+bool modresDaterEnPlace(TNetBase* base, TNetGenre* t, const std::vector<std::uint32_t>& numeros,
+                        const TypeDomaineHebdomadaire& semaines) {
+  if (numeros.empty()) return true;
+  void* qo = t != nullptr ? t->Curseur() : nullptr;
+  if (qo == nullptr) return false;
+  const TypeDomaineHebdomadaire domaine = TMethodesDomaine::DepuisInt64(TMethodesDomaine::VersInt64(semaines));
+  constexpr std::size_t decalage = offsetof(TMr, Dates);
+  const bool lot = base->DebuterModifications();
+  bool ok = true;
+  try {
+    for (std::uint32_t n : numeros) {
+      TypeQo::EmpilerPosition(qo);
+      ok = n != 0 && TypeQo::AllerA(qo, n);
+      if (ok) {
+        std::uint8_t* article = t->Article();
+        const double date = base->Contexte() != nullptr ? base->Contexte()->Maintenant() : 0.0;
+        for (std::int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
+          if (domaine.Contient(s)) std::memcpy(article + decalage + 8 * static_cast<std::size_t>(s - 1), &date, 8);
+        if (TErreur* e = t->ModifierArticleCourant()) {
+          Liberer(e);
+          ok = false;
+        }
+      }
+      (void)TypeQo::DepilerPosition(qo);
+      if (!ok) break;
+    }
+  } catch (...) {
+    ok = false;
+  }
+  if (lot) base->TerminerModifications();
+  return ok;
 }
 
 // One order dates the weeks of every record given (the array of the lists holds them).
@@ -136,19 +190,25 @@ bool modresMarquer(TNetBase* base, const std::vector<std::pair<std::uint8_t, std
   if (resultat != nullptr) *resultat = nullptr;
   if (TableModificationRessource(base) == nullptr) return false;
   if (ressources.empty() || genresModification == 0) return true;
-  TTransactionGardee transaction(modresTransaction(base));
   std::vector<std::uint32_t>& numeros = listes.Numeros;
-  numeros.clear();
-  if (!modresPreparer(base, ressources, genresModification, numeros, resultat, mode) ||
-      !modresDater(base, numeros, semaines, resultat, mode, listes)) {
-    transaction.Annuler();
-    return false;
-  }
-  if (TErreur* e = transaction.Valider()) {
-    Liberer(e);
-    return false;
-  }
-  return true;
+  // Dated straight where the order would run in place unchecked; should that fail, the
+  // stamp's transaction undoes what it wrote and the stamp runs again through the orders,
+  // which answer the failure.
+  bool enPlace = true, redater = false;
+  const auto travail = [&] {
+    const bool direct = enPlace && modresDatationEnPlace(base, mode);
+    numeros.clear();
+    if (!modresPreparer(base, ressources, genresModification, numeros, resultat, mode)) return false;
+    if (!direct) return modresDater(base, numeros, semaines, resultat, mode, listes);
+    redater = !modresDaterEnPlace(base, TableModificationRessource(base), numeros, semaines);
+    return !redater;
+  };
+  // The work held by one reference: its function object keeps it without allocating.
+  const auto essayer = [&travail] { return travail(); };
+  if (EssayerDansTransaction(base, essayer)) return true;
+  if (!redater) return false;
+  enPlace = false;
+  return EssayerDansTransaction(base, essayer);
 }
 
 // The listener of a base's week-by-week timetable: the resources of the courses it hears of

@@ -1,0 +1,192 @@
+// The dating of resource modification records by a stamp: written straight where the dating
+// order would run in place unchecked, it leaves the same records, journal commands, modified
+// mark and table position as the order, which still runs where a rights check is installed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "model/OutilsRelations.h"
+#include "model/orders/DroitsOrdres.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/relations/ModificationsRessources.h"
+#include "model/timetable/relations/Publications.h"
+#include "netbase/ControleBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor::test {
+
+namespace {
+// Lets every order run: the orders sent on their own are checked, so the dating takes the
+// order path.
+class TControleAccepteTout : public IControleDroitsOrdres {
+ public:
+  TResultat* Controler(const TRequeteReseau&, TNetBase&) override {
+    ++Controles;
+    return nullptr;
+  }
+  int Controles = 0;
+};
+
+// What a stamp leaves behind: every record of the kind byte for byte, in table order, the
+// commands the open transaction holds, the modified mark, the table's current record and the
+// clock's readings.
+struct TEtatDatation {
+  std::vector<std::vector<std::uint8_t>> Articles;
+  std::size_t Commandes = 0;
+  bool Modifiee = false;
+  bool ModificationsEnCours = false;
+  std::uint32_t Courant = 0;
+  int Lectures = 0;
+  bool Succes = false;
+  bool operator==(const TEtatDatation&) const = default;
+};
+}  // namespace
+
+class ModificationsRessourcesDatation : public BaseRelationsEssai {
+ protected:
+  void SetUp() override {
+    BaseRelationsEssai::SetUp();
+    // Each reading of the clock gives a later time: a record dated with another reading than
+    // the order's shows.
+    contexte.DefinirHorloge([this] {
+      ++lectures;
+      return maintenant += 0.125;
+    });
+    zok = dynamic_cast<TNetBaseZoK*>(base);
+    ASSERT_NE(zok, nullptr);
+    prof = AjouterRessource(GenreProfesseur);
+    autre = AjouterRessource(GenreProfesseur);
+    classe = AjouterRessource(GenreClasse);
+    salle = AjouterRessource(GenreSalle);
+    cours = CreerCours(Modele());
+    (void)AjouterRelation(cours, GenreProfesseur, prof, Semaines(1, 10));
+    (void)AjouterRelation(cours, GenreProfesseur, autre, Semaines(20, 30));
+    (void)AjouterRelation(cours, GenreClasse, classe, Semaines(1, 52));
+    (void)AjouterRelation(cours, GenreSalle, salle, Semaines(5, 8));
+    // The base on its file, its writes journaled: the transactions hold their commands.
+    TResultat* r = base->EcrireFichiers(nullptr);
+    ASSERT_EQ(r, nullptr) << TexteResultat(r);
+    base->Controle()->SetEcritureImmediate(true);
+  }
+  void TearDown() override {
+    InstallerControleDroitsOrdres(contexte, nullptr);
+    BaseRelationsEssai::TearDown();
+  }
+
+  // Runs the stamp inside a transaction opened here, from the same clock, and reads what it
+  // left before rolling it back.
+  template <class F>
+  TEtatDatation Apres(F&& marquer, bool parOrdre) {
+    TControleAccepteTout controle;
+    if (parOrdre) InstallerControleDroitsOrdres(contexte, &controle);
+    maintenant = 46000.0;
+    lectures = 0;
+    base->Session()->Fermer();
+    TNetGenre* t = TableModificationRessource(base);
+    TTransactionGardee transaction(zok->DebuterTransaction(false));
+    TEtatDatation e;
+    TResultatParCode* r = nullptr;
+    e.Succes = marquer(&r);
+    EXPECT_EQ(r, nullptr) << TexteResultat(r);
+    Liberer(r);
+    e.Lectures = lectures;
+    e.Commandes = zok->GetTransactionCourante()->NombreCommandes();
+    e.Modifiee = base->GetModifiee();
+    e.ModificationsEnCours = base->GetModificationsEnCours();
+    e.Courant = TypeQo::ArticleCourant(t->Curseur());
+    for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) {
+      const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, 0);
+      TypeModificationRessource m;
+      EXPECT_TRUE(LireModificationRessource(base, n, m));
+      const auto* octets = reinterpret_cast<const std::uint8_t*>(&m);
+      e.Articles.emplace_back(octets, octets + sizeof m);
+    }
+    transaction.Annuler();
+    InstallerControleDroitsOrdres(contexte, nullptr);
+    EXPECT_EQ(controle.Controles > 0, parOrdre);
+    return e;
+  }
+
+  TNetBaseZoK* zok = nullptr;
+  std::uint32_t prof = 0, autre = 0, classe = 0, salle = 0, cours = 0;
+  double maintenant = 46000.0;
+  int lectures = 0;
+};
+
+// A course's stamp, its records made then dated, and again once they exist, on weeks that
+// meet some relations only; a resource's stamp; the dating of given records: the same base
+// contents, commands and mark through the straight write as through the order.
+TEST_F(ModificationsRessourcesDatation, TheStraightDatingLeavesWhatTheOrderLeaves) {
+  const TypeDomaineHebdomadaire semaines = Semaines(9, 22);
+  const auto cours_ = [&](TResultatParCode** r) {
+    return MarquerModificationRessourcesCours(base, cours, ModificationsZokEtActualise, semaines, r);
+  };
+  const auto ressource = [&](TResultatParCode** r) {
+    return MarquerRessourceModifiee(base, GenreExSalle, salle, ModificationsActualise, Semaines(1, 52), r);
+  };
+  for (const bool existants : {false, true}) {
+    SCOPED_TRACE(existants);
+    if (existants) {
+      ASSERT_TRUE(MarquerModificationRessourcesCours(base, cours, ModificationsZokEtActualise, Semaines(1, 52)));
+      ASSERT_TRUE(MarquerRessourceModifiee(base, GenreExSalle, salle, ModificationsZokEtActualise, Semaines(3, 4)));
+    }
+    for (const auto& marquer : {std::function<bool(TResultatParCode**)>(cours_),
+                                std::function<bool(TResultatParCode**)>(ressource)}) {
+      const TEtatDatation ordre = Apres(marquer, true);
+      const TEtatDatation direct = Apres(marquer, false);
+      EXPECT_TRUE(ordre.Succes);
+      EXPECT_GT(ordre.Commandes, 0u);
+      EXPECT_TRUE(ordre.Modifiee);
+      EXPECT_FALSE(ordre.ModificationsEnCours);
+      EXPECT_EQ(direct, ordre);
+    }
+  }
+  // The records of the course's resources whose relation meets the weeks (two professors and
+  // the class, not the room), kinds 0 and 1, and the room's of its own stamp.
+  EXPECT_EQ(TableModificationRessource(base)->NombreArticles(), 8u);
+
+  // A resource's records dated again on weeks at the year's edges: one reading of the clock
+  // for each record, as the order's.
+  TypeDomaineHebdomadaire bords = Semaines(1, 2);
+  bords.Inclure(52);
+  const auto dater = [&](TResultatParCode** r) {
+    return MarquerRessourceModifiee(base, GenreExProfesseur, prof, ModificationsZokEtActualise, bords, r);
+  };
+  const TEtatDatation ordre = Apres(dater, true);
+  EXPECT_EQ(ordre.Lectures, 2);
+  EXPECT_EQ(Apres(dater, false), ordre);
+}
+
+// The dating of given records, and a stamp that only checks, run the order: nothing is
+// written in the check, and the dating commits what the order wrote.
+TEST_F(ModificationsRessourcesDatation, TheDatingOfGivenRecordsRunsTheOrder) {
+  ASSERT_TRUE(MarquerRessourceModifiee(base, GenreExProfesseur, prof, ModificationsZokEtActualise, Semaines(1, 1)));
+  const std::vector<std::uint32_t> marques{ChercherModificationRessource(base, 0, GenreExProfesseur, prof),
+                                           ChercherModificationRessource(base, 1, GenreExProfesseur, prof)};
+  TControleAccepteTout controle;
+  InstallerControleDroitsOrdres(contexte, &controle);
+  maintenant = 47000.0;
+  ASSERT_EQ(zok->GetTransactionCourante(), nullptr);
+  TResultatParCode* r = nullptr;
+  EXPECT_TRUE(ModifierDatesModificationsRessource(base, marques, Semaines(2, 2), &r, 1));
+  Liberer(r);
+  TypeModificationRessource m;
+  ASSERT_TRUE(LireModificationRessource(base, marques[0], m));
+  EXPECT_EQ(m.Dates[1], 0.0);
+  EXPECT_EQ(controle.Controles, 0);  // a check writes nothing: no right is needed
+  EXPECT_TRUE(ModifierDatesModificationsRessource(base, marques, Semaines(2, 2), &r));
+  Liberer(r);
+  EXPECT_EQ(controle.Controles, 1);
+  for (std::uint32_t n : marques) {
+    ASSERT_TRUE(LireModificationRessource(base, n, m));
+    EXPECT_GT(m.Dates[1], 47000.0);
+  }
+  EXPECT_EQ(zok->GetTransactionCourante(), nullptr);
+}
+
+}  // namespace brevanor::test
