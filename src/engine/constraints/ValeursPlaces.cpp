@@ -518,6 +518,39 @@ inline void TValeursPlaces::RefuserDebut(TMotSemaines semaines, std::uint32_t de
   if (Diagnostics != nullptr) Diagnostics->RefuserSemaines(semaines, debut, cause, parRessource, arg1, arg2);
 }
 
+TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint32_t premier, std::int64_t dernier,
+                                                std::uint32_t cause, std::span<const std::uint32_t> cours) {
+  const TMotSemaines w = semaines & MotAnnee;
+  const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
+  if (w == 0 || std::int64_t{premier} > fin) return 0;
+  // What does not change along the run is read once; each start is then written as
+  // RefuserDebut writes it, start after start (the lists of touched starts in the same order).
+  TMotSemaines* const interdits = Interdits.data();
+  TMotSemaines* const refuses = Refuses.data();
+  TMotSemaines* const interditsEtape = InterditsEtape.data();
+  TMotSemaines* const refusesEtape = RefusesEtape.data();
+  const bool avecCause = cause <= 63;
+  const std::uint64_t bit = avecCause ? std::uint64_t{1} << cause : 0;
+  TMotSemaines* const semainesCause = avecCause ? SemainesParCause.data() + cause : nullptr;
+  std::uint64_t* const notees = CausesNotees.data();
+  TGenantsPlaces* const genants = cours.empty() ? nullptr : cours.size() == 1 ? &GenantsSeuls : &GenantsEnsemble;
+  for (auto s = premier; std::int64_t{s} <= fin; ++s) {
+    interdits[s] |= w;
+    refuses[s] |= w;
+    if (interditsEtape[s] == 0 && refusesEtape[s] == 0) ToucheesEtape.Ajouter(s);
+    interditsEtape[s] |= w;
+    refusesEtape[s] |= w;
+    if (avecCause) {
+      MarquerCausesEcrites(s);
+      TMotSemaines& c = semainesCause[std::size_t{s} * 64];
+      c = (notees[s] & bit) != 0 ? c | w : w;
+      notees[s] |= bit;
+    }
+    if (genants != nullptr) genants->AjouterTous(s, cours, w);
+  }
+  return w;
+}
+
 // The names' addresses: the same address is the same class; another address (this class seen
 // from another module) only takes the virtual call.
 bool TValeursPlaces::RefusDirect() const { return typeid(*this).name() == typeid(TValeursPlaces).name(); }
@@ -692,7 +725,10 @@ TMotSemaines TValeursPlaces::InterdireDebutsSurSemaines(TMotSemaines semaines, s
   if (cause == DiagAucun) return 0;
   if (reinitialiser) ReinitialiserEtape();
   TMotSemaines r;
-  if (RefusDirect()) {
+  if (RefusDirect() && masque == nullptr && (filtre.empty() || SansFiltre) && Diagnostics == nullptr) {
+    // Every start of the walk takes the same weeks: refused in one run.
+    r = RefuserSuiteDebuts(semaines, PremierDebut(p, duree), DernierDebut(q, duree), cause, cours);
+  } else if (RefusDirect()) {
     // The walk's starts all lie on the grid.
     r = ParcourirDebutsSurSemaines(semaines, p, q, duree, masque, filtre, [&](TMotSemaines w, std::uint32_t s) {
       w &= MotAnnee;
