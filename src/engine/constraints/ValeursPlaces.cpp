@@ -6,6 +6,10 @@
 #include <typeinfo>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__GNUC__)
+#include <smmintrin.h>
+#define BREVANOR_VALEURS_SSE41 1
+#endif
 #endif
 
 #include "engine/constraints/Contraintes.h"
@@ -98,6 +102,8 @@ TMotSemaines valeursSommesSaturees(std::int32_t* ligne, TMotSemaines semaines, [
 }
 
 #if defined(__SSE2__)
+void valeursAjouterExactes(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant);
+
 // Where every sum is exact (each value of the line above the frozen one and below the maximum
 // by more than the amount), the common case: checked, then the amount added to the weeks of
 // the set (0 to the others, nothing to mask for the whole year), four weeks at a time in two
@@ -111,6 +117,11 @@ bool valeursSommesExactes(std::int32_t* ligne, TMotSemaines semaines, std::int32
     exactes = _mm_and_si128(exactes, _mm_and_si128(_mm_cmpgt_epi32(v, bas), _mm_cmplt_epi32(v, haut)));
   }
   if (_mm_movemask_ps(_mm_castsi128_ps(exactes)) != 15) return false;
+  valeursAjouterExactes(ligne, semaines, montant);
+  return true;
+}
+
+void valeursAjouterExactes(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant) {
   const __m128i m = _mm_set1_epi32(montant);
   const bool annee = semaines == MotAnnee;
   for (std::size_t k = 0; k < 52; k += 4) {
@@ -121,6 +132,78 @@ bool valeursSommesExactes(std::int32_t* ligne, TMotSemaines semaines, std::int32
     const __m128i r = _mm_add_epi32(_mm_loadu_si128(quatreValeurs), a);
     _mm_storeu_si128(quatreValeurs, r);
   }
+}
+
+// The minimum of the line over the weeks of the set, a week out of the set counting as the
+// maximum.
+std::int32_t valeursMinimumSse2(const std::int32_t* ligne, TMotSemaines semaines) {
+  const __m128i maximum = _mm_set1_epi32(ValeurMaximale);
+  __m128i minimum = maximum;
+  if (semaines == MotAnnee) {
+    for (std::size_t k = 0; k < 52; k += 4) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
+      minimum = valeursChoisir(_mm_cmplt_epi32(v, minimum), v, minimum);
+    }
+  } else {
+    for (std::size_t k = 0; k < 52; k += 4) {
+      const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
+      const __m128i dans = _mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits]));
+      const __m128i v = valeursChoisir(dans, _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k)), maximum);
+      minimum = valeursChoisir(_mm_cmplt_epi32(v, minimum), v, minimum);
+    }
+  }
+  alignas(16) std::array<std::int32_t, 4> quatre;
+  _mm_store_si128(reinterpret_cast<__m128i*>(quatre.data()), minimum);
+  return std::min(std::min(quatre[0], quatre[1]), std::min(quatre[2], quatre[3]));
+}
+#endif
+
+#if defined(BREVANOR_VALEURS_SSE41)
+// Whether the processor has the minimum and maximum of 32-bit lanes (SSE4.1), read once: the
+// same answers as the forms above, in fewer instructions.
+const bool valeursAvecSse41 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("sse4.1") != 0;
+}();
+
+// valeursMinimumSse2 with the lanes' minimum; the groups of four weeks none of which is in the
+// set are passed over (they would count as the maximum).
+__attribute__((target("sse4.1"))) std::int32_t valeursMinimumSse41(const std::int32_t* ligne, TMotSemaines semaines) {
+  const __m128i maximum = _mm_set1_epi32(ValeurMaximale);
+  __m128i minimum = maximum;
+  if (semaines == MotAnnee) {
+    for (std::size_t k = 0; k < 52; k += 4)
+      minimum = _mm_min_epi32(minimum, _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k)));
+  } else {
+    for (std::size_t k = 0; k < 52; k += 4) {
+      const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
+      if (bits == 0) continue;
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
+      if (bits != 15)
+        v = _mm_blendv_epi8(maximum, v, _mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits])));
+      minimum = _mm_min_epi32(minimum, v);
+    }
+  }
+  minimum = _mm_min_epi32(minimum, _mm_shuffle_epi32(minimum, 0x4E));
+  minimum = _mm_min_epi32(minimum, _mm_shuffle_epi32(minimum, 0xB1));
+  return _mm_cvtsi128_si32(minimum);
+}
+
+// valeursSommesExactes with the check made on the line's least and greatest values.
+__attribute__((target("sse4.1"))) bool valeursSommesExactesSse41(std::int32_t* ligne, TMotSemaines semaines,
+                                                               std::int32_t montant) {
+  const __m128i bas = _mm_set1_epi32(montant > 0 ? ValeurFigee : ValeurFigee - montant);
+  const __m128i haut = _mm_set1_epi32(montant > 0 ? ValeurMaximale - montant : ValeurMaximale);
+  __m128i petit = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne));
+  __m128i grand = petit;
+  for (std::size_t k = 4; k < 52; k += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
+    petit = _mm_min_epi32(petit, v);
+    grand = _mm_max_epi32(grand, v);
+  }
+  const __m128i exactes = _mm_and_si128(_mm_cmpgt_epi32(petit, bas), _mm_cmplt_epi32(grand, haut));
+  if (_mm_movemask_ps(_mm_castsi128_ps(exactes)) != 15) return false;
+  valeursAjouterExactes(ligne, semaines, montant);
   return true;
 }
 #endif
@@ -282,24 +365,12 @@ std::int32_t TValeursHebdoParPlace::MinimumSurSemaines(TMotSemaines semaines, st
   // the whole year). A week of the set at the frozen value or below, which the walk answers as
   // soon as it meets it, leaves the minimum there: such a minimum sends it week by week.
   {
-    const __m128i maximum = _mm_set1_epi32(ValeurMaximale);
-    __m128i minimum = maximum;
-    if (semaines == MotAnnee) {
-      for (std::size_t k = 0; k < 52; k += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
-        minimum = valeursChoisir(_mm_cmplt_epi32(v, minimum), v, minimum);
-      }
-    } else {
-      for (std::size_t k = 0; k < 52; k += 4) {
-        const auto bits = static_cast<std::size_t>((semaines >> (k + 1)) & 15);
-        const __m128i dans = _mm_load_si128(reinterpret_cast<const __m128i*>(valeursVoies.Masques[bits]));
-        const __m128i v = valeursChoisir(dans, _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k)), maximum);
-        minimum = valeursChoisir(_mm_cmplt_epi32(v, minimum), v, minimum);
-      }
-    }
-    alignas(16) std::array<std::int32_t, 4> quatre;
-    _mm_store_si128(reinterpret_cast<__m128i*>(quatre.data()), minimum);
-    const std::int32_t plusPetite = std::min(std::min(quatre[0], quatre[1]), std::min(quatre[2], quatre[3]));
+#if defined(BREVANOR_VALEURS_SSE41)
+    const std::int32_t plusPetite =
+        valeursAvecSse41 ? valeursMinimumSse41(ligne, semaines) : valeursMinimumSse2(ligne, semaines);
+#else
+    const std::int32_t plusPetite = valeursMinimumSse2(ligne, semaines);
+#endif
     if (plusPetite > ValeurFigee) return plusPetite;
   }
 #endif
@@ -340,7 +411,13 @@ void TValeursHebdoParPlace::AjouterValeurSurSemaines(TMotSemaines semaines, std:
 #if defined(__SSE2__)
   // The exact sums in two straight passes; week by week where one is not.
   semaines &= MotAnnee;
+#if defined(BREVANOR_VALEURS_SSE41)
+  if (valeursAvecSse41 ? valeursSommesExactesSse41(ligne, semaines, montant)
+                       : valeursSommesExactes(ligne, semaines, montant))
+    return;
+#else
   if (valeursSommesExactes(ligne, semaines, montant)) return;
+#endif
   PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[s - 1] = AjouterSature(ligne[s - 1], montant); });
 #else
   // The whole year, the common case, in one straight pass.
@@ -518,6 +595,39 @@ inline void TValeursPlaces::RefuserDebut(TMotSemaines semaines, std::uint32_t de
   if (Diagnostics != nullptr) Diagnostics->RefuserSemaines(semaines, debut, cause, parRessource, arg1, arg2);
 }
 
+TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint32_t premier, std::int64_t dernier,
+                                                std::uint32_t cause, std::span<const std::uint32_t> cours) {
+  const TMotSemaines w = semaines & MotAnnee;
+  const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
+  if (w == 0 || std::int64_t{premier} > fin) return 0;
+  // What does not change along the run is read once; each start is then written as
+  // RefuserDebut writes it, start after start (the lists of touched starts in the same order).
+  TMotSemaines* const interdits = Interdits.data();
+  TMotSemaines* const refuses = Refuses.data();
+  TMotSemaines* const interditsEtape = InterditsEtape.data();
+  TMotSemaines* const refusesEtape = RefusesEtape.data();
+  const bool avecCause = cause <= 63;
+  const std::uint64_t bit = avecCause ? std::uint64_t{1} << cause : 0;
+  TMotSemaines* const semainesCause = avecCause ? SemainesParCause.data() + cause : nullptr;
+  std::uint64_t* const notees = CausesNotees.data();
+  TGenantsPlaces* const genants = cours.empty() ? nullptr : cours.size() == 1 ? &GenantsSeuls : &GenantsEnsemble;
+  for (auto s = premier; std::int64_t{s} <= fin; ++s) {
+    interdits[s] |= w;
+    refuses[s] |= w;
+    if (interditsEtape[s] == 0 && refusesEtape[s] == 0) ToucheesEtape.Ajouter(s);
+    interditsEtape[s] |= w;
+    refusesEtape[s] |= w;
+    if (avecCause) {
+      MarquerCausesEcrites(s);
+      TMotSemaines& c = semainesCause[std::size_t{s} * 64];
+      c = (notees[s] & bit) != 0 ? c | w : w;
+      notees[s] |= bit;
+    }
+    if (genants != nullptr) genants->AjouterTous(s, cours, w);
+  }
+  return w;
+}
+
 // The names' addresses: the same address is the same class; another address (this class seen
 // from another module) only takes the virtual call.
 bool TValeursPlaces::RefusDirect() const { return typeid(*this).name() == typeid(TValeursPlaces).name(); }
@@ -692,7 +802,10 @@ TMotSemaines TValeursPlaces::InterdireDebutsSurSemaines(TMotSemaines semaines, s
   if (cause == DiagAucun) return 0;
   if (reinitialiser) ReinitialiserEtape();
   TMotSemaines r;
-  if (RefusDirect()) {
+  if (RefusDirect() && masque == nullptr && (filtre.empty() || SansFiltre) && Diagnostics == nullptr) {
+    // Every start of the walk takes the same weeks: refused in one run.
+    r = RefuserSuiteDebuts(semaines, PremierDebut(p, duree), DernierDebut(q, duree), cause, cours);
+  } else if (RefusDirect()) {
     // The walk's starts all lie on the grid.
     r = ParcourirDebutsSurSemaines(semaines, p, q, duree, masque, filtre, [&](TMotSemaines w, std::uint32_t s) {
       w &= MotAnnee;

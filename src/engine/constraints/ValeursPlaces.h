@@ -391,6 +391,10 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // week sets, the cause, the courses in the way and the diagnostics.
   void RefuserDebut(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause, std::uint8_t parRessource,
                     std::uint32_t arg1, std::uint32_t arg2, std::span<const std::uint32_t> cours);
+  // RefuserDebut(semaines & weeks of the year, s, ...) without diagnostics for every start s from
+  // the first to the last (inclusive, the grid's last place at most); the weeks refused.
+  TMotSemaines RefuserSuiteDebuts(TMotSemaines semaines, std::uint32_t premier, std::int64_t dernier,
+                                  std::uint32_t cause, std::span<const std::uint32_t> cours);
   // Whether this object is of this very class, whose refusal of a start is RefuserDebut: the
   // walks then refuse each start in place, and a derived class's refusal is always called.
   bool RefusDirect() const;

@@ -46,8 +46,9 @@ void refusComparer(const TValeursPlaces& a, const TValeursPlaces& b, int tour) {
 }
 }  // namespace
 
-// The walks of the starts and the one-place refusals, with filters that leave some starts no
-// week, weeks outside 1 to 52, courses in the way alone and together, causes past 63, and the
+// The walks of the starts (over a few starts or the whole grid, with the filter suspended or
+// not) and the one-place refusals, with filters that leave some starts no week, weeks outside
+// 1 to 52, courses in the way alone and together, causes past 63, and the
 // resets that refuse the starts running off the day: the same sets, causes, steps and courses
 // in the way as the refusal called start by start, and the same answers.
 TEST(RefusDebuts, CommeLeRefusDeChaqueDebut) {
@@ -73,7 +74,8 @@ TEST(RefusDebuts, CommeLeRefusDeChaqueDebut) {
     if (alea() % 3 == 1) cours = un;
     if (alea() % 4 == 1) cours = deux;
     const std::uint32_t p = alea() % grille.NombrePlaces;
-    const std::uint32_t q = std::min<std::uint32_t>(grille.NombrePlaces - 1, p + alea() % 4);
+    const std::uint32_t q =
+        std::min<std::uint32_t>(grille.NombrePlaces - 1, p + (alea() % 6 == 0 ? grille.NombrePlaces : alea() % 4));
     const std::uint32_t duree = alea() % 4;
     const bool reinitialiser = alea() % 2 == 0;
     std::vector<TMotSemaines> filtre;
@@ -83,8 +85,11 @@ TEST(RefusDebuts, CommeLeRefusDeChaqueDebut) {
     switch (alea() % 8) {
       case 0: {
         contexte.Duree = alea() % 4;
-        directes.Reinitialiser(&contexte, nullptr, false, semaines);
-        temoin.Reinitialiser(&contexte, nullptr, false, semaines);
+        const bool suspension = alea() % 2 == 0, sansFiltre = alea() % 2 == 0;
+        directes.Reinitialiser(&contexte, nullptr, suspension, semaines);
+        temoin.Reinitialiser(&contexte, nullptr, suspension, semaines);
+        directes.DefinirSansFiltreDomaines(sansFiltre);
+        temoin.DefinirSansFiltreDomaines(sansFiltre);
         break;
       }
       case 1:

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <random>
+
+#include "engine/constraints/ValeursPlaces.h"
+
+using namespace brevanor;
+
+namespace {
+// A value of a line: mostly ordinary, often one of the reserved values or next to one.
+std::int32_t hasardValeur(std::mt19937& alea) {
+  constexpr std::int32_t bords[] = {ValeurFigee,        ValeurFigee + 1, ValeurMinimale, -2147483647 - 1,
+                                    ValeurMaximale,     ValeurMaximale - 1, 0,           1};
+  if (alea() % 5 == 0) return bords[alea() % 8];
+  return static_cast<std::int32_t>(alea() % 201) - 100;
+}
+
+// A set of weeks: the whole year, whole groups of four weeks in or out, a single week, none,
+// any bits (week 0 and the bits past 52 too).
+TMotSemaines hasardSemaines(std::mt19937& alea) {
+  switch (alea() % 6) {
+    case 0: return MotAnnee;
+    case 1: {
+      TMotSemaines w = 0;
+      for (int k = 0; k < 13; ++k)
+        if (alea() % 2 == 0) w |= TMotSemaines{15} << (4 * k + 1);
+      return w;
+    }
+    case 2: return MotSemaine(static_cast<std::int32_t>(1 + alea() % 52));
+    case 3: return 0;
+    case 4: return MotAnnee & ~MotSemaine(static_cast<std::int32_t>(1 + alea() % 52));
+    default: return (TMotSemaines{alea()} << 32) | alea();
+  }
+}
+
+std::int32_t minimumSemaineParSemaine(const std::int32_t* ligne, TMotSemaines semaines) {
+  std::int32_t m = ValeurMaximale;
+  for (std::int32_t w = 1; w <= 52; ++w) {
+    if (!MotContient(semaines, w)) continue;
+    if (ligne[w - 1] <= ValeurFigee) return ligne[w - 1];
+    m = std::min(m, ligne[w - 1]);
+  }
+  return m;
+}
+}  // namespace
+
+// Lines of ordinary and reserved values over sets of weeks of every shape: the minimum is the
+// one the weeks walked in order give (a frozen week or below answered as met), and an amount
+// added gives each week of the set its saturating sum and leaves the other weeks and places.
+TEST(LignesValeurs, MinimumEtAdditionCommeSemaineParSemaineAuHasard) {
+  TValeursHebdoParPlace valeurs(3);
+  std::mt19937 alea(50);
+  const std::int32_t montants[] = {1, -1, 7, -100, 2147483647, -2147483647, -2147483647 - 1, 2147483646};
+  for (int tour = 0; tour < 20000; ++tour) {
+    std::array<std::int32_t, 52> ligne{}, voisine{};
+    const bool ordinaire = alea() % 3 == 0;  // some lines with no reserved value at all
+    for (std::size_t i = 0; i < 52; ++i) {
+      ligne[i] = ordinaire ? static_cast<std::int32_t>(alea() % 201) - 100 : hasardValeur(alea);
+      voisine[i] = static_cast<std::int32_t>(i % 7);
+    }
+    for (const std::uint32_t p : {0u, 2u}) valeurs.SetValeursLigne(MotAnnee, p, voisine.data());
+    valeurs.SetValeursLigne(MotAnnee, 1, ligne.data());
+    const TMotSemaines semaines = hasardSemaines(alea);
+    ASSERT_EQ(valeurs.MinimumSurSemaines(semaines, 1), minimumSemaineParSemaine(ligne.data(), semaines))
+        << tour << " set " << semaines;
+    const std::int32_t montant = alea() % 2 == 0 ? montants[alea() % 8] : static_cast<std::int32_t>(alea() % 21) - 10;
+    std::array<std::int32_t, 52> attendu = ligne, obtenu{};
+    for (std::int32_t w = 1; w <= 52; ++w)
+      if (MotContient(semaines, w)) attendu[w - 1] = AjouterSature(ligne[w - 1], montant);
+    valeurs.AjouterValeurSurSemaines(semaines, 1, montant);
+    std::copy_n(valeurs.Ligne(1), 52, obtenu.begin());
+    ASSERT_EQ(obtenu, attendu) << tour << " amount " << montant << " set " << semaines;
+    for (const std::uint32_t p : {0u, 2u}) {
+      std::copy_n(valeurs.Ligne(p), 52, obtenu.begin());
+      ASSERT_EQ(obtenu, voisine) << tour << " place " << p;
+    }
+  }
+}
