@@ -237,18 +237,11 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
       const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
       if (l >= i) debuts[static_cast<std::size_t>(w - 1)] = capaciteJournee(w, i, l);
     });
-    std::array<std::int32_t, 52> debutsApparies = debuts;
+    std::array<std::int32_t, 52>& debutsApparies = LigneDebutsJournee;
+    debutsApparies = debuts;
     apparier(debuts.data(), debutsApparies.data());
-    // Day by day: its starts the capacities (on an admitted day), its other places the 1s.
-    TValeursIntermediaires& vj = *IntermediaireNo(3);
-    const std::uint32_t n = vj.NombrePlaces(), pas = std::max<std::uint32_t>(pj, 1);
-    for (std::uint32_t d0 = 0; d0 < n; d0 += pas) {
-      const std::uint32_t jour = d0 / pas, fin = std::min(d0 + pas, n);
-      const bool admis = jour < ctx.Grille.NombreJours && ctx.JourAdmis(jour);
-      const std::uint32_t finDebuts = admis ? std::min(d0 + (pj - d + 1), fin) : d0;
-      EcrireLignes(vj, d0, finDebuts, debutsApparies);
-      EcrireLignes(vj, finDebuts, fin, unsApparies);
-    }
+    LigneUnsJournee = unsApparies;
+    // The lines are written day by day when the day is consumed (EcrireJourJournee).
     SemainesPreparees = semaines & MotAnnee;
     SemainesSansCapacite = SemainesSousUnDesDeux(debutsApparies, unsApparies) & SemainesPreparees;
     CapacitesJourneeConnues = true;
@@ -606,6 +599,21 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   vider();
 }
 
+void TContrainteCumulDemiJournee::EcrireJourJournee(std::uint32_t jour) {
+  // Its starts the capacities (on an admitted day), its other places the 1s.
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  TValeursIntermediaires& vj = *IntermediaireNo(3);
+  const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
+  const std::uint32_t n = vj.NombrePlaces(), pas = std::max<std::uint32_t>(pj, 1);
+  const std::uint32_t d0 = jour * pas;
+  if (d0 >= n) return;
+  const std::uint32_t fin = std::min(d0 + pas, n);
+  const bool admis = jour < ctx.Grille.NombreJours && ctx.JourAdmis(jour);
+  const std::uint32_t finDebuts = admis ? std::min(d0 + (pj - d + 1), fin) : d0;
+  EcrireLignes(vj, d0, finDebuts, LigneDebutsJournee);
+  EcrireLignes(vj, finDebuts, fin, LigneUnsJournee);
+}
+
 void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemaines semaines, std::uint8_t drapeau,
                                              const TCausesCumul& causes) {
   TContexteContraintesCours& ctx = *ContexteCours();
@@ -625,6 +633,13 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
     const std::uint32_t d0 = jour * pj, d1 = d0 + pj - 1;
     const std::span<const TMotSemaines> domaines = DomainesJour(jour);
     TMotSemaines seules = semaines & MotAnnee;
+    // The day's values under the day's maximum alone, written before their first reading.
+    bool jourEcrit = !CapacitesJourneeConnues;
+    const auto ecrireJour = [&] {
+      if (jourEcrit) return;
+      EcrireJourJournee(jour);
+      jourEcrit = true;
+    };
     if (grouper && std::popcount(seules) >= 3) {
       struct TGroupe {
         std::uint32_t W0 = 0, W1 = 0;
@@ -667,9 +682,11 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       const TMotSemaines peutRefuser = SemainesCumuleesJour[jour] | SemainesSansCapacite | ~SemainesPreparees;
       if (AvecJournee && journeeSeule && CapacitesJourneeConnues && (ensemble & peutRefuser) == 0)
         IntermediaireNo(3)->Proprietaire()->ReinitialiserEtape();
-      else if (AvecJournee)
+      else if (AvecJournee) {
+        ecrireJour();
         IntermediaireNo(3)->ConsommerCumulPourDebutsSurSemaines(ensemble, d0, d1, 0, *Cumuls[CumulJournee], domaines,
                                                                 causes.Journee, drapeau, Matiere1Couple, Matiere2Couple);
+      }
       if (journeeSeule) {
         DecrireViolation(d0, d1, -1, -1, 4);
         IntermediaireNo(3)->Proprietaire()->RestreindreEtape(derniere);
@@ -730,6 +747,7 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       }
       if (AvecJournee) {
         DecrireViolation(d0, d1, -1, -1, 4);
+        ecrireJour();
         IntermediaireNo(3)->ConsommerCumulPourDebuts(w, d0, d1, 0, nullptr, *Cumuls[CumulJournee], domaines,
                                                      causes.Journee, drapeau, true, Matiere1Couple, Matiere2Couple);
       }
