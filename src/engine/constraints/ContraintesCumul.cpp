@@ -67,7 +67,9 @@ void TContrainteCumulDemiJournee::Preparer(TValeursPlaces& valeurs, TMotSemaines
 
 void TContrainteCumulDemiJournee::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  for (TCumulParPlace*& c : Cumuls) ctx.Etat().Cumuls.Rendre(c);
+  // Only the cumuls taken go back (the others are none).
+  for (TCumulParPlace*& c : Cumuls)
+    if (c != nullptr) ctx.Etat().Cumuls.Rendre(c);
   TContrainteIndirecteCours::Terminer(valeurs, semaines);
 }
 
@@ -125,7 +127,7 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     TPoolCumuls& pool = ctx.Etat().Cumuls;
     const bool demi = AvecMatin || AvecApresMidi;
     for (std::size_t k = 0; k < Cumuls.size(); ++k) {
-      pool.Rendre(Cumuls[k]);
+      if (Cumuls[k] != nullptr) pool.Rendre(Cumuls[k]);
       if (k == CumulJournee ? AvecJournee : demi) Cumuls[k] = pool.Obtenir(ctx.Grille);
     }
   }
@@ -240,7 +242,6 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     std::array<std::int32_t, 52>& debutsApparies = LigneDebutsJournee;
     debutsApparies = debuts;
     apparier(debuts.data(), debutsApparies.data());
-    LigneUnsJournee = unsApparies;
     // The lines are written day by day when the day is consumed (EcrireJourJournee).
     SemainesPreparees = semaines & MotAnnee;
     SemainesSansCapacite = SemainesSousUnDesDeux(debutsApparies, unsApparies) & SemainesPreparees;
@@ -611,7 +612,7 @@ void TContrainteCumulDemiJournee::EcrireJourJournee(std::uint32_t jour) {
   const bool admis = jour < ctx.Grille.NombreJours && ctx.JourAdmis(jour);
   const std::uint32_t finDebuts = admis ? std::min(d0 + (pj - d + 1), fin) : d0;
   EcrireLignes(vj, d0, finDebuts, LigneDebutsJournee);
-  EcrireLignes(vj, finDebuts, fin, LigneUnsJournee);
+  EcrireLignes(vj, finDebuts, fin, Preparees.UnsApparies);
 }
 
 void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemaines semaines, std::uint8_t drapeau,
@@ -628,6 +629,13 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
   // The half-day cumuls are read only under a half-day maximum, the only case they are held.
   const bool grouper = (!AvecMatin || groupee(0)) && (!AvecApresMidi || groupee(1)) && (!AvecJournee || groupee(3)) &&
                        (AvecMatin || AvecApresMidi || AvecJournee);
+  // A day's weeks grouped by lunch window (each group set before it is read; made once for
+  // every day).
+  struct TGroupe {
+    std::uint32_t W0 = 0, W1 = 0;
+    TMotSemaines Semaines = 0;
+  };
+  std::array<TGroupe, 8> groupes;
   for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
     if (!ctx.JourAdmis(jour)) continue;
     const std::uint32_t d0 = jour * pj, d1 = d0 + pj - 1;
@@ -641,11 +649,6 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       jourEcrit = true;
     };
     if (grouper && std::popcount(seules) >= 3) {
-      struct TGroupe {
-        std::uint32_t W0 = 0, W1 = 0;
-        TMotSemaines Semaines = 0;
-      };
-      std::array<TGroupe, 8> groupes;
       std::size_t nombre = 0;
       TMotSemaines ensemble = 0;
       const TMotSemaines derniere = TMotSemaines{1} << (63 - std::countl_zero(seules));

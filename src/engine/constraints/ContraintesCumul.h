@@ -71,11 +71,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   bool CapacitesJourneeConnues = false;
   TMotSemaines SemainesPreparees = 0, SemainesSansCapacite = 0;
   std::array<TMotSemaines, 7> SemainesCumuleesJour{};
-  // The day's maximum alone on plain values: the lines a day's places take (its starts the
-  // capacities, its other places the 1s, both with the fortnight's pairs summed), written
-  // into the day's values only when its consumption reads them (a day that refuses nothing
-  // reads none, and no other reader takes these values).
-  std::array<std::int32_t, 52> LigneDebutsJournee{}, LigneUnsJournee{};
+  // The day's maximum alone on plain values: the line a day's starts take (the capacities, with
+  // the fortnight's pairs summed; its other places take the 1s of Preparees), written into the
+  // day's values only when its consumption reads them (a day that refuses nothing reads none,
+  // and no other reader takes these values).
+  std::array<std::int32_t, 52> LigneDebutsJournee{};
   void EcrireJourJournee(std::uint32_t jour);
   // What the weeks of a preparation and the partners of the weeks give, kept for the next
   // preparation of the same weeks and partners: the fortnight's pairs of weeks (none by week),
