@@ -234,11 +234,23 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     // lines with the fortnight's pairs summed.
     const std::array<std::int32_t, 52>& unsApparies = sp.UnsApparies;
     std::array<std::int32_t, 52> debuts = sp.Uns;
-    PourChaqueSemaine(semaines, [&](std::int32_t w) {
-      const std::int32_t i = masque != nullptr ? masque->PremierPas(w) : 0;
-      const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
-      if (l >= i) debuts[static_cast<std::size_t>(w - 1)] = capaciteJournee(w, i, l);
-    });
+    if (coursTelQuel && masque != nullptr) {
+      // The course taken as given: a week's capacity follows from its occupied steps alone, the
+      // capacity of the week before taken again while they are the same.
+      PourChaqueSemaine(semaines, [&](std::int32_t w) {
+        const std::int32_t i = masque->PremierPas(w), l = masque->DernierPas(w);
+        if (l < i) return;
+        const auto occupes = static_cast<std::uint32_t>(masque->NombrePasOccupes(w));
+        debuts[static_cast<std::size_t>(w - 1)] =
+            capaciteVue && occupes == occupesConnus ? capaciteConnue : capaciteJournee(w, i, l);
+      });
+    } else {
+      PourChaqueSemaine(semaines, [&](std::int32_t w) {
+        const std::int32_t i = masque != nullptr ? masque->PremierPas(w) : 0;
+        const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
+        if (l >= i) debuts[static_cast<std::size_t>(w - 1)] = capaciteJournee(w, i, l);
+      });
+    }
     std::array<std::int32_t, 52>& debutsApparies = LigneDebutsJournee;
     debutsApparies = debuts;
     apparier(debuts.data(), debutsApparies.data());
