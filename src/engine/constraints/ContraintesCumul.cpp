@@ -67,7 +67,9 @@ void TContrainteCumulDemiJournee::Preparer(TValeursPlaces& valeurs, TMotSemaines
 
 void TContrainteCumulDemiJournee::Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
-  for (TCumulParPlace*& c : Cumuls) ctx.Etat().Cumuls.Rendre(c);
+  // Only the cumuls taken go back (the others are none).
+  for (TCumulParPlace*& c : Cumuls)
+    if (c != nullptr) ctx.Etat().Cumuls.Rendre(c);
   TContrainteIndirecteCours::Terminer(valeurs, semaines);
 }
 
@@ -125,7 +127,7 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     TPoolCumuls& pool = ctx.Etat().Cumuls;
     const bool demi = AvecMatin || AvecApresMidi;
     for (std::size_t k = 0; k < Cumuls.size(); ++k) {
-      pool.Rendre(Cumuls[k]);
+      if (Cumuls[k] != nullptr) pool.Rendre(Cumuls[k]);
       if (k == CumulJournee ? AvecJournee : demi) Cumuls[k] = pool.Obtenir(ctx.Grille);
     }
   }
@@ -232,23 +234,27 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     // lines with the fortnight's pairs summed.
     const std::array<std::int32_t, 52>& unsApparies = sp.UnsApparies;
     std::array<std::int32_t, 52> debuts = sp.Uns;
-    PourChaqueSemaine(semaines, [&](std::int32_t w) {
-      const std::int32_t i = masque != nullptr ? masque->PremierPas(w) : 0;
-      const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
-      if (l >= i) debuts[static_cast<std::size_t>(w - 1)] = capaciteJournee(w, i, l);
-    });
-    std::array<std::int32_t, 52> debutsApparies = debuts;
-    apparier(debuts.data(), debutsApparies.data());
-    // Day by day: its starts the capacities (on an admitted day), its other places the 1s.
-    TValeursIntermediaires& vj = *IntermediaireNo(3);
-    const std::uint32_t n = vj.NombrePlaces(), pas = std::max<std::uint32_t>(pj, 1);
-    for (std::uint32_t d0 = 0; d0 < n; d0 += pas) {
-      const std::uint32_t jour = d0 / pas, fin = std::min(d0 + pas, n);
-      const bool admis = jour < ctx.Grille.NombreJours && ctx.JourAdmis(jour);
-      const std::uint32_t finDebuts = admis ? std::min(d0 + (pj - d + 1), fin) : d0;
-      EcrireLignes(vj, d0, finDebuts, debutsApparies);
-      EcrireLignes(vj, finDebuts, fin, unsApparies);
+    if (coursTelQuel && masque != nullptr) {
+      // The course taken as given: a week's capacity follows from its occupied steps alone, the
+      // capacity of the week before taken again while they are the same.
+      PourChaqueSemaine(semaines, [&](std::int32_t w) {
+        const std::int32_t i = masque->PremierPas(w), l = masque->DernierPas(w);
+        if (l < i) return;
+        const auto occupes = static_cast<std::uint32_t>(masque->NombrePasOccupes(w));
+        debuts[static_cast<std::size_t>(w - 1)] =
+            capaciteVue && occupes == occupesConnus ? capaciteConnue : capaciteJournee(w, i, l);
+      });
+    } else {
+      PourChaqueSemaine(semaines, [&](std::int32_t w) {
+        const std::int32_t i = masque != nullptr ? masque->PremierPas(w) : 0;
+        const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
+        if (l >= i) debuts[static_cast<std::size_t>(w - 1)] = capaciteJournee(w, i, l);
+      });
     }
+    std::array<std::int32_t, 52>& debutsApparies = LigneDebutsJournee;
+    debutsApparies = debuts;
+    apparier(debuts.data(), debutsApparies.data());
+    // The lines are written day by day when the day is consumed (EcrireJourJournee).
     SemainesPreparees = semaines & MotAnnee;
     SemainesSansCapacite = SemainesSousUnDesDeux(debutsApparies, unsApparies) & SemainesPreparees;
     CapacitesJourneeConnues = true;
@@ -606,6 +612,21 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   vider();
 }
 
+void TContrainteCumulDemiJournee::EcrireJourJournee(std::uint32_t jour) {
+  // Its starts the capacities (on an admitted day), its other places the 1s.
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  TValeursIntermediaires& vj = *IntermediaireNo(3);
+  const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
+  const std::uint32_t n = vj.NombrePlaces(), pas = std::max<std::uint32_t>(pj, 1);
+  const std::uint32_t d0 = jour * pas;
+  if (d0 >= n) return;
+  const std::uint32_t fin = std::min(d0 + pas, n);
+  const bool admis = jour < ctx.Grille.NombreJours && ctx.JourAdmis(jour);
+  const std::uint32_t finDebuts = admis ? std::min(d0 + (pj - d + 1), fin) : d0;
+  EcrireLignes(vj, d0, finDebuts, LigneDebutsJournee);
+  EcrireLignes(vj, finDebuts, fin, Preparees.UnsApparies);
+}
+
 void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemaines semaines, std::uint8_t drapeau,
                                              const TCausesCumul& causes) {
   TContexteContraintesCours& ctx = *ContexteCours();
@@ -620,17 +641,26 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
   // The half-day cumuls are read only under a half-day maximum, the only case they are held.
   const bool grouper = (!AvecMatin || groupee(0)) && (!AvecApresMidi || groupee(1)) && (!AvecJournee || groupee(3)) &&
                        (AvecMatin || AvecApresMidi || AvecJournee);
+  // A day's weeks grouped by lunch window (each group set before it is read; made once for
+  // every day).
+  struct TGroupe {
+    std::uint32_t W0 = 0, W1 = 0;
+    TMotSemaines Semaines = 0;
+  };
+  std::array<TGroupe, 8> groupes;
   for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
     if (!ctx.JourAdmis(jour)) continue;
     const std::uint32_t d0 = jour * pj, d1 = d0 + pj - 1;
     const std::span<const TMotSemaines> domaines = DomainesJour(jour);
     TMotSemaines seules = semaines & MotAnnee;
+    // The day's values under the day's maximum alone, written before their first reading.
+    bool jourEcrit = !CapacitesJourneeConnues;
+    const auto ecrireJour = [&] {
+      if (jourEcrit) return;
+      EcrireJourJournee(jour);
+      jourEcrit = true;
+    };
     if (grouper && std::popcount(seules) >= 3) {
-      struct TGroupe {
-        std::uint32_t W0 = 0, W1 = 0;
-        TMotSemaines Semaines = 0;
-      };
-      std::array<TGroupe, 8> groupes;
       std::size_t nombre = 0;
       TMotSemaines ensemble = 0;
       const TMotSemaines derniere = TMotSemaines{1} << (63 - std::countl_zero(seules));
@@ -667,9 +697,11 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       const TMotSemaines peutRefuser = SemainesCumuleesJour[jour] | SemainesSansCapacite | ~SemainesPreparees;
       if (AvecJournee && journeeSeule && CapacitesJourneeConnues && (ensemble & peutRefuser) == 0)
         IntermediaireNo(3)->Proprietaire()->ReinitialiserEtape();
-      else if (AvecJournee)
+      else if (AvecJournee) {
+        ecrireJour();
         IntermediaireNo(3)->ConsommerCumulPourDebutsSurSemaines(ensemble, d0, d1, 0, *Cumuls[CumulJournee], domaines,
                                                                 causes.Journee, drapeau, Matiere1Couple, Matiere2Couple);
+      }
       if (journeeSeule) {
         DecrireViolation(d0, d1, -1, -1, 4);
         IntermediaireNo(3)->Proprietaire()->RestreindreEtape(derniere);
@@ -730,6 +762,7 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       }
       if (AvecJournee) {
         DecrireViolation(d0, d1, -1, -1, 4);
+        ecrireJour();
         IntermediaireNo(3)->ConsommerCumulPourDebuts(w, d0, d1, 0, nullptr, *Cumuls[CumulJournee], domaines,
                                                      causes.Journee, drapeau, true, Matiere1Couple, Matiere2Couple);
       }

@@ -71,6 +71,12 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   bool CapacitesJourneeConnues = false;
   TMotSemaines SemainesPreparees = 0, SemainesSansCapacite = 0;
   std::array<TMotSemaines, 7> SemainesCumuleesJour{};
+  // The day's maximum alone on plain values: the line a day's starts take (the capacities, with
+  // the fortnight's pairs summed; its other places take the 1s of Preparees), written into the
+  // day's values only when its consumption reads them (a day that refuses nothing reads none,
+  // and no other reader takes these values).
+  std::array<std::int32_t, 52> LigneDebutsJournee{};
+  void EcrireJourJournee(std::uint32_t jour);
   // What the weeks of a preparation and the partners of the weeks give, kept for the next
   // preparation of the same weeks and partners: the fortnight's pairs of weeks (none by week),
   // the weeks they hold, and the line of 1 on the weeks with those pairs summed.
