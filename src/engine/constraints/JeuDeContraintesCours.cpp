@@ -658,7 +658,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     if (cours == element || (e.Parente == ParenteFils && e.CoursPere == element)) return true;
     return nonPlacesEcartes && (e.Etat == EtatEnEchec || e.Etat == EtatNonPlace);
   };
-  std::uint8_t liens = LiensMembres;
+  std::uint8_t liens = LiensMembres | LiensSansNombreSimultane;
   if (!avecGroupeDeSalles && genre != GenreMoteurSalle) liens |= LiensClasse;
   ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
     if (lie.Genre == GenreMoteurGroupe) return false;
