@@ -349,8 +349,9 @@ struct TParcoursLiens {
   ISourceCours& Source;
   TRappelRessourceLiee Rappel;
   void* Donnees;
+  bool AvecNombre;
   bool Visiter(std::uint8_t genre, std::uint32_t numero) {
-    TRessourceLiee r{genre, numero, Source.NombreSimultane(genre, numero), MotAnnee};
+    TRessourceLiee r{genre, numero, AvecNombre ? Source.NombreSimultane(genre, numero) : 0, MotAnnee};
     return Rappel(Donnees, r);
   }
   // The rooms of a room group at every depth (a corrupt cycle stops after 64 levels).
@@ -374,7 +375,7 @@ struct TParcoursLiens {
 bool ParcourirRessourcesLieesDe(ISourceCours& source, std::uint8_t genre, std::uint32_t numero, std::uint8_t liens,
                                 TRappelRessourceLiee rappel, void* donnees) {
   if (!source.ExisteRessource(genre, numero)) return false;
-  TParcoursLiens p{source, rappel, donnees};
+  TParcoursLiens p{source, rappel, donnees, (liens & LiensSansNombreSimultane) == 0};
   const bool membres = (liens & LiensMembres) != 0, classe = (liens & LiensClasse) != 0,
              groupes = (liens & LiensGroupes) != 0, groupeSalles = (liens & LiensGroupeDeSalles) != 0;
   switch (genre) {

@@ -164,6 +164,8 @@ enum : std::uint8_t {
   LiensClasse = 2,        // the class of a part; for a room, its room group
   LiensGroupes = 4,       // the groups that hold a class or part
   LiensGroupeDeSalles = 8,
+  // The walk leaves each resource's NombreSimultane at 0, for a callback that does not read it.
+  LiensSansNombreSimultane = 16,
 };
 
 // The grouping set of a room: 1 single room, 2 several occurrences, 4 member of a room

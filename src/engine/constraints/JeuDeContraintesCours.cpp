@@ -1,6 +1,7 @@
 #include "engine/constraints/JeuDeContraintesCours.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EtatEvaluation.h"
@@ -122,8 +123,28 @@ void TContrainteIndirecteCours::Terminer(TValeursPlaces& valeurs, TMotSemaines s
 void TContrainteIndirecteCours::ReinitialiserDomainesJours() {
   const TContexteContraintes* c = Contexte();
   if (c == nullptr) return;
+  // Only ChargerDomainesJourCourant writes the domains: with the grid's shape unchanged, the
+  // days it did not write are still empty.
+  if (DomainesJours.size() == c->Grille.NombreJours && PlacesParJourDomaines == c->Grille.PlacesParJour) {
+    ViderJoursEcrits();
+    return;
+  }
   DomainesJours.resize(c->Grille.NombreJours);
   for (auto& jour : DomainesJours) jour.assign(c->Grille.PlacesParJour, TMotSemaines{0});
+  PlacesParJourDomaines = c->Grille.PlacesParJour;
+  JoursEcrits = 0;
+  JoursHorsMasque = false;
+}
+
+void TContrainteIndirecteCours::ViderJoursEcrits() {
+  if (JoursHorsMasque) {
+    for (auto& jour : DomainesJours) std::ranges::fill(jour, TMotSemaines{0});
+  } else {
+    for (std::uint64_t m = JoursEcrits; m != 0; m &= m - 1)
+      std::ranges::fill(DomainesJours[static_cast<std::size_t>(std::countr_zero(m))], TMotSemaines{0});
+  }
+  JoursEcrits = 0;
+  JoursHorsMasque = false;
 }
 
 void TContrainteIndirecteCours::ChargerDomainesJourCourant() {
@@ -132,12 +153,14 @@ void TContrainteIndirecteCours::ChargerDomainesJourCourant() {
   const std::uint32_t jour = c->PlaceCours(c->CoursGenant) / c->Grille.PlacesParJour;
   if (jour >= DomainesJours.size()) return;
   const auto d = c->DomaineGenantCourant();
+  if (jour < 64)
+    JoursEcrits |= std::uint64_t{1} << jour;
+  else
+    JoursHorsMasque = true;
   for (std::size_t k = 0; k < d.size() && k < DomainesJours[jour].size(); ++k) DomainesJours[jour][k] |= d[k];
 }
 
-void TContrainteIndirecteCours::LibererDomainesJours() {
-  for (auto& jour : DomainesJours) std::ranges::fill(jour, TMotSemaines{0});
-}
+void TContrainteIndirecteCours::LibererDomainesJours() { ViderJoursEcrits(); }
 
 void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint32_t> genants, TValeursPlaces& valeurs,
                                                       TMotSemaines semaines) {
@@ -635,7 +658,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     if (cours == element || (e.Parente == ParenteFils && e.CoursPere == element)) return true;
     return nonPlacesEcartes && (e.Etat == EtatEnEchec || e.Etat == EtatNonPlace);
   };
-  std::uint8_t liens = LiensMembres;
+  std::uint8_t liens = LiensMembres | LiensSansNombreSimultane;
   if (!avecGroupeDeSalles && genre != GenreMoteurSalle) liens |= LiensClasse;
   ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
     if (lie.Genre == GenreMoteurGroupe) return false;

@@ -101,6 +101,8 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   }
   TContexteContraintesCours* ContexteCours() const { return static_cast<TContexteContraintesCours*>(Contexte()); }
 
+  // All days' week sets empty, one per place of a day (only the days written since they were
+  // last emptied are cleared again).
   void ReinitialiserDomainesJours();
   // Merges the hindering course's per-place weeks into the day of its place.
   void ChargerDomainesJourCourant();
@@ -111,6 +113,14 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
 
  protected:
   std::vector<std::vector<TMotSemaines>> DomainesJours;
+
+ private:
+  void ViderJoursEcrits();
+  // The days written since the domains were last emptied (bit k: day k; JoursHorsMasque: a day
+  // beyond the mask's 64), and the places per day the domains were sized for.
+  std::uint64_t JoursEcrits = 0;
+  bool JoursHorsMasque = false;
+  std::uint32_t PlacesParJourDomaines = 0;
 };
 
 // The mode of an evaluation and the option bits it sets.

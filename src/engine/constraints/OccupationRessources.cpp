@@ -52,7 +52,8 @@ bool ParcourirCoursCousins(ISourceCours& source, std::uint8_t genre, std::uint32
   source.LireCours(coursDepart, depart);
   const TMotSemaines horsCours = semaines & ~depart.DomainePotentiel;
   TypeEnsemblesParGenre liees;
-  ParcourirRessourcesLiees(source, genre, ressource, cousinsLiens(genre, avecGroupeDeSalles),
+  ParcourirRessourcesLiees(source, genre, ressource,
+                           static_cast<std::uint8_t>(cousinsLiens(genre, avecGroupeDeSalles) | LiensSansNombreSimultane),
                            [&](const TRessourceLiee& r) {
                              liees.Ajouter(r.Genre, r.Numero);
                              return false;
@@ -86,7 +87,8 @@ void OccupationsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines 
     if (!source.LireRelation(numero, rel) || (rel.Domaine & semaines) == 0) continue;
     if (propresDuPere && RessourceTenueParUnFils(source, cours, rel.Genre, rel.Ressource)) continue;
     const TMotSemaines w = horsCours | (rel.Domaine & semaines);
-    ParcourirRessourcesLiees(source, rel.Genre, rel.Ressource, cousinsLiens(rel.Genre, avecGroupeDeSalles),
+    ParcourirRessourcesLiees(source, rel.Genre, rel.Ressource,
+                             static_cast<std::uint8_t>(cousinsLiens(rel.Genre, avecGroupeDeSalles) | LiensSansNombreSimultane),
                              [&](const TRessourceLiee& r) {
                                if (r.Genre >= NombreGenresMoteur) return false;
                                auto [it, nouveau] = occupations[r.Genre].try_emplace(r.Numero);
