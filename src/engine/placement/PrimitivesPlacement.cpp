@@ -245,9 +245,12 @@ void TPrimitivesPlacement::PlacerCoursSurDomaine(std::uint32_t cours, std::uint8
   }
   if (periode > PS_SemaineQ) periode = PS_SemaineAB;
   const bool moteur = (options & OPP_Moteur) != 0;
-  const TMotSemaines calendrier = MotDe(SemainesDansPeriodes(BaseTravail, DomaineDe(MotAnnee), c.Calendrier));
-  if (periode == PS_SemaineA) semaines |= calendrier & SemainesDePeriode(PS_SemaineB) & ~MotDe(c.DomaineCours);
-  if (periode == PS_SemaineB) semaines |= calendrier & SemainesDePeriode(PS_SemaineA) & ~MotDe(c.DomaineCours);
+  // A fortnight takes the other fortnight's weeks of its calendar where the course is not.
+  if (periode == PS_SemaineA || periode == PS_SemaineB) {
+    const TMotSemaines calendrier = MotDe(SemainesDansPeriodes(BaseTravail, DomaineDe(MotAnnee), c.Calendrier));
+    semaines |= calendrier & SemainesDePeriode(periode == PS_SemaineA ? PS_SemaineB : PS_SemaineA) &
+                ~MotDe(c.DomaineCours);
+  }
   semaines = MotDe(SemainesDansPeriodes(BaseTravail, DomaineDe(semaines), c.Calendrier)) & MotAnnee;
 
   const bool cible = primitivesPlace(etat);

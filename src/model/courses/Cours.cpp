@@ -391,15 +391,17 @@ std::vector<std::uint32_t> TCours::GetCoursFils(TNetBase* base, std::uint32_t pe
 std::uint32_t TCours::CalculerAlternance(TNetBase* base, const TypeCours& article,
                                          const TypeDomaineHebdomadaire& semaines) {
   const TypeDomaineHebdomadaire d = semaines.EstVide() ? article.DomainePotentiel : semaines;
-  std::uint32_t vide = 0;
+  IReferencesEmploiDuTemps* references = nullptr;
   IAlternancesCours* alternances = nullptr;
   if (base != nullptr && base->Contexte() != nullptr) {
-    TServicesEmploiDuTemps& s = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero());
-    if (s.References != nullptr) vide = s.References->AlternanceVide();
+    references = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).References;
     alternances = ServicesCours(*base->Contexte(), base->GetNumero()).Alternances;
   }
-  if (!(d == TypeDomaineHebdomadaire::AnneeEntiere()) && article.Periode != PS_SemaineAB) return vide;
-  if (alternances == nullptr) return vide;
+  // The no-alternation article, looked up only where it is the answer (a lookup that moves
+  // nothing).
+  const auto vide = [references] { return references != nullptr ? references->AlternanceVide() : 0u; };
+  if (!(d == TypeDomaineHebdomadaire::AnneeEntiere()) && article.Periode != PS_SemaineAB) return vide();
+  if (alternances == nullptr) return vide();
   // The kinds wanted: 0 every week, 1 the first fortnight, 2 the second.
   std::uint8_t genres = 0;
   const bool place = article.Etat >= EC_Impose && article.Etat <= EC_Pose;
@@ -413,7 +415,7 @@ std::uint32_t TCours::CalculerAlternance(TNetBase* base, const TypeCours& articl
       genres |= 1u << 2;
   }
   const std::uint32_t choisie = alternances->ChoisirAlternance(d, genres, article.Calendrier);
-  return choisie != 0 ? choisie : vide;
+  return choisie != 0 ? choisie : vide();
 }
 
 namespace {

@@ -187,12 +187,28 @@ void TEmploiDuTempsParSemaine::FinModification() {
   });
 }
 
+namespace {
+// Whether a temporary cancellation lies on one of the weeks: the only ones a revalidation on
+// them can change.
+bool parSemaineTemporaireSur(IAbsencesParSemaine* absences, const TypeDomaineHebdomadaire& semaines) {
+  if (absences == nullptr || semaines.EstVide()) return false;
+  for (const TAnnulationCours& a : absences->Annulations(0))
+    if (a.Cause == CauseAnnulationTemporaire && !(semaines & a.Domaine).EstVide()) return true;
+  return false;
+}
+}  // namespace
+
 void TEmploiDuTempsParSemaine::RevaliderAnnulationsTemporaires(const TypeDomaineHebdomadaire& semaines) {
   if (NiveauModification > 0) {
     DomaineModifie = DomaineModifie | semaines;
     return;
   }
-  // Outside a bracket: one operation of its own (the bracket it opens gathers nothing).
+  // Outside a bracket: one operation of its own (the bracket it opens gathers nothing). With no
+  // temporary cancellation on the weeks and nothing gathered or waiting to be heard, that
+  // operation would change no record and tell no listener: it is not opened.
+  if (DomaineModifie.EstVide() && (ProfondeurOperations > 0 || EnAttente.empty()) &&
+      !(BaseObjet != nullptr && parSemaineTemporaireSur(ServicesBase.Absences, semaines)))
+    return;
   (void)ExecuterOperation([&] {
     RevaliderMaintenant(semaines);
     return true;
