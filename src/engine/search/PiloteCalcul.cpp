@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/objects/ObjetInterfacable.h"
+#include "core/services/Qo.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/InfosBaseMoteur.h"
 #include "engine/constraints/SourceCours.h"
@@ -18,6 +19,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/ServicesClasses.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/RessourcesARafraichir.h"
@@ -125,8 +127,30 @@ void TPiloteCalcul::RemettreEchecsANonPlaces() {
     (void)EchecCours(*facade, echecs, 11);  // refusals leave those courses as they were
 }
 
+const TPiloteCalcul::TCoursNonPlaces& TPiloteCalcul::CoursNonPlaces() {
+  TNetGenre* genre = Base != nullptr ? TCours::Table(Base) : nullptr;
+  const void* table = genre != nullptr ? genre->Curseur() : nullptr;
+  const std::uint64_t estampille = TypeQo::EstampilleDe(table);
+  if (NonPlaces.Lu && table != nullptr && NonPlaces.Table == table && NonPlaces.Estampille == estampille &&
+      NonPlaces.VersionEvaluations == VersionEvaluations)
+    return NonPlaces;
+  std::uint32_t nombre = 0, meilleur = 0;
+  std::int32_t valeur = 0;
+  ParcourirCoursEnPlace(Base, [&](std::uint32_t n, const TypeCours& c) {
+    if (!CoursEligible(c) || c.Etat != EC_NonPlace) return;
+    ++nombre;
+    const std::int32_t v = Evaluation(n);
+    if (meilleur == 0 || v < valeur || (v == valeur && n < meilleur)) {
+      meilleur = n;
+      valeur = v;
+    }
+  });
+  NonPlaces = {table, estampille, VersionEvaluations, table != nullptr, nombre, meilleur};
+  return NonPlaces;
+}
+
 void TPiloteCalcul::InitialiserSeuils() {
-  const std::uint32_t n = NombreCoursDansLEtat(EC_NonPlace);
+  const std::uint32_t n = CoursNonPlaces().Nombre;
   SeuilsRun.Seuil1 = n >= 100 ? n / 2 : 50;
   SeuilsRun.Seuil2 = n >= 200 ? n / 4 : 50;
   if (SeuilsRun.Seuil2 == SeuilsRun.Seuil1) SeuilsRun.Seuil2 = 0;
@@ -138,7 +162,7 @@ void TPiloteCalcul::MettreAJourSeuils() {
     if (OptionDebug()) AfficherMessageMoteur(Contexte, "MAJLimites et optimisation non faite !");
     return;
   }
-  const std::uint32_t n = NombreCoursDansLEtat(EC_NonPlace);
+  const std::uint32_t n = CoursNonPlaces().Nombre;
   if (n < SeuilsRun.Seuil1) {
     SeuilsRun.Declenche = true;
     SeuilsRun.Seuil1 = 0;
@@ -175,6 +199,7 @@ void TPiloteCalcul::EvaluerListe(std::vector<std::uint32_t> liste) {
     evaluateur.EvaluerCoursAvecRecherche(cours, SemainesDuCours(cours), resultat);
     if (cours >= Evaluations.size()) Evaluations.resize(std::size_t{cours} + 1, 0);
     Evaluations[cours] = resultat.Note;
+    ++VersionEvaluations;
     TraiterMessagesMoteur(moteur);
   }
   piloteAfficherReste(Suivi, liste.size());
@@ -228,19 +253,7 @@ std::vector<std::uint32_t> TPiloteCalcul::CoursNonPlacesLies(const std::vector<s
   return resultat;
 }
 
-std::uint32_t TPiloteCalcul::CoursLeMoinsEvalue() {
-  std::uint32_t meilleur = 0;
-  std::int32_t valeur = 0;
-  ParcourirCoursEnPlace(Base, [&](std::uint32_t n, const TypeCours& c) {
-    if (!CoursEligible(c) || c.Etat != EC_NonPlace) return;
-    const std::int32_t v = Evaluation(n);
-    if (meilleur == 0 || v < valeur || (v == valeur && n < meilleur)) {
-      meilleur = n;
-      valeur = v;
-    }
-  });
-  return meilleur;
-}
+std::uint32_t TPiloteCalcul::CoursLeMoinsEvalue() { return CoursNonPlaces().LeMoinsEvalue; }
 
 void TPiloteCalcul::DeplacerCoursPlaces(std::vector<std::uint32_t>& deplaces) {
   std::vector<std::uint32_t> liste = CoursDansLEtat(EC_Pose);
@@ -309,6 +322,7 @@ void TPiloteCalcul::PlacerCoursAutomatiquement(ISuiviCalculPlacement* suivi, std
       suivi != nullptr ? Supports<IProgressionPlacement>(suivi) : TRef<IProgressionPlacement>{};
   Progression = progression.Get();
   Evaluations.clear();
+  ++VersionEvaluations;
   SemainesActives = MotDe(DomaineAffiche(Contexte, Numero).Domaine);
   TContexteMoteur& moteur = ContexteMoteur(Contexte, Numero);
   TEtatCalcul& etat = EtatCalcul(Contexte, Numero);
