@@ -1,7 +1,6 @@
 #include "engine/search/PiloteCalcul.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "core/objects/ObjetInterfacable.h"
@@ -211,27 +210,28 @@ std::vector<std::uint32_t> TPiloteCalcul::CoursNonPlacesLies(const std::vector<s
   TContexteEvaluation* evaluation = ContexteEvaluation(Contexte, Numero);
   if (evaluation == nullptr || deplaces.empty()) return resultat;
   ISourceCours& source = evaluation->Source();
-  std::set<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  // The resources gathered with repeats, then each kept once: the courses are sorted after.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
   for (const std::uint32_t cours : deplaces) {
     for (const std::uint32_t r : source.RelationsDuCours(cours)) {
       TRelationMoteur rel;
       if (!source.LireRelation(r, rel)) continue;
-      ressources.emplace(rel.Genre, rel.Ressource);
+      ressources.emplace_back(rel.Genre, rel.Ressource);
       switch (rel.Genre) {
         case GenreMoteurClasse:
-          for (const std::uint32_t p : source.PartiesDeClasse(rel.Ressource)) ressources.emplace(GenreMoteurPartie, p);
+          for (const std::uint32_t p : source.PartiesDeClasse(rel.Ressource)) ressources.emplace_back(GenreMoteurPartie, p);
           for (const std::uint32_t g : source.GroupesDeComposante(GenreMoteurClasse, rel.Ressource))
-            ressources.emplace(GenreMoteurGroupe, g);
+            ressources.emplace_back(GenreMoteurGroupe, g);
           break;
         case GenreMoteurPartie:
           if (const std::uint32_t classe = source.ClasseDePartie(rel.Ressource); classe != 0)
-            ressources.emplace(GenreMoteurClasse, classe);
+            ressources.emplace_back(GenreMoteurClasse, classe);
           break;
         case GenreMoteurGroupe:
           for (const TGenreNumeroMoteur& m : source.ComposantesGroupe(rel.Ressource)) {
-            if (m.Genre == GenreMoteurClasse) ressources.emplace(GenreMoteurClasse, m.Numero);
+            if (m.Genre == GenreMoteurClasse) ressources.emplace_back(GenreMoteurClasse, m.Numero);
             else if (m.Genre == GenreMoteurPartie && source.ClasseDePartie(m.Numero) != 0)
-              ressources.emplace(GenreMoteurClasse, source.ClasseDePartie(m.Numero));
+              ressources.emplace_back(GenreMoteurClasse, source.ClasseDePartie(m.Numero));
           }
           break;
         default:
@@ -239,12 +239,16 @@ std::vector<std::uint32_t> TPiloteCalcul::CoursNonPlacesLies(const std::vector<s
       }
     }
   }
-  std::set<std::uint32_t> cours;
+  std::sort(ressources.begin(), ressources.end());
+  ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
+  std::vector<std::uint32_t> cours;
   for (const auto& [genre, numero] : ressources)
     for (const std::uint32_t r : source.RelationsDeRessource(genre, numero)) {
       TRelationMoteur rel;
-      if (source.LireRelation(r, rel)) cours.insert(rel.Cours);
+      if (source.LireRelation(r, rel)) cours.push_back(rel.Cours);
     }
+  std::sort(cours.begin(), cours.end());
+  cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
   for (const std::uint32_t c : cours) {
     TypeCours article;
     if (TCours::Lire(Base, c, article) && CoursEligible(article) && article.Etat == EC_NonPlace)

@@ -379,9 +379,15 @@ TEST_F(PiloteEssai, LesCoursNonPlacesLiesAuxCoursDeplaces) {
   const std::uint32_t autreClasse = CoursCalcul(1, {{GenreClasse, classe2}});
   const std::uint32_t placeDuProf = CoursCalcul(1, {{GenreProfesseur, prof}});
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(placeDuProf, 9)));
-  (void)autreClasse;
   EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({deplace}),
             (std::vector<std::uint32_t>{deplace, duProf, deLaClasse}));
+  // Moved courses sharing resources give each course once, ascending whatever resource
+  // reached it first.
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({deplace, duProf, deLaClasse}),
+            (std::vector<std::uint32_t>{deplace, duProf, deLaClasse}));
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({deLaClasse}), (std::vector<std::uint32_t>{deplace, deLaClasse}));
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({autreClasse, placeDuProf}),
+            (std::vector<std::uint32_t>{deplace, duProf, autreClasse}));
 }
 
 // The window's launch keeps the current records of the base around the run.
