@@ -1,10 +1,10 @@
 #include "engine/search/PiloteCalcul.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "core/objects/ObjetInterfacable.h"
+#include "core/services/Qo.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/InfosBaseMoteur.h"
 #include "engine/constraints/SourceCours.h"
@@ -18,6 +18,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/ServicesClasses.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/RessourcesARafraichir.h"
@@ -125,8 +126,30 @@ void TPiloteCalcul::RemettreEchecsANonPlaces() {
     (void)EchecCours(*facade, echecs, 11);  // refusals leave those courses as they were
 }
 
+const TPiloteCalcul::TCoursNonPlaces& TPiloteCalcul::CoursNonPlaces() {
+  TNetGenre* genre = Base != nullptr ? TCours::Table(Base) : nullptr;
+  const void* table = genre != nullptr ? genre->Curseur() : nullptr;
+  const std::uint64_t estampille = TypeQo::EstampilleDe(table);
+  if (NonPlaces.Lu && table != nullptr && NonPlaces.Table == table && NonPlaces.Estampille == estampille &&
+      NonPlaces.VersionEvaluations == VersionEvaluations)
+    return NonPlaces;
+  std::uint32_t nombre = 0, meilleur = 0;
+  std::int32_t valeur = 0;
+  ParcourirCoursEnPlace(Base, [&](std::uint32_t n, const TypeCours& c) {
+    if (!CoursEligible(c) || c.Etat != EC_NonPlace) return;
+    ++nombre;
+    const std::int32_t v = Evaluation(n);
+    if (meilleur == 0 || v < valeur || (v == valeur && n < meilleur)) {
+      meilleur = n;
+      valeur = v;
+    }
+  });
+  NonPlaces = {table, estampille, VersionEvaluations, table != nullptr, nombre, meilleur};
+  return NonPlaces;
+}
+
 void TPiloteCalcul::InitialiserSeuils() {
-  const std::uint32_t n = NombreCoursDansLEtat(EC_NonPlace);
+  const std::uint32_t n = CoursNonPlaces().Nombre;
   SeuilsRun.Seuil1 = n >= 100 ? n / 2 : 50;
   SeuilsRun.Seuil2 = n >= 200 ? n / 4 : 50;
   if (SeuilsRun.Seuil2 == SeuilsRun.Seuil1) SeuilsRun.Seuil2 = 0;
@@ -138,7 +161,7 @@ void TPiloteCalcul::MettreAJourSeuils() {
     if (OptionDebug()) AfficherMessageMoteur(Contexte, "MAJLimites et optimisation non faite !");
     return;
   }
-  const std::uint32_t n = NombreCoursDansLEtat(EC_NonPlace);
+  const std::uint32_t n = CoursNonPlaces().Nombre;
   if (n < SeuilsRun.Seuil1) {
     SeuilsRun.Declenche = true;
     SeuilsRun.Seuil1 = 0;
@@ -175,6 +198,7 @@ void TPiloteCalcul::EvaluerListe(std::vector<std::uint32_t> liste) {
     evaluateur.EvaluerCoursAvecRecherche(cours, SemainesDuCours(cours), resultat);
     if (cours >= Evaluations.size()) Evaluations.resize(std::size_t{cours} + 1, 0);
     Evaluations[cours] = resultat.Note;
+    ++VersionEvaluations;
     TraiterMessagesMoteur(moteur);
   }
   piloteAfficherReste(Suivi, liste.size());
@@ -186,27 +210,28 @@ std::vector<std::uint32_t> TPiloteCalcul::CoursNonPlacesLies(const std::vector<s
   TContexteEvaluation* evaluation = ContexteEvaluation(Contexte, Numero);
   if (evaluation == nullptr || deplaces.empty()) return resultat;
   ISourceCours& source = evaluation->Source();
-  std::set<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  // The resources gathered with repeats, then each kept once: the courses are sorted after.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
   for (const std::uint32_t cours : deplaces) {
     for (const std::uint32_t r : source.RelationsDuCours(cours)) {
       TRelationMoteur rel;
       if (!source.LireRelation(r, rel)) continue;
-      ressources.emplace(rel.Genre, rel.Ressource);
+      ressources.emplace_back(rel.Genre, rel.Ressource);
       switch (rel.Genre) {
         case GenreMoteurClasse:
-          for (const std::uint32_t p : source.PartiesDeClasse(rel.Ressource)) ressources.emplace(GenreMoteurPartie, p);
+          for (const std::uint32_t p : source.PartiesDeClasse(rel.Ressource)) ressources.emplace_back(GenreMoteurPartie, p);
           for (const std::uint32_t g : source.GroupesDeComposante(GenreMoteurClasse, rel.Ressource))
-            ressources.emplace(GenreMoteurGroupe, g);
+            ressources.emplace_back(GenreMoteurGroupe, g);
           break;
         case GenreMoteurPartie:
           if (const std::uint32_t classe = source.ClasseDePartie(rel.Ressource); classe != 0)
-            ressources.emplace(GenreMoteurClasse, classe);
+            ressources.emplace_back(GenreMoteurClasse, classe);
           break;
         case GenreMoteurGroupe:
           for (const TGenreNumeroMoteur& m : source.ComposantesGroupe(rel.Ressource)) {
-            if (m.Genre == GenreMoteurClasse) ressources.emplace(GenreMoteurClasse, m.Numero);
+            if (m.Genre == GenreMoteurClasse) ressources.emplace_back(GenreMoteurClasse, m.Numero);
             else if (m.Genre == GenreMoteurPartie && source.ClasseDePartie(m.Numero) != 0)
-              ressources.emplace(GenreMoteurClasse, source.ClasseDePartie(m.Numero));
+              ressources.emplace_back(GenreMoteurClasse, source.ClasseDePartie(m.Numero));
           }
           break;
         default:
@@ -214,12 +239,16 @@ std::vector<std::uint32_t> TPiloteCalcul::CoursNonPlacesLies(const std::vector<s
       }
     }
   }
-  std::set<std::uint32_t> cours;
+  std::sort(ressources.begin(), ressources.end());
+  ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
+  std::vector<std::uint32_t> cours;
   for (const auto& [genre, numero] : ressources)
     for (const std::uint32_t r : source.RelationsDeRessource(genre, numero)) {
       TRelationMoteur rel;
-      if (source.LireRelation(r, rel)) cours.insert(rel.Cours);
+      if (source.LireRelation(r, rel)) cours.push_back(rel.Cours);
     }
+  std::sort(cours.begin(), cours.end());
+  cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
   for (const std::uint32_t c : cours) {
     TypeCours article;
     if (TCours::Lire(Base, c, article) && CoursEligible(article) && article.Etat == EC_NonPlace)
@@ -228,19 +257,7 @@ std::vector<std::uint32_t> TPiloteCalcul::CoursNonPlacesLies(const std::vector<s
   return resultat;
 }
 
-std::uint32_t TPiloteCalcul::CoursLeMoinsEvalue() {
-  std::uint32_t meilleur = 0;
-  std::int32_t valeur = 0;
-  ParcourirCoursEnPlace(Base, [&](std::uint32_t n, const TypeCours& c) {
-    if (!CoursEligible(c) || c.Etat != EC_NonPlace) return;
-    const std::int32_t v = Evaluation(n);
-    if (meilleur == 0 || v < valeur || (v == valeur && n < meilleur)) {
-      meilleur = n;
-      valeur = v;
-    }
-  });
-  return meilleur;
-}
+std::uint32_t TPiloteCalcul::CoursLeMoinsEvalue() { return CoursNonPlaces().LeMoinsEvalue; }
 
 void TPiloteCalcul::DeplacerCoursPlaces(std::vector<std::uint32_t>& deplaces) {
   std::vector<std::uint32_t> liste = CoursDansLEtat(EC_Pose);
@@ -309,6 +326,7 @@ void TPiloteCalcul::PlacerCoursAutomatiquement(ISuiviCalculPlacement* suivi, std
       suivi != nullptr ? Supports<IProgressionPlacement>(suivi) : TRef<IProgressionPlacement>{};
   Progression = progression.Get();
   Evaluations.clear();
+  ++VersionEvaluations;
   SemainesActives = MotDe(DomaineAffiche(Contexte, Numero).Domaine);
   TContexteMoteur& moteur = ContexteMoteur(Contexte, Numero);
   TEtatCalcul& etat = EtatCalcul(Contexte, Numero);

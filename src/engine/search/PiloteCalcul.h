@@ -115,6 +115,18 @@ class TPiloteCalcul {
   void AmeliorerPlacesLibres(std::uint8_t options);
   void EcrireMarquesCalcul(const std::vector<std::uint32_t>& marques);
   bool Interrompu() const;
+  // The eligible not-placed courses: their number and the one of lowest evaluation, read by one
+  // walk of the course table and kept while the table's change stamp and the evaluations are
+  // those of that walk.
+  struct TCoursNonPlaces {
+    const void* Table = nullptr;
+    std::uint64_t Estampille = 0;
+    std::uint64_t VersionEvaluations = 0;
+    bool Lu = false;
+    std::uint32_t Nombre = 0;
+    std::uint32_t LeMoinsEvalue = 0;
+  };
+  const TCoursNonPlaces& CoursNonPlaces();
 
   TContexteApplication& Contexte;
   std::int32_t Numero;
@@ -125,6 +137,9 @@ class TPiloteCalcul {
   TSeuilsOptimisation SeuilsRun;
   // By course number: the last evaluation of each course (0 for a course not evaluated).
   std::vector<std::int32_t> Evaluations;
+  // Raised at each change of Evaluations.
+  std::uint64_t VersionEvaluations = 0;
+  TCoursNonPlaces NonPlaces;
   TMotSemaines SemainesActives = MotAnnee;
   // During a run: what the moves that moved nothing read.
   std::unique_ptr<TLecturesCours> LecturesDeplacements;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "engine/constraints/ContexteEvaluation.h"
@@ -377,7 +378,10 @@ std::string TexteRaisonEchec(std::uint8_t raison) {
 bool TRecherchePlace::Construire(TEvaluationCours& evaluation, std::uint32_t pasParJour, bool sansOccupations,
                                  std::uint32_t cours, TMotSemaines semaines, std::uint32_t nombreJours,
                                  std::string* erreur) {
-  Interdits = {};
+  // Only the weeks written since the last emptying hold a forbidden start.
+  for (std::uint64_t ecrites = SemainesEcrites; ecrites != 0; ecrites &= ecrites - 1)
+    Interdits[static_cast<std::size_t>(std::countr_zero(ecrites))] = {};
+  SemainesEcrites = 0;
   PasParJour = pasParJour;
   JourEntier.reset();
   for (std::uint32_t s = 0; s < std::min<std::uint32_t>(pasParJour, PasMaximum); ++s) JourEntier.set(s);
@@ -409,14 +413,9 @@ bool TRecherchePlace::Construire(TEvaluationCours& evaluation, std::uint32_t pas
 
 void TRecherchePlace::Interdire(std::int32_t semaine, std::uint32_t jour, bool autoriser, std::uint32_t pas) {
   if (semaine < 1 || semaine > 52 || jour >= 7 || pas >= PasParJour || pas >= PasMaximum) return;
-  TSemaineInterdite& t = Interdits[static_cast<std::size_t>(semaine - 1)];
-  std::bitset<PasMaximum>& pasDuJour = t.Pas[jour];
-  pasDuJour.set(pas, !autoriser);
-  // Only the steps below PasParJour are ever set: the day is whole when they all are (never
-  // when the day has more steps than a set holds).
-  const bool tout = !autoriser && PasParJour <= PasMaximum &&
-                    ((t.Jours >> jour & 1) != 0 || pasDuJour == JourEntier);
-  t.Jours = static_cast<std::uint8_t>(tout ? t.Jours | (1u << jour) : t.Jours & ~(1u << jour));
+  const auto k = static_cast<std::size_t>(semaine - 1);
+  Interdits[k].Pas[jour].set(pas, !autoriser);
+  SemainesEcrites |= std::uint64_t{1} << k;
 }
 
 void TRecherchePlace::InterdireSurSemaines(TMotSemaines semaines, std::uint32_t jour, bool autoriser,
@@ -435,7 +434,10 @@ bool TRecherchePlace::DebutInterdit(TMotSemaines semaines, std::uint32_t jour, s
 
 bool TRecherchePlace::JourInterdit(std::int32_t semaine, std::uint32_t jour) const {
   if (semaine < 1 || semaine > 52 || jour >= 7) return false;
-  return (Interdits[static_cast<std::size_t>(semaine - 1)].Jours >> jour & 1) != 0;
+  // Only the steps below PasParJour are ever set: the day is whole when they all are (never
+  // when the day has more steps than a set holds, or none).
+  return PasParJour > 0 && PasParJour <= PasMaximum &&
+         Interdits[static_cast<std::size_t>(semaine - 1)].Pas[jour] == JourEntier;
 }
 
 void TRecherchePlace::MarquerIndisponibilites(TEvaluationCours& evaluation) {

@@ -56,10 +56,11 @@ class TRecherchePlace {
 
  private:
   struct TSemaineInterdite {
-    std::uint8_t Jours = 0;
     std::array<std::bitset<PasMaximum>, 7> Pas{};
   };
   std::array<TSemaineInterdite, 52> Interdits{};
+  // Bit w - 1 for a week w whose starts were written since the table was last emptied.
+  std::uint64_t SemainesEcrites = 0;
   std::bitset<PasMaximum> JourEntier;  // the steps of a whole day
   std::uint32_t Duree = 0;
   std::uint32_t Decalage = 0;  // a child's place within its father

@@ -128,6 +128,67 @@ TEST_F(PiloteEssai, LeCoursLeMoinsEvalueDAbordPuisLePlusPetitNumero) {
   EXPECT_FALSE(strategies->Deplacements.empty());
 }
 
+// The next course and the count of courses left follow every change of a course record and of
+// the evaluations, asked once or several times between two changes.
+TEST_F(PiloteEssai, LeCoursChoisiSuitLesCoursEtLesEvaluations) {
+  const std::uint32_t a = CoursCalcul(8, {{GenreProfesseur, prof}});
+  const std::uint32_t b = CoursCalcul(1, {{GenreProfesseur, prof2}});
+  const std::uint32_t c = CoursCalcul(1, {{GenreProfesseur, AjouterRessource(GenreProfesseur)}});
+  TPiloteCalcul pilote(contexte, 0);
+  // The reference: every not-placed course compared, lowest evaluation then lowest number.
+  const auto attendu = [&] {
+    std::uint32_t meilleur = 0;
+    for (const std::uint32_t n : pilote.CoursDansLEtat(EC_NonPlace))
+      if (meilleur == 0 || std::make_tuple(pilote.Evaluation(n), n) < std::make_tuple(pilote.Evaluation(meilleur), meilleur))
+        meilleur = n;
+    return meilleur;
+  };
+  const auto dansDomaine = [&](std::uint32_t n, std::uint8_t valeur) {
+    TypeCours article = Lire(n);
+    article.DansDomaine = valeur;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), n, &article));
+  };
+  std::vector<std::uint32_t> choix;
+  const auto choisir = [&] {
+    const std::uint32_t premier = pilote.CoursLeMoinsEvalue();
+    EXPECT_EQ(premier, attendu());
+    EXPECT_EQ(pilote.CoursLeMoinsEvalue(), premier);
+    choix.push_back(premier);
+  };
+  choisir();
+  pilote.EvaluerListe({a});
+  ASSERT_GT(pilote.Evaluation(a), 0);
+  choisir();
+  Etat(b, EC_Pose);
+  choisir();
+  dansDomaine(c, 0);
+  choisir();
+  Etat(b, EC_NonPlace);
+  choisir();
+  Etat(a, EC_Pose);
+  Etat(b, EC_Pose);
+  choisir();
+  EXPECT_EQ(choix, (std::vector<std::uint32_t>{a, b, c, a, b, 0}));
+  // The count: 60 not-placed courses set a first threshold of 50, reached at 49 left.
+  Etat(a, EC_NonPlace);
+  Etat(b, EC_NonPlace);
+  dansDomaine(c, 1);
+  std::vector<std::uint32_t> autres;
+  for (std::uint32_t i = 0; i < 57; ++i) autres.push_back(CoursCalcul(1, {}));
+  TPiloteCalcul seuils(contexte, 0);
+  seuils.InitialiserSeuils();
+  ASSERT_EQ(seuils.Seuils().Seuil1, 50u);
+  ASSERT_EQ(seuils.CoursLeMoinsEvalue(), a);
+  for (std::size_t i = 0; i < 10; ++i) Etat(autres[i], EC_Pose);
+  seuils.MettreAJourSeuils();
+  EXPECT_FALSE(seuils.Seuils().Declenche);
+  EXPECT_EQ(seuils.CoursLeMoinsEvalue(), a);
+  Etat(a, EC_Pose);
+  EXPECT_EQ(seuils.CoursLeMoinsEvalue(), b);
+  seuils.MettreAJourSeuils();
+  EXPECT_TRUE(seuils.Seuils().Declenche);
+}
+
 TEST_F(PiloteEssai, LOption4ArreteAuPremierCoursNonPlaceEtGardeLesEchecs) {
   const std::uint32_t ancien = CoursCalcul(1, {{GenreProfesseur, prof}});
   (void)EchecUnCours(Facade(), ancien, 9);
@@ -318,9 +379,15 @@ TEST_F(PiloteEssai, LesCoursNonPlacesLiesAuxCoursDeplaces) {
   const std::uint32_t autreClasse = CoursCalcul(1, {{GenreClasse, classe2}});
   const std::uint32_t placeDuProf = CoursCalcul(1, {{GenreProfesseur, prof}});
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(placeDuProf, 9)));
-  (void)autreClasse;
   EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({deplace}),
             (std::vector<std::uint32_t>{deplace, duProf, deLaClasse}));
+  // Moved courses sharing resources give each course once, ascending whatever resource
+  // reached it first.
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({deplace, duProf, deLaClasse}),
+            (std::vector<std::uint32_t>{deplace, duProf, deLaClasse}));
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({deLaClasse}), (std::vector<std::uint32_t>{deplace, deLaClasse}));
+  EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({autreClasse, placeDuProf}),
+            (std::vector<std::uint32_t>{deplace, duProf, autreClasse}));
 }
 
 // The window's launch keeps the current records of the base around the run.

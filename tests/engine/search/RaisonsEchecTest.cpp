@@ -168,6 +168,55 @@ TEST_F(RaisonsEchecEssai, LaTableDesDebutsInterdits) {
 // Closed weeks come first: a course that cannot be split fails on any closed week of its
 // weeks, a divisible one only when all are closed; a course too long for any day then fails
 // for its range.
+// A table built again for another course, other weeks or another grid holds what a new table
+// built the same way holds: no start or whole day left from before, in any week.
+TEST_F(RaisonsEchecEssai, UneTableConstruiteDeNouveauNeGardeRienDAvant) {
+  const std::uint32_t long3 = Cours(3, {{GenreProfesseur, prof}});
+  const std::uint32_t trop = Cours(12, {{GenreProfesseur, prof}});
+  const std::uint32_t court = Cours(1, {{GenreProfesseur, prof}});
+  const auto memes = [](const TRecherchePlace& a, const TRecherchePlace& b) {
+    for (std::int32_t w = 1; w <= 52; ++w)
+      for (std::uint32_t j = 0; j < 7; ++j) {
+        ASSERT_EQ(a.JourInterdit(w, j), b.JourInterdit(w, j)) << w << " " << j;
+        for (std::uint32_t s = 0; s < 12; ++s)
+          ASSERT_EQ(a.DebutInterdit(MotSemaine(w), j, s), b.DebutInterdit(MotSemaine(w), j, s)) << w << " " << j << " " << s;
+      }
+  };
+  struct Construction {
+    std::uint32_t Pas, Cours;
+    TMotSemaines Semaines;
+    std::uint32_t Jours;
+  } const suite[] = {{10, long3, MotAnnee, 5}, {10, trop, MotAnnee, 5},      {10, court, MotSemaine(20), 2},
+                     {4, long3, MotSemaine(7) | MotSemaine(40), 3},        {0, long3, MotAnnee, 5},
+                     {10, trop, MotSemaine(52), 7},                        {10, 0, MotAnnee, 5}};
+  TRecherchePlace reprise;
+  bool jourEntier = false;
+  for (const Construction& k : suite) {
+    SCOPED_TRACE(k.Pas);
+    SCOPED_TRACE(k.Cours);
+    // Marks by hand in weeks the next course does not have, and a whole day allowed again.
+    for (std::uint32_t s = 0; s < 12; ++s) reprise.Interdire(45, 3, false, s);
+    reprise.Interdire(45, 3, true, 0);
+    ASSERT_TRUE(reprise.Construire(Evaluateur(), k.Pas, true, k.Cours, k.Semaines, k.Jours));
+    TRecherchePlace neuve;
+    ASSERT_TRUE(neuve.Construire(Evaluateur(), k.Pas, true, k.Cours, k.Semaines, k.Jours));
+    memes(reprise, neuve);
+    for (std::int32_t w = 1; w <= 52; ++w) jourEntier = jourEntier || neuve.JourInterdit(w, 1);
+  }
+  // The course longer than the day leaves whole days forbidden, and some were compared.
+  EXPECT_TRUE(jourEntier);
+  TRecherchePlace r;
+  ASSERT_TRUE(r.Construire(Evaluateur(), 4, true, 0, MotAnnee, 2));
+  for (std::uint32_t s = 0; s < 3; ++s) r.Interdire(9, 1, false, s);
+  EXPECT_FALSE(r.JourInterdit(9, 1));
+  r.Interdire(9, 1, false, 3);
+  EXPECT_TRUE(r.JourInterdit(9, 1));
+  r.Interdire(9, 1, false, 7);  // past the day: nothing
+  EXPECT_TRUE(r.JourInterdit(9, 1));
+  ASSERT_TRUE(r.Construire(Evaluateur(), 0, true, 0, MotAnnee, 2));
+  EXPECT_FALSE(r.JourInterdit(9, 1));
+}
+
 TEST_F(RaisonsEchecEssai, LesSemainesClotureesDonnentLaPremiereRaison) {
   struct Cas {
     const char* Nom;
