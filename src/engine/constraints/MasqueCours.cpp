@@ -99,21 +99,45 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   if (c.Parente == ParentePere) {
     Pere = true;
     PereAB = c.Periode == PeriodeSemaineAB;
-    for (std::uint32_t fils : source.CoursFils(cours)) Decrire(source, fils, true);
-    Decrire(source, cours, false, true);
+    TenuesLues = false;
+    for (std::uint32_t fils : source.CoursFils(cours)) {
+      TCoursMoteur f;
+      if (source.LireCours(fils, f)) Decrire(source, fils, f, true);
+    }
+    Decrire(source, cours, c, false, true);
   } else {
     if (c.Parente == ParenteFils) {
       TCoursMoteur pere;
       source.LireCours(c.CoursPere, pere);
       PereAB = pere.Periode == PeriodeSemaineAB;
     }
-    Decrire(source, cours, false);
+    Decrire(source, cours, c, false);
   }
 }
 
-void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, bool parFils, bool propresDuPere) {
-  TCoursMoteur c;
-  if (!source.LireCours(cours, c)) return;
+bool TMasqueCours::TenueParUnFils(ISourceCours& source, std::uint32_t pere, std::uint8_t genre,
+                                  std::uint32_t ressource) {
+  if (!TenuesLues) {
+    // Nothing is written while the mask is built: the children's relations are read once.
+    TenuesLues = true;
+    Tenues.clear();
+    for (std::uint32_t fils : source.CoursFils(pere))
+      for (std::uint32_t numero : source.RelationsDuCours(fils)) {
+        TRelationMoteur rel;
+        if (!source.LireRelation(numero, rel)) continue;
+        Tenues.push_back(
+            {rel.Genre, rel.Ressource, rel.Genre == GenreMoteurPartie ? source.ClasseDePartie(rel.Ressource) : 0});
+      }
+  }
+  for (const TTenue& t : Tenues)
+    if ((t.Genre == genre && t.Ressource == ressource) ||
+        (genre == GenreMoteurClasse && t.Genre == GenreMoteurPartie && t.Classe == ressource))
+      return true;
+  return false;
+}
+
+void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCoursMoteur& c, bool parFils,
+                           bool propresDuPere) {
   TMotSemaines w = DomaineMasque & c.DomainePotentiel;
   if (PereAB && (parFils || c.Parente == ParenteFils)) {
     // A child of a father placed every week keeps the weeks of its own week kind.
@@ -132,7 +156,7 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, bool parFi
     TRelationMoteur r;
     if (!source.LireRelation(numero, r)) continue;
     const TMotSemaines v = r.Domaine & w;
-    if (v == 0 || (propresDuPere && RessourceTenueParUnFils(source, cours, r.Genre, r.Ressource))) continue;
+    if (v == 0 || (propresDuPere && TenueParUnFils(source, cours, r.Genre, r.Ressource))) continue;
     const bool present = Ressource1 == 0 || (r.Genre == Genre1 && r.Ressource == Ressource1) ||
                          (Genre1 == GenreMoteurClasse && r.Genre == GenreMoteurPartie &&
                           source.ClasseDePartie(r.Ressource) == Ressource1);
