@@ -79,9 +79,12 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   Pas = pasUnique ? 1 : c.Duree;
   if (SemainesPas.size() < Pas) {
     SemainesPas.resize(Pas);
+    SeulParPas.resize(Pas);
     CoursParPas.resize(std::size_t{Pas} * 52);
   }
   std::fill_n(SemainesPas.begin(), Pas, TMotSemaines{0});
+  std::fill_n(SeulParPas.begin(), Pas, 0);
+  BornesSemaines = 0;
   Presents.clear();
   std::fill_n(CoursParPas.begin(), std::size_t{Pas} * 52, 0);
   std::ranges::fill(Occupes, 0);
@@ -169,15 +172,27 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCou
       masquePourChaqueSemaine(v & ~SemainesPas[k], [occupes](std::uint32_t i) { ++occupes[i]; });
       SemainesPas[k] |= v;
       std::int32_t* const coursDuPas = CoursParPas.data() + std::size_t{k} * 52;
-      masquePourChaqueSemaine(v, [coursDuPas, numeroCours](std::uint32_t i) {
-        std::int32_t& cp = coursDuPas[i];
-        cp = cp == 0 || cp == numeroCours ? numeroCours : CoursMultiples;
-      });
+      std::int32_t& seul = SeulParPas[k];
+      if (seul == 0 || seul == numeroCours) {
+        // Each week of the step holds this course or none: the course fills its weeks.
+        seul = numeroCours;
+        masquePourChaqueSemaine(v, [coursDuPas, numeroCours](std::uint32_t i) { coursDuPas[i] = numeroCours; });
+      } else {
+        seul = CoursMultiples;
+        masquePourChaqueSemaine(v, [coursDuPas, numeroCours](std::uint32_t i) {
+          std::int32_t& cp = coursDuPas[i];
+          cp = cp == 0 || cp == numeroCours ? numeroCours : CoursMultiples;
+        });
+      }
     }
     Vide = false;
     // The relation fills its weeks from its first step to its last: each week's first and
-    // last filled steps take those bounds once.
+    // last filled steps take those bounds once (taken again, the same bounds change nothing).
     const auto debut = static_cast<std::int32_t>(premier), fin = static_cast<std::int32_t>(dernier);
+    if (v == BornesSemaines && debut == BornesDebut && fin == BornesFin) continue;
+    BornesSemaines = v;
+    BornesDebut = debut;
+    BornesFin = fin;
     std::int32_t* const premiers = Premiers.data();
     masquePourChaqueSemaine(v, [premiers, debut](std::uint32_t i) { premiers[i] = std::min(premiers[i], debut); });
     std::int32_t* const derniers = Derniers.data();

@@ -93,6 +93,12 @@ class TMasqueCours {
   std::vector<TMotSemaines> SemainesPas;
   std::vector<TPresent> Presents;
   std::vector<std::int32_t> CoursParPas;
+  // By step, the one course filling it on some week so far (0 none, CoursMultiples several):
+  // while one course alone fills a step, each week of it holds that course or none.
+  std::vector<std::int32_t> SeulParPas;
+  // The weeks and steps of the last bounds taken: taking them again changes no week's bounds.
+  TMotSemaines BornesSemaines = 0;
+  std::int32_t BornesDebut = 0, BornesFin = 0;
   std::vector<std::int32_t> Occupes = std::vector<std::int32_t>(52), Premiers = std::vector<std::int32_t>(52),
                             Derniers = std::vector<std::int32_t>(52);
 };
