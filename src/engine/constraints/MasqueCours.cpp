@@ -79,9 +79,12 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   Pas = pasUnique ? 1 : c.Duree;
   if (SemainesPas.size() < Pas) {
     SemainesPas.resize(Pas);
+    SeulParPas.resize(Pas);
     CoursParPas.resize(std::size_t{Pas} * 52);
   }
   std::fill_n(SemainesPas.begin(), Pas, TMotSemaines{0});
+  std::fill_n(SeulParPas.begin(), Pas, 0);
+  BornesSemaines = 0;
   Presents.clear();
   std::fill_n(CoursParPas.begin(), std::size_t{Pas} * 52, 0);
   std::ranges::fill(Occupes, 0);
@@ -99,21 +102,45 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   if (c.Parente == ParentePere) {
     Pere = true;
     PereAB = c.Periode == PeriodeSemaineAB;
-    for (std::uint32_t fils : source.CoursFils(cours)) Decrire(source, fils, true);
-    Decrire(source, cours, false, true);
+    TenuesLues = false;
+    for (std::uint32_t fils : source.CoursFils(cours)) {
+      TCoursMoteur f;
+      if (source.LireCours(fils, f)) Decrire(source, fils, f, true);
+    }
+    Decrire(source, cours, c, false, true);
   } else {
     if (c.Parente == ParenteFils) {
       TCoursMoteur pere;
       source.LireCours(c.CoursPere, pere);
       PereAB = pere.Periode == PeriodeSemaineAB;
     }
-    Decrire(source, cours, false);
+    Decrire(source, cours, c, false);
   }
 }
 
-void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, bool parFils, bool propresDuPere) {
-  TCoursMoteur c;
-  if (!source.LireCours(cours, c)) return;
+bool TMasqueCours::TenueParUnFils(ISourceCours& source, std::uint32_t pere, std::uint8_t genre,
+                                  std::uint32_t ressource) {
+  if (!TenuesLues) {
+    // Nothing is written while the mask is built: the children's relations are read once.
+    TenuesLues = true;
+    Tenues.clear();
+    for (std::uint32_t fils : source.CoursFils(pere))
+      for (std::uint32_t numero : source.RelationsDuCours(fils)) {
+        TRelationMoteur rel;
+        if (!source.LireRelation(numero, rel)) continue;
+        Tenues.push_back(
+            {rel.Genre, rel.Ressource, rel.Genre == GenreMoteurPartie ? source.ClasseDePartie(rel.Ressource) : 0});
+      }
+  }
+  for (const TTenue& t : Tenues)
+    if ((t.Genre == genre && t.Ressource == ressource) ||
+        (genre == GenreMoteurClasse && t.Genre == GenreMoteurPartie && t.Classe == ressource))
+      return true;
+  return false;
+}
+
+void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCoursMoteur& c, bool parFils,
+                           bool propresDuPere) {
   TMotSemaines w = DomaineMasque & c.DomainePotentiel;
   if (PereAB && (parFils || c.Parente == ParenteFils)) {
     // A child of a father placed every week keeps the weeks of its own week kind.
@@ -132,7 +159,7 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, bool parFi
     TRelationMoteur r;
     if (!source.LireRelation(numero, r)) continue;
     const TMotSemaines v = r.Domaine & w;
-    if (v == 0 || (propresDuPere && RessourceTenueParUnFils(source, cours, r.Genre, r.Ressource))) continue;
+    if (v == 0 || (propresDuPere && TenueParUnFils(source, cours, r.Genre, r.Ressource))) continue;
     const bool present = Ressource1 == 0 || (r.Genre == Genre1 && r.Ressource == Ressource1) ||
                          (Genre1 == GenreMoteurClasse && r.Genre == GenreMoteurPartie &&
                           source.ClasseDePartie(r.Ressource) == Ressource1);
@@ -145,15 +172,27 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, bool parFi
       masquePourChaqueSemaine(v & ~SemainesPas[k], [occupes](std::uint32_t i) { ++occupes[i]; });
       SemainesPas[k] |= v;
       std::int32_t* const coursDuPas = CoursParPas.data() + std::size_t{k} * 52;
-      masquePourChaqueSemaine(v, [coursDuPas, numeroCours](std::uint32_t i) {
-        std::int32_t& cp = coursDuPas[i];
-        cp = cp == 0 || cp == numeroCours ? numeroCours : CoursMultiples;
-      });
+      std::int32_t& seul = SeulParPas[k];
+      if (seul == 0 || seul == numeroCours) {
+        // Each week of the step holds this course or none: the course fills its weeks.
+        seul = numeroCours;
+        masquePourChaqueSemaine(v, [coursDuPas, numeroCours](std::uint32_t i) { coursDuPas[i] = numeroCours; });
+      } else {
+        seul = CoursMultiples;
+        masquePourChaqueSemaine(v, [coursDuPas, numeroCours](std::uint32_t i) {
+          std::int32_t& cp = coursDuPas[i];
+          cp = cp == 0 || cp == numeroCours ? numeroCours : CoursMultiples;
+        });
+      }
     }
     Vide = false;
     // The relation fills its weeks from its first step to its last: each week's first and
-    // last filled steps take those bounds once.
+    // last filled steps take those bounds once (taken again, the same bounds change nothing).
     const auto debut = static_cast<std::int32_t>(premier), fin = static_cast<std::int32_t>(dernier);
+    if (v == BornesSemaines && debut == BornesDebut && fin == BornesFin) continue;
+    BornesSemaines = v;
+    BornesDebut = debut;
+    BornesFin = fin;
     std::int32_t* const premiers = Premiers.data();
     masquePourChaqueSemaine(v, [premiers, debut](std::uint32_t i) { premiers[i] = std::min(premiers[i], debut); });
     std::int32_t* const derniers = Derniers.data();

@@ -12,6 +12,7 @@
 namespace brevanor {
 
 class ISourceCours;
+struct TCoursMoteur;
 
 // Whether two resources share a timetable: the same resource, a class and its parts, a
 // group and its components, linked parts, rooms of one room group.
@@ -60,9 +61,13 @@ class TMasqueCours {
   static std::int32_t ParSemaine(const std::vector<std::int32_t>& v, std::int32_t semaine) {
     return semaine >= 1 && semaine <= 52 ? v[static_cast<std::size_t>(semaine - 1)] : 0;
   }
-  // With propresDuPere, the father's own relations only (those whose resource none of its
-  // children holds), over its whole length.
-  void Decrire(ISourceCours& source, std::uint32_t cours, bool parFils, bool propresDuPere = false);
+  // The course c as read, with propresDuPere the father's own relations only (those whose
+  // resource none of its children holds), over its whole length.
+  void Decrire(ISourceCours& source, std::uint32_t cours, const TCoursMoteur& c, bool parFils,
+               bool propresDuPere = false);
+  // Whether one of the father's children holds the resource (a class: one of its parts too),
+  // from the children's relations gathered at the first question of a construction.
+  bool TenueParUnFils(ISourceCours& source, std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource);
 
   std::uint32_t NumeroCours = 0;
   TMotSemaines DomaineMasque = 0;
@@ -78,9 +83,22 @@ class TMasqueCours {
     std::uint32_t Premier = 0, Dernier = 0;
     TMotSemaines Semaines = 0;
   };
+  // A resource a child of the father holds, with its class for a part.
+  struct TTenue {
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0, Classe = 0;
+  };
+  std::vector<TTenue> Tenues;
+  bool TenuesLues = false;
   std::vector<TMotSemaines> SemainesPas;
   std::vector<TPresent> Presents;
   std::vector<std::int32_t> CoursParPas;
+  // By step, the one course filling it on some week so far (0 none, CoursMultiples several):
+  // while one course alone fills a step, each week of it holds that course or none.
+  std::vector<std::int32_t> SeulParPas;
+  // The weeks and steps of the last bounds taken: taking them again changes no week's bounds.
+  TMotSemaines BornesSemaines = 0;
+  std::int32_t BornesDebut = 0, BornesFin = 0;
   std::vector<std::int32_t> Occupes = std::vector<std::int32_t>(52), Premiers = std::vector<std::int32_t>(52),
                             Derniers = std::vector<std::int32_t>(52);
 };

@@ -270,10 +270,21 @@ std::span<const std::uint32_t> TSourceCoursBase::RessourcesDuGenre(std::uint8_t 
 
 std::uint32_t TSourceCoursBase::NombreSimultane(std::uint8_t genre, std::uint32_t ressource) {
   if (genre != GenreMoteurProfesseur && genre != GenreMoteurSalle) return 1;
+  if (Table(CellulesRessources[genre]) == nullptr) return NombreSimultaneLu(genre, ressource, false);
+  // A count of the tables' generation is answered here; any other goes to the reading.
+  const bool ajour = DeriveesSimultanes.AJour();
+  if (ajour) {
+    const std::vector<TSimultane>& v = SimultanesParNumero[genre == GenreMoteurSalle ? 1 : 0];
+    if (ressource < v.size() && v[ressource].Generation == GenerationSimultanes) return v[ressource].Nombre;
+  }
+  return NombreSimultaneLu(genre, ressource, !ajour);
+}
+
+std::uint32_t TSourceCoursBase::NombreSimultaneLu(std::uint8_t genre, std::uint32_t ressource, bool change) {
   const auto lire = [&] { return std::max<std::uint32_t>(NombreSimultaneRessource(BaseSource, genre, ressource), 1); };
   // Without the kind's table the count comes from the class services, read each time.
   if (Table(CellulesRessources[genre]) == nullptr) return lire();
-  if (!DeriveesSimultanes.AJour()) {
+  if (change) {
     Simultanes.clear();
     ++GenerationSimultanes;
   }

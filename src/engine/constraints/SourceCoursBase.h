@@ -184,6 +184,9 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
     }
   }
   void ViderRelationsDerivees();
+  // A teacher's or room's count read and kept (after the tables changed when change), out of
+  // the path of the counts already kept.
+  [[gnu::noinline]] std::uint32_t NombreSimultaneLu(std::uint8_t genre, std::uint32_t ressource, bool change);
   void* Table(void** cellule) const { return cellule != nullptr ? *cellule : nullptr; }
 
   TNetBase* BaseSource;

@@ -234,7 +234,12 @@ void TLecturesCours::RelireCours(std::uint32_t cours, bool avecRelations) {
 }
 
 void TLecturesCours::Agrandir(std::size_t n) {
-  Lecture.resize(std::max(Lecture.size() * 2, Longueur + n + 256));
+  const std::size_t taille = std::max({Lecture.Taille * 2, Longueur + n + 256, TaillePlusGrande});
+  auto mots = std::make_unique_for_overwrite<std::uint32_t[]>(taille);
+  if (Longueur != 0) std::memcpy(mots.get(), Lecture.Mots.get(), Longueur * sizeof(std::uint32_t));
+  Lecture.Mots = std::move(mots);
+  Lecture.Taille = taille;
+  TaillePlusGrande = taille;
 }
 
 void TLecturesCours::RelireArticle(std::uint32_t cours) {

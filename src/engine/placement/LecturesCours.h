@@ -21,6 +21,7 @@
 // new generation of the base. A kept reading of the current generation, with the same weeks and
 // engine settings, is what a new reading would give, and Inchangees answers from it.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -68,9 +69,9 @@ class TLecturesCours {
   // The next n words of the reading, to be written: the buffer only grows, and its words past
   // the reading's length are never compared.
   std::uint32_t* Mots(std::size_t n) {
-    if (Longueur + n > Lecture.size()) [[unlikely]]
+    if (Longueur + n > Lecture.Taille) [[unlikely]]
       Agrandir(n);
-    std::uint32_t* m = Lecture.data() + Longueur;
+    std::uint32_t* m = Lecture.Mots.get() + Longueur;
     Longueur += n;
     return m;
   }
@@ -81,7 +82,7 @@ class TLecturesCours {
     m[1] = static_cast<std::uint32_t>(valeur >> 32);
   }
   void Ajouter(std::uint64_t valeur) { Ecrire(Mots(2), valeur); }
-  std::span<const std::uint32_t> LectureFaite() const { return {Lecture.data(), Longueur}; }
+  std::span<const std::uint32_t> LectureFaite() const { return {Lecture.Mots.get(), Longueur}; }
 
   TContexteApplication& Contexte;
   std::int32_t Numero;
@@ -90,8 +91,16 @@ class TLecturesCours {
   TContexteMoteur& Moteur;
   TEstampillesTables AutresTables;
   std::uint32_t CoursLu = 0;
+  // A reading's words, never zeroed: only the first ones written are ever read.
+  struct TTampon {
+    std::unique_ptr<std::uint32_t[]> Mots;
+    std::size_t Taille = 0;
+  };
   // The reading: its first Longueur words.
-  std::vector<std::uint32_t> Lecture;
+  TTampon Lecture;
+  // The largest buffer a reading took: a buffer given to a kept reading is replaced by one of
+  // that size at once.
+  std::size_t TaillePlusGrande = 0;
   std::size_t Longueur = 0;
   std::vector<std::uint64_t> Visitees;  // (kind, number) of the resources of the reading
   // By course number, the number of the last reading that took the course with its relations:
@@ -102,10 +111,10 @@ class TLecturesCours {
   std::uint32_t NumeroLecture = 0;
   // A kept reading and the generation of the base it was taken in.
   struct TGardee {
-    std::vector<std::uint32_t> Lecture;  // its first Longueur words
+    TTampon Lecture;  // its first Longueur words
     std::size_t Longueur = 0;
     std::uint64_t Generation = 0;
-    std::span<const std::uint32_t> Mots() const { return {Lecture.data(), Longueur}; }
+    std::span<const std::uint32_t> Mots() const { return {Lecture.Mots.get(), Longueur}; }
   };
   std::unordered_map<std::uint32_t, TGardee> Gardees;
   // Every table of the base, by its stamp; false when one of them has none or the base has no
