@@ -1,6 +1,7 @@
 #include "netbase/Transactions.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 
 #include "core/services/QoCouches.h"
@@ -10,6 +11,28 @@
 #include "netbase/SessionTravail.h"
 
 namespace brevanor {
+
+namespace {
+// Commits or rolls back the open layers (TypeQo::ValiderTransaction, TypeQo::AnnulerTransaction
+// of each) and drops them; when the end of one raises, those ended before it (the first ones of
+// a commit, the last ones of a rollback) are dropped and the others stay open.
+void TerminerCouches(std::vector<TTransactionQo>& couches, bool valider) {
+  std::size_t finies = 0;
+  try {
+    if (valider)
+      ValiderTransactionsQo(couches, finies);
+    else
+      AnnulerTransactionsQo(couches, finies);
+  } catch (...) {
+    if (valider)
+      couches.erase(couches.begin(), couches.begin() + static_cast<std::ptrdiff_t>(finies));
+    else
+      couches.resize(couches.size() - finies);
+    throw;
+  }
+  couches.clear();
+}
+}  // namespace
 
 BV_DEFINIR_CLASSE(TInfosRollback, TObject)
 BV_DEFINIR_CLASSE(TNetTransaction, TObject)
@@ -47,7 +70,7 @@ void TNetTransaction::AnnulerInterieures() {
 
 void TNetTransaction::AvantDestruction() {
   AnnulerInterieures();
-  for (auto it = Couches.rbegin(); it != Couches.rend(); ++it) TypeQo::AnnulerTransaction(*it);
+  TerminerCouches(Couches, false);
   Liberer();
   TObject::AvantDestruction();
 }
@@ -112,7 +135,7 @@ void TNetTransaction::AjouterInfosRollback(TInfosRollback* infos) { InfosRollbac
 
 TErreur* TNetTransaction::Valider() {
   AnnulerInterieures();
-  TypeQo::ValiderTransactions(Couches);
+  TerminerCouches(Couches, true);
   TErreur* erreur = nullptr;
   if (Englobante != nullptr) {
     Englobante->AjouterCommandes(std::move(Commandes));
@@ -144,7 +167,7 @@ TErreur* TNetTransaction::Valider() {
 void TNetTransaction::Annuler() {
   AnnulerInterieures();
   for (const auto& [table, ident] : IdentsMax) table->SetIdentMax(ident);
-  for (auto it = Couches.rbegin(); it != Couches.rend(); ++it) TypeQo::AnnulerTransaction(*it);
+  TerminerCouches(Couches, false);
   TNetBaseZoK* base = Base;
   // An undo record's failure is its own: the others still run and the transaction ends.
   std::exception_ptr echec;

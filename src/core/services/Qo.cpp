@@ -1084,4 +1084,35 @@ void TypeQo::AnnulerTransaction(TTransactionQo& transaction) {
   transaction = nullptr;
 }
 
+namespace {
+// Most tables of a layer opened on many were not written since their begin: a pending begin is
+// only taken off; a table written ends its layer (Valider or Annuler).
+template <void (*Finir)(TypeQo*), bool DepuisLaFin>
+void finirCouches(std::span<const TTransactionQo> couches, std::size_t& finies) {
+  const std::size_t nombre = couches.size();
+  std::size_t i = 0;
+  try {
+    for (; i < nombre; ++i) {
+      TypeQo* q = TypeQo::Etat(couches[DepuisLaFin ? nombre - 1 - i : i]);
+      if (q->DebutsEnAttente > 0)
+        --q->DebutsEnAttente;
+      else
+        Finir(q);
+    }
+  } catch (...) {
+    finies = i;
+    throw;
+  }
+  finies = i;
+}
+}  // namespace
+
+void ValiderTransactionsQo(std::span<const TTransactionQo> couches, std::size_t& finies) {
+  finirCouches<&Valider, false>(couches, finies);
+}
+
+void AnnulerTransactionsQo(std::span<const TTransactionQo> couches, std::size_t& finies) {
+  finirCouches<&Annuler, true>(couches, finies);
+}
+
 }  // namespace brevanor
