@@ -9,6 +9,7 @@
 
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
+#include "engine/OutilsPassagesJeu.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "model/OutilsRelations.h"
@@ -61,30 +62,11 @@ struct TBilanDomainesJours {
 // Every course in every mode, with and without diagnostics, twice over, the rule in the
 // groups of the resources and of the room groups.
 TBilanDomainesJours passerDomainesJours(ISourceCours& source, const TParametresGrilleMoteur& p, std::span<const std::uint32_t> lesCours) {
-  TEtatEvaluation etat;
-  TDiagnostics courants(p.Dimensions.NombrePlaces, MotAnnee, &source),
-      secondaires(p.Dimensions.NombrePlaces, MotAnnee, &source);
-  etat.DiagnosticsCourants = &courants;
-  etat.DiagnosticsSecondaires = &secondaires;
-  TJeuDeContraintesCours jeu(p, source, etat, false, TypeDiagnostics{});
-  std::vector<std::unique_ptr<TContrainte>> v3, v4;
   auto r3 = std::make_unique<TDomainesJoursEssai>();
   auto r4 = std::make_unique<TDomainesJoursEssai>();
   const TDomainesJoursEssai* regles[] = {r3.get(), r4.get()};
-  v3.push_back(std::move(r3));
-  v4.push_back(std::move(r4));
-  jeu.AjouterGroupe(3, std::move(v3));
-  jeu.AjouterGroupe(4, std::move(v4));
-  TValeursPlaces valeurs(etat, p.Dimensions);
-  for (int tour = 0; tour < 2; ++tour)
-    for (std::uint32_t cours : lesCours)
-      for (std::uint8_t mode = 0; mode <= 5; ++mode) {
-        const bool diag = mode % 2 == 1;
-        if (mode == 5)
-          jeu.RemplirValeursPlacesALaPlace(cours, MotAnnee, cours % p.Dimensions.NombrePlaces, valeurs, {}, diag);
-        else
-          jeu.RemplirValeursPlaces(cours, MotAnnee, mode, diag, {}, valeurs, cours % 7 == 0 ? cours + 1 : 0);
-      }
+  essai::TJeuDeuxGroupesEssai jeu(source, p, std::move(r3), std::move(r4));
+  for (int tour = 0; tour < 2; ++tour) jeu.PasserCours(lesCours);
   TBilanDomainesJours r;
   for (const TDomainesJoursEssai* regle : regles) {
     r.Charges += regle->Charges;

@@ -14,6 +14,7 @@
 #include "engine/OutilsAllocations.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
+#include "engine/OutilsPassagesJeu.h"
 #include "engine/OutilsRegles.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/EvaluationRessource.h"
@@ -66,30 +67,10 @@ struct TPassagesAllocations {
 };
 TPassagesAllocations allocationsPassages(ISourceCours& source, const TParametresGrilleMoteur& p,
                                          std::span<const std::uint32_t> lesCours) {
-  TEtatEvaluation etat;
-  TDiagnostics courants(p.Dimensions.NombrePlaces, MotAnnee, &source), secondaires(p.Dimensions.NombrePlaces, MotAnnee,
-                                                                                   &source);
-  etat.DiagnosticsCourants = &courants;
-  etat.DiagnosticsSecondaires = &secondaires;
-  TJeuDeContraintesCours jeu(p, source, etat, false, TypeDiagnostics{});
-  std::vector<std::unique_ptr<TContrainte>> v3, v4;
   auto occupation = std::make_unique<essai::TOccupationEssai>();
   auto* appliquee = occupation.get();
-  v3.push_back(std::move(occupation));
-  v4.push_back(std::make_unique<essai::TOccupationEssai>());
-  jeu.AjouterGroupe(3, std::move(v3));
-  jeu.AjouterGroupe(4, std::move(v4));
-  TValeursPlaces valeurs(etat, p.Dimensions);
-  auto passage = [&] {
-    for (std::uint32_t cours : lesCours)
-      for (std::uint8_t mode = 0; mode <= 5; ++mode) {
-        const bool diag = mode % 2 == 1;
-        if (mode == 5)
-          jeu.RemplirValeursPlacesALaPlace(cours, MotAnnee, cours % p.Dimensions.NombrePlaces, valeurs, {}, diag);
-        else
-          jeu.RemplirValeursPlaces(cours, MotAnnee, mode, diag, {}, valeurs, cours % 7 == 0 ? cours + 1 : 0);
-      }
-  };
+  essai::TJeuDeuxGroupesEssai jeu(source, p, std::move(occupation), std::make_unique<essai::TOccupationEssai>());
+  auto passage = [&] { jeu.PasserCours(lesCours); };
   passage();
   TPassagesAllocations r;
   r.AppelsPremier = appliquee->Appels;
