@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/OutilsEcoleBase.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/ValeursPlaces.h"
 
 namespace brevanor::essai {
@@ -50,6 +52,23 @@ struct TJeuDeuxGroupesEssai : TEtatDiagnostique {
   TJeuDeContraintesCours Jeu;
   TValeursPlaces Valeurs;
   std::uint32_t NombrePlaces;
+};
+
+// A school generated from a seed, written into a base and read back through the base's
+// source (Ecrite false when a record could not be created).
+struct TEcoleGenereeEnBase {
+  TEcoleGenereeEnBase(TNetBase* base, std::uint32_t graine, std::uint32_t nombreCours)
+      : Ecrite(Ecrire(base, graine, nombreCours)), Source(base) {}
+  TEcoleGeneree Generee;
+  TCorrespondancesEcole Correspondances;
+  bool Ecrite;
+  TSourceCoursBase Source;
+
+ private:
+  bool Ecrire(TNetBase* base, std::uint32_t graine, std::uint32_t nombreCours) {
+    GenererEcole(Generee, graine, nombreCours);
+    return EcrireEcoleDansBase(Generee.Ecole, base, Correspondances);
+  }
 };
 
 }  // namespace brevanor::essai

@@ -90,12 +90,9 @@ TEST(DomainesGenantsJours, VidesAChaquePreparationEtUnionDesGenantsDepuis) {
 
 // The same school read from a base, whose gathering reads the courses in the way itself.
 TEST_F(DomainesGenantsBaseEssai, VidesAChaquePreparationSurUneBase) {
-  essai::TEcoleGeneree g;
-  essai::GenererEcole(g, 11, 200);
-  essai::TCorrespondancesEcole correspondances;
-  ASSERT_TRUE(essai::EcrireEcoleDansBase(g.Ecole, base, correspondances));
-  TSourceCoursBase source(base);
-  const TBilanDomainesJours r = passerDomainesJours(source, g.Parametres, correspondances.Cours);
+  essai::TEcoleGenereeEnBase e(base, 11, 200);
+  ASSERT_TRUE(e.Ecrite);
+  const TBilanDomainesJours r = passerDomainesJours(e.Source, e.Generee.Parametres, e.Correspondances.Cours);
   EXPECT_GT(r.Charges, 1000);
   EXPECT_EQ(r.JoursFaux, 0);
   EXPECT_EQ(r.DomainesFaux, 0);

@@ -105,12 +105,10 @@ TEST(AllocationsEvaluation, SecondPassageSansAllocation) {
 // The same school in a base, read through the base's source: its lists, derived at the first
 // pass, serve the second.
 TEST_F(AllocationsBaseEssai, SecondPassageSansAllocationSurUneBase) {
-  essai::TEcoleGeneree g;
-  essai::GenererEcole(g, 7, 160);
-  essai::TCorrespondancesEcole correspondances;
-  ASSERT_TRUE(essai::EcrireEcoleDansBase(g.Ecole, base, correspondances));
-  TSourceCoursBase source(base);
-  const TPassagesAllocations r = allocationsPassages(source, g.Parametres, correspondances.Cours);
+  essai::TEcoleGenereeEnBase e(base, 7, 160);
+  ASSERT_TRUE(e.Ecrite);
+  essai::TEcoleGeneree& g = e.Generee;
+  const TPassagesAllocations r = allocationsPassages(e.Source, g.Parametres, e.Correspondances.Cours);
   EXPECT_EQ(r.Allocations, 0);
   EXPECT_GT(r.AppelsPremier, 1000);
   EXPECT_EQ(r.AppelsTotal, 2 * r.AppelsPremier);
