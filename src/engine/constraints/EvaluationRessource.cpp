@@ -510,12 +510,13 @@ bool TEvaluationRessource::PreparerJourCoute(std::uint32_t cours, std::uint32_t 
                                              const TMasqueCours* masque, std::uint32_t jour, std::int32_t c) {
   if (jour > 6 || w < 1 || w > 52) return false;
   return PreparerJourCoutePas(cours, duree, w, masque, jour, c,
-                              evalPasDeLaSemaine(masque, masque != nullptr ? masque->NombrePas() : duree, w));
+                              evalPasDeLaSemaine(masque, masque != nullptr ? masque->NombrePas() : duree, w), nullptr);
 }
 
 bool TEvaluationRessource::PreparerJourCoutePas(std::uint32_t cours, std::uint32_t duree, std::int32_t w,
                                                 const TMasqueCours* masque, std::uint32_t jour, std::int32_t c,
-                                                std::uint64_t pasSemaine) {
+                                                std::uint64_t pasSemaine,
+                                                const std::array<std::int64_t, NombrePoidsPlacement>* poids) {
   if (jour > 6 || w < 1 || w > 52) return false;
   TJourCoute& q = JourCoute;
   q.Duree = duree;
@@ -588,25 +589,32 @@ bool TEvaluationRessource::PreparerJourCoutePas(std::uint32_t cours, std::uint32
     m.Numero = NumerosJours.Obtenir(m.Commun, m.Empreinte, [&] { return ++NumerosDonnes; });
     MotsJourConnus = true;
   }
+  if (poids != nullptr)
+    q.Poids = *poids;
+  else
+    PoidsDuGenre(q.Poids);
+  q.PasSemaine = pasSemaine;
+  return true;
+}
+
+void TEvaluationRessource::PoidsDuGenre(std::array<std::int64_t, NombrePoidsPlacement>& poids) const {
   // The weights as given, but those the resource's kind sets.
   const std::array<std::int32_t, NombrePoidsPlacement>& donnes = Parametres.Regles.Poids;
-  for (std::size_t k = 0; k < donnes.size(); ++k) q.Poids[k] = donnes[k];
+  for (std::size_t k = 0; k < donnes.size(); ++k) poids[k] = donnes[k];
   if (GenreRessource == GenreMoteurProfesseur) {
     IChargesRessources* charges = Services != nullptr ? Services->Charges : nullptr;
     const std::int64_t minutes = charges != nullptr ? charges->MinutesHebdomadaires(GenreRessource, NumeroRessource) : 0;
     const std::int64_t demiJournee =
         std::int64_t{Parametres.Regles.MinutesParHeure} * Parametres.Dimensions.FacteursPas[0] / 2;
     const std::int64_t k = std::int64_t{Parametres.Dimensions.NombreJours} - (demiJournee > 0 ? minutes / demiJournee : 0);
-    q.Poids[5] = k > 0 ? evalSature(q.Poids[5] * k) : 0;
+    poids[5] = k > 0 ? evalSature(poids[5] * k) : 0;
   } else if (GenreRessource == GenreMoteurClasse || GenreRessource == GenreMoteurPartie) {
-    q.Poids[5] = 3;
+    poids[5] = 3;
   } else if (GenreRessource == GenreMoteurSalle) {
-    q.Poids[5] = 0;
-    q.Poids[6] = 0;
+    poids[5] = 0;
+    poids[6] = 0;
   }
-  if (SansFractions) q.Poids[9] = 0;
-  q.PasSemaine = pasSemaine;
-  return true;
+  if (SansFractions) poids[9] = 0;
 }
 
 TEvaluationRessource::TEcartsJour TEvaluationRessource::EcartsJourMot(std::uint32_t s, std::uint64_t avec) {
@@ -822,31 +830,34 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
       ensembles[precedente.Ensemble] |= MotSemaine(w);
     });
   }
-  // The starts of a day costed at one same week are costed from one making ready of the day.
+  // The starts of a day costed at one same week are costed from one making ready of the day,
+  // with the weights of the resource's kind, which no day changes: read once.
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
+  std::array<std::int64_t, NombrePoidsPlacement> poids{};
+  if (!SemainesCoutees.empty()) PoidsDuGenre(poids);
   for (std::size_t r = 0; r < SemainesCoutees.size(); ++r) {
     // Every week of a set holds the course's steps of its first week (all of its duration
     // without a mask).
     const std::uint64_t pasCoutes = masque != nullptr ? SemainesCoutees[r].Pas : evalPasDeLaSemaine(nullptr, duree, 0);
-    std::uint32_t jourPret = ~0u;
-    std::int32_t semainePrete = 0;
-    bool pret = false;
-    for (std::uint32_t p = 0, jour = 0, debut = 0; p < n; ++p, ++debut) {
-      if (debut == pj) {
-        debut = 0;
-        ++jour;
+    const TMotSemaines ensemble = ensembles[r];
+    // Day by day (a grid of no steps per day: each place a day of its own, from day 1).
+    for (std::uint32_t debutJour = 0, jour = pj == 0 ? 1 : 0; debutJour < n; ++jour) {
+      const std::uint32_t finJour = pj == 0 ? debutJour + 1 : std::min(n, debutJour + pj);
+      std::int32_t semainePrete = -1;  // no week made ready on the day yet
+      bool pret = false;
+      for (std::uint32_t p = debutJour; p < finJour; ++p) {
+        const TMotSemaines libres = ensemble & ~valeurs.SemainesInterdites(p);
+        if (libres == 0) continue;
+        const std::int32_t w = std::countr_zero(libres);
+        if (w != semainePrete) {
+          pret = PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
+                                      pasCoutes, &poids);
+          if (pret) RetenirCoutsJour();
+          semainePrete = w;
+        }
+        valeurs.AjouterValeurSurSemaines(libres, p, pret ? CoutDebutRetenu(p - debutJour) : 0);
       }
-      const TMotSemaines libres = ensembles[r] & ~valeurs.SemainesInterdites(p);
-      if (libres == 0) continue;
-      const std::int32_t w = std::countr_zero(libres);
-      if (jour != jourPret || w != semainePrete) {
-        pret = PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
-                                    pasCoutes);
-        if (pret) RetenirCoutsJour();
-        jourPret = jour;
-        semainePrete = w;
-      }
-      valeurs.AjouterValeurSurSemaines(libres, p, pret ? CoutDebutRetenu(debut) : 0);
+      debutJour = finJour;
     }
   }
   PourChaqueSemaine(ensembles[SemainesCouteesRetenues], [&](std::int32_t w) {

@@ -184,9 +184,14 @@ class TEvaluationRessource {
   // The weeks 1 to 52 that the grid's rules give a partner week other than themselves (read
   // again whenever those rules' partners differ from the ones it was read from).
   TMotSemaines SemainesAPartenaire();
-  // PreparerJourCoute with the course's steps 0 to 63 that it holds on the week, known.
+  // PreparerJourCoute with the course's steps 0 to 63 that it holds on the week, known, and the
+  // weights of the resource's kind when given (read again when not).
   bool PreparerJourCoutePas(std::uint32_t cours, std::uint32_t duree, std::int32_t semaine, const TMasqueCours* masque,
-                            std::uint32_t jour, std::int32_t semaineComparee, std::uint64_t pasSemaine);
+                            std::uint32_t jour, std::int32_t semaineComparee, std::uint64_t pasSemaine,
+                            const std::array<std::int64_t, NombrePoidsPlacement>* poids);
+  // The weights as the grid gives them, but those the resource's kind sets (a teacher's weekly
+  // load, the share of courses of no whole number of hours).
+  void PoidsDuGenre(std::array<std::int64_t, NombrePoidsPlacement>& poids) const;
   // The resource's occupancy rate on the weeks of the day's key, asked for once per key.
   std::uint32_t TauxOccupationJour();
   // The day of a class of alike weeks, about to be changed.

@@ -317,7 +317,11 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
       const bool sansRefus = valeurs.EstSansRefusSurSemaines(s, p);
       if (!sansRefus && !valeurs.EstLibreSurSemaines(s, p)) continue;
       if (sansRefus) ++libres;
-      const TCandidatPlace candidat{p, periode, valeurs.MinimumSurSemaines(s, p), DistanceMidi(p, c.Duree), !sansRefus};
+      TCandidatPlace candidat{p, periode, valeurs.MinimumSurSemaines(s, p), 0, !sansRefus};
+      // The distance from midday parts only places of the same softening and value: a place
+      // that loses to the second best without it is passed over before it is measured.
+      if (candidat.Assoupli != second.Assoupli ? candidat.Assoupli : candidat.Valeur < second.Valeur) continue;
+      candidat.Distance = DistanceMidi(p, c.Duree);
       evaluationRetenir(candidat, meilleur, second, pasParJour);
     }
   };
