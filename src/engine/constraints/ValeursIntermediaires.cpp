@@ -284,6 +284,21 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
   std::int32_t* const lignes = Valeurs.data();
   const auto ligne = [lignes](std::uint32_t place) { return lignes + std::size_t{place} * 52; };
   const std::uint32_t pj = Dimensions.PlacesParJour;
+  // The starts that repeat the start consumed before them, in a row from suiteDebut (suiteNombre
+  // of them): each of the repeated refusals is made over the whole run at once, before any
+  // later start refuses, which leaves each start the refusals, causes and courses in the way it
+  // would receive one by one (and the lists of touched starts in the same order). Refused one
+  // place at a time where the owner refuses otherwise.
+  const bool parSuites = ConsommationGroupeePermise();
+  std::uint32_t suiteDebut = 0, suiteNombre = 0;
+  const auto refuserSuite = [&] {
+    if (suiteNombre == 0) return;
+    for (const TRefusRepete& r : RefusRepetes)
+      Owner->InterdireSuitePlacesSurSemaines(r.Semaines, suiteDebut, std::int64_t{suiteDebut} + suiteNombre - 1, cause,
+                                             parRessource, std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1,
+                                             arg2);
+    suiteNombre = 0;
+  };
   for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} < limite; ++s) {
     TMotSemaines e = semaines;
     if (s - b < nombreFiltre) e &= ~filtreJour[s - b];
@@ -311,11 +326,17 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
       }
     } else if (avantValide && e == eAvant && intermediairesEgales(ligne(s), avant.data())) {
       intermediairesCopier(ligne(sAvant), ligne(s));
-      for (const TRefusRepete& r : RefusRepetes)
-        Owner->InterdireUnePlaceSurSemaines(r.Semaines, s, cause, parRessource, false,
-                                            std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1, arg2);
+      if (parSuites) {
+        if (suiteNombre == 0) suiteDebut = s;
+        ++suiteNombre;
+      } else {
+        for (const TRefusRepete& r : RefusRepetes)
+          Owner->InterdireUnePlaceSurSemaines(r.Semaines, s, cause, parRessource, false,
+                                              std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1, arg2);
+      }
       continue;
     } else {
+      refuserSuite();
       intermediairesCopier(ligne(s), avant.data());
       refusees = ConsommerLigneSurSemaines(ligne(s), cumul.Ligne(s), e);
       avantValide = true;
@@ -325,6 +346,7 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
       RefusRepetes.clear();
       GenantsRepetes.clear();
     }
+    refuserSuite();
     if (refusees == 0) continue;
     // The refused weeks that share their courses in the way are refused at once.
     const std::span<const TGenantsPlaces::TGenant> genants = cumul.GenantsPlace(s);
@@ -341,6 +363,7 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
       Owner->InterdireUnePlaceSurSemaines(memes, s, cause, parRessource, false, cours, arg1, arg2);
     }
   }
+  refuserSuite();
 }
 
 bool TValeursIntermediaires::RetirerBitsPourDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q,

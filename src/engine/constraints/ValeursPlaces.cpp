@@ -779,6 +779,22 @@ TMotSemaines TValeursPlaces::InterdireUnePlaceSurSemaines(TMotSemaines semaines,
   return r;
 }
 
+TMotSemaines TValeursPlaces::InterdireSuitePlacesSurSemaines(TMotSemaines semaines, std::uint32_t premier,
+                                                             std::int64_t dernier, std::uint32_t cause,
+                                                             std::uint8_t parRessource,
+                                                             std::span<const std::uint32_t> cours, std::uint32_t arg1,
+                                                             std::uint32_t arg2) {
+  if (cause == DiagAucun) return 0;
+  // Without diagnostics this very class writes each start in the run's single loop.
+  if (RefusDirect() && Diagnostics == nullptr) return RefuserSuiteDebuts(semaines, premier, dernier, cause, cours);
+  TMotSemaines r = 0;
+  const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
+  for (std::int64_t s = premier; s <= fin; ++s)
+    r |= InterdireUnePlaceSurSemaines(semaines, static_cast<std::uint32_t>(s), cause, parRessource, false, cours, arg1,
+                                      arg2);
+  return r;
+}
+
 bool TValeursPlaces::InterdireDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
                                      const TMasqueCours* masque, std::span<const TMotSemaines> filtre,
                                      std::uint32_t cause, std::uint8_t parRessource, bool reinitialiser,

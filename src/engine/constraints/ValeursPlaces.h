@@ -301,6 +301,13 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
                                             std::uint8_t parRessource, bool reinitialiser,
                                             std::span<const std::uint32_t> cours = {}, std::uint32_t arg1 = 0,
                                             std::uint32_t arg2 = 0);
+  // InterdireUnePlaceSurSemaines(semaines, s, cause, parRessource, false, cours, arg1, arg2) for
+  // every start s from the first to the last (inclusive, the grid's last place at most), start
+  // after start; the weeks refused.
+  TMotSemaines InterdireSuitePlacesSurSemaines(TMotSemaines semaines, std::uint32_t premier, std::int64_t dernier,
+                                               std::uint32_t cause, std::uint8_t parRessource,
+                                               std::span<const std::uint32_t> cours = {}, std::uint32_t arg1 = 0,
+                                               std::uint32_t arg2 = 0);
   bool InterdireDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
                        const TMasqueCours* masque, std::span<const TMotSemaines> filtre, std::uint32_t cause,
                        std::uint8_t parRessource, bool reinitialiser, std::span<const std::uint32_t> cours = {},

@@ -1,0 +1,159 @@
+// The daily maximum's grouped consumption where runs of starts repeat the start consumed before
+// them: plain place values, whose runs are refused at once, end with the same refused and
+// forbidden weeks, step sets, causes and courses in the way at every start as place values
+// that refuse one start at a time.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/ValeursIntermediaires.h"
+#include "engine/constraints/ValeursPlaces.h"
+
+using namespace brevanor;
+
+namespace {
+constexpr std::uint32_t joursSuites = 2, pasSuites = 8;
+
+// Place values of a derived class: their refusals go one start at a time.
+class TValeursUneParUne : public TValeursPlaces {
+ public:
+  using TValeursPlaces::TValeursPlaces;
+  TMotSemaines InterdirePlaceSurSemaines(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause,
+                                         std::uint8_t parRessource, const TypeArgsEtendus* args) override {
+    ++Appels;
+    return TValeursPlaces::InterdirePlaceSurSemaines(semaines, debut, cause, parRessource, args);
+  }
+  int Appels = 0;
+};
+
+struct TCasSuite {
+  const char* Nom;
+  // The capacity line of each start of day 0: 'a', 'b' or 'c' (see capacite).
+  const char* Lignes;
+  bool DeuxCours;      // a second course in the way, on weeks that overlap the first one's
+  bool JourMele;       // the day cumulated with a filter at one step: not uniform
+  bool FiltreConsomme; // the consumption's filter takes week 5 off starts 5 and 6
+};
+
+std::int32_t capacite(char ligne, std::int32_t w) {
+  switch (ligne) {
+    case 'a': return w % 3 == 0 ? 1 : 2;
+    case 'b': return w == 5 ? 4 : 1;
+    default: return 3;
+  }
+}
+
+void comparer(const TValeursPlaces& a, const TValeursPlaces& b, const char* nom) {
+  for (std::uint32_t p = 0; p < a.NombrePlaces(); ++p) {
+    EXPECT_EQ(a.SemainesInterdites(p), b.SemainesInterdites(p)) << nom << " start " << p;
+    EXPECT_EQ(a.SemainesRefusees(p), b.SemainesRefusees(p)) << nom << " start " << p;
+    EXPECT_EQ(a.SemainesInterditesEtape(p), b.SemainesInterditesEtape(p)) << nom << " start " << p;
+    EXPECT_EQ(a.SemainesRefuseesEtape(p), b.SemainesRefuseesEtape(p)) << nom << " start " << p;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      EXPECT_EQ(a.Causes(w, p).Bits, b.Causes(w, p).Bits) << nom << " start " << p << " week " << w;
+    for (const bool collectifs : {false, true}) {
+      const auto ga = (collectifs ? a.GenantsCollectifs() : a.Genants()).DeLaPlace(p);
+      const auto gb = (collectifs ? b.GenantsCollectifs() : b.Genants()).DeLaPlace(p);
+      ASSERT_EQ(ga.size(), gb.size()) << nom << " start " << p;
+      for (std::size_t i = 0; i < ga.size(); ++i) {
+        EXPECT_EQ(ga[i].Cours, gb[i].Cours) << nom << " start " << p;
+        EXPECT_EQ(ga[i].Semaines, gb[i].Semaines) << nom << " start " << p;
+      }
+    }
+  }
+}
+}  // namespace
+
+TEST(ConsommationSuitesRepetees, CommeLeRefusDeChaqueDebut) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(joursSuites, pasSuites, 2, grille));
+  const TMotSemaines a = MotSemaine(2) | MotSemaine(3) | MotSemaine(5) | MotSemaine(20);
+  const TMotSemaines b = MotSemaine(3) | MotSemaine(5) | MotSemaine(7) | MotSemaine(40);
+  const TMotSemaines semaines = a | b | MotSemaine(41);
+  const TCasSuite cas[] = {
+      {"no run", "abababab", false, false, false},      {"runs of one", "aabbaabb", true, false, false},
+      {"one long run", "aaaaaaaa", true, false, false}, {"run between", "abbbbbba", false, false, false},
+      {"broken run", "aaabaaaa", true, false, false},   {"run of c", "acccccca", true, false, false},
+      {"mixed day", "aaaaaaaa", true, true, false},     {"filtered walk", "aaaaaaaa", true, false, true},
+      {"filtered, two", "abbbbbbb", false, false, true},
+  };
+  for (const TCasSuite& c : cas) {
+    TEtatEvaluation etat;
+    TValeursPlaces directes(etat, grille);
+    TValeursUneParUne uneParUne(etat, grille);
+    TCumulParPlace* cumul = etat.Cumuls.Obtenir(grille);
+    std::vector<TMotSemaines> filtreJour(pasSuites, 0);
+    if (c.JourMele) filtreJour[2] = MotSemaine(3);
+    cumul->CumulerSurSemaines(a, 0, filtreJour, 2, 41);
+    if (c.DeuxCours) cumul->CumulerSurSemaines(b, 0, {}, 1, 42);
+    EXPECT_EQ(cumul->JourUniforme(0), !c.JourMele) << c.Nom;
+    TValeursIntermediaires* vd = directes.ValeursIntermediaires();
+    TValeursIntermediaires* vu = uneParUne.ValeursIntermediaires();
+    for (std::uint32_t s = 0; s < pasSuites; ++s)
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        vd->SetValeur(w, s, capacite(c.Lignes[s], w));
+        vu->SetValeur(w, s, capacite(c.Lignes[s], w));
+      }
+    ASSERT_TRUE(vd->ConsommationGroupeePermise()) << c.Nom;
+    ASSERT_FALSE(vu->ConsommationGroupeePermise()) << c.Nom;
+    std::vector<TMotSemaines> filtre;
+    if (c.FiltreConsomme) filtre = {0, 0, 0, 0, 0, MotSemaine(5), MotSemaine(5), 0};
+    for (TValeursIntermediaires* vi : {vd, vu})
+      vi->ConsommerCumulPourDebutsSurSemaines(semaines, 0, pasSuites - 1, 0, *cumul, filtre,
+                                              DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+    EXPECT_GT(uneParUne.Appels, 0) << c.Nom;
+    comparer(directes, uneParUne, c.Nom);
+    for (std::uint32_t s = 0; s < pasSuites; ++s)
+      for (std::int32_t w = 1; w <= 52; ++w) EXPECT_EQ(vd->Valeur(w, s), vu->Valeur(w, s)) << c.Nom;
+    // A later start's own refusal comes after the runs' (the step's touched starts in order):
+    // a new step clears them all.
+    directes.ReinitialiserEtape();
+    for (std::uint32_t s = 0; s < pasSuites; ++s) EXPECT_EQ(directes.SemainesRefuseesEtape(s), 0u) << c.Nom;
+    etat.Cumuls.Rendre(cumul);
+  }
+}
+
+// A run refused at once, by plain place values and by a derived class, against the refusal of
+// each start: weeks outside 1 to 52 dropped, the run cut at the grid's last place, courses in
+// the way alone and together, a cause past 63, and no refusal without a cause.
+TEST(ConsommationSuitesRepetees, SuiteCommeChaqueDebut) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(joursSuites, pasSuites, 2, grille));
+  TEtatEvaluation etat;
+  TValeursPlaces reference(etat, grille), directes(etat, grille);
+  TValeursUneParUne uneParUne(etat, grille);
+  const std::vector<std::uint32_t> seul{41}, ensemble{41, 42};
+  struct TRefus {
+    TMotSemaines Semaines;
+    std::uint32_t Premier;
+    std::int64_t Dernier;
+    std::uint32_t Cause;
+    const std::vector<std::uint32_t>* Cours;
+  };
+  const TRefus refus[] = {
+      {MotSemaine(2) | MotSemaine(9), 1, 4, DiagMaximumHoraireRessourceJourneeQ, &seul},
+      {MotSemaine(9) | MotSemaine(30) | 1, 3, 6, DiagMaximumHoraireRessourceJourneeQ, &ensemble},
+      {MotSemaine(12), 5, 5, DiagMaximumHoraireRessourceJourneeQ, nullptr},
+      {MotSemaine(40), 13, 40, 70, &seul},
+      {MotSemaine(41), 0, 15, DiagAucun, &seul},
+      {MotSemaine(42), 9, 8, DiagMaximumHoraireRessourceJourneeQ, &seul},
+  };
+  for (const TRefus& r : refus) {
+    const std::span<const std::uint32_t> cours = r.Cours != nullptr ? std::span(*r.Cours) : std::span<const std::uint32_t>{};
+    TMotSemaines attendu = 0;
+    for (std::int64_t s = r.Premier; s <= r.Dernier && s < reference.NombrePlaces(); ++s)
+      attendu |= reference.InterdireUnePlaceSurSemaines(r.Semaines, static_cast<std::uint32_t>(s), r.Cause, 1, false,
+                                                        cours, 7, 8);
+    EXPECT_EQ(directes.InterdireSuitePlacesSurSemaines(r.Semaines, r.Premier, r.Dernier, r.Cause, 1, cours, 7, 8),
+              attendu);
+    EXPECT_EQ(uneParUne.InterdireSuitePlacesSurSemaines(r.Semaines, r.Premier, r.Dernier, r.Cause, 1, cours, 7, 8),
+              attendu);
+  }
+  EXPECT_GT(uneParUne.Appels, 0);
+  comparer(directes, reference, "plain");
+  comparer(uneParUne, reference, "derived");
+}
