@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/OutilsRefus.h"
 #include "engine/constraints/ValeursIntermediaires.h"
 #include "engine/constraints/ValeursPlaces.h"
 
@@ -17,18 +18,6 @@ using namespace brevanor;
 
 namespace {
 constexpr std::uint32_t joursSuites = 2, pasSuites = 8;
-
-// Place values of a derived class: their refusals go one start at a time.
-class TValeursUneParUne : public TValeursPlaces {
- public:
-  using TValeursPlaces::TValeursPlaces;
-  TMotSemaines InterdirePlaceSurSemaines(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause,
-                                         std::uint8_t parRessource, const TypeArgsEtendus* args) override {
-    ++Appels;
-    return TValeursPlaces::InterdirePlaceSurSemaines(semaines, debut, cause, parRessource, args);
-  }
-  int Appels = 0;
-};
 
 struct TCasSuite {
   const char* Nom;
@@ -44,26 +33,6 @@ std::int32_t capacite(char ligne, std::int32_t w) {
     case 'a': return w % 3 == 0 ? 1 : 2;
     case 'b': return w == 5 ? 4 : 1;
     default: return 3;
-  }
-}
-
-void comparer(const TValeursPlaces& a, const TValeursPlaces& b, const char* nom) {
-  for (std::uint32_t p = 0; p < a.NombrePlaces(); ++p) {
-    EXPECT_EQ(a.SemainesInterdites(p), b.SemainesInterdites(p)) << nom << " start " << p;
-    EXPECT_EQ(a.SemainesRefusees(p), b.SemainesRefusees(p)) << nom << " start " << p;
-    EXPECT_EQ(a.SemainesInterditesEtape(p), b.SemainesInterditesEtape(p)) << nom << " start " << p;
-    EXPECT_EQ(a.SemainesRefuseesEtape(p), b.SemainesRefuseesEtape(p)) << nom << " start " << p;
-    for (std::int32_t w = 1; w <= 52; ++w)
-      EXPECT_EQ(a.Causes(w, p).Bits, b.Causes(w, p).Bits) << nom << " start " << p << " week " << w;
-    for (const bool collectifs : {false, true}) {
-      const auto ga = (collectifs ? a.GenantsCollectifs() : a.Genants()).DeLaPlace(p);
-      const auto gb = (collectifs ? b.GenantsCollectifs() : b.Genants()).DeLaPlace(p);
-      ASSERT_EQ(ga.size(), gb.size()) << nom << " start " << p;
-      for (std::size_t i = 0; i < ga.size(); ++i) {
-        EXPECT_EQ(ga[i].Cours, gb[i].Cours) << nom << " start " << p;
-        EXPECT_EQ(ga[i].Semaines, gb[i].Semaines) << nom << " start " << p;
-      }
-    }
   }
 }
 }  // namespace
@@ -84,7 +53,7 @@ TEST(ConsommationSuitesRepetees, CommeLeRefusDeChaqueDebut) {
   for (const TCasSuite& c : cas) {
     TEtatEvaluation etat;
     TValeursPlaces directes(etat, grille);
-    TValeursUneParUne uneParUne(etat, grille);
+    essai::TValeursPlacesTemoin uneParUne(etat, grille);
     TCumulParPlace* cumul = etat.Cumuls.Obtenir(grille);
     std::vector<TMotSemaines> filtreJour(pasSuites, 0);
     if (c.JourMele) filtreJour[2] = MotSemaine(3);
@@ -106,7 +75,7 @@ TEST(ConsommationSuitesRepetees, CommeLeRefusDeChaqueDebut) {
       vi->ConsommerCumulPourDebutsSurSemaines(semaines, 0, pasSuites - 1, 0, *cumul, filtre,
                                               DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
     EXPECT_GT(uneParUne.Appels, 0) << c.Nom;
-    comparer(directes, uneParUne, c.Nom);
+    essai::RefusComparer(directes, uneParUne, c.Nom);
     for (std::uint32_t s = 0; s < pasSuites; ++s)
       for (std::int32_t w = 1; w <= 52; ++w) EXPECT_EQ(vd->Valeur(w, s), vu->Valeur(w, s)) << c.Nom;
     // A later start's own refusal comes after the runs' (the step's touched starts in order):
@@ -125,7 +94,7 @@ TEST(ConsommationSuitesRepetees, SuiteCommeChaqueDebut) {
   ASSERT_TRUE(DimensionsGrille(joursSuites, pasSuites, 2, grille));
   TEtatEvaluation etat;
   TValeursPlaces reference(etat, grille), directes(etat, grille);
-  TValeursUneParUne uneParUne(etat, grille);
+  essai::TValeursPlacesTemoin uneParUne(etat, grille);
   const std::vector<std::uint32_t> seul{41}, ensemble{41, 42};
   struct TRefus {
     TMotSemaines Semaines;
@@ -154,6 +123,6 @@ TEST(ConsommationSuitesRepetees, SuiteCommeChaqueDebut) {
               attendu);
   }
   EXPECT_GT(uneParUne.Appels, 0);
-  comparer(directes, reference, "plain");
-  comparer(uneParUne, reference, "derived");
+  essai::RefusComparer(directes, reference, "plain");
+  essai::RefusComparer(uneParUne, reference, "derived");
 }

@@ -3,48 +3,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/OutilsRegles.h"
 #include "engine/constraints/Contraintes.h"
 #include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/OutilsRefus.h"
 #include "engine/constraints/ValeursPlaces.h"
 
 using namespace brevanor;
 
-namespace {
-// Place values whose refusal of a start is the virtual one, called for every start: the
-// reference of the walks, and the proof that a derived class's refusal is still called.
-class TValeursPlacesTemoin : public TValeursPlaces {
- public:
-  using TValeursPlaces::TValeursPlaces;
-  TMotSemaines InterdirePlaceSurSemaines(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause,
-                                         std::uint8_t parRessource, const TypeArgsEtendus* args) override {
-    ++Appels;
-    return TValeursPlaces::InterdirePlaceSurSemaines(semaines, debut, cause, parRessource, args);
-  }
-  int Appels = 0;
-};
-
-void refusComparer(const TValeursPlaces& a, const TValeursPlaces& b, int tour) {
-  for (std::uint32_t p = 0; p < a.NombrePlaces(); ++p) {
-    ASSERT_EQ(a.SemainesInterdites(p), b.SemainesInterdites(p)) << tour << " place " << p;
-    ASSERT_EQ(a.SemainesRefusees(p), b.SemainesRefusees(p)) << tour << " place " << p;
-    ASSERT_EQ(a.SemainesInterditesEtape(p), b.SemainesInterditesEtape(p)) << tour << " place " << p;
-    ASSERT_EQ(a.SemainesRefuseesEtape(p), b.SemainesRefuseesEtape(p)) << tour << " place " << p;
-    for (std::int32_t w = 1; w <= 52; ++w) ASSERT_EQ(a.Causes(w, p).Bits, b.Causes(w, p).Bits) << tour << " " << p;
-    for (const bool collectifs : {false, true}) {
-      const auto ga = (collectifs ? a.GenantsCollectifs() : a.Genants()).DeLaPlace(p);
-      const auto gb = (collectifs ? b.GenantsCollectifs() : b.Genants()).DeLaPlace(p);
-      ASSERT_EQ(ga.size(), gb.size()) << tour << " place " << p;
-      for (std::size_t i = 0; i < ga.size(); ++i) {
-        EXPECT_EQ(ga[i].Cours, gb[i].Cours) << tour << " place " << p;
-        EXPECT_EQ(ga[i].Semaines, gb[i].Semaines) << tour << " place " << p;
-      }
-    }
-  }
-}
-}  // namespace
+using essai::TValeursPlacesTemoin;
 
 // The walks of the starts (over a few starts or the whole grid, with the filter suspended or
 // not) and the one-place refusals, with filters that leave some starts no week, weeks outside
@@ -106,8 +76,8 @@ TEST(RefusDebuts, CommeLeRefusDeChaqueDebut) {
                                                     cours, a1, a2))
             << tour;
     }
-    if (tour % 50 == 0) refusComparer(directes, temoin, tour);
+    if (tour % 50 == 0) essai::RefusComparer(directes, temoin, std::to_string(tour));
   }
-  refusComparer(directes, temoin, -1);
+  essai::RefusComparer(directes, temoin, "end");
   EXPECT_GT(temoin.Appels, 1000);
 }
