@@ -305,8 +305,9 @@ std::size_t netBaseSlotNom(std::string_view nom, std::size_t masque) {
 
 // The table of the name among the index's entries, from the name's slot on; a name of more than
 // 32 characters is compared by memcmp, out of the way of the short ones, which call nothing.
+// The entry of the name, nil when none.
 template <bool Long, class TEntree>
-TCustomNetTable* netBaseChercherNom(const std::vector<TEntree>& entrees, std::string_view nom) {
+[[gnu::always_inline]] inline const TEntree* netBaseChercherNom(const std::vector<TEntree>& entrees, std::string_view nom) {
   const std::size_t masque = entrees.size() - 1;
   for (std::size_t i = netBaseSlotNom(nom, masque);; i = (i + 1) & masque) {
     const TEntree& e = entrees[i];
@@ -314,12 +315,18 @@ TCustomNetTable* netBaseChercherNom(const std::vector<TEntree>& entrees, std::st
     if (e.Nom.size() != nom.size()) continue;
     if (Long ? std::memcmp(e.Nom.data(), nom.data(), nom.size()) == 0
              : MemesCaracteresCourts(e.Nom.data(), nom.data(), nom.size()))
-      return e.Table;
+      return &e;
   }
 }
 template <class TEntree>
-[[gnu::noinline]] TCustomNetTable* netBaseChercherNomLong(const std::vector<TEntree>& entrees, std::string_view nom) {
+[[gnu::noinline]] const TEntree* netBaseChercherNomLong(const std::vector<TEntree>& entrees, std::string_view nom) {
   return netBaseChercherNom<true>(entrees, nom);
+}
+template <class TEntree>
+[[gnu::always_inline]] inline const TEntree* netBaseEntreeNom(const std::vector<TEntree>& entrees, std::string_view nom) {
+  if (entrees.empty()) return nullptr;
+  if (nom.size() > 32) return netBaseChercherNomLong(entrees, nom);
+  return netBaseChercherNom<false>(entrees, nom);
 }
 }  // namespace
 
@@ -336,9 +343,18 @@ void TNetBase::IndexerTablesParNom() {
 }
 
 TCustomNetTable* TNetBase::TableParNom(std::string_view nom) const {
-  if (TablesParNom.empty()) return nullptr;
-  if (nom.size() > 32) return netBaseChercherNomLong(TablesParNom, nom);
-  return netBaseChercherNom<false>(TablesParNom, nom);
+  const TEntreeNomTable* e = netBaseEntreeNom(TablesParNom, nom);
+  return e != nullptr ? e->Table : nullptr;
+}
+
+TCustomNetTable* TNetBase::TableParNom(std::string_view nom, TDeriveeTable*& derivee) const {
+  const TEntreeNomTable* e = netBaseEntreeNom(TablesParNom, nom);
+  if (e == nullptr) {
+    derivee = nullptr;
+    return nullptr;
+  }
+  derivee = &e->Derivee;
+  return e->Table;
 }
 
 void TNetBase::ViderTables() {
