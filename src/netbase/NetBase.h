@@ -361,6 +361,9 @@ class TNetBase : public TObjetEvent {
     mutable TDeriveeTable Derivee;
   };
   std::vector<TEntreeNomTable> TablesParNom;
+  // The entry of the last name found, compared first: nil again at every making of the index.
+  mutable const TEntreeNomTable* DerniereTableParNom = nullptr;
+  const TEntreeNomTable* EntreeTableParNom(std::string_view nom) const;
   void IndexerTablesParNom();
   std::map<std::string, void*> Cellules;
   TNetBase* SourceCellules = nullptr;        // the base a copy shares its records with; not owned

@@ -91,6 +91,13 @@ TEST_F(TablesParNom, CeQuUnAppelantGardeDuneTableSeVideAChaqueChangementDesTable
   autre->Free();
   EXPECT_FALSE(gardee("ESSAI"));
   garder("ESSAI");
+  // The index made larger (its entries elsewhere) while a name was just found.
+  std::vector<TCustomNetTable*> ajoutees;
+  for (int k = 0; k < 40; ++k) ajoutees.push_back(base->DeclarerTable<TNetQoZoKEssai>("T" + std::to_string(k)));
+  EXPECT_FALSE(gardee("ESSAI"));
+  EXPECT_EQ(base->TableParNom("ESSAI"), double_);
+  for (int k = 0; k < 40; ++k) EXPECT_EQ(base->TableParNom("T" + std::to_string(k)), ajoutees[k]);
+  garder("ESSAI");
   base->ViderTables();
   EXPECT_FALSE(gardee("ESSAI"));
   base->DeclarerTable<TNetQoZoKEssai>("ESSAI");
