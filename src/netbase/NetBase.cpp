@@ -305,27 +305,39 @@ std::size_t netBaseSlotNom(std::string_view nom, std::size_t masque) {
 
 // The table of the name among the index's entries, from the name's slot on; a name of more than
 // 32 characters is compared by memcmp, out of the way of the short ones, which call nothing.
+// The entry of the name, nil when none.
+// The entry bears exactly that name.
 template <bool Long, class TEntree>
-TCustomNetTable* netBaseChercherNom(const std::vector<TEntree>& entrees, std::string_view nom) {
+[[gnu::always_inline]] inline bool netBaseEntreeDuNom(const TEntree& e, std::string_view nom) {
+  if (e.Nom.size() != nom.size()) return false;
+  return Long ? std::memcmp(e.Nom.data(), nom.data(), nom.size()) == 0
+              : MemesCaracteresCourts(e.Nom.data(), nom.data(), nom.size());
+}
+template <bool Long, class TEntree>
+[[gnu::always_inline]] inline const TEntree* netBaseChercherNom(const std::vector<TEntree>& entrees, std::string_view nom) {
   const std::size_t masque = entrees.size() - 1;
   for (std::size_t i = netBaseSlotNom(nom, masque);; i = (i + 1) & masque) {
     const TEntree& e = entrees[i];
     if (e.Table == nullptr) return nullptr;
-    if (e.Nom.size() != nom.size()) continue;
-    if (Long ? std::memcmp(e.Nom.data(), nom.data(), nom.size()) == 0
-             : MemesCaracteresCourts(e.Nom.data(), nom.data(), nom.size()))
-      return e.Table;
+    if (netBaseEntreeDuNom<Long>(e, nom)) return &e;
   }
 }
 template <class TEntree>
-[[gnu::noinline]] TCustomNetTable* netBaseChercherNomLong(const std::vector<TEntree>& entrees, std::string_view nom) {
+[[gnu::noinline]] const TEntree* netBaseChercherNomLong(const std::vector<TEntree>& entrees, std::string_view nom) {
   return netBaseChercherNom<true>(entrees, nom);
+}
+template <class TEntree>
+[[gnu::always_inline]] inline const TEntree* netBaseEntreeNom(const std::vector<TEntree>& entrees, std::string_view nom) {
+  if (entrees.empty()) return nullptr;
+  if (nom.size() > 32) return netBaseChercherNomLong(entrees, nom);
+  return netBaseChercherNom<false>(entrees, nom);
 }
 }  // namespace
 
 void TNetBase::IndexerTablesParNom() {
   std::size_t taille = 16;
   while (taille < Tables.size() * 2) taille *= 2;
+  DerniereTableParNom = nullptr;
   TablesParNom.assign(taille, {});
   // In the order of Tables: a name already placed keeps its first table.
   for (TCustomNetTable* t : Tables) {
@@ -335,15 +347,35 @@ void TNetBase::IndexerTablesParNom() {
   }
 }
 
+// Most asks name the table asked just before: that entry is compared first, a name found
+// elsewhere becomes the last; a name not found leaves it.
+const TNetBase::TEntreeNomTable* TNetBase::EntreeTableParNom(std::string_view nom) const {
+  const TEntreeNomTable* derniere = DerniereTableParNom;
+  if (derniere != nullptr && nom.size() <= 32 && netBaseEntreeDuNom<false>(*derniere, nom)) return derniere;
+  const TEntreeNomTable* e = netBaseEntreeNom(TablesParNom, nom);
+  if (e != nullptr) DerniereTableParNom = e;
+  return e;
+}
+
 TCustomNetTable* TNetBase::TableParNom(std::string_view nom) const {
-  if (TablesParNom.empty()) return nullptr;
-  if (nom.size() > 32) return netBaseChercherNomLong(TablesParNom, nom);
-  return netBaseChercherNom<false>(TablesParNom, nom);
+  const TEntreeNomTable* e = EntreeTableParNom(nom);
+  return e != nullptr ? e->Table : nullptr;
+}
+
+TCustomNetTable* TNetBase::TableParNom(std::string_view nom, TDeriveeTable*& derivee) const {
+  const TEntreeNomTable* e = EntreeTableParNom(nom);
+  if (e == nullptr) {
+    derivee = nullptr;
+    return nullptr;
+  }
+  derivee = &e->Derivee;
+  return e->Table;
 }
 
 void TNetBase::ViderTables() {
   while (!Donnees.empty()) Donnees.back()->Free();  // each takes itself out of the lists
   Tables.clear();
+  DerniereTableParNom = nullptr;
   TablesParNom.clear();
 }
 

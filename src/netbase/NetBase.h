@@ -170,6 +170,14 @@ class TNetBase : public TObjetEvent {
   TCustomNetTable* Table(std::int32_t i) const;
   // The first table whose name is exactly that text (letter case counts); nil when none.
   TCustomNetTable* TableParNom(std::string_view nom) const;
+  // The same search, with the cell where a caller keeps what it derived from the table found
+  // (its conversion into the class of its kind): empty at every change of the tables, nil
+  // when no table bears the name. One derivation per base: the model's tables of a kind.
+  struct TDeriveeTable {
+    void* Valeur = nullptr;
+    bool Connue = false;
+  };
+  TCustomNetTable* TableParNom(std::string_view nom, TDeriveeTable*& derivee) const;
   // Frees every datum (tables included).
   void ViderTables();
   // The cell of a record table of this base (one per table name); a structure copy uses
@@ -350,8 +358,12 @@ class TNetBase : public TObjetEvent {
   struct TEntreeNomTable {
     std::string_view Nom;
     TCustomNetTable* Table = nullptr;
+    mutable TDeriveeTable Derivee;
   };
   std::vector<TEntreeNomTable> TablesParNom;
+  // The entry of the last name found, compared first: nil again at every making of the index.
+  mutable const TEntreeNomTable* DerniereTableParNom = nullptr;
+  const TEntreeNomTable* EntreeTableParNom(std::string_view nom) const;
   void IndexerTablesParNom();
   std::map<std::string, void*> Cellules;
   TNetBase* SourceCellules = nullptr;        // the base a copy shares its records with; not owned

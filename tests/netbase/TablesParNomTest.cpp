@@ -50,3 +50,56 @@ TEST_F(TablesParNom, UnNomNeTrouveQueSaTableQuelleQueSoitSaLongueurEtLeCaractere
   for (const std::string& nom : absents) EXPECT_EQ(base->TableParNom(nom), nullptr) << nom;
   EXPECT_EQ(base->TableParNom("ESSAI"), table);
 }
+
+// What a caller keeps beside a name's table is kept until the tables change: found again as
+// kept while none changes, empty after a table added (of that name or another), removed, or
+// the tables emptied; nil where no table bears the name.
+TEST_F(TablesParNom, CeQuUnAppelantGardeDuneTableSeVideAChaqueChangementDesTables) {
+  int marque = 0;
+  const auto garder = [&](const std::string& nom) {
+    TNetBase::TDeriveeTable* d = nullptr;
+    TCustomNetTable* t = base->TableParNom(nom, d);
+    EXPECT_EQ(t, base->TableParNom(nom));
+    ASSERT_NE(d, nullptr);
+    d->Valeur = &marque;
+    d->Connue = true;
+  };
+  const auto gardee = [&](const std::string& nom) {
+    TNetBase::TDeriveeTable* d = nullptr;
+    TCustomNetTable* t = base->TableParNom(nom, d);
+    EXPECT_EQ(t, base->TableParNom(nom)) << nom;
+    EXPECT_EQ(d != nullptr, t != nullptr) << nom;
+    return d != nullptr && d->Connue && d->Valeur == &marque;
+  };
+  garder("ESSAI");
+  EXPECT_TRUE(gardee("ESSAI"));
+  EXPECT_FALSE(gardee("ABSENTE"));
+  auto* autre = base->DeclarerTable<TNetQoZoKEssai>("AUTRE");
+  EXPECT_FALSE(gardee("ESSAI"));
+  garder("ESSAI");
+  garder("AUTRE");
+  auto* double_ = base->DeclarerTable<TNetQoZoKEssai>("ESSAI");
+  EXPECT_FALSE(gardee("ESSAI"));
+  EXPECT_FALSE(gardee("AUTRE"));
+  EXPECT_EQ(base->TableParNom("ESSAI"), table);
+  garder("ESSAI");
+  table->Free();
+  table = nullptr;
+  EXPECT_FALSE(gardee("ESSAI"));
+  EXPECT_EQ(base->TableParNom("ESSAI"), double_);
+  garder("ESSAI");
+  autre->Free();
+  EXPECT_FALSE(gardee("ESSAI"));
+  garder("ESSAI");
+  // The index made larger (its entries elsewhere) while a name was just found.
+  std::vector<TCustomNetTable*> ajoutees;
+  for (int k = 0; k < 40; ++k) ajoutees.push_back(base->DeclarerTable<TNetQoZoKEssai>("T" + std::to_string(k)));
+  EXPECT_FALSE(gardee("ESSAI"));
+  EXPECT_EQ(base->TableParNom("ESSAI"), double_);
+  for (int k = 0; k < 40; ++k) EXPECT_EQ(base->TableParNom("T" + std::to_string(k)), ajoutees[k]);
+  garder("ESSAI");
+  base->ViderTables();
+  EXPECT_FALSE(gardee("ESSAI"));
+  base->DeclarerTable<TNetQoZoKEssai>("ESSAI");
+  EXPECT_FALSE(gardee("ESSAI"));
+}

@@ -603,9 +603,23 @@ const TGenreTable* GenreParNom(std::string_view nom) {
   return nullptr;
 }
 
+namespace {
+// The table as a table of a kind, kept in the cell its base gave beside it.
+[[gnu::noinline]] TNetGenre* genresConvertirTable(TCustomNetTable* table, TNetBase::TDeriveeTable& derivee) {
+  derivee.Valeur = ConversionDynamique<TNetGenre>(table);
+  derivee.Connue = true;
+  return static_cast<TNetGenre*>(derivee.Valeur);
+}
+}  // namespace
+
 TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom) {
   if (base == nullptr) return nullptr;
-  return ConversionDynamique<TNetGenre>(base->TableParNom(nom));
+  // The conversion of the table found is kept beside its entry until the tables change.
+  TNetBase::TDeriveeTable* derivee = nullptr;
+  TCustomNetTable* t = base->TableParNom(nom, derivee);
+  if (t == nullptr) return nullptr;
+  if (derivee->Connue) return static_cast<TNetGenre*>(derivee->Valeur);
+  return genresConvertirTable(t, *derivee);
 }
 
 bool ExisteDansGenre(TNetBase* base, std::string_view nom, std::uint32_t numero) {
