@@ -303,9 +303,6 @@ std::size_t netBaseSlotNom(std::string_view nom, std::size_t masque) {
   return (h * 0x85EBCA6Bu >> 7) & masque;
 }
 
-// The table of the name among the index's entries, from the name's slot on; a name of more than
-// 32 characters is compared by memcmp, out of the way of the short ones, which call nothing.
-// The entry of the name, nil when none.
 // The entry bears exactly that name.
 template <bool Long, class TEntree>
 [[gnu::always_inline]] inline bool netBaseEntreeDuNom(const TEntree& e, std::string_view nom) {
@@ -313,6 +310,7 @@ template <bool Long, class TEntree>
   return Long ? std::memcmp(e.Nom.data(), nom.data(), nom.size()) == 0
               : MemesCaracteresCourts(e.Nom.data(), nom.data(), nom.size());
 }
+// The entry of the name among the index's entries, from the name's slot on; nil when none.
 template <bool Long, class TEntree>
 [[gnu::always_inline]] inline const TEntree* netBaseChercherNom(const std::vector<TEntree>& entrees, std::string_view nom) {
   const std::size_t masque = entrees.size() - 1;
@@ -326,6 +324,8 @@ template <class TEntree>
 [[gnu::noinline]] const TEntree* netBaseChercherNomLong(const std::vector<TEntree>& entrees, std::string_view nom) {
   return netBaseChercherNom<true>(entrees, nom);
 }
+// A name of more than 32 characters is compared by memcmp, out of the way of the short ones,
+// which call nothing.
 template <class TEntree>
 [[gnu::always_inline]] inline const TEntree* netBaseEntreeNom(const std::vector<TEntree>& entrees, std::string_view nom) {
   if (entrees.empty()) return nullptr;

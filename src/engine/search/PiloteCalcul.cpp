@@ -97,14 +97,6 @@ std::vector<std::uint32_t> TPiloteCalcul::CoursDansLEtat(std::uint8_t etat) {
   return cours;
 }
 
-std::uint32_t TPiloteCalcul::NombreCoursDansLEtat(std::uint8_t etat) {
-  std::uint32_t nombre = 0;
-  ParcourirCoursEnPlace(Base, [&](std::uint32_t, const TypeCours& c) {
-    if (CoursEligible(c) && c.Etat == etat) ++nombre;
-  });
-  return nombre;
-}
-
 TMotSemaines TPiloteCalcul::SemainesDuCours(std::uint32_t cours) {
   TypeCours c;
   if (!TCours::Lire(Base, cours, c)) return 0;
@@ -130,7 +122,7 @@ const TPiloteCalcul::TCoursNonPlaces& TPiloteCalcul::CoursNonPlaces() {
   TNetGenre* genre = Base != nullptr ? TCours::Table(Base) : nullptr;
   const void* table = genre != nullptr ? genre->Curseur() : nullptr;
   const std::uint64_t estampille = TypeQo::EstampilleDe(table);
-  if (NonPlaces.Lu && table != nullptr && NonPlaces.Table == table && NonPlaces.Estampille == estampille &&
+  if (table != nullptr && NonPlaces.Table == table && NonPlaces.Estampille == estampille &&
       NonPlaces.VersionEvaluations == VersionEvaluations)
     return NonPlaces;
   std::uint32_t nombre = 0, meilleur = 0;
@@ -144,7 +136,7 @@ const TPiloteCalcul::TCoursNonPlaces& TPiloteCalcul::CoursNonPlaces() {
       valeur = v;
     }
   });
-  NonPlaces = {table, estampille, VersionEvaluations, table != nullptr, nombre, meilleur};
+  NonPlaces = {table, estampille, VersionEvaluations, nombre, meilleur};
   return NonPlaces;
 }
 

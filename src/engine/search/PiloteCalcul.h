@@ -101,7 +101,6 @@ class TPiloteCalcul {
   // Eligible courses (normal status, not a child, in the extraction and the calculation
   // period) of the state, ascending.
   std::vector<std::uint32_t> CoursDansLEtat(std::uint8_t etat);
-  std::uint32_t NombreCoursDansLEtat(std::uint8_t etat);
 
   const TStatistiquesLecturesGardees& LecturesGardees() const { return Statistiques; }
 
@@ -122,7 +121,6 @@ class TPiloteCalcul {
     const void* Table = nullptr;
     std::uint64_t Estampille = 0;
     std::uint64_t VersionEvaluations = 0;
-    bool Lu = false;
     std::uint32_t Nombre = 0;
     std::uint32_t LeMoinsEvalue = 0;
   };
