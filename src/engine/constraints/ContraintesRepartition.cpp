@@ -177,6 +177,14 @@ bool TContrainteNonSimultaneiteRessource::EstActive(TMotSemaines semaines) {
   return true;
 }
 
+void TContrainteNonSimultaneiteRessource::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContrainteIndirecteCours::Preparer(valeurs, semaines);
+  TContexteContraintesCours& ctx = *ContexteCours();
+  Deplacements = ServicesDe(ctx) != nullptr ? ServicesDe(ctx)->Deplacements : nullptr;
+  AutresDebuts = (ctx.Indicateurs & ValeursSansFiltre) != 0 && Deplacements != nullptr && ctx.Masque != nullptr;
+  MasqueConnu = false;
+}
+
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
   const TCoursMoteur& h = ctx.CoursGenant;
@@ -186,16 +194,20 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMo
   if (w == 0 || h.Duree == 0 || p >= ctx.Grille.NombrePlaces) return;
   const std::uint32_t q = std::min(p + h.Duree - 1, ctx.Grille.NombrePlaces - 1);
   const std::uint32_t reference = ReferenceCours(h);
-  ICoursEnDeplacement* deplacements = ServicesDe(ctx) != nullptr ? ServicesDe(ctx)->Deplacements : nullptr;
-  if ((ctx.Indicateurs & ValeursSansFiltre) != 0 && deplacements != nullptr && ctx.Masque != nullptr &&
-      deplacements->CoursEnDeplacement(reference)) {
+  if (AutresDebuts && Deplacements->CoursEnDeplacement(reference)) {
     valeurs.InterdireAutresDebuts(w, p, q, ctx.Duree, *ctx.Masque, cause, 1);
     return;
   }
   if (!ctx.JourDePlaceAdmis(p)) return;
+  // The mask's answer depends on the weeks of the year alone.
+  const TMotSemaines annee = w & MotAnnee;
+  if (!MasqueConnu || annee != SemainesMasque) {
+    MasqueSemaines = masqueRestrictif(ctx.Masque.get(), w, ctx.Duree);
+    SemainesMasque = annee;
+    MasqueConnu = true;
+  }
   const std::uint32_t genant[] = {reference};
-  valeurs.InterdireDebutsSurSemaines(w, p, q, ctx.Duree, masqueRestrictif(ctx.Masque.get(), w, ctx.Duree), {}, cause, 1,
-                                     true, genant);
+  valeurs.InterdireDebutsSurSemaines(w, p, q, ctx.Duree, MasqueSemaines, {}, cause, 1, true, genant);
 }
 
 // ---- The capacity of a room.

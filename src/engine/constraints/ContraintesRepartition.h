@@ -58,7 +58,19 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
       GenresProfesseur | GenresClasses | GenresSalle};
   TContrainteNonSimultaneiteRessource() : TContrainteIndirecteCours(Declaration.Causes, Declaration.Diagnostic, nullptr) {}
   bool EstActive(TMotSemaines semaines) override;
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+
+ private:
+  // Read once for the resource's courses in the way, along which the evaluation's flags and
+  // services and the resource's mask stay the same: whether a course on the move is refused
+  // at the other starts of its day (values without filter, a mask, the courses on the move
+  // known), and the mask the starts are refused with for the last weeks met.
+  ICoursEnDeplacement* Deplacements = nullptr;
+  bool AutresDebuts = false;
+  bool MasqueConnu = false;
+  TMotSemaines SemainesMasque = 0;
+  const TMasqueCours* MasqueSemaines = nullptr;
 };
 
 // Made in group 3 for a room and in group 4 for each room group around it.
