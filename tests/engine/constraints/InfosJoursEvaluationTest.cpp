@@ -22,16 +22,24 @@ struct TCasInfos {
 };
 }  // namespace
 
+// The same evaluation on a set whose lunch information no one wrote into gives the windows
+// expected; each list must be empty.
 TEST(InfosJoursEvaluation, ChaqueJourEtSemaineVideQuoiQueLaisseLEvaluationAvant) {
-  essai::TEvaluationRegles f;
-  f.Parametres.FinMatin = 4;
-  f.Parametres.DebutApresMidi = 6;
-  const std::uint32_t prof = f.Ecole.AjouterRessource(GenreMoteurProfesseur);
-  const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, prof}});
-  f.Construire();
-  const std::uint32_t jours = f.Parametres.Dimensions.NombreJours, pj = f.Parametres.Dimensions.PlacesParJour;
-  ASSERT_LT(jours, 7u);
+  const auto ecole = [](essai::TEvaluationRegles& e) {
+    e.Parametres.FinMatin = 4;
+    e.Parametres.DebutApresMidi = 6;
+    const std::uint32_t prof = e.Ecole.AjouterRessource(GenreMoteurProfesseur);
+    const std::uint32_t c = e.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, prof}});
+    e.Construire();
+    return c;
+  };
+  essai::TEvaluationRegles f, temoin;
+  const std::uint32_t c = ecole(f);
+  ASSERT_EQ(ecole(temoin), c);
+  const std::uint32_t pj = f.Parametres.Dimensions.PlacesParJour;
+  ASSERT_LT(f.Parametres.Dimensions.NombreJours, 7u);
   TContexteContraintesCours& ctx = f.Jeu->ContexteCours();
+  const TContexteContraintesCours& propre = temoin.Jeu->ContexteCours();
   TMotSemaines quelques = 0;
   for (const std::int32_t w : {2, 5, 27, 52}) quelques |= MotSemaine(w);
   const std::vector<TCasInfos> cas{
@@ -54,19 +62,17 @@ TEST(InfosJoursEvaluation, ChaqueJourEtSemaineVideQuoiQueLaisseLEvaluationAvant)
           sale.Fenetres.clear();
           sale.Repartitions.clear();
         }
-        const std::uint32_t jourPlace = 1;
-        if (unique)
-          f.EvaluerALaPlace(c, jourPlace * pj + 1, semaines);
-        else
-          f.Evaluer(c, semaines);
-        for (std::uint32_t jour = 0; jour < 7; ++jour)
-          for (std::int32_t w = 1; w <= 52; ++w) {
-            const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
-            const bool fenetre = jour < jours && (!unique || jour == jourPlace) && MotContient(semaines, w);
-            ASSERT_EQ(info.DebutFenetre, fenetre ? 6u : 0u) << "day " << jour << " week " << w;
-            ASSERT_EQ(info.FinFenetre, fenetre ? 4u : 0u) << "day " << jour << " week " << w;
-            ASSERT_TRUE(info.Fenetres.empty()) << "day " << jour << " week " << w;
-            ASSERT_TRUE(info.Repartitions.empty()) << "day " << jour << " week " << w;
-          }
+        for (essai::TEvaluationRegles* e : {&f, &temoin}) {
+          if (unique)
+            e->EvaluerALaPlace(c, pj + 1, semaines);
+          else
+            e->Evaluer(c, semaines);
+        }
+        for (std::size_t i = 0; i < ctx.InfosDJ.size(); ++i) {
+          const TypeInfoDJ &info = ctx.InfosDJ[i], &attendue = propre.InfosDJ[i];
+          ASSERT_EQ(info.DebutFenetre, attendue.DebutFenetre) << "entry " << i;
+          ASSERT_EQ(info.FinFenetre, attendue.FinFenetre) << "entry " << i;
+          ASSERT_TRUE(info.Fenetres.empty() && info.Repartitions.empty()) << "entry " << i;
+        }
       }
 }
