@@ -193,6 +193,7 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   TSemainesPreparees& sp = Preparees;
   if (!sp.Valide || sp.Semaines != semaines || (partenaires != nullptr && sp.Partenaires != *partenaires)) {
     sp.Valide = true;
+    LigneUniformeTenue = false;
     sp.Semaines = semaines;
     sp.Partenaires = partenaires != nullptr ? *partenaires : std::array<std::uint8_t, 53>{};
     sp.NombrePaires = 0;
@@ -233,6 +234,38 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     // week's capacity where the course has steps that week (the lines of alike weeks); both
     // lines with the fortnight's pairs summed.
     const std::array<std::int32_t, 52>& unsApparies = sp.UnsApparies;
+    SemainesPreparees = semaines & MotAnnee;
+    CapacitesJourneeConnues = true;
+    // The course taken as given with every step filled on each of the weeks (or without a
+    // mask): one capacity for all of them, from the same occupied steps. The line of the starts
+    // then holds that capacity on the weeks (the pair's sum less 1 on a fortnight's paired weeks)
+    // and 0 elsewhere: the line kept from the last preparation is that line when its capacity is
+    // the same and the weeks and partners have not changed since it was written.
+    if (coursTelQuel && SemainesPreparees != 0) {
+      const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : d;
+      TMotSemaines pleines = pas != 0 ? MotAnnee : 0;
+      if (masque != nullptr)
+        for (std::uint32_t k = 0; k < pas && pleines != 0; ++k) pleines &= masque->SemainesDuDecalage(k);
+      if ((SemainesPreparees & ~pleines) == 0) {
+        const std::int32_t w0 = std::countr_zero(SemainesPreparees);
+        const std::int32_t capacite = capaciteJournee(w0, masque != nullptr ? masque->PremierPas(w0) : 0,
+                                                      masque != nullptr ? masque->DernierPas(w0)
+                                                                        : static_cast<std::int32_t>(d) - 1);
+        if (LigneUniformeTenue && CapaciteLigneUniforme == capacite) return;
+        for (std::size_t x = 0; x < 52; ++x) LigneDebutsJournee[x] = sp.Uns[x] != 0 ? capacite : 0;
+        const std::int32_t paire = AjouterSature(AjouterSature(capacite, capacite), -1);
+        for (std::size_t x = 0; x < nombrePaires; ++x) {
+          const auto [w, v] = sp.Paires[x];
+          LigneDebutsJournee[static_cast<std::size_t>(w)] = paire;
+          LigneDebutsJournee[static_cast<std::size_t>(v)] = paire;
+        }
+        SemainesSansCapacite = SemainesSousUnDesDeux(LigneDebutsJournee, unsApparies) & SemainesPreparees;
+        LigneUniformeTenue = true;
+        CapaciteLigneUniforme = capacite;
+        return;
+      }
+    }
+    LigneUniformeTenue = false;
     std::array<std::int32_t, 52> debuts = sp.Uns;
     if (coursTelQuel && masque != nullptr) {
       // The course taken as given: a week's capacity follows from its occupied steps alone, the
@@ -255,9 +288,7 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     debutsApparies = debuts;
     apparier(debuts.data(), debutsApparies.data());
     // The lines are written day by day when the day is consumed (EcrireJourJournee).
-    SemainesPreparees = semaines & MotAnnee;
     SemainesSansCapacite = SemainesSousUnDesDeux(debutsApparies, unsApparies) & SemainesPreparees;
-    CapacitesJourneeConnues = true;
     return;
   } else {
     // The capacities of a week are written with those of the alike weeks (the same value at

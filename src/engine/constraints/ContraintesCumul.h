@@ -76,6 +76,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // day's values only when its consumption reads them (a day that refuses nothing reads none,
   // and no other reader takes these values).
   std::array<std::int32_t, 52> LigneDebutsJournee{};
+  // That line holds the one capacity CapaciteLigneUniforme on every week of Preparees (a
+  // course with all its steps on each of them), written since the weeks and partners last
+  // changed.
+  bool LigneUniformeTenue = false;
+  std::int32_t CapaciteLigneUniforme = 0;
   void EcrireJourJournee(std::uint32_t jour);
   // What the weeks of a preparation and the partners of the weeks give, kept for the next
   // preparation of the same weeks and partners: the fortnight's pairs of weeks (none by week),
