@@ -194,6 +194,7 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   if (!sp.Valide || sp.Semaines != semaines || (partenaires != nullptr && sp.Partenaires != *partenaires)) {
     sp.Valide = true;
     LigneUniformeTenue = false;
+    for (TCumulsGenantTenus& t : CumulsGenantTenus) t.Valide = false;
     sp.Semaines = semaines;
     sp.Partenaires = partenaires != nullptr ? *partenaires : std::array<std::uint8_t, 53>{};
     sp.NombrePaires = 0;
@@ -422,6 +423,38 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   const std::int64_t f = a % pj, d = h.Duree;
   const std::int64_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
   const bool hebdomadaire = Quinzaine && h.Periode == PeriodeSemaineAB;
+  // The daily maximum of a resource without a morning or afternoon maximum takes the course in
+  // the way as given and reads no lunch window: its amounts follow from its weeks, its length,
+  // whether it is weekly against a fortnight (with the partners of the weeks) and whether the
+  // day's maximum is held, and not from its place. The cumulations made for one of the last
+  // courses in the way alike (four are kept) are made again, in the same order, on this
+  // course's day.
+  static_assert(std::is_same_v<decltype(&TContrainteMaxHeureRessource::ValeursGenant),
+                               decltype(&TContrainteCumulDemiJournee::ValeursGenant)>);
+  const bool telQuel = typeid(*this) == typeid(TContrainteMaxHeureRessource);
+  const bool sansFenetre = !AvecMatin && !AvecApresMidi;
+  TCumulsGenantTenus* tenu = nullptr;
+  if (telQuel && sansFenetre) {
+    for (const TCumulsGenantTenus& t : CumulsGenantTenus)
+      if (t.Valide && t.Semaines == semaines && t.Duree == h.Duree && t.Hebdomadaire == hebdomadaire &&
+          t.Journee == AvecJournee) {
+        for (std::size_t k = 0; k < t.Nombre; ++k) {
+          const TCumulsGenantTenus::TAppel& appel = t.Appels[k];
+          Cumuls[appel.Cumul]->CumulerSurSemaines(appel.Semaines, jour, filtre, appel.Montant, reference);
+          if (appel.Cumul == CumulJournee) SemainesCumuleesJour[jour] |= appel.Semaines;
+        }
+        return;
+      }
+    // Kept in place of the oldest.
+    tenu = &CumulsGenantTenus[ProchainCumulsGenantTenus];
+    ProchainCumulsGenantTenus = (ProchainCumulsGenantTenus + 1) % CumulsGenantTenus.size();
+    tenu->Valide = true;
+    tenu->Semaines = semaines;
+    tenu->Duree = h.Duree;
+    tenu->Hebdomadaire = hebdomadaire;
+    tenu->Journee = AvecJournee;
+    tenu->Nombre = 0;
+  }
   // The weeks whose amounts are equal are cumulated together (the amounts are never negative,
   // so the saturated sums do not depend on the order); a week counted twice (its own amounts
   // and its partner's) goes into another set.
@@ -442,6 +475,12 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
       auto un = [&](std::size_t cumul, std::uint32_t montant) {
         if (montant == 0 || Cumuls[cumul] == nullptr) return;
         Cumuls[cumul]->CumulerSurSemaines(egales[g].Semaines, jour, filtre, cumulVal(montant), reference);
+        if (tenu != nullptr) {
+          if (tenu->Nombre == tenu->Appels.size())
+            tenu->Valide = false;
+          else
+            tenu->Appels[tenu->Nombre++] = {static_cast<std::uint8_t>(cumul), egales[g].Semaines, cumulVal(montant)};
+        }
         if (cumul == CumulJournee) SemainesCumuleesJour[jour] |= egales[g].Semaines;
       };
       un(CumulMatin, o[1]);
@@ -517,16 +556,12 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   // course not doubled, has the values that week went in with, and those values are in that
   // set only (a set is made only for values no set holds when no week is counted twice), so
   // the week joins it directly. Any other rule values the course week by week.
-  static_assert(std::is_same_v<decltype(&TContrainteMaxHeureRessource::ValeursGenant),
-                               decltype(&TContrainteCumulDemiJournee::ValeursGenant)>);
-  const bool telQuel = typeid(*this) == typeid(TContrainteMaxHeureRessource);
   const TParametresRegles& regles = ParametresReglesDe(ctx);
   TRepartition r{};
   std::uint32_t fenetre0 = 0, fenetre1 = 0;
   bool fenetreVue = false;
   // Without a morning or afternoon maximum the values read no lunch window (the day's amount
   // alone): every week has the window of the week before.
-  const bool sansFenetre = !AvecMatin && !AvecApresMidi;
   const auto fenetreDe = [&](const TypeInfoDJ& i) {
     return sansFenetre || (i.DebutFenetre == fenetre0 && i.FinFenetre == fenetre1);
   };

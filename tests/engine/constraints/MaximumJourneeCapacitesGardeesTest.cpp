@@ -19,7 +19,7 @@ constexpr std::uint32_t PasParJour = 10, Jours = 5;
 // A teacher limited by fortnight (weeks paired 1 and 2, 3 and 4...; 51 and 52 without
 // partner), a class by week. In the way: the teacher on steps 6 and 7 of day 0 on most weeks,
 // the class on steps 2 and 3 of day 1 on weeks 1 to 30 and the two on step 0 of day 3 on
-// weeks 20 to 52.
+// weeks 20 to 52; courses of the teacher of those weeks and lengths on days 2 and 4.
 struct TCas : essai::TEvaluationRegles {
   std::uint32_t Prof = Ecole.AjouterRessource(GenreMoteurProfesseur);
   std::uint32_t Classe = Ecole.AjouterRessource(GenreMoteurClasse);
@@ -39,6 +39,11 @@ struct TCas : essai::TEvaluationRegles {
     Cours(CoursRegle(PasParJour + 2, 2, EtatPose, essai::SemainesEntre(1, 30)), {{GenreMoteurClasse, Classe}});
     Cours(CoursRegle(3 * PasParJour, 1, EtatPose, essai::SemainesEntre(20, 52)),
           {{GenreMoteurProfesseur, Prof}, {GenreMoteurClasse, Classe}});
+    // The teacher's weeks and length again elsewhere: at step 5 of day 2, the same on the weeks
+    // of one fortnight at step 4 of day 4, and 3 steps at step 1 of day 4.
+    Cours(CoursRegle(2 * PasParJour + 5, 2, EtatPose, genant), {{GenreMoteurProfesseur, Prof}});
+    Cours(CoursRegle(4 * PasParJour + 4, 2, EtatPose, genant, PeriodeSemaineA), {{GenreMoteurProfesseur, Prof}});
+    Cours(CoursRegle(4 * PasParJour + 1, 3, EtatPose, genant), {{GenreMoteurProfesseur, Prof}});
     // Evaluated: 3 steps of the two, 3 and 2 steps of the teacher, 6 steps of the two, 3 steps
     // of the two on weeks 5 to 40 only, and fathers of 6 steps whose children (3 steps each)
     // fill all 6 on weeks 21 to 30 only or on every week.
@@ -147,12 +152,14 @@ TEST(MaximumJourneeCapacitesGardees, ChaqueEvaluationRefuseCommeUnJeuNeuf) {
       {1, toutes, TCas::ALaPlace, 4, 5, false},
       {2, toutes, TCas::AvecDiagnostics, 4, 5, false},
   };
-  // The teacher alone at 2 to 8 hours, 3 and 2 steps: the partners moved, then the weeks
+  // The teacher alone at 2 to 8 steps a day, 3 and 2 steps: the partners moved, then the weeks
   // evaluated changed, between two evaluations of the same steps.
-  for (const std::int32_t heures : {2, 3, 5, 8})
+  // With diagnostics, each maximum names its own refusals.
+  for (const std::int32_t heures : {2, 3, 6, 8})
     for (const std::size_t cours : {1u, 2u})
       for (const auto& [semaines, decalees] : {std::pair{toutes, false}, {toutes, true}, {debut, true}, {toutes, true}})
-        suite.push_back({cours, semaines, TCas::SansDiagnostics, heures, 5, decalees});
+        for (const TCas::TMode mode : {TCas::SansDiagnostics, TCas::AvecDiagnostics})
+          suite.push_back({cours, semaines, mode, heures, 5, decalees});
   TCas suivie(4, 5, false);
   std::size_t refusees = 0;
   for (std::size_t k = 0; k < suite.size(); ++k) {
@@ -168,6 +175,69 @@ TEST(MaximumJourneeCapacitesGardees, ChaqueEvaluationRefuseCommeUnJeuNeuf) {
     for (const TMotSemaines c : attendu.Causes) refusees += c != 0;
   }
   // The sequence holds refusals of the maxima.
+  EXPECT_GT(refusees, 0u);
+}
+
+// A teacher whose courses in the way share their weeks but not their length or kind: 2 steps
+// of one fortnight's kind on day 0, 2 steps of the weekly kind on day 1 and 5 on day 3, all on
+// every week; 4 steps of the fortnight's kind on its odd weeks on day 2 (those of the days
+// given only).
+struct TLongueurs : essai::TEvaluationRegles {
+  std::uint32_t Prof = Ecole.AjouterRessource(GenreMoteurProfesseur);
+  std::uint32_t Evalue = 0;
+  TLongueurs(std::int32_t heures, std::initializer_list<std::uint32_t> jours) {
+    Parametres.Regles.OptionsMaxima = 0;
+    auto& prof = Regles.Parametres[{GenreMoteurProfesseur, Prof}];
+    prof.MaxHeuresParJour = heures;
+    prof.MaxMatinsTravailles = prof.MaxApresMidisTravailles = SansMaxDemiJournees;
+    for (std::int32_t w = 1; w + 1 <= 52; w += 2) {
+      Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+      Parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+    }
+    const TCoursMoteur genants[] = {
+        CoursRegle(1, 2, EtatPose, MotAnnee, PeriodeSemaineA), CoursRegle(PasParJour + 1, 2, EtatPose),
+        CoursRegle(2 * PasParJour + 1, 4, EtatPose, essai::SemainesQ1, PeriodeSemaineA),
+        CoursRegle(3 * PasParJour + 1, 5, EtatPose)};
+    for (const std::uint32_t jour : jours) Cours(genants[jour], {{GenreMoteurProfesseur, Prof}});
+    Evalue = Cours(CoursRegle(0, 2, EtatNonPlace), {{GenreMoteurProfesseur, Prof}});
+  }
+  void Lancer(bool diagnostics) {
+    if (Jeu == nullptr) Construire();
+    if (diagnostics)
+      Evaluer(Evalue);
+    else
+      Jeu->RemplirValeursPlaces(Evalue, MotAnnee, 1, false, {}, *Valeurs);
+  }
+  // Per place of the day, the weeks refused, then those refused for each cause of the two
+  // maxima.
+  std::vector<TMotSemaines> Jour(std::uint32_t jour) const {
+    std::vector<TMotSemaines> r;
+    for (std::uint32_t p = jour * PasParJour; p < (jour + 1) * PasParJour; ++p) {
+      TMotSemaines refusees = 0;
+      for (std::int32_t w = 1; w <= 52; ++w)
+        if (Refuse(p, w)) refusees |= MotSemaine(w);
+      r.push_back(refusees);
+      for (std::uint32_t cause = 4; cause <= 11; ++cause) r.push_back(SemainesCause(p, cause));
+    }
+    return r;
+  }
+};
+
+// The four courses in the way cumulated in one evaluation: each day refuses as with its own
+// course in the way alone, at 1 to 9 steps a day, with and without diagnostics.
+TEST(MaximumJourneeCapacitesGardees, CoursGenantsDesMemesSemainesDAutresLongueurs) {
+  std::size_t refusees = 0;
+  for (const bool diagnostics : {false, true})
+    for (const std::int32_t heures : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+      TLongueurs tous(heures, {0, 1, 2, 3});
+      tous.Lancer(diagnostics);
+      for (const std::uint32_t jour : {0u, 1u, 2u, 3u}) {
+        TLongueurs seul(heures, {jour});
+        seul.Lancer(diagnostics);
+        EXPECT_EQ(tous.Jour(jour), seul.Jour(jour)) << heures << " steps, day " << jour << ", diagnostics " << diagnostics;
+        for (const TMotSemaines m : seul.Jour(jour)) refusees += m != 0;
+      }
+    }
   EXPECT_GT(refusees, 0u);
 }
 
