@@ -152,9 +152,9 @@ TEST(MaximumJourneeCapacitesGardees, ChaqueEvaluationRefuseCommeUnJeuNeuf) {
       {1, toutes, TCas::ALaPlace, 4, 5, false},
       {2, toutes, TCas::AvecDiagnostics, 4, 5, false},
   };
-  // The teacher alone at 2 to 8 steps a day, 3 and 2 steps: the partners moved, then the weeks
-  // evaluated changed, between two evaluations of the same steps.
-  // With diagnostics, each maximum names its own refusals.
+  // The teacher alone at 2 to 8 steps a day, courses of 3 and 2 steps: the partners moved, then
+  // the weeks evaluated changed, between two evaluations of the same steps; without and with
+  // diagnostics (where each maximum names its own refusals).
   for (const std::int32_t heures : {2, 3, 6, 8})
     for (const std::size_t cours : {1u, 2u})
       for (const auto& [semaines, decalees] : {std::pair{toutes, false}, {toutes, true}, {debut, true}, {toutes, true}})
@@ -234,7 +234,8 @@ TEST(MaximumJourneeCapacitesGardees, CoursGenantsDesMemesSemainesDAutresLongueur
       for (const std::uint32_t jour : {0u, 1u, 2u, 3u}) {
         TLongueurs seul(heures, {jour});
         seul.Lancer(diagnostics);
-        EXPECT_EQ(tous.Jour(jour), seul.Jour(jour)) << heures << " steps, day " << jour << ", diagnostics " << diagnostics;
+        EXPECT_EQ(tous.Jour(jour), seul.Jour(jour))
+            << heures << " steps, day " << jour << ", diagnostics " << diagnostics;
         for (const TMotSemaines m : seul.Jour(jour)) refusees += m != 0;
       }
     }
