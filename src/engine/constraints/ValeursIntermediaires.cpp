@@ -284,6 +284,8 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
   std::int32_t* const lignes = Valeurs.data();
   const auto ligne = [lignes](std::uint32_t place) { return lignes + std::size_t{place} * 52; };
   const std::uint32_t pj = Dimensions.PlacesParJour;
+  // The end of the day's starts in the walk (those after it are not of a uniform day).
+  const std::int64_t finUniforme = std::min<std::int64_t>(limite, std::int64_t{b} + pj);
   // The starts that repeat the start consumed before them, in a row from suiteDebut (suiteNombre
   // of them): each of the repeated refusals is made over the whole run at once, before any
   // later start refuses, which leaves each start the refusals, causes and courses in the way it
@@ -325,15 +327,30 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
         vue.Refusees = refusees;
       }
     } else if (avantValide && e == eAvant && intermediairesEgales(ligne(s), avant.data())) {
-      intermediairesCopier(ligne(sAvant), ligne(s));
+      // The starts after it in the day that repeat it too are walked here at once, each asked
+      // what the walk would ask it (its weeks, whether the cumul wrote it, its values), each
+      // given the values of the start consumed and its refusals in turn.
+      const std::int32_t* const apres = ligne(sAvant);
+      std::uint32_t t = s;
+      std::int32_t* lt = ligne(s);
+      for (;;) {
+        intermediairesCopier(apres, lt);
+        if (!parSuites)
+          for (const TRefusRepete& r : RefusRepetes)
+            Owner->InterdireUnePlaceSurSemaines(r.Semaines, t, cause, parRessource, false,
+                                                std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1, arg2);
+        ++t;
+        lt += 52;
+        if (std::int64_t{t} >= finUniforme) break;
+        TMotSemaines et = semaines;
+        if (t - b < nombreFiltre) et &= ~filtreJour[t - b];
+        if (et != eAvant || (!jourEcrit && !cumul.PlaceCumulee(t)) || !intermediairesEgales(lt, avant.data())) break;
+      }
       if (parSuites) {
         if (suiteNombre == 0) suiteDebut = s;
-        ++suiteNombre;
-      } else {
-        for (const TRefusRepete& r : RefusRepetes)
-          Owner->InterdireUnePlaceSurSemaines(r.Semaines, s, cause, parRessource, false,
-                                              std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1, arg2);
+        suiteNombre += t - s;
       }
+      s = t - 1;
       continue;
     } else {
       refuserSuite();

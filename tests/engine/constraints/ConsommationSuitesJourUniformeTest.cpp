@@ -1,0 +1,182 @@
+// The daily maximum's grouped consumption of uniform days whose starts come in runs of the same
+// capacities, broken in every way a start can stop repeating the one consumed before it (a line
+// changed at one week, a new line, a filter that takes weeks of the set off a start, the end of
+// the day's starts, a part of the day for a longer course): every start ends with the capacities,
+// refusals, causes and courses in the way of the week-by-week consumption, and place values that
+// refuse one start at a time end as the plain ones.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/OutilsRegles.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/OutilsRefus.h"
+#include "engine/constraints/ValeursIntermediaires.h"
+#include "engine/constraints/ValeursPlaces.h"
+
+using namespace brevanor;
+
+namespace {
+constexpr std::uint32_t joursUniformes = 3, pasUniformes = 12;
+
+struct TTirageUniforme {
+  std::uint64_t Etat;
+  std::uint32_t Sous(std::uint32_t n) {
+    Etat = Etat * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<std::uint32_t>(Etat >> 33) % n;
+  }
+  TMotSemaines Semaines(std::uint32_t surHuit) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      if (Sous(8) < surHuit) m |= MotSemaine(w);
+    return m;
+  }
+};
+
+// What a walk leaves at every place and week.
+struct TLaisseUniforme {
+  std::vector<std::int32_t> Capacites;
+  std::vector<TMotSemaines> Interdites, Refusees;
+  std::vector<std::uint64_t> Causes;
+  std::vector<std::vector<std::uint32_t>> Seuls, Ensemble;
+  bool operator==(const TLaisseUniforme&) const = default;
+};
+
+TLaisseUniforme laisseUniforme(const TValeursPlaces& valeurs, const TValeursIntermediaires& vi) {
+  TLaisseUniforme r;
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t p = 0; p < valeurs.NombrePlaces(); ++p) {
+    r.Interdites.push_back(valeurs.SemainesInterdites(p));
+    r.Refusees.push_back(valeurs.SemainesRefusees(p));
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      r.Capacites.push_back(vi.Valeur(w, p));
+      r.Causes.push_back(valeurs.Causes(w, p).Bits);
+      valeurs.Genants().DeLaSemaine(p, w, cours);
+      r.Seuls.push_back(cours);
+      valeurs.GenantsCollectifs().DeLaSemaine(p, w, cours);
+      r.Ensemble.push_back(cours);
+    }
+  }
+  return r;
+}
+
+// One case: the cumul (days uniform but one, which no course reaches), each start's capacities,
+// and for each day the weeks, the filter and the part of the day consumed.
+struct TCasUniforme {
+  struct TJour {
+    TMotSemaines Semaines = 0;
+    std::array<TMotSemaines, pasUniformes> Filtre{};
+    std::uint32_t P = 0, Q = 0, Duree = 0;
+  };
+  std::vector<std::array<std::int32_t, 52>> Lignes;  // by place
+  std::array<TJour, joursUniformes> Jours;
+  std::uint32_t JourSansCours = 0;
+  std::size_t Repetitions = 0;  // starts whose capacities and weeks are those of the start before
+
+  explicit TCasUniforme(std::uint64_t graine) : Lignes(joursUniformes * pasUniformes) {
+    TTirageUniforme t{graine};
+    JourSansCours = t.Sous(joursUniformes + 1);  // none on one case in four
+    std::array<std::int32_t, 52> ligne;
+    const auto nouvelle = [&] {
+      for (std::int32_t& v : ligne) v = t.Sous(14) == 0 ? ValeurFigee : static_cast<std::int32_t>(t.Sous(5));
+    };
+    for (std::uint32_t jour = 0; jour < joursUniformes; ++jour) {
+      TJour& j = Jours[jour];
+      j.Semaines = t.Semaines(7);
+      // Runs of alike lines, broken by a week changed (often at an edge of a group of four or
+      // sixteen weeks) or by a new line.
+      nouvelle();
+      for (std::uint32_t s = 0; s < pasUniformes; ++s) {
+        const std::uint32_t changement = s == 0 ? 0 : t.Sous(9);
+        if (changement == 1) {
+          constexpr std::int32_t bords[] = {1, 4, 5, 16, 17, 32, 33, 48, 49, 52};
+          const std::int32_t w = t.Sous(2) == 0 ? bords[t.Sous(10)] : static_cast<std::int32_t>(1 + t.Sous(52));
+          ligne[static_cast<std::size_t>(w - 1)] = ligne[static_cast<std::size_t>(w - 1)] > 0 ? 0 : 2;
+        } else if (changement == 2) {
+          nouvelle();
+        }
+        Lignes[jour * pasUniformes + s] = ligne;
+      }
+      // A filter at a few steps: weeks of the set (the start's weeks change) or weeks outside
+      // it (they do not).
+      for (TMotSemaines& f : j.Filtre) {
+        const std::uint32_t genre = t.Sous(8);
+        f = genre == 0 ? t.Semaines(2) & j.Semaines : genre == 1 ? t.Semaines(3) & ~j.Semaines : 0;
+      }
+      // The whole day with no length, or a part of it for a course of 1 to 3 steps.
+      const std::uint32_t d0 = jour * pasUniformes;
+      if (t.Sous(3) == 0) {
+        j.P = d0 + t.Sous(3);
+        j.Q = d0 + pasUniformes - 1 - t.Sous(3);
+        j.Duree = 1 + t.Sous(3);
+      } else {
+        j.P = d0;
+        j.Q = d0 + pasUniformes - 1;
+      }
+      for (std::uint32_t s = 1; s < pasUniformes; ++s) {
+        const std::uint32_t place = d0 + s;
+        if (Lignes[place] == Lignes[place - 1] &&
+            (j.Semaines & ~j.Filtre[s]) == (j.Semaines & ~j.Filtre[s - 1]))
+          ++Repetitions;
+      }
+    }
+  }
+
+  // The same cumul and capacities into a walk's objects.
+  void Preparer(TCumulParPlace& cumul, TValeursIntermediaires& vi, std::uint64_t graine) const {
+    TTirageUniforme t{graine * 131};
+    for (std::uint32_t jour = 0; jour < joursUniformes; ++jour) {
+      if (jour == JourSansCours) continue;
+      for (std::uint32_t i = 0, n = 1 + t.Sous(3); i < n; ++i)
+        cumul.CumulerSurSemaines(t.Semaines(5), jour, {}, static_cast<std::int32_t>(1 + t.Sous(3)), 40 + t.Sous(5));
+    }
+    for (std::uint32_t p = 0; p < Lignes.size(); ++p)
+      for (std::int32_t w = 1; w <= 52; ++w) vi.SetValeur(w, p, Lignes[p][static_cast<std::size_t>(w - 1)]);
+  }
+};
+}  // namespace
+
+TEST(ConsommationSuitesJourUniforme, ChaqueDebutCommeSemaineParSemaine) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(joursUniformes, pasUniformes, 2, grille));
+  std::size_t repetitions = 0, refus = 0, libres = 0;
+  for (std::uint64_t graine = 1; graine <= 64; ++graine) {
+    const TCasUniforme cas(graine);
+    repetitions += cas.Repetitions;
+    TEtatEvaluation etat;
+    TValeursPlaces semaineParSemaine(etat, grille), groupee(etat, grille);
+    essai::TValeursPlacesTemoin uneParUne(etat, grille);
+    TCumulParPlace* cumuls[3] = {etat.Cumuls.Obtenir(grille), etat.Cumuls.Obtenir(grille), etat.Cumuls.Obtenir(grille)};
+    // Each place values' intermediate values, taken once (each taking binds another object).
+    TValeursIntermediaires* vis[3] = {semaineParSemaine.ValeursIntermediaires(), groupee.ValeursIntermediaires(),
+                                      uneParUne.ValeursIntermediaires()};
+    for (std::size_t k = 0; k < 3; ++k) cas.Preparer(*cumuls[k], *vis[k], graine);
+    for (std::uint32_t jour = 0; jour < joursUniformes; ++jour)
+      ASSERT_TRUE(cumuls[1]->JourUniforme(jour)) << "case " << graine;
+    ASSERT_TRUE(vis[1]->ConsommationGroupeePermise());
+    ASSERT_FALSE(vis[2]->ConsommationGroupeePermise());
+    for (const TCasUniforme::TJour& j : cas.Jours) {
+      PourChaqueSemaine(j.Semaines, [&](std::int32_t w) {
+        vis[0]->ConsommerCumulPourDebuts(
+            w, j.P, j.Q, j.Duree, nullptr, *cumuls[0], j.Filtre, DiagMaximumHoraireRessourceJourneeQ, 1, true, 7, 8);
+      });
+      for (std::size_t k = 1; k < 3; ++k)
+        vis[k]->ConsommerCumulPourDebutsSurSemaines(
+            j.Semaines, j.P, j.Q, j.Duree, *cumuls[k], j.Filtre, DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+    }
+    const TLaisseUniforme attendu = laisseUniforme(semaineParSemaine, *vis[0]);
+    ASSERT_TRUE(laisseUniforme(groupee, *vis[1]) == attendu) << "case " << graine;
+    ASSERT_TRUE(laisseUniforme(uneParUne, *vis[2]) == attendu) << "case " << graine;
+    essai::RefusComparer(groupee, uneParUne, "case " + std::to_string(graine));
+    for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w) (semaineParSemaine.EstLibre(w, p) ? libres : refus) += 1;
+    for (TCumulParPlace*& c : cumuls) etat.Cumuls.Rendre(c);
+  }
+  // The cases hold long runs, and refuse as well as leave free.
+  EXPECT_GT(repetitions, 800u);
+  EXPECT_GT(refus, 5000u);
+  EXPECT_GT(libres, 5000u);
+}
