@@ -6,6 +6,10 @@
 #include <typeinfo>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__GNUC__)
+#include <immintrin.h>
+#define BREVANOR_INTERMEDIAIRES_AVX2 1
+#endif
 #endif
 
 namespace brevanor {
@@ -58,6 +62,71 @@ void intermediairesCopier(const std::int32_t* source, std::int32_t* ligne) {
   std::copy_n(source, 52, ligne);
 #endif
 }
+
+// A run of starts that repeat a start: from `ligne` on, the lines (n at most, the first known to
+// repeat) that hold the values `avant` and whose start `admis(i)` admits (i from 1, the line's
+// rank in the run), each given the values `apres`; answers how many were given them.
+template <class Admis>
+std::uint32_t intermediairesRepeter(const std::int32_t* avant, const std::int32_t* apres, std::int32_t* ligne,
+                                    std::uint32_t n, Admis admis) {
+  std::uint32_t i = 0;
+  do {
+    intermediairesCopier(apres, ligne);
+    ++i;
+    ligne += 52;
+  } while (i < n && admis(i) && intermediairesEgales(ligne, avant));
+  return i;
+}
+
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+// Whether the processor has the 256-bit integer vector instructions (AVX2), read once.
+const bool intermediairesAvecAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// The same run eight weeks at a time: the values written and compared kept in registers (six
+// of eight weeks and one of four), each line compared in seven comparisons.
+template <class Admis>
+__attribute__((target("avx2"))) std::uint32_t intermediairesRepeterAvx2(const std::int32_t* avant,
+                                                                       const std::int32_t* apres, std::int32_t* ligne,
+                                                                       std::uint32_t n, Admis admis) {
+  using V = __m256i;
+  const auto* av = reinterpret_cast<const V*>(avant);
+  const auto* ap = reinterpret_cast<const V*>(apres);
+  const V a0 = _mm256_loadu_si256(av), a1 = _mm256_loadu_si256(av + 1), a2 = _mm256_loadu_si256(av + 2),
+          a3 = _mm256_loadu_si256(av + 3), a4 = _mm256_loadu_si256(av + 4), a5 = _mm256_loadu_si256(av + 5);
+  const V r0 = _mm256_loadu_si256(ap), r1 = _mm256_loadu_si256(ap + 1), r2 = _mm256_loadu_si256(ap + 2),
+          r3 = _mm256_loadu_si256(ap + 3), r4 = _mm256_loadu_si256(ap + 4), r5 = _mm256_loadu_si256(ap + 5);
+  const __m128i a6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(avant + 48));
+  const __m128i r6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(apres + 48));
+  std::uint32_t i = 0;
+  for (;;) {
+    V* l = reinterpret_cast<V*>(ligne);
+    _mm256_storeu_si256(l, r0);
+    _mm256_storeu_si256(l + 1, r1);
+    _mm256_storeu_si256(l + 2, r2);
+    _mm256_storeu_si256(l + 3, r3);
+    _mm256_storeu_si256(l + 4, r4);
+    _mm256_storeu_si256(l + 5, r5);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), r6);
+    ++i;
+    ligne += 52;
+    if (i >= n || !admis(i)) return i;
+    l = reinterpret_cast<V*>(ligne);
+    const V e01 = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_loadu_si256(l), a0),
+                                   _mm256_cmpeq_epi32(_mm256_loadu_si256(l + 1), a1));
+    const V e23 = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_loadu_si256(l + 2), a2),
+                                   _mm256_cmpeq_epi32(_mm256_loadu_si256(l + 3), a3));
+    const V e45 = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_loadu_si256(l + 4), a4),
+                                   _mm256_cmpeq_epi32(_mm256_loadu_si256(l + 5), a5));
+    const __m128i e6 = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + 48)), a6);
+    if (_mm256_movemask_epi8(_mm256_and_si256(e01, _mm256_and_si256(e23, e45))) != -1 ||
+        _mm_movemask_epi8(e6) != 0xFFFF)
+      return i;
+  }
+}
+#endif
 
 // What a start's consumption of its cumul's line left, kept for the starts after it: the
 // start, its weeks, its values before and after (the latter in its line), the weeks refused.
@@ -329,28 +398,33 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
     } else if (avantValide && e == eAvant && intermediairesEgales(ligne(s), avant.data())) {
       // The starts after it in the day that repeat it too are walked here at once, each asked
       // what the walk would ask it (its weeks, whether the cumul wrote it, its values), each
-      // given the values of the start consumed and its refusals in turn.
-      const std::int32_t* const apres = ligne(sAvant);
-      std::uint32_t t = s;
-      std::int32_t* lt = ligne(s);
-      for (;;) {
-        intermediairesCopier(apres, lt);
-        if (!parSuites)
+      // given the values of the start consumed; then their refusals, start after start (they
+      // read nothing these values hold).
+      const TCumulParPlace* const c = &cumul;
+      const auto admis = [=](std::uint32_t i) {
+        const std::uint32_t t = s + i;
+        TMotSemaines et = semaines;
+        if (t - b < nombreFiltre) et &= ~filtreJour[t - b];
+        return et == eAvant && (jourEcrit || c->PlaceCumulee(t));
+      };
+      const auto n = static_cast<std::uint32_t>(finUniforme - s);
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+      const std::uint32_t nombre = intermediairesAvecAvx2
+                                       ? intermediairesRepeterAvx2(avant.data(), ligne(sAvant), ligne(s), n, admis)
+                                       : intermediairesRepeter(avant.data(), ligne(sAvant), ligne(s), n, admis);
+#else
+      const std::uint32_t nombre = intermediairesRepeter(avant.data(), ligne(sAvant), ligne(s), n, admis);
+#endif
+      if (parSuites) {
+        if (suiteNombre == 0) suiteDebut = s;
+        suiteNombre += nombre;
+      } else {
+        for (std::uint32_t t = s; t < s + nombre; ++t)
           for (const TRefusRepete& r : RefusRepetes)
             Owner->InterdireUnePlaceSurSemaines(r.Semaines, t, cause, parRessource, false,
                                                 std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1, arg2);
-        ++t;
-        lt += 52;
-        if (std::int64_t{t} >= finUniforme) break;
-        TMotSemaines et = semaines;
-        if (t - b < nombreFiltre) et &= ~filtreJour[t - b];
-        if (et != eAvant || (!jourEcrit && !cumul.PlaceCumulee(t)) || !intermediairesEgales(lt, avant.data())) break;
       }
-      if (parSuites) {
-        if (suiteNombre == 0) suiteDebut = s;
-        suiteNombre += t - s;
-      }
-      s = t - 1;
+      s += nombre - 1;
       continue;
     } else {
       refuserSuite();
