@@ -63,6 +63,16 @@ void intermediairesCopier(const std::int32_t* source, std::int32_t* ligne) {
 #endif
 }
 
+// A start that repeats the start consumed before it in a day reached apart: whether its cumul's
+// line and its values are those of that start (`cumulVu`, `avant`); then its values are given
+// those that start was left (`apres`).
+bool intermediairesRepeteVue(const std::int32_t* cumulLigne, const std::int32_t* cumulVu, std::int32_t* ligne,
+                             const std::int32_t* avant, const std::int32_t* apres) {
+  if (!intermediairesEgales(cumulLigne, cumulVu) || !intermediairesEgales(ligne, avant)) return false;
+  intermediairesCopier(apres, ligne);
+  return true;
+}
+
 // A run of starts that repeat a start: from `ligne` on, the lines (n at most, the first known to
 // repeat) that hold the values `avant` and whose start `admis(i)` admits (i from 1, the line's
 // rank in the run), each given the values `apres`; answers how many were given them.
@@ -125,6 +135,33 @@ __attribute__((target("avx2"))) std::uint32_t intermediairesRepeterAvx2(const st
         _mm_movemask_epi8(e6) != 0xFFFF)
       return i;
   }
+}
+#endif
+
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+// intermediairesRepeteVue eight weeks at a time.
+__attribute__((target("avx2"))) bool intermediairesRepeteVueAvx2(const std::int32_t* cumulLigne,
+                                                                const std::int32_t* cumulVu, std::int32_t* ligne,
+                                                                const std::int32_t* avant, const std::int32_t* apres) {
+  using V = __m256i;
+  const auto huit = [](const std::int32_t* l, std::size_t k) __attribute__((always_inline)) {
+    return reinterpret_cast<const V*>(l) + k;
+  };
+  V egales = _mm256_set1_epi32(-1);
+  for (std::size_t k = 0; k < 6; ++k)
+    egales = _mm256_and_si256(
+        egales, _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_loadu_si256(huit(cumulLigne, k)),
+                                                    _mm256_loadu_si256(huit(cumulVu, k))),
+                                 _mm256_cmpeq_epi32(_mm256_loadu_si256(huit(ligne, k)), _mm256_loadu_si256(huit(avant, k)))));
+  const auto quatre = [](const std::int32_t* l) { return reinterpret_cast<const __m128i*>(l + 48); };
+  const __m128i egales6 =
+      _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(quatre(cumulLigne)), _mm_loadu_si128(quatre(cumulVu))),
+                    _mm_cmpeq_epi32(_mm_loadu_si128(quatre(ligne)), _mm_loadu_si128(quatre(avant))));
+  if (_mm256_movemask_epi8(egales) != -1 || _mm_movemask_epi8(egales6) != 0xFFFF) return false;
+  for (std::size_t k = 0; k < 6; ++k)
+    _mm256_storeu_si256(reinterpret_cast<V*>(ligne) + k, _mm256_loadu_si256(huit(apres, k)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm_loadu_si128(quatre(apres)));
+  return true;
 }
 #endif
 
@@ -383,9 +420,13 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
       // A start whose weeks, values and cumul's line are those the start consumed before it
       // had ends as that one did: its values are copied from it, and it refuses the same weeks
       // (with its own courses in the way).
-      if (vue.Valide && e == vue.Semaines && intermediairesEgales(cumul.Ligne(s), cumul.Ligne(vue.Debut)) &&
-          intermediairesEgales(ligne(s), vue.Avant.data())) {
-        intermediairesCopier(ligne(vue.Debut), ligne(s));
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+      const auto repete = intermediairesAvecAvx2 ? intermediairesRepeteVueAvx2 : intermediairesRepeteVue;
+#else
+      const auto repete = intermediairesRepeteVue;
+#endif
+      if (vue.Valide && e == vue.Semaines &&
+          repete(cumul.Ligne(s), cumul.Ligne(vue.Debut), ligne(s), vue.Avant.data(), ligne(vue.Debut))) {
         refusees = vue.Refusees;
       } else {
         intermediairesCopier(ligne(s), vue.Avant.data());

@@ -1,5 +1,5 @@
-// The daily maximum's grouped consumption of uniform days whose starts come in runs of the same
-// capacities, broken in every way a start can stop repeating the one consumed before it (a line
+// The daily maximum's grouped consumption of uniform days (and of days reached apart) whose
+// starts come in runs of the same capacities, broken in every way a start can stop repeating the one consumed before it (a line
 // changed at one week, a new line, a filter that takes weeks of the set off a start, the end of
 // the day's starts, a part of the day for a longer course): every start ends with the capacities,
 // refusals, causes and courses in the way of the week-by-week consumption, and place values that
@@ -74,11 +74,15 @@ struct TCasUniforme {
   std::vector<std::array<std::int32_t, 52>> Lignes;  // by place
   std::array<TJour, joursUniformes> Jours;
   std::uint32_t JourSansCours = 0;
+  // A day also cumulated at one step on some weeks (reached apart: its places hold one line
+  // or another, in runs), or none.
+  std::uint32_t JourMele = joursUniformes;
   std::size_t Repetitions = 0;  // starts whose capacities and weeks are those of the start before
 
   explicit TCasUniforme(std::uint64_t graine) : Lignes(joursUniformes * pasUniformes) {
     TTirageUniforme t{graine};
     JourSansCours = t.Sous(joursUniformes + 1);  // none on one case in four
+    if (graine % 2 == 0) JourMele = (JourSansCours + 1 + t.Sous(joursUniformes - 1)) % joursUniformes;
     std::array<std::int32_t, 52> ligne;
     const auto nouvelle = [&] {
       for (std::int32_t& v : ligne) v = t.Sous(14) == 0 ? ValeurFigee : static_cast<std::int32_t>(t.Sous(5));
@@ -132,6 +136,12 @@ struct TCasUniforme {
       if (jour == JourSansCours) continue;
       for (std::uint32_t i = 0, n = 1 + t.Sous(3); i < n; ++i)
         cumul.CumulerSurSemaines(t.Semaines(5), jour, {}, static_cast<std::int32_t>(1 + t.Sous(3)), 40 + t.Sous(5));
+      if (jour == JourMele) {
+        std::array<TMotSemaines, pasUniformes> filtre;
+        filtre.fill(MotAnnee);
+        filtre[t.Sous(pasUniformes)] = 0;
+        cumul.CumulerSurSemaines(t.Semaines(4), jour, filtre, 1, 46);
+      }
     }
     for (std::uint32_t p = 0; p < Lignes.size(); ++p)
       for (std::int32_t w = 1; w <= 52; ++w) vi.SetValeur(w, p, Lignes[p][static_cast<std::size_t>(w - 1)]);
@@ -142,7 +152,7 @@ struct TCasUniforme {
 TEST(ConsommationSuitesJourUniforme, ChaqueDebutCommeSemaineParSemaine) {
   TDimensionsGrille grille;
   ASSERT_TRUE(DimensionsGrille(joursUniformes, pasUniformes, 2, grille));
-  std::size_t repetitions = 0, refus = 0, libres = 0;
+  std::size_t repetitions = 0, refus = 0, libres = 0, meles = 0;
   for (std::uint64_t graine = 1; graine <= 64; ++graine) {
     const TCasUniforme cas(graine);
     repetitions += cas.Repetitions;
@@ -154,8 +164,10 @@ TEST(ConsommationSuitesJourUniforme, ChaqueDebutCommeSemaineParSemaine) {
     TValeursIntermediaires* vis[3] = {semaineParSemaine.ValeursIntermediaires(), groupee.ValeursIntermediaires(),
                                       uneParUne.ValeursIntermediaires()};
     for (std::size_t k = 0; k < 3; ++k) cas.Preparer(*cumuls[k], *vis[k], graine);
-    for (std::uint32_t jour = 0; jour < joursUniformes; ++jour)
-      ASSERT_TRUE(cumuls[1]->JourUniforme(jour)) << "case " << graine;
+    for (std::uint32_t jour = 0; jour < joursUniformes; ++jour) {
+      ASSERT_EQ(cumuls[1]->JourUniforme(jour), jour != cas.JourMele) << "case " << graine;
+      meles += jour == cas.JourMele;
+    }
     ASSERT_TRUE(vis[1]->ConsommationGroupeePermise());
     ASSERT_FALSE(vis[2]->ConsommationGroupeePermise());
     for (const TCasUniforme::TJour& j : cas.Jours) {
@@ -177,6 +189,7 @@ TEST(ConsommationSuitesJourUniforme, ChaqueDebutCommeSemaineParSemaine) {
   }
   // The cases hold long runs, and refuse as well as leave free.
   EXPECT_GT(repetitions, 800u);
+  EXPECT_GT(meles, 25u);
   EXPECT_GT(refus, 5000u);
   EXPECT_GT(libres, 5000u);
 }
