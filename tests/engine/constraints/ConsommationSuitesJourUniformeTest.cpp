@@ -13,6 +13,7 @@
 
 #include "engine/OutilsRegles.h"
 #include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/OutilsConsommation.h"
 #include "engine/constraints/OutilsRefus.h"
 #include "engine/constraints/ValeursIntermediaires.h"
 #include "engine/constraints/ValeursPlaces.h"
@@ -21,47 +22,6 @@ using namespace brevanor;
 
 namespace {
 constexpr std::uint32_t joursUniformes = 3, pasUniformes = 12;
-
-struct TTirageUniforme {
-  std::uint64_t Etat;
-  std::uint32_t Sous(std::uint32_t n) {
-    Etat = Etat * 6364136223846793005ull + 1442695040888963407ull;
-    return static_cast<std::uint32_t>(Etat >> 33) % n;
-  }
-  TMotSemaines Semaines(std::uint32_t surHuit) {
-    TMotSemaines m = 0;
-    for (std::int32_t w = 1; w <= 52; ++w)
-      if (Sous(8) < surHuit) m |= MotSemaine(w);
-    return m;
-  }
-};
-
-// What a walk leaves at every place and week.
-struct TLaisseUniforme {
-  std::vector<std::int32_t> Capacites;
-  std::vector<TMotSemaines> Interdites, Refusees;
-  std::vector<std::uint64_t> Causes;
-  std::vector<std::vector<std::uint32_t>> Seuls, Ensemble;
-  bool operator==(const TLaisseUniforme&) const = default;
-};
-
-TLaisseUniforme laisseUniforme(const TValeursPlaces& valeurs, const TValeursIntermediaires& vi) {
-  TLaisseUniforme r;
-  std::vector<std::uint32_t> cours;
-  for (std::uint32_t p = 0; p < valeurs.NombrePlaces(); ++p) {
-    r.Interdites.push_back(valeurs.SemainesInterdites(p));
-    r.Refusees.push_back(valeurs.SemainesRefusees(p));
-    for (std::int32_t w = 1; w <= 52; ++w) {
-      r.Capacites.push_back(vi.Valeur(w, p));
-      r.Causes.push_back(valeurs.Causes(w, p).Bits);
-      valeurs.Genants().DeLaSemaine(p, w, cours);
-      r.Seuls.push_back(cours);
-      valeurs.GenantsCollectifs().DeLaSemaine(p, w, cours);
-      r.Ensemble.push_back(cours);
-    }
-  }
-  return r;
-}
 
 // One case: the cumul (days uniform but one, which no course reaches), each start's capacities,
 // and for each day the weeks, the filter and the part of the day consumed.
@@ -80,7 +40,7 @@ struct TCasUniforme {
   std::size_t Repetitions = 0;  // starts whose capacities and weeks are those of the start before
 
   explicit TCasUniforme(std::uint64_t graine) : Lignes(joursUniformes * pasUniformes) {
-    TTirageUniforme t{graine};
+    essai::TTirageConsommation t{graine};
     JourSansCours = t.Sous(joursUniformes + 1);  // none on one case in four
     if (graine % 2 == 0) JourMele = (JourSansCours + 1 + t.Sous(joursUniformes - 1)) % joursUniformes;
     std::array<std::int32_t, 52> ligne;
@@ -131,7 +91,7 @@ struct TCasUniforme {
 
   // The same cumul and capacities into a walk's objects.
   void Preparer(TCumulParPlace& cumul, TValeursIntermediaires& vi, std::uint64_t graine) const {
-    TTirageUniforme t{graine * 131};
+    essai::TTirageConsommation t{graine * 131};
     for (std::uint32_t jour = 0; jour < joursUniformes; ++jour) {
       if (jour == JourSansCours) continue;
       for (std::uint32_t i = 0, n = 1 + t.Sous(3); i < n; ++i)
@@ -179,9 +139,9 @@ TEST(ConsommationSuitesJourUniforme, ChaqueDebutCommeSemaineParSemaine) {
         vis[k]->ConsommerCumulPourDebutsSurSemaines(
             j.Semaines, j.P, j.Q, j.Duree, *cumuls[k], j.Filtre, DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
     }
-    const TLaisseUniforme attendu = laisseUniforme(semaineParSemaine, *vis[0]);
-    ASSERT_TRUE(laisseUniforme(groupee, *vis[1]) == attendu) << "case " << graine;
-    ASSERT_TRUE(laisseUniforme(uneParUne, *vis[2]) == attendu) << "case " << graine;
+    const essai::TEtatLaisse attendu = essai::EtatLaisse(semaineParSemaine, *vis[0]);
+    ASSERT_TRUE(essai::EtatLaisse(groupee, *vis[1]) == attendu) << "case " << graine;
+    ASSERT_TRUE(essai::EtatLaisse(uneParUne, *vis[2]) == attendu) << "case " << graine;
     essai::RefusComparer(groupee, uneParUne, "case " + std::to_string(graine));
     for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p)
       for (std::int32_t w = 1; w <= 52; ++w) (semaineParSemaine.EstLibre(w, p) ? libres : refus) += 1;
