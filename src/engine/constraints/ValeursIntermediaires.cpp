@@ -136,23 +136,19 @@ __attribute__((target("avx2"))) std::uint32_t intermediairesRepeterAvx2(const st
       return i;
   }
 }
-#endif
 
-#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
 // intermediairesRepeteVue eight weeks at a time.
 __attribute__((target("avx2"))) bool intermediairesRepeteVueAvx2(const std::int32_t* cumulLigne,
                                                                 const std::int32_t* cumulVu, std::int32_t* ligne,
                                                                 const std::int32_t* avant, const std::int32_t* apres) {
   using V = __m256i;
-  const auto huit = [](const std::int32_t* l, std::size_t k) __attribute__((always_inline)) {
-    return reinterpret_cast<const V*>(l) + k;
-  };
+  const auto huit = [](const std::int32_t* l, std::size_t k) { return reinterpret_cast<const V*>(l) + k; };
   V egales = _mm256_set1_epi32(-1);
-  for (std::size_t k = 0; k < 6; ++k)
-    egales = _mm256_and_si256(
-        egales, _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_loadu_si256(huit(cumulLigne, k)),
-                                                    _mm256_loadu_si256(huit(cumulVu, k))),
-                                 _mm256_cmpeq_epi32(_mm256_loadu_si256(huit(ligne, k)), _mm256_loadu_si256(huit(avant, k)))));
+  for (std::size_t k = 0; k < 6; ++k) {
+    const V cumuls = _mm256_cmpeq_epi32(_mm256_loadu_si256(huit(cumulLigne, k)), _mm256_loadu_si256(huit(cumulVu, k)));
+    const V valeurs = _mm256_cmpeq_epi32(_mm256_loadu_si256(huit(ligne, k)), _mm256_loadu_si256(huit(avant, k)));
+    egales = _mm256_and_si256(egales, _mm256_and_si256(cumuls, valeurs));
+  }
   const auto quatre = [](const std::int32_t* l) { return reinterpret_cast<const __m128i*>(l + 48); };
   const __m128i egales6 =
       _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(quatre(cumulLigne)), _mm_loadu_si128(quatre(cumulVu))),

@@ -1,9 +1,10 @@
 // The daily maximum's grouped consumption of uniform days (and of days reached apart) whose
-// starts come in runs of the same capacities, broken in every way a start can stop repeating the one consumed before it (a line
-// changed at one week, a new line, a filter that takes weeks of the set off a start, the end of
-// the day's starts, a part of the day for a longer course): every start ends with the capacities,
-// refusals, causes and courses in the way of the week-by-week consumption, and place values that
-// refuse one start at a time end as the plain ones.
+// starts come in runs of the same capacities, broken in every way a start can stop repeating the
+// one consumed before it (a line changed at one week, a new line, a filter that takes weeks of
+// the set off a start, the end of the day's starts, a part of the day for a longer course):
+// every start ends with the capacities, refusals, causes and courses in the way of the
+// week-by-week consumption, and place values that refuse one start at a time end as the plain
+// ones.
 #include <gtest/gtest.h>
 
 #include <array>
