@@ -137,27 +137,47 @@ __attribute__((target("avx2"))) std::uint32_t intermediairesRepeterAvx2(const st
   }
 }
 
+// Whether two lines hold the same values on all 52 weeks, and a line's values copied into
+// another, eight weeks at a time.
+__attribute__((target("avx2"))) inline bool intermediairesEgalesAvx2(const std::int32_t* a, const std::int32_t* b) {
+  using V = __m256i;
+  const auto* va = reinterpret_cast<const V*>(a);
+  const auto* vb = reinterpret_cast<const V*>(b);
+  V egales = _mm256_cmpeq_epi32(_mm256_loadu_si256(va), _mm256_loadu_si256(vb));
+  for (std::size_t k = 1; k < 6; ++k)
+    egales = _mm256_and_si256(egales, _mm256_cmpeq_epi32(_mm256_loadu_si256(va + k), _mm256_loadu_si256(vb + k)));
+  const __m128i egales6 = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 48)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 48)));
+  return _mm256_movemask_epi8(egales) == -1 && _mm_movemask_epi8(egales6) == 0xFFFF;
+}
+
+__attribute__((target("avx2"))) inline void intermediairesCopierAvx2(const std::int32_t* source, std::int32_t* ligne) {
+  for (std::size_t k = 0; k < 6; ++k)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(ligne) + k,
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source) + k));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 48)));
+}
+
 // intermediairesRepeteVue eight weeks at a time.
 __attribute__((target("avx2"))) bool intermediairesRepeteVueAvx2(const std::int32_t* cumulLigne,
                                                                 const std::int32_t* cumulVu, std::int32_t* ligne,
                                                                 const std::int32_t* avant, const std::int32_t* apres) {
-  using V = __m256i;
-  const auto huit = [](const std::int32_t* l, std::size_t k) { return reinterpret_cast<const V*>(l) + k; };
-  V egales = _mm256_set1_epi32(-1);
-  for (std::size_t k = 0; k < 6; ++k) {
-    const V cumuls = _mm256_cmpeq_epi32(_mm256_loadu_si256(huit(cumulLigne, k)), _mm256_loadu_si256(huit(cumulVu, k)));
-    const V valeurs = _mm256_cmpeq_epi32(_mm256_loadu_si256(huit(ligne, k)), _mm256_loadu_si256(huit(avant, k)));
-    egales = _mm256_and_si256(egales, _mm256_and_si256(cumuls, valeurs));
-  }
-  const auto quatre = [](const std::int32_t* l) { return reinterpret_cast<const __m128i*>(l + 48); };
-  const __m128i egales6 =
-      _mm_and_si128(_mm_cmpeq_epi32(_mm_loadu_si128(quatre(cumulLigne)), _mm_loadu_si128(quatre(cumulVu))),
-                    _mm_cmpeq_epi32(_mm_loadu_si128(quatre(ligne)), _mm_loadu_si128(quatre(avant))));
-  if (_mm256_movemask_epi8(egales) != -1 || _mm_movemask_epi8(egales6) != 0xFFFF) return false;
-  for (std::size_t k = 0; k < 6; ++k)
-    _mm256_storeu_si256(reinterpret_cast<V*>(ligne) + k, _mm256_loadu_si256(huit(apres, k)));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm_loadu_si128(quatre(apres)));
+  if (!intermediairesEgalesAvx2(cumulLigne, cumulVu) || !intermediairesEgalesAvx2(ligne, avant)) return false;
+  intermediairesCopierAvx2(apres, ligne);
   return true;
+}
+
+// A place of a cumulation walked place by place: where its values are those the place before
+// held before the same addition (`avant`), they are given that place's sum (`somme`), and true
+// is answered; otherwise its values are kept into `avant` and false answered.
+__attribute__((target("avx2"))) bool intermediairesSommeRepeteeAvx2(std::int32_t* ligne, std::int32_t* avant,
+                                                                   const std::int32_t* somme) {
+  if (somme != nullptr && intermediairesEgalesAvx2(ligne, avant)) {
+    intermediairesCopierAvx2(somme, ligne);
+    return true;
+  }
+  intermediairesCopierAvx2(ligne, avant);
+  return false;
 }
 #endif
 
@@ -732,8 +752,23 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
     SeparerJour(jour);
     SeparerLignes(jour);
   }
+  // Walked place by place, a place whose weeks admitted and values before are those of the place
+  // before it (the line that place held before its addition, and its sum) ends as that one did:
+  // it is given that sum, on the processors where comparing and copying a line is cheaper than the
+  // addition.
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+  const bool sommesRepetees = !partout && intermediairesAvecAvx2;
+#else
+  const bool sommesRepetees = false;
+#endif
+  alignas(32) std::array<std::int32_t, 52> avantPrecedente;
+  const std::int32_t* sommePrecedente = nullptr;
+  TMotSemaines admisesPrecedentes = 0;
   for (std::uint32_t i = 0; i < (partout ? 1 : Dimensions.PlacesParJour); ++i) {
     const TMotSemaines admises = !filtre.empty() && i < filtre.size() ? semaines & ~filtre[i] : semaines;
+    const std::int32_t* const somme = admises == admisesPrecedentes ? sommePrecedente : nullptr;
+    sommePrecedente = nullptr;
+    admisesPrecedentes = admises;
     const std::uint32_t place = debut + i;
     if (admises != semaines || place >= Places) JoursMeles[jour] = 1;
     if (admises == 0) continue;
@@ -749,7 +784,15 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
         continue;
       }
     }
-    TValeursHebdoParPlace::AjouterValeurSurSemaines(admises, place, montant);
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+    if (sommesRepetees) {
+      std::int32_t* const ligne = TValeursHebdoParPlace::Ligne(place);
+      if (!intermediairesSommeRepeteeAvx2(ligne, avantPrecedente.data(), somme))
+        TValeursHebdoParPlace::AjouterValeurSurSemaines(admises, place, montant);
+      sommePrecedente = ligne;
+    } else
+#endif
+      TValeursHebdoParPlace::AjouterValeurSurSemaines(admises, place, montant);
     if (!partout) Genants.Ajouter(place, cours, admises);
   }
   if (partout) LignesJour[jour] = 1;

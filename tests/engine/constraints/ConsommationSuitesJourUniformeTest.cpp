@@ -7,8 +7,10 @@
 // ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -153,4 +155,74 @@ TEST(ConsommationSuitesJourUniforme, ChaqueDebutCommeSemaineParSemaine) {
   EXPECT_GT(meles, 25u);
   EXPECT_GT(refus, 5000u);
   EXPECT_GT(libres, 5000u);
+}
+
+// The cumulation of courses in the way into days whose places are reached apart (filters of runs
+// of alike entries, weeks left out, amounts up to the saturation, values written otherwise): each
+// place and week holds the saturated sum of the amounts its week admitted, the courses noted where
+// they were admitted, whatever the places before it held.
+TEST(CumulSommesRepetees, ChaquePlaceCommeLaSommeDeSesSemaines) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(joursUniformes, pasUniformes, 2, grille));
+  const std::uint32_t places = grille.NombrePlaces;
+  std::size_t repetees = 0, saturees = 0;
+  for (std::uint64_t graine = 1; graine <= 48; ++graine) {
+    essai::TTirageConsommation t{graine * 7919};
+    TPoolCumuls pool;
+    TCumulParPlace* cumul = pool.Obtenir(grille);
+    std::vector<std::int32_t> attendu(std::size_t{places} * 52, 0);
+    std::vector<std::vector<std::uint32_t>> cours(std::size_t{places} * 52);
+    const auto case_ = [&](std::uint32_t p, std::int32_t w) { return std::size_t{p} * 52 + static_cast<std::size_t>(w - 1); };
+    for (std::uint32_t k = 0, n = 4 + t.Sous(10); k < n; ++k) {
+      const std::uint32_t jour = t.Sous(joursUniformes);
+      const TMotSemaines semaines = t.Semaines(t.Sous(2) == 0 ? 8 : 5);
+      const std::int32_t montant =
+          t.Sous(6) == 0 ? ValeurMaximale - static_cast<std::int32_t>(t.Sous(3)) : static_cast<std::int32_t>(1 + t.Sous(3));
+      const std::uint32_t c = 40 + t.Sous(6);
+      // Runs of alike entries: none, all weeks, or one drawn set, changing now and then.
+      std::array<TMotSemaines, pasUniformes> filtre{};
+      TMotSemaines entree = 0;
+      for (TMotSemaines& f : filtre) {
+        if (t.Sous(4) == 0) {
+          const std::uint32_t genre = t.Sous(3);
+          entree = genre == 0 ? 0 : genre == 1 ? MotAnnee : t.Semaines(3);
+        }
+        f = entree;
+      }
+      const bool sansFiltre = t.Sous(5) == 0;
+      cumul->CumulerSurSemaines(semaines, jour, sansFiltre ? std::span<const TMotSemaines>{} : filtre, montant, c);
+      for (std::uint32_t i = 0; i < pasUniformes; ++i) {
+        const std::uint32_t p = jour * pasUniformes + i;
+        PourChaqueSemaine(semaines & ~(sansFiltre ? 0 : filtre[i]), [&](std::int32_t w) {
+          attendu[case_(p, w)] = AjouterSature(attendu[case_(p, w)], montant);
+          saturees += attendu[case_(p, w)] == ValeurMaximale;
+          cours[case_(p, w)].push_back(c);
+        });
+        repetees += i > 0 && filtre[i] == filtre[i - 1];
+      }
+      // Now and then a value written otherwise.
+      if (t.Sous(9) == 0) {
+        const std::uint32_t p = t.Sous(places);
+        const auto w = static_cast<std::int32_t>(1 + t.Sous(52));
+        const auto v = static_cast<std::int32_t>(t.Sous(4));
+        cumul->SetValeur(w, p, v);
+        attendu[case_(p, w)] = v;
+      }
+    }
+    std::vector<std::uint32_t> notes;
+    for (std::uint32_t p = 0; p < places; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        ASSERT_EQ(cumul->Valeur(w, p), attendu[case_(p, w)]) << "case " << graine << " place " << p << " week " << w;
+        const std::span<const std::uint32_t> g = cumul->GenantsDe(p, w);
+        notes.assign(g.begin(), g.end());
+        std::vector<std::uint32_t> voulus = cours[case_(p, w)];
+        std::ranges::sort(notes);
+        std::ranges::sort(voulus);
+        voulus.erase(std::unique(voulus.begin(), voulus.end()), voulus.end());
+        ASSERT_EQ(notes, voulus) << "case " << graine << " place " << p << " week " << w;
+      }
+    pool.Rendre(cumul);
+  }
+  EXPECT_GT(repetees, 1500u);
+  EXPECT_GT(saturees, 100u);
 }
