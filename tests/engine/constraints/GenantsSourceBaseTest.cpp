@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/ReglagesTemporaires.h"
@@ -17,6 +18,7 @@
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/constraints/MoteurBase.h"
+#include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/ValeursPlaces.h"
 #include "engine/search/PiloteCalcul.h"
@@ -32,10 +34,12 @@
 namespace brevanor {
 namespace {
 
-// Every read forwarded to a source of a base, which the engine then sees as any other source.
+// Every read forwarded to a source of a base, which the engine then sees as any other source
+// (its resources' relations read again at every ask unless the readings the source keeps are
+// asked for).
 class TSourceRelaisEssai final : public ISourceCours {
  public:
-  explicit TSourceRelaisEssai(ISourceCours& s) : S(s) {}
+  explicit TSourceRelaisEssai(ISourceCours& s, bool lecturesGardees = true) : S(s), LecturesGardees(lecturesGardees) {}
   bool LireCours(std::uint32_t c, TCoursMoteur& lu) override { return S.LireCours(c, lu); }
   bool ExisteCours(std::uint32_t c) override { return S.ExisteCours(c); }
   std::span<const std::uint32_t> CoursFils(std::uint32_t p) override { return S.CoursFils(p); }
@@ -48,7 +52,7 @@ class TSourceRelaisEssai final : public ISourceCours {
   }
   std::span<const TRelationLue> RelationsLuesDeRessource(std::uint8_t g, std::uint32_t r,
                                                          std::vector<TRelationLue>& tampon) override {
-    return S.RelationsLuesDeRessource(g, r, tampon);
+    return LecturesGardees ? S.RelationsLuesDeRessource(g, r, tampon) : ISourceCours::RelationsLuesDeRessource(g, r, tampon);
   }
   bool ExisteRessource(std::uint8_t g, std::uint32_t r) override { return S.ExisteRessource(g, r); }
   std::span<const std::uint32_t> RessourcesDuGenre(std::uint8_t g) override { return S.RessourcesDuGenre(g); }
@@ -74,6 +78,7 @@ class TSourceRelaisEssai final : public ISourceCours {
 
  private:
   ISourceCours& S;
+  bool LecturesGardees;
 };
 
 // A rule of the resources that notes each list of courses in the way it is given and, for each
@@ -116,6 +121,16 @@ class SourceCoursBaseEssai : public essai::TMoteurSurBaseEssai {
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
   }
 
+  // The small school with fathers, placed, and its grid's parameters.
+  void EcolePlaceeAvecPeres(TParametresGrilleMoteur& parametres) {
+    essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+    d.PourcentPeres = 25;
+    Ecole(d);
+    ExtraireTousLesCours(contexte, 0);
+    LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+    ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
+  }
+
   void* Table(const char* nom) const { return *base->CelluleTable(nom); }
   template <class T, class F>
   void Reecrire(const char* table, std::uint32_t numero, F&& changer) {
@@ -151,13 +166,8 @@ class SourceCoursBaseEssai : public essai::TMoteurSurBaseEssai {
 // left: the lists of relations, and the relation and course of each one applied, are those of
 // the source seen through the interface alone.
 TEST_F(SourceCoursBaseEssai, LesGenantsSontCeuxDeLaSourceVueParSonInterface) {
-  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
-  d.PourcentPeres = 25;
-  Ecole(d);
-  ExtraireTousLesCours(contexte, 0);
-  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
   TParametresGrilleMoteur parametres;
-  ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
+  ASSERT_NO_FATAL_FAILURE(EcolePlaceeAvecPeres(parametres));
   ASSERT_GE(ecole.Peres.size(), 2u);
   ASSERT_GE(ecole.Cours.size(), 12u);
   // A father and its first child not placed, a course failed, two courses not placed.
@@ -222,6 +232,86 @@ TEST_F(SourceCoursBaseEssai, LesGenantsSontCeuxDeLaSourceVueParSonInterface) {
   // placed over the potential weeks of a child.
   EXPECT_GT(appliques, 100u);
   EXPECT_GT(nonPlacesRetenus, 0u);
+}
+
+// The cousins of every course and of every resource, walked through the base's source (whose
+// resources' relations come with the readings it keeps) and through one that reads each
+// relation again at every walk, for both status sets, with and without the room groups, the
+// callback stopping the walk at its first, third or no cousin: the same cousins in the same
+// order and the same answers; again after relations were given other resources and weeks and
+// one deleted, inside a transaction and after its rollback.
+TEST_F(SourceCoursBaseEssai, LesCousinsSontCeuxDesRelationsLuesAChaqueParcours) {
+  TParametresGrilleMoteur parametres;
+  ASSERT_NO_FATAL_FAILURE(EcolePlaceeAvecPeres(parametres));
+  TSourceCoursBase source(base);
+  TSourceRelaisEssai relue(source, false);
+  using TVu = std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, TMotSemaines>;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  for (const std::uint32_t n : ecole.Professeurs) ressources.emplace_back(GenreMoteurProfesseur, n);
+  for (const std::uint32_t n : ecole.Classes) ressources.emplace_back(GenreMoteurClasse, n);
+  for (const std::uint32_t n : ecole.Parties) ressources.emplace_back(GenreMoteurPartie, n);
+  for (const std::uint32_t n : ecole.Salles) ressources.emplace_back(GenreMoteurSalle, n);
+  for (const std::uint32_t n : ecole.GroupesDeSalles) ressources.emplace_back(GenreMoteurSalle, n);
+  std::size_t vus = 0;
+  const auto comparer = [&](const std::string& etape) {
+    for (const std::uint8_t statuts : {StatutsEnseignement, StatutsParSemaine})
+      for (const bool groupes : {false, true})
+        for (const std::size_t arret : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+          // Each walk's cousins and answer, through the source given.
+          const auto marche = [&](ISourceCours& s, auto&& parcours) {
+            std::vector<TVu> liste;
+            const bool arrete = parcours(s, [&](const TCousin& c) {
+              liste.emplace_back(c.Genre, c.Ressource, c.Relation, c.Cours, c.Semaines);
+              return arret != 0 && liste.size() == arret;
+            });
+            return std::pair(arrete, liste);
+          };
+          const std::string ou = etape + ", statuses " + std::to_string(statuts) + (groupes ? ", room groups" : "") +
+                                 ", stop " + std::to_string(arret);
+          for (const std::uint32_t cours : ecole.Cours) {
+            const auto duCours = [&](ISourceCours& s, auto&& f) {
+              return ParcourirCousinsDuCours(s, cours, MotAnnee, statuts, groupes, f);
+            };
+            const auto attendu = marche(relue, duCours);
+            EXPECT_EQ(marche(source, duCours), attendu) << ou << ", course " << cours;
+            vus += attendu.second.size();
+          }
+          for (const auto& [genre, numero] : ressources) {
+            const auto deRessource = [&](ISourceCours& s, auto&& f) {
+              return ParcourirCousins(s, genre, numero, statuts, MotSemaine(3) | MotSemaine(30), ecole.Cours[0], groupes, f);
+            };
+            const auto attendu = marche(relue, deRessource);
+            EXPECT_EQ(marche(source, deRessource), attendu) << ou << ", kind " << int{genre} << " number " << numero;
+            vus += attendu.second.size();
+          }
+        }
+  };
+  comparer("built");
+  // Relations given other resources of their kind and other weeks, one deleted.
+  const char* relations = GenreRelationCoursRessource.Nom;
+  const std::vector<std::uint32_t> r0 = TRelationCoursRessource::RelationsDuCours(base, ecole.Cours[1]),
+                                   r1 = TRelationCoursRessource::RelationsDuCours(base, ecole.Cours[6]);
+  ASSERT_FALSE(r0.empty());
+  ASSERT_GE(r1.size(), 2u);
+  TypeRelationCoursRessource autre;
+  ASSERT_TRUE(TypeQo::LireArticle(Table(relations), r1[0], &autre));
+  Reecrire<TypeRelationCoursRessource>(relations, r0[0], [&](TypeRelationCoursRessource& r) {
+    r.GenreRessource = autre.GenreRessource;
+    r.Ressource = autre.Ressource;
+    r.DomaineRelation = DomaineDe(MotSemaine(3) | MotSemaine(4));
+  });
+  ASSERT_TRUE(TypeQo::Supprimer(Table(relations), r1[1]));
+  comparer("relations changed");
+  {
+    TTransactionGardee transaction(base->DebuterTransaction(false));
+    Reecrire<TypeRelationCoursRessource>(relations, r1[0], [&](TypeRelationCoursRessource& r) {
+      r.DomaineRelation = DomaineDe(MotSemaine(30));
+    });
+    comparer("in the transaction");
+    transaction.Annuler();
+  }
+  comparer("rolled back");
+  EXPECT_GT(vus, 1000u);
 }
 
 // A teacher's and a room's count follow their records: changed, changed in a transaction then
