@@ -259,12 +259,13 @@ std::int64_t chargeTotal(ISourceCours& source, TMotSemaines semaines, std::uint8
   });
   std::vector<std::uint32_t> propres;
   std::vector<std::uint32_t>& vus = dejaVus != nullptr ? *dejaVus : propres;
+  std::vector<ISourceCours::TRelationLue> tampon;
   for (std::uint8_t g = 0; g < NombreGenresMoteur; ++g)
     for (std::uint32_t n : liees.Ensembles[g])
-      for (std::uint32_t r : source.RelationsDeRessource(g, n)) {
-        TRelationMoteur rel;
+      for (const ISourceCours::TRelationLue& lue : source.RelationsLuesDeRessource(g, n, tampon)) {
+        const TRelationMoteur& rel = lue.Relation;
         TCoursMoteur c;
-        if (!source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0 || !source.LireCours(rel.Cours, c)) continue;
+        if (!lue.Lue || (rel.Domaine & semaines) == 0 || !source.LireCours(rel.Cours, c)) continue;
         if (c.Parente == ParentePere || (placesSeules && !c.EstPlace())) continue;
         const auto it = std::ranges::lower_bound(vus, c.Numero);
         if (it != vus.end() && *it == c.Numero) continue;

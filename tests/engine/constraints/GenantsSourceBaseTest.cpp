@@ -131,6 +131,47 @@ class SourceCoursBaseEssai : public essai::TMoteurSurBaseEssai {
     ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
   }
 
+  // Every teacher, class, part, room and room group of the school.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesEcole() const {
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+    for (const std::uint32_t n : ecole.Professeurs) ressources.emplace_back(GenreMoteurProfesseur, n);
+    for (const std::uint32_t n : ecole.Classes) ressources.emplace_back(GenreMoteurClasse, n);
+    for (const std::uint32_t n : ecole.Parties) ressources.emplace_back(GenreMoteurPartie, n);
+    for (const std::uint32_t n : ecole.Salles) ressources.emplace_back(GenreMoteurSalle, n);
+    for (const std::uint32_t n : ecole.GroupesDeSalles) ressources.emplace_back(GenreMoteurSalle, n);
+    return ressources;
+  }
+  // The comparison made on the school as built; after a relation was given another resource of
+  // its kind and other weeks and another deleted; inside a transaction that changes a third's
+  // weeks; after its rollback.
+  template <class F>
+  void ComparerAuFilDesRelations(F&& comparer) {
+    comparer("built");
+    const char* relations = GenreRelationCoursRessource.Nom;
+    const std::vector<std::uint32_t> r0 = TRelationCoursRessource::RelationsDuCours(base, ecole.Cours[1]),
+                                     r1 = TRelationCoursRessource::RelationsDuCours(base, ecole.Cours[6]);
+    ASSERT_FALSE(r0.empty());
+    ASSERT_GE(r1.size(), 2u);
+    TypeRelationCoursRessource autre;
+    ASSERT_TRUE(TypeQo::LireArticle(Table(relations), r1[0], &autre));
+    Reecrire<TypeRelationCoursRessource>(relations, r0[0], [&](TypeRelationCoursRessource& r) {
+      r.GenreRessource = autre.GenreRessource;
+      r.Ressource = autre.Ressource;
+      r.DomaineRelation = DomaineDe(MotSemaine(3) | MotSemaine(4));
+    });
+    ASSERT_TRUE(TypeQo::Supprimer(Table(relations), r1[1]));
+    comparer("relations changed");
+    {
+      TTransactionGardee transaction(base->DebuterTransaction(false));
+      Reecrire<TypeRelationCoursRessource>(relations, r1[0], [&](TypeRelationCoursRessource& r) {
+        r.DomaineRelation = DomaineDe(MotSemaine(30));
+      });
+      comparer("in the transaction");
+      transaction.Annuler();
+    }
+    comparer("rolled back");
+  }
+
   void* Table(const char* nom) const { return *base->CelluleTable(nom); }
   template <class T, class F>
   void Reecrire(const char* table, std::uint32_t numero, F&& changer) {
@@ -246,12 +287,7 @@ TEST_F(SourceCoursBaseEssai, LesCousinsSontCeuxDesRelationsLuesAChaqueParcours) 
   TSourceCoursBase source(base);
   TSourceRelaisEssai relue(source, false);
   using TVu = std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, TMotSemaines>;
-  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
-  for (const std::uint32_t n : ecole.Professeurs) ressources.emplace_back(GenreMoteurProfesseur, n);
-  for (const std::uint32_t n : ecole.Classes) ressources.emplace_back(GenreMoteurClasse, n);
-  for (const std::uint32_t n : ecole.Parties) ressources.emplace_back(GenreMoteurPartie, n);
-  for (const std::uint32_t n : ecole.Salles) ressources.emplace_back(GenreMoteurSalle, n);
-  for (const std::uint32_t n : ecole.GroupesDeSalles) ressources.emplace_back(GenreMoteurSalle, n);
+  const std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources = RessourcesEcole();
   std::size_t vus = 0;
   const auto comparer = [&](const std::string& etape) {
     for (const std::uint8_t statuts : {StatutsEnseignement, StatutsParSemaine})
@@ -286,32 +322,36 @@ TEST_F(SourceCoursBaseEssai, LesCousinsSontCeuxDesRelationsLuesAChaqueParcours) 
           }
         }
   };
-  comparer("built");
-  // Relations given other resources of their kind and other weeks, one deleted.
-  const char* relations = GenreRelationCoursRessource.Nom;
-  const std::vector<std::uint32_t> r0 = TRelationCoursRessource::RelationsDuCours(base, ecole.Cours[1]),
-                                   r1 = TRelationCoursRessource::RelationsDuCours(base, ecole.Cours[6]);
-  ASSERT_FALSE(r0.empty());
-  ASSERT_GE(r1.size(), 2u);
-  TypeRelationCoursRessource autre;
-  ASSERT_TRUE(TypeQo::LireArticle(Table(relations), r1[0], &autre));
-  Reecrire<TypeRelationCoursRessource>(relations, r0[0], [&](TypeRelationCoursRessource& r) {
-    r.GenreRessource = autre.GenreRessource;
-    r.Ressource = autre.Ressource;
-    r.DomaineRelation = DomaineDe(MotSemaine(3) | MotSemaine(4));
-  });
-  ASSERT_TRUE(TypeQo::Supprimer(Table(relations), r1[1]));
-  comparer("relations changed");
-  {
-    TTransactionGardee transaction(base->DebuterTransaction(false));
-    Reecrire<TypeRelationCoursRessource>(relations, r1[0], [&](TypeRelationCoursRessource& r) {
-      r.DomaineRelation = DomaineDe(MotSemaine(30));
-    });
-    comparer("in the transaction");
-    transaction.Annuler();
-  }
-  comparer("rolled back");
+  ASSERT_NO_FATAL_FAILURE(ComparerAuFilDesRelations(comparer));
   EXPECT_GT(vus, 1000u);
+}
+
+// The load of every resource of the school (a class with its parts, a group with its
+// components, a room with its room group, the others with the resources sharing their
+// timetable), of all courses and of the placed ones alone, over the year and over two weeks,
+// through the base's source (whose resources' relations come with the readings it keeps) and
+// through one that reads each relation again at every ask: the same fractions, as the
+// relations change.
+TEST_F(SourceCoursBaseEssai, LesChargesSontCellesDesRelationsLuesAChaqueFois) {
+  TParametresGrilleMoteur parametres;
+  ASSERT_NO_FATAL_FAILURE(EcolePlaceeAvecPeres(parametres));
+  TSourceCoursBase source(base);
+  TSourceRelaisEssai relue(source, false);
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources = RessourcesEcole();
+  for (const std::uint32_t n : ecole.Groupes) ressources.emplace_back(GenreMoteurGroupe, n);
+  std::size_t chargees = 0;
+  const auto comparer = [&](const std::string& etape) {
+    for (const auto& [genre, numero] : ressources)
+      for (const bool placesSeules : {false, true})
+        for (const TMotSemaines semaines : {MotAnnee, MotSemaine(3) | MotSemaine(30)}) {
+          const TypeFraction attendue = ChargeRessource(relue, semaines, genre, numero, placesSeules);
+          EXPECT_EQ(ChargeRessource(source, semaines, genre, numero, placesSeules), attendue)
+              << etape << ", kind " << int{genre} << " number " << numero << (placesSeules ? ", placed only" : "");
+          if (attendue.Numerateur != 0) ++chargees;
+        }
+  };
+  ASSERT_NO_FATAL_FAILURE(ComparerAuFilDesRelations(comparer));
+  EXPECT_GT(chargees, 100u);
 }
 
 // A teacher's and a room's count follow their records: changed, changed in a transaction then
