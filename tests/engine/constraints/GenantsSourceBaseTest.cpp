@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -121,15 +122,24 @@ class SourceCoursBaseEssai : public essai::TMoteurSurBaseEssai {
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
   }
 
-  // The small school with fathers, placed, and its grid's parameters.
-  void EcolePlaceeAvecPeres(TParametresGrilleMoteur& parametres) {
+  // The base's source and a relay of it that reads each relation again at every ask.
+  struct TSourcesComparees {
+    explicit TSourcesComparees(TNetBase* b) : Base(b), Relue(Base, false) {}
+    TSourceCoursBase Base;
+    TSourceRelaisEssai Relue;
+  };
+  // The small school with fathers, placed, its grid's parameters and the two sources over it.
+  void EcolePlaceeAvecPeres(TParametresGrilleMoteur& lus) {
     essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
     d.PourcentPeres = 25;
     Ecole(d);
     ExtraireTousLesCours(contexte, 0);
     LancerPlacementAutomatique(contexte, 0, nullptr, 0);
-    ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
+    ASSERT_TRUE(LireParametresMoteur(contexte, 0, lus));
+    sources = std::make_unique<TSourcesComparees>(base);
   }
+  TParametresGrilleMoteur parametres;
+  std::unique_ptr<TSourcesComparees> sources;
 
   // Every teacher, class, part, room and room group of the school.
   std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesEcole() const {
@@ -207,7 +217,6 @@ class SourceCoursBaseEssai : public essai::TMoteurSurBaseEssai {
 // left: the lists of relations, and the relation and course of each one applied, are those of
 // the source seen through the interface alone.
 TEST_F(SourceCoursBaseEssai, LesGenantsSontCeuxDeLaSourceVueParSonInterface) {
-  TParametresGrilleMoteur parametres;
   ASSERT_NO_FATAL_FAILURE(EcolePlaceeAvecPeres(parametres));
   ASSERT_GE(ecole.Peres.size(), 2u);
   ASSERT_GE(ecole.Cours.size(), 12u);
@@ -282,10 +291,9 @@ TEST_F(SourceCoursBaseEssai, LesGenantsSontCeuxDeLaSourceVueParSonInterface) {
 // order and the same answers; again after relations were given other resources and weeks and
 // one deleted, inside a transaction and after its rollback.
 TEST_F(SourceCoursBaseEssai, LesCousinsSontCeuxDesRelationsLuesAChaqueParcours) {
-  TParametresGrilleMoteur parametres;
   ASSERT_NO_FATAL_FAILURE(EcolePlaceeAvecPeres(parametres));
-  TSourceCoursBase source(base);
-  TSourceRelaisEssai relue(source, false);
+  TSourceCoursBase& source = sources->Base;
+  TSourceRelaisEssai& relue = sources->Relue;
   using TVu = std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, TMotSemaines>;
   const std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources = RessourcesEcole();
   std::size_t vus = 0;
@@ -333,10 +341,9 @@ TEST_F(SourceCoursBaseEssai, LesCousinsSontCeuxDesRelationsLuesAChaqueParcours) 
 // through one that reads each relation again at every ask: the same fractions, as the
 // relations change.
 TEST_F(SourceCoursBaseEssai, LesChargesSontCellesDesRelationsLuesAChaqueFois) {
-  TParametresGrilleMoteur parametres;
   ASSERT_NO_FATAL_FAILURE(EcolePlaceeAvecPeres(parametres));
-  TSourceCoursBase source(base);
-  TSourceRelaisEssai relue(source, false);
+  TSourceCoursBase& source = sources->Base;
+  TSourceRelaisEssai& relue = sources->Relue;
   std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources = RessourcesEcole();
   for (const std::uint32_t n : ecole.Groupes) ressources.emplace_back(GenreMoteurGroupe, n);
   std::size_t chargees = 0;
