@@ -600,30 +600,52 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
   const TMotSemaines w = semaines & MotAnnee;
   const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
   if (w == 0 || std::int64_t{premier} > fin) return 0;
-  // What does not change along the run is read once; each start is then written as
-  // RefuserDebut writes it, start after start (the lists of touched starts in the same order).
-  TMotSemaines* const interdits = Interdits.data();
-  TMotSemaines* const refuses = Refuses.data();
-  TMotSemaines* const interditsEtape = InterditsEtape.data();
-  TMotSemaines* const refusesEtape = RefusesEtape.data();
-  const bool avecCause = cause <= 63;
-  const std::uint64_t bit = avecCause ? std::uint64_t{1} << cause : 0;
-  TMotSemaines* const semainesCause = avecCause ? SemainesParCause.data() + cause : nullptr;
-  std::uint64_t* const notees = CausesNotees.data();
-  TGenantsPlaces* const genants = cours.empty() ? nullptr : cours.size() == 1 ? &GenantsSeuls : &GenantsEnsemble;
-  for (auto s = premier; std::int64_t{s} <= fin; ++s) {
-    interdits[s] |= w;
-    refuses[s] |= w;
-    if (interditsEtape[s] == 0 && refusesEtape[s] == 0) ToucheesEtape.Ajouter(s);
-    interditsEtape[s] |= w;
-    refusesEtape[s] |= w;
-    if (avecCause) {
-      MarquerCausesEcrites(s);
-      TMotSemaines& c = semainesCause[std::size_t{s} * 64];
-      c = (notees[s] & bit) != 0 ? c | w : w;
-      notees[s] |= bit;
+  // Each of the run's tables is written over the run in one loop, start after start, as
+  // RefuserDebut writes it: the lists of starts (touched in the step, with causes) take the
+  // starts at their first write, in the run's order.
+  const auto n = static_cast<std::size_t>(fin - std::int64_t{premier} + 1);
+  TMotSemaines* const interdits = Interdits.data() + premier;
+  TMotSemaines* const refuses = Refuses.data() + premier;
+  for (std::size_t i = 0; i < n; ++i) {
+    interdits[i] |= w;
+    refuses[i] |= w;
+  }
+  {
+    TMotSemaines* const interditsEtape = InterditsEtape.data() + premier;
+    TMotSemaines* const refusesEtape = RefusesEtape.data() + premier;
+    std::uint32_t* const touchees = ToucheesEtape.Suite(n);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      touchees[k] = premier + static_cast<std::uint32_t>(i);
+      k += (interditsEtape[i] | refusesEtape[i]) == 0 ? 1 : 0;
+      interditsEtape[i] |= w;
+      refusesEtape[i] |= w;
     }
-    if (genants != nullptr) genants->AjouterTous(s, cours, w);
+    ToucheesEtape.Ajoutes(k);
+  }
+  if (cause <= 63) {
+    std::uint8_t* const ecrites = CausesEcrites.data() + premier;
+    std::uint32_t* const avecCauses = DebutsAvecCauses.Suite(n);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      avecCauses[k] = premier + static_cast<std::uint32_t>(i);
+      k += ecrites[i] == 0 ? 1 : 0;
+      ecrites[i] = 1;
+    }
+    DebutsAvecCauses.Ajoutes(k);
+    // A cause's first note at a start sets its weeks, a later one adds to them.
+    const std::uint64_t bit = std::uint64_t{1} << cause;
+    TMotSemaines* const semainesCause = SemainesParCause.data() + std::size_t{premier} * 64 + cause;
+    std::uint64_t* const notees = CausesNotees.data() + premier;
+    for (std::size_t i = 0; i < n; ++i) {
+      const TMotSemaines gardees = TMotSemaines{0} - ((notees[i] >> cause) & 1);
+      semainesCause[i * 64] = (semainesCause[i * 64] & gardees) | w;
+      notees[i] |= bit;
+    }
+  }
+  if (!cours.empty()) {
+    TGenantsPlaces& genants = cours.size() == 1 ? GenantsSeuls : GenantsEnsemble;
+    for (std::size_t i = 0; i < n; ++i) genants.AjouterTous(premier + static_cast<std::uint32_t>(i), cours, w);
   }
   return w;
 }

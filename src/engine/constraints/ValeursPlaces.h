@@ -165,6 +165,13 @@ class TListeDebuts {
     ++Nombre;
   }
   void Vider() { Nombre = 0; }
+  // Room for n more starts past those listed: the address of the next one, for a writer that
+  // writes each candidate there in turn and then says how many it kept (Ajoutes).
+  std::uint32_t* Suite(std::size_t n) {
+    if (Nombre + n > Debuts.size()) Debuts.resize(Nombre + n);
+    return Debuts.data() + Nombre;
+  }
+  void Ajoutes(std::size_t n) { Nombre += n; }
   // Keeps the starts for which garder(start) answers true, in their order.
   template <class F>
   void Garder(F&& garder) {
