@@ -475,7 +475,31 @@ std::span<const TMotSemaines> TValeursHebdoParPlacePlus::DomainesParDebut(TMotSe
 
 void TGenantsPlaces::Vider() {
   for (std::uint32_t p : Touchees) Places[p].clear();
-  Touchees.clear();
+  Touchees.Vider();
+}
+
+void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre, std::span<const std::uint32_t> cours,
+                                      TMotSemaines semaines) {
+  if (semaines == 0 || cours.empty() || premier >= Places.size()) return;
+  const std::size_t fin = premier + std::min(nombre, Places.size() - premier);
+  if (cours.size() > 1) {
+    for (std::size_t p = premier; p < fin; ++p) AjouterALaPlace(static_cast<std::uint32_t>(p), cours, semaines);
+    return;
+  }
+  // One course: an empty place takes it; elsewhere it is looked for and takes the weeks, or
+  // goes at the end.
+  const std::uint32_t c = cours.front();
+  for (std::size_t p = premier; p < fin; ++p) {
+    std::vector<TGenant>& v = Places[p];
+    TGenant* g = v.data();
+    TGenant* const f = g + v.size();
+    if (g == f) Touchees.Ajouter(static_cast<std::uint32_t>(p));
+    while (g != f && g->Cours != c) ++g;
+    if (g != f)
+      g->Semaines |= semaines;
+    else
+      v.push_back({c, semaines});
+  }
 }
 
 void TGenantsPlaces::DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const {
@@ -503,8 +527,8 @@ void TGenantsPlaces::CopierPlace(const TGenantsPlaces& source, std::uint32_t pla
   std::vector<TGenant>& v = Places[place];
   const bool etaitVide = v.empty();
   v.assign(source.Places[place].begin(), source.Places[place].end());
-  if (etaitVide && !v.empty()) Touchees.push_back(place);
-  if (!etaitVide && v.empty()) std::erase(Touchees, place);
+  if (etaitVide && !v.empty()) Touchees.Ajouter(place);
+  if (!etaitVide && v.empty()) Touchees.Garder([place](std::uint32_t p) { return p != place; });
 }
 
 // ---- Place values.
@@ -643,10 +667,7 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
       notees[i] |= bit;
     }
   }
-  if (!cours.empty()) {
-    TGenantsPlaces& genants = cours.size() == 1 ? GenantsSeuls : GenantsEnsemble;
-    for (std::size_t i = 0; i < n; ++i) genants.AjouterTous(premier + static_cast<std::uint32_t>(i), cours, w);
-  }
+  if (!cours.empty()) (cours.size() == 1 ? GenantsSeuls : GenantsEnsemble).AjouterTousSuite(premier, n, cours, w);
   return w;
 }
 

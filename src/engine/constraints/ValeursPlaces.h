@@ -195,7 +195,7 @@ class TGenantsPlaces {
     std::uint32_t Cours = 0;
     TMotSemaines Semaines = 0;
   };
-  explicit TGenantsPlaces(std::uint32_t nombrePlaces = 0) : Places(nombrePlaces) {}
+  explicit TGenantsPlaces(std::uint32_t nombrePlaces = 0) : Places(nombrePlaces), Touchees(nombrePlaces) {}
   void Vider();
   void Ajouter(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
     AjouterTous(place, std::span<const std::uint32_t>(&cours, 1), semaines);
@@ -204,8 +204,22 @@ class TGenantsPlaces {
   // the weeks, a new one goes at the end), the place's list found once.
   void AjouterTous(std::uint32_t place, std::span<const std::uint32_t> cours, TMotSemaines semaines) {
     if (place >= Places.size() || semaines == 0 || cours.empty()) return;
+    AjouterALaPlace(place, cours, semaines);
+  }
+  // AjouterTous(s, cours, semaines) for the places s from the first, that many of them (the last
+  // place at most), place after place.
+  void AjouterTousSuite(std::uint32_t premier, std::size_t nombre, std::span<const std::uint32_t> cours,
+                        TMotSemaines semaines);
+  std::span<const TGenant> DeLaPlace(std::uint32_t place) const { return Places[place]; }
+  // The courses blocking the place in the week, ascending.
+  void DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const;
+  void Copier(const TGenantsPlaces& autre);
+  void CopierPlace(const TGenantsPlaces& source, std::uint32_t place);
+
+ private:
+  void AjouterALaPlace(std::uint32_t place, std::span<const std::uint32_t> cours, TMotSemaines semaines) {
     std::vector<TGenant>& v = Places[place];
-    if (v.empty()) Touchees.push_back(place);
+    if (v.empty()) Touchees.Ajouter(place);
     for (const std::uint32_t c : cours) {
       TGenant* g = v.data();
       TGenant* const fin = g + v.size();
@@ -216,15 +230,9 @@ class TGenantsPlaces {
         v.push_back({c, semaines});
     }
   }
-  std::span<const TGenant> DeLaPlace(std::uint32_t place) const { return Places[place]; }
-  // The courses blocking the place in the week, ascending.
-  void DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const;
-  void Copier(const TGenantsPlaces& autre);
-  void CopierPlace(const TGenantsPlaces& source, std::uint32_t place);
-
- private:
   std::vector<std::vector<TGenant>> Places;
-  std::vector<std::uint32_t> Touchees;
+  // The places whose list is not empty, each once.
+  TListeDebuts Touchees;
 };
 
 // What a refusal carries: an amount (intermediate values), the two diagnostic arguments and

@@ -93,3 +93,57 @@ TEST(SuitesDebutsEcritures, CommeChaqueDebutRefuseSeul) {
   suitesComparer(suites, uneParUne, "end", true);
   EXPECT_GT(suitesLongues, 300);
 }
+
+// Courses in the way added over runs of places (one course or several, some already at some
+// places, runs past the last place, no weeks), the lists emptied, copied whole and place by
+// place between them: the same courses, weeks and order at every place as each place of the
+// run given the courses alone, and what an emptying or a copy leaves is the same too.
+TEST(SuitesDebutsEcritures, GenantsDUneSuiteCommeChaquePlace) {
+  constexpr std::uint32_t places = 30;
+  TGenantsPlaces suites(places), uneParUne(places), copieSuites(places), copieUneParUne(places);
+  std::mt19937 alea(6200);
+  const std::vector<std::vector<std::uint32_t>> listes = {{5}, {8}, {5, 8}, {8, 2, 5}, {}};
+  const TMotSemaines semaines[] = {MotAnnee, MotSemaine(4), MotSemaine(9) | MotSemaine(33), 0};
+  auto comparer = [&](const TGenantsPlaces& a, const TGenantsPlaces& b, int tour) {
+    for (std::uint32_t p = 0; p < places; ++p) {
+      const auto ga = a.DeLaPlace(p), gb = b.DeLaPlace(p);
+      ASSERT_EQ(ga.size(), gb.size()) << tour << " place " << p;
+      for (std::size_t i = 0; i < ga.size(); ++i) {
+        ASSERT_EQ(ga[i].Cours, gb[i].Cours) << tour << " place " << p;
+        ASSERT_EQ(ga[i].Semaines, gb[i].Semaines) << tour << " place " << p;
+      }
+    }
+  };
+  for (int tour = 0; tour < 3000; ++tour) {
+    switch (alea() % 16) {
+      case 0:
+        suites.Vider();
+        uneParUne.Vider();
+        break;
+      case 1:
+        copieSuites.Copier(suites);
+        copieUneParUne.Copier(uneParUne);
+        comparer(copieSuites, copieUneParUne, tour);
+        break;
+      case 2: {
+        const std::uint32_t p = alea() % places;
+        suites.CopierPlace(copieSuites, p);
+        uneParUne.CopierPlace(copieUneParUne, p);
+        break;
+      }
+      default: {
+        const std::vector<std::uint32_t>& cours = listes[alea() % listes.size()];
+        const TMotSemaines w = semaines[alea() % 4];
+        const std::uint32_t premier = alea() % (places + 2);
+        const std::size_t nombre = alea() % 12;
+        suites.AjouterTousSuite(premier, nombre, cours, w);
+        for (std::size_t p = premier; p < premier + nombre; ++p)
+          uneParUne.AjouterTous(static_cast<std::uint32_t>(p), cours, w);
+      }
+    }
+    comparer(suites, uneParUne, tour);
+  }
+  // What an emptying leaves: every place that held a course is emptied.
+  suites.Vider();
+  for (std::uint32_t p = 0; p < places; ++p) EXPECT_TRUE(suites.DeLaPlace(p).empty()) << p;
+}
