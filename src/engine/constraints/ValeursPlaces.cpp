@@ -158,6 +158,15 @@ std::int32_t valeursMinimumSse2(const std::int32_t* ligne, TMotSemaines semaines
 }
 #endif
 
+// The amount added to the weeks of the set, every sum known to be exact.
+void valeursAjouterSansDebord(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant) {
+#if defined(__SSE2__)
+  valeursAjouterExactes(ligne, semaines & MotAnnee, montant);
+#else
+  PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[s - 1] += montant; });
+#endif
+}
+
 #if defined(BREVANOR_VALEURS_SSE41)
 // Whether the processor has the minimum and maximum of 32-bit lanes (SSE4.1), read once: the
 // same answers as the forms above, in fewer instructions.
@@ -203,6 +212,30 @@ __attribute__((target("sse4.1"))) bool valeursSommesExactesSse41(std::int32_t* l
   }
   const __m128i exactes = _mm_and_si128(_mm_cmpgt_epi32(petit, bas), _mm_cmplt_epi32(grand, haut));
   if (_mm_movemask_ps(_mm_castsi128_ps(exactes)) != 15) return false;
+  valeursAjouterExactes(ligne, semaines, montant);
+  return true;
+}
+
+// valeursSommesExactesSse41 that also answers, when the sums were exact, the greatest magnitude
+// of the line's values before the addition.
+__attribute__((target("sse4.1"))) bool valeursSommesExactesBornees(std::int32_t* ligne, TMotSemaines semaines,
+                                                                 std::int32_t montant, std::uint32_t& ampleur) {
+  const __m128i bas = _mm_set1_epi32(montant > 0 ? ValeurFigee : ValeurFigee - montant);
+  const __m128i haut = _mm_set1_epi32(montant > 0 ? ValeurMaximale - montant : ValeurMaximale);
+  __m128i petit = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne));
+  __m128i grand = petit;
+  for (std::size_t k = 4; k < 52; k += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
+    petit = _mm_min_epi32(petit, v);
+    grand = _mm_max_epi32(grand, v);
+  }
+  const __m128i exactes = _mm_and_si128(_mm_cmpgt_epi32(petit, bas), _mm_cmplt_epi32(grand, haut));
+  if (_mm_movemask_ps(_mm_castsi128_ps(exactes)) != 15) return false;
+  // Every value lies above the frozen one: its negation is exact.
+  __m128i m = _mm_max_epi32(_mm_abs_epi32(petit), _mm_abs_epi32(grand));
+  m = _mm_max_epi32(m, _mm_shuffle_epi32(m, 0x4E));
+  m = _mm_max_epi32(m, _mm_shuffle_epi32(m, 0xB1));
+  ampleur = static_cast<std::uint32_t>(_mm_cvtsi128_si32(m));
   valeursAjouterExactes(ligne, semaines, montant);
   return true;
 }
@@ -536,6 +569,7 @@ void TGenantsPlaces::CopierPlace(const TGenantsPlaces& source, std::uint32_t pla
 TValeursPlaces::TValeursPlaces(TEtatEvaluation& etat, const TDimensionsGrille& grille)
     : TValeursHebdoParPlacePlus(grille),
       EtatEvaluation(&etat),
+      Bornes(grille.NombrePlaces, 0),
       Interdits(grille.NombrePlaces),
       Refuses(grille.NombrePlaces),
       InterditsEtape(grille.NombrePlaces),
@@ -560,28 +594,54 @@ TValeursPlaces::~TValeursPlaces() {
 void TValeursPlaces::Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur) {
   if ((semaines & MotAnnee) == 0) return;
   MarquerValeursEcrites(place);
+  if (place < Places) Bornes[place] = std::max(Bornes[place], Ampleur(valeur));
   TValeursHebdoParPlacePlus::Initialiser(semaines, place, valeur);
 }
 
 void TValeursPlaces::SetValeur(std::int32_t semaine, std::uint32_t place, std::int32_t valeur) {
   if (semaine < 1 || semaine > 52) return;
   MarquerValeursEcrites(place);
+  if (place < Places) Bornes[place] = std::max(Bornes[place], Ampleur(valeur));
   TValeursHebdoParPlacePlus::SetValeur(semaine, place, valeur);
 }
 
 void TValeursPlaces::SetValeursLigne(TMotSemaines semaines, std::uint32_t place, const std::int32_t* ligne) {
   if ((semaines & MotAnnee) == 0) return;
   MarquerValeursEcrites(place);
+  if (place < Places) Bornes[place] = BorneInconnue;
   TValeursHebdoParPlacePlus::SetValeursLigne(semaines, place, ligne);
 }
 
 void TValeursPlaces::ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines) {
   ToutesValeursEcrites = true;
+  std::ranges::fill(Bornes, Ampleur(valeur));
   TValeursHebdoParPlacePlus::ValeurSurSemaines(valeur, semaines);
+}
+
+void TValeursPlaces::AjouterSurLigne(TMotSemaines semaines, std::uint32_t place, std::int32_t montant) {
+  std::uint32_t& borne = Bornes[place];
+  const std::uint32_t ampleur = Ampleur(montant);
+  std::int32_t* const ligne = TValeursHebdoParPlacePlus::Ligne(place);
+  if (std::uint64_t{borne} + ampleur < std::uint64_t{ValeurMaximale}) {
+    // Every value of the line lies within the bound: each sum is exact.
+    valeursAjouterSansDebord(ligne, semaines, montant);
+    borne += ampleur;
+    return;
+  }
+#if defined(BREVANOR_VALEURS_SSE41)
+  std::uint32_t avant = 0;
+  if (valeursAvecSse41 && valeursSommesExactesBornees(ligne, semaines & MotAnnee, montant, avant)) {
+    borne = BorneApres(avant, ampleur);
+    return;
+  }
+#endif
+  TValeursHebdoParPlacePlus::AjouterValeurSurSemaines(semaines, place, montant);
+  borne = BorneInconnue;
 }
 
 void TValeursPlaces::Vider() {
   TValeursHebdoParPlacePlus::Vider();
+  std::ranges::fill(Bornes, 0u);
   for (const std::uint32_t p : PlacesValeursEcrites) ValeursEcrites[p] = 0;
   PlacesValeursEcrites.Vider();
   ToutesValeursEcrites = false;
@@ -590,8 +650,12 @@ void TValeursPlaces::Vider() {
 void TValeursPlaces::EffacerValeursEcrites() {
   if (ToutesValeursEcrites) {
     std::ranges::fill(Valeurs, 0);
+    std::ranges::fill(Bornes, 0u);
   } else {
-    for (const std::uint32_t p : PlacesValeursEcrites) std::fill_n(TValeursHebdoParPlacePlus::Ligne(p), 52, 0);
+    for (const std::uint32_t p : PlacesValeursEcrites) {
+      std::fill_n(TValeursHebdoParPlacePlus::Ligne(p), 52, 0);
+      Bornes[p] = 0;
+    }
   }
   for (const std::uint32_t p : PlacesValeursEcrites) ValeursEcrites[p] = 0;
   PlacesValeursEcrites.Vider();
@@ -697,6 +761,8 @@ void TValeursPlaces::Assigner(const TValeursPlaces& source) {
   GenantsSeuls.Copier(source.GenantsSeuls);
   GenantsEnsemble.Copier(source.GenantsEnsemble);
   Valeurs = source.Valeurs;
+  Bornes = source.Bornes;
+  Bornes.resize(Places, BorneInconnue);
   // The values now differ from 0 only where the source's did.
   for (const std::uint32_t p : PlacesValeursEcrites) ValeursEcrites[p] = 0;
   PlacesValeursEcrites.Vider();

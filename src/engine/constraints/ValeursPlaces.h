@@ -260,15 +260,17 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void AjouterValeur(std::int32_t semaine, std::uint32_t place, std::int32_t montant) {
     if (montant == 0) return;
     MarquerValeursEcrites(place);
+    if (place < Places) Bornes[place] = BorneApres(Bornes[place], Ampleur(montant));
     TValeursHebdoParPlacePlus::AjouterValeur(semaine, place, montant);
   }
   void AjouterValeurSurSemaines(TMotSemaines semaines, std::uint32_t place, std::int32_t montant) {
     if (montant == 0) return;
     MarquerValeursEcrites(place);
-    TValeursHebdoParPlacePlus::AjouterValeurSurSemaines(semaines, place, montant);
+    AjouterSurLigne(semaines, place, montant);
   }
   std::int32_t* Ligne(std::uint32_t place) {
     MarquerValeursEcrites(place);
+    if (place < Places) Bornes[place] = BorneInconnue;
     return TValeursHebdoParPlacePlus::Ligne(place);
   }
   const std::int32_t* Ligne(std::uint32_t place) const { return TValeursHebdoParPlacePlus::Ligne(place); }
@@ -435,6 +437,22 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   }
 
   TEtatEvaluation* EtatEvaluation;
+  // Per place, a bound of its line's values, each of them between minus and plus the bound (a
+  // magnitude; BorneInconnue when a writer left it unknown): an amount the bound leaves room
+  // for makes every sum of the line exact, added without looking at the line. Every writer of
+  // the values keeps it: a reset gives 0, a value set widens it, a line written from outside
+  // forgets it.
+  static constexpr std::uint32_t BorneInconnue = 0xFFFFFFFFu;
+  static std::uint32_t Ampleur(std::int32_t v) {
+    return v < 0 ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
+  }
+  // The bound after an amount of that magnitude was added (unknown once it may reach the
+  // saturations).
+  static std::uint32_t BorneApres(std::uint32_t borne, std::uint32_t ampleur) {
+    return std::uint64_t{borne} + ampleur < std::uint64_t{ValeurMaximale} ? borne + ampleur : BorneInconnue;
+  }
+  void AjouterSurLigne(TMotSemaines semaines, std::uint32_t place, std::int32_t montant);
+  std::vector<std::uint32_t> Bornes;
   std::vector<TMotSemaines> Interdits, Refuses, InterditsEtape, RefusesEtape;
   // The starts whose step sets are not empty: a new step clears only those.
   TListeDebuts ToucheesEtape;
