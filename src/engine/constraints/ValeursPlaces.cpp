@@ -516,7 +516,24 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
   if (semaines == 0 || cours.empty() || premier >= Places.size()) return;
   const std::size_t fin = premier + std::min(nombre, Places.size() - premier);
   if (cours.size() > 1) {
-    for (std::size_t p = premier; p < fin; ++p) AjouterALaPlace(static_cast<std::uint32_t>(p), cours, semaines);
+    // Courses all different: an empty place takes them in their order, as one after the other
+    // would each go at the end; the other places look for each.
+    bool distincts = true;
+    for (std::size_t i = 1; i < cours.size() && distincts; ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (cours[j] == cours[i]) {
+          distincts = false;
+          break;
+        }
+    for (std::size_t p = premier; p < fin; ++p) {
+      std::vector<TGenant>& v = Places[p];
+      if (distincts && v.empty()) {
+        Touchees.Ajouter(static_cast<std::uint32_t>(p));
+        for (const std::uint32_t c : cours) v.push_back({c, semaines});
+        continue;
+      }
+      AjouterALaPlace(static_cast<std::uint32_t>(p), cours, semaines);
+    }
     return;
   }
   // One course: an empty place takes it; elsewhere it is looked for and takes the weeks, or
@@ -562,6 +579,11 @@ void TGenantsPlaces::CopierPlace(const TGenantsPlaces& source, std::uint32_t pla
   v.assign(source.Places[place].begin(), source.Places[place].end());
   if (etaitVide && !v.empty()) Touchees.Ajouter(place);
   if (!etaitVide && v.empty()) Touchees.Garder([place](std::uint32_t p) { return p != place; });
+}
+
+void TListeDebuts::AjouterAuDela(std::uint32_t debut) {
+  Debuts.push_back(debut);
+  ++Nombre;
 }
 
 // ---- Place values.

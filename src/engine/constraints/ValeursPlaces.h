@@ -158,11 +158,10 @@ class TListeDebuts {
  public:
   explicit TListeDebuts(std::uint32_t places) : Debuts(places) {}
   void Ajouter(std::uint32_t debut) {
-    if (Nombre < Debuts.size())
-      Debuts[Nombre] = debut;
+    if (Nombre < Debuts.size()) [[likely]]
+      Debuts[Nombre++] = debut;
     else
-      Debuts.push_back(debut);
-    ++Nombre;
+      AjouterAuDela(debut);
   }
   void Vider() { Nombre = 0; }
   // Room for n more starts past those listed: the address of the next one, for a writer that
@@ -184,6 +183,8 @@ class TListeDebuts {
   const std::uint32_t* end() const { return Debuts.data() + Nombre; }
 
  private:
+  // A start past the room made, the list made larger.
+  void AjouterAuDela(std::uint32_t debut);
   std::vector<std::uint32_t> Debuts;
   std::size_t Nombre = 0;
 };

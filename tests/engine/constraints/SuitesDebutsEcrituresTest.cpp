@@ -95,14 +95,14 @@ TEST(SuitesDebutsEcritures, CommeChaqueDebutRefuseSeul) {
 }
 
 // Courses in the way added over runs of places (one course or several, some already at some
-// places, runs past the last place, no weeks), the lists emptied, copied whole and place by
+// places, some twice in the list, runs past the last place, no weeks), the lists emptied, copied whole and place by
 // place between them: the same courses, weeks and order at every place as each place of the
 // run given the courses alone, and what an emptying or a copy leaves is the same too.
 TEST(SuitesDebutsEcritures, GenantsDUneSuiteCommeChaquePlace) {
   constexpr std::uint32_t places = 30;
   TGenantsPlaces suites(places), uneParUne(places), copieSuites(places), copieUneParUne(places);
   std::mt19937 alea(6200);
-  const std::vector<std::vector<std::uint32_t>> listes = {{5}, {8}, {5, 8}, {8, 2, 5}, {}};
+  const std::vector<std::vector<std::uint32_t>> listes = {{5}, {8}, {5, 8}, {8, 2, 5}, {}, {5, 5, 8}, {8, 2, 8}};
   const TMotSemaines semaines[] = {MotAnnee, MotSemaine(4), MotSemaine(9) | MotSemaine(33), 0};
   auto comparer = [&](const TGenantsPlaces& a, const TGenantsPlaces& b, int tour) {
     for (std::uint32_t p = 0; p < places; ++p) {
