@@ -198,20 +198,28 @@ __attribute__((target("sse4.1"))) std::int32_t valeursMinimumSse41(const std::in
   return _mm_cvtsi128_si32(minimum);
 }
 
-// valeursSommesExactes with the check made on the line's least and greatest values.
-__attribute__((target("sse4.1"))) bool valeursSommesExactesSse41(std::int32_t* ligne, TMotSemaines semaines,
-                                                               std::int32_t montant) {
+// Whether every sum of the line and the amount is exact, checked on the line's least and
+// greatest values (read into petit and grand).
+__attribute__((target("sse4.1"))) inline bool valeursExactesSse41(const std::int32_t* ligne, std::int32_t montant,
+                                                                 __m128i& petit, __m128i& grand) {
   const __m128i bas = _mm_set1_epi32(montant > 0 ? ValeurFigee : ValeurFigee - montant);
   const __m128i haut = _mm_set1_epi32(montant > 0 ? ValeurMaximale - montant : ValeurMaximale);
-  __m128i petit = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne));
-  __m128i grand = petit;
+  petit = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne));
+  grand = petit;
   for (std::size_t k = 4; k < 52; k += 4) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
     petit = _mm_min_epi32(petit, v);
     grand = _mm_max_epi32(grand, v);
   }
   const __m128i exactes = _mm_and_si128(_mm_cmpgt_epi32(petit, bas), _mm_cmplt_epi32(grand, haut));
-  if (_mm_movemask_ps(_mm_castsi128_ps(exactes)) != 15) return false;
+  return _mm_movemask_ps(_mm_castsi128_ps(exactes)) == 15;
+}
+
+// valeursSommesExactes with that check.
+__attribute__((target("sse4.1"))) bool valeursSommesExactesSse41(std::int32_t* ligne, TMotSemaines semaines,
+                                                               std::int32_t montant) {
+  __m128i petit, grand;
+  if (!valeursExactesSse41(ligne, montant, petit, grand)) return false;
   valeursAjouterExactes(ligne, semaines, montant);
   return true;
 }
@@ -220,17 +228,8 @@ __attribute__((target("sse4.1"))) bool valeursSommesExactesSse41(std::int32_t* l
 // of the line's values before the addition.
 __attribute__((target("sse4.1"))) bool valeursSommesExactesBornees(std::int32_t* ligne, TMotSemaines semaines,
                                                                  std::int32_t montant, std::uint32_t& ampleur) {
-  const __m128i bas = _mm_set1_epi32(montant > 0 ? ValeurFigee : ValeurFigee - montant);
-  const __m128i haut = _mm_set1_epi32(montant > 0 ? ValeurMaximale - montant : ValeurMaximale);
-  __m128i petit = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne));
-  __m128i grand = petit;
-  for (std::size_t k = 4; k < 52; k += 4) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
-    petit = _mm_min_epi32(petit, v);
-    grand = _mm_max_epi32(grand, v);
-  }
-  const __m128i exactes = _mm_and_si128(_mm_cmpgt_epi32(petit, bas), _mm_cmplt_epi32(grand, haut));
-  if (_mm_movemask_ps(_mm_castsi128_ps(exactes)) != 15) return false;
+  __m128i petit, grand;
+  if (!valeursExactesSse41(ligne, montant, petit, grand)) return false;
   // Every value lies above the frozen one: its negation is exact.
   __m128i m = _mm_max_epi32(_mm_abs_epi32(petit), _mm_abs_epi32(grand));
   m = _mm_max_epi32(m, _mm_shuffle_epi32(m, 0x4E));
