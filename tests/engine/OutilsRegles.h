@@ -174,6 +174,16 @@ class TReglesEcole : public ISourceRegles,
 inline constexpr TMotSemaines SemainesQ1 = MotAnnee & 0xAAAAAAAAAAAAAAAAull;
 inline constexpr TMotSemaines SemainesQ2 = MotAnnee & 0x5555555555555554ull;
 
+// The weeks a course of the period holds: the fortnight of its week kind, or the year.
+inline TMotSemaines SemainesDePeriode(std::uint8_t periode) {
+  return periode == PeriodeSemaineA ? SemainesQ1 : periode == PeriodeSemaineB ? SemainesQ2 : MotAnnee;
+}
+
+// The cause a course in the way in this state gives the places it holds.
+inline std::uint32_t CauseOccupationEtat(std::uint8_t etat) {
+  return etat == EtatImpose ? DiagOccupeVerrouilleDure : etat == EtatToujoursPose ? DiagOccupeVerrouilleSouple : DiagOccupe;
+}
+
 inline TParametresGrilleMoteur ParametresRegles(std::uint32_t jours = 5, std::uint32_t pas = 10,
                                                 std::uint32_t pasParHeure = 2) {
   TParametresGrilleMoteur p;

@@ -16,9 +16,6 @@ using essai::CoursRegle;
 namespace {
 constexpr std::uint32_t NombrePlaces = 50, PlacesParJour = 10;
 
-std::uint32_t CauseDeLEtat(std::uint8_t etat) {
-  return etat == EtatImpose ? DiagOccupeVerrouilleDure : etat == EtatToujoursPose ? DiagOccupeVerrouilleSouple : DiagOccupe;
-}
 std::size_t Quinzaine(std::int32_t semaine) { return MotContient(essai::SemainesQ1, semaine) ? 0 : 1; }
 
 // A room of the capacity with, at each place, from none to three more courses than it holds, of
@@ -43,7 +40,7 @@ struct SalleOccupee : essai::TEvaluationRegles {
           if ((periode == PeriodeSemaineA && q == 1) || (periode == PeriodeSemaineB && q == 0)) continue;
           for (std::uint32_t p = j; p < j + duree; ++p) {
             ++Nombre[q][p];
-            Forte[q][p] = std::max(Forte[q][p], CauseDeLEtat(etat));
+            Forte[q][p] = std::max(Forte[q][p], essai::CauseOccupationEtat(etat));
             Presents[q][p].push_back(c);
           }
         }

@@ -33,12 +33,8 @@ struct ProfOccupe : essai::TEvaluationRegles {
       const std::uint8_t periode = i % 4 == 1 ? PeriodeSemaineA : i % 4 == 3 ? PeriodeSemaineB : PeriodeSemaineAB;
       const std::uint32_t duree = std::min<std::uint32_t>(1 + i % 3, PlacesParJour - j % PlacesParJour);
       const std::uint32_t c = Cours(CoursRegle(j, duree, etat, MotAnnee, periode), {{GenreMoteurProfesseur, Prof}});
-      const std::uint32_t cause = etat == EtatImpose         ? DiagOccupeVerrouilleDure
-                                  : etat == EtatToujoursPose ? DiagOccupeVerrouilleSouple
-                                                             : DiagOccupe;
-      const TMotSemaines semaines = periode == PeriodeSemaineA   ? essai::SemainesQ1
-                                    : periode == PeriodeSemaineB ? essai::SemainesQ2
-                                                                 : MotAnnee;
+      const std::uint32_t cause = essai::CauseOccupationEtat(etat);
+      const TMotSemaines semaines = essai::SemainesDePeriode(periode);
       Genants.push_back({c, j, duree, cause, semaines});
     }
   }

@@ -51,12 +51,8 @@ TEST(SimultaneiteMasques, ChaqueProfesseurSelonSesDecalagesEtSesSemaines) {
         const TMotSemaines domaine = !bord && i % 7 == 2 ? quelques : MotAnnee;
         const std::uint32_t duree = std::min<std::uint32_t>(1 + i % 2, SmParJour - j % SmParJour);
         const std::uint32_t c = f.Cours(CoursRegle(j, duree, etat, domaine, periode), {{GenreMoteurProfesseur, profs[t]}});
-        const std::uint32_t cause = etat == EtatImpose         ? DiagOccupeVerrouilleDure
-                                    : etat == EtatToujoursPose ? DiagOccupeVerrouilleSouple
-                                                               : DiagOccupe;
-        const TMotSemaines frequence = periode == PeriodeSemaineA   ? essai::SemainesQ1
-                                       : periode == PeriodeSemaineB ? essai::SemainesQ2
-                                                                    : MotAnnee;
+        const std::uint32_t cause = essai::CauseOccupationEtat(etat);
+        const TMotSemaines frequence = essai::SemainesDePeriode(periode);
         genants.push_back({c, t, j, duree, cause, domaine & frequence});
       }
     TCoursMoteur pere = CoursRegle(0, 2, EtatNonPlace);
