@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/objects/ConversionDynamique.h"
@@ -92,4 +94,93 @@ TEST(ConversionDynamique, SuitLObjetPendantSaDestruction) {
   }
 }
 
+// Many kinds, far more than the remembered answers can hold at once, each a part seen from
+// a virtual base and from a mixin: kinds met by turns in one set, kinds put out of it and met
+// again, answers found and not found, and, while each object is built and destroyed, the kind
+// of the stage reached.
+struct TRacine {
+  virtual ~TRacine() = default;
+};
+struct TMelange {
+  virtual ~TMelange() = default;
+};
+struct IMarque {
+  virtual ~IMarque() = default;
+  virtual int Numero() const = 0;
+};
+
+struct TVuEnConstruction {
+  const void* Dynamique = nullptr;
+  const void* Memorisee = nullptr;
+};
+std::vector<TVuEnConstruction> vusEnConstruction;
+
+// The stage that builds and destroys the mixin part: the object is of this class then.
+struct TEtage : virtual TRacine, TMelange {
+  TEtage() { Noter(); }
+  ~TEtage() override { Noter(); }
+  void Noter() {
+    TMelange* m = this;
+    vusEnConstruction.push_back({dynamic_cast<TRacine*>(m), ConversionDynamique<TRacine>(m)});
+    vusEnConstruction.push_back({dynamic_cast<IMarque*>(m), ConversionDynamique<IMarque>(m)});
+  }
+};
+
+template <int N>
+struct TGenre : TEtage, IMarque {
+  int Numero() const override { return N; }
+  char Remplissage[8 + N % 5 * 8] = {};
+};
+template <int N>
+  requires(N % 3 == 0)
+struct TGenre<N> : TEtage {
+  char Remplissage[8 + N % 5 * 8] = {};
+};
+
+template <int... N>
+std::vector<std::unique_ptr<TRacine>> ObjetsDeGenres(std::integer_sequence<int, N...>) {
+  std::vector<std::unique_ptr<TRacine>> objets;
+  (objets.push_back(std::make_unique<TGenre<N>>()), ...);
+  return objets;
+}
+
+TEST(ConversionDynamique, GardeLesReponsesExactesQuandLesGenresSeDisputentLaMemoire) {
+  vusEnConstruction.clear();
+  std::vector<std::unique_ptr<TRacine>> objets = ObjetsDeGenres(std::make_integer_sequence<int, 300>{});
+  // In order, backwards, by pairs met by turns, by strides: every way a set is shared.
+  std::vector<TRacine*> suite;
+  for (auto& o : objets) suite.push_back(o.get());
+  for (std::size_t i = objets.size(); i-- > 0;) suite.push_back(objets[i].get());
+  for (std::size_t i = 0; i + 1 < objets.size(); i += 2)
+    for (int tour = 0; tour < 3; ++tour) {
+      suite.push_back(objets[i].get());
+      suite.push_back(objets[i + 1].get());
+    }
+  for (std::size_t pas : {7u, 64u, 129u})
+    for (std::size_t i = 0; i < objets.size() * 2; ++i) suite.push_back(objets[i * pas % objets.size()].get());
+  int trouvees = 0;
+  for (TRacine* o : suite) {
+    IMarque* marque = dynamic_cast<IMarque*>(o);
+    ASSERT_EQ(ConversionDynamique<IMarque>(o), marque);
+    TMelange* melange = dynamic_cast<TMelange*>(o);
+    ASSERT_EQ(ConversionDynamique<TMelange>(o), melange);
+    ASSERT_EQ(ConversionDynamique<TRacine>(melange), o);
+    ASSERT_EQ(ConversionDynamique<IMarque>(melange), marque);
+    if (marque != nullptr) {
+      ++trouvees;
+      ASSERT_EQ(ConversionDynamique<TMelange>(marque), melange);
+      ASSERT_EQ(ConversionDynamique<IMarque>(melange)->Numero(), marque->Numero());
+    }
+  }
+  EXPECT_GT(trouvees, 0);
+  EXPECT_LT(trouvees, static_cast<int>(suite.size()));
+  // Built again and destroyed: each stage seen from the mixin answers as the cast does.
+  objets.clear();
+  objets = ObjetsDeGenres(std::make_integer_sequence<int, 300>{});
+  objets.clear();
+  ASSERT_EQ(vusEnConstruction.size(), 300u * 2 * 2 * 2);
+  for (const TVuEnConstruction& vu : vusEnConstruction) EXPECT_EQ(vu.Memorisee, vu.Dynamique);
+}
+
 }  // namespace
+
