@@ -40,7 +40,7 @@ using TMr = TypeModificationRessource;
 // The lists of one stamp, kept per base in the context and emptied in place.
 struct TModresListes {
   std::vector<std::pair<std::uint8_t, std::uint32_t>> Ressources;
-  std::vector<std::uint32_t> DuGenre;
+  std::vector<TGenreRessourceEtNumero> DuCours;
   std::vector<std::uint32_t> Numeros;
   TPossede<TArrayOfNumero> Tableau;
 };
@@ -65,7 +65,7 @@ class TModresEmprunt {
       }
     }
     Listes->Ressources.clear();
-    Listes->DuGenre.clear();
+    Listes->DuCours.clear();
     Listes->Numeros.clear();
   }
   ~TModresEmprunt() {
@@ -329,15 +329,12 @@ bool MarquerModificationRessourcesCours(TNetBase* base, std::uint32_t cours, std
                                         std::uint8_t mode) {
   TModresEmprunt listes(base);
   auto& ressources = (*listes).Ressources;
-  for (std::uint8_t genre = 0; genre < NombreGenresRessources; ++genre) {
-    std::vector<std::uint32_t>& duGenre = (*listes).DuGenre;
-    duGenre.clear();
-    TRelationCoursRessource::AjouterRessourcesDuCoursDeGenreSurDomaine(base, cours, genre, semaines, duGenre);
-    // Each resource once, where it first comes.
-    for (std::uint32_t r : duGenre)
-      if (r != 0 && std::find(ressources.begin(), ressources.end(), std::make_pair(genre, r)) == ressources.end())
-        ressources.emplace_back(genre, r);
-  }
+  std::vector<TGenreRessourceEtNumero>& duCours = (*listes).DuCours;
+  TRelationCoursRessource::AjouterRessourcesDuCoursSurDomaine(base, cours, semaines, duCours);
+  // Each resource once, where it first comes.
+  for (const auto& [genre, r] : duCours)
+    if (r != 0 && std::find(ressources.begin(), ressources.end(), std::make_pair(genre, r)) == ressources.end())
+      ressources.emplace_back(genre, r);
   return modresMarquer(base, ressources, genresModification, semaines, resultat, mode, *listes);
 }
 

@@ -512,6 +512,21 @@ void TRelationCoursRessource::AjouterRessourcesDuCoursDeGenreSurDomaine(TNetBase
       });
 }
 
+void TRelationCoursRessource::AjouterRessourcesDuCoursSurDomaine(TNetBase* base, std::uint32_t cours,
+                                                                 const TypeDomaineHebdomadaire& domaine,
+                                                                 std::vector<TGenreRessourceEtNumero>& ressources) {
+  // Index 4 orders a course's relations by genre, then resource, then number: one walk of the
+  // course meets each genre's relations in the order of that genre's own walk, the genres one
+  // after another; those of a genre beyond the resource genres come last and are left out.
+  rcrParcourir(
+      Table(base), 4, rcrCle(cours, 0, 0), [&](const TRCR& a) { return a.Cours == cours; },
+      [&](std::uint32_t, const TRCR& a) {
+        if (a.GenreRessource < NombreGenresRessources && rcrRencontre(a, domaine))
+          ressources.push_back({a.GenreRessource, a.Ressource});
+        return false;
+      });
+}
+
 std::uint32_t TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(TNetBase* base, std::uint32_t cours,
                                                                                 std::uint8_t genre,
                                                                                 const TypeDomaineHebdomadaire& domaine) {

@@ -193,6 +193,12 @@ class TRelationCoursRessource {
   static void AjouterRessourcesDuCoursDeGenreSurDomaine(TNetBase* base, std::uint32_t cours, std::uint8_t genre,
                                                         const TypeDomaineHebdomadaire& domaine,
                                                         std::vector<std::uint32_t>& ressources);
+  // The (genre, resource) of every relation of the course of a resource genre that meets the
+  // weeks, repeats kept, in the order of the walks of the genres one after another (by genre,
+  // then as each genre's walk gives them), appended to the list given, which keeps its room.
+  static void AjouterRessourcesDuCoursSurDomaine(TNetBase* base, std::uint32_t cours,
+                                                 const TypeDomaineHebdomadaire& domaine,
+                                                 std::vector<TGenreRessourceEtNumero>& ressources);
   static std::uint32_t NombreRessourcesDuCoursDeGenreSurDomaine(TNetBase* base, std::uint32_t cours, std::uint8_t genre,
                                                                 const TypeDomaineHebdomadaire& domaine);
   // The relations of one resource in one course; with a week set, only those that meet it.
