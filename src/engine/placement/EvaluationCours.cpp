@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
 
 #include "core/objects/Mathematique.h"
@@ -312,17 +313,32 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
       for (std::uint32_t p = 0; p < dimensions.NombrePlaces; ++p) libres += valeurs.EstSansRefusSurSemaines(s, p) ? 1 : 0;
       return;
     }
+    // The minimum of a place's values on the weeks is at most its value on their first week,
+    // which the minimum reads first (a frozen first week answered as it is): a place of the
+    // second best's softening whose first week is already below the second best loses to it
+    // whatever its minimum. Without a week of the year's word the minimum is the maximal value,
+    // read then from a single cell of that value for every place.
+    const TMotSemaines semainesAnnee = s & MotAnnee;
+    const bool avecSemaine = semainesAnnee != 0 && dimensions.NombrePlaces != 0;
+    static constexpr std::int32_t sansSemaine = ValeurMaximale;
+    const std::int32_t* const premiere =
+        avecSemaine ? valeurs.Ligne(0) + (std::countr_zero(semainesAnnee) - 1) : &sansSemaine;
+    const std::size_t pasPremiere = avecSemaine ? 52 : 0;
     for (std::uint32_t p = 0; p < dimensions.NombrePlaces; ++p) {
       // A refused place is passed over before its value is read.
       const bool sansRefus = valeurs.EstSansRefusSurSemaines(s, p);
       if (!sansRefus && !valeurs.EstLibreSurSemaines(s, p)) continue;
       if (sansRefus) ++libres;
-      TCandidatPlace candidat{p, periode, valeurs.MinimumSurSemaines(s, p), 0, !sansRefus};
       // The distance from midday parts only places of the same softening and value: a place
-      // that loses to the second best without it is passed over before it is measured.
-      if (candidat.Assoupli != second.Assoupli ? candidat.Assoupli : candidat.Valeur < second.Valeur) continue;
-      candidat.Distance = DistanceMidi(p, c.Duree);
-      evaluationRetenir(candidat, meilleur, second, pasParJour);
+      // that loses to the second best without it is passed over before it is measured, and
+      // one that loses whatever its value (softened where the second best is not, or below it
+      // on the first week) before its minimum is read.
+      const bool assoupli = !sansRefus;
+      const bool commeSecond = assoupli == second.Assoupli;
+      if (!commeSecond ? assoupli : premiere[p * pasPremiere] < second.Valeur) continue;
+      const std::int32_t valeur = valeurs.MinimumSurSemaines(s, p);
+      if (commeSecond && valeur < second.Valeur) continue;
+      evaluationRetenir({p, periode, valeur, DistanceMidi(p, c.Duree), assoupli}, meilleur, second, pasParJour);
     }
   };
   if (chaqueSemaine) {
