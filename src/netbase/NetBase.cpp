@@ -338,6 +338,7 @@ void TNetBase::IndexerTablesParNom() {
   std::size_t taille = 16;
   while (taille < Tables.size() * 2) taille *= 2;
   DerniereTableParNom = nullptr;
+  OublierRetenuesParCle();
   TablesParNom.assign(taille, {});
   // In the order of Tables: a name already placed keeps its first table.
   for (TCustomNetTable* t : Tables) {
@@ -372,10 +373,23 @@ TCustomNetTable* TNetBase::TableParNom(std::string_view nom, TDeriveeTable*& der
   return e->Table;
 }
 
+TNetBase::TTableEtDerivee TNetBase::TableParCleCherchee(const void* cle, const char* nom) const {
+  TTableEtDerivee t;
+  t.Table = TableParNom(nom, t.Derivee);
+  if (t.Table == nullptr) return {};
+  TRetenuesParCle& r = RetenuesParCle[RangRetenue(cle)];
+  r.Cles[1] = r.Cles[0];
+  r.Trouvees[1] = r.Trouvees[0];
+  r.Cles[0] = cle;
+  r.Trouvees[0] = t;
+  return t;
+}
+
 void TNetBase::ViderTables() {
   while (!Donnees.empty()) Donnees.back()->Free();  // each takes itself out of the lists
   Tables.clear();
   DerniereTableParNom = nullptr;
+  OublierRetenuesParCle();
   TablesParNom.clear();
 }
 

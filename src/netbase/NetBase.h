@@ -3,6 +3,8 @@
 // (the control object first), its version records, its work session and its states; it is
 // created, opened with its version and format checks, read, saved, saved under another name,
 // copied, verified and merged. The steps of its life are published to its subscribers.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -178,6 +180,19 @@ class TNetBase : public TObjetEvent {
     bool Connue = false;
   };
   TCustomNetTable* TableParNom(std::string_view nom, TDeriveeTable*& derivee) const;
+  // The same search for the name a constant owns: cle is the address of that constant, of
+  // static storage, whose name (nom) never changes. The table found is kept under the key,
+  // with its cell, until the tables change; a name that no table bears is searched again.
+  struct TTableEtDerivee {
+    TCustomNetTable* Table = nullptr;  // nil when no table bears the name
+    TDeriveeTable* Derivee = nullptr;
+  };
+  TTableEtDerivee TableParCle(const void* cle, const char* nom) const {
+    const TRetenuesParCle& r = RetenuesParCle[RangRetenue(cle)];
+    if (r.Cles[0] == cle) return r.Trouvees[0];
+    if (r.Cles[1] == cle) return r.Trouvees[1];
+    return TableParCleCherchee(cle, nom);
+  }
   // Frees every datum (tables included).
   void ViderTables();
   // The cell of a record table of this base (one per table name); a structure copy uses
@@ -364,6 +379,22 @@ class TNetBase : public TObjetEvent {
   // The entry of the last name found, compared first: nil again at every making of the index.
   mutable const TEntreeNomTable* DerniereTableParNom = nullptr;
   const TEntreeNomTable* EntreeTableParNom(std::string_view nom) const;
+  // The tables found by TableParCle, two keys for each rank of a key, the last found first (a
+  // key found pushes out the second): all empty again at every making of the index, which is
+  // made at every change of Tables, and when the tables are emptied.
+  struct TRetenuesParCle {
+    const void* Cles[2] = {nullptr, nullptr};
+    TTableEtDerivee Trouvees[2];
+  };
+  static constexpr std::size_t NombreRangsRetenues = 32;
+  static std::size_t RangRetenue(const void* cle) {
+    return static_cast<std::size_t>(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(cle)) *
+                                        0x9E3779B97F4A7C15u >>
+                                    59);
+  }
+  mutable std::array<TRetenuesParCle, NombreRangsRetenues> RetenuesParCle{};
+  TTableEtDerivee TableParCleCherchee(const void* cle, const char* nom) const;
+  void OublierRetenuesParCle() { RetenuesParCle.fill({}); }
   void IndexerTablesParNom();
   std::map<std::string, void*> Cellules;
   TNetBase* SourceCellules = nullptr;        // the base a copy shares its records with; not owned

@@ -320,7 +320,7 @@ bool TraduireCoursFusion(TNetParametresFusion* parametres, std::uint32_t& cours)
   return source != nullptr && parametres->Correspondances.TraduireNumeroFusion(cours, source);
 }
 
-TNetGenre* TCours::Table(TNetBase* base) { return TableDuGenre(base, GenreCours.Nom); }
+TNetGenre* TCours::Table(TNetBase* base) { return TableDuGenre(base, GenreCours); }
 
 bool TCours::Lire(TNetBase* base, std::uint32_t cours, TypeCours& article) {
   TNetGenre* t = Table(base);

@@ -6,6 +6,7 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
+#include "model/courses/Classes.h"
 #include "model/courses/ServicesClasses.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
@@ -66,7 +67,7 @@ std::string_view procClasseCoupe(std::string_view texte, std::size_t largeur, st
 
 }  // namespace
 
-TNetGenre* TableClasse(TNetBase* base) { return TableDuGenre(base, "CLASSE"); }
+TNetGenre* TableClasse(TNetBase* base) { return TableDuGenre(base, GenreTableClasse); }
 
 bool ExecuterProcedureClasse(TNetGenre* table, std::string_view classe, std::span<const TParametreOrdreClasse> valeurs,
                              TResultatParCode** resultat, std::uint8_t mode, TArrayOfNumero* tableau) {

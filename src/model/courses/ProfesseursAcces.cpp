@@ -95,7 +95,7 @@ void InstallerServicesProfesseurs(TContexteApplication& contexte, std::int32_t n
     e->Services = nullptr;
 }
 
-TNetGenre* TAccesProfesseurs::Table(TNetBase* base) { return TableDuGenre(base, GenreTableProfesseur.Nom); }
+TNetGenre* TAccesProfesseurs::Table(TNetBase* base) { return TableDuGenre(base, GenreTableProfesseur); }
 
 std::uint32_t TAccesProfesseurs::Nombre(TNetBase* base) {
   TNetGenre* t = Table(base);

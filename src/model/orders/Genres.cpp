@@ -622,6 +622,14 @@ TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom) {
   return genresConvertirTable(t, *derivee);
 }
 
+TNetGenre* TableDuGenre(TNetBase* base, const TGenreTable& genre) {
+  if (base == nullptr) return nullptr;
+  const TNetBase::TTableEtDerivee t = base->TableParCle(&genre, genre.Nom);
+  if (t.Table == nullptr) return nullptr;
+  if (t.Derivee->Connue) return static_cast<TNetGenre*>(t.Derivee->Valeur);
+  return genresConvertirTable(t.Table, *t.Derivee);
+}
+
 bool ExisteDansGenre(TNetBase* base, std::string_view nom, std::uint32_t numero) {
   TNetGenre* t = TableDuGenre(base, nom);
   return t != nullptr && t->Curseur() != nullptr && t->Existe(numero);

@@ -676,6 +676,9 @@ std::uint32_t ChercherCleDans(void* table, std::int32_t index, const void* artic
 
 // The table of a kind in a base; nil when the base has none of it.
 TNetGenre* TableDuGenre(TNetBase* base, std::string_view nom);
+// The same table for a kind of static storage by its name: found once under the kind's address
+// until the base's tables change.
+TNetGenre* TableDuGenre(TNetBase* base, const TGenreTable& genre);
 // Whether the base's table of the kind holds that record (0 never is one; false without the
 // table).
 bool ExisteDansGenre(TNetBase* base, std::string_view nom, std::uint32_t numero);

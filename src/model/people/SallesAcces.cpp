@@ -242,7 +242,7 @@ IRessourcesClasses* InstallerSallesDuGenre(TNetBase* base) {
 // Accessors
 
 TNetGenre* TAccesSalles::Table(TNetBase* base) {
-  TNetGenre* t = TableDuGenre(base, GenreTableSalle.Nom);
+  TNetGenre* t = TableDuGenre(base, GenreTableSalle);
   return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
 }
 

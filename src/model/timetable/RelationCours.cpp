@@ -100,7 +100,7 @@ constinit const TGenreTable GenreRelationCours{
     .Fusionner = &relationFusionner,
 };
 
-TNetGenre* TableRelationCours(TNetBase* base) { return TableDuGenre(base, GenreRelationCours.Nom); }
+TNetGenre* TableRelationCours(TNetBase* base) { return TableDuGenre(base, GenreRelationCours); }
 
 namespace {
 TNetGenre* relationTable(TNetBase* base) {

@@ -70,7 +70,7 @@ IServicesPartiesDeClasse* ServicesPartiesDeOrdre(TOrdreDBReseauModal* ordre) {
   return ordre != nullptr ? ServicesPartiesDeBase(ordre->Base()) : nullptr;
 }
 
-TNetGenre* TAccesPartiesDeClasse::Table(TNetBase* base) { return TableDuGenre(base, GenreTablePartieDeClasse.Nom); }
+TNetGenre* TAccesPartiesDeClasse::Table(TNetBase* base) { return TableDuGenre(base, GenreTablePartieDeClasse); }
 
 std::uint32_t TAccesPartiesDeClasse::NombreArticles(TNetBase* base) {
   TNetGenre* t = Table(base);

@@ -85,7 +85,7 @@ constinit const TGenreTable GenreAlternance{
 std::span<const TOrdreAbstrait> OrdresAbstraitsAlternances() { return altAbstraits; }
 
 TNetGenre* TAlternance::Table(TNetBase* base) {
-  TNetGenre* t = TableDuGenre(base, GenreAlternance.Nom);
+  TNetGenre* t = TableDuGenre(base, GenreAlternance);
   return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
 }
 
@@ -190,7 +190,7 @@ std::uint32_t TAlternance::NombreSemainesAnnee(TNetBase* base) { return NombreSe
 std::string TAlternance::Texte(TNetBase* base, std::uint32_t alternance, std::uint32_t champs,
                                std::string_view suffixe, std::int32_t retrait, std::int32_t profondeur,
                                bool parIdent) {
-  TNetGenre* t = TableDuGenre(base, GenreAlternance.Nom);
+  TNetGenre* t = TableDuGenre(base, GenreAlternance);
   return t != nullptr ? DecrireArticle(t, alternance, champs, suffixe, retrait, profondeur, parIdent) : std::string();
 }
 

@@ -290,7 +290,7 @@ constinit const TGenreTable GenrePeriode{
     .DefautsALaCreation = true,
 };
 
-TNetGenre* TablePeriodes(TNetBase* base) { return TableDuGenre(base, GenrePeriode.Nom); }
+TNetGenre* TablePeriodes(TNetBase* base) { return TableDuGenre(base, GenrePeriode); }
 
 TypePeriode InitialiserPeriode() { return {}; }
 

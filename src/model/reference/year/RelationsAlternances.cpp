@@ -235,7 +235,7 @@ constinit const TGenreTable GenreRelationAlternancePeriodeCalendrier{
 };
 
 TNetGenre* TableRelationsAlternancePeriodeCalendrier(TNetBase* base) {
-  return TableDuGenre(base, GenreRelationAlternancePeriodeCalendrier.Nom);
+  return TableDuGenre(base, GenreRelationAlternancePeriodeCalendrier);
 }
 
 TypeRelationAlternancePeriodeCalendrier InitialiserRelationAlternancePeriodeCalendrier() { return {}; }

@@ -232,7 +232,7 @@ TResultat* publicationCreerParametres(TOrdreDBReseauModal* o) {
 }
 
 TNetGenre* publicationsTable(TNetBase* base, const TGenreTable& g) {
-  TNetGenre* t = TableDuGenre(base, g.Nom);
+  TNetGenre* t = TableDuGenre(base, g);
   return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
 }
 

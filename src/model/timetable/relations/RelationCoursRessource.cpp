@@ -267,7 +267,7 @@ TServicesRelations& ServicesRelations(TContexteApplication& contexte, std::int32
 }
 
 TNetGenre* TRelationCoursRessource::Table(TNetBase* base) {
-  TNetGenre* t = TableDuGenre(base, GenreRelationCoursRessource.Nom);
+  TNetGenre* t = TableDuGenre(base, GenreRelationCoursRessource);
   return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
 }
 
