@@ -188,15 +188,39 @@ void TSourceCoursBase::EcrireHomogeneite(std::uint32_t cours, std::uint8_t homog
 // ---- Relations.
 
 bool TSourceCoursBase::LireRelation(std::uint32_t relation, TRelationMoteur& lue) {
+  // Every change of the table's records, a rollback included, gives it a new stamp: a reading
+  // kept at the table's stamp is the record as it is.
+  const std::uint64_t e = TypeQo::EstampilleDe(Table(CelluleRelations));
+  if (relation < RelationsGardees.size()) {
+    const TRelationGardee& g = RelationsGardees[relation];
+    if (g.Estampille == e) {
+      if (g.Relation.Numero == 0) return false;
+      lue = g.Relation;
+      return true;
+    }
+  }
+  return LireRelationDeLaTable(relation, lue, e);
+}
+
+bool TSourceCoursBase::LireRelationDeLaTable(std::uint32_t relation, TRelationMoteur& lue, std::uint64_t e) {
   const TypeRelationCoursRessource* enPlace = sourceBaseEnPlace<TypeRelationCoursRessource>(Table(CelluleRelations), relation);
+  TRelationMoteur lu;
+  if (enPlace != nullptr) {
+    const TypeRelationCoursRessource& r = *enPlace;
+    lu.Numero = relation;
+    lu.Cours = r.Cours;
+    lu.Genre = r.GenreRessource;
+    lu.Ressource = r.Ressource;
+    lu.Domaine = MotDe(r.DomaineRelation);
+    lu.Matiere = r.Matiere;
+  }
+  if (relation < PorteeRelationsGardees) {
+    if (relation >= RelationsGardees.size()) RelationsGardees.resize(std::size_t{relation} + 1);
+    RelationsGardees[relation] = {e, lu};
+  }
+  // A missing relation leaves the reading as it was.
   if (enPlace == nullptr) return false;
-  const TypeRelationCoursRessource& r = *enPlace;
-  lue.Numero = relation;
-  lue.Cours = r.Cours;
-  lue.Genre = r.GenreRessource;
-  lue.Ressource = r.Ressource;
-  lue.Domaine = MotDe(r.DomaineRelation);
-  lue.Matiere = r.Matiere;
+  lue = lu;
   return true;
 }
 

@@ -184,6 +184,8 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
     }
   }
   void ViderRelationsDerivees();
+  // A relation read from its table (stamp e) and kept, out of the path of the readings kept.
+  [[gnu::noinline]] bool LireRelationDeLaTable(std::uint32_t relation, TRelationMoteur& lue, std::uint64_t e);
   // A teacher's or room's count read and kept (after the tables changed when change), out of
   // the path of the counts already kept.
   [[gnu::noinline]] std::uint32_t NombreSimultaneLu(std::uint8_t genre, std::uint32_t ressource, bool change);
@@ -205,6 +207,14 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::unordered_map<std::uint32_t, TFilsDuPere> AutresFils;
   std::uint64_t GenerationCours = 1, GenerationRelationsCours = 1;
   std::array<TListesParNumero, NombreGenresMoteur> ParRessource;
+  // A relation's reading held at its number with the stamp of the relation table it was read
+  // at (~0: none), a missing relation as number 0; a number beyond reach is read each time.
+  struct TRelationGardee {
+    std::uint64_t Estampille = ~std::uint64_t{0};
+    TRelationMoteur Relation;
+  };
+  static constexpr std::uint32_t PorteeRelationsGardees = 1u << 22;
+  std::vector<TRelationGardee> RelationsGardees;
   // A resource's relations with their readings, derived with its relations.
   std::array<TListesParNumeroDe<TRelationLue>, NombreGenresMoteur> RelationsLues;
   TListesParGenre AutresParRessource, GroupesDe;

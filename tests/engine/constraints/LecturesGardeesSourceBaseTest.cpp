@@ -1,0 +1,142 @@
+// What the engine's source of a base keeps of its reads of courses and relations answers as a
+// source made just then, which has read nothing yet: after each kind of change of the tables (a
+// record written, added, deleted, changes inside a transaction then rolled back, a placement run
+// through the product), for every record, missing numbers and numbers beyond what it keeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "engine/OutilsMoteurSurBase.h"
+#include "engine/constraints/SourceCoursBase.h"
+#include "engine/search/PiloteCalcul.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor {
+namespace {
+
+class LecturesGardeesSourceBase : public essai::TMoteurSurBaseEssai {
+ protected:
+  void SetUp() override {
+    essai::TMoteurSurBaseEssai::SetUp();
+    essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+    d.PourcentPeres = 25;
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+  }
+
+  void* Table(const char* nom) const { return *base->CelluleTable(nom); }
+  void* Cours() const { return Table(GenreCours.Nom); }
+  void* Relations() const { return Table(GenreRelationCoursRessource.Nom); }
+  // The record numbers of a table in increasing order.
+  static std::vector<std::uint32_t> Numeros(void* table) {
+    std::vector<std::uint32_t> v;
+    const std::uint32_t n = TypeQo::NombreArticles(table);
+    for (std::uint32_t p = 1; p <= n; ++p) v.push_back(TypeQo::ArticleALaPosition(table, p, 0));
+    return v;
+  }
+  // Every number up to a few past the highest, 0 and numbers beyond the kept numbers' reach.
+  static std::vector<std::uint32_t> NumerosLus(void* table) {
+    const std::vector<std::uint32_t> v = Numeros(table);
+    const std::uint32_t haut = v.empty() ? 0 : v.back();
+    std::vector<std::uint32_t> lus;
+    for (std::uint32_t n = 0; n <= haut + 3; ++n) lus.push_back(n);
+    for (const std::uint32_t n : {1u << 22, (1u << 22) + 1}) lus.push_back(n);
+    return lus;
+  }
+
+  // The relations as the kept source reads them and as a new source does; a missing relation
+  // leaves the reading as it was.
+  void ComparerRelations(TSourceCoursBase& gardee, const std::string& etape) {
+    TSourceCoursBase neuve(base);
+    std::size_t lues = 0;
+    for (const std::uint32_t r : NumerosLus(Relations())) {
+      TRelationMoteur a, b;
+      a.Numero = b.Numero = 0xDEAD;
+      a.Matiere = b.Matiere = 77;
+      const bool la = gardee.LireRelation(r, a), lb = neuve.LireRelation(r, b);
+      EXPECT_EQ(la, lb) << etape << ": relation " << r;
+      EXPECT_EQ(a, b) << etape << ": relation " << r;
+      EXPECT_EQ(la, TypeQo::Existe(Relations(), r)) << etape << ": relation " << r;
+      lues += la ? 1 : 0;
+    }
+    EXPECT_GT(lues, 0u) << etape;
+  }
+
+  template <class T, class F>
+  void Reecrire(void* table, std::uint32_t numero, F&& changer) {
+    T article;
+    ASSERT_TRUE(TypeQo::LireArticle(table, numero, &article)) << numero;
+    changer(article);
+    ASSERT_TRUE(TypeQo::Modifier(table, numero, &article)) << numero;
+  }
+};
+
+// The readings of relations, each compared after each change and read twice between changes.
+TEST_F(LecturesGardeesSourceBase, RelationsCommeUneSourceNeuveApresChaqueChangement) {
+  TSourceCoursBase source(base);
+  const auto comparer = [&](const std::string& etape) {
+    ComparerRelations(source, etape);
+    ComparerRelations(source, etape + ", read again");
+  };
+  comparer("built");
+  const std::vector<std::uint32_t> relations = Numeros(Relations());
+  ASSERT_GE(relations.size(), 6u);
+
+  Reecrire<TypeRelationCoursRessource>(Relations(), relations[1], [](TypeRelationCoursRessource& r) {
+    r.Ressource += 1;
+    r.Matiere += 3;
+    r.DomaineRelation = DomaineDe(MotAnnee & ~MotSemaine(7));
+  });
+  comparer("a relation written");
+
+  TypeRelationCoursRessource nouvelle;
+  ASSERT_TRUE(TypeQo::LireArticle(Relations(), relations[2], &nouvelle));
+  nouvelle.Cours = ecole.Cours[0];
+  nouvelle.GenreRessource = GenreMoteurSalle;
+  nouvelle.Ressource = ecole.Salles[0];
+  // Idents are unique in the table.
+  nouvelle.Ident = 900001;
+  const std::uint32_t ajoutee = TypeQo::AjouterDepuisTampon(Relations(), &nouvelle);
+  ASSERT_NE(ajoutee, 0u);
+  comparer("a relation added");
+  ASSERT_TRUE(TypeQo::Supprimer(Relations(), ajoutee));
+  comparer("a relation removed");
+  ASSERT_TRUE(TypeQo::Supprimer(Relations(), relations[3]));
+  comparer("another relation removed");
+  // The freed number taken again by a new relation.
+  nouvelle.Ressource = ecole.Salles[1];
+  nouvelle.Ident = 900002;
+  ASSERT_NE(TypeQo::AjouterDepuisTampon(Relations(), &nouvelle), 0u);
+  comparer("a relation added in a freed number");
+
+  {
+    TTransactionGardee transaction(base->DebuterTransaction(false));
+    Reecrire<TypeRelationCoursRessource>(Relations(), relations[4], [](TypeRelationCoursRessource& r) {
+      r.Cours = 0;
+      r.GenreRessource = GenreMoteurClasse;
+    });
+    ASSERT_TRUE(TypeQo::Supprimer(Relations(), relations[5]));
+    nouvelle.Ident = 900003;
+    ASSERT_NE(TypeQo::AjouterDepuisTampon(Relations(), &nouvelle), 0u);
+    comparer("changed in a transaction");
+    transaction.Annuler();
+  }
+  comparer("rolled back");
+
+  // A course deleted with its relations, through the model.
+  ASSERT_TRUE(TypeQo::Supprimer(Cours(), ecole.Cours[6]));
+  for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, ecole.Cours[6]))
+    ASSERT_TRUE(TypeQo::Supprimer(Relations(), r));
+  comparer("a course deleted");
+
+  ExtraireTousLesCours(contexte, 0);
+  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+  comparer("placed");
+}
+
+}  // namespace
+}  // namespace brevanor
