@@ -46,6 +46,27 @@ const Article* sourceBaseEnPlace(const void* table, std::uint32_t numero) {
   if (table == nullptr || numero == 0) return nullptr;
   return static_cast<const Article*>(TypeQo::ArticleEnPlace(table, numero));
 }
+// The course record c of number cours as the engine reads it.
+void sourceBaseCours(const TypeCours& c, std::uint32_t cours, TCoursMoteur& lu) {
+  lu.Numero = cours;
+  lu.Etat = c.Etat;
+  lu.Periode = c.Periode;
+  lu.Parente = c.Parente;
+  lu.StatutCours = c.StatutCours;
+  lu.Homogeneite = c.IndicateursContraintes;
+  lu.ChoixSemaine = c.ChoixSemaine;
+  lu.EstExtrait = c.EstExtrait != 0;
+  lu.DansDomaine = c.DansDomaine != 0;
+  lu.Place = c.Place;
+  lu.Duree = c.Duree;
+  // The record names a course that is not a child as its own father: the engine reads none.
+  lu.CoursPere = c.Parente == PC_CoursFils ? c.CoursPere : 0;
+  lu.Matiere = c.Matiere;
+  lu.Site = c.Site;
+  lu.Calendrier = c.Calendrier;
+  lu.DomaineCours = MotDe(c.DomaineCours);
+  lu.DomainePotentiel = MotDe(c.DomainePotentiel);
+}
 }  // namespace
 
 void TEstampillesTables::Suivre(std::span<void** const> cellules) {
@@ -89,30 +110,38 @@ void** TSourceCoursBase::Cellule(const char* nom) {
 // ---- Courses.
 
 bool TSourceCoursBase::LireCours(std::uint32_t cours, TCoursMoteur& lu) {
+  // As for the relations: a reading kept at the table's stamp is the record as it is (the
+  // source's own write of the homogeneity byte gives the table a new stamp too).
+  const std::uint64_t e = TypeQo::EstampilleDe(Table(CelluleCours));
+  if (cours < CoursGardes.size()) {
+    const TCoursGarde& g = CoursGardes[cours];
+    if (g.Estampille == e) {
+      lu = g.Cours;
+      return g.Cours.Numero != 0;
+    }
+  }
+  return LireCoursDeLaTable(cours, lu, e);
+}
+
+bool TSourceCoursBase::LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu, std::uint64_t e) {
   const TypeCours* enPlace = sourceBaseEnPlace<TypeCours>(Table(CelluleCours), cours);
+  if (cours >= PorteeCoursGardes) {
+    lu = {};
+    if (enPlace == nullptr) return false;
+    sourceBaseCours(*enPlace, cours, lu);
+    return true;
+  }
+  if (cours >= CoursGardes.size()) CoursGardes.resize(std::size_t{cours} + 1);
+  // Read into the kept reading, then handed out.
+  TCoursGarde& g = CoursGardes[cours];
+  g.Estampille = e;
   if (enPlace == nullptr) {
+    g.Cours = {};
     lu = {};
     return false;
   }
-  const TypeCours& c = *enPlace;
-  lu.Numero = cours;
-  lu.Etat = c.Etat;
-  lu.Periode = c.Periode;
-  lu.Parente = c.Parente;
-  lu.StatutCours = c.StatutCours;
-  lu.Homogeneite = c.IndicateursContraintes;
-  lu.ChoixSemaine = c.ChoixSemaine;
-  lu.EstExtrait = c.EstExtrait != 0;
-  lu.DansDomaine = c.DansDomaine != 0;
-  lu.Place = c.Place;
-  lu.Duree = c.Duree;
-  // The record names a course that is not a child as its own father: the engine reads none.
-  lu.CoursPere = c.Parente == PC_CoursFils ? c.CoursPere : 0;
-  lu.Matiere = c.Matiere;
-  lu.Site = c.Site;
-  lu.Calendrier = c.Calendrier;
-  lu.DomaineCours = MotDe(c.DomaineCours);
-  lu.DomainePotentiel = MotDe(c.DomainePotentiel);
+  sourceBaseCours(*enPlace, cours, g.Cours);
+  lu = g.Cours;
   return true;
 }
 

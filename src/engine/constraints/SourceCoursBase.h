@@ -2,9 +2,10 @@
 // The constraint engine's source over an open base: its courses, course-resource relations,
 // classes and class parts with their links, groups and their components, teachers, rooms and
 // room groups, availabilities and the week-by-week layer, read through the model's kinds.
-// Records are read from their tables at each call; the lists the engine walks are derived
-// once and kept, each with the change stamps of the tables it comes from, and derived again
-// at the first read after one of those tables changed. A list read stays valid until the
+// A course's or a relation's reading is kept with the change stamp of its table and read
+// again once the table changed; other records are read from their tables at each call. The
+// lists the engine walks are derived once and kept, each with the change stamps of the tables
+// it comes from, and derived again at the first read after one of those tables changed. A list read stays valid until the
 // base changes (the source's own writes, the homogeneity byte and the parts' calculation
 // byte, change nothing it derived). What no kind holds yet is read through the base's class
 // services (rooms, their occurrences and sites) and the week-by-week layer's grid services
@@ -184,6 +185,8 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
     }
   }
   void ViderRelationsDerivees();
+  // A course read from its table (stamp e) and kept, out of the path of the readings kept.
+  [[gnu::noinline]] bool LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu, std::uint64_t e);
   // A relation read from its table (stamp e) and kept, out of the path of the readings kept.
   [[gnu::noinline]] bool LireRelationDeLaTable(std::uint32_t relation, TRelationMoteur& lue, std::uint64_t e);
   // A teacher's or room's count read and kept (after the tables changed when change), out of
@@ -207,6 +210,14 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::unordered_map<std::uint32_t, TFilsDuPere> AutresFils;
   std::uint64_t GenerationCours = 1, GenerationRelationsCours = 1;
   std::array<TListesParNumero, NombreGenresMoteur> ParRessource;
+  // A course's reading held at its number with the stamp of the course table it was read at
+  // (~0: none), a missing course as all zero; a number beyond reach is read each time.
+  struct TCoursGarde {
+    std::uint64_t Estampille = ~std::uint64_t{0};
+    TCoursMoteur Cours;
+  };
+  static constexpr std::uint32_t PorteeCoursGardes = 1u << 22;
+  std::vector<TCoursGarde> CoursGardes;
   // A relation's reading held at its number with the stamp of the relation table it was read
   // at (~0: none), a missing relation as number 0; a number beyond reach is read each time.
   struct TRelationGardee {

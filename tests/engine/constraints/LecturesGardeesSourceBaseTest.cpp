@@ -66,6 +66,28 @@ class LecturesGardeesSourceBase : public essai::TMoteurSurBaseEssai {
     EXPECT_GT(lues, 0u) << etape;
   }
 
+  // The courses as the kept source reads them and as a new source does, and their states as
+  // the state's own read gives them.
+  void ComparerCours(TSourceCoursBase& gardee, const std::string& etape) {
+    TSourceCoursBase neuve(base);
+    std::size_t lus = 0;
+    for (const std::uint32_t c : NumerosLus(Cours())) {
+      TCoursMoteur a, b;
+      a.Numero = b.Numero = 0xDEAD;
+      a.Duree = b.Duree = 9;
+      const bool la = gardee.LireCours(c, a), lb = neuve.LireCours(c, b);
+      EXPECT_EQ(la, lb) << etape << ": course " << c;
+      EXPECT_EQ(a, b) << etape << ": course " << c;
+      EXPECT_EQ(la, TypeQo::Existe(Cours(), c)) << etape << ": course " << c;
+      TSourceCoursBase::TEtatCours etat;
+      EXPECT_EQ(gardee.LireEtatCours(c, etat), la) << etape << ": course " << c;
+      EXPECT_EQ(etat.Etat, a.Etat) << etape << ": course " << c;
+      EXPECT_EQ(etat.CoursPere, a.CoursPere) << etape << ": course " << c;
+      lus += la ? 1 : 0;
+    }
+    EXPECT_GT(lus, 0u) << etape;
+  }
+
   template <class T, class F>
   void Reecrire(void* table, std::uint32_t numero, F&& changer) {
     T article;
@@ -134,6 +156,77 @@ TEST_F(LecturesGardeesSourceBase, RelationsCommeUneSourceNeuveApresChaqueChangem
   comparer("a course deleted");
 
   ExtraireTousLesCours(contexte, 0);
+  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+  comparer("placed");
+}
+
+// The readings of courses, each compared after each change and read twice between changes.
+TEST_F(LecturesGardeesSourceBase, CoursCommeUneSourceNeuveApresChaqueChangement) {
+  TSourceCoursBase source(base);
+  const auto comparer = [&](const std::string& etape) {
+    ComparerCours(source, etape);
+    ComparerCours(source, etape + ", read again");
+  };
+  comparer("built");
+  ASSERT_GE(ecole.Cours.size(), 8u);
+  ASSERT_FALSE(ecole.Fils.empty());
+
+  Reecrire<TypeCours>(Cours(), ecole.Cours[1], [](TypeCours& c) {
+    c.Etat = EtatPose;
+    c.Place = 5;
+    c.Duree += 1;
+    c.DomainePotentiel = DomaineDe(MotAnnee & ~MotSemaine(9));
+  });
+  comparer("a course written");
+  // A child's father and kind of parentage.
+  Reecrire<TypeCours>(Cours(), ecole.Fils[0], [](TypeCours& c) {
+    c.Parente = PC_CoursSimple;
+    c.Periode = PS_SemaineAB;
+  });
+  comparer("a child made a plain course");
+
+  // The source's own write of the homogeneity byte.
+  TCoursMoteur avant;
+  ASSERT_TRUE(source.LireCours(ecole.Cours[2], avant));
+  source.EcrireHomogeneite(ecole.Cours[2], static_cast<std::uint8_t>(avant.Homogeneite ^ 3));
+  TCoursMoteur apres;
+  ASSERT_TRUE(source.LireCours(ecole.Cours[2], apres));
+  EXPECT_EQ(apres.Homogeneite, avant.Homogeneite ^ 3);
+  comparer("the homogeneity written by the source");
+
+  TypeCours nouveau;
+  ASSERT_TRUE(TypeQo::LireArticle(Cours(), ecole.Cours[3], &nouveau));
+  // Idents are unique in the table.
+  nouveau.Ident = 900001;
+  nouveau.Place = 2;
+  const std::uint32_t ajoute = TypeQo::AjouterDepuisTampon(Cours(), &nouveau);
+  ASSERT_NE(ajoute, 0u);
+  comparer("a course added");
+  ASSERT_TRUE(TypeQo::Supprimer(Cours(), ajoute));
+  comparer("a course removed");
+  ASSERT_TRUE(TypeQo::Supprimer(Cours(), ecole.Cours[4]));
+  comparer("a course deleted");
+  nouveau.Ident = 900002;
+  ASSERT_NE(TypeQo::AjouterDepuisTampon(Cours(), &nouveau), 0u);
+  comparer("a course added in a freed number");
+
+  {
+    TTransactionGardee transaction(base->DebuterTransaction(false));
+    Reecrire<TypeCours>(Cours(), ecole.Cours[5], [](TypeCours& c) {
+      c.Etat = EtatNonPlace;
+      c.Matiere += 1;
+      c.DomaineCours = DomaineDe(MotSemaine(3));
+    });
+    ASSERT_TRUE(TypeQo::Supprimer(Cours(), ecole.Cours[6]));
+    nouveau.Ident = 900003;
+    ASSERT_NE(TypeQo::AjouterDepuisTampon(Cours(), &nouveau), 0u);
+    comparer("changed in a transaction");
+    transaction.Annuler();
+  }
+  comparer("rolled back");
+
+  ExtraireTousLesCours(contexte, 0);
+  comparer("taken off the grid");
   LancerPlacementAutomatique(contexte, 0, nullptr, 0);
   comparer("placed");
 }
