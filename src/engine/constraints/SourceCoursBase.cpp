@@ -163,6 +163,14 @@ bool TSourceCoursBase::ExisteCours(std::uint32_t cours) {
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::CoursFils(std::uint32_t pere) {
+  if (pere < Fils.size() && DeriveesCours.Inchangees() && DeriveesRelationsCours.Inchangees()) {
+    const TFilsDuPere& f = Fils[pere];
+    if (f.GenerationRelations == GenerationRelationsCours && f.GenerationCours == GenerationCours) return f.Existants;
+  }
+  return CoursFilsDerives(pere);
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::CoursFilsDerives(std::uint32_t pere) {
   if (pere == 0) return {};
   SuivreCours();
   if (!DeriveesRelationsCours.AJour()) {
@@ -261,6 +269,12 @@ void TSourceCoursBase::ViderRelationsDerivees() {
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::RelationsDuCours(std::uint32_t cours) {
+  if (DeriveesRelations.Inchangees())
+    if (const std::vector<std::uint32_t>* l = ParCours.Trouver(cours)) return *l;
+  return RelationsDuCoursDerivees(cours);
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::RelationsDuCoursDerivees(std::uint32_t cours) {
   if (!DeriveesRelations.AJour()) ViderRelationsDerivees();
   auto [liste, nouveau] = ParCours.Obtenir(cours);
   if (nouveau) *liste = TRelationCoursRessource::RelationsDuCours(BaseSource, cours);
@@ -268,6 +282,13 @@ std::span<const std::uint32_t> TSourceCoursBase::RelationsDuCours(std::uint32_t 
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::RelationsDeRessource(std::uint8_t genre, std::uint32_t ressource) {
+  if (genre < NombreGenresMoteur && DeriveesRelations.Inchangees())
+    if (const std::vector<std::uint32_t>* l = ParRessource[genre].Trouver(ressource)) return *l;
+  return RelationsDeRessourceDerivees(genre, ressource);
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::RelationsDeRessourceDerivees(std::uint8_t genre,
+                                                                              std::uint32_t ressource) {
   if (!DeriveesRelations.AJour()) ViderRelationsDerivees();
   if (genre >= NombreGenresMoteur) {
     auto [it, nouveau] = AutresParRessource.try_emplace(std::pair(genre, ressource));
@@ -283,6 +304,14 @@ std::span<const ISourceCours::TRelationLue> TSourceCoursBase::RelationsLuesDeRes
                                                                                       std::uint32_t ressource,
                                                                                       std::vector<TRelationLue>& tampon) {
   if (genre >= NombreGenresMoteur) return ISourceCours::RelationsLuesDeRessource(genre, ressource, tampon);
+  // Readings of this generation stand for relations of this generation.
+  if (DeriveesRelations.Inchangees())
+    if (const std::vector<TRelationLue>* l = RelationsLues[genre].Trouver(ressource)) return *l;
+  return RelationsLuesDerivees(genre, ressource);
+}
+
+std::span<const ISourceCours::TRelationLue> TSourceCoursBase::RelationsLuesDerivees(std::uint8_t genre,
+                                                                                   std::uint32_t ressource) {
   // The relations first: a change of their table empties the readings with them.
   const std::span<const std::uint32_t> relations = RelationsDeRessource(genre, ressource);
   auto [lues, nouveau] = RelationsLues[genre].Obtenir(ressource);

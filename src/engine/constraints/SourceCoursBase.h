@@ -51,6 +51,13 @@ class TEstampillesTables {
     }
     return ajour;
   }
+  // True when the tables are as they were at the last call, the stamps left as they are: the
+  // path of a list already derived, which leaves a change to AJour.
+  bool Inchangees() const {
+    for (const TSuivie& s : Suivies)
+      if (TypeQo::EstampilleDe(s.Cellule != nullptr ? *s.Cellule : nullptr) != s.Estampille) return false;
+    return true;
+  }
   // The stamps taken again after a write of the reader's own.
   void Reprendre() { (void)AJour(); }
 
@@ -148,6 +155,11 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
       }
       return {&e.Liste, nouveau};
     }
+    // The number's list when it is derived in this generation and held at its number; nil
+    // otherwise (Obtenir then says what to do).
+    const std::vector<Element>* Trouver(std::uint32_t numero) const {
+      return numero < Entrees.size() && Entrees[numero].Generation == Generation ? &Entrees[numero].Liste : nullptr;
+    }
     void clear() {
       ++Generation;
       Autres.clear();
@@ -185,6 +197,13 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
     }
   }
   void ViderRelationsDerivees();
+  // The lists read after a change of their tables, or not derived yet: the paths of the
+  // lists read through a check of the tables and the list's generation alone are inline.
+  [[gnu::noinline]] std::span<const std::uint32_t> CoursFilsDerives(std::uint32_t pere);
+  [[gnu::noinline]] std::span<const std::uint32_t> RelationsDuCoursDerivees(std::uint32_t cours);
+  [[gnu::noinline]] std::span<const std::uint32_t> RelationsDeRessourceDerivees(std::uint8_t genre,
+                                                                                std::uint32_t ressource);
+  [[gnu::noinline]] std::span<const TRelationLue> RelationsLuesDerivees(std::uint8_t genre, std::uint32_t ressource);
   // A course read from its table (stamp e) and kept, out of the path of the readings kept.
   [[gnu::noinline]] bool LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu, std::uint64_t e);
   // A relation read from its table (stamp e) and kept, out of the path of the readings kept.
