@@ -1,5 +1,6 @@
 #include "kernel/Traduction.h"
 
+#include <atomic>
 #include <charconv>
 #include <mutex>
 
@@ -38,6 +39,12 @@ constexpr std::string_view FinChaine = "</chaine>";
 constexpr std::string_view MarqueDefinition = "#define ";
 constexpr TypeRetourLigne FinsDeLigneCRLF = 0;
 constexpr std::int32_t PremiereRessource = 65535;
+// Beyond that many keys kept, the kept answers are all forgotten before the next is kept.
+constexpr std::size_t MaxNumerosParCle = 4096;
+
+// The stamps of the translation tables' contents, from 1 upwards, across the process.
+std::atomic<std::uint64_t> dernierVersionTraductions{0};
+std::uint64_t NouvelleVersionTraductions() { return dernierVersionTraductions.fetch_add(1) + 1; }
 
 constexpr std::string_view MsgEspacesCle = "    Il y a des espaces en début ou en fin de la clé '%s'";
 constexpr std::string_view MsgRessourceInconnue = "    Chaîne de ressource inconnue %0:s, valeur %1:s";
@@ -211,6 +218,14 @@ TTableTraductions::~TTableTraductions() {
       noeuds->SetValeur(p, nullptr);
     }
   }
+}
+
+TTableTraductions::TTableTraductions()
+    : TTable(TTraduction::ClasseStatique(), nullptr, true, 1024), FVersion(NouvelleVersionTraductions()) {}
+
+void TTableTraductions::Notifier(TypeEventId evenement, TObject* objet) {
+  FVersion = NouvelleVersionTraductions();
+  TTable::Notifier(evenement, objet);
 }
 
 void TTableTraductions::DeclarerIndex() {
@@ -393,6 +408,22 @@ std::int32_t TDictionnaire::NumeroParCle(TTableTraductions* table, std::string_v
   return table->PositionSelonIndex(rang, index);
 }
 
+std::int32_t TDictionnaire::NumeroCourantParCle(std::string_view cle) {
+  TTableTraductions* table = Table.get();
+  // While loading, the articles written wait to be sorted in: the search answers alone.
+  if (table->GetEtat() != EI_Valide) return NumeroParCle(table, cle);
+  if (table != TableDesNumeros || table->Version() != VersionDesNumeros) {
+    NumerosParCle.clear();
+    TableDesNumeros = table;
+    VersionDesNumeros = table->Version();
+  }
+  if (const auto trouve = NumerosParCle.find(cle); trouve != NumerosParCle.end()) return trouve->second;
+  const std::int32_t numero = NumeroParCle(table, cle);
+  if (NumerosParCle.size() >= MaxNumerosParCle) NumerosParCle.clear();
+  NumerosParCle.emplace(std::string(cle), numero);
+  return numero;
+}
+
 std::int32_t TDictionnaire::NumeroParRessource(std::int32_t numero, THandleModule module) {
   Cle->SetInteger(TTraduction::ColonneIdRessource, numero);
   Cle->SetCardinal(TTraduction::ColonneModule, module);
@@ -405,7 +436,7 @@ std::int32_t TDictionnaire::NumeroParRessource(std::int32_t numero, THandleModul
 
 TChaineUnicode* TDictionnaire::ChaineParCle(std::string_view cle) {
   const TVerrouDictionnaire verrou;
-  const std::int32_t numero = NumeroParCle(Table.get(), cle);
+  const std::int32_t numero = NumeroCourantParCle(cle);
   if (numero == MaxInt) return nullptr;
   return ObjetDe<TChaineUnicode>(Table.get(), TTraduction::ColonneChaineUnicode, numero);
 }
@@ -419,7 +450,7 @@ TChaineUnicode* TDictionnaire::ChaineParRessource(std::int32_t numero, THandleMo
 
 TNoeudTexteSgml* TDictionnaire::NoeudParCle(std::string_view cle) {
   const TVerrouDictionnaire verrou;
-  const std::int32_t numero = NumeroParCle(Table.get(), cle);
+  const std::int32_t numero = NumeroCourantParCle(cle);
   if (numero == MaxInt) return nullptr;
   auto* noeuds = dynamic_cast<TChampObject*>(Table->Champ(TTraduction::ColonneNoeudTexteSgml));
   auto* noeud = dynamic_cast<TNoeudTexteSgml*>(noeuds->GetValeur(numero - 1));
@@ -449,6 +480,8 @@ void TDictionnaire::Appliquer(THandleModule module) {
   if (TablePreparee == nullptr) return;  // nothing prepared: the current table stays
   Table.reset();
   Table = std::move(TablePreparee);
+  NumerosParCle.clear();
+  TableDesNumeros = nullptr;
   ModuleTraductions = std::exchange(ModulePrepare, 0);
 }
 

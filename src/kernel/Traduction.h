@@ -14,8 +14,10 @@
 //
 // Only "&amp;", "&lt;", "&gt;" and "&quot;" are decoded; any other entity stays as written.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/objects/Format.h"
 #include "core/services/ChangementDeLangue.h"
@@ -48,7 +50,7 @@ class TTableTraductions : public TTable {
   BV_CLASSE(TTableTraductions)
 
  public:
-  TTableTraductions() : TTable(TTraduction::ClasseStatique(), nullptr, true, 1024) {}
+  TTableTraductions();
   // Frees the texts of every article before the table.
   ~TTableTraductions() override;
   void DeclarerIndex() override;
@@ -56,9 +58,17 @@ class TTableTraductions : public TTable {
   std::int32_t GetIndexParCle() const { return IndexParCle; }
   std::int32_t GetIndexParIdRessource() const { return IndexParIdRessource; }
 
+  // A stamp of the table's contents, taken anew at every write or deletion through the table
+  // (each before and after it) and never given to two tables of the process: the same stamp
+  // read twice means the same articles and keys in between.
+  std::uint64_t Version() const { return FVersion; }
+  // The table's notifications of its writes and deletions take a new stamp first.
+  void Notifier(TypeEventId evenement, TObject* objet) override;
+
  private:
   std::int32_t IndexParCle = MaxInt;
   std::int32_t IndexParIdRessource = MaxInt;
+  std::uint64_t FVersion;
 };
 
 class TTableCleTraduction;
@@ -111,6 +121,9 @@ class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeL
  private:
   // The number of the article of the table whose key equals cle; MaxInt when none.
   std::int32_t NumeroParCle(TTableTraductions* table, std::string_view cle);
+  // The same in the current table, each key's answer kept while the table keeps its stamp
+  // (another table, a translation added, changed or removed: every answer is asked again).
+  std::int32_t NumeroCourantParCle(std::string_view cle);
   std::int32_t NumeroParRessource(std::int32_t numero, THandleModule module);
   void Ajouter(TTableTraductions* table, const std::string& cle, TChaineUnicode* chaine, std::int32_t numero,
                THandleModule module);
@@ -126,6 +139,15 @@ class TDictionnaire : public TObjetInterfacable, public INotifiableChangementDeL
   // its lock only.
   TPossede<TTableCleTraduction> Cles;
   TPossede<TArticle> Cle;
+  // The answers of NumeroCourantParCle by key text, for the table of that stamp (under the
+  // lock).
+  struct THachageCle {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view cle) const { return std::hash<std::string_view>{}(cle); }
+  };
+  std::unordered_map<std::string, std::int32_t, THachageCle, std::equal_to<>> NumerosParCle;
+  const TTableTraductions* TableDesNumeros = nullptr;
+  std::uint64_t VersionDesNumeros = 0;
 };
 
 // Holds the dictionary lock for a scope. The lock may be taken again by its holder.

@@ -10,6 +10,7 @@
 
 #include "engine/OutilsEcoleBase.h"
 #include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/ValeursPlaces.h"

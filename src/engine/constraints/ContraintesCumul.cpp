@@ -193,6 +193,8 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   TSemainesPreparees& sp = Preparees;
   if (!sp.Valide || sp.Semaines != semaines || (partenaires != nullptr && sp.Partenaires != *partenaires)) {
     sp.Valide = true;
+    LigneUniformeTenue = false;
+    for (TCumulsGenantTenus& t : CumulsGenantTenus) t.Valide = false;
     sp.Semaines = semaines;
     sp.Partenaires = partenaires != nullptr ? *partenaires : std::array<std::uint8_t, 53>{};
     sp.NombrePaires = 0;
@@ -233,6 +235,38 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     // week's capacity where the course has steps that week (the lines of alike weeks); both
     // lines with the fortnight's pairs summed.
     const std::array<std::int32_t, 52>& unsApparies = sp.UnsApparies;
+    SemainesPreparees = semaines & MotAnnee;
+    CapacitesJourneeConnues = true;
+    // The course taken as given with every step filled on each of the weeks (or without a
+    // mask): one capacity for all of them, from the same occupied steps. The line of the starts
+    // then holds that capacity on the weeks (the pair's sum less 1 on a fortnight's paired weeks)
+    // and 0 elsewhere: the line kept from the last preparation is that line when its capacity is
+    // the same and the weeks and partners have not changed since it was written.
+    if (coursTelQuel && SemainesPreparees != 0) {
+      const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : d;
+      TMotSemaines pleines = pas != 0 ? MotAnnee : 0;
+      if (masque != nullptr)
+        for (std::uint32_t k = 0; k < pas && pleines != 0; ++k) pleines &= masque->SemainesDuDecalage(k);
+      if ((SemainesPreparees & ~pleines) == 0) {
+        const std::int32_t w0 = std::countr_zero(SemainesPreparees);
+        const std::int32_t capacite = capaciteJournee(w0, masque != nullptr ? masque->PremierPas(w0) : 0,
+                                                      masque != nullptr ? masque->DernierPas(w0)
+                                                                        : static_cast<std::int32_t>(d) - 1);
+        if (LigneUniformeTenue && CapaciteLigneUniforme == capacite) return;
+        for (std::size_t x = 0; x < 52; ++x) LigneDebutsJournee[x] = sp.Uns[x] != 0 ? capacite : 0;
+        const std::int32_t paire = AjouterSature(AjouterSature(capacite, capacite), -1);
+        for (std::size_t x = 0; x < nombrePaires; ++x) {
+          const auto [w, v] = sp.Paires[x];
+          LigneDebutsJournee[static_cast<std::size_t>(w)] = paire;
+          LigneDebutsJournee[static_cast<std::size_t>(v)] = paire;
+        }
+        SemainesSansCapacite = SemainesSousUnDesDeux(LigneDebutsJournee, unsApparies) & SemainesPreparees;
+        LigneUniformeTenue = true;
+        CapaciteLigneUniforme = capacite;
+        return;
+      }
+    }
+    LigneUniformeTenue = false;
     std::array<std::int32_t, 52> debuts = sp.Uns;
     if (coursTelQuel && masque != nullptr) {
       // The course taken as given: a week's capacity follows from its occupied steps alone, the
@@ -255,9 +289,7 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     debutsApparies = debuts;
     apparier(debuts.data(), debutsApparies.data());
     // The lines are written day by day when the day is consumed (EcrireJourJournee).
-    SemainesPreparees = semaines & MotAnnee;
     SemainesSansCapacite = SemainesSousUnDesDeux(debutsApparies, unsApparies) & SemainesPreparees;
-    CapacitesJourneeConnues = true;
     return;
   } else {
     // The capacities of a week are written with those of the alike weeks (the same value at
@@ -391,6 +423,38 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   const std::int64_t f = a % pj, d = h.Duree;
   const std::int64_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
   const bool hebdomadaire = Quinzaine && h.Periode == PeriodeSemaineAB;
+  // The daily maximum of a resource without a morning or afternoon maximum takes the course in
+  // the way as given and reads no lunch window: its amounts follow from its weeks, its length,
+  // whether it is weekly against a fortnight (with the partners of the weeks) and whether the
+  // day's maximum is held, and not from its place. The cumulations made for one of the last
+  // courses in the way alike (four are kept) are made again, in the same order, on this
+  // course's day.
+  static_assert(std::is_same_v<decltype(&TContrainteMaxHeureRessource::ValeursGenant),
+                               decltype(&TContrainteCumulDemiJournee::ValeursGenant)>);
+  const bool telQuel = typeid(*this) == typeid(TContrainteMaxHeureRessource);
+  const bool sansFenetre = !AvecMatin && !AvecApresMidi;
+  TCumulsGenantTenus* tenu = nullptr;
+  if (telQuel && sansFenetre) {
+    for (const TCumulsGenantTenus& t : CumulsGenantTenus)
+      if (t.Valide && t.Semaines == semaines && t.Duree == h.Duree && t.Hebdomadaire == hebdomadaire &&
+          t.Journee == AvecJournee) {
+        for (std::size_t k = 0; k < t.Nombre; ++k) {
+          const TCumulsGenantTenus::TAppel& appel = t.Appels[k];
+          Cumuls[appel.Cumul]->CumulerSurSemaines(appel.Semaines, jour, filtre, appel.Montant, reference);
+          if (appel.Cumul == CumulJournee) SemainesCumuleesJour[jour] |= appel.Semaines;
+        }
+        return;
+      }
+    // Kept in place of the oldest.
+    tenu = &CumulsGenantTenus[ProchainCumulsGenantTenus];
+    ProchainCumulsGenantTenus = (ProchainCumulsGenantTenus + 1) % CumulsGenantTenus.size();
+    tenu->Valide = true;
+    tenu->Semaines = semaines;
+    tenu->Duree = h.Duree;
+    tenu->Hebdomadaire = hebdomadaire;
+    tenu->Journee = AvecJournee;
+    tenu->Nombre = 0;
+  }
   // The weeks whose amounts are equal are cumulated together (the amounts are never negative,
   // so the saturated sums do not depend on the order); a week counted twice (its own amounts
   // and its partner's) goes into another set.
@@ -411,6 +475,12 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
       auto un = [&](std::size_t cumul, std::uint32_t montant) {
         if (montant == 0 || Cumuls[cumul] == nullptr) return;
         Cumuls[cumul]->CumulerSurSemaines(egales[g].Semaines, jour, filtre, cumulVal(montant), reference);
+        if (tenu != nullptr) {
+          if (tenu->Nombre == tenu->Appels.size())
+            tenu->Valide = false;
+          else
+            tenu->Appels[tenu->Nombre++] = {static_cast<std::uint8_t>(cumul), egales[g].Semaines, cumulVal(montant)};
+        }
         if (cumul == CumulJournee) SemainesCumuleesJour[jour] |= egales[g].Semaines;
       };
       un(CumulMatin, o[1]);
@@ -486,16 +556,12 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   // course not doubled, has the values that week went in with, and those values are in that
   // set only (a set is made only for values no set holds when no week is counted twice), so
   // the week joins it directly. Any other rule values the course week by week.
-  static_assert(std::is_same_v<decltype(&TContrainteMaxHeureRessource::ValeursGenant),
-                               decltype(&TContrainteCumulDemiJournee::ValeursGenant)>);
-  const bool telQuel = typeid(*this) == typeid(TContrainteMaxHeureRessource);
   const TParametresRegles& regles = ParametresReglesDe(ctx);
   TRepartition r{};
   std::uint32_t fenetre0 = 0, fenetre1 = 0;
   bool fenetreVue = false;
   // Without a morning or afternoon maximum the values read no lunch window (the day's amount
   // alone): every week has the window of the week before.
-  const bool sansFenetre = !AvecMatin && !AvecApresMidi;
   const auto fenetreDe = [&](const TypeInfoDJ& i) {
     return sansFenetre || (i.DebutFenetre == fenetre0 && i.FinFenetre == fenetre1);
   };

@@ -76,6 +76,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // day's values only when its consumption reads them (a day that refuses nothing reads none,
   // and no other reader takes these values).
   std::array<std::int32_t, 52> LigneDebutsJournee{};
+  // That line holds the one capacity CapaciteLigneUniforme on every week of Preparees (a
+  // course with all its steps on each of them), written since the weeks and partners last
+  // changed.
+  bool LigneUniformeTenue = false;
+  std::int32_t CapaciteLigneUniforme = 0;
   void EcrireJourJournee(std::uint32_t jour);
   // What the weeks of a preparation and the partners of the weeks give, kept for the next
   // preparation of the same weeks and partners: the fortnight's pairs of weeks (none by week),
@@ -102,6 +107,23 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     std::array<TMotSemaines, 4> Niveaux{};
   };
   TSuivantesQuinzaine SuivantesQuinzaine;
+  // The daily maximum of a resource alone: the cumulations made for the last courses in the way
+  // (each cumul, weeks and amount, in order) of distinct weeks, length, weekly kind against a
+  // fortnight or day's maximum held, while the partners of the weeks are those of Preparees.
+  struct TCumulsGenantTenus {
+    struct TAppel {
+      std::uint8_t Cumul = 0;
+      TMotSemaines Semaines = 0;
+      std::int32_t Montant = 0;
+    };
+    bool Valide = false, Hebdomadaire = false, Journee = false;
+    TMotSemaines Semaines = 0;
+    std::uint32_t Duree = 0;
+    std::size_t Nombre = 0;
+    std::array<TAppel, 16> Appels{};
+  };
+  std::array<TCumulsGenantTenus, 4> CumulsGenantTenus{};
+  std::size_t ProchainCumulsGenantTenus = 0;
 };
 
 // The maximum hours of a teacher (one course at a time) or a class per morning, afternoon

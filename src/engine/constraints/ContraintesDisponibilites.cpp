@@ -1,6 +1,7 @@
 #include "engine/constraints/ContraintesDisponibilites.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <typeinfo>
 
 #include "engine/constraints/EtatEvaluation.h"
@@ -33,28 +34,41 @@ bool dispoBornes(const TDisponibiliteMoteur& d, std::uint32_t n, std::uint32_t& 
 void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContrainteCours::Appliquer(valeurs, semaines);
   TContexteContraintesCours& ctx = *ContexteCours();
-  // Every day and week emptied and given its window in one walk: the window on the weeks
-  // evaluated of the days admitted, none elsewhere.
+  // Every day and week given its window in one walk: the window on the weeks evaluated of the
+  // days admitted, none elsewhere. The walk also notes whether a list of the day holds any
+  // memory: a list that holds none is empty, so a day whose lists all hold none is already
+  // empty and only a day with some memory held has its lists emptied.
   const std::uint32_t sa = ctx.Parametres().DebutApresMidi, em = ctx.Parametres().FinMatin;
   const std::uint32_t jours = std::min<std::uint32_t>(ctx.Grille.NombreJours, 7);
-  const auto vider = [](TypeInfoDJ& info, std::uint32_t debut, std::uint32_t fin) {
-    info.DebutFenetre = debut;
-    info.FinFenetre = fin;
-    info.Fenetres.clear();
-    info.Repartitions.clear();
+  const auto memoire = [](const TypeInfoDJ& info) {
+    return reinterpret_cast<std::uintptr_t>(info.Fenetres.data()) |
+           reinterpret_cast<std::uintptr_t>(info.Repartitions.data());
   };
   for (std::uint32_t jour = 0; jour < 7; ++jour) {
     const TMotSemaines fenetres = jour < jours && ctx.JourAdmis(jour) ? semaines & MotAnnee : 0;
     TypeInfoDJ* infos = ctx.InfoDJ(jour, 1);
+    std::uintptr_t tenue = 0;
     // A day whose weeks all have the window, or none, is given it without a look at each week.
     if (fenetres == 0 || fenetres == MotAnnee) {
       const std::uint32_t debut = fenetres != 0 ? sa : 0, fin = fenetres != 0 ? em : 0;
-      for (std::size_t i = 0; i < 52; ++i) vider(infos[i], debut, fin);
-      continue;
+      for (std::size_t i = 0; i < 52; ++i) {
+        infos[i].DebutFenetre = debut;
+        infos[i].FinFenetre = fin;
+        tenue |= memoire(infos[i]);
+      }
+    } else {
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        const bool fenetre = MotContient(fenetres, w);
+        TypeInfoDJ& info = infos[w - 1];
+        info.DebutFenetre = fenetre ? sa : 0;
+        info.FinFenetre = fenetre ? em : 0;
+        tenue |= memoire(info);
+      }
     }
-    for (std::int32_t w = 1; w <= 52; ++w) {
-      const bool fenetre = MotContient(fenetres, w);
-      vider(infos[w - 1], fenetre ? sa : 0, fenetre ? em : 0);
+    if (tenue == 0) continue;
+    for (std::size_t i = 0; i < 52; ++i) {
+      infos[i].Fenetres.clear();
+      infos[i].Repartitions.clear();
     }
   }
 }

@@ -177,6 +177,14 @@ bool TContrainteNonSimultaneiteRessource::EstActive(TMotSemaines semaines) {
   return true;
 }
 
+void TContrainteNonSimultaneiteRessource::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContrainteIndirecteCours::Preparer(valeurs, semaines);
+  TContexteContraintesCours& ctx = *ContexteCours();
+  Deplacements = ServicesDe(ctx) != nullptr ? ServicesDe(ctx)->Deplacements : nullptr;
+  AutresDebuts = (ctx.Indicateurs & ValeursSansFiltre) != 0 && Deplacements != nullptr && ctx.Masque != nullptr;
+  MasqueConnu = false;
+}
+
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
   const TCoursMoteur& h = ctx.CoursGenant;
@@ -186,16 +194,20 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMo
   if (w == 0 || h.Duree == 0 || p >= ctx.Grille.NombrePlaces) return;
   const std::uint32_t q = std::min(p + h.Duree - 1, ctx.Grille.NombrePlaces - 1);
   const std::uint32_t reference = ReferenceCours(h);
-  ICoursEnDeplacement* deplacements = ServicesDe(ctx) != nullptr ? ServicesDe(ctx)->Deplacements : nullptr;
-  if ((ctx.Indicateurs & ValeursSansFiltre) != 0 && deplacements != nullptr && ctx.Masque != nullptr &&
-      deplacements->CoursEnDeplacement(reference)) {
+  if (AutresDebuts && Deplacements->CoursEnDeplacement(reference)) {
     valeurs.InterdireAutresDebuts(w, p, q, ctx.Duree, *ctx.Masque, cause, 1);
     return;
   }
   if (!ctx.JourDePlaceAdmis(p)) return;
+  // The mask's answer depends on the weeks of the year alone.
+  const TMotSemaines annee = w & MotAnnee;
+  if (!MasqueConnu || annee != SemainesMasque) {
+    MasqueSemaines = masqueRestrictif(ctx.Masque.get(), w, ctx.Duree);
+    SemainesMasque = annee;
+    MasqueConnu = true;
+  }
   const std::uint32_t genant[] = {reference};
-  valeurs.InterdireDebutsSurSemaines(w, p, q, ctx.Duree, masqueRestrictif(ctx.Masque.get(), w, ctx.Duree), {}, cause, 1,
-                                     true, genant);
+  valeurs.InterdireDebutsSurSemaines(w, p, q, ctx.Duree, MasqueSemaines, {}, cause, 1, true, genant);
 }
 
 // ---- The capacity of a room.
@@ -242,28 +254,10 @@ void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::Dimensionner(std::uint3
   Vider();
 }
 
-void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::Ajouter(std::uint32_t place, TMotSemaines semaines) {
-  if (place >= Hauteurs.size() || semaines == 0) return;
-  if (Hauteurs[place] == 0) Touchees.push_back(place);
-  TMotSemaines* plans = Bits.data() + std::size_t{place} * Plans;
-  std::uint32_t k = 0;
-  // A count never passes the number of courses, below 2^32.
-  for (TMotSemaines retenue = semaines; retenue != 0 && k < Plans; ++k) {
-    const TMotSemaines suivante = plans[k] & retenue;
-    plans[k] ^= retenue;
-    retenue = suivante;
-  }
-  Hauteurs[place] = static_cast<std::uint8_t>(std::max<std::uint32_t>(Hauteurs[place], k));
-}
-
-TMotSemaines TContrainteNonSimultaneiteGroupeDeSalles::TComptes::AuMoins(std::uint32_t place,
-                                                                         std::int64_t nombre) const {
-  if (nombre <= 0) return ~TMotSemaines{0};
-  const std::uint32_t hauteur = place < Hauteurs.size() ? Hauteurs[place] : 0;
-  if (hauteur < 63 && nombre >= (std::int64_t{1} << hauteur)) return 0;
+TMotSemaines TContrainteNonSimultaneiteGroupeDeSalles::TComptes::AuMoins(const TMotSemaines* plans,
+                                                                         std::uint32_t hauteur, std::int64_t nombre) {
   // From the highest plane down: the weeks whose count is above the number's bits so far, and
   // those equal to them.
-  const TMotSemaines* plans = Bits.data() + std::size_t{place} * Plans;
   TMotSemaines plus = 0, egales = ~TMotSemaines{0};
   for (std::uint32_t k = hauteur; k-- > 0;) {
     if (((nombre >> k) & 1) != 0) {
@@ -365,8 +359,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
         vi.Proprietaire()->ReinitialiserEtape();
         continue;
       }
-      Comptes.Ajouter(p, semainesIci);
-      const TMotSemaines atteintes = Comptes.AuMoins(p, Laisse) & semainesIci;
+      const TMotSemaines atteintes = Comptes.AjouterEtAtteintes(p, semainesIci, Laisse);
       if (atteintes == 0) {
         vi.Proprietaire()->ReinitialiserEtape();
         continue;

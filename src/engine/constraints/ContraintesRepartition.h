@@ -58,7 +58,19 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
       GenresProfesseur | GenresClasses | GenresSalle};
   TContrainteNonSimultaneiteRessource() : TContrainteIndirecteCours(Declaration.Causes, Declaration.Diagnostic, nullptr) {}
   bool EstActive(TMotSemaines semaines) override;
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+
+ private:
+  // Read once for the resource's courses in the way, along which the evaluation's flags and
+  // services and the resource's mask stay the same: whether a course on the move is refused
+  // at the other starts of its day (values without filter, a mask, the courses on the move
+  // known), and the mask the starts are refused with for the last weeks met.
+  ICoursEnDeplacement* Deplacements = nullptr;
+  bool AutresDebuts = false;
+  bool MasqueConnu = false;
+  TMotSemaines SemainesMasque = 0;
+  const TMasqueCours* MasqueSemaines = nullptr;
 };
 
 // Made in group 3 for a room and in group 4 for each room group around it.
@@ -98,13 +110,32 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
   class TComptes {
    public:
     void Dimensionner(std::uint32_t places);
-    // One course more on the weeks.
-    void Ajouter(std::uint32_t place, TMotSemaines semaines);
-    // The weeks whose count is at least the number.
-    TMotSemaines AuMoins(std::uint32_t place, std::int64_t nombre) const;
+    // One course more on the weeks, then the weeks among them whose count is at least the
+    // number (a place past the grid counts nothing: every week for a number of 0 or less).
+    TMotSemaines AjouterEtAtteintes(std::uint32_t place, TMotSemaines semaines, std::int64_t nombre) {
+      if (semaines == 0) return 0;
+      if (place >= Hauteurs.size()) return nombre <= 0 ? semaines : 0;
+      std::uint8_t& hauteur = Hauteurs[place];
+      if (hauteur == 0) Touchees.push_back(place);
+      TMotSemaines* plans = Bits.data() + std::size_t{place} * Plans;
+      std::uint32_t k = 0;
+      // A count never passes the number of courses, below 2^32.
+      for (TMotSemaines retenue = semaines; retenue != 0 && k < Plans; ++k) {
+        const TMotSemaines suivante = plans[k] & retenue;
+        plans[k] ^= retenue;
+        retenue = suivante;
+      }
+      if (k > hauteur) hauteur = static_cast<std::uint8_t>(k);
+      if (nombre <= 0) return semaines;
+      // No count reaches a number above every count the planes can hold.
+      if (hauteur < 63 && nombre >= (std::int64_t{1} << hauteur)) return 0;
+      return AuMoins(plans, hauteur, nombre) & semaines;
+    }
     void Vider();
 
    private:
+    // The weeks whose count is at least the number, from the place's planes below the height.
+    static TMotSemaines AuMoins(const TMotSemaines* plans, std::uint32_t hauteur, std::int64_t nombre);
     static constexpr std::uint32_t Plans = 32;
     std::vector<TMotSemaines> Bits;  // Plans per place
     std::vector<std::uint8_t> Hauteurs;

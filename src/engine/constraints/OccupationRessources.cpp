@@ -1,6 +1,7 @@
 #include "engine/constraints/OccupationRessources.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/constraints/MasqueCours.h"
 #include "engine/constraints/ZoKAnnuel.h"
@@ -28,14 +29,17 @@ std::uint8_t cousinsLiens(std::uint8_t genre, bool avecGroupeDeSalles) {
 
 // The relations of one resource on the weeks whose course has a status of the set; the
 // weeks handed are those outside the starting course joined with the relation's weeks asked.
+// The relations come with their readings (kept by a source of a base while its relations are
+// unchanged, else read into a buffer of this walk's own, a callback's walk having its own).
 bool cousinsDeRessource(ISourceCours& source, std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
                         TMotSemaines horsCours, std::uint8_t statuts, TRappelCousin rappel, void* donnees) {
-  for (std::uint32_t r : source.RelationsDeRessource(genre, numero)) {
-    TRelationMoteur rel;
+  std::vector<ISourceCours::TRelationLue> tampon;
+  for (const ISourceCours::TRelationLue& lue : source.RelationsLuesDeRessource(genre, numero, tampon)) {
+    const TRelationMoteur& rel = lue.Relation;
     TCoursMoteur c;
-    if (!source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0 || !source.LireCours(rel.Cours, c)) continue;
+    if (!lue.Lue || (rel.Domaine & semaines) == 0 || !source.LireCours(rel.Cours, c)) continue;
     if (c.StatutCours > 7 || (statuts >> c.StatutCours & 1) == 0) continue;
-    const TCousin cousin{genre, numero, r, c.Numero, horsCours | (semaines & rel.Domaine)};
+    const TCousin cousin{genre, numero, lue.Numero, c.Numero, horsCours | (semaines & rel.Domaine)};
     if (rappel(donnees, cousin)) return true;
   }
   return false;
@@ -255,12 +259,13 @@ std::int64_t chargeTotal(ISourceCours& source, TMotSemaines semaines, std::uint8
   });
   std::vector<std::uint32_t> propres;
   std::vector<std::uint32_t>& vus = dejaVus != nullptr ? *dejaVus : propres;
+  std::vector<ISourceCours::TRelationLue> tampon;
   for (std::uint8_t g = 0; g < NombreGenresMoteur; ++g)
     for (std::uint32_t n : liees.Ensembles[g])
-      for (std::uint32_t r : source.RelationsDeRessource(g, n)) {
-        TRelationMoteur rel;
+      for (const ISourceCours::TRelationLue& lue : source.RelationsLuesDeRessource(g, n, tampon)) {
+        const TRelationMoteur& rel = lue.Relation;
         TCoursMoteur c;
-        if (!source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0 || !source.LireCours(rel.Cours, c)) continue;
+        if (!lue.Lue || (rel.Domaine & semaines) == 0 || !source.LireCours(rel.Cours, c)) continue;
         if (c.Parente == ParentePere || (placesSeules && !c.EstPlace())) continue;
         const auto it = std::ranges::lower_bound(vus, c.Numero);
         if (it != vus.end() && *it == c.Numero) continue;

@@ -6,6 +6,10 @@
 #include <typeinfo>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__GNUC__)
+#include <immintrin.h>
+#define BREVANOR_INTERMEDIAIRES_AVX2 1
+#endif
 #endif
 
 namespace brevanor {
@@ -58,6 +62,124 @@ void intermediairesCopier(const std::int32_t* source, std::int32_t* ligne) {
   std::copy_n(source, 52, ligne);
 #endif
 }
+
+// A start that repeats the start consumed before it in a day reached apart: whether its cumul's
+// line and its values are those of that start (`cumulVu`, `avant`); then its values are given
+// those that start was left (`apres`).
+bool intermediairesRepeteVue(const std::int32_t* cumulLigne, const std::int32_t* cumulVu, std::int32_t* ligne,
+                             const std::int32_t* avant, const std::int32_t* apres) {
+  if (!intermediairesEgales(cumulLigne, cumulVu) || !intermediairesEgales(ligne, avant)) return false;
+  intermediairesCopier(apres, ligne);
+  return true;
+}
+
+// A run of starts that repeat a start: from `ligne` on, the lines (n at most, the first known to
+// repeat) that hold the values `avant` and whose start `admis(i)` admits (i from 1, the line's
+// rank in the run), each given the values `apres`; answers how many were given them.
+template <class Admis>
+std::uint32_t intermediairesRepeter(const std::int32_t* avant, const std::int32_t* apres, std::int32_t* ligne,
+                                    std::uint32_t n, Admis admis) {
+  std::uint32_t i = 0;
+  do {
+    intermediairesCopier(apres, ligne);
+    ++i;
+    ligne += 52;
+  } while (i < n && admis(i) && intermediairesEgales(ligne, avant));
+  return i;
+}
+
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+// Whether the processor has the 256-bit integer vector instructions (AVX2), read once.
+const bool intermediairesAvecAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// The same run eight weeks at a time: the values written and compared kept in registers (six
+// of eight weeks and one of four), each line compared in seven comparisons.
+template <class Admis>
+__attribute__((target("avx2"))) std::uint32_t intermediairesRepeterAvx2(const std::int32_t* avant,
+                                                                       const std::int32_t* apres, std::int32_t* ligne,
+                                                                       std::uint32_t n, Admis admis) {
+  using V = __m256i;
+  const auto* av = reinterpret_cast<const V*>(avant);
+  const auto* ap = reinterpret_cast<const V*>(apres);
+  const V a0 = _mm256_loadu_si256(av), a1 = _mm256_loadu_si256(av + 1), a2 = _mm256_loadu_si256(av + 2),
+          a3 = _mm256_loadu_si256(av + 3), a4 = _mm256_loadu_si256(av + 4), a5 = _mm256_loadu_si256(av + 5);
+  const V r0 = _mm256_loadu_si256(ap), r1 = _mm256_loadu_si256(ap + 1), r2 = _mm256_loadu_si256(ap + 2),
+          r3 = _mm256_loadu_si256(ap + 3), r4 = _mm256_loadu_si256(ap + 4), r5 = _mm256_loadu_si256(ap + 5);
+  const __m128i a6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(avant + 48));
+  const __m128i r6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(apres + 48));
+  std::uint32_t i = 0;
+  for (;;) {
+    V* l = reinterpret_cast<V*>(ligne);
+    _mm256_storeu_si256(l, r0);
+    _mm256_storeu_si256(l + 1, r1);
+    _mm256_storeu_si256(l + 2, r2);
+    _mm256_storeu_si256(l + 3, r3);
+    _mm256_storeu_si256(l + 4, r4);
+    _mm256_storeu_si256(l + 5, r5);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), r6);
+    ++i;
+    ligne += 52;
+    if (i >= n || !admis(i)) return i;
+    l = reinterpret_cast<V*>(ligne);
+    const V e01 = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_loadu_si256(l), a0),
+                                   _mm256_cmpeq_epi32(_mm256_loadu_si256(l + 1), a1));
+    const V e23 = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_loadu_si256(l + 2), a2),
+                                   _mm256_cmpeq_epi32(_mm256_loadu_si256(l + 3), a3));
+    const V e45 = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_loadu_si256(l + 4), a4),
+                                   _mm256_cmpeq_epi32(_mm256_loadu_si256(l + 5), a5));
+    const __m128i e6 = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + 48)), a6);
+    if (_mm256_movemask_epi8(_mm256_and_si256(e01, _mm256_and_si256(e23, e45))) != -1 ||
+        _mm_movemask_epi8(e6) != 0xFFFF)
+      return i;
+  }
+}
+
+// Whether two lines hold the same values on all 52 weeks, and a line's values copied into
+// another, eight weeks at a time.
+__attribute__((target("avx2"))) inline bool intermediairesEgalesAvx2(const std::int32_t* a, const std::int32_t* b) {
+  using V = __m256i;
+  const auto* va = reinterpret_cast<const V*>(a);
+  const auto* vb = reinterpret_cast<const V*>(b);
+  V egales = _mm256_cmpeq_epi32(_mm256_loadu_si256(va), _mm256_loadu_si256(vb));
+  for (std::size_t k = 1; k < 6; ++k)
+    egales = _mm256_and_si256(egales, _mm256_cmpeq_epi32(_mm256_loadu_si256(va + k), _mm256_loadu_si256(vb + k)));
+  const __m128i egales6 = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 48)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 48)));
+  return _mm256_movemask_epi8(egales) == -1 && _mm_movemask_epi8(egales6) == 0xFFFF;
+}
+
+__attribute__((target("avx2"))) inline void intermediairesCopierAvx2(const std::int32_t* source, std::int32_t* ligne) {
+  for (std::size_t k = 0; k < 6; ++k)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(ligne) + k,
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source) + k));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 48)));
+}
+
+// intermediairesRepeteVue eight weeks at a time.
+__attribute__((target("avx2"))) bool intermediairesRepeteVueAvx2(const std::int32_t* cumulLigne,
+                                                                const std::int32_t* cumulVu, std::int32_t* ligne,
+                                                                const std::int32_t* avant, const std::int32_t* apres) {
+  if (!intermediairesEgalesAvx2(cumulLigne, cumulVu) || !intermediairesEgalesAvx2(ligne, avant)) return false;
+  intermediairesCopierAvx2(apres, ligne);
+  return true;
+}
+
+// A place of a cumulation walked place by place: where its values are those the place before
+// held before the same addition (`avant`), they are given that place's sum (`somme`), and true
+// is answered; otherwise its values are kept into `avant` and false answered.
+__attribute__((target("avx2"))) bool intermediairesSommeRepeteeAvx2(std::int32_t* ligne, std::int32_t* avant,
+                                                                   const std::int32_t* somme) {
+  if (somme != nullptr && intermediairesEgalesAvx2(ligne, avant)) {
+    intermediairesCopierAvx2(somme, ligne);
+    return true;
+  }
+  intermediairesCopierAvx2(ligne, avant);
+  return false;
+}
+#endif
 
 // What a start's consumption of its cumul's line left, kept for the starts after it: the
 // start, its weeks, its values before and after (the latter in its line), the weeks refused.
@@ -284,6 +406,8 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
   std::int32_t* const lignes = Valeurs.data();
   const auto ligne = [lignes](std::uint32_t place) { return lignes + std::size_t{place} * 52; };
   const std::uint32_t pj = Dimensions.PlacesParJour;
+  // The end of the day's starts in the walk (those after it are not of a uniform day).
+  const std::int64_t finUniforme = std::min<std::int64_t>(limite, std::int64_t{b} + pj);
   // The starts that repeat the start consumed before them, in a row from suiteDebut (suiteNombre
   // of them): each of the repeated refusals is made over the whole run at once, before any
   // later start refuses, which leaves each start the refusals, causes and courses in the way it
@@ -312,9 +436,13 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
       // A start whose weeks, values and cumul's line are those the start consumed before it
       // had ends as that one did: its values are copied from it, and it refuses the same weeks
       // (with its own courses in the way).
-      if (vue.Valide && e == vue.Semaines && intermediairesEgales(cumul.Ligne(s), cumul.Ligne(vue.Debut)) &&
-          intermediairesEgales(ligne(s), vue.Avant.data())) {
-        intermediairesCopier(ligne(vue.Debut), ligne(s));
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+      const auto repete = intermediairesAvecAvx2 ? intermediairesRepeteVueAvx2 : intermediairesRepeteVue;
+#else
+      const auto repete = intermediairesRepeteVue;
+#endif
+      if (vue.Valide && e == vue.Semaines &&
+          repete(cumul.Ligne(s), cumul.Ligne(vue.Debut), ligne(s), vue.Avant.data(), ligne(vue.Debut))) {
         refusees = vue.Refusees;
       } else {
         intermediairesCopier(ligne(s), vue.Avant.data());
@@ -325,15 +453,35 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
         vue.Refusees = refusees;
       }
     } else if (avantValide && e == eAvant && intermediairesEgales(ligne(s), avant.data())) {
-      intermediairesCopier(ligne(sAvant), ligne(s));
+      // The starts after it in the day that repeat it too are walked here at once, each asked
+      // what the walk would ask it (its weeks, whether the cumul wrote it, its values), each
+      // given the values of the start consumed; then their refusals, start after start (they
+      // read nothing these values hold).
+      const TCumulParPlace* const c = &cumul;
+      const auto admis = [=](std::uint32_t i) {
+        const std::uint32_t t = s + i;
+        TMotSemaines et = semaines;
+        if (t - b < nombreFiltre) et &= ~filtreJour[t - b];
+        return et == eAvant && (jourEcrit || c->PlaceCumulee(t));
+      };
+      const auto n = static_cast<std::uint32_t>(finUniforme - s);
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+      const std::uint32_t nombre = intermediairesAvecAvx2
+                                       ? intermediairesRepeterAvx2(avant.data(), ligne(sAvant), ligne(s), n, admis)
+                                       : intermediairesRepeter(avant.data(), ligne(sAvant), ligne(s), n, admis);
+#else
+      const std::uint32_t nombre = intermediairesRepeter(avant.data(), ligne(sAvant), ligne(s), n, admis);
+#endif
       if (parSuites) {
         if (suiteNombre == 0) suiteDebut = s;
-        ++suiteNombre;
+        suiteNombre += nombre;
       } else {
-        for (const TRefusRepete& r : RefusRepetes)
-          Owner->InterdireUnePlaceSurSemaines(r.Semaines, s, cause, parRessource, false,
-                                              std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1, arg2);
+        for (std::uint32_t t = s; t < s + nombre; ++t)
+          for (const TRefusRepete& r : RefusRepetes)
+            Owner->InterdireUnePlaceSurSemaines(r.Semaines, t, cause, parRessource, false,
+                                                std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1, arg2);
       }
+      s += nombre - 1;
       continue;
     } else {
       refuserSuite();
@@ -604,8 +752,23 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
     SeparerJour(jour);
     SeparerLignes(jour);
   }
+  // Walked place by place, a place whose weeks admitted and values before are those of the place
+  // before it (the line that place held before its addition, and its sum) ends as that one did:
+  // it is given that sum, on the processors where comparing and copying a line is cheaper than the
+  // addition.
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+  const bool sommesRepetees = !partout && intermediairesAvecAvx2;
+#else
+  const bool sommesRepetees = false;
+#endif
+  alignas(32) std::array<std::int32_t, 52> avantPrecedente;
+  const std::int32_t* sommePrecedente = nullptr;
+  TMotSemaines admisesPrecedentes = 0;
   for (std::uint32_t i = 0; i < (partout ? 1 : Dimensions.PlacesParJour); ++i) {
     const TMotSemaines admises = !filtre.empty() && i < filtre.size() ? semaines & ~filtre[i] : semaines;
+    const std::int32_t* const somme = admises == admisesPrecedentes ? sommePrecedente : nullptr;
+    sommePrecedente = nullptr;
+    admisesPrecedentes = admises;
     const std::uint32_t place = debut + i;
     if (admises != semaines || place >= Places) JoursMeles[jour] = 1;
     if (admises == 0) continue;
@@ -621,7 +784,15 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
         continue;
       }
     }
-    TValeursHebdoParPlace::AjouterValeurSurSemaines(admises, place, montant);
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+    if (sommesRepetees) {
+      std::int32_t* const ligne = TValeursHebdoParPlace::Ligne(place);
+      if (!intermediairesSommeRepeteeAvx2(ligne, avantPrecedente.data(), somme))
+        TValeursHebdoParPlace::AjouterValeurSurSemaines(admises, place, montant);
+      sommePrecedente = ligne;
+    } else
+#endif
+      TValeursHebdoParPlace::AjouterValeurSurSemaines(admises, place, montant);
     if (!partout) Genants.Ajouter(place, cours, admises);
   }
   if (partout) LignesJour[jour] = 1;

@@ -158,6 +158,15 @@ std::int32_t valeursMinimumSse2(const std::int32_t* ligne, TMotSemaines semaines
 }
 #endif
 
+// The amount added to the weeks of the set, every sum known to be exact.
+void valeursAjouterSansDebord(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant) {
+#if defined(__SSE2__)
+  valeursAjouterExactes(ligne, semaines & MotAnnee, montant);
+#else
+  PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[s - 1] += montant; });
+#endif
+}
+
 #if defined(BREVANOR_VALEURS_SSE41)
 // Whether the processor has the minimum and maximum of 32-bit lanes (SSE4.1), read once: the
 // same answers as the forms above, in fewer instructions.
@@ -189,20 +198,43 @@ __attribute__((target("sse4.1"))) std::int32_t valeursMinimumSse41(const std::in
   return _mm_cvtsi128_si32(minimum);
 }
 
-// valeursSommesExactes with the check made on the line's least and greatest values.
-__attribute__((target("sse4.1"))) bool valeursSommesExactesSse41(std::int32_t* ligne, TMotSemaines semaines,
-                                                               std::int32_t montant) {
+// Whether every sum of the line and the amount is exact, checked on the line's least and
+// greatest values (read into petit and grand).
+__attribute__((target("sse4.1"))) inline bool valeursExactesSse41(const std::int32_t* ligne, std::int32_t montant,
+                                                                 __m128i& petit, __m128i& grand) {
   const __m128i bas = _mm_set1_epi32(montant > 0 ? ValeurFigee : ValeurFigee - montant);
   const __m128i haut = _mm_set1_epi32(montant > 0 ? ValeurMaximale - montant : ValeurMaximale);
-  __m128i petit = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne));
-  __m128i grand = petit;
+  petit = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne));
+  grand = petit;
   for (std::size_t k = 4; k < 52; k += 4) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + k));
     petit = _mm_min_epi32(petit, v);
     grand = _mm_max_epi32(grand, v);
   }
   const __m128i exactes = _mm_and_si128(_mm_cmpgt_epi32(petit, bas), _mm_cmplt_epi32(grand, haut));
-  if (_mm_movemask_ps(_mm_castsi128_ps(exactes)) != 15) return false;
+  return _mm_movemask_ps(_mm_castsi128_ps(exactes)) == 15;
+}
+
+// valeursSommesExactes with that check.
+__attribute__((target("sse4.1"))) bool valeursSommesExactesSse41(std::int32_t* ligne, TMotSemaines semaines,
+                                                               std::int32_t montant) {
+  __m128i petit, grand;
+  if (!valeursExactesSse41(ligne, montant, petit, grand)) return false;
+  valeursAjouterExactes(ligne, semaines, montant);
+  return true;
+}
+
+// valeursSommesExactesSse41 that also answers, when the sums were exact, the greatest magnitude
+// of the line's values before the addition.
+__attribute__((target("sse4.1"))) bool valeursSommesExactesBornees(std::int32_t* ligne, TMotSemaines semaines,
+                                                                 std::int32_t montant, std::uint32_t& ampleur) {
+  __m128i petit, grand;
+  if (!valeursExactesSse41(ligne, montant, petit, grand)) return false;
+  // Every value lies above the frozen one: its negation is exact.
+  __m128i m = _mm_max_epi32(_mm_abs_epi32(petit), _mm_abs_epi32(grand));
+  m = _mm_max_epi32(m, _mm_shuffle_epi32(m, 0x4E));
+  m = _mm_max_epi32(m, _mm_shuffle_epi32(m, 0xB1));
+  ampleur = static_cast<std::uint32_t>(_mm_cvtsi128_si32(m));
   valeursAjouterExactes(ligne, semaines, montant);
   return true;
 }
@@ -475,7 +507,48 @@ std::span<const TMotSemaines> TValeursHebdoParPlacePlus::DomainesParDebut(TMotSe
 
 void TGenantsPlaces::Vider() {
   for (std::uint32_t p : Touchees) Places[p].clear();
-  Touchees.clear();
+  Touchees.Vider();
+}
+
+void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre, std::span<const std::uint32_t> cours,
+                                      TMotSemaines semaines) {
+  if (semaines == 0 || cours.empty() || premier >= Places.size()) return;
+  const std::size_t fin = premier + std::min(nombre, Places.size() - premier);
+  if (cours.size() > 1) {
+    // Courses all different: an empty place takes them in their order, as one after the other
+    // would each go at the end; the other places look for each.
+    bool distincts = true;
+    for (std::size_t i = 1; i < cours.size() && distincts; ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (cours[j] == cours[i]) {
+          distincts = false;
+          break;
+        }
+    for (std::size_t p = premier; p < fin; ++p) {
+      std::vector<TGenant>& v = Places[p];
+      if (distincts && v.empty()) {
+        Touchees.Ajouter(static_cast<std::uint32_t>(p));
+        for (const std::uint32_t c : cours) v.push_back({c, semaines});
+        continue;
+      }
+      AjouterALaPlace(static_cast<std::uint32_t>(p), cours, semaines);
+    }
+    return;
+  }
+  // One course: an empty place takes it; elsewhere it is looked for and takes the weeks, or
+  // goes at the end.
+  const std::uint32_t c = cours.front();
+  for (std::size_t p = premier; p < fin; ++p) {
+    std::vector<TGenant>& v = Places[p];
+    TGenant* g = v.data();
+    TGenant* const f = g + v.size();
+    if (g == f) Touchees.Ajouter(static_cast<std::uint32_t>(p));
+    while (g != f && g->Cours != c) ++g;
+    if (g != f)
+      g->Semaines |= semaines;
+    else
+      v.push_back({c, semaines});
+  }
 }
 
 void TGenantsPlaces::DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const {
@@ -503,8 +576,13 @@ void TGenantsPlaces::CopierPlace(const TGenantsPlaces& source, std::uint32_t pla
   std::vector<TGenant>& v = Places[place];
   const bool etaitVide = v.empty();
   v.assign(source.Places[place].begin(), source.Places[place].end());
-  if (etaitVide && !v.empty()) Touchees.push_back(place);
-  if (!etaitVide && v.empty()) std::erase(Touchees, place);
+  if (etaitVide && !v.empty()) Touchees.Ajouter(place);
+  if (!etaitVide && v.empty()) Touchees.Garder([place](std::uint32_t p) { return p != place; });
+}
+
+void TListeDebuts::AjouterAuDela(std::uint32_t debut) {
+  Debuts.push_back(debut);
+  ++Nombre;
 }
 
 // ---- Place values.
@@ -512,6 +590,7 @@ void TGenantsPlaces::CopierPlace(const TGenantsPlaces& source, std::uint32_t pla
 TValeursPlaces::TValeursPlaces(TEtatEvaluation& etat, const TDimensionsGrille& grille)
     : TValeursHebdoParPlacePlus(grille),
       EtatEvaluation(&etat),
+      Bornes(grille.NombrePlaces, 0),
       Interdits(grille.NombrePlaces),
       Refuses(grille.NombrePlaces),
       InterditsEtape(grille.NombrePlaces),
@@ -536,28 +615,54 @@ TValeursPlaces::~TValeursPlaces() {
 void TValeursPlaces::Initialiser(TMotSemaines semaines, std::uint32_t place, std::int32_t valeur) {
   if ((semaines & MotAnnee) == 0) return;
   MarquerValeursEcrites(place);
+  if (place < Places) Bornes[place] = std::max(Bornes[place], Ampleur(valeur));
   TValeursHebdoParPlacePlus::Initialiser(semaines, place, valeur);
 }
 
 void TValeursPlaces::SetValeur(std::int32_t semaine, std::uint32_t place, std::int32_t valeur) {
   if (semaine < 1 || semaine > 52) return;
   MarquerValeursEcrites(place);
+  if (place < Places) Bornes[place] = std::max(Bornes[place], Ampleur(valeur));
   TValeursHebdoParPlacePlus::SetValeur(semaine, place, valeur);
 }
 
 void TValeursPlaces::SetValeursLigne(TMotSemaines semaines, std::uint32_t place, const std::int32_t* ligne) {
   if ((semaines & MotAnnee) == 0) return;
   MarquerValeursEcrites(place);
+  if (place < Places) Bornes[place] = BorneInconnue;
   TValeursHebdoParPlacePlus::SetValeursLigne(semaines, place, ligne);
 }
 
 void TValeursPlaces::ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaines) {
   ToutesValeursEcrites = true;
+  std::ranges::fill(Bornes, Ampleur(valeur));
   TValeursHebdoParPlacePlus::ValeurSurSemaines(valeur, semaines);
+}
+
+void TValeursPlaces::AjouterSurLigne(TMotSemaines semaines, std::uint32_t place, std::int32_t montant) {
+  std::uint32_t& borne = Bornes[place];
+  const std::uint32_t ampleur = Ampleur(montant);
+  std::int32_t* const ligne = TValeursHebdoParPlacePlus::Ligne(place);
+  if (std::uint64_t{borne} + ampleur < std::uint64_t{ValeurMaximale}) {
+    // Every value of the line lies within the bound: each sum is exact.
+    valeursAjouterSansDebord(ligne, semaines, montant);
+    borne += ampleur;
+    return;
+  }
+#if defined(BREVANOR_VALEURS_SSE41)
+  std::uint32_t avant = 0;
+  if (valeursAvecSse41 && valeursSommesExactesBornees(ligne, semaines & MotAnnee, montant, avant)) {
+    borne = BorneApres(avant, ampleur);
+    return;
+  }
+#endif
+  TValeursHebdoParPlacePlus::AjouterValeurSurSemaines(semaines, place, montant);
+  borne = BorneInconnue;
 }
 
 void TValeursPlaces::Vider() {
   TValeursHebdoParPlacePlus::Vider();
+  std::ranges::fill(Bornes, 0u);
   for (const std::uint32_t p : PlacesValeursEcrites) ValeursEcrites[p] = 0;
   PlacesValeursEcrites.Vider();
   ToutesValeursEcrites = false;
@@ -566,8 +671,12 @@ void TValeursPlaces::Vider() {
 void TValeursPlaces::EffacerValeursEcrites() {
   if (ToutesValeursEcrites) {
     std::ranges::fill(Valeurs, 0);
+    std::ranges::fill(Bornes, 0u);
   } else {
-    for (const std::uint32_t p : PlacesValeursEcrites) std::fill_n(TValeursHebdoParPlacePlus::Ligne(p), 52, 0);
+    for (const std::uint32_t p : PlacesValeursEcrites) {
+      std::fill_n(TValeursHebdoParPlacePlus::Ligne(p), 52, 0);
+      Bornes[p] = 0;
+    }
   }
   for (const std::uint32_t p : PlacesValeursEcrites) ValeursEcrites[p] = 0;
   PlacesValeursEcrites.Vider();
@@ -600,31 +709,50 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
   const TMotSemaines w = semaines & MotAnnee;
   const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
   if (w == 0 || std::int64_t{premier} > fin) return 0;
-  // What does not change along the run is read once; each start is then written as
-  // RefuserDebut writes it, start after start (the lists of touched starts in the same order).
-  TMotSemaines* const interdits = Interdits.data();
-  TMotSemaines* const refuses = Refuses.data();
-  TMotSemaines* const interditsEtape = InterditsEtape.data();
-  TMotSemaines* const refusesEtape = RefusesEtape.data();
-  const bool avecCause = cause <= 63;
-  const std::uint64_t bit = avecCause ? std::uint64_t{1} << cause : 0;
-  TMotSemaines* const semainesCause = avecCause ? SemainesParCause.data() + cause : nullptr;
-  std::uint64_t* const notees = CausesNotees.data();
-  TGenantsPlaces* const genants = cours.empty() ? nullptr : cours.size() == 1 ? &GenantsSeuls : &GenantsEnsemble;
-  for (auto s = premier; std::int64_t{s} <= fin; ++s) {
-    interdits[s] |= w;
-    refuses[s] |= w;
-    if (interditsEtape[s] == 0 && refusesEtape[s] == 0) ToucheesEtape.Ajouter(s);
-    interditsEtape[s] |= w;
-    refusesEtape[s] |= w;
-    if (avecCause) {
-      MarquerCausesEcrites(s);
-      TMotSemaines& c = semainesCause[std::size_t{s} * 64];
-      c = (notees[s] & bit) != 0 ? c | w : w;
-      notees[s] |= bit;
-    }
-    if (genants != nullptr) genants->AjouterTous(s, cours, w);
+  // Each of the run's tables is written over the run in one loop, start after start, as
+  // RefuserDebut writes it: the lists of starts (touched in the step, with causes) take the
+  // starts at their first write, in the run's order.
+  const auto n = static_cast<std::size_t>(fin - std::int64_t{premier} + 1);
+  TMotSemaines* const interdits = Interdits.data() + premier;
+  TMotSemaines* const refuses = Refuses.data() + premier;
+  for (std::size_t i = 0; i < n; ++i) {
+    interdits[i] |= w;
+    refuses[i] |= w;
   }
+  {
+    TMotSemaines* const interditsEtape = InterditsEtape.data() + premier;
+    TMotSemaines* const refusesEtape = RefusesEtape.data() + premier;
+    std::uint32_t* const touchees = ToucheesEtape.Suite(n);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      touchees[k] = premier + static_cast<std::uint32_t>(i);
+      k += (interditsEtape[i] | refusesEtape[i]) == 0 ? 1 : 0;
+      interditsEtape[i] |= w;
+      refusesEtape[i] |= w;
+    }
+    ToucheesEtape.Ajoutes(k);
+  }
+  if (cause <= 63) {
+    std::uint8_t* const ecrites = CausesEcrites.data() + premier;
+    std::uint32_t* const avecCauses = DebutsAvecCauses.Suite(n);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      avecCauses[k] = premier + static_cast<std::uint32_t>(i);
+      k += ecrites[i] == 0 ? 1 : 0;
+      ecrites[i] = 1;
+    }
+    DebutsAvecCauses.Ajoutes(k);
+    // A cause's first note at a start sets its weeks, a later one adds to them.
+    const std::uint64_t bit = std::uint64_t{1} << cause;
+    TMotSemaines* const semainesCause = SemainesParCause.data() + std::size_t{premier} * 64 + cause;
+    std::uint64_t* const notees = CausesNotees.data() + premier;
+    for (std::size_t i = 0; i < n; ++i) {
+      const TMotSemaines gardees = TMotSemaines{0} - ((notees[i] >> cause) & 1);
+      semainesCause[i * 64] = (semainesCause[i * 64] & gardees) | w;
+      notees[i] |= bit;
+    }
+  }
+  if (!cours.empty()) (cours.size() == 1 ? GenantsSeuls : GenantsEnsemble).AjouterTousSuite(premier, n, cours, w);
   return w;
 }
 
@@ -654,6 +782,8 @@ void TValeursPlaces::Assigner(const TValeursPlaces& source) {
   GenantsSeuls.Copier(source.GenantsSeuls);
   GenantsEnsemble.Copier(source.GenantsEnsemble);
   Valeurs = source.Valeurs;
+  Bornes = source.Bornes;
+  Bornes.resize(Places, BorneInconnue);
   // The values now differ from 0 only where the source's did.
   for (const std::uint32_t p : PlacesValeursEcrites) ValeursEcrites[p] = 0;
   PlacesValeursEcrites.Vider();

@@ -158,13 +158,19 @@ class TListeDebuts {
  public:
   explicit TListeDebuts(std::uint32_t places) : Debuts(places) {}
   void Ajouter(std::uint32_t debut) {
-    if (Nombre < Debuts.size())
-      Debuts[Nombre] = debut;
+    if (Nombre < Debuts.size()) [[likely]]
+      Debuts[Nombre++] = debut;
     else
-      Debuts.push_back(debut);
-    ++Nombre;
+      AjouterAuDela(debut);
   }
   void Vider() { Nombre = 0; }
+  // Room for n more starts past those listed: the address of the next one, for a writer that
+  // writes each candidate there in turn and then says how many it kept (Ajoutes).
+  std::uint32_t* Suite(std::size_t n) {
+    if (Nombre + n > Debuts.size()) Debuts.resize(Nombre + n);
+    return Debuts.data() + Nombre;
+  }
+  void Ajoutes(std::size_t n) { Nombre += n; }
   // Keeps the starts for which garder(start) answers true, in their order.
   template <class F>
   void Garder(F&& garder) {
@@ -177,6 +183,8 @@ class TListeDebuts {
   const std::uint32_t* end() const { return Debuts.data() + Nombre; }
 
  private:
+  // A start past the room made, the list made larger.
+  void AjouterAuDela(std::uint32_t debut);
   std::vector<std::uint32_t> Debuts;
   std::size_t Nombre = 0;
 };
@@ -188,7 +196,7 @@ class TGenantsPlaces {
     std::uint32_t Cours = 0;
     TMotSemaines Semaines = 0;
   };
-  explicit TGenantsPlaces(std::uint32_t nombrePlaces = 0) : Places(nombrePlaces) {}
+  explicit TGenantsPlaces(std::uint32_t nombrePlaces = 0) : Places(nombrePlaces), Touchees(nombrePlaces) {}
   void Vider();
   void Ajouter(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
     AjouterTous(place, std::span<const std::uint32_t>(&cours, 1), semaines);
@@ -197,8 +205,22 @@ class TGenantsPlaces {
   // the weeks, a new one goes at the end), the place's list found once.
   void AjouterTous(std::uint32_t place, std::span<const std::uint32_t> cours, TMotSemaines semaines) {
     if (place >= Places.size() || semaines == 0 || cours.empty()) return;
+    AjouterALaPlace(place, cours, semaines);
+  }
+  // AjouterTous(s, cours, semaines) for the places s from the first, that many of them (the last
+  // place at most), place after place.
+  void AjouterTousSuite(std::uint32_t premier, std::size_t nombre, std::span<const std::uint32_t> cours,
+                        TMotSemaines semaines);
+  std::span<const TGenant> DeLaPlace(std::uint32_t place) const { return Places[place]; }
+  // The courses blocking the place in the week, ascending.
+  void DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const;
+  void Copier(const TGenantsPlaces& autre);
+  void CopierPlace(const TGenantsPlaces& source, std::uint32_t place);
+
+ private:
+  void AjouterALaPlace(std::uint32_t place, std::span<const std::uint32_t> cours, TMotSemaines semaines) {
     std::vector<TGenant>& v = Places[place];
-    if (v.empty()) Touchees.push_back(place);
+    if (v.empty()) Touchees.Ajouter(place);
     for (const std::uint32_t c : cours) {
       TGenant* g = v.data();
       TGenant* const fin = g + v.size();
@@ -209,15 +231,9 @@ class TGenantsPlaces {
         v.push_back({c, semaines});
     }
   }
-  std::span<const TGenant> DeLaPlace(std::uint32_t place) const { return Places[place]; }
-  // The courses blocking the place in the week, ascending.
-  void DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const;
-  void Copier(const TGenantsPlaces& autre);
-  void CopierPlace(const TGenantsPlaces& source, std::uint32_t place);
-
- private:
   std::vector<std::vector<TGenant>> Places;
-  std::vector<std::uint32_t> Touchees;
+  // The places whose list is not empty, each once.
+  TListeDebuts Touchees;
 };
 
 // What a refusal carries: an amount (intermediate values), the two diagnostic arguments and
@@ -245,15 +261,17 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void AjouterValeur(std::int32_t semaine, std::uint32_t place, std::int32_t montant) {
     if (montant == 0) return;
     MarquerValeursEcrites(place);
+    if (place < Places) Bornes[place] = BorneApres(Bornes[place], Ampleur(montant));
     TValeursHebdoParPlacePlus::AjouterValeur(semaine, place, montant);
   }
   void AjouterValeurSurSemaines(TMotSemaines semaines, std::uint32_t place, std::int32_t montant) {
     if (montant == 0) return;
     MarquerValeursEcrites(place);
-    TValeursHebdoParPlacePlus::AjouterValeurSurSemaines(semaines, place, montant);
+    AjouterSurLigne(semaines, place, montant);
   }
   std::int32_t* Ligne(std::uint32_t place) {
     MarquerValeursEcrites(place);
+    if (place < Places) Bornes[place] = BorneInconnue;
     return TValeursHebdoParPlacePlus::Ligne(place);
   }
   const std::int32_t* Ligne(std::uint32_t place) const { return TValeursHebdoParPlacePlus::Ligne(place); }
@@ -420,6 +438,22 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   }
 
   TEtatEvaluation* EtatEvaluation;
+  // Per place, a bound of its line's values, each of them between minus and plus the bound (a
+  // magnitude; BorneInconnue when a writer left it unknown): an amount the bound leaves room
+  // for makes every sum of the line exact, added without looking at the line. Every writer of
+  // the values keeps it: a reset gives 0, a value set widens it, a line written from outside
+  // forgets it.
+  static constexpr std::uint32_t BorneInconnue = 0xFFFFFFFFu;
+  static std::uint32_t Ampleur(std::int32_t v) {
+    return v < 0 ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
+  }
+  // The bound after an amount of that magnitude was added (unknown once it may reach the
+  // saturations).
+  static std::uint32_t BorneApres(std::uint32_t borne, std::uint32_t ampleur) {
+    return std::uint64_t{borne} + ampleur < std::uint64_t{ValeurMaximale} ? borne + ampleur : BorneInconnue;
+  }
+  void AjouterSurLigne(TMotSemaines semaines, std::uint32_t place, std::int32_t montant);
+  std::vector<std::uint32_t> Bornes;
   std::vector<TMotSemaines> Interdits, Refuses, InterditsEtape, RefusesEtape;
   // The starts whose step sets are not empty: a new step clears only those.
   TListeDebuts ToucheesEtape;

@@ -219,6 +219,9 @@ void TEmploiDuTemps::NotifierApres(std::span<const std::uint32_t> cours, std::in
 void TEmploiDuTemps::NotifierRessources(std::int32_t genre, std::span<const std::uint32_t> ressources) {
   TNetBaseZoK* base = NetBase();
   if (base == nullptr || base->PublicationSuspendue() || base->Publisher() == nullptr) return;
+  // With nobody subscribed, the publication reaches nobody: its topic (the genre's label) and
+  // its list are not made.
+  if (base->Publisher()->NombreAbonnements() == 0) return;
   TSujet sujet;
   base->Publisher()->SujetAPIMots(
       {"ressource", LibelleGenreRessource(genre >= 0 && genre <= 255 ? static_cast<std::uint8_t>(genre) : 255)}, sujet);

@@ -12,6 +12,7 @@
 
 #include "engine/OutilsRegles.h"
 #include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/OutilsConsommation.h"
 #include "engine/constraints/ValeursIntermediaires.h"
 #include "engine/constraints/ValeursPlaces.h"
 
@@ -26,56 +27,16 @@ TDimensionsGrille grilleDebuts() {
   return d;
 }
 
-// A small generator of the same cases on every run.
-struct TTirage {
-  std::uint64_t Etat;
-  std::uint32_t Sous(std::uint32_t n) {
-    Etat = Etat * 6364136223846793005ull + 1442695040888963407ull;
-    return static_cast<std::uint32_t>(Etat >> 33) % n;
-  }
-  TMotSemaines Semaines(std::uint32_t surHuit) {
-    TMotSemaines m = 0;
-    for (std::int32_t w = 1; w <= 52; ++w)
-      if (Sous(8) < surHuit) m |= MotSemaine(w);
-    return m;
-  }
-};
-
-// Everything a consumption leaves: capacities, week sets, causes and courses in the way.
-struct TEtatLaisse {
-  std::vector<std::int32_t> Capacites;
-  std::vector<TMotSemaines> Interdites, Refusees;
-  std::vector<std::uint64_t> Causes;
-  std::vector<std::vector<std::uint32_t>> Seuls, Ensemble;
-  bool operator==(const TEtatLaisse&) const = default;
-};
-
 struct TCasDebuts : essai::TCasCumul {
   using TCasCumul::TCasCumul;
 
-  TEtatLaisse Laisse() const {
-    TEtatLaisse r;
-    std::vector<std::uint32_t> cours;
-    for (std::uint32_t p = 0; p < Valeurs.NombrePlaces(); ++p) {
-      r.Interdites.push_back(Valeurs.SemainesInterdites(p));
-      r.Refusees.push_back(Valeurs.SemainesRefusees(p));
-      for (std::int32_t w = 1; w <= 52; ++w) {
-        r.Capacites.push_back(Vi->Valeur(w, p));
-        r.Causes.push_back(Valeurs.Causes(w, p).Bits);
-        Valeurs.Genants().DeLaSemaine(p, w, cours);
-        r.Seuls.push_back(cours);
-        Valeurs.GenantsCollectifs().DeLaSemaine(p, w, cours);
-        r.Ensemble.push_back(cours);
-      }
-    }
-    return r;
-  }
+  essai::TEtatLaisse Laisse() const { return essai::EtatLaisse(Valeurs, *Vi); }
 };
 
 // What one case writes into the cumul and the capacities, the same into both walks.
 void preparerCas(TCasDebuts& c, std::uint64_t graine, const std::array<std::uint32_t, joursDebuts>& genres,
                  bool ecritAutrement) {
-  TTirage t{graine};
+  essai::TTirageConsommation t{graine};
   for (std::uint32_t jour = 0; jour < joursDebuts; ++jour) {
     // 0: no place reached; 1: every cumulation at all the day's places on the same weeks (the
     // day kept at its first place); 2: as 1, then one at a step that a filter leaves out on
@@ -138,7 +99,7 @@ TEST(ConsommationDebutsGroupes, ChaqueJourCommeSemaineParSemaine) {
     preparerCas(groupe, graine, genres, ecritAutrement);
     ASSERT_TRUE(groupe.Vi->ConsommationGroupeePermise());
     for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) (groupe.Cumul->PlaceEcrite(p) ? cumulees : nonCumulees) += 1;
-    TTirage t{graine * 977};
+    essai::TTirageConsommation t{graine * 977};
     for (std::uint32_t jour = 0; jour < joursDebuts; ++jour) {
       const TMotSemaines semaines = t.Semaines(7);
       std::array<TMotSemaines, pasDebuts> filtre{};
@@ -154,7 +115,7 @@ TEST(ConsommationDebutsGroupes, ChaqueJourCommeSemaineParSemaine) {
       groupe.Vi->ConsommerCumulPourDebutsSurSemaines(semaines, p, q, duree, *groupe.Cumul, filtre,
                                                      DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
     }
-    const TEtatLaisse attendu = un.Laisse();
+    const essai::TEtatLaisse attendu = un.Laisse();
     ASSERT_TRUE(groupe.Laisse() == attendu) << "case " << graine;
     for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p)
       for (std::int32_t w = 1; w <= 52; ++w) (un.Valeurs.EstLibre(w, p) ? libres : refus) += 1;

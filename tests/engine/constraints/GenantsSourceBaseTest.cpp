@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/ReglagesTemporaires.h"
@@ -17,6 +19,7 @@
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/constraints/MoteurBase.h"
+#include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/ValeursPlaces.h"
 #include "engine/search/PiloteCalcul.h"
@@ -32,10 +35,12 @@
 namespace brevanor {
 namespace {
 
-// Every read forwarded to a source of a base, which the engine then sees as any other source.
+// Every read forwarded to a source of a base, which the engine then sees as any other source
+// (its resources' relations read again at every ask unless the readings the source keeps are
+// asked for).
 class TSourceRelaisEssai final : public ISourceCours {
  public:
-  explicit TSourceRelaisEssai(ISourceCours& s) : S(s) {}
+  explicit TSourceRelaisEssai(ISourceCours& s, bool lecturesGardees = true) : S(s), LecturesGardees(lecturesGardees) {}
   bool LireCours(std::uint32_t c, TCoursMoteur& lu) override { return S.LireCours(c, lu); }
   bool ExisteCours(std::uint32_t c) override { return S.ExisteCours(c); }
   std::span<const std::uint32_t> CoursFils(std::uint32_t p) override { return S.CoursFils(p); }
@@ -48,7 +53,7 @@ class TSourceRelaisEssai final : public ISourceCours {
   }
   std::span<const TRelationLue> RelationsLuesDeRessource(std::uint8_t g, std::uint32_t r,
                                                          std::vector<TRelationLue>& tampon) override {
-    return S.RelationsLuesDeRessource(g, r, tampon);
+    return LecturesGardees ? S.RelationsLuesDeRessource(g, r, tampon) : ISourceCours::RelationsLuesDeRessource(g, r, tampon);
   }
   bool ExisteRessource(std::uint8_t g, std::uint32_t r) override { return S.ExisteRessource(g, r); }
   std::span<const std::uint32_t> RessourcesDuGenre(std::uint8_t g) override { return S.RessourcesDuGenre(g); }
@@ -74,6 +79,7 @@ class TSourceRelaisEssai final : public ISourceCours {
 
  private:
   ISourceCours& S;
+  bool LecturesGardees;
 };
 
 // A rule of the resources that notes each list of courses in the way it is given and, for each
@@ -116,6 +122,66 @@ class SourceCoursBaseEssai : public essai::TMoteurSurBaseEssai {
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
   }
 
+  // The base's source and a relay of it that reads each relation again at every ask.
+  struct TSourcesComparees {
+    explicit TSourcesComparees(TNetBase* b) : Base(b), Relue(Base, false) {}
+    TSourceCoursBase Base;
+    TSourceRelaisEssai Relue;
+  };
+  // The small school with fathers, placed, its grid's parameters and the two sources over it.
+  void EcolePlaceeAvecPeres(TParametresGrilleMoteur& lus) {
+    essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+    d.PourcentPeres = 25;
+    Ecole(d);
+    ExtraireTousLesCours(contexte, 0);
+    LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+    ASSERT_TRUE(LireParametresMoteur(contexte, 0, lus));
+    sources = std::make_unique<TSourcesComparees>(base);
+  }
+  TParametresGrilleMoteur parametres;
+  std::unique_ptr<TSourcesComparees> sources;
+
+  // Every teacher, class, part, room and room group of the school.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesEcole() const {
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+    for (const std::uint32_t n : ecole.Professeurs) ressources.emplace_back(GenreMoteurProfesseur, n);
+    for (const std::uint32_t n : ecole.Classes) ressources.emplace_back(GenreMoteurClasse, n);
+    for (const std::uint32_t n : ecole.Parties) ressources.emplace_back(GenreMoteurPartie, n);
+    for (const std::uint32_t n : ecole.Salles) ressources.emplace_back(GenreMoteurSalle, n);
+    for (const std::uint32_t n : ecole.GroupesDeSalles) ressources.emplace_back(GenreMoteurSalle, n);
+    return ressources;
+  }
+  // The comparison made on the school as built; after a relation was given another resource of
+  // its kind and other weeks and another deleted; inside a transaction that changes a third's
+  // weeks; after its rollback.
+  template <class F>
+  void ComparerAuFilDesRelations(F&& comparer) {
+    comparer("built");
+    const char* relations = GenreRelationCoursRessource.Nom;
+    const std::vector<std::uint32_t> r0 = TRelationCoursRessource::RelationsDuCours(base, ecole.Cours[1]),
+                                     r1 = TRelationCoursRessource::RelationsDuCours(base, ecole.Cours[6]);
+    ASSERT_FALSE(r0.empty());
+    ASSERT_GE(r1.size(), 2u);
+    TypeRelationCoursRessource autre;
+    ASSERT_TRUE(TypeQo::LireArticle(Table(relations), r1[0], &autre));
+    Reecrire<TypeRelationCoursRessource>(relations, r0[0], [&](TypeRelationCoursRessource& r) {
+      r.GenreRessource = autre.GenreRessource;
+      r.Ressource = autre.Ressource;
+      r.DomaineRelation = DomaineDe(MotSemaine(3) | MotSemaine(4));
+    });
+    ASSERT_TRUE(TypeQo::Supprimer(Table(relations), r1[1]));
+    comparer("relations changed");
+    {
+      TTransactionGardee transaction(base->DebuterTransaction(false));
+      Reecrire<TypeRelationCoursRessource>(relations, r1[0], [&](TypeRelationCoursRessource& r) {
+        r.DomaineRelation = DomaineDe(MotSemaine(30));
+      });
+      comparer("in the transaction");
+      transaction.Annuler();
+    }
+    comparer("rolled back");
+  }
+
   void* Table(const char* nom) const { return *base->CelluleTable(nom); }
   template <class T, class F>
   void Reecrire(const char* table, std::uint32_t numero, F&& changer) {
@@ -151,13 +217,7 @@ class SourceCoursBaseEssai : public essai::TMoteurSurBaseEssai {
 // left: the lists of relations, and the relation and course of each one applied, are those of
 // the source seen through the interface alone.
 TEST_F(SourceCoursBaseEssai, LesGenantsSontCeuxDeLaSourceVueParSonInterface) {
-  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
-  d.PourcentPeres = 25;
-  Ecole(d);
-  ExtraireTousLesCours(contexte, 0);
-  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
-  TParametresGrilleMoteur parametres;
-  ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
+  ASSERT_NO_FATAL_FAILURE(EcolePlaceeAvecPeres(parametres));
   ASSERT_GE(ecole.Peres.size(), 2u);
   ASSERT_GE(ecole.Cours.size(), 12u);
   // A father and its first child not placed, a course failed, two courses not placed.
@@ -222,6 +282,83 @@ TEST_F(SourceCoursBaseEssai, LesGenantsSontCeuxDeLaSourceVueParSonInterface) {
   // placed over the potential weeks of a child.
   EXPECT_GT(appliques, 100u);
   EXPECT_GT(nonPlacesRetenus, 0u);
+}
+
+// The cousins of every course and of every resource, walked through the base's source (whose
+// resources' relations come with the readings it keeps) and through one that reads each
+// relation again at every walk, for both status sets, with and without the room groups, the
+// callback stopping the walk at its first, third or no cousin: the same cousins in the same
+// order and the same answers; again after relations were given other resources and weeks and
+// one deleted, inside a transaction and after its rollback.
+TEST_F(SourceCoursBaseEssai, LesCousinsSontCeuxDesRelationsLuesAChaqueParcours) {
+  ASSERT_NO_FATAL_FAILURE(EcolePlaceeAvecPeres(parametres));
+  TSourceCoursBase& source = sources->Base;
+  TSourceRelaisEssai& relue = sources->Relue;
+  using TVu = std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, TMotSemaines>;
+  const std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources = RessourcesEcole();
+  std::size_t vus = 0;
+  const auto comparer = [&](const std::string& etape) {
+    for (const std::uint8_t statuts : {StatutsEnseignement, StatutsParSemaine})
+      for (const bool groupes : {false, true})
+        for (const std::size_t arret : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+          // Each walk's cousins and answer, through the source given.
+          const auto marche = [&](ISourceCours& s, auto&& parcours) {
+            std::vector<TVu> liste;
+            const bool arrete = parcours(s, [&](const TCousin& c) {
+              liste.emplace_back(c.Genre, c.Ressource, c.Relation, c.Cours, c.Semaines);
+              return arret != 0 && liste.size() == arret;
+            });
+            return std::pair(arrete, liste);
+          };
+          const std::string ou = etape + ", statuses " + std::to_string(statuts) + (groupes ? ", room groups" : "") +
+                                 ", stop " + std::to_string(arret);
+          for (const std::uint32_t cours : ecole.Cours) {
+            const auto duCours = [&](ISourceCours& s, auto&& f) {
+              return ParcourirCousinsDuCours(s, cours, MotAnnee, statuts, groupes, f);
+            };
+            const auto attendu = marche(relue, duCours);
+            EXPECT_EQ(marche(source, duCours), attendu) << ou << ", course " << cours;
+            vus += attendu.second.size();
+          }
+          for (const auto& [genre, numero] : ressources) {
+            const auto deRessource = [&](ISourceCours& s, auto&& f) {
+              return ParcourirCousins(s, genre, numero, statuts, MotSemaine(3) | MotSemaine(30), ecole.Cours[0], groupes, f);
+            };
+            const auto attendu = marche(relue, deRessource);
+            EXPECT_EQ(marche(source, deRessource), attendu) << ou << ", kind " << int{genre} << " number " << numero;
+            vus += attendu.second.size();
+          }
+        }
+  };
+  ASSERT_NO_FATAL_FAILURE(ComparerAuFilDesRelations(comparer));
+  EXPECT_GT(vus, 1000u);
+}
+
+// The load of every resource of the school (a class with its parts, a group with its
+// components, a room with its room group, the others with the resources sharing their
+// timetable), of all courses and of the placed ones alone, over the year and over two weeks,
+// through the base's source (whose resources' relations come with the readings it keeps) and
+// through one that reads each relation again at every ask: the same fractions, as the
+// relations change.
+TEST_F(SourceCoursBaseEssai, LesChargesSontCellesDesRelationsLuesAChaqueFois) {
+  ASSERT_NO_FATAL_FAILURE(EcolePlaceeAvecPeres(parametres));
+  TSourceCoursBase& source = sources->Base;
+  TSourceRelaisEssai& relue = sources->Relue;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources = RessourcesEcole();
+  for (const std::uint32_t n : ecole.Groupes) ressources.emplace_back(GenreMoteurGroupe, n);
+  std::size_t chargees = 0;
+  const auto comparer = [&](const std::string& etape) {
+    for (const auto& [genre, numero] : ressources)
+      for (const bool placesSeules : {false, true})
+        for (const TMotSemaines semaines : {MotAnnee, MotSemaine(3) | MotSemaine(30)}) {
+          const TypeFraction attendue = ChargeRessource(relue, semaines, genre, numero, placesSeules);
+          EXPECT_EQ(ChargeRessource(source, semaines, genre, numero, placesSeules), attendue)
+              << etape << ", kind " << int{genre} << " number " << numero << (placesSeules ? ", placed only" : "");
+          if (attendue.Numerateur != 0) ++chargees;
+        }
+  };
+  ASSERT_NO_FATAL_FAILURE(ComparerAuFilDesRelations(comparer));
+  EXPECT_GT(chargees, 100u);
 }
 
 // A teacher's and a room's count follow their records: changed, changed in a transaction then

@@ -1,6 +1,7 @@
 #include "model/timetable/relations/ModificationsRessources.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -135,26 +136,32 @@ bool modresDaterEnPlace(TNetBase* base, TNetGenre* t, const std::vector<std::uin
   void* qo = t != nullptr ? t->Curseur() : nullptr;
   if (qo == nullptr) return false;
   const TypeDomaineHebdomadaire domaine = TMethodesDomaine::DepuisInt64(TMethodesDomaine::VersInt64(semaines));
+  // The offsets of the dates of the weeks of the set, the same for every record.
   constexpr std::size_t decalage = offsetof(TMr, Dates);
+  std::array<std::uint16_t, DerniereSemaineAnnee - PremiereSemaineAnnee + 1> datees{};
+  std::size_t nombreDatees = 0;
+  for (std::int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
+    if (domaine.Contient(s)) datees[nombreDatees++] = static_cast<std::uint16_t>(decalage + 8 * (s - 1));
   const bool lot = base->DebuterModifications();
   bool ok = true;
   try {
+    // The position is kept once for all the records: each is reached by its number, and the
+    // position kept is given back after the last, as it was after each.
+    TypeQo::EmpilerPosition(qo);
     for (std::uint32_t n : numeros) {
-      TypeQo::EmpilerPosition(qo);
       ok = n != 0 && TypeQo::AllerA(qo, n);
       if (ok) {
         std::uint8_t* article = t->Article();
         const double date = base->Contexte() != nullptr ? base->Contexte()->Maintenant() : 0.0;
-        for (std::int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
-          if (domaine.Contient(s)) std::memcpy(article + decalage + 8 * static_cast<std::size_t>(s - 1), &date, 8);
+        for (std::size_t i = 0; i < nombreDatees; ++i) std::memcpy(article + datees[i], &date, 8);
         if (TErreur* e = t->ModifierArticleCourant()) {
           Liberer(e);
           ok = false;
         }
       }
-      (void)TypeQo::DepilerPosition(qo);
       if (!ok) break;
     }
+    (void)TypeQo::DepilerPosition(qo);
   } catch (...) {
     ok = false;
   }

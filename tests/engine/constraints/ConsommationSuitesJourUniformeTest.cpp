@@ -1,0 +1,228 @@
+// The daily maximum's grouped consumption of uniform days (and of days reached apart) whose
+// starts come in runs of the same capacities, broken in every way a start can stop repeating the
+// one consumed before it (a line changed at one week, a new line, a filter that takes weeks of
+// the set off a start, the end of the day's starts, a part of the day for a longer course):
+// every start ends with the capacities, refusals, causes and courses in the way of the
+// week-by-week consumption, and place values that refuse one start at a time end as the plain
+// ones.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/OutilsRegles.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/OutilsConsommation.h"
+#include "engine/constraints/OutilsRefus.h"
+#include "engine/constraints/ValeursIntermediaires.h"
+#include "engine/constraints/ValeursPlaces.h"
+
+using namespace brevanor;
+
+namespace {
+constexpr std::uint32_t joursUniformes = 3, pasUniformes = 12;
+
+// One case: the cumul (days uniform but one, which no course reaches), each start's capacities,
+// and for each day the weeks, the filter and the part of the day consumed.
+struct TCasUniforme {
+  struct TJour {
+    TMotSemaines Semaines = 0;
+    std::array<TMotSemaines, pasUniformes> Filtre{};
+    std::uint32_t P = 0, Q = 0, Duree = 0;
+  };
+  std::vector<std::array<std::int32_t, 52>> Lignes;  // by place
+  std::array<TJour, joursUniformes> Jours;
+  std::uint32_t JourSansCours = 0;
+  // A day also cumulated at one step on some weeks (reached apart: its places hold one line
+  // or another, in runs), or none.
+  std::uint32_t JourMele = joursUniformes;
+  std::size_t Repetitions = 0;  // starts whose capacities and weeks are those of the start before
+
+  explicit TCasUniforme(std::uint64_t graine) : Lignes(joursUniformes * pasUniformes) {
+    essai::TTirageConsommation t{graine};
+    JourSansCours = t.Sous(joursUniformes + 1);  // none on one case in four
+    if (graine % 2 == 0) JourMele = (JourSansCours + 1 + t.Sous(joursUniformes - 1)) % joursUniformes;
+    std::array<std::int32_t, 52> ligne;
+    const auto nouvelle = [&] {
+      for (std::int32_t& v : ligne) v = t.Sous(14) == 0 ? ValeurFigee : static_cast<std::int32_t>(t.Sous(5));
+    };
+    for (std::uint32_t jour = 0; jour < joursUniformes; ++jour) {
+      TJour& j = Jours[jour];
+      j.Semaines = t.Semaines(7);
+      // Runs of alike lines, broken by a week changed (often at an edge of a group of four or
+      // sixteen weeks) or by a new line.
+      nouvelle();
+      for (std::uint32_t s = 0; s < pasUniformes; ++s) {
+        const std::uint32_t changement = s == 0 ? 0 : t.Sous(9);
+        if (changement == 1) {
+          constexpr std::int32_t bords[] = {1, 4, 5, 16, 17, 32, 33, 48, 49, 52};
+          const std::int32_t w = t.Sous(2) == 0 ? bords[t.Sous(10)] : static_cast<std::int32_t>(1 + t.Sous(52));
+          ligne[static_cast<std::size_t>(w - 1)] = ligne[static_cast<std::size_t>(w - 1)] > 0 ? 0 : 2;
+        } else if (changement == 2) {
+          nouvelle();
+        }
+        Lignes[jour * pasUniformes + s] = ligne;
+      }
+      // A filter at a few steps: weeks of the set (the start's weeks change) or weeks outside
+      // it (they do not).
+      for (TMotSemaines& f : j.Filtre) {
+        const std::uint32_t genre = t.Sous(8);
+        f = genre == 0 ? t.Semaines(2) & j.Semaines : genre == 1 ? t.Semaines(3) & ~j.Semaines : 0;
+      }
+      // The whole day with no length, or a part of it for a course of 1 to 3 steps.
+      const std::uint32_t d0 = jour * pasUniformes;
+      if (t.Sous(3) == 0) {
+        j.P = d0 + t.Sous(3);
+        j.Q = d0 + pasUniformes - 1 - t.Sous(3);
+        j.Duree = 1 + t.Sous(3);
+      } else {
+        j.P = d0;
+        j.Q = d0 + pasUniformes - 1;
+      }
+      for (std::uint32_t s = 1; s < pasUniformes; ++s) {
+        const std::uint32_t place = d0 + s;
+        if (Lignes[place] == Lignes[place - 1] &&
+            (j.Semaines & ~j.Filtre[s]) == (j.Semaines & ~j.Filtre[s - 1]))
+          ++Repetitions;
+      }
+    }
+  }
+
+  // The same cumul and capacities into a walk's objects.
+  void Preparer(TCumulParPlace& cumul, TValeursIntermediaires& vi, std::uint64_t graine) const {
+    essai::TTirageConsommation t{graine * 131};
+    for (std::uint32_t jour = 0; jour < joursUniformes; ++jour) {
+      if (jour == JourSansCours) continue;
+      for (std::uint32_t i = 0, n = 1 + t.Sous(3); i < n; ++i)
+        cumul.CumulerSurSemaines(t.Semaines(5), jour, {}, static_cast<std::int32_t>(1 + t.Sous(3)), 40 + t.Sous(5));
+      if (jour == JourMele) {
+        std::array<TMotSemaines, pasUniformes> filtre;
+        filtre.fill(MotAnnee);
+        filtre[t.Sous(pasUniformes)] = 0;
+        cumul.CumulerSurSemaines(t.Semaines(4), jour, filtre, 1, 46);
+      }
+    }
+    for (std::uint32_t p = 0; p < Lignes.size(); ++p)
+      for (std::int32_t w = 1; w <= 52; ++w) vi.SetValeur(w, p, Lignes[p][static_cast<std::size_t>(w - 1)]);
+  }
+};
+}  // namespace
+
+TEST(ConsommationSuitesJourUniforme, ChaqueDebutCommeSemaineParSemaine) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(joursUniformes, pasUniformes, 2, grille));
+  std::size_t repetitions = 0, refus = 0, libres = 0, meles = 0;
+  for (std::uint64_t graine = 1; graine <= 64; ++graine) {
+    const TCasUniforme cas(graine);
+    repetitions += cas.Repetitions;
+    TEtatEvaluation etat;
+    TValeursPlaces semaineParSemaine(etat, grille), groupee(etat, grille);
+    essai::TValeursPlacesTemoin uneParUne(etat, grille);
+    TCumulParPlace* cumuls[3] = {etat.Cumuls.Obtenir(grille), etat.Cumuls.Obtenir(grille), etat.Cumuls.Obtenir(grille)};
+    // Each place values' intermediate values, taken once (each taking binds another object).
+    TValeursIntermediaires* vis[3] = {semaineParSemaine.ValeursIntermediaires(), groupee.ValeursIntermediaires(),
+                                      uneParUne.ValeursIntermediaires()};
+    for (std::size_t k = 0; k < 3; ++k) cas.Preparer(*cumuls[k], *vis[k], graine);
+    for (std::uint32_t jour = 0; jour < joursUniformes; ++jour) {
+      ASSERT_EQ(cumuls[1]->JourUniforme(jour), jour != cas.JourMele) << "case " << graine;
+      meles += jour == cas.JourMele;
+    }
+    ASSERT_TRUE(vis[1]->ConsommationGroupeePermise());
+    ASSERT_FALSE(vis[2]->ConsommationGroupeePermise());
+    for (const TCasUniforme::TJour& j : cas.Jours) {
+      PourChaqueSemaine(j.Semaines, [&](std::int32_t w) {
+        vis[0]->ConsommerCumulPourDebuts(
+            w, j.P, j.Q, j.Duree, nullptr, *cumuls[0], j.Filtre, DiagMaximumHoraireRessourceJourneeQ, 1, true, 7, 8);
+      });
+      for (std::size_t k = 1; k < 3; ++k)
+        vis[k]->ConsommerCumulPourDebutsSurSemaines(
+            j.Semaines, j.P, j.Q, j.Duree, *cumuls[k], j.Filtre, DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+    }
+    const essai::TEtatLaisse attendu = essai::EtatLaisse(semaineParSemaine, *vis[0]);
+    ASSERT_TRUE(essai::EtatLaisse(groupee, *vis[1]) == attendu) << "case " << graine;
+    ASSERT_TRUE(essai::EtatLaisse(uneParUne, *vis[2]) == attendu) << "case " << graine;
+    essai::RefusComparer(groupee, uneParUne, "case " + std::to_string(graine));
+    for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w) (semaineParSemaine.EstLibre(w, p) ? libres : refus) += 1;
+    for (TCumulParPlace*& c : cumuls) etat.Cumuls.Rendre(c);
+  }
+  // The cases hold long runs, and refuse as well as leave free.
+  EXPECT_GT(repetitions, 800u);
+  EXPECT_GT(meles, 25u);
+  EXPECT_GT(refus, 5000u);
+  EXPECT_GT(libres, 5000u);
+}
+
+// The cumulation of courses in the way into days whose places are reached apart (filters of runs
+// of alike entries, weeks left out, amounts up to the saturation, values written otherwise): each
+// place and week holds the saturated sum of the amounts its week admitted, the courses noted where
+// they were admitted, whatever the places before it held.
+TEST(CumulSommesRepetees, ChaquePlaceCommeLaSommeDeSesSemaines) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(joursUniformes, pasUniformes, 2, grille));
+  const std::uint32_t places = grille.NombrePlaces;
+  std::size_t repetees = 0, saturees = 0;
+  for (std::uint64_t graine = 1; graine <= 48; ++graine) {
+    essai::TTirageConsommation t{graine * 7919};
+    TPoolCumuls pool;
+    TCumulParPlace* cumul = pool.Obtenir(grille);
+    std::vector<std::int32_t> attendu(std::size_t{places} * 52, 0);
+    std::vector<std::vector<std::uint32_t>> cours(std::size_t{places} * 52);
+    const auto case_ = [&](std::uint32_t p, std::int32_t w) { return std::size_t{p} * 52 + static_cast<std::size_t>(w - 1); };
+    for (std::uint32_t k = 0, n = 4 + t.Sous(10); k < n; ++k) {
+      const std::uint32_t jour = t.Sous(joursUniformes);
+      const TMotSemaines semaines = t.Semaines(t.Sous(2) == 0 ? 8 : 5);
+      const std::int32_t montant =
+          t.Sous(6) == 0 ? ValeurMaximale - static_cast<std::int32_t>(t.Sous(3)) : static_cast<std::int32_t>(1 + t.Sous(3));
+      const std::uint32_t c = 40 + t.Sous(6);
+      // Runs of alike entries: none, all weeks, or one drawn set, changing now and then.
+      std::array<TMotSemaines, pasUniformes> filtre{};
+      TMotSemaines entree = 0;
+      for (TMotSemaines& f : filtre) {
+        if (t.Sous(4) == 0) {
+          const std::uint32_t genre = t.Sous(3);
+          entree = genre == 0 ? 0 : genre == 1 ? MotAnnee : t.Semaines(3);
+        }
+        f = entree;
+      }
+      const bool sansFiltre = t.Sous(5) == 0;
+      cumul->CumulerSurSemaines(semaines, jour, sansFiltre ? std::span<const TMotSemaines>{} : filtre, montant, c);
+      for (std::uint32_t i = 0; i < pasUniformes; ++i) {
+        const std::uint32_t p = jour * pasUniformes + i;
+        PourChaqueSemaine(semaines & ~(sansFiltre ? 0 : filtre[i]), [&](std::int32_t w) {
+          attendu[case_(p, w)] = AjouterSature(attendu[case_(p, w)], montant);
+          saturees += attendu[case_(p, w)] == ValeurMaximale;
+          cours[case_(p, w)].push_back(c);
+        });
+        repetees += i > 0 && filtre[i] == filtre[i - 1];
+      }
+      // Now and then a value written otherwise.
+      if (t.Sous(9) == 0) {
+        const std::uint32_t p = t.Sous(places);
+        const auto w = static_cast<std::int32_t>(1 + t.Sous(52));
+        const auto v = static_cast<std::int32_t>(t.Sous(4));
+        cumul->SetValeur(w, p, v);
+        attendu[case_(p, w)] = v;
+      }
+    }
+    std::vector<std::uint32_t> notes;
+    for (std::uint32_t p = 0; p < places; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        ASSERT_EQ(cumul->Valeur(w, p), attendu[case_(p, w)]) << "case " << graine << " place " << p << " week " << w;
+        const std::span<const std::uint32_t> g = cumul->GenantsDe(p, w);
+        notes.assign(g.begin(), g.end());
+        std::vector<std::uint32_t> voulus = cours[case_(p, w)];
+        std::ranges::sort(notes);
+        std::ranges::sort(voulus);
+        voulus.erase(std::unique(voulus.begin(), voulus.end()), voulus.end());
+        ASSERT_EQ(notes, voulus) << "case " << graine << " place " << p << " week " << w;
+      }
+    pool.Rendre(cumul);
+  }
+  EXPECT_GT(repetees, 1500u);
+  EXPECT_GT(saturees, 100u);
+}

@@ -1,0 +1,48 @@
+// A room that takes several courses at once, evaluated with plain place values (the courses in
+// the way counted per place and week) and with place values whose refusal of a start is the
+// virtual one (the room's values consumed week by week): the same refused and forbidden weeks,
+// causes and courses in the way at every start, on rooms whose counts reach from none to far
+// above what the room leaves the course, on some weeks only.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/OutilsRegles.h"
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/OutilsRefus.h"
+
+using namespace brevanor;
+using essai::CoursRegle;
+
+TEST(SalleComptes, CommeLaConsommationDeChaqueSemaine) {
+  constexpr std::uint32_t places = 50;
+  for (const std::uint32_t capacite : {2u, 3u, 5u, 9u})
+    for (const std::uint32_t duree : {1u, 2u, 3u})
+      for (const std::uint32_t occurrences : {1u, 2u}) {
+        SCOPED_TRACE(testing::Message() << "capacity " << capacite << ", " << duree << " steps, " << occurrences
+                                        << " times");
+        essai::TEvaluationRegles f;
+        const std::uint32_t salle = f.Ecole.AjouterRessource(GenreMoteurSalle, capacite);
+        // From none to many courses at each place, of one to three steps, on every week, one
+        // fortnight or a few weeks, in the three states.
+        std::uint32_t i = 0;
+        for (std::uint32_t j = 0; j < places; ++j)
+          for (std::uint32_t k = 0; k < (j * 5 + 2) % (capacite + 6); ++k, ++i) {
+            const std::uint8_t etat = i % 5 == 0 ? EtatImpose : i % 3 == 0 ? EtatToujoursPose : EtatPose;
+            const std::uint8_t periode = i % 4 == 1 ? PeriodeSemaineA : i % 4 == 3 ? PeriodeSemaineB : PeriodeSemaineAB;
+            const TMotSemaines semaines = i % 7 == 4 ? MotSemaine(3) | MotSemaine(20) | MotSemaine(41) : MotAnnee;
+            const std::uint32_t d = std::min<std::uint32_t>(1 + i % 3, 10 - j % 10);
+            f.Cours(CoursRegle(j, d, etat, semaines, periode), {{GenreMoteurSalle, salle}});
+          }
+        const std::uint32_t c = f.Cours(CoursRegle(0, duree, EtatNonPlace), {});
+        for (std::uint32_t k = 0; k < occurrences; ++k) f.Ecole.Lier(c, GenreMoteurSalle, salle);
+        f.Construire();
+        essai::TValeursPlacesTemoin semaineParSemaine(f.Etat, f.Parametres.Dimensions);
+        f.Jeu->RemplirValeursPlaces(c, MotAnnee, 1, false, {}, semaineParSemaine);
+        f.Jeu->RemplirValeursPlaces(c, MotAnnee, 1, false, {}, *f.Valeurs);
+        essai::RefusComparer(*f.Valeurs, semaineParSemaine, "room");
+        std::uint32_t refus = 0;
+        for (std::uint32_t s = 0; s < places; ++s) refus += f.Valeurs->SemainesRefusees(s) != 0;
+        EXPECT_GT(refus, 0u);
+      }
+}

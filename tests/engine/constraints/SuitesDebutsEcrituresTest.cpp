@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/OutilsRefus.h"
+#include "engine/constraints/ValeursPlaces.h"
+
+using namespace brevanor;
+
+namespace {
+
+// What the place values keep for their resets: the starts touched in the step and the starts
+// with causes, in their order, and the flags of the starts with causes.
+struct TListesRefus : TValeursPlaces {
+  static std::vector<std::uint32_t> Touchees(const TValeursPlaces& v) {
+    const TListeDebuts& l = v.*(&TListesRefus::ToucheesEtape);
+    return {l.begin(), l.end()};
+  }
+  static std::vector<std::uint32_t> AvecCauses(const TValeursPlaces& v) {
+    const TListeDebuts& l = v.*(&TListesRefus::DebutsAvecCauses);
+    return {l.begin(), l.end()};
+  }
+  static const std::vector<std::uint8_t>& Ecrites(const TValeursPlaces& v) { return v.*(&TListesRefus::CausesEcrites); }
+};
+
+void suitesComparer(const TValeursPlaces& a, const TValeursPlaces& b, const std::string& quoi, bool tout) {
+  if (tout) essai::RefusComparer(a, b, quoi);
+  ASSERT_EQ(TListesRefus::Touchees(a), TListesRefus::Touchees(b)) << quoi;
+  ASSERT_EQ(TListesRefus::AvecCauses(a), TListesRefus::AvecCauses(b)) << quoi;
+  ASSERT_EQ(TListesRefus::Ecrites(a), TListesRefus::Ecrites(b)) << quoi;
+}
+
+}  // namespace
+
+// Runs of starts refused over and over on a grid of long days (runs of one start to the whole
+// grid and past it, overlapping, on the same and other causes, past 63 too, with one course or
+// two in the way or none), the steps cleared, narrowed and the whole values reset between
+// them: each run leaves the same week sets, causes, steps, courses in the way and lists of
+// touched starts and starts with causes, in the same order, as each of its starts refused in
+// turn by the one-start refusal.
+TEST(SuitesDebutsEcritures, CommeChaqueDebutRefuseSeul) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(3, 20, 2, grille));
+  TEtatEvaluation etat;
+  TContexteContraintes contexte{grille};
+  TValeursPlaces suites(etat, grille), uneParUne(etat, grille);
+  std::mt19937 alea(62);
+  const std::uint32_t un[] = {7}, deux[] = {3, 7}, autres[] = {9, 3};
+  const TMotSemaines semaines[] = {MotAnnee, MotSemaine(1), MotSemaine(52) | MotSemaine(3), MotDomaineComplet,
+                                   TMotSemaines{0xF0F0F0F0F0} << 1, MotSemaine(20)};
+  int suitesLongues = 0;
+  for (int tour = 0; tour < 4000; ++tour) {
+    const std::uint32_t choix = alea() % 20;
+    if (choix == 0) {
+      contexte.Duree = alea() % 3;
+      const TMotSemaines w = semaines[alea() % 6];
+      suites.Reinitialiser(&contexte, nullptr, false, w);
+      uneParUne.Reinitialiser(&contexte, nullptr, false, w);
+    } else if (choix == 1) {
+      suites.ReinitialiserEtape();
+      uneParUne.ReinitialiserEtape();
+    } else if (choix == 2) {
+      const TMotSemaines w = semaines[alea() % 6];
+      suites.RestreindreEtape(w);
+      uneParUne.RestreindreEtape(w);
+    } else {
+      const std::uint32_t cause = alea() % 10 == 0 ? 64 + alea() % 2 : 1 + alea() % (alea() % 2 == 0 ? 3 : 63);
+      const TMotSemaines w = semaines[alea() % 6];
+      std::span<const std::uint32_t> cours;
+      switch (alea() % 4) {
+        case 1: cours = un; break;
+        case 2: cours = deux; break;
+        case 3: cours = autres; break;
+        default: break;
+      }
+      const std::uint32_t premier = alea() % grille.NombrePlaces;
+      const std::int64_t dernier =
+          std::int64_t{premier} + (alea() % 8 == 0 ? grille.NombrePlaces : alea() % 25) - (alea() % 10 == 0 ? 1 : 0);
+      if (dernier - premier >= 10) ++suitesLongues;
+      TMotSemaines attendu = 0;
+      for (std::int64_t s = premier; s <= dernier && s < grille.NombrePlaces; ++s)
+        attendu |=
+            uneParUne.InterdireUnePlaceSurSemaines(w, static_cast<std::uint32_t>(s), cause, 1, false, cours, 2, 5);
+      ASSERT_EQ(suites.InterdireSuitePlacesSurSemaines(w, premier, dernier, cause, 1, cours, 2, 5), attendu) << tour;
+    }
+    suitesComparer(suites, uneParUne, std::to_string(tour), tour % 8 == 0);
+  }
+  suitesComparer(suites, uneParUne, "end", true);
+  EXPECT_GT(suitesLongues, 300);
+}
+
+// Courses in the way added over runs of places (one course or several, some already at some
+// places, some twice in the list, runs past the last place, no weeks), the lists emptied, copied whole and place by
+// place between them: the same courses, weeks and order at every place as each place of the
+// run given the courses alone, and what an emptying or a copy leaves is the same too.
+TEST(SuitesDebutsEcritures, GenantsDUneSuiteCommeChaquePlace) {
+  constexpr std::uint32_t places = 30;
+  TGenantsPlaces suites(places), uneParUne(places), copieSuites(places), copieUneParUne(places);
+  std::mt19937 alea(6200);
+  const std::vector<std::vector<std::uint32_t>> listes = {{5}, {8}, {5, 8}, {8, 2, 5}, {}, {5, 5, 8}, {8, 2, 8}};
+  const TMotSemaines semaines[] = {MotAnnee, MotSemaine(4), MotSemaine(9) | MotSemaine(33), 0};
+  auto comparer = [&](const TGenantsPlaces& a, const TGenantsPlaces& b, int tour) {
+    for (std::uint32_t p = 0; p < places; ++p) {
+      const auto ga = a.DeLaPlace(p), gb = b.DeLaPlace(p);
+      ASSERT_EQ(ga.size(), gb.size()) << tour << " place " << p;
+      for (std::size_t i = 0; i < ga.size(); ++i) {
+        ASSERT_EQ(ga[i].Cours, gb[i].Cours) << tour << " place " << p;
+        ASSERT_EQ(ga[i].Semaines, gb[i].Semaines) << tour << " place " << p;
+      }
+    }
+  };
+  for (int tour = 0; tour < 3000; ++tour) {
+    switch (alea() % 16) {
+      case 0:
+        suites.Vider();
+        uneParUne.Vider();
+        break;
+      case 1:
+        copieSuites.Copier(suites);
+        copieUneParUne.Copier(uneParUne);
+        comparer(copieSuites, copieUneParUne, tour);
+        break;
+      case 2: {
+        const std::uint32_t p = alea() % places;
+        suites.CopierPlace(copieSuites, p);
+        uneParUne.CopierPlace(copieUneParUne, p);
+        break;
+      }
+      default: {
+        const std::vector<std::uint32_t>& cours = listes[alea() % listes.size()];
+        const TMotSemaines w = semaines[alea() % 4];
+        const std::uint32_t premier = alea() % (places + 2);
+        const std::size_t nombre = alea() % 12;
+        suites.AjouterTousSuite(premier, nombre, cours, w);
+        for (std::size_t p = premier; p < premier + nombre; ++p)
+          uneParUne.AjouterTous(static_cast<std::uint32_t>(p), cours, w);
+      }
+    }
+    comparer(suites, uneParUne, tour);
+  }
+  // What an emptying leaves: every place that held a course is emptied.
+  suites.Vider();
+  for (std::uint32_t p = 0; p < places; ++p) EXPECT_TRUE(suites.DeLaPlace(p).empty()) << p;
+}
