@@ -1,8 +1,8 @@
 // What the engine's source of a base keeps of its reads of courses and relations, and the lists
 // it derives from them, answers as a source made just then, which has read nothing yet: after
 // each kind of change of the tables (a record written, added, deleted, changes inside a
-// transaction then rolled back, a placement run through the product), for every record, missing
-// numbers and numbers beyond what it keeps.
+// transaction then rolled back, tables put back from a save point, a placement run through the
+// product), for every record, missing numbers and numbers beyond what it keeps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -221,6 +221,31 @@ class LecturesGardeesSourceBase : public essai::TMoteurSurBaseEssai {
       transaction.Annuler();
     }
     comparer("rolled back");
+
+    // A save point: the tables copied aside, changed, then put back in their cells (the copy
+    // kept for a second restore, then taken).
+    const auto changerApresSauvegarde = [&](std::uint32_t place) {
+      Reecrire<TypeCours>(Cours(), ecole.Cours[7], [place](TypeCours& c) {
+        c.Etat = EtatPose;
+        c.Place = place;
+      });
+      ASSERT_TRUE(TypeQo::Supprimer(Cours(), ecole.Cours[6]));
+      Reecrire<TypeRelationCoursRessource>(Relations(), relations[4], [](TypeRelationCoursRessource& r) {
+        r.Matiere += 5;
+        r.DomaineRelation = DomaineDe(MotSemaine(2));
+      });
+      ASSERT_TRUE(TypeQo::Supprimer(Relations(), relations[5]));
+    };
+    ASSERT_EQ(base->SauverTables(), nullptr);
+    comparer("a save point taken");
+    changerApresSauvegarde(3);
+    comparer("changed after the save point");
+    ASSERT_EQ(base->RestaurerTables(true), nullptr);
+    comparer("restored, the save point kept");
+    changerApresSauvegarde(4);
+    comparer("changed again");
+    ASSERT_EQ(base->RestaurerTables(false), nullptr);
+    comparer("restored");
 
     // A course deleted, then its relations.
     ASSERT_TRUE(TypeQo::Supprimer(Cours(), ecole.Cours[4]));
