@@ -5,9 +5,9 @@
 // A course's or a relation's reading is kept with the change stamp of its table and read
 // again once the table changed; other records are read from their tables at each call. The
 // lists the engine walks are derived once and kept, each with the change stamps of the tables
-// it comes from, and derived again at the first read after one of those tables changed. A list read stays valid until the
-// base changes (the source's own writes, the homogeneity byte and the parts' calculation
-// byte, change nothing it derived). What no kind holds yet is read through the base's class
+// it comes from, and derived again at the first read after one of those tables changed. A
+// list read stays valid until the base changes (the source's own writes, the homogeneity byte
+// and the parts' calculation byte, change nothing it derived). What no kind holds yet is read through the base's class
 // services (rooms, their occurrences and sites) and the week-by-week layer's grid services
 // (the half-board services).
 #include <array>
