@@ -190,12 +190,21 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCou
     // last filled steps take those bounds once (taken again, the same bounds change nothing).
     const auto debut = static_cast<std::int32_t>(premier), fin = static_cast<std::int32_t>(dernier);
     if (v == BornesSemaines && debut == BornesDebut && fin == BornesFin) continue;
+    // No bounds taken yet in this construction: each of the relation's weeks, all weeks asked,
+    // still holds no first step (the number of steps, above the relation's first) and no last one
+    // (0, at most the relation's last), so the relation's bounds are written as they are.
+    const bool premieres = BornesSemaines == 0;
     BornesSemaines = v;
     BornesDebut = debut;
     BornesFin = fin;
     std::int32_t* const premiers = Premiers.data();
-    masquePourChaqueSemaine(v, [premiers, debut](std::uint32_t i) { premiers[i] = std::min(premiers[i], debut); });
     std::int32_t* const derniers = Derniers.data();
+    if (premieres) {
+      masquePourChaqueSemaine(v, [premiers, debut](std::uint32_t i) { premiers[i] = debut; });
+      masquePourChaqueSemaine(v, [derniers, fin](std::uint32_t i) { derniers[i] = fin; });
+      continue;
+    }
+    masquePourChaqueSemaine(v, [premiers, debut](std::uint32_t i) { premiers[i] = std::min(premiers[i], debut); });
     masquePourChaqueSemaine(v, [derniers, fin](std::uint32_t i) { derniers[i] = std::max(derniers[i], fin); });
   }
 }

@@ -46,6 +46,27 @@ const Article* sourceBaseEnPlace(const void* table, std::uint32_t numero) {
   if (table == nullptr || numero == 0) return nullptr;
   return static_cast<const Article*>(TypeQo::ArticleEnPlace(table, numero));
 }
+// The course record c of number cours as the engine reads it.
+void sourceBaseCours(const TypeCours& c, std::uint32_t cours, TCoursMoteur& lu) {
+  lu.Numero = cours;
+  lu.Etat = c.Etat;
+  lu.Periode = c.Periode;
+  lu.Parente = c.Parente;
+  lu.StatutCours = c.StatutCours;
+  lu.Homogeneite = c.IndicateursContraintes;
+  lu.ChoixSemaine = c.ChoixSemaine;
+  lu.EstExtrait = c.EstExtrait != 0;
+  lu.DansDomaine = c.DansDomaine != 0;
+  lu.Place = c.Place;
+  lu.Duree = c.Duree;
+  // The record names a course that is not a child as its own father: the engine reads none.
+  lu.CoursPere = c.Parente == PC_CoursFils ? c.CoursPere : 0;
+  lu.Matiere = c.Matiere;
+  lu.Site = c.Site;
+  lu.Calendrier = c.Calendrier;
+  lu.DomaineCours = MotDe(c.DomaineCours);
+  lu.DomainePotentiel = MotDe(c.DomainePotentiel);
+}
 }  // namespace
 
 void TEstampillesTables::Suivre(std::span<void** const> cellules) {
@@ -89,30 +110,38 @@ void** TSourceCoursBase::Cellule(const char* nom) {
 // ---- Courses.
 
 bool TSourceCoursBase::LireCours(std::uint32_t cours, TCoursMoteur& lu) {
+  // As for the relations: a reading kept at the table's stamp is the record as it is (the
+  // source's own write of the homogeneity byte gives the table a new stamp too).
+  const std::uint64_t e = TypeQo::EstampilleDe(Table(CelluleCours));
+  if (cours < CoursGardes.size()) {
+    const TCoursGarde& g = CoursGardes[cours];
+    if (g.Estampille == e) {
+      lu = g.Cours;
+      return g.Cours.Numero != 0;
+    }
+  }
+  return LireCoursDeLaTable(cours, lu, e);
+}
+
+bool TSourceCoursBase::LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu, std::uint64_t e) {
   const TypeCours* enPlace = sourceBaseEnPlace<TypeCours>(Table(CelluleCours), cours);
+  if (cours >= PorteeCoursGardes) {
+    lu = {};
+    if (enPlace == nullptr) return false;
+    sourceBaseCours(*enPlace, cours, lu);
+    return true;
+  }
+  if (cours >= CoursGardes.size()) CoursGardes.resize(std::size_t{cours} + 1);
+  // Read into the kept reading, then handed out.
+  TCoursGarde& g = CoursGardes[cours];
+  g.Estampille = e;
   if (enPlace == nullptr) {
+    g.Cours = {};
     lu = {};
     return false;
   }
-  const TypeCours& c = *enPlace;
-  lu.Numero = cours;
-  lu.Etat = c.Etat;
-  lu.Periode = c.Periode;
-  lu.Parente = c.Parente;
-  lu.StatutCours = c.StatutCours;
-  lu.Homogeneite = c.IndicateursContraintes;
-  lu.ChoixSemaine = c.ChoixSemaine;
-  lu.EstExtrait = c.EstExtrait != 0;
-  lu.DansDomaine = c.DansDomaine != 0;
-  lu.Place = c.Place;
-  lu.Duree = c.Duree;
-  // The record names a course that is not a child as its own father: the engine reads none.
-  lu.CoursPere = c.Parente == PC_CoursFils ? c.CoursPere : 0;
-  lu.Matiere = c.Matiere;
-  lu.Site = c.Site;
-  lu.Calendrier = c.Calendrier;
-  lu.DomaineCours = MotDe(c.DomaineCours);
-  lu.DomainePotentiel = MotDe(c.DomainePotentiel);
+  sourceBaseCours(*enPlace, cours, g.Cours);
+  lu = g.Cours;
   return true;
 }
 
@@ -134,6 +163,14 @@ bool TSourceCoursBase::ExisteCours(std::uint32_t cours) {
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::CoursFils(std::uint32_t pere) {
+  if (pere < Fils.size() && DeriveesCours.Inchangees() && DeriveesRelationsCours.Inchangees()) {
+    const TFilsDuPere& f = Fils[pere];
+    if (f.GenerationRelations == GenerationRelationsCours && f.GenerationCours == GenerationCours) return f.Existants;
+  }
+  return CoursFilsDerives(pere);
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::CoursFilsDerives(std::uint32_t pere) {
   if (pere == 0) return {};
   SuivreCours();
   if (!DeriveesRelationsCours.AJour()) {
@@ -188,15 +225,39 @@ void TSourceCoursBase::EcrireHomogeneite(std::uint32_t cours, std::uint8_t homog
 // ---- Relations.
 
 bool TSourceCoursBase::LireRelation(std::uint32_t relation, TRelationMoteur& lue) {
+  // Every change of the table's records, a rollback included, gives it a new stamp: a reading
+  // kept at the table's stamp is the record as it is.
+  const std::uint64_t e = TypeQo::EstampilleDe(Table(CelluleRelations));
+  if (relation < RelationsGardees.size()) {
+    const TRelationGardee& g = RelationsGardees[relation];
+    if (g.Estampille == e) {
+      if (g.Relation.Numero == 0) return false;
+      lue = g.Relation;
+      return true;
+    }
+  }
+  return LireRelationDeLaTable(relation, lue, e);
+}
+
+bool TSourceCoursBase::LireRelationDeLaTable(std::uint32_t relation, TRelationMoteur& lue, std::uint64_t e) {
   const TypeRelationCoursRessource* enPlace = sourceBaseEnPlace<TypeRelationCoursRessource>(Table(CelluleRelations), relation);
+  TRelationMoteur lu;
+  if (enPlace != nullptr) {
+    const TypeRelationCoursRessource& r = *enPlace;
+    lu.Numero = relation;
+    lu.Cours = r.Cours;
+    lu.Genre = r.GenreRessource;
+    lu.Ressource = r.Ressource;
+    lu.Domaine = MotDe(r.DomaineRelation);
+    lu.Matiere = r.Matiere;
+  }
+  if (relation < PorteeRelationsGardees) {
+    if (relation >= RelationsGardees.size()) RelationsGardees.resize(std::size_t{relation} + 1);
+    RelationsGardees[relation] = {e, lu};
+  }
+  // A missing relation leaves the reading as it was.
   if (enPlace == nullptr) return false;
-  const TypeRelationCoursRessource& r = *enPlace;
-  lue.Numero = relation;
-  lue.Cours = r.Cours;
-  lue.Genre = r.GenreRessource;
-  lue.Ressource = r.Ressource;
-  lue.Domaine = MotDe(r.DomaineRelation);
-  lue.Matiere = r.Matiere;
+  lue = lu;
   return true;
 }
 
@@ -208,6 +269,12 @@ void TSourceCoursBase::ViderRelationsDerivees() {
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::RelationsDuCours(std::uint32_t cours) {
+  if (DeriveesRelations.Inchangees())
+    if (const std::vector<std::uint32_t>* l = ParCours.Trouver(cours)) return *l;
+  return RelationsDuCoursDerivees(cours);
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::RelationsDuCoursDerivees(std::uint32_t cours) {
   if (!DeriveesRelations.AJour()) ViderRelationsDerivees();
   auto [liste, nouveau] = ParCours.Obtenir(cours);
   if (nouveau) *liste = TRelationCoursRessource::RelationsDuCours(BaseSource, cours);
@@ -215,6 +282,13 @@ std::span<const std::uint32_t> TSourceCoursBase::RelationsDuCours(std::uint32_t 
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::RelationsDeRessource(std::uint8_t genre, std::uint32_t ressource) {
+  if (genre < NombreGenresMoteur && DeriveesRelations.Inchangees())
+    if (const std::vector<std::uint32_t>* l = ParRessource[genre].Trouver(ressource)) return *l;
+  return RelationsDeRessourceDerivees(genre, ressource);
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::RelationsDeRessourceDerivees(std::uint8_t genre,
+                                                                              std::uint32_t ressource) {
   if (!DeriveesRelations.AJour()) ViderRelationsDerivees();
   if (genre >= NombreGenresMoteur) {
     auto [it, nouveau] = AutresParRessource.try_emplace(std::pair(genre, ressource));
@@ -230,6 +304,14 @@ std::span<const ISourceCours::TRelationLue> TSourceCoursBase::RelationsLuesDeRes
                                                                                       std::uint32_t ressource,
                                                                                       std::vector<TRelationLue>& tampon) {
   if (genre >= NombreGenresMoteur) return ISourceCours::RelationsLuesDeRessource(genre, ressource, tampon);
+  // Readings of this generation stand for relations of this generation.
+  if (DeriveesRelations.Inchangees())
+    if (const std::vector<TRelationLue>* l = RelationsLues[genre].Trouver(ressource)) return *l;
+  return RelationsLuesDerivees(genre, ressource);
+}
+
+std::span<const ISourceCours::TRelationLue> TSourceCoursBase::RelationsLuesDerivees(std::uint8_t genre,
+                                                                                   std::uint32_t ressource) {
   // The relations first: a change of their table empties the readings with them.
   const std::span<const std::uint32_t> relations = RelationsDeRessource(genre, ressource);
   auto [lues, nouveau] = RelationsLues[genre].Obtenir(ressource);

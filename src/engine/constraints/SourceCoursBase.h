@@ -2,11 +2,12 @@
 // The constraint engine's source over an open base: its courses, course-resource relations,
 // classes and class parts with their links, groups and their components, teachers, rooms and
 // room groups, availabilities and the week-by-week layer, read through the model's kinds.
-// Records are read from their tables at each call; the lists the engine walks are derived
-// once and kept, each with the change stamps of the tables it comes from, and derived again
-// at the first read after one of those tables changed. A list read stays valid until the
-// base changes (the source's own writes, the homogeneity byte and the parts' calculation
-// byte, change nothing it derived). What no kind holds yet is read through the base's class
+// A course's or a relation's reading is kept with the change stamp of its table and read
+// again once the table changed; other records are read from their tables at each call. The
+// lists the engine walks are derived once and kept, each with the change stamps of the tables
+// it comes from, and derived again at the first read after one of those tables changed. A
+// list read stays valid until the base changes (the source's own writes, the homogeneity byte
+// and the parts' calculation byte, change nothing it derived). What no kind holds yet is read through the base's class
 // services (rooms, their occurrences and sites) and the week-by-week layer's grid services
 // (the half-board services).
 #include <array>
@@ -49,6 +50,13 @@ class TEstampillesTables {
       }
     }
     return ajour;
+  }
+  // True when the tables are as they were at the last call, the stamps left as they are: the
+  // path of a list already derived, which leaves a change to AJour.
+  bool Inchangees() const {
+    for (const TSuivie& s : Suivies)
+      if (TypeQo::EstampilleDe(s.Cellule != nullptr ? *s.Cellule : nullptr) != s.Estampille) return false;
+    return true;
   }
   // The stamps taken again after a write of the reader's own.
   void Reprendre() { (void)AJour(); }
@@ -147,6 +155,11 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
       }
       return {&e.Liste, nouveau};
     }
+    // The number's list when it is derived in this generation and held at its number; nil
+    // otherwise (Obtenir then says what to do).
+    const std::vector<Element>* Trouver(std::uint32_t numero) const {
+      return numero < Entrees.size() && Entrees[numero].Generation == Generation ? &Entrees[numero].Liste : nullptr;
+    }
     void clear() {
       ++Generation;
       Autres.clear();
@@ -184,6 +197,17 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
     }
   }
   void ViderRelationsDerivees();
+  // The lists read after a change of their tables, or not derived yet: the paths of the
+  // lists read through a check of the tables and the list's generation alone are inline.
+  [[gnu::noinline]] std::span<const std::uint32_t> CoursFilsDerives(std::uint32_t pere);
+  [[gnu::noinline]] std::span<const std::uint32_t> RelationsDuCoursDerivees(std::uint32_t cours);
+  [[gnu::noinline]] std::span<const std::uint32_t> RelationsDeRessourceDerivees(std::uint8_t genre,
+                                                                                std::uint32_t ressource);
+  [[gnu::noinline]] std::span<const TRelationLue> RelationsLuesDerivees(std::uint8_t genre, std::uint32_t ressource);
+  // A course read from its table (stamp e) and kept, out of the path of the readings kept.
+  [[gnu::noinline]] bool LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu, std::uint64_t e);
+  // A relation read from its table (stamp e) and kept, out of the path of the readings kept.
+  [[gnu::noinline]] bool LireRelationDeLaTable(std::uint32_t relation, TRelationMoteur& lue, std::uint64_t e);
   // A teacher's or room's count read and kept (after the tables changed when change), out of
   // the path of the counts already kept.
   [[gnu::noinline]] std::uint32_t NombreSimultaneLu(std::uint8_t genre, std::uint32_t ressource, bool change);
@@ -205,6 +229,22 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::unordered_map<std::uint32_t, TFilsDuPere> AutresFils;
   std::uint64_t GenerationCours = 1, GenerationRelationsCours = 1;
   std::array<TListesParNumero, NombreGenresMoteur> ParRessource;
+  // A course's reading held at its number with the stamp of the course table it was read at
+  // (~0: none), a missing course as all zero; a number beyond reach is read each time.
+  struct TCoursGarde {
+    std::uint64_t Estampille = ~std::uint64_t{0};
+    TCoursMoteur Cours;
+  };
+  static constexpr std::uint32_t PorteeCoursGardes = 1u << 22;
+  std::vector<TCoursGarde> CoursGardes;
+  // A relation's reading held at its number with the stamp of the relation table it was read
+  // at (~0: none), a missing relation as number 0; a number beyond reach is read each time.
+  struct TRelationGardee {
+    std::uint64_t Estampille = ~std::uint64_t{0};
+    TRelationMoteur Relation;
+  };
+  static constexpr std::uint32_t PorteeRelationsGardees = 1u << 22;
+  std::vector<TRelationGardee> RelationsGardees;
   // A resource's relations with their readings, derived with its relations.
   std::array<TListesParNumeroDe<TRelationLue>, NombreGenresMoteur> RelationsLues;
   TListesParGenre AutresParRessource, GroupesDe;

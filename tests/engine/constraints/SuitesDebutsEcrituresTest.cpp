@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/constraints/Contraintes.h"
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/OutilsRefus.h"
 #include "engine/constraints/ValeursPlaces.h"

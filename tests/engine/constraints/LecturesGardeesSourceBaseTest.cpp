@@ -1,0 +1,288 @@
+// What the engine's source of a base keeps of its reads of courses and relations, and the lists
+// it derives from them, answers as a source made just then, which has read nothing yet: after
+// each kind of change of the tables (a record written, added, deleted, changes inside a
+// transaction then rolled back, tables put back from a save point, a placement run through the
+// product), for every record, missing numbers and numbers beyond what it keeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "engine/OutilsMoteurSurBase.h"
+#include "engine/constraints/SourceCoursBase.h"
+#include "engine/search/PiloteCalcul.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/Transactions.h"
+
+namespace brevanor {
+namespace {
+
+class LecturesGardeesSourceBase : public essai::TMoteurSurBaseEssai {
+ protected:
+  void SetUp() override {
+    essai::TMoteurSurBaseEssai::SetUp();
+    essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+    d.PourcentPeres = 25;
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+  }
+
+  void* Table(const char* nom) const { return *base->CelluleTable(nom); }
+  void* Cours() const { return Table(GenreCours.Nom); }
+  void* Relations() const { return Table(GenreRelationCoursRessource.Nom); }
+  // The record numbers of a table in increasing order.
+  static std::vector<std::uint32_t> Numeros(void* table) {
+    std::vector<std::uint32_t> v;
+    const std::uint32_t n = TypeQo::NombreArticles(table);
+    for (std::uint32_t p = 1; p <= n; ++p) v.push_back(TypeQo::ArticleALaPosition(table, p, 0));
+    return v;
+  }
+  // Every number up to a few past the highest, 0 and numbers beyond the kept numbers' reach.
+  static std::vector<std::uint32_t> NumerosLus(void* table) {
+    const std::vector<std::uint32_t> v = Numeros(table);
+    const std::uint32_t haut = v.empty() ? 0 : v.back();
+    std::vector<std::uint32_t> lus;
+    for (std::uint32_t n = 0; n <= haut + 3; ++n) lus.push_back(n);
+    for (const std::uint32_t n : {1u << 22, (1u << 22) + 1}) lus.push_back(n);
+    return lus;
+  }
+
+  // The relations as the kept source reads them and as a new source does; a missing relation
+  // leaves the reading as it was.
+  void ComparerRelations(TSourceCoursBase& gardee, const std::string& etape) {
+    TSourceCoursBase neuve(base);
+    std::size_t lues = 0;
+    for (const std::uint32_t r : NumerosLus(Relations())) {
+      TRelationMoteur a, b;
+      a.Numero = b.Numero = 0xDEAD;
+      a.Matiere = b.Matiere = 77;
+      const bool la = gardee.LireRelation(r, a), lb = neuve.LireRelation(r, b);
+      EXPECT_EQ(la, lb) << etape << ": relation " << r;
+      EXPECT_EQ(a, b) << etape << ": relation " << r;
+      EXPECT_EQ(la, TypeQo::Existe(Relations(), r)) << etape << ": relation " << r;
+      lues += la ? 1 : 0;
+    }
+    EXPECT_GT(lues, 0u) << etape;
+  }
+
+  // The courses as the kept source reads them and as a new source does, and their states as
+  // the state's own read gives them.
+  void ComparerCours(TSourceCoursBase& gardee, const std::string& etape) {
+    TSourceCoursBase neuve(base);
+    std::size_t lus = 0;
+    for (const std::uint32_t c : NumerosLus(Cours())) {
+      TCoursMoteur a, b;
+      a.Numero = b.Numero = 0xDEAD;
+      a.Duree = b.Duree = 9;
+      const bool la = gardee.LireCours(c, a), lb = neuve.LireCours(c, b);
+      EXPECT_EQ(la, lb) << etape << ": course " << c;
+      EXPECT_EQ(a, b) << etape << ": course " << c;
+      EXPECT_EQ(la, TypeQo::Existe(Cours(), c)) << etape << ": course " << c;
+      TSourceCoursBase::TEtatCours etat;
+      EXPECT_EQ(gardee.LireEtatCours(c, etat), la) << etape << ": course " << c;
+      EXPECT_EQ(etat.Etat, a.Etat) << etape << ": course " << c;
+      EXPECT_EQ(etat.CoursPere, a.CoursPere) << etape << ": course " << c;
+      lus += la ? 1 : 0;
+    }
+    EXPECT_GT(lus, 0u) << etape;
+  }
+
+  // The lists of the relations of every course and resource, the readings of the resources'
+  // relations and every father's children, as the kept source gives them and as a new one does.
+  void ComparerListes(TSourceCoursBase& gardee, const std::string& etape) {
+    TSourceCoursBase neuve(base);
+    const auto vecteur = [](auto s) { return std::vector(s.begin(), s.end()); };
+    std::size_t relations = 0, fils = 0;
+    for (const std::uint32_t c : NumerosLus(Cours())) {
+      EXPECT_EQ(vecteur(gardee.RelationsDuCours(c)), vecteur(neuve.RelationsDuCours(c))) << etape << ": course " << c;
+      EXPECT_EQ(vecteur(gardee.CoursFils(c)), vecteur(neuve.CoursFils(c))) << etape << ": father " << c;
+      relations += gardee.RelationsDuCours(c).size();
+      fils += gardee.CoursFils(c).size();
+    }
+    std::vector<ISourceCours::TRelationLue> tampon;
+    for (std::uint8_t genre = 0; genre < NombreGenresMoteur; ++genre) {
+      std::vector<std::uint32_t> ressources = {0, 1u << 22};
+      for (const std::uint32_t r : neuve.RessourcesDuGenre(genre)) ressources.push_back(r);
+      ressources.push_back(ressources.back() + 1);
+      for (const std::uint32_t r : ressources) {
+        EXPECT_EQ(vecteur(gardee.RelationsDeRessource(genre, r)), vecteur(neuve.RelationsDeRessource(genre, r)))
+            << etape << ": kind " << int{genre} << " resource " << r;
+        const auto a = vecteur(gardee.RelationsLuesDeRessource(genre, r, tampon));
+        const auto b = vecteur(neuve.RelationsLuesDeRessource(genre, r, tampon));
+        ASSERT_EQ(a.size(), b.size()) << etape << ": kind " << int{genre} << " resource " << r;
+        for (std::size_t k = 0; k < a.size(); ++k) {
+          EXPECT_EQ(a[k].Numero, b[k].Numero) << etape << ": kind " << int{genre} << " resource " << r;
+          EXPECT_EQ(a[k].Lue, b[k].Lue) << etape << ": kind " << int{genre} << " resource " << r;
+          EXPECT_EQ(a[k].Relation, b[k].Relation) << etape << ": kind " << int{genre} << " resource " << r;
+        }
+      }
+    }
+    EXPECT_GT(relations, 0u) << etape;
+    EXPECT_GT(fils, 0u) << etape;
+  }
+
+  template <class T, class F>
+  void Reecrire(void* table, std::uint32_t numero, F&& changer) {
+    T article;
+    ASSERT_TRUE(TypeQo::LireArticle(table, numero, &article)) << numero;
+    changer(article);
+    ASSERT_TRUE(TypeQo::Modifier(table, numero, &article)) << numero;
+  }
+
+  // The school changed step after step, the comparison made (twice, so that the second reads
+  // what the first kept) after each step and before the first.
+  void Changer(const std::function<void(const std::string&)>& comparerUneFois) {
+    const auto comparer = [&](const std::string& etape) {
+      comparerUneFois(etape);
+      comparerUneFois(etape + ", read again");
+    };
+    comparer("built");
+    const std::vector<std::uint32_t> relations = Numeros(Relations());
+    ASSERT_GE(relations.size(), 6u);
+    ASSERT_GE(ecole.Cours.size(), 8u);
+    ASSERT_FALSE(ecole.Fils.empty());
+
+    // Courses.
+    Reecrire<TypeCours>(Cours(), ecole.Cours[1], [](TypeCours& c) {
+      c.Etat = EtatPose;
+      c.Place = 5;
+      c.Duree += 1;
+      c.DomainePotentiel = DomaineDe(MotAnnee & ~MotSemaine(9));
+    });
+    comparer("a course written");
+    // A child's kind of parentage.
+    Reecrire<TypeCours>(Cours(), ecole.Fils[0], [](TypeCours& c) {
+      c.Parente = PC_CoursSimple;
+      c.Periode = PS_SemaineAB;
+    });
+    comparer("a child made a plain course");
+    TypeCours nouveau;
+    ASSERT_TRUE(TypeQo::LireArticle(Cours(), ecole.Cours[3], &nouveau));
+    // Idents are unique in the table.
+    nouveau.Ident = 900001;
+    nouveau.Place = 2;
+    const std::uint32_t ajoute = TypeQo::AjouterDepuisTampon(Cours(), &nouveau);
+    ASSERT_NE(ajoute, 0u);
+    comparer("a course added");
+    ASSERT_TRUE(TypeQo::Supprimer(Cours(), ajoute));
+    comparer("a course removed");
+    nouveau.Ident = 900002;
+    ASSERT_NE(TypeQo::AjouterDepuisTampon(Cours(), &nouveau), 0u);
+    comparer("a course added in a freed number");
+
+    // Relations.
+    Reecrire<TypeRelationCoursRessource>(Relations(), relations[1], [](TypeRelationCoursRessource& r) {
+      r.Ressource += 1;
+      r.Matiere += 3;
+      r.DomaineRelation = DomaineDe(MotAnnee & ~MotSemaine(7));
+    });
+    comparer("a relation written");
+    TypeRelationCoursRessource nouvelle;
+    ASSERT_TRUE(TypeQo::LireArticle(Relations(), relations[2], &nouvelle));
+    nouvelle.Cours = ecole.Cours[0];
+    nouvelle.GenreRessource = GenreMoteurSalle;
+    nouvelle.Ressource = ecole.Salles[0];
+    nouvelle.Ident = 900001;
+    const std::uint32_t ajoutee = TypeQo::AjouterDepuisTampon(Relations(), &nouvelle);
+    ASSERT_NE(ajoutee, 0u);
+    comparer("a relation added");
+    ASSERT_TRUE(TypeQo::Supprimer(Relations(), ajoutee));
+    comparer("a relation removed");
+    ASSERT_TRUE(TypeQo::Supprimer(Relations(), relations[3]));
+    comparer("another relation removed");
+    // The freed number taken again by a new relation.
+    nouvelle.Ressource = ecole.Salles[1];
+    nouvelle.Ident = 900002;
+    ASSERT_NE(TypeQo::AjouterDepuisTampon(Relations(), &nouvelle), 0u);
+    comparer("a relation added in a freed number");
+
+    // Both in a transaction, rolled back.
+    {
+      TTransactionGardee transaction(base->DebuterTransaction(false));
+      Reecrire<TypeCours>(Cours(), ecole.Cours[5], [](TypeCours& c) {
+        c.Etat = EtatNonPlace;
+        c.Matiere += 1;
+        c.DomaineCours = DomaineDe(MotSemaine(3));
+      });
+      ASSERT_TRUE(TypeQo::Supprimer(Cours(), ecole.Cours[6]));
+      nouveau.Ident = 900003;
+      ASSERT_NE(TypeQo::AjouterDepuisTampon(Cours(), &nouveau), 0u);
+      Reecrire<TypeRelationCoursRessource>(Relations(), relations[4], [](TypeRelationCoursRessource& r) {
+        r.Cours = 0;
+        r.GenreRessource = GenreMoteurClasse;
+      });
+      ASSERT_TRUE(TypeQo::Supprimer(Relations(), relations[5]));
+      nouvelle.Ident = 900003;
+      ASSERT_NE(TypeQo::AjouterDepuisTampon(Relations(), &nouvelle), 0u);
+      comparer("changed in a transaction");
+      transaction.Annuler();
+    }
+    comparer("rolled back");
+
+    // A save point: the tables copied aside, changed, then put back in their cells (the copy
+    // kept for a second restore, then taken).
+    const auto changerApresSauvegarde = [&](std::uint32_t place) {
+      Reecrire<TypeCours>(Cours(), ecole.Cours[7], [place](TypeCours& c) {
+        c.Etat = EtatPose;
+        c.Place = place;
+      });
+      ASSERT_TRUE(TypeQo::Supprimer(Cours(), ecole.Cours[6]));
+      Reecrire<TypeRelationCoursRessource>(Relations(), relations[4], [](TypeRelationCoursRessource& r) {
+        r.Matiere += 5;
+        r.DomaineRelation = DomaineDe(MotSemaine(2));
+      });
+      ASSERT_TRUE(TypeQo::Supprimer(Relations(), relations[5]));
+    };
+    ASSERT_EQ(base->SauverTables(), nullptr);
+    comparer("a save point taken");
+    changerApresSauvegarde(3);
+    comparer("changed after the save point");
+    ASSERT_EQ(base->RestaurerTables(true), nullptr);
+    comparer("restored, the save point kept");
+    changerApresSauvegarde(4);
+    comparer("changed again");
+    ASSERT_EQ(base->RestaurerTables(false), nullptr);
+    comparer("restored");
+
+    // A course deleted, then its relations.
+    ASSERT_TRUE(TypeQo::Supprimer(Cours(), ecole.Cours[4]));
+    comparer("a course deleted");
+    for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, ecole.Cours[4]))
+      ASSERT_TRUE(TypeQo::Supprimer(Relations(), r));
+    comparer("its relations deleted");
+
+    ExtraireTousLesCours(contexte, 0);
+    comparer("taken off the grid");
+    LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+    comparer("placed");
+  }
+};
+
+TEST_F(LecturesGardeesSourceBase, RelationsCommeUneSourceNeuveApresChaqueChangement) {
+  TSourceCoursBase source(base);
+  Changer([&](const std::string& etape) { ComparerRelations(source, etape); });
+}
+
+// With the source's own write of the homogeneity byte, which the source's lists do not follow.
+TEST_F(LecturesGardeesSourceBase, CoursCommeUneSourceNeuveApresChaqueChangement) {
+  TSourceCoursBase source(base);
+  Changer([&](const std::string& etape) { ComparerCours(source, etape); });
+  TCoursMoteur avant;
+  ASSERT_TRUE(source.LireCours(ecole.Cours[2], avant));
+  source.EcrireHomogeneite(ecole.Cours[2], static_cast<std::uint8_t>(avant.Homogeneite ^ 3));
+  TCoursMoteur apres;
+  ASSERT_TRUE(source.LireCours(ecole.Cours[2], apres));
+  EXPECT_EQ(apres.Homogeneite, avant.Homogeneite ^ 3);
+  ComparerCours(source, "the homogeneity written by the source");
+}
+
+TEST_F(LecturesGardeesSourceBase, ListesCommeUneSourceNeuveApresChaqueChangement) {
+  TSourceCoursBase source(base);
+  Changer([&](const std::string& etape) { ComparerListes(source, etape); });
+}
+
+}  // namespace
+}  // namespace brevanor
