@@ -1,7 +1,9 @@
 #include "model/timetable/weeks/CompactageCours.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <span>
 
 #include "core/services/Qo.h"
 #include "model/courses/Cours.h"
@@ -22,18 +24,52 @@ namespace brevanor {
 
 namespace {
 
-// The courses of the identifier, in ident order, read once: the records are read where the
-// table holds them, by position in the ident index, and the table's position is left as it is.
+// The course table's index by IdentifiantCours (index 10 of the course kind): the records of
+// one identifier stand together there, in number order (its ties go by number).
+constexpr std::int32_t compactageIndexIdentifiant = 10;
+
+bool compactageIndexDesIdentifiants(const void* q) {
+  const TypeQo* e = TypeQo::Etat(q);
+  if (e->NombreIndex <= compactageIndexIdentifiant) return false;
+  const auto& colonnes = e->Index[static_cast<std::size_t>(compactageIndexIdentifiant)].Colonnes;
+  return colonnes.size() == 1 && colonnes[0].Decalage == offsetof(TypeCours, IdentifiantCours);
+}
+
+// The courses of the identifier, in ident order, read once: the records of the identifier are
+// walked in the identifier's index from the first of them, then put in the ident index's order
+// (ident, then number), and the table's position is left as it is. A table without that index
+// is read whole in the ident index.
 void compactageMemeIdentifiant(TNetBase* base, std::uint32_t identifiant, TListeNumerosCourte<>& cours) {
   TNetGenre* t = TCours::Table(base);
   if (t == nullptr || t->Curseur() == nullptr || identifiant == 0) return;
-  const void* q = t->Curseur();
-  const std::uint32_t nombre = TypeQo::NombreArticles(q);
-  for (std::uint32_t p = 1; p <= nombre; ++p) {
-    const std::uint32_t n = TypeQo::ArticleALaPosition(q, p, 1);
-    const auto* c = n != 0 ? static_cast<const TypeCours*>(TypeQo::ArticleEnPlace(q, n)) : nullptr;
-    if (c != nullptr && c->IdentifiantCours == identifiant) cours.Ajouter(n);
+  void* q = t->Curseur();
+  if (!compactageIndexDesIdentifiants(q)) {
+    const std::uint32_t nombre = TypeQo::NombreArticles(q);
+    for (std::uint32_t p = 1; p <= nombre; ++p) {
+      const std::uint32_t n = TypeQo::ArticleALaPosition(q, p, 1);
+      const auto* c = n != 0 ? static_cast<const TypeCours*>(TypeQo::ArticleEnPlace(q, n)) : nullptr;
+      if (c != nullptr && c->IdentifiantCours == identifiant) cours.Ajouter(n);
+    }
+    return;
   }
+  const std::size_t debut = cours.Liste().size();
+  TypeCours cle;
+  cle.IdentifiantCours = identifiant;
+  TypeCurseurQo curseur;
+  TypeQo::OuvrirCurseur(curseur, q, compactageIndexIdentifiant, &cle);
+  const void* article = nullptr;
+  while (TypeQo::CurseurArticle(curseur, article) &&
+         static_cast<const TypeCours*>(article)->IdentifiantCours == identifiant)
+    cours.Ajouter(curseur.Numero);
+  const std::span<std::uint32_t> trouves = cours.Liste().subspan(debut);
+  if (trouves.size() < 2) return;
+  const auto ident = [q](std::uint32_t n) {
+    return static_cast<const TypeCours*>(TypeQo::ArticleEnPlace(q, n))->Ident;
+  };
+  std::sort(trouves.begin(), trouves.end(), [&ident](std::uint32_t a, std::uint32_t b) {
+    const std::uint32_t ia = ident(a), ib = ident(b);
+    return ia != ib ? ia < ib : a < b;
+  });
 }
 
 bool compactageEtatsEgaux(std::uint8_t a, std::uint8_t b) {

@@ -21,6 +21,7 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/ReserveOrdres.h"
+#include "netbase/SessionTravail.h"
 #include "netbase/Transactions.h"
 
 namespace brevanor::test {
