@@ -724,7 +724,8 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       lu.RelationLue = true;
       lu.CoursLu = true;
       if (!Genants.empty() && r <= Genants.back()) enOrdre = false;
-      Genants.push_back(r);
+      // Built in place: written inline here, where push_back stays a call for each course kept.
+      Genants.emplace_back(r);
     }
     return false;
   });
