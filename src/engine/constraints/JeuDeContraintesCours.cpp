@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <unordered_map>
 
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
 #include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/SourceCoursBase.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/NetBase.h"
 
 namespace brevanor {
 
@@ -242,6 +245,28 @@ struct TJeuDeContraintesCours::TDemande {
   bool SansCouts = false;
 };
 
+// What RessourceTenueParUnFils reads over a base's source is the father's children, their
+// relations and the classes of the parts they hold: a father's answer stays while the relation
+// and class-part tables keep their stamps and the father the same children (asked again at each
+// answer, as the stamps).
+struct TJeuDeContraintesCours::TTenuesParFils {
+  void** Relations = nullptr;
+  void** Parties = nullptr;
+  TEstampillesTables Tables;
+  struct TPere {
+    std::vector<std::uint32_t> Fils;
+    std::vector<std::pair<std::uint64_t, bool>> Reponses;  // (kind << 32 | resource, held)
+  };
+  std::unordered_map<std::uint32_t, TPere> Peres;
+  // Both tables there (without the part table, a part's class comes from the class services,
+  // which have no stamp): the answers kept are those of the tables as they are.
+  bool Gardees() {
+    if (Relations == nullptr || Parties == nullptr || *Relations == nullptr || *Parties == nullptr) return false;
+    if (!Tables.AJour()) Peres.clear();
+    return true;
+  }
+};
+
 TJeuDeContraintesCours::TJeuDeContraintesCours(const TParametresGrilleMoteur& parametres, ISourceCours& source,
                                                TEtatEvaluation& etat, bool parSemaine, TypeDiagnostics exclus,
                                                const TServicesContraintes* services)
@@ -256,6 +281,12 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(const TParametresGrilleMoteur& pa
       IgnorePrive(std::make_shared<std::vector<std::uint32_t>>()) {
   Masque->Frequences = parametres.Frequences;
   IgnorePrive->reserve(16);
+  if (SourceBase != nullptr && SourceBase->Base() != nullptr) {
+    TenuesParFils = std::make_unique<TTenuesParFils>();
+    TenuesParFils->Relations = SourceBase->Base()->CelluleTable(GenreRelationCoursRessource.Nom);
+    TenuesParFils->Parties = SourceBase->Base()->CelluleTable("PARTIEDECLASSE");
+    TenuesParFils->Tables.Suivre({TenuesParFils->Relations, TenuesParFils->Parties});
+  }
 }
 
 TJeuDeContraintesCours::~TJeuDeContraintesCours() = default;
@@ -614,6 +645,22 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   ctx.Masque.reset();
 }
 
+bool TJeuDeContraintesCours::TenueParUnFils(std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource) {
+  if (TenuesParFils == nullptr || !TenuesParFils->Gardees()) return RessourceTenueParUnFils(Source, pere, genre, ressource);
+  TTenuesParFils::TPere& p = TenuesParFils->Peres[pere];
+  const std::span<const std::uint32_t> fils = Source.CoursFils(pere);
+  if (!std::ranges::equal(fils, p.Fils)) {
+    p.Fils.assign(fils.begin(), fils.end());
+    p.Reponses.clear();
+  }
+  const std::uint64_t cle = std::uint64_t{genre} << 32 | ressource;
+  for (const auto& [c, tenue] : p.Reponses)
+    if (c == cle) return tenue;
+  const bool tenue = RessourceTenueParUnFils(Source, pere, genre, ressource);
+  p.Reponses.emplace_back(cle, tenue);
+  return tenue;
+}
+
 bool TJeuDeContraintesCours::GenantExclu(const TCoursMoteur& h, TMotSemaines semaines) {
   const TContexteContraintesCours& ctx = ContexteCours();
   if (h.Numero == ctx.Element || (h.Parente == ParenteFils && h.CoursPere == ctx.Element)) return true;
@@ -645,7 +692,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     // A father handled by its parts hinders through its children, but for a resource none of
     // them holds: that one it holds itself over its whole length.
     return !(FilsIgnore(h) || GenantExclu(h, semaines) ||
-             (PereParParties(h) && RessourceTenueParUnFils(Source, h.Numero, rel.Genre, rel.Ressource)));
+             (PereParParties(h) && TenueParUnFils(h.Numero, rel.Genre, rel.Ressource)));
   };
   // Before a course is read whole, what drops it whatever the rest of its record holds: a
   // missing course, the course evaluated or one of its children, and outside the potential
@@ -677,7 +724,8 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       lu.RelationLue = true;
       lu.CoursLu = true;
       if (!Genants.empty() && r <= Genants.back()) enOrdre = false;
-      Genants.push_back(r);
+      // Built in place: written inline here, where push_back stays a call for each course kept.
+      Genants.emplace_back(r);
     }
     return false;
   });

@@ -185,6 +185,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   void RassemblerGenants(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines, bool avecGroupeDeSalles);
   void FiltrerGenants(TMotSemaines semaines);
   bool GenantExclu(const TCoursMoteur& h, TMotSemaines semaines);
+  // RessourceTenueParUnFils, over a base answered from what was kept (see the source file).
+  bool TenueParUnFils(std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource);
   std::uint32_t OccurrencesDansCours(const TCoursMoteur& c, std::uint8_t genre, std::uint32_t numero,
                                      TMotSemaines semaines, bool avecLiees);
   void AjusterRemplacement(std::uint8_t genre, std::uint32_t numero);
@@ -216,6 +218,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<std::uint64_t> OrdreGenants;
   std::vector<TContexteContraintesCours::TGenantLu> GenantsTries;
   std::vector<ISourceCours::TRelationLue> RelationsLues;  // the readings' buffer of a source that keeps none
+  // Over a base, the fathers' answers of RessourceTenueParUnFils (none for another source).
+  struct TTenuesParFils;
+  std::unique_ptr<TTenuesParFils> TenuesParFils;
   std::shared_ptr<TMasqueCours> Masque;
   std::shared_ptr<std::vector<std::uint32_t>> IgnorePrive;
 };

@@ -1,9 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/ReglagesTemporaires.h"
+#include "core/services/Qo.h"
 #include "engine/OutilsEcole.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "engine/OutilsMoteurSurBase.h"
 #include "engine/OutilsRegles.h"
 #include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/MoteurBase.h"
+#include "engine/constraints/OccupationRessources.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceCoursBase.h"
+#include "engine/search/PiloteCalcul.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
+#include "netbase/Transactions.h"
 
 using namespace brevanor;
 using essai::CoursRegle;
@@ -103,3 +125,352 @@ TEST(RassemblementGenants, EnOrdreDesRelationsQuelQueSoitLOrdreDuParcours) {
     }
   }
 }
+
+
+// ---- The gathering over a base, against a plain gathering.
+
+namespace brevanor {
+namespace {
+
+// The base's source, each class part linked once more to each other part of its class: a part
+// evaluated reaches its sister parts through two links.
+class TSourceLiensDoublesEssai final : public TSourceCoursBase {
+ public:
+  using TSourceCoursBase::TSourceCoursBase;
+  std::span<const std::uint32_t> PartiesLiees(std::uint32_t partie) override {
+    std::vector<std::uint32_t>& l = Liees[partie];
+    l.assign(TSourceCoursBase::PartiesLiees(partie).begin(), TSourceCoursBase::PartiesLiees(partie).end());
+    for (const std::uint32_t soeur : PartiesDeClasse(ClasseDePartie(partie)))
+      if (soeur != partie) l.insert(l.end(), {soeur, soeur});
+    return l;
+  }
+
+ private:
+  std::map<std::uint32_t, std::vector<std::uint32_t>> Liees;
+};
+
+// Every read forwarded to the source with the doubled links: the engine sees it as any other
+// source, whose courses it reads whole before looking at them.
+class TRelaisLiensDoublesEssai final : public ISourceCours {
+ public:
+  explicit TRelaisLiensDoublesEssai(ISourceCours& s) : S(s) {}
+  bool LireCours(std::uint32_t c, TCoursMoteur& lu) override { return S.LireCours(c, lu); }
+  bool ExisteCours(std::uint32_t c) override { return S.ExisteCours(c); }
+  std::span<const std::uint32_t> CoursFils(std::uint32_t p) override { return S.CoursFils(p); }
+  std::span<const std::uint32_t> TousLesCours() override { return S.TousLesCours(); }
+  void EcrireHomogeneite(std::uint32_t c, std::uint8_t h) override { S.EcrireHomogeneite(c, h); }
+  bool LireRelation(std::uint32_t r, TRelationMoteur& lue) override { return S.LireRelation(r, lue); }
+  std::span<const std::uint32_t> RelationsDuCours(std::uint32_t c) override { return S.RelationsDuCours(c); }
+  std::span<const std::uint32_t> RelationsDeRessource(std::uint8_t g, std::uint32_t r) override {
+    return S.RelationsDeRessource(g, r);
+  }
+  bool ExisteRessource(std::uint8_t g, std::uint32_t r) override { return S.ExisteRessource(g, r); }
+  std::span<const std::uint32_t> RessourcesDuGenre(std::uint8_t g) override { return S.RessourcesDuGenre(g); }
+  std::uint32_t NombreSimultane(std::uint8_t g, std::uint32_t r) override { return S.NombreSimultane(g, r); }
+  std::span<const std::uint32_t> PartiesDeClasse(std::uint32_t c) override { return S.PartiesDeClasse(c); }
+  std::uint32_t ClasseDePartie(std::uint32_t p) override { return S.ClasseDePartie(p); }
+  std::span<const std::uint32_t> PartiesLiees(std::uint32_t p) override { return S.PartiesLiees(p); }
+  bool EstClasseParDefaut(std::uint32_t p) override { return S.EstClasseParDefaut(p); }
+  void EcrireMarqueCalcul(std::uint32_t p, std::uint8_t v) override { S.EcrireMarqueCalcul(p, v); }
+  std::uint8_t MarqueCalcul(std::uint32_t p) override { return S.MarqueCalcul(p); }
+  std::span<const TGenreNumeroMoteur> ComposantesGroupe(std::uint32_t g) override { return S.ComposantesGroupe(g); }
+  std::span<const std::uint32_t> GroupesDeComposante(std::uint8_t g, std::uint32_t r) override {
+    return S.GroupesDeComposante(g, r);
+  }
+  std::uint32_t GroupeDeSalle(std::uint32_t s) override { return S.GroupeDeSalle(s); }
+  std::span<const std::uint32_t> SallesDuGroupe(std::uint32_t g) override { return S.SallesDuGroupe(g); }
+  std::uint32_t SiteDeSalle(std::uint32_t s) override { return S.SiteDeSalle(s); }
+  std::uint32_t RessourceCourante(std::uint8_t g) override { return S.RessourceCourante(g); }
+  bool CoursModifieSurDomaine(std::uint32_t c, TMotSemaines w) override { return S.CoursModifieSurDomaine(c, w); }
+  TMotSemaines SemainesDansCalendrier(std::uint32_t c, TMotSemaines w) override {
+    return S.SemainesDansCalendrier(c, w);
+  }
+
+ private:
+  ISourceCours& S;
+};
+
+// A rule of the resources (and of their room groups) that notes, for each list of courses in
+// the way it is given, what the gathering was asked and what it read.
+class TGenantsRassemblesEssai : public TContrainteIndirecteCours {
+ public:
+  struct TVu;
+  explicit TGenantsRassemblesEssai(std::vector<TVu>& vus)
+      : TContrainteIndirecteCours(TypeDiagnostics::De({DiagOccupe}), DiagOccupe, nullptr), Vus(vus) {}
+  struct TVu {
+    std::uint8_t Genre = 0;
+    std::uint32_t Numero = 0;
+    bool Groupe = false;
+    TMotSemaines Semaines = 0;
+    std::uint32_t Element = 0, CoursPere = 0;
+    bool Potentielles = false;
+    std::vector<std::uint32_t> Ignores;
+    TMotSemaines SemainesIgnorees = 0;
+    std::vector<std::uint32_t> Liste;
+    std::vector<TContexteContraintesCours::TGenantLu> Lus;
+  };
+  void AppliquerCoursGenants(std::span<const std::uint32_t> genants, TValeursPlaces&, TMotSemaines semaines) override {
+    const TContexteContraintesCours& ctx = *ContexteCours();
+    TVu& v = Vus.emplace_back();
+    v.Groupe = ctx.GroupeDeSallesCourant != 0;
+    v.Genre = v.Groupe ? std::uint8_t{GenreMoteurSalle} : ctx.GenreRessource;
+    v.Numero = v.Groupe ? ctx.GroupeDeSallesCourant : ctx.NumeroRessource;
+    v.Semaines = semaines;
+    v.Element = ctx.Element;
+    v.CoursPere = ctx.CoursPere;
+    v.Potentielles = ctx.SemainesPotentielles;
+    if (ctx.CoursIgnores != nullptr) v.Ignores = *ctx.CoursIgnores;
+    v.SemainesIgnorees = ctx.SemainesIgnorees;
+    v.Liste.assign(genants.begin(), genants.end());
+    const std::span<const TContexteContraintesCours::TGenantLu> lus = ctx.GenantsLusDe(genants);
+    v.Lus.assign(lus.begin(), lus.end());
+  }
+  std::vector<TVu>& Vus;
+};
+
+struct TComptesRassemblementEssai {
+  std::size_t Doubles = 0, PeresTenus = 0, PeresGardes = 0, Potentiels = 0, Ignores = 0, NonPlaces = 0;
+};
+
+// The gathering written plainly: every relation of the resources walked, read again, its course
+// read whole, kept by the rules of the courses in the way; then in relation order, each once.
+std::vector<std::pair<std::uint32_t, TContexteContraintesCours::TGenantLu>> GenantsPlains(
+    TJeuDeContraintesCours& jeu, ISourceCours& source, bool parSemaine, const TGenantsRassemblesEssai::TVu& v,
+    TComptesRassemblementEssai& vus) {
+  std::vector<std::pair<std::uint32_t, TContexteContraintesCours::TGenantLu>> liste;
+  std::uint8_t liens = LiensMembres;
+  if (!v.Groupe && v.Genre != GenreMoteurSalle) liens |= LiensClasse;
+  const auto ignore = [&](std::uint32_t c) { return std::ranges::find(v.Ignores, c) != v.Ignores.end(); };
+  ParcourirRessourcesLiees(source, v.Genre, v.Numero, liens, [&](const TRessourceLiee& lie) {
+    if (lie.Genre == GenreMoteurGroupe) return false;
+    for (const std::uint32_t r : source.RelationsDeRessource(lie.Genre, lie.Numero)) {
+      TContexteContraintesCours::TGenantLu lu;
+      if (!source.LireRelation(r, lu.Relation) || (lu.Relation.Domaine & v.Semaines) == 0) continue;
+      TCoursMoteur& h = lu.Cours;
+      if (!source.LireCours(lu.Relation.Cours, h)) continue;
+      const bool statut = parSemaine ? (h.StatutCours == StatutEnseignement &&
+                                        !source.CoursModifieSurDomaine(h.Numero, v.Semaines)) ||
+                                           h.StatutCours == StatutRemplacement || h.StatutCours == StatutAnnule ||
+                                           h.StatutCours == StatutPermanence
+                                     : h.StatutCours == StatutEnseignement;
+      if (!statut || jeu.FilsIgnore(h)) continue;
+      if (h.Numero == v.Element || (h.Parente == ParenteFils && h.CoursPere == v.Element)) continue;
+      if ((v.Semaines & ~v.SemainesIgnorees) == 0 && (ignore(h.Numero) || (h.CoursPere != 0 && ignore(h.CoursPere)))) {
+        ++vus.Ignores;
+        continue;
+      }
+      if (v.Potentielles) {
+        // Over the potential weeks, only the sisters hinder, placed or not.
+        if (h.CoursPere != v.CoursPere) continue;
+        if (h.Etat == EtatNonPlace || h.Etat == EtatEnEchec) ++vus.Potentiels;
+      } else if (h.Etat == EtatEnEchec || h.Etat == EtatNonPlace ||
+                 (h.EstPlace() && (h.DomaineCours & v.Semaines) == 0)) {
+        ++vus.NonPlaces;
+        continue;
+      }
+      if (jeu.PereParParties(h)) {
+        if (RessourceTenueParUnFils(source, h.Numero, lu.Relation.Genre, lu.Relation.Ressource)) {
+          ++vus.PeresTenus;
+          continue;
+        }
+        ++vus.PeresGardes;
+      }
+      lu.RelationLue = lu.CoursLu = true;
+      liste.emplace_back(r, lu);
+    }
+    return false;
+  });
+  std::ranges::stable_sort(liste, {}, &std::pair<std::uint32_t, TContexteContraintesCours::TGenantLu>::first);
+  const auto [debut, fin] =
+      std::ranges::unique(liste, {}, &std::pair<std::uint32_t, TContexteContraintesCours::TGenantLu>::first);
+  vus.Doubles += static_cast<std::size_t>(fin - debut);
+  liste.erase(debut, fin);
+  return liste;
+}
+
+class RassemblementGenantsBaseEssai : public essai::TMoteurSurBaseEssai {
+ protected:
+  void* Table(const char* nom) const { return *base->CelluleTable(nom); }
+  template <class T, class F>
+  void Reecrire(const char* table, std::uint32_t numero, F&& changer) {
+    T article;
+    ASSERT_TRUE(TypeQo::LireArticle(Table(table), numero, &article)) << table << " " << numero;
+    changer(article);
+    ASSERT_TRUE(TypeQo::Modifier(Table(table), numero, &article)) << table << " " << numero;
+  }
+};
+
+// Every course of a placed school with fathers evaluated, yearly and week by week, alone and
+// with the next course ignored, over the year and over two weeks, in a school where courses in
+// the way are placed (one on a single week), not placed or failed, where a father and one of its
+// children are not placed (its sister evaluated over its potential weeks), where relations hold
+// some weeks only, where each class part is linked twice to its sister parts and a course was
+// deleted with its relations left; through the base's source (which looks at a course before
+// reading it whole and keeps the fathers' answers) and through a relay of it: each list of
+// courses in the way, and what was read for each, is that of the plain gathering; again, with
+// the same rule sets, after a child was given a resource of its father's, inside a transaction
+// that gives it back, after the rollback and after that child was deleted.
+TEST_F(RassemblementGenantsBaseEssai, LesGenantsSontCeuxDuRassemblementSimple) {
+  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+  d.PourcentPeres = 25;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+  ExtraireTousLesCours(contexte, 0);
+  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+  TParametresGrilleMoteur parametres;
+  ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
+  ASSERT_GE(ecole.Peres.size(), 2u);
+  ASSERT_GE(ecole.Cours.size(), 16u);
+  const char* relations = GenreRelationCoursRessource.Nom;
+  const auto etat = [&](std::uint32_t cours, std::uint8_t e) {
+    Reecrire<TypeCours>(GenreCours.Nom, cours, [&](TypeCours& c) { c.Etat = e; });
+  };
+  // A father and its first child not placed; a course failed, two not placed, one placed on a
+  // single week; two courses' relations over weeks 3 and 4.
+  const std::vector<std::uint32_t> fils = TCours::GetCoursFils(base, ecole.Peres[0]);
+  ASSERT_GE(fils.size(), 2u);
+  etat(ecole.Peres[0], EtatNonPlace);
+  etat(fils[0], EtatNonPlace);
+  // The child not placed given its sister's resources over the year, so that it is in its way.
+  const std::vector<std::uint32_t> siennes = TRelationCoursRessource::RelationsDuCours(base, fils[0]),
+                                   soeur = TRelationCoursRessource::RelationsDuCours(base, fils[1]);
+  ASSERT_FALSE(soeur.empty());
+  for (std::size_t i = 0; i < siennes.size(); ++i) {
+    TypeRelationCoursRessource autre;
+    ASSERT_TRUE(TypeQo::LireArticle(Table(relations), soeur[i % soeur.size()], &autre));
+    Reecrire<TypeRelationCoursRessource>(relations, siennes[i], [&](TypeRelationCoursRessource& rel) {
+      rel.GenreRessource = autre.GenreRessource;
+      rel.Ressource = autre.Ressource;
+      rel.DomaineRelation = DomaineDe(MotAnnee);
+    });
+  }
+  etat(ecole.Cours[3], EtatEnEchec);
+  etat(ecole.Cours[5], EtatNonPlace);
+  etat(ecole.Cours[8], EtatNonPlace);
+  Reecrire<TypeCours>(GenreCours.Nom, ecole.Cours[12], [&](TypeCours& c) { c.DomaineCours = DomaineDe(MotSemaine(30)); });
+  for (const std::uint32_t c : {ecole.Cours[6], ecole.Cours[14]})
+    for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, c))
+      Reecrire<TypeRelationCoursRessource>(relations, r, [&](TypeRelationCoursRessource& rel) {
+        rel.DomaineRelation = DomaineDe(MotSemaine(3) | MotSemaine(4));
+      });
+  const std::uint32_t supprime = ecole.Cours[10];
+  ASSERT_TRUE(TypeQo::Supprimer(Table(GenreCours.Nom), supprime));
+
+  TSourceLiensDoublesEssai source(base);
+  TRelaisLiensDoublesEssai relais(source);
+  // The rule sets live through the base's changes: what they keep between evaluations must
+  // follow them.
+  struct TJeuRassemblementEssai {
+    TJeuRassemblementEssai(const TParametresGrilleMoteur& p, ISourceCours& s, bool parSemaine)
+        : Jeu(p, s, Etat, parSemaine, TypeDiagnostics{}), ParSemaine(parSemaine) {
+      for (const std::uint32_t groupe : {3u, 4u}) {
+        std::vector<std::unique_ptr<TContrainte>> regles;
+        regles.push_back(std::make_unique<TGenantsRassemblesEssai>(Vus));
+        Jeu.AjouterGroupe(groupe, std::move(regles));
+      }
+    }
+    TEtatEvaluation Etat;
+    TJeuDeContraintesCours Jeu;
+    bool ParSemaine;
+    std::vector<TGenantsRassemblesEssai::TVu> Vus;
+  };
+  std::vector<std::unique_ptr<TJeuRassemblementEssai>> jeux;
+  for (ISourceCours* s : {static_cast<ISourceCours*>(&source), static_cast<ISourceCours*>(&relais)})
+    for (const bool parSemaine : {false, true}) jeux.push_back(std::make_unique<TJeuRassemblementEssai>(parametres, *s, parSemaine));
+  TComptesRassemblementEssai comptes;
+  std::size_t listes = 0, lus = 0, groupes = 0;
+  std::vector<std::uint32_t> supprimes{supprime};
+  const auto comparer = [&](const std::string& etape) {
+    for (const auto& j : jeux)
+      for (std::size_t i = 0; i < ecole.Cours.size(); ++i) {
+        const std::uint32_t cours = ecole.Cours[i];
+        if (std::ranges::find(supprimes, cours) != supprimes.end()) continue;
+        for (const std::uint32_t ignore : {0u, ecole.Cours[(i + 1) % ecole.Cours.size()]})
+          for (const TMotSemaines semaines : {MotAnnee, MotSemaine(3) | MotSemaine(30)}) {
+            j->Vus.clear();
+            TValeursPlaces valeurs{j->Etat, parametres.Dimensions};
+            j->Jeu.RemplirValeursPlaces(cours, semaines, 1, false, {}, valeurs, ignore, MotAnnee);
+            for (const TGenantsRassemblesEssai::TVu& v : j->Vus) {
+              const std::string ou = etape + (j == jeux[0] || j == jeux[1] ? ", base" : ", relay") +
+                                     (j->ParSemaine ? " by week" : " yearly") + ", course " + std::to_string(cours) +
+                                     " ignoring " + std::to_string(ignore) + ", kind " + std::to_string(v.Genre) +
+                                     " number " + std::to_string(v.Numero);
+              const auto attendu = GenantsPlains(j->Jeu, source, j->ParSemaine, v, comptes);
+              ASSERT_EQ(v.Liste.size(), attendu.size()) << ou;
+              ASSERT_EQ(v.Lus.size(), attendu.size()) << ou;
+              for (std::size_t k = 0; k < attendu.size(); ++k) {
+                EXPECT_EQ(v.Liste[k], attendu[k].first) << ou << " " << k;
+                EXPECT_EQ(v.Lus[k].Relation, attendu[k].second.Relation) << ou << " " << k;
+                EXPECT_EQ(v.Lus[k].Cours, attendu[k].second.Cours) << ou << " " << k;
+                EXPECT_TRUE(v.Lus[k].RelationLue && v.Lus[k].CoursLu) << ou << " " << k;
+              }
+              ++listes;
+              lus += attendu.size();
+              groupes += v.Groupe ? 1 : 0;
+            }
+          }
+      }
+  };
+  ASSERT_NO_FATAL_FAILURE(comparer("built"));
+
+  // A placed father's resource that none of its children holds given to a child's relation:
+  // the father no longer hinders there; again inside a transaction that gives the relation
+  // back, and after its rollback; then that child deleted (its relations left), the father's
+  // children changing alone.
+  std::uint32_t pere = 0, relationFils = 0;
+  TRelationMoteur propre;
+  for (const std::uint32_t p : ecole.Peres) {
+    const std::vector<std::uint32_t> f = TCours::GetCoursFils(base, p);
+    TCoursMoteur c;
+    if (p == ecole.Peres[0] || !source.LireCours(p, c) || !c.EstPlace() || f.empty() ||
+        TRelationCoursRessource::RelationsDuCours(base, f[0]).empty())
+      continue;
+    for (const std::uint32_t r : source.RelationsDuCours(p)) {
+      TRelationMoteur rel;
+      if (source.LireRelation(r, rel) && !RessourceTenueParUnFils(source, p, rel.Genre, rel.Ressource)) {
+        pere = p;
+        propre = rel;
+        relationFils = TRelationCoursRessource::RelationsDuCours(base, f[0])[0];
+        break;
+      }
+    }
+    if (pere != 0) break;
+  }
+  ASSERT_NE(pere, 0u);
+  TypeRelationCoursRessource avant;
+  ASSERT_TRUE(TypeQo::LireArticle(Table(relations), relationFils, &avant));
+  Reecrire<TypeRelationCoursRessource>(relations, relationFils, [&](TypeRelationCoursRessource& rel) {
+    rel.GenreRessource = propre.Genre;
+    rel.Ressource = propre.Ressource;
+    rel.DomaineRelation = DomaineDe(MotAnnee);
+  });
+  ASSERT_TRUE(RessourceTenueParUnFils(source, pere, propre.Genre, propre.Ressource));
+  ASSERT_NO_FATAL_FAILURE(comparer("a child given its father's resource"));
+  {
+    TTransactionGardee transaction(base->DebuterTransaction(false));
+    ASSERT_TRUE(TypeQo::Modifier(Table(relations), relationFils, &avant));
+    ASSERT_FALSE(RessourceTenueParUnFils(source, pere, propre.Genre, propre.Ressource));
+    ASSERT_NO_FATAL_FAILURE(comparer("in the transaction"));
+    transaction.Annuler();
+  }
+  ASSERT_TRUE(RessourceTenueParUnFils(source, pere, propre.Genre, propre.Ressource));
+  ASSERT_NO_FATAL_FAILURE(comparer("rolled back"));
+  const std::uint32_t filsSupprime = TCours::GetCoursFils(base, pere)[0];
+  ASSERT_TRUE(TypeQo::Supprimer(Table(GenreCours.Nom), filsSupprime));
+  supprimes.push_back(filsSupprime);
+  ASSERT_FALSE(RessourceTenueParUnFils(source, pere, propre.Genre, propre.Ressource));
+  ASSERT_NO_FATAL_FAILURE(comparer("the child deleted"));
+
+  // The school exercises every rule of the gathering.
+  EXPECT_GT(listes, 500u);
+  EXPECT_GT(lus, 2000u);
+  EXPECT_GT(groupes, 0u);
+  EXPECT_GT(comptes.Doubles, 0u);
+  EXPECT_GT(comptes.PeresTenus, 0u);
+  EXPECT_GT(comptes.PeresGardes, 0u);
+  EXPECT_GT(comptes.Potentiels, 0u);
+  EXPECT_GT(comptes.Ignores, 0u);
+  EXPECT_GT(comptes.NonPlaces, 0u);
+}
+
+}  // namespace
+}  // namespace brevanor
