@@ -678,17 +678,25 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   vider();
 }
 
+std::uint32_t TContrainteCumulDemiJournee::FinDebutsJournee(std::uint32_t jour, std::uint32_t& fin) const {
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
+  const std::uint32_t n = IntermediaireNo(3)->NombrePlaces(), pas = std::max<std::uint32_t>(pj, 1);
+  const std::uint32_t d0 = jour * pas;
+  fin = d0 < n ? std::min(d0 + pas, n) : d0;
+  if (d0 >= n) return d0;
+  const bool admis = jour < ctx.Grille.NombreJours && ctx.JourAdmis(jour);
+  return admis ? std::min(d0 + (pj - d + 1), fin) : d0;
+}
+
 void TContrainteCumulDemiJournee::EcrireJourJournee(std::uint32_t jour) {
   // Its starts the capacities (on an admitted day), its other places the 1s.
   const TContexteContraintesCours& ctx = *ContexteCours();
   TValeursIntermediaires& vj = *IntermediaireNo(3);
-  const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
-  const std::uint32_t n = vj.NombrePlaces(), pas = std::max<std::uint32_t>(pj, 1);
-  const std::uint32_t d0 = jour * pas;
-  if (d0 >= n) return;
-  const std::uint32_t fin = std::min(d0 + pas, n);
-  const bool admis = jour < ctx.Grille.NombreJours && ctx.JourAdmis(jour);
-  const std::uint32_t finDebuts = admis ? std::min(d0 + (pj - d + 1), fin) : d0;
+  const std::uint32_t d0 = jour * std::max<std::uint32_t>(ctx.Grille.PlacesParJour, 1);
+  std::uint32_t fin = 0;
+  const std::uint32_t finDebuts = FinDebutsJournee(jour, fin);
+  if (d0 >= fin) return;
   EcrireLignes(vj, d0, finDebuts, LigneDebutsJournee);
   EcrireLignes(vj, finDebuts, fin, Preparees.UnsApparies);
 }
@@ -763,7 +771,17 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       const TMotSemaines peutRefuser = SemainesCumuleesJour[jour] | SemainesSansCapacite | ~SemainesPreparees;
       if (AvecJournee && journeeSeule && CapacitesJourneeConnues && (ensemble & peutRefuser) == 0)
         IntermediaireNo(3)->Proprietaire()->ReinitialiserEtape();
-      else if (AvecJournee) {
+      else if (AvecJournee && journeeSeule && !jourEcrit && pj != 0 &&
+               d0 + pj <= IntermediaireNo(3)->NombrePlaces()) {
+        // The day's lines not written yet are given to the consumption, which writes each place
+        // once with what it leaves there (a uniform day's lines are then not read).
+        std::uint32_t fin = 0;
+        const std::uint32_t finDebuts = FinDebutsJournee(jour, fin);
+        IntermediaireNo(3)->ConsommerCumulJourSurSemaines(ensemble, d0, d1, finDebuts, LigneDebutsJournee,
+                                                          Preparees.UnsApparies, *Cumuls[CumulJournee], domaines,
+                                                          causes.Journee, drapeau, Matiere1Couple, Matiere2Couple);
+        jourEcrit = true;
+      } else if (AvecJournee) {
         ecrireJour();
         IntermediaireNo(3)->ConsommerCumulPourDebutsSurSemaines(ensemble, d0, d1, 0, *Cumuls[CumulJournee], domaines,
                                                                 causes.Journee, drapeau, Matiere1Couple, Matiere2Couple);

@@ -82,6 +82,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   bool LigneUniformeTenue = false;
   std::int32_t CapaciteLigneUniforme = 0;
   void EcrireJourJournee(std::uint32_t jour);
+  // The end of the day's starts in the lines EcrireJourJournee writes, and the end of its places
+  // (fin; both the day's first place where the values hold none of the day).
+  std::uint32_t FinDebutsJournee(std::uint32_t jour, std::uint32_t& fin) const;
   // What the weeks of a preparation and the partners of the weeks give, kept for the next
   // preparation of the same weeks and partners: the fortnight's pairs of weeks (none by week),
   // the weeks they hold, and the line of 1 on the weeks with those pairs summed.

@@ -88,6 +88,20 @@ std::uint32_t intermediairesRepeter(const std::int32_t* avant, const std::int32_
   return i;
 }
 
+// A run of starts whose lines are known to hold the values `avant` (n at most, the first known
+// to repeat): each whose start `admis(i)` admits given the values `apres`, up to the first that it
+// does not; answers how many were given them.
+template <class Admis>
+std::uint32_t intermediairesRecopier(const std::int32_t* apres, std::int32_t* ligne, std::uint32_t n, Admis admis) {
+  std::uint32_t i = 0;
+  do {
+    intermediairesCopier(apres, ligne);
+    ++i;
+    ligne += 52;
+  } while (i < n && admis(i));
+  return i;
+}
+
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
 // Whether the processor has the 256-bit integer vector instructions (AVX2), read once.
 const bool intermediairesAvecAvx2 = [] {
@@ -135,6 +149,31 @@ __attribute__((target("avx2"))) std::uint32_t intermediairesRepeterAvx2(const st
         _mm_movemask_epi8(e6) != 0xFFFF)
       return i;
   }
+}
+
+// intermediairesRecopier eight weeks at a time, the values written kept in registers.
+template <class Admis>
+__attribute__((target("avx2"))) std::uint32_t intermediairesRecopierAvx2(const std::int32_t* apres, std::int32_t* ligne,
+                                                                        std::uint32_t n, Admis admis) {
+  using V = __m256i;
+  const auto* ap = reinterpret_cast<const V*>(apres);
+  const V r0 = _mm256_loadu_si256(ap), r1 = _mm256_loadu_si256(ap + 1), r2 = _mm256_loadu_si256(ap + 2),
+          r3 = _mm256_loadu_si256(ap + 3), r4 = _mm256_loadu_si256(ap + 4), r5 = _mm256_loadu_si256(ap + 5);
+  const __m128i r6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(apres + 48));
+  std::uint32_t i = 0;
+  do {
+    V* l = reinterpret_cast<V*>(ligne);
+    _mm256_storeu_si256(l, r0);
+    _mm256_storeu_si256(l + 1, r1);
+    _mm256_storeu_si256(l + 2, r2);
+    _mm256_storeu_si256(l + 3, r3);
+    _mm256_storeu_si256(l + 4, r4);
+    _mm256_storeu_si256(l + 5, r5);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), r6);
+    ++i;
+    ligne += 52;
+  } while (i < n && admis(i));
+  return i;
 }
 
 // Whether two lines hold the same values on all 52 weeks, and a line's values copied into
@@ -366,19 +405,58 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
                                                                  std::span<const TMotSemaines> filtre,
                                                                  std::uint32_t cause, std::uint8_t parRessource,
                                                                  std::uint32_t arg1, std::uint32_t arg2) {
+  ConsommerCumulSurSemaines(semaines, p, q, duree, cumul, filtre, cause, parRessource, arg1, arg2, nullptr);
+}
+
+void TValeursIntermediaires::ConsommerCumulJourSurSemaines(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
+                                                           std::uint32_t finDebuts,
+                                                           const std::array<std::int32_t, 52>& debuts,
+                                                           const std::array<std::int32_t, 52>& autres,
+                                                           const TCumulParPlace& cumul,
+                                                           std::span<const TMotSemaines> filtre, std::uint32_t cause,
+                                                           std::uint8_t parRessource, std::uint32_t arg1,
+                                                           std::uint32_t arg2) {
+  const TLignesJour jour{debuts.data(), autres.data(), finDebuts};
+  ConsommerCumulSurSemaines(semaines, p, q, 0, cumul, filtre, cause, parRessource, arg1, arg2, &jour);
+}
+
+void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
+                                                       std::uint32_t duree, const TCumulParPlace& cumul,
+                                                       std::span<const TMotSemaines> filtre, std::uint32_t cause,
+                                                       std::uint8_t parRessource, std::uint32_t arg1,
+                                                       std::uint32_t arg2, const TLignesJour* jour) {
   semaines &= MotAnnee;
+  const std::uint32_t b = Dimensions.DebutJour(p);
+  // Where the cumul holds the same amounts and courses at every place of the day, a start
+  // whose weeks and values are those the start before had before its consumption ends as
+  // that one did: its values are copied from it, and it refuses the same weeks.
+  const bool uniforme = Dimensions.PlacesParJour != 0 && cumul.JourUniforme(b / Dimensions.PlacesParJour);
+  // The day's lines not written yet are taken as known where the walk writes every place it
+  // would have written, in a uniform day: the day's places from p to q, all of them on both
+  // grids. Anywhere else they are written first and the walk reads them.
+  if (jour != nullptr) {
+    const std::uint32_t pj = Dimensions.PlacesParJour;
+    const bool connues = Owner != nullptr && semaines != 0 && uniforme && p == b && std::uint64_t{q} + 1 == b + pj &&
+                         q < Places && q < cumul.NombrePlaces();
+    if (!connues) {
+      const std::uint32_t fin = static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{q} + 1, Places));
+      const std::uint32_t finDebuts = std::clamp(jour->FinDebuts, p, std::max(p, fin));
+      for (std::uint32_t x = p; x < fin; ++x)
+        intermediairesCopier(x < finDebuts ? jour->Debuts : jour->Autres, Ligne(x));
+      jour = nullptr;
+    }
+  }
   if (Owner == nullptr || semaines == 0) return;
   SansFiltre = Owner->SansFiltreDomaines();
   if (SansFiltre) filtre = {};
   Owner->ReinitialiserEtape();
   // Each week's walk starts on a new step and visits a start once, so the step never holds
   // the week at the start being decided: a value below the threshold refuses.
-  const std::uint32_t b = Dimensions.DebutJour(p);
   const std::int64_t fin = DernierDebut(q, duree);
-  // Where the cumul holds the same amounts and courses at every place of the day, a start
-  // whose weeks and values are those the start before had before its consumption ends as
-  // that one did: its values are copied from it, and it refuses the same weeks.
-  const bool uniforme = Dimensions.PlacesParJour != 0 && cumul.JourUniforme(b / Dimensions.PlacesParJour);
+  // The known lines: a start's line before its turn, and whether both lines are the same (a
+  // start then holds the values of any start before it).
+  const auto connue = [jour](std::uint32_t s) { return s < jour->FinDebuts ? jour->Debuts : jour->Autres; };
+  const bool memesLignes = jour != nullptr && intermediairesEgales(jour->Debuts, jour->Autres);
   // A day kept at its first place is written at every place.
   const bool tenu = Dimensions.PlacesParJour != 0 && cumul.LignesTenuesAuJour(b / Dimensions.PlacesParJour);
   alignas(16) std::array<std::int32_t, 52> avant;
@@ -431,6 +509,7 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
     TMotSemaines refusees = 0;
     bool noter = false;
     if (s - b < pj ? !jourEcrit && !cumul.PlaceCumulee(s) : !cumul.PlaceEcrite(s)) {
+      if (jour != nullptr) intermediairesCopier(connue(s), ligne(s));
       refusees = intermediairesSousUn(ligne(s), e);
     } else if (!uniforme || s - b >= pj) {
       // A start whose weeks, values and cumul's line are those the start consumed before it
@@ -452,7 +531,9 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
         vue.Semaines = e;
         vue.Refusees = refusees;
       }
-    } else if (avantValide && e == eAvant && intermediairesEgales(ligne(s), avant.data())) {
+    } else if (avantValide && e == eAvant &&
+               (jour != nullptr ? memesLignes || connue(s) == connue(sAvant)
+                                : intermediairesEgales(ligne(s), avant.data()))) {
       // The starts after it in the day that repeat it too are walked here at once, each asked
       // what the walk would ask it (its weeks, whether the cumul wrote it, its values), each
       // given the values of the start consumed; then their refusals, start after start (they
@@ -464,14 +545,26 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
         if (t - b < nombreFiltre) et &= ~filtreJour[t - b];
         return et == eAvant && (jourEcrit || c->PlaceCumulee(t));
       };
-      const auto n = static_cast<std::uint32_t>(finUniforme - s);
+      auto n = static_cast<std::uint32_t>(finUniforme - s);
+      std::uint32_t nombre = 0;
+      if (jour != nullptr) {
+        // The known lines: the starts that hold the values of that start are those of its line,
+        // up to the end of the day or, where the lines differ, of its line's places.
+        if (!memesLignes && sAvant < jour->FinDebuts) n = std::min(n, jour->FinDebuts - s);
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
-      const std::uint32_t nombre = intermediairesAvecAvx2
-                                       ? intermediairesRepeterAvx2(avant.data(), ligne(sAvant), ligne(s), n, admis)
-                                       : intermediairesRepeter(avant.data(), ligne(sAvant), ligne(s), n, admis);
+        nombre = intermediairesAvecAvx2 ? intermediairesRecopierAvx2(ligne(sAvant), ligne(s), n, admis)
+                                        : intermediairesRecopier(ligne(sAvant), ligne(s), n, admis);
 #else
-      const std::uint32_t nombre = intermediairesRepeter(avant.data(), ligne(sAvant), ligne(s), n, admis);
+        nombre = intermediairesRecopier(ligne(sAvant), ligne(s), n, admis);
 #endif
+      } else {
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+        nombre = intermediairesAvecAvx2 ? intermediairesRepeterAvx2(avant.data(), ligne(sAvant), ligne(s), n, admis)
+                                        : intermediairesRepeter(avant.data(), ligne(sAvant), ligne(s), n, admis);
+#else
+        nombre = intermediairesRepeter(avant.data(), ligne(sAvant), ligne(s), n, admis);
+#endif
+      }
       if (parSuites) {
         if (suiteNombre == 0) suiteDebut = s;
         suiteNombre += nombre;
@@ -485,6 +578,7 @@ void TValeursIntermediaires::ConsommerCumulPourDebutsSurSemaines(TMotSemaines se
       continue;
     } else {
       refuserSuite();
+      if (jour != nullptr) intermediairesCopier(connue(s), ligne(s));
       intermediairesCopier(ligne(s), avant.data());
       refusees = ConsommerLigneSurSemaines(ligne(s), cumul.Ligne(s), e);
       avantValide = true;

@@ -4,6 +4,7 @@
 // meet), bound to the place values they refuse places of; the reserve they rest in between
 // two uses; and the cumuls of amounts per place and week with the courses behind them,
 // pooled the same way.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -74,6 +75,16 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                                            std::uint32_t duree, const TCumulParPlace& cumul,
                                            std::span<const TMotSemaines> filtre, std::uint32_t cause,
                                            std::uint8_t parRessource, std::uint32_t arg1 = 0, std::uint32_t arg2 = 0);
+  // The same over the day of p to q (its whole day, duree 0), the day's values not written yet:
+  // each place before finDebuts holds the line debuts, each from it the line autres, as if written
+  // first. The values, refusals, causes, courses in the way and step are those of writing the lines
+  // and calling ConsommerCumulPourDebutsSurSemaines; where the cumul is uniform over the day, a
+  // start's line is known without reading it, each written once, with what its consumption leaves.
+  void ConsommerCumulJourSurSemaines(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t finDebuts,
+                                     const std::array<std::int32_t, 52>& debuts,
+                                     const std::array<std::int32_t, 52>& autres, const TCumulParPlace& cumul,
+                                     std::span<const TMotSemaines> filtre, std::uint32_t cause,
+                                     std::uint8_t parRessource, std::uint32_t arg1 = 0, std::uint32_t arg2 = 0);
   bool RetirerBitsPourDebuts(std::int32_t semaine, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
                              const TMasqueCours* masque, std::uint32_t bits, std::span<const TMotSemaines> filtre,
                              std::uint32_t cause, std::uint8_t parRessource, bool reinitialiser);
@@ -111,6 +122,17 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                        const TypeArgsEtendus& args);
   bool ConsommerUnePlaceAvec(std::int32_t semaine, std::uint32_t place, std::uint32_t cause, std::uint8_t parRessource,
                              bool reinitialiser, const TypeArgsEtendus& args);
+  // The day's lines a consumption takes without their being written (see
+  // ConsommerCumulJourSurSemaines): debuts before finDebuts, autres from it.
+  struct TLignesJour {
+    const std::int32_t* Debuts;
+    const std::int32_t* Autres;
+    std::uint32_t FinDebuts;
+  };
+  void ConsommerCumulSurSemaines(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                                 const TCumulParPlace& cumul, std::span<const TMotSemaines> filtre, std::uint32_t cause,
+                                 std::uint8_t parRessource, std::uint32_t arg1, std::uint32_t arg2,
+                                 const TLignesJour* jour);
   TValeursPlaces* Owner;  // not owned; none while resting in the reserve
   // Scratch of ConsommerCumulPourDebutsSurSemaines: the refusals a start made, each set of
   // weeks with its courses in the way (Nombre of them from Debut in GenantsRepetes).

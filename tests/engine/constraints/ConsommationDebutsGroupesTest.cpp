@@ -126,3 +126,82 @@ TEST(ConsommationDebutsGroupes, ChaqueJourCommeSemaineParSemaine) {
   EXPECT_GT(cumulees, 200u);
   EXPECT_GT(nonCumulees, 200u);
 }
+
+// The day's consumption given its two lines unwritten (the starts' line before the end of the
+// starts, the other places' line from it): the same capacities, refusals, causes, courses in the
+// way and step at every place and week as the lines written first and the day consumed, and the
+// same as the weeks consumed one after the other. Days of every kind (a uniform day takes the
+// lines as known, the others have them written), the two lines the same, apart on one week at
+// the edges of the sets of sixteen weeks or wholly apart, the end of the starts at the day's
+// first place, inside it or at its end, the day's places holding other values before.
+TEST(ConsommationDebutsGroupes, JourAuxLignesNonEcritesCommeEcrites) {
+  const TDimensionsGrille grille = grilleDebuts();
+  const std::array<std::array<std::uint32_t, joursDebuts>, 4> jours = {{{1, 1, 0}, {1, 2, 3}, {0, 1, 1}, {3, 1, 2}}};
+  std::size_t refus = 0, libres = 0, uniformes = 0, coupes = 0;
+  for (std::uint64_t graine = 1; graine <= 96; ++graine) {
+    const std::array<std::uint32_t, joursDebuts>& genres = jours[graine % jours.size()];
+    const bool ecritAutrement = graine % 13 == 0;
+    TCasDebuts un(grille), ecrites(grille), connues(grille);
+    preparerCas(un, graine, genres, ecritAutrement);
+    preparerCas(ecrites, graine, genres, ecritAutrement);
+    preparerCas(connues, graine, genres, ecritAutrement);
+    essai::TTirageConsommation t{graine * 613};
+    for (std::uint32_t jour = 0; jour < joursDebuts; ++jour) {
+      if (connues.Cumul->JourUniforme(jour)) ++uniformes;
+      const TMotSemaines semaines = t.Semaines(7);
+      std::array<TMotSemaines, pasDebuts> filtre{};
+      for (TMotSemaines& f : filtre) f = t.Sous(4) == 0 ? t.Semaines(2) : 0;
+      // The starts' line and the other places' line.
+      std::array<std::int32_t, 52> debuts, autres;
+      for (std::int32_t& v : debuts) v = t.Sous(12) == 0 ? ValeurFigee : static_cast<std::int32_t>(t.Sous(5)) - 1;
+      autres = debuts;
+      switch (t.Sous(4)) {
+        case 0:
+          break;
+        case 1: {
+          constexpr std::size_t bords[] = {0, 15, 16, 31, 32, 47, 48, 51};
+          std::int32_t& v = autres[bords[t.Sous(8)]];
+          v = v > 0 ? 0 : 3;
+          break;
+        }
+        case 2:
+          autres.fill(1);
+          break;
+        default:
+          for (std::int32_t& v : autres) v = static_cast<std::int32_t>(t.Sous(5)) - 1;
+      }
+      const std::uint32_t d0 = jour * pasDebuts, d1 = d0 + pasDebuts - 1;
+      constexpr std::uint32_t finsDebuts[] = {0, 1, 5, 9, 10};
+      const std::uint32_t finDebuts = d0 + finsDebuts[t.Sous(5)];
+      if (finDebuts != d0 && finDebuts != d0 + pasDebuts) ++coupes;
+      for (TCasDebuts* c : {&un, &ecrites})
+        for (std::uint32_t x = d0; x <= d1; ++x)
+          for (std::int32_t w = 1; w <= 52; ++w)
+            c->Vi->SetValeur(w, x, (x < finDebuts ? debuts : autres)[static_cast<std::size_t>(w - 1)]);
+      // Values the walk must not read.
+      for (std::uint32_t x = d0; x <= d1; ++x)
+        for (std::int32_t w = 1; w <= 52; ++w) connues.Vi->SetValeur(w, x, 7 + static_cast<std::int32_t>(t.Sous(3)));
+      PourChaqueSemaine(semaines, [&](std::int32_t w) {
+        un.Vi->ConsommerCumulPourDebuts(w, d0, d1, 0, nullptr, *un.Cumul, filtre, DiagMaximumHoraireRessourceJourneeQ,
+                                        1, true, 7, 8);
+      });
+      ecrites.Vi->ConsommerCumulPourDebutsSurSemaines(semaines, d0, d1, 0, *ecrites.Cumul, filtre,
+                                                      DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+      connues.Vi->ConsommerCumulJourSurSemaines(semaines, d0, d1, finDebuts, debuts, autres, *connues.Cumul, filtre,
+                                                DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+      for (std::uint32_t x = 0; x < grille.NombrePlaces; ++x)
+        ASSERT_EQ(connues.Valeurs.SemainesInterditesEtape(x), ecrites.Valeurs.SemainesInterditesEtape(x))
+            << "case " << graine << " day " << jour << " at " << x;
+    }
+    ASSERT_TRUE(connues.Laisse() == ecrites.Laisse()) << "case " << graine;
+    ASSERT_TRUE(connues.Laisse() == un.Laisse()) << "case " << graine;
+    for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w) (un.Valeurs.EstLibre(w, p) ? libres : refus) += 1;
+  }
+  // The cases refuse and leave free, on uniform days and others, the starts' line cut inside
+  // the day.
+  EXPECT_GT(refus, 1000u);
+  EXPECT_GT(libres, 1000u);
+  EXPECT_GT(uniformes, 100u);
+  EXPECT_GT(coupes, 100u);
+}
