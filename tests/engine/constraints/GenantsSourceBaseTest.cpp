@@ -16,6 +16,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsMoteurSurBase.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "engine/OutilsSourceRelais.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/constraints/MoteurBase.h"
@@ -34,53 +35,6 @@
 
 namespace brevanor {
 namespace {
-
-// Every read forwarded to a source of a base, which the engine then sees as any other source
-// (its resources' relations read again at every ask unless the readings the source keeps are
-// asked for).
-class TSourceRelaisEssai final : public ISourceCours {
- public:
-  explicit TSourceRelaisEssai(ISourceCours& s, bool lecturesGardees = true) : S(s), LecturesGardees(lecturesGardees) {}
-  bool LireCours(std::uint32_t c, TCoursMoteur& lu) override { return S.LireCours(c, lu); }
-  bool ExisteCours(std::uint32_t c) override { return S.ExisteCours(c); }
-  std::span<const std::uint32_t> CoursFils(std::uint32_t p) override { return S.CoursFils(p); }
-  std::span<const std::uint32_t> TousLesCours() override { return S.TousLesCours(); }
-  void EcrireHomogeneite(std::uint32_t c, std::uint8_t h) override { S.EcrireHomogeneite(c, h); }
-  bool LireRelation(std::uint32_t r, TRelationMoteur& lue) override { return S.LireRelation(r, lue); }
-  std::span<const std::uint32_t> RelationsDuCours(std::uint32_t c) override { return S.RelationsDuCours(c); }
-  std::span<const std::uint32_t> RelationsDeRessource(std::uint8_t g, std::uint32_t r) override {
-    return S.RelationsDeRessource(g, r);
-  }
-  std::span<const TRelationLue> RelationsLuesDeRessource(std::uint8_t g, std::uint32_t r,
-                                                         std::vector<TRelationLue>& tampon) override {
-    return LecturesGardees ? S.RelationsLuesDeRessource(g, r, tampon) : ISourceCours::RelationsLuesDeRessource(g, r, tampon);
-  }
-  bool ExisteRessource(std::uint8_t g, std::uint32_t r) override { return S.ExisteRessource(g, r); }
-  std::span<const std::uint32_t> RessourcesDuGenre(std::uint8_t g) override { return S.RessourcesDuGenre(g); }
-  std::uint32_t NombreSimultane(std::uint8_t g, std::uint32_t r) override { return S.NombreSimultane(g, r); }
-  std::span<const std::uint32_t> PartiesDeClasse(std::uint32_t c) override { return S.PartiesDeClasse(c); }
-  std::uint32_t ClasseDePartie(std::uint32_t p) override { return S.ClasseDePartie(p); }
-  std::span<const std::uint32_t> PartiesLiees(std::uint32_t p) override { return S.PartiesLiees(p); }
-  bool EstClasseParDefaut(std::uint32_t p) override { return S.EstClasseParDefaut(p); }
-  void EcrireMarqueCalcul(std::uint32_t p, std::uint8_t v) override { S.EcrireMarqueCalcul(p, v); }
-  std::uint8_t MarqueCalcul(std::uint32_t p) override { return S.MarqueCalcul(p); }
-  std::span<const TGenreNumeroMoteur> ComposantesGroupe(std::uint32_t g) override { return S.ComposantesGroupe(g); }
-  std::span<const std::uint32_t> GroupesDeComposante(std::uint8_t g, std::uint32_t r) override {
-    return S.GroupesDeComposante(g, r);
-  }
-  std::uint32_t GroupeDeSalle(std::uint32_t s) override { return S.GroupeDeSalle(s); }
-  std::span<const std::uint32_t> SallesDuGroupe(std::uint32_t g) override { return S.SallesDuGroupe(g); }
-  std::uint32_t SiteDeSalle(std::uint32_t s) override { return S.SiteDeSalle(s); }
-  std::uint32_t RessourceCourante(std::uint8_t g) override { return S.RessourceCourante(g); }
-  bool CoursModifieSurDomaine(std::uint32_t c, TMotSemaines w) override { return S.CoursModifieSurDomaine(c, w); }
-  TMotSemaines SemainesDansCalendrier(std::uint32_t c, TMotSemaines w) override {
-    return S.SemainesDansCalendrier(c, w);
-  }
-
- private:
-  ISourceCours& S;
-  bool LecturesGardees;
-};
 
 // A rule of the resources that notes each list of courses in the way it is given and, for each
 // one applied, the relation and course the context holds.
@@ -126,7 +80,7 @@ class SourceCoursBaseEssai : public essai::TMoteurSurBaseEssai {
   struct TSourcesComparees {
     explicit TSourcesComparees(TNetBase* b) : Base(b), Relue(Base, false) {}
     TSourceCoursBase Base;
-    TSourceRelaisEssai Relue;
+    essai::TSourceRelaisEssai Relue;
   };
   // The small school with fathers, placed, its grid's parameters and the two sources over it.
   void EcolePlaceeAvecPeres(TParametresGrilleMoteur& lus) {
@@ -248,7 +202,7 @@ TEST_F(SourceCoursBaseEssai, LesGenantsSontCeuxDeLaSourceVueParSonInterface) {
   ASSERT_TRUE(TypeQo::Supprimer(Table(GenreCours.Nom), supprime));
 
   TSourceCoursBase source(base);
-  TSourceRelaisEssai relais(source);
+  essai::TSourceRelaisEssai relais(source);
   std::size_t appliques = 0, nonPlacesRetenus = 0;
   for (const bool parSemaine : {false, true}) {
     TJeuNoteEssai direct(parametres, source, parSemaine), vu(parametres, relais, parSemaine);
@@ -293,7 +247,7 @@ TEST_F(SourceCoursBaseEssai, LesGenantsSontCeuxDeLaSourceVueParSonInterface) {
 TEST_F(SourceCoursBaseEssai, LesCousinsSontCeuxDesRelationsLuesAChaqueParcours) {
   ASSERT_NO_FATAL_FAILURE(EcolePlaceeAvecPeres(parametres));
   TSourceCoursBase& source = sources->Base;
-  TSourceRelaisEssai& relue = sources->Relue;
+  essai::TSourceRelaisEssai& relue = sources->Relue;
   using TVu = std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, TMotSemaines>;
   const std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources = RessourcesEcole();
   std::size_t vus = 0;
@@ -343,7 +297,7 @@ TEST_F(SourceCoursBaseEssai, LesCousinsSontCeuxDesRelationsLuesAChaqueParcours) 
 TEST_F(SourceCoursBaseEssai, LesChargesSontCellesDesRelationsLuesAChaqueFois) {
   ASSERT_NO_FATAL_FAILURE(EcolePlaceeAvecPeres(parametres));
   TSourceCoursBase& source = sources->Base;
-  TSourceRelaisEssai& relue = sources->Relue;
+  essai::TSourceRelaisEssai& relue = sources->Relue;
   std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources = RessourcesEcole();
   for (const std::uint32_t n : ecole.Groupes) ressources.emplace_back(GenreMoteurGroupe, n);
   std::size_t chargees = 0;

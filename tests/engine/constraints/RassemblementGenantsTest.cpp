@@ -13,6 +13,7 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/OutilsMoteurSurBase.h"
 #include "engine/OutilsRegles.h"
+#include "engine/OutilsSourceRelais.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
@@ -147,47 +148,6 @@ class TSourceLiensDoublesEssai final : public TSourceCoursBase {
 
  private:
   std::map<std::uint32_t, std::vector<std::uint32_t>> Liees;
-};
-
-// Every read forwarded to the source with the doubled links: the engine sees it as any other
-// source, whose courses it reads whole before looking at them.
-class TRelaisLiensDoublesEssai final : public ISourceCours {
- public:
-  explicit TRelaisLiensDoublesEssai(ISourceCours& s) : S(s) {}
-  bool LireCours(std::uint32_t c, TCoursMoteur& lu) override { return S.LireCours(c, lu); }
-  bool ExisteCours(std::uint32_t c) override { return S.ExisteCours(c); }
-  std::span<const std::uint32_t> CoursFils(std::uint32_t p) override { return S.CoursFils(p); }
-  std::span<const std::uint32_t> TousLesCours() override { return S.TousLesCours(); }
-  void EcrireHomogeneite(std::uint32_t c, std::uint8_t h) override { S.EcrireHomogeneite(c, h); }
-  bool LireRelation(std::uint32_t r, TRelationMoteur& lue) override { return S.LireRelation(r, lue); }
-  std::span<const std::uint32_t> RelationsDuCours(std::uint32_t c) override { return S.RelationsDuCours(c); }
-  std::span<const std::uint32_t> RelationsDeRessource(std::uint8_t g, std::uint32_t r) override {
-    return S.RelationsDeRessource(g, r);
-  }
-  bool ExisteRessource(std::uint8_t g, std::uint32_t r) override { return S.ExisteRessource(g, r); }
-  std::span<const std::uint32_t> RessourcesDuGenre(std::uint8_t g) override { return S.RessourcesDuGenre(g); }
-  std::uint32_t NombreSimultane(std::uint8_t g, std::uint32_t r) override { return S.NombreSimultane(g, r); }
-  std::span<const std::uint32_t> PartiesDeClasse(std::uint32_t c) override { return S.PartiesDeClasse(c); }
-  std::uint32_t ClasseDePartie(std::uint32_t p) override { return S.ClasseDePartie(p); }
-  std::span<const std::uint32_t> PartiesLiees(std::uint32_t p) override { return S.PartiesLiees(p); }
-  bool EstClasseParDefaut(std::uint32_t p) override { return S.EstClasseParDefaut(p); }
-  void EcrireMarqueCalcul(std::uint32_t p, std::uint8_t v) override { S.EcrireMarqueCalcul(p, v); }
-  std::uint8_t MarqueCalcul(std::uint32_t p) override { return S.MarqueCalcul(p); }
-  std::span<const TGenreNumeroMoteur> ComposantesGroupe(std::uint32_t g) override { return S.ComposantesGroupe(g); }
-  std::span<const std::uint32_t> GroupesDeComposante(std::uint8_t g, std::uint32_t r) override {
-    return S.GroupesDeComposante(g, r);
-  }
-  std::uint32_t GroupeDeSalle(std::uint32_t s) override { return S.GroupeDeSalle(s); }
-  std::span<const std::uint32_t> SallesDuGroupe(std::uint32_t g) override { return S.SallesDuGroupe(g); }
-  std::uint32_t SiteDeSalle(std::uint32_t s) override { return S.SiteDeSalle(s); }
-  std::uint32_t RessourceCourante(std::uint8_t g) override { return S.RessourceCourante(g); }
-  bool CoursModifieSurDomaine(std::uint32_t c, TMotSemaines w) override { return S.CoursModifieSurDomaine(c, w); }
-  TMotSemaines SemainesDansCalendrier(std::uint32_t c, TMotSemaines w) override {
-    return S.SemainesDansCalendrier(c, w);
-  }
-
- private:
-  ISourceCours& S;
 };
 
 // A rule of the resources (and of their room groups) that notes, for each list of courses in
@@ -356,7 +316,8 @@ TEST_F(RassemblementGenantsBaseEssai, LesGenantsSontCeuxDuRassemblementSimple) {
   ASSERT_TRUE(TypeQo::Supprimer(Table(GenreCours.Nom), supprime));
 
   TSourceLiensDoublesEssai source(base);
-  TRelaisLiensDoublesEssai relais(source);
+  // Forwarded, the engine reads the courses whole before looking at them.
+  essai::TSourceRelaisEssai relais(source, false);
   // The rule sets live through the base's changes: what they keep between evaluations must
   // follow them.
   struct TJeuRassemblementEssai {
