@@ -174,6 +174,11 @@ void ParcourirCoursIndex0(TNetBase* base, const std::function<void(std::uint32_t
   }
 }
 
+const void* TableDesCours(TNetBase* base) {
+  TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
+  return table != nullptr ? table->Curseur() : nullptr;
+}
+
 void ParcourirCoursEnPlaceDe(TNetBase* base, void (*visite)(void*, std::uint32_t, const TypeCours&), void* donnees) {
   TNetGenre* table = base != nullptr ? TCours::Table(base) : nullptr;
   if (table == nullptr || table->Curseur() == nullptr) return;

@@ -5,11 +5,13 @@
 // mode, the violation manager started for the run, the course compaction lock (released over
 // the courses the run moved) and the current strategy of the search levels. Each switch is taken by its own call, in the order the run needs; the
 // destructor puts them back in the reverse order.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/TypesDiagnostics.h"
 #include "netbase/Transactions.h"
@@ -103,6 +105,31 @@ void ParcourirCoursEnPlace(TNetBase* base, Visite&& visite) {
   ParcourirCoursEnPlaceDe(
       base, [](void* d, std::uint32_t n, const TypeCours& c) { (*static_cast<TVisite*>(d))(n, c); },
       const_cast<void*>(static_cast<const void*>(&visite)));
+}
+// The course table's handle: nil without a base, a course table or its records.
+const void* TableDesCours(TNetBase* base);
+// Every course by ascending number, each record read where the table holds it, the visit
+// compiled in the loop: the walk of an answer that does not depend on the order of the
+// visits (a count, the least value whose ties go to the lower number), cheaper than the
+// walk by index 0, which reads each number from the index first. The visit must not change
+// the course table.
+template <typename Visite>
+void ParcourirCoursParNumero(TNetBase* base, Visite&& visite) {
+  const void* table = TableDesCours(base);
+  if (table == nullptr) return;
+  const TypeQo* q = TypeQo::Etat(table);
+  const std::uint32_t plusHaut = q->NumeroLePlusHaut();
+  if (q->Libres.Nombre() == 0) {
+    // No free number: each number up to the highest is a record, read in its slot.
+    const std::uint32_t fin = plusHaut < q->NombreSlots ? plusHaut : q->NombreSlots;
+    const std::size_t taille = q->Taille;
+    const std::uint8_t* article = q->Articles.Donnees();
+    for (std::uint32_t n = 1; n <= fin; ++n, article += taille)
+      visite(n, *reinterpret_cast<const TypeCours*>(article));
+    return;
+  }
+  for (std::uint32_t n = 1; n <= plusHaut; ++n)
+    if (const void* c = TypeQo::ArticleEnPlace(table, n)) visite(n, *static_cast<const TypeCours*>(c));
 }
 // Writes a course record's working fields straight into the table (neither journaled nor
 // published; undone with a transaction rolled back).

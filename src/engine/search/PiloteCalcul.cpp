@@ -127,7 +127,8 @@ const TPiloteCalcul::TCoursNonPlaces& TPiloteCalcul::CoursNonPlaces() {
     return NonPlaces;
   std::uint32_t nombre = 0, meilleur = 0;
   std::int32_t valeur = 0;
-  ParcourirCoursEnPlace(Base, [&](std::uint32_t n, const TypeCours& c) {
+  // By number: the count and the least evaluation, ties to the lower number, whatever the order.
+  ParcourirCoursParNumero(Base, [&](std::uint32_t n, const TypeCours& c) {
     if (!CoursEligible(c) || c.Etat != EC_NonPlace) return;
     ++nombre;
     const std::int32_t v = Evaluation(n);
@@ -169,7 +170,7 @@ std::uint32_t TPiloteCalcul::IntervalleDeReevaluation() const {
     plafond = evaluation->Etat().OptionsDebug.DelaiMaxReevaluation;
   std::uint32_t intervalle = piloteIntervalleMinimum;
   if (intervalle >= plafond) return intervalle;
-  ParcourirCoursEnPlace(Base, [&](std::uint32_t n, const TypeCours& c) {
+  ParcourirCoursParNumero(Base, [&](std::uint32_t n, const TypeCours& c) {
     if (intervalle >= plafond) return;
     if (c.StatutCours == SC_EnseignementNormal && c.Parente != PC_CoursFils && c.DansDomaine != 0 &&
         Evaluation(n) <= 0)

@@ -66,7 +66,7 @@ struct TComptesEchecsStrategie {
 
 TComptesEchecsStrategie strategiesComptesEchecs(TNetBase* base) {
   TComptesEchecsStrategie comptes;
-  ParcourirCoursEnPlace(base, [&](std::uint32_t, const TypeCours& c) {
+  ParcourirCoursParNumero(base, [&](std::uint32_t, const TypeCours& c) {
     if (!CoursEligible(c) || c.Etat != EC_EnEchec) return;
     ++comptes.Echecs;
     if (c.RaisonEchec != 0) ++comptes.AvecRaison;

@@ -103,6 +103,30 @@ TEST_F(PiloteEssai, LesSeuilsSuiventLeNombreDeCoursNonPlaces) {
   EXPECT_EQ(pilote.Seuils().Seuil1, 0u);
 }
 
+// The count of courses not placed and the least evaluated one read every record by number:
+// with a course deleted below the highest number, the threshold of 50 triggers only once fewer
+// are left, and the highest course is found when it is the last one left.
+TEST_F(PiloteEssai, LesCoursNonPlacesComptentLePlusHautNumeroApresUnTrou) {
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t i = 0; i < 61; ++i) cours.push_back(CoursCalcul(1, {}));
+  ASSERT_TRUE(TypeQo::Supprimer(TableCours()->Curseur(), cours[30]));
+  TPiloteCalcul pilote(contexte, 0);
+  pilote.InitialiserSeuils();  // 60 left
+  ASSERT_EQ(pilote.Seuils().Seuil1, 50u);
+  for (std::size_t i = 0; i < 10; ++i) Etat(cours[i], EC_Pose);  // 50 left
+  pilote.MettreAJourSeuils();
+  EXPECT_FALSE(pilote.Seuils().Declenche);
+  EXPECT_EQ(pilote.CoursLeMoinsEvalue(), cours[10]);
+  Etat(cours[10], EC_Pose);  // 49 left
+  pilote.MettreAJourSeuils();
+  EXPECT_TRUE(pilote.Seuils().Declenche);
+  for (std::size_t i = 11; i < 60; ++i)
+    if (i != 30) Etat(cours[i], EC_Pose);
+  EXPECT_EQ(pilote.CoursLeMoinsEvalue(), cours[60]);
+  Etat(cours[60], EC_EnEchec);
+  EXPECT_EQ(pilote.CoursLeMoinsEvalue(), 0u);
+}
+
 // The lowest evaluation first, the lower course number among equal values, and the
 // improvement pass that the first threshold starts.
 TEST_F(PiloteEssai, LeCoursLeMoinsEvalueDAbordPuisLePlusPetitNumero) {

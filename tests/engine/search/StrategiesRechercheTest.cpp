@@ -3,12 +3,15 @@
 // run that displaces a course, the failure reasons a run leaves (9, or 0 when the budget ran
 // out) and the lists of failed courses, the step-by-step search that leaves the base as it
 // was, the moves of strategies 10, 6 and 14, every entry point putting its run's switches back
-// when an exception passes, and the automatic placement driver over these strategies.
+// when an exception passes, the automatic placement driver over these strategies, and the walk
+// of the courses by number that the counts of the runs read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/constraints/ContexteEvaluation.h"
@@ -133,6 +136,58 @@ TEST_F(StrategiesMoteurEssai, UnCalculSurTousLesCoursSansEchecNeChercheRien) {
   EXPECT_EQ(progression->Compteurs.front(), 1u) << "one failed course at the start";
   EXPECT_EQ(progression->Compteurs.back(), 0u) << "none at the end";
   EXPECT_EQ(Moteur().ContexteCalcul, CalculPlacementStrategie);
+}
+
+// The walk by number visits the records of the walk by index 0, ascending, after each kind of
+// change of the course table: a placement, a failure, a course deleted below the highest
+// number, its number given to a new course, the highest course deleted, and an attempt rolled
+// back.
+TEST_F(StrategiesMoteurEssai, LeParcoursParNumeroVoitLesCoursDeLIndex) {
+  const auto parcoursIdentiques = [&](const char* etape) {
+    SCOPED_TRACE(etape);
+    std::vector<std::pair<std::uint32_t, const TypeCours*>> parIndex, parNumero;
+    ParcourirCoursEnPlace(base, [&](std::uint32_t n, const TypeCours& k) { parIndex.emplace_back(n, &k); });
+    ParcourirCoursParNumero(base, [&](std::uint32_t n, const TypeCours& k) { parNumero.emplace_back(n, &k); });
+    EXPECT_TRUE(std::is_sorted(parNumero.begin(), parNumero.end()));
+    std::sort(parIndex.begin(), parIndex.end());
+    EXPECT_EQ(parNumero, parIndex);
+  };
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t i = 0; i < 5; ++i) cours.push_back(CoursCalcul(2, {}));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(cours[0], 0)));
+  Echouer(cours[1]);
+  parcoursIdentiques("placed and failed");
+  ASSERT_TRUE(TypeQo::Supprimer(TableCours()->Curseur(), cours[2]));
+  parcoursIdentiques("deleted below the highest");
+  EXPECT_EQ(CoursCalcul(2, {}), cours[2]) << "the free number given again";
+  parcoursIdentiques("number given again");
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  ASSERT_NE(zok, nullptr);
+  {
+    TTransactionGardee transaction(zok->DebuterTransaction(false));
+    ASSERT_TRUE(TypeQo::Supprimer(TableCours()->Curseur(), cours[3]));
+    parcoursIdentiques("deleted in an attempt");
+    ASSERT_TRUE(TypeQo::Supprimer(TableCours()->Curseur(), cours[4]));
+    parcoursIdentiques("the highest deleted");
+    transaction.Annuler();
+  }
+  parcoursIdentiques("attempt rolled back");
+}
+
+// The count of failed courses a one-course run leaves for the next run counts every failed
+// course of the table, the highest number beyond a deleted course included.
+TEST_F(StrategiesMoteurEssai, LesEchecsDUnCalculComptentChaqueCours) {
+  const std::uint32_t x = CoursCalcul(2, {{GenreProfesseur, prof}});
+  std::vector<std::uint32_t> echoues;
+  for (std::uint32_t i = 0; i < 4; ++i) echoues.push_back(CoursCalcul(2, {}));
+  for (const std::uint32_t e : echoues) Echouer(e);
+  ASSERT_TRUE(TypeQo::Supprimer(TableCours()->Curseur(), echoues[1]));
+  std::vector<std::uint32_t> deplaces;
+  EXPECT_TRUE(Placer1(8, x, deplaces));
+  std::vector<std::uint32_t> liste;
+  moteur->ListerCoursEnEchec(liste);
+  EXPECT_EQ(liste, (std::vector<std::uint32_t>{echoues[0], echoues[2], echoues[3]}));
+  EXPECT_EQ(EtatCalcul(contexte, 0).EchecsDuDernierCalcul, 3u);
 }
 
 // One course placed by displacing the course in its way; the run's displaced courses hold both.
