@@ -44,8 +44,22 @@ struct TModresListes {
   std::vector<std::uint32_t> Numeros;
   TPossede<TArrayOfNumero> Tableau;
 };
+// The record numbers last found for (kind, genre, resource), one a slot, 0 for none. A number
+// is only a guess: it answers a search where the record of that number exists and holds that
+// key, which the table's unique index on (kind, genre, resource) gives to no other record;
+// anything else is searched in the index.
+struct TModresConnus {
+  static constexpr unsigned BitsSlot = 12;
+  std::array<std::uint32_t, std::size_t{1} << BitsSlot> Numeros{};
+  // The slot of the key: its bits mixed by a product, the slot's bits taken from the top.
+  std::uint32_t& Slot(std::uint8_t genreModification, std::uint8_t genre, std::uint32_t ressource) {
+    const std::uint32_t cle = ressource * 64u + genre * 8u + genreModification;
+    return Numeros[(cle * 2654435761u) >> (32 - BitsSlot)];
+  }
+};
 struct TModresBrouillons {
   TModresListes Listes;
+  TModresConnus Connus;
   bool Pris = false;
 };
 using TModresBrouillonsEtat = TEtatsParBase<TModresBrouillons>;
@@ -74,6 +88,8 @@ class TModresEmprunt {
   TModresEmprunt(const TModresEmprunt&) = delete;
   TModresEmprunt& operator=(const TModresEmprunt&) = delete;
   TModresListes& operator*() const { return *Listes; }
+  // The base's numbers found before; none for lists of their own.
+  TModresConnus* Connus() const { return Brouillons != nullptr ? &Brouillons->Connus : nullptr; }
 
  private:
   TModresBrouillons* Brouillons = nullptr;
@@ -85,15 +101,37 @@ bool modresLire(TNetGenre* t, std::uint32_t numero, TMr& m) {
   return t != nullptr && numero != 0 && TypeQo::LireArticle(t->Curseur(), numero, &m);
 }
 
+// The record of (kind, genre, resource): the number found before where that record still holds
+// that key, else the index's answer, kept when it names a record.
+std::uint32_t modresChercher(TNetBase* base, TNetGenre* t, TModresConnus* connus,
+                             std::uint8_t genreModification, std::uint8_t genre, std::uint32_t ressource) {
+  if (connus == nullptr || t == nullptr) return ChercherModificationRessource(base, genreModification, genre, ressource);
+  const std::uint8_t g = GenresRessourcesEx.Normaliser(genre);
+  std::uint32_t& connu = connus->Slot(genreModification, g, ressource);
+  if (connu != 0) {
+    const auto* m = static_cast<const TMr*>(TypeQo::ArticleEnPlace(t->Curseur(), connu));
+    if (m != nullptr && m->NumeroRessource == ressource && m->GenreRessource == g &&
+        m->GenreModification == genreModification)
+      return connu;
+  }
+  const std::uint32_t n = ChercherModificationRessource(base, genreModification, genre, ressource);
+  if (n != 0) connu = n;
+  return n;
+}
+
 // The record of each kind of the set for each resource, the missing ones made (in mode 1 they
-// are only checked and left out); false on the first failure.
+// are only checked and left out); false on the first failure. With the numbers found before
+// (the straight dating only), a record still found where it was is not searched again: a
+// search gives the table's current record and buffer back as they were, and the dating makes
+// each record current in turn, then gives the position back.
 bool modresPreparer(TNetBase* base, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources,
                     std::uint8_t genresModification, std::vector<std::uint32_t>& numeros,
-                    TResultatParCode** resultat, std::uint8_t mode) {
+                    TResultatParCode** resultat, std::uint8_t mode, TModresConnus* connus) {
+  TNetGenre* t = connus != nullptr ? TableModificationRessource(base) : nullptr;
   for (const auto& [genre, ressource] : ressources)
     for (std::uint8_t k = 0; k < 8; ++k) {
       if ((genresModification & (1u << k)) == 0) continue;
-      std::uint32_t n = ChercherModificationRessource(base, k, genre, ressource);
+      std::uint32_t n = modresChercher(base, t, connus, k, genre, ressource);
       if (n == 0) {
         TResultatParCode* r = nullptr;
         if (!CreerModificationRessource(base, genre, ressource, k, {}, &r, mode)) {
@@ -102,7 +140,7 @@ bool modresPreparer(TNetBase* base, const std::vector<std::pair<std::uint8_t, st
           return false;
         }
         Liberer(r);
-        n = ChercherModificationRessource(base, k, genre, ressource);
+        n = modresChercher(base, t, connus, k, genre, ressource);
       }
       if (n != 0) numeros.push_back(n);
     }
@@ -193,7 +231,8 @@ bool modresDater(TNetBase* base, const std::vector<std::uint32_t>& numeros, cons
 
 bool modresMarquer(TNetBase* base, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources,
                    std::uint8_t genresModification, const TypeDomaineHebdomadaire& semaines,
-                   TResultatParCode** resultat, std::uint8_t mode, TModresListes& listes) {
+                   TResultatParCode** resultat, std::uint8_t mode, TModresListes& listes,
+                   TModresConnus* connus) {
   if (resultat != nullptr) *resultat = nullptr;
   if (TableModificationRessource(base) == nullptr) return false;
   if (ressources.empty() || genresModification == 0) return true;
@@ -205,7 +244,8 @@ bool modresMarquer(TNetBase* base, const std::vector<std::pair<std::uint8_t, std
   const auto travail = [&] {
     const bool direct = enPlace && modresDatationEnPlace(base, mode);
     numeros.clear();
-    if (!modresPreparer(base, ressources, genresModification, numeros, resultat, mode)) return false;
+    if (!modresPreparer(base, ressources, genresModification, numeros, resultat, mode, direct ? connus : nullptr))
+      return false;
     if (!direct) return modresDater(base, numeros, semaines, resultat, mode, listes);
     redater = !modresDaterEnPlace(base, TableModificationRessource(base), numeros, semaines);
     return !redater;
@@ -321,7 +361,8 @@ bool MarquerRessourceModifiee(TNetBase* base, std::uint8_t genre, std::uint32_t 
                               TResultatParCode** resultat, std::uint8_t mode) {
   TModresEmprunt listes(base);
   (*listes).Ressources.emplace_back(GenresRessourcesEx.Normaliser(genre), ressource);
-  return modresMarquer(base, (*listes).Ressources, genresModification, semaines, resultat, mode, *listes);
+  return modresMarquer(base, (*listes).Ressources, genresModification, semaines, resultat, mode, *listes,
+                       listes.Connus());
 }
 
 bool MarquerModificationRessourcesCours(TNetBase* base, std::uint32_t cours, std::uint8_t genresModification,
@@ -335,7 +376,7 @@ bool MarquerModificationRessourcesCours(TNetBase* base, std::uint32_t cours, std
   for (const auto& [genre, r] : duCours)
     if (r != 0 && std::find(ressources.begin(), ressources.end(), std::make_pair(genre, r)) == ressources.end())
       ressources.emplace_back(genre, r);
-  return modresMarquer(base, ressources, genresModification, semaines, resultat, mode, *listes);
+  return modresMarquer(base, ressources, genresModification, semaines, resultat, mode, *listes, listes.Connus());
 }
 
 bool SupprimerModificationRessource(TNetBase* base, bool forcer, TResultatParCode** resultat, std::uint8_t mode) {

@@ -162,6 +162,87 @@ TEST_F(ModificationsRessourcesDatation, TheStraightDatingLeavesWhatTheOrderLeave
   EXPECT_EQ(Apres(dater, false), ordre);
 }
 
+// The straight dating takes a record's number found by an earlier stamp where that record
+// still holds the key: runs of stamps, some of whose numbers were dropped by a rollback or a
+// deletion and taken by records of another kind, genre or resource, leave through it what
+// they leave through the order, which searches every key.
+TEST_F(ModificationsRessourcesDatation, ANumberFoundBeforeIsTakenOnlyWhileItsRecordHoldsTheKey) {
+  using TEtape = std::function<bool()>;
+  const auto duCours = [&](std::uint8_t genres, TypeDomaineHebdomadaire semaines) -> TEtape {
+    return [=, this] { return MarquerModificationRessourcesCours(base, cours, genres, semaines); };
+  };
+  const auto ressource = [&](std::uint8_t genre, std::uint32_t numero, std::uint8_t genres,
+                             TypeDomaineHebdomadaire semaines) -> TEtape {
+    return [=, this] { return MarquerRessourceModifiee(base, genre, numero, genres, semaines); };
+  };
+  // The steps run in a transaction rolled back at their end: the numbers of what they made
+  // are free again.
+  const auto annulees = [&](std::vector<TEtape> etapes) -> TEtape {
+    return [=, this] {
+      TTransactionGardee transaction(zok->DebuterTransaction(false));
+      bool ok = true;
+      for (const TEtape& e : etapes) ok = e() && ok;
+      transaction.Annuler();
+      return ok;
+    };
+  };
+  // Deletes the resource's record of the kind.
+  const auto supprimer = [&](std::uint8_t genre, std::uint32_t numero, std::uint8_t genreModification) -> TEtape {
+    return [=, this] {
+      return ChercherModificationRessourceCourante(base, genreModification, genre, numero) &&
+             SupprimerModificationRessource(base, true);
+    };
+  };
+  const TypeDomaineHebdomadaire annee = Semaines(1, 52);
+  constexpr std::uint8_t seulZok = 1u << GenreModificationZok;
+  TypeDomaineHebdomadaire bords = Semaines(1, 2);
+  bords.Inclure(52);
+  const struct {
+    const char* Cas;
+    std::vector<TEtape> Etapes;
+  } cas[] = {
+      {"made, then present on part of the year, then one kind",
+       {duCours(ModificationsZokEtActualise, Semaines(9, 22)), duCours(ModificationsZokEtActualise, annee),
+        duCours(ModificationsActualise, Semaines(20, 20))}},
+      {"two resources of a genre, repeated, alone and with the course",
+       {ressource(GenreExProfesseur, prof, ModificationsZokEtActualise, bords),
+        ressource(GenreExProfesseur, autre, ModificationsActualise, Semaines(3, 4)),
+        ressource(GenreExProfesseur, prof, seulZok, Semaines(5, 5)),
+        duCours(ModificationsZokEtActualise, Semaines(1, 10)),
+        ressource(GenreExProfesseur, autre, ModificationsZokEtActualise, annee)}},
+      {"numbers freed by a rollback, taken by other kinds, genres and resources",
+       {annulees({duCours(ModificationsZokEtActualise, annee),
+                  ressource(GenreExSalle, salle, ModificationsZokEtActualise, annee)}),
+        ressource(GenreExProfesseur, prof, ModificationsActualise, Semaines(7, 9)),
+        ressource(GenreExSalle, salle, ModificationsActualise, Semaines(2, 2)),
+        ressource(GenreExClasse, classe, seulZok, bords), duCours(ModificationsZokEtActualise, Semaines(9, 22)),
+        ressource(GenreExSalle, salle, ModificationsZokEtActualise, annee)}},
+      {"numbers freed by a rollback, taken by another resource of the genre",
+       {annulees({ressource(GenreExProfesseur, prof, ModificationsZokEtActualise, annee)}),
+        ressource(GenreExProfesseur, autre, ModificationsZokEtActualise, Semaines(4, 6)),
+        ressource(GenreExProfesseur, prof, ModificationsZokEtActualise, Semaines(2, 3))}},
+      {"a record deleted, its number taken by another resource's",
+       {duCours(ModificationsZokEtActualise, annee), supprimer(GenreExProfesseur, prof, GenreModificationZok),
+        ressource(GenreExSalle, salle, seulZok, Semaines(6, 6)),
+        duCours(ModificationsZokEtActualise, Semaines(1, 10))}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    const auto marquer = [&](TResultatParCode**) {
+      bool ok = true;
+      for (const TEtape& e : c.Etapes) ok = e() && ok;
+      return ok;
+    };
+    // Twice each: the second direct run meets the numbers the first one found.
+    for (int fois = 0; fois < 2; ++fois) {
+      const TEtatDatation ordre = Apres(marquer, true);
+      EXPECT_TRUE(ordre.Succes);
+      EXPECT_GT(ordre.Commandes, 0u);
+      EXPECT_EQ(Apres(marquer, false), ordre);
+    }
+  }
+}
+
 // The dating of given records, and a stamp that only checks, run the order: nothing is
 // written in the check, and the dating commits what the order wrote.
 TEST_F(ModificationsRessourcesDatation, TheDatingOfGivenRecordsRunsTheOrder) {
