@@ -179,6 +179,55 @@ TEST_F(Ordres, ComportementsNonImplementes) {
   EXPECT_EQ(r->Message(), "Le comportement client serveur TComportementEnvoiRequete n'est pas implémenté par la classe TErreur");
 }
 
+// The behaviours run by turns on orders, interlocutors and objects of several kinds: each run
+// goes to the side that offers the behaviour, whatever was run before it.
+TEST_F(Ordres, ComportementsDeGenresDiversATour) {
+  TPossede<TConnexionTest> c(Creer<TConnexionTest>());
+  TPossede<TInterlocuteurReseau> a(Creer<TInterlocuteurReseau>(nullptr, c.get()));
+  a->SetComportement(&TComportementEnvoiRequete::ClasseStatique());
+  TPossede<TOrdreCompteur> ordre(Creer<TOrdreCompteur>(a.get()));
+  TPossede<TNotificationCompteur> notification(Creer<TNotificationCompteur>(nullptr));
+  TPossede<TErreur> objet(Creer<TErreur>("objet"));
+  const TComportement local = &TComportementLocal::ClasseStatique();
+  const TComportement parDefaut = &TComportementOrdreParDefaut::ClasseStatique();
+  const TComportement asynchrone = &TComportementAsynchrone::ClasseStatique();
+  const TComportement requete = &TComportementEnvoiRequete::ClasseStatique();
+  std::vector<TObject*> requetes, asynchrones;
+  int traitementsOrdre = 0, traitementsNotification = 0;
+  for (int tour = 0; tour < 3; ++tour) {
+    SCOPED_TRACE(tour);
+    // The interlocutor's local processing runs the order in place.
+    EXPECT_EQ(local->Executer(ordre.get(), a.get()), nullptr);
+    EXPECT_EQ(ordre->Traitements, ++traitementsOrdre);
+    // Without an interlocutor, the order's own.
+    EXPECT_EQ(local->Executer(notification.get(), nullptr), nullptr);
+    EXPECT_EQ(notification->Traitements, ++traitementsNotification);
+    // The order's own sending: through its interlocutor, as a request.
+    EXPECT_EQ(parDefaut->Executer(ordre.get(), nullptr), nullptr);
+    requetes.push_back(ordre.get());
+    EXPECT_EQ(requete->Executer(ordre.get(), a.get()), nullptr);
+    requetes.push_back(ordre.get());
+    EXPECT_EQ(asynchrone->Executer(ordre.get(), a.get()), nullptr);
+    asynchrones.push_back(ordre.get());
+    EXPECT_EQ(c->Requetes, requetes);
+    EXPECT_EQ(c->Asynchrones, asynchrones);
+    // Neither side offers the behaviour: an error naming the side asked.
+    TResultat* r = asynchrone->Executer(objet.get(), c.get());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Message(),
+              "Le comportement client serveur TComportementAsynchrone n'est pas implémenté par la classe TConnexionTest");
+    r = requete->Executer(objet.get(), nullptr);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Message(),
+              "Le comportement client serveur TComportementEnvoiRequete n'est pas implémenté par la classe TErreur");
+    r = local->Executer(objet.get(), objet.get());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Message(),
+              "Le comportement client serveur TComportementLocal n'est pas implémenté par la classe TErreur");
+    EXPECT_EQ(ordre->Traitements, traitementsOrdre);
+  }
+}
+
 TEST_F(Ordres, DiffusionLocaleNEnvoieRien) {
   TPossede<TNotificationCompteur> n(Creer<TNotificationCompteur>(nullptr));
   EXPECT_EQ(n->Diffuser(), nullptr);
