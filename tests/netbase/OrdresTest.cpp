@@ -10,6 +10,15 @@ namespace {
 const TClasseFormatSerialisationMeta* Requete() { return &TFSModeRequete::ClasseStatique(); }
 const TClasseFormatSerialisationMeta* Reponse() { return &TFSModeReponse::ClasseStatique(); }
 
+// An interlocutor of a kind of its own, beside the network interlocutor it derives from.
+class TInterlocuteurDeriveTest : public TInterlocuteurReseau {
+  BV_CLASSE(TInterlocuteurDeriveTest)
+
+ public:
+  using TInterlocuteurReseau::TInterlocuteurReseau;
+};
+BV_DEFINIR_CLASSE(TInterlocuteurDeriveTest, TInterlocuteurReseau)
+
 class Ordres : public ::testing::Test {
  protected:
   void SetUp() override { InterlocuteurLocalParDefaut(); }
@@ -226,6 +235,46 @@ TEST_F(Ordres, ComportementsDeGenresDiversATour) {
               "Le comportement client serveur TComportementLocal n'est pas implémenté par la classe TErreur");
     EXPECT_EQ(ordre->Traitements, traitementsOrdre);
   }
+}
+
+// Orders and notifications whose interlocutors are of several kinds, sent by turns: each goes to
+// its own interlocutor's connection when it is a network interlocutor, whatever was sent before;
+// an order to an interlocutor of another kind is refused and a notification is not sent.
+TEST_F(Ordres, EnvoisParDesInterlocuteursDeGenresDiversATour) {
+  TPossede<TConnexionTest> c(Creer<TConnexionTest>());
+  TPossede<TInterlocuteurReseau> reseau(Creer<TInterlocuteurReseau>(nullptr, c.get()));
+  reseau->SetComportement(&TComportementEnvoiRequete::ClasseStatique());
+  TPossede<TConnexionTest> cDerive(Creer<TConnexionTest>());
+  TPossede<TInterlocuteurDeriveTest> derive(Creer<TInterlocuteurDeriveTest>(nullptr, cDerive.get()));
+  derive->SetComportement(&TComportementAsynchrone::ClasseStatique());
+  TPossede<TInterlocuteur> simple(Creer<TInterlocuteur>(nullptr));
+  TPossede<TOrdreCompteur> parReseau(Creer<TOrdreCompteur>(reseau.get()));
+  TPossede<TOrdreCompteur> parDerive(Creer<TOrdreCompteur>(derive.get()));
+  TPossede<TOrdreCompteur> parSimple(Creer<TOrdreCompteur>(simple.get()));
+  TPossede<TNotificationCompteur> diffuseeReseau(Creer<TNotificationCompteur>(reseau.get()));
+  TPossede<TNotificationCompteur> diffuseeDerive(Creer<TNotificationCompteur>(derive.get()));
+  TPossede<TNotificationCompteur> diffuseeSimple(Creer<TNotificationCompteur>(simple.get()));
+  std::vector<TObject*> requetes, asynchrones;
+  for (int tour = 0; tour < 3; ++tour) {
+    SCOPED_TRACE(tour);
+    EXPECT_EQ(parReseau->Envoyer(), nullptr);
+    requetes.push_back(parReseau.get());
+    EXPECT_THROW(parSimple->Envoyer(), std::bad_cast);
+    EXPECT_EQ(parDerive->Envoyer(), nullptr);
+    asynchrones.push_back(parDerive.get());
+    // Only an asynchronous network interlocutor carries a notification.
+    EXPECT_EQ(diffuseeDerive->Diffuser(), nullptr);
+    asynchrones.push_back(diffuseeDerive.get());
+    EXPECT_EQ(diffuseeSimple->Diffuser(), nullptr);
+    EXPECT_EQ(diffuseeReseau->Diffuser(), nullptr);
+    EXPECT_EQ(parDerive->Envoyer(), nullptr);
+    asynchrones.push_back(parDerive.get());
+    EXPECT_EQ(c->Requetes, requetes);
+    EXPECT_TRUE(c->Asynchrones.empty());
+    EXPECT_TRUE(cDerive->Requetes.empty());
+    EXPECT_EQ(cDerive->Asynchrones, asynchrones);
+  }
+  EXPECT_EQ(parReseau->Traitements + parDerive->Traitements + parSimple->Traitements, 0);
 }
 
 TEST_F(Ordres, DiffusionLocaleNEnvoieRien) {
