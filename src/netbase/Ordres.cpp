@@ -3,6 +3,7 @@
 #include <string>
 
 #include "containers/ArraysValeurs.h"
+#include "core/objects/ConversionDynamique.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "netbase/Interlocuteurs.h"
@@ -152,7 +153,8 @@ TResultat* TOrdreReseau::TraiterLocalement() {
 TResultat* TOrdreReseau::Envoyer() {
   if (Interlocuteur == nullptr)
     return Creer<TErreur>(Formater(TexteRessource(RS_OrdreSansInterlocuteur), {NomClasse()}));
-  auto* reseau = dynamic_cast<TInterlocuteurReseau*>(Interlocuteur);
+  // Interlocutors are of few kinds: the cast is remembered by kind.
+  auto* reseau = ConversionDynamique<TInterlocuteurReseau>(Interlocuteur);
   if (reseau == nullptr) throw std::bad_cast();
   return reseau->EnvoyerOrdre(this);
 }
@@ -166,7 +168,7 @@ TCommandeReseau::TCommandeReseau(ParDefaut)
     : TCommandeReseau(TGestionnaireTypesInterlocuteur::InterlocuteurNotifications()) {}
 
 TResultat* TNotificationReseau::Diffuser() {
-  auto* reseau = dynamic_cast<TInterlocuteurReseau*>(Interlocuteur);
+  auto* reseau = ConversionDynamique<TInterlocuteurReseau>(Interlocuteur);
   if (reseau != nullptr && reseau->GetComportement() == &TComportementAsynchrone::ClasseStatique())
     return reseau->EnvoyerOrdre(this);
   return nullptr;

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "core/objects/ConversionDynamique.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/NetDonnee.h"
@@ -134,7 +135,8 @@ void TPublisher::Publier(const TSujet& sujet, const void* objet) {
 
 bool TPublisherStd::Local() const {
   if (Base == nullptr || Base->EstLocale()) return true;
-  const auto* zok = dynamic_cast<const TNetBaseZoK*>(Base);
+  // Bases are of few kinds: the cast is remembered by kind.
+  const TNetBaseZoK* zok = ConversionDynamique<TNetBaseZoK>(Base);
   return zok != nullptr && zok->PublicationSuspendue();
 }
 

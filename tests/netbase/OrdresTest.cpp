@@ -10,6 +10,15 @@ namespace {
 const TClasseFormatSerialisationMeta* Requete() { return &TFSModeRequete::ClasseStatique(); }
 const TClasseFormatSerialisationMeta* Reponse() { return &TFSModeReponse::ClasseStatique(); }
 
+// An interlocutor of a kind of its own, beside the network interlocutor it derives from.
+class TInterlocuteurDeriveTest : public TInterlocuteurReseau {
+  BV_CLASSE(TInterlocuteurDeriveTest)
+
+ public:
+  using TInterlocuteurReseau::TInterlocuteurReseau;
+};
+BV_DEFINIR_CLASSE(TInterlocuteurDeriveTest, TInterlocuteurReseau)
+
 class Ordres : public ::testing::Test {
  protected:
   void SetUp() override { InterlocuteurLocalParDefaut(); }
@@ -177,6 +186,95 @@ TEST_F(Ordres, ComportementsNonImplementes) {
   EXPECT_EQ(r->Message(), "Le comportement client serveur TComportementAsynchrone n'est pas implémenté par la classe TInterlocuteur");
   r = TComportementEnvoiRequete::ClasseStatique().Executer(objet.get(), nullptr);
   EXPECT_EQ(r->Message(), "Le comportement client serveur TComportementEnvoiRequete n'est pas implémenté par la classe TErreur");
+}
+
+// The behaviours run by turns on orders, interlocutors and objects of several kinds: each run
+// goes to the side that offers the behaviour, whatever was run before it.
+TEST_F(Ordres, ComportementsDeGenresDiversATour) {
+  TPossede<TConnexionTest> c(Creer<TConnexionTest>());
+  TPossede<TInterlocuteurReseau> a(Creer<TInterlocuteurReseau>(nullptr, c.get()));
+  a->SetComportement(&TComportementEnvoiRequete::ClasseStatique());
+  TPossede<TOrdreCompteur> ordre(Creer<TOrdreCompteur>(a.get()));
+  TPossede<TNotificationCompteur> notification(Creer<TNotificationCompteur>(nullptr));
+  TPossede<TErreur> objet(Creer<TErreur>("objet"));
+  const TComportement local = &TComportementLocal::ClasseStatique();
+  const TComportement parDefaut = &TComportementOrdreParDefaut::ClasseStatique();
+  const TComportement asynchrone = &TComportementAsynchrone::ClasseStatique();
+  const TComportement requete = &TComportementEnvoiRequete::ClasseStatique();
+  std::vector<TObject*> requetes, asynchrones;
+  int traitementsOrdre = 0, traitementsNotification = 0;
+  for (int tour = 0; tour < 3; ++tour) {
+    SCOPED_TRACE(tour);
+    // The interlocutor's local processing runs the order in place.
+    EXPECT_EQ(local->Executer(ordre.get(), a.get()), nullptr);
+    EXPECT_EQ(ordre->Traitements, ++traitementsOrdre);
+    // Without an interlocutor, the order's own.
+    EXPECT_EQ(local->Executer(notification.get(), nullptr), nullptr);
+    EXPECT_EQ(notification->Traitements, ++traitementsNotification);
+    // The order's own sending: through its interlocutor, as a request.
+    EXPECT_EQ(parDefaut->Executer(ordre.get(), nullptr), nullptr);
+    requetes.push_back(ordre.get());
+    EXPECT_EQ(requete->Executer(ordre.get(), a.get()), nullptr);
+    requetes.push_back(ordre.get());
+    EXPECT_EQ(asynchrone->Executer(ordre.get(), a.get()), nullptr);
+    asynchrones.push_back(ordre.get());
+    EXPECT_EQ(c->Requetes, requetes);
+    EXPECT_EQ(c->Asynchrones, asynchrones);
+    // Neither side offers the behaviour: an error naming the side asked.
+    TResultat* r = asynchrone->Executer(objet.get(), c.get());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Message(),
+              "Le comportement client serveur TComportementAsynchrone n'est pas implémenté par la classe TConnexionTest");
+    r = requete->Executer(objet.get(), nullptr);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Message(),
+              "Le comportement client serveur TComportementEnvoiRequete n'est pas implémenté par la classe TErreur");
+    r = local->Executer(objet.get(), objet.get());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Message(),
+              "Le comportement client serveur TComportementLocal n'est pas implémenté par la classe TErreur");
+    EXPECT_EQ(ordre->Traitements, traitementsOrdre);
+  }
+}
+
+// Orders and notifications whose interlocutors are of several kinds, sent by turns: each goes to
+// its own interlocutor's connection when it is a network interlocutor, whatever was sent before;
+// an order to an interlocutor of another kind is refused and a notification is not sent.
+TEST_F(Ordres, EnvoisParDesInterlocuteursDeGenresDiversATour) {
+  TPossede<TConnexionTest> c(Creer<TConnexionTest>());
+  TPossede<TInterlocuteurReseau> reseau(Creer<TInterlocuteurReseau>(nullptr, c.get()));
+  reseau->SetComportement(&TComportementEnvoiRequete::ClasseStatique());
+  TPossede<TConnexionTest> cDerive(Creer<TConnexionTest>());
+  TPossede<TInterlocuteurDeriveTest> derive(Creer<TInterlocuteurDeriveTest>(nullptr, cDerive.get()));
+  derive->SetComportement(&TComportementAsynchrone::ClasseStatique());
+  TPossede<TInterlocuteur> simple(Creer<TInterlocuteur>(nullptr));
+  TPossede<TOrdreCompteur> parReseau(Creer<TOrdreCompteur>(reseau.get()));
+  TPossede<TOrdreCompteur> parDerive(Creer<TOrdreCompteur>(derive.get()));
+  TPossede<TOrdreCompteur> parSimple(Creer<TOrdreCompteur>(simple.get()));
+  TPossede<TNotificationCompteur> diffuseeReseau(Creer<TNotificationCompteur>(reseau.get()));
+  TPossede<TNotificationCompteur> diffuseeDerive(Creer<TNotificationCompteur>(derive.get()));
+  TPossede<TNotificationCompteur> diffuseeSimple(Creer<TNotificationCompteur>(simple.get()));
+  std::vector<TObject*> requetes, asynchrones;
+  for (int tour = 0; tour < 3; ++tour) {
+    SCOPED_TRACE(tour);
+    EXPECT_EQ(parReseau->Envoyer(), nullptr);
+    requetes.push_back(parReseau.get());
+    EXPECT_THROW(parSimple->Envoyer(), std::bad_cast);
+    EXPECT_EQ(parDerive->Envoyer(), nullptr);
+    asynchrones.push_back(parDerive.get());
+    // Only an asynchronous network interlocutor carries a notification.
+    EXPECT_EQ(diffuseeDerive->Diffuser(), nullptr);
+    asynchrones.push_back(diffuseeDerive.get());
+    EXPECT_EQ(diffuseeSimple->Diffuser(), nullptr);
+    EXPECT_EQ(diffuseeReseau->Diffuser(), nullptr);
+    EXPECT_EQ(parDerive->Envoyer(), nullptr);
+    asynchrones.push_back(parDerive.get());
+    EXPECT_EQ(c->Requetes, requetes);
+    EXPECT_TRUE(c->Asynchrones.empty());
+    EXPECT_TRUE(cDerive->Requetes.empty());
+    EXPECT_EQ(cDerive->Asynchrones, asynchrones);
+  }
+  EXPECT_EQ(parReseau->Traitements + parDerive->Traitements + parSimple->Traitements, 0);
 }
 
 TEST_F(Ordres, DiffusionLocaleNEnvoieRien) {

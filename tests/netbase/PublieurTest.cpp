@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <array>
 #include <cstring>
 
 #include "netbase/OutilsZoK.h"
@@ -119,6 +120,36 @@ TEST_F(PublieurZoK, LesSuspensionsDeLAPISeComptent) {
   EXPECT_EQ(recus, 1);
   p->SuspendreAPI();
   EXPECT_TRUE(p->EstDesactive({"API"}));
+}
+
+// Publishers of bases of several kinds asked by turns: a base that is not local publishes, a
+// base whose publications are suspended (a kind that can suspend them) does not, nor a local
+// base nor a publisher without a base.
+TEST_F(PublieurZoK, LesPublieursDeBasesDeGenresDiversATour) {
+  TPossede<TNetBase> simple = CreerPossede<TNetBase>(nullptr, 0);  // not local
+  TPossede<TNetBase> locale = CreerPossede<TNetBase>(nullptr, 4);
+  ASSERT_FALSE(simple->EstLocale());
+  ASSERT_TRUE(locale->EstLocale());
+  ASSERT_FALSE(base->EstLocale());
+  TPossede<TPublisherStd> deSimple = CreerPossede<TPublisherStd>(simple.get());
+  TPossede<TPublisherStd> deLocale = CreerPossede<TPublisherStd>(locale.get());
+  TPossede<TPublisherStd> sansBase = CreerPossede<TPublisherStd>();
+  const std::array<TPublisherStd*, 4> publieurs = {base->Publisher(), deSimple.get(), deLocale.get(), sansBase.get()};
+  std::array<int, 4> recus = {};
+  std::array<int, 4> attendus = {};
+  for (std::size_t i = 0; i < publieurs.size(); ++i)
+    ASSERT_TRUE(publieurs[i]->Abonner({"API"}, this, [&recus, i](TPublisher*, const TSujet&, const void*) { ++recus[i]; }));
+  for (int tour = 0; tour < 4; ++tour) {
+    SCOPED_TRACE(tour);
+    const bool suspendue = tour % 2 == 1;
+    if (suspendue) base->SuspendrePublication();
+    for (std::size_t i : {0u, 1u, 2u, 3u, 1u, 0u}) publieurs[i]->PublierAPI("ressource", 0, nullptr, 0);
+    if (!suspendue) attendus[0] += 2;
+    attendus[1] += 2;
+    EXPECT_EQ(recus, attendus);
+    if (suspendue) base->ReprendrePublication();
+  }
+  for (TPublisherStd* p : publieurs) p->Desabonner(this);
 }
 
 // A held topic keeps its publications (topic only) until the last of its holds is released;

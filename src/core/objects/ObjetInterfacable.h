@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/objects/Classe.h"
+#include "core/objects/ConversionDynamique.h"
 
 namespace brevanor {
 
@@ -146,11 +147,12 @@ class TListeObjetsInterfacable : public TObject, public virtual IInterface {
 };
 
 // The interface I of an object, without taking a reference: nil when the object is nil or
-// does not answer I.
+// does not answer I. It is asked at every order of every behaviour, of objects of few kinds:
+// the two casts are remembered by kind of object (the same answers as dynamic_cast).
 template <class I>
 I* InterfaceDe(TObject* objet) {
-  if (auto* o = dynamic_cast<TObjetInterfacable*>(objet)) return o->Comme<I>();
-  auto* i = dynamic_cast<IInterface*>(objet);
+  if (auto* o = ConversionDynamique<TObjetInterfacable>(objet)) return o->Comme<I>();
+  auto* i = ConversionDynamique<IInterface>(objet);
   void* p = nullptr;
   if (i == nullptr || i->QueryInterface(I::IID, &p) != S_OK) return nullptr;
   static_cast<I*>(p)->_Release();  // the lookup takes no reference of its own

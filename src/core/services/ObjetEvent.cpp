@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/objects/ConversionDynamique.h"
+
 namespace brevanor {
 
 template class TTemplateAssociation<TTraitsAssociation<TCleObjet, TValeurListeEventId>>;
@@ -109,7 +111,8 @@ void TObjetAbonnant::Notifier(TypeEventId evenement, TObject* objet) {
   });
   for (std::size_t i = 0; i < vus.Nombre + vus.Suivants.size(); ++i) {
     TObject* abonne = i < vus.Nombre ? vus.Premiers[i] : vus.Suivants[i - vus.Nombre];
-    const TRef<IObjetAbonne> a = Supports<IObjetAbonne>(dynamic_cast<IInterface*>(abonne));
+    // Subscribers are of few kinds: the cast is remembered by kind.
+    const TRef<IObjetAbonne> a = Supports<IObjetAbonne>(ConversionDynamique<IInterface>(abonne));
     if (!a) continue;
     if (!a->Notification(this, evenement, objet)) break;
   }

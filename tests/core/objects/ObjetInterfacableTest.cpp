@@ -44,8 +44,51 @@ class TComparableTest : public TCustomComparable {
   int v;
 };
 
+// An interfaced object whose own QueryInterface answers another object's ITest: the interface
+// of an interfaced object is the one its class declares, found without a query.
+class TObjetDetourneTest : public TObjetTest {
+  BV_CLASSE(TObjetDetourneTest)
+
+ public:
+  std::int32_t QueryInterface(const TGUID& iid, void** obj) override {
+    return Autre != nullptr ? Autre->QueryInterface(iid, obj) : TObjetTest::QueryInterface(iid, obj);
+  }
+  TObjetTest* Autre = nullptr;
+};
+
+// An object of ours that is not an interfaced object but answers ITest through its own
+// QueryInterface, counting the references taken.
+class TEtrangerTest : public TObject, public ITest {
+  BV_CLASSE(TEtrangerTest)
+
+ public:
+  std::int32_t QueryInterface(const TGUID& iid, void** obj) override {
+    ++Requetes;
+    if (!(iid == ITest::IID) && !(iid == IInterface::IID)) {
+      *obj = nullptr;
+      return E_NOINTERFACE;
+    }
+    *obj = static_cast<ITest*>(this);
+    _AddRef();
+    return S_OK;
+  }
+  std::int32_t _AddRef() override { return ++References; }
+  std::int32_t _Release() override { return --References; }
+  int Valeur() override { return 7; }
+  int Requetes = 0;
+  std::int32_t References = 0;
+};
+
+// An object of ours that offers no interface at all.
+class TSimpleTest : public TObject {
+  BV_CLASSE(TSimpleTest)
+};
+
 BV_DEFINIR_CLASSE(TObjetTest, TObjetInterfacable, ITest)
 BV_DEFINIR_CLASSE(TComparableTest, TCustomComparable)
+BV_DEFINIR_CLASSE(TObjetDetourneTest, TObjetTest)
+BV_DEFINIR_CLASSE(TEtrangerTest, TObject, ITest)
+BV_DEFINIR_CLASSE(TSimpleTest, TObject)
 
 }  // namespace
 
@@ -124,6 +167,59 @@ TEST(ObjetInterfacable, UnknownInterfaceGivesNoInterface) {
   EXPECT_EQ(p, nullptr);
   EXPECT_EQ(o->QueryInterface(IInterface::IID, &p), S_OK);
   o->_Release();
+}
+
+// The interface of an object of each kind, the kinds met by turns (in order, backwards, each
+// one twice in a row): an interfaced object answers what its class declares (or its
+// controller), without a query nor a reference left; another object of ours answers through
+// its query, its references given back; an object with no interface and nil answer nil.
+TEST(ObjetInterfacable, InterfaceOfObjectsOfSeveralKindsMetByTurns) {
+  TPossede<TObjetTest> propre = CreerPossede<TObjetTest>();
+  TPossede<TObjetTest> autre = CreerPossede<TObjetTest>();
+  TPossede<TObjetDetourneTest> detourne = CreerPossede<TObjetDetourneTest>();
+  detourne->Autre = autre.get();
+  TPossede<TObjetInterfacable> sans = CreerPossede<TObjetInterfacable>();
+  TPossede<TObjetInterfacable> controle =
+      CreerPossede<TObjetInterfacable>(static_cast<ITest*>(propre.get()), false);
+  TPossede<TComparableTest> comparable = CreerPossede<TComparableTest>(3);
+  TPossede<TEtrangerTest> etranger = CreerPossede<TEtrangerTest>();
+  TPossede<TSimpleTest> simple = CreerPossede<TSimpleTest>();
+  TPossede<TListeObjetsInterfacable> liste =
+      CreerPossede<TListeObjetsInterfacable>(false, static_cast<ITest*>(autre.get()));
+  TPossede<TListeObjetsInterfacable> listeSeule = CreerPossede<TListeObjetsInterfacable>();
+  struct TCas {
+    TObject* Objet;
+    ITest* Attendu;
+  };
+  const std::vector<TCas> cas = {
+      {propre.get(), static_cast<ITest*>(propre.get())},
+      {detourne.get(), static_cast<ITest*>(detourne.get())},
+      {sans.get(), nullptr},
+      {controle.get(), static_cast<ITest*>(propre.get())},
+      {comparable.get(), nullptr},
+      {etranger.get(), static_cast<ITest*>(etranger.get())},
+      {simple.get(), nullptr},
+      {liste.get(), static_cast<ITest*>(autre.get())},
+      {listeSeule.get(), nullptr},
+      {nullptr, nullptr},
+  };
+  std::vector<std::size_t> ordre;
+  for (std::size_t i = 0; i < cas.size(); ++i) ordre.push_back(i);
+  for (std::size_t i = cas.size(); i-- > 0;) ordre.push_back(i);
+  for (std::size_t i = 0; i < cas.size(); ++i) ordre.insert(ordre.end(), {i, i});
+  int requetesAttendues = 0;
+  const std::int32_t comptePropre = propre->GetCompteurReferences();
+  const std::int32_t compteAutre = autre->GetCompteurReferences();
+  for (int tour = 0; tour < 3; ++tour)
+    for (std::size_t i : ordre) {
+      SCOPED_TRACE(testing::Message() << "tour " << tour << ", cas " << i);
+      EXPECT_EQ(InterfaceDe<ITest>(cas[i].Objet), cas[i].Attendu);
+      if (cas[i].Objet == etranger.get()) ++requetesAttendues;
+      EXPECT_EQ(etranger->Requetes, requetesAttendues);
+      EXPECT_EQ(etranger->References, 0);
+      EXPECT_EQ(propre->GetCompteurReferences(), comptePropre);
+      EXPECT_EQ(autre->GetCompteurReferences(), compteAutre);
+    }
 }
 
 TEST(ObjetInterfacable, DestructionMarksTheObject) {

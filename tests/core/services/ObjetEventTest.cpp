@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "core/services/ObjetEvent.h"
@@ -31,7 +32,30 @@ class TAbonneTest : public TObjetAbonne {
   TObject* dernierObjet = nullptr;
 };
 
+// A subscriber that offers IObjetAbonne itself, without the subscriber base class.
+class TAbonneDirectTest : public TObjetInterfacable, public IObjetAbonne {
+  BV_CLASSE(TAbonneDirectTest)
+
+ public:
+  void SAbonner(IObjetAbonnant* editeur, std::span<const TypeEventId> evenements) override {
+    editeur->Abonner(this, evenements);
+  }
+  void SeDesabonner(IObjetAbonnant* editeur) override { editeur->Desabonner(this); }
+  bool Notification(TObject*, TypeEventId evenement, TObject*) override {
+    recus.push_back(evenement);
+    return true;
+  }
+  std::vector<TypeEventId> recus;
+};
+
+// An object of ours with no interface at all.
+class TSansInterfaceTest : public TObject {
+  BV_CLASSE(TSansInterfaceTest)
+};
+
 BV_DEFINIR_CLASSE(TAbonneTest, TObjetAbonne)
+BV_DEFINIR_CLASSE(TAbonneDirectTest, TObjetInterfacable, IObjetAbonne)
+BV_DEFINIR_CLASSE(TSansInterfaceTest, TObject)
 
 std::vector<TypeEventId> ListeDe(const TObjetAbonnant& p, TObject* abonne) {
   return p.GetAbonnements() == nullptr ? std::vector<TypeEventId>{} : p.GetAbonnements()->Valeur(abonne).Ids;
@@ -127,6 +151,31 @@ TEST(ObjetEvent, AnObjectThatIsNoSubscriberIsPassedOver) {
   editeur->Abonner(abonne.get(), Ids{3});
   editeur->Notifier(3, nullptr);
   EXPECT_EQ(abonne->recus, (Ids{3}));
+}
+
+// Subscribers of several kinds, and objects that are none, subscribed to the same publisher and
+// told by turns: each subscriber is told of its events, whatever its kind and those met before.
+TEST(ObjetEvent, SubscribersOfSeveralKindsAreToldByTurns) {
+  auto editeur = CreerPossede<TObjetAbonnant>();
+  auto deBase = CreerPossede<TAbonneTest>();
+  auto direct = CreerPossede<TAbonneDirectTest>();
+  auto autreEditeur = CreerPossede<TObjetAbonnant>();  // offers no IObjetAbonne
+  auto sansInterface = CreerPossede<TSansInterfaceTest>();
+  auto deBaseTous = CreerPossede<TAbonneTest>();
+  editeur->Abonner(deBase.get(), Ids{1, 3});
+  editeur->Abonner(direct.get(), Ids{2, 3});
+  editeur->Abonner(autreEditeur.get(), TousLesEvenements.Ids);
+  editeur->Abonner(sansInterface.get(), TousLesEvenements.Ids);
+  editeur->Abonner(deBaseTous.get(), TousLesEvenements.Ids);
+  const Ids evenements{1, 2, 3, 3, 2, 1, 4, 3};
+  for (TypeEventId e : evenements) editeur->Notifier(e, nullptr);
+  EXPECT_EQ(deBase->recus, (Ids{1, 3, 3, 1, 3}));
+  EXPECT_EQ(direct->recus, (Ids{2, 3, 3, 2, 3}));
+  EXPECT_EQ(deBaseTous->recus, evenements);
+  for (TObject* o : {static_cast<TObject*>(deBase.get()), static_cast<TObject*>(direct.get()),
+                     static_cast<TObject*>(autreEditeur.get()), static_cast<TObject*>(sansInterface.get()),
+                     static_cast<TObject*>(deBaseTous.get())})
+    editeur->Desabonner(o);
 }
 
 TEST(ObjetEvent, EventIdentifiersFollowEachOther) {
