@@ -378,13 +378,12 @@ std::string TexteRaisonEchec(std::uint8_t raison) {
 bool TRecherchePlace::Construire(TEvaluationCours& evaluation, std::uint32_t pasParJour, bool sansOccupations,
                                  std::uint32_t cours, TMotSemaines semaines, std::uint32_t nombreJours,
                                  std::string* erreur) {
-  // Only the weeks written since the last emptying hold a forbidden start.
-  for (std::uint64_t ecrites = SemainesEcrites; ecrites != 0; ecrites &= ecrites - 1)
-    Interdits[static_cast<std::size_t>(std::countr_zero(ecrites))] = {};
+  // Emptied by forgetting the weeks written: each is emptied again at its first new write.
   SemainesEcrites = 0;
   PasParJour = pasParJour;
-  JourEntier.reset();
-  for (std::uint32_t s = 0; s < std::min<std::uint32_t>(pasParJour, PasMaximum); ++s) JourEntier.set(s);
+  JourEntier = {};
+  for (std::uint32_t s = 0; s < std::min<std::uint32_t>(pasParJour, PasMaximum); ++s)
+    JourEntier[s / 64] |= std::uint64_t{1} << (s % 64);
   NombreJours = std::min<std::uint32_t>(nombreJours, 7);
   Cours = 0;
   Semaines = semaines & MotAnnee;
@@ -401,12 +400,14 @@ bool TRecherchePlace::Construire(TEvaluationCours& evaluation, std::uint32_t pas
   Duree = c.Duree;
   if (c.Parente == PC_CoursFils && c.Place < evaluation.NonPlace()) Decalage = c.Place;
   Semaines = echecSemainesCalcul(evaluation, cours, semaines);
-  if (Duree > 0)
+  if (Duree > 0) {
+    OuvrirSemaines(Semaines);
     PourChaqueSemaine(Semaines, [&](std::int32_t w) {
       for (std::uint32_t jour = 0; jour < NombreJours; ++jour)
         for (std::uint32_t s = PasParJour >= Duree ? PasParJour - Duree + 1 : 0; s < PasParJour; ++s)
-          Interdire(w, jour, false, s);
+          Poser(static_cast<std::size_t>(w - 1), jour, false, s);
     });
+  }
   if (!sansOccupations) MarquerIndisponibilites(evaluation);
   return true;
 }
@@ -414,20 +415,37 @@ bool TRecherchePlace::Construire(TEvaluationCours& evaluation, std::uint32_t pas
 void TRecherchePlace::Interdire(std::int32_t semaine, std::uint32_t jour, bool autoriser, std::uint32_t pas) {
   if (semaine < 1 || semaine > 52 || jour >= 7 || pas >= PasParJour || pas >= PasMaximum) return;
   const auto k = static_cast<std::size_t>(semaine - 1);
-  Interdits[k].Pas[jour].set(pas, !autoriser);
-  SemainesEcrites |= std::uint64_t{1} << k;
+  if ((SemainesEcrites >> k & 1) == 0) OuvrirSemaines(MotSemaine(semaine));
+  Poser(k, jour, autoriser, pas);
 }
 
 void TRecherchePlace::InterdireSurSemaines(TMotSemaines semaines, std::uint32_t jour, bool autoriser,
                                            std::uint32_t pas) {
-  PourChaqueSemaine(semaines & Semaines, [&](std::int32_t w) { Interdire(w, jour, autoriser, pas); });
+  if (jour >= 7 || pas >= PasParJour || pas >= PasMaximum) return;
+  const TMotSemaines w = semaines & Semaines & MotAnnee;
+  OuvrirSemaines(w);
+  PourChaqueSemaine(w, [&](std::int32_t s) { Poser(static_cast<std::size_t>(s - 1), jour, autoriser, pas); });
+}
+
+void TRecherchePlace::OuvrirSemaines(TMotSemaines semaines) {
+  const std::uint64_t demandees = (semaines & MotAnnee) >> 1;
+  for (std::uint64_t nouvelles = demandees & ~SemainesEcrites; nouvelles != 0; nouvelles &= nouvelles - 1)
+    Interdits[static_cast<std::size_t>(std::countr_zero(nouvelles))].Pas = {};
+  SemainesEcrites |= demandees;
+}
+
+void TRecherchePlace::Poser(std::size_t k, std::uint32_t jour, bool autoriser, std::uint32_t pas) {
+  std::uint64_t& mot = Interdits[k].Pas[jour][pas / 64];
+  const std::uint64_t bit = std::uint64_t{1} << (pas % 64);
+  mot = autoriser ? mot & ~bit : mot | bit;
 }
 
 bool TRecherchePlace::DebutInterdit(TMotSemaines semaines, std::uint32_t jour, std::uint32_t pas) const {
   if (jour >= 7 || pas >= PasMaximum) return false;
   bool interdit = false;
-  PourChaqueSemaine(semaines & MotAnnee, [&](std::int32_t w) {
-    if (Interdits[static_cast<std::size_t>(w - 1)].Pas[jour].test(pas)) interdit = true;
+  // A week never written since the table was emptied forbids nothing.
+  PourChaqueSemaine(semaines & MotAnnee & (SemainesEcrites << 1), [&](std::int32_t w) {
+    if ((Interdits[static_cast<std::size_t>(w - 1)].Pas[jour][pas / 64] >> (pas % 64) & 1) != 0) interdit = true;
   });
   return interdit;
 }
@@ -436,8 +454,9 @@ bool TRecherchePlace::JourInterdit(std::int32_t semaine, std::uint32_t jour) con
   if (semaine < 1 || semaine > 52 || jour >= 7) return false;
   // Only the steps below PasParJour are ever set: the day is whole when they all are (never
   // when the day has more steps than a set holds, or none).
-  return PasParJour > 0 && PasParJour <= PasMaximum &&
-         Interdits[static_cast<std::size_t>(semaine - 1)].Pas[jour] == JourEntier;
+  const auto k = static_cast<std::size_t>(semaine - 1);
+  return PasParJour > 0 && PasParJour <= PasMaximum && (SemainesEcrites >> k & 1) != 0 &&
+         Interdits[k].Pas[jour] == JourEntier;
 }
 
 void TRecherchePlace::MarquerIndisponibilites(TEvaluationCours& evaluation) {

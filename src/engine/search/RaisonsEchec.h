@@ -4,7 +4,7 @@
 // reason (stored on the course) and the search is skipped. TRecherchePlace is the table of the
 // start steps a course may not use, week by week and day by day.
 #include <array>
-#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -55,13 +55,23 @@ class TRecherchePlace {
   TMotSemaines Semaines = 0;
 
  private:
+  static constexpr std::uint32_t MotsParJour = PasMaximum / 64;
+  using TJourInterdit = std::array<std::uint64_t, MotsParJour>;  // bit s of word s / 64: step s
   struct TSemaineInterdite {
-    std::array<std::bitset<PasMaximum>, 7> Pas{};
+    std::array<TJourInterdit, 7> Pas;
   };
-  std::array<TSemaineInterdite, 52> Interdits{};
+  // Empties the weeks of the set not written since the table was emptied and counts them
+  // written; the weeks already written keep their starts.
+  void OuvrirSemaines(TMotSemaines semaines);
+  // Sets (or clears) one start of week k + 1, a week already counted written.
+  void Poser(std::size_t k, std::uint32_t jour, bool autoriser, std::uint32_t pas);
+
+  // Left uncleared when the table is made: a week is read only once its bit is in
+  // SemainesEcrites, and OuvrirSemaines empties the week before it sets that bit.
+  std::array<TSemaineInterdite, 52> Interdits;
   // Bit w - 1 for a week w whose starts were written since the table was last emptied.
   std::uint64_t SemainesEcrites = 0;
-  std::bitset<PasMaximum> JourEntier;  // the steps of a whole day
+  TJourInterdit JourEntier{};  // the steps of a whole day
   std::uint32_t Duree = 0;
   std::uint32_t Decalage = 0;  // a child's place within its father
 };

@@ -3,7 +3,9 @@
 // periods of a divisible course).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
+#include <new>
 #include <vector>
 
 #include "engine/OutilsContraintesEnseignants.h"
@@ -215,6 +217,73 @@ TEST_F(RaisonsEchecEssai, UneTableConstruiteDeNouveauNeGardeRienDAvant) {
   EXPECT_TRUE(r.JourInterdit(9, 1));
   ASSERT_TRUE(r.Construire(Evaluateur(), 0, true, 0, MotAnnee, 2));
   EXPECT_FALSE(r.JourInterdit(9, 1));
+}
+
+// A table made over memory left holding a pattern answers, once built, as a table made over
+// cleared memory: built for a course with unavailabilities, for one longer than the day, for
+// none, built again, with marks by hand (a step allowed) in a week the course does not have, and
+// with starts forbidden on weeks given to the table once built.
+TEST_F(RaisonsEchecEssai, UneTableFaiteSurUneMemoireSaleRepondCommeSurUneMemoireVidee) {
+  const std::uint32_t enseignant = AjouterRessource(GenreProfesseur);
+  for (std::uint32_t place : {2u, 13u, 17u}) Indisponible(enseignant, place);
+  const std::uint32_t indisponible = Cours(2, {{GenreProfesseur, enseignant}});
+  const std::uint32_t trop = Cours(12, {{GenreProfesseur, prof}});
+  struct Construction {
+    std::uint32_t Pas, Cours;
+    TMotSemaines Semaines;
+    bool SansOccupations;
+  } const suite[] = {{10, indisponible, MotAnnee, false},
+                     {10, trop, MotSemaine(3) | MotSemaine(30), true},
+                     {10, indisponible, MotSemaine(30), false},
+                     {4, 0, MotAnnee, true}};
+  // Answers differing between the two tables, over every week, day and step.
+  const auto ecarts = [](const TRecherchePlace& a, const TRecherchePlace& b) {
+    std::uint32_t n = 0;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      for (std::uint32_t j = 0; j < 7; ++j) {
+        n += a.JourInterdit(w, j) != b.JourInterdit(w, j);
+        for (std::uint32_t s = 0; s < TRecherchePlace::PasMaximum; ++s)
+          n += a.DebutInterdit(MotSemaine(w), j, s) != b.DebutInterdit(MotSemaine(w), j, s);
+      }
+    return n;
+  };
+  for (const unsigned char motif : {0xFF, 0xA5}) {
+    SCOPED_TRACE(int{motif});
+    alignas(TRecherchePlace) unsigned char sale[sizeof(TRecherchePlace)];
+    alignas(TRecherchePlace) unsigned char videe[sizeof(TRecherchePlace)];
+    std::memset(sale, motif, sizeof sale);
+    std::memset(videe, 0, sizeof videe);
+    // Made without a value: the memory under the table is what it held.
+    TRecherchePlace* const r = new (sale) TRecherchePlace;
+    TRecherchePlace* const v = new (videe) TRecherchePlace;
+    bool interdits = false, joursEntiers = false;
+    for (const Construction& k : suite) {
+      SCOPED_TRACE(k.Cours);
+      for (TRecherchePlace* t : {r, v}) {
+        ASSERT_TRUE(t->Construire(Evaluateur(), k.Pas, k.SansOccupations, k.Cours, k.Semaines, 5));
+        t->Interdire(45, 3, true, 0);
+        t->Interdire(45, 3, false, 1);
+        // Weeks given to the table after it was built, as the ordered tests give theirs.
+        const TMotSemaines avant = t->Semaines;
+        t->Semaines = MotAnnee;
+        t->InterdireSurSemaines(MotSemaine(3) | MotSemaine(50), 2, false, 3);
+        t->Semaines = avant;
+      }
+      EXPECT_EQ(ecarts(*r, *v), 0u);
+      EXPECT_TRUE(r->DebutInterdit(MotSemaine(50), 2, 3));
+      EXPECT_TRUE(r->DebutInterdit(MotSemaine(45), 3, 1));
+      EXPECT_FALSE(r->DebutInterdit(MotSemaine(45), 3, 0));
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        interdits = interdits || v->DebutInterdit(MotSemaine(w), 0, 2);
+        joursEntiers = joursEntiers || v->JourInterdit(w, 1);
+      }
+    }
+    // Starts forbidden by an unavailability and whole days were among the answers compared.
+    EXPECT_TRUE(interdits);
+    EXPECT_TRUE(joursEntiers);
+    r->~TRecherchePlace();
+    v->~TRecherchePlace();
+  }
 }
 
 TEST_F(RaisonsEchecEssai, LesSemainesClotureesDonnentLaPremiereRaison) {
