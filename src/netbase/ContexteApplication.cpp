@@ -80,13 +80,44 @@ std::uint64_t TContexteApplication::MillisecondesStables() const {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(depuis).count());
 }
 
+// The slot of the key, or the empty one where it would go: from the slot its address's
+// multiplicative hash names (its high bits, as close addresses differ in the low ones), on.
+std::size_t TContexteApplication::CaseDe(const void* cle) const {
+  const std::size_t masque = Cases.size() - 1;
+  const std::uint64_t adresse = reinterpret_cast<std::uintptr_t>(cle);
+  std::size_t i = static_cast<std::size_t>((adresse * 0x9E3779B97F4A7C15ull) >> DecalageCases);
+  while (Cases[i].Cle != cle && Cases[i].Cle != nullptr) i = (i + 1) & masque;
+  return i;
+}
+
 TContexteApplication::IExtension* TContexteApplication::Extension(const void* cle) const {
-  const auto it = Extensions.find(cle);
-  return it != Extensions.end() ? it->second.get() : nullptr;
+  if (cle == nullptr) {  // never in the slots
+    const auto it = Extensions.find(cle);
+    return it != Extensions.end() ? it->second.get() : nullptr;
+  }
+  if (Cases.empty()) return nullptr;
+  return Cases[CaseDe(cle)].Extension;
 }
 
 void TContexteApplication::DefinirExtension(const void* cle, std::unique_ptr<IExtension> extension) {
-  Extensions[cle] = std::move(extension);
+  std::unique_ptr<IExtension>& place = Extensions[cle];
+  if (cle != nullptr && 2 * Extensions.size() > Cases.size()) {
+    // Twice as many slots, every key placed again (the new one with what it holds yet).
+    std::size_t taille = 16;
+    unsigned decalage = 60;
+    while (taille < 2 * Extensions.size()) {
+      taille *= 2;
+      --decalage;
+    }
+    std::vector<TCaseExtension> cases(taille);
+    Cases.swap(cases);
+    DecalageCases = decalage;
+    for (const auto& [c, e] : Extensions)
+      if (c != nullptr) Cases[CaseDe(c)] = TCaseExtension{c, e.get()};
+  }
+  place.swap(extension);
+  if (cle != nullptr) Cases[CaseDe(cle)] = TCaseExtension{cle, place.get()};
+  // The former extension, freed here, finds the new one.
 }
 
 }  // namespace brevanor

@@ -68,7 +68,9 @@ class TContexteApplication {
   void SetLectureInterrompue(bool v) { LectureInterrompue = v; }
 
   // What a layer above keeps in the context under a key of its own (an address of its
-  // own); owned here and freed with the context, after its bases.
+  // own); owned here and freed with the context, after its bases. A lookup reads slots by
+  // the key's address that only DefinirExtension writes: it writes nothing itself, as a read
+  // of the tree did. A replaced extension is freed once the lookup gives the new one.
   struct IExtension {
     virtual ~IExtension() = default;
   };
@@ -84,6 +86,16 @@ class TContexteApplication {
   std::uint8_t NiveauVerrou = 0;
   bool LectureInterrompue = false;
   std::map<const void*, std::unique_ptr<IExtension>> Extensions;
+  // Every non-nil key of Extensions with its extension (nil where it holds none), in open
+  // addressing by the key's address: a power of two of slots, at least twice the keys (never
+  // full, so that a search ends at an empty slot), none before the first extension.
+  struct TCaseExtension {
+    const void* Cle = nullptr;  // nil: an empty slot
+    IExtension* Extension = nullptr;
+  };
+  std::vector<TCaseExtension> Cases;
+  unsigned DecalageCases = 64;  // 64 less the number of bits of a slot's number
+  std::size_t CaseDe(const void* cle) const;
   std::function<double()> Horloge;
   std::function<std::uint64_t()> HorlogeStable;
 };
