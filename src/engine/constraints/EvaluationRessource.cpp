@@ -5,6 +5,7 @@
 #include <bit>
 #include <type_traits>
 
+#include "core/objects/ConversionDynamique.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
@@ -1059,7 +1060,7 @@ void TEvaluationRessourceMoteur::Disponibilite(std::uint8_t genre, std::uint32_t
 }
 
 void TEvaluationRessourceMoteur::EvaluerPlaces(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  const auto* ctx = dynamic_cast<const TContexteContraintesCours*>(valeurs.Contexte());
+  const auto* ctx = ConversionDynamique<TContexteContraintesCours>(valeurs.Contexte());
   if (ctx == nullptr) return;
   Evaluee.EvaluerPlaces(valeurs, *ctx, semaines, ctx->Masque.get());
 }

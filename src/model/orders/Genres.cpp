@@ -75,7 +75,7 @@ std::uint8_t genresSens(const TIndexGenre& i, std::size_t colonne) {
 // The record number of an ident of the referenced kind (versNumero), or the reverse.
 bool genresTraduireReference(TNetBase* base, const char* genre, std::uint32_t valeur, bool versNumero,
                              std::uint32_t& sortie) {
-  auto* cible = base != nullptr && genre != nullptr ? dynamic_cast<TNetQo*>(base->TableParNom(genre)) : nullptr;
+  auto* cible = base != nullptr && genre != nullptr ? ConversionDynamique<TNetQo>(base->TableParNom(genre)) : nullptr;
   if (cible == nullptr || cible->Curseur() == nullptr) return false;
   return versNumero ? cible->NumeroDIdent(valeur, sortie) : cible->IdentDeNumero(valeur, sortie);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
+#include "core/objects/ConversionDynamique.h"
 #include "core/services/Qo.h"
 #include "model/orders/FormatterOrdres.h"
 #include "model/orders/Genres.h"
@@ -131,7 +132,7 @@ TResultat* TRequeteReseau::TraiterParLeChemin() {
 }
 
 TResultat* TRequeteReseau::TraiterGarde(TNetBase* base) {
-  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  auto* zok = ConversionDynamique<TNetBaseZoK>(base);
   const bool controle = EstControleSeul();
   if (zok == nullptr || (!controle && !TransactionEntiere())) return Traiter();
 

@@ -700,6 +700,50 @@ TEST(EvaluationRessource, NourrieParLeJeu) {
   EXPECT_TRUE(evaluation.Evaluation().Jour(1, 1).Occupees.test(2));
 }
 
+// The evaluation reads the course's context of the values it is given: values bound to a
+// context of another kind, or to none, are left as they are, and values bound to the course's
+// context get the resource's costs, whatever kinds came before; the set's own evaluations keep
+// their answer between them.
+TEST(EvaluationRessource, ValeursDeContextesDeGenresDiversATour) {
+  struct TContexteAutre : TContexteContraintes {
+    using TContexteContraintes::TContexteContraintes;
+  };
+  TEvaluationRegles f(evalParametres());
+  f.Parametres.Regles.Poids = {};
+  f.Parametres.Regles.Poids[6] = 5;
+  TEvaluationRessourceMoteur evaluation(f.Ecole, f.Parametres, f.Etat, &f.Services);
+  f.Services.EvaluationRessource = &evaluation;
+  const std::uint32_t prof = f.Ecole.AjouterRessource(GenreMoteurProfesseur);
+  f.Regles.Dispos[{ProprietaireProfesseur, prof}] = {{3, 3, 0, MotAnnee}};
+  f.Cours(CoursRegle(12, 1), {{GenreMoteurProfesseur, prof}});
+  const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, prof}});
+  f.Evaluer(c, MotAnnee, {}, 0);
+  ASSERT_EQ(f.Valeur(3, 1), 10);
+  const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces;
+  TContexteContraintes simple(f.Parametres.Dimensions);
+  TContexteAutre autre(f.Parametres.Dimensions);
+  TContexteContraintes* const contextes[] = {&simple, &f.Jeu->Contexte(), &autre, nullptr, &f.Jeu->Contexte()};
+  TValeursPlaces valeurs(f.Etat, f.Parametres.Dimensions);
+  for (int tour = 0; tour < 3; ++tour) {
+    for (std::size_t k = 0; k < std::size(contextes); ++k) {
+      TContexteContraintes* const ctx = contextes[tour == 1 ? std::size(contextes) - 1 - k : k];
+      valeurs.Reinitialiser(ctx, nullptr, false, MotAnnee);
+      evaluation.EvaluerPlaces(valeurs, MotAnnee);
+      std::int32_t somme = 0;
+      for (std::uint32_t p = 0; p < n; ++p) somme += valeurs.Valeur(1, p);
+      if (ctx == &f.Jeu->Contexte()) {
+        EXPECT_EQ(valeurs.Valeur(1, 3), 5) << tour << " " << k;
+        EXPECT_EQ(somme, 5) << tour << " " << k;
+      } else {
+        EXPECT_EQ(somme, 0) << tour << " " << k;
+      }
+      valeurs.TerminerCalcul();
+      f.Evaluer(c, MotAnnee, {}, 0);
+      EXPECT_EQ(f.Valeur(3, 1), 10) << tour << " " << k;
+    }
+  }
+}
+
 // Weeks of the same days share their costs; a week that differs in its lessons, its wishes or
 // its unavailabilities is costed on its own: the costs over the year are those of each week
 // evaluated alone.

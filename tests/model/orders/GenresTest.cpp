@@ -95,6 +95,52 @@ TEST_F(GenresTable, AReferenceThatCannotBeConvertedFailsWithTheKindsText) {
   EXPECT_EQ(t->DernierEchec(), "Pondération inexistante");
 }
 
+// A record's references lead to tables of several classes (relations, subjects, alternations,
+// weightings), asked by turns record after record and in both directions: each is translated
+// every time, and a subject ident that no record has still fails between good ones.
+TEST_F(GenresTable, ReferencesToTablesOfSeveralClassesByTurns) {
+  TNetGenre* t = Table(GenreSaisiePrecision);
+  const std::uint32_t autreRelation = AjouterNombre(GenreRelationEssai, 7);
+  const std::uint32_t autreMatiere = AjouterMatiere("Géographie");
+  for (int tour = 0; tour < 3; ++tour) {
+    for (const std::uint32_t rel : {relation, autreRelation}) {
+      for (const std::uint32_t mat : {matiere, autreMatiere, 0u}) {
+        TypeSaisiePrecision s = Saisie(rel, 1);
+        s.Matiere = mat;
+        std::array<std::uint8_t, 300> reseau{};
+        if (mat == 0u) {
+          // A subject number with no record fails the way out; a subject ident with none
+          // the way back.
+          s.Matiere = 999;
+          EXPECT_NE(t->SerialiserArticle(&s, reseau.data(), 1), nullptr);
+          EXPECT_EQ(t->DernierEchec(), "Matière inexistante");
+          s.Matiere = matiere;
+          ASSERT_EQ(t->SerialiserArticle(&s, reseau.data(), 1), nullptr);
+          std::uint32_t inconnu = 77;
+          std::memcpy(&reseau[24], &inconnu, 4);
+          TypeSaisiePrecision retour;
+          TErreur* e = t->DeserialiserArticle(reseau.data(), &retour, 0);
+          EXPECT_NE(e, nullptr);
+          Liberer(e);
+          EXPECT_EQ(retour.Alternance, alternance);
+          EXPECT_EQ(retour.NumeroRelationCoursRessource, rel);
+          continue;
+        }
+        ASSERT_EQ(t->SerialiserArticle(&s, reseau.data(), 1), nullptr) << tour;
+        std::uint32_t identRelation = 0, identMatiere = 0;
+        ASSERT_TRUE(Table(GenreRelationEssai)->IdentDeNumero(rel, identRelation));
+        ASSERT_TRUE(Table(GenreMatiereEssai)->IdentDeNumero(mat, identMatiere));
+        EXPECT_EQ(genresTestU32(&reseau[4]), identRelation);
+        EXPECT_EQ(genresTestU32(&reseau[24]), identMatiere);
+        TypeSaisiePrecision retour;
+        std::memset(static_cast<void*>(&retour), 0x5A, sizeof retour);
+        ASSERT_EQ(t->DeserialiserArticle(reseau.data(), &retour, 0), nullptr) << tour;
+        EXPECT_EQ(std::memcmp(&retour, &s, sizeof s), 0) << tour << " " << rel << " " << mat;
+      }
+    }
+  }
+}
+
 TEST_F(GenresTable, AShortTextLongerThanItsWidthIsAConversionError) {
   TNetGenre* t = Table(GenreLibelleEssai);
   std::array<std::uint8_t, 25> reseau{};

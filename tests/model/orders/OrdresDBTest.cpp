@@ -331,6 +331,55 @@ TEST_F(OrdresDB, LesOrdresDUneTransactionAnnuleeNeLaissentNiJournalNiMarque) {
   EXPECT_TRUE(base->GetModifiee());
 }
 
+// A base of a derived kind, for the orders of two kinds of base by turns.
+class TBaseDerivee : public TNetBaseZoK {
+ public:
+  using TNetBaseZoK::TNetBaseZoK;
+};
+TNetSessionDeTravail* ordresDBSession(TNetBase*) { return Creer<TSessionOrdres>(); }
+
+// Orders run on a shared base and on one of a derived kind by turns are each run in a
+// transaction of their own: a failed one leaves nothing on its base, a successful one keeps
+// its record there and marks its base alone.
+TEST_F(OrdresDB, LesOrdresDeBasesDeGenresDiversATourSontGardes) {
+  TPossede<TBaseDerivee> derivee(Creer<TBaseDerivee>(&contexte, 1, (reglages.Dossier() / "derivee.ZOK").string(),
+                                                     ".ZOK", nullptr, &ordresDBSession));
+  TNetQoZoK* autre = derivee->DeclarerTable<TNetQoZoK>("DEUX", std::uint32_t{8}, RoutinesDeuxNombres(), true);
+  const auto valeurs = [](TNetQoZoK* t) {
+    std::vector<std::uint32_t> r;
+    TArticleDeuxNombres a;
+    for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) {
+      (void)TypeQo::LireALaPosition(t->Curseur(), 1, p, &a);
+      r.push_back(a.Valeur);
+    }
+    return r;
+  };
+  std::vector<std::uint32_t> attendues[2];
+  for (int tour = 0; tour < 3; ++tour) {
+    for (int k = 0; k < 2; ++k) {
+      const int b = tour == 1 ? 1 - k : k;
+      TNetQoZoK* t = b == 0 ? table : autre;
+      TNetBaseZoK* sienne = b == 0 ? base : derivee.get();
+      TNetBaseZoK* lautre = b == 0 ? derivee.get() : base;
+      sienne->Session()->Fermer();
+      lautre->Session()->Fermer();
+      TPossede<TOrdreEssaiDeuxPuisEchec> echec(Creer<TOrdreEssaiDeuxPuisEchec>(t, 0));
+      EXPECT_EQ(Codes(echec->Executer()), (TTroisCodes{ModuleOrdresEssai, 12, 0})) << tour << " " << b;
+      EXPECT_EQ(valeurs(t), attendues[b]) << tour << " " << b;
+      EXPECT_FALSE(sienne->GetModifiee()) << tour << " " << b;
+      EXPECT_EQ(sienne->GetTransactionCourante(), nullptr);
+      TPossede<TOrdreEssaiCreer> ordre(Creer<TOrdreEssaiCreer>(t, 0));
+      const std::uint32_t v = static_cast<std::uint32_t>(10 * tour + b + 1);
+      ordre->SetCardinal(0, v);
+      EXPECT_EQ(ordre->Executer(), nullptr);
+      attendues[b].push_back(v);
+      EXPECT_EQ(valeurs(t), attendues[b]) << tour << " " << b;
+      EXPECT_TRUE(sienne->GetModifiee()) << tour << " " << b;
+      EXPECT_FALSE(lautre->GetModifiee()) << tour << " " << b;
+    }
+  }
+}
+
 // Every test order, in check-only mode and on a read-only base.
 class OrdresDBChaqueOrdre : public OrdresDB {
  protected:
