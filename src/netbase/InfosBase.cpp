@@ -1135,11 +1135,16 @@ void infosEgaler(std::vector<T>& copie, const std::vector<T>& source) {
         (!source.empty() && std::memcmp(copie.data(), source.data(), source.size() * sizeof(T)) != 0))
       copie = source;
   } else {
-    if (copie.size() != source.size()) {
+    const std::size_t n = source.size();
+    if (copie.size() != n) {
       copie = source;
       return;
     }
-    for (std::size_t i = 0; i < source.size(); ++i) infosEgaler(copie[i], source[i]);
+    // The elements reached from their first by a pointer and the count read once, both held
+    // while the loop runs: an element written cannot move either list, which keeps its room.
+    T* c = copie.data();
+    const T* s = source.data();
+    for (const T* const fin = s + n; s != fin; ++s, ++c) infosEgaler(*c, *s);
   }
 }
 
