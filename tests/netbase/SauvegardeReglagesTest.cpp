@@ -71,6 +71,7 @@ TEST_F(SauvegardeReglages, UnObjetReprisSauveChaqueMembreChangeDepuisSaDerniereS
       {"JoursFermeture", [](TypeInfosBase& i) { i.JoursFermeture[0][1] = 45002.0; }},
       {"JoursFermeture, other half-day", [](TypeInfosBase& i) { i.JoursFermeture[1] = {45003.0}; }},
       {"DemiPension", [](TypeInfosBase& i) { i.DemiPension[5899] = 2; }},
+      {"DemiPension, first byte", [](TypeInfosBase& i) { i.DemiPension[0] = 3; }},
       {"InfosLogo", [](TypeInfosBase& i) { i.InfosLogo[423] = 1; }},
       {"ParametresSite", [](TypeInfosBase& i) { i.ParametresSite[39] = 1; }},
       {"InfoPoids", [](TypeInfosBase& i) { i.InfoPoids[15] = 1; }},
