@@ -1135,11 +1135,16 @@ void infosEgaler(std::vector<T>& copie, const std::vector<T>& source) {
         (!source.empty() && std::memcmp(copie.data(), source.data(), source.size() * sizeof(T)) != 0))
       copie = source;
   } else {
-    if (copie.size() != source.size()) {
+    const std::size_t n = source.size();
+    if (copie.size() != n) {
       copie = source;
       return;
     }
-    for (std::size_t i = 0; i < source.size(); ++i) infosEgaler(copie[i], source[i]);
+    // The elements reached from their first by a pointer and the count read once, both held
+    // while the loop runs: an element written cannot move either list, which keeps its room.
+    T* c = copie.data();
+    const T* s = source.data();
+    for (const T* const fin = s + n; s != fin; ++s, ++c) infosEgaler(*c, *s);
   }
 }
 
@@ -1168,42 +1173,35 @@ void infosEgaler(std::map<std::uint16_t, std::vector<std::uint8_t>>& copie,
   copie = source;
 }
 
+// The members of the copy from premier to dernier, which are plain bytes and lie side by side
+// in the record, made equal to the source's, compared as one run of bytes and copied whole
+// when it differs: the padding between them, compared too, can only make the run differ, and
+// the copy's members then end as the record's, as each member compared alone leaves them.
+template <class P, class D>
+void infosEgalerOctets(P& premier, const P& source, D& dernier) {
+  static_assert(std::is_trivially_copyable_v<P> && std::is_trivially_copyable_v<D>);
+  auto* c = reinterpret_cast<unsigned char*>(&premier);
+  const auto* s = reinterpret_cast<const unsigned char*>(&source);
+  const std::size_t n = static_cast<std::size_t>(reinterpret_cast<unsigned char*>(&dernier + 1) - c);
+  if (std::memcmp(c, s, n) != 0) std::memcpy(c, s, n);
+}
+
 // A member added to the record is added to the copy below.
 static_assert(sizeof(TypeInfosBase) == 10080, "every member of the settings record is copied by its save");
 }  // namespace
 
 void TInfosRollbackPreferencesZOK::Sauver(const TypeInfosBase& infos) {
   TypeInfosBase& c = Copie;
-  infosEgaler(c.JoursOuvres, infos.JoursOuvres);
-  infosEgaler(c.PasParJour, infos.PasParJour);
-  infosEgaler(c.MinutesParPas, infos.MinutesParPas);
-  infosEgaler(c.OptionsCalcul, infos.OptionsCalcul);
-  infosEgaler(c.DemiJoursLibres, infos.DemiJoursLibres);
-  infosEgaler(c.JoursDemiPension, infos.JoursDemiPension);
-  infosEgaler(c.FrequencesActives, infos.FrequencesActives);
-  infosEgaler(c.CouleursFrequences, infos.CouleursFrequences);
-  infosEgaler(c.DomainesFrequences, infos.DomainesFrequences);
-  infosEgaler(c.OptionsCalculs, infos.OptionsCalculs);
-  infosEgaler(c.Booleens, infos.Booleens);
-  infosEgaler(c.Entiers, infos.Entiers);
-  infosEgaler(c.Cardinaux, infos.Cardinaux);
-  infosEgaler(c.DatesHeures, infos.DatesHeures);
-  infosEgaler(c.Durees, infos.Durees);
+  // From JoursOuvres to Durees, plain numbers and arrays side by side.
+  infosEgalerOctets(c.JoursOuvres, infos.JoursOuvres, c.Durees);
   infosEgaler(c.Textes, infos.Textes);
   infosEgaler(c.LibellesExtraction, infos.LibellesExtraction);
   infosEgaler(c.Ensembles, infos.Ensembles);
   infosEgaler(c.Sequences, infos.Sequences);
   infosEgaler(c.LibellesHoraires, infos.LibellesHoraires);
   infosEgaler(c.JoursFermeture, infos.JoursFermeture);
-  infosEgaler(c.DemiPension, infos.DemiPension);
-  infosEgaler(c.InfosLogo, infos.InfosLogo);
-  infosEgaler(c.ParametresSite, infos.ParametresSite);
-  infosEgaler(c.InfoPoids, infos.InfoPoids);
-  infosEgaler(c.InfosGestionEleves, infos.InfosGestionEleves);
-  infosEgaler(c.NommageParties, infos.NommageParties);
-  infosEgaler(c.PreferencesPrev, infos.PreferencesPrev);
-  infosEgaler(c.BornesOptionsMultiCalcul, infos.BornesOptionsMultiCalcul);
-  infosEgaler(c.InterClasse, infos.InterClasse);
+  // From DemiPension to InterClasse, the blocks kept whole, side by side.
+  infosEgalerOctets(c.DemiPension, infos.DemiPension, c.InterClasse);
   infosEgaler(c.BlocAssouplissements, infos.BlocAssouplissements);
   infosEgaler(c.BlocAssouplissementsActuel, infos.BlocAssouplissementsActuel);
   infosEgaler(c.Logo, infos.Logo);

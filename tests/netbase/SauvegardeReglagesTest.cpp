@@ -71,6 +71,7 @@ TEST_F(SauvegardeReglages, UnObjetReprisSauveChaqueMembreChangeDepuisSaDerniereS
       {"JoursFermeture", [](TypeInfosBase& i) { i.JoursFermeture[0][1] = 45002.0; }},
       {"JoursFermeture, other half-day", [](TypeInfosBase& i) { i.JoursFermeture[1] = {45003.0}; }},
       {"DemiPension", [](TypeInfosBase& i) { i.DemiPension[5899] = 2; }},
+      {"DemiPension, first byte", [](TypeInfosBase& i) { i.DemiPension[0] = 3; }},
       {"InfosLogo", [](TypeInfosBase& i) { i.InfosLogo[423] = 1; }},
       {"ParametresSite", [](TypeInfosBase& i) { i.ParametresSite[39] = 1; }},
       {"InfoPoids", [](TypeInfosBase& i) { i.InfoPoids[15] = 1; }},
@@ -117,5 +118,49 @@ TEST_F(SauvegardeReglages, UnObjetReprisSauveChaqueMembreChangeDepuisSaDerniereS
     englobante->Annuler();
     EXPECT_TRUE(base->InfosLues() == initial);
     EXPECT_TRUE(MemesBits(base->InfosLues().DatesHeures[2], initial.DatesHeures[2]));
+  }
+}
+
+// The lists of labels are compared element by element: whatever the list's length, a change of
+// any element (its label by a character, a number's bits, a display flag), made through a
+// reference taken before the reused object opened again, is saved, so that the inner rollback
+// gives back the changed record and the outer one the record before.
+TEST_F(SauvegardeReglages, UnElementChangeDUneListeDeLibellesEstSauveQuelleQueSoitSaPlace) {
+  using R = TypeInfosBase;
+  using Changement = std::function<void(R&, std::size_t)>;
+  const std::vector<std::pair<const char*, Changement>> changements = {
+      {"Sequences.Libelle", [](R& i, std::size_t k) { i.Sequences[k].Libelle[1] = 'x'; }},
+      {"Sequences.Affichage", [](R& i, std::size_t k) { i.Sequences[k].Affichage[1] ^= 1; }},
+      {"LibellesHoraires[0].Libelle", [](R& i, std::size_t k) { i.LibellesHoraires[0][k].Libelle[3] = '5'; }},
+      {"LibellesHoraires[1].Heure", [](R& i, std::size_t k) { i.LibellesHoraires[1][k].Heure = -0.0; }},
+      {"LibellesHoraires[1].Affichage", [](R& i, std::size_t k) { i.LibellesHoraires[1][k].Affichage[0] ^= 1; }},
+  };
+  for (const std::size_t longueur : {1u, 2u, 5u, 21u}) {
+    TypeInfosBase& infos = base->Infos();
+    Remplir(infos);
+    infos.Sequences.assign(longueur, {"S0", {1, 0}});
+    for (auto& liste : infos.LibellesHoraires) liste.assign(longueur, {"8h00", 0.0, {1, 1}});
+    const TypeInfosBase initial = base->InfosLues();
+    for (std::size_t k = 0; k < longueur; ++k) {
+      for (const auto& [nom, changer] : changements) {
+        SCOPED_TRACE(testing::Message() << nom << ", element " << k << " of " << longueur);
+        TNetTransaction* englobante = base->DebuterTransaction(false);
+        TNetTransaction* premiere = base->DebuterTransaction(false);
+        EXPECT_EQ(premiere->Valider(), nullptr);
+        TypeInfosBase& prise = base->Infos();
+        changer(prise, k);
+        const TypeInfosBase change = base->InfosLues();
+        TNetTransaction* reprise = base->DebuterTransaction(false);
+        ASSERT_EQ(reprise, premiere);
+        base->Infos() = TypeInfosBase{};
+        reprise->Annuler();
+        EXPECT_TRUE(base->InfosLues() == change);
+        const double heure = change.LibellesHoraires[1][k].Heure;
+        EXPECT_TRUE(MemesBits(base->InfosLues().LibellesHoraires[1][k].Heure, heure));
+        englobante->Annuler();
+        EXPECT_TRUE(base->InfosLues() == initial);
+        EXPECT_TRUE(MemesBits(base->InfosLues().LibellesHoraires[1][k].Heure, 0.0));
+      }
+    }
   }
 }
