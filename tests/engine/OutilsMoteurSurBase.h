@@ -4,9 +4,12 @@
 // product's orders (`ecole` holds what was built).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "common/ReglagesTemporaires.h"
+#include "core/services/Qo.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
@@ -22,6 +25,21 @@ class TMoteurSurBaseEssai : public ::testing::Test {
     ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
   }
   void TearDown() override { LibererMoteurBase(contexte, 0); }
+
+  // The base's record table of that name.
+  void* Table(const char* nom) const { return *base->CelluleTable(nom); }
+  // A record of a table read, changed and written back.
+  template <class T, class F>
+  void Reecrire(void* table, std::uint32_t numero, F&& changer) {
+    T article;
+    ASSERT_TRUE(TypeQo::LireArticle(table, numero, &article)) << numero;
+    changer(article);
+    ASSERT_TRUE(TypeQo::Modifier(table, numero, &article)) << numero;
+  }
+  template <class T, class F>
+  void Reecrire(const char* table, std::uint32_t numero, F&& changer) {
+    Reecrire<T>(Table(table), numero, std::forward<F>(changer));
+  }
 
   TReglagesTemporaires reglages;
   TContexteApplication contexte{&CreerBaseProduitEssai};

@@ -136,14 +136,6 @@ class SourceCoursBaseEssai : public essai::TMoteurSurBaseEssai {
     comparer("rolled back");
   }
 
-  void* Table(const char* nom) const { return *base->CelluleTable(nom); }
-  template <class T, class F>
-  void Reecrire(const char* table, std::uint32_t numero, F&& changer) {
-    T article;
-    ASSERT_TRUE(TypeQo::LireArticle(Table(table), numero, &article)) << table << " " << numero;
-    changer(article);
-    ASSERT_TRUE(TypeQo::Modifier(Table(table), numero, &article)) << table << " " << numero;
-  }
   void EcrireEtat(std::uint32_t cours, std::uint8_t etat) {
     Reecrire<TypeCours>(GenreCours.Nom, cours, [&](TypeCours& c) { c.Etat = etat; });
   }

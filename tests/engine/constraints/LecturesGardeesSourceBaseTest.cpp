@@ -30,7 +30,6 @@ class LecturesGardeesSourceBase : public essai::TMoteurSurBaseEssai {
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
   }
 
-  void* Table(const char* nom) const { return *base->CelluleTable(nom); }
   void* Cours() const { return Table(GenreCours.Nom); }
   void* Relations() const { return Table(GenreRelationCoursRessource.Nom); }
   // The record numbers of a table in increasing order.
@@ -122,14 +121,6 @@ class LecturesGardeesSourceBase : public essai::TMoteurSurBaseEssai {
     }
     EXPECT_GT(relations, 0u) << etape;
     EXPECT_GT(fils, 0u) << etape;
-  }
-
-  template <class T, class F>
-  void Reecrire(void* table, std::uint32_t numero, F&& changer) {
-    T article;
-    ASSERT_TRUE(TypeQo::LireArticle(table, numero, &article)) << numero;
-    changer(article);
-    ASSERT_TRUE(TypeQo::Modifier(table, numero, &article)) << numero;
   }
 
   // The school changed step after step, the comparison made (twice, so that the second reads

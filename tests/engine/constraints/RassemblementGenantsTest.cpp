@@ -248,17 +248,7 @@ std::vector<std::pair<std::uint32_t, TContexteContraintesCours::TGenantLu>> Gena
   return liste;
 }
 
-class RassemblementGenantsBaseEssai : public essai::TMoteurSurBaseEssai {
- protected:
-  void* Table(const char* nom) const { return *base->CelluleTable(nom); }
-  template <class T, class F>
-  void Reecrire(const char* table, std::uint32_t numero, F&& changer) {
-    T article;
-    ASSERT_TRUE(TypeQo::LireArticle(Table(table), numero, &article)) << table << " " << numero;
-    changer(article);
-    ASSERT_TRUE(TypeQo::Modifier(Table(table), numero, &article)) << table << " " << numero;
-  }
-};
+class RassemblementGenantsBaseEssai : public essai::TMoteurSurBaseEssai {};
 
 // Every course of a placed school with fathers evaluated, yearly and week by week, alone and
 // with the next course ignored, over the year and over two weeks, in a school where courses in
