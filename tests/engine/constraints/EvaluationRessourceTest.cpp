@@ -682,16 +682,31 @@ TEST(EvaluationRessource, Statistiques) {
   EXPECT_EQ(f.Evaluation.DifferenceSemaines(MotSemaine(1), 0), 0u);
 }
 
+namespace {
+// A teacher whose availability wishes place 3 of day 1 away (weight 5), with a lesson placed
+// and a course not placed, the set's evaluation of resources fed by the resource's evaluation.
+struct TEvaluationNourrieEssai {
+  TEvaluationNourrieEssai() {
+    f.Parametres.Regles.Poids = {};
+    f.Parametres.Regles.Poids[6] = 5;
+    Evaluation = std::make_unique<TEvaluationRessourceMoteur>(f.Ecole, f.Parametres, f.Etat, &f.Services);
+    f.Services.EvaluationRessource = Evaluation.get();
+    const std::uint32_t prof = f.Ecole.AjouterRessource(GenreMoteurProfesseur);
+    f.Regles.Dispos[{ProprietaireProfesseur, prof}] = {{3, 3, 0, MotAnnee}};
+    f.Cours(CoursRegle(12, 1), {{GenreMoteurProfesseur, prof}});
+    Cours = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, prof}});
+  }
+  TEvaluationRegles f{evalParametres()};
+  std::unique_ptr<TEvaluationRessourceMoteur> Evaluation;
+  std::uint32_t Cours = 0;
+};
+}  // namespace
+
 TEST(EvaluationRessource, NourrieParLeJeu) {
-  TEvaluationRegles f(evalParametres());
-  f.Parametres.Regles.Poids = {};
-  f.Parametres.Regles.Poids[6] = 5;
-  TEvaluationRessourceMoteur evaluation(f.Ecole, f.Parametres, f.Etat, &f.Services);
-  f.Services.EvaluationRessource = &evaluation;
-  const std::uint32_t prof = f.Ecole.AjouterRessource(GenreMoteurProfesseur);
-  f.Regles.Dispos[{ProprietaireProfesseur, prof}] = {{3, 3, 0, MotAnnee}};
-  f.Cours(CoursRegle(12, 1), {{GenreMoteurProfesseur, prof}});
-  const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, prof}});
+  TEvaluationNourrieEssai nourrie;
+  TEvaluationRegles& f = nourrie.f;
+  TEvaluationRessourceMoteur& evaluation = *nourrie.Evaluation;
+  const std::uint32_t c = nourrie.Cours;
   // Mode 1: the wish weight of the availability rule alone; mode 0 adds its cost.
   f.Evaluer(c, MotAnnee, {}, 1);
   EXPECT_EQ(f.Valeur(3, 1), 5);
@@ -708,15 +723,10 @@ TEST(EvaluationRessource, ValeursDeContextesDeGenresDiversATour) {
   struct TContexteAutre : TContexteContraintes {
     using TContexteContraintes::TContexteContraintes;
   };
-  TEvaluationRegles f(evalParametres());
-  f.Parametres.Regles.Poids = {};
-  f.Parametres.Regles.Poids[6] = 5;
-  TEvaluationRessourceMoteur evaluation(f.Ecole, f.Parametres, f.Etat, &f.Services);
-  f.Services.EvaluationRessource = &evaluation;
-  const std::uint32_t prof = f.Ecole.AjouterRessource(GenreMoteurProfesseur);
-  f.Regles.Dispos[{ProprietaireProfesseur, prof}] = {{3, 3, 0, MotAnnee}};
-  f.Cours(CoursRegle(12, 1), {{GenreMoteurProfesseur, prof}});
-  const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, prof}});
+  TEvaluationNourrieEssai nourrie;
+  TEvaluationRegles& f = nourrie.f;
+  TEvaluationRessourceMoteur& evaluation = *nourrie.Evaluation;
+  const std::uint32_t c = nourrie.Cours;
   f.Evaluer(c, MotAnnee, {}, 0);
   ASSERT_EQ(f.Valeur(3, 1), 10);
   const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces;
