@@ -85,10 +85,10 @@ class TContexteApplication {
   std::vector<std::int32_t> Pile;
   std::uint8_t NiveauVerrou = 0;
   bool LectureInterrompue = false;
-  std::map<const void*, std::unique_ptr<IExtension>> Extensions;
   // Every non-nil key of Extensions with its extension (nil where it holds none), in open
   // addressing by the key's address: a power of two of slots, at least twice the keys (never
-  // full, so that a search ends at an empty slot), none before the first extension.
+  // full, so that a search ends at an empty slot), none before the first extension; declared
+  // before Extensions, so that they outlast its extensions' destructors.
   struct TCaseExtension {
     const void* Cle = nullptr;  // nil: an empty slot
     IExtension* Extension = nullptr;
@@ -96,6 +96,7 @@ class TContexteApplication {
   std::vector<TCaseExtension> Cases;
   unsigned DecalageCases = 64;  // 64 less the number of bits of a slot's number
   std::size_t CaseDe(const void* cle) const;
+  std::map<const void*, std::unique_ptr<IExtension>> Extensions;
   std::function<double()> Horloge;
   std::function<std::uint64_t()> HorlogeStable;
 };
