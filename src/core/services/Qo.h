@@ -231,6 +231,24 @@ inline const void* TypeQo::ArticleEnPlace(const void* table, std::uint32_t numer
   return q->ExisteArticle(numero) ? q->AdresseArticle(numero) : nullptr;
 }
 
+// Every record of the table in place, by ascending number: visite(number, record address).
+// While no number is free, each number up to the highest is a record, read slot after slot.
+// The visit must not change the table.
+template <class Visite>
+void ParcourirArticlesEnPlace(const void* table, Visite&& visite) {
+  const TypeQo* q = TypeQo::Etat(table);
+  const std::uint32_t plusHaut = q->NumeroLePlusHaut();
+  if (q->Libres.Nombre() == 0) {
+    const std::uint32_t fin = plusHaut < q->NombreSlots ? plusHaut : q->NombreSlots;
+    const std::size_t taille = q->Taille;
+    const std::uint8_t* article = q->Articles.Donnees();
+    for (std::uint32_t n = 1; n <= fin; ++n, article += taille) visite(n, static_cast<const void*>(article));
+    return;
+  }
+  for (std::uint32_t n = 1; n <= plusHaut; ++n)
+    if (const void* a = TypeQo::ArticleEnPlace(table, n)) visite(n, a);
+}
+
 // A visitor that answers true: a walk with it answers whether any record passes the filter.
 bool ToujoursVrai(void* argument);
 // A visitor that adds 1 to the 32-bit integer its argument points to and answers false.

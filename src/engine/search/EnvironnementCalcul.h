@@ -5,7 +5,6 @@
 // mode, the violation manager started for the run, the course compaction lock (released over
 // the courses the run moved) and the current strategy of the search levels. Each switch is taken by its own call, in the order the run needs; the
 // destructor puts them back in the reverse order.
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -117,19 +116,9 @@ template <typename Visite>
 void ParcourirCoursParNumero(TNetBase* base, Visite&& visite) {
   const void* table = TableDesCours(base);
   if (table == nullptr) return;
-  const TypeQo* q = TypeQo::Etat(table);
-  const std::uint32_t plusHaut = q->NumeroLePlusHaut();
-  if (q->Libres.Nombre() == 0) {
-    // No free number: each number up to the highest is a record, read in its slot.
-    const std::uint32_t fin = plusHaut < q->NombreSlots ? plusHaut : q->NombreSlots;
-    const std::size_t taille = q->Taille;
-    const std::uint8_t* article = q->Articles.Donnees();
-    for (std::uint32_t n = 1; n <= fin; ++n, article += taille)
-      visite(n, *reinterpret_cast<const TypeCours*>(article));
-    return;
-  }
-  for (std::uint32_t n = 1; n <= plusHaut; ++n)
-    if (const void* c = TypeQo::ArticleEnPlace(table, n)) visite(n, *static_cast<const TypeCours*>(c));
+  ParcourirArticlesEnPlace(table, [&](std::uint32_t n, const void* article) {
+    visite(n, *static_cast<const TypeCours*>(article));
+  });
 }
 // Writes a course record's working fields straight into the table (neither journaled nor
 // published; undone with a transaction rolled back).
