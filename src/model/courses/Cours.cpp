@@ -151,7 +151,6 @@ constexpr std::array coursAnciennes{
 };
 
 constexpr std::int32_t coursIndexFusion = 7;
-constexpr std::int32_t coursIndexIdentifiant = 10;
 
 // What the course kind keeps for each open base of a context: the course services given
 // to the timetable orders, the timetable access, the course services of other kinds and
@@ -486,7 +485,7 @@ std::uint32_t IdentifiantCoursMax(TNetBase* base) {
   TNetGenre* t = TCours::Table(base);
   if (t != nullptr && t->Curseur() != nullptr) {
     TPositionGardee garde(t);
-    if (TypeQo::Dernier(t->Curseur(), coursIndexIdentifiant))
+    if (TypeQo::Dernier(t->Curseur(), TCours::IndexIdentifiant))
       max = std::max(max, reinterpret_cast<const TC*>(t->Article())->IdentifiantCours);
   }
   return max;

@@ -137,6 +137,9 @@ struct IAlternancesCours {
 // Static operations on the course table of a base. Every read keeps the table's position.
 class TCours {
  public:
+  // The course table's index by IdentifiantCours: the courses of one identifier stand together
+  // there, ties in number order.
+  static constexpr std::int32_t IndexIdentifiant = 10;
   static TNetGenre* Table(TNetBase* base);
   // A copy of the course's record; false when it does not exist.
   static bool Lire(TNetBase* base, std::uint32_t cours, TypeCours& article);

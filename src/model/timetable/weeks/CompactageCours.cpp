@@ -24,14 +24,11 @@ namespace brevanor {
 
 namespace {
 
-// The course table's index by IdentifiantCours (index 10 of the course kind): the records of
-// one identifier stand together there, in number order (its ties go by number).
-constexpr std::int32_t compactageIndexIdentifiant = 10;
-
+// Whether the table holds the course kind's index by identifier, on that column alone.
 bool compactageIndexDesIdentifiants(const void* q) {
   const TypeQo* e = TypeQo::Etat(q);
-  if (e->NombreIndex <= compactageIndexIdentifiant) return false;
-  const auto& colonnes = e->Index[static_cast<std::size_t>(compactageIndexIdentifiant)].Colonnes;
+  if (e->NombreIndex <= TCours::IndexIdentifiant) return false;
+  const auto& colonnes = e->Index[static_cast<std::size_t>(TCours::IndexIdentifiant)].Colonnes;
   return colonnes.size() == 1 && colonnes[0].Decalage == offsetof(TypeCours, IdentifiantCours);
 }
 
@@ -56,7 +53,7 @@ void compactageMemeIdentifiant(TNetBase* base, std::uint32_t identifiant, TListe
   TypeCours cle;
   cle.IdentifiantCours = identifiant;
   TypeCurseurQo curseur;
-  TypeQo::OuvrirCurseur(curseur, q, compactageIndexIdentifiant, &cle);
+  TypeQo::OuvrirCurseur(curseur, q, TCours::IndexIdentifiant, &cle);
   const void* article = nullptr;
   while (TypeQo::CurseurArticle(curseur, article) &&
          static_cast<const TypeCours*>(article)->IdentifiantCours == identifiant)
