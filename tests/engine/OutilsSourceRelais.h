@@ -1,7 +1,7 @@
 #pragma once
 // A source of courses that forwards every read to another source, which the engine then sees as
-// any other source: its resources' relations are read again at every ask, unless the readings
-// the source behind keeps are asked for.
+// any other source: its resources' relations are read again at every ask, and a course's status
+// taken from its whole reading, unless the readings the source behind keeps are asked for.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -14,6 +14,9 @@ class TSourceRelaisEssai final : public ISourceCours {
  public:
   explicit TSourceRelaisEssai(ISourceCours& s, bool lecturesGardees = true) : S(s), LecturesGardees(lecturesGardees) {}
   bool LireCours(std::uint32_t c, TCoursMoteur& lu) override { return S.LireCours(c, lu); }
+  bool LireStatutCours(std::uint32_t c, TStatutCoursLu& lu) override {
+    return LecturesGardees ? S.LireStatutCours(c, lu) : ISourceCours::LireStatutCours(c, lu);
+  }
   bool ExisteCours(std::uint32_t c) override { return S.ExisteCours(c); }
   std::span<const std::uint32_t> CoursFils(std::uint32_t p) override { return S.CoursFils(p); }
   std::span<const std::uint32_t> TousLesCours() override { return S.TousLesCours(); }

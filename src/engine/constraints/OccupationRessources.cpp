@@ -30,14 +30,15 @@ std::uint8_t cousinsLiens(std::uint8_t genre, bool avecGroupeDeSalles) {
 // The relations of one resource on the weeks whose course has a status of the set; the
 // weeks handed are those outside the starting course joined with the relation's weeks asked.
 // The relations come with their readings (kept by a source of a base while its relations are
-// unchanged, else read into a buffer of this walk's own, a callback's walk having its own).
+// unchanged, else read into a buffer of this walk's own, a callback's walk having its own);
+// of a relation's course, only its number and status are read.
 bool cousinsDeRessource(ISourceCours& source, std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
                         TMotSemaines horsCours, std::uint8_t statuts, TRappelCousin rappel, void* donnees) {
   std::vector<ISourceCours::TRelationLue> tampon;
   for (const ISourceCours::TRelationLue& lue : source.RelationsLuesDeRessource(genre, numero, tampon)) {
     const TRelationMoteur& rel = lue.Relation;
-    TCoursMoteur c;
-    if (!lue.Lue || (rel.Domaine & semaines) == 0 || !source.LireCours(rel.Cours, c)) continue;
+    ISourceCours::TStatutCoursLu c;
+    if (!lue.Lue || (rel.Domaine & semaines) == 0 || !source.LireStatutCours(rel.Cours, c)) continue;
     if (c.StatutCours > 7 || (statuts >> c.StatutCours & 1) == 0) continue;
     const TCousin cousin{genre, numero, lue.Numero, c.Numero, horsCours | (semaines & rel.Domaine)};
     if (rappel(donnees, cousin)) return true;

@@ -84,6 +84,20 @@ class ISourceCours {
   // Courses (false and an all-zero record when missing).
   virtual bool LireCours(std::uint32_t cours, TCoursMoteur& lu) = 0;
   virtual bool ExisteCours(std::uint32_t cours) = 0;
+  // A course's number and status as LireCours gives them (false, both zero, when missing),
+  // without the rest of the reading: what the cousin walk keeps or drops its courses on. By
+  // default through LireCours; a source may read the two fields where it holds the course.
+  struct TStatutCoursLu {
+    std::uint32_t Numero = 0;
+    std::uint8_t StatutCours = 0;
+  };
+  virtual bool LireStatutCours(std::uint32_t cours, TStatutCoursLu& lu) {
+    TCoursMoteur c;
+    const bool trouve = LireCours(cours, c);
+    lu.Numero = c.Numero;
+    lu.StatutCours = c.StatutCours;
+    return trouve;
+  }
   // The child courses of a father course, ascending.
   virtual std::span<const std::uint32_t> CoursFils(std::uint32_t pere) = 0;
   // Every course of the base, ascending.

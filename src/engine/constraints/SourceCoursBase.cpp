@@ -157,6 +157,17 @@ bool TSourceCoursBase::LireEtatCours(std::uint32_t cours, TEtatCours& lu) const 
   return true;
 }
 
+bool TSourceCoursBase::LireStatutCours(std::uint32_t cours, TStatutCoursLu& lu) {
+  const TypeCours* c = sourceBaseEnPlace<TypeCours>(Table(CelluleCours), cours);
+  if (c == nullptr) {
+    lu = {};
+    return false;
+  }
+  lu.Numero = cours;
+  lu.StatutCours = c->StatutCours;
+  return true;
+}
+
 bool TSourceCoursBase::ExisteCours(std::uint32_t cours) {
   void* t = Table(CelluleCours);
   return t != nullptr && cours != 0 && TypeQo::Existe(t, cours);

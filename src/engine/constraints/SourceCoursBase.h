@@ -89,6 +89,9 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
     std::uint32_t CoursPere = 0;
   };
   bool LireEtatCours(std::uint32_t cours, TEtatCours& lu) const;
+  // Read from the record in place, as a reading kept at the table's stamp or taken again
+  // would give them, and neither kept nor converted whole.
+  bool LireStatutCours(std::uint32_t cours, TStatutCoursLu& lu) override;
   bool ExisteCours(std::uint32_t cours) override;
   std::span<const std::uint32_t> CoursFils(std::uint32_t pere) override;
   std::span<const std::uint32_t> TousLesCours() override;

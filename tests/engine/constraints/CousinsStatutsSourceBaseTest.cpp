@@ -1,0 +1,186 @@
+// The cousins of a placed school whose courses were given other statuses after the source had
+// kept their readings: the walks through the base's source (a course's status read where its
+// table holds the course) are those of another source of the base that takes each status from
+// the course's whole reading, and the collision analyses over them give the same answers.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/OutilsMoteurSurBase.h"
+#include "engine/OutilsSourceRelais.h"
+#include "engine/constraints/OccupationRessources.h"
+#include "engine/constraints/SourceCoursBase.h"
+#include "engine/placement/AnalyseurSuperposition.h"
+#include "engine/search/PiloteCalcul.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+
+namespace brevanor {
+namespace {
+
+class CousinsStatutsSourceBase : public essai::TMoteurSurBaseEssai {
+ protected:
+  // The small school with fathers, fortnights and a room group, placed, a course record deleted
+  // with its relations left, and its statuses and states given as below.
+  void SetUp() override {
+    essai::TMoteurSurBaseEssai::SetUp();
+    essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+    d.PourcentPeres = 25;
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+    ExtraireTousLesCours(contexte, 0);
+    LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+    ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
+    ASSERT_GE(ecole.Cours.size(), 20u);
+    ASSERT_FALSE(ecole.Peres.empty());
+    source = std::make_unique<TSourceCoursBase>(base);
+    autre = std::make_unique<TSourceCoursBase>(base);
+    supprime = ecole.Cours[7];
+    ASSERT_TRUE(TypeQo::Supprimer(Table(GenreCours.Nom), supprime));
+    ASSERT_NO_FATAL_FAILURE(Rebattre(0));
+  }
+  // Every course read once through the source, so that it keeps their readings; then statuses
+  // written over them (each of the engine's five, and one beyond the status sets, in turn from
+  // the shift given), courses made not placed or failed, a father's child among them.
+  void Rebattre(std::size_t decalage) {
+    for (const std::uint32_t c : ecole.Cours) {
+      TCoursMoteur lu;
+      EXPECT_EQ(source->LireCours(c, lu), c != supprime);
+    }
+    const std::uint8_t statuts[] = {SC_Remplacement, SC_EnseignementNormal, SC_Annule, SC_ConseilDeClasse,
+                                    SC_Permanence, SC_EnseignementNormal, 9};
+    for (std::size_t i = 0; i < ecole.Cours.size(); ++i)
+      if (ecole.Cours[i] != supprime)
+        Reecrire<TypeCours>(GenreCours.Nom, ecole.Cours[i], [&](TypeCours& c) {
+          c.StatutCours = statuts[(i + decalage) % std::size(statuts)];
+          if (i % 5 == 4) c.Etat = i % 10 == 4 ? EC_NonPlace : EC_EnEchec;
+        });
+    const std::vector<std::uint32_t> fils = TCours::GetCoursFils(base, ecole.Peres[0]);
+    ASSERT_FALSE(fils.empty());
+    Reecrire<TypeCours>(GenreCours.Nom, fils[0], [](TypeCours& c) { c.Etat = EC_NonPlace; });
+  }
+
+  // Every teacher, class, part, room and room group of the school.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> Ressources() const {
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> r;
+    for (const std::uint32_t n : ecole.Professeurs) r.emplace_back(GenreMoteurProfesseur, n);
+    for (const std::uint32_t n : ecole.Classes) r.emplace_back(GenreMoteurClasse, n);
+    for (const std::uint32_t n : ecole.Parties) r.emplace_back(GenreMoteurPartie, n);
+    for (const std::uint32_t n : ecole.Salles) r.emplace_back(GenreMoteurSalle, n);
+    for (const std::uint32_t n : ecole.GroupesDeSalles) r.emplace_back(GenreMoteurSalle, n);
+    return r;
+  }
+
+  TParametresGrilleMoteur parametres;
+  // The source walked, and another of the same base that keeps its own readings.
+  std::unique_ptr<TSourceCoursBase> source, autre;
+  std::uint32_t supprime = 0;
+};
+
+using TCousinVu = std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, TMotSemaines>;
+
+// Every course's and every resource's walk, for both status sets, with and without the room
+// groups, each pair after the statuses were written again: through the base's source, and
+// through a relay of it forwarding the status reads, the cousins in the order and with the
+// fields of a relay over the other source taking each status from the whole reading of the
+// course (its relations read again); each cousin the course of its relation. The school meets
+// every status the sets keep, and none they leave.
+TEST_F(CousinsStatutsSourceBase, LesCousinsSontCeuxDesStatutsLusDuCoursEntier) {
+  essai::TSourceRelaisEssai relaye(*source), entier(*autre, false);
+  std::set<std::pair<std::uint8_t, std::uint8_t>> statutsVus;  // (set, status) of the cousins
+  std::size_t vus = 0, decalage = 0;
+  for (const std::uint8_t statuts : {StatutsEnseignement, StatutsParSemaine})
+    for (const bool groupes : {false, true}) {
+      ASSERT_NO_FATAL_FAILURE(Rebattre(++decalage));
+      const auto marche = [&](ISourceCours& s, auto&& parcours) {
+        std::vector<TCousinVu> liste;
+        parcours(s, [&](const TCousin& c) {
+          liste.emplace_back(c.Genre, c.Ressource, c.Relation, c.Cours, c.Semaines);
+          return false;
+        });
+        return liste;
+      };
+      const auto comparer = [&](auto&& parcours, const std::string& ou) {
+        const std::vector<TCousinVu> direct = marche(*source, parcours), relais = marche(relaye, parcours),
+                                     attendu = marche(entier, parcours);
+        EXPECT_EQ(direct, attendu) << ou;
+        EXPECT_EQ(relais, attendu) << ou;
+        // Each cousin the course of its relation, of a status of the set.
+        for (const TCousinVu& c : attendu) {
+          TRelationMoteur rel;
+          TCoursMoteur lu;
+          EXPECT_TRUE(autre->LireRelation(std::get<2>(c), rel)) << ou;
+          EXPECT_EQ(rel.Cours, std::get<3>(c)) << ou;
+          EXPECT_TRUE(autre->LireCours(std::get<3>(c), lu)) << ou;
+          EXPECT_TRUE(lu.StatutCours <= 7 && (statuts >> lu.StatutCours & 1) != 0) << ou;
+          statutsVus.emplace(statuts, lu.StatutCours);
+        }
+        vus += attendu.size();
+      };
+      const std::string ensemble = "statuses " + std::to_string(statuts) + (groupes ? ", room groups" : "");
+      for (const std::uint32_t cours : ecole.Cours)
+        comparer(
+            [&](ISourceCours& s, auto&& f) { return ParcourirCousinsDuCours(s, cours, MotAnnee, statuts, groupes, f); },
+            ensemble + ", course " + std::to_string(cours));
+      for (const auto& [genre, numero] : Ressources())
+        comparer(
+            [&](ISourceCours& s, auto&& f) {
+              const TMotSemaines semaines = MotSemaine(3) | MotSemaine(30);
+              return ParcourirCousins(s, genre, numero, statuts, semaines, ecole.Cours[0], groupes, f);
+            },
+            ensemble + ", kind " + std::to_string(genre) + " number " + std::to_string(numero));
+    }
+  const std::set<std::pair<std::uint8_t, std::uint8_t>> attendus = {
+      {StatutsEnseignement, SC_EnseignementNormal},
+      {StatutsParSemaine, SC_EnseignementNormal},
+      {StatutsParSemaine, SC_Remplacement},
+      {StatutsParSemaine, SC_Annule},
+      {StatutsParSemaine, SC_Permanence}};
+  EXPECT_EQ(statutsVus, attendus);
+  EXPECT_GT(vus, 1000u);
+}
+
+// Every course analysed at each place where a course lies, on its own length and every week, with
+// both status sets and without or with a stop set, each pair after the statuses were written
+// again, through the base's source and through the relay over the other source taking each
+// status from the whole reading: the same kinds, courses met and normal courses covered.
+TEST_F(CousinsStatutsSourceBase, LesAnalysesSontCellesDesStatutsLusDuCoursEntier) {
+  essai::TSourceRelaisEssai entier(*autre, false);
+  TNetBase* b = base;
+  // The places where courses lie, so that analyses there meet them.
+  std::set<std::uint32_t> places;
+  for (const std::uint32_t cours : ecole.Cours) {
+    TCoursMoteur c;
+    if (autre->LireCours(cours, c) && c.Parente == ParenteSimple && c.EstPlace()) places.insert(c.Place);
+  }
+  std::size_t rencontres = 0, decalage = 0;
+  for (const std::uint8_t options : {std::uint8_t{StatutsEnseignement}, std::uint8_t{StatutsParSemaine}})
+    for (const TypeGenes arret : {TypeGenes{0}, TypeGenes{GS_Impose | GS_ToujoursPose | GS_Bloquant}}) {
+      ASSERT_NO_FATAL_FAILURE(Rebattre(++decalage));
+      TAnalyseurSuperposition direct(*source, b, parametres, options), vu(entier, b, parametres, options);
+      for (const std::uint32_t cours : ecole.Cours) {
+        if (cours == supprime) continue;
+        TCoursMoteur c;
+        ASSERT_TRUE(autre->LireCours(cours, c));
+        for (const std::uint32_t place : places) {
+          const TypeOccupation occupation{place, c.Duree, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere()};
+          const std::string ou = "options " + std::to_string(options) + ", stop " + std::to_string(arret) +
+                                 ", course " + std::to_string(cours) + " at " + std::to_string(place);
+          const TypeGenes g = direct.Analyser(cours, occupation, arret);
+          EXPECT_EQ(g, vu.Analyser(cours, occupation, arret)) << ou;
+          EXPECT_EQ(direct.CoursEnCollision(), vu.CoursEnCollision()) << ou;
+          EXPECT_EQ(direct.CoursNormauxCouverts(), vu.CoursNormauxCouverts()) << ou;
+          rencontres += vu.Collision().size();
+        }
+      }
+    }
+  EXPECT_GT(rencontres, 500u);
+}
+
+}  // namespace
+}  // namespace brevanor
