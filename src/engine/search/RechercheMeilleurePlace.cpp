@@ -266,6 +266,10 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
   auto& avec = niveau.AvecDeplacements;
   std::vector<std::uint32_t>& genants = niveau.Lus;
   const TypeDiagnostics retirees = parametres.Tolerees | TypeDiagnostics::De({0, 1, 2});
+  // Of a place's causes, the listing asks only whether one excludes the place and, for a place
+  // not free, whether a softening may cover one: only those causes are read.
+  const TypeDiagnostics dures = CausesDuresRecherche - retirees;
+  const TypeDiagnostics souples = CausesAssouplissablesRecherche - retirees;
   const std::uint32_t places = valeurs.NombrePlaces();
   // The base does not change while the candidates are listed: a course in the way is read
   // once, however many places it blocks.
@@ -285,20 +289,23 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
     if (w == 0) continue;
     for (std::uint32_t p = parametres.PremierePlace; p <= parametres.DernierePlace && p < places; ++p) {
       if (static_cast<std::int32_t>(p) == entree.Place && periode == entree.Periode) continue;
-      const TypeDiagnostics causes = valeurs.CausesSurSemaines(p, w) - retirees;
-      if (causes.Rencontre(CausesDuresRecherche)) continue;
+      const bool sansRefus = valeurs.EstSansRefusSurSemaines(w, p);
+      const bool libre = sansRefus || valeurs.EstLibreSurSemaines(w, p);
+      // A place neither free nor listed with displacements is left before its causes are read.
+      if (!libre && parametres.LibresSeules) continue;
+      const TypeDiagnostics causes = valeurs.CausesSurSemaines(p, w, libre ? dures : dures | souples);
+      if (causes.Rencontre(dures)) continue;
       const std::int32_t cle = periode == PS_SemaineB ? -static_cast<std::int32_t>(p + 1) : static_cast<std::int32_t>(p + 1);
       // The value of a place is read only for a place listed.
-      if (valeurs.EstSansRefusSurSemaines(w, p)) {
+      if (sansRefus) {
         libres.insert(libres.begin() + static_cast<std::ptrdiff_t>(a1++), {valeurs.MinimumSurSemaines(w, p), cle});
         continue;
       }
-      if (valeurs.EstLibreSurSemaines(w, p)) {
+      if (libre) {
         libres.push_back({valeurs.MinimumSurSemaines(w, p), cle});
         continue;
       }
-      if (parametres.LibresSeules) continue;
-      const bool souple = causes.Rencontre(CausesAssouplissablesRecherche);
+      const bool souple = causes.Rencontre(souples);
       if (souple && !parametres.AssouplissementsPermis) continue;
       std::int32_t valeur = valeurs.MinimumSurSemaines(w, p);
       genants.clear();
