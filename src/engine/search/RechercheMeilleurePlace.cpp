@@ -270,6 +270,7 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
   // not free, whether a softening may cover one: only those causes are read.
   const TypeDiagnostics dures = CausesDuresRecherche - retirees;
   const TypeDiagnostics souples = CausesAssouplissablesRecherche - retirees;
+  const bool libresSeules = parametres.LibresSeules;
   const std::uint32_t places = valeurs.NombrePlaces();
   // The base does not change while the candidates are listed: a course in the way is read
   // once, however many places it blocks.
@@ -286,13 +287,20 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
   for (std::uint8_t periode = 0; periode < 3; ++periode) {
     if ((parametres.MasquePeriodes >> periode & 1) == 0) continue;
     const TMotSemaines w = SemainesDePeriode(semaines, periode);
-    if (w == 0) continue;
-    for (std::uint32_t p = parametres.PremierePlace; p <= parametres.DernierePlace && p < places; ++p) {
+    if (w == 0 || places == 0) continue;
+    const std::uint32_t derniere = std::min(parametres.DernierePlace, places - 1);
+    for (std::uint32_t p = parametres.PremierePlace; p <= derniere; ++p) {
+      // Free places only: a run of places forbidden on some week of the kind is walked
+      // through reading their two week sets alone.
+      if (libresSeules) {
+        while (p <= derniere && !valeurs.EstSansRefusSurSemaines(w, p) && !valeurs.EstLibreSurSemaines(w, p)) ++p;
+        if (p > derniere) break;
+      }
       if (static_cast<std::int32_t>(p) == entree.Place && periode == entree.Periode) continue;
       const bool sansRefus = valeurs.EstSansRefusSurSemaines(w, p);
       const bool libre = sansRefus || valeurs.EstLibreSurSemaines(w, p);
       // A place neither free nor listed with displacements is left before its causes are read.
-      if (!libre && parametres.LibresSeules) continue;
+      if (!libre && libresSeules) continue;
       const TypeDiagnostics causes = valeurs.CausesSurSemaines(p, w, libre ? dures : dures | souples);
       if (causes.Rencontre(dures)) continue;
       const std::int32_t cle = periode == PS_SemaineB ? -static_cast<std::int32_t>(p + 1) : static_cast<std::int32_t>(p + 1);
