@@ -264,7 +264,6 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
   // A1 and B1 at the front, A2 and B2 at the back: each half sorted after the scan.
   auto& libres = niveau.Libres;
   auto& avec = niveau.AvecDeplacements;
-  std::vector<std::uint32_t>& genants = niveau.Lus;
   const TypeDiagnostics retirees = parametres.Tolerees | TypeDiagnostics::De({0, 1, 2});
   // Of a place's causes, the listing asks only whether one excludes the place and, for a place
   // not free, whether a softening may cover one: only those causes are read.
@@ -315,8 +314,9 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
       }
       const bool souple = causes.Rencontre(souples);
       if (souple && !parametres.AssouplissementsPermis) continue;
-      std::int32_t valeur = valeurs.MinimumSurSemaines(w, p);
-      genants.clear();
+      // A course stands once in a place's list of courses in the way (a second note gives it
+      // more weeks): they are counted, not gathered.
+      std::size_t directs = 0;
       bool bloque = false;
       for (const TGenantsPlaces::TGenant& g : valeurs.Genants().DeLaPlace(p)) {
         if ((g.Semaines & w) == 0) continue;
@@ -324,14 +324,15 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
           bloque = true;
           break;
         }
-        InclureCours(genants, g.Cours);
+        ++directs;
       }
       if (bloque) continue;
       std::size_t indirects = 0;
       for (const TGenantsPlaces::TGenant& g : valeurs.GenantsCollectifs().DeLaPlace(p))
         if ((g.Semaines & w) != 0) ++indirects;
+      std::int32_t valeur = valeurs.MinimumSurSemaines(w, p);
       if (!parametres.SansPenalite) {
-        const std::int64_t penalite = 10000 * static_cast<std::int64_t>(genants.size() + indirects);
+        const std::int64_t penalite = 10000 * static_cast<std::int64_t>(directs + indirects);
         valeur = static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{valeur} - penalite, ValeurMinimale));
       }
       if (indirects != 0 || souple)

@@ -268,7 +268,15 @@ TEST_F(RechercheEssai, LesCandidatsSontCeuxDesCausesLuesSemaineParSemaine) {
                                              DiagDemiPensionMaximaDepasses, DiagDemiPensionPasDeService,
                                              DiagMaximumHoraireRessourceSoirAB, DiagRepartitionQuinzaine,
                                              DiagVoeuCours, DiagOccupe, DiagOccupe, DiagOccupe};
-  // Three refusals at most a place, drawn from a fixed sequence; places 0 and 1 left as they are.
+  // Place 0 held by one course in week A and another in week B; place 1 by one course noted
+  // twice, in week A and in week 52. Three refusals at most at the other places, drawn from a
+  // fixed sequence.
+  const std::uint32_t seul[] = {genant}, seulAutre[] = {autre};
+  v.InterdireUnePlaceSurSemaines(frequences[1], 0, DiagOccupe, 0, false, seul);
+  v.InterdireUnePlaceSurSemaines(frequences[2], 0, DiagOccupe, 0, false, seulAutre);
+  v.InterdireUnePlaceSurSemaines(frequences[1], 1, DiagOccupe, 0, false, seul);
+  v.InterdireUnePlaceSurSemaines(MotSemaine(52), 1, DiagOccupe, 0, false, seul);
+  ASSERT_EQ(v.Genants().DeLaPlace(1).size(), 1u);
   std::uint32_t tirage = 12345;
   const auto suivant = [&](std::uint32_t n) {
     tirage = tirage * 1103515245u + 12345u;
