@@ -384,6 +384,15 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   }
   // The union of the causes over the weeks 1 to 52 of the set; 40 drops 41.
   TypeDiagnostics CausesSurSemaines(std::uint32_t place, TMotSemaines semaines) const;
+  // What that reading answers among the causes of parmi (its answer & parmi), only the causes
+  // of parmi noted at the place walked (and 40 with 41, which it drops): a place where none of
+  // them is noted answers at once.
+  TypeDiagnostics CausesSurSemaines(std::uint32_t place, TMotSemaines semaines, TypeDiagnostics parmi) const {
+    if (place >= Places) return {};
+    TypeDiagnostics lues = parmi;
+    if (parmi.Contient(DiagDemiPensionMaximaDepasses)) lues.Inclure(DiagDemiPensionPasDeService);
+    return SansMaximaDemiPensionSiPasDeService(CausesNoteesSurSemaines(place, semaines, lues.Bits)) & parmi;
+  }
   const TGenantsPlaces& Genants() const { return GenantsSeuls; }
   const TGenantsPlaces& GenantsCollectifs() const { return GenantsEnsemble; }
 
@@ -480,12 +489,13 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
       DebutsAvecCauses.Ajouter(debut);
     }
   }
-  // The causes noted at the start in one of the weeks 1 to 52 of the set.
-  TypeDiagnostics CausesNoteesSurSemaines(std::uint32_t debut, TMotSemaines semaines) const {
+  // The causes noted at the start in one of the weeks 1 to 52 of the set (those of parmi).
+  TypeDiagnostics CausesNoteesSurSemaines(std::uint32_t debut, TMotSemaines semaines,
+                                          std::uint64_t parmi = ~std::uint64_t{0}) const {
     semaines &= MotAnnee;
     TypeDiagnostics r;
     const TMotSemaines* parCause = SemainesParCause.data() + std::size_t{debut} * 64;
-    for (std::uint64_t m = CausesNotees[debut]; m != 0; m &= m - 1) {
+    for (std::uint64_t m = CausesNotees[debut] & parmi; m != 0; m &= m - 1) {
       const int cause = std::countr_zero(m);
       if ((parCause[cause] & semaines) != 0) r.Bits |= std::uint64_t{1} << cause;
     }

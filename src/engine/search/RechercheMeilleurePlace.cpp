@@ -264,8 +264,12 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
   // A1 and B1 at the front, A2 and B2 at the back: each half sorted after the scan.
   auto& libres = niveau.Libres;
   auto& avec = niveau.AvecDeplacements;
-  std::vector<std::uint32_t>& genants = niveau.Lus;
   const TypeDiagnostics retirees = parametres.Tolerees | TypeDiagnostics::De({0, 1, 2});
+  // Of a place's causes, the listing asks only whether one excludes the place and, for a place
+  // not free, whether a softening may cover one: only those causes are read.
+  const TypeDiagnostics dures = CausesDuresRecherche - retirees;
+  const TypeDiagnostics souples = CausesAssouplissablesRecherche - retirees;
+  const bool libresSeules = parametres.LibresSeules;
   const std::uint32_t places = valeurs.NombrePlaces();
   // The base does not change while the candidates are listed: a course in the way is read
   // once, however many places it blocks.
@@ -282,26 +286,37 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
   for (std::uint8_t periode = 0; periode < 3; ++periode) {
     if ((parametres.MasquePeriodes >> periode & 1) == 0) continue;
     const TMotSemaines w = SemainesDePeriode(semaines, periode);
-    if (w == 0) continue;
-    for (std::uint32_t p = parametres.PremierePlace; p <= parametres.DernierePlace && p < places; ++p) {
+    if (w == 0 || places == 0) continue;
+    const std::uint32_t derniere = std::min(parametres.DernierePlace, places - 1);
+    for (std::uint32_t p = parametres.PremierePlace; p <= derniere; ++p) {
+      // Free places only: a run of places forbidden on some week of the kind is walked
+      // through reading their two week sets alone.
+      if (libresSeules) {
+        while (p <= derniere && !valeurs.EstSansRefusSurSemaines(w, p) && !valeurs.EstLibreSurSemaines(w, p)) ++p;
+        if (p > derniere) break;
+      }
       if (static_cast<std::int32_t>(p) == entree.Place && periode == entree.Periode) continue;
-      const TypeDiagnostics causes = valeurs.CausesSurSemaines(p, w) - retirees;
-      if (causes.Rencontre(CausesDuresRecherche)) continue;
+      const bool sansRefus = valeurs.EstSansRefusSurSemaines(w, p);
+      const bool libre = sansRefus || valeurs.EstLibreSurSemaines(w, p);
+      // A place neither free nor listed with displacements is left before its causes are read.
+      if (!libre && libresSeules) continue;
+      const TypeDiagnostics causes = valeurs.CausesSurSemaines(p, w, libre ? dures : dures | souples);
+      if (causes.Rencontre(dures)) continue;
       const std::int32_t cle = periode == PS_SemaineB ? -static_cast<std::int32_t>(p + 1) : static_cast<std::int32_t>(p + 1);
       // The value of a place is read only for a place listed.
-      if (valeurs.EstSansRefusSurSemaines(w, p)) {
+      if (sansRefus) {
         libres.insert(libres.begin() + static_cast<std::ptrdiff_t>(a1++), {valeurs.MinimumSurSemaines(w, p), cle});
         continue;
       }
-      if (valeurs.EstLibreSurSemaines(w, p)) {
+      if (libre) {
         libres.push_back({valeurs.MinimumSurSemaines(w, p), cle});
         continue;
       }
-      if (parametres.LibresSeules) continue;
-      const bool souple = causes.Rencontre(CausesAssouplissablesRecherche);
+      const bool souple = causes.Rencontre(souples);
       if (souple && !parametres.AssouplissementsPermis) continue;
-      std::int32_t valeur = valeurs.MinimumSurSemaines(w, p);
-      genants.clear();
+      // A course stands once in a place's list of courses in the way (a second note gives it
+      // more weeks): they are counted, not gathered.
+      std::size_t directs = 0;
       bool bloque = false;
       for (const TGenantsPlaces::TGenant& g : valeurs.Genants().DeLaPlace(p)) {
         if ((g.Semaines & w) == 0) continue;
@@ -309,14 +324,15 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
           bloque = true;
           break;
         }
-        InclureCours(genants, g.Cours);
+        ++directs;
       }
       if (bloque) continue;
       std::size_t indirects = 0;
       for (const TGenantsPlaces::TGenant& g : valeurs.GenantsCollectifs().DeLaPlace(p))
         if ((g.Semaines & w) != 0) ++indirects;
+      std::int32_t valeur = valeurs.MinimumSurSemaines(w, p);
       if (!parametres.SansPenalite) {
-        const std::int64_t penalite = 10000 * static_cast<std::int64_t>(genants.size() + indirects);
+        const std::int64_t penalite = 10000 * static_cast<std::int64_t>(directs + indirects);
         valeur = static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{valeur} - penalite, ValeurMinimale));
       }
       if (indirects != 0 || souple)

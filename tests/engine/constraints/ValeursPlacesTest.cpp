@@ -114,6 +114,31 @@ TEST(ValeursPlacesRefus, CausesHorsTableEtBloqueurs) {
   EXPECT_TRUE(f.Valeurs.CausesSurSemaines(8, MotSemaine(1)).Contient(DiagDemiPensionMaximaDepasses));
 }
 
+// The reading among some causes answers what the whole reading answers among them: 40 drops
+// 41 over the weeks asked even when 40 is not among the causes asked for.
+TEST(ValeursPlacesRefus, CausesParmiCellesDemandees) {
+  ValeursFixture f;
+  TMotSemaines impaires = 0;
+  for (std::int32_t s = 1; s <= 52; s += 2) impaires |= MotSemaine(s);
+  f.Valeurs.InterdirePlaceSurSemaines(MotAnnee, 3, DiagDemiPensionMaximaDepasses, 0, nullptr);
+  f.Valeurs.InterdirePlaceSurSemaines(impaires, 3, DiagDemiPensionPasDeService, 0, nullptr);
+  f.Valeurs.InterdirePlace(52, 3, DiagHorsGrille, 0, nullptr);
+  f.Valeurs.InterdirePlace(4, 3, DiagOccupe, 0, nullptr);
+  const TypeDiagnostics parmi[] = {TypeDiagnostics::De({DiagDemiPensionMaximaDepasses}),
+                                   TypeDiagnostics::De({DiagDemiPensionPasDeService}),
+                                   TypeDiagnostics::De({DiagHorsGrille, DiagRecreation}),
+                                   TypeDiagnostics::De({DiagOccupe, DiagDemiPensionMaximaDepasses}), TypeDiagnostics{},
+                                   TypeDiagnostics{~std::uint64_t{0}}};
+  for (const TMotSemaines w : {MotAnnee, impaires, MotAnnee & ~impaires, MotSemaine(52), MotSemaine(4) | MotSemaine(5)})
+    for (std::uint32_t place : {2u, 3u, 20u})
+      for (const TypeDiagnostics& c : parmi)
+        EXPECT_EQ(f.Valeurs.CausesSurSemaines(place, w, c), f.Valeurs.CausesSurSemaines(place, w) & c)
+            << "weeks " << w << " place " << place << " causes " << c.Bits;
+  EXPECT_TRUE(f.Valeurs.CausesSurSemaines(3, MotAnnee & ~impaires, TypeDiagnostics::De({DiagDemiPensionMaximaDepasses}))
+                  .Contient(DiagDemiPensionMaximaDepasses));
+  EXPECT_TRUE(f.Valeurs.CausesSurSemaines(3, MotAnnee, TypeDiagnostics::De({DiagDemiPensionMaximaDepasses})).EstVide());
+}
+
 TEST(ValeursPlacesRefus, SemainesAuDelaDe52Ignorees) {
   ValeursFixture f;
   const TMotSemaines toutes = MotDomaineComplet & ~TMotSemaines{1};  // weeks 1 to 55

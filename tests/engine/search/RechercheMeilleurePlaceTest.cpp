@@ -5,12 +5,18 @@
 // rollback of every open level on an interruption or an exception.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/MoteurBase.h"
+#include "engine/constraints/ValeursPlaces.h"
 #include "engine/constraints/softenings/Assouplissements.h"
 #include "engine/constraints/softenings/GestionViolationsBase.h"
+#include "engine/placement/EvaluationCours.h"
 #include "engine/placement/OutilsPlacement.h"
 #include "engine/search/InterfacesCalcul.h"
 #include "engine/search/RechercheMeilleurePlace.h"
@@ -163,6 +169,176 @@ TEST_F(RechercheEssai, TriParEchangeSurProfondeurEtPoids) {
   EXPECT_EQ(reste2[0].Cours, 1u);
   EXPECT_EQ(reste2[1].Cours, 12u);
   EXPECT_EQ(reste2[5].Cours, 10u);
+}
+
+namespace {
+// Place values written by hand, with the softened refusal the softened values write (the
+// weeks refused, not forbidden, the cause noted).
+class TValeursPlacesEssai : public TValeursPlaces {
+ public:
+  using TValeursPlaces::TValeursPlaces;
+  void RefuserSouplement(TMotSemaines semaines, std::uint32_t place, std::uint32_t cause) {
+    Refuses[place] |= semaines;
+    NoterEtape(semaines, place, false);
+    NoterCause(semaines, place, cause);
+  }
+};
+
+using TCandidatsLus = std::vector<std::array<std::int32_t, 2>>;  // (value, key) in the order tried
+
+// The candidates of the listing read week by week: a place's causes the union of its causes of
+// each week of its kind (40 dropping 41 over that union), free when no week is forbidden,
+// without refusal when none is refused, its value its lowest over those weeks.
+std::array<TCandidatsLus, 2> CandidatsSemaineParSemaine(const TValeursPlaces& v, TMotSemaines semaines,
+                                                        const std::array<TMotSemaines, 3>& frequences,
+                                                        const TypeCoursDepose& entree,
+                                                        std::span<const std::uint32_t> nePasDeplacer,
+                                                        std::span<const std::uint32_t> imposes,
+                                                        const TRechercheMeilleurePlace::TParametresCandidats& par) {
+  std::array<TCandidatsLus, 4> groupes;  // A1, A2, B1, B2
+  const TypeDiagnostics retirees = par.Tolerees | TypeDiagnostics::De({0, 1, 2});
+  for (std::uint8_t periode = 0; periode < 3; ++periode) {
+    if ((par.MasquePeriodes >> periode & 1) == 0) continue;
+    const TMotSemaines w = semaines & frequences[periode == PS_SemaineA ? 1 : periode == PS_SemaineB ? 2 : 0];
+    if (w == 0) continue;
+    for (std::uint32_t p = par.PremierePlace; p <= par.DernierePlace && p < v.NombrePlaces(); ++p) {
+      if (static_cast<std::int32_t>(p) == entree.Place && periode == entree.Periode) continue;
+      TypeDiagnostics causes;
+      bool libre = true, sansRefus = true;
+      std::int32_t valeur = ValeurMaximale;
+      for (std::int32_t s = 1; s <= 52; ++s) {
+        if (!MotContient(w, s)) continue;
+        causes = causes | v.Causes(s, p);
+        libre = libre && v.EstLibre(s, p);
+        sansRefus = sansRefus && !MotContient(v.SemainesRefusees(p), s);
+        valeur = std::min(valeur, v.Valeur(s, p));
+      }
+      causes = SansMaximaDemiPensionSiPasDeService(causes) - retirees;
+      if (causes.Rencontre(CausesDuresRecherche)) continue;
+      const std::int32_t cle = periode == PS_SemaineB ? -static_cast<std::int32_t>(p + 1) : static_cast<std::int32_t>(p + 1);
+      if (sansRefus || libre) {
+        groupes[sansRefus ? 0 : 1].push_back({valeur, cle});
+        continue;
+      }
+      const bool souple = causes.Rencontre(CausesAssouplissablesRecherche);
+      if (par.LibresSeules || (souple && !par.AssouplissementsPermis)) continue;
+      std::vector<std::uint32_t> genants;
+      bool bloque = false;
+      for (const TGenantsPlaces::TGenant& g : v.Genants().DeLaPlace(p)) {
+        if ((g.Semaines & w) == 0) continue;
+        bloque = bloque || ContientCours(nePasDeplacer, g.Cours) || ContientCours(imposes, g.Cours);
+        InclureCours(genants, g.Cours);
+      }
+      if (bloque) continue;
+      std::int64_t indirects = 0;
+      for (const TGenantsPlaces::TGenant& g : v.GenantsCollectifs().DeLaPlace(p)) indirects += (g.Semaines & w) != 0;
+      if (!par.SansPenalite)
+        valeur = static_cast<std::int32_t>(
+            std::max<std::int64_t>(valeur - 10000 * (static_cast<std::int64_t>(genants.size()) + indirects), ValeurMinimale));
+      groupes[indirects != 0 || souple ? 3 : 2].push_back({valeur, cle});
+    }
+  }
+  for (TCandidatsLus& g : groupes) std::sort(g.begin(), g.end(), std::greater<>());
+  std::array<TCandidatsLus, 2> r{groupes[0], groupes[2]};
+  r[0].insert(r[0].end(), groupes[1].begin(), groupes[1].end());
+  r[1].insert(r[1].end(), groupes[3].begin(), groupes[3].end());
+  return r;
+}
+}  // namespace
+
+// Place values with refusals of causes that exclude a place, that a softening may cover and
+// that neither do, on the whole year, on one fortnight, on a few weeks or on one week, some
+// softened, some with courses in the way (alone or together, imposed, not to be displaced):
+// for every set of tolerated causes, week kinds and option, the candidates listed are those
+// the causes read week by week give, in the same order with the same values.
+TEST_F(RechercheEssai, LesCandidatsSontCeuxDesCausesLuesSemaineParSemaine) {
+  const std::uint32_t genant = Cours(1, {{GenreClasse, classe}}), autre = Cours(1, {{GenreClasse, classe}});
+  const std::uint32_t impose = Cours(1, {{GenreClasse, classe2}}), fige = Cours(1, {{GenreClasse, classe2}});
+  Etat(impose, EC_Impose);
+  TContexteEvaluation* evaluation = EvaluationCours(contexte, 0).Evaluation();
+  ASSERT_NE(evaluation, nullptr);
+  const auto& frequences = evaluation->Parametres().Frequences;
+  TValeursPlacesEssai v(evaluation->Etat(), evaluation->Parametres().Dimensions);
+  ASSERT_EQ(v.NombrePlaces(), 20u);
+  TMotSemaines quelques = 0;
+  for (std::int32_t s = 3; s <= 6; ++s) quelques |= MotSemaine(s);
+  const std::array<TMotSemaines, 6> semaines{MotAnnee, frequences[1], frequences[2], quelques, MotSemaine(52),
+                                             MotSemaine(1)};
+  const std::array<std::uint32_t, 10> causes{DiagIndisponibiliteSoupleProf, DiagHorsGrille,
+                                             DiagDemiPensionMaximaDepasses, DiagDemiPensionPasDeService,
+                                             DiagMaximumHoraireRessourceSoirAB, DiagRepartitionQuinzaine,
+                                             DiagVoeuCours, DiagOccupe, DiagOccupe, DiagOccupe};
+  // Place 0 held by one course in week A and another in week B; place 1 by one course noted
+  // twice, in week A and in week 52. Three refusals at most at the other places, drawn from a
+  // fixed sequence.
+  const std::uint32_t seul[] = {genant}, seulAutre[] = {autre};
+  v.InterdireUnePlaceSurSemaines(frequences[1], 0, DiagOccupe, 0, false, seul);
+  v.InterdireUnePlaceSurSemaines(frequences[2], 0, DiagOccupe, 0, false, seulAutre);
+  v.InterdireUnePlaceSurSemaines(frequences[1], 1, DiagOccupe, 0, false, seul);
+  v.InterdireUnePlaceSurSemaines(MotSemaine(52), 1, DiagOccupe, 0, false, seul);
+  ASSERT_EQ(v.Genants().DeLaPlace(1).size(), 1u);
+  std::uint32_t tirage = 12345;
+  const auto suivant = [&](std::uint32_t n) {
+    tirage = tirage * 1103515245u + 12345u;
+    return (tirage >> 16) % n;
+  };
+  for (std::uint32_t p = 2; p < 20; ++p) {
+    v.AjouterValeurSurSemaines(frequences[1], p, static_cast<std::int32_t>(suivant(7)) - 3);
+    v.AjouterValeurSurSemaines(frequences[2], p, static_cast<std::int32_t>(suivant(7)) - 3);
+    for (std::uint32_t k = suivant(4); k > 0; --k) {
+      const std::uint32_t cause = causes[suivant(static_cast<std::uint32_t>(causes.size()))];
+      const TMotSemaines w = semaines[suivant(static_cast<std::uint32_t>(semaines.size()))];
+      if (cause == DiagOccupe) {
+        const std::uint32_t un[] = {std::array{genant, autre, impose, fige}[suivant(4)]}, deux[] = {genant, autre};
+        const bool ensemble = suivant(3) == 0;
+        v.InterdireUnePlaceSurSemaines(w, p, cause, 0, false,
+                                       ensemble ? std::span<const std::uint32_t>(deux) : std::span<const std::uint32_t>(un));
+      } else if (suivant(3) == 0) {
+        v.RefuserSouplement(w, p, cause);
+      } else {
+        v.InterdireUnePlaceSurSemaines(w, p, cause, 0, false);
+      }
+    }
+  }
+  TRechercheMeilleurePlace r = Recherche(8);
+  TNiveauRecherche niveau;
+  const std::vector<std::uint32_t> nePasDeplacer{fige}, imposes{impose};
+  TypeCoursDepose entree;
+  entree.Place = 7;
+  entree.Periode = PS_SemaineA;
+  const TypeDiagnostics tolerees[] = {{},
+                                      TypeDiagnostics::De({DiagIndisponibiliteSoupleProf}),
+                                      TypeDiagnostics::De({DiagDemiPensionPasDeService}),
+                                      TypeDiagnostics::De({DiagDemiPensionMaximaDepasses}),
+                                      TypeDiagnostics::De({DiagHorsGrille, DiagMaximumHoraireRessourceSoirAB})};
+  std::array<std::size_t, 4> vus{};  // listings with free places, with displacements, each part
+  for (const TypeDiagnostics& t : tolerees)
+    for (std::uint8_t masque : {std::uint8_t{3}, std::uint8_t{4}})
+      for (int options = 0; options < 8; ++options) {
+        TRechercheMeilleurePlace::TParametresCandidats par;
+        par.MasquePeriodes = masque;
+        par.DernierePlace = 19;
+        par.Tolerees = t;
+        par.LibresSeules = (options & 1) != 0;
+        par.AssouplissementsPermis = (options & 2) != 0;
+        par.SansPenalite = (options & 4) != 0;
+        SCOPED_TRACE(::testing::Message() << "tolerated " << t.Bits << " kinds " << int{masque} << " options "
+                                          << options);
+        r.ListerPlacesCandidates(v, MotAnnee, entree, nePasDeplacer, par, niveau);
+        const std::array<TCandidatsLus, 2> attendus =
+            CandidatsSemaineParSemaine(v, MotAnnee, frequences, entree, nePasDeplacer, imposes, par);
+        const auto lus = [](const std::vector<TCandidatRecherche>& l) {
+          TCandidatsLus c;
+          for (const TCandidatRecherche& k : l) c.push_back({k.Valeur, k.Cle});
+          return c;
+        };
+        EXPECT_EQ(lus(niveau.Libres), attendus[0]);
+        EXPECT_EQ(lus(niveau.AvecDeplacements), attendus[1]);
+        vus[0] += !attendus[0].empty();
+        vus[1] += !attendus[1].empty();
+      }
+  EXPECT_GT(vus[0], 0u);
+  EXPECT_GT(vus[1], 0u);
 }
 
 // Of equal places the later one is tried first; kind 0 keys before kind 1 keys.
