@@ -311,7 +311,7 @@ TEST_F(RechercheEssai, LesCandidatsSontCeuxDesCausesLuesSemaineParSemaine) {
                                       TypeDiagnostics::De({DiagDemiPensionPasDeService}),
                                       TypeDiagnostics::De({DiagDemiPensionMaximaDepasses}),
                                       TypeDiagnostics::De({DiagHorsGrille, DiagMaximumHoraireRessourceSoirAB})};
-  std::array<std::size_t, 4> vus{};  // listings with free places, with displacements, each part
+  std::array<std::size_t, 2> vus{};  // listings with free places, with displacements
   for (const TypeDiagnostics& t : tolerees)
     for (std::uint8_t masque : {std::uint8_t{3}, std::uint8_t{4}})
       for (int options = 0; options < 8; ++options) {
