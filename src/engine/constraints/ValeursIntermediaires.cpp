@@ -704,6 +704,32 @@ void TReserveVI::Delier(const TValeursPlaces* proprietaire) {
 
 // ---- Cumuls.
 
+namespace {
+// A line's 52 values back to 0, by thirteen stores of four values (the portable path: the
+// standard fill).
+inline void cumulViderLigne(std::int32_t* ligne) {
+#if defined(__SSE2__)
+  const __m128i z = _mm_setzero_si128();
+  auto* l = reinterpret_cast<__m128i*>(ligne);
+  _mm_storeu_si128(l, z);
+  _mm_storeu_si128(l + 1, z);
+  _mm_storeu_si128(l + 2, z);
+  _mm_storeu_si128(l + 3, z);
+  _mm_storeu_si128(l + 4, z);
+  _mm_storeu_si128(l + 5, z);
+  _mm_storeu_si128(l + 6, z);
+  _mm_storeu_si128(l + 7, z);
+  _mm_storeu_si128(l + 8, z);
+  _mm_storeu_si128(l + 9, z);
+  _mm_storeu_si128(l + 10, z);
+  _mm_storeu_si128(l + 11, z);
+  _mm_storeu_si128(l + 12, z);
+#else
+  std::fill_n(ligne, 52, 0);
+#endif
+}
+}  // namespace
+
 TCumulParPlace::TCumulParPlace(const TDimensionsGrille& grille)
     : TValeursHebdoParPlace(grille.NombrePlaces),
       Dimensions(grille),
@@ -807,17 +833,34 @@ void TCumulParPlace::SeparerJour(std::uint32_t jour) {
 void TCumulParPlace::ViderCumul() {
   Genants.Vider();
   GenantsJours.Vider();
-  std::ranges::fill(JoursPartages, std::uint8_t{0});
-  // The days kept at their first place wrote only that place: the others still hold 0.
+  // Only cumulations mark a day (shared, mixed or kept at its first place): the days cumulated
+  // since the last clearing are the only ones whose marks may be set.
+  const auto viderJour = [&](std::size_t jour) {
+    if (jour < JoursPartages.size()) JoursPartages[jour] = 0;
+    if (jour < JoursMeles.size()) JoursMeles[jour] = 0;
+    if (jour < LignesJour.size()) LignesJour[jour] = 0;
+  };
+  if (JoursCumulesAuDela) {
+    for (std::size_t jour = 0; jour < std::max({JoursPartages.size(), JoursMeles.size(), LignesJour.size()}); ++jour)
+      viderJour(jour);
+  } else {
+    for (std::uint64_t m = JoursCumules; m != 0; m &= m - 1) viderJour(static_cast<std::size_t>(std::countr_zero(m)));
+  }
+  JoursCumules = 0;
+  JoursCumulesAuDela = false;
+  // The days kept at their first place wrote only that place: the others still hold 0. Each
+  // line written is emptied by whole vector stores (a string store restarts for each line).
   if (EcritAutrement) {
     Vider();
+    for (const std::uint32_t p : PlacesEcrites) Ecrites[p] = 0;
   } else {
-    for (const std::uint32_t p : PlacesEcrites) std::fill_n(TValeursHebdoParPlace::Ligne(p), 52, 0);
+    std::int32_t* const valeurs = TValeursHebdoParPlace::Ligne(0);
+    for (const std::uint32_t p : PlacesEcrites) {
+      cumulViderLigne(valeurs + std::size_t{p} * 52);
+      Ecrites[p] = 0;
+    }
   }
-  for (const std::uint32_t p : PlacesEcrites) Ecrites[p] = 0;
   PlacesEcrites.clear();
-  std::ranges::fill(JoursMeles, std::uint8_t{0});
-  std::ranges::fill(LignesJour, std::uint8_t{0});
   EcritAutrement = false;
 }
 
@@ -831,6 +874,10 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
                                         std::int32_t montant, std::uint32_t cours) {
   semaines &= MotAnnee;
   if (semaines == 0 || jour >= Dimensions.NombreJours) return;
+  if (jour < 64)
+    JoursCumules |= std::uint64_t{1} << jour;
+  else
+    JoursCumulesAuDela = true;
   // A uniform day cumulated on the same weeks at every place stays uniform: its first place is
   // cumulated, and holds the values of every place of the day (they held the same before).
   const std::uint32_t debut = jour * Dimensions.PlacesParJour;
