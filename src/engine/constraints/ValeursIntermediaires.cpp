@@ -728,6 +728,53 @@ inline void cumulViderLigne(std::int32_t* ligne) {
   std::fill_n(ligne, 52, 0);
 #endif
 }
+
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+// Lane j of entry b: the bit of week 4b + j + 1 in its half of the weeks shifted by one (weeks 1
+// to 32 in the low half, 33 to 52 in the high half); two entries make the lanes of eight weeks.
+struct TBitsSemainesCumul {
+  alignas(32) std::uint32_t Bits[13][4];
+};
+constexpr TBitsSemainesCumul bitsSemainesCumul = [] {
+  TBitsSemainesCumul t{};
+  for (std::uint32_t b = 0; b < 13; ++b)
+    for (std::uint32_t j = 0; j < 4; ++j) t.Bits[b][j] = std::uint32_t{1} << ((4 * b + j) % 32);
+  return t;
+}();
+
+// PoserLigneSurSemaines (the amount at the weeks of the set, 0 at the others) eight weeks at a
+// time: each lane compares its half of the weeks with its own bit, no table of the weeks' values
+// read.
+__attribute__((target("avx2"))) void cumulPoserLigneAvx2(std::int32_t* ligne, TMotSemaines semaines,
+                                                         std::int32_t valeur) {
+  const TMotSemaines s = (semaines & MotAnnee) >> 1;
+  const __m256i bas = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(s)));
+  const __m256i haut = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(s >> 32)));
+  const __m256i v = _mm256_set1_epi32(valeur);
+  auto* l = reinterpret_cast<__m256i*>(ligne);
+#pragma GCC unroll 6
+  for (std::size_t b = 0; b < 6; ++b) {
+    const __m256i bits = _mm256_load_si256(reinterpret_cast<const __m256i*>(bitsSemainesCumul.Bits[2 * b]));
+    const __m256i dans = _mm256_cmpeq_epi32(_mm256_and_si256(b < 4 ? bas : haut, bits), bits);
+    _mm256_storeu_si256(l + b, _mm256_and_si256(dans, v));
+  }
+  const __m128i bits = _mm_load_si128(reinterpret_cast<const __m128i*>(bitsSemainesCumul.Bits[12]));
+  const __m128i dans = _mm_cmpeq_epi32(_mm_and_si128(_mm256_castsi256_si128(haut), bits), bits);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm_and_si128(dans, _mm256_castsi256_si128(v)));
+}
+#endif
+
+// The amount at the weeks of the set and 0 at the others: eight weeks at a time on the
+// processors that have it.
+inline void cumulPoserLigne(std::int32_t* ligne, TMotSemaines semaines, std::int32_t valeur) {
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+  if (intermediairesAvecAvx2) {
+    cumulPoserLigneAvx2(ligne, semaines, valeur);
+    return;
+  }
+#endif
+  PoserLigneSurSemaines(ligne, semaines, valeur);
+}
 }  // namespace
 
 TCumulParPlace::TCumulParPlace(const TDimensionsGrille& grille)
@@ -920,7 +967,7 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
       // A place first cumulated holds 0 everywhere (unless written otherwise): the amount is
       // its value on the weeks admitted.
       if (!EcritAutrement && montant > ValeurFigee) {
-        PoserLigneSurSemaines(TValeursHebdoParPlace::Ligne(place), admises, montant);
+        cumulPoserLigne(TValeursHebdoParPlace::Ligne(place), admises, montant);
         if (!partout) Genants.Ajouter(place, cours, admises);
         continue;
       }

@@ -346,6 +346,38 @@ TEST(ContraintesIntermediaires, CumulRepriseCommeCumulNeuf) {
   etat.Cumuls.Rendre(c);
 }
 
+// A place cumulated for the first time holds the amount at exactly the weeks admitted there:
+// over sets of weeks at the ends of the year, around weeks 32 and 33 and at random, the whole
+// day at once (its first place) and cut by a filter (each place), for several amounts.
+TEST(ContraintesIntermediaires, PremiereCumulationAuxSemainesAdmises) {
+  std::vector<TMotSemaines> ensembles{MotAnnee, MotSemaine(1) | MotSemaine(52), ~TMotSemaines{0}};
+  for (const std::int32_t w : {1, 4, 5, 8, 9, 16, 24, 25, 31, 32, 33, 40, 41, 48, 49, 52})
+    ensembles.push_back(MotSemaine(w));
+  std::uint64_t x = 0x9E3779B97F4A7C15u;
+  for (int k = 0; k < 40; ++k) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    ensembles.push_back(x);
+  }
+  const TDimensionsGrille grille = contraintesGrille(6);
+  for (const std::int32_t montant : {1, 7, 0x3FFFFFFF, -3})
+    for (std::size_t k = 0; k < ensembles.size(); ++k)
+      for (const bool filtre : {false, true}) {
+        const TMotSemaines e = ensembles[k];
+        const std::vector<TMotSemaines> f =
+            filtre ? std::vector<TMotSemaines>{0, e & (MotSemaine(32) | MotSemaine(33)), e, e >> 1} : std::vector<TMotSemaines>{};
+        TCumulParPlace c(grille);
+        c.CumulerSurSemaines(e, 1, f, montant, 40);
+        for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) {
+          const std::uint32_t i = p % grille.PlacesParJour;
+          const TMotSemaines admises = p < grille.PlacesParJour ? 0 : (i < f.size() ? e & ~f[i] : e);
+          for (std::int32_t w = 1; w <= 52; ++w)
+            EXPECT_EQ(c.Valeur(w, p), MotContient(admises, w) ? montant : 0) << montant << " " << k << " " << p << " " << w;
+        }
+      }
+}
+
 // The courses noted at each place of a cumul, read after each cumulation of a sequence: a
 // day cumulated at all its places on the same weeks, then cut by a filter, by a course over
 // fewer steps of the day's end, by a value written directly; every place's courses in every
