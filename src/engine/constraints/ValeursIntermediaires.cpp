@@ -762,6 +762,24 @@ __attribute__((target("avx2"))) void cumulPoserLigneAvx2(std::int32_t* ligne, TM
   const __m128i dans = _mm_cmpeq_epi32(_mm_and_si128(_mm256_castsi256_si128(haut), bits), bits);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm_and_si128(dans, _mm256_castsi256_si128(v)));
 }
+// cumulViderLigne for each place of the list eight weeks at a time, the place's mark cleared.
+__attribute__((target("avx2"))) void cumulViderLignesAvx2(std::int32_t* valeurs,
+                                                          std::span<const std::uint32_t> places,
+                                                          std::uint8_t* marques) {
+  const __m256i z = _mm256_setzero_si256();
+  for (const std::uint32_t p : places) {
+    std::int32_t* const ligne = valeurs + std::size_t{p} * 52;
+    auto* l = reinterpret_cast<__m256i*>(ligne);
+    _mm256_storeu_si256(l, z);
+    _mm256_storeu_si256(l + 1, z);
+    _mm256_storeu_si256(l + 2, z);
+    _mm256_storeu_si256(l + 3, z);
+    _mm256_storeu_si256(l + 4, z);
+    _mm256_storeu_si256(l + 5, z);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm256_castsi256_si128(z));
+    marques[p] = 0;
+  }
+}
 #endif
 
 // The amount at the weeks of the set and 0 at the others: eight weeks at a time on the
@@ -896,16 +914,22 @@ void TCumulParPlace::ViderCumul() {
   JoursCumules = 0;
   JoursCumulesAuDela = false;
   // The days kept at their first place wrote only that place: the others still hold 0. Each
-  // line written is emptied by whole vector stores (a string store restarts for each line).
+  // line written is emptied by whole vector stores (a string store restarts for each line),
+  // eight weeks at a time on the processors that have it.
   if (EcritAutrement) {
     Vider();
     for (const std::uint32_t p : PlacesEcrites) Ecrites[p] = 0;
   } else {
     std::int32_t* const valeurs = TValeursHebdoParPlace::Ligne(0);
-    for (const std::uint32_t p : PlacesEcrites) {
-      cumulViderLigne(valeurs + std::size_t{p} * 52);
-      Ecrites[p] = 0;
-    }
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+    if (intermediairesAvecAvx2)
+      cumulViderLignesAvx2(valeurs, PlacesEcrites, Ecrites.data());
+    else
+#endif
+      for (const std::uint32_t p : PlacesEcrites) {
+        cumulViderLigne(valeurs + std::size_t{p} * 52);
+        Ecrites[p] = 0;
+      }
   }
   PlacesEcrites.clear();
   EcritAutrement = false;
