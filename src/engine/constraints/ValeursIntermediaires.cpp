@@ -704,6 +704,97 @@ void TReserveVI::Delier(const TValeursPlaces* proprietaire) {
 
 // ---- Cumuls.
 
+namespace {
+// A line's 52 values back to 0, by thirteen stores of four values (the portable path: the
+// standard fill).
+inline void cumulViderLigne(std::int32_t* ligne) {
+#if defined(__SSE2__)
+  const __m128i z = _mm_setzero_si128();
+  auto* l = reinterpret_cast<__m128i*>(ligne);
+  _mm_storeu_si128(l, z);
+  _mm_storeu_si128(l + 1, z);
+  _mm_storeu_si128(l + 2, z);
+  _mm_storeu_si128(l + 3, z);
+  _mm_storeu_si128(l + 4, z);
+  _mm_storeu_si128(l + 5, z);
+  _mm_storeu_si128(l + 6, z);
+  _mm_storeu_si128(l + 7, z);
+  _mm_storeu_si128(l + 8, z);
+  _mm_storeu_si128(l + 9, z);
+  _mm_storeu_si128(l + 10, z);
+  _mm_storeu_si128(l + 11, z);
+  _mm_storeu_si128(l + 12, z);
+#else
+  std::fill_n(ligne, 52, 0);
+#endif
+}
+
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+// Lane j of entry b: the bit of week 4b + j + 1 in its half of the weeks shifted by one (weeks 1
+// to 32 in the low half, 33 to 52 in the high half); two entries make the lanes of eight weeks.
+struct TBitsSemainesCumul {
+  alignas(32) std::uint32_t Bits[13][4];
+};
+constexpr TBitsSemainesCumul bitsSemainesCumul = [] {
+  TBitsSemainesCumul t{};
+  for (std::uint32_t b = 0; b < 13; ++b)
+    for (std::uint32_t j = 0; j < 4; ++j) t.Bits[b][j] = std::uint32_t{1} << ((4 * b + j) % 32);
+  return t;
+}();
+
+// PoserLigneSurSemaines (the amount at the weeks of the set, 0 at the others) eight weeks at a
+// time: each lane compares its half of the weeks with its own bit, no table of the weeks' values
+// read.
+__attribute__((target("avx2"))) void cumulPoserLigneAvx2(std::int32_t* ligne, TMotSemaines semaines,
+                                                         std::int32_t valeur) {
+  const TMotSemaines s = (semaines & MotAnnee) >> 1;
+  const __m256i bas = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(s)));
+  const __m256i haut = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(s >> 32)));
+  const __m256i v = _mm256_set1_epi32(valeur);
+  auto* l = reinterpret_cast<__m256i*>(ligne);
+#pragma GCC unroll 6
+  for (std::size_t b = 0; b < 6; ++b) {
+    const __m256i bits = _mm256_load_si256(reinterpret_cast<const __m256i*>(bitsSemainesCumul.Bits[2 * b]));
+    const __m256i dans = _mm256_cmpeq_epi32(_mm256_and_si256(b < 4 ? bas : haut, bits), bits);
+    _mm256_storeu_si256(l + b, _mm256_and_si256(dans, v));
+  }
+  const __m128i bits = _mm_load_si128(reinterpret_cast<const __m128i*>(bitsSemainesCumul.Bits[12]));
+  const __m128i dans = _mm_cmpeq_epi32(_mm_and_si128(_mm256_castsi256_si128(haut), bits), bits);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm_and_si128(dans, _mm256_castsi256_si128(v)));
+}
+// cumulViderLigne for each place of the list eight weeks at a time, the place's mark cleared.
+__attribute__((target("avx2"))) void cumulViderLignesAvx2(std::int32_t* valeurs,
+                                                          std::span<const std::uint32_t> places,
+                                                          std::uint8_t* marques) {
+  const __m256i z = _mm256_setzero_si256();
+  for (const std::uint32_t p : places) {
+    std::int32_t* const ligne = valeurs + std::size_t{p} * 52;
+    auto* l = reinterpret_cast<__m256i*>(ligne);
+    _mm256_storeu_si256(l, z);
+    _mm256_storeu_si256(l + 1, z);
+    _mm256_storeu_si256(l + 2, z);
+    _mm256_storeu_si256(l + 3, z);
+    _mm256_storeu_si256(l + 4, z);
+    _mm256_storeu_si256(l + 5, z);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm256_castsi256_si128(z));
+    marques[p] = 0;
+  }
+}
+#endif
+
+// The amount at the weeks of the set and 0 at the others: eight weeks at a time on the
+// processors that have it.
+inline void cumulPoserLigne(std::int32_t* ligne, TMotSemaines semaines, std::int32_t valeur) {
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+  if (intermediairesAvecAvx2) {
+    cumulPoserLigneAvx2(ligne, semaines, valeur);
+    return;
+  }
+#endif
+  PoserLigneSurSemaines(ligne, semaines, valeur);
+}
+}  // namespace
+
 TCumulParPlace::TCumulParPlace(const TDimensionsGrille& grille)
     : TValeursHebdoParPlace(grille.NombrePlaces),
       Dimensions(grille),
@@ -807,17 +898,40 @@ void TCumulParPlace::SeparerJour(std::uint32_t jour) {
 void TCumulParPlace::ViderCumul() {
   Genants.Vider();
   GenantsJours.Vider();
-  std::ranges::fill(JoursPartages, std::uint8_t{0});
-  // The days kept at their first place wrote only that place: the others still hold 0.
+  // Only cumulations mark a day (shared, mixed or kept at its first place): the days cumulated
+  // since the last clearing are the only ones whose marks may be set.
+  const auto viderJour = [&](std::size_t jour) {
+    if (jour < JoursPartages.size()) JoursPartages[jour] = 0;
+    if (jour < JoursMeles.size()) JoursMeles[jour] = 0;
+    if (jour < LignesJour.size()) LignesJour[jour] = 0;
+  };
+  if (JoursCumulesAuDela) {
+    for (std::size_t jour = 0; jour < std::max({JoursPartages.size(), JoursMeles.size(), LignesJour.size()}); ++jour)
+      viderJour(jour);
+  } else {
+    for (std::uint64_t m = JoursCumules; m != 0; m &= m - 1) viderJour(static_cast<std::size_t>(std::countr_zero(m)));
+  }
+  JoursCumules = 0;
+  JoursCumulesAuDela = false;
+  // The days kept at their first place wrote only that place: the others still hold 0. Each
+  // line written is emptied by whole vector stores (a string store restarts for each line),
+  // eight weeks at a time on the processors that have it.
   if (EcritAutrement) {
     Vider();
+    for (const std::uint32_t p : PlacesEcrites) Ecrites[p] = 0;
   } else {
-    for (const std::uint32_t p : PlacesEcrites) std::fill_n(TValeursHebdoParPlace::Ligne(p), 52, 0);
+    std::int32_t* const valeurs = TValeursHebdoParPlace::Ligne(0);
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+    if (intermediairesAvecAvx2)
+      cumulViderLignesAvx2(valeurs, PlacesEcrites, Ecrites.data());
+    else
+#endif
+      for (const std::uint32_t p : PlacesEcrites) {
+        cumulViderLigne(valeurs + std::size_t{p} * 52);
+        Ecrites[p] = 0;
+      }
   }
-  for (const std::uint32_t p : PlacesEcrites) Ecrites[p] = 0;
   PlacesEcrites.clear();
-  std::ranges::fill(JoursMeles, std::uint8_t{0});
-  std::ranges::fill(LignesJour, std::uint8_t{0});
   EcritAutrement = false;
 }
 
@@ -831,6 +945,10 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
                                         std::int32_t montant, std::uint32_t cours) {
   semaines &= MotAnnee;
   if (semaines == 0 || jour >= Dimensions.NombreJours) return;
+  if (jour < 64)
+    JoursCumules |= std::uint64_t{1} << jour;
+  else
+    JoursCumulesAuDela = true;
   // A uniform day cumulated on the same weeks at every place stays uniform: its first place is
   // cumulated, and holds the values of every place of the day (they held the same before).
   const std::uint32_t debut = jour * Dimensions.PlacesParJour;
@@ -873,7 +991,7 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
       // A place first cumulated holds 0 everywhere (unless written otherwise): the amount is
       // its value on the weeks admitted.
       if (!EcritAutrement && montant > ValeurFigee) {
-        PoserLigneSurSemaines(TValeursHebdoParPlace::Ligne(place), admises, montant);
+        cumulPoserLigne(TValeursHebdoParPlace::Ligne(place), admises, montant);
         if (!partout) Genants.Ajouter(place, cours, admises);
         continue;
       }

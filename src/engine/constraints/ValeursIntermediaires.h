@@ -264,6 +264,10 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   // them (the other places' lines are not written): set by a cumulation into a uniform day made
   // at all its places on the same weeks, ended by any other writing into the day.
   std::vector<std::uint8_t> LignesJour;
+  // The days cumulated since the last clearing (day d at bit d; a day from 64 on sets
+  // JoursCumulesAuDela): the only days whose three marks above may be set.
+  std::uint64_t JoursCumules = 0;
+  bool JoursCumulesAuDela = false;
   bool EcritAutrement = false;
 };
 

@@ -241,6 +241,143 @@ TEST(ContraintesIntermediaires, CumulRenduVide) {
   }
 }
 
+// A cumul used, given back to the pool and taken again reads as a cumul built fresh: for each
+// pair of sequences of courses in the way (several days, weekly and fortnightly weeks, filters
+// that leave places or weeks out, a course met twice, a value written directly), the first
+// fills the pooled cumul, the second fills it again after the clearing and a new cumul; every
+// value, course and mark at every place and week is the same in both, and the values are the
+// week-by-week sums of the second sequence.
+TEST(ContraintesIntermediaires, CumulRepriseCommeCumulNeuf) {
+  struct TCumulation {
+    TMotSemaines Semaines;
+    std::uint32_t Jour;
+    std::vector<TMotSemaines> Filtre;
+    std::int32_t Montant;
+    std::uint32_t Cours;
+  };
+  TMotSemaines impaires = 0, paires = 0;
+  for (std::int32_t w = 1; w <= 52; ++w) (w % 2 != 0 ? impaires : paires) |= MotSemaine(w);
+  const TMotSemaines s34 = MotSemaine(3) | MotSemaine(4);
+  const TMotSemaines tout = MotAnnee;
+  // Day 1 cumulated alike at all its places (kept at its first place), day 0 and 2 cut.
+  const std::vector<TCumulation> uniforme{
+      {impaires, 1, {}, 2, 41}, {paires, 1, {}, 3, 42}, {tout, 1, {}, 1, 41}, {s34, 0, {0, s34, 0, 0, s34}, 4, 43},
+      {tout, 2, {tout, tout, 0, 0, tout, tout}, 5, 44}};
+  const std::vector<TCumulation> melee{
+      {tout, 0, {}, 1, 51},      {impaires, 0, {0, 0, impaires}, 2, 52}, {s34, 1, {s34, 0, 0, 0, 0, s34}, 6, 53},
+      {paires, 1, {}, 1, 53},    {MotSemaine(52), 2, {}, 7, 54},         {tout, 2, {0, paires}, 1, 55}};
+  const std::vector<TCumulation> courte{{MotSemaine(1), 2, {0, 0, 0, 0, 0, MotSemaine(1)}, 9, 61}};
+  struct TCas {
+    const std::vector<TCumulation>* Avant;
+    bool Direct;  // a value written directly after the first sequence
+    const std::vector<TCumulation>* Apres;
+  };
+  const std::vector<TCas> cas{{&uniforme, false, &melee}, {&melee, false, &uniforme}, {&uniforme, true, &courte},
+                              {&melee, false, &courte},   {&courte, false, &uniforme}, {&uniforme, false, &uniforme}};
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(3, 6, 2, grille));
+  const auto remplir = [](TCumulParPlace& c, const std::vector<TCumulation>& suite) {
+    for (const TCumulation& e : suite) c.CumulerSurSemaines(e.Semaines, e.Jour, e.Filtre, e.Montant, e.Cours);
+  };
+  for (std::size_t k = 0; k < cas.size(); ++k) {
+    TEtatEvaluation etat;
+    TCumulParPlace* c = etat.Cumuls.Obtenir(grille);
+    remplir(*c, *cas[k].Avant);
+    if (cas[k].Direct) c->SetValeur(7, 3, 5);
+    TCumulParPlace* const rendu = c;
+    etat.Cumuls.Rendre(c);
+    c = etat.Cumuls.Obtenir(grille);
+    ASSERT_EQ(c, rendu) << k;  // the same cumul, emptied
+    remplir(*c, *cas[k].Apres);
+    TCumulParPlace neuf(grille);
+    remplir(neuf, *cas[k].Apres);
+    for (std::uint32_t jour = 0; jour < grille.NombreJours; ++jour) {
+      EXPECT_EQ(c->LignesTenuesAuJour(jour), neuf.LignesTenuesAuJour(jour)) << k << " " << jour;
+      EXPECT_EQ(c->JourUniforme(jour), neuf.JourUniforme(jour)) << k << " " << jour;
+    }
+    for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) {
+      EXPECT_EQ(c->PlaceEcrite(p), neuf.PlaceEcrite(p)) << k << " " << p;
+      EXPECT_EQ(c->PlaceCumulee(p), neuf.PlaceCumulee(p)) << k << " " << p;
+      const auto a = c->GenantsPlace(p);
+      const auto b = neuf.GenantsPlace(p);
+      ASSERT_EQ(a.size(), b.size()) << k << " " << p;
+      for (std::size_t g = 0; g < a.size(); ++g) {
+        EXPECT_EQ(a[g].Cours, b[g].Cours) << k << " " << p;
+        EXPECT_EQ(a[g].Semaines, b[g].Semaines) << k << " " << p;
+      }
+      const std::uint32_t jour = p / grille.PlacesParJour, i = p % grille.PlacesParJour;
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        std::int32_t somme = 0;
+        for (const TCumulation& e : *cas[k].Apres)
+          if (e.Jour == jour && MotContient(e.Semaines, w) && !(i < e.Filtre.size() && MotContient(e.Filtre[i], w)))
+            somme += e.Montant;
+        EXPECT_EQ(c->Valeur(w, p), somme) << k << " " << p << " " << w;
+        EXPECT_EQ(neuf.Valeur(w, p), somme) << k << " " << p << " " << w;
+        const auto x = c->GenantsDe(p, w);
+        const std::vector<std::uint32_t> lus(x.begin(), x.end());
+        const auto y = neuf.GenantsDe(p, w);
+        EXPECT_EQ(lus, std::vector<std::uint32_t>(y.begin(), y.end())) << k << " " << p << " " << w;
+      }
+    }
+    etat.Cumuls.Rendre(c);
+  }
+  // By hand, the mixed sequence after the uniform one: day 1, step 0 leaves weeks 3 and 4 of
+  // course 53 out; step 1 takes them; day 2 step 1 leaves the even weeks of course 55 out.
+  TEtatEvaluation etat;
+  TCumulParPlace* c = etat.Cumuls.Obtenir(grille);
+  remplir(*c, uniforme);
+  etat.Cumuls.Rendre(c);
+  c = etat.Cumuls.Obtenir(grille);
+  remplir(*c, melee);
+  EXPECT_EQ(c->Valeur(3, 6), 0);
+  EXPECT_EQ(c->Valeur(4, 6), 1);
+  EXPECT_EQ(c->Valeur(3, 7), 6);
+  EXPECT_EQ(c->Valeur(4, 7), 7);
+  EXPECT_EQ(c->Valeur(5, 0), 3);
+  EXPECT_EQ(c->Valeur(5, 2), 1);
+  EXPECT_EQ(c->Valeur(52, 12), 8);
+  EXPECT_EQ(c->Valeur(52, 13), 7);
+  EXPECT_EQ(c->Valeur(51, 13), 1);
+  const auto g = c->GenantsDe(7, 4);
+  EXPECT_EQ(std::vector<std::uint32_t>(g.begin(), g.end()), (std::vector<std::uint32_t>{53}));
+  const auto g53 = c->GenantsPlace(7);
+  ASSERT_EQ(g53.size(), 1u);
+  EXPECT_EQ(g53[0].Semaines, s34 | paires);  // course 53 met twice: its weeks joined
+  etat.Cumuls.Rendre(c);
+}
+
+// A place cumulated for the first time holds the amount at exactly the weeks admitted there:
+// over sets of weeks at the ends of the year, around weeks 32 and 33 and at random, the whole
+// day at once (its first place) and cut by a filter (each place), for several amounts.
+TEST(ContraintesIntermediaires, PremiereCumulationAuxSemainesAdmises) {
+  std::vector<TMotSemaines> ensembles{MotAnnee, MotSemaine(1) | MotSemaine(52), ~TMotSemaines{0}};
+  for (const std::int32_t w : {1, 4, 5, 8, 9, 16, 24, 25, 31, 32, 33, 40, 41, 48, 49, 52})
+    ensembles.push_back(MotSemaine(w));
+  std::uint64_t x = 0x9E3779B97F4A7C15u;
+  for (int k = 0; k < 40; ++k) {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    ensembles.push_back(x);
+  }
+  const TDimensionsGrille grille = contraintesGrille(6);
+  for (const std::int32_t montant : {1, 7, 0x3FFFFFFF, -3})
+    for (std::size_t k = 0; k < ensembles.size(); ++k)
+      for (const bool filtre : {false, true}) {
+        const TMotSemaines e = ensembles[k];
+        const std::vector<TMotSemaines> f =
+            filtre ? std::vector<TMotSemaines>{0, e & (MotSemaine(32) | MotSemaine(33)), e, e >> 1} : std::vector<TMotSemaines>{};
+        TCumulParPlace c(grille);
+        c.CumulerSurSemaines(e, 1, f, montant, 40);
+        for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) {
+          const std::uint32_t i = p % grille.PlacesParJour;
+          const TMotSemaines admises = p < grille.PlacesParJour ? 0 : (i < f.size() ? e & ~f[i] : e);
+          for (std::int32_t w = 1; w <= 52; ++w)
+            EXPECT_EQ(c.Valeur(w, p), MotContient(admises, w) ? montant : 0) << montant << " " << k << " " << p << " " << w;
+        }
+      }
+}
+
 // The courses noted at each place of a cumul, read after each cumulation of a sequence: a
 // day cumulated at all its places on the same weeks, then cut by a filter, by a course over
 // fewer steps of the day's end, by a value written directly; every place's courses in every
