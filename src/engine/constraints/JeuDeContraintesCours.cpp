@@ -9,6 +9,8 @@
 #include "engine/constraints/MasqueCours.h"
 #include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/SourceCoursBase.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/RelationCours.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 
@@ -247,23 +249,41 @@ struct TJeuDeContraintesCours::TDemande {
 
 // What RessourceTenueParUnFils reads over a base's source is the father's children, their
 // relations and the classes of the parts they hold: a father's answer stays while the relation
-// and class-part tables keep their stamps and the father the same children (asked again at each
-// answer, as the stamps).
+// and class-part tables keep their stamps and the father the same children. The children come
+// from the course table (a child created or deleted) and the father-child relations: while
+// those two tables keep their stamps too, the children compared last are the father's, and
+// they are asked again only once one of them changed. The fathers are held at their number
+// (those beyond reach hashed), each with the generations of what it keeps.
 struct TJeuDeContraintesCours::TTenuesParFils {
   void** Relations = nullptr;
   void** Parties = nullptr;
   TEstampillesTables Tables;
+  TEstampillesTables TablesFils;
   struct TPere {
+    std::uint64_t Generation = 0;      // the answers' (none of an older one holds)
+    std::uint64_t GenerationFils = 0;  // the children's, compared at
     std::vector<std::uint32_t> Fils;
     std::vector<std::pair<std::uint64_t, bool>> Reponses;  // (kind << 32 | resource, held)
   };
-  std::unordered_map<std::uint32_t, TPere> Peres;
+  static constexpr std::uint32_t Portee = 1u << 22;
+  std::vector<TPere> ParNumero;
+  std::unordered_map<std::uint32_t, TPere> Autres;
+  std::uint64_t Generation = 1, GenerationFils = 1;
   // Both tables there (without the part table, a part's class comes from the class services,
   // which have no stamp): the answers kept are those of the tables as they are.
   bool Gardees() {
     if (Relations == nullptr || Parties == nullptr || *Relations == nullptr || *Parties == nullptr) return false;
-    if (!Tables.AJour()) Peres.clear();
+    if (!Tables.AJour()) {
+      ++Generation;
+      Autres.clear();
+    }
+    if (!TablesFils.AJour()) ++GenerationFils;
     return true;
+  }
+  TPere& Pere(std::uint32_t pere) {
+    if (pere >= Portee) return Autres[pere];
+    if (pere >= ParNumero.size()) ParNumero.resize(std::size_t{pere} + 1);
+    return ParNumero[pere];
   }
 };
 
@@ -286,6 +306,7 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(const TParametresGrilleMoteur& pa
     TenuesParFils->Relations = SourceBase->Base()->CelluleTable(GenreRelationCoursRessource.Nom);
     TenuesParFils->Parties = SourceBase->Base()->CelluleTable("PARTIEDECLASSE");
     TenuesParFils->Tables.Suivre({TenuesParFils->Relations, TenuesParFils->Parties});
+    TenuesParFils->TablesFils.Suivre(SourceBase->Base(), {GenreCours.Nom, GenreRelationCours.Nom});
   }
 }
 
@@ -647,11 +668,19 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
 
 bool TJeuDeContraintesCours::TenueParUnFils(std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource) {
   if (TenuesParFils == nullptr || !TenuesParFils->Gardees()) return RessourceTenueParUnFils(Source, pere, genre, ressource);
-  TTenuesParFils::TPere& p = TenuesParFils->Peres[pere];
-  const std::span<const std::uint32_t> fils = Source.CoursFils(pere);
-  if (!std::ranges::equal(fils, p.Fils)) {
-    p.Fils.assign(fils.begin(), fils.end());
+  TTenuesParFils& t = *TenuesParFils;
+  TTenuesParFils::TPere& p = t.Pere(pere);
+  if (p.Generation != t.Generation) {
+    p.Generation = t.Generation;
     p.Reponses.clear();
+  }
+  if (p.GenerationFils != t.GenerationFils) {
+    p.GenerationFils = t.GenerationFils;
+    const std::span<const std::uint32_t> fils = Source.CoursFils(pere);
+    if (!std::ranges::equal(fils, p.Fils)) {
+      p.Fils.assign(fils.begin(), fils.end());
+      p.Reponses.clear();
+    }
   }
   const std::uint64_t cle = std::uint64_t{genre} << 32 | ressource;
   for (const auto& [c, tenue] : p.Reponses)
