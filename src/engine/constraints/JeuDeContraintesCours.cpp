@@ -307,6 +307,8 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(const TParametresGrilleMoteur& pa
     TenuesParFils->Parties = SourceBase->Base()->CelluleTable("PARTIEDECLASSE");
     TenuesParFils->Tables.Suivre({TenuesParFils->Relations, TenuesParFils->Parties});
     TenuesParFils->TablesFils.Suivre(SourceBase->Base(), {GenreCours.Nom, GenreRelationCours.Nom});
+    CelluleCours = SourceBase->Base()->CelluleTable(GenreCours.Nom);
+    CelluleRelations = TenuesParFils->Relations;
   }
 }
 
@@ -736,25 +738,65 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   };
   std::uint8_t liens = LiensMembres | LiensSansNombreSimultane;
   if (!avecGroupeDeSalles && genre != GenreMoteurSalle) liens |= LiensClasse;
+  // A course read whole and kept by the rules of the courses in the way.
+  const auto lire = [&](const ISourceCours::TRelationLue& lue) __attribute__((always_inline)) {
+    const std::uint32_t r = lue.Numero;
+    const TRelationMoteur& rel = lue.Relation;
+    // Read straight into the context's next entry, given back when the course is not kept.
+    TContexteContraintesCours::TGenantLu& lu = lus.emplace_back();
+    if (!Source.LireCours(rel.Cours, lu.Cours) || !retenu(lu.Cours, rel)) {
+      lus.pop_back();
+      return;
+    }
+    lu.Relation = rel;
+    lu.RelationLue = true;
+    lu.CoursLu = true;
+    if (!Genants.empty() && r <= Genants.back()) enOrdre = false;
+    // Built in place: written inline here, where push_back stays a call for each course kept.
+    Genants.emplace_back(r);
+  };
+  // Outside the potential weeks, over a base whose tables are there, the relations that pass
+  // the look before the read are taken from those kept for the list (the tables do not change
+  // while the courses in the way are gathered: their stamps are read once).
+  const bool passees = SourceBase != nullptr && nonPlacesEcartes && CelluleCours != nullptr &&
+                       CelluleRelations != nullptr && *CelluleCours != nullptr && *CelluleRelations != nullptr;
+  const std::uint64_t estampilleCours = passees ? TypeQo::EstampilleDe(*CelluleCours) : 0;
+  const std::uint64_t estampilleRelations = passees ? TypeQo::EstampilleDe(*CelluleRelations) : 0;
   ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
     if (lie.Genre == GenreMoteurGroupe) return false;
-    for (const ISourceCours::TRelationLue& lue : Source.RelationsLuesDeRessource(lie.Genre, lie.Numero, RelationsLues)) {
-      const std::uint32_t r = lue.Numero;
-      const TRelationMoteur& rel = lue.Relation;
-      if (!lue.Lue || (rel.Domaine & semaines) == 0) continue;
-      if (SourceBase != nullptr && ecarte(rel.Cours)) continue;
-      // Read straight into the context's next entry, given back when the course is not kept.
-      TContexteContraintesCours::TGenantLu& lu = lus.emplace_back();
-      if (!Source.LireCours(rel.Cours, lu.Cours) || !retenu(lu.Cours, rel)) {
-        lus.pop_back();
-        continue;
+    const std::span<const ISourceCours::TRelationLue> relations =
+        Source.RelationsLuesDeRessource(lie.Genre, lie.Numero, RelationsLues);
+    if (!passees || lie.Genre >= NombreGenresMoteur || lie.Numero >= PorteePassees) {
+      for (const ISourceCours::TRelationLue& lue : relations) {
+        if (!lue.Lue || (lue.Relation.Domaine & semaines) == 0) continue;
+        if (SourceBase != nullptr && ecarte(lue.Relation.Cours)) continue;
+        lire(lue);
       }
-      lu.Relation = rel;
-      lu.RelationLue = true;
-      lu.CoursLu = true;
-      if (!Genants.empty() && r <= Genants.back()) enOrdre = false;
-      // Built in place: written inline here, where push_back stays a call for each course kept.
-      Genants.emplace_back(r);
+      return false;
+    }
+    std::vector<TPasseesRessource>& parNumero = PasseesParGenre[lie.Genre];
+    if (lie.Numero >= parNumero.size()) parNumero.resize(std::size_t{lie.Numero} + 1);
+    TPasseesRessource& p = parNumero[lie.Numero];
+    if (p.EstampilleCours != estampilleCours || p.EstampilleRelations != estampilleRelations ||
+        p.Debut != relations.data() || p.Taille != relations.size()) {
+      p.EstampilleCours = estampilleCours;
+      p.EstampilleRelations = estampilleRelations;
+      p.Debut = relations.data();
+      p.Taille = relations.size();
+      p.Passees.clear();
+      for (std::size_t i = 0; i < relations.size(); ++i) {
+        const ISourceCours::TRelationLue& lue = relations[i];
+        TSourceCoursBase::TEtatCours e;
+        if (!lue.Lue || !SourceBase->LireEtatCours(lue.Relation.Cours, e) || e.Etat == EtatEnEchec ||
+            e.Etat == EtatNonPlace)
+          continue;
+        p.Passees.push_back({static_cast<std::uint32_t>(i), lue.Relation.Cours, e.CoursPere, e.Parente == ParenteFils});
+      }
+    }
+    for (const TRelationPassee& q : p.Passees) {
+      const ISourceCours::TRelationLue& lue = relations[q.Indice];
+      if ((lue.Relation.Domaine & semaines) == 0 || q.Cours == element || (q.Fils && q.Pere == element)) continue;
+      lire(lue);
     }
     return false;
   });
