@@ -9,6 +9,8 @@
 #include "engine/constraints/MasqueCours.h"
 #include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/SourceCoursBase.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/RelationCours.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
 
@@ -247,23 +249,41 @@ struct TJeuDeContraintesCours::TDemande {
 
 // What RessourceTenueParUnFils reads over a base's source is the father's children, their
 // relations and the classes of the parts they hold: a father's answer stays while the relation
-// and class-part tables keep their stamps and the father the same children (asked again at each
-// answer, as the stamps).
+// and class-part tables keep their stamps and the father the same children. The children come
+// from the course table (a child created or deleted) and the father-child relations: while
+// those two tables keep their stamps too, the children compared last are the father's, and
+// they are asked again only once one of them changed. The fathers are held at their number
+// (those beyond reach hashed), each with the generations of what it keeps.
 struct TJeuDeContraintesCours::TTenuesParFils {
   void** Relations = nullptr;
   void** Parties = nullptr;
   TEstampillesTables Tables;
+  TEstampillesTables TablesFils;
   struct TPere {
+    std::uint64_t Generation = 0;      // the answers' (none of an older one holds)
+    std::uint64_t GenerationFils = 0;  // the children's, compared at
     std::vector<std::uint32_t> Fils;
     std::vector<std::pair<std::uint64_t, bool>> Reponses;  // (kind << 32 | resource, held)
   };
-  std::unordered_map<std::uint32_t, TPere> Peres;
+  static constexpr std::uint32_t Portee = 1u << 22;
+  std::vector<TPere> ParNumero;
+  std::unordered_map<std::uint32_t, TPere> Autres;
+  std::uint64_t Generation = 1, GenerationFils = 1;
   // Both tables there (without the part table, a part's class comes from the class services,
   // which have no stamp): the answers kept are those of the tables as they are.
   bool Gardees() {
     if (Relations == nullptr || Parties == nullptr || *Relations == nullptr || *Parties == nullptr) return false;
-    if (!Tables.AJour()) Peres.clear();
+    if (!Tables.AJour()) {
+      ++Generation;
+      Autres.clear();
+    }
+    if (!TablesFils.AJour()) ++GenerationFils;
     return true;
+  }
+  TPere& Pere(std::uint32_t pere) {
+    if (pere >= Portee) return Autres[pere];
+    if (pere >= ParNumero.size()) ParNumero.resize(std::size_t{pere} + 1);
+    return ParNumero[pere];
   }
 };
 
@@ -286,6 +306,9 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(const TParametresGrilleMoteur& pa
     TenuesParFils->Relations = SourceBase->Base()->CelluleTable(GenreRelationCoursRessource.Nom);
     TenuesParFils->Parties = SourceBase->Base()->CelluleTable("PARTIEDECLASSE");
     TenuesParFils->Tables.Suivre({TenuesParFils->Relations, TenuesParFils->Parties});
+    TenuesParFils->TablesFils.Suivre(SourceBase->Base(), {GenreCours.Nom, GenreRelationCours.Nom});
+    CelluleCours = SourceBase->Base()->CelluleTable(GenreCours.Nom);
+    CelluleRelations = TenuesParFils->Relations;
   }
 }
 
@@ -647,11 +670,19 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
 
 bool TJeuDeContraintesCours::TenueParUnFils(std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource) {
   if (TenuesParFils == nullptr || !TenuesParFils->Gardees()) return RessourceTenueParUnFils(Source, pere, genre, ressource);
-  TTenuesParFils::TPere& p = TenuesParFils->Peres[pere];
-  const std::span<const std::uint32_t> fils = Source.CoursFils(pere);
-  if (!std::ranges::equal(fils, p.Fils)) {
-    p.Fils.assign(fils.begin(), fils.end());
+  TTenuesParFils& t = *TenuesParFils;
+  TTenuesParFils::TPere& p = t.Pere(pere);
+  if (p.Generation != t.Generation) {
+    p.Generation = t.Generation;
     p.Reponses.clear();
+  }
+  if (p.GenerationFils != t.GenerationFils) {
+    p.GenerationFils = t.GenerationFils;
+    const std::span<const std::uint32_t> fils = Source.CoursFils(pere);
+    if (!std::ranges::equal(fils, p.Fils)) {
+      p.Fils.assign(fils.begin(), fils.end());
+      p.Reponses.clear();
+    }
   }
   const std::uint64_t cle = std::uint64_t{genre} << 32 | ressource;
   for (const auto& [c, tenue] : p.Reponses)
@@ -707,25 +738,65 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   };
   std::uint8_t liens = LiensMembres | LiensSansNombreSimultane;
   if (!avecGroupeDeSalles && genre != GenreMoteurSalle) liens |= LiensClasse;
+  // A course read whole and kept by the rules of the courses in the way.
+  const auto lire = [&](const ISourceCours::TRelationLue& lue) __attribute__((always_inline)) {
+    const std::uint32_t r = lue.Numero;
+    const TRelationMoteur& rel = lue.Relation;
+    // Read straight into the context's next entry, given back when the course is not kept.
+    TContexteContraintesCours::TGenantLu& lu = lus.emplace_back();
+    if (!Source.LireCours(rel.Cours, lu.Cours) || !retenu(lu.Cours, rel)) {
+      lus.pop_back();
+      return;
+    }
+    lu.Relation = rel;
+    lu.RelationLue = true;
+    lu.CoursLu = true;
+    if (!Genants.empty() && r <= Genants.back()) enOrdre = false;
+    // Built in place: written inline here, where push_back stays a call for each course kept.
+    Genants.emplace_back(r);
+  };
+  // Outside the potential weeks, over a base whose tables are there, the relations that pass
+  // the look before the read are taken from those kept for the list (the tables do not change
+  // while the courses in the way are gathered: their stamps are read once).
+  const bool passees = SourceBase != nullptr && nonPlacesEcartes && CelluleCours != nullptr &&
+                       CelluleRelations != nullptr && *CelluleCours != nullptr && *CelluleRelations != nullptr;
+  const std::uint64_t estampilleCours = passees ? TypeQo::EstampilleDe(*CelluleCours) : 0;
+  const std::uint64_t estampilleRelations = passees ? TypeQo::EstampilleDe(*CelluleRelations) : 0;
   ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
     if (lie.Genre == GenreMoteurGroupe) return false;
-    for (const ISourceCours::TRelationLue& lue : Source.RelationsLuesDeRessource(lie.Genre, lie.Numero, RelationsLues)) {
-      const std::uint32_t r = lue.Numero;
-      const TRelationMoteur& rel = lue.Relation;
-      if (!lue.Lue || (rel.Domaine & semaines) == 0) continue;
-      if (SourceBase != nullptr && ecarte(rel.Cours)) continue;
-      // Read straight into the context's next entry, given back when the course is not kept.
-      TContexteContraintesCours::TGenantLu& lu = lus.emplace_back();
-      if (!Source.LireCours(rel.Cours, lu.Cours) || !retenu(lu.Cours, rel)) {
-        lus.pop_back();
-        continue;
+    const std::span<const ISourceCours::TRelationLue> relations =
+        Source.RelationsLuesDeRessource(lie.Genre, lie.Numero, RelationsLues);
+    if (!passees || lie.Genre >= NombreGenresMoteur || lie.Numero >= PorteePassees) {
+      for (const ISourceCours::TRelationLue& lue : relations) {
+        if (!lue.Lue || (lue.Relation.Domaine & semaines) == 0) continue;
+        if (SourceBase != nullptr && ecarte(lue.Relation.Cours)) continue;
+        lire(lue);
       }
-      lu.Relation = rel;
-      lu.RelationLue = true;
-      lu.CoursLu = true;
-      if (!Genants.empty() && r <= Genants.back()) enOrdre = false;
-      // Built in place: written inline here, where push_back stays a call for each course kept.
-      Genants.emplace_back(r);
+      return false;
+    }
+    std::vector<TPasseesRessource>& parNumero = PasseesParGenre[lie.Genre];
+    if (lie.Numero >= parNumero.size()) parNumero.resize(std::size_t{lie.Numero} + 1);
+    TPasseesRessource& p = parNumero[lie.Numero];
+    if (p.EstampilleCours != estampilleCours || p.EstampilleRelations != estampilleRelations ||
+        p.Debut != relations.data() || p.Taille != relations.size()) {
+      p.EstampilleCours = estampilleCours;
+      p.EstampilleRelations = estampilleRelations;
+      p.Debut = relations.data();
+      p.Taille = relations.size();
+      p.Passees.clear();
+      for (std::size_t i = 0; i < relations.size(); ++i) {
+        const ISourceCours::TRelationLue& lue = relations[i];
+        TSourceCoursBase::TEtatCours e;
+        if (!lue.Lue || !SourceBase->LireEtatCours(lue.Relation.Cours, e) || e.Etat == EtatEnEchec ||
+            e.Etat == EtatNonPlace)
+          continue;
+        p.Passees.push_back({static_cast<std::uint32_t>(i), lue.Relation.Cours, e.CoursPere, e.Parente == ParenteFils});
+      }
+    }
+    for (const TRelationPassee& q : p.Passees) {
+      const ISourceCours::TRelationLue& lue = relations[q.Indice];
+      if ((lue.Relation.Domaine & semaines) == 0 || q.Cours == element || (q.Fils && q.Pere == element)) continue;
+      lire(lue);
     }
     return false;
   });

@@ -218,6 +218,27 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<std::uint64_t> OrdreGenants;
   std::vector<TContexteContraintesCours::TGenantLu> GenantsTries;
   std::vector<ISourceCours::TRelationLue> RelationsLues;  // the readings' buffer of a source that keeps none
+  // Over a base, for each resource of a kind (a number within reach), the relations of its
+  // list whose course exists and is neither failed nor unplaced, each with its place in the
+  // list, its course and that course's father when it is a child: all the gathering keeps of
+  // the list outside the potential weeks but for the course evaluated and its children. Derived
+  // again once the course or the relation table changed, or the source gave another list.
+  struct TRelationPassee {
+    std::uint32_t Indice = 0;
+    std::uint32_t Cours = 0;
+    std::uint32_t Pere = 0;
+    bool Fils = false;
+  };
+  struct TPasseesRessource {
+    std::uint64_t EstampilleCours = ~std::uint64_t{0}, EstampilleRelations = ~std::uint64_t{0};
+    const ISourceCours::TRelationLue* Debut = nullptr;
+    std::size_t Taille = 0;
+    std::vector<TRelationPassee> Passees;
+  };
+  static constexpr std::uint32_t PorteePassees = 1u << 22;
+  std::array<std::vector<TPasseesRessource>, NombreGenresMoteur> PasseesParGenre;
+  void** CelluleCours = nullptr;
+  void** CelluleRelations = nullptr;
   // Over a base, the fathers' answers of RessourceTenueParUnFils (none for another source).
   struct TTenuesParFils;
   std::unique_ptr<TTenuesParFils> TenuesParFils;

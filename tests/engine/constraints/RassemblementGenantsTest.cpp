@@ -23,6 +23,7 @@
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/search/PiloteCalcul.h"
 #include "model/courses/Cours.h"
+#include "model/timetable/RelationCours.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
@@ -259,7 +260,9 @@ class RassemblementGenantsBaseEssai : public essai::TMoteurSurBaseEssai {};
 // reading it whole and keeps the fathers' answers) and through a relay of it: each list of
 // courses in the way, and what was read for each, is that of the plain gathering; again, with
 // the same rule sets, after a child was given a resource of its father's, inside a transaction
-// that gives it back, after the rollback and after that child was deleted.
+// that gives it back, after the rollback, after that child was taken from its father and given
+// back, after it was deleted, after courses were placed again or no longer placed, and after a
+// relation was given to another course.
 TEST_F(RassemblementGenantsBaseEssai, LesGenantsSontCeuxDuRassemblementSimple) {
   essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
   d.PourcentPeres = 25;
@@ -405,11 +408,52 @@ TEST_F(RassemblementGenantsBaseEssai, LesGenantsSontCeuxDuRassemblementSimple) {
   }
   ASSERT_TRUE(RessourceTenueParUnFils(source, pere, propre.Genre, propre.Ressource));
   ASSERT_NO_FATAL_FAILURE(comparer("rolled back"));
+  // That child taken from its father and given back, the father-child relations changing
+  // alone (the course table as it was): the father hinders there again, then no longer.
   const std::uint32_t filsSupprime = TCours::GetCoursFils(base, pere)[0];
+  std::uint32_t lien = 0;
+  TypeRelationCours relationPere;
+  ParcourirArticlesEnPlace(Table(GenreRelationCours.Nom), [&](std::uint32_t n, const void* a) {
+    const auto& r = *static_cast<const TypeRelationCours*>(a);
+    if (r.NumeroCoursFils == filsSupprime) {
+      lien = n;
+      relationPere = r;
+    }
+  });
+  ASSERT_NE(lien, 0u);
+  TypeRelationCours sansPere = relationPere;
+  sansPere.NumeroCoursPere = 0;
+  const std::uint64_t estampilleCours = TypeQo::EstampilleDe(Table(GenreCours.Nom));
+  ASSERT_TRUE(TypeQo::Modifier(Table(GenreRelationCours.Nom), lien, &sansPere));
+  ASSERT_FALSE(RessourceTenueParUnFils(source, pere, propre.Genre, propre.Ressource));
+  ASSERT_NO_FATAL_FAILURE(comparer("the child taken from its father"));
+  ASSERT_TRUE(TypeQo::Modifier(Table(GenreRelationCours.Nom), lien, &relationPere));
+  ASSERT_EQ(TypeQo::EstampilleDe(Table(GenreCours.Nom)), estampilleCours);
+  ASSERT_TRUE(RessourceTenueParUnFils(source, pere, propre.Genre, propre.Ressource));
+  ASSERT_NO_FATAL_FAILURE(comparer("the child given back"));
   ASSERT_TRUE(TypeQo::Supprimer(Table(GenreCours.Nom), filsSupprime));
   supprimes.push_back(filsSupprime);
   ASSERT_FALSE(RessourceTenueParUnFils(source, pere, propre.Genre, propre.Ressource));
   ASSERT_NO_FATAL_FAILURE(comparer("the child deleted"));
+  // The states changed alone: a course not placed placed again, a failed one placed, a placed
+  // one no longer placed; the relations as they were.
+  const std::uint64_t estampilleRelations = TypeQo::EstampilleDe(Table(relations));
+  etat(ecole.Cours[5], EtatPose);
+  etat(ecole.Cours[3], EtatPose);
+  etat(ecole.Cours[7], EtatNonPlace);
+  ASSERT_EQ(TypeQo::EstampilleDe(Table(relations)), estampilleRelations);
+  ASSERT_NO_FATAL_FAILURE(comparer("states changed"));
+  // A relation of the course no longer placed given to a placed course, its resource and the
+  // courses' states as they were: the placed course is in the way there.
+  const std::vector<std::uint32_t> deCours7 = TRelationCoursRessource::RelationsDuCours(base, ecole.Cours[7]);
+  ASSERT_FALSE(deCours7.empty());
+  const std::uint64_t estampilleCours2 = TypeQo::EstampilleDe(Table(GenreCours.Nom));
+  Reecrire<TypeRelationCoursRessource>(relations, deCours7[0], [&](TypeRelationCoursRessource& rel) {
+    rel.Cours = ecole.Cours[5];
+    rel.DomaineRelation = DomaineDe(MotAnnee);
+  });
+  ASSERT_EQ(TypeQo::EstampilleDe(Table(GenreCours.Nom)), estampilleCours2);
+  ASSERT_NO_FATAL_FAILURE(comparer("a relation given to another course"));
 
   // The school exercises every rule of the gathering.
   EXPECT_GT(listes, 500u);
