@@ -725,6 +725,7 @@ void TEvaluationRessource::RetenirCoutsJour() {
   if (!(e.Cle == cle)) {
     e.Cle = cle;
     e.Calcules = 0;
+    e.NonNuls = 0;
   }
   CoutsJour = &e;
 }
@@ -737,6 +738,7 @@ std::int32_t TEvaluationRessource::CoutDebutRetenu(std::uint32_t s) {
   if (!TauxLu) {
     CoutsJour->Couts[s] = cout;
     CoutsJour->Calcules |= bit;
+    if (cout != 0) CoutsJour->NonNuls |= bit;
   }
   return cout;
 }
@@ -841,6 +843,33 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
     // without a mask).
     const std::uint64_t pasCoutes = masque != nullptr ? SemainesCoutees[r].Pas : evalPasDeLaSemaine(nullptr, duree, 0);
     const TMotSemaines ensemble = ensembles[r];
+    if (pj != 0 && pj <= 64) {
+      // Day by day, its starts free on some week of the set taken first as one word: a day
+      // where none is free is passed over, and the others are made ready once, at the first
+      // free week of their first free start (every week of the set gives each start the same
+      // cost). A start whose kept cost is 0 adds nothing and is passed over too.
+      for (std::uint32_t debutJour = 0, jour = 0; debutJour < n; debutJour += pj, ++jour) {
+        const std::uint32_t places = std::min(n - debutJour, pj);
+        std::uint64_t libresJour = 0;
+        for (std::uint32_t s = 0; s < places; ++s)
+          libresJour |= std::uint64_t{(ensemble & ~valeurs.SemainesInterdites(debutJour + s)) != 0} << s;
+        if (libresJour == 0) continue;
+        const std::int32_t w =
+            std::countr_zero(ensemble & ~valeurs.SemainesInterdites(debutJour + std::countr_zero(libresJour)));
+        if (!PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
+                                  pasCoutes, &poids))
+          continue;
+        RetenirCoutsJour();
+        std::uint64_t aCouter = libresJour;
+        if (CoutsJour != nullptr) aCouter &= ~CoutsJour->Calcules | CoutsJour->NonNuls;
+        for (; aCouter != 0; aCouter &= aCouter - 1) {
+          const auto s = static_cast<std::uint32_t>(std::countr_zero(aCouter));
+          const std::uint32_t p = debutJour + s;
+          valeurs.AjouterValeurSurSemaines(ensemble & ~valeurs.SemainesInterdites(p), p, CoutDebutRetenu(s));
+        }
+      }
+      continue;
+    }
     // Day by day (a grid of no steps per day: each place a day of its own, from day 1).
     for (std::uint32_t debutJour = 0, jour = pj == 0 ? 1 : 0; debutJour < n; ++jour) {
       const std::uint32_t finJour = pj == 0 ? debutJour + 1 : std::min(n, debutJour + pj);

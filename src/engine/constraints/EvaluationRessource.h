@@ -356,6 +356,7 @@ class TEvaluationRessource {
   struct TCoutsJour {
     TCleCoutsJour Cle;
     std::uint64_t Calcules = 0;  // bit s: the cost of start s is kept
+    std::uint64_t NonNuls = 0;   // bit s: the cost of start s is kept and is not 0
     std::array<std::int32_t, 64> Couts{};
   };
   std::vector<TCoutsJour> CoutsJoursRetenus;

@@ -542,6 +542,89 @@ TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUne) {
   EXPECT_GT(couts.size(), 10u);
 }
 
+// The days costed from their starts free on some week: a day refused on every week, or on the
+// weeks of the set alone, adds nothing; a day free at its last start alone, or on one fortnight
+// alone, or from a later week at its first start than at the next, is costed at each free place;
+// a start whose kept cost is 0 adds nothing. One evaluation kept through the patterns of refusals
+// in turn, each evaluated twice (the second reading the costs the first kept), gives every free
+// place and week the cost of that place asked alone of an evaluation made anew, and leaves every
+// refused place and week as it was.
+TEST(EvaluationRessource, JoursRefusesEtCoutsNulsCommeCoutesUnAUn) {
+  TMotSemaines paires = 0, dernieres = 0;
+  for (std::int32_t w = 2; w <= 52; w += 2) paires |= MotSemaine(w);
+  for (std::int32_t w = 40; w <= 52; ++w) dernieres |= MotSemaine(w);
+  // The places refused, as (first, last, weeks), days of 10 steps.
+  using TRefus = std::vector<std::tuple<std::uint32_t, std::uint32_t, TMotSemaines>>;
+  const std::vector<TRefus> motifs = {
+      {},
+      {{0, 9, MotAnnee},
+       {10, 18, MotAnnee},
+       {20, 29, ~paires},
+       {30, 30, MotSemaine(1) | MotSemaine(2) | MotSemaine(3)},
+       {31, 31, MotSemaine(1)}},
+      {{0, 48, MotAnnee}, {49, 49, ~dernieres}},
+      {{0, 49, MotAnnee}},
+      {{0, 9, paires}, {20, 39, paires}}};
+  std::uint32_t nonNuls = 0, nuls = 0, finsDeJour = 0;
+  for (const bool partenaires : {false, true}) {
+    PlacesFixture f(partenaires);
+    const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces, pj = f.Parametres.Dimensions.PlacesParJour;
+    for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurSalle}) {
+      const std::uint32_t ressource = f.Ecole.AjouterRessource(genre);
+      f.Regles.Minutes[{genre, ressource}] = 150;
+      // Lessons on days 0, 1 and 4, none on day 2, wishes on day 3.
+      const auto remplir = [&](TEvaluationRessource& e) {
+        e.Reinitialiser(genre, ressource);
+        e.AjouterCours(2, 3, MotAnnee, 1);
+        e.AjouterCours(12, 12, MotSemaine(1) | MotSemaine(3), 1);
+        e.AjouterCours(15, 16, paires, 1);
+        e.AjouterIndisponibiliteSouple(27, 28, MotSemaine(2));
+        e.AjouterVoeu(31, 33, MotAnnee);
+        for (std::int32_t w = 4; w <= 9; ++w) e.AjouterCours(40 + static_cast<std::uint32_t>(w), 40 + 9, MotSemaine(w), 1);
+      };
+      TEvaluationRessource gardee(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, genre, MotAnnee);
+      for (const TMotSemaines evaluees : {MotAnnee, paires | MotSemaine(1)})
+        for (const auto& [c, masqueDuCours] : f.Cours) {
+          // Each place and week costed alone.
+          TEvaluationRessource neuve(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, genre, MotAnnee);
+          remplir(neuve);
+          std::vector<std::int32_t> attendus(std::size_t{n} * 53, 0);
+          for (std::int32_t w = 1; w <= 52; ++w)
+            if (MotContient(evaluees, w))
+              for (std::uint32_t p = 0; p < n; ++p)
+                attendus[std::size_t{p} * 53 + static_cast<std::size_t>(w)] = neuve.CoutPlace(
+                    c, w, masqueDuCours, p, neuve.SemaineComparee(w, evaluees, neuve.PeriodesClasse()));
+          for (std::size_t m = 0; m < motifs.size(); ++m)
+            for (int tour = 0; tour < 2; ++tour) {
+              TContexteContraintesCours ctx(f.Parametres, f.Ecole, f.Etat, &f.Services);
+              ctx.Element = c;
+              TValeursPlaces valeurs(f.Etat, f.Parametres.Dimensions);
+              for (const auto& [premier, dernier, semaines] : motifs[m])
+                for (std::uint32_t p = premier; p <= dernier; ++p)
+                  valeurs.InterdireUnePlaceSurSemaines(semaines & MotAnnee, p, 1, 0, true);
+              remplir(gardee);
+              gardee.EvaluerPlaces(valeurs, ctx, evaluees, masqueDuCours);
+              for (std::int32_t w = 1; w <= 52; ++w)
+                for (std::uint32_t p = 0; p < n; ++p) {
+                  const bool libre = valeurs.EstLibre(w, p);
+                  const std::int32_t attendu = libre ? attendus[std::size_t{p} * 53 + static_cast<std::size_t>(w)] : 0;
+                  ASSERT_EQ(valeurs.Valeur(w, p), attendu)
+                      << (partenaires ? "partners " : "") << "kind " << int{genre} << " course " << c << " weeks "
+                      << evaluees << " refusals " << m << " turn " << tour << " week " << w << " place " << p
+                      << (libre ? "" : " refused");
+                  if (!libre || !MotContient(evaluees, w)) continue;
+                  (attendu != 0 ? nonNuls : nuls) += 1;
+                  if (attendu != 0 && p % pj == pj - 1 && m > 0) ++finsDeJour;
+                }
+            }
+        }
+    }
+  }
+  EXPECT_GT(nonNuls, 1000u);
+  EXPECT_GT(nuls, 1000u);
+  EXPECT_GT(finsDeJour, 100u);
+}
+
 // The steps a course sets in the day it is costed in: those its mask gives the week (a father
 // whose children hold steps 0-1 on weeks 1 to 20 and 2-3 on weeks 11 to 30), or all of its
 // duration without a mask, from the start, and none past the end of the day. Each cost is the
