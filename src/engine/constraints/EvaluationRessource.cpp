@@ -856,7 +856,9 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
         if (libresJour == 0) continue;
         const std::int32_t w =
             std::countr_zero(ensemble & ~valeurs.SemainesInterdites(debutJour + std::countr_zero(libresJour)));
-        if (!PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
+        // Outside weeks 1 to 52 the making ready gives no cost (and no compared week is read).
+        if (w < 1 || w > 52 ||
+            !PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
                                   pasCoutes, &poids))
           continue;
         RetenirCoutsJour();
