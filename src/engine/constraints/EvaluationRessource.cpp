@@ -86,12 +86,18 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t resso
   ClasseSemaine.fill(0);
   MembresClasse[0] = MotAnnee;
   NombreClasses = 1;
+  SemainesSeparees.fill(0);
   GenreRessource = genre;
   NumeroRessource = ressource;
 }
 
 void TEvaluationRessource::SeparerSemaines(TMotSemaines semaines) {
   semaines &= MotAnnee;
+  if (semaines == 0) return;
+  for (const TMotSemaines separees : SemainesSeparees)
+    if (separees == semaines) return;
+  SemainesSeparees[ProchaineSeparee] = semaines;
+  ProchaineSeparee = (ProchaineSeparee + 1) % SemainesSepareesRetenues;
   const std::size_t avant = NombreClasses;
   for (std::size_t k = 0; k < avant && semaines != 0; ++k) {
     const TMotSemaines commun = MembresClasse[k] & semaines;

@@ -999,6 +999,69 @@ TEST(EvaluationRessource, SemainesCoupeesParLesChangements) {
   EXPECT_EQ(f.Evaluation.Jour(8, 0).Compteurs[0], 0u);
 }
 
+// Changes over drawn sets of weeks, the same sets coming back again and again, some cutting the
+// classes of alike weeks that others made, for a teacher and a class in turn with a reset between
+// (the sets of the one before coming back after it), on days with half-board: every day of every
+// week holds what the same changes made week by week give an evaluation made anew.
+TEST(EvaluationRessource, ChangementsSurSemainesCommeSemaineParSemaine) {
+  TParametresGrilleMoteur parametres = evalParametres();
+  parametres.AvecDemiPension = true;
+  parametres.JourDemiPension = {true, false, true, false, true, false, false};
+  essai::TEcole ecole;
+  essai::TReglesEcole regles{ecole};
+  TEtatEvaluation etat;
+  TServicesContraintes services = regles.Services();
+  const std::array<std::pair<std::uint8_t, std::uint32_t>, 2> ressources{
+      {{GenreMoteurProfesseur, ecole.AjouterRessource(GenreMoteurProfesseur)},
+       {GenreMoteurClasse, ecole.AjouterRessource(GenreMoteurClasse)}}};
+  const auto semainesDe = [](std::int32_t premiere, std::int32_t derniere, std::int32_t pas) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = premiere; w <= derniere; w += pas) m |= MotSemaine(w);
+    return m;
+  };
+  const std::array<TMotSemaines, 9> ensembles{MotAnnee,           semainesDe(1, 52, 2), semainesDe(2, 52, 2),
+                                              semainesDe(1, 10, 1), semainesDe(5, 20, 1), semainesDe(30, 52, 1),
+                                              MotSemaine(7),        MotSemaine(52),       semainesDe(3, 52, 3)};
+  const auto changer = [](TEvaluationRessource& e, std::uint32_t sorte, std::uint32_t premiere,
+                          std::uint32_t derniere, TMotSemaines semaines) {
+    if (sorte <= 2) e.AjouterCours(premiere, derniere, semaines, 1);
+    if (sorte == 3) e.AjouterVoeu(premiere, derniere, semaines);
+    if (sorte == 4) e.AjouterIndisponibiliteSouple(premiere, derniere, semaines);
+    if (sorte == 5) e.AjouterIndisponibiliteDure(premiere, derniere, semaines);
+  };
+  std::mt19937 alea(89);
+  TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+  std::set<std::uint32_t> classes;
+  for (int tour = 0; tour < 6; ++tour) {
+    const auto [genre, ressource] = ressources[static_cast<std::size_t>(tour % 2)];
+    gardee.Reinitialiser(genre, ressource);
+    TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
+    neuve.Reinitialiser(genre, ressource);
+    for (int k = 0; k < 40; ++k) {
+      const TMotSemaines semaines = ensembles[alea() % ensembles.size()];
+      const std::uint32_t sorte = alea() % 6, premiere = alea() % 50, derniere = premiere + alea() % 3;
+      changer(gardee, sorte, premiere, derniere, semaines);
+      PourChaqueSemaine(semaines, [&](std::int32_t w) { changer(neuve, sorte, premiere, derniere, MotSemaine(w)); });
+    }
+    std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> jours;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      for (std::uint32_t d = 0; d < 5; ++d) {
+        const TJourEvaluation &a = gardee.Jour(w, d), &b = neuve.Jour(w, d);
+        ASSERT_EQ(a.Compteurs, b.Compteurs) << "turn " << tour << " week " << w << " day " << d;
+        ASSERT_EQ(a.SeulCoursCourt, b.SeulCoursCourt) << "turn " << tour << " week " << w << " day " << d;
+        ASSERT_EQ(a.Occupees, b.Occupees) << "turn " << tour << " week " << w << " day " << d;
+        ASSERT_EQ(a.Voeux, b.Voeux) << "turn " << tour << " week " << w << " day " << d;
+        ASSERT_EQ(a.IndisponiblesSouples, b.IndisponiblesSouples) << "turn " << tour << " week " << w << " day " << d;
+        ASSERT_EQ(a.IndisponiblesDures, b.IndisponiblesDures) << "turn " << tour << " week " << w << " day " << d;
+        jours.insert({a.Compteurs[0], a.Compteurs[2], static_cast<std::uint32_t>(a.Occupees.count())});
+      }
+    classes.insert(static_cast<std::uint32_t>(jours.size()));
+  }
+  // The weeks do differ: many kinds of days, unlike from one turn to the next.
+  EXPECT_GT(*classes.begin(), 5u);
+  EXPECT_GT(classes.size(), 1u);
+}
+
 // The occupancy rate weighs the short gaps of a teacher (a rate above 89 triples them): it is
 // asked for, with option 4 and the evaluation's weeks, only where the place changes the day's
 // short gaps, once per day and week while the day stays as it is.
