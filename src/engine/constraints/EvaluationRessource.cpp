@@ -18,6 +18,8 @@ std::int32_t evalSature(std::int64_t v) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -2147483647 - 1, 2147483647));
 }
 TPasJour evalPlage(std::uint32_t a, std::uint32_t b) {
+  // Steps 0 to 63: one word.
+  if (a <= b && b < 64) return TPasJour{((std::uint64_t{2} << (b - a)) - 1) << a};
   TPasJour t;
   for (std::uint32_t x = a; x <= b && x < 256; ++x) t.set(x);
   return t;
@@ -155,6 +157,10 @@ void TEvaluationRessource::AjouterCours(std::uint32_t premiere, std::uint32_t de
   const bool matin = f < m, apresMidi = l >= a;
   const bool midi = (matin && l >= m) || (apresMidi && f < a) || (!matin && !apresMidi);
   const TPasJour pas = evalPlage(f, l);
+  // The mid-day steps a half-board day makes hard unavailable once it has lessons in the morning
+  // and in the afternoon.
+  const bool demiPension = Parametres.AvecDemiPension && Parametres.JourDemiPension[jour] && m < a;
+  const TPasJour midiPas = demiPension ? evalPlage(m, a - 1) : TPasJour{};
   SeparerSemaines(semaines);
   PourChaqueClasse(semaines, [&](std::size_t classe) {
     TJourEvaluation& j = JourDeClasse(classe, jour);
@@ -172,9 +178,7 @@ void TEvaluationRessource::AjouterCours(std::uint32_t premiere, std::uint32_t de
       j.SeulCoursCourt[k] = j.Compteurs[k] == 1 && j.Compteurs[1] == 0 && court ? 1 : 0;
     }
     j.Occupees |= pas;
-    if (Parametres.AvecDemiPension && Parametres.JourDemiPension[jour] && j.Compteurs[0] > 0 && j.Compteurs[2] > 0 &&
-        m < a) {
-      const TPasJour midiPas = evalPlage(m, a - 1);
+    if (demiPension && j.Compteurs[0] > 0 && j.Compteurs[2] > 0) {
       j.IndisponiblesDures |= midiPas;
       j.Voeux &= ~midiPas;
     }

@@ -705,6 +705,56 @@ TEST(EvaluationRessource, PeriodesTouchees) {
   EXPECT_EQ(occupees[2], 0u);
 }
 
+// The steps of a lesson, of any length from any step of days of 10, 64, 70 and 256 steps (cut at
+// the end of the day), and the mid-day that a half-board day (day 0, not day 1) makes hard
+// unavailable and no longer wished once it has lessons in the morning and in the afternoon: each
+// step as the lesson's bounds and the day's periods give it, read one by one.
+TEST(EvaluationRessource, PasDesLeconsEtDuMidiUnAUn) {
+  std::uint32_t midis = 0;
+  for (const std::uint32_t pj : {10u, 64u, 70u, 256u}) {
+    TParametresGrilleMoteur parametres = essai::ParametresRegles(2, pj, 2);
+    const std::uint32_t m = pj * 4 / 10, a = pj * 6 / 10;
+    parametres.FinMatin = m;
+    parametres.DebutApresMidi = a;
+    parametres.AvecDemiPension = true;
+    parametres.JourDemiPension = {true, false, false, false, false, false, false};
+    essai::TEcole ecole;
+    essai::TReglesEcole regles{ecole};
+    TEtatEvaluation etat;
+    TServicesContraintes services = regles.Services();
+    const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
+    TEvaluationRessource e(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+    const auto plage = [](std::uint32_t premier, std::uint32_t dernier) {
+      TPasJour t;
+      for (std::uint32_t x = premier; x <= dernier; ++x) t.set(x);
+      return t;
+    };
+    for (const std::uint32_t jour : {0u, 1u})
+      for (const std::uint32_t debut : {0u, 1u, m - 1, m, a - 1, a, 62u, 63u, 64u, 65u, pj - 1})
+        for (const std::uint32_t duree : {1u, 2u, 3u, 65u, pj}) {
+          if (debut >= pj) continue;
+          e.Reinitialiser(GenreMoteurProfesseur, prof);
+          e.AjouterVoeu(jour * pj, jour * pj + pj - 1, MotAnnee);
+          e.AjouterCours(jour * pj + debut, jour * pj + debut + duree - 1, MotAnnee, 1);
+          const std::uint32_t fin = std::min(debut + duree - 1, pj - 1);
+          const bool midi = jour == 0 && debut < m && fin >= a;
+          midis += midi ? 1 : 0;
+          const TJourEvaluation& j = e.Jour(1, jour);
+          ASSERT_EQ(j.Occupees, plage(debut, fin)) << pj << " steps, day " << jour << " from " << debut << " for " << duree;
+          ASSERT_EQ(j.IndisponiblesDures, midi ? plage(m, a - 1) : TPasJour{})
+              << pj << " steps, day " << jour << " from " << debut << " for " << duree;
+          ASSERT_EQ(j.Voeux, midi ? plage(0, pj - 1) & ~plage(m, a - 1) : plage(0, pj - 1))
+              << pj << " steps, day " << jour << " from " << debut << " for " << duree;
+          // A lesson at each end of the day brings the morning and the afternoon together.
+          e.AjouterCours(jour * pj, jour * pj, MotAnnee, 1);
+          e.AjouterCours(jour * pj + pj - 1, jour * pj + pj - 1, MotAnnee, 1);
+          ASSERT_EQ(j.Occupees, plage(debut, fin) | plage(0, 0) | plage(pj - 1, pj - 1));
+          ASSERT_EQ(j.IndisponiblesDures, jour == 0 ? plage(m, a - 1) : TPasJour{}) << pj << " steps, day " << jour;
+        }
+  }
+  EXPECT_GT(midis, 10u);
+}
+
 TEST(EvaluationRessource, CoutDUnePlace) {
   EvaluationFixture f;
   f.Parametres.Regles.Poids = {};
