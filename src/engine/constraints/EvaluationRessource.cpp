@@ -18,8 +18,6 @@ std::int32_t evalSature(std::int64_t v) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -2147483647 - 1, 2147483647));
 }
 TPasJour evalPlage(std::uint32_t a, std::uint32_t b) {
-  // Steps 0 to 63: one word.
-  if (a <= b && b < 64) return TPasJour{((std::uint64_t{2} << (b - a)) - 1) << a};
   TPasJour t;
   for (std::uint32_t x = a; x <= b && x < 256; ++x) t.set(x);
   return t;
@@ -156,7 +154,8 @@ void TEvaluationRessource::AjouterCours(std::uint32_t premiere, std::uint32_t de
   const std::uint32_t m = Parametres.FinMatin, a = Parametres.DebutApresMidi, u = Parametres.Dimensions.FacteursPas[1];
   const bool matin = f < m, apresMidi = l >= a;
   const bool midi = (matin && l >= m) || (apresMidi && f < a) || (!matin && !apresMidi);
-  const TPasJour pas = evalPlage(f, l);
+  // Steps 0 to 63: one word, in line.
+  const TPasJour pas = l < 64 ? TPasJour{((std::uint64_t{2} << (l - f)) - 1) << f} : evalPlage(f, l);
   // The mid-day steps a half-board day makes hard unavailable once it has lessons in the morning
   // and in the afternoon.
   const bool demiPension = Parametres.AvecDemiPension && Parametres.JourDemiPension[jour] && m < a;
