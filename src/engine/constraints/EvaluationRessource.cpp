@@ -86,12 +86,18 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t resso
   ClasseSemaine.fill(0);
   MembresClasse[0] = MotAnnee;
   NombreClasses = 1;
+  SemainesSeparees.fill(0);
   GenreRessource = genre;
   NumeroRessource = ressource;
 }
 
 void TEvaluationRessource::SeparerSemaines(TMotSemaines semaines) {
   semaines &= MotAnnee;
+  if (semaines == 0) return;
+  for (const TMotSemaines separees : SemainesSeparees)
+    if (separees == semaines) return;
+  SemainesSeparees[ProchaineSeparee] = semaines;
+  ProchaineSeparee = (ProchaineSeparee + 1) % SemainesSepareesRetenues;
   const std::size_t avant = NombreClasses;
   for (std::size_t k = 0; k < avant && semaines != 0; ++k) {
     const TMotSemaines commun = MembresClasse[k] & semaines;
@@ -148,7 +154,12 @@ void TEvaluationRessource::AjouterCours(std::uint32_t premiere, std::uint32_t de
   const std::uint32_t m = Parametres.FinMatin, a = Parametres.DebutApresMidi, u = Parametres.Dimensions.FacteursPas[1];
   const bool matin = f < m, apresMidi = l >= a;
   const bool midi = (matin && l >= m) || (apresMidi && f < a) || (!matin && !apresMidi);
-  const TPasJour pas = evalPlage(f, l);
+  // Steps 0 to 63: one word, in line.
+  const TPasJour pas = l < 64 ? TPasJour{((std::uint64_t{2} << (l - f)) - 1) << f} : evalPlage(f, l);
+  // The mid-day steps a half-board day makes hard unavailable once it has lessons in the morning
+  // and in the afternoon.
+  const bool demiPension = Parametres.AvecDemiPension && Parametres.JourDemiPension[jour] && m < a;
+  const TPasJour midiPas = demiPension ? evalPlage(m, a - 1) : TPasJour{};
   SeparerSemaines(semaines);
   PourChaqueClasse(semaines, [&](std::size_t classe) {
     TJourEvaluation& j = JourDeClasse(classe, jour);
@@ -166,9 +177,7 @@ void TEvaluationRessource::AjouterCours(std::uint32_t premiere, std::uint32_t de
       j.SeulCoursCourt[k] = j.Compteurs[k] == 1 && j.Compteurs[1] == 0 && court ? 1 : 0;
     }
     j.Occupees |= pas;
-    if (Parametres.AvecDemiPension && Parametres.JourDemiPension[jour] && j.Compteurs[0] > 0 && j.Compteurs[2] > 0 &&
-        m < a) {
-      const TPasJour midiPas = evalPlage(m, a - 1);
+    if (demiPension && j.Compteurs[0] > 0 && j.Compteurs[2] > 0) {
       j.IndisponiblesDures |= midiPas;
       j.Voeux &= ~midiPas;
     }
@@ -725,6 +734,7 @@ void TEvaluationRessource::RetenirCoutsJour() {
   if (!(e.Cle == cle)) {
     e.Cle = cle;
     e.Calcules = 0;
+    e.NonNuls = 0;
   }
   CoutsJour = &e;
 }
@@ -737,6 +747,7 @@ std::int32_t TEvaluationRessource::CoutDebutRetenu(std::uint32_t s) {
   if (!TauxLu) {
     CoutsJour->Couts[s] = cout;
     CoutsJour->Calcules |= bit;
+    if (cout != 0) CoutsJour->NonNuls |= bit;
   }
   return cout;
 }
@@ -841,6 +852,35 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
     // without a mask).
     const std::uint64_t pasCoutes = masque != nullptr ? SemainesCoutees[r].Pas : evalPasDeLaSemaine(nullptr, duree, 0);
     const TMotSemaines ensemble = ensembles[r];
+    if (pj != 0 && pj <= 64) {
+      // Day by day, its starts free on some week of the set taken first as one word: a day
+      // where none is free is passed over, and the others are made ready once, at the first
+      // free week of their first free start (every week of the set gives each start the same
+      // cost). A start whose kept cost is 0 adds nothing and is passed over too.
+      for (std::uint32_t debutJour = 0, jour = 0; debutJour < n; debutJour += pj, ++jour) {
+        const std::uint32_t places = std::min(n - debutJour, pj);
+        std::uint64_t libresJour = 0;
+        for (std::uint32_t s = 0; s < places; ++s)
+          libresJour |= std::uint64_t{(ensemble & ~valeurs.SemainesInterdites(debutJour + s)) != 0} << s;
+        if (libresJour == 0) continue;
+        const std::int32_t w =
+            std::countr_zero(ensemble & ~valeurs.SemainesInterdites(debutJour + std::countr_zero(libresJour)));
+        // Outside weeks 1 to 52 the making ready gives no cost (and no compared week is read).
+        if (w < 1 || w > 52 ||
+            !PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
+                                  pasCoutes, &poids))
+          continue;
+        RetenirCoutsJour();
+        std::uint64_t aCouter = libresJour;
+        if (CoutsJour != nullptr) aCouter &= ~CoutsJour->Calcules | CoutsJour->NonNuls;
+        for (; aCouter != 0; aCouter &= aCouter - 1) {
+          const auto s = static_cast<std::uint32_t>(std::countr_zero(aCouter));
+          const std::uint32_t p = debutJour + s;
+          valeurs.AjouterValeurSurSemaines(ensemble & ~valeurs.SemainesInterdites(p), p, CoutDebutRetenu(s));
+        }
+      }
+      continue;
+    }
     // Day by day (a grid of no steps per day: each place a day of its own, from day 1).
     for (std::uint32_t debutJour = 0, jour = pj == 0 ? 1 : 0; debutJour < n; ++jour) {
       const std::uint32_t finJour = pj == 0 ? debutJour + 1 : std::min(n, debutJour + pj);

@@ -250,6 +250,12 @@ class TEvaluationRessource {
   std::array<std::uint8_t, 53> ClasseSemaine{};  // by week 1 to 52
   std::array<TMotSemaines, 53> MembresClasse{};
   std::size_t NombreClasses = 0;
+  // The last sets of weeks separated since the reset: each holds whole classes, and so does it
+  // after any later separation (a class is only ever cut in two), so separating one again
+  // changes nothing. Forgotten at the reset.
+  static constexpr std::size_t SemainesSepareesRetenues = 4;
+  std::array<TMotSemaines, SemainesSepareesRetenues> SemainesSeparees{};
+  std::size_t ProchaineSeparee = 0;
   std::array<std::uint8_t, 53> PartenairesLus{};
   TMotSemaines SemainesPartenairesLues = 0;
   std::array<std::array<std::uint32_t, 2>, 3> Periodes{};
@@ -356,6 +362,7 @@ class TEvaluationRessource {
   struct TCoutsJour {
     TCleCoutsJour Cle;
     std::uint64_t Calcules = 0;  // bit s: the cost of start s is kept
+    std::uint64_t NonNuls = 0;   // bit s: the cost of start s is kept and is not 0
     std::array<std::int32_t, 64> Couts{};
   };
   std::vector<TCoutsJour> CoutsJoursRetenus;

@@ -542,6 +542,89 @@ TEST(EvaluationRessource, PlacesEvalueesCommeCouteesUneAUne) {
   EXPECT_GT(couts.size(), 10u);
 }
 
+// The days costed from their starts free on some week: a day refused on every week, or on the
+// weeks of the set alone, adds nothing; a day free at its last start alone, or on one fortnight
+// alone, or from a later week at its first start than at the next, is costed at each free place;
+// a start whose kept cost is 0 adds nothing. One evaluation kept through the patterns of refusals
+// in turn, each evaluated twice (the second reading the costs the first kept), gives every free
+// place and week the cost of that place asked alone of an evaluation made anew, and leaves every
+// refused place and week as it was.
+TEST(EvaluationRessource, JoursRefusesEtCoutsNulsCommeCoutesUnAUn) {
+  TMotSemaines paires = 0, dernieres = 0;
+  for (std::int32_t w = 2; w <= 52; w += 2) paires |= MotSemaine(w);
+  for (std::int32_t w = 40; w <= 52; ++w) dernieres |= MotSemaine(w);
+  // The places refused, as (first, last, weeks), days of 10 steps.
+  using TRefus = std::vector<std::tuple<std::uint32_t, std::uint32_t, TMotSemaines>>;
+  const std::vector<TRefus> motifs = {
+      {},
+      {{0, 9, MotAnnee},
+       {10, 18, MotAnnee},
+       {20, 29, ~paires},
+       {30, 30, MotSemaine(1) | MotSemaine(2) | MotSemaine(3)},
+       {31, 31, MotSemaine(1)}},
+      {{0, 48, MotAnnee}, {49, 49, ~dernieres}},
+      {{0, 49, MotAnnee}},
+      {{0, 9, paires}, {20, 39, paires}}};
+  std::uint32_t nonNuls = 0, nuls = 0, finsDeJour = 0;
+  for (const bool partenaires : {false, true}) {
+    PlacesFixture f(partenaires);
+    const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces, pj = f.Parametres.Dimensions.PlacesParJour;
+    for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurSalle}) {
+      const std::uint32_t ressource = f.Ecole.AjouterRessource(genre);
+      f.Regles.Minutes[{genre, ressource}] = 150;
+      // Lessons on days 0, 1 and 4, none on day 2, wishes on day 3.
+      const auto remplir = [&](TEvaluationRessource& e) {
+        e.Reinitialiser(genre, ressource);
+        e.AjouterCours(2, 3, MotAnnee, 1);
+        e.AjouterCours(12, 12, MotSemaine(1) | MotSemaine(3), 1);
+        e.AjouterCours(15, 16, paires, 1);
+        e.AjouterIndisponibiliteSouple(27, 28, MotSemaine(2));
+        e.AjouterVoeu(31, 33, MotAnnee);
+        for (std::int32_t w = 4; w <= 9; ++w) e.AjouterCours(40 + static_cast<std::uint32_t>(w), 40 + 9, MotSemaine(w), 1);
+      };
+      TEvaluationRessource gardee(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, genre, MotAnnee);
+      for (const TMotSemaines evaluees : {MotAnnee, paires | MotSemaine(1)})
+        for (const auto& [c, masqueDuCours] : f.Cours) {
+          // Each place and week costed alone.
+          TEvaluationRessource neuve(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, genre, MotAnnee);
+          remplir(neuve);
+          std::vector<std::int32_t> attendus(std::size_t{n} * 53, 0);
+          for (std::int32_t w = 1; w <= 52; ++w)
+            if (MotContient(evaluees, w))
+              for (std::uint32_t p = 0; p < n; ++p)
+                attendus[std::size_t{p} * 53 + static_cast<std::size_t>(w)] = neuve.CoutPlace(
+                    c, w, masqueDuCours, p, neuve.SemaineComparee(w, evaluees, neuve.PeriodesClasse()));
+          for (std::size_t m = 0; m < motifs.size(); ++m)
+            for (int tour = 0; tour < 2; ++tour) {
+              TContexteContraintesCours ctx(f.Parametres, f.Ecole, f.Etat, &f.Services);
+              ctx.Element = c;
+              TValeursPlaces valeurs(f.Etat, f.Parametres.Dimensions);
+              for (const auto& [premier, dernier, semaines] : motifs[m])
+                for (std::uint32_t p = premier; p <= dernier; ++p)
+                  valeurs.InterdireUnePlaceSurSemaines(semaines & MotAnnee, p, 1, 0, true);
+              remplir(gardee);
+              gardee.EvaluerPlaces(valeurs, ctx, evaluees, masqueDuCours);
+              for (std::int32_t w = 1; w <= 52; ++w)
+                for (std::uint32_t p = 0; p < n; ++p) {
+                  const bool libre = valeurs.EstLibre(w, p);
+                  const std::int32_t attendu = libre ? attendus[std::size_t{p} * 53 + static_cast<std::size_t>(w)] : 0;
+                  ASSERT_EQ(valeurs.Valeur(w, p), attendu)
+                      << (partenaires ? "partners " : "") << "kind " << int{genre} << " course " << c << " weeks "
+                      << evaluees << " refusals " << m << " turn " << tour << " week " << w << " place " << p
+                      << (libre ? "" : " refused");
+                  if (!libre || !MotContient(evaluees, w)) continue;
+                  (attendu != 0 ? nonNuls : nuls) += 1;
+                  if (attendu != 0 && p % pj == pj - 1 && m > 0) ++finsDeJour;
+                }
+            }
+        }
+    }
+  }
+  EXPECT_GT(nonNuls, 1000u);
+  EXPECT_GT(nuls, 1000u);
+  EXPECT_GT(finsDeJour, 100u);
+}
+
 // The steps a course sets in the day it is costed in: those its mask gives the week (a father
 // whose children hold steps 0-1 on weeks 1 to 20 and 2-3 on weeks 11 to 30), or all of its
 // duration without a mask, from the start, and none past the end of the day. Each cost is the
@@ -620,6 +703,56 @@ TEST(EvaluationRessource, PeriodesTouchees) {
   EXPECT_EQ(occupees[0], 0b11u);
   EXPECT_EQ(occupees[1], 0b11u);
   EXPECT_EQ(occupees[2], 0u);
+}
+
+// The steps of a lesson, of any length from any step of days of 10, 64, 70 and 256 steps (cut at
+// the end of the day), and the mid-day that a half-board day (day 0, not day 1) makes hard
+// unavailable and no longer wished once it has lessons in the morning and in the afternoon: each
+// step as the lesson's bounds and the day's periods give it, read one by one.
+TEST(EvaluationRessource, PasDesLeconsEtDuMidiUnAUn) {
+  std::uint32_t midis = 0;
+  for (const std::uint32_t pj : {10u, 64u, 70u, 256u}) {
+    TParametresGrilleMoteur parametres = essai::ParametresRegles(2, pj, 2);
+    const std::uint32_t m = pj * 4 / 10, a = pj * 6 / 10;
+    parametres.FinMatin = m;
+    parametres.DebutApresMidi = a;
+    parametres.AvecDemiPension = true;
+    parametres.JourDemiPension = {true, false, false, false, false, false, false};
+    essai::TEcole ecole;
+    essai::TReglesEcole regles{ecole};
+    TEtatEvaluation etat;
+    TServicesContraintes services = regles.Services();
+    const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
+    TEvaluationRessource e(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+    const auto plage = [](std::uint32_t premier, std::uint32_t dernier) {
+      TPasJour t;
+      for (std::uint32_t x = premier; x <= dernier; ++x) t.set(x);
+      return t;
+    };
+    for (const std::uint32_t jour : {0u, 1u})
+      for (const std::uint32_t debut : {0u, 1u, m - 1, m, a - 1, a, 62u, 63u, 64u, 65u, pj - 1})
+        for (const std::uint32_t duree : {1u, 2u, 3u, 65u, pj}) {
+          if (debut >= pj) continue;
+          e.Reinitialiser(GenreMoteurProfesseur, prof);
+          e.AjouterVoeu(jour * pj, jour * pj + pj - 1, MotAnnee);
+          e.AjouterCours(jour * pj + debut, jour * pj + debut + duree - 1, MotAnnee, 1);
+          const std::uint32_t fin = std::min(debut + duree - 1, pj - 1);
+          const bool midi = jour == 0 && debut < m && fin >= a;
+          midis += midi ? 1 : 0;
+          const TJourEvaluation& j = e.Jour(1, jour);
+          ASSERT_EQ(j.Occupees, plage(debut, fin)) << pj << " steps, day " << jour << " from " << debut << " for " << duree;
+          ASSERT_EQ(j.IndisponiblesDures, midi ? plage(m, a - 1) : TPasJour{})
+              << pj << " steps, day " << jour << " from " << debut << " for " << duree;
+          ASSERT_EQ(j.Voeux, midi ? plage(0, pj - 1) & ~plage(m, a - 1) : plage(0, pj - 1))
+              << pj << " steps, day " << jour << " from " << debut << " for " << duree;
+          // A lesson at each end of the day brings the morning and the afternoon together.
+          e.AjouterCours(jour * pj, jour * pj, MotAnnee, 1);
+          e.AjouterCours(jour * pj + pj - 1, jour * pj + pj - 1, MotAnnee, 1);
+          ASSERT_EQ(j.Occupees, plage(debut, fin) | plage(0, 0) | plage(pj - 1, pj - 1));
+          ASSERT_EQ(j.IndisponiblesDures, jour == 0 ? plage(m, a - 1) : TPasJour{}) << pj << " steps, day " << jour;
+        }
+  }
+  EXPECT_GT(midis, 10u);
 }
 
 TEST(EvaluationRessource, CoutDUnePlace) {
@@ -914,6 +1047,69 @@ TEST(EvaluationRessource, SemainesCoupeesParLesChangements) {
   EXPECT_EQ(f.Evaluation.Jour(7, 0).Compteurs[0], 1u);
   EXPECT_FALSE(f.Evaluation.Jour(7, 0).IndisponiblesDures[2]);
   EXPECT_EQ(f.Evaluation.Jour(8, 0).Compteurs[0], 0u);
+}
+
+// Changes over drawn sets of weeks, the same sets coming back again and again, some cutting the
+// classes of alike weeks that others made, for a teacher and a class in turn with a reset between
+// (the sets of the one before coming back after it), on days with half-board: every day of every
+// week holds what the same changes made week by week give an evaluation made anew.
+TEST(EvaluationRessource, ChangementsSurSemainesCommeSemaineParSemaine) {
+  TParametresGrilleMoteur parametres = evalParametres();
+  parametres.AvecDemiPension = true;
+  parametres.JourDemiPension = {true, false, true, false, true, false, false};
+  essai::TEcole ecole;
+  essai::TReglesEcole regles{ecole};
+  TEtatEvaluation etat;
+  TServicesContraintes services = regles.Services();
+  const std::array<std::pair<std::uint8_t, std::uint32_t>, 2> ressources{
+      {{GenreMoteurProfesseur, ecole.AjouterRessource(GenreMoteurProfesseur)},
+       {GenreMoteurClasse, ecole.AjouterRessource(GenreMoteurClasse)}}};
+  const auto semainesDe = [](std::int32_t premiere, std::int32_t derniere, std::int32_t pas) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = premiere; w <= derniere; w += pas) m |= MotSemaine(w);
+    return m;
+  };
+  const std::array<TMotSemaines, 9> ensembles{MotAnnee,           semainesDe(1, 52, 2), semainesDe(2, 52, 2),
+                                              semainesDe(1, 10, 1), semainesDe(5, 20, 1), semainesDe(30, 52, 1),
+                                              MotSemaine(7),        MotSemaine(52),       semainesDe(3, 52, 3)};
+  const auto changer = [](TEvaluationRessource& e, std::uint32_t sorte, std::uint32_t premiere,
+                          std::uint32_t derniere, TMotSemaines semaines) {
+    if (sorte <= 2) e.AjouterCours(premiere, derniere, semaines, 1);
+    if (sorte == 3) e.AjouterVoeu(premiere, derniere, semaines);
+    if (sorte == 4) e.AjouterIndisponibiliteSouple(premiere, derniere, semaines);
+    if (sorte == 5) e.AjouterIndisponibiliteDure(premiere, derniere, semaines);
+  };
+  std::mt19937 alea(89);
+  TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+  std::set<std::uint32_t> classes;
+  for (int tour = 0; tour < 6; ++tour) {
+    const auto [genre, ressource] = ressources[static_cast<std::size_t>(tour % 2)];
+    gardee.Reinitialiser(genre, ressource);
+    TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
+    neuve.Reinitialiser(genre, ressource);
+    for (int k = 0; k < 40; ++k) {
+      const TMotSemaines semaines = ensembles[alea() % ensembles.size()];
+      const std::uint32_t sorte = alea() % 6, premiere = alea() % 50, derniere = premiere + alea() % 3;
+      changer(gardee, sorte, premiere, derniere, semaines);
+      PourChaqueSemaine(semaines, [&](std::int32_t w) { changer(neuve, sorte, premiere, derniere, MotSemaine(w)); });
+    }
+    std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> jours;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      for (std::uint32_t d = 0; d < 5; ++d) {
+        const TJourEvaluation &a = gardee.Jour(w, d), &b = neuve.Jour(w, d);
+        ASSERT_EQ(a.Compteurs, b.Compteurs) << "turn " << tour << " week " << w << " day " << d;
+        ASSERT_EQ(a.SeulCoursCourt, b.SeulCoursCourt) << "turn " << tour << " week " << w << " day " << d;
+        ASSERT_EQ(a.Occupees, b.Occupees) << "turn " << tour << " week " << w << " day " << d;
+        ASSERT_EQ(a.Voeux, b.Voeux) << "turn " << tour << " week " << w << " day " << d;
+        ASSERT_EQ(a.IndisponiblesSouples, b.IndisponiblesSouples) << "turn " << tour << " week " << w << " day " << d;
+        ASSERT_EQ(a.IndisponiblesDures, b.IndisponiblesDures) << "turn " << tour << " week " << w << " day " << d;
+        jours.insert({a.Compteurs[0], a.Compteurs[2], static_cast<std::uint32_t>(a.Occupees.count())});
+      }
+    classes.insert(static_cast<std::uint32_t>(jours.size()));
+  }
+  // The weeks do differ: many kinds of days, unlike from one turn to the next.
+  EXPECT_GT(*classes.begin(), 5u);
+  EXPECT_GT(classes.size(), 1u);
 }
 
 // The occupancy rate weighs the short gaps of a teacher (a rate above 89 triples them): it is
