@@ -1,11 +1,29 @@
 #include "engine/constraints/ContexteContraintesCours.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
 
 namespace brevanor {
+
+namespace {
+// The stamps of all tables: each making, emptying or insertion takes the next.
+std::atomic<std::uint64_t> GenerationsDomaines{0};
+}  // namespace
+
+TDomainesGenants::TDomainesGenants(std::uint32_t placesParJour)
+    : PlacesParJour(placesParJour), Generation(GenerationsDomaines.fetch_add(1, std::memory_order_relaxed) + 1) {
+  Etat = Generation;
+}
+
+void TDomainesGenants::Vider() {
+  Cles.clear();
+  Domaines.clear();
+  Generation = Etat = GenerationsDomaines.fetch_add(1, std::memory_order_relaxed) + 1;
+  DernierInsere = false;
+}
 
 std::span<TMotSemaines> TDomainesGenants::Nouveau() {
   Dernier = static_cast<std::uint32_t>(Domaines.size());
@@ -17,16 +35,21 @@ bool TDomainesGenants::Inserer(const TCle& cle) {
   const auto it = std::ranges::lower_bound(Cles, cle, {}, &std::pair<TCle, std::uint32_t>::first);
   if (it != Cles.end() && it->first == cle) {
     Domaines.resize(Dernier);
+    DernierInsere = false;
     return false;
   }
   Cles.insert(it, {cle, Dernier});
+  Etat = GenerationsDomaines.fetch_add(1, std::memory_order_relaxed) + 1;
+  DernierInsere = true;
+  DerniereCle = cle;
+  IndiceDernier = Dernier;
   return true;
 }
 
-std::span<const TMotSemaines> TDomainesGenants::Chercher(const TCle& cle) const {
+std::uint32_t TDomainesGenants::IndiceDe(const TCle& cle) const {
   const auto it = std::ranges::lower_bound(Cles, cle, {}, &std::pair<TCle, std::uint32_t>::first);
-  if (it == Cles.end() || it->first != cle) return {};
-  return {Domaines.data() + it->second, PlacesParJour};
+  if (it == Cles.end() || it->first != cle) return Absent;
+  return it->second;
 }
 
 void AjouterRepartitions(std::array<std::uint32_t, 9>& a, const std::array<std::uint32_t, 9>& b) {
@@ -99,11 +122,6 @@ std::uint32_t TContexteContraintesCours::PlaceCours(const TCoursMoteur& c) const
   TCoursMoteur pere;
   SourceCours->LireCours(c.CoursPere, pere);
   return pere.Place + c.Place;
-}
-
-std::uint32_t TContexteContraintesCours::CleDomaineGenant(const TCoursMoteur& genant) const {
-  if (genant.CoursPere == CoursPere || genant.Parente != ParenteFils || genant.CoursPere == 0) return genant.Numero;
-  return genant.CoursPere;
 }
 
 bool TContexteContraintesCours::ChercherDomaineGenant(const TCoursMoteur& genant, const TRelationMoteur& relation) {
