@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
@@ -19,7 +20,12 @@ TDomainesGenants::TDomainesGenants(std::uint32_t placesParJour)
 }
 
 void TDomainesGenants::Vider() {
-  Cles.clear();
+  if (++MarqueCourante == 0) {
+    // The marks went round: every slot freed by hand once.
+    for (TCase& c : Cases) c.Marque = 0;
+    MarqueCourante = 1;
+  }
+  NombreCles = 0;
   Domaines.clear();
   Generation = Etat = GenerationsDomaines.fetch_add(1, std::memory_order_relaxed) + 1;
   DernierInsere = false;
@@ -31,14 +37,33 @@ std::span<TMotSemaines> TDomainesGenants::Nouveau() {
   return {Domaines.data() + Dernier, PlacesParJour};
 }
 
-bool TDomainesGenants::Inserer(const TCle& cle) {
-  const auto it = std::ranges::lower_bound(Cles, cle, {}, &std::pair<TCle, std::uint32_t>::first);
-  if (it != Cles.end() && it->first == cle) {
-    Domaines.resize(Dernier);
-    DernierInsere = false;
-    return false;
+void TDomainesGenants::Agrandir() {
+  std::vector<TCase> anciennes = std::move(Cases);
+  const std::size_t taille = std::max<std::size_t>(64, anciennes.size() * 2);
+  Cases.assign(taille, TCase{});
+  Decalage = 64 - static_cast<std::uint32_t>(std::countr_zero(taille));
+  const std::size_t masque = taille - 1;
+  for (const TCase& c : anciennes) {
+    if (c.Marque != MarqueCourante) continue;
+    std::size_t p = Position(c.Cle);
+    while (Cases[p].Marque == MarqueCourante) p = (p + 1) & masque;
+    Cases[p] = c;
   }
-  Cles.insert(it, {cle, Dernier});
+}
+
+bool TDomainesGenants::Inserer(const TCle& cle) {
+  if ((std::size_t{NombreCles} + 1) * 2 > Cases.size()) Agrandir();
+  const std::size_t masque = Cases.size() - 1;
+  std::size_t p = Position(cle);
+  for (; Cases[p].Marque == MarqueCourante; p = (p + 1) & masque) {
+    if (Cases[p].Cle == cle) {
+      Domaines.resize(Dernier);
+      DernierInsere = false;
+      return false;
+    }
+  }
+  Cases[p] = {cle, Dernier, MarqueCourante};
+  ++NombreCles;
   Etat = GenerationsDomaines.fetch_add(1, std::memory_order_relaxed) + 1;
   DernierInsere = true;
   DerniereCle = cle;
@@ -47,9 +72,11 @@ bool TDomainesGenants::Inserer(const TCle& cle) {
 }
 
 std::uint32_t TDomainesGenants::IndiceDe(const TCle& cle) const {
-  const auto it = std::ranges::lower_bound(Cles, cle, {}, &std::pair<TCle, std::uint32_t>::first);
-  if (it == Cles.end() || it->first != cle) return Absent;
-  return it->second;
+  if (NombreCles == 0) return Absent;
+  const std::size_t masque = Cases.size() - 1;
+  for (std::size_t p = Position(cle); Cases[p].Marque == MarqueCourante; p = (p + 1) & masque)
+    if (Cases[p].Cle == cle) return Cases[p].Indice;
+  return Absent;
 }
 
 void AjouterRepartitions(std::array<std::uint32_t, 9>& a, const std::array<std::uint32_t, 9>& b) {

@@ -76,13 +76,30 @@ class TDomainesGenants {
     if (indice == Absent) return {};
     return {Domaines.data() + indice, PlacesParJour};
   }
-  std::size_t Nombre() const { return Cles.size(); }
+  std::size_t Nombre() const { return NombreCles; }
 
  private:
+  // A slot of the keys' index: a key and its domain's index in Domaines, held when its mark is
+  // the current one (an emptying takes a new mark, so that every slot is free again at once).
+  struct TCase {
+    TCle Cle;
+    std::uint32_t Indice = 0;
+    std::uint32_t Marque = 0;
+  };
   std::uint32_t IndiceDe(const TCle& cle) const;
+  // The key's first slot: the index is a power of two of slots, searched on from there.
+  std::size_t Position(const TCle& cle) const {
+    const std::uint64_t x = (std::uint64_t{cle.Cours} << 32 | cle.Ressource) ^ (std::uint64_t{cle.Genre} << 56);
+    return static_cast<std::size_t>((x * 0x9E3779B97F4A7C15ull) >> Decalage);
+  }
+  void Agrandir();
 
   std::uint32_t PlacesParJour;
-  std::vector<std::pair<TCle, std::uint32_t>> Cles;  // sorted; the domain's index in Domaines
+  // The keys' index, never more than half full; open addressing, searched slot after slot.
+  std::vector<TCase> Cases;
+  std::uint32_t Decalage = 64;  // 64 minus the power of two of Cases' size
+  std::uint32_t MarqueCourante = 1;
+  std::uint32_t NombreCles = 0;
   std::vector<TMotSemaines> Domaines;
   std::uint32_t Dernier = 0;
   std::uint64_t Generation = 0;  // taken at the making and at each emptying

@@ -371,6 +371,71 @@ TEST(JeuDeContraintesCours, DomaineGardeDuGenantSuitLaTable) {
   EXPECT_GT(trouves, 10);
 }
 
+// The table of domains answers as a list of its keys searched one by one: each key recorded
+// since the last emptying found with the domain it was recorded with, a key met again refused
+// and its new domain dropped, any other key absent; over keys that differ in one field only
+// (the course, the kind, the resource, numbers far apart), thousands of keys recorded at once
+// and emptyings in between.
+TEST(JeuDeContraintesCours, TableDesDomainesCommeUneListeDeCles) {
+  using TCle = TDomainesGenants::TCle;
+  constexpr std::uint32_t pj = 3;
+  TDomainesGenants table(pj);
+  std::vector<std::pair<TCle, TMotSemaines>> modele;  // keys recorded, with their domain's mark
+  const auto attendu = [&](const TCle& cle) -> const TMotSemaines* {
+    for (const auto& [k, m] : modele)
+      if (k == cle) return &m;
+    return nullptr;
+  };
+  TMotSemaines suivante = 1;
+  const auto inserer = [&](const TCle& cle) {
+    const std::span<TMotSemaines> d = table.Nouveau();
+    for (TMotSemaines& w : d) w = suivante;
+    const bool nouvelle = attendu(cle) == nullptr;
+    EXPECT_EQ(table.Inserer(cle), nouvelle) << cle.Cours << " " << int{cle.Genre} << " " << cle.Ressource;
+    if (nouvelle) modele.emplace_back(cle, suivante);
+    ++suivante;
+  };
+  const auto verifier = [&](const TCle& cle) {
+    const std::span<const TMotSemaines> d = table.Chercher(cle);
+    const TMotSemaines* m = attendu(cle);
+    ASSERT_EQ(d.empty(), m == nullptr) << cle.Cours << " " << int{cle.Genre} << " " << cle.Ressource;
+    if (m != nullptr) {
+      ASSERT_EQ(d.size(), pj);
+      for (const TMotSemaines w : d) EXPECT_EQ(w, *m);
+    }
+  };
+  // Keys near one another in every field, and far apart.
+  std::vector<TCle> cles;
+  for (const std::uint32_t cours : {0u, 1u, 2u, 77u, 0x10000u, 0xFFFFFFFFu})
+    for (const std::uint8_t genre : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{4}, std::uint8_t{255}})
+      for (const std::uint32_t ressource : {0u, 1u, 5u, 0x80000000u})
+        cles.push_back({cours, genre, ressource});
+  std::uint32_t graine = 12345;
+  const auto hasard = [&] {
+    graine = graine * 1103515245u + 12345u;
+    return graine >> 8;
+  };
+  const std::size_t tailles[] = {0, 1, 31, 32, 33, 64, 96, 500, 3000, 5};
+  for (const std::size_t taille : tailles) {
+    table.Vider();
+    modele.clear();
+    EXPECT_EQ(table.Nombre(), 0u);
+    for (const TCle& c : cles) verifier(c);
+    for (std::size_t k = 0; k < taille; ++k) {
+      // Half the keys from the near ones (met again often), half drawn over every field.
+      if (k % 2 == 0)
+        inserer(cles[hasard() % cles.size()]);
+      else
+        inserer({hasard() % 4000, static_cast<std::uint8_t>(hasard() % 6), hasard() % 50});
+      if (k % 7 == 0) verifier(cles[hasard() % cles.size()]);
+    }
+    EXPECT_EQ(table.Nombre(), modele.size());
+    for (const auto& [k, m] : modele) verifier(k);
+    for (const TCle& c : cles) verifier(c);
+    for (std::size_t k = 0; k < 200; ++k) verifier({hasard() % 4000, static_cast<std::uint8_t>(hasard() % 6), hasard() % 50});
+  }
+}
+
 TEST(JeuDeContraintesCours, ContexteParBase) {
   TContexteApplication application;
   essai::TEcole ecole;
