@@ -1,11 +1,35 @@
 #include "engine/constraints/ContexteContraintesCours.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
 
 namespace brevanor {
+
+namespace {
+// The stamps of all tables: each making, emptying or insertion takes the next.
+std::atomic<std::uint64_t> GenerationsDomaines{0};
+}  // namespace
+
+TDomainesGenants::TDomainesGenants(std::uint32_t placesParJour)
+    : PlacesParJour(placesParJour), Generation(GenerationsDomaines.fetch_add(1, std::memory_order_relaxed) + 1) {
+  Etat = Generation;
+}
+
+void TDomainesGenants::Vider() {
+  if (++MarqueCourante == 0) {
+    // The marks went round: every slot freed by hand once.
+    for (TCase& c : Cases) c.Marque = 0;
+    MarqueCourante = 1;
+  }
+  NombreCles = 0;
+  Domaines.clear();
+  Generation = Etat = GenerationsDomaines.fetch_add(1, std::memory_order_relaxed) + 1;
+  DernierInsere = false;
+}
 
 std::span<TMotSemaines> TDomainesGenants::Nouveau() {
   Dernier = static_cast<std::uint32_t>(Domaines.size());
@@ -13,20 +37,46 @@ std::span<TMotSemaines> TDomainesGenants::Nouveau() {
   return {Domaines.data() + Dernier, PlacesParJour};
 }
 
-bool TDomainesGenants::Inserer(const TCle& cle) {
-  const auto it = std::ranges::lower_bound(Cles, cle, {}, &std::pair<TCle, std::uint32_t>::first);
-  if (it != Cles.end() && it->first == cle) {
-    Domaines.resize(Dernier);
-    return false;
+void TDomainesGenants::Agrandir() {
+  std::vector<TCase> anciennes = std::move(Cases);
+  const std::size_t taille = std::max<std::size_t>(64, anciennes.size() * 2);
+  Cases.assign(taille, TCase{});
+  Decalage = 64 - static_cast<std::uint32_t>(std::countr_zero(taille));
+  const std::size_t masque = taille - 1;
+  for (const TCase& c : anciennes) {
+    if (c.Marque != MarqueCourante) continue;
+    std::size_t p = Position(c.Cle);
+    while (Cases[p].Marque == MarqueCourante) p = (p + 1) & masque;
+    Cases[p] = c;
   }
-  Cles.insert(it, {cle, Dernier});
+}
+
+bool TDomainesGenants::Inserer(const TCle& cle) {
+  if ((std::size_t{NombreCles} + 1) * 2 > Cases.size()) Agrandir();
+  const std::size_t masque = Cases.size() - 1;
+  std::size_t p = Position(cle);
+  for (; Cases[p].Marque == MarqueCourante; p = (p + 1) & masque) {
+    if (Cases[p].Cle == cle) {
+      Domaines.resize(Dernier);
+      DernierInsere = false;
+      return false;
+    }
+  }
+  Cases[p] = {cle, Dernier, MarqueCourante};
+  ++NombreCles;
+  Etat = GenerationsDomaines.fetch_add(1, std::memory_order_relaxed) + 1;
+  DernierInsere = true;
+  DerniereCle = cle;
+  IndiceDernier = Dernier;
   return true;
 }
 
-std::span<const TMotSemaines> TDomainesGenants::Chercher(const TCle& cle) const {
-  const auto it = std::ranges::lower_bound(Cles, cle, {}, &std::pair<TCle, std::uint32_t>::first);
-  if (it == Cles.end() || it->first != cle) return {};
-  return {Domaines.data() + it->second, PlacesParJour};
+std::uint32_t TDomainesGenants::IndiceDe(const TCle& cle) const {
+  if (NombreCles == 0) return Absent;
+  const std::size_t masque = Cases.size() - 1;
+  for (std::size_t p = Position(cle); Cases[p].Marque == MarqueCourante; p = (p + 1) & masque)
+    if (Cases[p].Cle == cle) return Cases[p].Indice;
+  return Absent;
 }
 
 void AjouterRepartitions(std::array<std::uint32_t, 9>& a, const std::array<std::uint32_t, 9>& b) {
@@ -99,11 +149,6 @@ std::uint32_t TContexteContraintesCours::PlaceCours(const TCoursMoteur& c) const
   TCoursMoteur pere;
   SourceCours->LireCours(c.CoursPere, pere);
   return pere.Place + c.Place;
-}
-
-std::uint32_t TContexteContraintesCours::CleDomaineGenant(const TCoursMoteur& genant) const {
-  if (genant.CoursPere == CoursPere || genant.Parente != ParenteFils || genant.CoursPere == 0) return genant.Numero;
-  return genant.CoursPere;
 }
 
 bool TContexteContraintesCours::ChercherDomaineGenant(const TCoursMoteur& genant, const TRelationMoteur& relation) {

@@ -41,24 +41,73 @@ class TDomainesGenants {
     std::uint32_t Ressource = 0;
     auto operator<=>(const TCle&) const = default;
   };
-  explicit TDomainesGenants(std::uint32_t placesParJour) : PlacesParJour(placesParJour) {}
-  void Vider() {
-    Cles.clear();
-    Domaines.clear();
-  }
+  static constexpr std::uint32_t Absent = 0xFFFFFFFFu;
+  // A key's answer kept by its asker: the domain's index (Absent: not recorded) and the state
+  // of the table it holds for. Domains are only added between two emptyings, never moved: an
+  // answer found holds for the generation (the table's making or last emptying), one not found
+  // until the next insertion. Both stamps are numbers no other table, emptying or insertion
+  // ever had (0: never read).
+  struct TRepere {
+    std::uint64_t Etat = 0;
+    std::uint32_t Indice = Absent;
+  };
+  explicit TDomainesGenants(std::uint32_t placesParJour);
+  void Vider();
   // A new entry's domain (all empty), to fill before Inserer.
   std::span<TMotSemaines> Nouveau();
   // Inserts the last new domain under the key; false (and the domain dropped) when the key exists.
   bool Inserer(const TCle& cle);
   // The domain of the key, empty when not recorded.
-  std::span<const TMotSemaines> Chercher(const TCle& cle) const;
-  std::size_t Nombre() const { return Cles.size(); }
+  std::span<const TMotSemaines> Chercher(const TCle& cle) const { return DomaineA(IndiceDe(cle)); }
+  // Whether the mark still gives the answer of a search.
+  bool Repond(const TRepere& repere) const {
+    return repere.Etat == (repere.Indice == Absent ? Etat : Generation);
+  }
+  // The mark of the key searched now.
+  void Reperer(const TCle& cle, TRepere& repere) const {
+    repere.Indice = IndiceDe(cle);
+    repere.Etat = repere.Indice == Absent ? Etat : Generation;
+  }
+  // Marks the key's domain when it is the one the last insertion recorded (else leaves the mark).
+  void ReperesDernier(const TCle& cle, TRepere& repere) const {
+    if (DernierInsere && DerniereCle == cle) repere = {Generation, IndiceDernier};
+  }
+  std::span<const TMotSemaines> DomaineA(std::uint32_t indice) const {
+    if (indice == Absent) return {};
+    return {Domaines.data() + indice, PlacesParJour};
+  }
+  std::size_t Nombre() const { return NombreCles; }
 
  private:
+  // A slot of the keys' index: a key and its domain's index in Domaines, held when its mark is
+  // the current one (an emptying takes a new mark, so that every slot is free again at once).
+  struct TCase {
+    TCle Cle;
+    std::uint32_t Indice = 0;
+    std::uint32_t Marque = 0;
+  };
+  std::uint32_t IndiceDe(const TCle& cle) const;
+  // The key's first slot: the index is a power of two of slots, searched on from there.
+  std::size_t Position(const TCle& cle) const {
+    const std::uint64_t x = (std::uint64_t{cle.Cours} << 32 | cle.Ressource) ^ (std::uint64_t{cle.Genre} << 56);
+    return static_cast<std::size_t>((x * 0x9E3779B97F4A7C15ull) >> Decalage);
+  }
+  void Agrandir();
+
   std::uint32_t PlacesParJour;
-  std::vector<std::pair<TCle, std::uint32_t>> Cles;  // sorted; the domain's index in Domaines
+  // The keys' index, never more than half full; open addressing, searched slot after slot.
+  std::vector<TCase> Cases;
+  std::uint32_t Decalage = 64;  // 64 minus the power of two of Cases' size
+  std::uint32_t MarqueCourante = 1;
+  std::uint32_t NombreCles = 0;
   std::vector<TMotSemaines> Domaines;
   std::uint32_t Dernier = 0;
+  std::uint64_t Generation = 0;  // taken at the making and at each emptying
+  std::uint64_t Etat = 0;        // taken then and at each insertion
+  // The last insertion's key and domain, when the last Inserer inserted.
+  bool DernierInsere = false;
+  TCle DerniereCle;
+  std::uint32_t IndiceDernier = 0;
 };
 
 // The lunch window and split records of one day and week (filled by the half-board rules).
@@ -92,8 +141,35 @@ class TContexteContraintesCours : public TContexteContraintes {
   // is the course itself when it has the evaluated course's father (both possibly none) or
   // no father, else its father.
   bool ChercherDomaineGenant(const TCoursMoteur& genant, const TRelationMoteur& relation);
+  // The same lookup for entry `i` of the hindering courses read (GenantsLus), its answer kept
+  // with the entry and searched again only when the table changed in a way that can alter it.
+  bool ChercherDomaineGenantLu(std::size_t i) {
+    // An empty table (an evaluation that records none) answers without the mark.
+    if (Domaines == nullptr || Domaines->Nombre() == 0) {
+      DomaineTrouve = {};
+      return false;
+    }
+    TGenantLu& lu = GenantsLus[i];
+    if (lu.PereDomaine != CoursPere || !Domaines->Repond(lu.Domaine)) {
+      lu.PereDomaine = CoursPere;
+      Domaines->Reperer({CleDomaineGenant(lu.Cours), lu.Relation.Genre, lu.Relation.Ressource}, lu.Domaine);
+    }
+    DomaineTrouve = Domaines->DomaineA(lu.Domaine.Indice);
+    return !DomaineTrouve.empty();
+  }
+  // After EnregistrerDomaineGenant for entry `i`'s key: the entry's answer is the domain just
+  // recorded.
+  void GarderDomaineEnregistre(std::size_t i) {
+    TGenantLu& lu = GenantsLus[i];
+    if (Domaines == nullptr) return;
+    lu.PereDomaine = CoursPere;
+    Domaines->ReperesDernier({CleDomaineGenant(lu.Cours), lu.Relation.Genre, lu.Relation.Ressource}, lu.Domaine);
+  }
   std::span<const TMotSemaines> DomaineGenantCourant() const { return DomaineTrouve; }
-  std::uint32_t CleDomaineGenant(const TCoursMoteur& genant) const;
+  std::uint32_t CleDomaineGenant(const TCoursMoteur& genant) const {
+    if (genant.CoursPere == CoursPere || genant.Parente != ParenteFils || genant.CoursPere == 0) return genant.Numero;
+    return genant.CoursPere;
+  }
 
   std::uint32_t PlaceCours(const TCoursMoteur& c) const;
   TMotSemaines SemainesCours(const TCoursMoteur& c) const {
@@ -148,6 +224,10 @@ class TContexteContraintesCours : public TContexteContraintes {
     TCoursMoteur Cours;
     bool RelationLue = false;
     bool CoursLu = false;
+    // The answer of the domain table (ChercherDomaineGenantLu) and the evaluated course's
+    // father it was keyed with.
+    TDomainesGenants::TRepere Domaine;
+    std::uint32_t PereDomaine = 0;
   };
   // The entries read for the list, or none when they were read for another one.
   std::span<const TGenantLu> GenantsLusDe(std::span<const std::uint32_t> genants) const {

@@ -209,7 +209,12 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
       if (!source.LireRelation(genants[i], ctx.RelationGenante)) continue;
       if (!source.LireCours(ctx.RelationGenante.Cours, ctx.CoursGenant)) continue;
     }
-    ctx.ChercherDomaineGenant(ctx.CoursGenant, ctx.RelationGenante);
+    // A course read for the resource: its domain kept with it from its first ask, searched
+    // again only when the table changed since in a way that can alter the answer.
+    if (!lus.empty())
+      ctx.ChercherDomaineGenantLu(i);
+    else
+      ctx.ChercherDomaineGenant(ctx.CoursGenant, ctx.RelationGenante);
     const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
     if (commun == 0) continue;
     Violable.Initialiser(valeurs, semaines);
@@ -838,7 +843,8 @@ void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
     ctx.ListeGenantsLus = Genants;
   }
   for (std::size_t i = 0; i < Genants.size(); ++i) {
-    const TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
+    TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
+    lu.Domaine = {};  // its domain searched at its first ask
     if (!lu.CoursLu) continue;
     const TRelationMoteur& rel = lu.Relation;
     const TCoursMoteur& h = lu.Cours;
@@ -847,11 +853,14 @@ void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
       const std::uint32_t place = ctx.PlaceCours(h);
       if (place < n) Evaluation->OccupationGenante(h.Numero, place, h.Duree, commun);
     }
-    if (!garder || remplacement || !ctx.AvecDomainesGenants() || ctx.ChercherDomaineGenant(h, rel)) continue;
+    if (!garder || remplacement || !ctx.AvecDomainesGenants() || ctx.ChercherDomaineGenantLu(i)) continue;
     if (h.Parente == ParenteFils && h.CoursPere != ctx.CoursPere && h.CoursPere != 0)
       ctx.EnregistrerDomaineGenant(h.CoursPere, rel, Prepare);
     else
       ctx.EnregistrerDomaineGenant(h.Numero, rel, false);
+    // The key recorded is the entry's (the father's when CleDomaineGenant gives it): the rules
+    // read the entry's answer without searching.
+    ctx.GarderDomaineEnregistre(i);
   }
 }
 

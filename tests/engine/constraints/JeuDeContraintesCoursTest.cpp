@@ -290,6 +290,152 @@ TEST(JeuDeContraintesCours, PereNonHomogeneEnregistreParSesFils) {
   for (std::uint32_t k = 0; k < 10; ++k) EXPECT_EQ(c.DomaineGenantCourant()[k], k == 2 ? MotAnnee : 0u) << k;
 }
 
+// The domain kept with a hindering course read gives, at each ask, what a search of the table
+// gives then: through registrations of its key or of others between two asks (a key absent
+// then recorded, a father recorded for its second child), an emptying that records another
+// key at the same index, a registration through a copy sharing the table, the evaluated
+// course's father changing the key, and after a registration kept for the entry.
+TEST(JeuDeContraintesCours, DomaineGardeDuGenantSuitLaTable) {
+  JeuFixture f;
+  const std::uint32_t evalue = f.Cours(jeuCours(0, 1), {{GenreMoteurProfesseur, f.Prof}});
+  const std::uint32_t simple = f.Cours(jeuCours(3, 2), {{GenreMoteurProfesseur, f.Prof}});
+  TCoursMoteur pere = jeuCours(10, 4);
+  pere.Parente = ParentePere;
+  const std::uint32_t p = f.Cours(pere, {});
+  std::uint32_t fils[2] = {};
+  for (std::uint32_t k = 0; k < 2; ++k) {
+    TCoursMoteur c = jeuCours(k, 1, k == 0 ? MotAnnee : f.Parametres.Frequences[1]);
+    c.Parente = ParenteFils;
+    c.CoursPere = p;
+    fils[k] = f.Cours(c, {{GenreMoteurProfesseur, f.Prof}});
+  }
+  const std::uint32_t salle = f.Cours(jeuCours(6, 1), {{GenreMoteurSalle, f.Salle}});
+  TContexteContraintesCours& c = f.Jeu.ContexteCours();
+  c.Element = evalue;
+  c.Duree = 1;
+  c.CoursPere = 0;
+  c.ReinitialiserDomainesGenants();
+  // Entries: the simple course, the two children (both keyed by their father), the room's course.
+  const std::uint32_t cours[] = {simple, fils[0], fils[1], salle};
+  c.GenantsLus.clear();
+  for (const std::uint32_t n : cours) {
+    TContexteContraintesCours::TGenantLu& lu = c.GenantsLus.emplace_back();
+    lu.RelationLue = f.Ecole.LireRelation(f.Ecole.RelationsDuCours(n)[0], lu.Relation);
+    lu.CoursLu = f.Ecole.LireCours(n, lu.Cours);
+    ASSERT_TRUE(lu.RelationLue && lu.CoursLu);
+  }
+  const auto enregistrer = [&](TContexteContraintesCours& ctx, std::size_t i) {
+    const TContexteContraintesCours::TGenantLu& lu = c.GenantsLus[i];
+    ctx.EnregistrerDomaineGenant(ctx.CleDomaineGenant(lu.Cours), lu.Relation, false);
+  };
+  // Each entry asked, its answer (found, the weeks) compared with a search.
+  int trouves = 0;
+  const auto comparer = [&](const char* etape) {
+    for (std::size_t i = 0; i < c.GenantsLus.size(); ++i) {
+      const TContexteContraintesCours::TGenantLu lu = c.GenantsLus[i];
+      const bool cherche = c.ChercherDomaineGenant(lu.Cours, lu.Relation);
+      const std::vector<TMotSemaines> attendu(c.DomaineGenantCourant().begin(), c.DomaineGenantCourant().end());
+      const bool garde = c.ChercherDomaineGenantLu(i);
+      EXPECT_EQ(garde, cherche) << etape << " entry " << i;
+      EXPECT_TRUE(std::ranges::equal(c.DomaineGenantCourant(), attendu)) << etape << " entry " << i;
+      trouves += garde ? 1 : 0;
+    }
+  };
+  comparer("empty table");
+  enregistrer(c, 0);
+  comparer("simple recorded");
+  enregistrer(c, 1);
+  comparer("father recorded by its first child");
+  {
+    // Recorded through a copy sharing the table.
+    TContexteContraintesCours copie(f.Parametres, f.Ecole, f.Etat);
+    copie.Copier(c);
+    enregistrer(copie, 3);
+    comparer("room course recorded by a copy");
+  }
+  // Emptied in place: the room's course recorded first sits where the simple course was.
+  c.ReinitialiserDomainesGenants();
+  enregistrer(c, 3);
+  comparer("emptied, room course recorded");
+  enregistrer(c, 0);
+  c.GarderDomaineEnregistre(0);
+  comparer("simple recorded and kept");
+  // With the father evaluated, a child is its own key: its father's domain is not its own.
+  enregistrer(c, 2);
+  c.CoursPere = p;
+  comparer("children keyed by themselves");
+  c.CoursPere = 0;
+  comparer("children keyed by their father again");
+  c.LibererDomainesGenants();
+  comparer("no table");
+  EXPECT_GT(trouves, 10);
+}
+
+// The table of domains answers as a list of its keys searched one by one: each key recorded
+// since the last emptying found with the domain it was recorded with, a key met again refused
+// and its new domain dropped, any other key absent; over keys that differ in one field only
+// (the course, the kind, the resource, numbers far apart), thousands of keys recorded at once
+// and emptyings in between.
+TEST(JeuDeContraintesCours, TableDesDomainesCommeUneListeDeCles) {
+  using TCle = TDomainesGenants::TCle;
+  constexpr std::uint32_t pj = 3;
+  TDomainesGenants table(pj);
+  std::vector<std::pair<TCle, TMotSemaines>> modele;  // keys recorded, with their domain's mark
+  const auto attendu = [&](const TCle& cle) -> const TMotSemaines* {
+    for (const auto& [k, m] : modele)
+      if (k == cle) return &m;
+    return nullptr;
+  };
+  TMotSemaines suivante = 1;
+  const auto inserer = [&](const TCle& cle) {
+    const std::span<TMotSemaines> d = table.Nouveau();
+    for (TMotSemaines& w : d) w = suivante;
+    const bool nouvelle = attendu(cle) == nullptr;
+    EXPECT_EQ(table.Inserer(cle), nouvelle) << cle.Cours << " " << int{cle.Genre} << " " << cle.Ressource;
+    if (nouvelle) modele.emplace_back(cle, suivante);
+    ++suivante;
+  };
+  const auto verifier = [&](const TCle& cle) {
+    const std::span<const TMotSemaines> d = table.Chercher(cle);
+    const TMotSemaines* m = attendu(cle);
+    ASSERT_EQ(d.empty(), m == nullptr) << cle.Cours << " " << int{cle.Genre} << " " << cle.Ressource;
+    if (m != nullptr) {
+      ASSERT_EQ(d.size(), pj);
+      for (const TMotSemaines w : d) EXPECT_EQ(w, *m);
+    }
+  };
+  // Keys near one another in every field, and far apart.
+  std::vector<TCle> cles;
+  for (const std::uint32_t cours : {0u, 1u, 2u, 77u, 0x10000u, 0xFFFFFFFFu})
+    for (const std::uint8_t genre : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{4}, std::uint8_t{255}})
+      for (const std::uint32_t ressource : {0u, 1u, 5u, 0x80000000u})
+        cles.push_back({cours, genre, ressource});
+  std::uint32_t graine = 12345;
+  const auto hasard = [&] {
+    graine = graine * 1103515245u + 12345u;
+    return graine >> 8;
+  };
+  const std::size_t tailles[] = {0, 1, 31, 32, 33, 64, 96, 500, 3000, 5};
+  for (const std::size_t taille : tailles) {
+    table.Vider();
+    modele.clear();
+    EXPECT_EQ(table.Nombre(), 0u);
+    for (const TCle& c : cles) verifier(c);
+    for (std::size_t k = 0; k < taille; ++k) {
+      // Half the keys from the near ones (met again often), half drawn over every field.
+      if (k % 2 == 0)
+        inserer(cles[hasard() % cles.size()]);
+      else
+        inserer({hasard() % 4000, static_cast<std::uint8_t>(hasard() % 6), hasard() % 50});
+      if (k % 7 == 0) verifier(cles[hasard() % cles.size()]);
+    }
+    EXPECT_EQ(table.Nombre(), modele.size());
+    for (const auto& [k, m] : modele) verifier(k);
+    for (const TCle& c : cles) verifier(c);
+    for (std::size_t k = 0; k < 200; ++k) verifier({hasard() % 4000, static_cast<std::uint8_t>(hasard() % 6), hasard() % 50});
+  }
+}
+
 TEST(JeuDeContraintesCours, ContexteParBase) {
   TContexteApplication application;
   essai::TEcole ecole;
