@@ -48,13 +48,15 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& valeurs, TMotSe
     const TMotSemaines fenetres = jour < jours && ctx.JourAdmis(jour) ? semaines & MotAnnee : 0;
     TypeInfoDJ* infos = ctx.InfoDJ(jour, 1);
     std::uintptr_t tenue = 0;
-    // A day whose weeks all have the window, or none, is given it without a look at each week.
+    // A day whose weeks all have the window, or none, is given it without a look at each week,
+    // four weeks a turn (52 is a multiple of 4).
     if (fenetres == 0 || fenetres == MotAnnee) {
       const std::uint32_t debut = fenetres != 0 ? sa : 0, fin = fenetres != 0 ? em : 0;
-      for (std::size_t i = 0; i < 52; ++i) {
-        infos[i].DebutFenetre = debut;
-        infos[i].FinFenetre = fin;
-        tenue |= memoire(infos[i]);
+      for (std::size_t i = 0; i < 52; i += 4) {
+        TypeInfoDJ* q = infos + i;
+        q[0].DebutFenetre = q[1].DebutFenetre = q[2].DebutFenetre = q[3].DebutFenetre = debut;
+        q[0].FinFenetre = q[1].FinFenetre = q[2].FinFenetre = q[3].FinFenetre = fin;
+        tenue |= memoire(q[0]) | memoire(q[1]) | memoire(q[2]) | memoire(q[3]);
       }
     } else {
       for (std::int32_t w = 1; w <= 52; ++w) {

@@ -1,6 +1,10 @@
-// The availability rules: fortnight choice, the course's and the resources' records,
-// closed periods, public holidays, closed half-days and inter-class breaks.
+// The availability rules: the lunch windows given at each evaluation, fortnight choice, the
+// course's and the resources' records, closed periods, public holidays, closed half-days and
+// inter-class breaks.
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include "engine/OutilsRegles.h"
 
@@ -228,4 +232,54 @@ TEST(ContraintesDisponibilites, RecreationsDesFilsDunPere) {
   EXPECT_TRUE(f.RefusePour(1, 1, DiagRecreation));
   EXPECT_FALSE(f.RefusePour(0, 1, DiagRecreation));
   EXPECT_FALSE(f.RefusePour(2, 1, DiagRecreation));
+}
+
+// The lunch windows given at the start of each evaluation to an entry left dirty at any week
+// (so at each place of a turn of four weeks) of a day otherwise clean: its window written over
+// and its lists emptied,
+// whether they hold records or only their memory, on days whose weeks all have the window,
+// none (a day not admitted, a day past the grid) or some only (a fortnight).
+TEST(ContraintesDisponibilites, FenetresDeDemiPensionDonneesAChaqueSemaine) {
+  DispoFixture f;
+  f.Parametres.FinMatin = 4;
+  f.Parametres.DebutApresMidi = 6;
+  const std::uint32_t c = f.CoursProf(1);
+  f.Construire();
+  const std::uint32_t jours = f.Parametres.Dimensions.NombreJours, pj = f.Parametres.Dimensions.PlacesParJour;
+  ASSERT_LT(jours, 7u);
+  ASSERT_GT(jours, 1u);
+  TContexteContraintesCours& ctx = f.Jeu->ContexteCours();
+  // (weeks evaluated, day 1 alone admitted or all)
+  const std::vector<std::pair<TMotSemaines, bool>> cas{{MotAnnee, false}, {MotAnnee, true}, {essai::SemainesQ1, false}};
+  for (const auto& [semaines, unique] : cas)
+    for (const bool vides : {false, true})
+      for (std::int32_t sale = 1; sale <= 52; ++sale) {
+        SCOPED_TRACE(testing::Message() << "weeks " << semaines << ", day 1 alone " << unique << ", memory only "
+                                        << vides << ", dirty week " << sale);
+        // Each case from a table whose lists hold no memory, the dirty entry the only one.
+        for (TypeInfoDJ& info : ctx.InfosDJ) info = TypeInfoDJ{};
+        for (const std::uint32_t jour : {0u, 1u, 6u}) {
+          TypeInfoDJ& info = *ctx.InfoDJ(jour, sale);
+          info.DebutFenetre = 77;
+          info.FinFenetre = 88;
+          info.Fenetres.push_back({1, 2});
+          info.Repartitions.push_back({3});
+          if (vides) {
+            info.Fenetres.clear();
+            info.Repartitions.clear();
+          }
+        }
+        if (unique)
+          f.EvaluerALaPlace(c, pj + 1, semaines);
+        else
+          f.Evaluer(c, semaines);
+        for (std::uint32_t jour = 0; jour < 7; ++jour)
+          for (std::int32_t w = 1; w <= 52; ++w) {
+            const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
+            const bool fenetre = jour < jours && (!unique || jour == 1) && MotContient(semaines, w);
+            ASSERT_EQ(info.DebutFenetre, fenetre ? 6u : 0u) << "day " << jour << " week " << w;
+            ASSERT_EQ(info.FinFenetre, fenetre ? 4u : 0u) << "day " << jour << " week " << w;
+            ASSERT_TRUE(info.Fenetres.empty() && info.Repartitions.empty()) << "day " << jour << " week " << w;
+          }
+      }
 }
