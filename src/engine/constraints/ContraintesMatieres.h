@@ -39,6 +39,8 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  // Without a couple, Appliquer returns at once.
+  bool AppliqueAuxGenants() const override { return Actifs != 0; }
 
   std::span<const std::uint32_t> MatieresGenant() const { return Genant; }
   std::size_t NombreCouples() const { return Actifs; }

@@ -188,6 +188,9 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
   } fin{*this, valeurs, semaines, sansDomaines};
   const std::span<const TContexteContraintesCours::TGenantLu> lus = ctx.GenantsLusDe(genants);
   const bool verifier = !lus.empty() && ctx.Etat().OptionsDebug.VerifierGenantsLus;
+  // A rule that writes nothing for any course in the way is not called for each: the course in
+  // the way is read by Appliquer only, and each walk sets it again before each call.
+  if (!verifier && !AppliqueAuxGenants()) return;
   for (std::size_t i = 0; i < genants.size(); ++i) {
     if (verifier) {
       TContexteContraintesCours::TGenantLu relu;

@@ -95,6 +95,9 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
                              TMotSemaines semaines) override;
   void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  // Asked once Preparer ran: false when Appliquer, for this resource, returns at once whatever
+  // the course in the way (it writes nothing); the walk then goes from Preparer to Terminer.
+  virtual bool AppliqueAuxGenants() const { return true; }
   virtual void DecrireViolation(std::uint32_t premierePlace, std::uint32_t dernierePlace, std::int32_t valeur,
                                 std::int32_t seuil, std::uint8_t genre) {
     Violable.DecrireViolation(premierePlace, dernierePlace, valeur, seuil, genre);
