@@ -218,6 +218,7 @@ static_assert(DiagAucun == 0 && DiagOccupeVerrouilleSouple == DiagOccupe + 1 &&
 void TContrainteNonSimultaneiteGroupeDeSalles::TOccupations::Dimensionner(std::uint32_t places) {
   if (Semaines.size() != places) {
     Semaines.assign(places, {});
+    Places = places;
     Touchees.clear();
   }
   Vider();
@@ -313,8 +314,11 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Preparer(TValeursPlaces& valeurs,
   const std::int64_t nombre = ctx.Source().NombreSimultane(GenreMoteurSalle, Salle());
   std::int64_t capacite = nombre;
   ParComptes = false;
-  if (!EnBloc()) {
-    ParComptes = Intermediaire()->ConsommationGroupeePermise();
+  Appliquant = !EnBloc();
+  const bool permise = Intermediaire() != nullptr && Intermediaire()->ConsommationGroupeePermise();
+  Groupee = !Appliquant && permise;
+  if (Appliquant) {
+    ParComptes = permise;
     if (nombre < ctx.NombreOccurrences) {
       Laisse = 0;
       Intermediaire()->ValeurSurSemaines(0, semaines);
@@ -334,15 +338,18 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
   const std::uint32_t cause = CauseOccupation(h);
   const TMotSemaines w = semaines & SemainesDeFrequence(ctx.Parametres(), h.Periode);
   const std::uint32_t a = ctx.PlaceCours(h), n = ctx.Grille.NombrePlaces;
-  if (a >= n || !ctx.JourDePlaceAdmis(a)) return;
-  const bool appliquer = !EnBloc();
+  // Counted, a course in the way with no week of the year meets, counts and refuses nothing.
+  const TMotSemaines annee = w & MotAnnee;
+  if (a >= n || (ParComptes && annee == 0) || !ctx.JourDePlaceAdmis(a)) return;
   const std::uint32_t reference = ReferenceCours(h);
   TValeursIntermediaires& vi = *Intermediaire();
-  const bool groupee = !ParComptes && vi.ConsommationGroupeePermise();
-  for (std::uint32_t p = a; p < a + h.Duree && p < n; ++p) {
-    Rencontrees.Ajouter(w, p, cause);
+  const std::uint32_t fin = std::min(a + h.Duree, n), placesVi = vi.NombrePlaces();
+  const std::uint32_t etendue = ctx.Duree == 0 ? 0 : ctx.Duree - 1;
+  const TMasqueCours* masque = ctx.Masque.get();
+  for (std::uint32_t p = a; p < fin; ++p) {
+    if (annee != 0) Rencontrees.AjouterCause(annee, p, cause);
     // The courses in the way are named by the end of a block evaluation only.
-    if (!appliquer) Bloquants.Ajouter(p, reference, w);
+    if (!Appliquant) Bloquants.Ajouter(p, reference, w);
     // The weeks of each strongest occupation met at the place, strongest first.
     const auto causes = [&] {
       return std::array<TValeursIntermediaires::TCauseSemaines, 3>{
@@ -353,33 +360,30 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
     if (ParComptes) {
       // The consumption of one course on the weeks refuses the weeks whose count now reaches
       // what the room leaves the course; where none does, it only starts a new step.
-      const TMotSemaines semainesIci = w & MotAnnee;
-      if (semainesIci == 0) continue;
-      if (p >= vi.NombrePlaces()) {
+      if (p >= placesVi) {
         vi.Proprietaire()->ReinitialiserEtape();
         continue;
       }
-      const TMotSemaines atteintes = Comptes.AjouterEtAtteintes(p, semainesIci, Laisse);
+      const TMotSemaines atteintes = Comptes.AjouterEtAtteintes(p, annee, Laisse);
       if (atteintes == 0) {
         vi.Proprietaire()->ReinitialiserEtape();
         continue;
       }
       // The line the consumption reads: 1 on the weeks it brings below 1, 2 on the others.
       std::int32_t* ligne = vi.Ligne(p);
-      PoserLigneSurSemaines(ligne, semainesIci, 2);
+      PoserLigneSurSemaines(ligne, annee, 2);
       for (TMotSemaines b = atteintes; b != 0; b &= b - 1) ligne[std::countr_zero(b) - 1] = 1;
-      Violable.DecrireViolation(p, p + (ctx.Duree == 0 ? 0 : ctx.Duree - 1), -1, -1, 6);
-      vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, ctx.Masque.get(), 1, causes(), 1, true);
+      Violable.DecrireViolation(p, p + etendue, -1, -1, 6);
+      vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, masque, 1, causes(), 1, true);
       continue;
     }
-    Violable.DecrireViolation(p, p + (ctx.Duree == 0 ? 0 : ctx.Duree - 1), -1, -1, 6);
-    if (groupee) {
-      vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, ctx.Masque.get(), 1, causes(), 1, appliquer);
+    Violable.DecrireViolation(p, p + etendue, -1, -1, 6);
+    if (Groupee) {
+      vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, masque, 1, causes(), 1, Appliquant);
       continue;
     }
     PourChaqueSemaine(w, [&](std::int32_t s) {
-      Intermediaire()->ConsommerEtInterdire(s, p, ctx.Duree, ctx.Masque.get(), 1, Rencontrees.LaPlusForte(s, p), 1,
-                                            appliquer);
+      vi.ConsommerEtInterdire(s, p, ctx.Duree, masque, 1, Rencontrees.LaPlusForte(s, p), 1, Appliquant);
     });
   }
 }

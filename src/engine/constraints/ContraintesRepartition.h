@@ -94,6 +94,13 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
    public:
     void Dimensionner(std::uint32_t places);
     void Ajouter(TMotSemaines semaines, std::uint32_t place, std::uint32_t cause);
+    // Ajouter for weeks of the year only, not empty, and an occupation cause (47 to 49).
+    void AjouterCause(TMotSemaines semainesAnnee, std::uint32_t place, std::uint32_t cause) {
+      if (place >= Places) return;
+      std::array<TMotSemaines, 3>& ici = Semaines[place];
+      if ((ici[0] | ici[1] | ici[2]) == 0) Touchees.push_back(place);
+      ici[cause - DiagOccupe] |= semainesAnnee;
+    }
     TMotSemaines SemainesDeCause(std::uint32_t place, std::uint32_t cause) const {
       return Semaines[place][cause - DiagOccupe];
     }
@@ -103,6 +110,7 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
 
    private:
     std::vector<std::array<TMotSemaines, 3>> Semaines;
+    std::uint32_t Places = 0;  // Semaines.size()
     std::vector<std::uint32_t> Touchees;
   };
   // Per place, how many courses in the way hold it on each week, in bit planes (plane k holds
@@ -148,6 +156,11 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
   // week, and writes the intermediate line of a place only where its consumption refuses.
   TComptes Comptes;
   bool ParComptes = false;
+  // Read once for the courses in the way, along which the evaluation's kind and the
+  // intermediate values stay the same: whether the consumptions refuse (not a block
+  // evaluation), whether they go over the weeks at once without counts.
+  bool Appliquant = false;
+  bool Groupee = false;
   std::int32_t Laisse = 0;  // how many courses in the way the room leaves the course
   TGenantsPlaces Bloquants;
   std::uint32_t PlacesBloquants = 0;

@@ -13,6 +13,9 @@
 
 using namespace brevanor;
 using essai::CoursRegle;
+using essai::SemainesEntre;
+using essai::SemainesQ1;
+using essai::SemainesQ2;
 
 TEST(SalleComptes, CommeLaConsommationDeChaqueSemaine) {
   constexpr std::uint32_t places = 50;
@@ -43,6 +46,69 @@ TEST(SalleComptes, CommeLaConsommationDeChaqueSemaine) {
         essai::RefusComparer(*f.Valeurs, semaineParSemaine, "room");
         std::uint32_t refus = 0;
         for (std::uint32_t s = 0; s < places; ++s) refus += f.Valeurs->SemainesRefusees(s) != 0;
+        EXPECT_GT(refus, 0u);
+      }
+}
+
+// The refused starts against a plain count: a start whose steps stay in the day is refused on
+// a week for an occupation exactly where, at one of its steps, the courses in the way of the
+// room on that week are at least what the room takes (the course there once). Courses in the
+// way of one to three steps, on a fortnight, on a few weeks or on weeks the evaluation leaves
+// out; counted and week by week.
+TEST(SalleComptes, RefusOuLeCompteAtteintLaCapacite) {
+  constexpr std::uint32_t places = 50, pj = 10;
+  const TMotSemaines quelques = MotSemaine(3) | MotSemaine(20) | MotSemaine(41);
+  for (const std::uint32_t capacite : {2u, 3u})
+    for (const std::uint32_t duree : {1u, 3u})
+      for (const TMotSemaines evaluees : std::initializer_list<TMotSemaines>{MotAnnee, SemainesQ1, SemainesQ2 & SemainesEntre(1, 30), quelques}) {
+        SCOPED_TRACE(testing::Message() << "capacity " << capacite << ", " << duree << " steps, weeks " << evaluees);
+        essai::TEvaluationRegles f;
+        const std::uint32_t salle = f.Ecole.AjouterRessource(GenreMoteurSalle, capacite);
+        struct TGenant {
+          std::uint32_t Place, Duree;
+          TMotSemaines Semaines;
+        };
+        std::vector<TGenant> genants;
+        std::uint32_t i = 0;
+        for (std::uint32_t j = 0; j < places; ++j)
+          for (std::uint32_t k = 0; k < (j * 3 + 1) % (capacite + 3); ++k, ++i) {
+            const std::uint8_t etat = i % 5 == 0 ? EtatImpose : i % 3 == 0 ? EtatToujoursPose : EtatPose;
+            const std::uint8_t periode = i % 4 == 1 ? PeriodeSemaineA : i % 4 == 3 ? PeriodeSemaineB : PeriodeSemaineAB;
+            const TMotSemaines semaines = i % 7 == 4 ? quelques : i % 11 == 6 ? SemainesEntre(45, 52) : MotAnnee;
+            const std::uint32_t d = std::min<std::uint32_t>(1 + i % 3, pj - j % pj);
+            f.Cours(CoursRegle(j, d, etat, semaines, periode), {{GenreMoteurSalle, salle}});
+            genants.push_back({j, d, semaines & SemainesDeFrequence(f.Parametres, periode)});
+          }
+        const std::uint32_t c = f.Cours(CoursRegle(0, duree, EtatNonPlace), {{GenreMoteurSalle, salle}});
+        f.Construire();
+        essai::TValeursPlacesTemoin semaineParSemaine(f.Etat, f.Parametres.Dimensions);
+        f.Jeu->RemplirValeursPlaces(c, evaluees, 1, false, {}, semaineParSemaine);
+        f.Jeu->RemplirValeursPlaces(c, evaluees, 1, false, {}, *f.Valeurs);
+        std::uint32_t refus = 0;
+        for (std::uint32_t s = 0; s < places; ++s) {
+          if (s % pj + duree > pj) continue;
+          TMotSemaines attendues = 0;
+          PourChaqueSemaine(evaluees & MotAnnee, [&](std::int32_t w) {
+            for (std::uint32_t p = s; p < s + duree; ++p) {
+              std::uint32_t compte = 0;
+              for (const TGenant& g : genants)
+                compte += g.Place <= p && p < g.Place + g.Duree && MotContient(g.Semaines, w);
+              if (compte >= capacite) attendues |= MotSemaine(w);
+            }
+          });
+          for (const TValeursPlaces* v : {static_cast<const TValeursPlaces*>(f.Valeurs.get()),
+                                          static_cast<const TValeursPlaces*>(&semaineParSemaine)}) {
+            TMotSemaines occupees = 0;
+            PourChaqueSemaine(MotAnnee, [&](std::int32_t w) {
+              const TypeDiagnostics causes = v->Causes(w, s);
+              if (causes.Contient(DiagOccupe) || causes.Contient(DiagOccupeVerrouilleSouple) ||
+                  causes.Contient(DiagOccupeVerrouilleDure))
+                occupees |= MotSemaine(w);
+            });
+            EXPECT_EQ(occupees, attendues) << "start " << s << (v == f.Valeurs.get() ? " counted" : " week by week");
+          }
+          refus += attendues != 0;
+        }
         EXPECT_GT(refus, 0u);
       }
 }
