@@ -145,18 +145,6 @@ bool TSourceCoursBase::LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu,
   return true;
 }
 
-bool TSourceCoursBase::LireEtatCours(std::uint32_t cours, TEtatCours& lu) const {
-  const TypeCours* c = sourceBaseEnPlace<TypeCours>(Table(CelluleCours), cours);
-  if (c == nullptr) {
-    lu = {};
-    return false;
-  }
-  lu.Etat = c->Etat;
-  lu.Parente = c->Parente;
-  lu.CoursPere = c->Parente == PC_CoursFils ? c->CoursPere : 0;
-  return true;
-}
-
 bool TSourceCoursBase::LireStatutCours(std::uint32_t cours, TStatutCoursLu& lu) {
   const TypeCours* c = sourceBaseEnPlace<TypeCours>(Table(CelluleCours), cours);
   if (c == nullptr) {

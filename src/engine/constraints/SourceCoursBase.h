@@ -24,6 +24,7 @@
 #include "engine/constraints/ParametresMoteur.h"
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/ZoKAnnuel.h"
+#include "model/courses/Cours.h"
 
 namespace brevanor {
 
@@ -82,13 +83,26 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   bool LireCours(std::uint32_t cours, TCoursMoteur& lu) override;
   // The state, parentage and father of a course as LireCours gives them, read without the rest
   // of the record (false, all zero, for a missing course): what the gathering of the courses in
-  // the way drops most of its courses on.
+  // the way drops most of its courses on. Inline: that gathering asks it for every relation
+  // of the resources it walks; the table is read once, the record where the table holds it.
   struct TEtatCours {
     std::uint8_t Etat = 0;
     std::uint8_t Parente = 0;
     std::uint32_t CoursPere = 0;
   };
-  bool LireEtatCours(std::uint32_t cours, TEtatCours& lu) const;
+  bool LireEtatCours(std::uint32_t cours, TEtatCours& lu) const {
+    const void* t = CelluleCours != nullptr ? *CelluleCours : nullptr;
+    const void* a = t != nullptr && cours != 0 ? TypeQo::ArticleEnPlace(t, cours) : nullptr;
+    if (a == nullptr) {
+      lu = {};
+      return false;
+    }
+    const TypeCours& c = *static_cast<const TypeCours*>(a);
+    lu.Etat = c.Etat;
+    lu.Parente = c.Parente;
+    lu.CoursPere = c.Parente == PC_CoursFils ? c.CoursPere : 0;
+    return true;
+  }
   // Read from the record in place, as a reading kept at the table's stamp or taken again
   // would give them, and neither kept nor converted whole.
   bool LireStatutCours(std::uint32_t cours, TStatutCoursLu& lu) override;
