@@ -198,8 +198,22 @@ class TGenantsPlaces {
   };
   explicit TGenantsPlaces(std::uint32_t nombrePlaces = 0) : Places(nombrePlaces), Touchees(nombrePlaces) {}
   void Vider();
+  // As AjouterTous with the one course, its list's walk alone.
   void Ajouter(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
-    AjouterTous(place, std::span<const std::uint32_t>(&cours, 1), semaines);
+    if (place >= Places.size() || semaines == 0) return;
+    std::vector<TGenant>& v = Places[place];
+    TGenant* g = v.data();
+    TGenant* const fin = g + v.size();
+    if (g == fin) {
+      Touchees.Ajouter(place);
+      v.push_back({cours, semaines});
+      return;
+    }
+    while (g != fin && g->Cours != cours) ++g;
+    if (g != fin)
+      g->Semaines |= semaines;
+    else
+      v.push_back({cours, semaines});
   }
   // Each course of the list in turn as Ajouter adds it (a course already at the place takes
   // the weeks, a new one goes at the end), the place's list found once.

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/constraints/ValeursPlaces.h"
+
+using namespace brevanor;
+
+namespace {
+
+// Courses in the way as plain lists, one a place: a course already at the place takes the
+// weeks, a new one goes at the end; no weeks or a place past the last adds nothing.
+struct TModeleGenantsPlaces {
+  explicit TModeleGenantsPlaces(std::uint32_t places) : Places(places) {}
+  void Ajouter(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
+    if (place >= Places.size() || semaines == 0) return;
+    std::vector<std::pair<std::uint32_t, TMotSemaines>>& v = Places[place];
+    const auto g = std::ranges::find(v, cours, &std::pair<std::uint32_t, TMotSemaines>::first);
+    if (g != v.end())
+      g->second |= semaines;
+    else
+      v.emplace_back(cours, semaines);
+  }
+  std::vector<std::vector<std::pair<std::uint32_t, TMotSemaines>>> Places;
+};
+
+void genantsModeleComparer(const TGenantsPlaces& g, const TModeleGenantsPlaces& m, const std::string& ou) {
+  for (std::uint32_t p = 0; p < m.Places.size(); ++p) {
+    std::vector<std::pair<std::uint32_t, TMotSemaines>> lus;
+    for (const TGenantsPlaces::TGenant& x : g.DeLaPlace(p)) lus.emplace_back(x.Cours, x.Semaines);
+    ASSERT_EQ(lus, m.Places[p]) << ou << " place " << p;
+  }
+}
+
+}  // namespace
+
+// Random additions (one place, one course or several with repeats, runs of places up to and
+// past the last place, no weeks), emptyings and copies, over courses of small and large
+// numbers: every place holds the plain model's courses, weeks and order, and the courses of a
+// week read from a place are the model's, ascending.
+TEST(GenantsPlacesModele, AjoutsSuitesEtViderCommeDesListesSimples) {
+  constexpr std::uint32_t places = 24;
+  std::mt19937 alea(9201);
+  TGenantsPlaces genants(places), copie(places);
+  TModeleGenantsPlaces modele(places), modeleCopie(places);
+  const std::uint32_t numeros[] = {1, 2, 3, 7, 40, 41, 900, 5000, 70000};
+  const TMotSemaines semaines[] = {MotAnnee, MotSemaine(0), MotSemaine(5), MotSemaine(5) | MotSemaine(40), 0};
+  std::vector<std::uint32_t> cours, lus;
+  for (int tour = 0; tour < 6000; ++tour) {
+    const std::uint32_t choix = alea() % 20;
+    const TMotSemaines w = semaines[alea() % 5];
+    cours.clear();
+    const std::size_t nombreCours = choix < 12 ? 1 : alea() % 5;
+    for (std::size_t i = 0; i < nombreCours; ++i) cours.push_back(numeros[alea() % std::size(numeros)]);
+    if (choix == 0) {
+      genants.Vider();
+      modele = TModeleGenantsPlaces(places);
+    } else if (choix == 1) {
+      copie.Copier(genants);
+      modeleCopie = modele;
+    } else if (choix == 2) {
+      const std::uint32_t p = alea() % (places + 1);
+      genants.CopierPlace(copie, p);
+      if (p < places) modele.Places[p] = modeleCopie.Places[p];
+    } else if (choix < 8) {
+      const std::uint32_t p = alea() % (places + 2);
+      if (cours.size() == 1 && choix % 2 == 0)
+        genants.Ajouter(p, cours.front(), w);
+      else
+        genants.AjouterTous(p, cours, w);
+      for (const std::uint32_t c : cours) modele.Ajouter(p, c, w);
+    } else {
+      const std::uint32_t premier = alea() % (places + 2);
+      const std::size_t nombre = alea() % 10;
+      genants.AjouterTousSuite(premier, nombre, cours, w);
+      for (std::size_t p = premier; p < premier + nombre; ++p)
+        for (const std::uint32_t c : cours) modele.Ajouter(static_cast<std::uint32_t>(p), c, w);
+    }
+    genantsModeleComparer(genants, modele, "tour " + std::to_string(tour));
+    if (choix == 1) genantsModeleComparer(copie, modeleCopie, "copy " + std::to_string(tour));
+    const std::uint32_t p = alea() % places;
+    const std::int32_t semaine = alea() % 2 == 0 ? 5 : 40;
+    genants.DeLaSemaine(p, semaine, lus);
+    std::vector<std::uint32_t> attendus;
+    for (const auto& [c, s] : modele.Places[p])
+      if (MotContient(s, semaine)) attendus.push_back(c);
+    std::ranges::sort(attendus);
+    ASSERT_EQ(lus, attendus) << "tour " << tour << " place " << p;
+  }
+}
+
+// The same course added again over a run that overlaps the places it is at, after other
+// courses came there: the places it was at keep its place in their list and take the new
+// weeks, the other places take it at the end.
+TEST(GenantsPlacesModele, CoursAjouteDeuxFoisJointSesSemaines) {
+  TGenantsPlaces genants(8);
+  const std::uint32_t a = 12, b = 3;
+  genants.AjouterTousSuite(1, 3, std::span<const std::uint32_t>(&a, 1), MotSemaine(1));
+  genants.AjouterTousSuite(2, 4, std::span<const std::uint32_t>(&b, 1), MotSemaine(2));
+  genants.AjouterTousSuite(2, 4, std::span<const std::uint32_t>(&a, 1), MotSemaine(3));
+  genants.Ajouter(1, a, MotSemaine(4));
+  const auto liste = [&](std::uint32_t p) {
+    std::vector<std::pair<std::uint32_t, TMotSemaines>> r;
+    for (const TGenantsPlaces::TGenant& g : genants.DeLaPlace(p)) r.emplace_back(g.Cours, g.Semaines);
+    return r;
+  };
+  using V = std::vector<std::pair<std::uint32_t, TMotSemaines>>;
+  EXPECT_EQ(liste(0), V{});
+  EXPECT_EQ(liste(1), (V{{a, MotSemaine(1) | MotSemaine(4)}}));
+  EXPECT_EQ(liste(2), (V{{a, MotSemaine(1) | MotSemaine(3)}, {b, MotSemaine(2)}}));
+  EXPECT_EQ(liste(3), (V{{a, MotSemaine(1) | MotSemaine(3)}, {b, MotSemaine(2)}}));
+  EXPECT_EQ(liste(4), (V{{b, MotSemaine(2)}, {a, MotSemaine(3)}}));
+  EXPECT_EQ(liste(5), (V{{b, MotSemaine(2)}, {a, MotSemaine(3)}}));
+  EXPECT_EQ(liste(6), V{});
+  // Emptied, the course goes in again as new.
+  genants.Vider();
+  genants.AjouterTousSuite(3, 2, std::span<const std::uint32_t>(&a, 1), MotSemaine(6));
+  EXPECT_EQ(liste(2), V{});
+  EXPECT_EQ(liste(3), (V{{a, MotSemaine(6)}}));
+  EXPECT_EQ(liste(4), (V{{a, MotSemaine(6)}}));
+}
