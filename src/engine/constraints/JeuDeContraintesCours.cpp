@@ -842,6 +842,7 @@ void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
     }
     ctx.ListeGenantsLus = Genants;
   }
+  bool prepares = false;
   for (std::size_t i = 0; i < Genants.size(); ++i) {
     TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
     lu.Domaine = {};  // its domain searched at its first ask
@@ -854,10 +855,14 @@ void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
       if (place < n) Evaluation->OccupationGenante(h.Numero, place, h.Duree, commun);
     }
     if (!garder || remplacement || !ctx.AvecDomainesGenants() || ctx.ChercherDomaineGenantLu(i)) continue;
+    // The evaluated course's children read at the first registration, for all of this filter's.
+    if (!prepares) ctx.PreparerEnregistrements();
+    prepares = true;
+    // A course recorded under its own number is the one the entry read.
     if (h.Parente == ParenteFils && h.CoursPere != ctx.CoursPere && h.CoursPere != 0)
-      ctx.EnregistrerDomaineGenant(h.CoursPere, rel, Prepare);
+      ctx.EnregistrerDomaineGenantPrepare(h.CoursPere, rel, Prepare, nullptr);
     else
-      ctx.EnregistrerDomaineGenant(h.Numero, rel, false);
+      ctx.EnregistrerDomaineGenantPrepare(h.Numero, rel, false, &h);
     // The key recorded is the entry's (the father's when CleDomaineGenant gives it): the rules
     // read the entry's answer without searching.
     ctx.GarderDomaineEnregistre(i);
