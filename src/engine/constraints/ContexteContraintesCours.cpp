@@ -158,13 +158,33 @@ bool TContexteContraintesCours::ChercherDomaineGenant(const TCoursMoteur& genant
   return !DomaineTrouve.empty();
 }
 
+void TContexteContraintesCours::LireFilsEvalue(std::vector<TFilsEvalue>& fils) {
+  fils.clear();
+  if (GenreLien != ParentePere || (CoursEvalue.Homogeneite & HomogeneOccupation) != 0 ||
+      (Indicateurs & Remplacement) != 0)
+    return;
+  for (std::uint32_t n : SourceCours->CoursFils(Element)) {
+    TCoursMoteur e;
+    if (SourceCours->LireCours(n, e)) fils.push_back({e.Duree, e.Place, e.Periode});
+  }
+}
+
 void TContexteContraintesCours::EnregistrerDomaineGenant(std::uint32_t cours, const TRelationMoteur& relation,
                                                          bool calculPrepare) {
+  std::vector<TFilsEvalue> fils;
+  LireFilsEvalue(fils);
+  Enregistrer(cours, relation, calculPrepare, nullptr, fils);
+}
+
+void TContexteContraintesCours::Enregistrer(std::uint32_t cours, const TRelationMoteur& relation, bool calculPrepare,
+                                            const TCoursMoteur* lu, std::span<const TFilsEvalue> filsEvalue) {
   if (Domaines == nullptr) ReinitialiserDomainesGenants();
   const std::span<TMotSemaines> domaine = Domaines->Nouveau();
   TRestauration<TContexteContraintesCours*> cellule(EtatEvaluation->ContexteEnregistrement, this);
-  TCoursMoteur h;
-  if (SourceCours->LireCours(cours, h)) {
+  TCoursMoteur lecture;
+  const bool trouve = lu != nullptr || SourceCours->LireCours(cours, lecture);
+  if (trouve) {
+    const TCoursMoteur& h = lu != nullptr ? *lu : lecture;
     bool parFils = false;
     if (h.Parente == ParentePere && (h.Homogeneite & HomogeneOccupation) == 0) {
       for (std::uint32_t fils : SourceCours->CoursFils(cours)) {
@@ -178,18 +198,19 @@ void TContexteContraintesCours::EnregistrerDomaineGenant(std::uint32_t cours, co
             break;
           }
         }
-        if (tient) EnregistrerUn(f, relation, calculPrepare, domaine);
+        if (tient) EnregistrerUn(f, calculPrepare, filsEvalue, domaine);
         parFils = parFils || tient;
       }
     }
     // A resource of the father that none of its children holds is the father's own occupation.
-    if (!parFils) EnregistrerUn(h, relation, calculPrepare, domaine);
+    if (!parFils) EnregistrerUn(h, calculPrepare, filsEvalue, domaine);
   }
   Domaines->Inserer({cours, relation.Genre, relation.Ressource});
 }
 
-void TContexteContraintesCours::EnregistrerUn(const TCoursMoteur& h, const TRelationMoteur& relation,
-                                              bool calculPrepare, std::span<TMotSemaines> domaine) {
+void TContexteContraintesCours::EnregistrerUn(const TCoursMoteur& h, bool calculPrepare,
+                                              std::span<const TFilsEvalue> filsEvalue,
+                                              std::span<TMotSemaines> domaine) {
   if ((Indicateurs & Remplacement) != 0) {
     bool tient = false;
     for (std::uint32_t r : SourceCours->RelationsDuCours(h.Numero)) {
@@ -203,23 +224,23 @@ void TContexteContraintesCours::EnregistrerUn(const TCoursMoteur& h, const TRela
     }
     if (!tient) return;
   }
-  (void)relation;
-  const std::uint32_t pj = Grille.PlacesParJour;
+  const std::int64_t pj = Grille.PlacesParJour;
+  // The course's offset in its day, the same for each step noted.
+  const std::int64_t decalage = PlaceCours(h) % Grille.PlacesParJour;
+  const std::int64_t d = h.Duree;
   auto noter = [&](std::uint32_t duree, std::uint8_t periode, std::uint32_t debut) {
     if (GenreLien == ParentePere && Periode == PeriodeSemaineAB && h.Periode != periode &&
         h.Periode != PeriodeSemaineAB && periode != PeriodeSemaineAB)
       return;
-    const std::int64_t decalage = PlaceCours(h) % pj;
-    const std::int64_t d = h.Duree;
-    for (std::int64_t k = std::max<std::int64_t>(0, decalage - duree + 1); k <= decalage + d - 1; ++k)
-      if (k >= debut && k - debut < pj) domaine[static_cast<std::size_t>(k - debut)] |= h.DomaineCours;
+    // The places k from the first start that meets the course to its last place, taken within
+    // the day's places from `debut`.
+    const std::int64_t premier = std::max<std::int64_t>({0, decalage - duree + 1, debut});
+    const std::int64_t dernier = std::min<std::int64_t>(decalage + d - 1, debut + pj - 1);
+    for (std::int64_t k = premier; k <= dernier; ++k) domaine[static_cast<std::size_t>(k - debut)] |= h.DomaineCours;
   };
   if (GenreLien == ParentePere && (CoursEvalue.Homogeneite & HomogeneOccupation) == 0 &&
       (Indicateurs & Remplacement) == 0) {
-    for (std::uint32_t fils : SourceCours->CoursFils(Element)) {
-      TCoursMoteur e;
-      if (SourceCours->LireCours(fils, e)) noter(e.Duree, e.Periode, e.Place);
-    }
+    for (const TFilsEvalue& e : filsEvalue) noter(e.Duree, e.Periode, e.Place);
   } else {
     noter(Duree, Periode, 0);
   }

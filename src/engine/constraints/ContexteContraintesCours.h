@@ -137,6 +137,23 @@ class TContexteContraintesCours : public TContexteContraintes {
   bool AvecDomainesGenants() const { return Domaines != nullptr; }
   // Records the occupation of hindering course `cours` for the relation's resource.
   void EnregistrerDomaineGenant(std::uint32_t cours, const TRelationMoteur& relation, bool calculPrepare);
+  // The evaluated course's children as a registration reads them (length, period, place);
+  // none when a registration notes the evaluated course's own length and period.
+  struct TFilsEvalue {
+    std::uint32_t Duree = 0;
+    std::uint32_t Place = 0;
+    std::uint8_t Periode = 0;
+  };
+  void LireFilsEvalue(std::vector<TFilsEvalue>& fils);
+  // Reads the evaluated course's children once for the registrations of one filter (the base,
+  // the evaluated course and the option bits do not change while a resource's rules run).
+  void PreparerEnregistrements() { LireFilsEvalue(FilsEvaluePrepares); }
+  // The same registration after PreparerEnregistrements, with the children read then and, when
+  // given, `lu` as the read of `cours` (the caller's read of it from the same base).
+  void EnregistrerDomaineGenantPrepare(std::uint32_t cours, const TRelationMoteur& relation, bool calculPrepare,
+                                       const TCoursMoteur* lu) {
+    Enregistrer(cours, relation, calculPrepare, lu, FilsEvaluePrepares);
+  }
   // Looks up the entry of the hindering course for the relation's resource; the key course
   // is the course itself when it has the evaluated course's father (both possibly none) or
   // no father, else its father.
@@ -242,7 +259,9 @@ class TContexteContraintesCours : public TContexteContraintes {
   TCoursMoteur CoursEvalue;
 
  private:
-  void EnregistrerUn(const TCoursMoteur& h, const TRelationMoteur& relation, bool calculPrepare,
+  void Enregistrer(std::uint32_t cours, const TRelationMoteur& relation, bool calculPrepare, const TCoursMoteur* lu,
+                   std::span<const TFilsEvalue> filsEvalue);
+  void EnregistrerUn(const TCoursMoteur& h, bool calculPrepare, std::span<const TFilsEvalue> filsEvalue,
                      std::span<TMotSemaines> domaine);
 
   ISourceCours* SourceCours;
@@ -252,6 +271,7 @@ class TContexteContraintesCours : public TContexteContraintes {
   std::shared_ptr<TDomainesGenants> Domaines;
   std::shared_ptr<std::vector<std::uint32_t>> MatieresPartagees;
   std::span<const TMotSemaines> DomaineTrouve;
+  std::vector<TFilsEvalue> FilsEvaluePrepares;
 };
 
 }  // namespace brevanor

@@ -828,6 +828,26 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   ctx.ListeGenantsLus = Genants;
 }
 
+namespace {
+// The registration of entry `i`'s domain, out of the filter's walk (most entries find theirs
+// or record none): the evaluated course's children read at the filter's first registration.
+__attribute__((noinline)) void enregistrerGenantLu(TContexteContraintesCours& ctx, std::size_t i, bool calculPrepare,
+                                                   bool& prepares) {
+  const TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
+  const TCoursMoteur& h = lu.Cours;
+  if (!prepares) ctx.PreparerEnregistrements();
+  prepares = true;
+  // A course recorded under its own number is the one the entry read.
+  if (h.Parente == ParenteFils && h.CoursPere != ctx.CoursPere && h.CoursPere != 0)
+    ctx.EnregistrerDomaineGenantPrepare(h.CoursPere, lu.Relation, calculPrepare, nullptr);
+  else
+    ctx.EnregistrerDomaineGenantPrepare(h.Numero, lu.Relation, false, &h);
+  // The key recorded is the entry's (the father's when CleDomaineGenant gives it): the rules
+  // read the entry's answer without searching.
+  ctx.GarderDomaineEnregistre(i);
+}
+}  // namespace
+
 void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
   TContexteContraintesCours& ctx = ContexteCours();
   const bool remplacement = (ctx.Indicateurs & Remplacement) != 0;
@@ -845,11 +865,11 @@ void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
     }
     ctx.ListeGenantsLus = Genants;
   }
+  bool prepares = false;
   for (std::size_t i = 0; i < Genants.size(); ++i) {
     TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
     lu.Domaine = {};  // its domain searched at its first ask
     if (!lu.CoursLu) continue;
-    const TRelationMoteur& rel = lu.Relation;
     const TCoursMoteur& h = lu.Cours;
     const TMotSemaines commun = semaines & ctx.SemainesCours(h);
     if (Evaluation != nullptr && ctx.GenreRessource != GenreMoteurGroupe && ctx.GenreRessource != GenreMoteurSalle) {
@@ -857,13 +877,7 @@ void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
       if (place < n) Evaluation->OccupationGenante(h.Numero, place, h.Duree, commun);
     }
     if (!garder || remplacement || !ctx.AvecDomainesGenants() || ctx.ChercherDomaineGenantLu(i)) continue;
-    if (h.Parente == ParenteFils && h.CoursPere != ctx.CoursPere && h.CoursPere != 0)
-      ctx.EnregistrerDomaineGenant(h.CoursPere, rel, Prepare);
-    else
-      ctx.EnregistrerDomaineGenant(h.Numero, rel, false);
-    // The key recorded is the entry's (the father's when CleDomaineGenant gives it): the rules
-    // read the entry's answer without searching.
-    ctx.GarderDomaineEnregistre(i);
+    enregistrerGenantLu(ctx, i, Prepare, prepares);
   }
 }
 
