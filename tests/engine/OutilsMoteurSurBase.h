@@ -47,4 +47,16 @@ class TMoteurSurBaseEssai : public ::testing::Test {
   TEcoleConstruite ecole;
 };
 
+// The same on the small school with a quarter of its courses fathers of children.
+class TPetiteEcoleAvecPeresEssai : public TMoteurSurBaseEssai {
+ protected:
+  void SetUp() override {
+    TMoteurSurBaseEssai::SetUp();
+    if (HasFatalFailure()) return;
+    TDescriptionEcole d = DescriptionPetiteEcole();
+    d.PourcentPeres = 25;
+    ASSERT_TRUE(ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+  }
+};
+
 }  // namespace brevanor::essai

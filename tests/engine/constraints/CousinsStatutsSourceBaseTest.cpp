@@ -24,15 +24,13 @@
 namespace brevanor {
 namespace {
 
-class CousinsStatutsSourceBase : public essai::TMoteurSurBaseEssai {
+class CousinsStatutsSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
  protected:
   // The small school with fathers, fortnights and a room group, placed, a course record deleted
   // with its relations left, and its statuses and states given as below.
   void SetUp() override {
-    essai::TMoteurSurBaseEssai::SetUp();
-    essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
-    d.PourcentPeres = 25;
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+    essai::TPetiteEcoleAvecPeresEssai::SetUp();
+    if (HasFatalFailure()) return;
     ExtraireTousLesCours(contexte, 0);
     LancerPlacementAutomatique(contexte, 0, nullptr, 0);
     ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));

@@ -21,14 +21,8 @@
 namespace brevanor {
 namespace {
 
-class LecturesGardeesSourceBase : public essai::TMoteurSurBaseEssai {
+class LecturesGardeesSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
  protected:
-  void SetUp() override {
-    essai::TMoteurSurBaseEssai::SetUp();
-    essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
-    d.PourcentPeres = 25;
-    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
-  }
 
   void* Cours() const { return Table(GenreCours.Nom); }
   void* Relations() const { return Table(GenreRelationCoursRessource.Nom); }
