@@ -169,14 +169,18 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCou
     const auto numeroCours = static_cast<std::int32_t>(r.Cours);
     std::int32_t* const occupes = Occupes.data();
     for (std::uint32_t k = premier; k <= dernier; ++k) {
-      masquePourChaqueSemaine(v & ~SemainesPas[k], [occupes](std::uint32_t i) { ++occupes[i]; });
+      const TMotSemaines nouvelles = v & ~SemainesPas[k];
+      masquePourChaqueSemaine(nouvelles, [occupes](std::uint32_t i) { ++occupes[i]; });
       SemainesPas[k] |= v;
       std::int32_t* const coursDuPas = CoursParPas.data() + std::size_t{k} * 52;
       std::int32_t& seul = SeulParPas[k];
       if (seul == 0 || seul == numeroCours) {
-        // Each week of the step holds this course or none: the course fills its weeks.
+        // Each week of the step holds this course or none, the weeks filled before holding it
+        // already: the course fills the step's new weeks only.
         seul = numeroCours;
-        masquePourChaqueSemaine(v, [coursDuPas, numeroCours](std::uint32_t i) { coursDuPas[i] = numeroCours; });
+        if (nouvelles != 0)
+          masquePourChaqueSemaine(nouvelles,
+                                  [coursDuPas, numeroCours](std::uint32_t i) { coursDuPas[i] = numeroCours; });
       } else {
         seul = CoursMultiples;
         masquePourChaqueSemaine(v, [coursDuPas, numeroCours](std::uint32_t i) {

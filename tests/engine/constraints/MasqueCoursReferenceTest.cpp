@@ -1,0 +1,183 @@
+// The course mask beside a plain reading of the same relations week by week and step by step:
+// courses of 1 to 3 steps, fathers placed every week with children on each fortnight, a
+// course's relations on some weeks only, several relations of one course filling one step.
+// Every week's course of each step, filled steps, presences and bounds agree, built again in
+// place from one course to the next.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/OutilsEcole.h"
+#include "engine/OutilsRegles.h"
+#include "engine/constraints/MasqueCours.h"
+
+using namespace brevanor;
+
+namespace {
+
+constexpr std::int32_t M = TMasqueCours::CoursMultiples;
+
+TMotSemaines refSemaines(std::int32_t a, std::int32_t b, std::int32_t pas = 1) {
+  TMotSemaines m = 0;
+  for (std::int32_t w = a; w <= b; w += pas) m |= MotSemaine(w);
+  return m;
+}
+
+TCoursMoteur refCours(std::uint32_t place, std::uint32_t duree, std::uint8_t parente, std::uint32_t pere = 0,
+                      std::uint8_t periode = PeriodeSemaineAB) {
+  TCoursMoteur c = essai::CoursRegle(place, duree, EtatNonPlace, MotAnnee, periode);
+  c.Parente = parente;
+  c.CoursPere = pere;
+  return c;
+}
+
+// A course read into the mask: its first step, its weeks and whether the relations of the
+// resources a child holds are left out.
+struct TDecrit {
+  std::uint32_t Cours, Premier;
+  TMotSemaines Semaines;
+  bool Propres = false;
+};
+
+struct TReference {
+  std::uint32_t Pas = 0;
+  std::array<std::array<std::int32_t, 52>, 3> CoursDuPas{}, Presences{};
+  std::array<std::int32_t, 52> Occupes{}, Premiers{}, Derniers{};
+};
+
+// The plain reading: each relation kept fills each of its weeks on each of its steps.
+TReference Lire(essai::TEcole& e, const std::vector<TDecrit>& decrits, std::uint32_t pas, TMotSemaines demandees,
+                std::uint8_t genre2, std::uint32_t ressource2, std::uint8_t genre1, std::uint32_t ressource1) {
+  TReference r;
+  r.Pas = pas;
+  std::array<std::array<bool, 52>, 3> rempli{};
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> tenues;
+  for (const TDecrit& d : decrits)
+    if (!d.Propres)
+      for (std::uint32_t n : e.RelationsDuCours(d.Cours)) {
+        TRelationMoteur rel;
+        e.LireRelation(n, rel);
+        tenues.emplace_back(rel.Genre, rel.Ressource);
+      }
+  for (const TDecrit& d : decrits) {
+    TCoursMoteur c;
+    e.LireCours(d.Cours, c);
+    for (std::uint32_t n : e.RelationsDuCours(d.Cours)) {
+      TRelationMoteur rel;
+      e.LireRelation(n, rel);
+      if (d.Propres && std::ranges::find(tenues, std::pair(rel.Genre, rel.Ressource)) != tenues.end()) continue;
+      const bool present = ressource1 == 0 || (rel.Genre == genre1 && rel.Ressource == ressource1);
+      const bool lie = ressource2 == 0 || (rel.Genre == genre2 && rel.Ressource == ressource2);
+      for (std::uint32_t k = d.Premier; k < d.Premier + c.Duree && k < pas; ++k)
+        for (std::int32_t w = 1; w <= 52; ++w) {
+          if (!MotContient(rel.Domaine & d.Semaines & demandees, w)) continue;
+          const auto i = static_cast<std::size_t>(w - 1);
+          r.Presences[k][i] += present ? 1 : 0;
+          if (!lie) continue;
+          std::int32_t& cp = r.CoursDuPas[k][i];
+          cp = cp == 0 || cp == static_cast<std::int32_t>(d.Cours) ? static_cast<std::int32_t>(d.Cours) : M;
+          rempli[k][i] = true;
+        }
+    }
+  }
+  for (std::int32_t w = 1; w <= 52; ++w) {
+    const auto i = static_cast<std::size_t>(w - 1);
+    r.Premiers[i] = MotContient(demandees, w) ? static_cast<std::int32_t>(pas) : 0;
+    for (std::uint32_t k = 0; k < pas; ++k)
+      if (rempli[k][i]) {
+        ++r.Occupes[i];
+        r.Premiers[i] = std::min(r.Premiers[i], static_cast<std::int32_t>(k));
+        r.Derniers[i] = static_cast<std::int32_t>(k);
+      }
+  }
+  return r;
+}
+
+void Comparer(const TMasqueCours& m, const TReference& r) {
+  ASSERT_EQ(m.NombrePas(), r.Pas);
+  for (std::int32_t w = 1; w <= 52; ++w) {
+    SCOPED_TRACE(w);
+    const auto i = static_cast<std::size_t>(w - 1);
+    EXPECT_EQ(m.NombrePasOccupes(w), r.Occupes[i]);
+    EXPECT_EQ(m.PremierPas(w), r.Premiers[i]);
+    EXPECT_EQ(m.DernierPas(w), r.Derniers[i]);
+    for (std::uint32_t k = 0; k < r.Pas; ++k) {
+      EXPECT_EQ(m.CoursDuPas(w, k), r.CoursDuPas[k][i]) << k;
+      EXPECT_EQ(m.Presence(w, k), r.Presences[k][i]) << k;
+      EXPECT_EQ(MotContient(m.SemainesDuDecalage(k), w), r.CoursDuPas[k][i] != 0) << k;
+    }
+  }
+}
+
+TEST(MasqueCoursReference, CoursPeresEtQuinzainesCommeUneLectureSemaineParSemaine) {
+  essai::TEcole e;
+  const std::uint32_t p = e.AjouterRessource(GenreMoteurProfesseur), q = e.AjouterRessource(GenreMoteurProfesseur),
+                      classe = e.AjouterRessource(GenreMoteurClasse), salle = e.AjouterRessource(GenreMoteurSalle);
+  const TMotSemaines a = refSemaines(1, 51, 2), b = refSemaines(2, 52, 2);
+  // One step: a teacher every week, the class on the first fortnight, the room on weeks 5 to 30.
+  const std::uint32_t un = e.AjouterCours(refCours(0, 1, ParenteSimple));
+  e.Lier(un, GenreMoteurProfesseur, p);
+  e.Lier(un, GenreMoteurClasse, classe, a);
+  e.Lier(un, GenreMoteurSalle, salle, refSemaines(5, 30));
+  // Three steps: the teacher on the second fortnight then every week through a second relation,
+  // the class every week: a step's weeks grow from one relation of the course to the next.
+  const std::uint32_t trois = e.AjouterCours(refCours(0, 3, ParenteSimple));
+  e.Lier(trois, GenreMoteurProfesseur, p, b);
+  e.Lier(trois, GenreMoteurProfesseur, p);
+  e.Lier(trois, GenreMoteurClasse, classe, refSemaines(10, 40));
+  // A father of 3 steps placed every week, a child on the first fortnight at steps 0-1 with the
+  // teacher, one on the second at steps 1-2 with the class and the teacher, a room of its own
+  // and the teacher its children hold.
+  const std::uint32_t pere = e.AjouterCours(refCours(0, 3, ParentePere));
+  const std::uint32_t fa = e.AjouterCours(refCours(0, 2, ParenteFils, pere, PeriodeSemaineA));
+  const std::uint32_t fb = e.AjouterCours(refCours(1, 2, ParenteFils, pere, PeriodeSemaineB));
+  e.Lier(fa, GenreMoteurProfesseur, p);
+  e.Lier(fb, GenreMoteurClasse, classe);
+  e.Lier(fb, GenreMoteurProfesseur, q, refSemaines(1, 26));
+  e.Lier(pere, GenreMoteurSalle, salle);
+  e.Lier(pere, GenreMoteurProfesseur, p);
+  // A father of 2 steps with a child on every week at step 1 holding the class.
+  const std::uint32_t deux = e.AjouterCours(refCours(0, 2, ParentePere));
+  const std::uint32_t f2 = e.AjouterCours(refCours(1, 1, ParenteFils, deux));
+  e.Lier(f2, GenreMoteurClasse, classe);
+  e.Lier(deux, GenreMoteurProfesseur, q);
+
+  const std::vector<TDecrit> dUn{{un, 0, MotAnnee}}, dTrois{{trois, 0, MotAnnee}};
+  const std::vector<TDecrit> dPere{{fa, 0, a}, {fb, 1, b}, {pere, 0, MotAnnee, true}};
+  const std::vector<TDecrit> dDeux{{f2, 1, MotAnnee}, {deux, 0, MotAnnee, true}};
+  struct TCas {
+    std::uint32_t Cours;
+    const std::vector<TDecrit>* Decrits;
+    std::uint32_t Pas;
+    TMotSemaines Demandees;
+    std::uint8_t Genre2;
+    std::uint32_t Ressource2;
+    std::uint8_t Genre1;
+    std::uint32_t Ressource1;
+    bool PasUnique = false;
+  };
+  const std::vector<TCas> cas{
+      {un, &dUn, 1, MotAnnee, 0, 0, 0, 0},
+      {un, &dUn, 1, refSemaines(1, 26), 0, 0, GenreMoteurClasse, classe},
+      {trois, &dTrois, 3, MotAnnee, 0, 0, 0, 0},
+      {trois, &dTrois, 3, MotAnnee, GenreMoteurProfesseur, p, GenreMoteurProfesseur, p},
+      {trois, &dTrois, 1, a, 0, 0, 0, 0, true},
+      {pere, &dPere, 3, MotAnnee, 0, 0, 0, 0},
+      {pere, &dPere, 3, MotAnnee, GenreMoteurProfesseur, p, GenreMoteurClasse, classe},
+      {pere, &dPere, 3, refSemaines(20, 52), GenreMoteurSalle, salle, 0, 0},
+      {pere, &dPere, 1, MotAnnee, 0, 0, 0, 0, true},
+      {deux, &dDeux, 2, MotAnnee, 0, 0, 0, 0},
+  };
+  TMasqueCours m;
+  m.Frequences = {MotAnnee, a, b};
+  for (int tour = 0; tour < 2; ++tour)
+    for (std::size_t n = 0; n < cas.size(); ++n) {
+      SCOPED_TRACE(testing::Message() << "tour " << tour << ", cas " << n);
+      const TCas& c = cas[n];
+      m.Construire(e, c.Cours, c.Genre2, c.Ressource2, c.Genre1, c.Ressource1, c.PasUnique, c.Demandees);
+      Comparer(m, Lire(e, *c.Decrits, c.Pas, c.Demandees, c.Genre2, c.Ressource2, c.Genre1, c.Ressource1));
+    }
+}
+
+}  // namespace
