@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
 #include "engine/constraints/OccupationRessources.h"
@@ -65,10 +66,11 @@ bool primitivesFractionnementVide(TNetBase* base, std::uint32_t cours, const Typ
   if (base->GetModeOuverture() == GOF_LectureSeule && !base->ConversionChargementEnCours()) return false;
   const IServicesMoteur* moteur = ServicesMoteur(*contexte, numero);
   if (moteur == nullptr || typeid(*moteur) != typeid(TServicesMoteurBase)) return false;
-  TypeCours article;
-  if (!TCours::Lire(base, cours, article)) return false;
+  const TypeCours* article = CoursEnPlace(base, cours);
+  if (article == nullptr) return false;
+  const auto calendrier = article->Calendrier;
   ICalendriersEmploiDuTemps* calendriers = ServicesEmploiDuTemps(*contexte, numero).Calendriers;
-  if (calendriers == nullptr || !(semaines == calendriers->DomaineDansPeriodes(article.Calendrier, semaines)))
+  if (calendriers == nullptr || !(semaines == calendriers->DomaineDansPeriodes(calendrier, semaines)))
     return false;
   if (SeraitFractionne(base, TCours::NumeroPere(base, cours), semaines)) return false;
   const TNetTransaction* courante = zok->GetTransactionCourante();
@@ -141,6 +143,12 @@ bool primitivesEcrire(TNetBase* base, std::uint32_t cours, F&& changer) {
 }
 
 }  // namespace
+
+const TypeCours* CoursEnPlace(TNetBase* base, std::uint32_t cours) {
+  TNetGenre* t = TCours::Table(base);
+  if (t == nullptr || t->Curseur() == nullptr || cours == 0) return nullptr;
+  return static_cast<const TypeCours*>(TypeQo::ArticleEnPlace(t->Curseur(), cours));
+}
 
 TPrimitivesPlacement::TPrimitivesPlacement(TContexteApplication& contexte, std::int32_t numeroBase)
     : Contexte(contexte),
@@ -321,8 +329,8 @@ void TPrimitivesPlacement::PlacerCoursSurDomaine(std::uint32_t cours, std::uint8
   // A simple course's moved flag was set by the write of its state: the record is written
   // again only when its flag is not what its place gives (a father's always, after its children).
   if (c.Parente != PC_CoursFils) {
-    TypeCours lu;
-    if (c.Parente != PC_CoursSimple || !TCours::Lire(BaseTravail, cours, lu) || !primitivesDeplacementAJour(lu))
+    const TypeCours* lu = c.Parente == PC_CoursSimple ? CoursEnPlace(BaseTravail, cours) : nullptr;
+    if (lu == nullptr || !primitivesDeplacementAJour(*lu))
       (void)primitivesEcrire(BaseTravail, cours, primitivesMarquerDeplacement);
   }
   TracerModificationCours(cours, semaines);
@@ -484,8 +492,8 @@ void TPrimitivesPlacement::SuivreVoisins(std::uint32_t cours, const TypeCours& a
     if (!source.LireCours(v, m) || m.StatutCours != StatutEnseignement || m.Parente == ParenteFils ||
         m.Etat != EtatEnEchec)
       continue;
-    TypeCours lu;
-    if (TCours::Lire(BaseTravail, v, lu) && lu.RaisonEchec != 0)
+    const TypeCours* lu = CoursEnPlace(BaseTravail, v);
+    if (lu != nullptr && lu->RaisonEchec != 0)
       (void)primitivesEcrire(BaseTravail, v, [](TypeCours& a) { a.RaisonEchec = 0; });
   }
   (void)TCours::Table(BaseTravail)->AllerA(cours);

@@ -22,6 +22,10 @@ struct TContexteMoteur;
 struct TypeCours;
 struct TypeRefusPlacement;
 
+// The record of course cours where the course table holds it (nil for no table, course 0 or a
+// missing course), for a reading of a few fields: valid until the table next changes.
+const TypeCours* CoursEnPlace(TNetBase* base, std::uint32_t cours);
+
 // Option bits of PlacerCoursSurDomaine.
 enum : std::uint8_t {
   OPP_FilsVolatiles = 1,     // a father with volatile children has them rebuilt

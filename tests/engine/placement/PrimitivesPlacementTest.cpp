@@ -3,6 +3,7 @@
 // children, splitting along the weeks asked, the derived counters and the stamps.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 
 #include "core/services/Resultat.h"
@@ -309,4 +310,36 @@ TEST_F(PlacementEssai, UnPlacementSansPartieNeFractionneNiNeLaisseLeVerrou) {
     if (tenu) Facade().DebloquerCompactage({});
   }
   EXPECT_EQ(parSemaine.GetNiveauVerrouCompactage(), 0);
+}
+
+// A course read where its table holds it is the whole record's reading, byte for byte, on a
+// table with deleted courses and changed ones; a deleted course, course 0 and numbers past the
+// highest read as missing, as the whole record's reading finds them.
+TEST_F(PlacementEssai, UnCoursLuEnPlaceEstLeCoursLuEnEntier) {
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t d = 1; d <= 6; ++d)
+    cours.push_back(Cours(1 + d % 3, {{GenreProfesseur, d % 2 != 0 ? prof : prof2}}));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(cours[1], 3)));
+  TypeCours a = Lire(cours[2]);
+  a.PlaceAvantDeplacement = 7;
+  a.DrapeauxDeplacement = 0x81;
+  a.RaisonEchec = 4;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), cours[2], &a));
+  ASSERT_TRUE(TypeQo::Supprimer(TableCours()->Curseur(), cours[0]));
+  ASSERT_TRUE(TypeQo::Supprimer(TableCours()->Curseur(), cours[4]));
+  const std::uint32_t taille = TypeQo::TailleArticle(TableCours()->Curseur());
+  ASSERT_EQ(taille, sizeof(TypeCours));
+  for (std::uint32_t n = 0; n <= cours.back() + 3; ++n) {
+    SCOPED_TRACE(n);
+    TypeCours entier;
+    const bool existe = TCours::Lire(base, n, entier);
+    const TypeCours* enPlace = CoursEnPlace(base, n);
+    ASSERT_EQ(enPlace != nullptr, existe);
+    if (existe) EXPECT_EQ(std::memcmp(enPlace, &entier, taille), 0);
+  }
+  EXPECT_EQ(CoursEnPlace(base, cours[0]), nullptr);
+  EXPECT_EQ(CoursEnPlace(base, cours[4]), nullptr);
+  EXPECT_NE(CoursEnPlace(base, cours[5]), nullptr);
+  EXPECT_EQ(CoursEnPlace(base, cours[2])->DrapeauxDeplacement, 0x81);
+  EXPECT_EQ(CoursEnPlace(base, cours[1])->Place, 3u);
 }
