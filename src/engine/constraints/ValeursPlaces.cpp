@@ -817,9 +817,17 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
   EffacerValeursEcrites();
   std::ranges::fill(Interdits, TMotSemaines{0});
   std::ranges::fill(Refuses, TMotSemaines{0});
-  for (const std::uint32_t p : DebutsAvecCauses) {
-    EffacerCauses(p);
-    CausesEcrites[p] = 0;
+  // The causes are noted only at the starts listed: the listed ones cleared one by one, or,
+  // once they are a quarter of the grid or more, both tables cleared whole in one pass each.
+  const auto avecCauses = static_cast<std::size_t>(DebutsAvecCauses.end() - DebutsAvecCauses.begin());
+  if (avecCauses * 4 >= CausesEcrites.size()) {
+    std::ranges::fill(CausesNotees, std::uint64_t{0});
+    std::ranges::fill(CausesEcrites, std::uint8_t{0});
+  } else {
+    for (const std::uint32_t p : DebutsAvecCauses) {
+      EffacerCauses(p);
+      CausesEcrites[p] = 0;
+    }
   }
   DebutsAvecCauses.Vider();
   ReinitialiserEtape();

@@ -329,6 +329,51 @@ TEST(ValeursPlacesReinitialiser, OublieLesCausesDeChaqueEcriture) {
   EXPECT_TRUE(source.Causes(5, 3).Contient(DiagOccupe));
 }
 
+// Whether many starts or few were refused since the reset before (the causes' tables then
+// cleared whole or start by start), a reset leaves the values as fresh ones: after each fill of
+// the sequence, a reset and a small second fill (at starts the fill before also wrote) read
+// the same weeks, causes and values as the second fill alone on fresh values, and a further
+// reset reads as fresh values.
+TEST(ValeursPlacesReinitialiser, CommeNeuvesApresPeuOuBeaucoupDeRefus) {
+  const auto secondes = [](TValeursPlaces& v) {
+    v.InterdirePlaceSurSemaines(MotSemaine(8), 4, DiagOccupe, 0, nullptr);
+    v.AjouterValeurSemaine(9, 4, 2, DiagAucun, 0);
+  };
+  const auto memes = [](const TValeursPlaces& a, const TValeursPlaces& b) {
+    for (std::uint32_t p = 0; p < 20; ++p) {
+      if (a.SemainesInterdites(p) != b.SemainesInterdites(p) || a.SemainesRefusees(p) != b.SemainesRefusees(p))
+        return false;
+      for (std::int32_t w = 1; w <= 52; ++w)
+        if (a.Causes(w, p).Bits != b.Causes(w, p).Bits || a.Valeur(w, p) != b.Valeur(w, p)) return false;
+    }
+    return true;
+  };
+  const std::array<std::function<void(TValeursPlaces&)>, 4> remplissages = {
+      [](TValeursPlaces& v) { v.InterdirePlace(5, 4, DiagVoeuCours, 0, nullptr); },
+      [](TValeursPlaces& v) {
+        v.InterdireSuitePlacesSurSemaines(MotAnnee, 2, 7, DiagVoeuCours, 0);
+        v.InterdirePlaceSurSemaines(MotSemaine(8), 4, DiagOccupe, 0, nullptr);
+      },
+      [](TValeursPlaces& v) { v.InterdireSuitePlacesSurSemaines(MotSemaine(3), 0, 19, DiagOccupe, 0); },
+      [](TValeursPlaces& v) {
+        for (std::uint32_t p = 0; p < 20; p += 2) v.InterdirePlaceSurSemaines(MotAnnee, p, DiagVoeuCours, 0, nullptr);
+        v.AjouterValeurSemaines(MotAnnee, 4, 7, DiagAucun, 0);
+      },
+  };
+  for (std::size_t i = 0; i < remplissages.size(); ++i) {
+    ValeursFixture f;
+    TValeursPlaces neuves(f.Etat, f.Grille), attendues(f.Etat, f.Grille);
+    secondes(attendues);
+    remplissages[i](f.Valeurs);
+    f.Valeurs.Reinitialiser(&f.Contexte, nullptr, false, MotAnnee);
+    EXPECT_TRUE(memes(f.Valeurs, neuves)) << i;
+    secondes(f.Valeurs);
+    EXPECT_TRUE(memes(f.Valeurs, attendues)) << i;
+    f.Valeurs.Reinitialiser(&f.Contexte, nullptr, false, MotAnnee);
+    EXPECT_TRUE(memes(f.Valeurs, neuves)) << i;
+  }
+}
+
 // A reset clears only the places whose values were written since the one before: values
 // written by each writer (an addition in one week or over weeks, a line, a value, a place
 // copied, a mutable line, values assigned whole from others, the whole grid at once) are all 0
