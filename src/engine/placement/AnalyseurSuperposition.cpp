@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/services/Qo.h"
 #include "engine/constraints/OccupationRessources.h"
 #include "engine/placement/ContexteMoteur.h"
+#include "engine/placement/PrimitivesPlacement.h"
 #include "model/courses/Cours.h"
 #include "model/orders/TableGenre.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
@@ -52,8 +52,7 @@ TAnalyseurSuperposition::~TAnalyseurSuperposition() {
 }
 
 const TypeCours* TAnalyseurSuperposition::ArticleCours(std::uint32_t cours) const {
-  if (TableCours == nullptr || TableCours->Curseur() == nullptr || cours == 0) return nullptr;
-  return static_cast<const TypeCours*>(TypeQo::ArticleEnPlace(TableCours->Curseur(), cours));
+  return CoursEnPlace(TableCours, cours);
 }
 
 std::uint32_t TAnalyseurSuperposition::PlaceDe(const TypeCours& m) const {

@@ -144,11 +144,12 @@ bool primitivesEcrire(TNetBase* base, std::uint32_t cours, F&& changer) {
 
 }  // namespace
 
-const TypeCours* CoursEnPlace(TNetBase* base, std::uint32_t cours) {
-  TNetGenre* t = TCours::Table(base);
-  if (t == nullptr || t->Curseur() == nullptr || cours == 0) return nullptr;
-  return static_cast<const TypeCours*>(TypeQo::ArticleEnPlace(t->Curseur(), cours));
+const TypeCours* CoursEnPlace(TNetGenre* table, std::uint32_t cours) {
+  if (table == nullptr || table->Curseur() == nullptr || cours == 0) return nullptr;
+  return static_cast<const TypeCours*>(TypeQo::ArticleEnPlace(table->Curseur(), cours));
 }
+
+const TypeCours* CoursEnPlace(TNetBase* base, std::uint32_t cours) { return CoursEnPlace(TCours::Table(base), cours); }
 
 TPrimitivesPlacement::TPrimitivesPlacement(TContexteApplication& contexte, std::int32_t numeroBase)
     : Contexte(contexte),

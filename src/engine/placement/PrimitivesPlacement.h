@@ -19,11 +19,13 @@ class TContexteApplication;
 class TContexteEvaluation;
 class TNetBase;
 struct TContexteMoteur;
+class TNetGenre;
 struct TypeCours;
 struct TypeRefusPlacement;
 
 // The record of course cours where the course table holds it (nil for no table, course 0 or a
 // missing course), for a reading of a few fields: valid until the table next changes.
+const TypeCours* CoursEnPlace(TNetGenre* table, std::uint32_t cours);
 const TypeCours* CoursEnPlace(TNetBase* base, std::uint32_t cours);
 
 // Option bits of PlacerCoursSurDomaine.
