@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/ReglagesTemporaires.h"
 #include "core/services/Qo.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
+#include "model/courses/Cours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor::essai {
@@ -56,6 +59,19 @@ class TPetiteEcoleAvecPeresEssai : public TMoteurSurBaseEssai {
     TDescriptionEcole d = DescriptionPetiteEcole();
     d.PourcentPeres = 25;
     ASSERT_TRUE(ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+  }
+
+  void* Cours() const { return Table(GenreCours.Nom); }
+  void* Relations() const { return Table(GenreRelationCoursRessource.Nom); }
+  // Every number up to a few past the highest record, 0 and numbers beyond the kept readings'
+  // reach.
+  static std::vector<std::uint32_t> NumerosLus(void* table) {
+    const std::uint32_t n = TypeQo::NombreArticles(table);
+    const std::uint32_t haut = n == 0 ? 0 : TypeQo::ArticleALaPosition(table, n, 0);
+    std::vector<std::uint32_t> lus;
+    for (std::uint32_t k = 0; k <= haut + 3; ++k) lus.push_back(k);
+    for (const std::uint32_t k : {1u << 22, (1u << 22) + 1}) lus.push_back(k);
+    return lus;
   }
 };
 

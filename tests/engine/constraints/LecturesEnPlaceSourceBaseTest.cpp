@@ -20,19 +20,6 @@ namespace {
 
 class LecturesEnPlaceSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
  protected:
-
-  void* Cours() const { return Table(GenreCours.Nom); }
-  void* Relations() const { return Table(GenreRelationCoursRessource.Nom); }
-  // Every number up to a few past the highest record, and numbers beyond the kept readings.
-  static std::vector<std::uint32_t> NumerosLus(void* table) {
-    const std::uint32_t n = TypeQo::NombreArticles(table);
-    const std::uint32_t haut = n == 0 ? 0 : TypeQo::ArticleALaPosition(table, n, 0);
-    std::vector<std::uint32_t> lus;
-    for (std::uint32_t k = 0; k <= haut + 3; ++k) lus.push_back(k);
-    for (const std::uint32_t k : {1u << 22, (1u << 22) + 1}) lus.push_back(k);
-    return lus;
-  }
-
   // Each reading of the source against the record read whole from its table.
   void Comparer(TSourceCoursBase& source, const std::string& etape) {
     std::size_t libres = 0;

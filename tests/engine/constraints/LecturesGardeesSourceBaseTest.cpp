@@ -23,24 +23,12 @@ namespace {
 
 class LecturesGardeesSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
  protected:
-
-  void* Cours() const { return Table(GenreCours.Nom); }
-  void* Relations() const { return Table(GenreRelationCoursRessource.Nom); }
   // The record numbers of a table in increasing order.
   static std::vector<std::uint32_t> Numeros(void* table) {
     std::vector<std::uint32_t> v;
     const std::uint32_t n = TypeQo::NombreArticles(table);
     for (std::uint32_t p = 1; p <= n; ++p) v.push_back(TypeQo::ArticleALaPosition(table, p, 0));
     return v;
-  }
-  // Every number up to a few past the highest, 0 and numbers beyond the kept numbers' reach.
-  static std::vector<std::uint32_t> NumerosLus(void* table) {
-    const std::vector<std::uint32_t> v = Numeros(table);
-    const std::uint32_t haut = v.empty() ? 0 : v.back();
-    std::vector<std::uint32_t> lus;
-    for (std::uint32_t n = 0; n <= haut + 3; ++n) lus.push_back(n);
-    for (const std::uint32_t n : {1u << 22, (1u << 22) + 1}) lus.push_back(n);
-    return lus;
   }
 
   // The relations as the kept source reads them and as a new source does; a missing relation
