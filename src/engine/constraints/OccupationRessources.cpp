@@ -31,7 +31,8 @@ std::uint8_t cousinsLiens(std::uint8_t genre, bool avecGroupeDeSalles) {
 // weeks handed are those outside the starting course joined with the relation's weeks asked.
 // The relations come with their readings (kept by a source of a base while its relations are
 // unchanged, else read into a buffer of this walk's own, a callback's walk having its own);
-// of a relation's course, only its number and status are read.
+// of a relation's course, only its number and status are read, and the cousin carries the
+// record where the source found it, for a callback that reads it not to look it up again.
 bool cousinsDeRessource(ISourceCours& source, std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
                         TMotSemaines horsCours, std::uint8_t statuts, TRappelCousin rappel, void* donnees) {
   std::vector<ISourceCours::TRelationLue> tampon;
@@ -40,7 +41,7 @@ bool cousinsDeRessource(ISourceCours& source, std::uint8_t genre, std::uint32_t 
     ISourceCours::TStatutCoursLu c;
     if (!lue.Lue || (rel.Domaine & semaines) == 0 || !source.LireStatutCours(rel.Cours, c)) continue;
     if (c.StatutCours > 7 || (statuts >> c.StatutCours & 1) == 0) continue;
-    const TCousin cousin{genre, numero, lue.Numero, c.Numero, horsCours | (semaines & rel.Domaine)};
+    const TCousin cousin{genre, numero, lue.Numero, c.Numero, horsCours | (semaines & rel.Domaine), c.Article, c.Table};
     if (rappel(donnees, cousin)) return true;
   }
   return false;

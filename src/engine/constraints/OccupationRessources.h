@@ -32,6 +32,10 @@ struct TCousin {
   std::uint32_t Relation = 0;
   std::uint32_t Cours = 0;
   TMotSemaines Semaines = 0;       // the weeks outside the starting course, and the relation's weeks asked
+  // The course's record and the table holding it, as the source's status reading gave them
+  // (both nil when it gave none): valid while the walk lasts, the callbacks changing no table.
+  const void* Article = nullptr;
+  const void* TableArticle = nullptr;
 };
 using TRappelCousin = bool (*)(void* donnees, const TCousin& cousin);
 

@@ -86,16 +86,22 @@ class ISourceCours {
   virtual bool ExisteCours(std::uint32_t cours) = 0;
   // A course's number and status as LireCours gives them (false, both zero, when missing),
   // without the rest of the reading: what the cousin walk keeps or drops its courses on. By
-  // default through LireCours; a source may read the two fields where it holds the course.
+  // default through LireCours; a source may read the two fields where it holds the course,
+  // and then give that record's address and the table holding it (else both nil): valid
+  // until that table next changes.
   struct TStatutCoursLu {
     std::uint32_t Numero = 0;
     std::uint8_t StatutCours = 0;
+    const void* Article = nullptr;
+    const void* Table = nullptr;
   };
   virtual bool LireStatutCours(std::uint32_t cours, TStatutCoursLu& lu) {
     TCoursMoteur c;
     const bool trouve = LireCours(cours, c);
     lu.Numero = c.Numero;
     lu.StatutCours = c.StatutCours;
+    lu.Article = nullptr;
+    lu.Table = nullptr;
     return trouve;
   }
   // The child courses of a father course, ascending.

@@ -146,13 +146,16 @@ bool TSourceCoursBase::LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu,
 }
 
 bool TSourceCoursBase::LireStatutCours(std::uint32_t cours, TStatutCoursLu& lu) {
-  const TypeCours* c = sourceBaseEnPlace<TypeCours>(Table(CelluleCours), cours);
+  const void* table = Table(CelluleCours);
+  const TypeCours* c = sourceBaseEnPlace<TypeCours>(table, cours);
   if (c == nullptr) {
     lu = {};
     return false;
   }
   lu.Numero = cours;
   lu.StatutCours = c->StatutCours;
+  lu.Article = c;
+  lu.Table = table;
   return true;
 }
 

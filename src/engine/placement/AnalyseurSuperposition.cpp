@@ -71,6 +71,7 @@ TypeGenes TAnalyseurSuperposition::Analyser(std::uint32_t cours, const TypeOccup
                                             TypeGenes masqueArret) {
   Collisions.clear();
   CoursModifies.clear();
+  TableLue = TableCours != nullptr ? TableCours->Curseur() : nullptr;
   Resultat = 0;
   Arret = masqueArret;
   const TMotSemaines semaines = MotDe(occupation.Domaine) & SemainesDePeriode(occupation.Periode);
@@ -236,8 +237,12 @@ TypeGenes TAnalyseurSuperposition::VerifierGroupe(std::size_t indice) {
 }
 
 bool TAnalyseurSuperposition::NoterCollision(const TCousin& cousin) {
-  const TypeCours* lu = ArticleCours(cousin.Cours);
-  if (lu == nullptr || cousin.Cours == CoursIgnore) return false;
+  if (cousin.Cours == CoursIgnore) return false;
+  // The record the walk found where the analyser's course table holds it, else looked up (no
+  // table on either side: no record either way).
+  const TypeCours* lu = cousin.TableArticle == TableLue ? static_cast<const TypeCours*>(cousin.Article)
+                                                        : ArticleCours(cousin.Cours);
+  if (lu == nullptr) return false;
   const TypeCours& m = *lu;
   std::uint32_t p = 0;
   bool famille = false;

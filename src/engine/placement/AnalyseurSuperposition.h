@@ -72,6 +72,7 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
   ISourceCours& Source;
   TNetBase* Base;  // not owned
   TNetGenre* TableCours;  // the base's course table (none: nothing is read); not owned
+  const void* TableLue = nullptr;  // its records as the analysis under way found them
   const TParametresGrilleMoteur& Parametres;
   std::uint8_t Options;
   std::uint32_t NonPlace;

@@ -1,11 +1,17 @@
 // The collision analysis of a course on an occupation over a base: substitution courses met
 // only with the week-by-week statuses, a father's family never in its own way, a child
 // analysed through its father unless that father is the one being placed, a father's own
-// resources in the way like any course's, and the end of the day.
+// resources in the way like any course's, the end of the day, and the courses met through
+// linked resources, fortnights and a room group whether the walk hands their records or not.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/OutilsSourceRelais.h"
 #include "engine/placement/AnalyseurSuperposition.h"
 #include "engine/placement/OutilsPlacement.h"
+#include "engine/placement/PrimitivesPlacement.h"
 #include "model/people/RelationSalles.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 
@@ -165,4 +171,76 @@ TEST_F(AnalyseurEssai, UnGroupeDeSallesPleinDeplaceOuRefuse) {
   Etat(b, EC_Impose);
   EXPECT_EQ(Analyser(c, 3, 1, 1, 0, 815), GS_Impose | GS_Bloquant | GS_PlaceNormalement);
   EXPECT_TRUE(rencontres.empty());
+}
+
+// A small school met through linked resources and fortnights: a course of a class's part meets
+// the class's course, a course of the teacher and the part meets both, a course reached through
+// two of its resources is met once, a fortnight's course only on its fortnight, and a course
+// that takes two rooms of a group of two counts twice there. The base's source hands each
+// course's record with its status (a source reading the whole course hands none), and the
+// analyses through both give the courses and kinds written here.
+TEST_F(AnalyseurEssai, LesCoursRencontresParLesRessourcesLieesEtLesQuinzaines) {
+  const std::uint32_t deLaClasse = Cours(2, {{GenreClasse, classe}}), duProf = Cours(1, {{GenreProfesseur, prof}});
+  const std::uint32_t deuxFois = Cours(1, {{GenreProfesseur, prof2}, {GenreClasse, classe2}});
+  const std::uint32_t semaineA = Cours(1, {{GenreProfesseur, prof2}}), semaineB = Cours(1, {{GenreProfesseur, prof2}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(deLaClasse, 3)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(duProf, 4)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(deuxFois, 7)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(semaineA, 12, PS_SemaineA)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(semaineB, 12, PS_SemaineB)));
+  const std::uint32_t dePartie = Cours(2, {{GenrePartieDeClasse, partie}});
+  const std::uint32_t profEtPartie = Cours(2, {{GenreProfesseur, prof}, {GenrePartieDeClasse, partie}});
+  const std::uint32_t memes = Cours(1, {{GenreProfesseur, prof2}, {GenreClasse, classe2}});
+  const std::uint32_t quinzaine = Cours(1, {{GenreProfesseur, prof2}});
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
+  const std::uint32_t groupe = AjouterNombre(GenresRessourcesEssai[GenreSalle], 2);
+  TypeRelationSalles membre;
+  membre.NumeroGroupe = groupe;
+  membre.NumeroSalle = salle;
+  membre.Priorite = 1;
+  Ajouter(GenreRelationSalles, &membre);
+  const std::uint32_t deuxSalles = Cours(1, {{GenreSalle, groupe}, {GenreSalle, groupe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(deuxSalles, 15)));
+  const std::uint32_t uneSalle = Cours(1, {{GenreSalle, salle}});
+
+  ISourceCours& directe = moteurBase->Source();
+  essai::TSourceRelaisEssai entier(directe, false);
+  for (const std::uint32_t c : {deLaClasse, duProf, semaineB}) {
+    ISourceCours::TStatutCoursLu lu, luEntier;
+    ASSERT_TRUE(directe.LireStatutCours(c, lu));
+    EXPECT_EQ(lu.Article, CoursEnPlace(TableCours(), c));
+    EXPECT_EQ(lu.Table, TableCours()->Curseur());
+    ASSERT_TRUE(entier.LireStatutCours(c, luEntier));
+    EXPECT_EQ(luEntier.Article, nullptr);
+    EXPECT_EQ(luEntier.StatutCours, lu.StatutCours);
+  }
+  const TypeGenes place = GS_Collision | GS_PlaceNormalement;
+  struct {
+    const char* Nom;
+    std::uint32_t Cours, Place, Duree;
+    std::uint8_t Periode;
+    TypeGenes Attendu;
+    std::vector<std::uint32_t> Rencontres;
+    TypeGenes Arret = 0;
+  } const cas[] = {
+      {"la partie sur la classe", dePartie, 3, 2, PS_SemaineAB, place, {deLaClasse}},
+      {"le professeur et la partie sur deux cours", profEtPartie, 3, 2, PS_SemaineAB, place, {deLaClasse, duProf}},
+      {"le professeur et la partie a cote", profEtPartie, 5, 1, PS_SemaineAB, 0, {}},
+      {"par deux ressources", memes, 7, 1, PS_SemaineAB, place, {deuxFois}},
+      {"chaque semaine sur les deux quinzaines", quinzaine, 12, 1, PS_SemaineAB, place, {semaineA, semaineB}},
+      {"la semaine A", quinzaine, 12, 1, PS_SemaineA, place, {semaineA}},
+      {"la semaine B", quinzaine, 12, 1, PS_SemaineB, place, {semaineB}},
+      {"deux salles du groupe", uneSalle, 15, 1, PS_SemaineAB, GS_PlaceNormalement, {deuxSalles}, 812},
+      {"a cote des deux salles", uneSalle, 16, 1, PS_SemaineAB, 0, {}, 812},
+  };
+  for (ISourceCours* source : {&directe, static_cast<ISourceCours*>(&entier)})
+    for (const auto& k : cas) {
+      SCOPED_TRACE(std::string(k.Nom) + (source == &directe ? ", records handed" : ", records looked up"));
+      TAnalyseurSuperposition analyseur(*source, base, moteurBase->Parametres(), 1);
+      EXPECT_EQ(analyseur.Analyser(k.Cours,
+                                   TypeOccupation{k.Place, k.Duree, k.Periode, TypeDomaineHebdomadaire::AnneeEntiere()},
+                                   k.Arret),
+                k.Attendu);
+      EXPECT_EQ(analyseur.Collision(), k.Rencontres);
+    }
 }
