@@ -262,6 +262,11 @@ bool TAnalyseurSuperposition::NoterCollision(const TCousin& cousin) {
   }
   if (std::uint64_t{p} >= std::uint64_t{Place} + Duree || std::uint64_t{Place} >= std::uint64_t{p} + m.Duree)
     return false;
+  return NoterCollisionSurPlace(cousin, m, p, famille);
+}
+
+bool TAnalyseurSuperposition::NoterCollisionSurPlace(const TCousin& cousin, const TypeCours& m, std::uint32_t p,
+                                                     bool famille) {
   // A father stands in the way only through its own resources; its children hold the others
   // (asked once the father is found over the place, as any answer above leaves it out).
   if (m.Parente == PC_CoursPere &&

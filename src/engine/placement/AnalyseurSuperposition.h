@@ -53,7 +53,11 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
   void AnalyserCours(std::uint32_t cours, std::uint32_t place, std::uint32_t duree, TMotSemaines semaines,
                      bool propresDuPere = false);
   void AnalyserFils(std::uint32_t pere, std::uint32_t place, std::uint8_t periode, TMotSemaines semaines);
+  // A cousin's course over the occupation's place noted from NoterCollision (out of line: the
+  // many cousins elsewhere or not placed leave by the short path alone).
   bool NoterCollision(const TCousin& cousin);
+  [[gnu::noinline]] bool NoterCollisionSurPlace(const TCousin& cousin, const TypeCours& m, std::uint32_t p,
+                                                bool famille);
   void NoterCoursEnCollision(std::uint32_t numero, const TypeCours& m, TMotSemaines semaines);
   TypeGenes GenesDuCours(const TypeCours& m, TMotSemaines semaines);
   void NoterOccupationGroupe(std::uint32_t numero, const TypeCours& m, std::uint32_t place, std::uint32_t salle,
