@@ -523,8 +523,20 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
     if (!connues) {
       const std::uint32_t fin = static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{q} + 1, Places));
       const std::uint32_t finDebuts = std::clamp(jour->FinDebuts, p, std::max(p, fin));
-      for (std::uint32_t x = p; x < fin; ++x)
-        intermediairesCopier(x < finDebuts ? jour->Debuts : jour->Autres, Ligne(x));
+      // Each line written over its run of places (they follow one another), eight weeks at a
+      // time and read once on the processors that have it.
+      const auto ecrire = [this](const std::int32_t* source, std::uint32_t debut, std::uint32_t finLignes) {
+        if (debut >= finLignes) return;
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+        if (intermediairesAvecAvx2) {
+          intermediairesRecopierAvx2(source, Ligne(debut), finLignes - debut, [](std::uint32_t) { return true; });
+          return;
+        }
+#endif
+        for (std::uint32_t x = debut; x < finLignes; ++x) intermediairesCopier(source, Ligne(x));
+      };
+      ecrire(jour->Debuts, p, finDebuts);
+      ecrire(jour->Autres, finDebuts, fin);
       jour = nullptr;
     }
   }
