@@ -206,6 +206,73 @@ __attribute__((target("avx2"))) bool intermediairesRepeteVueAvx2(const std::int3
   return true;
 }
 
+// Lane j of entry b: the bit of week 4b + j + 1 in its half of the weeks shifted by one (weeks 1
+// to 32 in the low half, 33 to 52 in the high half); two entries make the lanes of eight weeks.
+struct TBitsSemainesCumul {
+  alignas(32) std::uint32_t Bits[13][4];
+};
+constexpr TBitsSemainesCumul bitsSemainesCumul = [] {
+  TBitsSemainesCumul t{};
+  for (std::uint32_t b = 0; b < 13; ++b)
+    for (std::uint32_t j = 0; j < 4; ++j) t.Bits[b][j] = std::uint32_t{1} << ((4 * b + j) % 32);
+  return t;
+}();
+
+// ConsommerLigneSurSemaines's common case eight weeks at a time, the values read from `source`
+// (the start's line, or a known line not written yet) and written once into `ligne`: every
+// week's amount (the cumul's at the weeks of the set, 0 at the others) from 0 up and every
+// value above the frozen one by more than it, each difference exact. Then the differences are
+// written and the weeks of the set below 1 answered into `basses`; otherwise nothing is
+// written and false is answered (the saturating walk decides).
+__attribute__((target("avx2"))) bool intermediairesConsommerExactesAvx2(const std::int32_t* source,
+                                                                       std::int32_t* ligne,
+                                                                       const std::int32_t* montants,
+                                                                       TMotSemaines semaines, TMotSemaines& basses) {
+  using V = __m256i;
+  const TMotSemaines s = (semaines & MotAnnee) >> 1;
+  const V bas = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(s)));
+  const V haut = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(s >> 32)));
+  const V zero = _mm256_setzero_si256(), figee = _mm256_set1_epi32(ValeurFigee);
+  const auto* src = reinterpret_cast<const V*>(source);
+  const auto* mt = reinterpret_cast<const V*>(montants);
+  std::array<V, 6> a, v;
+  V exactes = _mm256_cmpeq_epi32(zero, zero);
+#pragma GCC unroll 6
+  for (std::size_t b = 0; b < 6; ++b) {
+    const V bits = _mm256_load_si256(reinterpret_cast<const V*>(bitsSemainesCumul.Bits[2 * b]));
+    const V dans = _mm256_cmpeq_epi32(_mm256_and_si256(b < 4 ? bas : haut, bits), bits);
+    a[b] = _mm256_and_si256(dans, _mm256_loadu_si256(mt + b));
+    v[b] = _mm256_loadu_si256(src + b);
+    exactes = _mm256_and_si256(exactes, _mm256_andnot_si256(_mm256_cmpgt_epi32(zero, a[b]),
+                                                            _mm256_cmpgt_epi32(v[b], _mm256_add_epi32(a[b], figee))));
+  }
+  const __m128i bits6 = _mm_load_si128(reinterpret_cast<const __m128i*>(bitsSemainesCumul.Bits[12]));
+  const __m128i dans6 = _mm_cmpeq_epi32(_mm_and_si128(_mm256_castsi256_si128(haut), bits6), bits6);
+  const __m128i a6 = _mm_and_si128(dans6, _mm_loadu_si128(reinterpret_cast<const __m128i*>(montants + 48)));
+  const __m128i v6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 48));
+  const __m128i exactes6 =
+      _mm_andnot_si128(_mm_cmpgt_epi32(_mm256_castsi256_si128(zero), a6),
+                       _mm_cmpgt_epi32(v6, _mm_add_epi32(a6, _mm256_castsi256_si128(figee))));
+  if (_mm256_movemask_epi8(exactes) != -1 || _mm_movemask_epi8(exactes6) != 0xFFFF) return false;
+  const V un = _mm256_set1_epi32(1);
+  auto* l = reinterpret_cast<V*>(ligne);
+  TMotSemaines sous = 0;
+#pragma GCC unroll 6
+  for (std::size_t b = 0; b < 6; ++b) {
+    const V r = _mm256_sub_epi32(v[b], a[b]);
+    _mm256_storeu_si256(l + b, r);
+    sous |= TMotSemaines{static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(un, r))))}
+            << (8 * b + 1);
+  }
+  const __m128i r6 = _mm_sub_epi32(v6, a6);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), r6);
+  sous |= TMotSemaines{static_cast<unsigned>(
+              _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(_mm256_castsi256_si128(un), r6))))}
+          << 49;
+  basses = sous & semaines & MotAnnee;
+  return true;
+}
+
 // A place of a cumulation walked place by place: where its values are those the place before
 // held before the same addition (`avant`), they are given that place's sum (`somme`), and true
 // is answered; otherwise its values are kept into `avant` and false answered.
@@ -228,6 +295,21 @@ struct TConsommationVue {
   TMotSemaines Semaines = 0, Refusees = 0;
   alignas(16) std::array<std::int32_t, 52> Avant;
 };
+
+// A start's consumption of its cumul's line (ConsommerLigneSurSemaines), its values read from
+// `source` (its own line, or the known line it would have been given) and written into
+// `ligne`: once, eight weeks at a time, on the processors that have it and where every
+// difference is exact; otherwise the line is given the source's values and walked as before.
+TMotSemaines intermediairesConsommerDepuis(const std::int32_t* source, std::int32_t* ligne,
+                                           const std::int32_t* montants, TMotSemaines semaines) {
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+  TMotSemaines basses = 0;
+  if (intermediairesAvecAvx2 && intermediairesConsommerExactesAvx2(source, ligne, montants, semaines, basses))
+    return basses;
+#endif
+  if (source != ligne) intermediairesCopier(source, ligne);
+  return ConsommerLigneSurSemaines(ligne, montants, semaines);
+}
 }  // namespace
 
 TValeursIntermediaires::TValeursIntermediaires(TValeursPlaces& proprietaire)
@@ -441,8 +523,20 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
     if (!connues) {
       const std::uint32_t fin = static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{q} + 1, Places));
       const std::uint32_t finDebuts = std::clamp(jour->FinDebuts, p, std::max(p, fin));
-      for (std::uint32_t x = p; x < fin; ++x)
-        intermediairesCopier(x < finDebuts ? jour->Debuts : jour->Autres, Ligne(x));
+      // Each line written over its run of places (they follow one another), eight weeks at a
+      // time and read once on the processors that have it.
+      const auto ecrire = [this](const std::int32_t* source, std::uint32_t debut, std::uint32_t finLignes) {
+        if (debut >= finLignes) return;
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+        if (intermediairesAvecAvx2) {
+          intermediairesRecopierAvx2(source, Ligne(debut), finLignes - debut, [](std::uint32_t) { return true; });
+          return;
+        }
+#endif
+        for (std::uint32_t x = debut; x < finLignes; ++x) intermediairesCopier(source, Ligne(x));
+      };
+      ecrire(jour->Debuts, p, finDebuts);
+      ecrire(jour->Autres, finDebuts, fin);
       jour = nullptr;
     }
   }
@@ -525,7 +619,7 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
         refusees = vue.Refusees;
       } else {
         intermediairesCopier(ligne(s), vue.Avant.data());
-        refusees = ConsommerLigneSurSemaines(ligne(s), cumul.Ligne(s), e);
+        refusees = intermediairesConsommerDepuis(ligne(s), ligne(s), cumul.Ligne(s), e);
         vue.Valide = true;
         vue.Debut = s;
         vue.Semaines = e;
@@ -578,9 +672,10 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       continue;
     } else {
       refuserSuite();
-      if (jour != nullptr) intermediairesCopier(connue(s), ligne(s));
-      intermediairesCopier(ligne(s), avant.data());
-      refusees = ConsommerLigneSurSemaines(ligne(s), cumul.Ligne(s), e);
+      // A known line is read where it is, its start's values written once by the consumption;
+      // the values before it are kept only where the starts after it compare theirs with them.
+      if (jour == nullptr) intermediairesCopier(ligne(s), avant.data());
+      refusees = intermediairesConsommerDepuis(jour != nullptr ? connue(s) : ligne(s), ligne(s), cumul.Ligne(s), e);
       avantValide = true;
       eAvant = e;
       sAvant = s;
@@ -730,18 +825,6 @@ inline void cumulViderLigne(std::int32_t* ligne) {
 }
 
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
-// Lane j of entry b: the bit of week 4b + j + 1 in its half of the weeks shifted by one (weeks 1
-// to 32 in the low half, 33 to 52 in the high half); two entries make the lanes of eight weeks.
-struct TBitsSemainesCumul {
-  alignas(32) std::uint32_t Bits[13][4];
-};
-constexpr TBitsSemainesCumul bitsSemainesCumul = [] {
-  TBitsSemainesCumul t{};
-  for (std::uint32_t b = 0; b < 13; ++b)
-    for (std::uint32_t j = 0; j < 4; ++j) t.Bits[b][j] = std::uint32_t{1} << ((4 * b + j) % 32);
-  return t;
-}();
-
 // PoserLigneSurSemaines (the amount at the weeks of the set, 0 at the others) eight weeks at a
 // time: each lane compares its half of the weeks with its own bit, no table of the weeks' values
 // read.

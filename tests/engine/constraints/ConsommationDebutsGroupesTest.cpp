@@ -205,3 +205,78 @@ TEST(ConsommationDebutsGroupes, JourAuxLignesNonEcritesCommeEcrites) {
   EXPECT_GT(uniformes, 100u);
   EXPECT_GT(coupes, 100u);
 }
+
+// A capacity reached on one week only, at each week of the year in turn (every lane of every set
+// of eight weeks, the two halves of the set of weeks): the day consumed with its two lines
+// unwritten and with them written refuses that week alone, at each start the cumul reached on
+// it, and leaves the capacities, refusals, causes and courses in the way that the weeks consumed
+// one after the other leave. The cumul on every week or on odd weeks only (a fortnight), at all
+// the day's places or at places reached apart; a frozen week beside the one reached (the sums
+// then saturate); the week 32 apart from it cumulated but not consumed.
+TEST(ConsommationDebutsGroupes, CapaciteAtteinteUneSemaineCommeSemaineParSemaine) {
+  const TDimensionsGrille grille = grilleDebuts();
+  struct TCas {
+    const char* Nom;
+    bool Quinzaine, Apart, Figee, Ecart;
+  };
+  constexpr TCas cas[] = {{"every week, every place", false, false, false, false},
+                          {"odd weeks, every place", true, false, false, false},
+                          {"every week, places apart", false, true, false, false},
+                          {"odd weeks, a frozen week beside", true, false, true, false},
+                          {"every week, places apart, a frozen week beside", false, true, true, false},
+                          {"every week, the week 32 apart not consumed", false, false, false, true},
+                          {"every week, places apart, the week 32 apart not consumed", false, true, false, true}};
+  constexpr std::uint32_t jour = 1, d0 = jour * pasDebuts, d1 = d0 + pasDebuts - 1, finDebuts = d0 + 5;
+  for (const TCas& c : cas) {
+    TMotSemaines cumulees = 0;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      if (!c.Quinzaine || w % 2 == 1) cumulees |= MotSemaine(w);
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      const std::int32_t ecart = w > 32 ? w - 32 : w + 32;
+      const TMotSemaines consommees = c.Ecart && ecart <= 52 ? MotAnnee & ~MotSemaine(ecart) : MotAnnee;
+      // The starts' line reaches the capacity at w alone; the other places' line too, from other
+      // values.
+      std::array<std::int32_t, 52> debuts, autres;
+      debuts.fill(2);
+      autres.fill(3);
+      debuts[static_cast<std::size_t>(w - 1)] = 1;
+      autres[static_cast<std::size_t>(w - 1)] = 1;
+      if (c.Figee) {
+        const std::size_t voisine = static_cast<std::size_t>(w % 52);
+        debuts[voisine] = ValeurFigee;
+        autres[voisine] = ValeurFigee;
+      }
+      TCasDebuts un(grille), ecrites(grille), connues(grille);
+      for (TCasDebuts* x : {&un, &ecrites, &connues}) {
+        std::array<TMotSemaines, pasDebuts> filtre{};
+        if (c.Apart) filtre[3] = MotSemaine(w);
+        x->Cumul->CumulerSurSemaines(cumulees, jour, filtre, 1, 41);
+        for (std::uint32_t p = d0; p <= d1; ++p)
+          for (std::int32_t u = 1; u <= 52; ++u) {
+            const std::int32_t ecrite = (p < finDebuts ? debuts : autres)[static_cast<std::size_t>(u - 1)];
+            x->Vi->SetValeur(u, p, x == &connues ? 7 : ecrite);
+          }
+      }
+      ASSERT_EQ(connues.Cumul->JourUniforme(jour), !c.Apart) << c.Nom;
+      PourChaqueSemaine(consommees, [&](std::int32_t u) {
+        un.Vi->ConsommerCumulPourDebuts(u, d0, d1, 0, nullptr, *un.Cumul, {}, DiagMaximumHoraireRessourceJourneeQ, 1,
+                                        true, 7, 8);
+      });
+      ecrites.Vi->ConsommerCumulPourDebutsSurSemaines(consommees, d0, d1, 0, *ecrites.Cumul, {},
+                                                      DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+      connues.Vi->ConsommerCumulJourSurSemaines(consommees, d0, d1, finDebuts, debuts, autres, *connues.Cumul, {},
+                                                DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+      const essai::TEtatLaisse attendu = un.Laisse();
+      ASSERT_TRUE(ecrites.Laisse() == attendu) << c.Nom << ", week " << w;
+      ASSERT_TRUE(connues.Laisse() == attendu) << c.Nom << ", week " << w;
+      // The week reached is refused where the cumul reached it, the frozen week everywhere, and
+      // no other week.
+      const TMotSemaines figee = c.Figee ? MotSemaine(w % 52 + 1) : 0;
+      for (std::uint32_t p = d0; p <= d1; ++p) {
+        const bool atteinte = MotContient(cumulees, w) && !(c.Apart && p == d0 + 3);
+        ASSERT_EQ(un.Valeurs.SemainesInterdites(p) & MotAnnee, ((atteinte ? MotSemaine(w) : 0) | figee) & consommees)
+            << c.Nom << ", week " << w << " at " << p;
+      }
+    }
+  }
+}
