@@ -91,11 +91,17 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t resso
   NumeroRessource = ressource;
 }
 
-void TEvaluationRessource::SeparerSemaines(TMotSemaines semaines) {
+// The weeks last separated are looked for in line (most changes fall on them): only others are
+// separated in a call.
+inline void TEvaluationRessource::SeparerSemaines(TMotSemaines semaines) {
   semaines &= MotAnnee;
   if (semaines == 0) return;
   for (const TMotSemaines separees : SemainesSeparees)
     if (separees == semaines) return;
+  SeparerSemainesNouvelles(semaines);
+}
+
+void TEvaluationRessource::SeparerSemainesNouvelles(TMotSemaines semaines) {
   SemainesSeparees[ProchaineSeparee] = semaines;
   ProchaineSeparee = (ProchaineSeparee + 1) % SemainesSepareesRetenues;
   const std::size_t avant = NombreClasses;

@@ -1128,6 +1128,33 @@ TEST(EvaluationRessource, SemainesCoupeesParLesChangements) {
   EXPECT_EQ(f.Evaluation.Jour(8, 0).Compteurs[0], 0u);
 }
 
+// A change on weeks met just before, or on a part of them, or on weeks met before four other
+// sets: each day holds what the same changes made week by week give. The weeks 1 to 5 are a part
+// of weeks 1 to 10, met just before them, and are cut from them all the same.
+TEST(EvaluationRessource, SemainesDejaSepareesOuEnPartie) {
+  EvaluationFixture f;
+  TEvaluationRessource neuve{f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, GenreMoteurProfesseur, MotAnnee};
+  neuve.Reinitialiser(GenreMoteurProfesseur, f.Prof);
+  const auto semainesDe = [](std::int32_t premiere, std::int32_t derniere) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
+    return m;
+  };
+  const std::vector<std::pair<std::uint32_t, TMotSemaines>> changements = {
+      {0, semainesDe(1, 10)},  {1, semainesDe(1, 10)},  {2, semainesDe(1, 5)},   {3, semainesDe(1, 10)},
+      {4, semainesDe(20, 30)}, {5, semainesDe(40, 52)}, {6, semainesDe(25, 45)}, {7, semainesDe(11, 19)},
+      {8, semainesDe(1, 10)},  {9, semainesDe(3, 4)},   {10, semainesDe(1, 52)}, {11, semainesDe(44, 46)}};
+  for (const auto& [place, semaines] : changements) {
+    f.Evaluation.AjouterCours(place, place, semaines, 1);
+    PourChaqueSemaine(semaines, [&](std::int32_t w) { neuve.AjouterCours(place, place, MotSemaine(w), 1); });
+  }
+  for (std::int32_t w = 1; w <= 52; ++w)
+    for (std::uint32_t d = 0; d < 2; ++d) {
+      EXPECT_EQ(f.Evaluation.Jour(w, d).Occupees, neuve.Jour(w, d).Occupees) << "week " << w << " day " << d;
+      EXPECT_EQ(f.Evaluation.Jour(w, d).Compteurs, neuve.Jour(w, d).Compteurs) << "week " << w << " day " << d;
+    }
+}
+
 // Changes over drawn sets of weeks, the same sets coming back again and again, some cutting the
 // classes of alike weeks that others made, for a teacher and a class in turn with a reset between
 // (the sets of the one before coming back after it), on days with half-board: every day of every
