@@ -91,11 +91,17 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t resso
   NumeroRessource = ressource;
 }
 
-void TEvaluationRessource::SeparerSemaines(TMotSemaines semaines) {
+// The weeks last separated are looked for in line (most changes fall on them): only others are
+// separated in a call.
+inline void TEvaluationRessource::SeparerSemaines(TMotSemaines semaines) {
   semaines &= MotAnnee;
   if (semaines == 0) return;
   for (const TMotSemaines separees : SemainesSeparees)
     if (separees == semaines) return;
+  SeparerSemainesNouvelles(semaines);
+}
+
+void TEvaluationRessource::SeparerSemainesNouvelles(TMotSemaines semaines) {
   SemainesSeparees[ProchaineSeparee] = semaines;
   ProchaineSeparee = (ProchaineSeparee + 1) % SemainesSepareesRetenues;
   const std::size_t avant = NombreClasses;
@@ -859,9 +865,16 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
       // cost). A start whose kept cost is 0 adds nothing and is passed over too.
       for (std::uint32_t debutJour = 0, jour = 0; debutJour < n; debutJour += pj, ++jour) {
         const std::uint32_t places = std::min(n - debutJour, pj);
+        // The starts read four at a time, their four bits put together before they join the
+        // day's word (start s at bit s), the last starts one by one.
+        const auto libre = [&](std::uint32_t s) {
+          return static_cast<std::uint32_t>((ensemble & ~valeurs.SemainesInterdites(debutJour + s)) != 0);
+        };
         std::uint64_t libresJour = 0;
-        for (std::uint32_t s = 0; s < places; ++s)
-          libresJour |= std::uint64_t{(ensemble & ~valeurs.SemainesInterdites(debutJour + s)) != 0} << s;
+        std::uint32_t s = 0;
+        for (; s + 4 <= places; s += 4)
+          libresJour |= std::uint64_t{libre(s) + 2 * libre(s + 1) + 4 * libre(s + 2) + 8 * libre(s + 3)} << s;
+        for (; s < places; ++s) libresJour |= std::uint64_t{libre(s)} << s;
         if (libresJour == 0) continue;
         const std::int32_t w =
             std::countr_zero(ensemble & ~valeurs.SemainesInterdites(debutJour + std::countr_zero(libresJour)));

@@ -203,6 +203,8 @@ class TEvaluationRessource {
   // The weeks about to receive one same change: each class of alike weeks that they cut in
   // two gives them a class of their own, holding the days of the class it leaves.
   void SeparerSemaines(TMotSemaines semaines);
+  // The same for weeks (1 to 52, not none) that are none of the last sets separated.
+  void SeparerSemainesNouvelles(TMotSemaines semaines);
   // Calls changer(classe) for each class of alike weeks among those weeks, once they are
   // separated (the weeks hold whole classes).
   template <class F>

@@ -625,6 +625,85 @@ TEST(EvaluationRessource, JoursRefusesEtCoutsNulsCommeCoutesUnAUn) {
   EXPECT_GT(finsDeJour, 100u);
 }
 
+// The starts of a day read four at a time, then one by one past the last group of four: a day
+// where one start alone is free, at each place of the day in turn, on every week or on the odd
+// weeks alone, the other days free, on days of 8 steps (two whole groups) and of 10 (two groups
+// and two starts), gives each free place and week the cost of that place asked alone of an
+// evaluation made anew and leaves every refused place as it was. The teacher and the class hold
+// lessons on some days, some of them on the odd weeks alone; the teacher's gaps weigh 0, the
+// class's do not.
+TEST(EvaluationRessource, DebutsLibresLusQuatreAQuatre) {
+  TMotSemaines impaires = 0;
+  for (std::int32_t w = 1; w <= 52; w += 2) impaires |= MotSemaine(w);
+  std::uint32_t couts = 0, nonNuls = 0;
+  for (const std::uint32_t pj : {8u, 10u}) {
+    essai::TEcole ecole;
+    essai::TReglesEcole regles{ecole};
+    TParametresGrilleMoteur parametres = essai::ParametresRegles(5, pj, 2);
+    parametres.FinMatin = 4;
+    parametres.DebutApresMidi = 6;
+    parametres.Regles.PauseMidi = true;
+    parametres.Regles.Poids = {};
+    for (const auto& [k, v] : {std::pair{1, 100}, {2, 0}, {3, 2}, {4, 10}, {5, 7}, {9, 6}, {10, 5}})
+      parametres.Regles.Poids[static_cast<std::size_t>(k)] = v;
+    for (std::int32_t w = 1; w + 1 <= 52; w += 2) {
+      parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w)] = static_cast<std::uint8_t>(w + 1);
+      parametres.Regles.SemainesPartenaires[static_cast<std::size_t>(w + 1)] = static_cast<std::uint8_t>(w);
+    }
+    TEtatEvaluation etat;
+    TServicesContraintes services = regles.Services();
+    const std::uint32_t n = parametres.Dimensions.NombrePlaces;
+    const std::uint32_t c = ecole.AjouterCours(CoursRegle(0, 2, EtatNonPlace));
+    for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurClasse}) {
+      const std::uint32_t ressource = ecole.AjouterRessource(genre);
+      regles.Minutes[{genre, ressource}] = 150;
+      // Lessons on days 0 and 1 (one of them on the odd weeks) and 3, none on days 2 and 4.
+      const auto remplir = [&](TEvaluationRessource& e) {
+        e.Reinitialiser(genre, ressource);
+        e.AjouterCours(1, 2, MotAnnee, 1);
+        e.AjouterCours(pj + 5, pj + 5, impaires, 1);
+        e.AjouterCours(pj + 7, pj + 7, MotAnnee, 1);
+        e.AjouterCours(3 * pj, 3 * pj + 1, impaires, 1);
+      };
+      TEvaluationRessource neuve(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
+      remplir(neuve);
+      std::vector<std::int32_t> attendus(std::size_t{n} * 53, 0);
+      for (std::int32_t w = 1; w <= 52; ++w)
+        for (std::uint32_t p = 0; p < n; ++p)
+          attendus[std::size_t{p} * 53 + static_cast<std::size_t>(w)] =
+              neuve.CoutPlace(c, w, nullptr, p, neuve.SemaineComparee(w, MotAnnee, neuve.PeriodesClasse()));
+      TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
+      for (const std::uint32_t jour : {0u, 2u, 3u})
+        for (std::uint32_t libre = 0; libre < pj; ++libre)
+          for (const TMotSemaines semainesLibres : {MotAnnee, impaires}) {
+            TContexteContraintesCours ctx(parametres, ecole, etat, &services);
+            ctx.Element = c;
+            TValeursPlaces valeurs(etat, parametres.Dimensions);
+            for (std::uint32_t s = 0; s < pj; ++s)
+              valeurs.InterdireUnePlaceSurSemaines(s == libre ? MotAnnee & ~semainesLibres : MotAnnee, jour * pj + s, 1,
+                                                   0, true);
+            remplir(gardee);
+            gardee.EvaluerPlaces(valeurs, ctx, MotAnnee, nullptr);
+            for (std::int32_t w = 1; w <= 52; ++w)
+              for (std::uint32_t p = 0; p < n; ++p) {
+                const bool estLibre = valeurs.EstLibre(w, p);
+                const std::int32_t attendu = estLibre ? attendus[std::size_t{p} * 53 + static_cast<std::size_t>(w)] : 0;
+                ASSERT_EQ(valeurs.Valeur(w, p), attendu)
+                    << "steps " << pj << " kind " << int{genre} << " day " << jour << " free start " << libre
+                    << " free weeks " << semainesLibres << " week " << w << " place " << p;
+                if (estLibre && p / pj == jour) {
+                  ++couts;
+                  nonNuls += attendu != 0 ? 1 : 0;
+                }
+              }
+          }
+    }
+  }
+  // Each free start alone was costed on its free weeks, mostly not at 0.
+  EXPECT_EQ(couts, 2u * 3u * (8u + 10u) * (52u + 26u));
+  EXPECT_GT(nonNuls, couts / 2);
+}
+
 // The steps a course sets in the day it is costed in: those its mask gives the week (a father
 // whose children hold steps 0-1 on weeks 1 to 20 and 2-3 on weeks 11 to 30), or all of its
 // duration without a mask, from the start, and none past the end of the day. Each cost is the
@@ -1047,6 +1126,33 @@ TEST(EvaluationRessource, SemainesCoupeesParLesChangements) {
   EXPECT_EQ(f.Evaluation.Jour(7, 0).Compteurs[0], 1u);
   EXPECT_FALSE(f.Evaluation.Jour(7, 0).IndisponiblesDures[2]);
   EXPECT_EQ(f.Evaluation.Jour(8, 0).Compteurs[0], 0u);
+}
+
+// A change on weeks met just before, or on a part of them, or on weeks met before four other
+// sets: each day holds what the same changes made week by week give. The weeks 1 to 5 are a part
+// of weeks 1 to 10, met just before them, and are cut from them all the same.
+TEST(EvaluationRessource, SemainesDejaSepareesOuEnPartie) {
+  EvaluationFixture f;
+  TEvaluationRessource neuve{f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, GenreMoteurProfesseur, MotAnnee};
+  neuve.Reinitialiser(GenreMoteurProfesseur, f.Prof);
+  const auto semainesDe = [](std::int32_t premiere, std::int32_t derniere) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
+    return m;
+  };
+  const std::vector<std::pair<std::uint32_t, TMotSemaines>> changements = {
+      {0, semainesDe(1, 10)},  {1, semainesDe(1, 10)},  {2, semainesDe(1, 5)},   {3, semainesDe(1, 10)},
+      {4, semainesDe(20, 30)}, {5, semainesDe(40, 52)}, {6, semainesDe(25, 45)}, {7, semainesDe(11, 19)},
+      {8, semainesDe(1, 10)},  {9, semainesDe(3, 4)},   {10, semainesDe(1, 52)}, {11, semainesDe(44, 46)}};
+  for (const auto& [place, semaines] : changements) {
+    f.Evaluation.AjouterCours(place, place, semaines, 1);
+    PourChaqueSemaine(semaines, [&](std::int32_t w) { neuve.AjouterCours(place, place, MotSemaine(w), 1); });
+  }
+  for (std::int32_t w = 1; w <= 52; ++w)
+    for (std::uint32_t d = 0; d < 2; ++d) {
+      EXPECT_EQ(f.Evaluation.Jour(w, d).Occupees, neuve.Jour(w, d).Occupees) << "week " << w << " day " << d;
+      EXPECT_EQ(f.Evaluation.Jour(w, d).Compteurs, neuve.Jour(w, d).Compteurs) << "week " << w << " day " << d;
+    }
 }
 
 // Changes over drawn sets of weeks, the same sets coming back again and again, some cutting the
