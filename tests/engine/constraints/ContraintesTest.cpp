@@ -346,6 +346,71 @@ TEST(ContraintesIntermediaires, CumulRepriseCommeCumulNeuf) {
   etat.Cumuls.Rendre(c);
 }
 
+// A cumul taken from the pool for another grid of as many places (three days of 6 steps, two of
+// 9, or three of 6 at another number of steps an hour) or for its own reads as a new cumul of
+// that grid given the same cumulations, its days' places and marks those of the grid; a cumul
+// resized in place while cumulated (a day kept at its first place, a day mixed) gives each place
+// of the day its values and drops the days' marks, even to its own grid.
+TEST(ContraintesIntermediaires, CumulRedimensionneCommeCumulNeuf) {
+  TDimensionsGrille trois, deux, autrePas;
+  ASSERT_TRUE(DimensionsGrille(3, 6, 2, trois));
+  ASSERT_TRUE(DimensionsGrille(2, 9, 3, deux));
+  ASSERT_TRUE(DimensionsGrille(3, 6, 3, autrePas));
+  ASSERT_EQ(trois.NombrePlaces, deux.NombrePlaces);
+  const TMotSemaines s34 = MotSemaine(3) | MotSemaine(4);
+  const auto remplirAvant = [&](TCumulParPlace& c) {
+    c.CumulerSurSemaines(MotAnnee, 1, {}, 2, 41);  // day 1 kept at its first place
+    c.CumulerSurSemaines(s34, 0, std::vector<TMotSemaines>{0, s34}, 3, 42);  // day 0 mixed
+  };
+  struct TCas {
+    const TDimensionsGrille* Avant;
+    const TDimensionsGrille* Apres;
+  };
+  const std::vector<TCas> cas{{&trois, &deux}, {&deux, &trois}, {&trois, &autrePas}, {&trois, &trois}};
+  for (std::size_t k = 0; k < cas.size(); ++k) {
+    TEtatEvaluation etat;
+    TCumulParPlace* c = etat.Cumuls.Obtenir(*cas[k].Avant);
+    remplirAvant(*c);
+    etat.Cumuls.Rendre(c);
+    c = etat.Cumuls.Obtenir(*cas[k].Apres);
+    const TDimensionsGrille& g = *cas[k].Apres;
+    EXPECT_EQ(c->Grille(), g) << k;
+    TCumulParPlace neuf(g);
+    for (TCumulParPlace* x : {c, &neuf}) {
+      x->CumulerSurSemaines(MotSemaine(5), 1, {}, 4, 43);
+      x->CumulerSurSemaines(MotAnnee, 0, std::vector<TMotSemaines>{MotSemaine(7)}, 1, 44);
+    }
+    for (std::uint32_t jour = 0; jour < g.NombreJours; ++jour) {
+      EXPECT_EQ(c->LignesTenuesAuJour(jour), neuf.LignesTenuesAuJour(jour)) << k << " " << jour;
+      EXPECT_EQ(c->JourUniforme(jour), neuf.JourUniforme(jour)) << k << " " << jour;
+    }
+    for (std::uint32_t p = 0; p < g.NombrePlaces; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        EXPECT_EQ(c->Valeur(w, p), neuf.Valeur(w, p)) << k << " " << p << " " << w;
+        const auto a = c->GenantsDe(p, w);
+        const std::vector<std::uint32_t> lus(a.begin(), a.end());
+        const auto b = neuf.GenantsDe(p, w);
+        EXPECT_EQ(lus, std::vector<std::uint32_t>(b.begin(), b.end())) << k << " " << p << " " << w;
+      }
+    etat.Cumuls.Rendre(c);
+  }
+  for (const TDimensionsGrille* g : {&trois, &deux}) {
+    TCumulParPlace c(trois);
+    remplirAvant(c);
+    ASSERT_TRUE(c.LignesTenuesAuJour(1));
+    c.Redimensionner(*g);
+    EXPECT_EQ(c.Grille(), *g);
+    for (std::uint32_t jour = 0; jour < g->NombreJours; ++jour) {
+      EXPECT_FALSE(c.LignesTenuesAuJour(jour)) << jour;
+      EXPECT_TRUE(c.JourUniforme(jour)) << jour;
+    }
+    for (std::uint32_t i = 0; i < trois.PlacesParJour; ++i) {
+      EXPECT_EQ(c.Valeur(9, trois.PlacesParJour + i), 2) << i;  // day 1's values at each place
+      EXPECT_TRUE(c.PlaceCumulee(trois.PlacesParJour + i)) << i;
+    }
+  }
+}
+
 // A place cumulated for the first time holds the amount at exactly the weeks admitted there:
 // over sets of weeks at the ends of the year, around weeks 32 and 33 and at random, the whole
 // day at once (its first place) and cut by a filter (each place), for several amounts.
