@@ -213,11 +213,19 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     sp.Uns.fill(0);
     PourChaqueSemaine(semaines, [&](std::int32_t w) { sp.Uns[static_cast<std::size_t>(w - 1)] = 1; });
     sp.UnsApparies = sp.Uns;
+    for (std::size_t x = 0; x < 52; ++x) {
+      sp.MasqueSeules[x] = sp.Uns[x] != 0 ? -1 : 0;
+      sp.MasqueAppariees[x] = 0;
+    }
     for (std::size_t x = 0; x < sp.NombrePaires; ++x) {
       const auto [w, v] = sp.Paires[x];
       const std::int32_t somme = AjouterSature(AjouterSature(sp.Uns[w], sp.Uns[v]), -1);
       sp.UnsApparies[static_cast<std::size_t>(w)] = somme;
       sp.UnsApparies[static_cast<std::size_t>(v)] = somme;
+      for (const std::int32_t y : {w, v}) {
+        sp.MasqueSeules[static_cast<std::size_t>(y)] = 0;
+        sp.MasqueAppariees[static_cast<std::size_t>(y)] = -1;
+      }
     }
   }
   const TMotSemaines appariees = sp.Appariees;
@@ -253,14 +261,13 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
                                                       masque != nullptr ? masque->DernierPas(w0)
                                                                         : static_cast<std::int32_t>(d) - 1);
         if (LigneUniformeTenue && CapaciteLigneUniforme == capacite) return;
-        for (std::size_t x = 0; x < 52; ++x) LigneDebutsJournee[x] = sp.Uns[x] != 0 ? capacite : 0;
+        // The weeks' masks put each value in place in one pass. Every week of Preparees holds 1
+        // in the line of 1s with the pairs summed (a pair's sum less 1 is 1): a week there lacks
+        // capacity where its own value is below 1, the capacity alone or its pair's sum less 1.
         const std::int32_t paire = AjouterSature(AjouterSature(capacite, capacite), -1);
-        for (std::size_t x = 0; x < nombrePaires; ++x) {
-          const auto [w, v] = sp.Paires[x];
-          LigneDebutsJournee[static_cast<std::size_t>(w)] = paire;
-          LigneDebutsJournee[static_cast<std::size_t>(v)] = paire;
-        }
-        SemainesSansCapacite = SemainesSousUnDesDeux(LigneDebutsJournee, unsApparies) & SemainesPreparees;
+        for (std::size_t x = 0; x < 52; ++x)
+          LigneDebutsJournee[x] = (capacite & sp.MasqueSeules[x]) | (paire & sp.MasqueAppariees[x]);
+        SemainesSansCapacite = (capacite < 1 ? SemainesPreparees & ~appariees : 0) | (paire < 1 ? appariees : 0);
         LigneUniformeTenue = true;
         CapaciteLigneUniforme = capacite;
         return;

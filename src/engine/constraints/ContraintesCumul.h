@@ -87,7 +87,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::uint32_t FinDebutsJournee(std::uint32_t jour, std::uint32_t& fin) const;
   // What the weeks of a preparation and the partners of the weeks give, kept for the next
   // preparation of the same weeks and partners: the fortnight's pairs of weeks (none by week),
-  // the weeks they hold, and the line of 1 on the weeks with those pairs summed.
+  // the weeks they hold, and the line of 1 on the weeks with those pairs summed; per week, all
+  // bits set on the weeks of a pair (Appariees) and on the other weeks (Seules), 0 elsewhere.
   struct TSemainesPreparees {
     bool Valide = false;
     TMotSemaines Semaines = 0;
@@ -96,6 +97,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     std::size_t NombrePaires = 0;
     TMotSemaines Appariees = 0;
     std::array<std::int32_t, 52> Uns{}, UnsApparies{};
+    std::array<std::int32_t, 52> MasqueSeules{}, MasqueAppariees{};
   };
   TSemainesPreparees Preparees;
   // A weekly course in the way against a fortnight's maximum, without a lunch window to read:

@@ -889,6 +889,10 @@ TCumulParPlace::TCumulParPlace(const TDimensionsGrille& grille)
       LignesJour(grille.NombreJours, 0) {}
 
 void TCumulParPlace::Redimensionner(const TDimensionsGrille& grille) {
+  // Only a cumulation marks a day (shared, mixed or kept at its first place), and it notes the
+  // day: with no day noted since the last clearing (a cumul from the pool, or a new one), no
+  // mark is set and the days' tables have the grid's days, so the same grid leaves all as it is.
+  if (grille == Dimensions && JoursCumules == 0 && !JoursCumulesAuDela) return;
   SeparerToutesLignes();
   if (grille.NombrePlaces != Places) {
     TValeursHebdoParPlace::Redimensionner(grille.NombrePlaces);

@@ -346,6 +346,135 @@ TEST(ContraintesIntermediaires, CumulRepriseCommeCumulNeuf) {
   etat.Cumuls.Rendre(c);
 }
 
+// A cumul taken from the pool for another grid of as many places (three days of 6 steps, two of
+// 9, or three of 6 at another number of steps an hour) or for its own reads as a new cumul of
+// that grid given the same cumulations, its days' places and marks those of the grid; a cumul
+// resized in place while cumulated (a day kept at its first place, a day mixed) gives each place
+// of the day its values and drops the days' marks, even to its own grid.
+TEST(ContraintesIntermediaires, CumulRedimensionneCommeCumulNeuf) {
+  TDimensionsGrille trois, deux, autrePas;
+  ASSERT_TRUE(DimensionsGrille(3, 6, 2, trois));
+  ASSERT_TRUE(DimensionsGrille(2, 9, 3, deux));
+  ASSERT_TRUE(DimensionsGrille(3, 6, 3, autrePas));
+  ASSERT_EQ(trois.NombrePlaces, deux.NombrePlaces);
+  const TMotSemaines s34 = MotSemaine(3) | MotSemaine(4);
+  const auto remplirAvant = [&](TCumulParPlace& c) {
+    c.CumulerSurSemaines(MotAnnee, 1, {}, 2, 41);  // day 1 kept at its first place
+    c.CumulerSurSemaines(s34, 0, std::vector<TMotSemaines>{0, s34}, 3, 42);  // day 0 mixed
+  };
+  struct TCas {
+    const TDimensionsGrille* Avant;
+    const TDimensionsGrille* Apres;
+  };
+  const std::vector<TCas> cas{{&trois, &deux}, {&deux, &trois}, {&trois, &autrePas}, {&trois, &trois}};
+  for (std::size_t k = 0; k < cas.size(); ++k) {
+    TEtatEvaluation etat;
+    TCumulParPlace* c = etat.Cumuls.Obtenir(*cas[k].Avant);
+    remplirAvant(*c);
+    etat.Cumuls.Rendre(c);
+    c = etat.Cumuls.Obtenir(*cas[k].Apres);
+    const TDimensionsGrille& g = *cas[k].Apres;
+    EXPECT_EQ(c->Grille(), g) << k;
+    TCumulParPlace neuf(g);
+    for (TCumulParPlace* x : {c, &neuf}) {
+      x->CumulerSurSemaines(MotSemaine(5), 1, {}, 4, 43);
+      x->CumulerSurSemaines(MotAnnee, 0, std::vector<TMotSemaines>{MotSemaine(7)}, 1, 44);
+    }
+    for (std::uint32_t jour = 0; jour < g.NombreJours; ++jour) {
+      EXPECT_EQ(c->LignesTenuesAuJour(jour), neuf.LignesTenuesAuJour(jour)) << k << " " << jour;
+      EXPECT_EQ(c->JourUniforme(jour), neuf.JourUniforme(jour)) << k << " " << jour;
+    }
+    for (std::uint32_t p = 0; p < g.NombrePlaces; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        EXPECT_EQ(c->Valeur(w, p), neuf.Valeur(w, p)) << k << " " << p << " " << w;
+        const auto a = c->GenantsDe(p, w);
+        const std::vector<std::uint32_t> lus(a.begin(), a.end());
+        const auto b = neuf.GenantsDe(p, w);
+        EXPECT_EQ(lus, std::vector<std::uint32_t>(b.begin(), b.end())) << k << " " << p << " " << w;
+      }
+    etat.Cumuls.Rendre(c);
+  }
+  for (const TDimensionsGrille* g : {&trois, &deux}) {
+    TCumulParPlace c(trois);
+    remplirAvant(c);
+    ASSERT_TRUE(c.LignesTenuesAuJour(1));
+    c.Redimensionner(*g);
+    EXPECT_EQ(c.Grille(), *g);
+    for (std::uint32_t jour = 0; jour < g->NombreJours; ++jour) {
+      EXPECT_FALSE(c.LignesTenuesAuJour(jour)) << jour;
+      EXPECT_TRUE(c.JourUniforme(jour)) << jour;
+    }
+    for (std::uint32_t i = 0; i < trois.PlacesParJour; ++i) {
+      EXPECT_EQ(c.Valeur(9, trois.PlacesParJour + i), 2) << i;  // day 1's values at each place
+      EXPECT_TRUE(c.PlaceCumulee(trois.PlacesParJour + i)) << i;
+    }
+  }
+}
+
+// Courses in the way of 1 to 3 steps cumulated one after the other (the filter leaving out every
+// step of the day but the course's), on every week, the odd weeks of the fortnights, a few weeks
+// or one, with whole days cumulated among them and a course met again on another day; once on a
+// new cumul, once after a value written otherwise: every place and week holds the sum of the
+// amounts admitted there and, ascending, the courses whose weeks hold it, and after each
+// cumulation a day is uniform exactly while every cumulation into it took all its places.
+TEST(ContraintesIntermediaires, CumulDesCoursGenantsCommeUneSommePlaceParPlace) {
+  constexpr std::uint32_t pas = 6;
+  TDimensionsGrille g;
+  ASSERT_TRUE(DimensionsGrille(3, pas, 2, g));
+  TMotSemaines impaires = 0;
+  for (std::int32_t w = 1; w <= 52; w += 2) impaires |= MotSemaine(w);
+  const TMotSemaines quelques = MotSemaine(2) | MotSemaine(9) | MotSemaine(33) | MotSemaine(52);
+  struct TGenantEssai {
+    std::uint32_t Jour, Debut, Duree;  // Duree 0: the whole day
+    TMotSemaines Semaines;
+    std::int32_t Montant;
+    std::uint32_t Cours;
+  };
+  const std::vector<TGenantEssai> suite{
+      {1, 0, 0, MotAnnee, 2, 40},      {0, 2, 1, MotAnnee, 1, 41},       {0, 2, 2, impaires, 3, 42},
+      {0, 1, 3, quelques, 2, 43},      {1, 0, 0, impaires, 1, 44},       {1, 4, 2, MotSemaine(9), 5, 45},
+      {1, 0, 0, MotAnnee, 1, 46},      {2, 5, 1, impaires, 4, 47},       {2, 3, 3, MotAnnee, 1, 41},
+      {2, 3, 3, MotSemaine(9), 2, 48}, {0, 0, 2, MotSemaine(52), 6, 42}, {2, 0, 0, quelques, 3, 49}};
+  for (const bool autrement : {false, true}) {
+    TCumulParPlace c(g);
+    std::vector<std::array<std::int32_t, 52>> valeurs(g.NombrePlaces);
+    std::vector<std::map<std::uint32_t, TMotSemaines>> genants(g.NombrePlaces);
+    std::array<bool, 3> uniformes{true, true, true};
+    if (autrement) {
+      c.SetValeur(9, 2 * pas + 1, 7);
+      valeurs[2 * pas + 1][8] = 7;
+    }
+    for (std::size_t k = 0; k < suite.size(); ++k) {
+      const TGenantEssai& e = suite[k];
+      std::vector<TMotSemaines> filtre;
+      if (e.Duree != 0) {
+        filtre.assign(pas, MotAnnee);
+        for (std::uint32_t i = e.Debut; i < e.Debut + e.Duree; ++i) filtre[i] = 0;
+        uniformes[e.Jour] = false;
+      }
+      c.CumulerSurSemaines(e.Semaines, e.Jour, filtre, e.Montant, e.Cours);
+      for (std::uint32_t i = 0; i < pas; ++i) {
+        if (e.Duree != 0 && (i < e.Debut || i >= e.Debut + e.Duree)) continue;
+        const std::uint32_t p = e.Jour * pas + i;
+        for (std::int32_t w = 1; w <= 52; ++w)
+          if (MotContient(e.Semaines, w)) valeurs[p][static_cast<std::size_t>(w - 1)] += e.Montant;
+        genants[p][e.Cours] |= e.Semaines;
+      }
+      for (std::uint32_t jour = 0; jour < 3; ++jour)
+        EXPECT_EQ(c.JourUniforme(jour), uniformes[jour] && !autrement) << autrement << " " << k << " " << jour;
+    }
+    for (std::uint32_t p = 0; p < g.NombrePlaces; ++p)
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        EXPECT_EQ(c.Valeur(w, p), valeurs[p][static_cast<std::size_t>(w - 1)]) << autrement << " " << p << " " << w;
+        std::vector<std::uint32_t> attendus;
+        for (const auto& [cours, semaines] : genants[p])
+          if (MotContient(semaines, w)) attendus.push_back(cours);
+        const auto lus = c.GenantsDe(p, w);
+        EXPECT_EQ(std::vector<std::uint32_t>(lus.begin(), lus.end()), attendus) << autrement << " " << p << " " << w;
+      }
+  }
+}
+
 // A place cumulated for the first time holds the amount at exactly the weeks admitted there:
 // over sets of weeks at the ends of the year, around weeks 32 and 33 and at random, the whole
 // day at once (its first place) and cut by a filter (each place), for several amounts.

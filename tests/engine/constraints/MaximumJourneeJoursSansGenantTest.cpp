@@ -168,6 +168,46 @@ TEST(MaximumJourneeQuinzaine, ChaqueSemaineGenanteCompteAvecSaPartenaire) {
   }
 }
 
+// The daily maximum of a teacher over a fortnight on the days no course in the way reaches
+// (days 2 to 4), for weekly courses of 1 to 4 steps at 1 to 3 hours a day, one set evaluating
+// them one after the other on the whole year, on weeks 1 to 40 (all paired) and on weeks 2 to 45
+// (week 2 then without its partner; weeks 43 to 46 never paired): a paired week and a week alone
+// are both refused exactly when the course alone takes more than the maximum, and every place and
+// week is refused as the evaluation with diagnostics refuses it.
+TEST(MaximumJourneeQuinzaine, JoursSansGenantSelonLeCoursSeul) {
+  QuinzaineFixture f;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> cours;
+  for (const std::uint32_t d : {1u, 2u, 3u, 4u})
+    cours.emplace_back(d, f.Cours(CoursRegle(0, d, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}}));
+  const auto refus = [&f] {
+    std::vector<TMotSemaines> r;
+    for (std::uint32_t p = 0; p < 50; ++p) {
+      TMotSemaines m = 0;
+      for (std::int32_t w = 1; w <= 52; ++w)
+        if (f.Refuse(p, w)) m |= MotSemaine(w);
+      r.push_back(m);
+    }
+    return r;
+  };
+  bool refusVus = false, libresVus = false;
+  for (const std::int32_t heures : {1, 2, 3})
+    for (const TMotSemaines semaines : {MotAnnee, essai::SemainesEntre(1, 40), essai::SemainesEntre(2, 45)})
+      for (const auto& [d, c] : cours) {
+        f.Regles.Parametres[{GenreMoteurProfesseur, f.Prof}].MaxHeuresParJour = heures;
+        if (f.Jeu == nullptr) f.Construire();
+        f.Jeu->RemplirValeursPlaces(c, semaines, 1, false, {}, *f.Valeurs);
+        const std::vector<TMotSemaines> groupes = refus();
+        const TMotSemaines attendu = d > static_cast<std::uint32_t>(heures) ? semaines : 0;
+        (attendu != 0 ? refusVus : libresVus) = true;
+        for (const std::uint32_t jour : {2u, 3u, 4u})
+          EXPECT_EQ(f.SemainesCause(jour * 10, DiagMaximumHoraireRessourceJourneeAB), attendu)
+              << heures << " hours, " << d << " steps, day " << jour;
+        f.Evaluer(c, semaines);
+        EXPECT_EQ(groupes, refus()) << heures << " hours, " << d << " steps";
+      }
+  EXPECT_TRUE(refusVus && libresVus);
+}
+
 // One set evaluating the course again and again, its weeks or the partners of the weeks changed
 // between two evaluations, refuses each time as a set built for that evaluation alone.
 TEST(MaximumJourneeQuinzaine, SemainesEtPartenairesChangesEntreDeuxEvaluations) {
