@@ -288,12 +288,81 @@ void DetruireJournauxLibres(TCoucheQo* q) {
 // ---------------------------------------------------------------------------------------
 // Keys and search
 
-int ComparerCles(const TDescripteurIndexQo& d, const std::uint8_t* a, const std::uint8_t* b) {
+// An integer column's value at p, its bits flipped by the column's mask: the unsigned order
+// of two such values is the order of the column's routine.
+[[gnu::always_inline]] inline std::uint32_t ValeurOrdonnee(const TDescripteurColonneQo& c, const std::uint8_t* p) {
+  if (c.Genre == TGenreColonneQo::Octet) return (std::uint32_t{p[c.Decalage]} ^ c.Masque) & 0xFFu;
+  std::uint32_t v;
+  std::memcpy(&v, p + c.Decalage, sizeof v);
+  return v ^ c.Masque;
+}
+
+// A column compared by its routine, -1, 0 or 1. Two short texts of the same bytes are equal
+// for their routine (the locale comparison of a text with itself is equal): they are answered
+// without it.
+[[gnu::noinline]] int ComparerParRoutine(const TDescripteurColonneQo& c, const std::uint8_t* a, const std::uint8_t* b) {
+  const std::uint8_t* x = a + c.Decalage;
+  const std::uint8_t* y = b + c.Decalage;
+  if (c.Genre == TGenreColonneQo::TexteCourt && x[0] == y[0] && std::memcmp(x + 1, y + 1, x[0]) == 0) return 0;
+  return c.Comparer(x, y, c.Longueur);
+}
+
+bool Entiere(const TDescripteurColonneQo& c) { return c.Genre == TGenreColonneQo::Octet || c.Genre == TGenreColonneQo::Cardinal; }
+
+// The keys of two records in an index of integer columns, -1, 0 or 1 as the columns' routines
+// answer one after the other, read and compared in line.
+[[gnu::always_inline]] inline int ComparerEntiers(const TDescripteurIndexQo& d, const std::uint8_t* a, const std::uint8_t* b) {
   for (const TDescripteurColonneQo& c : d.Colonnes) {
-    const int r = c.Comparer(a + c.Decalage, b + c.Decalage, c.Longueur);
-    if (r != 0) return r;
+    const std::uint32_t x = ValeurOrdonnee(c, a);
+    const std::uint32_t y = ValeurOrdonnee(c, b);
+    if (x != y) return x < y ? -1 : 1;
   }
   return 0;
+}
+
+// The same for any index: its integer columns in line, the others by their routines.
+[[gnu::always_inline]] inline int ComparerColonnes(const TDescripteurIndexQo& d, const std::uint8_t* a, const std::uint8_t* b) {
+  for (const TDescripteurColonneQo& c : d.Colonnes) {
+    if (Entiere(c)) {
+      const std::uint32_t x = ValeurOrdonnee(c, a);
+      const std::uint32_t y = ValeurOrdonnee(c, b);
+      if (x != y) return x < y ? -1 : 1;
+    } else if (const int r = ComparerParRoutine(c, a, b); r != 0) {
+      return r;
+    }
+  }
+  return 0;
+}
+
+// The keys of two records in an index, -1, 0 or 1 as its columns' routines answer one after
+// the other.
+int ComparerCles(const TDescripteurIndexQo& d, const std::uint8_t* a, const std::uint8_t* b) {
+  return d.ColonnesEntieres ? ComparerEntiers(d, a, b) : ComparerColonnes(d, a, b);
+}
+
+// How a column of that routine is compared, and its mask.
+void ChoisirGenre(TDescripteurColonneQo& c) {
+  struct TChoix {
+    TRoutineComparaison Comparer;
+    TGenreColonneQo Genre;
+    std::uint32_t Masque;
+  };
+  static constexpr TChoix choix[] = {
+      {&ComparerOctet, TGenreColonneQo::Octet, 0},
+      {&ComparerOctetDecroissant, TGenreColonneQo::Octet, 0xFFu},
+      {&ComparerCardinal, TGenreColonneQo::Cardinal, 0},
+      {&ComparerCardinalDecroissant, TGenreColonneQo::Cardinal, 0xFFFFFFFFu},
+      {&ComparerEntierSigne, TGenreColonneQo::Cardinal, 0x80000000u},
+      {&ComparerEntierSigneDecroissant, TGenreColonneQo::Cardinal, 0x7FFFFFFFu},
+      {&ComparerTexteCourt, TGenreColonneQo::TexteCourt, 0},
+  };
+  c.Genre = TGenreColonneQo::Routine;
+  c.Masque = 0;
+  for (const TChoix& x : choix)
+    if (x.Comparer == c.Comparer) {
+      c.Genre = x.Genre;
+      c.Masque = x.Masque;
+    }
 }
 
 // Whether every column of the index is compared by a routine that orders all values wholly
@@ -306,6 +375,37 @@ bool OrdreTotal(const TDescripteurIndexQo& d) {
       return false;
   }
   return true;
+}
+
+// The binary search of Rechercher between bas and haut, comparer giving a record's key against
+// the key sought.
+template <class Comparer>
+[[gnu::always_inline]] inline std::uint32_t Dichotomie(const TCoucheQo* q, TDescripteurIndexQo& d, std::uint32_t n, bool identite,
+                                                       std::uint32_t bas, std::uint32_t haut, int derniere, Comparer&& comparer) {
+  const std::uint32_t* positions = d.Tableau();
+  while (bas + 1 < haut) {
+    const std::uint32_t milieu = bas + (haut - bas) / 2;
+    const std::uint32_t numero = positions[milieu - 1];
+    if (identite && numero == n) {
+      haut = milieu;
+      derniere = 0;
+      break;
+    }
+    const int c = comparer(AdresseLecture(q, numero));
+    derniere = c;
+    if (c == 1) {
+      haut = milieu;
+    } else if (c == 0) {
+      if (numero >= n)
+        haut = milieu;
+      else
+        bas = milieu;
+    } else {
+      bas = milieu;
+    }
+  }
+  if (derniere == 0) d.PositionCache = haut;
+  return haut;
 }
 
 // The position in the index of the key and number: with identity, a position holding the
@@ -330,30 +430,22 @@ std::uint32_t Rechercher(TCoucheQo* q, std::int32_t index, const std::uint8_t* c
     haut = na + 1;
     derniere = -1;
   }
-  const bool sansColonnes = d.Colonnes.empty();
-  while (bas + 1 < haut) {
-    const std::uint32_t milieu = bas + (haut - bas) / 2;
-    const std::uint32_t numero = positions[milieu - 1];
-    if (identite && numero == n) {
-      haut = milieu;
-      derniere = 0;
-      break;
-    }
-    const int c = sansColonnes ? 0 : ComparerCles(d, AdresseLecture(q, numero), cle);
-    derniere = c;
-    if (c == 1) {
-      haut = milieu;
-    } else if (c == 0) {
-      if (numero >= n)
-        haut = milieu;
-      else
-        bas = milieu;
-    } else {
-      bas = milieu;
-    }
+  // A key of one integer column: the value sought read once, each record's compared in line.
+  if (d.Colonnes.size() == 1 && d.ColonnesEntieres) {
+    const TDescripteurColonneQo& colonne = d.Colonnes[0];
+    const std::uint32_t cherchee = ValeurOrdonnee(colonne, cle);
+    return Dichotomie(q, d, n, identite, bas, haut, derniere, [&](const std::uint8_t* article) {
+      const std::uint32_t v = ValeurOrdonnee(colonne, article);
+      return v < cherchee ? -1 : (cherchee < v ? 1 : 0);
+    });
   }
-  if (derniere == 0) d.PositionCache = haut;
-  return haut;
+  if (d.ColonnesEntieres)
+    return Dichotomie(q, d, n, identite, bas, haut, derniere,
+                      [&](const std::uint8_t* article) { return ComparerEntiers(d, article, cle); });
+  if (d.Colonnes.empty())
+    return Dichotomie(q, d, n, identite, bas, haut, derniere, [](const std::uint8_t*) { return 0; });
+  return Dichotomie(q, d, n, identite, bas, haut, derniere,
+                    [&](const std::uint8_t* article) { return ComparerColonnes(d, article, cle); });
 }
 
 // The record n made current: status 1 when its key in the current index equals the
@@ -662,6 +754,7 @@ void TypeQo::DeclarerIndex(void* table, std::int32_t index, std::int32_t nombreC
   d.Positions.Liberer();
   d.Positions.Redimensionner(std::size_t{q->CapaciteIndex} * sizeof(std::uint32_t));
   d.Unique = unique != 0;
+  d.ColonnesEntieres = false;
   d.PositionCache = 0;
 }
 
@@ -672,6 +765,9 @@ void TypeQo::DeclarerColonneIndex(void* table, std::int32_t index, std::int32_t 
   c.Comparer = comparer;
   c.Decalage = static_cast<std::uint32_t>(static_cast<const std::uint8_t*>(champ) - q->Tampon);
   c.Longueur = longueur;
+  ChoisirGenre(c);
+  TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(index)];
+  d.ColonnesEntieres = !d.Colonnes.empty() && std::all_of(d.Colonnes.begin(), d.Colonnes.end(), Entiere);
 }
 
 void TypeQo::DetruireTable(void*& table) {

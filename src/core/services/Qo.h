@@ -57,10 +57,19 @@ struct TypeCurseurQo {
   std::uint8_t Etat = 2;  // 0 opened, 1 running, 2 ended
 };
 
+// How a key column is compared, chosen from its routine when the column is declared: an
+// integer of one or four bytes read and compared in line, a short text whose bytes are the
+// same answered equal in line, any other column by a call to its routine.
+enum class TGenreColonneQo : std::uint8_t { Routine, Octet, Cardinal, TexteCourt };
+
 struct TDescripteurColonneQo {
   TRoutineComparaison Comparer = nullptr;
   std::uint32_t Decalage = 0;
   std::uint32_t Longueur = 0;
+  TGenreColonneQo Genre = TGenreColonneQo::Routine;
+  // An integer column's bits flipped before its values are compared unsigned, so that their
+  // order is the routine's: 0 ascending, all ones descending, the sign bit for a signed one.
+  std::uint32_t Masque = 0;
 };
 
 // A zero-filled growable block of bytes; a copy is a deep copy.
@@ -87,6 +96,9 @@ struct TDescripteurIndexQo {
   std::uint32_t PositionCache = 0;  // 0 = none
   TBlocQo Positions;                // record numbers in index order, positions 1 to N
   bool Unique = false;
+  // Every column is an integer compared in line (set as the columns are declared): the index's
+  // keys are compared without a call.
+  bool ColonnesEntieres = false;
 
   std::uint32_t* Tableau() const { return reinterpret_cast<std::uint32_t*>(Positions.Donnees()); }
 };

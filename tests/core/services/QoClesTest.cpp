@@ -21,6 +21,7 @@ struct TArticleCles {
   std::uint32_t Cardinal;
   std::uint32_t CardinalInverse;
   std::int32_t Signe;
+  std::int32_t SigneInverse;
   std::uint8_t Texte[12];  // length, then the characters
   std::uint8_t Octets[3];
   std::uint8_t Reserve;  // the record size kept even
@@ -38,17 +39,25 @@ const TColonne cOctetInverse{offsetof(TArticleCles, OctetInverse), 1, &ComparerO
 const TColonne cCardinal{offsetof(TArticleCles, Cardinal), 4, &ComparerCardinal};
 const TColonne cCardinalInverse{offsetof(TArticleCles, CardinalInverse), 4, &ComparerCardinalDecroissant};
 const TColonne cSigne{offsetof(TArticleCles, Signe), 4, &ComparerEntierSigne};
+const TColonne cSigneInverse{offsetof(TArticleCles, SigneInverse), 4, &ComparerEntierSigneDecroissant};
 const TColonne cTexte{offsetof(TArticleCles, Texte), 12, &ComparerTexteCourt};
 const TColonne cOctets{offsetof(TArticleCles, Octets), 3, &ComparerOctets};
 
-// Indexes 1 to 6; the first is unique over every column.
+// Indexes 1 to 12; the first is unique over every column. Integer columns are compared in line,
+// one alone by a search of its own; the others by their routines.
 const std::vector<std::vector<TColonne>> indexCles{
-    {cOctet, cOctetInverse, cCardinal, cCardinalInverse, cSigne, cTexte, cOctets},
+    {cOctet, cOctetInverse, cCardinal, cCardinalInverse, cSigne, cSigneInverse, cTexte, cOctets},
     {cTexte, cOctet},
     {cSigne, cOctetInverse},
     {cCardinalInverse, cTexte},
     {cOctets, cCardinal, cSigne},
     {cOctetInverse, cTexte, cCardinalInverse, cOctet},
+    {cSigneInverse, cOctet, cCardinal},
+    {cOctet},
+    {cOctetInverse},
+    {cCardinalInverse},
+    {cSigne},
+    {cSigneInverse},
 };
 
 // Two records' keys in an index, each column by its own routine called directly.
@@ -74,6 +83,7 @@ TArticleCles Tirer(std::mt19937& alea) {
   a.Cardinal = un(cardinaux);
   a.CardinalInverse = un(cardinaux);
   a.Signe = un(signes);
+  a.SigneInverse = un(signes);
   const std::string t = un(textes);
   a.Texte[0] = static_cast<std::uint8_t>(t.size());
   std::memcpy(a.Texte + 1, t.data(), t.size());
@@ -111,6 +121,28 @@ class QoCles : public ::testing::Test {
       for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table); ++p)
         lu.push_back(TypeQo::ArticleALaPosition(table, p, static_cast<std::int32_t>(i + 1)));
       ASSERT_EQ(lu, attendu) << "index " << i + 1;
+    }
+  }
+  // Keys drawn are sought in every index: the position is the first whose key is not below the
+  // key sought, and the status says whether that record's key is the one sought.
+  void VerifierRecherches(std::mt19937& alea, int fois) {
+    for (int recherche = 0; recherche < fois; ++recherche) {
+      const TArticleCles cle = Tirer(alea);
+      for (std::size_t i = 0; i < indexCles.size(); ++i) {
+        const auto index = static_cast<std::int32_t>(i + 1);
+        const std::uint32_t nombre = TypeQo::NombreArticles(table);
+        std::uint32_t attendue = 1;
+        for (std::uint32_t q = 1; q <= nombre; ++q)
+          if (ComparerDirect(indexCles[i], Lire(TypeQo::ArticleALaPosition(table, q, index)), cle) < 0) attendue = q + 1;
+        const std::int32_t statut =
+            attendue > nombre ? SQ_Aucun
+                              : (ComparerDirect(indexCles[i], Lire(TypeQo::ArticleALaPosition(table, attendue, index)), cle) == 0
+                                     ? SQ_Positionne
+                                     : SQ_AutreCle);
+        std::memcpy(table, &cle, sizeof cle);
+        ASSERT_EQ(TypeQo::Chercher(table, index), attendue) << "index " << index;
+        ASSERT_EQ(QoStatut, statut) << "index " << index;
+      }
     }
   }
   TArticleCles Lire(std::uint32_t n) {
@@ -163,18 +195,55 @@ TEST_F(QoCles, LesIndexSuiventLesRoutinesDeLeursColonnes) {
     if (essai % 25 == 0) VerifierIndex(numeros);
   }
   VerifierIndex(numeros);
-  for (int recherche = 0; recherche < 200; ++recherche) {
-    const TArticleCles cle = Tirer(alea);
-    for (std::size_t i = 0; i < indexCles.size(); ++i) {
-      const auto index = static_cast<std::int32_t>(i + 1);
-      std::memcpy(table, &cle, sizeof cle);
-      const std::uint32_t p = TypeQo::Chercher(table, index);
-      std::uint32_t attendue = 1;
-      for (std::uint32_t q = 1; q <= TypeQo::NombreArticles(table); ++q)
-        if (ComparerDirect(indexCles[i], Lire(TypeQo::ArticleALaPosition(table, q, index)), cle) < 0) attendue = q + 1;
-      ASSERT_EQ(p, attendue) << "index " << index;
+  VerifierRecherches(alea, 200);
+}
+
+// Records inserted, rewritten and deleted inside a transaction layer keep every index in the
+// order of the routines, numbers freed and given again included; the layer rolled back puts the
+// former order back, and the searches find the same positions and statuses after as before.
+TEST_F(QoCles, SuppressionsEtCoucheGardentLOrdreDesRoutines) {
+  std::mt19937 alea(20270101);
+  std::vector<std::uint32_t> numeros;
+  auto changer = [&](int fois) {
+    for (int essai = 0; essai < fois; ++essai) {
+      const TArticleCles a = Tirer(alea);
+      const unsigned genre = alea() % 4;
+      if (numeros.empty() || genre < 2) {
+        const std::uint32_t n = TypeQo::AjouterDepuisTampon(table, &a);
+        ASSERT_EQ(n == 0, Doublon(numeros, a, 0));
+        if (n != 0) numeros.push_back(n);
+      } else {
+        const std::size_t k = alea() % numeros.size();
+        const std::uint32_t n = numeros[k];
+        if (genre == 2) {
+          ASSERT_TRUE(TypeQo::Supprimer(table, n));
+          numeros.erase(numeros.begin() + static_cast<std::ptrdiff_t>(k));
+        } else {
+          ASSERT_EQ(TypeQo::Modifier(table, n, &a), !Doublon(numeros, a, n));
+        }
+      }
+      if (essai % 20 == 0) VerifierIndex(numeros);
     }
+    VerifierIndex(numeros);
+  };
+  changer(300);
+  std::vector<std::vector<std::uint32_t>> avant;
+  for (std::size_t i = 0; i < indexCles.size(); ++i) {
+    avant.emplace_back();
+    for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table); ++p)
+      avant.back().push_back(TypeQo::ArticleALaPosition(table, p, static_cast<std::int32_t>(i + 1)));
   }
+  const std::vector<std::uint32_t> numerosAvant = numeros;
+  TTransactionQo couche = TypeQo::DebuterTransaction(table);
+  changer(200);
+  VerifierRecherches(alea, 60);
+  TypeQo::AnnulerTransaction(couche);
+  numeros = numerosAvant;
+  VerifierIndex(numeros);
+  for (std::size_t i = 0; i < indexCles.size(); ++i)
+    for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table); ++p)
+      ASSERT_EQ(TypeQo::ArticleALaPosition(table, p, static_cast<std::int32_t>(i + 1)), avant[i][p - 1]);
+  VerifierRecherches(alea, 60);
 }
 
 // Reals equal within a margin tie with neighbours that do not tie with each other: a record of a
