@@ -677,8 +677,12 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   ctx.Masque.reset();
 }
 
-bool TJeuDeContraintesCours::TenueParUnFils(std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource) {
-  if (TenuesParFils == nullptr || !TenuesParFils->Gardees()) return RessourceTenueParUnFils(Source, pere, genre, ressource);
+bool TJeuDeContraintesCours::TenueParUnFils(std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource,
+                                            std::int8_t& gardees) {
+  if (TenuesParFils == nullptr) return RessourceTenueParUnFils(Source, pere, genre, ressource);
+  // The tables do not change while one list is gathered: they are looked at by its first ask.
+  if (gardees < 0) gardees = TenuesParFils->Gardees() ? 1 : 0;
+  if (gardees == 0) return RessourceTenueParUnFils(Source, pere, genre, ressource);
   TTenuesParFils& t = *TenuesParFils;
   TTenuesParFils::TPere& p = t.Pere(pere);
   if (p.Generation != t.Generation) {
@@ -733,6 +737,8 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       return true;
     return h.EstPlace() && (h.DomaineCours & semaines) == 0;
   };
+  // Whether the fathers' answers are kept for the tables as they are (-1: not asked yet).
+  std::int8_t tenuesGardees = -1;
   // regarde: the course comes from the relations kept for the list (see excluRegarde).
   const auto retenu = [&](const TCoursMoteur& h, const TRelationMoteur& rel, auto regarde) {
     if (EstParSemaine) {
@@ -749,7 +755,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     }
     // A father handled by its parts hinders through its children, but for a resource none of
     // them holds: that one it holds itself over its whole length.
-    return !(PereParParties(h) && TenueParUnFils(h.Numero, rel.Genre, rel.Ressource));
+    return !(PereParParties(h) && TenueParUnFils(h.Numero, rel.Genre, rel.Ressource, tenuesGardees));
   };
   // Before a course is read whole, what drops it whatever the rest of its record holds: a
   // missing course, the course evaluated or one of its children, and outside the potential
