@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/constraints/Diagnostics.h"
@@ -676,8 +677,12 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   ctx.Masque.reset();
 }
 
-bool TJeuDeContraintesCours::TenueParUnFils(std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource) {
-  if (TenuesParFils == nullptr || !TenuesParFils->Gardees()) return RessourceTenueParUnFils(Source, pere, genre, ressource);
+bool TJeuDeContraintesCours::TenueParUnFils(std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource,
+                                            std::int8_t& gardees) {
+  if (TenuesParFils == nullptr) return RessourceTenueParUnFils(Source, pere, genre, ressource);
+  // The tables do not change while one list is gathered: they are looked at by its first ask.
+  if (gardees < 0) gardees = TenuesParFils->Gardees() ? 1 : 0;
+  if (gardees == 0) return RessourceTenueParUnFils(Source, pere, genre, ressource);
   TTenuesParFils& t = *TenuesParFils;
   TTenuesParFils::TPere& p = t.Pere(pere);
   if (p.Generation != t.Generation) {
@@ -721,17 +726,36 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   std::vector<TContexteContraintesCours::TGenantLu>& lus = ctx.GenantsLus;
   lus.clear();
   bool enOrdre = true;
-  const auto retenu = [&](const TCoursMoteur& h, const TRelationMoteur& rel) {
+  // GenantExclu's answer for a course that the look before the read kept on the relations kept
+  // for the list (outside the potential weeks): neither the course evaluated nor one of its
+  // children, neither failed nor unplaced, as the record read whole holds at the same stamp.
+  // What is left is the ignore list (its weeks compared once) and a placed course's weeks.
+  const bool ignoresDemandes = ctx.CoursIgnores != nullptr && (semaines & ~ctx.SemainesIgnorees) == 0;
+  const auto excluRegarde = [&](const TCoursMoteur& h) {
+    if (ignoresDemandes && (std::ranges::binary_search(*ctx.CoursIgnores, h.Numero) ||
+                       (h.CoursPere != 0 && std::ranges::binary_search(*ctx.CoursIgnores, h.CoursPere))))
+      return true;
+    return h.EstPlace() && (h.DomaineCours & semaines) == 0;
+  };
+  // Whether the fathers' answers are kept for the tables as they are (-1: not asked yet).
+  std::int8_t tenuesGardees = -1;
+  // regarde: the course comes from the relations kept for the list (see excluRegarde).
+  const auto retenu = [&](const TCoursMoteur& h, const TRelationMoteur& rel, auto regarde) {
     if (EstParSemaine) {
       if (!jeuStatutHebdomadaire(h.StatutCours)) return false;
       if (h.StatutCours == StatutEnseignement && Source.CoursModifieSurDomaine(h.Numero, semaines)) return false;
     } else if (h.StatutCours != StatutEnseignement) {
       return false;
     }
+    if (FilsIgnore(h)) return false;
+    if constexpr (decltype(regarde)::value) {
+      if (excluRegarde(h)) return false;
+    } else {
+      if (GenantExclu(h, semaines)) return false;
+    }
     // A father handled by its parts hinders through its children, but for a resource none of
     // them holds: that one it holds itself over its whole length.
-    return !(FilsIgnore(h) || GenantExclu(h, semaines) ||
-             (PereParParties(h) && TenueParUnFils(h.Numero, rel.Genre, rel.Ressource)));
+    return !(PereParParties(h) && TenueParUnFils(h.Numero, rel.Genre, rel.Ressource, tenuesGardees));
   };
   // Before a course is read whole, what drops it whatever the rest of its record holds: a
   // missing course, the course evaluated or one of its children, and outside the potential
@@ -747,12 +771,12 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   std::uint8_t liens = LiensMembres | LiensSansNombreSimultane;
   if (!avecGroupeDeSalles && genre != GenreMoteurSalle) liens |= LiensClasse;
   // A course read whole and kept by the rules of the courses in the way.
-  const auto lire = [&](const ISourceCours::TRelationLue& lue) __attribute__((always_inline)) {
+  const auto lire = [&](const ISourceCours::TRelationLue& lue, auto regarde) __attribute__((always_inline)) {
     const std::uint32_t r = lue.Numero;
     const TRelationMoteur& rel = lue.Relation;
     // Read straight into the context's next entry, given back when the course is not kept.
     TContexteContraintesCours::TGenantLu& lu = lus.emplace_back();
-    if (!Source.LireCours(rel.Cours, lu.Cours) || !retenu(lu.Cours, rel)) {
+    if (!Source.LireCours(rel.Cours, lu.Cours) || !retenu(lu.Cours, rel, regarde)) {
       lus.pop_back();
       return;
     }
@@ -778,7 +802,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       for (const ISourceCours::TRelationLue& lue : relations) {
         if (!lue.Lue || (lue.Relation.Domaine & semaines) == 0) continue;
         if (SourceBase != nullptr && ecarte(lue.Relation.Cours)) continue;
-        lire(lue);
+        lire(lue, std::false_type{});
       }
       return false;
     }
@@ -804,7 +828,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     for (const TRelationPassee& q : p.Passees) {
       const ISourceCours::TRelationLue& lue = relations[q.Indice];
       if ((lue.Relation.Domaine & semaines) == 0 || q.Cours == element || (q.Fils && q.Pere == element)) continue;
-      lire(lue);
+      lire(lue, std::true_type{});
     }
     return false;
   });

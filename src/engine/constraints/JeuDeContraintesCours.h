@@ -188,8 +188,10 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   void RassemblerGenants(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines, bool avecGroupeDeSalles);
   void FiltrerGenants(TMotSemaines semaines);
   bool GenantExclu(const TCoursMoteur& h, TMotSemaines semaines);
-  // RessourceTenueParUnFils, over a base answered from what was kept (see the source file).
-  bool TenueParUnFils(std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource);
+  // RessourceTenueParUnFils, over a base answered from what was kept (see the source file);
+  // gardees holds, for one gathering, whether what was kept holds for the tables (-1: not
+  // looked at yet, set by the first call).
+  bool TenueParUnFils(std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource, std::int8_t& gardees);
   std::uint32_t OccurrencesDansCours(const TCoursMoteur& c, std::uint8_t genre, std::uint32_t numero,
                                      TMotSemaines semaines, bool avecLiees);
   void AjusterRemplacement(std::uint8_t genre, std::uint32_t numero);

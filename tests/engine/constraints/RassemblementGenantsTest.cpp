@@ -190,7 +190,8 @@ class TGenantsRassemblesEssai : public TContrainteIndirecteCours {
 };
 
 struct TComptesRassemblementEssai {
-  std::size_t Doubles = 0, PeresTenus = 0, PeresGardes = 0, Potentiels = 0, Ignores = 0, NonPlaces = 0;
+  std::size_t Doubles = 0, PeresTenus = 0, PeresGardes = 0, Potentiels = 0, Ignores = 0, NonPlaces = 0,
+              HorsSemaines = 0;
 };
 
 // The gathering written plainly: every relation of the resources walked, read again, its course
@@ -224,9 +225,11 @@ std::vector<std::pair<std::uint32_t, TContexteContraintesCours::TGenantLu>> Gena
         // Over the potential weeks, only the sisters hinder, placed or not.
         if (h.CoursPere != v.CoursPere) continue;
         if (h.Etat == EtatNonPlace || h.Etat == EtatEnEchec) ++vus.Potentiels;
-      } else if (h.Etat == EtatEnEchec || h.Etat == EtatNonPlace ||
-                 (h.EstPlace() && (h.DomaineCours & v.Semaines) == 0)) {
+      } else if (h.Etat == EtatEnEchec || h.Etat == EtatNonPlace) {
         ++vus.NonPlaces;
+        continue;
+      } else if (h.EstPlace() && (h.DomaineCours & v.Semaines) == 0) {
+        ++vus.HorsSemaines;
         continue;
       }
       if (jeu.PereParParties(h)) {
@@ -253,16 +256,16 @@ class RassemblementGenantsBaseEssai : public essai::TMoteurSurBaseEssai {};
 
 // Every course of a placed school with fathers evaluated, yearly and week by week, alone and
 // with the next course ignored, over the year and over two weeks, in a school where courses in
-// the way are placed (one on a single week), not placed or failed, where a father and one of its
-// children are not placed (its sister evaluated over its potential weeks), where relations hold
-// some weeks only, where each class part is linked twice to its sister parts and a course was
-// deleted with its relations left; through the base's source (which looks at a course before
-// reading it whole and keeps the fathers' answers) and through a relay of it: each list of
-// courses in the way, and what was read for each, is that of the plain gathering; again, with
-// the same rule sets, after a child was given a resource of its father's, inside a transaction
-// that gives it back, after the rollback, after that child was taken from its father and given
-// back, after it was deleted, after courses were placed again or no longer placed, and after a
-// relation was given to another course.
+// the way are placed (one on week 30 alone, one on week 40 alone), not placed or failed, where
+// a father and one of its children are not placed (its sister evaluated over its potential
+// weeks), where relations hold some weeks only, where each class part is linked twice to its
+// sister parts and a course was deleted with its relations left; through the base's source
+// (which looks at a course before reading it whole and keeps the fathers' answers) and through
+// a relay of it: each list of courses in the way, and what was read for each, is that of the
+// plain gathering; again, with the same rule sets, after a child was given a resource of its
+// father's, inside a transaction that gives it back, after the rollback, after that child was
+// taken from its father and given back, after it was deleted, after courses were placed again
+// or no longer placed, and after a relation was given to another course.
 TEST_F(RassemblementGenantsBaseEssai, LesGenantsSontCeuxDuRassemblementSimple) {
   essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
   d.PourcentPeres = 25;
@@ -300,6 +303,16 @@ TEST_F(RassemblementGenantsBaseEssai, LesGenantsSontCeuxDuRassemblementSimple) {
   etat(ecole.Cours[5], EtatNonPlace);
   etat(ecole.Cours[8], EtatNonPlace);
   Reecrire<TypeCours>(GenreCours.Nom, ecole.Cours[12], [&](TypeCours& c) { c.DomaineCours = DomaineDe(MotSemaine(30)); });
+  // A placed course on week 40 alone, its relations over the year: over weeks 3 and 30 it is
+  // not in the way, though the look before its read keeps it.
+  std::uint32_t semaine40 = 0;
+  for (std::size_t i = 15; i < ecole.Cours.size() && semaine40 == 0; ++i) {
+    TypeCours c;
+    if (TypeQo::LireArticle(Table(GenreCours.Nom), ecole.Cours[i], &c) && c.Etat >= EtatImpose && c.Etat <= EtatPose)
+      semaine40 = ecole.Cours[i];
+  }
+  ASSERT_NE(semaine40, 0u);
+  Reecrire<TypeCours>(GenreCours.Nom, semaine40, [&](TypeCours& c) { c.DomaineCours = DomaineDe(MotSemaine(40)); });
   for (const std::uint32_t c : {ecole.Cours[6], ecole.Cours[14]})
     for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCours(base, c))
       Reecrire<TypeRelationCoursRessource>(relations, r, [&](TypeRelationCoursRessource& rel) {
@@ -465,6 +478,7 @@ TEST_F(RassemblementGenantsBaseEssai, LesGenantsSontCeuxDuRassemblementSimple) {
   EXPECT_GT(comptes.Potentiels, 0u);
   EXPECT_GT(comptes.Ignores, 0u);
   EXPECT_GT(comptes.NonPlaces, 0u);
+  EXPECT_GT(comptes.HorsSemaines, 0u);
 }
 
 }  // namespace
