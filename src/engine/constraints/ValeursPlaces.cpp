@@ -709,49 +709,51 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
   const TMotSemaines w = semaines & MotAnnee;
   const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
   if (w == 0 || std::int64_t{premier} > fin) return 0;
-  // Each of the run's tables is written over the run in one loop, start after start, as
-  // RefuserDebut writes it: the lists of starts (touched in the step, with causes) take the
-  // starts at their first write, in the run's order.
+  // Every table is written in one loop over the run, start after start, as RefuserDebut writes
+  // it: the lists of starts (touched in the step, with causes) take the starts at their first
+  // write, in the run's order.
   const auto n = static_cast<std::size_t>(fin - std::int64_t{premier} + 1);
   TMotSemaines* const interdits = Interdits.data() + premier;
   TMotSemaines* const refuses = Refuses.data() + premier;
-  for (std::size_t i = 0; i < n; ++i) {
-    interdits[i] |= w;
-    refuses[i] |= w;
-  }
-  {
-    TMotSemaines* const interditsEtape = InterditsEtape.data() + premier;
-    TMotSemaines* const refusesEtape = RefusesEtape.data() + premier;
-    std::uint32_t* const touchees = ToucheesEtape.Suite(n);
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      touchees[k] = premier + static_cast<std::uint32_t>(i);
-      k += (interditsEtape[i] | refusesEtape[i]) == 0 ? 1 : 0;
-      interditsEtape[i] |= w;
-      refusesEtape[i] |= w;
-    }
-    ToucheesEtape.Ajoutes(k);
-  }
+  TMotSemaines* const interditsEtape = InterditsEtape.data() + premier;
+  TMotSemaines* const refusesEtape = RefusesEtape.data() + premier;
+  std::uint32_t* const touchees = ToucheesEtape.Suite(n);
+  std::size_t k = 0;
   if (cause <= 63) {
     std::uint8_t* const ecrites = CausesEcrites.data() + premier;
     std::uint32_t* const avecCauses = DebutsAvecCauses.Suite(n);
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      avecCauses[k] = premier + static_cast<std::uint32_t>(i);
-      k += ecrites[i] == 0 ? 1 : 0;
-      ecrites[i] = 1;
-    }
-    DebutsAvecCauses.Ajoutes(k);
+    std::size_t kc = 0;
     // A cause's first note at a start sets its weeks, a later one adds to them.
     const std::uint64_t bit = std::uint64_t{1} << cause;
     TMotSemaines* const semainesCause = SemainesParCause.data() + std::size_t{premier} * 64 + cause;
     std::uint64_t* const notees = CausesNotees.data() + premier;
     for (std::size_t i = 0; i < n; ++i) {
+      const std::uint32_t debut = premier + static_cast<std::uint32_t>(i);
+      interdits[i] |= w;
+      refuses[i] |= w;
+      touchees[k] = debut;
+      k += (interditsEtape[i] | refusesEtape[i]) == 0 ? 1 : 0;
+      interditsEtape[i] |= w;
+      refusesEtape[i] |= w;
+      avecCauses[kc] = debut;
+      kc += ecrites[i] == 0 ? 1 : 0;
+      ecrites[i] = 1;
       const TMotSemaines gardees = TMotSemaines{0} - ((notees[i] >> cause) & 1);
       semainesCause[i * 64] = (semainesCause[i * 64] & gardees) | w;
       notees[i] |= bit;
     }
+    DebutsAvecCauses.Ajoutes(kc);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      interdits[i] |= w;
+      refuses[i] |= w;
+      touchees[k] = premier + static_cast<std::uint32_t>(i);
+      k += (interditsEtape[i] | refusesEtape[i]) == 0 ? 1 : 0;
+      interditsEtape[i] |= w;
+      refusesEtape[i] |= w;
+    }
   }
+  ToucheesEtape.Ajoutes(k);
   if (!cours.empty()) (cours.size() == 1 ? GenantsSeuls : GenantsEnsemble).AjouterTousSuite(premier, n, cours, w);
   return w;
 }

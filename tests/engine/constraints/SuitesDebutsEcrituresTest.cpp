@@ -148,3 +148,92 @@ TEST(SuitesDebutsEcritures, GenantsDUneSuiteCommeChaquePlace) {
   suites.Vider();
   for (std::uint32_t p = 0; p < places; ++p) EXPECT_TRUE(suites.DeLaPlace(p).empty()) << p;
 }
+
+// The same course in the way refusing runs of one to four starts again and again (the same
+// run, runs within it, overlapping it, on other weeks or fortnights, for another cause, another
+// course, two courses on the same places), with the steps
+// cleared, the values reset, a place copied from another object and the whole object assigned
+// between them: the week sets, causes, steps, courses in the way (in their order) and lists of
+// starts stay those of each start refused alone. A named table first, then a long random walk.
+TEST(SuitesDebutsEcritures, RefusRepetesDUnMemeCoursCommeChaqueDebut) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(2, 12, 2, grille));
+  TEtatEvaluation etat;
+  TContexteContraintes contexte{grille};
+  TValeursPlaces suites(etat, grille), uneParUne(etat, grille), autre(etat, grille);
+  const TMotSemaines impaires = 0x5555555555555 & MotAnnee, paires = 0xAAAAAAAAAAAAA & MotAnnee;
+  const std::uint32_t sept[] = {7}, autre7[] = {263}, onze[] = {11}, deux[] = {7, 11};
+  enum TOperation { Refus, Etape, Remise, CopiePlace, Affectation };
+  struct TCas {
+    TOperation Operation;
+    std::uint32_t Premier = 0, Nombre = 0, Cause = 0;
+    TMotSemaines Semaines = 0;
+    std::span<const std::uint32_t> Cours;
+  };
+  auto refuser = [&](const TCas& c, const std::string& quoi) {
+    const std::int64_t dernier = std::int64_t{c.Premier} + c.Nombre - 1;
+    TMotSemaines attendu = 0;
+    for (std::int64_t s = c.Premier; s <= dernier && s < grille.NombrePlaces; ++s)
+      attendu |= uneParUne.InterdireUnePlaceSurSemaines(c.Semaines, static_cast<std::uint32_t>(s), c.Cause, 1, false,
+                                                        c.Cours);
+    ASSERT_EQ(suites.InterdireSuitePlacesSurSemaines(c.Semaines, c.Premier, dernier, c.Cause, 1, c.Cours), attendu)
+        << quoi;
+  };
+  auto appliquer = [&](const TCas& c, const std::string& quoi) {
+    switch (c.Operation) {
+      case Refus: refuser(c, quoi); break;
+      case Etape:
+        suites.ReinitialiserEtape();
+        uneParUne.ReinitialiserEtape();
+        break;
+      case Remise:
+        suites.Reinitialiser(&contexte, nullptr, false, MotAnnee);
+        uneParUne.Reinitialiser(&contexte, nullptr, false, MotAnnee);
+        break;
+      case CopiePlace:
+        suites.CopierPlace(autre, c.Semaines, c.Premier);
+        uneParUne.CopierPlace(autre, c.Semaines, c.Premier);
+        break;
+      case Affectation:
+        suites.Assigner(autre);
+        uneParUne.Assigner(autre);
+        break;
+    }
+    suitesComparer(suites, uneParUne, quoi, true);
+  };
+  autre.InterdireSuitePlacesSurSemaines(impaires, 2, 5, 3, 1, onze);
+  const TCas table[] = {
+      {Refus, 2, 4, 1, MotAnnee, sept},     {Refus, 2, 4, 1, MotAnnee, sept},    // the same run again
+      {Refus, 3, 2, 1, impaires, sept},     {Refus, 5, 1, 1, paires, sept},      // within it, fewer weeks
+      {Refus, 4, 4, 1, MotAnnee, sept},     {Refus, 1, 3, 1, MotAnnee, sept},    // overlapping past each end
+      {Refus, 2, 4, 2, MotAnnee, sept},     {Refus, 2, 4, 1, MotAnnee, autre7},  // another cause, course
+      {Refus, 3, 2, 1, MotAnnee, sept},     {Refus, 3, 3, 1, impaires, onze},    // two courses on a place
+      {Refus, 3, 1, 1, impaires, sept},     {Refus, 2, 4, 1, MotAnnee, deux},    // and both at once
+      {Etape},                              {Refus, 2, 4, 1, MotAnnee, sept},    // a new step: written again
+      {CopiePlace, 3, 0, 0, MotAnnee},      {Refus, 2, 4, 1, MotAnnee, sept},    // a place copied off it
+      {Refus, 22, 4, 1, paires, sept},      {Refus, 23, 1, 1, paires, sept},     // past the last place
+      {Affectation},                        {Refus, 3, 2, 1, impaires, sept},    // the whole object
+      {Remise},                             {Refus, 3, 2, 1, impaires, sept},    // reset
+      {Refus, 2, 4, 1, paires, sept},       {Refus, 3, 2, 1, MotAnnee, sept},    // more weeks than kept
+  };
+  for (std::size_t i = 0; i < std::size(table); ++i) appliquer(table[i], "case " + std::to_string(i));
+
+  std::mt19937 alea(101);
+  const std::span<const std::uint32_t> cours[] = {sept, sept, sept, autre7, onze, deux};
+  const TMotSemaines semaines[] = {MotAnnee, impaires, paires, MotSemaine(5) | MotSemaine(6)};
+  for (int tour = 0; tour < 3000; ++tour) {
+    TCas c{Refus};
+    const std::uint32_t choix = alea() % 40;
+    if (choix == 0) c.Operation = Etape;
+    if (choix == 1) c.Operation = Remise;
+    if (choix == 2 || choix == 3) c.Operation = CopiePlace;
+    if (choix == 4) c.Operation = Affectation;
+    if (choix == 5) autre.InterdireSuitePlacesSurSemaines(semaines[alea() % 4], alea() % 10, alea() % 10, 2, 1, sept);
+    c.Premier = alea() % 10;
+    c.Nombre = 1 + alea() % 4;
+    c.Cause = 1 + alea() % 2;
+    c.Semaines = semaines[alea() % 4];
+    c.Cours = cours[alea() % std::size(cours)];
+    appliquer(c, "tour " + std::to_string(tour));
+  }
+}
