@@ -336,9 +336,17 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
       const bool assoupli = !sansRefus;
       const bool commeSecond = assoupli == second.Assoupli;
       if (!commeSecond ? assoupli : premiere[p * pasPremiere] < second.Valeur) continue;
+      // A place of the second best's softening level with it on the first week is measured
+      // first: taken at that value, the most its minimum may be, it is ranked against the
+      // second best, and one that does not beat it there (the nearer or earlier second best
+      // winning the tie) loses at any value up to it, before its minimum is read.
+      const bool mesuree = commeSecond && premiere[p * pasPremiere] == second.Valeur;
+      const std::uint32_t distance = mesuree ? DistanceMidi(p, c.Duree) : 0;
+      if (mesuree && !evaluationMeilleur({p, periode, second.Valeur, distance, assoupli}, second, pasParJour)) continue;
       const std::int32_t valeur = valeurs.MinimumSurSemaines(s, p);
       if (commeSecond && valeur < second.Valeur) continue;
-      evaluationRetenir({p, periode, valeur, DistanceMidi(p, c.Duree), assoupli}, meilleur, second, pasParJour);
+      evaluationRetenir({p, periode, valeur, mesuree ? distance : DistanceMidi(p, c.Duree), assoupli}, meilleur, second,
+                        pasParJour);
     }
   };
   if (chaqueSemaine) {
