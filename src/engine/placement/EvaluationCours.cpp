@@ -207,16 +207,27 @@ void TEvaluationCours::PreparerFenetresMidi() {
   p.FinMidi.fill(fin);
 }
 
-std::uint32_t TEvaluationCours::DistanceMidi(std::uint32_t place, std::uint32_t duree) const {
-  const std::uint32_t pasParJour = std::max<std::uint32_t>(1, EvaluationBase->Parametres().Dimensions.PlacesParJour);
+namespace {
+// The distance from midday of a course of the duration at the place, on a grid of that many
+// steps a day (at least 1), with the days' midday starts; the step of the day itself when
+// courses are not placed around midday.
+std::uint32_t evaluationDistanceMidi(std::uint32_t place, std::uint32_t duree, std::uint32_t pasParJour,
+                                     bool autourDeMidi, const std::array<std::uint32_t, 7>& debutsMidi) {
   const std::uint32_t pas = place % pasParJour;
-  if (!MoteurBase.PlacerAutourDeMidi) return pas;
+  if (!autourDeMidi) return pas;
   const std::uint32_t jour = std::min<std::uint32_t>(6, place / pasParJour);
-  const std::uint32_t midi = MoteurBase.ParametresEvaluation.DebutMidi[jour];
+  const std::uint32_t midi = debutsMidi[jour];
   const std::uint32_t fin = pas + duree;
   if (fin <= midi) return midi - fin;
   if (pas >= midi) return pas - midi;
   return midi - pas;
+}
+}  // namespace
+
+std::uint32_t TEvaluationCours::DistanceMidi(std::uint32_t place, std::uint32_t duree) const {
+  return evaluationDistanceMidi(place, duree,
+                                std::max<std::uint32_t>(1, EvaluationBase->Parametres().Dimensions.PlacesParJour),
+                                MoteurBase.PlacerAutourDeMidi, MoteurBase.ParametresEvaluation.DebutMidi);
 }
 
 std::uint32_t TEvaluationCours::CompterPlacesAutorisees(std::uint32_t joursAEcarter, TMotSemaines semaines,
@@ -306,6 +317,14 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
   TCandidatPlace meilleur, second;
   meilleur.Place = second.Place = NonPlaceBase;
   std::uint32_t libres = 0;
+  // The distance from midday as DistanceMidi measures it, with what it reads for every place
+  // (the steps a day, the option, the days' midday starts, the duration) read once.
+  const bool autourDeMidi = MoteurBase.PlacerAutourDeMidi;
+  const std::array<std::uint32_t, 7> debutsMidi = parametres.DebutMidi;
+  const std::uint32_t duree = c.Duree;
+  const auto distanceMidi = [&](std::uint32_t p) {
+    return evaluationDistanceMidi(p, duree, pasParJour, autourDeMidi, debutsMidi);
+  };
   const auto essayer = [&](std::uint8_t periode) {
     const TMotSemaines s = parPeriode[periode];
     if (s == 0) return;
@@ -336,9 +355,17 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
       const bool assoupli = !sansRefus;
       const bool commeSecond = assoupli == second.Assoupli;
       if (!commeSecond ? assoupli : premiere[p * pasPremiere] < second.Valeur) continue;
+      // A place of the second best's softening level with it on the first week is measured
+      // first: taken at that value, the most its minimum may be, it is ranked against the
+      // second best, and one that does not beat it there (the nearer or earlier second best
+      // winning the tie) loses at any value up to it, before its minimum is read.
+      const bool mesuree = commeSecond && premiere[p * pasPremiere] == second.Valeur;
+      const std::uint32_t distance = mesuree ? distanceMidi(p) : 0;
+      if (mesuree && !evaluationMeilleur({p, periode, second.Valeur, distance, assoupli}, second, pasParJour)) continue;
       const std::int32_t valeur = valeurs.MinimumSurSemaines(s, p);
       if (commeSecond && valeur < second.Valeur) continue;
-      evaluationRetenir({p, periode, valeur, DistanceMidi(p, c.Duree), assoupli}, meilleur, second, pasParJour);
+      evaluationRetenir({p, periode, valeur, mesuree ? distance : distanceMidi(p), assoupli}, meilleur, second,
+                        pasParJour);
     }
   };
   if (chaqueSemaine) {

@@ -45,11 +45,15 @@ void rechercheUnion(std::span<const std::uint32_t> a, std::span<const std::uint3
   std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(u));
 }
 
-// Highest (value, key) first.
-bool rechercheAvant(const TCandidatRecherche& a, const TCandidatRecherche& b) {
-  if (a.Valeur != b.Valeur) return a.Valeur > b.Valeur;
-  return a.Cle > b.Cle;
-}
+// Highest (value, key) first. An object of a type of its own, not a function's address: each
+// sort is made for it and compares inline, with the same comparisons in the same order.
+struct TRechercheAvant {
+  bool operator()(const TCandidatRecherche& a, const TCandidatRecherche& b) const {
+    if (a.Valeur != b.Valeur) return a.Valeur > b.Valeur;
+    return a.Cle > b.Cle;
+  }
+};
+constexpr TRechercheAvant rechercheAvant{};
 }  // namespace
 
 TNiveauRecherche::TNiveauRecherche() = default;

@@ -2,7 +2,8 @@
 // week (lessons of the teacher or the class on the odd weeks, the even weeks or every week), for
 // an every-week course and a fortnight one: the best place, its week kind, the count of free
 // places and the score are those of the places ranked one by one by their minimum over the weeks
-// of their kind, whatever their value on the kind's first week.
+// of their kind, whatever their value on the kind's first week, level with the second best's or
+// not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,7 +40,7 @@ TEST_F(EvaluationCoursSemaines, MeilleurEtSecondSelonLeMinimumDesSemaines) {
   constexpr std::uint32_t nombrePlaces = 20;
   std::mt19937 hasard(67);
   std::uint32_t premiereAuDessus = 0, premiereEnDessous = 0, notesParSecond = 0, departagesParDistance = 0;
-  std::uint32_t meilleursSurB = 0;
+  std::uint32_t meilleursSurB = 0, premiereAEgalite = 0;
   for (std::uint32_t essai = 0; essai < 60; ++essai) {
     SCOPED_TRACE(essai);
     Moteur().PlacerAutourDeMidi = essai % 2 == 0;
@@ -107,6 +108,9 @@ TEST_F(EvaluationCoursSemaines, MeilleurEtSecondSelonLeMinimumDesSemaines) {
       const std::int32_t valeurPremiere = v.Valeur(std::countr_zero(s), rang % nombrePlaces);
       if (valeurPremiere >= -moinsValeur2 && -moinsValeur < -moinsValeur2) ++premiereAuDessus;
       if (valeurPremiere < -moinsValeur2) ++premiereEnDessous;
+      // Level with the second best on the first week: the tie there, decided by the distance
+      // from midday or the step, tells a place that loses whatever its minimum.
+      if (valeurPremiere == -moinsValeur2 && rang != rang2) ++premiereAEgalite;
     }
     // The score: the second's value less the best's, with the allowed places' weight (no day
     // left out), the allowed places those free on the course's weeks.
@@ -122,6 +126,7 @@ TEST_F(EvaluationCoursSemaines, MeilleurEtSecondSelonLeMinimumDesSemaines) {
   // fortnight courses best on week B.
   EXPECT_GT(premiereAuDessus, 0u);
   EXPECT_GT(premiereEnDessous, 0u);
+  EXPECT_GT(premiereAEgalite, 0u);
   EXPECT_GT(notesParSecond, 0u);
   EXPECT_GT(departagesParDistance, 0u);
   EXPECT_GT(meilleursSurB, 0u);
