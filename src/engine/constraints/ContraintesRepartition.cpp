@@ -311,6 +311,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Preparer(TValeursPlaces& valeurs,
   }
   Bloquants.Vider();
   Comptes.Dimensionner(n);
+  EtapeVide = false;
   const std::int64_t nombre = ctx.Source().NombreSimultane(GenreMoteurSalle, Salle());
   std::int64_t capacite = nombre;
   ParComptes = false;
@@ -359,16 +360,17 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
     };
     if (ParComptes) {
       // The consumption of one course on the weeks refuses the weeks whose count now reaches
-      // what the room leaves the course; where none does, it only starts a new step.
-      if (p >= placesVi) {
-        vi.Proprietaire()->ReinitialiserEtape();
-        continue;
-      }
-      const TMotSemaines atteintes = Comptes.AjouterEtAtteintes(p, annee, Laisse);
+      // what the room leaves the course; where none does, it only starts a new step, which
+      // changes nothing on a step left empty by the last such start.
+      const TMotSemaines atteintes = p < placesVi ? Comptes.AjouterEtAtteintes(p, annee, Laisse) : 0;
       if (atteintes == 0) {
-        vi.Proprietaire()->ReinitialiserEtape();
+        if (!EtapeVide) {
+          vi.Proprietaire()->ReinitialiserEtape();
+          EtapeVide = true;
+        }
         continue;
       }
+      EtapeVide = false;
       // The line the consumption reads: 1 on the weeks it brings below 1, 2 on the others.
       std::int32_t* ligne = vi.Ligne(p);
       PoserLigneSurSemaines(ligne, annee, 2);

@@ -112,3 +112,62 @@ TEST(SalleComptes, RefusOuLeCompteAtteintLaCapacite) {
         EXPECT_GT(refus, 0u);
       }
 }
+
+// A room group of two or three rooms that takes fewer courses at once than it has rooms, the
+// courses in the way on its rooms (and on the group) at the same places on different weeks or
+// fortnights, so that some places reach what the group leaves the course and others not, the
+// walk ending on either: counted and week by week, the same refusals, causes and courses in
+// the way, and the same step left by the group's walk (an empty step started again or not).
+// The counted values go through every week set in turn, each evaluation after the last one's
+// counts were cleared.
+TEST(SalleComptes, GroupeDeSallesEtapeCommeLaConsommationDeChaqueSemaine) {
+  constexpr std::uint32_t places = 50, pj = 10;
+  const TMotSemaines quelques = MotSemaine(3) | MotSemaine(20) | MotSemaine(41);
+  std::uint32_t etapesTenues = 0, etapesVides = 0;
+  for (const std::uint32_t salles : {2u, 3u})
+    for (const std::uint32_t capacite : {salles - 1, salles})
+      for (const std::uint32_t fin : {7u, 23u, 38u, 49u}) {
+        essai::TEvaluationRegles f;
+        const std::uint32_t groupe = f.Ecole.AjouterRessource(GenreMoteurSalle, capacite);
+        std::vector<std::uint32_t> membres;
+        for (std::uint32_t k = 0; k < salles; ++k) {
+          membres.push_back(f.Ecole.AjouterRessource(GenreMoteurSalle));
+          f.Ecole.MettreDansGroupe(membres.back(), groupe);
+        }
+        // At each place up to the last, one course in the way on each of some rooms (and then
+        // on the group), each on its own weeks: every week, one fortnight, a few weeks or the
+        // last weeks, so that two rooms held on different weeks count on their weeks only.
+        std::uint32_t i = 0;
+        for (std::uint32_t j = 0; j <= fin; ++j)
+          for (std::uint32_t k = 0; k < (j * 5 + 1) % (salles + 3); ++k, ++i) {
+            const std::uint8_t etat = i % 5 == 0 ? EtatImpose : i % 3 == 0 ? EtatToujoursPose : EtatPose;
+            const std::uint8_t periode = i % 4 == 1 ? PeriodeSemaineA : i % 4 == 3 ? PeriodeSemaineB : PeriodeSemaineAB;
+            const TMotSemaines semaines = i % 7 == 4 ? quelques : i % 11 == 6 ? SemainesEntre(45, 52) : MotAnnee;
+            const std::uint32_t d = std::min<std::uint32_t>(1 + i % 2, pj - j % pj);
+            const std::uint32_t salle = k < salles ? membres[k] : groupe;
+            f.Cours(CoursRegle(j, d, etat, semaines, periode), {{GenreMoteurSalle, salle}});
+          }
+        const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurSalle, membres[0]}});
+        f.Construire();
+        for (const TMotSemaines evaluees : std::initializer_list<TMotSemaines>{MotAnnee, SemainesQ2, quelques, MotAnnee}) {
+          SCOPED_TRACE(testing::Message() << salles << " rooms, capacity " << capacite << ", last place " << fin
+                                          << ", weeks " << evaluees);
+          essai::TValeursPlacesTemoin semaineParSemaine(f.Etat, f.Parametres.Dimensions);
+          f.Jeu->RemplirValeursPlaces(c, evaluees, 1, false, {}, semaineParSemaine);
+          f.Jeu->RemplirValeursPlaces(c, evaluees, 1, false, {}, *f.Valeurs);
+          essai::RefusComparer(*f.Valeurs, semaineParSemaine, "room group");
+          std::uint32_t refus = 0;
+          bool tenue = false;
+          for (std::uint32_t s = 0; s < places; ++s) {
+            refus += f.Valeurs->SemainesRefusees(s) != 0;
+            tenue = tenue || semaineParSemaine.SemainesInterditesEtape(s) != 0 ||
+                    semaineParSemaine.SemainesRefuseesEtape(s) != 0;
+          }
+          EXPECT_GT(refus, 0u);
+          (tenue ? etapesTenues : etapesVides) += 1;
+        }
+      }
+  // The walks end on a step that holds a refusal and on an empty one.
+  EXPECT_GT(etapesTenues, 0u);
+  EXPECT_GT(etapesVides, 0u);
+}
