@@ -272,8 +272,16 @@ TMotSemaines TContrainteNonSimultaneiteGroupeDeSalles::TComptes::AuMoins(const T
 }
 
 void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::Vider() {
+  // No course raises a plane at or above the place's height, so those are clear already: the
+  // first two planes, those of most places, are cleared whatever the height, and only a
+  // taller place has the rest cleared up to its height.
+  static_assert(Plans >= 2);
   for (std::uint32_t p : Touchees) {
-    std::fill_n(Bits.data() + std::size_t{p} * Plans, Hauteurs[p], TMotSemaines{0});
+    TMotSemaines* plans = Bits.data() + std::size_t{p} * Plans;
+    const std::uint32_t hauteur = Hauteurs[p];
+    plans[0] = 0;
+    plans[1] = 0;
+    if (hauteur > 2) std::fill_n(plans + 2, hauteur - 2, TMotSemaines{0});
     Hauteurs[p] = 0;
   }
   Touchees.clear();
