@@ -272,8 +272,16 @@ TMotSemaines TContrainteNonSimultaneiteGroupeDeSalles::TComptes::AuMoins(const T
 }
 
 void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::Vider() {
+  // No course raises a plane at or above the place's height, so those are clear already: the
+  // first two planes, those of most places, are cleared whatever the height, and only a
+  // taller place has the rest cleared up to its height.
+  static_assert(Plans >= 2);
   for (std::uint32_t p : Touchees) {
-    std::fill_n(Bits.data() + std::size_t{p} * Plans, Hauteurs[p], TMotSemaines{0});
+    TMotSemaines* plans = Bits.data() + std::size_t{p} * Plans;
+    const std::uint32_t hauteur = Hauteurs[p];
+    plans[0] = 0;
+    plans[1] = 0;
+    if (hauteur > 2) std::fill_n(plans + 2, hauteur - 2, TMotSemaines{0});
     Hauteurs[p] = 0;
   }
   Touchees.clear();
@@ -311,6 +319,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Preparer(TValeursPlaces& valeurs,
   }
   Bloquants.Vider();
   Comptes.Dimensionner(n);
+  EtapeVide = false;
   const std::int64_t nombre = ctx.Source().NombreSimultane(GenreMoteurSalle, Salle());
   std::int64_t capacite = nombre;
   ParComptes = false;
@@ -359,16 +368,17 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
     };
     if (ParComptes) {
       // The consumption of one course on the weeks refuses the weeks whose count now reaches
-      // what the room leaves the course; where none does, it only starts a new step.
-      if (p >= placesVi) {
-        vi.Proprietaire()->ReinitialiserEtape();
-        continue;
-      }
-      const TMotSemaines atteintes = Comptes.AjouterEtAtteintes(p, annee, Laisse);
+      // what the room leaves the course; where none does, it only starts a new step, which
+      // changes nothing on a step left empty by the last such start.
+      const TMotSemaines atteintes = p < placesVi ? Comptes.AjouterEtAtteintes(p, annee, Laisse) : 0;
       if (atteintes == 0) {
-        vi.Proprietaire()->ReinitialiserEtape();
+        if (!EtapeVide) {
+          vi.Proprietaire()->ReinitialiserEtape();
+          EtapeVide = true;
+        }
         continue;
       }
+      EtapeVide = false;
       // The line the consumption reads: 1 on the weeks it brings below 1, 2 on the others.
       std::int32_t* ligne = vi.Ligne(p);
       PoserLigneSurSemaines(ligne, annee, 2);

@@ -156,6 +156,11 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
   // week, and writes the intermediate line of a place only where its consumption refuses.
   TComptes Comptes;
   bool ParComptes = false;
+  // Counted, whether the owner's step is known empty: set where the rule starts a new step for
+  // a place whose count reaches nothing, cleared by each consumption and at each Preparer (the
+  // step then holds what ran before). Only the rule writes the step along its courses in the
+  // way, so an empty step is not started again.
+  bool EtapeVide = false;
   // Read once for the courses in the way, along which the evaluation's kind and the
   // intermediate values stay the same: whether the consumptions refuse (not a block
   // evaluation), whether they go over the weeks at once without counts.

@@ -112,3 +112,74 @@ TEST(SalleComptes, RefusOuLeCompteAtteintLaCapacite) {
         EXPECT_GT(refus, 0u);
       }
 }
+
+// Two room groups of two or three rooms. The first takes fewer courses at once than it has
+// rooms, with courses in the way on its rooms (and on the group) at the same places on
+// different weeks or fortnights, up to five at a place, so that some places reach what the
+// group leaves the course and others not, the walk ending on either. The second takes five,
+// with from none to six courses in the way at a place on every week: counts of four and five
+// that reach nothing at places where the first group's counts were as high. Counted and week
+// by week, the same refusals, causes and courses in the way, and the same step left by the
+// group's walk (an empty step started again or not), for a course in a room of each group
+// evaluated in turn on a few week sets, each walk after the last one's counts were cleared.
+TEST(SalleComptes, GroupesDeSallesCommeLaConsommationDeChaqueSemaine) {
+  constexpr std::uint32_t places = 50, pj = 10;
+  const TMotSemaines quelques = MotSemaine(3) | MotSemaine(20) | MotSemaine(41);
+  std::uint32_t etapesTenues = 0, etapesVides = 0;
+  for (const std::uint32_t salles : {2u, 3u})
+    for (const std::uint32_t capacite : {salles - 1, salles})
+      for (const std::uint32_t fin : {7u, 23u, 38u, 49u}) {
+        essai::TEvaluationRegles f;
+        const auto groupeDe = [&](std::vector<std::uint32_t>& membres, std::uint32_t tient) {
+          const std::uint32_t groupe = f.Ecole.AjouterRessource(GenreMoteurSalle, tient);
+          for (std::uint32_t k = 0; k < salles; ++k) {
+            membres.push_back(f.Ecole.AjouterRessource(GenreMoteurSalle));
+            f.Ecole.MettreDansGroupe(membres.back(), groupe);
+          }
+          return groupe;
+        };
+        std::vector<std::uint32_t> membres, grands;
+        const std::uint32_t groupe = groupeDe(membres, capacite);
+        groupeDe(grands, 5);
+        // At each place up to the last, one course in the way on each of some rooms (and then
+        // on the group), each on its own weeks: every week, one fortnight, a few weeks or the
+        // last weeks, so that two rooms held on different weeks count on their weeks only.
+        std::uint32_t i = 0;
+        for (std::uint32_t j = 0; j <= fin; ++j)
+          for (std::uint32_t k = 0; k < (j * 5 + 1) % (salles + 3); ++k, ++i) {
+            const std::uint8_t etat = i % 5 == 0 ? EtatImpose : i % 3 == 0 ? EtatToujoursPose : EtatPose;
+            const std::uint8_t periode = i % 4 == 1 ? PeriodeSemaineA : i % 4 == 3 ? PeriodeSemaineB : PeriodeSemaineAB;
+            const TMotSemaines semaines = i % 7 == 4 ? quelques : i % 11 == 6 ? SemainesEntre(45, 52) : MotAnnee;
+            const std::uint32_t d = std::min<std::uint32_t>(1 + i % 2, pj - j % pj);
+            const std::uint32_t salle = k < salles ? membres[k] : groupe;
+            f.Cours(CoursRegle(j, d, etat, semaines, periode), {{GenreMoteurSalle, salle}});
+          }
+        for (std::uint32_t j = 0; j < places; ++j)
+          for (std::uint32_t k = 0; k < (j * 3) % 7; ++k)
+            f.Cours(CoursRegle(j, 1, EtatPose), {{GenreMoteurSalle, grands[k % salles]}});
+        const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurSalle, membres[0]}});
+        const std::uint32_t grand = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurSalle, grands[0]}});
+        f.Construire();
+        for (const TMotSemaines evaluees : std::initializer_list<TMotSemaines>{MotAnnee, SemainesQ2, quelques})
+          for (const std::uint32_t cours : {c, grand}) {
+            SCOPED_TRACE(testing::Message() << salles << " rooms, capacity " << capacite << ", last place " << fin
+                                            << ", weeks " << evaluees << ", course " << cours);
+            essai::TValeursPlacesTemoin semaineParSemaine(f.Etat, f.Parametres.Dimensions);
+            f.Jeu->RemplirValeursPlaces(cours, evaluees, 1, false, {}, semaineParSemaine);
+            f.Jeu->RemplirValeursPlaces(cours, evaluees, 1, false, {}, *f.Valeurs);
+            essai::RefusComparer(*f.Valeurs, semaineParSemaine, "room group");
+            std::uint32_t refus = 0;
+            bool tenue = false;
+            for (std::uint32_t s = 0; s < places; ++s) {
+              refus += f.Valeurs->SemainesRefusees(s) != 0;
+              tenue = tenue || semaineParSemaine.SemainesInterditesEtape(s) != 0 ||
+                      semaineParSemaine.SemainesRefuseesEtape(s) != 0;
+            }
+            EXPECT_GT(refus, 0u);
+            (tenue ? etapesTenues : etapesVides) += 1;
+          }
+      }
+  // The walks end on a step that holds a refusal and on an empty one.
+  EXPECT_GT(etapesTenues, 0u);
+  EXPECT_GT(etapesVides, 0u);
+}
