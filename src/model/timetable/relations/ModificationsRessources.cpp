@@ -166,8 +166,10 @@ bool modresDatationEnPlace(TNetBase* base, std::uint8_t mode) {
 
 // What the dating order does on each record, written straight inside the stamp's transaction:
 // in one batch of modifications, each record in turn made current, the weeks of the set dated
-// now (read at each record), written back, the table's position kept. False on the first
-// failure, with what was written left for the stamp's rollback.
+// now (read at each record), written back, the table's position kept. A record that already
+// holds that date on every week of the set, byte for byte, would be written with the bytes it
+// holds: it is left as it is, the base marked modified as its write would have. False on the
+// first failure, with what was written left for the stamp's rollback.
 bool modresDaterEnPlace(TNetBase* base, TNetGenre* t, const std::vector<std::uint32_t>& numeros,
                         const TypeDomaineHebdomadaire& semaines) {
   if (numeros.empty()) return true;
@@ -191,10 +193,16 @@ bool modresDaterEnPlace(TNetBase* base, TNetGenre* t, const std::vector<std::uin
       if (ok) {
         std::uint8_t* article = t->Article();
         const double date = base->Contexte() != nullptr ? base->Contexte()->Maintenant() : 0.0;
-        for (std::size_t i = 0; i < nombreDatees; ++i) std::memcpy(article + datees[i], &date, 8);
-        if (TErreur* e = t->ModifierArticleCourant()) {
-          Liberer(e);
-          ok = false;
+        std::size_t i = 0;
+        while (i < nombreDatees && std::memcmp(article + datees[i], &date, 8) == 0) ++i;
+        if (i == nombreDatees) {
+          base->OuvrirSession();
+        } else {
+          for (; i < nombreDatees; ++i) std::memcpy(article + datees[i], &date, 8);
+          if (TErreur* e = t->ModifierArticleCourant()) {
+            Liberer(e);
+            ok = false;
+          }
         }
       }
       if (!ok) break;

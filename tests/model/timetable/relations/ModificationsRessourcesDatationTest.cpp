@@ -1,6 +1,8 @@
 // The dating of resource modification records by a stamp: written straight where the dating
 // order would run in place unchecked, it leaves the same records, journal commands, modified
-// mark and table position as the order, which still runs where a rights check is installed.
+// mark and table position as the order, which still runs where a rights check is installed;
+// a record already holding the date on every week of the set is not written again (the same
+// records, with no command for it).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -55,7 +57,7 @@ class ModificationsRessourcesDatation : public BaseRelationsEssai {
     // the order's shows.
     contexte.DefinirHorloge([this] {
       ++lectures;
-      return maintenant += 0.125;
+      return horlogeFixe ? maintenant : maintenant += 0.125;
     });
     zok = dynamic_cast<TNetBaseZoK*>(base);
     ASSERT_NE(zok, nullptr);
@@ -116,6 +118,7 @@ class ModificationsRessourcesDatation : public BaseRelationsEssai {
   std::uint32_t prof = 0, autre = 0, classe = 0, salle = 0, cours = 0;
   double maintenant = 46000.0;
   int lectures = 0;
+  bool horlogeFixe = false;  // every reading the same time
 };
 
 // A course's stamp, its records made then dated, and again once they exist, on weeks that
@@ -240,6 +243,58 @@ TEST_F(ModificationsRessourcesDatation, ANumberFoundBeforeIsTakenOnlyWhileItsRec
       EXPECT_GT(ordre.Commandes, 0u);
       EXPECT_EQ(Apres(marquer, false), ordre);
     }
+  }
+}
+
+// Stamps read at the time of the one before: a record that already holds the date on every
+// week of the set is left unwritten, one that differs on any week (another date, a week more
+// at either end of the set) is written; the records, the modified mark, the position and the
+// clock's readings are the order's, the commands fewer only where no byte changed.
+TEST_F(ModificationsRessourcesDatation, ARecordAlreadyDatedIsLeftAsItIs) {
+  horlogeFixe = true;
+  TypeDomaineHebdomadaire bords = Semaines(1, 2);
+  bords.Inclure(52);
+  const auto duCours = [&](TypeDomaineHebdomadaire semaines) {
+    return MarquerModificationRessourcesCours(base, cours, ModificationsZokEtActualise, semaines);
+  };
+  const struct {
+    const char* Cas;
+    double Avant;  // the time of the stamps before
+    std::function<bool()> Avants;
+    TypeDomaineHebdomadaire Semaines;
+    bool RienAEcrire;
+  } cas[] = {
+      {"every week at the date", 46000.0, [&] { return duCours(Semaines(9, 22)); }, Semaines(9, 22), true},
+      {"the year at the date", 46000.0, [&] { return duCours(Semaines(1, 52)); }, Semaines(9, 22), true},
+      {"the edges of the year at the date", 46000.0, [&] { return duCours(bords); }, bords, true},
+      {"one week more at the end", 46000.0, [&] { return duCours(Semaines(9, 21)); }, Semaines(9, 22), false},
+      {"one week more at the start", 46000.0, [&] { return duCours(Semaines(10, 22)); }, Semaines(9, 22), false},
+      {"the year's last week not dated", 46000.0, [&] { return duCours(Semaines(1, 2)); }, bords, false},
+      {"another date", 45999.0, [&] { return duCours(Semaines(9, 22)); }, Semaines(9, 22), false},
+      {"one resource's records at the date, not the others'", 46000.0,
+       [&] {
+         return MarquerRessourceModifiee(base, GenreExProfesseur, prof, ModificationsZokEtActualise, Semaines(9, 22));
+       },
+       Semaines(9, 22), false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    // Every record of the course's resources dated at another time first, then the stamps.
+    maintenant = 1.0;
+    ASSERT_TRUE(duCours(Semaines(1, 52)));
+    maintenant = c.Avant;
+    ASSERT_TRUE(c.Avants());
+    const auto marquer = [&](TResultatParCode** r) {
+      return MarquerModificationRessourcesCours(base, cours, ModificationsZokEtActualise, c.Semaines, r);
+    };
+    const TEtatDatation ordre = Apres(marquer, true);
+    TEtatDatation direct = Apres(marquer, false);
+    EXPECT_TRUE(ordre.Succes);
+    EXPECT_GT(ordre.Commandes, 0u);
+    EXPECT_EQ(direct.Commandes == 0, c.RienAEcrire);
+    EXPECT_LE(direct.Commandes, ordre.Commandes);
+    direct.Commandes = ordre.Commandes;
+    EXPECT_EQ(direct, ordre);
   }
 }
 
