@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "core/services/Qo.h"
@@ -56,7 +58,7 @@ class ModificationsRessourcesDatation : public BaseRelationsEssai {
     // Each reading of the clock gives a later time: a record dated with another reading than
     // the order's shows.
     contexte.DefinirHorloge([this] {
-      ++lectures;
+      if (++lectures > derniereLecture) throw std::runtime_error("horloge");
       return horlogeFixe ? maintenant : maintenant += 0.125;
     });
     zok = dynamic_cast<TNetBaseZoK*>(base);
@@ -119,6 +121,7 @@ class ModificationsRessourcesDatation : public BaseRelationsEssai {
   double maintenant = 46000.0;
   int lectures = 0;
   bool horlogeFixe = false;  // every reading the same time
+  int derniereLecture = std::numeric_limits<int>::max();  // the readings after it raise
 };
 
 // A course's stamp, its records made then dated, and again once they exist, on weeks that
@@ -295,6 +298,57 @@ TEST_F(ModificationsRessourcesDatation, ARecordAlreadyDatedIsLeftAsItIs) {
     EXPECT_LE(direct.Commandes, ordre.Commandes);
     direct.Commandes = ordre.Commandes;
     EXPECT_EQ(direct, ordre);
+  }
+}
+
+// A stamp whose straight dating fails after a write (the clock raising at a record, after the
+// records at the date and one written): what it wrote is rolled back, the orders that run
+// again fail too, and the stamp leaves every record, the modified mark and the transaction
+// open around it as they were, with no command.
+TEST_F(ModificationsRessourcesDatation, AFailedStraightDatingLeavesTheRecordsAsTheyWere) {
+  horlogeFixe = true;
+  maintenant = 1.0;
+  ASSERT_TRUE(MarquerModificationRessourcesCours(base, cours, ModificationsZokEtActualise, Semaines(1, 52)));
+  maintenant = 46000.0;
+  ASSERT_TRUE(MarquerRessourceModifiee(base, GenreExProfesseur, prof, ModificationsZokEtActualise, Semaines(9, 22)));
+  TNetGenre* t = TableModificationRessource(base);
+  const auto articles = [&] {
+    std::vector<std::vector<std::uint8_t>> a;
+    for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) {
+      TypeModificationRessource m;
+      EXPECT_TRUE(LireModificationRessource(base, TypeQo::ArticleALaPosition(t->Curseur(), p, 0), m));
+      const auto* octets = reinterpret_cast<const std::uint8_t*>(&m);
+      a.emplace_back(octets, octets + sizeof m);
+    }
+    return a;
+  };
+  // The professor's two records at the date, the other professor's first one written, its
+  // second one's reading raising.
+  for (const bool ouvert : {false, true}) {
+    SCOPED_TRACE(ouvert);
+    base->Session()->Fermer();
+    if (ouvert) base->OuvrirSession();
+    const auto avant = articles();
+    TTransactionGardee transaction(zok->DebuterTransaction(false));
+    TNetTransaction* autour = zok->GetTransactionCourante();
+    lectures = 0;
+    derniereLecture = 3;
+    bool ok = true;
+    try {
+      TResultatParCode* r = nullptr;
+      ok = MarquerModificationRessourcesCours(base, cours, ModificationsZokEtActualise, Semaines(9, 22), &r);
+      Liberer(r);
+    } catch (const std::runtime_error&) {
+      ok = false;
+    }
+    derniereLecture = std::numeric_limits<int>::max();
+    EXPECT_FALSE(ok);
+    EXPECT_GT(lectures, 3);
+    EXPECT_EQ(zok->GetTransactionCourante(), autour);
+    EXPECT_EQ(autour->NombreCommandes(), 0u);
+    EXPECT_EQ(base->GetModifiee(), ouvert);
+    EXPECT_EQ(articles(), avant);
+    transaction.Annuler();
   }
 }
 
