@@ -5,8 +5,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "containers/ArraysValeurs.h"
@@ -147,14 +149,28 @@ bool modresPreparer(TNetBase* base, const std::vector<std::pair<std::uint8_t, st
   return true;
 }
 
+// The record of each kind of the set for each resource, all found (none made); false at the
+// first missing one.
+bool modresTrouver(TNetBase* base, TNetGenre* t, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources,
+                   std::uint8_t genresModification, std::vector<std::uint32_t>& numeros, TModresConnus* connus) {
+  for (const auto& [genre, ressource] : ressources)
+    for (std::uint8_t k = 0; k < 8; ++k) {
+      if ((genresModification & (1u << k)) == 0) continue;
+      const std::uint32_t n = modresChercher(base, t, connus, k, genre, ressource);
+      if (n == 0) return false;
+      numeros.push_back(n);
+    }
+  return true;
+}
+
 // The dating order would run here, in place, with no check of rights, inside the stamp's
 // transaction (its nested ones only hand their writes to it): the base is local or
 // its orders go to the default interlocutor that runs them in place; it is not opened for
 // consultation (outside a load's conversion); and the order is not sent on its own where a
-// rights check is installed. Only then may the records be dated straight.
-bool modresDatationEnPlace(TNetBase* base, std::uint8_t mode) {
-  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
-  if (mode != 0 || zok == nullptr || zok->GetTransactionCourante() == nullptr) return false;
+// rights check is installed. Only then may the records be dated straight. The stamp's
+// transaction aside: a base of transactions, whose stamp opens one.
+bool modresDatationPossible(TNetBase* base, std::uint8_t mode) {
+  if (mode != 0 || dynamic_cast<TNetBaseZoK*>(base) == nullptr) return false;
   if (!base->EstLocale()) {
     auto* i = dynamic_cast<TInterlocuteurReseau*>(TGestionnaireTypesInterlocuteur::InterlocuteurParDefaut());
     if (i == nullptr || i->GetComportement() != &TComportementLocal::ClasseStatique()) return false;
@@ -163,13 +179,40 @@ bool modresDatationEnPlace(TNetBase* base, std::uint8_t mode) {
   return base->EnPorteeSysteme() || base->GetModificationsEnCours() || base->Contexte() == nullptr ||
          ControleDroitsOrdres(*base->Contexte()) == nullptr;
 }
+bool modresDatationEnPlace(TNetBase* base, std::uint8_t mode) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  return zok != nullptr && zok->GetTransactionCourante() != nullptr && modresDatationPossible(base, mode);
+}
+
+// The stamp's transaction, opened before the dating's first write: a dating that writes
+// nothing opens none. The records left as they were before it opened mark the base modified
+// inside it, as their writes would have.
+class TModresTransactionDifferee {
+ public:
+  explicit TModresTransactionDifferee(TNetBaseZoK* base) : Base(base) {}
+  bool Ouverte() const { return Transaction.has_value(); }
+  void Ouvrir(bool marquer) {
+    if (Transaction) return;
+    Transaction.emplace(Base->DebuterTransaction(false));
+    if (marquer) Base->OuvrirSession();
+  }
+  TTransactionGardee& operator*() { return *Transaction; }
+
+ private:
+  TNetBaseZoK* Base;
+  std::optional<TTransactionGardee> Transaction;
+};
 
 // What the dating order does on each record, written straight inside the stamp's transaction:
 // in one batch of modifications, each record in turn made current, the weeks of the set dated
-// now (read at each record), written back, the table's position kept. False on the first
-// failure, with what was written left for the stamp's rollback.
+// now (read at each record), written back, the table's position kept. A record that already
+// holds that date on every week of the set, byte for byte, would be written with the bytes it
+// holds: it is left as it is, the base marked modified as its write would have. False on the
+// first failure, with what was written left for the stamp's rollback. With a transaction to
+// open, it is opened before the first write (its failure to open goes on, once the batch is
+// ended and the position given back).
 bool modresDaterEnPlace(TNetBase* base, TNetGenre* t, const std::vector<std::uint32_t>& numeros,
-                        const TypeDomaineHebdomadaire& semaines) {
+                        const TypeDomaineHebdomadaire& semaines, TModresTransactionDifferee* differee = nullptr) {
   if (numeros.empty()) return true;
   void* qo = t != nullptr ? t->Curseur() : nullptr;
   if (qo == nullptr) return false;
@@ -181,7 +224,8 @@ bool modresDaterEnPlace(TNetBase* base, TNetGenre* t, const std::vector<std::uin
   for (std::int32_t s = PremiereSemaineAnnee; s <= DerniereSemaineAnnee; ++s)
     if (domaine.Contient(s)) datees[nombreDatees++] = static_cast<std::uint16_t>(decalage + 8 * (s - 1));
   const bool lot = base->DebuterModifications();
-  bool ok = true;
+  bool ok = true, laisses = false;
+  std::exception_ptr echecOuverture;
   try {
     // The position is kept once for all the records: each is reached by its number, and the
     // position kept is given back after the last, as it was after each.
@@ -191,10 +235,28 @@ bool modresDaterEnPlace(TNetBase* base, TNetGenre* t, const std::vector<std::uin
       if (ok) {
         std::uint8_t* article = t->Article();
         const double date = base->Contexte() != nullptr ? base->Contexte()->Maintenant() : 0.0;
-        for (std::size_t i = 0; i < nombreDatees; ++i) std::memcpy(article + datees[i], &date, 8);
-        if (TErreur* e = t->ModifierArticleCourant()) {
-          Liberer(e);
-          ok = false;
+        std::size_t i = 0;
+        while (i < nombreDatees && std::memcmp(article + datees[i], &date, 8) == 0) ++i;
+        if (i == nombreDatees) {
+          if (differee == nullptr || differee->Ouverte())
+            base->OuvrirSession();
+          else
+            laisses = true;
+        } else {
+          if (differee != nullptr && !differee->Ouverte()) {
+            try {
+              differee->Ouvrir(laisses);
+            } catch (...) {
+              echecOuverture = std::current_exception();
+              (void)TypeQo::DepilerPosition(qo);
+              throw;
+            }
+          }
+          for (; i < nombreDatees; ++i) std::memcpy(article + datees[i], &date, 8);
+          if (TErreur* e = t->ModifierArticleCourant()) {
+            Liberer(e);
+            ok = false;
+          }
         }
       }
       if (!ok) break;
@@ -203,7 +265,11 @@ bool modresDaterEnPlace(TNetBase* base, TNetGenre* t, const std::vector<std::uin
   } catch (...) {
     ok = false;
   }
+  // Nothing written, every record as it was: the mark their writes would have left (none
+  // after a failure, which the stamp's rollback would have taken back).
+  if (ok && laisses && differee != nullptr && !differee->Ouverte()) base->OuvrirSession();
   if (lot) base->TerminerModifications();
+  if (echecOuverture) std::rethrow_exception(echecOuverture);
   return ok;
 }
 
@@ -252,6 +318,28 @@ bool modresMarquer(TNetBase* base, const std::vector<std::pair<std::uint8_t, std
   };
   // The work held by one reference: its function object keeps it without allocating.
   const auto essayer = [&travail] { return travail(); };
+  // Every record already made: found before any transaction, then dated straight, the stamp's
+  // transaction opened at the first write; none where every record already holds the date.
+  // A search writes nothing and gives the table back as it was.
+  if (connus != nullptr && modresDatationPossible(base, mode)) {
+    TNetGenre* t = TableModificationRessource(base);
+    numeros.clear();
+    if (modresTrouver(base, t, ressources, genresModification, numeros, connus)) {
+      TModresTransactionDifferee transaction(dynamic_cast<TNetBaseZoK*>(base));
+      const bool date = modresDaterEnPlace(base, t, numeros, semaines, &transaction);
+      if (date && !transaction.Ouverte()) return true;
+      if (date) {
+        if (TErreur* erreur = (*transaction).Valider()) {
+          erreur->Free();
+          return false;
+        }
+        return true;
+      }
+      if (transaction.Ouverte()) (*transaction).Annuler();
+      enPlace = false;
+      return EssayerDansTransaction(base, essayer);
+    }
+  }
   if (EssayerDansTransaction(base, essayer)) return true;
   if (!redater) return false;
   enPlace = false;

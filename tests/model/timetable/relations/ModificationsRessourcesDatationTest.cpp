@@ -1,9 +1,13 @@
 // The dating of resource modification records by a stamp: written straight where the dating
 // order would run in place unchecked, it leaves the same records, journal commands, modified
-// mark and table position as the order, which still runs where a rights check is installed.
+// mark and table position as the order, which still runs where a rights check is installed;
+// a record already holding the date on every week of the set is not written again (the same
+// records, with no command for it).
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "core/services/Qo.h"
@@ -54,8 +58,8 @@ class ModificationsRessourcesDatation : public BaseRelationsEssai {
     // Each reading of the clock gives a later time: a record dated with another reading than
     // the order's shows.
     contexte.DefinirHorloge([this] {
-      ++lectures;
-      return maintenant += 0.125;
+      if (++lectures > derniereLecture) throw std::runtime_error("horloge");
+      return horlogeFixe ? maintenant : maintenant += 0.125;
     });
     zok = dynamic_cast<TNetBaseZoK*>(base);
     ASSERT_NE(zok, nullptr);
@@ -116,6 +120,8 @@ class ModificationsRessourcesDatation : public BaseRelationsEssai {
   std::uint32_t prof = 0, autre = 0, classe = 0, salle = 0, cours = 0;
   double maintenant = 46000.0;
   int lectures = 0;
+  bool horlogeFixe = false;  // every reading the same time
+  int derniereLecture = std::numeric_limits<int>::max();  // the readings after it raise
 };
 
 // A course's stamp, its records made then dated, and again once they exist, on weeks that
@@ -240,6 +246,109 @@ TEST_F(ModificationsRessourcesDatation, ANumberFoundBeforeIsTakenOnlyWhileItsRec
       EXPECT_GT(ordre.Commandes, 0u);
       EXPECT_EQ(Apres(marquer, false), ordre);
     }
+  }
+}
+
+// Stamps read at the time of the one before: a record that already holds the date on every
+// week of the set is left unwritten, one that differs on any week (another date, a week more
+// at either end of the set) is written; the records, the modified mark, the position and the
+// clock's readings are the order's, the commands fewer only where no byte changed.
+TEST_F(ModificationsRessourcesDatation, ARecordAlreadyDatedIsLeftAsItIs) {
+  horlogeFixe = true;
+  TypeDomaineHebdomadaire bords = Semaines(1, 2);
+  bords.Inclure(52);
+  const auto duCours = [&](TypeDomaineHebdomadaire semaines) {
+    return MarquerModificationRessourcesCours(base, cours, ModificationsZokEtActualise, semaines);
+  };
+  const struct {
+    const char* Cas;
+    double Avant;  // the time of the stamps before
+    std::function<bool()> Avants;
+    TypeDomaineHebdomadaire Semaines;
+    bool RienAEcrire;
+  } cas[] = {
+      {"every week at the date", 46000.0, [&] { return duCours(Semaines(9, 22)); }, Semaines(9, 22), true},
+      {"the year at the date", 46000.0, [&] { return duCours(Semaines(1, 52)); }, Semaines(9, 22), true},
+      {"the edges of the year at the date", 46000.0, [&] { return duCours(bords); }, bords, true},
+      {"one week more at the end", 46000.0, [&] { return duCours(Semaines(9, 21)); }, Semaines(9, 22), false},
+      {"one week more at the start", 46000.0, [&] { return duCours(Semaines(10, 22)); }, Semaines(9, 22), false},
+      {"the year's last week not dated", 46000.0, [&] { return duCours(Semaines(1, 2)); }, bords, false},
+      {"another date", 45999.0, [&] { return duCours(Semaines(9, 22)); }, Semaines(9, 22), false},
+      {"one resource's records at the date, not the others'", 46000.0,
+       [&] {
+         return MarquerRessourceModifiee(base, GenreExProfesseur, prof, ModificationsZokEtActualise, Semaines(9, 22));
+       },
+       Semaines(9, 22), false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    // Every record of the course's resources dated at another time first, then the stamps.
+    maintenant = 1.0;
+    ASSERT_TRUE(duCours(Semaines(1, 52)));
+    maintenant = c.Avant;
+    ASSERT_TRUE(c.Avants());
+    const auto marquer = [&](TResultatParCode** r) {
+      return MarquerModificationRessourcesCours(base, cours, ModificationsZokEtActualise, c.Semaines, r);
+    };
+    const TEtatDatation ordre = Apres(marquer, true);
+    TEtatDatation direct = Apres(marquer, false);
+    EXPECT_TRUE(ordre.Succes);
+    EXPECT_GT(ordre.Commandes, 0u);
+    EXPECT_EQ(direct.Commandes == 0, c.RienAEcrire);
+    EXPECT_LE(direct.Commandes, ordre.Commandes);
+    direct.Commandes = ordre.Commandes;
+    EXPECT_EQ(direct, ordre);
+  }
+}
+
+// A stamp whose straight dating fails after a write (the clock raising at a record, after the
+// records at the date and one written): what it wrote is rolled back, the orders that run
+// again fail too, and the stamp leaves every record, the modified mark and the transaction
+// open around it as they were, with no command.
+TEST_F(ModificationsRessourcesDatation, AFailedStraightDatingLeavesTheRecordsAsTheyWere) {
+  horlogeFixe = true;
+  maintenant = 1.0;
+  ASSERT_TRUE(MarquerModificationRessourcesCours(base, cours, ModificationsZokEtActualise, Semaines(1, 52)));
+  maintenant = 46000.0;
+  ASSERT_TRUE(MarquerRessourceModifiee(base, GenreExProfesseur, prof, ModificationsZokEtActualise, Semaines(9, 22)));
+  TNetGenre* t = TableModificationRessource(base);
+  const auto articles = [&] {
+    std::vector<std::vector<std::uint8_t>> a;
+    for (std::uint32_t p = 1; p <= t->NombreArticles(); ++p) {
+      TypeModificationRessource m;
+      EXPECT_TRUE(LireModificationRessource(base, TypeQo::ArticleALaPosition(t->Curseur(), p, 0), m));
+      const auto* octets = reinterpret_cast<const std::uint8_t*>(&m);
+      a.emplace_back(octets, octets + sizeof m);
+    }
+    return a;
+  };
+  // The professor's two records at the date, the other professor's first one written, its
+  // second one's reading raising.
+  for (const bool ouvert : {false, true}) {
+    SCOPED_TRACE(ouvert);
+    base->Session()->Fermer();
+    if (ouvert) base->OuvrirSession();
+    const auto avant = articles();
+    TTransactionGardee transaction(zok->DebuterTransaction(false));
+    TNetTransaction* autour = zok->GetTransactionCourante();
+    lectures = 0;
+    derniereLecture = 3;
+    bool ok = true;
+    try {
+      TResultatParCode* r = nullptr;
+      ok = MarquerModificationRessourcesCours(base, cours, ModificationsZokEtActualise, Semaines(9, 22), &r);
+      Liberer(r);
+    } catch (const std::runtime_error&) {
+      ok = false;
+    }
+    derniereLecture = std::numeric_limits<int>::max();
+    EXPECT_FALSE(ok);
+    EXPECT_GT(lectures, 3);
+    EXPECT_EQ(zok->GetTransactionCourante(), autour);
+    EXPECT_EQ(autour->NombreCommandes(), 0u);
+    EXPECT_EQ(base->GetModifiee(), ouvert);
+    EXPECT_EQ(articles(), avant);
+    transaction.Annuler();
   }
 }
 
