@@ -491,12 +491,13 @@ std::uint32_t TCours::CalculerAlternance(TNetBase* base, const TypeCours& articl
 
 namespace {
 // A reference of the record that names nothing in the base (the none value passes unless
-// the reference is required).
+// the reference is required). The field, an entry of the kind's constant list, is the key of
+// its table's search: the base keeps the table found under it until its tables change.
 bool coursReferenceManquante(TNetBase* base, const TChampGenre& c, const TypeCours& article) {
   std::uint32_t v = 0;
   std::memcpy(&v, reinterpret_cast<const std::uint8_t*>(&article) + c.Memoire, 4);
   if (v == c.Aucun && !c.Requise) return false;
-  auto* t = ConversionDynamique<TNetQo>(base->TableParNom(c.Genre));
+  auto* t = ConversionDynamique<TNetQo>(base->TableParCle(&c, c.Genre).Table);
   return t == nullptr || t->Curseur() == nullptr || v == 0 || !TypeQo::Existe(t->Curseur(), v);
 }
 }  // namespace

@@ -2,6 +2,7 @@
 // accessors and the timetable access that writes courses back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -128,6 +129,42 @@ TEST_F(CoursTable, AReferenceNamingNothingFailsWithTheCoursesText) {
   c = Modele();
   c.Site = 3;  // optional, but named: there is no site
   EXPECT_TRUE(TCours::ReferenceInvalide(base, c));
+}
+
+// Each reference is looked up in the table of its own kind, the same answer each time it is
+// asked: a discipline number that only the discipline table holds passes as a discipline and
+// names nothing as a subject, weighting, alternation or modality.
+TEST_F(CoursTable, EachReferenceIsLookedUpInTheTableOfItsKind) {
+  const auto existe = [&](const char* genre, std::uint32_t n) {
+    TNetGenre* t = TableDuGenre(base, genre);
+    return t != nullptr && t->Existe(n);
+  };
+  const char* autres[] = {"MATIERE", "PONDERATION", "ALTERNANCE", "MODALITE"};
+  const auto ailleurs = [&](std::uint32_t n) {
+    return std::any_of(std::begin(autres), std::end(autres), [&](const char* g) { return existe(g, n); });
+  };
+  std::uint32_t propre = discipline;
+  for (std::uint32_t v = 2; ailleurs(propre); ++v) propre = AjouterNombre(GenreDisciplineEssai, v);
+  ASSERT_TRUE(existe("DISCIPLINE", propre));
+  struct Cas {
+    const char* champ;
+    std::uint32_t TypeCours::*membre;
+  };
+  const Cas cas[] = {{"Matiere", &TypeCours::Matiere},
+                     {"Ponderation", &TypeCours::Ponderation},
+                     {"Alternance", &TypeCours::Alternance},
+                     {"Modalite", &TypeCours::Modalite}};
+  for (int fois = 0; fois < 2; ++fois) {
+    TypeCours c = Modele();
+    c.Discipline = propre;
+    EXPECT_FALSE(TCours::ReferenceInvalide(base, c));
+    for (const Cas& k : cas) {
+      TypeCours autre = c;
+      autre.*k.membre = propre;
+      EXPECT_TRUE(TCours::ReferenceInvalide(base, autre)) << k.champ;
+      EXPECT_FALSE(TCours::ReferenceInvalide(base, c)) << k.champ;
+    }
+  }
 }
 
 TEST_F(CoursTable, LoadingMakesEachCourseItsOwnFatherButChildrenAndRaisesTheIdentifier) {
