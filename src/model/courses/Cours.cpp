@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "core/objects/Format.h"
 #include "core/services/Qo.h"
@@ -211,6 +212,13 @@ struct TEtatCoursBase {
   TServicesCoursBase Cours;
   std::uint32_t IdentifiantMax = 0;     // the highest IdentifiantCours of the table
   TChoixAlternancesRetenus Alternances;
+  // The father of each course through the course relations, by course number, with the
+  // change stamp of the relation table it was found with (0: none found).
+  struct TPereRetenu {
+    std::uint64_t Estampille = 0;
+    std::uint32_t Pere = 0;
+  };
+  std::vector<TPereRetenu> Peres;
 };
 
 using TExtensionCours = TEtatsParBase<TEtatCoursBase>;
@@ -595,13 +603,36 @@ bool TCours::Supprimer(TNetBase* base, std::uint32_t cours) {
   return succes;
 }
 
+namespace {
+// The course's father through the course relations (CoursPereDe), the one kept where the
+// relation table did not change since it was found. The search leaves the relation table's
+// current record read again from the table; a kept answer leaves it so too.
+std::uint32_t coursPereDesRelations(TNetBase* base, TEtatCoursBase* etat, std::uint32_t cours) {
+  TNetGenre* r = TableRelationCours(base);
+  void* relations = r != nullptr ? r->Curseur() : nullptr;
+  const std::uint64_t estampille = TypeQo::EstampilleDe(relations);
+  if (etat == nullptr || estampille == 0 || cours == 0) return CoursPereDe(base, cours);
+  if (cours < etat->Peres.size() && etat->Peres[cours].Estampille == estampille) {
+    TypeQo::EmpilerPosition(relations);
+    (void)TypeQo::DepilerPosition(relations);
+    return etat->Peres[cours].Pere;
+  }
+  const std::uint32_t pere = CoursPereDe(base, cours);
+  if (TypeQo::EstampilleDe(relations) == estampille) {
+    if (cours >= etat->Peres.size()) etat->Peres.resize(std::size_t{cours} + 1);
+    etat->Peres[cours] = {estampille, pere};
+  }
+  return pere;
+}
+}  // namespace
+
 void TCours::RafraichirCoursPere(TNetBase* base, std::uint32_t cours) {
   TNetGenre* t = Table(base);
   TypeCours c;
   if (t == nullptr || !Lire(base, cours, c)) return;
-  if (TEtatCoursBase* etat = coursEtatDe(base))
-    etat->IdentifiantMax = std::max(etat->IdentifiantMax, c.IdentifiantCours);
-  const std::uint32_t pere = CoursPereDe(base, cours);
+  TEtatCoursBase* etat = coursEtatDe(base);
+  if (etat != nullptr) etat->IdentifiantMax = std::max(etat->IdentifiantMax, c.IdentifiantCours);
+  const std::uint32_t pere = coursPereDesRelations(base, etat, cours);
   if (c.CoursPere == pere) return;
   c.CoursPere = pere;
   TPositionGardee garde(t);
