@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "core/objects/Format.h"
 #include "core/services/Qo.h"
@@ -18,6 +19,9 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/AccesEmploiDuTemps.h"
 #include "model/reference/Disciplines.h"
+#include "model/reference/year/Alternances.h"
+#include "model/reference/year/RelationsAlternances.h"
+#include "model/reference/year/ServicesAlternances.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/RelationCours.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
@@ -173,11 +177,48 @@ class TServicesCoursEdt : public ICoursEmploiDuTemps {
   std::int32_t Numero;
 };
 
+// The alternations the base's own alternation services chose for a course's weeks, kinds
+// and calendar. Those services answer from the alternation table and the
+// alternation-period-calendar relation table alone: an answer holds while the base, the
+// services and the change stamps of both tables (0 for a table missing) are those it was
+// given with.
+struct TChoixAlternancesRetenus {
+  struct TSources {
+    TNetBase* Base = nullptr;
+    IAlternancesCours* Services = nullptr;
+    std::uint64_t Alternances = 0, Relations = 0;
+    friend bool operator==(const TSources&, const TSources&) = default;
+  };
+  struct TChoix {
+    TypeDomaineHebdomadaire Semaines{};
+    std::uint8_t Genres = 0;
+    std::uint32_t Calendrier = 0;
+    std::uint32_t Choisie = 0;
+  };
+  TSources Sources;
+  // The services seen last and whether they are the base's own (the object installed as the
+  // base's period services too); a fake or another service is asked each time.
+  IAlternancesCours* ServicesVus = nullptr;
+  IAlternancesPeriodes* PeriodesVues = nullptr;
+  bool Propres = false;
+  // The last answers, the oldest replaced first.
+  std::array<TChoix, 8> Choix;
+  std::size_t Suivante = 0, Nombre = 0;
+};
+
 struct TEtatCoursBase {
   std::unique_ptr<TServicesCoursEdt> Services;
   TPossede<TAccesEmploiDuTemps> Acces;
   TServicesCoursBase Cours;
   std::uint32_t IdentifiantMax = 0;     // the highest IdentifiantCours of the table
+  TChoixAlternancesRetenus Alternances;
+  // The father of each course through the course relations, by course number, with the
+  // change stamp of the relation table it was found with (0: none found).
+  struct TPereRetenu {
+    std::uint64_t Estampille = 0;
+    std::uint32_t Pere = 0;
+  };
+  std::vector<TPereRetenu> Peres;
 };
 
 using TExtensionCours = TEtatsParBase<TEtatCoursBase>;
@@ -387,14 +428,52 @@ std::vector<std::uint32_t> TCours::GetCoursFils(TNetBase* base, std::uint32_t pe
   return fils;
 }
 
+namespace {
+std::uint64_t coursEstampilleTable(TNetGenre* t) {
+  return t != nullptr && t->Curseur() != nullptr ? TypeQo::EstampilleDe(t->Curseur()) : 0;
+}
+
+// The services' choice, the retained one where the services are the base's own and their
+// tables did not change since it was given.
+std::uint32_t coursChoisirAlternance(TNetBase* base, TChoixAlternancesRetenus& r, IAlternancesCours* alternances,
+                                     const TypeDomaineHebdomadaire& semaines, std::uint8_t genres,
+                                     std::uint32_t calendrier) {
+  IAlternancesPeriodes* periodes = ServicesAlternances(*base->Contexte(), base->GetNumero()).Alternances;
+  if (alternances != r.ServicesVus || periodes != r.PeriodesVues) {
+    r.ServicesVus = alternances;
+    r.PeriodesVues = periodes;
+    r.Propres = periodes != nullptr && dynamic_cast<IAlternancesCours*>(periodes) == alternances;
+  }
+  if (!r.Propres) return alternances->ChoisirAlternance(semaines, genres, calendrier);
+  const TChoixAlternancesRetenus::TSources sources{
+      base, alternances, coursEstampilleTable(TAlternance::Table(base)),
+      coursEstampilleTable(TableRelationsAlternancePeriodeCalendrier(base))};
+  if (!(sources == r.Sources)) {
+    r.Sources = sources;
+    r.Nombre = r.Suivante = 0;
+  }
+  for (std::size_t i = 0; i < r.Nombre; ++i) {
+    const TChoixAlternancesRetenus::TChoix& c = r.Choix[i];
+    if (c.Genres == genres && c.Calendrier == calendrier && c.Semaines == semaines) return c.Choisie;
+  }
+  const std::uint32_t choisie = alternances->ChoisirAlternance(semaines, genres, calendrier);
+  r.Choix[r.Suivante] = {semaines, genres, calendrier, choisie};
+  r.Suivante = (r.Suivante + 1) % r.Choix.size();
+  r.Nombre = std::min(r.Nombre + 1, r.Choix.size());
+  return choisie;
+}
+}  // namespace
+
 std::uint32_t TCours::CalculerAlternance(TNetBase* base, const TypeCours& article,
                                          const TypeDomaineHebdomadaire& semaines) {
   const TypeDomaineHebdomadaire d = semaines.EstVide() ? article.DomainePotentiel : semaines;
   IReferencesEmploiDuTemps* references = nullptr;
   IAlternancesCours* alternances = nullptr;
+  TEtatCoursBase* etat = nullptr;
   if (base != nullptr && base->Contexte() != nullptr) {
     references = ServicesEmploiDuTemps(*base->Contexte(), base->GetNumero()).References;
-    alternances = ServicesCours(*base->Contexte(), base->GetNumero()).Alternances;
+    etat = &coursEtat(*base->Contexte(), base->GetNumero());
+    alternances = etat->Cours.Alternances;
   }
   // The no-alternation article, looked up only where it is the answer (a lookup that moves
   // nothing).
@@ -413,18 +492,20 @@ std::uint32_t TCours::CalculerAlternance(TNetBase* base, const TypeCours& articl
         ((article.ChoixSemaine & 2) != 0 && (article.Periode == PS_SemaineB || article.Periode == PS_SemaineQ)))
       genres |= 1u << 2;
   }
-  const std::uint32_t choisie = alternances->ChoisirAlternance(d, genres, article.Calendrier);
+  const std::uint32_t choisie =
+      coursChoisirAlternance(base, etat->Alternances, alternances, d, genres, article.Calendrier);
   return choisie != 0 ? choisie : vide();
 }
 
 namespace {
 // A reference of the record that names nothing in the base (the none value passes unless
-// the reference is required).
+// the reference is required). The field, an entry of the kind's constant list, is the key of
+// its table's search: the base keeps the table found under it until its tables change.
 bool coursReferenceManquante(TNetBase* base, const TChampGenre& c, const TypeCours& article) {
   std::uint32_t v = 0;
   std::memcpy(&v, reinterpret_cast<const std::uint8_t*>(&article) + c.Memoire, 4);
   if (v == c.Aucun && !c.Requise) return false;
-  auto* t = ConversionDynamique<TNetQo>(base->TableParNom(c.Genre));
+  auto* t = ConversionDynamique<TNetQo>(base->TableParCle(&c, c.Genre).Table);
   return t == nullptr || t->Curseur() == nullptr || v == 0 || !TypeQo::Existe(t->Curseur(), v);
 }
 }  // namespace
@@ -522,13 +603,36 @@ bool TCours::Supprimer(TNetBase* base, std::uint32_t cours) {
   return succes;
 }
 
+namespace {
+// The course's father through the course relations (CoursPereDe), the one kept where the
+// relation table did not change since it was found. The search leaves the relation table's
+// current record read again from the table; a kept answer leaves it so too.
+std::uint32_t coursPereDesRelations(TNetBase* base, TEtatCoursBase* etat, std::uint32_t cours) {
+  TNetGenre* r = TableRelationCours(base);
+  void* relations = r != nullptr ? r->Curseur() : nullptr;
+  const std::uint64_t estampille = TypeQo::EstampilleDe(relations);
+  if (etat == nullptr || estampille == 0 || cours == 0) return CoursPereDe(base, cours);
+  if (cours < etat->Peres.size() && etat->Peres[cours].Estampille == estampille) {
+    TypeQo::EmpilerPosition(relations);
+    (void)TypeQo::DepilerPosition(relations);
+    return etat->Peres[cours].Pere;
+  }
+  const std::uint32_t pere = CoursPereDe(base, cours);
+  if (TypeQo::EstampilleDe(relations) == estampille) {
+    if (cours >= etat->Peres.size()) etat->Peres.resize(std::size_t{cours} + 1);
+    etat->Peres[cours] = {estampille, pere};
+  }
+  return pere;
+}
+}  // namespace
+
 void TCours::RafraichirCoursPere(TNetBase* base, std::uint32_t cours) {
   TNetGenre* t = Table(base);
   TypeCours c;
   if (t == nullptr || !Lire(base, cours, c)) return;
-  if (TEtatCoursBase* etat = coursEtatDe(base))
-    etat->IdentifiantMax = std::max(etat->IdentifiantMax, c.IdentifiantCours);
-  const std::uint32_t pere = CoursPereDe(base, cours);
+  TEtatCoursBase* etat = coursEtatDe(base);
+  if (etat != nullptr) etat->IdentifiantMax = std::max(etat->IdentifiantMax, c.IdentifiantCours);
+  const std::uint32_t pere = coursPereDesRelations(base, etat, cours);
   if (c.CoursPere == pere) return;
   c.CoursPere = pere;
   TPositionGardee garde(t);

@@ -2,6 +2,7 @@
 // accessors and the timetable access that writes courses back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -128,6 +129,91 @@ TEST_F(CoursTable, AReferenceNamingNothingFailsWithTheCoursesText) {
   c = Modele();
   c.Site = 3;  // optional, but named: there is no site
   EXPECT_TRUE(TCours::ReferenceInvalide(base, c));
+}
+
+// Each reference is looked up in the table of its own kind, the same answer each time it is
+// asked: a discipline number that only the discipline table holds passes as a discipline and
+// names nothing as a subject, weighting, alternation or modality.
+TEST_F(CoursTable, EachReferenceIsLookedUpInTheTableOfItsKind) {
+  const auto existe = [&](const char* genre, std::uint32_t n) {
+    TNetGenre* t = TableDuGenre(base, genre);
+    return t != nullptr && t->Existe(n);
+  };
+  const char* autres[] = {"MATIERE", "PONDERATION", "ALTERNANCE", "MODALITE"};
+  const auto ailleurs = [&](std::uint32_t n) {
+    return std::any_of(std::begin(autres), std::end(autres), [&](const char* g) { return existe(g, n); });
+  };
+  std::uint32_t propre = discipline;
+  for (std::uint32_t v = 2; ailleurs(propre); ++v) propre = AjouterNombre(GenreDisciplineEssai, v);
+  ASSERT_TRUE(existe("DISCIPLINE", propre));
+  struct Cas {
+    const char* champ;
+    std::uint32_t TypeCours::*membre;
+  };
+  const Cas cas[] = {{"Matiere", &TypeCours::Matiere},
+                     {"Ponderation", &TypeCours::Ponderation},
+                     {"Alternance", &TypeCours::Alternance},
+                     {"Modalite", &TypeCours::Modalite}};
+  for (int fois = 0; fois < 2; ++fois) {
+    TypeCours c = Modele();
+    c.Discipline = propre;
+    EXPECT_FALSE(TCours::ReferenceInvalide(base, c));
+    for (const Cas& k : cas) {
+      TypeCours autre = c;
+      autre.*k.membre = propre;
+      EXPECT_TRUE(TCours::ReferenceInvalide(base, autre)) << k.champ;
+      EXPECT_FALSE(TCours::ReferenceInvalide(base, c)) << k.champ;
+    }
+  }
+}
+
+// The father a refresh writes is the one the course relations give at that moment, asked
+// again after each change of the relations, and the relation table is left as the search
+// leaves it: its current record read again from the table.
+TEST_F(CoursTable, TheFatherRefreshedFollowsEachChangeOfTheRelations) {
+  const std::uint32_t pere = CreerCours(Modele());
+  const std::uint32_t fils = CreerFils(pere);
+  const std::uint32_t autre = CreerCours(Modele());
+  ASSERT_NE(CreerFils(pere), 0u);  // a relation stays whatever the child's become
+  ASSERT_NE(fils, 0u);
+  TNetGenre* relations = TableRelationCours(base);
+  const auto rafraichi = [&](std::uint32_t cours) {
+    // A relation made current, its buffer changed and not written.
+    const std::uint32_t courante = TypeQo::ArticleALaPosition(relations->Curseur(), 1, 0);
+    EXPECT_TRUE(relations->AllerA(courante));
+    reinterpret_cast<TypeRelationCours*>(relations->Article())->NumeroCoursPere = 4242;
+    TCours::RafraichirCoursPere(base, cours);
+    TypeRelationCours stockee;
+    EXPECT_TRUE(TypeQo::LireArticle(relations->Curseur(), courante, &stockee));
+    EXPECT_EQ(TypeQo::ArticleCourant(relations->Curseur()), courante);
+    EXPECT_EQ(std::memcmp(relations->Article(), &stockee, sizeof stockee), 0);
+    EXPECT_EQ(Lire(cours).CoursPere, CoursPereDe(base, cours));
+    return Lire(cours).CoursPere;
+  };
+  const auto ecrirePere = [&](std::uint32_t cours, std::uint32_t faux) {
+    TypeCours c = Lire(cours);
+    c.CoursPere = faux;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), cours, &c));
+  };
+  for (int fois = 0; fois < 2; ++fois) {
+    EXPECT_EQ(rafraichi(fils), pere);
+    EXPECT_EQ(rafraichi(autre), autre);
+  }
+  // A record written with another father gets its father back; the relations did not change.
+  ecrirePere(fils, autre);
+  EXPECT_EQ(rafraichi(fils), pere);
+  ecrirePere(autre, pere);
+  EXPECT_EQ(rafraichi(autre), autre);
+  // The child's relation removed, then another father's made.
+  TErreur* e = SupprimerRelationDuFils(base, fils);
+  ASSERT_EQ(e, nullptr);
+  ecrirePere(fils, pere);
+  EXPECT_EQ(rafraichi(fils), fils);
+  e = CreerArticleRelationCours(base, autre, fils);
+  ASSERT_EQ(e, nullptr);
+  ecrirePere(fils, fils);
+  EXPECT_EQ(rafraichi(fils), autre);
+  EXPECT_EQ(rafraichi(fils), autre);
 }
 
 TEST_F(CoursTable, LoadingMakesEachCourseItsOwnFatherButChildrenAndRaisesTheIdentifier) {
