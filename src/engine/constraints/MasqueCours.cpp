@@ -102,10 +102,14 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   if (c.Parente == ParentePere) {
     Pere = true;
     PereAB = c.Periode == PeriodeSemaineAB;
-    TenuesLues = false;
+    Tenues.clear();
+    FilsNonLus.clear();
     for (std::uint32_t fils : source.CoursFils(cours)) {
       TCoursMoteur f;
-      if (source.LireCours(fils, f)) Decrire(source, fils, f, true);
+      if (source.LireCours(fils, f))
+        Decrire(source, fils, f, true);
+      else
+        FilsNonLus.push_back(fils);
     }
     Decrire(source, cours, c, false, true);
   } else {
@@ -118,24 +122,25 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   }
 }
 
-bool TMasqueCours::TenueParUnFils(ISourceCours& source, std::uint32_t pere, std::uint8_t genre,
-                                  std::uint32_t ressource) {
-  if (!TenuesLues) {
-    // Nothing is written while the mask is built: the children's relations are read once.
-    TenuesLues = true;
-    Tenues.clear();
-    for (std::uint32_t fils : source.CoursFils(pere))
-      for (std::uint32_t numero : source.RelationsDuCours(fils)) {
-        TRelationMoteur rel;
-        if (!source.LireRelation(numero, rel)) continue;
-        Tenues.push_back(
-            {rel.Genre, rel.Ressource, rel.Genre == GenreMoteurPartie ? source.ClasseDePartie(rel.Ressource) : 0});
+bool TMasqueCours::TenueParUnFils(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource) {
+  // Nothing is written while the mask is built: what the children's descriptions read of their
+  // relations holds, and the others' relations are read once.
+  for (std::uint32_t fils : FilsNonLus)
+    for (std::uint32_t numero : source.RelationsDuCours(fils)) {
+      TRelationMoteur rel;
+      if (source.LireRelation(numero, rel)) Tenues.push_back({rel.Genre, false, rel.Ressource, 0});
+    }
+  FilsNonLus.clear();
+  for (TTenue& t : Tenues) {
+    if (t.Genre == genre && t.Ressource == ressource) return true;
+    if (genre == GenreMoteurClasse && t.Genre == GenreMoteurPartie) {
+      if (!t.ClasseLue) {
+        t.ClasseLue = true;
+        t.Classe = source.ClasseDePartie(t.Ressource);
       }
+      if (t.Classe == ressource) return true;
+    }
   }
-  for (const TTenue& t : Tenues)
-    if ((t.Genre == genre && t.Ressource == ressource) ||
-        (genre == GenreMoteurClasse && t.Genre == GenreMoteurPartie && t.Classe == ressource))
-      return true;
   return false;
 }
 
@@ -151,15 +156,19 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCou
       default: w = 0; break;
     }
   }
-  if (w == 0) return;
   const std::uint32_t premier = parFils ? c.Place : 0;
-  if (premier >= Pas) return;
+  if (w == 0 || premier >= Pas) {
+    // A child left out: its relations, which the father's own leave out, are read if asked.
+    if (parFils) FilsNonLus.push_back(cours);
+    return;
+  }
   const std::uint32_t dernier = std::min(premier + c.Duree, Pas) - 1;
   for (std::uint32_t numero : source.RelationsDuCours(cours)) {
     TRelationMoteur r;
     if (!source.LireRelation(numero, r)) continue;
+    if (parFils) Tenues.push_back({r.Genre, false, r.Ressource, 0});
     const TMotSemaines v = r.Domaine & w;
-    if (v == 0 || (propresDuPere && TenueParUnFils(source, cours, r.Genre, r.Ressource))) continue;
+    if (v == 0 || (propresDuPere && TenueParUnFils(source, r.Genre, r.Ressource))) continue;
     const bool present = Ressource1 == 0 || (r.Genre == Genre1 && r.Ressource == Ressource1) ||
                          (Genre1 == GenreMoteurClasse && r.Genre == GenreMoteurPartie &&
                           source.ClasseDePartie(r.Ressource) == Ressource1);

@@ -66,8 +66,9 @@ class TMasqueCours {
   void Decrire(ISourceCours& source, std::uint32_t cours, const TCoursMoteur& c, bool parFils,
                bool propresDuPere = false);
   // Whether one of the father's children holds the resource (a class: one of its parts too),
-  // from the children's relations gathered at the first question of a construction.
-  bool TenueParUnFils(ISourceCours& source, std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource);
+  // from the children's relations their descriptions read (those of a child whose weeks or
+  // steps the construction leaves out read at the first question).
+  bool TenueParUnFils(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource);
 
   std::uint32_t NumeroCours = 0;
   TMotSemaines DomaineMasque = 0;
@@ -83,13 +84,15 @@ class TMasqueCours {
     std::uint32_t Premier = 0, Dernier = 0;
     TMotSemaines Semaines = 0;
   };
-  // A resource a child of the father holds, with its class for a part.
+  // A resource a child of the father holds, with its class for a part once asked.
   struct TTenue {
     std::uint8_t Genre = 0;
+    bool ClasseLue = false;
     std::uint32_t Ressource = 0, Classe = 0;
   };
   std::vector<TTenue> Tenues;
-  bool TenuesLues = false;
+  // The children whose relations their descriptions did not read (none once read).
+  std::vector<std::uint32_t> FilsNonLus;
   std::vector<TMotSemaines> SemainesPas;
   std::vector<TPresent> Presents;
   std::vector<std::int32_t> CoursParPas;
