@@ -1,6 +1,7 @@
 #include "engine/constraints/MasqueCours.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/SourceCours.h"
@@ -20,6 +21,16 @@ void masquePourChaqueSemaine(TMotSemaines semaines, F&& f) {
   }
   PourChaqueSemaine(semaines, [&](std::int32_t s) { f(static_cast<std::uint32_t>(s - 1)); });
 }
+
+// By kind, the kinds RessourcesLiees may link to a resource of it besides itself: a group
+// with a class or a part, a class with a part, two parts, two rooms.
+constexpr std::array<std::uint32_t, NombreGenresMoteur> masqueGenresLiables{
+    0,                                                  // teacher
+    1U << GenreMoteurClasse | 1U << GenreMoteurPartie,  // group
+    1U << GenreMoteurGroupe | 1U << GenreMoteurPartie,  // class
+    1U << GenreMoteurGroupe | 1U << GenreMoteurClasse | 1U << GenreMoteurPartie,  // part
+    1U << GenreMoteurSalle,                                                      // room
+};
 
 bool masqueContient(std::span<const std::uint32_t> s, std::uint32_t v) { return std::ranges::find(s, v) != s.end(); }
 
@@ -70,6 +81,8 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   Ressource1 = ressource1;
   Genre2 = genre2;
   Ressource2 = ressource2;
+  GenresLiables2 = genre2 < NombreGenresMoteur ? masqueGenresLiables[genre2] : 0;
+  RacineLue2 = false;
   Pere = false;
   PereAB = false;
   Vide = true;
@@ -144,6 +157,16 @@ bool TMasqueCours::TenueParUnFils(ISourceCours& source, std::uint8_t genre, std:
   return false;
 }
 
+bool TMasqueCours::LieeAuFiltre2(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource) {
+  if (genre != GenreMoteurSalle) return RessourcesLiees(source, genre, ressource, Genre2, Ressource2);
+  if (!RacineLue2) {
+    RacineLue2 = true;
+    Racine2 = masqueGroupeRacine(source, Ressource2);
+  }
+  const std::uint32_t racine = masqueGroupeRacine(source, ressource);
+  return (racine != 0 && racine == Racine2) || racine == Ressource2 || Racine2 == ressource;
+}
+
 void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCoursMoteur& c, bool parFils,
                            bool propresDuPere) {
   TMotSemaines w = DomaineMasque & c.DomainePotentiel;
@@ -173,7 +196,11 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCou
                          (Genre1 == GenreMoteurClasse && r.Genre == GenreMoteurPartie &&
                           source.ClasseDePartie(r.Ressource) == Ressource1);
     if (present && premier <= dernier) Presents.push_back({premier, dernier, v});
-    if (Ressource2 != 0 && !RessourcesLiees(source, r.Genre, r.Ressource, Genre2, Ressource2)) continue;
+    if (Ressource2 != 0 && (r.Genre != Genre2 || r.Ressource != Ressource2)) {
+      // Another resource: one of a kind that cannot be linked to filter 2's is not, unasked.
+      if (r.Genre >= NombreGenresMoteur || (GenresLiables2 >> r.Genre & 1U) == 0) continue;
+      if (!LieeAuFiltre2(source, r.Genre, r.Ressource)) continue;
+    }
     if (r.Cours == 0 || dernier < premier) continue;
     const auto numeroCours = static_cast<std::int32_t>(r.Cours);
     std::int32_t* const occupes = Occupes.data();

@@ -69,6 +69,9 @@ class TMasqueCours {
   // from the children's relations their descriptions read (those of a child whose weeks or
   // steps the construction leaves out read at the first question).
   bool TenueParUnFils(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource);
+  // RessourcesLiees(source, genre, ressource, Genre2, Ressource2) for another resource than
+  // filter 2's, of a kind that may be linked to it: filter 2's room group read once.
+  bool LieeAuFiltre2(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource);
 
   std::uint32_t NumeroCours = 0;
   TMotSemaines DomaineMasque = 0;
@@ -93,6 +96,11 @@ class TMasqueCours {
   std::vector<TTenue> Tenues;
   // The children whose relations their descriptions did not read (none once read).
   std::vector<std::uint32_t> FilsNonLus;
+  // The kinds (bit by kind) that may be linked to filter 2's resource without being it, and
+  // the room group at the top of filter 2's room once read.
+  std::uint32_t GenresLiables2 = 0;
+  bool RacineLue2 = false;
+  std::uint32_t Racine2 = 0;
   std::vector<TMotSemaines> SemainesPas;
   std::vector<TPresent> Presents;
   std::vector<std::int32_t> CoursParPas;
