@@ -1,6 +1,7 @@
 #include "engine/constraints/MasqueCours.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/SourceCours.h"
@@ -20,6 +21,16 @@ void masquePourChaqueSemaine(TMotSemaines semaines, F&& f) {
   }
   PourChaqueSemaine(semaines, [&](std::int32_t s) { f(static_cast<std::uint32_t>(s - 1)); });
 }
+
+// By kind, the kinds RessourcesLiees may link to a resource of it besides itself: a group
+// with a class or a part, a class with a part, two parts, two rooms.
+constexpr std::array<std::uint32_t, NombreGenresMoteur> masqueGenresLiables{
+    0,                                                  // teacher
+    1U << GenreMoteurClasse | 1U << GenreMoteurPartie,  // group
+    1U << GenreMoteurGroupe | 1U << GenreMoteurPartie,  // class
+    1U << GenreMoteurGroupe | 1U << GenreMoteurClasse | 1U << GenreMoteurPartie,  // part
+    1U << GenreMoteurSalle,                                                      // room
+};
 
 bool masqueContient(std::span<const std::uint32_t> s, std::uint32_t v) { return std::ranges::find(s, v) != s.end(); }
 
@@ -70,6 +81,8 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   Ressource1 = ressource1;
   Genre2 = genre2;
   Ressource2 = ressource2;
+  GenresLiables2 = genre2 < NombreGenresMoteur ? masqueGenresLiables[genre2] : 0;
+  RacineLue2 = false;
   Pere = false;
   PereAB = false;
   Vide = true;
@@ -102,10 +115,14 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   if (c.Parente == ParentePere) {
     Pere = true;
     PereAB = c.Periode == PeriodeSemaineAB;
-    TenuesLues = false;
+    Tenues.clear();
+    FilsNonLus.clear();
     for (std::uint32_t fils : source.CoursFils(cours)) {
       TCoursMoteur f;
-      if (source.LireCours(fils, f)) Decrire(source, fils, f, true);
+      if (source.LireCours(fils, f))
+        Decrire(source, fils, f, true);
+      else
+        FilsNonLus.push_back(fils);
     }
     Decrire(source, cours, c, false, true);
   } else {
@@ -118,25 +135,36 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   }
 }
 
-bool TMasqueCours::TenueParUnFils(ISourceCours& source, std::uint32_t pere, std::uint8_t genre,
-                                  std::uint32_t ressource) {
-  if (!TenuesLues) {
-    // Nothing is written while the mask is built: the children's relations are read once.
-    TenuesLues = true;
-    Tenues.clear();
-    for (std::uint32_t fils : source.CoursFils(pere))
-      for (std::uint32_t numero : source.RelationsDuCours(fils)) {
-        TRelationMoteur rel;
-        if (!source.LireRelation(numero, rel)) continue;
-        Tenues.push_back(
-            {rel.Genre, rel.Ressource, rel.Genre == GenreMoteurPartie ? source.ClasseDePartie(rel.Ressource) : 0});
+bool TMasqueCours::TenueParUnFils(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource) {
+  // Nothing is written while the mask is built: what the children's descriptions read of their
+  // relations holds, and the others' relations are read once.
+  for (std::uint32_t fils : FilsNonLus)
+    for (std::uint32_t numero : source.RelationsDuCours(fils)) {
+      TRelationMoteur rel;
+      if (source.LireRelation(numero, rel)) Tenues.push_back({rel.Genre, false, rel.Ressource, 0});
+    }
+  FilsNonLus.clear();
+  for (TTenue& t : Tenues) {
+    if (t.Genre == genre && t.Ressource == ressource) return true;
+    if (genre == GenreMoteurClasse && t.Genre == GenreMoteurPartie) {
+      if (!t.ClasseLue) {
+        t.ClasseLue = true;
+        t.Classe = source.ClasseDePartie(t.Ressource);
       }
+      if (t.Classe == ressource) return true;
+    }
   }
-  for (const TTenue& t : Tenues)
-    if ((t.Genre == genre && t.Ressource == ressource) ||
-        (genre == GenreMoteurClasse && t.Genre == GenreMoteurPartie && t.Classe == ressource))
-      return true;
   return false;
+}
+
+bool TMasqueCours::LieeAuFiltre2(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource) {
+  if (genre != GenreMoteurSalle) return RessourcesLiees(source, genre, ressource, Genre2, Ressource2);
+  if (!RacineLue2) {
+    RacineLue2 = true;
+    Racine2 = masqueGroupeRacine(source, Ressource2);
+  }
+  const std::uint32_t racine = masqueGroupeRacine(source, ressource);
+  return (racine != 0 && racine == Racine2) || racine == Ressource2 || Racine2 == ressource;
 }
 
 void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCoursMoteur& c, bool parFils,
@@ -151,20 +179,28 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCou
       default: w = 0; break;
     }
   }
-  if (w == 0) return;
   const std::uint32_t premier = parFils ? c.Place : 0;
-  if (premier >= Pas) return;
+  if (w == 0 || premier >= Pas) {
+    // A child left out: its relations, which the father's own leave out, are read if asked.
+    if (parFils) FilsNonLus.push_back(cours);
+    return;
+  }
   const std::uint32_t dernier = std::min(premier + c.Duree, Pas) - 1;
   for (std::uint32_t numero : source.RelationsDuCours(cours)) {
     TRelationMoteur r;
     if (!source.LireRelation(numero, r)) continue;
+    if (parFils) Tenues.push_back({r.Genre, false, r.Ressource, 0});
     const TMotSemaines v = r.Domaine & w;
-    if (v == 0 || (propresDuPere && TenueParUnFils(source, cours, r.Genre, r.Ressource))) continue;
+    if (v == 0 || (propresDuPere && TenueParUnFils(source, r.Genre, r.Ressource))) continue;
     const bool present = Ressource1 == 0 || (r.Genre == Genre1 && r.Ressource == Ressource1) ||
                          (Genre1 == GenreMoteurClasse && r.Genre == GenreMoteurPartie &&
                           source.ClasseDePartie(r.Ressource) == Ressource1);
     if (present && premier <= dernier) Presents.push_back({premier, dernier, v});
-    if (Ressource2 != 0 && !RessourcesLiees(source, r.Genre, r.Ressource, Genre2, Ressource2)) continue;
+    if (Ressource2 != 0 && (r.Genre != Genre2 || r.Ressource != Ressource2)) {
+      // Another resource: one of a kind that cannot be linked to filter 2's is not, unasked.
+      if (r.Genre >= NombreGenresMoteur || (GenresLiables2 >> r.Genre & 1U) == 0) continue;
+      if (!LieeAuFiltre2(source, r.Genre, r.Ressource)) continue;
+    }
     if (r.Cours == 0 || dernier < premier) continue;
     const auto numeroCours = static_cast<std::int32_t>(r.Cours);
     std::int32_t* const occupes = Occupes.data();

@@ -66,8 +66,12 @@ class TMasqueCours {
   void Decrire(ISourceCours& source, std::uint32_t cours, const TCoursMoteur& c, bool parFils,
                bool propresDuPere = false);
   // Whether one of the father's children holds the resource (a class: one of its parts too),
-  // from the children's relations gathered at the first question of a construction.
-  bool TenueParUnFils(ISourceCours& source, std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource);
+  // from the children's relations their descriptions read (those of a child whose weeks or
+  // steps the construction leaves out read at the first question).
+  bool TenueParUnFils(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource);
+  // RessourcesLiees(source, genre, ressource, Genre2, Ressource2) for another resource than
+  // filter 2's, of a kind that may be linked to it: filter 2's room group read once.
+  bool LieeAuFiltre2(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource);
 
   std::uint32_t NumeroCours = 0;
   TMotSemaines DomaineMasque = 0;
@@ -83,13 +87,20 @@ class TMasqueCours {
     std::uint32_t Premier = 0, Dernier = 0;
     TMotSemaines Semaines = 0;
   };
-  // A resource a child of the father holds, with its class for a part.
+  // A resource a child of the father holds, with its class for a part once asked.
   struct TTenue {
     std::uint8_t Genre = 0;
+    bool ClasseLue = false;
     std::uint32_t Ressource = 0, Classe = 0;
   };
   std::vector<TTenue> Tenues;
-  bool TenuesLues = false;
+  // The children whose relations their descriptions did not read (none once read).
+  std::vector<std::uint32_t> FilsNonLus;
+  // The kinds (bit by kind) that may be linked to filter 2's resource without being it, and
+  // the room group at the top of filter 2's room once read.
+  std::uint32_t GenresLiables2 = 0;
+  bool RacineLue2 = false;
+  std::uint32_t Racine2 = 0;
   std::vector<TMotSemaines> SemainesPas;
   std::vector<TPresent> Presents;
   std::vector<std::int32_t> CoursParPas;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/OutilsEcole.h"
@@ -46,19 +48,25 @@ struct TReference {
   std::array<std::int32_t, 52> Occupes{}, Premiers{}, Derniers{};
 };
 
-// The plain reading: each relation kept fills each of its weeks on each of its steps.
+using TRessources = std::vector<std::pair<std::uint8_t, std::uint32_t>>;
+
+// The plain reading: each relation kept fills each of its weeks on each of its steps; liees
+// the resources linked to filter 2's besides itself, as the school's rules give them.
 TReference Lire(essai::TEcole& e, const std::vector<TDecrit>& decrits, std::uint32_t pas, TMotSemaines demandees,
-                std::uint8_t genre2, std::uint32_t ressource2, std::uint8_t genre1, std::uint32_t ressource1) {
+                std::uint8_t genre2, std::uint32_t ressource2, std::uint8_t genre1, std::uint32_t ressource1,
+                const TRessources& liees = {}) {
   TReference r;
   r.Pas = pas;
   std::array<std::array<bool, 52>, 3> rempli{};
-  std::vector<std::pair<std::uint8_t, std::uint32_t>> tenues;
+  // What the father's children hold, a part's class with it.
+  TRessources tenues;
   for (const TDecrit& d : decrits)
     if (!d.Propres)
       for (std::uint32_t n : e.RelationsDuCours(d.Cours)) {
         TRelationMoteur rel;
         e.LireRelation(n, rel);
         tenues.emplace_back(rel.Genre, rel.Ressource);
+        if (rel.Genre == GenreMoteurPartie) tenues.emplace_back(GenreMoteurClasse, e.ClasseDePartie(rel.Ressource));
       }
   for (const TDecrit& d : decrits) {
     TCoursMoteur c;
@@ -67,8 +75,11 @@ TReference Lire(essai::TEcole& e, const std::vector<TDecrit>& decrits, std::uint
       TRelationMoteur rel;
       e.LireRelation(n, rel);
       if (d.Propres && std::ranges::find(tenues, std::pair(rel.Genre, rel.Ressource)) != tenues.end()) continue;
-      const bool present = ressource1 == 0 || (rel.Genre == genre1 && rel.Ressource == ressource1);
-      const bool lie = ressource2 == 0 || (rel.Genre == genre2 && rel.Ressource == ressource2);
+      const bool present = ressource1 == 0 || (rel.Genre == genre1 && rel.Ressource == ressource1) ||
+                           (genre1 == GenreMoteurClasse && rel.Genre == GenreMoteurPartie &&
+                            e.ClasseDePartie(rel.Ressource) == ressource1);
+      const bool lie = ressource2 == 0 || (rel.Genre == genre2 && rel.Ressource == ressource2) ||
+                       std::ranges::find(liees, std::pair(rel.Genre, rel.Ressource)) != liees.end();
       for (std::uint32_t k = d.Premier; k < d.Premier + c.Duree && k < pas; ++k)
         for (std::int32_t w = 1; w <= 52; ++w) {
           if (!MotContient(rel.Domaine & d.Semaines & demandees, w)) continue;
@@ -178,6 +189,130 @@ TEST(MasqueCoursReference, CoursPeresEtQuinzainesCommeUneLectureSemaineParSemain
       m.Construire(e, c.Cours, c.Genre2, c.Ressource2, c.Genre1, c.Ressource1, c.PasUnique, c.Demandees);
       Comparer(m, Lire(e, *c.Decrits, c.Pas, c.Demandees, c.Genre2, c.Ressource2, c.Genre1, c.Ressource1));
     }
+}
+
+// A school whose relations a test changes between two constructions: a relation read with
+// other weeks or another resource.
+class TEcoleModifiable : public essai::TEcole {
+ public:
+  std::map<std::uint32_t, std::pair<TMotSemaines, std::uint32_t>> Changees;
+  bool LireRelation(std::uint32_t relation, TRelationMoteur& lue) override {
+    const bool trouvee = essai::TEcole::LireRelation(relation, lue);
+    if (const auto it = Changees.find(relation); trouvee && it != Changees.end()) {
+      if (it->second.first != 0) lue.Domaine = it->second.first;
+      if (it->second.second != 0) lue.Ressource = it->second.second;
+    }
+    return trouvee;
+  }
+};
+
+TEST(MasqueCoursReference, RessourcesLieesFilsEcartesEtRelationsChangeesCommeUneLecturePlaine) {
+  TEcoleModifiable e;
+  const std::uint32_t t = e.AjouterRessource(GenreMoteurProfesseur);
+  const std::uint32_t c = e.AjouterRessource(GenreMoteurClasse), c2 = e.AjouterRessource(GenreMoteurClasse);
+  const std::uint32_t p1 = e.AjouterPartie(c), p2 = e.AjouterPartie(c), q1 = e.AjouterPartie(c2);
+  e.LierParties(p1, q1);
+  const std::uint32_t g = e.AjouterRessource(GenreMoteurGroupe);
+  e.AjouterComposante(g, GenreMoteurClasse, c2);
+  e.AjouterComposante(g, GenreMoteurPartie, p2);
+  // Rooms 1 and 2 in room group 4, itself in room group 5; room 3 in none.
+  const std::uint32_t s1 = e.AjouterRessource(GenreMoteurSalle), s2 = e.AjouterRessource(GenreMoteurSalle),
+                      s3 = e.AjouterRessource(GenreMoteurSalle), r = e.AjouterRessource(GenreMoteurSalle),
+                      r2 = e.AjouterRessource(GenreMoteurSalle);
+  e.MettreDansGroupe(s1, r);
+  e.MettreDansGroupe(s2, r);
+  e.MettreDansGroupe(r, r2);
+  const TMotSemaines a = refSemaines(1, 51, 2), b = refSemaines(2, 52, 2);
+  // Two steps holding every kind, some on one fortnight.
+  const std::uint32_t deux = e.AjouterCours(refCours(0, 2, ParenteSimple));
+  e.Lier(deux, GenreMoteurProfesseur, t);
+  const std::uint32_t relP1 = e.Lier(deux, GenreMoteurPartie, p1, a);
+  e.Lier(deux, GenreMoteurGroupe, g, refSemaines(3, 40));
+  const std::uint32_t relS1 = e.Lier(deux, GenreMoteurSalle, s1);
+  e.Lier(deux, GenreMoteurClasse, c2, b);
+  // A father of 3 steps placed every week: a child on the first fortnight at steps 0-1 with
+  // part 1 and the teacher, one on the second at step 2 with part 2 and room 2, one on the
+  // first at step 2 with room 3 and class 2 (left out on the second fortnight or with one
+  // step). The father's class, teacher, room 3 and class 2 are its children's; room group 4
+  // and the part linked to part 1 are its own.
+  const std::uint32_t pere = e.AjouterCours(refCours(0, 3, ParentePere));
+  const std::uint32_t fa = e.AjouterCours(refCours(0, 2, ParenteFils, pere, PeriodeSemaineA));
+  const std::uint32_t fb = e.AjouterCours(refCours(2, 1, ParenteFils, pere, PeriodeSemaineB));
+  const std::uint32_t fc = e.AjouterCours(refCours(2, 1, ParenteFils, pere, PeriodeSemaineA));
+  e.Lier(fa, GenreMoteurPartie, p1);
+  e.Lier(fa, GenreMoteurProfesseur, t);
+  const std::uint32_t relP2 = e.Lier(fb, GenreMoteurPartie, p2);
+  e.Lier(fb, GenreMoteurSalle, s2);
+  e.Lier(fc, GenreMoteurSalle, s3);
+  e.Lier(fc, GenreMoteurClasse, c2);
+  e.Lier(pere, GenreMoteurClasse, c);
+  e.Lier(pere, GenreMoteurProfesseur, t);
+  e.Lier(pere, GenreMoteurSalle, s3);
+  e.Lier(pere, GenreMoteurClasse, c2);
+  const std::uint32_t relR = e.Lier(pere, GenreMoteurSalle, r);
+  e.Lier(pere, GenreMoteurPartie, q1);
+
+  const std::vector<TDecrit> dDeux{{deux, 0, MotAnnee}};
+  const std::vector<TDecrit> dPere{{fa, 0, a}, {fb, 2, b}, {fc, 2, a}, {pere, 0, MotAnnee, true}};
+  // Filter 2's resource with the resources linked to it.
+  struct TFiltre {
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+    TRessources Liees;
+  };
+  const std::vector<TFiltre> filtres{
+      {0, 0, {}},
+      {GenreMoteurProfesseur, t, {}},
+      {GenreMoteurClasse, c, {{GenreMoteurPartie, p1}, {GenreMoteurPartie, p2}}},
+      {GenreMoteurClasse, c2, {{GenreMoteurGroupe, g}, {GenreMoteurPartie, q1}}},
+      {GenreMoteurGroupe, g, {{GenreMoteurClasse, c2}, {GenreMoteurPartie, p2}}},
+      {GenreMoteurPartie, p1, {{GenreMoteurClasse, c}, {GenreMoteurPartie, q1}}},
+      {GenreMoteurPartie, q1, {{GenreMoteurClasse, c2}, {GenreMoteurPartie, p1}}},
+      {GenreMoteurPartie, p2, {{GenreMoteurClasse, c}, {GenreMoteurGroupe, g}}},
+      {GenreMoteurSalle, s1, {{GenreMoteurSalle, s2}, {GenreMoteurSalle, r}, {GenreMoteurSalle, r2}}},
+      {GenreMoteurSalle, s3, {}},
+      {GenreMoteurSalle, r, {{GenreMoteurSalle, s1}, {GenreMoteurSalle, s2}, {GenreMoteurSalle, r2}}},
+      {GenreMoteurSalle, r2, {{GenreMoteurSalle, s1}, {GenreMoteurSalle, s2}, {GenreMoteurSalle, r}}},
+  };
+  struct TCas {
+    std::uint32_t Cours;
+    const std::vector<TDecrit>* Decrits;
+    std::uint32_t Pas;
+    TMotSemaines Demandees;
+    bool PasUnique = false;
+  };
+  const std::vector<TCas> cas{
+      {deux, &dDeux, 2, MotAnnee},
+      {deux, &dDeux, 1, b, true},
+      {pere, &dPere, 3, MotAnnee},
+      {pere, &dPere, 3, b},
+      {pere, &dPere, 1, MotAnnee, true},
+  };
+  TMasqueCours m;
+  m.Frequences = {MotAnnee, a, b};
+  auto verifier = [&](const char* etape) {
+    for (std::size_t n = 0; n < cas.size(); ++n)
+      for (std::size_t f = 0; f < filtres.size(); ++f) {
+        SCOPED_TRACE(testing::Message() << etape << ", cas " << n << ", filtre " << f);
+        const TCas& k = cas[n];
+        const TFiltre& x = filtres[f];
+        // Filter 1 counts the presence of the class, whose parts count with it.
+        const std::uint32_t classe1 = f % 2 == 0 ? 0 : c;
+        m.Construire(e, k.Cours, x.Genre, x.Ressource, GenreMoteurClasse, classe1, k.PasUnique, k.Demandees);
+        Comparer(m, Lire(e, *k.Decrits, k.Pas, k.Demandees, x.Genre, x.Ressource, GenreMoteurClasse, classe1, x.Liees));
+      }
+  };
+  verifier("lue");
+  // Built last as the first construction after the changes: the same course, filters and weeks.
+  m.Construire(e, deux, 0, 0, GenreMoteurClasse, 0, false, MotAnnee);
+  // The same constructions once each course's relations changed: part 1's relation on the
+  // second fortnight, room 1 become room 3, the father's room group become room 1, and the
+  // second child's part 2 become the part linked to part 1, which the father holds too.
+  e.Changees[relP1] = {b, 0};
+  e.Changees[relP2] = {0, q1};
+  e.Changees[relS1] = {0, s3};
+  e.Changees[relR] = {0, s1};
+  verifier("changee");
 }
 
 }  // namespace
