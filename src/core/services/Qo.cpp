@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -377,6 +378,58 @@ bool OrdreTotal(const TDescripteurIndexQo& d) {
   return true;
 }
 
+// What the index's columns tell of its key, set again at each declaration: whether they are
+// wholly ordered, and the words of the record its integer columns read (the bytes an integer
+// column reads: one, or four from its offset).
+void DecrireCle(TDescripteurIndexQo& d, std::uint32_t taille) {
+  d.OrdreTotalDesColonnes = OrdreTotal(d);
+  d.CleEnMots = true;
+  d.MotsCle = 0;
+  for (const TDescripteurColonneQo& c : d.Colonnes) {
+    const std::uint32_t lus = c.Genre == TGenreColonneQo::Octet ? 1 : 4;
+    if (!Entiere(c) || std::uint64_t{c.Decalage} + lus > std::min<std::uint32_t>(taille, 64 * 8)) {
+      d.CleEnMots = false;
+      d.MotsCle = 0;
+      return;
+    }
+    for (std::uint32_t w = c.Decalage / 8; w <= (c.Decalage + lus - 1) / 8; ++w) d.MotsCle |= std::uint64_t{1} << w;
+  }
+}
+
+// The index's key described again, and the words the table's keys read.
+void DecrireCles(TCoucheQo* q, TDescripteurIndexQo& d) {
+  DecrireCle(d, q->Taille);
+  q->MotsDesCles = 0;
+  for (const TDescripteurIndexQo& i : q->Index)
+    if (i.CleEnMots) q->MotsDesCles |= i.MotsCle;
+}
+
+// The words of 8 bytes that some index's key reads (MotsDesCles) in which two records differ:
+// bit w for word w (the last word of the record maybe shorter).
+std::uint64_t MotsChanges(const TCoucheQo* q, const std::uint8_t* a, const std::uint8_t* b) {
+  std::uint64_t changes = 0;
+  for (std::uint64_t mots = q->MotsDesCles; mots != 0; mots &= mots - 1) {
+    const int w = std::countr_zero(mots);
+    const std::uint32_t o = static_cast<std::uint32_t>(w) * 8;
+    if (o + 8 <= q->Taille) {
+      std::uint64_t x, y;
+      std::memcpy(&x, a + o, 8);
+      std::memcpy(&y, b + o, 8);
+      if (x != y) changes |= std::uint64_t{1} << w;
+    } else if (std::memcmp(a + o, b + o, q->Taille - o) != 0) {
+      changes |= std::uint64_t{1} << w;
+    }
+  }
+  return changes;
+}
+
+// The record a keeps its key in the index when written with the bytes b (their changed words
+// given): an index of integer columns whose words did not change keeps it without comparing.
+bool CleGardee(const TDescripteurIndexQo& d, std::uint64_t changes, const std::uint8_t* a, const std::uint8_t* b) {
+  if (d.CleEnMots && (changes & d.MotsCle) == 0) return true;
+  return ComparerCles(d, a, b) == 0;
+}
+
 // The binary search of Rechercher between bas and haut, comparer giving a record's key against
 // the key sought.
 template <class Comparer>
@@ -682,12 +735,13 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
   }
   std::vector<std::uint8_t> copie;
   const auto* b = static_cast<const std::uint8_t*>(HorsDesBlocs(q, tampon, copie));
+  const std::uint64_t changes = MotsChanges(q, AdresseLecture(q, n), b);
   for (std::int32_t i = 1; i < q->NombreIndex; ++i) {
     const TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(i)];
     if (!d.Unique) continue;
     // A unique index never holds two records of the same key: a record that keeps its key in
     // an index whose columns are wholly ordered takes no other record's.
-    if (OrdreTotal(d) && ComparerCles(d, AdresseLecture(q, n), b) == 0) continue;
+    if (d.OrdreTotalDesColonnes && CleGardee(d, changes, AdresseLecture(q, n), b)) continue;
     for (std::uint32_t p = Rechercher(q, i, b, 0, false, false); p <= q->Nombre; ++p) {
       const std::uint32_t autre = NumeroA(q, i, p);
       if (ComparerCles(d, AdresseLecture(q, autre), b) != 0) break;
@@ -700,7 +754,7 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
   DonnerCouche(q);
   for (std::int32_t i = 1; i < q->NombreIndex; ++i) {
     const std::uint8_t* article = AdresseLecture(q, n);
-    if (ComparerCles(q->Index[static_cast<std::size_t>(i)], article, b) == 0) continue;
+    if (CleGardee(q->Index[static_cast<std::size_t>(i)], changes, article, b)) continue;
     const std::uint32_t ancienne = Rechercher(q, i, article, n, true, false);
     const std::uint32_t nouvelle = Rechercher(q, i, b, n, false, false);
     // Taken out of its former position, the record stands just before the first greater key.
@@ -755,6 +809,7 @@ void TypeQo::DeclarerIndex(void* table, std::int32_t index, std::int32_t nombreC
   d.Positions.Redimensionner(std::size_t{q->CapaciteIndex} * sizeof(std::uint32_t));
   d.Unique = unique != 0;
   d.ColonnesEntieres = false;
+  DecrireCles(q, d);
   d.PositionCache = 0;
 }
 
@@ -768,6 +823,7 @@ void TypeQo::DeclarerColonneIndex(void* table, std::int32_t index, std::int32_t 
   ChoisirGenre(c);
   TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(index)];
   d.ColonnesEntieres = !d.Colonnes.empty() && std::all_of(d.Colonnes.begin(), d.Colonnes.end(), Entiere);
+  DecrireCles(q, d);
 }
 
 void TypeQo::DetruireTable(void*& table) {
@@ -793,6 +849,7 @@ void TypeQo::CopierTable(const void* source, void*& copie) {
   TypeQo* q = Etat(table);
   q->Pas = s->Pas;
   q->Index = s->Index;
+  q->MotsDesCles = s->MotsDesCles;
   q->CapaciteIndex = s->CapaciteIndex;
   q->Libres.Copier(s->Libres);
   q->Nombre = s->Nombre;

@@ -99,6 +99,14 @@ struct TDescripteurIndexQo {
   // Every column is an integer compared in line (set as the columns are declared): the index's
   // keys are compared without a call.
   bool ColonnesEntieres = false;
+  // Every column is compared by a routine that orders all values wholly (set as the columns
+  // are declared; true while the index has none).
+  bool OrdreTotalDesColonnes = true;
+  // Every column is an integer read in the record's first 64 words of 8 bytes: bit w of
+  // MotsCle is set for word w holding a byte that a column reads. A record whose bytes are the
+  // same in those words keeps its key in the index (set as the columns are declared).
+  bool CleEnMots = true;
+  std::uint64_t MotsCle = 0;
 
   std::uint32_t* Tableau() const { return reinterpret_cast<std::uint32_t*>(Positions.Donnees()); }
 };
@@ -128,6 +136,9 @@ struct TCoucheQo {
   std::uint32_t Taille = 0;  // record size, rounded up to even
   std::uint32_t NombreSlots = 0;
   TBlocQo Articles;
+  // The words of the record read by the keys of the indexes whose key lies in words (CleEnMots):
+  // the union of their MotsCle, set as the columns are declared.
+  std::uint64_t MotsDesCles = 0;
 
   // The highest number: records plus free numbers.
   std::uint32_t NumeroLePlusHaut() const { return Nombre + static_cast<std::uint32_t>(Libres.Nombre()); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -244,6 +245,87 @@ TEST_F(QoCles, SuppressionsEtCoucheGardentLOrdreDesRoutines) {
     for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table); ++p)
       ASSERT_EQ(TypeQo::ArticleALaPosition(table, p, static_cast<std::int32_t>(i + 1)), avant[i][p - 1]);
   VerifierRecherches(alea, 60);
+}
+
+// A record rewritten with one byte changed, each byte of the record in turn (a key column's
+// byte in the word where the column starts or in the next one, a text's unread byte, the spare
+// byte): the indexes whose key the byte is part of move the record, the others keep it, and the
+// unique one refuses the key another record holds; the same inside a layer, rolled back, and in
+// a copy of the table.
+TEST_F(QoCles, UnSeulOctetChangeDeplaceLesIndexDontIlFaitLaCle) {
+  std::mt19937 alea(20270102);
+  std::vector<std::uint32_t> numeros;
+  for (int i = 0; i < 40; ++i) {
+    const TArticleCles a = Tirer(alea);
+    if (const std::uint32_t n = TypeQo::AjouterDepuisTampon(table, &a); n != 0) numeros.push_back(n);
+  }
+  auto changerChaqueOctet = [&] {
+    for (std::size_t octet = 0; octet < sizeof(TArticleCles); ++octet) {
+      for (int fois = 0; fois < 6; ++fois) {
+        const std::uint32_t n = numeros[alea() % numeros.size()];
+        TArticleCles b = Lire(n);
+        // The text's length stays within its bytes.
+        const unsigned bits = octet == offsetof(TArticleCles, Texte) ? 3 : 8;
+        reinterpret_cast<std::uint8_t*>(&b)[octet] ^= static_cast<std::uint8_t>(1u << (alea() % bits));
+        ASSERT_EQ(TypeQo::Modifier(table, n, &b), !Doublon(numeros, b, n)) << "octet " << octet;
+      }
+      VerifierIndex(numeros);
+    }
+  };
+  changerChaqueOctet();
+  std::vector<TArticleCles> avant;
+  for (std::uint32_t n : numeros) avant.push_back(Lire(n));
+  TTransactionQo couche = TypeQo::DebuterTransaction(table);
+  changerChaqueOctet();
+  TypeQo::AnnulerTransaction(couche);
+  for (std::size_t k = 0; k < numeros.size(); ++k) {
+    const TArticleCles lu = Lire(numeros[k]);
+    ASSERT_EQ(std::memcmp(&avant[k], &lu, sizeof(TArticleCles)), 0);
+  }
+  VerifierIndex(numeros);
+  VerifierRecherches(alea, 40);
+  void* copie = nullptr;
+  TypeQo::CopierTable(table, copie);
+  TypeQo::DetruireTable(table);
+  table = copie;
+  changerChaqueOctet();
+}
+
+// A record longer than 64 words of 8 bytes: a key read beyond them, or across their end, moves
+// its record when only its bytes there change.
+TEST(QoClesLongues, UneCleAuDelaDesPremiersMotsDeplaceSonArticle) {
+  struct TLong {
+    std::uint8_t Debut[510];
+    std::uint8_t AChevalHaut[4];  // bytes 510 to 513
+    std::uint8_t Milieu[46];
+    std::uint32_t Loin;  // bytes 560 to 563
+  };
+  static_assert(offsetof(TLong, Loin) == 560);
+  void* table = nullptr;
+  TypeQo::CreerTable(table, 0, sizeof(TLong), 2);
+  auto* tampon = static_cast<std::uint8_t*>(table);
+  TypeQo::DeclarerIndex(table, 1, 1, 0);
+  TypeQo::DeclarerColonneIndex(table, 1, 1, tampon + offsetof(TLong, Loin), 4, &ComparerCardinal);
+  TypeQo::DeclarerIndex(table, 2, 1, 0);
+  TypeQo::DeclarerColonneIndex(table, 2, 1, tampon + offsetof(TLong, AChevalHaut), 4, &ComparerCardinal);
+  TLong a{};
+  a.Loin = 10;
+  std::memcpy(a.AChevalHaut, "\x00\x00\x00\x0A", 4);
+  const std::uint32_t premier = TypeQo::AjouterDepuisTampon(table, &a);
+  a.Loin = 20;
+  std::memcpy(a.AChevalHaut, "\x00\x00\x00\x14", 4);
+  const std::uint32_t second = TypeQo::AjouterDepuisTampon(table, &a);
+  TLong b{};
+  ASSERT_TRUE(TypeQo::LireArticle(table, premier, &b));
+  b.Loin = 30;
+  ASSERT_TRUE(TypeQo::Modifier(table, premier, &b));
+  EXPECT_EQ(TypeQo::ArticleALaPosition(table, 1, 1), second);
+  EXPECT_EQ(TypeQo::ArticleALaPosition(table, 2, 1), premier);
+  b.AChevalHaut[3] = 0x1E;  // in the bytes past the 64th word only
+  ASSERT_TRUE(TypeQo::Modifier(table, premier, &b));
+  EXPECT_EQ(TypeQo::ArticleALaPosition(table, 1, 2), second);
+  EXPECT_EQ(TypeQo::ArticleALaPosition(table, 2, 2), premier);
+  TypeQo::DetruireTable(table);
 }
 
 // Reals equal within a margin tie with neighbours that do not tie with each other: a record of a
