@@ -223,6 +223,10 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   [[gnu::noinline]] std::span<const TRelationLue> RelationsLuesDerivees(std::uint8_t genre, std::uint32_t ressource);
   // A course read from its table (stamp e) and kept, out of the path of the readings kept.
   [[gnu::noinline]] bool LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu, std::uint64_t e);
+  // A course of a number without a kept reading yet (the readings kept made to reach it, then
+  // read from the table) or beyond reach (read and handed out, not kept); enPlace its record.
+  [[gnu::noinline]] bool LireCoursSansGarde(std::uint32_t cours, const TypeCours* enPlace, TCoursMoteur& lu,
+                                            std::uint64_t e);
   // A relation read from its table (stamp e) and kept, out of the path of the readings kept.
   [[gnu::noinline]] bool LireRelationDeLaTable(std::uint32_t relation, TRelationMoteur& lue, std::uint64_t e);
   // A teacher's or room's count read and kept (after the tables changed when change), out of
