@@ -103,8 +103,8 @@ void TEstampillesTables::Suivre(TNetBase* base, std::initializer_list<const char
 
 TSourceCoursBase::TSourceCoursBase(TNetBase* base)
     : BaseSource(base),
-      CelluleCours(Cellule(GenreCours.Nom)),
-      CelluleRelations(Cellule(GenreRelationCoursRessource.Nom)),
+      CelluleCours(CelluleOuAucune(Cellule(GenreCours.Nom))),
+      CelluleRelations(CelluleOuAucune(Cellule(GenreRelationCoursRessource.Nom))),
       CelluleParties(Cellule("PARTIEDECLASSE")),
       CelluleDisponibilites(Cellule(GenreDisponibilite.Nom)) {
   for (std::uint8_t g = 0; g < NombreGenresMoteur; ++g) CellulesRessources[g] = Cellule(sourceBaseTablesRessources[g]);
@@ -132,8 +132,8 @@ void** TSourceCoursBase::Cellule(const char* nom) {
 bool TSourceCoursBase::LireCours(std::uint32_t cours, TCoursMoteur& lu) {
   // As for the relations: a reading kept at the table's stamp is the record as it is (the
   // source's own write of the homogeneity byte gives the table a new stamp too).
-  const std::uint64_t e = TypeQo::EstampilleDe(Table(CelluleCours));
-  if (cours < CoursGardes.size()) {
+  const std::uint64_t e = TypeQo::EstampilleDe(*CelluleCours);
+  if (cours < NombreCoursGardes) {
     const TCoursGarde& g = CoursGardes[cours];
     if (g.Estampille == e) {
       lu = g.Cours;
@@ -169,6 +169,7 @@ bool TSourceCoursBase::LireCoursSansGarde(std::uint32_t cours, const TypeCours* 
     return true;
   }
   CoursGardes.resize(std::size_t{cours} + 1);
+  NombreCoursGardes = CoursGardes.size();
   return LireCoursDeLaTable(cours, lu, e);
 }
 
@@ -256,8 +257,8 @@ void TSourceCoursBase::EcrireHomogeneite(std::uint32_t cours, std::uint8_t homog
 bool TSourceCoursBase::LireRelation(std::uint32_t relation, TRelationMoteur& lue) {
   // Every change of the table's records, a rollback included, gives it a new stamp: a reading
   // kept at the table's stamp is the record as it is.
-  const std::uint64_t e = TypeQo::EstampilleDe(Table(CelluleRelations));
-  if (relation < RelationsGardees.size()) {
+  const std::uint64_t e = TypeQo::EstampilleDe(*CelluleRelations);
+  if (relation < NombreRelationsGardees) {
     const TRelationGardee& g = RelationsGardees[relation];
     if (g.Estampille == e) {
       if (g.Relation.Numero == 0) return false;
@@ -281,7 +282,10 @@ bool TSourceCoursBase::LireRelationDeLaTable(std::uint32_t relation, TRelationMo
     lu.Matiere = r.Matiere;
   }
   if (relation < PorteeRelationsGardees) {
-    if (relation >= RelationsGardees.size()) RelationsGardees.resize(std::size_t{relation} + 1);
+    if (relation >= RelationsGardees.size()) {
+      RelationsGardees.resize(std::size_t{relation} + 1);
+      NombreRelationsGardees = RelationsGardees.size();
+    }
     RelationsGardees[relation] = {e, lu};
   }
   // A missing relation leaves the reading as it was.

@@ -295,5 +295,30 @@ TEST_F(LecturesGardeesSourceBase, ListesCommeUneSourceNeuveApresChaqueChangement
   Changer([&](const std::string& etape) { ComparerListes(source, etape); });
 }
 
+// Without a base, so without course and relation tables: every course is missing (read as
+// all zero) and every relation too (the reading left as it was), at the first read and again.
+TEST(LecturesGardeesSansTables, CoursEtRelationsManquants) {
+  TSourceCoursBase source(nullptr);
+  for (int fois = 0; fois < 2; ++fois)
+    for (const std::uint32_t n : {0u, 1u, 7u, 1u << 22}) {
+      TCoursMoteur c;
+      c.Numero = 0xDEAD;
+      c.Duree = 9;
+      EXPECT_FALSE(source.LireCours(n, c)) << n;
+      EXPECT_EQ(c, TCoursMoteur{}) << n;
+      TRelationMoteur r;
+      r.Numero = 0xDEAD;
+      r.Matiere = 77;
+      const TRelationMoteur avant = r;
+      EXPECT_FALSE(source.LireRelation(n, r)) << n;
+      EXPECT_EQ(r, avant) << n;
+      TSourceCoursBase::TEtatCours e;
+      EXPECT_FALSE(source.LireEtatCours(n, e)) << n;
+      EXPECT_FALSE(source.ExisteCours(n)) << n;
+    }
+  EXPECT_TRUE(source.TousLesCours().empty());
+  EXPECT_TRUE(source.RelationsDuCours(1).empty());
+}
+
 }  // namespace
 }  // namespace brevanor
