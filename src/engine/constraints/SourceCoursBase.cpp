@@ -1,7 +1,10 @@
 #include "engine/constraints/SourceCoursBase.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "core/services/Qo.h"
 #include "engine/constraints/SourceReglesBase.h"
@@ -46,6 +49,23 @@ const Article* sourceBaseEnPlace(const void* table, std::uint32_t numero) {
   if (table == nullptr || numero == 0) return nullptr;
   return static_cast<const Article*>(TypeQo::ArticleEnPlace(table, numero));
 }
+// A week set of a course record (the set at offset Decalage) as MotDe gives it: on a
+// little-endian processor the set's 7 bytes and the record's byte after them read as one word,
+// that byte masked off (the record holds it: the read stays inside the record); elsewhere
+// MotDe's walk of the bytes.
+template <std::size_t Decalage>
+TMotSemaines sourceBaseMotDuCours(const TypeCours& c, const TypeDomaineHebdomadaire& d) {
+  static_assert(sizeof(d.Octets) == 7 && Decalage + 8 <= sizeof(TypeCours));
+  if constexpr (std::endian::native == std::endian::little) {
+    TMotSemaines m;
+    std::memcpy(&m, reinterpret_cast<const std::uint8_t*>(&c) + Decalage, sizeof m);
+    return m & MotDomaineComplet;
+  } else {
+    return MotDe(d);
+  }
+}
+static_assert(std::is_standard_layout_v<TypeCours>);
+
 // The course record c of number cours as the engine reads it.
 void sourceBaseCours(const TypeCours& c, std::uint32_t cours, TCoursMoteur& lu) {
   lu.Numero = cours;
@@ -64,8 +84,8 @@ void sourceBaseCours(const TypeCours& c, std::uint32_t cours, TCoursMoteur& lu) 
   lu.Matiere = c.Matiere;
   lu.Site = c.Site;
   lu.Calendrier = c.Calendrier;
-  lu.DomaineCours = MotDe(c.DomaineCours);
-  lu.DomainePotentiel = MotDe(c.DomainePotentiel);
+  lu.DomaineCours = sourceBaseMotDuCours<offsetof(TypeCours, DomaineCours)>(c, c.DomaineCours);
+  lu.DomainePotentiel = sourceBaseMotDuCours<offsetof(TypeCours, DomainePotentiel)>(c, c.DomainePotentiel);
 }
 }  // namespace
 
@@ -83,8 +103,8 @@ void TEstampillesTables::Suivre(TNetBase* base, std::initializer_list<const char
 
 TSourceCoursBase::TSourceCoursBase(TNetBase* base)
     : BaseSource(base),
-      CelluleCours(Cellule(GenreCours.Nom)),
-      CelluleRelations(Cellule(GenreRelationCoursRessource.Nom)),
+      CelluleCours(CelluleOuAucune(Cellule(GenreCours.Nom))),
+      CelluleRelations(CelluleOuAucune(Cellule(GenreRelationCoursRessource.Nom))),
       CelluleParties(Cellule("PARTIEDECLASSE")),
       CelluleDisponibilites(Cellule(GenreDisponibilite.Nom)) {
   for (std::uint8_t g = 0; g < NombreGenresMoteur; ++g) CellulesRessources[g] = Cellule(sourceBaseTablesRessources[g]);
@@ -112,8 +132,8 @@ void** TSourceCoursBase::Cellule(const char* nom) {
 bool TSourceCoursBase::LireCours(std::uint32_t cours, TCoursMoteur& lu) {
   // As for the relations: a reading kept at the table's stamp is the record as it is (the
   // source's own write of the homogeneity byte gives the table a new stamp too).
-  const std::uint64_t e = TypeQo::EstampilleDe(Table(CelluleCours));
-  if (cours < CoursGardes.size()) {
+  const std::uint64_t e = TypeQo::EstampilleDe(*CelluleCours);
+  if (cours < NombreCoursGardes) {
     const TCoursGarde& g = CoursGardes[cours];
     if (g.Estampille == e) {
       lu = g.Cours;
@@ -125,13 +145,8 @@ bool TSourceCoursBase::LireCours(std::uint32_t cours, TCoursMoteur& lu) {
 
 bool TSourceCoursBase::LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu, std::uint64_t e) {
   const TypeCours* enPlace = sourceBaseEnPlace<TypeCours>(Table(CelluleCours), cours);
-  if (cours >= PorteeCoursGardes) {
-    lu = {};
-    if (enPlace == nullptr) return false;
-    sourceBaseCours(*enPlace, cours, lu);
-    return true;
-  }
-  if (cours >= CoursGardes.size()) CoursGardes.resize(std::size_t{cours} + 1);
+  // A number without its kept reading yet, or beyond reach, out of the path of the others.
+  if (cours >= CoursGardes.size()) return LireCoursSansGarde(cours, enPlace, lu, e);
   // Read into the kept reading, then handed out.
   TCoursGarde& g = CoursGardes[cours];
   g.Estampille = e;
@@ -143,6 +158,19 @@ bool TSourceCoursBase::LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu,
   sourceBaseCours(*enPlace, cours, g.Cours);
   lu = g.Cours;
   return true;
+}
+
+bool TSourceCoursBase::LireCoursSansGarde(std::uint32_t cours, const TypeCours* enPlace, TCoursMoteur& lu,
+                                          std::uint64_t e) {
+  if (cours >= PorteeCoursGardes) {
+    lu = {};
+    if (enPlace == nullptr) return false;
+    sourceBaseCours(*enPlace, cours, lu);
+    return true;
+  }
+  CoursGardes.resize(std::size_t{cours} + 1);
+  NombreCoursGardes = CoursGardes.size();
+  return LireCoursDeLaTable(cours, lu, e);
 }
 
 bool TSourceCoursBase::LireStatutCours(std::uint32_t cours, TStatutCoursLu& lu) {
@@ -229,8 +257,8 @@ void TSourceCoursBase::EcrireHomogeneite(std::uint32_t cours, std::uint8_t homog
 bool TSourceCoursBase::LireRelation(std::uint32_t relation, TRelationMoteur& lue) {
   // Every change of the table's records, a rollback included, gives it a new stamp: a reading
   // kept at the table's stamp is the record as it is.
-  const std::uint64_t e = TypeQo::EstampilleDe(Table(CelluleRelations));
-  if (relation < RelationsGardees.size()) {
+  const std::uint64_t e = TypeQo::EstampilleDe(*CelluleRelations);
+  if (relation < NombreRelationsGardees) {
     const TRelationGardee& g = RelationsGardees[relation];
     if (g.Estampille == e) {
       if (g.Relation.Numero == 0) return false;
@@ -254,7 +282,10 @@ bool TSourceCoursBase::LireRelationDeLaTable(std::uint32_t relation, TRelationMo
     lu.Matiere = r.Matiere;
   }
   if (relation < PorteeRelationsGardees) {
-    if (relation >= RelationsGardees.size()) RelationsGardees.resize(std::size_t{relation} + 1);
+    if (relation >= RelationsGardees.size()) {
+      RelationsGardees.resize(std::size_t{relation} + 1);
+      NombreRelationsGardees = RelationsGardees.size();
+    }
     RelationsGardees[relation] = {e, lu};
   }
   // A missing relation leaves the reading as it was.

@@ -223,15 +223,24 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   [[gnu::noinline]] std::span<const TRelationLue> RelationsLuesDerivees(std::uint8_t genre, std::uint32_t ressource);
   // A course read from its table (stamp e) and kept, out of the path of the readings kept.
   [[gnu::noinline]] bool LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu, std::uint64_t e);
+  // A course of a number without a kept reading yet (the readings kept made to reach it, then
+  // read from the table) or beyond reach (read and handed out, not kept); enPlace its record.
+  [[gnu::noinline]] bool LireCoursSansGarde(std::uint32_t cours, const TypeCours* enPlace, TCoursMoteur& lu,
+                                            std::uint64_t e);
   // A relation read from its table (stamp e) and kept, out of the path of the readings kept.
   [[gnu::noinline]] bool LireRelationDeLaTable(std::uint32_t relation, TRelationMoteur& lue, std::uint64_t e);
   // A teacher's or room's count read and kept (after the tables changed when change), out of
   // the path of the counts already kept.
   [[gnu::noinline]] std::uint32_t NombreSimultaneLu(std::uint8_t genre, std::uint32_t ressource, bool change);
   void* Table(void** cellule) const { return cellule != nullptr ? *cellule : nullptr; }
+  // The cell of a table, or for a base without it a cell that holds no table: the reads of
+  // the courses and relations kept take the table from their cell without a check of it.
+  void** CelluleOuAucune(void** cellule) { return cellule != nullptr ? cellule : &AucuneTable; }
 
   TNetBase* BaseSource;
   TEmploiDuTempsParSemaine* ParSemaine = nullptr;
+  // The cell the course or relation table is read from where the base has none: never set.
+  void* AucuneTable = nullptr;
   void** CelluleCours;
   void** CelluleRelations;
   void** CelluleParties;
@@ -254,6 +263,8 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   };
   static constexpr std::uint32_t PorteeCoursGardes = 1u << 22;
   std::vector<TCoursGarde> CoursGardes;
+  // CoursGardes' size, taken at each growth: the readings' path compares with it.
+  std::size_t NombreCoursGardes = 0;
   // A relation's reading held at its number with the stamp of the relation table it was read
   // at (~0: none), a missing relation as number 0; a number beyond reach is read each time.
   struct TRelationGardee {
@@ -262,6 +273,8 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   };
   static constexpr std::uint32_t PorteeRelationsGardees = 1u << 22;
   std::vector<TRelationGardee> RelationsGardees;
+  // RelationsGardees' size, taken at each growth: the readings' path compares with it.
+  std::size_t NombreRelationsGardees = 0;
   // A resource's relations with their readings, derived with its relations.
   std::array<TListesParNumeroDe<TRelationLue>, NombreGenresMoteur> RelationsLues;
   TListesParGenre AutresParRessource, GroupesDe;

@@ -1,5 +1,6 @@
 // What the engine's source of a base keeps of its reads of courses and relations, and the lists
-// it derives from them, answers as a source made just then, which has read nothing yet: after
+// it derives from them, answers as a source made just then, which has read nothing yet (and a
+// course as its record read plainly gives it): after
 // each kind of change of the tables (a record written, added, deleted, changes inside a
 // transaction then rolled back, tables put back from a save point, a placement run through the
 // product), for every record, missing numbers and numbers beyond what it keeps.
@@ -49,8 +50,33 @@ class LecturesGardeesSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
     EXPECT_GT(lues, 0u) << etape;
   }
 
-  // The courses as the kept source reads them and as a new source does, and their states as
-  // the state's own read gives them.
+  // A course as a plain reading of its record gives it, all zero for a missing one.
+  TCoursMoteur CoursDuRecord(std::uint32_t numero) const {
+    TypeCours c;
+    if (numero == 0 || !TypeQo::LireArticle(Cours(), numero, &c)) return {};
+    TCoursMoteur m;
+    m.Numero = numero;
+    m.Etat = c.Etat;
+    m.Periode = c.Periode;
+    m.Parente = c.Parente;
+    m.StatutCours = c.StatutCours;
+    m.Homogeneite = c.IndicateursContraintes;
+    m.ChoixSemaine = c.ChoixSemaine;
+    m.EstExtrait = c.EstExtrait != 0;
+    m.DansDomaine = c.DansDomaine != 0;
+    m.Place = c.Place;
+    m.Duree = c.Duree;
+    m.CoursPere = c.Parente == PC_CoursFils ? c.CoursPere : 0;
+    m.Matiere = c.Matiere;
+    m.Site = c.Site;
+    m.Calendrier = c.Calendrier;
+    m.DomaineCours = MotDe(c.DomaineCours);
+    m.DomainePotentiel = MotDe(c.DomainePotentiel);
+    return m;
+  }
+
+  // The courses as the kept source reads them, as a new source does and as their records
+  // read plainly give them, and their states as the state's own read gives them.
   void ComparerCours(TSourceCoursBase& gardee, const std::string& etape) {
     TSourceCoursBase neuve(base);
     std::size_t lus = 0;
@@ -61,6 +87,7 @@ class LecturesGardeesSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
       const bool la = gardee.LireCours(c, a), lb = neuve.LireCours(c, b);
       EXPECT_EQ(la, lb) << etape << ": course " << c;
       EXPECT_EQ(a, b) << etape << ": course " << c;
+      EXPECT_EQ(a, CoursDuRecord(c)) << etape << ": course " << c;
       EXPECT_EQ(la, TypeQo::Existe(Cours(), c)) << etape << ": course " << c;
       TSourceCoursBase::TEtatCours etat;
       EXPECT_EQ(gardee.LireEtatCours(c, etat), la) << etape << ": course " << c;
@@ -126,6 +153,17 @@ class LecturesGardeesSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
       c.DomainePotentiel = DomaineDe(MotAnnee & ~MotSemaine(9));
     });
     comparer("a course written");
+    // Week sets at their ends: weeks 0 and 55, the byte after the course's weeks (the first
+    // of its potential weeks) not empty, and a course whose sets are empty.
+    Reecrire<TypeCours>(Cours(), ecole.Cours[2], [](TypeCours& c) {
+      c.DomaineCours = DomaineDe(MotSemaine(1) | MotSemaine(53) | MotSemaine(55));
+      c.DomainePotentiel = DomaineDe(MotSemaine(0) | MotSemaine(7) | MotSemaine(54));
+    });
+    Reecrire<TypeCours>(Cours(), ecole.Cours[3], [](TypeCours& c) {
+      c.DomaineCours = DomaineDe(MotDomaineComplet);
+      c.DomainePotentiel = DomaineDe(0);
+    });
+    comparer("week sets at their ends");
     // A child's kind of parentage.
     Reecrire<TypeCours>(Cours(), ecole.Fils[0], [](TypeCours& c) {
       c.Parente = PC_CoursSimple;
@@ -255,6 +293,31 @@ TEST_F(LecturesGardeesSourceBase, CoursCommeUneSourceNeuveApresChaqueChangement)
 TEST_F(LecturesGardeesSourceBase, ListesCommeUneSourceNeuveApresChaqueChangement) {
   TSourceCoursBase source(base);
   Changer([&](const std::string& etape) { ComparerListes(source, etape); });
+}
+
+// Without a base, so without course and relation tables: every course is missing (read as
+// all zero) and every relation too (the reading left as it was), at the first read and again.
+TEST(LecturesGardeesSansTables, CoursEtRelationsManquants) {
+  TSourceCoursBase source(nullptr);
+  for (int fois = 0; fois < 2; ++fois)
+    for (const std::uint32_t n : {0u, 1u, 7u, 1u << 22}) {
+      TCoursMoteur c;
+      c.Numero = 0xDEAD;
+      c.Duree = 9;
+      EXPECT_FALSE(source.LireCours(n, c)) << n;
+      EXPECT_EQ(c, TCoursMoteur{}) << n;
+      TRelationMoteur r;
+      r.Numero = 0xDEAD;
+      r.Matiere = 77;
+      const TRelationMoteur avant = r;
+      EXPECT_FALSE(source.LireRelation(n, r)) << n;
+      EXPECT_EQ(r, avant) << n;
+      TSourceCoursBase::TEtatCours e;
+      EXPECT_FALSE(source.LireEtatCours(n, e)) << n;
+      EXPECT_FALSE(source.ExisteCours(n)) << n;
+    }
+  EXPECT_TRUE(source.TousLesCours().empty());
+  EXPECT_TRUE(source.RelationsDuCours(1).empty());
 }
 
 }  // namespace
