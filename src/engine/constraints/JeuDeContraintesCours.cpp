@@ -55,23 +55,29 @@ const TDimensionsGrille& TViolable::Grille() const {
   return c != nullptr ? c->Grille : aucune;
 }
 
-void TViolable::Initialiser(TValeursPlaces& valeurs, TMotSemaines semaines) {
-  Violation = {};
-  Violation.Diagnostic = DiagnosticPrincipal;
-  Violation.PremierJour = 0;
-  Violation.DernierJour = 6;
+namespace {
+// The violable as a rule's call starts (TViolable::Initialiser), in line where the walk of the
+// courses in the way sets it before each call.
+[[gnu::always_inline]] inline void initialiserViolable(TViolable& v, TValeursPlaces& valeurs, TMotSemaines semaines) {
+  v.Violation = {};
+  v.Violation.Diagnostic = v.DiagnosticPrincipal;
+  v.Violation.PremierJour = 0;
+  v.Violation.DernierJour = 6;
   if (const TContexteContraintes* c = valeurs.Contexte()) {
-    Violation.GenreRessource = c->GenreRessource;
-    Violation.NumeroRessource = c->NumeroRessource;
+    v.Violation.GenreRessource = c->GenreRessource;
+    v.Violation.NumeroRessource = c->NumeroRessource;
   }
-  Violation.Semaines = semaines;
-  Violation.PlaceSituee = 0;
-  Violation.Excedent = valeurs.Grille().NombrePlaces;
-  Actif = 1;
-  Octets = {};
-  MotSuivant = 0;
-  valeurs.DefinirViolableCourant(this);
+  v.Violation.Semaines = semaines;
+  v.Violation.PlaceSituee = 0;
+  v.Violation.Excedent = valeurs.Grille().NombrePlaces;
+  v.Actif = 1;
+  v.Octets = {};
+  v.MotSuivant = 0;
+  valeurs.DefinirViolableCourant(&v);
 }
+}  // namespace
+
+void TViolable::Initialiser(TValeursPlaces& valeurs, TMotSemaines semaines) { initialiserViolable(*this, valeurs, semaines); }
 
 void TViolable::DecrireViolation(std::uint32_t a, std::uint32_t c, std::int32_t valeur, std::int32_t seuil,
                                  std::uint8_t genre) {
@@ -192,6 +198,27 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
   // A rule that writes nothing for any course in the way is not called for each: the course in
   // the way is read by Appliquer only, and each walk sets it again before each call.
   if (!verifier && !AppliqueAuxGenants()) return;
+  if (!verifier && !lus.empty()) {
+    // The entries read for the list, in their own walk: the same steps in the same order as
+    // below, without asking at each entry whether reads are checked or where the list comes
+    // from, the entry, the end and the weeks held across the rule's calls, the violable set in
+    // line.
+    const TContexteContraintesCours::TGenantLu* const debut = lus.data();
+    const TContexteContraintesCours::TGenantLu* const fin = debut + lus.size();
+    for (const TContexteContraintesCours::TGenantLu* lu = debut; lu != fin; ++lu) {
+      if (!lu->RelationLue) continue;
+      ctx.RelationGenante = lu->Relation;
+      ctx.CoursGenant = lu->Cours;
+      if (!lu->CoursLu) continue;
+      ctx.ChercherDomaineGenantLu(static_cast<std::size_t>(lu - debut));
+      const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
+      if (commun == 0) continue;
+      initialiserViolable(Violable, valeurs, semaines);
+      valeurs.DefinirSansFiltreDomaines(false);
+      Appliquer(valeurs, commun);
+    }
+    return;
+  }
   for (std::size_t i = 0; i < genants.size(); ++i) {
     if (verifier) {
       TContexteContraintesCours::TGenantLu relu;

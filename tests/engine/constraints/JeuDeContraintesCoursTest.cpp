@@ -538,3 +538,163 @@ TEST(JeuDeContraintesCours, MasqueDUnPereSemaineParSemaine) {
     EXPECT_EQ(masque.CoursDuPas(w, 2), 0) << w;
   }
 }
+
+namespace {
+// An indirect rule that notes what it sees at each call (the weeks given, the relation, course
+// and domain the context holds, its violable) and at its end, then leaves its violable written.
+class TReglePisteEssai : public TContrainteIndirecteCours {
+ public:
+  struct TVu {
+    int Regle = 0;
+    bool Fin = false;
+    TMotSemaines Semaines = 0;
+    TRelationMoteur Relation;
+    TCoursMoteur Cours;
+    std::vector<TMotSemaines> Domaine;
+    TEnregistrementViolation Violation;
+    std::uint8_t Actif = 0;
+    bool operator==(const TVu&) const = default;
+  };
+  TReglePisteEssai(int regle, std::vector<TVu>& vus)
+      : TContrainteIndirecteCours(TypeDiagnostics{}, DiagOccupe, nullptr), Regle(regle), Vus(vus) {}
+  void Appliquer(TValeursPlaces&, TMotSemaines semaines) override {
+    Noter(false, semaines);
+    Violable.DecrireViolation(3, 5, 4, 2, 1);
+    Violable.Actif = 0;
+  }
+  void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
+    Noter(true, semaines);
+    TContrainteIndirecteCours::Terminer(valeurs, semaines);
+  }
+
+ private:
+  void Noter(bool fin, TMotSemaines semaines) {
+    const TContexteContraintesCours& ctx = *ContexteCours();
+    const auto d = ctx.DomaineGenantCourant();
+    Vus.push_back({Regle, fin, semaines, ctx.RelationGenante, ctx.CoursGenant, {d.begin(), d.end()},
+                   Violable.Violation, Violable.Actif});
+  }
+  int Regle;
+  std::vector<TVu>& Vus;
+};
+
+// A school whose course `Absent` cannot be read.
+class TEcoleCoursIlisible : public TEcole {
+ public:
+  bool LireCours(std::uint32_t cours, TCoursMoteur& lu) override {
+    if (cours != Absent) return TEcole::LireCours(cours, lu);
+    lu = {};
+    return false;
+  }
+  std::uint32_t Absent = 0;
+};
+
+TMotSemaines semainesDe(std::int32_t premiere, std::int32_t derniere) {
+  TMotSemaines m = 0;
+  for (std::int32_t s = premiere; s <= derniere; ++s) m |= MotSemaine(s);
+  return m;
+}
+}  // namespace
+
+// Three indirect rules of a resource walk the entries read for its courses in the way as a
+// walk that reads every relation and course from the source and searches every domain does:
+// each rule called for the same courses in the same order with the same weeks, relation,
+// course, domain and fresh violable, and each rule's end seeing the context as that walk leaves
+// it. The courses: on different weeks and places, one whose relation's weeks miss those
+// evaluated, one on other potential weeks, a relation not read, a course not read, and a last
+// one with no common weeks in most cases (the context must still end on it).
+TEST(JeuDeContraintesCours, ReglesIndirectesVoientLesGenantsLusCommeLusALaSource) {
+  JeuFixture f;
+  TEcoleCoursIlisible ecole;
+  const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
+  std::vector<TReglePisteEssai::TVu> vus;
+  TJeuDeContraintesCours jeu{f.Parametres, ecole, f.Etat, false, TypeDiagnostics{}};
+  std::vector<std::unique_ptr<TContrainte>> regles;
+  for (int r = 1; r <= 3; ++r) regles.push_back(std::make_unique<TReglePisteEssai>(r, vus));
+  jeu.AjouterGroupe(3, std::move(regles));
+
+  const std::uint32_t evalue = ecole.AjouterCours(jeuCours(0, 1));
+  ecole.Lier(evalue, GenreMoteurProfesseur, prof);
+  enum TLecture { Lue, RelationAbsente, CoursAbsent };
+  struct TEntree {
+    TCoursMoteur Cours;
+    TMotSemaines SemainesRelation;
+    TLecture Lecture = Lue;
+    bool Enregistre = false;
+  };
+  auto cours = [](std::uint32_t place, std::uint32_t duree, TMotSemaines semaines, TMotSemaines potentielles) {
+    TCoursMoteur c = jeuCours(place, duree, semaines);
+    c.DomainePotentiel = potentielles;
+    return c;
+  };
+  const TEntree entrees[] = {
+      {cours(3, 2, MotAnnee, semainesDe(1, 5)), MotAnnee, Lue, true},
+      {cours(5, 1, MotAnnee, MotAnnee), semainesDe(30, 40)},  // relation on other weeks
+      {cours(12, 2, semainesDe(1, 10), semainesDe(30, 40)), MotAnnee, Lue, true},
+      {cours(7, 1, MotAnnee, MotAnnee), MotAnnee, RelationAbsente},
+      {cours(8, 1, semainesDe(2, 3), semainesDe(2, 3)), MotAnnee},
+      {cours(9, 1, MotAnnee, MotAnnee), MotAnnee, CoursAbsent},
+      {cours(15, 1, semainesDe(40, 45), semainesDe(50, 52)), MotAnnee, Lue, true},
+  };
+  TContexteContraintesCours& c = jeu.ContexteCours();
+  c.Element = evalue;
+  c.Duree = 1;
+  c.CoursPere = 0;
+  c.GenreRessource = GenreMoteurProfesseur;
+  c.NumeroRessource = prof;
+  c.ReinitialiserDomainesGenants();
+  std::vector<std::uint32_t> genants;
+  for (const TEntree& e : entrees) {
+    const std::uint32_t n = ecole.AjouterCours(e.Cours);
+    const std::uint32_t r = ecole.Lier(n, GenreMoteurProfesseur, prof, e.SemainesRelation);
+    if (e.Lecture == CoursAbsent) ecole.Absent = n;
+    genants.push_back(e.Lecture == RelationAbsente ? 9999 : r);
+    if (e.Enregistre) {
+      TRelationMoteur relation;
+      ASSERT_TRUE(ecole.LireRelation(r, relation));
+      c.EnregistrerDomaineGenant(n, relation, false);
+    }
+  }
+  // The entries read as the gathering reads them, for the list `genants`; the same numbers in
+  // another list are read from the source at each rule.
+  c.GenantsLus.assign(genants.size(), {});
+  for (std::size_t i = 0; i < genants.size(); ++i) {
+    TContexteContraintesCours::TGenantLu& lu = c.GenantsLus[i];
+    lu.RelationLue = ecole.LireRelation(genants[i], lu.Relation);
+    lu.CoursLu = lu.RelationLue && ecole.LireCours(lu.Relation.Cours, lu.Cours);
+  }
+  c.ListeGenantsLus = genants;
+  const std::vector<std::uint32_t> aLaSource = genants;
+
+  // Each walk from the same context: no course in the way held, no domain found.
+  const auto parcourir = [&](TMotSemaines semaines, std::span<const std::uint32_t> liste) {
+    vus.clear();
+    for (TContexteContraintesCours::TGenantLu& lu : c.GenantsLus) lu.Domaine = {};
+    c.RelationGenante = {};
+    c.CoursGenant = {};
+    c.ChercherDomaineGenant(TCoursMoteur{}, TRelationMoteur{});
+    TValeursPlaces valeurs{f.Etat, f.Parametres.Dimensions};
+    jeu.AppliquerGroupeIndirect(3, valeurs, semaines, liste);
+    return vus;
+  };
+  struct {
+    TMotSemaines Semaines;
+    bool Potentielles;
+    std::size_t Appels;  // calls of each rule
+  } const cas[] = {{semainesDe(1, 20), false, 3}, {semainesDe(1, 20), true, 2}, {semainesDe(41, 52), false, 2},
+                   {semainesDe(46, 52), false, 1}, {semainesDe(50, 52), true, 1}};
+  for (const auto& k : cas) {
+    c.SemainesPotentielles = k.Potentielles;
+    const std::vector<TReglePisteEssai::TVu> attendu = parcourir(k.Semaines, aLaSource);
+    ASSERT_EQ(attendu.size(), 3 * (k.Appels + 1)) << k.Semaines;
+    const TReglePisteEssai::TVu& fin = attendu.back();
+    EXPECT_TRUE(fin.Fin);
+    EXPECT_EQ(fin.Cours, c.GenantsLus[6].Cours) << k.Semaines;  // the last entry read
+    EXPECT_FALSE(fin.Domaine.empty()) << k.Semaines;
+    const std::vector<TReglePisteEssai::TVu> vu = parcourir(k.Semaines, genants);
+    ASSERT_EQ(vu.size(), attendu.size()) << k.Semaines;
+    for (std::size_t i = 0; i < attendu.size(); ++i)
+      EXPECT_TRUE(vu[i] == attendu[i]) << k.Semaines << " call " << i << " rule " << attendu[i].Regle;
+  }
+  c.SemainesPotentielles = false;
+}
