@@ -468,3 +468,91 @@ TEST(ValeursPlacesDiagnostic, CausesDeLaCaseParSemaines) {
   t.AjouterCause(MotSemaine(1), 4, DiagPicOccupation, 0, 0);
   EXPECT_EQ(t.CausesDeLaCase(MotAnnee, 4), TypeDiagnostics::De({DiagPicOccupation}));
 }
+
+// Round after round of writes through every writer (single refusals with courses in the way,
+// runs, walks of starts of a length, additions, lines, values, places copied from other values,
+// values assigned whole), each reset leaves every table as a fresh object's after the same
+// reset: values, week sets, the step's sets, causes and courses in the way; and a small write
+// after it reads the same on both, so that what a reset keeps of its record of written places
+// (their marks and lists) leaves the next reset to clear what that write touched.
+TEST(ValeursPlacesReinitialiser, CommeNeuvesApresChaqueEcritureSurPlusieursTours) {
+  ValeursFixture f;
+  f.Contexte.Duree = 2;
+  TValeursPlaces source(f.Etat, f.Grille);
+  const std::array<std::uint32_t, 2> deux = {41, 42};
+  const std::array<std::uint32_t, 1> un = {43};
+  const TypeArgsEtendus avecDeux{0, nullptr, 0, 0, deux};
+  source.Initialiser(MotAnnee, 14, 9);
+  source.InterdirePlaceSurSemaines(MotSemaine(12), 14, DiagVoeuCours, 0, &avecDeux);
+  source.AjouterValeurSurSemaines(MotSemaine(2), 15, -3);
+  const auto memes = [&](const TValeursPlaces& a, const TValeursPlaces& b) {
+    for (std::uint32_t p = 0; p < f.Grille.NombrePlaces; ++p) {
+      if (a.SemainesInterdites(p) != b.SemainesInterdites(p) || a.SemainesRefusees(p) != b.SemainesRefusees(p) ||
+          a.SemainesInterditesEtape(p) != b.SemainesInterditesEtape(p) ||
+          a.SemainesRefuseesEtape(p) != b.SemainesRefuseesEtape(p))
+        return false;
+      for (const bool collectifs : {false, true}) {
+        const auto x = (collectifs ? a.GenantsCollectifs() : a.Genants()).DeLaPlace(p);
+        const auto y = (collectifs ? b.GenantsCollectifs() : b.Genants()).DeLaPlace(p);
+        if (!std::ranges::equal(x, y, [](const auto& l, const auto& r) {
+              return l.Cours == r.Cours && l.Semaines == r.Semaines;
+            }))
+          return false;
+      }
+      for (std::int32_t w = 1; w <= 52; ++w)
+        if (a.Causes(w, p).Bits != b.Causes(w, p).Bits || a.Valeur(w, p) != b.Valeur(w, p)) return false;
+    }
+    return true;
+  };
+  const auto ecritureApres = [&](TValeursPlaces& v) {
+    v.InterdirePlace(20, 14, DiagOccupe, 0, nullptr);
+    v.AjouterValeurSemaine(21, 15, 4, DiagAucun, 0);
+    v.AjouterValeurSurSemaines(MotAnnee, 3, 1);
+  };
+  // Each round writes some places by one writer alone (the copy's places 14 and 15 by nothing
+  // else), so that a place one writer leaves unrecorded stays written after the reset.
+  const std::array<std::function<void(TValeursPlaces&)>, 5> tours = {
+      [&](TValeursPlaces& v) {
+        const TypeArgsEtendus avecUn{0, nullptr, 0, 0, un};
+        v.InterdirePlace(5, 2, DiagOccupe, 0, &avecUn);
+        v.InterdireSuitePlacesSurSemaines(MotSemaine(7) | MotSemaine(30), 4, 9, DiagVoeuCours, 0, deux);
+        v.CopierPlace(source, MotAnnee, 14);
+        v.CopierPlace(source, MotSemaine(2), 15);
+      },
+      [&](TValeursPlaces& v) {
+        v.InterdireDebutsSurSemaines(MotAnnee, 11, 13, 3, nullptr, {}, DiagOccupe, 0, true, un);
+        v.AjouterValeurSemaines(MotSemaine(4), 0, 6, DiagAucun, 0);
+        v.CopierPlace(source, MotAnnee, 14);
+        std::array<std::int32_t, 52> ligne{};
+        ligne.fill(-5);
+        v.SetValeursLigne(MotSemaine(1) | MotSemaine(52), 17, ligne.data());
+      },
+      [&](TValeursPlaces& v) {
+        v.SetValeur(33, 19, 2);
+        v.Ligne(8)[40] = 3;
+        v.Initialiser(MotSemaine(6), 6, -1);
+        v.CopierPlace(source, MotSemaine(2) | MotSemaine(3), 15);
+        v.InterdireSuitePlacesSurSemaines(MotAnnee, 0, 19, 64, 0);
+      },
+      [&](TValeursPlaces& v) {
+        v.Assigner(source);
+        v.InterdirePlace(9, 1, DiagOccupe, 0, &avecDeux);
+      },
+      [&](TValeursPlaces& v) {
+        v.ValeurSurSemaines(4, MotSemaine(5));
+        v.CopierPlace(source, MotAnnee, 14);
+        v.InterdireSuitePlacesSurSemaines(MotSemaine(3), 0, 19, DiagOccupe, 0, un);
+      },
+  };
+  for (int passage = 0; passage < 2; ++passage)
+    for (std::size_t i = 0; i < tours.size(); ++i) {
+      tours[i](f.Valeurs);
+      f.Valeurs.Reinitialiser(&f.Contexte, nullptr, false, MotAnnee);
+      TValeursPlaces neuves(f.Etat, f.Grille);
+      neuves.Reinitialiser(&f.Contexte, nullptr, false, MotAnnee);
+      EXPECT_TRUE(memes(f.Valeurs, neuves)) << passage << ' ' << i;
+      ecritureApres(f.Valeurs);
+      ecritureApres(neuves);
+      EXPECT_TRUE(memes(f.Valeurs, neuves)) << passage << ' ' << i;
+    }
+}
