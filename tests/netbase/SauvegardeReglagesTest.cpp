@@ -164,3 +164,105 @@ TEST_F(SauvegardeReglages, UnElementChangeDUneListeDeLibellesEstSauveQuelleQueSo
     }
   }
 }
+
+// Every ordinary transaction gives back at its rollback the record as it was when it opened,
+// however the record was written before: through Infos() inside an earlier transaction, or
+// through a reference taken before that transaction opened (the record written member by member
+// or assigned whole), that transaction committed and its object used again by the next one. A
+// reference kept from before leaves no trace a write counter could see, so the reused object must
+// find the change by its own comparison.
+TEST_F(SauvegardeReglages, UnRetourArriereRendLeReglageDeSonOuvertureQuelQueSoitLeCheminDeLEcriture) {
+  using R = TypeInfosBase;
+  using Ecriture = std::function<void(R&, int)>;
+  const std::vector<std::pair<const char*, Ecriture>> membres = {
+      {"Cardinaux", [](R& i, int v) { i.Cardinaux[4] = static_cast<std::uint32_t>(40 + v); }},
+      {"Textes", [](R& i, int v) { i.Textes[4] = "commentaire " + std::to_string(v); }},
+      {"Sequences", [](R& i, int v) { i.Sequences[1].Libelle = "N" + std::to_string(v); }},
+      {"DemiPension", [](R& i, int v) { i.DemiPension[3000] = static_cast<std::uint8_t>(v); }},
+      {"BlocsReglages", [](R& i, int v) { i.BlocsReglages[3] = {static_cast<std::uint8_t>(v)}; }},
+  };
+  enum class Chemin { Infos, ReferencePrise, ReferenceAffectee };
+  const std::pair<const char*, Chemin> chemins[] = {
+      {"Infos() inside", Chemin::Infos},
+      {"a reference taken before", Chemin::ReferencePrise},
+      {"a reference taken before, the record assigned whole", Chemin::ReferenceAffectee},
+  };
+  Remplir(base->Infos());
+  for (const auto& [nomChemin, chemin] : chemins) {
+    for (const auto& [nomMembre, ecrire] : membres) {
+      SCOPED_TRACE(testing::Message() << nomMembre << " through " << nomChemin);
+      TypeInfosBase& prise = base->Infos();
+      const auto ecrireParLeChemin = [&, &chemin = chemin, &ecrire = ecrire](int v) {
+        if (chemin == Chemin::Infos) {
+          ecrire(base->Infos(), v);
+        } else if (chemin == Chemin::ReferencePrise) {
+          ecrire(prise, v);
+        } else {
+          TypeInfosBase nouveau = base->InfosLues();
+          ecrire(nouveau, v);
+          prise = nouveau;
+        }
+      };
+      const TypeInfosBase initial = base->InfosLues();
+      // Written and rolled back: the record before.
+      TNetTransaction* premiere = base->DebuterTransaction(false);
+      ecrireParLeChemin(1);
+      ASSERT_FALSE(base->InfosLues() == initial);
+      premiere->Annuler();
+      EXPECT_TRUE(base->InfosLues() == initial);
+      // Written and committed, then the object used again, written and rolled back: the record
+      // the first one left.
+      TNetTransaction* ecrite = base->DebuterTransaction(false);
+      ecrireParLeChemin(2);
+      const TypeInfosBase valide = base->InfosLues();
+      EXPECT_EQ(ecrite->Valider(), nullptr);
+      TNetTransaction* reprise = base->DebuterTransaction(false);
+      ASSERT_EQ(reprise, ecrite);
+      ecrireParLeChemin(3);
+      reprise->Annuler();
+      EXPECT_TRUE(base->InfosLues() == valide);
+      // A transaction that writes nothing after one that wrote: its rollback keeps the record.
+      TNetTransaction* autre = base->DebuterTransaction(false);
+      ecrireParLeChemin(4);
+      const TypeInfosBase quatre = base->InfosLues();
+      EXPECT_EQ(autre->Valider(), nullptr);
+      TNetTransaction* vide = base->DebuterTransaction(false);
+      vide->Annuler();
+      EXPECT_TRUE(base->InfosLues() == quatre);
+    }
+  }
+}
+
+// Nested transactions, each written through another path: the inner object, committed and used
+// again, gives back at its rollback what the committed one wrote; the outer one the record before
+// it opened, whatever the inner ones wrote or put back.
+TEST_F(SauvegardeReglages, DesTransactionsImbriqueesRendentChacuneLeReglageDeLeurOuverture) {
+  Remplir(base->Infos());
+  TypeInfosBase& prise = base->Infos();
+  const TypeInfosBase initial = base->InfosLues();
+  TNetTransaction* englobante = base->DebuterTransaction(false);
+  prise.Cardinaux[4] = 41;  // through the reference taken before
+  const TypeInfosBase apresEnglobante = base->InfosLues();
+  TNetTransaction* interieure = base->DebuterTransaction(false);
+  prise.DemiPension[5000] = 7;
+  prise.Sequences[0].Libelle = "X1";
+  const TypeInfosBase apresInterieure = base->InfosLues();
+  EXPECT_EQ(interieure->Valider(), nullptr);
+  TNetTransaction* reprise = base->DebuterTransaction(false);
+  ASSERT_EQ(reprise, interieure);
+  // A third level, reused too, written through Infos() and through the whole record.
+  TNetTransaction* profonde = base->DebuterTransaction(false);
+  base->Infos().Textes[0] = "pro";
+  EXPECT_EQ(profonde->Valider(), nullptr);
+  const TypeInfosBase apresProfonde = base->InfosLues();
+  TNetTransaction* profondeReprise = base->DebuterTransaction(false);
+  ASSERT_EQ(profondeReprise, profonde);
+  prise = TypeInfosBase{};
+  profondeReprise->Annuler();
+  EXPECT_TRUE(base->InfosLues() == apresProfonde);
+  reprise->Annuler();
+  EXPECT_TRUE(base->InfosLues() == apresInterieure);
+  EXPECT_FALSE(apresInterieure == apresEnglobante);
+  englobante->Annuler();
+  EXPECT_TRUE(base->InfosLues() == initial);
+}
