@@ -14,6 +14,8 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceCours.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBaseZoK.h"
@@ -72,6 +74,31 @@ class TPetiteEcoleAvecPeresEssai : public TMoteurSurBaseEssai {
     for (std::uint32_t k = 0; k <= haut + 3; ++k) lus.push_back(k);
     for (const std::uint32_t k : {1u << 22, (1u << 22) + 1}) lus.push_back(k);
     return lus;
+  }
+
+  // A course as a plain reading of its record gives it, all zero for a missing one.
+  TCoursMoteur CoursDuRecord(std::uint32_t numero) const {
+    TypeCours c;
+    if (numero == 0 || !TypeQo::LireArticle(Cours(), numero, &c)) return {};
+    TCoursMoteur m;
+    m.Numero = numero;
+    m.Etat = c.Etat;
+    m.Periode = c.Periode;
+    m.Parente = c.Parente;
+    m.StatutCours = c.StatutCours;
+    m.Homogeneite = c.IndicateursContraintes;
+    m.ChoixSemaine = c.ChoixSemaine;
+    m.EstExtrait = c.EstExtrait != 0;
+    m.DansDomaine = c.DansDomaine != 0;
+    m.Place = c.Place;
+    m.Duree = c.Duree;
+    m.CoursPere = c.Parente == PC_CoursFils ? c.CoursPere : 0;
+    m.Matiere = c.Matiere;
+    m.Site = c.Site;
+    m.Calendrier = c.Calendrier;
+    m.DomaineCours = MotDe(c.DomaineCours);
+    m.DomainePotentiel = MotDe(c.DomainePotentiel);
+    return m;
   }
 };
 

@@ -40,27 +40,7 @@ class LecturesEnPlaceSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
       TCoursMoteur lu;
       lu.Numero = 0xDEAD;
       ASSERT_EQ(source.LireCours(n, lu), existe) << etape << ": course " << n;
-      TCoursMoteur attendu;
-      if (existe) {
-        attendu.Numero = n;
-        attendu.Etat = c.Etat;
-        attendu.Periode = c.Periode;
-        attendu.Parente = c.Parente;
-        attendu.StatutCours = c.StatutCours;
-        attendu.Homogeneite = c.IndicateursContraintes;
-        attendu.ChoixSemaine = c.ChoixSemaine;
-        attendu.EstExtrait = c.EstExtrait != 0;
-        attendu.DansDomaine = c.DansDomaine != 0;
-        attendu.Place = c.Place;
-        attendu.Duree = c.Duree;
-        attendu.CoursPere = pere;
-        attendu.Matiere = c.Matiere;
-        attendu.Site = c.Site;
-        attendu.Calendrier = c.Calendrier;
-        attendu.DomaineCours = MotDe(c.DomaineCours);
-        attendu.DomainePotentiel = MotDe(c.DomainePotentiel);
-      }
-      EXPECT_EQ(lu, attendu) << etape << ": course " << n;
+      EXPECT_EQ(lu, CoursDuRecord(n)) << etape << ": course " << n;
     }
     for (const std::uint32_t n : NumerosLus(Relations())) {
       TypeRelationCoursRessource r{};

@@ -50,31 +50,6 @@ class LecturesGardeesSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
     EXPECT_GT(lues, 0u) << etape;
   }
 
-  // A course as a plain reading of its record gives it, all zero for a missing one.
-  TCoursMoteur CoursDuRecord(std::uint32_t numero) const {
-    TypeCours c;
-    if (numero == 0 || !TypeQo::LireArticle(Cours(), numero, &c)) return {};
-    TCoursMoteur m;
-    m.Numero = numero;
-    m.Etat = c.Etat;
-    m.Periode = c.Periode;
-    m.Parente = c.Parente;
-    m.StatutCours = c.StatutCours;
-    m.Homogeneite = c.IndicateursContraintes;
-    m.ChoixSemaine = c.ChoixSemaine;
-    m.EstExtrait = c.EstExtrait != 0;
-    m.DansDomaine = c.DansDomaine != 0;
-    m.Place = c.Place;
-    m.Duree = c.Duree;
-    m.CoursPere = c.Parente == PC_CoursFils ? c.CoursPere : 0;
-    m.Matiere = c.Matiere;
-    m.Site = c.Site;
-    m.Calendrier = c.Calendrier;
-    m.DomaineCours = MotDe(c.DomaineCours);
-    m.DomainePotentiel = MotDe(c.DomainePotentiel);
-    return m;
-  }
-
   // The courses as the kept source reads them, as a new source does and as their records
   // read plainly give them, and their states as the state's own read gives them.
   void ComparerCours(TSourceCoursBase& gardee, const std::string& etape) {
