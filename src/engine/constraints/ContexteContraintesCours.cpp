@@ -115,6 +115,7 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& source) {
   Octet = s->Octet;
   ZoneTravail = s->ZoneTravail;
   InfosDJ = s->InfosDJ;
+  MarquerInfosDJ();
   CoursIgnores = s->CoursIgnores;
   SemainesIgnorees = s->SemainesIgnorees;
   CoursEvalue = s->CoursEvalue;
@@ -128,6 +129,7 @@ bool TContexteContraintesCours::CoursARepartir(std::uint32_t cours) {
 }
 
 void TContexteContraintesCours::ViderInfosDJ() {
+  MarquerInfosDJ();
   for (TypeInfoDJ& i : InfosDJ) {
     i.DebutFenetre = i.FinFenetre = 0;
     i.Fenetres.clear();

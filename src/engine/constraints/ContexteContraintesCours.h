@@ -230,6 +230,17 @@ class TContexteContraintesCours : public TContexteContraintes {
     return jour <= 6 && semaine >= 1 && semaine <= 52 ? &InfosDJ[jour * 52 + static_cast<std::uint32_t>(semaine - 1)]
                                                       : nullptr;
   }
+  // The windows the day information's rule last wrote, day by day (the weeks given the window),
+  // with the window itself (the afternoon's start, the morning's end), every list then empty;
+  // true in Gardees until any other write of the table, which calls MarquerInfosDJ.
+  struct TFenetresEcritesDJ {
+    std::array<TMotSemaines, 7> Semaines{};
+    std::uint32_t Debut = 0, Fin = 0;
+    bool Gardees = false;
+  };
+  TFenetresEcritesDJ FenetresEcritesDJ;
+  // Any write of InfosDJ other than the day information's rule's calls it.
+  void MarquerInfosDJ() { FenetresEcritesDJ.Gardees = false; }
   // The hindering course and relation being applied by an indirect rule.
   TCoursMoteur CoursGenant;
   TRelationMoteur RelationGenante;

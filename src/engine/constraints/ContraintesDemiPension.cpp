@@ -361,6 +361,7 @@ void TContrainteDeDemiPension::EcrireInfosJour(TContexteContraintesCours& ctx, s
   const TParametresGrilleMoteur& p = ctx.Parametres();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
   const std::uint32_t em = dpMin(p.FinMatin, pj), sa = dpMin(p.DebutApresMidi, pj);
+  ctx.MarquerInfosDJ();
   TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
   info.DebutFenetre = sa;
   info.FinFenetre = em;
@@ -418,6 +419,7 @@ void TContrainteDeDemiPension::Terminer(TValeursPlaces& valeurs, TMotSemaines se
       if (precedente != 0 && MemeSemaine(ctx, jour, precedente, w)) {
         const TypeInfoDJ& avant = *ctx.InfoDJ(jour, precedente);
         TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
+        ctx.MarquerInfosDJ();
         info.DebutFenetre = avant.DebutFenetre;
         info.FinFenetre = avant.FinFenetre;
         info.Fenetres.assign(avant.Fenetres.begin(), avant.Fenetres.end());

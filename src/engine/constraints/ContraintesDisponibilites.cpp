@@ -44,8 +44,17 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& valeurs, TMotSe
     return reinterpret_cast<std::uintptr_t>(info.Fenetres.data()) |
            reinterpret_cast<std::uintptr_t>(info.Repartitions.data());
   };
+  // A day this rule gave the same window over the same weeks last, with no write of the table
+  // since (every other writer marks it), holds already what this walk would write: it is left.
+  TContexteContraintesCours::TFenetresEcritesDJ& ecrites = ctx.FenetresEcritesDJ;
+  const bool gardees = ecrites.Gardees && ecrites.Debut == sa && ecrites.Fin == em;
+  ecrites.Debut = sa;
+  ecrites.Fin = em;
+  ecrites.Gardees = true;
   for (std::uint32_t jour = 0; jour < 7; ++jour) {
     const TMotSemaines fenetres = jour < jours && ctx.JourAdmis(jour) ? semaines & MotAnnee : 0;
+    if (gardees && ecrites.Semaines[jour] == fenetres) continue;
+    ecrites.Semaines[jour] = fenetres;
     TypeInfoDJ* infos = ctx.InfoDJ(jour, 1);
     std::uintptr_t tenue = 0;
     // A day whose weeks all have the window, or none, is given it without a look at each week,

@@ -242,6 +242,7 @@ struct TMaximumJourneeFenetres : essai::TEvaluationRegles {
       TFenetresEssai() : TContrainteCours(TypeDiagnostics{}, 0, nullptr) {}
       void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
         TContrainteCours::Appliquer(valeurs, semaines);
+        ContexteCours()->MarquerInfosDJ();
         PourChaqueSemaine(semaines, [&](std::int32_t w) {
           TypeInfoDJ& info = *ContexteCours()->InfoDJ(0, w);
           info.DebutFenetre = w % 3 == 0 ? 2 : w >= 11 && w <= 20 ? 4 : 5;

@@ -269,6 +269,7 @@ TEST(ContraintesDisponibilites, FenetresDeDemiPensionDonneesAChaqueSemaine) {
             info.Repartitions.clear();
           }
         }
+        ctx.MarquerInfosDJ();
         if (unique)
           f.EvaluerALaPlace(c, pj + 1, semaines);
         else

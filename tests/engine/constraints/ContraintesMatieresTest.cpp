@@ -40,6 +40,7 @@ struct MatieresFixture : TEvaluationRegles {
       TFenetresEssai() : TContrainteCours(TypeDiagnostics{}, 0, nullptr) {}
       void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
         TContrainteCours::Appliquer(valeurs, semaines);
+        ContexteCours()->MarquerInfosDJ();
         PourChaqueSemaine(semaines, [&](std::int32_t w) {
           TypeInfoDJ& info = *ContexteCours()->InfoDJ(0, w);
           std::tie(info.DebutFenetre, info.FinFenetre) = Fenetre(w);

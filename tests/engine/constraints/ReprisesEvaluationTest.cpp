@@ -72,6 +72,7 @@ TEST(ReprisesEvaluation, FenetresDesJoursDonneesAChaqueEvaluation) {
       info.Fenetres.push_back({1, 2});
       info.Repartitions.push_back({});
     }
+    ctx.MarquerInfosDJ();
     if (unique)
       f.EvaluerALaPlace(c, jourPlace * pj + 1, semaines);
     else
