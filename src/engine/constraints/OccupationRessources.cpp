@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "engine/constraints/MasqueCours.h"
 #include "engine/constraints/ZoKAnnuel.h"
 #include "model/timetable/EmploiDuTemps.h"
@@ -33,15 +34,35 @@ std::uint8_t cousinsLiens(std::uint8_t genre, bool avecGroupeDeSalles) {
 // unchanged, else read into a buffer of this walk's own, a callback's walk having its own);
 // of a relation's course, only its number and status are read, and the cousin carries the
 // record where the source found it, for a callback that reads it not to look it up again.
+// Where the source says where its statuses lie, each is read there by this walk, as the
+// source's status reading would (the table taken from its cell at each course), without a
+// call to the source for each relation.
 bool cousinsDeRessource(ISourceCours& source, std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
                         TMotSemaines horsCours, std::uint8_t statuts, TRappelCousin rappel, void* donnees) {
   std::vector<ISourceCours::TRelationLue> tampon;
+  const ISourceCours::TStatutsEnPlace enPlace = source.StatutsEnPlace();
   for (const ISourceCours::TRelationLue& lue : source.RelationsLuesDeRessource(genre, numero, tampon)) {
     const TRelationMoteur& rel = lue.Relation;
-    ISourceCours::TStatutCoursLu c;
-    if (!lue.Lue || (rel.Domaine & semaines) == 0 || !source.LireStatutCours(rel.Cours, c)) continue;
-    if (c.StatutCours > 7 || (statuts >> c.StatutCours & 1) == 0) continue;
-    const TCousin cousin{genre, numero, lue.Numero, c.Numero, horsCours | (semaines & rel.Domaine), c.Article, c.Table};
+    if (!lue.Lue || (rel.Domaine & semaines) == 0) continue;
+    std::uint32_t cours = rel.Cours;
+    std::uint8_t statut;
+    const void* article;
+    const void* table;
+    if (enPlace.Cellule != nullptr) {
+      table = *enPlace.Cellule;
+      article = table != nullptr && rel.Cours != 0 ? TypeQo::ArticleEnPlace(table, rel.Cours) : nullptr;
+      if (article == nullptr) continue;
+      statut = static_cast<const std::uint8_t*>(article)[enPlace.DecalageStatut];
+    } else {
+      ISourceCours::TStatutCoursLu c;
+      if (!source.LireStatutCours(rel.Cours, c)) continue;
+      cours = c.Numero;
+      statut = c.StatutCours;
+      article = c.Article;
+      table = c.Table;
+    }
+    if (statut > 7 || (statuts >> statut & 1) == 0) continue;
+    const TCousin cousin{genre, numero, lue.Numero, cours, horsCours | (semaines & rel.Domaine), article, table};
     if (rappel(donnees, cousin)) return true;
   }
   return false;

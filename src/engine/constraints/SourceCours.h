@@ -104,6 +104,16 @@ class ISourceCours {
     lu.Table = nullptr;
     return trouve;
   }
+  // Where a walk over many courses may read their statuses itself, as LireStatutCours reads
+  // them: the cell of the course table (never nil when given; the table it holds may be),
+  // whose record n, where the table holds it in place, has the status byte at the offset
+  // given; the record's and table's addresses are those LireStatutCours gives. A nil cell (by
+  // default) for a source that reads them otherwise.
+  struct TStatutsEnPlace {
+    void* const* Cellule = nullptr;
+    std::uint32_t DecalageStatut = 0;
+  };
+  virtual TStatutsEnPlace StatutsEnPlace() { return {}; }
   // The child courses of a father course, ascending.
   virtual std::span<const std::uint32_t> CoursFils(std::uint32_t pere) = 0;
   // Every course of the base, ascending.

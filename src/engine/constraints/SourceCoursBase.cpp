@@ -174,7 +174,8 @@ bool TSourceCoursBase::LireCoursSansGarde(std::uint32_t cours, const TypeCours* 
 }
 
 bool TSourceCoursBase::LireStatutCours(std::uint32_t cours, TStatutCoursLu& lu) {
-  const void* table = Table(CelluleCours);
+  // The cell is never missing (a base without the table gives one holding none).
+  const void* table = *CelluleCours;
   const TypeCours* c = sourceBaseEnPlace<TypeCours>(table, cours);
   if (c == nullptr) {
     lu = {};

@@ -11,6 +11,7 @@
 // services (rooms, their occurrences and sites) and the week-by-week layer's grid services
 // (the half-board services).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -106,6 +107,8 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   // Read from the record in place, as a reading kept at the table's stamp or taken again
   // would give them, and neither kept nor converted whole.
   bool LireStatutCours(std::uint32_t cours, TStatutCoursLu& lu) override;
+  // The same read left to the walk: the course table's cell, never missing.
+  TStatutsEnPlace StatutsEnPlace() override { return {CelluleCours, offsetof(TypeCours, StatutCours)}; }
   bool ExisteCours(std::uint32_t cours) override;
   std::span<const std::uint32_t> CoursFils(std::uint32_t pere) override;
   std::span<const std::uint32_t> TousLesCours() override;

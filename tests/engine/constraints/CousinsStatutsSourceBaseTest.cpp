@@ -80,14 +80,19 @@ class CousinsStatutsSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
   std::uint32_t supprime = 0;
 };
 
-using TCousinVu = std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, TMotSemaines>;
+// A cousin's fields, the record and table it carries last (nil where the walk is told to drop
+// them, a source that takes each status from the whole reading giving none).
+using TCousinVu =
+    std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, TMotSemaines, const void*, const void*>;
 
 // Every course's and every resource's walk, for both status sets, with and without the room
 // groups, each pair after the statuses were written again: through the base's source, and
 // through a relay of it forwarding the status reads, the cousins in the order and with the
 // fields of a relay over the other source taking each status from the whole reading of the
-// course (its relations read again); each cousin the course of its relation. The school meets
-// every status the sets keep, and none they leave.
+// course (its relations read again); each cousin the course of its relation. The base's source
+// (whose walk reads the statuses where the table holds them) hands each cousin with the record
+// and table the relay's reads through its status reading give: the course's record in place
+// in the course table. The school meets every status the sets keep, and none they leave.
 TEST_F(CousinsStatutsSourceBase, LesCousinsSontCeuxDesStatutsLusDuCoursEntier) {
   essai::TSourceRelaisEssai relaye(*source), entier(*autre, false);
   std::set<std::pair<std::uint8_t, std::uint8_t>> statutsVus;  // (set, status) of the cousins
@@ -95,19 +100,26 @@ TEST_F(CousinsStatutsSourceBase, LesCousinsSontCeuxDesStatutsLusDuCoursEntier) {
   for (const std::uint8_t statuts : {StatutsEnseignement, StatutsParSemaine})
     for (const bool groupes : {false, true}) {
       ASSERT_NO_FATAL_FAILURE(Rebattre(++decalage));
-      const auto marche = [&](ISourceCours& s, auto&& parcours) {
+      const auto marche = [&](ISourceCours& s, auto&& parcours, bool adresses) {
         std::vector<TCousinVu> liste;
         parcours(s, [&](const TCousin& c) {
-          liste.emplace_back(c.Genre, c.Ressource, c.Relation, c.Cours, c.Semaines);
+          liste.emplace_back(c.Genre, c.Ressource, c.Relation, c.Cours, c.Semaines,
+                             adresses ? c.Article : nullptr, adresses ? c.TableArticle : nullptr);
           return false;
         });
         return liste;
       };
+      const void* tableCours = Table(GenreCours.Nom);
       const auto comparer = [&](auto&& parcours, const std::string& ou) {
-        const std::vector<TCousinVu> direct = marche(*source, parcours), relais = marche(relaye, parcours),
-                                     attendu = marche(entier, parcours);
-        EXPECT_EQ(direct, attendu) << ou;
-        EXPECT_EQ(relais, attendu) << ou;
+        const std::vector<TCousinVu> direct = marche(*source, parcours, true), relais = marche(relaye, parcours, true),
+                                     attendu = marche(entier, parcours, false);
+        EXPECT_EQ(direct, relais) << ou;
+        EXPECT_EQ(marche(*source, parcours, false), attendu) << ou;
+        EXPECT_EQ(marche(relaye, parcours, false), attendu) << ou;
+        for (const TCousinVu& c : direct) {
+          EXPECT_EQ(std::get<5>(c), TypeQo::ArticleEnPlace(tableCours, std::get<3>(c))) << ou;
+          EXPECT_EQ(std::get<6>(c), tableCours) << ou;
+        }
         // Each cousin the course of its relation, of a status of the set.
         for (const TCousinVu& c : attendu) {
           TRelationMoteur rel;
