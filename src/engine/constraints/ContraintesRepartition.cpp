@@ -11,16 +11,6 @@
 namespace brevanor {
 
 namespace {
-// The course's mask where it leaves out some of the weeks at an offset of the course; none
-// where every offset holds them all: such a mask refuses what no mask refuses (a refusal takes
-// the weeks of the year only).
-const TMasqueCours* masqueRestrictif(const TMasqueCours* masque, TMotSemaines semaines, std::uint32_t duree) {
-  if (masque == nullptr || duree == 0) return masque;
-  for (std::uint32_t k = 0; k < duree; ++k)
-    if ((semaines & MotAnnee & ~masque->SemainesDuDecalage(k)) != 0) return masque;
-  return nullptr;
-}
-
 bool repartitionParties(ISourceCours& source, std::uint32_t a, std::uint32_t b) {
   const auto la = source.PartiesLiees(a), lb = source.PartiesLiees(b);
   return std::ranges::find(la, b) != la.end() || std::ranges::find(lb, a) != lb.end();
@@ -199,15 +189,22 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMo
     return;
   }
   if (!ctx.JourDePlaceAdmis(p)) return;
-  // The mask's answer depends on the weeks of the year alone.
-  const TMotSemaines annee = w & MotAnnee;
-  if (!MasqueConnu || annee != SemainesMasque) {
-    MasqueSemaines = masqueRestrictif(ctx.Masque.get(), w, ctx.Duree);
-    SemainesMasque = annee;
+  if (!MasqueConnu) {
+    // The weeks of the year that some offset of the course leaves out, read once from the
+    // mask: every week when the course has no step.
+    MasqueSemaines = ctx.Masque.get();
+    TMotSemaines tousPas = MotAnnee;
+    for (std::uint32_t k = 0; MasqueSemaines != nullptr && k < ctx.Duree; ++k)
+      tousPas &= MasqueSemaines->SemainesDuDecalage(k);
+    SemainesMasquees = ctx.Duree == 0 ? ~TMotSemaines{0} : MotAnnee & ~tousPas;
     MasqueConnu = true;
   }
+  // The mask where it leaves out some of the weeks at an offset of the course; none where every
+  // offset holds them all: such a mask refuses what no mask refuses (a refusal takes the weeks
+  // of the year only).
+  const TMasqueCours* masque = (w & SemainesMasquees) != 0 ? MasqueSemaines : nullptr;
   const std::uint32_t genant[] = {reference};
-  valeurs.InterdireDebutsSurSemaines(w, p, q, ctx.Duree, MasqueSemaines, {}, cause, 1, true, genant);
+  valeurs.InterdireDebutsSurSemaines(w, p, q, ctx.Duree, masque, {}, cause, 1, true, genant);
 }
 
 // ---- The capacity of a room.

@@ -65,11 +65,13 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // Read once for the resource's courses in the way, along which the evaluation's flags and
   // services and the resource's mask stay the same: whether a course on the move is refused
   // at the other starts of its day (values without filter, a mask, the courses on the move
-  // known), and the mask the starts are refused with for the last weeks met.
+  // known), and the mask with the weeks on which it leaves out an offset of the course (read
+  // at the first course in the way that reaches it): a course in the way on none of them is
+  // refused without the mask.
   ICoursEnDeplacement* Deplacements = nullptr;
   bool AutresDebuts = false;
   bool MasqueConnu = false;
-  TMotSemaines SemainesMasque = 0;
+  TMotSemaines SemainesMasquees = 0;
   const TMasqueCours* MasqueSemaines = nullptr;
 };
 
