@@ -800,30 +800,6 @@ void TReserveVI::Delier(const TValeursPlaces* proprietaire) {
 // ---- Cumuls.
 
 namespace {
-// A line's 52 values back to 0, by thirteen stores of four values (the portable path: the
-// standard fill).
-inline void cumulViderLigne(std::int32_t* ligne) {
-#if defined(__SSE2__)
-  const __m128i z = _mm_setzero_si128();
-  auto* l = reinterpret_cast<__m128i*>(ligne);
-  _mm_storeu_si128(l, z);
-  _mm_storeu_si128(l + 1, z);
-  _mm_storeu_si128(l + 2, z);
-  _mm_storeu_si128(l + 3, z);
-  _mm_storeu_si128(l + 4, z);
-  _mm_storeu_si128(l + 5, z);
-  _mm_storeu_si128(l + 6, z);
-  _mm_storeu_si128(l + 7, z);
-  _mm_storeu_si128(l + 8, z);
-  _mm_storeu_si128(l + 9, z);
-  _mm_storeu_si128(l + 10, z);
-  _mm_storeu_si128(l + 11, z);
-  _mm_storeu_si128(l + 12, z);
-#else
-  std::fill_n(ligne, 52, 0);
-#endif
-}
-
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
 // PoserLigneSurSemaines (the amount at the weeks of the set, 0 at the others) eight weeks at a
 // time: each lane compares its half of the weeks with its own bit, no table of the weeks' values
@@ -845,7 +821,7 @@ __attribute__((target("avx2"))) void cumulPoserLigneAvx2(std::int32_t* ligne, TM
   const __m128i dans = _mm_cmpeq_epi32(_mm_and_si128(_mm256_castsi256_si128(haut), bits), bits);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm_and_si128(dans, _mm256_castsi256_si128(v)));
 }
-// cumulViderLigne for each place of the list eight weeks at a time, the place's mark cleared.
+// EffacerLigneSemaines for each place of the list eight weeks at a time, the place's mark cleared.
 __attribute__((target("avx2"))) void cumulViderLignesAvx2(std::int32_t* valeurs,
                                                           std::span<const std::uint32_t> places,
                                                           std::uint8_t* marques) {
@@ -1014,7 +990,7 @@ void TCumulParPlace::ViderCumul() {
     else
 #endif
       for (const std::uint32_t p : PlacesEcrites) {
-        cumulViderLigne(valeurs + std::size_t{p} * 52);
+        EffacerLigneSemaines(valeurs + std::size_t{p} * 52);
         Ecrites[p] = 0;
       }
   }

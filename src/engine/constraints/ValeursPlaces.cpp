@@ -158,31 +158,6 @@ std::int32_t valeursMinimumSse2(const std::int32_t* ligne, TMotSemaines semaines
 }
 #endif
 
-// A line's 52 weeks set to 0: with the vector instructions every x86-64 processor has, 13
-// stores of four weeks each (a string store would take a step per eight bytes); elsewhere week
-// by week.
-void valeursEffacerLigne(std::int32_t* ligne) {
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  auto* quatre = reinterpret_cast<__m128i*>(ligne);
-  _mm_storeu_si128(quatre + 0, zero);
-  _mm_storeu_si128(quatre + 1, zero);
-  _mm_storeu_si128(quatre + 2, zero);
-  _mm_storeu_si128(quatre + 3, zero);
-  _mm_storeu_si128(quatre + 4, zero);
-  _mm_storeu_si128(quatre + 5, zero);
-  _mm_storeu_si128(quatre + 6, zero);
-  _mm_storeu_si128(quatre + 7, zero);
-  _mm_storeu_si128(quatre + 8, zero);
-  _mm_storeu_si128(quatre + 9, zero);
-  _mm_storeu_si128(quatre + 10, zero);
-  _mm_storeu_si128(quatre + 11, zero);
-  _mm_storeu_si128(quatre + 12, zero);
-#else
-  std::fill_n(ligne, 52, 0);
-#endif
-}
-
 // The amount added to the weeks of the set, every sum known to be exact.
 void valeursAjouterSansDebord(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant) {
 #if defined(__SSE2__)
@@ -701,7 +676,7 @@ void TValeursPlaces::EffacerValeursEcrites() {
   } else {
     // One walk of the places written: each one's line, bound and mark cleared together.
     for (const std::uint32_t p : PlacesValeursEcrites) {
-      valeursEffacerLigne(TValeursHebdoParPlacePlus::Ligne(p));
+      EffacerLigneSemaines(TValeursHebdoParPlacePlus::Ligne(p));
       Bornes[p] = 0;
       ValeursEcrites[p] = 0;
     }

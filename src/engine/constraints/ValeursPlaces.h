@@ -4,6 +4,7 @@
 // signed weight. Values, causes and week sets are flat arrays indexed by place (52 values
 // per place, the weeks of each cause per place), reset in place and never re-created per
 // evaluation.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -11,6 +12,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/TypesDiagnostics.h"
@@ -74,6 +79,30 @@ TMotSemaines SemainesSousUn(const std::int32_t* ligne, TMotSemaines semaines);
 // The line takes the value on the weeks of the set and 0 on the others (a line of 0s given
 // AjouterSature(0, valeur) on the set, for a value above the frozen one).
 void PoserLigneSurSemaines(std::int32_t* ligne, TMotSemaines semaines, std::int32_t valeur);
+// A line's 52 weeks set to 0: with the vector instructions every x86-64 processor has, 13
+// stores of four weeks each (a string store would take a step per eight bytes); elsewhere the
+// standard fill.
+inline void EffacerLigneSemaines(std::int32_t* ligne) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  auto* quatre = reinterpret_cast<__m128i*>(ligne);
+  _mm_storeu_si128(quatre + 0, zero);
+  _mm_storeu_si128(quatre + 1, zero);
+  _mm_storeu_si128(quatre + 2, zero);
+  _mm_storeu_si128(quatre + 3, zero);
+  _mm_storeu_si128(quatre + 4, zero);
+  _mm_storeu_si128(quatre + 5, zero);
+  _mm_storeu_si128(quatre + 6, zero);
+  _mm_storeu_si128(quatre + 7, zero);
+  _mm_storeu_si128(quatre + 8, zero);
+  _mm_storeu_si128(quatre + 9, zero);
+  _mm_storeu_si128(quatre + 10, zero);
+  _mm_storeu_si128(quatre + 11, zero);
+  _mm_storeu_si128(quatre + 12, zero);
+#else
+  std::fill_n(ligne, 52, 0);
+#endif
+}
 
 // One signed 32-bit value per place and week (week w at index w - 1).
 class TValeursHebdoParPlace {
