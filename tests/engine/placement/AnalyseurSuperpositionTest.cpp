@@ -49,6 +49,16 @@ class AnalyseurEssai : public PlacementEssai {
     AjouterRelation(fils1, GenreProfesseur, prof);
     AjouterRelation(fils2, GenreProfesseur, prof2);
   }
+  // A group of two rooms holding the room.
+  std::uint32_t GroupeDeDeuxSalles(std::uint32_t salle) {
+    const std::uint32_t groupe = AjouterNombre(GenresRessourcesEssai[GenreSalle], 2);
+    TypeRelationSalles membre;
+    membre.NumeroGroupe = groupe;
+    membre.NumeroSalle = salle;
+    membre.Priorite = 1;
+    Ajouter(GenreRelationSalles, &membre);
+    return groupe;
+  }
   std::vector<std::uint32_t> rencontres;
   std::uint32_t pere = 0, fils1 = 0, fils2 = 0;
 };
@@ -153,12 +163,7 @@ TEST_F(AnalyseurEssai, LesValeursHorsBornesDUnArticleSontBornees) {
 // that no longer finds a room is to be moved; fixed courses that fill it refuse the place.
 TEST_F(AnalyseurEssai, UnGroupeDeSallesPleinDeplaceOuRefuse) {
   const std::uint32_t salle = AjouterRessource(GenreSalle);
-  const std::uint32_t groupe = AjouterNombre(GenresRessourcesEssai[GenreSalle], 2);
-  TypeRelationSalles membre;
-  membre.NumeroGroupe = groupe;
-  membre.NumeroSalle = salle;
-  membre.Priorite = 1;
-  Ajouter(GenreRelationSalles, &membre);
+  const std::uint32_t groupe = GroupeDeDeuxSalles(salle);
   const std::uint32_t a = Cours(1, {{GenreSalle, groupe}}), b = Cours(1, {{GenreSalle, groupe}});
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(a, 3)));
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(b, 3)));
@@ -193,12 +198,7 @@ TEST_F(AnalyseurEssai, LesCoursRencontresParLesRessourcesLieesEtLesQuinzaines) {
   const std::uint32_t memes = Cours(1, {{GenreProfesseur, prof2}, {GenreClasse, classe2}});
   const std::uint32_t quinzaine = Cours(1, {{GenreProfesseur, prof2}});
   const std::uint32_t salle = AjouterRessource(GenreSalle);
-  const std::uint32_t groupe = AjouterNombre(GenresRessourcesEssai[GenreSalle], 2);
-  TypeRelationSalles membre;
-  membre.NumeroGroupe = groupe;
-  membre.NumeroSalle = salle;
-  membre.Priorite = 1;
-  Ajouter(GenreRelationSalles, &membre);
+  const std::uint32_t groupe = GroupeDeDeuxSalles(salle);
   const std::uint32_t deuxSalles = Cours(1, {{GenreSalle, groupe}, {GenreSalle, groupe}});
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(deuxSalles, 15)));
   const std::uint32_t uneSalle = Cours(1, {{GenreSalle, salle}});
