@@ -640,6 +640,22 @@ void TValeursPlaces::ValeurSurSemaines(std::int32_t valeur, TMotSemaines semaine
 }
 
 void TValeursPlaces::AjouterSurLigne(TMotSemaines semaines, std::uint32_t place, std::int32_t montant) {
+  // An amount the bound leaves no room for, out of line (the same steps: the sums checked exact
+  // on the line's least and greatest values, week by week saturated elsewhere), so that the
+  // common case below saves and restores no register for it.
+  constexpr auto presDesSaturations = [](TValeursPlaces& valeurs, std::int32_t* ligne, TMotSemaines w, std::uint32_t p,
+                                         std::int32_t m, std::uint32_t ampleur) __attribute__((noinline)) {
+    std::uint32_t& borne = valeurs.Bornes[p];
+#if defined(BREVANOR_VALEURS_SSE41)
+    std::uint32_t avant = 0;
+    if (valeursAvecSse41 && valeursSommesExactesBornees(ligne, w & MotAnnee, m, avant)) {
+      borne = BorneApres(avant, ampleur);
+      return;
+    }
+#endif
+    valeurs.TValeursHebdoParPlacePlus::AjouterValeurSurSemaines(w, p, m);
+    borne = BorneInconnue;
+  };
   std::uint32_t& borne = Bornes[place];
   const std::uint32_t ampleur = Ampleur(montant);
   std::int32_t* const ligne = TValeursHebdoParPlacePlus::Ligne(place);
@@ -649,15 +665,7 @@ void TValeursPlaces::AjouterSurLigne(TMotSemaines semaines, std::uint32_t place,
     borne += ampleur;
     return;
   }
-#if defined(BREVANOR_VALEURS_SSE41)
-  std::uint32_t avant = 0;
-  if (valeursAvecSse41 && valeursSommesExactesBornees(ligne, semaines & MotAnnee, montant, avant)) {
-    borne = BorneApres(avant, ampleur);
-    return;
-  }
-#endif
-  TValeursHebdoParPlacePlus::AjouterValeurSurSemaines(semaines, place, montant);
-  borne = BorneInconnue;
+  presDesSaturations(*this, ligne, semaines, place, montant, ampleur);
 }
 
 void TValeursPlaces::Vider() {

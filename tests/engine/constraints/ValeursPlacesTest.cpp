@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "engine/constraints/Contraintes.h"
 #include "engine/constraints/Diagnostics.h"
@@ -236,6 +237,41 @@ TEST(ValeursPlacesValeurs, AdditionSurSemainesCommeSemaineParSemaine) {
             EXPECT_EQ(f.Valeurs.Valeur(w, 7), attendu[static_cast<std::size_t>(w - 1)])
                 << montant << " " << semaine << " " << bord << " week " << w;
         }
+}
+
+// Additions one after another on a place emptied, each within its bound or going past it (near
+// the maximum, near the minimum, on a frozen week, from a value set near an edge): after each,
+// the line holds week by week the saturating sums of every addition so far on the set's weeks.
+TEST(ValeursPlacesValeurs, AdditionsSuccessivesCommeLesSommesSaturees) {
+  struct {
+    std::int32_t Semaine, Depart;  // a week set first (0 for none) and its value
+    std::vector<std::int32_t> Montants;
+  } const suites[] = {
+      {0, 0, {1000000000, 1000000000, 1000000000, 5, -2000000000, -2000000000, -2000000000, 3}},
+      {0, 0, {-1073741824, -1073741823, -1, -1, 7, 2147483647, 2147483647}},
+      {9, ValeurFigee, {6, 1000000000, -2000000000, -5, 4}},
+      {52, ValeurMaximale - 2, {1, 1, 1, -1, 2, -2147483647 - 1, 3}},
+      {1, ValeurMinimale + 1, {-1, -1, 1, 2147483646, 1}},
+  };
+  const TMotSemaines partie = MotAnnee & ~(MotSemaine(1) | MotSemaine(9) | MotSemaine(30) | MotSemaine(52));
+  for (const TMotSemaines semaines : {MotAnnee, partie})
+    for (const auto& suite : suites) {
+      ValeursFixture f;
+      std::array<std::int32_t, 52> attendu{};
+      if (suite.Semaine != 0) {
+        f.Valeurs.SetValeur(suite.Semaine, 3, suite.Depart);
+        attendu[static_cast<std::size_t>(suite.Semaine - 1)] = suite.Depart;
+      }
+      for (std::size_t k = 0; k < suite.Montants.size(); ++k) {
+        const std::int32_t montant = suite.Montants[k];
+        f.Valeurs.AjouterValeurSurSemaines(semaines, 3, montant);
+        for (std::int32_t w = 1; w <= 52; ++w) {
+          std::int32_t& v = attendu[static_cast<std::size_t>(w - 1)];
+          if (MotContient(semaines, w)) v = AjouterSature(v, montant);
+          ASSERT_EQ(f.Valeurs.Valeur(w, 3), v) << suite.Depart << " addition " << k << " week " << w;
+        }
+      }
+    }
 }
 
 // The minimum of a place over a set of weeks: the smallest value of the set's weeks, the
