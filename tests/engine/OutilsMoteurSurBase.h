@@ -22,6 +22,17 @@
 
 namespace brevanor::essai {
 
+// Every teacher, class, part, room and room group of a school, as the engine names their kinds.
+inline std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesMoteur(const TEcoleConstruite& ecole) {
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> r;
+  for (const std::uint32_t n : ecole.Professeurs) r.emplace_back(GenreMoteurProfesseur, n);
+  for (const std::uint32_t n : ecole.Classes) r.emplace_back(GenreMoteurClasse, n);
+  for (const std::uint32_t n : ecole.Parties) r.emplace_back(GenreMoteurPartie, n);
+  for (const std::uint32_t n : ecole.Salles) r.emplace_back(GenreMoteurSalle, n);
+  for (const std::uint32_t n : ecole.GroupesDeSalles) r.emplace_back(GenreMoteurSalle, n);
+  return r;
+}
+
 class TMoteurSurBaseEssai : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -63,17 +63,6 @@ class CousinsStatutsSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
     Reecrire<TypeCours>(GenreCours.Nom, fils[0], [](TypeCours& c) { c.Etat = EC_NonPlace; });
   }
 
-  // Every teacher, class, part, room and room group of the school.
-  std::vector<std::pair<std::uint8_t, std::uint32_t>> Ressources() const {
-    std::vector<std::pair<std::uint8_t, std::uint32_t>> r;
-    for (const std::uint32_t n : ecole.Professeurs) r.emplace_back(GenreMoteurProfesseur, n);
-    for (const std::uint32_t n : ecole.Classes) r.emplace_back(GenreMoteurClasse, n);
-    for (const std::uint32_t n : ecole.Parties) r.emplace_back(GenreMoteurPartie, n);
-    for (const std::uint32_t n : ecole.Salles) r.emplace_back(GenreMoteurSalle, n);
-    for (const std::uint32_t n : ecole.GroupesDeSalles) r.emplace_back(GenreMoteurSalle, n);
-    return r;
-  }
-
   TParametresGrilleMoteur parametres;
   // The source walked, and another of the same base that keeps its own readings.
   std::unique_ptr<TSourceCoursBase> source, autre;
@@ -137,7 +126,7 @@ TEST_F(CousinsStatutsSourceBase, LesCousinsSontCeuxDesStatutsLusDuCoursEntier) {
         comparer(
             [&](ISourceCours& s, auto&& f) { return ParcourirCousinsDuCours(s, cours, MotAnnee, statuts, groupes, f); },
             ensemble + ", course " + std::to_string(cours));
-      for (const auto& [genre, numero] : Ressources())
+      for (const auto& [genre, numero] : essai::RessourcesMoteur(ecole))
         comparer(
             [&](ISourceCours& s, auto&& f) {
               const TMotSemaines semaines = MotSemaine(3) | MotSemaine(30);

@@ -95,16 +95,6 @@ class SourceCoursBaseEssai : public essai::TMoteurSurBaseEssai {
   TParametresGrilleMoteur parametres;
   std::unique_ptr<TSourcesComparees> sources;
 
-  // Every teacher, class, part, room and room group of the school.
-  std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesEcole() const {
-    std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
-    for (const std::uint32_t n : ecole.Professeurs) ressources.emplace_back(GenreMoteurProfesseur, n);
-    for (const std::uint32_t n : ecole.Classes) ressources.emplace_back(GenreMoteurClasse, n);
-    for (const std::uint32_t n : ecole.Parties) ressources.emplace_back(GenreMoteurPartie, n);
-    for (const std::uint32_t n : ecole.Salles) ressources.emplace_back(GenreMoteurSalle, n);
-    for (const std::uint32_t n : ecole.GroupesDeSalles) ressources.emplace_back(GenreMoteurSalle, n);
-    return ressources;
-  }
   // The comparison made on the school as built; after a relation was given another resource of
   // its kind and other weeks and another deleted; inside a transaction that changes a third's
   // weeks; after its rollback.
@@ -241,7 +231,7 @@ TEST_F(SourceCoursBaseEssai, LesCousinsSontCeuxDesRelationsLuesAChaqueParcours) 
   TSourceCoursBase& source = sources->Base;
   essai::TSourceRelaisEssai& relue = sources->Relue;
   using TVu = std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, TMotSemaines>;
-  const std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources = RessourcesEcole();
+  const std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources = essai::RessourcesMoteur(ecole);
   std::size_t vus = 0;
   const auto comparer = [&](const std::string& etape) {
     for (const std::uint8_t statuts : {StatutsEnseignement, StatutsParSemaine})
@@ -290,7 +280,7 @@ TEST_F(SourceCoursBaseEssai, LesChargesSontCellesDesRelationsLuesAChaqueFois) {
   ASSERT_NO_FATAL_FAILURE(EcolePlaceeAvecPeres(parametres));
   TSourceCoursBase& source = sources->Base;
   essai::TSourceRelaisEssai& relue = sources->Relue;
-  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources = RessourcesEcole();
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources = essai::RessourcesMoteur(ecole);
   for (const std::uint32_t n : ecole.Groupes) ressources.emplace_back(GenreMoteurGroupe, n);
   std::size_t chargees = 0;
   const auto comparer = [&](const std::string& etape) {
