@@ -179,12 +179,23 @@ bool TEmploiDuTemps::ExecuterOrdre(TOrdreReseau* ordre) {
   return succes;
 }
 
-void TEmploiDuTemps::PublierCours(std::uint32_t cours, std::int32_t annonce) {
-  TNetBaseZoK* base = NetBase();
-  TPublisherStd* publieur = base != nullptr ? base->Publisher() : nullptr;
-  if (publieur == nullptr) return;
+namespace {
+
+// What the announcements of one list find once: the base's publisher, the facade's class name,
+// the course table (each course read from it) and the relations' table, the two tables whose
+// positions each publication keeps.
+struct TAnnoncesCours {
+  TPublisherStd* Publieur;
+  std::string Nom;
+  TNetGenre* TableCours;
+  TNetGenre* TableRelations;
+};
+
+void facadePublierCours(const TAnnoncesCours& a, std::uint32_t cours, std::int32_t annonce) {
   TypeCours article{};
-  const bool existe = TCours::Lire(base, cours, article);
+  // As TCours::Lire reads it, through the course table found once.
+  const bool existe = a.TableCours != nullptr && a.TableCours->Curseur() != nullptr && cours != 0 &&
+                      TypeQo::LireArticle(a.TableCours->Curseur(), cours, &article);
   std::int32_t genre = annonce;
   if (!existe) {
     // A course gone during a modification is announced as deleted; only deletions are
@@ -192,19 +203,24 @@ void TEmploiDuTemps::PublierCours(std::uint32_t cours, std::int32_t annonce) {
     if (genre == ES_ApresModification) genre = ES_ApresSuppression;
     if (genre != ES_ApresSuppression) return;
   }
-  TPositionGardee gardeCours(TCours::Table(base));
-  TPositionGardee gardeRelations(TRelationCoursRessource::Table(base));
-  publieur->PublierAPI(std::string(NomClasse()), genre, existe ? &article : nullptr, cours);
+  TPositionGardee gardeCours(a.TableCours);
+  TPositionGardee gardeRelations(a.TableRelations);
+  a.Publieur->PublierAPI(a.Nom, genre, existe ? &article : nullptr, cours);
 }
+
+}  // namespace
 
 void TEmploiDuTemps::NotifierAvant(std::span<const std::uint32_t> cours, std::int32_t retenue, std::int32_t annonce) {
   TNetBaseZoK* base = NetBase();
   if (base == nullptr || base->PublicationSuspendue() || base->Publisher() == nullptr) return;
   TPublisherStd* publieur = base->Publisher();
   publieur->Retenue = retenue != 0;
+  if (cours.empty()) return;
+  const TAnnoncesCours annonces{publieur, std::string(NomClasse()), TCours::Table(base),
+                                TRelationCoursRessource::Table(base)};
   for (std::uint32_t c : cours) {
-    PublierCours(c, annonce);
-    if (retenue != 0) publieur->RetenirAPI(NomClasse(), retenue, c);
+    facadePublierCours(annonces, c, annonce);
+    if (retenue != 0) publieur->RetenirAPI(annonces.Nom, retenue, c);
   }
 }
 

@@ -150,7 +150,6 @@ class TEmploiDuTemps : public TAPIEmploiDuTemps, public IFacadeEmploiDuTemps {
 
  private:
   friend struct TEmplacementsFacades;
-  void PublierCours(std::uint32_t cours, std::int32_t annonce);
 
   TContexteApplication* ContexteFacade = nullptr;  // not owned
   std::int32_t NumeroBaseFacade = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "model/OutilsCours.h"
 #include "model/orders/FormatterOrdres.h"
 #include "model/orders/ResultatParCode.h"
@@ -209,6 +210,40 @@ TEST_F(FacadeEmploiDuTemps, AnnoncesAutourDeLOrdre) {
       }),
       {}, ES_AvantCreation, ES_ApresCreation, {}, [&] { return std::vector<std::uint32_t>{cree, 999}; }));
   EXPECT_EQ(annonces, (std::vector<std::string>{Sujet(ES_ApresCreation, cree)}));
+}
+
+// Each course of a list is announced with its own record lent, under the facade's class name,
+// and the course table's position is given back after each publication, whatever a subscriber
+// moved it to.
+TEST_F(FacadeEmploiDuTemps, ChaqueCoursAnnonceAvecSonArticle) {
+  const std::uint32_t a = CreerCours(Modele(3));
+  const std::uint32_t b = CreerCours(Modele(6));
+  const std::uint32_t c = CreerCours(Modele(9));
+  std::vector<std::uint32_t> places;
+  std::vector<std::uint32_t> positions;
+  ASSERT_TRUE(base->Publisher()->Abonner({"API", "TEmploiDuTemps", MotEvenementSujet(ES_AvantModification)}, &places,
+                                         [&](TPublisher*, const TSujet&, const void* objet) {
+                                           positions.push_back(TypeQo::ArticleCourant(TableCours()->Curseur()));
+                                           places.push_back(objet != nullptr
+                                                                ? static_cast<const TypeCours*>(objet)->Place
+                                                                : 0u);
+                                           EXPECT_TRUE(TableCours()->AllerA(c));
+                                         }));
+  ASSERT_TRUE(TableCours()->AllerA(b));
+  facade->NotifierAvant(std::vector<std::uint32_t>{a, c, 999, b}, ES_ApresModification, ES_AvantModification);
+  base->Publisher()->Desabonner(&places);
+  EXPECT_EQ(places, (std::vector<std::uint32_t>{3, 9, 6}));  // the missing course is not announced
+  EXPECT_EQ(positions, (std::vector<std::uint32_t>{b, b, b}));
+  EXPECT_EQ(TypeQo::ArticleCourant(TableCours()->Curseur()), b);
+  EXPECT_EQ(annonces, (std::vector<std::string>{Sujet(ES_AvantModification, a), Sujet(ES_AvantModification, c),
+                                                Sujet(ES_AvantModification, b)}));
+  // Each course's kind-4 topic is held (the missing one's too), until its release.
+  for (const std::uint32_t cours : {a, c, 999u, b}) {
+    TSujet sujet;
+    base->Publisher()->SujetAPI("TEmploiDuTemps", ES_ApresModification, sujet, cours);
+    EXPECT_TRUE(base->Publisher()->EstRetenu(sujet)) << cours;
+    base->Publisher()->Relacher(sujet);
+  }
 }
 
 // Suspended publication: nothing is held nor announced, and the order still runs.
