@@ -402,10 +402,14 @@ bool TRecherchePlace::Construire(TEvaluationCours& evaluation, std::uint32_t pas
   Semaines = echecSemainesCalcul(evaluation, cours, semaines);
   if (Duree > 0) {
     OuvrirSemaines(Semaines);
+    // The starts past the end of a day are the same every day and week: one day's word, set
+    // on each day of each week.
+    TJourInterdit fin{};
+    for (std::uint32_t s = PasParJour >= Duree ? PasParJour - Duree + 1 : 0; s < PasParJour; ++s)
+      fin[s / 64] |= std::uint64_t{1} << (s % 64);
     PourChaqueSemaine(Semaines, [&](std::int32_t w) {
       for (std::uint32_t jour = 0; jour < NombreJours; ++jour)
-        for (std::uint32_t s = PasParJour >= Duree ? PasParJour - Duree + 1 : 0; s < PasParJour; ++s)
-          Poser(static_cast<std::size_t>(w - 1), jour, false, s);
+        for (std::size_t m = 0; m < MotsParJour; ++m) Interdits[static_cast<std::size_t>(w - 1)].Pas[jour][m] |= fin[m];
     });
   }
   if (!sansOccupations) MarquerIndisponibilites(evaluation);
@@ -462,17 +466,40 @@ bool TRecherchePlace::JourInterdit(std::int32_t semaine, std::uint32_t jour) con
 void TRecherchePlace::MarquerIndisponibilites(TEvaluationCours& evaluation) {
   TContexteEvaluation* e = evaluation.Evaluation();
   if (e == nullptr || Cours == 0 || PasParJour == 0) return;
+  // The starts forbidden on one set of weeks, gathered day by day before they are set: each
+  // word of a day with a start gathered is set once in each week of the set.
+  std::array<TJourInterdit, 7> marques{};
+  std::uint32_t joursMarques = 0;  // bit j: day j has a start gathered
   // Every start whose course (a child at its offset within the father) would cover the place.
-  const auto interdirePlace = [&](TMotSemaines w, std::uint32_t p) {
+  const auto interdirePlace = [&](std::uint32_t p) {
     const std::uint32_t jour = p / PasParJour, pas = p % PasParJour;
-    if (jour >= NombreJours || pas < Decalage) return;
+    if (jour >= NombreJours || jour >= 7 || pas < Decalage) return;
     const std::uint32_t haut = pas - Decalage;
-    for (std::uint32_t s = haut + 1 >= Duree ? haut + 1 - Duree : 0; s <= haut; ++s) InterdireSurSemaines(w, jour, false, s);
+    for (std::uint32_t s = haut + 1 >= Duree ? haut + 1 - Duree : 0; s <= haut && s < PasMaximum; ++s) {
+      marques[jour][s / 64] |= std::uint64_t{1} << (s % 64);
+      joursMarques |= 1u << jour;
+    }
+  };
+  // The starts gathered set on the weeks of the set the table has, the weeks opened first.
+  const auto poserMarques = [&](TMotSemaines semaines) {
+    if (joursMarques == 0) return;
+    const TMotSemaines w = semaines & Semaines & MotAnnee;
+    OuvrirSemaines(w);
+    PourChaqueSemaine(w, [&](std::int32_t s) {
+      std::array<TJourInterdit, 7>& semaine = Interdits[static_cast<std::size_t>(s - 1)].Pas;
+      for (std::uint32_t jour = 0; jour < 7; ++jour)
+        if ((joursMarques >> jour & 1) != 0)
+          for (std::size_t m = 0; m < MotsParJour; ++m) semaine[jour][m] |= marques[jour][m];
+    });
+    for (std::uint32_t jour = 0; jour < 7; ++jour)
+      if ((joursMarques >> jour & 1) != 0) marques[jour] = {};
+    joursMarques = 0;
   };
   // The establishment's unavailabilities: its closed half-days, the same in every week.
   const TParametresGrilleMoteur& grille = e->Parametres();
   for (std::uint32_t p = 0; p < grille.Dimensions.NombrePlaces; ++p)
-    if (PlaceDansDemiJourneeLibre(grille, p)) interdirePlace(Semaines, p);
+    if (PlaceDansDemiJourneeLibre(grille, p)) interdirePlace(p);
+  poserMarques(Semaines);
   ISourceCours& source = e->Source();
   ISourceRegles* regles = e->Services().Regles;
   if (regles == nullptr) return;
@@ -483,7 +510,8 @@ void TRecherchePlace::MarquerIndisponibilites(TEvaluationCours& evaluation) {
       if (d.Genre != 2 && !(d.Genre == 1 && !souplesTolerees)) continue;
       const TMotSemaines w = d.Semaines & semaines;
       if (w == 0) continue;
-      for (std::uint32_t p = d.PremierePlace; p <= d.DernierePlace; ++p) interdirePlace(w, p);
+      for (std::uint32_t p = d.PremierePlace; p <= d.DernierePlace; ++p) interdirePlace(p);
+      poserMarques(w);
     }
   };
   for (std::uint32_t numero : source.RelationsDuCours(Cours)) {

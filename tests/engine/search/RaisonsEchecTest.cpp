@@ -374,6 +374,62 @@ TEST_F(RaisonsEchecEssai, LesDemiJourneesFermeesDeLEtablissementInterdisentLesDe
   grille = avant;
 }
 
+// The starts a built table forbids, in every week, day and step, are those of the course's
+// weeks whose course would run past the day, cover a closed half-day (the second day's
+// afternoon) or cover a place its teacher is unavailable on that week: unavailabilities of one
+// place, of a range, on some weeks, several on one day, a soft one not tolerated, then
+// tolerated (it forbids nothing then); week 4 is not among the course's weeks.
+TEST_F(RaisonsEchecEssai, LesDebutsInterditsSontCeuxQuiCouvrentUneIndisponibiliteDeLeursSemaines) {
+  TParametresGrilleMoteur& grille = moteurBase->ParametresModifiables();
+  const TParametresGrilleMoteur avant = grille;
+  grille.FinMatin = 5;
+  grille.DebutApresMidi = 5;
+  grille.DemiJourneeLibre = {};
+  grille.DemiJourneeLibre[1] = {false, true};
+  const std::uint32_t enseignant = AjouterRessource(GenreProfesseur);
+  struct Indispo {
+    std::uint32_t Premiere, Derniere;
+    std::uint8_t Genre;
+    TMotSemaines Semaines;
+  } const indispos[] = {{2, 3, 2, MotSemaine(3) | MotSemaine(4)}, {13, 13, 2, MotAnnee},
+                        {6, 7, 2, MotSemaine(30)},                 {8, 8, 2, MotSemaine(3)},
+                        {11, 11, 1, MotSemaine(10) | MotSemaine(11)}, {0, 0, 0, MotAnnee}};
+  for (const Indispo& d : indispos)
+    disponibilites.Dispos[{ProprietaireProfesseur, enseignant}].push_back({d.Premiere, d.Derniere, d.Genre, d.Semaines});
+  Moteur().CausesTolerees = TypeDiagnostics{};
+  const TMotSemaines semaines = MotAnnee & ~MotSemaine(4);
+  for (const std::uint32_t duree : {1u, 2u, 3u}) {
+    SCOPED_TRACE(duree);
+    const std::uint32_t c = Cours(duree, {{GenreProfesseur, enseignant}});
+    TRecherchePlace r;
+    ASSERT_TRUE(r.Construire(Evaluateur(), 10, false, c, semaines, 2));
+    std::uint32_t interdits = 0;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      for (std::uint32_t j = 0; j < 2; ++j)
+        for (std::uint32_t s = 0; s < 10; ++s) {
+          const auto couvre = [&](std::uint32_t place) {
+            return place / 10 == j && s <= place % 10 && place % 10 < s + duree;
+          };
+          bool attendu = s + duree > 10 || (j == 1 && s + duree > 5);
+          for (const Indispo& d : indispos)
+            for (std::uint32_t p = d.Premiere; p <= d.Derniere; ++p)
+              attendu = attendu || (d.Genre != 0 && (d.Semaines & MotSemaine(w)) != 0 && couvre(p));
+          attendu = attendu && w != 4;
+          interdits += attendu;
+          ASSERT_EQ(r.DebutInterdit(MotSemaine(w), j, s), attendu) << w << " " << j << " " << s;
+        }
+    EXPECT_GT(interdits, 0u);
+    // Tolerated, the soft unavailability forbids nothing (a start at step 1 of the second day
+    // reaches the hard one of step 3 with three steps); the hard ones still forbid.
+    Moteur().CausesTolerees = TypeDiagnostics::De({30});
+    ASSERT_TRUE(r.Construire(Evaluateur(), 10, false, c, semaines, 2));
+    EXPECT_EQ(r.DebutInterdit(MotSemaine(10), 1, 1), duree == 3);
+    EXPECT_TRUE(r.DebutInterdit(MotSemaine(30), 0, 6));
+    Moteur().CausesTolerees = TypeDiagnostics{};
+  }
+  grille = avant;
+}
+
 // The subject maxima of a class: the placed courses of the subject for the class and its parts
 // (3 steps on the first day, some on the second) leave room, or not, for a 2-step course. The
 // daily maximum is the smaller of the per-day one and twice the per-half-day one; with only
