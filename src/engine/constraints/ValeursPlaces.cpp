@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 #include <typeinfo>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -723,47 +724,75 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
   // it: the lists of starts (touched in the step, with causes) take the starts at their first
   // write, in the run's order.
   const auto n = static_cast<std::size_t>(fin - std::int64_t{premier} + 1);
-  TMotSemaines* const interdits = Interdits.data() + premier;
-  TMotSemaines* const refuses = Refuses.data() + premier;
-  TMotSemaines* const interditsEtape = InterditsEtape.data() + premier;
-  TMotSemaines* const refusesEtape = RefusesEtape.data() + premier;
+  // The start itself indexes every table, and the lists' next slots move along as pointers, so
+  // that the loop's values stay in registers.
+  const std::size_t debut0 = premier, finRun = debut0 + n;
+  TMotSemaines* const interdits = Interdits.data();
+  TMotSemaines* const refuses = Refuses.data();
+  TMotSemaines* const interditsEtape = InterditsEtape.data();
+  TMotSemaines* const refusesEtape = RefusesEtape.data();
   std::uint32_t* const touchees = ToucheesEtape.Suite(n);
-  std::size_t k = 0;
+  std::uint32_t* t = touchees;
+  // A step that touched no start has both its sets empty at every start (a start's sets are
+  // written only with the start listed, and a clearing empties the list with them): each start
+  // of the run is then touched for the first time, its sets are the run's weeks and it is
+  // listed, without reading them.
+  const bool etapeVide = ToucheesEtape.begin() == ToucheesEtape.end();
+  const auto ecrire = [&](auto vide, auto avecCause) {
+    [[maybe_unused]] std::uint8_t* ecrites = nullptr;
+    [[maybe_unused]] std::uint32_t* avecCauses = nullptr;
+    [[maybe_unused]] std::uint32_t* a = nullptr;
+    [[maybe_unused]] std::uint64_t bit = 0;
+    [[maybe_unused]] TMotSemaines* semainesCause = nullptr;
+    [[maybe_unused]] std::uint64_t* notees = nullptr;
+    if constexpr (decltype(avecCause)::value) {
+      ecrites = CausesEcrites.data();
+      avecCauses = DebutsAvecCauses.Suite(n);
+      a = avecCauses;
+      bit = std::uint64_t{1} << cause;
+      semainesCause = SemainesParCause.data() + debut0 * 64 + cause;
+      notees = CausesNotees.data();
+    }
+    for (std::size_t d = debut0; d < finRun; ++d) {
+      interdits[d] |= w;
+      refuses[d] |= w;
+      *t = static_cast<std::uint32_t>(d);
+      if constexpr (decltype(vide)::value) {
+        ++t;
+        interditsEtape[d] = w;
+        refusesEtape[d] = w;
+      } else {
+        t += (interditsEtape[d] | refusesEtape[d]) == 0 ? 1 : 0;
+        interditsEtape[d] |= w;
+        refusesEtape[d] |= w;
+      }
+      if constexpr (decltype(avecCause)::value) {
+        *a = static_cast<std::uint32_t>(d);
+        a += ecrites[d] == 0 ? 1 : 0;
+        ecrites[d] = 1;
+        // A cause's first note at a start sets its weeks, a later one adds to them: the
+        // cause's bit among the start's noted causes tells which.
+        const std::uint64_t deja = notees[d];
+        *semainesCause = (deja & bit) != 0 ? *semainesCause | w : w;
+        notees[d] = deja | bit;
+        semainesCause += 64;
+      }
+    }
+    if constexpr (decltype(avecCause)::value) DebutsAvecCauses.Ajoutes(static_cast<std::size_t>(a - avecCauses));
+  };
+  using Oui = std::true_type;
+  using Non = std::false_type;
   if (cause <= 63) {
-    std::uint8_t* const ecrites = CausesEcrites.data() + premier;
-    std::uint32_t* const avecCauses = DebutsAvecCauses.Suite(n);
-    std::size_t kc = 0;
-    // A cause's first note at a start sets its weeks, a later one adds to them.
-    const std::uint64_t bit = std::uint64_t{1} << cause;
-    TMotSemaines* const semainesCause = SemainesParCause.data() + std::size_t{premier} * 64 + cause;
-    std::uint64_t* const notees = CausesNotees.data() + premier;
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::uint32_t debut = premier + static_cast<std::uint32_t>(i);
-      interdits[i] |= w;
-      refuses[i] |= w;
-      touchees[k] = debut;
-      k += (interditsEtape[i] | refusesEtape[i]) == 0 ? 1 : 0;
-      interditsEtape[i] |= w;
-      refusesEtape[i] |= w;
-      avecCauses[kc] = debut;
-      kc += ecrites[i] == 0 ? 1 : 0;
-      ecrites[i] = 1;
-      const TMotSemaines gardees = TMotSemaines{0} - ((notees[i] >> cause) & 1);
-      semainesCause[i * 64] = (semainesCause[i * 64] & gardees) | w;
-      notees[i] |= bit;
-    }
-    DebutsAvecCauses.Ajoutes(kc);
+    if (etapeVide)
+      ecrire(Oui{}, Oui{});
+    else
+      ecrire(Non{}, Oui{});
+  } else if (etapeVide) {
+    ecrire(Oui{}, Non{});
   } else {
-    for (std::size_t i = 0; i < n; ++i) {
-      interdits[i] |= w;
-      refuses[i] |= w;
-      touchees[k] = premier + static_cast<std::uint32_t>(i);
-      k += (interditsEtape[i] | refusesEtape[i]) == 0 ? 1 : 0;
-      interditsEtape[i] |= w;
-      refusesEtape[i] |= w;
-    }
+    ecrire(Non{}, Non{});
   }
-  ToucheesEtape.Ajoutes(k);
+  ToucheesEtape.Ajoutes(static_cast<std::size_t>(t - touchees));
   if (!cours.empty()) (cours.size() == 1 ? GenantsSeuls : GenantsEnsemble).AjouterTousSuite(premier, n, cours, w);
   return w;
 }

@@ -237,3 +237,73 @@ TEST(SuitesDebutsEcritures, RefusRepetesDUnMemeCoursCommeChaqueDebut) {
     appliquer(c, "tour " + std::to_string(tour));
   }
 }
+
+// Walks of starts without mask or filter (a run of starts each) beginning a new step or adding
+// to one: a step that touched nothing before the run, one that touched some of its starts, one
+// narrowed down to nothing or to a part, causes past 63, a reset that leaves the weeks of a
+// cleared cause behind; each walk leaves the same week sets, causes, steps, courses in the way
+// and lists of starts as each start refused in turn through the virtual one-start refusal.
+TEST(SuitesDebutsEcritures, SuitesDUneEtapeNeuveOuEntameeCommeChaqueDebut) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(2, 12, 2, grille));
+  TEtatEvaluation etat;
+  TContexteContraintes contexte{grille};
+  contexte.Duree = 1;
+  TValeursPlaces suites(etat, grille);
+  essai::TValeursPlacesTemoin uneParUne(etat, grille);
+  const TMotSemaines impaires = 0x5555555555555 & MotAnnee, paires = 0xAAAAAAAAAAAAA & MotAnnee;
+  const std::uint32_t sept[] = {7}, deux[] = {7, 11};
+  enum TOperation { Walk, Restreindre, Remise };
+  struct TCas {
+    TOperation Operation;
+    bool NouvelleEtape = false;
+    std::uint32_t P = 0, Q = 0, Duree = 1, Cause = 0;
+    TMotSemaines Semaines = 0;
+    std::span<const std::uint32_t> Cours;
+  };
+  const TCas table[] = {
+      {Walk, true, 2, 4, 1, 4, MotAnnee, sept},    // a new step
+      {Remise},                                    // the causes cleared by the list of starts
+      {Walk, false, 3, 4, 1, 4, MotSemaine(9)},    // the cause's old weeks are not kept
+      {Walk, false, 2, 5, 1, 4, impaires, deux},   // a step holding some of the run's starts
+      {Walk, false, 5, 7, 1, 70, paires, sept},    // a cause past 63 on a step under way
+      {Walk, true, 6, 7, 1, 70, MotAnnee},         // and on a new step
+      {Walk, true, 4, 4, 3, 5, paires, sept},      // a course of three: the starts before it
+      {Restreindre, false, 0, 0, 1, 0, impaires},  // nothing of the step left
+      {Walk, false, 1, 3, 1, 4, MotAnnee, sept},   // a step narrowed to nothing
+      {Walk, false, 9, 11, 2, 6, impaires},        // the day's end: the last start refused
+      {Restreindre, false, 0, 0, 1, 0, paires},    // part of the step left
+      {Walk, false, 1, 5, 1, 4, paires, sept},     // a narrowed step
+      {Walk, true, 20, 26, 1, 4, MotAnnee, deux},  // past the last place
+      {Walk, false, 12, 14, 1, 63, MotAnnee},      // the last cause kept per start
+  };
+  for (std::size_t i = 0; i < std::size(table); ++i) {
+    const TCas& c = table[i];
+    const std::string quoi = "case " + std::to_string(i);
+    switch (c.Operation) {
+      case Walk:
+        ASSERT_EQ(suites.InterdireDebutsSurSemaines(c.Semaines, c.P, c.Q, c.Duree, nullptr, {}, c.Cause, 1,
+                                                    c.NouvelleEtape, c.Cours),
+                  uneParUne.InterdireDebutsSurSemaines(c.Semaines, c.P, c.Q, c.Duree, nullptr, {}, c.Cause, 1,
+                                                       c.NouvelleEtape, c.Cours))
+            << quoi;
+        break;
+      case Restreindre:
+        suites.RestreindreEtape(c.Semaines);
+        uneParUne.RestreindreEtape(c.Semaines);
+        break;
+      case Remise:
+        suites.Reinitialiser(&contexte, nullptr, false, MotAnnee);
+        uneParUne.Reinitialiser(&contexte, nullptr, false, MotAnnee);
+        break;
+    }
+    suitesComparer(suites, uneParUne, quoi, true);
+    if (i == 2) {
+      // Week 9 alone holds the cause noted again after the reset.
+      EXPECT_TRUE(suites.Causes(9, 3).Contient(4));
+      EXPECT_FALSE(suites.Causes(1, 3).Contient(4));
+      EXPECT_EQ(suites.Causes(1, 2).Bits, 0u);
+    }
+  }
+  EXPECT_GT(uneParUne.Appels, 20);
+}
