@@ -430,6 +430,10 @@ bool CleGardee(const TDescripteurIndexQo& d, std::uint64_t changes, const std::u
   return ComparerCles(d, a, b) == 0;
 }
 
+// The most integer columns of a key whose values sought Rechercher reads once, before its
+// search; a longer key reads them at each comparison.
+constexpr std::size_t ColonnesLuesUneFois = 8;
+
 // The binary search of Rechercher between bas and haut, comparer giving a record's key against
 // the key sought.
 template <class Comparer>
@@ -490,6 +494,21 @@ std::uint32_t Rechercher(TCoucheQo* q, std::int32_t index, const std::uint8_t* c
     return Dichotomie(q, d, n, identite, bas, haut, derniere, [&](const std::uint8_t* article) {
       const std::uint32_t v = ValeurOrdonnee(colonne, article);
       return v < cherchee ? -1 : (cherchee < v ? 1 : 0);
+    });
+  }
+  // A key of a few integer columns: the values sought read once, each record's columns compared
+  // with them in line in the index's order, up to the first that differs.
+  if (d.ColonnesEntieres && d.Colonnes.size() <= ColonnesLuesUneFois) {
+    const TDescripteurColonneQo* colonnes = d.Colonnes.data();
+    const std::size_t nombre = d.Colonnes.size();
+    std::uint32_t cherchees[ColonnesLuesUneFois];
+    for (std::size_t k = 0; k < nombre; ++k) cherchees[k] = ValeurOrdonnee(colonnes[k], cle);
+    return Dichotomie(q, d, n, identite, bas, haut, derniere, [&](const std::uint8_t* article) {
+      for (std::size_t k = 0; k < nombre; ++k) {
+        const std::uint32_t v = ValeurOrdonnee(colonnes[k], article);
+        if (v != cherchees[k]) return v < cherchees[k] ? -1 : 1;
+      }
+      return 0;
     });
   }
   if (d.ColonnesEntieres)
