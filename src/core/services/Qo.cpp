@@ -675,6 +675,13 @@ void Annuler(TypeQo* q) {
 // ---------------------------------------------------------------------------------------
 // Insertion, deletion, modification
 
+// The position where a record was just put in an index kept as the one a search for the
+// record itself tries first, in an index whose columns are wholly ordered: its records stand in
+// the order of their keys and numbers, so a search for a record there finds its position.
+void GarderPosition(TDescripteurIndexQo& d, std::uint32_t position) {
+  if (d.OrdreTotalDesColonnes) d.PositionCache = position;
+}
+
 std::uint32_t Inserer(TypeQo* q, const void* tampon) {
   if (q->Maximum != -1 && q->Nombre == static_cast<std::uint32_t>(q->Maximum)) {
     QoStatut = SQ_TablePleine;
@@ -708,6 +715,7 @@ std::uint32_t Inserer(TypeQo* q, const void* tampon) {
     const std::uint32_t p = i == 0 ? n : Rechercher(q, i, b, n, false, false);
     InsererPosition(Positions(q, i), q->Nombre, p, n);
     Journaliser(q, EQ_Insertion, i, n, p, q->Nombre);
+    GarderPosition(q->Index[static_cast<std::size_t>(i)], p);
   }
   ++q->Nombre;
   q->IndexCourant = -1;
@@ -780,6 +788,7 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
     const std::uint32_t arrivee = ancienne < nouvelle ? nouvelle - 1 : nouvelle;
     DeplacerPosition(Positions(q, i), ancienne, arrivee);
     Journaliser(q, EQ_Deplacement, i, n, ancienne, arrivee);
+    GarderPosition(q->Index[static_cast<std::size_t>(i)], arrivee);
   }
   CopierArticle(q, b, AdresseEcriture(q, n));
   if (n == q->NumeroCourant && tampon != q->Tampon) CopierArticle(q, b, q->Tampon);
