@@ -430,6 +430,10 @@ bool CleGardee(const TDescripteurIndexQo& d, std::uint64_t changes, const std::u
   return ComparerCles(d, a, b) == 0;
 }
 
+// The most integer columns of a key whose values sought Rechercher reads once, before its
+// search; a longer key reads them at each comparison.
+constexpr std::size_t ColonnesLuesUneFois = 8;
+
 // The binary search of Rechercher between bas and haut, comparer giving a record's key against
 // the key sought.
 template <class Comparer>
@@ -490,6 +494,21 @@ std::uint32_t Rechercher(TCoucheQo* q, std::int32_t index, const std::uint8_t* c
     return Dichotomie(q, d, n, identite, bas, haut, derniere, [&](const std::uint8_t* article) {
       const std::uint32_t v = ValeurOrdonnee(colonne, article);
       return v < cherchee ? -1 : (cherchee < v ? 1 : 0);
+    });
+  }
+  // A key of a few integer columns: the values sought read once, each record's columns compared
+  // with them in line in the index's order, up to the first that differs.
+  if (d.ColonnesEntieres && d.Colonnes.size() <= ColonnesLuesUneFois) {
+    const TDescripteurColonneQo* colonnes = d.Colonnes.data();
+    const std::size_t nombre = d.Colonnes.size();
+    std::uint32_t cherchees[ColonnesLuesUneFois];
+    for (std::size_t k = 0; k < nombre; ++k) cherchees[k] = ValeurOrdonnee(colonnes[k], cle);
+    return Dichotomie(q, d, n, identite, bas, haut, derniere, [&](const std::uint8_t* article) {
+      for (std::size_t k = 0; k < nombre; ++k) {
+        const std::uint32_t v = ValeurOrdonnee(colonnes[k], article);
+        if (v != cherchees[k]) return v < cherchees[k] ? -1 : 1;
+      }
+      return 0;
     });
   }
   if (d.ColonnesEntieres)
@@ -656,6 +675,13 @@ void Annuler(TypeQo* q) {
 // ---------------------------------------------------------------------------------------
 // Insertion, deletion, modification
 
+// The position where a record was just put in an index kept as the one a search for the
+// record itself tries first, in an index whose columns are wholly ordered: its records stand in
+// the order of their keys and numbers, so a search for a record there finds its position.
+void GarderPosition(TDescripteurIndexQo& d, std::uint32_t position) {
+  if (d.OrdreTotalDesColonnes) d.PositionCache = position;
+}
+
 std::uint32_t Inserer(TypeQo* q, const void* tampon) {
   if (q->Maximum != -1 && q->Nombre == static_cast<std::uint32_t>(q->Maximum)) {
     QoStatut = SQ_TablePleine;
@@ -689,6 +715,7 @@ std::uint32_t Inserer(TypeQo* q, const void* tampon) {
     const std::uint32_t p = i == 0 ? n : Rechercher(q, i, b, n, false, false);
     InsererPosition(Positions(q, i), q->Nombre, p, n);
     Journaliser(q, EQ_Insertion, i, n, p, q->Nombre);
+    GarderPosition(q->Index[static_cast<std::size_t>(i)], p);
   }
   ++q->Nombre;
   q->IndexCourant = -1;
@@ -761,6 +788,7 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
     const std::uint32_t arrivee = ancienne < nouvelle ? nouvelle - 1 : nouvelle;
     DeplacerPosition(Positions(q, i), ancienne, arrivee);
     Journaliser(q, EQ_Deplacement, i, n, ancienne, arrivee);
+    GarderPosition(q->Index[static_cast<std::size_t>(i)], arrivee);
   }
   CopierArticle(q, b, AdresseEcriture(q, n));
   if (n == q->NumeroCourant && tampon != q->Tampon) CopierArticle(q, b, q->Tampon);

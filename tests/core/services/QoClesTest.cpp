@@ -360,3 +360,159 @@ TEST(QoClesReels, UneCleReelleQuiRejointUneAutreEstRefusee) {
   EXPECT_EQ(QoStatut, SQ_Aucun);
   TypeQo::DetruireTable(table);
 }
+
+// Keys of two to twelve integer columns, of every order, that tie on all columns but the last
+// ones: records inserted and rewritten stay in the routines' order in each index, and a key
+// sought (one no record holds included) is found at the first record not below it, whether the
+// index's values sought are read once or at each comparison.
+TEST(QoClesLarges, LesClesDeNombreuxEntiersSuiventLeursRoutines) {
+  constexpr std::size_t colonnes = 12;
+  struct TLarge {
+    std::uint32_t Valeurs[colonnes];
+  };
+  const std::array<TRoutineComparaison, 5> routines{&ComparerCardinal, &ComparerEntierSigneDecroissant, &ComparerOctet,
+                                                    &ComparerCardinalDecroissant, &ComparerEntierSigne};
+  const std::array<std::size_t, 5> largeurs{2, 7, 8, 9, 12};
+  auto routine = [&](std::size_t k) { return routines[k % routines.size()]; };
+  auto longueur = [&](std::size_t k) -> std::uint32_t { return routine(k) == &ComparerOctet ? 1 : 4; };
+  auto comparer = [&](std::size_t largeur, const TLarge& a, const TLarge& b) {
+    for (std::size_t k = 0; k < largeur; ++k)
+      if (const int r = routine(k)(&a.Valeurs[k], &b.Valeurs[k], longueur(k)); r != 0) return r;
+    return 0;
+  };
+  void* table = nullptr;
+  TypeQo::CreerTable(table, 0, sizeof(TLarge), static_cast<std::int32_t>(largeurs.size()));
+  auto* tampon = static_cast<TLarge*>(table);
+  for (std::size_t i = 0; i < largeurs.size(); ++i) {
+    const auto index = static_cast<std::int32_t>(i + 1);
+    TypeQo::DeclarerIndex(table, index, static_cast<std::int32_t>(largeurs[i]), 0);
+    for (std::size_t k = 0; k < largeurs[i]; ++k)
+      TypeQo::DeclarerColonneIndex(table, index, static_cast<std::int32_t>(k + 1), &tampon->Valeurs[k], longueur(k),
+                                   routine(k));
+  }
+  std::mt19937 alea(20270103);
+  // Each column but the last three nearly always 0; any value at the ends of the ranges.
+  auto tirer = [&] {
+    static const std::array<std::uint32_t, 4> valeurs{0, 1, 0x80000000u, 0xFFFFFFFFu};
+    TLarge a{};
+    for (std::size_t k = 0; k < colonnes; ++k)
+      a.Valeurs[k] = k + 3 < colonnes && alea() % 16 != 0 ? 0 : valeurs[alea() % valeurs.size()];
+    return a;
+  };
+  auto lire = [&](std::uint32_t n) {
+    TLarge a{};
+    EXPECT_TRUE(TypeQo::LireArticle(table, n, &a));
+    return a;
+  };
+  std::vector<std::uint32_t> numeros;
+  for (int essai = 0; essai < 300; ++essai) {
+    const TLarge a = tirer();
+    if (numeros.empty() || alea() % 3 != 0) {
+      const std::uint32_t n = TypeQo::AjouterDepuisTampon(table, &a);
+      ASSERT_NE(n, 0u);
+      numeros.push_back(n);
+    } else {
+      ASSERT_TRUE(TypeQo::Modifier(table, numeros[alea() % numeros.size()], &a));
+    }
+  }
+  for (std::size_t i = 0; i < largeurs.size(); ++i) {
+    const auto index = static_cast<std::int32_t>(i + 1);
+    std::vector<std::uint32_t> attendu = numeros;
+    std::sort(attendu.begin(), attendu.end(), [&](std::uint32_t x, std::uint32_t y) {
+      const int c = comparer(largeurs[i], lire(x), lire(y));
+      return c != 0 ? c < 0 : x < y;
+    });
+    std::vector<std::uint32_t> lu;
+    for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table); ++p) lu.push_back(TypeQo::ArticleALaPosition(table, p, index));
+    ASSERT_EQ(lu, attendu) << "largeur " << largeurs[i];
+    for (int recherche = 0; recherche < 150; ++recherche) {
+      const TLarge cle = tirer();
+      std::uint32_t attendue = 1;
+      for (std::uint32_t p = 1; p <= attendu.size(); ++p)
+        if (comparer(largeurs[i], lire(attendu[p - 1]), cle) < 0) attendue = p + 1;
+      const std::int32_t statut = attendue > attendu.size()                                   ? SQ_Aucun
+                                  : comparer(largeurs[i], lire(attendu[attendue - 1]), cle) == 0 ? SQ_Positionne
+                                                                                                 : SQ_AutreCle;
+      *tampon = cle;
+      ASSERT_EQ(TypeQo::Chercher(table, index), attendue) << "largeur " << largeurs[i];
+      ASSERT_EQ(QoStatut, statut) << "largeur " << largeurs[i];
+    }
+  }
+  TypeQo::DetruireTable(table);
+}
+
+// A record just inserted or rewritten is found where it stands by a search for it (its position
+// in an index, its deletion), in indexes of integers and of texts; in an index of reals equal
+// within a margin, whose neighbours can tie while they do not tie with each other, the search
+// for the record follows its key as it always did and may answer another position than the one
+// it was just put at.
+TEST(QoClesPositions, UnArticleEcritEstRetrouveLaOuIlEst) {
+  struct TPosition {
+    std::uint32_t Cardinal;
+    std::uint8_t Texte[8];  // length, then the characters
+    double Reel;
+  };
+  void* table = nullptr;
+  TypeQo::CreerTable(table, 0, sizeof(TPosition), 3);
+  auto* tampon = static_cast<std::uint8_t*>(table);
+  TypeQo::DeclarerIndex(table, 1, 2, 0);
+  TypeQo::DeclarerColonneIndex(table, 1, 1, tampon + offsetof(TPosition, Cardinal), 4, &ComparerCardinalDecroissant);
+  TypeQo::DeclarerColonneIndex(table, 1, 2, tampon + offsetof(TPosition, Reel), 8, &ComparerReels);
+  TypeQo::DeclarerIndex(table, 2, 1, 0);
+  TypeQo::DeclarerColonneIndex(table, 2, 1, tampon + offsetof(TPosition, Texte), 8, &ComparerTexteCourt);
+  TypeQo::DeclarerIndex(table, 3, 1, 0);
+  TypeQo::DeclarerColonneIndex(table, 3, 1, tampon + offsetof(TPosition, Reel), 8, &ComparerReels);
+  auto ecrire = [](TPosition& a, std::uint32_t cardinal, const std::string& texte, double reel) {
+    a.Cardinal = cardinal;
+    a.Texte[0] = static_cast<std::uint8_t>(texte.size());
+    std::memcpy(a.Texte + 1, texte.data(), texte.size());
+    a.Reel = reel;
+  };
+  auto ouEst = [&](std::uint32_t n, std::int32_t index) {
+    for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table); ++p)
+      if (TypeQo::ArticleALaPosition(table, p, index) == n) return p;
+    return 0u;
+  };
+  // The reals tie with their neighbours within 1e-12 only: 1.8 and 1.2, 1.2 and 0.6, 1.8, 2.4
+  // and 3.0 two by two. The last record stands first; the search for it by its key answers 4.
+  const std::array<double, 6> ecarts{1.8, 1.2, 2.4, 3.0, 1.8, 0.6};
+  const std::array<std::uint32_t, 6> trouvees{1, 2, 3, 4, 4, 4};
+  const std::array<std::string, 6> textes{"b", "A", "a", "c", "B", ""};
+  std::vector<std::uint32_t> numeros;
+  for (std::size_t k = 0; k < ecarts.size(); ++k) {
+    TPosition a{};
+    ecrire(a, static_cast<std::uint32_t>(k % 2), textes[k], 1.0 + ecarts[k] * 1e-12);
+    const std::uint32_t n = TypeQo::AjouterDepuisTampon(table, &a);
+    ASSERT_NE(n, 0u);
+    numeros.push_back(n);
+    EXPECT_EQ(TypeQo::PositionDeArticle(table, n, 3), trouvees[k]) << "insertion " << k;
+    for (std::int32_t index = 1; index <= 2; ++index)
+      EXPECT_EQ(TypeQo::PositionDeArticle(table, n, index), ouEst(n, index)) << "insertion " << k << ", index " << index;
+  }
+  EXPECT_EQ(ouEst(numeros.back(), 3), 1u);
+  // Rewritten to other integers and texts (the reals kept), each record is found where it now
+  // stands, by its position, by a walk from it and by its deletion.
+  std::mt19937 alea(20270105);
+  for (int essai = 0; essai < 60; ++essai) {
+    const std::uint32_t n = numeros[alea() % numeros.size()];
+    TPosition a{};
+    ASSERT_TRUE(TypeQo::LireArticle(table, n, &a));
+    ecrire(a, alea() % 4, textes[alea() % textes.size()], a.Reel);
+    ASSERT_TRUE(TypeQo::Modifier(table, n, &a));
+    for (std::int32_t index = 1; index <= 2; ++index) {
+      EXPECT_EQ(TypeQo::PositionDeArticle(table, n, index), ouEst(n, index)) << "essai " << essai << ", index " << index;
+      ASSERT_TRUE(TypeQo::AllerA(table, n));
+      EXPECT_EQ(TypeQo::PositionCourante(table, index), ouEst(n, index)) << "essai " << essai << ", index " << index;
+    }
+  }
+  for (std::uint32_t n : numeros) {
+    TPosition a{};
+    ASSERT_TRUE(TypeQo::LireArticle(table, n, &a));
+    a.Cardinal += 7;
+    ASSERT_TRUE(TypeQo::Modifier(table, n, &a));
+    ASSERT_TRUE(TypeQo::Supprimer(table, n));
+    for (std::int32_t index = 1; index <= 3; ++index) EXPECT_EQ(ouEst(n, index), 0u) << "index " << index;
+  }
+  EXPECT_EQ(TypeQo::NombreArticles(table), 0u);
+  TypeQo::DetruireTable(table);
+}
