@@ -125,3 +125,34 @@ TEST(GenantsPlacesModele, CoursAjouteDeuxFoisJointSesSemaines) {
   EXPECT_EQ(liste(3), (V{{a, MotSemaine(6)}}));
   EXPECT_EQ(liste(4), (V{{a, MotSemaine(6)}}));
 }
+
+// Runs of several courses over places some of which are empty (courses all different, then
+// with a repeat): each place met empty is listed as touched, so that an emptying clears every
+// place and a copy takes every place.
+TEST(GenantsPlacesModele, SuitesDeCoursListentLeursPlacesVides) {
+  constexpr std::uint32_t places = 10;
+  TGenantsPlaces genants(places), copie(places);
+  TModeleGenantsPlaces modele(places);
+  const std::vector<std::uint32_t> distincts{4, 9, 2}, repetes{9, 5, 9};
+  const auto ajouterSuite = [&](std::uint32_t premier, std::size_t nombre, const std::vector<std::uint32_t>& cours,
+                                TMotSemaines w) {
+    genants.AjouterTousSuite(premier, nombre, cours, w);
+    for (std::size_t p = premier; p < std::min<std::size_t>(premier + nombre, places); ++p)
+      for (const std::uint32_t c : cours) modele.Ajouter(static_cast<std::uint32_t>(p), c, w);
+  };
+  for (int tour = 0; tour < 2; ++tour) {
+    const std::string ou = "round " + std::to_string(tour);
+    genants.AjouterTousSuite(3, 1, std::vector<std::uint32_t>{9, 7}, MotSemaine(1));
+    modele.Ajouter(3, 9, MotSemaine(1));
+    modele.Ajouter(3, 7, MotSemaine(1));
+    ajouterSuite(2, 3, distincts, MotSemaine(3));
+    ajouterSuite(0, 7, repetes, MotSemaine(4));
+    ajouterSuite(6, 9, distincts, MotSemaine(5));
+    genantsModeleComparer(genants, modele, ou);
+    copie.Copier(genants);
+    genantsModeleComparer(copie, modele, ou + " copy");
+    genants.Vider();
+    genantsModeleComparer(genants, TModeleGenantsPlaces(places), ou + " emptied");
+    modele = TModeleGenantsPlaces(places);
+  }
+}
