@@ -40,7 +40,8 @@ void genantsModeleComparer(const TGenantsPlaces& g, const TModeleGenantsPlaces& 
 
 }  // namespace
 
-// Random additions (one place, one course or several with repeats, runs of places up to and
+// Random additions (one place, one course or several with repeats, a place that may be empty,
+// runs of places up to and
 // past the last place, no weeks), emptyings and copies, over courses of small and large
 // numbers: every place holds the plain model's courses, weeks and order, and the courses of a
 // week read from a place are the model's, ascending.
@@ -70,7 +71,9 @@ TEST(GenantsPlacesModele, AjoutsSuitesEtViderCommeDesListesSimples) {
       if (p < places) modele.Places[p] = modeleCopie.Places[p];
     } else if (choix < 8) {
       const std::uint32_t p = alea() % (places + 2);
-      if (cours.size() == 1 && choix % 2 == 0)
+      if (cours.size() == 1 && choix == 4 && p < places && w != 0)
+        genants.AjouterSouventVide(p, cours.front(), w);
+      else if (cours.size() == 1 && choix % 2 == 0)
         genants.Ajouter(p, cours.front(), w);
       else
         genants.AjouterTous(p, cours, w);
@@ -128,7 +131,8 @@ TEST(GenantsPlacesModele, CoursAjouteDeuxFoisJointSesSemaines) {
 
 // Runs of several courses over places some of which are empty (courses all different, then
 // with a repeat): each place met empty is listed as touched, so that an emptying clears every
-// place and a copy takes every place.
+// place and a copy takes every place; an empty place taken in line by the adding of one course
+// is listed too, and a place holding courses joins its weeks or takes it at the end.
 TEST(GenantsPlacesModele, SuitesDeCoursListentLeursPlacesVides) {
   constexpr std::uint32_t places = 10;
   TGenantsPlaces genants(places), copie(places);
@@ -142,12 +146,15 @@ TEST(GenantsPlacesModele, SuitesDeCoursListentLeursPlacesVides) {
   };
   for (int tour = 0; tour < 2; ++tour) {
     const std::string ou = "round " + std::to_string(tour);
-    genants.AjouterTousSuite(3, 1, std::vector<std::uint32_t>{9, 7}, MotSemaine(1));
+    genants.AjouterSouventVide(3, 9, MotSemaine(1));
     modele.Ajouter(3, 9, MotSemaine(1));
-    modele.Ajouter(3, 7, MotSemaine(1));
+    genants.AjouterSouventVide(3, 7, MotSemaine(2));
+    modele.Ajouter(3, 7, MotSemaine(2));
     ajouterSuite(2, 3, distincts, MotSemaine(3));
     ajouterSuite(0, 7, repetes, MotSemaine(4));
     ajouterSuite(6, 9, distincts, MotSemaine(5));
+    genants.AjouterSouventVide(3, 9, MotSemaine(6));
+    modele.Ajouter(3, 9, MotSemaine(6));
     genantsModeleComparer(genants, modele, ou);
     copie.Copier(genants);
     genantsModeleComparer(copie, modele, ou + " copy");
