@@ -1022,7 +1022,7 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
   // since the last clearing); any other cumulation gives each place its own list first.
   if (partout) {
     JoursPartages[jour] = 1;
-    GenantsJours.Ajouter(jour, cours, semaines);
+    GenantsJours.AjouterSouventVide(jour, cours, semaines);
   } else {
     SeparerJour(jour);
     SeparerLignes(jour);
@@ -1055,7 +1055,7 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
       // its value on the weeks admitted.
       if (!EcritAutrement && montant > ValeurFigee) {
         cumulPoserLigne(TValeursHebdoParPlace::Ligne(place), admises, montant);
-        if (!partout) Genants.Ajouter(place, cours, admises);
+        if (!partout) Genants.AjouterSouventVide(place, cours, admises);
         continue;
       }
     }

@@ -525,15 +525,30 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
           distincts = false;
           break;
         }
+    // The run's empty places are listed as touched in their order, in room made once for the
+    // run (each of its places is met once), written in line.
+    std::uint32_t* const touchees = Touchees.Suite(fin - premier);
+    std::size_t k = 0;
     for (std::size_t p = premier; p < fin; ++p) {
       std::vector<TGenant>& v = Places[p];
-      if (distincts && v.empty()) {
-        Touchees.Ajouter(static_cast<std::uint32_t>(p));
-        for (const std::uint32_t c : cours) v.push_back({c, semaines});
-        continue;
+      if (v.empty()) {
+        touchees[k++] = static_cast<std::uint32_t>(p);
+        if (distincts) {
+          for (const std::uint32_t c : cours) v.push_back({c, semaines});
+          continue;
+        }
       }
-      AjouterALaPlace(static_cast<std::uint32_t>(p), cours, semaines);
+      for (const std::uint32_t c : cours) {
+        TGenant* g = v.data();
+        TGenant* const f = g + v.size();
+        while (g != f && g->Cours != c) ++g;
+        if (g != f)
+          g->Semaines |= semaines;
+        else
+          v.push_back({c, semaines});
+      }
     }
+    Touchees.Ajoutes(k);
     return;
   }
   // One course: an empty place takes it; elsewhere it is looked for and takes the weeks, or

@@ -244,6 +244,18 @@ class TGenantsPlaces {
     else
       v.push_back({cours, semaines});
   }
+  // As Ajouter, at a place of the object and with weeks, where the place most often holds no
+  // course yet: an empty place is listed as touched and takes the course in line, any other
+  // goes through Ajouter.
+  void AjouterSouventVide(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
+    std::vector<TGenant>& v = Places[place];
+    if (v.empty()) [[likely]] {
+      Touchees.Ajouter(place);
+      v.push_back({cours, semaines});
+      return;
+    }
+    Ajouter(place, cours, semaines);
+  }
   // Each course of the list in turn as Ajouter adds it (a course already at the place takes
   // the weeks, a new one goes at the end), the place's list found once.
   void AjouterTous(std::uint32_t place, std::span<const std::uint32_t> cours, TMotSemaines semaines) {

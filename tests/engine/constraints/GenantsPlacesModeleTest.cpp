@@ -40,7 +40,8 @@ void genantsModeleComparer(const TGenantsPlaces& g, const TModeleGenantsPlaces& 
 
 }  // namespace
 
-// Random additions (one place, one course or several with repeats, runs of places up to and
+// Random additions (one place, one course or several with repeats, a place that may be empty,
+// runs of places up to and
 // past the last place, no weeks), emptyings and copies, over courses of small and large
 // numbers: every place holds the plain model's courses, weeks and order, and the courses of a
 // week read from a place are the model's, ascending.
@@ -70,7 +71,9 @@ TEST(GenantsPlacesModele, AjoutsSuitesEtViderCommeDesListesSimples) {
       if (p < places) modele.Places[p] = modeleCopie.Places[p];
     } else if (choix < 8) {
       const std::uint32_t p = alea() % (places + 2);
-      if (cours.size() == 1 && choix % 2 == 0)
+      if (cours.size() == 1 && choix == 4 && p < places && w != 0)
+        genants.AjouterSouventVide(p, cours.front(), w);
+      else if (cours.size() == 1 && choix % 2 == 0)
         genants.Ajouter(p, cours.front(), w);
       else
         genants.AjouterTous(p, cours, w);
@@ -124,4 +127,39 @@ TEST(GenantsPlacesModele, CoursAjouteDeuxFoisJointSesSemaines) {
   EXPECT_EQ(liste(2), V{});
   EXPECT_EQ(liste(3), (V{{a, MotSemaine(6)}}));
   EXPECT_EQ(liste(4), (V{{a, MotSemaine(6)}}));
+}
+
+// Runs of several courses over places some of which are empty (courses all different, then
+// with a repeat): each place met empty is listed as touched, so that an emptying clears every
+// place and a copy takes every place; an empty place taken in line by the adding of one course
+// is listed too, and a place holding courses joins its weeks or takes it at the end.
+TEST(GenantsPlacesModele, SuitesDeCoursListentLeursPlacesVides) {
+  constexpr std::uint32_t places = 10;
+  TGenantsPlaces genants(places), copie(places);
+  TModeleGenantsPlaces modele(places);
+  const std::vector<std::uint32_t> distincts{4, 9, 2}, repetes{9, 5, 9};
+  const auto ajouterSuite = [&](std::uint32_t premier, std::size_t nombre, const std::vector<std::uint32_t>& cours,
+                                TMotSemaines w) {
+    genants.AjouterTousSuite(premier, nombre, cours, w);
+    for (std::size_t p = premier; p < std::min<std::size_t>(premier + nombre, places); ++p)
+      for (const std::uint32_t c : cours) modele.Ajouter(static_cast<std::uint32_t>(p), c, w);
+  };
+  for (int tour = 0; tour < 2; ++tour) {
+    const std::string ou = "round " + std::to_string(tour);
+    genants.AjouterSouventVide(3, 9, MotSemaine(1));
+    modele.Ajouter(3, 9, MotSemaine(1));
+    genants.AjouterSouventVide(3, 7, MotSemaine(2));
+    modele.Ajouter(3, 7, MotSemaine(2));
+    ajouterSuite(2, 3, distincts, MotSemaine(3));
+    ajouterSuite(0, 7, repetes, MotSemaine(4));
+    ajouterSuite(6, 9, distincts, MotSemaine(5));
+    genants.AjouterSouventVide(3, 9, MotSemaine(6));
+    modele.Ajouter(3, 9, MotSemaine(6));
+    genantsModeleComparer(genants, modele, ou);
+    copie.Copier(genants);
+    genantsModeleComparer(copie, modele, ou + " copy");
+    genants.Vider();
+    genantsModeleComparer(genants, TModeleGenantsPlaces(places), ou + " emptied");
+    modele = TModeleGenantsPlaces(places);
+  }
 }
