@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/constraints/Contraintes.h"
+#include "engine/constraints/ParametresContraintes.h"
 #include "engine/constraints/ParametresMoteur.h"
 #include "engine/constraints/SourceCours.h"
 
@@ -268,6 +269,10 @@ class TContexteContraintesCours : public TContexteContraintes {
   std::vector<TGenantLu> GenantsLus;
   // The evaluated course as read at the start of the evaluation.
   TCoursMoteur CoursEvalue;
+  // The settings of the evaluated resource as its rules last read them (ParametresRessourceEvaluee),
+  // kept with the state of the tables they were read from: the rules of one resource share one
+  // read, taken again once a table changed. Not copied: a copy reads its own.
+  TParametresRessourceGardes ParametresRessourceLus;
 
  private:
   void Enregistrer(std::uint32_t cours, const TRelationMoteur& relation, bool calculPrepare, const TCoursMoteur* lu,
