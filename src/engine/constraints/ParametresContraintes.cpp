@@ -88,6 +88,13 @@ void ParametresContraintesRessourceGardes(ISourceContraintes& source, std::uint8
   gardes.Parametres = parametres;
 }
 
+void ParametresContraintesRessourceGardes(ISourceContraintes& source, std::uint8_t genre, std::uint32_t numero,
+                                          TParametresRessourcesGardes& gardes, TPCR& parametres) {
+  if (gardes.Cases.empty()) gardes.Cases.resize(TParametresRessourcesGardes::NombreCases);
+  TParametresRessourceGardes& gardee = gardes.Cases[TParametresRessourcesGardes::Case(genre, numero)];
+  ParametresContraintesRessourceGardes(source, genre, numero, gardee, parametres);
+}
+
 void ContraintesUtilisees(ISourceContraintes& source, TypeContraintesUtilisees& utilisees) {
   utilisees = TypeContraintesUtilisees{};
   const std::uint32_t matiereVide = source.MatiereVide();

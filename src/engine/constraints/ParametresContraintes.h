@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace brevanor {
 
@@ -118,6 +119,19 @@ struct TParametresRessourceGardes {
 // for the same resource in the source's present state, else read and kept.
 void ParametresContraintesRessourceGardes(ISourceContraintes& source, std::uint8_t genre, std::uint32_t numero,
                                           TParametresRessourceGardes& gardes,
+                                          TypeParametresContraintesRessource& parametres);
+// The settings of several resources as a reader keeps them: a slot per resource, found from its
+// genre and number (resources of one slot take it in turn, each read again when it comes back).
+struct TParametresRessourcesGardes {
+  static constexpr std::uint32_t NombreCases = 1024;  // a power of two
+  static std::uint32_t Case(std::uint8_t genre, std::uint32_t numero) {
+    return (numero + genre * 211u) & (NombreCases - 1);
+  }
+  std::vector<TParametresRessourceGardes> Cases;  // NombreCases once a read is kept
+};
+// The same answer through the resource's slot.
+void ParametresContraintesRessourceGardes(ISourceContraintes& source, std::uint8_t genre, std::uint32_t numero,
+                                          TParametresRessourcesGardes& gardes,
                                           TypeParametresContraintesRessource& parametres);
 // The softenable constraints the base uses.
 void ContraintesUtilisees(ISourceContraintes& source, TypeContraintesUtilisees& utilisees);

@@ -220,6 +220,48 @@ TEST(ParametresContraintes, KeptSettingsHoldOnlyForTheSameResourceInTheSameState
   EXPECT_EQ(lire(s, 3, 12).MaxHeuresMatin, 90);
 }
 
+// Resources read in turn through one set of slots keep their own settings: a round of
+// teachers, classes and parts of the same numbers asks no read once each was read in the
+// state, two resources of one slot answer each its own (read again as they take it in turn),
+// and a change of state reads every one again.
+TEST(ParametresContraintes, EachResourceKeepsItsSettingsInItsSlot) {
+  TFausseSourceContraintes s;
+  s.Etat = 1;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  for (std::uint32_t n = 1; n <= 40; ++n) {
+    s.Ajouter(0, n).MaxHeuresParJour = static_cast<std::int32_t>(n);
+    s.Ajouter(2, n).MaxHeuresMatin = static_cast<std::int32_t>(100 + n);
+    s.Ajouter(3, 200 + n, n);
+    ressources.insert(ressources.end(), {{0, n}, {2, n}, {3, 200 + n}});
+  }
+  // A teacher and a class in the slots of teacher 7 and class 3.
+  const std::uint32_t n = TParametresRessourcesGardes::NombreCases;
+  ASSERT_EQ(TParametresRessourcesGardes::Case(0, 7 + n), TParametresRessourcesGardes::Case(0, 7));
+  ASSERT_EQ(TParametresRessourcesGardes::Case(2, 3 + n), TParametresRessourcesGardes::Case(2, 3));
+  s.Ajouter(0, 7 + n).MaxHeuresParJour = 999;
+  s.Ajouter(2, 3 + n, 0).MaxHeuresMatin = 888;
+  TParametresRessourcesGardes g;
+  const auto tour = [&](const std::vector<std::pair<std::uint8_t, std::uint32_t>>& liste) {
+    const std::size_t avant = s.Lectures;
+    for (const auto& [genre, numero] : liste) {
+      TPCR kept, direct;
+      ParametresContraintesRessourceGardes(s, genre, numero, g, kept);
+      const std::size_t lectures = s.Lectures;
+      ParametresContraintesRessource(s, genre, numero, direct);
+      s.Lectures = lectures;
+      EXPECT_EQ(kept, direct) << int{genre} << " " << numero;
+    }
+    return s.Lectures - avant;
+  };
+  EXPECT_EQ(tour(ressources), 160u);  // a part reads its record and its class's
+  EXPECT_EQ(tour(ressources), 0u);
+  EXPECT_EQ(tour({{0, 7 + n}, {0, 7}, {2, 3 + n}, {2, 3}, {0, 7}}), 4u);  // the last one kept
+  s.Fiches[0][12].Valeurs.MaxHeuresParJour = 77;
+  ++s.Etat;
+  EXPECT_EQ(tour(ressources), 160u);
+  EXPECT_EQ(tour(ressources), 0u);
+}
+
 TEST(ParametresContraintes, EmptyBaseGivesEmptySummary) {
   TFausseSourceContraintes s;
   TypeContraintesUtilisees u{0xFFFF, 0xFF};
