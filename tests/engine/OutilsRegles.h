@@ -71,8 +71,10 @@ class TReglesEcole : public ISourceRegles,
 
   // ---- ISourceContraintes.
   std::uint32_t NumeroCourant(std::uint8_t) override { return 0; }
+  std::uint64_t EtatLecture(std::uint8_t) override { return EtatParametres; }
   bool Lire(std::uint8_t genre, std::uint32_t numero, TypeParametresContraintesRessource& valeurs,
             std::uint32_t& classe) override {
+    ++LecturesParametres;
     if (!Ecole.ExisteRessource(genre, numero)) return false;
     const auto it = Parametres.find({genre, numero});
     valeurs = it != Parametres.end() ? it->second : TypeParametresContraintesRessource{};
@@ -153,6 +155,10 @@ class TReglesEcole : public ISourceRegles,
   std::uint8_t JoursDPParDefaut = 0x7F;
   TFrequentationServices Frequentation{};
   std::map<std::pair<std::uint8_t, std::uint32_t>, TypeParametresContraintesRessource> Parametres;
+  // The state EtatLecture gives every genre (0: none, each read asks Lire); a test that sets it
+  // moves it on with each change of Parametres. LecturesParametres counts the reads of Lire.
+  std::uint64_t EtatParametres = 0;
+  std::size_t LecturesParametres = 0;
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> Poids;
   std::map<std::uint32_t, std::vector<TContrainteMatiereMoteur>> ContraintesMatieres;
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::array<std::uint32_t, 52>> Charges;

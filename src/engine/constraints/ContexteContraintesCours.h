@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/constraints/Contraintes.h"
+#include "engine/constraints/ParametresContraintes.h"
 #include "engine/constraints/ParametresMoteur.h"
 #include "engine/constraints/SourceCours.h"
 
@@ -268,6 +269,11 @@ class TContexteContraintesCours : public TContexteContraintes {
   std::vector<TGenantLu> GenantsLus;
   // The evaluated course as read at the start of the evaluation.
   TCoursMoteur CoursEvalue;
+  // The settings of the evaluated resources as their rules last read them (ParametresRessourceEvaluee),
+  // each kept with the state of the tables it was read from: the rules of one resource, and its
+  // later evaluations, share one read, taken again once a table changed. Not copied: a copy
+  // reads its own.
+  TParametresRessourcesGardes ParametresRessourceLus;
 
  private:
   void Enregistrer(std::uint32_t cours, const TRelationMoteur& relation, bool calculPrepare, const TCoursMoteur* lu,

@@ -8,10 +8,11 @@ namespace {
 std::int32_t djOctet(std::int32_t v) { return static_cast<std::int8_t>(v); }
 }  // namespace
 
-bool ParametresRessourceEvaluee(const TContexteContraintesCours& ctx, TypeParametresContraintesRessource& p) {
+bool ParametresRessourceEvaluee(TContexteContraintesCours& ctx, TypeParametresContraintesRessource& p) {
   const TServicesContraintes* s = ServicesDe(ctx);
   if (s == nullptr || s->Contraintes == nullptr) return false;
-  ParametresContraintesRessource(*s->Contraintes, ctx.GenreRessource, ctx.NumeroRessource, p);
+  ParametresContraintesRessourceGardes(*s->Contraintes, ctx.GenreRessource, ctx.NumeroRessource,
+                                       ctx.ParametresRessourceLus, p);
   return true;
 }
 

@@ -10,9 +10,9 @@
 
 namespace brevanor {
 
-// The settings of the evaluated resource (a class part reads its class); false without the
-// source of settings.
-bool ParametresRessourceEvaluee(const TContexteContraintesCours& ctx, TypeParametresContraintesRessource& p);
+// The settings of the evaluated resource (a class part reads its class), the context's kept
+// read while the source's tables are unchanged; false without the source of settings.
+bool ParametresRessourceEvaluee(TContexteContraintesCours& ctx, TypeParametresContraintesRessource& p);
 
 class TContrainteRepartitionDemiJournees : public TContrainteIndirecteCours {
  public:

@@ -71,6 +71,30 @@ void ParametresContraintesRessource(ISourceContraintes& source, std::uint8_t gen
   contraintesRemplir(source, genre, numero, parametres);
 }
 
+void ParametresContraintesRessourceGardes(ISourceContraintes& source, std::uint8_t genre, std::uint32_t numero,
+                                          TParametresRessourceGardes& gardes, TPCR& parametres) {
+  // The state is taken before the read: reading changes no table.
+  const std::uint64_t etat = source.EtatLecture(genre);
+  if (etat != 0 && gardes.Etat == etat && gardes.Source == &source && gardes.Genre == genre &&
+      gardes.Numero == numero) {
+    parametres = gardes.Parametres;
+    return;
+  }
+  contraintesRemplir(source, genre, numero, parametres);
+  gardes.Source = &source;
+  gardes.Genre = genre;
+  gardes.Numero = numero;
+  gardes.Etat = etat;
+  gardes.Parametres = parametres;
+}
+
+void ParametresContraintesRessourceGardes(ISourceContraintes& source, std::uint8_t genre, std::uint32_t numero,
+                                          TParametresRessourcesGardes& gardes, TPCR& parametres) {
+  if (gardes.Cases.empty()) gardes.Cases.resize(TParametresRessourcesGardes::NombreCases);
+  TParametresRessourceGardes& gardee = gardes.Cases[TParametresRessourcesGardes::Case(genre, numero)];
+  ParametresContraintesRessourceGardes(source, genre, numero, gardee, parametres);
+}
+
 void ContraintesUtilisees(ISourceContraintes& source, TypeContraintesUtilisees& utilisees) {
   utilisees = TypeContraintesUtilisees{};
   const std::uint32_t matiereVide = source.MatiereVide();

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace brevanor {
 
@@ -83,6 +84,10 @@ class ISourceContraintes {
   // table's position is left as it was.
   virtual bool Lire(std::uint8_t genre, std::uint32_t numero, TypeParametresContraintesRessource& valeurs,
                     std::uint32_t& classe) = 0;
+  // The state of what Lire reads for the genre (for a class part, its table and the classes'):
+  // a number given to that state alone in the program, changed by any change of those tables;
+  // 0 when the source has none, and every read asks Lire.
+  virtual std::uint64_t EtatLecture(std::uint8_t /*genre*/) { return 0; }
   // Each record of the genre's table (teachers, classes), in the order of its first index.
   virtual void PourChaque(std::uint8_t genre, const std::function<void(std::uint32_t)>& visite) = 0;
   virtual void PourChaqueContrainteMatiere(const std::function<void(const TContrainteMatiereClasseLue&)>& visite) = 0;
@@ -101,6 +106,33 @@ void ParametresContraintesRessourceCourante(ISourceContraintes& source, std::uin
 // The settings of one resource; a missing one leaves the record cleared (its genre set).
 void ParametresContraintesRessource(ISourceContraintes& source, std::uint8_t genre, std::uint32_t numero,
                                     TypeParametresContraintesRessource& parametres);
+// The settings of one resource as a reader keeps them: the source, genre and number they were
+// read for and the source's state then (EtatLecture; 0: nothing kept).
+struct TParametresRessourceGardes {
+  const ISourceContraintes* Source = nullptr;
+  std::uint8_t Genre = 0;
+  std::uint32_t Numero = 0;
+  std::uint64_t Etat = 0;
+  TypeParametresContraintesRessource Parametres;
+};
+// ParametresContraintesRessource's answer: the kept one when it was read from the same source
+// for the same resource in the source's present state, else read and kept.
+void ParametresContraintesRessourceGardes(ISourceContraintes& source, std::uint8_t genre, std::uint32_t numero,
+                                          TParametresRessourceGardes& gardes,
+                                          TypeParametresContraintesRessource& parametres);
+// The settings of several resources as a reader keeps them: a slot per resource, found from its
+// genre and number (resources of one slot take it in turn, each read again when it comes back).
+struct TParametresRessourcesGardes {
+  static constexpr std::uint32_t NombreCases = 1024;  // a power of two
+  static std::uint32_t Case(std::uint8_t genre, std::uint32_t numero) {
+    return (numero + genre * 211u) & (NombreCases - 1);
+  }
+  std::vector<TParametresRessourceGardes> Cases;  // NombreCases once a read is kept
+};
+// The same answer through the resource's slot.
+void ParametresContraintesRessourceGardes(ISourceContraintes& source, std::uint8_t genre, std::uint32_t numero,
+                                          TParametresRessourcesGardes& gardes,
+                                          TypeParametresContraintesRessource& parametres);
 // The softenable constraints the base uses.
 void ContraintesUtilisees(ISourceContraintes& source, TypeContraintesUtilisees& utilisees);
 

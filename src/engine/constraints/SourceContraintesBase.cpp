@@ -1,5 +1,6 @@
 #include "engine/constraints/SourceContraintesBase.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,17 @@ std::uint32_t TSourceContraintesBase::NumeroCourant(std::uint8_t genre) {
 bool TSourceContraintesBase::Lire(std::uint8_t genre, std::uint32_t numero, TypeParametresContraintesRessource& valeurs,
                                   std::uint32_t& classe) {
   return LireContraintesRessourceBase(Base(), genre, numero, valeurs, classe);
+}
+
+std::uint64_t TSourceContraintesBase::EtatLecture(std::uint8_t genre) {
+  TNetBase* base = Base();
+  const auto estampille = [base](std::uint8_t g) -> std::uint64_t {
+    TNetGenre* table = sourceContraintesTable(base, g);
+    return table != nullptr && table->Curseur() != nullptr ? TypeQo::EstampilleDe(table->Curseur()) : 0;
+  };
+  if (genre != GenreContraintePartie) return estampille(genre);
+  const std::uint64_t parties = estampille(GenreContraintePartie), classes = estampille(GenreContrainteClasse);
+  return parties == 0 || classes == 0 ? 0 : std::max(parties, classes);
 }
 
 void TSourceContraintesBase::PourChaque(std::uint8_t genre, const std::function<void(std::uint32_t)>& visite) {

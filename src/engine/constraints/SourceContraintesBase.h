@@ -32,6 +32,9 @@ class TSourceContraintesBase : public ISourceContraintes {
   std::uint32_t NumeroCourant(std::uint8_t genre) override;
   bool Lire(std::uint8_t genre, std::uint32_t numero, TypeParametresContraintesRessource& valeurs,
             std::uint32_t& classe) override;
+  // The change stamp of the genre's table; for a class part the later of its table's and the
+  // classes' (a change of either gives a stamp later than any before); 0 without the table.
+  std::uint64_t EtatLecture(std::uint8_t genre) override;
   void PourChaque(std::uint8_t genre, const std::function<void(std::uint32_t)>& visite) override;
   void PourChaqueContrainteMatiere(const std::function<void(const TContrainteMatiereClasseLue&)>& visite) override;
   std::uint32_t EnseignantVide() override;

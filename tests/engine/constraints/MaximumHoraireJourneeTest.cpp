@@ -57,6 +57,41 @@ TEST(MaximumHoraireJournee, CapaciteDeChaqueSemaineSelonLesPasDuCours) {
   }
 }
 
+// The class's settings read once for all the rules of an evaluation, and kept for the
+// evaluations after it while the source's state holds; the maximum changed between two
+// evaluations (the state moved on) is the one the second applies.
+TEST(MaximumHoraireJournee, LeMaximumChangeEntreDeuxEvaluationsEstRelu) {
+  MaximumJourneeFixture f;
+  const std::uint32_t quatre = f.Cours(CoursRegle(0, 4, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  auto& maximum = f.Regles.Parametres[{GenreMoteurClasse, f.Classe}].MaxHeuresParJour;
+  // Reads of the class's record by one evaluation, read each time.
+  f.Evaluer(quatre);
+  const std::size_t sansEtat = f.Regles.LecturesParametres;
+  EXPECT_GE(sansEtat, 3u);
+  f.Regles.EtatParametres = 1;
+  const struct {
+    std::int32_t Maximum;  // set before the evaluation (0: left)
+    TMotSemaines Refusees;
+    std::size_t Lectures;
+  } suite[] = {
+      {0, MotAnnee, 1},  // one read for all the rules
+      {0, MotAnnee, 0},  // the same state: none
+      {6, 0, 1},         // two steps in the way and four of the course hold in six
+      {0, 0, 0},
+      {5, MotAnnee, 1},
+  };
+  for (const auto& e : suite) {
+    if (e.Maximum != 0) {
+      maximum = e.Maximum;
+      ++f.Regles.EtatParametres;
+    }
+    const std::size_t avant = f.Regles.LecturesParametres;
+    f.Evaluer(quatre);
+    EXPECT_EQ(f.SemainesCause(0, DiagMaximumHoraireRessourceJourneeQ), e.Refusees) << e.Maximum;
+    EXPECT_EQ(f.Regles.LecturesParametres - avant, e.Lectures) << e.Maximum;
+  }
+}
+
 // The same set evaluating a course under the day's maximum alone, then with a morning maximum
 // too, then alone again: each evaluation holds the amounts its maxima read, and refuses as an
 // evaluation of those maxima alone does (4 steps against 3 in the mornings, steps 0 to 4).

@@ -2,6 +2,7 @@
 // base held in memory.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -27,8 +28,14 @@ class TFausseSourceContraintes : public ISourceContraintes {
   bool DJT = false;
   std::int32_t PoidsMatin = 0, PoidsJour = 0, PoidsApresMidi = 0;
 
+  // The state EtatLecture gives every genre (0: none), and the reads asked of Lire.
+  std::uint64_t Etat = 0;
+  std::size_t Lectures = 0;
+
   std::uint32_t NumeroCourant(std::uint8_t genre) override { return Courants[genre]; }
+  std::uint64_t EtatLecture(std::uint8_t) override { return Etat; }
   bool Lire(std::uint8_t genre, std::uint32_t numero, TPCR& valeurs, std::uint32_t& classe) override {
+    ++Lectures;
     auto t = Fiches.find(genre);
     if (t == Fiches.end()) return false;
     auto f = t->second.find(numero);
@@ -146,6 +153,113 @@ TEST(ParametresContraintes, ClassPartCarriesItsClassSettingsUnderItsOwnNumber) {
   s.Courants[3] = 0;  // no current part
   ParametresContraintesRessourceCourante(s, 3, p);
   EXPECT_EQ(p, TPCR{.Genre = 3});
+}
+
+// The kept settings answer as a read does, without asking the source while it is in the state
+// they were read in for the same resource; any other state, resource or source reads again,
+// and a source without state is read every time.
+TEST(ParametresContraintes, KeptSettingsHoldOnlyForTheSameResourceInTheSameState) {
+  TFausseSourceContraintes s, autre;
+  s.Ajouter(0, 5).MaxHeuresParJour = 300;
+  s.Ajouter(2, 7).MaxHeuresMatin = 120;
+  s.Ajouter(3, 12, 7);
+  autre.Ajouter(0, 5).MaxHeuresParJour = 200;
+  s.Etat = autre.Etat = 10;
+  TParametresRessourceGardes g;
+  const auto lire = [&](TFausseSourceContraintes& source, std::uint8_t genre, std::uint32_t numero) {
+    TPCR kept, direct;
+    ParametresContraintesRessourceGardes(source, genre, numero, g, kept);
+    const std::size_t lectures = source.Lectures;
+    ParametresContraintesRessource(source, genre, numero, direct);
+    source.Lectures = lectures;
+    EXPECT_EQ(kept, direct) << int{genre} << " " << numero;
+    return kept;
+  };
+  const struct {
+    const char* Quoi;
+    std::function<void()> Avant;  // what happens before the read
+    TFausseSourceContraintes* Source;
+    std::uint8_t Genre;
+    std::uint32_t Numero;
+    std::size_t Lectures;  // reads it asks of the source (a class part: its record and its class's)
+  } suite[] = {
+      {"first read", [] {}, &s, 0, 5, 1},
+      {"same state, same teacher", [] {}, &s, 0, 5, 0},
+      {"again", [] {}, &s, 0, 5, 0},
+      {"teacher changed, state moved on",
+       [&] {
+         s.Fiches[0][5].Valeurs.MaxHeuresParJour = 360;
+         ++s.Etat;
+       },
+       &s, 0, 5, 1},
+      {"kept after the change", [] {}, &s, 0, 5, 0},
+      {"another number", [] {}, &s, 0, 6, 1},
+      {"another genre, same number", [] {}, &s, 2, 6, 1},
+      {"a class", [] {}, &s, 2, 7, 1},
+      {"a class part", [] {}, &s, 3, 12, 2},
+      {"the same part", [] {}, &s, 3, 12, 0},
+      {"its class changed, state moved on",
+       [&] {
+         s.Fiches[2][7].Valeurs.MaxHeuresMatin = 90;
+         ++s.Etat;
+       },
+       &s, 3, 12, 2},
+      {"another source in the same state", [] {}, &autre, 0, 5, 1},
+      {"back to the first", [] {}, &s, 0, 5, 1},
+      {"a source without state", [&] { s.Etat = 0; }, &s, 0, 5, 1},
+      {"read again", [] {}, &s, 0, 5, 1},
+  };
+  for (const auto& e : suite) {
+    e.Avant();
+    const std::size_t avant = e.Source->Lectures;
+    (void)lire(*e.Source, e.Genre, e.Numero);
+    EXPECT_EQ(e.Source->Lectures - avant, e.Lectures) << e.Quoi;
+  }
+  s.Etat = 20;
+  EXPECT_EQ(lire(s, 0, 5).MaxHeuresParJour, 360);
+  EXPECT_EQ(lire(s, 3, 12).MaxHeuresMatin, 90);
+}
+
+// Resources read in turn through one set of slots keep their own settings: a round of
+// teachers, classes and parts of the same numbers asks no read once each was read in the
+// state, two resources of one slot answer each its own (read again as they take it in turn),
+// and a change of state reads every one again.
+TEST(ParametresContraintes, EachResourceKeepsItsSettingsInItsSlot) {
+  TFausseSourceContraintes s;
+  s.Etat = 1;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  for (std::uint32_t n = 1; n <= 40; ++n) {
+    s.Ajouter(0, n).MaxHeuresParJour = static_cast<std::int32_t>(n);
+    s.Ajouter(2, n).MaxHeuresMatin = static_cast<std::int32_t>(100 + n);
+    s.Ajouter(3, 200 + n, n);
+    ressources.insert(ressources.end(), {{0, n}, {2, n}, {3, 200 + n}});
+  }
+  // A teacher and a class in the slots of teacher 7 and class 3.
+  const std::uint32_t n = TParametresRessourcesGardes::NombreCases;
+  ASSERT_EQ(TParametresRessourcesGardes::Case(0, 7 + n), TParametresRessourcesGardes::Case(0, 7));
+  ASSERT_EQ(TParametresRessourcesGardes::Case(2, 3 + n), TParametresRessourcesGardes::Case(2, 3));
+  s.Ajouter(0, 7 + n).MaxHeuresParJour = 999;
+  s.Ajouter(2, 3 + n, 0).MaxHeuresMatin = 888;
+  TParametresRessourcesGardes g;
+  const auto tour = [&](const std::vector<std::pair<std::uint8_t, std::uint32_t>>& liste) {
+    const std::size_t avant = s.Lectures;
+    for (const auto& [genre, numero] : liste) {
+      TPCR kept, direct;
+      ParametresContraintesRessourceGardes(s, genre, numero, g, kept);
+      const std::size_t lectures = s.Lectures;
+      ParametresContraintesRessource(s, genre, numero, direct);
+      s.Lectures = lectures;
+      EXPECT_EQ(kept, direct) << int{genre} << " " << numero;
+    }
+    return s.Lectures - avant;
+  };
+  EXPECT_EQ(tour(ressources), 160u);  // a part reads its record and its class's
+  EXPECT_EQ(tour(ressources), 0u);
+  EXPECT_EQ(tour({{0, 7 + n}, {0, 7}, {2, 3 + n}, {2, 3}, {0, 7}}), 4u);  // the last one kept
+  s.Fiches[0][12].Valeurs.MaxHeuresParJour = 77;
+  ++s.Etat;
+  EXPECT_EQ(tour(ressources), 160u);
+  EXPECT_EQ(tour(ressources), 0u);
 }
 
 TEST(ParametresContraintes, EmptyBaseGivesEmptySummary) {

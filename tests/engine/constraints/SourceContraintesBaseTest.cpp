@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -178,6 +179,76 @@ TEST_F(SourceContraintesBase, LesReglagesDeChaqueGenreSontCeuxDeSaFiche) {
   ParametresContraintesRessourceCourante(Source(), GenreContrainteEnseignant, lu);
   EXPECT_EQ(lu, enseignant);
   EXPECT_EQ(Source().NumeroCourant(7), 0u);
+}
+
+// The base's state for each genre's settings follows the tables they are read from: a read
+// leaves it, a change of the resource's record (for a class part, of its own record or of its
+// class's) moves it on, and the settings kept for the former state are read again then; a
+// change of another genre's table leaves it.
+TEST_F(SourceContraintesBase, LesReglagesGardesSontRelusQuandLeurTableChange) {
+  Ecole(Petite());
+  const std::uint32_t prof = ecole.Professeurs[1], classe = ecole.Classes[0], autreClasse = ecole.Classes[1];
+  const std::uint32_t partie = ecole.Parties[0];
+  ASSERT_EQ(TAccesPartiesDeClasse::GetClasse(base, partie), classe);
+  TypeClasse k = Classe(autreClasse);
+  k.MaxHeuresParJour = 7;
+  srcContraintesEcrire(TAccesClasses::Table(base), autreClasse, k);
+  const auto maxProfesseur = [&](std::uint32_t v) {
+    TypeProfesseur p = Professeur(prof);
+    p.MaxHeuresParJour = v;
+    srcContraintesEcrire(TAccesProfesseurs::Table(base), prof, p);
+  };
+  const auto maxClasse = [&](std::uint32_t v) {
+    TypeClasse c = Classe(classe);
+    c.MaxHeuresParJour = v;
+    srcContraintesEcrire(TAccesClasses::Table(base), classe, c);
+  };
+  const auto classeDePartie = [&](std::uint32_t c) {
+    TypePartieDeClasse m;
+    ASSERT_TRUE(TypeQo::LireArticle(TAccesPartiesDeClasse::Table(base)->Curseur(), partie, &m));
+    m.Classe = c;
+    srcContraintesEcrire(TAccesPartiesDeClasse::Table(base), partie, m);
+  };
+  const auto capaciteSalle = [&](std::uint32_t v) {
+    TypeSalle r;
+    ASSERT_TRUE(TAccesSalles::LireArticle(base, ecole.Salles[0], r));
+    r.NombreDOccurences = v;
+    srcContraintesEcrire(TAccesSalles::Table(base), ecole.Salles[0], r);
+  };
+  const struct {
+    const char* Nom;
+    std::uint8_t Genre;
+    std::uint32_t Numero;
+    std::function<void()> Changer;
+    bool Bouge;  // the genre's state moves on
+    std::int32_t MaxHeuresParJour;  // read after the change
+  } cas[] = {
+      {"teacher's record", GenreContrainteEnseignant, prof, [&] { maxProfesseur(6); }, true, 6},
+      {"a room for a teacher", GenreContrainteEnseignant, prof, [&] { capaciteSalle(2); }, false, 6},
+      {"class's record", GenreContrainteClasse, classe, [&] { maxClasse(5); }, true, 5},
+      {"a teacher for a class", GenreContrainteClasse, classe, [&] { maxProfesseur(4); }, false, 5},
+      {"the part's class's record", GenreContraintePartie, partie, [&] { maxClasse(3); }, true, 3},
+      {"the part's record: another class", GenreContraintePartie, partie, [&] { classeDePartie(autreClasse); },
+       true, 7},
+      {"a teacher for a part", GenreContraintePartie, partie, [&] { maxProfesseur(2); }, false, 7},
+  };
+  ISourceContraintes& source = Source();
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TParametresRessourceGardes gardes;
+    TypeParametresContraintesRessource lu, direct;
+    const std::uint64_t etat = source.EtatLecture(c.Genre);
+    EXPECT_NE(etat, 0u);
+    ParametresContraintesRessourceGardes(source, c.Genre, c.Numero, gardes, lu);
+    EXPECT_EQ(source.EtatLecture(c.Genre), etat);
+    c.Changer();
+    EXPECT_EQ(source.EtatLecture(c.Genre) != etat, c.Bouge);
+    ParametresContraintesRessourceGardes(source, c.Genre, c.Numero, gardes, lu);
+    ParametresContraintesRessource(source, c.Genre, c.Numero, direct);
+    EXPECT_EQ(lu, direct);
+    EXPECT_EQ(lu.MaxHeuresParJour, c.MaxHeuresParJour);
+  }
+  EXPECT_EQ(source.EtatLecture(7), 0u);
 }
 
 // The summary of the softenable constraints over the base: the school's daily maximum of
