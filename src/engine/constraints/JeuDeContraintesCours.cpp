@@ -580,8 +580,10 @@ std::uint32_t TJeuDeContraintesCours::OccurrencesDansCours(const TCoursMoteur& c
   for (std::uint32_t r : Source.RelationsDuCours(c.Numero)) {
     TRelationMoteur rel;
     if (!Source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0) continue;
+    // The kinds looked at first: a pair of kinds that never shares a timetable is not asked.
     if ((rel.Genre == genre && rel.Ressource == numero) ||
-        (avecLiees && RessourcesLiees(Source, rel.Genre, rel.Ressource, genre, numero))) {
+        (avecLiees && GenresLiables(rel.Genre, genre) &&
+         RessourcesLiees(Source, rel.Genre, rel.Ressource, genre, numero))) {
       comptes.Ajouter(rel.Domaine);
       ++nombre;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/OutilsEcole.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
@@ -756,4 +758,42 @@ TEST(JeuDeContraintesCours, ComptesSemainesDonnentLePlusDEnsemblesSurUneSemaine)
     for (const TMotSemaines d : domaines) comptes.Ajouter(d);
     ASSERT_EQ(comptes.Maximum(), parSemaine(semaines, domaines)) << essai;
   }
+}
+
+// The kinds looked at before RessourcesLiees: over a school holding every link it answers (a
+// group with a class and with a part, a class with its parts, two linked parts, rooms in a room
+// group and the group itself), every pair of resources it links is of kinds said liable, and
+// each pair of kinds said liable has a pair linked here.
+TEST(JeuDeContraintesCours, GenresLiablesCouvrentLesRessourcesLiees) {
+  TEcole e;
+  (void)e.AjouterRessource(GenreMoteurProfesseur);
+  (void)e.AjouterRessource(GenreMoteurProfesseur);
+  const std::uint32_t classe = e.AjouterRessource(GenreMoteurClasse);
+  (void)e.AjouterRessource(GenreMoteurClasse);
+  const std::uint32_t p1 = e.AjouterPartie(classe), p2 = e.AjouterPartie(classe);
+  e.LierParties(p2, p1);
+  const std::uint32_t groupe = e.AjouterRessource(GenreMoteurGroupe);
+  (void)e.AjouterRessource(GenreMoteurGroupe);
+  e.AjouterComposante(groupe, GenreMoteurClasse, classe);
+  e.AjouterComposante(groupe, GenreMoteurPartie, p2);
+  const std::uint32_t s1 = e.AjouterRessource(GenreMoteurSalle), s2 = e.AjouterRessource(GenreMoteurSalle),
+                      sg = e.AjouterRessource(GenreMoteurSalle);
+  (void)e.AjouterRessource(GenreMoteurSalle);
+  e.MettreDansGroupe(s1, sg);
+  e.MettreDansGroupe(s2, sg);
+  std::vector<TGenreNumeroMoteur> toutes;
+  for (std::uint8_t g = 0; g < NombreGenresMoteur; ++g)
+    for (const std::uint32_t n : e.RessourcesDuGenre(g)) toutes.push_back({g, n});
+  std::set<std::pair<std::uint8_t, std::uint8_t>> vues;
+  for (const TGenreNumeroMoteur& a : toutes)
+    for (const TGenreNumeroMoteur& b : toutes) {
+      if (a == b || !RessourcesLiees(e, a.Genre, a.Numero, b.Genre, b.Numero)) continue;
+      EXPECT_TRUE(GenresLiables(a.Genre, b.Genre)) << int{a.Genre} << " " << a.Numero << " " << int{b.Genre} << " "
+                                                   << b.Numero;
+      vues.insert({a.Genre, b.Genre});
+    }
+  for (std::uint8_t a = 0; a < NombreGenresMoteur; ++a)
+    for (std::uint8_t b = 0; b < NombreGenresMoteur; ++b)
+      if (GenresLiables(a, b)) EXPECT_TRUE(vues.contains({a, b})) << int{a} << " " << int{b};
+  EXPECT_TRUE(GenresLiables(NombreGenresMoteur, GenreMoteurProfesseur));
 }
