@@ -573,23 +573,22 @@ std::uint32_t TJeuDeContraintesCours::OccurrencesDansCours(const TCoursMoteur& c
                                                            bool avecLiees) {
   semaines &= MotAnnee;
   if (semaines == 0) return 0;
-  // The relations that count, read once: each week then counts those holding it.
-  DomainesOccurrences.clear();
+  // The relations that count, read once, each counted on its weeks: the answer is the most
+  // relations holding one week.
+  TComptesSemaines comptes(semaines);
+  std::uint32_t nombre = 0;
   for (std::uint32_t r : Source.RelationsDuCours(c.Numero)) {
     TRelationMoteur rel;
     if (!Source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0) continue;
+    // The kinds looked at first: a pair of kinds that never shares a timetable is not asked.
     if ((rel.Genre == genre && rel.Ressource == numero) ||
-        (avecLiees && RessourcesLiees(Source, rel.Genre, rel.Ressource, genre, numero)))
-      DomainesOccurrences.push_back(rel.Domaine);
+        (avecLiees && GenresLiables(rel.Genre, genre) &&
+         RessourcesLiees(Source, rel.Genre, rel.Ressource, genre, numero))) {
+      comptes.Ajouter(rel.Domaine);
+      ++nombre;
+    }
   }
-  if (DomainesOccurrences.size() <= 1) return static_cast<std::uint32_t>(DomainesOccurrences.size());
-  std::uint32_t plus = 0;
-  PourChaqueSemaine(semaines, [&](std::int32_t s) {
-    std::uint32_t n = 0;
-    for (const TMotSemaines d : DomainesOccurrences) n += MotContient(d, s) ? 1 : 0;
-    plus = std::max(plus, n);
-  });
-  return plus;
+  return nombre <= 1 ? nombre : comptes.Maximum();
 }
 
 void TJeuDeContraintesCours::AjusterRemplacement(std::uint8_t genre, std::uint32_t numero) {

@@ -42,6 +42,52 @@ struct TEnregistrementViolation {
   bool operator==(const TEnregistrementViolation&) const = default;
 };
 
+// The most sets holding one week of a set of weeks: each set added is counted in binary per
+// week (bit k of every week's count in word k), and the greatest count over the weeks asked is
+// then found digit by digit from the highest, keeping the weeks that hold each digit met.
+class TComptesSemaines {
+ public:
+  explicit TComptesSemaines(TMotSemaines semaines) : Semaines(semaines) {}
+  void Ajouter(TMotSemaines domaine) {
+    TMotSemaines retenue = domaine;
+    for (std::size_t k = 0; retenue != 0; ++k) {
+      if (k == Niveaux) Chiffres[Niveaux++] = 0;
+      const TMotSemaines suite = Chiffres[k] & retenue;
+      Chiffres[k] ^= retenue;
+      retenue = suite;
+    }
+  }
+  std::uint32_t Maximum() const {
+    TMotSemaines semaines = Semaines;
+    std::uint32_t plus = 0;
+    for (std::size_t k = Niveaux; k-- > 0;)
+      if ((semaines & Chiffres[k]) != 0) {
+        semaines &= Chiffres[k];
+        plus |= std::uint32_t{1} << k;
+      }
+    return plus;
+  }
+
+ private:
+  TMotSemaines Semaines;
+  std::size_t Niveaux = 0;
+  std::array<TMotSemaines, 32> Chiffres;
+};
+
+// Whether two resources of these kinds can share a timetable, one not being the other:
+// RessourcesLiees answers false for any other pair of kinds (a kind beyond the engine's is
+// left to it).
+inline constexpr bool GenresLiables(std::uint8_t a, std::uint8_t b) {
+  constexpr std::array<std::uint8_t, NombreGenresMoteur> liables{
+      0,                                                  // teacher
+      1U << GenreMoteurClasse | 1U << GenreMoteurPartie,  // group
+      1U << GenreMoteurGroupe | 1U << GenreMoteurPartie,  // class
+      1U << GenreMoteurGroupe | 1U << GenreMoteurClasse | 1U << GenreMoteurPartie,  // part
+      1U << GenreMoteurSalle,                                                      // room
+  };
+  return a >= NombreGenresMoteur || b >= NombreGenresMoteur || ((liables[a] >> b) & 1U) != 0;
+}
+
 class TViolable {
  public:
   TViolable(std::uint8_t diagnosticPrincipal, TContrainte* contrainte)
@@ -214,8 +260,6 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::uint32_t ClasseSauvee = 0;
   bool Groupe0Seul = false;
   std::vector<std::uint32_t> ListeTravail;
-  // The weeks of the relations OccurrencesDansCours counts (scratch).
-  std::vector<TMotSemaines> DomainesOccurrences;
   std::vector<std::uint32_t> ListeEvaluation;
   std::vector<std::uint32_t> Genants;
   // The gathering's hindering courses met out of relation order: (relation, position) keys and

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/OutilsEcole.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/MasqueCours.h"
@@ -697,4 +699,101 @@ TEST(JeuDeContraintesCours, ReglesIndirectesVoientLesGenantsLusCommeLusALaSource
       EXPECT_TRUE(vu[i] == attendu[i]) << k.Semaines << " call " << i << " rule " << attendu[i].Regle;
   }
   c.SemainesPotentielles = false;
+}
+
+// The most sets holding one of the weeks asked, against a count week by week: counts carried
+// over several binary digits, a greatest count on one week and a greater sum of digits on
+// another, sets meeting only outside the weeks asked, and many sets on one week.
+TEST(JeuDeContraintesCours, ComptesSemainesDonnentLePlusDEnsemblesSurUneSemaine) {
+  const auto semaine = [](std::int32_t s) { return TMotSemaines{1} << s; };
+  const auto parSemaine = [](TMotSemaines semaines, const std::vector<TMotSemaines>& domaines) {
+    std::uint32_t plus = 0;
+    PourChaqueSemaine(semaines, [&](std::int32_t s) {
+      std::uint32_t n = 0;
+      for (const TMotSemaines d : domaines) n += MotContient(d, s) ? 1 : 0;
+      plus = std::max(plus, n);
+    });
+    return plus;
+  };
+  struct {
+    TMotSemaines Semaines;
+    std::vector<TMotSemaines> Domaines;
+    std::uint32_t Attendu;
+  } cas[] = {
+      {MotAnnee, {}, 0},
+      {MotAnnee, {MotAnnee, MotAnnee, MotAnnee}, 3},
+      // Weeks 1 and 2 asked, the two sets meeting on week 3 only.
+      {semaine(1) | semaine(2), {semaine(1) | semaine(3), semaine(2) | semaine(3)}, 1},
+      // 4 (100) on week 5, 3 (011) on week 6: the digits of two weeks never mixed.
+      {semaine(5) | semaine(6),
+       {semaine(6), semaine(5) | semaine(6), semaine(5), semaine(5) | semaine(6), semaine(5)},
+       4},
+      {MotAnnee, {semaine(1), semaine(1), semaine(2), semaine(2), semaine(2)}, 3},
+      {semainesDe(10, 20), {semainesDe(1, 12), semainesDe(12, 30), semainesDe(20, 52), semainesDe(12, 12)}, 3},
+  };
+  for (const auto& k : cas) {
+    TComptesSemaines comptes(k.Semaines);
+    for (const TMotSemaines d : k.Domaines) comptes.Ajouter(d);
+    EXPECT_EQ(comptes.Maximum(), k.Attendu) << k.Semaines;
+    EXPECT_EQ(parSemaine(k.Semaines, k.Domaines), k.Attendu) << k.Semaines;
+  }
+  // 70 sets on week 52 and 69 on week 1, then sets drawn at random, each against the plain count.
+  std::vector<TMotSemaines> domaines(70, semaine(52));
+  domaines.insert(domaines.end(), 69, semaine(1));
+  TComptesSemaines nombreux(MotAnnee);
+  for (const TMotSemaines d : domaines) nombreux.Ajouter(d);
+  EXPECT_EQ(nombreux.Maximum(), 70u);
+  std::uint64_t x = 88172645463325252ull;
+  const auto tirer = [&] {
+    x ^= x << 13;
+    x ^= x >> 7;
+    x ^= x << 17;
+    return x;
+  };
+  for (int essai = 0; essai < 300; ++essai) {
+    const TMotSemaines semaines = tirer() & tirer() & MotAnnee;
+    domaines.assign(tirer() % 12, 0);
+    for (TMotSemaines& d : domaines) d = tirer() & (tirer() | tirer()) & MotAnnee;
+    TComptesSemaines comptes(semaines);
+    for (const TMotSemaines d : domaines) comptes.Ajouter(d);
+    ASSERT_EQ(comptes.Maximum(), parSemaine(semaines, domaines)) << essai;
+  }
+}
+
+// The kinds looked at before RessourcesLiees: over a school holding every link it answers (a
+// group with a class and with a part, a class with its parts, two linked parts, rooms in a room
+// group and the group itself), every pair of resources it links is of kinds said liable, and
+// each pair of kinds said liable has a pair linked here.
+TEST(JeuDeContraintesCours, GenresLiablesCouvrentLesRessourcesLiees) {
+  TEcole e;
+  (void)e.AjouterRessource(GenreMoteurProfesseur);
+  (void)e.AjouterRessource(GenreMoteurProfesseur);
+  const std::uint32_t classe = e.AjouterRessource(GenreMoteurClasse);
+  (void)e.AjouterRessource(GenreMoteurClasse);
+  const std::uint32_t p1 = e.AjouterPartie(classe), p2 = e.AjouterPartie(classe);
+  e.LierParties(p2, p1);
+  const std::uint32_t groupe = e.AjouterRessource(GenreMoteurGroupe);
+  (void)e.AjouterRessource(GenreMoteurGroupe);
+  e.AjouterComposante(groupe, GenreMoteurClasse, classe);
+  e.AjouterComposante(groupe, GenreMoteurPartie, p2);
+  const std::uint32_t s1 = e.AjouterRessource(GenreMoteurSalle), s2 = e.AjouterRessource(GenreMoteurSalle),
+                      sg = e.AjouterRessource(GenreMoteurSalle);
+  (void)e.AjouterRessource(GenreMoteurSalle);
+  e.MettreDansGroupe(s1, sg);
+  e.MettreDansGroupe(s2, sg);
+  std::vector<TGenreNumeroMoteur> toutes;
+  for (std::uint8_t g = 0; g < NombreGenresMoteur; ++g)
+    for (const std::uint32_t n : e.RessourcesDuGenre(g)) toutes.push_back({g, n});
+  std::set<std::pair<std::uint8_t, std::uint8_t>> vues;
+  for (const TGenreNumeroMoteur& a : toutes)
+    for (const TGenreNumeroMoteur& b : toutes) {
+      if (a == b || !RessourcesLiees(e, a.Genre, a.Numero, b.Genre, b.Numero)) continue;
+      EXPECT_TRUE(GenresLiables(a.Genre, b.Genre)) << int{a.Genre} << " " << a.Numero << " " << int{b.Genre} << " "
+                                                   << b.Numero;
+      vues.insert({a.Genre, b.Genre});
+    }
+  for (std::uint8_t a = 0; a < NombreGenresMoteur; ++a)
+    for (std::uint8_t b = 0; b < NombreGenresMoteur; ++b)
+      if (GenresLiables(a, b)) EXPECT_TRUE(vues.contains({a, b})) << int{a} << " " << int{b};
+  EXPECT_TRUE(GenresLiables(NombreGenresMoteur, GenreMoteurProfesseur));
 }
