@@ -1,10 +1,12 @@
 #include "engine/constraints/OccupationRessources.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/services/Qo.h"
 #include "engine/constraints/MasqueCours.h"
+#include "engine/constraints/ParcoursCousins.h"
 #include "engine/constraints/ZoKAnnuel.h"
 #include "model/timetable/EmploiDuTemps.h"
 
@@ -28,48 +30,12 @@ std::uint8_t cousinsLiens(std::uint8_t genre, bool avecGroupeDeSalles) {
   return LiensMembres | LiensClasse;
 }
 
-// The relations of one resource on the weeks whose course has a status of the set; the
-// weeks handed are those outside the starting course joined with the relation's weeks asked.
-// The relations come with their readings (kept by a source of a base while its relations are
-// unchanged, else read into a buffer of this walk's own, a callback's walk having its own);
-// of a relation's course, only its number and status are read, and the cousin carries the
-// record where the source found it, for a callback that reads it not to look it up again.
-// Where the source says where its statuses lie, each is read there by this walk, as the
-// source's status reading would (the table taken from its cell at each course), without a
-// call to the source for each relation.
+// One resource's walk (ParcoursCousins.h) with the callback through a pointer.
 bool cousinsDeRessource(ISourceCours& source, std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
                         TMotSemaines horsCours, std::uint8_t statuts, TRappelCousin rappel, void* donnees) {
-  std::vector<ISourceCours::TRelationLue> tampon;
-  const ISourceCours::TStatutsEnPlace enPlace = source.StatutsEnPlace();
-  for (const ISourceCours::TRelationLue& lue : source.RelationsLuesDeRessource(genre, numero, tampon)) {
-    const TRelationMoteur& rel = lue.Relation;
-    if (!lue.Lue || (rel.Domaine & semaines) == 0) continue;
-    std::uint32_t cours = rel.Cours;
-    std::uint8_t statut;
-    const void* article;
-    const void* table;
-    if (enPlace.Cellule != nullptr) {
-      table = *enPlace.Cellule;
-      article = table != nullptr && rel.Cours != 0 ? TypeQo::ArticleEnPlace(table, rel.Cours) : nullptr;
-      if (article == nullptr) continue;
-      statut = static_cast<const std::uint8_t*>(article)[enPlace.DecalageStatut];
-    } else {
-      ISourceCours::TStatutCoursLu c;
-      if (!source.LireStatutCours(rel.Cours, c)) continue;
-      cours = c.Numero;
-      statut = c.StatutCours;
-      article = c.Article;
-      table = c.Table;
-    }
-    if (statut > 7 || (statuts >> statut & 1) == 0) continue;
-    const TCousin cousin{genre, numero, lue.Numero, cours, horsCours | (semaines & rel.Domaine), article, table};
-    if (rappel(donnees, cousin)) return true;
-  }
-  return false;
+  const auto f = [rappel, donnees](const TCousin& c) { return rappel(donnees, c); };
+  return ParcourirCousinsDeRessourceEnLigne(source, genre, numero, semaines, horsCours, statuts, f);
 }
-
-constexpr std::uint8_t cousinsGenresParcourus[] = {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurPartie,
-                                                   GenreMoteurSalle};
 }  // namespace
 
 bool ParcourirCoursCousins(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource, std::uint8_t statuts,
@@ -85,7 +51,7 @@ bool ParcourirCoursCousins(ISourceCours& source, std::uint8_t genre, std::uint32
                              liees.Ajouter(r.Genre, r.Numero);
                              return false;
                            });
-  for (std::uint8_t g : cousinsGenresParcourus)
+  for (std::uint8_t g : CousinsGenresParcourus)
     for (std::uint32_t n : liees.Ensembles[g])
       if (cousinsDeRessource(source, g, n, semaines, horsCours, statuts, rappel, donnees)) return true;
   return false;
@@ -133,37 +99,41 @@ void OccupationsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines 
 bool ParcourirCoursCousinsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, std::uint8_t statuts,
                                   bool avecGroupeDeSalles, TRappelCousin rappel, void* donnees,
                                   const TOccupationsCousins* occupations) {
-  // The occupations walked, in the thread's spare buffer while this walk holds it (a walk
-  // started from a callback finds it taken and uses its own).
-  thread_local TOccupationsCousins reserve;
-  thread_local bool reservePrise = false;
-  TOccupationsCousins propres;
-  bool reserveTenue = false;
+  std::optional<TOccupationsEnReserve> reserve;
   if (occupations == nullptr) {
-    reserveTenue = !reservePrise;
-    if (reserveTenue) {
-      reservePrise = true;
-      propres.swap(reserve);
-    }
-    OccupationsDuCours(source, cours, semaines, avecGroupeDeSalles, propres);
-    occupations = &propres;
+    reserve.emplace();
+    OccupationsDuCours(source, cours, semaines, avecGroupeDeSalles, reserve->Occupations());
+    occupations = &reserve->Occupations();
   }
-  struct TRendreReserve {
-    bool Tenue;
-    TOccupationsCousins& Propres;
-    ~TRendreReserve() {
-      if (!Tenue) return;
-      Propres.swap(reserve);
-      reservePrise = false;
-    }
-  } rendre{reserveTenue, propres};
-  TCoursMoteur c;
-  source.LireCours(cours, c);
-  const TMotSemaines horsCours = semaines & ~c.DomainePotentiel;
-  for (std::uint8_t g : cousinsGenresParcourus)
-    for (const auto& [n, o] : (*occupations)[g])
-      if (cousinsDeRessource(source, g, n, o.Semaines, horsCours, statuts, rappel, donnees)) return true;
-  return false;
+  return ParcourirCousinsDesOccupations(source, cours, semaines, *occupations, statuts,
+                                        [rappel, donnees](const TCousin& cousin) { return rappel(donnees, cousin); });
+}
+
+namespace {
+// The thread's spare occupations, and whether a walk holds them.
+struct TReserveOccupations {
+  TOccupationsCousins Occupations;
+  bool Prise = false;
+};
+TReserveOccupations& reserveOccupations() {
+  thread_local TReserveOccupations reserve;
+  return reserve;
+}
+}  // namespace
+
+TOccupationsEnReserve::TOccupationsEnReserve() {
+  TReserveOccupations& reserve = reserveOccupations();
+  if (reserve.Prise) return;
+  reserve.Prise = true;
+  Tenue = true;
+  Propres.swap(reserve.Occupations);
+}
+
+TOccupationsEnReserve::~TOccupationsEnReserve() {
+  if (!Tenue) return;
+  TReserveOccupations& reserve = reserveOccupations();
+  Propres.swap(reserve.Occupations);
+  reserve.Prise = false;
 }
 
 namespace {

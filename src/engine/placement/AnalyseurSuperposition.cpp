@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/constraints/OccupationRessources.h"
+#include "engine/constraints/ParcoursCousins.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/PrimitivesPlacement.h"
 #include "model/courses/Cours.h"
@@ -145,11 +146,12 @@ void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t p
       Groupes.push_back({g, n, {}});
     }
   }
-  TOccupationsCousins propres;
-  if (propresDuPere) OccupationsDuCours(Source, cours, semaines, !Groupes.empty(), propres, true);
-  const bool arrete = ParcourirCousinsDuCours(
-      Source, cours, semaines, Options, !Groupes.empty(), [this](const TCousin& cousin) { return NoterCollision(cousin); },
-      propresDuPere ? &propres : nullptr);
+  // The cousins of the course's resources (a father's own ones only), walked with the noting
+  // in line.
+  TOccupationsEnReserve occupations;
+  OccupationsDuCours(Source, cours, semaines, !Groupes.empty(), occupations.Occupations(), propresDuPere);
+  const bool arrete = ParcourirCousinsDesOccupations(Source, cours, semaines, occupations.Occupations(), Options,
+                                                     [this](const TCousin& cousin) { return NoterCollision(cousin); });
   if (arrete) return;
   for (std::size_t g = 0; g < Groupes.size(); ++g) {
     Resultat |= VerifierGroupe(g);
@@ -236,7 +238,8 @@ TypeGenes TAnalyseurSuperposition::VerifierGroupe(std::size_t indice) {
   return reponse;
 }
 
-bool TAnalyseurSuperposition::NoterCollision(const TCousin& cousin) {
+// Built into the walk of the cousins (AnalyserCours), its one caller.
+[[gnu::always_inline]] inline bool TAnalyseurSuperposition::NoterCollision(const TCousin& cousin) {
   if (cousin.Cours == CoursIgnore) return false;
   // The record the walk found where the analyser's course table holds it, else looked up (no
   // table on either side: no record either way).

@@ -4,6 +4,7 @@
 // the course's whole reading, and the collision analyses over them give the same answers.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -15,6 +16,7 @@
 #include "engine/OutilsMoteurSurBase.h"
 #include "engine/OutilsSourceRelais.h"
 #include "engine/constraints/OccupationRessources.h"
+#include "engine/constraints/ParcoursCousins.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/placement/AnalyseurSuperposition.h"
 #include "engine/search/PiloteCalcul.h"
@@ -142,6 +144,69 @@ TEST_F(CousinsStatutsSourceBase, LesCousinsSontCeuxDesStatutsLusDuCoursEntier) {
       {StatutsParSemaine, SC_Permanence}};
   EXPECT_EQ(statutsVus, attendus);
   EXPECT_GT(vus, 1000u);
+}
+
+// The walk over a course's occupations with its callback in line, as the collision analysis
+// makes it (the occupations in the thread's spare set, a father's own ones for a father, the
+// weeks asked outside the course's potential weeks): for every course, both status sets,
+// without and with the room groups, on the whole year and on two weeks, the cousins of the
+// course's walk over the same occupations, in the same order with the same fields; stopped at
+// each cousin in turn, it says so and has handed the cousins up to that one alone. A holder of
+// the spare set made while another lives walks its own set to the same cousins.
+TEST_F(CousinsStatutsSourceBase, LaMarcheEnLigneDesOccupationsEstCelleDuCours) {
+  const auto vu = [](std::vector<TCousinVu>& liste) {
+    return [&liste](const TCousin& c) {
+      liste.emplace_back(c.Genre, c.Ressource, c.Relation, c.Cours, c.Semaines, c.Article, c.TableArticle);
+      return false;
+    };
+  };
+  std::size_t vus = 0, arrets = 0;
+  for (const std::uint8_t statuts : {StatutsEnseignement, StatutsParSemaine})
+    for (const bool groupes : {false, true})
+      for (const TMotSemaines semaines : {MotAnnee, MotSemaine(3) | MotSemaine(30)})
+        for (const std::uint32_t cours : ecole.Cours) {
+          TCoursMoteur c;
+          source->LireCours(cours, c);
+          for (const bool propres : {false, c.Parente == ParentePere}) {
+            const std::string ou = "statuses " + std::to_string(statuts) + (groupes ? ", room groups" : "") +
+                                   ", weeks " + std::to_string(semaines) + ", course " + std::to_string(cours) +
+                                   (propres ? ", own resources" : "");
+            TOccupationsCousins donnees;
+            OccupationsDuCours(*source, cours, semaines, groupes, donnees, propres);
+            std::vector<TCousinVu> attendu, enLigne, imbrique;
+            EXPECT_FALSE(ParcourirCousinsDuCours(*source, cours, semaines, statuts, groupes, vu(attendu),
+                                                 propres ? &donnees : nullptr))
+                << ou;
+            TOccupationsEnReserve occupations;
+            OccupationsDuCours(*source, cours, semaines, groupes, occupations.Occupations(), propres);
+            EXPECT_FALSE(ParcourirCousinsDesOccupations(*source, cours, semaines, occupations.Occupations(), statuts,
+                                                        vu(enLigne)))
+                << ou;
+            EXPECT_EQ(enLigne, attendu) << ou;
+            {
+              TOccupationsEnReserve autres;
+              OccupationsDuCours(*source, cours, semaines, groupes, autres.Occupations(), propres);
+              ParcourirCousinsDesOccupations(*source, cours, semaines, autres.Occupations(), statuts, vu(imbrique));
+              EXPECT_EQ(imbrique, attendu) << ou;
+            }
+            for (std::size_t k = 0; k < attendu.size(); ++k) {
+              std::vector<TCousinVu> avant;
+              const bool arrete = ParcourirCousinsDesOccupations(
+                  *source, cours, semaines, occupations.Occupations(), statuts, [&](const TCousin& x) {
+                    vu(avant)(x);
+                    return avant.size() == k + 1;
+                  });
+              EXPECT_TRUE(arrete) << ou << ", stopped at " << k;
+              const std::vector<TCousinVu> debut(attendu.begin(),
+                                                 attendu.begin() + static_cast<std::ptrdiff_t>(k + 1));
+              EXPECT_EQ(avant, debut) << ou << ", stopped at " << k;
+              ++arrets;
+            }
+            vus += attendu.size();
+          }
+        }
+  EXPECT_GT(vus, 1000u);
+  EXPECT_GT(arrets, 1000u);
 }
 
 // Every course analysed at each place where a course lies, on its own length and every week, with

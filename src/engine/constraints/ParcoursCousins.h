@@ -1,0 +1,89 @@
+#pragma once
+// The cousin walk with its callback built in: the walk of ParcourirCoursCousinsDuCours over the
+// occupations of a course, for a caller whose small callback is met at every cousin (the
+// collision analysis), so that the compiler puts it in line. The walk of the cousin search
+// (OccupationRessources.cpp) is this one with its callback through a pointer.
+#include <cstdint>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "engine/constraints/OccupationRessources.h"
+
+namespace brevanor {
+
+// The kinds walked, in order.
+inline constexpr std::uint8_t CousinsGenresParcourus[] = {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurPartie,
+                                                          GenreMoteurSalle};
+
+// The relations of one resource on the weeks whose course has a status of the set; the
+// weeks handed are those outside the starting course joined with the relation's weeks asked.
+// The relations come with their readings (kept by a source of a base while its relations are
+// unchanged, else read into a buffer of this walk's own, a callback's walk having its own);
+// of a relation's course, only its number and status are read, and the cousin carries the
+// record where the source found it, for a callback that reads it not to look it up again.
+// Where the source says where its statuses lie, each is read there by this walk, as the
+// source's status reading would (the table taken from its cell at each course), without a
+// call to the source for each relation. True when f stopped the walk.
+template <class F>
+bool ParcourirCousinsDeRessourceEnLigne(ISourceCours& source, std::uint8_t genre, std::uint32_t numero,
+                                        TMotSemaines semaines, TMotSemaines horsCours, std::uint8_t statuts, F& f) {
+  std::vector<ISourceCours::TRelationLue> tampon;
+  const ISourceCours::TStatutsEnPlace enPlace = source.StatutsEnPlace();
+  for (const ISourceCours::TRelationLue& lue : source.RelationsLuesDeRessource(genre, numero, tampon)) {
+    const TRelationMoteur& rel = lue.Relation;
+    if (!lue.Lue || (rel.Domaine & semaines) == 0) continue;
+    std::uint32_t cours = rel.Cours;
+    std::uint8_t statut;
+    const void* article;
+    const void* table;
+    if (enPlace.Cellule != nullptr) {
+      table = *enPlace.Cellule;
+      article = table != nullptr && rel.Cours != 0 ? TypeQo::ArticleEnPlace(table, rel.Cours) : nullptr;
+      if (article == nullptr) continue;
+      statut = static_cast<const std::uint8_t*>(article)[enPlace.DecalageStatut];
+    } else {
+      ISourceCours::TStatutCoursLu c;
+      if (!source.LireStatutCours(rel.Cours, c)) continue;
+      cours = c.Numero;
+      statut = c.StatutCours;
+      article = c.Article;
+      table = c.Table;
+    }
+    if (statut > 7 || (statuts >> statut & 1) == 0) continue;
+    const TCousin cousin{genre, numero, lue.Numero, cours, horsCours | (semaines & rel.Domaine), article, table};
+    if (f(cousin)) return true;
+  }
+  return false;
+}
+
+// The walk over the occupations of the course (OccupationsDuCours) on the weeks asked, the
+// weeks outside the course's potential weeks handed with each cousin: kinds 0, 2, 3, 4 in
+// order, each resource in ascending number on its own weeks; true when f stopped it.
+template <class F>
+bool ParcourirCousinsDesOccupations(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines,
+                                    const TOccupationsCousins& occupations, std::uint8_t statuts, F&& f) {
+  TCoursMoteur c;
+  source.LireCours(cours, c);
+  const TMotSemaines horsCours = semaines & ~c.DomainePotentiel;
+  for (std::uint8_t g : CousinsGenresParcourus)
+    for (const auto& [n, o] : occupations[g])
+      if (ParcourirCousinsDeRessourceEnLigne(source, g, n, o.Semaines, horsCours, statuts, f)) return true;
+  return false;
+}
+
+// The occupations of one walk, in the thread's spare set while this holder lives, if free (a
+// walk started meanwhile, from a callback, finds it taken and uses its own).
+class TOccupationsEnReserve {
+ public:
+  TOccupationsEnReserve();
+  ~TOccupationsEnReserve();
+  TOccupationsEnReserve(const TOccupationsEnReserve&) = delete;
+  TOccupationsEnReserve& operator=(const TOccupationsEnReserve&) = delete;
+  TOccupationsCousins& Occupations() { return Propres; }
+
+ private:
+  TOccupationsCousins Propres;
+  bool Tenue = false;
+};
+
+}  // namespace brevanor
