@@ -771,6 +771,17 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
                                          TMotSemaines semaines, const TMasqueCours* masque) {
   const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
   const bool unique = (ctx.Indicateurs & PlaceUnique) != 0;
+  // The weights of the resource's kind, which no place changes: read once. When every one is 0
+  // and the bounds of a cost hold 0, every place costs 0 and adds nothing, and the rate of
+  // occupancy is never asked for: no day is made ready, and the day's key is forgotten as a
+  // change of the days forgets it.
+  std::array<std::int64_t, NombrePoidsPlacement> poids{};
+  PoidsDuGenre(poids);
+  if (std::ranges::all_of(poids, [](std::int64_t x) { return x == 0; }) && Etat.Compteurs.CoutPlaceMin <= 0 &&
+      Etat.Compteurs.CoutPlaceMax >= 0) {
+    Cle = {};
+    return;
+  }
   // The course does not change while its places are costed: read once.
   TCoursMoteur lu;
   Source.LireCours(ctx.Element, lu);
@@ -849,10 +860,8 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
     });
   }
   // The starts of a day costed at one same week are costed from one making ready of the day,
-  // with the weights of the resource's kind, which no day changes: read once.
+  // with the weights of the resource's kind read above.
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
-  std::array<std::int64_t, NombrePoidsPlacement> poids{};
-  if (!SemainesCoutees.empty()) PoidsDuGenre(poids);
   for (std::size_t r = 0; r < SemainesCoutees.size(); ++r) {
     // Every week of a set holds the course's steps of its first week (all of its duration
     // without a mask).
