@@ -782,6 +782,15 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
     Cle = {};
     return;
   }
+  // When the weight of the empty days is the only one not 0 (the bounds holding 0), a start costs
+  // what the course changes in the day's count of empty days alone: nothing on a day that holds a
+  // lesson (read from its word: a day of 64 steps or fewer). Such a day is not made ready, and the
+  // day's key is forgotten once one is passed over.
+  const bool seulsJoursVides =
+      poids[5] != 0 && Etat.Compteurs.CoutPlaceMin <= 0 && Etat.Compteurs.CoutPlaceMax >= 0 &&
+      std::ranges::all_of(std::span(poids).first(5), [](std::int64_t x) { return x == 0; }) &&
+      std::ranges::all_of(std::span(poids).subspan(6), [](std::int64_t x) { return x == 0; });
+  bool joursPasses = false;
   // The course does not change while its places are costed: read once.
   TCoursMoteur lu;
   Source.LireCours(ctx.Element, lu);
@@ -888,8 +897,12 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
         const std::int32_t w =
             std::countr_zero(ensemble & ~valeurs.SemainesInterdites(debutJour + std::countr_zero(libresJour)));
         // Outside weeks 1 to 52 the making ready gives no cost (and no compared week is read).
-        if (w < 1 || w > 52 ||
-            !PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
+        if (w < 1 || w > 52 || jour > 6) continue;
+        if (seulsJoursVides && evalPremierMot(Jour(w, jour).Occupees) != 0) {
+          joursPasses = true;
+          continue;
+        }
+        if (!PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
                                   pasCoutes, &poids))
           continue;
         RetenirCoutsJour();
@@ -930,6 +943,7 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
                               CoutPlaceDuree(ctx.Element, duree, w, masque, p, comparees[static_cast<std::size_t>(w)]));
   });
   SemainesCoutees.clear();
+  if (joursPasses) Cle = {};
 }
 
 TMotSemaines TEvaluationRessource::SemainesAPartenaire() {

@@ -627,9 +627,11 @@ TEST(EvaluationRessource, JoursRefusesEtCoutsNulsCommeCoutesUnAUn) {
 
 // A resource whose kind's weights are all 0 (a class's empty half-days weigh 3 whatever is
 // given) costs every place 0 while the bounds of a cost hold 0, and a cost bounded above 0 or
-// below it gives its bound; each weight alone that its kind reads costs some places. One evaluation kept through every case in turn (the cases with no cost
-// between those with costs) gives every free place and week the cost of that place asked alone
-// of an evaluation made anew, and leaves every refused place as it was.
+// below it gives its bound; with the empty days' weight alone, a day with a lesson costs nothing
+// and an empty one does; each weight alone that its kind reads costs some places. The lessons lie
+// on days 0 and 1 (on day 1 on weeks 1 to 4 only), with wishes on days 0 and 3. One evaluation
+// kept through every case in turn gives every free place and week the cost of that place asked
+// alone of an evaluation made anew, and leaves every refused place as it was.
 TEST(EvaluationRessource, PoidsNulsEtBornesDesCoutsCommeCoutesUnAUn) {
   struct TCas {
     int Poids = 0;  // the one weight given (its value from the fixture), none at 0
@@ -652,6 +654,7 @@ TEST(EvaluationRessource, PoidsNulsEtBornesDesCoutsCommeCoutesUnAUn) {
       e.AjouterCours(12, 12, MotSemaine(1) | MotSemaine(3), 1);
       e.AjouterCours(15, 16, MotSemaine(2) | MotSemaine(4), 1);
       e.AjouterIndisponibiliteSouple(27, 28, MotSemaine(2));
+      e.AjouterVoeu(5, 6, MotAnnee);
       e.AjouterVoeu(31, 33, MotAnnee);
     };
     TEvaluationRessource gardee(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, genre, MotAnnee);
