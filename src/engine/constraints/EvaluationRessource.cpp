@@ -771,6 +771,26 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
                                          TMotSemaines semaines, const TMasqueCours* masque) {
   const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
   const bool unique = (ctx.Indicateurs & PlaceUnique) != 0;
+  // The weights of the resource's kind, which no place changes: read once. When every one is 0
+  // and the bounds of a cost hold 0, every place costs 0 and adds nothing, and the rate of
+  // occupancy is never asked for: no day is made ready, and the day's key is forgotten as a
+  // change of the days forgets it.
+  std::array<std::int64_t, NombrePoidsPlacement> poids{};
+  PoidsDuGenre(poids);
+  if (std::ranges::all_of(poids, [](std::int64_t x) { return x == 0; }) && Etat.Compteurs.CoutPlaceMin <= 0 &&
+      Etat.Compteurs.CoutPlaceMax >= 0) {
+    Cle = {};
+    return;
+  }
+  // When the weight of the empty days is the only one not 0 (the bounds holding 0), a start costs
+  // what the course changes in the day's count of empty days alone: nothing on a day that holds a
+  // lesson (read from its word: a day of 64 steps or fewer). Such a day is not made ready, and the
+  // day's key is forgotten once one is passed over.
+  const bool seulsJoursVides =
+      poids[5] != 0 && Etat.Compteurs.CoutPlaceMin <= 0 && Etat.Compteurs.CoutPlaceMax >= 0 &&
+      std::ranges::all_of(std::span(poids).first(5), [](std::int64_t x) { return x == 0; }) &&
+      std::ranges::all_of(std::span(poids).subspan(6), [](std::int64_t x) { return x == 0; });
+  bool joursPasses = false;
   // The course does not change while its places are costed: read once.
   TCoursMoteur lu;
   Source.LireCours(ctx.Element, lu);
@@ -849,10 +869,8 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
     });
   }
   // The starts of a day costed at one same week are costed from one making ready of the day,
-  // with the weights of the resource's kind, which no day changes: read once.
+  // with the weights of the resource's kind read above.
   const std::uint32_t pj = Parametres.Dimensions.PlacesParJour;
-  std::array<std::int64_t, NombrePoidsPlacement> poids{};
-  if (!SemainesCoutees.empty()) PoidsDuGenre(poids);
   for (std::size_t r = 0; r < SemainesCoutees.size(); ++r) {
     // Every week of a set holds the course's steps of its first week (all of its duration
     // without a mask).
@@ -879,8 +897,12 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
         const std::int32_t w =
             std::countr_zero(ensemble & ~valeurs.SemainesInterdites(debutJour + std::countr_zero(libresJour)));
         // Outside weeks 1 to 52 the making ready gives no cost (and no compared week is read).
-        if (w < 1 || w > 52 ||
-            !PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
+        if (w < 1 || w > 52 || jour > 6) continue;
+        if (seulsJoursVides && evalPremierMot(Jour(w, jour).Occupees) != 0) {
+          joursPasses = true;
+          continue;
+        }
+        if (!PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
                                   pasCoutes, &poids))
           continue;
         RetenirCoutsJour();
@@ -921,6 +943,7 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
                               CoutPlaceDuree(ctx.Element, duree, w, masque, p, comparees[static_cast<std::size_t>(w)]));
   });
   SemainesCoutees.clear();
+  if (joursPasses) Cle = {};
 }
 
 TMotSemaines TEvaluationRessource::SemainesAPartenaire() {

@@ -625,6 +625,81 @@ TEST(EvaluationRessource, JoursRefusesEtCoutsNulsCommeCoutesUnAUn) {
   EXPECT_GT(finsDeJour, 100u);
 }
 
+// A resource whose kind's weights are all 0 (a class's empty half-days weigh 3 whatever is
+// given) costs every place 0 while the bounds of a cost hold 0, and a cost bounded above 0 or
+// below it gives its bound; with the empty days' weight alone, a day with a lesson costs nothing
+// and an empty one does; each weight alone that its kind reads costs some places. The lessons lie
+// on days 0 and 1 (on day 1 on weeks 1 to 4 only), with wishes on days 0 and 3. One evaluation
+// kept through every case in turn gives every free place and week the cost of that place asked
+// alone of an evaluation made anew, and leaves every refused place as it was.
+TEST(EvaluationRessource, PoidsNulsEtBornesDesCoutsCommeCoutesUnAUn) {
+  struct TCas {
+    int Poids = 0;  // the one weight given (its value from the fixture), none at 0
+    std::int32_t Min = -2147483647, Max = 2147483647;
+    bool Debug = false;
+  };
+  const std::vector<TCas> cas = {{0},         {1},      {0, 2},          {2},       {3}, {0, -2147483647, -3},
+                                 {4},         {5},      {0, 0, 0, true}, {6},       {9}, {10},
+                                 {0, 1, 1},   {0, -1, -1}};
+  PlacesFixture f(true);
+  const std::array<std::int32_t, NombrePoidsPlacement> donnes = f.Parametres.Regles.Poids;
+  const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces;
+  std::map<std::pair<int, std::size_t>, std::uint32_t> nonNuls;
+  for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurSalle}) {
+    const std::uint32_t ressource = f.Ecole.AjouterRessource(genre);
+    f.Regles.Minutes[{genre, ressource}] = 150;
+    const auto remplir = [&](TEvaluationRessource& e) {
+      e.Reinitialiser(genre, ressource);
+      e.AjouterCours(2, 3, MotAnnee, 1);
+      e.AjouterCours(12, 12, MotSemaine(1) | MotSemaine(3), 1);
+      e.AjouterCours(15, 16, MotSemaine(2) | MotSemaine(4), 1);
+      e.AjouterIndisponibiliteSouple(27, 28, MotSemaine(2));
+      e.AjouterVoeu(5, 6, MotAnnee);
+      e.AjouterVoeu(31, 33, MotAnnee);
+    };
+    TEvaluationRessource gardee(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, genre, MotAnnee);
+    for (std::size_t k = 0; k < cas.size(); ++k) {
+      f.Parametres.Regles.Poids = {};
+      if (cas[k].Poids != 0)
+        f.Parametres.Regles.Poids[static_cast<std::size_t>(cas[k].Poids)] = donnes[static_cast<std::size_t>(cas[k].Poids)];
+      f.Etat.Compteurs.CoutPlaceMin = cas[k].Min;
+      f.Etat.Compteurs.CoutPlaceMax = cas[k].Max;
+      f.Etat.OptionsDebug.Placement = cas[k].Debug;
+      for (const auto& [c, masqueDuCours] : f.Cours) {
+        TContexteContraintesCours ctx(f.Parametres, f.Ecole, f.Etat, &f.Services);
+        ctx.Element = c;
+        TValeursPlaces valeurs(f.Etat, f.Parametres.Dimensions);
+        for (const std::uint32_t p : {1u, 13u, 22u}) valeurs.InterdireUnePlace(5, p, 1, 0, true);
+        remplir(gardee);
+        gardee.EvaluerPlaces(valeurs, ctx, MotAnnee, masqueDuCours);
+        TEvaluationRessource neuve(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, genre, MotAnnee);
+        remplir(neuve);
+        for (std::int32_t w = 1; w <= 52; w += 3)
+          for (std::uint32_t p = 0; p < n; ++p) {
+            const bool libre = valeurs.EstLibre(w, p);
+            const std::int32_t attendu =
+                libre ? neuve.CoutPlace(c, w, masqueDuCours, p, neuve.SemaineComparee(w, MotAnnee, {})) : 0;
+            ASSERT_EQ(valeurs.Valeur(w, p), attendu)
+                << "kind " << int{genre} << " case " << k << " course " << c << " week " << w << " place " << p;
+            nonNuls[{genre, k}] += attendu != 0 ? 1 : 0;
+          }
+      }
+    }
+  }
+  const auto compte = [&](std::uint8_t genre, std::size_t k) { return nonNuls[std::pair<int, std::size_t>{genre, k}]; };
+  for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurSalle}) {
+    // A class's empty half-days weigh 3 whatever the weights given.
+    if (genre == GenreMoteurClasse)
+      EXPECT_GT(compte(genre, 0), 0u);
+    else
+      EXPECT_EQ(compte(genre, 0), 0u) << int{genre};
+    EXPECT_EQ(compte(genre, 8), 0u) << int{genre};
+    for (const std::size_t k : {1u, 2u, 5u, 6u, 11u, 12u, 13u}) EXPECT_GT(compte(genre, k), 0u) << int{genre} << " " << k;
+  }
+  EXPECT_GT(compte(GenreMoteurProfesseur, 3), 0u);
+  EXPECT_GT(compte(GenreMoteurClasse, 4), 0u);
+}
+
 // The starts of a day read four at a time, then one by one past the last group of four: a day
 // where one start alone is free, at each place of the day in turn, on every week or on the odd
 // weeks alone, the other days free, on days of 8 steps (two whole groups) and of 10 (two groups
