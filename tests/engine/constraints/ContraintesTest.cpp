@@ -8,6 +8,7 @@
 #include "engine/constraints/Contraintes.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/ReglesCours.h"
 #include "engine/constraints/ValeursIntermediaires.h"
 #include "engine/constraints/ValeursPlaces.h"
 
@@ -77,6 +78,56 @@ TEST(ContraintesJeu, FiltreDExclusionEtCausesIgnorees) {
   delete quinzaineOccupe;
   ASSERT_EQ(j.Jeu.Groupe(0).size(), 1u);
   EXPECT_EQ(j.Jeu.Groupe(0)[0].get(), vide);
+}
+
+// A rule's activity by its declaration: in a set, with a cause outside the ignored ones (an
+// empty cause set, or one holding a cause never ignored, always passes), and for groups 2 to 4
+// the evaluated resource's kind among the declared ones (any kind past the five is none).
+TEST(ContraintesJeu, ActiviteSelonDeclarationParCausesEtGenres) {
+  TJeuEssai j;
+  std::vector<std::unique_ptr<TContrainte>> v;
+  v.push_back(std::make_unique<TRegleComptee>(TypeDiagnostics::De({DiagOccupe}), nullptr));
+  TContrainte* maitre = v[0].get();
+  j.Jeu.AjouterGroupe(2, std::move(v));
+  TRegleComptee sansCause(TypeDiagnostics{}, maitre);
+  TRegleComptee quinzaine(TypeDiagnostics::De({DiagRepartitionQuinzaine}), maitre);
+  TRegleComptee quinzaineOccupe(TypeDiagnostics::De({DiagRepartitionQuinzaine, DiagOccupe}), maitre);
+  TRegleComptee horsJeu(TypeDiagnostics{}, nullptr);
+  const TypeDiagnostics aucun{}, ignoreQuinzaine = TypeDiagnostics::De({DiagRepartitionQuinzaine});
+  const TDeclarationRegle avant{1, {}, 0, GenresProfesseur}, professeur{2, {}, 0, GenresProfesseur},
+      classes{3, {}, 0, GenresClasses}, tous{4, {}, 0, GenresTous};
+  struct TCas {
+    TContrainte* Regle;
+    const TDeclarationRegle* Declaration;
+    TypeDiagnostics Ignores;
+    std::uint8_t Genre;
+    bool Active;
+  };
+  const TCas cas[] = {
+      {&horsJeu, &avant, aucun, GenreMoteurProfesseur, false},
+      {&horsJeu, &tous, aucun, GenreMoteurProfesseur, false},
+      {&sansCause, &avant, ignoreQuinzaine, GenreMoteurSalle, true},
+      {&sansCause, &professeur, ignoreQuinzaine, GenreMoteurProfesseur, true},
+      {&sansCause, &professeur, aucun, GenreMoteurSalle, false},
+      {&quinzaine, &avant, aucun, GenreMoteurSalle, true},
+      {&quinzaine, &avant, ignoreQuinzaine, GenreMoteurProfesseur, false},
+      {&quinzaine, &classes, aucun, GenreMoteurPartie, true},
+      {&quinzaine, &classes, ignoreQuinzaine, GenreMoteurPartie, false},
+      {&quinzaine, &classes, aucun, GenreMoteurGroupe, false},
+      {&quinzaineOccupe, &classes, ignoreQuinzaine, GenreMoteurClasse, true},
+      {&quinzaineOccupe, &tous, ignoreQuinzaine, 7, false},
+      {&quinzaineOccupe, &tous, aucun, 8, false},
+      {&quinzaineOccupe, &avant, aucun, 9, true},
+      {maitre, &tous, ignoreQuinzaine, GenreMoteurSalle, true},
+  };
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const TCas& c = cas[i];
+    j.Jeu.Contexte().DefinirDiagnosticsIgnores(c.Ignores);
+    j.Jeu.Contexte().GenreRessource = c.Genre;
+    EXPECT_EQ(ActiveSelonDeclaration(*c.Regle, *c.Declaration, MotAnnee), c.Active) << "case " << i;
+    // The declaration adds to the inherited test: never active where that one is not.
+    if (!c.Regle->TContrainte::EstActive(MotAnnee)) EXPECT_FALSE(c.Active) << "case " << i;
+  }
 }
 
 TEST(ContraintesJeu, GroupesIndirectsEtIntermediaires) {
