@@ -220,12 +220,15 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
     const TEnregistrementViolation initiale = violationInitiale(Violable, valeurs, semaines);
     const TContexteContraintesCours::TGenantLu* const debut = lus.data();
     const TContexteContraintesCours::TGenantLu* const fin = debut + lus.size();
-    for (const TContexteContraintesCours::TGenantLu* lu = debut; lu != fin; ++lu) {
+    // The entry's number in the list kept along with it, for the domain's look (in place of the
+    // entry's distance from the list's start, a division at each call).
+    std::size_t numero = 0;
+    for (const TContexteContraintesCours::TGenantLu* lu = debut; lu != fin; ++lu, ++numero) {
       if (!lu->RelationLue) continue;
       ctx.RelationGenante = lu->Relation;
       ctx.CoursGenant = lu->Cours;
       if (!lu->CoursLu) continue;
-      ctx.ChercherDomaineGenantLu(static_cast<std::size_t>(lu - debut));
+      ctx.ChercherDomaineGenantLu(numero);
       const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
       if (commun == 0) continue;
       poserViolable(Violable, initiale, valeurs);
