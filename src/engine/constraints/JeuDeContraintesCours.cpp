@@ -191,20 +191,25 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
   TContexteContraintesCours& ctx = *ContexteCours();
   ISourceCours& source = ctx.Source();
   const bool sansDomaines = ctx.Etat().OptionsDebug.SansDomainesGenants;
-  Violable.Initialiser(valeurs, semaines);
+  // The violation the rule's start, each call of the list read for the resource and its end
+  // start from, made once for the walk: the rule's main cause, the values' context and grid and
+  // the weeks stay the same along it (only the evaluation's steps set them, between walks).
+  const TEnregistrementViolation initiale = violationInitiale(Violable, valeurs, semaines);
+  poserViolable(Violable, initiale, valeurs);
   valeurs.DefinirSansFiltreDomaines(sansDomaines);
   Preparer(valeurs, semaines);
   struct TFin {
     TContrainteIndirecteCours& C;
     TValeursPlaces& V;
     TMotSemaines S;
+    const TEnregistrementViolation& Initiale;
     bool SansDomaines;
     ~TFin() {
-      C.Violable.Initialiser(V, S);
+      poserViolable(C.Violable, Initiale, V);
       V.DefinirSansFiltreDomaines(SansDomaines);
       C.Terminer(V, S);
     }
-  } fin{*this, valeurs, semaines, sansDomaines};
+  } fin{*this, valeurs, semaines, initiale, sansDomaines};
   const std::span<const TContexteContraintesCours::TGenantLu> lus = ctx.GenantsLusDe(genants);
   const bool verifier = !lus.empty() && ctx.Etat().OptionsDebug.VerifierGenantsLus;
   // A rule that writes nothing for any course in the way is not called for each: the course in
@@ -214,10 +219,7 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
     // The entries read for the list, in their own walk: the same steps in the same order as
     // below, without asking at each entry whether reads are checked or where the list comes
     // from, the entry, the end and the weeks held across the rule's calls, the violable set in
-    // line. The violation each call starts from is made once for the walk: the rule's main
-    // cause, the values' context and grid and the weeks stay the same along it (only the
-    // evaluation's steps set them, between walks).
-    const TEnregistrementViolation initiale = violationInitiale(Violable, valeurs, semaines);
+    // line from the walk's starting violation.
     const TContexteContraintesCours::TGenantLu* const debut = lus.data();
     const TContexteContraintesCours::TGenantLu* const fin = debut + lus.size();
     // The entry's number in the list kept along with it, for the domain's look (in place of the
