@@ -56,24 +56,36 @@ const TDimensionsGrille& TViolable::Grille() const {
 }
 
 namespace {
-// The violable as a rule's call starts (TViolable::Initialiser), in line where the walk of the
-// courses in the way sets it before each call.
-[[gnu::always_inline]] inline void initialiserViolable(TViolable& v, TValeursPlaces& valeurs, TMotSemaines semaines) {
-  v.Violation = {};
-  v.Violation.Diagnostic = v.DiagnosticPrincipal;
-  v.Violation.PremierJour = 0;
-  v.Violation.DernierJour = 6;
+// The violation a rule's call starts from (TViolable::Initialiser): it depends on the violable's
+// main cause, the values' context and grid and the weeks only.
+[[gnu::always_inline]] inline TEnregistrementViolation violationInitiale(const TViolable& v, const TValeursPlaces& valeurs,
+                                                                         TMotSemaines semaines) {
+  TEnregistrementViolation r{};
+  r.Diagnostic = v.DiagnosticPrincipal;
+  r.PremierJour = 0;
+  r.DernierJour = 6;
   if (const TContexteContraintes* c = valeurs.Contexte()) {
-    v.Violation.GenreRessource = c->GenreRessource;
-    v.Violation.NumeroRessource = c->NumeroRessource;
+    r.GenreRessource = c->GenreRessource;
+    r.NumeroRessource = c->NumeroRessource;
   }
-  v.Violation.Semaines = semaines;
-  v.Violation.PlaceSituee = 0;
-  v.Violation.Excedent = valeurs.Grille().NombrePlaces;
+  r.Semaines = semaines;
+  r.PlaceSituee = 0;
+  r.Excedent = valeurs.Grille().NombrePlaces;
+  return r;
+}
+
+// The violable as a rule's call starts, from its starting violation.
+[[gnu::always_inline]] inline void poserViolable(TViolable& v, const TEnregistrementViolation& initiale,
+                                                 TValeursPlaces& valeurs) {
+  v.Violation = initiale;
   v.Actif = 1;
   v.Octets = {};
   v.MotSuivant = 0;
   valeurs.DefinirViolableCourant(&v);
+}
+
+[[gnu::always_inline]] inline void initialiserViolable(TViolable& v, TValeursPlaces& valeurs, TMotSemaines semaines) {
+  poserViolable(v, violationInitiale(v, valeurs, semaines), valeurs);
 }
 }  // namespace
 
@@ -179,20 +191,25 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
   TContexteContraintesCours& ctx = *ContexteCours();
   ISourceCours& source = ctx.Source();
   const bool sansDomaines = ctx.Etat().OptionsDebug.SansDomainesGenants;
-  Violable.Initialiser(valeurs, semaines);
+  // The violation the rule's start, each call of the list read for the resource and its end
+  // start from, made once for the walk: the rule's main cause, the values' context and grid and
+  // the weeks stay the same along it (only the evaluation's steps set them, between walks).
+  const TEnregistrementViolation initiale = violationInitiale(Violable, valeurs, semaines);
+  poserViolable(Violable, initiale, valeurs);
   valeurs.DefinirSansFiltreDomaines(sansDomaines);
   Preparer(valeurs, semaines);
   struct TFin {
     TContrainteIndirecteCours& C;
     TValeursPlaces& V;
     TMotSemaines S;
+    const TEnregistrementViolation& Initiale;
     bool SansDomaines;
     ~TFin() {
-      C.Violable.Initialiser(V, S);
+      poserViolable(C.Violable, Initiale, V);
       V.DefinirSansFiltreDomaines(SansDomaines);
       C.Terminer(V, S);
     }
-  } fin{*this, valeurs, semaines, sansDomaines};
+  } fin{*this, valeurs, semaines, initiale, sansDomaines};
   const std::span<const TContexteContraintesCours::TGenantLu> lus = ctx.GenantsLusDe(genants);
   const bool verifier = !lus.empty() && ctx.Etat().OptionsDebug.VerifierGenantsLus;
   // A rule that writes nothing for any course in the way is not called for each: the course in
@@ -202,18 +219,21 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
     // The entries read for the list, in their own walk: the same steps in the same order as
     // below, without asking at each entry whether reads are checked or where the list comes
     // from, the entry, the end and the weeks held across the rule's calls, the violable set in
-    // line.
+    // line from the walk's starting violation.
     const TContexteContraintesCours::TGenantLu* const debut = lus.data();
     const TContexteContraintesCours::TGenantLu* const fin = debut + lus.size();
-    for (const TContexteContraintesCours::TGenantLu* lu = debut; lu != fin; ++lu) {
+    // The entry's number in the list kept along with it, for the domain's look (in place of the
+    // entry's distance from the list's start, a division at each call).
+    std::size_t numero = 0;
+    for (const TContexteContraintesCours::TGenantLu* lu = debut; lu != fin; ++lu, ++numero) {
       if (!lu->RelationLue) continue;
       ctx.RelationGenante = lu->Relation;
       ctx.CoursGenant = lu->Cours;
       if (!lu->CoursLu) continue;
-      ctx.ChercherDomaineGenantLu(static_cast<std::size_t>(lu - debut));
+      ctx.ChercherDomaineGenantLu(numero);
       const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
       if (commun == 0) continue;
-      initialiserViolable(Violable, valeurs, semaines);
+      poserViolable(Violable, initiale, valeurs);
       valeurs.DefinirSansFiltreDomaines(false);
       Appliquer(valeurs, commun);
     }

@@ -542,8 +542,9 @@ TEST(JeuDeContraintesCours, MasqueDUnPereSemaineParSemaine) {
 }
 
 namespace {
-// An indirect rule that notes what it sees at each call (the weeks given, the relation, course
-// and domain the context holds, its violable) and at its end, then leaves its violable written.
+// An indirect rule that notes what it sees at its start, at each call (the weeks given, the
+// relation, course and domain the context holds, its violable) and at its end, and leaves its
+// violable written at its start and after each call.
 class TReglePisteEssai : public TContrainteIndirecteCours {
  public:
   struct TVu {
@@ -555,10 +556,18 @@ class TReglePisteEssai : public TContrainteIndirecteCours {
     std::vector<TMotSemaines> Domaine;
     TEnregistrementViolation Violation;
     std::uint8_t Actif = 0;
+    bool Debut = false;
     bool operator==(const TVu&) const = default;
   };
   TReglePisteEssai(int regle, std::vector<TVu>& vus)
       : TContrainteIndirecteCours(TypeDiagnostics{}, DiagOccupe, nullptr), Regle(regle), Vus(vus) {}
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
+    TContrainteIndirecteCours::Preparer(valeurs, semaines);
+    Noter(false, semaines);
+    Vus.back().Debut = true;
+    Violable.DecrireViolation(1, 2, 3, 1, 2);
+    Violable.Actif = 0;
+  }
   void Appliquer(TValeursPlaces&, TMotSemaines semaines) override {
     Noter(false, semaines);
     Violable.DecrireViolation(3, 5, 4, 2, 1);
@@ -601,8 +610,9 @@ TMotSemaines semainesDe(std::int32_t premiere, std::int32_t derniere) {
 // Three indirect rules of a resource walk the entries read for its courses in the way as a
 // walk that reads every relation and course from the source and searches every domain does:
 // each rule called for the same courses in the same order with the same weeks, relation,
-// course, domain and fresh violable, and each rule's end seeing the context as that walk leaves
-// it. The courses: on different weeks and places, one whose relation's weeks miss those
+// course, domain and fresh violable (naming the resource of the values' context, whatever the
+// rule's start or its last call wrote there), and each rule's start and end seeing the context
+// as that walk leaves it and the same fresh violable. The courses: on different weeks and places, one whose relation's weeks miss those
 // evaluated, one on other potential weeks, a relation not read, a course not read, and a last
 // one with no common weeks in most cases (the context must still end on it).
 TEST(JeuDeContraintesCours, ReglesIndirectesVoientLesGenantsLusCommeLusALaSource) {
@@ -676,6 +686,7 @@ TEST(JeuDeContraintesCours, ReglesIndirectesVoientLesGenantsLusCommeLusALaSource
     c.CoursGenant = {};
     c.ChercherDomaineGenant(TCoursMoteur{}, TRelationMoteur{});
     TValeursPlaces valeurs{f.Etat, f.Parametres.Dimensions};
+    valeurs.Reinitialiser(&c, nullptr, false, semaines);
     jeu.AppliquerGroupeIndirect(3, valeurs, semaines, liste);
     return vus;
   };
@@ -688,11 +699,20 @@ TEST(JeuDeContraintesCours, ReglesIndirectesVoientLesGenantsLusCommeLusALaSource
   for (const auto& k : cas) {
     c.SemainesPotentielles = k.Potentielles;
     const std::vector<TReglePisteEssai::TVu> attendu = parcourir(k.Semaines, aLaSource);
-    ASSERT_EQ(attendu.size(), 3 * (k.Appels + 1)) << k.Semaines;
+    ASSERT_EQ(attendu.size(), 3 * (k.Appels + 2)) << k.Semaines;
     const TReglePisteEssai::TVu& fin = attendu.back();
     EXPECT_TRUE(fin.Fin);
     EXPECT_EQ(fin.Cours, c.GenantsLus[6].Cours) << k.Semaines;  // the last entry read
     EXPECT_FALSE(fin.Domaine.empty()) << k.Semaines;
+    EXPECT_TRUE(attendu.front().Debut);
+    EXPECT_EQ(attendu.front().Violation.NumeroRessource, prof);
+    EXPECT_EQ(attendu.front().Violation.Semaines, k.Semaines);
+    EXPECT_EQ(attendu.front().Actif, 1);
+    // Every rule's start, calls and end see the same fresh violable.
+    for (const TReglePisteEssai::TVu& v : attendu) {
+      EXPECT_TRUE(v.Violation == attendu.front().Violation) << k.Semaines << " rule " << v.Regle;
+      EXPECT_EQ(v.Actif, 1) << k.Semaines << " rule " << v.Regle;
+    }
     const std::vector<TReglePisteEssai::TVu> vu = parcourir(k.Semaines, genants);
     ASSERT_EQ(vu.size(), attendu.size()) << k.Semaines;
     for (std::size_t i = 0; i < attendu.size(); ++i)
