@@ -499,20 +499,33 @@ std::span<const std::uint32_t> TSourceCoursBase::GroupesDeComposante(std::uint8_
 }
 
 std::uint32_t TSourceCoursBase::GroupeDeSalle(std::uint32_t salle) {
-  if (!DeriveesSalles.AJour()) {
-    Salles.clear();
-    GroupeSalle.clear();
+  // A group of the relations' generation is answered here; any other goes to the reading.
+  const bool ajour = DeriveesSalles.AJour();
+  if (ajour && salle < GroupesParSalle.size()) {
+    const TGroupeDeSalle& g = GroupesParSalle[salle];
+    if (g.Generation == GenerationGroupesSalles) return g.Groupe;
+  }
+  return GroupeDeSalleLu(salle, !ajour);
+}
+
+std::uint32_t TSourceCoursBase::GroupeDeSalleLu(std::uint32_t salle, bool change) {
+  if (change) ViderSalles();
+  if (salle < PorteeGroupesSalles) {
+    if (salle >= GroupesParSalle.size()) GroupesParSalle.resize(std::size_t{salle} + 1);
+    TGroupeDeSalle& g = GroupesParSalle[salle];
+    if (g.Generation != GenerationGroupesSalles) {
+      g.Generation = GenerationGroupesSalles;
+      g.Groupe = salle != 0 ? TRelationSalles::GroupeDeSalle(BaseSource, salle) : 0;
+    }
+    return g.Groupe;
   }
   auto [it, nouveau] = GroupeSalle.try_emplace(salle, 0);
-  if (nouveau && salle != 0) it->second = TRelationSalles::GroupeDeSalle(BaseSource, salle);
+  if (nouveau) it->second = TRelationSalles::GroupeDeSalle(BaseSource, salle);
   return it->second;
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::SallesDuGroupe(std::uint32_t groupe) {
-  if (!DeriveesSalles.AJour()) {
-    Salles.clear();
-    GroupeSalle.clear();
-  }
+  SuivreSalles();
   auto [it, nouveau] = Salles.try_emplace(groupe);
   if (nouveau && groupe != 0)
     for (std::uint32_t relation : TRelationSalles::RelationsDuGroupe(BaseSource, groupe)) {

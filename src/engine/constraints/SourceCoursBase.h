@@ -217,6 +217,19 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
     }
   }
   void ViderRelationsDerivees();
+  // The room relations followed: the rooms of the groups and the groups of the rooms emptied,
+  // and a new generation of the groups held at the rooms' numbers, when they changed.
+  void SuivreSalles() {
+    if (!DeriveesSalles.AJour()) ViderSalles();
+  }
+  void ViderSalles() {
+    Salles.clear();
+    GroupeSalle.clear();
+    ++GenerationGroupesSalles;
+  }
+  // A room's group read and kept (after the room relations changed when change), out of the
+  // path of the groups already kept.
+  [[gnu::noinline]] std::uint32_t GroupeDeSalleLu(std::uint32_t salle, bool change);
   // The lists read after a change of their tables, or not derived yet: the paths of the
   // lists read through a check of the tables and the list's generation alone are inline.
   [[gnu::noinline]] std::span<const std::uint32_t> CoursFilsDerives(std::uint32_t pere);
@@ -283,6 +296,16 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   TListesParGenre AutresParRessource, GroupesDe;
   std::map<std::uint32_t, std::vector<TGenreNumeroMoteur>> Composantes;
   std::map<std::uint32_t, std::uint32_t> Classe, GroupeSalle;
+  // A room's group held at the room's number with the generation of the room relations it
+  // was read in, from which alone it is read (the group is asked for every room of the
+  // resources the engine walks); a number beyond reach goes to the map.
+  struct TGroupeDeSalle {
+    std::uint64_t Generation = 0;
+    std::uint32_t Groupe = 0;
+  };
+  static constexpr std::uint32_t PorteeGroupesSalles = 1u << 22;
+  std::vector<TGroupeDeSalle> GroupesParSalle;
+  std::uint64_t GenerationGroupesSalles = 1;
   // A teacher's or a room's count (index 0 teachers, 1 rooms) held at its number, with the
   // generation of the teachers' and rooms' tables it was read in, from which alone it is read;
   // a number beyond reach goes to the map.

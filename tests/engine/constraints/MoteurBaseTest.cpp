@@ -388,6 +388,46 @@ TEST_F(MoteurBaseEssai, LaSourceSuitLesChangementsDeLaBase) {
   EXPECT_EQ(source.PartiesDeClasse(classe).data(), parties);
 }
 
+// A room's group as the room relations give it after each change of them, whichever of the
+// source's room lists is asked first after the change; the empty number and a number beyond
+// the groups held at the rooms' numbers have none.
+TEST_F(MoteurBaseEssai, LeGroupeDUneSalleSuitLesRelationsDesSalles) {
+  TSourceCoursBase source(base);
+  const std::uint32_t seule = AjouterRessource(GenreSalle);
+  const std::uint32_t autreGroupe = AjouterNombre(GenresRessourcesEssai[GenreSalle], 2);
+  const auto groupes = [&] {
+    return std::vector{source.GroupeDeSalle(salle), source.GroupeDeSalle(seule), source.GroupeDeSalle(0),
+                       source.GroupeDeSalle(1u << 22)};
+  };
+  using V = std::vector<std::uint32_t>;
+  EXPECT_EQ(groupes(), (V{groupeSalles, 0, 0, 0}));
+  EXPECT_EQ(groupes(), (V{groupeSalles, 0, 0, 0}));
+
+  // The lone room joins the other group: the group's rooms asked first.
+  TypeRelationSalles membre;
+  membre.NumeroGroupe = autreGroupe;
+  membre.NumeroSalle = seule;
+  membre.Priorite = 1;
+  const std::uint32_t relation = Ajouter(GenreRelationSalles, &membre);
+  ASSERT_NE(relation, 0u);
+  EXPECT_EQ(V(source.SallesDuGroupe(autreGroupe).begin(), source.SallesDuGroupe(autreGroupe).end()), V{seule});
+  EXPECT_EQ(groupes(), (V{groupeSalles, autreGroupe, 0, 0}));
+
+  // Its relation written to name the first group, the group's rooms asked first again.
+  void* table = TRelationSalles::Table(base)->Curseur();
+  TypeRelationSalles lue;
+  ASSERT_TRUE(TypeQo::LireArticle(table, relation, &lue));
+  lue.NumeroGroupe = groupeSalles;
+  ASSERT_TRUE(TypeQo::Modifier(table, relation, &lue));
+  EXPECT_EQ(source.SallesDuGroupe(groupeSalles).size(), 2u);
+  EXPECT_EQ(groupes(), (V{groupeSalles, groupeSalles, 0, 0}));
+
+  // Its relation deleted, the groups asked first.
+  ASSERT_TRUE(TypeQo::Supprimer(table, relation));
+  EXPECT_EQ(groupes(), (V{groupeSalles, 0, 0, 0}));
+  EXPECT_EQ(V(source.SallesDuGroupe(groupeSalles).begin(), source.SallesDuGroupe(groupeSalles).end()), V{salle});
+}
+
 TEST_F(MoteurBaseEssai, DisponibilitesEtGrilleDeLaBase) {
   // A hard unavailability of the teacher on weeks 2 and 3, places 4 to 6.
   TypeDisponibilite dispo = InitialiserDisponibilite();
