@@ -275,16 +275,18 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
   const TypeDiagnostics souples = CausesAssouplissablesRecherche - retirees;
   const bool libresSeules = parametres.LibresSeules;
   const std::uint32_t places = valeurs.NombrePlaces();
-  // The base does not change while the candidates are listed: a course in the way is read
-  // once, however many places it blocks.
-  auto& imposes = niveau.Imposes;
-  imposes.clear();
-  const auto impose = [&](std::uint32_t cours) {
-    const auto it = std::lower_bound(imposes.begin(), imposes.end(), cours,
+  // The base and the courses not to be displaced do not change while the candidates are
+  // listed: whether a course in the way keeps a place from being listed (not to be displaced,
+  // or imposed) is found once, however many places it stands in, and a course met again is
+  // answered by one search among the courses met.
+  auto& bloquants = niveau.Imposes;
+  bloquants.clear();
+  const auto bloquant = [&](std::uint32_t cours) {
+    const auto it = std::lower_bound(bloquants.begin(), bloquants.end(), cours,
                                      [](const std::pair<std::uint32_t, bool>& e, std::uint32_t c) { return e.first < c; });
-    if (it != imposes.end() && it->first == cours) return it->second;
-    const bool oui = EstImpose(cours);
-    imposes.insert(it, {cours, oui});
+    if (it != bloquants.end() && it->first == cours) return it->second;
+    const bool oui = ContientCours(nePasDeplacer, cours) || EstImpose(cours);
+    bloquants.insert(it, {cours, oui});
     return oui;
   };
   for (std::uint8_t periode = 0; periode < 3; ++periode) {
@@ -324,7 +326,7 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
       bool bloque = false;
       for (const TGenantsPlaces::TGenant& g : valeurs.Genants().DeLaPlace(p)) {
         if ((g.Semaines & w) == 0) continue;
-        if (ContientCours(nePasDeplacer, g.Cours) || impose(g.Cours)) {
+        if (bloquant(g.Cours)) {
           bloque = true;
           break;
         }

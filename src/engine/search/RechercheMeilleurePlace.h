@@ -103,7 +103,8 @@ struct TNiveauRecherche {
   std::vector<TCandidatRecherche> Libres, AvecDeplacements;
   std::vector<std::uint32_t> DansBranche, Genants, Indirects, Union, Deplaces, EchecsReste, EchecsDeplaces, Lus;
   // The courses in the way met while the candidates are listed, ascending, each with whether it
-  // is imposed (read once for all the places it blocks).
+  // keeps a place from being listed (not to be displaced or imposed; found once for all the
+  // places it stands in).
   std::vector<std::pair<std::uint32_t, bool>> Imposes;
   // Per week kind, the (day, course) pairs of the tabu list.
   std::array<std::vector<std::pair<std::uint32_t, std::uint32_t>>, 3> Tabous;
