@@ -278,16 +278,20 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
   // The base and the courses not to be displaced do not change while the candidates are
   // listed: whether a course in the way keeps a place from being listed (not to be displaced,
   // or imposed) is found once, however many places it stands in, and a course met again is
-  // answered by one search among the courses met.
-  auto& bloquants = niveau.Imposes;
-  bloquants.clear();
+  // answered by its mark at its number. The marks of an earlier listing are cleared first, a
+  // course at a number beyond the table's reach found at each meeting.
+  auto& marques = niveau.Bloquants;
+  for (const std::uint32_t cours : niveau.BloquantsMarques) marques[cours] = 0;
+  niveau.BloquantsMarques.clear();
   const auto bloquant = [&](std::uint32_t cours) {
-    const auto it = std::lower_bound(bloquants.begin(), bloquants.end(), cours,
-                                     [](const std::pair<std::uint32_t, bool>& e, std::uint32_t c) { return e.first < c; });
-    if (it != bloquants.end() && it->first == cours) return it->second;
-    const bool oui = ContientCours(nePasDeplacer, cours) || EstImpose(cours);
-    bloquants.insert(it, {cours, oui});
-    return oui;
+    if (cours >= TNiveauRecherche::BloquantsPortee) return ContientCours(nePasDeplacer, cours) || EstImpose(cours);
+    if (cours >= marques.size()) marques.resize(std::size_t{cours} + 1, 0);
+    std::uint8_t& marque = marques[cours];
+    if (marque == 0) {
+      marque = ContientCours(nePasDeplacer, cours) || EstImpose(cours) ? 2 : 1;
+      niveau.BloquantsMarques.push_back(cours);
+    }
+    return marque == 2;
   };
   for (std::uint8_t periode = 0; periode < 3; ++periode) {
     if ((parametres.MasquePeriodes >> periode & 1) == 0) continue;
