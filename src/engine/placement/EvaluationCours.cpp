@@ -361,7 +361,11 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
       // winning the tie) loses at any value up to it, before its minimum is read.
       const bool mesuree = commeSecond && premiere[p * pasPremiere] == second.Valeur;
       const std::uint32_t distance = mesuree ? distanceMidi(p) : 0;
-      if (mesuree && !evaluationMeilleur({p, periode, second.Valeur, distance, assoupli}, second, pasParJour)) continue;
+      // Of the second best's softening and value, the place beats it only nearer midday, or as
+      // near at an earlier step of the day.
+      if (mesuree && !(distance < second.Distance ||
+                       (distance == second.Distance && p % pasParJour < second.Place % pasParJour)))
+        continue;
       const std::int32_t valeur = valeurs.MinimumSurSemaines(s, p);
       if (commeSecond && valeur < second.Valeur) continue;
       evaluationRetenir({p, periode, valeur, mesuree ? distance : distanceMidi(p), assoupli}, meilleur, second,

@@ -275,17 +275,23 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
   const TypeDiagnostics souples = CausesAssouplissablesRecherche - retirees;
   const bool libresSeules = parametres.LibresSeules;
   const std::uint32_t places = valeurs.NombrePlaces();
-  // The base does not change while the candidates are listed: a course in the way is read
-  // once, however many places it blocks.
-  auto& imposes = niveau.Imposes;
-  imposes.clear();
-  const auto impose = [&](std::uint32_t cours) {
-    const auto it = std::lower_bound(imposes.begin(), imposes.end(), cours,
-                                     [](const std::pair<std::uint32_t, bool>& e, std::uint32_t c) { return e.first < c; });
-    if (it != imposes.end() && it->first == cours) return it->second;
-    const bool oui = EstImpose(cours);
-    imposes.insert(it, {cours, oui});
-    return oui;
+  // The base and the courses not to be displaced do not change while the candidates are
+  // listed: whether a course in the way keeps a place from being listed (not to be displaced,
+  // or imposed) is found once, however many places it stands in, and a course met again is
+  // answered by its mark at its number. The marks of an earlier listing are cleared first, a
+  // course at a number beyond the table's reach found at each meeting.
+  auto& marques = niveau.Bloquants;
+  for (const std::uint32_t cours : niveau.BloquantsMarques) marques[cours] = 0;
+  niveau.BloquantsMarques.clear();
+  const auto bloquant = [&](std::uint32_t cours) {
+    if (cours >= TNiveauRecherche::BloquantsPortee) return ContientCours(nePasDeplacer, cours) || EstImpose(cours);
+    if (cours >= marques.size()) marques.resize(std::size_t{cours} + 1, 0);
+    std::uint8_t& marque = marques[cours];
+    if (marque == 0) {
+      marque = ContientCours(nePasDeplacer, cours) || EstImpose(cours) ? 2 : 1;
+      niveau.BloquantsMarques.push_back(cours);
+    }
+    return marque == 2;
   };
   for (std::uint8_t periode = 0; periode < 3; ++periode) {
     if ((parametres.MasquePeriodes >> periode & 1) == 0) continue;
@@ -324,7 +330,7 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
       bool bloque = false;
       for (const TGenantsPlaces::TGenant& g : valeurs.Genants().DeLaPlace(p)) {
         if ((g.Semaines & w) == 0) continue;
-        if (ContientCours(nePasDeplacer, g.Cours) || impose(g.Cours)) {
+        if (bloquant(g.Cours)) {
           bloque = true;
           break;
         }

@@ -102,9 +102,13 @@ struct TNiveauRecherche {
   TypeListeCoursDeposes Deposes, Reste2, Deplaces2;
   std::vector<TCandidatRecherche> Libres, AvecDeplacements;
   std::vector<std::uint32_t> DansBranche, Genants, Indirects, Union, Deplaces, EchecsReste, EchecsDeplaces, Lus;
-  // The courses in the way met while the candidates are listed, ascending, each with whether it
-  // is imposed (read once for all the places it blocks).
-  std::vector<std::pair<std::uint32_t, bool>> Imposes;
+  // Per course number, whether the course in the way keeps a place from being listed among the
+  // candidates, found once a listing for all the places it stands in (0 not met, 1 met and not,
+  // 2 met and not to be displaced or imposed), and the numbers marked, cleared at the next
+  // listing; a course numbered from BloquantsPortee on is not marked.
+  static constexpr std::uint32_t BloquantsPortee = 1u << 20;
+  std::vector<std::uint8_t> Bloquants;
+  std::vector<std::uint32_t> BloquantsMarques;
   // Per week kind, the (day, course) pairs of the tabu list.
   std::array<std::vector<std::pair<std::uint32_t, std::uint32_t>>, 3> Tabous;
   std::unique_ptr<TValeursPlaces> Valeurs, ValeursPlace;

@@ -341,6 +341,47 @@ TEST_F(RechercheEssai, LesCandidatsSontCeuxDesCausesLuesSemaineParSemaine) {
   EXPECT_GT(vus[1], 0u);
 }
 
+// Listings one after another on one level: which courses in the way keep their places off the
+// candidates (not to be displaced, imposed) is found again at each, from the courses not to be
+// displaced of that listing and the courses' states of then.
+TEST_F(RechercheEssai, ChaqueListeRetrouveLesCoursGenantsQuiBloquent) {
+  const std::uint32_t a = Cours(1, {{GenreClasse, classe}}), b = Cours(1, {{GenreClasse, classe2}});
+  TContexteEvaluation* evaluation = EvaluationCours(contexte, 0).Evaluation();
+  ASSERT_NE(evaluation, nullptr);
+  TValeursPlacesEssai v(evaluation->Etat(), evaluation->Parametres().Dimensions);
+  const std::uint32_t seulA[] = {a}, seulB[] = {b};
+  v.InterdireUnePlaceSurSemaines(MotAnnee, 3, DiagOccupe, 0, false, seulA);
+  v.InterdireUnePlaceSurSemaines(MotAnnee, 4, DiagOccupe, 0, false, seulA);
+  v.InterdireUnePlaceSurSemaines(MotAnnee, 5, DiagOccupe, 0, false, seulB);
+  TRechercheMeilleurePlace r = Recherche(8);
+  TNiveauRecherche niveau;
+  TypeCoursDepose entree;
+  entree.Place = 19;
+  entree.Periode = PS_SemaineAB;
+  TRechercheMeilleurePlace::TParametresCandidats par;
+  par.MasquePeriodes = 4;
+  par.DernierePlace = 19;
+  par.SansPenalite = true;
+  const auto avecDeplacements = [&](std::span<const std::uint32_t> nePasDeplacer) {
+    r.ListerPlacesCandidates(v, MotAnnee, entree, nePasDeplacer, par, niveau);
+    std::vector<std::int32_t> places;
+    for (const TCandidatRecherche& k : niveau.AvecDeplacements) places.push_back(k.Cle - 1);
+    std::sort(places.begin(), places.end());
+    return places;
+  };
+  using P = std::vector<std::int32_t>;
+  EXPECT_EQ(avecDeplacements({}), (P{3, 4, 5}));
+  EXPECT_EQ(avecDeplacements(seulA), (P{5}));
+  EXPECT_EQ(avecDeplacements({}), (P{3, 4, 5}));
+  const std::uint8_t etat = Lire(b).Etat;
+  ASSERT_NE(etat, EC_Impose);
+  Etat(b, EC_Impose);
+  EXPECT_EQ(avecDeplacements({}), (P{3, 4}));
+  EXPECT_EQ(avecDeplacements(seulA), P{});
+  Etat(b, etat);
+  EXPECT_EQ(avecDeplacements({}), (P{3, 4, 5}));
+}
+
 // Of equal places the later one is tried first; kind 0 keys before kind 1 keys.
 TEST_F(RechercheEssai, LaPlaceLaPlusTardiveDAbordAValeursEgales) {
   const std::uint32_t chaque = Cours(2, {{GenreProfesseur, prof}});
