@@ -569,12 +569,17 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
 
 void TGenantsPlaces::DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const {
   cours.clear();
-  if (place >= Places.size()) return;
-  // Listed as met, sorted only when one came after a greater one.
+  // A week outside the word holds no course.
+  const TMotSemaines bit = MotSemaine(semaine);
+  if (place >= Places.size() || bit == 0) return;
+  // Listed as met, sorted only when one came after a greater one (the last one listed is kept
+  // at hand, 0 before the first: no course is below it).
   bool croissants = true;
+  std::uint32_t dernier = 0;
   for (const TGenant& g : Places[place])
-    if (MotContient(g.Semaines, semaine)) {
-      if (!cours.empty() && cours.back() > g.Cours) croissants = false;
+    if ((g.Semaines & bit) != 0) {
+      if (g.Cours < dernier) croissants = false;
+      dernier = g.Cours;
       cours.push_back(g.Cours);
     }
   if (!croissants) std::ranges::sort(cours);
