@@ -569,12 +569,17 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
 
 void TGenantsPlaces::DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const {
   cours.clear();
-  if (place >= Places.size()) return;
-  // Listed as met, sorted only when one came after a greater one.
+  // A week outside the word holds no course.
+  const TMotSemaines bit = MotSemaine(semaine);
+  if (place >= Places.size() || bit == 0) return;
+  // Listed as met, sorted only when one came after a greater one (the last one listed is kept
+  // at hand, 0 before the first: no course is below it).
   bool croissants = true;
+  std::uint32_t dernier = 0;
   for (const TGenant& g : Places[place])
-    if (MotContient(g.Semaines, semaine)) {
-      if (!cours.empty() && cours.back() > g.Cours) croissants = false;
+    if ((g.Semaines & bit) != 0) {
+      if (g.Cours < dernier) croissants = false;
+      dernier = g.Cours;
       cours.push_back(g.Cours);
     }
   if (!croissants) std::ranges::sort(cours);
@@ -900,6 +905,37 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
   const std::uint32_t d = contexte != nullptr ? contexte->Duree : 0;
   if (d <= 1) return;
   const std::uint32_t pj = Dimensions.PlacesParJour;
+  // The starts running off the day's end. This very class without diagnostics refuses a start
+  // as its one-start refusal would with no course in the way (NoterRefus on the weeks of the
+  // year, nothing where there are none). Right after the clearing above every start's sets and
+  // causes read 0 and both lists of starts are empty (a start is written only listed, and the
+  // listed ones were cleared), and each start below is met once: the refusal gives it the weeks
+  // as its four sets and the cause as its only one, and lists it at the end of both lists.
+  if (RefusDirect() && Diagnostics == nullptr) {
+    static_assert(DiagHorsGrille <= 63);
+    const TMotSemaines w = semaines & MotAnnee;
+    if (w == 0) return;
+    TMotSemaines* const interdits = Interdits.data();
+    TMotSemaines* const refuses = Refuses.data();
+    TMotSemaines* const interditsEtape = InterditsEtape.data();
+    TMotSemaines* const refusesEtape = RefusesEtape.data();
+    TMotSemaines* const semainesCause = SemainesParCause.data() + DiagHorsGrille;
+    std::uint64_t* const notees = CausesNotees.data();
+    std::uint8_t* const ecrites = CausesEcrites.data();
+    for (std::uint32_t e = pj; e <= Dimensions.NombrePlaces; e += pj)
+      for (std::uint32_t s = d - 1 >= pj ? e - pj : e - (d - 1); s < e && s < Places; ++s) {
+        interdits[s] = w;
+        refuses[s] = w;
+        interditsEtape[s] = w;
+        refusesEtape[s] = w;
+        semainesCause[std::size_t{s} * 64] = w;
+        notees[s] = std::uint64_t{1} << DiagHorsGrille;
+        ecrites[s] = 1;
+        ToucheesEtape.Ajouter(s);
+        DebutsAvecCauses.Ajouter(s);
+      }
+    return;
+  }
   for (std::uint32_t e = pj; e <= Dimensions.NombrePlaces; e += pj)
     for (std::uint32_t s = d - 1 >= pj ? e - pj : e - (d - 1); s < e; ++s)
       InterdireUnePlaceSurSemaines(semaines, s, DiagHorsGrille, 0, false);

@@ -163,3 +163,36 @@ TEST(GenantsPlacesModele, SuitesDeCoursListentLeursPlacesVides) {
     modele = TModeleGenantsPlaces(places);
   }
 }
+
+// The courses of a week read from a place: those whose weeks hold it, ascending whatever the
+// order they came in (a greater one first, then smaller and greater ones, a repeat joining its
+// weeks), none in a week outside the word (below 0, 56 and beyond, even with every bit of the
+// word set), at an empty place or past the last one, the list read before always emptied.
+TEST(GenantsPlacesModele, CoursDUneSemaineCroissantsEtRienHorsDuMot) {
+  TGenantsPlaces genants(3);
+  const TMotSemaines tout = ~TMotSemaines{0};
+  genants.Ajouter(0, 30, MotSemaine(1) | MotSemaine(5));
+  genants.Ajouter(0, 7, MotSemaine(5));
+  genants.Ajouter(0, 19, tout);
+  genants.Ajouter(0, 2, MotSemaine(0) | MotSemaine(5));
+  genants.Ajouter(0, 7, MotSemaine(55));
+  genants.Ajouter(0, 40, MotSemaine(5) | MotSemaine(55));
+  genants.Ajouter(2, 9, MotSemaine(3));
+  genants.Ajouter(2, 11, MotSemaine(3));
+  using V = std::vector<std::uint32_t>;
+  const struct {
+    std::uint32_t Place;
+    std::int32_t Semaine;
+    V Attendus;
+  } cas[] = {
+      {0, 0, {2, 19}},        {0, 1, {19, 30}},  {0, 5, {2, 7, 19, 30, 40}}, {0, 55, {7, 19, 40}},
+      {0, 3, {19}},           {0, 56, {}},       {0, 60, {}},                {0, 63, {}},
+      {0, 64, {}},            {0, -1, {}},       {0, 1000, {}},              {1, 5, {}},
+      {2, 3, {9, 11}},        {2, 4, {}},        {3, 5, {}},                 {40, 5, {}},
+  };
+  for (const auto& c : cas) {
+    V lus{99, 98};
+    genants.DeLaSemaine(c.Place, c.Semaine, lus);
+    EXPECT_EQ(lus, c.Attendus) << "place " << c.Place << " week " << c.Semaine;
+  }
+}

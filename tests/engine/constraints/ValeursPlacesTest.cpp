@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/constraints/Contraintes.h"
@@ -69,6 +70,54 @@ TEST(ValeursPlacesReinitialiser, FinDeJourneeHorsGrille) {
       EXPECT_FALSE(f.Diag.CausesDeLaPlace(MotAnnee, p, TablePlages).Contient(DiagHorsGrille));
     }
   }
+}
+
+// The starts running off the day's end, refused by the reset with and without diagnostics, for
+// lengths of two steps to more than a day and weeks with bits outside the year: every table
+// (forbidden and refused weeks, the step's, the causes) is what the one-start refusal of each
+// such start gives fresh values, nothing where the weeks hold none of the year; the starts are
+// listed in the step and with causes, so that a new step and a further reset clear them.
+TEST(ValeursPlacesReinitialiser, FinDeJourneeCommeLeRefusDebutParDebut) {
+  const auto memes = [](const TValeursPlaces& a, const TValeursPlaces& b, std::uint32_t places) {
+    for (std::uint32_t p = 0; p < places; ++p) {
+      if (a.SemainesInterdites(p) != b.SemainesInterdites(p) || a.SemainesRefusees(p) != b.SemainesRefusees(p) ||
+          a.SemainesInterditesEtape(p) != b.SemainesInterditesEtape(p) ||
+          a.SemainesRefuseesEtape(p) != b.SemainesRefuseesEtape(p))
+        return false;
+      for (std::int32_t w = 0; w <= 55; ++w)
+        if (a.Causes(w, p).Bits != b.Causes(w, p).Bits) return false;
+    }
+    return true;
+  };
+  const TMotSemaines semaines[] = {MotAnnee, MotSemaine(0) | MotSemaine(1) | MotSemaine(53) | (TMotSemaines{1} << 60),
+                                   MotSemaine(0) | MotSemaine(54), MotSemaine(7) | MotSemaine(52)};
+  for (const std::uint32_t duree : {2u, 3u, 10u, 11u, 25u})
+    for (const TMotSemaines w : semaines)
+      for (const bool avecDiagnostics : {false, true})
+        for (const std::uint32_t ecrites : {1u, 20u}) {
+          ValeursFixture f;
+          const std::uint32_t places = f.Grille.NombrePlaces, pj = f.Grille.PlacesParJour;
+          f.Contexte.Duree = duree;
+          // Written before the reset (one start, or the whole grid), so that it clears what it
+          // must before refusing.
+          f.Valeurs.InterdireSuitePlacesSurSemaines(MotSemaine(4), 20 - ecrites, 19, DiagOccupe, 0);
+          f.Valeurs.Reinitialiser(&f.Contexte, avecDiagnostics ? &f.Diag : nullptr, true, w);
+          TContexteContraintes unPas{f.Grille};
+          unPas.Duree = 1;
+          TValeursPlaces attendues(f.Etat, f.Grille), neuves(f.Etat, f.Grille);
+          attendues.Reinitialiser(&unPas, nullptr, true, w);
+          neuves.Reinitialiser(&unPas, nullptr, true, w);
+          for (std::uint32_t s = 0; s < places; ++s)
+            if (s % pj + duree > pj) attendues.InterdireUnePlaceSurSemaines(w, s, DiagHorsGrille, 0, false);
+          const std::string ou = std::to_string(duree) + " " + std::to_string(w) + " " + std::to_string(avecDiagnostics) +
+                                 " " + std::to_string(ecrites);
+          EXPECT_TRUE(memes(f.Valeurs, attendues, places)) << ou;
+          f.Valeurs.ReinitialiserEtape();
+          attendues.ReinitialiserEtape();
+          EXPECT_TRUE(memes(f.Valeurs, attendues, places)) << ou;
+          f.Valeurs.Reinitialiser(&unPas, nullptr, true, w);
+          EXPECT_TRUE(memes(f.Valeurs, neuves, places)) << ou;
+        }
 }
 
 TEST(ValeursPlacesRefus, PlageRefuseLesDebutsQuiLaCouvrent) {
