@@ -821,7 +821,6 @@ void TypeQo::CreerTable(void*& table, std::int32_t maximum, std::int32_t tailleA
   q->NombreIndex = nombreIndex + 1;
   q->IndexCourant = -1;
   q->Index.resize(static_cast<std::size_t>(q->NombreIndex));
-  q->Pile = new TPile();
   qoEstamper(q);
   q->Tampon = static_cast<std::uint8_t*>(bloc) + TailleEtat;
   table = q->Tampon;
@@ -861,7 +860,6 @@ void TypeQo::DetruireTable(void*& table) {
   q->DebutsEnAttente = 0;
   DetruireJournauxLibres(q);
   LibererArticles(q);
-  delete q->Pile;
   EffacerTampon(q, q->Tampon);
   q->~TypeQo();
   ::operator delete(static_cast<void*>(q), std::align_val_t{alignof(std::max_align_t)});
@@ -886,7 +884,7 @@ void TypeQo::CopierTable(const void* source, void*& copie) {
   AssurerSlots(q, plusHaut);
   for (std::uint32_t n = 1; n <= plusHaut; ++n)
     if (ExisteDans(s, n)) CopierArticle(q, AdresseLecture(s, n), Slot(q, n));
-  for (std::int32_t i = 0; i < s->Pile->GetNombre(); ++i) q->Pile->Empiler(s->Pile->Element(i));
+  q->Positions = s->Positions;
   q->IndexCourant = -1;
   Positionner(q, s->NumeroCourant);
   QoStatut = SQ_Aucun;
@@ -1071,15 +1069,17 @@ bool TypeQo::SupprimerCourant(void* table) {
 void TypeQo::EmpilerPosition(void* table) {
   if (table == nullptr) return;
   TypeQo* q = Etat(table);
-  q->Pile->Empiler(q->NumeroCourant);
+  q->Positions.push_back(q->NumeroCourant);
 }
 
 bool TypeQo::DepilerPosition(void* table) {
   if (table == nullptr) return false;
   TypeQo* q = Etat(table);
-  if (!q->Pile->NonVide()) return false;
+  if (q->Positions.empty()) return false;
+  const std::uint32_t numero = q->Positions.back();
+  q->Positions.pop_back();
   q->IndexCourant = -1;
-  Positionner(q, static_cast<std::uint32_t>(q->Pile->Extraire()));
+  Positionner(q, numero);
   return q->NumeroCourant != 0;
 }
 

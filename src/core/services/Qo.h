@@ -10,10 +10,10 @@
 #include <new>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "containers/EnsembleCardinal.h"
 #include "containers/MappingCardinalCardinal.h"
-#include "containers/Stockage.h"
 #include "containers/TypesIndex.h"
 #include "core/services/QoComparaisons.h"
 
@@ -156,7 +156,9 @@ struct TCoucheQo {
 
 struct TypeQo : TCoucheQo {
   std::uint8_t* Tampon = nullptr;
-  TPile* Pile = nullptr;
+  // The stack of saved positions (record numbers, the last saved at the back). Its room is
+  // kept when it empties, so that saving and restoring a position allocates nothing.
+  std::vector<std::uint32_t> Positions;
   // Raised to a new value, greater than any stamp given before in the program, when the table
   // is created and at each change of its records (creation, modification, deletion, emptying,
   // a rolled-back layer); never lowered, not saved by a layer.

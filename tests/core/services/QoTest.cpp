@@ -241,6 +241,40 @@ TEST_F(Qo, PositionStack) {
   EXPECT_FALSE(TypeQo::DepilerPosition(nullptr));
 }
 
+// Saved positions nest deeper than a few levels and come back last first, in the table and
+// in a copy made meanwhile; the stack emptied is used again from empty, its room kept.
+TEST_F(Qo, NestedPositionsComeBackLastFirst) {
+  constexpr std::uint32_t n = 25;
+  for (std::uint32_t k = 1; k <= n; ++k) Ajouter(100 - k);
+  for (int tour = 0; tour < 2; ++tour) {
+    for (std::uint32_t k = 1; k <= n; ++k) {
+      TypeQo::AllerA(table, k);
+      TypeQo::EmpilerPosition(table);
+    }
+    if (tour == 0) {
+      void* copie = nullptr;
+      TypeQo::CopierTable(table, copie);
+      for (std::uint32_t k = n; k >= 1; --k) {
+        TypeQo::Premier(copie, IndexCle);
+        ASSERT_TRUE(TypeQo::DepilerPosition(copie));
+        EXPECT_EQ(TypeQo::ArticleCourant(copie), k);
+      }
+      EXPECT_FALSE(TypeQo::DepilerPosition(copie));
+      TypeQo::DetruireTable(copie);
+    }
+    for (std::uint32_t k = n; k >= 1; --k) {
+      TypeQo::Premier(table, IndexCle);
+      ASSERT_TRUE(TypeQo::DepilerPosition(table));
+      EXPECT_EQ(TypeQo::ArticleCourant(table), k);
+      EXPECT_EQ(Courant().Cle, 100 - k);
+    }
+    TypeQo::AllerA(table, 3);
+    EXPECT_FALSE(TypeQo::DepilerPosition(table));
+    EXPECT_EQ(TypeQo::ArticleCourant(table), 3u);
+  }
+  EXPECT_GE(TypeQo::Etat(table)->Positions.capacity(), n);
+}
+
 TEST(QoStatuts, EachStatusHasItsText) {
   EXPECT_EQ(TexteStatutQo(SQ_TablePleine), "Table pleine");
   EXPECT_EQ(TexteStatutQo(-5), "Modification vers une clé déjà présente dans un index unique");
