@@ -1244,8 +1244,35 @@ TTransactionQo TypeQo::DebuterTransaction(void* table) {
 
 std::size_t DebuterTransactionsQo(std::span<void** const> cellules, TTransactionQo* couches) {
   TTransactionQo* couche = couches;
-  for (void** cellule : cellules)
-    if (void* table = *cellule) *couche++ = TypeQo::DebuterTransaction(table);
+  const auto debuter = [&couche](void* table) {
+    if (table != nullptr) *couche++ = TypeQo::DebuterTransaction(table);
+  };
+  // Four cells a step (a base holds about a hundred, most of them holding a table), their tables
+  // read before any is begun: a begin writes a table's count and the room of the layers, neither
+  // of them a cell, so the tables read are those each cell holds when its turn comes. Four
+  // tables are begun at once, in the cells' order; a step with an empty cell begins its tables
+  // one by one, that cell passed over.
+  void** const* cellule = cellules.data();
+  void** const* const finDesPas = cellule + (cellules.size() & ~std::size_t{3});
+  for (; cellule != finDesPas; cellule += 4) {
+    void* const t0 = *cellule[0];
+    void* const t1 = *cellule[1];
+    void* const t2 = *cellule[2];
+    void* const t3 = *cellule[3];
+    if (t0 != nullptr && t1 != nullptr && t2 != nullptr && t3 != nullptr) {
+      couche[0] = TypeQo::DebuterTransaction(t0);
+      couche[1] = TypeQo::DebuterTransaction(t1);
+      couche[2] = TypeQo::DebuterTransaction(t2);
+      couche[3] = TypeQo::DebuterTransaction(t3);
+      couche += 4;
+    } else {
+      debuter(t0);
+      debuter(t1);
+      debuter(t2);
+      debuter(t3);
+    }
+  }
+  for (void** const* const fin = cellules.data() + cellules.size(); cellule != fin; ++cellule) debuter(**cellule);
   return static_cast<std::size_t>(couche - couches);
 }
 

@@ -47,6 +47,43 @@ TEST(QoCouches, UneCoucheParCelluleQuiTientUneTableDansLOrdreDesCellules) {
   for (void*& t : tables) TypeQo::DetruireTable(t);
 }
 
+// Every run of up to nine cells, each empty or holding one of three tables (a table held by
+// several cells), opens the layers of the cells that hold one, in the cells' order and no
+// further, each table's begins counted once for each of its cells, whatever the run's length
+// and wherever the empty cells lie.
+TEST(QoCouches, ChaqueSuiteDeCellulesOuvreLesCouchesDeSesTablesDansSonOrdre) {
+  std::array<void*, 3> tables{};
+  for (void*& t : tables) TypeQo::CreerTable(t, 0, sizeof(std::uint32_t), 0);
+  void* vide = nullptr;
+  void* const temoin = &vide;
+  for (std::size_t n = 0; n <= 9; ++n) {
+    for (std::uint32_t motif = 0; motif < (1u << n); ++motif) {
+      std::vector<void**> cellules;
+      std::vector<TTransactionQo> attendues;
+      std::array<std::uint32_t, 3> debuts{};
+      for (std::size_t i = 0; i < n; ++i) {
+        if ((motif >> i & 1u) != 0) {
+          cellules.push_back(&vide);
+          continue;
+        }
+        const std::size_t k = (i * 7 + motif) % 3;
+        cellules.push_back(&tables[k]);
+        attendues.push_back(tables[k]);
+        ++debuts[k];
+      }
+      std::vector<TTransactionQo> couches(n + 1, temoin);
+      ASSERT_EQ(DebuterTransactionsQo(cellules, couches.data()), attendues.size()) << n << " " << motif;
+      attendues.resize(n + 1, temoin);
+      EXPECT_EQ(couches, attendues) << n << " " << motif;
+      for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(TypeQo::Etat(tables[k])->DebutsEnAttente, debuts[k]) << n << " " << motif << " " << k;
+        TypeQo::Etat(tables[k])->DebutsEnAttente = 0;
+      }
+    }
+  }
+  for (void*& t : tables) TypeQo::DetruireTable(t);
+}
+
 namespace {
 bool copieRefusee = false;
 void copierOuRefuser(const void* source, void* destination) {
