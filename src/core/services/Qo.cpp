@@ -1298,14 +1298,41 @@ namespace {
 template <void (*Finir)(TypeQo*), bool DepuisLaFin>
 void finirCouches(std::span<const TTransactionQo> couches, std::size_t& finies) {
   const std::size_t nombre = couches.size();
+  const TTransactionQo* const premiere = couches.data();
+  const auto couche = [premiere, nombre](std::size_t i) { return premiere[DepuisLaFin ? nombre - 1 - i : i]; };
+  // The table's pending begin taken off, when it has one (nothing there can raise).
+  const auto oterDebut = [](TTransactionQo c) {
+    std::uint32_t& debuts = TypeQo::Etat(c)->DebutsEnAttente;
+    if (debuts == 0) return false;
+    --debuts;
+    return true;
+  };
+  const std::size_t limite = nombre >= 4 ? nombre - 3 : 0;  // a step of four starts below it
   std::size_t i = 0;
   try {
-    for (; i < nombre; ++i) {
-      TypeQo* q = TypeQo::Etat(couches[DepuisLaFin ? nombre - 1 - i : i]);
-      if (q->DebutsEnAttente > 0)
-        --q->DebutsEnAttente;
-      else
-        Finir(q);
+    while (i < nombre) {
+      // Four layers a step while each has a pending begin; the first without one stops the
+      // step there, is ended alone (the table's begin count, read again, is still nought), and
+      // the walk goes on after it. Each layer is ended once, in the walk's order.
+      while (i < limite) {
+        if (!oterDebut(couche(i))) break;
+        if (!oterDebut(couche(i + 1))) {
+          i += 1;
+          break;
+        }
+        if (!oterDebut(couche(i + 2))) {
+          i += 2;
+          break;
+        }
+        if (!oterDebut(couche(i + 3))) {
+          i += 3;
+          break;
+        }
+        i += 4;
+      }
+      if (i == nombre) break;
+      if (!oterDebut(couche(i))) Finir(TypeQo::Etat(couche(i)));
+      ++i;
     }
   } catch (...) {
     finies = i;

@@ -143,3 +143,91 @@ TEST(QoCouches, FinirLesCouchesDeToutesLesTables) {
   }
   for (void*& t : tables) TypeQo::DetruireTable(t);
 }
+
+namespace {
+std::uint32_t valeurRefusee = 0;  // nought: every copy made
+void copierSaufLaValeurRefusee(const void* source, void* destination) {
+  std::uint32_t v = 0;
+  std::memcpy(&v, source, sizeof v);
+  if (valeurRefusee != 0 && v == valeurRefusee) throw std::runtime_error("copie refusée");
+  std::memcpy(destination, source, sizeof v);
+}
+}  // namespace
+
+// Runs of up to nine layers on as many tables, any of them written (each mask of writes): a
+// commit ends each layer once, the written ones' changes kept and their layers closed, the
+// others' begins taken off; a rollback that raises at the written table met first from the
+// last says how many ended before it, those ended and those left each as they should be, and
+// the rest rolled back afterwards gives every table its records again.
+TEST(QoCouches, ChaqueSuiteDeCouchesFinitChaqueCoucheUneFoisDansSonOrdre) {
+  constexpr std::size_t kMax = 9;
+  std::array<void*, kMax> tables{};
+  for (std::size_t k = 0; k < kMax; ++k) {
+    TypeQo::CreerTable(tables[k], 0, sizeof(std::uint32_t), 0, &copierSaufLaValeurRefusee);
+    const std::uint32_t v = 100 + static_cast<std::uint32_t>(k);
+    ASSERT_NE(TypeQo::AjouterDepuisTampon(tables[k], &v), 0u);
+  }
+  std::vector<void**> toutes;
+  for (void*& t : tables) toutes.push_back(&t);
+  for (std::size_t n = 0; n <= kMax; ++n) {
+    const std::span<void** const> cellules(toutes.data(), n);
+    for (std::uint32_t ecrites = 0; ecrites < (1u << n); ++ecrites) {
+      const auto ecrire = [&](std::uint32_t ajout) {
+        for (std::size_t k = 0; k < n; ++k)
+          if ((ecrites >> k & 1u) != 0) {
+            const std::uint32_t v = 100 + static_cast<std::uint32_t>(k) + ajout;
+            ASSERT_TRUE(TypeQo::Modifier(tables[k], 1, &v));
+          }
+      };
+      std::array<TTransactionQo, kMax> couches{};
+      std::size_t finies = 99;
+      // Committed: the outermost layers end, the written values stay.
+      ASSERT_EQ(DebuterTransactionsQo(cellules, couches.data()), n);
+      ecrire(1000);
+      ValiderTransactionsQo(std::span<const TTransactionQo>(couches.data(), n), finies);
+      EXPECT_EQ(finies, n) << n << " " << ecrites;
+      for (std::size_t k = 0; k < n; ++k) {
+        const bool ecrite = (ecrites >> k & 1u) != 0;
+        EXPECT_EQ(valeur(tables[k], 1), 100 + k + (ecrite ? 1000 : 0)) << n << " " << ecrites << " " << k;
+        EXPECT_EQ(TypeQo::Etat(tables[k])->DebutsEnAttente, 0u) << n << " " << ecrites << " " << k;
+        EXPECT_EQ(TypeQo::Etat(tables[k])->CoucheSauvee, nullptr) << n << " " << ecrites << " " << k;
+      }
+      ecrire(0);
+      ASSERT_FALSE(HasFailure());
+
+      // Rolled back, the copy back of the last written table refused.
+      ASSERT_EQ(DebuterTransactionsQo(cellules, couches.data()), n);
+      ecrire(2000);
+      std::size_t derniere = n;  // the last written, n when none is
+      for (std::size_t k = 0; k < n; ++k)
+        if ((ecrites >> k & 1u) != 0) derniere = k;
+      const std::span<const TTransactionQo> ouvertes(couches.data(), n);
+      if (derniere == n) {
+        AnnulerTransactionsQo(ouvertes, finies);
+        EXPECT_EQ(finies, n) << n;
+      } else {
+        valeurRefusee = 100 + static_cast<std::uint32_t>(derniere);
+        EXPECT_THROW(AnnulerTransactionsQo(ouvertes, finies), std::runtime_error);
+        valeurRefusee = 0;
+        EXPECT_EQ(finies, n - 1 - derniere) << n << " " << ecrites;
+        for (std::size_t k = 0; k < n; ++k) {
+          const bool laissee = k <= derniere;
+          const bool ecrite = (ecrites >> k & 1u) != 0;
+          EXPECT_EQ(TypeQo::Etat(tables[k])->DebutsEnAttente, laissee && !ecrite ? 1u : 0u)
+              << n << " " << ecrites << " " << k;
+          EXPECT_EQ(TypeQo::Etat(tables[k])->CoucheSauvee != nullptr, laissee && ecrite)
+              << n << " " << ecrites << " " << k;
+        }
+        AnnulerTransactionsQo(std::span<const TTransactionQo>(couches.data(), derniere + 1), finies);
+        EXPECT_EQ(finies, derniere + 1) << n << " " << ecrites;
+      }
+      for (std::size_t k = 0; k < n; ++k) {
+        EXPECT_EQ(valeur(tables[k], 1), 100 + k) << n << " " << ecrites << " " << k;
+        EXPECT_EQ(TypeQo::Etat(tables[k])->DebutsEnAttente, 0u) << n << " " << ecrites << " " << k;
+        EXPECT_EQ(TypeQo::Etat(tables[k])->CoucheSauvee, nullptr) << n << " " << ecrites << " " << k;
+      }
+      ASSERT_FALSE(HasFailure()) << n << " " << ecrites;
+    }
+  }
+  for (void*& t : tables) TypeQo::DetruireTable(t);
+}
