@@ -1244,8 +1244,35 @@ TTransactionQo TypeQo::DebuterTransaction(void* table) {
 
 std::size_t DebuterTransactionsQo(std::span<void** const> cellules, TTransactionQo* couches) {
   TTransactionQo* couche = couches;
-  for (void** cellule : cellules)
-    if (void* table = *cellule) *couche++ = TypeQo::DebuterTransaction(table);
+  const auto debuter = [&couche](void* table) {
+    if (table != nullptr) *couche++ = TypeQo::DebuterTransaction(table);
+  };
+  // Four cells a step (a base holds about a hundred, most of them holding a table), their tables
+  // read before any is begun: a begin writes a table's count and the room of the layers, neither
+  // of them a cell, so the tables read are those each cell holds when its turn comes. Four
+  // tables are begun at once, in the cells' order; a step with an empty cell begins its tables
+  // one by one, that cell passed over.
+  void** const* cellule = cellules.data();
+  void** const* const finDesPas = cellule + (cellules.size() & ~std::size_t{3});
+  for (; cellule != finDesPas; cellule += 4) {
+    void* const t0 = *cellule[0];
+    void* const t1 = *cellule[1];
+    void* const t2 = *cellule[2];
+    void* const t3 = *cellule[3];
+    if (t0 != nullptr && t1 != nullptr && t2 != nullptr && t3 != nullptr) {
+      couche[0] = TypeQo::DebuterTransaction(t0);
+      couche[1] = TypeQo::DebuterTransaction(t1);
+      couche[2] = TypeQo::DebuterTransaction(t2);
+      couche[3] = TypeQo::DebuterTransaction(t3);
+      couche += 4;
+    } else {
+      debuter(t0);
+      debuter(t1);
+      debuter(t2);
+      debuter(t3);
+    }
+  }
+  for (void** const* const fin = cellules.data() + cellules.size(); cellule != fin; ++cellule) debuter(**cellule);
   return static_cast<std::size_t>(couche - couches);
 }
 
@@ -1271,14 +1298,41 @@ namespace {
 template <void (*Finir)(TypeQo*), bool DepuisLaFin>
 void finirCouches(std::span<const TTransactionQo> couches, std::size_t& finies) {
   const std::size_t nombre = couches.size();
+  const TTransactionQo* const premiere = couches.data();
+  const auto couche = [premiere, nombre](std::size_t i) { return premiere[DepuisLaFin ? nombre - 1 - i : i]; };
+  // The table's pending begin taken off, when it has one (nothing there can raise).
+  const auto oterDebut = [](TTransactionQo c) {
+    std::uint32_t& debuts = TypeQo::Etat(c)->DebutsEnAttente;
+    if (debuts == 0) return false;
+    --debuts;
+    return true;
+  };
+  const std::size_t limite = nombre >= 4 ? nombre - 3 : 0;  // a step of four starts below it
   std::size_t i = 0;
   try {
-    for (; i < nombre; ++i) {
-      TypeQo* q = TypeQo::Etat(couches[DepuisLaFin ? nombre - 1 - i : i]);
-      if (q->DebutsEnAttente > 0)
-        --q->DebutsEnAttente;
-      else
-        Finir(q);
+    while (i < nombre) {
+      // Four layers a step while each has a pending begin; the first without one stops the
+      // step there, is ended alone (the table's begin count, read again, is still nought), and
+      // the walk goes on after it. Each layer is ended once, in the walk's order.
+      while (i < limite) {
+        if (!oterDebut(couche(i))) break;
+        if (!oterDebut(couche(i + 1))) {
+          i += 1;
+          break;
+        }
+        if (!oterDebut(couche(i + 2))) {
+          i += 2;
+          break;
+        }
+        if (!oterDebut(couche(i + 3))) {
+          i += 3;
+          break;
+        }
+        i += 4;
+      }
+      if (i == nombre) break;
+      if (!oterDebut(couche(i))) Finir(TypeQo::Etat(couche(i)));
+      ++i;
     }
   } catch (...) {
     finies = i;

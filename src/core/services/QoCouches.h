@@ -10,7 +10,7 @@ namespace brevanor {
 
 // TypeQo::DebuterTransaction on the table of each cell that holds one (a cell holding none is
 // passed over), in the cells' order, each layer written from `couches` on (room for one per
-// cell); the number of layers written.
+// cell, none of the cells); the number of layers written.
 std::size_t DebuterTransactionsQo(std::span<void** const> cellules, TTransactionQo* couches);
 // The layers so written (no nil among them) ended: TypeQo::ValiderTransaction of each in order,
 // or TypeQo::AnnulerTransaction of each from the last to the first; the handles are left as

@@ -47,6 +47,43 @@ TEST(QoCouches, UneCoucheParCelluleQuiTientUneTableDansLOrdreDesCellules) {
   for (void*& t : tables) TypeQo::DetruireTable(t);
 }
 
+// Every run of up to nine cells, each empty or holding one of three tables (a table held by
+// several cells), opens the layers of the cells that hold one, in the cells' order and no
+// further, each table's begins counted once for each of its cells, whatever the run's length
+// and wherever the empty cells lie.
+TEST(QoCouches, ChaqueSuiteDeCellulesOuvreLesCouchesDeSesTablesDansSonOrdre) {
+  std::array<void*, 3> tables{};
+  for (void*& t : tables) TypeQo::CreerTable(t, 0, sizeof(std::uint32_t), 0);
+  void* vide = nullptr;
+  void* const temoin = &vide;
+  for (std::size_t n = 0; n <= 9; ++n) {
+    for (std::uint32_t motif = 0; motif < (1u << n); ++motif) {
+      std::vector<void**> cellules;
+      std::vector<TTransactionQo> attendues;
+      std::array<std::uint32_t, 3> debuts{};
+      for (std::size_t i = 0; i < n; ++i) {
+        if ((motif >> i & 1u) != 0) {
+          cellules.push_back(&vide);
+          continue;
+        }
+        const std::size_t k = (i * 7 + motif) % 3;
+        cellules.push_back(&tables[k]);
+        attendues.push_back(tables[k]);
+        ++debuts[k];
+      }
+      std::vector<TTransactionQo> couches(n + 1, temoin);
+      ASSERT_EQ(DebuterTransactionsQo(cellules, couches.data()), attendues.size()) << n << " " << motif;
+      attendues.resize(n + 1, temoin);
+      EXPECT_EQ(couches, attendues) << n << " " << motif;
+      for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(TypeQo::Etat(tables[k])->DebutsEnAttente, debuts[k]) << n << " " << motif << " " << k;
+        TypeQo::Etat(tables[k])->DebutsEnAttente = 0;
+      }
+    }
+  }
+  for (void*& t : tables) TypeQo::DetruireTable(t);
+}
+
 namespace {
 bool copieRefusee = false;
 void copierOuRefuser(const void* source, void* destination) {
@@ -103,6 +140,94 @@ TEST(QoCouches, FinirLesCouchesDeToutesLesTables) {
     EXPECT_EQ(valeur(t, 1), 1u);
     EXPECT_EQ(TypeQo::Etat(t)->DebutsEnAttente, 0u);
     EXPECT_EQ(TypeQo::Etat(t)->CoucheSauvee, nullptr);
+  }
+  for (void*& t : tables) TypeQo::DetruireTable(t);
+}
+
+namespace {
+std::uint32_t valeurRefusee = 0;  // nought: every copy made
+void copierSaufLaValeurRefusee(const void* source, void* destination) {
+  std::uint32_t v = 0;
+  std::memcpy(&v, source, sizeof v);
+  if (valeurRefusee != 0 && v == valeurRefusee) throw std::runtime_error("copie refusée");
+  std::memcpy(destination, source, sizeof v);
+}
+}  // namespace
+
+// Runs of up to nine layers on as many tables, any of them written (each mask of writes): a
+// commit ends each layer once, the written ones' changes kept and their layers closed, the
+// others' begins taken off; a rollback that raises at the written table met first from the
+// last says how many ended before it, those ended and those left each as they should be, and
+// the rest rolled back afterwards gives every table its records again.
+TEST(QoCouches, ChaqueSuiteDeCouchesFinitChaqueCoucheUneFoisDansSonOrdre) {
+  constexpr std::size_t kMax = 9;
+  std::array<void*, kMax> tables{};
+  for (std::size_t k = 0; k < kMax; ++k) {
+    TypeQo::CreerTable(tables[k], 0, sizeof(std::uint32_t), 0, &copierSaufLaValeurRefusee);
+    const std::uint32_t v = 100 + static_cast<std::uint32_t>(k);
+    ASSERT_NE(TypeQo::AjouterDepuisTampon(tables[k], &v), 0u);
+  }
+  std::vector<void**> toutes;
+  for (void*& t : tables) toutes.push_back(&t);
+  for (std::size_t n = 0; n <= kMax; ++n) {
+    const std::span<void** const> cellules(toutes.data(), n);
+    for (std::uint32_t ecrites = 0; ecrites < (1u << n); ++ecrites) {
+      const auto ecrire = [&](std::uint32_t ajout) {
+        for (std::size_t k = 0; k < n; ++k)
+          if ((ecrites >> k & 1u) != 0) {
+            const std::uint32_t v = 100 + static_cast<std::uint32_t>(k) + ajout;
+            ASSERT_TRUE(TypeQo::Modifier(tables[k], 1, &v));
+          }
+      };
+      std::array<TTransactionQo, kMax> couches{};
+      std::size_t finies = 99;
+      // Committed: the outermost layers end, the written values stay.
+      ASSERT_EQ(DebuterTransactionsQo(cellules, couches.data()), n);
+      ecrire(1000);
+      ValiderTransactionsQo(std::span<const TTransactionQo>(couches.data(), n), finies);
+      EXPECT_EQ(finies, n) << n << " " << ecrites;
+      for (std::size_t k = 0; k < n; ++k) {
+        const bool ecrite = (ecrites >> k & 1u) != 0;
+        EXPECT_EQ(valeur(tables[k], 1), 100 + k + (ecrite ? 1000 : 0)) << n << " " << ecrites << " " << k;
+        EXPECT_EQ(TypeQo::Etat(tables[k])->DebutsEnAttente, 0u) << n << " " << ecrites << " " << k;
+        EXPECT_EQ(TypeQo::Etat(tables[k])->CoucheSauvee, nullptr) << n << " " << ecrites << " " << k;
+      }
+      ecrire(0);
+      ASSERT_FALSE(HasFailure());
+
+      // Rolled back, the copy back of the last written table refused.
+      ASSERT_EQ(DebuterTransactionsQo(cellules, couches.data()), n);
+      ecrire(2000);
+      std::size_t derniere = n;  // the last written, n when none is
+      for (std::size_t k = 0; k < n; ++k)
+        if ((ecrites >> k & 1u) != 0) derniere = k;
+      const std::span<const TTransactionQo> ouvertes(couches.data(), n);
+      if (derniere == n) {
+        AnnulerTransactionsQo(ouvertes, finies);
+        EXPECT_EQ(finies, n) << n;
+      } else {
+        valeurRefusee = 100 + static_cast<std::uint32_t>(derniere);
+        EXPECT_THROW(AnnulerTransactionsQo(ouvertes, finies), std::runtime_error);
+        valeurRefusee = 0;
+        EXPECT_EQ(finies, n - 1 - derniere) << n << " " << ecrites;
+        for (std::size_t k = 0; k < n; ++k) {
+          const bool laissee = k <= derniere;
+          const bool ecrite = (ecrites >> k & 1u) != 0;
+          EXPECT_EQ(TypeQo::Etat(tables[k])->DebutsEnAttente, laissee && !ecrite ? 1u : 0u)
+              << n << " " << ecrites << " " << k;
+          EXPECT_EQ(TypeQo::Etat(tables[k])->CoucheSauvee != nullptr, laissee && ecrite)
+              << n << " " << ecrites << " " << k;
+        }
+        AnnulerTransactionsQo(std::span<const TTransactionQo>(couches.data(), derniere + 1), finies);
+        EXPECT_EQ(finies, derniere + 1) << n << " " << ecrites;
+      }
+      for (std::size_t k = 0; k < n; ++k) {
+        EXPECT_EQ(valeur(tables[k], 1), 100 + k) << n << " " << ecrites << " " << k;
+        EXPECT_EQ(TypeQo::Etat(tables[k])->DebutsEnAttente, 0u) << n << " " << ecrites << " " << k;
+        EXPECT_EQ(TypeQo::Etat(tables[k])->CoucheSauvee, nullptr) << n << " " << ecrites << " " << k;
+      }
+      ASSERT_FALSE(HasFailure()) << n << " " << ecrites;
+    }
   }
   for (void*& t : tables) TypeQo::DetruireTable(t);
 }
