@@ -1,6 +1,7 @@
 #include "engine/constraints/OccupationRessources.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <vector>
 
@@ -327,9 +328,9 @@ void capaciteIndisponibilites(ISourceCours& source, ISourceDisponibilites* dispo
 }
 }  // namespace
 
-TypeFraction CapaciteRessource(ISourceCours& source, ISourceDisponibilites* disponibilites,
-                               const TParametresGrilleMoteur& parametres, TMotSemaines semaines, std::uint8_t genre,
-                               std::uint32_t ressource, std::uint8_t options) {
+void CapaciteHorsCours(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                       const TParametresGrilleMoteur& parametres, TMotSemaines semaines, std::uint8_t genre,
+                       std::uint32_t ressource, std::uint8_t options, TCapaciteHorsCours& resultat) {
   semaines &= MotAnnee;
   const TDimensionsGrille& g = parametres.Dimensions;
   const std::int64_t w = NombreSemainesMot(semaines), n = g.NombrePlaces;
@@ -361,13 +362,30 @@ TypeFraction CapaciteRessource(ISourceCours& source, ISourceDisponibilites* disp
           if (reste >= 1) capacite -= reste;
         });
   }
-  capacite -= reserve;
+  resultat.Semaines = w;
+  resultat.Capacite = capacite - reserve;
+  resultat.Places = g.NombrePlaces;
+  resultat.Tenues.clear();
+  if ((options & CapaciteAvecPlacesDesCours) != 0) {
+    resultat.Tenues.assign((g.NombrePlaces + 63) / 64, 0);
+    for (std::uint32_t x = 0; x < g.NombrePlaces; ++x)
+      if (indisponibles[x] != 0 || PlaceDansDemiJourneeLibre(parametres, x))
+        resultat.Tenues[x / 64] |= std::uint64_t{1} << (x % 64);
+  }
+}
+
+TypeFraction CapaciteSelonCours(ISourceCours& source, TMotSemaines semaines, std::uint8_t genre, std::uint32_t ressource,
+                                std::uint8_t options, const TCapaciteHorsCours& horsCours) {
+  semaines &= MotAnnee;
+  const std::int64_t w = horsCours.Semaines;
+  std::int64_t capacite = horsCours.Capacite;
   if ((options & CapaciteAvecPlacesDesCours) != 0) {
     // The places of its placed courses that the unavailabilities or the free half-days hold.
+    const std::uint32_t n = horsCours.Places;
     std::vector<std::uint32_t> cours;
     CollecterCousinsDeRessource(source, genre, ressource, StatutsEnseignement, semaines, CoursPlaceSurSemaines, cours,
                                 false, false);
-    std::vector<bool> tenues(g.NombrePlaces, false);
+    std::vector<std::uint64_t> tenues(horsCours.Tenues.size(), 0);  // per place, a bit
     for (std::uint32_t numero : cours) {
       TCoursMoteur c;
       source.LireCours(numero, c);
@@ -377,26 +395,48 @@ TypeFraction CapaciteRessource(ISourceCours& source, ISourceDisponibilites* disp
         source.LireCours(c.CoursPere, pere);
         p += pere.Place;
       }
-      for (std::uint32_t x = p; x < std::uint64_t{p} + c.Duree && x < g.NombrePlaces; ++x)
-        if (indisponibles[x] != 0 || PlaceDansDemiJourneeLibre(parametres, x)) tenues[x] = true;
+      for (std::uint32_t x = p; x < std::uint64_t{p} + c.Duree && x < n; ++x)
+        tenues[x / 64] |= horsCours.Tenues[x / 64] & (std::uint64_t{1} << (x % 64));
     }
-    capacite += w * std::ranges::count(tenues, true);
+    std::int64_t places = 0;
+    for (const std::uint64_t mot : tenues) places += std::popcount(mot);
+    capacite += w * places;
   }
   return CreerFraction(capacite, w);
+}
+
+TypeFraction CapaciteRessource(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                               const TParametresGrilleMoteur& parametres, TMotSemaines semaines, std::uint8_t genre,
+                               std::uint32_t ressource, std::uint8_t options) {
+  TCapaciteHorsCours horsCours;
+  CapaciteHorsCours(source, disponibilites, parametres, semaines, genre, ressource, options, horsCours);
+  return CapaciteSelonCours(source, semaines, genre, ressource, options, horsCours);
+}
+
+TMotSemaines SemainesDuTaux(const TParametresGrilleMoteur& parametres, TMotSemaines semaines) {
+  semaines &= MotAnnee;
+  if (semaines == 0) semaines = MotAnnee;
+  return semaines & ~parametres.SemainesExclues;
+}
+
+std::int32_t TauxOccupationSelonCapacite(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource,
+                                         std::uint8_t options, TMotSemaines semaines,
+                                         const TCapaciteHorsCours& horsCours) {
+  const TypeFraction charge = ChargeRessource(source, semaines, genre, ressource, (options & ChargeCoursPlaces) != 0);
+  TypeFraction capacite = CapaciteSelonCours(source, semaines, genre, ressource, options, horsCours);
+  if (genre == GenreMoteurSalle) capacite.Numerateur *= source.NombreSimultane(genre, ressource);
+  const TypeFraction ratio = DiviserFractions(charge, capacite);
+  if (ratio.Denominateur == 0) return 2147483647;
+  return static_cast<std::int32_t>(100 * ratio.Numerateur / ratio.Denominateur);
 }
 
 std::int32_t TauxOccupation(ISourceCours& source, ISourceDisponibilites* disponibilites,
                             const TParametresGrilleMoteur& parametres, std::uint8_t genre, std::uint32_t ressource,
                             std::uint8_t options, TMotSemaines semaines) {
-  semaines &= MotAnnee;
-  if (semaines == 0) semaines = MotAnnee;
-  semaines &= ~parametres.SemainesExclues;
-  const TypeFraction charge = ChargeRessource(source, semaines, genre, ressource, (options & ChargeCoursPlaces) != 0);
-  TypeFraction capacite = CapaciteRessource(source, disponibilites, parametres, semaines, genre, ressource, options);
-  if (genre == GenreMoteurSalle) capacite.Numerateur *= source.NombreSimultane(genre, ressource);
-  const TypeFraction ratio = DiviserFractions(charge, capacite);
-  if (ratio.Denominateur == 0) return 2147483647;
-  return static_cast<std::int32_t>(100 * ratio.Numerateur / ratio.Denominateur);
+  semaines = SemainesDuTaux(parametres, semaines);
+  TCapaciteHorsCours horsCours;
+  CapaciteHorsCours(source, disponibilites, parametres, semaines, genre, ressource, options, horsCours);
+  return TauxOccupationSelonCapacite(source, genre, ressource, options, semaines, horsCours);
 }
 
 std::int32_t TauxOccupationCourant(ISourceCours& source, ISourceDisponibilites* disponibilites,

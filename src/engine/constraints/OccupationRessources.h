@@ -164,12 +164,35 @@ enum : std::uint8_t {
 TypeFraction CapaciteRessource(ISourceCours& source, ISourceDisponibilites* disponibilites,
                                const TParametresGrilleMoteur& parametres, TMotSemaines semaines, std::uint8_t genre,
                                std::uint32_t ressource, std::uint8_t options);
+// The capacity without what the resource's placed courses give back: it reads only the grid's
+// settings, the resource's records and its availabilities, so a course placed or moved leaves
+// it as it is. Its places held by an unavailability or a free half-day are kept (only with
+// CapaciteAvecPlacesDesCours): the placed courses on them are added back.
+struct TCapaciteHorsCours {
+  std::int64_t Semaines = 0;  // weeks counted
+  std::int64_t Capacite = 0;
+  std::uint32_t Places = 0;  // the grid's
+  std::vector<std::uint64_t> Tenues;  // per place, a bit
+};
+void CapaciteHorsCours(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                       const TParametresGrilleMoteur& parametres, TMotSemaines semaines, std::uint8_t genre,
+                       std::uint32_t ressource, std::uint8_t options, TCapaciteHorsCours& resultat);
+// That capacity with the places of the resource's placed courses added back (options as given
+// to CapaciteHorsCours).
+TypeFraction CapaciteSelonCours(ISourceCours& source, TMotSemaines semaines, std::uint8_t genre,
+                                std::uint32_t ressource, std::uint8_t options, const TCapaciteHorsCours& horsCours);
 // The load over the capacity in percent, over the weeks (every week when none) without the
 // base's excluded weeks; a room's capacity counts its occurrences; 2147483647 without
 // capacity.
 std::int32_t TauxOccupation(ISourceCours& source, ISourceDisponibilites* disponibilites,
                             const TParametresGrilleMoteur& parametres, std::uint8_t genre, std::uint32_t ressource,
                             std::uint8_t options, TMotSemaines semaines);
+// The weeks a rate counts: those given (every week when none) without the excluded weeks.
+TMotSemaines SemainesDuTaux(const TParametresGrilleMoteur& parametres, TMotSemaines semaines);
+// The rate over those weeks (SemainesDuTaux) with its capacity without courses already made.
+std::int32_t TauxOccupationSelonCapacite(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource,
+                                         std::uint8_t options, TMotSemaines semaines,
+                                         const TCapaciteHorsCours& horsCours);
 // The rate of the current record of the kind's table, without options, over the year.
 std::int32_t TauxOccupationCourant(ISourceCours& source, ISourceDisponibilites* disponibilites,
                                    const TParametresGrilleMoteur& parametres, std::uint8_t genre);

@@ -285,11 +285,92 @@ bool TTrajetsSitesBase::DureeTrajet(std::uint32_t siteA, std::uint32_t siteB, st
 
 // ---- Occupancy rates.
 
+namespace {
+
+// The grid's settings a capacity without the courses reads.
+struct TGrilleCapacite {
+  std::uint32_t NombreJours = 0, PlacesParJour = 0, NombrePlaces = 0, DebutApresMidi = 0, FinMatin = 0;
+  TMotSemaines SemainesExclues = 0;
+  bool AvecDemiPension = false;
+  std::array<bool, 7> JourDemiPension{};
+  std::array<std::array<bool, 2>, 7> DemiJourneeLibre{};
+  std::array<std::array<std::uint32_t, 3>, 4> Services{};  // used, start, end
+  bool operator==(const TGrilleCapacite&) const = default;
+};
+
+TGrilleCapacite grilleCapaciteLire(const TParametresGrilleMoteur& parametres) {
+  TGrilleCapacite g;
+  g.NombreJours = parametres.Dimensions.NombreJours;
+  g.PlacesParJour = parametres.Dimensions.PlacesParJour;
+  g.NombrePlaces = parametres.Dimensions.NombrePlaces;
+  g.DebutApresMidi = parametres.DebutApresMidi;
+  g.FinMatin = parametres.FinMatin;
+  g.SemainesExclues = parametres.SemainesExclues;
+  g.AvecDemiPension = parametres.AvecDemiPension;
+  g.JourDemiPension = parametres.JourDemiPension;
+  g.DemiJourneeLibre = parametres.DemiJourneeLibre;
+  for (std::size_t i = 0; i < g.Services.size(); ++i) {
+    const TServiceDemiPensionMoteur& service = parametres.ServicesDemiPension[i];
+    g.Services[i] = {service.Utilise ? 1u : 0u, service.Debut, service.Fin};
+  }
+  return g;
+}
+
+}  // namespace
+
+// Each capacity is kept with the generation of the availabilities, the resource records and
+// the grid's settings it was made in.
+struct TTauxOccupationBase::TCapacitesRetenues {
+  struct TRetenue {
+    std::uint64_t Generation = 0;  // 0: empty
+    TMotSemaines Semaines = 0;
+    std::uint32_t Ressource = 0;
+    std::uint8_t Genre = 0, Option = 0;
+    TCapaciteHorsCours Capacite;
+  };
+  TEstampillesTables Estampilles;
+  TGrilleCapacite Grille;
+  std::uint64_t Generation = 1;
+  std::array<TRetenue, 1024> Retenues{};
+};
+
 TTauxOccupationBase::TTauxOccupationBase(TNetBase* base, ISourceCours& source, ISourceDisponibilites* disponibilites,
                                          const TParametresGrilleMoteur& parametres)
-    : Source(source), Disponibilites(disponibilites), Parametres(parametres) {
+    : Source(source),
+      Disponibilites(disponibilites),
+      Parametres(parametres),
+      Capacites(std::make_unique<TCapacitesRetenues>()) {
   Estampilles.Suivre(base, {GenreCours.Nom, GenreRelationCoursRessource.Nom, GenreDisponibilite.Nom, "PROFESSEUR",
                             "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE", "RELATIONSALLES"});
+  Capacites->Estampilles.Suivre(base, {GenreDisponibilite.Nom, "PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE",
+                                       "SALLE", "RELATIONSALLES"});
+  Capacites->Grille = grilleCapaciteLire(parametres);
+}
+
+TTauxOccupationBase::~TTauxOccupationBase() = default;
+
+const TCapaciteHorsCours& TTauxOccupationBase::CapaciteHorsCours(std::uint8_t genre, std::uint32_t ressource,
+                                                                 TMotSemaines semaines, std::uint8_t option) {
+  TCapacitesRetenues& k = *Capacites;
+  if (!k.Estampilles.AJour()) ++k.Generation;
+  if (const TGrilleCapacite g = grilleCapaciteLire(Parametres); !(g == k.Grille)) {
+    k.Grille = g;
+    ++k.Generation;
+  }
+  std::uint64_t h = (std::uint64_t{ressource} * 0x9E3779B97F4A7C15ull) ^ (semaines * 0xC2B2AE3D27D4EB4Full) ^
+                    (std::uint64_t{genre} << 8) ^ option;
+  h ^= h >> 29;
+  TCapacitesRetenues::TRetenue& r = k.Retenues[h % k.Retenues.size()];
+  if (r.Generation != k.Generation || r.Genre != genre || r.Ressource != ressource || r.Semaines != semaines ||
+      r.Option != option) {
+    r.Generation = k.Generation;
+    r.Semaines = semaines;
+    r.Ressource = ressource;
+    r.Genre = genre;
+    r.Option = option;
+    brevanor::CapaciteHorsCours(Source, Disponibilites, Parametres, semaines, genre, ressource, option, r.Capacite);
+  }
+  return r.Capacite;
 }
 
 std::uint32_t TTauxOccupationBase::TauxOccupation(std::uint8_t genre, std::uint32_t ressource, TMotSemaines semaines,
@@ -302,7 +383,9 @@ std::uint32_t TTauxOccupationBase::TauxOccupation(std::uint8_t genre, std::uint3
   if (r.Generation == Generation && r.Genre == genre && r.Ressource == ressource && r.Semaines == semaines &&
       r.Option == option)
     return r.Taux;
-  const std::int32_t t = brevanor::TauxOccupation(Source, Disponibilites, Parametres, genre, ressource, option, semaines);
+  const TMotSemaines comptees = SemainesDuTaux(Parametres, semaines);
+  const std::int32_t t = TauxOccupationSelonCapacite(Source, genre, ressource, option, comptees,
+                                                     CapaciteHorsCours(genre, ressource, comptees, option));
   r = {Generation, semaines, ressource, static_cast<std::uint32_t>(std::max(t, 0)), genre, option};
   return r.Taux;
 }

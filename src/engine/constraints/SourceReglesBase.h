@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -89,13 +90,19 @@ class TTrajetsSitesBase : public ITrajetsSites {
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::int64_t> Lues;
 };
 
+struct TCapaciteHorsCours;
+
 // The occupancy rates of the base's resources, each kept until a course, a course's resource,
 // an availability or a resource record changes: a course's evaluation asks for them at every
 // day and week it weighs, and the rate walks every course of the resource and its links.
+// The capacity without the courses (its unavailabilities, free half-days and lunch) is kept
+// apart until an availability, a resource record or the grid's settings it reads change: the
+// failure analysis asks the rates between two placements, when the kept rates are gone.
 class TTauxOccupationBase : public ITauxOccupation {
  public:
   TTauxOccupationBase(TNetBase* base, ISourceCours& source, ISourceDisponibilites* disponibilites,
                       const TParametresGrilleMoteur& parametres);
+  ~TTauxOccupationBase() override;
   std::uint32_t TauxOccupation(std::uint8_t genre, std::uint32_t ressource, TMotSemaines semaines,
                                std::uint8_t option) override;
 
@@ -107,12 +114,17 @@ class TTauxOccupationBase : public ITauxOccupation {
     std::uint32_t Taux = 0;
     std::uint8_t Genre = 0, Option = 0;
   };
+  // The capacities without the courses, kept apart (made in the source file).
+  struct TCapacitesRetenues;
+  const TCapaciteHorsCours& CapaciteHorsCours(std::uint8_t genre, std::uint32_t ressource, TMotSemaines semaines,
+                                              std::uint8_t option);
   ISourceCours& Source;
   ISourceDisponibilites* Disponibilites;
   const TParametresGrilleMoteur& Parametres;
   TEstampillesTables Estampilles;
   std::uint64_t Generation = 1;
   std::array<TTauxRetenu, 1024> Retenus{};
+  std::unique_ptr<TCapacitesRetenues> Capacites;
 };
 
 // Makes the rules' sources over the base's engine (the evaluation context and its source) and

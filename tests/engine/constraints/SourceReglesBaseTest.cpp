@@ -4,6 +4,7 @@
 // back and made again with the engine.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -462,6 +463,44 @@ TEST_F(ReglesSurBase, LesPartiesDUneClassePartagentSonTempsDansSonTauxDOccupatio
   EXPECT_EQ(places[0], places[1]);
   EXPECT_NE(places[2], places[0]);
   EXPECT_LT(places[2], 2u);
+}
+
+// A class open on two places of its first day, its one course placed on the first: the rate
+// follows what it counts as it changes, whatever was asked before: the course placed, the first
+// day made a free day in the settings and given back (each time with the course moved), the
+// second place made unavailable.
+TEST_F(ReglesSurBase, LeTauxDOccupationSuitLesCoursLesReglagesEtLesIndisponibilites) {
+  ASSERT_NO_FATAL_FAILURE(Ecole(0));
+  ASSERT_GE(pj, 2u);
+  const std::uint32_t classe = ecole.Classes.front();
+  ASSERT_NO_FATAL_FAILURE(
+      Indisponible(GA_Classe, classe, 2, evaluation->Parametres().Dimensions.NombrePlaces - 1));
+  TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(contexte, 0);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const std::uint32_t c = CreerUnCoursSimple(edt, 1, FC_Hebdomadaire, annee, 1, ecole.Matieres.front(), 0,
+                                             GenreProfesseur, std::vector{ecole.Professeurs.front()});
+  const std::uint32_t cible[] = {c};
+  ASSERT_FALSE(essai::detail::ecoleOrdresRefus(
+      ModifierRessourcesCours(edt, cible, GenreClasse, {}, std::vector{classe}, annee)));
+  ITauxOccupation* taux = evaluation->Services().Taux;
+  ASSERT_NE(taux, nullptr);
+  const auto lire = [&] { return taux->TauxOccupation(GenreMoteurClasse, classe, MotAnnee, 6); };
+  std::array<bool, 2>& premierJour = evaluation->ParametresModifiables().DemiJourneeLibre[0];
+  const std::array<bool, 2> reglage = premierJour;
+  ASSERT_FALSE(reglage[0] || reglage[1]);
+  EXPECT_EQ(lire(), 0u) << "placed courses only";
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, c, 0, PS_SemaineAB, annee, 0, 0)));
+  EXPECT_EQ(lire(), 50u) << "placed";
+  // A free day holds its places but gives back those of its placed courses: one place left
+  // (the settings read again once the course moves).
+  premierJour = {true, true};
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, c, 1, PS_SemaineAB, annee, 0, 0)));
+  EXPECT_EQ(lire(), 100u) << "free day";
+  premierJour = reglage;
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, c, 0, PS_SemaineAB, annee, 0, 0)));
+  EXPECT_EQ(lire(), 50u) << "settings given back";
+  ASSERT_NO_FATAL_FAILURE(Indisponible(GA_Classe, classe, 1, 1));
+  EXPECT_EQ(lire(), 100u) << "second place unavailable";
 }
 
 // The engine installed again makes its sources again over the same base (the records read
