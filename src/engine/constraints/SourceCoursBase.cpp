@@ -116,7 +116,6 @@ TSourceCoursBase::TSourceCoursBase(TNetBase* base)
   DeriveesGroupes.Suivre({Cellule("RELATIONGROUPECOMPOSANTE")});
   DeriveesSalles.Suivre({Cellule(GenreRelationSalles.Nom)});
   DeriveesRessources.Suivre(CellulesRessources);
-  DeriveesSimultanes.Suivre({CellulesRessources[GenreMoteurProfesseur], CellulesRessources[GenreMoteurSalle]});
   if (base != nullptr && base->Contexte() != nullptr)
     ParSemaine = &TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
 }
@@ -386,37 +385,33 @@ std::span<const std::uint32_t> TSourceCoursBase::RessourcesDuGenre(std::uint8_t 
 
 std::uint32_t TSourceCoursBase::NombreSimultane(std::uint8_t genre, std::uint32_t ressource) {
   if (genre != GenreMoteurProfesseur && genre != GenreMoteurSalle) return 1;
-  if (Table(CellulesRessources[genre]) == nullptr) return NombreSimultaneLu(genre, ressource, false);
-  // A count of the tables' generation is answered here; any other goes to the reading.
-  const bool ajour = DeriveesSimultanes.AJour();
-  if (ajour) {
+  // A count read at its table's present stamp is answered here; any other goes to the reading.
+  if (const void* t = Table(CellulesRessources[genre])) {
     const std::vector<TSimultane>& v = SimultanesParNumero[genre == GenreMoteurSalle ? 1 : 0];
-    if (ressource < v.size() && v[ressource].Generation == GenerationSimultanes) return v[ressource].Nombre;
+    if (ressource < v.size() && v[ressource].Estampille == TypeQo::Etat(t)->Estampille) return v[ressource].Nombre;
   }
-  return NombreSimultaneLu(genre, ressource, !ajour);
+  return NombreSimultaneLu(genre, ressource);
 }
 
-std::uint32_t TSourceCoursBase::NombreSimultaneLu(std::uint8_t genre, std::uint32_t ressource, bool change) {
+std::uint32_t TSourceCoursBase::NombreSimultaneLu(std::uint8_t genre, std::uint32_t ressource) {
   const auto lire = [&] { return std::max<std::uint32_t>(NombreSimultaneRessource(BaseSource, genre, ressource), 1); };
   // Without the kind's table the count comes from the class services, read each time.
-  if (Table(CellulesRessources[genre]) == nullptr) return lire();
-  if (change) {
-    Simultanes.clear();
-    ++GenerationSimultanes;
-  }
+  const void* t = Table(CellulesRessources[genre]);
+  if (t == nullptr) return lire();
+  TSimultane* e = nullptr;
   if (ressource >= PorteeSimultanes) {
-    auto [it, nouveau] = Simultanes.try_emplace(std::pair(genre, ressource), 1);
-    if (nouveau) it->second = lire();
-    return it->second;
+    e = &Simultanes[std::pair(genre, ressource)];
+  } else {
+    std::vector<TSimultane>& v = SimultanesParNumero[genre == GenreMoteurSalle ? 1 : 0];
+    if (ressource >= v.size()) v.resize(std::size_t{ressource} + 1);
+    e = &v[ressource];
   }
-  std::vector<TSimultane>& v = SimultanesParNumero[genre == GenreMoteurSalle ? 1 : 0];
-  if (ressource >= v.size()) v.resize(std::size_t{ressource} + 1);
-  TSimultane& e = v[ressource];
-  if (e.Generation != GenerationSimultanes) {
-    e.Generation = GenerationSimultanes;
-    e.Nombre = lire();
+  const std::uint64_t estampille = TypeQo::EstampilleDe(t);
+  if (e->Estampille != estampille) {
+    e->Estampille = estampille;
+    e->Nombre = lire();
   }
-  return e.Nombre;
+  return e->Nombre;
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::PartiesDeClasse(std::uint32_t classe) {

@@ -245,9 +245,9 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
                                             std::uint64_t e);
   // A relation read from its table (stamp e) and kept, out of the path of the readings kept.
   [[gnu::noinline]] bool LireRelationDeLaTable(std::uint32_t relation, TRelationMoteur& lue, std::uint64_t e);
-  // A teacher's or room's count read and kept (after the tables changed when change), out of
-  // the path of the counts already kept.
-  [[gnu::noinline]] std::uint32_t NombreSimultaneLu(std::uint8_t genre, std::uint32_t ressource, bool change);
+  // A teacher's or room's count read and kept at its table's stamp, out of the path of the
+  // counts already kept at that stamp.
+  [[gnu::noinline]] std::uint32_t NombreSimultaneLu(std::uint8_t genre, std::uint32_t ressource);
   void* Table(void** cellule) const { return cellule != nullptr ? *cellule : nullptr; }
   // The cell of a table, or for a base without it a cell that holds no table: the reads of
   // the courses and relations kept take the table from their cell without a check of it.
@@ -306,18 +306,17 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   static constexpr std::uint32_t PorteeGroupesSalles = 1u << 22;
   std::vector<TGroupeDeSalle> GroupesParSalle;
   std::uint64_t GenerationGroupesSalles = 1;
-  // A teacher's or a room's count (index 0 teachers, 1 rooms) held at its number, with the
-  // generation of the teachers' and rooms' tables it was read in, from which alone it is read;
-  // a number beyond reach goes to the map.
+  // A teacher's or a room's count (index 0 teachers, 1 rooms) held at its number with the
+  // change stamp of its kind's table it was read at (~0: none), from which alone it is read
+  // (a count comes from its own record: a write of the other kind's table leaves it); a number
+  // beyond reach goes to the map, kept with its stamp the same way.
   struct TSimultane {
-    std::uint64_t Generation = 0;
+    std::uint64_t Estampille = ~std::uint64_t{0};
     std::uint32_t Nombre = 1;
   };
   static constexpr std::uint32_t PorteeSimultanes = 1u << 22;
-  TDerivees DeriveesSimultanes;
   std::array<std::vector<TSimultane>, 2> SimultanesParNumero;
-  std::uint64_t GenerationSimultanes = 1;
-  std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Simultanes;
+  std::map<std::pair<std::uint8_t, std::uint32_t>, TSimultane> Simultanes;
   std::array<std::vector<std::uint32_t>, NombreGenresMoteur> ParGenre;
   std::array<bool, NombreGenresMoteur> ParGenreLu{};
 };
