@@ -126,7 +126,9 @@ TEST(ContraintesJeu, ActiviteSelonDeclarationParCausesEtGenres) {
     j.Jeu.Contexte().GenreRessource = c.Genre;
     EXPECT_EQ(ActiveSelonDeclaration(*c.Regle, *c.Declaration, MotAnnee), c.Active) << "case " << i;
     // The declaration adds to the inherited test: never active where that one is not.
-    if (!c.Regle->TContrainte::EstActive(MotAnnee)) EXPECT_FALSE(c.Active) << "case " << i;
+    if (!c.Regle->TContrainte::EstActive(MotAnnee)) {
+      EXPECT_FALSE(c.Active) << "case " << i;
+    }
   }
 }
 
