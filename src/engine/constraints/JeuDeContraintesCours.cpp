@@ -816,19 +816,17 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   };
   std::uint8_t liens = LiensMembres | LiensSansNombreSimultane;
   if (!avecGroupeDeSalles && genre != GenreMoteurSalle) liens |= LiensClasse;
+  // The reading of a course in the way, made once for the gathering: every source's LireCours
+  // writes it whole (the course, or all zero), so no read sees what the one before left.
+  TCoursMoteur lecture;
   // A course read whole and kept by the rules of the courses in the way.
   const auto lire = [&](const ISourceCours::TRelationLue& lue, auto regarde) __attribute__((always_inline)) {
     const std::uint32_t r = lue.Numero;
     const TRelationMoteur& rel = lue.Relation;
-    // Read straight into the context's next entry, given back when the course is not kept.
-    TContexteContraintesCours::TGenantLu& lu = lus.emplace_back();
-    if (!Source.LireCours(rel.Cours, lu.Cours) || !retenu(lu.Cours, rel, regarde)) {
-      lus.pop_back();
-      return;
-    }
-    lu.Relation = rel;
-    lu.RelationLue = true;
-    lu.CoursLu = true;
+    if (!Source.LireCours(rel.Cours, lecture) || !retenu(lecture, rel, regarde)) return;
+    // The context's entry built from its fields, the rest as a new entry has it (in place of
+    // an entry zeroed whole for each read, then written over).
+    lus.emplace_back(rel, lecture, true, true);
     if (!Genants.empty() && r <= Genants.back()) enOrdre = false;
     // Built in place: written inline here, where push_back stays a call for each course kept.
     Genants.emplace_back(r);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,79 @@ TEST(RassemblementGenants, EnOrdreDesRelationsQuelQueSoitLOrdreDuParcours) {
       TCoursMoteur lu;
       ASSERT_TRUE(ecole.LireCours(attendu[i].second, lu));
       EXPECT_EQ(vu.Cours, lu) << cours << " " << i;
+    }
+  }
+}
+
+// Each course in the way comes with its own reading only, however unlike the courses read
+// before it and not kept: a teacher whose kept courses (one plain, one a child of a father
+// placed every week) follow a failed course and a course not placed whose records differ from
+// theirs in every field, and a course that cannot be read (all zero, as every source gives it).
+TEST(RassemblementGenants, ChaqueGenantPorteSaSeuleLecture) {
+  class TEcoleUnIlisible : public TEcole {
+   public:
+    bool LireCours(std::uint32_t cours, TCoursMoteur& lu) override {
+      if (cours != Absent) return TEcole::LireCours(cours, lu);
+      lu = {};
+      return false;
+    }
+    std::uint32_t Absent = 0;
+  } ecole;
+  TParametresGrilleMoteur parametres;
+  ASSERT_TRUE(DimensionsGrille(2, 10, 2, parametres.Dimensions));
+  parametres.Frequences = {MotAnnee, MotAnnee & 0x5555555555555554ull, MotAnnee & 0xAAAAAAAAAAAAAAAAull};
+  TEtatEvaluation etat;
+  TJeuDeContraintesCours jeu{parametres, ecole, etat, false, TypeDiagnostics{}};
+  std::vector<std::unique_ptr<TContrainte>> indirectes;
+  auto vus = std::make_unique<TGenantsVusEssai>();
+  TGenantsVusEssai& spy = *vus;
+  indirectes.push_back(std::move(vus));
+  jeu.AjouterGroupe(3, std::move(indirectes));
+
+  const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
+  const auto different = [](std::uint8_t e) {
+    TCoursMoteur c = CoursRegle(17, 3, e, MotSemaine(3) | MotSemaine(5));
+    c.Periode = 2;
+    c.Homogeneite = 3;
+    c.ChoixSemaine = 1;
+    c.Site = 4;
+    c.Matiere = 9;
+    c.Calendrier = 5;
+    c.EstExtrait = c.DansDomaine = true;
+    return c;
+  };
+  const std::uint32_t pere = ecole.AjouterCours(CoursRegle(1, 2));
+  TCoursMoteur enfant = CoursRegle(3, 1);
+  enfant.Parente = ParenteFils;
+  enfant.CoursPere = pere;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> attendus;  // (relation, course) kept
+  // (course, kept, unreadable), in relation order.
+  for (const auto& [c, garde, ilisible] : std::initializer_list<std::tuple<TCoursMoteur, bool, bool>>{
+           {CoursRegle(2, 1), true, false},
+           {different(EtatEnEchec), false, false},
+           {enfant, true, false},
+           {different(EtatNonPlace), false, false},
+           {different(EtatPose), false, true},
+           {CoursRegle(6, 1), true, false}}) {
+    const std::uint32_t n = ecole.AjouterCours(c);
+    const std::uint32_t r = ecole.Lier(n, GenreMoteurProfesseur, prof);
+    if (ilisible) ecole.Absent = n;
+    if (garde) attendus.emplace_back(r, n);
+  }
+  const std::uint32_t evalue = ecole.AjouterCours(CoursRegle(0, 1, EtatNonPlace));
+  ecole.Lier(evalue, GenreMoteurProfesseur, prof);
+  for (int fois = 0; fois < 2; ++fois) {
+    spy.Vider();
+    TValeursPlaces valeurs{etat, parametres.Dimensions};
+    jeu.RemplirValeursPlaces(evalue, MotSemaine(3), 1, false, {}, valeurs);
+    ASSERT_EQ(spy.Listes.size(), 1u);
+    ASSERT_EQ(spy.Appliques[0].size(), attendus.size()) << fois;
+    for (std::size_t i = 0; i < attendus.size(); ++i) {
+      EXPECT_EQ(spy.Listes[0][i], attendus[i].first) << fois << " " << i;
+      EXPECT_EQ(spy.Appliques[0][i].Relation, attendus[i].first) << fois << " " << i;
+      TCoursMoteur lu;
+      ASSERT_TRUE(ecole.LireCours(attendus[i].second, lu));
+      EXPECT_EQ(spy.Appliques[0][i].Cours, lu) << fois << " " << i;
     }
   }
 }
