@@ -288,13 +288,26 @@ __attribute__((target("avx2"))) bool intermediairesSommeRepeteeAvx2(std::int32_t
 #endif
 
 // What a start's consumption of its cumul's line left, kept for the starts after it: the
-// start, its weeks, its values before and after (the latter in its line), the weeks refused.
+// start, its weeks, its values before and after (the latter in its line), the weeks refused and
+// the courses noted at it.
 struct TConsommationVue {
   bool Valide = false;
   std::uint32_t Debut = 0;
   TMotSemaines Semaines = 0, Refusees = 0;
+  std::span<const TGenantsPlaces::TGenant> Genants;
   alignas(16) std::array<std::int32_t, 52> Avant;
 };
+
+// Whether two places note the same courses with the same weeks in the same order: their refused
+// weeks then share their courses in the way alike, and each week names the same courses.
+bool intermediairesMemesGenants(std::span<const TGenantsPlaces::TGenant> a,
+                                std::span<const TGenantsPlaces::TGenant> b) {
+  if (a.size() != b.size()) return false;
+  if (a.data() == b.data()) return true;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].Cours != b[i].Cours || a[i].Semaines != b[i].Semaines) return false;
+  return true;
+}
 
 // A start's consumption of its cumul's line (ConsommerLigneSurSemaines), its values read from
 // `source` (its own line, or the known line it would have been given) and written into
@@ -586,9 +599,22 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
   // would receive one by one (and the lists of touched starts in the same order). Refused one
   // place at a time where the owner refuses otherwise.
   const bool parSuites = ConsommationGroupeePermise();
+  // Outside a uniform day, a start that repeats the start consumed before it and notes the same
+  // courses as that one makes its refusals too (the same weeks, split alike, with the same
+  // courses in the way): the starts of such a run in a row are refused at once the same way. The
+  // day's starts then all take that walk, which alone keeps the repeated refusals.
+  const bool suitesVues = parSuites && !uniforme;
   std::uint32_t suiteDebut = 0, suiteNombre = 0;
-  const auto refuserSuite = [&] {
+  const auto refuserSuite = [&]() __attribute__((always_inline)) {
     if (suiteNombre == 0) return;
+    // A run of one start is that start's refusals.
+    if (suiteNombre == 1) {
+      for (const TRefusRepete& r : RefusRepetes)
+        Owner->InterdireUnePlaceSurSemaines(r.Semaines, suiteDebut, cause, parRessource, false,
+                                            std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1, arg2);
+      suiteNombre = 0;
+      return;
+    }
     for (const TRefusRepete& r : RefusRepetes)
       Owner->InterdireSuitePlacesSurSemaines(r.Semaines, suiteDebut, std::int64_t{suiteDebut} + suiteNombre - 1, cause,
                                              parRessource, std::span(GenantsRepetes).subspan(r.Debut, r.Nombre), arg1,
@@ -617,6 +643,12 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       if (vue.Valide && e == vue.Semaines &&
           repete(cumul.Ligne(s), cumul.Ligne(vue.Debut), ligne(s), vue.Avant.data(), ligne(vue.Debut))) {
         refusees = vue.Refusees;
+        if (suitesVues && intermediairesMemesGenants(cumul.GenantsPlace(s), vue.Genants)) {
+          if (suiteNombre != 0 && std::uint64_t{suiteDebut} + suiteNombre != s) refuserSuite();
+          if (suiteNombre == 0) suiteDebut = s;
+          ++suiteNombre;
+          continue;
+        }
       } else {
         intermediairesCopier(ligne(s), vue.Avant.data());
         refusees = intermediairesConsommerDepuis(ligne(s), ligne(s), cumul.Ligne(s), e);
@@ -624,6 +656,14 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
         vue.Debut = s;
         vue.Semaines = e;
         vue.Refusees = refusees;
+        if (suitesVues) {
+          // The run of the start before is refused before its refusals are forgotten.
+          refuserSuite();
+          vue.Genants = cumul.GenantsPlace(s);
+          noter = true;
+          RefusRepetes.clear();
+          GenantsRepetes.clear();
+        }
       }
     } else if (avantValide && e == eAvant &&
                (jour != nullptr ? memesLignes || connue(s) == connue(sAvant)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/constraints/EtatEvaluation.h"
@@ -26,6 +27,9 @@ struct TCasSuite {
   bool DeuxCours;      // a second course in the way, on weeks that overlap the first one's
   bool JourMele;       // the day cumulated with a filter at one step: not uniform
   bool FiltreConsomme; // the consumption's filter takes week 5 off starts 5 and 6
+  // By step, a course cumulated there alone on the first course's weeks ('.': none, 'x': course
+  // 43, 'y': course 44): the day not uniform, starts whose values repeat with other courses.
+  const char* Apart = "........";
 };
 
 std::int32_t capacite(char ligne, std::int32_t w) {
@@ -49,6 +53,9 @@ TEST(ConsommationSuitesRepetees, CommeLeRefusDeChaqueDebut) {
       {"broken run", "aaabaaaa", true, false, false},   {"run of c", "acccccca", true, false, false},
       {"mixed day", "aaaaaaaa", true, true, false},     {"filtered walk", "aaaaaaaa", true, false, true},
       {"filtered, two", "abbbbbbb", false, false, true},
+      {"courses apart", "aaaaaaaa", true, true, false, "...xy..."},
+      {"one course apart", "aaaaaaaa", false, true, false, "..xxx.x."},
+      {"course apart, filtered", "aaaaaaaa", true, true, true, "....xxxx"},
   };
   for (const TCasSuite& c : cas) {
     TEtatEvaluation etat;
@@ -59,6 +66,13 @@ TEST(ConsommationSuitesRepetees, CommeLeRefusDeChaqueDebut) {
     if (c.JourMele) filtreJour[2] = MotSemaine(3);
     cumul->CumulerSurSemaines(a, 0, filtreJour, 2, 41);
     if (c.DeuxCours) cumul->CumulerSurSemaines(b, 0, {}, 1, 42);
+    for (const char cours : {'x', 'y'}) {
+      if (std::string_view(c.Apart).find(cours) == std::string_view::npos) continue;
+      std::vector<TMotSemaines> seulement(pasSuites, MotAnnee);
+      for (std::uint32_t s = 0; s < pasSuites; ++s)
+        if (c.Apart[s] == cours) seulement[s] = 0;
+      cumul->CumulerSurSemaines(a, 0, seulement, 1, cours == 'x' ? 43 : 44);
+    }
     EXPECT_EQ(cumul->JourUniforme(0), !c.JourMele) << c.Nom;
     TValeursIntermediaires* vd = directes.ValeursIntermediaires();
     TValeursIntermediaires* vu = uneParUne.ValeursIntermediaires();
