@@ -353,10 +353,6 @@ const TCapaciteHorsCours& TTauxOccupationBase::CapaciteHorsCours(std::uint8_t ge
                                                                  TMotSemaines semaines, std::uint8_t option) {
   TCapacitesRetenues& k = *Capacites;
   if (!k.Estampilles.AJour()) ++k.Generation;
-  if (const TGrilleCapacite g = grilleCapaciteLire(Parametres); !(g == k.Grille)) {
-    k.Grille = g;
-    ++k.Generation;
-  }
   std::uint64_t h = (std::uint64_t{ressource} * 0x9E3779B97F4A7C15ull) ^ (semaines * 0xC2B2AE3D27D4EB4Full) ^
                     (std::uint64_t{genre} << 8) ^ option;
   h ^= h >> 29;
@@ -376,6 +372,12 @@ const TCapaciteHorsCours& TTauxOccupationBase::CapaciteHorsCours(std::uint8_t ge
 std::uint32_t TTauxOccupationBase::TauxOccupation(std::uint8_t genre, std::uint32_t ressource, TMotSemaines semaines,
                                                   std::uint8_t option) {
   if (!Estampilles.AJour()) ++Generation;
+  // A change of the grid's settings changes the rates as well as the capacities they count from.
+  if (const TGrilleCapacite g = grilleCapaciteLire(Parametres); !(g == Capacites->Grille)) {
+    Capacites->Grille = g;
+    ++Capacites->Generation;
+    ++Generation;
+  }
   std::uint64_t h = (std::uint64_t{ressource} * 0x9E3779B97F4A7C15ull) ^ (semaines * 0xC2B2AE3D27D4EB4Full) ^
                     (std::uint64_t{genre} << 8) ^ option;
   h ^= h >> 29;

@@ -491,14 +491,16 @@ TEST_F(ReglesSurBase, LeTauxDOccupationSuitLesCoursLesReglagesEtLesIndisponibili
   EXPECT_EQ(lire(), 0u) << "placed courses only";
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, c, 0, PS_SemaineAB, annee, 0, 0)));
   EXPECT_EQ(lire(), 50u) << "placed";
-  // A free day holds its places but gives back those of its placed courses: one place left
-  // (the settings read again once the course moves).
+  // A free day holds its places but gives back those of its placed courses: one place left.
+  // A change of the settings alone is seen, with no table written in between.
   premierJour = {true, true};
-  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, c, 1, PS_SemaineAB, annee, 0, 0)));
   EXPECT_EQ(lire(), 100u) << "free day";
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, c, 1, PS_SemaineAB, annee, 0, 0)));
+  EXPECT_EQ(lire(), 100u) << "free day, the course moved";
   premierJour = reglage;
-  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, c, 0, PS_SemaineAB, annee, 0, 0)));
   EXPECT_EQ(lire(), 50u) << "settings given back";
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, c, 0, PS_SemaineAB, annee, 0, 0)));
+  EXPECT_EQ(lire(), 50u) << "settings given back, the course moved";
   ASSERT_NO_FATAL_FAILURE(Indisponible(GA_Classe, classe, 1, 1));
   EXPECT_EQ(lire(), 100u) << "second place unavailable";
 }
