@@ -78,14 +78,7 @@ class TComptesSemaines {
 // RessourcesLiees answers false for any other pair of kinds (a kind beyond the engine's is
 // left to it).
 inline constexpr bool GenresLiables(std::uint8_t a, std::uint8_t b) {
-  constexpr std::array<std::uint8_t, NombreGenresMoteur> liables{
-      0,                                                  // teacher
-      1U << GenreMoteurClasse | 1U << GenreMoteurPartie,  // group
-      1U << GenreMoteurGroupe | 1U << GenreMoteurPartie,  // class
-      1U << GenreMoteurGroupe | 1U << GenreMoteurClasse | 1U << GenreMoteurPartie,  // part
-      1U << GenreMoteurSalle,                                                      // room
-  };
-  return a >= NombreGenresMoteur || b >= NombreGenresMoteur || ((liables[a] >> b) & 1U) != 0;
+  return a >= NombreGenresMoteur || b >= NombreGenresMoteur || ((GenresLiablesMoteur[a] >> b) & 1U) != 0;
 }
 
 class TViolable {

@@ -22,16 +22,6 @@ void masquePourChaqueSemaine(TMotSemaines semaines, F&& f) {
   PourChaqueSemaine(semaines, [&](std::int32_t s) { f(static_cast<std::uint32_t>(s - 1)); });
 }
 
-// By kind, the kinds RessourcesLiees may link to a resource of it besides itself: a group
-// with a class or a part, a class with a part, two parts, two rooms.
-constexpr std::array<std::uint32_t, NombreGenresMoteur> masqueGenresLiables{
-    0,                                                  // teacher
-    1U << GenreMoteurClasse | 1U << GenreMoteurPartie,  // group
-    1U << GenreMoteurGroupe | 1U << GenreMoteurPartie,  // class
-    1U << GenreMoteurGroupe | 1U << GenreMoteurClasse | 1U << GenreMoteurPartie,  // part
-    1U << GenreMoteurSalle,                                                      // room
-};
-
 bool masqueContient(std::span<const std::uint32_t> s, std::uint32_t v) { return std::ranges::find(s, v) != s.end(); }
 
 bool masqueComposante(ISourceCours& source, std::uint32_t groupe, std::uint8_t genre, std::uint32_t n) {
@@ -81,7 +71,7 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   Ressource1 = ressource1;
   Genre2 = genre2;
   Ressource2 = ressource2;
-  GenresLiables2 = genre2 < NombreGenresMoteur ? masqueGenresLiables[genre2] : 0;
+  GenresLiables2 = genre2 < NombreGenresMoteur ? GenresLiablesMoteur[genre2] : 0;
   RacineLue2 = false;
   Pere = false;
   PereAB = false;

@@ -4,6 +4,7 @@
 // as a span over storage the source keeps until the base changes, so that an evaluation
 // walks the base without allocating; the model's kinds give a source over their tables,
 // tests and benchmarks a hand-built or generated school.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,6 +21,17 @@ enum : std::uint8_t {
   GenreMoteurPartie = 3,
   GenreMoteurSalle = 4,
   NombreGenresMoteur = 5,
+};
+
+// For each kind, the kinds of the other resources that can share its timetable, a bit each: a
+// group with classes and parts, a class with groups and parts, a part with groups, classes and
+// parts, a room with rooms (its groups); a teacher with none.
+inline constexpr std::array<std::uint32_t, NombreGenresMoteur> GenresLiablesMoteur{
+    0,                                                  // teacher
+    1U << GenreMoteurClasse | 1U << GenreMoteurPartie,  // group
+    1U << GenreMoteurGroupe | 1U << GenreMoteurPartie,  // class
+    1U << GenreMoteurGroupe | 1U << GenreMoteurClasse | 1U << GenreMoteurPartie,  // part
+    1U << GenreMoteurSalle,                                                      // room
 };
 
 // Course states, parentage and statuses.
