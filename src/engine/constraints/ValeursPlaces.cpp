@@ -507,7 +507,18 @@ std::span<const TMotSemaines> TValeursHebdoParPlacePlus::DomainesParDebut(TMotSe
 // ---- Blocking courses.
 
 void TGenantsPlaces::Vider() {
-  for (std::uint32_t p : Touchees) Places[p].clear();
+  // Only the listed places hold courses. Listed for half the places or more, every list of the
+  // table is emptied in one straight walk (an empty one stays as it is), which spares finding
+  // each through its number; fewer, the listed ones are emptied one by one. Both walks four at a
+  // time.
+  const auto touchees = static_cast<std::size_t>(Touchees.end() - Touchees.begin());
+  if (touchees * 2 >= Places.size()) {
+#pragma GCC unroll 4
+    for (std::vector<TGenant>& v : Places) v.clear();
+  } else {
+#pragma GCC unroll 4
+    for (const std::uint32_t p : Touchees) Places[p].clear();
+  }
   Touchees.Vider();
 }
 

@@ -196,3 +196,36 @@ TEST(GenantsPlacesModele, CoursDUneSemaineCroissantsEtRienHorsDuMot) {
     EXPECT_EQ(lus, c.Attendus) << "place " << c.Place << " week " << c.Semaine;
   }
 }
+
+// Emptied with few places listed (one by one) and with many (the whole table walked), each
+// count of listed places from none to all of a grid of 13, the places taken from the last one
+// down and then every other one: every place is empty after, a place of the last filling
+// takes a course as new, and a copy made after one more addition holds that place alone (the
+// list of places was emptied as well).
+TEST(GenantsPlacesModele, ViderPeuOuBeaucoupDePlacesLesVideToutes) {
+  constexpr std::uint32_t places = 13;
+  TGenantsPlaces genants(places), copie(places);
+  const std::uint32_t cours[] = {8, 3};
+  for (const bool espacees : {false, true})
+    for (std::uint32_t n = 0; n <= places; ++n) {
+      const std::string ou = (espacees ? "every other, " : "from the last, ") + std::to_string(n) + " places";
+      std::vector<std::uint32_t> remplies;
+      for (std::uint32_t i = 0; i < n; ++i)
+        remplies.push_back(espacees ? (2 * i) % places : places - 1 - i);
+      for (const std::uint32_t p : remplies) {
+        genants.Ajouter(p, 5, MotSemaine(p % 3));
+        if (p % 2 == 0) genants.AjouterTous(p, cours, MotSemaine(7));
+      }
+      genants.Vider();
+      for (std::uint32_t p = 0; p < places; ++p) ASSERT_TRUE(genants.DeLaPlace(p).empty()) << ou << " place " << p;
+      const std::uint32_t p = remplies.empty() ? 0 : remplies.back();
+      genants.Ajouter(p, 9, MotSemaine(2));
+      copie.Copier(genants);
+      for (std::uint32_t q = 0; q < places; ++q) {
+        const std::span<const TGenantsPlaces::TGenant> lus = copie.DeLaPlace(q);
+        ASSERT_EQ(lus.size(), q == p ? 1u : 0u) << ou << " place " << q;
+        if (q == p) EXPECT_EQ(lus.front().Cours, 9u) << ou;
+      }
+      genants.Vider();
+    }
+}
