@@ -171,6 +171,18 @@ class TEcole : public ISourceCours {
   std::map<std::uint32_t, TMotSemaines> Modifies;
 };
 
+// A school whose course `Absent` cannot be read: its reading is all zero, as every source
+// gives a course it cannot read.
+class TEcoleCoursIlisible : public TEcole {
+ public:
+  bool LireCours(std::uint32_t cours, TCoursMoteur& lu) override {
+    if (cours != Absent) return TEcole::LireCours(cours, lu);
+    lu = {};
+    return false;
+  }
+  std::uint32_t Absent = 0;
+};
+
 // A mid-size school drawn from a seed: 30 classes of two parts each, 60 teachers, 40 rooms
 // (two room groups of 5 rooms, each group taking 5 courses at once), 800 placed courses of 1
 // to 3 steps on a grid of `jours` days of `pas` steps, two sites, every course with a

@@ -589,17 +589,6 @@ class TReglePisteEssai : public TContrainteIndirecteCours {
   std::vector<TVu>& Vus;
 };
 
-// A school whose course `Absent` cannot be read.
-class TEcoleCoursIlisible : public TEcole {
- public:
-  bool LireCours(std::uint32_t cours, TCoursMoteur& lu) override {
-    if (cours != Absent) return TEcole::LireCours(cours, lu);
-    lu = {};
-    return false;
-  }
-  std::uint32_t Absent = 0;
-};
-
 TMotSemaines semainesDe(std::int32_t premiere, std::int32_t derniere) {
   TMotSemaines m = 0;
   for (std::int32_t s = premiere; s <= derniere; ++s) m |= MotSemaine(s);
@@ -617,7 +606,7 @@ TMotSemaines semainesDe(std::int32_t premiere, std::int32_t derniere) {
 // one with no common weeks in most cases (the context must still end on it).
 TEST(JeuDeContraintesCours, ReglesIndirectesVoientLesGenantsLusCommeLusALaSource) {
   JeuFixture f;
-  TEcoleCoursIlisible ecole;
+  essai::TEcoleCoursIlisible ecole;
   const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
   std::vector<TReglePisteEssai::TVu> vus;
   TJeuDeContraintesCours jeu{f.Parametres, ecole, f.Etat, false, TypeDiagnostics{}};

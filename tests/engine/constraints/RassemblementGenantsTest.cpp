@@ -62,6 +62,24 @@ class TGenantsVusEssai : public TContrainteIndirecteCours {
   std::vector<std::vector<TVu>> Appliques;
 };
 
+// Adds to the set a group of one rule that notes what it is given, and gives that rule.
+TGenantsVusEssai& AjouterGenantsVus(TJeuDeContraintesCours& jeu) {
+  std::vector<std::unique_ptr<TContrainte>> indirectes;
+  auto vus = std::make_unique<TGenantsVusEssai>();
+  TGenantsVusEssai& spy = *vus;
+  indirectes.push_back(std::move(vus));
+  jeu.AjouterGroupe(3, std::move(indirectes));
+  return spy;
+}
+
+// Two days of ten steps, the fortnights the even and the odd weeks.
+TParametresGrilleMoteur grilleDeuxJours() {
+  TParametresGrilleMoteur parametres;
+  EXPECT_TRUE(DimensionsGrille(2, 10, 2, parametres.Dimensions));
+  parametres.Frequences = {MotAnnee, MotAnnee & 0x5555555555555554ull, MotAnnee & 0xAAAAAAAAAAAAAAAAull};
+  return parametres;
+}
+
 }  // namespace
 
 // The hindering courses of a resource come to its rules in relation order, each relation once,
@@ -70,16 +88,10 @@ class TGenantsVusEssai : public TContrainteIndirecteCours {
 // twice), then a teacher whose relations come in order, then the part again.
 TEST(RassemblementGenants, EnOrdreDesRelationsQuelQueSoitLOrdreDuParcours) {
   TEcole ecole;
-  TParametresGrilleMoteur parametres;
-  ASSERT_TRUE(DimensionsGrille(2, 10, 2, parametres.Dimensions));
-  parametres.Frequences = {MotAnnee, MotAnnee & 0x5555555555555554ull, MotAnnee & 0xAAAAAAAAAAAAAAAAull};
+  const TParametresGrilleMoteur parametres = grilleDeuxJours();
   TEtatEvaluation etat;
   TJeuDeContraintesCours jeu{parametres, ecole, etat, false, TypeDiagnostics{}};
-  std::vector<std::unique_ptr<TContrainte>> indirectes;
-  auto vus = std::make_unique<TGenantsVusEssai>();
-  TGenantsVusEssai& spy = *vus;
-  indirectes.push_back(std::move(vus));
-  jeu.AjouterGroupe(3, std::move(indirectes));
+  TGenantsVusEssai& spy = AjouterGenantsVus(jeu);
 
   const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
   const std::uint32_t classe = ecole.AjouterRessource(GenreMoteurClasse);
@@ -134,25 +146,11 @@ TEST(RassemblementGenants, EnOrdreDesRelationsQuelQueSoitLOrdreDuParcours) {
 // placed every week) follow a failed course and a course not placed whose records differ from
 // theirs in every field, and a course that cannot be read (all zero, as every source gives it).
 TEST(RassemblementGenants, ChaqueGenantPorteSaSeuleLecture) {
-  class TEcoleUnIlisible : public TEcole {
-   public:
-    bool LireCours(std::uint32_t cours, TCoursMoteur& lu) override {
-      if (cours != Absent) return TEcole::LireCours(cours, lu);
-      lu = {};
-      return false;
-    }
-    std::uint32_t Absent = 0;
-  } ecole;
-  TParametresGrilleMoteur parametres;
-  ASSERT_TRUE(DimensionsGrille(2, 10, 2, parametres.Dimensions));
-  parametres.Frequences = {MotAnnee, MotAnnee & 0x5555555555555554ull, MotAnnee & 0xAAAAAAAAAAAAAAAAull};
+  essai::TEcoleCoursIlisible ecole;
+  const TParametresGrilleMoteur parametres = grilleDeuxJours();
   TEtatEvaluation etat;
   TJeuDeContraintesCours jeu{parametres, ecole, etat, false, TypeDiagnostics{}};
-  std::vector<std::unique_ptr<TContrainte>> indirectes;
-  auto vus = std::make_unique<TGenantsVusEssai>();
-  TGenantsVusEssai& spy = *vus;
-  indirectes.push_back(std::move(vus));
-  jeu.AjouterGroupe(3, std::move(indirectes));
+  TGenantsVusEssai& spy = AjouterGenantsVus(jeu);
 
   const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
   const auto different = [](std::uint8_t e) {
