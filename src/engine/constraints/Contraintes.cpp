@@ -36,11 +36,7 @@ TContexteContraintes* TContrainte::Contexte() const {
   return JeuProprietaire != nullptr ? &JeuProprietaire->Contexte() : nullptr;
 }
 
-bool TContrainte::EstActive(TMotSemaines) {
-  if (JeuProprietaire == nullptr) return false;
-  if (Causes.EstVide()) return true;
-  return !Causes.DansEnsemble(JeuProprietaire->Contexte().DiagnosticsIgnores);
-}
+bool TContrainte::EstActive(TMotSemaines) { return ActiveParSesCauses(*this); }
 
 void TContrainte::Appliquer(TValeursPlaces&, TMotSemaines) {}
 

@@ -144,4 +144,13 @@ class TJeuDeContraintes {
   TypeDiagnostics Exclus;
 };
 
+// Whether a rule's own causes leave it active: it belongs to a set, and it has no cause or one
+// that the set's context does not ignore (the test every rule inherits).
+inline bool ActiveParSesCauses(const TContrainte& contrainte) {
+  const TJeuDeContraintes* jeu = contrainte.Jeu();
+  if (jeu == nullptr) return false;
+  const TypeDiagnostics causes = contrainte.Diagnostics();
+  return causes.EstVide() || !causes.DansEnsemble(jeu->Contexte().DiagnosticsIgnores);
+}
+
 }  // namespace brevanor

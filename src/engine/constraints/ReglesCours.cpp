@@ -10,14 +10,11 @@ const TParametresRegles reglesParDefaut{};
 }  // namespace
 
 bool ActiveSelonDeclaration(TContrainte& contrainte, const TDeclarationRegle& declaration, TMotSemaines) {
-  // The inherited test read in line from the rule's set, the set's context read once for the
-  // ignored causes and the resource's kind: asked for every rule at every resource evaluated.
-  const TJeuDeContraintes* jeu = contrainte.Jeu();
-  if (jeu == nullptr) return false;
-  const TContexteContraintes& c = jeu->Contexte();
-  const TypeDiagnostics causes = contrainte.Diagnostics();
-  if (!causes.EstVide() && causes.DansEnsemble(c.DiagnosticsIgnores)) return false;
+  // The inherited test in line, not through the virtual: asked for every rule at every resource
+  // evaluated.
+  if (!ActiveParSesCauses(contrainte)) return false;
   if (declaration.Groupe <= 1) return true;
+  const TContexteContraintes& c = contrainte.Jeu()->Contexte();
   return c.GenreRessource < 8 && (declaration.Genres >> c.GenreRessource & 1) != 0;
 }
 
