@@ -1,7 +1,10 @@
 #include "core/objects/Serialisation.h"
 
+#include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -30,16 +33,42 @@ TRegistreNoms<TClasse> registre;
 // The same registrations in name order, for the walks of the registry.
 std::mutex verrouListeClasses;
 std::map<std::string, const TClasse*, std::less<>> listeClasses;
+
+// Raised after each change of the registry (a name given a class, the registry emptied); never
+// 0, so that an empty slot of the kept classes matches none.
+constinit std::atomic<std::uint64_t> generationRegistre{1};
+// The classes this thread found registered under their own name, each with the registry's
+// generation read before it was found: while the generation is the same, the class still is.
+// One slot for each rank of a class's address, the last found in it.
+struct TClasseTrouvee {
+  const TClasse* Classe = nullptr;
+  std::uint64_t Generation = 0;
+};
+constexpr std::size_t NombreClassesTrouvees = 64;
+thread_local std::array<TClasseTrouvee, NombreClassesTrouvees> classesTrouvees{};
+TClasseTrouvee& classeTrouvee(const TClasse& classe) {
+  const auto adresse = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&classe));
+  return classesTrouvees[static_cast<std::size_t>(adresse * 0x9E3779B97F4A7C15u >> 58)];
+}
 }  // namespace
 
 void TGestionnaireNomsDeClasse::Enregistrer(const TClasse& classe) {
-  // Registered already (each object's construction asks again): nothing to write.
-  if (registre.Trouver(classe.Nom()) == &classe) return;
+  // Registered already (each object's construction asks again): nothing to write; a class
+  // found so under a generation that has not changed is not searched again.
+  const std::uint64_t generation = generationRegistre.load(std::memory_order_acquire);
+  TClasseTrouvee& trouvee = classeTrouvee(classe);
+  if (trouvee.Classe == &classe && trouvee.Generation == generation) return;
+  if (registre.Trouver(classe.Nom()) == &classe) {
+    trouvee = {&classe, generation};
+    return;
+  }
   {
     std::lock_guard<std::mutex> l(verrouListeClasses);
     listeClasses[std::string(classe.Nom())] = &classe;
   }
-  if (registre.Affecter(std::string(classe.Nom()), &classe)) TClasseFinalisable::Enregistrer(ClasseStatique());
+  const bool premier = registre.Affecter(std::string(classe.Nom()), &classe);
+  generationRegistre.fetch_add(1, std::memory_order_acq_rel);
+  if (premier) TClasseFinalisable::Enregistrer(ClasseStatique());
 }
 
 std::vector<const TClasse*> ClassesEnregistrees() {
@@ -54,6 +83,7 @@ const TClasse* TGestionnaireNomsDeClasse::Trouver(std::string_view nom) { return
 
 void TGestionnaireNomsDeClasse::Finaliser() {
   registre.Vider();
+  generationRegistre.fetch_add(1, std::memory_order_acq_rel);
   std::lock_guard<std::mutex> l(verrouListeClasses);
   listeClasses.clear();
 }
