@@ -364,7 +364,21 @@ TNetGenre* TCours::Table(TNetBase* base) { return TableDuGenre(base, GenreCours)
 
 bool TCours::Lire(TNetBase* base, std::uint32_t cours, TypeCours& article) {
   TNetGenre* t = Table(base);
-  return t != nullptr && t->Curseur() != nullptr && cours != 0 && TypeQo::LireArticle(t->Curseur(), cours, &article);
+  if (t == nullptr || t->Curseur() == nullptr || cours == 0) return false;
+  const void* curseur = t->Curseur();
+  const TypeQo* q = TypeQo::Etat(curseur);
+  // The table's records have the course's layout and are copied byte for byte (no routine of
+  // copy or clearing): a course is read by a copy of that fixed size, a missing one cleared.
+  if (q->Taille != sizeof(TypeCours) || q->RoutineCopie != nullptr || q->RoutineEffacement != nullptr)
+    return TypeQo::LireArticle(curseur, cours, &article);
+  if (!q->ExisteArticle(cours)) {
+    std::memset(static_cast<void*>(&article), 0, sizeof(TypeCours));
+    return false;
+  }
+  const std::uint8_t* source = q->AdresseArticle(cours);
+  if (source != reinterpret_cast<const std::uint8_t*>(&article))
+    std::memcpy(static_cast<void*>(&article), source, sizeof(TypeCours));
+  return true;
 }
 
 bool TCours::Existe(TNetBase* base, std::uint32_t cours) {

@@ -75,6 +75,40 @@ TEST_F(CoursAccesseurs, AChildIsPlacedFromItsFatherAndANormalCourseNeverBeyondNo
   EXPECT_EQ(TCours::GetPlaceCourante(base), 8u);
 }
 
+// A course is read whole, each byte as its table holds it, without moving the table's current
+// record; a number without a course (beyond the table, or freed) answers false with the record
+// cleared; number 0 answers false and leaves the record as it was.
+TEST_F(CoursAccesseurs, ACourseIsReadWholeAndANumberWithoutACourseClearsTheRecord) {
+  const std::uint32_t premier = CreerCours(Modele(2, 2));
+  const std::uint32_t second = CreerCours(Modele(6, 2));
+  ASSERT_LT(premier, second);
+  TypeCours ecrit = Lire(second);
+  auto* octets = reinterpret_cast<std::uint8_t*>(&ecrit);
+  for (std::size_t i = 8; i < sizeof ecrit; ++i) octets[i] = static_cast<std::uint8_t>(i * 7 + 1);
+  Ecraser(second, ecrit);
+  TNetGenre* t = TableCours();
+  ASSERT_TRUE(t->AllerA(premier));
+
+  TypeCours lu;
+  std::memset(static_cast<void*>(&lu), 0xAB, sizeof lu);
+  ASSERT_TRUE(TCours::Lire(base, second, lu));
+  EXPECT_EQ(std::memcmp(&lu, &ecrit, sizeof lu), 0);
+  EXPECT_EQ(TypeQo::ArticleCourant(t->Curseur()), premier);
+
+  TypeCours attendu;
+  std::memset(static_cast<void*>(&attendu), 0, sizeof attendu);
+  ASSERT_TRUE(TypeQo::Supprimer(t->Curseur(), premier));
+  for (const std::uint32_t sans : {premier, second + 1, 999u}) {
+    std::memset(static_cast<void*>(&lu), 0xAB, sizeof lu);
+    EXPECT_FALSE(TCours::Lire(base, sans, lu)) << sans;
+    EXPECT_EQ(std::memcmp(&lu, &attendu, sizeof lu), 0) << sans;
+  }
+  TypeCours garde;
+  garde.Place = 17;
+  EXPECT_FALSE(TCours::Lire(base, 0, garde));
+  EXPECT_EQ(garde.Place, 17u);
+}
+
 TEST_F(CoursAccesseurs, AChildTakesItsFathersStateAndACycleOfFathersStopsAtOne) {
   const std::uint32_t pere = CreerPere(0, EC_Impose);
   const std::uint32_t fils = CreerFils(pere);
