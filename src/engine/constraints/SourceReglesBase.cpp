@@ -247,14 +247,15 @@ void TSourceReglesBase::FrequentationDemiPension(bool parSemaine, TMotSemaines s
 }
 
 std::span<const TMotSemaines> TSourceReglesBase::PeriodesCalendrierClasse(std::uint32_t classe) {
-  if (!EstampillesPeriodes.AJour()) Periodes.clear();
-  auto [it, nouveau] = Periodes.try_emplace(classe);
-  if (nouveau && classe != 0)
+  if (!EstampillesPeriodes.AJour()) Periodes.Vider();
+  if (classe == 0) return {};
+  const auto [liste, nouveau] = Periodes.Obtenir(classe);
+  if (nouveau)
     if (const std::uint32_t calendrier = TCalendrier::DeRessource(Base(), GenreMoteurClasse, classe); calendrier != 0)
       for (std::uint32_t periode : TCalendrier::GetPeriodes(Base(), calendrier, false))
         if (const TMotSemaines w = MotDe(TPeriode::GetDomaine(Base(), periode)) & MotAnnee; w != 0)
-          it->second.push_back(w);
-  return it->second;
+          liste->push_back(w);
+  return *liste;
 }
 
 std::uint32_t TSourceReglesBase::PartitionDePartie(std::uint32_t partie) {

@@ -112,7 +112,8 @@ class TSourceReglesBase : public ISourceRegles {
   [[gnu::noinline]] void DeriverDisponibilites(std::uint8_t proprietaire, std::uint32_t numero,
                                                std::vector<TDisponibiliteMoteur>& liste);
   std::vector<TPlageSemainesMoteur> Feries;
-  std::map<std::uint32_t, std::vector<TMotSemaines>> Periodes;
+  // A class's periods held at its number, derived from its calendar.
+  TListesGardees<TMotSemaines> Periodes;
 };
 
 // The (week, place) pairs on open days of a stretch of days of the grid's year (days since

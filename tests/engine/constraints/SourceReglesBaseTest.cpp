@@ -387,6 +387,9 @@ TEST_F(ReglesSurBase, LesPeriodesDuCalendrierDUneClasse) {
   EXPECT_EQ(PeriodeContenant(regles.PeriodesCalendrierClasse(classe), 16), semaines(16, 30));
   EXPECT_EQ(PeriodeContenant(regles.PeriodesCalendrierClasse(classe), 31), 0u);
   EXPECT_EQ(lire(autre), avant);
+  // A number without a class, kept beyond reach of the lists held at their numbers, has none.
+  EXPECT_TRUE(lire(TListesGardees<TMotSemaines>::Portee).empty());
+  EXPECT_EQ(lire(classe).size(), 2u);
 }
 
 // The travel time of an ordered pair of sites in whole steps of the grid; a pair without
