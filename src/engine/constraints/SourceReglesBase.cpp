@@ -167,18 +167,25 @@ TMotSemaines TSourceReglesBase::SemainesChoixCoursPere(std::uint32_t cours, TMot
 
 std::span<const TDisponibiliteMoteur> TSourceReglesBase::Disponibilites(std::uint8_t proprietaire,
                                                                        std::uint32_t numero) {
-  if (!EstampillesDispos.AJour()) Dispos.clear();
-  auto [it, nouveau] = Dispos.try_emplace(std::pair(proprietaire, numero));
-  if (!nouveau || numero == 0 || proprietaire > ProprietaireCours) return it->second;
+  if (!EstampillesDispos.AJour())
+    for (TListesGardees<TDisponibiliteMoteur>& l : Dispos) l.Vider();
+  // No owner code beyond the course's and no number 0 has records.
+  if (numero == 0 || proprietaire > ProprietaireCours) return {};
+  const auto [liste, nouveau] = Dispos[proprietaire].Obtenir(numero);
+  if (nouveau) DeriverDisponibilites(proprietaire, numero, *liste);
+  return *liste;
+}
+
+void TSourceReglesBase::DeriverDisponibilites(std::uint8_t proprietaire, std::uint32_t numero,
+                                              std::vector<TDisponibiliteMoteur>& liste) {
   void** cellule = Base() != nullptr ? Base()->CelluleTable(GenreDisponibilite.Nom) : nullptr;
   void* table = cellule != nullptr ? *cellule : nullptr;
-  if (table == nullptr) return it->second;
+  if (table == nullptr) return;
   for (std::uint32_t n : DisponibilitesDeArticle(Base(), proprietaire, numero, DomaineDe(MotDomaineComplet))) {
     TypeDisponibilite d;
     if (TypeQo::LireArticle(table, n, &d))
-      it->second.push_back({d.PlaceDebut, d.PlaceFin, d.GenreDisponibilite, MotDe(d.DomaineDisponibilite) & MotAnnee});
+      liste.push_back({d.PlaceDebut, d.PlaceFin, d.GenreDisponibilite, MotDe(d.DomaineDisponibilite) & MotAnnee});
   }
-  return it->second;
 }
 
 std::span<const TPlageSemainesMoteur> TSourceReglesBase::JoursFeries() {
@@ -240,14 +247,15 @@ void TSourceReglesBase::FrequentationDemiPension(bool parSemaine, TMotSemaines s
 }
 
 std::span<const TMotSemaines> TSourceReglesBase::PeriodesCalendrierClasse(std::uint32_t classe) {
-  if (!EstampillesPeriodes.AJour()) Periodes.clear();
-  auto [it, nouveau] = Periodes.try_emplace(classe);
-  if (nouveau && classe != 0)
+  if (!EstampillesPeriodes.AJour()) Periodes.Vider();
+  if (classe == 0) return {};
+  const auto [liste, nouveau] = Periodes.Obtenir(classe);
+  if (nouveau)
     if (const std::uint32_t calendrier = TCalendrier::DeRessource(Base(), GenreMoteurClasse, classe); calendrier != 0)
       for (std::uint32_t periode : TCalendrier::GetPeriodes(Base(), calendrier, false))
         if (const TMotSemaines w = MotDe(TPeriode::GetDomaine(Base(), periode)) & MotAnnee; w != 0)
-          it->second.push_back(w);
-  return it->second;
+          liste->push_back(w);
+  return *liste;
 }
 
 std::uint32_t TSourceReglesBase::PartitionDePartie(std::uint32_t partie) {

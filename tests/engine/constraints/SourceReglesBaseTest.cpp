@@ -387,6 +387,9 @@ TEST_F(ReglesSurBase, LesPeriodesDuCalendrierDUneClasse) {
   EXPECT_EQ(PeriodeContenant(regles.PeriodesCalendrierClasse(classe), 16), semaines(16, 30));
   EXPECT_EQ(PeriodeContenant(regles.PeriodesCalendrierClasse(classe), 31), 0u);
   EXPECT_EQ(lire(autre), avant);
+  // A number without a class, kept beyond reach of the lists held at their numbers, has none.
+  EXPECT_TRUE(lire(TListesGardees<TMotSemaines>::Portee).empty());
+  EXPECT_EQ(lire(classe).size(), 2u);
 }
 
 // The travel time of an ordered pair of sites in whole steps of the grid; a pair without
@@ -503,6 +506,70 @@ TEST_F(ReglesSurBase, LeTauxDOccupationSuitLesCoursLesReglagesEtLesIndisponibili
   EXPECT_EQ(lire(), 50u) << "settings given back, the course moved";
   ASSERT_NO_FATAL_FAILURE(Indisponible(GA_Classe, classe, 1, 1));
   EXPECT_EQ(lire(), 100u) << "second place unavailable";
+}
+
+// The availabilities kept per owner follow their table: read once for a teacher, a class, a
+// room and a course, each list is dropped at the first read after a record was added and
+// derived again; a list still held stays valid while other numbers (a far one, which grows the
+// lists kept at their numbers, and one beyond their reach, kept apart) are read.
+TEST_F(ReglesSurBase, LesDisponibilitesGardeesSuiventLeurTable) {
+  ASSERT_NO_FATAL_FAILURE(Ecole(4));
+  const std::uint32_t cours = ecole.Cours.front();
+  const std::array<std::pair<std::uint8_t, std::uint32_t>, 4> proprietaires{{
+      {GA_Professeur, Ressource(cours, GenreProfesseur)},
+      {GA_Classe, ecole.Classes.front()},
+      {GA_Salle, Ressource(cours, GenreSalle)},
+      {GA_Cours, cours},
+  }};
+  ISourceRegles* regles = evaluation->Services().Regles;
+  ASSERT_NE(dynamic_cast<TSourceReglesBase*>(regles), nullptr);
+  for (const auto& [genre, numero] : proprietaires) {
+    SCOPED_TRACE(int{genre});
+    ASSERT_NE(numero, 0u);
+    EXPECT_TRUE(regles->Disponibilites(genre, numero).empty());
+    ASSERT_NO_FATAL_FAILURE(Indisponible(genre, numero, 0, 1));
+    const auto lue = regles->Disponibilites(genre, numero);
+    ASSERT_EQ(lue.size(), 1u) << "kept while empty after the table changed";
+    EXPECT_EQ(lue.front().DernierePlace, 1u);
+  }
+
+  // Held across the reads of other numbers.
+  const auto tenue = regles->Disponibilites(ProprietaireProfesseur, proprietaires[0].second);
+  constexpr std::uint32_t loin = 200'000, horsPortee = TListesGardees<TDisponibiliteMoteur>::Portee;
+  EXPECT_TRUE(regles->Disponibilites(ProprietaireProfesseur, loin).empty());
+  EXPECT_TRUE(regles->Disponibilites(ProprietaireProfesseur, horsPortee).empty());
+  EXPECT_TRUE(regles->Disponibilites(ProprietaireCours + 1, cours).empty());
+  ASSERT_EQ(tenue.size(), 1u);
+  EXPECT_EQ(tenue.front().PremierePlace, 0u);
+  EXPECT_EQ(tenue.front().DernierePlace, 1u);
+
+  // A record of a number beyond reach (no teacher: written to the table, not through its order)
+  // is read too, and its list follows the table the same way.
+  const auto loinDispo = [&](std::uint32_t premiere) {
+    TypeDisponibilite u{};
+    u.GenreArticle = GA_Professeur;
+    u.NumeroArticle = horsPortee;
+    u.PlaceDebut = premiere;
+    u.PlaceFin = premiere + 1;
+    u.GenreDisponibilite = GD_IndisponibiliteDure;
+    u.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
+    std::uint32_t n = 0;
+    TErreur* e = TableDuGenre(base, "DISPONIBILITE")->Creer(&u, n);
+    ASSERT_EQ(e, nullptr);
+    ASSERT_NE(n, 0u);
+  };
+  ASSERT_NO_FATAL_FAILURE(loinDispo(4));
+  ASSERT_EQ(regles->Disponibilites(ProprietaireProfesseur, horsPortee).size(), 1u);
+  for (const auto& [genre, numero] : proprietaires) {
+    SCOPED_TRACE(int{genre});
+    ASSERT_NO_FATAL_FAILURE(Indisponible(genre, numero, 2, 3));
+    const auto lue = regles->Disponibilites(genre, numero);
+    ASSERT_EQ(lue.size(), 2u);
+    EXPECT_EQ(lue.back().PremierePlace, 2u);
+    EXPECT_EQ(lue.back().Genre, GD_IndisponibiliteDure);
+  }
+  ASSERT_NO_FATAL_FAILURE(loinDispo(6));
+  EXPECT_EQ(regles->Disponibilites(ProprietaireProfesseur, horsPortee).size(), 2u);
 }
 
 // The engine installed again makes its sources again over the same base (the records read
