@@ -66,26 +66,41 @@ TMotSemaines sourceBaseMotDuCours(const TypeCours& c, const TypeDomaineHebdomada
 }
 static_assert(std::is_standard_layout_v<TypeCours>);
 
-// The course record c of number cours as the engine reads it.
-void sourceBaseCours(const TypeCours& c, std::uint32_t cours, TCoursMoteur& lu) {
-  lu.Numero = cours;
-  lu.Etat = c.Etat;
-  lu.Periode = c.Periode;
-  lu.Parente = c.Parente;
-  lu.StatutCours = c.StatutCours;
-  lu.Homogeneite = c.IndicateursContraintes;
-  lu.ChoixSemaine = c.ChoixSemaine;
-  lu.EstExtrait = c.EstExtrait != 0;
-  lu.DansDomaine = c.DansDomaine != 0;
-  lu.Place = c.Place;
-  lu.Duree = c.Duree;
+// The course record c of number cours as the engine reads it, into each reading given: every
+// field is read from the record once and written into each, so that no reading is copied
+// from another one just written (a copy of bytes just stored, wider than the stores, waits
+// for them to reach the cache).
+template <typename... Lus>
+void sourceBaseCours(const TypeCours& c, std::uint32_t cours, Lus&... lus) {
+  const std::uint8_t etat = c.Etat, periode = c.Periode, parente = c.Parente, statut = c.StatutCours;
+  const std::uint8_t homogeneite = c.IndicateursContraintes, choixSemaine = c.ChoixSemaine;
+  const bool extrait = c.EstExtrait != 0, dansDomaine = c.DansDomaine != 0;
+  const std::uint32_t place = c.Place, duree = c.Duree;
   // The record names a course that is not a child as its own father: the engine reads none.
-  lu.CoursPere = c.Parente == PC_CoursFils ? c.CoursPere : 0;
-  lu.Matiere = c.Matiere;
-  lu.Site = c.Site;
-  lu.Calendrier = c.Calendrier;
-  lu.DomaineCours = sourceBaseMotDuCours<offsetof(TypeCours, DomaineCours)>(c, c.DomaineCours);
-  lu.DomainePotentiel = sourceBaseMotDuCours<offsetof(TypeCours, DomainePotentiel)>(c, c.DomainePotentiel);
+  const std::uint32_t pere = parente == PC_CoursFils ? c.CoursPere : 0;
+  const std::uint32_t matiere = c.Matiere, site = c.Site, calendrier = c.Calendrier;
+  const TMotSemaines domaine = sourceBaseMotDuCours<offsetof(TypeCours, DomaineCours)>(c, c.DomaineCours);
+  const TMotSemaines potentiel = sourceBaseMotDuCours<offsetof(TypeCours, DomainePotentiel)>(c, c.DomainePotentiel);
+  const auto ecrire = [&](TCoursMoteur& lu) {
+    lu.Numero = cours;
+    lu.Etat = etat;
+    lu.Periode = periode;
+    lu.Parente = parente;
+    lu.StatutCours = statut;
+    lu.Homogeneite = homogeneite;
+    lu.ChoixSemaine = choixSemaine;
+    lu.EstExtrait = extrait;
+    lu.DansDomaine = dansDomaine;
+    lu.Place = place;
+    lu.Duree = duree;
+    lu.CoursPere = pere;
+    lu.Matiere = matiere;
+    lu.Site = site;
+    lu.Calendrier = calendrier;
+    lu.DomaineCours = domaine;
+    lu.DomainePotentiel = potentiel;
+  };
+  (ecrire(lus), ...);
 }
 }  // namespace
 
@@ -146,7 +161,7 @@ bool TSourceCoursBase::LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu,
   const TypeCours* enPlace = sourceBaseEnPlace<TypeCours>(Table(CelluleCours), cours);
   // A number without its kept reading yet, or beyond reach, out of the path of the others.
   if (cours >= CoursGardes.size()) return LireCoursSansGarde(cours, enPlace, lu, e);
-  // Read into the kept reading, then handed out.
+  // Read into the kept reading and the caller's at once.
   TCoursGarde& g = CoursGardes[cours];
   g.Estampille = e;
   if (enPlace == nullptr) {
@@ -154,8 +169,7 @@ bool TSourceCoursBase::LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu,
     lu = {};
     return false;
   }
-  sourceBaseCours(*enPlace, cours, g.Cours);
-  lu = g.Cours;
+  sourceBaseCours(*enPlace, cours, g.Cours, lu);
   return true;
 }
 

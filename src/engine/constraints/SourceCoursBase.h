@@ -272,11 +272,15 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::uint64_t GenerationCours = 1, GenerationRelationsCours = 1;
   std::array<TListesParNumero, NombreGenresMoteur> ParRessource;
   // A course's reading held at its number with the stamp of the course table it was read at
-  // (~0: none), a missing course as all zero; a number beyond reach is read each time.
-  struct TCoursGarde {
+  // (~0: none), a missing course as all zero; a number beyond reach is read each time. The
+  // stamp and the reading fill one cache line of 64 bytes and each is held at the start of
+  // one: a read touches that line alone (held where the allocation falls, most lay across two).
+  struct alignas(64) TCoursGarde {
     std::uint64_t Estampille = ~std::uint64_t{0};
     TCoursMoteur Cours;
   };
+  static_assert(sizeof(TCoursGarde) == 64 && alignof(TCoursGarde) == 64,
+                "a course's kept reading fills one cache line and starts it");
   static constexpr std::uint32_t PorteeCoursGardes = 1u << 22;
   std::vector<TCoursGarde> CoursGardes;
   // CoursGardes' size, taken at each growth: the readings' path compares with it.

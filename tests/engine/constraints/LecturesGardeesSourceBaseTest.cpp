@@ -51,26 +51,37 @@ class LecturesGardeesSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
   }
 
   // The courses as the kept source reads them, as a new source does and as their records
-  // read plainly give them, and their states as the state's own read gives them.
+  // read plainly give them, and their states as the state's own read gives them. Each course
+  // is read into a reading all of whose fields are zero or false and, once more, into one all
+  // of whose fields hold what no record gives or are true (the odd courses first in the latter,
+  // the even ones in the former), so that a field a read leaves as it was shows.
   void ComparerCours(TSourceCoursBase& gardee, const std::string& etape) {
-    TSourceCoursBase neuve(base);
-    std::size_t lus = 0;
-    for (const std::uint32_t c : NumerosLus(Cours())) {
-      TCoursMoteur a, b;
-      a.Numero = b.Numero = 0xDEAD;
-      a.Duree = b.Duree = 9;
-      const bool la = gardee.LireCours(c, a), lb = neuve.LireCours(c, b);
-      EXPECT_EQ(la, lb) << etape << ": course " << c;
-      EXPECT_EQ(a, b) << etape << ": course " << c;
-      EXPECT_EQ(a, CoursDuRecord(c)) << etape << ": course " << c;
-      EXPECT_EQ(la, TypeQo::Existe(Cours(), c)) << etape << ": course " << c;
-      TSourceCoursBase::TEtatCours etat;
-      EXPECT_EQ(gardee.LireEtatCours(c, etat), la) << etape << ": course " << c;
-      EXPECT_EQ(etat.Etat, a.Etat) << etape << ": course " << c;
-      EXPECT_EQ(etat.CoursPere, a.CoursPere) << etape << ": course " << c;
-      lus += la ? 1 : 0;
+    TCoursMoteur pleine;
+    pleine.Numero = pleine.Place = pleine.Duree = pleine.CoursPere = 0xDEAD;
+    pleine.Matiere = pleine.Site = pleine.Calendrier = 0xDEAD;
+    pleine.Etat = pleine.Periode = pleine.Parente = pleine.StatutCours = 0xEE;
+    pleine.Homogeneite = pleine.ChoixSemaine = 0xEE;
+    pleine.EstExtrait = pleine.DansDomaine = true;
+    // Beyond the 56 weeks a set holds.
+    pleine.DomaineCours = pleine.DomainePotentiel = ~MotDomaineComplet;
+    for (const std::uint32_t impairesPleines : {1u, 0u}) {
+      TSourceCoursBase neuve(base);
+      std::size_t lus = 0;
+      for (const std::uint32_t c : NumerosLus(Cours())) {
+        TCoursMoteur a = c % 2 == impairesPleines ? pleine : TCoursMoteur{}, b = a;
+        const bool la = gardee.LireCours(c, a), lb = neuve.LireCours(c, b);
+        EXPECT_EQ(la, lb) << etape << ": course " << c;
+        EXPECT_EQ(a, b) << etape << ": course " << c;
+        EXPECT_EQ(a, CoursDuRecord(c)) << etape << ": course " << c;
+        EXPECT_EQ(la, TypeQo::Existe(Cours(), c)) << etape << ": course " << c;
+        TSourceCoursBase::TEtatCours etat;
+        EXPECT_EQ(gardee.LireEtatCours(c, etat), la) << etape << ": course " << c;
+        EXPECT_EQ(etat.Etat, a.Etat) << etape << ": course " << c;
+        EXPECT_EQ(etat.CoursPere, a.CoursPere) << etape << ": course " << c;
+        lus += la ? 1 : 0;
+      }
+      EXPECT_GT(lus, 0u) << etape;
     }
-    EXPECT_GT(lus, 0u) << etape;
   }
 
   // The lists of the relations of every course and resource, the readings of the resources'
