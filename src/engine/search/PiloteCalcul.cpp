@@ -128,8 +128,9 @@ const TPiloteCalcul::TCoursNonPlaces& TPiloteCalcul::CoursNonPlaces() {
   std::uint32_t nombre = 0, meilleur = 0;
   std::int32_t valeur = 0;
   // By number: the count and the least evaluation, ties to the lower number, whatever the order.
+  // The state first: a course in another state is left at that field, its eligibility unread.
   ParcourirCoursParNumero(Base, [&](std::uint32_t n, const TypeCours& c) {
-    if (!CoursEligible(c) || c.Etat != EC_NonPlace) return;
+    if (c.Etat != EC_NonPlace || !CoursEligible(c)) return;
     ++nombre;
     const std::int32_t v = Evaluation(n);
     if (meilleur == 0 || v < valeur || (v == valeur && n < meilleur)) {

@@ -213,6 +213,47 @@ TEST_F(PiloteEssai, LeCoursChoisiSuitLesCoursEtLesEvaluations) {
   EXPECT_TRUE(seuils.Seuils().Declenche);
 }
 
+// Each way a course stops counting among the not-placed ones, one course after another: by
+// its state (placed, imposed, failed) or by a field of its eligibility (status, child,
+// extraction, period); the next course is chosen at each step and the first threshold is
+// reached with the eleventh.
+TEST_F(PiloteEssai, LesCoursNonPlacesSontLesEligiblesDansLEtatNonPlace) {
+  using TChangement = void (*)(TypeCours&);
+  const TChangement changements[] = {
+      [](TypeCours& c) { c.Etat = EC_Pose; },
+      [](TypeCours& c) { c.StatutCours = SC_Annule; },
+      [](TypeCours& c) { c.Etat = EC_Impose; },
+      [](TypeCours& c) { c.Parente = PC_CoursFils; },
+      [](TypeCours& c) { c.Etat = EC_EnEchec; },
+      [](TypeCours& c) { c.EstExtrait = 0; },
+      [](TypeCours& c) { c.DansDomaine = 0; },
+      [](TypeCours& c) {
+        c.Etat = EC_Pose;
+        c.DansDomaine = 0;
+      },
+      [](TypeCours& c) { c.StatutCours = SC_Permanence; },
+      [](TypeCours& c) {
+        c.EstExtrait = 0;
+        c.Parente = PC_CoursFils;
+      },
+      [](TypeCours& c) { c.Etat = EC_Pose; },
+  };
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t i = 0; i < 60; ++i) cours.push_back(CoursCalcul(1, {}));
+  TPiloteCalcul pilote(contexte, 0);
+  pilote.InitialiserSeuils();
+  ASSERT_EQ(pilote.Seuils().Seuil1, 50u);
+  for (std::size_t i = 0; i < std::size(changements); ++i) {
+    SCOPED_TRACE(i);
+    TypeCours article = Lire(cours[i]);
+    changements[i](article);
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), cours[i], &article));
+    EXPECT_EQ(pilote.CoursLeMoinsEvalue(), cours[i + 1]);
+    pilote.MettreAJourSeuils();
+    EXPECT_EQ(pilote.Seuils().Declenche, i + 1 == std::size(changements));
+  }
+}
+
 TEST_F(PiloteEssai, LOption4ArreteAuPremierCoursNonPlaceEtGardeLesEchecs) {
   const std::uint32_t ancien = CoursCalcul(1, {{GenreProfesseur, prof}});
   (void)EchecUnCours(Facade(), ancien, 9);

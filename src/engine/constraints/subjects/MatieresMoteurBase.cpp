@@ -1,6 +1,7 @@
 #include "engine/constraints/subjects/MatieresMoteurBase.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "core/services/Qo.h"
 #include "engine/constraints/ContexteEvaluation.h"
@@ -35,18 +36,29 @@ bool TSourceMatieresMoteurBase::PoidsRelation(std::uint32_t classe, std::uint32_
   return true;
 }
 
+TSourceMatieresMoteurBase::TLues& TSourceMatieresMoteurBase::LuesDe(std::uint32_t classe) {
+  static_assert(std::is_nothrow_move_constructible_v<TLues>);
+  if (classe >= ClassesParNumero) return Autres[classe];
+  if (classe >= ParNumero.size()) ParNumero.resize(std::size_t{classe} + 1);
+  return ParNumero[classe];
+}
+
 std::span<const TContrainteMatiereMoteur> TSourceMatieresMoteurBase::ContraintesDeClasse(std::uint32_t classe) {
   ISourceMatieresClasses* source = SourceMatieresClasses(Contexte, NumeroBase);
   if (source == nullptr || classe == 0) return {};
+  const std::uint64_t estampille = source->EstampilleContraintes();
+  TLues& lues = LuesDe(classe);
+  if (estampille != 0 && lues.Source == source && lues.Estampille == estampille) return lues.Contraintes;
   Tampon.clear();
   (void)source->PourChaqueContrainteDeClasse(classe, [&](const TContrainteMatiereLue& c) {
     Tampon.push_back({c.Numero, c.Classe, c.Matiere1, c.Matiere2, c.Genre, c.MaxHeures});
     return false;
   });
   // The records kept while they are the same, so that a span handed out earlier stays valid.
-  std::vector<TContrainteMatiereMoteur>& lues = Lues[classe];
-  if (lues != Tampon) lues.swap(Tampon);
-  return lues;
+  if (lues.Contraintes != Tampon) lues.Contraintes.swap(Tampon);
+  lues.Source = source;
+  lues.Estampille = estampille;
+  return lues.Contraintes;
 }
 
 // ---- The relation table.

@@ -22,7 +22,9 @@ class TNetBase;
 
 // What the rules read of the base's subject source (found again at each call): a pair has a
 // relation when the class's relations name the subject; a class's constraints, the
-// catalogue's (class 0) never. A span stays valid while the class's constraints are unchanged.
+// catalogue's (class 0) never, kept with the source and its constraints' stamp and read again
+// when either changed (always, from a source without stamp). A span stays valid while the
+// class's constraints are unchanged.
 class TSourceMatieresMoteurBase : public ISourceMatieresMoteur {
  public:
   TSourceMatieresMoteurBase(TContexteApplication& contexte, std::int32_t numeroBase)
@@ -33,7 +35,18 @@ class TSourceMatieresMoteurBase : public ISourceMatieresMoteur {
  private:
   TContexteApplication& Contexte;
   std::int32_t NumeroBase;
-  std::map<std::uint32_t, std::vector<TContrainteMatiereMoteur>> Lues;
+  // A class's constraints as last read, from that source at that stamp. Moved when the table
+  // by class grows, the records stay where they are.
+  struct TLues {
+    const void* Source = nullptr;
+    std::uint64_t Estampille = 0;
+    std::vector<TContrainteMatiereMoteur> Contraintes;
+  };
+  TLues& LuesDe(std::uint32_t classe);
+  // By class number below ClassesParNumero, the others in the map.
+  static constexpr std::uint32_t ClassesParNumero = 1u << 16;
+  std::vector<TLues> ParNumero;
+  std::map<std::uint32_t, TLues> Autres;
   std::vector<TContrainteMatiereMoteur> Tampon;
 };
 

@@ -3,8 +3,10 @@
 #include <map>
 #include <memory>
 
+#include "core/services/Qo.h"
 #include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 #include "engine/constraints/subjects/RelationsClasseMatiere.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
@@ -34,6 +36,10 @@ class TSourceMatieresClassesDeBase : public ISourceMatieresClasses {
     if (!TContrainteMatiereClasse::Lire(Base(), numero, c)) return false;
     lue = {numero, c.NumeroClasse, c.NumeroMatiere1, c.NumeroMatiere2, c.Incompatibilite, c.MaxHeures};
     return true;
+  }
+  std::uint64_t EstampilleContraintes() override {
+    TNetGenre* t = TableDuGenre(Base(), GenreContrainteMatiereClasse);
+    return t != nullptr ? TypeQo::EstampilleDe(t->Curseur()) : 0;
   }
 
  private:

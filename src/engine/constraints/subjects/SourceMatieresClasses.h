@@ -35,6 +35,9 @@ class ISourceMatieresClasses {
                                             const std::function<bool(const TContrainteMatiereLue&)>& visite) = 0;
   // One constraint by number (a violation names the one it breaks); false when missing.
   virtual bool LireContrainte(std::uint32_t numero, TContrainteMatiereLue& lue) = 0;
+  // The change stamp of the constraints (their table's): while it is the same value other
+  // than 0, every class's constraints read the same; 0 when the source has no stamp.
+  virtual std::uint64_t EstampilleContraintes() { return 0; }
 };
 
 // The source of a base number (nil: none), its installation (not owned; nil takes it away),

@@ -1,18 +1,20 @@
 // Subject constraints of classes: creation from parameters with its twin, catalogue record
 // and incoherent kinds, creation on a model and its refusals, deletions with twins and
 // violations, the maximum written into both twins, the catalogue's initialisations, the
-// checks, walks, dump and merge.
+// checks, walks, dump and merge, and the engine's kept read of a class's constraints.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/OutilsMatieresClasses.h"
+#include "engine/constraints/subjects/MatieresMoteurBase.h"
 #include "engine/constraints/subjects/SourceMatieresClasses.h"
 #include "model/OutilsFusion.h"
 #include "model/courses/ProceduresClasse.h"
 #include "model/orders/OrdresGenres.h"
 #include "netbase/Comportements.h"
+#include "netbase/Transactions.h"
 
 namespace brevanor::test {
 
@@ -303,6 +305,81 @@ TEST_F(ContraintesMatiereClasse, TheConstraintsReadBothKindsThroughTheBasesSourc
   EXPECT_EQ(lues[0], (TContrainteMatiereLue{TContrainteMatiereClasse::Numero(base, classe, s1, s2, 4), classe, s1, s2, 4, 3}));
   TContrainteMatiereLue lue;
   EXPECT_FALSE(source->LireContrainte(999, lue));
+}
+
+// The engine's read of a class's constraints is kept between changes of the table: each
+// creation, change of maximum, rollback and deletion is read at the next call, and each class
+// keeps its own.
+TEST_F(ContraintesMatiereClasse, TheEnginesReadOfAClassFollowsEachChangeOfTheTable) {
+  TSourceMatieresMoteurBase moteur(contexte, 0);
+  const auto cles = [&](std::uint32_t c) {
+    std::vector<TCle> v;
+    for (const TContrainteMatiereMoteur& k : moteur.ContraintesDeClasse(c))
+      v.emplace_back(k.Classe, k.Matiere1, k.Matiere2, k.Genre, k.MaxHeures);
+    return v;
+  };
+  EXPECT_TRUE(cles(classe).empty());
+  Contrainte(classe, s1, s2, 4, 3);
+  EXPECT_EQ(cles(classe), (std::vector<TCle>{{classe, s1, s2, 4, 3}, {classe, s2, s1, 4, 3}}));
+  const std::uint32_t n = TContrainteMatiereClasse::Numero(base, classe, s1, s2, 4);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(TContrainteMatiereClasse::ModifierMaxHeuresNumero(base, n, 5, &r));
+  EXPECT_EQ(cles(classe), (std::vector<TCle>{{classe, s1, s2, 4, 5}, {classe, s2, s1, 4, 5}}));
+  const std::uint32_t autre = Classe();
+  (void)ContrainteSeule(autre, s1, s2, 1);
+  EXPECT_EQ(cles(autre), (std::vector<TCle>{{autre, s1, s2, 1, 0}}));
+  EXPECT_EQ(cles(classe).size(), 2u);
+  {
+    TTransactionGardee essai(base->DebuterTransaction(false));
+    (void)ContrainteSeule(autre, s2, s1, 3);
+    EXPECT_EQ(cles(autre), (std::vector<TCle>{{autre, s1, s2, 1, 0}, {autre, s2, s1, 3, 0}}));
+    essai.Annuler();
+  }
+  EXPECT_EQ(cles(autre), (std::vector<TCle>{{autre, s1, s2, 1, 0}}));
+  EXPECT_TRUE(TContrainteMatiereClasse::SupprimerNumero(base, n, false, &r));
+  EXPECT_TRUE(cles(classe).empty());
+  EXPECT_TRUE(moteur.ContraintesDeClasse(0).empty());
+  // A class number far past the others is kept apart from them, and followed the same way.
+  constexpr std::uint32_t loin = 100000;
+  EXPECT_TRUE(cles(loin).empty());
+  (void)ContrainteSeule(loin, s1, s2, 2);
+  EXPECT_EQ(cles(loin), (std::vector<TCle>{{loin, s1, s2, 2, 0}}));
+  EXPECT_EQ(cles(autre), (std::vector<TCle>{{autre, s1, s2, 1, 0}}));
+}
+
+// A source installed in place of the base's, without stamp: the engine reads it at each call.
+class TSourceSansEstampille : public ISourceMatieresClasses {
+ public:
+  std::vector<TContrainteMatiereLue> Contraintes;
+  std::uint32_t PoidsRelation(std::uint32_t, std::uint32_t) override { return 1; }
+  std::vector<std::uint32_t> MatieresDeClasse(std::uint32_t) override { return {}; }
+  bool PourChaqueContrainteDeClasse(std::uint32_t classe,
+                                    const std::function<bool(const TContrainteMatiereLue&)>& visite) override {
+    for (const TContrainteMatiereLue& c : Contraintes)
+      if (c.Classe == classe && visite(c)) return true;
+    return false;
+  }
+  bool LireContrainte(std::uint32_t, TContrainteMatiereLue&) override { return false; }
+};
+
+TEST_F(ContraintesMatiereClasse, TheEngineReadsASourceWithoutStampAtEachCall) {
+  TSourceMatieresMoteurBase moteur(contexte, 0);
+  Contrainte(classe, s1, s2, 4);
+  EXPECT_EQ(moteur.ContraintesDeClasse(classe).size(), 2u);
+  TSourceSansEstampille essai;
+  essai.Contraintes = {{7, classe, s1, s2, 1, 0}};
+  InstallerSourceMatieresClasses(contexte, 0, &essai);
+  const auto genres = [&] {
+    std::vector<std::uint32_t> v;
+    for (const TContrainteMatiereMoteur& k : moteur.ContraintesDeClasse(classe)) v.push_back(k.Genre);
+    return v;
+  };
+  EXPECT_EQ(genres(), std::vector<std::uint32_t>{1});
+  essai.Contraintes[0].Genre = 2;
+  EXPECT_EQ(genres(), std::vector<std::uint32_t>{2});
+  InstallerSourceMatieresClasses(contexte, 0, nullptr);
+  InstallerSourceMatieresClassesDeBase(contexte, 0);
+  EXPECT_EQ(genres(), (std::vector<std::uint32_t>{4, 4}));
 }
 
 }  // namespace brevanor::test
