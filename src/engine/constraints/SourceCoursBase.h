@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "engine/constraints/ListesParNumero.h"
 #include "engine/constraints/ParametresMoteur.h"
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/ZoKAnnuel.h"
@@ -152,48 +153,8 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   using TListes = std::unordered_map<std::uint32_t, std::vector<std::uint32_t>>;
   using TListesParGenre =
       std::unordered_map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::uint32_t>, THacheGenreNumero>;
-  // The lists most read (a course's relations, a resource's relations), held at
-  // their record number, each marked with the generation of the tables it was derived from:
-  // emptying is a new generation, and a list of an older one is derived again at its next read.
-  // A number beyond the table's reach goes to the hashed lists.
-  template <typename Element>
-  class TListesParNumeroDe {
-   public:
-    static constexpr std::uint32_t Portee = 1u << 22;
-    // The number's list, and whether it is to be derived.
-    std::pair<std::vector<Element>*, bool> Obtenir(std::uint32_t numero) {
-      if (numero >= Portee) {
-        auto [it, nouveau] = Autres.try_emplace(numero);
-        return {&it->second, nouveau};
-      }
-      if (numero >= Entrees.size()) Entrees.resize(std::size_t{numero} + 1);
-      TEntree& e = Entrees[numero];
-      const bool nouveau = e.Generation != Generation;
-      if (nouveau) {
-        e.Generation = Generation;
-        e.Liste.clear();
-      }
-      return {&e.Liste, nouveau};
-    }
-    // The number's list when it is derived in this generation and held at its number; nil
-    // otherwise (Obtenir then says what to do).
-    const std::vector<Element>* Trouver(std::uint32_t numero) const {
-      return numero < Entrees.size() && Entrees[numero].Generation == Generation ? &Entrees[numero].Liste : nullptr;
-    }
-    void clear() {
-      ++Generation;
-      Autres.clear();
-    }
-
-   private:
-    struct TEntree {
-      std::uint64_t Generation = 0;
-      std::vector<Element> Liste;
-    };
-    std::vector<TEntree> Entrees;
-    std::uint64_t Generation = 1;
-    std::unordered_map<std::uint32_t, std::vector<Element>> Autres;
-  };
+  // The lists most read (a course's relations, a resource's relations), held at their record
+  // number (a number beyond the table's reach goes to the hashed lists).
   using TListesParNumero = TListesParNumeroDe<std::uint32_t>;
 
   // A father's children: the child numbers its relations name, kept while the father and child

@@ -168,7 +168,7 @@ TMotSemaines TSourceReglesBase::SemainesChoixCoursPere(std::uint32_t cours, TMot
 std::span<const TDisponibiliteMoteur> TSourceReglesBase::Disponibilites(std::uint8_t proprietaire,
                                                                        std::uint32_t numero) {
   if (!EstampillesDispos.AJour())
-    for (TListesGardees<TDisponibiliteMoteur>& l : Dispos) l.Vider();
+    for (TListesParNumeroDe<TDisponibiliteMoteur>& l : Dispos) l.clear();
   // No owner code beyond the course's and no number 0 has records.
   if (numero == 0 || proprietaire > ProprietaireCours) return {};
   const auto [liste, nouveau] = Dispos[proprietaire].Obtenir(numero);
@@ -247,7 +247,7 @@ void TSourceReglesBase::FrequentationDemiPension(bool parSemaine, TMotSemaines s
 }
 
 std::span<const TMotSemaines> TSourceReglesBase::PeriodesCalendrierClasse(std::uint32_t classe) {
-  if (!EstampillesPeriodes.AJour()) Periodes.Vider();
+  if (!EstampillesPeriodes.AJour()) Periodes.clear();
   if (classe == 0) return {};
   const auto [liste, nouveau] = Periodes.Obtenir(classe);
   if (nouveau)

@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <span>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,54 +26,6 @@ namespace brevanor {
 class TContexteApplication;
 class TContexteEvaluation;
 class TNetBase;
-
-// Lists held at their number (a resource's, a course's), each marked with the generation of
-// the tables it was derived from: emptying is a new generation, and a list of an older one is
-// derived again at its next read. A growth of the numbers moves the lists, not their elements,
-// so a span handed out stays valid until its own list is derived again after a change. A
-// number beyond reach goes to the map, emptied with the generation.
-template <typename Element>
-class TListesGardees {
- public:
-  static constexpr std::uint32_t Portee = 1u << 22;
-  // The number's list, and whether it is to be derived (emptied already).
-  std::pair<std::vector<Element>*, bool> Obtenir(std::uint32_t numero) {
-    if (numero >= Entrees.size()) return Ajouter(numero);
-    TEntree& e = Entrees[numero];
-    const bool nouveau = e.Generation != Generation;
-    if (nouveau) {
-      e.Generation = Generation;
-      e.Liste.clear();
-    }
-    return {&e.Liste, nouveau};
-  }
-  void Vider() {
-    ++Generation;
-    Autres.clear();
-  }
-
- private:
-  struct TEntree {
-    std::uint64_t Generation = 0;
-    std::vector<Element> Liste;
-  };
-  // The lists keep their buffers when the entries move.
-  static_assert(std::is_nothrow_move_constructible_v<TEntree>);
-  // A number without an entry yet: the entries made to reach it, or beyond reach, the map's.
-  [[gnu::noinline]] std::pair<std::vector<Element>*, bool> Ajouter(std::uint32_t numero) {
-    if (numero >= Portee) {
-      auto [it, nouveau] = Autres.try_emplace(numero);
-      return {&it->second, nouveau};
-    }
-    Entrees.resize(std::size_t{numero} + 1);
-    TEntree& e = Entrees[numero];
-    e.Generation = Generation;
-    return {&e.Liste, true};
-  }
-  std::vector<TEntree> Entrees;
-  std::uint64_t Generation = 1;
-  std::map<std::uint32_t, std::vector<Element>> Autres;
-};
 
 class TSourceReglesBase : public ISourceRegles {
  public:
@@ -107,13 +58,13 @@ class TSourceReglesBase : public ISourceRegles {
   std::map<std::uint32_t, std::vector<std::uint32_t>> Identifiants, Seuls;
   // An owner's availabilities held at its number, per owner code (teacher, class, room,
   // course), derived from the availability table.
-  std::array<TListesGardees<TDisponibiliteMoteur>, 4> Dispos;
+  std::array<TListesParNumeroDe<TDisponibiliteMoteur>, 4> Dispos;
   // The owner's list read from the availability table into an empty list.
   [[gnu::noinline]] void DeriverDisponibilites(std::uint8_t proprietaire, std::uint32_t numero,
                                                std::vector<TDisponibiliteMoteur>& liste);
   std::vector<TPlageSemainesMoteur> Feries;
   // A class's periods held at its number, derived from its calendar.
-  TListesGardees<TMotSemaines> Periodes;
+  TListesParNumeroDe<TMotSemaines> Periodes;
 };
 
 // The (week, place) pairs on open days of a stretch of days of the grid's year (days since

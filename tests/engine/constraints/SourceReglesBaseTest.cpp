@@ -388,7 +388,7 @@ TEST_F(ReglesSurBase, LesPeriodesDuCalendrierDUneClasse) {
   EXPECT_EQ(PeriodeContenant(regles.PeriodesCalendrierClasse(classe), 31), 0u);
   EXPECT_EQ(lire(autre), avant);
   // A number without a class, kept beyond reach of the lists held at their numbers, has none.
-  EXPECT_TRUE(lire(TListesGardees<TMotSemaines>::Portee).empty());
+  EXPECT_TRUE(lire(TListesParNumeroDe<TMotSemaines>::Portee).empty());
   EXPECT_EQ(lire(classe).size(), 2u);
 }
 
@@ -535,7 +535,7 @@ TEST_F(ReglesSurBase, LesDisponibilitesGardeesSuiventLeurTable) {
 
   // Held across the reads of other numbers.
   const auto tenue = regles->Disponibilites(ProprietaireProfesseur, proprietaires[0].second);
-  constexpr std::uint32_t loin = 200'000, horsPortee = TListesGardees<TDisponibiliteMoteur>::Portee;
+  constexpr std::uint32_t loin = 200'000, horsPortee = TListesParNumeroDe<TDisponibiliteMoteur>::Portee;
   EXPECT_TRUE(regles->Disponibilites(ProprietaireProfesseur, loin).empty());
   EXPECT_TRUE(regles->Disponibilites(ProprietaireProfesseur, horsPortee).empty());
   EXPECT_TRUE(regles->Disponibilites(ProprietaireCours + 1, cours).empty());
