@@ -72,10 +72,17 @@ bool primitivesFractionnementVide(TNetBase* base, std::uint32_t cours, const Typ
   const TypeCours* article = CoursEnPlace(base, cours);
   if (article == nullptr) return false;
   const auto calendrier = article->Calendrier;
+  // A course that is its own father leaves nothing outside the weeks when it is not a
+  // normal teaching or has no potential week outside them: the grid's holidays are then not
+  // read (SeraitFractionne would answer no).
+  const bool fils = article->Parente == PC_CoursFils;
+  const std::uint32_t pere = fils ? article->CoursPere : cours;
+  const bool rienDehors =
+      !fils && (article->StatutCours != SC_EnseignementNormal || (article->DomainePotentiel - semaines).EstVide());
   ICalendriersEmploiDuTemps* calendriers = ServicesEmploiDuTemps(*contexte, numero).Calendriers;
   if (calendriers == nullptr || !(semaines == calendriers->DomaineDansPeriodes(calendrier, semaines)))
     return false;
-  if (SeraitFractionne(base, TCours::NumeroPere(base, cours), semaines)) return false;
+  if (!rienDehors && SeraitFractionne(base, pere, semaines)) return false;
   const TNetTransaction* courante = zok->GetTransactionCourante();
   if (courante == nullptr || !courante->GetSansJournal()) zok->OuvrirSession();
   return true;
