@@ -145,6 +145,9 @@ struct TContexteMoteur {
   // with the union of its weeks.
   bool Collecte = false;
   std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> Collectes;
+  // At a course's number, 1 + the rank of its entry in Collectes, taken only when that entry
+  // holds the course (Collectes may be emptied without it being cleared; 0: none yet).
+  std::vector<std::uint32_t> RangsCollectes;
 
   // Hooks, empty until a subsystem fills them.
   std::function<void()> TraiterMessagesEnAttente;

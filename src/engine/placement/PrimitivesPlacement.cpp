@@ -43,6 +43,9 @@ namespace {
 
 bool primitivesPlace(std::uint8_t etat) { return etat >= EC_Impose && etat <= EC_Pose; }
 
+// The course numbers the collection of stamps finds at their number (a word each).
+constexpr std::uint32_t primitivesRangsMaximum = 1u << 20;
+
 // A refusal emptied, the room of its list kept for the next placement.
 void primitivesViderRefus(TypeRefusPlacement& refus) {
   refus.CoursGenants.clear();
@@ -69,10 +72,17 @@ bool primitivesFractionnementVide(TNetBase* base, std::uint32_t cours, const Typ
   const TypeCours* article = CoursEnPlace(base, cours);
   if (article == nullptr) return false;
   const auto calendrier = article->Calendrier;
+  // A course that is its own father leaves nothing outside the weeks when it is not a
+  // normal teaching or has no potential week outside them: the grid's holidays are then not
+  // read (SeraitFractionne would answer no).
+  const bool fils = article->Parente == PC_CoursFils;
+  const std::uint32_t pere = fils ? article->CoursPere : cours;
+  const bool rienDehors =
+      !fils && (article->StatutCours != SC_EnseignementNormal || (article->DomainePotentiel - semaines).EstVide());
   ICalendriersEmploiDuTemps* calendriers = ServicesEmploiDuTemps(*contexte, numero).Calendriers;
   if (calendriers == nullptr || !(semaines == calendriers->DomaineDansPeriodes(calendrier, semaines)))
     return false;
-  if (SeraitFractionne(base, TCours::NumeroPere(base, cours), semaines)) return false;
+  if (!rienDehors && SeraitFractionne(base, pere, semaines)) return false;
   const TNetTransaction* courante = zok->GetTransactionCourante();
   if (courante == nullptr || !courante->GetSansJournal()) zok->OuvrirSession();
   return true;
@@ -613,12 +623,26 @@ void TPrimitivesPlacement::TracerModificationCours(std::uint32_t cours, TMotSema
     }
   }
   if (Moteur.Collecte) {
-    for (auto& [c, w] : Moteur.Collectes)
+    auto& collectes = Moteur.Collectes;
+    // A course is found at its number; the numbers past the index's reach are searched.
+    if (cours < primitivesRangsMaximum) {
+      std::vector<std::uint32_t>& rangs = Moteur.RangsCollectes;
+      if (cours >= rangs.size()) rangs.resize(std::size_t{cours} + 1, 0);
+      const std::uint32_t r = rangs[cours];
+      if (r != 0 && r <= collectes.size() && collectes[r - 1].first == cours) {
+        collectes[r - 1].second = collectes[r - 1].second | DomaineDe(semaines);
+        return;
+      }
+      collectes.emplace_back(cours, DomaineDe(semaines));
+      rangs[cours] = static_cast<std::uint32_t>(collectes.size());
+      return;
+    }
+    for (auto& [c, w] : collectes)
       if (c == cours) {
         w = w | DomaineDe(semaines);
         return;
       }
-    Moteur.Collectes.emplace_back(cours, DomaineDe(semaines));
+    collectes.emplace_back(cours, DomaineDe(semaines));
     return;
   }
   if (Moteur.MarquerModifications) {

@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "core/services/Resultat.h"
 #include "engine/placement/OutilsPlacement.h"
@@ -282,6 +284,43 @@ TEST_F(PlacementEssai, UnCoursDeplaceOublieLesStatistiquesDeSesRessources) {
   EXPECT_FALSE(globales.Contient(GenreMoteurProfesseur, prof));
   EXPECT_TRUE(globales.Contient(GenreMoteurProfesseur, prof2));
   stats.LibererStatistiques();
+}
+
+// The stamps of a collection: each course once, in the order it was first traced, with the
+// union of its weeks, whatever its number; a collection emptied from outside (as a series of
+// runs does when it puts its base back) and opened again starts from nothing.
+TEST_F(PlacementEssai, UneCollecteTraceChaqueCoursUneFoisDansLOrdre) {
+  std::vector<std::pair<std::uint32_t, TDH>> marques;
+  Moteur().MarquerModifications = [&](std::uint32_t cours, const TDH& w) { marques.emplace_back(cours, w); };
+  TPrimitivesPlacement primitives(contexte, 0);
+  const auto tracer = [&](std::initializer_list<std::pair<std::uint32_t, TMotSemaines>> traces) {
+    for (const auto& [c, w] : traces) primitives.TracerModificationCours(c, w);
+  };
+  const auto attendu = [](std::initializer_list<std::pair<std::uint32_t, TMotSemaines>> traces) {
+    std::vector<std::pair<std::uint32_t, TDH>> v;
+    for (const auto& [c, w] : traces) v.emplace_back(c, DomaineDe(w));
+    return v;
+  };
+  constexpr std::uint32_t loin = 0xFFFFFFF0u;
+  bool ouverte = primitives.DebuterTraceModifications();
+  ASSERT_TRUE(ouverte);
+  tracer({{7, 0b1}, {3, 0b10}, {loin, 0b1}, {7, 0b100}, {loin, 0b1000}, {3, 0b10}, {loin + 1, 0b1}});
+  EXPECT_TRUE(marques.empty());
+  primitives.TerminerTraceModifications(ouverte);
+  EXPECT_EQ(marques, attendu({{7, 0b101}, {3, 0b10}, {loin, 0b1001}, {loin + 1, 0b1}}));
+
+  marques.clear();
+  ouverte = primitives.DebuterTraceModifications();
+  ASSERT_TRUE(ouverte);
+  tracer({{5, 0b1}, {9, 0b10}, {loin, 0b10}});
+  Moteur().Collectes.clear();
+  Moteur().Collecte = false;
+  ouverte = primitives.DebuterTraceModifications();
+  ASSERT_TRUE(ouverte);
+  tracer({{9, 0b100}, {3, 0b1}, {5, 0b10}, {9, 0b1}, {loin, 0b100}, {7, 0b1000}, {5, 0b1}});
+  primitives.TerminerTraceModifications(ouverte);
+  EXPECT_EQ(marques, attendu({{9, 0b101}, {3, 0b1}, {5, 0b11}, {loin, 0b100}, {7, 0b1000}}));
+  Moteur().MarquerModifications = nullptr;
 }
 
 // A placement whose weeks left outside are all holidays splits nothing, and the compaction
