@@ -465,6 +465,52 @@ template <class Comparer>
   return haut;
 }
 
+// The binary search of Rechercher in an index of a few integer columns, the values sought
+// (cherchees) read once. The index's records stand in the order of their keys and numbers, and
+// an integer key orders as its columns' values one after the other: the records between two
+// positions whose keys both begin with the first columns sought begin with them too. Each
+// record's columns are compared from the first column that the records at the ends of the range
+// do not both share with the key sought (none shared at a bound outside the index), and what a
+// record shares is known from where its comparison stopped.
+[[gnu::always_inline]] inline std::uint32_t DichotomieColonnes(const TCoucheQo* q, TDescripteurIndexQo& d, std::uint32_t n,
+                                                               bool identite, std::uint32_t bas, std::uint32_t haut,
+                                                               int derniere, const std::uint32_t* cherchees) {
+  const std::uint32_t* positions = d.Tableau();
+  const TDescripteurColonneQo* colonnes = d.Colonnes.data();
+  const std::size_t nombre = d.Colonnes.size();
+  // The first columns that the records at bas and at haut share with the key sought.
+  std::size_t communesBas = 0, communesHaut = 0;
+  while (bas + 1 < haut) {
+    const std::uint32_t milieu = bas + (haut - bas) / 2;
+    const std::uint32_t numero = positions[milieu - 1];
+    if (identite && numero == n) {
+      haut = milieu;
+      derniere = 0;
+      break;
+    }
+    const std::uint8_t* article = AdresseLecture(q, numero);
+    std::size_t k = std::min(communesBas, communesHaut);
+    int c = 0;
+    for (; k < nombre; ++k) {
+      const std::uint32_t v = ValeurOrdonnee(colonnes[k], article);
+      if (v != cherchees[k]) {
+        c = v < cherchees[k] ? -1 : 1;
+        break;
+      }
+    }
+    derniere = c;
+    if (c == 1 || (c == 0 && numero >= n)) {
+      haut = milieu;
+      communesHaut = k;
+    } else {
+      bas = milieu;
+      communesBas = k;
+    }
+  }
+  if (derniere == 0) d.PositionCache = haut;
+  return haut;
+}
+
 // The position in the index of the key and number: with identity, a position holding the
 // number itself ends the search; otherwise the first position whose (key, number) is not
 // below the given ones. Index 0 narrows its range by the number and the free count unless
@@ -497,19 +543,14 @@ std::uint32_t Rechercher(TCoucheQo* q, std::int32_t index, const std::uint8_t* c
     });
   }
   // A key of a few integer columns: the values sought read once, each record's columns compared
-  // with them in line in the index's order, up to the first that differs.
+  // with them in line in the index's order, from the first that the range's two ends do not
+  // both share with them up to the first that differs.
   if (d.ColonnesEntieres && d.Colonnes.size() <= ColonnesLuesUneFois) {
     const TDescripteurColonneQo* colonnes = d.Colonnes.data();
     const std::size_t nombre = d.Colonnes.size();
     std::uint32_t cherchees[ColonnesLuesUneFois];
     for (std::size_t k = 0; k < nombre; ++k) cherchees[k] = ValeurOrdonnee(colonnes[k], cle);
-    return Dichotomie(q, d, n, identite, bas, haut, derniere, [&](const std::uint8_t* article) {
-      for (std::size_t k = 0; k < nombre; ++k) {
-        const std::uint32_t v = ValeurOrdonnee(colonnes[k], article);
-        if (v != cherchees[k]) return v < cherchees[k] ? -1 : 1;
-      }
-      return 0;
-    });
+    return DichotomieColonnes(q, d, n, identite, bas, haut, derniere, cherchees);
   }
   if (d.ColonnesEntieres)
     return Dichotomie(q, d, n, identite, bas, haut, derniere,
