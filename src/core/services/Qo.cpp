@@ -511,28 +511,11 @@ template <class Comparer>
   return haut;
 }
 
-// The position in the index of the key and number: with identity, a position holding the
-// number itself ends the search; otherwise the first position whose (key, number) is not
-// below the given ones. Index 0 narrows its range by the number and the free count unless
-// the full range is asked (or no number is given).
-std::uint32_t Rechercher(TCoucheQo* q, std::int32_t index, const std::uint8_t* cle, std::uint32_t n, bool identite,
-                         bool pleinePlage) {
-  TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(index)];
-  const std::uint32_t* positions = d.Tableau();
-  const std::uint32_t na = q->Nombre;
-  if (identite && d.PositionCache != 0 && d.PositionCache <= na && positions[d.PositionCache - 1] == n) return d.PositionCache;
-  std::uint32_t bas, haut;
-  int derniere;
-  if (index == 0 && !pleinePlage && n != 0) {
-    const std::uint32_t libres = static_cast<std::uint32_t>(q->Libres.Nombre());
-    haut = n <= na ? n : na + 1;
-    bas = libres < n ? n - libres - 1 : 0;
-    derniere = 0;
-  } else {
-    bas = 0;
-    haut = na + 1;
-    derniere = -1;
-  }
+// The search of Rechercher between the positions bas (0, or one whose key and number are below
+// those sought) and haut (one past the last, or one whose key and number are not below them).
+[[gnu::always_inline]] inline std::uint32_t RechercherEntre(const TCoucheQo* q, TDescripteurIndexQo& d, const std::uint8_t* cle,
+                                                            std::uint32_t n, bool identite, std::uint32_t bas,
+                                                            std::uint32_t haut, int derniere) {
   // A key of one integer column: the value sought read once, each record's compared in line.
   if (d.Colonnes.size() == 1 && d.ColonnesEntieres) {
     const TDescripteurColonneQo& colonne = d.Colonnes[0];
@@ -559,6 +542,43 @@ std::uint32_t Rechercher(TCoucheQo* q, std::int32_t index, const std::uint8_t* c
     return Dichotomie(q, d, n, identite, bas, haut, derniere, [](const std::uint8_t*) { return 0; });
   return Dichotomie(q, d, n, identite, bas, haut, derniere,
                     [&](const std::uint8_t* article) { return ComparerColonnes(d, article, cle); });
+}
+
+// The position in the index of the key and number: with identity, a position holding the
+// number itself ends the search; otherwise the first position whose (key, number) is not
+// below the given ones. Index 0 narrows its range by the number and the free count unless
+// the full range is asked (or no number is given).
+std::uint32_t Rechercher(TCoucheQo* q, std::int32_t index, const std::uint8_t* cle, std::uint32_t n, bool identite,
+                         bool pleinePlage) {
+  TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(index)];
+  const std::uint32_t* positions = d.Tableau();
+  const std::uint32_t na = q->Nombre;
+  if (identite && d.PositionCache != 0 && d.PositionCache <= na && positions[d.PositionCache - 1] == n) return d.PositionCache;
+  std::uint32_t bas, haut;
+  int derniere;
+  if (index == 0 && !pleinePlage && n != 0) {
+    const std::uint32_t libres = static_cast<std::uint32_t>(q->Libres.Nombre());
+    haut = n <= na ? n : na + 1;
+    bas = libres < n ? n - libres - 1 : 0;
+    derniere = 0;
+  } else {
+    bas = 0;
+    haut = na + 1;
+    derniere = -1;
+  }
+  return RechercherEntre(q, d, cle, n, identite, bas, haut, derniere);
+}
+
+// The position a record of number n moves to in an index of integer columns when its key there
+// becomes cle, the record standing at ancienne with a key below cle (sens -1) or above it (sens
+// 1). The index's records stand in the order of their keys and numbers, so the records up to
+// ancienne are below the new key and number in the first case and those from it not below in
+// the second: the search is made on the other side of ancienne only.
+std::uint32_t RechercherDUnCote(TCoucheQo* q, std::int32_t index, const std::uint8_t* cle, std::uint32_t n,
+                                std::uint32_t ancienne, int sens) {
+  TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(index)];
+  return sens < 0 ? RechercherEntre(q, d, cle, n, false, ancienne, q->Nombre + 1, -1)
+                  : RechercherEntre(q, d, cle, n, false, 0, ancienne, -1);
 }
 
 // The record n made current: status 1 when its key in the current index equals the
@@ -822,9 +842,16 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
   DonnerCouche(q);
   for (std::int32_t i = 1; i < q->NombreIndex; ++i) {
     const std::uint8_t* article = AdresseLecture(q, n);
-    if (CleGardee(q->Index[static_cast<std::size_t>(i)], changes, article, b)) continue;
+    const TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(i)];
+    if (d.CleEnMots && (changes & d.MotsCle) == 0) continue;
+    // The former key against the new one: equal, the record keeps its position.
+    const int sens = ComparerCles(d, article, b);
+    if (sens == 0) continue;
     const std::uint32_t ancienne = Rechercher(q, i, article, n, true, false);
-    const std::uint32_t nouvelle = Rechercher(q, i, b, n, false, false);
+    // In an index of integer columns the new position lies on the side of the former one that
+    // the keys' order gives.
+    const std::uint32_t nouvelle =
+        d.ColonnesEntieres ? RechercherDUnCote(q, i, b, n, ancienne, sens) : Rechercher(q, i, b, n, false, false);
     // Taken out of its former position, the record stands just before the first greater key.
     const std::uint32_t arrivee = ancienne < nouvelle ? nouvelle - 1 : nouvelle;
     DeplacerPosition(Positions(q, i), ancienne, arrivee);

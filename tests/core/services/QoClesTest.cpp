@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/services/Qo.h"
@@ -634,5 +635,59 @@ TEST(QoClesGroupes, UnArticleQuiChangeDeGroupeEstRangeParSesColonnesCommunesEtLe
     verifier(n, "modification");
   }
   chercher(40);
+  TypeQo::DetruireTable(table);
+}
+
+// A record rewritten to a key just past its neighbours' or tying with them, in an index of two
+// integer columns: it stays where it is when its new key and number still stand between its
+// neighbours (at the first and the last position included), and otherwise goes to the first
+// position not below them, on the side of its former place that the change of key gives.
+TEST(QoClesGroupes, UnArticleRecritPresDeSaPlaceResteOuPasseSesVoisins) {
+  struct TPaire {
+    std::uint8_t Etat;
+    std::uint8_t Reserve[3];
+    std::int32_t Tri;
+  };
+  void* table = nullptr;
+  TypeQo::CreerTable(table, 0, sizeof(TPaire), 1);
+  auto* tampon = static_cast<std::uint8_t*>(table);
+  TypeQo::DeclarerIndex(table, 1, 2, 0);
+  TypeQo::DeclarerColonneIndex(table, 1, 1, tampon + offsetof(TPaire, Etat), 1, &ComparerOctet);
+  TypeQo::DeclarerColonneIndex(table, 1, 2, tampon + offsetof(TPaire, Tri), 4, &ComparerEntierSigne);
+  std::vector<TPaire> modele(1);
+  for (std::int32_t tri : {0, 0, 0, 2, 2, 2, 4, 4, 4}) {
+    const TPaire a{1, {}, tri};
+    ASSERT_EQ(TypeQo::AjouterDepuisTampon(table, &a), modele.size());
+    modele.push_back(a);
+  }
+  struct TCas {
+    std::uint32_t Numero;
+    std::uint8_t Etat;
+    std::int32_t Tri;
+  };
+  // Each rewrite from the state the ones before it left.
+  const TCas cas[] = {
+      {4, 1, 0},  {6, 1, 4},   {3, 1, 2},  {7, 1, 2},  // tying with the other group, kept in place
+      {5, 1, 1},  {5, 1, 3},   {5, 1, 2},  // between the groups, then back
+      {1, 1, -1}, {9, 1, 5},   {1, 1, 9},  {9, 1, -9},  // at the ends, then across the whole index
+      {2, 0, 4},  {8, 2, -4},  {2, 1, 0},  {8, 1, 4},  // the first column decides
+  };
+  for (const TCas& c : cas) {
+    TPaire b = modele[c.Numero];
+    b.Etat = c.Etat;
+    b.Tri = c.Tri;
+    ASSERT_TRUE(TypeQo::Modifier(table, c.Numero, &b));
+    modele[c.Numero] = b;
+    std::vector<std::uint32_t> attendu;
+    for (std::uint32_t n = 1; n < modele.size(); ++n) attendu.push_back(n);
+    std::stable_sort(attendu.begin(), attendu.end(), [&](std::uint32_t x, std::uint32_t y) {
+      return std::pair(modele[x].Etat, modele[x].Tri) < std::pair(modele[y].Etat, modele[y].Tri);
+    });
+    std::vector<std::uint32_t> lu;
+    for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table); ++p) lu.push_back(TypeQo::ArticleALaPosition(table, p, 1));
+    ASSERT_EQ(lu, attendu) << "record " << c.Numero << " to " << int{c.Etat} << ", " << c.Tri;
+    const auto ou = static_cast<std::uint32_t>(std::find(attendu.begin(), attendu.end(), c.Numero) - attendu.begin() + 1);
+    ASSERT_EQ(TypeQo::PositionDeArticle(table, c.Numero, 1), ou) << "record " << c.Numero;
+  }
   TypeQo::DetruireTable(table);
 }
