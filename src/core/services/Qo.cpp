@@ -465,6 +465,85 @@ template <class Comparer>
   return haut;
 }
 
+// The binary search of Rechercher in an index of a few integer columns, the values sought
+// (cherchees) read once. The index's records stand in the order of their keys and numbers, and
+// an integer key orders as its columns' values one after the other: the records between two
+// positions whose keys both begin with the first columns sought begin with them too. Each
+// record's columns are compared from the first column that the records at the ends of the range
+// do not both share with the key sought (none shared at a bound outside the index), and what a
+// record shares is known from where its comparison stopped.
+[[gnu::always_inline]] inline std::uint32_t DichotomieColonnes(const TCoucheQo* q, TDescripteurIndexQo& d, std::uint32_t n,
+                                                               bool identite, std::uint32_t bas, std::uint32_t haut,
+                                                               int derniere, const std::uint32_t* cherchees) {
+  const std::uint32_t* positions = d.Tableau();
+  const TDescripteurColonneQo* colonnes = d.Colonnes.data();
+  const std::size_t nombre = d.Colonnes.size();
+  // The first columns that the records at bas and at haut share with the key sought.
+  std::size_t communesBas = 0, communesHaut = 0;
+  while (bas + 1 < haut) {
+    const std::uint32_t milieu = bas + (haut - bas) / 2;
+    const std::uint32_t numero = positions[milieu - 1];
+    if (identite && numero == n) {
+      haut = milieu;
+      derniere = 0;
+      break;
+    }
+    const std::uint8_t* article = AdresseLecture(q, numero);
+    std::size_t k = std::min(communesBas, communesHaut);
+    int c = 0;
+    for (; k < nombre; ++k) {
+      const std::uint32_t v = ValeurOrdonnee(colonnes[k], article);
+      if (v != cherchees[k]) {
+        c = v < cherchees[k] ? -1 : 1;
+        break;
+      }
+    }
+    derniere = c;
+    if (c == 1 || (c == 0 && numero >= n)) {
+      haut = milieu;
+      communesHaut = k;
+    } else {
+      bas = milieu;
+      communesBas = k;
+    }
+  }
+  if (derniere == 0) d.PositionCache = haut;
+  return haut;
+}
+
+// The search of Rechercher between the positions bas (0, or one whose key and number are below
+// those sought) and haut (one past the last, or one whose key and number are not below them).
+[[gnu::always_inline]] inline std::uint32_t RechercherEntre(const TCoucheQo* q, TDescripteurIndexQo& d, const std::uint8_t* cle,
+                                                            std::uint32_t n, bool identite, std::uint32_t bas,
+                                                            std::uint32_t haut, int derniere) {
+  // A key of one integer column: the value sought read once, each record's compared in line.
+  if (d.Colonnes.size() == 1 && d.ColonnesEntieres) {
+    const TDescripteurColonneQo& colonne = d.Colonnes[0];
+    const std::uint32_t cherchee = ValeurOrdonnee(colonne, cle);
+    return Dichotomie(q, d, n, identite, bas, haut, derniere, [&](const std::uint8_t* article) {
+      const std::uint32_t v = ValeurOrdonnee(colonne, article);
+      return v < cherchee ? -1 : (cherchee < v ? 1 : 0);
+    });
+  }
+  // A key of a few integer columns: the values sought read once, each record's columns compared
+  // with them in line in the index's order, from the first that the range's two ends do not
+  // both share with them up to the first that differs.
+  if (d.ColonnesEntieres && d.Colonnes.size() <= ColonnesLuesUneFois) {
+    const TDescripteurColonneQo* colonnes = d.Colonnes.data();
+    const std::size_t nombre = d.Colonnes.size();
+    std::uint32_t cherchees[ColonnesLuesUneFois];
+    for (std::size_t k = 0; k < nombre; ++k) cherchees[k] = ValeurOrdonnee(colonnes[k], cle);
+    return DichotomieColonnes(q, d, n, identite, bas, haut, derniere, cherchees);
+  }
+  if (d.ColonnesEntieres)
+    return Dichotomie(q, d, n, identite, bas, haut, derniere,
+                      [&](const std::uint8_t* article) { return ComparerEntiers(d, article, cle); });
+  if (d.Colonnes.empty())
+    return Dichotomie(q, d, n, identite, bas, haut, derniere, [](const std::uint8_t*) { return 0; });
+  return Dichotomie(q, d, n, identite, bas, haut, derniere,
+                    [&](const std::uint8_t* article) { return ComparerColonnes(d, article, cle); });
+}
+
 // The position in the index of the key and number: with identity, a position holding the
 // number itself ends the search; otherwise the first position whose (key, number) is not
 // below the given ones. Index 0 narrows its range by the number and the free count unless
@@ -487,37 +566,19 @@ std::uint32_t Rechercher(TCoucheQo* q, std::int32_t index, const std::uint8_t* c
     haut = na + 1;
     derniere = -1;
   }
-  // A key of one integer column: the value sought read once, each record's compared in line.
-  if (d.Colonnes.size() == 1 && d.ColonnesEntieres) {
-    const TDescripteurColonneQo& colonne = d.Colonnes[0];
-    const std::uint32_t cherchee = ValeurOrdonnee(colonne, cle);
-    return Dichotomie(q, d, n, identite, bas, haut, derniere, [&](const std::uint8_t* article) {
-      const std::uint32_t v = ValeurOrdonnee(colonne, article);
-      return v < cherchee ? -1 : (cherchee < v ? 1 : 0);
-    });
-  }
-  // A key of a few integer columns: the values sought read once, each record's columns compared
-  // with them in line in the index's order, up to the first that differs.
-  if (d.ColonnesEntieres && d.Colonnes.size() <= ColonnesLuesUneFois) {
-    const TDescripteurColonneQo* colonnes = d.Colonnes.data();
-    const std::size_t nombre = d.Colonnes.size();
-    std::uint32_t cherchees[ColonnesLuesUneFois];
-    for (std::size_t k = 0; k < nombre; ++k) cherchees[k] = ValeurOrdonnee(colonnes[k], cle);
-    return Dichotomie(q, d, n, identite, bas, haut, derniere, [&](const std::uint8_t* article) {
-      for (std::size_t k = 0; k < nombre; ++k) {
-        const std::uint32_t v = ValeurOrdonnee(colonnes[k], article);
-        if (v != cherchees[k]) return v < cherchees[k] ? -1 : 1;
-      }
-      return 0;
-    });
-  }
-  if (d.ColonnesEntieres)
-    return Dichotomie(q, d, n, identite, bas, haut, derniere,
-                      [&](const std::uint8_t* article) { return ComparerEntiers(d, article, cle); });
-  if (d.Colonnes.empty())
-    return Dichotomie(q, d, n, identite, bas, haut, derniere, [](const std::uint8_t*) { return 0; });
-  return Dichotomie(q, d, n, identite, bas, haut, derniere,
-                    [&](const std::uint8_t* article) { return ComparerColonnes(d, article, cle); });
+  return RechercherEntre(q, d, cle, n, identite, bas, haut, derniere);
+}
+
+// The position a record of number n moves to in an index of integer columns when its key there
+// becomes cle, the record standing at ancienne with a key below cle (sens -1) or above it (sens
+// 1). The index's records stand in the order of their keys and numbers, so the records up to
+// ancienne are below the new key and number in the first case and those from it not below in
+// the second: the search is made on the other side of ancienne only.
+std::uint32_t RechercherDUnCote(TCoucheQo* q, std::int32_t index, const std::uint8_t* cle, std::uint32_t n,
+                                std::uint32_t ancienne, int sens) {
+  TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(index)];
+  return sens < 0 ? RechercherEntre(q, d, cle, n, false, ancienne, q->Nombre + 1, -1)
+                  : RechercherEntre(q, d, cle, n, false, 0, ancienne, -1);
 }
 
 // The record n made current: status 1 when its key in the current index equals the
@@ -781,9 +842,16 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
   DonnerCouche(q);
   for (std::int32_t i = 1; i < q->NombreIndex; ++i) {
     const std::uint8_t* article = AdresseLecture(q, n);
-    if (CleGardee(q->Index[static_cast<std::size_t>(i)], changes, article, b)) continue;
+    const TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(i)];
+    if (d.CleEnMots && (changes & d.MotsCle) == 0) continue;
+    // The former key against the new one: equal, the record keeps its position.
+    const int sens = ComparerCles(d, article, b);
+    if (sens == 0) continue;
     const std::uint32_t ancienne = Rechercher(q, i, article, n, true, false);
-    const std::uint32_t nouvelle = Rechercher(q, i, b, n, false, false);
+    // In an index of integer columns the new position lies on the side of the former one that
+    // the keys' order gives.
+    const std::uint32_t nouvelle =
+        d.ColonnesEntieres ? RechercherDUnCote(q, i, b, n, ancienne, sens) : Rechercher(q, i, b, n, false, false);
     // Taken out of its former position, the record stands just before the first greater key.
     const std::uint32_t arrivee = ancienne < nouvelle ? nouvelle - 1 : nouvelle;
     DeplacerPosition(Positions(q, i), ancienne, arrivee);

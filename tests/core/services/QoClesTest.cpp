@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/services/Qo.h"
@@ -514,5 +515,179 @@ TEST(QoClesPositions, UnArticleEcritEstRetrouveLaOuIlEst) {
     for (std::int32_t index = 1; index <= 3; ++index) EXPECT_EQ(ouEst(n, index), 0u) << "index " << index;
   }
   EXPECT_EQ(TypeQo::NombreArticles(table), 0u);
+  TypeQo::DetruireTable(table);
+}
+
+// Keys of a few integer columns whose first columns most records share, as a course's status,
+// domain and state: records rewritten with one middle or last column changed move from group to
+// group, each found at once where its key and number put it; after each rewrite and each
+// insertion every index keeps the routines' order, and keys sought inside a group, between two
+// groups and past both ends are found at the first record not below them.
+TEST(QoClesGroupes, UnArticleQuiChangeDeGroupeEstRangeParSesColonnesCommunesEtLesAutres) {
+  struct TGroupe {
+    std::uint8_t Statut;
+    std::uint8_t Domaine;
+    std::uint8_t Etat;
+    std::uint8_t Raison;
+    std::uint32_t Parente;
+    std::int32_t Tri;
+  };
+  struct TCol {
+    std::uint32_t Decalage;
+    std::uint32_t Longueur;
+    TRoutineComparaison Comparer;
+  };
+  const TCol statut{offsetof(TGroupe, Statut), 1, &ComparerOctet};
+  const TCol domaine{offsetof(TGroupe, Domaine), 1, &ComparerOctetDecroissant};
+  const TCol etat{offsetof(TGroupe, Etat), 1, &ComparerOctet};
+  const TCol raison{offsetof(TGroupe, Raison), 1, &ComparerOctet};
+  const TCol parente{offsetof(TGroupe, Parente), 4, &ComparerCardinal};
+  const TCol tri{offsetof(TGroupe, Tri), 4, &ComparerEntierSigne};
+  const std::vector<std::vector<TCol>> index{
+      {statut, domaine, etat, parente},
+      {statut, parente, domaine, etat, raison, tri},
+      {statut, domaine, parente, raison, etat},
+  };
+  auto comparer = [](const std::vector<TCol>& colonnes, const TGroupe& a, const TGroupe& b) {
+    for (const TCol& c : colonnes)
+      if (const int r = c.Comparer(reinterpret_cast<const std::uint8_t*>(&a) + c.Decalage,
+                                   reinterpret_cast<const std::uint8_t*>(&b) + c.Decalage, c.Longueur);
+          r != 0)
+        return r;
+    return 0;
+  };
+  void* table = nullptr;
+  TypeQo::CreerTable(table, 0, sizeof(TGroupe), static_cast<std::int32_t>(index.size()));
+  for (std::size_t i = 0; i < index.size(); ++i) {
+    TypeQo::DeclarerIndex(table, static_cast<std::int32_t>(i + 1), static_cast<std::int32_t>(index[i].size()), 0);
+    for (std::size_t k = 0; k < index[i].size(); ++k)
+      TypeQo::DeclarerColonneIndex(table, static_cast<std::int32_t>(i + 1), static_cast<std::int32_t>(k + 1),
+                                   static_cast<std::uint8_t*>(table) + index[i][k].Decalage, index[i][k].Longueur,
+                                   index[i][k].Comparer);
+  }
+  std::mt19937 alea(20270106);
+  // The first columns nearly always the same; the state, reason and sort key of a few values.
+  auto tirer = [&] {
+    TGroupe a{};
+    a.Statut = alea() % 12 == 0 ? 2 : 1;
+    a.Domaine = alea() % 10 == 0 ? 0 : 1;
+    a.Etat = static_cast<std::uint8_t>(alea() % 3);
+    a.Raison = static_cast<std::uint8_t>(alea() % 4);
+    a.Parente = alea() % 8 == 0 ? 0xFFFFFFFFu : 0;
+    a.Tri = static_cast<std::int32_t>(alea() % 5) - 2;
+    return a;
+  };
+  std::vector<TGroupe> modele(1);  // by number; number 0 unused
+  auto attendus = [&](std::size_t i) {
+    std::vector<std::uint32_t> numeros;
+    for (std::uint32_t n = 1; n < modele.size(); ++n) numeros.push_back(n);
+    std::stable_sort(numeros.begin(), numeros.end(),
+                     [&](std::uint32_t x, std::uint32_t y) { return comparer(index[i], modele[x], modele[y]) < 0; });
+    return numeros;
+  };
+  auto verifier = [&](std::uint32_t modifie, const char* quoi) {
+    for (std::size_t i = 0; i < index.size(); ++i) {
+      const auto ix = static_cast<std::int32_t>(i + 1);
+      const std::vector<std::uint32_t> attendu = attendus(i);
+      std::vector<std::uint32_t> lu;
+      for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table); ++p) lu.push_back(TypeQo::ArticleALaPosition(table, p, ix));
+      ASSERT_EQ(lu, attendu) << quoi << ", index " << ix;
+      const auto ou = std::find(attendu.begin(), attendu.end(), modifie) - attendu.begin() + 1;
+      ASSERT_EQ(TypeQo::PositionDeArticle(table, modifie, ix), static_cast<std::uint32_t>(ou)) << quoi << ", index " << ix;
+    }
+  };
+  auto chercher = [&](int fois) {
+    for (int recherche = 0; recherche < fois; ++recherche) {
+      TGroupe cle = tirer();
+      if (recherche % 7 == 0) cle.Statut = static_cast<std::uint8_t>(recherche % 2 == 0 ? 0 : 3);  // before or past all
+      for (std::size_t i = 0; i < index.size(); ++i) {
+        const std::vector<std::uint32_t> attendu = attendus(i);
+        std::uint32_t attendue = 1;
+        for (std::uint32_t p = 1; p <= attendu.size(); ++p)
+          if (comparer(index[i], modele[attendu[p - 1]], cle) < 0) attendue = p + 1;
+        std::memcpy(table, &cle, sizeof cle);
+        ASSERT_EQ(TypeQo::Chercher(table, static_cast<std::int32_t>(i + 1)), attendue) << "index " << i + 1;
+      }
+    }
+  };
+  for (int k = 0; k < 120; ++k) {
+    const TGroupe a = tirer();
+    const std::uint32_t n = TypeQo::AjouterDepuisTampon(table, &a);
+    ASSERT_EQ(n, modele.size());
+    modele.push_back(a);
+    if (k % 10 == 0) verifier(n, "insertion");
+  }
+  chercher(40);
+  for (int essai = 0; essai < 400; ++essai) {
+    const auto n = static_cast<std::uint32_t>(1 + alea() % (modele.size() - 1));
+    TGroupe b = modele[n];
+    const TGroupe t = tirer();
+    switch (alea() % 6) {
+      case 0: b.Etat = t.Etat; break;
+      case 1: b.Raison = t.Raison; break;
+      case 2: b.Etat = t.Etat, b.Raison = t.Raison; break;
+      case 3: b.Tri = t.Tri; break;
+      case 4: b.Parente = t.Parente; break;
+      default: b = t; break;
+    }
+    ASSERT_TRUE(TypeQo::Modifier(table, n, &b));
+    modele[n] = b;
+    verifier(n, "modification");
+  }
+  chercher(40);
+  TypeQo::DetruireTable(table);
+}
+
+// A record rewritten to a key just past its neighbours' or tying with them, in an index of two
+// integer columns: it stays where it is when its new key and number still stand between its
+// neighbours (at the first and the last position included), and otherwise goes to the first
+// position not below them, on the side of its former place that the change of key gives.
+TEST(QoClesGroupes, UnArticleRecritPresDeSaPlaceResteOuPasseSesVoisins) {
+  struct TPaire {
+    std::uint8_t Etat;
+    std::uint8_t Reserve[3];
+    std::int32_t Tri;
+  };
+  void* table = nullptr;
+  TypeQo::CreerTable(table, 0, sizeof(TPaire), 1);
+  auto* tampon = static_cast<std::uint8_t*>(table);
+  TypeQo::DeclarerIndex(table, 1, 2, 0);
+  TypeQo::DeclarerColonneIndex(table, 1, 1, tampon + offsetof(TPaire, Etat), 1, &ComparerOctet);
+  TypeQo::DeclarerColonneIndex(table, 1, 2, tampon + offsetof(TPaire, Tri), 4, &ComparerEntierSigne);
+  std::vector<TPaire> modele(1);
+  for (std::int32_t tri : {0, 0, 0, 2, 2, 2, 4, 4, 4}) {
+    const TPaire a{1, {}, tri};
+    ASSERT_EQ(TypeQo::AjouterDepuisTampon(table, &a), modele.size());
+    modele.push_back(a);
+  }
+  struct TCas {
+    std::uint32_t Numero;
+    std::uint8_t Etat;
+    std::int32_t Tri;
+  };
+  // Each rewrite from the state the ones before it left.
+  const TCas cas[] = {
+      {4, 1, 0},  {6, 1, 4},   {3, 1, 2},  {7, 1, 2},  // tying with the other group, kept in place
+      {5, 1, 1},  {5, 1, 3},   {5, 1, 2},  // between the groups, then back
+      {1, 1, -1}, {9, 1, 5},   {1, 1, 9},  {9, 1, -9},  // at the ends, then across the whole index
+      {2, 0, 4},  {8, 2, -4},  {2, 1, 0},  {8, 1, 4},  // the first column decides
+  };
+  for (const TCas& c : cas) {
+    TPaire b = modele[c.Numero];
+    b.Etat = c.Etat;
+    b.Tri = c.Tri;
+    ASSERT_TRUE(TypeQo::Modifier(table, c.Numero, &b));
+    modele[c.Numero] = b;
+    std::vector<std::uint32_t> attendu;
+    for (std::uint32_t n = 1; n < modele.size(); ++n) attendu.push_back(n);
+    std::stable_sort(attendu.begin(), attendu.end(), [&](std::uint32_t x, std::uint32_t y) {
+      return std::pair(modele[x].Etat, modele[x].Tri) < std::pair(modele[y].Etat, modele[y].Tri);
+    });
+    std::vector<std::uint32_t> lu;
+    for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table); ++p) lu.push_back(TypeQo::ArticleALaPosition(table, p, 1));
+    ASSERT_EQ(lu, attendu) << "record " << c.Numero << " to " << int{c.Etat} << ", " << c.Tri;
+    const auto ou = static_cast<std::uint32_t>(std::find(attendu.begin(), attendu.end(), c.Numero) - attendu.begin() + 1);
+    ASSERT_EQ(TypeQo::PositionDeArticle(table, c.Numero, 1), ou) << "record " << c.Numero;
+  }
   TypeQo::DetruireTable(table);
 }
