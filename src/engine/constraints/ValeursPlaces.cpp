@@ -1,6 +1,7 @@
 #include "engine/constraints/ValeursPlaces.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -540,10 +541,21 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
     // run (each of its places is met once), written in line.
     std::uint32_t* const touchees = Touchees.Suite(fin - premier);
     std::size_t k = 0;
+    // All different and not too many, the courses with their weeks are made once for the run:
+    // an empty place takes them as one block.
+    constexpr std::size_t EntreesMax = 8;
+    std::array<TGenant, EntreesMax> entrees;
+    const bool enBloc = distincts && cours.size() <= EntreesMax;
+    if (enBloc)
+      for (std::size_t i = 0; i < cours.size(); ++i) entrees[i] = {cours[i], semaines};
     for (std::size_t p = premier; p < fin; ++p) {
       std::vector<TGenant>& v = Places[p];
       if (v.empty()) {
         touchees[k++] = static_cast<std::uint32_t>(p);
+        if (enBloc) {
+          v.assign(entrees.data(), entrees.data() + cours.size());
+          continue;
+        }
         if (distincts) {
           for (const std::uint32_t c : cours) v.push_back({c, semaines});
           continue;

@@ -229,3 +229,42 @@ TEST(GenantsPlacesModele, ViderPeuOuBeaucoupDePlacesLesVideToutes) {
       genants.Vider();
     }
 }
+
+// Runs of several courses where most places are empty: two to nine courses (all different, up
+// to and past the eight given to an empty place as one block, then with a repeat), over runs
+// that meet places already holding some of them (one of the run's courses, another course,
+// the run's courses in their order), filled, emptied and filled again so that the emptied
+// places keep their room: each place holds the plain model's courses, weeks and order.
+TEST(GenantsPlacesModele, SuitesDePlacesVidesCommeCoursParCours) {
+  constexpr std::uint32_t places = 16;
+  TGenantsPlaces genants(places);
+  using L = std::vector<std::uint32_t>;
+  const L listes[] = {{4, 9},
+                      {9, 4},
+                      {3, 1, 4, 15, 9, 2, 6, 5},
+                      {3, 1, 4, 15, 9, 2, 6, 5, 8},
+                      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                      {4, 9, 4},
+                      {7, 3, 5, 2, 11, 13, 17, 19, 3}};
+  for (const L& cours : listes)
+    for (int tour = 0; tour < 3; ++tour) {
+      TModeleGenantsPlaces modele(places);
+      const std::string ou = std::to_string(cours.size()) + " courses, round " + std::to_string(tour);
+      // What the places hold before the run: a course of the run, another, the run's own.
+      genants.Ajouter(2, cours.back(), MotSemaine(1));
+      modele.Ajouter(2, cours.back(), MotSemaine(1));
+      genants.Ajouter(5, 70, MotSemaine(2));
+      modele.Ajouter(5, 70, MotSemaine(2));
+      genants.AjouterTous(9, cours, MotSemaine(3));
+      for (const std::uint32_t c : cours) modele.Ajouter(9, c, MotSemaine(3));
+      const TMotSemaines w = tour == 1 ? MotAnnee : MotSemaine(4) | MotSemaine(7 + tour);
+      genants.AjouterTousSuite(0, places + 3, cours, w);
+      for (std::uint32_t p = 0; p < places; ++p)
+        for (const std::uint32_t c : cours) modele.Ajouter(p, c, w);
+      genants.AjouterTousSuite(6, 4, cours, MotSemaine(20));
+      for (std::uint32_t p = 6; p < 10; ++p)
+        for (const std::uint32_t c : cours) modele.Ajouter(p, c, MotSemaine(20));
+      genantsModeleComparer(genants, modele, ou);
+      genants.Vider();
+    }
+}
