@@ -26,15 +26,24 @@ void TDomainesGenants::Vider() {
     MarqueCourante = 1;
   }
   NombreCles = 0;
-  Domaines.clear();
+  Longueur = 0;
   Generation = Etat = GenerationsDomaines.fetch_add(1, std::memory_order_relaxed) + 1;
   DernierInsere = false;
 }
 
 std::span<TMotSemaines> TDomainesGenants::Nouveau() {
-  Dernier = static_cast<std::uint32_t>(Domaines.size());
-  Domaines.resize(Domaines.size() + PlacesParJour, TMotSemaines{0});
-  return {Domaines.data() + Dernier, PlacesParJour};
+  Dernier = Longueur;
+  Longueur += PlacesParJour;
+  // The words are kept from the former domains: grown only past their number, and the new
+  // domain emptied here.
+  if (Longueur > Domaines.size()) Etendre();
+  TMotSemaines* const domaine = Domaines.data() + Dernier;
+  std::fill_n(domaine, PlacesParJour, TMotSemaines{0});
+  return {domaine, PlacesParJour};
+}
+
+__attribute__((noinline)) void TDomainesGenants::Etendre() {
+  Domaines.resize(std::max<std::size_t>(Longueur, Domaines.size() * 2));
 }
 
 void TDomainesGenants::Agrandir() {
@@ -57,7 +66,7 @@ bool TDomainesGenants::Inserer(const TCle& cle) {
   std::size_t p = Position(cle);
   for (; Cases[p].Marque == MarqueCourante; p = (p + 1) & masque) {
     if (Cases[p].Cle == cle) {
-      Domaines.resize(Dernier);
+      Longueur = Dernier;
       DernierInsere = false;
       return false;
     }

@@ -94,6 +94,8 @@ class TDomainesGenants {
     return static_cast<std::size_t>((x * 0x9E3779B97F4A7C15ull) >> Decalage);
   }
   void Agrandir();
+  // Domaines grown (doubled, at least to Longueur), out of Nouveau's path.
+  void Etendre();
 
   std::uint32_t PlacesParJour;
   // The keys' index, never more than half full; open addressing, searched slot after slot.
@@ -101,7 +103,10 @@ class TDomainesGenants {
   std::uint32_t Decalage = 64;  // 64 minus the power of two of Cases' size
   std::uint32_t MarqueCourante = 1;
   std::uint32_t NombreCles = 0;
+  // The domains one after another: the first Longueur words are the table's, the others kept
+  // from former domains (never read).
   std::vector<TMotSemaines> Domaines;
+  std::uint32_t Longueur = 0;
   std::uint32_t Dernier = 0;
   std::uint64_t Generation = 0;  // taken at the making and at each emptying
   std::uint64_t Etat = 0;        // taken then and at each insertion

@@ -391,6 +391,9 @@ TEST(JeuDeContraintesCours, TableDesDomainesCommeUneListeDeCles) {
   TMotSemaines suivante = 1;
   const auto inserer = [&](const TCle& cle) {
     const std::span<TMotSemaines> d = table.Nouveau();
+    ASSERT_EQ(d.size(), pj);
+    // Empty, whatever the words held before (a domain refused, a table emptied).
+    for (const TMotSemaines w : d) ASSERT_EQ(w, 0u);
     for (TMotSemaines& w : d) w = suivante;
     const bool nouvelle = attendu(cle) == nullptr;
     EXPECT_EQ(table.Inserer(cle), nouvelle) << cle.Cours << " " << int{cle.Genre} << " " << cle.Ressource;
