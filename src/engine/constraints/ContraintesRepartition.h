@@ -60,6 +60,8 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   bool EstActive(TMotSemaines semaines) override;
   void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  // Its refusals take the course in the way's place and weeks, never its domain.
+  bool LitDomaineGenant() const override { return false; }
 
  private:
   // Read once for the resource's courses in the way, along which the evaluation's flags and
@@ -88,6 +90,8 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
   void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
+  // Its counts and consumptions take the course in the way's place and weeks, never its domain.
+  bool LitDomaineGenant() const override { return false; }
 
  private:
   // The weeks of each occupation cause met at each place (the courses' states: occupied,

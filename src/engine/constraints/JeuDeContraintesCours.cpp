@@ -224,19 +224,29 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
     const TContexteContraintesCours::TGenantLu* const fin = debut + lus.size();
     // The entry's number in the list kept along with it, for the domain's look (in place of the
     // entry's distance from the list's start, a division at each call).
-    std::size_t numero = 0;
-    for (const TContexteContraintesCours::TGenantLu* lu = debut; lu != fin; ++lu, ++numero) {
-      if (!lu->RelationLue) continue;
-      ctx.RelationGenante = lu->Relation;
-      ctx.CoursGenant = lu->Cours;
-      if (!lu->CoursLu) continue;
-      ctx.ChercherDomaineGenantLu(numero);
-      const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
-      if (commun == 0) continue;
-      poserViolable(Violable, initiale, valeurs);
-      valeurs.DefinirSansFiltreDomaines(false);
-      Appliquer(valeurs, commun);
-    }
+    // The domain is looked up only for a rule that reads it: the look writes only the domain
+    // found, which a rule reads in its own calls only, after its walk's look, and the entry's
+    // kept answer, which a later look finds again or searches again. The walk is made for
+    // each of the two cases.
+    const auto parcourir = [&]<bool Domaines>() {
+      std::size_t numero = 0;
+      for (const TContexteContraintesCours::TGenantLu* lu = debut; lu != fin; ++lu, ++numero) {
+        if (!lu->RelationLue) continue;
+        ctx.RelationGenante = lu->Relation;
+        ctx.CoursGenant = lu->Cours;
+        if (!lu->CoursLu) continue;
+        if constexpr (Domaines) ctx.ChercherDomaineGenantLu(numero);
+        const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
+        if (commun == 0) continue;
+        poserViolable(Violable, initiale, valeurs);
+        valeurs.DefinirSansFiltreDomaines(false);
+        Appliquer(valeurs, commun);
+      }
+    };
+    if (LitDomaineGenant())
+      parcourir.template operator()<true>();
+    else
+      parcourir.template operator()<false>();
     return;
   }
   for (std::size_t i = 0; i < genants.size(); ++i) {

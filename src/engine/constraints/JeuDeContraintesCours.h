@@ -137,6 +137,9 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   // Asked once Preparer ran: false when Appliquer, for this resource, returns at once whatever
   // the course in the way (it writes nothing); the walk then goes from Preparer to Terminer.
   virtual bool AppliqueAuxGenants() const { return true; }
+  // False for a rule whose Appliquer never reads the domain of the course in the way
+  // (DomaineGenantCourant, ChargerDomainesJourCourant): the walk then does not look it up.
+  virtual bool LitDomaineGenant() const { return true; }
   virtual void DecrireViolation(std::uint32_t premierePlace, std::uint32_t dernierePlace, std::int32_t valeur,
                                 std::int32_t seuil, std::uint8_t genre) {
     Violable.DecrireViolation(premierePlace, dernierePlace, valeur, seuil, genre);

@@ -4,6 +4,8 @@
 
 #include "engine/OutilsEcole.h"
 #include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/ContraintesCumul.h"
+#include "engine/constraints/ContraintesRepartition.h"
 #include "engine/constraints/MasqueCours.h"
 #include "netbase/ContexteApplication.h"
 
@@ -562,8 +564,9 @@ class TReglePisteEssai : public TContrainteIndirecteCours {
     bool Debut = false;
     bool operator==(const TVu&) const = default;
   };
-  TReglePisteEssai(int regle, std::vector<TVu>& vus)
-      : TContrainteIndirecteCours(TypeDiagnostics{}, DiagOccupe, nullptr), Regle(regle), Vus(vus) {}
+  TReglePisteEssai(int regle, std::vector<TVu>& vus, bool litDomaine = true)
+      : TContrainteIndirecteCours(TypeDiagnostics{}, DiagOccupe, nullptr), Regle(regle), Vus(vus), LitDomaine(litDomaine) {}
+  bool LitDomaineGenant() const override { return LitDomaine; }
   void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
     TContrainteIndirecteCours::Preparer(valeurs, semaines);
     Noter(false, semaines);
@@ -582,14 +585,16 @@ class TReglePisteEssai : public TContrainteIndirecteCours {
   }
 
  private:
+  // A rule that does not read the domain notes none.
   void Noter(bool fin, TMotSemaines semaines) {
     const TContexteContraintesCours& ctx = *ContexteCours();
-    const auto d = ctx.DomaineGenantCourant();
+    const auto d = LitDomaine ? ctx.DomaineGenantCourant() : std::span<const TMotSemaines>{};
     Vus.push_back({Regle, fin, semaines, ctx.RelationGenante, ctx.CoursGenant, {d.begin(), d.end()},
                    Violable.Violation, Violable.Actif});
   }
   int Regle;
   std::vector<TVu>& Vus;
+  bool LitDomaine;
 };
 
 TMotSemaines semainesDe(std::int32_t premiere, std::int32_t derniere) {
@@ -711,6 +716,85 @@ TEST(JeuDeContraintesCours, ReglesIndirectesVoientLesGenantsLusCommeLusALaSource
       EXPECT_TRUE(vu[i] == attendu[i]) << k.Semaines << " call " << i << " rule " << attendu[i].Regle;
   }
   c.SemainesPotentielles = false;
+}
+
+// Rules that do not read the domain of the course in the way walked before, between and after
+// rules that do, over entries read by the gathering (a relation and a course not read among
+// them, the domains recorded for some): each rule sees at each call the same weeks, relation,
+// course and violable as in a walk where every rule reads the domain, and each rule that reads
+// it the same domain, found again after the rules that did not look it up. The two rules of a
+// resource's and a room's non-simultaneity do not read it; a rule of the set that does is looked
+// up for.
+TEST(JeuDeContraintesCours, DomaineGenantCherchePourLesSeulesReglesQuiLeLisent) {
+  JeuFixture f;
+  essai::TEcoleCoursIlisible ecole;
+  const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
+  std::vector<TReglePisteEssai::TVu> vus;
+  TJeuDeContraintesCours lisantes{f.Parametres, ecole, f.Etat, false, TypeDiagnostics{}};
+  TJeuDeContraintesCours melees{f.Parametres, ecole, f.Etat, false, TypeDiagnostics{}};
+  // Mixed: rules 1, 3 and 5 do not read the domain, 2 and 4 do.
+  for (TJeuDeContraintesCours* jeu : {&lisantes, &melees}) {
+    std::vector<std::unique_ptr<TContrainte>> regles;
+    for (int r = 1; r <= 5; ++r) regles.push_back(std::make_unique<TReglePisteEssai>(r, vus, jeu == &lisantes || r % 2 == 0));
+    jeu->AjouterGroupe(3, std::move(regles));
+  }
+  const std::uint32_t evalue = ecole.AjouterCours(jeuCours(0, 1));
+  ecole.Lier(evalue, GenreMoteurProfesseur, prof);
+  struct TEntree {
+    std::uint32_t Place;
+    TMotSemaines Semaines;
+    bool Enregistre, RelationLue, CoursLu;
+  };
+  const TEntree entrees[] = {{3, MotAnnee, true, true, true},      {5, semainesDe(1, 10), false, true, true},
+                             {12, MotAnnee, true, true, true},     {7, MotAnnee, true, false, false},
+                             {8, semainesDe(2, 30), true, true, false}, {15, MotAnnee, true, true, true},
+                             {20, semainesDe(5, 52), false, true, true}};
+  std::vector<std::uint32_t> genants;
+  std::vector<TContexteContraintesCours::TGenantLu> lus;
+  std::vector<std::pair<std::uint32_t, TRelationMoteur>> enregistres;
+  for (const TEntree& e : entrees) {
+    const std::uint32_t n = ecole.AjouterCours(jeuCours(e.Place, 1, e.Semaines));
+    const std::uint32_t r = ecole.Lier(n, GenreMoteurProfesseur, prof);
+    genants.push_back(r);
+    TContexteContraintesCours::TGenantLu lu;
+    lu.RelationLue = e.RelationLue && ecole.LireRelation(r, lu.Relation);
+    lu.CoursLu = lu.RelationLue && e.CoursLu && ecole.LireCours(n, lu.Cours);
+    lus.push_back(lu);
+    if (e.Enregistre) enregistres.push_back({n, lu.Relation});
+  }
+  const auto parcourir = [&](TJeuDeContraintesCours& jeu, TMotSemaines semaines) {
+    TContexteContraintesCours& c = jeu.ContexteCours();
+    c.Element = evalue;
+    c.Duree = 1;
+    c.GenreRessource = GenreMoteurProfesseur;
+    c.NumeroRessource = prof;
+    c.ReinitialiserDomainesGenants();
+    for (const auto& [n, relation] : enregistres)
+      if (relation.Cours == n) c.EnregistrerDomaineGenant(n, relation, false);
+    c.GenantsLus = lus;
+    c.ListeGenantsLus = genants;
+    vus.clear();
+    TValeursPlaces valeurs{f.Etat, f.Parametres.Dimensions};
+    valeurs.Reinitialiser(&c, nullptr, false, semaines);
+    jeu.AppliquerGroupeIndirect(3, valeurs, semaines, genants);
+    return vus;
+  };
+  for (const TMotSemaines semaines : {MotAnnee, semainesDe(1, 4), semainesDe(20, 52)}) {
+    std::vector<TReglePisteEssai::TVu> attendu = parcourir(lisantes, semaines);
+    const std::vector<TReglePisteEssai::TVu> vu = parcourir(melees, semaines);
+    ASSERT_EQ(vu.size(), attendu.size()) << semaines;
+    std::size_t domaines = 0;
+    for (std::size_t i = 0; i < attendu.size(); ++i) {
+      if (attendu[i].Regle % 2 != 0) attendu[i].Domaine.clear();  // not noted by a rule that does not read it
+      domaines += !attendu[i].Fin && !attendu[i].Debut && !attendu[i].Domaine.empty();
+      EXPECT_TRUE(vu[i] == attendu[i]) << semaines << " call " << i << " rule " << attendu[i].Regle;
+    }
+    // The rules that read the domain find some.
+    EXPECT_GT(domaines, 0u) << semaines;
+  }
+  EXPECT_FALSE(TContrainteNonSimultaneiteRessource{}.LitDomaineGenant());
+  EXPECT_FALSE(TContrainteNonSimultaneiteGroupeDeSalles{}.LitDomaineGenant());
+  EXPECT_TRUE(TContrainteMaxHeureRessource{false}.LitDomaineGenant());
 }
 
 // The most sets holding one of the weeks asked, against a count week by week: counts carried
