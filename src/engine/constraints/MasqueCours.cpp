@@ -160,11 +160,8 @@ void TMasqueCours::SuivreRelations(ISourceCours& source) {
   EstampilleLues = e;
 }
 
-std::pair<std::uint32_t, std::uint32_t> TMasqueCours::RelationsLues(ISourceCours& source, std::uint32_t cours) {
-  if (cours < LuesParCours.size()) {
-    const TLuesDuCours& g = LuesParCours[cours];
-    if (g.Generation == GenerationLues) return {g.Debut, g.Nombre};
-  }
+std::pair<std::uint32_t, std::uint32_t> TMasqueCours::RelationsLuesDeLaSource(ISourceCours& source,
+                                                                              std::uint32_t cours) {
   const auto debut = static_cast<std::uint32_t>(Lues.size());
   for (std::uint32_t numero : source.RelationsDuCours(cours)) {
     TRelationMoteur r;

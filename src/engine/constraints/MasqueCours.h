@@ -75,8 +75,17 @@ class TMasqueCours {
   // filter 2's, of a kind that may be linked to it: filter 2's room group read once.
   bool LieeAuFiltre2(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource);
   // The readings of the course's relations kept (read if not): their first index in Lues and
-  // their number. Lues may grow while they are walked: walked by index.
-  std::pair<std::uint32_t, std::uint32_t> RelationsLues(ISourceCours& source, std::uint32_t cours);
+  // their number. Lues may grow while they are walked: walked by index. Inline: asked at every
+  // description; the read from the source out of line.
+  std::pair<std::uint32_t, std::uint32_t> RelationsLues(ISourceCours& source, std::uint32_t cours) {
+    if (cours < LuesParCours.size()) {
+      const TLuesDuCours& g = LuesParCours[cours];
+      if (g.Generation == GenerationLues) return {g.Debut, g.Nombre};
+    }
+    return RelationsLuesDeLaSource(source, cours);
+  }
+  [[gnu::noinline]] std::pair<std::uint32_t, std::uint32_t> RelationsLuesDeLaSource(ISourceCours& source,
+                                                                                    std::uint32_t cours);
   // At each construction: the readings kept before are dropped when the source or its
   // relations' stamp changed, or the source has none.
   void SuivreRelations(ISourceCours& source);
