@@ -157,6 +157,13 @@ class ISourceCours {
     }
     return tampon;
   }
+  // The change stamp of what RelationsDuCours and LireRelation read: at the same stamp they give
+  // the same answers. False (by default) for a source without one: nothing read of them is kept
+  // by its readers from one call to the next.
+  virtual bool EstampilleRelations(std::uint64_t& estampille) {
+    estampille = 0;
+    return false;
+  }
 
   // Resources.
   virtual bool ExisteRessource(std::uint8_t genre, std::uint32_t ressource) = 0;

@@ -119,6 +119,12 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::span<const std::uint32_t> RelationsDeRessource(std::uint8_t genre, std::uint32_t ressource) override;
   std::span<const TRelationLue> RelationsLuesDeRessource(std::uint8_t genre, std::uint32_t ressource,
                                                          std::vector<TRelationLue>& tampon) override;
+  // The relation table's stamp, which alone the readings of the relations and the courses'
+  // relation lists follow.
+  bool EstampilleRelations(std::uint64_t& estampille) override {
+    estampille = TypeQo::EstampilleDe(*CelluleRelations);
+    return true;
+  }
   bool ExisteRessource(std::uint8_t genre, std::uint32_t ressource) override;
   std::span<const std::uint32_t> RessourcesDuGenre(std::uint8_t genre) override;
   std::uint32_t NombreSimultane(std::uint8_t genre, std::uint32_t ressource) override;

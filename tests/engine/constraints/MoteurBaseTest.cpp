@@ -11,6 +11,7 @@
 #include "engine/OutilsEcoleBase.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/InfosBaseMoteur.h"
+#include "engine/constraints/MasqueCours.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/ReglesCours.h"
@@ -386,6 +387,34 @@ TEST_F(MoteurBaseEssai, LaSourceSuitLesChangementsDeLaBase) {
   source.EcrireMarqueCalcul(partieA, 2);
   EXPECT_EQ(source.MarqueCalcul(partieA), 2u);
   EXPECT_EQ(source.PartiesDeClasse(classe).data(), parties);
+}
+
+// A course's mask over a base, built again after each write of the course's relations (one
+// added, its weeks written, it deleted) with the same mask: the relations it describes are
+// those of the table at each construction, never those kept from the construction before.
+TEST_F(MoteurBaseEssai, LeMasqueDUnCoursSuitLesEcrituresDeSesRelations) {
+  TSourceCoursBase source(base);
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  TMasqueCours m;
+  // The resources present on the course's first step of the week.
+  auto presents = [&](std::int32_t semaine) {
+    m.Construire(source, c, 0, 0, 0, 0, false, MotAnnee);
+    return m.Presence(semaine, 0);
+  };
+  ASSERT_EQ(presents(7), 1);
+  ASSERT_EQ(presents(20), 1);
+  const std::uint32_t relation = AjouterRelation(c, GenreSalle, salle, Semaines(5, 9));
+  EXPECT_EQ(presents(7), 2);
+  EXPECT_EQ(presents(20), 1);
+  void* table = TRelationCoursRessource::Table(base)->Curseur();
+  TypeRelationCoursRessource lue;
+  ASSERT_TRUE(TypeQo::LireArticle(table, relation, &lue));
+  lue.DomaineRelation = Semaines(18, 22);
+  ASSERT_TRUE(TypeQo::Modifier(table, relation, &lue));
+  EXPECT_EQ(presents(7), 1);
+  EXPECT_EQ(presents(20), 2);
+  ASSERT_TRUE(TypeQo::Supprimer(table, relation));
+  EXPECT_EQ(presents(20), 1);
 }
 
 // A room's group as the room relations give it after each change of them, whichever of the

@@ -1,0 +1,118 @@
+// The course mask keeps the readings of a course's relations from one construction to the next
+// while the source's relations keep their stamp, and keeps none for a source without a stamp:
+// after each write of the relations, a mask built many times before describes the courses as
+// a mask built afresh, for a course, a father, a child it describes and a child it leaves out.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/OutilsEcole.h"
+#include "engine/OutilsRegles.h"
+#include "engine/constraints/MasqueCours.h"
+
+using namespace brevanor;
+
+namespace {
+
+// A school whose relations carry a stamp the test moves after each write (or none at all).
+class TEcoleEstampillee : public essai::TEcole {
+ public:
+  bool EstampilleRelations(std::uint64_t& e) override {
+    e = Estampille;
+    return Estampillee;
+  }
+  bool Estampillee = true;
+  std::uint64_t Estampille = 1;
+};
+
+TCoursMoteur gardeesCours(std::uint32_t place, std::uint32_t duree, std::uint8_t parente, std::uint32_t pere = 0) {
+  TCoursMoteur c = essai::CoursRegle(place, duree, EtatNonPlace);
+  c.Parente = parente;
+  c.CoursPere = pere;
+  return c;
+}
+
+// Every answer of the two masks, week by week and step by step.
+void MemesReponses(const TMasqueCours& m, const TMasqueCours& neuf) {
+  ASSERT_EQ(m.NombrePas(), neuf.NombrePas());
+  EXPECT_EQ(m.EstVide(), neuf.EstVide());
+  for (std::int32_t w = 1; w <= 52; ++w) {
+    SCOPED_TRACE(w);
+    EXPECT_EQ(m.NombrePasOccupes(w), neuf.NombrePasOccupes(w));
+    EXPECT_EQ(m.PremierPas(w), neuf.PremierPas(w));
+    EXPECT_EQ(m.DernierPas(w), neuf.DernierPas(w));
+    for (std::uint32_t k = 0; k < m.NombrePas(); ++k) {
+      EXPECT_EQ(m.CoursDuPas(w, k), neuf.CoursDuPas(w, k)) << k;
+      EXPECT_EQ(m.Presence(w, k), neuf.Presence(w, k)) << k;
+    }
+  }
+  for (std::uint32_t k = 0; k < m.NombrePas(); ++k) EXPECT_EQ(m.SemainesDuDecalage(k), neuf.SemainesDuDecalage(k)) << k;
+}
+
+TEST(MasqueCoursRelationsGardees, ChaqueEcritureDesRelationsEstDecriteCommeParUnMasqueNeuf) {
+  for (const bool estampillee : {true, false}) {
+    SCOPED_TRACE(estampillee);
+    TEcoleEstampillee e;
+    e.Estampillee = estampillee;
+    const std::uint32_t p = e.AjouterRessource(GenreMoteurProfesseur), q = e.AjouterRessource(GenreMoteurProfesseur),
+                        classe = e.AjouterRessource(GenreMoteurClasse), salle = e.AjouterRessource(GenreMoteurSalle),
+                        autreSalle = e.AjouterRessource(GenreMoteurSalle);
+    // A father of 2 steps with a teacher and a room, a child on its first step with another
+    // teacher, a child past its steps (left out, its relations read only to know what the
+    // children hold); a course of 3 steps with the first teacher.
+    const std::uint32_t pere = e.AjouterCours(gardeesCours(0, 2, ParentePere));
+    const std::uint32_t fils = e.AjouterCours(gardeesCours(0, 1, ParenteFils, pere));
+    const std::uint32_t horsPas = e.AjouterCours(gardeesCours(5, 1, ParenteFils, pere));
+    const std::uint32_t simple = e.AjouterCours(gardeesCours(0, 3, ParenteSimple));
+    e.Lier(pere, GenreMoteurProfesseur, p);
+    e.Lier(pere, GenreMoteurSalle, salle);
+    e.Lier(fils, GenreMoteurProfesseur, q);
+    e.Lier(simple, GenreMoteurProfesseur, p);
+
+    // The writes, one after another: a relation of the course on some weeks, one of the
+    // described child, the father's teacher held by the left-out child, a relation of the
+    // father's own, a second relation of the course's teacher on other weeks.
+    struct TEcriture {
+      std::uint32_t Cours;
+      std::uint8_t Genre;
+      std::uint32_t Ressource;
+      TMotSemaines Semaines;
+    };
+    const TEcriture ecritures[] = {
+        {simple, GenreMoteurClasse, classe, MotSemaine(5) | MotSemaine(9)},
+        {fils, GenreMoteurSalle, autreSalle, 0},
+        {horsPas, GenreMoteurProfesseur, p, 0},
+        {pere, GenreMoteurClasse, classe, MotSemaine(30)},
+        {simple, GenreMoteurProfesseur, p, MotSemaine(40)},
+    };
+    // The filters asked: every resource, the teacher's and the room's linked relations.
+    struct TFiltre {
+      std::uint8_t Genre;
+      std::uint32_t Ressource;
+    };
+    const TFiltre filtres[] = {{0, 0}, {GenreMoteurProfesseur, p}, {GenreMoteurSalle, salle}};
+    TMasqueCours m;
+    auto verifier = [&] {
+      for (const std::uint32_t cours : {simple, pere, fils})
+        for (const TFiltre& f : filtres)
+          for (const bool pasUnique : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "course " << cours << " filter " << int{f.Genre} << " one step "
+                                            << pasUnique);
+            m.Construire(e, cours, f.Genre, f.Ressource, 0, 0, pasUnique, MotAnnee);
+            TMasqueCours neuf;
+            neuf.Construire(e, cours, f.Genre, f.Ressource, 0, 0, pasUnique, MotAnnee);
+            MemesReponses(m, neuf);
+          }
+    };
+    verifier();
+    for (std::size_t i = 0; i < std::size(ecritures); ++i) {
+      SCOPED_TRACE(i);
+      const TEcriture& w = ecritures[i];
+      e.Lier(w.Cours, w.Genre, w.Ressource, w.Semaines);
+      if (estampillee) ++e.Estampille;
+      verifier();
+    }
+  }
+}
+
+}  // namespace
