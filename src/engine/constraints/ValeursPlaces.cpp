@@ -747,7 +747,7 @@ inline void TValeursPlaces::RefuserDebut(TMotSemaines semaines, std::uint32_t de
 }
 
 TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint32_t premier, std::int64_t dernier,
-                                                std::uint32_t cause, std::span<const std::uint32_t> cours) {
+                                                std::uint32_t cause, const std::span<const std::uint32_t>& cours) {
   const TMotSemaines w = semaines & MotAnnee;
   const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
   if (w == 0 || std::int64_t{premier} > fin) return 0;
