@@ -828,9 +828,11 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
   return w;
 }
 
-// The names' addresses: the same address is the same class; another address (this class seen
-// from another module) only takes the virtual call.
-bool TValeursPlaces::RefusDirect() const { return typeid(*this).name() == typeid(TValeursPlaces).name(); }
+// The class records' addresses: the same address is the same class, read in two steps (the
+// object's table, then its record) where the names took four (the name's address and its first
+// character after those); another address (this class seen from another module) only takes the
+// virtual call.
+bool TValeursPlaces::RefusDirect() const { return &typeid(*this) == &typeid(TValeursPlaces); }
 
 TMotSemaines TValeursPlaces::InterdirePlaceSurSemaines(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause,
                                                        std::uint8_t parRessource, const TypeArgsEtendus* args) {
