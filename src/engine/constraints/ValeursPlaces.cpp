@@ -759,7 +759,7 @@ inline void TValeursPlaces::RefuserDebut(TMotSemaines semaines, std::uint32_t de
 }
 
 TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint32_t premier, std::int64_t dernier,
-                                                std::uint32_t cause, std::span<const std::uint32_t> cours) {
+                                                std::uint32_t cause, const std::span<const std::uint32_t>& cours) {
   const TMotSemaines w = semaines & MotAnnee;
   const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
   if (w == 0 || std::int64_t{premier} > fin) return 0;
@@ -840,9 +840,11 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
   return w;
 }
 
-// The names' addresses: the same address is the same class; another address (this class seen
-// from another module) only takes the virtual call.
-bool TValeursPlaces::RefusDirect() const { return typeid(*this).name() == typeid(TValeursPlaces).name(); }
+// The class records' addresses: the same address is the same class, read in two steps (the
+// object's table, then its record) where the names took four (the name's address and its first
+// character after those); another address (this class seen from another module) only takes the
+// virtual call.
+bool TValeursPlaces::RefusDirect() const { return &typeid(*this) == &typeid(TValeursPlaces); }
 
 TMotSemaines TValeursPlaces::InterdirePlaceSurSemaines(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause,
                                                        std::uint8_t parRessource, const TypeArgsEtendus* args) {

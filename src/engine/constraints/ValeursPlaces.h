@@ -481,9 +481,12 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void RefuserDebut(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause, std::uint8_t parRessource,
                     std::uint32_t arg1, std::uint32_t arg2, std::span<const std::uint32_t> cours);
   // RefuserDebut(semaines & weeks of the year, s, ...) without diagnostics for every start s from
-  // the first to the last (inclusive, the grid's last place at most); the weeks refused.
+  // the first to the last (inclusive, the grid's last place at most); the weeks refused. The
+  // courses in the way are read where the caller holds them: a walk is given them on the stack,
+  // eight bytes at a time, and a copy of both words in one wider read could not be served by
+  // those two writes still under way, and waited for them.
   TMotSemaines RefuserSuiteDebuts(TMotSemaines semaines, std::uint32_t premier, std::int64_t dernier,
-                                  std::uint32_t cause, std::span<const std::uint32_t> cours);
+                                  std::uint32_t cause, const std::span<const std::uint32_t>& cours);
   // Whether this object is of this very class, whose refusal of a start is RefuserDebut: the
   // walks then refuse each start in place, and a derived class's refusal is always called.
   bool RefusDirect() const;

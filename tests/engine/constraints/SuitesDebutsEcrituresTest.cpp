@@ -27,6 +27,7 @@ struct TListesRefus : TValeursPlaces {
     return {l.begin(), l.end()};
   }
   static const std::vector<std::uint8_t>& Ecrites(const TValeursPlaces& v) { return v.*(&TListesRefus::CausesEcrites); }
+  static bool Direct(const TValeursPlaces& v) { return (v.*(&TListesRefus::RefusDirect))(); }
 };
 
 void suitesComparer(const TValeursPlaces& a, const TValeursPlaces& b, const std::string& quoi, bool tout) {
@@ -306,4 +307,32 @@ TEST(SuitesDebutsEcritures, SuitesDUneEtapeNeuveOuEntameeCommeChaqueDebut) {
     }
   }
   EXPECT_GT(uneParUne.Appels, 20);
+}
+
+// Which objects refuse in place: the place values of this very class alone, made either way;
+// an object of a derived class, whether or not it takes the refusal over, is always given its
+// refusal, one call per start of a walk, on the same weeks as this class writes in place.
+TEST(SuitesDebutsEcritures, RefusEnPlaceDeCetteSeuleClasse) {
+  struct TSansRefusPropre : TValeursPlaces {
+    using TValeursPlaces::TValeursPlaces;
+  };
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(2, 12, 2, grille));
+  TEtatEvaluation etat;
+  TValeursPlaces directes(etat, grille), copie(directes, 0);
+  essai::TValeursPlacesTemoin temoin(etat, grille);
+  TSansRefusPropre sansRefusPropre(etat, grille);
+  EXPECT_TRUE(TListesRefus::Direct(directes));
+  EXPECT_TRUE(TListesRefus::Direct(copie));
+  EXPECT_FALSE(TListesRefus::Direct(temoin));
+  EXPECT_FALSE(TListesRefus::Direct(sansRefusPropre));
+  const std::uint32_t sept[] = {7};
+  TValeursPlaces* const toutes[] = {&directes, &copie, &temoin, &sansRefusPropre};
+  for (TValeursPlaces* v : toutes) {
+    EXPECT_EQ(v->InterdireDebutsSurSemaines(MotAnnee, 3, 6, 2, nullptr, {}, 4, 1, true, sept), MotAnnee);
+    EXPECT_EQ(v->InterdireSuitePlacesSurSemaines(MotSemaine(9), 14, 16, 5, 1, sept), MotSemaine(9));
+  }
+  // Starts 2 to 6 of the walk and 14 to 16 of the run, each refused by the derived class.
+  EXPECT_EQ(temoin.Appels, 8);
+  for (std::size_t i = 1; i < std::size(toutes); ++i) suitesComparer(directes, *toutes[i], std::to_string(i), true);
 }
