@@ -208,19 +208,21 @@ void TEvaluationCours::PreparerFenetresMidi() {
 }
 
 namespace {
-// The distance from midday of a course of the duration at the place, on a grid of that many
-// steps a day (at least 1), with the days' midday starts; the step of the day itself when
-// courses are not placed around midday.
-std::uint32_t evaluationDistanceMidi(std::uint32_t place, std::uint32_t duree, std::uint32_t pasParJour,
-                                     bool autourDeMidi, const std::array<std::uint32_t, 7>& debutsMidi) {
-  const std::uint32_t pas = place % pasParJour;
+// The distance from midday of a course of the duration starting at that step of its day, with
+// the day's midday start; the step itself when courses are not placed around midday.
+std::uint32_t evaluationDistanceMidiPas(std::uint32_t pas, std::uint32_t duree, bool autourDeMidi, std::uint32_t midi) {
   if (!autourDeMidi) return pas;
-  const std::uint32_t jour = std::min<std::uint32_t>(6, place / pasParJour);
-  const std::uint32_t midi = debutsMidi[jour];
   const std::uint32_t fin = pas + duree;
   if (fin <= midi) return midi - fin;
   if (pas >= midi) return pas - midi;
   return midi - pas;
+}
+// The same at the place, on a grid of that many steps a day (at least 1), with the days' midday
+// starts.
+std::uint32_t evaluationDistanceMidi(std::uint32_t place, std::uint32_t duree, std::uint32_t pasParJour,
+                                     bool autourDeMidi, const std::array<std::uint32_t, 7>& debutsMidi) {
+  return evaluationDistanceMidiPas(place % pasParJour, duree, autourDeMidi,
+                                   debutsMidi[std::min<std::uint32_t>(6, place / pasParJour)]);
 }
 }  // namespace
 
@@ -322,9 +324,6 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
   const bool autourDeMidi = MoteurBase.PlacerAutourDeMidi;
   const std::array<std::uint32_t, 7> debutsMidi = parametres.DebutMidi;
   const std::uint32_t duree = c.Duree;
-  const auto distanceMidi = [&](std::uint32_t p) {
-    return evaluationDistanceMidi(p, duree, pasParJour, autourDeMidi, debutsMidi);
-  };
   const auto essayer = [&](std::uint8_t periode) {
     const TMotSemaines s = parPeriode[periode];
     if (s == 0) return;
@@ -343,6 +342,23 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
     const std::int32_t* const premiere =
         avecSemaine ? valeurs.Ligne(0) + (std::countr_zero(semainesAnnee) - 1) : &sansSemaine;
     const std::size_t pasPremiere = avecSemaine ? 52 : 0;
+    // The places are walked in order: the day of the place measured and its first place follow
+    // it, day after day, in place of a division per place (the step of the day is the place less
+    // that first place), with the day's midday start.
+    std::uint32_t jour = 0, debutJour = 0, midiJour = debutsMidi[0];
+    const auto pasDuJour = [&](std::uint32_t p) {
+      if (p - debutJour >= pasParJour) {
+        do {
+          debutJour += pasParJour;
+          ++jour;
+        } while (p - debutJour >= pasParJour);
+        midiJour = debutsMidi[std::min<std::uint32_t>(6, jour)];
+      }
+      return p - debutJour;
+    };
+    const auto distanceMidi = [&](std::uint32_t pas) {
+      return evaluationDistanceMidiPas(pas, duree, autourDeMidi, midiJour);
+    };
     for (std::uint32_t p = 0; p < dimensions.NombrePlaces; ++p) {
       // A refused place is passed over before its value is read.
       const bool sansRefus = valeurs.EstSansRefusSurSemaines(s, p);
@@ -360,16 +376,17 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
       // second best, and one that does not beat it there (the nearer or earlier second best
       // winning the tie) loses at any value up to it, before its minimum is read.
       const bool mesuree = commeSecond && premiere[p * pasPremiere] == second.Valeur;
-      const std::uint32_t distance = mesuree ? distanceMidi(p) : 0;
+      const std::uint32_t pas = mesuree ? pasDuJour(p) : 0;
+      const std::uint32_t distance = mesuree ? distanceMidi(pas) : 0;
       // Of the second best's softening and value, the place beats it only nearer midday, or as
       // near at an earlier step of the day.
       if (mesuree && !(distance < second.Distance ||
-                       (distance == second.Distance && p % pasParJour < second.Place % pasParJour)))
+                       (distance == second.Distance && pas < second.Place % pasParJour)))
         continue;
       const std::int32_t valeur = valeurs.MinimumSurSemaines(s, p);
       if (commeSecond && valeur < second.Valeur) continue;
-      evaluationRetenir({p, periode, valeur, mesuree ? distance : distanceMidi(p), assoupli}, meilleur, second,
-                        pasParJour);
+      evaluationRetenir({p, periode, valeur, mesuree ? distance : distanceMidi(pasDuJour(p)), assoupli}, meilleur,
+                        second, pasParJour);
     }
   };
   if (chaqueSemaine) {

@@ -21,14 +21,36 @@ namespace {
 class EvaluationCoursDepartage : public PlacementEssai {
  protected:
   TEvaluationCours& Evaluateur() { return EvaluationCours(contexte, 0); }
+  // The engine installed again on a grid of two, three or five days of that many steps (midday at
+  // half).
+  void GrilleDeJours(std::uint32_t jours, std::uint32_t pas) {
+    LibererMoteurBase(contexte, 0);
+    const TGrilleSemaine avant = grille.Valeur;
+    grille.Valeur = jours == 2   ? GrilleEssai(30, pas, {0, 1})
+                    : jours == 3 ? GrilleEssai(30, pas, {0, 1, 2})
+                                 : GrilleEssai(30, pas, {0, 1, 2, 3, 4});
+    grille.Valeur.FinMatin = grille.Valeur.DebutApresMidi = pas / 2;
+    grille.Valeur.DemiJourneeOuvree = avant.DemiJourneeOuvree;
+    grille.Valeur.DomainesFrequences = avant.DomainesFrequences;
+    std::string erreur;
+    moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+    ASSERT_NE(moteurBase, nullptr) << erreur;
+  }
+  // The best place, the count of places without refusal and the score of a course evaluated on
+  // the grid of that many places and steps a day, against every place ranked one by one (the
+  // distance from midday measured place by place), the teacher's second day taken whole by a
+  // lesson when asked.
+  void ComparerAuClassement(std::uint32_t nombrePlaces, std::uint32_t pasParJour, std::uint32_t graine,
+                            std::uint32_t essais, bool secondJourPris = false);
 };
 
 }  // namespace
 
-TEST_F(EvaluationCoursDepartage, MeilleurEtSecondCommeLesPlacesClasseesUneAUne) {
-  std::mt19937 hasard(58);
+void EvaluationCoursDepartage::ComparerAuClassement(std::uint32_t nombrePlaces, std::uint32_t pasParJour,
+                                                     std::uint32_t graine, std::uint32_t essais, bool secondJourPris) {
+  std::mt19937 hasard(graine);
   std::uint32_t departagesParDistance = 0, notesParSecond = 0;
-  for (std::uint32_t essai = 0; essai < 24; ++essai) {
+  for (std::uint32_t essai = 0; essai < essais; ++essai) {
     SCOPED_TRACE(essai);
     const bool autourDeMidi = essai % 2 == 0;
     const std::uint32_t duree = 1 + essai % 3;
@@ -36,10 +58,14 @@ TEST_F(EvaluationCoursDepartage, MeilleurEtSecondCommeLesPlacesClasseesUneAUne) 
     // give the places values of several levels, many of them equal.
     const std::uint32_t enseignant = AjouterRessource(GenreProfesseur);
     const std::uint32_t eleves = AjouterRessource(GenreClasse);
-    const std::uint32_t lecons = 1 + hasard() % 4;
+    if (secondJourPris) {
+      const std::uint32_t journee = Cours(pasParJour, {{GenreProfesseur, enseignant}});
+      ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(journee, pasParJour)));
+    }
+    const std::uint32_t lecons = (1 + hasard() % 4) * std::max(1u, nombrePlaces / 20);
     for (std::uint32_t k = 0; k < lecons; ++k) {
       const std::uint32_t c = k % 2 == 0 ? Cours(1, {{GenreProfesseur, enseignant}}) : Cours(1, {{GenreClasse, eleves}});
-      (void)Placer(c, hasard() % 20);
+      (void)Placer(c, hasard() % nombrePlaces);
     }
     Moteur().PlacerAutourDeMidi = autourDeMidi;
     const std::uint32_t c = Cours(duree, {{GenreProfesseur, enseignant}, {GenreClasse, eleves}});
@@ -52,12 +78,12 @@ TEST_F(EvaluationCoursDepartage, MeilleurEtSecondCommeLesPlacesClasseesUneAUne) 
     using TRang = std::tuple<bool, std::int64_t, std::uint32_t, std::uint32_t, std::uint32_t>;
     std::vector<TRang> places;
     std::uint32_t libres = 0;
-    for (std::uint32_t p = 0; p < 20; ++p) {
+    for (std::uint32_t p = 0; p < nombrePlaces; ++p) {
       const bool sansRefus = v.EstSansRefusSurSemaines(s, p);
       if (!sansRefus && !v.EstLibreSurSemaines(s, p)) continue;
       libres += sansRefus ? 1 : 0;
       places.emplace_back(!sansRefus, -std::int64_t{v.MinimumSurSemaines(s, p)}, Evaluateur().DistanceMidi(p, duree),
-                          p % 10, p);
+                          p % pasParJour, p);
     }
     std::stable_sort(places.begin(), places.end());
     ASSERT_GE(places.size(), 2u);
@@ -77,4 +103,20 @@ TEST_F(EvaluationCoursDepartage, MeilleurEtSecondCommeLesPlacesClasseesUneAUne) 
   // The cases hold best places parted from the second by their distance from midday alone.
   EXPECT_GT(departagesParDistance, 0u);
   EXPECT_GT(notesParSecond, 0u);
+}
+
+TEST_F(EvaluationCoursDepartage, MeilleurEtSecondCommeLesPlacesClasseesUneAUne) {
+  ComparerAuClassement(20, 10, 58, 24);
+}
+
+// Grids of more days and more steps: the walk follows the day of each place it measures, over
+// days with few free places and, where the second day is taken whole, over a day with none.
+TEST_F(EvaluationCoursDepartage, MeilleurEtSecondSurDesGrillesDeTroisOuCinqJours) {
+  for (const auto& [jours, pas, pris] : {std::tuple{5u, 10u, false}, std::tuple{3u, 7u, true},
+                                         std::tuple{2u, 40u, false}, std::tuple{5u, 3u, true},
+                                         std::tuple{5u, 10u, true}}) {
+    SCOPED_TRACE(testing::Message() << jours << " x " << pas << (pris ? ", second day taken" : ""));
+    GrilleDeJours(jours, pas);
+    ComparerAuClassement(jours * pas, pas, 59 + jours * pas, 24, pris);
+  }
 }
