@@ -435,10 +435,14 @@ bool CleGardee(const TDescripteurIndexQo& d, std::uint64_t changes, const std::u
 constexpr std::size_t ColonnesLuesUneFois = 8;
 
 // The binary search of Rechercher between bas and haut, comparer giving a record's key against
-// the key sought.
-template <class Comparer>
+// the key sought; noter is told after each comparison which bound moved (true: haut).
+struct TSansNote {
+  void operator()(bool) const {}
+};
+template <class Comparer, class Noter = TSansNote>
 [[gnu::always_inline]] inline std::uint32_t Dichotomie(const TCoucheQo* q, TDescripteurIndexQo& d, std::uint32_t n, bool identite,
-                                                       std::uint32_t bas, std::uint32_t haut, int derniere, Comparer&& comparer) {
+                                                       std::uint32_t bas, std::uint32_t haut, int derniere, Comparer&& comparer,
+                                                       Noter&& noter = {}) {
   const std::uint32_t* positions = d.Tableau();
   while (bas + 1 < haut) {
     const std::uint32_t milieu = bas + (haut - bas) / 2;
@@ -450,16 +454,12 @@ template <class Comparer>
     }
     const int c = comparer(AdresseLecture(q, numero));
     derniere = c;
-    if (c == 1) {
+    const bool versHaut = c == 1 || (c == 0 && numero >= n);
+    if (versHaut)
       haut = milieu;
-    } else if (c == 0) {
-      if (numero >= n)
-        haut = milieu;
-      else
-        bas = milieu;
-    } else {
+    else
       bas = milieu;
-    }
+    noter(versHaut);
   }
   if (derniere == 0) d.PositionCache = haut;
   return haut;
@@ -475,40 +475,27 @@ template <class Comparer>
 [[gnu::always_inline]] inline std::uint32_t DichotomieColonnes(const TCoucheQo* q, TDescripteurIndexQo& d, std::uint32_t n,
                                                                bool identite, std::uint32_t bas, std::uint32_t haut,
                                                                int derniere, const std::uint32_t* cherchees) {
-  const std::uint32_t* positions = d.Tableau();
   const TDescripteurColonneQo* colonnes = d.Colonnes.data();
   const std::size_t nombre = d.Colonnes.size();
-  // The first columns that the records at bas and at haut share with the key sought.
-  std::size_t communesBas = 0, communesHaut = 0;
-  while (bas + 1 < haut) {
-    const std::uint32_t milieu = bas + (haut - bas) / 2;
-    const std::uint32_t numero = positions[milieu - 1];
-    if (identite && numero == n) {
-      haut = milieu;
-      derniere = 0;
-      break;
-    }
-    const std::uint8_t* article = AdresseLecture(q, numero);
-    std::size_t k = std::min(communesBas, communesHaut);
-    int c = 0;
-    for (; k < nombre; ++k) {
-      const std::uint32_t v = ValeurOrdonnee(colonnes[k], article);
-      if (v != cherchees[k]) {
-        c = v < cherchees[k] ? -1 : 1;
-        break;
-      }
-    }
-    derniere = c;
-    if (c == 1 || (c == 0 && numero >= n)) {
-      haut = milieu;
-      communesHaut = k;
-    } else {
-      bas = milieu;
-      communesBas = k;
-    }
-  }
-  if (derniere == 0) d.PositionCache = haut;
-  return haut;
+  // The first columns that the records at bas and at haut share with the key sought, and those
+  // the record last compared shares.
+  std::size_t communesBas = 0, communesHaut = 0, communes = 0;
+  return Dichotomie(
+      q, d, n, identite, bas, haut, derniere,
+      [&](const std::uint8_t* article) {
+        std::size_t k = std::min(communesBas, communesHaut);
+        int c = 0;
+        for (; k < nombre; ++k) {
+          const std::uint32_t v = ValeurOrdonnee(colonnes[k], article);
+          if (v != cherchees[k]) {
+            c = v < cherchees[k] ? -1 : 1;
+            break;
+          }
+        }
+        communes = k;
+        return c;
+      },
+      [&](bool versHaut) { (versHaut ? communesHaut : communesBas) = communes; });
 }
 
 // The search of Rechercher between the positions bas (0, or one whose key and number are below
