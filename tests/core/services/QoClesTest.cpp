@@ -532,24 +532,19 @@ TEST(QoClesGroupes, UnArticleQuiChangeDeGroupeEstRangeParSesColonnesCommunesEtLe
     std::uint32_t Parente;
     std::int32_t Tri;
   };
-  struct TCol {
-    std::uint32_t Decalage;
-    std::uint32_t Longueur;
-    TRoutineComparaison Comparer;
-  };
-  const TCol statut{offsetof(TGroupe, Statut), 1, &ComparerOctet};
-  const TCol domaine{offsetof(TGroupe, Domaine), 1, &ComparerOctetDecroissant};
-  const TCol etat{offsetof(TGroupe, Etat), 1, &ComparerOctet};
-  const TCol raison{offsetof(TGroupe, Raison), 1, &ComparerOctet};
-  const TCol parente{offsetof(TGroupe, Parente), 4, &ComparerCardinal};
-  const TCol tri{offsetof(TGroupe, Tri), 4, &ComparerEntierSigne};
-  const std::vector<std::vector<TCol>> index{
+  const TColonne statut{offsetof(TGroupe, Statut), 1, &ComparerOctet};
+  const TColonne domaine{offsetof(TGroupe, Domaine), 1, &ComparerOctetDecroissant};
+  const TColonne etat{offsetof(TGroupe, Etat), 1, &ComparerOctet};
+  const TColonne raison{offsetof(TGroupe, Raison), 1, &ComparerOctet};
+  const TColonne parente{offsetof(TGroupe, Parente), 4, &ComparerCardinal};
+  const TColonne tri{offsetof(TGroupe, Tri), 4, &ComparerEntierSigne};
+  const std::vector<std::vector<TColonne>> index{
       {statut, domaine, etat, parente},
       {statut, parente, domaine, etat, raison, tri},
       {statut, domaine, parente, raison, etat},
   };
-  auto comparer = [](const std::vector<TCol>& colonnes, const TGroupe& a, const TGroupe& b) {
-    for (const TCol& c : colonnes)
+  auto comparer = [](const std::vector<TColonne>& colonnes, const TGroupe& a, const TGroupe& b) {
+    for (const TColonne& c : colonnes)
       if (const int r = c.Comparer(reinterpret_cast<const std::uint8_t*>(&a) + c.Decalage,
                                    reinterpret_cast<const std::uint8_t*>(&b) + c.Decalage, c.Longueur);
           r != 0)
