@@ -318,23 +318,29 @@ struct TJeuDeContraintesCours::TDemande {
 // and class-part tables keep their stamps and the father the same children. The children come
 // from the course table (a child created or deleted) and the father-child relations: while
 // those two tables keep their stamps too, the children compared last are the father's, and
-// they are asked again only once one of them changed. The fathers are held at their number
-// (those beyond reach hashed), each with the generations of what it keeps.
+// they are looked at again only once one of them changed. A father's children are the courses
+// that exist among those its father-child relations name: the names are kept while those
+// relations keep their stamp, and a change of the course table alone (a course placed, most
+// of the time) asks only which of them exist. The fathers are held at their number (those
+// beyond reach hashed), each with the generations of what it keeps.
 struct TJeuDeContraintesCours::TTenuesParFils {
   void** Relations = nullptr;
   void** Parties = nullptr;
   TEstampillesTables Tables;
-  TEstampillesTables TablesFils;
+  void** Cours = nullptr;
+  TEstampillesTables TablesCours, TablesLiens;
   struct TPere {
-    std::uint64_t Generation = 0;      // the answers' (none of an older one holds)
-    std::uint64_t GenerationFils = 0;  // the children's, compared at
+    std::uint64_t Generation = 0;           // the answers' (none of an older one holds)
+    std::uint64_t GenerationFils = 0;       // the children's, compared at
+    std::uint64_t GenerationInscrits = 0;   // the names', read at
     std::vector<std::uint32_t> Fils;
+    std::vector<std::uint32_t> Inscrits;    // the courses its father-child relations name
     std::vector<std::pair<std::uint64_t, bool>> Reponses;  // (kind << 32 | resource, held)
   };
   static constexpr std::uint32_t Portee = 1u << 22;
   std::vector<TPere> ParNumero;
   std::unordered_map<std::uint32_t, TPere> Autres;
-  std::uint64_t Generation = 1, GenerationFils = 1;
+  std::uint64_t Generation = 1, GenerationFils = 1, GenerationInscrits = 1;
   // Both tables there (without the part table, a part's class comes from the class services,
   // which have no stamp): the answers kept are those of the tables as they are.
   bool Gardees() {
@@ -343,7 +349,9 @@ struct TJeuDeContraintesCours::TTenuesParFils {
       ++Generation;
       Autres.clear();
     }
-    if (!TablesFils.AJour()) ++GenerationFils;
+    const bool liens = TablesLiens.AJour();
+    if (!liens) ++GenerationInscrits;
+    if (!TablesCours.AJour() || !liens) ++GenerationFils;
     return true;
   }
   TPere& Pere(std::uint32_t pere) {
@@ -372,8 +380,10 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(const TParametresGrilleMoteur& pa
     TenuesParFils->Relations = SourceBase->Base()->CelluleTable(GenreRelationCoursRessource.Nom);
     TenuesParFils->Parties = SourceBase->Base()->CelluleTable("PARTIEDECLASSE");
     TenuesParFils->Tables.Suivre({TenuesParFils->Relations, TenuesParFils->Parties});
-    TenuesParFils->TablesFils.Suivre(SourceBase->Base(), {GenreCours.Nom, GenreRelationCours.Nom});
-    CelluleCours = SourceBase->Base()->CelluleTable(GenreCours.Nom);
+    TenuesParFils->Cours = SourceBase->Base()->CelluleTable(GenreCours.Nom);
+    TenuesParFils->TablesCours.Suivre({TenuesParFils->Cours});
+    TenuesParFils->TablesLiens.Suivre(SourceBase->Base(), {GenreRelationCours.Nom});
+    CelluleCours = TenuesParFils->Cours;
     CelluleRelations = TenuesParFils->Relations;
   }
 }
@@ -747,9 +757,29 @@ bool TJeuDeContraintesCours::TenueParUnFils(std::uint32_t pere, std::uint8_t gen
   }
   if (p.GenerationFils != t.GenerationFils) {
     p.GenerationFils = t.GenerationFils;
-    const std::span<const std::uint32_t> fils = Source.CoursFils(pere);
-    if (!std::ranges::equal(fils, p.Fils)) {
-      p.Fils.assign(fils.begin(), fils.end());
+    if (p.GenerationInscrits != t.GenerationInscrits) {
+      p.GenerationInscrits = t.GenerationInscrits;
+      p.Inscrits = pere != 0 ? CoursFilsDesRelations(SourceBase->Base(), pere) : std::vector<std::uint32_t>{};
+    }
+    // The children as the source gives them (those named that exist, in the names' order),
+    // compared with those kept as they are found.
+    const void* table = t.Cours != nullptr ? *t.Cours : nullptr;
+    std::size_t k = 0;
+    bool memes = true;
+    if (table != nullptr)
+      for (const std::uint32_t c : p.Inscrits)
+        if (TypeQo::Existe(table, c)) {
+          if (k == p.Fils.size() || p.Fils[k] != c) {
+            memes = false;
+            break;
+          }
+          ++k;
+        }
+    if (!memes || k != p.Fils.size()) {
+      p.Fils.clear();
+      if (table != nullptr)
+        for (const std::uint32_t c : p.Inscrits)
+          if (TypeQo::Existe(table, c)) p.Fils.push_back(c);
       p.Reponses.clear();
     }
   }
