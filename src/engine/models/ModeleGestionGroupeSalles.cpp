@@ -78,9 +78,9 @@ std::string_view RefusAjoutGestionGroupe(std::uint32_t occurrences, std::uint32_
   return {};
 }
 
-TResultatRepartition TenterRepartitions(const TTentativeRepartition& tentative, const TypeDomaineHebdomadaire& w,
-                                        bool coursExtraits) {
-  TResultatRepartition garde;
+TResultatTentativesRepartition TenterRepartitions(const TTentativeRepartition& tentative,
+                                                  const TypeDomaineHebdomadaire& w, bool coursExtraits) {
+  TResultatTentativesRepartition garde;
   bool premiere = true;
   for (std::uint8_t options : OptionsTentativesRepartition) {
     TypeDomaineHebdomadaire trouvees;
@@ -103,7 +103,8 @@ TResultatRepartition TenterRepartitions(const TTentativeRepartition& tentative, 
   return garde;
 }
 
-TConclusionRepartition ConclureRepartition(const TResultatRepartition& resultat, const TypeDomaineHebdomadaire& w,
+TConclusionRepartition ConclureRepartition(const TResultatTentativesRepartition& resultat,
+                                           const TypeDomaineHebdomadaire& w,
                                            std::span<const TPeriodeNommee> periodes) {
   TConclusionRepartition c;
   const bool avec = resultat.Substitutions.has_value();
@@ -499,7 +500,7 @@ void TModeleGestionGroupeSalles::CliquerRepartir() {
   {
     const TGardeTachesCalcul taches(Application, false);
     const TypeDomaineHebdomadaire w = semaines & Repartition.SemainesRepresentatives();
-    TResultatRepartition resultat;
+    TResultatTentativesRepartition resultat;
     {
       IPatienceRepartition* patience = Application.AfficherAttente(TexteModele("FicAffSalleGestionGroupePatientez"),
                                                                    TexteModele("FicAffSalleGestionGroupeRepartitionEnCours"));

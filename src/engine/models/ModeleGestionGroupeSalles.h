@@ -60,7 +60,7 @@ inline constexpr std::array<std::uint8_t, 5> OptionsTentativesRepartition{0, 2, 
 using TTentativeRepartition =
     std::function<std::optional<TSubstitutionRessources>(std::uint8_t options, TypeDomaineHebdomadaire& trouvees)>;
 
-struct TResultatRepartition {
+struct TResultatTentativesRepartition {
   std::optional<TSubstitutionRessources> Substitutions;  // of the attempt kept
   TypeDomaineHebdomadaire Trouvees;                      // its weeks found
   bool Interrompue = false;
@@ -70,8 +70,8 @@ struct TResultatRepartition {
 // none. Each attempt's weeks are its own: the attempt with the most weeks found is kept (the
 // earlier on a tie), with its own substitutions. An attempt that returns none with no week
 // found was interrupted: nothing is kept.
-TResultatRepartition TenterRepartitions(const TTentativeRepartition& tentative, const TypeDomaineHebdomadaire& w,
-                                        bool coursExtraits);
+TResultatTentativesRepartition TenterRepartitions(const TTentativeRepartition& tentative,
+                                                  const TypeDomaineHebdomadaire& w, bool coursExtraits);
 
 // A period of the base: its name and weeks, in the period table's order.
 using TPeriodeNommee = std::pair<std::string, TypeDomaineHebdomadaire>;
@@ -80,7 +80,8 @@ struct TConclusionRepartition {
   std::string Periodes;    // the names its text is formatted with
   bool Appliquer = false;  // the substitutions are to be applied
 };
-TConclusionRepartition ConclureRepartition(const TResultatRepartition& resultat, const TypeDomaineHebdomadaire& w,
+TConclusionRepartition ConclureRepartition(const TResultatTentativesRepartition& resultat,
+                                           const TypeDomaineHebdomadaire& w,
                                            std::span<const TPeriodeNommee> periodes);
 
 // What the display asks of the application and of its current base.

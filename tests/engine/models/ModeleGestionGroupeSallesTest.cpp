@@ -104,7 +104,7 @@ TEST(ModeleGestionGroupe, TentativesJusquAToutesLesSemaines) {
   const TDH w = TDH::Intervalle(1, 10);
   TScriptTentatives script;
   script.Pas = {{TDH::Intervalle(1, 3)}, {TDH::Intervalle(1, 10)}, {TDH::Intervalle(1, 10)}};
-  TResultatRepartition r = TenterRepartitions(script.Tentative(), w, true);
+  TResultatTentativesRepartition r = TenterRepartitions(script.Tentative(), w, true);
   EXPECT_EQ(script.Options, (std::vector<std::uint8_t>{1, 3}));
   EXPECT_EQ(r.Trouvees, w);
   ASSERT_TRUE(r.Substitutions.has_value());
@@ -143,7 +143,7 @@ TEST(ModeleGestionGroupe, ConclusionParPeriodesEtInterruption) {
       {TDH{}, false, true, "FicAffSalleGestionGroupeInterruption", "", false},
   };
   for (const Cas& c : cas) {
-    TResultatRepartition r;
+    TResultatTentativesRepartition r;
     r.Trouvees = c.Trouvees;
     if (c.Substitutions) r.Substitutions = gestionGroupeMarque(1);
     r.Interrompue = c.Interrompue;
@@ -156,7 +156,7 @@ TEST(ModeleGestionGroupe, ConclusionParPeriodesEtInterruption) {
   // An interruption after an attempt that found weeks keeps nothing.
   TScriptTentatives script;
   script.Pas = {{TDH::Intervalle(1, 4)}, {TDH{}, false}};
-  const TResultatRepartition r = TenterRepartitions(script.Tentative(), w, false);
+  const TResultatTentativesRepartition r = TenterRepartitions(script.Tentative(), w, false);
   EXPECT_EQ(script.Options.size(), 2u);
   EXPECT_TRUE(r.Interrompue);
   EXPECT_FALSE(r.Substitutions.has_value());
