@@ -561,15 +561,7 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
           continue;
         }
       }
-      for (const std::uint32_t c : cours) {
-        TGenant* g = v.data();
-        TGenant* const f = g + v.size();
-        while (g != f && g->Cours != c) ++g;
-        if (g != f)
-          g->Semaines |= semaines;
-        else
-          v.push_back({c, semaines});
-      }
+      Fusionner(v, cours, semaines);
     }
     Touchees.Ajoutes(k);
     return;

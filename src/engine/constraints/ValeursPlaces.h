@@ -276,6 +276,12 @@ class TGenantsPlaces {
   void AjouterALaPlace(std::uint32_t place, std::span<const std::uint32_t> cours, TMotSemaines semaines) {
     std::vector<TGenant>& v = Places[place];
     if (v.empty()) Touchees.Ajouter(place);
+    Fusionner(v, cours, semaines);
+  }
+  // The courses added to a place's list: a course there already takes the weeks as well, another
+  // goes at the end with them.
+  [[gnu::always_inline]] static void Fusionner(std::vector<TGenant>& v, std::span<const std::uint32_t> cours,
+                                               TMotSemaines semaines) {
     for (const std::uint32_t c : cours) {
       TGenant* g = v.data();
       TGenant* const fin = g + v.size();
