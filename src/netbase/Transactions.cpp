@@ -16,7 +16,7 @@ namespace {
 // Commits or rolls back the open layers (TypeQo::ValiderTransaction, TypeQo::AnnulerTransaction
 // of each) and drops them; when the end of one raises, those ended before it (the first ones of
 // a commit, the last ones of a rollback) are dropped and the others stay open.
-void TerminerCouches(std::vector<TTransactionQo>& couches, bool valider) {
+void TerminerCouches(std::vector<TTransactionQo, TAllocateurCouches<TTransactionQo>>& couches, bool valider) {
   std::size_t finies = 0;
   try {
     if (valider)
@@ -52,8 +52,9 @@ void TNetTransaction::Construire() {
   // One layer per record table of the base, in the order of its files and data. Two table
   // objects over one record table open two layers of it, ended together: the same as one.
   // The tables are those the cells hold now: one made or put in a cell later stays outside.
-  // The layers are written in place (the object keeps the room of its last use), then the
-  // list cut to the cells that held a table.
+  // The layers are written in place (the object keeps the room of its last use; the room
+  // grown is left unwritten, TAllocateurCouches), then the list cut to the cells that held a
+  // table: no handle of the room beyond them is a layer.
   const std::vector<void**>& cellules = Base->CellulesEnregistrements();
   Couches.resize(cellules.size());
   Couches.resize(DebuterTransactionsQo(cellules, Couches.data()));

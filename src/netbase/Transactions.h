@@ -10,6 +10,8 @@
 // opening is closed again.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,31 @@ class TInfosRollback : public TObject {
   // Kept by its transaction when it ends, for the next use of the transaction object to take
   // again (InfosGardee); the others are freed when the transaction ends.
   virtual bool Reutilisable() const { return false; }
+};
+
+// The room of a transaction's layers: a resize leaves the new handles unwritten (a plain
+// allocator zeroes them), since the layers' begin writes every handle kept just after.
+template <class T>
+struct TAllocateurCouches : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = TAllocateurCouches<U>;
+  };
+  TAllocateurCouches() = default;
+  template <class U>
+  TAllocateurCouches(const TAllocateurCouches<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... arguments) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(arguments)...);
+  }
+  template <class U>
+  bool operator==(const TAllocateurCouches<U>&) const noexcept {
+    return true;
+  }
 };
 
 class TNetTransaction : public TObject {
@@ -114,7 +141,7 @@ class TNetTransaction : public TObject {
   bool ModifieeALOuverture = false;  // the base's work session was open when it opened
   TNetTransaction* Englobante = nullptr;
   std::vector<std::pair<TNetQo*, std::uint32_t>> IdentsMax;
-  std::vector<TTransactionQo> Couches;
+  std::vector<TTransactionQo, TAllocateurCouches<TTransactionQo>> Couches;
   std::vector<TPossede<TCommandeModificationArticle>> Commandes;
   std::vector<TPossede<TInfosRollback>> InfosRollback;
   std::vector<TPossede<TInfosRollback>> InfosGardees;

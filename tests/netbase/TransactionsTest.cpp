@@ -391,3 +391,49 @@ TEST_F(TransactionsZoK, UneTableDeclareePendantUneTransactionGardeSonIdentLePlus
     EXPECT_EQ(autre->GetIdentMax(), 3u);
   }
 }
+
+// A transaction object used again opens layers only on the tables its base's cells hold at the
+// new opening: the room its last use left (a table more then) holds no layer. Here the middle
+// one of three cells is emptied between the two uses, at two levels; each rollback still gives
+// back its own level's records and no more.
+TEST_F(TransactionsZoK, UnObjetReprisAvecMoinsDeTablesNeTermineQueLesCouchesDeSaNouvelleOuverture) {
+  auto* milieu = base->DeclarerTable<TNetQoZoKEssai>("MILIEU");
+  auto* derniere = base->DeclarerTable<TNetQoZoKEssai>("DERNIERE");
+  derniere->Ajouter(1);
+  // The first use: three layers in each object's room.
+  TNetTransaction* englobante = base->DebuterTransaction(false);
+  TNetTransaction* interieure = base->DebuterTransaction(false);
+  milieu->Ajouter(7);
+  derniere->Changer(1, 2);
+  interieure->Annuler();
+  englobante->Annuler();
+  ASSERT_TRUE(milieu->ToutesLesIdents().empty());
+  ASSERT_EQ(derniere->Valeur(1), 1);
+  // The middle cell emptied: the same objects open two layers each.
+  void** cellule = milieu->CelluleCurseur();
+  void* const gardee = *cellule;
+  *cellule = nullptr;
+  TNetTransaction* englobanteReprise = base->DebuterTransaction(false);
+  TNetTransaction* interieureReprise = base->DebuterTransaction(false);
+  EXPECT_EQ(englobanteReprise, englobante);
+  EXPECT_EQ(interieureReprise, interieure);
+  derniere->Changer(1, 3);
+  table->Ajouter(4);
+  interieureReprise->Annuler();
+  EXPECT_EQ(derniere->Valeur(1), 1);
+  EXPECT_TRUE(table->ToutesLesIdents().empty());
+  // The enclosing one's layers are whole: what it wrote after the inner rollback comes back.
+  derniere->Changer(1, 5);
+  table->Ajouter(6);
+  englobanteReprise->Annuler();
+  EXPECT_EQ(derniere->Valeur(1), 1);
+  EXPECT_TRUE(table->ToutesLesIdents().empty());
+  *cellule = gardee;
+  // A third use with every cell holding its table covers the three again.
+  TNetTransaction* troisieme = base->DebuterTransaction(false);
+  milieu->Ajouter(8);
+  derniere->Changer(1, 9);
+  troisieme->Annuler();
+  EXPECT_TRUE(milieu->ToutesLesIdents().empty());
+  EXPECT_EQ(derniere->Valeur(1), 1);
+}
