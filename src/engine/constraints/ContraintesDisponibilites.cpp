@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/constraints/EtatEvaluation.h"
@@ -193,7 +194,6 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
   TContexteContraintesCours& ctx = *ContexteCours();
   if (dispoIgnoree(ctx, DiagIndisponibiliteDureRessource)) return;
   ISourceRegles* source = SourceReglesDe(ctx);
-  const std::uint32_t n = ctx.Grille.NombrePlaces;
   TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
   if (source != nullptr) {
     std::uint8_t genre = ctx.GenreRessource;
@@ -213,99 +213,144 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
         break;
       default: break;
     }
+    // Most resources have no record: their walk, which would do nothing, is kept out of line.
     const std::span<const TDisponibiliteMoteur> dispos = source->Disponibilites(CodeProprietaireDispo(genre), numero);
-    bool leves = false;
-    if (ParSemaine) {
-      if (Leves.size() != n) Leves.assign(n, 0);
-      std::ranges::fill(Leves, TMotSemaines{0});
-      for (const TDisponibiliteMoteur& dispo : dispos) {
-        std::uint32_t p = 0, q = 0;
-        if ((dispo.Genre != 3 && dispo.Genre != 4) || (dispo.Semaines & semaines) == 0 || !dispoBornes(dispo, n, p, q))
-          continue;
-        for (std::uint32_t x = p; x <= q; ++x) Leves[x] |= dispo.Semaines;
-        leves = true;
-      }
-    }
-    const TMasqueCours* masque = ctx.Masque.get();
-    const std::uint32_t d = ctx.Duree;
-    const bool unique = dispoPlaceUnique(ctx);
-    IEvaluationRessource* evaluation =
-        (ctx.Indicateurs & EvaluerRessources) != 0 && jeu != nullptr ? jeu->EvaluationEnCours() : nullptr;
-    // The weeks minus those a replacement slot lifts, place by place where some are lifted.
-    auto refuser = [&](TMotSemaines w, std::uint32_t p, std::uint32_t q, std::uint32_t cause) {
-      if (!leves) {
-        InterdireParJours(valeurs, ctx, w, p, q, d, masque, cause, 1, true);
-        return;
-      }
-      for (std::uint32_t x = p; x <= q; ++x)
-        if (ctx.JourDePlaceAdmis(x)) valeurs.InterdireDebutsPlaceSurSemaines(w & ~Leves[x], x, d, masque, cause, 1);
-    };
-    for (const TDisponibiliteMoteur& dispo : dispos) {
-      const TMotSemaines w = semaines & dispo.Semaines;
-      std::uint32_t p = 0, q = 0;
-      if (w == 0 || !dispoBornes(dispo, n, p, q)) continue;
-      switch (dispo.Genre) {
-        case 0:
-          if (unique) break;
-          AjouterValeurParJours(valeurs, ctx, w, p, q, d, masque, ParametresReglesDe(ctx).Poids[6], DiagVoeuRessource, 1,
-                                false);
-          if (evaluation != nullptr) evaluation->Disponibilite(0, p, q, w);
-          break;
-        case 1:
-          if (souple == 0) break;
-          if (dispoIgnoree(ctx, souple)) {
-            if (unique) break;
-            AjouterValeurParJours(valeurs, ctx, w, p, q, d, masque, -10, souple, 1, false);
-          } else {
-            refuser(w, p, q, souple);
-          }
-          if (evaluation != nullptr) evaluation->Disponibilite(1, p, q, w);
-          break;
-        case 2:
-          refuser(w, p, q, DiagIndisponibiliteDureRessource);
-          if (evaluation != nullptr) evaluation->Disponibilite(2, p, q, w);
-          break;
-        default: break;
-      }
-    }
+    if (!dispos.empty()) AppliquerDisponibilites(valeurs, semaines, dispos, souple, jeu);
   }
   FermeturesEtablissement(valeurs, semaines, jeu != nullptr ? jeu->EvaluationEnCours() : nullptr);
 }
 
+void TContrainteIndisponibilitesEtVoeuxRessource::AppliquerDisponibilites(TValeursPlaces& valeurs, TMotSemaines semaines,
+                                                                          std::span<const TDisponibiliteMoteur> dispos,
+                                                                          std::uint32_t souple,
+                                                                          TJeuDeContraintesCours* jeu) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const std::uint32_t n = ctx.Grille.NombrePlaces;
+  bool leves = false;
+  if (ParSemaine) {
+    if (Leves.size() != n) Leves.assign(n, 0);
+    std::ranges::fill(Leves, TMotSemaines{0});
+    for (const TDisponibiliteMoteur& dispo : dispos) {
+      std::uint32_t p = 0, q = 0;
+      if ((dispo.Genre != 3 && dispo.Genre != 4) || (dispo.Semaines & semaines) == 0 || !dispoBornes(dispo, n, p, q))
+        continue;
+      for (std::uint32_t x = p; x <= q; ++x) Leves[x] |= dispo.Semaines;
+      leves = true;
+    }
+  }
+  const TMasqueCours* masque = ctx.Masque.get();
+  const std::uint32_t d = ctx.Duree;
+  const bool unique = dispoPlaceUnique(ctx);
+  IEvaluationRessource* evaluation =
+      (ctx.Indicateurs & EvaluerRessources) != 0 && jeu != nullptr ? jeu->EvaluationEnCours() : nullptr;
+  // The weeks minus those a replacement slot lifts, place by place where some are lifted.
+  auto refuser = [&](TMotSemaines w, std::uint32_t p, std::uint32_t q, std::uint32_t cause) {
+    if (!leves) {
+      InterdireParJours(valeurs, ctx, w, p, q, d, masque, cause, 1, true);
+      return;
+    }
+    for (std::uint32_t x = p; x <= q; ++x)
+      if (ctx.JourDePlaceAdmis(x)) valeurs.InterdireDebutsPlaceSurSemaines(w & ~Leves[x], x, d, masque, cause, 1);
+  };
+  for (const TDisponibiliteMoteur& dispo : dispos) {
+    const TMotSemaines w = semaines & dispo.Semaines;
+    std::uint32_t p = 0, q = 0;
+    if (w == 0 || !dispoBornes(dispo, n, p, q)) continue;
+    switch (dispo.Genre) {
+      case 0:
+        if (unique) break;
+        AjouterValeurParJours(valeurs, ctx, w, p, q, d, masque, ParametresReglesDe(ctx).Poids[6], DiagVoeuRessource, 1,
+                              false);
+        if (evaluation != nullptr) evaluation->Disponibilite(0, p, q, w);
+        break;
+      case 1:
+        if (souple == 0) break;
+        if (dispoIgnoree(ctx, souple)) {
+          if (unique) break;
+          AjouterValeurParJours(valeurs, ctx, w, p, q, d, masque, -10, souple, 1, false);
+        } else {
+          refuser(w, p, q, souple);
+        }
+        if (evaluation != nullptr) evaluation->Disponibilite(1, p, q, w);
+        break;
+      case 2:
+        refuser(w, p, q, DiagIndisponibiliteDureRessource);
+        if (evaluation != nullptr) evaluation->Disponibilite(2, p, q, w);
+        break;
+      default: break;
+    }
+  }
+}
+
+namespace {
+// The bits of a word's eight bytes, each 0 or 1: byte i's at bit i (the product leaves byte
+// i's bit at bit 56 + i, with no carry, each byte holding one bit at most).
+constexpr std::uint32_t dispoBits(std::uint64_t octets) {
+  return static_cast<std::uint32_t>((octets * 0x0102040810204080ull) >> 56);
+}
+}  // namespace
+
+inline TContrainteIndisponibilitesEtVoeuxRessource::TCleFermetures TContrainteIndisponibilitesEtVoeuxRessource::CleDe(
+    const TContexteContraintesCours& ctx, const TValeursPlaces& valeurs, const IEvaluationRessource* evaluation) {
+  const TParametresGrilleMoteur& parametres = ctx.Parametres();
+  const std::uint32_t pj = ctx.Grille.PlacesParJour;
+  const std::uint32_t jours = std::min<std::uint32_t>(ctx.Grille.NombreJours, 7);
+  TCleFermetures cle{evaluation,
+                     static_cast<const TEvaluationRessourceMoteur*>(evaluation)->NumeroEvaluation(),
+                     &valeurs,
+                     ctx.Duree,
+                     pj,
+                     std::min(parametres.FinMatin, pj),
+                     std::min(parametres.DebutApresMidi, pj),
+                     jours};
+  // The days admitted: all of them, or the day of the one place.
+  if ((ctx.Indicateurs & PlaceUnique) == 0)
+    cle.Admis = (1u << jours) - 1;
+  else if (ctx.JourPlace < jours)
+    cle.Admis = 1u << ctx.JourPlace;
+  // The closed half-days of the days counted: the flags (each one byte, 0 or 1) read as two
+  // words, the first eight and the next six, each byte's flag brought to its bit at once.
+  static_assert(sizeof(parametres.DemiJourneeLibre) == 14);
+  const auto* octets = reinterpret_cast<const unsigned char*>(parametres.DemiJourneeLibre.data());
+  std::uint64_t premiers = 0, suivants = 0;
+  std::memcpy(&premiers, octets, 8);
+  std::memcpy(&suivants, octets + 8, 6);
+  cle.Libres = (dispoBits(premiers) | dispoBits(suivants) << 8) & ((1u << (2 * jours)) - 1);
+  return cle;
+}
+
+void TContrainteIndisponibilitesEtVoeuxRessource::NouvelleCleFermetures(const TContexteContraintesCours& ctx,
+                                                                        const TValeursPlaces& valeurs,
+                                                                        const IEvaluationRessource* evaluation) {
+  CleFermetures = CleDe(ctx, valeurs, evaluation);
+  FermeturesRefusees = 0;
+}
+
 void TContrainteIndisponibilitesEtVoeuxRessource::FermeturesEtablissement(TValeursPlaces& valeurs, TMotSemaines semaines,
                                                                           const IEvaluationRessource* evaluation) {
-  TContexteContraintesCours& ctx = *ContexteCours();
-  const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
-  const std::uint32_t em = std::min(ctx.Parametres().FinMatin, pj), sa = std::min(ctx.Parametres().DebutApresMidi, pj);
+  const TContexteContraintesCours& ctx = *ContexteCours();
   // Every resource of an evaluation of resources refuses the same starts (no mask, no filter)
   // on its weeks: weeks already refused there in this evaluation are not refused again. Only
   // without diagnostics (which read each refusal's step and resource) and for the place values
-  // whose refusal is their own (a softened one notes each refusal).
-  if (evaluation != nullptr && typeid(*evaluation) == typeid(TEvaluationRessourceMoteur) &&
-      valeurs.DiagnosticsLies() == nullptr && typeid(valeurs) == typeid(TValeursPlaces)) {
-    TCleFermetures cle{evaluation,
-                       static_cast<const TEvaluationRessourceMoteur*>(evaluation)->NumeroEvaluation(),
-                       &valeurs,
-                       d,
-                       pj,
-                       em,
-                       sa,
-                       std::min<std::uint32_t>(ctx.Grille.NombreJours, 7)};
-    for (std::uint32_t jour = 0; jour < cle.Jours; ++jour) {
-      if (ctx.JourAdmis(jour)) cle.Admis |= 1u << jour;
-      const std::array<bool, 2>& libre = ctx.Parametres().DemiJourneeLibre[jour];
-      cle.Libres |= (libre[0] ? 1u : 0u) << (2 * jour) | (libre[1] ? 2u : 0u) << (2 * jour);
-    }
-    if (!(cle == CleFermetures)) {
-      CleFermetures = cle;
-      FermeturesRefusees = 0;
-    }
-    if ((semaines & ~FermeturesRefusees) == 0) return;
-    FermeturesRefusees |= semaines;
-  } else {
+  // whose refusal is their own (a softened one notes each refusal). The key is only compared
+  // here, and taken again out of line when it changed.
+  if (evaluation == nullptr || typeid(*evaluation) != typeid(TEvaluationRessourceMoteur) ||
+      valeurs.DiagnosticsLies() != nullptr || typeid(valeurs) != typeid(TValeursPlaces)) [[unlikely]] {
     CleFermetures = {};
     FermeturesRefusees = 0;
+    RefuserFermetures(valeurs, semaines);
+    return;
   }
+  if (!(CleDe(ctx, valeurs, evaluation) == CleFermetures)) NouvelleCleFermetures(ctx, valeurs, evaluation);
+  if ((semaines & ~FermeturesRefusees) == 0) return;
+  FermeturesRefusees |= semaines;
+  RefuserFermetures(valeurs, semaines);
+}
+
+void TContrainteIndisponibilitesEtVoeuxRessource::RefuserFermetures(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
+  const std::uint32_t em = std::min(ctx.Parametres().FinMatin, pj), sa = std::min(ctx.Parametres().DebutApresMidi, pj);
   for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
     if (!ctx.JourAdmis(jour)) continue;
     const std::uint32_t debut = jour * pj;

@@ -4,11 +4,16 @@
 // fortnight choice with the attraction of the courses of its identifier, the public
 // holidays, the availability records of each resource with the closed half-days of the
 // establishment, and the inter-class breaks of a class.
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/constraints/ReglesCours.h"
 
 namespace brevanor {
+
+struct TDisponibiliteMoteur;
+class TJeuDeContraintesCours;
 
 // The lunch-related causes: 4 to 11, 15 to 19, 21 to 28, 33 to 36, 40, 41.
 inline constexpr TypeDiagnostics DiagnosticsDemiPension =
@@ -66,8 +71,15 @@ class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
 
  private:
+  // The resource's records (some), with its soft cause; out of line, as most resources have none.
+  [[gnu::noinline]] void AppliquerDisponibilites(TValeursPlaces& valeurs, TMotSemaines semaines,
+                                                 std::span<const TDisponibiliteMoteur> dispos, std::uint32_t souple,
+                                                 TJeuDeContraintesCours* jeu);
   // The evaluation of resources running, if any.
   void FermeturesEtablissement(TValeursPlaces& valeurs, TMotSemaines semaines, const IEvaluationRessource* evaluation);
+  // The closed half-days' refusals on the weeks given, out of line: most resources of an
+  // evaluation find every week already refused.
+  [[gnu::noinline]] void RefuserFermetures(TValeursPlaces& valeurs, TMotSemaines semaines);
   // The closed half-days refused in the running evaluation of resources, with what their
   // starts depend on: the place values, the duration, the grid's days and half-days, and the
   // days admitted. Refused again on weeks already refused, they would change nothing but the
@@ -81,6 +93,11 @@ class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
     std::uint32_t Libres = 0;  // bit 2d: day d's morning closed, bit 2d + 1: its afternoon
     bool operator==(const TCleFermetures&) const = default;
   } CleFermetures;
+  // The key of the running evaluation, compared in line; taken again out of line when it changed.
+  [[gnu::always_inline]] static TCleFermetures CleDe(const TContexteContraintesCours& ctx, const TValeursPlaces& valeurs,
+                                                     const IEvaluationRessource* evaluation);
+  [[gnu::noinline]] void NouvelleCleFermetures(const TContexteContraintesCours& ctx, const TValeursPlaces& valeurs,
+                                               const IEvaluationRessource* evaluation);
   TMotSemaines FermeturesRefusees = 0;
   bool ParSemaine;
   std::vector<TMotSemaines> Leves;  // per place (week-by-week set only)

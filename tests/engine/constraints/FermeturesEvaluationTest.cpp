@@ -2,6 +2,9 @@
 // resources of an evaluation, the place values are those of a refusal at each resource.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -87,5 +90,60 @@ TEST(FermeturesEvaluation, ChaqueRessourceDeChaqueEvaluation) {
     for (std::uint32_t s = 40; s < 50; ++s)
       EXPECT_EQ(f.SemainesCause(s, DiagIndisponibiliteEtablissement), fermees) << nom << " start " << s;
     EXPECT_EQ(f.SemainesCause(20 + 5 - duree, DiagIndisponibiliteEtablissement), 0u) << nom;
+  }
+}
+
+namespace {
+// The rules' source of the school, closing a half-day of the settings when the records of one
+// resource are asked for: the settings then change between two resources of one evaluation.
+struct TReglesQuiFerment : essai::TReglesEcole {
+  using essai::TReglesEcole::TReglesEcole;
+  std::span<const TDisponibiliteMoteur> Disponibilites(std::uint8_t proprietaire, std::uint32_t numero) override {
+    if (Fermer && proprietaire == Proprietaire && numero == Numero) {
+      Fermer();
+      Fermer = {};
+    }
+    return essai::TReglesEcole::Disponibilites(proprietaire, numero);
+  }
+  std::function<void()> Fermer;
+  std::uint8_t Proprietaire = 0;
+  std::uint32_t Numero = 0;
+};
+
+template <class TEvaluation>
+struct FermeturesChangeantesFixture : FermeturesFixture<TEvaluation> {
+  TReglesQuiFerment Changeantes{this->Ecole};
+  FermeturesChangeantesFixture() {
+    Changeantes.Dispos = this->Regles.Dispos;
+    this->Services.Regles = &Changeantes;
+    this->Construire();
+  }
+};
+}  // namespace
+
+// A half-day closed while the resources of one evaluation are walked (when the room, the last
+// of the first course's resources, is read) is refused from that resource on: on its weeks,
+// as an evaluation of another class refuses it, whether the day's flags are read in the first
+// eight bytes of the settings or in the next ones.
+TEST(FermeturesEvaluation, UneFermetureEnCoursDEvaluation) {
+  // day, half-day (0: morning, 1: afternoon), first start refused, last start refused (duration 2)
+  const std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>> cas{
+      {0, 0, 0, 4}, {3, 1, 34, 38}, {4, 0, 40, 44}};
+  for (const auto& [jour, moitie, premier, dernier] : cas) {
+    FermeturesChangeantesFixture<TEvaluationRessourceMoteur> f;
+    FermeturesChangeantesFixture<TEvaluationAutre> reference;
+    for (auto* e : {static_cast<TEvaluationRegles*>(&f), static_cast<TEvaluationRegles*>(&reference)}) {
+      e->Parametres.DemiJourneeLibre[4] = {false, false};
+      TReglesQuiFerment& r = e == &f ? f.Changeantes : reference.Changeantes;
+      r.Proprietaire = ProprietaireSalle;
+      r.Numero = f.Salle;
+      r.Fermer = [e, j = jour, m = moitie] { e->Parametres.DemiJourneeLibre[j][m] = true; };
+    }
+    f.EvaluerSansDiagnostics(f.Cours1, MotAnnee);
+    reference.EvaluerSansDiagnostics(reference.Cours1, MotAnnee);
+    const std::string nom = "day " + std::to_string(jour) + " half " + std::to_string(moitie);
+    EXPECT_TRUE(f.Contenu() == reference.Contenu()) << nom;
+    for (std::uint32_t s = premier; s <= dernier; ++s)
+      EXPECT_EQ(f.SemainesCause(s, DiagIndisponibiliteEtablissement), essai::SemainesQ2) << nom << " start " << s;
   }
 }
