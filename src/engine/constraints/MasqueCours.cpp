@@ -123,25 +123,73 @@ void TMasqueCours::Ecrire(TMotSemaines semaines) {
     SeulParPas.resize(Pas);
     CoursParPas.resize(std::size_t{Pas} * 52);
   }
-  std::fill_n(SemainesPas.begin(), Pas, TMotSemaines{0});
-  std::fill_n(SeulParPas.begin(), Pas, 0);
   BornesSemaines = 0;
-  std::fill_n(CoursParPas.begin(), std::size_t{Pas} * 52, 0);
-  std::ranges::fill(Occupes, 0);
-  std::ranges::fill(Derniers, 0);
-  // Each week asked starts with no first step (the number of steps), every other with 0.
-  const auto pas = static_cast<std::int32_t>(Pas);
-  std::int32_t* const premiers = Premiers.data();
-  if ((semaines & MotAnnee) == MotAnnee)
-    std::fill_n(premiers, 52, pas);
-  else
-    for (std::uint32_t i = 0; i < 52; ++i) premiers[i] = (semaines >> (i + 1) & 1) != 0 ? pas : 0;
-  for (const TRemplissage& f : Remplissages) Remplir(f);
+  if (Remplissages.empty()) {
+    std::fill_n(SemainesPas.begin(), Pas, TMotSemaines{0});
+    std::fill_n(SeulParPas.begin(), Pas, 0);
+    std::fill_n(CoursParPas.begin(), std::size_t{Pas} * 52, 0);
+    std::ranges::fill(Occupes, 0);
+    std::ranges::fill(Derniers, 0);
+    // Each week asked starts with no first step (the number of steps), every other with 0.
+    const auto pas = static_cast<std::int32_t>(Pas);
+    std::int32_t* const premiers = Premiers.data();
+    if ((semaines & MotAnnee) == MotAnnee)
+      std::fill_n(premiers, 52, pas);
+    else
+      for (std::uint32_t i = 0; i < 52; ++i) premiers[i] = (semaines >> (i + 1) & 1) != 0 ? pas : 0;
+  } else {
+    RemplirLePremier(Remplissages.front(), semaines);
+    for (std::size_t n = 1; n < Remplissages.size(); ++n) Remplir(Remplissages[n]);
+  }
   // The fills written kept; the list of the next construction starts from the other one.
   std::swap(Remplissages, RemplissagesEcrits);
   TablesEcrites = true;
   PasEcrits = Pas;
   SemainesEcrites = semaines;
+}
+
+void TMasqueCours::RemplirLePremier(const TRemplissage& f, TMotSemaines semaines) {
+  // Each entry written once with what clearing the tables and filling them with f would leave:
+  // on f's steps its weeks and its course, on each of its weeks (f has some) its number of
+  // steps and its bounds, on every other entry 0, a week asked outside f's with no first step.
+  const std::uint32_t premier = f.Premier, dernier = f.Dernier;
+  const TMotSemaines v = f.Semaines;
+  const std::int32_t numeroCours = f.Cours;
+  for (std::uint32_t k = 0; k < Pas; ++k) {
+    const bool rempli = premier <= k && k <= dernier;
+    SemainesPas[k] = rempli ? v : 0;
+    SeulParPas[k] = rempli ? numeroCours : 0;
+  }
+  const auto pas = static_cast<std::int32_t>(Pas);
+  const auto debut = static_cast<std::int32_t>(premier), fin = static_cast<std::int32_t>(dernier);
+  const std::int32_t nombre = fin - debut + 1;
+  std::int32_t* const occupes = Occupes.data();
+  std::int32_t* const premiers = Premiers.data();
+  std::int32_t* const derniers = Derniers.data();
+  std::int32_t* const cours = CoursParPas.data();
+  std::fill_n(cours, std::size_t{premier} * 52, 0);
+  if ((v & MotAnnee) == MotAnnee) {
+    std::fill_n(occupes, 52, nombre);
+    std::fill_n(premiers, 52, debut);
+    std::fill_n(derniers, 52, fin);
+    // Step by step: a row of known length is written as it stands.
+    for (std::uint32_t k = premier; k <= dernier; ++k) std::fill_n(cours + std::size_t{k} * 52, 52, numeroCours);
+  } else {
+    for (std::uint32_t i = 0; i < 52; ++i) {
+      const bool dans = (v >> (i + 1) & 1) != 0;
+      occupes[i] = dans ? nombre : 0;
+      derniers[i] = dans ? fin : 0;
+      premiers[i] = dans ? debut : (semaines >> (i + 1) & 1) != 0 ? pas : 0;
+    }
+    for (std::uint32_t k = premier; k <= dernier; ++k) {
+      std::int32_t* const coursDuPas = cours + std::size_t{k} * 52;
+      for (std::uint32_t i = 0; i < 52; ++i) coursDuPas[i] = (v >> (i + 1) & 1) != 0 ? numeroCours : 0;
+    }
+  }
+  std::fill_n(cours + std::size_t{dernier + 1} * 52, std::size_t{Pas - dernier - 1} * 52, 0);
+  BornesSemaines = v;
+  BornesDebut = debut;
+  BornesFin = fin;
 }
 
 void TMasqueCours::Remplir(const TRemplissage& f) {

@@ -81,6 +81,9 @@ class TMasqueCours {
   // steps, the weeks asked and the fills in their order, unless they hold those already.
   void Ecrire(TMotSemaines semaines);
   void Remplir(const TRemplissage& f);
+  // The tables written with the first fill alone (its weeks not empty, its steps among the
+  // course's), as if cleared then filled with it.
+  void RemplirLePremier(const TRemplissage& f, TMotSemaines semaines);
   // Whether one of the father's children holds the resource (a class: one of its parts too),
   // from the children's relations their descriptions read (those of a child whose weeks or
   // steps the construction leaves out read at the first question).
