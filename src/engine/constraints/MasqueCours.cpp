@@ -75,34 +75,22 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   RacineLue2 = false;
   Pere = false;
   PereAB = false;
-  Vide = true;
   DomaineMasque = 0;
   SuivreRelations(source);
   TCoursMoteur c;
   const bool existe = source.LireCours(cours, c);
   Pas = pasUnique ? 1 : c.Duree;
-  if (SemainesPas.size() < Pas) {
-    SemainesPas.resize(Pas);
-    SeulParPas.resize(Pas);
-    CoursParPas.resize(std::size_t{Pas} * 52);
-  }
-  std::fill_n(SemainesPas.begin(), Pas, TMotSemaines{0});
-  std::fill_n(SeulParPas.begin(), Pas, 0);
-  BornesSemaines = 0;
   Presents.clear();
-  std::fill_n(CoursParPas.begin(), std::size_t{Pas} * 52, 0);
-  std::ranges::fill(Occupes, 0);
-  std::ranges::fill(Derniers, 0);
-  // Each week asked starts with no first step (the number of steps), every other with 0.
-  const auto pas = static_cast<std::int32_t>(Pas);
-  std::int32_t* const premiers = Premiers.data();
-  if ((semaines & MotAnnee) == MotAnnee)
-    std::fill_n(premiers, 52, pas);
-  else
-    for (std::uint32_t i = 0; i < 52; ++i) premiers[i] = (semaines >> (i + 1) & 1) != 0 ? pas : 0;
-  if (!existe) return;
-  DomaineMasque = semaines & c.DomainePotentiel;
-  if (DomaineMasque == 0) return;
+  Remplissages.clear();
+  if (existe) {
+    DomaineMasque = semaines & c.DomainePotentiel;
+    if (DomaineMasque != 0) DecrireCours(source, cours, c);
+  }
+  Vide = Remplissages.empty();
+  Ecrire(semaines);
+}
+
+void TMasqueCours::DecrireCours(ISourceCours& source, std::uint32_t cours, const TCoursMoteur& c) {
   if (c.Parente == ParentePere) {
     Pere = true;
     PereAB = c.Periode == PeriodeSemaineAB;
@@ -124,6 +112,131 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
     }
     Decrire(source, cours, c, false);
   }
+}
+
+void TMasqueCours::Ecrire(TMotSemaines semaines) {
+  // The tables hold what the same steps, weeks asked and fills, in the same order, wrote last:
+  // writing them again would give each entry the value it holds.
+  if (TablesEcrites && Pas == PasEcrits && semaines == SemainesEcrites && Remplissages == RemplissagesEcrits) return;
+  if (SemainesPas.size() < Pas) {
+    SemainesPas.resize(Pas);
+    SeulParPas.resize(Pas);
+    CoursParPas.resize(std::size_t{Pas} * 52);
+  }
+  BornesSemaines = 0;
+  if (Remplissages.empty()) {
+    std::fill_n(SemainesPas.begin(), Pas, TMotSemaines{0});
+    std::fill_n(SeulParPas.begin(), Pas, 0);
+    std::fill_n(CoursParPas.begin(), std::size_t{Pas} * 52, 0);
+    std::ranges::fill(Occupes, 0);
+    std::ranges::fill(Derniers, 0);
+    // Each week asked starts with no first step (the number of steps), every other with 0.
+    const auto pas = static_cast<std::int32_t>(Pas);
+    std::int32_t* const premiers = Premiers.data();
+    if ((semaines & MotAnnee) == MotAnnee)
+      std::fill_n(premiers, 52, pas);
+    else
+      for (std::uint32_t i = 0; i < 52; ++i) premiers[i] = (semaines >> (i + 1) & 1) != 0 ? pas : 0;
+  } else {
+    RemplirLePremier(Remplissages.front(), semaines);
+    for (std::size_t n = 1; n < Remplissages.size(); ++n) Remplir(Remplissages[n]);
+  }
+  // The fills written kept; the list of the next construction starts from the other one.
+  std::swap(Remplissages, RemplissagesEcrits);
+  TablesEcrites = true;
+  PasEcrits = Pas;
+  SemainesEcrites = semaines;
+}
+
+void TMasqueCours::RemplirLePremier(const TRemplissage& f, TMotSemaines semaines) {
+  // Each entry written once with what clearing the tables and filling them with f would leave:
+  // on f's steps its weeks and its course, on each of its weeks (f has some) its number of
+  // steps and its bounds, on every other entry 0, a week asked outside f's with no first step.
+  const std::uint32_t premier = f.Premier, dernier = f.Dernier;
+  const TMotSemaines v = f.Semaines;
+  const std::int32_t numeroCours = f.Cours;
+  for (std::uint32_t k = 0; k < Pas; ++k) {
+    const bool rempli = premier <= k && k <= dernier;
+    SemainesPas[k] = rempli ? v : 0;
+    SeulParPas[k] = rempli ? numeroCours : 0;
+  }
+  const auto pas = static_cast<std::int32_t>(Pas);
+  const auto debut = static_cast<std::int32_t>(premier), fin = static_cast<std::int32_t>(dernier);
+  const std::int32_t nombre = fin - debut + 1;
+  std::int32_t* const occupes = Occupes.data();
+  std::int32_t* const premiers = Premiers.data();
+  std::int32_t* const derniers = Derniers.data();
+  std::int32_t* const cours = CoursParPas.data();
+  std::fill_n(cours, std::size_t{premier} * 52, 0);
+  if ((v & MotAnnee) == MotAnnee) {
+    std::fill_n(occupes, 52, nombre);
+    std::fill_n(premiers, 52, debut);
+    std::fill_n(derniers, 52, fin);
+    // Step by step: a row of known length is written as it stands.
+    for (std::uint32_t k = premier; k <= dernier; ++k) std::fill_n(cours + std::size_t{k} * 52, 52, numeroCours);
+  } else {
+    for (std::uint32_t i = 0; i < 52; ++i) {
+      const bool dans = (v >> (i + 1) & 1) != 0;
+      occupes[i] = dans ? nombre : 0;
+      derniers[i] = dans ? fin : 0;
+      premiers[i] = dans ? debut : (semaines >> (i + 1) & 1) != 0 ? pas : 0;
+    }
+    for (std::uint32_t k = premier; k <= dernier; ++k) {
+      std::int32_t* const coursDuPas = cours + std::size_t{k} * 52;
+      for (std::uint32_t i = 0; i < 52; ++i) coursDuPas[i] = (v >> (i + 1) & 1) != 0 ? numeroCours : 0;
+    }
+  }
+  std::fill_n(cours + std::size_t{dernier + 1} * 52, std::size_t{Pas - dernier - 1} * 52, 0);
+  BornesSemaines = v;
+  BornesDebut = debut;
+  BornesFin = fin;
+}
+
+void TMasqueCours::Remplir(const TRemplissage& f) {
+  const std::uint32_t premier = f.Premier, dernier = f.Dernier;
+  const TMotSemaines v = f.Semaines;
+  const std::int32_t numeroCours = f.Cours;
+  std::int32_t* const occupes = Occupes.data();
+  for (std::uint32_t k = premier; k <= dernier; ++k) {
+    const TMotSemaines nouvelles = v & ~SemainesPas[k];
+    masquePourChaqueSemaine(nouvelles, [occupes](std::uint32_t i) { ++occupes[i]; });
+    SemainesPas[k] |= v;
+    std::int32_t* const coursDuPas = CoursParPas.data() + std::size_t{k} * 52;
+    std::int32_t& seul = SeulParPas[k];
+    if (seul == 0 || seul == numeroCours) {
+      // Each week of the step holds this course or none, the weeks filled before holding it
+      // already: the course fills the step's new weeks only.
+      seul = numeroCours;
+      if (nouvelles != 0)
+        masquePourChaqueSemaine(nouvelles, [coursDuPas, numeroCours](std::uint32_t i) { coursDuPas[i] = numeroCours; });
+    } else {
+      seul = CoursMultiples;
+      masquePourChaqueSemaine(v, [coursDuPas, numeroCours](std::uint32_t i) {
+        std::int32_t& cp = coursDuPas[i];
+        cp = cp == 0 || cp == numeroCours ? numeroCours : CoursMultiples;
+      });
+    }
+  }
+  // The fill takes its weeks from its first step to its last: each week's first and last
+  // filled steps take those bounds once (taken again, the same bounds change nothing).
+  const auto debut = static_cast<std::int32_t>(premier), fin = static_cast<std::int32_t>(dernier);
+  if (v == BornesSemaines && debut == BornesDebut && fin == BornesFin) return;
+  // No bounds taken yet in this writing: each of the fill's weeks, all weeks asked, still holds
+  // no first step (the number of steps, above the fill's first) and no last one (0, at most the
+  // fill's last), so the fill's bounds are written as they are.
+  const bool premieres = BornesSemaines == 0;
+  BornesSemaines = v;
+  BornesDebut = debut;
+  BornesFin = fin;
+  std::int32_t* const premiers = Premiers.data();
+  std::int32_t* const derniers = Derniers.data();
+  if (premieres) {
+    masquePourChaqueSemaine(v, [premiers, debut](std::uint32_t i) { premiers[i] = debut; });
+    masquePourChaqueSemaine(v, [derniers, fin](std::uint32_t i) { derniers[i] = fin; });
+    return;
+  }
+  masquePourChaqueSemaine(v, [premiers, debut](std::uint32_t i) { premiers[i] = std::min(premiers[i], debut); });
+  masquePourChaqueSemaine(v, [derniers, fin](std::uint32_t i) { derniers[i] = std::max(derniers[i], fin); });
 }
 
 bool TMasqueCours::TenueParUnFils(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource) {
@@ -221,51 +334,10 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCou
       if (r.Genre >= NombreGenresMoteur || (GenresLiables2 >> r.Genre & 1U) == 0) continue;
       if (!LieeAuFiltre2(source, r.Genre, r.Ressource)) continue;
     }
-    if (r.Cours == 0 || dernier < premier) continue;
-    const auto numeroCours = static_cast<std::int32_t>(r.Cours);
-    std::int32_t* const occupes = Occupes.data();
-    for (std::uint32_t k = premier; k <= dernier; ++k) {
-      const TMotSemaines nouvelles = v & ~SemainesPas[k];
-      masquePourChaqueSemaine(nouvelles, [occupes](std::uint32_t i) { ++occupes[i]; });
-      SemainesPas[k] |= v;
-      std::int32_t* const coursDuPas = CoursParPas.data() + std::size_t{k} * 52;
-      std::int32_t& seul = SeulParPas[k];
-      if (seul == 0 || seul == numeroCours) {
-        // Each week of the step holds this course or none, the weeks filled before holding it
-        // already: the course fills the step's new weeks only.
-        seul = numeroCours;
-        if (nouvelles != 0)
-          masquePourChaqueSemaine(nouvelles,
-                                  [coursDuPas, numeroCours](std::uint32_t i) { coursDuPas[i] = numeroCours; });
-      } else {
-        seul = CoursMultiples;
-        masquePourChaqueSemaine(v, [coursDuPas, numeroCours](std::uint32_t i) {
-          std::int32_t& cp = coursDuPas[i];
-          cp = cp == 0 || cp == numeroCours ? numeroCours : CoursMultiples;
-        });
-      }
-    }
-    Vide = false;
-    // The relation fills its weeks from its first step to its last: each week's first and
-    // last filled steps take those bounds once (taken again, the same bounds change nothing).
-    const auto debut = static_cast<std::int32_t>(premier), fin = static_cast<std::int32_t>(dernier);
-    if (v == BornesSemaines && debut == BornesDebut && fin == BornesFin) continue;
-    // No bounds taken yet in this construction: each of the relation's weeks, all weeks asked,
-    // still holds no first step (the number of steps, above the relation's first) and no last one
-    // (0, at most the relation's last), so the relation's bounds are written as they are.
-    const bool premieres = BornesSemaines == 0;
-    BornesSemaines = v;
-    BornesDebut = debut;
-    BornesFin = fin;
-    std::int32_t* const premiers = Premiers.data();
-    std::int32_t* const derniers = Derniers.data();
-    if (premieres) {
-      masquePourChaqueSemaine(v, [premiers, debut](std::uint32_t i) { premiers[i] = debut; });
-      masquePourChaqueSemaine(v, [derniers, fin](std::uint32_t i) { derniers[i] = fin; });
-      continue;
-    }
-    masquePourChaqueSemaine(v, [premiers, debut](std::uint32_t i) { premiers[i] = std::min(premiers[i], debut); });
-    masquePourChaqueSemaine(v, [derniers, fin](std::uint32_t i) { derniers[i] = std::max(derniers[i], fin); });
+    // The relation fills its weeks from its first step to its last, written with the others
+    // once the course is read.
+    if (r.Cours != 0 && premier <= dernier)
+      Remplissages.push_back({premier, dernier, static_cast<std::int32_t>(r.Cours), v});
   }
 }
 

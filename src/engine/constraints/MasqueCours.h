@@ -2,7 +2,8 @@
 // The course mask: for a course, a set of weeks and two resource filters, which steps of
 // the course are filled on which weeks, by which of its child courses and by how many of a
 // chosen resource. Built again in place for each resource of an evaluation: its arrays
-// only grow.
+// only grow, and they are written again only when the fills the course's reading gives differ
+// from those they hold.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -63,10 +64,26 @@ class TMasqueCours {
   static std::int32_t ParSemaine(const std::vector<std::int32_t>& v, std::int32_t semaine) {
     return semaine >= 1 && semaine <= 52 ? v[static_cast<std::size_t>(semaine - 1)] : 0;
   }
+  // The course c as read, a father with its children, its fills listed in Remplissages.
+  void DecrireCours(ISourceCours& source, std::uint32_t cours, const TCoursMoteur& c);
   // The course c as read, with propresDuPere the father's own relations only (those whose
   // resource none of its children holds), over its whole length.
   void Decrire(ISourceCours& source, std::uint32_t cours, const TCoursMoteur& c, bool parFils,
                bool propresDuPere = false);
+  // A relation kept by the filters: from its first step to its last, the course filling its weeks.
+  struct TRemplissage {
+    std::uint32_t Premier = 0, Dernier = 0;
+    std::int32_t Cours = 0;
+    TMotSemaines Semaines = 0;
+    bool operator==(const TRemplissage&) const = default;
+  };
+  // The tables (steps' weeks and courses, the weeks' filled steps and bounds) written from the
+  // steps, the weeks asked and the fills in their order, unless they hold those already.
+  void Ecrire(TMotSemaines semaines);
+  void Remplir(const TRemplissage& f);
+  // The tables written with the first fill alone (its weeks not empty, its steps among the
+  // course's), as if cleared then filled with it.
+  void RemplirLePremier(const TRemplissage& f, TMotSemaines semaines);
   // Whether one of the father's children holds the resource (a class: one of its parts too),
   // from the children's relations their descriptions read (those of a child whose weeks or
   // steps the construction leaves out read at the first question).
@@ -138,6 +155,12 @@ class TMasqueCours {
   std::uint64_t GenerationLues = 1;
   const ISourceCours* SourceLues = nullptr;
   std::uint64_t EstampilleLues = 0;
+  // The fills of the construction under way, and those the tables were written from with their
+  // steps and weeks asked (none written yet while TablesEcrites is false).
+  std::vector<TRemplissage> Remplissages, RemplissagesEcrits;
+  bool TablesEcrites = false;
+  std::uint32_t PasEcrits = 0;
+  TMotSemaines SemainesEcrites = 0;
   std::vector<TMotSemaines> SemainesPas;
   std::vector<TPresent> Presents;
   std::vector<std::int32_t> CoursParPas;

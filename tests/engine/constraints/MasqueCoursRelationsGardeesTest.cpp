@@ -2,6 +2,8 @@
 // while the source's relations keep their stamp, and keeps none for a source without a stamp:
 // after each write of the relations, a mask built many times before describes the courses as
 // a mask built afresh, for a course, a father, a child it describes and a child it leaves out.
+// Its tables, kept when a construction gives the fills they were written from, answer as a new
+// mask's after constructions that give the same fills, other weeks, other steps or no fill.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -112,6 +114,56 @@ TEST(MasqueCoursRelationsGardees, ChaqueEcritureDesRelationsEstDecriteCommeParUn
       if (estampillee) ++e.Estampille;
       verifier();
     }
+  }
+}
+
+TEST(MasqueCoursRelationsGardees, TablesGardeesSeulementPourLesMemesRemplissagesPasEtSemaines) {
+  essai::TEcole e;
+  const std::uint32_t p = e.AjouterRessource(GenreMoteurProfesseur), q = e.AjouterRessource(GenreMoteurProfesseur),
+                      classe = e.AjouterRessource(GenreMoteurClasse), salle = e.AjouterRessource(GenreMoteurSalle);
+  // A course of 3 steps: the teacher and the class every week, the room on weeks 5 to 9 only.
+  const std::uint32_t simple = e.AjouterCours(gardeesCours(0, 3, ParenteSimple));
+  e.Lier(simple, GenreMoteurProfesseur, p);
+  e.Lier(simple, GenreMoteurClasse, classe);
+  e.Lier(simple, GenreMoteurSalle, salle, MotSemaine(5) | MotSemaine(6) | MotSemaine(9));
+  // A father of 3 steps whose teacher its child on the first step holds, on weeks 1 to 20:
+  // one fill, on step 0, with one step or three.
+  const std::uint32_t pere = e.AjouterCours(gardeesCours(0, 3, ParentePere));
+  const std::uint32_t fils = e.AjouterCours(gardeesCours(0, 1, ParenteFils, pere));
+  e.Lier(pere, GenreMoteurProfesseur, p);
+  TMotSemaines vingt = 0;
+  for (std::int32_t w = 1; w <= 20; ++w) vingt |= MotSemaine(w);
+  e.Lier(fils, GenreMoteurProfesseur, p, vingt);
+  const TMotSemaines sans40 = MotAnnee & ~MotSemaine(40);
+  struct TCas {
+    const char* Nom;
+    std::uint32_t Cours;
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+    bool PasUnique;
+    TMotSemaines Semaines;
+  };
+  // One mask built for each in turn: the tables of one case are those of the case before when
+  // the fills are the same.
+  const TCas cas[] = {
+      {"the teacher", simple, GenreMoteurProfesseur, p, false, MotAnnee},
+      {"the class: the same fills, tables kept", simple, GenreMoteurClasse, classe, false, MotAnnee},
+      {"the room: one fill on other weeks", simple, GenreMoteurSalle, salle, false, MotAnnee},
+      {"the room, week 40 not asked: the same fills", simple, GenreMoteurSalle, salle, false, sans40},
+      {"a teacher the course does not hold: no fill", simple, GenreMoteurProfesseur, q, false, sans40},
+      {"the teacher again", simple, GenreMoteurProfesseur, p, false, sans40},
+      {"the father on one step", pere, GenreMoteurProfesseur, p, true, MotAnnee},
+      {"the father on three steps: the same fill", pere, GenreMoteurProfesseur, p, false, MotAnnee},
+      {"the father on three steps again", pere, GenreMoteurProfesseur, p, false, MotAnnee},
+      {"the course with every resource", simple, 0, 0, false, MotAnnee},
+  };
+  TMasqueCours m;
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    m.Construire(e, c.Cours, c.Genre, c.Ressource, 0, 0, c.PasUnique, c.Semaines);
+    TMasqueCours neuf;
+    neuf.Construire(e, c.Cours, c.Genre, c.Ressource, 0, 0, c.PasUnique, c.Semaines);
+    MemesReponses(m, neuf);
   }
 }
 
