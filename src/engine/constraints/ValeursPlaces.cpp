@@ -633,6 +633,7 @@ TValeursPlaces::TValeursPlaces(TEtatEvaluation& etat, const TDimensionsGrille& g
       RefusesEtape(grille.NombrePlaces),
       ToucheesEtape(grille.NombrePlaces),
       SemainesParCause(std::size_t{grille.NombrePlaces} * 64),
+      LigneCauses(grille.NombrePlaces),
       CausesNotees(grille.NombrePlaces),
       CausesEcrites(grille.NombrePlaces),
       DebutsAvecCauses(grille.NombrePlaces),
@@ -785,7 +786,7 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
       avecCauses = DebutsAvecCauses.Suite(n);
       a = avecCauses;
       bit = std::uint64_t{1} << cause;
-      semainesCause = SemainesParCause.data() + debut0 * 64 + cause;
+      semainesCause = SemainesCause(0, cause);
       notees = CausesNotees.data();
     }
     for (std::size_t d = debut0; d < finRun; ++d) {
@@ -808,9 +809,8 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
         // A cause's first note at a start sets its weeks, a later one adds to them: the
         // cause's bit among the start's noted causes tells which.
         const std::uint64_t deja = notees[d];
-        *semainesCause = (deja & bit) != 0 ? *semainesCause | w : w;
+        semainesCause[d] = (deja & bit) != 0 ? semainesCause[d] | w : w;
         notees[d] = deja | bit;
-        semainesCause += 64;
       }
     }
     if constexpr (decltype(avecCause)::value) DebutsAvecCauses.Ajoutes(static_cast<std::size_t>(a - avecCauses));
@@ -854,6 +854,7 @@ void TValeursPlaces::Assigner(const TValeursPlaces& source) {
   Interdits = source.Interdits;
   Refuses = source.Refuses;
   SemainesParCause = source.SemainesParCause;
+  LigneCauses = source.LigneCauses;
   CausesNotees = source.CausesNotees;
   CausesEcrites = source.CausesEcrites;
   DebutsAvecCauses = source.DebutsAvecCauses;
@@ -936,7 +937,7 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
     TMotSemaines* const refuses = Refuses.data();
     TMotSemaines* const interditsEtape = InterditsEtape.data();
     TMotSemaines* const refusesEtape = RefusesEtape.data();
-    TMotSemaines* const semainesCause = SemainesParCause.data() + DiagHorsGrille;
+    TMotSemaines* const semainesCause = SemainesCause(0, DiagHorsGrille);
     std::uint64_t* const notees = CausesNotees.data();
     std::uint8_t* const ecrites = CausesEcrites.data();
     for (std::uint32_t e = pj; e <= Dimensions.NombrePlaces; e += pj)
@@ -945,7 +946,7 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
         refuses[s] = w;
         interditsEtape[s] = w;
         refusesEtape[s] = w;
-        semainesCause[std::size_t{s} * 64] = w;
+        semainesCause[s] = w;
         notees[s] = std::uint64_t{1} << DiagHorsGrille;
         ecrites[s] = 1;
         ToucheesEtape.Ajouter(s);
@@ -987,10 +988,10 @@ void TValeursPlaces::CopierPlace(const TValeursPlaces& source, TMotSemaines sema
   Refuses[place] = (Refuses[place] & ~semaines) | (semaines & source.Refuses[place]);
   EffacerCauses(place);
   MarquerCausesEcrites(place);
-  const TMotSemaines* semainesSource = source.SemainesParCause.data() + std::size_t{place} * 64;
-  TMotSemaines* semainesCopie = SemainesParCause.data() + std::size_t{place} * 64;
-  for (std::uint64_t m = source.CausesNotees[place]; m != 0; m &= m - 1)
-    semainesCopie[std::countr_zero(m)] = semainesSource[std::countr_zero(m)];
+  for (std::uint64_t m = source.CausesNotees[place]; m != 0; m &= m - 1) {
+    const auto cause = static_cast<std::uint32_t>(std::countr_zero(m));
+    *SemainesCause(place, cause) = *source.SemainesCause(place, cause);
+  }
   CausesNotees[place] = source.CausesNotees[place];
   GenantsSeuls.CopierPlace(source.GenantsSeuls, place);
   GenantsEnsemble.CopierPlace(source.GenantsEnsemble, place);
