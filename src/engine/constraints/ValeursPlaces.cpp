@@ -169,6 +169,22 @@ void valeursAjouterSansDebord(std::int32_t* ligne, TMotSemaines semaines, std::i
 #endif
 }
 
+// A line of 0s given the amount on the weeks of the set: the amount there, 0 elsewhere, written
+// without reading the line (the whole year in 13 stores of four weeks with the vector
+// instructions every x86-64 processor has).
+void valeursPoserSurZeros(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant) {
+  semaines &= MotAnnee;
+#if defined(__SSE2__)
+  if (semaines == MotAnnee) {
+    const __m128i m = _mm_set1_epi32(montant);
+    auto* quatre = reinterpret_cast<__m128i*>(ligne);
+    for (std::size_t k = 0; k < 13; ++k) _mm_storeu_si128(quatre + k, m);
+    return;
+  }
+#endif
+  PoserLigneSurSemaines(ligne, semaines, montant);
+}
+
 #if defined(BREVANOR_VALEURS_SSE41)
 // Whether the processor has the minimum and maximum of 32-bit lanes (SSE4.1), read once: the
 // same answers as the forms above, in fewer instructions.
@@ -697,8 +713,15 @@ void TValeursPlaces::AjouterSurLigne(TMotSemaines semaines, std::uint32_t place,
   const std::uint32_t ampleur = Ampleur(montant);
   std::int32_t* const ligne = TValeursHebdoParPlacePlus::Ligne(place);
   if (std::uint64_t{borne} + ampleur < std::uint64_t{ValeurMaximale}) {
-    // Every value of the line lies within the bound: each sum is exact.
-    valeursAjouterSansDebord(ligne, semaines, montant);
+    // Every value of the line lies within the bound: each sum is exact. A bound of 0 is a line
+    // of 0s, most often a place's first addition since the reset cleared it: the sums are the
+    // amount on the weeks of the set and 0 on the others, written without reading the line,
+    // which the evaluation's other tables have most often pushed out of the first-level cache
+    // since the clearing.
+    if (borne == 0)
+      valeursPoserSurZeros(ligne, semaines, montant);
+    else
+      valeursAjouterSansDebord(ligne, semaines, montant);
     borne += ampleur;
     return;
   }
