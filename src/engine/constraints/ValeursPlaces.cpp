@@ -169,6 +169,22 @@ void valeursAjouterSansDebord(std::int32_t* ligne, TMotSemaines semaines, std::i
 #endif
 }
 
+// A line of 0s given the amount on the weeks of the set: the amount there, 0 elsewhere, written
+// without reading the line (the whole year in 13 stores of four weeks with the vector
+// instructions every x86-64 processor has).
+void valeursPoserSurZeros(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant) {
+  semaines &= MotAnnee;
+#if defined(__SSE2__)
+  if (semaines == MotAnnee) {
+    const __m128i m = _mm_set1_epi32(montant);
+    auto* quatre = reinterpret_cast<__m128i*>(ligne);
+    for (std::size_t k = 0; k < 13; ++k) _mm_storeu_si128(quatre + k, m);
+    return;
+  }
+#endif
+  PoserLigneSurSemaines(ligne, semaines, montant);
+}
+
 #if defined(BREVANOR_VALEURS_SSE41)
 // Whether the processor has the minimum and maximum of 32-bit lanes (SSE4.1), read once: the
 // same answers as the forms above, in fewer instructions.
@@ -633,6 +649,7 @@ TValeursPlaces::TValeursPlaces(TEtatEvaluation& etat, const TDimensionsGrille& g
       RefusesEtape(grille.NombrePlaces),
       ToucheesEtape(grille.NombrePlaces),
       SemainesParCause(std::size_t{grille.NombrePlaces} * 64),
+      LigneCauses(grille.NombrePlaces),
       CausesNotees(grille.NombrePlaces),
       CausesEcrites(grille.NombrePlaces),
       DebutsAvecCauses(grille.NombrePlaces),
@@ -696,8 +713,15 @@ void TValeursPlaces::AjouterSurLigne(TMotSemaines semaines, std::uint32_t place,
   const std::uint32_t ampleur = Ampleur(montant);
   std::int32_t* const ligne = TValeursHebdoParPlacePlus::Ligne(place);
   if (std::uint64_t{borne} + ampleur < std::uint64_t{ValeurMaximale}) {
-    // Every value of the line lies within the bound: each sum is exact.
-    valeursAjouterSansDebord(ligne, semaines, montant);
+    // Every value of the line lies within the bound: each sum is exact. A bound of 0 is a line
+    // of 0s, most often a place's first addition since the reset cleared it: the sums are the
+    // amount on the weeks of the set and 0 on the others, written without reading the line,
+    // which the evaluation's other tables have most often pushed out of the first-level cache
+    // since the clearing.
+    if (borne == 0)
+      valeursPoserSurZeros(ligne, semaines, montant);
+    else
+      valeursAjouterSansDebord(ligne, semaines, montant);
     borne += ampleur;
     return;
   }
@@ -785,7 +809,7 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
       avecCauses = DebutsAvecCauses.Suite(n);
       a = avecCauses;
       bit = std::uint64_t{1} << cause;
-      semainesCause = SemainesParCause.data() + debut0 * 64 + cause;
+      semainesCause = SemainesCause(0, cause);
       notees = CausesNotees.data();
     }
     for (std::size_t d = debut0; d < finRun; ++d) {
@@ -808,9 +832,8 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
         // A cause's first note at a start sets its weeks, a later one adds to them: the
         // cause's bit among the start's noted causes tells which.
         const std::uint64_t deja = notees[d];
-        *semainesCause = (deja & bit) != 0 ? *semainesCause | w : w;
+        semainesCause[d] = (deja & bit) != 0 ? semainesCause[d] | w : w;
         notees[d] = deja | bit;
-        semainesCause += 64;
       }
     }
     if constexpr (decltype(avecCause)::value) DebutsAvecCauses.Ajoutes(static_cast<std::size_t>(a - avecCauses));
@@ -854,6 +877,7 @@ void TValeursPlaces::Assigner(const TValeursPlaces& source) {
   Interdits = source.Interdits;
   Refuses = source.Refuses;
   SemainesParCause = source.SemainesParCause;
+  LigneCauses = source.LigneCauses;
   CausesNotees = source.CausesNotees;
   CausesEcrites = source.CausesEcrites;
   DebutsAvecCauses = source.DebutsAvecCauses;
@@ -936,7 +960,7 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
     TMotSemaines* const refuses = Refuses.data();
     TMotSemaines* const interditsEtape = InterditsEtape.data();
     TMotSemaines* const refusesEtape = RefusesEtape.data();
-    TMotSemaines* const semainesCause = SemainesParCause.data() + DiagHorsGrille;
+    TMotSemaines* const semainesCause = SemainesCause(0, DiagHorsGrille);
     std::uint64_t* const notees = CausesNotees.data();
     std::uint8_t* const ecrites = CausesEcrites.data();
     for (std::uint32_t e = pj; e <= Dimensions.NombrePlaces; e += pj)
@@ -945,7 +969,7 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
         refuses[s] = w;
         interditsEtape[s] = w;
         refusesEtape[s] = w;
-        semainesCause[std::size_t{s} * 64] = w;
+        semainesCause[s] = w;
         notees[s] = std::uint64_t{1} << DiagHorsGrille;
         ecrites[s] = 1;
         ToucheesEtape.Ajouter(s);
@@ -987,10 +1011,10 @@ void TValeursPlaces::CopierPlace(const TValeursPlaces& source, TMotSemaines sema
   Refuses[place] = (Refuses[place] & ~semaines) | (semaines & source.Refuses[place]);
   EffacerCauses(place);
   MarquerCausesEcrites(place);
-  const TMotSemaines* semainesSource = source.SemainesParCause.data() + std::size_t{place} * 64;
-  TMotSemaines* semainesCopie = SemainesParCause.data() + std::size_t{place} * 64;
-  for (std::uint64_t m = source.CausesNotees[place]; m != 0; m &= m - 1)
-    semainesCopie[std::countr_zero(m)] = semainesSource[std::countr_zero(m)];
+  for (std::uint64_t m = source.CausesNotees[place]; m != 0; m &= m - 1) {
+    const auto cause = static_cast<std::uint32_t>(std::countr_zero(m));
+    *SemainesCause(place, cause) = *source.SemainesCause(place, cause);
+  }
   CausesNotees[place] = source.CausesNotees[place];
   GenantsSeuls.CopierPlace(source.GenantsSeuls, place);
   GenantsEnsemble.CopierPlace(source.GenantsEnsemble, place);

@@ -530,11 +530,21 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   std::vector<TMotSemaines> Interdits, Refuses, InterditsEtape, RefusesEtape;
   // The starts whose step sets are not empty: a new step clears only those.
   TListeDebuts ToucheesEtape;
-  // The causes of each start: the weeks of each cause (start * 64 + cause) and the causes
-  // noted at the start, so that a refusal over many weeks notes its cause once. The weeks of
-  // a cause not noted at the start are left as they were and never read: a cause's first
-  // note sets them.
+  // The causes of each start: the weeks of each cause and the causes noted at the start, so
+  // that a refusal over many weeks notes its cause once. The weeks of a cause not noted at the
+  // start are left as they were and never read: a cause's first note sets them. The weeks are
+  // kept cause by cause, a row of the grid's starts for each cause (cause * LigneCauses +
+  // start): a run of starts refused for one cause writes words that follow each other, eight to
+  // a cache line, where a table start by start put them 512 bytes apart, a line each; a reader
+  // walking the starts in their order reads each noted cause's row along.
   std::vector<TMotSemaines> SemainesParCause;
+  std::size_t LigneCauses = 0;
+  TMotSemaines* SemainesCause(std::uint32_t debut, std::uint32_t cause) {
+    return SemainesParCause.data() + std::size_t{cause} * LigneCauses + debut;
+  }
+  const TMotSemaines* SemainesCause(std::uint32_t debut, std::uint32_t cause) const {
+    return SemainesParCause.data() + std::size_t{cause} * LigneCauses + debut;
+  }
   std::vector<std::uint64_t> CausesNotees;
   // Notes the cause (0 to 63) over the weeks 1 to 52 of the set; the start is listed, so that
   // a reset clears only the starts written since the one before.
@@ -543,7 +553,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     if (semaines == 0) return;
     MarquerCausesEcrites(debut);
     const std::uint64_t bit = std::uint64_t{1} << cause;
-    TMotSemaines& semainesCause = SemainesParCause[std::size_t{debut} * 64 + cause];
+    TMotSemaines& semainesCause = *SemainesCause(debut, cause);
     semainesCause = (CausesNotees[debut] & bit) != 0 ? semainesCause | semaines : semaines;
     CausesNotees[debut] |= bit;
   }
@@ -558,10 +568,10 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
                                           std::uint64_t parmi = ~std::uint64_t{0}) const {
     semaines &= MotAnnee;
     TypeDiagnostics r;
-    const TMotSemaines* parCause = SemainesParCause.data() + std::size_t{debut} * 64;
     for (std::uint64_t m = CausesNotees[debut] & parmi; m != 0; m &= m - 1) {
       const int cause = std::countr_zero(m);
-      if ((parCause[cause] & semaines) != 0) r.Bits |= std::uint64_t{1} << cause;
+      if ((*SemainesCause(debut, static_cast<std::uint32_t>(cause)) & semaines) != 0)
+        r.Bits |= std::uint64_t{1} << cause;
     }
     return r;
   }

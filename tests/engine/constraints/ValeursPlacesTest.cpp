@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <functional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/constraints/Contraintes.h"
@@ -187,6 +190,92 @@ TEST(ValeursPlacesRefus, CausesParmiCellesDemandees) {
   EXPECT_TRUE(f.Valeurs.CausesSurSemaines(3, MotAnnee & ~impaires, TypeDiagnostics::De({DiagDemiPensionMaximaDepasses}))
                   .Contient(DiagDemiPensionMaximaDepasses));
   EXPECT_TRUE(f.Valeurs.CausesSurSemaines(3, MotAnnee, TypeDiagnostics::De({DiagDemiPensionMaximaDepasses})).EstVide());
+}
+
+// Each start's causes kept apart from its neighbours' and from its other causes, whoever wrote
+// them: refusals of one start, runs of starts, walks of a day's starts (filtered or not), the
+// reset's starts off the day's end, a place copied and values assigned, with causes 1 to 63
+// (and past 63, which note nothing), on grids of fewer and of more places than there are
+// causes. After each writing every start answers, week by week, the causes of a table that
+// keeps 64 week sets for each start, each writer noting what it refused there.
+TEST(ValeursPlacesRefus, CausesDeChaqueDebutQuelQueSoitLEcrivain) {
+  for (const auto& [jours, pas] : {std::pair{2u, 10u}, std::pair{7u, 20u}}) {
+    const TDimensionsGrille grille = valeursGrille(jours, pas);
+    const std::uint32_t places = grille.NombrePlaces, pj = grille.PlacesParJour;
+    TEtatEvaluation etat;
+    TContexteContraintes contexte{grille};
+    TValeursPlaces valeurs(etat, grille), source(etat, grille);
+    using TTable = std::vector<std::array<TMotSemaines, 64>>;
+    TTable attendues(places), attenduesSource(places);
+    std::mt19937 alea(jours * 100 + pas);
+    const auto noter = [](TTable& t, std::uint32_t s, std::uint32_t cause, TMotSemaines w) {
+      if (cause <= 63) t[s][cause] |= w & MotAnnee;
+    };
+    const auto reinitialiser = [&](TValeursPlaces& v, TTable& t, std::uint32_t duree, TMotSemaines w) {
+      contexte.Duree = duree;
+      v.Reinitialiser(&contexte, nullptr, true, w);
+      t.assign(places, {});
+      for (std::uint32_t s = 0; s < places; ++s)
+        if (duree > 1 && s % pj + duree > pj) noter(t, s, DiagHorsGrille, w);
+    };
+    for (int tour = 0; tour < 600; ++tour) {
+      const std::uint32_t cause = alea() % 12 == 0 ? 64 + alea() % 2 : (alea() % 8 == 0 ? 63 : 1 + alea() % 62);
+      const TMotSemaines w = alea() % 3 == 0 ? MotAnnee : (TMotSemaines{alea()} << (alea() % 24)) | MotSemaine(0);
+      const bool dansSource = alea() % 4 == 0;
+      TValeursPlaces& v = dansSource ? source : valeurs;
+      TTable& t = dansSource ? attenduesSource : attendues;
+      const std::uint32_t p = alea() % places;
+      switch (alea() % 9) {
+        case 0:
+          v.InterdireUnePlaceSurSemaines(w, p, cause, 0, false);
+          noter(t, p, cause, w);
+          break;
+        case 1:
+        case 2: {
+          const std::uint32_t dernier = p + alea() % (alea() % 4 == 0 ? places + 5 : 12);
+          v.InterdireSuitePlacesSurSemaines(w, p, dernier, cause, 0);
+          for (std::uint32_t s = p; s <= dernier && s < places; ++s) noter(t, s, cause, w);
+          break;
+        }
+        case 3:
+        case 4: {
+          // A walk within p's day, its filter taking some weeks off some starts.
+          const std::uint32_t b = grille.DebutJour(p), q = p + alea() % (grille.FinJour(p) - p);
+          const std::uint32_t duree = alea() % 4;
+          std::vector<TMotSemaines> filtre;
+          if (alea() % 2 == 0)
+            for (std::uint32_t i = 0; i < pj; ++i) filtre.push_back(alea() % 3 == 0 ? TMotSemaines{alea()} << 1 : 0);
+          v.InterdireDebutsSurSemaines(w, p, q, duree, nullptr, filtre, cause, 0, false);
+          for (std::int64_t s = v.PremierDebut(p, duree); s <= v.DernierDebut(q, duree); ++s)
+            noter(t, static_cast<std::uint32_t>(s), cause,
+                  w & ~(filtre.empty() ? 0 : filtre[static_cast<std::size_t>(s) - b]));
+          break;
+        }
+        case 5:
+          valeurs.CopierPlace(source, w, p);
+          attendues[p] = attenduesSource[p];
+          break;
+        case 6:
+          if (alea() % 4 == 0) {
+            valeurs.Assigner(source);
+            attendues = attenduesSource;
+          }
+          break;
+        default:
+          reinitialiser(v, t, alea() % 4, w);
+      }
+      const std::string ou = std::to_string(places) + " places, turn " + std::to_string(tour);
+      for (std::uint32_t s = 0; s < places; ++s) {
+        std::array<std::uint64_t, 53> causes{};
+        for (std::uint32_t c = 0; c < 64; ++c)
+          for (TMotSemaines m = attendues[s][c]; m != 0; m &= m - 1)
+            causes[static_cast<std::size_t>(std::countr_zero(m))] |= std::uint64_t{1} << c;
+        for (std::int32_t semaine = 1; semaine <= 52; ++semaine)
+          ASSERT_EQ(valeurs.Causes(semaine, s).Bits, causes[static_cast<std::size_t>(semaine)])
+              << ou << ", start " << s << ", week " << semaine;
+      }
+    }
+  }
 }
 
 TEST(ValeursPlacesRefus, SemainesAuDelaDe52Ignorees) {
