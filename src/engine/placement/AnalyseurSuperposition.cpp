@@ -147,11 +147,12 @@ void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t p
     }
   }
   // The cousins of the course's resources (a father's own ones only), walked with the noting
-  // in line.
+  // in line; the noting writes no table.
   TOccupationsEnReserve occupations;
   OccupationsDuCours(Source, cours, semaines, !Groupes.empty(), occupations.Occupations(), propresDuPere);
-  const bool arrete = ParcourirCousinsDesOccupations(Source, cours, semaines, occupations.Occupations(), Options,
-                                                     [this](const TCousin& cousin) { return NoterCollision(cousin); });
+  const bool arrete = ParcourirCousinsDesOccupations<true>(
+      Source, cours, semaines, occupations.Occupations(), Options,
+      [this](const TCousin& cousin) { return NoterCollision(cousin); });
   if (arrete) return;
   for (std::size_t g = 0; g < Groupes.size(); ++g) {
     Resultat |= VerifierGroupe(g);
