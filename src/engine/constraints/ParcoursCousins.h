@@ -3,7 +3,9 @@
 // occupations of a course, for a caller whose small callback is met at every cousin (the
 // collision analysis), so that the compiler puts it in line. The walk of the cousin search
 // (OccupationRessources.cpp) is this one with its callback through a pointer.
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/services/Qo.h"
@@ -15,6 +17,33 @@ namespace brevanor {
 inline constexpr std::uint8_t CousinsGenresParcourus[] = {GenreMoteurProfesseur, GenreMoteurClasse, GenreMoteurPartie,
                                                           GenreMoteurSalle};
 
+// The records of a table in place as a walk whose callbacks change no table finds them, read
+// once: while no number of the table is free, record n is slot n up to the highest number, as
+// TypeQo::ArticleEnPlace answers; else each is asked of the table. Nil for no table.
+class TArticlesEnPlaceFixes {
+ public:
+  explicit TArticlesEnPlaceFixes(const void* table) : Table(table) {
+    if (table == nullptr) return;
+    const TypeQo* q = TypeQo::Etat(table);
+    SansLibres = q->Libres.Nombre() == 0;
+    const std::uint32_t plusHaut = q->NumeroLePlusHaut();
+    Limite = plusHaut < q->NombreSlots ? plusHaut : q->NombreSlots;
+    Taille = q->Taille;
+    Donnees = q->Articles.Donnees();
+  }
+  const void* Article(std::uint32_t numero) const {
+    if (SansLibres) return numero - 1 < Limite ? Donnees + std::size_t{numero - 1} * Taille : nullptr;
+    return Table != nullptr && numero != 0 ? TypeQo::ArticleEnPlace(Table, numero) : nullptr;
+  }
+  const void* const Table;
+
+ private:
+  bool SansLibres = false;
+  std::uint32_t Limite = 0;
+  std::size_t Taille = 0;
+  const std::uint8_t* Donnees = nullptr;
+};
+
 // The relations of one resource on the weeks whose course has a status of the set; the
 // weeks handed are those outside the starting course joined with the relation's weeks asked.
 // The relations come with their readings (kept by a source of a base while its relations are
@@ -23,13 +52,17 @@ inline constexpr std::uint8_t CousinsGenresParcourus[] = {GenreMoteurProfesseur,
 // record where the source found it, for a callback that reads it not to look it up again.
 // Where the source says where its statuses lie, each is read there by this walk, as the
 // source's status reading would (the table taken from its cell at each course), without a
-// call to the source for each relation. True when f stopped the walk.
-template <class F>
+// call to the source for each relation. With TablesFixes (f changes no table), the table is
+// taken from its cell once for the resource and its records found as TArticlesEnPlaceFixes
+// reads them, which is what each relation's look-up would give. True when f stopped the walk.
+template <bool TablesFixes = false, class F>
 bool ParcourirCousinsDeRessourceEnLigne(ISourceCours& source, std::uint8_t genre, std::uint32_t numero,
                                         TMotSemaines semaines, TMotSemaines horsCours, std::uint8_t statuts, F& f) {
   std::vector<ISourceCours::TRelationLue> tampon;
   const ISourceCours::TStatutsEnPlace enPlace = source.StatutsEnPlace();
-  for (const ISourceCours::TRelationLue& lue : source.RelationsLuesDeRessource(genre, numero, tampon)) {
+  const std::span<const ISourceCours::TRelationLue> lues = source.RelationsLuesDeRessource(genre, numero, tampon);
+  const TArticlesEnPlaceFixes fixes(TablesFixes && enPlace.Cellule != nullptr ? *enPlace.Cellule : nullptr);
+  for (const ISourceCours::TRelationLue& lue : lues) {
     const TRelationMoteur& rel = lue.Relation;
     if (!lue.Lue || (rel.Domaine & semaines) == 0) continue;
     std::uint32_t cours = rel.Cours;
@@ -37,8 +70,13 @@ bool ParcourirCousinsDeRessourceEnLigne(ISourceCours& source, std::uint8_t genre
     const void* article;
     const void* table;
     if (enPlace.Cellule != nullptr) {
-      table = *enPlace.Cellule;
-      article = table != nullptr && rel.Cours != 0 ? TypeQo::ArticleEnPlace(table, rel.Cours) : nullptr;
+      if constexpr (TablesFixes) {
+        table = fixes.Table;
+        article = fixes.Article(rel.Cours);
+      } else {
+        table = *enPlace.Cellule;
+        article = table != nullptr && rel.Cours != 0 ? TypeQo::ArticleEnPlace(table, rel.Cours) : nullptr;
+      }
       if (article == nullptr) continue;
       statut = static_cast<const std::uint8_t*>(article)[enPlace.DecalageStatut];
     } else {
@@ -58,8 +96,9 @@ bool ParcourirCousinsDeRessourceEnLigne(ISourceCours& source, std::uint8_t genre
 
 // The walk over the occupations of the course (OccupationsDuCours) on the weeks asked, the
 // weeks outside the course's potential weeks handed with each cousin: kinds 0, 2, 3, 4 in
-// order, each resource in ascending number on its own weeks; true when f stopped it.
-template <class F>
+// order, each resource in ascending number on its own weeks; true when f stopped it. With
+// TablesFixes, f changes no table (ParcourirCousinsDeRessourceEnLigne).
+template <bool TablesFixes = false, class F>
 bool ParcourirCousinsDesOccupations(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines,
                                     const TOccupationsCousins& occupations, std::uint8_t statuts, F&& f) {
   TCoursMoteur c;
@@ -67,7 +106,8 @@ bool ParcourirCousinsDesOccupations(ISourceCours& source, std::uint32_t cours, T
   const TMotSemaines horsCours = semaines & ~c.DomainePotentiel;
   for (std::uint8_t g : CousinsGenresParcourus)
     for (const auto& [n, o] : occupations[g])
-      if (ParcourirCousinsDeRessourceEnLigne(source, g, n, o.Semaines, horsCours, statuts, f)) return true;
+      if (ParcourirCousinsDeRessourceEnLigne<TablesFixes>(source, g, n, o.Semaines, horsCours, statuts, f))
+        return true;
   return false;
 }
 

@@ -147,11 +147,12 @@ void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t p
     }
   }
   // The cousins of the course's resources (a father's own ones only), walked with the noting
-  // in line.
+  // in line; the noting writes no table.
   TOccupationsEnReserve occupations;
   OccupationsDuCours(Source, cours, semaines, !Groupes.empty(), occupations.Occupations(), propresDuPere);
-  const bool arrete = ParcourirCousinsDesOccupations(Source, cours, semaines, occupations.Occupations(), Options,
-                                                     [this](const TCousin& cousin) { return NoterCollision(cousin); });
+  const bool arrete = ParcourirCousinsDesOccupations<true>(
+      Source, cours, semaines, occupations.Occupations(), Options,
+      [this](const TCousin& cousin) { return NoterCollision(cousin); });
   if (arrete) return;
   for (std::size_t g = 0; g < Groupes.size(); ++g) {
     Resultat |= VerifierGroupe(g);
@@ -265,11 +266,11 @@ TypeGenes TAnalyseurSuperposition::VerifierGroupe(std::size_t indice) {
   }
   if (std::uint64_t{p} >= std::uint64_t{Place} + Duree || std::uint64_t{Place} >= std::uint64_t{p} + m.Duree)
     return false;
-  return NoterCollisionSurPlace(cousin, m, p, famille);
+  return NoterCollisionSurPlace({cousin.Genre, cousin.Ressource, cousin.Cours, cousin.Semaines}, m, p, famille);
 }
 
-bool TAnalyseurSuperposition::NoterCollisionSurPlace(const TCousin& cousin, const TypeCours& m, std::uint32_t p,
-                                                     bool famille) {
+bool TAnalyseurSuperposition::NoterCollisionSurPlace(const TCousinSurPlace& cousin, const TypeCours& m,
+                                                     std::uint32_t p, bool famille) {
   // A father stands in the way only through its own resources; its children hold the others
   // (asked once the father is found over the place, as any answer above leaves it out).
   if (m.Parente == PC_CoursPere &&

@@ -54,9 +54,17 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
                      bool propresDuPere = false);
   void AnalyserFils(std::uint32_t pere, std::uint32_t place, std::uint8_t periode, TMotSemaines semaines);
   // A cousin's course over the occupation's place noted from NoterCollision (out of line: the
-  // many cousins elsewhere or not placed leave by the short path alone).
+  // many cousins elsewhere or not placed leave by the short path alone). The noting reads the
+  // cousin's kind, resource, course and weeks, copied on that path only, so that the walk's
+  // cousin, whose address nothing then takes, needs no room in memory on the short path.
+  struct TCousinSurPlace {
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    std::uint32_t Cours = 0;
+    TMotSemaines Semaines = 0;
+  };
   bool NoterCollision(const TCousin& cousin);
-  [[gnu::noinline]] bool NoterCollisionSurPlace(const TCousin& cousin, const TypeCours& m, std::uint32_t p,
+  [[gnu::noinline]] bool NoterCollisionSurPlace(const TCousinSurPlace& cousin, const TypeCours& m, std::uint32_t p,
                                                 bool famille);
   void NoterCoursEnCollision(std::uint32_t numero, const TypeCours& m, TMotSemaines semaines);
   TypeGenes GenesDuCours(const TypeCours& m, TMotSemaines semaines);

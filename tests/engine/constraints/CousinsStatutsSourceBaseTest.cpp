@@ -209,6 +209,54 @@ TEST_F(CousinsStatutsSourceBase, LaMarcheEnLigneDesOccupationsEstCelleDuCours) {
   EXPECT_GT(arrets, 1000u);
 }
 
+// The walk over a course's occupations whose callback changes no table (the course table read
+// once for each resource), as the collision analysis makes it: for every course, both status
+// sets, without and with the room groups, on the whole year and on two weeks, a father's own
+// resources too, the cousins of the course's walk, with the course table holding a free number
+// (the deleted record's) and then none (a new course taking it).
+TEST_F(CousinsStatutsSourceBase, LaMarcheAuxTablesFixesEstCelleDuCours) {
+  const auto vu = [](std::vector<TCousinVu>& liste) {
+    return [&liste](const TCousin& c) {
+      liste.emplace_back(c.Genre, c.Ressource, c.Relation, c.Cours, c.Semaines, c.Article, c.TableArticle);
+      return false;
+    };
+  };
+  std::size_t vus = 0;
+  for (const bool libre : {true, false}) {
+    if (!libre) {
+      TypeCours nouveau;
+      ASSERT_TRUE(TypeQo::LireArticle(Table(GenreCours.Nom), ecole.Cours[3], &nouveau));
+      nouveau.Ident = 900101;
+      ASSERT_EQ(TypeQo::AjouterDepuisTampon(Table(GenreCours.Nom), &nouveau), supprime);
+    }
+    ASSERT_EQ(TypeQo::Etat(Table(GenreCours.Nom))->Libres.Nombre() != 0, libre);
+    for (const std::uint8_t statuts : {StatutsEnseignement, StatutsParSemaine})
+      for (const bool groupes : {false, true})
+        for (const TMotSemaines semaines : {MotAnnee, MotSemaine(3) | MotSemaine(30)})
+          for (const std::uint32_t cours : ecole.Cours) {
+            TCoursMoteur c;
+            source->LireCours(cours, c);
+            for (const bool propres : {false, c.Parente == ParentePere}) {
+              const std::string ou = std::string(libre ? "a free number" : "no free number") + ", statuses " +
+                                     std::to_string(statuts) + (groupes ? ", room groups" : "") + ", weeks " +
+                                     std::to_string(semaines) + ", course " + std::to_string(cours) +
+                                     (propres ? ", own resources" : "");
+              TOccupationsCousins donnees;
+              OccupationsDuCours(*source, cours, semaines, groupes, donnees, propres);
+              std::vector<TCousinVu> attendu, fixes;
+              EXPECT_FALSE(ParcourirCousinsDuCours(*source, cours, semaines, statuts, groupes, vu(attendu),
+                                                   propres ? &donnees : nullptr))
+                  << ou;
+              EXPECT_FALSE(ParcourirCousinsDesOccupations<true>(*source, cours, semaines, donnees, statuts, vu(fixes)))
+                  << ou;
+              EXPECT_EQ(fixes, attendu) << ou;
+              vus += attendu.size();
+            }
+          }
+  }
+  EXPECT_GT(vus, 2000u);
+}
+
 // Every course analysed at each place where a course lies, on its own length and every week, with
 // both status sets and without or with a stop set, each pair after the statuses were written
 // again, through the base's source and through the relay over the other source taking each

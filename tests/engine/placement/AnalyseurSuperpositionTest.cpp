@@ -178,6 +178,47 @@ TEST_F(AnalyseurEssai, UnGroupeDeSallesPleinDeplaceOuRefuse) {
   EXPECT_TRUE(rencontres.empty());
 }
 
+// A course counts in a room group of two only on the weeks of its relation to the group: two
+// courses that hold it on the two halves of the year leave a room to the analysed course on
+// every week, while a course of the whole year with one of the first half fills it there.
+TEST_F(AnalyseurEssai, UnGroupeDeSallesCompteChaqueCoursSurLesSemainesDeSaRelation) {
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
+  const std::uint32_t groupe = GroupeDeDeuxSalles(salle);
+  const auto dansLeGroupe = [&](std::uint32_t place, const TypeDomaineHebdomadaire& semaines) {
+    const std::uint32_t c = Cours(1, {});
+    AjouterRelation(c, GenreSalle, groupe, semaines);
+    EXPECT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, place)));
+    EXPECT_EQ(Lire(c).Etat, EC_Pose);
+    return c;
+  };
+  dansLeGroupe(3, Semaines(1, 26));
+  dansLeGroupe(3, Semaines(27, 52));
+  dansLeGroupe(5, TypeDomaineHebdomadaire::AnneeEntiere());
+  const std::uint32_t premiereMoitie = dansLeGroupe(5, Semaines(1, 26));
+  const std::uint32_t c = Cours(1, {{GenreSalle, salle}});
+  struct {
+    const char* Nom;
+    std::uint32_t Place;
+    TypeDomaineHebdomadaire Semaines;
+    TypeGenes Attendu;
+    std::vector<std::uint32_t> Rencontres;
+  } const cas[] = {
+      {"les deux moities, toute l'annee", 3, TypeDomaineHebdomadaire::AnneeEntiere(), 0, {}},
+      {"les deux moities, deux semaines", 3, Semaines(26, 27), 0, {}},
+      {"l'annee et la premiere moitie, toute l'annee", 5, TypeDomaineHebdomadaire::AnneeEntiere(),
+       GS_PlaceNormalement, {premiereMoitie}},
+      {"l'annee et la premiere moitie, sa derniere semaine", 5, Semaines(26, 26), GS_PlaceNormalement,
+       {premiereMoitie}},
+      {"l'annee et la premiere moitie, la seconde moitie", 5, Semaines(27, 52), 0, {}},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    TAnalyseurSuperposition analyseur(moteurBase->Source(), base, moteurBase->Parametres(), 1);
+    EXPECT_EQ(analyseur.Analyser(c, TypeOccupation{k.Place, 1, PS_SemaineAB, k.Semaines}, 812), k.Attendu);
+    EXPECT_EQ(analyseur.Collision(), k.Rencontres);
+  }
+}
+
 // A small school met through linked resources and fortnights: a course of a class's part meets
 // the class's course, a course of the teacher and the part meets both, a course reached through
 // two of its resources is met once, a fortnight's course only on its fortnight, and a course
