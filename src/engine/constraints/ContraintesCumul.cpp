@@ -477,21 +477,17 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   if (!ctx.JourAdmis(jour) || jour > 6) return;
   ChargerDomainesJourCourant();
   const std::uint32_t reference = ReferenceCours(h);
-  const std::int64_t f = a % pj, d = h.Duree;
-  const std::int64_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
-  const bool hebdomadaire = Quinzaine && h.Periode == PeriodeSemaineAB;
   // The daily maximum of a resource without a morning or afternoon maximum takes the course in
   // the way as given and reads no lunch window: its amounts follow from its weeks, its length,
   // whether it is weekly against a fortnight (with the partners of the weeks) and whether the
   // day's maximum is held, and not from its place. The cumulations made for one of the last
   // courses in the way alike (four are kept) are made again, in the same order, on this
-  // course's day.
+  // course's day; the others are made week by week (CumulerGenantParSemaine, out of this path).
   static_assert(std::is_same_v<decltype(&TContrainteMaxHeureRessource::ValeursGenant),
                                decltype(&TContrainteCumulDemiJournee::ValeursGenant)>);
-  const bool telQuel = typeid(*this) == typeid(TContrainteMaxHeureRessource);
-  const bool sansFenetre = !AvecMatin && !AvecApresMidi;
   TCumulsGenantTenus* tenu = nullptr;
-  if (telQuel && sansFenetre) {
+  if (!AvecMatin && !AvecApresMidi && typeid(*this) == typeid(TContrainteMaxHeureRessource)) {
+    const bool hebdomadaire = Quinzaine && h.Periode == PeriodeSemaineAB;
     for (const TCumulsGenantTenus& t : CumulsGenantTenus)
       if (t.Valide && t.Semaines == semaines && t.Duree == h.Duree && t.Hebdomadaire == hebdomadaire &&
           t.Journee == AvecJournee) {
@@ -512,6 +508,20 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     tenu->Journee = AvecJournee;
     tenu->Nombre = 0;
   }
+  CumulerGenantParSemaine(semaines, valeurs, filtre, a, reference, tenu);
+}
+
+void TContrainteCumulDemiJournee::CumulerGenantParSemaine(TMotSemaines semaines, TValeursPlaces& valeurs,
+                                                          std::span<const TMotSemaines> filtre, std::uint32_t a,
+                                                          std::uint32_t reference, TCumulsGenantTenus* tenu) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const TCoursMoteur& h = ctx.CoursGenant;
+  const std::uint32_t pj = ctx.Grille.PlacesParJour, jour = a / pj;
+  const std::int64_t f = a % pj, d = h.Duree;
+  const std::int64_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
+  const bool hebdomadaire = Quinzaine && h.Periode == PeriodeSemaineAB;
+  const bool telQuel = typeid(*this) == typeid(TContrainteMaxHeureRessource);
+  const bool sansFenetre = !AvecMatin && !AvecApresMidi;
   // The weeks whose amounts are equal are cumulated together (the amounts are never negative,
   // so the saturated sums do not depend on the order); a week counted twice (its own amounts
   // and its partner's) goes into another set.

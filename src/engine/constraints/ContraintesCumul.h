@@ -141,6 +141,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   };
   std::array<TCumulsGenantTenus, 4> CumulsGenantTenus{};
   std::size_t ProchainCumulsGenantTenus = 0;
+  // CumulerGenant's walk of the weeks (a the course's place; tenu, when not none, takes the
+  // cumulations made), out of the path that makes again the cumulations kept.
+  [[gnu::noinline]] void CumulerGenantParSemaine(TMotSemaines semaines, TValeursPlaces& valeurs,
+                                                 std::span<const TMotSemaines> filtre, std::uint32_t a,
+                                                 std::uint32_t reference, TCumulsGenantTenus* tenu);
 };
 
 // The maximum hours of a teacher (one course at a time) or a class per morning, afternoon

@@ -2,6 +2,7 @@
 // the steps the course holds that week (a father's steps are those of its children that week).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <tuple>
 
 #include "engine/OutilsRegles.h"
@@ -160,3 +161,34 @@ TEST(MaximumHoraireJournee, ChaqueFaconDePreparerLesCapacitesTourATour) {
   }
 }
 
+// Courses in the way of the same weeks and length on several days (their cumulations kept from
+// the first and made again on each one's day), others of their own weeks or length, under the
+// day's maximum alone and with a morning maximum (each week walked) in turn: each day refuses the
+// weeks on which its courses in the way and the course's steps pass 5.
+TEST(MaximumHoraireJournee, CoursGenantsSemblablesChacunSurSonJour) {
+  MaximumJourneeFixture f;
+  const std::uint32_t c = f.Classe, pas = 10;
+  const TMotSemaines premieres = essai::SemainesEntre(1, 26), dernieres = essai::SemainesEntre(27, 52);
+  // Day 0: 2 steps every week (the fixture's); day 1 the same; day 2: 3 steps on weeks 1 to 26;
+  // day 3: 2 steps on weeks 1 to 26 and 1 on the others; day 4: 2 steps every week.
+  f.Cours(CoursRegle(pas + 6, 2), {{GenreMoteurClasse, c}});
+  f.Cours(CoursRegle(2 * pas + 6, 3, EtatPose, premieres), {{GenreMoteurClasse, c}});
+  f.Cours(CoursRegle(3 * pas + 6, 2, EtatPose, premieres), {{GenreMoteurClasse, c}});
+  f.Cours(CoursRegle(3 * pas + 6, 1, EtatPose, dernieres), {{GenreMoteurClasse, c}});
+  f.Cours(CoursRegle(4 * pas + 6, 2), {{GenreMoteurClasse, c}});
+  const std::uint32_t quatre = f.Cours(CoursRegle(0, 4, EtatNonPlace), {{GenreMoteurClasse, c}});
+  const std::uint32_t trois = f.Cours(CoursRegle(0, 3, EtatNonPlace), {{GenreMoteurClasse, c}});
+  const std::array<TMotSemaines, 5> pourQuatre{MotAnnee, MotAnnee, premieres, premieres, MotAnnee};
+  const std::array<TMotSemaines, 5> pourTrois{0, 0, premieres, 0, 0};
+  auto& p = f.Regles.Parametres[{GenreMoteurClasse, c}];
+  for (const std::int32_t matin : {0, 0, 3, 0})
+    for (const std::uint32_t cours : {quatre, trois, quatre}) {
+      p.MaxHeuresMatin = matin;
+      f.Evaluer(cours);
+      for (std::uint32_t jour = 0; jour < 5; ++jour)
+        for (std::uint32_t s = 0; s < 3; ++s)
+          EXPECT_EQ(f.SemainesCause(jour * pas + s, DiagMaximumHoraireRessourceJourneeQ),
+                    (cours == quatre ? pourQuatre : pourTrois)[jour])
+              << matin << " " << cours << " day " << jour << " at " << s;
+    }
+}
