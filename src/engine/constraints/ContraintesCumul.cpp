@@ -153,11 +153,7 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     if (!journeeSeule) IntermediaireNo(k)->ValeurSurSemaines(1, semaines);
     IntermediaireNo(k)->EnQuarts = Quinzaine;
   }
-  const TMasqueCours* masque = ctx.Masque.get();
-  const TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
-  const bool couper = jeu != nullptr && jeu->PereParParties(ctx.CoursEvalue);
   const bool hebdomadaire = Quinzaine && ctx.Periode == PeriodeSemaineAB;
-  const std::uint32_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
   if (d > pj) return;
   // The day's maximum of a week: one capacity whatever the start. A rule that takes the
   // course as given (the maximum hours of a resource: its ValeursCours is this class's) gives
@@ -166,18 +162,135 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   static_assert(std::is_same_v<decltype(&TContrainteMaxHeureRessource::ValeursCours),
                                decltype(&TContrainteCumulDemiJournee::ValeursCours)>);
   const bool coursTelQuel = typeid(*this) == typeid(TContrainteMaxHeureRessource);
+  // A fortnight counts its two weeks together (a week without partner twice): its pairs of
+  // weeks, each week of a pair then holding the pair's sum less 1.
+  // Both depend on the weeks and the partners alone: taken from the last preparation when
+  // those are the same.
+  const std::array<std::uint8_t, 53>* partenaires = Quinzaine ? &ParametresReglesDe(ctx).SemainesPartenaires : nullptr;
+  const TSemainesPreparees& sp = Preparees;
+  if (!sp.Valide || sp.Semaines != semaines || (partenaires != nullptr && sp.Partenaires != *partenaires))
+    PreparerSemaines(semaines, partenaires);
+  if (!journeeSeule) {
+    PreparerCapacitesParDebut(semaines, mm, ma, mj, hebdomadaire, coursTelQuel);
+    return;
+  }
+  // Out of the weeks 0, on them 1 (the fill), and at the starts of the admitted days the
+  // week's capacity where the course has steps that week (the lines of alike weeks); both
+  // lines with the fortnight's pairs summed.
+  SemainesPreparees = semaines & MotAnnee;
+  CapacitesJourneeConnues = true;
+  // The course taken as given with every step filled on each of the weeks (or without a
+  // mask): one capacity for all of them, from the same occupied steps. The line of the starts
+  // then holds that capacity on the weeks (the pair's sum less 1 on a fortnight's paired weeks)
+  // and 0 elsewhere: the line kept from the last preparation is that line when its capacity is
+  // the same and the weeks and partners have not changed since it was written.
+  if (coursTelQuel && SemainesPreparees != 0) {
+    const TMasqueCours* masque = ctx.Masque.get();
+    const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : d;
+    TMotSemaines pleines = pas != 0 ? MotAnnee : 0;
+    if (masque != nullptr)
+      for (std::uint32_t k = 0; k < pas && pleines != 0; ++k) pleines &= masque->SemainesDuDecalage(k);
+    if ((SemainesPreparees & ~pleines) == 0) {
+      const std::int32_t w0 = std::countr_zero(SemainesPreparees);
+      const std::int32_t i = masque != nullptr ? masque->PremierPas(w0) : 0;
+      const std::int32_t l = masque != nullptr ? masque->DernierPas(w0) : static_cast<std::int32_t>(d) - 1;
+      const std::int32_t capacite = CapaciteJournee(w0, i, l, mj, hebdomadaire);
+      if (LigneUniformeTenue && CapaciteLigneUniforme == capacite) return;
+      // The weeks' masks put each value in place in one pass. Every week of Preparees holds 1
+      // in the line of 1s with the pairs summed (a pair's sum less 1 is 1): a week there lacks
+      // capacity where its own value is below 1, the capacity alone or its pair's sum less 1.
+      const std::int32_t paire = AjouterSature(AjouterSature(capacite, capacite), -1);
+      for (std::size_t x = 0; x < 52; ++x)
+        LigneDebutsJournee[x] = (capacite & sp.MasqueSeules[x]) | (paire & sp.MasqueAppariees[x]);
+      const TMotSemaines appariees = sp.Appariees;
+      SemainesSansCapacite = (capacite < 1 ? SemainesPreparees & ~appariees : 0) | (paire < 1 ? appariees : 0);
+      LigneUniformeTenue = true;
+      CapaciteLigneUniforme = capacite;
+      return;
+    }
+  }
+  PreparerLigneParSemaine(semaines, mj, hebdomadaire, coursTelQuel);
+}
+
+std::int32_t TContrainteCumulDemiJournee::CapaciteJournee(std::int32_t w, std::int32_t i, std::int32_t l,
+                                                          std::int32_t mj, bool hebdomadaire) {
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  const TMasqueCours* masque = ctx.Masque.get();
+  const std::uint32_t n = static_cast<std::uint32_t>(l - i + 1);
+  const std::uint32_t occupes = masque != nullptr ? static_cast<std::uint32_t>(masque->NombrePasOccupes(w)) : ctx.Duree;
+  const TRepartition r{n / 2, n / 2, 0, 0, 0, n - n / 2, n - n / 2, occupes, occupes};
+  TRepartition sortie{};
+  ValeursCours(w, r, sortie);
+  if (hebdomadaire) sortie[8] *= 2;
+  return mj - cumulVal(sortie[8]) + 1;
+}
+
+void TContrainteCumulDemiJournee::PreparerSemaines(TMotSemaines semaines,
+                                                   const std::array<std::uint8_t, 53>* partenaires) {
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  TSemainesPreparees& sp = Preparees;
+  sp.Valide = true;
+  LigneUniformeTenue = false;
+  for (TCumulsGenantTenus& t : CumulsGenantTenus) t.Valide = false;
+  sp.Semaines = semaines;
+  sp.Partenaires = partenaires != nullptr ? *partenaires : std::array<std::uint8_t, 53>{};
+  sp.NombrePaires = 0;
+  sp.Appariees = 0;
+  if (Quinzaine) {
+    TMotSemaines reste = semaines & MotAnnee;
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      if (!MotContient(reste, w)) continue;
+      const std::int32_t v = SemainePartenaire(ParametresReglesDe(ctx), w);
+      if (!MotContient(reste, v)) continue;
+      reste &= ~MotSemaine(v);
+      sp.Paires[sp.NombrePaires++] = {w - 1, v - 1};
+      sp.Appariees |= MotSemaine(w) | MotSemaine(v);
+    }
+  }
+  sp.Uns.fill(0);
+  PourChaqueSemaine(semaines, [&](std::int32_t w) { sp.Uns[static_cast<std::size_t>(w - 1)] = 1; });
+  sp.UnsApparies = sp.Uns;
+  for (std::size_t x = 0; x < 52; ++x) {
+    sp.MasqueSeules[x] = sp.Uns[x] != 0 ? -1 : 0;
+    sp.MasqueAppariees[x] = 0;
+  }
+  for (std::size_t x = 0; x < sp.NombrePaires; ++x) {
+    const auto [w, v] = sp.Paires[x];
+    const std::int32_t somme = AjouterSature(AjouterSature(sp.Uns[w], sp.Uns[v]), -1);
+    sp.UnsApparies[static_cast<std::size_t>(w)] = somme;
+    sp.UnsApparies[static_cast<std::size_t>(v)] = somme;
+    for (const std::int32_t y : {w, v}) {
+      sp.MasqueSeules[static_cast<std::size_t>(y)] = 0;
+      sp.MasqueAppariees[static_cast<std::size_t>(y)] = -1;
+    }
+  }
+}
+
+void TContrainteCumulDemiJournee::ApparierLigne(const std::int32_t* valeurs, std::int32_t* sommes) const {
+  const TSemainesPreparees& sp = Preparees;
+  for (std::size_t x = 0; x < sp.NombrePaires; ++x) {
+    const auto [w, v] = sp.Paires[x];
+    const std::int32_t somme = AjouterSature(AjouterSature(valeurs[w], valeurs[v]), -1);
+    sommes[static_cast<std::size_t>(w)] = somme;
+    sommes[static_cast<std::size_t>(v)] = somme;
+  }
+}
+
+void TContrainteCumulDemiJournee::PreparerLigneParSemaine(TMotSemaines semaines, std::int32_t mj, bool hebdomadaire,
+                                                          bool coursTelQuel) {
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  const TMasqueCours* masque = ctx.Masque.get();
+  const std::uint32_t d = ctx.Duree;
+  const TSemainesPreparees& sp = Preparees;
+  // The course taken as given: the capacity of the week last computed for the weeks with its
+  // occupied steps.
   std::uint32_t occupesConnus = 0;
   std::int32_t capaciteConnue = 0;
   bool capaciteVue = false;
   const auto capaciteJournee = [&](std::int32_t w, std::int32_t i, std::int32_t l) {
-    const std::uint32_t n = static_cast<std::uint32_t>(l - i + 1);
     const std::uint32_t occupes = masque != nullptr ? static_cast<std::uint32_t>(masque->NombrePasOccupes(w)) : d;
     if (coursTelQuel && capaciteVue && occupes == occupesConnus) return capaciteConnue;
-    const TRepartition r{n / 2, n / 2, 0, 0, 0, n - n / 2, n - n / 2, occupes, occupes};
-    TRepartition sortie{};
-    ValeursCours(w, r, sortie);
-    if (hebdomadaire) sortie[8] *= 2;
-    const std::int32_t capacite = mj - cumulVal(sortie[8]) + 1;
+    const std::int32_t capacite = CapaciteJournee(w, i, l, mj, hebdomadaire);
     if (coursTelQuel) {
       capaciteVue = true;
       occupesConnus = occupes;
@@ -185,206 +298,143 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     }
     return capacite;
   };
-  // A fortnight counts its two weeks together (a week without partner twice): its pairs of
-  // weeks, each week of a pair then holding the pair's sum less 1.
-  // Both depend on the weeks and the partners alone: taken from the last preparation when
-  // those are the same.
-  const std::array<std::uint8_t, 53>* partenaires = Quinzaine ? &ParametresReglesDe(ctx).SemainesPartenaires : nullptr;
-  TSemainesPreparees& sp = Preparees;
-  if (!sp.Valide || sp.Semaines != semaines || (partenaires != nullptr && sp.Partenaires != *partenaires)) {
-    sp.Valide = true;
-    LigneUniformeTenue = false;
-    for (TCumulsGenantTenus& t : CumulsGenantTenus) t.Valide = false;
-    sp.Semaines = semaines;
-    sp.Partenaires = partenaires != nullptr ? *partenaires : std::array<std::uint8_t, 53>{};
-    sp.NombrePaires = 0;
-    sp.Appariees = 0;
-    if (Quinzaine) {
-      TMotSemaines reste = semaines & MotAnnee;
-      for (std::int32_t w = 1; w <= 52; ++w) {
-        if (!MotContient(reste, w)) continue;
-        const std::int32_t v = SemainePartenaire(ParametresReglesDe(ctx), w);
-        if (!MotContient(reste, v)) continue;
-        reste &= ~MotSemaine(v);
-        sp.Paires[sp.NombrePaires++] = {w - 1, v - 1};
-        sp.Appariees |= MotSemaine(w) | MotSemaine(v);
-      }
-    }
-    sp.Uns.fill(0);
-    PourChaqueSemaine(semaines, [&](std::int32_t w) { sp.Uns[static_cast<std::size_t>(w - 1)] = 1; });
-    sp.UnsApparies = sp.Uns;
-    for (std::size_t x = 0; x < 52; ++x) {
-      sp.MasqueSeules[x] = sp.Uns[x] != 0 ? -1 : 0;
-      sp.MasqueAppariees[x] = 0;
-    }
-    for (std::size_t x = 0; x < sp.NombrePaires; ++x) {
-      const auto [w, v] = sp.Paires[x];
-      const std::int32_t somme = AjouterSature(AjouterSature(sp.Uns[w], sp.Uns[v]), -1);
-      sp.UnsApparies[static_cast<std::size_t>(w)] = somme;
-      sp.UnsApparies[static_cast<std::size_t>(v)] = somme;
-      for (const std::int32_t y : {w, v}) {
-        sp.MasqueSeules[static_cast<std::size_t>(y)] = 0;
-        sp.MasqueAppariees[static_cast<std::size_t>(y)] = -1;
-      }
-    }
-  }
-  const TMotSemaines appariees = sp.Appariees;
-  const std::size_t nombrePaires = sp.NombrePaires;
-  const auto apparier = [&](const std::int32_t* valeurs, std::int32_t* sommes) {
-    for (std::size_t x = 0; x < nombrePaires; ++x) {
-      const auto [w, v] = sp.Paires[x];
-      const std::int32_t somme = AjouterSature(AjouterSature(valeurs[w], valeurs[v]), -1);
-      sommes[static_cast<std::size_t>(w)] = somme;
-      sommes[static_cast<std::size_t>(v)] = somme;
-    }
-  };
-  if (journeeSeule) {
-    // Out of the weeks 0, on them 1 (the fill), and at the starts of the admitted days the
-    // week's capacity where the course has steps that week (the lines of alike weeks); both
-    // lines with the fortnight's pairs summed.
-    const std::array<std::int32_t, 52>& unsApparies = sp.UnsApparies;
-    SemainesPreparees = semaines & MotAnnee;
-    CapacitesJourneeConnues = true;
-    // The course taken as given with every step filled on each of the weeks (or without a
-    // mask): one capacity for all of them, from the same occupied steps. The line of the starts
-    // then holds that capacity on the weeks (the pair's sum less 1 on a fortnight's paired weeks)
-    // and 0 elsewhere: the line kept from the last preparation is that line when its capacity is
-    // the same and the weeks and partners have not changed since it was written.
-    if (coursTelQuel && SemainesPreparees != 0) {
-      const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : d;
-      TMotSemaines pleines = pas != 0 ? MotAnnee : 0;
-      if (masque != nullptr)
-        for (std::uint32_t k = 0; k < pas && pleines != 0; ++k) pleines &= masque->SemainesDuDecalage(k);
-      if ((SemainesPreparees & ~pleines) == 0) {
-        const std::int32_t w0 = std::countr_zero(SemainesPreparees);
-        const std::int32_t capacite = capaciteJournee(w0, masque != nullptr ? masque->PremierPas(w0) : 0,
-                                                      masque != nullptr ? masque->DernierPas(w0)
-                                                                        : static_cast<std::int32_t>(d) - 1);
-        if (LigneUniformeTenue && CapaciteLigneUniforme == capacite) return;
-        // The weeks' masks put each value in place in one pass. Every week of Preparees holds 1
-        // in the line of 1s with the pairs summed (a pair's sum less 1 is 1): a week there lacks
-        // capacity where its own value is below 1, the capacity alone or its pair's sum less 1.
-        const std::int32_t paire = AjouterSature(AjouterSature(capacite, capacite), -1);
-        for (std::size_t x = 0; x < 52; ++x)
-          LigneDebutsJournee[x] = (capacite & sp.MasqueSeules[x]) | (paire & sp.MasqueAppariees[x]);
-        SemainesSansCapacite = (capacite < 1 ? SemainesPreparees & ~appariees : 0) | (paire < 1 ? appariees : 0);
-        LigneUniformeTenue = true;
-        CapaciteLigneUniforme = capacite;
-        return;
-      }
-    }
-    LigneUniformeTenue = false;
-    std::array<std::int32_t, 52> debuts = sp.Uns;
-    if (coursTelQuel && masque != nullptr) {
-      // The course taken as given: a week's capacity follows from its occupied steps alone, the
-      // capacity of the week before taken again while they are the same.
-      PourChaqueSemaine(semaines, [&](std::int32_t w) {
-        const std::int32_t i = masque->PremierPas(w), l = masque->DernierPas(w);
-        if (l < i) return;
-        const auto occupes = static_cast<std::uint32_t>(masque->NombrePasOccupes(w));
-        debuts[static_cast<std::size_t>(w - 1)] =
-            capaciteVue && occupes == occupesConnus ? capaciteConnue : capaciteJournee(w, i, l);
-      });
-    } else {
-      PourChaqueSemaine(semaines, [&](std::int32_t w) {
-        const std::int32_t i = masque != nullptr ? masque->PremierPas(w) : 0;
-        const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
-        if (l >= i) debuts[static_cast<std::size_t>(w - 1)] = capaciteJournee(w, i, l);
-      });
-    }
-    std::array<std::int32_t, 52>& debutsApparies = LigneDebutsJournee;
-    debutsApparies = debuts;
-    apparier(debuts.data(), debutsApparies.data());
-    // The lines are written day by day when the day is consumed (EcrireJourJournee).
-    SemainesSansCapacite = SemainesSousUnDesDeux(debutsApparies, unsApparies) & SemainesPreparees;
-    return;
+  LigneUniformeTenue = false;
+  std::array<std::int32_t, 52> debuts = sp.Uns;
+  if (coursTelQuel && masque != nullptr) {
+    // The course taken as given: a week's capacity follows from its occupied steps alone, the
+    // capacity of the week before taken again while they are the same.
+    PourChaqueSemaine(semaines, [&](std::int32_t w) {
+      const std::int32_t i = masque->PremierPas(w), l = masque->DernierPas(w);
+      if (l < i) return;
+      const auto occupes = static_cast<std::uint32_t>(masque->NombrePasOccupes(w));
+      debuts[static_cast<std::size_t>(w - 1)] =
+          capaciteVue && occupes == occupesConnus ? capaciteConnue : capaciteJournee(w, i, l);
+    });
   } else {
-    // The capacities of a week are written with those of the alike weeks (the same value at
-    // every start of every intermediate), in one pass per set of alike weeks.
-    auto pourChaqueDebut = [&](auto&& rappel) {
-      for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && (!demiJournees || jour < 7); ++jour) {
-        if (!ctx.JourAdmis(jour)) continue;
-        for (std::uint32_t s = 0; s + d <= pj; ++s) rappel(jour, s);
-      }
-    };
-    const std::size_t taille = demiJournees ? std::size_t{ctx.Grille.NombrePlaces} * 4 : 1;
-    CapacitesSemaine.assign(taille, 0);
-    std::size_t nombreEgales = 0;
-    auto ecrire = [&] {
-      TMotSemaines ecrites = 0;
-      std::array<std::uint8_t, 52> egaleDe{};  // per week, its set of alike weeks
-      for (std::size_t g = 0; g < nombreEgales; ++g) {
-        ecrites |= CapacitesEgales[g].Semaines;
-        PourChaqueSemaine(CapacitesEgales[g].Semaines, [&](std::int32_t w) {
-          egaleDe[static_cast<std::size_t>(w - 1)] = static_cast<std::uint8_t>(g);
-        });
-      }
-      std::array<std::int32_t, 52> ligne{};
-      const auto faireLigne = [&](std::size_t indice) {
-        if (nombreEgales == 1)
-          ligne.fill(CapacitesEgales[0].Valeurs[indice]);
-        else
-          for (std::size_t x = 0; x < 52; ++x) ligne[x] = CapacitesEgales[egaleDe[x]].Valeurs[indice];
-      };
-      // The day's maximum alone has one capacity a week whatever the start: its line is made once.
-      if (!demiJournees) faireLigne(0);
-      pourChaqueDebut([&](std::uint32_t jour, std::uint32_t s) {
-        const std::uint32_t p = jour * pj + s;
-        for (std::size_t k = demiJournees ? 0 : 3; k < 4; ++k) {
-          if (demiJournees && !utilises[k]) continue;
-          if (demiJournees) faireLigne(std::size_t{p} * 4 + k);
-          IntermediaireNo(k)->SetValeursLigne(ecrites, p, ligne.data());
-        }
-      });
-      nombreEgales = 0;
-    };
     PourChaqueSemaine(semaines, [&](std::int32_t w) {
       const std::int32_t i = masque != nullptr ? masque->PremierPas(w) : 0;
       const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
-      if (l < i) return;
-      TRepartition sortie{};
-      std::int32_t* c = CapacitesSemaine.data();
-      if (demiJournees) {
-        pourChaqueDebut([&](std::uint32_t jour, std::uint32_t s) {
-          const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
-          const TRepartition r =
-              s < info.Repartitions.size()
-                  ? info.Repartitions[s]
-                  : RepartirOccurrence(s, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(l),
-                                       info.DebutFenetre, info.FinFenetre, em, sa, couper, masque, w);
-          ValeursCours(w, r, sortie);
-          if (hebdomadaire)
-            for (std::size_t k : {1u, 3u, 6u, 8u}) sortie[k] *= 2;
-          const std::uint32_t p = jour * pj + s;
-          const std::int32_t o2 = cumulVal(sortie[1]), o7 = cumulVal(sortie[6]), o4 = cumulVal(sortie[3]),
-                             o9 = cumulVal(sortie[8]);
-          std::int32_t* cp = c + std::size_t{p} * 4;
-          if (AvecMatin) cp[0] = mm - o2 + 1;
-          if (AvecApresMidi) cp[1] = ma - o7 + 1;
-          if (AvecMatin && AvecApresMidi) cp[2] = (mm - o2) + (ma - o7) - o4 + 1;
-          if (AvecJournee) cp[3] = mj - o9 + 1;
-        });
-      } else {
-        c[0] = capaciteJournee(w, i, l);
-      }
-      // The day's maximum alone has one capacity a week: compared as one value, not through the
-      // library's comparison of a block.
-      const auto egales = [&](const std::int32_t* autre) {
-        return taille == 1 ? *c == *autre : std::equal(c, c + taille, autre);
-      };
-      for (std::size_t g = 0; g < nombreEgales; ++g)
-        if (egales(CapacitesEgales[g].Valeurs.data())) {
-          CapacitesEgales[g].Semaines |= MotSemaine(w);
-          return;
-        }
-      if (nombreEgales == MaxCapacitesEgales) ecrire();
-      if (CapacitesEgales.size() <= nombreEgales) CapacitesEgales.resize(nombreEgales + 1);
-      CapacitesEgales[nombreEgales].Valeurs.assign(c, c + taille);
-      CapacitesEgales[nombreEgales].Semaines = MotSemaine(w);
-      ++nombreEgales;
+      if (l >= i) debuts[static_cast<std::size_t>(w - 1)] = capaciteJournee(w, i, l);
     });
-    ecrire();
   }
+  std::array<std::int32_t, 52>& debutsApparies = LigneDebutsJournee;
+  debutsApparies = debuts;
+  ApparierLigne(debuts.data(), debutsApparies.data());
+  // The lines are written day by day when the day is consumed (EcrireJourJournee).
+  SemainesSansCapacite = SemainesSousUnDesDeux(debutsApparies, sp.UnsApparies) & SemainesPreparees;
+}
+
+void TContrainteCumulDemiJournee::PreparerCapacitesParDebut(TMotSemaines semaines, std::int32_t mm, std::int32_t ma,
+                                                            std::int32_t mj, bool hebdomadaire, bool coursTelQuel) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const TMasqueCours* masque = ctx.Masque.get();
+  const std::array<bool, 4> utilises{AvecMatin, AvecApresMidi, AvecMatin && AvecApresMidi, AvecJournee};
+  const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
+  const bool demiJournees = AvecMatin || AvecApresMidi;
+  const TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
+  const bool couper = jeu != nullptr && jeu->PereParParties(ctx.CoursEvalue);
+  const std::uint32_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
+  std::uint32_t occupesConnus = 0;
+  std::int32_t capaciteConnue = 0;
+  bool capaciteVue = false;
+  const auto capaciteJournee = [&](std::int32_t w, std::int32_t i, std::int32_t l) {
+    const std::uint32_t occupes = masque != nullptr ? static_cast<std::uint32_t>(masque->NombrePasOccupes(w)) : d;
+    if (coursTelQuel && capaciteVue && occupes == occupesConnus) return capaciteConnue;
+    const std::int32_t capacite = CapaciteJournee(w, i, l, mj, hebdomadaire);
+    if (coursTelQuel) {
+      capaciteVue = true;
+      occupesConnus = occupes;
+      capaciteConnue = capacite;
+    }
+    return capacite;
+  };
+  const TMotSemaines appariees = Preparees.Appariees;
+  const std::size_t nombrePaires = Preparees.NombrePaires;
+  // The capacities of a week are written with those of the alike weeks (the same value at
+  // every start of every intermediate), in one pass per set of alike weeks.
+  auto pourChaqueDebut = [&](auto&& rappel) {
+    for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && (!demiJournees || jour < 7); ++jour) {
+      if (!ctx.JourAdmis(jour)) continue;
+      for (std::uint32_t s = 0; s + d <= pj; ++s) rappel(jour, s);
+    }
+  };
+  const std::size_t taille = demiJournees ? std::size_t{ctx.Grille.NombrePlaces} * 4 : 1;
+  CapacitesSemaine.assign(taille, 0);
+  std::size_t nombreEgales = 0;
+  auto ecrire = [&] {
+    TMotSemaines ecrites = 0;
+    std::array<std::uint8_t, 52> egaleDe{};  // per week, its set of alike weeks
+    for (std::size_t g = 0; g < nombreEgales; ++g) {
+      ecrites |= CapacitesEgales[g].Semaines;
+      PourChaqueSemaine(CapacitesEgales[g].Semaines, [&](std::int32_t w) {
+        egaleDe[static_cast<std::size_t>(w - 1)] = static_cast<std::uint8_t>(g);
+      });
+    }
+    std::array<std::int32_t, 52> ligne{};
+    const auto faireLigne = [&](std::size_t indice) {
+      if (nombreEgales == 1)
+        ligne.fill(CapacitesEgales[0].Valeurs[indice]);
+      else
+        for (std::size_t x = 0; x < 52; ++x) ligne[x] = CapacitesEgales[egaleDe[x]].Valeurs[indice];
+    };
+    // The day's maximum alone has one capacity a week whatever the start: its line is made once.
+    if (!demiJournees) faireLigne(0);
+    pourChaqueDebut([&](std::uint32_t jour, std::uint32_t s) {
+      const std::uint32_t p = jour * pj + s;
+      for (std::size_t k = demiJournees ? 0 : 3; k < 4; ++k) {
+        if (demiJournees && !utilises[k]) continue;
+        if (demiJournees) faireLigne(std::size_t{p} * 4 + k);
+        IntermediaireNo(k)->SetValeursLigne(ecrites, p, ligne.data());
+      }
+    });
+    nombreEgales = 0;
+  };
+  PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    const std::int32_t i = masque != nullptr ? masque->PremierPas(w) : 0;
+    const std::int32_t l = masque != nullptr ? masque->DernierPas(w) : static_cast<std::int32_t>(d) - 1;
+    if (l < i) return;
+    TRepartition sortie{};
+    std::int32_t* c = CapacitesSemaine.data();
+    if (demiJournees) {
+      pourChaqueDebut([&](std::uint32_t jour, std::uint32_t s) {
+        const TypeInfoDJ& info = *ctx.InfoDJ(jour, w);
+        const TRepartition r =
+            s < info.Repartitions.size()
+                ? info.Repartitions[s]
+                : RepartirOccurrence(s, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(l),
+                                     info.DebutFenetre, info.FinFenetre, em, sa, couper, masque, w);
+        ValeursCours(w, r, sortie);
+        if (hebdomadaire)
+          for (std::size_t k : {1u, 3u, 6u, 8u}) sortie[k] *= 2;
+        const std::uint32_t p = jour * pj + s;
+        const std::int32_t o2 = cumulVal(sortie[1]), o7 = cumulVal(sortie[6]), o4 = cumulVal(sortie[3]),
+                           o9 = cumulVal(sortie[8]);
+        std::int32_t* cp = c + std::size_t{p} * 4;
+        if (AvecMatin) cp[0] = mm - o2 + 1;
+        if (AvecApresMidi) cp[1] = ma - o7 + 1;
+        if (AvecMatin && AvecApresMidi) cp[2] = (mm - o2) + (ma - o7) - o4 + 1;
+        if (AvecJournee) cp[3] = mj - o9 + 1;
+      });
+    } else {
+      c[0] = capaciteJournee(w, i, l);
+    }
+    // The day's maximum alone has one capacity a week: compared as one value, not through the
+    // library's comparison of a block.
+    const auto egales = [&](const std::int32_t* autre) {
+      return taille == 1 ? *c == *autre : std::equal(c, c + taille, autre);
+    };
+    for (std::size_t g = 0; g < nombreEgales; ++g)
+      if (egales(CapacitesEgales[g].Valeurs.data())) {
+        CapacitesEgales[g].Semaines |= MotSemaine(w);
+        return;
+      }
+    if (nombreEgales == MaxCapacitesEgales) ecrire();
+    if (CapacitesEgales.size() <= nombreEgales) CapacitesEgales.resize(nombreEgales + 1);
+    CapacitesEgales[nombreEgales].Valeurs.assign(c, c + taille);
+    CapacitesEgales[nombreEgales].Semaines = MotSemaine(w);
+    ++nombreEgales;
+  });
+  ecrire();
   if (!Quinzaine || nombrePaires == 0) return;
   for (std::size_t k = 0; k < 4; ++k) {
     if (!utilises[k]) continue;
@@ -409,7 +459,7 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
           TLignePaire& l = vues[recente];
           std::copy(valeurs, valeurs + 52, l.Source.begin());
           l.Valide = true;
-          apparier(valeurs, l.Somme.data());
+          ApparierLigne(valeurs, l.Somme.data());
         }
       }
       vi.SetValeursLigne(appariees, p, vues[recente].Somme.data());
@@ -427,21 +477,17 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   if (!ctx.JourAdmis(jour) || jour > 6) return;
   ChargerDomainesJourCourant();
   const std::uint32_t reference = ReferenceCours(h);
-  const std::int64_t f = a % pj, d = h.Duree;
-  const std::int64_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
-  const bool hebdomadaire = Quinzaine && h.Periode == PeriodeSemaineAB;
   // The daily maximum of a resource without a morning or afternoon maximum takes the course in
   // the way as given and reads no lunch window: its amounts follow from its weeks, its length,
   // whether it is weekly against a fortnight (with the partners of the weeks) and whether the
   // day's maximum is held, and not from its place. The cumulations made for one of the last
   // courses in the way alike (four are kept) are made again, in the same order, on this
-  // course's day.
+  // course's day; the others are made week by week (CumulerGenantParSemaine, out of this path).
   static_assert(std::is_same_v<decltype(&TContrainteMaxHeureRessource::ValeursGenant),
                                decltype(&TContrainteCumulDemiJournee::ValeursGenant)>);
-  const bool telQuel = typeid(*this) == typeid(TContrainteMaxHeureRessource);
-  const bool sansFenetre = !AvecMatin && !AvecApresMidi;
   TCumulsGenantTenus* tenu = nullptr;
-  if (telQuel && sansFenetre) {
+  if (!AvecMatin && !AvecApresMidi && typeid(*this) == typeid(TContrainteMaxHeureRessource)) {
+    const bool hebdomadaire = Quinzaine && h.Periode == PeriodeSemaineAB;
     for (const TCumulsGenantTenus& t : CumulsGenantTenus)
       if (t.Valide && t.Semaines == semaines && t.Duree == h.Duree && t.Hebdomadaire == hebdomadaire &&
           t.Journee == AvecJournee) {
@@ -462,6 +508,20 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
     tenu->Journee = AvecJournee;
     tenu->Nombre = 0;
   }
+  CumulerGenantParSemaine(semaines, valeurs, filtre, a, reference, tenu);
+}
+
+void TContrainteCumulDemiJournee::CumulerGenantParSemaine(TMotSemaines semaines, TValeursPlaces& valeurs,
+                                                          std::span<const TMotSemaines> filtre, std::uint32_t a,
+                                                          std::uint32_t reference, TCumulsGenantTenus* tenu) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const TCoursMoteur& h = ctx.CoursGenant;
+  const std::uint32_t pj = ctx.Grille.PlacesParJour, jour = a / pj;
+  const std::int64_t f = a % pj, d = h.Duree;
+  const std::int64_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
+  const bool hebdomadaire = Quinzaine && h.Periode == PeriodeSemaineAB;
+  const bool telQuel = typeid(*this) == typeid(TContrainteMaxHeureRessource);
+  const bool sansFenetre = !AvecMatin && !AvecApresMidi;
   // The weeks whose amounts are equal are cumulated together (the amounts are never negative,
   // so the saturated sums do not depend on the order); a week counted twice (its own amounts
   // and its partner's) goes into another set.

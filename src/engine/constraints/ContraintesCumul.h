@@ -100,6 +100,18 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     std::array<std::int32_t, 52> MasqueSeules{}, MasqueAppariees{};
   };
   TSemainesPreparees Preparees;
+  // PreparerCapacites' common path is the day's maximum alone with one capacity on all the
+  // weeks; its other paths are functions of their own, out of that path's code: the weeks'
+  // pairs and lines for new weeks or partners, the day's line week by week, the capacities at
+  // each start. The day's capacity of a week (i to l its first and last steps); a line's values
+  // with the fortnight's pairs summed, into sommes.
+  [[gnu::noinline]] void PreparerSemaines(TMotSemaines semaines, const std::array<std::uint8_t, 53>* partenaires);
+  [[gnu::noinline]] void PreparerLigneParSemaine(TMotSemaines semaines, std::int32_t mj, bool hebdomadaire,
+                                                 bool coursTelQuel);
+  [[gnu::noinline]] void PreparerCapacitesParDebut(TMotSemaines semaines, std::int32_t mm, std::int32_t ma,
+                                                   std::int32_t mj, bool hebdomadaire, bool coursTelQuel);
+  std::int32_t CapaciteJournee(std::int32_t w, std::int32_t i, std::int32_t l, std::int32_t mj, bool hebdomadaire);
+  void ApparierLigne(const std::int32_t* valeurs, std::int32_t* sommes) const;
   // A weekly course in the way against a fortnight's maximum, without a lunch window to read:
   // the weeks that follow a week in one set (Suivantes) and how many times each is counted
   // there (Niveaux[k]: more than k times; Comptees: none more than four), for the weeks that
@@ -129,6 +141,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   };
   std::array<TCumulsGenantTenus, 4> CumulsGenantTenus{};
   std::size_t ProchainCumulsGenantTenus = 0;
+  // CumulerGenant's walk of the weeks (a the course's place; tenu, when not none, takes the
+  // cumulations made), out of the path that makes again the cumulations kept.
+  [[gnu::noinline]] void CumulerGenantParSemaine(TMotSemaines semaines, TValeursPlaces& valeurs,
+                                                 std::span<const TMotSemaines> filtre, std::uint32_t a,
+                                                 std::uint32_t reference, TCumulsGenantTenus* tenu);
 };
 
 // The maximum hours of a teacher (one course at a time) or a class per morning, afternoon
