@@ -189,6 +189,33 @@ void TSourceCoursBase::SuivreEcritsCours(std::uint64_t e) {
   CoursGardesA = e;
 }
 
+void TSourceCoursBase::SuivreEcritsRessourcesA(std::uint64_t e) {
+  void* t = *CelluleCours;
+  std::span<const TEcritQo> ecrits;
+  if (t != nullptr && t == TableRessourcesSuivie && TypeQo::EcritsDepuis(t, RessourcesSuiviesA, ecrits)) {
+    // Each course written gives the stamp of its change to the resources its relations name.
+    for (const TEcritQo& x : ecrits)
+      for (const std::uint32_t r : RelationsDuCours(x.Numero)) {
+        TRelationMoteur rel;
+        if (!LireRelation(r, rel) || rel.Genre >= NombreGenresMoteur) continue;
+        if (rel.Ressource >= PorteeEcritsParRessource) {
+          RessourcesToutesDepuis = std::max(RessourcesToutesDepuis, x.Estampille);
+          continue;
+        }
+        std::vector<std::uint64_t>& v = EcritsParRessource[rel.Genre];
+        if (rel.Ressource >= v.size()) v.resize(std::size_t{rel.Ressource} + 1, 0);
+        v[rel.Ressource] = std::max(v[rel.Ressource], x.Estampille);
+      }
+  } else {
+    // Another table, or one that does not know what was written since: nothing is known
+    // before this stamp, and the table keeps its record from now on.
+    if (t != nullptr) TypeQo::GarderEcrits(t);
+    RessourcesToutesDepuis = e;
+  }
+  TableRessourcesSuivie = t;
+  RessourcesSuiviesA = e;
+}
+
 bool TSourceCoursBase::LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu) {
   const TypeCours* enPlace = sourceBaseEnPlace<TypeCours>(Table(CelluleCours), cours);
   // A number without its kept reading yet, or beyond reach, out of the path of the others.

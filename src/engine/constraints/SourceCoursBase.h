@@ -106,6 +106,24 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
     lu.CoursPere = c.Parente == PC_CoursFils ? c.CoursPere : 0;
     return true;
   }
+  // The courses written since the course table's last stamp followed here turned into the
+  // resources their relations name: for each resource, the stamp of the last change that wrote
+  // one of the courses its relations name. Asked before CoursDeRessourceNonEcrits, at the
+  // course table's present stamp, outside a walk of the lists the source hands out (the
+  // relations of a course written are read here).
+  void SuivreEcritsRessources() {
+    const std::uint64_t e = TypeQo::EstampilleDe(*CelluleCours);
+    if (e != RessourcesSuiviesA) SuivreEcritsRessourcesA(e);
+  }
+  // No course that a relation of the resource names (a relation of the table as it stands) was
+  // written since the course table's stamp depuis, as far as the table's record of the records
+  // written tells: false when it may have been. The relation table is the same since depuis
+  // (the caller compares its stamps).
+  bool CoursDeRessourceNonEcrits(std::uint8_t genre, std::uint32_t ressource, std::uint64_t depuis) const {
+    if (depuis < RessourcesToutesDepuis || genre >= NombreGenresMoteur) return false;
+    const std::vector<std::uint64_t>& v = EcritsParRessource[genre];
+    return ressource >= v.size() || v[ressource] <= depuis;
+  }
   // Read from the record in place, as a reading kept at the table's stamp or taken again
   // would give them, and neither kept nor converted whole.
   bool LireStatutCours(std::uint32_t cours, TStatutCoursLu& lu) override;
@@ -212,6 +230,8 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   // The course table at stamp e followed: the readings of the courses written since the stamp
   // CoursGardesA taken off, or all of them when the table does not know which were.
   void SuivreEcritsCours(std::uint64_t e);
+  // The resources' stamps brought up to the course table's stamp e (see SuivreEcritsRessources).
+  [[gnu::noinline]] void SuivreEcritsRessourcesA(std::uint64_t e);
   // A course read from its table and kept, out of the path of the readings kept.
   [[gnu::noinline]] bool LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu);
   // A course of a number without a kept reading yet (the readings kept made to reach it, then
@@ -265,6 +285,16 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::uint64_t GenerationCoursGardes = 1;
   const void* TableCoursGardes = nullptr;
   std::uint64_t CoursGardesA = ~std::uint64_t{0};
+  // For each resource of a kind (a number within reach), the stamp of the last change of the
+  // course table that wrote a course one of its relations names, as the record of the records
+  // written told it; a stamp below RessourcesToutesDepuis is not known for any resource (the
+  // table did not know what was written, or a course written names a resource beyond reach).
+  // The course table they follow and its stamp when they were brought up to date (~0: never).
+  static constexpr std::uint32_t PorteeEcritsParRessource = 1u << 22;
+  std::array<std::vector<std::uint64_t>, NombreGenresMoteur> EcritsParRessource;
+  std::uint64_t RessourcesToutesDepuis = ~std::uint64_t{0};
+  const void* TableRessourcesSuivie = nullptr;
+  std::uint64_t RessourcesSuiviesA = ~std::uint64_t{0};
   // A relation's reading held at its number with the stamp of the relation table it was read
   // at (~0: none), a missing relation as number 0; a number beyond reach is read each time.
   struct TRelationGardee {
