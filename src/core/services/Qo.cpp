@@ -73,6 +73,33 @@ constexpr std::int64_t LimitePas = 262144;
 constinit std::atomic<std::uint64_t> qoDerniereEstampille{0};
 void qoEstamper(TypeQo* q) { q->Estampille = qoDerniereEstampille.fetch_add(1, std::memory_order_relaxed) + 1; }
 
+// The record's oldest changes dropped so that at most `gardes` entries are left, a change
+// dropped whole (its entries share its stamp): Depuis becomes the last stamp dropped.
+void qoElaguerEcrits(TRegistreEcritsQo& r, std::size_t gardes) {
+  std::vector<TEcritQo>& e = r.Ecrits;
+  if (e.size() <= gardes) return;
+  std::size_t i = e.size() - gardes;
+  while (i < e.size() && e[i].Estampille == e[i - 1].Estampille) ++i;
+  r.Depuis = e[i - 1].Estampille;
+  e.erase(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+// Record n written by the change that just gave the table its stamp.
+void qoNoterEcrit(TypeQo* q, std::uint32_t n) {
+  TRegistreEcritsQo* r = q->Registre.get();
+  if (r == nullptr) return;
+  if (r->Ecrits.size() >= r->Borne) qoElaguerEcrits(*r, r->Borne / 2);
+  r->Ecrits.push_back({q->Estampille, n});
+}
+
+// The table changed as a whole by the change that just gave it its stamp: no record is known.
+void qoToutEcrit(TypeQo* q) {
+  if (TRegistreEcritsQo* r = q->Registre.get()) {
+    r->Ecrits.clear();
+    r->Depuis = q->Estampille;
+  }
+}
+
 std::uint32_t* Positions(const TCoucheQo* q, std::int32_t index) { return q->Index[static_cast<std::size_t>(index)].Tableau(); }
 std::uint32_t NumeroA(const TCoucheQo* q, std::int32_t index, std::uint32_t position) {
   return Positions(q, index)[position - 1];
@@ -682,6 +709,29 @@ void Defaire(TCoucheQo* q, TJournalQo* j, const TEntreeQo& x) {
   }
 }
 
+// The records a layer just rolled back put back, into the table's record: those it wrote
+// (inserted or modified: their bytes kept at the first write) and those it deleted (their
+// removal from index 0); a layer that emptied the table put it back whole.
+void NoterCoucheDefaite(TypeQo* q, const TJournalQo& j) {
+  TRegistreEcritsQo& r = *q->Registre;
+  std::size_t nombre = 0;
+  for (const TEntreeQo& x : j.Entrees) {
+    if (x.Genre == EQ_Vidage) {
+      qoToutEcrit(q);
+      return;
+    }
+    if (x.Genre == EQ_Article || (x.Genre == EQ_Retrait && x.I == 0)) ++nombre;
+  }
+  if (nombre == 0) return;
+  if (nombre > r.Borne) {
+    qoToutEcrit(q);
+    return;
+  }
+  if (r.Ecrits.size() + nombre > r.Borne) qoElaguerEcrits(r, r.Borne - nombre);
+  for (const TEntreeQo& x : j.Entrees)
+    if (x.Genre == EQ_Article || (x.Genre == EQ_Retrait && x.I == 0)) r.Ecrits.push_back({q->Estampille, x.A});
+}
+
 void Valider(TypeQo* q) {
   if (q->DebutsEnAttente > 0) {
     --q->DebutsEnAttente;
@@ -715,8 +765,9 @@ void Annuler(TypeQo* q) {
   q->IndexCourant = -1;
   q->CoucheSauvee = j->Englobante;
   q->DebutsEnAttente = j->DebutsEnAttente;
-  LibererJournal(q, j);
   qoEstamper(q);
+  if (q->Registre != nullptr) NoterCoucheDefaite(q, *j);
+  LibererJournal(q, j);
   Positionner(q, q->NumeroCourant);
 }
 
@@ -768,6 +819,7 @@ std::uint32_t Inserer(TypeQo* q, const void* tampon) {
   ++q->Nombre;
   q->IndexCourant = -1;
   qoEstamper(q);
+  qoNoterEcrit(q, n);
   QoStatut = SQ_Positionne;
   return n;
 }
@@ -799,6 +851,7 @@ bool Supprimer(TypeQo* q, std::uint32_t n) {
     q->NumeroCourant = 0;
   }
   qoEstamper(q);
+  qoNoterEcrit(q, n);
   QoStatut = SQ_Aucun;
   return true;
 }
@@ -849,6 +902,7 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
   if (n == q->NumeroCourant && tampon != q->Tampon) CopierArticle(q, b, q->Tampon);
   q->IndexCourant = -1;
   qoEstamper(q);
+  qoNoterEcrit(q, n);
   QoStatut = SQ_Aucun;
   return true;
 }
@@ -967,8 +1021,31 @@ void TypeQo::Vider(void* table) {
   q->Libres.Vider();
   q->Nombre = 0;
   qoEstamper(q);
+  qoToutEcrit(q);
 }
 
+
+void TypeQo::GarderEcrits(void* table, std::uint32_t borne) {
+  TypeQo* q = Etat(table);
+  if (q->Registre != nullptr) return;
+  q->Registre = std::make_unique<TRegistreEcritsQo>();
+  q->Registre->Depuis = q->Estampille;
+  q->Registre->Borne = std::max<std::uint32_t>(borne, 2);
+  // Its room taken at once: a change never allocates (the record never holds more).
+  q->Registre->Ecrits.reserve(q->Registre->Borne);
+}
+
+bool TypeQo::EcritsDepuis(const void* table, std::uint64_t estampille, std::span<const TEcritQo>& ecrits) {
+  ecrits = {};
+  if (table == nullptr) return false;
+  const TRegistreEcritsQo* r = Etat(table)->Registre.get();
+  if (r == nullptr || estampille < r->Depuis) return false;
+  // The stamps ascend: the changes after estampille are the last entries, most often a few.
+  const auto debut = std::upper_bound(r->Ecrits.begin(), r->Ecrits.end(), estampille,
+                                      [](std::uint64_t e, const TEcritQo& x) { return e < x.Estampille; });
+  ecrits = std::span<const TEcritQo>(r->Ecrits).subspan(static_cast<std::size_t>(debut - r->Ecrits.begin()));
+  return true;
+}
 
 std::uint32_t TypeQo::TailleArticle(const void* table) { return table != nullptr ? Etat(table)->Taille : 0; }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <new>
 #include <span>
 #include <string_view>
@@ -154,6 +155,25 @@ struct TCoucheQo {
   }
 };
 
+// One record number written with the stamp its change gave the table.
+struct TEcritQo {
+  std::uint64_t Estampille = 0;
+  std::uint32_t Numero = 0;
+};
+
+// The numbers of a table's records written since a stamp, kept for the tables that ask for it:
+// each change of records (creation, modification, deletion, a rolled-back layer) adds the
+// numbers it wrote with the table's new stamp, in the order of the stamps. Every change with a
+// stamp above Depuis is there; past its bound the oldest changes are dropped (Depuis raised to
+// the last stamp dropped), and a change of the table as a whole (emptying, a layer holding an
+// emptying rolled back) drops them all (Depuis the table's new stamp).
+struct TRegistreEcritsQo {
+  std::uint64_t Depuis = 0;
+  std::uint32_t Borne = 0;
+  std::vector<TEcritQo> Ecrits;
+};
+inline constexpr std::uint32_t BorneEcritsQo = 1u << 14;
+
 struct TypeQo : TCoucheQo {
   std::uint8_t* Tampon = nullptr;
   // The stack of saved positions (record numbers, the last saved at the back). Its room is
@@ -163,12 +183,23 @@ struct TypeQo : TCoucheQo {
   // is created and at each change of its records (creation, modification, deletion, emptying,
   // a rolled-back layer); never lowered, not saved by a layer.
   std::uint64_t Estampille = 0;
+  // The record of the numbers written, for a table that keeps it (nil otherwise).
+  std::unique_ptr<TRegistreEcritsQo> Registre;
 
   // The state of the table designated by a handle.
   static TypeQo* Etat(const void* table);
   // The table's change stamp (0 for a nil handle): a reader that kept the stamp with what it
   // derived from the records knows them unchanged while the stamp is the same.
   static std::uint64_t EstampilleDe(const void* table);
+  // The table keeps the numbers of the records written from now on, at most about borne
+  // changes of one record (at least 2); a table that keeps them already keeps its record.
+  static void GarderEcrits(void* table, std::uint32_t borne = BorneEcritsQo);
+  // The records written since the table's stamp estampille (a stamp this table had), each
+  // number with the stamp of its change, maybe more than once: true when the table knows
+  // them all; false when it does not (it keeps no record, or not from then: past its bound,
+  // after a change of the table as a whole), and the reader takes every record as written.
+  // The entries stay valid until the table next changes.
+  static bool EcritsDepuis(const void* table, std::uint64_t estampille, std::span<const TEcritQo>& ecrits);
 
   // Creation and destruction.
   static void CreerTable(void*& table, std::int32_t maximum, std::int32_t tailleArticle, std::int32_t nombreIndex,

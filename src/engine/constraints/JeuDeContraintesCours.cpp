@@ -878,6 +878,8 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
                        CelluleRelations != nullptr && *CelluleCours != nullptr && *CelluleRelations != nullptr;
   const std::uint64_t estampilleCours = passees ? TypeQo::EstampilleDe(*CelluleCours) : 0;
   const std::uint64_t estampilleRelations = passees ? TypeQo::EstampilleDe(*CelluleRelations) : 0;
+  // The courses written since the lists were kept, known by resource before the walk.
+  if (passees) SourceBase->SuivreEcritsRessources();
   ParcourirRessourcesLiees(Source, genre, numero, liens, [&](const TRessourceLiee& lie) {
     if (lie.Genre == GenreMoteurGroupe) return false;
     const std::span<const ISourceCours::TRelationLue> relations =
@@ -893,8 +895,15 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     std::vector<TPasseesRessource>& parNumero = PasseesParGenre[lie.Genre];
     if (lie.Numero >= parNumero.size()) parNumero.resize(std::size_t{lie.Numero} + 1);
     TPasseesRessource& p = parNumero[lie.Numero];
-    if (p.EstampilleCours != estampilleCours || p.EstampilleRelations != estampilleRelations ||
-        p.Debut != relations.data() || p.Taille != relations.size()) {
+    // The list kept holds while the source gives the same list, the relations are the same and
+    // none of the courses they name was written since it was kept: it then stands for the
+    // course table as it is.
+    const bool memeListe =
+        p.EstampilleRelations == estampilleRelations && p.Debut == relations.data() && p.Taille == relations.size();
+    if (memeListe && p.EstampilleCours != estampilleCours &&
+        SourceBase->CoursDeRessourceNonEcrits(lie.Genre, lie.Numero, p.EstampilleCours))
+      p.EstampilleCours = estampilleCours;
+    if (!memeListe || p.EstampilleCours != estampilleCours) {
       p.EstampilleCours = estampilleCours;
       p.EstampilleRelations = estampilleRelations;
       p.Debut = relations.data();

@@ -267,7 +267,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // list whose course exists and is neither failed nor unplaced, each with its place in the
   // list, its course and that course's father when it is a child: all the gathering keeps of
   // the list outside the potential weeks but for the course evaluated and its children. Derived
-  // again once the course or the relation table changed, or the source gave another list.
+  // again once the relation table changed, the source gave another list, or one of the courses
+  // its relations name was written (as the source tells from the course table's record of the
+  // records written).
   struct TRelationPassee {
     std::uint32_t Indice = 0;
     std::uint32_t Cours = 0;

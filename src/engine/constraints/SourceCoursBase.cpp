@@ -144,26 +144,85 @@ void** TSourceCoursBase::Cellule(const char* nom) {
 // ---- Courses.
 
 bool TSourceCoursBase::LireCours(std::uint32_t cours, TCoursMoteur& lu) {
-  // As for the relations: a reading kept at the table's stamp is the record as it is (the
-  // source's own write of the homogeneity byte gives the table a new stamp too).
+  // A reading kept is the record as it is while the record was not written since: the course
+  // table's record of the records written tells which were, at each new stamp of the table
+  // (the source's own write of the homogeneity byte is one of them).
   const std::uint64_t e = TypeQo::EstampilleDe(*CelluleCours);
-  if (cours < NombreCoursGardes) {
+  if (e == CoursGardesA && cours < NombreCoursGardes) {
     const TCoursGarde& g = CoursGardes[cours];
-    if (g.Estampille == e) {
+    if (g.Generation == GenerationCoursGardes) {
       lu = g.Cours;
       return g.Cours.Numero != 0;
     }
   }
-  return LireCoursDeLaTable(cours, lu, e);
+  return LireCoursSuivi(cours, lu, e);
 }
 
-bool TSourceCoursBase::LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu, std::uint64_t e) {
+bool TSourceCoursBase::LireCoursSuivi(std::uint32_t cours, TCoursMoteur& lu, std::uint64_t e) {
+  if (e != CoursGardesA) {
+    SuivreEcritsCours(e);
+    if (cours < NombreCoursGardes) {
+      const TCoursGarde& g = CoursGardes[cours];
+      if (g.Generation == GenerationCoursGardes) {
+        lu = g.Cours;
+        return g.Cours.Numero != 0;
+      }
+    }
+  }
+  return LireCoursDeLaTable(cours, lu);
+}
+
+void TSourceCoursBase::SuivreEcritsCours(std::uint64_t e) {
+  void* t = *CelluleCours;
+  std::span<const TEcritQo> ecrits;
+  if (t != nullptr && t == TableCoursGardes && TypeQo::EcritsDepuis(t, CoursGardesA, ecrits)) {
+    // The readings of the records written since are read again; the others are kept.
+    for (const TEcritQo& x : ecrits)
+      if (x.Numero < NombreCoursGardes) CoursGardes[x.Numero].Generation = 0;
+  } else {
+    // Another table, or one that does not know what was written since: every reading is read
+    // again, and the table keeps its record from now on.
+    if (t != nullptr) TypeQo::GarderEcrits(t);
+    ++GenerationCoursGardes;
+  }
+  TableCoursGardes = t;
+  CoursGardesA = e;
+}
+
+void TSourceCoursBase::SuivreEcritsRessourcesA(std::uint64_t e) {
+  void* t = *CelluleCours;
+  std::span<const TEcritQo> ecrits;
+  if (t != nullptr && t == TableRessourcesSuivie && TypeQo::EcritsDepuis(t, RessourcesSuiviesA, ecrits)) {
+    // Each course written gives the stamp of its change to the resources its relations name.
+    for (const TEcritQo& x : ecrits)
+      for (const std::uint32_t r : RelationsDuCours(x.Numero)) {
+        TRelationMoteur rel;
+        if (!LireRelation(r, rel) || rel.Genre >= NombreGenresMoteur) continue;
+        if (rel.Ressource >= PorteeEcritsParRessource) {
+          RessourcesToutesDepuis = std::max(RessourcesToutesDepuis, x.Estampille);
+          continue;
+        }
+        std::vector<std::uint64_t>& v = EcritsParRessource[rel.Genre];
+        if (rel.Ressource >= v.size()) v.resize(std::size_t{rel.Ressource} + 1, 0);
+        v[rel.Ressource] = std::max(v[rel.Ressource], x.Estampille);
+      }
+  } else {
+    // Another table, or one that does not know what was written since: nothing is known
+    // before this stamp, and the table keeps its record from now on.
+    if (t != nullptr) TypeQo::GarderEcrits(t);
+    RessourcesToutesDepuis = e;
+  }
+  TableRessourcesSuivie = t;
+  RessourcesSuiviesA = e;
+}
+
+bool TSourceCoursBase::LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu) {
   const TypeCours* enPlace = sourceBaseEnPlace<TypeCours>(Table(CelluleCours), cours);
   // A number without its kept reading yet, or beyond reach, out of the path of the others.
-  if (cours >= CoursGardes.size()) return LireCoursSansGarde(cours, enPlace, lu, e);
+  if (cours >= CoursGardes.size()) return LireCoursSansGarde(cours, enPlace, lu);
   // Read into the kept reading and the caller's at once.
   TCoursGarde& g = CoursGardes[cours];
-  g.Estampille = e;
+  g.Generation = GenerationCoursGardes;
   if (enPlace == nullptr) {
     g.Cours = {};
     lu = {};
@@ -173,8 +232,7 @@ bool TSourceCoursBase::LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu,
   return true;
 }
 
-bool TSourceCoursBase::LireCoursSansGarde(std::uint32_t cours, const TypeCours* enPlace, TCoursMoteur& lu,
-                                          std::uint64_t e) {
+bool TSourceCoursBase::LireCoursSansGarde(std::uint32_t cours, const TypeCours* enPlace, TCoursMoteur& lu) {
   if (cours >= PorteeCoursGardes) {
     lu = {};
     if (enPlace == nullptr) return false;
@@ -183,7 +241,7 @@ bool TSourceCoursBase::LireCoursSansGarde(std::uint32_t cours, const TypeCours* 
   }
   CoursGardes.resize(std::size_t{cours} + 1);
   NombreCoursGardes = CoursGardes.size();
-  return LireCoursDeLaTable(cours, lu, e);
+  return LireCoursDeLaTable(cours, lu);
 }
 
 bool TSourceCoursBase::LireStatutCours(std::uint32_t cours, TStatutCoursLu& lu) {

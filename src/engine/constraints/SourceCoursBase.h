@@ -2,7 +2,8 @@
 // The constraint engine's source over an open base: its courses, course-resource relations,
 // classes and class parts with their links, groups and their components, teachers, rooms and
 // room groups, availabilities and the week-by-week layer, read through the model's kinds.
-// A course's or a relation's reading is kept with the change stamp of its table and read
+// A course's reading is kept until its record is written (the course table's record of the
+// records written tells which were), a relation's with the change stamp of its table and read
 // again once the table changed; other records are read from their tables at each call. The
 // lists the engine walks are derived once and kept, each with the change stamps of the tables
 // it comes from, and derived again at the first read after one of those tables changed. A
@@ -105,6 +106,24 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
     lu.CoursPere = c.Parente == PC_CoursFils ? c.CoursPere : 0;
     return true;
   }
+  // The courses written since the course table's last stamp followed here turned into the
+  // resources their relations name: for each resource, the stamp of the last change that wrote
+  // one of the courses its relations name. Asked before CoursDeRessourceNonEcrits, at the
+  // course table's present stamp, outside a walk of the lists the source hands out (the
+  // relations of a course written are read here).
+  void SuivreEcritsRessources() {
+    const std::uint64_t e = TypeQo::EstampilleDe(*CelluleCours);
+    if (e != RessourcesSuiviesA) SuivreEcritsRessourcesA(e);
+  }
+  // No course that a relation of the resource names (a relation of the table as it stands) was
+  // written since the course table's stamp depuis, as far as the table's record of the records
+  // written tells: false when it may have been. The relation table is the same since depuis
+  // (the caller compares its stamps).
+  bool CoursDeRessourceNonEcrits(std::uint8_t genre, std::uint32_t ressource, std::uint64_t depuis) const {
+    if (depuis < RessourcesToutesDepuis || genre >= NombreGenresMoteur) return false;
+    const std::vector<std::uint64_t>& v = EcritsParRessource[genre];
+    return ressource >= v.size() || v[ressource] <= depuis;
+  }
   // Read from the record in place, as a reading kept at the table's stamp or taken again
   // would give them, and neither kept nor converted whole.
   bool LireStatutCours(std::uint32_t cours, TStatutCoursLu& lu) override;
@@ -204,12 +223,20 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   [[gnu::noinline]] std::span<const std::uint32_t> RelationsDeRessourceDerivees(std::uint8_t genre,
                                                                                 std::uint32_t ressource);
   [[gnu::noinline]] std::span<const TRelationLue> RelationsLuesDerivees(std::uint8_t genre, std::uint32_t ressource);
-  // A course read from its table (stamp e) and kept, out of the path of the readings kept.
-  [[gnu::noinline]] bool LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu, std::uint64_t e);
+  // A course read at the course table's stamp e, out of the path of the readings kept at the
+  // stamp followed: the table followed to e first when it changed, then the reading kept or
+  // read from the table.
+  [[gnu::noinline]] bool LireCoursSuivi(std::uint32_t cours, TCoursMoteur& lu, std::uint64_t e);
+  // The course table at stamp e followed: the readings of the courses written since the stamp
+  // CoursGardesA taken off, or all of them when the table does not know which were.
+  void SuivreEcritsCours(std::uint64_t e);
+  // The resources' stamps brought up to the course table's stamp e (see SuivreEcritsRessources).
+  [[gnu::noinline]] void SuivreEcritsRessourcesA(std::uint64_t e);
+  // A course read from its table and kept, out of the path of the readings kept.
+  [[gnu::noinline]] bool LireCoursDeLaTable(std::uint32_t cours, TCoursMoteur& lu);
   // A course of a number without a kept reading yet (the readings kept made to reach it, then
   // read from the table) or beyond reach (read and handed out, not kept); enPlace its record.
-  [[gnu::noinline]] bool LireCoursSansGarde(std::uint32_t cours, const TypeCours* enPlace, TCoursMoteur& lu,
-                                            std::uint64_t e);
+  [[gnu::noinline]] bool LireCoursSansGarde(std::uint32_t cours, const TypeCours* enPlace, TCoursMoteur& lu);
   // A relation read from its table (stamp e) and kept, out of the path of the readings kept.
   [[gnu::noinline]] bool LireRelationDeLaTable(std::uint32_t relation, TRelationMoteur& lue, std::uint64_t e);
   // A teacher's or room's count read and kept at its table's stamp, out of the path of the
@@ -238,12 +265,13 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::unordered_map<std::uint32_t, TFilsDuPere> AutresFils;
   std::uint64_t GenerationCours = 1, GenerationRelationsCours = 1;
   std::array<TListesParNumero, NombreGenresMoteur> ParRessource;
-  // A course's reading held at its number with the stamp of the course table it was read at
-  // (~0: none), a missing course as all zero; a number beyond reach is read each time. The
-  // stamp and the reading fill one cache line of 64 bytes and each is held at the start of
-  // one: a read touches that line alone (held where the allocation falls, most lay across two).
+  // A course's reading held at its number with the generation of the readings it was read in
+  // (0: none, or its record written since), a missing course as all zero; a number beyond
+  // reach is read each time. The generation and the reading fill one cache line of 64 bytes
+  // and each is held at the start of one: a read touches that line alone (held where the
+  // allocation falls, most lay across two).
   struct alignas(64) TCoursGarde {
-    std::uint64_t Estampille = ~std::uint64_t{0};
+    std::uint64_t Generation = 0;
     TCoursMoteur Cours;
   };
   static_assert(sizeof(TCoursGarde) == 64 && alignof(TCoursGarde) == 64,
@@ -252,6 +280,21 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::vector<TCoursGarde> CoursGardes;
   // CoursGardes' size, taken at each growth: the readings' path compares with it.
   std::size_t NombreCoursGardes = 0;
+  // The generation of the readings kept, raised when every one is to be read again; the course
+  // table they follow and its stamp when they were last brought up to date (~0: never).
+  std::uint64_t GenerationCoursGardes = 1;
+  const void* TableCoursGardes = nullptr;
+  std::uint64_t CoursGardesA = ~std::uint64_t{0};
+  // For each resource of a kind (a number within reach), the stamp of the last change of the
+  // course table that wrote a course one of its relations names, as the record of the records
+  // written told it; a stamp below RessourcesToutesDepuis is not known for any resource (the
+  // table did not know what was written, or a course written names a resource beyond reach).
+  // The course table they follow and its stamp when they were brought up to date (~0: never).
+  static constexpr std::uint32_t PorteeEcritsParRessource = 1u << 22;
+  std::array<std::vector<std::uint64_t>, NombreGenresMoteur> EcritsParRessource;
+  std::uint64_t RessourcesToutesDepuis = ~std::uint64_t{0};
+  const void* TableRessourcesSuivie = nullptr;
+  std::uint64_t RessourcesSuiviesA = ~std::uint64_t{0};
   // A relation's reading held at its number with the stamp of the relation table it was read
   // at (~0: none), a missing relation as number 0; a number beyond reach is read each time.
   struct TRelationGardee {

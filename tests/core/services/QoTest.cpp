@@ -814,3 +814,214 @@ TEST_F(Qo, LesCouchesReprisesNeGardentRienDeLeursUsagesPrecedents) {
   EXPECT_EQ(TypeQo::Etat(table)->CoucheSauvee, nullptr);
   EXPECT_EQ(Cles(IndexGroupe).size(), nombre);
 }
+
+namespace {
+
+// The numbers of the records written since a stamp, in the record's order, or none when the
+// table does not know them (false).
+std::pair<bool, std::vector<std::uint32_t>> ecritsDepuis(void* table, std::uint64_t estampille) {
+  std::span<const TEcritQo> ecrits;
+  const bool connus = TypeQo::EcritsDepuis(table, estampille, ecrits);
+  std::vector<std::uint32_t> numeros;
+  for (const TEcritQo& e : ecrits) numeros.push_back(e.Numero);
+  return {connus, numeros};
+}
+
+}  // namespace
+
+// The record of the records written holds each record a change wrote, with the stamp that
+// change gave the table, from the stamp it was asked at on: an insertion (a free number taken
+// again too), a modification, a deletion, a rollback for each record it puts back (those of
+// a committed inner layer too). Refused changes, reads, commits and a layer with no change
+// rolled back add nothing; a table that keeps no record, or a stamp before it was asked,
+// knows nothing.
+TEST_F(Qo, LesEcritsDepuisUneEstampilleSontCeuxDeChaqueChangement) {
+  const std::uint32_t a = Ajouter(10), b = Ajouter(20), c = Ajouter(30);
+  const std::uint64_t avantGarde = TypeQo::EstampilleDe(table);
+  EXPECT_FALSE(ecritsDepuis(table, avantGarde).first);
+  EXPECT_FALSE(ecritsDepuis(nullptr, 0).first);
+  TypeQo::GarderEcrits(table);
+  EXPECT_FALSE(ecritsDepuis(table, avantGarde - 1).first);
+  const std::uint64_t debut = TypeQo::EstampilleDe(table);
+  EXPECT_EQ(ecritsDepuis(table, debut), (std::pair{true, std::vector<std::uint32_t>{}}));
+
+  std::vector<std::uint64_t> estampilles;
+  const auto noter = [&] { estampilles.push_back(TypeQo::EstampilleDe(table)); };
+  TArticle m{11, 4, "m"};
+  ASSERT_TRUE(TypeQo::Modifier(table, a, &m));
+  noter();
+  ASSERT_TRUE(TypeQo::Supprimer(table, b));
+  noter();
+  EXPECT_EQ(Ajouter(11), 0u);  // refused: the key is a's
+  EXPECT_FALSE(TypeQo::Supprimer(table, b));
+  TArticle lu;
+  TypeQo::LireArticle(table, a, &lu);
+  EXPECT_EQ(Ajouter(40), b);  // the free number taken again
+  noter();
+  TypeQo::GarderEcrits(table);  // asked again: the record kept
+  EXPECT_EQ(ecritsDepuis(table, debut), (std::pair{true, std::vector<std::uint32_t>{a, b, b}}));
+  EXPECT_EQ(ecritsDepuis(table, estampilles[0]), (std::pair{true, std::vector<std::uint32_t>{b, b}}));
+  {
+    std::span<const TEcritQo> ecrits;
+    ASSERT_TRUE(TypeQo::EcritsDepuis(table, debut, ecrits));
+    ASSERT_EQ(ecrits.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(ecrits[i].Estampille, estampilles[i]);
+  }
+
+  // A layer with a committed inner one, rolled back: the records it puts back, at its stamp.
+  TTransactionQo externe = TypeQo::DebuterTransaction(table);
+  TArticle n{12, 1, "n"};
+  ASSERT_TRUE(TypeQo::Modifier(table, a, &n));
+  const std::uint32_t d = Ajouter(50);
+  TTransactionQo interne = TypeQo::DebuterTransaction(table);
+  ASSERT_TRUE(TypeQo::Supprimer(table, c));
+  TArticle o{41, 2, "o"};
+  ASSERT_TRUE(TypeQo::Modifier(table, b, &o));
+  TypeQo::ValiderTransaction(interne);
+  const std::uint64_t avantAnnulation = TypeQo::EstampilleDe(table);
+  EXPECT_EQ(ecritsDepuis(table, estampilles[2]), (std::pair{true, std::vector<std::uint32_t>{a, d, c, b}}));
+  TypeQo::AnnulerTransaction(externe);
+  auto [connus, remis] = ecritsDepuis(table, avantAnnulation);
+  EXPECT_TRUE(connus);
+  std::ranges::sort(remis);
+  EXPECT_EQ(remis, (std::vector<std::uint32_t>{a, b, c, d}));
+  std::span<const TEcritQo> ecrits;
+  ASSERT_TRUE(TypeQo::EcritsDepuis(table, avantAnnulation, ecrits));
+  for (const TEcritQo& e : ecrits) EXPECT_EQ(e.Estampille, TypeQo::EstampilleDe(table));
+  // Begun and rolled back with no change: nothing written, the stamp kept.
+  const std::uint64_t apres = TypeQo::EstampilleDe(table);
+  TTransactionQo vide = TypeQo::DebuterTransaction(table);
+  TypeQo::AnnulerTransaction(vide);
+  EXPECT_EQ(TypeQo::EstampilleDe(table), apres);
+  EXPECT_EQ(ecritsDepuis(table, apres), (std::pair{true, std::vector<std::uint32_t>{}}));
+}
+
+// Past its bound the record drops its oldest changes, and a stamp before what it kept knows
+// nothing; a rollback of more records than the bound, an emptying and a rolled-back layer that
+// emptied the table drop all it held. From the stamp each of them gave, the record is known
+// again.
+TEST_F(Qo, LaBorneEtLesChangementsDeLaTableEntiereOublientCeQuiPrecede) {
+  for (std::uint32_t k = 1; k <= 12; ++k) Ajouter(k);
+  TypeQo::GarderEcrits(table, 8);
+  const auto modifier = [&](std::uint32_t k, std::int32_t groupe) {
+    TArticle m{k, groupe, "m"};
+    ASSERT_TRUE(TypeQo::Modifier(table, k, &m));
+  };
+  std::vector<std::uint64_t> estampilles{TypeQo::EstampilleDe(table)};
+  for (std::uint32_t k = 1; k <= 12; ++k) {
+    modifier(k, 3);
+    estampilles.push_back(TypeQo::EstampilleDe(table));
+  }
+  // Twelve changes in a record of eight: the first four dropped.
+  EXPECT_FALSE(ecritsDepuis(table, estampilles[0]).first);
+  EXPECT_FALSE(ecritsDepuis(table, estampilles[3]).first);
+  EXPECT_EQ(ecritsDepuis(table, estampilles[4]), (std::pair{true, std::vector<std::uint32_t>{5, 6, 7, 8, 9, 10, 11, 12}}));
+  EXPECT_EQ(ecritsDepuis(table, estampilles[11]), (std::pair{true, std::vector<std::uint32_t>{12}}));
+
+  // A rollback of three deletions, then changes after it until it is dropped.
+  TTransactionQo t = TypeQo::DebuterTransaction(table);
+  for (std::uint32_t k = 1; k <= 3; ++k) ASSERT_TRUE(TypeQo::Supprimer(table, k));
+  const std::uint64_t avantAnnulation = TypeQo::EstampilleDe(table);
+  TypeQo::AnnulerTransaction(t);
+  const std::uint64_t annulation = TypeQo::EstampilleDe(table);
+  auto [connus, remis] = ecritsDepuis(table, avantAnnulation);
+  std::ranges::sort(remis);
+  EXPECT_EQ(std::pair(connus, remis), (std::pair{true, std::vector<std::uint32_t>{1, 2, 3}}));
+  for (std::uint32_t k = 4; k <= 9; ++k) modifier(k, 5);
+  EXPECT_FALSE(ecritsDepuis(table, avantAnnulation).first);
+  EXPECT_EQ(ecritsDepuis(table, annulation), (std::pair{true, std::vector<std::uint32_t>{4, 5, 6, 7, 8, 9}}));
+
+  // A rollback of more records than the bound.
+  t = TypeQo::DebuterTransaction(table);
+  for (std::uint32_t k = 1; k <= 9; ++k) modifier(k, 9);
+  const std::uint64_t avantGrande = TypeQo::EstampilleDe(table);
+  TypeQo::AnnulerTransaction(t);
+  EXPECT_FALSE(ecritsDepuis(table, avantGrande).first);
+  EXPECT_EQ(ecritsDepuis(table, TypeQo::EstampilleDe(table)), (std::pair{true, std::vector<std::uint32_t>{}}));
+
+  // A layer that emptied the table, rolled back: not known from inside the layer either.
+  t = TypeQo::DebuterTransaction(table);
+  TypeQo::Vider(table);
+  ASSERT_EQ(Ajouter(200), 1u);
+  const std::uint64_t videe = TypeQo::EstampilleDe(table);
+  EXPECT_EQ(ecritsDepuis(table, videe), (std::pair{true, std::vector<std::uint32_t>{}}));
+  TypeQo::AnnulerTransaction(t);
+  EXPECT_EQ(TypeQo::NombreArticles(table), 12u);
+  EXPECT_FALSE(ecritsDepuis(table, videe).first);
+  const std::uint64_t remise = TypeQo::EstampilleDe(table);
+  ASSERT_TRUE(TypeQo::Supprimer(table, 1));
+  EXPECT_EQ(ecritsDepuis(table, remise), (std::pair{true, std::vector<std::uint32_t>{1}}));
+  // An emptying alone.
+  const std::uint64_t avantVidage = TypeQo::EstampilleDe(table);
+  TypeQo::Vider(table);
+  EXPECT_FALSE(ecritsDepuis(table, avantVidage).first);
+  const std::uint64_t vidage = TypeQo::EstampilleDe(table);
+  EXPECT_EQ(Ajouter(100), 1u);
+  EXPECT_EQ(ecritsDepuis(table, vidage), (std::pair{true, std::vector<std::uint32_t>{1}}));
+}
+
+// Random changes inside nested layers, committed or rolled back, in a record of a small bound:
+// from every stamp the table had that the record still knows, the records written since are
+// every record whose bytes or existence differ between the table then and now.
+TEST_F(Qo, LesEcritsConnusCouvrentChaqueArticleQuiDiffere) {
+  using TContenu = std::map<std::uint32_t, std::vector<std::uint8_t>>;
+  const auto contenu = [&] {
+    TContenu c;
+    ParcourirArticlesEnPlace(table, [&](std::uint32_t n, const void* a) {
+      const auto* o = static_cast<const std::uint8_t*>(a);
+      c[n].assign(o, o + sizeof(TArticle));
+    });
+    return c;
+  };
+  TypeQo::GarderEcrits(table, 24);
+  std::mt19937 alea(161);
+  std::vector<std::pair<std::uint64_t, TContenu>> vus{{TypeQo::EstampilleDe(table), contenu()}};
+  std::vector<TTransactionQo> pile;
+  std::size_t verifies = 0, oublies = 0;
+  for (int etape = 0; etape < 800; ++etape) {
+    const int choix = static_cast<int>(alea() % 100);
+    const std::uint32_t numero = 1 + alea() % 12;
+    if (choix < 30) {
+      Ajouter(alea() % 40, static_cast<std::int32_t>(alea() % 3));
+    } else if (choix < 45) {
+      TypeQo::Supprimer(table, numero);
+    } else if (choix < 75) {
+      TArticle m{alea() % 40, static_cast<std::int32_t>(alea() % 3), "r"};
+      TypeQo::Modifier(table, numero, &m);
+    } else if (choix < 85) {
+      pile.push_back(TypeQo::DebuterTransaction(table));
+    } else if (choix < 91 && !pile.empty()) {
+      TypeQo::ValiderTransaction(pile.back());
+      pile.pop_back();
+    } else if (choix < 99 && !pile.empty()) {
+      TypeQo::AnnulerTransaction(pile.back());
+      pile.pop_back();
+    } else {
+      TypeQo::Vider(table);
+    }
+    const TContenu maintenant = contenu();
+    for (const auto& [estampille, avant] : vus) {
+      auto [connus, ecrits] = ecritsDepuis(table, estampille);
+      if (!connus) {
+        ++oublies;
+        continue;
+      }
+      for (std::uint32_t n = 1; n <= 40; ++n) {
+        const auto x = avant.find(n), y = maintenant.find(n);
+        const bool differe = (x == avant.end()) != (y == maintenant.end()) ||
+                             (x != avant.end() && y != maintenant.end() && x->second != y->second);
+        if (differe) EXPECT_NE(std::ranges::find(ecrits, n), ecrits.end()) << "step " << etape << ", record " << n;
+      }
+      ++verifies;
+    }
+    if (vus.back().first != TypeQo::EstampilleDe(table)) vus.emplace_back(TypeQo::EstampilleDe(table), maintenant);
+    if (vus.size() > 40) vus.erase(vus.begin());
+    if (HasFailure()) FAIL() << "step " << etape;
+  }
+  while (!pile.empty()) {
+    TypeQo::AnnulerTransaction(pile.back());
+    pile.pop_back();
+  }
+  EXPECT_GT(verifies, 5000u);
+  EXPECT_GT(oublies, 500u);
+}

@@ -281,6 +281,64 @@ TEST_F(LecturesGardeesSourceBase, ListesCommeUneSourceNeuveApresChaqueChangement
   Changer([&](const std::string& etape) { ComparerListes(source, etape); });
 }
 
+// A course's reading is kept until its own record is written: the Place of every course
+// changed in place, where the table is not told of it, shows in the readings of the courses
+// written since alone (a modification, a deletion put back by a rollback, the source's own
+// write of the homogeneity byte), the others read as they were kept; after the table is
+// emptied and put back by a rollback, every course is read again.
+TEST_F(LecturesGardeesSourceBase, UneLectureGardeEstRelueSeulementApresUneEcritureDeSonCours) {
+  TSourceCoursBase source(base);
+  const std::vector<std::uint32_t> cours = Numeros(Cours());
+  ASSERT_GE(cours.size(), 6u);
+  // Each course's place as its kept reading holds it, and as its record holds it.
+  std::vector<std::uint32_t> gardees, enPlace;
+  for (const std::uint32_t c : cours) {
+    TCoursMoteur lu;
+    ASSERT_TRUE(source.LireCours(c, lu));
+    gardees.push_back(lu.Place);
+  }
+  enPlace = gardees;
+  const auto changerEnPlace = [&] {
+    for (std::size_t i = 0; i < cours.size(); ++i)
+      enPlace[i] = static_cast<TypeCours*>(const_cast<void*>(TypeQo::ArticleEnPlace(Cours(), cours[i])))->Place += 100;
+  };
+  // The courses written since the readings (their positions in `cours`) read again; the others
+  // as they were kept.
+  const auto verifier = [&](const std::vector<std::size_t>& ecrits, const std::string& etape) {
+    for (const std::size_t i : ecrits) gardees[i] = enPlace[i];
+    for (std::size_t i = 0; i < cours.size(); ++i) {
+      TCoursMoteur lu;
+      ASSERT_TRUE(source.LireCours(cours[i], lu)) << etape;
+      EXPECT_EQ(lu.Place, gardees[i]) << etape << ": course " << cours[i];
+    }
+  };
+  changerEnPlace();
+  Reecrire<TypeCours>(Cours(), cours[1], [](TypeCours&) {});
+  Reecrire<TypeCours>(Cours(), cours[4], [](TypeCours&) {});
+  verifier({1, 4}, "two courses written");
+  changerEnPlace();
+  {
+    TTransactionGardee transaction(base->DebuterTransaction(false));
+    ASSERT_TRUE(TypeQo::Supprimer(Cours(), cours[2]));
+    transaction.Annuler();
+  }
+  verifier({2}, "a deletion rolled back");
+  changerEnPlace();
+  TCoursMoteur lu;
+  ASSERT_TRUE(source.LireCours(cours[3], lu));
+  source.EcrireHomogeneite(cours[3], static_cast<std::uint8_t>(lu.Homogeneite ^ 1));
+  verifier({3}, "the homogeneity written");
+  changerEnPlace();
+  {
+    TTransactionGardee transaction(base->DebuterTransaction(false));
+    TypeQo::Vider(Cours());
+    transaction.Annuler();
+  }
+  std::vector<std::size_t> tous(cours.size());
+  for (std::size_t i = 0; i < tous.size(); ++i) tous[i] = i;
+  verifier(tous, "the table emptied and put back");
+}
+
 // Without a base, so without course and relation tables: every course is missing (read as
 // all zero) and every relation too (the reading left as it was), at the first read and again.
 TEST(LecturesGardeesSansTables, CoursEtRelationsManquants) {

@@ -553,5 +553,96 @@ TEST_F(RassemblementGenantsBaseEssai, LesGenantsSontCeuxDuRassemblementSimple) {
   EXPECT_GT(comptes.HorsSemaines, 0u);
 }
 
+
+// A resource's list of the courses its relations name, kept by the gathering, holds until one
+// of those courses is written: a course in a teacher's way changed in place to not placed, where
+// the table is not told of it, stays in the teacher's way while other courses are written (the
+// list kept), and leaves it once a course of the teacher is written (the list derived again,
+// which looks at the course in place).
+TEST_F(RassemblementGenantsBaseEssai, UneListeGardeeEstDeriveeDeNouveauSeulementApresUneEcritureDeSesCours) {
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionPetiteEcole(), ecole)) << ecole.Erreur;
+  ExtraireTousLesCours(contexte, 0);
+  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+  TParametresGrilleMoteur parametres;
+  ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
+  TSourceCoursBase source(base);
+  // A teacher with two placed courses over the year, one evaluated, the other in its way, and
+  // a course that names none of the teacher's resources.
+  std::uint32_t prof = 0, evalue = 0, genant = 0, relationGenant = 0, autre = 0;
+  const auto relationsDe = [&](std::uint32_t cours) {
+    std::vector<TRelationMoteur> v;
+    for (const std::uint32_t r : source.RelationsDuCours(cours)) {
+      TRelationMoteur rel;
+      if (source.LireRelation(r, rel)) v.push_back(rel);
+    }
+    return v;
+  };
+  for (const std::uint32_t p : ecole.Professeurs) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> places;  // (course, relation)
+    for (const std::uint32_t r : source.RelationsDeRessource(GenreMoteurProfesseur, p)) {
+      TRelationMoteur rel;
+      TCoursMoteur c;
+      if (source.LireRelation(r, rel) && source.LireCours(rel.Cours, c) && c.EstPlace() &&
+          c.Parente == ParenteSimple && (c.DomaineCours & rel.Domaine) != 0)
+        places.emplace_back(rel.Cours, r);
+    }
+    if (places.size() < 2) continue;
+    prof = p;
+    evalue = places[0].first;
+    genant = places[1].first;
+    relationGenant = places[1].second;
+    break;
+  }
+  ASSERT_NE(prof, 0u);
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  for (const TRelationMoteur& rel : relationsDe(evalue)) ressources.emplace_back(rel.Genre, rel.Ressource);
+  for (const TRelationMoteur& rel : relationsDe(genant)) ressources.emplace_back(rel.Genre, rel.Ressource);
+  for (const std::uint32_t c : ecole.Cours) {
+    bool partage = c == evalue || c == genant;
+    for (const TRelationMoteur& rel : relationsDe(c))
+      partage = partage || std::ranges::find(ressources, std::pair(rel.Genre, rel.Ressource)) != ressources.end();
+    if (!partage) {
+      autre = c;
+      break;
+    }
+  }
+  ASSERT_NE(autre, 0u);
+
+  std::vector<TGenantsRassemblesEssai::TVu> vus;
+  TEtatEvaluation etat;
+  TJeuDeContraintesCours jeu(parametres, source, etat, false, TypeDiagnostics{});
+  std::vector<std::unique_ptr<TContrainte>> regles;
+  regles.push_back(std::make_unique<TGenantsRassemblesEssai>(vus));
+  jeu.AjouterGroupe(3, std::move(regles));
+  // Whether the course in the way is in the teacher's list.
+  const auto genantVu = [&] {
+    vus.clear();
+    TValeursPlaces valeurs{etat, parametres.Dimensions};
+    jeu.RemplirValeursPlaces(evalue, MotAnnee, 1, false, {}, valeurs, 0, MotAnnee);
+    std::size_t listes = 0;
+    bool vu = false;
+    for (const TGenantsRassemblesEssai::TVu& v : vus)
+      if (v.Genre == GenreMoteurProfesseur && v.Numero == prof) {
+        ++listes;
+        vu = vu || std::ranges::find(v.Liste, relationGenant) != v.Liste.end();
+      }
+    EXPECT_EQ(listes, 1u);
+    return vu;
+  };
+  ASSERT_TRUE(genantVu());
+  static_cast<TypeCours*>(const_cast<void*>(TypeQo::ArticleEnPlace(Table(GenreCours.Nom), genant)))->Etat = EtatNonPlace;
+  EXPECT_TRUE(genantVu());
+  Reecrire<TypeCours>(GenreCours.Nom, autre, [](TypeCours& c) { c.Matiere += 1; });
+  EXPECT_TRUE(genantVu()) << "another course written";
+  {
+    TTransactionGardee transaction(base->DebuterTransaction(false));
+    Reecrire<TypeCours>(GenreCours.Nom, autre, [](TypeCours& c) { c.Matiere += 1; });
+    transaction.Annuler();
+  }
+  EXPECT_TRUE(genantVu()) << "another course written and rolled back";
+  Reecrire<TypeCours>(GenreCours.Nom, evalue, [](TypeCours& c) { c.Matiere += 1; });
+  EXPECT_FALSE(genantVu()) << "a course of the teacher written";
+}
+
 }  // namespace
 }  // namespace brevanor
