@@ -12,27 +12,6 @@
 
 namespace brevanor {
 
-namespace {
-// Commits or rolls back the open layers (TypeQo::ValiderTransaction, TypeQo::AnnulerTransaction
-// of each) and drops them; when the end of one raises, those ended before it (the first ones of
-// a commit, the last ones of a rollback) are dropped and the others stay open.
-void TerminerCouches(std::vector<TTransactionQo, TAllocateurCouches<TTransactionQo>>& couches, bool valider) {
-  std::size_t finies = 0;
-  try {
-    if (valider)
-      ValiderTransactionsQo(couches, finies);
-    else
-      AnnulerTransactionsQo(couches, finies);
-  } catch (...) {
-    if (valider)
-      couches.erase(couches.begin(), couches.begin() + static_cast<std::ptrdiff_t>(finies));
-    else
-      couches.resize(couches.size() - finies);
-    throw;
-  }
-  couches.clear();
-}
-}  // namespace
 
 BV_DEFINIR_CLASSE(TInfosRollback, TObject)
 BV_DEFINIR_CLASSE(TNetTransaction, TObject)
@@ -52,12 +31,9 @@ void TNetTransaction::Construire() {
   // One layer per record table of the base, in the order of its files and data. Two table
   // objects over one record table open two layers of it, ended together: the same as one.
   // The tables are those the cells hold now: one made or put in a cell later stays outside.
-  // The layers are written in place (the object keeps the room of its last use; the room
-  // grown is left unwritten, TAllocateurCouches), then the list cut to the cells that held a
-  // table: no handle of the room beyond them is a layer.
-  const std::vector<void**>& cellules = Base->CellulesEnregistrements();
-  Couches.resize(cellules.size());
-  Couches.resize(DebuterTransactionsQo(cellules, Couches.data()));
+  // A table's layer is begun at its first change inside (TNiveauCouchesQo): a table only read
+  // is read as it is, and only the tables changed have a layer to end.
+  Couches.Ouvrir(Base->CellulesEnregistrements());
 }
 
 void TNetTransaction::AnnulerInterieures() {
@@ -71,7 +47,7 @@ void TNetTransaction::AnnulerInterieures() {
 
 void TNetTransaction::AvantDestruction() {
   AnnulerInterieures();
-  TerminerCouches(Couches, false);
+  Couches.Annuler();
   Liberer();
   TObject::AvantDestruction();
 }
@@ -93,7 +69,7 @@ void TNetTransaction::Terminer() {
 }
 
 void TNetTransaction::Liberer() {
-  Couches.clear();
+  Couches.Fermer();
   Commandes.clear();
   // The reusable undo records wait for the object's next use; the others are freed (in order).
   InfosGardees.clear();
@@ -112,8 +88,7 @@ void TNetTransaction::Liberer() {
 TNetTransaction* TNetTransaction::DebuterSousTransaction() { return Base->DebuterTransaction(false); }
 
 bool TNetTransaction::Couvre(const TNetQo* table) const {
-  const void* qo = table->Curseur();
-  return qo != nullptr && std::find(Couches.begin(), Couches.end(), qo) != Couches.end();
+  return Couches.Couvre(table->Curseur());
 }
 
 void TNetTransaction::InscrireTable(TNetQo* table) {
@@ -136,7 +111,7 @@ void TNetTransaction::AjouterInfosRollback(TInfosRollback* infos) { InfosRollbac
 
 TErreur* TNetTransaction::Valider() {
   AnnulerInterieures();
-  TerminerCouches(Couches, true);
+  Couches.Valider();
   TErreur* erreur = nullptr;
   if (Englobante != nullptr) {
     Englobante->AjouterCommandes(std::move(Commandes));
@@ -168,7 +143,7 @@ TErreur* TNetTransaction::Valider() {
 void TNetTransaction::Annuler() {
   AnnulerInterieures();
   for (const auto& [table, ident] : IdentsMax) table->SetIdentMax(ident);
-  TerminerCouches(Couches, false);
+  Couches.Annuler();
   TNetBaseZoK* base = Base;
   // An undo record's failure is its own: the others still run and the transaction ends.
   std::exception_ptr echec;

@@ -1,7 +1,7 @@
 #pragma once
 // Nested transactions of a product base. Opening one opens a transaction layer on every
-// record table of the base (a layer copies a record only when it is first written), so that
-// opening many silent ones stays cheap. A transaction remembers the highest ident of each
+// record table of the base, begun at the table's first change inside (a layer copies a record
+// only when it is first written), so that opening many silent ones stays cheap. A transaction remembers the highest ident of each
 // changed table it covers, holds back the journaled commands and carries undo records for state kept outside
 // the tables. Committing hands its commands and the highest idents it saved (for the tables
 // the enclosing transaction has not saved yet) to the enclosing transaction, or writes the
@@ -10,13 +10,12 @@
 // opening is closed again.
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <new>
 #include <utility>
 #include <vector>
 
 #include "core/objects/Classe.h"
 #include "core/services/Qo.h"
+#include "core/services/QoCouches.h"
 #include "netbase/NetDonnee.h"
 
 namespace brevanor {
@@ -38,31 +37,6 @@ class TInfosRollback : public TObject {
   // Kept by its transaction when it ends, for the next use of the transaction object to take
   // again (InfosGardee); the others are freed when the transaction ends.
   virtual bool Reutilisable() const { return false; }
-};
-
-// The room of a transaction's layers: a resize leaves the new handles unwritten (a plain
-// allocator zeroes them), since the layers' begin writes every handle kept just after.
-template <class T>
-struct TAllocateurCouches : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = TAllocateurCouches<U>;
-  };
-  TAllocateurCouches() = default;
-  template <class U>
-  TAllocateurCouches(const TAllocateurCouches<U>&) noexcept {}
-  template <class U>
-  void construct(U* p) noexcept {
-    ::new (static_cast<void*>(p)) U;
-  }
-  template <class U, class... A>
-  void construct(U* p, A&&... arguments) {
-    ::new (static_cast<void*>(p)) U(std::forward<A>(arguments)...);
-  }
-  template <class U>
-  bool operator==(const TAllocateurCouches<U>&) const noexcept {
-    return true;
-  }
 };
 
 class TNetTransaction : public TObject {
@@ -141,7 +115,7 @@ class TNetTransaction : public TObject {
   bool ModifieeALOuverture = false;  // the base's work session was open when it opened
   TNetTransaction* Englobante = nullptr;
   std::vector<std::pair<TNetQo*, std::uint32_t>> IdentsMax;
-  std::vector<TTransactionQo, TAllocateurCouches<TTransactionQo>> Couches;
+  TNiveauCouchesQo Couches;  // a layer on each record table, begun at the table's first change
   std::vector<TPossede<TCommandeModificationArticle>> Commandes;
   std::vector<TPossede<TInfosRollback>> InfosRollback;
   std::vector<TPossede<TInfosRollback>> InfosGardees;

@@ -437,3 +437,57 @@ TEST_F(TransactionsZoK, UnObjetReprisAvecMoinsDeTablesNeTermineQueLesCouchesDeSa
   EXPECT_TRUE(milieu->ToutesLesIdents().empty());
   EXPECT_EQ(derniere->Valeur(1), 1);
 }
+
+// A table's layer is begun at its first change in a transaction, for every level open that has
+// not begun it, so that each level's rollback gives back the records of its opening: at three
+// levels (transactions or attempts), a table inserted into, changed and deleted from in the
+// innermost, both tables changed in the middle one after the innermost ended (the second one
+// first changed there), then in the outermost after the middle one ended.
+TEST_F(TransactionsZoK, ChaqueNiveauRendLesArticlesDeSonOuvertureQuelQueSoitLeNiveauDuPremierChangement) {
+  auto* autre = base->DeclarerTable<TNetQoZoKEssai>("AUTRE");
+  table->Ajouter(1);
+  autre->Ajouter(5);
+  for (const bool essai : {false, true})
+    for (const bool validerInterieure : {false, true})
+      for (const bool validerMilieu : {false, true}) {
+        SCOPED_TRACE(testing::Message() << essai << validerInterieure << validerMilieu);
+        TNetTransaction* exterieure = essai ? base->DebuterEssai(false) : base->DebuterTransaction(false);
+        TNetTransaction* milieu = essai ? base->DebuterEssai(true) : base->DebuterTransaction(false);
+        TNetTransaction* interieure = base->DebuterTransaction(false);
+        const std::uint32_t numero = table->Ajouter(2);
+        table->Changer(1, 10);
+        table->Ajouter(3);
+        TErreur* erreur = table->Detruire(numero);
+        ASSERT_EQ(erreur, nullptr);
+        ASSERT_EQ(table->ToutesLesIdents().size(), 2u);
+        if (validerInterieure) {
+          ASSERT_EQ(interieure->Valider(), nullptr);
+        } else {
+          interieure->Annuler();
+        }
+        EXPECT_EQ(table->ToutesLesIdents().size(), validerInterieure ? 2u : 1u);
+        EXPECT_EQ(table->Valeur(1), validerInterieure ? 10 : 1);
+        autre->Changer(1, 6);
+        table->Changer(1, 20);
+        if (validerMilieu) {
+          ASSERT_EQ(milieu->Valider(), nullptr);
+          EXPECT_EQ(table->Valeur(1), 20);
+          EXPECT_EQ(autre->Valeur(1), 6);
+        } else {
+          milieu->Annuler();
+          EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+          EXPECT_EQ(table->Valeur(1), 1);
+          EXPECT_EQ(autre->Valeur(1), 5);
+        }
+        autre->Ajouter(7);
+        table->Changer(1, 30);
+        exterieure->Annuler();
+        EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+        EXPECT_EQ(table->Valeur(1), 1);
+        EXPECT_EQ(table->GetIdentMax(), 1u);
+        EXPECT_EQ(autre->ToutesLesIdents(), std::vector<std::uint32_t>({1}));
+        EXPECT_EQ(autre->Valeur(1), 5);
+        EXPECT_EQ(autre->GetIdentMax(), 1u);
+        EXPECT_EQ(base->GetTransactionCourante(), nullptr);
+      }
+}

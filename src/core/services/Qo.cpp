@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -99,6 +100,11 @@ void qoToutEcrit(TypeQo* q) {
     r->Depuis = q->Estampille;
   }
 }
+
+// The thread's open levels over many tables (TNiveauCouchesQo), the last opened at the end of
+// the chain, and the number of the last level opened on the thread.
+thread_local TNiveauCouchesQo* qoDernierNiveau = nullptr;
+thread_local std::uint64_t qoNumeroNiveaux = 0;
 
 std::uint32_t* Positions(const TCoucheQo* q, std::int32_t index) { return q->Index[static_cast<std::size_t>(index)].Tableau(); }
 std::uint32_t NumeroA(const TCoucheQo* q, std::int32_t index, std::uint32_t position) {
@@ -646,7 +652,8 @@ void DeplacerPosition(std::uint32_t* positions, std::uint32_t de, std::uint32_t 
 
 // Turns one pending begin into a layer: the counts as they are and an empty log. Nothing of
 // the table is copied.
-void DonnerCouche(TCoucheQo* q) {
+void DonnerCouche(TypeQo* q) {
+  if (q->NiveauVu != qoNumeroNiveaux) TNiveauCouchesQo::DebuterParesseusement(q->Tampon, q->NiveauVu);
   if (q->DebutsEnAttente == 0) return;
   TJournalQo* j = q->JournauxLibres;
   if (j != nullptr)
@@ -1481,5 +1488,129 @@ void ValiderTransactionsQo(std::span<const TTransactionQo> couches, std::size_t&
 void AnnulerTransactionsQo(std::span<const TTransactionQo> couches, std::size_t& finies) {
   finirCouches<&Annuler, true>(couches, finies);
 }
+
+void TNiveauCouchesQo::Ouvrir(std::span<void** const> cellules) {
+  Fermer();
+  // The room keeps the tables of the last opening: the tables read are written over them,
+  // compared as they go, so that a level opened again over the same tables knows them (and
+  // whether a table is held by two cells) without looking again.
+  if (Couvertes.size() < cellules.size()) Couvertes.resize(cellules.size());
+  void** const debut = Couvertes.data();
+  void** couverte = debut;
+  std::uintptr_t difference = 0;
+  const auto ecart = [](const void* a, const void* b) {
+    return reinterpret_cast<std::uintptr_t>(a) ^ reinterpret_cast<std::uintptr_t>(b);
+  };
+  const auto lire = [&](void* table) {
+    if (table == nullptr) return;
+    difference |= ecart(*couverte, table);
+    *couverte++ = table;
+  };
+  // Four cells a step, their tables read before any is written (the room is none of the
+  // cells); a step with an empty cell takes its tables one by one, that cell passed over.
+  void** const* cellule = cellules.data();
+  void** const* const finDesPas = cellule + (cellules.size() & ~std::size_t{3});
+  for (; cellule != finDesPas; cellule += 4) {
+    void* const t0 = *cellule[0];
+    void* const t1 = *cellule[1];
+    void* const t2 = *cellule[2];
+    void* const t3 = *cellule[3];
+    if (t0 != nullptr && t1 != nullptr && t2 != nullptr && t3 != nullptr) {
+      difference |= ecart(couverte[0], t0) | ecart(couverte[1], t1) | ecart(couverte[2], t2) | ecart(couverte[3], t3);
+      couverte[0] = t0;
+      couverte[1] = t1;
+      couverte[2] = t2;
+      couverte[3] = t3;
+      couverte += 4;
+    } else {
+      lire(t0);
+      lire(t1);
+      lire(t2);
+      lire(t3);
+    }
+  }
+  for (void** const* const fin = cellules.data() + cellules.size(); cellule != fin; ++cellule) lire(**cellule);
+  const auto nombre = static_cast<std::uint32_t>(couverte - debut);
+  if (difference != 0 || nombre != NombreCouvertes) {
+    std::vector<void*> triees(debut, couverte);
+    std::sort(triees.begin(), triees.end());
+    Doublons = std::adjacent_find(triees.begin(), triees.end()) != triees.end();
+    Indice = 0;
+  }
+  NombreCouvertes = nombre;
+  Debutees_.clear();
+  Numero = ++qoNumeroNiveaux;
+  Precedent = qoDernierNiveau;
+  if (Precedent != nullptr) Precedent->Suivant = this;
+  qoDernierNiveau = this;
+}
+
+bool TNiveauCouchesQo::Couvre(const void* table) const {
+  return table != nullptr && Numero != 0 &&
+         std::find(Couvertes.data(), Couvertes.data() + NombreCouvertes, table) != Couvertes.data() + NombreCouvertes;
+}
+
+void TNiveauCouchesQo::Fermer() {
+  if (Numero == 0) return;
+  if (Suivant != nullptr)
+    Suivant->Precedent = Precedent;
+  else
+    qoDernierNiveau = Precedent;
+  if (Precedent != nullptr) Precedent->Suivant = Suivant;
+  Precedent = Suivant = nullptr;
+  Numero = 0;
+  Debutees_.clear();
+}
+
+// One begin for each cell that held the table, kept in the cells' order. Without a table held
+// by two cells, the table is looked for first where the last one begun stood.
+void TNiveauCouchesQo::Debuter(void* table) {
+  void* const* const couvertes = Couvertes.data();
+  const auto debuter = [this, table](std::uint32_t i) {
+    const std::pair<std::uint32_t, void*> couche{i, table};
+    Debutees_.insert(std::upper_bound(Debutees_.begin(), Debutees_.end(), couche,
+                                      [](const auto& a, const auto& b) { return a.first < b.first; }),
+                     couche);
+    ++TypeQo::Etat(table)->DebutsEnAttente;
+  };
+  if (!Doublons) {
+    if (Indice >= NombreCouvertes || couvertes[Indice] != table) {
+      void* const* const trouvee = std::find(couvertes, couvertes + NombreCouvertes, table);
+      if (trouvee == couvertes + NombreCouvertes) return;
+      Indice = static_cast<std::uint32_t>(trouvee - couvertes);
+    }
+    debuter(Indice);
+    return;
+  }
+  for (std::uint32_t i = 0; i < NombreCouvertes; ++i)
+    if (couvertes[i] == table) debuter(i);
+}
+
+void TNiveauCouchesQo::DebuterParesseusement(void* table, std::uint64_t& niveauVu) {
+  // The levels opened after the table's last change are the last ones of the chain.
+  for (TNiveauCouchesQo* n = qoDernierNiveau; n != nullptr && n->Numero > niveauVu; n = n->Precedent) n->Debuter(table);
+  niveauVu = qoNumeroNiveaux;
+}
+
+template <bool DepuisLaFin>
+void TNiveauCouchesQo::Finir() {
+  while (!Debutees_.empty()) {
+    // Taken off the list once ended: a raise leaves the list to those not ended.
+    if (DepuisLaFin) {
+      TTransactionQo couche = Debutees_.back().second;
+      TypeQo::AnnulerTransaction(couche);
+      Debutees_.pop_back();
+    } else {
+      TTransactionQo couche = Debutees_.front().second;
+      TypeQo::ValiderTransaction(couche);
+      Debutees_.erase(Debutees_.begin());
+    }
+  }
+  Fermer();
+}
+
+void TNiveauCouchesQo::Valider() { Finir<false>(); }
+
+void TNiveauCouchesQo::Annuler() { Finir<true>(); }
 
 }  // namespace brevanor

@@ -122,6 +122,9 @@ struct TCoucheQo {
   TJournalQo* CoucheSauvee = nullptr;  // the innermost layer with changes; it holds the enclosing ones
   TJournalQo* JournauxLibres = nullptr;  // ended layers kept with their room, for the next ones
   std::uint32_t DebutsEnAttente = 0;   // begins not yet given a layer
+  // The last level opened on the thread (TNiveauCouchesQo) when the table last changed: the
+  // levels opened since have not begun it yet.
+  std::uint64_t NiveauVu = 0;
   TRoutineCopieArticle RoutineCopie = nullptr;
   TRoutineEffacementArticle RoutineEffacement = nullptr;
   std::int32_t Maximum = -1;

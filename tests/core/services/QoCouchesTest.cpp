@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <utility>
 #include <cstring>
 #include <span>
 #include <stdexcept>
@@ -227,6 +229,160 @@ TEST(QoCouches, ChaqueSuiteDeCouchesFinitChaqueCoucheUneFoisDansSonOrdre) {
         EXPECT_EQ(TypeQo::Etat(tables[k])->CoucheSauvee, nullptr) << n << " " << ecrites << " " << k;
       }
       ASSERT_FALSE(HasFailure()) << n << " " << ecrites;
+    }
+  }
+  for (void*& t : tables) TypeQo::DetruireTable(t);
+}
+
+namespace {
+// The records of a table as (number, value), by number.
+std::vector<std::pair<std::uint32_t, std::uint32_t>> contenu(const void* t) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> c;
+  if (t == nullptr) return c;
+  ParcourirArticlesEnPlace(t, [&c](std::uint32_t n, const void* a) {
+    std::uint32_t v = 0;
+    std::memcpy(&v, a, sizeof v);
+    c.emplace_back(n, v);
+  });
+  return c;
+}
+}  // namespace
+
+// A level whose layers are begun at each table's first change answers as one whose layers were
+// all begun at its opening: the same random run of openings, changes (insertions,
+// modifications, deletions, emptyings) and commits or rollbacks of the innermost level, on two
+// copies of four cells (a table held by two cells, one cell filled while levels are open, that
+// only the levels opened after cover), leaves the same records after each step. A table only
+// read is given no layer.
+TEST(QoCouches, UnNiveauDebuteAuPremierChangementDeChaqueTableFinitCommeUnNiveauDebuteALOuverture) {
+  struct TMonde {
+    std::array<void*, 3> tables{};
+    void* tardive = nullptr;
+    std::vector<void**> cellules;
+  };
+  TMonde avance, paresseux;
+  for (TMonde* m : {&avance, &paresseux}) {
+    for (void*& t : m->tables) TypeQo::CreerTable(t, 0, sizeof(std::uint32_t), 0);
+    m->cellules = {&m->tables[0], &m->tables[1], &m->tardive, &m->tables[0], &m->tables[2]};
+  }
+  std::vector<std::vector<TTransactionQo>> couchesAvancees;
+  std::vector<std::unique_ptr<TNiveauCouchesQo>> niveaux;
+  std::uint32_t graine = 12345;
+  const auto tirer = [&graine](std::uint32_t n) {
+    graine = graine * 1103515245u + 12345u;
+    return (graine >> 16) % n;
+  };
+  const auto table = [](TMonde& m, std::uint32_t k) { return k < 3 ? m.tables[k] : m.tardive; };
+  for (int pas = 0; pas < 4000; ++pas) {
+    const std::uint32_t choix = tirer(16);
+    if (choix < 3 && niveaux.size() < 4) {
+      couchesAvancees.emplace_back(avance.cellules.size());
+      couchesAvancees.back().resize(DebuterTransactionsQo(avance.cellules, couchesAvancees.back().data()));
+      niveaux.push_back(std::make_unique<TNiveauCouchesQo>());
+      niveaux.back()->Ouvrir(paresseux.cellules);
+      for (std::uint32_t k = 0; k < 4; ++k)
+        if (table(avance, k) != nullptr)
+          EXPECT_TRUE(niveaux.back()->Couvre(table(paresseux, k))) << pas << " " << k;
+    } else if (choix < 6 && !niveaux.empty()) {
+      std::size_t finies = 0;
+      if (choix == 3) {
+        ValiderTransactionsQo(couchesAvancees.back(), finies);
+        niveaux.back()->Valider();
+      } else {
+        AnnulerTransactionsQo(couchesAvancees.back(), finies);
+        niveaux.back()->Annuler();
+      }
+      EXPECT_FALSE(niveaux.back()->Ouvert());
+      couchesAvancees.pop_back();
+      niveaux.pop_back();
+    } else if (choix == 6 && avance.tardive == nullptr) {
+      TypeQo::CreerTable(avance.tardive, 0, sizeof(std::uint32_t), 0);
+      TypeQo::CreerTable(paresseux.tardive, 0, sizeof(std::uint32_t), 0);
+    } else {
+      const std::uint32_t k = tirer(4);
+      const std::uint32_t genre = tirer(20);
+      const std::uint32_t v = tirer(1000);
+      const std::uint32_t n = 1 + tirer(8);
+      for (TMonde* m : {&avance, &paresseux}) {
+        void* t = table(*m, k);
+        if (t == nullptr) continue;
+        if (genre == 0)
+          TypeQo::Vider(t);
+        else if (genre < 8)
+          TypeQo::AjouterDepuisTampon(t, &v);
+        else if (genre < 15)
+          TypeQo::Modifier(t, n, &v);
+        else if (genre < 18)
+          TypeQo::Supprimer(t, n);
+        else
+          static_cast<void>(contenu(t));
+      }
+    }
+    for (std::uint32_t k = 0; k < 4; ++k)
+      ASSERT_EQ(contenu(table(avance, k)), contenu(table(paresseux, k))) << pas << " " << k;
+    // The layers begun: tables the level covers, in the order of the tables it covers.
+    if (!niveaux.empty()) {
+      const auto debutees = niveaux.back()->Debutees();
+      for (std::size_t i = 0; i < debutees.size(); ++i) {
+        EXPECT_TRUE(niveaux.back()->Couvre(debutees[i].second)) << pas;
+        if (i > 0) EXPECT_LT(debutees[i - 1].first, debutees[i].first) << pas;
+      }
+    }
+  }
+  while (!niveaux.empty()) {
+    std::size_t finies = 0;
+    AnnulerTransactionsQo(couchesAvancees.back(), finies);
+    niveaux.back()->Annuler();
+    couchesAvancees.pop_back();
+    niveaux.pop_back();
+  }
+  for (TMonde* m : {&avance, &paresseux}) {
+    for (std::uint32_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(TypeQo::Etat(table(*m, k))->DebutsEnAttente, 0u);
+      EXPECT_EQ(TypeQo::Etat(table(*m, k))->CoucheSauvee, nullptr);
+    }
+    for (void*& t : m->tables) TypeQo::DetruireTable(t);
+    TypeQo::DetruireTable(m->tardive);
+  }
+}
+
+// A table only read while levels are open is given no begin; one first changed in the inner
+// level is given the begins of both (the outer one's first), one changed in the outer level
+// after the inner one ended is given the outer one's begin then; a rollback of each gives back
+// the records as they were at its opening.
+TEST(QoCouches, LesDebutsSontDonnesAuPremierChangementPourChaqueNiveauOuvert) {
+  std::array<void*, 2> tables{};
+  for (void*& t : tables) {
+    TypeQo::CreerTable(t, 0, sizeof(std::uint32_t), 0);
+    const std::uint32_t v = 1;
+    ASSERT_NE(TypeQo::AjouterDepuisTampon(t, &v), 0u);
+  }
+  const std::vector<void**> cellules{&tables[0], &tables[1]};
+  for (const bool validerInterieur : {false, true}) {
+    SCOPED_TRACE(validerInterieur);
+    TNiveauCouchesQo exterieur, interieur;
+    exterieur.Ouvrir(cellules);
+    interieur.Ouvrir(cellules);
+    EXPECT_EQ(valeur(tables[1], 1), 1u);
+    EXPECT_EQ(TypeQo::Etat(tables[1])->DebutsEnAttente, 0u);
+    const std::uint32_t deux = 2, trois = 3, quatre = 4;
+    ASSERT_TRUE(TypeQo::Modifier(tables[0], 1, &deux));
+    EXPECT_EQ(interieur.Debutees().size(), 1u);
+    EXPECT_EQ(exterieur.Debutees().size(), 1u);
+    ASSERT_TRUE(TypeQo::Modifier(tables[0], 1, &trois));
+    if (validerInterieur)
+      interieur.Valider();
+    else
+      interieur.Annuler();
+    EXPECT_EQ(valeur(tables[0], 1), validerInterieur ? 3u : 1u);
+    ASSERT_TRUE(TypeQo::Modifier(tables[1], 1, &quatre));
+    ASSERT_NE(TypeQo::AjouterDepuisTampon(tables[0], &quatre), 0u);
+    EXPECT_EQ(exterieur.Debutees().size(), 2u);
+    exterieur.Annuler();
+    for (void* t : tables) {
+      EXPECT_EQ(contenu(t), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{1, 1}}));
+      EXPECT_EQ(TypeQo::Etat(t)->DebutsEnAttente, 0u);
+      EXPECT_EQ(TypeQo::Etat(t)->CoucheSauvee, nullptr);
     }
   }
   for (void*& t : tables) TypeQo::DetruireTable(t);
