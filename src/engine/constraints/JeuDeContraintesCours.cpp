@@ -476,6 +476,7 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
       c.AvecCapacitesSalles = false;
       c.Masque.reset();
       c.ListeGenantsLus = {};
+      Jeu.RelationsEvalueesLues = false;
       Jeu.ValeursEnCours = nullptr;
       if (Jeu.Evaluation != nullptr) {
         Jeu.Evaluation->Terminer();
@@ -487,6 +488,7 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
   // 1. The course.
   TCoursMoteur& c = ctx.CoursEvalue;
   Source.LireCours(d.Cours, c);
+  RelationsEvalueesLues = false;
   ctx.Element = d.Cours;
   ctx.Duree = d.Grille ? d.Duree : c.Duree;
   ctx.CoursPere = c.CoursPere;
@@ -631,6 +633,54 @@ std::uint32_t TJeuDeContraintesCours::OccurrencesDansCours(const TCoursMoteur& c
   return nombre <= 1 ? nombre : comptes.Maximum();
 }
 
+std::uint32_t TJeuDeContraintesCours::OccurrencesDansCoursEvalue(std::uint8_t genre, std::uint32_t numero,
+                                                                 TMotSemaines semaines, bool avecLiees) {
+  if (!RelationsEvalueesLues) {
+    // Once an evaluation: the readings kept hold while the relation stamp is the one they were
+    // read at (a source without one keeps nothing from one evaluation to the next).
+    const std::uint32_t cours = ContexteCours().CoursEvalue.Numero;
+    std::uint64_t e = 0;
+    const bool estampillee = Source.EstampilleRelations(e);
+    if (!estampillee || !EvalueesEstampillees || e != EstampilleEvaluees ||
+        RelationsEvaluees.size() >= LimiteEvaluees) {
+      ++GenerationEvaluees;
+      RelationsEvaluees.clear();
+    }
+    EvalueesEstampillees = estampillee;
+    EstampilleEvaluees = e;
+    TEvalueesDuCours autre;
+    const bool gardee = estampillee && cours < PorteeEvaluees;
+    if (gardee && cours >= EvalueesParCours.size()) EvalueesParCours.resize(std::size_t{cours} + 1);
+    TEvalueesDuCours& k = gardee ? EvalueesParCours[cours] : autre;
+    if (!gardee || k.Generation != GenerationEvaluees) {
+      k.Generation = GenerationEvaluees;
+      k.Debut = static_cast<std::uint32_t>(RelationsEvaluees.size());
+      for (std::uint32_t r : Source.RelationsDuCours(cours)) {
+        TRelationMoteur rel;
+        if (Source.LireRelation(r, rel)) RelationsEvaluees.push_back({rel.Genre, rel.Ressource, rel.Domaine});
+      }
+      k.Nombre = static_cast<std::uint32_t>(RelationsEvaluees.size()) - k.Debut;
+    }
+    DebutEvalue = k.Debut;
+    NombreEvalue = k.Nombre;
+    RelationsEvalueesLues = true;
+  }
+  semaines &= MotAnnee;
+  if (semaines == 0) return 0;
+  TComptesSemaines comptes(semaines);
+  std::uint32_t nombre = 0;
+  for (const TRelationEvaluee& rel : std::span(RelationsEvaluees).subspan(DebutEvalue, NombreEvalue)) {
+    if ((rel.Domaine & semaines) == 0) continue;
+    if ((rel.Genre == genre && rel.Ressource == numero) ||
+        (avecLiees && GenresLiables(rel.Genre, genre) &&
+         RessourcesLiees(Source, rel.Genre, rel.Ressource, genre, numero))) {
+      comptes.Ajouter(rel.Domaine);
+      ++nombre;
+    }
+  }
+  return nombre <= 1 ? nombre : comptes.Maximum();
+}
+
 void TJeuDeContraintesCours::AjusterRemplacement(std::uint8_t genre, std::uint32_t numero) {
   TContexteContraintesCours& ctx = ContexteCours();
   if ((ctx.Indicateurs & Remplacement) == 0) return;
@@ -670,7 +720,7 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
       if (salle == numero) capacite = cap;
     ctx.NombreOccurrences = capacite == 0 ? 1 : capacite;
   } else {
-    ctx.NombreOccurrences = OccurrencesDansCours(c, genre, numero, valeurs.SemainesCalculees(), true);
+    ctx.NombreOccurrences = OccurrencesDansCoursEvalue(genre, numero, valeurs.SemainesCalculees(), true);
   }
   AjusterRemplacement(genre, numero);
   // 2. The mask.
@@ -686,12 +736,15 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   const std::uint8_t gr = remplacement && ctx.NumeroRessourceRemplacee != 0 ? ctx.GenreRessourceRemplacee : genre;
   const std::uint32_t nr = remplacement && ctx.NumeroRessourceRemplacee != 0 ? ctx.NumeroRessourceRemplacee : numero;
   const bool plusieurs = (gr == GenreMoteurProfesseur || gr == GenreMoteurSalle) && Source.NombreSimultane(gr, nr) >= 2;
-  auto visiter = [&](const TCoursMoteur& v) {
+  // The course evaluated itself is counted over its relations read for the evaluation.
+  auto visiter = [&](const TCoursMoteur& v, bool evalue) {
     if (remplacement) jeuAjouterTrie(ctx.Matieres(), v.Matiere);
     if (plusieurs)
-      ctx.NombreOccurrences = std::max(
-          ctx.NombreOccurrences,
-          OccurrencesDansCours(v, gr, nr, semaines, false) + (remplacement && ctx.NumeroRessourceRemplacee == 0 ? 1 : 0));
+      ctx.NombreOccurrences =
+          std::max(ctx.NombreOccurrences,
+                   (evalue ? OccurrencesDansCoursEvalue(gr, nr, semaines, false)
+                           : OccurrencesDansCours(v, gr, nr, semaines, false)) +
+                       (remplacement && ctx.NumeroRessourceRemplacee == 0 ? 1 : 0));
   };
   if (c.Parente == ParentePere) {
     for (std::uint32_t fils : Source.CoursFils(c.Numero)) {
@@ -699,10 +752,10 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
       if (!Source.LireCours(fils, f)) continue;
       if (!(remplacement && ctx.NumeroRessourceRemplacee == 0) && OccurrencesDansCours(f, gr, nr, MotAnnee, false) == 0)
         continue;
-      visiter(f);
+      visiter(f, false);
     }
   } else {
-    visiter(c);
+    visiter(c, true);
   }
   if (!remplacement && Services != nullptr && Services->PoidsMatieres != nullptr)
     Services->PoidsMatieres->MatieresDuCours(c.Numero, gr, nr, ctx.Matieres());
@@ -715,7 +768,7 @@ void TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   // 8. The enclosing room groups of a room: group 4 only, the room staying the resource.
   if (genre == GenreMoteurSalle) {
     for (std::uint32_t g = Source.GroupeDeSalle(numero), k = 0; g != 0 && k < 64; g = Source.GroupeDeSalle(g), ++k) {
-      ctx.NombreOccurrences = OccurrencesDansCours(c, GenreMoteurSalle, g, valeurs.SemainesCalculees(), false);
+      ctx.NombreOccurrences = OccurrencesDansCoursEvalue(GenreMoteurSalle, g, valeurs.SemainesCalculees(), false);
       if (remplacement) {
         bool contient = false;
         for (std::uint32_t x = Source.GroupeDeSalle(ctx.NumeroRessourceRemplacee), j = 0; x != 0 && j < 64;

@@ -236,6 +236,10 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool TenueParUnFils(std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource, std::int8_t& gardees);
   std::uint32_t OccurrencesDansCours(const TCoursMoteur& c, std::uint8_t genre, std::uint32_t numero,
                                      TMotSemaines semaines, bool avecLiees);
+  // OccurrencesDansCours for the course evaluated, over its relations read once for the
+  // evaluation (the relation table does not change while a course is evaluated).
+  std::uint32_t OccurrencesDansCoursEvalue(std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
+                                           bool avecLiees);
   void AjusterRemplacement(std::uint8_t genre, std::uint32_t numero);
   TMotSemaines SemainesMasquees(TMotSemaines semaines) const;
   std::uint32_t SiteDuCours(const TCoursMoteur& c, TMotSemaines semaines);
@@ -291,6 +295,30 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::unique_ptr<TTenuesParFils> TenuesParFils;
   std::shared_ptr<TMasqueCours> Masque;
   std::shared_ptr<std::vector<std::uint32_t>> IgnorePrive;
+  // The relations of a course evaluated that LireRelation gives, in the order of
+  // RelationsDuCours (its entries Debut to Debut + Nombre of RelationsEvaluees), kept at the
+  // course's number for the generation they were read in: one generation while the source's
+  // relation stamp stays the same, one evaluation for a source without a stamp (or a course
+  // beyond reach). RelationsEvalueesLues: those of the course evaluated looked up for this
+  // evaluation, at DebutEvalue.
+  struct TRelationEvaluee {
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    TMotSemaines Domaine = 0;
+  };
+  struct TEvalueesDuCours {
+    std::uint64_t Generation = 0;
+    std::uint32_t Debut = 0, Nombre = 0;
+  };
+  static constexpr std::uint32_t PorteeEvaluees = 1u << 20;
+  static constexpr std::size_t LimiteEvaluees = std::size_t{1} << 20;
+  std::vector<TRelationEvaluee> RelationsEvaluees;
+  std::vector<TEvalueesDuCours> EvalueesParCours;
+  std::uint64_t GenerationEvaluees = 1;
+  std::uint64_t EstampilleEvaluees = 0;
+  bool EvalueesEstampillees = false;
+  bool RelationsEvalueesLues = false;
+  std::uint32_t DebutEvalue = 0, NombreEvalue = 0;
 };
 
 }  // namespace brevanor

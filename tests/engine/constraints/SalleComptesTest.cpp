@@ -183,3 +183,103 @@ TEST(SalleComptes, GroupesDeSallesCommeLaConsommationDeChaqueSemaine) {
   EXPECT_GT(etapesTenues, 0u);
   EXPECT_GT(etapesVides, 0u);
 }
+
+namespace {
+// A school whose relations carry a stamp the test moves after each write (or none at all),
+// with its rules and a set built over it.
+class TEcoleEstampillee : public essai::TEcole {
+ public:
+  bool EstampilleRelations(std::uint64_t& e) override {
+    e = Estampille;
+    return Estampillee;
+  }
+  bool Estampillee = true;
+  std::uint64_t Estampille = 1;
+};
+struct TEvaluationEstampillee {
+  TEcoleEstampillee Ecole;
+  essai::TReglesEcole Regles{Ecole};
+  TParametresGrilleMoteur Parametres = essai::ParametresRegles();
+  TPoidsMatieres Poids{Ecole, Parametres, Regles, &Regles};
+  TServicesContraintes Services;
+  TEtatEvaluation Etat;
+  std::unique_ptr<TDiagnostics> Courants, Secondaires;
+  std::unique_ptr<TJeuDeContraintesCours> Jeu;
+  std::unique_ptr<TValeursPlaces> Valeurs;
+  std::uint32_t Cours(TCoursMoteur c, std::initializer_list<TGenreNumeroMoteur> ressources) {
+    const std::uint32_t n = Ecole.AjouterCours(c);
+    for (const TGenreNumeroMoteur& r : ressources) Ecole.Lier(n, r.Genre, r.Numero);
+    return n;
+  }
+  void Lier(std::uint32_t cours, std::uint32_t salle, TMotSemaines semaines = 0) {
+    Ecole.Lier(cours, GenreMoteurSalle, salle, semaines);
+    ++Ecole.Estampille;
+  }
+  void Construire() {
+    Services = Regles.Services();
+    Services.PoidsMatieres = &Poids;
+    const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
+    Courants = std::make_unique<TDiagnostics>(n, MotAnnee, &Ecole);
+    Secondaires = std::make_unique<TDiagnostics>(n, MotAnnee, &Ecole);
+    Etat.DiagnosticsCourants = Courants.get();
+    Etat.DiagnosticsSecondaires = Secondaires.get();
+    Jeu = ConstruireJeuDeContraintesCours(Parametres, Ecole, Etat, false, &Services);
+    Valeurs = std::make_unique<TValeursPlaces>(Etat, Parametres.Dimensions);
+  }
+};
+}  // namespace
+
+// The course's own count in its room and in the room's group, kept from one evaluation to the
+// next while the relations keep their stamp (read again at each one without a stamp): with one
+// course in the way at a place of a room (and of its group) taking two, a course there once
+// leaves the place, one there twice does not, one there once on each half of the year leaves
+// it; a relation added between two evaluations of one course, in the room or in its group,
+// counts at the next. The courses evaluated in turn, each kept beside the others.
+TEST(SalleComptes, OccurrencesDuCoursAChaqueEvaluation) {
+  for (const bool estampillee : {true, false}) {
+    SCOPED_TRACE(estampillee);
+    TEvaluationEstampillee f;
+    f.Ecole.Estampillee = estampillee;
+    const std::uint32_t groupe = f.Ecole.AjouterRessource(GenreMoteurSalle, 2);
+    const std::uint32_t salle = f.Ecole.AjouterRessource(GenreMoteurSalle, 2);
+    f.Ecole.MettreDansGroupe(salle, groupe);
+    f.Cours(CoursRegle(3, 1, EtatPose), {{GenreMoteurSalle, salle}});
+    f.Cours(CoursRegle(6, 1, EtatPose), {{GenreMoteurSalle, groupe}});
+    const std::uint32_t une = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurSalle, salle}});
+    const std::uint32_t deux =
+        f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurSalle, salle}, {GenreMoteurSalle, salle}});
+    const std::uint32_t moities = f.Cours(CoursRegle(0, 1, EtatNonPlace), {});
+    f.Lier(moities, salle, SemainesQ1);
+    f.Lier(moities, salle, SemainesQ2);
+    const std::uint32_t avecGroupe = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurSalle, salle}});
+    f.Construire();
+    // Whether the places with a course in the way in the room (3) and in the group (6) are
+    // refused on some week, and a place without one (4) never.
+    const auto refus = [&](std::uint32_t cours) {
+      f.Jeu->RemplirValeursPlaces(cours, MotAnnee, 1, false, {}, *f.Valeurs);
+      EXPECT_EQ(f.Valeurs->SemainesRefusees(4), TMotSemaines{0}) << "course " << cours;
+      return std::pair(f.Valeurs->SemainesRefusees(3) != 0, f.Valeurs->SemainesRefusees(6) != 0);
+    };
+    struct TCas {
+      std::uint32_t Cours;
+      bool Salle, Groupe;
+    };
+    for (const TCas& cas : std::initializer_list<TCas>{{une, false, false},
+                                                      {deux, true, false},
+                                                      {une, false, false},
+                                                      {moities, false, false},
+                                                      {deux, true, false},
+                                                      {avecGroupe, false, false}})
+      EXPECT_EQ(refus(cas.Cours), std::pair(cas.Salle, cas.Groupe)) << "course " << cas.Cours;
+    // A course evaluated again right after one of its relations was added, then the others
+    // (the relation of one changes no other's count). In the room and in its group, the course
+    // counts twice for each.
+    f.Lier(avecGroupe, groupe);
+    EXPECT_EQ(refus(avecGroupe), std::pair(true, true));
+    EXPECT_EQ(refus(une), std::pair(false, false));
+    f.Lier(une, salle);
+    EXPECT_EQ(refus(une), std::pair(true, false));
+    EXPECT_EQ(refus(moities), std::pair(false, false));
+    EXPECT_EQ(refus(deux), std::pair(true, false));
+  }
+}
