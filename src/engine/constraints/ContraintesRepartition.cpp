@@ -422,8 +422,15 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Terminer(TValeursPlaces& valeurs,
   // passed over on every week.
   const std::uint32_t n = vi.NombrePlaces();
   PresencesMax.assign(d, std::numeric_limits<std::int64_t>::min());
+  // The course's presence at each offset on each week, kept for the walk of the starts below
+  // (the mask does not change along it).
+  PresencesSemaines.resize(std::size_t{53} * d);
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
-    for (std::uint32_t k = 0; k < d; ++k) PresencesMax[k] = std::max<std::int64_t>(PresencesMax[k], MasqueSalle.Presence(w, k));
+    std::int32_t* presences = PresencesSemaines.data() + static_cast<std::size_t>(w) * d;
+    for (std::uint32_t k = 0; k < d; ++k) {
+      presences[k] = MasqueSalle.Presence(w, k);
+      PresencesMax[k] = std::max<std::int64_t>(PresencesMax[k], presences[k]);
+    }
   });
   // Each place's least capacity over the weeks, from its line of weeks (capacities less
   // courses never reach the frozen value).
@@ -442,12 +449,13 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Terminer(TValeursPlaces& valeurs,
   }
   if (Debordants.empty()) return;
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
+    const std::int32_t* presences = PresencesSemaines.data() + static_cast<std::size_t>(w) * d;
     for (const std::uint32_t s : Debordants) {
       // The strongest occupation met at an offset that exceeds the capacity (none met: occupied).
       std::uint32_t forte = DiagAucun;
       for (std::uint32_t k = 0; k < d; ++k) {
         const std::uint32_t j = s + k;
-        if (MasqueSalle.Presence(w, k) + compte - vi.ValeurIntermediaire(w, j) <= 0) continue;
+        if (presences[k] + compte - vi.ValeurIntermediaire(w, j) <= 0) continue;
         forte = std::max<std::uint32_t>({forte, DiagOccupe, Rencontrees.LaPlusForte(w, j)});
       }
       if (forte == DiagAucun) continue;

@@ -180,6 +180,8 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
   // Scratch of the end of a block evaluation: the course's greatest presence at each offset,
   // the least capacity of each place, over the weeks; the starts that may exceed a capacity.
   std::vector<std::int64_t> PresencesMax, CapacitesMin;
+  // The course's presence at each offset on each week of the end (week w at w * the duration).
+  std::vector<std::int32_t> PresencesSemaines;
   std::vector<std::uint32_t> Debordants;
 };
 

@@ -144,3 +144,52 @@ TEST(CapaciteSalle, PereEvalueEnBlocSelonLesCoursDejaDansLaSalle) {
       EXPECT_GT(refus, 0u);
     }
 }
+
+// A father of three steps evaluated in block, its children in the room on weeks that differ at
+// each offset beyond the fortnights (two at one offset, a range of weeks, a fortnight within a
+// range), so that its presence at an offset changes from week to week and from one offset to
+// the next: each start is refused exactly on the weeks where, at some offset, the children
+// there and the courses already at that place exceed the room, with the strongest occupation met.
+TEST(CapaciteSalle, PereDeTroisPasEvalueEnBlocSelonSaPresenceDeChaqueSemaine) {
+  struct TFils {
+    std::uint32_t Decalage;
+    TMotSemaines Semaines;
+  };
+  const std::vector<TFils> fils{{0, essai::SemainesEntre(1, 26)},
+                                {1, MotAnnee},
+                                {1, essai::SemainesEntre(14, 40)},
+                                {2, essai::SemainesQ2 & essai::SemainesEntre(20, 52)}};
+  for (const std::uint32_t capacite : {2u, 3u, 9u}) {
+    SCOPED_TRACE(testing::Message() << "capacity " << capacite);
+    SalleOccupee f(capacite);
+    TCoursMoteur pere = CoursRegle(0, 3, EtatNonPlace);
+    pere.Parente = ParentePere;
+    const std::uint32_t p = f.Cours(pere, {{GenreMoteurSalle, f.Salle}});
+    for (const TFils& x : fils) {
+      TCoursMoteur c = CoursRegle(x.Decalage, 1, EtatNonPlace, x.Semaines);
+      c.Parente = ParenteFils;
+      c.CoursPere = p;
+      f.Cours(c, {{GenreMoteurSalle, f.Salle}});
+    }
+    f.Evaluer(p, false);
+    std::uint32_t refus = 0, libres = 0;
+    for (std::uint32_t s = 0; s < NombrePlaces; ++s) {
+      if (s % PlacesParJour + 3 > PlacesParJour) continue;
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        const std::size_t q = Quinzaine(w);
+        std::uint32_t forte = DiagAucun;
+        for (std::uint32_t k = 0; k < 3; ++k) {
+          std::int32_t presence = 0;
+          for (const TFils& x : fils) presence += x.Decalage == k && MotContient(x.Semaines, w);
+          if (presence + f.Nombre[q][s + k] > static_cast<std::int32_t>(capacite))
+            forte = std::max<std::uint32_t>({forte, DiagOccupe, f.Forte[q][s + k]});
+        }
+        ASSERT_EQ(f.RefusePour(s, w, DiagPicOccupation), forte != DiagAucun) << s << " " << w;
+        ASSERT_EQ(CauseOccupationLaPlusForte(f.Valeurs->Causes(w, s)), forte) << s << " " << w;
+        (forte != DiagAucun ? refus : libres) += 1;
+      }
+    }
+    EXPECT_GT(refus, 0u);
+    EXPECT_GT(libres, 0u);
+  }
+}
