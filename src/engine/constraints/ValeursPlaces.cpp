@@ -521,12 +521,25 @@ void TGenantsPlaces::Vider() {
   Touchees.Vider();
 }
 
-void TGenantsPlaces::Deborder(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
-  const TGenant* const premiers = Premiers.data() + std::size_t{place} * EnLigne;
+void TGenantsPlaces::AjouterAuDela(std::uint32_t place, std::uint32_t n, std::uint32_t cours, TMotSemaines semaines) {
+  TGenant* const premiers = Premiers.data() + std::size_t{place} * EnLigne;
   std::vector<TGenant>& v = Debordes[place];
-  v.assign(premiers, premiers + EnLigne);
+  if (n == EnLigne) {
+    for (std::uint32_t i = 0; i < EnLigne; ++i)
+      if (premiers[i].Cours == cours) {
+        premiers[i].Semaines |= semaines;
+        return;
+      }
+    v.assign(premiers, premiers + EnLigne);
+  } else {
+    for (TGenant& g : v)
+      if (g.Cours == cours) {
+        g.Semaines |= semaines;
+        return;
+      }
+  }
   v.push_back({cours, semaines});
-  Nombres[place] = EnLigne + 1;
+  Nombres[place] = n + 1;
 }
 
 void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre, std::span<const std::uint32_t> cours,

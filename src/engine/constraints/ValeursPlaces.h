@@ -281,38 +281,27 @@ class TGenantsPlaces {
 
  private:
   // The course added to the place's list of n courses: there already, it takes the weeks as
-  // well; otherwise it goes at the end with them (the place's room full, the list moves to its
-  // own list first).
+  // well; otherwise it goes at the end with them. A list within the place's room is walked in
+  // line; a full room or a longer list goes through AjouterAuDela.
   [[gnu::always_inline]] void AjouterALaListe(std::uint32_t place, std::uint32_t n, std::uint32_t cours,
                                               TMotSemaines semaines) {
+    if (n >= EnLigne) [[unlikely]] {
+      AjouterAuDela(place, n, cours, semaines);
+      return;
+    }
     TGenant* const premiers = Premiers.data() + std::size_t{place} * EnLigne;
-    if (n <= EnLigne) {
-      for (std::uint32_t i = 0; i < n; ++i)
-        if (premiers[i].Cours == cours) {
-          premiers[i].Semaines |= semaines;
-          return;
-        }
-      if (n < EnLigne) {
-        premiers[n] = {cours, semaines};
-        Nombres[place] = n + 1;
+    for (std::uint32_t i = 0; i < n; ++i)
+      if (premiers[i].Cours == cours) {
+        premiers[i].Semaines |= semaines;
         return;
       }
-      Deborder(place, cours, semaines);
-      return;
-    }
-    std::vector<TGenant>& v = Debordes[place];
-    TGenant* g = v.data();
-    TGenant* const fin = g + v.size();
-    while (g != fin && g->Cours != cours) ++g;
-    if (g != fin) {
-      g->Semaines |= semaines;
-      return;
-    }
-    v.push_back({cours, semaines});
+    premiers[n] = {cours, semaines};
     Nombres[place] = n + 1;
   }
-  // A place whose room is full given one more course: its courses and that one in its own list.
-  void Deborder(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines);
+  // AjouterALaListe at a place whose room is full (n = EnLigne: the room is walked, and a new
+  // course moves the room's courses and itself to the place's own list) or that holds its own
+  // list (n > EnLigne).
+  void AjouterAuDela(std::uint32_t place, std::uint32_t n, std::uint32_t cours, TMotSemaines semaines);
   // The number of courses of each place.
   std::vector<std::uint32_t> Nombres;
   // Each place's room, EnLigne courses from place x EnLigne: its courses while they fit.
