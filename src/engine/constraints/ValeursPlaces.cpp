@@ -524,28 +524,54 @@ std::span<const TMotSemaines> TValeursHebdoParPlacePlus::DomainesParDebut(TMotSe
 // ---- Blocking courses.
 
 void TGenantsPlaces::Vider() {
-  // Only the listed places hold courses. Listed for half the places or more, every list of the
-  // table is emptied in one straight walk (an empty one stays as it is), which spares finding
-  // each through its number; fewer, the listed ones are emptied one by one. Both walks four at a
-  // time.
+  // Only the listed places hold courses, and a place's count alone says what it holds: the
+  // listed places' counts go back to 0 (a place's own list is emptied when it is given one
+  // again). Listed for a quarter of the places or more, every count is written at once.
   const auto touchees = static_cast<std::size_t>(Touchees.end() - Touchees.begin());
-  if (touchees * 2 >= Places.size()) {
-#pragma GCC unroll 4
-    for (std::vector<TGenant>& v : Places) v.clear();
+  if (touchees * 4 >= Nombres.size()) {
+    std::ranges::fill(Nombres, 0U);
   } else {
 #pragma GCC unroll 4
-    for (const std::uint32_t p : Touchees) Places[p].clear();
+    for (const std::uint32_t p : Touchees) Nombres[p] = 0;
   }
   Touchees.Vider();
 }
 
+void TGenantsPlaces::AjouterAuDela(std::uint32_t place, std::uint32_t n, std::uint32_t cours, TMotSemaines semaines) {
+  TGenant* const premiers = Premiers.data() + std::size_t{place} * EnLigne;
+  std::vector<TGenant>& v = Debordes[place];
+  if (n == EnLigne) {
+    for (std::uint32_t i = 0; i < EnLigne; ++i)
+      if (premiers[i].Cours == cours) {
+        premiers[i].Semaines |= semaines;
+        return;
+      }
+    v.assign(premiers, premiers + EnLigne);
+  } else {
+    for (TGenant& g : v)
+      if (g.Cours == cours) {
+        g.Semaines |= semaines;
+        return;
+      }
+  }
+  v.push_back({cours, semaines});
+  Nombres[place] = n + 1;
+}
+
 void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre, std::span<const std::uint32_t> cours,
                                       TMotSemaines semaines) {
-  if (semaines == 0 || cours.empty() || premier >= Places.size()) return;
-  const std::size_t fin = premier + std::min(nombre, Places.size() - premier);
+  if (semaines == 0 || cours.empty() || premier >= Nombres.size()) return;
+  const std::size_t fin = premier + std::min(nombre, Nombres.size() - premier);
+  // The run's empty places are listed as touched in their order, in room made once for the
+  // run (each of its places is met once), written in line.
+  std::uint32_t* const touchees = Touchees.Suite(fin - premier);
+  std::size_t k = 0;
+  std::uint32_t* const nombres = Nombres.data();
+  TGenant* const premiers = Premiers.data();
   if (cours.size() > 1) {
     // Courses all different: an empty place takes them in their order, as one after the other
-    // would each go at the end; the other places look for each.
+    // would each go at the end (in its room, or past it in its own list); the other places look
+    // for each.
     bool distincts = true;
     for (std::size_t i = 1; i < cours.size() && distincts; ++i)
       for (std::size_t j = 0; j < i; ++j)
@@ -553,61 +579,55 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
           distincts = false;
           break;
         }
-    // The run's empty places are listed as touched in their order, in room made once for the
-    // run (each of its places is met once), written in line.
-    std::uint32_t* const touchees = Touchees.Suite(fin - premier);
-    std::size_t k = 0;
-    // All different and not too many, the courses with their weeks are made once for the run:
-    // an empty place takes them as one block.
-    constexpr std::size_t EntreesMax = 8;
-    std::array<TGenant, EntreesMax> entrees;
-    const bool enBloc = distincts && cours.size() <= EntreesMax;
-    if (enBloc)
-      for (std::size_t i = 0; i < cours.size(); ++i) entrees[i] = {cours[i], semaines};
+    const auto nombre = static_cast<std::uint32_t>(cours.size());
     for (std::size_t p = premier; p < fin; ++p) {
-      std::vector<TGenant>& v = Places[p];
-      if (v.empty()) {
+      const std::uint32_t n = nombres[p];
+      if (n == 0) {
         touchees[k++] = static_cast<std::uint32_t>(p);
-        if (enBloc) {
-          v.assign(entrees.data(), entrees.data() + cours.size());
-          continue;
-        }
         if (distincts) {
-          for (const std::uint32_t c : cours) v.push_back({c, semaines});
+          nombres[p] = nombre;
+          if (nombre <= EnLigne) {
+            TGenant* const g = premiers + p * EnLigne;
+            for (std::uint32_t i = 0; i < nombre; ++i) g[i] = {cours[i], semaines};
+          } else {
+            std::vector<TGenant>& v = Debordes[p];
+            v.clear();
+            for (const std::uint32_t c : cours) v.push_back({c, semaines});
+          }
           continue;
         }
       }
-      Fusionner(v, cours, semaines);
+      for (const std::uint32_t c : cours) AjouterALaListe(static_cast<std::uint32_t>(p), nombres[p], c, semaines);
     }
     Touchees.Ajoutes(k);
     return;
   }
-  // One course: an empty place takes it; elsewhere it is looked for and takes the weeks, or
-  // goes at the end.
+  // One course: an empty place takes it in its room; elsewhere it is looked for and takes the
+  // weeks, or goes at the end.
   const std::uint32_t c = cours.front();
   for (std::size_t p = premier; p < fin; ++p) {
-    std::vector<TGenant>& v = Places[p];
-    TGenant* g = v.data();
-    TGenant* const f = g + v.size();
-    if (g == f) Touchees.Ajouter(static_cast<std::uint32_t>(p));
-    while (g != f && g->Cours != c) ++g;
-    if (g != f)
-      g->Semaines |= semaines;
-    else
-      v.push_back({c, semaines});
+    const std::uint32_t n = nombres[p];
+    if (n == 0) {
+      touchees[k++] = static_cast<std::uint32_t>(p);
+      premiers[p * EnLigne] = {c, semaines};
+      nombres[p] = 1;
+      continue;
+    }
+    AjouterALaListe(static_cast<std::uint32_t>(p), n, c, semaines);
   }
+  Touchees.Ajoutes(k);
 }
 
 void TGenantsPlaces::DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const {
   cours.clear();
   // A week outside the word holds no course.
   const TMotSemaines bit = MotSemaine(semaine);
-  if (place >= Places.size() || bit == 0) return;
+  if (place >= Nombres.size() || bit == 0) return;
   // Listed as met, sorted only when one came after a greater one (the last one listed is kept
   // at hand, 0 before the first: no course is below it).
   bool croissants = true;
   std::uint32_t dernier = 0;
-  for (const TGenant& g : Places[place])
+  for (const TGenant& g : DeLaPlace(place))
     if ((g.Semaines & bit) != 0) {
       if (g.Cours < dernier) croissants = false;
       dernier = g.Cours;
@@ -619,17 +639,25 @@ void TGenantsPlaces::DeLaSemaine(std::uint32_t place, std::int32_t semaine, std:
 void TGenantsPlaces::Copier(const TGenantsPlaces& autre) {
   if (&autre == this) return;
   Vider();
-  Places.resize(autre.Places.size());
+  if (Nombres.size() != autre.Nombres.size()) {
+    Nombres.assign(autre.Nombres.size(), 0);
+    Premiers.resize(autre.Premiers.size());
+    Debordes.resize(autre.Debordes.size());
+  }
   for (std::uint32_t p : autre.Touchees) CopierPlace(autre, p);
 }
 
 void TGenantsPlaces::CopierPlace(const TGenantsPlaces& source, std::uint32_t place) {
-  if (place >= Places.size() || place >= source.Places.size()) return;
-  std::vector<TGenant>& v = Places[place];
-  const bool etaitVide = v.empty();
-  v.assign(source.Places[place].begin(), source.Places[place].end());
-  if (etaitVide && !v.empty()) Touchees.Ajouter(place);
-  if (!etaitVide && v.empty()) Touchees.Garder([place](std::uint32_t p) { return p != place; });
+  if (place >= Nombres.size() || place >= source.Nombres.size()) return;
+  const bool etaitVide = Nombres[place] == 0;
+  const std::span<const TGenant> lus = source.DeLaPlace(place);
+  if (lus.size() <= EnLigne)
+    std::ranges::copy(lus, Premiers.begin() + std::ptrdiff_t{place} * EnLigne);
+  else
+    Debordes[place].assign(lus.begin(), lus.end());
+  Nombres[place] = static_cast<std::uint32_t>(lus.size());
+  if (etaitVide && !lus.empty()) Touchees.Ajouter(place);
+  if (!etaitVide && lus.empty()) Touchees.Garder([place](std::uint32_t p) { return p != place; });
 }
 
 void TListeDebuts::AjouterAuDela(std::uint32_t debut) {

@@ -218,40 +218,42 @@ class TListeDebuts {
   std::size_t Nombre = 0;
 };
 
-// Courses that block places, each with its weeks; reset in place.
+// Courses that block places, each with its weeks; reset in place. A place's first courses are
+// held in the place's own room of one table for all places (EnLigne courses a place, the places
+// side by side), so that a run of places writes its courses next to each other; a place given
+// more courses than that room holds them all in a list of its own (Debordes) from then on, until
+// it is emptied. Nombres holds each place's count, and alone says which of the two holds them.
 class TGenantsPlaces {
  public:
   struct TGenant {
     std::uint32_t Cours = 0;
     TMotSemaines Semaines = 0;
   };
-  explicit TGenantsPlaces(std::uint32_t nombrePlaces = 0) : Places(nombrePlaces), Touchees(nombrePlaces) {}
+  static constexpr std::uint32_t EnLigne = 4;
+  explicit TGenantsPlaces(std::uint32_t nombrePlaces = 0)
+      : Nombres(nombrePlaces), Premiers(std::size_t{nombrePlaces} * EnLigne), Debordes(nombrePlaces),
+        Touchees(nombrePlaces) {}
   void Vider();
   // As AjouterTous with the one course, its list's walk alone.
   void Ajouter(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
-    if (place >= Places.size() || semaines == 0) return;
-    std::vector<TGenant>& v = Places[place];
-    TGenant* g = v.data();
-    TGenant* const fin = g + v.size();
-    if (g == fin) {
+    if (place >= Nombres.size() || semaines == 0) return;
+    const std::uint32_t n = Nombres[place];
+    if (n == 0) {
       Touchees.Ajouter(place);
-      v.push_back({cours, semaines});
+      Premiers[std::size_t{place} * EnLigne] = {cours, semaines};
+      Nombres[place] = 1;
       return;
     }
-    while (g != fin && g->Cours != cours) ++g;
-    if (g != fin)
-      g->Semaines |= semaines;
-    else
-      v.push_back({cours, semaines});
+    AjouterALaListe(place, n, cours, semaines);
   }
   // As Ajouter, at a place of the object and with weeks, where the place most often holds no
   // course yet: an empty place is listed as touched and takes the course in line, any other
   // goes through Ajouter.
   void AjouterSouventVide(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
-    std::vector<TGenant>& v = Places[place];
-    if (v.empty()) [[likely]] {
+    if (Nombres[place] == 0) [[likely]] {
       Touchees.Ajouter(place);
-      v.push_back({cours, semaines});
+      Premiers[std::size_t{place} * EnLigne] = {cours, semaines};
+      Nombres[place] = 1;
       return;
     }
     Ajouter(place, cours, semaines);
@@ -259,40 +261,53 @@ class TGenantsPlaces {
   // Each course of the list in turn as Ajouter adds it (a course already at the place takes
   // the weeks, a new one goes at the end), the place's list found once.
   void AjouterTous(std::uint32_t place, std::span<const std::uint32_t> cours, TMotSemaines semaines) {
-    if (place >= Places.size() || semaines == 0 || cours.empty()) return;
-    AjouterALaPlace(place, cours, semaines);
+    if (place >= Nombres.size() || semaines == 0 || cours.empty()) return;
+    if (Nombres[place] == 0) Touchees.Ajouter(place);
+    for (const std::uint32_t c : cours) AjouterALaListe(place, Nombres[place], c, semaines);
   }
   // AjouterTous(s, cours, semaines) for the places s from the first, that many of them (the last
   // place at most), place after place.
   void AjouterTousSuite(std::uint32_t premier, std::size_t nombre, std::span<const std::uint32_t> cours,
                         TMotSemaines semaines);
-  std::span<const TGenant> DeLaPlace(std::uint32_t place) const { return Places[place]; }
+  std::span<const TGenant> DeLaPlace(std::uint32_t place) const {
+    const std::uint32_t n = Nombres[place];
+    if (n <= EnLigne) return {Premiers.data() + std::size_t{place} * EnLigne, n};
+    return Debordes[place];
+  }
   // The courses blocking the place in the week, ascending.
   void DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const;
   void Copier(const TGenantsPlaces& autre);
   void CopierPlace(const TGenantsPlaces& source, std::uint32_t place);
 
  private:
-  void AjouterALaPlace(std::uint32_t place, std::span<const std::uint32_t> cours, TMotSemaines semaines) {
-    std::vector<TGenant>& v = Places[place];
-    if (v.empty()) Touchees.Ajouter(place);
-    Fusionner(v, cours, semaines);
-  }
-  // The courses added to a place's list: a course there already takes the weeks as well, another
-  // goes at the end with them.
-  [[gnu::always_inline]] static void Fusionner(std::vector<TGenant>& v, std::span<const std::uint32_t> cours,
-                                               TMotSemaines semaines) {
-    for (const std::uint32_t c : cours) {
-      TGenant* g = v.data();
-      TGenant* const fin = g + v.size();
-      while (g != fin && g->Cours != c) ++g;
-      if (g != fin)
-        g->Semaines |= semaines;
-      else
-        v.push_back({c, semaines});
+  // The course added to the place's list of n courses: there already, it takes the weeks as
+  // well; otherwise it goes at the end with them. A list within the place's room is walked in
+  // line; a full room or a longer list goes through AjouterAuDela.
+  [[gnu::always_inline]] void AjouterALaListe(std::uint32_t place, std::uint32_t n, std::uint32_t cours,
+                                              TMotSemaines semaines) {
+    if (n >= EnLigne) [[unlikely]] {
+      AjouterAuDela(place, n, cours, semaines);
+      return;
     }
+    TGenant* const premiers = Premiers.data() + std::size_t{place} * EnLigne;
+    for (std::uint32_t i = 0; i < n; ++i)
+      if (premiers[i].Cours == cours) {
+        premiers[i].Semaines |= semaines;
+        return;
+      }
+    premiers[n] = {cours, semaines};
+    Nombres[place] = n + 1;
   }
-  std::vector<std::vector<TGenant>> Places;
+  // AjouterALaListe at a place whose room is full (n = EnLigne: the room is walked, and a new
+  // course moves the room's courses and itself to the place's own list) or that holds its own
+  // list (n > EnLigne).
+  void AjouterAuDela(std::uint32_t place, std::uint32_t n, std::uint32_t cours, TMotSemaines semaines);
+  // The number of courses of each place.
+  std::vector<std::uint32_t> Nombres;
+  // Each place's room, EnLigne courses from place x EnLigne: its courses while they fit.
+  std::vector<TGenant> Premiers;
+  // The courses of a place that holds more than its room (only those places' lists are read).
+  std::vector<std::vector<TGenant>> Debordes;
   // The places whose list is not empty, each once.
   TListeDebuts Touchees;
 };

@@ -268,3 +268,67 @@ TEST(GenantsPlacesModele, SuitesDePlacesVidesCommeCoursParCours) {
       genants.Vider();
     }
 }
+
+// A place given from none to three more courses than its room in the shared table holds, by each
+// way of adding (one by one, a list at one place, a run of places, a run of one course each time),
+// between two places that hold courses of their own: the place and its neighbours hold the plain
+// model's lists; emptied and filled again with one course fewer, a place that held its courses in
+// a list of its own reads the new ones alone, within its room or past it; a copy into an object
+// holding other courses, and one place's copy back into an emptied one, read the same.
+TEST(GenantsPlacesModele, PlaceAuDelaDeSaPlaceDansLaTableCommeDesListesSimples) {
+  constexpr std::uint32_t places = 5, p = 2;
+  const std::uint32_t numeros[] = {40, 7, 19, 3, 26};
+  for (std::uint32_t n = 0; n <= TGenantsPlaces::EnLigne + 3; ++n)
+    for (int facon = 0; facon < 4; ++facon) {
+      const std::string ou = std::to_string(n) + " courses, way " + std::to_string(facon);
+      TGenantsPlaces genants(places), copie(places);
+      TModeleGenantsPlaces modele(places);
+      const auto voisins = [&](std::uint32_t c) {
+        for (const std::uint32_t q : {p - 1, p + 1}) {
+          genants.Ajouter(q, c + q, MotSemaine(9));
+          modele.Ajouter(q, c + q, MotSemaine(9));
+        }
+      };
+      const auto remplir = [&](std::uint32_t nombre, std::uint32_t decalage) {
+        std::vector<std::uint32_t> cours;
+        for (std::uint32_t i = 0; i < nombre; ++i) cours.push_back(numeros[i % 5] + 100 * (i / 5) + decalage);
+        const TMotSemaines w = MotSemaine(static_cast<std::int32_t>(1 + decalage));
+        if (facon == 0)
+          for (const std::uint32_t c : cours) genants.Ajouter(p, c, w);
+        else if (facon == 1)
+          genants.AjouterTous(p, cours, w);
+        else if (facon == 2)
+          genants.AjouterTousSuite(p, 1, cours, w);
+        else
+          for (const std::uint32_t c : cours) genants.AjouterTousSuite(p, 1, std::span<const std::uint32_t>(&c, 1), w);
+        for (const std::uint32_t c : cours) modele.Ajouter(p, c, w);
+        // Given again, each course joins its weeks where it stands.
+        if (!cours.empty()) {
+          genants.Ajouter(p, cours.front(), MotSemaine(30));
+          genants.AjouterTous(p, std::span<const std::uint32_t>(&cours.back(), 1), MotSemaine(31));
+          modele.Ajouter(p, cours.front(), MotSemaine(30));
+          modele.Ajouter(p, cours.back(), MotSemaine(31));
+        }
+      };
+      voisins(1000);
+      remplir(n, 0);
+      voisins(2000);
+      genantsModeleComparer(genants, modele, ou);
+      copie.Ajouter(p, 555, MotSemaine(2));
+      copie.AjouterTous(p + 1, std::vector<std::uint32_t>{1, 2, 3, 4}, MotSemaine(3));
+      copie.Copier(genants);
+      genantsModeleComparer(copie, modele, ou + ", copy");
+      genants.Vider();
+      modele = TModeleGenantsPlaces(places);
+      remplir(n == 0 ? 0 : n - 1, 1);
+      genantsModeleComparer(genants, modele, ou + ", filled again");
+      copie.Vider();
+      copie.CopierPlace(genants, p);
+      genantsModeleComparer(copie, modele, ou + ", place copied");
+      genants.CopierPlace(TGenantsPlaces(places), p);
+      ASSERT_TRUE(genants.DeLaPlace(p).empty()) << ou;
+      genants.Vider();
+      genants.Ajouter(p, 8, MotSemaine(4));
+      ASSERT_EQ(genants.DeLaPlace(p).size(), 1U) << ou;
+    }
+}
