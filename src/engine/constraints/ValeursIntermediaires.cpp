@@ -725,19 +725,36 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
     }
     refuserSuite();
     if (refusees == 0) continue;
-    // The refused weeks that share their courses in the way are refused at once.
+    // The refused weeks that share their courses in the way are refused at once. The walk of
+    // the place's courses that finds those weeks also lists the courses whose weeks hold the
+    // first one, as the cumul lists a week's courses (in the place's order, sorted only when one
+    // came after a greater one), at the end of the repeated refusals' courses: kept there where
+    // the start's refusals are noted, taken off again otherwise.
     const std::span<const TGenantsPlaces::TGenant> genants = cumul.GenantsPlace(s);
     while (refusees != 0) {
       const std::int32_t w = std::countr_zero(refusees);
       TMotSemaines memes = refusees;
-      for (const TGenantsPlaces::TGenant& g : genants) memes &= MotContient(g.Semaines, w) ? g.Semaines : ~g.Semaines;
-      refusees &= ~memes;
-      const std::span<const std::uint32_t> cours = cumul.GenantsDe(s, w);
-      if (noter) {
-        RefusRepetes.push_back({memes, GenantsRepetes.size(), cours.size()});
-        GenantsRepetes.insert(GenantsRepetes.end(), cours.begin(), cours.end());
+      const std::size_t debutCours = GenantsRepetes.size();
+      bool croissants = true;
+      std::uint32_t dernier = 0;
+      for (const TGenantsPlaces::TGenant& g : genants) {
+        if (!MotContient(g.Semaines, w)) {
+          memes &= ~g.Semaines;
+          continue;
+        }
+        memes &= g.Semaines;
+        if (g.Cours < dernier) croissants = false;
+        dernier = g.Cours;
+        GenantsRepetes.push_back(g.Cours);
       }
+      if (!croissants)
+        std::sort(GenantsRepetes.begin() + static_cast<std::ptrdiff_t>(debutCours), GenantsRepetes.end());
+      refusees &= ~memes;
+      const std::span<const std::uint32_t> cours =
+          std::span<const std::uint32_t>(GenantsRepetes).subspan(debutCours);
+      if (noter) RefusRepetes.push_back({memes, debutCours, cours.size()});
       Owner->InterdireUnePlaceSurSemaines(memes, s, cause, parRessource, false, cours, arg1, arg2);
+      if (!noter) GenantsRepetes.resize(debutCours);
     }
   }
   refuserSuite();

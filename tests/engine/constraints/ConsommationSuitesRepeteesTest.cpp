@@ -140,3 +140,46 @@ TEST(ConsommationSuitesRepetees, SuiteCommeChaqueDebut) {
   essai::RefusComparer(directes, reference, "plain");
   essai::RefusComparer(uneParUne, reference, "derived");
 }
+
+// The courses in the way of each refused week, as the cumul lists them for that week (the
+// courses noted out of order at the place, some weeks with one course, some with both), on a
+// uniform day, a day reached apart and a day where one start notes one more course: the same
+// refusals as each refused week refused alone with the cumul's courses of that week.
+TEST(ConsommationSuitesRepetees, CoursDeChaqueSemaineCommeLeCumul) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(joursSuites, pasSuites, 2, grille));
+  const TMotSemaines a = MotSemaine(2) | MotSemaine(3) | MotSemaine(5) | MotSemaine(20);
+  const TMotSemaines b = MotSemaine(3) | MotSemaine(5) | MotSemaine(7) | MotSemaine(40);
+  for (const char* jour : {"uniform", "apart", "one more course"}) {
+    const std::string_view genre(jour);
+    TEtatEvaluation etat;
+    TValeursPlaces directes(etat, grille), reference(etat, grille);
+    TCumulParPlace* cumul = etat.Cumuls.Obtenir(grille);
+    std::vector<TMotSemaines> filtreJour(pasSuites, 0);
+    if (genre == "apart") filtreJour[2] = MotSemaine(3);
+    cumul->CumulerSurSemaines(a, 0, filtreJour, 1, 50);
+    cumul->CumulerSurSemaines(b, 0, {}, 1, 41);
+    if (genre == "one more course") {
+      std::vector<TMotSemaines> seulement(pasSuites, MotAnnee);
+      seulement[5] = 0;
+      cumul->CumulerSurSemaines(MotSemaine(5), 0, seulement, 0, 30);
+    }
+    TValeursIntermediaires* vi = directes.ValeursIntermediaires();
+    for (std::uint32_t s = 0; s < pasSuites; ++s)
+      for (std::int32_t w = 1; w <= 52; ++w) vi->SetValeur(w, s, s == 6 && w == 7 ? 2 : 1);
+    ASSERT_TRUE(vi->ConsommationGroupeePermise()) << jour;
+    vi->ConsommerCumulPourDebutsSurSemaines(a | b, 0, pasSuites - 1, 0, *cumul, {},
+                                            DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+    for (std::uint32_t s = 0; s < pasSuites; ++s) {
+      TMotSemaines attendues = a | b;
+      if (s == 6) attendues &= ~MotSemaine(7);
+      EXPECT_EQ(directes.SemainesRefusees(s), attendues) << jour << " start " << s;
+      for (std::int32_t w = 1; w <= 52; ++w)
+        if (MotContient(directes.SemainesRefusees(s), w))
+          reference.InterdireUnePlaceSurSemaines(MotSemaine(w), s, DiagMaximumHoraireRessourceJourneeQ, 1, false,
+                                                 cumul->GenantsDe(s, w), 7, 8);
+    }
+    essai::RefusComparer(directes, reference, jour);
+    etat.Cumuls.Rendre(cumul);
+  }
+}
