@@ -73,6 +73,15 @@ bool intermediairesRepeteVue(const std::int32_t* cumulLigne, const std::int32_t*
   return true;
 }
 
+// The same where the start's values are known to be those of that start: its cumul's line
+// alone is compared.
+bool intermediairesRepeteVueConnue(const std::int32_t* cumulLigne, const std::int32_t* cumulVu, std::int32_t* ligne,
+                                   const std::int32_t* apres) {
+  if (!intermediairesEgales(cumulLigne, cumulVu)) return false;
+  intermediairesCopier(apres, ligne);
+  return true;
+}
+
 // A run of starts that repeat a start: from `ligne` on, the lines (n at most, the first known to
 // repeat) that hold the values `avant` and whose start `admis(i)` admits (i from 1, the line's
 // rank in the run), each given the values `apres`; answers how many were given them.
@@ -202,6 +211,15 @@ __attribute__((target("avx2"))) bool intermediairesRepeteVueAvx2(const std::int3
                                                                 const std::int32_t* cumulVu, std::int32_t* ligne,
                                                                 const std::int32_t* avant, const std::int32_t* apres) {
   if (!intermediairesEgalesAvx2(cumulLigne, cumulVu) || !intermediairesEgalesAvx2(ligne, avant)) return false;
+  intermediairesCopierAvx2(apres, ligne);
+  return true;
+}
+
+// intermediairesRepeteVueConnue eight weeks at a time.
+__attribute__((target("avx2"))) bool intermediairesRepeteVueConnueAvx2(const std::int32_t* cumulLigne,
+                                                                      const std::int32_t* cumulVu, std::int32_t* ligne,
+                                                                      const std::int32_t* apres) {
+  if (!intermediairesEgalesAvx2(cumulLigne, cumulVu)) return false;
   intermediairesCopierAvx2(apres, ligne);
   return true;
 }
@@ -529,6 +547,11 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
   // The day's lines not written yet are taken as known where the walk writes every place it
   // would have written, in a uniform day: the day's places from p to q, all of them on both
   // grids. Anywhere else they are written first and the walk reads them.
+  // Whether the day's lines were written so, and the end of the first line's places: the walk
+  // visits only starts among those places (from p, up to q and the grid's last place at most),
+  // and a start's values stay as written until its turn.
+  bool lignesEcrites = false;
+  std::uint32_t finDebutsEcrits = 0;
   if (jour != nullptr) {
     const std::uint32_t pj = Dimensions.PlacesParJour;
     const bool connues = Owner != nullptr && semaines != 0 && uniforme && p == b && std::uint64_t{q} + 1 == b + pj &&
@@ -551,6 +574,8 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       ecrire(jour->Debuts, p, finDebuts);
       ecrire(jour->Autres, finDebuts, fin);
       jour = nullptr;
+      lignesEcrites = true;
+      finDebutsEcrits = finDebuts;
     }
   }
   if (Owner == nullptr || semaines == 0) return;
@@ -635,13 +660,20 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       // A start whose weeks, values and cumul's line are those the start consumed before it
       // had ends as that one did: its values are copied from it, and it refuses the same weeks
       // (with its own courses in the way).
+      // Where the day's lines were written, a start written from the same line as that start
+      // holds the values it held (those kept in vue.Avant): its cumul's line alone is compared.
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
       const auto repete = intermediairesAvecAvx2 ? intermediairesRepeteVueAvx2 : intermediairesRepeteVue;
+      const auto repeteConnue =
+          intermediairesAvecAvx2 ? intermediairesRepeteVueConnueAvx2 : intermediairesRepeteVueConnue;
 #else
       const auto repete = intermediairesRepeteVue;
+      const auto repeteConnue = intermediairesRepeteVueConnue;
 #endif
       if (vue.Valide && e == vue.Semaines &&
-          repete(cumul.Ligne(s), cumul.Ligne(vue.Debut), ligne(s), vue.Avant.data(), ligne(vue.Debut))) {
+          (lignesEcrites && (s < finDebutsEcrits) == (vue.Debut < finDebutsEcrits)
+               ? repeteConnue(cumul.Ligne(s), cumul.Ligne(vue.Debut), ligne(s), ligne(vue.Debut))
+               : repete(cumul.Ligne(s), cumul.Ligne(vue.Debut), ligne(s), vue.Avant.data(), ligne(vue.Debut)))) {
         refusees = vue.Refusees;
         if (suitesVues && intermediairesMemesGenants(cumul.GenantsPlace(s), vue.Genants)) {
           if (suiteNombre != 0 && std::uint64_t{suiteDebut} + suiteNombre != s) refuserSuite();

@@ -4,6 +4,7 @@
 // that refuse one start at a time.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -181,5 +182,50 @@ TEST(ConsommationSuitesRepetees, CoursDeChaqueSemaineCommeLeCumul) {
     }
     essai::RefusComparer(directes, reference, jour);
     etat.Cumuls.Rendre(cumul);
+  }
+}
+
+// A day reached apart consumed from its two known lines (the first up to a step, the other
+// after it, differing on one week, or the same), against the same consumption of the lines
+// written first: a start past the first line's places that repeats the cumul's line of the
+// start consumed before it holds other values, and ends otherwise.
+TEST(ConsommationSuitesRepetees, JourApartDeuxLignesConnuesCommeEcrites) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(joursSuites, pasSuites, 2, grille));
+  const TMotSemaines semaines = MotSemaine(3) | MotSemaine(5) | MotSemaine(9);
+  for (const std::uint32_t finDebuts : {0u, 3u, 4u, pasSuites}) {
+    for (const bool memes : {false, true}) {
+      const std::string nom = "end " + std::to_string(finDebuts) + (memes ? " same lines" : "");
+      TEtatEvaluation etat;
+      TValeursPlaces connues(etat, grille), ecrites(etat, grille);
+      TCumulParPlace* cumul = etat.Cumuls.Obtenir(grille);
+      std::vector<TMotSemaines> filtreJour(pasSuites, 0);
+      filtreJour[6] = MotSemaine(5);
+      cumul->CumulerSurSemaines(MotSemaine(3) | MotSemaine(5), 0, filtreJour, 1, 41);
+      ASSERT_FALSE(cumul->JourUniforme(0)) << nom;
+      std::array<std::int32_t, 52> debuts, autres;
+      debuts.fill(1);
+      autres.fill(1);
+      if (!memes) autres[2] = 2;
+      TValeursIntermediaires* vc = connues.ValeursIntermediaires();
+      TValeursIntermediaires* ve = ecrites.ValeursIntermediaires();
+      for (std::uint32_t s = 0; s < pasSuites; ++s)
+        for (std::int32_t w = 1; w <= 52; ++w)
+          ve->SetValeur(w, s, (s < finDebuts ? debuts : autres)[static_cast<std::size_t>(w - 1)]);
+      vc->ConsommerCumulJourSurSemaines(semaines, 0, pasSuites - 1, finDebuts, debuts, autres, *cumul, {},
+                                        DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+      ve->ConsommerCumulPourDebutsSurSemaines(semaines, 0, pasSuites - 1, 0, *cumul, {},
+                                              DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+      // Week 5 is refused where the cumul holds it (not at step 6), week 3 where the line holds 1.
+      for (std::uint32_t s = 0; s < pasSuites; ++s) {
+        const bool deux = !memes && s >= finDebuts;
+        EXPECT_EQ(connues.SemainesRefusees(s), (s == 6 ? 0 : MotSemaine(5)) | (deux ? 0 : MotSemaine(3)))
+            << nom << " start " << s;
+      }
+      essai::RefusComparer(connues, ecrites, nom);
+      for (std::uint32_t s = 0; s < pasSuites; ++s)
+        for (std::int32_t w = 1; w <= 52; ++w) EXPECT_EQ(vc->Valeur(w, s), ve->Valeur(w, s)) << nom << " " << s;
+      etat.Cumuls.Rendre(cumul);
+    }
   }
 }
