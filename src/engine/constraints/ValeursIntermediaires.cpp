@@ -646,6 +646,15 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
                                              arg2);
     suiteNombre = 0;
   };
+  // The comparisons of a start with the start consumed before it outside a uniform day, chosen
+  // once for the walk.
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+  const auto repete = intermediairesAvecAvx2 ? intermediairesRepeteVueAvx2 : intermediairesRepeteVue;
+  const auto repeteConnue = intermediairesAvecAvx2 ? intermediairesRepeteVueConnueAvx2 : intermediairesRepeteVueConnue;
+#else
+  const auto repete = intermediairesRepeteVue;
+  const auto repeteConnue = intermediairesRepeteVueConnue;
+#endif
   for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} < limite; ++s) {
     TMotSemaines e = semaines;
     if (s - b < nombreFiltre) e &= ~filtreJour[s - b];
@@ -662,14 +671,6 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       // (with its own courses in the way).
       // Where the day's lines were written, a start written from the same line as that start
       // holds the values it held (those kept in vue.Avant): its cumul's line alone is compared.
-#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
-      const auto repete = intermediairesAvecAvx2 ? intermediairesRepeteVueAvx2 : intermediairesRepeteVue;
-      const auto repeteConnue =
-          intermediairesAvecAvx2 ? intermediairesRepeteVueConnueAvx2 : intermediairesRepeteVueConnue;
-#else
-      const auto repete = intermediairesRepeteVue;
-      const auto repeteConnue = intermediairesRepeteVueConnue;
-#endif
       if (vue.Valide && e == vue.Semaines &&
           (lignesEcrites && (s < finDebutsEcrits) == (vue.Debut < finDebutsEcrits)
                ? repeteConnue(cumul.Ligne(s), cumul.Ligne(vue.Debut), ligne(s), ligne(vue.Debut))
