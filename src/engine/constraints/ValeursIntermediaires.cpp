@@ -73,6 +73,15 @@ bool intermediairesRepeteVue(const std::int32_t* cumulLigne, const std::int32_t*
   return true;
 }
 
+// The same where the start's values are known to be those of that start: its cumul's line
+// alone is compared.
+bool intermediairesRepeteVueConnue(const std::int32_t* cumulLigne, const std::int32_t* cumulVu, std::int32_t* ligne,
+                                   const std::int32_t* apres) {
+  if (!intermediairesEgales(cumulLigne, cumulVu)) return false;
+  intermediairesCopier(apres, ligne);
+  return true;
+}
+
 // A run of starts that repeat a start: from `ligne` on, the lines (n at most, the first known to
 // repeat) that hold the values `avant` and whose start `admis(i)` admits (i from 1, the line's
 // rank in the run), each given the values `apres`; answers how many were given them.
@@ -202,6 +211,15 @@ __attribute__((target("avx2"))) bool intermediairesRepeteVueAvx2(const std::int3
                                                                 const std::int32_t* cumulVu, std::int32_t* ligne,
                                                                 const std::int32_t* avant, const std::int32_t* apres) {
   if (!intermediairesEgalesAvx2(cumulLigne, cumulVu) || !intermediairesEgalesAvx2(ligne, avant)) return false;
+  intermediairesCopierAvx2(apres, ligne);
+  return true;
+}
+
+// intermediairesRepeteVueConnue eight weeks at a time.
+__attribute__((target("avx2"))) bool intermediairesRepeteVueConnueAvx2(const std::int32_t* cumulLigne,
+                                                                      const std::int32_t* cumulVu, std::int32_t* ligne,
+                                                                      const std::int32_t* apres) {
+  if (!intermediairesEgalesAvx2(cumulLigne, cumulVu)) return false;
   intermediairesCopierAvx2(apres, ligne);
   return true;
 }
@@ -529,6 +547,11 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
   // The day's lines not written yet are taken as known where the walk writes every place it
   // would have written, in a uniform day: the day's places from p to q, all of them on both
   // grids. Anywhere else they are written first and the walk reads them.
+  // Whether the day's lines were written so, and the end of the first line's places: the walk
+  // visits only starts among those places (from p, up to q and the grid's last place at most),
+  // and a start's values stay as written until its turn.
+  bool lignesEcrites = false;
+  std::uint32_t finDebutsEcrits = 0;
   if (jour != nullptr) {
     const std::uint32_t pj = Dimensions.PlacesParJour;
     const bool connues = Owner != nullptr && semaines != 0 && uniforme && p == b && std::uint64_t{q} + 1 == b + pj &&
@@ -551,6 +574,8 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       ecrire(jour->Debuts, p, finDebuts);
       ecrire(jour->Autres, finDebuts, fin);
       jour = nullptr;
+      lignesEcrites = true;
+      finDebutsEcrits = finDebuts;
     }
   }
   if (Owner == nullptr || semaines == 0) return;
@@ -621,6 +646,15 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
                                              arg2);
     suiteNombre = 0;
   };
+  // The comparisons of a start with the start consumed before it outside a uniform day, chosen
+  // once for the walk.
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+  const auto repete = intermediairesAvecAvx2 ? intermediairesRepeteVueAvx2 : intermediairesRepeteVue;
+  const auto repeteConnue = intermediairesAvecAvx2 ? intermediairesRepeteVueConnueAvx2 : intermediairesRepeteVueConnue;
+#else
+  const auto repete = intermediairesRepeteVue;
+  const auto repeteConnue = intermediairesRepeteVueConnue;
+#endif
   for (std::uint32_t s = PremierDebut(p, duree); std::int64_t{s} < limite; ++s) {
     TMotSemaines e = semaines;
     if (s - b < nombreFiltre) e &= ~filtreJour[s - b];
@@ -635,13 +669,12 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       // A start whose weeks, values and cumul's line are those the start consumed before it
       // had ends as that one did: its values are copied from it, and it refuses the same weeks
       // (with its own courses in the way).
-#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
-      const auto repete = intermediairesAvecAvx2 ? intermediairesRepeteVueAvx2 : intermediairesRepeteVue;
-#else
-      const auto repete = intermediairesRepeteVue;
-#endif
+      // Where the day's lines were written, a start written from the same line as that start
+      // holds the values it held (those kept in vue.Avant): its cumul's line alone is compared.
       if (vue.Valide && e == vue.Semaines &&
-          repete(cumul.Ligne(s), cumul.Ligne(vue.Debut), ligne(s), vue.Avant.data(), ligne(vue.Debut))) {
+          (lignesEcrites && (s < finDebutsEcrits) == (vue.Debut < finDebutsEcrits)
+               ? repeteConnue(cumul.Ligne(s), cumul.Ligne(vue.Debut), ligne(s), ligne(vue.Debut))
+               : repete(cumul.Ligne(s), cumul.Ligne(vue.Debut), ligne(s), vue.Avant.data(), ligne(vue.Debut)))) {
         refusees = vue.Refusees;
         if (suitesVues && intermediairesMemesGenants(cumul.GenantsPlace(s), vue.Genants)) {
           if (suiteNombre != 0 && std::uint64_t{suiteDebut} + suiteNombre != s) refuserSuite();
@@ -725,19 +758,36 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
     }
     refuserSuite();
     if (refusees == 0) continue;
-    // The refused weeks that share their courses in the way are refused at once.
+    // The refused weeks that share their courses in the way are refused at once. The walk of
+    // the place's courses that finds those weeks also lists the courses whose weeks hold the
+    // first one, as the cumul lists a week's courses (in the place's order, sorted only when one
+    // came after a greater one), at the end of the repeated refusals' courses: kept there where
+    // the start's refusals are noted, taken off again otherwise.
     const std::span<const TGenantsPlaces::TGenant> genants = cumul.GenantsPlace(s);
     while (refusees != 0) {
       const std::int32_t w = std::countr_zero(refusees);
       TMotSemaines memes = refusees;
-      for (const TGenantsPlaces::TGenant& g : genants) memes &= MotContient(g.Semaines, w) ? g.Semaines : ~g.Semaines;
-      refusees &= ~memes;
-      const std::span<const std::uint32_t> cours = cumul.GenantsDe(s, w);
-      if (noter) {
-        RefusRepetes.push_back({memes, GenantsRepetes.size(), cours.size()});
-        GenantsRepetes.insert(GenantsRepetes.end(), cours.begin(), cours.end());
+      const std::size_t debutCours = GenantsRepetes.size();
+      bool croissants = true;
+      std::uint32_t dernier = 0;
+      for (const TGenantsPlaces::TGenant& g : genants) {
+        if (!MotContient(g.Semaines, w)) {
+          memes &= ~g.Semaines;
+          continue;
+        }
+        memes &= g.Semaines;
+        if (g.Cours < dernier) croissants = false;
+        dernier = g.Cours;
+        GenantsRepetes.push_back(g.Cours);
       }
+      if (!croissants)
+        std::sort(GenantsRepetes.begin() + static_cast<std::ptrdiff_t>(debutCours), GenantsRepetes.end());
+      refusees &= ~memes;
+      const std::span<const std::uint32_t> cours =
+          std::span<const std::uint32_t>(GenantsRepetes).subspan(debutCours);
+      if (noter) RefusRepetes.push_back({memes, debutCours, cours.size()});
       Owner->InterdireUnePlaceSurSemaines(memes, s, cause, parRessource, false, cours, arg1, arg2);
+      if (!noter) GenantsRepetes.resize(debutCours);
     }
   }
   refuserSuite();

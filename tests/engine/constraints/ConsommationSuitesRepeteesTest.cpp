@@ -4,6 +4,7 @@
 // that refuse one start at a time.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -139,4 +140,92 @@ TEST(ConsommationSuitesRepetees, SuiteCommeChaqueDebut) {
   EXPECT_GT(uneParUne.Appels, 0);
   essai::RefusComparer(directes, reference, "plain");
   essai::RefusComparer(uneParUne, reference, "derived");
+}
+
+// The courses in the way of each refused week, as the cumul lists them for that week (the
+// courses noted out of order at the place, some weeks with one course, some with both), on a
+// uniform day, a day reached apart and a day where one start notes one more course: the same
+// refusals as each refused week refused alone with the cumul's courses of that week.
+TEST(ConsommationSuitesRepetees, CoursDeChaqueSemaineCommeLeCumul) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(joursSuites, pasSuites, 2, grille));
+  const TMotSemaines a = MotSemaine(2) | MotSemaine(3) | MotSemaine(5) | MotSemaine(20);
+  const TMotSemaines b = MotSemaine(3) | MotSemaine(5) | MotSemaine(7) | MotSemaine(40);
+  for (const char* jour : {"uniform", "apart", "one more course"}) {
+    const std::string_view genre(jour);
+    TEtatEvaluation etat;
+    TValeursPlaces directes(etat, grille), reference(etat, grille);
+    TCumulParPlace* cumul = etat.Cumuls.Obtenir(grille);
+    std::vector<TMotSemaines> filtreJour(pasSuites, 0);
+    if (genre == "apart") filtreJour[2] = MotSemaine(3);
+    cumul->CumulerSurSemaines(a, 0, filtreJour, 1, 50);
+    cumul->CumulerSurSemaines(b, 0, {}, 1, 41);
+    if (genre == "one more course") {
+      std::vector<TMotSemaines> seulement(pasSuites, MotAnnee);
+      seulement[5] = 0;
+      cumul->CumulerSurSemaines(MotSemaine(5), 0, seulement, 0, 30);
+    }
+    TValeursIntermediaires* vi = directes.ValeursIntermediaires();
+    for (std::uint32_t s = 0; s < pasSuites; ++s)
+      for (std::int32_t w = 1; w <= 52; ++w) vi->SetValeur(w, s, s == 6 && w == 7 ? 2 : 1);
+    ASSERT_TRUE(vi->ConsommationGroupeePermise()) << jour;
+    vi->ConsommerCumulPourDebutsSurSemaines(a | b, 0, pasSuites - 1, 0, *cumul, {},
+                                            DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+    for (std::uint32_t s = 0; s < pasSuites; ++s) {
+      TMotSemaines attendues = a | b;
+      if (s == 6) attendues &= ~MotSemaine(7);
+      EXPECT_EQ(directes.SemainesRefusees(s), attendues) << jour << " start " << s;
+      for (std::int32_t w = 1; w <= 52; ++w)
+        if (MotContient(directes.SemainesRefusees(s), w))
+          reference.InterdireUnePlaceSurSemaines(MotSemaine(w), s, DiagMaximumHoraireRessourceJourneeQ, 1, false,
+                                                 cumul->GenantsDe(s, w), 7, 8);
+    }
+    essai::RefusComparer(directes, reference, jour);
+    etat.Cumuls.Rendre(cumul);
+  }
+}
+
+// A day reached apart consumed from its two known lines (the first up to a step, the other
+// after it, differing on one week, or the same), against the same consumption of the lines
+// written first: a start past the first line's places that repeats the cumul's line of the
+// start consumed before it holds other values, and ends otherwise.
+TEST(ConsommationSuitesRepetees, JourApartDeuxLignesConnuesCommeEcrites) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(joursSuites, pasSuites, 2, grille));
+  const TMotSemaines semaines = MotSemaine(3) | MotSemaine(5) | MotSemaine(9);
+  for (const std::uint32_t finDebuts : {0u, 3u, 4u, pasSuites}) {
+    for (const bool memes : {false, true}) {
+      const std::string nom = "end " + std::to_string(finDebuts) + (memes ? " same lines" : "");
+      TEtatEvaluation etat;
+      TValeursPlaces connues(etat, grille), ecrites(etat, grille);
+      TCumulParPlace* cumul = etat.Cumuls.Obtenir(grille);
+      std::vector<TMotSemaines> filtreJour(pasSuites, 0);
+      filtreJour[6] = MotSemaine(5);
+      cumul->CumulerSurSemaines(MotSemaine(3) | MotSemaine(5), 0, filtreJour, 1, 41);
+      ASSERT_FALSE(cumul->JourUniforme(0)) << nom;
+      std::array<std::int32_t, 52> debuts, autres;
+      debuts.fill(1);
+      autres.fill(1);
+      if (!memes) autres[2] = 2;
+      TValeursIntermediaires* vc = connues.ValeursIntermediaires();
+      TValeursIntermediaires* ve = ecrites.ValeursIntermediaires();
+      for (std::uint32_t s = 0; s < pasSuites; ++s)
+        for (std::int32_t w = 1; w <= 52; ++w)
+          ve->SetValeur(w, s, (s < finDebuts ? debuts : autres)[static_cast<std::size_t>(w - 1)]);
+      vc->ConsommerCumulJourSurSemaines(semaines, 0, pasSuites - 1, finDebuts, debuts, autres, *cumul, {},
+                                        DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+      ve->ConsommerCumulPourDebutsSurSemaines(semaines, 0, pasSuites - 1, 0, *cumul, {},
+                                              DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+      // Week 5 is refused where the cumul holds it (not at step 6), week 3 where the line holds 1.
+      for (std::uint32_t s = 0; s < pasSuites; ++s) {
+        const bool deux = !memes && s >= finDebuts;
+        EXPECT_EQ(connues.SemainesRefusees(s), (s == 6 ? 0 : MotSemaine(5)) | (deux ? 0 : MotSemaine(3)))
+            << nom << " start " << s;
+      }
+      essai::RefusComparer(connues, ecrites, nom);
+      for (std::uint32_t s = 0; s < pasSuites; ++s)
+        for (std::int32_t w = 1; w <= 52; ++w) EXPECT_EQ(vc->Valeur(w, s), ve->Valeur(w, s)) << nom << " " << s;
+      etat.Cumuls.Rendre(cumul);
+    }
+  }
 }
