@@ -200,10 +200,23 @@ inline TParametresGrilleMoteur ParametresRegles(std::uint32_t jours = 5, std::ui
   return p;
 }
 
+// A school whose relations carry a stamp the test moves after each write (or none at all).
+class TEcoleEstampillee : public TEcole {
+ public:
+  bool EstampilleRelations(std::uint64_t& e) override {
+    e = Estampille;
+    return Estampillee;
+  }
+  bool Estampillee = true;
+  std::uint64_t Estampille = 1;
+};
+
 // One course evaluated by the rules of the catalogue (or by the rules given), in a yearly or
-// a week-by-week set with the exclusions of each, with diagnostics.
-struct TEvaluationRegles {
-  TEcole Ecole;
+// a week-by-week set with the exclusions of each, with diagnostics, over a school of the kind
+// given.
+template <typename TEcoleEvaluee = TEcole>
+struct TEvaluationReglesDe {
+  TEcoleEvaluee Ecole;
   TReglesEcole Regles{Ecole};
   TParametresGrilleMoteur Parametres;
   TPoidsMatieres Poids{Ecole, Parametres, Regles, &Regles};
@@ -213,7 +226,7 @@ struct TEvaluationRegles {
   std::unique_ptr<TJeuDeContraintesCours> Jeu;
   std::unique_ptr<TValeursPlaces> Valeurs;
 
-  explicit TEvaluationRegles(TParametresGrilleMoteur parametres = ParametresRegles()) : Parametres(parametres) {
+  explicit TEvaluationReglesDe(TParametresGrilleMoteur parametres = ParametresRegles()) : Parametres(parametres) {
     Services = Regles.Services();
     Services.PoidsMatieres = &Poids;
   }
@@ -255,6 +268,7 @@ struct TEvaluationRegles {
     return n;
   }
 };
+using TEvaluationRegles = TEvaluationReglesDe<>;
 
 inline TCoursMoteur CoursRegle(std::uint32_t place, std::uint32_t duree, std::uint8_t etat = EtatPose,
                                TMotSemaines semaines = MotAnnee, std::uint8_t periode = PeriodeSemaineAB) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 #include <utility>
 #include <vector>
@@ -1381,16 +1382,14 @@ TTransactionQo TypeQo::DebuterTransaction(void* table) {
   return table;
 }
 
-std::size_t DebuterTransactionsQo(std::span<void** const> cellules, TTransactionQo* couches) {
-  TTransactionQo* couche = couches;
-  const auto debuter = [&couche](void* table) {
-    if (table != nullptr) *couche++ = TypeQo::DebuterTransaction(table);
-  };
-  // Four cells a step (a base holds about a hundred, most of them holding a table), their tables
-  // read before any is begun: a begin writes a table's count and the room of the layers, neither
-  // of them a cell, so the tables read are those each cell holds when its turn comes. Four
-  // tables are begun at once, in the cells' order; a step with an empty cell begins its tables
-  // one by one, that cell passed over.
+namespace {
+// The tables the cells hold, in the cells' order, four cells a step (a base holds about a
+// hundred, most of them holding a table), the step's four tables read before any is handed on:
+// quatre takes a step's four tables when none is nil; un takes each table of a step with an
+// empty cell (that cell passed over) and of the cells after the last step. The callers write
+// nothing that is a cell, so the tables read are those each cell holds when its turn comes.
+template <typename Quatre, typename Un>
+void qoParcourirCellules(std::span<void** const> cellules, Quatre&& quatre, Un&& un) {
   void** const* cellule = cellules.data();
   void** const* const finDesPas = cellule + (cellules.size() & ~std::size_t{3});
   for (; cellule != finDesPas; cellule += 4) {
@@ -1399,19 +1398,30 @@ std::size_t DebuterTransactionsQo(std::span<void** const> cellules, TTransaction
     void* const t2 = *cellule[2];
     void* const t3 = *cellule[3];
     if (t0 != nullptr && t1 != nullptr && t2 != nullptr && t3 != nullptr) {
-      couche[0] = TypeQo::DebuterTransaction(t0);
-      couche[1] = TypeQo::DebuterTransaction(t1);
-      couche[2] = TypeQo::DebuterTransaction(t2);
-      couche[3] = TypeQo::DebuterTransaction(t3);
-      couche += 4;
+      quatre(t0, t1, t2, t3);
     } else {
-      debuter(t0);
-      debuter(t1);
-      debuter(t2);
-      debuter(t3);
+      for (void* t : {t0, t1, t2, t3})
+        if (t != nullptr) un(t);
     }
   }
-  for (void** const* const fin = cellules.data() + cellules.size(); cellule != fin; ++cellule) debuter(**cellule);
+  for (void** const* const fin = cellules.data() + cellules.size(); cellule != fin; ++cellule)
+    if (void* t = **cellule; t != nullptr) un(t);
+}
+}  // namespace
+
+std::size_t DebuterTransactionsQo(std::span<void** const> cellules, TTransactionQo* couches) {
+  TTransactionQo* couche = couches;
+  // A begin writes a table's count and the room of the layers: four tables begun at once.
+  qoParcourirCellules(
+      cellules,
+      [&couche](void* t0, void* t1, void* t2, void* t3) {
+        couche[0] = TypeQo::DebuterTransaction(t0);
+        couche[1] = TypeQo::DebuterTransaction(t1);
+        couche[2] = TypeQo::DebuterTransaction(t2);
+        couche[3] = TypeQo::DebuterTransaction(t3);
+        couche += 4;
+      },
+      [&couche](void* table) { *couche++ = TypeQo::DebuterTransaction(table); });
   return static_cast<std::size_t>(couche - couches);
 }
 
@@ -1501,35 +1511,21 @@ void TNiveauCouchesQo::Ouvrir(std::span<void** const> cellules) {
   const auto ecart = [](const void* a, const void* b) {
     return reinterpret_cast<std::uintptr_t>(a) ^ reinterpret_cast<std::uintptr_t>(b);
   };
-  const auto lire = [&](void* table) {
-    if (table == nullptr) return;
-    difference |= ecart(*couverte, table);
-    *couverte++ = table;
-  };
-  // Four cells a step, their tables read before any is written (the room is none of the
-  // cells); a step with an empty cell takes its tables one by one, that cell passed over.
-  void** const* cellule = cellules.data();
-  void** const* const finDesPas = cellule + (cellules.size() & ~std::size_t{3});
-  for (; cellule != finDesPas; cellule += 4) {
-    void* const t0 = *cellule[0];
-    void* const t1 = *cellule[1];
-    void* const t2 = *cellule[2];
-    void* const t3 = *cellule[3];
-    if (t0 != nullptr && t1 != nullptr && t2 != nullptr && t3 != nullptr) {
-      difference |= ecart(couverte[0], t0) | ecart(couverte[1], t1) | ecart(couverte[2], t2) | ecart(couverte[3], t3);
-      couverte[0] = t0;
-      couverte[1] = t1;
-      couverte[2] = t2;
-      couverte[3] = t3;
-      couverte += 4;
-    } else {
-      lire(t0);
-      lire(t1);
-      lire(t2);
-      lire(t3);
-    }
-  }
-  for (void** const* const fin = cellules.data() + cellules.size(); cellule != fin; ++cellule) lire(**cellule);
+  // The room is none of the cells.
+  qoParcourirCellules(
+      cellules,
+      [&](void* t0, void* t1, void* t2, void* t3) {
+        difference |= ecart(couverte[0], t0) | ecart(couverte[1], t1) | ecart(couverte[2], t2) | ecart(couverte[3], t3);
+        couverte[0] = t0;
+        couverte[1] = t1;
+        couverte[2] = t2;
+        couverte[3] = t3;
+        couverte += 4;
+      },
+      [&](void* table) {
+        difference |= ecart(*couverte, table);
+        *couverte++ = table;
+      });
   const auto nombre = static_cast<std::uint32_t>(couverte - debut);
   if (difference != 0 || nombre != NombreCouvertes) {
     std::vector<void*> triees(debut, couverte);

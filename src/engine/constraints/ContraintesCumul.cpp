@@ -61,6 +61,39 @@ TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TypeDiagnostics causes,
 }
 TContrainteCumulDemiJournee::~TContrainteCumulDemiJournee() = default;
 
+namespace {
+// The day's capacity of a week for the course evaluated, computed by Calculer. For the course
+// taken as given it follows from the week's occupied steps alone: the capacity last computed is
+// taken again for a week with as many.
+template <typename Calculer>
+struct TCapaciteJourneeGardee {
+  const TMasqueCours* Masque;
+  std::uint32_t Duree;
+  bool TelQuel;
+  Calculer Calcul;
+  bool Vue = false;
+  std::uint32_t OccupesConnus = 0;
+  std::int32_t Connue = 0;
+
+  std::int32_t operator()(std::int32_t w, std::int32_t i, std::int32_t l) {
+    return Pour(Masque != nullptr ? static_cast<std::uint32_t>(Masque->NombrePasOccupes(w)) : Duree, w, i, l);
+  }
+  // The same for a week whose occupied steps are known.
+  std::int32_t Pour(std::uint32_t occupes, std::int32_t w, std::int32_t i, std::int32_t l) {
+    if (TelQuel && Vue && occupes == OccupesConnus) return Connue;
+    const std::int32_t capacite = Calcul(w, i, l);
+    if (TelQuel) {
+      Vue = true;
+      OccupesConnus = occupes;
+      Connue = capacite;
+    }
+    return capacite;
+  }
+};
+template <typename Calculer>
+TCapaciteJourneeGardee(const TMasqueCours*, std::uint32_t, bool, Calculer) -> TCapaciteJourneeGardee<Calculer>;
+}  // namespace
+
 void TContrainteCumulDemiJournee::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContrainteIndirecteCours::Preparer(valeurs, semaines);
 }
@@ -282,22 +315,9 @@ void TContrainteCumulDemiJournee::PreparerLigneParSemaine(TMotSemaines semaines,
   const TMasqueCours* masque = ctx.Masque.get();
   const std::uint32_t d = ctx.Duree;
   const TSemainesPreparees& sp = Preparees;
-  // The course taken as given: the capacity of the week last computed for the weeks with its
-  // occupied steps.
-  std::uint32_t occupesConnus = 0;
-  std::int32_t capaciteConnue = 0;
-  bool capaciteVue = false;
-  const auto capaciteJournee = [&](std::int32_t w, std::int32_t i, std::int32_t l) {
-    const std::uint32_t occupes = masque != nullptr ? static_cast<std::uint32_t>(masque->NombrePasOccupes(w)) : d;
-    if (coursTelQuel && capaciteVue && occupes == occupesConnus) return capaciteConnue;
-    const std::int32_t capacite = CapaciteJournee(w, i, l, mj, hebdomadaire);
-    if (coursTelQuel) {
-      capaciteVue = true;
-      occupesConnus = occupes;
-      capaciteConnue = capacite;
-    }
-    return capacite;
-  };
+  TCapaciteJourneeGardee capaciteJournee{masque, d, coursTelQuel, [&](std::int32_t w, std::int32_t i, std::int32_t l) {
+                                           return CapaciteJournee(w, i, l, mj, hebdomadaire);
+                                         }};
   LigneUniformeTenue = false;
   std::array<std::int32_t, 52> debuts = sp.Uns;
   if (coursTelQuel && masque != nullptr) {
@@ -307,8 +327,7 @@ void TContrainteCumulDemiJournee::PreparerLigneParSemaine(TMotSemaines semaines,
       const std::int32_t i = masque->PremierPas(w), l = masque->DernierPas(w);
       if (l < i) return;
       const auto occupes = static_cast<std::uint32_t>(masque->NombrePasOccupes(w));
-      debuts[static_cast<std::size_t>(w - 1)] =
-          capaciteVue && occupes == occupesConnus ? capaciteConnue : capaciteJournee(w, i, l);
+      debuts[static_cast<std::size_t>(w - 1)] = capaciteJournee.Pour(occupes, w, i, l);
     });
   } else {
     PourChaqueSemaine(semaines, [&](std::int32_t w) {
@@ -334,20 +353,9 @@ void TContrainteCumulDemiJournee::PreparerCapacitesParDebut(TMotSemaines semaine
   const TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
   const bool couper = jeu != nullptr && jeu->PereParParties(ctx.CoursEvalue);
   const std::uint32_t em = ctx.Parametres().FinMatin, sa = ctx.Parametres().DebutApresMidi;
-  std::uint32_t occupesConnus = 0;
-  std::int32_t capaciteConnue = 0;
-  bool capaciteVue = false;
-  const auto capaciteJournee = [&](std::int32_t w, std::int32_t i, std::int32_t l) {
-    const std::uint32_t occupes = masque != nullptr ? static_cast<std::uint32_t>(masque->NombrePasOccupes(w)) : d;
-    if (coursTelQuel && capaciteVue && occupes == occupesConnus) return capaciteConnue;
-    const std::int32_t capacite = CapaciteJournee(w, i, l, mj, hebdomadaire);
-    if (coursTelQuel) {
-      capaciteVue = true;
-      occupesConnus = occupes;
-      capaciteConnue = capacite;
-    }
-    return capacite;
-  };
+  TCapaciteJourneeGardee capaciteJournee{masque, d, coursTelQuel, [&](std::int32_t w, std::int32_t i, std::int32_t l) {
+                                           return CapaciteJournee(w, i, l, mj, hebdomadaire);
+                                         }};
   const TMotSemaines appariees = Preparees.Appariees;
   const std::size_t nombrePaires = Preparees.NombrePaires;
   // The capacities of a week are written with those of the alike weeks (the same value at

@@ -610,27 +610,41 @@ void TJeuDeContraintesCours::EtapeRessource(std::uint8_t genre, std::uint32_t nu
   EvaluerRessource(genre, numero, semaines);
 }
 
+namespace {
+// The occurrences of a resource in a course on weeks (not empty): each relation that parcourir
+// hands to the count (its kind, resource and weeks) counted on its weeks when it names the
+// resource or, avecLiees, a resource linked to it; the answer is the most relations holding one
+// week.
+template <typename Parcourir>
+std::uint32_t jeuOccurrences(ISourceCours& source, std::uint8_t genre, std::uint32_t numero, TMotSemaines semaines,
+                             bool avecLiees, Parcourir&& parcourir) {
+  TComptesSemaines comptes(semaines);
+  std::uint32_t nombre = 0;
+  parcourir([&](std::uint8_t g, std::uint32_t ressource, TMotSemaines domaine) {
+    if ((domaine & semaines) == 0) return;
+    // The kinds looked at first: a pair of kinds that never shares a timetable is not asked.
+    if ((g == genre && ressource == numero) ||
+        (avecLiees && GenresLiables(g, genre) && RessourcesLiees(source, g, ressource, genre, numero))) {
+      comptes.Ajouter(domaine);
+      ++nombre;
+    }
+  });
+  return nombre <= 1 ? nombre : comptes.Maximum();
+}
+}  // namespace
+
 std::uint32_t TJeuDeContraintesCours::OccurrencesDansCours(const TCoursMoteur& c, std::uint8_t genre,
                                                            std::uint32_t numero, TMotSemaines semaines,
                                                            bool avecLiees) {
   semaines &= MotAnnee;
   if (semaines == 0) return 0;
-  // The relations that count, read once, each counted on its weeks: the answer is the most
-  // relations holding one week.
-  TComptesSemaines comptes(semaines);
-  std::uint32_t nombre = 0;
-  for (std::uint32_t r : Source.RelationsDuCours(c.Numero)) {
-    TRelationMoteur rel;
-    if (!Source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0) continue;
-    // The kinds looked at first: a pair of kinds that never shares a timetable is not asked.
-    if ((rel.Genre == genre && rel.Ressource == numero) ||
-        (avecLiees && GenresLiables(rel.Genre, genre) &&
-         RessourcesLiees(Source, rel.Genre, rel.Ressource, genre, numero))) {
-      comptes.Ajouter(rel.Domaine);
-      ++nombre;
+  // The relations that count, read once.
+  return jeuOccurrences(Source, genre, numero, semaines, avecLiees, [&](auto&& compter) {
+    for (std::uint32_t r : Source.RelationsDuCours(c.Numero)) {
+      TRelationMoteur rel;
+      if (Source.LireRelation(r, rel)) compter(rel.Genre, rel.Ressource, rel.Domaine);
     }
-  }
-  return nombre <= 1 ? nombre : comptes.Maximum();
+  });
 }
 
 std::uint32_t TJeuDeContraintesCours::OccurrencesDansCoursEvalue(std::uint8_t genre, std::uint32_t numero,
@@ -667,18 +681,10 @@ std::uint32_t TJeuDeContraintesCours::OccurrencesDansCoursEvalue(std::uint8_t ge
   }
   semaines &= MotAnnee;
   if (semaines == 0) return 0;
-  TComptesSemaines comptes(semaines);
-  std::uint32_t nombre = 0;
-  for (const TRelationEvaluee& rel : std::span(RelationsEvaluees).subspan(DebutEvalue, NombreEvalue)) {
-    if ((rel.Domaine & semaines) == 0) continue;
-    if ((rel.Genre == genre && rel.Ressource == numero) ||
-        (avecLiees && GenresLiables(rel.Genre, genre) &&
-         RessourcesLiees(Source, rel.Genre, rel.Ressource, genre, numero))) {
-      comptes.Ajouter(rel.Domaine);
-      ++nombre;
-    }
-  }
-  return nombre <= 1 ? nombre : comptes.Maximum();
+  return jeuOccurrences(Source, genre, numero, semaines, avecLiees, [&](auto&& compter) {
+    for (const TRelationEvaluee& rel : std::span(RelationsEvaluees).subspan(DebutEvalue, NombreEvalue))
+      compter(rel.Genre, rel.Ressource, rel.Domaine);
+  });
 }
 
 void TJeuDeContraintesCours::AjusterRemplacement(std::uint8_t genre, std::uint32_t numero) {

@@ -16,16 +16,7 @@ using namespace brevanor;
 
 namespace {
 
-// A school whose relations carry a stamp the test moves after each write (or none at all).
-class TEcoleEstampillee : public essai::TEcole {
- public:
-  bool EstampilleRelations(std::uint64_t& e) override {
-    e = Estampille;
-    return Estampillee;
-  }
-  bool Estampillee = true;
-  std::uint64_t Estampille = 1;
-};
+using essai::TEcoleEstampillee;
 
 TCoursMoteur gardeesCours(std::uint32_t place, std::uint32_t duree, std::uint8_t parente, std::uint32_t pere = 0) {
   TCoursMoteur c = essai::CoursRegle(place, duree, EtatNonPlace);

@@ -185,46 +185,11 @@ TEST(SalleComptes, GroupesDeSallesCommeLaConsommationDeChaqueSemaine) {
 }
 
 namespace {
-// A school whose relations carry a stamp the test moves after each write (or none at all),
-// with its rules and a set built over it.
-class TEcoleEstampillee : public essai::TEcole {
- public:
-  bool EstampilleRelations(std::uint64_t& e) override {
-    e = Estampille;
-    return Estampillee;
-  }
-  bool Estampillee = true;
-  std::uint64_t Estampille = 1;
-};
-struct TEvaluationEstampillee {
-  TEcoleEstampillee Ecole;
-  essai::TReglesEcole Regles{Ecole};
-  TParametresGrilleMoteur Parametres = essai::ParametresRegles();
-  TPoidsMatieres Poids{Ecole, Parametres, Regles, &Regles};
-  TServicesContraintes Services;
-  TEtatEvaluation Etat;
-  std::unique_ptr<TDiagnostics> Courants, Secondaires;
-  std::unique_ptr<TJeuDeContraintesCours> Jeu;
-  std::unique_ptr<TValeursPlaces> Valeurs;
-  std::uint32_t Cours(TCoursMoteur c, std::initializer_list<TGenreNumeroMoteur> ressources) {
-    const std::uint32_t n = Ecole.AjouterCours(c);
-    for (const TGenreNumeroMoteur& r : ressources) Ecole.Lier(n, r.Genre, r.Numero);
-    return n;
-  }
+// The rules' evaluation over a school whose relations carry a stamp, moved by each link added.
+struct TEvaluationEstampillee : essai::TEvaluationReglesDe<essai::TEcoleEstampillee> {
   void Lier(std::uint32_t cours, std::uint32_t salle, TMotSemaines semaines = 0) {
     Ecole.Lier(cours, GenreMoteurSalle, salle, semaines);
     ++Ecole.Estampille;
-  }
-  void Construire() {
-    Services = Regles.Services();
-    Services.PoidsMatieres = &Poids;
-    const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
-    Courants = std::make_unique<TDiagnostics>(n, MotAnnee, &Ecole);
-    Secondaires = std::make_unique<TDiagnostics>(n, MotAnnee, &Ecole);
-    Etat.DiagnosticsCourants = Courants.get();
-    Etat.DiagnosticsSecondaires = Secondaires.get();
-    Jeu = ConstruireJeuDeContraintesCours(Parametres, Ecole, Etat, false, &Services);
-    Valeurs = std::make_unique<TValeursPlaces>(Etat, Parametres.Dimensions);
   }
 };
 }  // namespace
