@@ -76,6 +76,34 @@ class CousinsStatutsSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
 using TCousinVu =
     std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, TMotSemaines, const void*, const void*>;
 
+// The walk's callback that notes each cousin's fields in liste and goes on.
+auto cousinVu(std::vector<TCousinVu>& liste) {
+  return [&liste](const TCousin& c) {
+    liste.emplace_back(c.Genre, c.Ressource, c.Relation, c.Cours, c.Semaines, c.Article, c.TableArticle);
+    return false;
+  };
+}
+
+// Each case of a course's walk: both status sets, without and with the room groups, the whole
+// year and two weeks, every course and, for a father, its own resources too; cas takes them with
+// their description.
+template <typename Cas>
+void pourChaqueMarche(TSourceCoursBase& source, const std::vector<std::uint32_t>& lesCours, Cas&& cas) {
+  for (const std::uint8_t statuts : {StatutsEnseignement, StatutsParSemaine})
+    for (const bool groupes : {false, true})
+      for (const TMotSemaines semaines : {MotAnnee, MotSemaine(3) | MotSemaine(30)})
+        for (const std::uint32_t cours : lesCours) {
+          TCoursMoteur c;
+          source.LireCours(cours, c);
+          for (const bool propres : {false, c.Parente == ParentePere}) {
+            const std::string ou = "statuses " + std::to_string(statuts) + (groupes ? ", room groups" : "") +
+                                   ", weeks " + std::to_string(semaines) + ", course " + std::to_string(cours) +
+                                   (propres ? ", own resources" : "");
+            cas(statuts, groupes, semaines, cours, propres, ou);
+          }
+        }
+}
+
 // Every course's and every resource's walk, for both status sets, with and without the room
 // groups, each pair after the statuses were written again: through the base's source, and
 // through a relay of it forwarding the status reads, the cousins in the order and with the
@@ -154,57 +182,42 @@ TEST_F(CousinsStatutsSourceBase, LesCousinsSontCeuxDesStatutsLusDuCoursEntier) {
 // each cousin in turn, it says so and has handed the cousins up to that one alone. A holder of
 // the spare set made while another lives walks its own set to the same cousins.
 TEST_F(CousinsStatutsSourceBase, LaMarcheEnLigneDesOccupationsEstCelleDuCours) {
-  const auto vu = [](std::vector<TCousinVu>& liste) {
-    return [&liste](const TCousin& c) {
-      liste.emplace_back(c.Genre, c.Ressource, c.Relation, c.Cours, c.Semaines, c.Article, c.TableArticle);
-      return false;
-    };
-  };
   std::size_t vus = 0, arrets = 0;
-  for (const std::uint8_t statuts : {StatutsEnseignement, StatutsParSemaine})
-    for (const bool groupes : {false, true})
-      for (const TMotSemaines semaines : {MotAnnee, MotSemaine(3) | MotSemaine(30)})
-        for (const std::uint32_t cours : ecole.Cours) {
-          TCoursMoteur c;
-          source->LireCours(cours, c);
-          for (const bool propres : {false, c.Parente == ParentePere}) {
-            const std::string ou = "statuses " + std::to_string(statuts) + (groupes ? ", room groups" : "") +
-                                   ", weeks " + std::to_string(semaines) + ", course " + std::to_string(cours) +
-                                   (propres ? ", own resources" : "");
-            TOccupationsCousins donnees;
-            OccupationsDuCours(*source, cours, semaines, groupes, donnees, propres);
-            std::vector<TCousinVu> attendu, enLigne, imbrique;
-            EXPECT_FALSE(ParcourirCousinsDuCours(*source, cours, semaines, statuts, groupes, vu(attendu),
-                                                 propres ? &donnees : nullptr))
-                << ou;
-            TOccupationsEnReserve occupations;
-            OccupationsDuCours(*source, cours, semaines, groupes, occupations.Occupations(), propres);
-            EXPECT_FALSE(ParcourirCousinsDesOccupations(*source, cours, semaines, occupations.Occupations(), statuts,
-                                                        vu(enLigne)))
-                << ou;
-            EXPECT_EQ(enLigne, attendu) << ou;
-            {
-              TOccupationsEnReserve autres;
-              OccupationsDuCours(*source, cours, semaines, groupes, autres.Occupations(), propres);
-              ParcourirCousinsDesOccupations(*source, cours, semaines, autres.Occupations(), statuts, vu(imbrique));
-              EXPECT_EQ(imbrique, attendu) << ou;
-            }
-            for (std::size_t k = 0; k < attendu.size(); ++k) {
-              std::vector<TCousinVu> avant;
-              const bool arrete = ParcourirCousinsDesOccupations(
-                  *source, cours, semaines, occupations.Occupations(), statuts, [&](const TCousin& x) {
-                    vu(avant)(x);
-                    return avant.size() == k + 1;
-                  });
-              EXPECT_TRUE(arrete) << ou << ", stopped at " << k;
-              const std::vector<TCousinVu> debut(attendu.begin(),
-                                                 attendu.begin() + static_cast<std::ptrdiff_t>(k + 1));
-              EXPECT_EQ(avant, debut) << ou << ", stopped at " << k;
-              ++arrets;
-            }
-            vus += attendu.size();
-          }
-        }
+  pourChaqueMarche(*source, ecole.Cours, [&](std::uint8_t statuts, bool groupes, TMotSemaines semaines,
+                                              std::uint32_t cours, bool propres, const std::string& ou) {
+    TOccupationsCousins donnees;
+    OccupationsDuCours(*source, cours, semaines, groupes, donnees, propres);
+    std::vector<TCousinVu> attendu, enLigne, imbrique;
+    EXPECT_FALSE(ParcourirCousinsDuCours(*source, cours, semaines, statuts, groupes, cousinVu(attendu),
+                                         propres ? &donnees : nullptr))
+        << ou;
+    TOccupationsEnReserve occupations;
+    OccupationsDuCours(*source, cours, semaines, groupes, occupations.Occupations(), propres);
+    EXPECT_FALSE(ParcourirCousinsDesOccupations(*source, cours, semaines, occupations.Occupations(), statuts,
+                                                cousinVu(enLigne)))
+        << ou;
+    EXPECT_EQ(enLigne, attendu) << ou;
+    {
+      TOccupationsEnReserve autres;
+      OccupationsDuCours(*source, cours, semaines, groupes, autres.Occupations(), propres);
+      ParcourirCousinsDesOccupations(*source, cours, semaines, autres.Occupations(), statuts, cousinVu(imbrique));
+      EXPECT_EQ(imbrique, attendu) << ou;
+    }
+    for (std::size_t k = 0; k < attendu.size(); ++k) {
+      std::vector<TCousinVu> avant;
+      const bool arrete = ParcourirCousinsDesOccupations(
+          *source, cours, semaines, occupations.Occupations(), statuts, [&](const TCousin& x) {
+            cousinVu(avant)(x);
+            return avant.size() == k + 1;
+          });
+      EXPECT_TRUE(arrete) << ou << ", stopped at " << k;
+      const std::vector<TCousinVu> debut(attendu.begin(),
+                                         attendu.begin() + static_cast<std::ptrdiff_t>(k + 1));
+      EXPECT_EQ(avant, debut) << ou << ", stopped at " << k;
+      ++arrets;
+    }
+    vus += attendu.size();
+  });
   EXPECT_GT(vus, 1000u);
   EXPECT_GT(arrets, 1000u);
 }
@@ -215,12 +228,6 @@ TEST_F(CousinsStatutsSourceBase, LaMarcheEnLigneDesOccupationsEstCelleDuCours) {
 // resources too, the cousins of the course's walk, with the course table holding a free number
 // (the deleted record's) and then none (a new course taking it).
 TEST_F(CousinsStatutsSourceBase, LaMarcheAuxTablesFixesEstCelleDuCours) {
-  const auto vu = [](std::vector<TCousinVu>& liste) {
-    return [&liste](const TCousin& c) {
-      liste.emplace_back(c.Genre, c.Ressource, c.Relation, c.Cours, c.Semaines, c.Article, c.TableArticle);
-      return false;
-    };
-  };
   std::size_t vus = 0;
   for (const bool libre : {true, false}) {
     if (!libre) {
@@ -230,29 +237,20 @@ TEST_F(CousinsStatutsSourceBase, LaMarcheAuxTablesFixesEstCelleDuCours) {
       ASSERT_EQ(TypeQo::AjouterDepuisTampon(Table(GenreCours.Nom), &nouveau), supprime);
     }
     ASSERT_EQ(TypeQo::Etat(Table(GenreCours.Nom))->Libres.Nombre() != 0, libre);
-    for (const std::uint8_t statuts : {StatutsEnseignement, StatutsParSemaine})
-      for (const bool groupes : {false, true})
-        for (const TMotSemaines semaines : {MotAnnee, MotSemaine(3) | MotSemaine(30)})
-          for (const std::uint32_t cours : ecole.Cours) {
-            TCoursMoteur c;
-            source->LireCours(cours, c);
-            for (const bool propres : {false, c.Parente == ParentePere}) {
-              const std::string ou = std::string(libre ? "a free number" : "no free number") + ", statuses " +
-                                     std::to_string(statuts) + (groupes ? ", room groups" : "") + ", weeks " +
-                                     std::to_string(semaines) + ", course " + std::to_string(cours) +
-                                     (propres ? ", own resources" : "");
-              TOccupationsCousins donnees;
-              OccupationsDuCours(*source, cours, semaines, groupes, donnees, propres);
-              std::vector<TCousinVu> attendu, fixes;
-              EXPECT_FALSE(ParcourirCousinsDuCours(*source, cours, semaines, statuts, groupes, vu(attendu),
-                                                   propres ? &donnees : nullptr))
-                  << ou;
-              EXPECT_FALSE(ParcourirCousinsDesOccupations<true>(*source, cours, semaines, donnees, statuts, vu(fixes)))
-                  << ou;
-              EXPECT_EQ(fixes, attendu) << ou;
-              vus += attendu.size();
-            }
-          }
+    pourChaqueMarche(*source, ecole.Cours, [&](std::uint8_t statuts, bool groupes, TMotSemaines semaines,
+                                                std::uint32_t cours, bool propres, const std::string& cas) {
+      const std::string ou = std::string(libre ? "a free number" : "no free number") + ", " + cas;
+      TOccupationsCousins donnees;
+      OccupationsDuCours(*source, cours, semaines, groupes, donnees, propres);
+      std::vector<TCousinVu> attendu, fixes;
+      EXPECT_FALSE(ParcourirCousinsDuCours(*source, cours, semaines, statuts, groupes, cousinVu(attendu),
+                                           propres ? &donnees : nullptr))
+          << ou;
+      EXPECT_FALSE(ParcourirCousinsDesOccupations<true>(*source, cours, semaines, donnees, statuts, cousinVu(fixes)))
+          << ou;
+      EXPECT_EQ(fixes, attendu) << ou;
+      vus += attendu.size();
+    });
   }
   EXPECT_GT(vus, 2000u);
 }
