@@ -652,37 +652,16 @@ std::uint32_t TJeuDeContraintesCours::OccurrencesDansCoursEvalue(std::uint8_t ge
   if (!RelationsEvalueesLues) {
     // Once an evaluation: the readings kept hold while the relation stamp is the one they were
     // read at (a source without one keeps nothing from one evaluation to the next).
-    const std::uint32_t cours = ContexteCours().CoursEvalue.Numero;
-    std::uint64_t e = 0;
-    const bool estampillee = Source.EstampilleRelations(e);
-    if (!estampillee || !EvalueesEstampillees || e != EstampilleEvaluees ||
-        RelationsEvaluees.size() >= LimiteEvaluees) {
-      ++GenerationEvaluees;
-      RelationsEvaluees.clear();
-    }
-    EvalueesEstampillees = estampillee;
-    EstampilleEvaluees = e;
-    TEvalueesDuCours autre;
-    const bool gardee = estampillee && cours < PorteeEvaluees;
-    if (gardee && cours >= EvalueesParCours.size()) EvalueesParCours.resize(std::size_t{cours} + 1);
-    TEvalueesDuCours& k = gardee ? EvalueesParCours[cours] : autre;
-    if (!gardee || k.Generation != GenerationEvaluees) {
-      k.Generation = GenerationEvaluees;
-      k.Debut = static_cast<std::uint32_t>(RelationsEvaluees.size());
-      for (std::uint32_t r : Source.RelationsDuCours(cours)) {
-        TRelationMoteur rel;
-        if (Source.LireRelation(r, rel)) RelationsEvaluees.push_back({rel.Genre, rel.Ressource, rel.Domaine});
-      }
-      k.Nombre = static_cast<std::uint32_t>(RelationsEvaluees.size()) - k.Debut;
-    }
-    DebutEvalue = k.Debut;
-    NombreEvalue = k.Nombre;
+    Evaluees.Suivre(Source);
+    RelationsEvalue = Evaluees.DuCours(Source, ContexteCours().CoursEvalue.Numero, [](const TRelationMoteur& rel) {
+      return TRelationEvaluee{rel.Genre, rel.Ressource, rel.Domaine};
+    });
     RelationsEvalueesLues = true;
   }
   semaines &= MotAnnee;
   if (semaines == 0) return 0;
   return jeuOccurrences(Source, genre, numero, semaines, avecLiees, [&](auto&& compter) {
-    for (const TRelationEvaluee& rel : std::span(RelationsEvaluees).subspan(DebutEvalue, NombreEvalue))
+    for (const TRelationEvaluee& rel : Evaluees.Liste(RelationsEvalue))
       compter(rel.Genre, rel.Ressource, rel.Domaine);
   });
 }

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/constraints/RelationsLuesParCours.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/Contraintes.h"
 
@@ -295,30 +296,17 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::unique_ptr<TTenuesParFils> TenuesParFils;
   std::shared_ptr<TMasqueCours> Masque;
   std::shared_ptr<std::vector<std::uint32_t>> IgnorePrive;
-  // The relations of a course evaluated that LireRelation gives, in the order of
-  // RelationsDuCours (its entries Debut to Debut + Nombre of RelationsEvaluees), kept at the
-  // course's number for the generation they were read in: one generation while the source's
-  // relation stamp stays the same, one evaluation for a source without a stamp (or a course
-  // beyond reach). RelationsEvalueesLues: those of the course evaluated looked up for this
-  // evaluation, at DebutEvalue.
+  // The relations of the courses evaluated kept (see TRelationsLuesParCours), followed at each
+  // evaluation. RelationsEvalueesLues: those of the course evaluated looked up for this
+  // evaluation, their first index and number in Evaluees.Lues.
   struct TRelationEvaluee {
     std::uint8_t Genre = 0;
     std::uint32_t Ressource = 0;
     TMotSemaines Domaine = 0;
   };
-  struct TEvalueesDuCours {
-    std::uint64_t Generation = 0;
-    std::uint32_t Debut = 0, Nombre = 0;
-  };
-  static constexpr std::uint32_t PorteeEvaluees = 1u << 20;
-  static constexpr std::size_t LimiteEvaluees = std::size_t{1} << 20;
-  std::vector<TRelationEvaluee> RelationsEvaluees;
-  std::vector<TEvalueesDuCours> EvalueesParCours;
-  std::uint64_t GenerationEvaluees = 1;
-  std::uint64_t EstampilleEvaluees = 0;
-  bool EvalueesEstampillees = false;
+  TRelationsLuesParCours<TRelationEvaluee> Evaluees;
   bool RelationsEvalueesLues = false;
-  std::uint32_t DebutEvalue = 0, NombreEvalue = 0;
+  std::pair<std::uint32_t, std::uint32_t> RelationsEvalue;
 };
 
 }  // namespace brevanor

@@ -76,7 +76,7 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   Pere = false;
   PereAB = false;
   DomaineMasque = 0;
-  SuivreRelations(source);
+  Relations.Suivre(source);
   TCoursMoteur c;
   const bool existe = source.LireCours(cours, c);
   Pas = pasUnique ? 1 : c.Duree;
@@ -245,7 +245,7 @@ bool TMasqueCours::TenueParUnFils(ISourceCours& source, std::uint8_t genre, std:
   for (std::uint32_t fils : FilsNonLus) {
     const auto [debut, nombre] = RelationsLues(source, fils);
     for (std::uint32_t i = debut; i < debut + nombre; ++i)
-      Tenues.push_back({Lues[i].Genre, false, Lues[i].Ressource, 0});
+      Tenues.push_back({Relations.Lues[i].Genre, false, Relations.Lues[i].Ressource, 0});
   }
   FilsNonLus.clear();
   for (TTenue& t : Tenues) {
@@ -259,34 +259,6 @@ bool TMasqueCours::TenueParUnFils(ISourceCours& source, std::uint8_t genre, std:
     }
   }
   return false;
-}
-
-void TMasqueCours::SuivreRelations(ISourceCours& source) {
-  std::uint64_t e = 0;
-  const bool estampillee = source.EstampilleRelations(e);
-  if (estampillee && &source == SourceLues && e == EstampilleLues && Lues.size() <= LimiteLues) return;
-  // Another source, relations changed, a source without a stamp, or many readings kept: none
-  // of the readings kept is valid in the new generation.
-  ++GenerationLues;
-  Lues.clear();
-  SourceLues = estampillee ? &source : nullptr;
-  EstampilleLues = e;
-}
-
-std::pair<std::uint32_t, std::uint32_t> TMasqueCours::RelationsLuesDeLaSource(ISourceCours& source,
-                                                                              std::uint32_t cours) {
-  const auto debut = static_cast<std::uint32_t>(Lues.size());
-  for (std::uint32_t numero : source.RelationsDuCours(cours)) {
-    TRelationMoteur r;
-    if (source.LireRelation(numero, r)) Lues.push_back({r.Genre, r.Ressource, r.Cours, r.Domaine});
-  }
-  const auto nombre = static_cast<std::uint32_t>(Lues.size()) - debut;
-  // A number beyond reach is read again at each ask.
-  if (cours < PorteeLues) {
-    if (cours >= LuesParCours.size()) LuesParCours.resize(std::size_t{cours} + 1);
-    LuesParCours[cours] = {GenerationLues, debut, nombre};
-  }
-  return {debut, nombre};
 }
 
 bool TMasqueCours::LieeAuFiltre2(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource) {
@@ -320,8 +292,8 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCou
   const std::uint32_t dernier = std::min(premier + c.Duree, Pas) - 1;
   const auto [premiereLue, nombreLues] = RelationsLues(source, cours);
   for (std::uint32_t i = premiereLue; i < premiereLue + nombreLues; ++i) {
-    // A copy: the father's questions may read a left-out child's relations into Lues.
-    const TRelationLueMasque r = Lues[i];
+    // A copy: the father's questions may read a left-out child's relations into the readings.
+    const TRelationLueMasque r = Relations.Lues[i];
     if (parFils) Tenues.push_back({r.Genre, false, r.Ressource, 0});
     const TMotSemaines v = r.Domaine & w;
     if (v == 0 || (propresDuPere && TenueParUnFils(source, r.Genre, r.Ressource))) continue;

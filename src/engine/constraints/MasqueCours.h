@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/constraints/RelationsLuesParCours.h"
 #include "engine/constraints/SemainesMoteur.h"
 
 namespace brevanor {
@@ -91,21 +92,13 @@ class TMasqueCours {
   // RessourcesLiees(source, genre, ressource, Genre2, Ressource2) for another resource than
   // filter 2's, of a kind that may be linked to it: filter 2's room group read once.
   bool LieeAuFiltre2(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource);
-  // The readings of the course's relations kept (read if not): their first index in Lues and
-  // their number. Lues may grow while they are walked: walked by index. Inline: asked at every
-  // description; the read from the source out of line.
+  // The readings of the course's relations kept (read if not): their first index in
+  // Relations.Lues and their number (see TRelationsLuesParCours).
   std::pair<std::uint32_t, std::uint32_t> RelationsLues(ISourceCours& source, std::uint32_t cours) {
-    if (cours < LuesParCours.size()) {
-      const TLuesDuCours& g = LuesParCours[cours];
-      if (g.Generation == GenerationLues) return {g.Debut, g.Nombre};
-    }
-    return RelationsLuesDeLaSource(source, cours);
+    return Relations.DuCours(source, cours, [](const TRelationMoteur& r) {
+      return TRelationLueMasque{r.Genre, r.Ressource, r.Cours, r.Domaine};
+    });
   }
-  [[gnu::noinline]] std::pair<std::uint32_t, std::uint32_t> RelationsLuesDeLaSource(ISourceCours& source,
-                                                                                    std::uint32_t cours);
-  // At each construction: the readings kept before are dropped when the source or its
-  // relations' stamp changed, or the source has none.
-  void SuivreRelations(ISourceCours& source);
 
   std::uint32_t NumeroCours = 0;
   TMotSemaines DomaineMasque = 0;
@@ -135,26 +128,14 @@ class TMasqueCours {
   std::uint32_t GenresLiables2 = 0;
   bool RacineLue2 = false;
   std::uint32_t Racine2 = 0;
-  // A relation as the descriptions read it, and the readings of a course's relations (those
-  // LireRelation gives, in the order of RelationsDuCours) kept at the course's number, valid in
-  // the generation they were read in: one generation while the source and its relations' stamp
-  // stay the same, one a construction for a source without a stamp.
+  // A relation as the descriptions read it, and the readings of a course's relations kept,
+  // followed at each construction.
   struct TRelationLueMasque {
     std::uint8_t Genre = 0;
     std::uint32_t Ressource = 0, Cours = 0;
     TMotSemaines Domaine = 0;
   };
-  struct TLuesDuCours {
-    std::uint64_t Generation = 0;
-    std::uint32_t Debut = 0, Nombre = 0;
-  };
-  static constexpr std::uint32_t PorteeLues = 1u << 20;
-  static constexpr std::size_t LimiteLues = std::size_t{1} << 20;
-  std::vector<TRelationLueMasque> Lues;
-  std::vector<TLuesDuCours> LuesParCours;
-  std::uint64_t GenerationLues = 1;
-  const ISourceCours* SourceLues = nullptr;
-  std::uint64_t EstampilleLues = 0;
+  TRelationsLuesParCours<TRelationLueMasque> Relations;
   // The fills of the construction under way, and those the tables were written from with their
   // steps and weeks asked (none written yet while TablesEcrites is false).
   std::vector<TRemplissage> Remplissages, RemplissagesEcrits;
