@@ -1049,6 +1049,10 @@ void TCumulParPlace::SeparerJour(std::uint32_t jour) {
 }
 
 void TCumulParPlace::ViderCumul() {
+  // Every course noted, day marked and place listed as written since the last clearing came
+  // from a cumulation, which notes its day first: with no day noted and no value written
+  // otherwise, the cumul already holds what a clearing leaves.
+  if (JoursCumules == 0 && !JoursCumulesAuDela && !EcritAutrement) return;
   Genants.Vider();
   GenantsJours.Vider();
   // Only cumulations mark a day (shared, mixed or kept at its first place): the days cumulated

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -290,6 +291,52 @@ TEST(ContraintesIntermediaires, CumulRenduVide) {
     EXPECT_EQ(c->Valeur(9, 12), 3) << direct;
     EXPECT_EQ(c->Valeur(11, 12), 2) << direct;
     EXPECT_EQ(c->Valeur(10, 12), 0) << direct;
+    etat.Cumuls.Rendre(c);
+  }
+}
+
+// A cumul given back after each way of writing it alone (nothing, a cumulation on no week or
+// past the last day, values written otherwise only, one day cumulated alike at all its places,
+// one place cut by a filter): taken again, no value, course, written place or day mark is left.
+TEST(ContraintesIntermediaires, CumulReprisSansTraceDuPrecedent) {
+  TEtatEvaluation etat;
+  const TDimensionsGrille grille = contraintesGrille();
+  const TMotSemaines filtre[10] = {MotAnnee};
+  const std::vector<std::pair<const char*, std::function<void(TCumulParPlace&)>>> cas{
+      {"nothing", [](TCumulParPlace&) {}},
+      {"no week, no day",
+       [&](TCumulParPlace& c) {
+         c.CumulerSurSemaines(0, 1, {}, 4, 41);
+         c.CumulerSurSemaines(MotAnnee, grille.NombreJours, {}, 4, 41);
+       }},
+      {"set", [](TCumulParPlace& c) { c.SetValeur(5, 19, 7); }},
+      {"initialised", [](TCumulParPlace& c) { c.Initialiser(MotSemaine(2) | MotSemaine(9), 3, 6); }},
+      {"filled", [](TCumulParPlace& c) { c.ValeurSurSemaines(2, MotSemaine(30)); }},
+      {"uniform day", [](TCumulParPlace& c) { c.CumulerSurSemaines(MotAnnee, 1, {}, 3, 42); }},
+      {"filtered step", [&](TCumulParPlace& c) { c.Cumuler(9, 0, filtre, 5, 43); }},
+  };
+  for (const auto& [nom, ecrire] : cas) {
+    TCumulParPlace* c = etat.Cumuls.Obtenir(grille);
+    ecrire(*c);
+    TCumulParPlace* const rendu = c;
+    etat.Cumuls.Rendre(c);
+    c = etat.Cumuls.Obtenir(grille);
+    ASSERT_EQ(c, rendu) << nom;
+    for (std::uint32_t jour = 0; jour < grille.NombreJours; ++jour) {
+      EXPECT_TRUE(c->JourUniforme(jour)) << nom << " " << jour;
+      EXPECT_FALSE(c->LignesTenuesAuJour(jour)) << nom << " " << jour;
+    }
+    EXPECT_FALSE(c->EcriteAutrement()) << nom;
+    for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) {
+      EXPECT_FALSE(c->PlaceEcrite(p)) << nom << " " << p;
+      EXPECT_TRUE(c->GenantsPlace(p).empty()) << nom << " " << p;
+      for (std::int32_t w = 1; w <= 52; ++w) ASSERT_EQ(c->Valeur(w, p), 0) << nom << " " << p << " " << w;
+    }
+    // Cumulated again: counted from 0, the one course noted.
+    c->Cumuler(9, 1, {}, 1, 44);
+    EXPECT_EQ(c->Valeur(9, 12), 1) << nom;
+    const auto g = c->GenantsDe(12, 9);
+    EXPECT_EQ(std::vector<std::uint32_t>(g.begin(), g.end()), std::vector<std::uint32_t>{44}) << nom;
     etat.Cumuls.Rendre(c);
   }
 }
