@@ -39,16 +39,17 @@ std::map<std::string, const TClasse*, std::less<>> listeClasses;
 constinit std::atomic<std::uint64_t> generationRegistre{1};
 // The classes this thread found registered under their own name, each with the registry's
 // generation read before it was found: while the generation is the same, the class still is.
-// One slot for each rank of a class's address, the last found in it.
+// One slot for each rank of a class's address, the last found in it: enough slots that the
+// classes a program constructs in its loops seldom share one, whatever their addresses.
 struct TClasseTrouvee {
   const TClasse* Classe = nullptr;
   std::uint64_t Generation = 0;
 };
-constexpr std::size_t NombreClassesTrouvees = 64;
-thread_local std::array<TClasseTrouvee, NombreClassesTrouvees> classesTrouvees{};
+constexpr unsigned BitsClassesTrouvees = 8;
+thread_local std::array<TClasseTrouvee, std::size_t{1} << BitsClassesTrouvees> classesTrouvees{};
 TClasseTrouvee& classeTrouvee(const TClasse& classe) {
   const auto adresse = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&classe));
-  return classesTrouvees[static_cast<std::size_t>(adresse * 0x9E3779B97F4A7C15u >> 58)];
+  return classesTrouvees[static_cast<std::size_t>(adresse * 0x9E3779B97F4A7C15u >> (64 - BitsClassesTrouvees))];
 }
 }  // namespace
 
