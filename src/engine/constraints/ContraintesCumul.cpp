@@ -154,6 +154,7 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
   AvecJournee = mj != 0;
   CapacitesJourneeConnues = false;
   SemainesCumuleesJour.fill(0);
+  MontantsCumulesJour.fill(0);
   // The cumuls of the maxima the rule has: the half-day ones hold amounts only with a half-day
   // maximum, the day's only with the day's (the others stay none, and are never read).
   {
@@ -237,6 +238,10 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
         LigneDebutsJournee[x] = (capacite & sp.MasqueSeules[x]) | (paire & sp.MasqueAppariees[x]);
       const TMotSemaines appariees = sp.Appariees;
       SemainesSansCapacite = (capacite < 1 ? SemainesPreparees & ~appariees : 0) | (paire < 1 ? appariees : 0);
+      // Preparees holds the paired weeks, and the others where any is left.
+      CapaciteMinimaleDebuts = (SemainesPreparees & ~appariees) == 0 ? paire
+                               : appariees == 0                      ? capacite
+                                                                     : std::min(capacite, paire);
       LigneUniformeTenue = true;
       CapaciteLigneUniforme = capacite;
       return;
@@ -341,6 +346,10 @@ void TContrainteCumulDemiJournee::PreparerLigneParSemaine(TMotSemaines semaines,
   ApparierLigne(debuts.data(), debutsApparies.data());
   // The lines are written day by day when the day is consumed (EcrireJourJournee).
   SemainesSansCapacite = SemainesSousUnDesDeux(debutsApparies, sp.UnsApparies) & SemainesPreparees;
+  CapaciteMinimaleDebuts = ValeurMaximale;
+  PourChaqueSemaine(SemainesPreparees, [&](std::int32_t w) {
+    CapaciteMinimaleDebuts = std::min(CapaciteMinimaleDebuts, debutsApparies[static_cast<std::size_t>(w - 1)]);
+  });
 }
 
 void TContrainteCumulDemiJournee::PreparerCapacitesParDebut(TMotSemaines semaines, std::int32_t mm, std::int32_t ma,
@@ -502,7 +511,10 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
         for (std::size_t k = 0; k < t.Nombre; ++k) {
           const TCumulsGenantTenus::TAppel& appel = t.Appels[k];
           Cumuls[appel.Cumul]->CumulerSurSemaines(appel.Semaines, jour, filtre, appel.Montant, reference);
-          if (appel.Cumul == CumulJournee) SemainesCumuleesJour[jour] |= appel.Semaines;
+          if (appel.Cumul == CumulJournee) {
+            SemainesCumuleesJour[jour] |= appel.Semaines;
+            MontantsCumulesJour[jour] += static_cast<std::uint64_t>(appel.Montant);
+          }
         }
         return;
       }
@@ -556,7 +568,10 @@ void TContrainteCumulDemiJournee::CumulerGenantParSemaine(TMotSemaines semaines,
           else
             tenu->Appels[tenu->Nombre++] = {static_cast<std::uint8_t>(cumul), egales[g].Semaines, cumulVal(montant)};
         }
-        if (cumul == CumulJournee) SemainesCumuleesJour[jour] |= egales[g].Semaines;
+        if (cumul == CumulJournee) {
+          SemainesCumuleesJour[jour] |= egales[g].Semaines;
+          MontantsCumulesJour[jour] += static_cast<std::uint64_t>(cumulVal(montant));
+        }
       };
       un(CumulMatin, o[1]);
       un(CumulApresMidi, o[6]);
@@ -842,9 +857,14 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
                                                                   Matiere2Couple);
       }
       // A day with no amount on its weeks and a capacity of 1 or more everywhere refuses nothing:
-      // its consumption would only begin a new step.
-      const TMotSemaines peutRefuser = SemainesCumuleesJour[jour] | SemainesSansCapacite | ~SemainesPreparees;
-      if (AvecJournee && journeeSeule && CapacitesJourneeConnues && (ensemble & peutRefuser) == 0)
+      // its consumption would only begin a new step. Nor does a day of a course of one step (no
+      // place too late to start) whose amounts, summed, leave every week's capacity 1 or more.
+      const TMotSemaines peutRefuser = SemainesSansCapacite | ~SemainesPreparees;
+      const bool sansRefus =
+          (ensemble & (peutRefuser | SemainesCumuleesJour[jour])) == 0 ||
+          (d <= 1 && (ensemble & peutRefuser) == 0 &&
+           static_cast<std::int64_t>(MontantsCumulesJour[jour]) < CapaciteMinimaleDebuts);
+      if (AvecJournee && journeeSeule && CapacitesJourneeConnues && sansRefus)
         IntermediaireNo(3)->Proprietaire()->ReinitialiserEtape();
       else if (AvecJournee && journeeSeule && !jourEcrit && pj != 0 &&
                d0 + pj <= IntermediaireNo(3)->NombrePlaces()) {

@@ -71,6 +71,12 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   bool CapacitesJourneeConnues = false;
   TMotSemaines SemainesPreparees = 0, SemainesSansCapacite = 0;
   std::array<TMotSemaines, 7> SemainesCumuleesJour{};
+  // With those capacities, the lowest of the starts' line on the weeks of Preparees, and per day
+  // the sum of the amounts cumulated into it since (each of at most 2^30, not saturated; no place
+  // of the day holds more on any week): a course of one step, whose every place is a start, is
+  // refused nowhere on a day whose sum stays below that capacity.
+  std::int32_t CapaciteMinimaleDebuts = 0;
+  std::array<std::uint64_t, 7> MontantsCumulesJour{};
   // The day's maximum alone on plain values: the line a day's starts take (the capacities, with
   // the fortnight's pairs summed; its other places take the 1s of Preparees), written into the
   // day's values only when its consumption reads them (a day that refuses nothing reads none,

@@ -316,3 +316,57 @@ TEST(MaximumJourneeQuinzaine, GenantsDesMemesSemainesPartenairesChanges) {
               << heures << " hours, " << decalees << ", cause " << cause << " at " << place;
     }
 }
+
+// A course of one step has no place too late to start: a day whose amounts in the way, all
+// summed, stay below its capacity refuses nothing, and one whose amounts reach it on some week
+// refuses those weeks, however the amounts were cumulated (courses in the way alike cumulate
+// as the first of them did). Courses of the class in the way, besides steps 6 and 7 of day 0:
+// 4 steps on day 1 (2 at 4, 2 at 7), 5 on day 2 (2 at 3, 2 at 5, 1 at 7), on day 3 2 steps at 3
+// and 3 at 5 on weeks 1 to 10; day 4 holds none. Without diagnostics each day's weeks are
+// consumed together; every place ends refused as the week-by-week walk refuses it, and a day's
+// last place with its causes.
+TEST(MaximumJourneeJoursSansGenant, CoursDUnPasSousLaCapaciteDuJourNeRefuseRien) {
+  JoursSansGenantFixture f;
+  const TMotSemaines dix = essai::SemainesEntre(1, 10), trente = essai::SemainesEntre(1, 30);
+  for (const auto& [place, duree, semaines] :
+       {std::tuple{14u, 2u, MotAnnee}, {17u, 2u, MotAnnee}, {23u, 2u, MotAnnee}, {25u, 2u, MotAnnee},
+        {27u, 1u, MotAnnee}, {33u, 2u, MotAnnee}, {35u, 3u, dix}})
+    f.Cours(CoursRegle(place, duree, EtatPose, semaines), {{GenreMoteurClasse, f.Classe}});
+  const std::uint32_t un = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  const std::uint32_t deux = f.Cours(CoursRegle(0, 2, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  // A father of one step whose child holds it on weeks 1 to 30: evaluated on those weeks.
+  TCoursMoteur pere = CoursRegle(0, 1, EtatNonPlace);
+  pere.Parente = ParentePere;
+  const std::uint32_t partiel = f.Cours(pere, {{GenreMoteurClasse, f.Classe}});
+  TCoursMoteur fils = CoursRegle(0, 1, EtatNonPlace, trente);
+  fils.Parente = ParenteFils;
+  fils.CoursPere = partiel;
+  f.Ecole.Lier(f.Ecole.AjouterCours(fils), GenreMoteurClasse, f.Classe, trente);
+  const struct {
+    std::uint32_t Cours;
+    // The weeks the maximum refuses at the first start of days 0 to 4.
+    std::array<TMotSemaines, Jours> Refusees;
+  } cas[] = {
+      // A capacity of 5: the days of 4 steps and less refuse nothing, 5 every week or weeks 1 to 10.
+      {un, {0, 0, MotAnnee, dix, 0}},
+      // A capacity of 4: 4 steps in the way and more refused (its last place is too late).
+      {deux, {0, MotAnnee, MotAnnee, dix, 0}},
+      {partiel, {0, 0, trente, dix, 0}},
+      {un, {0, 0, MotAnnee, dix, 0}},
+  };
+  for (const auto& c : cas) {
+    f.EvaluerSansDiagnostics(c.Cours);
+    const auto groupee = f.Refus();
+    for (std::uint32_t jour = 0; jour < Jours; ++jour)
+      EXPECT_EQ(groupee[jour * PasParJour].first, c.Refusees[jour]) << c.Cours << " day " << jour;
+    f.Evaluer(c.Cours);
+    const auto semaineParSemaine = f.Refus();
+    for (std::uint32_t p = 0; p < Jours * PasParJour; ++p) {
+      EXPECT_EQ(groupee[p].second, semaineParSemaine[p].second) << c.Cours << " at " << p;
+      // A day's last place, which no course in the way holds, with the same causes too (too late
+      // for two steps, it is refused wherever an amount stands).
+      if (p % PasParJour == PasParJour - 1)
+        EXPECT_EQ(groupee[p].first, semaineParSemaine[p].first) << c.Cours << " at " << p;
+    }
+  }
+}
