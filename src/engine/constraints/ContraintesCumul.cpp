@@ -812,11 +812,16 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
     TMotSemaines Semaines = 0;
   };
   std::array<TGroupe, 8> groupes;
+  // Every day starts from the same weeks: whether they are three or more is asked once (the
+  // lowest two taken off leave some), without the library's count of bits this build calls.
+  const TMotSemaines annee = semaines & MotAnnee;
+  const TMotSemaines sansDeux = annee & (annee - 1) & ((annee & (annee - 1)) - 1);
+  const bool enSemble = grouper && sansDeux != 0;
   for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
     if (!ctx.JourAdmis(jour)) continue;
     const std::uint32_t d0 = jour * pj, d1 = d0 + pj - 1;
     const std::span<const TMotSemaines> domaines = DomainesJour(jour);
-    TMotSemaines seules = semaines & MotAnnee;
+    TMotSemaines seules = annee;
     // The day's values under the day's maximum alone, written before their first reading.
     bool jourEcrit = !CapacitesJourneeConnues;
     const auto ecrireJour = [&] {
@@ -824,7 +829,7 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       EcrireJourJournee(jour);
       jourEcrit = true;
     };
-    if (grouper && std::popcount(seules) >= 3) {
+    if (enSemble) {
       std::size_t nombre = 0;
       TMotSemaines ensemble = 0;
       const TMotSemaines derniere = TMotSemaines{1} << (63 - std::countl_zero(seules));
