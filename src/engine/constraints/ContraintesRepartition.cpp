@@ -384,11 +384,14 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
       vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, masque, 1, causes(), 1, true);
       continue;
     }
-    Violable.DecrireViolation(p, p + etendue, -1, -1, 6);
     if (Groupee) {
-      vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, masque, 1, causes(), 1, Appliquant);
+      // A block evaluation's consumption refuses nothing (its end does): the course in the way
+      // only comes off the place's line on the weeks of the year. No violation is described for
+      // it, as each course in the way and the end start from the walk's own.
+      if (annee != 0 && p < placesVi) vi.AjouterValeurSurSemaines(annee, p, -1);
       continue;
     }
+    Violable.DecrireViolation(p, p + etendue, -1, -1, 6);
     PourChaqueSemaine(w, [&](std::int32_t s) {
       vi.ConsommerEtInterdire(s, p, ctx.Duree, masque, 1, Rencontrees.LaPlusForte(s, p), 1, Appliquant);
     });
