@@ -436,9 +436,17 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Terminer(TValeursPlaces& valeurs,
     }
   });
   // Each place's least capacity over the weeks, from its line of weeks (capacities less
-  // courses never reach the frozen value).
-  CapacitesMin.resize(n);
-  for (std::uint32_t j = 0; j < n; ++j) CapacitesMin[j] = vi.MinimumSurSemaines(semaines, j);
+  // courses never reach the frozen value). Consumed over the weeks at once, a line is written
+  // only at a place met on some week of the year: every other place still holds what the room
+  // leaves on every week of the evaluation, which some week of the year holds.
+  if (Groupee) {
+    CapacitesMin.assign(n, Laisse);
+    for (const std::uint32_t j : Rencontrees.PlacesMarquees())
+      if (j < n) CapacitesMin[j] = vi.MinimumSurSemaines(semaines, j);
+  } else {
+    CapacitesMin.resize(n);
+    for (std::uint32_t j = 0; j < n; ++j) CapacitesMin[j] = vi.MinimumSurSemaines(semaines, j);
+  }
   // The starts of the admitted days that may exceed, in the order every week walks them.
   Debordants.clear();
   for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours; ++jour) {
