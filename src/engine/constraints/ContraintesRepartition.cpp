@@ -384,11 +384,14 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
       vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, masque, 1, causes(), 1, true);
       continue;
     }
-    Violable.DecrireViolation(p, p + etendue, -1, -1, 6);
     if (Groupee) {
-      vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, masque, 1, causes(), 1, Appliquant);
+      // A block evaluation's consumption refuses nothing (its end does): the course in the way
+      // only comes off the place's line on the weeks of the year. No violation is described for
+      // it, as each course in the way and the end start from the walk's own.
+      if (annee != 0 && p < placesVi) vi.AjouterValeurSurSemaines(annee, p, -1);
       continue;
     }
+    Violable.DecrireViolation(p, p + etendue, -1, -1, 6);
     PourChaqueSemaine(w, [&](std::int32_t s) {
       vi.ConsommerEtInterdire(s, p, ctx.Duree, masque, 1, Rencontrees.LaPlusForte(s, p), 1, Appliquant);
     });
@@ -433,9 +436,17 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Terminer(TValeursPlaces& valeurs,
     }
   });
   // Each place's least capacity over the weeks, from its line of weeks (capacities less
-  // courses never reach the frozen value).
-  CapacitesMin.resize(n);
-  for (std::uint32_t j = 0; j < n; ++j) CapacitesMin[j] = vi.MinimumSurSemaines(semaines, j);
+  // courses never reach the frozen value). Consumed over the weeks at once, a line is written
+  // only at a place met on some week of the year: every other place still holds what the room
+  // leaves on every week of the evaluation, which some week of the year holds.
+  if (Groupee) {
+    CapacitesMin.assign(n, Laisse);
+    for (const std::uint32_t j : Rencontrees.PlacesMarquees())
+      if (j < n) CapacitesMin[j] = vi.MinimumSurSemaines(semaines, j);
+  } else {
+    CapacitesMin.resize(n);
+    for (std::uint32_t j = 0; j < n; ++j) CapacitesMin[j] = vi.MinimumSurSemaines(semaines, j);
+  }
   // The starts of the admitted days that may exceed, in the order every week walks them.
   Debordants.clear();
   for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours; ++jour) {

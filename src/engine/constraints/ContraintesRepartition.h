@@ -112,6 +112,8 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
     }
     // The strongest occupation cause met at the place on the week (none: DiagAucun).
     std::uint32_t LaPlusForte(std::int32_t semaine, std::uint32_t place) const;
+    // The places met since the last clearing, each once.
+    const std::vector<std::uint32_t>& PlacesMarquees() const { return Touchees; }
     void Vider();
 
    private:

@@ -102,47 +102,54 @@ TEST(CapaciteSalle, DebutsRefusesSelonLesCoursDejaDansLaSalle) {
 }
 
 // A father of two steps evaluated in block, its children in the room at offset 0 every week and
-// at offset 1 on the first fortnight's weeks: a start is refused on the weeks where the children
-// and the courses there exceed the room at an offset, with the strongest occupation met at those
-// offsets (occupied where none is there), naming the courses at the start.
+// at offset 1 on the first fortnight's weeks, or needing the room at offset 0 once more than it
+// holds: a start is refused on the weeks where the children and the courses there exceed the
+// room at an offset, with the strongest occupation met at those offsets (occupied where none is
+// there, as at every place no course holds), naming the courses at the start.
 TEST(CapaciteSalle, PereEvalueEnBlocSelonLesCoursDejaDansLaSalle) {
   for (const std::uint32_t capacite : {2u, 3u, 9u})
-    for (const bool avecDiagnostics : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "capacity " << capacite << ", diagnostics " << avecDiagnostics);
-      SalleOccupee f(capacite);
-      TCoursMoteur pere = CoursRegle(0, 2, EtatNonPlace);
-      pere.Parente = ParentePere;
-      const std::uint32_t p = f.Cours(pere, {{GenreMoteurSalle, f.Salle}});
-      const std::array<std::array<std::int32_t, 2>, 2> presence{{{1, 1}, {1, 0}}};  // Q1, Q2
-      for (const auto& [decalage, semaines] : {std::pair{0u, MotAnnee}, {1u, essai::SemainesQ1}}) {
-        TCoursMoteur fils = CoursRegle(decalage, 1, EtatNonPlace, semaines);
-        fils.Parente = ParenteFils;
-        fils.CoursPere = p;
-        f.Cours(fils, {{GenreMoteurSalle, f.Salle}});
-      }
-      f.Evaluer(p, avecDiagnostics);
-      std::uint32_t refus = 0;
-      for (std::uint32_t s = 0; s < NombrePlaces; ++s) {
-        if (s % PlacesParJour + 2 > PlacesParJour) continue;
-        for (std::int32_t w = 1; w <= 52; ++w) {
-          const std::size_t q = Quinzaine(w);
-          std::uint32_t forte = DiagAucun;
-          for (std::uint32_t k = 0; k < 2; ++k)
-            if (presence[q][k] + f.Nombre[q][s + k] > static_cast<std::int32_t>(capacite))
-              forte = std::max<std::uint32_t>({forte, DiagOccupe, f.Forte[q][s + k]});
-          ASSERT_EQ(f.RefusePour(s, w, DiagPicOccupation), forte != DiagAucun) << s << " " << w;
-          ASSERT_EQ(CauseOccupationLaPlusForte(f.Valeurs->Causes(w, s)), forte) << s << " " << w;
-          std::vector<std::uint32_t> attendus;
-          if (forte != DiagAucun) {
-            attendus = f.Presents[q][s];
-            std::ranges::sort(attendus);
-          }
-          ASSERT_EQ(f.Genants(s, w), attendus) << s << " " << w;
-          refus += forte != DiagAucun;
+    for (const bool debordant : {false, true})
+      for (const bool avecDiagnostics : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "capacity " << capacite << ", more than the room " << debordant
+                                        << ", diagnostics " << avecDiagnostics);
+        SalleOccupee f(capacite);
+        TCoursMoteur pere = CoursRegle(0, 2, EtatNonPlace);
+        pere.Parente = ParentePere;
+        const std::uint32_t p = f.Cours(pere, {{GenreMoteurSalle, f.Salle}});
+        // The children's presence per fortnight (Q1, Q2) and offset.
+        const std::int32_t premiers = debordant ? static_cast<std::int32_t>(capacite) + 1 : 1;
+        const std::array<std::array<std::int32_t, 2>, 2> presence{{{premiers, 1}, {premiers, 0}}};
+        std::vector<std::pair<std::uint32_t, TMotSemaines>> enfants(static_cast<std::size_t>(premiers), {0u, MotAnnee});
+        enfants.push_back({1u, essai::SemainesQ1});
+        for (const auto& [decalage, semaines] : enfants) {
+          TCoursMoteur fils = CoursRegle(decalage, 1, EtatNonPlace, semaines);
+          fils.Parente = ParenteFils;
+          fils.CoursPere = p;
+          f.Cours(fils, {{GenreMoteurSalle, f.Salle}});
         }
+        f.Evaluer(p, avecDiagnostics);
+        std::uint32_t refus = 0;
+        for (std::uint32_t s = 0; s < NombrePlaces; ++s) {
+          if (s % PlacesParJour + 2 > PlacesParJour) continue;
+          for (std::int32_t w = 1; w <= 52; ++w) {
+            const std::size_t q = Quinzaine(w);
+            std::uint32_t forte = DiagAucun;
+            for (std::uint32_t k = 0; k < 2; ++k)
+              if (presence[q][k] + f.Nombre[q][s + k] > static_cast<std::int32_t>(capacite))
+                forte = std::max<std::uint32_t>({forte, DiagOccupe, f.Forte[q][s + k]});
+            ASSERT_EQ(f.RefusePour(s, w, DiagPicOccupation), forte != DiagAucun) << s << " " << w;
+            ASSERT_EQ(CauseOccupationLaPlusForte(f.Valeurs->Causes(w, s)), forte) << s << " " << w;
+            std::vector<std::uint32_t> attendus;
+            if (forte != DiagAucun) {
+              attendus = f.Presents[q][s];
+              std::ranges::sort(attendus);
+            }
+            ASSERT_EQ(f.Genants(s, w), attendus) << s << " " << w;
+            refus += forte != DiagAucun;
+          }
+        }
+        EXPECT_GT(refus, 0u);
       }
-      EXPECT_GT(refus, 0u);
-    }
 }
 
 // A father of three steps evaluated in block, its children in the room on weeks that differ at
