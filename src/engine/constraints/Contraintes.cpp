@@ -93,12 +93,14 @@ void TJeuDeContraintes::Detacher(TContrainte* contrainte) {
 }
 
 void TJeuDeContraintes::AppliquerGroupeDirect(std::uint32_t groupe, TValeursPlaces& valeurs, TMotSemaines semaines) {
+  ++ContexteJeu->PassageGroupe;
   for (const std::unique_ptr<TContrainte>& c : Groupes[groupe])
     if (c->EstActive(semaines)) c->Appliquer(valeurs, semaines);
 }
 
 void TJeuDeContraintes::AppliquerGroupeIndirect(std::uint32_t groupe, TValeursPlaces& valeurs, TMotSemaines semaines,
                                                 std::span<const std::uint32_t> genants) {
+  ++ContexteJeu->PassageGroupe;
   for (const std::unique_ptr<TContrainte>& c : Groupes[groupe]) {
     if (!c->EstIndirecte()) throw std::logic_error("Contrainte directe dans un groupe indirect");
     if (c->EstActive(semaines))

@@ -45,6 +45,10 @@ class TContexteContraintes {
   std::uint32_t NumeroRessourceRemplacee = 0;
   std::uint8_t GenreRessource = 0;
   std::uint32_t NumeroRessource = 0;
+  // The number of the pass over a group's rules under way (AppliquerGroupeDirect or
+  // AppliquerGroupeIndirect), moved on by each pass; 0: none yet. The base does not change
+  // while one pass runs: what a rule reads of it can serve the pass's later rules. Not copied.
+  std::uint64_t PassageGroupe = 0;
 };
 
 class TContrainte {
