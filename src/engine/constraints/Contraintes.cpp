@@ -100,9 +100,8 @@ void TJeuDeContraintes::Detacher(TContrainte* contrainte) {
   for (auto& g : ParGenre) g.AJour = false;
 }
 
-const TJeuDeContraintes::TReglesParGenre& TJeuDeContraintes::ReglesParGenre(std::uint32_t groupe) {
+const TJeuDeContraintes::TReglesParGenre& TJeuDeContraintes::RefaireReglesParGenre(std::uint32_t groupe) {
   TReglesParGenre& g = ParGenre[groupe];
-  if (g.AJour) return g;
   g.AvecDirecte = false;
   for (std::vector<TContrainte*>& regles : g.Regles) regles.clear();
   for (const std::unique_ptr<TContrainte>& c : Groupes[groupe]) {

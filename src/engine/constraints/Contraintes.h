@@ -155,7 +155,11 @@ class TJeuDeContraintes {
     bool AvecDirecte = false;  // the group holds a direct rule
     std::array<std::vector<TContrainte*>, 9> Regles;  // 8: the kinds past the eight
   };
-  const TReglesParGenre& ReglesParGenre(std::uint32_t groupe);
+  const TReglesParGenre& ReglesParGenre(std::uint32_t groupe) {
+    const TReglesParGenre& g = ParGenre[groupe];
+    return g.AJour ? g : RefaireReglesParGenre(groupe);
+  }
+  const TReglesParGenre& RefaireReglesParGenre(std::uint32_t groupe);
 
   std::array<std::vector<std::unique_ptr<TContrainte>>, NombreGroupesContraintes> Groupes;
   std::array<TReglesParGenre, NombreGroupesContraintes> ParGenre;
