@@ -71,7 +71,10 @@ class TReglesEcole : public ISourceRegles,
 
   // ---- ISourceContraintes.
   std::uint32_t NumeroCourant(std::uint8_t) override { return 0; }
-  std::uint64_t EtatLecture(std::uint8_t) override { return EtatParametres; }
+  std::uint64_t EtatLecture(std::uint8_t) override {
+    ++EtatsDemandes;
+    return EtatParametres;
+  }
   bool Lire(std::uint8_t genre, std::uint32_t numero, TypeParametresContraintesRessource& valeurs,
             std::uint32_t& classe) override {
     ++LecturesParametres;
@@ -156,9 +159,11 @@ class TReglesEcole : public ISourceRegles,
   TFrequentationServices Frequentation{};
   std::map<std::pair<std::uint8_t, std::uint32_t>, TypeParametresContraintesRessource> Parametres;
   // The state EtatLecture gives every genre (0: none, each read asks Lire); a test that sets it
-  // moves it on with each change of Parametres. LecturesParametres counts the reads of Lire.
+  // moves it on with each change of Parametres. LecturesParametres counts the reads of Lire,
+  // EtatsDemandes the asks of the state.
   std::uint64_t EtatParametres = 0;
   std::size_t LecturesParametres = 0;
+  std::size_t EtatsDemandes = 0;
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> Poids;
   std::map<std::uint32_t, std::vector<TContrainteMatiereMoteur>> ContraintesMatieres;
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::array<std::uint32_t, 52>> Charges;

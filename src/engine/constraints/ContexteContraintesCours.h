@@ -279,6 +279,12 @@ class TContexteContraintesCours : public TContexteContraintes {
   // later evaluations, share one read, taken again once a table changed. Not copied: a copy
   // reads its own.
   TParametresRessourcesGardes ParametresRessourceLus;
+  // The pass over a group (PassageGroupe) whose first read of the settings found the tables
+  // with a state, and the resource it read: the pass's later rules take the resource's slot
+  // of ParametresRessourceLus without asking the state again (0: none). Not copied.
+  std::uint64_t PassageParametresLus = 0;
+  std::uint8_t GenreParametresLus = 0;
+  std::uint32_t NumeroParametresLus = 0;
 
  private:
   void Enregistrer(std::uint32_t cours, const TRelationMoteur& relation, bool calculPrepare, const TCoursMoteur* lu,

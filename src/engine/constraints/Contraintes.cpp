@@ -38,6 +38,12 @@ TContexteContraintes* TContrainte::Contexte() const {
 
 bool TContrainte::EstActive(TMotSemaines) { return ActiveParSesCauses(*this); }
 
+void TContrainte::DeclarerGenres(std::uint8_t genres) {
+  GenresEvalues = genres;
+  if (JeuProprietaire != nullptr)
+    for (auto& g : JeuProprietaire->ParGenre) g.AJour = false;
+}
+
 void TContrainte::Appliquer(TValeursPlaces&, TMotSemaines) {}
 
 TContrainteIndirecte::TContrainteIndirecte(TypeDiagnostics diagnostics, TContrainte* maitre)
@@ -80,6 +86,7 @@ void TJeuDeContraintes::AjouterGroupe(std::uint32_t groupe, std::vector<std::uni
     c->JeuProprietaire = this;
     Groupes[groupe].push_back(std::move(c));
   }
+  ParGenre[groupe].AJour = false;
 }
 
 void TJeuDeContraintes::Detacher(TContrainte* contrainte) {
@@ -90,20 +97,47 @@ void TJeuDeContraintes::Detacher(TContrainte* contrainte) {
       groupe.erase(it);
     }
   }
+  for (auto& g : ParGenre) g.AJour = false;
 }
 
+const TJeuDeContraintes::TReglesParGenre& TJeuDeContraintes::RefaireReglesParGenre(std::uint32_t groupe) {
+  TReglesParGenre& g = ParGenre[groupe];
+  g.AvecDirecte = false;
+  for (std::vector<TContrainte*>& regles : g.Regles) regles.clear();
+  for (const std::unique_ptr<TContrainte>& c : Groupes[groupe]) {
+    g.AvecDirecte = g.AvecDirecte || !c->EstIndirecte();
+    for (std::uint8_t genre = 0; genre <= 8; ++genre)
+      if (c->PeutEtreActivePour(genre)) g.Regles[genre].push_back(c.get());
+  }
+  g.AJour = true;
+  return g;
+}
+
+// A pass asks the activity of the group's rules that can be active for the evaluated kind
+// only: the others' tests would refuse it before reading anything else.
 void TJeuDeContraintes::AppliquerGroupeDirect(std::uint32_t groupe, TValeursPlaces& valeurs, TMotSemaines semaines) {
-  for (const std::unique_ptr<TContrainte>& c : Groupes[groupe])
+  ++ContexteJeu->PassageGroupe;
+  const std::uint8_t genre = ContexteJeu->GenreRessource;
+  for (TContrainte* c : ReglesParGenre(groupe).Regles[genre < 8 ? genre : 8])
     if (c->EstActive(semaines)) c->Appliquer(valeurs, semaines);
 }
 
 void TJeuDeContraintes::AppliquerGroupeIndirect(std::uint32_t groupe, TValeursPlaces& valeurs, TMotSemaines semaines,
                                                 std::span<const std::uint32_t> genants) {
-  for (const std::unique_ptr<TContrainte>& c : Groupes[groupe]) {
-    if (!c->EstIndirecte()) throw std::logic_error("Contrainte directe dans un groupe indirect");
-    if (c->EstActive(semaines))
-      static_cast<TContrainteIndirecte*>(c.get())->AppliquerCoursGenants(genants, valeurs, semaines);
+  ++ContexteJeu->PassageGroupe;
+  const TReglesParGenre& g = ReglesParGenre(groupe);
+  if (g.AvecDirecte) {
+    // Every rule in order up to the direct one, which stops the pass.
+    for (const std::unique_ptr<TContrainte>& c : Groupes[groupe]) {
+      if (!c->EstIndirecte()) throw std::logic_error("Contrainte directe dans un groupe indirect");
+      if (c->EstActive(semaines))
+        static_cast<TContrainteIndirecte*>(c.get())->AppliquerCoursGenants(genants, valeurs, semaines);
+    }
+    return;
   }
+  const std::uint8_t genre = ContexteJeu->GenreRessource;
+  for (TContrainte* c : g.Regles[genre < 8 ? genre : 8])
+    if (c->EstActive(semaines)) static_cast<TContrainteIndirecte*>(c)->AppliquerCoursGenants(genants, valeurs, semaines);
 }
 
 void TJeuDeContraintes::AppliquerRessource(TValeursPlaces& valeurs, TMotSemaines semaines,

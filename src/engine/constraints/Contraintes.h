@@ -45,6 +45,10 @@ class TContexteContraintes {
   std::uint32_t NumeroRessourceRemplacee = 0;
   std::uint8_t GenreRessource = 0;
   std::uint32_t NumeroRessource = 0;
+  // The number of the pass over a group's rules under way (AppliquerGroupeDirect or
+  // AppliquerGroupeIndirect), moved on by each pass; 0: none yet. The base does not change
+  // while one pass runs: what a rule reads of it can serve the pass's later rules. Not copied.
+  std::uint64_t PassageGroupe = 0;
 };
 
 class TContrainte {
@@ -67,12 +71,18 @@ class TContrainte {
   // The context of the owning set; none outside a set.
   TContexteContraintes* Contexte() const;
   bool EstIndirecte() const { return Indirecte; }
+  // The resource kinds the rule can be active for (bit k: kind k), for a rule whose activity
+  // test refuses every other kind, and any kind past the eight, before reading anything else:
+  // its set does not ask it for the others. Undeclared: asked for every kind.
+  void DeclarerGenres(std::uint8_t genres);
+  bool PeutEtreActivePour(std::uint8_t genre) const { return (GenresEvalues >> (genre < 8 ? genre : 8) & 1) != 0; }
 
  protected:
   bool Indirecte = false;
 
  private:
   friend class TJeuDeContraintes;
+  std::uint16_t GenresEvalues = 0x1FF;  // bit 8: the kinds past the eight
   TypeDiagnostics Causes;
   TJeuDeContraintes* JeuProprietaire = nullptr;
   TContrainte* MaitreCreateur = nullptr;
@@ -138,8 +148,21 @@ class TJeuDeContraintes {
  private:
   friend class TContrainte;
   void Detacher(TContrainte* contrainte);
+  // The rules of the group that can be active for the kind, in the group's order, made again
+  // at the first pass after the group or a rule's kinds changed.
+  struct TReglesParGenre {
+    bool AJour = false;
+    bool AvecDirecte = false;  // the group holds a direct rule
+    std::array<std::vector<TContrainte*>, 9> Regles;  // 8: the kinds past the eight
+  };
+  const TReglesParGenre& ReglesParGenre(std::uint32_t groupe) {
+    const TReglesParGenre& g = ParGenre[groupe];
+    return g.AJour ? g : RefaireReglesParGenre(groupe);
+  }
+  const TReglesParGenre& RefaireReglesParGenre(std::uint32_t groupe);
 
   std::array<std::vector<std::unique_ptr<TContrainte>>, NombreGroupesContraintes> Groupes;
+  std::array<TReglesParGenre, NombreGroupesContraintes> ParGenre;
   std::unique_ptr<TContexteContraintes> ContexteJeu;
   TypeDiagnostics Exclus;
 };

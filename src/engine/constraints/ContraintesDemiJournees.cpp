@@ -11,8 +11,28 @@ std::int32_t djOctet(std::int32_t v) { return static_cast<std::int8_t>(v); }
 bool ParametresRessourceEvaluee(TContexteContraintesCours& ctx, TypeParametresContraintesRessource& p) {
   const TServicesContraintes* s = ServicesDe(ctx);
   if (s == nullptr || s->Contraintes == nullptr) return false;
-  ParametresContraintesRessourceGardes(*s->Contraintes, ctx.GenreRessource, ctx.NumeroRessource,
-                                       ctx.ParametresRessourceLus, p);
+  const std::uint8_t genre = ctx.GenreRessource;
+  const std::uint32_t numero = ctx.NumeroRessource;
+  TParametresRessourcesGardes& lus = ctx.ParametresRessourceLus;
+  // A later rule of the pass that read the resource: the slot holds what the tables, unchanged
+  // since, give (only this function writes the slots).
+  if (ctx.PassageGroupe != 0 && ctx.PassageParametresLus == ctx.PassageGroupe && ctx.GenreParametresLus == genre &&
+      ctx.NumeroParametresLus == numero) {
+    const TParametresRessourceGardes& gardee = lus.Cases[TParametresRessourcesGardes::Case(genre, numero)];
+    if (gardee.Source == s->Contraintes) {
+      p = gardee.Parametres;
+      return true;
+    }
+  }
+  ParametresContraintesRessourceGardes(*s->Contraintes, genre, numero, lus, p);
+  // Kept for the pass when read in a state of the tables (without one, every read asks the
+  // source).
+  const TParametresRessourceGardes& gardee = lus.Cases[TParametresRessourcesGardes::Case(genre, numero)];
+  const bool garde = gardee.Etat != 0 && gardee.Source == s->Contraintes && gardee.Genre == genre &&
+                     gardee.Numero == numero;
+  ctx.PassageParametresLus = garde ? ctx.PassageGroupe : 0;
+  ctx.GenreParametresLus = genre;
+  ctx.NumeroParametresLus = numero;
   return true;
 }
 

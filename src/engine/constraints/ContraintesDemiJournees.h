@@ -11,7 +11,8 @@
 namespace brevanor {
 
 // The settings of the evaluated resource (a class part reads its class), the context's kept
-// read while the source's tables are unchanged; false without the source of settings.
+// read while the source's tables are unchanged, the tables' state asked once a pass over a
+// group for all its rules; false without the source of settings.
 bool ParametresRessourceEvaluee(TContexteContraintesCours& ctx, TypeParametresContraintesRessource& p);
 
 class TContrainteRepartitionDemiJournees : public TContrainteIndirecteCours {

@@ -68,8 +68,14 @@ void AjouterValeurParJours(TValeursPlaces& valeurs, const TContexteContraintesCo
 
 void AjouterReglesCours(TJeuDeContraintesCours& jeu) {
   std::array<std::vector<std::unique_ptr<TContrainte>>, NombreGroupesContraintes> groupes;
-  for (const TEntreeCatalogueRegles& e : CatalogueReglesCours())
-    groupes[e.Declaration->Groupe].push_back(e.Creer(jeu.ParSemaine()));
+  for (const TEntreeCatalogueRegles& e : CatalogueReglesCours()) {
+    std::unique_ptr<TContrainte> regle = e.Creer(jeu.ParSemaine());
+    // The rules of groups 2 to 4 test their declared kinds first (ActiveSelonDeclaration); a rule
+    // declared for every kind is asked for each (one of them takes the kinds past the five too).
+    if (regle != nullptr && e.Declaration->Groupe >= 2 && e.Declaration->Genres != GenresTous)
+      regle->DeclarerGenres(e.Declaration->Genres);
+    groupes[e.Declaration->Groupe].push_back(std::move(regle));
+  }
   for (std::uint32_t g = 0; g < NombreGroupesContraintes; ++g) jeu.AjouterGroupe(g, std::move(groupes[g]));
 }
 

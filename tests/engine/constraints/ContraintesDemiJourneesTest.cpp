@@ -114,3 +114,49 @@ TEST(ContraintesDemiJournees, JoursEcourtesGarantis) {
   f.Evaluer(c);
   EXPECT_EQ(f.Refusees(0, 49, DiagJoursEcourtesGarantis), 0u);
 }
+
+// A course of a teacher and a class, and one of the class alone: the settings of each resource
+// are asked of the tables' state once for all the rules of its pass, and every rule follows a
+// change of either resource's settings from one evaluation to the next (the state moved on),
+// whichever course the evaluation before was of.
+TEST(ContraintesDemiJournees, ReglagesLusUneFoisParPassageEtSuivisDUneEvaluationALAutre) {
+  DemiJourneesFixture f;
+  f.Regles.EtatParametres = 1;
+  auto& prof = f.Reglages(GenreMoteurProfesseur, f.Prof);
+  auto& classe = f.Reglages(GenreMoteurClasse, f.Classe);
+  // The teacher's mornings of days 0 to 3 start early; the class works day 0's morning.
+  f.CoursLesJours(GenreMoteurProfesseur, f.Prof, {0, 1, 2, 3}, 0);
+  f.CoursLesJours(GenreMoteurClasse, f.Classe, {0}, 1);
+  const std::uint32_t deux =
+      f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}, {GenreMoteurClasse, f.Classe}});
+  const std::uint32_t seule = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  constexpr std::int32_t sans = SansMaxDemiJournees;
+  const struct {
+    std::int32_t Ecourtes;  // the teacher's shortened mornings a week (earliest start step 2)
+    std::int32_t Matins;    // the class's maximum of worked mornings
+    std::int32_t Libres;    // the teacher's guaranteed free days
+    bool Change;            // the settings changed: the state moves on, each resource is read again
+    bool ClasseSeule;       // the class's course evaluated, else the course of both
+    TMotSemaines Ecourtees, Travaillees, Garanties;  // refused steps of days 4, 1 and 4
+  } suite[] = {
+      {1, 1, 0, true, false, 0x3, 0x1F, 0},      {1, sans, 0, true, true, 0, 0, 0},
+      {1, 1, 0, true, true, 0, 0x1F, 0},         {0, 1, 0, true, false, 0, 0x1F, 0},
+      {0, 1, 0, false, false, 0, 0x1F, 0},       {0, sans, 0, true, false, 0, 0, 0},
+      {1, sans, 1, true, false, 0x3, 0, 0x3FF},  {1, 1, 0, true, false, 0x3, 0x1F, 0},
+  };
+  for (std::size_t i = 0; i < std::size(suite); ++i) {
+    const auto& e = suite[i];
+    prof.JoursEcourtesMatin = {e.Ecourtes, 2};
+    prof.JoursLibresGarantis = e.Libres;
+    classe.MaxMatinsTravailles = e.Matins;
+    if (e.Change) ++f.Regles.EtatParametres;
+    const std::size_t lectures = f.Regles.LecturesParametres, etats = f.Regles.EtatsDemandes;
+    f.Evaluer(e.ClasseSeule ? seule : deux);
+    const std::size_t ressources = e.ClasseSeule ? 1 : 2;
+    EXPECT_EQ(f.Refusees(40, 49, DiagJoursEcourtesGarantis), e.Ecourtees) << "step " << i;
+    EXPECT_EQ(f.Refusees(10, 19, DiagDemiJourneeTravaillee), e.Travaillees) << "step " << i;
+    EXPECT_EQ(f.Refusees(40, 49, DiagPlageHoraireGarantie), e.Garanties) << "step " << i;
+    EXPECT_EQ(f.Regles.LecturesParametres - lectures, e.Change ? ressources : 0u) << "step " << i;
+    EXPECT_EQ(f.Regles.EtatsDemandes - etats, ressources) << "step " << i;
+  }
+}

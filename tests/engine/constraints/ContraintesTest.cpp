@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/OutilsEcole.h"
+#include "engine/OutilsRegles.h"
 #include "engine/constraints/Contraintes.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EtatEvaluation.h"
@@ -40,6 +41,33 @@ class TRegleIndirecteComptee : public TContrainteIndirecte {
   }
   bool Pris = false;
   std::size_t Genants = 0;
+};
+
+// Rules that count the asks of their activity and log their applications in a shared journal.
+class TRegleGenresComptee : public TContrainte {
+ public:
+  TRegleGenresComptee(int numero, std::vector<int>& journal) : TContrainte({}, nullptr), Numero(numero), Journal(journal) {}
+  bool EstActive(TMotSemaines s) override {
+    ++Demandes;
+    return TContrainte::EstActive(s);
+  }
+  void Appliquer(TValeursPlaces&, TMotSemaines) override { Journal.push_back(Numero); }
+  int Numero, Demandes = 0;
+  std::vector<int>& Journal;
+};
+class TRegleIndirecteGenresComptee : public TContrainteIndirecte {
+ public:
+  TRegleIndirecteGenresComptee(int numero, std::vector<int>& journal)
+      : TContrainteIndirecte({}, nullptr), Numero(numero), Journal(journal) {}
+  bool EstActive(TMotSemaines s) override {
+    ++Demandes;
+    return TContrainte::EstActive(s);
+  }
+  void AppliquerCoursGenants(std::span<const std::uint32_t>, TValeursPlaces&, TMotSemaines) override {
+    Journal.push_back(Numero);
+  }
+  int Numero, Demandes = 0;
+  std::vector<int>& Journal;
 };
 
 struct TJeuEssai {
@@ -155,6 +183,85 @@ TEST(ContraintesJeu, GroupesIndirectsEtIntermediaires) {
   EXPECT_THROW(j.Jeu.AppliquerGroupeIndirect(4, valeurs, MotAnnee, genants), std::logic_error);
   TContrainteIndirecte abstraite(TypeDiagnostics{}, nullptr);
   EXPECT_THROW(abstraite.AppliquerCoursGenants(genants, valeurs, MotAnnee), std::logic_error);
+}
+
+// A pass asks the activity of the rules that can be active for the evaluated kind alone, in the
+// group's order: a rule declared for some kinds only for those (none past the eight), an
+// undeclared one for every kind, and the kinds follow a declaration made in the set and a rule
+// leaving it.
+TEST(ContraintesJeu, ActiviteDemandeeAuxSeulesReglesDuGenre) {
+  TJeuEssai j;
+  std::vector<int> journal;
+  std::vector<std::unique_ptr<TContrainte>> directes, indirectes;
+  for (int numero : {1, 2, 3}) directes.push_back(std::make_unique<TRegleGenresComptee>(numero, journal));
+  for (int numero : {4, 5}) indirectes.push_back(std::make_unique<TRegleIndirecteGenresComptee>(numero, journal));
+  auto* prof = static_cast<TRegleGenresComptee*>(directes[0].get());
+  auto* tous = static_cast<TRegleGenresComptee*>(directes[1].get());
+  auto* classes = static_cast<TRegleGenresComptee*>(directes[2].get());
+  auto* salle = static_cast<TRegleIndirecteGenresComptee*>(indirectes[0].get());
+  prof->DeclarerGenres(GenresProfesseur);
+  classes->DeclarerGenres(GenresClasses);
+  salle->DeclarerGenres(GenresSalle | 0x80);
+  j.Jeu.AjouterGroupe(2, std::move(directes));
+  j.Jeu.AjouterGroupe(3, std::move(indirectes));
+  TEtatEvaluation etat;
+  TValeursPlaces valeurs(etat, j.Grille);
+  const auto passe = [&](std::uint8_t genre) {
+    journal.clear();
+    j.Jeu.Contexte().GenreRessource = genre;
+    j.Jeu.AppliquerRessource(valeurs, MotAnnee, {});
+    return journal;
+  };
+  const std::vector<int> attendus[] = {{1, 2, 5}, {2, 5}, {2, 3, 5}, {2, 3, 5}, {2, 4, 5},
+                                       {2, 5},    {2, 5}, {2, 4, 5}, {2, 5},    {2, 5}};
+  for (std::uint8_t genre = 0; genre < 10; ++genre) EXPECT_EQ(passe(genre), attendus[genre]) << +genre;
+  // Each rule was asked exactly where it applied.
+  EXPECT_EQ(prof->Demandes, 1);
+  EXPECT_EQ(tous->Demandes, 10);
+  EXPECT_EQ(classes->Demandes, 2);
+  EXPECT_EQ(salle->Demandes, 2);
+  // Declared in the set, then a rule leaving it.
+  tous->DeclarerGenres(GenresClasses);
+  EXPECT_EQ(passe(GenreMoteurProfesseur), (std::vector<int>{1, 5}));
+  EXPECT_EQ(passe(GenreMoteurPartie), (std::vector<int>{2, 3, 5}));
+  delete classes;
+  EXPECT_EQ(passe(GenreMoteurClasse), (std::vector<int>{2, 5}));
+  // A direct rule in an indirect group stops the pass there, whatever its kinds.
+  std::vector<std::unique_ptr<TContrainte>> w;
+  w.push_back(std::make_unique<TRegleIndirecteGenresComptee>(6, journal));
+  w.push_back(std::make_unique<TRegleGenresComptee>(7, journal));
+  w.back()->DeclarerGenres(GenresSalle);
+  j.Jeu.AjouterGroupe(4, std::move(w));
+  journal.clear();
+  j.Jeu.Contexte().GenreRessource = GenreMoteurProfesseur;
+  EXPECT_THROW(j.Jeu.AppliquerGroupeIndirect(4, valeurs, MotAnnee, {}), std::logic_error);
+  EXPECT_EQ(journal, std::vector<int>{6});
+}
+
+// Every rule of the catalogue that declares its kinds to its set refuses the other kinds in its
+// own activity test, in both sets of a base: skipping it there changes nothing.
+TEST(ContraintesJeu, ReglesDuCatalogueRefusentLesGenresNonDeclares) {
+  for (const bool parSemaine : {false, true}) {
+    essai::TEvaluationRegles f;
+    f.Parametres.AvecDemiPension = true;
+    f.Parametres.Regles.ModeTransitionsSites = 1;
+    f.Parametres.Regles.EquilibrerQuinzainesMatiere = true;
+    TJeuDeContraintesCours& jeu = f.Construire(parSemaine);
+    std::size_t declarees = 0;
+    for (std::uint32_t g = 2; g < NombreGroupesContraintes; ++g)
+      for (const std::unique_ptr<TContrainte>& r : jeu.Groupe(g)) {
+        bool restreinte = false;
+        for (std::uint8_t genre = 0; genre < 10; ++genre) {
+          if (r->PeutEtreActivePour(genre)) continue;
+          restreinte = true;
+          jeu.Contexte().GenreRessource = genre;
+          jeu.Contexte().NumeroRessource = 1;
+          EXPECT_FALSE(r->EstActive(MotAnnee)) << parSemaine << " group " << g << " kind " << +genre;
+        }
+        declarees += restreinte ? 1 : 0;
+      }
+    EXPECT_GE(declarees, 14u) << parSemaine;
+  }
 }
 
 TEST(ContraintesIntermediaires, ReserveParTailleExacte) {
