@@ -313,6 +313,7 @@ struct TConsommationVue {
   std::uint32_t Debut = 0;
   TMotSemaines Semaines = 0, Refusees = 0;
   std::span<const TGenantsPlaces::TGenant> Genants;
+  const std::int32_t* Cumul = nullptr;
   alignas(16) std::array<std::int32_t, 52> Avant;
 };
 
@@ -618,6 +619,11 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
   const std::uint32_t pj = Dimensions.PlacesParJour;
   // The end of the day's starts in the walk (those after it are not of a uniform day).
   const std::int64_t finUniforme = std::min<std::int64_t>(limite, std::int64_t{b} + pj);
+  // The cumul's line and courses of a start, its day found once for the day's starts (the cumul
+  // is not written during the walk); a start past the day finds its own.
+  const TCumulParPlace::TJourLu jourLu = cumul.LireJour(pj != 0 ? b / pj : 0);
+  const auto cumulLigne = [&](std::uint32_t s) { return s - b < pj ? jourLu.Ligne(s) : cumul.Ligne(s); };
+  const auto genantsDe = [&](std::uint32_t s) { return s - b < pj ? jourLu.GenantsPlace(s) : cumul.GenantsPlace(s); };
   // The starts that repeat the start consumed before them, in a row from suiteDebut (suiteNombre
   // of them): each of the repeated refusals is made over the whole run at once, before any
   // later start refuses, which leaves each start the refusals, causes and courses in the way it
@@ -671,12 +677,13 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       // (with its own courses in the way).
       // Where the day's lines were written, a start written from the same line as that start
       // holds the values it held (those kept in vue.Avant): its cumul's line alone is compared.
+      const std::int32_t* const cumulS = cumulLigne(s);
       if (vue.Valide && e == vue.Semaines &&
           (lignesEcrites && (s < finDebutsEcrits) == (vue.Debut < finDebutsEcrits)
-               ? repeteConnue(cumul.Ligne(s), cumul.Ligne(vue.Debut), ligne(s), ligne(vue.Debut))
-               : repete(cumul.Ligne(s), cumul.Ligne(vue.Debut), ligne(s), vue.Avant.data(), ligne(vue.Debut)))) {
+               ? repeteConnue(cumulS, vue.Cumul, ligne(s), ligne(vue.Debut))
+               : repete(cumulS, vue.Cumul, ligne(s), vue.Avant.data(), ligne(vue.Debut)))) {
         refusees = vue.Refusees;
-        if (suitesVues && intermediairesMemesGenants(cumul.GenantsPlace(s), vue.Genants)) {
+        if (suitesVues && intermediairesMemesGenants(genantsDe(s), vue.Genants)) {
           if (suiteNombre != 0 && std::uint64_t{suiteDebut} + suiteNombre != s) refuserSuite();
           if (suiteNombre == 0) suiteDebut = s;
           ++suiteNombre;
@@ -684,15 +691,16 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
         }
       } else {
         intermediairesCopier(ligne(s), vue.Avant.data());
-        refusees = intermediairesConsommerDepuis(ligne(s), ligne(s), cumul.Ligne(s), e);
+        refusees = intermediairesConsommerDepuis(ligne(s), ligne(s), cumulS, e);
         vue.Valide = true;
         vue.Debut = s;
+        vue.Cumul = cumulS;
         vue.Semaines = e;
         vue.Refusees = refusees;
         if (suitesVues) {
           // The run of the start before is refused before its refusals are forgotten.
           refuserSuite();
-          vue.Genants = cumul.GenantsPlace(s);
+          vue.Genants = genantsDe(s);
           noter = true;
           RefusRepetes.clear();
           GenantsRepetes.clear();
@@ -748,7 +756,7 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       // A known line is read where it is, its start's values written once by the consumption;
       // the values before it are kept only where the starts after it compare theirs with them.
       if (jour == nullptr) intermediairesCopier(ligne(s), avant.data());
-      refusees = intermediairesConsommerDepuis(jour != nullptr ? connue(s) : ligne(s), ligne(s), cumul.Ligne(s), e);
+      refusees = intermediairesConsommerDepuis(jour != nullptr ? connue(s) : ligne(s), ligne(s), cumulLigne(s), e);
       avantValide = true;
       eAvant = e;
       sAvant = s;
@@ -763,7 +771,7 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
     // first one, as the cumul lists a week's courses (in the place's order, sorted only when one
     // came after a greater one), at the end of the repeated refusals' courses: kept there where
     // the start's refusals are noted, taken off again otherwise.
-    const std::span<const TGenantsPlaces::TGenant> genants = cumul.GenantsPlace(s);
+    const std::span<const TGenantsPlaces::TGenant> genants = genantsDe(s);
     while (refusees != 0) {
       const std::int32_t w = std::countr_zero(refusees);
       TMotSemaines memes = refusees;

@@ -217,6 +217,33 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   // three cases of PlaceEcrite.
   bool PlaceCumulee(std::uint32_t place) const { return Ecrites[place] != 0; }
   bool EcriteAutrement() const { return EcritAutrement; }
+  // A day's places read with the day found once: the line that holds each place's values and the
+  // courses noted for it, as Ligne and GenantsPlace answer them for a place of that day. Valid
+  // while nothing is written into the cumul.
+  class TJourLu {
+   public:
+    const std::int32_t* Ligne(std::uint32_t place) const { return Lignes + std::size_t{Tenu ? Debut : place} * 52; }
+    std::span<const TGenantsPlaces::TGenant> GenantsPlace(std::uint32_t place) const {
+      return Genants->DeLaPlace(Partage ? Jour : place);
+    }
+
+   private:
+    friend class TCumulParPlace;
+    const std::int32_t* Lignes = nullptr;
+    const TGenantsPlaces* Genants = nullptr;
+    std::uint32_t Jour = 0, Debut = 0;
+    bool Tenu = false, Partage = false;
+  };
+  TJourLu LireJour(std::uint32_t jour) const {
+    TJourLu l;
+    l.Lignes = TValeursHebdoParPlace::Ligne(0);
+    l.Jour = jour;
+    l.Debut = jour * Dimensions.PlacesParJour;
+    l.Tenu = jour < LignesJour.size() && LignesJour[jour] != 0;
+    l.Partage = jour < JoursPartages.size() && JoursPartages[jour] != 0;
+    l.Genants = l.Partage ? &GenantsJours : &Genants;
+    return l;
+  }
   // Whether the day's values are kept at its first place for all its places (each of which is
   // then written).
   bool LignesTenuesAuJour(std::uint32_t jour) const { return jour < LignesJour.size() && LignesJour[jour] != 0; }

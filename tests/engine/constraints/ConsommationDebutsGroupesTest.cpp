@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -279,4 +281,59 @@ TEST(ConsommationDebutsGroupes, CapaciteAtteinteUneSemaineCommeSemaineParSemaine
       }
     }
   }
+}
+
+// A day's places read with the day found once (TCumulParPlace::LireJour), on days of every kind
+// side by side: each place's line and courses as the cumul answers them for that place; then a
+// single later day consumed alone, whose kind differs from the days before it, against its weeks
+// consumed one after the other.
+TEST(ConsommationDebutsGroupes, JourLuCommeChaquePlace) {
+  const TDimensionsGrille grille = grilleDebuts();
+  const std::array<std::array<std::uint32_t, joursDebuts>, 6> jours = {{
+      {1, 2, 3}, {2, 1, 0}, {3, 1, 2}, {0, 3, 1}, {1, 0, 2}, {2, 3, 1}}};
+  std::size_t tenus = 0, partages = 0, refus = 0;
+  for (std::uint64_t graine = 1; graine <= 36; ++graine) {
+    const std::array<std::uint32_t, joursDebuts>& genres = jours[graine % jours.size()];
+    TCasDebuts un(grille), groupe(grille);
+    preparerCas(un, graine, genres, false);
+    preparerCas(groupe, graine, genres, false);
+    const TCumulParPlace& cumul = *groupe.Cumul;
+    for (std::uint32_t jour = 0; jour < joursDebuts; ++jour) {
+      const TCumulParPlace::TJourLu lu = cumul.LireJour(jour);
+      if (cumul.LignesTenuesAuJour(jour)) ++tenus;
+      for (std::uint32_t x = jour * pasDebuts; x < (jour + 1) * pasDebuts; ++x) {
+        for (std::int32_t w = 1; w <= 52; ++w)
+          ASSERT_EQ(lu.Ligne(x)[w - 1], cumul.Valeur(w, x)) << "case " << graine << " at " << x << " week " << w;
+        const std::span<const TGenantsPlaces::TGenant> a = lu.GenantsPlace(x), b = cumul.GenantsPlace(x);
+        ASSERT_EQ(a.size(), b.size()) << "case " << graine << " at " << x;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+          EXPECT_EQ(a[i].Cours, b[i].Cours) << "case " << graine << " at " << x;
+          EXPECT_EQ(a[i].Semaines, b[i].Semaines) << "case " << graine << " at " << x;
+        }
+        if (x == jour * pasDebuts + 1 && !a.empty() && a.data() == cumul.GenantsPlace(jour * pasDebuts).data())
+          ++partages;
+      }
+    }
+    // One day alone, the last or the middle one, whole or from step 3 for a course of 2 steps.
+    essai::TTirageConsommation t{graine * 331};
+    const std::uint32_t jour = 1 + static_cast<std::uint32_t>(graine % 2), d0 = jour * pasDebuts;
+    const bool entier = graine % 3 != 0;
+    const std::uint32_t p = entier ? d0 : d0 + 3, q = d0 + pasDebuts - 1, duree = entier ? 0 : 2;
+    const TMotSemaines semaines = t.Semaines(7);
+    std::array<TMotSemaines, pasDebuts> filtre{};
+    for (TMotSemaines& f : filtre) f = t.Sous(4) == 0 ? t.Semaines(2) : 0;
+    PourChaqueSemaine(semaines, [&](std::int32_t w) {
+      un.Vi->ConsommerCumulPourDebuts(w, p, q, duree, nullptr, *un.Cumul, filtre, DiagMaximumHoraireRessourceJourneeQ, 1,
+                                      true, 7, 8);
+    });
+    groupe.Vi->ConsommerCumulPourDebutsSurSemaines(semaines, p, q, duree, *groupe.Cumul, filtre,
+                                                   DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+    ASSERT_TRUE(groupe.Laisse() == un.Laisse()) << "case " << graine;
+    for (std::uint32_t x = d0; x <= q; ++x) refus += std::popcount(un.Valeurs.SemainesRefusees(x) & MotAnnee);
+  }
+  // Days kept at their first place and days whose places share their courses are read, and the
+  // consumption refuses.
+  EXPECT_GT(tenus, 10u);
+  EXPECT_GT(partages, 10u);
+  EXPECT_GT(refus, 100u);
 }
