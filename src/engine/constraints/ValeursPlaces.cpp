@@ -558,8 +558,36 @@ void TGenantsPlaces::AjouterAuDela(std::uint32_t place, std::uint32_t n, std::ui
   Nombres[place] = n + 1;
 }
 
+// An empty place takes the course in its room and is listed as touched, in the run's order (each
+// of its places is met once, so the room is made once); elsewhere the course is looked for and
+// takes the weeks, or goes at the end.
+[[gnu::always_inline]] inline void TGenantsPlaces::AjouterSuite(std::uint32_t premier, std::size_t nombre,
+                                                                std::uint32_t cours, TMotSemaines semaines) {
+  if (semaines == 0 || premier >= Nombres.size()) return;
+  const std::size_t fin = premier + std::min(nombre, Nombres.size() - premier);
+  std::uint32_t* const touchees = Touchees.Suite(fin - premier);
+  std::size_t k = 0;
+  std::uint32_t* const nombres = Nombres.data();
+  TGenant* const premiers = Premiers.data();
+  for (std::size_t p = premier; p < fin; ++p) {
+    const std::uint32_t n = nombres[p];
+    if (n == 0) {
+      touchees[k++] = static_cast<std::uint32_t>(p);
+      premiers[p * EnLigne] = {cours, semaines};
+      nombres[p] = 1;
+      continue;
+    }
+    AjouterALaListe(static_cast<std::uint32_t>(p), n, cours, semaines);
+  }
+  Touchees.Ajoutes(k);
+}
+
 void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre, std::span<const std::uint32_t> cours,
                                       TMotSemaines semaines) {
+  if (cours.size() == 1) {
+    AjouterSuite(premier, nombre, cours.front(), semaines);
+    return;
+  }
   if (semaines == 0 || cours.empty() || premier >= Nombres.size()) return;
   const std::size_t fin = premier + std::min(nombre, Nombres.size() - premier);
   // The run's empty places are listed as touched in their order, in room made once for the
@@ -568,52 +596,35 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
   std::size_t k = 0;
   std::uint32_t* const nombres = Nombres.data();
   TGenant* const premiers = Premiers.data();
-  if (cours.size() > 1) {
-    // Courses all different: an empty place takes them in their order, as one after the other
-    // would each go at the end (in its room, or past it in its own list); the other places look
-    // for each.
-    bool distincts = true;
-    for (std::size_t i = 1; i < cours.size() && distincts; ++i)
-      for (std::size_t j = 0; j < i; ++j)
-        if (cours[j] == cours[i]) {
-          distincts = false;
-          break;
-        }
-    const auto nombre = static_cast<std::uint32_t>(cours.size());
-    for (std::size_t p = premier; p < fin; ++p) {
-      const std::uint32_t n = nombres[p];
-      if (n == 0) {
-        touchees[k++] = static_cast<std::uint32_t>(p);
-        if (distincts) {
-          nombres[p] = nombre;
-          if (nombre <= EnLigne) {
-            TGenant* const g = premiers + p * EnLigne;
-            for (std::uint32_t i = 0; i < nombre; ++i) g[i] = {cours[i], semaines};
-          } else {
-            std::vector<TGenant>& v = Debordes[p];
-            v.clear();
-            for (const std::uint32_t c : cours) v.push_back({c, semaines});
-          }
-          continue;
-        }
+  // Courses all different: an empty place takes them in their order, as one after the other
+  // would each go at the end (in its room, or past it in its own list); the other places look
+  // for each.
+  bool distincts = true;
+  for (std::size_t i = 1; i < cours.size() && distincts; ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      if (cours[j] == cours[i]) {
+        distincts = false;
+        break;
       }
-      for (const std::uint32_t c : cours) AjouterALaListe(static_cast<std::uint32_t>(p), nombres[p], c, semaines);
-    }
-    Touchees.Ajoutes(k);
-    return;
-  }
-  // One course: an empty place takes it in its room; elsewhere it is looked for and takes the
-  // weeks, or goes at the end.
-  const std::uint32_t c = cours.front();
+  const auto nombreCours = static_cast<std::uint32_t>(cours.size());
   for (std::size_t p = premier; p < fin; ++p) {
     const std::uint32_t n = nombres[p];
     if (n == 0) {
       touchees[k++] = static_cast<std::uint32_t>(p);
-      premiers[p * EnLigne] = {c, semaines};
-      nombres[p] = 1;
-      continue;
+      if (distincts) {
+        nombres[p] = nombreCours;
+        if (nombreCours <= EnLigne) {
+          TGenant* const g = premiers + p * EnLigne;
+          for (std::uint32_t i = 0; i < nombreCours; ++i) g[i] = {cours[i], semaines};
+        } else {
+          std::vector<TGenant>& v = Debordes[p];
+          v.clear();
+          for (const std::uint32_t c : cours) v.push_back({c, semaines});
+        }
+        continue;
+      }
     }
-    AjouterALaListe(static_cast<std::uint32_t>(p), n, c, semaines);
+    for (const std::uint32_t c : cours) AjouterALaListe(static_cast<std::uint32_t>(p), nombres[p], c, semaines);
   }
   Touchees.Ajoutes(k);
 }
@@ -664,6 +675,8 @@ void TListeDebuts::AjouterAuDela(std::uint32_t debut) {
   Debuts.push_back(debut);
   ++Nombre;
 }
+
+void TListeDebuts::Agrandir(std::size_t n) { Debuts.resize(n); }
 
 // ---- Place values.
 
@@ -879,7 +892,11 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
     ecrire(Non{}, Non{});
   }
   ToucheesEtape.Ajoutes(static_cast<std::size_t>(t - touchees));
-  if (!cours.empty()) (cours.size() == 1 ? GenantsSeuls : GenantsEnsemble).AjouterTousSuite(premier, n, cours, w);
+  // A single course in the way, the most common, is written here in line.
+  if (cours.size() == 1)
+    GenantsSeuls.AjouterSuite(premier, n, cours.front(), w);
+  else if (!cours.empty())
+    GenantsEnsemble.AjouterTousSuite(premier, n, cours, w);
   return w;
 }
 
