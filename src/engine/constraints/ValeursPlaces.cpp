@@ -607,20 +607,47 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
         break;
       }
   const auto nombreCours = static_cast<std::uint32_t>(cours.size());
+  if (distincts && nombreCours <= EnLigne) {
+    // Courses that fit in a room (most such runs cover a whole day): the room an empty place
+    // takes is made once, the courses in their order with the weeks, and copied whole (the
+    // slots past the courses are never read: a place's count says how many it holds). A place
+    // whose room begins with the run's courses in their order holds each of them there, and
+    // only there (a course stands once in a place's list): each takes the weeks where it
+    // stands, as looking for it would find it. Any other place looks for each course.
+    TGenant salle[EnLigne] = {};
+    for (std::uint32_t i = 0; i < nombreCours; ++i) salle[i] = {cours[i], semaines};
+    for (std::size_t p = premier; p < fin; ++p) {
+      const std::uint32_t n = nombres[p];
+      TGenant* const g = premiers + p * EnLigne;
+      if (n == 0) {
+        touchees[k++] = static_cast<std::uint32_t>(p);
+        std::memcpy(g, salle, sizeof salle);
+        nombres[p] = nombreCours;
+        continue;
+      }
+      if (n >= nombreCours && n <= EnLigne) {
+        std::uint32_t i = 0;
+        while (i < nombreCours && g[i].Cours == salle[i].Cours) ++i;
+        if (i == nombreCours) {
+          for (std::uint32_t j = 0; j < nombreCours; ++j) g[j].Semaines |= semaines;
+          continue;
+        }
+      }
+      for (const std::uint32_t c : cours) AjouterALaListe(static_cast<std::uint32_t>(p), nombres[p], c, semaines);
+    }
+    Touchees.Ajoutes(k);
+    return;
+  }
   for (std::size_t p = premier; p < fin; ++p) {
     const std::uint32_t n = nombres[p];
     if (n == 0) {
       touchees[k++] = static_cast<std::uint32_t>(p);
       if (distincts) {
+        // More courses than a room holds: the place's own list.
         nombres[p] = nombreCours;
-        if (nombreCours <= EnLigne) {
-          TGenant* const g = premiers + p * EnLigne;
-          for (std::uint32_t i = 0; i < nombreCours; ++i) g[i] = {cours[i], semaines};
-        } else {
-          std::vector<TGenant>& v = Debordes[p];
-          v.clear();
-          for (const std::uint32_t c : cours) v.push_back({c, semaines});
-        }
+        std::vector<TGenant>& v = Debordes[p];
+        v.clear();
+        for (const std::uint32_t c : cours) v.push_back({c, semaines});
         continue;
       }
     }
