@@ -558,8 +558,36 @@ void TGenantsPlaces::AjouterAuDela(std::uint32_t place, std::uint32_t n, std::ui
   Nombres[place] = n + 1;
 }
 
+// An empty place takes the course in its room and is listed as touched, in the run's order (each
+// of its places is met once, so the room is made once); elsewhere the course is looked for and
+// takes the weeks, or goes at the end.
+[[gnu::always_inline]] inline void TGenantsPlaces::AjouterSuite(std::uint32_t premier, std::size_t nombre,
+                                                                std::uint32_t cours, TMotSemaines semaines) {
+  if (semaines == 0 || premier >= Nombres.size()) return;
+  const std::size_t fin = premier + std::min(nombre, Nombres.size() - premier);
+  std::uint32_t* const touchees = Touchees.Suite(fin - premier);
+  std::size_t k = 0;
+  std::uint32_t* const nombres = Nombres.data();
+  TGenant* const premiers = Premiers.data();
+  for (std::size_t p = premier; p < fin; ++p) {
+    const std::uint32_t n = nombres[p];
+    if (n == 0) {
+      touchees[k++] = static_cast<std::uint32_t>(p);
+      premiers[p * EnLigne] = {cours, semaines};
+      nombres[p] = 1;
+      continue;
+    }
+    AjouterALaListe(static_cast<std::uint32_t>(p), n, cours, semaines);
+  }
+  Touchees.Ajoutes(k);
+}
+
 void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre, std::span<const std::uint32_t> cours,
                                       TMotSemaines semaines) {
+  if (cours.size() == 1) {
+    AjouterSuite(premier, nombre, cours.front(), semaines);
+    return;
+  }
   if (semaines == 0 || cours.empty() || premier >= Nombres.size()) return;
   const std::size_t fin = premier + std::min(nombre, Nombres.size() - premier);
   // The run's empty places are listed as touched in their order, in room made once for the
@@ -568,32 +596,40 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
   std::size_t k = 0;
   std::uint32_t* const nombres = Nombres.data();
   TGenant* const premiers = Premiers.data();
-  if (cours.size() > 1) {
-    // Courses all different: an empty place takes them in their order, as one after the other
-    // would each go at the end (in its room, or past it in its own list); the other places look
-    // for each.
-    bool distincts = true;
-    for (std::size_t i = 1; i < cours.size() && distincts; ++i)
-      for (std::size_t j = 0; j < i; ++j)
-        if (cours[j] == cours[i]) {
-          distincts = false;
-          break;
-        }
-    const auto nombre = static_cast<std::uint32_t>(cours.size());
+  // Courses all different: an empty place takes them in their order, as one after the other
+  // would each go at the end (in its room, or past it in its own list); the other places look
+  // for each.
+  bool distincts = true;
+  for (std::size_t i = 1; i < cours.size() && distincts; ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      if (cours[j] == cours[i]) {
+        distincts = false;
+        break;
+      }
+  const auto nombreCours = static_cast<std::uint32_t>(cours.size());
+  if (distincts && nombreCours <= EnLigne) {
+    // Courses that fit in a room (most such runs cover a whole day): the room an empty place
+    // takes is made once, the courses in their order with the weeks, and copied whole (the
+    // slots past the courses are never read: a place's count says how many it holds). A place
+    // whose room begins with the run's courses in their order holds each of them there, and
+    // only there (a course stands once in a place's list): each takes the weeks where it
+    // stands, as looking for it would find it. Any other place looks for each course.
+    TGenant salle[EnLigne] = {};
+    for (std::uint32_t i = 0; i < nombreCours; ++i) salle[i] = {cours[i], semaines};
     for (std::size_t p = premier; p < fin; ++p) {
       const std::uint32_t n = nombres[p];
+      TGenant* const g = premiers + p * EnLigne;
       if (n == 0) {
         touchees[k++] = static_cast<std::uint32_t>(p);
-        if (distincts) {
-          nombres[p] = nombre;
-          if (nombre <= EnLigne) {
-            TGenant* const g = premiers + p * EnLigne;
-            for (std::uint32_t i = 0; i < nombre; ++i) g[i] = {cours[i], semaines};
-          } else {
-            std::vector<TGenant>& v = Debordes[p];
-            v.clear();
-            for (const std::uint32_t c : cours) v.push_back({c, semaines});
-          }
+        std::memcpy(g, salle, sizeof salle);
+        nombres[p] = nombreCours;
+        continue;
+      }
+      if (n >= nombreCours && n <= EnLigne) {
+        std::uint32_t i = 0;
+        while (i < nombreCours && g[i].Cours == salle[i].Cours) ++i;
+        if (i == nombreCours) {
+          for (std::uint32_t j = 0; j < nombreCours; ++j) g[j].Semaines |= semaines;
           continue;
         }
       }
@@ -602,18 +638,20 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
     Touchees.Ajoutes(k);
     return;
   }
-  // One course: an empty place takes it in its room; elsewhere it is looked for and takes the
-  // weeks, or goes at the end.
-  const std::uint32_t c = cours.front();
   for (std::size_t p = premier; p < fin; ++p) {
     const std::uint32_t n = nombres[p];
     if (n == 0) {
       touchees[k++] = static_cast<std::uint32_t>(p);
-      premiers[p * EnLigne] = {c, semaines};
-      nombres[p] = 1;
-      continue;
+      if (distincts) {
+        // More courses than a room holds: the place's own list.
+        nombres[p] = nombreCours;
+        std::vector<TGenant>& v = Debordes[p];
+        v.clear();
+        for (const std::uint32_t c : cours) v.push_back({c, semaines});
+        continue;
+      }
     }
-    AjouterALaListe(static_cast<std::uint32_t>(p), n, c, semaines);
+    for (const std::uint32_t c : cours) AjouterALaListe(static_cast<std::uint32_t>(p), nombres[p], c, semaines);
   }
   Touchees.Ajoutes(k);
 }
@@ -664,6 +702,8 @@ void TListeDebuts::AjouterAuDela(std::uint32_t debut) {
   Debuts.push_back(debut);
   ++Nombre;
 }
+
+void TListeDebuts::Agrandir(std::size_t n) { Debuts.resize(n); }
 
 // ---- Place values.
 
@@ -879,7 +919,11 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
     ecrire(Non{}, Non{});
   }
   ToucheesEtape.Ajoutes(static_cast<std::size_t>(t - touchees));
-  if (!cours.empty()) (cours.size() == 1 ? GenantsSeuls : GenantsEnsemble).AjouterTousSuite(premier, n, cours, w);
+  // A single course in the way, the most common, is written here in line.
+  if (cours.size() == 1)
+    GenantsSeuls.AjouterSuite(premier, n, cours.front(), w);
+  else if (!cours.empty())
+    GenantsEnsemble.AjouterTousSuite(premier, n, cours, w);
   return w;
 }
 

@@ -195,8 +195,11 @@ class TListeDebuts {
   void Vider() { Nombre = 0; }
   // Room for n more starts past those listed: the address of the next one, for a writer that
   // writes each candidate there in turn and then says how many it kept (Ajoutes).
-  std::uint32_t* Suite(std::size_t n) {
-    if (Nombre + n > Debuts.size()) Debuts.resize(Nombre + n);
+  // The room is most often there already: the growing is out of line, so that this check
+  // stays in line in the writers.
+  [[gnu::always_inline]] std::uint32_t* Suite(std::size_t n) {
+    if (Nombre + n > Debuts.size()) [[unlikely]]
+      Agrandir(Nombre + n);
     return Debuts.data() + Nombre;
   }
   void Ajoutes(std::size_t n) { Nombre += n; }
@@ -214,6 +217,8 @@ class TListeDebuts {
  private:
   // A start past the room made, the list made larger.
   void AjouterAuDela(std::uint32_t debut);
+  // Room for that many starts in all.
+  void Agrandir(std::size_t n);
   std::vector<std::uint32_t> Debuts;
   std::size_t Nombre = 0;
 };
@@ -269,6 +274,11 @@ class TGenantsPlaces {
   // place at most), place after place.
   void AjouterTousSuite(std::uint32_t premier, std::size_t nombre, std::span<const std::uint32_t> cours,
                         TMotSemaines semaines);
+  // AjouterTousSuite with the one course, written in line where the place values refuse a run
+  // (defined beside them, and only called there): most runs carry a single course in the way,
+  // and a run of a few places took as many instructions again to be called and set up as to be
+  // written.
+  void AjouterSuite(std::uint32_t premier, std::size_t nombre, std::uint32_t cours, TMotSemaines semaines);
   std::span<const TGenant> DeLaPlace(std::uint32_t place) const {
     const std::uint32_t n = Nombres[place];
     if (n <= EnLigne) return {Premiers.data() + std::size_t{place} * EnLigne, n};

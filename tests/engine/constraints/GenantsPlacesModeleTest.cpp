@@ -332,3 +332,53 @@ TEST(GenantsPlacesModele, PlaceAuDelaDeSaPlaceDansLaTableCommeDesListesSimples) 
       ASSERT_EQ(genants.DeLaPlace(p).size(), 1U) << ou;
     }
 }
+
+// Runs of two to four different courses over places that already hold some: the run's courses
+// in its order (alone or followed by another), in another order, fewer of them, all but the last
+// with another in its stead, the same past a first other course, more courses than a room holds,
+// and places emptied after holding the run's courses or others (their room keeps what it held
+// past the count): every place holds the plain model's courses, weeks and order, after the run,
+// after one course more at each place and after a second run.
+TEST(GenantsPlacesModele, SuitesSurPlacesQuiTiennentDejaLeursCours) {
+  using L = std::vector<std::uint32_t>;
+  const L suites[] = {{5, 9}, {5, 9, 2}, {5, 9, 2, 7}, {2, 5}};
+  for (const L& cours : suites) {
+    const L avant[] = {cours,
+                       {cours[0], cours[1], 60},
+                       {cours[1], cours[0]},
+                       {cours[0]},
+                       {cours[0], 61},
+                       {60, cours[0], cours[1]},
+                       {cours[0], cours[1], 60, 61, 62},
+                       {60, 61, 62, 63},
+                       {}};
+    const auto places = static_cast<std::uint32_t>(std::size(avant) + 2);
+    TGenantsPlaces genants(places);
+    TModeleGenantsPlaces modele(places);
+    const std::string ou = std::to_string(cours.size()) + " courses from " + std::to_string(cours[0]);
+    // A first filling with the run's courses, emptied: each room keeps them past a count of 0.
+    for (std::uint32_t p = 0; p < places; ++p) genants.AjouterTous(p, cours, MotAnnee);
+    genants.Vider();
+    for (std::uint32_t p = 0; p < std::size(avant); ++p)
+      for (const std::uint32_t c : avant[p]) {
+        genants.Ajouter(p + 1, c, MotSemaine(static_cast<std::int32_t>(1 + c % 40)));
+        modele.Ajouter(p + 1, c, MotSemaine(static_cast<std::int32_t>(1 + c % 40)));
+      }
+    const auto suite = [&](std::uint32_t premier, std::size_t nombre, TMotSemaines w) {
+      genants.AjouterTousSuite(premier, nombre, cours, w);
+      for (std::size_t p = premier; p < premier + nombre; ++p)
+        for (const std::uint32_t c : cours) modele.Ajouter(static_cast<std::uint32_t>(p), c, w);
+    };
+    suite(0, places, MotSemaine(44) | MotSemaine(45));
+    genantsModeleComparer(genants, modele, ou + ", run");
+    for (std::uint32_t p = 0; p < places; ++p) {
+      genants.Ajouter(p, 70 + p % 3, MotSemaine(46));
+      modele.Ajouter(p, 70 + p % 3, MotSemaine(46));
+    }
+    genantsModeleComparer(genants, modele, ou + ", one more");
+    suite(2, places, MotSemaine(47));
+    genantsModeleComparer(genants, modele, ou + ", second run");
+    genants.Vider();
+    for (std::uint32_t p = 0; p < places; ++p) ASSERT_TRUE(genants.DeLaPlace(p).empty()) << ou << " place " << p;
+  }
+}

@@ -5,6 +5,7 @@
 #include <bit>
 #include <functional>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -729,4 +730,81 @@ TEST(ValeursPlacesReinitialiser, CommeNeuvesApresChaqueEcritureSurPlusieursTours
       ecritureApres(neuves);
       EXPECT_TRUE(memes(f.Valeurs, neuves)) << passage << ' ' << i;
     }
+}
+
+// The courses in the way of the runs of refused starts (through a run and through a walk, in a
+// fresh step and after other refusals of the step, one course or several, runs up to and past
+// the grid's last start, over places already holding up to seven courses), between resets and
+// copies: each place lists the plain lists' courses, weeks and order, one course in the lists
+// of single courses and several in the other, and a reset leaves no course anywhere.
+TEST(ValeursPlacesRefus, CoursGenantsDesSuitesCommeDesListesSimples) {
+  using TListes = std::vector<std::vector<std::pair<std::uint32_t, TMotSemaines>>>;
+  ValeursFixture f;
+  const std::uint32_t places = f.Grille.NombrePlaces;
+  TValeursPlaces source(f.Etat, f.Grille);
+  TListes seuls(places), ensemble(places), seulsSource(places), ensembleSource(places);
+  const auto noter = [](TListes& l, std::uint32_t s, std::span<const std::uint32_t> cours, TMotSemaines w) {
+    if (s >= l.size() || (w &= MotAnnee) == 0) return;
+    for (const std::uint32_t c : cours) {
+      const auto g = std::ranges::find(l[s], c, &std::pair<std::uint32_t, TMotSemaines>::first);
+      if (g != l[s].end())
+        g->second |= w;
+      else
+        l[s].emplace_back(c, w);
+    }
+  };
+  const auto comparer = [&](const TGenantsPlaces& g, const TListes& l, const std::string& ou) {
+    for (std::uint32_t p = 0; p < places; ++p) {
+      std::vector<std::pair<std::uint32_t, TMotSemaines>> lus;
+      for (const TGenantsPlaces::TGenant& x : g.DeLaPlace(p)) lus.emplace_back(x.Cours, x.Semaines);
+      ASSERT_EQ(lus, l[p]) << ou << ", place " << p;
+    }
+  };
+  std::mt19937 alea(4180);
+  const std::uint32_t numeros[] = {1, 2, 3, 8, 9, 40, 700};
+  for (int tour = 0; tour < 3000; ++tour) {
+    const bool dansSource = alea() % 5 == 0;
+    TValeursPlaces& v = dansSource ? source : f.Valeurs;
+    TListes& s = dansSource ? seulsSource : seuls;
+    TListes& e = dansSource ? ensembleSource : ensemble;
+    std::vector<std::uint32_t> cours;
+    const std::size_t nombre = alea() % 3 == 0 ? alea() % 4 : 1;
+    for (std::size_t i = 0; i < nombre; ++i) cours.push_back(numeros[alea() % std::size(numeros)]);
+    const TMotSemaines w = alea() % 2 == 0 ? MotAnnee : (TMotSemaines{alea()} << (alea() % 30)) | MotSemaine(0);
+    const std::uint32_t p = alea() % places;
+    TListes& l = cours.size() == 1 ? s : e;
+    const std::uint32_t choix = alea() % 16;
+    if (choix < 7) {
+      const std::int64_t dernier = std::int64_t{p} + alea() % (alea() % 6 == 0 ? places : 6);
+      v.InterdireSuitePlacesSurSemaines(w, p, dernier, alea() % 8 == 0 ? 64 : DiagOccupe, 1, cours);
+      for (std::int64_t x = p; x <= dernier; ++x) noter(l, static_cast<std::uint32_t>(x), cours, w);
+    } else if (choix < 12) {
+      // A walk within p's day, its step cleared first or not.
+      const std::uint32_t q = p + alea() % (f.Grille.FinJour(p) - p), duree = alea() % 4;
+      v.InterdireDebutsSurSemaines(w, p, q, duree, nullptr, {}, DiagOccupe, 1, alea() % 2 == 0, cours);
+      for (std::int64_t x = v.PremierDebut(p, duree); x <= v.DernierDebut(q, duree); ++x)
+        noter(l, static_cast<std::uint32_t>(x), cours, w);
+    } else if (choix == 12) {
+      v.InterdireUnePlaceSurSemaines(w, p, DiagOccupe, 1, false, cours);
+      noter(l, p, cours, w);
+    } else if (choix == 13) {
+      f.Valeurs.CopierPlace(source, w, p);
+      seuls[p] = seulsSource[p];
+      ensemble[p] = ensembleSource[p];
+    } else if (choix == 14 && alea() % 3 == 0) {
+      f.Valeurs.Assigner(source);
+      seuls = seulsSource;
+      ensemble = ensembleSource;
+    } else if (choix == 15) {
+      f.Contexte.Duree = alea() % 3;
+      v.Reinitialiser(&f.Contexte, nullptr, true, MotAnnee);
+      s.assign(places, {});
+      e.assign(places, {});
+    }
+    const std::string ou = "turn " + std::to_string(tour);
+    comparer(f.Valeurs.Genants(), seuls, ou + ", single");
+    comparer(f.Valeurs.GenantsCollectifs(), ensemble, ou + ", several");
+    comparer(source.Genants(), seulsSource, ou + ", source, single");
+    if (HasFailure()) return;
+  }
 }
