@@ -1036,29 +1036,35 @@ void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
   const bool garder = (ctx.Indicateurs & (AvecDiagnostics | GarderDomainesGenants)) != 0 ||
                       ctx.CoursEvalue.Parente == ParentePere;
   const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
-  // The hindering courses as the gathering read them, kept for the resource's rules (read here
-  // when the list comes from elsewhere).
+  // Neither changes along the list: the resource's evaluation notes each occupation in its own
+  // tables, and a registration adds to the domain table that is there.
+  const bool evaluer =
+      Evaluation != nullptr && ctx.GenreRessource != GenreMoteurGroupe && ctx.GenreRessource != GenreMoteurSalle;
+  const bool enregistrer = garder && !remplacement && ctx.AvecDomainesGenants();
+  // The hindering courses as the gathering read them, kept for the resource's rules: new
+  // entries, their domains not searched yet (the filter runs right after the gathering). Read
+  // here when the list comes from elsewhere, every domain to search again then.
   if (ctx.GenantsLusDe(Genants).empty()) {
     ctx.GenantsLus.resize(Genants.size());
     for (std::size_t i = 0; i < Genants.size(); ++i) {
       TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
       lu.RelationLue = Source.LireRelation(Genants[i], lu.Relation);
       lu.CoursLu = lu.RelationLue && Source.LireCours(lu.Relation.Cours, lu.Cours);
+      lu.Domaine = {};
     }
     ctx.ListeGenantsLus = Genants;
   }
+  if (!evaluer && !enregistrer) return;
   bool prepares = false;
   for (std::size_t i = 0; i < Genants.size(); ++i) {
-    TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
-    lu.Domaine = {};  // its domain searched at its first ask
+    const TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
     if (!lu.CoursLu) continue;
-    const TCoursMoteur& h = lu.Cours;
-    const TMotSemaines commun = semaines & ctx.SemainesCours(h);
-    if (Evaluation != nullptr && ctx.GenreRessource != GenreMoteurGroupe && ctx.GenreRessource != GenreMoteurSalle) {
+    if (evaluer) {
+      const TCoursMoteur& h = lu.Cours;
       const std::uint32_t place = ctx.PlaceCours(h);
-      if (place < n) Evaluation->OccupationGenante(h.Numero, place, h.Duree, commun);
+      if (place < n) Evaluation->OccupationGenante(h.Numero, place, h.Duree, semaines & ctx.SemainesCours(h));
     }
-    if (!garder || remplacement || !ctx.AvecDomainesGenants() || ctx.ChercherDomaineGenantLu(i)) continue;
+    if (!enregistrer || ctx.ChercherDomaineGenantLu(i)) continue;
     enregistrerGenantLu(ctx, i, Prepare, prepares);
   }
 }
