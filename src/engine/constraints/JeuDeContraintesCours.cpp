@@ -964,15 +964,42 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     return false;
   });
   // In relation order, each relation once, with what was read (a relation met twice was read
-  // twice alike, the first kept). Met ascending, the list is already so.
+  // twice alike, the first kept). Met ascending, the list is already so. Otherwise its
+  // (relation, position) keys, all different, are sorted: the walk met them as a few ascending
+  // runs (a resource's relations, then those of the next one), merged two by two.
   if (!enOrdre) {
-    OrdreGenants.clear();
-    for (std::size_t i = 0; i < Genants.size(); ++i)
-      OrdreGenants.push_back(std::uint64_t{Genants[i]} << 32 | static_cast<std::uint32_t>(i));
-    std::ranges::sort(OrdreGenants);
+    const std::size_t n = Genants.size();
+    OrdreGenants.resize(n);
+    FusionGenants.resize(n);
+    std::vector<std::uint32_t>& reprises = ReprisesGenants;  // where each run starts, then n
+    reprises.clear();
+    reprises.push_back(0);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i != 0 && Genants[i] <= Genants[i - 1]) reprises.push_back(static_cast<std::uint32_t>(i));
+      OrdreGenants[i] = std::uint64_t{Genants[i]} << 32 | static_cast<std::uint32_t>(i);
+    }
+    reprises.push_back(static_cast<std::uint32_t>(n));
+    std::uint64_t* de = OrdreGenants.data();
+    std::uint64_t* vers = FusionGenants.data();
+    while (reprises.size() > 2) {
+      const std::size_t suites = reprises.size() - 1;
+      std::size_t gardees = 0;
+      for (std::size_t j = 0; j < suites; j += 2) {
+        const std::uint32_t a = reprises[j], b = reprises[j + 1];
+        if (j + 1 < suites)
+          std::merge(de + a, de + b, de + b, de + reprises[j + 2], vers + a);
+        else
+          std::copy(de + a, de + b, vers + a);
+        reprises[gardees++] = a;  // read before: j + 2 > gardees
+      }
+      reprises[gardees++] = static_cast<std::uint32_t>(n);
+      reprises.resize(gardees);
+      std::swap(de, vers);
+    }
     Genants.clear();
     GenantsTries.clear();
-    for (const std::uint64_t k : OrdreGenants) {
+    for (std::size_t m = 0; m < n; ++m) {
+      const std::uint64_t k = de[m];
       const auto r = static_cast<std::uint32_t>(k >> 32);
       if (!Genants.empty() && Genants.back() == r) continue;
       Genants.push_back(r);
@@ -1009,29 +1036,35 @@ void TJeuDeContraintesCours::FiltrerGenants(TMotSemaines semaines) {
   const bool garder = (ctx.Indicateurs & (AvecDiagnostics | GarderDomainesGenants)) != 0 ||
                       ctx.CoursEvalue.Parente == ParentePere;
   const std::uint32_t n = Parametres.Dimensions.NombrePlaces;
-  // The hindering courses as the gathering read them, kept for the resource's rules (read here
-  // when the list comes from elsewhere).
+  // Neither changes along the list: the resource's evaluation notes each occupation in its own
+  // tables, and a registration adds to the domain table that is there.
+  const bool evaluer =
+      Evaluation != nullptr && ctx.GenreRessource != GenreMoteurGroupe && ctx.GenreRessource != GenreMoteurSalle;
+  const bool enregistrer = garder && !remplacement && ctx.AvecDomainesGenants();
+  // The hindering courses as the gathering read them, kept for the resource's rules: new
+  // entries, their domains not searched yet (the filter runs right after the gathering). Read
+  // here when the list comes from elsewhere, every domain to search again then.
   if (ctx.GenantsLusDe(Genants).empty()) {
     ctx.GenantsLus.resize(Genants.size());
     for (std::size_t i = 0; i < Genants.size(); ++i) {
       TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
       lu.RelationLue = Source.LireRelation(Genants[i], lu.Relation);
       lu.CoursLu = lu.RelationLue && Source.LireCours(lu.Relation.Cours, lu.Cours);
+      lu.Domaine = {};
     }
     ctx.ListeGenantsLus = Genants;
   }
+  if (!evaluer && !enregistrer) return;
   bool prepares = false;
   for (std::size_t i = 0; i < Genants.size(); ++i) {
-    TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
-    lu.Domaine = {};  // its domain searched at its first ask
+    const TContexteContraintesCours::TGenantLu& lu = ctx.GenantsLus[i];
     if (!lu.CoursLu) continue;
-    const TCoursMoteur& h = lu.Cours;
-    const TMotSemaines commun = semaines & ctx.SemainesCours(h);
-    if (Evaluation != nullptr && ctx.GenreRessource != GenreMoteurGroupe && ctx.GenreRessource != GenreMoteurSalle) {
+    if (evaluer) {
+      const TCoursMoteur& h = lu.Cours;
       const std::uint32_t place = ctx.PlaceCours(h);
-      if (place < n) Evaluation->OccupationGenante(h.Numero, place, h.Duree, commun);
+      if (place < n) Evaluation->OccupationGenante(h.Numero, place, h.Duree, semaines & ctx.SemainesCours(h));
     }
-    if (!garder || remplacement || !ctx.AvecDomainesGenants() || ctx.ChercherDomaineGenantLu(i)) continue;
+    if (!enregistrer || ctx.ChercherDomaineGenantLu(i)) continue;
     enregistrerGenantLu(ctx, i, Prepare, prepares);
   }
 }

@@ -263,9 +263,12 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<std::uint32_t> ListeTravail;
   std::vector<std::uint32_t> ListeEvaluation;
   std::vector<std::uint32_t> Genants;
-  // The gathering's hindering courses met out of relation order: (relation, position) keys and
-  // the reads put in that order.
+  // The gathering's hindering courses met out of relation order: (relation, position) keys,
+  // the buffer they are merged into, where each ascending run starts, and the reads put in
+  // that order.
   std::vector<std::uint64_t> OrdreGenants;
+  std::vector<std::uint64_t> FusionGenants;
+  std::vector<std::uint32_t> ReprisesGenants;
   std::vector<TContexteContraintesCours::TGenantLu> GenantsTries;
   std::vector<ISourceCours::TRelationLue> RelationsLues;  // the readings' buffer of a source that keeps none
   // Over a base, for each resource of a kind (a number within reach), the relations of its

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/OutilsEcole.h"
 #include "engine/constraints/ContexteEvaluation.h"
@@ -795,6 +797,81 @@ TEST(JeuDeContraintesCours, DomaineGenantCherchePourLesSeulesReglesQuiLeLisent) 
   EXPECT_FALSE(TContrainteNonSimultaneiteRessource{}.LitDomaineGenant());
   EXPECT_FALSE(TContrainteNonSimultaneiteGroupeDeSalles{}.LitDomaineGenant());
   EXPECT_TRUE(TContrainteMaxHeureRessource{false}.LitDomaineGenant());
+}
+
+// The filter of the courses in the way hands each one kept for a teacher or a class, in
+// relation order, to the resource evaluation (its place, length and the weeks it shares with
+// those evaluated), none of a room; and it records each one's domain where the evaluation keeps
+// the domains (asked, or with diagnostics), none otherwise: evaluations with and without the
+// resource evaluation, with and without the domains kept or diagnostics.
+TEST(JeuDeContraintesCours, LeFiltreDonneLesGenantsALEvaluationEtEnregistreLeursDomaines) {
+  using TRessource = std::pair<std::uint8_t, std::uint32_t>;
+  using TOccupation = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, TMotSemaines>;
+  class TEvaluationVueEssai final : public IEvaluationRessource {
+   public:
+    void Commencer(std::uint32_t, TMotSemaines) override {}
+    void GenreEvalue(std::uint8_t genre, std::uint32_t ressource) override {
+      Courante = {genre, ressource};
+      Vues[Courante];
+    }
+    void OccupationGenante(std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
+                           TMotSemaines semaines) override {
+      Vues[Courante].emplace_back(cours, place, duree, semaines);
+    }
+    void OccupationCours(std::uint32_t, std::uint32_t, TMotSemaines) override {}
+    void Terminer() override {}
+    TRessource Courante;
+    std::map<TRessource, std::vector<TOccupation>> Vues;
+  };
+  struct TCas {
+    std::uint8_t Mode;
+    bool Diagnostics, Evaluee, Enregistres;
+  };
+  for (const TCas cas : {TCas{1, false, false, false}, {0, false, true, false}, {2, false, true, true},
+                         {1, true, false, true}, {0, true, true, true}}) {
+    JeuFixture f;
+    TEvaluationVueEssai evaluation;
+    TServicesContraintes services;
+    services.EvaluationRessource = &evaluation;
+    TJeuDeContraintesCours jeu{f.Parametres, f.Ecole, f.Etat, false, TypeDiagnostics{}, &services};
+    std::vector<TReglePisteEssai::TVu> vus;
+    std::vector<std::unique_ptr<TContrainte>> regles;
+    regles.push_back(std::make_unique<TReglePisteEssai>(1, vus));
+    jeu.AjouterGroupe(3, std::move(regles));
+    const TRessource prof{GenreMoteurProfesseur, f.Prof}, classe{GenreMoteurClasse, f.Classe},
+        salle{GenreMoteurSalle, f.Salle};
+    f.Cours(jeuCours(3, 2), {{prof.first, prof.second}});
+    f.Cours(jeuCours(15, 1), {{classe.first, classe.second}});
+    f.Cours(jeuCours(7, 1, semainesDe(1, 10)), {{prof.first, prof.second}});
+    f.Cours(jeuCours(9, 1), {{salle.first, salle.second}});
+    f.Cours(jeuCours(5, 1, MotAnnee, EtatNonPlace), {{prof.first, prof.second}});  // not kept
+    f.Cours(jeuCours(1, 2, semainesDe(5, 30)), {{classe.first, classe.second}});
+    f.Cours(jeuCours(12, 3, semainesDe(20, 52)), {{prof.first, prof.second}});
+    const std::uint32_t evalue = f.Cours(jeuCours(0, 1, MotAnnee, EtatNonPlace),
+                                         {{prof.first, prof.second}, {classe.first, classe.second},
+                                          {salle.first, salle.second}});
+    TValeursPlaces valeurs{f.Etat, f.Parametres.Dimensions};
+    jeu.RemplirValeursPlaces(evalue, semainesDe(1, 40), cas.Mode, cas.Diagnostics, {}, valeurs);
+    const std::string nom = std::to_string(cas.Mode) + (cas.Diagnostics ? " with diagnostics" : "");
+    // What the rule was given for each resource, as the evaluation should note it.
+    std::map<TRessource, std::vector<TOccupation>> attendues;
+    std::size_t appels = 0;
+    for (const TReglePisteEssai::TVu& vu : vus) {
+      if (vu.Debut || vu.Fin) continue;
+      ++appels;
+      EXPECT_EQ(!vu.Domaine.empty(), cas.Enregistres) << nom << " course " << vu.Cours.Numero;
+      const TRessource r{vu.Relation.Genre, vu.Relation.Ressource};
+      if (r != salle)
+        attendues[r].emplace_back(vu.Cours.Numero, vu.Cours.Place, vu.Cours.Duree, vu.Semaines & vu.Cours.DomaineCours);
+    }
+    EXPECT_EQ(appels, 6u) << nom;
+    ASSERT_EQ(attendues[prof].size(), 3u) << nom;
+    ASSERT_EQ(attendues[classe].size(), 2u) << nom;
+    if (cas.Evaluee)
+      EXPECT_EQ(evaluation.Vues, attendues) << nom;
+    else
+      EXPECT_TRUE(evaluation.Vues.empty()) << nom;
+  }
 }
 
 // The most sets holding one of the weeks asked, against a count week by week: counts carried

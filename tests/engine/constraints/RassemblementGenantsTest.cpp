@@ -141,6 +141,58 @@ TEST(RassemblementGenants, EnOrdreDesRelationsQuelQueSoitLOrdreDuParcours) {
   }
 }
 
+// The relations of a class and its parts met as one ascending run per resource walked (each
+// resource's first relation below the last of the one before, the runs of unlike lengths), from
+// 2 to 13 runs, odd and even numbers, a part whose sister parts are each met twice: the rules
+// get every relation once, in relation order, each with its own course.
+TEST(RassemblementGenants, LesSuitesDuParcoursViennentEnOrdreDesRelations) {
+  struct TCas {
+    std::uint32_t Parties;
+    bool SurPartie;  // the course evaluated on the first part, its sisters linked to it twice
+  };
+  // Runs walked: parts + 1 for the class, 2 x parts for a part (class, itself, each sister twice).
+  for (const TCas cas : {TCas{1, false}, {6, false}, {7, false}, {8, false}, {12, false}, {2, true}, {4, true},
+                         {5, true}}) {
+    TEcole ecole;
+    const TParametresGrilleMoteur parametres = grilleDeuxJours();
+    TEtatEvaluation etat;
+    TJeuDeContraintesCours jeu{parametres, ecole, etat, false, TypeDiagnostics{}};
+    TGenantsVusEssai& spy = AjouterGenantsVus(jeu);
+    const std::uint32_t classe = ecole.AjouterRessource(GenreMoteurClasse);
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources{{GenreMoteurClasse, classe}};
+    for (std::uint32_t j = 0; j < cas.Parties; ++j) ressources.emplace_back(GenreMoteurPartie, ecole.AjouterPartie(classe));
+    if (cas.SurPartie)
+      for (std::size_t j = 2; j < ressources.size(); ++j) {
+        ecole.LierParties(ressources[1].second, ressources[j].second);
+        ecole.LierParties(ressources[1].second, ressources[j].second);
+      }
+    // Resource j holds 2 + j % 3 relations, made round after round.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> attendus;  // (relation, course)
+    for (std::uint32_t tour = 0; tour < 4; ++tour)
+      for (std::size_t j = 0; j < ressources.size(); ++j) {
+        if (tour >= 2 + j % 3) continue;
+        const std::uint32_t n = ecole.AjouterCours(CoursRegle(static_cast<std::uint32_t>(attendus.size() % 20), 1));
+        attendus.emplace_back(ecole.Lier(n, ressources[j].first, ressources[j].second), n);
+      }
+    const std::uint32_t evalue = ecole.AjouterCours(CoursRegle(0, 1, EtatNonPlace));
+    ecole.Lier(evalue, ressources[cas.SurPartie ? 1 : 0].first, ressources[cas.SurPartie ? 1 : 0].second);
+    TValeursPlaces valeurs{etat, parametres.Dimensions};
+    jeu.RemplirValeursPlaces(evalue, MotSemaine(3) | MotSemaine(4), 1, false, {}, valeurs);
+    const std::string nom = std::to_string(cas.Parties) + (cas.SurPartie ? " on a part" : " on the class");
+    ASSERT_EQ(spy.Listes.size(), 1u) << nom;
+    std::vector<std::uint32_t> relations;
+    for (const auto& [r, c] : attendus) relations.push_back(r);
+    EXPECT_EQ(spy.Listes[0], relations) << nom;
+    ASSERT_EQ(spy.Appliques[0].size(), attendus.size()) << nom;
+    for (std::size_t i = 0; i < attendus.size(); ++i) {
+      EXPECT_EQ(spy.Appliques[0][i].Relation, attendus[i].first) << nom << " " << i;
+      TCoursMoteur lu;
+      ASSERT_TRUE(ecole.LireCours(attendus[i].second, lu));
+      EXPECT_EQ(spy.Appliques[0][i].Cours, lu) << nom << " " << i;
+    }
+  }
+}
+
 // Each course in the way comes with its own reading only, however unlike the courses read
 // before it and not kept: a teacher whose kept courses (one plain, one a child of a father
 // placed every week) follow a failed course and a course not placed whose records differ from
