@@ -881,7 +881,15 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
       // where none is free is passed over, and the others are made ready once, at the first
       // free week of their first free start (every week of the set gives each start the same
       // cost). A start whose kept cost is 0 adds nothing and is passed over too.
+      // Every week of the set holds the days of the week that opened it: with the empty days'
+      // weight alone, a day holding a lesson there adds nothing on any week of the set, and is
+      // passed over before its free starts are read.
+      const std::int32_t semaineEnsemble = SemainesCoutees[r].Semaine;
       for (std::uint32_t debutJour = 0, jour = 0; debutJour < n; debutJour += pj, ++jour) {
+        if (seulsJoursVides && jour <= 6 && evalPremierMot(Jour(semaineEnsemble, jour).Occupees) != 0) {
+          joursPasses = true;
+          continue;
+        }
         const std::uint32_t places = std::min(n - debutJour, pj);
         // The starts read four at a time, their four bits put together before they join the
         // day's word (start s at bit s), the last starts one by one.
@@ -898,10 +906,6 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
             std::countr_zero(ensemble & ~valeurs.SemainesInterdites(debutJour + std::countr_zero(libresJour)));
         // Outside weeks 1 to 52 the making ready gives no cost (and no compared week is read).
         if (w < 1 || w > 52 || jour > 6) continue;
-        if (seulsJoursVides && evalPremierMot(Jour(w, jour).Occupees) != 0) {
-          joursPasses = true;
-          continue;
-        }
         if (!PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
                                   pasCoutes, &poids))
           continue;

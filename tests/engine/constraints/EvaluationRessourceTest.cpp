@@ -700,6 +700,61 @@ TEST(EvaluationRessource, PoidsNulsEtBornesDesCoutsCommeCoutesUnAUn) {
   EXPECT_GT(compte(GenreMoteurClasse, 4), 0u);
 }
 
+// With the empty days' weight alone (a class, the weights given all 0), a day holding a lesson
+// costs nothing and an empty one does, on each set of alike weeks as its own weeks hold it:
+// lessons on day 1 on the odd weeks alone, on day 2 from week 27 on, on day 3 every week, days 0
+// and 4 empty. One evaluation kept through the weeks evaluated gives every free place and week
+// the cost of that place asked alone of an evaluation made anew, and the empty days of every set
+// are costed: day 1 on the even weeks, day 2 before week 27.
+TEST(EvaluationRessource, JoursVidesSeulsSelonLesSemainesDeChaqueEnsemble) {
+  PlacesFixture f(false);
+  f.Parametres.Regles.Poids = {};
+  const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces, pj = f.Parametres.Dimensions.PlacesParJour;
+  ASSERT_GE(n, 5 * pj);
+  TMotSemaines impaires = 0, secondes = 0;
+  for (std::int32_t w = 1; w <= 52; ++w) {
+    if (w % 2 == 1) impaires |= MotSemaine(w);
+    if (w >= 27) secondes |= MotSemaine(w);
+  }
+  const std::uint32_t classe = f.Ecole.AjouterRessource(GenreMoteurClasse);
+  const auto remplir = [&](TEvaluationRessource& e) {
+    e.Reinitialiser(GenreMoteurClasse, classe);
+    e.AjouterCours(pj + 2, pj + 3, impaires, 1);
+    e.AjouterCours(2 * pj + 5, 2 * pj + 5, secondes, 1);
+    e.AjouterCours(3 * pj, 3 * pj + 1, MotAnnee, 1);
+  };
+  // Per day, the weeks where some place costs something.
+  std::array<TMotSemaines, 5> couteesParJour{};
+  TEvaluationRessource gardee(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, GenreMoteurClasse, MotAnnee);
+  for (const TMotSemaines evaluees : {MotAnnee, MotAnnee & ~impaires, secondes | MotSemaine(2)})
+    for (const auto& [c, masqueDuCours] : f.Cours) {
+      TContexteContraintesCours ctx(f.Parametres, f.Ecole, f.Etat, &f.Services);
+      ctx.Element = c;
+      TValeursPlaces valeurs(f.Etat, f.Parametres.Dimensions);
+      for (const std::uint32_t p : {1u, pj + 4, 4 * pj + 2}) valeurs.InterdireUnePlace(6, p, 1, 0, true);
+      remplir(gardee);
+      gardee.EvaluerPlaces(valeurs, ctx, evaluees, masqueDuCours);
+      TEvaluationRessource neuve(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, GenreMoteurClasse, MotAnnee);
+      remplir(neuve);
+      for (std::int32_t w = 1; w <= 52; ++w)
+        for (std::uint32_t p = 0; p < n; ++p) {
+          const bool libre = valeurs.EstLibre(w, p);
+          const std::int32_t attendu =
+              libre && MotContient(evaluees, w)
+                  ? neuve.CoutPlace(c, w, masqueDuCours, p, neuve.SemaineComparee(w, evaluees, neuve.PeriodesClasse()))
+                  : 0;
+          ASSERT_EQ(valeurs.Valeur(w, p), attendu)
+              << "course " << c << " weeks " << evaluees << " week " << w << " place " << p;
+          if (attendu != 0 && p / pj < 5) couteesParJour[p / pj] |= MotSemaine(w);
+        }
+    }
+  EXPECT_EQ(couteesParJour[0], MotAnnee);
+  EXPECT_EQ(couteesParJour[1], MotAnnee & ~impaires);
+  EXPECT_EQ(couteesParJour[2], MotAnnee & ~secondes);
+  EXPECT_EQ(couteesParJour[3], TMotSemaines{0});
+  EXPECT_EQ(couteesParJour[4], MotAnnee);
+}
+
 // The starts of a day read four at a time, then one by one past the last group of four: a day
 // where one start alone is free, at each place of the day in turn, on every week or on the odd
 // weeks alone, the other days free, on days of 8 steps (two whole groups) and of 10 (two groups
