@@ -777,8 +777,7 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   // change of the days forgets it.
   std::array<std::int64_t, NombrePoidsPlacement> poids{};
   PoidsDuGenre(poids);
-  if (std::ranges::all_of(poids, [](std::int64_t x) { return x == 0; }) && Etat.Compteurs.CoutPlaceMin <= 0 &&
-      Etat.Compteurs.CoutPlaceMax >= 0) {
+  if (SansCoutAvec(poids)) {
     Cle = {};
     return;
   }
@@ -948,6 +947,17 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   });
   SemainesCoutees.clear();
   if (joursPasses) Cle = {};
+}
+
+bool TEvaluationRessource::SansCoutAvec(const std::array<std::int64_t, NombrePoidsPlacement>& poids) const {
+  return std::ranges::all_of(poids, [](std::int64_t x) { return x == 0; }) && Etat.Compteurs.CoutPlaceMin <= 0 &&
+         Etat.Compteurs.CoutPlaceMax >= 0;
+}
+
+bool TEvaluationRessource::SansCout() const {
+  std::array<std::int64_t, NombrePoidsPlacement> poids{};
+  PoidsDuGenre(poids);
+  return SansCoutAvec(poids);
 }
 
 TMotSemaines TEvaluationRessource::SemainesAPartenaire() {
@@ -1123,25 +1133,48 @@ void TEvaluationRessourceMoteur::GenreEvalue(std::uint8_t genre, std::uint32_t r
     ressource = Source.ClasseDePartie(ressource);
   }
   Evaluee.Reinitialiser(genre, ressource);
+  // What was kept for the resource before is cleared by the reset.
+  Remises.clear();
+  SansCoutConnu = false;
 }
 
 void TEvaluationRessourceMoteur::OccupationGenante(std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
                                                    TMotSemaines semaines) {
-  if (duree != 0) Evaluee.AjouterCours(place, place + duree - 1, semaines, cours);
+  if (duree == 0) return;
+  if (GarderRemises())
+    Remises.push_back({place, place + duree - 1, semaines, 3});
+  else
+    Evaluee.AjouterCours(place, place + duree - 1, semaines, cours);
+}
+
+void TEvaluationRessourceMoteur::Remettre(const TRemise& r) {
+  if (r.Genre == 0) Evaluee.AjouterVoeu(r.Premiere, r.Derniere, r.Semaines);
+  if (r.Genre == 1) Evaluee.AjouterIndisponibiliteSouple(r.Premiere, r.Derniere, r.Semaines);
+  if (r.Genre == 2) Evaluee.AjouterIndisponibiliteDure(r.Premiere, r.Derniere, r.Semaines);
+  if (r.Genre == 3) Evaluee.AjouterCours(r.Premiere, r.Derniere, r.Semaines, 0);
+}
+
+void TEvaluationRessourceMoteur::AjouterRemises() {
+  for (const TRemise& r : Remises) Remettre(r);
+  Remises.clear();
 }
 
 void TEvaluationRessourceMoteur::OccupationCours(std::uint32_t cours, std::uint32_t, TMotSemaines) { Cours = cours; }
 
 void TEvaluationRessourceMoteur::Disponibilite(std::uint8_t genre, std::uint32_t premiere, std::uint32_t derniere,
                                                TMotSemaines semaines) {
-  if (genre == 0) Evaluee.AjouterVoeu(premiere, derniere, semaines);
-  if (genre == 1) Evaluee.AjouterIndisponibiliteSouple(premiere, derniere, semaines);
-  if (genre == 2) Evaluee.AjouterIndisponibiliteDure(premiere, derniere, semaines);
+  if (genre > 2) return;
+  const TRemise r{premiere, derniere, semaines, genre};
+  if (GarderRemises())
+    Remises.push_back(r);
+  else
+    Remettre(r);
 }
 
 void TEvaluationRessourceMoteur::EvaluerPlaces(TValeursPlaces& valeurs, TMotSemaines semaines) {
   const auto* ctx = ConversionDynamique<TContexteContraintesCours>(valeurs.Contexte());
   if (ctx == nullptr) return;
+  if (!Remises.empty() && !Evaluee.SansCout()) AjouterRemises();
   Evaluee.EvaluerPlaces(valeurs, *ctx, semaines, ctx->Masque.get());
 }
 
