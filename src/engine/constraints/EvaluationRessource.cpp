@@ -83,6 +83,7 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t resso
       Jours[i] = TJourEvaluation{};
   }
   JoursModifies.reset();
+  Remises.clear();
   ClasseSemaine.fill(0);
   MembresClasse[0] = MotAnnee;
   NombreClasses = 1;
@@ -781,6 +782,8 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
     Cle = {};
     return;
   }
+  // The days are read from here: those kept are added first.
+  if (!Remises.empty()) AjouterRemises();
   // When the weight of the empty days is the only one not 0 (the bounds holding 0), a start costs
   // what the course changes in the day's count of empty days alone: nothing on a day that holds a
   // lesson (read from its word: a day of 64 steps or fewer). Such a day is not made ready, and the
@@ -952,6 +955,17 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
 bool TEvaluationRessource::SansCoutAvec(const std::array<std::int64_t, NombrePoidsPlacement>& poids) const {
   return std::ranges::all_of(poids, [](std::int64_t x) { return x == 0; }) && Etat.Compteurs.CoutPlaceMin <= 0 &&
          Etat.Compteurs.CoutPlaceMax >= 0;
+}
+
+void TEvaluationRessource::AjouterRemises() {
+  // Each added as it would have been when given (a reset cannot fall between: it forgets them).
+  for (const TRemise& r : Remises) {
+    if (r.Genre == 0) AjouterVoeu(r.Premiere, r.Derniere, r.Semaines);
+    if (r.Genre == 1) AjouterIndisponibiliteSouple(r.Premiere, r.Derniere, r.Semaines);
+    if (r.Genre == 2) AjouterIndisponibiliteDure(r.Premiere, r.Derniere, r.Semaines);
+    if (r.Genre == 3) AjouterCours(r.Premiere, r.Derniere, r.Semaines, 0);
+  }
+  Remises.clear();
 }
 
 bool TEvaluationRessource::SansCout() const {
@@ -1133,8 +1147,6 @@ void TEvaluationRessourceMoteur::GenreEvalue(std::uint8_t genre, std::uint32_t r
     ressource = Source.ClasseDePartie(ressource);
   }
   Evaluee.Reinitialiser(genre, ressource);
-  // What was kept for the resource before is cleared by the reset.
-  Remises.clear();
   SansCoutConnu = false;
 }
 
@@ -1142,21 +1154,9 @@ void TEvaluationRessourceMoteur::OccupationGenante(std::uint32_t cours, std::uin
                                                    TMotSemaines semaines) {
   if (duree == 0) return;
   if (GarderRemises())
-    Remises.push_back({place, place + duree - 1, semaines, 3});
+    Evaluee.Remettre(3, place, place + duree - 1, semaines);
   else
     Evaluee.AjouterCours(place, place + duree - 1, semaines, cours);
-}
-
-void TEvaluationRessourceMoteur::Remettre(const TRemise& r) {
-  if (r.Genre == 0) Evaluee.AjouterVoeu(r.Premiere, r.Derniere, r.Semaines);
-  if (r.Genre == 1) Evaluee.AjouterIndisponibiliteSouple(r.Premiere, r.Derniere, r.Semaines);
-  if (r.Genre == 2) Evaluee.AjouterIndisponibiliteDure(r.Premiere, r.Derniere, r.Semaines);
-  if (r.Genre == 3) Evaluee.AjouterCours(r.Premiere, r.Derniere, r.Semaines, 0);
-}
-
-void TEvaluationRessourceMoteur::AjouterRemises() {
-  for (const TRemise& r : Remises) Remettre(r);
-  Remises.clear();
 }
 
 void TEvaluationRessourceMoteur::OccupationCours(std::uint32_t cours, std::uint32_t, TMotSemaines) { Cours = cours; }
@@ -1164,17 +1164,18 @@ void TEvaluationRessourceMoteur::OccupationCours(std::uint32_t cours, std::uint3
 void TEvaluationRessourceMoteur::Disponibilite(std::uint8_t genre, std::uint32_t premiere, std::uint32_t derniere,
                                                TMotSemaines semaines) {
   if (genre > 2) return;
-  const TRemise r{premiere, derniere, semaines, genre};
-  if (GarderRemises())
-    Remises.push_back(r);
-  else
-    Remettre(r);
+  if (GarderRemises()) {
+    Evaluee.Remettre(genre, premiere, derniere, semaines);
+    return;
+  }
+  if (genre == 0) Evaluee.AjouterVoeu(premiere, derniere, semaines);
+  if (genre == 1) Evaluee.AjouterIndisponibiliteSouple(premiere, derniere, semaines);
+  if (genre == 2) Evaluee.AjouterIndisponibiliteDure(premiere, derniere, semaines);
 }
 
 void TEvaluationRessourceMoteur::EvaluerPlaces(TValeursPlaces& valeurs, TMotSemaines semaines) {
   const auto* ctx = ConversionDynamique<TContexteContraintesCours>(valeurs.Contexte());
   if (ctx == nullptr) return;
-  if (!Remises.empty() && !Evaluee.SansCout()) AjouterRemises();
   Evaluee.EvaluerPlaces(valeurs, *ctx, semaines, ctx->Masque.get());
 }
 

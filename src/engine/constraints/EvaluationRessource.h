@@ -121,6 +121,14 @@ class TEvaluationRessource {
   // Whether every place costs 0 and the evaluation of the places adds nothing: the weights of
   // the resource's kind all 0 and the bounds of a cost holding 0.
   bool SansCout() const;
+  // A lesson or an availability (0 a wish, 1 a soft and 2 a hard unavailability, 3 a lesson)
+  // kept in the order given, not added to the days: the evaluation of the places adds those
+  // kept, in that order, once it finds a cost (where it reads the days), and so does
+  // AjouterRemises; a reset forgets them. The days read then are those they would have been.
+  void Remettre(std::uint8_t genre, std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines) {
+    Remises.push_back({premiere, derniere, semaines, genre});
+  }
+  void AjouterRemises();
   // Adds to the place values the cost of each place still allowed (the context's single
   // place only when it asks for one).
   void EvaluerPlaces(TValeursPlaces& valeurs, const TContexteContraintesCours& ctx, TMotSemaines semaines,
@@ -245,6 +253,12 @@ class TEvaluationRessource {
   TMotSemaines Semaines = 0;
   std::int32_t ValeurDonnee = 0;
   bool SansFractions = false;
+  struct TRemise {
+    std::uint32_t Premiere = 0, Derniere = 0;
+    TMotSemaines Semaines = 0;
+    std::uint8_t Genre = 0;
+  };
+  std::vector<TRemise> Remises;
   // The days of each class of alike weeks: class x 7 + day.
   std::vector<TJourEvaluation> Jours;
   // The days written since the last reset: only those are cleared at the next one (every
@@ -427,7 +441,7 @@ class TEvaluationRessourceMoteur : public IEvaluationRessource {
   void Terminer() override {}
   // The resource's evaluation with all it was handed since its resource was given.
   const TEvaluationRessource& Evaluation() {
-    AjouterRemises();
+    Evaluee.AjouterRemises();
     return Evaluee;
   }
   // The number of the running evaluation: a new one at each start (never 0 once started).
@@ -437,26 +451,18 @@ class TEvaluationRessourceMoteur : public IEvaluationRessource {
 
  private:
   // The lessons and availabilities handed for a resource whose evaluation costs nothing are
-  // kept in their order, not added to its days: they are added, in that order, only where the
-  // days are read (an evaluation of the places that costs something, the evaluation asked
-  // for), so the days read are those they would have been. Whether the evaluation costs
-  // nothing is found at the first one handed, and found again where the places are evaluated.
-  struct TRemise {
-    std::uint32_t Premiere = 0, Derniere = 0;
-    TMotSemaines Semaines = 0;
-    std::uint8_t Genre = 0;  // 0 a wish, 1 a soft and 2 a hard unavailability, 3 a lesson
-  };
-  std::vector<TRemise> Remises;
+  // kept in their order, not added to its days (TEvaluationRessource::Remettre), found at the
+  // first one handed; a class's empty half-days weigh 3 whatever the weights given, so its
+  // evaluation always costs something and is not asked. Where the evaluation is found to cost
+  // something after all, its evaluation of the places adds them before it reads the days.
   bool SansCoutConnu = false, SansCout = false;
   bool GarderRemises() {
     if (!SansCoutConnu) {
-      SansCout = Evaluee.SansCout();
+      SansCout = Evaluee.Genre() != GenreMoteurClasse && Evaluee.Genre() != GenreMoteurPartie && Evaluee.SansCout();
       SansCoutConnu = true;
     }
     return SansCout;
   }
-  void Remettre(const TRemise& r);
-  void AjouterRemises();
   TEvaluationRessource Evaluee;
   ISourceCours& Source;
   TMotSemaines SemainesEvaluation = 0;
