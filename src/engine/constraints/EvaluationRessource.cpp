@@ -83,6 +83,7 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t resso
       Jours[i] = TJourEvaluation{};
   }
   JoursModifies.reset();
+  Remises.clear();
   ClasseSemaine.fill(0);
   MembresClasse[0] = MotAnnee;
   NombreClasses = 1;
@@ -777,11 +778,12 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   // change of the days forgets it.
   std::array<std::int64_t, NombrePoidsPlacement> poids{};
   PoidsDuGenre(poids);
-  if (std::ranges::all_of(poids, [](std::int64_t x) { return x == 0; }) && Etat.Compteurs.CoutPlaceMin <= 0 &&
-      Etat.Compteurs.CoutPlaceMax >= 0) {
+  if (SansCoutAvec(poids)) {
     Cle = {};
     return;
   }
+  // The days are read from here: those kept are added first.
+  if (!Remises.empty()) AjouterRemises();
   // When the weight of the empty days is the only one not 0 (the bounds holding 0), a start costs
   // what the course changes in the day's count of empty days alone: nothing on a day that holds a
   // lesson (read from its word: a day of 64 steps or fewer). Such a day is not made ready, and the
@@ -881,7 +883,15 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
       // where none is free is passed over, and the others are made ready once, at the first
       // free week of their first free start (every week of the set gives each start the same
       // cost). A start whose kept cost is 0 adds nothing and is passed over too.
+      // Every week of the set holds the days of the week that opened it: with the empty days'
+      // weight alone, a day holding a lesson there adds nothing on any week of the set, and is
+      // passed over before its free starts are read.
+      const std::int32_t semaineEnsemble = SemainesCoutees[r].Semaine;
       for (std::uint32_t debutJour = 0, jour = 0; debutJour < n; debutJour += pj, ++jour) {
+        if (seulsJoursVides && jour <= 6 && evalPremierMot(Jour(semaineEnsemble, jour).Occupees) != 0) {
+          joursPasses = true;
+          continue;
+        }
         const std::uint32_t places = std::min(n - debutJour, pj);
         // The starts read four at a time, their four bits put together before they join the
         // day's word (start s at bit s), the last starts one by one.
@@ -898,10 +908,6 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
             std::countr_zero(ensemble & ~valeurs.SemainesInterdites(debutJour + std::countr_zero(libresJour)));
         // Outside weeks 1 to 52 the making ready gives no cost (and no compared week is read).
         if (w < 1 || w > 52 || jour > 6) continue;
-        if (seulsJoursVides && evalPremierMot(Jour(w, jour).Occupees) != 0) {
-          joursPasses = true;
-          continue;
-        }
         if (!PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
                                   pasCoutes, &poids))
           continue;
@@ -944,6 +950,28 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   });
   SemainesCoutees.clear();
   if (joursPasses) Cle = {};
+}
+
+bool TEvaluationRessource::SansCoutAvec(const std::array<std::int64_t, NombrePoidsPlacement>& poids) const {
+  return std::ranges::all_of(poids, [](std::int64_t x) { return x == 0; }) && Etat.Compteurs.CoutPlaceMin <= 0 &&
+         Etat.Compteurs.CoutPlaceMax >= 0;
+}
+
+void TEvaluationRessource::AjouterRemises() {
+  // Each added as it would have been when given (a reset cannot fall between: it forgets them).
+  for (const TRemise& r : Remises) {
+    if (r.Genre == 0) AjouterVoeu(r.Premiere, r.Derniere, r.Semaines);
+    if (r.Genre == 1) AjouterIndisponibiliteSouple(r.Premiere, r.Derniere, r.Semaines);
+    if (r.Genre == 2) AjouterIndisponibiliteDure(r.Premiere, r.Derniere, r.Semaines);
+    if (r.Genre == 3) AjouterCours(r.Premiere, r.Derniere, r.Semaines, 0);
+  }
+  Remises.clear();
+}
+
+bool TEvaluationRessource::SansCout() const {
+  std::array<std::int64_t, NombrePoidsPlacement> poids{};
+  PoidsDuGenre(poids);
+  return SansCoutAvec(poids);
 }
 
 TMotSemaines TEvaluationRessource::SemainesAPartenaire() {
@@ -1119,17 +1147,27 @@ void TEvaluationRessourceMoteur::GenreEvalue(std::uint8_t genre, std::uint32_t r
     ressource = Source.ClasseDePartie(ressource);
   }
   Evaluee.Reinitialiser(genre, ressource);
+  SansCoutConnu = false;
 }
 
 void TEvaluationRessourceMoteur::OccupationGenante(std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
                                                    TMotSemaines semaines) {
-  if (duree != 0) Evaluee.AjouterCours(place, place + duree - 1, semaines, cours);
+  if (duree == 0) return;
+  if (GarderRemises())
+    Evaluee.Remettre(3, place, place + duree - 1, semaines);
+  else
+    Evaluee.AjouterCours(place, place + duree - 1, semaines, cours);
 }
 
 void TEvaluationRessourceMoteur::OccupationCours(std::uint32_t cours, std::uint32_t, TMotSemaines) { Cours = cours; }
 
 void TEvaluationRessourceMoteur::Disponibilite(std::uint8_t genre, std::uint32_t premiere, std::uint32_t derniere,
                                                TMotSemaines semaines) {
+  if (genre > 2) return;
+  if (GarderRemises()) {
+    Evaluee.Remettre(genre, premiere, derniere, semaines);
+    return;
+  }
   if (genre == 0) Evaluee.AjouterVoeu(premiere, derniere, semaines);
   if (genre == 1) Evaluee.AjouterIndisponibiliteSouple(premiere, derniere, semaines);
   if (genre == 2) Evaluee.AjouterIndisponibiliteDure(premiere, derniere, semaines);

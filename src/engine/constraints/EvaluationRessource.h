@@ -118,6 +118,17 @@ class TEvaluationRessource {
   void AjouterCoursDesRelations(std::span<const std::uint32_t> relations);
   void AjouterCoursCousins();
 
+  // Whether every place costs 0 and the evaluation of the places adds nothing: the weights of
+  // the resource's kind all 0 and the bounds of a cost holding 0.
+  bool SansCout() const;
+  // A lesson or an availability (0 a wish, 1 a soft and 2 a hard unavailability, 3 a lesson)
+  // kept in the order given, not added to the days: the evaluation of the places adds those
+  // kept, in that order, once it finds a cost (where it reads the days), and so does
+  // AjouterRemises; a reset forgets them. The days read then are those they would have been.
+  void Remettre(std::uint8_t genre, std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines) {
+    Remises.push_back({premiere, derniere, semaines, genre});
+  }
+  void AjouterRemises();
   // Adds to the place values the cost of each place still allowed (the context's single
   // place only when it asks for one).
   void EvaluerPlaces(TValeursPlaces& valeurs, const TContexteContraintesCours& ctx, TMotSemaines semaines,
@@ -192,6 +203,7 @@ class TEvaluationRessource {
   // The weights as the grid gives them, but those the resource's kind sets (a teacher's weekly
   // load, the share of courses of no whole number of hours).
   void PoidsDuGenre(std::array<std::int64_t, NombrePoidsPlacement>& poids) const;
+  bool SansCoutAvec(const std::array<std::int64_t, NombrePoidsPlacement>& poids) const;
   // The resource's occupancy rate on the weeks of the day's key, asked for once per key.
   std::uint32_t TauxOccupationJour();
   // The day of a class of alike weeks, about to be changed.
@@ -241,6 +253,12 @@ class TEvaluationRessource {
   TMotSemaines Semaines = 0;
   std::int32_t ValeurDonnee = 0;
   bool SansFractions = false;
+  struct TRemise {
+    std::uint32_t Premiere = 0, Derniere = 0;
+    TMotSemaines Semaines = 0;
+    std::uint8_t Genre = 0;
+  };
+  std::vector<TRemise> Remises;
   // The days of each class of alike weeks: class x 7 + day.
   std::vector<TJourEvaluation> Jours;
   // The days written since the last reset: only those are cleared at the next one (every
@@ -421,13 +439,30 @@ class TEvaluationRessourceMoteur : public IEvaluationRessource {
   void Disponibilite(std::uint8_t genre, std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines) override;
   void EvaluerPlaces(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Terminer() override {}
-  const TEvaluationRessource& Evaluation() const { return Evaluee; }
+  // The resource's evaluation with all it was handed since its resource was given.
+  const TEvaluationRessource& Evaluation() {
+    Evaluee.AjouterRemises();
+    return Evaluee;
+  }
   // The number of the running evaluation: a new one at each start (never 0 once started).
   std::uint64_t NumeroEvaluation() const { return Numero; }
   // The share of courses of no whole number of hours is read again at the next evaluation.
   void OublierFractions() { FractionsConnues = false; }
 
  private:
+  // The lessons and availabilities handed for a resource whose evaluation costs nothing are
+  // kept in their order, not added to its days (TEvaluationRessource::Remettre), found at the
+  // first one handed; a class's empty half-days weigh 3 whatever the weights given, so its
+  // evaluation always costs something and is not asked. Where the evaluation is found to cost
+  // something after all, its evaluation of the places adds them before it reads the days.
+  bool SansCoutConnu = false, SansCout = false;
+  bool GarderRemises() {
+    if (!SansCoutConnu) {
+      SansCout = Evaluee.Genre() != GenreMoteurClasse && Evaluee.Genre() != GenreMoteurPartie && Evaluee.SansCout();
+      SansCoutConnu = true;
+    }
+    return SansCout;
+  }
   TEvaluationRessource Evaluee;
   ISourceCours& Source;
   TMotSemaines SemainesEvaluation = 0;

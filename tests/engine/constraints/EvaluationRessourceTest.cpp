@@ -700,6 +700,61 @@ TEST(EvaluationRessource, PoidsNulsEtBornesDesCoutsCommeCoutesUnAUn) {
   EXPECT_GT(compte(GenreMoteurClasse, 4), 0u);
 }
 
+// With the empty days' weight alone (a class, the weights given all 0), a day holding a lesson
+// costs nothing and an empty one does, on each set of alike weeks as its own weeks hold it:
+// lessons on day 1 on the odd weeks alone, on day 2 from week 27 on, on day 3 every week, days 0
+// and 4 empty. One evaluation kept through the weeks evaluated gives every free place and week
+// the cost of that place asked alone of an evaluation made anew, and the empty days of every set
+// are costed: day 1 on the even weeks, day 2 before week 27.
+TEST(EvaluationRessource, JoursVidesSeulsSelonLesSemainesDeChaqueEnsemble) {
+  PlacesFixture f(false);
+  f.Parametres.Regles.Poids = {};
+  const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces, pj = f.Parametres.Dimensions.PlacesParJour;
+  ASSERT_GE(n, 5 * pj);
+  TMotSemaines impaires = 0, secondes = 0;
+  for (std::int32_t w = 1; w <= 52; ++w) {
+    if (w % 2 == 1) impaires |= MotSemaine(w);
+    if (w >= 27) secondes |= MotSemaine(w);
+  }
+  const std::uint32_t classe = f.Ecole.AjouterRessource(GenreMoteurClasse);
+  const auto remplir = [&](TEvaluationRessource& e) {
+    e.Reinitialiser(GenreMoteurClasse, classe);
+    e.AjouterCours(pj + 2, pj + 3, impaires, 1);
+    e.AjouterCours(2 * pj + 5, 2 * pj + 5, secondes, 1);
+    e.AjouterCours(3 * pj, 3 * pj + 1, MotAnnee, 1);
+  };
+  // Per day, the weeks where some place costs something.
+  std::array<TMotSemaines, 5> couteesParJour{};
+  TEvaluationRessource gardee(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, GenreMoteurClasse, MotAnnee);
+  for (const TMotSemaines evaluees : {MotAnnee, MotAnnee & ~impaires, secondes | MotSemaine(2)})
+    for (const auto& [c, masqueDuCours] : f.Cours) {
+      TContexteContraintesCours ctx(f.Parametres, f.Ecole, f.Etat, &f.Services);
+      ctx.Element = c;
+      TValeursPlaces valeurs(f.Etat, f.Parametres.Dimensions);
+      for (const std::uint32_t p : {1u, pj + 4, 4 * pj + 2}) valeurs.InterdireUnePlace(6, p, 1, 0, true);
+      remplir(gardee);
+      gardee.EvaluerPlaces(valeurs, ctx, evaluees, masqueDuCours);
+      TEvaluationRessource neuve(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, GenreMoteurClasse, MotAnnee);
+      remplir(neuve);
+      for (std::int32_t w = 1; w <= 52; ++w)
+        for (std::uint32_t p = 0; p < n; ++p) {
+          const bool libre = valeurs.EstLibre(w, p);
+          const std::int32_t attendu =
+              libre && MotContient(evaluees, w)
+                  ? neuve.CoutPlace(c, w, masqueDuCours, p, neuve.SemaineComparee(w, evaluees, neuve.PeriodesClasse()))
+                  : 0;
+          ASSERT_EQ(valeurs.Valeur(w, p), attendu)
+              << "course " << c << " weeks " << evaluees << " week " << w << " place " << p;
+          if (attendu != 0 && p / pj < 5) couteesParJour[p / pj] |= MotSemaine(w);
+        }
+    }
+  EXPECT_EQ(couteesParJour[0], MotAnnee);
+  EXPECT_EQ(couteesParJour[1], MotAnnee & ~impaires);
+  EXPECT_EQ(couteesParJour[2], MotAnnee & ~secondes);
+  EXPECT_EQ(couteesParJour[3], TMotSemaines{0});
+  EXPECT_EQ(couteesParJour[4], MotAnnee);
+}
+
 // The starts of a day read four at a time, then one by one past the last group of four: a day
 // where one start alone is free, at each place of the day in turn, on every week or on the odd
 // weeks alone, the other days free, on days of 8 steps (two whole groups) and of 10 (two groups
@@ -1039,6 +1094,93 @@ TEST(EvaluationRessource, ValeursDeContextesDeGenresDiversATour) {
       EXPECT_EQ(f.Valeur(3, 1), 10) << tour << " " << k;
     }
   }
+}
+
+// What the set hands for a resource whose evaluation costs nothing (a teacher, the weights all 0)
+// is added to its days only where they are read, in the order handed: on the half-board day 0, a
+// wish at mid-day before the lessons of the morning and the afternoon is taken off by them, one
+// after them stays. Handed with the weights all 0 or given, and evaluated with them all 0 or
+// given, the places have the cost of each place asked alone of an evaluation handed the same in
+// the same order (0 where nothing is costed) and the days read after are its days; what was
+// handed for a resource before the next one is given is left out.
+TEST(EvaluationRessource, RemisesSansCoutAjouteesAuxJoursALaLecture) {
+  PlacesFixture f(false);
+  f.Parametres.AvecDemiPension = true;
+  f.Parametres.JourDemiPension[0] = true;
+  const std::array<std::int32_t, NombrePoidsPlacement> donnes = f.Parametres.Regles.Poids;
+  const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces;
+  const std::uint32_t prof = f.Ecole.AjouterRessource(GenreMoteurProfesseur);
+  const std::uint32_t autre = f.Ecole.AjouterRessource(GenreMoteurProfesseur);
+  f.Regles.Minutes[{GenreMoteurProfesseur, prof}] = 150;
+  f.Regles.Minutes[{GenreMoteurProfesseur, autre}] = 150;
+  // (kind: 0 to 2 an availability, 3 a lesson; first, last, weeks) in the order handed.
+  using TRemise = std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, TMotSemaines>;
+  const std::vector<TRemise> remises = {{0, 4, 5, MotAnnee},        {3, 1, 2, MotAnnee},
+                                        {3, 7, 8, MotAnnee},        {0, 14, 15, MotSemaine(2)},
+                                        {3, 12, 12, MotSemaine(1) | MotSemaine(3)},
+                                        {1, 27, 28, MotSemaine(2)}, {2, 33, 34, MotAnnee},
+                                        {0, 4, 4, MotSemaine(5)}};
+  std::uint32_t nonNuls = 0;
+  for (const bool poidsRemis : {false, true})
+    for (const bool poidsEvalues : {false, true})
+      for (const bool suivante : {false, true}) {
+        f.Parametres.Regles.Poids = poidsRemis ? donnes : std::array<std::int32_t, NombrePoidsPlacement>{};
+        TEvaluationRessourceMoteur evaluation(f.Ecole, f.Parametres, f.Etat, &f.Services);
+        evaluation.Commencer(n, MotAnnee);
+        evaluation.GenreEvalue(GenreMoteurProfesseur, prof);
+        for (const auto& [genre, premiere, derniere, semaines] : remises)
+          if (genre == 3)
+            evaluation.OccupationGenante(1, premiere, derniere - premiere + 1, semaines);
+          else
+            evaluation.Disponibilite(genre, premiere, derniere, semaines);
+        if (suivante) evaluation.GenreEvalue(GenreMoteurProfesseur, autre);
+        f.Parametres.Regles.Poids = poidsEvalues ? donnes : std::array<std::int32_t, NombrePoidsPlacement>{};
+        const std::uint32_t c = f.Cours.front().first;
+        TContexteContraintesCours ctx(f.Parametres, f.Ecole, f.Etat, &f.Services);
+        ctx.Element = c;
+        TValeursPlaces valeurs(f.Etat, f.Parametres.Dimensions);
+        valeurs.Reinitialiser(&ctx, nullptr, false, MotAnnee);
+        valeurs.InterdireUnePlace(3, 13, 1, 0, true);
+        evaluation.EvaluerPlaces(valeurs, MotAnnee);
+        TEvaluationRessource neuve(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+        neuve.CalculerSansPoidsFractions();
+        neuve.Reinitialiser(GenreMoteurProfesseur, suivante ? autre : prof);
+        if (!suivante)
+          for (const auto& [genre, premiere, derniere, semaines] : remises) {
+            if (genre == 0) neuve.AjouterVoeu(premiere, derniere, semaines);
+            if (genre == 1) neuve.AjouterIndisponibiliteSouple(premiere, derniere, semaines);
+            if (genre == 2) neuve.AjouterIndisponibiliteDure(premiere, derniere, semaines);
+            if (genre == 3) neuve.AjouterCours(premiere, derniere, semaines, 1);
+          }
+        for (std::int32_t w = 1; w <= 52; ++w)
+          for (std::uint32_t p = 0; p < n; ++p) {
+            const std::int32_t attendu =
+                valeurs.EstLibre(w, p) ? neuve.CoutPlace(c, w, nullptr, p, neuve.SemaineComparee(w, MotAnnee, {})) : 0;
+            ASSERT_EQ(valeurs.Valeur(w, p), attendu) << poidsRemis << poidsEvalues << suivante << " week " << w
+                                                     << " place " << p;
+            nonNuls += attendu != 0 ? 1 : 0;
+          }
+        const TEvaluationRessource& lue = evaluation.Evaluation();
+        for (std::int32_t w = 1; w <= 52; ++w)
+          for (std::uint32_t d = 0; d < 5; ++d) {
+            const TJourEvaluation &x = lue.Jour(w, d), &y = neuve.Jour(w, d);
+            EXPECT_TRUE(x.Occupees == y.Occupees && x.Voeux == y.Voeux && x.IndisponiblesDures == y.IndisponiblesDures &&
+                        x.IndisponiblesSouples == y.IndisponiblesSouples && x.Compteurs == y.Compteurs &&
+                        x.SeulCoursCourt == y.SeulCoursCourt)
+                << poidsRemis << poidsEvalues << suivante << " week " << w << " day " << d;
+          }
+      }
+  EXPECT_GT(nonNuls, 100u);
+  // The order kept: the wish at mid-day handed first is taken off, the one handed last stays.
+  TEvaluationRessource ordre(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, GenreMoteurProfesseur, MotAnnee);
+  ordre.Reinitialiser(GenreMoteurProfesseur, prof);
+  for (const auto& [genre, premiere, derniere, semaines] : remises) {
+    if (genre == 0) ordre.AjouterVoeu(premiere, derniere, semaines);
+    if (genre == 3) ordre.AjouterCours(premiere, derniere, semaines, 1);
+  }
+  EXPECT_FALSE(ordre.Jour(1, 0).Voeux.test(4));
+  EXPECT_TRUE(ordre.Jour(5, 0).Voeux.test(4));
+  EXPECT_TRUE(ordre.Jour(1, 0).IndisponiblesDures.test(4));
 }
 
 // Weeks of the same days share their costs; a week that differs in its lessons, its wishes or
