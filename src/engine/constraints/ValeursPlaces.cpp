@@ -1160,11 +1160,33 @@ TMotSemaines TValeursPlaces::InterdireDebutsSurSemaines(TMotSemaines semaines, s
                                                         std::uint32_t arg2) {
   if (cause == DiagAucun) return 0;
   if (reinitialiser) ReinitialiserEtape();
+  if (RefusDirect() && masque == nullptr && (filtre.empty() || SansFiltre) && Diagnostics == nullptr) [[likely]] {
+    // Every start of the walk takes the same weeks: refused in one run, from PremierDebut(p, D)
+    // to DernierDebut(q, D). q's day is found once; p, most often on that day, takes its start
+    // without a second division. The other walks take their own function, so that this one
+    // sets up only what the run needs.
+    const std::uint32_t pj = Dimensions.PlacesParJour;
+    const std::uint32_t bq = Dimensions.DebutJour(q);
+    std::uint32_t premier = p;
+    if (duree != 0) {
+      const std::uint32_t bp = p >= bq && p - bq < pj ? bq : Dimensions.DebutJour(p);
+      premier = p + 1 >= duree && p - duree + 1 > bp ? p - duree + 1 : bp;
+    }
+    const std::int64_t dernier = std::min<std::int64_t>(q, std::int64_t{bq + pj} - duree);
+    return RefuserSuiteDebuts(semaines, premier, dernier, cause, cours);
+  }
+  return ParcourirDebutsRefuses(semaines, p, q, duree, masque, filtre, cause, parRessource, reinitialiser, cours, arg1,
+                                arg2);
+}
+
+TMotSemaines TValeursPlaces::ParcourirDebutsRefuses(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
+                                                    std::uint32_t duree, const TMasqueCours* masque,
+                                                    std::span<const TMotSemaines> filtre, std::uint32_t cause,
+                                                    std::uint8_t parRessource, bool reinitialiser,
+                                                    std::span<const std::uint32_t> cours, std::uint32_t arg1,
+                                                    std::uint32_t arg2) {
   TMotSemaines r;
-  if (RefusDirect() && masque == nullptr && (filtre.empty() || SansFiltre) && Diagnostics == nullptr) {
-    // Every start of the walk takes the same weeks: refused in one run.
-    r = RefuserSuiteDebuts(semaines, PremierDebut(p, duree), DernierDebut(q, duree), cause, cours);
-  } else if (RefusDirect()) {
+  if (RefusDirect()) {
     // The walk's starts all lie on the grid.
     r = ParcourirDebutsSurSemaines(semaines, p, q, duree, masque, filtre, [&](TMotSemaines w, std::uint32_t s) {
       w &= MotAnnee;

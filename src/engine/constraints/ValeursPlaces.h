@@ -518,6 +518,15 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // those two writes still under way, and waited for them.
   TMotSemaines RefuserSuiteDebuts(TMotSemaines semaines, std::uint32_t premier, std::int64_t dernier,
                                   std::uint32_t cause, const std::span<const std::uint32_t>& cours);
+  // InterdireDebutsSurSemaines past its cause's test and its reset, for every walk but a run
+  // (a mask, a filter, diagnostics or a derived class's refusal): out of line, so that the run's
+  // caller keeps only the run's setting up.
+  [[gnu::noinline]] TMotSemaines ParcourirDebutsRefuses(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
+                                                        std::uint32_t duree, const TMasqueCours* masque,
+                                                        std::span<const TMotSemaines> filtre, std::uint32_t cause,
+                                                        std::uint8_t parRessource, bool reinitialiser,
+                                                        std::span<const std::uint32_t> cours, std::uint32_t arg1,
+                                                        std::uint32_t arg2);
   // Whether this object is of this very class, whose refusal of a start is RefuserDebut: the
   // walks then refuse each start in place, and a derived class's refusal is always called.
   bool RefusDirect() const;

@@ -81,3 +81,42 @@ TEST(RefusDebuts, CommeLeRefusDeChaqueDebut) {
   essai::RefusComparer(directes, temoin, "end");
   EXPECT_GT(temoin.Appels, 1000);
 }
+
+// The bounds of a walk refused in one run (no mask, no filter): every first place and last place
+// of a three-day grid, the last on the first's day, on a later day or before the first, and
+// every length from none to past a day, with the step reset or added to: the starts refused are
+// those from the first start of the first place's day that reaches it to the last start of the
+// last place's day that fits, as the start-by-start walk refuses them.
+TEST(RefusDebuts, BornesDUneSuiteSurLesJours) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(3, 5, 1, grille));
+  TEtatEvaluation etat;
+  TContexteContraintes contexte{grille};
+  contexte.Duree = 1;
+  TValeursPlaces suites(etat, grille);
+  TValeursPlacesTemoin temoin(etat, grille);
+  const std::uint32_t sept[] = {7};
+  const TMotSemaines semaines = MotSemaine(3) | MotSemaine(40);
+  for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p)
+    for (std::uint32_t q = p >= 3 ? p - 3 : 0; q < grille.NombrePlaces && q <= p + 7; ++q)
+      for (std::uint32_t duree = 0; duree <= 6; ++duree) {
+        const std::string quoi = std::to_string(p) + ".." + std::to_string(q) + " D " + std::to_string(duree);
+        suites.Reinitialiser(&contexte, nullptr, false, MotAnnee);
+        temoin.Reinitialiser(&contexte, nullptr, false, MotAnnee);
+        // A step under way first, then the walk, once on it and once on a new step.
+        for (const bool nouvelle : {false, true}) {
+          ASSERT_EQ(suites.InterdireDebutsSurSemaines(semaines, p, q, duree, nullptr, {}, 9, 1, nouvelle, sept),
+                    temoin.InterdireDebutsSurSemaines(semaines, p, q, duree, nullptr, {}, 9, 1, nouvelle, sept))
+              << quoi;
+          RefusComparer(suites, temoin, quoi);
+          if (::testing::Test::HasFatalFailure()) return;
+        }
+        // The starts refused, counted out: from the later of p's day start and p - D + 1 to
+        // the earlier of q and q's day end minus D.
+        const std::uint32_t bp = p / 5 * 5, bq = q / 5 * 5;
+        const std::int64_t premier = duree == 0 ? p : std::max<std::int64_t>(bp, std::int64_t{p} - duree + 1);
+        const std::int64_t dernier = std::min<std::int64_t>(q, std::int64_t{bq} + 5 - duree);
+        for (std::uint32_t s = 0; s < grille.NombrePlaces; ++s)
+          ASSERT_EQ(suites.SemainesRefusees(s), s >= premier && s <= dernier ? semaines : 0) << quoi << " start " << s;
+      }
+}
