@@ -939,17 +939,47 @@ __attribute__((target("avx2"))) void cumulViderLignesAvx2(std::int32_t* valeurs,
 }
 #endif
 
-// The amount at the weeks of the set and 0 at the others: eight weeks at a time on the
-// processors that have it.
-inline void cumulPoserLigne(std::int32_t* ligne, TMotSemaines semaines, std::int32_t valeur) {
+// The last line a cumulation's walk posed, with its weeks (none yet: no line).
+struct TLignePosee {
+  const std::int32_t* Ligne = nullptr;
+  TMotSemaines Semaines = 0;
+};
+
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+// cumulPoserDansLaMarche eight weeks at a time, the choice made here, out of the walk (whose own
+// values stay in its registers).
+__attribute__((target("avx2"))) void cumulPoserOuRecopierAvx2(std::int32_t* ligne, TMotSemaines semaines,
+                                                              std::int32_t valeur, TLignePosee& posee) {
+  if (posee.Ligne != nullptr && posee.Semaines == semaines) {
+    intermediairesCopierAvx2(posee.Ligne, ligne);
+    return;
+  }
+  cumulPoserLigneAvx2(ligne, semaines, valeur);
+  posee = {ligne, semaines};
+}
+#endif
+
+// A first cumulated place's line given the amount at the weeks of the set and 0 at the others
+// (eight weeks at a time on the processors that have it), in a walk of one amount: a line posed
+// is a function of its weeks and the amount alone, and a walk writes each place once, so the last
+// line posed keeps its values to the walk's end; a line on its weeks is given a copy of it, any
+// other is posed and kept as the last one.
+inline void cumulPoserDansLaMarche(std::int32_t* ligne, TMotSemaines semaines, std::int32_t valeur,
+                                   TLignePosee& posee) {
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
   if (intermediairesAvecAvx2) {
-    cumulPoserLigneAvx2(ligne, semaines, valeur);
+    cumulPoserOuRecopierAvx2(ligne, semaines, valeur, posee);
     return;
   }
 #endif
+  if (posee.Ligne != nullptr && posee.Semaines == semaines) {
+    intermediairesCopier(posee.Ligne, ligne);
+    return;
+  }
   PoserLigneSurSemaines(ligne, semaines, valeur);
+  posee = {ligne, semaines};
 }
+
 }  // namespace
 
 TCumulParPlace::TCumulParPlace(const TDimensionsGrille& grille)
@@ -1141,6 +1171,8 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
   alignas(32) std::array<std::int32_t, 52> avantPrecedente;
   const std::int32_t* sommePrecedente = nullptr;
   TMotSemaines admisesPrecedentes = 0;
+  // The last line this walk posed (a first cumulated place on its weeks is given a copy of it).
+  TLignePosee posee;
   for (std::uint32_t i = 0; i < (partout ? 1 : Dimensions.PlacesParJour); ++i) {
     const TMotSemaines admises = !filtre.empty() && i < filtre.size() ? semaines & ~filtre[i] : semaines;
     const std::int32_t* const somme = admises == admisesPrecedentes ? sommePrecedente : nullptr;
@@ -1156,7 +1188,7 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
       // A place first cumulated holds 0 everywhere (unless written otherwise): the amount is
       // its value on the weeks admitted.
       if (!EcritAutrement && montant > ValeurFigee) {
-        cumulPoserLigne(TValeursHebdoParPlace::Ligne(place), admises, montant);
+        cumulPoserDansLaMarche(TValeursHebdoParPlace::Ligne(place), admises, montant, posee);
         if (!partout) Genants.AjouterSouventVide(place, cours, admises);
         continue;
       }

@@ -226,3 +226,62 @@ TEST(CumulSommesRepetees, ChaquePlaceCommeLaSommeDeSesSemaines) {
   EXPECT_GT(repetees, 1500u);
   EXPECT_GT(saturees, 100u);
 }
+
+// The first cumulation of places on weeks some place of the same cumulation already took (next to
+// it or further on, places on other weeks or on none between them): each first cumulated place
+// holds the amount on the weeks its filter admits and 0 on the others, is marked as cumulated and
+// notes the course on those weeks alone; places written before keep their sums.
+TEST(CumulSommesRepetees, PlacesPoseesSurLesMemesSemaines) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(joursUniformes, pasUniformes, 2, grille));
+  const TMotSemaines s = MotSemaine(1) | MotSemaine(9) | MotSemaine(17) | MotSemaine(33) | MotSemaine(48) |
+                         MotSemaine(49) | MotSemaine(52);
+  const TMotSemaines x = MotSemaine(9) | MotSemaine(52), y = MotSemaine(1) | MotSemaine(48);
+  // Each step's filter as a letter: '.' none, 'x' or 'y' those weeks, '*' every week.
+  struct TCas {
+    const char* Filtre;
+    std::int32_t Montant;
+    bool EcritAvant;  // a place of the day cumulated once before, on all weeks, amount 5
+  };
+  const TCas cas[] = {
+      {"...........*", 3, false},          {"x.x.x.x.x.x.", 2, false}, {"xy.xy.*x.y..", 7, false},
+      {"*..*xx..yy*.", ValeurMaximale, false}, {".x.y.x.y.x.y", 1, true},  {"yyxx..**xxyy", 4, true},
+  };
+  for (const TCas& c : cas) {
+    TPoolCumuls pool;
+    TCumulParPlace* cumul = pool.Obtenir(grille);
+    const std::uint32_t jour = 1, debut = jour * pasUniformes, avant = debut + 5;
+    std::array<TMotSemaines, pasUniformes> filtre{};
+    for (std::uint32_t i = 0; i < pasUniformes; ++i)
+      filtre[i] = c.Filtre[i] == 'x' ? x : c.Filtre[i] == 'y' ? y : c.Filtre[i] == '*' ? MotAnnee : 0;
+    std::array<TMotSemaines, pasUniformes> seule{};
+    for (std::uint32_t i = 0; i < pasUniformes; ++i) seule[i] = debut + i == avant ? 0 : MotAnnee;
+    if (c.EcritAvant) cumul->CumulerSurSemaines(MotAnnee, jour, seule, 5, 90);
+    cumul->CumulerSurSemaines(s, jour, filtre, c.Montant, 41);
+    for (std::uint32_t i = 0; i < pasUniformes; ++i) {
+      const std::uint32_t p = debut + i;
+      const TMotSemaines admises = s & ~filtre[i];
+      const bool ecrite = c.EcritAvant && p == avant;
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        const std::int32_t base = ecrite ? 5 : 0;
+        const std::int32_t voulu = MotContient(admises, w) ? AjouterSature(base, c.Montant) : base;
+        ASSERT_EQ(cumul->Valeur(w, p), voulu) << c.Filtre << " place " << i << " week " << w;
+      }
+      EXPECT_EQ(cumul->PlaceCumulee(p), admises != 0 || ecrite) << c.Filtre << " place " << i;
+      std::vector<TGenantsPlaces::TGenant> voulus;
+      if (ecrite) voulus.push_back({90, MotAnnee});
+      if (admises != 0) voulus.push_back({41, admises});
+      const std::span<const TGenantsPlaces::TGenant> notes = cumul->GenantsPlace(p);
+      ASSERT_EQ(notes.size(), voulus.size()) << c.Filtre << " place " << i;
+      for (std::size_t k = 0; k < voulus.size(); ++k) {
+        EXPECT_EQ(notes[k].Cours, voulus[k].Cours) << c.Filtre << " place " << i;
+        EXPECT_EQ(notes[k].Semaines, voulus[k].Semaines) << c.Filtre << " place " << i;
+      }
+    }
+    // The other days hold nothing; the day is no longer uniform (its places took other weeks).
+    for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p)
+      if (p / pasUniformes != jour) EXPECT_FALSE(cumul->PlaceCumulee(p)) << c.Filtre << " place " << p;
+    EXPECT_FALSE(cumul->JourUniforme(jour)) << c.Filtre;
+    pool.Rendre(cumul);
+  }
+}
