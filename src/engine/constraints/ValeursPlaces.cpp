@@ -9,8 +9,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #if defined(__GNUC__)
+#include <immintrin.h>
 #include <smmintrin.h>
 #define BREVANOR_VALEURS_SSE41 1
+#define BREVANOR_VALEURS_AVX2 1
 #endif
 #endif
 
@@ -258,7 +260,118 @@ __attribute__((target("sse4.1"))) bool valeursSommesExactesBornees(std::int32_t*
 }
 #endif
 
+#if defined(BREVANOR_VALEURS_AVX2)
+// Whether the processor has the 256-bit integer vector instructions (AVX2), read once.
+const bool valeursAvecAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// Lane k of entry b: the bit of week 8b + k + 1 in its half of the weeks shifted by one (weeks 1
+// to 32 in the low half, 33 to 52 in the high half); entry 6 has weeks 49 to 52 in its first four
+// lanes.
+struct TValeursBitsHuit {
+  alignas(32) std::uint32_t Bits[7][8];
+};
+constexpr TValeursBitsHuit valeursBitsHuit = [] {
+  TValeursBitsHuit t{};
+  for (std::uint32_t b = 0; b < 7; ++b)
+    for (std::uint32_t k = 0; k < 8; ++k) t.Bits[b][k] = std::uint32_t{1} << ((8 * b + k) % 32);
+  return t;
+}();
+
+// The lanes of entry b whose week is in the half of the set given.
+__attribute__((target("avx2"))) inline __m256i valeursDansAvx2(__m256i moitie, std::size_t b) {
+  const __m256i bits = _mm256_load_si256(reinterpret_cast<const __m256i*>(valeursBitsHuit.Bits[b]));
+  return _mm256_cmpeq_epi32(_mm256_and_si256(moitie, bits), bits);
+}
+
+// The amount (in every lane of m) added to the weeks of the set alone, every sum exact; out of
+// line, so that the whole year's addition keeps its values in registers.
+[[gnu::noinline]] __attribute__((target("avx2"))) void valeursAjouterSurSemainesAvx2(std::int32_t* ligne,
+                                                                                   TMotSemaines semaines, __m256i m) {
+  using V = __m256i;
+  auto* l = reinterpret_cast<V*>(ligne);
+  const TMotSemaines s = semaines >> 1;
+  const V basS = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(s)));
+  const V hautS = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(s >> 32)));
+  const V a0 = _mm256_and_si256(valeursDansAvx2(basS, 0), m), a1 = _mm256_and_si256(valeursDansAvx2(basS, 1), m),
+          a2 = _mm256_and_si256(valeursDansAvx2(basS, 2), m), a3 = _mm256_and_si256(valeursDansAvx2(basS, 3), m),
+          a4 = _mm256_and_si256(valeursDansAvx2(hautS, 4), m), a5 = _mm256_and_si256(valeursDansAvx2(hautS, 5), m);
+  const __m128i a6 = _mm256_castsi256_si128(_mm256_and_si256(valeursDansAvx2(hautS, 6), m));
+  _mm256_storeu_si256(l, _mm256_add_epi32(_mm256_loadu_si256(l), a0));
+  _mm256_storeu_si256(l + 1, _mm256_add_epi32(_mm256_loadu_si256(l + 1), a1));
+  _mm256_storeu_si256(l + 2, _mm256_add_epi32(_mm256_loadu_si256(l + 2), a2));
+  _mm256_storeu_si256(l + 3, _mm256_add_epi32(_mm256_loadu_si256(l + 3), a3));
+  _mm256_storeu_si256(l + 4, _mm256_add_epi32(_mm256_loadu_si256(l + 4), a4));
+  _mm256_storeu_si256(l + 5, _mm256_add_epi32(_mm256_loadu_si256(l + 5), a5));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48),
+                   _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + 48)), a6));
+}
+
+// valeursSommesExactesSse41 eight weeks at a time: the line read once into registers, its least
+// and greatest values checked as there, and, only when every sum is exact, the amount added to
+// every week from the registers for the whole year (nearly every call), or to the weeks of the
+// set alone out of line.
+__attribute__((target("avx2"))) bool valeursSommesExactesAvx2(std::int32_t* ligne, TMotSemaines semaines,
+                                                              std::int32_t montant) {
+  using V = __m256i;
+  auto* l = reinterpret_cast<V*>(ligne);
+  const V v0 = _mm256_loadu_si256(l), v1 = _mm256_loadu_si256(l + 1), v2 = _mm256_loadu_si256(l + 2),
+          v3 = _mm256_loadu_si256(l + 3), v4 = _mm256_loadu_si256(l + 4), v5 = _mm256_loadu_si256(l + 5);
+  const __m128i v6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + 48));
+  const V petit8 = _mm256_min_epi32(_mm256_min_epi32(_mm256_min_epi32(v0, v1), _mm256_min_epi32(v2, v3)),
+                                    _mm256_min_epi32(v4, v5));
+  const V grand8 = _mm256_max_epi32(_mm256_max_epi32(_mm256_max_epi32(v0, v1), _mm256_max_epi32(v2, v3)),
+                                    _mm256_max_epi32(v4, v5));
+  const __m128i petit =
+      _mm_min_epi32(_mm_min_epi32(_mm256_castsi256_si128(petit8), _mm256_extracti128_si256(petit8, 1)), v6);
+  const __m128i grand =
+      _mm_max_epi32(_mm_max_epi32(_mm256_castsi256_si128(grand8), _mm256_extracti128_si256(grand8, 1)), v6);
+  const __m128i bas = _mm_set1_epi32(montant > 0 ? ValeurFigee : ValeurFigee - montant);
+  const __m128i haut = _mm_set1_epi32(montant > 0 ? ValeurMaximale - montant : ValeurMaximale);
+  const __m128i exactes = _mm_and_si128(_mm_cmpgt_epi32(petit, bas), _mm_cmplt_epi32(grand, haut));
+  if (_mm_movemask_ps(_mm_castsi128_ps(exactes)) != 15) return false;
+  const V m = _mm256_set1_epi32(montant);
+  // The whole year, the common case: the amount added to every week.
+  if (semaines == MotAnnee) {
+    _mm256_storeu_si256(l, _mm256_add_epi32(v0, m));
+    _mm256_storeu_si256(l + 1, _mm256_add_epi32(v1, m));
+    _mm256_storeu_si256(l + 2, _mm256_add_epi32(v2, m));
+    _mm256_storeu_si256(l + 3, _mm256_add_epi32(v3, m));
+    _mm256_storeu_si256(l + 4, _mm256_add_epi32(v4, m));
+    _mm256_storeu_si256(l + 5, _mm256_add_epi32(v5, m));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm_add_epi32(v6, _mm256_castsi256_si128(m)));
+    return true;
+  }
+  valeursAjouterSurSemainesAvx2(ligne, semaines, m);
+  return true;
+}
+#endif
+
+// The exact sums of AjouterValeurSurSemaines (the set within the year) on the widest vectors
+// the processor has, or on the narrower ones when `portable`.
+inline bool valeursSommesExactesChoisies(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant,
+                                         bool portable) {
+#if defined(BREVANOR_VALEURS_AVX2)
+  if (valeursAvecAvx2 && !portable) return valeursSommesExactesAvx2(ligne, semaines, montant);
+#endif
+#if defined(BREVANOR_VALEURS_SSE41)
+  if (valeursAvecSse41) return valeursSommesExactesSse41(ligne, semaines, montant);
+#endif
+#if defined(__SSE2__)
+  return valeursSommesExactes(ligne, semaines, montant);
+#else
+  (void)ligne, (void)semaines, (void)montant, (void)portable;
+  return false;
+#endif
+}
+
 }  // namespace
+
+bool AjouterSommesExactes(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant, bool portable) {
+  return valeursSommesExactesChoisies(ligne, semaines & MotAnnee, montant, portable);
+}
 
 TMotSemaines ConsommerLigneSurSemaines(std::int32_t* ligne, const std::int32_t* montants, TMotSemaines semaines) {
   constexpr std::int32_t plusPetit = -2147483647 - 1;
@@ -459,15 +572,10 @@ void TValeursHebdoParPlace::AjouterValeurSurSemaines(TMotSemaines semaines, std:
   if (montant == 0) return;
   std::int32_t* ligne = Ligne(place);
 #if defined(__SSE2__)
-  // The exact sums in two straight passes; week by week where one is not.
+  // The exact sums in one pass of eight weeks (or two straight passes of four); week by week
+  // where one is not.
   semaines &= MotAnnee;
-#if defined(BREVANOR_VALEURS_SSE41)
-  if (valeursAvecSse41 ? valeursSommesExactesSse41(ligne, semaines, montant)
-                       : valeursSommesExactes(ligne, semaines, montant))
-    return;
-#else
-  if (valeursSommesExactes(ligne, semaines, montant)) return;
-#endif
+  if (valeursSommesExactesChoisies(ligne, semaines, montant, false)) return;
   PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[s - 1] = AjouterSature(ligne[s - 1], montant); });
 #else
   // The whole year, the common case, in one straight pass.

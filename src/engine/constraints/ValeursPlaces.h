@@ -74,6 +74,11 @@ constexpr std::int32_t AjouterSature(std::int32_t valeur, std::int32_t montant) 
 // amount consuming everything, the weeks left out as they were; the answer is the weeks of the
 // set whose new value is below 1.
 TMotSemaines ConsommerLigneSurSemaines(std::int32_t* ligne, const std::int32_t* montants, TMotSemaines semaines);
+// Where every sum of the line and the amount is exact (each value above the frozen one and below
+// the maximum by more than the amount): the amount added to the weeks of the set within the year
+// and true; otherwise false, the line untouched. The common case of AjouterValeurSurSemaines, on
+// the widest vectors the processor has or, `portable`, on those every x86-64 processor has.
+bool AjouterSommesExactes(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant, bool portable = false);
 // The weeks of the set whose value is below 1 (what consuming amounts of 0 answers).
 TMotSemaines SemainesSousUn(const std::int32_t* ligne, TMotSemaines semaines);
 // The line takes the value on the weeks of the set and 0 on the others (a line of 0s given

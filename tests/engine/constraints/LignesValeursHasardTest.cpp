@@ -79,3 +79,41 @@ TEST(LignesValeurs, MinimumEtAdditionCommeSemaineParSemaineAuHasard) {
     }
   }
 }
+
+// The exact sums of an addition over weeks, on the widest vectors and on the portable ones:
+// true with each week of the set given its sum and the others kept exactly where every value of
+// the line lies above the frozen one and below the maximum by more than the amount, false with
+// the line untouched otherwise; one value out of that range, at any week (the last four
+// included), is enough for false.
+TEST(LignesValeurs, SommesExactesSurLesDeuxVoiesCommeSemaineParSemaine) {
+  std::mt19937 alea(191);
+  const std::int32_t montants[] = {1, -1, 5, -5, 2147483646, -2147483646, 100, -100};
+  for (int tour = 0; tour < 20000; ++tour) {
+    std::array<std::int32_t, 52> ligne{};
+    for (std::size_t i = 0; i < 52; ++i) ligne[i] = static_cast<std::int32_t>(alea() % 201) - 100;
+    const std::int32_t montant = montants[alea() % 8];
+    // Half the lines take one value at the edge of exactness (either side) at one week.
+    if (alea() % 2 == 0) {
+      const std::int32_t bas = montant > 0 ? ValeurFigee : ValeurFigee - montant;
+      const std::int32_t haut = montant > 0 ? ValeurMaximale - montant : ValeurMaximale;
+      const std::int32_t bords[] = {bas, bas + 1, haut - 1, haut, ValeurFigee, ValeurMaximale};
+      ligne[alea() % 52] = bords[alea() % 6];
+    }
+    const TMotSemaines semaines = hasardSemaines(alea);
+    bool exactes = true;
+    std::array<std::int32_t, 52> attendu = ligne;
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      const std::int64_t somme = std::int64_t{ligne[w - 1]} + montant;
+      exactes = exactes && ligne[w - 1] > ValeurFigee && ligne[w - 1] < ValeurMaximale && somme > ValeurFigee &&
+                somme < ValeurMaximale;
+      if (MotContient(semaines, w)) attendu[w - 1] = AjouterSature(ligne[w - 1], montant);
+    }
+    for (const bool portable : {false, true}) {
+      std::array<std::int32_t, 52> obtenu = ligne;
+      ASSERT_EQ(AjouterSommesExactes(obtenu.data(), semaines, montant, portable), exactes)
+          << tour << " portable " << portable << " amount " << montant << " set " << semaines;
+      ASSERT_EQ(obtenu, exactes ? attendu : ligne)
+          << tour << " portable " << portable << " amount " << montant << " set " << semaines;
+    }
+  }
+}
