@@ -1155,6 +1155,28 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
   if (partout) {
     JoursPartages[jour] = 1;
     GenantsJours.AjouterSouventVide(jour, cours, semaines);
+    // With places in the day, its first place is cumulated on the whole set (the filter admits
+    // every week of it), and no value was written otherwise: posed when first cumulated, its
+    // line the amount on the set and 0 elsewhere, added to otherwise; no walk.
+    if (Dimensions.PlacesParJour != 0) {
+      LignesJour[jour] = 1;
+      std::int32_t* const ligne = TValeursHebdoParPlace::Ligne(debut);
+      if (Ecrites[debut] == 0) {
+        Ecrites[debut] = 1;
+        PlacesEcrites.push_back(debut);
+        if (montant > ValeurFigee) {
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+          if (intermediairesAvecAvx2)
+            cumulPoserLigneAvx2(ligne, semaines, montant);
+          else
+#endif
+            PoserLigneSurSemaines(ligne, semaines, montant);
+          return;
+        }
+      }
+      TValeursHebdoParPlace::AjouterValeurSurSemaines(semaines, debut, montant);
+      return;
+    }
   } else {
     SeparerJour(jour);
     SeparerLignes(jour);

@@ -682,6 +682,67 @@ TEST(ContraintesIntermediaires, CumulDesCoursGenantsCommeUneSommePlaceParPlace) 
   }
 }
 
+// A day cumulated alike at all its places, whatever filter admits the whole set there (none, one
+// of other weeks, shorter or longer than the day), from a new cumul or one given back: every
+// place of the day holds the sum of the amounts on the set's weeks (the lowest amounts saturated
+// as an addition saturates), the day stays uniform and kept at its first place, which alone is
+// cumulated, every place names the day's courses; the days around are untouched, and the cumul
+// given back is empty again.
+TEST(ContraintesIntermediaires, JourUniformeCumuleCommeUneSommeDeChaquePlace) {
+  constexpr std::uint32_t pas = 4;
+  TDimensionsGrille g;
+  ASSERT_TRUE(DimensionsGrille(3, pas, 2, g));
+  TMotSemaines impaires = 0;
+  for (std::int32_t w = 1; w <= 52; w += 2) impaires |= MotSemaine(w);
+  const std::vector<TMotSemaines> aucun, autres{~impaires & MotAnnee, 0, ~impaires & MotAnnee, 0},
+      court{0, ~impaires & MotAnnee}, long_{0, 0, 0, 0, MotAnnee, MotAnnee};
+  struct TCas {
+    TMotSemaines Semaines;
+    std::int32_t Montant;
+    std::uint32_t Cours;
+    const std::vector<TMotSemaines>* Filtre;
+  };
+  // Each sequence's first cumulation poses the first place's line (or, for an amount at the
+  // frozen value, adds to it), the next ones add.
+  const std::vector<std::vector<TCas>> suites{
+      {{MotAnnee, 2, 40, &aucun}, {impaires, 3, 41, &autres}, {MotSemaine(51), 1, 42, &court}},
+      {{impaires, 5, 43, &long_}, {MotAnnee, 1, 44, &aucun}, {impaires, 0x7FFFFFF0, 43, &autres}},
+      {{MotSemaine(1) | MotSemaine(49), ValeurFigee, 45, &court}, {MotAnnee, 4, 46, &aucun}}};
+  TEtatEvaluation etat;
+  for (std::size_t n = 0; n < suites.size(); ++n)
+    for (int tour = 0; tour < 2; ++tour) {  // a new cumul, then one given back and taken again
+      TCumulParPlace* c = etat.Cumuls.Obtenir(g);
+      std::array<std::int32_t, 52> attendu{};
+      std::map<std::uint32_t, TMotSemaines> genants;
+      for (const TCas& e : suites[n]) {
+        c->CumulerSurSemaines(e.Semaines, 1, *e.Filtre, e.Montant, e.Cours);
+        for (std::int32_t w = 1; w <= 52; ++w)
+          if (MotContient(e.Semaines, w)) attendu[w - 1] = AjouterSature(attendu[w - 1], e.Montant);
+        genants[e.Cours] |= e.Semaines;
+        EXPECT_TRUE(c->JourUniforme(1) && c->LignesTenuesAuJour(1)) << n << " " << tour;
+      }
+      for (std::uint32_t p = 0; p < g.NombrePlaces; ++p) {
+        const bool duJour = p / pas == 1;
+        EXPECT_EQ(c->PlaceCumulee(p), p == pas) << n << " " << tour << " " << p;
+        for (std::int32_t w = 1; w <= 52; ++w) {
+          EXPECT_EQ(c->Valeur(w, p), duJour ? attendu[w - 1] : 0) << n << " " << tour << " " << p << " " << w;
+          std::vector<std::uint32_t> attendus;
+          for (const auto& [cours, semaines] : genants)
+            if (duJour && MotContient(semaines, w)) attendus.push_back(cours);
+          const auto lus = c->GenantsDe(p, w);
+          EXPECT_EQ(std::vector<std::uint32_t>(lus.begin(), lus.end()), attendus) << n << " " << tour << " " << p;
+        }
+      }
+      etat.Cumuls.Rendre(c);
+    }
+  TCumulParPlace* c = etat.Cumuls.Obtenir(g);
+  for (std::uint32_t p = 0; p < g.NombrePlaces; ++p) {
+    EXPECT_FALSE(c->PlaceEcrite(p)) << p;
+    for (std::int32_t w = 1; w <= 52; ++w) EXPECT_EQ(c->Valeur(w, p), 0) << p << " " << w;
+  }
+  etat.Cumuls.Rendre(c);
+}
+
 // A place cumulated for the first time holds the amount at exactly the weeks admitted there:
 // over sets of weeks at the ends of the year, around weeks 32 and 33 and at random, the whole
 // day at once (its first place) and cut by a filter (each place), for several amounts.
