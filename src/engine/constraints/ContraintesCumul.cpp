@@ -817,6 +817,11 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
   const TMotSemaines annee = semaines & MotAnnee;
   const TMotSemaines sansDeux = annee & (annee - 1) & ((annee & (annee - 1)) - 1);
   const bool enSemble = grouper && sansDeux != 0;
+  // The days of the day's maximum alone consumed together lie on plain values without
+  // diagnostics (the grouping needs them), which read no violation: each day's description
+  // gives way to the next day's unread, and only the last is made, once the days are walked.
+  bool jourADecrire = false;
+  std::uint32_t decrit0 = 0, decrit1 = 0;
   for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
     if (!ctx.JourAdmis(jour)) continue;
     const std::uint32_t d0 = jour * pj, d1 = d0 + pj - 1;
@@ -887,7 +892,9 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
                                                                 causes.Journee, drapeau, Matiere1Couple, Matiere2Couple);
       }
       if (journeeSeule) {
-        DecrireViolation(d0, d1, -1, -1, 4);
+        jourADecrire = true;
+        decrit0 = d0;
+        decrit1 = d1;
         IntermediaireNo(3)->Proprietaire()->RestreindreEtape(derniere);
       }
       seules &= ~ensemble;
@@ -952,6 +959,7 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       }
     });
   }
+  if (jourADecrire) DecrireViolation(decrit0, decrit1, -1, -1, 4);
 }
 
 // ---- Maximum hours of a resource.

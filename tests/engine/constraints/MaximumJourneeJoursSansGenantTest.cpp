@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/OutilsRegles.h"
+#include "engine/constraints/ContraintesCumul.h"
 
 using namespace brevanor;
 using essai::CoursRegle;
@@ -369,4 +370,55 @@ TEST(MaximumJourneeJoursSansGenant, CoursDUnPasSousLaCapaciteDuJourNeRefuseRien)
         EXPECT_EQ(groupee[p].first, semaineParSemaine[p].first) << c.Cours << " at " << p;
     }
   }
+}
+
+// The daily maximum's violation as an evaluation leaves it: the days consumed together (no
+// diagnostics) leave the description of the last day walked, as the walk week by week (with
+// diagnostics) does, and refuse the same weeks. Courses of 1 to 4 steps, evaluated at every
+// place (the last day walked is the grid's last) or at one place (its day alone walked: the
+// first, a middle one, the last), on every week and on weeks 1 to 10.
+TEST(MaximumJourneeJoursSansGenant, LaViolationDecriteEstCelleDuDernierJourParcouru) {
+  JoursSansGenantFixture f;
+  for (const auto& [place, duree] : {std::pair{14u, 2u}, {23u, 3u}, {35u, 1u}})
+    f.Cours(CoursRegle(place, duree, EtatPose), {{GenreMoteurClasse, f.Classe}});
+  std::vector<std::uint32_t> evalues;
+  for (const std::uint32_t duree : {1u, 2u, 4u})
+    evalues.push_back(f.Cours(CoursRegle(0, duree, EtatNonPlace), {{GenreMoteurClasse, f.Classe}}));
+  f.Construire();
+  // The rules of the set, by week and by fortnight (those the class's settings keep active).
+  std::vector<const TContrainteMaxHeureRessource*> regles;
+  for (std::uint32_t g = 0; g < NombreGroupesContraintes; ++g)
+    for (const auto& c : f.Jeu->Groupe(g))
+      if (const auto* r = dynamic_cast<const TContrainteMaxHeureRessource*>(c.get())) regles.push_back(r);
+  constexpr std::uint32_t Partout = Jours * PasParJour;
+  for (const std::uint32_t cours : evalues)
+    for (const TMotSemaines semaines : {MotAnnee, essai::SemainesEntre(1, 10)})
+      for (const std::uint32_t place : {Partout, 3u, 2 * PasParJour + 4, 4 * PasParJour + 1}) {
+        const std::uint32_t jour = (place == Partout ? Partout - 1 : place) / PasParJour;
+        auto evaluer = [&](bool diagnostics) {
+          if (place == Partout)
+            f.Jeu->RemplirValeursPlaces(cours, semaines, 1, diagnostics, {}, *f.Valeurs);
+          else
+            f.Jeu->RemplirValeursPlacesALaPlace(cours, semaines, place, *f.Valeurs, {}, diagnostics);
+          std::vector<TEnregistrementViolation> v;
+          for (const TContrainteMaxHeureRessource* r : regles) v.push_back(r->Violable.Violation);
+          return std::pair{v, f.Refus()};
+        };
+        const auto [groupees, refusGroupes] = evaluer(false);
+        const auto [semaineParSemaine, refus] = evaluer(true);
+        std::size_t actives = 0;
+        for (std::size_t k = 0; k < regles.size(); ++k) {
+          const TEnregistrementViolation& v = groupees[k];
+          if (v.Semaines == 0) continue;  // a rule the settings leave out
+          ++actives;
+          EXPECT_EQ(v.PremierePlace, jour * PasParJour) << cours << " " << place << " " << k;
+          EXPECT_EQ(v.PremierJour, jour) << cours << " " << place << " " << k;
+          EXPECT_EQ(v.DernierJour, jour) << cours << " " << place << " " << k;
+          EXPECT_EQ(v.GenreViolation, 4) << cours << " " << place << " " << k;
+          EXPECT_TRUE(v == semaineParSemaine[k]) << cours << " " << place << " " << k;
+        }
+        EXPECT_GE(actives, 1u) << cours << " " << place;
+        for (std::uint32_t p = 0; p < Partout; ++p)
+          EXPECT_EQ(refusGroupes[p].second, refus[p].second) << cours << " " << place << " at " << p;
+      }
 }
