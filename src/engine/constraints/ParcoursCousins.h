@@ -32,8 +32,14 @@ class TArticlesEnPlaceFixes {
     Donnees = q->Articles.Donnees();
   }
   const void* Article(std::uint32_t numero) const {
-    if (SansLibres) return numero - 1 < Limite ? Donnees + std::size_t{numero - 1} * Taille : nullptr;
+    if (SansLibres) return ArticleParSlot(numero);
     return Table != nullptr && numero != 0 ? TypeQo::ArticleEnPlace(Table, numero) : nullptr;
+  }
+  // Whether every record is found by its slot (a table without free numbers), and the record
+  // so found, as Article answers it then.
+  bool ParSlots() const { return SansLibres; }
+  const void* ArticleParSlot(std::uint32_t numero) const {
+    return numero - 1 < Limite ? Donnees + std::size_t{numero - 1} * Taille : nullptr;
   }
   const void* const Table;
 
@@ -62,6 +68,24 @@ bool ParcourirCousinsDeRessourceEnLigne(ISourceCours& source, std::uint8_t genre
   const ISourceCours::TStatutsEnPlace enPlace = source.StatutsEnPlace();
   const std::span<const ISourceCours::TRelationLue> lues = source.RelationsLuesDeRessource(genre, numero, tampon);
   const TArticlesEnPlaceFixes fixes(TablesFixes && enPlace.Cellule != nullptr ? *enPlace.Cellule : nullptr);
+  if constexpr (TablesFixes) {
+    // Statuses where the source says and records found by slot, the common case: the loop below
+    // with those two answers found once for the resource in place of at each relation.
+    if (enPlace.Cellule != nullptr && fixes.ParSlots()) {
+      for (const ISourceCours::TRelationLue& lue : lues) {
+        const TRelationMoteur& rel = lue.Relation;
+        if (!lue.Lue || (rel.Domaine & semaines) == 0) continue;
+        const void* const article = fixes.ArticleParSlot(rel.Cours);
+        if (article == nullptr) continue;
+        const std::uint8_t statut = static_cast<const std::uint8_t*>(article)[enPlace.DecalageStatut];
+        if (statut > 7 || (statuts >> statut & 1) == 0) continue;
+        const TCousin cousin{genre, numero, lue.Numero, rel.Cours, horsCours | (semaines & rel.Domaine), article,
+                             fixes.Table};
+        if (f(cousin)) return true;
+      }
+      return false;
+    }
+  }
   for (const ISourceCours::TRelationLue& lue : lues) {
     const TRelationMoteur& rel = lue.Relation;
     if (!lue.Lue || (rel.Domaine & semaines) == 0) continue;

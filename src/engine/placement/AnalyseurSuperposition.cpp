@@ -56,8 +56,17 @@ const TypeCours* TAnalyseurSuperposition::ArticleCours(std::uint32_t cours) cons
   return CoursEnPlace(TableCours, cours);
 }
 
-std::uint32_t TAnalyseurSuperposition::PlaceDe(const TypeCours& m) const {
-  return TCours::PlaceAvecPere(m, m.Parente == PC_CoursFils ? ArticleCours(m.CoursPere) : nullptr, NonPlace);
+// Built into the noting of a cousin (NoterCollision), where every cousin placed and not of the
+// family asks it: the sum and the bound made in line, as TCours::PlaceAvecPere makes them (a
+// child's offset and its father's place, the father read where the course table holds it, none
+// without a father's record; a normal teaching course's place held to the no-place, another's
+// the sum cut to 32 bits), without a call for each cousin.
+[[gnu::always_inline]] inline std::uint32_t TAnalyseurSuperposition::PlaceDe(const TypeCours& m) const {
+  std::uint64_t place = m.Place;
+  if (m.Parente == PC_CoursFils)
+    if (const TypeCours* pere = ArticleCours(m.CoursPere)) place += pere->Place;
+  if (m.StatutCours == SC_EnseignementNormal) place = std::min<std::uint64_t>(place, NonPlace);
+  return static_cast<std::uint32_t>(place);
 }
 
 TMotSemaines TAnalyseurSuperposition::SemainesDePeriode(std::uint8_t periode) const {

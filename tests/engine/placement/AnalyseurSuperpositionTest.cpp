@@ -159,6 +159,57 @@ TEST_F(AnalyseurEssai, LesValeursHorsBornesDUnArticleSontBornees) {
   }
 }
 
+// The place of a course met, as the base reads it: a child's offset after its father's place,
+// a normal teaching course's held to the grid's end (20), a substitution course's not. The
+// occupation analysed runs past the grid (19 and 20), so that a course held to the end meets it
+// where its own place would not; each course met written straight in the table.
+TEST_F(AnalyseurEssai, LesPlacesDesCoursRencontresSontCellesQueLaBaseLit) {
+  const std::uint32_t pereEnPlace = Cours(3, {});
+  TypeCours p = Lire(pereEnPlace);
+  p.Etat = EC_Pose;
+  p.Place = 15;
+  p.Parente = PC_CoursPere;
+  p.DomaineCours = TypeDomaineHebdomadaire::AnneeEntiere();
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), pereEnPlace, &p));
+  const TypeGenes fin = GS_FinDeJour, normal = GS_FinDeJour | GS_Collision | GS_PlaceNormalement;
+  struct {
+    const char* Nom;
+    std::uint32_t Place;
+    std::uint8_t Statut;
+    bool Fils;
+    TypeGenes Attendu;
+  } const cas[] = {
+      {"au bout de la grille", 19, SC_EnseignementNormal, false, normal},
+      {"avant", 17, SC_EnseignementNormal, false, fin},
+      {"hors de la grille, tenu a sa fin", 25, SC_EnseignementNormal, false, normal},
+      {"un substitut hors de la grille", 25, SC_Annule, false, fin},
+      {"un substitut a la fin de la grille", 20, SC_Annule, false, GS_FinDeJour | GS_Collision | GS_Substitut},
+      {"un fils sur la place par son pere", 4, SC_EnseignementNormal, true, normal},
+      {"un fils avant par son pere", 2, SC_EnseignementNormal, true, fin},
+      {"un fils hors de la grille par son pere, tenu a sa fin", 12, SC_EnseignementNormal, true, normal},
+  };
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    const std::uint32_t autre = Cours(1, {{GenreProfesseur, prof}}, k.Statut);
+    TypeCours a = Lire(autre);
+    a.Place = k.Place;
+    a.Etat = EC_Pose;
+    a.DomaineCours = TypeDomaineHebdomadaire::AnneeEntiere();
+    if (k.Fils) {
+      a.Parente = PC_CoursFils;
+      a.CoursPere = pereEnPlace;
+    }
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), autre, &a));
+    EXPECT_EQ(Analyser(c, 19, 2, 29), k.Attendu);
+    EXPECT_EQ(rencontres, (k.Attendu & GS_Collision) != 0 ? std::vector<std::uint32_t>{autre}
+                                                           : std::vector<std::uint32_t>{});
+    a.Etat = EC_NonPlace;
+    a.DomaineCours = {};
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), autre, &a));
+  }
+}
+
 // A group of two rooms holding the course's room: over-full with the course, the last course
 // that no longer finds a room is to be moved; fixed courses that fill it refuse the place.
 TEST_F(AnalyseurEssai, UnGroupeDeSallesPleinDeplaceOuRefuse) {
