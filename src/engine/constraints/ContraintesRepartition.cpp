@@ -387,10 +387,16 @@ void TContrainteNonSimultaneiteGroupeDeSalles::ConsommerComptee(std::uint32_t p,
   TContexteContraintesCours& ctx = *ContexteCours();
   TValeursIntermediaires& vi = *Intermediaire();
   EtapeVide = false;
-  // The line the consumption reads: 1 on the weeks it brings below 1, 2 on the others.
+  // The line the consumption reads: 1 on the weeks it brings below 1, 2 on the others, 0 off
+  // the course in the way's weeks (the weeks reached are among them): written at once where
+  // every week of the course in the way is reached, as is most often the case.
   std::int32_t* ligne = vi.Ligne(p);
-  PoserLigneSurSemaines(ligne, annee, 2);
-  for (TMotSemaines b = atteintes; b != 0; b &= b - 1) ligne[std::countr_zero(b) - 1] = 1;
+  if (atteintes == annee) {
+    PoserLigneSurSemaines(ligne, annee, 1);
+  } else {
+    PoserLigneSurSemaines(ligne, annee, 2);
+    for (TMotSemaines b = atteintes; b != 0; b &= b - 1) ligne[std::countr_zero(b) - 1] = 1;
+  }
   Violable.DecrireViolation(p, p + (ctx.Duree == 0 ? 0 : ctx.Duree - 1), -1, -1, 6);
   // The weeks of each strongest occupation met at the place, strongest first.
   const std::array<TValeursIntermediaires::TCauseSemaines, 3> causes{
