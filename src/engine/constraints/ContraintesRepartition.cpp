@@ -284,6 +284,48 @@ void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::Vider() {
   Touchees.clear();
 }
 
+template <class FAtteintes>
+void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::AjouterSurPlaces(std::uint32_t debut, std::uint32_t fin,
+                                                                         TMotSemaines semaines, std::int64_t nombre,
+                                                                         FAtteintes&& atteintes) {
+  // Held in locals along the places: neither the count (only the list of places met grows) nor
+  // the function moves the planes or the heights; each place's height is read once.
+  TMotSemaines* const bits = Bits.data();
+  std::uint8_t* const hauteurs = Hauteurs.data();
+  const std::size_t places = Hauteurs.size();
+  for (std::uint32_t p = debut; p < fin; ++p) {
+    if (semaines == 0) {
+      atteintes(p, TMotSemaines{0});
+      continue;
+    }
+    if (p >= places) {
+      atteintes(p, nombre <= 0 ? semaines : TMotSemaines{0});
+      continue;
+    }
+    std::uint32_t hauteur = hauteurs[p];
+    if (hauteur == 0) Touchees.push_back(p);
+    TMotSemaines* const plans = bits + std::size_t{p} * Plans;
+    std::uint32_t k = 0;
+    // A count never passes the number of courses, below 2^32.
+    for (TMotSemaines retenue = semaines; retenue != 0 && k < Plans; ++k) {
+      const TMotSemaines suivante = plans[k] & retenue;
+      plans[k] ^= retenue;
+      retenue = suivante;
+    }
+    if (k > hauteur) {
+      hauteur = k;
+      hauteurs[p] = static_cast<std::uint8_t>(k);
+    }
+    // No count reaches a number above every count the planes can hold.
+    if (nombre <= 0)
+      atteintes(p, semaines);
+    else if (hauteur < 63 && nombre >= (std::int64_t{1} << hauteur))
+      atteintes(p, TMotSemaines{0});
+    else
+      atteintes(p, AuMoins(plans, hauteur, nombre) & semaines);
+  }
+}
+
 TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSalles()
     : TContrainteIndirecteCours(CausesSalles, DiagPicOccupation, nullptr) {
   DefinirNombreIntermediaires(1);
@@ -338,6 +380,32 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Preparer(TValeursPlaces& valeurs,
   if (!ParComptes) Intermediaire()->ValeurSurSemaines(Laisse, semaines);
 }
 
+void TContrainteNonSimultaneiteGroupeDeSalles::ConsommerComptee(std::uint32_t p, TMotSemaines annee,
+                                                                TMotSemaines atteintes, TMotSemaines semaines) {
+  // The consumption of one course on the weeks refuses the weeks whose count now reaches what
+  // the room leaves the course.
+  TContexteContraintesCours& ctx = *ContexteCours();
+  TValeursIntermediaires& vi = *Intermediaire();
+  EtapeVide = false;
+  // The line the consumption reads: 1 on the weeks it brings below 1, 2 on the others, 0 off
+  // the course in the way's weeks (the weeks reached are among them): written at once where
+  // every week of the course in the way is reached, as is most often the case.
+  std::int32_t* ligne = vi.Ligne(p);
+  if (atteintes == annee) {
+    PoserLigneSurSemaines(ligne, annee, 1);
+  } else {
+    PoserLigneSurSemaines(ligne, annee, 2);
+    for (TMotSemaines b = atteintes; b != 0; b &= b - 1) ligne[std::countr_zero(b) - 1] = 1;
+  }
+  Violable.DecrireViolation(p, p + (ctx.Duree == 0 ? 0 : ctx.Duree - 1), -1, -1, 6);
+  // The weeks of each strongest occupation met at the place, strongest first.
+  const std::array<TValeursIntermediaires::TCauseSemaines, 3> causes{
+      {{DiagOccupeVerrouilleDure, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleDure)},
+       {DiagOccupeVerrouilleSouple, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleSouple)},
+       {DiagOccupe, Rencontrees.SemainesDeCause(p, DiagOccupe)}}};
+  vi.ConsommerEtInterdireSurSemaines(semaines, p, ctx.Duree, ctx.Masque.get(), 1, causes, 1, true);
+}
+
 void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
   const TCoursMoteur& h = ctx.CoursGenant;
@@ -347,43 +415,35 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
   // Counted, a course in the way with no week of the year meets, counts and refuses nothing.
   const TMotSemaines annee = w & MotAnnee;
   if (a >= n || (ParComptes && annee == 0) || !ctx.JourDePlaceAdmis(a)) return;
-  const std::uint32_t reference = ReferenceCours(h);
   TValeursIntermediaires& vi = *Intermediaire();
   const std::uint32_t fin = std::min(a + h.Duree, n), placesVi = vi.NombrePlaces();
+  if (ParComptes) {
+    // Counted, a course evaluated alone: no course in the way is named, none is consumed in
+    // block. The counts go along the places with their tables held, each place's occupation
+    // noted before its consumption reads it; past the intermediate values' places nothing is
+    // counted. Where no week reaches what the room leaves, the consumption of one course would
+    // only start a new step, which changes nothing on a step left empty by the last such start.
+    const auto placeComptee = [&](std::uint32_t p, TMotSemaines atteintes) {
+      Rencontrees.AjouterCause(annee, p, cause);
+      if (atteintes != 0) {
+        ConsommerComptee(p, annee, atteintes, w);
+      } else if (!EtapeVide) {
+        vi.Proprietaire()->ReinitialiserEtape();
+        EtapeVide = true;
+      }
+    };
+    const std::uint32_t comptees = std::min(fin, placesVi);
+    Comptes.AjouterSurPlaces(a, comptees, annee, Laisse, placeComptee);
+    for (std::uint32_t p = std::max(a, comptees); p < fin; ++p) placeComptee(p, 0);
+    return;
+  }
+  const std::uint32_t reference = ReferenceCours(h);
   const std::uint32_t etendue = ctx.Duree == 0 ? 0 : ctx.Duree - 1;
   const TMasqueCours* masque = ctx.Masque.get();
   for (std::uint32_t p = a; p < fin; ++p) {
     if (annee != 0) Rencontrees.AjouterCause(annee, p, cause);
     // The courses in the way are named by the end of a block evaluation only.
     if (!Appliquant) Bloquants.Ajouter(p, reference, w);
-    // The weeks of each strongest occupation met at the place, strongest first.
-    const auto causes = [&] {
-      return std::array<TValeursIntermediaires::TCauseSemaines, 3>{
-          {{DiagOccupeVerrouilleDure, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleDure)},
-           {DiagOccupeVerrouilleSouple, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleSouple)},
-           {DiagOccupe, Rencontrees.SemainesDeCause(p, DiagOccupe)}}};
-    };
-    if (ParComptes) {
-      // The consumption of one course on the weeks refuses the weeks whose count now reaches
-      // what the room leaves the course; where none does, it only starts a new step, which
-      // changes nothing on a step left empty by the last such start.
-      const TMotSemaines atteintes = p < placesVi ? Comptes.AjouterEtAtteintes(p, annee, Laisse) : 0;
-      if (atteintes == 0) {
-        if (!EtapeVide) {
-          vi.Proprietaire()->ReinitialiserEtape();
-          EtapeVide = true;
-        }
-        continue;
-      }
-      EtapeVide = false;
-      // The line the consumption reads: 1 on the weeks it brings below 1, 2 on the others.
-      std::int32_t* ligne = vi.Ligne(p);
-      PoserLigneSurSemaines(ligne, annee, 2);
-      for (TMotSemaines b = atteintes; b != 0; b &= b - 1) ligne[std::countr_zero(b) - 1] = 1;
-      Violable.DecrireViolation(p, p + etendue, -1, -1, 6);
-      vi.ConsommerEtInterdireSurSemaines(w, p, ctx.Duree, masque, 1, causes(), 1, true);
-      continue;
-    }
     if (Groupee) {
       // A block evaluation's consumption refuses nothing (its end does): the course in the way
       // only comes off the place's line on the weeks of the year. No violation is described for

@@ -126,27 +126,13 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
   class TComptes {
    public:
     void Dimensionner(std::uint32_t places);
-    // One course more on the weeks, then the weeks among them whose count is at least the
-    // number (a place past the grid counts nothing: every week for a number of 0 or less).
-    TMotSemaines AjouterEtAtteintes(std::uint32_t place, TMotSemaines semaines, std::int64_t nombre) {
-      if (semaines == 0) return 0;
-      if (place >= Hauteurs.size()) return nombre <= 0 ? semaines : 0;
-      std::uint8_t& hauteur = Hauteurs[place];
-      if (hauteur == 0) Touchees.push_back(place);
-      TMotSemaines* plans = Bits.data() + std::size_t{place} * Plans;
-      std::uint32_t k = 0;
-      // A count never passes the number of courses, below 2^32.
-      for (TMotSemaines retenue = semaines; retenue != 0 && k < Plans; ++k) {
-        const TMotSemaines suivante = plans[k] & retenue;
-        plans[k] ^= retenue;
-        retenue = suivante;
-      }
-      if (k > hauteur) hauteur = static_cast<std::uint8_t>(k);
-      if (nombre <= 0) return semaines;
-      // No count reaches a number above every count the planes can hold.
-      if (hauteur < 63 && nombre >= (std::int64_t{1} << hauteur)) return 0;
-      return AuMoins(plans, hauteur, nombre) & semaines;
-    }
+    // One course more on the weeks at each place from the first to before the end, in turn,
+    // each place handed with the weeks among them whose count is at least the number to the
+    // function, which leaves the counts alone (a place past the grid counts nothing: every week
+    // for a number of 0 or less). The planes and heights are held along the places.
+    template <class FAtteintes>
+    void AjouterSurPlaces(std::uint32_t debut, std::uint32_t fin, TMotSemaines semaines, std::int64_t nombre,
+                          FAtteintes&& atteintes);
     void Vider();
 
    private:
@@ -159,6 +145,10 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
   };
   std::uint32_t Salle() const;
   bool EnBloc() const;
+  // Counted, the consumption at a place where the course in the way brings some weeks' count to
+  // what the room leaves (kept out of the walk of the places, which seldom comes to it).
+  [[gnu::noinline]] void ConsommerComptee(std::uint32_t place, TMotSemaines annee, TMotSemaines atteintes,
+                                          TMotSemaines semaines);
   TOccupations Rencontrees;
   // A course evaluated alone with plain values counts the courses in the way per place and
   // week, and writes the intermediate line of a place only where its consumption refuses.

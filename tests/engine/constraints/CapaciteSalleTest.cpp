@@ -200,3 +200,61 @@ TEST(CapaciteSalle, PereDeTroisPasEvalueEnBlocSelonSaPresenceDeChaqueSemaine) {
     EXPECT_GT(libres, 0u);
   }
 }
+
+// Courses in the way of three steps (and of one at a day's end) on ranges of weeks that differ
+// from course to course, one in five on the first fortnight only, in the three states, several
+// starting at the same place or overlapping by one or two places, the last ones running to the
+// grid's last place: evaluated without diagnostics (counted place by place) and with them, a
+// start is refused on exactly the weeks where a place it covers holds as many courses as the
+// room leaves, with the strongest occupation among them, whichever course came last there.
+TEST(CapaciteSalle, CoursGenantsDeTroisPasComptesAChaquePlaceEtSemaine) {
+  for (const std::uint32_t capacite : {2u, 3u})
+    for (const std::uint32_t duree : {1u, 2u})
+      for (const bool avecDiagnostics : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "capacity " << capacite << ", " << duree << " steps, diagnostics "
+                                        << avecDiagnostics);
+        essai::TEvaluationRegles f;
+        const std::uint32_t salle = f.Ecole.AjouterRessource(GenreMoteurSalle, capacite);
+        // Per week (1 to 52) and place, how many courses are there and the strongest cause.
+        std::array<std::array<std::int32_t, NombrePlaces>, 53> nombre{};
+        std::array<std::array<std::uint32_t, NombrePlaces>, 53> forte{};
+        std::uint32_t i = 0;
+        for (std::uint32_t j = 0; j < NombrePlaces; ++j)
+          for (std::uint32_t k = 0; k < (j * 5 + 1) % 4; ++k, ++i) {
+            const std::uint8_t etat = i % 4 == 3 ? EtatImpose : i % 3 == 1 ? EtatToujoursPose : EtatPose;
+            const std::uint8_t periode = i % 5 == 2 ? PeriodeSemaineA : PeriodeSemaineAB;
+            const std::uint32_t d = j % PlacesParJour <= PlacesParJour - 3 ? 3 : 1;
+            const TMotSemaines semaines =
+                essai::SemainesEntre(1 + static_cast<std::int32_t>(i * 7 % 20), 20 + static_cast<std::int32_t>(i * 11 % 33));
+            f.Cours(CoursRegle(j, d, etat, semaines, periode), {{GenreMoteurSalle, salle}});
+            const TMotSemaines tenues = semaines & (periode == PeriodeSemaineA ? essai::SemainesQ1 : MotAnnee);
+            for (std::int32_t w = 1; w <= 52; ++w) {
+              if (!MotContient(tenues, w)) continue;
+              for (std::uint32_t p = j; p < j + d; ++p) {
+                ++nombre[static_cast<std::size_t>(w)][p];
+                forte[static_cast<std::size_t>(w)][p] =
+                    std::max(forte[static_cast<std::size_t>(w)][p], essai::CauseOccupationEtat(etat));
+              }
+            }
+          }
+        const std::uint32_t c = f.Cours(CoursRegle(0, duree, EtatNonPlace), {{GenreMoteurSalle, salle}});
+        f.Construire();
+        f.Jeu->RemplirValeursPlaces(c, MotAnnee, 1, avecDiagnostics, {}, *f.Valeurs);
+        std::uint32_t refus = 0, libres = 0;
+        for (std::uint32_t s = 0; s < NombrePlaces; ++s) {
+          if (s % PlacesParJour + duree > PlacesParJour) continue;
+          for (std::int32_t w = 1; w <= 52; ++w) {
+            std::uint32_t attendue = DiagAucun;
+            for (std::uint32_t k = 0; k < duree; ++k)
+              if (nombre[static_cast<std::size_t>(w)][s + k] >= static_cast<std::int32_t>(capacite))
+                attendue = std::max<std::uint32_t>({attendue, DiagOccupe, forte[static_cast<std::size_t>(w)][s + k]});
+            ASSERT_EQ(f.Refuse(s, w), attendue != DiagAucun) << s << " " << w;
+            ASSERT_EQ(f.RefusePour(s, w, DiagPicOccupation), attendue != DiagAucun) << s << " " << w;
+            ASSERT_EQ(CauseOccupationLaPlusForte(f.Valeurs->Causes(w, s)), attendue) << s << " " << w;
+            (attendue != DiagAucun ? refus : libres) += 1;
+          }
+        }
+        EXPECT_GT(refus, 0u);
+        EXPECT_GT(libres, 0u);
+      }
+}
