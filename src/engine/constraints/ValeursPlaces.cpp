@@ -950,15 +950,13 @@ inline void TValeursPlaces::RefuserDebut(TMotSemaines semaines, std::uint32_t de
   if (Diagnostics != nullptr) Diagnostics->RefuserSemaines(semaines, debut, cause, parRessource, arg1, arg2);
 }
 
-TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint32_t premier, std::int64_t dernier,
-                                                std::uint32_t cause, const std::span<const std::uint32_t>& cours) {
-  const TMotSemaines w = semaines & MotAnnee;
-  const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
-  if (w == 0 || std::int64_t{premier} > fin) return 0;
+template <bool EtapeVide>
+[[gnu::always_inline]] inline TMotSemaines TValeursPlaces::EcrireSuiteDebuts(
+    TMotSemaines w, std::uint32_t premier, std::size_t n, std::uint32_t cause,
+    const std::span<const std::uint32_t>& cours) {
   // Every table is written in one loop over the run, start after start, as RefuserDebut writes
   // it: the lists of starts (touched in the step, with causes) take the starts at their first
   // write, in the run's order.
-  const auto n = static_cast<std::size_t>(fin - std::int64_t{premier} + 1);
   // The start itself indexes every table, and the lists' next slots move along as pointers, so
   // that the loop's values stay in registers.
   const std::size_t debut0 = premier, finRun = debut0 + n;
@@ -968,64 +966,39 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
   TMotSemaines* const refusesEtape = RefusesEtape.data();
   std::uint32_t* const touchees = ToucheesEtape.Suite(n);
   std::uint32_t* t = touchees;
-  // A step that touched no start has both its sets empty at every start (a start's sets are
-  // written only with the start listed, and a clearing empties the list with them): each start
-  // of the run is then touched for the first time, its sets are the run's weeks and it is
-  // listed, without reading them.
-  const bool etapeVide = ToucheesEtape.begin() == ToucheesEtape.end();
-  const auto ecrire = [&](auto vide, auto avecCause) {
-    [[maybe_unused]] std::uint8_t* ecrites = nullptr;
-    [[maybe_unused]] std::uint32_t* avecCauses = nullptr;
-    [[maybe_unused]] std::uint32_t* a = nullptr;
-    [[maybe_unused]] std::uint64_t bit = 0;
-    [[maybe_unused]] TMotSemaines* semainesCause = nullptr;
-    [[maybe_unused]] std::uint64_t* notees = nullptr;
-    if constexpr (decltype(avecCause)::value) {
-      ecrites = CausesEcrites.data();
-      avecCauses = DebutsAvecCauses.Suite(n);
-      a = avecCauses;
-      bit = std::uint64_t{1} << cause;
-      semainesCause = SemainesCause(0, cause);
-      notees = CausesNotees.data();
+  std::uint8_t* const ecrites = CausesEcrites.data();
+  std::uint32_t* const avecCauses = DebutsAvecCauses.Suite(n);
+  std::uint32_t* a = avecCauses;
+  const std::uint64_t bit = std::uint64_t{1} << cause;
+  TMotSemaines* const semainesCause = SemainesCause(0, cause);
+  std::uint64_t* const notees = CausesNotees.data();
+  for (std::size_t d = debut0; d < finRun; ++d) {
+    interdits[d] |= w;
+    refuses[d] |= w;
+    *t = static_cast<std::uint32_t>(d);
+    if constexpr (EtapeVide) {
+      // A step that touched no start has both its sets empty at every start (a start's sets
+      // are written only with the start listed, and a clearing empties the list with them):
+      // each start of the run is then touched for the first time, its sets are the run's
+      // weeks and it is listed, without reading them.
+      ++t;
+      interditsEtape[d] = w;
+      refusesEtape[d] = w;
+    } else {
+      t += (interditsEtape[d] | refusesEtape[d]) == 0 ? 1 : 0;
+      interditsEtape[d] |= w;
+      refusesEtape[d] |= w;
     }
-    for (std::size_t d = debut0; d < finRun; ++d) {
-      interdits[d] |= w;
-      refuses[d] |= w;
-      *t = static_cast<std::uint32_t>(d);
-      if constexpr (decltype(vide)::value) {
-        ++t;
-        interditsEtape[d] = w;
-        refusesEtape[d] = w;
-      } else {
-        t += (interditsEtape[d] | refusesEtape[d]) == 0 ? 1 : 0;
-        interditsEtape[d] |= w;
-        refusesEtape[d] |= w;
-      }
-      if constexpr (decltype(avecCause)::value) {
-        *a = static_cast<std::uint32_t>(d);
-        a += ecrites[d] == 0 ? 1 : 0;
-        ecrites[d] = 1;
-        // A cause's first note at a start sets its weeks, a later one adds to them: the
-        // cause's bit among the start's noted causes tells which.
-        const std::uint64_t deja = notees[d];
-        semainesCause[d] = (deja & bit) != 0 ? semainesCause[d] | w : w;
-        notees[d] = deja | bit;
-      }
-    }
-    if constexpr (decltype(avecCause)::value) DebutsAvecCauses.Ajoutes(static_cast<std::size_t>(a - avecCauses));
-  };
-  using Oui = std::true_type;
-  using Non = std::false_type;
-  if (cause <= 63) {
-    if (etapeVide)
-      ecrire(Oui{}, Oui{});
-    else
-      ecrire(Non{}, Oui{});
-  } else if (etapeVide) {
-    ecrire(Oui{}, Non{});
-  } else {
-    ecrire(Non{}, Non{});
+    *a = static_cast<std::uint32_t>(d);
+    a += ecrites[d] == 0 ? 1 : 0;
+    ecrites[d] = 1;
+    // A cause's first note at a start sets its weeks, a later one adds to them: the cause's bit
+    // among the start's noted causes tells which.
+    const std::uint64_t deja = notees[d];
+    semainesCause[d] = (deja & bit) != 0 ? semainesCause[d] | w : w;
+    notees[d] = deja | bit;
   }
+  DebutsAvecCauses.Ajoutes(static_cast<std::size_t>(a - avecCauses));
   ToucheesEtape.Ajoutes(static_cast<std::size_t>(t - touchees));
   // A single course in the way, the most common, is written here in line.
   if (cours.size() == 1)
@@ -1033,6 +1006,30 @@ TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint
   else if (!cours.empty())
     GenantsEnsemble.AjouterTousSuite(premier, n, cours, w);
   return w;
+}
+
+TMotSemaines TValeursPlaces::RefuserSuiteSansCause(TMotSemaines w, std::uint32_t premier, std::size_t n,
+                                                   std::uint32_t cause, const std::span<const std::uint32_t>& cours) {
+  for (std::size_t d = premier; d < premier + n; ++d) NoterRefus(w, static_cast<std::uint32_t>(d), cause);
+  if (cours.size() == 1)
+    GenantsSeuls.AjouterSuite(premier, n, cours.front(), w);
+  else if (!cours.empty())
+    GenantsEnsemble.AjouterTousSuite(premier, n, cours, w);
+  return w;
+}
+
+TMotSemaines TValeursPlaces::RefuserSuiteDebuts(TMotSemaines semaines, std::uint32_t premier, std::int64_t dernier,
+                                                std::uint32_t cause, const std::span<const std::uint32_t>& cours) {
+  const TMotSemaines w = semaines & MotAnnee;
+  const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
+  if (w == 0 || std::int64_t{premier} > fin) return 0;
+  const auto n = static_cast<std::size_t>(fin - std::int64_t{premier} + 1);
+  // A cause that is not noted (none of the bench's) takes the start-by-start writing, so that the
+  // run's loop is compiled for the noted causes alone.
+  if (cause > 63) [[unlikely]]
+    return RefuserSuiteSansCause(w, premier, n, cause, cours);
+  if (ToucheesEtape.begin() == ToucheesEtape.end()) return EcrireSuiteDebuts<true>(w, premier, n, cause, cours);
+  return EcrireSuiteDebuts<false>(w, premier, n, cause, cours);
 }
 
 // The class records' addresses: the same address is the same class, read in two steps (the
@@ -1281,7 +1278,16 @@ TMotSemaines TValeursPlaces::InterdireDebutsSurSemaines(TMotSemaines semaines, s
       premier = p + 1 >= duree && p - duree + 1 > bp ? p - duree + 1 : bp;
     }
     const std::int64_t dernier = std::min<std::int64_t>(q, std::int64_t{bq + pj} - duree);
-    return RefuserSuiteDebuts(semaines, premier, dernier, cause, cours);
+    if (!reinitialiser) return RefuserSuiteDebuts(semaines, premier, dernier, cause, cours);
+    // The step was just cleared: the run of an empty step is written here, in line (the
+    // non-simultaneity's walks, nearly all of the calls).
+    const TMotSemaines w = semaines & MotAnnee;
+    const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
+    if (w == 0 || std::int64_t{premier} > fin) return 0;
+    const auto n = static_cast<std::size_t>(fin - std::int64_t{premier} + 1);
+    if (cause > 63) [[unlikely]]
+      return RefuserSuiteSansCause(w, premier, n, cause, cours);
+    return EcrireSuiteDebuts<true>(w, premier, n, cause, cours);
   }
   return ParcourirDebutsRefuses(semaines, p, q, duree, masque, filtre, cause, parRessource, reinitialiser, cours, arg1,
                                 arg2);

@@ -523,6 +523,16 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // those two writes still under way, and waited for them.
   TMotSemaines RefuserSuiteDebuts(TMotSemaines semaines, std::uint32_t premier, std::int64_t dernier,
                                   std::uint32_t cause, const std::span<const std::uint32_t>& cours);
+  // The writing of such a run on weeks w of the year (not none), from the first start, that many
+  // of them (on the grid), for a noted cause (0 to 63); EtapeVide when the step has touched no
+  // start. In line in the walk that has just cleared the step, so that a walk of the
+  // non-simultaneity makes one call and sets up the run once.
+  template <bool EtapeVide>
+  TMotSemaines EcrireSuiteDebuts(TMotSemaines w, std::uint32_t premier, std::size_t n, std::uint32_t cause,
+                                 const std::span<const std::uint32_t>& cours);
+  // The same for a cause that is not noted (above 63), start after start: out of line.
+  [[gnu::noinline]] TMotSemaines RefuserSuiteSansCause(TMotSemaines w, std::uint32_t premier, std::size_t n,
+                                                       std::uint32_t cause, const std::span<const std::uint32_t>& cours);
   // InterdireDebutsSurSemaines past its cause's test and its reset, for every walk but a run
   // (a mask, a filter, diagnostics or a derived class's refusal): out of line, so that the run's
   // caller keeps only the run's setting up.

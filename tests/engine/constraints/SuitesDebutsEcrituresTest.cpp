@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <span>
@@ -335,4 +336,60 @@ TEST(SuitesDebutsEcritures, RefusEnPlaceDeCetteSeuleClasse) {
   // Starts 2 to 6 of the walk and 14 to 16 of the run, each refused by the derived class.
   EXPECT_EQ(temoin.Appels, 8);
   for (std::size_t i = 1; i < std::size(toutes); ++i) suitesComparer(directes, *toutes[i], std::to_string(i), true);
+}
+
+// Walks without mask or filter that open a new step (every first and last place, lengths from
+// none to four, causes from none to past 63, none to five courses in the way and one twice),
+// mixed with walks on a step under way, runs of places, narrowed steps and resets, on values
+// that already hold refusals, causes and courses from the walks before: each walk answers the
+// same weeks and leaves the same week sets, causes, steps, courses in the way and lists of
+// starts as each start refused in turn through the virtual one-start refusal.
+TEST(SuitesDebutsEcritures, MarchesQuiOuvrentUneEtapeCommeChaqueDebut) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(3, 10, 2, grille));
+  TEtatEvaluation etat;
+  TContexteContraintes contexte{grille};
+  contexte.Duree = 1;
+  TValeursPlaces suites(etat, grille);
+  essai::TValeursPlacesTemoin uneParUne(etat, grille);
+  const std::uint32_t un[] = {7}, autre[] = {12}, deux[] = {7, 12}, cinq[] = {3, 7, 12, 20, 21}, double7[] = {7, 7};
+  const std::span<const std::uint32_t> cours[] = {{}, un, un, autre, deux, cinq, double7};
+  const TMotSemaines semaines[] = {MotAnnee, 0x5555555555555 & MotAnnee, MotSemaine(1) | MotSemaine(52),
+                                   MotDomaineComplet, MotSemaine(0), 0};
+  std::mt19937 alea(185);
+  int ouvertes = 0;
+  for (int tour = 0; tour < 4000; ++tour) {
+    const std::uint32_t choix = alea() % 24;
+    const TMotSemaines w = semaines[alea() % std::size(semaines)];
+    const std::uint32_t tirage = alea() % 12;
+    const std::uint32_t cause = tirage == 0 ? 0 : tirage == 1 ? 64 + alea() % 8 : 1 + alea() % 63;
+    const std::span<const std::uint32_t> c = cours[alea() % std::size(cours)];
+    const std::string quoi = "tour " + std::to_string(tour);
+    if (choix == 0) {
+      suites.Reinitialiser(&contexte, nullptr, false, MotAnnee);
+      uneParUne.Reinitialiser(&contexte, nullptr, false, MotAnnee);
+    } else if (choix == 1) {
+      suites.RestreindreEtape(w);
+      uneParUne.RestreindreEtape(w);
+    } else if (choix <= 4) {
+      const std::uint32_t premier = alea() % grille.NombrePlaces;
+      const std::int64_t dernier = std::int64_t{premier} + static_cast<std::int64_t>(alea() % 6) - 1;
+      ASSERT_EQ(suites.InterdireSuitePlacesSurSemaines(w, premier, dernier, cause, 1, c),
+                uneParUne.InterdireSuitePlacesSurSemaines(w, premier, dernier, cause, 1, c))
+          << quoi;
+    } else {
+      const bool nouvelle = choix >= 8;
+      ouvertes += nouvelle ? 1 : 0;
+      const std::uint32_t p = alea() % grille.NombrePlaces;
+      const std::uint32_t q = std::min(grille.NombrePlaces - 1, p + static_cast<std::uint32_t>(alea() % 4));
+      const auto duree = static_cast<std::uint32_t>(alea() % 5);
+      ASSERT_EQ(suites.InterdireDebutsSurSemaines(w, p, q, duree, nullptr, {}, cause, 1, nouvelle, c),
+                uneParUne.InterdireDebutsSurSemaines(w, p, q, duree, nullptr, {}, cause, 1, nouvelle, c))
+          << quoi;
+    }
+    suitesComparer(suites, uneParUne, quoi, tour % 4 == 0);
+  }
+  suitesComparer(suites, uneParUne, "end", true);
+  EXPECT_GT(ouvertes, 2500);
+  EXPECT_GT(uneParUne.Appels, 5000);
 }
