@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/constraints/Diagnostics.h"
@@ -375,6 +376,7 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(const TParametresGrilleMoteur& pa
       IgnorePrive(std::make_shared<std::vector<std::uint32_t>>()) {
   Masque->Frequences = parametres.Frequences;
   IgnorePrive->reserve(16);
+  LecturesGardees = SourceBase != nullptr && typeid(*SourceBase) == typeid(TSourceCoursBase);
   if (SourceBase != nullptr && SourceBase->Base() != nullptr) {
     TenuesParFils = std::make_unique<TTenuesParFils>();
     TenuesParFils->Relations = SourceBase->Base()->CelluleTable(GenreRelationCoursRessource.Nom);
@@ -897,14 +899,31 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   // The reading of a course in the way, made once for the gathering: every source's LireCours
   // writes it whole (the course, or all zero), so no read sees what the one before left.
   TCoursMoteur lecture;
-  // A course read whole and kept by the rules of the courses in the way.
+  // Whether the source's readings kept follow the course table (the table does not change
+  // while the list is gathered: once they follow it, they do to the end).
+  bool suivies = LecturesGardees && SourceBase->LecturesSuivies();
+  // A course read whole and kept by the rules of the courses in the way. Its entry is built
+  // from the source's reading kept where there is one (LireCours would copy it out as it is),
+  // from LireCours' reading otherwise, and the rules look at the entry's course, not at the
+  // reading kept, which a read they make (of a father) may move.
   const auto lire = [&](const ISourceCours::TRelationLue& lue, auto regarde) __attribute__((always_inline)) {
     const std::uint32_t r = lue.Numero;
     const TRelationMoteur& rel = lue.Relation;
-    if (!Source.LireCours(rel.Cours, lecture) || !retenu(lecture, rel, regarde)) return;
+    const TCoursMoteur* h = suivies ? SourceBase->LectureGardee(rel.Cours) : nullptr;
+    if (h == nullptr) {
+      const bool lu = Source.LireCours(rel.Cours, lecture);
+      suivies = LecturesGardees && SourceBase->LecturesSuivies();
+      if (!lu) return;
+      h = &lecture;
+    } else if (h->Numero == 0) {
+      return;  // a missing course, as LireCours answers
+    }
     // The context's entry built from its fields, the rest as a new entry has it (in place of
-    // an entry zeroed whole for each read, then written over).
-    lus.emplace_back(rel, lecture, true, true);
+    // an entry zeroed whole for each read, then written over); taken back when not kept.
+    if (!retenu(lus.emplace_back(rel, *h, true, true).Cours, rel, regarde)) {
+      lus.pop_back();
+      return;
+    }
     if (!Genants.empty() && r <= Genants.back()) enOrdre = false;
     // Built in place: written inline here, where push_back stays a call for each course kept.
     Genants.emplace_back(r);

@@ -249,6 +249,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // The same source when it reads a base, whose courses the gathering can look at before
   // reading them whole (none for another source).
   TSourceCoursBase* SourceBase;
+  // The base's source itself, not a class derived from it (whose LireCours may read otherwise):
+  // the gathering then takes the readings it keeps in place (TSourceCoursBase::LectureGardee).
+  bool LecturesGardees = false;
   TEtatEvaluation& Etat;
   const TParametresGrilleMoteur& Parametres;
   const TServicesContraintes* Services;

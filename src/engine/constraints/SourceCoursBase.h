@@ -84,6 +84,19 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   TNetBase* Base() const { return BaseSource; }
 
   bool LireCours(std::uint32_t cours, TCoursMoteur& lu) override;
+  // Whether the readings kept follow the course table at its present stamp: they then do
+  // until the table changes (only a read at another stamp moves the stamp followed).
+  bool LecturesSuivies() const { return TypeQo::EstampilleDe(*CelluleCours) == CoursGardesA; }
+  // Once LecturesSuivies answered true at the table's present stamp, the reading kept of a
+  // course where LireCours would hand it out as it stands (the reading of this generation;
+  // all zero for a missing course), in place; none otherwise, LireCours then reads it.
+  // Inline and not copied: the gathering of the courses in the way takes most of its courses
+  // so. Valid until the next read of a course through this source.
+  const TCoursMoteur* LectureGardee(std::uint32_t cours) const {
+    if (cours >= NombreCoursGardes) return nullptr;
+    const TCoursGarde& g = CoursGardes[cours];
+    return g.Generation == GenerationCoursGardes ? &g.Cours : nullptr;
+  }
   // The state, parentage and father of a course as LireCours gives them, read without the rest
   // of the record (false, all zero, for a missing course): what the gathering of the courses in
   // the way drops most of its courses on. Inline: that gathering asks it for every relation

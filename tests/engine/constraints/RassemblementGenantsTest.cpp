@@ -696,5 +696,93 @@ TEST_F(RassemblementGenantsBaseEssai, UneListeGardeeEstDeriveeDeNouveauSeulement
   EXPECT_FALSE(genantVu()) << "a course of the teacher written";
 }
 
+
+// Over the base's own source the gathering builds each entry from the reading the source keeps
+// of its course, where LireCours would hand that reading out, and drops the entry when the
+// rules do not keep the course: every list of courses in the way, with each entry's relation
+// and course, is that of the plain gathering (read through LireCours), yearly and week by week,
+// over the year and over two weeks, with the next course ignored or not, each evaluation made
+// twice (the second over the readings kept by the first); the courses dropped after their
+// entry is built (ignored, placed off the weeks, fathers held by a child) leave none. Again
+// after placed courses were written where the look before the read does not see it (their
+// subject): their readings kept no longer hold, and the entries give the records as written.
+TEST_F(RassemblementGenantsBaseEssai, LesEntreesPrisesDesLecturesGardeesSontCellesDeLireCours) {
+  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+  d.PourcentPeres = 25;
+  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+  ExtraireTousLesCours(contexte, 0);
+  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+  TParametresGrilleMoteur parametres;
+  ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
+  std::vector<std::uint32_t> places;
+  for (const std::uint32_t c : ecole.Cours) {
+    TypeCours r;
+    if (TypeQo::LireArticle(Table(GenreCours.Nom), c, &r) && r.Etat >= EtatImpose && r.Etat <= EtatPose &&
+        r.Parente == PC_CoursSimple)
+      places.push_back(c);
+  }
+  ASSERT_GE(places.size(), 4u);
+  // Placed on week 40 alone: over weeks 3 and 30 it is dropped once read.
+  Reecrire<TypeCours>(GenreCours.Nom, places[0], [](TypeCours& c) { c.DomaineCours = DomaineDe(MotSemaine(40)); });
+
+  TSourceCoursBase source(base);
+  struct TJeuEssai {
+    TJeuEssai(const TParametresGrilleMoteur& p, ISourceCours& s, bool parSemaine)
+        : Jeu(p, s, Etat, parSemaine, TypeDiagnostics{}), ParSemaine(parSemaine) {
+      for (const std::uint32_t groupe : {3u, 4u}) {
+        std::vector<std::unique_ptr<TContrainte>> regles;
+        regles.push_back(std::make_unique<TGenantsRassemblesEssai>(Vus));
+        Jeu.AjouterGroupe(groupe, std::move(regles));
+      }
+    }
+    TEtatEvaluation Etat;
+    TJeuDeContraintesCours Jeu;
+    bool ParSemaine;
+    std::vector<TGenantsRassemblesEssai::TVu> Vus;
+  };
+  std::vector<std::unique_ptr<TJeuEssai>> jeux;
+  for (const bool parSemaine : {false, true}) jeux.push_back(std::make_unique<TJeuEssai>(parametres, source, parSemaine));
+  TComptesRassemblementEssai comptes;
+  std::vector<std::uint32_t> ecrits;
+  std::size_t lus = 0, lusEcrits = 0;
+  const auto comparer = [&](const std::string& etape) {
+    for (const auto& j : jeux)
+      for (std::size_t i = 0; i < ecole.Cours.size(); ++i)
+        for (const std::uint32_t ignore : {0u, ecole.Cours[(i + 1) % ecole.Cours.size()]})
+          for (const TMotSemaines semaines : {MotAnnee, MotSemaine(3) | MotSemaine(30)})
+            for (int fois = 0; fois < 2; ++fois) {
+              j->Vus.clear();
+              TValeursPlaces valeurs{j->Etat, parametres.Dimensions};
+              j->Jeu.RemplirValeursPlaces(ecole.Cours[i], semaines, 1, false, {}, valeurs, ignore, MotAnnee);
+              for (const TGenantsRassemblesEssai::TVu& v : j->Vus) {
+                const std::string ou = etape + (j->ParSemaine ? ", by week" : ", yearly") + ", course " +
+                                       std::to_string(ecole.Cours[i]) + " ignoring " + std::to_string(ignore) +
+                                       ", time " + std::to_string(fois) + ", kind " + std::to_string(v.Genre) +
+                                       " number " + std::to_string(v.Numero);
+                const auto attendu = GenantsPlains(j->Jeu, source, j->ParSemaine, v, comptes);
+                ASSERT_EQ(v.Liste.size(), attendu.size()) << ou;
+                ASSERT_EQ(v.Lus.size(), attendu.size()) << ou;
+                for (std::size_t k = 0; k < attendu.size(); ++k) {
+                  EXPECT_EQ(v.Liste[k], attendu[k].first) << ou << " " << k;
+                  EXPECT_EQ(v.Lus[k].Relation, attendu[k].second.Relation) << ou << " " << k;
+                  EXPECT_EQ(v.Lus[k].Cours, attendu[k].second.Cours) << ou << " " << k;
+                  EXPECT_TRUE(v.Lus[k].RelationLue && v.Lus[k].CoursLu) << ou << " " << k;
+                  lusEcrits += std::ranges::find(ecrits, v.Lus[k].Cours.Numero) != ecrits.end() ? 1 : 0;
+                }
+                lus += attendu.size();
+              }
+            }
+  };
+  ASSERT_NO_FATAL_FAILURE(comparer("built"));
+  EXPECT_GT(lus, 1000u);
+  EXPECT_GT(comptes.Ignores, 0u);
+  EXPECT_GT(comptes.HorsSemaines, 0u);
+  EXPECT_GT(comptes.PeresTenus, 0u);
+  ecrits.assign(places.begin() + 1, places.begin() + 4);
+  for (const std::uint32_t c : ecrits) Reecrire<TypeCours>(GenreCours.Nom, c, [](TypeCours& r) { r.Matiere += 7; });
+  ASSERT_NO_FATAL_FAILURE(comparer("subjects written"));
+  EXPECT_GT(lusEcrits, 0u);
+}
+
 }  // namespace
 }  // namespace brevanor
