@@ -111,6 +111,12 @@ std::uint32_t intermediairesRecopier(const std::int32_t* apres, std::int32_t* li
   return i;
 }
 
+// A run whose starts are all admitted, none asked: a day's line written over its places, or a
+// run of a day whose starts all have the same weeks and are all written.
+struct TTousAdmis {
+  bool operator()(std::uint32_t) const { return true; }
+};
+
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
 // Whether the processor has the 256-bit integer vector instructions (AVX2), read once.
 const bool intermediairesAvecAvx2 = [] {
@@ -566,7 +572,7 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
         if (debut >= finLignes) return;
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
         if (intermediairesAvecAvx2) {
-          intermediairesRecopierAvx2(source, Ligne(debut), finLignes - debut, [](std::uint32_t) { return true; });
+          intermediairesRecopierAvx2(source, Ligne(debut), finLignes - debut, TTousAdmis{});
           return;
         }
 #endif
@@ -612,6 +618,16 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       std::min<std::int64_t>({fin + 1, std::int64_t{Places}, std::int64_t{cumul.NombrePlaces()}});
   const TMotSemaines* const filtreJour = filtre.data();
   const std::size_t nombreFiltre = filtre.size();
+  // A uniform day read from its known lines and written at every place, whose filter takes none
+  // of the set's weeks at any step: every start has the set's weeks and is written, so a run that
+  // repeats a start admits every start after it up to its end, none asked.
+  bool tousAdmis = false;
+  if (jour != nullptr && jourEcrit) {
+    TMotSemaines filtrees = 0;
+#pragma GCC unroll 4
+    for (std::size_t k = 0; k < nombreFiltre; ++k) filtrees |= filtreJour[k];
+    tousAdmis = (filtrees & semaines) == 0;
+  }
   // The lines of these values and the day's length, read once too: the lines copied in the walk
   // could otherwise, to the compiler, have changed them.
   std::int32_t* const lignes = Valeurs.data();
@@ -727,10 +743,15 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
         // up to the end of the day or, where the lines differ, of its line's places.
         if (!memesLignes && sAvant < jour->FinDebuts) n = std::min(n, jour->FinDebuts - s);
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
-        nombre = intermediairesAvecAvx2 ? intermediairesRecopierAvx2(ligne(sAvant), ligne(s), n, admis)
-                                        : intermediairesRecopier(ligne(sAvant), ligne(s), n, admis);
+        if (tousAdmis)
+          nombre = intermediairesAvecAvx2 ? intermediairesRecopierAvx2(ligne(sAvant), ligne(s), n, TTousAdmis{})
+                                          : intermediairesRecopier(ligne(sAvant), ligne(s), n, TTousAdmis{});
+        else
+          nombre = intermediairesAvecAvx2 ? intermediairesRecopierAvx2(ligne(sAvant), ligne(s), n, admis)
+                                          : intermediairesRecopier(ligne(sAvant), ligne(s), n, admis);
 #else
-        nombre = intermediairesRecopier(ligne(sAvant), ligne(s), n, admis);
+        nombre = tousAdmis ? intermediairesRecopier(ligne(sAvant), ligne(s), n, TTousAdmis{})
+                           : intermediairesRecopier(ligne(sAvant), ligne(s), n, admis);
 #endif
       } else {
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
