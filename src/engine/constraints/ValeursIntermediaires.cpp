@@ -320,7 +320,9 @@ struct TConsommationVue {
   TMotSemaines Semaines = 0, Refusees = 0;
   std::span<const TGenantsPlaces::TGenant> Genants;
   const std::int32_t* Cumul = nullptr;
-  alignas(16) std::array<std::int32_t, 52> Avant;
+  // The values before: a copy kept in Copie, or the known line the start was written from.
+  const std::int32_t* Avant = nullptr;
+  alignas(16) std::array<std::int32_t, 52> Copie;
 };
 
 // Whether two places note the same courses with the same weeks in the same order: their refused
@@ -559,6 +561,8 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
   // and a start's values stay as written until its turn.
   bool lignesEcrites = false;
   std::uint32_t finDebutsEcrits = 0;
+  const std::int32_t* debutsEcrits = nullptr;
+  const std::int32_t* autresEcrits = nullptr;
   if (jour != nullptr) {
     const std::uint32_t pj = Dimensions.PlacesParJour;
     const bool connues = Owner != nullptr && semaines != 0 && uniforme && p == b && std::uint64_t{q} + 1 == b + pj &&
@@ -580,9 +584,11 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       };
       ecrire(jour->Debuts, p, finDebuts);
       ecrire(jour->Autres, finDebuts, fin);
-      jour = nullptr;
       lignesEcrites = true;
       finDebutsEcrits = finDebuts;
+      debutsEcrits = jour->Debuts;
+      autresEcrits = jour->Autres;
+      jour = nullptr;
     }
   }
   if (Owner == nullptr || semaines == 0) return;
@@ -697,7 +703,7 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       if (vue.Valide && e == vue.Semaines &&
           (lignesEcrites && (s < finDebutsEcrits) == (vue.Debut < finDebutsEcrits)
                ? repeteConnue(cumulS, vue.Cumul, ligne(s), ligne(vue.Debut))
-               : repete(cumulS, vue.Cumul, ligne(s), vue.Avant.data(), ligne(vue.Debut)))) {
+               : repete(cumulS, vue.Cumul, ligne(s), vue.Avant, ligne(vue.Debut)))) {
         refusees = vue.Refusees;
         if (suitesVues && intermediairesMemesGenants(genantsDe(s), vue.Genants)) {
           if (suiteNombre != 0 && std::uint64_t{suiteDebut} + suiteNombre != s) refuserSuite();
@@ -706,7 +712,14 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
           continue;
         }
       } else {
-        intermediairesCopier(ligne(s), vue.Avant.data());
+        // Where the day's lines were written, a start holds until its turn the line it was
+        // written from: that line stands for its values before, no copy kept.
+        if (lignesEcrites) {
+          vue.Avant = s < finDebutsEcrits ? debutsEcrits : autresEcrits;
+        } else {
+          intermediairesCopier(ligne(s), vue.Copie.data());
+          vue.Avant = vue.Copie.data();
+        }
         refusees = intermediairesConsommerDepuis(ligne(s), ligne(s), cumulS, e);
         vue.Valide = true;
         vue.Debut = s;
