@@ -111,6 +111,12 @@ std::uint32_t intermediairesRecopier(const std::int32_t* apres, std::int32_t* li
   return i;
 }
 
+// A run whose starts are all admitted, none asked: a day's line written over its places, or a
+// run of a day whose starts all have the same weeks and are all written.
+struct TTousAdmis {
+  bool operator()(std::uint32_t) const { return true; }
+};
+
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
 // Whether the processor has the 256-bit integer vector instructions (AVX2), read once.
 const bool intermediairesAvecAvx2 = [] {
@@ -314,7 +320,9 @@ struct TConsommationVue {
   TMotSemaines Semaines = 0, Refusees = 0;
   std::span<const TGenantsPlaces::TGenant> Genants;
   const std::int32_t* Cumul = nullptr;
-  alignas(16) std::array<std::int32_t, 52> Avant;
+  // The values before: a copy kept in Copie, or the known line the start was written from.
+  const std::int32_t* Avant = nullptr;
+  alignas(16) std::array<std::int32_t, 52> Copie;
 };
 
 // Whether two places note the same courses with the same weeks in the same order: their refused
@@ -553,6 +561,8 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
   // and a start's values stay as written until its turn.
   bool lignesEcrites = false;
   std::uint32_t finDebutsEcrits = 0;
+  const std::int32_t* debutsEcrits = nullptr;
+  const std::int32_t* autresEcrits = nullptr;
   if (jour != nullptr) {
     const std::uint32_t pj = Dimensions.PlacesParJour;
     const bool connues = Owner != nullptr && semaines != 0 && uniforme && p == b && std::uint64_t{q} + 1 == b + pj &&
@@ -566,7 +576,7 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
         if (debut >= finLignes) return;
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
         if (intermediairesAvecAvx2) {
-          intermediairesRecopierAvx2(source, Ligne(debut), finLignes - debut, [](std::uint32_t) { return true; });
+          intermediairesRecopierAvx2(source, Ligne(debut), finLignes - debut, TTousAdmis{});
           return;
         }
 #endif
@@ -574,9 +584,11 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       };
       ecrire(jour->Debuts, p, finDebuts);
       ecrire(jour->Autres, finDebuts, fin);
-      jour = nullptr;
       lignesEcrites = true;
       finDebutsEcrits = finDebuts;
+      debutsEcrits = jour->Debuts;
+      autresEcrits = jour->Autres;
+      jour = nullptr;
     }
   }
   if (Owner == nullptr || semaines == 0) return;
@@ -612,6 +624,16 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       std::min<std::int64_t>({fin + 1, std::int64_t{Places}, std::int64_t{cumul.NombrePlaces()}});
   const TMotSemaines* const filtreJour = filtre.data();
   const std::size_t nombreFiltre = filtre.size();
+  // A uniform day read from its known lines and written at every place, whose filter takes none
+  // of the set's weeks at any step: every start has the set's weeks and is written, so a run that
+  // repeats a start admits every start after it up to its end, none asked.
+  bool tousAdmis = false;
+  if (jour != nullptr && jourEcrit) {
+    TMotSemaines filtrees = 0;
+#pragma GCC unroll 4
+    for (std::size_t k = 0; k < nombreFiltre; ++k) filtrees |= filtreJour[k];
+    tousAdmis = (filtrees & semaines) == 0;
+  }
   // The lines of these values and the day's length, read once too: the lines copied in the walk
   // could otherwise, to the compiler, have changed them.
   std::int32_t* const lignes = Valeurs.data();
@@ -681,7 +703,7 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
       if (vue.Valide && e == vue.Semaines &&
           (lignesEcrites && (s < finDebutsEcrits) == (vue.Debut < finDebutsEcrits)
                ? repeteConnue(cumulS, vue.Cumul, ligne(s), ligne(vue.Debut))
-               : repete(cumulS, vue.Cumul, ligne(s), vue.Avant.data(), ligne(vue.Debut)))) {
+               : repete(cumulS, vue.Cumul, ligne(s), vue.Avant, ligne(vue.Debut)))) {
         refusees = vue.Refusees;
         if (suitesVues && intermediairesMemesGenants(genantsDe(s), vue.Genants)) {
           if (suiteNombre != 0 && std::uint64_t{suiteDebut} + suiteNombre != s) refuserSuite();
@@ -690,7 +712,14 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
           continue;
         }
       } else {
-        intermediairesCopier(ligne(s), vue.Avant.data());
+        // Where the day's lines were written, a start holds until its turn the line it was
+        // written from: that line stands for its values before, no copy kept.
+        if (lignesEcrites) {
+          vue.Avant = s < finDebutsEcrits ? debutsEcrits : autresEcrits;
+        } else {
+          intermediairesCopier(ligne(s), vue.Copie.data());
+          vue.Avant = vue.Copie.data();
+        }
         refusees = intermediairesConsommerDepuis(ligne(s), ligne(s), cumulS, e);
         vue.Valide = true;
         vue.Debut = s;
@@ -727,10 +756,15 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
         // up to the end of the day or, where the lines differ, of its line's places.
         if (!memesLignes && sAvant < jour->FinDebuts) n = std::min(n, jour->FinDebuts - s);
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
-        nombre = intermediairesAvecAvx2 ? intermediairesRecopierAvx2(ligne(sAvant), ligne(s), n, admis)
-                                        : intermediairesRecopier(ligne(sAvant), ligne(s), n, admis);
+        if (tousAdmis)
+          nombre = intermediairesAvecAvx2 ? intermediairesRecopierAvx2(ligne(sAvant), ligne(s), n, TTousAdmis{})
+                                          : intermediairesRecopier(ligne(sAvant), ligne(s), n, TTousAdmis{});
+        else
+          nombre = intermediairesAvecAvx2 ? intermediairesRecopierAvx2(ligne(sAvant), ligne(s), n, admis)
+                                          : intermediairesRecopier(ligne(sAvant), ligne(s), n, admis);
 #else
-        nombre = intermediairesRecopier(ligne(sAvant), ligne(s), n, admis);
+        nombre = tousAdmis ? intermediairesRecopier(ligne(sAvant), ligne(s), n, TTousAdmis{})
+                           : intermediairesRecopier(ligne(sAvant), ligne(s), n, admis);
 #endif
       } else {
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)

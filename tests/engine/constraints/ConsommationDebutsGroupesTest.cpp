@@ -337,3 +337,75 @@ TEST(ConsommationDebutsGroupes, JourLuCommeChaquePlace) {
   EXPECT_GT(partages, 10u);
   EXPECT_GT(refus, 100u);
 }
+
+// A uniform day kept at its first place, consumed whole from its two known lines, whose starts
+// repeat the start consumed before them in runs: a filter that takes none of the set's weeks (no
+// filter, one of zeros, weeks outside the set at every step) leaves every start of a run the set's
+// weeks, one that takes a week of the set at one step (the first, inside the day, the day's last,
+// the last of a filter shorter than the day) gives that start other weeks and ends its run. The
+// same capacities, refusals, causes, courses in the way and step as the lines written first and
+// the day consumed, and as the weeks consumed one after the other.
+TEST(ConsommationDebutsGroupes, JourUniformeSuitesSelonLeFiltre) {
+  const TDimensionsGrille grille = grilleDebuts();
+  const TMotSemaines semaines = MotSemaine(2) | MotSemaine(9) | MotSemaine(17) | MotSemaine(40);
+  const TMotSemaines dehors = MotSemaine(3) | MotSemaine(33);
+  struct TCas {
+    std::string Nom;
+    std::vector<TMotSemaines> Filtre;
+  };
+  std::vector<TCas> cas = {{"no filter", {}},
+                           {"zeros", std::vector<TMotSemaines>(pasDebuts, 0)},
+                           {"weeks outside the set", std::vector<TMotSemaines>(pasDebuts, dehors)}};
+  for (const std::uint32_t k : {0u, 1u, 4u, pasDebuts - 1}) {
+    std::vector<TMotSemaines> f(pasDebuts, dehors);
+    f[k] |= MotSemaine(9);
+    cas.push_back({"week 9 off step " + std::to_string(k), f});
+  }
+  std::vector<TMotSemaines> court(6, 0);
+  court.back() = MotSemaine(17);
+  cas.push_back({"week 17 off the last step of a short filter", court});
+  const std::uint32_t jour = 1, d0 = jour * pasDebuts, d1 = d0 + pasDebuts - 1, finDebuts = d0 + 7;
+  // Week 2 at 1 (refused where consumed), week 9 (cumulated twice) at 3 on the starts' line and
+  // 2 on the other (refused there where consumed).
+  std::array<std::int32_t, 52> debuts, autres;
+  debuts.fill(3);
+  debuts[1] = 1;
+  autres = debuts;
+  autres[8] = 2;
+  for (const TCas& c : cas) {
+    TCasDebuts un(grille), ecrites(grille), connues(grille);
+    for (TCasDebuts* x : {&un, &ecrites, &connues}) {
+      x->Cumul->CumulerSurSemaines(semaines | MotSemaine(41), jour, {}, 1, 42);
+      x->Cumul->CumulerSurSemaines(MotSemaine(9) | MotSemaine(17), jour, {}, 1, 43);
+    }
+    ASSERT_TRUE(connues.Cumul->JourUniforme(jour)) << c.Nom;
+    ASSERT_TRUE(connues.Cumul->LignesTenuesAuJour(jour)) << c.Nom;
+    for (TCasDebuts* x : {&un, &ecrites})
+      for (std::uint32_t s = d0; s <= d1; ++s)
+        for (std::int32_t w = 1; w <= 52; ++w)
+          x->Vi->SetValeur(w, s, (s < finDebuts ? debuts : autres)[static_cast<std::size_t>(w - 1)]);
+    // Values the walk must not read.
+    for (std::uint32_t s = d0; s <= d1; ++s)
+      for (std::int32_t w = 1; w <= 52; ++w) connues.Vi->SetValeur(w, s, 7);
+    PourChaqueSemaine(semaines, [&](std::int32_t w) {
+      un.Vi->ConsommerCumulPourDebuts(w, d0, d1, 0, nullptr, *un.Cumul, c.Filtre, DiagMaximumHoraireRessourceJourneeQ,
+                                      1, true, 7, 8);
+    });
+    ecrites.Vi->ConsommerCumulPourDebutsSurSemaines(semaines, d0, d1, 0, *ecrites.Cumul, c.Filtre,
+                                                    DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+    connues.Vi->ConsommerCumulJourSurSemaines(semaines, d0, d1, finDebuts, debuts, autres, *connues.Cumul, c.Filtre,
+                                              DiagMaximumHoraireRessourceJourneeQ, 1, 7, 8);
+    for (std::uint32_t s = 0; s < grille.NombrePlaces; ++s)
+      EXPECT_EQ(connues.Valeurs.SemainesInterditesEtape(s), ecrites.Valeurs.SemainesInterditesEtape(s))
+          << c.Nom << " at " << s;
+    EXPECT_TRUE(connues.Laisse() == ecrites.Laisse()) << c.Nom;
+    EXPECT_TRUE(connues.Laisse() == un.Laisse()) << c.Nom;
+    // Week 2 is refused at every start, week 9 on the other line's starts where consumed, weeks
+    // 17 and 40 nowhere.
+    for (std::uint32_t s = d0; s <= d1; ++s) {
+      const std::size_t k = s - d0;
+      const bool neuf = k >= 7 && !(k < c.Filtre.size() && MotContient(c.Filtre[k], 9));
+      EXPECT_EQ(un.Valeurs.SemainesRefusees(s), MotSemaine(2) | (neuf ? MotSemaine(9) : 0)) << c.Nom << " at " << s;
+    }
+  }
+}
