@@ -40,33 +40,47 @@ void TPoidsMatieres::AjouterMatiere(std::vector<std::uint32_t>& matieres, std::u
   if (m != 0) poidsAjouterTrie(matieres, m);
 }
 
-bool TPoidsMatieres::RelationLiee(const TCoursMoteur& c, std::uint8_t genre, std::uint32_t ressource,
-                                  TRelationMoteur& trouvee) {
-  return ParcourirRessourcesLiees(Source, genre, ressource, LiensMembres | LiensClasse, [&](const TRessourceLiee& lie) {
-    for (std::uint32_t r : Source.RelationsDuCours(c.Numero)) {
-      TRelationMoteur rel;
-      if (Source.LireRelation(r, rel) && rel.Genre == lie.Genre && rel.Ressource == lie.Numero &&
-          (rel.Domaine & lie.Semaines) != 0) {
-        trouvee = rel;
-        return true;
-      }
-    }
-    return false;
-  });
+bool TPoidsMatieres::RelationLiee(std::span<const TRelationLueMatiere> relations, std::uint8_t genre,
+                                  std::uint32_t ressource, TRelationLueMatiere& trouvee) {
+  return ParcourirRessourcesLiees(Source, genre, ressource, LiensMembres | LiensClasse | LiensSansNombreSimultane,
+                                  [&](const TRessourceLiee& lie) {
+                                    for (const TRelationLueMatiere& rel : relations) {
+                                      if (rel.Genre == lie.Genre && rel.Ressource == lie.Numero &&
+                                          (rel.Domaine & lie.Semaines) != 0) {
+                                        trouvee = rel;
+                                        return true;
+                                      }
+                                    }
+                                    return false;
+                                  });
 }
 
 void TPoidsMatieres::MatieresDuCoursSurSemaines(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                                                 bool forcer, TMotSemaines semaines,
                                                 std::vector<std::uint32_t>& matieres) {
+  // The relations read at the relation table's stamp: those kept from the last call hold while
+  // it stays the same, and nothing is written while the subjects are gathered.
+  RelationsLues.Suivre(Source);
+  MatieresSurSemaines(cours, genre, ressource, forcer, semaines, matieres);
+}
+
+void TPoidsMatieres::MatieresSurSemaines(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, bool forcer,
+                                         TMotSemaines semaines, std::vector<std::uint32_t>& matieres) {
   TCoursMoteur c;
   if (!Source.LireCours(cours, c)) return;
   if (c.Parente == ParentePere) {
-    for (std::uint32_t fils : Source.CoursFils(cours)) MatieresDuCoursSurSemaines(fils, genre, ressource, false, semaines, matieres);
+    for (std::uint32_t fils : Source.CoursFils(cours)) MatieresSurSemaines(fils, genre, ressource, false, semaines, matieres);
     if (forcer) AjouterMatiere(matieres, c.Matiere);
     return;
   }
-  TRelationMoteur propre;
-  if (!RelationLiee(c, genre, ressource, propre)) return;
+  // The course's relations in the source's order, those that cannot be read left out, as each
+  // walk below read them; the readings do not grow before they are walked here.
+  const std::span<const TRelationLueMatiere> relations =
+      RelationsLues.Liste(RelationsLues.DuCours(Source, c.Numero, [](const TRelationMoteur& r) {
+        return TRelationLueMatiere{r.Genre, r.Ressource, r.Domaine, r.Matiere};
+      }));
+  TRelationLueMatiere propre;
+  if (!RelationLiee(relations, genre, ressource, propre)) return;
   if (c.Parente == ParenteFils) {
     if ((semaines & propre.Domaine) == 0) return;
     AjouterMatiere(matieres, c.Matiere);
@@ -83,24 +97,19 @@ void TPoidsMatieres::MatieresDuCoursSurSemaines(std::uint32_t cours, std::uint8_
     std::int8_t liee = -1;
     const auto estLiee = [&] {
       if (liee < 0)
-        liee = ParcourirRessourcesLiees(Source, genre, ressource, LiensMembres | LiensClasse,
+        liee = ParcourirRessourcesLiees(Source, genre, ressource, LiensMembres | LiensClasse | LiensSansNombreSimultane,
                                         [&](const TRessourceLiee& lie) {
                                           if (lie.Genre == GenreMoteurSalle) return false;
-                                          for (std::uint32_t r : Source.RelationsDuCours(c.Numero)) {
-                                            TRelationMoteur rel;
-                                            if (Source.LireRelation(r, rel) && rel.Genre == lie.Genre &&
-                                                rel.Ressource == lie.Numero)
-                                              return true;
-                                          }
+                                          for (const TRelationLueMatiere& rel : relations)
+                                            if (rel.Genre == lie.Genre && rel.Ressource == lie.Numero) return true;
                                           return false;
                                         })
                    ? 1
                    : 0;
       return liee == 1;
     };
-    for (std::uint32_t r : Source.RelationsDuCours(c.Numero)) {
-      TRelationMoteur rel;
-      if (!Source.LireRelation(r, rel) || rel.Genre != GenreMoteurProfesseur) continue;
+    for (const TRelationLueMatiere& rel : relations) {
+      if (rel.Genre != GenreMoteurProfesseur) continue;
       if (rel.Matiere == MatiereVide || rel.Matiere == 0 || (rel.Domaine & semaines) == 0 || !estLiee()) continue;
       AjouterMatiere(matieres, rel.Matiere);
       aucuneMatiereProfesseur = false;

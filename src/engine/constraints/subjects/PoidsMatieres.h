@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/constraints/ParametresMoteur.h"
+#include "engine/constraints/RelationsLuesParCours.h"
 #include "engine/constraints/SourceCours.h"
 
 namespace brevanor {
@@ -126,7 +127,20 @@ class TPoidsMatieres : public IPoidsMatieres {
   struct TEntreeCache {
     std::uint32_t Cours = 0, Classe = 0, Poids = 0;
   };
-  bool RelationLiee(const TCoursMoteur& c, std::uint8_t genre, std::uint32_t ressource, TRelationMoteur& trouvee);
+  // A course's relation as the subjects read it.
+  struct TRelationLueMatiere {
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    TMotSemaines Domaine = 0;
+    std::uint32_t Matiere = 0;
+  };
+  // The first of the relations (in the walk's order of the resources linked to the resource,
+  // then in theirs) held by a linked resource on its weeks.
+  bool RelationLiee(std::span<const TRelationLueMatiere> relations, std::uint8_t genre, std::uint32_t ressource,
+                    TRelationLueMatiere& trouvee);
+  // MatieresDuCoursSurSemaines with the readings of the relations followed.
+  void MatieresSurSemaines(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, bool forcer,
+                           TMotSemaines semaines, std::vector<std::uint32_t>& matieres);
   void AjouterMatiere(std::vector<std::uint32_t>& matieres, std::uint32_t m) const;
   // Each normal-teaching course of the class and its parts on the shown weeks, with the
   // relation it was reached through.
@@ -144,6 +158,8 @@ class TPoidsMatieres : public IPoidsMatieres {
   TMotSemaines DomaineCourant = MotAnnee;
   bool ModeDurees = false;
   std::vector<TEntreeCache> Cache;  // sorted by (course, class)
+  // The readings of the courses' relations kept, followed at each gathering of subjects.
+  TRelationsLuesParCours<TRelationLueMatiere> RelationsLues;
   std::vector<std::uint32_t> Tampon, TamponFils;
   std::vector<std::uint32_t> Touchees;
   bool ToucheesExiste = false;
