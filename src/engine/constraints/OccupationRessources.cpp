@@ -381,30 +381,26 @@ TypeFraction CapaciteSelonCours(ISourceCours& source, TMotSemaines semaines, std
   std::int64_t capacite = horsCours.Capacite;
   if ((options & CapaciteAvecPlacesDesCours) != 0) {
     // The places of its placed courses that the unavailabilities or the free half-days hold.
-    // Each course read once, in the walk: a place held is a bit set, so a course met twice
-    // sets the same bits again, and with no place held no course gives one back.
     const std::uint32_t n = horsCours.Places;
-    if (std::ranges::any_of(horsCours.Tenues, [](std::uint64_t mot) { return mot != 0; }) &&
-        source.ExisteRessource(genre, ressource)) {
-      std::vector<std::uint64_t> tenues(horsCours.Tenues.size(), 0);  // per place, a bit
-      ParcourirCousins(source, genre, ressource, StatutsEnseignement, semaines, 0, false, [&](const TCousin& cousin) {
-        TCoursMoteur c;
-        source.LireCours(cousin.Cours, c);
-        if (!CoursPlaceSurSemaines(c, cousin.Semaines)) return false;
-        std::uint32_t p = c.Place;
-        if (c.Parente == ParenteFils) {
-          TCoursMoteur pere;
-          source.LireCours(c.CoursPere, pere);
-          p += pere.Place;
-        }
-        for (std::uint32_t x = p; x < std::uint64_t{p} + c.Duree && x < n; ++x)
-          tenues[x / 64] |= horsCours.Tenues[x / 64] & (std::uint64_t{1} << (x % 64));
-        return false;
-      });
-      std::int64_t places = 0;
-      for (const std::uint64_t mot : tenues) places += std::popcount(mot);
-      capacite += w * places;
+    std::vector<std::uint32_t> cours;
+    CollecterCousinsDeRessource(source, genre, ressource, StatutsEnseignement, semaines, CoursPlaceSurSemaines, cours,
+                                false, false);
+    std::vector<std::uint64_t> tenues(horsCours.Tenues.size(), 0);  // per place, a bit
+    for (std::uint32_t numero : cours) {
+      TCoursMoteur c;
+      source.LireCours(numero, c);
+      std::uint32_t p = c.Place;
+      if (c.Parente == ParenteFils) {
+        TCoursMoteur pere;
+        source.LireCours(c.CoursPere, pere);
+        p += pere.Place;
+      }
+      for (std::uint32_t x = p; x < std::uint64_t{p} + c.Duree && x < n; ++x)
+        tenues[x / 64] |= horsCours.Tenues[x / 64] & (std::uint64_t{1} << (x % 64));
     }
+    std::int64_t places = 0;
+    for (const std::uint64_t mot : tenues) places += std::popcount(mot);
+    capacite += w * places;
   }
   return CreerFraction(capacite, w);
 }
