@@ -228,6 +228,62 @@ TEST(OccupationCapacite, IndisponibilitesDemiJourneesEtDemiPension) {
   EXPECT_EQ(CapaciteRessource(e, &dispos, p, 0, GenreMoteurProfesseur, prof, 0).Denominateur, 0);
 }
 
+// The places a part's placed courses give back where its class's unavailability or a free
+// half-day holds them: each held place once, whatever the courses lying on it, a course met
+// through both the part and its class, or a child at its father's place.
+TEST(OccupationCapacite, PlacesTenuesRenduesUneFoisChacune) {
+  essai::TEcole e;
+  const std::uint32_t classe = e.AjouterRessource(GenreMoteurClasse);
+  const std::uint32_t partie = e.AjouterPartie(classe);
+  TParametresGrilleMoteur p;
+  ASSERT_TRUE(DimensionsGrille(2, 10, 2, p.Dimensions));
+  p.FinMatin = p.DebutApresMidi = 5;
+  const TMotSemaines semaines = MotSemaine(3) | MotSemaine(4);
+  TDisposEssai dispos;
+  const auto capacite = [&] {
+    return CapaciteRessource(e, &dispos, p, semaines, GenreMoteurPartie, partie, CapaciteAvecPlacesDesCours);
+  };
+  const auto placer = [&](TCoursMoteur c, std::initializer_list<std::pair<std::uint8_t, std::uint32_t>> liens) {
+    const std::uint32_t n = e.AjouterCours(c);
+    for (auto [genre, numero] : liens) e.Lier(n, genre, numero);
+    return n;
+  };
+  // Places 15 and 16 of the class and its part, 16 and 17 of the part; nothing is held yet, so
+  // nothing comes back: 40 places over 2 weeks.
+  placer(occupationCours(15, 2), {{GenreMoteurClasse, classe}, {GenreMoteurPartie, partie}});
+  placer(occupationCours(16, 2), {{GenreMoteurPartie, partie}});
+  EXPECT_EQ(capacite(), (TypeFraction{20, 1}));
+  // A free afternoon (15 to 19) keeps 30 of the 40; 15, 16 and 17 come back once each, on
+  // both weeks.
+  p.DemiJourneeLibre[1][1] = true;
+  EXPECT_EQ(capacite(), (TypeFraction{18, 1}));
+  // None comes back from a course not placed, not taught, off the weeks or a father (which
+  // covers the whole afternoon); its child at offset 3 gives back 18.
+  TCoursMoteur libre = occupationCours(18, 1);
+  libre.Etat = EtatNonPlace;
+  placer(libre, {{GenreMoteurPartie, partie}});
+  placer(occupationCours(18, 2, StatutAnnule), {{GenreMoteurPartie, partie}});
+  TCoursMoteur ailleurs = occupationCours(19, 1);
+  ailleurs.DomaineCours = ailleurs.DomainePotentiel = MotSemaine(9);
+  placer(ailleurs, {{GenreMoteurPartie, partie}});
+  TCoursMoteur pere = occupationCours(15, 5);
+  pere.Parente = ParentePere;
+  const std::uint32_t numeroPere = placer(pere, {{GenreMoteurClasse, classe}});
+  EXPECT_EQ(capacite(), (TypeFraction{18, 1}));
+  TCoursMoteur fils = occupationCours(3, 1);
+  fils.Parente = ParenteFils;
+  fils.CoursPere = numeroPere;
+  placer(fils, {{GenreMoteurPartie, partie}});
+  EXPECT_EQ(capacite(), (TypeFraction{19, 1}));
+  // The class's unavailability of places 4 and 5 on week 3 (28 left) holds them, and a course
+  // of the class lies there: both come back.
+  placer(occupationCours(4, 2), {{GenreMoteurClasse, classe}});
+  dispos.Par[{GenreMoteurClasse, classe}] = {{4, 5, 2, MotSemaine(3)}};
+  EXPECT_EQ(capacite(), (TypeFraction{20, 1}));
+  // Without the option no place comes back.
+  EXPECT_EQ(CapaciteRessource(e, &dispos, p, semaines, GenreMoteurPartie, partie, 0), (TypeFraction{14, 1}));
+}
+
 TEST(OccupationCapacite, TauxDOccupation) {
   essai::TEcole e;
   const std::uint32_t simple = e.AjouterRessource(GenreMoteurSalle), double_ = e.AjouterRessource(GenreMoteurSalle, 2);
