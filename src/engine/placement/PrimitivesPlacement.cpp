@@ -59,13 +59,16 @@ void primitivesViderRefus(TypeRefusPlacement& refus) {
 // instead of running it. False, the split to be run, in every other case (those where its
 // order would refuse included): a course that is not the current one, a base opened for
 // consultation, services of the engine other than the base's own, weeks outside the
-// course's calendar.
-bool primitivesFractionnementVide(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+// course's calendar. When true, facade holds the timetable facade of the base's context and
+// number, which its check looked up (and installed where it was missing).
+bool primitivesFractionnementVide(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                  TEmploiDuTemps*& facade) {
   auto* zok = dynamic_cast<TNetBaseZoK*>(base);
   TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
   if (zok == nullptr || contexte == nullptr || cours == 0 || TCours::Courant(base) != cours) return false;
   const std::int32_t numero = base->GetNumero();
-  if (TEmploiDuTemps::Instance(*contexte, numero) == nullptr) return false;
+  TEmploiDuTemps* trouvee = TEmploiDuTemps::Instance(*contexte, numero);
+  if (trouvee == nullptr) return false;
   if (base->GetModeOuverture() == GOF_LectureSeule && !base->ConversionChargementEnCours()) return false;
   const IServicesMoteur* moteur = ServicesMoteur(*contexte, numero);
   if (moteur == nullptr || typeid(*moteur) != typeid(TServicesMoteurBase)) return false;
@@ -85,6 +88,7 @@ bool primitivesFractionnementVide(TNetBase* base, std::uint32_t cours, const Typ
   if (!rienDehors && SeraitFractionne(base, pere, semaines)) return false;
   const TNetTransaction* courante = zok->GetTransactionCourante();
   if (courante == nullptr || !courante->GetSansJournal()) zok->OuvrirSession();
+  facade = trouvee;
   return true;
 }
 
@@ -275,6 +279,8 @@ void TPrimitivesPlacement::PlacerCoursSurDomaine(std::uint32_t cours, std::uint8
   const bool cible = primitivesPlace(etat);
   const bool retrait = !cible && (primitivesPlace(c.Etat) || (c.Parente == PC_CoursFils && place >= NonPlace));
   TMotSemaines aFractionner = semaines;
+  // The facade looked up by the split's check, for this base's context and number.
+  TEmploiDuTemps* facadeVue = nullptr;
   bool direct = false;
   if (!cible && !primitivesPlace(c.Etat) && c.Parente == PC_CoursSimple) {
     if (etat == c.Etat && duree == c.Duree && periode == c.Periode) return;
@@ -292,7 +298,9 @@ void TPrimitivesPlacement::PlacerCoursSurDomaine(std::uint32_t cours, std::uint8
     aFractionner = MotDe(SemainesDansPeriodes(BaseTravail, DomaineDe(aFractionner), c.Calendrier));
     (void)table->AllerA(cours);
     const TypeDomaineHebdomadaire domaine = DomaineDe(aFractionner);
-    if (primitivesFractionnementVide(BaseTravail, cours, domaine)) {
+    TEmploiDuTemps* vue = nullptr;
+    if (primitivesFractionnementVide(BaseTravail, cours, domaine, vue)) {
+      if (BaseTravail->Contexte() == &Contexte && BaseTravail->GetNumero() == Numero) facadeVue = vue;
       (void)table->AllerA(cours);
     } else if (!FractionnerCoursCourant(BaseTravail, domaine)) {
       refus.Refuse = 1;
@@ -303,7 +311,7 @@ void TPrimitivesPlacement::PlacerCoursSurDomaine(std::uint32_t cours, std::uint8
     if (semaines == 0 && !direct) return;
   }
 
-  TEmploiDuTemps* facade = TEmploiDuTemps::Instance(Contexte, Numero);
+  TEmploiDuTemps* facade = facadeVue != nullptr ? facadeVue : TEmploiDuTemps::Instance(Contexte, Numero);
   TEmploiDuTempsParSemaine& parSemaine = TEmploiDuTempsParSemaine::Instance(Contexte, Numero);
   const TMotSemaines changees = semaines;
   // The week-by-week layer checks its cancellations again on every path.

@@ -512,22 +512,45 @@ std::uint32_t TCours::CalculerAlternance(TNetBase* base, const TypeCours& articl
 }
 
 namespace {
+// The reference fields of the record, in the order of the kind's constant list, with what
+// their check reads of them: a few words side by side in place of the whole list's entries.
+struct TReferenceCours {
+  const TChampGenre* Champ = nullptr;  // the key of its table's search
+  const char* Genre = nullptr;
+  std::uint32_t Memoire = 0;
+  std::uint32_t Aucun = 0;
+  bool Requise = false;
+};
+constexpr std::size_t coursNombreReferences = [] {
+  std::size_t n = 0;
+  for (const TChampGenre& c : coursChamps)
+    if (c.Forme == FormeChamp::Reference) ++n;
+  return n;
+}();
+constexpr std::array<TReferenceCours, coursNombreReferences> coursReferences = [] {
+  std::array<TReferenceCours, coursNombreReferences> r{};
+  std::size_t k = 0;
+  for (const TChampGenre& c : coursChamps)
+    if (c.Forme == FormeChamp::Reference) r[k++] = {&c, c.Genre, c.Memoire, c.Aucun, c.Requise};
+  return r;
+}();
+
 // A reference of the record that names nothing in the base (the none value passes unless
 // the reference is required). The field, an entry of the kind's constant list, is the key of
 // its table's search: the base keeps the table found under it until its tables change.
-bool coursReferenceManquante(TNetBase* base, const TChampGenre& c, const TypeCours& article) {
+bool coursReferenceManquante(TNetBase* base, const TReferenceCours& c, const TypeCours& article) {
   std::uint32_t v = 0;
   std::memcpy(&v, reinterpret_cast<const std::uint8_t*>(&article) + c.Memoire, 4);
   if (v == c.Aucun && !c.Requise) return false;
-  auto* t = ConversionDynamique<TNetQo>(base->TableParCle(&c, c.Genre).Table);
+  auto* t = ConversionDynamique<TNetQo>(base->TableParCle(c.Champ, c.Genre).Table);
   return t == nullptr || t->Curseur() == nullptr || v == 0 || !TypeQo::Existe(t->Curseur(), v);
 }
 }  // namespace
 
 bool TCours::ReferenceInvalide(TNetBase* base, const TypeCours& article) {
   if (base == nullptr) return true;
-  for (const TChampGenre& c : coursChamps)
-    if (c.Forme == FormeChamp::Reference && coursReferenceManquante(base, c, article)) return true;
+  for (const TReferenceCours& c : coursReferences)
+    if (coursReferenceManquante(base, c, article)) return true;
   return article.CoursPere != 0 && !Existe(base, article.CoursPere);
 }
 

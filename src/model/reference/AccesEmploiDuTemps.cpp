@@ -144,9 +144,19 @@ TResultat* TAccesEmploiDuTemps::EnregistrerCoursCourant() {
   if (conseil) NotifierConseil(numero, ES_AvantModification, change);
   change.DerniereModif = accesMaintenant(base);
   if (!t->AllerA(numero)) return echec(Creer<TErreurModification>(TableAccesCours, 109u));
-  std::memcpy(accesCourant(t), &change, sizeof change);
-  if (TErreur* e = t->ModifierArticleCourant())
-    return echec(Creer<TErreurModification>(TableAccesCours, static_cast<TResultat*>(e)));
+  // The buffer holds the stored record again: the table's write takes the change from its own
+  // copy, as the current record's write does after copying the buffer and reading the stored
+  // record back, and the written record is read into the buffer after it.
+  TErreur* ecriture = nullptr;
+  if (TypeQo::TailleArticle(t->Curseur()) == sizeof change) {
+    ecriture = t->Modifier(numero, &change);
+    (void)TypeQo::Relire(t->Curseur());
+  } else {
+    std::memcpy(accesCourant(t), &change, sizeof change);
+    ecriture = t->ModifierArticleCourant();
+  }
+  if (ecriture != nullptr)
+    return echec(Creer<TErreurModification>(TableAccesCours, static_cast<TResultat*>(ecriture)));
   if (conseil) NotifierConseil(numero, ES_ApresModification, change);
   if (transaction)
     if (TErreur* e = transaction->Valider())

@@ -324,8 +324,9 @@ TEST_F(PlacementEssai, UneCollecteTraceChaqueCoursUneFoisDansLOrdre) {
 }
 
 // A placement whose weeks left outside are all holidays splits nothing, and the compaction
-// lock the placement holds is given back to the level it found, held or free; a lock left
-// free compacts as before.
+// lock the placement holds (one level above the one it found while the course's record and
+// its marks are written) is given back to the level it found, held or free; a lock left free
+// compacts as before.
 TEST_F(PlacementEssai, UnPlacementSansPartieNeFractionneNiNeLaisseLeVerrou) {
   grille.Valeur.SemainesFeriees = Semaines(27, 52);
   const auto nombre = [&] {
@@ -340,7 +341,13 @@ TEST_F(PlacementEssai, UnPlacementSansPartieNeFractionneNiNeLaisseLeVerrou) {
     const std::int32_t niveau = parSemaine.GetNiveauVerrouCompactage();
     const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
     const std::uint32_t avant = nombre();
+    std::vector<std::int32_t> niveauxPendant;
+    Moteur().MarquerModifications = [&](std::uint32_t marque, const TDH&) {
+      if (marque == c) niveauxPendant.push_back(parSemaine.GetNiveauVerrouCompactage());
+    };
     ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 3 + (tenu ? 2u : 0u), PS_SemaineAB, Semaines(1, 26))));
+    Moteur().MarquerModifications = nullptr;
+    EXPECT_EQ(niveauxPendant, std::vector<std::int32_t>{niveau + 1});
     EXPECT_EQ(nombre(), avant);
     const TypeCours lu = Lire(c);
     EXPECT_EQ(lu.DomainePotentiel, TDH::AnneeEntiere());

@@ -131,6 +131,37 @@ TEST_F(CoursTable, AReferenceNamingNothingFailsWithTheCoursesText) {
   EXPECT_TRUE(TCours::ReferenceInvalide(base, c));
 }
 
+// Every reference of the record is checked, in any order of failures: a number its table does
+// not hold fails each one; its none value fails the required ones and passes the others.
+TEST_F(CoursTable, EveryReferenceOfTheRecordIsChecked) {
+  struct Cas {
+    const char* champ;
+    std::uint32_t TypeCours::*membre;
+    bool requise;
+  };
+  const Cas cas[] = {{"LibelleCours", &TypeCours::LibelleCours, false},
+                     {"Matiere", &TypeCours::Matiere, true},
+                     {"Discipline", &TypeCours::Discipline, true},
+                     {"Site", &TypeCours::Site, false},
+                     {"Ponderation", &TypeCours::Ponderation, true},
+                     {"Alternance", &TypeCours::Alternance, true},
+                     {"Modalite", &TypeCours::Modalite, true},
+                     {"Calendrier", &TypeCours::Calendrier, false},
+                     {"PresidentConseil", &TypeCours::PresidentConseil, false}};
+  const TypeCours modele = Modele();
+  ASSERT_FALSE(TCours::ReferenceInvalide(base, modele));
+  for (const Cas& k : cas) {
+    TypeCours c = modele;
+    c.*k.membre = 0xFFFFFF;
+    EXPECT_TRUE(TCours::ReferenceInvalide(base, c)) << k.champ;
+    c.*k.membre = 0;
+    EXPECT_EQ(TCours::ReferenceInvalide(base, c), k.requise) << k.champ;
+  }
+  TypeCours sansPere = modele;
+  sansPere.CoursPere = 0xFFFFFF;
+  EXPECT_TRUE(TCours::ReferenceInvalide(base, sansPere));
+}
+
 // Each reference is looked up in the table of its own kind, the same answer each time it is
 // asked: a discipline number that only the discipline table holds passes as a discipline and
 // names nothing as a subject, weighting, alternation or modality.

@@ -16,6 +16,7 @@
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
+#include "netbase/Transactions.h"
 
 using namespace brevanor;
 
@@ -112,6 +113,49 @@ TEST_F(AccesEmploiDuTemps, AWriteBackStampsTheContextClockAndAFatherTakesTheManu
     EXPECT_EQ(Lire(pere).ModeRepartitionReel, k.mode) << k.quoi;
     EXPECT_EQ(Lire(pere).DerniereModif, 45000.5) << k.quoi;
   }
+}
+
+// A write-back goes through the table's write: the hooks see the stored record against the
+// change (a new duration marks the course's resources), the stored record and the buffer hold
+// the change stamped, and the transaction's undo puts the record back.
+TEST_F(AccesEmploiDuTemps, AWriteBackStoresTheChangeInTheTableAndTheBufferUndoably) {
+  const std::uint32_t c = CreerCours(Modele(5, 2));
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  (void)AjouterRelation(c, GenreProfesseur, prof);
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  ASSERT_NE(zok, nullptr);
+  TNetGenre* t = TableCours();
+  const TypeCours avant = Lire(c);
+  listes.Vider();
+  {
+    TTransactionGardee transaction(zok->DebuterTransaction(false));
+    ASSERT_TRUE(t->AllerA(c));
+    Tampon()->Place = 9;
+    Tampon()->Duree = 3;
+    EXPECT_EQ(accesTestCode(Acces()->EnregistrerCoursCourant()), std::make_pair(0u, 0u));
+    const TypeCours apres = Lire(c);
+    EXPECT_EQ(apres.Place, 9u);
+    EXPECT_EQ(apres.Duree, 3u);
+    EXPECT_EQ(apres.DerniereModif, 45000.5);
+    EXPECT_EQ(TypeQo::ArticleCourant(t->Curseur()), c);
+    EXPECT_EQ(std::memcmp(Tampon(), TypeQo::ArticleEnPlace(t->Curseur(), c), sizeof(TypeCours)), 0);
+    EXPECT_EQ(listes.Cours.count(c), 1u);
+    EXPECT_EQ(listes.Ressources.count({GenreProfesseur, prof}), 1u);
+    // The place alone changes no resource.
+    listes.Vider();
+    ASSERT_TRUE(t->AllerA(c));
+    Tampon()->Place = 11;
+    EXPECT_EQ(accesTestCode(Acces()->EnregistrerCoursCourant()), std::make_pair(0u, 0u));
+    EXPECT_EQ(Lire(c).Place, 11u);
+    EXPECT_EQ(Tampon()->Place, 11u);
+    EXPECT_EQ(listes.Cours.count(c), 1u);
+    EXPECT_TRUE(listes.Ressources.empty());
+    transaction.Annuler();
+  }
+  const TypeCours defait = Lire(c);
+  EXPECT_EQ(defait.Place, avant.Place);
+  EXPECT_EQ(defait.Duree, avant.Duree);
+  EXPECT_EQ(defait.DerniereModif, avant.DerniereModif);
 }
 
 TEST_F(AccesEmploiDuTemps, AWriteBackThatFailsAfterUnlinkingAChildKeepsTheLink) {
