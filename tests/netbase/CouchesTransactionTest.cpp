@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "netbase/OutilsZoK.h"
 #include "netbase/Transactions.h"
 
@@ -91,4 +92,41 @@ TEST_F(CouchesTransaction, LesCellulesGardentLeurPlaceQuandLaBaseEnDonneDAutres)
     }
     if (englobante != nullptr) englobante->Annuler();
   }
+}
+
+// A transaction object used again over as many tables as at its last opening, one of them freed
+// and another declared in its place (the count the same, a table changed), or a table's records
+// given a new table in the same cell: the next opening covers the tables the cells hold then,
+// not those of the last opening, and its rollback gives each of them back.
+TEST_F(CouchesTransaction, UnObjetReprisSurAutantDeTablesCouvreCellesQueLesCellulesTiennent) {
+  std::vector<TNetQoZoKEssai*> tables{table};
+  for (int i = 0; i < 6; ++i) tables.push_back(base->DeclarerTable<TNetQoZoKEssai>("R" + std::to_string(i)));
+  for (TNetQoZoKEssai* t : tables) t->Ajouter(1);
+  const auto verifier = [&](const char* etape) {
+    SCOPED_TRACE(etape);
+    TNetTransaction* t = base->DebuterTransaction(false);
+    for (TNetQoZoKEssai* table : tables) {
+      EXPECT_TRUE(t->Couvre(table)) << table->GetNom();
+      table->Changer(1, 2);
+      table->Ajouter(3);
+    }
+    t->Annuler();
+    for (TNetQoZoKEssai* table : tables) {
+      EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1})) << table->GetNom();
+      EXPECT_EQ(table->Valeur(1), 1) << table->GetNom();
+    }
+  };
+  verifier("seven tables");
+  verifier("the same seven again");
+  tables[3]->Free();
+  tables[3] = base->DeclarerTable<TNetQoZoKEssai>("R9");
+  tables[3]->Ajouter(1);
+  verifier("the fourth replaced");
+  // The same table object, its cell given a copy of its records (another table in that cell).
+  void** cellule = tables[5]->CelluleEnregistrements();
+  void* copie = nullptr;
+  TypeQo::CopierTable(*cellule, copie);
+  TypeQo::DetruireTable(*cellule);
+  *cellule = copie;
+  verifier("the sixth's cell holding a copy");
 }
