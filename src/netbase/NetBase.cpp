@@ -147,9 +147,10 @@ void TNetBase::AvantDestruction() {
   ViderTables();
   if (SourceCellules == nullptr) {
     for (auto& [nom, cellule] : Cellules)
-      if (cellule != nullptr) TypeQo::DetruireTable(cellule);
+      if (*cellule != nullptr) TypeQo::DetruireTable(*cellule);
   }
   Cellules.clear();
+  CasesCellules.clear();
   for (void** c : TablesAFree)
     if (c != nullptr && *c != nullptr) TypeQo::DetruireTable(*c);
   TablesAFree.clear();
@@ -395,7 +396,16 @@ void TNetBase::ViderTables() {
 
 void** TNetBase::CelluleTable(const std::string& nom) {
   if (SourceCellules != nullptr) return SourceCellules->CelluleTable(nom);
-  return &Cellules[nom];
+  const auto [place, nouvelle] = Cellules.try_emplace(nom, nullptr);
+  if (nouvelle) {
+    try {
+      place->second = &CasesCellules.emplace_back(nullptr);
+    } catch (...) {
+      Cellules.erase(place);
+      throw;
+    }
+  }
+  return place->second;
 }
 
 void TNetBase::AjouterTableAFree(void** cellule) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -396,7 +397,11 @@ class TNetBase : public TObjetEvent {
   TTableEtDerivee TableParCleCherchee(const void* cle, const char* nom) const;
   void OublierRetenuesParCle() { RetenuesParCle.fill({}); }
   void IndexerTablesParNom();
-  std::map<std::string, void*> Cellules;
+  // The cells by name; the cells themselves side by side in the order they were asked for, at
+  // addresses that never move (a transaction's opening reads every cell of the base: read from
+  // a few lines, not one line of a map's node each).
+  std::map<std::string, void**> Cellules;
+  std::deque<void*> CasesCellules;
   TNetBase* SourceCellules = nullptr;        // the base a copy shares its records with; not owned
   std::vector<std::string> DonneesLues;      // names read by the current LireFichiers
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "netbase/OutilsZoK.h"
 #include "netbase/Transactions.h"
 
@@ -52,4 +53,80 @@ TEST_F(CouchesTransaction, UnObjetReprisCouvreLesTablesDeLaBaseASaNouvelleOuvert
     tables.back()->Ajouter(1);
   }
   verifier("eleven tables");
+}
+
+// A table's cell stays where it was given while many more are asked for (two hundred, beyond a
+// few blocks of cells and several growths of any list): each table, read through its cell, and
+// each cell asked again by its name, are the first ones; a transaction's opening, which reads
+// every cell, covers each table once, and its rollback, nested in another or not, gives back
+// every table's records.
+TEST_F(CouchesTransaction, LesCellulesGardentLeurPlaceQuandLaBaseEnDonneDAutres) {
+  std::vector<TNetQoZoKEssai*> tables{table};
+  std::vector<void**> cellules{table->CelluleEnregistrements()};
+  for (int i = 0; i < 200; ++i) {
+    tables.push_back(base->DeclarerTable<TNetQoZoKEssai>("C" + std::to_string(i)));
+    cellules.push_back(tables.back()->CelluleEnregistrements());
+    tables.back()->Ajouter(static_cast<std::uint32_t>(i + 10));
+  }
+  table->Ajouter(1);
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    ASSERT_NE(cellules[i], nullptr);
+    EXPECT_EQ(base->CelluleTable(tables[i]->GetNom()), cellules[i]) << tables[i]->GetNom();
+    EXPECT_EQ(*cellules[i], tables[i]->Curseur()) << tables[i]->GetNom();
+    for (std::size_t j = 0; j < i; ++j) ASSERT_NE(cellules[i], cellules[j]);
+  }
+  const auto valeur = [](std::size_t i) { return i == 0 ? 1 : static_cast<std::int64_t>(i + 9); };
+  for (const bool imbriquee : {false, true}) {
+    SCOPED_TRACE(imbriquee);
+    TNetTransaction* englobante = imbriquee ? base->DebuterTransaction(false) : nullptr;
+    TNetTransaction* t = base->DebuterTransaction(false);
+    for (TNetQoZoKEssai* table : tables) {
+      EXPECT_TRUE(t->Couvre(table)) << table->GetNom();
+      table->Changer(1, 7);
+      table->Ajouter(3);
+    }
+    t->Annuler();
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+      EXPECT_EQ(tables[i]->ToutesLesIdents(), std::vector<std::uint32_t>({1})) << tables[i]->GetNom();
+      EXPECT_EQ(tables[i]->Valeur(1), valeur(i)) << tables[i]->GetNom();
+    }
+    if (englobante != nullptr) englobante->Annuler();
+  }
+}
+
+// A transaction object used again over as many tables as at its last opening, one of them freed
+// and another declared in its place (the count the same, a table changed), or a table's records
+// given a new table in the same cell: the next opening covers the tables the cells hold then,
+// not those of the last opening, and its rollback gives each of them back.
+TEST_F(CouchesTransaction, UnObjetReprisSurAutantDeTablesCouvreCellesQueLesCellulesTiennent) {
+  std::vector<TNetQoZoKEssai*> tables{table};
+  for (int i = 0; i < 6; ++i) tables.push_back(base->DeclarerTable<TNetQoZoKEssai>("R" + std::to_string(i)));
+  for (TNetQoZoKEssai* t : tables) t->Ajouter(1);
+  const auto verifier = [&](const char* etape) {
+    SCOPED_TRACE(etape);
+    TNetTransaction* t = base->DebuterTransaction(false);
+    for (TNetQoZoKEssai* table : tables) {
+      EXPECT_TRUE(t->Couvre(table)) << table->GetNom();
+      table->Changer(1, 2);
+      table->Ajouter(3);
+    }
+    t->Annuler();
+    for (TNetQoZoKEssai* table : tables) {
+      EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1})) << table->GetNom();
+      EXPECT_EQ(table->Valeur(1), 1) << table->GetNom();
+    }
+  };
+  verifier("seven tables");
+  verifier("the same seven again");
+  tables[3]->Free();
+  tables[3] = base->DeclarerTable<TNetQoZoKEssai>("R9");
+  tables[3]->Ajouter(1);
+  verifier("the fourth replaced");
+  // The same table object, its cell given a copy of its records (another table in that cell).
+  void** cellule = tables[5]->CelluleEnregistrements();
+  void* copie = nullptr;
+  TypeQo::CopierTable(*cellule, copie);
+  TypeQo::DetruireTable(*cellule);
+  *cellule = copie;
+  verifier("the sixth's cell holding a copy");
 }

@@ -1501,9 +1501,9 @@ void AnnulerTransactionsQo(std::span<const TTransactionQo> couches, std::size_t&
 
 void TNiveauCouchesQo::Ouvrir(std::span<void** const> cellules) {
   Fermer();
-  // The room keeps the tables of the last opening: the tables read are written over them,
-  // compared as they go, so that a level opened again over the same tables knows them (and
-  // whether a table is held by two cells) without looking again.
+  // The room keeps the tables of the last opening: the tables read are compared with them, and
+  // written over them when one differs, so that a level opened again over the same tables knows
+  // them (and whether a table is held by two cells) without looking again.
   if (Couvertes.size() < cellules.size()) Couvertes.resize(cellules.size());
   void** const debut = Couvertes.data();
   void** couverte = debut;
@@ -1511,23 +1511,30 @@ void TNiveauCouchesQo::Ouvrir(std::span<void** const> cellules) {
   const auto ecart = [](const void* a, const void* b) {
     return reinterpret_cast<std::uintptr_t>(a) ^ reinterpret_cast<std::uintptr_t>(b);
   };
-  // The room is none of the cells.
+  // The room is none of the cells. The tables are first only compared with the room's: a level
+  // opened again over the same tables, the most frequent, writes nothing. When one differs, or
+  // their count, the cells are read again (nothing between the two walks writes a cell) and
+  // their tables written into the room.
   qoParcourirCellules(
       cellules,
       [&](void* t0, void* t1, void* t2, void* t3) {
         difference |= ecart(couverte[0], t0) | ecart(couverte[1], t1) | ecart(couverte[2], t2) | ecart(couverte[3], t3);
-        couverte[0] = t0;
-        couverte[1] = t1;
-        couverte[2] = t2;
-        couverte[3] = t3;
         couverte += 4;
       },
-      [&](void* table) {
-        difference |= ecart(*couverte, table);
-        *couverte++ = table;
-      });
+      [&](void* table) { difference |= ecart(*couverte++, table); });
   const auto nombre = static_cast<std::uint32_t>(couverte - debut);
   if (difference != 0 || nombre != NombreCouvertes) {
+    couverte = debut;
+    qoParcourirCellules(
+        cellules,
+        [&](void* t0, void* t1, void* t2, void* t3) {
+          couverte[0] = t0;
+          couverte[1] = t1;
+          couverte[2] = t2;
+          couverte[3] = t3;
+          couverte += 4;
+        },
+        [&](void* table) { *couverte++ = table; });
     std::vector<void*> triees(debut, couverte);
     std::sort(triees.begin(), triees.end());
     Doublons = std::adjacent_find(triees.begin(), triees.end()) != triees.end();
