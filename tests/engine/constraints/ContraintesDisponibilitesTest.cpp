@@ -3,6 +3,7 @@
 // inter-class breaks.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,8 @@ constexpr TMotSemaines dispoSemaines(std::initializer_list<std::int32_t> w) {
 }
 
 struct DispoFixture : TEvaluationRegles {
+  DispoFixture() = default;
+  explicit DispoFixture(TParametresGrilleMoteur parametres) : TEvaluationRegles(parametres) {}
   std::uint32_t Prof = Ecole.AjouterRessource(GenreMoteurProfesseur);
   std::uint32_t Classe = Ecole.AjouterRessource(GenreMoteurClasse);
   std::uint32_t Salle = Ecole.AjouterRessource(GenreMoteurSalle);
@@ -187,6 +190,53 @@ TEST(ContraintesDisponibilites, DemiJourneesFermees) {
   EXPECT_TRUE(f.RefusePour(24, 1, DiagIndisponibiliteEtablissement));
   EXPECT_FALSE(f.RefusePour(25, 1, DiagIndisponibiliteEtablissement));
   EXPECT_FALSE(f.Refuse(25, 1));
+}
+
+// Closed half-days on any of the seven days, the grid's days only, and the one day of a course
+// at its place: each day's starts 0 to 7 (steps 0 to 3 the morning, 6 to 9 the afternoon, a
+// course of 3 steps) refused on every week as its flags say.
+TEST(ContraintesDisponibilites, DemiJourneesFermeesDeChaqueJour) {
+  struct TCas {
+    std::uint32_t Jours;
+    std::vector<std::pair<std::uint32_t, std::array<bool, 2>>> Fermees;
+    std::int32_t Place;  // -1: every place
+  };
+  const std::vector<TCas> cas = {
+      {7, {{0, {true, false}}, {3, {false, true}}, {4, {true, true}}, {6, {true, false}}}, -1},
+      {7, {{5, {false, true}}, {6, {true, true}}}, -1},
+      {7, {{1, {true, true}}, {2, {false, true}}, {5, {true, false}}}, -1},
+      // Flags past the grid's days are not read.
+      {5, {{1, {false, true}}, {5, {true, true}}, {6, {true, true}}}, -1},
+      // A course at one place of day 5 refuses only that day's closed half-days.
+      {7, {{2, {true, true}}, {5, {true, false}}}, 51},
+      {7, {{2, {true, true}}, {5, {true, false}}}, 23},
+  };
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    TParametresGrilleMoteur parametres = essai::ParametresRegles(cas[i].Jours, 10);
+    parametres.FinMatin = 4;
+    parametres.DebutApresMidi = 6;
+    std::array<std::array<bool, 2>, 7> fermees{};
+    for (const auto& [jour, demi] : cas[i].Fermees) fermees[jour] = demi;
+    parametres.DemiJourneeLibre = fermees;
+    DispoFixture f{parametres};
+    const std::uint32_t c = f.CoursProf(3);
+    if (cas[i].Place < 0)
+      f.Evaluer(c);
+    else
+      f.EvaluerALaPlace(c, static_cast<std::uint32_t>(cas[i].Place));
+    std::size_t refusees = 0;
+    for (std::uint32_t jour = 0; jour < cas[i].Jours; ++jour) {
+      const bool admis = cas[i].Place < 0 || static_cast<std::uint32_t>(cas[i].Place) / 10 == jour;
+      for (std::uint32_t s = 0; s < 8; ++s) {
+        const bool attendu = admis && ((fermees[jour][0] && s < 4) || (fermees[jour][1] && s >= 4));
+        const bool refusee = f.RefusePour(jour * 10 + s, 1, DiagIndisponibiliteEtablissement);
+        EXPECT_EQ(refusee, attendu) << "case " << i << " day " << jour << " step " << s;
+        if (refusee) EXPECT_EQ(f.SemainesCause(jour * 10 + s, DiagIndisponibiliteEtablissement), MotAnnee) << i;
+        refusees += refusee ? 1 : 0;
+      }
+    }
+    EXPECT_GT(refusees, 0u) << i;
+  }
 }
 
 TEST(ContraintesDisponibilites, Recreations) {
