@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,30 @@ using namespace brevanor::test;
 
 namespace {
 using CouchesTransaction = BaseZoKEssai;
+
+// A transaction opened on the base, inside another one when `imbriquee`, covers each of the tables;
+// its rollback takes back each table's record 1 changed to `change` and its record 3 added, every
+// table left with its record 1 alone at its value before, `avant` of its position.
+template <typename Avant>
+void annulerSurTables(TNetBaseZoK* base, const std::vector<TNetQoZoKEssai*>& tables, bool imbriquee,
+                      std::uint32_t change, const Avant& avant) {
+  SCOPED_TRACE(imbriquee);
+  TNetTransaction* englobante = imbriquee ? base->DebuterTransaction(false) : nullptr;
+  TNetTransaction* t = base->DebuterTransaction(false);
+  for (TNetQoZoKEssai* table : tables) {
+    EXPECT_TRUE(t->Couvre(table)) << table->GetNom();
+    table->Changer(1, change);
+    table->Ajouter(3);
+  }
+  t->Annuler();
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    EXPECT_EQ(tables[i]->ToutesLesIdents(), std::vector<std::uint32_t>({1})) << tables[i]->GetNom();
+    EXPECT_EQ(tables[i]->Valeur(1), avant(i)) << tables[i]->GetNom();
+  }
+  if (englobante != nullptr) englobante->Annuler();
+}
+
+std::int64_t un(std::size_t) { return 1; }
 }  // namespace
 
 // A transaction object used again covers the tables the base holds at each new opening, as many
@@ -24,22 +49,7 @@ TEST_F(CouchesTransaction, UnObjetReprisCouvreLesTablesDeLaBaseASaNouvelleOuvert
   for (TNetQoZoKEssai* t : tables) t->Ajouter(1);
   const auto verifier = [&](const char* etape) {
     SCOPED_TRACE(etape);
-    for (const bool imbriquee : {false, true}) {
-      SCOPED_TRACE(imbriquee);
-      TNetTransaction* englobante = imbriquee ? base->DebuterTransaction(false) : nullptr;
-      TNetTransaction* t = base->DebuterTransaction(false);
-      for (TNetQoZoKEssai* table : tables) {
-        EXPECT_TRUE(t->Couvre(table)) << table->GetNom();
-        table->Changer(1, 2);
-        table->Ajouter(3);
-      }
-      t->Annuler();
-      for (TNetQoZoKEssai* table : tables) {
-        EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1})) << table->GetNom();
-        EXPECT_EQ(table->Valeur(1), 1) << table->GetNom();
-      }
-      if (englobante != nullptr) englobante->Annuler();
-    }
+    for (const bool imbriquee : {false, true}) annulerSurTables(base, tables, imbriquee, 2, un);
   };
   verifier("six tables");
   // The second and the last freed: the next openings cover the four left.
@@ -76,22 +86,7 @@ TEST_F(CouchesTransaction, LesCellulesGardentLeurPlaceQuandLaBaseEnDonneDAutres)
     for (std::size_t j = 0; j < i; ++j) ASSERT_NE(cellules[i], cellules[j]);
   }
   const auto valeur = [](std::size_t i) { return i == 0 ? 1 : static_cast<std::int64_t>(i + 9); };
-  for (const bool imbriquee : {false, true}) {
-    SCOPED_TRACE(imbriquee);
-    TNetTransaction* englobante = imbriquee ? base->DebuterTransaction(false) : nullptr;
-    TNetTransaction* t = base->DebuterTransaction(false);
-    for (TNetQoZoKEssai* table : tables) {
-      EXPECT_TRUE(t->Couvre(table)) << table->GetNom();
-      table->Changer(1, 7);
-      table->Ajouter(3);
-    }
-    t->Annuler();
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-      EXPECT_EQ(tables[i]->ToutesLesIdents(), std::vector<std::uint32_t>({1})) << tables[i]->GetNom();
-      EXPECT_EQ(tables[i]->Valeur(1), valeur(i)) << tables[i]->GetNom();
-    }
-    if (englobante != nullptr) englobante->Annuler();
-  }
+  for (const bool imbriquee : {false, true}) annulerSurTables(base, tables, imbriquee, 7, valeur);
 }
 
 // A transaction object used again over as many tables as at its last opening, one of them freed
@@ -104,17 +99,7 @@ TEST_F(CouchesTransaction, UnObjetReprisSurAutantDeTablesCouvreCellesQueLesCellu
   for (TNetQoZoKEssai* t : tables) t->Ajouter(1);
   const auto verifier = [&](const char* etape) {
     SCOPED_TRACE(etape);
-    TNetTransaction* t = base->DebuterTransaction(false);
-    for (TNetQoZoKEssai* table : tables) {
-      EXPECT_TRUE(t->Couvre(table)) << table->GetNom();
-      table->Changer(1, 2);
-      table->Ajouter(3);
-    }
-    t->Annuler();
-    for (TNetQoZoKEssai* table : tables) {
-      EXPECT_EQ(table->ToutesLesIdents(), std::vector<std::uint32_t>({1})) << table->GetNom();
-      EXPECT_EQ(table->Valeur(1), 1) << table->GetNom();
-    }
+    annulerSurTables(base, tables, false, 2, un);
   };
   verifier("seven tables");
   verifier("the same seven again");

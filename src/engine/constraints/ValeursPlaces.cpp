@@ -764,6 +764,21 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
   Touchees.Ajoutes(k);
 }
 
+namespace {
+
+// A run of refused starts' courses in the way: a single one, the most common, written in line in
+// the list of single courses, more in the list of their own.
+[[gnu::always_inline]] inline void ajouterGenantsSuite(TGenantsPlaces& seuls, TGenantsPlaces& ensemble,
+                                                       std::uint32_t premier, std::size_t n,
+                                                       std::span<const std::uint32_t> cours, TMotSemaines w) {
+  if (cours.size() == 1)
+    seuls.AjouterSuite(premier, n, cours.front(), w);
+  else if (!cours.empty())
+    ensemble.AjouterTousSuite(premier, n, cours, w);
+}
+
+}  // namespace
+
 void TGenantsPlaces::DeLaSemaine(std::uint32_t place, std::int32_t semaine, std::vector<std::uint32_t>& cours) const {
   cours.clear();
   // A week outside the word holds no course.
@@ -1000,21 +1015,14 @@ template <bool EtapeVide>
   }
   DebutsAvecCauses.Ajoutes(static_cast<std::size_t>(a - avecCauses));
   ToucheesEtape.Ajoutes(static_cast<std::size_t>(t - touchees));
-  // A single course in the way, the most common, is written here in line.
-  if (cours.size() == 1)
-    GenantsSeuls.AjouterSuite(premier, n, cours.front(), w);
-  else if (!cours.empty())
-    GenantsEnsemble.AjouterTousSuite(premier, n, cours, w);
+  ajouterGenantsSuite(GenantsSeuls, GenantsEnsemble, premier, n, cours, w);
   return w;
 }
 
 TMotSemaines TValeursPlaces::RefuserSuiteSansCause(TMotSemaines w, std::uint32_t premier, std::size_t n,
                                                    std::uint32_t cause, const std::span<const std::uint32_t>& cours) {
   for (std::size_t d = premier; d < premier + n; ++d) NoterRefus(w, static_cast<std::uint32_t>(d), cause);
-  if (cours.size() == 1)
-    GenantsSeuls.AjouterSuite(premier, n, cours.front(), w);
-  else if (!cours.empty())
-    GenantsEnsemble.AjouterTousSuite(premier, n, cours, w);
+  ajouterGenantsSuite(GenantsSeuls, GenantsEnsemble, premier, n, cours, w);
   return w;
 }
 

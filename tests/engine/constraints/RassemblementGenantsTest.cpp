@@ -318,6 +318,23 @@ struct TComptesRassemblementEssai {
               HorsSemaines = 0;
 };
 
+// A rule set of the courses, yearly or week by week, whose groups 3 and 4 each hold the rule that
+// notes the courses in the way it is given.
+struct TJeuRassemblementEssai {
+  TJeuRassemblementEssai(const TParametresGrilleMoteur& p, ISourceCours& s, bool parSemaine)
+      : Jeu(p, s, Etat, parSemaine, TypeDiagnostics{}), ParSemaine(parSemaine) {
+    for (const std::uint32_t groupe : {3u, 4u}) {
+      std::vector<std::unique_ptr<TContrainte>> regles;
+      regles.push_back(std::make_unique<TGenantsRassemblesEssai>(Vus));
+      Jeu.AjouterGroupe(groupe, std::move(regles));
+    }
+  }
+  TEtatEvaluation Etat;
+  TJeuDeContraintesCours Jeu;
+  bool ParSemaine;
+  std::vector<TGenantsRassemblesEssai::TVu> Vus;
+};
+
 // The gathering written plainly: every relation of the resources walked, read again, its course
 // read whole, kept by the rules of the courses in the way; then in relation order, each once.
 std::vector<std::pair<std::uint32_t, TContexteContraintesCours::TGenantLu>> GenantsPlains(
@@ -450,20 +467,6 @@ TEST_F(RassemblementGenantsBaseEssai, LesGenantsSontCeuxDuRassemblementSimple) {
   essai::TSourceRelaisEssai relais(source, false);
   // The rule sets live through the base's changes: what they keep between evaluations must
   // follow them.
-  struct TJeuRassemblementEssai {
-    TJeuRassemblementEssai(const TParametresGrilleMoteur& p, ISourceCours& s, bool parSemaine)
-        : Jeu(p, s, Etat, parSemaine, TypeDiagnostics{}), ParSemaine(parSemaine) {
-      for (const std::uint32_t groupe : {3u, 4u}) {
-        std::vector<std::unique_ptr<TContrainte>> regles;
-        regles.push_back(std::make_unique<TGenantsRassemblesEssai>(Vus));
-        Jeu.AjouterGroupe(groupe, std::move(regles));
-      }
-    }
-    TEtatEvaluation Etat;
-    TJeuDeContraintesCours Jeu;
-    bool ParSemaine;
-    std::vector<TGenantsRassemblesEssai::TVu> Vus;
-  };
   std::vector<std::unique_ptr<TJeuRassemblementEssai>> jeux;
   for (ISourceCours* s : {static_cast<ISourceCours*>(&source), static_cast<ISourceCours*>(&relais)})
     for (const bool parSemaine : {false, true}) jeux.push_back(std::make_unique<TJeuRassemblementEssai>(parametres, *s, parSemaine));
@@ -726,22 +729,8 @@ TEST_F(RassemblementGenantsBaseEssai, LesEntreesPrisesDesLecturesGardeesSontCell
   Reecrire<TypeCours>(GenreCours.Nom, places[0], [](TypeCours& c) { c.DomaineCours = DomaineDe(MotSemaine(40)); });
 
   TSourceCoursBase source(base);
-  struct TJeuEssai {
-    TJeuEssai(const TParametresGrilleMoteur& p, ISourceCours& s, bool parSemaine)
-        : Jeu(p, s, Etat, parSemaine, TypeDiagnostics{}), ParSemaine(parSemaine) {
-      for (const std::uint32_t groupe : {3u, 4u}) {
-        std::vector<std::unique_ptr<TContrainte>> regles;
-        regles.push_back(std::make_unique<TGenantsRassemblesEssai>(Vus));
-        Jeu.AjouterGroupe(groupe, std::move(regles));
-      }
-    }
-    TEtatEvaluation Etat;
-    TJeuDeContraintesCours Jeu;
-    bool ParSemaine;
-    std::vector<TGenantsRassemblesEssai::TVu> Vus;
-  };
-  std::vector<std::unique_ptr<TJeuEssai>> jeux;
-  for (const bool parSemaine : {false, true}) jeux.push_back(std::make_unique<TJeuEssai>(parametres, source, parSemaine));
+  std::vector<std::unique_ptr<TJeuRassemblementEssai>> jeux;
+  for (const bool parSemaine : {false, true}) jeux.push_back(std::make_unique<TJeuRassemblementEssai>(parametres, source, parSemaine));
   TComptesRassemblementEssai comptes;
   std::vector<std::uint32_t> ecrits;
   std::size_t lus = 0, lusEcrits = 0;
