@@ -393,6 +393,24 @@ std::vector<std::pair<std::uint32_t, TContexteContraintesCours::TGenantLu>> Gena
   return liste;
 }
 
+// A list of courses in the way a rule was given, checked against the plain gathering's: the same
+// relations in the same order, each with its relation and its course read; `nombre` is set to the
+// plain list's length.
+void verifierCommeGenantsPlains(TJeuDeContraintesCours& jeu, ISourceCours& source, bool parSemaine,
+                                const TGenantsRassemblesEssai::TVu& v, TComptesRassemblementEssai& comptes,
+                                const std::string& ou, std::size_t& nombre) {
+  const auto attendu = GenantsPlains(jeu, source, parSemaine, v, comptes);
+  nombre = attendu.size();
+  ASSERT_EQ(v.Liste.size(), attendu.size()) << ou;
+  ASSERT_EQ(v.Lus.size(), attendu.size()) << ou;
+  for (std::size_t k = 0; k < attendu.size(); ++k) {
+    EXPECT_EQ(v.Liste[k], attendu[k].first) << ou << " " << k;
+    EXPECT_EQ(v.Lus[k].Relation, attendu[k].second.Relation) << ou << " " << k;
+    EXPECT_EQ(v.Lus[k].Cours, attendu[k].second.Cours) << ou << " " << k;
+    EXPECT_TRUE(v.Lus[k].RelationLue && v.Lus[k].CoursLu) << ou << " " << k;
+  }
+}
+
 class RassemblementGenantsBaseEssai : public essai::TMoteurSurBaseEssai {};
 
 // Every course of a placed school with fathers evaluated, yearly and week by week, alone and
@@ -488,17 +506,11 @@ TEST_F(RassemblementGenantsBaseEssai, LesGenantsSontCeuxDuRassemblementSimple) {
                                      (j->ParSemaine ? " by week" : " yearly") + ", course " + std::to_string(cours) +
                                      " ignoring " + std::to_string(ignore) + ", kind " + std::to_string(v.Genre) +
                                      " number " + std::to_string(v.Numero);
-              const auto attendu = GenantsPlains(j->Jeu, source, j->ParSemaine, v, comptes);
-              ASSERT_EQ(v.Liste.size(), attendu.size()) << ou;
-              ASSERT_EQ(v.Lus.size(), attendu.size()) << ou;
-              for (std::size_t k = 0; k < attendu.size(); ++k) {
-                EXPECT_EQ(v.Liste[k], attendu[k].first) << ou << " " << k;
-                EXPECT_EQ(v.Lus[k].Relation, attendu[k].second.Relation) << ou << " " << k;
-                EXPECT_EQ(v.Lus[k].Cours, attendu[k].second.Cours) << ou << " " << k;
-                EXPECT_TRUE(v.Lus[k].RelationLue && v.Lus[k].CoursLu) << ou << " " << k;
-              }
+              std::size_t nombre = 0;
+              verifierCommeGenantsPlains(j->Jeu, source, j->ParSemaine, v, comptes, ou, nombre);
+              if (::testing::Test::HasFatalFailure()) return;
               ++listes;
-              lus += attendu.size();
+              lus += nombre;
               groupes += v.Groupe ? 1 : 0;
             }
           }
@@ -748,17 +760,12 @@ TEST_F(RassemblementGenantsBaseEssai, LesEntreesPrisesDesLecturesGardeesSontCell
                                        std::to_string(ecole.Cours[i]) + " ignoring " + std::to_string(ignore) +
                                        ", time " + std::to_string(fois) + ", kind " + std::to_string(v.Genre) +
                                        " number " + std::to_string(v.Numero);
-                const auto attendu = GenantsPlains(j->Jeu, source, j->ParSemaine, v, comptes);
-                ASSERT_EQ(v.Liste.size(), attendu.size()) << ou;
-                ASSERT_EQ(v.Lus.size(), attendu.size()) << ou;
-                for (std::size_t k = 0; k < attendu.size(); ++k) {
-                  EXPECT_EQ(v.Liste[k], attendu[k].first) << ou << " " << k;
-                  EXPECT_EQ(v.Lus[k].Relation, attendu[k].second.Relation) << ou << " " << k;
-                  EXPECT_EQ(v.Lus[k].Cours, attendu[k].second.Cours) << ou << " " << k;
-                  EXPECT_TRUE(v.Lus[k].RelationLue && v.Lus[k].CoursLu) << ou << " " << k;
-                  lusEcrits += std::ranges::find(ecrits, v.Lus[k].Cours.Numero) != ecrits.end() ? 1 : 0;
-                }
-                lus += attendu.size();
+                std::size_t nombre = 0;
+                verifierCommeGenantsPlains(j->Jeu, source, j->ParSemaine, v, comptes, ou, nombre);
+                if (::testing::Test::HasFatalFailure()) return;
+                for (const TContexteContraintesCours::TGenantLu& lu : v.Lus)
+                  lusEcrits += std::ranges::find(ecrits, lu.Cours.Numero) != ecrits.end() ? 1 : 0;
+                lus += nombre;
               }
             }
   };
