@@ -411,7 +411,19 @@ void verifierCommeGenantsPlains(TJeuDeContraintesCours& jeu, ISourceCours& sourc
   }
 }
 
-class RassemblementGenantsBaseEssai : public essai::TMoteurSurBaseEssai {};
+class RassemblementGenantsBaseEssai : public essai::TMoteurSurBaseEssai {
+ protected:
+  // The small school with a quarter of fathers, built through the orders, extracted and placed,
+  // and the engine's grid settings read.
+  void ConstruireEcolePlacee(TParametresGrilleMoteur& parametres) {
+    essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+    d.PourcentPeres = 25;
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
+    ExtraireTousLesCours(contexte, 0);
+    LancerPlacementAutomatique(contexte, 0, nullptr, 0);
+    ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
+  }
+};
 
 // Every course of a placed school with fathers evaluated, yearly and week by week, alone and
 // with the next course ignored, over the year and over two weeks, in a school where courses in
@@ -426,13 +438,8 @@ class RassemblementGenantsBaseEssai : public essai::TMoteurSurBaseEssai {};
 // taken from its father and given back, after it was deleted, after courses were placed again
 // or no longer placed, and after a relation was given to another course.
 TEST_F(RassemblementGenantsBaseEssai, LesGenantsSontCeuxDuRassemblementSimple) {
-  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
-  d.PourcentPeres = 25;
-  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
-  ExtraireTousLesCours(contexte, 0);
-  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
   TParametresGrilleMoteur parametres;
-  ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcolePlacee(parametres));
   ASSERT_GE(ecole.Peres.size(), 2u);
   ASSERT_GE(ecole.Cours.size(), 16u);
   const char* relations = GenreRelationCoursRessource.Nom;
@@ -722,13 +729,8 @@ TEST_F(RassemblementGenantsBaseEssai, UneListeGardeeEstDeriveeDeNouveauSeulement
 // after placed courses were written where the look before the read does not see it (their
 // subject): their readings kept no longer hold, and the entries give the records as written.
 TEST_F(RassemblementGenantsBaseEssai, LesEntreesPrisesDesLecturesGardeesSontCellesDeLireCours) {
-  essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
-  d.PourcentPeres = 25;
-  ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, d, ecole)) << ecole.Erreur;
-  ExtraireTousLesCours(contexte, 0);
-  LancerPlacementAutomatique(contexte, 0, nullptr, 0);
   TParametresGrilleMoteur parametres;
-  ASSERT_TRUE(LireParametresMoteur(contexte, 0, parametres));
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcolePlacee(parametres));
   std::vector<std::uint32_t> places;
   for (const std::uint32_t c : ecole.Cours) {
     TypeCours r;
