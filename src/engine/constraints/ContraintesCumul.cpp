@@ -820,8 +820,13 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
   // The days of the day's maximum alone consumed together lie on plain values without
   // diagnostics (the grouping needs them), which read no violation: each day's description
   // gives way to the next day's unread, and only the last is made, once the days are walked.
+  // So does each day's step: the next day's consumption (or its reset, where it refuses
+  // nothing) begins a new step before anything reads it, and nothing else of the walk reads
+  // it, so only the last day's step is cut down to the set's last week (the same for every
+  // day), once the days are walked.
   bool jourADecrire = false;
   std::uint32_t decrit0 = 0, decrit1 = 0;
+  const TMotSemaines derniere = annee != 0 ? TMotSemaines{1} << (63 - std::countl_zero(annee)) : 0;
   for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
     if (!ctx.JourAdmis(jour)) continue;
     const std::uint32_t d0 = jour * pj, d1 = d0 + pj - 1;
@@ -837,10 +842,9 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
     if (enSemble) {
       std::size_t nombre = 0;
       TMotSemaines ensemble = 0;
-      const TMotSemaines derniere = TMotSemaines{1} << (63 - std::countl_zero(seules));
       // The day's maximum alone reads no lunch window: every week is consumed together, the
-      // last with them; the step is then cut down to the last week's refusals, as its own walk
-      // leaves it, and the day's violation described as that walk describes it.
+      // last with them; the last day's step is then cut down to the last week's refusals, as
+      // its own walk leaves it, and the day's violation described as that walk describes it.
       const bool journeeSeule = !AvecMatin && !AvecApresMidi;
       if (journeeSeule) ensemble = seules;
       if (AvecMatin || AvecApresMidi)
@@ -895,7 +899,6 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
         jourADecrire = true;
         decrit0 = d0;
         decrit1 = d1;
-        IntermediaireNo(3)->Proprietaire()->RestreindreEtape(derniere);
       }
       seules &= ~ensemble;
     }
@@ -959,7 +962,10 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       }
     });
   }
-  if (jourADecrire) DecrireViolation(decrit0, decrit1, -1, -1, 4);
+  if (jourADecrire) {
+    IntermediaireNo(3)->Proprietaire()->RestreindreEtape(derniere);
+    DecrireViolation(decrit0, decrit1, -1, -1, 4);
+  }
 }
 
 // ---- Maximum hours of a resource.

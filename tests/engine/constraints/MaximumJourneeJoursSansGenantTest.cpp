@@ -5,10 +5,15 @@
 // with diagnostics (week by week) does.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/OutilsRegles.h"
 #include "engine/constraints/ContraintesCumul.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/ReglesCours.h"
 
 using namespace brevanor;
 using essai::CoursRegle;
@@ -421,4 +426,59 @@ TEST(MaximumJourneeJoursSansGenant, LaViolationDecriteEstCelleDuDernierJourParco
         for (std::uint32_t p = 0; p < Partout; ++p)
           EXPECT_EQ(refusGroupes[p].second, refus[p].second) << cours << " " << place << " at " << p;
       }
+}
+
+// The daily maximum's step as its end leaves it, noted by a rule of the same kind: the days
+// consumed together (no diagnostics) leave the step of the last day's last week, as the walk
+// week by week (with diagnostics) does, however many earlier days refused other weeks. Courses
+// refused on every day (the last day's step then the last week alone), on days 0 and 2 only (the
+// last day refusing nothing) and on some weeks of every day, on every week and on weeks 3 to 40.
+namespace maximum_journee_sans_genant {
+class TMaxHeureEtapeNotee : public TContrainteMaxHeureRessource {
+ public:
+  using TContrainteMaxHeureRessource::TContrainteMaxHeureRessource;
+  void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
+    TContrainteMaxHeureRessource::Terminer(valeurs, semaines);
+    Etape.clear();
+    for (std::uint32_t p = 0; p < Jours * PasParJour; ++p)
+      Etape.emplace_back(valeurs.SemainesInterditesEtape(p), valeurs.SemainesRefuseesEtape(p));
+  }
+  std::vector<std::pair<TMotSemaines, TMotSemaines>> Etape;
+};
+}  // namespace maximum_journee_sans_genant
+
+TEST(MaximumJourneeJoursSansGenant, EtapeLaisseeParLaDerniereSemaineDuDernierJour) {
+  JoursSansGenantFixture f;
+  const std::uint32_t six = f.Cours(CoursRegle(0, 6, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  const std::uint32_t quatre = f.Cours(CoursRegle(0, 4, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  const std::uint32_t pere = f.Pere(1, 30, 21, 52);
+  f.Construire();
+  TJeuDeContraintesCours jeu{f.Parametres, f.Ecole, f.Etat, false, ExclusJeuAnnuel, &f.Services};
+  auto regle = std::make_unique<TMaxHeureEtapeNotee>(false);
+  regle->DeclarerGenres(TContrainteMaxHeureRessource::DeclarationSemaine.Genres);
+  TMaxHeureEtapeNotee& notee = *regle;
+  std::vector<std::unique_ptr<TContrainte>> groupe;
+  groupe.push_back(std::move(regle));
+  jeu.AjouterGroupe(TContrainteMaxHeureRessource::DeclarationSemaine.Groupe, std::move(groupe));
+  const struct {
+    std::uint32_t Cours;
+    TMotSemaines Semaines;
+    // The step at the last day's first start.
+    TMotSemaines Derniere;
+  } cas[] = {{six, MotAnnee, MotSemaine(52)},
+             {six, essai::SemainesEntre(3, 40), MotSemaine(40)},
+             {quatre, MotAnnee, 0},
+             {quatre, essai::SemainesEntre(3, 40), 0},
+             {pere, MotAnnee, 0},
+             {pere, essai::SemainesEntre(3, 25), MotSemaine(25)}};
+  for (const auto& c : cas) {
+    jeu.RemplirValeursPlaces(c.Cours, c.Semaines, 1, false, {}, *f.Valeurs);
+    const auto groupee = notee.Etape;
+    jeu.RemplirValeursPlaces(c.Cours, c.Semaines, 1, true, {}, *f.Valeurs);
+    const auto semaineParSemaine = notee.Etape;
+    ASSERT_EQ(groupee.size(), std::size_t{Jours * PasParJour}) << c.Cours;
+    EXPECT_EQ(groupee[4 * PasParJour].first, c.Derniere) << c.Cours << " " << c.Semaines;
+    for (std::uint32_t p = 0; p < Jours * PasParJour; ++p)
+      EXPECT_EQ(groupee[p], semaineParSemaine[p]) << c.Cours << " " << c.Semaines << " at " << p;
+  }
 }
