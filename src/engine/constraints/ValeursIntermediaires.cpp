@@ -53,6 +53,16 @@ bool intermediairesEgales(const std::int32_t* a, const std::int32_t* b) {
 #endif
 }
 
+// Whether two lines hold the same values on their first four weeks.
+bool intermediairesPremieresEgales(const std::int32_t* a, const std::int32_t* b) {
+#if defined(__SSE2__)
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)),
+                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)))) == 0xFFFF;
+#else
+  return std::equal(a, a + 4, b);
+#endif
+}
+
 void intermediairesCopier(const std::int32_t* source, std::int32_t* ligne) {
 #if defined(__SSE2__)
   for (std::size_t k = 0; k < 52; k += 4)
@@ -599,9 +609,12 @@ void TValeursIntermediaires::ConsommerCumulSurSemaines(TMotSemaines semaines, st
   // the week at the start being decided: a value below the threshold refuses.
   const std::int64_t fin = DernierDebut(q, duree);
   // The known lines: a start's line before its turn, and whether both lines are the same (a
-  // start then holds the values of any start before it).
+  // start then holds the values of any start before it). The starts' capacities most often
+  // differ from the other places' values from the first weeks on: those four are compared
+  // first, the whole lines only where they are the same.
   const auto connue = [jour](std::uint32_t s) { return s < jour->FinDebuts ? jour->Debuts : jour->Autres; };
-  const bool memesLignes = jour != nullptr && intermediairesEgales(jour->Debuts, jour->Autres);
+  const bool memesLignes = jour != nullptr && intermediairesPremieresEgales(jour->Debuts, jour->Autres) &&
+                           intermediairesEgales(jour->Debuts, jour->Autres);
   // A day kept at its first place is written at every place.
   const bool tenu = Dimensions.PlacesParJour != 0 && cumul.LignesTenuesAuJour(b / Dimensions.PlacesParJour);
   alignas(16) std::array<std::int32_t, 52> avant;
