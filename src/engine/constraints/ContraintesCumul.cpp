@@ -883,9 +883,10 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
       else if (AvecJournee && journeeSeule && !jourEcrit && pj != 0 &&
                d0 + pj <= IntermediaireNo(3)->NombrePlaces()) {
         // The day's lines not written yet are given to the consumption, which writes each place
-        // once with what it leaves there (a uniform day's lines are then not read).
-        std::uint32_t fin = 0;
-        const std::uint32_t finDebuts = FinDebutsJournee(jour, fin);
+        // once with what it leaves there (a uniform day's lines are then not read). The day is
+        // admitted and lies on the values' grid: its starts end where FinDebutsJournee ends them,
+        // the course's length less one before the day's end.
+        const std::uint32_t finDebuts = std::min(d0 + (pj - d + 1), d0 + pj);
         IntermediaireNo(3)->ConsommerCumulJourSurSemaines(ensemble, d0, d1, finDebuts, LigneDebutsJournee,
                                                           Preparees.UnsApparies, *Cumuls[CumulJournee], domaines,
                                                           causes.Journee, drapeau, Matiere1Couple, Matiere2Couple);
