@@ -266,3 +266,42 @@ TEST_F(SauvegardeReglages, DesTransactionsImbriqueesRendentChacuneLeReglageDeLeu
   englobante->Annuler();
   EXPECT_TRUE(base->InfosLues() == initial);
 }
+
+// A text of the record changed by one character, its length kept, through a reference taken
+// before a reused object opens again: whatever the text (a text setting, an extraction label, a
+// sequence's or an hour's label), its length (one to twelve characters, and longer) and the
+// character's place, the inner rollback gives back the changed record and the outer one the
+// record before.
+TEST_F(SauvegardeReglages, UnCaractereChangeDUnTexteEstSauveQuellesQueSoientSaLongueurEtSaPlace) {
+  using R = TypeInfosBase;
+  const std::vector<std::pair<const char*, std::function<std::string&(R&)>>> textes = {
+      {"Textes[3]", [](R& i) -> std::string& { return i.Textes[3]; }},
+      {"LibellesExtraction[2]", [](R& i) -> std::string& { return i.LibellesExtraction[2]; }},
+      {"Sequences[1].Libelle", [](R& i) -> std::string& { return i.Sequences[1].Libelle; }},
+      {"LibellesHoraires[0][1].Libelle", [](R& i) -> std::string& { return i.LibellesHoraires[0][1].Libelle; }},
+      {"LibellesHoraires[1][0].Libelle", [](R& i) -> std::string& { return i.LibellesHoraires[1][0].Libelle; }},
+  };
+  Remplir(base->Infos());
+  for (const auto& [nom, texte] : textes) {
+    for (const std::size_t longueur : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 12u, 17u, 33u}) {
+      for (std::size_t k = 0; k < longueur; ++k) {
+        SCOPED_TRACE(testing::Message() << nom << ", " << longueur << " characters, character " << k);
+        texte(base->Infos()).assign(longueur, 'a');
+        const TypeInfosBase initial = base->InfosLues();
+        TNetTransaction* englobante = base->DebuterTransaction(false);
+        TNetTransaction* premiere = base->DebuterTransaction(false);
+        EXPECT_EQ(premiere->Valider(), nullptr);
+        TypeInfosBase& prise = base->Infos();
+        texte(prise)[k] = 'b';
+        const TypeInfosBase change = base->InfosLues();
+        TNetTransaction* reprise = base->DebuterTransaction(false);
+        ASSERT_EQ(reprise, premiere);
+        base->Infos() = TypeInfosBase{};
+        reprise->Annuler();
+        EXPECT_TRUE(base->InfosLues() == change);
+        englobante->Annuler();
+        EXPECT_TRUE(base->InfosLues() == initial);
+      }
+    }
+  }
+}

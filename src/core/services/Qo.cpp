@@ -1499,48 +1499,50 @@ void AnnulerTransactionsQo(std::span<const TTransactionQo> couches, std::size_t&
   finirCouches<&Annuler, true>(couches, finies);
 }
 
+namespace {
+// A cell of the run holds another table than the one kept for it (nil for an empty cell). The
+// cells are only read, eight a step, their differences gathered without a test a cell and
+// tested once a step (a step that finds one ends the walk).
+bool qoCellulesChangees(void** const* cellules, void* const* tenues, std::size_t nombre) {
+  const auto ecart = [cellules, tenues](std::size_t i) {
+    return reinterpret_cast<std::uintptr_t>(*cellules[i]) ^ reinterpret_cast<std::uintptr_t>(tenues[i]);
+  };
+  std::size_t i = 0;
+  for (const std::size_t finDesPas = nombre & ~std::size_t{7}; i != finDesPas; i += 8)
+    if ((ecart(i) | ecart(i + 1) | ecart(i + 2) | ecart(i + 3) | ecart(i + 4) | ecart(i + 5) | ecart(i + 6) |
+         ecart(i + 7)) != 0)
+      return true;
+  std::uintptr_t difference = 0;
+  for (; i != nombre; ++i) difference |= ecart(i);
+  return difference != 0;
+}
+}  // namespace
+
 void TNiveauCouchesQo::Ouvrir(std::span<void** const> cellules) {
   Fermer();
-  // The room keeps the tables of the last opening: the tables read are compared with them, and
-  // written over them when one differs, so that a level opened again over the same tables knows
-  // them (and whether a table is held by two cells) without looking again.
-  if (Couvertes.size() < cellules.size()) Couvertes.resize(cellules.size());
-  void** const debut = Couvertes.data();
-  void** couverte = debut;
-  std::uintptr_t difference = 0;
-  const auto ecart = [](const void* a, const void* b) {
-    return reinterpret_cast<std::uintptr_t>(a) ^ reinterpret_cast<std::uintptr_t>(b);
-  };
-  // The room is none of the cells. The tables are first only compared with the room's: a level
-  // opened again over the same tables, the most frequent, writes nothing. When one differs, or
-  // their count, the cells are read again (nothing between the two walks writes a cell) and
-  // their tables written into the room.
-  qoParcourirCellules(
-      cellules,
-      [&](void* t0, void* t1, void* t2, void* t3) {
-        difference |= ecart(couverte[0], t0) | ecart(couverte[1], t1) | ecart(couverte[2], t2) | ecart(couverte[3], t3);
-        couverte += 4;
-      },
-      [&](void* table) { difference |= ecart(*couverte++, table); });
-  const auto nombre = static_cast<std::uint32_t>(couverte - debut);
-  if (difference != 0 || nombre != NombreCouvertes) {
-    couverte = debut;
-    qoParcourirCellules(
-        cellules,
-        [&](void* t0, void* t1, void* t2, void* t3) {
-          couverte[0] = t0;
-          couverte[1] = t1;
-          couverte[2] = t2;
-          couverte[3] = t3;
-          couverte += 4;
-        },
-        [&](void* table) { *couverte++ = table; });
+  // The room keeps, from the last opening, the table each cell held (nil for an empty one) and
+  // the tables covered. A level opened again over cells that each hold the same table as then,
+  // the most frequent, covers the same tables in the same order: it only compares the cells
+  // with the tables kept and writes nothing. Otherwise the cells are read again (nothing
+  // between the two walks writes a cell) and both lists written.
+  const std::size_t nombreCellules = cellules.size();
+  if (nombreCellules != TenuesParCellule.size() ||
+      qoCellulesChangees(cellules.data(), TenuesParCellule.data(), nombreCellules)) {
+    TenuesParCellule.resize(nombreCellules);
+    if (Couvertes.size() < nombreCellules) Couvertes.resize(nombreCellules);
+    void** const debut = Couvertes.data();
+    void** couverte = debut;
+    for (std::size_t i = 0; i != nombreCellules; ++i) {
+      void* const table = *cellules[i];
+      TenuesParCellule[i] = table;
+      if (table != nullptr) *couverte++ = table;
+    }
     std::vector<void*> triees(debut, couverte);
     std::sort(triees.begin(), triees.end());
     Doublons = std::adjacent_find(triees.begin(), triees.end()) != triees.end();
     Indice = 0;
+    NombreCouvertes = static_cast<std::uint32_t>(couverte - debut);
   }
-  NombreCouvertes = nombre;
   Debutees_.clear();
   Numero = ++qoNumeroNiveaux;
   Precedent = qoDernierNiveau;

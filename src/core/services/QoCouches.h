@@ -69,6 +69,7 @@ class TNiveauCouchesQo {
   void Finir();
 
   std::vector<void*> Couvertes;  // the first NombreCouvertes, the room beyond them left as it was
+  std::vector<void*> TenuesParCellule;  // the table each cell held at the last opening, nil: none
   std::uint32_t NombreCouvertes = 0;
   bool Doublons = false;     // a table among them twice
   std::uint32_t Indice = 0;  // where the last table begun stood among them

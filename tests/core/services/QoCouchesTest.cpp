@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -383,6 +384,66 @@ TEST(QoCouches, LesDebutsSontDonnesAuPremierChangementPourChaqueNiveauOuvert) {
       EXPECT_EQ(contenu(t), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{1, 1}}));
       EXPECT_EQ(TypeQo::Etat(t)->DebutsEnAttente, 0u);
       EXPECT_EQ(TypeQo::Etat(t)->CoucheSauvee, nullptr);
+    }
+  }
+  for (void*& t : tables) TypeQo::DetruireTable(t);
+}
+
+// A level opened again, the same object over the same run of cells, covers the tables the cells
+// hold at this opening: for every run of up to seventeen cells (each holding its own table,
+// every third one empty) and every cell of it given another table, emptied, or filled, the
+// level covers the new table and no longer the one taken out, and a change of each table it
+// covers begins it at its place among the tables covered; a run opened again unchanged covers
+// the same. Rolled back, every table keeps its one record.
+TEST(QoCouches, UnNiveauRouvertCouvreLesTablesQueSesCellulesTiennentALaReouverture) {
+  constexpr std::size_t maxCellules = 17;
+  std::array<void*, maxCellules + 1> tables{};  // the last: the table put in a cell
+  for (void*& t : tables) {
+    TypeQo::CreerTable(t, 0, sizeof(std::uint32_t), 0);
+    const std::uint32_t v = 1;
+    ASSERT_NE(TypeQo::AjouterDepuisTampon(t, &v), 0u);
+  }
+  void* const nouvelle = tables[maxCellules];
+  const auto ouvrirEtVerifier = [&](TNiveauCouchesQo& niveau, const std::vector<void*>& tenues, const char* quand) {
+    std::vector<void**> cellules;
+    std::vector<void*> copie = tenues;  // the cells: written between the openings only
+    for (void*& c : copie) cellules.push_back(&c);
+    niveau.Ouvrir(cellules);
+    std::vector<std::pair<std::uint32_t, void*>> attendues;
+    for (void* t : tenues)
+      if (t != nullptr) attendues.emplace_back(static_cast<std::uint32_t>(attendues.size()), t);
+    for (void* t : tables)
+      EXPECT_EQ(niveau.Couvre(t), std::ranges::find(tenues, t) != tenues.end()) << quand;
+    // Changed from the last to the first: each begin is placed by its table's place.
+    for (auto it = attendues.rbegin(); it != attendues.rend(); ++it) {
+      const std::uint32_t v = 2;
+      ASSERT_TRUE(TypeQo::Modifier(it->second, 1, &v));
+    }
+    const auto debutees = niveau.Debutees();
+    const std::vector<std::pair<std::uint32_t, void*>> donnees(debutees.begin(), debutees.end());
+    EXPECT_EQ(donnees, attendues) << quand;
+    niveau.Annuler();
+    for (void* t : tables) {
+      EXPECT_EQ(contenu(t), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{1, 1}})) << quand;
+      EXPECT_EQ(TypeQo::Etat(t)->DebutsEnAttente, 0u) << quand;
+    }
+  };
+  for (std::size_t n = 0; n <= maxCellules; ++n) {
+    std::vector<void*> depart(n);
+    for (std::size_t i = 0; i < n; ++i) depart[i] = i % 3 == 2 ? nullptr : tables[i];
+    for (std::size_t p = 0; p < n; ++p) {
+      for (int genre = 0; genre < 2; ++genre) {
+        if (genre == 1 && depart[p] == nullptr) continue;  // an empty cell is only filled
+        std::vector<void*> apres = depart;
+        apres[p] = genre == 0 && depart[p] != nullptr ? nullptr : nouvelle;
+        SCOPED_TRACE(testing::Message() << n << " cells, cell " << p << (apres[p] == nullptr ? " emptied" : " given a table"));
+        TNiveauCouchesQo niveau;
+        ouvrirEtVerifier(niveau, depart, "first opening");
+        ouvrirEtVerifier(niveau, apres, "after the change");
+        ouvrirEtVerifier(niveau, apres, "unchanged");
+        ouvrirEtVerifier(niveau, depart, "back");
+        ASSERT_FALSE(HasFailure());
+      }
     }
   }
   for (void*& t : tables) TypeQo::DetruireTable(t);
