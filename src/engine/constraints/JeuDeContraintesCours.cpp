@@ -174,15 +174,22 @@ void TContrainteIndirecteCours::ViderJoursEcrits() {
 
 void TContrainteIndirecteCours::ChargerDomainesJourCourant() {
   TContexteContraintesCours* c = ContexteCours();
-  if (c == nullptr || c->DomaineGenantCourant().empty()) return;
+  if (c == nullptr) return;
+  const std::span<const TMotSemaines> d = c->DomaineGenantCourant();
+  if (d.empty()) return;
   const std::uint32_t jour = c->PlaceCours(c->CoursGenant) / c->Grille.PlacesParJour;
   if (jour >= DomainesJours.size()) return;
-  const auto d = c->DomaineGenantCourant();
   if (jour < 64)
     JoursEcrits |= std::uint64_t{1} << jour;
   else
     JoursHorsMasque = true;
-  for (std::size_t k = 0; k < d.size() && k < DomainesJours[jour].size(); ++k) DomainesJours[jour][k] |= d[k];
+  // The words both the domain and the day hold, merged in one loop with a single bound (which
+  // the compiler can take several words at a time).
+  std::vector<TMotSemaines>& cible = DomainesJours[jour];
+  const std::size_t n = std::min(d.size(), cible.size());
+  TMotSemaines* const vers = cible.data();
+  const TMotSemaines* const de = d.data();
+  for (std::size_t k = 0; k < n; ++k) vers[k] |= de[k];
 }
 
 void TContrainteIndirecteCours::LibererDomainesJours() { ViderJoursEcrits(); }
