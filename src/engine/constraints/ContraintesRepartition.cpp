@@ -288,26 +288,33 @@ template <class FAtteintes>
 void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::AjouterSurPlaces(std::uint32_t debut, std::uint32_t fin,
                                                                          TMotSemaines semaines, std::int64_t nombre,
                                                                          FAtteintes&& atteintes) {
+  // No week counts nothing and reaches nothing.
+  if (semaines == 0) {
+    for (std::uint32_t p = debut; p < fin; ++p) atteintes(p, TMotSemaines{0});
+    return;
+  }
   // Held in locals along the places: neither the count (only the list of places met grows) nor
   // the function moves the planes or the heights; each place's height is read once.
   TMotSemaines* const bits = Bits.data();
   std::uint8_t* const hauteurs = Hauteurs.data();
-  const std::size_t places = Hauteurs.size();
-  for (std::uint32_t p = debut; p < fin; ++p) {
-    if (semaines == 0) {
-      atteintes(p, TMotSemaines{0});
-      continue;
-    }
-    if (p >= places) {
-      atteintes(p, nombre <= 0 ? semaines : TMotSemaines{0});
-      continue;
-    }
+  // The places the planes hold come first; past them, nothing is counted.
+  const std::uint32_t finComptee = static_cast<std::uint32_t>(std::min<std::size_t>(fin, Hauteurs.size()));
+  // A height never passes the planes (32): a number of 1 or more is at least 2 to the height
+  // exactly for the heights below its bit width, and no count under them reaches it; a number
+  // of 0 or less is reached by every count.
+  const std::uint32_t seuil =
+      nombre > 0 ? static_cast<std::uint32_t>(std::bit_width(static_cast<std::uint64_t>(nombre))) : 0;
+  std::uint32_t p = debut;
+  for (; p < finComptee; ++p) {
     std::uint32_t hauteur = hauteurs[p];
     if (hauteur == 0) Touchees.push_back(p);
     TMotSemaines* const plans = bits + std::size_t{p} * Plans;
-    std::uint32_t k = 0;
-    // A count never passes the number of courses, below 2^32.
-    for (TMotSemaines retenue = semaines; retenue != 0 && k < Plans; ++k) {
+    // The first plane takes every week; the carry goes on above it. A count never passes the
+    // number of courses, below 2^32.
+    TMotSemaines retenue = plans[0] & semaines;
+    plans[0] ^= semaines;
+    std::uint32_t k = 1;
+    for (; retenue != 0 && k < Plans; ++k) {
       const TMotSemaines suivante = plans[k] & retenue;
       plans[k] ^= retenue;
       retenue = suivante;
@@ -316,14 +323,14 @@ void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::AjouterSurPlaces(std::u
       hauteur = k;
       hauteurs[p] = static_cast<std::uint8_t>(k);
     }
-    // No count reaches a number above every count the planes can hold.
-    if (nombre <= 0)
-      atteintes(p, semaines);
-    else if (hauteur < 63 && nombre >= (std::int64_t{1} << hauteur))
+    if (hauteur < seuil)
       atteintes(p, TMotSemaines{0});
+    else if (nombre <= 0)
+      atteintes(p, semaines);
     else
       atteintes(p, AuMoins(plans, hauteur, nombre) & semaines);
   }
+  for (; p < fin; ++p) atteintes(p, nombre <= 0 ? semaines : TMotSemaines{0});
 }
 
 TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSalles()

@@ -258,3 +258,52 @@ TEST(CapaciteSalle, CoursGenantsDeTroisPasComptesAChaquePlaceEtSemaine) {
         EXPECT_GT(libres, 0u);
       }
 }
+
+// Up to twelve courses in the way at one place (and up to twelve of two steps over the next two
+// places), each week's count one more every four weeks, in the three states, against rooms that
+// leave the course from 1 to 9 (each height of the counts, and the numbers either side of each
+// power of two): a start is refused on exactly the weeks where its place holds at least as many
+// courses as the room leaves, with the strongest occupation among them.
+TEST(CapaciteSalle, ComptesDeChaqueHauteurContreCeQueLaSalleLaisse) {
+  for (std::uint32_t capacite = 2; capacite <= 9; ++capacite)
+    for (const std::uint32_t occurrences : {1u, 2u})
+      for (const bool avecDiagnostics : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "capacity " << capacite << ", " << occurrences << " times, diagnostics "
+                                        << avecDiagnostics);
+        essai::TEvaluationRegles f;
+        const std::uint32_t salle = f.Ecole.AjouterRessource(GenreMoteurSalle, capacite);
+        std::array<std::array<std::int32_t, NombrePlaces>, 53> nombre{};
+        std::array<std::array<std::uint32_t, NombrePlaces>, 53> forte{};
+        for (std::uint32_t i = 0; i < 12; ++i)
+          for (const std::uint32_t duree : {1u, 2u}) {
+            const std::uint32_t j = duree == 1 ? 12 : 13;
+            const std::uint8_t etat = i % 5 == 4 ? EtatImpose : i % 3 == 1 ? EtatToujoursPose : EtatPose;
+            const std::int32_t i4 = static_cast<std::int32_t>(4 * i);
+            const TMotSemaines semaines = duree == 1 ? essai::SemainesEntre(1 + i4, 52) : essai::SemainesEntre(1, 52 - i4);
+            f.Cours(CoursRegle(j, duree, etat, semaines), {{GenreMoteurSalle, salle}});
+            for (std::int32_t w = 1; w <= 52; ++w)
+              if (MotContient(semaines, w))
+                for (std::uint32_t p = j; p < j + duree; ++p) {
+                  ++nombre[static_cast<std::size_t>(w)][p];
+                  forte[static_cast<std::size_t>(w)][p] =
+                      std::max(forte[static_cast<std::size_t>(w)][p], essai::CauseOccupationEtat(etat));
+                }
+          }
+        const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {});
+        for (std::uint32_t k = 0; k < occurrences; ++k) f.Ecole.Lier(c, GenreMoteurSalle, salle);
+        f.Construire();
+        f.Jeu->RemplirValeursPlaces(c, MotAnnee, 1, avecDiagnostics, {}, *f.Valeurs);
+        const std::int32_t laisse = static_cast<std::int32_t>(capacite - occurrences + 1);
+        std::uint32_t refus = 0, libres = 0;
+        for (std::uint32_t s = 10; s < 20; ++s)
+          for (std::int32_t w = 1; w <= 52; ++w) {
+            const std::size_t q = static_cast<std::size_t>(w);
+            const std::uint32_t attendue = nombre[q][s] >= laisse ? std::max<std::uint32_t>(DiagOccupe, forte[q][s]) : DiagAucun;
+            ASSERT_EQ(f.Refuse(s, w), attendue != DiagAucun) << s << " " << w;
+            ASSERT_EQ(CauseOccupationLaPlusForte(f.Valeurs->Causes(w, s)), attendue) << s << " " << w;
+            (attendue != DiagAucun ? refus : libres) += 1;
+          }
+        EXPECT_GT(refus, 0u);
+        EXPECT_GT(libres, 0u);
+      }
+}
