@@ -202,9 +202,14 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMo
   // The mask where it leaves out some of the weeks at an offset of the course; none where every
   // offset holds them all: such a mask refuses what no mask refuses (a refusal takes the weeks
   // of the year only).
-  const TMasqueCours* masque = (w & SemainesMasquees) != 0 ? MasqueSemaines : nullptr;
+  // Without a mask (nearly every course in the way) the walk of one course in the way takes six
+  // values in place of the general walk's twelve.
+  if ((w & SemainesMasquees) == 0) {
+    valeurs.InterdireDebutsDUnGenant(w, p, q, ctx.Duree, cause, reference);
+    return;
+  }
   const std::uint32_t genant[] = {reference};
-  valeurs.InterdireDebutsSurSemaines(w, p, q, ctx.Duree, masque, {}, cause, 1, true, genant);
+  valeurs.InterdireDebutsSurSemaines(w, p, q, ctx.Duree, MasqueSemaines, {}, cause, 1, true, genant);
 }
 
 // ---- The capacity of a room.

@@ -1265,6 +1265,19 @@ bool TValeursPlaces::InterdireDebuts(std::int32_t semaine, std::uint32_t p, std:
   return r;
 }
 
+[[gnu::always_inline]] inline std::pair<std::uint32_t, std::int64_t> TValeursPlaces::BornesSuiteDebuts(
+    std::uint32_t p, std::uint32_t q, std::uint32_t duree) const {
+  // p, most often on q's day, takes its start without a second division.
+  const std::uint32_t pj = Dimensions.PlacesParJour;
+  const std::uint32_t bq = Dimensions.DebutJour(q);
+  std::uint32_t premier = p;
+  if (duree != 0) {
+    const std::uint32_t bp = p >= bq && p - bq < pj ? bq : Dimensions.DebutJour(p);
+    premier = p + 1 >= duree && p - duree + 1 > bp ? p - duree + 1 : bp;
+  }
+  return {premier, std::min<std::int64_t>(q, std::int64_t{bq + pj} - duree)};
+}
+
 TMotSemaines TValeursPlaces::InterdireDebutsSurSemaines(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
                                                         std::uint32_t duree, const TMasqueCours* masque,
                                                         std::span<const TMotSemaines> filtre, std::uint32_t cause,
@@ -1274,18 +1287,9 @@ TMotSemaines TValeursPlaces::InterdireDebutsSurSemaines(TMotSemaines semaines, s
   if (cause == DiagAucun) return 0;
   if (reinitialiser) ReinitialiserEtape();
   if (RefusDirect() && masque == nullptr && (filtre.empty() || SansFiltre) && Diagnostics == nullptr) [[likely]] {
-    // Every start of the walk takes the same weeks: refused in one run, from PremierDebut(p, D)
-    // to DernierDebut(q, D). q's day is found once; p, most often on that day, takes its start
-    // without a second division. The other walks take their own function, so that this one
-    // sets up only what the run needs.
-    const std::uint32_t pj = Dimensions.PlacesParJour;
-    const std::uint32_t bq = Dimensions.DebutJour(q);
-    std::uint32_t premier = p;
-    if (duree != 0) {
-      const std::uint32_t bp = p >= bq && p - bq < pj ? bq : Dimensions.DebutJour(p);
-      premier = p + 1 >= duree && p - duree + 1 > bp ? p - duree + 1 : bp;
-    }
-    const std::int64_t dernier = std::min<std::int64_t>(q, std::int64_t{bq + pj} - duree);
+    // Every start of the walk takes the same weeks: refused in one run. The other walks take
+    // their own function, so that this one sets up only what the run needs.
+    const auto [premier, dernier] = BornesSuiteDebuts(p, q, duree);
     if (!reinitialiser) return RefuserSuiteDebuts(semaines, premier, dernier, cause, cours);
     // The step was just cleared: the run of an empty step is written here, in line (the
     // non-simultaneity's walks, nearly all of the calls).
@@ -1299,6 +1303,24 @@ TMotSemaines TValeursPlaces::InterdireDebutsSurSemaines(TMotSemaines semaines, s
   }
   return ParcourirDebutsRefuses(semaines, p, q, duree, masque, filtre, cause, parRessource, reinitialiser, cours, arg1,
                                 arg2);
+}
+
+void TValeursPlaces::InterdireDebutsDUnGenant(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
+                                              std::uint32_t duree, std::uint32_t cause, std::uint32_t genant) {
+  const std::uint32_t cours[] = {genant};
+  if (cause == DiagAucun || cause > 63 || Diagnostics != nullptr || !RefusDirect()) [[unlikely]] {
+    InterdireDebutsSurSemaines(semaines, p, q, duree, nullptr, {}, cause, 1, true, cours);
+    return;
+  }
+  // The general walk's run of an empty step: its reset, its bounds and its run, the single
+  // course in the way written in line.
+  ReinitialiserEtape();
+  const auto [premier, dernier] = BornesSuiteDebuts(p, q, duree);
+  const TMotSemaines w = semaines & MotAnnee;
+  const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
+  if (w == 0 || std::int64_t{premier} > fin) return;
+  EcrireSuiteDebuts<true>(w, premier, static_cast<std::size_t>(fin - std::int64_t{premier} + 1), cause,
+                          std::span<const std::uint32_t>(cours));
 }
 
 TMotSemaines TValeursPlaces::ParcourirDebutsRefuses(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,

@@ -426,6 +426,13 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
                                           std::uint32_t cause, std::uint8_t parRessource, bool reinitialiser,
                                           std::span<const std::uint32_t> cours = {}, std::uint32_t arg1 = 0,
                                           std::uint32_t arg2 = 0);
+  // The walk of one course in the way over the weeks, with no mask and no filter, on a step it
+  // clears first, the list of courses in the way being that one course:
+  // InterdireDebutsSurSemaines(semaines, p, q, duree, nullptr, {}, cause, 1, true, {genant}),
+  // without its answer. A noted cause of this very class, without diagnostics, writes its run
+  // here, from six values in place of twelve; any other takes the general walk.
+  void InterdireDebutsDUnGenant(TMotSemaines semaines, std::uint32_t p, std::uint32_t q, std::uint32_t duree,
+                                std::uint32_t cause, std::uint32_t genant);
   bool InterdireDebutsPlace(std::int32_t semaine, std::uint32_t place, std::uint32_t duree, const TMasqueCours* masque,
                             std::uint32_t cause, std::uint8_t parRessource) {
     return InterdireDebuts(semaine, place, place, duree, masque, {}, cause, parRessource, true);
@@ -530,6 +537,10 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   template <bool EtapeVide>
   TMotSemaines EcrireSuiteDebuts(TMotSemaines w, std::uint32_t premier, std::size_t n, std::uint32_t cause,
                                  const std::span<const std::uint32_t>& cours);
+  // The bounds of the run of starts of a walk from p to q for that length: PremierDebut(p, D)
+  // and DernierDebut(q, D), q's day found once and taken for p when p lies on it.
+  std::pair<std::uint32_t, std::int64_t> BornesSuiteDebuts(std::uint32_t p, std::uint32_t q,
+                                                           std::uint32_t duree) const;
   // The same for a cause that is not noted (above 63), start after start: out of line.
   [[gnu::noinline]] TMotSemaines RefuserSuiteSansCause(TMotSemaines w, std::uint32_t premier, std::size_t n,
                                                        std::uint32_t cause, const std::span<const std::uint32_t>& cours);

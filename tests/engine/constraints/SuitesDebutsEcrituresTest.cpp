@@ -393,3 +393,63 @@ TEST(SuitesDebutsEcritures, MarchesQuiOuvrentUneEtapeCommeChaqueDebut) {
   EXPECT_GT(ouvertes, 2500);
   EXPECT_GT(uneParUne.Appels, 5000);
 }
+
+// The non-simultaneity's walk of one course in the way, from every first place to three past it
+// on a grid of three days of ten places, lengths none to four, the occupation causes and other
+// noted ones, none and past 63, weeks none, outside the year or some, mixed with walks on a
+// step under way (so that the walk has a step to clear), narrowed steps and resets, the same
+// courses met over and over (a place's room of courses filled and overflowed): each walk leaves
+// the same week sets, causes, steps, courses in the way and lists of starts as the general walk
+// on a step it clears with that one course in the way; a derived class's refusal is still
+// called at every start, as the general walk calls it.
+TEST(SuitesDebutsEcritures, MarcheDUnGenantCommeLaMarcheGeneraleQuiOuvreUneEtape) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(3, 10, 2, grille));
+  TEtatEvaluation etat;
+  TContexteContraintes contexte{grille};
+  contexte.Duree = 1;
+  TValeursPlaces unGenant(etat, grille), generale(etat, grille);
+  essai::TValeursPlacesTemoin temoinUnGenant(etat, grille), temoinGenerale(etat, grille);
+  TValeursPlaces* const toutes[] = {&unGenant, &generale, &temoinUnGenant, &temoinGenerale};
+  const std::uint32_t genants[] = {3, 7, 12, 20, 21, 33};
+  const std::uint32_t deux[] = {7, 12};
+  const TMotSemaines semaines[] = {MotAnnee, 0x5555555555555 & MotAnnee, MotSemaine(1) | MotSemaine(52),
+                                   MotDomaineComplet, MotSemaine(0), 0};
+  std::mt19937 alea(199);
+  int marches = 0;
+  for (int tour = 0; tour < 4000; ++tour) {
+    const std::uint32_t choix = alea() % 16;
+    const TMotSemaines w = semaines[alea() % std::size(semaines)];
+    const std::uint32_t tirage = alea() % 12;
+    const std::uint32_t cause = tirage == 0   ? 0
+                                : tirage == 1 ? 64 + alea() % 8
+                                : tirage <= 4 ? 1 + alea() % 63
+                                              : DiagOccupe + alea() % 3;
+    const std::uint32_t p = alea() % grille.NombrePlaces;
+    const std::uint32_t q = std::min(grille.NombrePlaces - 1, p + static_cast<std::uint32_t>(alea() % 4));
+    const auto duree = static_cast<std::uint32_t>(alea() % 5);
+    const std::string quoi = "tour " + std::to_string(tour);
+    if (choix == 0) {
+      for (TValeursPlaces* v : toutes) v->Reinitialiser(&contexte, nullptr, false, MotAnnee);
+    } else if (choix == 1) {
+      for (TValeursPlaces* v : toutes) v->RestreindreEtape(w);
+    } else if (choix <= 4) {
+      for (TValeursPlaces* v : toutes) v->InterdireDebutsSurSemaines(w, p, q, duree, nullptr, {}, cause, 1, false, deux);
+    } else {
+      ++marches;
+      const std::uint32_t genant[] = {genants[alea() % std::size(genants)]};
+      unGenant.InterdireDebutsDUnGenant(w, p, q, duree, cause, genant[0]);
+      temoinUnGenant.InterdireDebutsDUnGenant(w, p, q, duree, cause, genant[0]);
+      generale.InterdireDebutsSurSemaines(w, p, q, duree, nullptr, {}, cause, 1, true, genant);
+      temoinGenerale.InterdireDebutsSurSemaines(w, p, q, duree, nullptr, {}, cause, 1, true, genant);
+    }
+    suitesComparer(unGenant, generale, quoi, tour % 4 == 0);
+    suitesComparer(temoinUnGenant, temoinGenerale, quoi, tour % 4 == 0);
+    suitesComparer(unGenant, temoinGenerale, quoi, tour % 4 == 0);
+    ASSERT_EQ(temoinUnGenant.Appels, temoinGenerale.Appels) << quoi;
+  }
+  suitesComparer(unGenant, generale, "end", true);
+  suitesComparer(temoinUnGenant, temoinGenerale, "end", true);
+  EXPECT_GT(marches, 2500);
+  EXPECT_GT(temoinUnGenant.Appels, 5000);
+}
