@@ -704,6 +704,34 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
   std::size_t k = 0;
   std::uint32_t* const nombres = Nombres.data();
   TGenant* const premiers = Premiers.data();
+  if (cours.size() == 2 && cours[0] != cours[1]) {
+    // Two different courses, most runs of several (three in five at 1,000 fixed courses): the
+    // room-fitting walk below with both courses held at hand. An empty place takes the two in
+    // their order (its two first slots: a place's count says how many it holds), a place whose
+    // room begins with them in their order gives each the weeks where it stands, any other
+    // looks for each.
+    const std::uint32_t a = cours[0], b = cours[1];
+    for (std::size_t p = premier; p < fin; ++p) {
+      const std::uint32_t n = nombres[p];
+      TGenant* const g = premiers + p * EnLigne;
+      if (n == 0) {
+        touchees[k++] = static_cast<std::uint32_t>(p);
+        g[0] = {a, semaines};
+        g[1] = {b, semaines};
+        nombres[p] = 2;
+        continue;
+      }
+      if (n >= 2 && n <= EnLigne && g[0].Cours == a && g[1].Cours == b) {
+        g[0].Semaines |= semaines;
+        g[1].Semaines |= semaines;
+        continue;
+      }
+      AjouterALaListe(static_cast<std::uint32_t>(p), n, a, semaines);
+      AjouterALaListe(static_cast<std::uint32_t>(p), nombres[p], b, semaines);
+    }
+    Touchees.Ajoutes(k);
+    return;
+  }
   // Courses all different: an empty place takes them in their order, as one after the other
   // would each go at the end (in its room, or past it in its own list); the other places look
   // for each.
