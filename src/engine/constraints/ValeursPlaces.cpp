@@ -704,8 +704,8 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
   std::size_t k = 0;
   std::uint32_t* const nombres = Nombres.data();
   TGenant* const premiers = Premiers.data();
-  // N different courses, most runs of several (two in three in five at 1,000 fixed courses,
-  // three in a third): the room-fitting walk below with the courses held at hand. An empty
+  // N different courses, most runs of several (at 1,000 fixed courses three runs in five are of
+  // two, a third of three): the room-fitting walk below with the courses held at hand. An empty
   // place takes them in their order (its N first slots: a place's count says how many it
   // holds), a place whose room begins with them in their order gives each the weeks where it
   // stands, any other looks for each.
