@@ -983,10 +983,12 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       p.Debut = relations.data();
       p.Taille = relations.size();
       p.Passees.clear();
+      // The course table read once for the list (it does not change while the list is gathered).
+      const void* table = SourceBase->TableCours();
       for (std::size_t i = 0; i < relations.size(); ++i) {
         const ISourceCours::TRelationLue& lue = relations[i];
         TSourceCoursBase::TEtatCours e;
-        if (!lue.Lue || !SourceBase->LireEtatCours(lue.Relation.Cours, e) || e.Etat == EtatEnEchec ||
+        if (!lue.Lue || !TSourceCoursBase::LireEtatCoursDe(table, lue.Relation.Cours, e) || e.Etat == EtatEnEchec ||
             e.Etat == EtatNonPlace)
           continue;
         p.Passees.push_back({static_cast<std::uint32_t>(i), lue.Relation.Cours, e.CoursPere, e.Parente == ParenteFils});

@@ -106,8 +106,11 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
     std::uint8_t Parente = 0;
     std::uint32_t CoursPere = 0;
   };
-  bool LireEtatCours(std::uint32_t cours, TEtatCours& lu) const {
-    const void* t = CelluleCours != nullptr ? *CelluleCours : nullptr;
+  bool LireEtatCours(std::uint32_t cours, TEtatCours& lu) const { return LireEtatCoursDe(TableCours(), cours, lu); }
+  // The course table as it stands (none when the base has none), and LireEtatCours over it:
+  // a walk of many courses reads the table once (the table does not change along it).
+  const void* TableCours() const { return CelluleCours != nullptr ? *CelluleCours : nullptr; }
+  static bool LireEtatCoursDe(const void* t, std::uint32_t cours, TEtatCours& lu) {
     const void* a = t != nullptr && cours != 0 ? TypeQo::ArticleEnPlace(t, cours) : nullptr;
     if (a == nullptr) {
       lu = {};

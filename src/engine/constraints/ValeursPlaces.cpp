@@ -704,6 +704,39 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
   std::size_t k = 0;
   std::uint32_t* const nombres = Nombres.data();
   TGenant* const premiers = Premiers.data();
+  // N different courses, most runs of several (at 1,000 fixed courses three runs in five are of
+  // two, a third of three): the room-fitting walk below with the courses held at hand. An empty
+  // place takes them in their order (its N first slots: a place's count says how many it
+  // holds), a place whose room begins with them in their order gives each the weeks where it
+  // stands, any other looks for each.
+  const auto enSalle = [&]<std::uint32_t N>() __attribute__((always_inline)) {
+    std::uint32_t c[N];
+    for (std::uint32_t i = 0; i < N; ++i) c[i] = cours[i];
+    for (std::size_t p = premier; p < fin; ++p) {
+      const std::uint32_t n = nombres[p];
+      TGenant* const g = premiers + p * EnLigne;
+      if (n == 0) {
+        touchees[k++] = static_cast<std::uint32_t>(p);
+        for (std::uint32_t i = 0; i < N; ++i) g[i] = {c[i], semaines};
+        nombres[p] = N;
+        continue;
+      }
+      if (n >= N && n <= EnLigne) {
+        bool memes = true;
+        for (std::uint32_t i = 0; i < N; ++i) memes = memes && g[i].Cours == c[i];
+        if (memes) {
+          for (std::uint32_t i = 0; i < N; ++i) g[i].Semaines |= semaines;
+          continue;
+        }
+      }
+      for (std::uint32_t i = 0; i < N; ++i) AjouterALaListe(static_cast<std::uint32_t>(p), nombres[p], c[i], semaines);
+    }
+    Touchees.Ajoutes(k);
+  };
+  if (cours.size() == 2 && cours[0] != cours[1]) {
+    enSalle.template operator()<2>();
+    return;
+  }
   // Courses all different: an empty place takes them in their order, as one after the other
   // would each go at the end (in its room, or past it in its own list); the other places look
   // for each.
@@ -715,6 +748,10 @@ void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre,
         break;
       }
   const auto nombreCours = static_cast<std::uint32_t>(cours.size());
+  if (distincts && nombreCours == 3) {
+    enSalle.template operator()<3>();
+    return;
+  }
   if (distincts && nombreCours <= EnLigne) {
     // Courses that fit in a room (most such runs cover a whole day): the room an empty place
     // takes is made once, the courses in their order with the weeks, and copied whole (the

@@ -164,6 +164,60 @@ TEST(GenantsPlacesModele, SuitesDeCoursListentLeursPlacesVides) {
   }
 }
 
+// A run of two courses, then of three, over places in every state a place's list can be in
+// (empty, beginning with the run's courses in their order and holding them alone, with more or
+// past its room, with fewer of them, the first two the other way, one of them, one of them
+// then another, others only, past its room without them), the run reaching past the last
+// place; then the same courses again over the run's places and others, the first two the other
+// way, and a run of one course twice; then emptied, and again where a place's room still
+// begins with the run's courses but the place holds fewer: every place holds the plain model's
+// courses, weeks and order, and the places the runs left non empty are emptied and copied.
+TEST(GenantsPlacesModele, SuiteDeDeuxOuTroisCoursSelonCeQueTientChaquePlace) {
+  const std::uint32_t a = 8, b = 3, c = 20, d = 5, e = 70000;
+  using V = std::vector<std::uint32_t>;
+  const std::vector<V> etats{{},     {a, b}, {a, b, c}, {a, b, c, d}, {a, b, c, d, e},
+                             {b, a}, {a},    {b},       {a, c},       {c, b},
+                             {c},    {a, b, d},         {c, d, e, a, b},        {c, d, e, 7, 9}};
+  const auto places = static_cast<std::uint32_t>(etats.size());
+  for (const V& run : {V{a, b}, V{a, b, c}}) {
+    const std::string ou = std::to_string(run.size()) + " courses";
+    TGenantsPlaces genants(places), copie(places);
+    TModeleGenantsPlaces modele(places);
+    for (std::uint32_t p = 0; p < places; ++p)
+      for (const std::uint32_t x : etats[p]) {
+        genants.Ajouter(p, x, MotSemaine(1));
+        modele.Ajouter(p, x, MotSemaine(1));
+      }
+    const auto suite = [&](std::uint32_t premier, std::size_t nombre, const V& cours, TMotSemaines w) {
+      genants.AjouterTousSuite(premier, nombre, cours, w);
+      for (std::size_t p = premier; p < std::min<std::size_t>(premier + nombre, places); ++p)
+        for (const std::uint32_t x : cours) modele.Ajouter(static_cast<std::uint32_t>(p), x, w);
+    };
+    suite(0, places + 3, run, MotSemaine(2) | MotSemaine(9));
+    genantsModeleComparer(genants, modele, ou);
+    V autre = run;
+    std::swap(autre[0], autre[1]);
+    suite(1, 6, run, MotSemaine(3));
+    suite(4, 4, autre, MotSemaine(4));
+    suite(2, 5, {c, c}, MotSemaine(5));
+    genantsModeleComparer(genants, modele, ou + ", again");
+    copie.Copier(genants);
+    genantsModeleComparer(copie, modele, ou + ", copy");
+    genants.Vider();
+    modele = TModeleGenantsPlaces(places);
+    genantsModeleComparer(genants, modele, ou + ", emptied");
+    // Emptied places whose rooms still begin with the run's courses, given fewer of them.
+    for (const std::uint32_t p : {1u, 2u, 3u, 6u}) {
+      genants.Ajouter(p, p == 6 ? b : a, MotSemaine(7));
+      modele.Ajouter(p, p == 6 ? b : a, MotSemaine(7));
+    }
+    genants.Ajouter(3, b, MotSemaine(8));
+    modele.Ajouter(3, b, MotSemaine(8));
+    suite(0, places, run, MotSemaine(6));
+    genantsModeleComparer(genants, modele, ou + ", emptied, then the run");
+  }
+}
+
 // The courses of a week read from a place: those whose weeks hold it, ascending whatever the
 // order they came in (a greater one first, then smaller and greater ones, a repeat joining its
 // weeks), none in a week outside the word (below 0, 56 and beyond, even with every bit of the

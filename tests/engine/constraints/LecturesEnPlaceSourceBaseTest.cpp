@@ -1,8 +1,8 @@
-// The engine's source of a base reads a course's state, its status, the course and a relation
-// as the record itself holds them, read whole from its table: for every number up to past the
-// highest, with free numbers left by deleted records, a record added in a freed number, and
-// changes inside a transaction then rolled back; twice at each step, so that the second read
-// goes through what the first kept.
+// The engine's source of a base reads a course's state (also over the course table taken once),
+// its status, the course and a relation as the record itself holds them, read whole from its
+// table: for every number up to past the highest, with free numbers left by deleted records, a
+// record added in a freed number, and changes inside a transaction then rolled back; twice at
+// each step, so that the second read goes through what the first kept.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +33,13 @@ class LecturesEnPlaceSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
       EXPECT_EQ(etat.Etat, existe ? c.Etat : 0) << etape << ": course " << n;
       EXPECT_EQ(etat.Parente, existe ? c.Parente : 0) << etape << ": course " << n;
       EXPECT_EQ(etat.CoursPere, existe ? pere : 0) << etape << ": course " << n;
+      // The same read over the table taken once, as a walk of many courses makes it.
+      TSourceCoursBase::TEtatCours surTable{7, 7, 7};
+      ASSERT_EQ(TSourceCoursBase::LireEtatCoursDe(source.TableCours(), n, surTable), existe)
+          << etape << ": course " << n;
+      EXPECT_EQ(surTable.Etat, etat.Etat) << etape << ": course " << n;
+      EXPECT_EQ(surTable.Parente, etat.Parente) << etape << ": course " << n;
+      EXPECT_EQ(surTable.CoursPere, etat.CoursPere) << etape << ": course " << n;
       ISourceCours::TStatutCoursLu statut{7, 7};
       ASSERT_EQ(source.LireStatutCours(n, statut), existe) << etape << ": course " << n;
       EXPECT_EQ(statut.Numero, existe ? n : 0) << etape << ": course " << n;
@@ -113,6 +120,12 @@ TEST_F(LecturesEnPlaceSourceBase, CommeLeRecordAvecNumerosLibresEtAnnulation) {
     transaction.Annuler();
   }
   ComparerDeuxFois(source, "rolled back");
+  // Over no table, no course, its state all zero.
+  TSourceCoursBase::TEtatCours aucun{7, 7, 7};
+  EXPECT_FALSE(TSourceCoursBase::LireEtatCoursDe(nullptr, autres[0], aucun));
+  EXPECT_EQ(aucun.Etat, 0);
+  EXPECT_EQ(aucun.Parente, 0);
+  EXPECT_EQ(aucun.CoursPere, 0u);
 }
 
 }  // namespace
