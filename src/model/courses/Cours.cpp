@@ -699,14 +699,21 @@ std::uint32_t coursPereDesRelations(TNetBase* base, TEtatCoursBase* etat, std::u
 }
 }  // namespace
 
+// The stored course is read in place; the father's search reads the relation table alone, so
+// that the course stands as read when a new father is written (nearly every refresh finds the
+// father it holds and copies nothing).
 void TCours::RafraichirCoursPere(TNetBase* base, std::uint32_t cours) {
   TNetGenre* t = Table(base);
-  TypeCours c;
-  if (t == nullptr || !Lire(base, cours, c)) return;
+  std::optional<TypeCours> copie;
+  const TypeCours* stocke = t != nullptr ? coursStocke(base, cours, copie) : nullptr;
+  if (stocke == nullptr) return;
+  const std::uint32_t pereStocke = stocke->CoursPere;
   TEtatCoursBase* etat = coursEtatDe(base);
-  if (etat != nullptr) etat->IdentifiantMax = std::max(etat->IdentifiantMax, c.IdentifiantCours);
+  if (etat != nullptr) etat->IdentifiantMax = std::max(etat->IdentifiantMax, stocke->IdentifiantCours);
   const std::uint32_t pere = coursPereDesRelations(base, etat, cours);
-  if (c.CoursPere == pere) return;
+  if (pereStocke == pere) return;
+  TypeCours c;
+  std::memcpy(static_cast<void*>(&c), stocke, sizeof c);
   c.CoursPere = pere;
   TPositionGardee garde(t);
   (void)TypeQo::Modifier(t->Curseur(), cours, &c);
