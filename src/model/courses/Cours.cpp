@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/objects/Format.h"
@@ -294,21 +296,55 @@ constexpr TypeChampsCours coursChampsRessources = TypeChampsCours{1} << CC_Domai
                                                   TypeChampsCours{1} << CC_Duree | TypeChampsCours{1} << CC_Periode |
                                                   TypeChampsCours{1} << CC_Alternance;
 
+// The stored course as TCours::Lire reads it (nil where it reads none): in place where the
+// course table keeps the course's layout byte for byte, which Lire copies; otherwise Lire's
+// copy, made in `copie`. A course in place holds until the table next changes.
+const TypeCours* coursStocke(TNetBase* base, std::uint32_t cours, std::optional<TypeCours>& copie) {
+  TNetGenre* t = TCours::Table(base);
+  if (t == nullptr || t->Curseur() == nullptr || cours == 0) return nullptr;
+  const TypeQo* q = TypeQo::Etat(t->Curseur());
+  if (q->Taille == sizeof(TypeCours) && q->RoutineCopie == nullptr && q->RoutineEffacement == nullptr)
+    return static_cast<const TypeCours*>(TypeQo::ArticleEnPlace(t->Curseur(), cours));
+  copie.emplace();
+  return TCours::Lire(base, cours, *copie) ? &*copie : nullptr;
+}
+
+// A field of a course record given as bytes (a change handed to a hook), read where it lies.
+template <class T>
+T coursChampLu(const void* article, std::size_t decalage) {
+  T v;
+  std::memcpy(static_cast<void*>(&v), static_cast<const std::uint8_t*>(article) + decalage, sizeof v);
+  return v;
+}
+
+// The change meets one of coursChampsRessources against the stored course: the fields of
+// TCours::ChampsModifies in that mask, compared as it compares them.
+bool coursRessourcesChangees(const TypeCours& stocke, const void* neuf) {
+  return !(stocke.DomainePotentiel ==
+           coursChampLu<TypeDomaineHebdomadaire>(neuf, offsetof(TypeCours, DomainePotentiel))) ||
+         stocke.Duree != coursChampLu<std::uint32_t>(neuf, offsetof(TypeCours, Duree)) ||
+         stocke.Periode != coursChampLu<std::uint8_t>(neuf, offsetof(TypeCours, Periode)) ||
+         stocke.Alternance != coursChampLu<std::uint32_t>(neuf, offsetof(TypeCours, Alternance));
+}
+
 // Before a modification of a course, when the stored or the new one is normal teaching: its
 // resources when the change meets its possible weeks, duration, week kind or alternation,
 // and always the engine's list; before the deletion of a normal teaching course: its resources.
+// The stored course is read in place and the change field by field, each before anything is
+// marked.
 void coursAvantModification(TNetGenre* table, std::int32_t genre, std::uint32_t numero, const void* nouveau) {
   TNetBase* base = table->GetBase();
-  TypeCours stocke;
-  if (genre == 0 || !TCours::Lire(base, numero, stocke)) return;
+  if (genre == 0) return;
+  std::optional<TypeCours> copie;
+  const TypeCours* stocke = coursStocke(base, numero, copie);
+  if (stocke == nullptr) return;
   if (genre == 2) {
-    if (stocke.StatutCours == SC_EnseignementNormal) coursMarquerRessources(base, numero);
+    if (stocke->StatutCours == SC_EnseignementNormal) coursMarquerRessources(base, numero);
     return;
   }
-  TypeCours neuf;
-  std::memcpy(&neuf, nouveau, sizeof neuf);
-  if (stocke.StatutCours != SC_EnseignementNormal && neuf.StatutCours != SC_EnseignementNormal) return;
-  if ((TCours::ChampsModifies(stocke, neuf) & coursChampsRessources) != 0) coursMarquerRessources(base, numero);
+  const std::uint8_t statutNeuf = coursChampLu<std::uint8_t>(nouveau, offsetof(TypeCours, StatutCours));
+  if (stocke->StatutCours != SC_EnseignementNormal && statutNeuf != SC_EnseignementNormal) return;
+  if (coursRessourcesChangees(*stocke, nouveau)) coursMarquerRessources(base, numero);
   coursSignalerChangement(base, numero);
 }
 
@@ -663,14 +699,21 @@ std::uint32_t coursPereDesRelations(TNetBase* base, TEtatCoursBase* etat, std::u
 }
 }  // namespace
 
+// The stored course is read in place; the father's search reads the relation table alone, so
+// that the course stands as read when a new father is written (nearly every refresh finds the
+// father it holds and copies nothing).
 void TCours::RafraichirCoursPere(TNetBase* base, std::uint32_t cours) {
   TNetGenre* t = Table(base);
-  TypeCours c;
-  if (t == nullptr || !Lire(base, cours, c)) return;
+  std::optional<TypeCours> copie;
+  const TypeCours* stocke = t != nullptr ? coursStocke(base, cours, copie) : nullptr;
+  if (stocke == nullptr) return;
+  const std::uint32_t pereStocke = stocke->CoursPere;
   TEtatCoursBase* etat = coursEtatDe(base);
-  if (etat != nullptr) etat->IdentifiantMax = std::max(etat->IdentifiantMax, c.IdentifiantCours);
+  if (etat != nullptr) etat->IdentifiantMax = std::max(etat->IdentifiantMax, stocke->IdentifiantCours);
   const std::uint32_t pere = coursPereDesRelations(base, etat, cours);
-  if (c.CoursPere == pere) return;
+  if (pereStocke == pere) return;
+  TypeCours c;
+  std::memcpy(static_cast<void*>(&c), stocke, sizeof c);
   c.CoursPere = pere;
   TPositionGardee garde(t);
   (void)TypeQo::Modifier(t->Curseur(), cours, &c);

@@ -247,6 +247,42 @@ TEST_F(CoursTable, TheFatherRefreshedFollowsEachChangeOfTheRelations) {
   EXPECT_EQ(rafraichi(fils), autre);
 }
 
+// A refresh that finds another father writes the stored course with its father alone changed,
+// one that finds the same writes nothing; a missing course is left alone.
+TEST_F(CoursTable, TheFatherRefreshWritesTheStoredCourseWithItsFatherAlone) {
+  const std::uint32_t pere = CreerCours(Modele());
+  const std::uint32_t fils = CreerFils(pere);
+  ASSERT_NE(fils, 0u);
+  const auto ecrire = [&](std::uint32_t cours, std::uint32_t pereEcrit, std::uint32_t identifiant) {
+    TypeCours c = Lire(cours);
+    c.CoursPere = pereEcrit;
+    c.IdentifiantCours = identifiant;
+    c.Place = 17;
+    c.Etat = 2;
+    c.DerniereModif = 321.25;
+    EXPECT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), cours, &c));
+    return c;
+  };
+  for (const std::uint32_t cours : {fils, pere}) {
+    for (const bool autrePere : {true, false}) {
+      const std::uint32_t attendu = cours == fils ? pere : cours;
+      const std::uint32_t identifiant = TCours::IdentifiantSuivant(base) + 40;
+      TypeCours c = ecrire(cours, autrePere ? attendu + 100 : attendu, identifiant);
+      const std::uint64_t estampille = TypeQo::EstampilleDe(TableCours()->Curseur());
+      TCours::RafraichirCoursPere(base, cours);
+      c.CoursPere = attendu;
+      const TypeCours lu = Lire(cours);
+      EXPECT_EQ(std::memcmp(&lu, &c, sizeof c), 0) << cours << autrePere;
+      EXPECT_EQ(TypeQo::EstampilleDe(TableCours()->Curseur()) != estampille, autrePere) << cours;
+    }
+  }
+  const std::uint64_t estampille = TypeQo::EstampilleDe(TableCours()->Curseur());
+  TCours::RafraichirCoursPere(base, 999);
+  TCours::RafraichirCoursPere(base, 0);
+  EXPECT_EQ(TypeQo::EstampilleDe(TableCours()->Curseur()), estampille);
+  EXPECT_FALSE(TCours::Existe(base, 999));
+}
+
 TEST_F(CoursTable, LoadingMakesEachCourseItsOwnFatherButChildrenAndRaisesTheIdentifier) {
   TypeCours m = Modele();
   m.IdentifiantCours = 3;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -156,6 +157,98 @@ TEST_F(AccesEmploiDuTemps, AWriteBackStoresTheChangeInTheTableAndTheBufferUndoab
   EXPECT_EQ(defait.Place, avant.Place);
   EXPECT_EQ(defait.Duree, avant.Duree);
   EXPECT_EQ(defait.DerniereModif, avant.DerniereModif);
+}
+
+// The course table's hook before a write: the course is always listed for the engine and its
+// resources marked when the change meets its possible weeks, duration, week kind or
+// alternation, whatever else changes, from a change handed at any address; a course that is
+// not normal teaching before or after is left alone; a deletion marks a normal course's
+// resources only.
+TEST_F(AccesEmploiDuTemps, TheWriteHookMarksTheResourcesOfAChangeOfTheirFieldsOnly) {
+  const std::uint32_t c = CreerCours(Modele(5, 2));
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  (void)AjouterRelation(c, GenreProfesseur, prof);
+  TNetGenre* t = TableCours();
+  const TypeCours initial = Lire(c);
+  const auto ecrire = [&](const TypeCours& change, std::size_t decalage) {
+    alignas(TypeCours) std::uint8_t octets[sizeof(TypeCours) + 8];
+    std::memcpy(octets + decalage, &change, sizeof change);
+    listes.Vider();
+    TErreur* e = t->Modifier(c, octets + decalage);
+    const bool ecrit = e == nullptr;
+    Liberer(e);
+    return ecrit;
+  };
+  struct Cas {
+    const char* quoi;
+    void (*changer)(TypeCours&);
+    bool ressources;
+  };
+  const Cas cas[] = {
+      {"nothing", [](TypeCours&) {}, false},
+      {"what the placement writes but the duration",
+       [](TypeCours& x) {
+         x.Place = 9;
+         x.Etat = 2;
+         x.EstExtrait = 1;
+         x.RaisonEchec = 4;
+         x.ChoixSemaine = 3;
+         x.DomaineCours = TypeDomaineHebdomadaire::Intervalle(3, 7);
+         x.DerniereModif = 12.5;
+         x.PlaceAvantDeplacement = 5;
+       },
+       false},
+      {"possible weeks", [](TypeCours& x) { x.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(2, 9); }, true},
+      {"last possible week", [](TypeCours& x) { x.DomainePotentiel = TypeDomaineHebdomadaire::Intervalle(1, 51); }, true},
+      {"duration", [](TypeCours& x) { x.Duree = 3; }, true},
+      {"week kind", [](TypeCours& x) { x.Periode = PS_SemaineB; }, true},
+      {"alternation", [](TypeCours& x) { x.Alternance += 1; }, true},
+      {"place and alternation",
+       [](TypeCours& x) {
+         x.Place = 11;
+         x.Alternance += 2;
+       },
+       true},
+  };
+  for (const Cas& k : cas)
+    for (const std::size_t decalage : {std::size_t{0}, std::size_t{1}, std::size_t{5}}) {
+      TypeCours change = initial;
+      change.DomainePotentiel = TypeDomaineHebdomadaire::AnneeEntiere();
+      ASSERT_TRUE(ecrire(change, 0)) << k.quoi;
+      change = Lire(c);
+      k.changer(change);
+      ASSERT_TRUE(ecrire(change, decalage)) << k.quoi;
+      EXPECT_EQ(Lire(c).Place, change.Place) << k.quoi;
+      EXPECT_EQ(listes.Cours, std::set<std::uint32_t>{c}) << k.quoi << " at " << decalage;
+      EXPECT_EQ(listes.Ressources.count({GenreProfesseur, prof}), k.ressources ? 1u : 0u) << k.quoi << " at " << decalage;
+    }
+  // Not normal teaching before or after: nothing; normal teaching again: both lists.
+  TypeCours conseil = Lire(c);
+  conseil.StatutCours = SC_ConseilDeClasse;
+  ASSERT_TRUE(ecrire(conseil, 0));
+  conseil.Duree = 4;
+  ASSERT_TRUE(ecrire(conseil, 3));
+  EXPECT_TRUE(listes.Cours.empty());
+  EXPECT_TRUE(listes.Ressources.empty());
+  TypeCours normal = conseil;
+  normal.StatutCours = SC_EnseignementNormal;
+  normal.Duree = 2;
+  ASSERT_TRUE(ecrire(normal, 3));
+  EXPECT_EQ(listes.Cours, std::set<std::uint32_t>{c});
+  EXPECT_EQ(listes.Ressources.count({GenreProfesseur, prof}), 1u);
+  // A deletion: the resources of a normal course, nothing for another.
+  const std::uint32_t autre = CreerCours(Modele(7, 1));
+  (void)AjouterRelation(autre, GenreProfesseur, prof);
+  TypeCours autreConseil = Lire(autre);
+  autreConseil.StatutCours = SC_ConseilDeClasse;
+  ASSERT_TRUE(t->AllerA(autre));
+  Liberer(t->Modifier(autre, &autreConseil));
+  for (const auto& [cours, marque] : {std::pair{autre, false}, std::pair{c, true}}) {
+    listes.Vider();
+    Liberer(t->Detruire(cours));
+    EXPECT_FALSE(TCours::Existe(base, cours));
+    EXPECT_EQ(listes.Ressources.count({GenreProfesseur, prof}), marque ? 1u : 0u) << cours;
+  }
 }
 
 TEST_F(AccesEmploiDuTemps, AWriteBackThatFailsAfterUnlinkingAChildKeepsTheLink) {
