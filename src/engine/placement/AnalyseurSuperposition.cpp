@@ -30,12 +30,17 @@ TSuperpositionReserve& superpositionReserve() {
 
 TAnalyseurSuperposition::TAnalyseurSuperposition(ISourceCours& source, TNetBase* base,
                                                  const TParametresGrilleMoteur& parametres, std::uint8_t options)
+    : TAnalyseurSuperposition(source, base, parametres, options, TCours::NonPlace(base)) {}
+
+TAnalyseurSuperposition::TAnalyseurSuperposition(ISourceCours& source, TNetBase* base,
+                                                 const TParametresGrilleMoteur& parametres, std::uint8_t options,
+                                                 std::uint32_t nonPlace)
     : Source(source),
       Base(base),
       TableCours(TCours::Table(base)),
       Parametres(parametres),
       Options(options),
-      NonPlace(TCours::NonPlace(base)) {
+      NonPlace(nonPlace) {
   TSuperpositionReserve& reserve = superpositionReserve();
   if (!reserve.Prise) {
     reserve.Prise = true;

@@ -28,6 +28,10 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
   // courses searched (1 normal teaching only, 29 with the substitution courses).
   TAnalyseurSuperposition(ISourceCours& source, TNetBase* base, const TParametresGrilleMoteur& parametres,
                           std::uint8_t options);
+  // The same with the base's no-place (TCours::NonPlace) as its caller read it, for a caller
+  // that holds it already: the base's grid is then not asked again.
+  TAnalyseurSuperposition(ISourceCours& source, TNetBase* base, const TParametresGrilleMoteur& parametres,
+                          std::uint8_t options, std::uint32_t nonPlace);
   ~TAnalyseurSuperposition() override;
   TAnalyseurSuperposition(const TAnalyseurSuperposition&) = delete;
   TAnalyseurSuperposition& operator=(const TAnalyseurSuperposition&) = delete;

@@ -560,7 +560,10 @@ bool TPrimitivesPlacement::TesterPlacement(std::uint32_t cours, std::uint32_t pl
   const bool moteur = (options & OPP_Moteur) != 0;
   if (!moteur) semaines = MotDe(SemainesDansPeriodes(BaseTravail, DomaineDe(semaines), c.Calendrier));
   semaines &= SemainesDePeriode(periode);
-  TAnalyseurSuperposition analyseur(Evaluation->Source(), BaseTravail, Evaluation->Parametres(), moteur ? 1 : 29);
+  // The no-place these primitives read of the base when made (the grid does not change while
+  // they live): the analyser need not ask the grid for it again.
+  TAnalyseurSuperposition analyseur(Evaluation->Source(), BaseTravail, Evaluation->Parametres(), moteur ? 1 : 29,
+                                    NonPlace);
   std::uint32_t teste = place;
   if (c.Parente == PC_CoursFils) {
     analyseur.CoursPereIgnore = c.CoursPere;

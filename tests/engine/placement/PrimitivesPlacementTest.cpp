@@ -133,6 +133,38 @@ TEST_F(PlacementEssai, UnCoursDeQuinzaineIndeciseEstAccepteSansTest) {
   EXPECT_FALSE(primitives.TesterPlacement(c, 3, 2, PS_SemaineAB, MotAnnee, OPP_Moteur, refus));
 }
 
+// A normal teaching course written past the grid's end (at 25, the grid's 20 places) is held
+// to the no-place, the grid's end, as the primitives read it of the base: a test of the grid's
+// first and last places, by the engine and by hand, meets it nowhere and leaves it placed;
+// written at the last place, it is met there.
+TEST_F(PlacementEssai, UnCoursAuDelaDeLaGrilleNeGeneAucunePlaceDeLaGrille) {
+  ASSERT_EQ(NonPlace(), 20u);
+  const std::uint32_t autre = Cours(2, {{GenreProfesseur, prof}});
+  TypeCours a = Lire(autre);
+  a.Place = 25;
+  a.Etat = EC_Pose;
+  a.DomaineCours = TDH::AnneeEntiere();
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), autre, &a));
+  const std::uint32_t c = Cours(1, {{GenreProfesseur, prof}});
+  for (const std::uint8_t options : {std::uint8_t{OPP_Moteur}, std::uint8_t{0}})
+    for (const std::uint32_t place : {0u, 19u}) {
+      SCOPED_TRACE(testing::Message() << "options " << int{options} << ", place " << place);
+      TPrimitivesPlacement primitives(contexte, 0);
+      TypeRefusPlacement refus;
+      EXPECT_TRUE(primitives.TesterPlacement(c, place, 1, PS_SemaineAB, MotAnnee, options, refus));
+      EXPECT_EQ(refus.Raison, std::uint16_t{0});
+      EXPECT_TRUE(refus.CoursGenants.empty());
+      EXPECT_EQ(Lire(autre).Etat, EC_Pose);
+    }
+  a.Place = 19;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), autre, &a));
+  TPrimitivesPlacement primitives(contexte, 0);
+  TypeRefusPlacement refus;
+  EXPECT_TRUE(primitives.TesterPlacement(c, 19, 1, PS_SemaineAB, MotAnnee, OPP_Moteur, refus));
+  EXPECT_EQ(refus.Raison, std::uint16_t{GS_Collision | GS_PlaceNormalement});
+  EXPECT_EQ(refus.CoursGenants, std::vector<std::uint32_t>{autre});
+}
+
 TEST_F(PlacementEssai, DeposerUnCoursDeSemaineALeLaisseEnQuinzaineIndecise) {
   const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 3, PS_SemaineA)));
