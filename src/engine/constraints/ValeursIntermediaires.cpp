@@ -1027,6 +1027,19 @@ inline void cumulPoserDansLaMarche(std::int32_t* ligne, TMotSemaines semaines, s
   posee = {ligne, semaines};
 }
 
+// A line's values of the weeks of the set added to week by week, each sum saturated: the
+// additions AjouterSommesExactes leaves (a sum not exact); out of line.
+[[gnu::noinline]] void cumulAjouterSemaineParSemaine(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant) {
+  PourChaqueSemaine(semaines, [&](std::int32_t s) { ligne[s - 1] = AjouterSature(ligne[s - 1], montant); });
+}
+
+// TValeursHebdoParPlace::AjouterValeurSurSemaines at a cumul's line, the set within the year (a
+// cumulation's weeks are): the exact sums asked straight, the others added week by week.
+inline void cumulAjouterSurSemaines(std::int32_t* ligne, TMotSemaines semaines, std::int32_t montant) {
+  if (montant != 0 && !AjouterSommesExactes(ligne, semaines, montant))
+    cumulAjouterSemaineParSemaine(ligne, semaines, montant);
+}
+
 }  // namespace
 
 TCumulParPlace::TCumulParPlace(const TDimensionsGrille& grille)
@@ -1221,7 +1234,7 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
           return;
         }
       }
-      TValeursHebdoParPlace::AjouterValeurSurSemaines(semaines, debut, montant);
+      cumulAjouterSurSemaines(ligne, semaines, montant);
       return;
     }
   } else {
@@ -1266,11 +1279,11 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
     if (sommesRepetees) {
       std::int32_t* const ligne = TValeursHebdoParPlace::Ligne(place);
       if (!intermediairesSommeRepeteeAvx2(ligne, avantPrecedente.data(), somme))
-        TValeursHebdoParPlace::AjouterValeurSurSemaines(admises, place, montant);
+        cumulAjouterSurSemaines(ligne, admises, montant);
       sommePrecedente = ligne;
     } else
 #endif
-      TValeursHebdoParPlace::AjouterValeurSurSemaines(admises, place, montant);
+      cumulAjouterSurSemaines(TValeursHebdoParPlace::Ligne(place), admises, montant);
     if (!partout) Genants.Ajouter(place, cours, admises);
   }
   if (partout) LignesJour[jour] = 1;

@@ -227,6 +227,97 @@ TEST(CumulSommesRepetees, ChaquePlaceCommeLaSommeDeSesSemaines) {
   EXPECT_GT(saturees, 100u);
 }
 
+// Cumulations of every kind into the days of a grid whose last day may be cut short (its last
+// places beyond the grid): uniform days and days reached apart, filters none, shorter than the
+// day, as long and longer, amounts small, next to the saturation or frozen, now and then a value
+// written otherwise (frozen among them), so that sums exact and not meet on the same lines. Each
+// place and week holds the saturated sum of the amounts its week admitted, the courses noted
+// where they were admitted; a day is uniform while every cumulation into it admitted the set at
+// all its places (within the grid) and nothing was written otherwise.
+TEST(CumulSommesRepetees, MarcheCommeChaquePlaceSemaineParSemaine) {
+  constexpr std::uint32_t jours = 3, pas = 12;
+  for (const std::uint32_t coupe : {0u, 5u}) {  // places of the last day beyond the grid
+    TDimensionsGrille grille;
+    ASSERT_TRUE(DimensionsGrille(jours, pas, 2, grille));
+    grille.NombrePlaces -= coupe;
+    const std::uint32_t places = grille.NombrePlaces;
+    std::size_t marches = 0, uniformes = 0, figees = 0, saturees = 0;
+    for (std::uint64_t graine = 1; graine <= 40; ++graine) {
+      essai::TTirageConsommation t{graine * 104729 + coupe};
+      TPoolCumuls pool;
+      TCumulParPlace* cumul = pool.Obtenir(grille);
+      const auto case_ = [](std::uint32_t p, std::int32_t w) { return std::size_t{p} * 52 + static_cast<std::size_t>(w - 1); };
+      std::vector<std::int32_t> attendu(std::size_t{places} * 52, 0);
+      std::vector<std::vector<std::uint32_t>> cours(std::size_t{places} * 52);
+      std::array<bool, jours> meles{};
+      bool autrement = false;
+      for (std::uint32_t k = 0, n = 3 + t.Sous(12); k < n; ++k) {
+        const std::uint32_t jour = t.Sous(jours);
+        const TMotSemaines semaines = t.Sous(3) == 0 ? MotAnnee : t.Semaines(1 + t.Sous(7));
+        const std::uint32_t genreMontant = t.Sous(8);
+        const std::int32_t montant = genreMontant == 0   ? ValeurFigee
+                                     : genreMontant == 1 ? ValeurMaximale - static_cast<std::int32_t>(t.Sous(3))
+                                                         : static_cast<std::int32_t>(1 + t.Sous(4));
+        const std::uint32_t c = 60 + t.Sous(5);
+        // The filter's length: none, shorter than the day, the day's, longer; its entries none
+        // (a uniform day stays so), runs of a drawn set, or every week.
+        const std::uint32_t longueurs[] = {0, 1 + t.Sous(pas - 1), pas, pas + 3};
+        std::vector<TMotSemaines> filtre(longueurs[t.Sous(4)], 0);
+        if (t.Sous(3) != 0) {
+          TMotSemaines entree = 0;
+          for (TMotSemaines& f : filtre) {
+            if (t.Sous(3) == 0) entree = t.Sous(4) == 0 ? MotAnnee : t.Semaines(2);
+            f = entree;
+          }
+        }
+        cumul->CumulerSurSemaines(semaines, jour, filtre, montant, c);
+        bool partout = true;
+        for (std::uint32_t i = 0; i < pas; ++i) {
+          const std::uint32_t p = jour * pas + i;
+          const TMotSemaines admises = i < filtre.size() ? semaines & ~filtre[i] : semaines;
+          if (p >= places || admises != semaines) partout = false;
+          if (p >= places) continue;
+          PourChaqueSemaine(admises, [&](std::int32_t w) {
+            attendu[case_(p, w)] = AjouterSature(attendu[case_(p, w)], montant);
+            saturees += attendu[case_(p, w)] == ValeurMaximale;
+            cours[case_(p, w)].push_back(c);
+          });
+        }
+        meles[jour] = meles[jour] || !partout;
+        (partout ? uniformes : marches) += 1;
+        figees += montant == ValeurFigee;
+        if (t.Sous(12) == 0) {
+          const std::uint32_t p = t.Sous(places);
+          const auto w = static_cast<std::int32_t>(1 + t.Sous(52));
+          const std::int32_t v = t.Sous(4) == 0 ? ValeurFigee : static_cast<std::int32_t>(t.Sous(4));
+          cumul->SetValeur(w, p, v);
+          attendu[case_(p, w)] = v;
+          autrement = true;
+        }
+      }
+      std::vector<std::uint32_t> notes;
+      for (std::uint32_t p = 0; p < places; ++p)
+        for (std::int32_t w = 1; w <= 52; ++w) {
+          ASSERT_EQ(cumul->Valeur(w, p), attendu[case_(p, w)]) << "case " << graine << " place " << p << " week " << w;
+          const std::span<const std::uint32_t> g = cumul->GenantsDe(p, w);
+          notes.assign(g.begin(), g.end());
+          std::vector<std::uint32_t> voulus = cours[case_(p, w)];
+          std::ranges::sort(notes);
+          std::ranges::sort(voulus);
+          voulus.erase(std::unique(voulus.begin(), voulus.end()), voulus.end());
+          ASSERT_EQ(notes, voulus) << "case " << graine << " place " << p << " week " << w;
+        }
+      for (std::uint32_t jour = 0; jour < jours; ++jour)
+        EXPECT_EQ(cumul->JourUniforme(jour), !autrement && !meles[jour]) << "case " << graine << " day " << jour;
+      pool.Rendre(cumul);
+    }
+    EXPECT_GT(marches, 100u);
+    EXPECT_GT(uniformes, 30u);
+    EXPECT_GT(figees, 20u);
+    EXPECT_GT(saturees, 50u);
+  }
+}
+
 // The first cumulation of places on weeks some place of the same cumulation already took (next to
 // it or further on, places on other weeks or on none between them): each first cumulated place
 // holds the amount on the weeks its filter admits and 0 on the others, is marked as cumulated and
