@@ -35,6 +35,28 @@ void Remplir(TypeInfosBase& i) {
   i.NommageParties[0] = 'A';
 }
 
+// An enclosing transaction and a nested one, saved once and ended; the record changed through a
+// reference taken before that object opens again, then written all over inside it: the rollback
+// of the reopened object gives back the changed record, returned. The enclosing transaction is
+// left open in `englobante`.
+TypeInfosBase ChangerPuisAnnulerLaReprise(TNetBaseZoK* base, const std::function<void(TypeInfosBase&)>& changer,
+                                          TNetTransaction*& englobante) {
+  englobante = base->DebuterTransaction(false);
+  TNetTransaction* premiere = base->DebuterTransaction(false);
+  EXPECT_EQ(premiere->Valider(), nullptr);
+  TypeInfosBase& prise = base->Infos();
+  changer(prise);
+  const TypeInfosBase change = base->InfosLues();
+  TNetTransaction* reprise = base->DebuterTransaction(false);
+  EXPECT_EQ(reprise, premiere);
+  TypeInfosBase& ecrit = base->Infos();
+  ecrit = TypeInfosBase{};
+  ecrit.Textes[0] = "écrit";
+  reprise->Annuler();
+  EXPECT_TRUE(base->InfosLues() == change);
+  return change;
+}
+
 }  // namespace
 
 // A transaction object used again saves the record as it is at its new opening, whatever member
@@ -97,23 +119,9 @@ TEST_F(SauvegardeReglages, UnObjetReprisSauveChaqueMembreChangeDepuisSaDerniereS
   const TypeInfosBase initial = base->InfosLues();
   for (const auto& [nom, changer] : changements) {
     SCOPED_TRACE(nom);
-    TNetTransaction* englobante = base->DebuterTransaction(false);
-    // The nested object saves the record once, and is ended.
-    TNetTransaction* premiere = base->DebuterTransaction(false);
-    EXPECT_EQ(premiere->Valider(), nullptr);
-    // One member changed through a reference taken before, then the object opened again.
-    TypeInfosBase& prise = base->Infos();
-    changer(prise);
-    const TypeInfosBase change = base->InfosLues();
-    ASSERT_FALSE(MemesBits(change.DatesHeures[2], initial.DatesHeures[2]) && change == initial);
-    TNetTransaction* reprise = base->DebuterTransaction(false);
-    EXPECT_EQ(reprise, premiere);
-    // Everything written over inside it.
-    TypeInfosBase& ecrit = base->Infos();
-    ecrit = TypeInfosBase{};
-    ecrit.Textes[0] = "écrit";
-    reprise->Annuler();
-    EXPECT_TRUE(base->InfosLues() == change);
+    TNetTransaction* englobante = nullptr;
+    const TypeInfosBase change = ChangerPuisAnnulerLaReprise(base, changer, englobante);
+    EXPECT_FALSE(MemesBits(change.DatesHeures[2], initial.DatesHeures[2]) && change == initial);
     EXPECT_TRUE(MemesBits(base->InfosLues().DatesHeures[2], change.DatesHeures[2]));
     englobante->Annuler();
     EXPECT_TRUE(base->InfosLues() == initial);
@@ -144,17 +152,9 @@ TEST_F(SauvegardeReglages, UnElementChangeDUneListeDeLibellesEstSauveQuelleQueSo
     for (std::size_t k = 0; k < longueur; ++k) {
       for (const auto& [nom, changer] : changements) {
         SCOPED_TRACE(testing::Message() << nom << ", element " << k << " of " << longueur);
-        TNetTransaction* englobante = base->DebuterTransaction(false);
-        TNetTransaction* premiere = base->DebuterTransaction(false);
-        EXPECT_EQ(premiere->Valider(), nullptr);
-        TypeInfosBase& prise = base->Infos();
-        changer(prise, k);
-        const TypeInfosBase change = base->InfosLues();
-        TNetTransaction* reprise = base->DebuterTransaction(false);
-        ASSERT_EQ(reprise, premiere);
-        base->Infos() = TypeInfosBase{};
-        reprise->Annuler();
-        EXPECT_TRUE(base->InfosLues() == change);
+        TNetTransaction* englobante = nullptr;
+        const TypeInfosBase change =
+            ChangerPuisAnnulerLaReprise(base, [&](TypeInfosBase& i) { changer(i, k); }, englobante);
         const double heure = change.LibellesHoraires[1][k].Heure;
         EXPECT_TRUE(MemesBits(base->InfosLues().LibellesHoraires[1][k].Heure, heure));
         englobante->Annuler();
@@ -288,17 +288,8 @@ TEST_F(SauvegardeReglages, UnCaractereChangeDUnTexteEstSauveQuellesQueSoientSaLo
         SCOPED_TRACE(testing::Message() << nom << ", " << longueur << " characters, character " << k);
         texte(base->Infos()).assign(longueur, 'a');
         const TypeInfosBase initial = base->InfosLues();
-        TNetTransaction* englobante = base->DebuterTransaction(false);
-        TNetTransaction* premiere = base->DebuterTransaction(false);
-        EXPECT_EQ(premiere->Valider(), nullptr);
-        TypeInfosBase& prise = base->Infos();
-        texte(prise)[k] = 'b';
-        const TypeInfosBase change = base->InfosLues();
-        TNetTransaction* reprise = base->DebuterTransaction(false);
-        ASSERT_EQ(reprise, premiere);
-        base->Infos() = TypeInfosBase{};
-        reprise->Annuler();
-        EXPECT_TRUE(base->InfosLues() == change);
+        TNetTransaction* englobante = nullptr;
+        ChangerPuisAnnulerLaReprise(base, [&](TypeInfosBase& i) { texte(i)[k] = 'b'; }, englobante);
         englobante->Annuler();
         EXPECT_TRUE(base->InfosLues() == initial);
       }

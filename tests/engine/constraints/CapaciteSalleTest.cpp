@@ -298,7 +298,7 @@ TEST(CapaciteSalle, ComptesDeChaqueHauteurContreCeQueLaSalleLaisse) {
         for (std::uint32_t s = 10; s < 20; ++s)
           for (std::int32_t w = 1; w <= 52; ++w) {
             const std::size_t q = static_cast<std::size_t>(w);
-            const std::uint32_t attendue = nombre[q][s] >= laisse ? std::max<std::uint32_t>(DiagOccupe, forte[q][s]) : DiagAucun;
+            const std::uint32_t attendue = nombre[q][s] >= laisse ? std::max<std::uint32_t>(DiagOccupe, forte[q][s]) : std::uint32_t{DiagAucun};
             ASSERT_EQ(f.Refuse(s, w), attendue != DiagAucun) << s << " " << w;
             ASSERT_EQ(CauseOccupationLaPlusForte(f.Valeurs->Causes(w, s)), attendue) << s << " " << w;
             (attendue != DiagAucun ? refus : libres) += 1;

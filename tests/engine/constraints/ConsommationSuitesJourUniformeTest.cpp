@@ -110,6 +110,23 @@ struct TCasUniforme {
       for (std::int32_t w = 1; w <= 52; ++w) vi.SetValeur(w, p, Lignes[p][static_cast<std::size_t>(w - 1)]);
   }
 };
+// Each place's week values and courses in the way against those expected, case by case.
+void VerifierCumulSemaineParSemaine(const TCumulParPlace& cumul, std::uint32_t places, const std::vector<std::int32_t>& attendu,
+                                    const std::vector<std::vector<std::uint32_t>>& cours, std::uint64_t graine) {
+  std::vector<std::uint32_t> notes;
+  for (std::uint32_t p = 0; p < places; ++p)
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      const std::size_t k = std::size_t{p} * 52 + static_cast<std::size_t>(w - 1);
+      ASSERT_EQ(cumul.Valeur(w, p), attendu[k]) << "case " << graine << " place " << p << " week " << w;
+      const std::span<const std::uint32_t> g = cumul.GenantsDe(p, w);
+      notes.assign(g.begin(), g.end());
+      std::vector<std::uint32_t> voulus = cours[k];
+      std::ranges::sort(notes);
+      std::ranges::sort(voulus);
+      voulus.erase(std::unique(voulus.begin(), voulus.end()), voulus.end());
+      ASSERT_EQ(notes, voulus) << "case " << graine << " place " << p << " week " << w;
+    }
+}
 }  // namespace
 
 TEST(ConsommationSuitesJourUniforme, ChaqueDebutCommeSemaineParSemaine) {
@@ -209,18 +226,8 @@ TEST(CumulSommesRepetees, ChaquePlaceCommeLaSommeDeSesSemaines) {
         attendu[case_(p, w)] = v;
       }
     }
-    std::vector<std::uint32_t> notes;
-    for (std::uint32_t p = 0; p < places; ++p)
-      for (std::int32_t w = 1; w <= 52; ++w) {
-        ASSERT_EQ(cumul->Valeur(w, p), attendu[case_(p, w)]) << "case " << graine << " place " << p << " week " << w;
-        const std::span<const std::uint32_t> g = cumul->GenantsDe(p, w);
-        notes.assign(g.begin(), g.end());
-        std::vector<std::uint32_t> voulus = cours[case_(p, w)];
-        std::ranges::sort(notes);
-        std::ranges::sort(voulus);
-        voulus.erase(std::unique(voulus.begin(), voulus.end()), voulus.end());
-        ASSERT_EQ(notes, voulus) << "case " << graine << " place " << p << " week " << w;
-      }
+    VerifierCumulSemaineParSemaine(*cumul, places, attendu, cours, graine);
+    if (testing::Test::HasFatalFailure()) return;
     pool.Rendre(cumul);
   }
   EXPECT_GT(repetees, 1500u);
@@ -295,18 +302,8 @@ TEST(CumulSommesRepetees, MarcheCommeChaquePlaceSemaineParSemaine) {
           autrement = true;
         }
       }
-      std::vector<std::uint32_t> notes;
-      for (std::uint32_t p = 0; p < places; ++p)
-        for (std::int32_t w = 1; w <= 52; ++w) {
-          ASSERT_EQ(cumul->Valeur(w, p), attendu[case_(p, w)]) << "case " << graine << " place " << p << " week " << w;
-          const std::span<const std::uint32_t> g = cumul->GenantsDe(p, w);
-          notes.assign(g.begin(), g.end());
-          std::vector<std::uint32_t> voulus = cours[case_(p, w)];
-          std::ranges::sort(notes);
-          std::ranges::sort(voulus);
-          voulus.erase(std::unique(voulus.begin(), voulus.end()), voulus.end());
-          ASSERT_EQ(notes, voulus) << "case " << graine << " place " << p << " week " << w;
-        }
+      VerifierCumulSemaineParSemaine(*cumul, places, attendu, cours, graine);
+      if (testing::Test::HasFatalFailure()) return;
       for (std::uint32_t jour = 0; jour < jours; ++jour)
         EXPECT_EQ(cumul->JourUniforme(jour), !autrement && !meles[jour]) << "case " << graine << " day " << jour;
       pool.Rendre(cumul);
