@@ -386,6 +386,25 @@ TEST_F(FractionnerEssai, WireFormsAndAnInvalidModeRejectedWhileRead) {
   EXPECT_EQ(Lire(cours).Discipline, discipline);
 }
 
+// Each value field names its kind of reference, whatever field was asked before; a number beyond
+// the value fields names none, and its order fails as a whole, changing nothing.
+TEST_F(FractionnerEssai, EachValueFieldNamesItsKindAndAFieldBeyondThemNone) {
+  for (std::uint8_t champ : {CVC_LibelleCours, CVC_Alternance, CVC_Discipline, CVC_Site, CVC_Alternance})
+    EXPECT_NE(GenreChampValeurCours(champ), nullptr) << int{champ};
+  EXPECT_STRNE(GenreChampValeurCours(CVC_Discipline), GenreChampValeurCours(CVC_Alternance));
+  const std::uint32_t cours = CreerCours(Modele());
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  for (const std::uint8_t champ : {std::uint8_t{6}, std::uint8_t{255}}) {
+    EXPECT_EQ(GenreChampValeurCours(champ), nullptr) << int{champ};
+    TPossede<TOrdreModifierCoursSurDomaine> ordre(
+        Creer<TOrdreModifierCoursSurDomaine>(&contexte, 0u, std::vector<std::uint32_t>{cours}, TDH::AnneeEntiere(),
+                                             static_cast<ChampValeurCours>(champ), alternance));
+    TPossede<TResultat> r(ordre->Traiter());
+    EXPECT_NE(dynamic_cast<TErreurArgumentsInvalides*>(r.get()), nullptr) << int{champ};
+  }
+  EXPECT_EQ(InstantaneGenres(base), avant);
+}
+
 // The record orders' steps now run the real field change: the weighting deletion's step
 // (code 0 on success), the discipline, site and alternation steps, a check-only mode writing
 // nothing.
