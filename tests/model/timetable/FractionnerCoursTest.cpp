@@ -29,6 +29,7 @@
 #include "model/timetable/OrdresFractionnerCours.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "netbase/Publieur.h"
 #include "platform/Flux.h"
 
 using namespace brevanor;
@@ -434,6 +435,35 @@ TEST_F(FractionnerEssai, TheFacadeAnswersTheRecordOrdersThroughTheFieldChange) {
   refus.clear();
   EXPECT_TRUE(f->ModifierModaliteCours({cours}, modalite, annee, refus));
   EXPECT_TRUE(refus.empty());
+}
+
+// The alternation asked for one course, as the placing order asks it, announces that course before
+// with its record as it was and after with its record as it is, whether the alternation changes
+// or not.
+TEST_F(FractionnerEssai, TheAlternationOfOneCourseIsAnnouncedBeforeAndAfterChangedOrNot) {
+  ASSERT_NE(base->Publisher(), nullptr);
+  IFacadeEmploiDuTemps* f = ServicesEmploiDuTemps(contexte, 0).Facade;
+  const std::uint32_t cours = CreerCours(Modele(5));
+  const std::uint32_t avantChangement = Lire(cours).Alternance;
+  ASSERT_NE(avantChangement, vide);
+  std::vector<std::uint32_t> avant, apres;
+  const auto abonner = [&](std::int32_t evenement, std::vector<std::uint32_t>& notes) {
+    ASSERT_TRUE(base->Publisher()->Abonner({"API", "TEmploiDuTemps", MotEvenementSujet(evenement)}, &notes,
+                                           [&notes](TPublisher*, const TSujet&, const void* objet) {
+                                             notes.push_back(objet != nullptr
+                                                                 ? static_cast<const TypeCours*>(objet)->Alternance
+                                                                 : 0u);
+                                           }));
+  };
+  abonner(ES_AvantModification, avant);
+  abonner(ES_ApresModification, apres);
+  EXPECT_TRUE(f->ModifierAlternanceUnCours(0, cours, vide, TDH::AnneeEntiere()));
+  EXPECT_TRUE(f->ModifierAlternanceUnCours(0, cours, vide, TDH::AnneeEntiere()));
+  base->Publisher()->Desabonner(&avant);
+  base->Publisher()->Desabonner(&apres);
+  EXPECT_EQ(avant, (std::vector<std::uint32_t>{avantChangement, vide}));
+  EXPECT_EQ(apres, (std::vector<std::uint32_t>{vide, vide}));
+  EXPECT_EQ(Lire(cours).Alternance, vide);
 }
 
 // The standard alternations by their translated codes: H goes to the every-week courses
