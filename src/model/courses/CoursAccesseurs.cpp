@@ -175,7 +175,7 @@ std::uint8_t TCours::NatureVerrou(const TypeCours& article) {
 
 // ---- Place and time
 
-std::uint32_t TCours::NonPlace(TNetBase* base) { return GrilleDeBase(base).PlaceNonPlacee; }
+std::uint32_t TCours::NonPlace(TNetBase* base) { return PlaceNonPlaceeDeBase(base); }
 
 std::uint32_t TCours::PlaceAvecPere(const TypeCours& article, const TypeCours* pere, std::uint32_t nonPlace) {
   std::uint64_t place = article.Place;

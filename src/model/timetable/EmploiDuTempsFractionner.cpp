@@ -14,12 +14,12 @@ namespace brevanor {
 namespace {
 
 // Runs the field change announced as a modification of the courses: the order's refusals,
-// the default refusal when it failed; succes tells which.
+// the default refusal when it failed; succes tells which. The announcement copies the order's
+// courses before the order runs.
 TypeRefusMultiple fractionnerExecuter(TEmploiDuTemps& facade, TOrdreModifierCoursSurDomaine* ordre,
                                       bool* succes = nullptr) {
-  const std::vector<std::uint32_t> cours = ordre->Cours;
   TypeRefusMultiple refus = TEmploiDuTemps::RefusParDefaut();
-  const bool ok = facade.ExecuterAnnonce(ordre, cours, ES_AvantModification, ES_ApresModification, [&](bool s) {
+  const bool ok = facade.ExecuterAnnonce(ordre, ordre->Cours, ES_AvantModification, ES_ApresModification, [&](bool s) {
     if (s) refus = ordre->Refus;
   });
   if (succes != nullptr) *succes = ok;

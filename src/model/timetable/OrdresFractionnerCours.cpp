@@ -43,12 +43,21 @@ constexpr std::array<TChampValeurFract, 6> fractChampsValeur{{{"Discipline", fal
                                                               {"Modalite", false},
                                                               {"LibelleCours", true}}};
 
-// The course declaration's field of a value-mode field; nil for an unknown one.
+// The course declaration's field of a value-mode field; nil for an unknown one. The
+// declaration is fixed for the program: each field is looked up by its name once.
 const TChampGenre* fractChamp(std::uint8_t champ) {
-  if (champ >= fractChampsValeur.size()) return nullptr;
-  for (const TChampGenre& c : GenreCours.Champs)
-    if (std::strcmp(c.Nom, fractChampsValeur[champ].Champ) == 0) return &c;
-  return nullptr;
+  using TChampsTrouves = std::array<const TChampGenre*, fractChampsValeur.size()>;
+  static const TChampsTrouves trouves = [] {
+    TChampsTrouves t{};
+    for (std::size_t i = 0; i < t.size(); ++i)
+      for (const TChampGenre& c : GenreCours.Champs)
+        if (std::strcmp(c.Nom, fractChampsValeur[i].Champ) == 0) {
+          t[i] = &c;
+          break;
+        }
+    return t;
+  }();
+  return champ < trouves.size() ? trouves[champ] : nullptr;
 }
 
 TNetQo* fractTableDuChamp(TNetBase* base, std::uint8_t champ) {

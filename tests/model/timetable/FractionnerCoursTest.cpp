@@ -29,6 +29,7 @@
 #include "model/timetable/OrdresFractionnerCours.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "netbase/Publieur.h"
 #include "platform/Flux.h"
 
 using namespace brevanor;
@@ -386,6 +387,25 @@ TEST_F(FractionnerEssai, WireFormsAndAnInvalidModeRejectedWhileRead) {
   EXPECT_EQ(Lire(cours).Discipline, discipline);
 }
 
+// Each value field names its kind of reference, whatever field was asked before; a number beyond
+// the value fields names none, and its order fails as a whole, changing nothing.
+TEST_F(FractionnerEssai, EachValueFieldNamesItsKindAndAFieldBeyondThemNone) {
+  for (std::uint8_t champ : {CVC_LibelleCours, CVC_Alternance, CVC_Discipline, CVC_Site, CVC_Alternance})
+    EXPECT_NE(GenreChampValeurCours(champ), nullptr) << int{champ};
+  EXPECT_STRNE(GenreChampValeurCours(CVC_Discipline), GenreChampValeurCours(CVC_Alternance));
+  const std::uint32_t cours = CreerCours(Modele());
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
+  for (const std::uint8_t champ : {std::uint8_t{6}, std::uint8_t{255}}) {
+    EXPECT_EQ(GenreChampValeurCours(champ), nullptr) << int{champ};
+    TPossede<TOrdreModifierCoursSurDomaine> ordre(
+        Creer<TOrdreModifierCoursSurDomaine>(&contexte, 0u, std::vector<std::uint32_t>{cours}, TDH::AnneeEntiere(),
+                                             static_cast<ChampValeurCours>(champ), alternance));
+    TPossede<TResultat> r(ordre->Traiter());
+    EXPECT_NE(dynamic_cast<TErreurArgumentsInvalides*>(r.get()), nullptr) << int{champ};
+  }
+  EXPECT_EQ(InstantaneGenres(base), avant);
+}
+
 // The record orders' steps now run the real field change: the weighting deletion's step
 // (code 0 on success), the discipline, site and alternation steps, a check-only mode writing
 // nothing.
@@ -415,6 +435,35 @@ TEST_F(FractionnerEssai, TheFacadeAnswersTheRecordOrdersThroughTheFieldChange) {
   refus.clear();
   EXPECT_TRUE(f->ModifierModaliteCours({cours}, modalite, annee, refus));
   EXPECT_TRUE(refus.empty());
+}
+
+// The alternation asked for one course, as the placing order asks it, announces that course before
+// with its record as it was and after with its record as it is, whether the alternation changes
+// or not.
+TEST_F(FractionnerEssai, TheAlternationOfOneCourseIsAnnouncedBeforeAndAfterChangedOrNot) {
+  ASSERT_NE(base->Publisher(), nullptr);
+  IFacadeEmploiDuTemps* f = ServicesEmploiDuTemps(contexte, 0).Facade;
+  const std::uint32_t cours = CreerCours(Modele(5));
+  const std::uint32_t avantChangement = Lire(cours).Alternance;
+  ASSERT_NE(avantChangement, vide);
+  std::vector<std::uint32_t> avant, apres;
+  const auto abonner = [&](std::int32_t evenement, std::vector<std::uint32_t>& notes) {
+    ASSERT_TRUE(base->Publisher()->Abonner({"API", "TEmploiDuTemps", MotEvenementSujet(evenement)}, &notes,
+                                           [&notes](TPublisher*, const TSujet&, const void* objet) {
+                                             notes.push_back(objet != nullptr
+                                                                 ? static_cast<const TypeCours*>(objet)->Alternance
+                                                                 : 0u);
+                                           }));
+  };
+  abonner(ES_AvantModification, avant);
+  abonner(ES_ApresModification, apres);
+  EXPECT_TRUE(f->ModifierAlternanceUnCours(0, cours, vide, TDH::AnneeEntiere()));
+  EXPECT_TRUE(f->ModifierAlternanceUnCours(0, cours, vide, TDH::AnneeEntiere()));
+  base->Publisher()->Desabonner(&avant);
+  base->Publisher()->Desabonner(&apres);
+  EXPECT_EQ(avant, (std::vector<std::uint32_t>{avantChangement, vide}));
+  EXPECT_EQ(apres, (std::vector<std::uint32_t>{vide, vide}));
+  EXPECT_EQ(Lire(cours).Alternance, vide);
 }
 
 // The standard alternations by their translated codes: H goes to the every-week courses

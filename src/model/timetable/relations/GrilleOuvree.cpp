@@ -21,16 +21,29 @@ BV_DEFINIR_CLASSE(TArrayDemiJourOfTDateTime, TObjetInterfacable)
 // unset (0) keeps its steps per day and step length; an unset or impossible number of days
 // keeps the seven days of the week, an unset first weekday Monday, an unset number of weeks
 // 36 (more than 52 is 52).
+namespace {
+
+std::uint32_t grilleNombreJours(const TypeInfosBase& infos) {
+  const std::uint32_t jours = infos.NombreJours();
+  return jours >= 1 && jours <= 7 ? jours : 7;
+}
+
+std::uint32_t grillePasParJour(const TypeInfosBase& infos) {
+  const std::uint32_t pasParSequence = infos.PasParSequence();
+  const std::uint32_t sequencesParJour = infos.SequencesParJour();
+  return pasParSequence > 0 && sequencesParJour > 0 && pasParSequence <= 0xFFFFu / sequencesParJour
+             ? pasParSequence * sequencesParJour
+             : infos.PasParJour;
+}
+
+}  // namespace
+
 TGrilleSemaine GrilleDesInfos(const TypeInfosBase& infos) {
   TGrilleSemaine g;
   const std::uint32_t pasParSequence = infos.PasParSequence();
-  const std::uint32_t sequencesParJour = infos.SequencesParJour();
   const double dureeSequence = infos.DureeSequence();
-  const std::uint32_t jours = infos.NombreJours();
-  g.NombreJours = jours >= 1 && jours <= 7 ? jours : 7;
-  g.PasParJour = pasParSequence > 0 && sequencesParJour > 0 && pasParSequence <= 0xFFFFu / sequencesParJour
-                     ? pasParSequence * sequencesParJour
-                     : infos.PasParJour;
+  g.NombreJours = grilleNombreJours(infos);
+  g.PasParJour = grillePasParJour(infos);
   // The mid-day break of the half-board record once it is set within the day; before (a record
   // without its place times), the middle of the day.
   const std::int32_t finMatinee = FinMatinee(infos.DemiPension), debutApresMidi = DebutApresMidi(infos.DemiPension);
@@ -114,6 +127,15 @@ TGrilleSemaine GrilleDeBase(TNetBase* base) {
     if (IParametresGrille* p = ServicesParametres(*base->Contexte(), base->GetNumero()).Grille) return p->Grille();
   if (auto* zok = ConversionDynamique<TNetBaseZoK>(base)) return GrilleDesInfos(zok->InfosLues());
   return {};
+}
+
+std::uint32_t PlaceNonPlaceeDeBase(TNetBase* base) {
+  if (base != nullptr && base->Contexte() != nullptr)
+    if (IParametresGrille* p = ServicesParametres(*base->Contexte(), base->GetNumero()).Grille)
+      return p->Grille().PlaceNonPlacee;
+  if (auto* zok = ConversionDynamique<TNetBaseZoK>(base))
+    return grilleNombreJours(zok->InfosLues()) * grillePasParJour(zok->InfosLues());
+  return TGrilleSemaine{}.PlaceNonPlacee;
 }
 
 bool PlaceDansDemiJourneeOuvree(std::uint32_t place, const TGrilleSemaine& g) {

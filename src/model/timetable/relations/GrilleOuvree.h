@@ -60,6 +60,9 @@ struct IParametresGrille {
 // The grid of the base: the installed parameters, else the settings record (worked days and
 // free half-days, steps per day, half-days meeting at mid-day, seven days).
 TGrilleSemaine GrilleDeBase(TNetBase* base);
+// The place of a course off the grid of the base (GrilleDeBase(base).PlaceNonPlacee), read
+// without building the rest of the grid.
+std::uint32_t PlaceNonPlaceeDeBase(TNetBase* base);
 TGrilleSemaine GrilleDesInfos(const TypeInfosBase& infos);
 // The grid of a base by number: the parameters installed for that number, else those of the
 // base (made on first use by the context); of the current base.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/OutilsGrille.h"
+#include "model/courses/Cours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
@@ -103,6 +104,46 @@ TEST(GrilleParametres, JoursOuvresEtPlacesAnnuelles) {
   h.NombreJours = 4;
   h.PlaceNonPlacee = 40;
   EXPECT_EQ(PlaceAnnuelle(h, 35, 1), PlaceAnnuelleAucune);
+}
+
+// The place off the grid read alone is the whole grid's, whatever settings make it: sequences,
+// the steps of the record when sequences are unset or too many, impossible days; an installed
+// grid is asked for it, and no base gives the grid's default.
+TEST(GrilleParametres, LaPlaceHorsGrilleEstCelleDeLaGrilleEntiere) {
+  TContexteApplication contexte;
+  TNetBaseZoK* base = Creer<TNetBaseZoK>(&contexte, 0, "", ".ZOK", nullptr, nullptr);
+  struct {
+    std::uint32_t pasParSequence, sequencesParJour, jours;
+    std::uint16_t pasParJour;
+    std::uint32_t attendue;
+  } const cas[] = {
+      {2, 8, 5, 20, 80},           // sequences: 16 steps on 5 days
+      {0, 8, 5, 12, 60},           // no step per sequence: the record's steps
+      {2, 0, 6, 12, 72},           // no sequence
+      {0x1000, 0x10, 3, 18, 54},   // more steps than a day holds: the record's steps
+      {0xFFFF, 1, 2, 9, 0x1FFFE},  // just within
+      {3, 4, 0, 9, 84},            // no day: seven
+      {3, 4, 8, 9, 84},            // more days than a week: seven
+      {1, 1, 7, 9, 7},
+  };
+  for (const auto& c : cas) {
+    TypeInfosBase& infos = base->Infos();
+    infos.Cardinaux[0] = c.pasParSequence;
+    infos.Cardinaux[1] = c.sequencesParJour;
+    infos.Cardinaux[2] = c.jours;
+    infos.PasParJour = c.pasParJour;
+    EXPECT_EQ(PlaceNonPlaceeDeBase(base), c.attendue) << c.pasParSequence << " " << c.sequencesParJour;
+    EXPECT_EQ(GrilleDeBase(base).PlaceNonPlacee, c.attendue) << c.pasParSequence << " " << c.sequencesParJour;
+    EXPECT_EQ(TCours::NonPlace(base), c.attendue) << c.pasParSequence << " " << c.sequencesParJour;
+  }
+  TGrilleFixe installee;
+  installee.Valeur = GrilleEssai(30, 10, {0, 1, 3});
+  installee.Valeur.PlaceNonPlacee = 99;  // not days x steps: read from the installed grid only
+  ServicesParametres(contexte, base->GetNumero()).Grille = &installee;
+  EXPECT_EQ(TCours::NonPlace(base), 99u);
+  ServicesParametres(contexte, base->GetNumero()).Grille = nullptr;
+  Liberer(base);
+  EXPECT_EQ(TCours::NonPlace(nullptr), TGrilleSemaine{}.PlaceNonPlacee);
 }
 
 }  // namespace
