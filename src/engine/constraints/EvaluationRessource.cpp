@@ -940,12 +940,19 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
                                   pasCoutes, &poids))
           continue;
         RetenirCoutsJour();
-        std::uint64_t aCouter = libresJour;
-        if (CoutsJour != nullptr) aCouter &= ~CoutsJour->Calcules | CoutsJour->NonNuls;
+        // The starts whose cost the kept day holds are read from it: costing another start keeps
+        // that start's cost alone, so the set of those known is read once for the day.
+        TCoutsJour* const retenus = CoutsJour;
+        std::uint64_t aCouter = libresJour, connus = 0;
+        if (retenus != nullptr) {
+          aCouter &= ~retenus->Calcules | retenus->NonNuls;
+          connus = aCouter & retenus->Calcules;
+        }
         for (; aCouter != 0; aCouter &= aCouter - 1) {
           const auto s = static_cast<std::uint32_t>(std::countr_zero(aCouter));
           const std::uint32_t p = debutJour + s;
-          valeurs.AjouterValeurSurSemaines(ensemble & ~valeurs.SemainesInterdites(p), p, CoutDebutRetenu(s));
+          const std::int32_t cout = (connus >> s & 1) != 0 ? retenus->Couts[s] : CoutDebutRetenu(s);
+          valeurs.AjouterValeurSurSemaines(ensemble & ~valeurs.SemainesInterdites(p), p, cout);
         }
       }
       continue;
