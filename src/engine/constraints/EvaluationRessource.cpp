@@ -5,6 +5,10 @@
 #include <bit>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/objects/ConversionDynamique.h"
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/EtatEvaluation.h"
@@ -359,6 +363,30 @@ void evalTrousDuJour(TDecompteTrous& d, std::int64_t pj, bool fenetre, std::int6
     if (bloquees > 0) ajouterTrou(static_cast<std::uint32_t>(bloquees), false);
     k = m;
   }
+}
+
+// Of four places from p, those free on some week of the set (place p + k at bit k): each
+// place's forbidden weeks cleared from the set, the place free when some week is left. With
+// SSE2 (part of every x86-64 processor) the four words are read as two pairs and the places
+// where none is left found at once: a word is nothing left when both its halves are. The four
+// places are places of the grid (p + 3 does not wrap round), so their words follow one another.
+std::uint32_t evalQuatreLibres(const TValeursPlaces& valeurs, std::uint32_t p, TMotSemaines ensemble) {
+  if (p + 3 < p) __builtin_unreachable();
+#if defined(__SSE2__)
+  const auto mot = [&](std::uint32_t k) { return static_cast<long long>(valeurs.SemainesInterdites(p + k)); };
+  const __m128i e = _mm_set1_epi64x(static_cast<long long>(ensemble)), zero = _mm_setzero_si128();
+  // Lane 2k and 2k + 1: the low and high halves of what the set keeps of word k.
+  const __m128 nulsA = _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_andnot_si128(_mm_set_epi64x(mot(1), mot(0)), e), zero));
+  const __m128 nulsB = _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_andnot_si128(_mm_set_epi64x(mot(3), mot(2)), e), zero));
+  const __m128 bas = _mm_shuffle_ps(nulsA, nulsB, _MM_SHUFFLE(2, 0, 2, 0));
+  const __m128 haut = _mm_shuffle_ps(nulsA, nulsB, _MM_SHUFFLE(3, 1, 3, 1));
+  return ~static_cast<std::uint32_t>(_mm_movemask_ps(_mm_and_ps(bas, haut))) & 0xFu;
+#else
+  std::uint32_t libres = 0;
+  for (std::uint32_t k = 0; k < 4; ++k)
+    libres |= static_cast<std::uint32_t>((ensemble & ~valeurs.SemainesInterdites(p + k)) != 0) << k;
+  return libres;
+#endif
 }
 
 // The steps 0 to 63 of a day: the set's first word, read in place (the set is stored as its
@@ -893,7 +921,7 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
           continue;
         }
         const std::uint32_t places = std::min(n - debutJour, pj);
-        // The starts read four at a time, their four bits put together before they join the
+        // The starts read four at a time, their four bits found together before they join the
         // day's word (start s at bit s), the last starts one by one.
         const auto libre = [&](std::uint32_t s) {
           return static_cast<std::uint32_t>((ensemble & ~valeurs.SemainesInterdites(debutJour + s)) != 0);
@@ -901,7 +929,7 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
         std::uint64_t libresJour = 0;
         std::uint32_t s = 0;
         for (; s + 4 <= places; s += 4)
-          libresJour |= std::uint64_t{libre(s) + 2 * libre(s + 1) + 4 * libre(s + 2) + 8 * libre(s + 3)} << s;
+          libresJour |= std::uint64_t{evalQuatreLibres(valeurs, debutJour + s, ensemble)} << s;
         for (; s < places; ++s) libresJour |= std::uint64_t{libre(s)} << s;
         if (libresJour == 0) continue;
         const std::int32_t w =
@@ -912,12 +940,19 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
                                   pasCoutes, &poids))
           continue;
         RetenirCoutsJour();
-        std::uint64_t aCouter = libresJour;
-        if (CoutsJour != nullptr) aCouter &= ~CoutsJour->Calcules | CoutsJour->NonNuls;
+        // The starts whose cost the kept day holds are read from it: costing another start keeps
+        // that start's cost alone, so the set of those known is read once for the day.
+        TCoutsJour* const retenus = CoutsJour;
+        std::uint64_t aCouter = libresJour, connus = 0;
+        if (retenus != nullptr) {
+          aCouter &= ~retenus->Calcules | retenus->NonNuls;
+          connus = aCouter & retenus->Calcules;
+        }
         for (; aCouter != 0; aCouter &= aCouter - 1) {
           const auto s = static_cast<std::uint32_t>(std::countr_zero(aCouter));
           const std::uint32_t p = debutJour + s;
-          valeurs.AjouterValeurSurSemaines(ensemble & ~valeurs.SemainesInterdites(p), p, CoutDebutRetenu(s));
+          const std::int32_t cout = (connus >> s & 1) != 0 ? retenus->Couts[s] : CoutDebutRetenu(s);
+          valeurs.AjouterValeurSurSemaines(ensemble & ~valeurs.SemainesInterdites(p), p, cout);
         }
       }
       continue;

@@ -756,8 +756,9 @@ TEST(EvaluationRessource, JoursVidesSeulsSelonLesSemainesDeChaqueEnsemble) {
 }
 
 // The starts of a day read four at a time, then one by one past the last group of four: a day
-// where one start alone is free, at each place of the day in turn, on every week or on the odd
-// weeks alone, the other days free, on days of 8 steps (two whole groups) and of 10 (two groups
+// where one start alone is free, at each place of the day in turn, on every week, on the odd
+// weeks alone, or on weeks of one half of the weeks' word alone (week 31, week 32, weeks 1 and
+// 52: a start free on the second half alone is free), the other days free, on days of 8 steps (two whole groups) and of 10 (two groups
 // and two starts), gives each free place and week the cost of that place asked alone of an
 // evaluation made anew and leaves every refused place as it was. The teacher and the class hold
 // lessons on some days, some of them on the odd weeks alone; the teacher's gaps weigh 0, the
@@ -805,7 +806,8 @@ TEST(EvaluationRessource, DebutsLibresLusQuatreAQuatre) {
       TEvaluationRessource gardee(ecole, parametres, etat, &services, 0, 0, genre, MotAnnee);
       for (const std::uint32_t jour : {0u, 2u, 3u})
         for (std::uint32_t libre = 0; libre < pj; ++libre)
-          for (const TMotSemaines semainesLibres : {MotAnnee, impaires}) {
+          for (const TMotSemaines semainesLibres :
+               {MotAnnee, impaires, MotSemaine(31), MotSemaine(32), MotSemaine(1) | MotSemaine(52)}) {
             TContexteContraintesCours ctx(parametres, ecole, etat, &services);
             ctx.Element = c;
             TValeursPlaces valeurs(etat, parametres.Dimensions);
@@ -830,7 +832,7 @@ TEST(EvaluationRessource, DebutsLibresLusQuatreAQuatre) {
     }
   }
   // Each free start alone was costed on its free weeks, mostly not at 0.
-  EXPECT_EQ(couts, 2u * 3u * (8u + 10u) * (52u + 26u));
+  EXPECT_EQ(couts, 2u * 3u * (8u + 10u) * (52u + 26u + 1u + 1u + 2u));
   EXPECT_GT(nonNuls, couts / 2);
 }
 
