@@ -239,24 +239,37 @@ void TMasqueCours::Remplir(const TRemplissage& f) {
   masquePourChaqueSemaine(v, [derniers, fin](std::uint32_t i) { derniers[i] = std::max(derniers[i], fin); });
 }
 
-bool TMasqueCours::TenueParUnFils(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource) {
-  // Nothing is written while the mask is built: what the children's descriptions read of their
-  // relations holds, and the others' relations are read once.
+void TMasqueCours::LireFilsNonLus(ISourceCours& source) {
   for (std::uint32_t fils : FilsNonLus) {
     const auto [debut, nombre] = RelationsLues(source, fils);
     for (std::uint32_t i = debut; i < debut + nombre; ++i)
       Tenues.push_back({Relations.Lues[i].Genre, false, Relations.Lues[i].Ressource, 0});
   }
   FilsNonLus.clear();
+}
+
+std::uint32_t TMasqueCours::LireClasse(ISourceCours& source, TTenue& t) {
+  t.ClasseLue = true;
+  t.Classe = source.ClasseDePartie(t.Ressource);
+  return t.Classe;
+}
+
+// Asked for each of a father's own relations on its weeks: read in line in the description,
+// the left-out children's relations and a part's class read out of line, once each.
+[[gnu::always_inline]] inline bool TMasqueCours::TenueParUnFils(ISourceCours& source, std::uint8_t genre,
+                                                                std::uint32_t ressource) {
+  // Nothing is written while the mask is built: what the children's descriptions read of their
+  // relations holds, and the others' relations are read once.
+  if (!FilsNonLus.empty()) LireFilsNonLus(source);
+  if (genre != GenreMoteurClasse) {
+    for (const TTenue& t : Tenues)
+      if (t.Genre == genre && t.Ressource == ressource) return true;
+    return false;
+  }
+  // A class: held by a child holding it or one of its parts, the resources walked in order.
   for (TTenue& t : Tenues) {
-    if (t.Genre == genre && t.Ressource == ressource) return true;
-    if (genre == GenreMoteurClasse && t.Genre == GenreMoteurPartie) {
-      if (!t.ClasseLue) {
-        t.ClasseLue = true;
-        t.Classe = source.ClasseDePartie(t.Ressource);
-      }
-      if (t.Classe == ressource) return true;
-    }
+    if (t.Genre == GenreMoteurClasse && t.Ressource == ressource) return true;
+    if (t.Genre == GenreMoteurPartie && (t.ClasseLue ? t.Classe : LireClasse(source, t)) == ressource) return true;
   }
   return false;
 }

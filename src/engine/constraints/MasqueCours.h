@@ -89,6 +89,11 @@ class TMasqueCours {
   // from the children's relations their descriptions read (those of a child whose weeks or
   // steps the construction leaves out read at the first question).
   bool TenueParUnFils(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource);
+  struct TTenue;
+  // The relations of the children left out read into the resources held (none left after).
+  [[gnu::noinline]] void LireFilsNonLus(ISourceCours& source);
+  // The class of a held part, read once and kept in it.
+  [[gnu::noinline]] std::uint32_t LireClasse(ISourceCours& source, TTenue& t);
   // RessourcesLiees(source, genre, ressource, Genre2, Ressource2) for another resource than
   // filter 2's, of a kind that may be linked to it: filter 2's room group read once.
   bool LieeAuFiltre2(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource);

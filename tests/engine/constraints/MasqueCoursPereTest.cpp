@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsRegles.h"
@@ -144,6 +146,82 @@ TEST(MasqueCoursPere, CoursDuPasEtBornesDesRelationsDAutresSemaines) {
       EXPECT_EQ(m.Presence(w, 1), w <= 26 ? 2 : 1);
     }
   }
+}
+
+// The father's own relations as its children's resources leave them: a teacher held by a child
+// left out of the steps or weeks (read at the first question), a class held through a part met
+// after a part of another class, a class held by a child itself; another father built between.
+TEST(MasqueCoursPere, RessourcesTenuesParDesFilsDecritsOuEcartes) {
+  essai::TEcole e;
+  const std::uint32_t p = e.AjouterRessource(GenreMoteurProfesseur), q = e.AjouterRessource(GenreMoteurProfesseur),
+                      salle = e.AjouterRessource(GenreMoteurSalle), a = e.AjouterRessource(GenreMoteurClasse),
+                      b = e.AjouterRessource(GenreMoteurClasse), c = e.AjouterRessource(GenreMoteurClasse);
+  const std::uint32_t b1 = e.AjouterPartie(b), a1 = e.AjouterPartie(a);
+  // A father of 3 steps: its teachers p and q, classes a and c and a room; its first child on
+  // step 0 holds the parts b1 then a1, the second on step 2 holds q on the second half-year,
+  // the third on step 1 holds the class c.
+  const std::uint32_t pere = e.AjouterCours(pereCours(0, 3, ParentePere));
+  const std::uint32_t f1 = e.AjouterCours(pereCours(0, 1, ParenteFils, pere));
+  const std::uint32_t f2 = e.AjouterCours(pereCours(2, 1, ParenteFils, pere));
+  const std::uint32_t f3 = e.AjouterCours(pereCours(1, 1, ParenteFils, pere));
+  for (const auto& [genre, n] : std::array<std::pair<std::uint8_t, std::uint32_t>, 5>{
+           {{GenreMoteurProfesseur, p}, {GenreMoteurProfesseur, q}, {GenreMoteurClasse, a}, {GenreMoteurClasse, c},
+            {GenreMoteurSalle, salle}}})
+    e.Lier(pere, genre, n);
+  e.Lier(f1, GenreMoteurPartie, b1);
+  e.Lier(f1, GenreMoteurPartie, a1);
+  e.Lier(f2, GenreMoteurProfesseur, q, pereSemaines(27, 52));
+  e.Lier(f3, GenreMoteurClasse, c);
+  // Another father of 2 steps: p held by its child, q its own.
+  const std::uint32_t autre = e.AjouterCours(pereCours(0, 2, ParentePere));
+  const std::uint32_t g1 = e.AjouterCours(pereCours(0, 2, ParenteFils, autre));
+  e.Lier(autre, GenreMoteurProfesseur, p);
+  e.Lier(autre, GenreMoteurProfesseur, q);
+  e.Lier(g1, GenreMoteurProfesseur, p);
+  const auto P = static_cast<std::int32_t>(pere), A = static_cast<std::int32_t>(autre),
+             c2 = static_cast<std::int32_t>(f2);
+  constexpr std::int32_t M = TMasqueCours::CoursMultiples;
+
+  // By step, the course filling it and the presences on weeks 1 and 52.
+  struct TCas {
+    std::uint32_t Cours;
+    std::uint8_t Genre2;
+    std::uint32_t Ressource2;
+    std::uint8_t Genre1;
+    std::uint32_t Ressource1;
+    bool PasUnique;
+    std::vector<std::array<std::int32_t, 4>> Pas;  // course week 1, week 52, presence week 1, week 52
+  };
+  const std::vector<TCas> cas = {
+      // Every resource: p and the room the father's own; q, a and c held.
+      {pere, 0, 0, 0, 0, false, {{M, M, 4, 4}, {M, M, 3, 3}, {P, M, 2, 3}}},
+      // One step: the second and third children left out, their q and c held all the same.
+      {pere, 0, 0, 0, 0, true, {{M, M, 4, 4}}},
+      {pere, 0, 0, GenreMoteurProfesseur, q, true, {{M, M, 0, 0}}},
+      // The class a counted through its part only, c through the third child only.
+      {pere, 0, 0, GenreMoteurClasse, a, false, {{M, M, 1, 1}, {M, M, 0, 0}, {P, M, 0, 0}}},
+      {pere, 0, 0, GenreMoteurClasse, c, false, {{M, M, 0, 0}, {M, M, 1, 1}, {P, M, 0, 0}}},
+      {pere, 0, 0, GenreMoteurProfesseur, q, false, {{M, M, 0, 0}, {M, M, 0, 0}, {P, M, 0, 1}}},
+      // The linked relations of q: the second child's only; of p: the father's over its steps.
+      {pere, GenreMoteurProfesseur, q, 0, 0, false, {{0, 0, 4, 4}, {0, 0, 3, 3}, {0, c2, 2, 3}}},
+      {pere, GenreMoteurProfesseur, p, 0, 0, false, {{P, P, 4, 4}, {P, P, 3, 3}, {P, P, 2, 3}}},
+      {autre, 0, 0, 0, 0, false, {{M, M, 2, 2}, {M, M, 2, 2}}},
+      {autre, GenreMoteurProfesseur, q, GenreMoteurProfesseur, q, false, {{A, A, 1, 1}, {A, A, 1, 1}}},
+  };
+  TMasqueCours m;
+  for (int tour = 0; tour < 2; ++tour)
+    for (std::size_t n = 0; n < cas.size(); ++n) {
+      SCOPED_TRACE(testing::Message() << "tour " << tour << ", case " << n);
+      const TCas& x = cas[n];
+      m.Construire(e, x.Cours, x.Genre2, x.Ressource2, x.Genre1, x.Ressource1, x.PasUnique, MotAnnee);
+      ASSERT_EQ(m.NombrePas(), x.Pas.size());
+      for (std::uint32_t k = 0; k < x.Pas.size(); ++k) {
+        EXPECT_EQ(m.CoursDuPas(1, k), x.Pas[k][0]) << k;
+        EXPECT_EQ(m.CoursDuPas(52, k), x.Pas[k][1]) << k;
+        EXPECT_EQ(m.Presence(1, k), x.Pas[k][2]) << k;
+        EXPECT_EQ(m.Presence(52, k), x.Pas[k][3]) << k;
+      }
+    }
 }
 
 }  // namespace
