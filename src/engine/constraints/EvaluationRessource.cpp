@@ -992,6 +992,11 @@ bool TEvaluationRessource::SansCoutAvec(const std::array<std::int64_t, NombrePoi
          Etat.Compteurs.CoutPlaceMax >= 0;
 }
 
+void TEvaluationRessource::RemettreEnCroissant(std::uint32_t premiere, std::uint32_t derniere,
+                                               TMotSemaines semaines) {
+  Remises.push_back({premiere, derniere, semaines, 3});
+}
+
 void TEvaluationRessource::AjouterRemises() {
   // Each added as it would have been when given (a reset cannot fall between: it forgets them).
   for (const TRemise& r : Remises) {
@@ -1185,9 +1190,23 @@ void TEvaluationRessourceMoteur::GenreEvalue(std::uint8_t genre, std::uint32_t r
   SansCoutConnu = false;
 }
 
+// The answer known, a lesson is kept or added with no frame of its own: the first question and
+// the growth of the list kept are out of line.
 void TEvaluationRessourceMoteur::OccupationGenante(std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
                                                    TMotSemaines semaines) {
   if (duree == 0) return;
+  if (!SansCoutConnu) [[unlikely]] {
+    OccupationGenanteSansCoutInconnu(cours, place, duree, semaines);
+    return;
+  }
+  if (SansCout)
+    Evaluee.RemettreCours(place, place + duree - 1, semaines);
+  else
+    Evaluee.AjouterCours(place, place + duree - 1, semaines, cours);
+}
+
+void TEvaluationRessourceMoteur::OccupationGenanteSansCoutInconnu(std::uint32_t cours, std::uint32_t place,
+                                                                  std::uint32_t duree, TMotSemaines semaines) {
   if (GarderRemises())
     Evaluee.Remettre(3, place, place + duree - 1, semaines);
   else

@@ -128,6 +128,15 @@ class TEvaluationRessource {
   void Remettre(std::uint8_t genre, std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines) {
     Remises.push_back({premiere, derniere, semaines, genre});
   }
+  // The same for a lesson, the list grown out of line: keeping one while there is room needs
+  // no register saved (most lessons in the way are handed to a resource costing nothing).
+  void RemettreCours(std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines) {
+    if (Remises.size() == Remises.capacity()) [[unlikely]] {
+      RemettreEnCroissant(premiere, derniere, semaines);
+      return;
+    }
+    Remises.push_back({premiere, derniere, semaines, 3});
+  }
   void AjouterRemises();
   // Adds to the place values the cost of each place still allowed (the context's single
   // place only when it asks for one).
@@ -240,6 +249,7 @@ class TEvaluationRessource {
   void EvaluerJourneeMot(TDecompteTrous& decompte, std::uint32_t jour, std::uint64_t occupees,
                          std::uint64_t comparees, bool avecComparee, std::uint64_t voeux,
                          std::uint64_t indisponibles) const;
+  [[gnu::noinline]] void RemettreEnCroissant(std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines);
   void Marquer(TPasJour TJourEvaluation::*ensemble, std::uint32_t premiere, std::uint32_t derniere, TMotSemaines semaines);
   void Balayer(TypeStatistiquesRessource& s, const TPasJour& occupees, const TPasJour& bloquees, std::uint32_t debut,
                std::uint32_t fin) const;
@@ -456,6 +466,10 @@ class TEvaluationRessourceMoteur : public IEvaluationRessource {
   // evaluation always costs something and is not asked. Where the evaluation is found to cost
   // something after all, its evaluation of the places adds them before it reads the days.
   bool SansCoutConnu = false, SansCout = false;
+  // OccupationGenante once the first lesson or availability handed has not yet told whether
+  // the resource costs nothing (out of line, so that the handing of a lesson saves no register).
+  [[gnu::noinline]] void OccupationGenanteSansCoutInconnu(std::uint32_t cours, std::uint32_t place,
+                                                          std::uint32_t duree, TMotSemaines semaines);
   bool GarderRemises() {
     if (!SansCoutConnu) {
       SansCout = Evaluee.Genre() != GenreMoteurClasse && Evaluee.Genre() != GenreMoteurPartie && Evaluee.SansCout();

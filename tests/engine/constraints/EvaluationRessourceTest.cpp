@@ -1185,6 +1185,48 @@ TEST(EvaluationRessource, RemisesSansCoutAjouteesAuxJoursALaLecture) {
   EXPECT_TRUE(ordre.Jour(1, 0).IndisponiblesDures.test(4));
 }
 
+// Lessons in the way handed in runs of 0 to 40 (past each growth of the list a resource costing
+// nothing keeps) to a teacher costing nothing (the weights all 0) and to a class (its empty
+// half-days always weigh), in turn in one evaluation, some of no length, on sets of weeks that
+// cut each other: each resource's days read are those of an evaluation given the same lessons.
+TEST(EvaluationRessource, LeconsGenantesGardeesOuAjouteesCommeAjouteesUneAUne) {
+  PlacesFixture f(false);
+  f.Parametres.Regles.Poids = {};
+  const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces;
+  const std::array<std::pair<std::uint8_t, std::uint32_t>, 2> ressources{
+      {{GenreMoteurProfesseur, f.Ecole.AjouterRessource(GenreMoteurProfesseur)},
+       {GenreMoteurClasse, f.Ecole.AjouterRessource(GenreMoteurClasse)}}};
+  const std::array<TMotSemaines, 4> ensembles{MotAnnee, MotSemaine(1) | MotSemaine(3), MotSemaine(2),
+                                              MotAnnee & ~MotSemaine(3)};
+  std::mt19937 alea(61);
+  TEvaluationRessourceMoteur evaluation(f.Ecole, f.Parametres, f.Etat, &f.Services);
+  evaluation.Commencer(n, MotAnnee);
+  std::uint32_t occupes = 0;
+  // (lessons handed, 0 the teacher or 1 the class) in turn.
+  for (const auto& [nombre, quelle] : {std::pair{3u, 0u}, {40u, 1u}, {1u, 1u}, {17u, 0u}, {0u, 0u}, {2u, 1u},
+                                       {40u, 0u}, {33u, 0u}, {5u, 1u}}) {
+    const auto [genre, ressource] = ressources[quelle];
+    evaluation.GenreEvalue(genre, ressource);
+    TEvaluationRessource neuve(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, genre, MotAnnee);
+    neuve.Reinitialiser(genre, ressource);
+    for (std::uint32_t k = 0; k < nombre; ++k) {
+      const std::uint32_t place = alea() % (n - 3), duree = alea() % 4;
+      const TMotSemaines semaines = ensembles[alea() % ensembles.size()];
+      evaluation.OccupationGenante(k + 1, place, duree, semaines);
+      if (duree > 0) neuve.AjouterCours(place, place + duree - 1, semaines, k + 1);
+    }
+    const TEvaluationRessource& lue = evaluation.Evaluation();
+    for (std::int32_t w = 1; w <= 52; ++w)
+      for (std::uint32_t d = 0; d < 5; ++d) {
+        const TJourEvaluation &x = lue.Jour(w, d), &y = neuve.Jour(w, d);
+        ASSERT_TRUE(x.Occupees == y.Occupees && x.Compteurs == y.Compteurs && x.SeulCoursCourt == y.SeulCoursCourt)
+            << nombre << " lessons, kind " << int{genre} << " week " << w << " day " << d;
+        occupes += static_cast<std::uint32_t>(x.Occupees.count());
+      }
+  }
+  EXPECT_GT(occupes, 1000u);
+}
+
 // Weeks of the same days share their costs; a week that differs in its lessons, its wishes or
 // its unavailabilities is costed on its own: the costs over the year are those of each week
 // evaluated alone.
