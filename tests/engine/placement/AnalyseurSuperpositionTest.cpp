@@ -5,6 +5,7 @@
 // linked resources, fortnights and a room group whether the walk hands their records or not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -334,5 +335,39 @@ TEST_F(AnalyseurEssai, LesCoursRencontresParLesRessourcesLieesEtLesQuinzaines) {
                                    k.Arret),
                 k.Attendu);
       EXPECT_EQ(analyseur.Collision(), k.Rencontres);
+    }
+}
+
+// The course borrowed from (DefinirCoursEmprunteur) is never in the way, whether the walk hands
+// the records of the analyser's own table, or the records are looked up; the others still are.
+TEST_F(AnalyseurEssai, LeCoursEmprunteNeGenePasQuelleQueSoitLaLecture) {
+  const std::uint32_t emprunte = Cours(1, {{GenreProfesseur, prof}}), autre = Cours(1, {{GenreProfesseur, prof}});
+  const std::uint32_t deLaClasse = Cours(1, {{GenreClasse, classe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(emprunte, 3)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(autre, 4)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(deLaClasse, 4)));
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  ISourceCours& directe = moteurBase->Source();
+  essai::TSourceRelaisEssai entier(directe, false);
+  struct {
+    const char* Nom;
+    std::uint32_t Ignore;
+    std::vector<std::uint32_t> Rencontres;
+  } const cas[] = {
+      {"aucun cours emprunte", 0, {emprunte, autre, deLaClasse}},
+      {"le cours emprunte du professeur", emprunte, {autre, deLaClasse}},
+      {"le cours emprunte de la classe", deLaClasse, {emprunte, autre}},
+  };
+  for (ISourceCours* source : {&directe, static_cast<ISourceCours*>(&entier)})
+    for (const auto& k : cas) {
+      SCOPED_TRACE(std::string(k.Nom) + (source == &directe ? ", records handed" : ", records looked up"));
+      TAnalyseurSuperposition analyseur(*source, base, moteurBase->Parametres(), 29);
+      analyseur.DefinirCoursEmprunteur(k.Ignore);
+      const TypeGenes g = analyseur.Analyser(
+          c, TypeOccupation{3, 2, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere()}, 0);
+      EXPECT_EQ(g, GS_Collision | GS_PlaceNormalement);
+      std::vector<std::uint32_t> attendus = k.Rencontres;
+      std::sort(attendus.begin(), attendus.end());
+      EXPECT_EQ(analyseur.CoursEnCollision(), attendus);
     }
 }
