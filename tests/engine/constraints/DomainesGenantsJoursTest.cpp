@@ -187,8 +187,11 @@ std::vector<std::uint32_t> ecolePeresEtFils(essai::TEcole& e, const TParametresG
       fils.Etat = pere.Etat;
       fils.Duree = 1 + j;
       fils.Periode = j == 0 ? PeriodeSemaineA : PeriodeSemaineB;
-      // The children of the father not placed share their weeks: each hinders the other.
-      fils.DomaineCours = k == 3 ? MotAnnee : p.Frequences[1 + j];
+      // The children of the father not placed share their weeks: each hinders the other. They
+      // may take any week of the year (their potential weeks), but only their real weeks are
+      // recorded for them in the way.
+      fils.DomaineCours = k == 3 ? p.Frequences[1] : p.Frequences[1 + j];
+      if (k == 3) fils.DomainePotentiel = MotAnnee;
       const std::uint32_t f = e.AjouterCours(fils);
       e.Lier(f, GenreMoteurProfesseur, prof);
       if (j == 1) e.Lier(f, GenreMoteurSalle, salle);
