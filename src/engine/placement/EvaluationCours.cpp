@@ -362,7 +362,10 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
     const TMotSemaines s = parPeriode[periode];
     if (s == 0) return;
     if (compteSeul) {
-      for (std::uint32_t p = 0; p < dimensions.NombrePlaces; ++p) libres += valeurs.EstSansRefusSurSemaines(s, p) ? 1 : 0;
+      // The places without refusal on the weeks, the grid's refused weeks read in a row.
+      libres += evaluationSansSemaines(
+          s, 0, dimensions.NombrePlaces,
+          [&](std::size_t p) { return valeurs.SemainesRefusees(static_cast<std::uint32_t>(p)); });
       return;
     }
     // The minimum of a place's values on the weeks is at most its value on their first week,

@@ -273,3 +273,49 @@ TEST_F(EvaluationCoursEssai, LesPlacesAutoriseesSontCellesQuAucuneSemaineNInterd
     }
   }
 }
+
+// The count alone (mode 1) on grids of two, three and five days (an odd number of places among
+// them): the places without refusal on each week kind's weeks, as the full evaluation's walk
+// counts them and as the refused weeks read place by place give them, for courses of one to
+// three steps and a fortnight course, with courses in the way at the grid's first and last
+// places and inside a day.
+TEST_F(EvaluationCoursEssai, LeCompteSeulEstCeluiDesPlacesSansRefus) {
+  for (const auto& [jours, pas] : {std::pair{2u, 10u}, std::pair{3u, 7u}, std::pair{5u, 3u}}) {
+    SCOPED_TRACE(testing::Message() << jours << " x " << pas);
+    GrilleDeJours(jours, pas);
+    const std::uint32_t places = jours * pas;
+    for (const std::vector<std::uint32_t>& occupees :
+         {std::vector<std::uint32_t>{}, std::vector<std::uint32_t>{0}, std::vector<std::uint32_t>{places - 1},
+          std::vector<std::uint32_t>{0, pas + 1, places - 1}}) {
+      for (const auto& [duree, quinzaine] :
+           {std::pair{1u, false}, std::pair{2u, false}, std::pair{3u, false}, std::pair{1u, true}}) {
+        SCOPED_TRACE(testing::Message() << occupees.size() << " in the way, " << duree << " steps"
+                                        << (quinzaine ? ", a fortnight" : ""));
+        // Each case with a teacher of its own.
+        const std::uint32_t enseignant = AjouterRessource(GenreProfesseur);
+        for (std::uint32_t p : occupees)
+          ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(Cours(1, {{GenreProfesseur, enseignant}}), p)));
+        const std::uint32_t c = Cours(duree, {{GenreProfesseur, enseignant}});
+        if (quinzaine) EcrirePeriode(c, PS_SemaineQ);
+        const TypeEvaluationCours complete = Evaluer(c);
+        TypeEvaluationCours compte;
+        Evaluateur().EvaluerPlacesCours(c, EvaluationNombrePlaces, 0, {}, MotAnnee, false, compte);
+        EXPECT_EQ(compte.NombrePlaces, complete.NombrePlaces);
+        if (quinzaine) continue;
+        std::uint32_t sansRefus = 0;
+        for (std::uint32_t p = 0; p < places; ++p)
+          sansRefus += Evaluateur().Valeurs().EstSansRefusSurSemaines(complete.Semaines, p) ? 1 : 0;
+        EXPECT_EQ(compte.NombrePlaces, sansRefus);
+        // A course of that many steps starts at every step that leaves it within its day and
+        // meets no course in the way.
+        std::uint32_t attendues = 0;
+        for (std::uint32_t p = 0; p < places; ++p) {
+          bool libre = p % pas + duree <= pas;
+          for (std::uint32_t o : occupees) libre = libre && !(o >= p && o < p + duree);
+          attendues += libre ? 1 : 0;
+        }
+        EXPECT_EQ(compte.NombrePlaces, attendues);
+      }
+    }
+  }
+}
