@@ -97,10 +97,11 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t resso
 }
 
 // The weeks last separated are looked for in line (most changes fall on them): only others are
-// separated in a call.
+// separated in a call. Every week of the year cuts no class of alike weeks (each lies within
+// them) and is not looked for: the sets last separated are kept for the others.
 inline void TEvaluationRessource::SeparerSemaines(TMotSemaines semaines) {
   semaines &= MotAnnee;
-  if (semaines == 0) return;
+  if (semaines == 0 || semaines == MotAnnee) return;
   for (const TMotSemaines separees : SemainesSeparees)
     if (separees == semaines) return;
   SeparerSemainesNouvelles(semaines);

@@ -5,6 +5,10 @@
 #include <bit>
 #include <span>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/objects/Mathematique.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/Diagnostics.h"
@@ -70,6 +74,30 @@ const TypeInfosBase* evaluationReglages(TNetBase* base) {
 std::int32_t evaluationOption(const TypeInfosBase* reglages, std::size_t i) {
   if (reglages == nullptr) return i == 0 ? 1 : 0;
   return reglages->OptionsCalculs[i];
+}
+
+// The places from the first to the end (excluded) whose word (the forbidden or the refused
+// weeks, as mot reads them at a place) holds none of the weeks. The words are read two at a
+// time, on a full-width index: a place counts where both halves of what the weeks keep of its
+// word are 0, the lane of all ones taken from that lane's count; the last place alone.
+template <class FMot>
+std::uint32_t evaluationSansSemaines(TMotSemaines semaines, std::uint32_t debut, std::uint32_t fin, FMot&& mot) {
+  std::uint32_t n = 0;
+  std::size_t p = debut;
+#if defined(__SSE2__)
+  if (fin > debut + 1) {
+    const __m128i e = _mm_set1_epi64x(static_cast<long long>(semaines)), zero = _mm_setzero_si128();
+    __m128i comptes = zero;
+    for (; p + 2 <= fin; p += 2) {
+      const __m128i mots = _mm_set_epi64x(static_cast<long long>(mot(p + 1)), static_cast<long long>(mot(p)));
+      const __m128i nuls = _mm_cmpeq_epi32(_mm_and_si128(mots, e), zero);
+      comptes = _mm_sub_epi64(comptes, _mm_and_si128(nuls, _mm_shuffle_epi32(nuls, _MM_SHUFFLE(2, 3, 0, 1))));
+    }
+    n = static_cast<std::uint32_t>(_mm_cvtsi128_si64(_mm_add_epi64(comptes, _mm_unpackhi_epi64(comptes, comptes))));
+  }
+#endif
+  for (; p < fin; ++p) n += (semaines & mot(p)) == 0 ? 1 : 0;
+  return n;
 }
 
 }  // namespace
@@ -238,15 +266,21 @@ std::uint32_t TEvaluationCours::CompterPlacesAutorisees(std::uint32_t joursAEcar
   std::array<std::uint32_t, MaxJoursGrille> parJour{};
   std::uint32_t t = 0;
   const std::uint32_t jours = std::min<std::uint32_t>(MaxJoursGrille, grille.NombreJours);
-  if (semaines != 0)
-    for (std::uint32_t j = 0; j < jours; ++j)
-      for (std::uint32_t s = 0; s < grille.PlacesParJour; ++s) {
-        const std::uint32_t p = j * grille.PlacesParJour + s;
-        if (p < grille.NombrePlaces && ValeursCourantes->EstLibreSurSemaines(semaines, p)) {
-          ++parJour[j];
-          ++t;
-        }
-      }
+  // A day's places are those of the grid from its first one on, at most a day's steps: each is
+  // counted where none of the weeks is forbidden at it, the day's words read in a row.
+  if (semaines != 0) {
+    const TValeursPlaces& valeurs = *ValeursCourantes;
+    const std::uint32_t pasParJour = grille.PlacesParJour, places = grille.NombrePlaces;
+    std::uint32_t debut = 0;
+    for (std::uint32_t j = 0; j < jours && debut < places; ++j, debut += pasParJour) {
+      const std::uint32_t fin = debut + std::min(pasParJour, places - debut);
+      const std::uint32_t n = evaluationSansSemaines(semaines, debut, fin, [&](std::size_t p) {
+        return valeurs.SemainesInterdites(static_cast<std::uint32_t>(p));
+      });
+      parJour[j] = n;
+      t += n;
+    }
+  }
   if (total != nullptr) *total = t;
   std::uint32_t reste = t;
   for (std::uint32_t n = 0; n < joursAEcarter && n < jours; ++n) {
@@ -328,7 +362,10 @@ void TEvaluationCours::EvaluerPlacesCours(std::uint32_t cours, std::uint8_t mode
     const TMotSemaines s = parPeriode[periode];
     if (s == 0) return;
     if (compteSeul) {
-      for (std::uint32_t p = 0; p < dimensions.NombrePlaces; ++p) libres += valeurs.EstSansRefusSurSemaines(s, p) ? 1 : 0;
+      // The places without refusal on the weeks, the grid's refused weeks read in a row.
+      libres += evaluationSansSemaines(
+          s, 0, dimensions.NombrePlaces,
+          [&](std::size_t p) { return valeurs.SemainesRefusees(static_cast<std::uint32_t>(p)); });
       return;
     }
     // The minimum of a place's values on the weeks is at most its value on their first week,

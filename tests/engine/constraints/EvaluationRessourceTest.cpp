@@ -1416,6 +1416,39 @@ TEST(EvaluationRessource, SemainesDejaSepareesOuEnPartie) {
     }
 }
 
+// Every week of the year between sets that cut the classes of alike weeks, and sets that hold a
+// whole class while they cut another (weeks 5 to 52 after weeks 1 to 10, the first class then
+// weeks 11 to 52): each day holds what the same changes made week by week give, with a lesson and
+// a wish on the changes.
+TEST(EvaluationRessource, ToutesLesSemainesEtClassesEntieresEnPartieCoupees) {
+  EvaluationFixture f;
+  TEvaluationRessource neuve{f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, GenreMoteurProfesseur, MotAnnee};
+  neuve.Reinitialiser(GenreMoteurProfesseur, f.Prof);
+  const auto semainesDe = [](std::int32_t premiere, std::int32_t derniere) {
+    TMotSemaines m = 0;
+    for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
+    return m;
+  };
+  const std::vector<std::pair<std::uint32_t, TMotSemaines>> changements = {
+      {0, MotAnnee},           {1, semainesDe(1, 10)},  {2, semainesDe(5, 52)}, {3, MotAnnee},
+      {4, semainesDe(1, 4)},   {5, semainesDe(11, 52)}, {6, MotAnnee},          {7, semainesDe(1, 7) | MotSemaine(52)},
+      {8, semainesDe(2, 52)},  {9, MotAnnee}};
+  for (const auto& [place, semaines] : changements) {
+    f.Evaluation.AjouterCours(place, place, semaines, 1);
+    f.Evaluation.AjouterVoeu(place + 10, place + 10, semaines);
+    PourChaqueSemaine(semaines, [&](std::int32_t w) {
+      neuve.AjouterCours(place, place, MotSemaine(w), 1);
+      neuve.AjouterVoeu(place + 10, place + 10, MotSemaine(w));
+    });
+  }
+  for (std::int32_t w = 1; w <= 52; ++w)
+    for (std::uint32_t d = 0; d < 2; ++d) {
+      EXPECT_EQ(f.Evaluation.Jour(w, d).Occupees, neuve.Jour(w, d).Occupees) << "week " << w << " day " << d;
+      EXPECT_EQ(f.Evaluation.Jour(w, d).Compteurs, neuve.Jour(w, d).Compteurs) << "week " << w << " day " << d;
+      EXPECT_EQ(f.Evaluation.Jour(w, d).Voeux, neuve.Jour(w, d).Voeux) << "week " << w << " day " << d;
+    }
+}
+
 // Changes over drawn sets of weeks, the same sets coming back again and again, some cutting the
 // classes of alike weeks that others made, for a teacher and a class in turn with a reset between
 // (the sets of the one before coming back after it), on days with half-board: every day of every

@@ -1,10 +1,15 @@
 // The course evaluation over a base of two days of ten steps (30 minutes each, the midday
 // window at step 5): the best place and its tie-breaking, the free places, the score, a placed
-// course's own place, and the cache of free-place counts.
+// course's own place, the cache of free-place counts, and on grids of other sizes the allowed
+// places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/constraints/ValeursPlaces.h"
 #include "engine/placement/EvaluationCours.h"
 #include "engine/placement/OutilsPlacement.h"
 
@@ -13,6 +18,14 @@ using namespace brevanor::test;
 
 namespace {
 
+// The odd weeks of the year, and the even ones.
+constexpr TMotSemaines impaires = [] {
+  TMotSemaines m = 0;
+  for (std::int32_t s = 1; s <= 52; s += 2) m |= MotSemaine(s);
+  return m;
+}();
+constexpr TMotSemaines paires = MotAnnee & ~impaires;
+
 class EvaluationCoursEssai : public PlacementEssai {
  protected:
   TEvaluationCours& Evaluateur() { return EvaluationCours(contexte, 0); }
@@ -20,6 +33,21 @@ class EvaluationCoursEssai : public PlacementEssai {
     TypeEvaluationCours r;
     Evaluateur().EvaluerCoursAvecRecherche(c, MotAnnee, r);
     return r;
+  }
+  // The engine installed again on a grid of two, three or five days of that many steps (midday at
+  // half).
+  void GrilleDeJours(std::uint32_t jours, std::uint32_t pas) {
+    LibererMoteurBase(contexte, 0);
+    const TGrilleSemaine avant = grille.Valeur;
+    grille.Valeur = jours == 2   ? GrilleEssai(30, pas, {0, 1})
+                    : jours == 3 ? GrilleEssai(30, pas, {0, 1, 2})
+                                 : GrilleEssai(30, pas, {0, 1, 2, 3, 4});
+    grille.Valeur.FinMatin = grille.Valeur.DebutApresMidi = pas / 2;
+    grille.Valeur.DemiJourneeOuvree = avant.DemiJourneeOuvree;
+    grille.Valeur.DomainesFrequences = avant.DomainesFrequences;
+    std::string erreur;
+    moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+    ASSERT_NE(moteurBase, nullptr) << erreur;
   }
   void EcrirePeriode(std::uint32_t c, std::uint8_t periode) {
     TypeCours a = Lire(c);
@@ -158,4 +186,136 @@ TEST_F(EvaluationCoursEssai, LeCacheDesNombresDePlacesSuitLesChangements) {
   Deposer(voisin);
   EXPECT_FALSE(Moteur().NombresPlaces.Lire(c, n));
   EXPECT_EQ(Evaluateur().NombrePlacesCours(c), 20u);
+}
+
+// The allowed places of the last evaluation's values, on grids of two, three and five days (a
+// day of an odd number of steps among them): those where none of the weeks asked is forbidden,
+// day by day, less the days left out (the fullest first), as the weeks read one by one give
+// them; none on no week.
+TEST_F(EvaluationCoursEssai, LesPlacesAutoriseesSontCellesQuAucuneSemaineNInterdit) {
+  struct Refus {
+    TMotSemaines Semaines;
+    std::uint32_t Place;
+  };
+  // The refusals of each case on a grid of that many days and steps.
+  using TRefus = std::vector<Refus> (*)(std::uint32_t jours, std::uint32_t pas);
+  struct Cas {
+    const char* Nom;
+    TRefus Refuses;
+  };
+  const Cas cas[] = {
+      {"nothing forbidden: equal days", [](std::uint32_t, std::uint32_t) { return std::vector<Refus>{}; }},
+      {"the grid's first and last places on every week",
+       [](std::uint32_t jours, std::uint32_t pas) {
+         return std::vector<Refus>{{MotAnnee, 0}, {MotAnnee, jours * pas - 1}};
+       }},
+      {"each day's last place on the odd weeks, the next day's first on the even ones",
+       [](std::uint32_t jours, std::uint32_t pas) {
+         std::vector<Refus> r;
+         for (std::uint32_t j = 0; j < jours; ++j) r.push_back({impaires, j * pas + pas - 1});
+         for (std::uint32_t j = 1; j < jours; ++j) r.push_back({paires, j * pas});
+         return r;
+       }},
+      {"single weeks of both halves of the year",
+       [](std::uint32_t, std::uint32_t pas) {
+         return std::vector<Refus>{
+             {MotSemaine(1), 1}, {MotSemaine(52), 2}, {MotSemaine(17), pas}, {MotSemaine(40), pas}};
+       }},
+      {"the first day whole on the odd weeks, a place of the last on the even ones",
+       [](std::uint32_t jours, std::uint32_t pas) {
+         std::vector<Refus> r;
+         for (std::uint32_t s = 0; s < pas; ++s) r.push_back({impaires, s});
+         r.push_back({paires, jours * pas - 2});
+         return r;
+       }},
+      {"the last day whole on every week",
+       [](std::uint32_t jours, std::uint32_t pas) {
+         std::vector<Refus> r;
+         for (std::uint32_t s = 0; s < pas; ++s) r.push_back({MotAnnee, (jours - 1) * pas + s});
+         return r;
+       }},
+  };
+  const TMotSemaines semainesEssayees[] = {
+      MotAnnee, impaires, paires, MotSemaine(17), MotSemaine(1) | MotSemaine(52), MotSemaine(40), 0};
+  for (const auto& [jours, pas] : {std::pair{2u, 10u}, std::pair{3u, 7u}, std::pair{5u, 3u}}) {
+    SCOPED_TRACE(testing::Message() << jours << " x " << pas);
+    GrilleDeJours(jours, pas);
+    for (const Cas& k : cas) {
+      SCOPED_TRACE(k.Nom);
+      // A course of a teacher of its own with a course in the way at the second day's first step.
+      const std::uint32_t enseignant = AjouterRessource(GenreProfesseur);
+      ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(Cours(1, {{GenreProfesseur, enseignant}}), pas)));
+      (void)Evaluer(Cours(1, {{GenreProfesseur, enseignant}}));
+      TValeursPlaces& valeurs = Evaluateur().Valeurs();
+      for (const Refus& r : k.Refuses(jours, pas))
+        (void)valeurs.InterdireUnePlaceSurSemaines(r.Semaines, r.Place, 1, 1, false);
+      for (const TMotSemaines semaines : semainesEssayees) {
+        SCOPED_TRACE(semaines);
+        std::vector<std::uint32_t> parJour(jours);
+        for (std::uint32_t p = 0; p < jours * pas; ++p) {
+          bool libre = semaines != 0;
+          PourChaqueSemaine(semaines, [&](std::int32_t w) { libre = libre && valeurs.EstLibre(w, p); });
+          parJour[p / pas] += libre ? 1 : 0;
+        }
+        std::uint32_t total = 0;
+        for (std::uint32_t n : parJour) total += n;
+        std::uint32_t reste = total;
+        for (std::uint32_t ecartes = 0; ecartes <= jours + 1; ++ecartes) {
+          std::uint32_t lu = 12345;
+          EXPECT_EQ(Evaluateur().CompterPlacesAutorisees(ecartes, semaines, &lu), reste) << ecartes;
+          EXPECT_EQ(lu, total);
+          const auto plus = std::max_element(parJour.begin(), parJour.end());
+          reste -= *plus;
+          *plus = 0;
+        }
+        EXPECT_EQ(Evaluateur().CompterPlacesAutorisees(0, semaines, nullptr), total);
+      }
+    }
+  }
+}
+
+// The count alone (mode 1) on grids of two, three and five days (an odd number of places among
+// them): the places without refusal on each week kind's weeks, as the full evaluation's walk
+// counts them and as the refused weeks read place by place give them, for courses of one to
+// three steps and a fortnight course, with courses in the way at the grid's first and last
+// places and inside a day.
+TEST_F(EvaluationCoursEssai, LeCompteSeulEstCeluiDesPlacesSansRefus) {
+  for (const auto& [jours, pas] : {std::pair{2u, 10u}, std::pair{3u, 7u}, std::pair{5u, 3u}}) {
+    SCOPED_TRACE(testing::Message() << jours << " x " << pas);
+    GrilleDeJours(jours, pas);
+    const std::uint32_t places = jours * pas;
+    for (const std::vector<std::uint32_t>& occupees :
+         {std::vector<std::uint32_t>{}, std::vector<std::uint32_t>{0}, std::vector<std::uint32_t>{places - 1},
+          std::vector<std::uint32_t>{0, pas + 1, places - 1}}) {
+      for (const auto& [duree, quinzaine] :
+           {std::pair{1u, false}, std::pair{2u, false}, std::pair{3u, false}, std::pair{1u, true}}) {
+        SCOPED_TRACE(testing::Message() << occupees.size() << " in the way, " << duree << " steps"
+                                        << (quinzaine ? ", a fortnight" : ""));
+        // Each case with a teacher of its own.
+        const std::uint32_t enseignant = AjouterRessource(GenreProfesseur);
+        for (std::uint32_t p : occupees)
+          ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(Cours(1, {{GenreProfesseur, enseignant}}), p)));
+        const std::uint32_t c = Cours(duree, {{GenreProfesseur, enseignant}});
+        if (quinzaine) EcrirePeriode(c, PS_SemaineQ);
+        const TypeEvaluationCours complete = Evaluer(c);
+        TypeEvaluationCours compte;
+        Evaluateur().EvaluerPlacesCours(c, EvaluationNombrePlaces, 0, {}, MotAnnee, false, compte);
+        EXPECT_EQ(compte.NombrePlaces, complete.NombrePlaces);
+        if (quinzaine) continue;
+        std::uint32_t sansRefus = 0;
+        for (std::uint32_t p = 0; p < places; ++p)
+          sansRefus += Evaluateur().Valeurs().EstSansRefusSurSemaines(complete.Semaines, p) ? 1 : 0;
+        EXPECT_EQ(compte.NombrePlaces, sansRefus);
+        // A course of that many steps starts at every step that leaves it within its day and
+        // meets no course in the way.
+        std::uint32_t attendues = 0;
+        for (std::uint32_t p = 0; p < places; ++p) {
+          bool libre = p % pas + duree <= pas;
+          for (std::uint32_t o : occupees) libre = libre && !(o >= p && o < p + duree);
+          attendues += libre ? 1 : 0;
+        }
+        EXPECT_EQ(compte.NombrePlaces, attendues);
+      }
+    }
+  }
 }
