@@ -80,12 +80,19 @@ std::uint64_t TContexteApplication::MillisecondesStables() const {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(depuis).count());
 }
 
-// The slot of the key, or the empty one where it would go: from the slot its address's
-// multiplicative hash names (its high bits, as close addresses differ in the low ones), on.
-std::size_t TContexteApplication::CaseDe(const void* cle) const {
-  const std::size_t masque = Cases.size() - 1;
+namespace {
+// The slot a key's address's multiplicative hash names (its high bits, as close addresses
+// differ in the low ones), for slots of 64 less `decalage` bits.
+std::size_t contexteCaseNommee(const void* cle, unsigned decalage) {
   const std::uint64_t adresse = reinterpret_cast<std::uintptr_t>(cle);
-  std::size_t i = static_cast<std::size_t>((adresse * 0x9E3779B97F4A7C15ull) >> DecalageCases);
+  return static_cast<std::size_t>((adresse * 0x9E3779B97F4A7C15ull) >> decalage);
+}
+}  // namespace
+
+// The slot of the key, or the empty one where it would go: from the slot its hash names on.
+[[gnu::noinline]] std::size_t TContexteApplication::CaseDe(const void* cle) const {
+  const std::size_t masque = Cases.size() - 1;
+  std::size_t i = contexteCaseNommee(cle, DecalageCases);
   while (Cases[i].Cle != cle && Cases[i].Cle != nullptr) i = (i + 1) & masque;
   return i;
 }
@@ -96,6 +103,10 @@ TContexteApplication::IExtension* TContexteApplication::Extension(const void* cl
     return it != Extensions.end() ? it->second.get() : nullptr;
   }
   if (Cases.empty()) return nullptr;
+  // Most keys stand in the slot their hash names: that slot is read first, and the walk on
+  // from it (CaseDe) only when it holds another key.
+  const TCaseExtension& nommee = Cases[contexteCaseNommee(cle, DecalageCases)];
+  if (nommee.Cle == cle) return nommee.Extension;
   return Cases[CaseDe(cle)].Extension;
 }
 

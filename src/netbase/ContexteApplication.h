@@ -123,7 +123,13 @@ class TBaseCouranteTemporaire {
 //   missing; `Trouver` gives nullptr instead (and makes nothing); `Retirer` forgets it.
 template <class T>
 struct TEtatsParBase : TContexteApplication::IExtension {
+  // The states by base number. A state is taken out only through Retirer (which forgets the
+  // one given last), never erased from the map directly.
   std::map<std::int32_t, T> ParBase;
+
+  TEtatsParBase() = default;
+  TEtatsParBase(const TEtatsParBase&) = delete;
+  TEtatsParBase& operator=(const TEtatsParBase&) = delete;
 
   // The context's store; nullptr when it has none and `creer` is false.
   static TEtatsParBase* De(TContexteApplication& contexte, const void* cle, bool creer) {
@@ -138,14 +144,22 @@ struct TEtatsParBase : TContexteApplication::IExtension {
   static T* Trouver(TContexteApplication& contexte, const void* cle, std::int32_t base) {
     TEtatsParBase* etats = De(contexte, cle, false);
     if (etats == nullptr) return nullptr;
+    if (etats->Dernier != nullptr && etats->NumeroDernier == base) return etats->Dernier;
+    // Read only: a search that writes nothing, as before the state given last was kept.
     const auto it = etats->ParBase.find(base);
     return it != etats->ParBase.end() ? &it->second : nullptr;
   }
   static T& Obtenir(TContexteApplication& contexte, const void* cle, std::int32_t base) {
-    return De(contexte, cle, true)->ParBase[base];
+    auto* etats = static_cast<TEtatsParBase*>(contexte.Extension(cle));
+    if (etats != nullptr && etats->Dernier != nullptr && etats->NumeroDernier == base) [[likely]]
+      return *etats->Dernier;
+    return ObtenirDansLaTable(contexte, cle, base);
   }
   static void Retirer(TContexteApplication& contexte, const void* cle, std::int32_t base) {
-    if (TEtatsParBase* etats = De(contexte, cle, false)) etats->ParBase.erase(base);
+    if (TEtatsParBase* etats = De(contexte, cle, false)) {
+      if (etats->NumeroDernier == base) etats->Dernier = nullptr;
+      etats->ParBase.erase(base);
+    }
   }
 
   // For a store of services installed from outside (pointers, not owned): `Installe` gives
@@ -164,6 +178,23 @@ struct TEtatsParBase : TContexteApplication::IExtension {
     else
       Obtenir(contexte, cle, base) = services;
   }
+
+ private:
+  // Obtenir for another base than the last one given (or a store still to make): the map's
+  // state, made when missing, kept as the last one given.
+  [[gnu::noinline]] static T& ObtenirDansLaTable(TContexteApplication& contexte, const void* cle, std::int32_t base) {
+    TEtatsParBase* etats = De(contexte, cle, true);
+    T& etat = etats->ParBase[base];
+    etats->NumeroDernier = base;
+    etats->Dernier = &etat;
+    return etat;
+  }
+
+  // The state Obtenir gave last (nil when none, or once Retirer took it out) and its base's
+  // number: a map's element keeps its address until it is erased, so a state asked for again
+  // for the same base is that one, without the map's search.
+  T* Dernier = nullptr;
+  std::int32_t NumeroDernier = 0;
 };
 
 }  // namespace brevanor

@@ -1,6 +1,7 @@
 // The extensions a context keeps by key: every lookup gives what the last definition of its
 // key put in that context (nil for a key never defined or defined nil), through additions,
-// replacements, removals, many close keys, the nil key and two contexts side by side.
+// replacements, removals, many close keys, the nil key and two contexts side by side. A
+// layer's states by base give each base its own state, the same one until it is taken out.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -122,6 +123,83 @@ TEST(ContexteApplicationExtensions, AReplacedExtensionFreedSeesItsReplacementAnd
   EXPECT_EQ(seule->Marque, 99);
   for (int i = 0; i < 7; ++i)
     EXPECT_EQ(static_cast<TExtensionMarquee*>(contexte.Extension(&clesVoisines[i]))->Marque, i);
+}
+
+// A layer's state for a base, marked at its first use with the number of the states made.
+struct TEtatMarque {
+  int Marque = 0;
+};
+using TEtatsMarques = TEtatsParBase<TEtatMarque>;
+
+// Each step on one of two layers' stores of one context: 0 Obtenir, 1 Trouver, 2 Retirer.
+struct TPasEtat {
+  int Cle;  // 0 or 1: the layer
+  int Action;
+  std::int32_t Base;
+};
+
+TEST(ContexteApplicationExtensions, EachBaseOfALayerKeepsItsOwnStateUntilItIsTakenOut) {
+  const void* cles[2] = {&clesVoisines[10], &clesVoisines[11]};
+  struct TCas {
+    const char* Nom;
+    std::vector<TPasEtat> Pas;
+  };
+  std::vector<TPasEtat> marche;  // a long walk from a fixed seed
+  std::mt19937 alea(217);
+  for (int i = 0; i < 400; ++i)
+    marche.push_back({static_cast<int>(alea() % 2), static_cast<int>(alea() % 5) % 3,
+                      static_cast<std::int32_t>(alea() % 4) - 1});
+  const std::vector<TCas> cas = {
+      {"two bases asked in turn", {{0, 0, 1}, {0, 0, 2}, {0, 0, 1}, {0, 1, 2}, {0, 1, 1}, {0, 0, 2}}},
+      {"the base asked last taken out, then asked again",
+       {{0, 0, 1}, {0, 2, 1}, {0, 1, 1}, {0, 0, 1}, {0, 1, 1}, {0, 2, 1}, {0, 0, 1}}},
+      {"another base taken out than the one asked last", {{0, 0, 1}, {0, 0, 2}, {0, 2, 1}, {0, 0, 2}, {0, 1, 1}, {0, 0, 1}}},
+      {"a base never asked, taken out and looked up", {{0, 1, 3}, {0, 2, 3}, {0, 0, 0}, {0, 1, 3}, {0, 1, 0}}},
+      {"two layers, the same bases", {{0, 0, 1}, {1, 0, 1}, {1, 2, 1}, {0, 1, 1}, {1, 1, 1}, {1, 0, 1}, {0, 0, 1}}},
+      {"the walk", marche},
+  };
+  for (const TCas& c : cas) {
+    TContexteApplication contexte;
+    // What each layer holds: the state's mark and address by base.
+    std::map<std::int32_t, std::pair<int, const TEtatMarque*>> attendu[2];
+    int marques = 0;
+    for (std::size_t i = 0; i < c.Pas.size(); ++i) {
+      const TPasEtat& p = c.Pas[i];
+      std::map<std::int32_t, std::pair<int, const TEtatMarque*>>& a = attendu[p.Cle];
+      const auto it = a.find(p.Base);
+      if (p.Action == 0) {
+        TEtatMarque& e = TEtatsMarques::Obtenir(contexte, cles[p.Cle], p.Base);
+        if (it == a.end()) {
+          ASSERT_EQ(e.Marque, 0) << c.Nom << ", step " << i << ": a new state";
+          e.Marque = ++marques;
+          a[p.Base] = {e.Marque, &e};
+        } else {
+          ASSERT_EQ(&e, it->second.second) << c.Nom << ", step " << i;
+          ASSERT_EQ(e.Marque, it->second.first) << c.Nom << ", step " << i;
+        }
+      } else if (p.Action == 1) {
+        const TEtatMarque* e = TEtatsMarques::Trouver(contexte, cles[p.Cle], p.Base);
+        ASSERT_EQ(e, it == a.end() ? nullptr : it->second.second) << c.Nom << ", step " << i;
+        if (e != nullptr) ASSERT_EQ(e->Marque, it->second.first) << c.Nom << ", step " << i;
+      } else {
+        TEtatsMarques::Retirer(contexte, cles[p.Cle], p.Base);
+        if (it != a.end()) a.erase(it);
+      }
+      // Every state of both layers is the map's own element.
+      for (int k = 0; k < 2; ++k) {
+        TEtatsMarques* etats = TEtatsMarques::De(contexte, cles[k], false);
+        if (etats == nullptr) {
+          ASSERT_TRUE(attendu[k].empty()) << c.Nom << ", step " << i;
+          continue;
+        }
+        ASSERT_EQ(etats->ParBase.size(), attendu[k].size()) << c.Nom << ", step " << i;
+        for (const auto& [base, e] : attendu[k]) {
+          const auto trouve = etats->ParBase.find(base);
+          ASSERT_TRUE(trouve != etats->ParBase.end() && &trouve->second == e.second) << c.Nom << ", step " << i;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
