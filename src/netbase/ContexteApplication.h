@@ -123,13 +123,12 @@ class TBaseCouranteTemporaire {
 //   missing; `Trouver` gives nullptr instead (and makes nothing); `Retirer` forgets it.
 template <class T>
 struct TEtatsParBase : TContexteApplication::IExtension {
-  // The states by base number. A state is taken out only through Retirer (which forgets the
-  // one given last), never erased from the map directly.
-  std::map<std::int32_t, T> ParBase;
-
   TEtatsParBase() = default;
   TEtatsParBase(const TEtatsParBase&) = delete;
   TEtatsParBase& operator=(const TEtatsParBase&) = delete;
+
+  // The states by base number, to read: a state is put in by Obtenir and taken out by Retirer.
+  const std::map<std::int32_t, T>& Etats() const { return ParBase; }
 
   // The context's store; nullptr when it has none and `creer` is false.
   static TEtatsParBase* De(TContexteApplication& contexte, const void* cle, bool creer) {
@@ -180,6 +179,10 @@ struct TEtatsParBase : TContexteApplication::IExtension {
   }
 
  private:
+  // The states by base number. A state is taken out only through Retirer (which forgets the
+  // one given last), never erased from the map directly: the map is its own.
+  std::map<std::int32_t, T> ParBase;
+
   // Obtenir for another base than the last one given (or a store still to make): the map's
   // state, made when missing, kept as the last one given.
   [[gnu::noinline]] static T& ObtenirDansLaTable(TContexteApplication& contexte, const void* cle, std::int32_t base) {

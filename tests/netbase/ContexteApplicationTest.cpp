@@ -180,7 +180,9 @@ TEST(ContexteApplicationExtensions, EachBaseOfALayerKeepsItsOwnStateUntilItIsTak
       } else if (p.Action == 1) {
         const TEtatMarque* e = TEtatsMarques::Trouver(contexte, cles[p.Cle], p.Base);
         ASSERT_EQ(e, it == a.end() ? nullptr : it->second.second) << c.Nom << ", step " << i;
-        if (e != nullptr) ASSERT_EQ(e->Marque, it->second.first) << c.Nom << ", step " << i;
+        if (e != nullptr) {
+          ASSERT_EQ(e->Marque, it->second.first) << c.Nom << ", step " << i;
+        }
       } else {
         TEtatsMarques::Retirer(contexte, cles[p.Cle], p.Base);
         if (it != a.end()) a.erase(it);
@@ -192,10 +194,10 @@ TEST(ContexteApplicationExtensions, EachBaseOfALayerKeepsItsOwnStateUntilItIsTak
           ASSERT_TRUE(attendu[k].empty()) << c.Nom << ", step " << i;
           continue;
         }
-        ASSERT_EQ(etats->ParBase.size(), attendu[k].size()) << c.Nom << ", step " << i;
+        ASSERT_EQ(etats->Etats().size(), attendu[k].size()) << c.Nom << ", step " << i;
         for (const auto& [base, e] : attendu[k]) {
-          const auto trouve = etats->ParBase.find(base);
-          ASSERT_TRUE(trouve != etats->ParBase.end() && &trouve->second == e.second) << c.Nom << ", step " << i;
+          const auto trouve = etats->Etats().find(base);
+          ASSERT_TRUE(trouve != etats->Etats().end() && &trouve->second == e.second) << c.Nom << ", step " << i;
         }
       }
     }

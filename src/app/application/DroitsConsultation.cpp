@@ -83,7 +83,7 @@ DroitsConsultation* droitsDeLaBase(TContexteApplication& contexte, const DroitsC
 void droitsReporter(TContexteApplication& contexte, const DroitsConsultation& cible) {
   TDroitsEtat* etats = TDroitsEtat::De(contexte, &droitsCleExtension, false);
   if (etats == nullptr) return;
-  for (auto& [numero, droits] : etats->ParBase) {
+  for (const auto& [numero, droits] : etats->Etats()) {
     if (&cible != &droits.Mode1 && &cible != &droits.Mode2) continue;
     if (TNetBaseZoK* base = droitsBaseProduit(contexte, numero)) droitsEcrits(base->Infos(), cible, &cible == &droits.Mode1);
     return;
