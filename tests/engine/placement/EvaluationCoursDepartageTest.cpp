@@ -21,21 +21,6 @@ namespace {
 class EvaluationCoursDepartage : public PlacementEssai {
  protected:
   TEvaluationCours& Evaluateur() { return EvaluationCours(contexte, 0); }
-  // The engine installed again on a grid of two, three or five days of that many steps (midday at
-  // half).
-  void GrilleDeJours(std::uint32_t jours, std::uint32_t pas) {
-    LibererMoteurBase(contexte, 0);
-    const TGrilleSemaine avant = grille.Valeur;
-    grille.Valeur = jours == 2   ? GrilleEssai(30, pas, {0, 1})
-                    : jours == 3 ? GrilleEssai(30, pas, {0, 1, 2})
-                                 : GrilleEssai(30, pas, {0, 1, 2, 3, 4});
-    grille.Valeur.FinMatin = grille.Valeur.DebutApresMidi = pas / 2;
-    grille.Valeur.DemiJourneeOuvree = avant.DemiJourneeOuvree;
-    grille.Valeur.DomainesFrequences = avant.DomainesFrequences;
-    std::string erreur;
-    moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
-    ASSERT_NE(moteurBase, nullptr) << erreur;
-  }
   // The best place, the count of places without refusal and the score of a course evaluated on
   // the grid of that many places and steps a day, against every place ranked one by one (the
   // distance from midday measured place by place), the teacher's second day taken whole by a

@@ -67,6 +67,21 @@ class PlacementEssai : public BaseRelationsEssai {
     BaseRelationsEssai::TearDown();
   }
   std::uint32_t Partie(std::uint32_t c) { return AjouterPartieDeClasse(c); }
+  // The engine installed again on a grid of two, three or five days of that many steps (midday at
+  // half).
+  void GrilleDeJours(std::uint32_t jours, std::uint32_t pas) {
+    LibererMoteurBase(contexte, 0);
+    const TGrilleSemaine avant = grille.Valeur;
+    grille.Valeur = jours == 2   ? GrilleEssai(30, pas, {0, 1})
+                    : jours == 3 ? GrilleEssai(30, pas, {0, 1, 2})
+                                 : GrilleEssai(30, pas, {0, 1, 2, 3, 4});
+    grille.Valeur.FinMatin = grille.Valeur.DebutApresMidi = pas / 2;
+    grille.Valeur.DemiJourneeOuvree = avant.DemiJourneeOuvree;
+    grille.Valeur.DomainesFrequences = avant.DomainesFrequences;
+    std::string erreur;
+    moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+    ASSERT_NE(moteurBase, nullptr) << erreur;
+  }
   TEmploiDuTemps& Facade() { return *TEmploiDuTemps::Instance(contexte, 0); }
   TContexteMoteur& Moteur() { return ContexteMoteur(contexte, 0); }
   std::uint32_t NonPlace() { return TCours::NonPlace(base); }
