@@ -875,12 +875,12 @@ TValeursPlaces::TValeursPlaces(TEtatEvaluation& etat, const TDimensionsGrille& g
       Refuses(grille.NombrePlaces),
       InterditsEtape(grille.NombrePlaces),
       RefusesEtape(grille.NombrePlaces),
-      ToucheesEtape(grille.NombrePlaces),
+      ToucheesEtape(grille.NombrePlaces + 1),
       SemainesParCause(std::size_t{grille.NombrePlaces} * 64),
       LigneCauses(grille.NombrePlaces),
       CausesNotees(grille.NombrePlaces),
       CausesEcrites(grille.NombrePlaces),
-      DebutsAvecCauses(grille.NombrePlaces),
+      DebutsAvecCauses(grille.NombrePlaces + 1),
       ValeursEcrites(grille.NombrePlaces),
       PlacesValeursEcrites(grille.NombrePlaces),
       GenantsSeuls(grille.NombrePlaces),
@@ -1011,15 +1011,19 @@ template <bool EtapeVide>
   // write, in the run's order.
   // The start itself indexes every table, and the lists' next slots move along as pointers, so
   // that the loop's values stay in registers.
+  // Both lists hold each start once at most (a start is listed as its step sets or its causes'
+  // flag leave 0, and taken off as they go back to 0), on the grid: the starts kept, with those
+  // listed before, are the grid's at most, and the loop writes one slot past the last kept at
+  // most, within the room of the grid's places and one more that both lists were made with.
   const std::size_t debut0 = premier, finRun = debut0 + n;
   TMotSemaines* const interdits = Interdits.data();
   TMotSemaines* const refuses = Refuses.data();
   TMotSemaines* const interditsEtape = InterditsEtape.data();
   TMotSemaines* const refusesEtape = RefusesEtape.data();
-  std::uint32_t* const touchees = ToucheesEtape.Suite(n);
+  std::uint32_t* const touchees = ToucheesEtape.SuiteDansLaPlace();
   std::uint32_t* t = touchees;
   std::uint8_t* const ecrites = CausesEcrites.data();
-  std::uint32_t* const avecCauses = DebutsAvecCauses.Suite(n);
+  std::uint32_t* const avecCauses = DebutsAvecCauses.SuiteDansLaPlace();
   std::uint32_t* a = avecCauses;
   const std::uint64_t bit = std::uint64_t{1} << cause;
   TMotSemaines* const semainesCause = SemainesCause(0, cause);
@@ -1344,20 +1348,22 @@ TMotSemaines TValeursPlaces::InterdireDebutsSurSemaines(TMotSemaines semaines, s
 
 void TValeursPlaces::InterdireDebutsDUnGenant(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
                                               std::uint32_t duree, std::uint32_t cause, std::uint32_t genant) {
-  const std::uint32_t cours[] = {genant};
   if (cause == DiagAucun || cause > 63 || Diagnostics != nullptr || !RefusDirect()) [[unlikely]] {
+    const std::uint32_t cours[] = {genant};
     InterdireDebutsSurSemaines(semaines, p, q, duree, nullptr, {}, cause, 1, true, cours);
     return;
   }
   // The general walk's run of an empty step: its reset, its bounds and its run, the single
-  // course in the way written in line.
+  // course in the way written in line, read where the call left it (a list of it would be
+  // written to the stack and read back).
   ReinitialiserEtape();
   const auto [premier, dernier] = BornesSuiteDebuts(p, q, duree);
   const TMotSemaines w = semaines & MotAnnee;
   const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
   if (w == 0 || std::int64_t{premier} > fin) return;
-  EcrireSuiteDebuts<true>(w, premier, static_cast<std::size_t>(fin - std::int64_t{premier} + 1), cause,
-                          std::span<const std::uint32_t>(cours));
+  const auto n = static_cast<std::size_t>(fin - std::int64_t{premier} + 1);
+  EcrireSuiteDebuts<true>(w, premier, n, cause, std::span<const std::uint32_t>{});
+  GenantsSeuls.AjouterSuite(premier, n, genant, w);
 }
 
 TMotSemaines TValeursPlaces::ParcourirDebutsRefuses(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,

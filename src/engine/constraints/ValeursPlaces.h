@@ -208,6 +208,10 @@ class TListeDebuts {
     return Debuts.data() + Nombre;
   }
   void Ajoutes(std::size_t n) { Nombre += n; }
+  // The address of the next start without looking at the room, for such a writer of a run of
+  // starts that are each listed once at most: the list was made one start larger than the
+  // starts it can hold, and the writer writes one slot past the last start it keeps at most.
+  std::uint32_t* SuiteDansLaPlace() { return Debuts.data() + Nombre; }
   // Keeps the starts for which garder(start) answers true, in their order.
   template <class F>
   void Garder(F&& garder) {
@@ -588,7 +592,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void AjouterSurLigne(TMotSemaines semaines, std::uint32_t place, std::int32_t montant);
   std::vector<std::uint32_t> Bornes;
   std::vector<TMotSemaines> Interdits, Refuses, InterditsEtape, RefusesEtape;
-  // The starts whose step sets are not empty: a new step clears only those.
+  // The starts whose step sets are not empty: a new step clears only those. Made one start
+  // larger than the grid, as the starts with causes below: a run's writing takes its room
+  // without a check (SuiteDansLaPlace).
   TListeDebuts ToucheesEtape;
   // The causes of each start: the weeks of each cause and the causes noted at the start, so
   // that a refusal over many weeks notes its cause once. The weeks of a cause not noted at the
