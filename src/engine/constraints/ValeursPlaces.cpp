@@ -964,18 +964,69 @@ void TValeursPlaces::Vider() {
   ToutesValeursEcrites = false;
 }
 
+namespace {
+
+// One walk of the places listed: each one's line of 52 weeks, bound and mark cleared together,
+// the three tables' addresses held at hand (read again after each place's stores otherwise,
+// the marks' bytes being allowed to alias them).
+void valeursEffacerLignes(std::int32_t* valeurs, std::uint32_t* bornes, std::uint8_t* marques,
+                          const std::uint32_t* debut, const std::uint32_t* fin) {
+  for (const std::uint32_t* i = debut; i != fin; ++i) {
+    const std::uint32_t p = *i;
+    EffacerLigneSemaines(valeurs + std::size_t{p} * 52);
+    bornes[p] = 0;
+    marques[p] = 0;
+  }
+}
+
+#if defined(BREVANOR_VALEURS_AVX2)
+// The same with each line cleared in six stores of eight weeks and one of four, in place of
+// thirteen of four.
+__attribute__((target("avx2"))) void valeursEffacerLignesAvx2(std::int32_t* valeurs, std::uint32_t* bornes,
+                                                              std::uint8_t* marques, const std::uint32_t* debut,
+                                                              const std::uint32_t* fin) {
+  const __m256i zero = _mm256_setzero_si256();
+  for (const std::uint32_t* i = debut; i != fin; ++i) {
+    const std::uint32_t p = *i;
+    std::int32_t* const ligne = valeurs + std::size_t{p} * 52;
+    auto* huit = reinterpret_cast<__m256i*>(ligne);
+    _mm256_storeu_si256(huit + 0, zero);
+    _mm256_storeu_si256(huit + 1, zero);
+    _mm256_storeu_si256(huit + 2, zero);
+    _mm256_storeu_si256(huit + 3, zero);
+    _mm256_storeu_si256(huit + 4, zero);
+    _mm256_storeu_si256(huit + 5, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm256_castsi256_si128(zero));
+    bornes[p] = 0;
+    marques[p] = 0;
+  }
+}
+#endif
+
+}  // namespace
+
+void EffacerLignesPlaces(std::int32_t* valeurs, std::uint32_t* bornes, std::uint8_t* marques,
+                         std::span<const std::uint32_t> places, bool portable) {
+  const std::uint32_t* const debut = places.data();
+  const std::uint32_t* const fin = debut + places.size();
+#if defined(BREVANOR_VALEURS_AVX2)
+  if (valeursAvecAvx2 && !portable) {
+    valeursEffacerLignesAvx2(valeurs, bornes, marques, debut, fin);
+    return;
+  }
+#endif
+  (void)portable;
+  valeursEffacerLignes(valeurs, bornes, marques, debut, fin);
+}
+
 void TValeursPlaces::EffacerValeursEcrites() {
   if (ToutesValeursEcrites) {
     std::ranges::fill(Valeurs, 0);
     std::ranges::fill(Bornes, 0u);
     for (const std::uint32_t p : PlacesValeursEcrites) ValeursEcrites[p] = 0;
   } else {
-    // One walk of the places written: each one's line, bound and mark cleared together.
-    for (const std::uint32_t p : PlacesValeursEcrites) {
-      EffacerLigneSemaines(TValeursHebdoParPlacePlus::Ligne(p));
-      Bornes[p] = 0;
-      ValeursEcrites[p] = 0;
-    }
+    EffacerLignesPlaces(Valeurs.data(), Bornes.data(), ValeursEcrites.data(),
+                        {PlacesValeursEcrites.begin(), PlacesValeursEcrites.end()});
   }
   PlacesValeursEcrites.Vider();
   ToutesValeursEcrites = false;

@@ -109,6 +109,12 @@ inline void EffacerLigneSemaines(std::int32_t* ligne) {
 #endif
 }
 
+// The lines of the places listed (52 weeks each, place p's from valeurs + 52 p), their bounds
+// and their marks set to 0, the other places' left as they were: on the widest vectors the
+// processor has or, `portable`, on those every x86-64 processor has.
+void EffacerLignesPlaces(std::int32_t* valeurs, std::uint32_t* bornes, std::uint8_t* marques,
+                         std::span<const std::uint32_t> places, bool portable = false);
+
 // One signed 32-bit value per place and week (week w at index w - 1).
 class TValeursHebdoParPlace {
  public:
