@@ -1228,7 +1228,9 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
   // year, nothing where there are none). Right after the clearing above every start's sets and
   // causes read 0 and both lists of starts are empty (a start is written only listed, and the
   // listed ones were cleared), and each start below is met once: the refusal gives it the weeks
-  // as its four sets and the cause as its only one, and lists it at the end of both lists.
+  // as its four sets and the cause as its only one, and lists it at the end of both lists. Both
+  // lists being empty and the starts on the grid, each met once, their room holds them all: the
+  // starts are written one after the other in both, and counted once at the end.
   if (RefusDirect() && Diagnostics == nullptr) {
     static_assert(DiagHorsGrille <= 63);
     const TMotSemaines w = semaines & MotAnnee;
@@ -1240,6 +1242,9 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
     TMotSemaines* const semainesCause = SemainesCause(0, DiagHorsGrille);
     std::uint64_t* const notees = CausesNotees.data();
     std::uint8_t* const ecrites = CausesEcrites.data();
+    std::uint32_t* const touchees = ToucheesEtape.SuiteDansLaPlace();
+    std::uint32_t* const avecCauses = DebutsAvecCauses.SuiteDansLaPlace();
+    std::size_t k = 0;
     for (std::uint32_t e = pj; e <= Dimensions.NombrePlaces; e += pj)
       for (std::uint32_t s = d - 1 >= pj ? e - pj : e - (d - 1); s < e && s < Places; ++s) {
         interdits[s] = w;
@@ -1249,9 +1254,12 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
         semainesCause[s] = w;
         notees[s] = std::uint64_t{1} << DiagHorsGrille;
         ecrites[s] = 1;
-        ToucheesEtape.Ajouter(s);
-        DebutsAvecCauses.Ajouter(s);
+        touchees[k] = s;
+        avecCauses[k] = s;
+        ++k;
       }
+    ToucheesEtape.Ajoutes(k);
+    DebutsAvecCauses.Ajoutes(k);
     return;
   }
   for (std::uint32_t e = pj; e <= Dimensions.NombrePlaces; e += pj)
