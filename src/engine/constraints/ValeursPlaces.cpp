@@ -875,12 +875,12 @@ TValeursPlaces::TValeursPlaces(TEtatEvaluation& etat, const TDimensionsGrille& g
       Refuses(grille.NombrePlaces),
       InterditsEtape(grille.NombrePlaces),
       RefusesEtape(grille.NombrePlaces),
-      ToucheesEtape(grille.NombrePlaces),
+      ToucheesEtape(grille.NombrePlaces + 1),
       SemainesParCause(std::size_t{grille.NombrePlaces} * 64),
       LigneCauses(grille.NombrePlaces),
       CausesNotees(grille.NombrePlaces),
       CausesEcrites(grille.NombrePlaces),
-      DebutsAvecCauses(grille.NombrePlaces),
+      DebutsAvecCauses(grille.NombrePlaces + 1),
       ValeursEcrites(grille.NombrePlaces),
       PlacesValeursEcrites(grille.NombrePlaces),
       GenantsSeuls(grille.NombrePlaces),
@@ -964,18 +964,69 @@ void TValeursPlaces::Vider() {
   ToutesValeursEcrites = false;
 }
 
+namespace {
+
+// One walk of the places listed: each one's line of 52 weeks, bound and mark cleared together,
+// the three tables' addresses held at hand (read again after each place's stores otherwise,
+// the marks' bytes being allowed to alias them).
+void valeursEffacerLignes(std::int32_t* valeurs, std::uint32_t* bornes, std::uint8_t* marques,
+                          const std::uint32_t* debut, const std::uint32_t* fin) {
+  for (const std::uint32_t* i = debut; i != fin; ++i) {
+    const std::uint32_t p = *i;
+    EffacerLigneSemaines(valeurs + std::size_t{p} * 52);
+    bornes[p] = 0;
+    marques[p] = 0;
+  }
+}
+
+#if defined(BREVANOR_VALEURS_AVX2)
+// The same with each line cleared in six stores of eight weeks and one of four, in place of
+// thirteen of four.
+__attribute__((target("avx2"))) void valeursEffacerLignesAvx2(std::int32_t* valeurs, std::uint32_t* bornes,
+                                                              std::uint8_t* marques, const std::uint32_t* debut,
+                                                              const std::uint32_t* fin) {
+  const __m256i zero = _mm256_setzero_si256();
+  for (const std::uint32_t* i = debut; i != fin; ++i) {
+    const std::uint32_t p = *i;
+    std::int32_t* const ligne = valeurs + std::size_t{p} * 52;
+    auto* huit = reinterpret_cast<__m256i*>(ligne);
+    _mm256_storeu_si256(huit + 0, zero);
+    _mm256_storeu_si256(huit + 1, zero);
+    _mm256_storeu_si256(huit + 2, zero);
+    _mm256_storeu_si256(huit + 3, zero);
+    _mm256_storeu_si256(huit + 4, zero);
+    _mm256_storeu_si256(huit + 5, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm256_castsi256_si128(zero));
+    bornes[p] = 0;
+    marques[p] = 0;
+  }
+}
+#endif
+
+}  // namespace
+
+void EffacerLignesPlaces(std::int32_t* valeurs, std::uint32_t* bornes, std::uint8_t* marques,
+                         std::span<const std::uint32_t> places, bool portable) {
+  const std::uint32_t* const debut = places.data();
+  const std::uint32_t* const fin = debut + places.size();
+#if defined(BREVANOR_VALEURS_AVX2)
+  if (valeursAvecAvx2 && !portable) {
+    valeursEffacerLignesAvx2(valeurs, bornes, marques, debut, fin);
+    return;
+  }
+#endif
+  (void)portable;
+  valeursEffacerLignes(valeurs, bornes, marques, debut, fin);
+}
+
 void TValeursPlaces::EffacerValeursEcrites() {
   if (ToutesValeursEcrites) {
     std::ranges::fill(Valeurs, 0);
     std::ranges::fill(Bornes, 0u);
     for (const std::uint32_t p : PlacesValeursEcrites) ValeursEcrites[p] = 0;
   } else {
-    // One walk of the places written: each one's line, bound and mark cleared together.
-    for (const std::uint32_t p : PlacesValeursEcrites) {
-      EffacerLigneSemaines(TValeursHebdoParPlacePlus::Ligne(p));
-      Bornes[p] = 0;
-      ValeursEcrites[p] = 0;
-    }
+    EffacerLignesPlaces(Valeurs.data(), Bornes.data(), ValeursEcrites.data(),
+                        {PlacesValeursEcrites.begin(), PlacesValeursEcrites.end()});
   }
   PlacesValeursEcrites.Vider();
   ToutesValeursEcrites = false;
@@ -1011,15 +1062,19 @@ template <bool EtapeVide>
   // write, in the run's order.
   // The start itself indexes every table, and the lists' next slots move along as pointers, so
   // that the loop's values stay in registers.
+  // Both lists hold each start once at most (a start is listed as its step sets or its causes'
+  // flag leave 0, and taken off as they go back to 0), on the grid: the starts kept, with those
+  // listed before, are the grid's at most, and the loop writes one slot past the last kept at
+  // most, within the room of the grid's places and one more that both lists were made with.
   const std::size_t debut0 = premier, finRun = debut0 + n;
   TMotSemaines* const interdits = Interdits.data();
   TMotSemaines* const refuses = Refuses.data();
   TMotSemaines* const interditsEtape = InterditsEtape.data();
   TMotSemaines* const refusesEtape = RefusesEtape.data();
-  std::uint32_t* const touchees = ToucheesEtape.Suite(n);
+  std::uint32_t* const touchees = ToucheesEtape.SuiteDansLaPlace();
   std::uint32_t* t = touchees;
   std::uint8_t* const ecrites = CausesEcrites.data();
-  std::uint32_t* const avecCauses = DebutsAvecCauses.Suite(n);
+  std::uint32_t* const avecCauses = DebutsAvecCauses.SuiteDansLaPlace();
   std::uint32_t* a = avecCauses;
   const std::uint64_t bit = std::uint64_t{1} << cause;
   TMotSemaines* const semainesCause = SemainesCause(0, cause);
@@ -1173,7 +1228,9 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
   // year, nothing where there are none). Right after the clearing above every start's sets and
   // causes read 0 and both lists of starts are empty (a start is written only listed, and the
   // listed ones were cleared), and each start below is met once: the refusal gives it the weeks
-  // as its four sets and the cause as its only one, and lists it at the end of both lists.
+  // as its four sets and the cause as its only one, and lists it at the end of both lists. Both
+  // lists being empty and the starts on the grid, each met once, their room holds them all: the
+  // starts are written one after the other in both, and counted once at the end.
   if (RefusDirect() && Diagnostics == nullptr) {
     static_assert(DiagHorsGrille <= 63);
     const TMotSemaines w = semaines & MotAnnee;
@@ -1185,6 +1242,9 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
     TMotSemaines* const semainesCause = SemainesCause(0, DiagHorsGrille);
     std::uint64_t* const notees = CausesNotees.data();
     std::uint8_t* const ecrites = CausesEcrites.data();
+    std::uint32_t* const touchees = ToucheesEtape.SuiteDansLaPlace();
+    std::uint32_t* const avecCauses = DebutsAvecCauses.SuiteDansLaPlace();
+    std::size_t k = 0;
     for (std::uint32_t e = pj; e <= Dimensions.NombrePlaces; e += pj)
       for (std::uint32_t s = d - 1 >= pj ? e - pj : e - (d - 1); s < e && s < Places; ++s) {
         interdits[s] = w;
@@ -1194,9 +1254,12 @@ void TValeursPlaces::Reinitialiser(TContexteContraintes* contexte, TDiagnostics*
         semainesCause[s] = w;
         notees[s] = std::uint64_t{1} << DiagHorsGrille;
         ecrites[s] = 1;
-        ToucheesEtape.Ajouter(s);
-        DebutsAvecCauses.Ajouter(s);
+        touchees[k] = s;
+        avecCauses[k] = s;
+        ++k;
       }
+    ToucheesEtape.Ajoutes(k);
+    DebutsAvecCauses.Ajoutes(k);
     return;
   }
   for (std::uint32_t e = pj; e <= Dimensions.NombrePlaces; e += pj)
@@ -1344,20 +1407,22 @@ TMotSemaines TValeursPlaces::InterdireDebutsSurSemaines(TMotSemaines semaines, s
 
 void TValeursPlaces::InterdireDebutsDUnGenant(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,
                                               std::uint32_t duree, std::uint32_t cause, std::uint32_t genant) {
-  const std::uint32_t cours[] = {genant};
   if (cause == DiagAucun || cause > 63 || Diagnostics != nullptr || !RefusDirect()) [[unlikely]] {
+    const std::uint32_t cours[] = {genant};
     InterdireDebutsSurSemaines(semaines, p, q, duree, nullptr, {}, cause, 1, true, cours);
     return;
   }
   // The general walk's run of an empty step: its reset, its bounds and its run, the single
-  // course in the way written in line.
+  // course in the way written in line, read where the call left it (a list of it would be
+  // written to the stack and read back).
   ReinitialiserEtape();
   const auto [premier, dernier] = BornesSuiteDebuts(p, q, duree);
   const TMotSemaines w = semaines & MotAnnee;
   const std::int64_t fin = std::min<std::int64_t>(dernier, std::int64_t{Places} - 1);
   if (w == 0 || std::int64_t{premier} > fin) return;
-  EcrireSuiteDebuts<true>(w, premier, static_cast<std::size_t>(fin - std::int64_t{premier} + 1), cause,
-                          std::span<const std::uint32_t>(cours));
+  const auto n = static_cast<std::size_t>(fin - std::int64_t{premier} + 1);
+  EcrireSuiteDebuts<true>(w, premier, n, cause, std::span<const std::uint32_t>{});
+  GenantsSeuls.AjouterSuite(premier, n, genant, w);
 }
 
 TMotSemaines TValeursPlaces::ParcourirDebutsRefuses(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,

@@ -109,6 +109,12 @@ inline void EffacerLigneSemaines(std::int32_t* ligne) {
 #endif
 }
 
+// The lines of the places listed (52 weeks each, place p's from valeurs + 52 p), their bounds
+// and their marks set to 0, the other places' left as they were: on the widest vectors the
+// processor has or, `portable`, on those every x86-64 processor has.
+void EffacerLignesPlaces(std::int32_t* valeurs, std::uint32_t* bornes, std::uint8_t* marques,
+                         std::span<const std::uint32_t> places, bool portable = false);
+
 // One signed 32-bit value per place and week (week w at index w - 1).
 class TValeursHebdoParPlace {
  public:
@@ -208,6 +214,10 @@ class TListeDebuts {
     return Debuts.data() + Nombre;
   }
   void Ajoutes(std::size_t n) { Nombre += n; }
+  // The address of the next start without looking at the room, for such a writer of a run of
+  // starts that are each listed once at most: the list was made one start larger than the
+  // starts it can hold, and the writer writes one slot past the last start it keeps at most.
+  std::uint32_t* SuiteDansLaPlace() { return Debuts.data() + Nombre; }
   // Keeps the starts for which garder(start) answers true, in their order.
   template <class F>
   void Garder(F&& garder) {
@@ -588,7 +598,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void AjouterSurLigne(TMotSemaines semaines, std::uint32_t place, std::int32_t montant);
   std::vector<std::uint32_t> Bornes;
   std::vector<TMotSemaines> Interdits, Refuses, InterditsEtape, RefusesEtape;
-  // The starts whose step sets are not empty: a new step clears only those.
+  // The starts whose step sets are not empty: a new step clears only those. Made one start
+  // larger than the grid, as the starts with causes below: a run's writing takes its room
+  // without a check (SuiteDansLaPlace).
   TListeDebuts ToucheesEtape;
   // The causes of each start: the weeks of each cause and the causes noted at the start, so
   // that a refusal over many weeks notes its cause once. The weeks of a cause not noted at the

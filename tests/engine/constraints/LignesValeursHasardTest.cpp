@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/constraints/ValeursPlaces.h"
 
@@ -114,6 +116,47 @@ TEST(LignesValeurs, SommesExactesSurLesDeuxVoiesCommeSemaineParSemaine) {
           << tour << " portable " << portable << " amount " << montant << " set " << semaines;
       ASSERT_EQ(obtenu, exactes ? attendu : ligne)
           << tour << " portable " << portable << " amount " << montant << " set " << semaines;
+    }
+  }
+}
+
+// The clearing of listed lines on both ways (the widest vectors, the portable ones): lines of
+// random values on a grid of 40 places, random places listed (none, one, the first and the
+// last, up to the whole grid) in a random order: the listed places' 52 weeks, bounds and marks
+// read 0 and every other place's line, bound and mark is left as it was.
+TEST(LignesValeurs, EffacementDesLignesListeesSurLesDeuxVoies) {
+  constexpr std::uint32_t places = 40;
+  std::mt19937 alea(214);
+  for (int tour = 0; tour < 300; ++tour) {
+    std::vector<std::int32_t> valeurs(std::size_t{places} * 52);
+    std::vector<std::uint32_t> bornes(places);
+    std::vector<std::uint8_t> marques(places);
+    for (std::int32_t& v : valeurs) v = hasardValeur(alea);
+    for (std::uint32_t p = 0; p < places; ++p) {
+      bornes[p] = 1 + alea() % 1000;
+      marques[p] = 1;
+    }
+    std::vector<std::uint32_t> toutes(places);
+    for (std::uint32_t p = 0; p < places; ++p) toutes[p] = p;
+    std::shuffle(toutes.begin(), toutes.end(), alea);
+    const std::size_t nombre = tour == 0 ? 0 : tour == 1 ? places : alea() % (places + 1);
+    std::vector<std::uint32_t> listees(toutes.begin(), toutes.begin() + static_cast<std::ptrdiff_t>(nombre));
+    if (tour == 2) listees = {0, places - 1};
+    std::vector<bool> effacee(places, false);
+    for (const std::uint32_t p : listees) effacee[p] = true;
+    for (const bool portable : {false, true}) {
+      std::vector<std::int32_t> v = valeurs;
+      std::vector<std::uint32_t> b = bornes;
+      std::vector<std::uint8_t> m = marques;
+      EffacerLignesPlaces(v.data(), b.data(), m.data(), listees, portable);
+      for (std::uint32_t p = 0; p < places; ++p) {
+        const std::string quoi = "round " + std::to_string(tour) + " portable " + std::to_string(portable) +
+                                 " place " + std::to_string(p);
+        for (std::size_t k = 0; k < 52; ++k)
+          ASSERT_EQ(v[std::size_t{p} * 52 + k], effacee[p] ? 0 : valeurs[std::size_t{p} * 52 + k]) << quoi << " " << k;
+        ASSERT_EQ(b[p], effacee[p] ? 0u : bornes[p]) << quoi;
+        ASSERT_EQ(m[p], effacee[p] ? 0 : 1) << quoi;
+      }
     }
   }
 }

@@ -453,3 +453,55 @@ TEST(SuitesDebutsEcritures, MarcheDUnGenantCommeLaMarcheGeneraleQuiOuvreUneEtape
   EXPECT_GT(marches, 2500);
   EXPECT_GT(temoinUnGenant.Appels, 5000);
 }
+
+// Every start of the grid listed in both lists (a run over the whole grid on a new step, a cause
+// noted at each), then a run over the grid's last three starts through each writer of runs: on
+// the step under way (each start touched already), on a step it clears, the walk of one course
+// in the way and the run of places. Each start being listed already, the lists keep nothing
+// more, and the run's writing stays within their room of the grid's starts and one more; the
+// same week sets, causes, steps, courses in the way and lists as each start refused in turn.
+TEST(SuitesDebutsEcritures, ListesPleinesCommeChaqueDebut) {
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(3, 10, 2, grille));
+  const std::uint32_t places = grille.NombrePlaces, dernier = places - 1;
+  TEtatEvaluation etat;
+  TContexteContraintes contexte{grille};
+  contexte.Duree = 1;
+  TValeursPlaces suites(etat, grille);
+  essai::TValeursPlacesTemoin uneParUne(etat, grille);
+  TValeursPlaces* const toutes[] = {&suites, &uneParUne};
+  const std::uint32_t sept[] = {7};
+  enum TEcrivain { EtapeEntamee, EtapeNeuve, UnGenant, SuitePlaces };
+  for (const TEcrivain ecrivain : {EtapeEntamee, EtapeNeuve, UnGenant, SuitePlaces}) {
+    const std::string quoi = "writer " + std::to_string(ecrivain);
+    for (TValeursPlaces* v : toutes) {
+      v->Reinitialiser(&contexte, nullptr, false, MotAnnee);
+      v->InterdireSuitePlacesSurSemaines(MotAnnee, 0, dernier, 4, 1);
+    }
+    ASSERT_EQ(TListesRefus::Touchees(suites).size(), places) << quoi;
+    ASSERT_EQ(TListesRefus::AvecCauses(suites).size(), places) << quoi;
+    for (TValeursPlaces* v : toutes) {
+      const TMotSemaines w = MotSemaine(3) | MotSemaine(40);
+      switch (ecrivain) {
+        case EtapeEntamee:
+          v->InterdireDebutsSurSemaines(w, dernier - 2, dernier, 1, nullptr, {}, 5, 1, false, sept);
+          break;
+        case EtapeNeuve:
+          v->InterdireDebutsSurSemaines(w, dernier - 2, dernier, 1, nullptr, {}, 5, 1, true, sept);
+          break;
+        case UnGenant:
+          v->InterdireDebutsDUnGenant(w, dernier - 2, dernier, 1, 5, 7);
+          break;
+        case SuitePlaces:
+          v->InterdireSuitePlacesSurSemaines(w, dernier - 2, dernier, 5, 1, sept);
+          break;
+      }
+    }
+    suitesComparer(suites, uneParUne, quoi, true);
+    const bool neuve = ecrivain == EtapeNeuve || ecrivain == UnGenant;
+    EXPECT_EQ(TListesRefus::Touchees(suites).size(), neuve ? 3u : places) << quoi;
+    EXPECT_EQ(TListesRefus::AvecCauses(suites).size(), places) << quoi;
+    EXPECT_TRUE(suites.CausesSurSemaines(dernier, MotSemaine(40)).Contient(5)) << quoi;
+  }
+  EXPECT_GT(uneParUne.Appels, 4 * 30);
+}
