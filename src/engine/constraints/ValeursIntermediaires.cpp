@@ -307,6 +307,18 @@ __attribute__((target("avx2"))) bool intermediairesConsommerExactesAvx2(const st
   return true;
 }
 
+// A place of a cumulation walked place by place: where its values are those the place before
+// held before the same addition (`avant`), they are given that place's sum (`somme`), and true
+// is answered; otherwise its values are kept into `avant` and false answered.
+__attribute__((target("avx2"))) bool intermediairesSommeRepeteeAvx2(std::int32_t* ligne, std::int32_t* avant,
+                                                                   const std::int32_t* somme) {
+  if (somme != nullptr && intermediairesEgalesAvx2(ligne, avant)) {
+    intermediairesCopierAvx2(somme, ligne);
+    return true;
+  }
+  intermediairesCopierAvx2(ligne, avant);
+  return false;
+}
 #endif
 
 // What a start's consumption of its cumul's line left, kept for the starts after it: the
@@ -1028,72 +1040,6 @@ inline void cumulAjouterSurSemaines(std::int32_t* ligne, TMotSemaines semaines, 
     cumulAjouterSemaineParSemaine(ligne, semaines, montant);
 }
 
-#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
-// A place of a cumulation walked place by place, on the processors where comparing and copying a
-// line is cheaper than the addition, and the places after it that end as it does. Where its
-// values are those the place before held before the same addition (`avant`; `somme` that place's
-// sum, none where the place before was not summed so or admitted other weeks), they are given
-// that sum; otherwise they are kept into `avant` and the amount is added at the weeks admitted;
-// the place notes the course on those weeks. Then from the next place on, n places at most, each
-// whose weeks admitted are `admises` too (its filter entry from `filtre`, nombreFiltre of them
-// from that place on, none after), that was cumulated before (its mark from `ecrites`) and that
-// holds the values `avant` would be given this place's sum by the walk: it is given it here, the
-// values compared and written kept in registers (six of eight weeks and one of four), up to the
-// first that is not, and each then notes the course, place after place. Answers how many places
-// after it were given the sum.
-__attribute__((target("avx2"))) std::uint32_t cumulSommerPlaceEtSuiteAvx2(
-    std::int32_t* ligne, std::int32_t* avant, const std::int32_t* somme, std::int32_t montant, std::uint32_t place,
-    std::uint32_t n, const TMotSemaines* filtre, std::size_t nombreFiltre, TMotSemaines semaines,
-    TMotSemaines admises, const std::uint8_t* ecrites, TGenantsPlaces& genants, std::uint32_t cours) {
-  if (somme != nullptr && intermediairesEgalesAvx2(ligne, avant)) {
-    intermediairesCopierAvx2(somme, ligne);
-  } else {
-    intermediairesCopierAvx2(ligne, avant);
-    cumulAjouterSurSemaines(ligne, admises, montant);
-  }
-  genants.Ajouter(place, cours, admises);
-  const auto admis = [&](std::uint32_t k) {
-    return (k < nombreFiltre ? semaines & ~filtre[k] : semaines) == admises && ecrites[k] != 0;
-  };
-  if (n == 0 || !admis(0)) return 0;
-  using V = __m256i;
-  const auto* av = reinterpret_cast<const V*>(avant);
-  const auto* sm = reinterpret_cast<const V*>(ligne);
-  const V a0 = _mm256_loadu_si256(av), a1 = _mm256_loadu_si256(av + 1), a2 = _mm256_loadu_si256(av + 2),
-          a3 = _mm256_loadu_si256(av + 3), a4 = _mm256_loadu_si256(av + 4), a5 = _mm256_loadu_si256(av + 5);
-  const V r0 = _mm256_loadu_si256(sm), r1 = _mm256_loadu_si256(sm + 1), r2 = _mm256_loadu_si256(sm + 2),
-          r3 = _mm256_loadu_si256(sm + 3), r4 = _mm256_loadu_si256(sm + 4), r5 = _mm256_loadu_si256(sm + 5);
-  const __m128i a6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(avant + 48));
-  const __m128i r6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ligne + 48));
-  std::int32_t* l = const_cast<std::int32_t*>(ligne) + 52;
-  std::uint32_t k = 0;
-  do {
-    V* v = reinterpret_cast<V*>(l);
-    const V e01 = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_loadu_si256(v), a0),
-                                   _mm256_cmpeq_epi32(_mm256_loadu_si256(v + 1), a1));
-    const V e23 = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_loadu_si256(v + 2), a2),
-                                   _mm256_cmpeq_epi32(_mm256_loadu_si256(v + 3), a3));
-    const V e45 = _mm256_and_si256(_mm256_cmpeq_epi32(_mm256_loadu_si256(v + 4), a4),
-                                   _mm256_cmpeq_epi32(_mm256_loadu_si256(v + 5), a5));
-    const __m128i e6 = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(l + 48)), a6);
-    if (_mm256_movemask_epi8(_mm256_and_si256(e01, _mm256_and_si256(e23, e45))) != -1 ||
-        _mm_movemask_epi8(e6) != 0xFFFF)
-      break;
-    _mm256_storeu_si256(v, r0);
-    _mm256_storeu_si256(v + 1, r1);
-    _mm256_storeu_si256(v + 2, r2);
-    _mm256_storeu_si256(v + 3, r3);
-    _mm256_storeu_si256(v + 4, r4);
-    _mm256_storeu_si256(v + 5, r5);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(l + 48), r6);
-    ++k;
-    l += 52;
-  } while (k < n && admis(k));
-  for (std::uint32_t m = 1; m <= k; ++m) genants.Ajouter(place + m, cours, admises);
-  return k;
-}
-#endif
-
 }  // namespace
 
 TCumulParPlace::TCumulParPlace(const TDimensionsGrille& grille)
@@ -1331,25 +1277,13 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
     }
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
     if (sommesRepetees) {
-      // The place summed (or given the sum of the place before it), then the places after it that
-      // the walk would give this sum, each in turn (the same weeks admitted, cumulated before,
-      // within the day and the grid, the values this place held before its addition, which
-      // avantPrecedente keeps): they are given it at once, their courses noted after it as each
-      // would note its own; the walk goes on after the last.
       std::int32_t* const ligne = TValeursHebdoParPlace::Ligne(place);
-      const std::uint32_t suivante = i + 1;
-      const std::size_t nombreFiltre = filtre.size() > suivante ? filtre.size() - suivante : 0;
-      const std::uint32_t repetees = cumulSommerPlaceEtSuiteAvx2(
-          ligne, avantPrecedente.data(), somme, montant, place,
-          std::min(Dimensions.PlacesParJour, Places - debut) - suivante,
-          nombreFiltre != 0 ? filtre.data() + suivante : nullptr, nombreFiltre, semaines, admises,
-          Ecrites.data() + place + 1, Genants, cours);
-      i += repetees;
-      sommePrecedente = ligne + std::size_t{repetees} * 52;
-      continue;
-    }
+      if (!intermediairesSommeRepeteeAvx2(ligne, avantPrecedente.data(), somme))
+        cumulAjouterSurSemaines(ligne, admises, montant);
+      sommePrecedente = ligne;
+    } else
 #endif
-    cumulAjouterSurSemaines(TValeursHebdoParPlace::Ligne(place), admises, montant);
+      cumulAjouterSurSemaines(TValeursHebdoParPlace::Ligne(place), admises, montant);
     if (!partout) Genants.Ajouter(place, cours, admises);
   }
   if (partout) LignesJour[jour] = 1;
