@@ -373,3 +373,87 @@ TEST(CumulSommesRepetees, PlacesPoseesSurLesMemesSemaines) {
     pool.Rendre(cumul);
   }
 }
+
+// Days reached apart after being kept at their first place or before, whose places come in runs
+// that the walk gives the same sum (the same weeks admitted, cumulated before, the same values),
+// the runs broken by every condition in turn (other weeks admitted, other values, a place not
+// cumulated before, the day's end, the end of a last day cut short by the grid) and by steps
+// that the filter closes: after every cumulation each place and week holds the saturated sum of
+// the amounts its week admitted with the courses noted there, a day is uniform and kept at its
+// first place exactly while every cumulation into it took all its places, and the places marked
+// as cumulated are the first one of a day kept so, every place of a day reached apart after being
+// kept so, and each place a walk admitted weeks at.
+TEST(CumulSommesRepetees, SuitesDePlacesDeLaMemeSomme) {
+  constexpr std::uint32_t jours = 3, pas = 6, coupe = 2;
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(jours, pas, 2, grille));
+  grille.NombrePlaces -= coupe;
+  const std::uint32_t places = grille.NombrePlaces;
+  TMotSemaines impaires = 0;
+  for (std::int32_t w = 1; w <= 52; w += 2) impaires |= MotSemaine(w);
+  const TMotSemaines quelques = MotSemaine(1) | MotSemaine(32) | MotSemaine(33) | MotSemaine(52);
+  // Each step's filter as a letter: '.' none, 'i' the odd weeks, '*' every week; an empty
+  // filter admits the set at every step.
+  struct TCumulation {
+    std::uint32_t Jour;
+    TMotSemaines Semaines;
+    const char* Filtre;
+    std::int32_t Montant;
+    std::uint32_t Cours;
+  };
+  const std::vector<std::vector<TCumulation>> suites{
+      {{1, MotAnnee, "", 2, 40}, {1, impaires, "**..**", 3, 41}, {1, MotAnnee, "*.****", 1, 42},
+       {1, quelques, "i*", 4, 40}, {1, impaires, "ii.i*.", 2, 41}},
+      {{0, impaires, "iiii.i", 5, 43}, {0, quelques, "*****.*", ValeurMaximale - 2, 44}, {0, impaires, "", 3, 43},
+       {0, MotAnnee, "i*i*i*", 1, 45}},
+      {{2, MotAnnee, "*...**", 2, 46}, {2, quelques, "..****", 1, 47}, {2, impaires, "", 1, 49},
+       {2, impaires, "i.", ValeurFigee, 48}, {1, MotAnnee, "", ValeurFigee, 49}, {1, impaires, "*****.", 6, 50},
+       {1, MotAnnee, "", 2, 49}},
+      // Places given the same sum in a row, the run broken by other weeks admitted, other values,
+      // a place not cumulated before (an amount of 0 writes places without changing a value).
+      {{1, MotAnnee, "", 2, 40}, {1, impaires, "*.....", 3, 41}, {1, MotAnnee, "..i...", 1, 42},
+       {0, MotAnnee, "**..**", 0, 44}, {0, impaires, "*.....", 5, 45}, {0, MotAnnee, "", 1, 46}}};
+  for (std::size_t n = 0; n < suites.size(); ++n) {
+    TPoolCumuls pool;
+    TCumulParPlace* cumul = pool.Obtenir(grille);
+    const auto case_ = [](std::uint32_t p, std::int32_t w) { return std::size_t{p} * 52 + static_cast<std::size_t>(w - 1); };
+    std::vector<std::int32_t> attendu(std::size_t{places} * 52, 0);
+    std::vector<std::vector<std::uint32_t>> cours(std::size_t{places} * 52);
+    std::array<bool, jours> meles{}, tenus{};
+    std::vector<bool> cumulees(places, false);
+    for (std::size_t k = 0; k < suites[n].size(); ++k) {
+      const TCumulation& e = suites[n][k];
+      std::vector<TMotSemaines> filtre;
+      for (const char* f = e.Filtre; *f != '\0'; ++f)
+        filtre.push_back(*f == 'i' ? impaires : *f == '*' ? MotAnnee : 0);
+      cumul->CumulerSurSemaines(e.Semaines, e.Jour, filtre, e.Montant, e.Cours);
+      const std::uint32_t debut = e.Jour * pas;
+      bool partout = true;
+      for (std::uint32_t i = 0; i < pas; ++i) {
+        const TMotSemaines admises = i < filtre.size() ? e.Semaines & ~filtre[i] : e.Semaines;
+        partout = partout && debut + i < places && admises == e.Semaines;
+      }
+      partout = partout && !meles[e.Jour];
+      for (std::uint32_t i = 0; i < pas && debut + i < places; ++i) {
+        const std::uint32_t p = debut + i;
+        const TMotSemaines admises = i < filtre.size() ? e.Semaines & ~filtre[i] : e.Semaines;
+        if (partout ? i == 0 : tenus[e.Jour] || admises != 0) cumulees[p] = true;
+        PourChaqueSemaine(admises, [&](std::int32_t w) {
+          attendu[case_(p, w)] = AjouterSature(attendu[case_(p, w)], e.Montant);
+          cours[case_(p, w)].push_back(e.Cours);
+        });
+      }
+      meles[e.Jour] = !partout;
+      tenus[e.Jour] = partout;
+      VerifierCumulSemaineParSemaine(*cumul, places, attendu, cours, n * 100 + k);
+      if (testing::Test::HasFatalFailure()) return;
+      for (std::uint32_t jour = 0; jour < jours; ++jour) {
+        EXPECT_EQ(cumul->JourUniforme(jour), !meles[jour]) << n << " " << k << " day " << jour;
+        EXPECT_EQ(cumul->LignesTenuesAuJour(jour), tenus[jour]) << n << " " << k << " day " << jour;
+      }
+      for (std::uint32_t p = 0; p < places; ++p)
+        EXPECT_EQ(cumul->PlaceCumulee(p), cumulees[p]) << n << " " << k << " place " << p;
+    }
+    pool.Rendre(cumul);
+  }
+}
