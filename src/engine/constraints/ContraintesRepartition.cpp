@@ -410,11 +410,13 @@ void TContrainteNonSimultaneiteGroupeDeSalles::ConsommerComptee(std::uint32_t p,
     for (TMotSemaines b = atteintes; b != 0; b &= b - 1) ligne[std::countr_zero(b) - 1] = 1;
   }
   Violable.DecrireViolation(p, p + (ctx.Duree == 0 ? 0 : ctx.Duree - 1), -1, -1, 6);
-  // The weeks of each strongest occupation met at the place, strongest first.
+  // The weeks of each strongest occupation met at the place, strongest first. The weeks
+  // refused are among the course in the way's, which its own cause holds: the plain occupation
+  // takes whatever the two locked ones leave of them (only the locked ones are noted).
   const std::array<TValeursIntermediaires::TCauseSemaines, 3> causes{
       {{DiagOccupeVerrouilleDure, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleDure)},
        {DiagOccupeVerrouilleSouple, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleSouple)},
-       {DiagOccupe, Rencontrees.SemainesDeCause(p, DiagOccupe)}}};
+       {DiagOccupe, annee}}};
   vi.ConsommerEtInterdireSurSemaines(semaines, p, ctx.Duree, ctx.Masque.get(), 1, causes, 1, true);
 }
 
@@ -435,8 +437,11 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
     // noted before its consumption reads it; past the intermediate values' places nothing is
     // counted. Where no week reaches what the room leaves, the consumption of one course would
     // only start a new step, which changes nothing on a step left empty by the last such start.
+    // Only the locked occupations are noted: the consumption gives the plain one every week of
+    // the course in the way that neither locked one holds, which is all its plain cause would.
+    const bool verrouille = cause != DiagOccupe;
     const auto placeComptee = [&](std::uint32_t p, TMotSemaines atteintes) {
-      Rencontrees.AjouterCause(annee, p, cause);
+      if (verrouille) Rencontrees.AjouterCause(annee, p, cause);
       if (atteintes != 0) {
         ConsommerComptee(p, annee, atteintes, w);
       } else if (!EtapeVide) {

@@ -95,7 +95,8 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
 
  private:
   // The weeks of each occupation cause met at each place (the courses' states: occupied,
-  // always placed, imposed), cleared at the places written only.
+  // always placed, imposed), cleared at the places written only; counted, the two locked
+  // causes only.
   class TOccupations {
    public:
     void Dimensionner(std::uint32_t places);
