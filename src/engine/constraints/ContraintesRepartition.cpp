@@ -172,10 +172,46 @@ void TContrainteNonSimultaneiteRessource::Preparer(TValeursPlaces& valeurs, TMot
   TContexteContraintesCours& ctx = *ContexteCours();
   Deplacements = ServicesDe(ctx) != nullptr ? ServicesDe(ctx)->Deplacements : nullptr;
   AutresDebuts = (ctx.Indicateurs & ValeursSansFiltre) != 0 && Deplacements != nullptr && ctx.Masque != nullptr;
-  MasqueConnu = false;
+  LireMasque();
+}
+
+void TContrainteNonSimultaneiteRessource::LireMasque() {
+  // The weeks of the year that some offset of the course leaves out, read once from the mask:
+  // every week when the course has no step.
+  const TContexteContraintesCours& ctx = *ContexteCours();
+  MasqueSemaines = ctx.Masque.get();
+  TMotSemaines tousPas = MotAnnee;
+  for (std::uint32_t k = 0; MasqueSemaines != nullptr && k < ctx.Duree; ++k)
+    tousPas &= MasqueSemaines->SemainesDuDecalage(k);
+  SemainesMasquees = ctx.Duree == 0 ? ~TMotSemaines{0} : MotAnnee & ~tousPas;
+  MasqueConnu = true;
 }
 
 void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  TContexteContraintesCours& ctx = *ContexteCours();
+  const TCoursMoteur& h = ctx.CoursGenant;
+  // The walk of nearly every course in the way, kept apart so that it saves fewer registers: no
+  // course on the move refused at the other starts, the mask's weeks known (read by Preparer,
+  // as the mask stays the same along the walk), and a place read from the course itself (a
+  // child's is its father's plus its own, read from the source). Where the mask leaves out an
+  // offset on one of its weeks, the general walk takes it again from the start: it reads the
+  // same and reaches the same refusal.
+  if (AutresDebuts || !MasqueConnu || (h.Parente == ParenteFils && !ctx.SemainesPotentielles)) {
+    AppliquerGeneral(valeurs, semaines);
+    return;
+  }
+  const TMotSemaines w = semaines & SemainesDeFrequence(ctx.Parametres(), h.Periode);
+  const std::uint32_t p = h.Place, n = ctx.Grille.NombrePlaces;
+  if (w == 0 || h.Duree == 0 || p >= n || !ctx.JourDePlaceAdmis(p)) return;
+  if ((w & SemainesMasquees) != 0) {
+    AppliquerGeneral(valeurs, semaines);
+    return;
+  }
+  valeurs.InterdireDebutsDUnGenant(w, p, std::min(p + h.Duree - 1, n - 1), ctx.Duree, CauseOccupation(h),
+                                   ReferenceCours(h));
+}
+
+void TContrainteNonSimultaneiteRessource::AppliquerGeneral(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
   const TCoursMoteur& h = ctx.CoursGenant;
   const std::uint32_t cause = CauseOccupation(h);
@@ -189,16 +225,7 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TMo
     return;
   }
   if (!ctx.JourDePlaceAdmis(p)) return;
-  if (!MasqueConnu) {
-    // The weeks of the year that some offset of the course leaves out, read once from the
-    // mask: every week when the course has no step.
-    MasqueSemaines = ctx.Masque.get();
-    TMotSemaines tousPas = MotAnnee;
-    for (std::uint32_t k = 0; MasqueSemaines != nullptr && k < ctx.Duree; ++k)
-      tousPas &= MasqueSemaines->SemainesDuDecalage(k);
-    SemainesMasquees = ctx.Duree == 0 ? ~TMotSemaines{0} : MotAnnee & ~tousPas;
-    MasqueConnu = true;
-  }
+  if (!MasqueConnu) LireMasque();
   // The mask where it leaves out some of the weeks at an offset of the course; none where every
   // offset holds them all: such a mask refuses what no mask refuses (a refusal takes the weeks
   // of the year only).
@@ -410,11 +437,13 @@ void TContrainteNonSimultaneiteGroupeDeSalles::ConsommerComptee(std::uint32_t p,
     for (TMotSemaines b = atteintes; b != 0; b &= b - 1) ligne[std::countr_zero(b) - 1] = 1;
   }
   Violable.DecrireViolation(p, p + (ctx.Duree == 0 ? 0 : ctx.Duree - 1), -1, -1, 6);
-  // The weeks of each strongest occupation met at the place, strongest first.
+  // The weeks of each strongest occupation met at the place, strongest first. The weeks
+  // refused are among the course in the way's, which its own cause holds: the plain occupation
+  // takes whatever the two locked ones leave of them (only the locked ones are noted).
   const std::array<TValeursIntermediaires::TCauseSemaines, 3> causes{
       {{DiagOccupeVerrouilleDure, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleDure)},
        {DiagOccupeVerrouilleSouple, Rencontrees.SemainesDeCause(p, DiagOccupeVerrouilleSouple)},
-       {DiagOccupe, Rencontrees.SemainesDeCause(p, DiagOccupe)}}};
+       {DiagOccupe, annee}}};
   vi.ConsommerEtInterdireSurSemaines(semaines, p, ctx.Duree, ctx.Masque.get(), 1, causes, 1, true);
 }
 
@@ -435,8 +464,11 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
     // noted before its consumption reads it; past the intermediate values' places nothing is
     // counted. Where no week reaches what the room leaves, the consumption of one course would
     // only start a new step, which changes nothing on a step left empty by the last such start.
+    // Only the locked occupations are noted: the consumption gives the plain one every week of
+    // the course in the way that neither locked one holds, which is all its plain cause would.
+    const bool verrouille = cause != DiagOccupe;
     const auto placeComptee = [&](std::uint32_t p, TMotSemaines atteintes) {
-      Rencontrees.AjouterCause(annee, p, cause);
+      if (verrouille) Rencontrees.AjouterCause(annee, p, cause);
       if (atteintes != 0) {
         ConsommerComptee(p, annee, atteintes, w);
       } else if (!EtapeVide) {

@@ -64,12 +64,15 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   bool LitDomaineGenant() const override { return false; }
 
  private:
+  // Appliquer for any course in the way (out of line: the others' walk saves fewer registers).
+  [[gnu::noinline]] void AppliquerGeneral(TValeursPlaces& valeurs, TMotSemaines semaines);
   // Read once for the resource's courses in the way, along which the evaluation's flags and
   // services and the resource's mask stay the same: whether a course on the move is refused
   // at the other starts of its day (values without filter, a mask, the courses on the move
   // known), and the mask with the weeks on which it leaves out an offset of the course (read
-  // at the first course in the way that reaches it): a course in the way on none of them is
-  // refused without the mask.
+  // by Preparer; where none ran, at the first course in the way that reaches it): a course in
+  // the way on none of them is refused without the mask.
+  void LireMasque();
   ICoursEnDeplacement* Deplacements = nullptr;
   bool AutresDebuts = false;
   bool MasqueConnu = false;
@@ -95,7 +98,8 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
 
  private:
   // The weeks of each occupation cause met at each place (the courses' states: occupied,
-  // always placed, imposed), cleared at the places written only.
+  // always placed, imposed), cleared at the places written only; counted, the two locked
+  // causes only.
   class TOccupations {
    public:
     void Dimensionner(std::uint32_t places);

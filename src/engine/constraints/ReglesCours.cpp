@@ -9,15 +9,6 @@ namespace {
 const TParametresRegles reglesParDefaut{};
 }  // namespace
 
-bool ActiveSelonDeclaration(TContrainte& contrainte, const TDeclarationRegle& declaration, TMotSemaines) {
-  // The inherited test in line, not through the virtual: asked for every rule at every resource
-  // evaluated.
-  if (!ActiveParSesCauses(contrainte)) return false;
-  if (declaration.Groupe <= 1) return true;
-  const TContexteContraintes& c = contrainte.Jeu()->Contexte();
-  return c.GenreRessource < 8 && (declaration.Genres >> c.GenreRessource & 1) != 0;
-}
-
 const TServicesContraintes* ServicesDe(const TContexteContraintesCours& ctx) { return ctx.Services(); }
 
 ISourceRegles* SourceReglesDe(const TContexteContraintesCours& ctx) {

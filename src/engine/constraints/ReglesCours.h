@@ -32,8 +32,15 @@ struct TDeclarationRegle {
 };
 
 // The inherited test (a set, a cause not ignored) and the evaluated resource's kind among
-// the declared ones (groups 0 and 1 are run before any resource: every kind passes).
-bool ActiveSelonDeclaration(TContrainte& contrainte, const TDeclarationRegle& declaration, TMotSemaines semaines);
+// the declared ones (groups 0 and 1 are run before any resource: every kind passes). In line,
+// the inherited test too, not through the virtual: asked for every rule at every resource
+// evaluated, each rule with its class's declaration, whose group and kinds are then constants.
+inline bool ActiveSelonDeclaration(TContrainte& contrainte, const TDeclarationRegle& declaration, TMotSemaines) {
+  if (!ActiveParSesCauses(contrainte)) return false;
+  if (declaration.Groupe <= 1) return true;
+  const TContexteContraintes& c = contrainte.Jeu()->Contexte();
+  return c.GenreRessource < 8 && (declaration.Genres >> c.GenreRessource & 1) != 0;
+}
 
 // The services, the source of rules, the parameters of the context (none outside a set).
 const TServicesContraintes* ServicesDe(const TContexteContraintesCours& ctx);

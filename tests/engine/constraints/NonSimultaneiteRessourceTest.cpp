@@ -25,9 +25,10 @@ struct ProfOccupe : essai::TEvaluationRegles {
   std::uint32_t Prof = Ecole.AjouterRessource(GenreMoteurProfesseur);
   std::vector<TGenantProf> Genants;
 
-  ProfOccupe() {
+  // Without courses, the teacher alone.
+  explicit ProfOccupe(bool avecCours = true) {
     std::uint32_t i = 0;
-    for (std::uint32_t j = 0; j < NombrePlaces; j += 1 + i % 3, ++i) {
+    for (std::uint32_t j = 0; avecCours && j < NombrePlaces; j += 1 + i % 3, ++i) {
       if (i % 7 == 3) continue;
       const std::uint8_t etat = i % 5 == 0 ? EtatImpose : i % 3 == 0 ? EtatToujoursPose : EtatPose;
       const std::uint8_t periode = i % 4 == 1 ? PeriodeSemaineA : i % 4 == 3 ? PeriodeSemaineB : PeriodeSemaineAB;
@@ -100,5 +101,46 @@ TEST(NonSimultaneiteRessource, PereSelonLesSemainesDeSesFils) {
       f.Construire();
       f.Jeu->RemplirValeursPlaces(p, MotAnnee, 1, avecDiagnostics, {}, *f.Valeurs);
       f.Verifier(2, presences);
+    }
+}
+
+// Children of placed fathers in the way, among the teacher's courses or alone (the walk's first
+// course in the way then a child): each refuses at its father's place plus its own offset, on
+// its weeks, with its state's cause, named by its father.
+TEST(NonSimultaneiteRessource, FilsGenantsALaPlaceDeLeurPere) {
+  for (const std::uint32_t duree : {1u, 2u})
+    for (const bool filsDAbord : {false, true}) {
+      SCOPED_TRACE(testing::Message() << duree << " steps, a child first " << filsDAbord);
+      ProfOccupe f(!filsDAbord);
+      // Fathers at 21 (children at offsets 0 and 3, one locked hard, one on Q2) and at 40 (a
+      // child at offset 7, of two steps).
+      struct TFilsEssai {
+        std::uint32_t Decalage, Duree;
+        std::uint8_t Etat, Periode;
+      };
+      const struct {
+        std::uint32_t Place, Duree;
+        std::vector<TFilsEssai> Fils;
+      } peres[] = {{21, 4, {{0, 1, EtatImpose, PeriodeSemaineAB}, {3, 1, EtatPose, PeriodeSemaineB}}},
+                   {40, 9, {{7, 2, EtatToujoursPose, PeriodeSemaineAB}}}};
+      std::vector<TGenantProf> fils;
+      for (const auto& pere : peres) {
+        TCoursMoteur c = CoursRegle(pere.Place, pere.Duree, EtatPose);
+        c.Parente = ParentePere;
+        const std::uint32_t numero = f.Cours(c, {});
+        for (const TFilsEssai& x : pere.Fils) {
+          TCoursMoteur e = CoursRegle(x.Decalage, x.Duree, x.Etat, MotAnnee, x.Periode);
+          e.Parente = ParenteFils;
+          e.CoursPere = numero;
+          f.Cours(e, {{GenreMoteurProfesseur, f.Prof}});
+          fils.push_back({numero, pere.Place + x.Decalage, x.Duree, essai::CauseOccupationEtat(x.Etat),
+                          essai::SemainesDePeriode(x.Periode)});
+        }
+      }
+      f.Genants.insert(f.Genants.end(), fils.begin(), fils.end());
+      const std::uint32_t c = f.Cours(CoursRegle(0, duree, EtatNonPlace), {{GenreMoteurProfesseur, f.Prof}});
+      f.Construire();
+      f.Jeu->RemplirValeursPlaces(c, MotAnnee, 1, false, {}, *f.Valeurs);
+      f.Verifier(duree, std::vector<TMotSemaines>(duree, MotAnnee));
     }
 }
