@@ -1036,9 +1036,20 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     std::vector<std::uint32_t>& reprises = ReprisesGenants;  // where each run starts, then n
     reprises.clear();
     reprises.push_back(0);
-    for (std::size_t i = 0; i < n; ++i) {
-      if (i != 0 && Genants[i] <= Genants[i - 1]) reprises.push_back(static_cast<std::uint32_t>(i));
-      OrdreGenants[i] = std::uint64_t{Genants[i]} << 32 | static_cast<std::uint32_t>(i);
+    // Out of order, the list holds two relations at least. Each relation is compared with the
+    // one before it held at hand, and the keys written through the storage's start, read once
+    // (the runs' starts are written elsewhere).
+    {
+      const std::uint32_t* genants = Genants.data();
+      std::uint64_t* cles = OrdreGenants.data();
+      std::uint32_t precedent = genants[0];
+      cles[0] = std::uint64_t{precedent} << 32;
+      for (std::size_t i = 1; i < n; ++i) {
+        const std::uint32_t r = genants[i];
+        if (r <= precedent) reprises.push_back(static_cast<std::uint32_t>(i));
+        cles[i] = std::uint64_t{r} << 32 | static_cast<std::uint32_t>(i);
+        precedent = r;
+      }
     }
     reprises.push_back(static_cast<std::uint32_t>(n));
     std::uint64_t* de = OrdreGenants.data();
@@ -1058,15 +1069,24 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       reprises.resize(gardees);
       std::swap(de, vers);
     }
-    Genants.clear();
+    // The list written again over its own storage (it holds n relations, at most as many are
+    // kept; their keys hold what it held) and cut at its end, the last relation kept held at
+    // hand (none at first: no relation number reaches 2^32), the entries read through their
+    // storage's start (the copies go into the other list, which does not move them).
     GenantsTries.clear();
+    const TContexteContraintesCours::TGenantLu* entrees = lus.data();
+    std::uint32_t* tries = Genants.data();
+    std::size_t gardes = 0;
+    std::uint64_t dernier = ~std::uint64_t{0};
     for (std::size_t m = 0; m < n; ++m) {
       const std::uint64_t k = de[m];
-      const auto r = static_cast<std::uint32_t>(k >> 32);
-      if (!Genants.empty() && Genants.back() == r) continue;
-      Genants.push_back(r);
-      GenantsTries.push_back(lus[static_cast<std::uint32_t>(k)]);
+      const std::uint64_t r = k >> 32;
+      if (r == dernier) continue;
+      dernier = r;
+      tries[gardes++] = static_cast<std::uint32_t>(r);
+      GenantsTries.push_back(entrees[static_cast<std::uint32_t>(k)]);
     }
+    Genants.erase(Genants.begin() + static_cast<std::ptrdiff_t>(gardes), Genants.end());
     lus.swap(GenantsTries);
   }
   ctx.ListeGenantsLus = Genants;
