@@ -874,17 +874,32 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   // children, neither failed nor unplaced, as the record read whole holds at the same stamp.
   // What is left is the ignore list (its weeks compared once) and a placed course's weeks.
   const bool ignoresDemandes = ctx.CoursIgnores != nullptr && (semaines & ~ctx.SemainesIgnorees) == 0;
-  const auto excluRegarde = [&](const TCoursMoteur& h) {
-    if (ignoresDemandes && (std::ranges::binary_search(*ctx.CoursIgnores, h.Numero) ||
-                       (h.CoursPere != 0 && std::ranges::binary_search(*ctx.CoursIgnores, h.CoursPere))))
+  // What the walk of a resource's kept relations compares for each of them, copied into the
+  // walk once for the resource (values that do not change while the list is gathered, held
+  // there in place of read again through the gathering's references at each course).
+  struct TRegardees : std::true_type {
+    TMotSemaines Semaines;
+    std::uint32_t Element;
+    bool IgnoresDemandes;
+    bool ParSemaine;
+  };
+  const auto excluRegarde = [&](const TCoursMoteur& h, const TRegardees& v) {
+    if (v.IgnoresDemandes && (std::ranges::binary_search(*ctx.CoursIgnores, h.Numero) ||
+                              (h.CoursPere != 0 && std::ranges::binary_search(*ctx.CoursIgnores, h.CoursPere))))
       return true;
-    return h.EstPlace() && (h.DomaineCours & semaines) == 0;
+    return h.EstPlace() && (h.DomaineCours & v.Semaines) == 0;
   };
   // Whether the fathers' answers are kept for the tables as they are (-1: not asked yet).
   std::int8_t tenuesGardees = -1;
-  // regarde: the course comes from the relations kept for the list (see excluRegarde).
+  // regarde: the course comes from the relations kept for the list (a TRegardees, see
+  // excluRegarde), or std::false_type.
   const auto retenu = [&](const TCoursMoteur& h, const TRelationMoteur& rel, auto regarde) {
-    if (EstParSemaine) {
+    bool parSemaine;
+    if constexpr (decltype(regarde)::value)
+      parSemaine = regarde.ParSemaine;
+    else
+      parSemaine = EstParSemaine;
+    if (parSemaine) {
       if (!jeuStatutHebdomadaire(h.StatutCours)) return false;
       if (h.StatutCours == StatutEnseignement && Source.CoursModifieSurDomaine(h.Numero, semaines)) return false;
     } else if (h.StatutCours != StatutEnseignement) {
@@ -892,7 +907,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     }
     if (FilsIgnore(h)) return false;
     if constexpr (decltype(regarde)::value) {
-      if (excluRegarde(h)) return false;
+      if (excluRegarde(h, regarde)) return false;
     } else {
       if (GenantExclu(h, semaines)) return false;
     }
@@ -922,8 +937,9 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
   // A course read whole and kept by the rules of the courses in the way. Its entry is built
   // from the source's reading kept where there is one (LireCours would copy it out as it is),
   // from LireCours' reading otherwise, and the rules look at the entry's course, not at the
-  // reading kept, which a read they make (of a father) may move.
-  const auto lire = [&](const ISourceCours::TRelationLue& lue, auto regarde) __attribute__((always_inline)) {
+  // reading kept, which a read they make (of a father) may move. The rules are held by copy
+  // (their references), so that a copy of the reading holds them itself.
+  const auto lire = [&, retenu](const ISourceCours::TRelationLue& lue, auto regarde) __attribute__((always_inline)) {
     const std::uint32_t r = lue.Numero;
     const TRelationMoteur& rel = lue.Relation;
     const TCoursMoteur* h = suivies ? SourceBase->LectureGardee(rel.Cours) : nullptr;
@@ -994,10 +1010,18 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
         p.Passees.push_back({static_cast<std::uint32_t>(i), lue.Relation.Cours, e.CoursPere, e.Parente == ParenteFils});
       }
     }
+    if (p.Passees.empty()) return false;
+    // The values compared, and a copy of the reading (its references and the rules' own), held
+    // by this walk of the list: kept at hand for the whole list in place of read again through
+    // the gathering's references at each course. Both stand for the gathering's own.
+    const TRegardees regardees{{}, semaines, element, ignoresDemandes, EstParSemaine};
+    const auto lireIci = lire;
     for (const TRelationPassee& q : p.Passees) {
       const ISourceCours::TRelationLue& lue = relations[q.Indice];
-      if ((lue.Relation.Domaine & semaines) == 0 || q.Cours == element || (q.Fils && q.Pere == element)) continue;
-      lire(lue, std::true_type{});
+      if ((lue.Relation.Domaine & regardees.Semaines) == 0 || q.Cours == regardees.Element ||
+          (q.Fils && q.Pere == regardees.Element))
+        continue;
+      lireIci(lue, regardees);
     }
     return false;
   });
@@ -1012,9 +1036,20 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     std::vector<std::uint32_t>& reprises = ReprisesGenants;  // where each run starts, then n
     reprises.clear();
     reprises.push_back(0);
-    for (std::size_t i = 0; i < n; ++i) {
-      if (i != 0 && Genants[i] <= Genants[i - 1]) reprises.push_back(static_cast<std::uint32_t>(i));
-      OrdreGenants[i] = std::uint64_t{Genants[i]} << 32 | static_cast<std::uint32_t>(i);
+    // Out of order, the list holds two relations at least. Each relation is compared with the
+    // one before it held at hand, and the keys written through the storage's start, read once
+    // (the runs' starts are written elsewhere).
+    {
+      const std::uint32_t* genants = Genants.data();
+      std::uint64_t* cles = OrdreGenants.data();
+      std::uint32_t precedent = genants[0];
+      cles[0] = std::uint64_t{precedent} << 32;
+      for (std::size_t i = 1; i < n; ++i) {
+        const std::uint32_t r = genants[i];
+        if (r <= precedent) reprises.push_back(static_cast<std::uint32_t>(i));
+        cles[i] = std::uint64_t{r} << 32 | static_cast<std::uint32_t>(i);
+        precedent = r;
+      }
     }
     reprises.push_back(static_cast<std::uint32_t>(n));
     std::uint64_t* de = OrdreGenants.data();
@@ -1034,15 +1069,24 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
       reprises.resize(gardees);
       std::swap(de, vers);
     }
-    Genants.clear();
+    // The list written again over its own storage (it holds n relations, at most as many are
+    // kept; their keys hold what it held) and cut at its end, the last relation kept held at
+    // hand (none at first: no relation number reaches 2^32), the entries read through their
+    // storage's start (the copies go into the other list, which does not move them).
     GenantsTries.clear();
+    const TContexteContraintesCours::TGenantLu* entrees = lus.data();
+    std::uint32_t* tries = Genants.data();
+    std::size_t gardes = 0;
+    std::uint64_t dernier = ~std::uint64_t{0};
     for (std::size_t m = 0; m < n; ++m) {
       const std::uint64_t k = de[m];
-      const auto r = static_cast<std::uint32_t>(k >> 32);
-      if (!Genants.empty() && Genants.back() == r) continue;
-      Genants.push_back(r);
-      GenantsTries.push_back(lus[static_cast<std::uint32_t>(k)]);
+      const std::uint64_t r = k >> 32;
+      if (r == dernier) continue;
+      dernier = r;
+      tries[gardes++] = static_cast<std::uint32_t>(r);
+      GenantsTries.push_back(entrees[static_cast<std::uint32_t>(k)]);
     }
+    Genants.erase(Genants.begin() + static_cast<std::ptrdiff_t>(gardes), Genants.end());
     lus.swap(GenantsTries);
   }
   ctx.ListeGenantsLus = Genants;
