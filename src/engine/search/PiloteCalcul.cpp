@@ -308,12 +308,11 @@ std::vector<std::uint32_t> TPiloteCalcul::CoursNonPlacesLies(const std::vector<s
     }
   std::sort(cours.begin(), cours.end());
   cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
-  for (const std::uint32_t c : cours) {
-    TypeCours article;
-    if (TCours::Lire(Base, c, article) && CoursEligible(article) && article.Etat == EC_NonPlace)
-      resultat.push_back(c);
-  }
-  return resultat;
+  // The eligible not-placed ones among them: those of the kept list, brought to the table first.
+  (void)SuivreCoursNonPlaces();
+  const std::vector<std::uint32_t>& rangs = NonPlaces.Rangs;
+  std::erase_if(cours, [&](std::uint32_t c) { return c >= rangs.size() || rangs[c] == 0; });
+  return cours;
 }
 
 std::uint32_t TPiloteCalcul::CoursLeMoinsEvalue() { return CoursNonPlaces().LeMoinsEvalue; }

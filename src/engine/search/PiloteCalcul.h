@@ -89,7 +89,8 @@ class TPiloteCalcul {
   void EvaluerListe(std::vector<std::uint32_t> liste);
   // The not-placed courses of the resources of the moved courses and of their linked
   // resources (a class with its parts and groups, a part or a group with its classes),
-  // ascending.
+  // ascending; the eligible not-placed courses are those the driver keeps, brought to the
+  // table as it stands.
   std::vector<std::uint32_t> CoursNonPlacesLies(const std::vector<std::uint32_t>& deplaces);
   // The not-placed course of lowest evaluation (a course not evaluated counts 0), the lower
   // number among equal values; 0 when none.

@@ -503,6 +503,21 @@ TEST_F(PiloteEssai, LesCoursNonPlacesLiesAuxCoursDeplaces) {
   EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({deLaClasse}), (std::vector<std::uint32_t>{deplace, deLaClasse}));
   EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({autreClasse, placeDuProf}),
             (std::vector<std::uint32_t>{deplace, duProf, autreClasse}));
+  // One driver that read the courses before: the courses placed, failed, deleted, taken out of
+  // the period or back since then are seen as the table has them now.
+  TPiloteCalcul pilote(contexte, 0);
+  ASSERT_EQ(pilote.CoursLeMoinsEvalue(), deplace);
+  Etat(duProf, EC_Pose);
+  EXPECT_EQ(pilote.CoursNonPlacesLies({deplace}), (std::vector<std::uint32_t>{deplace, deLaClasse}));
+  Etat(deLaClasse, EC_EnEchec);
+  Etat(placeDuProf, EC_NonPlace);
+  EXPECT_EQ(pilote.CoursNonPlacesLies({deplace}), (std::vector<std::uint32_t>{deplace, placeDuProf}));
+  ASSERT_TRUE(TypeQo::Supprimer(TableCours()->Curseur(), placeDuProf));
+  TypeCours a = Lire(deplace);
+  a.DansDomaine = 0;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), deplace, &a));
+  Etat(duProf, EC_NonPlace);
+  EXPECT_EQ(pilote.CoursNonPlacesLies({deplace, autreClasse}), (std::vector<std::uint32_t>{duProf, autreClasse}));
 }
 
 // The window's launch keeps the current records of the base around the run.
