@@ -1,6 +1,7 @@
 #include "engine/search/PiloteCalcul.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "core/objects/ObjetInterfacable.h"
@@ -118,27 +119,91 @@ void TPiloteCalcul::RemettreEchecsANonPlaces() {
     (void)EchecCours(*facade, echecs, 11);  // refusals leave those courses as they were
 }
 
-const TPiloteCalcul::TCoursNonPlaces& TPiloteCalcul::CoursNonPlaces() {
-  TNetGenre* genre = Base != nullptr ? TCours::Table(Base) : nullptr;
-  const void* table = genre != nullptr ? genre->Curseur() : nullptr;
+std::uint64_t TPiloteCalcul::CleDeChoix(std::uint32_t cours) const {
+  // The sign bit flipped: the signed evaluations ascend as unsigned words.
+  const auto valeur = static_cast<std::uint32_t>(Evaluation(cours)) ^ 0x80000000u;
+  return std::uint64_t{valeur} << 32 | cours;
+}
+
+bool TPiloteCalcul::SuivreCoursNonPlace(std::uint32_t n, const TypeCours* c) {
+  const bool dedans = c != nullptr && c->Etat == EC_NonPlace && CoursEligible(*c);
+  std::vector<std::uint32_t>& rangs = NonPlaces.Rangs;
+  const std::uint32_t rang = n < rangs.size() ? rangs[n] : 0;
+  if (dedans == (rang != 0)) return false;
+  std::vector<std::uint32_t>& liste = NonPlaces.Liste;
+  std::vector<std::uint64_t>& cles = NonPlaces.Cles;
+  if (dedans) {
+    if (n >= rangs.size()) rangs.resize(std::size_t{n} + 1, 0);
+    liste.push_back(n);
+    cles.push_back(CleDeChoix(n));
+    rangs[n] = static_cast<std::uint32_t>(liste.size());
+  } else {
+    // The last course takes the place of the one that leaves.
+    const std::uint32_t dernier = liste.back();
+    liste[rang - 1] = dernier;
+    cles[rang - 1] = cles.back();
+    rangs[dernier] = rang;
+    liste.pop_back();
+    cles.pop_back();
+    rangs[n] = 0;
+  }
+  return true;
+}
+
+bool TPiloteCalcul::SuivreCoursNonPlaces() {
+  const void* table = TableDesCours(Base);
   const std::uint64_t estampille = TypeQo::EstampilleDe(table);
-  if (table != nullptr && NonPlaces.Table == table && NonPlaces.Estampille == estampille &&
-      NonPlaces.VersionEvaluations == VersionEvaluations)
-    return NonPlaces;
-  std::uint32_t nombre = 0, meilleur = 0;
-  std::int32_t valeur = 0;
-  // By number: the count and the least evaluation, ties to the lower number, whatever the order.
-  // The state first: a course in another state is left at that field, its eligibility unread.
-  ParcourirCoursParNumero(Base, [&](std::uint32_t n, const TypeCours& c) {
-    if (c.Etat != EC_NonPlace || !CoursEligible(c)) return;
-    ++nombre;
-    const std::int32_t v = Evaluation(n);
-    if (meilleur == 0 || v < valeur || (v == valeur && n < meilleur)) {
-      meilleur = n;
-      valeur = v;
-    }
-  });
-  NonPlaces = {table, estampille, VersionEvaluations, nombre, meilleur};
+  const bool evaluations = NonPlaces.VersionEvaluations != VersionEvaluations;
+  if (table != nullptr && NonPlaces.Table == table && NonPlaces.Estampille == estampille && !evaluations)
+    return false;
+  std::span<const TEcritQo> ecrits;
+  bool changee = evaluations;
+  if (table != nullptr && NonPlaces.Table == table &&
+      (NonPlaces.Estampille == estampille || TypeQo::EcritsDepuis(table, NonPlaces.Estampille, ecrits))) {
+    // Each record written since read again, maybe more than once: the last reading holds.
+    for (const TEcritQo& x : ecrits)
+      changee |= SuivreCoursNonPlace(x.Numero, static_cast<const TypeCours*>(TypeQo::ArticleEnPlace(table, x.Numero)));
+  } else {
+    // Every record read; the table keeps the numbers it writes from now on.
+    if (table != nullptr) TypeQo::GarderEcrits(const_cast<void*>(table));
+    for (const std::uint32_t n : NonPlaces.Liste) NonPlaces.Rangs[n] = 0;
+    NonPlaces.Liste.clear();
+    NonPlaces.Cles.clear();
+    // The state first: a course in another state is left at that field, its eligibility unread.
+    ParcourirCoursParNumero(Base, [&](std::uint32_t n, const TypeCours& c) {
+      if (c.Etat == EC_NonPlace) (void)SuivreCoursNonPlace(n, &c);
+    });
+    changee = true;
+  }
+  // The keys of the courses kept through a change of the evaluations made again.
+  if (evaluations)
+    for (std::size_t i = 0; i < NonPlaces.Liste.size(); ++i) NonPlaces.Cles[i] = CleDeChoix(NonPlaces.Liste[i]);
+  NonPlaces.Table = table;
+  NonPlaces.Estampille = estampille;
+  NonPlaces.VersionEvaluations = VersionEvaluations;
+  if (changee) NonPlaces.Choisi = false;
+  return changee;
+}
+
+const TPiloteCalcul::TCoursNonPlaces& TPiloteCalcul::CoursNonPlaces() {
+  (void)SuivreCoursNonPlaces();
+  if (NonPlaces.Choisi) return NonPlaces;
+  // The least key: the least evaluation, ties to the lower number, whatever the list's order.
+  const std::uint64_t* cles = NonPlaces.Cles.data();
+  const std::size_t nombre = NonPlaces.Cles.size();
+  std::uint64_t m0 = ~std::uint64_t{0}, m1 = m0, m2 = m0, m3 = m0;
+  std::size_t i = 0;
+  for (; i + 4 <= nombre; i += 4) {
+    m0 = std::min(m0, cles[i]);
+    m1 = std::min(m1, cles[i + 1]);
+    m2 = std::min(m2, cles[i + 2]);
+    m3 = std::min(m3, cles[i + 3]);
+  }
+  for (; i < nombre; ++i) m0 = std::min(m0, cles[i]);
+  const std::uint64_t moindre = std::min(std::min(m0, m1), std::min(m2, m3));
+  NonPlaces.Nombre = static_cast<std::uint32_t>(nombre);
+  NonPlaces.LeMoinsEvalue = nombre != 0 ? static_cast<std::uint32_t>(moindre) : 0;
+  NonPlaces.Choisi = true;
   return NonPlaces;
 }
 
@@ -243,12 +308,11 @@ std::vector<std::uint32_t> TPiloteCalcul::CoursNonPlacesLies(const std::vector<s
     }
   std::sort(cours.begin(), cours.end());
   cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
-  for (const std::uint32_t c : cours) {
-    TypeCours article;
-    if (TCours::Lire(Base, c, article) && CoursEligible(article) && article.Etat == EC_NonPlace)
-      resultat.push_back(c);
-  }
-  return resultat;
+  // The eligible not-placed ones among them: those of the kept list, brought to the table first.
+  (void)SuivreCoursNonPlaces();
+  const std::vector<std::uint32_t>& rangs = NonPlaces.Rangs;
+  std::erase_if(cours, [&](std::uint32_t c) { return c >= rangs.size() || rangs[c] == 0; });
+  return cours;
 }
 
 std::uint32_t TPiloteCalcul::CoursLeMoinsEvalue() { return CoursNonPlaces().LeMoinsEvalue; }

@@ -89,7 +89,8 @@ class TPiloteCalcul {
   void EvaluerListe(std::vector<std::uint32_t> liste);
   // The not-placed courses of the resources of the moved courses and of their linked
   // resources (a class with its parts and groups, a part or a group with its classes),
-  // ascending.
+  // ascending; the eligible not-placed courses are those the driver keeps, brought to the
+  // table as it stands.
   std::vector<std::uint32_t> CoursNonPlacesLies(const std::vector<std::uint32_t>& deplaces);
   // The not-placed course of lowest evaluation (a course not evaluated counts 0), the lower
   // number among equal values; 0 when none.
@@ -114,17 +115,37 @@ class TPiloteCalcul {
   void AmeliorerPlacesLibres(std::uint8_t options);
   void EcrireMarquesCalcul(const std::vector<std::uint32_t>& marques);
   bool Interrompu() const;
-  // The eligible not-placed courses: their number and the one of lowest evaluation, read by one
-  // walk of the course table and kept while the table's change stamp and the evaluations are
-  // those of that walk.
+  // The eligible not-placed courses: their number and the one of lowest evaluation, kept while
+  // the table's change stamp and the evaluations are those of the last reading. The courses
+  // themselves are kept in Liste: after a change of the table only the records it wrote since
+  // that reading are read again (the table's record of the numbers written); every record is
+  // read once more when the table does not know them (another table, past its record's bound,
+  // emptied).
   struct TCoursNonPlaces {
     const void* Table = nullptr;
     std::uint64_t Estampille = 0;
     std::uint64_t VersionEvaluations = 0;
     std::uint32_t Nombre = 0;
     std::uint32_t LeMoinsEvalue = 0;
+    // Nombre and LeMoinsEvalue are those of Liste and Cles.
+    bool Choisi = false;
+    // The eligible not-placed courses, in no order; beside each its evaluation and number as
+    // one key (CleDeChoix); by number each one's rank in Liste plus one (0 for a course that is
+    // not there).
+    std::vector<std::uint32_t> Liste;
+    std::vector<std::uint64_t> Cles;
+    std::vector<std::uint32_t> Rangs;
   };
+  // The evaluation and the number of a course as one key: the keys ascend as the evaluations
+  // do, then the numbers.
+  std::uint64_t CleDeChoix(std::uint32_t cours) const;
   const TCoursNonPlaces& CoursNonPlaces();
+  // NonPlaces.Liste brought to the table as it stands; true when it or the evaluations changed
+  // since the last reading.
+  bool SuivreCoursNonPlaces();
+  // Course n kept in NonPlaces.Liste or left out of it, as its record c says (nil: no record);
+  // true when that changed.
+  bool SuivreCoursNonPlace(std::uint32_t n, const TypeCours* c);
 
   TContexteApplication& Contexte;
   std::int32_t Numero;

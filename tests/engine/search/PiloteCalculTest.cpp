@@ -254,6 +254,56 @@ TEST_F(PiloteEssai, LesCoursNonPlacesSontLesEligiblesDansLEtatNonPlace) {
   }
 }
 
+// The not-placed courses kept between two readings follow each record the table wrote since:
+// a course leaving from the front of the list and then the one that took its place, a deleted
+// course and its number given to a new course, an attempt rolled back (a placement and a
+// deletion put back), a course coming back, and more writes than the table's record of the
+// numbers written keeps (every record read again). All evaluations are 0: the lowest eligible
+// not-placed number is chosen each time, and the count sets the first threshold.
+TEST_F(PiloteEssai, LesCoursNonPlacesGardesSuiventLesArticlesEcrits) {
+  std::vector<std::uint32_t> c;
+  for (std::uint32_t i = 0; i < 6; ++i) c.push_back(CoursCalcul(1, {}));
+  std::vector<std::uint32_t> autres;
+  for (std::uint32_t i = 0; i < 100; ++i) autres.push_back(CoursCalcul(1, {}));
+  TPiloteCalcul pilote(contexte, 0);
+  const auto verifier = [&](const char* etape, std::uint32_t attendu, std::uint32_t nombre) {
+    SCOPED_TRACE(etape);
+    EXPECT_EQ(pilote.CoursLeMoinsEvalue(), attendu);
+    EXPECT_EQ(pilote.CoursLeMoinsEvalue(), attendu);
+    pilote.InitialiserSeuils();
+    EXPECT_EQ(pilote.Seuils().Seuil1, nombre / 2);
+  };
+  verifier("first reading", c[0], 106);
+  Etat(c[0], EC_Pose);
+  verifier("the first course placed", c[1], 105);
+  Etat(c[5], EC_Pose);
+  Etat(c[1], EC_EnEchec);
+  verifier("the course moved in its place, then the next one", c[2], 103);
+  ASSERT_TRUE(TypeQo::Supprimer(TableCours()->Curseur(), c[2]));
+  verifier("deleted", c[3], 102);
+  ASSERT_EQ(CoursCalcul(1, {}), c[2]) << "the free number given again";
+  verifier("number given again", c[2], 103);
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  ASSERT_NE(zok, nullptr);
+  {
+    TTransactionGardee transaction(zok->DebuterTransaction(false));
+    Etat(c[2], EC_Pose);
+    ASSERT_TRUE(TypeQo::Supprimer(TableCours()->Curseur(), c[3]));
+    verifier("in the attempt", c[4], 101);
+    transaction.Annuler();
+  }
+  verifier("attempt rolled back", c[2], 103);
+  Etat(c[2], EC_Pose);
+  verifier("placed after the attempt", c[3], 102);
+  Etat(c[0], EC_NonPlace);
+  verifier("a course back", c[0], 103);
+  // Past the record's bound the table no longer knows what it wrote since the last reading.
+  for (std::uint32_t i = 0; i < 20000; ++i) Etat(autres[i % 100], (i / 100) % 2 == 0 ? EC_Pose : EC_NonPlace);
+  Etat(c[0], EC_Pose);
+  Etat(autres[99], EC_Pose);
+  verifier("more writes than the record keeps", c[3], 101);
+}
+
 TEST_F(PiloteEssai, LOption4ArreteAuPremierCoursNonPlaceEtGardeLesEchecs) {
   const std::uint32_t ancien = CoursCalcul(1, {{GenreProfesseur, prof}});
   (void)EchecUnCours(Facade(), ancien, 9);
@@ -453,6 +503,21 @@ TEST_F(PiloteEssai, LesCoursNonPlacesLiesAuxCoursDeplaces) {
   EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({deLaClasse}), (std::vector<std::uint32_t>{deplace, deLaClasse}));
   EXPECT_EQ(TPiloteCalcul(contexte, 0).CoursNonPlacesLies({autreClasse, placeDuProf}),
             (std::vector<std::uint32_t>{deplace, duProf, autreClasse}));
+  // One driver that read the courses before: the courses placed, failed, deleted, taken out of
+  // the period or back since then are seen as the table has them now.
+  TPiloteCalcul pilote(contexte, 0);
+  ASSERT_EQ(pilote.CoursLeMoinsEvalue(), deplace);
+  Etat(duProf, EC_Pose);
+  EXPECT_EQ(pilote.CoursNonPlacesLies({deplace}), (std::vector<std::uint32_t>{deplace, deLaClasse}));
+  Etat(deLaClasse, EC_EnEchec);
+  Etat(placeDuProf, EC_NonPlace);
+  EXPECT_EQ(pilote.CoursNonPlacesLies({deplace}), (std::vector<std::uint32_t>{deplace, placeDuProf}));
+  ASSERT_TRUE(TypeQo::Supprimer(TableCours()->Curseur(), placeDuProf));
+  TypeCours a = Lire(deplace);
+  a.DansDomaine = 0;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), deplace, &a));
+  Etat(duProf, EC_NonPlace);
+  EXPECT_EQ(pilote.CoursNonPlacesLies({deplace, autreClasse}), (std::vector<std::uint32_t>{duProf, autreClasse}));
 }
 
 // The window's launch keeps the current records of the base around the run.
