@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <typeinfo>
 
 #include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/SourceCours.h"
+#include "engine/constraints/SourceCoursBase.h"
 
 namespace brevanor {
 
@@ -64,6 +66,17 @@ bool RessourcesLiees(ISourceCours& source, std::uint8_t genreA, std::uint32_t a,
   }
 }
 
+[[gnu::always_inline]] inline bool TMasqueCours::TablesDescription(ISourceCours& source, TTablesLues& tables) {
+  // A kind derived from the base's source may read its courses or relations elsewhere.
+  if (typeid(source) != typeid(TSourceCoursBase)) return false;
+  const std::array<const void*, 4> t = static_cast<const TSourceCoursBase&>(source).TablesDescriptionCours();
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == nullptr) return false;
+    tables[i] = {t[i], TypeQo::EstampilleDe(t[i])};
+  }
+  return true;
+}
+
 void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::uint8_t genre2, std::uint32_t ressource2,
                               std::uint8_t genre1, std::uint32_t ressource1, bool pasUnique, TMotSemaines semaines) {
   NumeroCours = cours;
@@ -73,18 +86,47 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   Ressource2 = ressource2;
   GenresLiables2 = genre2 < NombreGenresMoteur ? GenresLiablesMoteur[genre2] : 0;
   RacineLue2 = false;
-  Pere = false;
-  PereAB = false;
-  DomaineMasque = 0;
-  Relations.Suivre(source);
-  TCoursMoteur c;
-  const bool existe = source.LireCours(cours, c);
-  Pas = pasUnique ? 1 : c.Duree;
-  Presents.clear();
+  // The description depends on filter 1 but not on filter 2. Nothing is written while a mask
+  // is built: the tables' stamps taken before the description is read hold for all it reads.
+  TTablesLues tables;
+  const bool suivies = TablesDescription(source, tables);
+  if (!(suivies && DescriptionGardee && &source == SourceDecrite && cours == CoursDecrit &&
+        pasUnique == PasUniqueDecrit && semaines == SemainesDecrites && genre1 == Genre1Decrit &&
+        ressource1 == Ressource1Decrit && Frequences[0] == FrequencesDecrites[0] &&
+        Frequences[1] == FrequencesDecrites[1] && Frequences[2] == FrequencesDecrites[2] &&
+        tables == TablesDecrites)) {
+    Relations.Suivre(source);
+    Pere = false;
+    PereAB = false;
+    DomaineMasque = 0;
+    TCoursMoteur c;
+    const bool existe = source.LireCours(cours, c);
+    Pas = pasUnique ? 1 : c.Duree;
+    Presents.clear();
+    Candidats.clear();
+    if (existe) {
+      DomaineMasque = semaines & c.DomainePotentiel;
+      if (DomaineMasque != 0) DecrireCours(source, cours, c);
+    }
+    DescriptionGardee = suivies;
+    SourceDecrite = &source;
+    CoursDecrit = cours;
+    PasUniqueDecrit = pasUnique;
+    SemainesDecrites = semaines;
+    Genre1Decrit = genre1;
+    Ressource1Decrit = ressource1;
+    FrequencesDecrites = Frequences;
+    TablesDecrites = tables;
+  }
+  // Filter 2: the relations of its resource, and of those linked to it.
   Remplissages.clear();
-  if (existe) {
-    DomaineMasque = semaines & c.DomainePotentiel;
-    if (DomaineMasque != 0) DecrireCours(source, cours, c);
+  for (const TCandidat& k : Candidats) {
+    if (Ressource2 != 0 && (k.Genre != Genre2 || k.Ressource != Ressource2)) {
+      // Another resource: one of a kind that cannot be linked to filter 2's is not, unasked.
+      if (k.Genre >= NombreGenresMoteur || (GenresLiables2 >> k.Genre & 1U) == 0) continue;
+      if (!LieeAuFiltre2(source, k.Genre, k.Ressource)) continue;
+    }
+    Remplissages.push_back(k.Remplissage);
   }
   Vide = Remplissages.empty();
   Ecrire(semaines);
@@ -314,15 +356,10 @@ void TMasqueCours::Decrire(ISourceCours& source, std::uint32_t cours, const TCou
                          (Genre1 == GenreMoteurClasse && r.Genre == GenreMoteurPartie &&
                           source.ClasseDePartie(r.Ressource) == Ressource1);
     if (present && premier <= dernier) Presents.push_back({premier, dernier, v});
-    if (Ressource2 != 0 && (r.Genre != Genre2 || r.Ressource != Ressource2)) {
-      // Another resource: one of a kind that cannot be linked to filter 2's is not, unasked.
-      if (r.Genre >= NombreGenresMoteur || (GenresLiables2 >> r.Genre & 1U) == 0) continue;
-      if (!LieeAuFiltre2(source, r.Genre, r.Ressource)) continue;
-    }
-    // The relation fills its weeks from its first step to its last, written with the others
-    // once the course is read.
+    // The relation fills its weeks from its first step to its last if filter 2 keeps it,
+    // written with the others once the course is read.
     if (r.Cours != 0 && premier <= dernier)
-      Remplissages.push_back({premier, dernier, static_cast<std::int32_t>(r.Cours), v});
+      Candidats.push_back({{premier, dernier, static_cast<std::int32_t>(r.Cours), v}, r.Genre, r.Ressource});
   }
 }
 

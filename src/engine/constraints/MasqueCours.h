@@ -3,7 +3,10 @@
 // the course are filled on which weeks, by which of its child courses and by how many of a
 // chosen resource. Built again in place for each resource of an evaluation: its arrays
 // only grow, and they are written again only when the fills the course's reading gives differ
-// from those they hold.
+// from those they hold. Over a base's source, the course's description (its steps, presences
+// and the relations that may fill) is kept from one construction to the next of the same
+// course, steps, weeks and filter 1 while the tables it reads keep their stamps, and only
+// filter 2 is applied again.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -78,6 +81,23 @@ class TMasqueCours {
     TMotSemaines Semaines = 0;
     bool operator==(const TRemplissage&) const = default;
   };
+  // A relation of the description that fills its weeks from its first step to its last when
+  // filter 2 keeps its resource.
+  struct TCandidat {
+    TRemplissage Remplissage;
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+  };
+  // The tables a description reads with their stamps as they stood before it read them.
+  struct TTableLue {
+    const void* Table = nullptr;
+    std::uint64_t Estampille = 0;
+    bool operator==(const TTableLue&) const = default;
+  };
+  using TTablesLues = std::array<TTableLue, 4>;
+  // The tables of a base's source (the source itself, not a kind derived from it), all four
+  // there; false for any other source, whose descriptions are never kept.
+  static bool TablesDescription(ISourceCours& source, TTablesLues& tables);
   // The tables (steps' weeks and courses, the weeks' filled steps and bounds) written from the
   // steps, the weeks asked and the fills in their order, unless they hold those already.
   void Ecrire(TMotSemaines semaines);
@@ -141,6 +161,19 @@ class TMasqueCours {
     TMotSemaines Domaine = 0;
   };
   TRelationsLuesParCours<TRelationLueMasque> Relations;
+  // The description of the last construction and what it was read for: kept while
+  // DescriptionGardee is true (its source, course, steps, weeks, filter 1 and week sets, and
+  // the tables read at the same stamps).
+  std::vector<TCandidat> Candidats;
+  bool DescriptionGardee = false;
+  const ISourceCours* SourceDecrite = nullptr;
+  std::uint32_t CoursDecrit = 0;
+  bool PasUniqueDecrit = false;
+  TMotSemaines SemainesDecrites = 0;
+  std::uint8_t Genre1Decrit = 0;
+  std::uint32_t Ressource1Decrit = 0;
+  std::array<TMotSemaines, 3> FrequencesDecrites{};
+  TTablesLues TablesDecrites{};
   // The fills of the construction under way, and those the tables were written from with their
   // steps and weeks asked (none written yet while TablesEcrites is false).
   std::vector<TRemplissage> Remplissages, RemplissagesEcrits;

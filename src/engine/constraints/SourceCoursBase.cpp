@@ -121,7 +121,8 @@ TSourceCoursBase::TSourceCoursBase(TNetBase* base)
       CelluleCours(CelluleOuAucune(Cellule(GenreCours.Nom))),
       CelluleRelations(CelluleOuAucune(Cellule(GenreRelationCoursRessource.Nom))),
       CelluleParties(Cellule("PARTIEDECLASSE")),
-      CelluleDisponibilites(Cellule(GenreDisponibilite.Nom)) {
+      CelluleDisponibilites(Cellule(GenreDisponibilite.Nom)),
+      CelluleLiensCours(Cellule(GenreRelationCours.Nom)) {
   for (std::uint8_t g = 0; g < NombreGenresMoteur; ++g) CellulesRessources[g] = Cellule(sourceBaseTablesRessources[g]);
   // Every list is derived at its first read.
   DeriveesCours.Suivre({CelluleCours});

@@ -110,6 +110,14 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   // The course table as it stands (none when the base has none), and LireEtatCours over it:
   // a walk of many courses reads the table once (the table does not change along it).
   const void* TableCours() const { return CelluleCours != nullptr ? *CelluleCours : nullptr; }
+  // The tables a course's description reads, as they stand (none where the base has none): the
+  // courses, their relations, the courses' links (a father's children) and the class parts (a
+  // part's class). While the four keep their stamps, a course, its children, their relations
+  // and a part's class read the same. Inline: a course mask asks them at each construction.
+  std::array<const void*, 4> TablesDescriptionCours() const {
+    return {TableCours(), *CelluleRelations, CelluleLiensCours != nullptr ? *CelluleLiensCours : nullptr,
+            CelluleParties != nullptr ? *CelluleParties : nullptr};
+  }
   static bool LireEtatCoursDe(const void* t, std::uint32_t cours, TEtatCours& lu) {
     const void* a = t != nullptr && cours != 0 ? TypeQo::ArticleEnPlace(t, cours) : nullptr;
     if (a == nullptr) {
@@ -271,6 +279,7 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   void** CelluleRelations;
   void** CelluleParties;
   void** CelluleDisponibilites;
+  void** CelluleLiensCours;
   std::array<void**, NombreGenresMoteur> CellulesRessources{};
 
   TDerivees DeriveesCours, DeriveesRelationsCours, DeriveesRelations, DeriveesParties, DeriveesGroupes, DeriveesSalles, DeriveesRessources;
