@@ -14,6 +14,13 @@
 
 namespace brevanor::essai {
 
+// The weeks from the first to the last, every `pas` weeks.
+inline TMotSemaines SemainesDe(std::int32_t premiere, std::int32_t derniere, std::int32_t pas = 1) {
+  TMotSemaines m = 0;
+  for (std::int32_t w = premiere; w <= derniere; w += pas) m |= MotSemaine(w);
+  return m;
+}
+
 class TEcole : public ISourceCours {
  public:
   // Resources (numbers from 1 in each kind).

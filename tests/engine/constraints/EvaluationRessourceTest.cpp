@@ -1396,15 +1396,10 @@ TEST(EvaluationRessource, SemainesDejaSepareesOuEnPartie) {
   EvaluationFixture f;
   TEvaluationRessource neuve{f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, GenreMoteurProfesseur, MotAnnee};
   neuve.Reinitialiser(GenreMoteurProfesseur, f.Prof);
-  const auto semainesDe = [](std::int32_t premiere, std::int32_t derniere) {
-    TMotSemaines m = 0;
-    for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
-    return m;
-  };
   const std::vector<std::pair<std::uint32_t, TMotSemaines>> changements = {
-      {0, semainesDe(1, 10)},  {1, semainesDe(1, 10)},  {2, semainesDe(1, 5)},   {3, semainesDe(1, 10)},
-      {4, semainesDe(20, 30)}, {5, semainesDe(40, 52)}, {6, semainesDe(25, 45)}, {7, semainesDe(11, 19)},
-      {8, semainesDe(1, 10)},  {9, semainesDe(3, 4)},   {10, semainesDe(1, 52)}, {11, semainesDe(44, 46)}};
+      {0, essai::SemainesDe(1, 10)},  {1, essai::SemainesDe(1, 10)},  {2, essai::SemainesDe(1, 5)},   {3, essai::SemainesDe(1, 10)},
+      {4, essai::SemainesDe(20, 30)}, {5, essai::SemainesDe(40, 52)}, {6, essai::SemainesDe(25, 45)}, {7, essai::SemainesDe(11, 19)},
+      {8, essai::SemainesDe(1, 10)},  {9, essai::SemainesDe(3, 4)},   {10, essai::SemainesDe(1, 52)}, {11, essai::SemainesDe(44, 46)}};
   for (const auto& [place, semaines] : changements) {
     f.Evaluation.AjouterCours(place, place, semaines, 1);
     PourChaqueSemaine(semaines, [&](std::int32_t w) { neuve.AjouterCours(place, place, MotSemaine(w), 1); });
@@ -1424,15 +1419,10 @@ TEST(EvaluationRessource, ToutesLesSemainesEtClassesEntieresEnPartieCoupees) {
   EvaluationFixture f;
   TEvaluationRessource neuve{f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, GenreMoteurProfesseur, MotAnnee};
   neuve.Reinitialiser(GenreMoteurProfesseur, f.Prof);
-  const auto semainesDe = [](std::int32_t premiere, std::int32_t derniere) {
-    TMotSemaines m = 0;
-    for (std::int32_t w = premiere; w <= derniere; ++w) m |= MotSemaine(w);
-    return m;
-  };
   const std::vector<std::pair<std::uint32_t, TMotSemaines>> changements = {
-      {0, MotAnnee},           {1, semainesDe(1, 10)},  {2, semainesDe(5, 52)}, {3, MotAnnee},
-      {4, semainesDe(1, 4)},   {5, semainesDe(11, 52)}, {6, MotAnnee},          {7, semainesDe(1, 7) | MotSemaine(52)},
-      {8, semainesDe(2, 52)},  {9, MotAnnee}};
+      {0, MotAnnee},           {1, essai::SemainesDe(1, 10)},  {2, essai::SemainesDe(5, 52)}, {3, MotAnnee},
+      {4, essai::SemainesDe(1, 4)},   {5, essai::SemainesDe(11, 52)}, {6, MotAnnee},          {7, essai::SemainesDe(1, 7) | MotSemaine(52)},
+      {8, essai::SemainesDe(2, 52)},  {9, MotAnnee}};
   for (const auto& [place, semaines] : changements) {
     f.Evaluation.AjouterCours(place, place, semaines, 1);
     f.Evaluation.AjouterVoeu(place + 10, place + 10, semaines);
@@ -1464,14 +1454,9 @@ TEST(EvaluationRessource, ChangementsSurSemainesCommeSemaineParSemaine) {
   const std::array<std::pair<std::uint8_t, std::uint32_t>, 2> ressources{
       {{GenreMoteurProfesseur, ecole.AjouterRessource(GenreMoteurProfesseur)},
        {GenreMoteurClasse, ecole.AjouterRessource(GenreMoteurClasse)}}};
-  const auto semainesDe = [](std::int32_t premiere, std::int32_t derniere, std::int32_t pas) {
-    TMotSemaines m = 0;
-    for (std::int32_t w = premiere; w <= derniere; w += pas) m |= MotSemaine(w);
-    return m;
-  };
-  const std::array<TMotSemaines, 9> ensembles{MotAnnee,           semainesDe(1, 52, 2), semainesDe(2, 52, 2),
-                                              semainesDe(1, 10, 1), semainesDe(5, 20, 1), semainesDe(30, 52, 1),
-                                              MotSemaine(7),        MotSemaine(52),       semainesDe(3, 52, 3)};
+  const std::array<TMotSemaines, 9> ensembles{MotAnnee,           essai::SemainesDe(1, 52, 2), essai::SemainesDe(2, 52, 2),
+                                              essai::SemainesDe(1, 10, 1), essai::SemainesDe(5, 20, 1), essai::SemainesDe(30, 52, 1),
+                                              MotSemaine(7),        MotSemaine(52),       essai::SemainesDe(3, 52, 3)};
   const auto changer = [](TEvaluationRessource& e, std::uint32_t sorte, std::uint32_t premiere,
                           std::uint32_t derniere, TMotSemaines semaines) {
     if (sorte <= 2) e.AjouterCours(premiere, derniere, semaines, 1);

@@ -599,11 +599,6 @@ class TReglePisteEssai : public TContrainteIndirecteCours {
   bool LitDomaine;
 };
 
-TMotSemaines semainesDe(std::int32_t premiere, std::int32_t derniere) {
-  TMotSemaines m = 0;
-  for (std::int32_t s = premiere; s <= derniere; ++s) m |= MotSemaine(s);
-  return m;
-}
 }  // namespace
 
 // Three indirect rules of a resource walk the entries read for its courses in the way as a
@@ -639,13 +634,13 @@ TEST(JeuDeContraintesCours, ReglesIndirectesVoientLesGenantsLusCommeLusALaSource
     return c;
   };
   const TEntree entrees[] = {
-      {cours(3, 2, MotAnnee, semainesDe(1, 5)), MotAnnee, Lue, true},
-      {cours(5, 1, MotAnnee, MotAnnee), semainesDe(30, 40)},  // relation on other weeks
-      {cours(12, 2, semainesDe(1, 10), semainesDe(30, 40)), MotAnnee, Lue, true},
+      {cours(3, 2, MotAnnee, essai::SemainesDe(1, 5)), MotAnnee, Lue, true},
+      {cours(5, 1, MotAnnee, MotAnnee), essai::SemainesDe(30, 40)},  // relation on other weeks
+      {cours(12, 2, essai::SemainesDe(1, 10), essai::SemainesDe(30, 40)), MotAnnee, Lue, true},
       {cours(7, 1, MotAnnee, MotAnnee), MotAnnee, RelationAbsente},
-      {cours(8, 1, semainesDe(2, 3), semainesDe(2, 3)), MotAnnee},
+      {cours(8, 1, essai::SemainesDe(2, 3), essai::SemainesDe(2, 3)), MotAnnee},
       {cours(9, 1, MotAnnee, MotAnnee), MotAnnee, CoursAbsent},
-      {cours(15, 1, semainesDe(40, 45), semainesDe(50, 52)), MotAnnee, Lue, true},
+      {cours(15, 1, essai::SemainesDe(40, 45), essai::SemainesDe(50, 52)), MotAnnee, Lue, true},
   };
   TContexteContraintesCours& c = jeu.ContexteCours();
   c.Element = evalue;
@@ -693,8 +688,8 @@ TEST(JeuDeContraintesCours, ReglesIndirectesVoientLesGenantsLusCommeLusALaSource
     TMotSemaines Semaines;
     bool Potentielles;
     std::size_t Appels;  // calls of each rule
-  } const cas[] = {{semainesDe(1, 20), false, 3}, {semainesDe(1, 20), true, 2}, {semainesDe(41, 52), false, 2},
-                   {semainesDe(46, 52), false, 1}, {semainesDe(50, 52), true, 1}};
+  } const cas[] = {{essai::SemainesDe(1, 20), false, 3}, {essai::SemainesDe(1, 20), true, 2}, {essai::SemainesDe(41, 52), false, 2},
+                   {essai::SemainesDe(46, 52), false, 1}, {essai::SemainesDe(50, 52), true, 1}};
   for (const auto& k : cas) {
     c.SemainesPotentielles = k.Potentielles;
     const std::vector<TReglePisteEssai::TVu> attendu = parcourir(k.Semaines, aLaSource);
@@ -747,10 +742,10 @@ TEST(JeuDeContraintesCours, DomaineGenantCherchePourLesSeulesReglesQuiLeLisent) 
     TMotSemaines Semaines;
     bool Enregistre, RelationLue, CoursLu;
   };
-  const TEntree entrees[] = {{3, MotAnnee, true, true, true},      {5, semainesDe(1, 10), false, true, true},
+  const TEntree entrees[] = {{3, MotAnnee, true, true, true},      {5, essai::SemainesDe(1, 10), false, true, true},
                              {12, MotAnnee, true, true, true},     {7, MotAnnee, true, false, false},
-                             {8, semainesDe(2, 30), true, true, false}, {15, MotAnnee, true, true, true},
-                             {20, semainesDe(5, 52), false, true, true}};
+                             {8, essai::SemainesDe(2, 30), true, true, false}, {15, MotAnnee, true, true, true},
+                             {20, essai::SemainesDe(5, 52), false, true, true}};
   std::vector<std::uint32_t> genants;
   std::vector<TContexteContraintesCours::TGenantLu> lus;
   std::vector<std::pair<std::uint32_t, TRelationMoteur>> enregistres;
@@ -781,7 +776,7 @@ TEST(JeuDeContraintesCours, DomaineGenantCherchePourLesSeulesReglesQuiLeLisent) 
     jeu.AppliquerGroupeIndirect(3, valeurs, semaines, genants);
     return vus;
   };
-  for (const TMotSemaines semaines : {MotAnnee, semainesDe(1, 4), semainesDe(20, 52)}) {
+  for (const TMotSemaines semaines : {MotAnnee, essai::SemainesDe(1, 4), essai::SemainesDe(20, 52)}) {
     std::vector<TReglePisteEssai::TVu> attendu = parcourir(lisantes, semaines);
     const std::vector<TReglePisteEssai::TVu> vu = parcourir(melees, semaines);
     ASSERT_EQ(vu.size(), attendu.size()) << semaines;
@@ -842,16 +837,16 @@ TEST(JeuDeContraintesCours, LeFiltreDonneLesGenantsALEvaluationEtEnregistreLeurs
         salle{GenreMoteurSalle, f.Salle};
     f.Cours(jeuCours(3, 2), {{prof.first, prof.second}});
     f.Cours(jeuCours(15, 1), {{classe.first, classe.second}});
-    f.Cours(jeuCours(7, 1, semainesDe(1, 10)), {{prof.first, prof.second}});
+    f.Cours(jeuCours(7, 1, essai::SemainesDe(1, 10)), {{prof.first, prof.second}});
     f.Cours(jeuCours(9, 1), {{salle.first, salle.second}});
     f.Cours(jeuCours(5, 1, MotAnnee, EtatNonPlace), {{prof.first, prof.second}});  // not kept
-    f.Cours(jeuCours(1, 2, semainesDe(5, 30)), {{classe.first, classe.second}});
-    f.Cours(jeuCours(12, 3, semainesDe(20, 52)), {{prof.first, prof.second}});
+    f.Cours(jeuCours(1, 2, essai::SemainesDe(5, 30)), {{classe.first, classe.second}});
+    f.Cours(jeuCours(12, 3, essai::SemainesDe(20, 52)), {{prof.first, prof.second}});
     const std::uint32_t evalue = f.Cours(jeuCours(0, 1, MotAnnee, EtatNonPlace),
                                          {{prof.first, prof.second}, {classe.first, classe.second},
                                           {salle.first, salle.second}});
     TValeursPlaces valeurs{f.Etat, f.Parametres.Dimensions};
-    jeu.RemplirValeursPlaces(evalue, semainesDe(1, 40), cas.Mode, cas.Diagnostics, {}, valeurs);
+    jeu.RemplirValeursPlaces(evalue, essai::SemainesDe(1, 40), cas.Mode, cas.Diagnostics, {}, valeurs);
     const std::string nom = std::to_string(cas.Mode) + (cas.Diagnostics ? " with diagnostics" : "");
     // What the rule was given for each resource, as the evaluation should note it.
     std::map<TRessource, std::vector<TOccupation>> attendues;
@@ -902,7 +897,7 @@ TEST(JeuDeContraintesCours, ComptesSemainesDonnentLePlusDEnsemblesSurUneSemaine)
        {semaine(6), semaine(5) | semaine(6), semaine(5), semaine(5) | semaine(6), semaine(5)},
        4},
       {MotAnnee, {semaine(1), semaine(1), semaine(2), semaine(2), semaine(2)}, 3},
-      {semainesDe(10, 20), {semainesDe(1, 12), semainesDe(12, 30), semainesDe(20, 52), semainesDe(12, 12)}, 3},
+      {essai::SemainesDe(10, 20), {essai::SemainesDe(1, 12), essai::SemainesDe(12, 30), essai::SemainesDe(20, 52), essai::SemainesDe(12, 12)}, 3},
   };
   for (const auto& k : cas) {
     TComptesSemaines comptes(k.Semaines);

@@ -8,6 +8,7 @@
 
 #include "core/services/Qo.h"
 #include "engine/constraints/MasqueCours.h"
+#include "engine/constraints/OutilsMasques.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "model/OutilsRelations.h"
 #include "model/courses/Cours.h"
@@ -19,25 +20,6 @@ using namespace brevanor;
 using namespace brevanor::test;
 
 namespace {
-
-// Every answer of the two masks, week by week and step by step.
-void masqueBaseMemesReponses(const TMasqueCours& m, const TMasqueCours& neuf) {
-  ASSERT_EQ(m.NombrePas(), neuf.NombrePas());
-  EXPECT_EQ(m.EstVide(), neuf.EstVide());
-  EXPECT_EQ(m.EstPere(), neuf.EstPere());
-  EXPECT_EQ(m.PereToutesSemaines(), neuf.PereToutesSemaines());
-  EXPECT_EQ(m.Domaine(), neuf.Domaine());
-  for (std::int32_t w = 1; w <= 52; ++w) {
-    SCOPED_TRACE(w);
-    EXPECT_EQ(m.NombrePasOccupes(w), neuf.NombrePasOccupes(w));
-    EXPECT_EQ(m.PremierPas(w), neuf.PremierPas(w));
-    EXPECT_EQ(m.DernierPas(w), neuf.DernierPas(w));
-    for (std::uint32_t k = 0; k < m.NombrePas(); ++k) {
-      EXPECT_EQ(m.CoursDuPas(w, k), neuf.CoursDuPas(w, k)) << k;
-      EXPECT_EQ(m.Presence(w, k), neuf.Presence(w, k)) << k;
-    }
-  }
-}
 
 class MasqueCoursBaseEssai : public BaseRelationsEssai {
  protected:
@@ -107,7 +89,7 @@ TEST_F(MasqueCoursBaseEssai, DescriptionGardeeSuitChaqueTableLueEtLesFrequences)
     TMasqueCours neuf;
     neuf.Frequences = frequences;
     neuf.Construire(source, cours, f.Genre, f.Ressource, genre1, filtre1, false, semaines);
-    masqueBaseMemesReponses(m, neuf);
+    essai::MasquesMemesReponses(m, neuf);
   };
   // The father by each filter on every week first and last (the construction after a write
   // asks what the one before it asked), and between them each course by each filter, every

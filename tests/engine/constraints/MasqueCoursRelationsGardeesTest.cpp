@@ -11,6 +11,7 @@
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsRegles.h"
 #include "engine/constraints/MasqueCours.h"
+#include "engine/constraints/OutilsMasques.h"
 
 using namespace brevanor;
 
@@ -23,23 +24,6 @@ TCoursMoteur gardeesCours(std::uint32_t place, std::uint32_t duree, std::uint8_t
   c.Parente = parente;
   c.CoursPere = pere;
   return c;
-}
-
-// Every answer of the two masks, week by week and step by step.
-void MemesReponses(const TMasqueCours& m, const TMasqueCours& neuf) {
-  ASSERT_EQ(m.NombrePas(), neuf.NombrePas());
-  EXPECT_EQ(m.EstVide(), neuf.EstVide());
-  for (std::int32_t w = 1; w <= 52; ++w) {
-    SCOPED_TRACE(w);
-    EXPECT_EQ(m.NombrePasOccupes(w), neuf.NombrePasOccupes(w));
-    EXPECT_EQ(m.PremierPas(w), neuf.PremierPas(w));
-    EXPECT_EQ(m.DernierPas(w), neuf.DernierPas(w));
-    for (std::uint32_t k = 0; k < m.NombrePas(); ++k) {
-      EXPECT_EQ(m.CoursDuPas(w, k), neuf.CoursDuPas(w, k)) << k;
-      EXPECT_EQ(m.Presence(w, k), neuf.Presence(w, k)) << k;
-    }
-  }
-  for (std::uint32_t k = 0; k < m.NombrePas(); ++k) EXPECT_EQ(m.SemainesDuDecalage(k), neuf.SemainesDuDecalage(k)) << k;
 }
 
 TEST(MasqueCoursRelationsGardees, ChaqueEcritureDesRelationsEstDecriteCommeParUnMasqueNeuf) {
@@ -94,7 +78,7 @@ TEST(MasqueCoursRelationsGardees, ChaqueEcritureDesRelationsEstDecriteCommeParUn
             m.Construire(e, cours, f.Genre, f.Ressource, 0, 0, pasUnique, MotAnnee);
             TMasqueCours neuf;
             neuf.Construire(e, cours, f.Genre, f.Ressource, 0, 0, pasUnique, MotAnnee);
-            MemesReponses(m, neuf);
+            essai::MasquesMemesReponses(m, neuf);
           }
     };
     verifier();
@@ -154,7 +138,7 @@ TEST(MasqueCoursRelationsGardees, TablesGardeesSeulementPourLesMemesRemplissages
     m.Construire(e, c.Cours, c.Genre, c.Ressource, 0, 0, c.PasUnique, c.Semaines);
     TMasqueCours neuf;
     neuf.Construire(e, c.Cours, c.Genre, c.Ressource, 0, 0, c.PasUnique, c.Semaines);
-    MemesReponses(m, neuf);
+    essai::MasquesMemesReponses(m, neuf);
   }
 }
 
