@@ -371,3 +371,47 @@ TEST_F(AnalyseurEssai, LeCoursEmprunteNeGenePasQuelleQueSoitLaLecture) {
       EXPECT_EQ(analyseur.CoursEnCollision(), attendus);
     }
 }
+
+// A course met that is not placed stands in the way only as the family of the father being
+// placed: the analysed course's brother not placed is met on its own place with the child's
+// kind (unless it is the course borrowed from), while a course not placed that is no child, or a
+// child of a father not being placed, is never met; a placed course is met whatever the case.
+TEST_F(AnalyseurEssai, UnCoursNonPlaceNeGeneQueCommeFrere) {
+  Famille();
+  const std::uint32_t seul = Cours(1, {{GenreProfesseur, prof}});
+  TypeCours a = Lire(seul);
+  a.Place = 0;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), seul, &a));
+  const std::uint32_t pose = Cours(1, {{GenreProfesseur, prof}});
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  struct {
+    const char* Nom;
+    std::uint32_t Place, PereIgnore, Emprunte;
+    bool AvecPose;
+    TypeGenes Attendu;
+    std::vector<std::uint32_t> Rencontres;
+  } const cas[] = {
+      {"le frere sur sa place", 0, pere, 0, false, GS_Collision | GS_Fils, {fils1}},
+      {"le frere a cote", 1, pere, 0, false, 0, {}},
+      {"le frere emprunte", 0, pere, fils1, false, 0, {}},
+      {"le fils d'un pere qui n'est pas place", 0, 0, 0, false, 0, {}},
+      {"un cours pose et le frere", 0, pere, 0, true, GS_Collision | GS_Fils | GS_PlaceNormalement, {fils1, pose}},
+      {"un cours pose seul", 0, 0, 0, true, GS_Collision | GS_PlaceNormalement, {pose}},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    TypeCours p = Lire(pose);
+    p.Etat = k.AvecPose ? EC_Pose : EC_NonPlace;
+    p.Place = 0;
+    p.DomaineCours = k.AvecPose ? TypeDomaineHebdomadaire::AnneeEntiere() : TypeDomaineHebdomadaire{};
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), pose, &p));
+    TAnalyseurSuperposition analyseur(moteurBase->Source(), base, moteurBase->Parametres(), 1);
+    analyseur.CoursPereIgnore = k.PereIgnore;
+    analyseur.DefinirCoursEmprunteur(k.Emprunte);
+    EXPECT_EQ(analyseur.Analyser(c, TypeOccupation{k.Place, 1, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere()}, 0),
+              k.Attendu);
+    std::vector<std::uint32_t> attendus = k.Rencontres;
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(analyseur.Collision(), attendus);
+  }
+}
