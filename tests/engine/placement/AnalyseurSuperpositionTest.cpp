@@ -160,10 +160,11 @@ TEST_F(AnalyseurEssai, LesValeursHorsBornesDUnArticleSontBornees) {
   }
 }
 
-// The place of a course met, as the base reads it: a child's offset after its father's place,
-// a normal teaching course's held to the grid's end (20), a substitution course's not. The
-// occupation analysed runs past the grid (19 and 20), so that a course held to the end meets it
-// where its own place would not; each course met written straight in the table.
+// The place of a course met, as the base reads it: a child's offset after its father's place
+// (its offset alone when the father has no record), a normal teaching course's held to the
+// grid's end (20), a substitution course's not. The occupation analysed runs past the grid (19
+// and 20), so that a course held to the end meets it where its own place would not; each course
+// met written straight in the table.
 TEST_F(AnalyseurEssai, LesPlacesDesCoursRencontresSontCellesQueLaBaseLit) {
   const std::uint32_t pereEnPlace = Cours(3, {});
   TypeCours p = Lire(pereEnPlace);
@@ -179,6 +180,7 @@ TEST_F(AnalyseurEssai, LesPlacesDesCoursRencontresSontCellesQueLaBaseLit) {
     std::uint8_t Statut;
     bool Fils;
     TypeGenes Attendu;
+    std::uint32_t Pere = 0;  // a father's number without a record, else the father placed
   } const cas[] = {
       {"au bout de la grille", 19, SC_EnseignementNormal, false, normal},
       {"avant", 17, SC_EnseignementNormal, false, fin},
@@ -188,6 +190,8 @@ TEST_F(AnalyseurEssai, LesPlacesDesCoursRencontresSontCellesQueLaBaseLit) {
       {"un fils sur la place par son pere", 4, SC_EnseignementNormal, true, normal},
       {"un fils avant par son pere", 2, SC_EnseignementNormal, true, fin},
       {"un fils hors de la grille par son pere, tenu a sa fin", 12, SC_EnseignementNormal, true, normal},
+      {"un fils sans article de pere, a sa propre place", 19, SC_EnseignementNormal, true, normal, 9999},
+      {"un fils sans article de pere, avant", 17, SC_EnseignementNormal, true, fin, 9999},
   };
   const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
   for (const auto& k : cas) {
@@ -199,7 +203,7 @@ TEST_F(AnalyseurEssai, LesPlacesDesCoursRencontresSontCellesQueLaBaseLit) {
     a.DomaineCours = TypeDomaineHebdomadaire::AnneeEntiere();
     if (k.Fils) {
       a.Parente = PC_CoursFils;
-      a.CoursPere = pereEnPlace;
+      a.CoursPere = k.Pere != 0 ? k.Pere : pereEnPlace;
     }
     ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), autre, &a));
     EXPECT_EQ(Analyser(c, 19, 2, 29), k.Attendu);
