@@ -255,13 +255,17 @@ TypeGenes TAnalyseurSuperposition::VerifierGroupe(std::size_t indice) {
 
 // Built into the walk of the cousins (AnalyserCours), its one caller.
 [[gnu::always_inline]] inline bool TAnalyseurSuperposition::NoterCollision(const TCousin& cousin) {
-  if (cousin.Cours == CoursIgnore) return false;
   // The record the walk found where the analyser's course table holds it, else looked up (no
   // table on either side: no record either way).
   const TypeCours* lu = cousin.TableArticle == TableLue ? static_cast<const TypeCours*>(cousin.Article)
                                                         : ArticleCours(cousin.Cours);
   if (lu == nullptr) return false;
   const TypeCours& m = *lu;
+  // A course not placed that is no child and whose father field is not the analysed course is
+  // of no family: every test below leaves it without a note, so it leaves first (the course
+  // borrowed from as well, which leaves without a note either way).
+  if (!superpositionPlace(m.Etat) && m.Parente != PC_CoursFils && m.CoursPere != Cours) return false;
+  if (cousin.Cours == CoursIgnore) return false;
   std::uint32_t p = 0;
   bool famille = false;
   if (EstFilsDe(m, CoursPereAnalyse)) {

@@ -160,10 +160,11 @@ TEST_F(AnalyseurEssai, LesValeursHorsBornesDUnArticleSontBornees) {
   }
 }
 
-// The place of a course met, as the base reads it: a child's offset after its father's place,
-// a normal teaching course's held to the grid's end (20), a substitution course's not. The
-// occupation analysed runs past the grid (19 and 20), so that a course held to the end meets it
-// where its own place would not; each course met written straight in the table.
+// The place of a course met, as the base reads it: a child's offset after its father's place
+// (its offset alone when the father has no record), a normal teaching course's held to the
+// grid's end (20), a substitution course's not. The occupation analysed runs past the grid (19
+// and 20), so that a course held to the end meets it where its own place would not; each course
+// met written straight in the table.
 TEST_F(AnalyseurEssai, LesPlacesDesCoursRencontresSontCellesQueLaBaseLit) {
   const std::uint32_t pereEnPlace = Cours(3, {});
   TypeCours p = Lire(pereEnPlace);
@@ -179,6 +180,7 @@ TEST_F(AnalyseurEssai, LesPlacesDesCoursRencontresSontCellesQueLaBaseLit) {
     std::uint8_t Statut;
     bool Fils;
     TypeGenes Attendu;
+    std::uint32_t Pere = 0;  // a father's number without a record, else the father placed
   } const cas[] = {
       {"au bout de la grille", 19, SC_EnseignementNormal, false, normal},
       {"avant", 17, SC_EnseignementNormal, false, fin},
@@ -188,6 +190,8 @@ TEST_F(AnalyseurEssai, LesPlacesDesCoursRencontresSontCellesQueLaBaseLit) {
       {"un fils sur la place par son pere", 4, SC_EnseignementNormal, true, normal},
       {"un fils avant par son pere", 2, SC_EnseignementNormal, true, fin},
       {"un fils hors de la grille par son pere, tenu a sa fin", 12, SC_EnseignementNormal, true, normal},
+      {"un fils sans article de pere, a sa propre place", 19, SC_EnseignementNormal, true, normal, 9999},
+      {"un fils sans article de pere, avant", 17, SC_EnseignementNormal, true, fin, 9999},
   };
   const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
   for (const auto& k : cas) {
@@ -199,7 +203,7 @@ TEST_F(AnalyseurEssai, LesPlacesDesCoursRencontresSontCellesQueLaBaseLit) {
     a.DomaineCours = TypeDomaineHebdomadaire::AnneeEntiere();
     if (k.Fils) {
       a.Parente = PC_CoursFils;
-      a.CoursPere = pereEnPlace;
+      a.CoursPere = k.Pere != 0 ? k.Pere : pereEnPlace;
     }
     ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), autre, &a));
     EXPECT_EQ(Analyser(c, 19, 2, 29), k.Attendu);
@@ -370,4 +374,48 @@ TEST_F(AnalyseurEssai, LeCoursEmprunteNeGenePasQuelleQueSoitLaLecture) {
       std::sort(attendus.begin(), attendus.end());
       EXPECT_EQ(analyseur.CoursEnCollision(), attendus);
     }
+}
+
+// A course met that is not placed stands in the way only as the family of the father being
+// placed: the analysed course's brother not placed is met on its own place with the child's
+// kind (unless it is the course borrowed from), while a course not placed that is no child, or a
+// child of a father not being placed, is never met; a placed course is met whatever the case.
+TEST_F(AnalyseurEssai, UnCoursNonPlaceNeGeneQueCommeFrere) {
+  Famille();
+  const std::uint32_t seul = Cours(1, {{GenreProfesseur, prof}});
+  TypeCours a = Lire(seul);
+  a.Place = 0;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), seul, &a));
+  const std::uint32_t pose = Cours(1, {{GenreProfesseur, prof}});
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}});
+  struct {
+    const char* Nom;
+    std::uint32_t Place, PereIgnore, Emprunte;
+    bool AvecPose;
+    TypeGenes Attendu;
+    std::vector<std::uint32_t> Rencontres;
+  } const cas[] = {
+      {"le frere sur sa place", 0, pere, 0, false, GS_Collision | GS_Fils, {fils1}},
+      {"le frere a cote", 1, pere, 0, false, 0, {}},
+      {"le frere emprunte", 0, pere, fils1, false, 0, {}},
+      {"le fils d'un pere qui n'est pas place", 0, 0, 0, false, 0, {}},
+      {"un cours pose et le frere", 0, pere, 0, true, GS_Collision | GS_Fils | GS_PlaceNormalement, {fils1, pose}},
+      {"un cours pose seul", 0, 0, 0, true, GS_Collision | GS_PlaceNormalement, {pose}},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    TypeCours p = Lire(pose);
+    p.Etat = k.AvecPose ? EC_Pose : EC_NonPlace;
+    p.Place = 0;
+    p.DomaineCours = k.AvecPose ? TypeDomaineHebdomadaire::AnneeEntiere() : TypeDomaineHebdomadaire{};
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), pose, &p));
+    TAnalyseurSuperposition analyseur(moteurBase->Source(), base, moteurBase->Parametres(), 1);
+    analyseur.CoursPereIgnore = k.PereIgnore;
+    analyseur.DefinirCoursEmprunteur(k.Emprunte);
+    EXPECT_EQ(analyseur.Analyser(c, TypeOccupation{k.Place, 1, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere()}, 0),
+              k.Attendu);
+    std::vector<std::uint32_t> attendus = k.Rencontres;
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(analyseur.Collision(), attendus);
+  }
 }
