@@ -1053,6 +1053,32 @@ inline void TValeursPlaces::RefuserDebut(TMotSemaines semaines, std::uint32_t de
   if (Diagnostics != nullptr) Diagnostics->RefuserSemaines(semaines, debut, cause, parRessource, arg1, arg2);
 }
 
+[[gnu::always_inline]] inline void TValeursPlaces::RefuserDebutNote(TMotSemaines semaines, std::uint32_t debut,
+                                                                   std::uint32_t cause,
+                                                                   std::span<const std::uint32_t> cours) {
+  Interdits[debut] |= semaines;
+  Refuses[debut] |= semaines;
+  TMotSemaines& interditsEtape = InterditsEtape[debut];
+  TMotSemaines& refusesEtape = RefusesEtape[debut];
+  if ((interditsEtape | refusesEtape) == 0) {
+    *ToucheesEtape.Suite(1) = debut;
+    ToucheesEtape.Ajoutes(1);
+  }
+  interditsEtape |= semaines;
+  refusesEtape |= semaines;
+  if (CausesEcrites[debut] == 0) {
+    CausesEcrites[debut] = 1;
+    *DebutsAvecCauses.Suite(1) = debut;
+    DebutsAvecCauses.Ajoutes(1);
+  }
+  const std::uint64_t bit = std::uint64_t{1} << cause;
+  std::uint64_t& notees = CausesNotees[debut];
+  TMotSemaines& semainesCause = *SemainesCause(debut, cause);
+  semainesCause = (notees & bit) != 0 ? semainesCause | semaines : semaines;
+  notees |= bit;
+  if (!cours.empty()) (cours.size() == 1 ? GenantsSeuls : GenantsEnsemble).AjouterTousEnLigne(debut, cours, semaines);
+}
+
 template <bool EtapeVide>
 [[gnu::always_inline]] inline TMotSemaines TValeursPlaces::EcrireSuiteDebuts(
     TMotSemaines w, std::uint32_t premier, std::size_t n, std::uint32_t cause,
@@ -1326,7 +1352,12 @@ TMotSemaines TValeursPlaces::InterdireUnePlaceSurSemaines(TMotSemaines semaines,
   TMotSemaines r;
   if (RefusDirect()) {
     r = semaines & MotAnnee;
-    if (r != 0 && place < Places) RefuserDebut(r, place, cause, parRessource, arg1, arg2, cours);
+    if (r != 0 && place < Places) {
+      if (cause <= 63 && Diagnostics == nullptr) [[likely]]
+        RefuserDebutNote(r, place, cause, cours);
+      else
+        RefuserDebut(r, place, cause, parRessource, arg1, arg2, cours);
+    }
   } else {
     const TypeArgsEtendus args{0, nullptr, arg1, arg2, cours};
     r = InterdirePlaceSurSemaines(semaines, place, cause, parRessource, &args);

@@ -285,6 +285,36 @@ class TGenantsPlaces {
     if (Nombres[place] == 0) Touchees.Ajouter(place);
     for (const std::uint32_t c : cours) AjouterALaListe(place, Nombres[place], c, semaines);
   }
+  // AjouterTous with weeks and at least one course, written in line where the place values
+  // refuse one start: the place's count and room are read once and the count kept at hand, the
+  // writes of the room leaving them as they were (only the walk past the room rereads the count);
+  // an empty place is listed as touched in line.
+  [[gnu::always_inline]] void AjouterTousEnLigne(std::uint32_t place, std::span<const std::uint32_t> cours,
+                                                 TMotSemaines semaines) {
+    if (place >= Nombres.size()) return;
+    std::uint32_t* const nombre = Nombres.data() + place;
+    TGenant* const premiers = Premiers.data() + std::size_t{place} * EnLigne;
+    std::uint32_t n = *nombre;
+    if (n == 0) {
+      *Touchees.Suite(1) = place;
+      Touchees.Ajoutes(1);
+    }
+    for (const std::uint32_t c : cours) {
+      if (n >= EnLigne) [[unlikely]] {
+        AjouterAuDela(place, n, c, semaines);
+        n = *nombre;
+        continue;
+      }
+      std::uint32_t i = 0;
+      while (i < n && premiers[i].Cours != c) ++i;
+      if (i < n) {
+        premiers[i].Semaines |= semaines;
+        continue;
+      }
+      premiers[n] = {c, semaines};
+      *nombre = ++n;
+    }
+  }
   // AjouterTous(s, cours, semaines) for the places s from the first, that many of them (the last
   // place at most), place after place.
   void AjouterTousSuite(std::uint32_t premier, std::size_t nombre, std::span<const std::uint32_t> cours,
@@ -533,6 +563,11 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // week sets, the cause, the courses in the way and the diagnostics.
   void RefuserDebut(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause, std::uint8_t parRessource,
                     std::uint32_t arg1, std::uint32_t arg2, std::span<const std::uint32_t> cours);
+  // The same for a noted cause (0 to 63) without diagnostics, the weeks (not none) within the
+  // year: written in line in the one-start refusal, each table's address read once, the tests
+  // its callers made not made again, the start listed in line where it is listed.
+  void RefuserDebutNote(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause,
+                        std::span<const std::uint32_t> cours);
   // RefuserDebut(semaines & weeks of the year, s, ...) without diagnostics for every start s from
   // the first to the last (inclusive, the grid's last place at most); the weeks refused. The
   // courses in the way are read where the caller holds them: a walk is given them on the stack,

@@ -120,3 +120,44 @@ TEST(RefusDebuts, BornesDUneSuiteSurLesJours) {
           ASSERT_EQ(suites.SemainesRefusees(s), s >= premier && s <= dernier ? semaines : 0) << quoi << " start " << s;
       }
 }
+
+// One start refused at a time with lists of courses in the way of one to seven (a course twice
+// in a list, courses the start already holds, more than a start's room holds, a start refused
+// again within the step), on noted causes and on causes past 63, with weeks outside 1 to 52 and
+// none, and steps cleared now and then: the same sets, causes, steps and courses in the way, in
+// the same order, as the virtual refusal, and a clearing of the step leaves no start's step
+// sets behind.
+TEST(RefusDebuts, UnDebutAvecSesCoursCommeLeRefusVirtuel) {
+  const TDimensionsGrille grille = essai::ParametresRegles(2, 6).Dimensions;
+  TEtatEvaluation etat;
+  TValeursPlaces directes(etat, grille);
+  TValeursPlacesTemoin temoin(etat, grille);
+  std::mt19937 alea(2221);
+  const std::uint32_t numeros[] = {3, 5, 8, 13, 21, 34, 55, 89};
+  const TMotSemaines semaines[] = {MotAnnee, MotSemaine(1), MotSemaine(7) | MotSemaine(52), MotDomaineComplet, 0,
+                                   TMotSemaines{0x0F0F0F0F0F0Fu} << 1};
+  std::vector<std::uint32_t> cours;
+  for (int tour = 0; tour < 4000; ++tour) {
+    if (alea() % 40 == 0) {
+      directes.ReinitialiserEtape();
+      temoin.ReinitialiserEtape();
+      for (std::uint32_t p = 0; p < grille.NombrePlaces; ++p) {
+        ASSERT_EQ(directes.SemainesRefuseesEtape(p), 0u) << tour << " place " << p;
+        ASSERT_EQ(directes.SemainesInterditesEtape(p), 0u) << tour << " place " << p;
+      }
+    }
+    cours.clear();
+    const std::size_t nombre = alea() % 8;
+    for (std::size_t i = 0; i < nombre; ++i) cours.push_back(numeros[alea() % (tour % 3 == 0 ? 8 : 4)]);
+    const std::uint32_t cause = alea() % 10 == 0 ? 64 + alea() % 3 : alea() % 64;
+    const TMotSemaines w = semaines[alea() % std::size(semaines)];
+    const std::uint32_t place = alea() % (grille.NombrePlaces + 1);  // past the grid too
+    ASSERT_EQ(directes.InterdireUnePlaceSurSemaines(w, place, cause, 1, false, cours),
+              temoin.InterdireUnePlaceSurSemaines(w, place, cause, 1, false, cours))
+        << tour;
+    if (tour % 25 == 0) essai::RefusComparer(directes, temoin, std::to_string(tour));
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  essai::RefusComparer(directes, temoin, "end");
+  EXPECT_GT(temoin.Appels, 2000);
+}
