@@ -225,25 +225,37 @@ void TContrainteCumulDemiJournee::PreparerCapacites(std::int32_t mm, std::int32_
     if (masque != nullptr)
       for (std::uint32_t k = 0; k < pas && pleines != 0; ++k) pleines &= masque->SemainesDuDecalage(k);
     if ((SemainesPreparees & ~pleines) == 0) {
+      // The course taken as given (this class's ValeursCours, see above) is worth its occupied
+      // steps of the first week on the day, doubled for a weekly course against a fortnight: the
+      // capacity CapaciteJournee gives, whatever the first and last steps.
       const std::int32_t w0 = std::countr_zero(SemainesPreparees);
-      const std::int32_t i = masque != nullptr ? masque->PremierPas(w0) : 0;
-      const std::int32_t l = masque != nullptr ? masque->DernierPas(w0) : static_cast<std::int32_t>(d) - 1;
-      const std::int32_t capacite = CapaciteJournee(w0, i, l, mj, hebdomadaire);
-      if (LigneUniformeTenue && CapaciteLigneUniforme == capacite) return;
+      std::uint32_t vaut = masque != nullptr ? static_cast<std::uint32_t>(masque->NombrePasOccupes(w0)) : d;
+      if (hebdomadaire) vaut *= 2;
+      const std::int32_t capacite = mj - cumulVal(vaut) + 1;
+      for (std::size_t k = 0; k < NombreLignesUniformes; ++k) {
+        const TLigneUniforme& tenue = LignesUniformes[k];
+        if (!tenue.Valide || tenue.Capacite != capacite) continue;
+        LigneDebutsCourante = k;
+        SemainesSansCapacite = tenue.SansCapacite;
+        CapaciteMinimaleDebuts = tenue.Minimale;
+        return;
+      }
       // The weeks' masks put each value in place in one pass. Every week of Preparees holds 1
       // in the line of 1s with the pairs summed (a pair's sum less 1 is 1): a week there lacks
       // capacity where its own value is below 1, the capacity alone or its pair's sum less 1.
+      const std::size_t k = ProchaineLigneUniforme;
+      ProchaineLigneUniforme = (k + 1) % NombreLignesUniformes;
+      std::array<std::int32_t, 52>& ligne = LignesDebuts[k];
       const std::int32_t paire = AjouterSature(AjouterSature(capacite, capacite), -1);
-      for (std::size_t x = 0; x < 52; ++x)
-        LigneDebutsJournee[x] = (capacite & sp.MasqueSeules[x]) | (paire & sp.MasqueAppariees[x]);
+      for (std::size_t x = 0; x < 52; ++x) ligne[x] = (capacite & sp.MasqueSeules[x]) | (paire & sp.MasqueAppariees[x]);
       const TMotSemaines appariees = sp.Appariees;
       SemainesSansCapacite = (capacite < 1 ? SemainesPreparees & ~appariees : 0) | (paire < 1 ? appariees : 0);
       // Preparees holds the paired weeks, and the others where any is left.
       CapaciteMinimaleDebuts = (SemainesPreparees & ~appariees) == 0 ? paire
                                : appariees == 0                      ? capacite
                                                                      : std::min(capacite, paire);
-      LigneUniformeTenue = true;
-      CapaciteLigneUniforme = capacite;
+      LignesUniformes[k] = {true, capacite, CapaciteMinimaleDebuts, SemainesSansCapacite};
+      LigneDebutsCourante = k;
       return;
     }
   }
@@ -268,7 +280,7 @@ void TContrainteCumulDemiJournee::PreparerSemaines(TMotSemaines semaines,
   const TContexteContraintesCours& ctx = *ContexteCours();
   TSemainesPreparees& sp = Preparees;
   sp.Valide = true;
-  LigneUniformeTenue = false;
+  for (TLigneUniforme& l : LignesUniformes) l.Valide = false;
   for (TCumulsGenantTenus& t : CumulsGenantTenus) t.Valide = false;
   sp.Semaines = semaines;
   sp.Partenaires = partenaires != nullptr ? *partenaires : std::array<std::uint8_t, 53>{};
@@ -323,7 +335,6 @@ void TContrainteCumulDemiJournee::PreparerLigneParSemaine(TMotSemaines semaines,
   TCapaciteJourneeGardee capaciteJournee{masque, d, coursTelQuel, [&](std::int32_t w, std::int32_t i, std::int32_t l) {
                                            return CapaciteJournee(w, i, l, mj, hebdomadaire);
                                          }};
-  LigneUniformeTenue = false;
   std::array<std::int32_t, 52> debuts = sp.Uns;
   if (coursTelQuel && masque != nullptr) {
     // The course taken as given: a week's capacity follows from its occupied steps alone, the
@@ -341,7 +352,9 @@ void TContrainteCumulDemiJournee::PreparerLigneParSemaine(TMotSemaines semaines,
       if (l >= i) debuts[static_cast<std::size_t>(w - 1)] = capaciteJournee(w, i, l);
     });
   }
-  std::array<std::int32_t, 52>& debutsApparies = LigneDebutsJournee;
+  // The line made week by week, the last of LignesDebuts (the lines of one capacity kept stay).
+  LigneDebutsCourante = NombreLignesUniformes;
+  std::array<std::int32_t, 52>& debutsApparies = LignesDebuts[NombreLignesUniformes];
   debutsApparies = debuts;
   ApparierLigne(debuts.data(), debutsApparies.data());
   // The lines are written day by day when the day is consumed (EcrireJourJournee).
@@ -787,7 +800,7 @@ void TContrainteCumulDemiJournee::EcrireJourJournee(std::uint32_t jour) {
   std::uint32_t fin = 0;
   const std::uint32_t finDebuts = FinDebutsJournee(jour, fin);
   if (d0 >= fin) return;
-  EcrireLignes(vj, d0, finDebuts, LigneDebutsJournee);
+  EcrireLignes(vj, d0, finDebuts, LigneDebutsJournee());
   EcrireLignes(vj, finDebuts, fin, Preparees.UnsApparies);
 }
 
@@ -887,7 +900,7 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
         // admitted and lies on the values' grid: its starts end where FinDebutsJournee ends them,
         // the course's length less one before the day's end.
         const std::uint32_t finDebuts = std::min(d0 + (pj - d + 1), d0 + pj);
-        IntermediaireNo(3)->ConsommerCumulJourSurSemaines(ensemble, d0, d1, finDebuts, LigneDebutsJournee,
+        IntermediaireNo(3)->ConsommerCumulJourSurSemaines(ensemble, d0, d1, finDebuts, LigneDebutsJournee(),
                                                           Preparees.UnsApparies, *Cumuls[CumulJournee], domaines,
                                                           causes.Journee, drapeau, Matiere1Couple, Matiere2Couple);
         jourEcrit = true;

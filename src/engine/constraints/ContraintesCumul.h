@@ -80,13 +80,24 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // The day's maximum alone on plain values: the line a day's starts take (the capacities, with
   // the fortnight's pairs summed; its other places take the 1s of Preparees), written into the
   // day's values only when its consumption reads them (a day that refuses nothing reads none,
-  // and no other reader takes these values).
-  std::array<std::int32_t, 52> LigneDebutsJournee{};
-  // That line holds the one capacity CapaciteLigneUniforme on every week of Preparees (a
-  // course with all its steps on each of them), written since the weeks and partners last
-  // changed.
-  bool LigneUniformeTenue = false;
-  std::int32_t CapaciteLigneUniforme = 0;
+  // and no other reader takes these values). It is one of LignesDebuts: the last, made week by
+  // week, or one of the lines of one capacity kept.
+  static constexpr std::size_t NombreLignesUniformes = 4;
+  std::array<std::array<std::int32_t, 52>, NombreLignesUniformes + 1> LignesDebuts{};
+  std::size_t LigneDebutsCourante = NombreLignesUniformes;
+  const std::array<std::int32_t, 52>& LigneDebutsJournee() const { return LignesDebuts[LigneDebutsCourante]; }
+  // The lines of one capacity on every week of Preparees (a course with all its steps on each
+  // of them) kept since the weeks and partners last changed: LignesDebuts[k] holds the line of
+  // LignesUniformes[k].Capacite, with the weeks it leaves without capacity and its lowest value
+  // on them (the resources of one evaluation, and the courses evaluated one after the other,
+  // take a few capacities in turn). A new capacity takes the place of the oldest.
+  struct TLigneUniforme {
+    bool Valide = false;
+    std::int32_t Capacite = 0, Minimale = 0;
+    TMotSemaines SansCapacite = 0;
+  };
+  std::array<TLigneUniforme, NombreLignesUniformes> LignesUniformes{};
+  std::size_t ProchaineLigneUniforme = 0;
   void EcrireJourJournee(std::uint32_t jour);
   // The end of the day's starts in the lines EcrireJourJournee writes, and the end of its places
   // (fin; both the day's first place where the values hold none of the day).

@@ -55,6 +55,10 @@ struct TCas : essai::TEvaluationRegles {
                              : Cours(CoursRegle(0, duree, EtatNonPlace, semaines), {{GenreMoteurProfesseur, Prof}}));
     Evalues.push_back(Pere(1, 30, 21, 52));
     Evalues.push_back(Pere(1, 52, 1, 52));
+    // One step of the two: a day refuses nothing while the amounts in the way stay below the
+    // lowest capacity.
+    Evalues.push_back(
+        Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurProfesseur, Prof}, {GenreMoteurClasse, Classe}}));
   }
   void Apparier(bool decalees) {
     auto& partenaires = Parametres.Regles.SemainesPartenaires;
@@ -110,15 +114,36 @@ struct TCas : essai::TEvaluationRegles {
   }
 };
 
+struct TEtape {
+  std::size_t Cours;  // in Evalues
+  TMotSemaines Semaines;
+  TCas::TMode Mode;
+  std::int32_t HeuresProf, HeuresClasse;
+  bool Decalees;
+};
+
+// The evaluations one after the other by one set of rules, each against a set built for it
+// alone; the places and causes refused for the maxima, counted.
+std::size_t Suivre(const std::vector<TEtape>& suite) {
+  TCas suivie(4, 5, false);
+  std::size_t refusees = 0;
+  for (std::size_t k = 0; k < suite.size(); ++k) {
+    const auto& e = suite[k];
+    suivie.Regles.Parametres[{GenreMoteurProfesseur, suivie.Prof}].MaxHeuresParJour = e.HeuresProf;
+    suivie.Regles.Parametres[{GenreMoteurClasse, suivie.Classe}].MaxHeuresParJour = e.HeuresClasse;
+    suivie.Apparier(e.Decalees);
+    suivie.Lancer(suivie.Evalues[e.Cours], e.Semaines, e.Mode);
+    TCas seule(e.HeuresProf, e.HeuresClasse, e.Decalees);
+    seule.Lancer(seule.Evalues[e.Cours], e.Semaines, e.Mode);
+    const TCas::TResultat attendu = seule.Resultat();
+    EXPECT_TRUE(suivie.Resultat() == attendu) << "evaluation " << k;
+    for (const TMotSemaines c : attendu.Causes) refusees += c != 0;
+  }
+  return refusees;
+}
+
 TEST(MaximumJourneeCapacitesGardees, ChaqueEvaluationRefuseCommeUnJeuNeuf) {
   const TMotSemaines toutes = MotAnnee, debut = essai::SemainesEntre(1, 30);
-  struct TEtape {
-    std::size_t Cours;  // in Evalues
-    TMotSemaines Semaines;
-    TCas::TMode Mode;
-    std::int32_t HeuresProf, HeuresClasse;
-    bool Decalees;
-  };
   std::vector<TEtape> suite = {
       // The same steps again, for the teacher alone, then fewer steps.
       {0, toutes, TCas::SansDiagnostics, 4, 5, false},
@@ -160,22 +185,20 @@ TEST(MaximumJourneeCapacitesGardees, ChaqueEvaluationRefuseCommeUnJeuNeuf) {
       for (const auto& [semaines, decalees] : {std::pair{toutes, false}, {toutes, true}, {debut, true}, {toutes, true}})
         for (const TCas::TMode mode : {TCas::SansDiagnostics, TCas::AvecDiagnostics})
           suite.push_back({cours, semaines, mode, heures, 5, decalees});
-  TCas suivie(4, 5, false);
-  std::size_t refusees = 0;
-  for (std::size_t k = 0; k < suite.size(); ++k) {
-    const auto& e = suite[k];
-    suivie.Regles.Parametres[{GenreMoteurProfesseur, suivie.Prof}].MaxHeuresParJour = e.HeuresProf;
-    suivie.Regles.Parametres[{GenreMoteurClasse, suivie.Classe}].MaxHeuresParJour = e.HeuresClasse;
-    suivie.Apparier(e.Decalees);
-    suivie.Lancer(suivie.Evalues[e.Cours], e.Semaines, e.Mode);
-    TCas seule(e.HeuresProf, e.HeuresClasse, e.Decalees);
-    seule.Lancer(seule.Evalues[e.Cours], e.Semaines, e.Mode);
-    const TCas::TResultat attendu = seule.Resultat();
-    EXPECT_TRUE(suivie.Resultat() == attendu) << "evaluation " << k;
-    for (const TMotSemaines c : attendu.Causes) refusees += c != 0;
-  }
   // The sequence holds refusals of the maxima.
-  EXPECT_GT(refusees, 0u);
+  EXPECT_GT(Suivre(suite), 0u);
+}
+
+// The lines of one capacity kept from one evaluation to the next: courses of 1, 3 and 6 steps
+// of the two under maxima that give more capacities than are kept, above and below 1, each met
+// again after others, and the partners moved between two runs of the same capacities.
+TEST(MaximumJourneeCapacitesGardees, CapacitesEnAlternanceRefusentCommeUnJeuNeuf) {
+  std::vector<TEtape> suite;
+  for (const bool decalees : {false, true, false})
+    for (const auto& [prof, classe] : {std::pair{4, 5}, {2, 1}, {6, 3}, {1, 2}, {3, 6}, {5, 4}, {4, 5}, {2, 1}})
+      for (const std::size_t cours : {7u, 0u, 3u, 7u})
+        suite.push_back({cours, MotAnnee, TCas::SansDiagnostics, prof, classe, decalees});
+  EXPECT_GT(Suivre(suite), 0u);
 }
 
 // A teacher whose courses in the way share their weeks but not their length or kind: 2 steps
