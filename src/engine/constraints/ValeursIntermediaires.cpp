@@ -1052,11 +1052,10 @@ TCumulParPlace::TCumulParPlace(const TDimensionsGrille& grille)
       JoursMeles(grille.NombreJours, 0),
       LignesJour(grille.NombreJours, 0) {}
 
-void TCumulParPlace::Redimensionner(const TDimensionsGrille& grille) {
+void TCumulParPlace::RedimensionnerAutrement(const TDimensionsGrille& grille) {
   // Only a cumulation marks a day (shared, mixed or kept at its first place), and it notes the
-  // day: with no day noted since the last clearing (a cumul from the pool, or a new one), no
-  // mark is set and the days' tables have the grid's days, so the same grid leaves all as it is.
-  if (grille == Dimensions && JoursCumules == 0 && !JoursCumulesAuDela) return;
+  // day: with no day noted since the last clearing, no mark is set and the days' tables have the
+  // grid's days, which is why the same grid then leaves all as it is (Redimensionner's check).
   SeparerToutesLignes();
   if (grille.NombrePlaces != Places) {
     TValeursHebdoParPlace::Redimensionner(grille.NombrePlaces);
@@ -1164,7 +1163,22 @@ void TCumulParPlace::ViderCumul() {
     for (std::size_t jour = 0; jour < std::max({JoursPartages.size(), JoursMeles.size(), LignesJour.size()}); ++jour)
       viderJour(jour);
   } else {
-    for (std::uint64_t m = JoursCumules; m != 0; m &= m - 1) viderJour(static_cast<std::size_t>(std::countr_zero(m)));
+    // The three tables read once: a day within all three is cleared straight (the stores into
+    // them cannot move them), any other through viderJour's checks.
+    const std::size_t n = std::min({JoursPartages.size(), JoursMeles.size(), LignesJour.size()});
+    std::uint8_t* const partages = JoursPartages.data();
+    std::uint8_t* const meles = JoursMeles.data();
+    std::uint8_t* const tenus = LignesJour.data();
+    for (std::uint64_t m = JoursCumules; m != 0; m &= m - 1) {
+      const auto jour = static_cast<std::size_t>(std::countr_zero(m));
+      if (jour < n) {
+        partages[jour] = 0;
+        meles[jour] = 0;
+        tenus[jour] = 0;
+      } else {
+        viderJour(jour);
+      }
+    }
   }
   JoursCumules = 0;
   JoursCumulesAuDela = false;

@@ -6,8 +6,10 @@
 // pooled the same way.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "engine/constraints/ValeursPlaces.h"
@@ -168,8 +170,16 @@ class TCumulParPlace : public TValeursHebdoParPlace {
  public:
   explicit TCumulParPlace(const TDimensionsGrille& grille);
   const TDimensionsGrille& Grille() const { return Dimensions; }
-  // New values and blockers when the number of places differs; the dimensions copied.
-  void Redimensionner(const TDimensionsGrille& grille);
+  // New values and blockers when the number of places differs; the dimensions copied. The same
+  // grid with no day noted since the last clearing (a cumul from the pool, or a new one) leaves
+  // all as it is, found in line: the grid's fields are whole numbers without padding, so their
+  // bytes compare as the fields do.
+  void Redimensionner(const TDimensionsGrille& grille) {
+    static_assert(std::has_unique_object_representations_v<TDimensionsGrille>);
+    if (JoursCumules == 0 && !JoursCumulesAuDela && std::memcmp(&grille, &Dimensions, sizeof(Dimensions)) == 0)
+      return;
+    RedimensionnerAutrement(grille);
+  }
   // The values of a place (those of its day's first place while the day's values are kept
   // there alone, see LignesJour).
   std::int32_t Valeur(std::int32_t semaine, std::uint32_t place) const {
@@ -269,6 +279,8 @@ class TCumulParPlace : public TValeursHebdoParPlace {
     const std::uint32_t jour = pj != 0 ? place / pj : 0;
     return jour < LignesJour.size() && LignesJour[jour] != 0 ? jour * pj : place;
   }
+  // Redimensionner past its check in line.
+  void RedimensionnerAutrement(const TDimensionsGrille& grille);
   // A day's values kept at its first place copied to its other places, which are then written.
   void SeparerLignes(std::uint32_t jour);
   void SeparerToutesLignes();
