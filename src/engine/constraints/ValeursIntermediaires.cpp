@@ -12,6 +12,8 @@
 #endif
 #endif
 
+#include "engine/constraints/LignesSemainesAvx2.h"
+
 namespace brevanor {
 
 namespace {
@@ -970,17 +972,8 @@ __attribute__((target("avx2"))) void cumulPoserLigneAvx2(std::int32_t* ligne, TM
 __attribute__((target("avx2"))) void cumulViderLignesAvx2(std::int32_t* valeurs,
                                                           std::span<const std::uint32_t> places,
                                                           std::uint8_t* marques) {
-  const __m256i z = _mm256_setzero_si256();
   for (const std::uint32_t p : places) {
-    std::int32_t* const ligne = valeurs + std::size_t{p} * 52;
-    auto* l = reinterpret_cast<__m256i*>(ligne);
-    _mm256_storeu_si256(l, z);
-    _mm256_storeu_si256(l + 1, z);
-    _mm256_storeu_si256(l + 2, z);
-    _mm256_storeu_si256(l + 3, z);
-    _mm256_storeu_si256(l + 4, z);
-    _mm256_storeu_si256(l + 5, z);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm256_castsi256_si128(z));
+    EffacerLigneSemainesAvx2(valeurs + std::size_t{p} * 52);
     marques[p] = 0;
   }
 }

@@ -19,6 +19,7 @@
 #include "engine/constraints/Contraintes.h"
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EtatEvaluation.h"
+#include "engine/constraints/LignesSemainesAvx2.h"
 #include "engine/constraints/ValeursIntermediaires.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 
@@ -985,18 +986,9 @@ void valeursEffacerLignes(std::int32_t* valeurs, std::uint32_t* bornes, std::uin
 __attribute__((target("avx2"))) void valeursEffacerLignesAvx2(std::int32_t* valeurs, std::uint32_t* bornes,
                                                               std::uint8_t* marques, const std::uint32_t* debut,
                                                               const std::uint32_t* fin) {
-  const __m256i zero = _mm256_setzero_si256();
   for (const std::uint32_t* i = debut; i != fin; ++i) {
     const std::uint32_t p = *i;
-    std::int32_t* const ligne = valeurs + std::size_t{p} * 52;
-    auto* huit = reinterpret_cast<__m256i*>(ligne);
-    _mm256_storeu_si256(huit + 0, zero);
-    _mm256_storeu_si256(huit + 1, zero);
-    _mm256_storeu_si256(huit + 2, zero);
-    _mm256_storeu_si256(huit + 3, zero);
-    _mm256_storeu_si256(huit + 4, zero);
-    _mm256_storeu_si256(huit + 5, zero);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ligne + 48), _mm256_castsi256_si128(zero));
+    EffacerLigneSemainesAvx2(valeurs + std::size_t{p} * 52);
     bornes[p] = 0;
     marques[p] = 0;
   }
