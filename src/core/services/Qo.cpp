@@ -436,6 +436,25 @@ void DecrireCles(TCoucheQo* q, TDescripteurIndexQo& d) {
   q->MotsDesCles = 0;
   for (const TDescripteurIndexQo& i : q->Index)
     if (i.CleEnMots) q->MotsDesCles |= i.MotsCle;
+  // The indexes as sets, from index 1 (index 0 is never visited by a write's key upkeep).
+  q->IndexEnMasques = q->Index.size() <= 64;
+  q->IndexHorsMots = q->IndexUniques = q->IndexUniquesEnMots = 0;
+  q->IndexDuMot.assign(q->IndexEnMasques ? static_cast<std::size_t>(std::bit_width(q->MotsDesCles)) : 0, 0);
+  if (!q->IndexEnMasques) return;
+  for (std::size_t i = 1; i < q->Index.size(); ++i) {
+    const TDescripteurIndexQo& x = q->Index[i];
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if (x.CleEnMots) {
+      for (std::uint64_t mots = x.MotsCle; mots != 0; mots &= mots - 1)
+        q->IndexDuMot[static_cast<std::size_t>(std::countr_zero(mots))] |= bit;
+    } else {
+      q->IndexHorsMots |= bit;
+    }
+    if (x.Unique) {
+      q->IndexUniques |= bit;
+      if (x.CleEnMots && x.OrdreTotalDesColonnes) q->IndexUniquesEnMots |= bit;
+    }
+  }
 }
 
 // The words of 8 bytes that some index's key reads (MotsDesCles) in which two records differ:
@@ -872,29 +891,30 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
   std::vector<std::uint8_t> copie;
   const auto* b = static_cast<const std::uint8_t*>(HorsDesBlocs(q, tampon, copie));
   const std::uint64_t changes = MotsChanges(q, AdresseLecture(q, n), b);
-  for (std::int32_t i = 1; i < q->NombreIndex; ++i) {
+  // Another record of the same key in unique index i: the write is refused.
+  const auto doublon = [&](std::int32_t i) __attribute__((always_inline)) {
     const TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(i)];
-    if (!d.Unique) continue;
     // A unique index never holds two records of the same key: a record that keeps its key in
     // an index whose columns are wholly ordered takes no other record's.
-    if (d.OrdreTotalDesColonnes && CleGardee(d, changes, AdresseLecture(q, n), b)) continue;
+    if (d.OrdreTotalDesColonnes && CleGardee(d, changes, AdresseLecture(q, n), b)) return false;
     for (std::uint32_t p = Rechercher(q, i, b, 0, false, false); p <= q->Nombre; ++p) {
       const std::uint32_t autre = NumeroA(q, i, p);
       if (ComparerCles(d, AdresseLecture(q, autre), b) != 0) break;
       if (autre != n) {
         QoStatut = SQ_ModificationDoublon;
-        return false;
+        return true;
       }
     }
-  }
-  DonnerCouche(q);
-  for (std::int32_t i = 1; i < q->NombreIndex; ++i) {
+    return false;
+  };
+  // The record's position in index i kept or moved to its new key's.
+  const auto deplacer = [&](std::int32_t i) __attribute__((always_inline)) {
     const std::uint8_t* article = AdresseLecture(q, n);
     const TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(i)];
-    if (d.CleEnMots && (changes & d.MotsCle) == 0) continue;
+    if (d.CleEnMots && (changes & d.MotsCle) == 0) return;
     // The former key against the new one: equal, the record keeps its position.
     const int sens = ComparerCles(d, article, b);
-    if (sens == 0) continue;
+    if (sens == 0) return;
     const std::uint32_t ancienne = Rechercher(q, i, article, n, true, false);
     // In an index of integer columns the new position lies on the side of the former one that
     // the keys' order gives.
@@ -905,7 +925,30 @@ bool Modifier(TypeQo* q, std::uint32_t n, const void* tampon) {
     DeplacerPosition(Positions(q, i), ancienne, arrivee);
     Journaliser(q, EQ_Deplacement, i, n, ancienne, arrivee);
     GarderPosition(q->Index[static_cast<std::size_t>(i)], arrivee);
-  }
+  };
+  // The indexes whose key reads a changed word, with those whose key does not lie in words:
+  // every other index keeps the record's key (its words are the same) and is passed over, as
+  // the walk of every index passes it; the others are visited in the same increasing order. A
+  // table of more than 64 indexes walks them all.
+  const bool masques = q->IndexEnMasques;
+  std::uint64_t touchees = 0;
+  if (masques)
+    for (std::uint64_t mots = changes; mots != 0; mots &= mots - 1)
+      touchees |= q->IndexDuMot[static_cast<std::size_t>(std::countr_zero(mots))];
+  // The next index from 1 after i, of the set (taken from it) or of all: false past the last.
+  const auto suivant = [masques, q](std::uint64_t& ensemble, std::int32_t& i) __attribute__((always_inline)) {
+    if (!masques) return ++i < q->NombreIndex;
+    if (ensemble == 0) return false;
+    i = std::countr_zero(ensemble);
+    ensemble &= ensemble - 1;
+    return true;
+  };
+  std::uint64_t uniques = (q->IndexUniques & ~q->IndexUniquesEnMots) | (q->IndexUniquesEnMots & touchees);
+  for (std::int32_t i = 0; suivant(uniques, i);)
+    if (q->Index[static_cast<std::size_t>(i)].Unique && doublon(i)) return false;
+  DonnerCouche(q);
+  std::uint64_t aVoir = q->IndexHorsMots | touchees;
+  for (std::int32_t i = 0; suivant(aVoir, i);) deplacer(i);
   CopierArticle(q, b, AdresseEcriture(q, n));
   if (n == q->NumeroCourant && tampon != q->Tampon) CopierArticle(q, b, q->Tampon);
   q->IndexCourant = -1;
@@ -993,6 +1036,11 @@ void TypeQo::CopierTable(const void* source, void*& copie) {
   q->Pas = s->Pas;
   q->Index = s->Index;
   q->MotsDesCles = s->MotsDesCles;
+  q->IndexEnMasques = s->IndexEnMasques;
+  q->IndexHorsMots = s->IndexHorsMots;
+  q->IndexUniques = s->IndexUniques;
+  q->IndexUniquesEnMots = s->IndexUniquesEnMots;
+  q->IndexDuMot = s->IndexDuMot;
   q->CapaciteIndex = s->CapaciteIndex;
   q->Libres.Copier(s->Libres);
   q->Nombre = s->Nombre;

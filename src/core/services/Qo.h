@@ -143,6 +143,17 @@ struct TCoucheQo {
   // The words of the record read by the keys of the indexes whose key lies in words (CleEnMots):
   // the union of their MotsCle, set as the columns are declared.
   std::uint64_t MotsDesCles = 0;
+  // The indexes from 1 as sets, bit i for index i, in a table of at most 64 indexes
+  // (IndexEnMasques), set as the columns are declared: for each word of the record up to the
+  // last of MotsDesCles, the indexes whose key lies in words (CleEnMots) and reads it
+  // (IndexDuMot); the indexes whose key does not lie in words; the unique indexes, and those of
+  // them whose key lies in words and whose columns are wholly ordered. A write visits only the
+  // indexes its changed words or their keys' kinds give.
+  bool IndexEnMasques = false;
+  std::uint64_t IndexHorsMots = 0;
+  std::uint64_t IndexUniques = 0;
+  std::uint64_t IndexUniquesEnMots = 0;
+  std::vector<std::uint64_t> IndexDuMot;
 
   // The highest number: records plus free numbers.
   std::uint32_t NumeroLePlusHaut() const { return Nombre + static_cast<std::uint32_t>(Libres.Nombre()); }

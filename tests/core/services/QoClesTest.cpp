@@ -686,3 +686,146 @@ TEST(QoClesGroupes, UnArticleRecritPresDeSaPlaceResteOuPasseSesVoisins) {
   }
   TypeQo::DetruireTable(table);
 }
+
+// A write's key upkeep visits the indexes whose key reads a word it changed, those whose key
+// does not lie in words (a short text) and the unique ones whose key is not wholly in words; it
+// passes over the others. The same writes on a table of a few indexes and on one of more than
+// 64 (every index walked): the one-byte index and the four-byte one of another word move their
+// record only when their own field changes, the text index at any text change, the unique
+// integer index refuses another record's number whatever else changes, the unique text index
+// another record's text even when the write changes no word of an integer key; a layer rolled
+// back puts every position back.
+TEST(QoClesEnsembles, UneEcritureVisiteLesIndexDeSesMotsChangesEtLesIndexHorsMots) {
+#pragma pack(push, 1)
+  struct TArticle {
+    std::uint32_t Numero;  // word 0: unique
+    std::uint8_t Octet;    // word 0
+    std::uint8_t Libre[3];
+    std::uint8_t Texte[8];  // words 1: unique short text
+    std::uint32_t Rang;     // word 2
+    std::uint32_t Reserve;
+  };
+#pragma pack(pop)
+  static_assert(sizeof(TArticle) == 24);
+  struct TIndex {
+    std::uint32_t Decalage, Longueur;
+    TRoutineComparaison Comparer;
+    bool Unique;
+  };
+  const std::vector<TIndex> premiers{{offsetof(TArticle, Numero), 4, &ComparerCardinal, true},
+                                     {offsetof(TArticle, Texte), 8, &ComparerTexteCourt, true},
+                                     {offsetof(TArticle, Octet), 1, &ComparerOctetDecroissant, false},
+                                     {offsetof(TArticle, Rang), 4, &ComparerEntierSigne, false},
+                                     {offsetof(TArticle, Texte), 8, &ComparerTexteCourt, false}};
+  const auto cle = [](const TIndex& x, const TArticle& a, const TArticle& b) {
+    return x.Comparer(reinterpret_cast<const std::uint8_t*>(&a) + x.Decalage,
+                      reinterpret_cast<const std::uint8_t*>(&b) + x.Decalage, x.Longueur);
+  };
+  for (const std::size_t nombreIndex : {premiers.size(), std::size_t{70}}) {
+    SCOPED_TRACE(nombreIndex);
+    std::vector<TIndex> index;
+    for (std::size_t i = 0; i < nombreIndex; ++i) index.push_back(premiers[i % premiers.size()]);
+    // The copies past the first five are not unique.
+    for (std::size_t i = premiers.size(); i < nombreIndex; ++i) index[i].Unique = false;
+    void* table = nullptr;
+    TypeQo::CreerTable(table, 0, sizeof(TArticle), static_cast<std::int32_t>(nombreIndex));
+    for (std::size_t i = 0; i < nombreIndex; ++i) {
+      const auto n = static_cast<std::int32_t>(i + 1);
+      TypeQo::DeclarerIndex(table, n, 1, index[i].Unique ? 1 : 0);
+      TypeQo::DeclarerColonneIndex(table, n, 1, static_cast<std::uint8_t*>(table) + index[i].Decalage,
+                                   index[i].Longueur, index[i].Comparer);
+    }
+    const auto lire = [&](std::uint32_t n) {
+      TArticle a{};
+      EXPECT_TRUE(TypeQo::LireArticle(table, n, &a));
+      return a;
+    };
+    const auto positions = [&] {
+      std::vector<std::vector<std::uint32_t>> p(nombreIndex);
+      for (std::size_t i = 0; i < nombreIndex; ++i)
+        for (std::uint32_t k = 1; k <= TypeQo::NombreArticles(table); ++k)
+          p[i].push_back(TypeQo::ArticleALaPosition(table, k, static_cast<std::int32_t>(i + 1)));
+      return p;
+    };
+    std::vector<std::uint32_t> numeros;
+    const auto verifier = [&] {
+      for (std::size_t i = 0; i < nombreIndex; ++i) {
+        std::vector<std::uint32_t> attendu = numeros;
+        std::sort(attendu.begin(), attendu.end(), [&](std::uint32_t x, std::uint32_t y) {
+          const int c = cle(index[i], lire(x), lire(y));
+          return c != 0 ? c < 0 : x < y;
+        });
+        ASSERT_EQ(positions()[i], attendu) << "index " << i + 1;
+      }
+    };
+    const auto texte = [](TArticle& a, const char* t) {
+      std::memset(a.Texte, 0, sizeof a.Texte);
+      a.Texte[0] = static_cast<std::uint8_t>(std::strlen(t));
+      std::memcpy(a.Texte + 1, t, std::strlen(t));
+    };
+    static const std::array<const char*, 6> textes{"b", "d", "f", "h", "j", "l"};
+    for (std::uint32_t k = 0; k < textes.size(); ++k) {
+      TArticle a{};
+      a.Numero = 10 * (k + 1);
+      a.Octet = static_cast<std::uint8_t>(k % 3);
+      a.Rang = static_cast<std::uint32_t>(static_cast<std::int32_t>(k) - 3);
+      texte(a, textes[k]);
+      numeros.push_back(TypeQo::AjouterDepuisTampon(table, &a));
+      ASSERT_NE(numeros.back(), 0u);
+    }
+    verifier();
+    const std::uint32_t n = numeros[2];
+    // Each write: what it changes in record n, and whether a unique index refuses it.
+    struct TEcriture {
+      const char* Quoi;
+      void (*Changer)(TArticle&);
+      bool Refusee;
+    };
+    const std::vector<TEcriture> ecritures{
+        {"the one-byte field", [](TArticle& a) { a.Octet = 0; }, false},
+        {"the four-byte field of word 2", [](TArticle& a) { a.Rang = 100; }, false},
+        {"a byte no key reads", [](TArticle& a) { a.Libre[1] = 9; }, false},
+        {"the text to a new one", [](TArticle& a) { a.Texte[0] = 1, a.Texte[1] = 'a'; }, false},
+        {"the text to another record's", [](TArticle& a) { a.Texte[0] = 1, a.Texte[1] = 'l'; }, true},
+        {"the number to another record's", [](TArticle& a) { a.Numero = 50; }, true},
+        {"the number and the rank, the number another's", [](TArticle& a) { a.Numero = 10, a.Rang = 5; }, true},
+        {"the number to a new one", [](TArticle& a) { a.Numero = 5; }, false},
+        {"the text past its length", [](TArticle& a) { a.Texte[7] = 1; }, false},
+    };
+    const auto ecrire = [&] {
+      for (const TEcriture& e : ecritures) {
+        SCOPED_TRACE(e.Quoi);
+        TArticle b = lire(n);
+        const TArticle avant = b;
+        e.Changer(b);
+        const auto positionsAvant = positions();
+        ASSERT_EQ(TypeQo::Modifier(table, n, &b), !e.Refusee);
+        if (e.Refusee) {
+          EXPECT_EQ(QoStatut, SQ_ModificationDoublon);
+          const TArticle lu = lire(n);
+          EXPECT_EQ(std::memcmp(&lu, &avant, sizeof lu), 0);
+          EXPECT_EQ(positions(), positionsAvant);
+        }
+        verifier();
+      }
+    };
+    ecrire();
+    const auto positionsAvant = positions();
+    TTransactionQo couche = TypeQo::DebuterTransaction(table);
+    TArticle b = lire(n);
+    b.Rang = static_cast<std::uint32_t>(-50);
+    b.Octet = 0xFF;
+    texte(b, "z");
+    ASSERT_TRUE(TypeQo::Modifier(table, n, &b));
+    verifier();
+    ecrire();
+    TypeQo::AnnulerTransaction(couche);
+    EXPECT_EQ(positions(), positionsAvant);
+    void* copie = nullptr;
+    TypeQo::CopierTable(table, copie);
+    TypeQo::DetruireTable(table);
+    table = copie;
+    ecrire();
+    TypeQo::DetruireTable(table);
+  }
+}
