@@ -76,12 +76,17 @@ namespace {
 }
 
 // The violable as a rule's call starts, from its starting violation.
-[[gnu::always_inline]] inline void poserViolable(TViolable& v, const TEnregistrementViolation& initiale,
-                                                 TValeursPlaces& valeurs) {
+[[gnu::always_inline]] inline void poserViolation(TViolable& v, const TEnregistrementViolation& initiale) {
   v.Violation = initiale;
   v.Actif = 1;
   v.Octets = {};
   v.MotSuivant = 0;
+}
+
+// The same, handed to the values.
+[[gnu::always_inline]] inline void poserViolable(TViolable& v, const TEnregistrementViolation& initiale,
+                                                 TValeursPlaces& valeurs) {
+  poserViolation(v, initiale);
   valeurs.DefinirViolableCourant(&v);
 }
 
@@ -246,7 +251,10 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
     // found, which a rule reads in its own calls only, after its walk's look, and the entry's
     // kept answer, which a later look finds again or searches again. The walk is made for
     // each of the two cases.
-    const auto parcourir = [&]<bool Domaines>() {
+    // Each call finds the violable as the walk's start set it; the values are handed it again
+    // only where they are not of the plain class, whose DefinirViolableCourant does nothing (a
+    // derived class's, such as the softened values', is called at each course in the way).
+    const auto parcourir = [&]<bool Domaines, bool Remettre>() {
       std::size_t numero = 0;
       for (const TContexteContraintesCours::TGenantLu* lu = debut; lu != fin; ++lu, ++numero) {
         if (!lu->RelationLue) continue;
@@ -256,15 +264,26 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
         if constexpr (Domaines) ctx.ChercherDomaineGenantLu(numero);
         const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
         if (commun == 0) continue;
-        poserViolable(Violable, initiale, valeurs);
+        if constexpr (Remettre)
+          poserViolable(Violable, initiale, valeurs);
+        else
+          poserViolation(Violable, initiale);
         valeurs.DefinirSansFiltreDomaines(false);
         Appliquer(valeurs, commun);
       }
     };
-    if (LitDomaineGenant())
-      parcourir.template operator()<true>();
-    else
-      parcourir.template operator()<false>();
+    const bool remettre = &typeid(valeurs) != &typeid(TValeursPlaces);
+    if (LitDomaineGenant()) {
+      if (remettre)
+        parcourir.template operator()<true, true>();
+      else
+        parcourir.template operator()<true, false>();
+    } else {
+      if (remettre)
+        parcourir.template operator()<false, true>();
+      else
+        parcourir.template operator()<false, false>();
+    }
     return;
   }
   for (std::size_t i = 0; i < genants.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/OutilsEcole.h"
@@ -9,6 +10,7 @@
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/EtatEvaluation.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/OutilsRefus.h"
 #include "engine/constraints/SemainesMoteur.h"
 
 using namespace brevanor;
@@ -60,7 +62,122 @@ class TRegleNotee : public TContrainteIndirecteCours {
   std::vector<TParcoursNote> Parcours;
 };
 
+// Place values noting each violable they are handed (plain values are handed none along a
+// walk: theirs does nothing).
+class TValeursViolablesNotes : public TValeursPlaces {
+ public:
+  using TValeursPlaces::TValeursPlaces;
+  void DefinirViolableCourant(TViolable* violable) override { Donnes.push_back(violable); }
+  std::vector<TViolable*> Donnes;
+};
+
+// An indirect rule that, at each course in the way, notes the violable it finds and the
+// violables its values were handed so far, then writes a violation, an excess and an inactive
+// flag of its own there, hands the values another violable (as a rule run inside its call
+// would) and refuses the course in the way's place.
+class TRegleViolableNote : public TContrainteIndirecteCours {
+ public:
+  TRegleViolableNote() : TContrainteIndirecteCours(TypeDiagnostics::De({DiagOccupe}), DiagOccupe, nullptr) {}
+  struct TVu {
+    TEnregistrementViolation Violation;
+    std::uint8_t Actif = 0;
+    std::uint32_t MotSuivant = 0;
+    std::vector<TViolable*> Donnes;
+    bool operator==(const TVu&) const = default;
+  };
+  TVu Lu(const TValeursPlaces& valeurs) const {
+    const auto* notees = dynamic_cast<const TValeursViolablesNotes*>(&valeurs);
+    return {Violable.Violation, Violable.Actif, Violable.MotSuivant,
+            notees != nullptr ? notees->Donnes : std::vector<TViolable*>{}};
+  }
+  void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
+    TContrainteIndirecteCours::Preparer(valeurs, semaines);
+    Debuts.push_back(Lu(valeurs));
+  }
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
+    const TContexteContraintesCours& ctx = *ContexteCours();
+    Vus.push_back(Lu(valeurs));
+    const std::uint32_t p = ctx.CoursGenant.Place;
+    Violable.DecrireViolation(p, p + 1, 3, 1, 2);
+    Violable.DefinirExces(5, -2);
+    Violable.Actif = 0;
+    valeurs.DefinirViolableCourant(&Autre);
+    valeurs.InterdireDebutsDUnGenant(semaines & MotAnnee, p, p, 1, DiagOccupe, ctx.CoursGenant.Numero);
+  }
+  void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
+    Fins.push_back(Lu(valeurs));
+    TContrainteIndirecteCours::Terminer(valeurs, semaines);
+  }
+  TViolable Autre{DiagOccupe, nullptr};
+  std::vector<TVu> Debuts, Vus, Fins;
+};
+
 }  // namespace
+
+// Each course in the way's call finds the violable as the walk's start set it, whatever the
+// calls before it wrote there; values of a derived class are handed the rule's violable again
+// before each call (the softened values read the violable they were handed last), plain values
+// none (theirs does nothing), and both refuse the same places and weeks; the walk's end finds
+// the violable as the walk started. Courses in the way on a fortnight, on a few weeks and on
+// every week, at several places.
+TEST(ApplicationGenants, ChaqueGenantTrouveLeViolableDuDebutDuParcours) {
+  TEcole ecole;
+  TParametresGrilleMoteur parametres;
+  ASSERT_TRUE(DimensionsGrille(2, 10, 2, parametres.Dimensions));
+  const TMotSemaines a = MotAnnee & 0x5555555555555554ull, b = MotAnnee & 0xAAAAAAAAAAAAAAAAull;
+  parametres.Frequences = {MotAnnee, a, b};
+  TEtatEvaluation etat;
+  TJeuDeContraintesCours jeu{parametres, ecole, etat, false, TypeDiagnostics{}};
+  std::vector<std::unique_ptr<TContrainte>> indirectes;
+  indirectes.push_back(std::make_unique<TRegleViolableNote>());
+  auto& regle = static_cast<TRegleViolableNote&>(*indirectes.back());
+  jeu.AjouterGroupe(3, std::move(indirectes));
+  const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
+  for (const auto& [place, semaines, periode] :
+       {std::tuple{1u, MotAnnee, PeriodeSemaineAB}, std::tuple{4u, a, PeriodeSemaineA},
+        std::tuple{7u, MotSemaine(3) | MotSemaine(5), PeriodeSemaineAB}, std::tuple{12u, MotAnnee, PeriodeSemaineAB}}) {
+    const std::uint32_t n = ecole.AjouterCours(CoursRegle(place, 1, EtatPose, semaines, periode));
+    ecole.Lier(n, GenreMoteurProfesseur, prof, semaines);
+  }
+  const std::uint32_t evalue = ecole.AjouterCours(CoursRegle(0, 1, EtatNonPlace));
+  ecole.Lier(evalue, GenreMoteurProfesseur, prof);
+  const TMotSemaines w = MotSemaine(3) | MotSemaine(4) | MotSemaine(5);
+
+  TValeursViolablesNotes derivees{etat, parametres.Dimensions};
+  jeu.RemplirValeursPlaces(evalue, w, 1, false, {}, derivees);
+  ASSERT_EQ(regle.Debuts.size(), 1u);
+  ASSERT_EQ(regle.Vus.size(), 4u);
+  TRegleViolableNote::TVu debut = regle.Debuts[0];
+  EXPECT_EQ(debut.Actif, 1);
+  EXPECT_EQ(debut.MotSuivant, 0u);
+  ASSERT_FALSE(debut.Donnes.empty());
+  EXPECT_EQ(debut.Donnes.back(), &regle.Violable);
+  for (std::size_t k = 0; k < regle.Vus.size(); ++k) {
+    const TRegleViolableNote::TVu& vu = regle.Vus[k];
+    EXPECT_TRUE(vu.Violation == debut.Violation) << k;
+    EXPECT_EQ(vu.Actif, 1) << k;
+    EXPECT_EQ(vu.MotSuivant, 0u) << k;
+    // Handed again since the last call's other violable.
+    ASSERT_EQ(vu.Donnes.size(), debut.Donnes.size() + 1 + 2 * k) << k;
+    EXPECT_EQ(vu.Donnes.back(), &regle.Violable) << k;
+  }
+  ASSERT_EQ(regle.Fins.size(), 1u);
+  EXPECT_TRUE(regle.Fins[0].Violation == debut.Violation);
+  EXPECT_EQ(regle.Fins[0].Donnes.back(), &regle.Violable);
+
+  regle.Debuts.clear();
+  regle.Vus.clear();
+  regle.Fins.clear();
+  TValeursPlaces simples{etat, parametres.Dimensions};
+  jeu.RemplirValeursPlaces(evalue, w, 1, false, {}, simples);
+  ASSERT_EQ(regle.Vus.size(), 4u);
+  debut.Donnes.clear();
+  for (const std::vector<TRegleViolableNote::TVu>* l : {&regle.Debuts, &regle.Vus, &regle.Fins})
+    for (const TRegleViolableNote::TVu& vu : *l) EXPECT_EQ(vu, debut);
+  essai::RefusComparer(simples, derivees, "simples");
+  for (const std::uint32_t p : {1u, 4u, 7u, 12u})
+    EXPECT_NE(simples.SemainesInterdites(p) | simples.SemainesRefusees(p), 0u) << p;
+}
 
 // Rules answering, from their start, whether they apply for the resource: a rule that does is
 // given every course in the way with the same weeks as a rule that always applies (fortnights,
