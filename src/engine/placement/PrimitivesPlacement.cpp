@@ -136,15 +136,6 @@ TypeCours primitivesLire(TNetBase* base, std::uint32_t cours) {
   return c;
 }
 
-// The course record where the course table holds it, as TCours::Lire would copy it; an empty
-// record when the course is missing, as primitivesLire gives it. For fields read before anything
-// is written: the record holds until the table next changes.
-const TypeCours& primitivesEnPlace(TNetBase* base, std::uint32_t cours) {
-  static const TypeCours vide{};
-  const TypeCours* c = CoursEnPlace(base, cours);
-  return c != nullptr ? *c : vide;
-}
-
 // Changes the record through the timetable access, the table left on the course; false when
 // the course does not exist, a refused write raises its error.
 template <class F>
@@ -206,7 +197,7 @@ void TPrimitivesPlacement::PlacerCoursDansBase(std::uint32_t cours, std::uint32_
     refus.Refuse = 1;
     return;
   }
-  const TypeCours& c = primitivesEnPlace(BaseTravail, cours);
+  const TypeCours c = primitivesLire(BaseTravail, cours);
   std::uint8_t etat = c.Parente == PC_CoursFils ? TCours::GetEtat(BaseTravail, c.CoursPere) : c.Etat;
   if (place < NonPlace && ((options & OPB_GarderVerrou) == 0 || !primitivesPlace(etat))) etat = EC_Pose;
   const bool extrait = (options & OPB_Extrait) != 0 || c.EstExtrait != 0;
@@ -228,7 +219,7 @@ void TPrimitivesPlacement::PoserCoursFilsDansBase(std::uint32_t cours, std::uint
     refus.Refuse = 1;
     return;
   }
-  const TypeCours& c = primitivesEnPlace(BaseTravail, cours);
+  const TypeCours c = primitivesLire(BaseTravail, cours);
   const std::uint8_t etat = TCours::GetEtat(BaseTravail, c.CoursPere);
   const bool extrait = (options & OPB_Extrait) != 0 || c.EstExtrait != 0;
   const auto interne = static_cast<std::uint8_t>((options & 1) != 0 ? OPP_Alternance : OPP_Alternance | OPP_Moteur);
@@ -242,11 +233,11 @@ void TPrimitivesPlacement::PoserCoursFilsDansBase(std::uint32_t cours, std::uint
 void TPrimitivesPlacement::DeposerCoursDansBase(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                                                 bool sansAnnulations, bool extrait) {
   if (BaseTravail == nullptr || Evaluation == nullptr) return;
-  const TypeCours* c = CoursEnPlace(BaseTravail, cours);
-  const bool existe = c != nullptr;
+  TypeCours c;
+  const bool existe = TCours::Lire(BaseTravail, cours, c);
   TypeRefusPlacement refus;
-  PlacerCoursSurDomaine(cours, EC_NonPlace, extrait || (existe && c->EstExtrait != 0), NonPlace,
-                        existe ? c->Periode : std::uint8_t{PS_SemaineAB}, MotDe(semaines), 0,
+  PlacerCoursSurDomaine(cours, EC_NonPlace, extrait || (existe && c.EstExtrait != 0), NonPlace,
+                        existe ? c.Periode : std::uint8_t{PS_SemaineAB}, MotDe(semaines), 0,
                         static_cast<std::uint8_t>(sansAnnulations ? OPP_SansAnnulations : 0), NonPlace, refus);
 }
 
@@ -531,9 +522,8 @@ void TPrimitivesPlacement::SuivreVoisins(std::uint32_t cours, const TypeCours& a
 // Un-placing and the place test
 
 void TPrimitivesPlacement::DeposerCours(std::uint32_t cours, TMotSemaines semaines, bool extrait) {
-  const TypeCours* lu = CoursEnPlace(BaseTravail, cours);
-  if (lu == nullptr) return;
-  const TypeCours& c = *lu;
+  TypeCours c;
+  if (!TCours::Lire(BaseTravail, cours, c)) return;
   if (c.Parente == PC_CoursFils) {
     TypeRefusPlacement refus;
     PlacerCoursSurDomaine(cours, EC_NonPlace, extrait || c.EstExtrait != 0, c.Place, c.Periode, semaines, 0, 0,
@@ -564,10 +554,8 @@ void TPrimitivesPlacement::DeposerCoursCourantSurDomaine(std::uint32_t cours, TM
 bool TPrimitivesPlacement::TesterPlacement(std::uint32_t cours, std::uint32_t place, std::uint32_t duree,
                                            std::uint8_t periode, TMotSemaines semaines, std::uint8_t options,
                                            TypeRefusPlacement& refus) {
-  // The course's fields are all read before the volatile children are placed again.
-  const TypeCours* lu = Evaluation != nullptr ? CoursEnPlace(BaseTravail, cours) : nullptr;
-  if (lu == nullptr) return false;
-  const TypeCours& c = *lu;
+  TypeCours c;
+  if (Evaluation == nullptr || !TCours::Lire(BaseTravail, cours, c)) return false;
   if (periode == PS_SemaineQ) return true;
   const bool moteur = (options & OPP_Moteur) != 0;
   if (!moteur) semaines = MotDe(SemainesDansPeriodes(BaseTravail, DomaineDe(semaines), c.Calendrier));
@@ -598,10 +586,8 @@ bool TPrimitivesPlacement::TesterPlacement(std::uint32_t cours, std::uint32_t pl
   if (accepte) {
     TEmploiDuTempsParSemaine& parSemaine = TEmploiDuTempsParSemaine::Instance(Contexte, Numero);
     for (std::uint32_t g : genants) {
-      // Its fields read before it is taken off.
-      const TypeCours* lm = CoursEnPlace(BaseTravail, g);
-      if (lm == nullptr) continue;
-      const TypeCours& m = *lm;
+      TypeCours m;
+      if (!TCours::Lire(BaseTravail, g, m)) continue;
       if (m.StatutCours == SC_EnseignementNormal) {
         DeposerCoursCourantSurDomaine(g, semaines, moteur);
       } else if (m.StatutCours >= SC_Remplacement && m.StatutCours <= SC_Permanence) {
@@ -631,8 +617,8 @@ bool TPrimitivesPlacement::DebuterTraceModifications() {
 
 void TPrimitivesPlacement::ReposerFilsVolatils(std::uint32_t cours, std::uint8_t periode, std::uint32_t place,
                                                TMotSemaines semaines) {
-  const TypeCours* c = CoursEnPlace(BaseTravail, cours);
-  if (c == nullptr || c->Parente != PC_CoursPere || c->CoursFilsVolatiles == 0) return;
+  TypeCours c;
+  if (!TCours::Lire(BaseTravail, cours, c) || c.Parente != PC_CoursPere || c.CoursFilsVolatiles == 0) return;
   ReposerCoursFilsVolatils(EvaluationCours(Contexte, Numero), cours, periode, place, semaines);
   (void)TCours::Table(BaseTravail)->AllerA(cours);
 }
