@@ -12,6 +12,7 @@
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/EvaluationCours.h"
 #include "engine/placement/LecturesCours.h"
+#include "engine/placement/PrimitivesPlacement.h"
 #include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/InterfacesCalcul.h"
@@ -99,8 +100,10 @@ std::vector<std::uint32_t> TPiloteCalcul::CoursDansLEtat(std::uint8_t etat) {
 }
 
 TMotSemaines TPiloteCalcul::SemainesDuCours(std::uint32_t cours) {
-  TypeCours c;
-  if (!TCours::Lire(Base, cours, c)) return 0;
+  // The record read where the course table holds it, as TCours::Lire would copy it.
+  const TypeCours* lu = CoursEnPlace(Base, cours);
+  if (lu == nullptr) return 0;
+  const TypeCours& c = *lu;
   const bool entier = c.Fractionnable == 0 && ContexteMoteur(Contexte, Numero).ParametresEvaluation.OptionSemaines;
   return MotDe(TCours::SemainesDansDomaineDe(Base, c, DomaineDe(SemainesActives), entier, true));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/services/Qo.h"
 #include "core/services/Resultat.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/JeuDeContraintesCours.h"
@@ -16,6 +17,7 @@
 #include "engine/search/InterfacesCalcul.h"
 #include "engine/search/RechercheComplices.h"
 #include "model/courses/Cours.h"
+#include "model/orders/TableGenre.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
@@ -164,8 +166,9 @@ TypeCoursDepose TRechercheMeilleurePlace::InitialiserCoursDepose(std::uint32_t c
   TypeCoursDepose e;
   e.Profondeur = profondeur;
   e.Cours = cours;
-  TypeCours c;
-  if (Base == nullptr || !TCours::Lire(Base, cours, c)) return e;
+  const TypeCours* lu = CoursLu(cours);
+  if (lu == nullptr) return e;
+  const TypeCours& c = *lu;
   e.CoursPere = c.Parente == PC_CoursFils ? c.CoursPere : 0;
   e.Place = static_cast<std::int32_t>(c.Place);
   e.Duree = static_cast<std::int32_t>(c.Duree);
@@ -180,8 +183,9 @@ TypeCoursDepose TRechercheMeilleurePlace::InitialiserCoursDepose(std::uint32_t c
 }
 
 TMotSemaines TRechercheMeilleurePlace::SemainesDuCoursDepose(std::uint32_t cours, TMotSemaines semaines) const {
-  TypeCours c;
-  if (Base == nullptr || !TCours::Lire(Base, cours, c)) return 0;
+  const TypeCours* lu = CoursLu(cours);
+  if (lu == nullptr) return 0;
+  const TypeCours& c = *lu;
   const TMotSemaines periode = Moteur.ParametresEvaluation.SemainesReference;
   if (c.Fractionnable != 0)
     return MotDe(TCours::SemainesDansDomaineDe(Base, c, DomaineDe(semaines & periode), false, true)) & periode;
@@ -283,12 +287,26 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
   auto& marques = niveau.Bloquants;
   for (const std::uint32_t cours : niveau.BloquantsMarques) marques[cours] = 0;
   niveau.BloquantsMarques.clear();
+  // Whether a course is imposed is read in its record where the course table holds it, as
+  // EstImpose reads it: the table, which the listing does not change, found at the first ask.
+  bool tableTrouvee = false;
+  const void* tableCours = nullptr;
+  const auto impose = [&](std::uint32_t cours) {
+    if (!tableTrouvee) {
+      tableTrouvee = true;
+      TNetGenre* t = Base != nullptr ? TCours::Table(Base) : nullptr;
+      tableCours = t != nullptr ? t->Curseur() : nullptr;
+    }
+    if (tableCours == nullptr || cours == 0) return false;
+    const auto* c = static_cast<const TypeCours*>(TypeQo::ArticleEnPlace(tableCours, cours));
+    return c != nullptr && c->Etat == EC_Impose;
+  };
   const auto bloquant = [&](std::uint32_t cours) {
-    if (cours >= TNiveauRecherche::BloquantsPortee) return ContientCours(nePasDeplacer, cours) || EstImpose(cours);
+    if (cours >= TNiveauRecherche::BloquantsPortee) return ContientCours(nePasDeplacer, cours) || impose(cours);
     if (cours >= marques.size()) marques.resize(std::size_t{cours} + 1, 0);
     std::uint8_t& marque = marques[cours];
     if (marque == 0) {
-      marque = ContientCours(nePasDeplacer, cours) || EstImpose(cours) ? 2 : 1;
+      marque = ContientCours(nePasDeplacer, cours) || impose(cours) ? 2 : 1;
       niveau.BloquantsMarques.push_back(cours);
     }
     return marque == 2;
@@ -357,9 +375,16 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
   std::sort(avec.begin() + static_cast<std::ptrdiff_t>(b1), avec.end(), rechercheAvant);
 }
 
+// A few fields of a course are read where the course table holds its record, as TCours::Lire
+// would copy them (no copy of the whole record for a question of one field); nil for no base,
+// course 0 or a missing course, which Lire answers false.
+const TypeCours* TRechercheMeilleurePlace::CoursLu(std::uint32_t cours) const {
+  return Base != nullptr ? CoursEnPlace(Base, cours) : nullptr;
+}
+
 bool TRechercheMeilleurePlace::EstImpose(std::uint32_t cours) const {
-  TypeCours c;
-  return Base != nullptr && TCours::Lire(Base, cours, c) && c.Etat == EC_Impose;
+  const TypeCours* c = CoursLu(cours);
+  return c != nullptr && c->Etat == EC_Impose;
 }
 
 TMotSemaines TRechercheMeilleurePlace::SemainesAPoser(const TValeursPlaces& valeurs, std::uint32_t cours,
@@ -368,8 +393,8 @@ TMotSemaines TRechercheMeilleurePlace::SemainesAPoser(const TValeursPlaces& vale
   TContexteEvaluation* evaluation = Evaluation.Evaluation();
   const TMotSemaines w = SemainesDePeriode(semaines, periode);
   if (evaluation == nullptr) return w;
-  TypeCours c;
-  const bool divisible = Base != nullptr && TCours::Lire(Base, cours, c) && c.Fractionnable != 0;
+  const TypeCours* c = CoursLu(cours);
+  const bool divisible = c != nullptr && c->Fractionnable != 0;
   return valeurs.MeilleurDomaineLibre(place, w, periode != PS_SemaineAB, evaluation->Parametres().Frequences,
                                       divisible || LimiterALaPeriode);
 }
@@ -377,8 +402,8 @@ TMotSemaines TRechercheMeilleurePlace::SemainesAPoser(const TValeursPlaces& vale
 bool TRechercheMeilleurePlace::Placer(std::uint32_t cours, std::uint32_t place, std::uint8_t periode,
                                       TMotSemaines semaines, std::uint8_t options, bool toujoursPose) {
   if (semaines == 0) return false;
-  TypeCours c;
-  if (Base != nullptr && TCours::Lire(Base, cours, c) && c.Parente == PC_CoursPere && c.CoursFilsVolatiles != 0)
+  const TypeCours* c = CoursLu(cours);
+  if (c != nullptr && c->Parente == PC_CoursPere && c->CoursFilsVolatiles != 0)
     ReposerCoursFilsVolatils(Evaluation, cours, periode, place, semaines);
   const TypeRefusPlacement refus = PlacerCours(Facade, cours, place, periode, DomaineDe(semaines), 0, options);
   if (TEmploiDuTemps::EstRefuse(refus)) return false;
@@ -455,8 +480,8 @@ bool TRechercheMeilleurePlace::AmeliorerPlace(std::uint32_t cours, TMotSemaines 
   TypeCoursDepose e;
   bool ok = DeposerPourRecherche(cours, semaines, e) && PlacerElement(e);
   if (ok) {
-    TypeCours c;
-    ok = TCours::Lire(Base, cours, c) && (static_cast<std::int32_t>(c.Place) != e.Place || c.Periode != e.Periode);
+    const TypeCours* c = CoursLu(cours);
+    ok = c != nullptr && (static_cast<std::int32_t>(c->Place) != e.Place || c->Periode != e.Periode);
   }
   essai.Terminer(ok);
   return ok;
@@ -466,8 +491,8 @@ TValeursPlaces& TRechercheMeilleurePlace::ValeursEtCandidats(const TypeCoursDepo
                                                              TParametresCandidats& parametres, TNiveauRecherche& n) {
   TContexteEvaluation* evaluation = Evaluation.Evaluation();
   TValeursPlaces& valeurs = ValeursDuNiveau(n, false);
-  TypeCours lu;
-  const bool volatils = TCours::Lire(Base, e.Cours, lu) && lu.Parente == PC_CoursPere && lu.CoursFilsVolatiles != 0;
+  const TypeCours* lu = CoursLu(e.Cours);
+  const bool volatils = lu != nullptr && lu->Parente == PC_CoursPere && lu->CoursFilsVolatiles != 0;
   if (volatils)
     (void)CalculerMeilleuresDispositions(Evaluation, e.Cours, semaines, 0, valeurs, parametres.Tolerees);
   else

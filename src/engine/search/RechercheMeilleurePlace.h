@@ -31,6 +31,7 @@ class TEvaluationCours;
 class TNetBaseZoK;
 class TValeursPlaces;
 struct TContexteMoteur;
+struct TypeCours;
 struct IInterruptible;
 struct IAmeliorationOptim;
 struct IProgressionOptimiseur;
@@ -240,6 +241,9 @@ class TRechercheMeilleurePlace {
   bool Placer(std::uint32_t cours, std::uint32_t place, std::uint8_t periode, TMotSemaines semaines,
               std::uint8_t options, bool toujoursPose);
   TValeursPlaces& ValeursDuNiveau(TNiveauRecherche& niveau, bool pourPlace);
+  // The course's record where the course table holds it (nil for none), for a reading of a few
+  // fields: valid until the table next changes.
+  const TypeCours* CoursLu(std::uint32_t cours) const;
   bool EstImpose(std::uint32_t cours) const;
   // The course's softened values at one place; with enregistrer the violation manager
   // records during the computation.

@@ -421,3 +421,51 @@ TEST_F(PlacementEssai, UnCoursLuEnPlaceEstLeCoursLuEnEntier) {
   EXPECT_EQ(CoursEnPlace(base, cours[2])->DrapeauxDeplacement, 0x81);
   EXPECT_EQ(CoursEnPlace(base, cours[1])->Place, 3u);
 }
+
+// The entries of the primitives read the course's fields where the table holds its record,
+// before anything is written: a deleted course, course 0 and a number past the highest write
+// nothing and are never accepted; an extracted course keeps its flag placed in the first fortnight
+// and taken off (its fortnight then undecided); a test that takes two courses in the
+// way off reads each one's own record before taking it off.
+TEST_F(PlacementEssai, LesEntreesLisentLeCoursLaOuLaTableLeTient) {
+  const std::uint32_t supprime = Cours(1, {{GenreProfesseur, prof}});
+  const std::uint32_t c = Cours(2, {{GenreProfesseur, prof}, {GenreClasse, classe}});
+  ASSERT_TRUE(TypeQo::Supprimer(TableCours()->Curseur(), supprime));
+  TPrimitivesPlacement primitives(contexte, 0);
+  const TypeCours avant = Lire(c);
+  const std::uint32_t nombre = TypeQo::NombreArticles(TableCours()->Curseur());
+  for (const std::uint32_t n : {supprime, std::uint32_t{0}, c + 50}) {
+    SCOPED_TRACE(n);
+    TypeRefusPlacement refus;
+    primitives.PlacerCoursDansBase(n, 3, refus, 0, 1, TDH::AnneeEntiere(), PS_SemaineAB);
+    primitives.DeposerCoursDansBase(n, TDH::AnneeEntiere(), false, false);
+    primitives.DeposerCours(n, MotAnnee, false);
+    primitives.ReposerFilsVolatils(n, PS_SemaineAB, 3, MotAnnee);
+    EXPECT_FALSE(primitives.TesterPlacement(n, 3, 1, PS_SemaineAB, MotAnnee, OPP_Moteur, refus));
+    EXPECT_EQ(std::memcmp(&avant, CoursEnPlace(base, c), sizeof avant), 0);
+    EXPECT_EQ(TypeQo::NombreArticles(TableCours()->Curseur()), nombre);
+    EXPECT_EQ(CoursEnPlace(base, n), nullptr);
+  }
+  TypeCours a = Lire(c);
+  a.EstExtrait = 1;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+  TypeRefusPlacement refus;
+  primitives.PlacerCoursDansBase(c, 3, refus, 0, 2, TDH::AnneeEntiere(), PS_SemaineA);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(refus));
+  EXPECT_EQ(Lire(c).Etat, EC_Pose);
+  EXPECT_EQ(Lire(c).EstExtrait, 1);
+  EXPECT_EQ(Lire(c).Periode, PS_SemaineA);
+  primitives.DeposerCoursDansBase(c, TDH::AnneeEntiere(), false, false);
+  EXPECT_EQ(Lire(c).Etat, EC_NonPlace);
+  EXPECT_EQ(Lire(c).EstExtrait, 1);
+  EXPECT_EQ(Lire(c).Periode, PS_SemaineQ);
+  // Two courses in the way, of the teacher and of the class, both taken off by the test.
+  const std::uint32_t x = Cours(1, {{GenreProfesseur, prof}}), y = Cours(1, {{GenreClasse, classe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(x, 10)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(y, 11)));
+  TypeRefusPlacement test;
+  EXPECT_TRUE(primitives.TesterPlacement(c, 10, 2, PS_SemaineAB, MotAnnee, OPP_Moteur, test));
+  EXPECT_EQ(test.CoursGenants, (std::vector<std::uint32_t>{x, y}));
+  EXPECT_EQ(Lire(x).Etat, EC_NonPlace);
+  EXPECT_EQ(Lire(y).Etat, EC_NonPlace);
+}

@@ -382,6 +382,68 @@ TEST_F(RechercheEssai, ChaqueListeRetrouveLesCoursGenantsQuiBloquent) {
   EXPECT_EQ(avecDeplacements({}), (P{3, 4, 5}));
 }
 
+// The search reads a course's fields where the course table holds its record: a course in the
+// way keeps a place off the candidates by its own state alone, a number without a record
+// (within the marks' reach or beyond it) never does, and the entry of a course found afresh
+// after each change of its record; a number without a record gives an empty entry and no weeks.
+TEST_F(RechercheEssai, LesCoursLusLaOuLaTableLesTient) {
+  const std::uint32_t a = Cours(1, {{GenreClasse, classe}}), b = Cours(2, {{GenreClasse, classe2}});
+  const std::uint32_t sansArticle = b + 40, auDela = TNiveauRecherche::BloquantsPortee + 3;
+  TContexteEvaluation* evaluation = EvaluationCours(contexte, 0).Evaluation();
+  ASSERT_NE(evaluation, nullptr);
+  TValeursPlacesEssai v(evaluation->Etat(), evaluation->Parametres().Dimensions);
+  const std::uint32_t genants[][1] = {{a}, {b}, {sansArticle}, {auDela}};
+  for (std::uint32_t k = 0; k < 4; ++k) v.InterdireUnePlaceSurSemaines(MotAnnee, 3 + k, DiagOccupe, 0, false, genants[k]);
+  TRechercheMeilleurePlace r = Recherche(8);
+  TNiveauRecherche niveau;
+  TypeCoursDepose entree;
+  entree.Place = 19;
+  entree.Periode = PS_SemaineAB;
+  TRechercheMeilleurePlace::TParametresCandidats par;
+  par.MasquePeriodes = 4;
+  par.DernierePlace = 19;
+  par.SansPenalite = true;
+  const auto avecDeplacements = [&] {
+    r.ListerPlacesCandidates(v, MotAnnee, entree, {}, par, niveau);
+    std::vector<std::int32_t> places;
+    for (const TCandidatRecherche& k : niveau.AvecDeplacements) places.push_back(k.Cle - 1);
+    std::sort(places.begin(), places.end());
+    return places;
+  };
+  using P = std::vector<std::int32_t>;
+  struct Cas {
+    std::uint8_t EtatA, EtatB;
+    P Places;
+  } const cas[] = {
+      {EC_NonPlace, EC_NonPlace, {3, 4, 5, 6}},
+      {EC_Impose, EC_NonPlace, {4, 5, 6}},
+      {EC_NonPlace, EC_Impose, {3, 5, 6}},
+      {EC_Impose, EC_Impose, {5, 6}},
+      {EC_ToujoursPose, EC_Pose, {3, 4, 5, 6}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "states " << int{c.EtatA} << " " << int{c.EtatB});
+    Etat(a, c.EtatA);
+    Etat(b, c.EtatB);
+    EXPECT_EQ(avecDeplacements(), c.Places);
+    const TypeCoursDepose e = r.InitialiserCoursDepose(b, 2);
+    EXPECT_EQ(e.Etat, c.EtatB);
+    EXPECT_EQ(e.ToujoursPose, c.EtatB == EC_ToujoursPose);
+    EXPECT_EQ(e.Duree, 2);
+    EXPECT_EQ(e.Profondeur, 2);
+  }
+  Etat(a, EC_NonPlace);
+  Etat(b, EC_NonPlace);
+  for (const std::uint32_t n : {sansArticle, auDela, std::uint32_t{0}}) {
+    const TypeCoursDepose e = r.InitialiserCoursDepose(n, 2);
+    EXPECT_EQ(e.Cours, n);
+    EXPECT_EQ(e.Duree, 0);
+    EXPECT_EQ(e.Poids, 0);
+    EXPECT_EQ(r.SemainesDuCoursDepose(n, MotAnnee), 0u);
+  }
+  EXPECT_NE(r.SemainesDuCoursDepose(b, MotAnnee), 0u);
+}
+
 // Of equal places the later one is tried first; kind 0 keys before kind 1 keys.
 TEST_F(RechercheEssai, LaPlaceLaPlusTardiveDAbordAValeursEgales) {
   const std::uint32_t chaque = Cours(2, {{GenreProfesseur, prof}});
