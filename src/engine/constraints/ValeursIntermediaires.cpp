@@ -312,8 +312,8 @@ __attribute__((target("avx2"))) bool intermediairesConsommerExactesAvx2(const st
 // A place of a cumulation walked place by place: where its values are those the place before
 // held before the same addition (`avant`), they are given that place's sum (`somme`), and true
 // is answered; otherwise its values are kept into `avant` and false answered.
-__attribute__((target("avx2"))) bool intermediairesSommeRepeteeAvx2(std::int32_t* ligne, std::int32_t* avant,
-                                                                   const std::int32_t* somme) {
+__attribute__((target("avx2"))) inline bool intermediairesSommeRepeteeAvx2(std::int32_t* ligne, std::int32_t* avant,
+                                                                          const std::int32_t* somme) {
   if (somme != nullptr && intermediairesEgalesAvx2(ligne, avant)) {
     intermediairesCopierAvx2(somme, ligne);
     return true;
@@ -951,8 +951,8 @@ namespace {
 // PoserLigneSurSemaines (the amount at the weeks of the set, 0 at the others) eight weeks at a
 // time: each lane compares its half of the weeks with its own bit, no table of the weeks' values
 // read.
-__attribute__((target("avx2"))) void cumulPoserLigneAvx2(std::int32_t* ligne, TMotSemaines semaines,
-                                                         std::int32_t valeur) {
+__attribute__((target("avx2"))) inline void cumulPoserLigneAvx2(std::int32_t* ligne, TMotSemaines semaines,
+                                                                std::int32_t valeur) {
   const TMotSemaines s = (semaines & MotAnnee) >> 1;
   const __m256i bas = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(s)));
   const __m256i haut = _mm256_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint32_t>(s >> 32)));
@@ -986,10 +986,9 @@ struct TLignePosee {
 };
 
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
-// cumulPoserDansLaMarche eight weeks at a time, the choice made here, out of the walk (whose own
-// values stay in its registers).
-__attribute__((target("avx2"))) void cumulPoserOuRecopierAvx2(std::int32_t* ligne, TMotSemaines semaines,
-                                                              std::int32_t valeur, TLignePosee& posee) {
+// cumulPoserDansLaMarche eight weeks at a time (in line in the cumulation built for AVX2).
+__attribute__((target("avx2"))) inline void cumulPoserOuRecopierAvx2(std::int32_t* ligne, TMotSemaines semaines,
+                                                                     std::int32_t valeur, TLignePosee& posee) {
   if (posee.Ligne != nullptr && posee.Semaines == semaines) {
     intermediairesCopierAvx2(posee.Ligne, ligne);
     return;
@@ -1003,15 +1002,9 @@ __attribute__((target("avx2"))) void cumulPoserOuRecopierAvx2(std::int32_t* lign
 // (eight weeks at a time on the processors that have it), in a walk of one amount: a line posed
 // is a function of its weeks and the amount alone, and a walk writes each place once, so the last
 // line posed keeps its values to the walk's end; a line on its weeks is given a copy of it, any
-// other is posed and kept as the last one.
+// other is posed and kept as the last one (cumulPoserOuRecopierAvx2 on the processors with AVX2).
 inline void cumulPoserDansLaMarche(std::int32_t* ligne, TMotSemaines semaines, std::int32_t valeur,
                                    TLignePosee& posee) {
-#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
-  if (intermediairesAvecAvx2) {
-    cumulPoserOuRecopierAvx2(ligne, semaines, valeur, posee);
-    return;
-  }
-#endif
   if (posee.Ligne != nullptr && posee.Semaines == semaines) {
     intermediairesCopier(posee.Ligne, ligne);
     return;
@@ -1203,8 +1196,12 @@ void TCumulParPlace::Cumuler(std::int32_t semaine, std::uint32_t jour, std::span
   CumulerSurSemaines(MotSemaine(semaine), jour, filtre, montant, cours);
 }
 
-void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jour, std::span<const TMotSemaines> filtre,
-                                        std::int32_t montant, std::uint32_t cours) {
+// The cumulation's body, its vector helpers those of the processor (Avx2: the 256-bit ones, in a
+// function built for them, where they are put in line; otherwise the portable ones).
+template <bool Avx2>
+[[gnu::always_inline]] inline void TCumulParPlace::CumulerSurSemainesAvec(TMotSemaines semaines, std::uint32_t jour,
+                                                                          std::span<const TMotSemaines> filtre,
+                                                                          std::int32_t montant, std::uint32_t cours) {
   semaines &= MotAnnee;
   if (semaines == 0 || jour >= Dimensions.NombreJours) return;
   if (jour < 64)
@@ -1233,7 +1230,7 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
         PlacesEcrites.push_back(debut);
         if (montant > ValeurFigee) {
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
-          if (intermediairesAvecAvx2)
+          if constexpr (Avx2)
             cumulPoserLigneAvx2(ligne, semaines, montant);
           else
 #endif
@@ -1252,11 +1249,7 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
   // before it (the line that place held before its addition, and its sum) ends as that one did:
   // it is given that sum, on the processors where comparing and copying a line is cheaper than the
   // addition.
-#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
-  const bool sommesRepetees = !partout && intermediairesAvecAvx2;
-#else
-  const bool sommesRepetees = false;
-#endif
+  const bool sommesRepetees = !partout && Avx2;
   alignas(32) std::array<std::int32_t, 52> avantPrecedente;
   const std::int32_t* sommePrecedente = nullptr;
   TMotSemaines admisesPrecedentes = 0;
@@ -1277,13 +1270,18 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
       // A place first cumulated holds 0 everywhere (unless written otherwise): the amount is
       // its value on the weeks admitted.
       if (!EcritAutrement && montant > ValeurFigee) {
-        cumulPoserDansLaMarche(TValeursHebdoParPlace::Ligne(place), admises, montant, posee);
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+        if constexpr (Avx2)
+          cumulPoserOuRecopierAvx2(TValeursHebdoParPlace::Ligne(place), admises, montant, posee);
+        else
+#endif
+          cumulPoserDansLaMarche(TValeursHebdoParPlace::Ligne(place), admises, montant, posee);
         if (!partout) Genants.AjouterSouventVide(place, cours, admises);
         continue;
       }
     }
 #if defined(BREVANOR_INTERMEDIAIRES_AVX2)
-    if (sommesRepetees) {
+    if (Avx2 && sommesRepetees) {
       std::int32_t* const ligne = TValeursHebdoParPlace::Ligne(place);
       if (!intermediairesSommeRepeteeAvx2(ligne, avantPrecedente.data(), somme))
         cumulAjouterSurSemaines(ligne, admises, montant);
@@ -1294,6 +1292,29 @@ void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jou
     if (!partout) Genants.Ajouter(place, cours, admises);
   }
   if (partout) LignesJour[jour] = 1;
+}
+
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+__attribute__((target("avx2"))) void TCumulParPlace::CumulerSurSemainesAvx2(TMotSemaines semaines, std::uint32_t jour,
+                                                                           std::span<const TMotSemaines> filtre,
+                                                                           std::int32_t montant, std::uint32_t cours) {
+  CumulerSurSemainesAvec<true>(semaines, jour, filtre, montant, cours);
+}
+#endif
+
+void TCumulParPlace::CumulerSurSemainesPortable(TMotSemaines semaines, std::uint32_t jour,
+                                                std::span<const TMotSemaines> filtre, std::int32_t montant,
+                                                std::uint32_t cours) {
+  CumulerSurSemainesAvec<false>(semaines, jour, filtre, montant, cours);
+}
+
+// The processor's body chosen before any register is saved: each is a call of its own.
+void TCumulParPlace::CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jour, std::span<const TMotSemaines> filtre,
+                                        std::int32_t montant, std::uint32_t cours) {
+#if defined(BREVANOR_INTERMEDIAIRES_AVX2)
+  if (intermediairesAvecAvx2) return CumulerSurSemainesAvx2(semaines, jour, filtre, montant, cours);
+#endif
+  CumulerSurSemainesPortable(semaines, jour, filtre, montant, cours);
 }
 
 TCumulParPlace* TPoolCumuls::Obtenir(const TDimensionsGrille& grille) {

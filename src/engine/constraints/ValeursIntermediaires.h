@@ -213,6 +213,11 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   // The same for every week 1 to 52 of the set at once.
   void CumulerSurSemaines(TMotSemaines semaines, std::uint32_t jour, std::span<const TMotSemaines> filtre,
                           std::int32_t montant, std::uint32_t cours);
+  // The same with the portable helpers alone, as a processor without AVX2 runs it (one with AVX2
+  // takes a body of its own): the same values, courses and marks.
+  [[gnu::noinline]] void CumulerSurSemainesPortable(TMotSemaines semaines, std::uint32_t jour,
+                                                    std::span<const TMotSemaines> filtre, std::int32_t montant,
+                                                    std::uint32_t cours);
   // The courses noted at the place, each with its weeks.
   std::span<const TGenantsPlaces::TGenant> GenantsPlace(std::uint32_t place) const {
     return JourPartage(place) ? GenantsJours.DeLaPlace(place / Dimensions.PlacesParJour) : Genants.DeLaPlace(place);
@@ -281,6 +286,13 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   }
   // Redimensionner past its check in line.
   void RedimensionnerAutrement(const TDimensionsGrille& grille);
+  // CumulerSurSemaines with the 256-bit vector helpers (Avx2) or the portable ones; the second,
+  // built for the processors with AVX2 and called only on them, puts its helpers in line.
+  template <bool Avx2>
+  void CumulerSurSemainesAvec(TMotSemaines semaines, std::uint32_t jour, std::span<const TMotSemaines> filtre,
+                              std::int32_t montant, std::uint32_t cours);
+  void CumulerSurSemainesAvx2(TMotSemaines semaines, std::uint32_t jour, std::span<const TMotSemaines> filtre,
+                              std::int32_t montant, std::uint32_t cours);
   // A day's values kept at its first place copied to its other places, which are then written.
   void SeparerLignes(std::uint32_t jour);
   void SeparerToutesLignes();

@@ -457,3 +457,86 @@ TEST(CumulSommesRepetees, SuitesDePlacesDeLaMemeSomme) {
     pool.Rendre(cumul);
   }
 }
+
+// The cumulation's two bodies, the one a processor with AVX2 runs and the portable one, given the
+// same cumulations of every kind (uniform days and days reached apart, filters in runs, amounts
+// small, next to the saturation or frozen, now and then a value written otherwise, on a grid whose
+// last day is cut short): after each, both cumuls hold the same values, the same courses in the
+// same order, the same marks of places and days, and the portable one the saturated sums of the
+// amounts its weeks admitted.
+TEST(CumulSommesRepetees, CorpsPortableCommeCorpsDuProcesseur) {
+  constexpr std::uint32_t jours = 3, pas = 8, coupe = 3;
+  TDimensionsGrille grille;
+  ASSERT_TRUE(DimensionsGrille(jours, pas, 2, grille));
+  grille.NombrePlaces -= coupe;
+  const std::uint32_t places = grille.NombrePlaces;
+  std::size_t repetees = 0, posees = 0;
+  for (std::uint64_t graine = 1; graine <= 40; ++graine) {
+    essai::TTirageConsommation t{graine * 6007};
+    TPoolCumuls pool;
+    TCumulParPlace* processeur = pool.Obtenir(grille);
+    TCumulParPlace* portable = pool.Obtenir(grille);
+    const auto case_ = [](std::uint32_t p, std::int32_t w) { return std::size_t{p} * 52 + static_cast<std::size_t>(w - 1); };
+    std::vector<std::int32_t> attendu(std::size_t{places} * 52, 0);
+    std::vector<std::vector<std::uint32_t>> cours(std::size_t{places} * 52);
+    for (std::uint32_t k = 0, n = 4 + t.Sous(10); k < n; ++k) {
+      const std::uint32_t jour = t.Sous(jours);
+      const TMotSemaines semaines = t.Sous(3) == 0 ? MotAnnee : t.Semaines(1 + t.Sous(6));
+      const std::uint32_t genre = t.Sous(8);
+      const std::int32_t montant = genre == 0   ? ValeurFigee
+                                   : genre == 1 ? ValeurMaximale - static_cast<std::int32_t>(t.Sous(3))
+                                                : static_cast<std::int32_t>(1 + t.Sous(3));
+      const std::uint32_t c = 70 + t.Sous(5);
+      // Runs of alike entries (none, every week or a drawn set), or no filter (a uniform day).
+      std::vector<TMotSemaines> filtre(t.Sous(4) == 0 ? 0 : pas, 0);
+      TMotSemaines entree = 0;
+      for (TMotSemaines& f : filtre) {
+        if (t.Sous(3) == 0) entree = t.Sous(4) == 0 ? MotAnnee : t.Sous(3) == 0 ? 0 : t.Semaines(2);
+        f = entree;
+      }
+      for (std::uint32_t i = 0; i < pas; ++i) {
+        const std::uint32_t p = jour * pas + i;
+        const TMotSemaines admises = i < filtre.size() ? semaines & ~filtre[i] : semaines;
+        if (p >= places || admises == 0) continue;
+        (portable->PlaceCumulee(p) ? repetees : posees) += i > 0 && i < filtre.size() && filtre[i] == filtre[i - 1];
+        PourChaqueSemaine(admises, [&](std::int32_t w) {
+          attendu[case_(p, w)] = AjouterSature(attendu[case_(p, w)], montant);
+          cours[case_(p, w)].push_back(c);
+        });
+      }
+      processeur->CumulerSurSemaines(semaines, jour, filtre, montant, c);
+      portable->CumulerSurSemainesPortable(semaines, jour, filtre, montant, c);
+      if (t.Sous(15) == 0) {
+        const std::uint32_t p = t.Sous(places);
+        const auto w = static_cast<std::int32_t>(1 + t.Sous(52));
+        const auto v = static_cast<std::int32_t>(t.Sous(4));
+        processeur->SetValeur(w, p, v);
+        portable->SetValeur(w, p, v);
+        attendu[case_(p, w)] = v;
+      }
+      const std::string ici = "case " + std::to_string(graine) + " cumulation " + std::to_string(k);
+      for (std::uint32_t p = 0; p < places; ++p) {
+        for (std::int32_t w = 1; w <= 52; ++w)
+          ASSERT_EQ(portable->Valeur(w, p), processeur->Valeur(w, p)) << ici << " place " << p << " week " << w;
+        const std::span<const TGenantsPlaces::TGenant> a = processeur->GenantsPlace(p), b = portable->GenantsPlace(p);
+        ASSERT_EQ(b.size(), a.size()) << ici << " place " << p;
+        for (std::size_t g = 0; g < a.size(); ++g) {
+          EXPECT_EQ(b[g].Cours, a[g].Cours) << ici << " place " << p;
+          EXPECT_EQ(b[g].Semaines, a[g].Semaines) << ici << " place " << p;
+        }
+        EXPECT_EQ(portable->PlaceCumulee(p), processeur->PlaceCumulee(p)) << ici << " place " << p;
+        EXPECT_EQ(portable->PlaceEcrite(p), processeur->PlaceEcrite(p)) << ici << " place " << p;
+      }
+      for (std::uint32_t j = 0; j < jours; ++j) {
+        EXPECT_EQ(portable->JourUniforme(j), processeur->JourUniforme(j)) << ici << " day " << j;
+        EXPECT_EQ(portable->LignesTenuesAuJour(j), processeur->LignesTenuesAuJour(j)) << ici << " day " << j;
+      }
+    }
+    VerifierCumulSemaineParSemaine(*portable, places, attendu, cours, graine);
+    if (testing::Test::HasFatalFailure()) return;
+    pool.Rendre(processeur);
+    pool.Rendre(portable);
+  }
+  EXPECT_GT(repetees, 100u);
+  EXPECT_GT(posees, 100u);
+}
