@@ -135,10 +135,12 @@ void TPoidsMatieres::MatieresDuCoursPourRessource(std::uint32_t cours, std::uint
 }
 
 TPoidsMatieres::TGardeGenreMatieres* TPoidsMatieres::GardeMatieres(std::uint8_t genre) {
-  // A kind derived from the base's source may read its relations or resources elsewhere.
-  if (genre >= NombreGenresMoteur || typeid(Source) != typeid(TSourceCoursBase)) return nullptr;
+  if (genre >= NombreGenresMoteur) return nullptr;
   if (!CellulesMatieresLues) {
     CellulesMatieresLues = true;
+    // A kind derived from the base's source may read its relations or resources elsewhere (the
+    // source's kind is that of its construction: asked once).
+    if (typeid(Source) != typeid(TSourceCoursBase)) return nullptr;
     TNetBase* base = static_cast<TSourceCoursBase&>(Source).Base();
     if (base == nullptr) return nullptr;
     // The tables the walk of the resources linked to one of each kind reads through the
@@ -159,7 +161,8 @@ TPoidsMatieres::TGardeGenreMatieres* TPoidsMatieres::GardeMatieres(std::uint8_t 
   }
   if (!CellulesMatieresValides) return nullptr;
   std::array<std::uint64_t, TablesParGenreMatieres + 1> e{};
-  if (!Source.EstampilleRelations(e[0])) return nullptr;
+  // The base's source's own stamp, asked in line (the source is of that very kind).
+  if (!static_cast<TSourceCoursBase&>(Source).TSourceCoursBase::EstampilleRelations(e[0])) return nullptr;
   for (std::size_t i = 0; i < TablesParGenreMatieres; ++i) {
     void** const c = CellulesMatieres[genre][i];
     if (c == nullptr || *c == nullptr) return nullptr;
