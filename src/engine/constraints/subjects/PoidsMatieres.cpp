@@ -1,10 +1,18 @@
 #include "engine/constraints/subjects/PoidsMatieres.h"
 
 #include <algorithm>
+#include <typeinfo>
 
+#include "core/services/Qo.h"
 #include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/SourceCoursBase.h"
 #include "engine/constraints/ValeursPlaces.h"
 #include "engine/constraints/ZoKAnnuel.h"
+#include "model/courses/Cours.h"
+#include "model/people/RelationSalles.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
+#include "netbase/NetBase.h"
 
 namespace brevanor {
 
@@ -126,9 +134,77 @@ void TPoidsMatieres::MatieresDuCoursPourRessource(std::uint32_t cours, std::uint
   MatieresDuCoursSurSemaines(cours, genre, ressource, forcer, MotAnnee, matieres);
 }
 
+TPoidsMatieres::TGardeGenreMatieres* TPoidsMatieres::GardeMatieres(std::uint8_t genre) {
+  if (genre >= NombreGenresMoteur) return nullptr;
+  if (!CellulesMatieresLues) {
+    CellulesMatieresLues = true;
+    // A kind derived from the base's source may read its relations or resources elsewhere (the
+    // source's kind is that of its construction: asked once).
+    if (typeid(Source) != typeid(TSourceCoursBase)) return nullptr;
+    TNetBase* base = static_cast<TSourceCoursBase&>(Source).Base();
+    if (base == nullptr) return nullptr;
+    // The tables the walk of the resources linked to one of each kind reads through the
+    // source, the kind's resources first (a kind with fewer repeats its first).
+    const auto cellule = [&](const char* nom) { return base->CelluleTable(nom); };
+    void** const parties = cellule("PARTIEDECLASSE");
+    void** const liensParties = cellule(GenreRelationPartiesDeClasse.Nom);
+    void** const classes = cellule("CLASSE");
+    void** const professeurs = cellule("PROFESSEUR");
+    void** const groupes = cellule("GROUPE");
+    void** const salles = cellule("SALLE");
+    CellulesMatieres[GenreMoteurProfesseur] = {professeurs, professeurs, professeurs};
+    CellulesMatieres[GenreMoteurGroupe] = {groupes, cellule(GenreRelationGroupeComposante.Nom), groupes};
+    CellulesMatieres[GenreMoteurClasse] = {classes, parties, liensParties};
+    CellulesMatieres[GenreMoteurPartie] = {parties, liensParties, classes};
+    CellulesMatieres[GenreMoteurSalle] = {salles, cellule(GenreRelationSalles.Nom), salles};
+    CellulesMatieresValides = true;
+  }
+  if (!CellulesMatieresValides) return nullptr;
+  std::array<std::uint64_t, TablesParGenreMatieres + 1> e{};
+  // The base's source's own stamp, asked in line (the source is of that very kind).
+  if (!static_cast<TSourceCoursBase&>(Source).TSourceCoursBase::EstampilleRelations(e[0])) return nullptr;
+  for (std::size_t i = 0; i < TablesParGenreMatieres; ++i) {
+    void** const c = CellulesMatieres[genre][i];
+    if (c == nullptr || *c == nullptr) return nullptr;
+    e[i + 1] = TypeQo::EstampilleDe(*c);
+  }
+  TGardeGenreMatieres& g = GardesMatieres[genre];
+  if (e != g.Estampilles) {
+    g.Estampilles = e;
+    g.Gardees.clear();
+    g.Liste.clear();
+  }
+  return &g;
+}
+
 void TPoidsMatieres::MatieresDuCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                                      std::vector<std::uint32_t>& matieres) {
-  MatieresDuCoursPourRessource(cours, genre, ressource, false, matieres);
+  // Beyond the tables followed, the gathering for a course that is not a father reads the
+  // course's parentage and subject alone (its father's only when forced): read again here from
+  // the record in place, as LireCours gives them, the subjects kept with the same two are those
+  // it would gather. Added to the sorted array one by one, they give it what their gathering
+  // gives it.
+  TGardeGenreMatieres* const garde = GardeMatieres(genre);
+  const void* const table = garde != nullptr ? static_cast<TSourceCoursBase&>(Source).TableCours() : nullptr;
+  const void* const article = table != nullptr && cours != 0 ? TypeQo::ArticleEnPlace(table, cours) : nullptr;
+  const TypeCours* const c = static_cast<const TypeCours*>(article);
+  if (c == nullptr || c->Parente == ParentePere) {
+    MatieresDuCoursPourRessource(cours, genre, ressource, false, matieres);
+    return;
+  }
+  const std::uint64_t cle = std::uint64_t{cours} << 32 | ressource;
+  const auto [it, nouvelle] = garde->Gardees.try_emplace(cle);
+  TMatieresGardees& g = it->second;
+  if (nouvelle || g.Parente != c->Parente || g.Matiere != c->Matiere) {
+    TamponGarde.clear();
+    MatieresDuCoursPourRessource(cours, genre, ressource, false, TamponGarde);
+    g.Parente = c->Parente;
+    g.Matiere = c->Matiere;
+    g.Debut = static_cast<std::uint32_t>(garde->Liste.size());
+    g.Nombre = static_cast<std::uint32_t>(TamponGarde.size());
+    garde->Liste.insert(garde->Liste.end(), TamponGarde.begin(), TamponGarde.end());
+  }
+  for (std::uint32_t k = 0; k < g.Nombre; ++k) AjouterMatiere(matieres, garde->Liste[g.Debut + k]);
 }
 
 // ---- Weights.

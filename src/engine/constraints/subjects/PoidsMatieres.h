@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/constraints/ParametresMoteur.h"
@@ -71,6 +72,7 @@ class TPoidsMatieres : public IPoidsMatieres {
                                   TMotSemaines semaines, std::vector<std::uint32_t>& matieres);
   void MatieresDuCoursPourRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, bool forcer,
                                     std::vector<std::uint32_t>& matieres) override;
+  // The same, neither forced nor narrowed (every week of the year); the array sorted on entry.
   void MatieresDuCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                        std::vector<std::uint32_t>& matieres) override;
 
@@ -142,6 +144,30 @@ class TPoidsMatieres : public IPoidsMatieres {
   void MatieresSurSemaines(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, bool forcer,
                            TMotSemaines semaines, std::vector<std::uint32_t>& matieres);
   void AjouterMatiere(std::vector<std::uint32_t>& matieres, std::uint32_t m) const;
+  // The subjects MatieresDuCours found for a course that is not a father and a resource, with
+  // the course's parentage and subject they were found with: over a base's source (of that very
+  // kind), kept for each kind of resource while the tables the gathering reads for that kind
+  // beyond the course's record keep the stamps they had (the relations; the kind's resources,
+  // their existence and a room's occurrences; a class's or a part's parts and their links and the
+  // classes; a group's components; the room groups); all of the kind dropped once one changed.
+  struct TMatieresGardees {
+    std::uint8_t Parente = 0;
+    std::uint32_t Matiere = 0;
+    std::uint32_t Debut = 0, Nombre = 0;  // in the kind's Liste
+  };
+  static constexpr std::size_t TablesParGenreMatieres = 3;
+  struct TGardeGenreMatieres {
+    std::array<std::uint64_t, TablesParGenreMatieres + 1> Estampilles{};
+    std::unordered_map<std::uint64_t, TMatieresGardees> Gardees;
+    std::vector<std::uint32_t> Liste;
+  };
+  // The kind's keeping, its tables' stamps followed; none when the source is not a base's, the
+  // kind is none of the five or one of its tables is missing: nothing is kept.
+  TGardeGenreMatieres* GardeMatieres(std::uint8_t genre);
+  std::array<std::array<void**, TablesParGenreMatieres>, NombreGenresMoteur> CellulesMatieres{};
+  bool CellulesMatieresLues = false, CellulesMatieresValides = false;
+  std::array<TGardeGenreMatieres, NombreGenresMoteur> GardesMatieres;
+  std::vector<std::uint32_t> TamponGarde;
   // Each normal-teaching course of the class and its parts on the shown weeks, with the
   // relation it was reached through.
   template <class F>

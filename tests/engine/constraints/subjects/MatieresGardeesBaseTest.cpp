@@ -1,0 +1,153 @@
+// Over a real base, the subjects an evaluation asks of a course for a resource are kept from one
+// ask to the next while the tables the gathering reads keep their stamps and the course keeps
+// its parentage and subject: after each write (a relation's subject, the course's subject, a
+// part's class, a teacher deleted), a logic asked again and again gives every course and
+// resource the subjects a logic made afresh gives, and those the writes bring.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "engine/OutilsRegles.h"
+#include "engine/constraints/SourceCoursBase.h"
+#include "engine/constraints/subjects/PoidsMatieres.h"
+#include "model/OutilsRelations.h"
+#include "model/courses/Cours.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+
+using namespace brevanor;
+using namespace brevanor::test;
+
+namespace {
+
+// No class-subject relation: the subjects alone are asked.
+class TMatieresSansRelations : public ISourceMatieresMoteur {
+ public:
+  bool PoidsRelation(std::uint32_t, std::uint32_t, std::uint32_t&) override { return false; }
+  std::span<const TContrainteMatiereMoteur> ContraintesDeClasse(std::uint32_t) override { return {}; }
+};
+
+class MatieresGardeesBaseEssai : public BaseRelationsEssai {
+ protected:
+  std::uint32_t CoursDeMatiere(std::uint32_t m, std::uint8_t parente = PC_CoursSimple) {
+    TypeCours modele = Modele(3, 2);
+    modele.Matiere = m;
+    modele.Parente = parente;
+    return CreerCours(modele);
+  }
+  void MatiereDuCours(std::uint32_t cours, std::uint32_t m) {
+    TypeCours lu = Lire(cours);
+    lu.Matiere = m;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), cours, &lu));
+  }
+  void MatiereDeRelation(std::uint32_t relation, std::uint32_t m) {
+    TypeRelationCoursRessource r = Relation(relation);
+    r.Matiere = m;
+    ASSERT_TRUE(TypeQo::Modifier(TRelationCoursRessource::Table(base)->Curseur(), relation, &r));
+  }
+  void ClasseDePartie(std::uint32_t partie, std::uint32_t classe) {
+    TypePartieDeClasse article;
+    ASSERT_TRUE(TAccesPartiesDeClasse::LireArticle(base, partie, article));
+    article.Classe = classe;
+    ASSERT_TRUE(TypeQo::Modifier(Table(GenreTablePartieDeClasse)->Curseur(), partie, &article));
+  }
+};
+
+TEST_F(MatieresGardeesBaseEssai, ChaqueEcritureLueDonneLesMatieresDuneLogiqueNeuve) {
+  TSourceCoursBase source(base);
+  const std::uint32_t p = AjouterRessource(GenreProfesseur), q = AjouterRessource(GenreProfesseur),
+                      classe = AjouterRessource(GenreClasse), autreClasse = AjouterRessource(GenreClasse),
+                      salle = AjouterRessource(GenreSalle);
+  const std::uint32_t partie = AjouterPartieDeClasse(autreClasse);
+  // The subjects 2 to 9 (records of the subject kind).
+  std::uint32_t s[10] = {};
+  for (int k = 2; k <= 9; ++k) s[k] = AjouterMatiere("subject " + std::to_string(k));
+  auto liste = [](std::vector<std::uint32_t> v) {
+    std::ranges::sort(v);
+    return v;
+  };
+  // A course of subject 7 with the class, a teacher teaching 3 and the room; a course of
+  // subject 5 with a part of the other class and a teacher teaching 4 (the class reaches it
+  // once the part is the class's); a father of subject 9 with a child of subject 6 holding the
+  // class.
+  const std::uint32_t simple = CoursDeMatiere(s[7]), parPartie = CoursDeMatiere(s[5]);
+  AjouterRelation(simple, GenreClasse, classe);
+  const std::uint32_t rp = AjouterRelation(simple, GenreProfesseur, p);
+  MatiereDeRelation(rp, s[3]);
+  AjouterRelation(simple, GenreSalle, salle);
+  AjouterRelation(parPartie, GenrePartieDeClasse, partie);
+  MatiereDeRelation(AjouterRelation(parPartie, GenreProfesseur, q), s[4]);
+  const std::uint32_t pere = CoursDeMatiere(s[9], PC_CoursPere);
+  const std::uint32_t fils = CreerFils(pere, 0);
+  MatiereDuCours(fils, s[6]);
+  AjouterRelation(fils, GenreClasse, classe);
+
+  struct TRessource {
+    std::uint8_t Genre;
+    std::uint32_t Numero;
+  };
+  const TRessource ressources[] = {{GenreClasse, classe}, {GenreClasse, autreClasse}, {GenrePartieDeClasse, partie},
+                                   {GenreProfesseur, p},  {GenreProfesseur, q},        {GenreSalle, salle}};
+  const TParametresGrilleMoteur parametres = essai::ParametresRegles(5, 12, 2);
+  TMatieresSansRelations matieres;
+  TPoidsMatieres gardee{source, parametres, matieres};
+  // Each course for each resource, twice in a row (the second ask takes what the first kept),
+  // against a logic made afresh.
+  auto verifier = [&] {
+    for (int fois = 0; fois < 2; ++fois)
+      for (const std::uint32_t cours : {simple, parPartie, pere, fils})
+        for (const TRessource& r : ressources) {
+          SCOPED_TRACE(testing::Message() << "course " << cours << " resource " << int{r.Genre} << "/" << r.Numero);
+          std::vector<std::uint32_t> m, attendues;
+          gardee.MatieresDuCours(cours, r.Genre, r.Numero, m);
+          TPoidsMatieres neuve{source, parametres, matieres};
+          neuve.MatieresDuCours(cours, r.Genre, r.Numero, attendues);
+          EXPECT_EQ(m, attendues);
+        }
+  };
+  auto matieresDe = [&](std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) {
+    std::vector<std::uint32_t> m;
+    gardee.MatieresDuCours(cours, genre, ressource, m);
+    return m;
+  };
+  verifier();
+  EXPECT_EQ(matieresDe(simple, GenreClasse, classe), liste({s[3]}));
+  EXPECT_EQ(matieresDe(simple, GenreProfesseur, p), liste({s[3]}));
+  EXPECT_EQ(matieresDe(parPartie, GenreClasse, classe), (std::vector<std::uint32_t>{}));
+  // Added to the subjects already there, in their order.
+  std::vector<std::uint32_t> deja = liste({s[2], s[4], s[8]});
+  gardee.MatieresDuCours(simple, GenreClasse, classe, deja);
+  EXPECT_EQ(deja, liste({s[2], s[3], s[4], s[8]}));
+  {
+    SCOPED_TRACE("a relation's subject: the teacher teaches 2");
+    MatiereDeRelation(rp, s[2]);
+    verifier();
+    EXPECT_EQ(matieresDe(simple, GenreClasse, classe), liste({s[2]}));
+  }
+  {
+    SCOPED_TRACE("the course's subject, its teacher without one: the course's own");
+    MatiereDeRelation(rp, 0);
+    verifier();
+    MatiereDuCours(simple, s[8]);
+    verifier();
+    EXPECT_EQ(matieresDe(simple, GenreProfesseur, p), liste({s[8]}));
+  }
+  {
+    SCOPED_TRACE("a part's class: the part moved to the class");
+    ClasseDePartie(partie, classe);
+    verifier();
+    EXPECT_EQ(matieresDe(parPartie, GenreClasse, classe), liste({s[4]}));
+  }
+  {
+    SCOPED_TRACE("a teacher deleted");
+    ASSERT_TRUE(TypeQo::Supprimer(Table(GenresRessourcesEssai[GenreProfesseur])->Curseur(), p));
+    verifier();
+    EXPECT_EQ(matieresDe(simple, GenreProfesseur, p), (std::vector<std::uint32_t>{}));
+  }
+}
+
+}  // namespace
