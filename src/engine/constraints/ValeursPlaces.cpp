@@ -1090,7 +1090,10 @@ inline void TValeursPlaces::RefuserDebut(TMotSemaines semaines, std::uint32_t de
   TMotSemaines& interditsEtape = InterditsEtape[debut];
   TMotSemaines& refusesEtape = RefusesEtape[debut];
   if ((interditsEtape | refusesEtape) == 0) {
-    *ToucheesEtape.Suite(1) = debut;
+    // The step's list holds each start once at most (listed as its sets leave 0, taken off as
+    // they go back to 0), on the grid: it was made one start larger than the grid, so its next
+    // slot is within its room.
+    *ToucheesEtape.SuiteDansLaPlace() = debut;
     ToucheesEtape.Ajoutes(1);
   }
   interditsEtape |= semaines;
