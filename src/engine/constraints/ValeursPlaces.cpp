@@ -691,6 +691,43 @@ void TGenantsPlaces::AjouterAuDela(std::uint32_t place, std::uint32_t n, std::ui
   Touchees.Ajoutes(k);
 }
 
+// AjouterSuite with a place within its room walked in the loop itself.
+[[gnu::always_inline]] inline void TGenantsPlaces::AjouterSuiteEnSalle(std::uint32_t premier, std::size_t nombre,
+                                                                       std::uint32_t cours, TMotSemaines semaines) {
+  if (semaines == 0 || premier >= Nombres.size()) return;
+  const std::size_t fin = premier + std::min(nombre, Nombres.size() - premier);
+  std::uint32_t* const touchees = Touchees.Suite(fin - premier);
+  std::size_t k = 0;
+  std::uint32_t* const nombres = Nombres.data();
+  TGenant* const premiers = Premiers.data();
+  for (std::size_t p = premier; p < fin; ++p) {
+    const std::uint32_t n = nombres[p];
+    TGenant* const g = premiers + p * EnLigne;
+    if (n == 0) {
+      touchees[k++] = static_cast<std::uint32_t>(p);
+      g[0] = {cours, semaines};
+      nombres[p] = 1;
+      continue;
+    }
+    // A place within its room is walked here, through the tables' addresses read once (the
+    // course's stores could, to the compiler, have moved them); a full room or a longer list
+    // goes through AjouterAuDela, which reads them itself.
+    if (n >= EnLigne) [[unlikely]] {
+      AjouterAuDela(static_cast<std::uint32_t>(p), n, cours, semaines);
+      continue;
+    }
+    std::uint32_t i = 0;
+    while (i < n && g[i].Cours != cours) ++i;
+    if (i < n) {
+      g[i].Semaines |= semaines;
+      continue;
+    }
+    g[n] = {cours, semaines};
+    nombres[p] = n + 1;
+  }
+  Touchees.Ajoutes(k);
+}
+
 void TGenantsPlaces::AjouterTousSuite(std::uint32_t premier, std::size_t nombre, std::span<const std::uint32_t> cours,
                                       TMotSemaines semaines) {
   if (cours.size() == 1) {
@@ -1053,7 +1090,10 @@ inline void TValeursPlaces::RefuserDebut(TMotSemaines semaines, std::uint32_t de
   TMotSemaines& interditsEtape = InterditsEtape[debut];
   TMotSemaines& refusesEtape = RefusesEtape[debut];
   if ((interditsEtape | refusesEtape) == 0) {
-    *ToucheesEtape.Suite(1) = debut;
+    // The step's list holds each start once at most (listed as its sets leave 0, taken off as
+    // they go back to 0), on the grid: it was made one start larger than the grid, so its next
+    // slot is within its room.
+    *ToucheesEtape.SuiteDansLaPlace() = debut;
     ToucheesEtape.Ajoutes(1);
   }
   interditsEtape |= semaines;
@@ -1445,7 +1485,7 @@ void TValeursPlaces::InterdireDebutsDUnGenant(TMotSemaines semaines, std::uint32
   if (w == 0 || std::int64_t{premier} > fin) return;
   const auto n = static_cast<std::size_t>(fin - std::int64_t{premier} + 1);
   EcrireSuiteDebuts<true>(w, premier, n, cause, std::span<const std::uint32_t>{});
-  GenantsSeuls.AjouterSuite(premier, n, genant, w);
+  GenantsSeuls.AjouterSuiteEnSalle(premier, n, genant, w);
 }
 
 TMotSemaines TValeursPlaces::ParcourirDebutsRefuses(TMotSemaines semaines, std::uint32_t p, std::uint32_t q,

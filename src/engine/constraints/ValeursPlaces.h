@@ -324,6 +324,9 @@ class TGenantsPlaces {
   // and a run of a few places took as many instructions again to be called and set up as to be
   // written.
   void AjouterSuite(std::uint32_t premier, std::size_t nombre, std::uint32_t cours, TMotSemaines semaines);
+  // AjouterSuite with a place that holds courses within its room walked in the run's loop, the
+  // tables' addresses read once: the walk of one course in the way's.
+  void AjouterSuiteEnSalle(std::uint32_t premier, std::size_t nombre, std::uint32_t cours, TMotSemaines semaines);
   std::span<const TGenant> DeLaPlace(std::uint32_t place) const {
     const std::uint32_t n = Nombres[place];
     if (n <= EnLigne) return {Premiers.data() + std::size_t{place} * EnLigne, n};
