@@ -1,6 +1,9 @@
 #include "core/objects/Classe.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <type_traits>
 
 namespace brevanor {
 
@@ -17,10 +20,24 @@ bool TClasse::HeriteDe(const TClasse& autre) const {
   return false;
 }
 
+namespace {
+// A GUID is sixteen bytes of value and no padding: two equal halves of eight bytes are the
+// same GUID, field by field.
+static_assert(sizeof(TGUID) == 16 && std::has_unique_object_representations_v<TGUID>);
+std::uint64_t MoitieDuGUID(const TGUID& g, std::size_t moitie) {
+  std::uint64_t m;
+  std::memcpy(&m, reinterpret_cast<const unsigned char*>(&g) + 8 * moitie, sizeof m);
+  return m;
+}
+}  // namespace
+
 void* TClasse::TrouverInterface(TObject* objet, const TGUID& iid) const {
+  // The searched GUID read once; each declared one compared by its first half, its second
+  // half read only when the first is the same.
+  const std::uint64_t basse = MoitieDuGUID(iid, 0), haute = MoitieDuGUID(iid, 1);
   for (const TClasse* c = this; c != nullptr; c = c->Parent())
     for (const TEntreeInterface& e : c->interfaces_)
-      if (*e.iid == iid) return e.obtenir(objet);
+      if (MoitieDuGUID(*e.iid, 0) == basse && MoitieDuGUID(*e.iid, 1) == haute) return e.obtenir(objet);
   return nullptr;
 }
 

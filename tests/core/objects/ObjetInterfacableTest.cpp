@@ -252,6 +252,59 @@ TEST(Classe, MetaclassKnowsNameParentAndInterfaces) {
 }
 
 namespace {
+struct IProche : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}");
+};
+struct IVoisin : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FA}");
+};
+struct ILointain : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{F0E1D2C3-B4A5-9687-7869-5A4B3C2D1E0F}");
+};
+
+class TPorteurTest : public TObjetInterfacable, public IVoisin, public IProche {
+  BV_CLASSE(TPorteurTest)
+};
+class TDescendantTest : public TPorteurTest, public ILointain {
+  BV_CLASSE(TDescendantTest)
+};
+BV_DEFINIR_CLASSE(TPorteurTest, TObjetInterfacable, IVoisin, IProche)
+BV_DEFINIR_CLASSE(TDescendantTest, TPorteurTest, ILointain)
+}  // namespace
+
+// An interface is found by the whole value of its GUID, on the class or an ancestor, from a
+// copy as well as from the declared GUID; a GUID that differs from a declared one in any single
+// field or byte finds nothing, also when the rest of it is a neighbour's.
+TEST(Classe, InterfaceFoundByTheWholeValueOfItsGuid) {
+  TPossede<TDescendantTest> o = CreerPossede<TDescendantTest>();
+  const TClasse& classe = o->Classe();
+  const TGUID copie = IProche::IID;
+  EXPECT_EQ(classe.TrouverInterface(o.get(), copie), static_cast<IProche*>(o.get()));
+  EXPECT_EQ(classe.TrouverInterface(o.get(), IVoisin::IID), static_cast<IVoisin*>(o.get()));
+  EXPECT_EQ(classe.TrouverInterface(o.get(), ILointain::IID), static_cast<ILointain*>(o.get()));
+  EXPECT_EQ(TPorteurTest::ClasseStatique().TrouverInterface(o.get(), ILointain::IID), nullptr);
+  EXPECT_EQ(classe.TrouverInterface(o.get(), IInterface::IID), static_cast<IInterface*>(o.get()));
+  const std::vector<void (*)(TGUID&)> ecarts = {
+      [](TGUID& g) { g.D1 ^= 0x80000000u; }, [](TGUID& g) { g.D1 ^= 1u; },
+      [](TGUID& g) { g.D2 ^= 0x100u; },      [](TGUID& g) { g.D3 ^= 1u; },
+      [](TGUID& g) { g.D4[0] ^= 1u; },       [](TGUID& g) { g.D4[1] ^= 0x80u; },
+      [](TGUID& g) { g.D4[2] ^= 1u; },       [](TGUID& g) { g.D4[3] ^= 1u; },
+      [](TGUID& g) { g.D4[4] ^= 1u; },       [](TGUID& g) { g.D4[5] ^= 1u; },
+      [](TGUID& g) { g.D4[6] ^= 0x40u; },    [](TGUID& g) { g.D4[7] ^= 0x03u; },
+  };
+  for (std::size_t k = 0; k < ecarts.size(); ++k) {
+    SCOPED_TRACE(testing::Message() << "ecart " << k);
+    TGUID g = IProche::IID;
+    ecarts[k](g);
+    // The last change turns IProche's last byte into IVoisin's.
+    if (k + 1 == ecarts.size())
+      EXPECT_EQ(classe.TrouverInterface(o.get(), g), static_cast<IVoisin*>(o.get()));
+    else
+      EXPECT_EQ(classe.TrouverInterface(o.get(), g), nullptr);
+  }
+}
+
+namespace {
 std::vector<std::string> finalises;
 
 class TFinA : public TClasseFinalisable {
