@@ -319,7 +319,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::Vider() {
 template <class FAtteintes>
 void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::AjouterSurPlaces(std::uint32_t debut, std::uint32_t fin,
                                                                          TMotSemaines semaines, std::int64_t nombre,
-                                                                         FAtteintes&& atteintes) {
+                                                                         std::uint32_t seuil, FAtteintes&& atteintes) {
   // No week counts nothing and reaches nothing.
   if (semaines == 0) {
     for (std::uint32_t p = debut; p < fin; ++p) atteintes(p, TMotSemaines{0});
@@ -329,15 +329,10 @@ void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::AjouterSurPlaces(std::u
   // the function moves the planes or the heights; each place's height is read once.
   TMotSemaines* const bits = Bits.data();
   std::uint8_t* const hauteurs = Hauteurs.data();
-  // The places the planes hold come first; past them, nothing is counted.
-  const std::uint32_t finComptee = static_cast<std::uint32_t>(std::min<std::size_t>(fin, Hauteurs.size()));
   // A height never passes the planes (32): a number of 1 or more is at least 2 to the height
-  // exactly for the heights below its bit width, and no count under them reaches it; a number
-  // of 0 or less is reached by every count.
-  const std::uint32_t seuil =
-      nombre > 0 ? static_cast<std::uint32_t>(std::bit_width(static_cast<std::uint64_t>(nombre))) : 0;
-  std::uint32_t p = debut;
-  for (; p < finComptee; ++p) {
+  // exactly for the heights below its bit width (the threshold), and no count under them
+  // reaches it; a number of 0 or less (threshold 0) is reached by every count.
+  for (std::uint32_t p = debut; p < fin; ++p) {
     std::uint32_t hauteur = hauteurs[p];
     if (hauteur == 0) Touchees.push_back(p);
     TMotSemaines* const plans = bits + std::size_t{p} * Plans;
@@ -362,7 +357,10 @@ void TContrainteNonSimultaneiteGroupeDeSalles::TComptes::AjouterSurPlaces(std::u
     else
       atteintes(p, AuMoins(plans, hauteur, nombre) & semaines);
   }
-  for (; p < fin; ++p) atteintes(p, nombre <= 0 ? semaines : TMotSemaines{0});
+}
+
+std::uint32_t TContrainteNonSimultaneiteGroupeDeSalles::SeuilDuNombre(std::int64_t nombre) {
+  return nombre > 0 ? static_cast<std::uint32_t>(std::bit_width(static_cast<std::uint64_t>(nombre))) : 0;
 }
 
 TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSalles()
@@ -408,6 +406,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Preparer(TValeursPlaces& valeurs,
     ParComptes = permise;
     if (nombre < ctx.NombreOccurrences) {
       Laisse = 0;
+      SeuilComptes = SeuilDuNombre(Laisse);
       Intermediaire()->ValeurSurSemaines(0, semaines);
       valeurs.InterdireDebutsSurSemaines(semaines, 0, n - 1, 0, nullptr, {}, DiagOccupe, 1, false);
       return;
@@ -415,6 +414,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Preparer(TValeursPlaces& valeurs,
     capacite = nombre - ctx.NombreOccurrences + 1;
   }
   Laisse = static_cast<std::int32_t>(capacite);
+  SeuilComptes = SeuilDuNombre(Laisse);
   // Counted, the values are written place by place before each consumption that reads them.
   if (!ParComptes) Intermediaire()->ValeurSurSemaines(Laisse, semaines);
 }
@@ -476,8 +476,9 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces&, TMotSe
         EtapeVide = true;
       }
     };
+    // The places end within the grid, which the counts' planes hold (Preparer sized them).
     const std::uint32_t comptees = std::min(fin, placesVi);
-    Comptes.AjouterSurPlaces(a, comptees, annee, Laisse, placeComptee);
+    Comptes.AjouterSurPlaces(a, comptees, annee, Laisse, SeuilComptes, placeComptee);
     for (std::uint32_t p = std::max(a, comptees); p < fin; ++p) placeComptee(p, 0);
     return;
   }

@@ -132,11 +132,12 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
     void Dimensionner(std::uint32_t places);
     // One course more on the weeks at each place from the first to before the end, in turn,
     // each place handed with the weeks among them whose count is at least the number to the
-    // function, which leaves the counts alone (a place past the grid counts nothing: every week
-    // for a number of 0 or less). The planes and heights are held along the places.
+    // function, which leaves the counts alone. The end is within the places dimensioned; the
+    // threshold is the number's (SeuilDuNombre). The planes and heights are held along the
+    // places.
     template <class FAtteintes>
     void AjouterSurPlaces(std::uint32_t debut, std::uint32_t fin, TMotSemaines semaines, std::int64_t nombre,
-                          FAtteintes&& atteintes);
+                          std::uint32_t seuil, FAtteintes&& atteintes);
     void Vider();
 
    private:
@@ -147,6 +148,9 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
     std::vector<std::uint8_t> Hauteurs;
     std::vector<std::uint32_t> Touchees;
   };
+  // The bit width of a number of 1 or more, 0 for the others: the least height of a count
+  // that may reach it.
+  static std::uint32_t SeuilDuNombre(std::int64_t nombre);
   std::uint32_t Salle() const;
   bool EnBloc() const;
   // Counted, the consumption at a place where the course in the way brings some weeks' count to
@@ -169,6 +173,8 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
   bool Appliquant = false;
   bool Groupee = false;
   std::int32_t Laisse = 0;  // how many courses in the way the room leaves the course
+  // Its threshold, set with it by Preparer: the counts' walk of each course in the way reads it.
+  std::uint32_t SeuilComptes = 0;
   TGenantsPlaces Bloquants;
   std::uint32_t PlacesBloquants = 0;
   TMasqueCours MasqueSalle;

@@ -184,6 +184,46 @@ TEST(SalleComptes, GroupesDeSallesCommeLaConsommationDeChaqueSemaine) {
   EXPECT_GT(etapesVides, 0u);
 }
 
+// What the room leaves each course, and so the least count that reaches it, from one walk to
+// the next of the same rules: courses there once, twice and three times in a room taking three
+// (leaving three, two and one), and four times (leaving none: every start refused, every week
+// of a course in the way consumed), evaluated in turn in an order that raises and lowers what
+// is left, among them a course in a room taking nine. Counted and week by week, the same
+// refusals, causes and courses in the way at each walk.
+TEST(SalleComptes, CeQueLaSalleLaisseDUneEvaluationALAutre) {
+  constexpr std::uint32_t places = 50, pj = 10;
+  essai::TEvaluationRegles f;
+  const std::uint32_t salle = f.Ecole.AjouterRessource(GenreMoteurSalle, 3);
+  const std::uint32_t grande = f.Ecole.AjouterRessource(GenreMoteurSalle, 9);
+  // From none to eight courses in the way at a place, on every week, a fortnight or a few weeks.
+  std::uint32_t i = 0;
+  for (std::uint32_t j = 0; j < places; ++j)
+    for (std::uint32_t k = 0; k < (j * 7 + 3) % 9; ++k, ++i) {
+      const std::uint8_t periode = i % 4 == 1 ? PeriodeSemaineA : i % 4 == 3 ? PeriodeSemaineB : PeriodeSemaineAB;
+      const TMotSemaines semaines = i % 5 == 2 ? MotSemaine(3) | MotSemaine(20) | MotSemaine(41) : MotAnnee;
+      const std::uint32_t d = std::min<std::uint32_t>(1 + i % 2, pj - j % pj);
+      f.Cours(CoursRegle(j, d, i % 6 == 0 ? EtatImpose : EtatPose, semaines, periode),
+              {{GenreMoteurSalle, salle}, {GenreMoteurSalle, grande}});
+    }
+  std::vector<std::uint32_t> fois;
+  for (std::uint32_t n = 1; n <= 4; ++n) {
+    fois.push_back(f.Cours(CoursRegle(0, 1, EtatNonPlace), {}));
+    for (std::uint32_t k = 0; k < n; ++k) f.Ecole.Lier(fois.back(), GenreMoteurSalle, salle);
+  }
+  const std::uint32_t dansLaGrande = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurSalle, grande}});
+  f.Construire();
+  std::uint32_t refus = 0;
+  for (const std::uint32_t cours : {fois[0], fois[2], dansLaGrande, fois[1], fois[3], fois[0], fois[3], fois[2]}) {
+    SCOPED_TRACE(testing::Message() << "course " << cours);
+    essai::TValeursPlacesTemoin semaineParSemaine(f.Etat, f.Parametres.Dimensions);
+    f.Jeu->RemplirValeursPlaces(cours, MotAnnee, 1, false, {}, semaineParSemaine);
+    f.Jeu->RemplirValeursPlaces(cours, MotAnnee, 1, false, {}, *f.Valeurs);
+    essai::RefusComparer(*f.Valeurs, semaineParSemaine, "room");
+    for (std::uint32_t s = 0; s < places; ++s) refus += f.Valeurs->SemainesRefusees(s) != 0;
+  }
+  EXPECT_GT(refus, 0u);
+}
+
 namespace {
 // The rules' evaluation over a school whose relations carry a stamp, moved by each link added.
 struct TEvaluationEstampillee : essai::TEvaluationReglesDe<essai::TEcoleEstampillee> {
