@@ -51,6 +51,10 @@ class TSourceRelaisEssai final : public ISourceCours {
   TMotSemaines SemainesDansCalendrier(std::uint32_t c, TMotSemaines w) override {
     return S.SemainesDansCalendrier(c, w);
   }
+  TStatutsEnPlace StatutsEnPlace() override { return EnPlace; }
+
+  // Where the walks read the courses' statuses in place (none: each is asked of this source).
+  TStatutsEnPlace EnPlace{};
 
  private:
   ISourceCours& S;

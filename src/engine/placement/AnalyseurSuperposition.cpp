@@ -161,12 +161,18 @@ void TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours, std::uint32_t p
     }
   }
   // The cousins of the course's resources (a father's own ones only), walked with the noting
-  // in line; the noting writes no table.
+  // in line; the noting writes no table. Where the walk takes the records from the cell of the
+  // analysis's own table, every cousin's record is found there (the cell is not written while
+  // the walk lasts), and the noting takes it without testing its table.
   TOccupationsEnReserve occupations;
   OccupationsDuCours(Source, cours, semaines, !Groupes.empty(), occupations.Occupations(), propresDuPere);
-  const bool arrete = ParcourirCousinsDesOccupations<true>(
-      Source, cours, semaines, occupations.Occupations(), Options,
-      [this](const TCousin& cousin) { return NoterCollision(cousin); });
+  const ISourceCours::TStatutsEnPlace enPlace = Source.StatutsEnPlace();
+  const bool arrete =
+      enPlace.Cellule != nullptr && *enPlace.Cellule == TableLue
+          ? ParcourirCousinsDesOccupations<true>(Source, cours, semaines, occupations.Occupations(), Options,
+                                                 [this](const TCousin& cousin) { return NoterCollision<true>(cousin); })
+          : ParcourirCousinsDesOccupations<true>(Source, cours, semaines, occupations.Occupations(), Options,
+                                                 [this](const TCousin& cousin) { return NoterCollision<false>(cousin); });
   if (arrete) return;
   for (std::size_t g = 0; g < Groupes.size(); ++g) {
     Resultat |= VerifierGroupe(g);
@@ -254,11 +260,12 @@ TypeGenes TAnalyseurSuperposition::VerifierGroupe(std::size_t indice) {
 }
 
 // Built into the walk of the cousins (AnalyserCours), its one caller.
+template <bool MemeTable>
 [[gnu::always_inline]] inline bool TAnalyseurSuperposition::NoterCollision(const TCousin& cousin) {
   // The record the walk found where the analyser's course table holds it, else looked up (no
   // table on either side: no record either way).
-  const TypeCours* lu = cousin.TableArticle == TableLue ? static_cast<const TypeCours*>(cousin.Article)
-                                                        : ArticleCours(cousin.Cours);
+  const TypeCours* lu = MemeTable || cousin.TableArticle == TableLue ? static_cast<const TypeCours*>(cousin.Article)
+                                                                     : ArticleCours(cousin.Cours);
   if (lu == nullptr) return false;
   const TypeCours& m = *lu;
   // A course not placed that is no child and whose father field is not the analysed course is

@@ -67,6 +67,9 @@ class TAnalyseurSuperposition final : public IAnalyseurSuperposition {
     std::uint32_t Cours = 0;
     TMotSemaines Semaines = 0;
   };
+  // MemeTable: the walk finds every record in the analysis's own course table (TableLue), so
+  // each cousin's record is the one the walk hands.
+  template <bool MemeTable>
   bool NoterCollision(const TCousin& cousin);
   [[gnu::noinline]] bool NoterCollisionSurPlace(const TCousinSurPlace& cousin, const TypeCours& m, std::uint32_t p,
                                                 bool famille);

@@ -376,6 +376,36 @@ TEST_F(AnalyseurEssai, LeCoursEmprunteNeGenePasQuelleQueSoitLaLecture) {
     }
 }
 
+// Where the walk reads the statuses from a cell holding another table than the analyser's own
+// (a copy of the course table, its courses moved), each course met is still read where the
+// analyser's table holds it: the course on the place in the base is met, the one on the place in
+// the copy only is not, as with the base's own source.
+TEST_F(AnalyseurEssai, LesCoursRencontresSontLusDansLaTableDeLAnalyseur) {
+  const std::uint32_t ici = Cours(1, {{GenreProfesseur, prof}}), ailleurs = Cours(1, {{GenreProfesseur, prof}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(ici, 3)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(ailleurs, 6)));
+  const std::uint32_t c = Cours(1, {{GenreProfesseur, prof}});
+  ISourceCours& directe = moteurBase->Source();
+  ASSERT_NE(directe.StatutsEnPlace().Cellule, nullptr);
+  void* copie = nullptr;
+  TypeQo::CopierTable(TableCours()->Curseur(), copie);
+  TypeCours a = Lire(ici), b = Lire(ailleurs);
+  a.Place = 6;
+  b.Place = 3;
+  ASSERT_TRUE(TypeQo::Modifier(copie, ici, &a));
+  ASSERT_TRUE(TypeQo::Modifier(copie, ailleurs, &b));
+  essai::TSourceRelaisEssai relais(directe);
+  relais.EnPlace = {&copie, directe.StatutsEnPlace().DecalageStatut};
+  for (ISourceCours* source : {&directe, static_cast<ISourceCours*>(&relais)}) {
+    SCOPED_TRACE(source == &directe ? "the base's source" : "statuses read in the copy");
+    TAnalyseurSuperposition analyseur(*source, base, moteurBase->Parametres(), 1);
+    EXPECT_EQ(analyseur.Analyser(c, TypeOccupation{3, 1, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere()}, 0),
+              GS_Collision | GS_PlaceNormalement);
+    EXPECT_EQ(analyseur.Collision(), std::vector<std::uint32_t>{ici});
+  }
+  TypeQo::DetruireTable(copie);
+}
+
 // A course met that is not placed stands in the way only as the family of the father being
 // placed: the analysed course's brother not placed is met on its own place with the child's
 // kind (unless it is the course borrowed from), while a course not placed that is no child, or a
