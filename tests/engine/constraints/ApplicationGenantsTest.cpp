@@ -19,6 +19,16 @@ using essai::TEcole;
 
 namespace {
 
+// A grid of two days of ten hours in two half-days, the year and its two fortnights as its week
+// frequencies.
+const TMotSemaines QuinzaineA = MotAnnee & 0x5555555555555554ull, QuinzaineB = MotAnnee & 0xAAAAAAAAAAAAAAAAull;
+TParametresGrilleMoteur ParametresQuinzaines() {
+  TParametresGrilleMoteur parametres;
+  EXPECT_TRUE(DimensionsGrille(2, 10, 2, parametres.Dimensions));
+  parametres.Frequences = {MotAnnee, QuinzaineA, QuinzaineB};
+  return parametres;
+}
+
 // What an indirect rule was given for one resource: the resource, whether its start and end
 // ran, and for each course in the way it was applied to, the relation, the course and weeks.
 struct TParcoursNote {
@@ -122,10 +132,8 @@ class TRegleViolableNote : public TContrainteIndirecteCours {
 // every week, at several places.
 TEST(ApplicationGenants, ChaqueGenantTrouveLeViolableDuDebutDuParcours) {
   TEcole ecole;
-  TParametresGrilleMoteur parametres;
-  ASSERT_TRUE(DimensionsGrille(2, 10, 2, parametres.Dimensions));
-  const TMotSemaines a = MotAnnee & 0x5555555555555554ull, b = MotAnnee & 0xAAAAAAAAAAAAAAAAull;
-  parametres.Frequences = {MotAnnee, a, b};
+  const TParametresGrilleMoteur parametres = ParametresQuinzaines();
+  const TMotSemaines a = QuinzaineA;
   TEtatEvaluation etat;
   TJeuDeContraintesCours jeu{parametres, ecole, etat, false, TypeDiagnostics{}};
   std::vector<std::unique_ptr<TContrainte>> indirectes;
@@ -186,10 +194,8 @@ TEST(ApplicationGenants, ChaqueGenantTrouveLeViolableDuDebutDuParcours) {
 // The evaluated course is linked to a class part and a teacher, evaluated twice over.
 TEST(ApplicationGenants, UneRegleQuiNAppliqueRienGardeSonDebutEtSaFin) {
   TEcole ecole;
-  TParametresGrilleMoteur parametres;
-  ASSERT_TRUE(DimensionsGrille(2, 10, 2, parametres.Dimensions));
-  const TMotSemaines a = MotAnnee & 0x5555555555555554ull, b = MotAnnee & 0xAAAAAAAAAAAAAAAAull;
-  parametres.Frequences = {MotAnnee, a, b};
+  const TParametresGrilleMoteur parametres = ParametresQuinzaines();
+  const TMotSemaines a = QuinzaineA, b = QuinzaineB;
   TEtatEvaluation etat;
   TJeuDeContraintesCours jeu{parametres, ecole, etat, false, TypeDiagnostics{}};
   std::vector<std::unique_ptr<TContrainte>> indirectes;

@@ -72,6 +72,15 @@ class RechercheEssai : public PlacementEssai {
   TRechercheMeilleurePlace Recherche(std::uint8_t strategie) {
     return TRechercheMeilleurePlace(contexte, 0, nullptr, MotAnnee, strategie);
   }
+  // A listing's entry at the grid's last place (19) on both weeks, and its parameters: that
+  // place the last one, the third period's mask, no penalty.
+  static void EntreeALaDernierePlace(TypeCoursDepose& entree, TRechercheMeilleurePlace::TParametresCandidats& par) {
+    entree.Place = 19;
+    entree.Periode = PS_SemaineAB;
+    par.MasquePeriodes = 4;
+    par.DernierePlace = 19;
+    par.SansPenalite = true;
+  }
   TypeCoursDepose Entree(TRechercheMeilleurePlace& r, std::uint32_t c) {
     TypeCoursDepose e = r.InitialiserCoursDepose(c, 1);
     e.Semaines = MotAnnee;
@@ -356,12 +365,8 @@ TEST_F(RechercheEssai, ChaqueListeRetrouveLesCoursGenantsQuiBloquent) {
   TRechercheMeilleurePlace r = Recherche(8);
   TNiveauRecherche niveau;
   TypeCoursDepose entree;
-  entree.Place = 19;
-  entree.Periode = PS_SemaineAB;
   TRechercheMeilleurePlace::TParametresCandidats par;
-  par.MasquePeriodes = 4;
-  par.DernierePlace = 19;
-  par.SansPenalite = true;
+  EntreeALaDernierePlace(entree, par);
   const auto avecDeplacements = [&](std::span<const std::uint32_t> nePasDeplacer) {
     r.ListerPlacesCandidates(v, MotAnnee, entree, nePasDeplacer, par, niveau);
     std::vector<std::int32_t> places;
@@ -397,12 +402,8 @@ TEST_F(RechercheEssai, LesCoursLusLaOuLaTableLesTient) {
   TRechercheMeilleurePlace r = Recherche(8);
   TNiveauRecherche niveau;
   TypeCoursDepose entree;
-  entree.Place = 19;
-  entree.Periode = PS_SemaineAB;
   TRechercheMeilleurePlace::TParametresCandidats par;
-  par.MasquePeriodes = 4;
-  par.DernierePlace = 19;
-  par.SansPenalite = true;
+  EntreeALaDernierePlace(entree, par);
   const auto avecDeplacements = [&] {
     r.ListerPlacesCandidates(v, MotAnnee, entree, {}, par, niveau);
     std::vector<std::int32_t> places;
