@@ -171,29 +171,34 @@ void TEvaluationRessource::AjouterCours(std::uint32_t premiere, std::uint32_t de
   // The mid-day steps a half-board day makes hard unavailable once it has lessons in the morning
   // and in the afternoon.
   const bool demiPension = Parametres.AvecDemiPension && Parametres.JourDemiPension[jour] && m < a;
-  const TPasJour midiPas = demiPension ? evalPlage(m, a - 1) : TPasJour{};
-  SeparerSemaines(semaines);
-  PourChaqueClasse(semaines, [&](std::size_t classe) {
-    TJourEvaluation& j = JourDeClasse(classe, jour);
+  const bool court = l + 1 - f < 2 * u;
+  const auto ajouter = [&](TJourEvaluation& j) {
     if (matin) ++j.Compteurs[0];
     if (midi) ++j.Compteurs[1];
     if (apresMidi) ++j.Compteurs[2];
-    const bool court = l + 1 - f < 2 * u;
-    for (std::size_t k = 0; k < 3; ++k) {
-      const bool touche = k == 0 ? matin : k == 1 ? midi : apresMidi;
-      if (!touche) continue;
-      if (k == 1) {
-        j.SeulCoursCourt[0] = j.SeulCoursCourt[2] = 0;
-        break;
-      }
-      j.SeulCoursCourt[k] = j.Compteurs[k] == 1 && j.Compteurs[1] == 0 && court ? 1 : 0;
+    // A lesson at mid-day leaves no half-day with a single short lesson; otherwise each half-day
+    // it touches holds one when this is its only lesson, short, with none at mid-day.
+    if (midi) {
+      j.SeulCoursCourt[0] = j.SeulCoursCourt[2] = 0;
+    } else {
+      if (matin) j.SeulCoursCourt[0] = j.Compteurs[0] == 1 && j.Compteurs[1] == 0 && court ? 1 : 0;
+      if (apresMidi) j.SeulCoursCourt[2] = j.Compteurs[2] == 1 && j.Compteurs[1] == 0 && court ? 1 : 0;
     }
     j.Occupees |= pas;
     if (demiPension && j.Compteurs[0] > 0 && j.Compteurs[2] > 0) {
+      const TPasJour midiPas = evalPlage(m, a - 1);
       j.IndisponiblesDures |= midiPas;
       j.Voeux &= ~midiPas;
     }
-  });
+  };
+  // Every week of the year while the year is a single class of alike weeks (most lessons, until
+  // a set of weeks cuts it): that class's day alone, which no separation changes.
+  if (semaines == MotAnnee && NombreClasses == 1) {
+    ajouter(JourDeClasse(0, jour));
+  } else {
+    SeparerSemaines(semaines);
+    PourChaqueClasse(semaines, [&](std::size_t classe) { ajouter(JourDeClasse(classe, jour)); });
+  }
   Cle = {};
 }
 
