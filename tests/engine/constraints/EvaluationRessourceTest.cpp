@@ -28,6 +28,14 @@ TParametresGrilleMoteur evalParametres(std::uint32_t pasParHeure = 2) {
   return p;
 }
 
+// The same with the half-board on the days given.
+TParametresGrilleMoteur evalParametresDemiPension(const std::array<bool, 7>& jours) {
+  TParametresGrilleMoteur p = evalParametres();
+  p.AvecDemiPension = true;
+  p.JourDemiPension = jours;
+  return p;
+}
+
 // The same with the lunch break and only the weights given.
 TParametresGrilleMoteur evalParametresPoids(std::initializer_list<std::pair<int, int>> poids) {
   TParametresGrilleMoteur p = evalParametres();
@@ -1444,9 +1452,7 @@ TEST(EvaluationRessource, ToutesLesSemainesEtClassesEntieresEnPartieCoupees) {
 // every week again (two classes), then a reset: every day of every week holds what the same
 // lessons added week by week give, and the reset leaves every day empty.
 TEST(EvaluationRessource, LeconsDeToutLAnSurLaSeuleClasseCommeSemaineParSemaine) {
-  TParametresGrilleMoteur parametres = evalParametres();
-  parametres.AvecDemiPension = true;
-  parametres.JourDemiPension = {true, false, false, false, false, false, false};
+  const TParametresGrilleMoteur parametres = evalParametresDemiPension({true, false, false, false, false, false, false});
   essai::TEcole ecole;
   essai::TReglesEcole regles{ecole};
   TEtatEvaluation etat;
@@ -1505,9 +1511,7 @@ TEST(EvaluationRessource, LeconsDeToutLAnSurLaSeuleClasseCommeSemaineParSemaine)
 // (the sets of the one before coming back after it), on days with half-board: every day of every
 // week holds what the same changes made week by week give an evaluation made anew.
 TEST(EvaluationRessource, ChangementsSurSemainesCommeSemaineParSemaine) {
-  TParametresGrilleMoteur parametres = evalParametres();
-  parametres.AvecDemiPension = true;
-  parametres.JourDemiPension = {true, false, true, false, true, false, false};
+  const TParametresGrilleMoteur parametres = evalParametresDemiPension({true, false, true, false, true, false, false});
   essai::TEcole ecole;
   essai::TReglesEcole regles{ecole};
   TEtatEvaluation etat;
