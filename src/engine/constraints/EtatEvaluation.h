@@ -40,7 +40,7 @@ struct TOptionsDebug {
   // nothing was written in the base since the course's reading was kept.
   bool LecturesToujoursEntieres = false;
   // The best-place search lists the places with displacements even at a level whose budget
-  // allows none.
+  // allows none, and with the free places, before any of them is tried.
   bool CandidatsToujoursComplets = false;
   // The rules of a resource read again each hindering course that its evaluation read once for
   // all of them, and count those found different (TEtatEvaluation::GenantsLusDifferents).

@@ -266,7 +266,8 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
                                                       std::span<const std::uint32_t> nePasDeplacer,
                                                       const TParametresCandidats& parametres,
                                                       TNiveauRecherche& niveau) {
-  niveau.Libres.clear();
+  const bool deplacementsSeuls = parametres.DeplacementsSeuls;
+  if (!deplacementsSeuls) niveau.Libres.clear();
   niveau.AvecDeplacements.clear();
   std::size_t a1 = 0, b1 = 0;
   // A1 and B1 at the front, A2 and B2 at the back: each half sorted after the scan.
@@ -326,8 +327,10 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
       if (static_cast<std::int32_t>(p) == entree.Place && periode == entree.Periode) continue;
       const bool sansRefus = valeurs.EstSansRefusSurSemaines(w, p);
       const bool libre = sansRefus || valeurs.EstLibreSurSemaines(w, p);
-      // A place neither free nor listed with displacements is left before its causes are read.
+      // A place neither free nor listed with displacements is left before its causes are read,
+      // and so is a free one listed before.
       if (!libre && libresSeules) continue;
+      if (libre && deplacementsSeuls) continue;
       const TypeDiagnostics causes = valeurs.CausesSurSemaines(p, w, libre ? dures : dures | souples);
       if (causes.Rencontre(dures)) continue;
       const std::int32_t cle = periode == PS_SemaineB ? -static_cast<std::int32_t>(p + 1) : static_cast<std::int32_t>(p + 1);
@@ -369,8 +372,10 @@ void TRechercheMeilleurePlace::ListerPlacesCandidates(const TValeursPlaces& vale
         avec.insert(avec.begin() + static_cast<std::ptrdiff_t>(b1++), {valeur, cle});
     }
   }
-  std::sort(libres.begin(), libres.begin() + static_cast<std::ptrdiff_t>(a1), rechercheAvant);
-  std::sort(libres.begin() + static_cast<std::ptrdiff_t>(a1), libres.end(), rechercheAvant);
+  if (!deplacementsSeuls) {
+    std::sort(libres.begin(), libres.begin() + static_cast<std::ptrdiff_t>(a1), rechercheAvant);
+    std::sort(libres.begin() + static_cast<std::ptrdiff_t>(a1), libres.end(), rechercheAvant);
+  }
   std::sort(avec.begin(), avec.begin() + static_cast<std::ptrdiff_t>(b1), rechercheAvant);
   std::sort(avec.begin() + static_cast<std::ptrdiff_t>(b1), avec.end(), rechercheAvant);
 }
@@ -703,10 +708,11 @@ bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces,
     e.Periode = PS_SemaineQ;
   }
 
-  // 7-8. The course's place values and its candidates; without a budget, the free places only
-  // (but for the hand placement, whose gauge counts every candidate).
+  // 7-8. The course's place values and its candidates: the free places only, those with
+  // displacements listed at step 11 when the budget allows them and no free place served (but
+  // for the hand placement, whose gauge counts every candidate from the first).
   parametres.Tolerees = tolerees;
-  parametres.LibresSeules = e.Budget == 0 && Strategie != 6 && !evaluation->Etat().OptionsDebug.CandidatsToujoursComplets;
+  parametres.LibresSeules = Strategie != 6 && !evaluation->Etat().OptionsDebug.CandidatsToujoursComplets;
   TValeursPlaces& valeurs = ValeursEtCandidats(e, semaines, parametres, n);
   total = n.Libres.size() + n.AvecDeplacements.size();
 
@@ -741,7 +747,15 @@ bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces,
     return terminer();
   }
 
-  // 11. Places with displacements.
+  // 11. Places with displacements. Listed now when the free ones were listed alone: every
+  // attempt since the listing was rolled back, so the base, the values and the courses not to be
+  // displaced are those the free places were listed on.
+  if (parametres.LibresSeules) {
+    parametres.LibresSeules = false;
+    parametres.DeplacementsSeuls = true;
+    ListerPlacesCandidates(valeurs, semaines, e, n.Union, parametres, n);
+    total += n.AvecDeplacements.size();
+  }
   for (auto& tabou : n.Tabous) tabou.clear();
   std::size_t deplacesTotal = 0;
   const std::uint32_t pasParJour = std::max<std::uint32_t>(1, grille.PlacesParJour);

@@ -204,8 +204,12 @@ class TRechercheMeilleurePlace {
     TypeDiagnostics Tolerees;
     bool SansPenalite = false;
     bool AssouplissementsPermis = false;
-    // Only the free places: a level without a budget of displacements never tries the others.
+    // Only the free places: a level without a budget of displacements never tries the others,
+    // and a level with one tries them only when no free place served.
     bool LibresSeules = false;
+    // Only the places with displacements, the free ones listed before (Libres is left as it is):
+    // the listing of a level that listed its free places alone, on the same values and base.
+    bool DeplacementsSeuls = false;
   };
   void ListerPlacesCandidates(const TValeursPlaces& valeurs, TMotSemaines semaines, const TypeCoursDepose& entree,
                               std::span<const std::uint32_t> nePasDeplacer, const TParametresCandidats& parametres,

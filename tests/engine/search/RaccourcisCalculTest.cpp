@@ -3,9 +3,11 @@
 // answered so after a rolled-back attempt, never after a committed change or a change of the
 // engine's settings; and a whole run answering so gives the same timetable, the same moves tried
 // and skipped, as a run that takes every reading whole. The search's levels without a budget of
-// displacements list only the free places: a run gives the same timetable as one that lists
-// every candidate at every level, and the free places listed alone are those listed with the
-// others, in the same order, each with its value.
+// displacements list only the free places, and the levels with one list the places with
+// displacements only once no free place served: a run gives the same timetable as one that
+// lists every candidate at once at every level, the free places listed alone are those listed
+// with the others, in the same order, each with its value, and the places with displacements
+// listed afterwards, past an attempt rolled back, are those listed with the free ones.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -266,6 +268,24 @@ TEST(CandidatsSansBudget, LesPlacesLibresSontLesMemesSansLesAutres) {
       };
       EXPECT_EQ(cles(niveau.Libres), cles(libres));
       EXPECT_TRUE(niveau.AvecDeplacements.empty());
+      // An attempt rolled back, as the free places' attempts are, then the places with
+      // displacements: the free places kept as they were, the others as the whole listing's.
+      if (!avec.empty()) {
+        const auto place = static_cast<std::uint32_t>(
+            TRechercheMeilleurePlace::DecoderCle(avec.front().Cle, parametres.MasquePeriodes).Place);
+        const auto genants = valeurs.Genants().DeLaPlace(place);
+        TNetTransaction* tentative = e.base->DebuterEssai(false);
+        ASSERT_NE(tentative, nullptr);
+        if (!genants.empty())
+          (void)DeposerUnCours(*TEmploiDuTemps::Instance(e.contexte, 0), genants.front().Cours,
+                               TypeDomaineHebdomadaire::AnneeEntiere(), 1);
+        tentative->Annuler();
+      }
+      parametres.LibresSeules = false;
+      parametres.DeplacementsSeuls = true;
+      recherche.ListerPlacesCandidates(valeurs, semaines, entree, niveau.Union, parametres, niveau);
+      EXPECT_EQ(cles(niveau.Libres), cles(libres));
+      EXPECT_EQ(cles(niveau.AvecDeplacements), cles(avec));
       ++listes;
       avecDeplacements += avec.empty() ? 0 : 1;
     }
