@@ -374,21 +374,47 @@ void CapaciteHorsCours(ISourceCours& source, ISourceDisponibilites* disponibilit
   }
 }
 
+namespace {
+// The cousin search of one resource from no starting course (ParcourirCoursCousins), the
+// callback in line: f changes no table, so the walk takes each resource's records as
+// ParcourirCousinsDeRessourceEnLigne finds them with TablesFixes.
+template <class F>
+void capaciteCousinsEnLigne(ISourceCours& source, std::uint8_t genre, std::uint32_t ressource, std::uint8_t statuts,
+                            TMotSemaines semaines, F& f) {
+  TCoursMoteur depart;
+  source.LireCours(0, depart);
+  const TMotSemaines horsCours = semaines & ~depart.DomainePotentiel;
+  TypeEnsemblesParGenre liees;
+  ParcourirRessourcesLiees(source, genre, ressource,
+                           static_cast<std::uint8_t>(cousinsLiens(genre, false) | LiensSansNombreSimultane),
+                           [&](const TRessourceLiee& r) {
+                             liees.Ajouter(r.Genre, r.Numero);
+                             return false;
+                           });
+  for (std::uint8_t g : CousinsGenresParcourus)
+    for (std::uint32_t n : liees.Ensembles[g])
+      if (ParcourirCousinsDeRessourceEnLigne<true>(source, g, n, semaines, horsCours, statuts, f)) return;
+}
+}  // namespace
+
 TypeFraction CapaciteSelonCours(ISourceCours& source, TMotSemaines semaines, std::uint8_t genre, std::uint32_t ressource,
                                 std::uint8_t options, const TCapaciteHorsCours& horsCours) {
   semaines &= MotAnnee;
   const std::int64_t w = horsCours.Semaines;
   std::int64_t capacite = horsCours.Capacite;
-  if ((options & CapaciteAvecPlacesDesCours) != 0) {
-    // The places of its placed courses that the unavailabilities or the free half-days hold.
+  // The places of its placed courses that the unavailabilities or the free half-days hold.
+  // A held place is a bit, set by each placed cousin over it as the walk meets it: a course
+  // met twice (through a part and its class) and two courses on one place set the same bits.
+  // With no place held, none comes back and no walk is made.
+  if ((options & CapaciteAvecPlacesDesCours) != 0 &&
+      std::ranges::any_of(horsCours.Tenues, [](std::uint64_t mot) { return mot != 0; }) &&
+      source.ExisteRessource(genre, ressource)) {
     const std::uint32_t n = horsCours.Places;
-    std::vector<std::uint32_t> cours;
-    CollecterCousinsDeRessource(source, genre, ressource, StatutsEnseignement, semaines, CoursPlaceSurSemaines, cours,
-                                false, false);
     std::vector<std::uint64_t> tenues(horsCours.Tenues.size(), 0);  // per place, a bit
-    for (std::uint32_t numero : cours) {
+    const auto tenir = [&](const TCousin& cousin) {
       TCoursMoteur c;
-      source.LireCours(numero, c);
+      source.LireCours(cousin.Cours, c);
+      if (!CoursPlaceSurSemaines(c, cousin.Semaines)) return false;
       std::uint32_t p = c.Place;
       if (c.Parente == ParenteFils) {
         TCoursMoteur pere;
@@ -397,7 +423,9 @@ TypeFraction CapaciteSelonCours(ISourceCours& source, TMotSemaines semaines, std
       }
       for (std::uint32_t x = p; x < std::uint64_t{p} + c.Duree && x < n; ++x)
         tenues[x / 64] |= horsCours.Tenues[x / 64] & (std::uint64_t{1} << (x % 64));
-    }
+      return false;
+    };
+    capaciteCousinsEnLigne(source, genre, ressource, StatutsEnseignement, semaines, tenir);
     std::int64_t places = 0;
     for (const std::uint64_t mot : tenues) places += std::popcount(mot);
     capacite += w * places;

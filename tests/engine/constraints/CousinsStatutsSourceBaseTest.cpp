@@ -4,6 +4,7 @@
 // the course's whole reading, and the collision analyses over them give the same answers.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -253,6 +254,63 @@ TEST_F(CousinsStatutsSourceBase, LaMarcheAuxTablesFixesEstCelleDuCours) {
     });
   }
   EXPECT_GT(vus, 2000u);
+}
+
+// The places held that a resource's placed courses give back (CapaciteSelonCours, the bits set
+// as its walk meets the cousins): for every resource, on the whole year and on two weeks, with
+// no place held, every place held and one in three, the count made from the cousin search's
+// sorted list of the placed taught courses, each course read once (a child at its father's
+// offset), through the base's source and through the relay over the other source taking each
+// status from the whole reading, the course table holding a free number and then none. The
+// courses that are no child are moved first to the day's first three places, so that each
+// resource has courses on one place.
+TEST_F(CousinsStatutsSourceBase, LesPlacesRenduesSontCellesDeLaListeDesCousins) {
+  essai::TSourceRelaisEssai entier(*autre, false);
+  const std::uint32_t n = parametres.Dimensions.NombrePlaces, nonPlace = TCours::NonPlace(base);
+  for (std::size_t i = 0; i < ecole.Cours.size(); ++i)
+    if (ecole.Cours[i] != supprime)
+      Reecrire<TypeCours>(GenreCours.Nom, ecole.Cours[i], [&](TypeCours& c) {
+        if (c.Parente != PC_CoursFils && c.Place < nonPlace) c.Place = static_cast<std::uint32_t>(i % 3);
+      });
+  std::int64_t rendues = 0;
+  for (const bool libre : {true, false}) {
+    if (!libre) {
+      TypeCours nouveau;
+      ASSERT_TRUE(TypeQo::LireArticle(Table(GenreCours.Nom), ecole.Cours[3], &nouveau));
+      nouveau.Ident = 900101;
+      ASSERT_EQ(TypeQo::AjouterDepuisTampon(Table(GenreCours.Nom), &nouveau), supprime);
+    }
+    for (const auto& [genre, numero] : essai::RessourcesMoteur(ecole))
+      for (const TMotSemaines semaines : {MotAnnee, MotSemaine(3) | MotSemaine(30)})
+        for (const std::uint32_t pas : {0u, 1u, 3u}) {
+          TCapaciteHorsCours horsCours{2, 40, n, std::vector<std::uint64_t>((n + 63) / 64, 0)};
+          for (std::uint32_t x = 0; pas != 0 && x < n; x += pas) horsCours.Tenues[x / 64] |= std::uint64_t{1} << (x % 64);
+          std::vector<std::uint32_t> liste;
+          CollecterCousinsDeRessource(*autre, genre, numero, StatutsEnseignement, semaines, CoursPlaceSurSemaines, liste,
+                                      false, false);
+          std::vector<std::uint64_t> tenues(horsCours.Tenues.size(), 0);
+          for (const std::uint32_t cours : liste) {
+            TCoursMoteur c, pere;
+            autre->LireCours(cours, c);
+            std::uint32_t p = c.Place;
+            if (c.Parente == ParenteFils && autre->LireCours(c.CoursPere, pere)) p += pere.Place;
+            for (std::uint32_t x = p; x < std::uint64_t{p} + c.Duree && x < n; ++x)
+              tenues[x / 64] |= horsCours.Tenues[x / 64] & (std::uint64_t{1} << (x % 64));
+          }
+          std::int64_t places = 0;
+          for (const std::uint64_t mot : tenues) places += std::popcount(mot);
+          const TypeFraction attendue = CreerFraction(40 + 2 * places, 2);
+          const std::string ou = std::string(libre ? "a free number" : "no free number") + ", kind " +
+                                 std::to_string(genre) + " number " + std::to_string(numero) + ", weeks " +
+                                 std::to_string(semaines) + ", held one in " + std::to_string(pas);
+          EXPECT_EQ(CapaciteSelonCours(*source, semaines, genre, numero, CapaciteAvecPlacesDesCours, horsCours), attendue)
+              << ou;
+          EXPECT_EQ(CapaciteSelonCours(entier, semaines, genre, numero, CapaciteAvecPlacesDesCours, horsCours), attendue)
+              << ou;
+          rendues += places;
+        }
+  }
+  EXPECT_GT(rendues, 100);
 }
 
 // Every course analysed at each place where a course lies, on its own length and every week, with
