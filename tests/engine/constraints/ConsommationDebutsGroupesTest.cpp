@@ -106,10 +106,11 @@ TEST(ConsommationDebutsGroupes, ChaqueJourCommeSemaineParSemaine) {
       const TMotSemaines semaines = t.Semaines(7);
       std::array<TMotSemaines, pasDebuts> filtre{};
       for (TMotSemaines& f : filtre) f = t.Sous(4) == 0 ? t.Semaines(2) : 0;
-      // The whole day with no length, or steps 2 to 7 for a course of 2 steps.
+      // The whole day with no length, or steps 2 to 7 for a course of 2 steps or with no length
+      // (a walk that ends at q, before the day's end).
       const bool entier = t.Sous(2) == 0;
       const std::uint32_t d0 = jour * pasDebuts, p = entier ? d0 : d0 + 2, q = entier ? d0 + pasDebuts - 1 : d0 + 7;
-      const std::uint32_t duree = entier ? 0 : 2;
+      const std::uint32_t duree = entier || (graine + jour) % 3 == 0 ? 0 : 2;
       PourChaqueSemaine(semaines, [&](std::int32_t w) {
         un.Vi->ConsommerCumulPourDebuts(w, p, q, duree, nullptr, *un.Cumul, filtre, DiagMaximumHoraireRessourceJourneeQ,
                                         1, true, 7, 8);
