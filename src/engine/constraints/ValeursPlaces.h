@@ -268,15 +268,19 @@ class TGenantsPlaces {
   }
   // As Ajouter, at a place of the object and with weeks, where the place most often holds no
   // course yet: an empty place is listed as touched and takes the course in line, any other
-  // goes through Ajouter.
-  void AjouterSouventVide(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
-    if (Nombres[place] == 0) [[likely]] {
-      Touchees.Ajouter(place);
+  // goes to its list's walk (the place and weeks need no check). In line in the cumulation's
+  // walk, where a call saved and loaded again the registers of its rare longer paths (the
+  // touched list's growing stays out of line).
+  [[gnu::always_inline]] void AjouterSouventVide(std::uint32_t place, std::uint32_t cours, TMotSemaines semaines) {
+    const std::uint32_t n = Nombres[place];
+    if (n == 0) [[likely]] {
+      *Touchees.Suite(1) = place;
+      Touchees.Ajoutes(1);
       Premiers[std::size_t{place} * EnLigne] = {cours, semaines};
       Nombres[place] = 1;
       return;
     }
-    Ajouter(place, cours, semaines);
+    AjouterALaListe(place, n, cours, semaines);
   }
   // Each course of the list in turn as Ajouter adds it (a course already at the place takes
   // the weeks, a new one goes at the end), the place's list found once.
