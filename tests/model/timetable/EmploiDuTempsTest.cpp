@@ -276,9 +276,11 @@ TEST_F(FacadeEmploiDuTemps, AnnoncesSansAbonneLaissentLesTablesCommeAvecUnAbonne
   };
   // Course b current through index 1 and its buffer changed; the relations' buffer changed.
   const auto preparer = [&] {
-    ASSERT_GT(TypeQo::Etat(TableCours()->Curseur())->Index.size(), 1u);
-    ASSERT_TRUE(TypeQo::Premier(TableCours()->Curseur(), 1));
-    ASSERT_TRUE(TableCours()->AllerA(b));
+    void* curseur = TableCours()->Curseur();
+    ASSERT_GT(TypeQo::Etat(curseur)->Index.size(), 1u);
+    ASSERT_TRUE(TypeQo::AllerAPosition(curseur, 1, TypeQo::PositionDeArticle(curseur, b, 1)));
+    ASSERT_EQ(TypeQo::ArticleCourant(curseur), b);
+    ASSERT_EQ(TypeQo::Etat(curseur)->IndexCourant, 1);
     reinterpret_cast<TypeCours*>(TableCours()->Article())->Place = 77;
     if (TNetQo* r = TRelationCoursRessource::Table(base); r != nullptr && r->Curseur() != nullptr) {
       TypeQo* q = TypeQo::Etat(r->Curseur());
