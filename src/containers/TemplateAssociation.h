@@ -201,6 +201,8 @@ class TTemplateAssociation : public TObjetInterfacable {
   }
   // Key at a position of the key order (0 to GetNombre() - 1, not checked).
   const TypeCle& Cle(std::int32_t position) const { return CoupleCle(position).Cle; }
+  // Value of the pair at that position of the key order (not checked).
+  const TypeValeur& ValeurALaPosition(std::int32_t position) const { return CoupleCle(position).Valeur; }
 
   // First key (in key order) that holds the value. Needs the value index.
   bool CleDeValeur(const TypeValeur& valeurDonnee, TypeCle& cle) const {

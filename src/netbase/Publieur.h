@@ -107,6 +107,9 @@ class TPublisherStd : public TPublisher {
   void Relacher(const TSujet& sujet);
   bool EstRetenu(const TSujet& sujet) const;
   bool Retenue = false;
+  // No subscription and no topic held: no publication is delivered nor waits, RetenirAPI holds
+  // nothing and RelacherAPI finds nothing to release.
+  bool SansAbonneNiRetenue() const { return Abonnements.empty() && Retenus.empty(); }
 
  private:
   bool Local() const;

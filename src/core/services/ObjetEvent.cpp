@@ -92,23 +92,30 @@ void TObjetAbonnant::Notifier(TypeEventId evenement, TObject* objet) {
   if (Abonnements == nullptr) return;
   // The pass works on the subscribers collected first: subscriptions changed by a
   // subscriber take effect from the next pass on.
-  // The usual few on the stack, more in a list; the walk's function object holds one pointer
-  // to them (kept without allocating).
+  // The usual few on the stack, more in a list; the pairs are read in key order where the
+  // association keeps them, with no call made for each.
   struct {
-    TypeEventId Evenement;
     std::array<TObject*, 16> Premiers;
     std::size_t Nombre = 0;
     std::vector<TObject*> Suivants;
-  } vus{evenement, {}};
-  Abonnements->Chercher(0, [p = &vus](TObject* const& abonne, const TypeListeEventId& liste, std::int32_t) {
-    if (TypeListeEventId::Contient(liste, p->Evenement) || TypeListeEventId::Egales(liste, TousLesEvenements)) {
-      if (p->Nombre < p->Premiers.size())
-        p->Premiers[p->Nombre++] = abonne;
-      else
-        p->Suivants.push_back(abonne);
-    }
-    return false;
-  });
+  } vus;
+  const TAssociationObjetTypeListeEventId& abonnements = *Abonnements;
+  // A list equals the one of every event only when it holds as many identifiers; two lists of
+  // one identifier each are equal when that identifier is.
+  const std::vector<TypeEventId>& tous = TousLesEvenements.Ids;
+  const auto deTous = [&tous](const TypeListeEventId& liste) {
+    if (liste.Ids.size() != tous.size()) return false;
+    return tous.size() == 1 ? liste.Ids[0] == tous[0] : TypeListeEventId::Egales(liste, TousLesEvenements);
+  };
+  for (std::int32_t i = 0, n = abonnements.GetNombre(); i < n; ++i) {
+    const TypeListeEventId& liste = abonnements.ValeurALaPosition(i);
+    if (!TypeListeEventId::Contient(liste, evenement) && !deTous(liste)) continue;
+    TObject* abonne = abonnements.Cle(i);
+    if (vus.Nombre < vus.Premiers.size())
+      vus.Premiers[vus.Nombre++] = abonne;
+    else
+      vus.Suivants.push_back(abonne);
+  }
   for (std::size_t i = 0; i < vus.Nombre + vus.Suivants.size(); ++i) {
     TObject* abonne = i < vus.Nombre ? vus.Premiers[i] : vus.Suivants[i - vus.Nombre];
     // Subscribers are of few kinds: the cast is remembered by kind.

@@ -1,5 +1,6 @@
 #include "model/timetable/EmploiDuTemps.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -216,6 +217,23 @@ void TEmploiDuTemps::NotifierAvant(std::span<const std::uint32_t> cours, std::in
   TPublisherStd* publieur = base->Publisher();
   publieur->Retenue = retenue != 0;
   if (cours.empty()) return;
+  if (publieur->SansAbonneNiRetenue()) {
+    // Nothing is delivered nor held: a course's announcement only reads the course and gives
+    // both tables their positions back (the current record read again into the buffer, no
+    // current index). The first announcement that reaches them does it; each one after finds
+    // the positions it leaves and leaves them the same. A missing course reaches them only as
+    // a deletion (a modification's announcement becomes one).
+    const bool rendues = annonce == ES_ApresModification || annonce == ES_ApresSuppression ||
+                         std::any_of(cours.begin(), cours.end(), [table = TCours::Table(base)](std::uint32_t c) {
+                           return table != nullptr && table->Curseur() != nullptr && c != 0 &&
+                                  TypeQo::Existe(table->Curseur(), c);
+                         });
+    if (rendues) {
+      TPositionGardee gardeCours(TCours::Table(base));
+      TPositionGardee gardeRelations(TRelationCoursRessource::Table(base));
+    }
+    return;
+  }
   const TAnnoncesCours annonces{publieur, std::string(NomClasse()), TCours::Table(base),
                                 TRelationCoursRessource::Table(base)};
   for (std::uint32_t c : cours) {
@@ -228,7 +246,8 @@ void TEmploiDuTemps::NotifierApres(std::span<const std::uint32_t> cours, std::in
   TNetBaseZoK* base = NetBase();
   if (base == nullptr || base->PublicationSuspendue() || base->Publisher() == nullptr) return;
   TPublisherStd* publieur = base->Publisher();
-  for (std::uint32_t c : cours) publieur->RelacherAPI(NomClasse(), annonce, c);
+  if (!publieur->SansAbonneNiRetenue())
+    for (std::uint32_t c : cours) publieur->RelacherAPI(NomClasse(), annonce, c);
   NotifierAvant(cours, 0, annonce);
 }
 

@@ -188,3 +188,36 @@ TEST(ObjetEvent, EventIdentifiersFollowEachOther) {
   EXPECT_EQ(TObjetAbonnant::NouvelEventId(), premier + 1);
   EXPECT_EQ(TObjetAbonnant::DernierEventId(), premier + 1);
 }
+
+// More subscribers than the pass keeps on the stack, with lists of every shape: each is told of
+// the events its list holds, a list of one identifier other than -1 (the size of the list of
+// every event) of those only, a list holding -1 with other identifiers of those it holds, and
+// the list of every event of each one; the subscribers are told in the order of their identities.
+TEST(ObjetEvent, EachListTellsItsSubscriberOfItsOwnEventsWhateverItsSizeAndPlace) {
+  auto editeur = CreerPossede<TObjetAbonnant>();
+  const std::vector<Ids> listes{{7}, TousLesEvenements.Ids, {5, 7}, {-1, 5}, {5}, {6, -1, 8}, {9}};
+  std::vector<TypeEventId> journal;
+  std::vector<TPossede<TAbonneTest>> abonnes;
+  for (int i = 0; i < 21; ++i) abonnes.push_back(CreerPossede<TAbonneTest>(&journal, true));
+  std::vector<TAbonneTest*> ordre;
+  for (auto& a : abonnes) ordre.push_back(a.get());
+  std::sort(ordre.begin(), ordre.end());
+  for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i]->ordre = static_cast<int>(i);
+  // Subscriber i, in the order of identities, takes list i modulo 7.
+  for (std::size_t i = 0; i < ordre.size(); ++i) editeur->Abonner(ordre[i], listes[i % listes.size()]);
+  for (TypeEventId e : {5, 6, 7, 8, 9, -1, 4}) {
+    journal.clear();
+    editeur->Notifier(e, nullptr);
+    Ids attendu;
+    for (std::size_t i = 0; i < ordre.size(); ++i) {
+      const Ids& liste = listes[i % listes.size()];
+      if (liste == TousLesEvenements.Ids || std::find(liste.begin(), liste.end(), e) != liste.end())
+        attendu.push_back(e * 100 + static_cast<TypeEventId>(i));
+    }
+    EXPECT_EQ(journal, attendu) << e;
+  }
+  for (auto& a : abonnes) editeur->Desabonner(a.get());
+  journal.clear();
+  editeur->Notifier(5, nullptr);
+  EXPECT_TRUE(journal.empty());
+}

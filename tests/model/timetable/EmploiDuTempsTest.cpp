@@ -14,6 +14,7 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OrdresCoursSurModele.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/VerrouCompactage.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
@@ -244,6 +245,81 @@ TEST_F(FacadeEmploiDuTemps, ChaqueCoursAnnonceAvecSonArticle) {
     EXPECT_TRUE(base->Publisher()->EstRetenu(sujet)) << cours;
     base->Publisher()->Relacher(sujet);
   }
+}
+
+// With no subscription and no topic held, the announcements of a list leave the course and
+// relation tables as the announcements with a subscriber to another topic leave them: each
+// table's current record read again into its buffer with no current index, or, when no course
+// reaches them (missing courses announced other than as a deletion), the tables untouched.
+TEST_F(FacadeEmploiDuTemps, AnnoncesSansAbonneLaissentLesTablesCommeAvecUnAbonne) {
+  const std::uint32_t a = CreerCours(Modele(3));
+  const std::uint32_t b = CreerCours(Modele(6));
+  base->Publisher()->Desabonner(this);
+  struct TEtat {
+    std::uint32_t Courant = 0;
+    std::int32_t Index = 0;
+    std::size_t Pile = 0;
+    std::vector<std::uint8_t> Tampon;
+    bool operator==(const TEtat&) const = default;
+  };
+  struct TEtats {
+    TEtat Cours, Relations;
+    std::int32_t Statut = 0;
+    bool operator==(const TEtats&) const = default;
+  };
+  const auto etat = [](TNetQo* table) {
+    TEtat e;
+    if (table == nullptr || table->Curseur() == nullptr) return e;
+    const TypeQo* q = TypeQo::Etat(table->Curseur());
+    e = {q->NumeroCourant, q->IndexCourant, q->Positions.size(), std::vector<std::uint8_t>(q->Tampon, q->Tampon + q->Taille)};
+    return e;
+  };
+  // Course b current through index 1 and its buffer changed; the relations' buffer changed.
+  const auto preparer = [&] {
+    void* curseur = TableCours()->Curseur();
+    ASSERT_GT(TypeQo::Etat(curseur)->Index.size(), 1u);
+    ASSERT_TRUE(TypeQo::AllerAPosition(curseur, 1, TypeQo::PositionDeArticle(curseur, b, 1)));
+    ASSERT_EQ(TypeQo::ArticleCourant(curseur), b);
+    ASSERT_EQ(TypeQo::Etat(curseur)->IndexCourant, 1);
+    reinterpret_cast<TypeCours*>(TableCours()->Article())->Place = 77;
+    if (TNetQo* r = TRelationCoursRessource::Table(base); r != nullptr && r->Curseur() != nullptr) {
+      TypeQo* q = TypeQo::Etat(r->Curseur());
+      if (q->Taille > 0) q->Tampon[0] = 0x5A;
+    }
+    QoStatut = -7;
+  };
+  const auto annoncer = [&](const std::vector<std::uint32_t>& liste, std::int32_t annonce) {
+    preparer();
+    const TEtats avant{etat(TableCours()), etat(TRelationCoursRessource::Table(base)), QoStatut};
+    facade->NotifierAvant(liste, ES_ApresModification, annonce);
+    return std::pair(avant, TEtats{etat(TableCours()), etat(TRelationCoursRessource::Table(base)), QoStatut});
+  };
+  struct Cas {
+    std::vector<std::uint32_t> liste;
+    std::int32_t annonce;
+    bool touchees;
+  };
+  for (const Cas& cas : {Cas{{a, b}, ES_AvantModification, true}, Cas{{999}, ES_AvantModification, false},
+                         Cas{{999, 0}, ES_AvantCreation, false}, Cas{{999}, ES_ApresModification, true},
+                         Cas{{999}, ES_ApresSuppression, true}, Cas{{999, a}, ES_AvantModification, true},
+                         Cas{{a, 999}, ES_AvantSuppression, true}, Cas{{}, ES_ApresModification, false}}) {
+    SCOPED_TRACE(::testing::Message() << cas.liste.size() << " cours, annonce " << cas.annonce);
+    ASSERT_TRUE(base->Publisher()->SansAbonneNiRetenue());
+    const auto [avantCourt, courte] = annoncer(cas.liste, cas.annonce);
+    ASSERT_TRUE(base->Publisher()->Abonner({"API", "AutreFacade"}, this, [](TPublisher*, const TSujet&, const void*) {}));
+    ASSERT_FALSE(base->Publisher()->SansAbonneNiRetenue());
+    const auto [avantLong, longue] = annoncer(cas.liste, cas.annonce);
+    base->Publisher()->Desabonner(this);
+    EXPECT_EQ(avantCourt, avantLong);
+    EXPECT_EQ(courte, longue);
+    EXPECT_EQ(courte == avantCourt, !cas.touchees);
+    if (cas.touchees) {
+      EXPECT_EQ(courte.Cours.Courant, b);
+      EXPECT_EQ(courte.Cours.Index, -1);
+      EXPECT_EQ(reinterpret_cast<const TypeCours*>(courte.Cours.Tampon.data())->Place, 6u);
+    }
+  }
+  EXPECT_TRUE(annonces.empty());
 }
 
 // Suspended publication: nothing is held nor announced, and the order still runs.
