@@ -56,7 +56,9 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   static constexpr TDeclarationRegle Declaration{
       3, TypeDiagnostics::De({DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure}), 0,
       GenresProfesseur | GenresClasses | GenresSalle};
-  TContrainteNonSimultaneiteRessource() : TContrainteIndirecteCours(Declaration.Causes, Declaration.Diagnostic, nullptr) {}
+  // Its refusals name no violation: its violable stays as the walk set it.
+  TContrainteNonSimultaneiteRessource()
+      : TContrainteIndirecteCours(Declaration.Causes, Declaration.Diagnostic, nullptr, true) {}
   bool EstActive(TMotSemaines semaines) override;
   void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;

@@ -136,8 +136,8 @@ void TViolable::InitialiserSemaineEntiere() {
 void TContrainteCours::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) { Violable.Initialiser(valeurs, semaines); }
 
 TContrainteIndirecteCours::TContrainteIndirecteCours(TypeDiagnostics diagnostics, std::uint8_t diagnosticPrincipal,
-                                                     TContrainte* maitre)
-    : TContrainteIndirecte(diagnostics, maitre), Violable(diagnosticPrincipal, this) {}
+                                                     TContrainte* maitre, bool violableIntact)
+    : TContrainteIndirecte(diagnostics, maitre), Violable(diagnosticPrincipal, this), ViolableIntact(violableIntact) {}
 
 void TContrainteIndirecteCours::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContrainteIndirecte::Preparer(valeurs, semaines);
@@ -253,8 +253,11 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
     // each of the two cases.
     // Each call finds the violable as the walk's start set it; the values are handed it again
     // only where they are not of the plain class, whose DefinirViolableCourant does nothing (a
-    // derived class's, such as the softened values', is called at each course in the way).
-    const auto parcourir = [&]<bool Domaines, bool Remettre>() {
+    // derived class's, such as the softened values', is called at each course in the way). On
+    // plain values, a rule whose calls leave the violable intact finds it as the start set it
+    // without its being set again.
+    enum TPose { PoseAucune, PoseViolation, PoseViolable };
+    const auto parcourir = [&]<bool Domaines, TPose Pose>() {
       std::size_t numero = 0;
       for (const TContexteContraintesCours::TGenantLu* lu = debut; lu != fin; ++lu, ++numero) {
         if (!lu->RelationLue) continue;
@@ -264,25 +267,29 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
         if constexpr (Domaines) ctx.ChercherDomaineGenantLu(numero);
         const TMotSemaines commun = ctx.RelationGenante.Domaine & semaines & ctx.SemainesCours(ctx.CoursGenant);
         if (commun == 0) continue;
-        if constexpr (Remettre)
+        if constexpr (Pose == PoseViolable)
           poserViolable(Violable, initiale, valeurs);
-        else
+        else if constexpr (Pose == PoseViolation)
           poserViolation(Violable, initiale);
         valeurs.DefinirSansFiltreDomaines(false);
         Appliquer(valeurs, commun);
       }
     };
     const bool remettre = &typeid(valeurs) != &typeid(TValeursPlaces);
+    // The walk without the setting back is made for the rules that do not look the domain up only,
+    // among which is the one rule that leaves its violable intact.
     if (LitDomaineGenant()) {
       if (remettre)
-        parcourir.template operator()<true, true>();
+        parcourir.template operator()<true, PoseViolable>();
       else
-        parcourir.template operator()<true, false>();
+        parcourir.template operator()<true, PoseViolation>();
     } else {
       if (remettre)
-        parcourir.template operator()<false, true>();
+        parcourir.template operator()<false, PoseViolable>();
+      else if (!ViolableIntact)
+        parcourir.template operator()<false, PoseViolation>();
       else
-        parcourir.template operator()<false, false>();
+        parcourir.template operator()<false, PoseAucune>();
     }
     return;
   }

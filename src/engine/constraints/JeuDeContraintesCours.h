@@ -128,7 +128,10 @@ class TContrainteCours : public TContrainte {
 
 class TContrainteIndirecteCours : public TContrainteIndirecte {
  public:
-  TContrainteIndirecteCours(TypeDiagnostics diagnostics, std::uint8_t diagnosticPrincipal, TContrainte* maitre);
+  // violableIntact: the rule's Appliquer never writes its violable (neither the violation nor its
+  // flags); on plain values the walk then does not set it back before each course in the way.
+  TContrainteIndirecteCours(TypeDiagnostics diagnostics, std::uint8_t diagnosticPrincipal, TContrainte* maitre,
+                            bool violableIntact = false);
   // Applies the rule to each hindering course in turn (Appliquer with the course in the
   // context's CoursGenant), between Preparer and Terminer.
   void AppliquerCoursGenants(std::span<const std::uint32_t> genants, TValeursPlaces& valeurs,
@@ -166,6 +169,8 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   // beyond the mask's 64), and the places per day the domains were sized for.
   std::uint64_t JoursEcrits = 0;
   bool JoursHorsMasque = false;
+  // The constructor's violableIntact (held here, where the members above leave room).
+  const bool ViolableIntact;
   std::uint32_t PlacesParJourDomaines = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/OutilsEcole.h"
@@ -83,11 +84,16 @@ class TValeursViolablesNotes : public TValeursPlaces {
 
 // An indirect rule that, at each course in the way, notes the violable it finds and the
 // violables its values were handed so far, then writes a violation, an excess and an inactive
-// flag of its own there, hands the values another violable (as a rule run inside its call
-// would) and refuses the course in the way's place.
+// flag of its own there (unless it is declared to leave its violable intact), hands the values
+// another violable (as a rule run inside its call would) and refuses the course in the way's
+// place. It looks the course in the way's domain up or not, as it says.
 class TRegleViolableNote : public TContrainteIndirecteCours {
  public:
-  TRegleViolableNote() : TContrainteIndirecteCours(TypeDiagnostics::De({DiagOccupe}), DiagOccupe, nullptr) {}
+  explicit TRegleViolableNote(bool litDomaine = true, bool intact = false)
+      : TContrainteIndirecteCours(TypeDiagnostics::De({DiagOccupe}), DiagOccupe, nullptr, intact),
+        LitDomaine(litDomaine),
+        Intact(intact) {}
+  bool LitDomaineGenant() const override { return LitDomaine; }
   struct TVu {
     TEnregistrementViolation Violation;
     std::uint8_t Actif = 0;
@@ -108,9 +114,11 @@ class TRegleViolableNote : public TContrainteIndirecteCours {
     const TContexteContraintesCours& ctx = *ContexteCours();
     Vus.push_back(Lu(valeurs));
     const std::uint32_t p = ctx.CoursGenant.Place;
-    Violable.DecrireViolation(p, p + 1, 3, 1, 2);
-    Violable.DefinirExces(5, -2);
-    Violable.Actif = 0;
+    if (!Intact) {
+      Violable.DecrireViolation(p, p + 1, 3, 1, 2);
+      Violable.DefinirExces(5, -2);
+      Violable.Actif = 0;
+    }
     valeurs.DefinirViolableCourant(&Autre);
     valeurs.InterdireDebutsDUnGenant(semaines & MotAnnee, p, p, 1, DiagOccupe, ctx.CoursGenant.Numero);
   }
@@ -119,6 +127,7 @@ class TRegleViolableNote : public TContrainteIndirecteCours {
     TContrainteIndirecteCours::Terminer(valeurs, semaines);
   }
   TViolable Autre{DiagOccupe, nullptr};
+  bool LitDomaine, Intact;
   std::vector<TVu> Debuts, Vus, Fins;
 };
 
@@ -129,62 +138,68 @@ class TRegleViolableNote : public TContrainteIndirecteCours {
 // before each call (the softened values read the violable they were handed last), plain values
 // none (theirs does nothing), and both refuse the same places and weeks; the walk's end finds
 // the violable as the walk started. Courses in the way on a fortnight, on a few weeks and on
-// every week, at several places.
+// every week, at several places; rules that look the domain up or not, that write their
+// violable or leave it intact (on plain values, the walk then does not set it again).
 TEST(ApplicationGenants, ChaqueGenantTrouveLeViolableDuDebutDuParcours) {
-  TEcole ecole;
-  const TParametresGrilleMoteur parametres = ParametresQuinzaines();
-  const TMotSemaines a = QuinzaineA;
-  TEtatEvaluation etat;
-  TJeuDeContraintesCours jeu{parametres, ecole, etat, false, TypeDiagnostics{}};
-  std::vector<std::unique_ptr<TContrainte>> indirectes;
-  indirectes.push_back(std::make_unique<TRegleViolableNote>());
-  auto& regle = static_cast<TRegleViolableNote&>(*indirectes.back());
-  jeu.AjouterGroupe(3, std::move(indirectes));
-  const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
-  for (const auto& [place, semaines, periode] :
-       {std::tuple{1u, MotAnnee, PeriodeSemaineAB}, std::tuple{4u, a, PeriodeSemaineA},
-        std::tuple{7u, MotSemaine(3) | MotSemaine(5), PeriodeSemaineAB}, std::tuple{12u, MotAnnee, PeriodeSemaineAB}}) {
-    const std::uint32_t n = ecole.AjouterCours(CoursRegle(place, 1, EtatPose, semaines, periode));
-    ecole.Lier(n, GenreMoteurProfesseur, prof, semaines);
-  }
-  const std::uint32_t evalue = ecole.AjouterCours(CoursRegle(0, 1, EtatNonPlace));
-  ecole.Lier(evalue, GenreMoteurProfesseur, prof);
-  const TMotSemaines w = MotSemaine(3) | MotSemaine(4) | MotSemaine(5);
+  for (const auto& [litDomaine, intact] :
+       {std::pair{true, false}, std::pair{false, false}, std::pair{false, true}, std::pair{true, true}}) {
+    SCOPED_TRACE(testing::Message() << "domain looked up " << litDomaine << ", violable intact " << intact);
+    TEcole ecole;
+    const TParametresGrilleMoteur parametres = ParametresQuinzaines();
+    const TMotSemaines a = QuinzaineA;
+    TEtatEvaluation etat;
+    TJeuDeContraintesCours jeu{parametres, ecole, etat, false, TypeDiagnostics{}};
+    std::vector<std::unique_ptr<TContrainte>> indirectes;
+    indirectes.push_back(std::make_unique<TRegleViolableNote>(litDomaine, intact));
+    auto& regle = static_cast<TRegleViolableNote&>(*indirectes.back());
+    jeu.AjouterGroupe(3, std::move(indirectes));
+    const std::uint32_t prof = ecole.AjouterRessource(GenreMoteurProfesseur);
+    for (const auto& [place, semaines, periode] :
+         {std::tuple{1u, MotAnnee, PeriodeSemaineAB}, std::tuple{4u, a, PeriodeSemaineA},
+          std::tuple{7u, MotSemaine(3) | MotSemaine(5), PeriodeSemaineAB},
+          std::tuple{12u, MotAnnee, PeriodeSemaineAB}}) {
+      const std::uint32_t n = ecole.AjouterCours(CoursRegle(place, 1, EtatPose, semaines, periode));
+      ecole.Lier(n, GenreMoteurProfesseur, prof, semaines);
+    }
+    const std::uint32_t evalue = ecole.AjouterCours(CoursRegle(0, 1, EtatNonPlace));
+    ecole.Lier(evalue, GenreMoteurProfesseur, prof);
+    const TMotSemaines w = MotSemaine(3) | MotSemaine(4) | MotSemaine(5);
 
-  TValeursViolablesNotes derivees{etat, parametres.Dimensions};
-  jeu.RemplirValeursPlaces(evalue, w, 1, false, {}, derivees);
-  ASSERT_EQ(regle.Debuts.size(), 1u);
-  ASSERT_EQ(regle.Vus.size(), 4u);
-  TRegleViolableNote::TVu debut = regle.Debuts[0];
-  EXPECT_EQ(debut.Actif, 1);
-  EXPECT_EQ(debut.MotSuivant, 0u);
-  ASSERT_FALSE(debut.Donnes.empty());
-  EXPECT_EQ(debut.Donnes.back(), &regle.Violable);
-  for (std::size_t k = 0; k < regle.Vus.size(); ++k) {
-    const TRegleViolableNote::TVu& vu = regle.Vus[k];
-    EXPECT_TRUE(vu.Violation == debut.Violation) << k;
-    EXPECT_EQ(vu.Actif, 1) << k;
-    EXPECT_EQ(vu.MotSuivant, 0u) << k;
-    // Handed again since the last call's other violable.
-    ASSERT_EQ(vu.Donnes.size(), debut.Donnes.size() + 1 + 2 * k) << k;
-    EXPECT_EQ(vu.Donnes.back(), &regle.Violable) << k;
-  }
-  ASSERT_EQ(regle.Fins.size(), 1u);
-  EXPECT_TRUE(regle.Fins[0].Violation == debut.Violation);
-  EXPECT_EQ(regle.Fins[0].Donnes.back(), &regle.Violable);
+    TValeursViolablesNotes derivees{etat, parametres.Dimensions};
+    jeu.RemplirValeursPlaces(evalue, w, 1, false, {}, derivees);
+    ASSERT_EQ(regle.Debuts.size(), 1u);
+    ASSERT_EQ(regle.Vus.size(), 4u);
+    TRegleViolableNote::TVu debut = regle.Debuts[0];
+    EXPECT_EQ(debut.Actif, 1);
+    EXPECT_EQ(debut.MotSuivant, 0u);
+    ASSERT_FALSE(debut.Donnes.empty());
+    EXPECT_EQ(debut.Donnes.back(), &regle.Violable);
+    for (std::size_t k = 0; k < regle.Vus.size(); ++k) {
+      const TRegleViolableNote::TVu& vu = regle.Vus[k];
+      EXPECT_TRUE(vu.Violation == debut.Violation) << k;
+      EXPECT_EQ(vu.Actif, 1) << k;
+      EXPECT_EQ(vu.MotSuivant, 0u) << k;
+      // Handed again since the last call's other violable.
+      ASSERT_EQ(vu.Donnes.size(), debut.Donnes.size() + 1 + 2 * k) << k;
+      EXPECT_EQ(vu.Donnes.back(), &regle.Violable) << k;
+    }
+    ASSERT_EQ(regle.Fins.size(), 1u);
+    EXPECT_TRUE(regle.Fins[0].Violation == debut.Violation);
+    EXPECT_EQ(regle.Fins[0].Donnes.back(), &regle.Violable);
 
-  regle.Debuts.clear();
-  regle.Vus.clear();
-  regle.Fins.clear();
-  TValeursPlaces simples{etat, parametres.Dimensions};
-  jeu.RemplirValeursPlaces(evalue, w, 1, false, {}, simples);
-  ASSERT_EQ(regle.Vus.size(), 4u);
-  debut.Donnes.clear();
-  for (const std::vector<TRegleViolableNote::TVu>* l : {&regle.Debuts, &regle.Vus, &regle.Fins})
-    for (const TRegleViolableNote::TVu& vu : *l) EXPECT_EQ(vu, debut);
-  essai::RefusComparer(simples, derivees, "simples");
-  for (const std::uint32_t p : {1u, 4u, 7u, 12u})
-    EXPECT_NE(simples.SemainesInterdites(p) | simples.SemainesRefusees(p), 0u) << p;
+    regle.Debuts.clear();
+    regle.Vus.clear();
+    regle.Fins.clear();
+    TValeursPlaces simples{etat, parametres.Dimensions};
+    jeu.RemplirValeursPlaces(evalue, w, 1, false, {}, simples);
+    ASSERT_EQ(regle.Vus.size(), 4u);
+    debut.Donnes.clear();
+    for (const std::vector<TRegleViolableNote::TVu>* l : {&regle.Debuts, &regle.Vus, &regle.Fins})
+      for (const TRegleViolableNote::TVu& vu : *l) EXPECT_EQ(vu, debut);
+    essai::RefusComparer(simples, derivees, "simples");
+    for (const std::uint32_t p : {1u, 4u, 7u, 12u})
+      EXPECT_NE(simples.SemainesInterdites(p) | simples.SemainesRefusees(p), 0u) << p;
+  }
 }
 
 // Rules answering, from their start, whether they apply for the resource: a rule that does is
