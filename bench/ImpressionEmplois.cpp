@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "BasesBanc.h"
 #include "app/ModulesDuProgramme.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
@@ -64,8 +65,7 @@ struct TEcoleBanc {
   }
   ~TEcoleBanc() {
     if (base != nullptr) LibererMoteurBase(contexte, base->GetNumero());
-    std::error_code ec;
-    for (const char* extension : {"", ".bak", ".CFG"}) std::filesystem::remove(fichier.string() + extension, ec);
+    banc::SupprimerBaseBanc(fichier);
   }
   TContexteApplication contexte{&essai::CreerBaseProduitEssai};
   std::filesystem::path fichier;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BasesBanc.h"
 #include "ExecuterBancs.h"
 #include "app/ModulesDuProgramme.h"
 #include "app/application/BaseApplication.h"
@@ -116,7 +117,7 @@ void BM_SerieMultiCalcul(benchmark::State& state) {
   LibererMoteurBase(*contexte, 0);
   contexte.reset();
   std::error_code ec;
-  for (const char* extension : {"", ".bak", ".CFG"}) std::filesystem::remove(chemin + extension, ec);
+  banc::SupprimerBaseBanc(chemin);
   std::filesystem::remove(ou->Chemin(), ec);
   std::filesystem::remove(ou->CheminAncien(), ec);
 }

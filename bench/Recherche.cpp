@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "BasesBanc.h"
 #include "CalendriersBanc.h"
 #include "ExecuterBancs.h"
 #include "app/ModulesDuProgramme.h"
@@ -165,8 +166,7 @@ void BM_PlacerCoursAutomatiquement(benchmark::State& state) {
     contexte.reset();
     state.ResumeTiming();
   }
-  std::error_code ec;
-  for (const char* extension : {"", ".bak", ".CFG"}) std::filesystem::remove(chemin + extension, ec);
+  banc::SupprimerBaseBanc(chemin);
   state.counters["placés"] = static_cast<double>(etats.Tous[EC_Pose]);
   state.counters["total"] = static_cast<double>(etats.Total);
   for (std::size_t r = 0; r < raisons.size(); ++r)
