@@ -869,6 +869,90 @@ TEST(JeuDeContraintesCours, LeFiltreDonneLesGenantsALEvaluationEtEnregistreLeurs
   }
 }
 
+namespace {
+// An indirect rule that notes, for each course in the way applied, the domain found for it and
+// the one a registration that reads every child of a father records in a table of its own.
+class TDomainesComparesEssai : public TContrainteIndirecteCours {
+ public:
+  TDomainesComparesEssai() : TContrainteIndirecteCours(TypeDiagnostics{}, DiagOccupe, nullptr) {}
+  bool LitDomaineGenant() const override { return true; }
+  void Appliquer(TValeursPlaces&, TMotSemaines) override {
+    const TContexteContraintesCours& ctx = *ContexteCours();
+    TContexteContraintesCours lecture(ctx.Parametres(), ctx.Source(), ctx.Etat(), ctx.Services());
+    lecture.Copier(ctx);
+    lecture.ReinitialiserDomainesGenants();
+    lecture.EnregistrerDomaineGenant(lecture.CleDomaineGenant(ctx.CoursGenant), ctx.RelationGenante, false);
+    lecture.ChercherDomaineGenant(ctx.CoursGenant, ctx.RelationGenante);
+    const std::span<const TMotSemaines> trouve = ctx.DomaineGenantCourant(), lu = lecture.DomaineGenantCourant();
+    Vus.push_back({ctx.CoursGenant.Numero, {trouve.begin(), trouve.end()}, {lu.begin(), lu.end()}});
+  }
+  struct TVu {
+    std::uint32_t Cours = 0;
+    std::vector<TMotSemaines> Trouve, Lu;
+  };
+  std::vector<TVu> Vus;
+};
+}  // namespace
+
+// The domains the filter records for the courses in the way that the gathering kept: every
+// course applied finds the domain that a registration reading each child of a father records
+// in a table of its own. The fathers: one holding the teacher alone (its children hold the
+// class: its own occupation), one whose child holds the teacher too (the child kept, keyed by
+// its father), and one taken whole in the calculation mode, its child holding the teacher
+// ignored there (the father kept without its children asked, the child's occupation recorded).
+TEST(JeuDeContraintesCours, UnPereRetenuAuDomaineQueDonnentSesFilsLus) {
+  for (const bool calcul : {false, true}) {
+    JeuFixture f;
+    TJeuDeContraintesCours jeu{f.Parametres, f.Ecole, f.Etat, false, TypeDiagnostics{}};
+    auto regle = std::make_unique<TDomainesComparesEssai>();
+    const TDomainesComparesEssai& vus = *regle;
+    std::vector<std::unique_ptr<TContrainte>> regles;
+    regles.push_back(std::move(regle));
+    jeu.AjouterGroupe(3, std::move(regles));
+    const auto pere = [&](std::uint32_t place, std::uint8_t homogeneite, std::initializer_list<TGenreNumeroMoteur> r) {
+      TCoursMoteur c = jeuCours(place, 4);
+      c.Parente = ParentePere;
+      c.Homogeneite = homogeneite;
+      return f.Cours(c, r);
+    };
+    const auto fils = [&](std::uint32_t p, std::uint32_t decalage, std::initializer_list<TGenreNumeroMoteur> r) {
+      TCoursMoteur c = jeuCours(decalage, 1);
+      c.Parente = ParenteFils;
+      c.CoursPere = p;
+      return f.Cours(c, r);
+    };
+    const TGenreNumeroMoteur prof{GenreMoteurProfesseur, f.Prof}, classe{GenreMoteurClasse, f.Classe};
+    const std::uint32_t seul = pere(2, 0, {prof});
+    fils(seul, 0, {classe});
+    fils(seul, 2, {classe});
+    const std::uint32_t tenu = pere(11, 0, {prof});
+    fils(tenu, 0, {classe});
+    const std::uint32_t filsTenu = fils(tenu, 3, {prof});
+    // Outside the courses the calculation prepares (not in the domain): it stays whole.
+    const std::uint32_t entier = pere(15, HomogeneTout, {prof});
+    const std::uint32_t filsEntier = fils(entier, 1, {prof});
+    const std::uint32_t evalue = f.Cours(jeuCours(0, 1, MotAnnee, EtatNonPlace), {prof, classe});
+    if (calcul) {
+      jeu.ActiverModeCalcul(true);
+      jeu.PreparerCalcul(MotAnnee);
+    }
+    TValeursPlaces valeurs{f.Etat, f.Parametres.Dimensions};
+    jeu.RemplirValeursPlaces(evalue, MotAnnee, 1, true, {}, valeurs);
+    const std::string mode = calcul ? "calculation" : "placement";
+    std::set<std::uint32_t> appliques;
+    for (const TDomainesComparesEssai::TVu& vu : vus.Vus) {
+      EXPECT_FALSE(vu.Lu.empty()) << mode << ", course " << vu.Cours;
+      EXPECT_EQ(vu.Trouve, vu.Lu) << mode << ", course " << vu.Cours;
+      appliques.insert(vu.Cours);
+    }
+    EXPECT_TRUE(appliques.contains(seul)) << mode;
+    EXPECT_FALSE(appliques.contains(tenu)) << mode;
+    EXPECT_TRUE(appliques.contains(filsTenu)) << mode;
+    EXPECT_EQ(appliques.contains(entier), calcul) << mode;
+    EXPECT_EQ(appliques.contains(filsEntier), !calcul) << mode;
+  }
+}
+
 // The most sets holding one of the weeks asked, against a count week by week: counts carried
 // over several binary digits, a greatest count on one week and a greater sum of digits on
 // another, sets meeting only outside the weeks asked, and many sets on one week.
