@@ -1368,6 +1368,21 @@ bool TValeursPlaces::InterdireUnePlace(std::int32_t semaine, std::uint32_t place
                                        std::uint32_t arg1, std::uint32_t arg2) {
   if (cause == DiagAucun) return false;
   if (reinitialiser) ReinitialiserEtape();
+  // This very class without diagnostics, on a noted cause: InterdirePlace's refusal of the
+  // week's start, which is RefuserDebut on that one week, written in line as the one-start
+  // refusal over weeks writes it (the week within the year, the start on the grid; any other
+  // refuses nothing). Its answer is InterdirePlace's, true.
+  if (cause <= 63 && Diagnostics == nullptr && RefusDirect()) [[likely]] {
+    if (semaine >= 1 && semaine <= 52 && place < Places) RefuserDebutNote(MotSemaine(semaine), place, cause, cours);
+    return true;
+  }
+  return InterdireUnePlaceVirtuelle(semaine, place, cause, parRessource, reinitialiser, cours, arg1, arg2);
+}
+
+bool TValeursPlaces::InterdireUnePlaceVirtuelle(std::int32_t semaine, std::uint32_t place, std::uint32_t cause,
+                                                std::uint8_t parRessource, bool reinitialiser,
+                                                std::span<const std::uint32_t> cours, std::uint32_t arg1,
+                                                std::uint32_t arg2) {
   const TypeArgsEtendus args{0, nullptr, arg1, arg2, cours};
   const bool r = InterdirePlace(semaine, place, cause, parRessource, &args);
   if (reinitialiser && Diagnostics != nullptr)

@@ -575,6 +575,12 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // its callers made not made again, the start listed in line where it is listed.
   void RefuserDebutNote(TMotSemaines semaines, std::uint32_t debut, std::uint32_t cause,
                         std::span<const std::uint32_t> cours);
+  // InterdireUnePlace past its reset for the other classes, diagnostics and causes past 63: the
+  // virtual refusal of the week's start, out of line.
+  [[gnu::noinline]] bool InterdireUnePlaceVirtuelle(std::int32_t semaine, std::uint32_t place, std::uint32_t cause,
+                                                    std::uint8_t parRessource, bool reinitialiser,
+                                                    std::span<const std::uint32_t> cours, std::uint32_t arg1,
+                                                    std::uint32_t arg2);
   // RefuserDebut(semaines & weeks of the year, s, ...) without diagnostics for every start s from
   // the first to the last (inclusive, the grid's last place at most); the weeks refused. The
   // courses in the way are read where the caller holds them: a walk is given them on the stack,

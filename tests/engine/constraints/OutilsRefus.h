@@ -11,8 +11,9 @@
 
 namespace brevanor::essai {
 
-// Place values whose refusal of a start is the virtual one, called for every start: the
-// reference of the walks and runs, and the proof that a derived class's refusal is still called.
+// Place values whose refusal of a start is the virtual one (over weeks or on one week), called
+// for every start: the reference of the walks and runs, and the proof that a derived class's
+// refusal is still called.
 class TValeursPlacesTemoin : public TValeursPlaces {
  public:
   using TValeursPlaces::TValeursPlaces;
@@ -21,7 +22,13 @@ class TValeursPlacesTemoin : public TValeursPlaces {
     ++Appels;
     return TValeursPlaces::InterdirePlaceSurSemaines(semaines, debut, cause, parRessource, args);
   }
+  bool InterdirePlace(std::int32_t semaine, std::uint32_t debut, std::uint32_t cause, std::uint8_t parRessource,
+                      const TypeArgsEtendus* args) override {
+    ++AppelsSemaine;
+    return TValeursPlaces::InterdirePlace(semaine, debut, cause, parRessource, args);
+  }
   int Appels = 0;
+  int AppelsSemaine = 0;
 };
 
 // The same refused and forbidden weeks, steps, causes and courses in the way at every start.

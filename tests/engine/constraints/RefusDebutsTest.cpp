@@ -161,3 +161,42 @@ TEST(RefusDebuts, UnDebutAvecSesCoursCommeLeRefusVirtuel) {
   essai::RefusComparer(directes, temoin, "end");
   EXPECT_GT(temoin.Appels, 2000);
 }
+
+// One start refused on one week at a time (weeks 1 to 52 and outside them, starts past the
+// grid, noted causes, causes past 63 and none, lists of courses in the way of none to seven
+// with a course twice and more than a start's room, the step cleared or added to), mixed with
+// refusals over weeks at the same starts: the same answers, sets, causes, steps and courses in
+// the way, in the same order, as the virtual one-week refusal.
+TEST(RefusDebuts, UnDebutSurUneSemaineCommeLeRefusVirtuel) {
+  const TDimensionsGrille grille = essai::ParametresRegles(2, 6).Dimensions;
+  TEtatEvaluation etat;
+  TValeursPlaces directes(etat, grille);
+  TValeursPlacesTemoin temoin(etat, grille);
+  std::mt19937 alea(238);
+  const std::uint32_t numeros[] = {3, 5, 8, 13, 21, 34, 55, 89};
+  const std::int32_t semaines[] = {1, 2, 7, 26, 51, 52, 0, 53, 55, 56, -1};
+  std::vector<std::uint32_t> cours;
+  for (int tour = 0; tour < 4000; ++tour) {
+    cours.clear();
+    const std::size_t nombre = alea() % 8;
+    for (std::size_t i = 0; i < nombre; ++i) cours.push_back(numeros[alea() % (tour % 3 == 0 ? 8 : 4)]);
+    const std::uint32_t cause = alea() % 10 == 0 ? 64 + alea() % 3 : alea() % 64;
+    const std::int32_t w = alea() % 4 == 0 ? semaines[alea() % std::size(semaines)] : 1 + alea() % 52;
+    const std::uint32_t place = alea() % (grille.NombrePlaces + 1);  // past the grid too
+    const bool reinitialiser = alea() % 3 == 0;
+    if (alea() % 5 == 0) {
+      const TMotSemaines mot = MotSemaine(w) | MotSemaine(1 + alea() % 52);
+      ASSERT_EQ(directes.InterdireUnePlaceSurSemaines(mot, place, cause, 1, reinitialiser, cours),
+                temoin.InterdireUnePlaceSurSemaines(mot, place, cause, 1, reinitialiser, cours))
+          << tour;
+    } else {
+      ASSERT_EQ(directes.InterdireUnePlace(w, place, cause, 1, reinitialiser, cours, 2, 3),
+                temoin.InterdireUnePlace(w, place, cause, 1, reinitialiser, cours, 2, 3))
+          << tour;
+    }
+    if (tour % 25 == 0) essai::RefusComparer(directes, temoin, std::to_string(tour));
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  essai::RefusComparer(directes, temoin, "end");
+  EXPECT_GT(temoin.AppelsSemaine, 2000);
+}
