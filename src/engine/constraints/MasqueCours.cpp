@@ -129,6 +129,10 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
     Remplissages.push_back(k.Remplissage);
   }
   Vide = Remplissages.empty();
+  // The tables hold what the same steps, weeks asked and fills, in the same order, wrote last:
+  // writing them again would give each entry the value it holds. Checked here, so that the
+  // writing's call and its saved registers are made only for tables to write.
+  if (TablesEcrites && Pas == PasEcrits && semaines == SemainesEcrites && Remplissages == RemplissagesEcrits) return;
   Ecrire(semaines);
 }
 
@@ -157,9 +161,6 @@ void TMasqueCours::DecrireCours(ISourceCours& source, std::uint32_t cours, const
 }
 
 void TMasqueCours::Ecrire(TMotSemaines semaines) {
-  // The tables hold what the same steps, weeks asked and fills, in the same order, wrote last:
-  // writing them again would give each entry the value it holds.
-  if (TablesEcrites && Pas == PasEcrits && semaines == SemainesEcrites && Remplissages == RemplissagesEcrits) return;
   if (SemainesPas.size() < Pas) {
     SemainesPas.resize(Pas);
     SeulParPas.resize(Pas);

@@ -99,7 +99,8 @@ class TMasqueCours {
   // there; false for any other source, whose descriptions are never kept.
   static bool TablesDescription(ISourceCours& source, TTablesLues& tables);
   // The tables (steps' weeks and courses, the weeks' filled steps and bounds) written from the
-  // steps, the weeks asked and the fills in their order, unless they hold those already.
+  // steps, the weeks asked and the fills in their order; called when they do not hold those
+  // already.
   void Ecrire(TMotSemaines semaines);
   void Remplir(const TRemplissage& f);
   // The tables written with the first fill alone (its weeks not empty, its steps among the
