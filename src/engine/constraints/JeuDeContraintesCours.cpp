@@ -276,13 +276,15 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
       }
     };
     const bool remettre = &typeid(valeurs) != &typeid(TValeursPlaces);
-    // The walk without the setting back is made for the rules that do not look the domain up only,
-    // among which is the one rule that leaves its violable intact.
+    // The walk without the setting back is made for the rules that leave their violable intact,
+    // whether they look the domain up (the daily maximum) or not (the non-simultaneity).
     if (LitDomaineGenant()) {
       if (remettre)
         parcourir.template operator()<true, PoseViolable>();
-      else
+      else if (!ViolableIntact)
         parcourir.template operator()<true, PoseViolation>();
+      else
+        parcourir.template operator()<true, PoseAucune>();
     } else {
       if (remettre)
         parcourir.template operator()<false, PoseViolable>();
