@@ -505,7 +505,8 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   if (a >= ctx.Grille.NombrePlaces) return;
   const std::uint32_t jour = a / pj;
   if (!ctx.JourAdmis(jour) || jour > 6) return;
-  ChargerDomainesJourCourant();
+  // The day's domains merged from the context already at hand.
+  ChargerDomainesJour(ctx);
   const std::uint32_t reference = ReferenceCours(h);
   // The daily maximum of a resource without a morning or afternoon maximum takes the course in
   // the way as given and reads no lunch window: its amounts follow from its weeks, its length,
