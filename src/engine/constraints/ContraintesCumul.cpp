@@ -55,8 +55,8 @@ TMotSemaines SemainesSousUnDesDeux(const std::array<std::int32_t, 52>& a, const 
 }  // namespace
 
 TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TypeDiagnostics causes, std::uint8_t diagnostic,
-                                                         bool parQuinzaine, TContrainte* maitre)
-    : TContrainteIndirecteCours(causes, diagnostic, maitre), Quinzaine(parQuinzaine) {
+                                                         bool parQuinzaine, TContrainte* maitre, bool violableIntact)
+    : TContrainteIndirecteCours(causes, diagnostic, maitre, violableIntact), Quinzaine(parQuinzaine) {
   DefinirNombreIntermediaires(4);
 }
 TContrainteCumulDemiJournee::~TContrainteCumulDemiJournee() = default;
@@ -505,7 +505,8 @@ void TContrainteCumulDemiJournee::CumulerGenant(TMotSemaines semaines, TValeursP
   if (a >= ctx.Grille.NombrePlaces) return;
   const std::uint32_t jour = a / pj;
   if (!ctx.JourAdmis(jour) || jour > 6) return;
-  ChargerDomainesJourCourant();
+  // The day's domains merged from the context already at hand.
+  ChargerDomainesJour(ctx);
   const std::uint32_t reference = ReferenceCours(h);
   // The daily maximum of a resource without a morning or afternoon maximum takes the course in
   // the way as given and reads no lunch window: its amounts follow from its weeks, its length,
@@ -984,9 +985,11 @@ void TContrainteCumulDemiJournee::Confronter(TValeursPlaces& valeurs, TMotSemain
 
 // ---- Maximum hours of a resource.
 
+// Its Appliquer only cumulates the course in the way (its violation is written by Terminer
+// alone): its violable is left intact.
 TContrainteMaxHeureRessource::TContrainteMaxHeureRessource(bool parQuinzaine)
     : TContrainteCumulDemiJournee(parQuinzaine ? DeclarationQuinzaine.Causes : DeclarationSemaine.Causes,
-                                  DiagMaximumHoraireRessourceJourneeAB, parQuinzaine, nullptr) {}
+                                  DiagMaximumHoraireRessourceJourneeAB, parQuinzaine, nullptr, true) {}
 
 bool TContrainteMaxHeureRessource::EstActive(TMotSemaines semaines) {
   if (!ActiveSelonDeclaration(*this, ParQuinzaine() ? DeclarationQuinzaine : DeclarationSemaine, semaines)) return false;

@@ -22,7 +22,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   struct TCausesCumul {
     std::uint32_t Joker = 0, ApresMidi = 0, Matin = 0, Journee = 0;
   };
-  TContrainteCumulDemiJournee(TypeDiagnostics causes, std::uint8_t diagnostic, bool parQuinzaine, TContrainte* maitre);
+  // violableIntact: as the base's (the rule's Appliquer never writes its violable).
+  TContrainteCumulDemiJournee(TypeDiagnostics causes, std::uint8_t diagnostic, bool parQuinzaine, TContrainte* maitre,
+                              bool violableIntact = false);
   ~TContrainteCumulDemiJournee() override;
   void Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
   void Terminer(TValeursPlaces& valeurs, TMotSemaines semaines) override;

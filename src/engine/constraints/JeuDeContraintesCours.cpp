@@ -177,34 +177,28 @@ void TContrainteIndirecteCours::ViderJoursEcrits() {
   JoursHorsMasque = false;
 }
 
-namespace {
 // The merge of a course in the way's domain into the day of its place, out of line: most calls
 // find no domain and return before it.
-[[gnu::noinline]] void chargerDomaineDuJour(TContexteContraintesCours& c, std::span<const TMotSemaines> d,
-                                            std::vector<std::vector<TMotSemaines>>& jours, std::uint64_t& ecrits,
-                                            bool& horsMasque) {
+void TContrainteIndirecteCours::ChargerDomaineDuJour(TContexteContraintesCours& c, std::span<const TMotSemaines> d) {
   const std::uint32_t jour = c.PlaceCours(c.CoursGenant) / c.Grille.PlacesParJour;
-  if (jour >= jours.size()) return;
+  if (jour >= DomainesJours.size()) return;
   if (jour < 64)
-    ecrits |= std::uint64_t{1} << jour;
+    JoursEcrits |= std::uint64_t{1} << jour;
   else
-    horsMasque = true;
+    JoursHorsMasque = true;
   // The words both the domain and the day hold, merged in one loop with a single bound (which
   // the compiler can take several words at a time).
-  std::vector<TMotSemaines>& cible = jours[jour];
+  std::vector<TMotSemaines>& cible = DomainesJours[jour];
   const std::size_t n = std::min(d.size(), cible.size());
   TMotSemaines* const vers = cible.data();
   const TMotSemaines* const de = d.data();
   for (std::size_t k = 0; k < n; ++k) vers[k] |= de[k];
 }
-}  // namespace
 
 void TContrainteIndirecteCours::ChargerDomainesJourCourant() {
   TContexteContraintesCours* c = ContexteCours();
   if (c == nullptr) return;
-  const std::span<const TMotSemaines> d = c->DomaineGenantCourant();
-  if (d.empty()) return;
-  chargerDomaineDuJour(*c, d, DomainesJours, JoursEcrits, JoursHorsMasque);
+  ChargerDomainesJour(*c);
 }
 
 void TContrainteIndirecteCours::LibererDomainesJours() { ViderJoursEcrits(); }
@@ -276,13 +270,15 @@ void TContrainteIndirecteCours::AppliquerCoursGenants(std::span<const std::uint3
       }
     };
     const bool remettre = &typeid(valeurs) != &typeid(TValeursPlaces);
-    // The walk without the setting back is made for the rules that do not look the domain up only,
-    // among which is the one rule that leaves its violable intact.
+    // The walk without the setting back is made for the rules that leave their violable intact,
+    // whether they look the domain up (the daily maximum) or not (the non-simultaneity).
     if (LitDomaineGenant()) {
       if (remettre)
         parcourir.template operator()<true, PoseViolable>();
-      else
+      else if (!ViolableIntact)
         parcourir.template operator()<true, PoseViolation>();
+      else
+        parcourir.template operator()<true, PoseAucune>();
     } else {
       if (remettre)
         parcourir.template operator()<false, PoseViolable>();

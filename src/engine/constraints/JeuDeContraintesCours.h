@@ -155,6 +155,12 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   void ReinitialiserDomainesJours();
   // Merges the hindering course's per-place weeks into the day of its place.
   void ChargerDomainesJourCourant();
+  // The same from the rule's context, already at hand (in line: most courses in the way have
+  // no domain).
+  void ChargerDomainesJour(TContexteContraintesCours& c) {
+    const std::span<const TMotSemaines> d = c.DomaineGenantCourant();
+    if (!d.empty()) ChargerDomaineDuJour(c, d);
+  }
   void LibererDomainesJours();
   std::span<const TMotSemaines> DomainesJour(std::uint32_t jour) const { return DomainesJours[jour]; }
 
@@ -165,6 +171,7 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
 
  private:
   void ViderJoursEcrits();
+  [[gnu::noinline]] void ChargerDomaineDuJour(TContexteContraintesCours& c, std::span<const TMotSemaines> d);
   // The days written since the domains were last emptied (bit k: day k; JoursHorsMasque: a day
   // beyond the mask's 64), and the places per day the domains were sized for.
   std::uint64_t JoursEcrits = 0;

@@ -482,3 +482,54 @@ TEST(MaximumJourneeJoursSansGenant, EtapeLaisseeParLaDerniereSemaineDuDernierJou
       EXPECT_EQ(groupee[p], semaineParSemaine[p]) << c.Cours << " " << c.Semaines << " at " << p;
   }
 }
+
+// The daily maximum's calls for the courses in the way leave its violable as they found it (its
+// violation is described by its end alone), which lets the walk on plain values skip setting it
+// back before each call. Noted around each call by a rule of the same kind, by week and by
+// fortnight, with diagnostics and without: courses in the way every week, on weeks 1 to 10, on
+// a fortnight's weeks and children of a father, for courses of 1 and 4 steps and the father.
+namespace maximum_journee_sans_genant {
+class TMaxHeureViolableNote : public TContrainteMaxHeureRessource {
+ public:
+  using TContrainteMaxHeureRessource::TContrainteMaxHeureRessource;
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
+    const TViolable avant = Violable;
+    TContrainteMaxHeureRessource::Appliquer(valeurs, semaines);
+    ++Appels;
+    if (!(Violable.Violation == avant.Violation) || Violable.Actif != avant.Actif || Violable.Octets != avant.Octets ||
+        Violable.MotSuivant != avant.MotSuivant)
+      ++Ecrits;
+  }
+  std::size_t Appels = 0, Ecrits = 0;
+};
+}  // namespace maximum_journee_sans_genant
+
+TEST(MaximumJourneeJoursSansGenant, LesCoursGenantsLaissentLeViolableIntact) {
+  for (const bool quinzaine : {false, true}) {
+    SCOPED_TRACE(quinzaine ? "fortnight" : "week");
+    JoursSansGenantFixture f;
+    for (const auto& [place, duree, periode] :
+         {std::tuple{PasParJour + 2, 3u, PeriodeSemaineA}, std::tuple{3 * PasParJour + 1, 2u, PeriodeSemaineB}})
+      f.Cours(CoursRegle(place, duree, EtatPose, essai::SemainesDePeriode(periode), periode),
+              {{GenreMoteurClasse, f.Classe}});
+    const std::uint32_t un = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+    const std::uint32_t quatre = f.Cours(CoursRegle(0, 4, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+    const std::uint32_t pere = f.Pere(1, 30, 21, 52);
+    f.Construire();
+    const TDeclarationRegle& declaration =
+        quinzaine ? TContrainteMaxHeureRessource::DeclarationQuinzaine : TContrainteMaxHeureRessource::DeclarationSemaine;
+    TJeuDeContraintesCours jeu{f.Parametres, f.Ecole, f.Etat, false, ExclusJeuAnnuel, &f.Services};
+    auto regle = std::make_unique<TMaxHeureViolableNote>(quinzaine);
+    regle->DeclarerGenres(declaration.Genres);
+    TMaxHeureViolableNote& notee = *regle;
+    std::vector<std::unique_ptr<TContrainte>> groupe;
+    groupe.push_back(std::move(regle));
+    jeu.AjouterGroupe(declaration.Groupe, std::move(groupe));
+    for (const std::uint32_t cours : {un, quatre, pere})
+      for (const bool diagnostics : {false, true})
+        for (const TMotSemaines semaines : {MotAnnee, essai::SemainesEntre(3, 40)})
+          jeu.RemplirValeursPlaces(cours, semaines, 1, diagnostics, {}, *f.Valeurs);
+    EXPECT_GE(notee.Appels, 24u);
+    EXPECT_EQ(notee.Ecrits, 0u);
+  }
+}
