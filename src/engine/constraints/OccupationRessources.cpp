@@ -70,30 +70,47 @@ bool RessourceTenueParUnFils(ISourceCours& source, std::uint32_t pere, std::uint
   return false;
 }
 
+namespace {
+// The noting of a resource the links' walk hands to the occupations, on the relation's weeks;
+// one copy out of line, for the walk's callback and for a teacher noted without the walk.
+struct TNoteOccupations {
+  ISourceCours& Source;
+  TOccupationsCousins& Occupations;
+  TMotSemaines Semaines = 0;
+};
+[[gnu::noinline]] bool occupationsNoter(void* donnees, const TRessourceLiee& r) {
+  TNoteOccupations& note = *static_cast<TNoteOccupations*>(donnees);
+  if (r.Genre >= NombreGenresMoteur) return false;
+  auto [it, nouveau] = note.Occupations[r.Genre].try_emplace(r.Numero);
+  it->second.Semaines |= note.Semaines;
+  if (nouveau)
+    it->second.NombreSimultane = r.Genre == GenreMoteurProfesseur || r.Genre == GenreMoteurSalle
+                                     ? note.Source.NombreSimultane(r.Genre, r.Numero)
+                                     : 1;
+  return false;
+}
+}  // namespace
+
 void OccupationsDuCours(ISourceCours& source, std::uint32_t cours, TMotSemaines semaines, bool avecGroupeDeSalles,
                         TOccupationsCousins& occupations, bool propresDuPere) {
   for (auto& o : occupations) o.clear();
   TCoursMoteur c;
   source.LireCours(cours, c);
   const TMotSemaines horsCours = semaines & ~c.DomainePotentiel;
+  TNoteOccupations note{source, occupations};
   for (std::uint32_t numero : source.RelationsDuCours(cours)) {
     TRelationMoteur rel;
     if (!source.LireRelation(numero, rel) || (rel.Domaine & semaines) == 0) continue;
     if (propresDuPere && RessourceTenueParUnFils(source, cours, rel.Genre, rel.Ressource)) continue;
-    const TMotSemaines w = horsCours | (rel.Domaine & semaines);
-    ParcourirRessourcesLiees(source, rel.Genre, rel.Ressource,
-                             static_cast<std::uint8_t>(cousinsLiens(rel.Genre, avecGroupeDeSalles) | LiensSansNombreSimultane),
-                             [&](const TRessourceLiee& r) {
-                               if (r.Genre >= NombreGenresMoteur) return false;
-                               auto [it, nouveau] = occupations[r.Genre].try_emplace(r.Numero);
-                               it->second.Semaines |= w;
-                               if (nouveau)
-                                 it->second.NombreSimultane =
-                                     r.Genre == GenreMoteurProfesseur || r.Genre == GenreMoteurSalle
-                                         ? source.NombreSimultane(r.Genre, r.Numero)
-                                         : 1;
-                               return false;
-                             });
+    note.Semaines = horsCours | (rel.Domaine & semaines);
+    // A teacher shares its timetable with no other resource: the links' walk would hand it
+    // alone, when it exists.
+    if (rel.Genre != GenreMoteurProfesseur)
+      ParcourirRessourcesLieesDe(source, rel.Genre, rel.Ressource,
+                                 static_cast<std::uint8_t>(cousinsLiens(rel.Genre, avecGroupeDeSalles) | LiensSansNombreSimultane),
+                                 occupationsNoter, &note);
+    else if (source.ExisteRessource(rel.Genre, rel.Ressource))
+      occupationsNoter(&note, TRessourceLiee{rel.Genre, rel.Ressource, 0, MotAnnee});
   }
 }
 

@@ -5,6 +5,10 @@
 #include "engine/constraints/ZoKAnnuel.h"
 
 #include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace brevanor;
 
@@ -186,6 +190,70 @@ TEST(OccupationCousins, ParLesRessourcesDuCours) {
     return arrete;
   }));
   EXPECT_TRUE(arrete);
+}
+
+// The occupations of a course are those its relations' links walks give: each resource met
+// with the weeks of every relation that reaches it and its simultaneous count (a teacher's or
+// room's, else 1). The course holds a teacher of two at once through two relations on weeks of
+// their own, another teacher, a teacher number that does not exist, a part of a class with a
+// linked part, a group of a part and a teacher, and a room of a room group; for the whole year
+// and two weeks, without and with the room groups.
+TEST(OccupationCousins, LesOccupationsSontCellesDesParcoursDesLiens) {
+  essai::TEcole e;
+  const std::uint32_t prof = e.AjouterRessource(GenreMoteurProfesseur, 2);
+  const std::uint32_t autreProf = e.AjouterRessource(GenreMoteurProfesseur);
+  const std::uint32_t classe = e.AjouterRessource(GenreMoteurClasse);
+  const std::uint32_t a = e.AjouterPartie(classe), b = e.AjouterPartie(classe);
+  e.LierParties(a, b);
+  const std::uint32_t groupe = e.AjouterRessource(GenreMoteurGroupe);
+  e.AjouterComposante(groupe, GenreMoteurPartie, b);
+  e.AjouterComposante(groupe, GenreMoteurProfesseur, autreProf);
+  const std::uint32_t salle = e.AjouterRessource(GenreMoteurSalle), voisine = e.AjouterRessource(GenreMoteurSalle);
+  const std::uint32_t salles = e.AjouterRessource(GenreMoteurSalle, 2);
+  e.MettreDansGroupe(salle, salles);
+  e.MettreDansGroupe(voisine, salles);
+  TCoursMoteur evalue = occupationCours(0, 1);
+  evalue.DomainePotentiel = evalue.DomaineCours = essai::SemainesDe(1, 10);
+  const std::uint32_t cours = e.AjouterCours(evalue);
+  e.Lier(cours, GenreMoteurProfesseur, prof, essai::SemainesDe(1, 4));
+  e.Lier(cours, GenreMoteurProfesseur, prof, essai::SemainesDe(7, 10));
+  e.Lier(cours, GenreMoteurProfesseur, autreProf, essai::SemainesDe(3, 3));
+  e.Lier(cours, GenreMoteurProfesseur, 9);
+  e.Lier(cours, GenreMoteurPartie, a);
+  e.Lier(cours, GenreMoteurGroupe, groupe, essai::SemainesDe(8, 8));
+  e.Lier(cours, GenreMoteurSalle, salle);
+  using TVues = std::vector<std::tuple<std::uint8_t, std::uint32_t, TMotSemaines, std::uint32_t>>;
+  for (const TMotSemaines semaines : {MotAnnee, MotSemaine(3) | MotSemaine(8)})
+    for (const bool groupes : {false, true}) {
+      std::map<std::pair<std::uint8_t, std::uint32_t>, TOccupationCousin> attendues;
+      for (const std::uint32_t numero : e.RelationsDuCours(cours)) {
+        TRelationMoteur rel;
+        ASSERT_TRUE(e.LireRelation(numero, rel));
+        if ((rel.Domaine & semaines) == 0) continue;
+        const TMotSemaines w = (semaines & ~evalue.DomainePotentiel) | (rel.Domaine & semaines);
+        const std::uint8_t liens = rel.Genre != GenreMoteurSalle ? std::uint8_t{LiensMembres | LiensClasse}
+                                   : groupes                    ? std::uint8_t{LiensGroupeDeSalles}
+                                                                : std::uint8_t{LiensMembres};
+        ParcourirRessourcesLiees(e, rel.Genre, rel.Ressource, liens, [&](const TRessourceLiee& r) {
+          TOccupationCousin& o = attendues[{r.Genre, r.Numero}];
+          o.Semaines |= w;
+          o.NombreSimultane =
+              r.Genre == GenreMoteurProfesseur || r.Genre == GenreMoteurSalle ? r.NombreSimultane : 1;
+          return false;
+        });
+      }
+      TVues attendu, vues;
+      for (const auto& [cle, o] : attendues) attendu.emplace_back(cle.first, cle.second, o.Semaines, o.NombreSimultane);
+      TOccupationsCousins occupations;
+      OccupationsDuCours(e, cours, semaines, groupes, occupations);
+      for (std::uint8_t g = 0; g < NombreGenresMoteur; ++g)
+        for (const auto& [n, o] : occupations[g]) vues.emplace_back(g, n, o.Semaines, o.NombreSimultane);
+      const std::string ou = std::string(semaines == MotAnnee ? "the year" : "two weeks") +
+                             (groupes ? ", room groups" : "");
+      EXPECT_EQ(vues, attendu) << ou;
+      EXPECT_EQ(occupations[GenreMoteurProfesseur].count(9), 0u) << ou;
+      EXPECT_EQ(occupations[GenreMoteurProfesseur].count(autreProf), 1u) << ou;
+    }
 }
 
 TEST(OccupationCapacite, IndisponibilitesDemiJourneesEtDemiPension) {
