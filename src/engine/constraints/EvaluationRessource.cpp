@@ -810,7 +810,7 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   // and the bounds of a cost hold 0, every place costs 0 and adds nothing, and the rate of
   // occupancy is never asked for: no day is made ready, and the day's key is forgotten as a
   // change of the days forgets it.
-  std::array<std::int64_t, NombrePoidsPlacement> poids{};
+  std::array<std::int64_t, NombrePoidsPlacement> poids;  // each one written by PoidsDuGenre
   PoidsDuGenre(poids);
   if (SansCoutAvec(poids)) {
     Cle = {};
@@ -847,7 +847,10 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   // A week of the class of alike weeks of the week before, compared with a week of the same
   // class as that week's was (or neither compared), where the course holds the same steps,
   // takes the set that week took.
-  std::array<std::int32_t, 53> comparees{};
+  // The week each evaluated week is compared with, written for every evaluated week (the only
+  // ones read): each one itself where no week is compared with another.
+  std::array<std::int32_t, 53> comparees;
+  const std::int32_t* comparee = comparees.data();
   std::array<TMotSemaines, SemainesCouteesRetenues + 1> ensembles{};
   const std::uint32_t pas = masque != nullptr ? masque->NombrePas() : duree;
   struct {
@@ -872,7 +875,7 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
     // No week is compared with another: the weeks go to their sets in runs, each the weeks that
     // follow in the same class of alike weeks up to the next change of the course's steps, every
     // week of a run taking the set of its first week as the week by week walk gives it.
-    comparees = evalSemainesElles;
+    comparee = evalSemainesElles.data();
     for (TMotSemaines reste = evaluees; reste != 0;) {
       const std::int32_t w = std::countr_zero(reste);
       const std::int32_t classe = ClasseSemaine[static_cast<std::size_t>(w)];
@@ -942,23 +945,29 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
             std::countr_zero(ensemble & ~valeurs.SemainesInterdites(debutJour + std::countr_zero(libresJour)));
         // Outside weeks 1 to 52 the making ready gives no cost (and no compared week is read).
         if (w < 1 || w > 52 || jour > 6) continue;
-        if (!PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
-                                  pasCoutes, &poids))
-          continue;
+        if (!PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparee[w], pasCoutes, &poids)) continue;
         RetenirCoutsJour();
         // The starts whose cost the kept day holds are read from it: costing another start keeps
-        // that start's cost alone, so the set of those known is read once for the day.
+        // that start's cost alone, so the set of those known is read once for the day. Each start
+        // writes its own place's line, which no cost reads: the known starts, whose kept cost is
+        // not 0, are written first in a walk of their own, then the others as they are costed.
         TCoutsJour* const retenus = CoutsJour;
-        std::uint64_t aCouter = libresJour, connus = 0;
+        std::uint64_t aCouter = libresJour;
         if (retenus != nullptr) {
           aCouter &= ~retenus->Calcules | retenus->NonNuls;
-          connus = aCouter & retenus->Calcules;
+          for (std::uint64_t connus = aCouter & retenus->Calcules; connus != 0; connus &= connus - 1) {
+            const auto s = static_cast<std::uint32_t>(std::countr_zero(connus));
+            const std::uint32_t p = debutJour + s;
+            const std::int32_t cout = retenus->Couts[s];
+            if (cout == 0) __builtin_unreachable();  // a kept cost of 0 is not among NonNuls
+            valeurs.AjouterValeurSurSemaines(ensemble & ~valeurs.SemainesInterdites(p), p, cout);
+          }
+          aCouter &= ~retenus->Calcules;
         }
         for (; aCouter != 0; aCouter &= aCouter - 1) {
           const auto s = static_cast<std::uint32_t>(std::countr_zero(aCouter));
           const std::uint32_t p = debutJour + s;
-          const std::int32_t cout = (connus >> s & 1) != 0 ? retenus->Couts[s] : CoutDebutRetenu(s);
-          valeurs.AjouterValeurSurSemaines(ensemble & ~valeurs.SemainesInterdites(p), p, cout);
+          valeurs.AjouterValeurSurSemaines(ensemble & ~valeurs.SemainesInterdites(p), p, CoutDebutRetenu(s));
         }
       }
       continue;
@@ -973,8 +982,7 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
         if (libres == 0) continue;
         const std::int32_t w = std::countr_zero(libres);
         if (w != semainePrete) {
-          pret = PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparees[static_cast<std::size_t>(w)],
-                                      pasCoutes, &poids);
+          pret = PreparerJourCoutePas(ctx.Element, duree, w, masque, jour, comparee[w], pasCoutes, &poids);
           if (pret) RetenirCoutsJour();
           semainePrete = w;
         }
@@ -986,8 +994,7 @@ void TEvaluationRessource::EvaluerPlaces(TValeursPlaces& valeurs, const TContext
   PourChaqueSemaine(ensembles[SemainesCouteesRetenues], [&](std::int32_t w) {
     for (std::uint32_t p = 0; p < n; ++p)
       if (valeurs.EstLibre(w, p))
-        valeurs.AjouterValeur(w, p,
-                              CoutPlaceDuree(ctx.Element, duree, w, masque, p, comparees[static_cast<std::size_t>(w)]));
+        valeurs.AjouterValeur(w, p, CoutPlaceDuree(ctx.Element, duree, w, masque, p, comparee[w]));
   });
   SemainesCoutees.clear();
   if (joursPasses) Cle = {};

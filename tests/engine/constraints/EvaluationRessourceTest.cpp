@@ -633,6 +633,58 @@ TEST(EvaluationRessource, JoursRefusesEtCoutsNulsCommeCoutesUnAUn) {
   EXPECT_GT(finsDeJour, 100u);
 }
 
+// A day whose kept costs hold some of its free starts and not the others (refused when it was
+// first costed, free now): the starts kept are written from the kept costs, the others costed
+// then, and every free place and week takes the cost of that place asked alone of an evaluation
+// made anew, a refused one left as it was. Even starts refused on every week, then none, then the
+// odd ones on the even weeks, then none again, through one evaluation kept for each course.
+TEST(EvaluationRessource, DebutsGardesEtNouveauxDUnMemeJourCommeCoutesUnAUn) {
+  TMotSemaines paires = 0;
+  for (std::int32_t w = 2; w <= 52; w += 2) paires |= MotSemaine(w);
+  const std::array<std::pair<std::uint32_t, TMotSemaines>, 4> motifs = {
+      std::pair{0u, MotAnnee}, {0u, TMotSemaines{0}}, {1u, paires}, {0u, TMotSemaines{0}}};
+  std::uint32_t nonNuls = 0;
+  PlacesFixture f(false);
+  const std::uint32_t n = f.Parametres.Dimensions.NombrePlaces;
+  for (const std::uint8_t genre : {GenreMoteurProfesseur, GenreMoteurClasse}) {
+    const std::uint32_t ressource = f.Ecole.AjouterRessource(genre);
+    f.Regles.Minutes[{genre, ressource}] = 150;
+    const auto remplir = [&](TEvaluationRessource& e) {
+      e.Reinitialiser(genre, ressource);
+      e.AjouterCours(2, 3, MotAnnee, 1);
+      e.AjouterCours(15, 16, paires, 1);
+      e.AjouterVoeu(31, 33, MotAnnee);
+      e.AjouterCours(45, 46, MotSemaine(4), 1);
+    };
+    for (const auto& [c, masqueDuCours] : f.Cours) {
+      TEvaluationRessource neuve(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, genre, MotAnnee);
+      remplir(neuve);
+      TEvaluationRessource gardee(f.Ecole, f.Parametres, f.Etat, &f.Services, 0, 0, genre, MotAnnee);
+      for (std::size_t m = 0; m < motifs.size(); ++m) {
+        const auto& [parite, refusees] = motifs[m];
+        TContexteContraintesCours ctx(f.Parametres, f.Ecole, f.Etat, &f.Services);
+        ctx.Element = c;
+        TValeursPlaces valeurs(f.Etat, f.Parametres.Dimensions);
+        for (std::uint32_t p = parite; p < n && refusees != 0; p += 2)
+          valeurs.InterdireUnePlaceSurSemaines(refusees, p, 1, 0, true);
+        remplir(gardee);
+        gardee.EvaluerPlaces(valeurs, ctx, MotAnnee, masqueDuCours);
+        for (std::int32_t w = 1; w <= 52; ++w)
+          for (std::uint32_t p = 0; p < n; ++p) {
+            const bool libre = valeurs.EstLibre(w, p);
+            const std::int32_t attendu =
+                libre ? neuve.CoutPlace(c, w, masqueDuCours, p, neuve.SemaineComparee(w, MotAnnee, neuve.PeriodesClasse()))
+                      : 0;
+            ASSERT_EQ(valeurs.Valeur(w, p), attendu) << "kind " << int{genre} << " course " << c << " refusals " << m
+                                                     << " week " << w << " place " << p << (libre ? "" : " refused");
+            nonNuls += attendu != 0 ? 1 : 0;
+          }
+      }
+    }
+  }
+  EXPECT_GT(nonNuls, 1000u);
+}
+
 // A resource whose kind's weights are all 0 (a class's empty half-days weigh 3 whatever is
 // given) costs every place 0 while the bounds of a cost hold 0, and a cost bounded above 0 or
 // below it gives its bound; with the empty days' weight alone, a day with a lesson costs nothing
