@@ -1155,6 +1155,70 @@ TEST_F(MoteurBaseEssai, UneAnnulationRemetLesAssouplissementsEnMemoire) {
   }
 }
 
+// At a rollback the set follows the stored block whatever its length: one equal to the set's
+// own leaves it; any other stored block clears the set, then a block of the layout's length
+// or longer, written by this program, gives its entries; an empty block, or a shorter one
+// that cannot be read, leaves the set cleared.
+TEST_F(MoteurBaseEssai, LeJeuSAccordeAuBlocStockeQuelleQueSoitSaLongueur) {
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  TJeuDAssouplissements& jeu = *moteurBase->Assouplissements();
+  jeu.AssouplissementNo(5)->SetActif(true);
+  jeu.AssouplissementNo(1)->SetNbViolationsAutoriseesParRessource(3);
+  const auto lu = moteurBaseBlocDuJeu(*moteurBase);
+  const auto changer = [&] {
+    jeu.AssouplissementNo(2)->SetActif(!jeu.AssouplissementNo(2)->Actif());
+    jeu.AssouplissementNo(3)->SetSeuilPlus(jeu.AssouplissementNo(3)->Seuil(0) + 1, 2);
+    jeu.AssouplissementNo(0)->SetNbViolationsAutoriseesParRessource(6);
+  };
+  changer();
+  const auto change = moteurBaseBlocDuJeu(*moteurBase);
+  ASSERT_NE(change, lu);
+  std::vector<std::uint8_t> plusLong(lu.begin(), lu.end());
+  plusLong.push_back(0x5A);
+  struct Cas {
+    const char* Nom;
+    std::vector<std::uint8_t> Stocke;
+    bool Actuel;
+    enum { Garde, Relu, Efface } Attendu;
+  };
+  const std::vector<Cas> cas{
+      {"the set's own", std::vector<std::uint8_t>(change.begin(), change.end()), true, Cas::Garde},
+      {"another of the layout", std::vector<std::uint8_t>(lu.begin(), lu.end()), true, Cas::Relu},
+      {"longer", plusLong, true, Cas::Relu},
+      {"empty", {}, false, Cas::Efface},
+      {"empty, flagged", {}, true, Cas::Efface},
+      {"shorter", std::vector<std::uint8_t>(lu.begin(), lu.begin() + 100), true, Cas::Efface},
+      {"shorter, not flagged", std::vector<std::uint8_t>(lu.begin(), lu.begin() + 100), false, Cas::Efface},
+  };
+  for (const Cas& c : cas) {
+    // The set as changed, then the stored block of the case in place of what the orders wrote.
+    base->Infos().BlocAssouplissements.assign(change.begin(), change.end());
+    base->Infos().BlocAssouplissementsActuel = true;
+    jeu.AccorderAuBlocDeLaBase();
+    ASSERT_EQ(moteurBaseBlocDuJeu(*moteurBase), change) << c.Nom;
+    base->Infos().BlocAssouplissements = c.Stocke;
+    base->Infos().BlocAssouplissementsActuel = c.Actuel;
+
+    jeu.AccorderAuBlocDeLaBase();
+    if (c.Attendu == Cas::Garde) {
+      EXPECT_EQ(moteurBaseBlocDuJeu(*moteurBase), change) << c.Nom;
+    } else if (c.Attendu == Cas::Relu) {
+      EXPECT_EQ(moteurBaseBlocDuJeu(*moteurBase), lu) << c.Nom;
+    } else {
+      for (std::size_t i = 0; i < jeu.Nombre(); ++i) {
+        const TAssouplissement& a = *jeu.AssouplissementNo(i);
+        EXPECT_FALSE(a.Actif()) << c.Nom << " " << i;
+        EXPECT_EQ(a.NbViolationsAutoriseesParRessource(), 0) << c.Nom << " " << i;
+        EXPECT_EQ(a.Seuil(0), 0) << c.Nom << " " << i;
+        EXPECT_EQ(a.Seuil(1), 0) << c.Nom << " " << i;
+      }
+    }
+    EXPECT_EQ(base->Infos().BlocAssouplissements, c.Stocke) << c.Nom;
+  }
+}
+
 // A restore that keeps its save point treats the working tables as after taking one: tracking
 // off again, the settings put back, and the save point still there for a later restore.
 TEST_F(MoteurBaseEssai, UneRestaurationQuiGardeSaCopieLaisseLeSuiviSuspendu) {

@@ -598,10 +598,13 @@ void TJeuDAssouplissements::EcrireDansLaBase() const {
 void TJeuDAssouplissements::AccorderAuBlocDeLaBase() {
   TNetBaseZoK* base = ContexteBase != nullptr ? NetBaseDeNumero(*ContexteBase, Numero) : nullptr;
   if (base == nullptr) return;
-  std::array<std::uint8_t, TailleBlocAssouplissements> bloc{};
-  EcrireBloc(bloc);
   const std::vector<std::uint8_t>& stocke = base->InfosLues().BlocAssouplissements;
-  if (std::equal(stocke.begin(), stocke.end(), bloc.begin(), bloc.end())) return;
+  // A stored block of another length is never the set's own: no need to write the set's.
+  if (stocke.size() == TailleBlocAssouplissements) {
+    std::array<std::uint8_t, TailleBlocAssouplissements> bloc{};
+    EcrireBloc(bloc);
+    if (std::equal(stocke.begin(), stocke.end(), bloc.begin(), bloc.end())) return;
+  }
   for (const auto& a : Assouplissements) {
     a->EstActif = false;
     a->Autorisees = 0;
@@ -613,6 +616,8 @@ void TJeuDAssouplissements::AccorderAuBlocDeLaBase() {
     LireEntrees(stocke, 0, 12, false);
     return;
   }
+  // No stored block: reading the base would leave the set as it is now.
+  if (stocke.empty()) return;
   try {
     LireDeLaBase();
   } catch (const platform::EErreurFlux&) {
