@@ -1,6 +1,7 @@
 #include "engine/constraints/ContraintesDisponibilites.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <typeinfo>
@@ -288,6 +289,17 @@ namespace {
 constexpr std::uint32_t dispoBits(std::uint64_t octets) {
   return static_cast<std::uint32_t>((octets * 0x0102040810204080ull) >> 56);
 }
+// The closed half-days of the first days (at most 7): bit 2d day d's morning, bit 2d + 1 its
+// afternoon. The flags (each one byte, 0 or 1) read as two words, the first eight and the next
+// six, each byte's flag brought to its bit at once.
+inline std::uint32_t dispoDemiJourneesLibres(const TParametresGrilleMoteur& parametres, std::uint32_t jours) {
+  static_assert(sizeof(parametres.DemiJourneeLibre) == 14);
+  const auto* octets = reinterpret_cast<const unsigned char*>(parametres.DemiJourneeLibre.data());
+  std::uint64_t premiers = 0, suivants = 0;
+  std::memcpy(&premiers, octets, 8);
+  std::memcpy(&suivants, octets + 8, 6);
+  return (dispoBits(premiers) | dispoBits(suivants) << 8) & ((1u << (2 * jours)) - 1);
+}
 }  // namespace
 
 inline TContrainteIndisponibilitesEtVoeuxRessource::TCleFermetures TContrainteIndisponibilitesEtVoeuxRessource::CleDe(
@@ -308,14 +320,8 @@ inline TContrainteIndisponibilitesEtVoeuxRessource::TCleFermetures TContrainteIn
     cle.Admis = (1u << jours) - 1;
   else if (ctx.JourPlace < jours)
     cle.Admis = 1u << ctx.JourPlace;
-  // The closed half-days of the days counted: the flags (each one byte, 0 or 1) read as two
-  // words, the first eight and the next six, each byte's flag brought to its bit at once.
-  static_assert(sizeof(parametres.DemiJourneeLibre) == 14);
-  const auto* octets = reinterpret_cast<const unsigned char*>(parametres.DemiJourneeLibre.data());
-  std::uint64_t premiers = 0, suivants = 0;
-  std::memcpy(&premiers, octets, 8);
-  std::memcpy(&suivants, octets + 8, 6);
-  cle.Libres = (dispoBits(premiers) | dispoBits(suivants) << 8) & ((1u << (2 * jours)) - 1);
+  // The closed half-days of the days counted.
+  cle.Libres = dispoDemiJourneesLibres(parametres, jours);
   return cle;
 }
 
@@ -351,8 +357,13 @@ void TContrainteIndisponibilitesEtVoeuxRessource::RefuserFermetures(TValeursPlac
   const TContexteContraintesCours& ctx = *ContexteCours();
   const std::uint32_t pj = ctx.Grille.PlacesParJour, d = ctx.Duree;
   const std::uint32_t em = std::min(ctx.Parametres().FinMatin, pj), sa = std::min(ctx.Parametres().DebutApresMidi, pj);
-  for (std::uint32_t jour = 0; jour < ctx.Grille.NombreJours && jour < 7; ++jour) {
-    if (!ctx.JourAdmis(jour)) continue;
+  // Only the admitted days among the first seven of the grid with a closed half-day, in their
+  // order: the others refuse nothing.
+  std::uint32_t libres = dispoDemiJourneesLibres(ctx.Parametres(), std::min<std::uint32_t>(ctx.Grille.NombreJours, 7));
+  if ((ctx.Indicateurs & PlaceUnique) != 0) libres &= ctx.JourPlace < 7 ? 3u << (2 * ctx.JourPlace) : 0;
+  while (libres != 0) {
+    const std::uint32_t jour = static_cast<std::uint32_t>(std::countr_zero(libres)) / 2;
+    libres &= ~(3u << (2 * jour));
     const std::uint32_t debut = jour * pj;
     const bool matin = ctx.Parametres().DemiJourneeLibre[jour][0], apresMidi = ctx.Parametres().DemiJourneeLibre[jour][1];
     if (matin && apresMidi) {

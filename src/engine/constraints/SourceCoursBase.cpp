@@ -593,13 +593,29 @@ std::uint32_t TSourceCoursBase::GroupeDeSalleLu(std::uint32_t salle, bool change
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::SallesDuGroupe(std::uint32_t groupe) {
-  SuivreSalles();
+  // The rooms of a group of the relations' generation are answered here; any other goes to the
+  // lists.
+  const bool ajour = DeriveesSalles.AJour();
+  if (ajour && groupe < SallesParGroupe.size()) {
+    const TSallesDuGroupe& g = SallesParGroupe[groupe];
+    if (g.Generation == GenerationGroupesSalles) return g.Salles;
+  }
+  return SallesDuGroupeLues(groupe, !ajour);
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::SallesDuGroupeLues(std::uint32_t groupe, bool change) {
+  if (change) ViderSalles();
   auto [it, nouveau] = Salles.try_emplace(groupe);
   if (nouveau && groupe != 0)
     for (std::uint32_t relation : TRelationSalles::RelationsDuGroupe(BaseSource, groupe)) {
       TypeRelationSalles r;
       if (TRelationSalles::Lire(BaseSource, relation, r)) it->second.push_back(r.NumeroSalle);
     }
+  // The list stays where it is until the lists are emptied, which raises the generation.
+  if (groupe < PorteeGroupesSalles) {
+    if (groupe >= SallesParGroupe.size()) SallesParGroupe.resize(std::size_t{groupe} + 1);
+    SallesParGroupe[groupe] = {GenerationGroupesSalles, it->second};
+  }
   return it->second;
 }
 

@@ -227,11 +227,8 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
     }
   }
   void ViderRelationsDerivees();
-  // The room relations followed: the rooms of the groups and the groups of the rooms emptied,
-  // and a new generation of the groups held at the rooms' numbers, when they changed.
-  void SuivreSalles() {
-    if (!DeriveesSalles.AJour()) ViderSalles();
-  }
+  // After a change of the room relations: the rooms of the groups and the groups of the rooms
+  // emptied, and a new generation of those held at the rooms' and groups' numbers.
   void ViderSalles() {
     Salles.clear();
     GroupeSalle.clear();
@@ -240,6 +237,9 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   // A room's group read and kept (after the room relations changed when change), out of the
   // path of the groups already kept.
   [[gnu::noinline]] std::uint32_t GroupeDeSalleLu(std::uint32_t salle, bool change);
+  // A group's rooms derived, or found in the lists, and kept at the group's number (after the
+  // room relations changed when change), out of the path of the rooms already kept.
+  [[gnu::noinline]] std::span<const std::uint32_t> SallesDuGroupeLues(std::uint32_t groupe, bool change);
   // The lists read after a change of their tables, or not derived yet: the paths of the
   // lists read through a check of the tables and the list's generation alone are inline.
   [[gnu::noinline]] std::span<const std::uint32_t> CoursFilsDerives(std::uint32_t pere);
@@ -345,6 +345,14 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   static constexpr std::uint32_t PorteeGroupesSalles = 1u << 22;
   std::vector<TGroupeDeSalle> GroupesParSalle;
   std::uint64_t GenerationGroupesSalles = 1;
+  // A group's rooms, a span of its list in Salles, held at the group's number with the same
+  // generation (the walk of a group's rooms asks it of each of them, to know whether the room
+  // is a group itself); a number beyond reach is looked up in the lists.
+  struct TSallesDuGroupe {
+    std::uint64_t Generation = 0;
+    std::span<const std::uint32_t> Salles;
+  };
+  std::vector<TSallesDuGroupe> SallesParGroupe;
   // A teacher's or a room's count (index 0 teachers, 1 rooms) held at its number with the
   // change stamp of its kind's table it was read at (~0: none), from which alone it is read
   // (a count comes from its own record: a write of the other kind's table leaves it); a number

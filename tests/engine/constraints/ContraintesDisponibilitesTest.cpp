@@ -210,6 +210,11 @@ TEST(ContraintesDisponibilites, DemiJourneesFermeesDeChaqueJour) {
       // A course at one place of day 5 refuses only that day's closed half-days.
       {7, {{2, {true, true}}, {5, {true, false}}}, 51},
       {7, {{2, {true, true}}, {5, {true, false}}}, 23},
+      // The last day's flags, read from the second word, at a place of that day or not.
+      {7, {{0, {false, true}}, {6, {true, true}}}, 64},
+      {7, {{0, {false, true}}, {6, {false, true}}}, 3},
+      // The grid's last day closed, the one past it not read.
+      {6, {{5, {false, true}}, {6, {true, true}}}, -1},
   };
   for (std::size_t i = 0; i < cas.size(); ++i) {
     TParametresGrilleMoteur parametres = essai::ParametresRegles(cas[i].Jours, 10);

@@ -457,6 +457,55 @@ TEST_F(MoteurBaseEssai, LeGroupeDUneSalleSuitLesRelationsDesSalles) {
   EXPECT_EQ(V(source.SallesDuGroupe(groupeSalles).begin(), source.SallesDuGroupe(groupeSalles).end()), V{salle});
 }
 
+// A group's rooms as a new source derives them from the room relations, asked twice after each
+// change of them (the second time from the rooms kept at the group's number), whichever of the
+// source's room lists is asked first after the change: a group among the rooms of another, a
+// room that is no group, the empty number and a number beyond the rooms kept.
+TEST_F(MoteurBaseEssai, LesSallesGardeesDUnGroupeSuiventLesRelationsDesSalles) {
+  TSourceCoursBase source(base);
+  const std::uint32_t seule = AjouterRessource(GenreSalle);
+  const std::uint32_t autreGroupe = AjouterNombre(GenresRessourcesEssai[GenreSalle], 2);
+  using V = std::vector<std::uint32_t>;
+  const auto listes = [&](TSourceCoursBase& s) {
+    std::vector<V> l;
+    for (const std::uint32_t g : {groupeSalles, autreGroupe, seule, salle, 0u, 1u << 22}) {
+      const std::span<const std::uint32_t> salles = s.SallesDuGroupe(g);
+      l.emplace_back(salles.begin(), salles.end());
+    }
+    return l;
+  };
+  const auto commeUneSourceNeuve = [&] {
+    TSourceCoursBase neuve(base);
+    const std::vector<V> attendues = listes(neuve);
+    EXPECT_EQ(listes(source), attendues);
+    EXPECT_EQ(listes(source), attendues);
+    return attendues;
+  };
+  EXPECT_EQ(commeUneSourceNeuve()[0], V{salle});
+  const auto membre = [&](std::uint32_t groupe, std::uint32_t s) {
+    TypeRelationSalles r;
+    r.NumeroGroupe = groupe;
+    r.NumeroSalle = s;
+    r.Priorite = 1;
+    return Ajouter(GenreRelationSalles, &r);
+  };
+
+  // The other group joins the first: the groups asked first.
+  ASSERT_NE(membre(groupeSalles, autreGroupe), 0u);
+  EXPECT_EQ(source.GroupeDeSalle(autreGroupe), TSourceCoursBase(base).GroupeDeSalle(autreGroupe));
+  EXPECT_EQ(commeUneSourceNeuve()[0], (V{salle, autreGroupe}));
+
+  // The lone room joins the other group: the group's rooms asked first.
+  const std::uint32_t relation = membre(autreGroupe, seule);
+  ASSERT_NE(relation, 0u);
+  EXPECT_EQ(commeUneSourceNeuve()[1], V{seule});
+
+  // Its relation deleted, the groups asked first.
+  ASSERT_TRUE(TypeQo::Supprimer(TRelationSalles::Table(base)->Curseur(), relation));
+  EXPECT_EQ(source.GroupeDeSalle(seule), 0u);
+  EXPECT_EQ(commeUneSourceNeuve()[1], V{});
+}
+
 TEST_F(MoteurBaseEssai, DisponibilitesEtGrilleDeLaBase) {
   // A hard unavailability of the teacher on weeks 2 and 3, places 4 to 6.
   TypeDisponibilite dispo = InitialiserDisponibilite();
