@@ -29,6 +29,13 @@ namespace {
 
 class CousinsStatutsSourceBase : public essai::TPetiteEcoleAvecPeresEssai {
  protected:
+  // A new course record (a copy of the fourth) takes the deleted record's free number.
+  void PrendreLeNumeroLibre() {
+    TypeCours nouveau;
+    ASSERT_TRUE(TypeQo::LireArticle(Table(GenreCours.Nom), ecole.Cours[3], &nouveau));
+    nouveau.Ident = 900101;
+    ASSERT_EQ(TypeQo::AjouterDepuisTampon(Table(GenreCours.Nom), &nouveau), supprime);
+  }
   // The small school with fathers, fortnights and a room group, placed, a course record deleted
   // with its relations left, and its statuses and states given as below.
   void SetUp() override {
@@ -231,12 +238,7 @@ TEST_F(CousinsStatutsSourceBase, LaMarcheEnLigneDesOccupationsEstCelleDuCours) {
 TEST_F(CousinsStatutsSourceBase, LaMarcheAuxTablesFixesEstCelleDuCours) {
   std::size_t vus = 0;
   for (const bool libre : {true, false}) {
-    if (!libre) {
-      TypeCours nouveau;
-      ASSERT_TRUE(TypeQo::LireArticle(Table(GenreCours.Nom), ecole.Cours[3], &nouveau));
-      nouveau.Ident = 900101;
-      ASSERT_EQ(TypeQo::AjouterDepuisTampon(Table(GenreCours.Nom), &nouveau), supprime);
-    }
+    if (!libre) ASSERT_NO_FATAL_FAILURE(PrendreLeNumeroLibre());
     ASSERT_EQ(TypeQo::Etat(Table(GenreCours.Nom))->Libres.Nombre() != 0, libre);
     pourChaqueMarche(*source, ecole.Cours, [&](std::uint8_t statuts, bool groupes, TMotSemaines semaines,
                                                 std::uint32_t cours, bool propres, const std::string& cas) {
@@ -274,12 +276,7 @@ TEST_F(CousinsStatutsSourceBase, LesPlacesRenduesSontCellesDeLaListeDesCousins) 
       });
   std::int64_t rendues = 0;
   for (const bool libre : {true, false}) {
-    if (!libre) {
-      TypeCours nouveau;
-      ASSERT_TRUE(TypeQo::LireArticle(Table(GenreCours.Nom), ecole.Cours[3], &nouveau));
-      nouveau.Ident = 900101;
-      ASSERT_EQ(TypeQo::AjouterDepuisTampon(Table(GenreCours.Nom), &nouveau), supprime);
-    }
+    if (!libre) ASSERT_NO_FATAL_FAILURE(PrendreLeNumeroLibre());
     for (const auto& [genre, numero] : essai::RessourcesMoteur(ecole))
       for (const TMotSemaines semaines : {MotAnnee, MotSemaine(3) | MotSemaine(30)})
         for (const std::uint32_t pas : {0u, 1u, 3u}) {
