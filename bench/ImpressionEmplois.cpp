@@ -26,8 +26,8 @@
 #include "engine/search/PiloteCalcul.h"
 #include "model/courses/Cours.h"
 #include "model/reference/year/Periodes.h"
-#include "print/sorties/CiblesEcranPDF.h"
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/CiblesEcranPDF.h"
+#include "print/outputs/RejeuPage.h"
 #include "print/timetables/ImprimableEmploi.h"
 
 namespace brevanor {

@@ -149,16 +149,16 @@ set(BREVANOR_SUITES_SEULES
     engine/LecturesCours
     engine/SourcesCoherenceSurBase
     engine/SuiviViolationsCalcul
-    fenetres/ApplicationFenetres
-    fenetres/BaseEdition
-    fenetres/CommandesFichier
-    fenetres/EcranPrincipal
-    fenetres/EssaiFumee
-    fenetres/FicheGlobale
-    fenetres/FicheMenusTest
-    grilleui/CoursNonPlacesTest
-    grilleui/FichesOutilsPlacementTest
-    grilleui/PasAPasSolutionTest
+    appwindows/ApplicationFenetres
+    appwindows/BaseEdition
+    appwindows/CommandesFichier
+    appwindows/EcranPrincipal
+    appwindows/EssaiFumee
+    appwindows/FicheGlobale
+    appwindows/FicheMenusTest
+    gridui/CoursNonPlacesTest
+    gridui/FichesOutilsPlacementTest
+    gridui/PasAPasSolutionTest
     model/SMSEssai)
 
 # brevanor_suites_tests(<program> [PREFIXE p] [ENVIRONNEMENT vars...] [EXCLUS tests...])

@@ -28,18 +28,18 @@ DOSSIERS = {
               "administration", "establishment", "conversion", "settings"],
     "engine": ["constraints", "constraints/softenings", "constraints/subjects", "constraints/councils",
                "constraints/complex", "placement", "search", "rooms", "verifier", "models"],
-    "ui/kit": ["controls", "lists", "grid", "windows", "displays", "domaines", "identite", "graphiques"],
-    "app": ["application", "application/menus", "persistence", "fenetres"],
-    "ui": ["resources", "resources/models", "resources/courses", "resources/courses/models", "moteur", "grid",
+    "ui/kit": ["controls", "lists", "grid", "windows", "displays", "domains", "identity", "charts"],
+    "app": ["application", "application/menus", "persistence", "windows"],
+    "ui": ["resources", "resources/models", "resources/courses", "resources/courses/models", "engine", "grid",
            "displays", "displays/models",
            "grid/models", "coursedialogs", "coursedialogs/models", "coursedialogs/extractions",
            "coursedialogs/extractions/models",
            "sheets", "sheets/models", "sheets/teachers", "sheets/teachers/models",
            "sheets/students", "sheets/students/models", "sheets/members", "sheets/members/models",
            "lists", "lists/models", "parameters", "parameters/models"],
-    "print": ["framework", "sorties", "timetables", "timetables/models", "lists"],
-    "admin": ["users", "bases", "grille", "fenetres", "archives", "fenetresarchives", "fenetresfusion"],
-    "exchange": ["columns", "fenetres", "administration", "dbase", "sconet", "gep"],
+    "print": ["framework", "outputs", "timetables", "timetables/models", "lists"],
+    "admin": ["users", "bases", "grid", "windows", "archives", "archivewindows", "mergewindows"],
+    "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep"],
     "forecast": [],
     "meetings": [],
     "daily": [],
@@ -52,13 +52,13 @@ PREMIERE_COUCHE_QT = "ui/kit"
 # The folder name of the window models: plain code beside the forms, never on Qt.
 MODELES = "models"
 # Folders of a layer on Qt that hold no Qt all the same, checked as the window models are: the
-# printing framework's model half (its Qt half is print/sorties), the printed timetables, the
+# printing framework's model half (its Qt half is print/outputs), the printed timetables, the
 # column-list prints of the resource lists, the dBase files, the column imports and exports, the
 # administration imports' transit bases and the SCONET record kinds on them, the GEP
 # correspondences with their selectors and lists, the user bases and logins with the rules of
-# the users' windows (their windows in admin/fenetres), the base
+# the users' windows (their windows in admin/windows), the base
 # administration's rules, and the base archives and drive search (their windows in
-# admin/fenetresarchives).
+# admin/archivewindows).
 SANS_QT = ("print/framework", "print/timetables", "print/lists", "exchange/dbase", "exchange/columns",
            "exchange/administration", "exchange/sconet", "exchange/gep", "admin/users", "admin/bases",
            "admin/archives")

@@ -20,19 +20,19 @@
 #include "app/application/LigneCommande.h"
 #include "app/application/menus/CommandesMenus.h"
 #include "app/application/TachePrincipale.h"
-#include "app/fenetres/ApplicationZOK.h"
-#include "app/fenetres/EcranPrincipal.h"
-#include "app/fenetres/FenetrePrincipale.h"
-#include "app/fenetres/FicheGlobale.h"
-#include "app/fenetres/FicheMenus.h"
-#include "app/fenetres/FicheMenusVedaderir.h"
+#include "app/windows/ApplicationZOK.h"
+#include "app/windows/EcranPrincipal.h"
+#include "app/windows/FenetrePrincipale.h"
+#include "app/windows/FicheGlobale.h"
+#include "app/windows/FicheMenus.h"
+#include "app/windows/FicheMenusVedaderir.h"
 #include "kernel/ModuleDeRessources.h"
 #include "ui/kit/windows/MenuPrincipal.h"
 #include "ui/kit/Kit.h"
 
 namespace brevanor {
 // The engine windows' module, of the user-interface layer above the shell and linked into the
-// program (ui/moteur/CommandesMoteur.h): it fills the menus' slot of the engine's windows.
+// program (ui/engine/CommandesMoteur.h): it fills the menus' slot of the engine's windows.
 std::span<const TModule> ModulesMoteurUI();
 // The resource displays' module, of the same layer (ui/resources/ModulesRessourcesUI.h): while
 // it runs, opening the main base makes its course change subscriber.
@@ -48,24 +48,24 @@ std::span<const TModule> ModulesAffichagesUI();
 // The list forms' module (ui/sheets/ModuleFichesListes.cpp): while it runs, the displays build
 // the program's list forms by class name.
 std::span<const TModule> ModulesFichesListesUI();
-// The print windows' module, of the printing layer (print/sorties/ModuleImpressionListes.h):
+// The print windows' module, of the printing layer (print/outputs/ModuleImpressionListes.h):
 // while it runs, the list print dialogs print through the program's report and targets.
 std::span<const TModule> ModulesImpressionUI();
 // The exchanges' modules (exchange/ModulesExchange.h, a layer above the shell): the dBase files;
 // the administration imports' SAX readers (exchange/administration/Sax.h).
 std::span<const TModule> ModulesExchange();
 std::span<const TModule> ModulesImportsAdministration();
-// The GEP work group's lists and displays (exchange/fenetres/AffichagesGEP.h): while it runs,
+// The GEP work group's lists and displays (exchange/windows/AffichagesGEP.h): while it runs,
 // the work group's tabs build them by class name.
 std::span<const TModule> ModulesAffichagesGEPUI();
-// The exchanges' windows (exchange/fenetres/CommandesImportationColonnes.h): while it runs, the
+// The exchanges' windows (exchange/windows/CommandesImportationColonnes.h): while it runs, the
 // column import commands open the import dialog.
 std::span<const TModule> ModulesExchangeUI();
-// The users' windows (admin/fenetres/ConnexionProgramme.h, a layer above the shell): while it
+// The users' windows (admin/windows/ConnexionProgramme.h, a layer above the shell): while it
 // runs, the application object owns its user bases and asks its logins through them.
 std::span<const TModule> ModulesAdminUI();
 // The common commands of the File menu and the new school year's window
-// (admin/grille/CommandesCommunesProgramme.h).
+// (admin/grid/CommandesCommunesProgramme.h).
 std::span<const TModule> ModulesCommandesCommunesUI();
 // The parameters window's page tree over the application (ui/parameters/FicheParametresPrincipale.h).
 std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application);

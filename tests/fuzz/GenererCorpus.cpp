@@ -999,12 +999,12 @@ int main(int argc, char** argv) {
     }
   }
   {
-    // The SCONET files of the tests' invented school (tests/exchange/sconet/fichiers, beside
+    // The SCONET files of the tests' invented school (tests/exchange/sconet/files, beside
     // the corpus folder's tests): each alone as its file kind, the seven in their reading order
     // parted by zero bytes, without and with the log, and the students file cut short.
     const std::filesystem::path dossier =
         std::filesystem::absolute(racine / "x").parent_path().parent_path().parent_path() / "exchange" / "sconet" /
-        "fichiers";
+        "files";
     const char* noms[] = {"geographie.xml", "etablissements.xml", "commun.xml",  "nomenclatures.xml",
                           "structures.xml", "eleves.xml",         "responsables.xml"};
     std::string tous;

@@ -23,7 +23,7 @@ cas = {
                "src/ui/resources/models/Colonnes.h:3: a window model includes ui/kit/Kit.h, a header on Qt",
                "src/ui/resources/models/Colonnes.h:5: a window model includes ui/resources/Peintre.h, a header on Qt"],
     "print": ["src/print/framework/Rapport.h:2: a window model includes Qt (QPainter)",
-              "src/print/framework/Rapport.h:3: a window model includes print/sorties/Rejeu.h, a header on Qt"],
+              "src/print/framework/Rapport.h:3: a window model includes print/outputs/Rejeu.h, a header on Qt"],
     "unknown": ["src/model/misc: folder unknown to the layer table"],
     "correct": [],
 }

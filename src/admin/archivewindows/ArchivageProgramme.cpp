@@ -1,9 +1,9 @@
-#include "admin/fenetresarchives/ArchivageProgramme.h"
+#include "admin/archivewindows/ArchivageProgramme.h"
 
 #include <QApplication>
 
-#include "admin/fenetresarchives/FicheZip.h"
-#include "admin/fenetresarchives/RechercheFichiersFenetre.h"
+#include "admin/archivewindows/FicheZip.h"
+#include "admin/archivewindows/RechercheFichiersFenetre.h"
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/RoutinesBase.h"
 #include "netbase/ContexteApplication.h"

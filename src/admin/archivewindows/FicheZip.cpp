@@ -1,4 +1,4 @@
-#include "admin/fenetresarchives/FicheZip.h"
+#include "admin/archivewindows/FicheZip.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "admin/fenetresarchives/RechercheFichiersFenetre.h"
+#include "admin/archivewindows/RechercheFichiersFenetre.h"
 
 #include <QApplication>
 #include <QFileIconProvider>

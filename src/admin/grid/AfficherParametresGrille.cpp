@@ -1,11 +1,11 @@
-#include "admin/grille/AfficherParametresGrille.h"
+#include "admin/grid/AfficherParametresGrille.h"
 
 #include <memory>
 
-#include "admin/grille/FicheParametresGrille.h"
+#include "admin/grid/FicheParametresGrille.h"
 #include "app/application/InstanceApplication.h"
 #include "app/application/RoutinesBase.h"
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "kernel/Traduire.h"
 #include "model/settings/Reglages.h"
 #include "netbase/ContexteApplication.h"

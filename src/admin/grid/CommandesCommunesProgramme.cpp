@@ -1,11 +1,11 @@
-#include "admin/grille/CommandesCommunesProgramme.h"
+#include "admin/grid/CommandesCommunesProgramme.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "admin/grille/FicheChangementAnnee.h"
-#include "admin/grille/FusionProgramme.h"
-#include "admin/grille/PontCommandesProgramme.h"
+#include "admin/grid/FicheChangementAnnee.h"
+#include "admin/grid/FusionProgramme.h"
+#include "admin/grid/PontCommandesProgramme.h"
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/menus/CommandesMenus.h"
 #include "core/objects/Modules.h"

@@ -1,9 +1,9 @@
-#include "admin/grille/EnvoiAssistanceProgramme.h"
+#include "admin/grid/EnvoiAssistanceProgramme.h"
 
 #include <memory>
 
 #include "admin/bases/ReglagesCourrier.h"
-#include "admin/grille/FicheEnvoiAssistance.h"
+#include "admin/grid/FicheEnvoiAssistance.h"
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/InfosBrevanor.h"
 #include "app/application/RoutinesBase.h"

@@ -1,11 +1,11 @@
-#include "admin/grille/FicheChangementAnnee.h"
+#include "admin/grid/FicheChangementAnnee.h"
 
 #include <QFont>
 #include <cmath>
 #include <utility>
 
 #include "core/objects/Format.h"
-#include "admin/grille/BoutonsFiches.h"
+#include "admin/grid/BoutonsFiches.h"
 #include "kernel/Traduire.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"

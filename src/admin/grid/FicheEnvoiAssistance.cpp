@@ -1,11 +1,11 @@
-#include "admin/grille/FicheEnvoiAssistance.h"
+#include "admin/grid/FicheEnvoiAssistance.h"
 
 #include <QFont>
 #include <QStringList>
 #include <filesystem>
 
 #include "admin/bases/CourrierAssistance.h"
-#include "admin/grille/BoutonsFiches.h"
+#include "admin/grid/BoutonsFiches.h"
 #include "kernel/Traduire.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"

@@ -1,4 +1,4 @@
-#include "admin/grille/FicheParametresGrille.h"
+#include "admin/grid/FicheParametresGrille.h"
 
 #include <QFont>
 #include <QMouseEvent>

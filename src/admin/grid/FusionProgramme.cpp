@@ -1,4 +1,4 @@
-#include "admin/grille/FusionProgramme.h"
+#include "admin/grid/FusionProgramme.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "admin/bases/FusionBases.h"
-#include "admin/fenetres/DialoguesMotDePasse.h"
-#include "admin/grille/AfficherParametresGrille.h"
-#include "admin/grille/ServicesCommandesMenusProgramme.h"
+#include "admin/windows/DialoguesMotDePasse.h"
+#include "admin/grid/AfficherParametresGrille.h"
+#include "admin/grid/ServicesCommandesMenusProgramme.h"
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/RoutinesBase.h"
 #include "kernel/Traduire.h"

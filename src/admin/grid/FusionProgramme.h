@@ -11,7 +11,7 @@
 // base's supervisor password is typed in the password check dialog, once a run.
 #include <string>
 
-#include "admin/fenetresfusion/ServicesFusionFenetres.h"
+#include "admin/mergewindows/ServicesFusionFenetres.h"
 
 namespace brevanor {
 

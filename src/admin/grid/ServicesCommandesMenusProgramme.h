@@ -2,7 +2,7 @@
 // The program's answers to the common commands' routines (admin/bases/CommandesMenus.h) over
 // an application object. Kept apart from the menus' slots (app/application/menus/
 // CommandesCommunes.h), whose command type has the same name: the slots reach the routines
-// through admin/grille/PontCommandesProgramme.h.
+// through admin/grid/PontCommandesProgramme.h.
 #include "admin/bases/CommandesMenus.h"
 
 namespace brevanor {
@@ -57,7 +57,7 @@ class TServicesCommandesMenusProgramme : public IServicesCommandesMenus {
   bool EcrireCopieBase(const std::string& chemin) override;
   std::string NomFichierBase() const override;
   void SuspendreTachesAutomatiques(bool suspendre) override;
-  // Through the archive windows (admin/fenetresarchives).
+  // Through the archive windows (admin/archivewindows).
   bool ArchiverBase() override;
   bool DesarchiverBase(std::string& fichier) override;
   bool RechercherBase() override;

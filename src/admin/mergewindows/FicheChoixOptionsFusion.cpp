@@ -1,4 +1,4 @@
-#include "admin/fenetresfusion/FicheChoixOptionsFusion.h"
+#include "admin/mergewindows/FicheChoixOptionsFusion.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "admin/fenetresfusion/FicheRapportFusion.h"
+#include "admin/mergewindows/FicheRapportFusion.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "admin/fenetresfusion/ServicesFusionFenetres.h"
+#include "admin/mergewindows/ServicesFusionFenetres.h"
 
 #include <filesystem>
 #include <memory>
 
-#include "admin/fenetresfusion/FicheChoixOptionsFusion.h"
-#include "admin/fenetresfusion/FicheRapportFusion.h"
+#include "admin/mergewindows/FicheChoixOptionsFusion.h"
+#include "admin/mergewindows/FicheRapportFusion.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Dates.h"

@@ -1,7 +1,7 @@
-#include "admin/fenetres/ConnexionProgramme.h"
+#include "admin/windows/ConnexionProgramme.h"
 
-#include "admin/fenetres/DialoguesMotDePasse.h"
-#include "admin/fenetres/EcranConnexion.h"
+#include "admin/windows/DialoguesMotDePasse.h"
+#include "admin/windows/EcranConnexion.h"
 #include "app/application/DefinitionImpression.h"
 #include "app/application/menus/CommandesMenus.h"
 #include "core/objects/Modules.h"

@@ -1,4 +1,4 @@
-#include "admin/fenetres/DialoguesMotDePasse.h"
+#include "admin/windows/DialoguesMotDePasse.h"
 
 #include <sodium.h>
 

@@ -1,4 +1,4 @@
-#include "admin/fenetres/EcranConnexion.h"
+#include "admin/windows/EcranConnexion.h"
 
 #include <sodium.h>
 

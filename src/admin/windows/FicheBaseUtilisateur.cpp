@@ -1,4 +1,4 @@
-#include "admin/fenetres/FicheBaseUtilisateur.h"
+#include "admin/windows/FicheBaseUtilisateur.h"
 
 #include <QPainter>
 #include <stdexcept>

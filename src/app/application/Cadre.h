@@ -1,7 +1,7 @@
 #pragma once
 // The framework of the application object: what the message loop asks of the windowing
 // system (the terminate flag, one message handled, whether the queue is empty, the idle
-// event, the main form shown). The windows' framework is on Qt (app/fenetres/CadreQt.h);
+// event, the main form shown). The windows' framework is on Qt (app/windows/CadreQt.h);
 // the one here serves a program without windows and the tests.
 #include <condition_variable>
 #include <deque>

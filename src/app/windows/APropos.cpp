@@ -1,4 +1,4 @@
-#include "app/fenetres/APropos.h"
+#include "app/windows/APropos.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -15,8 +15,8 @@
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/TachesAutomatiques.h"
 #include "app/application/VersionProgramme.h"
-#include "app/fenetres/ApplicationGraphique.h"
-#include "app/fenetres/FichesBase.h"
+#include "app/windows/ApplicationGraphique.h"
+#include "app/windows/FichesBase.h"
 #include "core/objects/Traduction.h"
 #include "model/settings/ReglagesBase.h"
 #include "netbase/ContexteApplication.h"

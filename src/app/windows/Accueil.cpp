@@ -1,4 +1,4 @@
-#include "app/fenetres/Accueil.h"
+#include "app/windows/Accueil.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "app/fenetres/ApplicationZOK.h"
-#include "app/fenetres/FenetrePrincipale.h"
+#include "app/windows/ApplicationZOK.h"
+#include "app/windows/FenetrePrincipale.h"
 #include "app/application/BasesVedaderir.h"
 #include "app/application/InstanceApplication.h"
 #include "ui/kit/Images.h"

@@ -1,4 +1,4 @@
-#include "app/fenetres/ApplicationGraphique.h"
+#include "app/windows/ApplicationGraphique.h"
 
 #include <QApplication>
 #include <filesystem>
@@ -8,7 +8,7 @@
 
 #include "app/application/InstanceApplication.h"
 #include "app/application/VersionProgramme.h"
-#include "app/fenetres/CadreQt.h"
+#include "app/windows/CadreQt.h"
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
 #include "kernel/Verifiables.h"

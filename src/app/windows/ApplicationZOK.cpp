@@ -1,4 +1,4 @@
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,16 +13,16 @@
 #include "app/application/InstanceApplication.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/TachesAutomatiques.h"
-#include "app/fenetres/FicheGlobale.h"
-#include "app/fenetres/FicheMenusVedaderir.h"
+#include "app/windows/FicheGlobale.h"
+#include "app/windows/FicheMenusVedaderir.h"
 #include "app/application/ClesAffichages.h"
 #include "app/application/DroitsConsultation.h"
-#include "app/fenetres/NavigateurSkinne.h"
+#include "app/windows/NavigateurSkinne.h"
 #include "ui/kit/FormesSkin.h"
 #include "core/services/Resultat.h"
 #include "app/application/VersionProgramme.h"
-#include "app/fenetres/CadreQt.h"
-#include "app/fenetres/FichesBase.h"
+#include "app/windows/CadreQt.h"
+#include "app/windows/FichesBase.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "engine/constraints/InfosBaseMoteur.h"

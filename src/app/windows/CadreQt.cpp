@@ -1,4 +1,4 @@
-#include "app/fenetres/CadreQt.h"
+#include "app/windows/CadreQt.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/fenetres/ChoixPeriodesEcranPrincipal.h"
+#include "app/windows/ChoixPeriodesEcranPrincipal.h"
 
 #include "ui/kit/controls/ChoixPeriodes.h"
 

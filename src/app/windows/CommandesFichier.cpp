@@ -1,5 +1,5 @@
 // The handlers of the File menu.
-#include "app/fenetres/CommandesFichier.h"
+#include "app/windows/CommandesFichier.h"
 
 #include <QApplication>
 #include <QUrl>
@@ -9,11 +9,11 @@
 #include "app/application/InfosBrevanor.h"
 #include "app/application/InstanceApplication.h"
 #include "app/application/RoutinesBase.h"
-#include "app/fenetres/APropos.h"
-#include "app/fenetres/ApplicationZOK.h"
-#include "app/fenetres/CadreQt.h"
-#include "app/fenetres/FenetrePrincipale.h"
-#include "app/fenetres/FicheGlobale.h"
+#include "app/windows/APropos.h"
+#include "app/windows/ApplicationZOK.h"
+#include "app/windows/CadreQt.h"
+#include "app/windows/FenetrePrincipale.h"
+#include "app/windows/FicheGlobale.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "model/timetable/relations/ServicesRemplacement.h"

@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "app/fenetres/ApplicationGraphique.h"
-#include "app/fenetres/GroupesDeTravailZOK.h"
+#include "app/windows/ApplicationGraphique.h"
+#include "app/windows/GroupesDeTravailZOK.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "ui/kit/controls/Panneaux.h"

@@ -1,13 +1,13 @@
-#include "app/fenetres/ContexteCommandesZOK.h"
+#include "app/windows/ContexteCommandesZOK.h"
 
 #include <filesystem>
 
 #include <QString>
 #include <QUrl>
 
-#include "app/fenetres/APropos.h"
-#include "app/fenetres/ApplicationZOK.h"
-#include "app/fenetres/FicheMenusVedaderir.h"
+#include "app/windows/APropos.h"
+#include "app/windows/ApplicationZOK.h"
+#include "app/windows/FicheMenusVedaderir.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"

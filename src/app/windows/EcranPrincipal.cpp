@@ -1,5 +1,5 @@
 // The program's main window and its single-user form.
-#include "app/fenetres/EcranPrincipal.h"
+#include "app/windows/EcranPrincipal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,13 +27,13 @@
 #include "app/application/PeriodesEcranPrincipal.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/RoutinesBase.h"
-#include "app/fenetres/Accueil.h"
-#include "app/fenetres/ApplicationZOK.h"
-#include "app/fenetres/CadreQt.h"
-#include "app/fenetres/ChoixPeriodesEcranPrincipal.h"
-#include "app/fenetres/FicheMenus.h"
-#include "app/fenetres/FicheGlobale.h"
-#include "app/fenetres/FicheMenusVedaderir.h"
+#include "app/windows/Accueil.h"
+#include "app/windows/ApplicationZOK.h"
+#include "app/windows/CadreQt.h"
+#include "app/windows/ChoixPeriodesEcranPrincipal.h"
+#include "app/windows/FicheMenus.h"
+#include "app/windows/FicheGlobale.h"
+#include "app/windows/FicheMenusVedaderir.h"
 #include "netbase/PlacementFenetre.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/fenetres/FenetrePrincipale.h"
+#include "app/windows/FenetrePrincipale.h"
 
 class QAction;
 class QDragEnterEvent;

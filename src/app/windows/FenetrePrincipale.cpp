@@ -1,5 +1,5 @@
 // The base of the program's main window.
-#include "app/fenetres/FenetrePrincipale.h"
+#include "app/windows/FenetrePrincipale.h"
 
 #include <QMenu>
 #include <array>
@@ -7,9 +7,9 @@
 
 #include "app/application/BasesVedaderir.h"
 #include "app/application/InstanceApplication.h"
-#include "app/fenetres/ApplicationGraphique.h"
-#include "app/fenetres/CadreQt.h"
-#include "app/fenetres/FicheMenus.h"
+#include "app/windows/ApplicationGraphique.h"
+#include "app/windows/CadreQt.h"
+#include "app/windows/FicheMenus.h"
 #include "netbase/NetBase.h"
 #include "netbase/SessionTravail.h"
 

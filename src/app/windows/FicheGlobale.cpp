@@ -1,4 +1,4 @@
-#include "app/fenetres/FicheGlobale.h"
+#include "app/windows/FicheGlobale.h"
 
 #include <hunspell/hunspell.hxx>
 

@@ -1,5 +1,5 @@
 // The main menu form of the single-user edition.
-#include "app/fenetres/FicheMenusVedaderir.h"
+#include "app/windows/FicheMenusVedaderir.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,12 +18,12 @@
 #include <optional>
 
 #include "app/application/menus/CommandesMenus.h"
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "app/application/menus/CommandesPlacement.h"
-#include "app/fenetres/ContexteCommandesZOK.h"
-#include "app/fenetres/FenetrePrincipale.h"
-#include "app/fenetres/MenuContextuelPrincipal.h"
-#include "app/fenetres/ServicesShell.h"
+#include "app/windows/ContexteCommandesZOK.h"
+#include "app/windows/FenetrePrincipale.h"
+#include "app/windows/MenuContextuelPrincipal.h"
+#include "app/windows/ServicesShell.h"
 #include "app/application/RoutinesBase.h"
 #include "core/objects/Traduction.h"
 #include "core/services/ChangementDeLangue.h"

@@ -1,4 +1,4 @@
-#include "app/fenetres/FichesBase.h"
+#include "app/windows/FichesBase.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "app/application/BasesVedaderir.h"
-#include "app/fenetres/APropos.h"
+#include "app/windows/APropos.h"
 #include "app/application/InstanceApplication.h"
-#include "app/fenetres/ApplicationGraphique.h"
-#include "app/fenetres/FenetrePrincipale.h"
+#include "app/windows/ApplicationGraphique.h"
+#include "app/windows/FenetrePrincipale.h"
 #include "core/objects/Format.h"
 #include "platform/Dates.h"
 #include "ui/kit/controls/SkinControles.h"

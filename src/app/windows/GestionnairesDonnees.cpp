@@ -7,7 +7,7 @@
 #include "app/application/GroupeDonnee.h"
 #include "app/application/GroupeGEP.h"
 #include "app/application/InstanceApplication.h"
-#include "app/fenetres/GestionnairesGroupes.h"
+#include "app/windows/GestionnairesGroupes.h"
 #include "ui/kit/displays/Affichages.h"
 
 namespace brevanor {

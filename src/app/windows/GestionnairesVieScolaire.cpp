@@ -1,5 +1,5 @@
 // The handlers of "ABS", "QUOTI", "CONS", "RENC", "SERV" and "COUR".
-#include "app/fenetres/GestionnairesVieScolaire.h"
+#include "app/windows/GestionnairesVieScolaire.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // The named handlers of the school-life work groups, and the neighbours they call: the
 // meetings' prerequisites and the meeting sheet, kept by the meeting windows (a settable slot:
 // nil until those windows are there, and the handlers then leave the activation alone).
-#include "app/fenetres/GestionnairesGroupes.h"
+#include "app/windows/GestionnairesGroupes.h"
 
 namespace brevanor {
 

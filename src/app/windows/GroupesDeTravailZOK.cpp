@@ -1,4 +1,4 @@
-#include "app/fenetres/GroupesDeTravailZOK.h"
+#include "app/windows/GroupesDeTravailZOK.h"
 
 #include <algorithm>
 #include <stdexcept>

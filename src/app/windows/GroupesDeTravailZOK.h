@@ -13,7 +13,7 @@
 #include "app/application/GroupeGEP.h"
 #include "app/application/PeriodesAffichages.h"
 #include "app/application/TablesAffichages.h"
-#include "app/fenetres/GestionnairesGroupes.h"
+#include "app/windows/GestionnairesGroupes.h"
 #include "ui/kit/controls/ChoixPeriodes.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/displays/Affichages.h"

@@ -1,9 +1,9 @@
-#include "app/fenetres/Impression.h"
+#include "app/windows/Impression.h"
 
 #include <QWidget>
 #include <memory>
 
-#include "app/fenetres/ServicesShell.h"
+#include "app/windows/ServicesShell.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/Skin.h"

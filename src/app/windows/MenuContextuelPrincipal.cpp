@@ -1,11 +1,11 @@
-#include "app/fenetres/MenuContextuelPrincipal.h"
+#include "app/windows/MenuContextuelPrincipal.h"
 
 #include <QAction>
 #include <QPointer>
 #include <memory>
 
 #include "app/application/menus/MenusContextuels.h"
-#include "app/fenetres/FicheMenusVedaderir.h"
+#include "app/windows/FicheMenusVedaderir.h"
 #include "ui/kit/displays/Affichages.h"
 
 namespace brevanor {

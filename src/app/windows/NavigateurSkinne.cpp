@@ -1,4 +1,4 @@
-#include "app/fenetres/NavigateurSkinne.h"
+#include "app/windows/NavigateurSkinne.h"
 
 #include <QGuiApplication>
 #include <QScreen>

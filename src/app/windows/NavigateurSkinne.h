@@ -6,7 +6,7 @@
 #include <QString>
 #include <string>
 
-#include "app/fenetres/ServicesShell.h"
+#include "app/windows/ServicesShell.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {

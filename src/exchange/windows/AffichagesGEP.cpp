@@ -1,4 +1,4 @@
-#include "exchange/fenetres/AffichagesGEP.h"
+#include "exchange/windows/AffichagesGEP.h"
 
 #include <array>
 #include <memory>
@@ -8,7 +8,7 @@
 #include "app/application/GroupeDonnee.h"
 #include "app/application/GroupeGEP.h"
 #include "app/application/PreferencesUtilisateur.h"
-#include "app/fenetres/GroupesDeTravailZOK.h"
+#include "app/windows/GroupesDeTravailZOK.h"
 #include "model/reference/Etablissements.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/kit/ApplicationKit.h"

@@ -15,7 +15,7 @@
 
 #include "core/objects/Modules.h"
 #include "exchange/gep/ListesCorrespondancesGEP.h"
-#include "exchange/fenetres/FichesGEP.h"
+#include "exchange/windows/FichesGEP.h"
 #include "ui/kit/displays/FichesListes.h"
 
 namespace brevanor {

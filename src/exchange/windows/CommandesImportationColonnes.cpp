@@ -1,13 +1,13 @@
-#include "exchange/fenetres/CommandesImportationColonnes.h"
+#include "exchange/windows/CommandesImportationColonnes.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/menus/CommandesMenus.h"
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "core/objects/Modules.h"
-#include "exchange/fenetres/FicheImportationEnColonnes.h"
+#include "exchange/windows/FicheImportationEnColonnes.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/models/Proprietes.h"

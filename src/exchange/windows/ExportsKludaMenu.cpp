@@ -1,11 +1,11 @@
-#include "exchange/fenetres/ExportsKludaMenu.h"
+#include "exchange/windows/ExportsKludaMenu.h"
 
 #include <exception>
 #include <filesystem>
 #include <memory>
 
 #include "exchange/columns/ExportKluda.h"
-#include "exchange/fenetres/FicheExportKludaActualise.h"
+#include "exchange/windows/FicheExportKludaActualise.h"
 #include "kernel/Traduire.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/relations/DomaineAffiche.h"

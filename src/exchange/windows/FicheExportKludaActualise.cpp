@@ -1,12 +1,12 @@
-#include "exchange/fenetres/FicheExportKludaActualise.h"
+#include "exchange/windows/FicheExportKludaActualise.h"
 
 #include <QFont>
 
 #include "kernel/Traduire.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/domaines/Domaine.h"
-#include "ui/kit/domaines/ObjetDomaine.h"
+#include "ui/kit/domains/Domaine.h"
+#include "ui/kit/domains/ObjetDomaine.h"
 #include "ui/kit/windows/DialoguesFichiers.h"
 
 namespace brevanor {

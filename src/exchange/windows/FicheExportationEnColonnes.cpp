@@ -1,4 +1,4 @@
-#include "exchange/fenetres/FicheExportationEnColonnes.h"
+#include "exchange/windows/FicheExportationEnColonnes.h"
 
 #include <QFontMetrics>
 #include <algorithm>

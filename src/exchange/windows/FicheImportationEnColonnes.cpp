@@ -1,4 +1,4 @@
-#include "exchange/fenetres/FicheImportationEnColonnes.h"
+#include "exchange/windows/FicheImportationEnColonnes.h"
 
 #include <QClipboard>
 #include <QFontMetrics>
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "exchange/fenetres/FrameVisuImportation.h"
+#include "exchange/windows/FrameVisuImportation.h"
 #include "kernel/Traduire.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Panneaux.h"

@@ -3,7 +3,7 @@
 // file (or the clipboard's text), the field separator, the heading lines skipped, the separator
 // of several resources, the preview of the file where each column is given its field, and the
 // import button. Its rules are the model of exchange/columns/ModeleImportationEnColonnes.h; the
-// preview is one of the frames of exchange/fenetres/FrameVisuImportation.h, chosen by the kind.
+// preview is one of the frames of exchange/windows/FrameVisuImportation.h, chosen by the kind.
 #include <functional>
 #include <memory>
 #include <string>

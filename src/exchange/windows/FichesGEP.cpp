@@ -1,4 +1,4 @@
-#include "exchange/fenetres/FichesGEP.h"
+#include "exchange/windows/FichesGEP.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
@@ -10,7 +10,7 @@
 #include "core/objects/Format.h"
 #include "exchange/gep/ChoixCorrespondancesGEP.h"
 #include "exchange/gep/CorrespondancesGEP.h"
-#include "exchange/fenetres/SelecRessourcesGEPFenetres.h"
+#include "exchange/windows/SelecRessourcesGEPFenetres.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/windows/Messages.h"

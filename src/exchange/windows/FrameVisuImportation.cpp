@@ -1,4 +1,4 @@
-#include "exchange/fenetres/FrameVisuImportation.h"
+#include "exchange/windows/FrameVisuImportation.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -6,10 +6,10 @@
 #include <QPainter>
 
 #include "core/objects/Traduction.h"
-#include "app/fenetres/ApplicationGraphique.h"
+#include "app/windows/ApplicationGraphique.h"
 #include "exchange/columns/ChampsDomaine.h"
 #include "exchange/columns/SourcesTexte.h"
-#include "exchange/fenetres/HintFormate.h"
+#include "exchange/windows/HintFormate.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/controls/Hints.h"
 #include "ui/kit/Images.h"

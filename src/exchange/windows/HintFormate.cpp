@@ -1,4 +1,4 @@
-#include "exchange/fenetres/HintFormate.h"
+#include "exchange/windows/HintFormate.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "exchange/fenetres/SelecRessourcesGEPFenetres.h"
+#include "exchange/windows/SelecRessourcesGEPFenetres.h"
 
 #include <algorithm>
 #include <memory>

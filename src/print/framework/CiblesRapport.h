@@ -2,7 +2,7 @@
 // What the targets of a report decide without a device: the table of a print dialog's
 // targets, the documents of a PDF run written one per resource, the page confirmation, the
 // names of the PDF files and the check that a file stays in the folder chosen. The devices
-// themselves are in print/sorties.
+// themselves are in print/outputs.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 // page. The columns that begin inside the ruler are printed; the list print asks it how many
 // they are, which and how wide (in hundredths of a centimetre). It is the column-organisation
 // list the list logic's column manager fills and reads through the operations below; the form
-// (print/sorties/OrganisateurColonnesForme.h) shows it on the kit's list.
+// (print/outputs/OrganisateurColonnesForme.h) shows it on the kit's list.
 #include <cstdint>
 #include <functional>
 #include <string>

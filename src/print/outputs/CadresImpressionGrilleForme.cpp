@@ -1,4 +1,4 @@
-#include "print/sorties/CadresImpressionGrilleForme.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -7,15 +7,15 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/ImpressionRapport.h"
-#include "print/sorties/ControlesCadresImpression.h"
-#include "print/sorties/SaisieChampImpression.h"
+#include "print/outputs/ControlesCadresImpression.h"
+#include "print/outputs/SaisieChampImpression.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Memo.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/charts/ImpressionPrevi.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "print/sorties/CadresRenduGrilleForme.h"
+#include "print/outputs/CadresRenduGrilleForme.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -7,16 +7,16 @@
 #include <QPainter>
 
 #include "app/application/InstanceApplication.h"
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "print/framework/ImpressionOptions.h"
 #include "print/framework/ImpressionRapport.h"
 #include "print/framework/CiblesRapport.h"
-#include "print/sorties/CadresImpressionGrilleForme.h"
-#include "print/sorties/ControlesCadresImpression.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/ControlesCadresImpression.h"
 #include "print/timetables/models/CadresImpressionGrille.h"
-#include "print/sorties/SaisieChampImpression.h"
+#include "print/outputs/SaisieChampImpression.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "ui/kit/Kit.h"
@@ -26,7 +26,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/charts/ImpressionPrevi.h"
 #include "ui/kit/lists/ArbreOptions.h"
 #include "ui/kit/windows/DialogueCouleur.h"
 #include "ui/parameters/models/ContexteParametres.h"

@@ -1,4 +1,4 @@
-#include "print/sorties/CibleImprimante.h"
+#include "print/outputs/CibleImprimante.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/RejeuPage.h"
 
 namespace brevanor {
 

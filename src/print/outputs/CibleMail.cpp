@@ -1,4 +1,4 @@
-#include "print/sorties/CibleMail.h"
+#include "print/outputs/CibleMail.h"
 
 #include <QBuffer>
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include "platform/FichiersPartages.h"
 #include "print/framework/PanneauReglagesImpression.h"
 #include "print/framework/RapportListe.h"
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/RejeuPage.h"
 #include "print/timetables/models/FicheImpressionEmploi.h"
 #include "print/timetables/GrillesRessources.h"
 #include "print/timetables/ImprimableEmploi.h"

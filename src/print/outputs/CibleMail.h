@@ -8,7 +8,7 @@
 #include <string>
 
 #include "print/framework/EnvoiRapportMail.h"
-#include "print/sorties/CibleImprimante.h"
+#include "print/outputs/CibleImprimante.h"
 #include "print/timetables/AdressesEmailEmploi.h"
 
 namespace brevanor {

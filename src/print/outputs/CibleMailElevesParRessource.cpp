@@ -1,4 +1,4 @@
-#include "print/sorties/CibleMailElevesParRessource.h"
+#include "print/outputs/CibleMailElevesParRessource.h"
 
 #include <optional>
 

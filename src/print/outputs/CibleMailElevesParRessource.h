@@ -10,7 +10,7 @@
 #include <string>
 
 #include "print/lists/ImpRessourceCours.h"
-#include "print/sorties/CibleMail.h"
+#include "print/outputs/CibleMail.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "print/sorties/CiblePublicationHTML.h"
+#include "print/outputs/CiblePublicationHTML.h"
 
 #include <QBuffer>
 #include <algorithm>

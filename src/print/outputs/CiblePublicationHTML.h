@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "print/sorties/CiblesEcranPDF.h"
+#include "print/outputs/CiblesEcranPDF.h"
 #include "print/timetables/PublicationHTML.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "print/sorties/CiblesEcranPDF.h"
+#include "print/outputs/CiblesEcranPDF.h"
 
 #include <QBuffer>
 #include <QDesktopServices>

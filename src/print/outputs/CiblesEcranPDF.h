@@ -7,7 +7,7 @@
 #include <string>
 
 #include "print/framework/CiblesRapport.h"
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/RejeuPage.h"
 
 class QIODevice;
 

@@ -1,7 +1,7 @@
-#include "print/sorties/DestinatairesEmailForme.h"
+#include "print/outputs/DestinatairesEmailForme.h"
 
-#include "print/sorties/ControlesCadresImpression.h"
-#include "print/sorties/EnTeteEmailForme.h"
+#include "print/outputs/ControlesCadresImpression.h"
+#include "print/outputs/EnTeteEmailForme.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/windows/Dialogues.h"
 

@@ -1,8 +1,8 @@
-#include "print/sorties/EnTeteEmailForme.h"
+#include "print/outputs/EnTeteEmailForme.h"
 
 #include <QLabel>
 
-#include "print/sorties/ControlesCadresImpression.h"
+#include "print/outputs/ControlesCadresImpression.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Memo.h"

@@ -1,6 +1,6 @@
-#include "print/sorties/FamilleFicheEmploiForme.h"
+#include "print/outputs/FamilleFicheEmploiForme.h"
 
-#include "print/sorties/FicheImpressionPlanning.h"
+#include "print/outputs/FicheImpressionPlanning.h"
 
 #include <algorithm>
 
@@ -9,16 +9,16 @@
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/framework/RapportListe.h"
 #include "kernel/Traduire.h"
-#include "print/sorties/CadresImpressionGrilleForme.h"
-#include "print/sorties/CadresRenduGrilleForme.h"
-#include "print/sorties/OptionsFicheEmploiForme.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CadresRenduGrilleForme.h"
+#include "print/outputs/OptionsFicheEmploiForme.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "print/sorties/DestinatairesEmailForme.h"
-#include "print/sorties/EnTeteEmailForme.h"
+#include "print/outputs/DestinatairesEmailForme.h"
+#include "print/outputs/EnTeteEmailForme.h"
 #include "print/timetables/models/CadresImpressionGrille.h"
 #include "print/timetables/models/FichesImpressionGrille.h"
-#include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/charts/ImpressionPrevi.h"
 #include "print/timetables/GrillesRessources.h"
 #include "print/timetables/ImprimableEmploi.h"
 #include "ui/kit/models/Proprietes.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "print/sorties/FicheImpressionPlanning.h"
-#include "print/sorties/RapportListeZOK.h"
+#include "print/outputs/FicheImpressionPlanning.h"
+#include "print/outputs/RapportListeZOK.h"
 #include "print/timetables/models/CadresEmailEmploi.h"
 #include "print/timetables/models/FicheImpressionEmploi.h"
 #include "print/timetables/models/SourceCadresGrille.h"

@@ -1,4 +1,4 @@
-#include "print/sorties/FicheApercu.h"
+#include "print/outputs/FicheApercu.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -24,8 +24,8 @@
 
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
-#include "print/sorties/CibleImprimante.h"
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/CibleImprimante.h"
+#include "print/outputs/RejeuPage.h"
 #include "ui/kit/UtilitairesFenetres.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/PlacementEcran.h"

@@ -1,4 +1,4 @@
-#include "print/sorties/FicheHTML.h"
+#include "print/outputs/FicheHTML.h"
 
 #include <QDesktopServices>
 #include <QPainter>
@@ -6,14 +6,14 @@
 #include <algorithm>
 
 #include "app/application/InstanceApplication.h"
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/settings/ReglagesBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "print/framework/RapportListe.h"
-#include "print/sorties/ServicesImpression.h"
+#include "print/outputs/ServicesImpression.h"
 #include "print/timetables/GenresRessourcesImp.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"

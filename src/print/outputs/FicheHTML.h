@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "print/sorties/CiblePublicationHTML.h"
+#include "print/outputs/CiblePublicationHTML.h"
 #include "print/timetables/models/ModelePublicationHTML.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/windows/FenetresArrondies.h"

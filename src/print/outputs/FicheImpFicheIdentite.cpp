@@ -1,11 +1,11 @@
-#include "print/sorties/FicheImpFicheIdentite.h"
+#include "print/outputs/FicheImpFicheIdentite.h"
 
 #include <QShowEvent>
 
 #include "kernel/Traduire.h"
-#include "print/sorties/PanneauReglagesImpressionForme.h"
-#include "print/sorties/RapportListeZOK.h"
-#include "print/sorties/ServicesImpression.h"
+#include "print/outputs/PanneauReglagesImpressionForme.h"
+#include "print/outputs/RapportListeZOK.h"
+#include "print/outputs/ServicesImpression.h"
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"

@@ -11,8 +11,8 @@
 
 #include "print/lists/FicheRenseignementImp.h"
 #include "print/lists/FichesIdentiteImp.h"
-#include "print/sorties/ImpressionDialoguesListes.h"
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/ImpressionDialoguesListes.h"
+#include "print/outputs/RejeuPage.h"
 #include "ui/kit/controls/Panneaux.h"
 
 namespace brevanor {

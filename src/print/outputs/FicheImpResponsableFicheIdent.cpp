@@ -1,13 +1,13 @@
-#include "print/sorties/FicheImpResponsableFicheIdent.h"
+#include "print/outputs/FicheImpResponsableFicheIdent.h"
 
 #include <QShowEvent>
 #include <algorithm>
 
 #include "kernel/Traduire.h"
-#include "print/sorties/OrganisateurColonnesForme.h"
-#include "print/sorties/PanneauReglagesImpressionForme.h"
-#include "print/sorties/RapportListeZOK.h"
-#include "print/sorties/TransfertColonnesSkin.h"
+#include "print/outputs/OrganisateurColonnesForme.h"
+#include "print/outputs/PanneauReglagesImpressionForme.h"
+#include "print/outputs/RapportListeZOK.h"
+#include "print/outputs/TransfertColonnesSkin.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Panneaux.h"

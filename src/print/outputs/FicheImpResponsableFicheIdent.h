@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "print/framework/LiaisonColonnesImprimees.h"
-#include "print/sorties/FicheImpFicheIdentite.h"
+#include "print/outputs/FicheImpFicheIdentite.h"
 
 namespace brevanor {
 

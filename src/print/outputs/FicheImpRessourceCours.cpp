@@ -1,4 +1,4 @@
-#include "print/sorties/FicheImpRessourceCours.h"
+#include "print/outputs/FicheImpRessourceCours.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -10,12 +10,12 @@
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/windows/Messages.h"
 #include "print/lists/ListesSourcesImp.h"
-#include "print/sorties/CiblesEcranPDF.h"
-#include "print/sorties/DestinatairesEmailForme.h"
-#include "print/sorties/EnTeteEmailForme.h"
-#include "print/sorties/PanneauReglagesImpressionForme.h"
-#include "print/sorties/RapportListeZOK.h"
-#include "print/sorties/ServicesImpression.h"
+#include "print/outputs/CiblesEcranPDF.h"
+#include "print/outputs/DestinatairesEmailForme.h"
+#include "print/outputs/EnTeteEmailForme.h"
+#include "print/outputs/PanneauReglagesImpressionForme.h"
+#include "print/outputs/RapportListeZOK.h"
+#include "print/outputs/ServicesImpression.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/models/Proprietes.h"

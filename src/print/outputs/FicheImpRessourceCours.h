@@ -10,8 +10,8 @@
 #include <string>
 
 #include "print/lists/ImpRessourceCours.h"
-#include "print/sorties/CibleMail.h"
-#include "print/sorties/ImpressionDialoguesListes.h"
+#include "print/outputs/CibleMail.h"
+#include "print/outputs/ImpressionDialoguesListes.h"
 #include "ui/kit/controls/Panneaux.h"
 
 namespace brevanor {

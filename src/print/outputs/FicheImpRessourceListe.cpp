@@ -1,12 +1,12 @@
-#include "print/sorties/FicheImpRessourceListe.h"
+#include "print/outputs/FicheImpRessourceListe.h"
 
 #include <QShowEvent>
 #include <algorithm>
 
 #include "kernel/Traduire.h"
-#include "print/sorties/ImpressionDialoguesListes.h"
-#include "print/sorties/OrganisateurColonnesForme.h"
-#include "print/sorties/PanneauReglagesImpressionForme.h"
+#include "print/outputs/ImpressionDialoguesListes.h"
+#include "print/outputs/OrganisateurColonnesForme.h"
+#include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Cases.h"

@@ -11,7 +11,7 @@
 
 #include "print/framework/LiaisonColonnesImprimees.h"
 #include "print/lists/ListesRessources.h"
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/RejeuPage.h"
 #include "ui/resources/DialoguesImpressionListes.h"
 
 namespace brevanor {

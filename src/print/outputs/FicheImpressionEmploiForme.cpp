@@ -1,4 +1,4 @@
-#include "print/sorties/FicheImpressionEmploiForme.h"
+#include "print/outputs/FicheImpressionEmploiForme.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -6,19 +6,19 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/fenetres/Impression.h"
+#include "app/windows/Impression.h"
 #include "core/objects/Calendrier.h"
 #include "kernel/Traduire.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionRapport.h"
-#include "print/sorties/CadresImpressionGrilleForme.h"
-#include "print/sorties/CadresRenduGrilleForme.h"
-#include "print/sorties/CiblePublicationHTML.h"
-#include "print/sorties/EnTeteEmailForme.h"
-#include "print/sorties/OptionsFicheEmploiForme.h"
-#include "print/sorties/SelectionPeriodesForme.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CadresRenduGrilleForme.h"
+#include "print/outputs/CiblePublicationHTML.h"
+#include "print/outputs/EnTeteEmailForme.h"
+#include "print/outputs/OptionsFicheEmploiForme.h"
+#include "print/outputs/SelectionPeriodesForme.h"
 #include "print/timetables/models/FichePlanningParSemaine.h"
 #include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/GrillesRessources.h"
@@ -35,9 +35,9 @@
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/domaines/Domaine.h"
-#include "ui/kit/domaines/ObjetDomaine.h"
-#include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/domains/Domaine.h"
+#include "ui/kit/domains/ObjetDomaine.h"
+#include "ui/kit/charts/ImpressionPrevi.h"
 #include "ui/kit/lists/ArbreOptions.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/FenetresArrondies.h"

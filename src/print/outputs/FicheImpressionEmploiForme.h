@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "print/sorties/FamilleFicheEmploiForme.h"
+#include "print/outputs/FamilleFicheEmploiForme.h"
 
 class QLabel;
 

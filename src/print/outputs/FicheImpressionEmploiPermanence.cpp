@@ -1,4 +1,4 @@
-#include "print/sorties/FicheImpressionEmploiPermanence.h"
+#include "print/outputs/FicheImpressionEmploiPermanence.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -10,10 +10,10 @@
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/ImpressionRapport.h"
 #include "print/framework/RapportListe.h"
-#include "print/sorties/CadresImpressionGrilleForme.h"
-#include "print/sorties/CadresRenduGrilleForme.h"
-#include "print/sorties/ControlesCadresImpression.h"
-#include "print/sorties/RapportListeZOK.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CadresRenduGrilleForme.h"
+#include "print/outputs/ControlesCadresImpression.h"
+#include "print/outputs/RapportListeZOK.h"
 #include "print/timetables/models/CadresImpressionGrille.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "print/timetables/models/SourceCadresGrille.h"
@@ -25,7 +25,7 @@
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/charts/ImpressionPrevi.h"
 #include "ui/kit/windows/DialogueCouleur.h"
 
 namespace brevanor {

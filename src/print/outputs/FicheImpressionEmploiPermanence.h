@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "print/sorties/FicheImpressionPlanning.h"
-#include "print/sorties/RapportListeZOK.h"
+#include "print/outputs/FicheImpressionPlanning.h"
+#include "print/outputs/RapportListeZOK.h"
 #include "print/timetables/models/ImpressionPermanence.h"
 #include "ui/kit/controls/Panneaux.h"
 

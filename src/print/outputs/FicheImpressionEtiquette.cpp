@@ -1,5 +1,5 @@
 #include "core/objects/Traduction.h"
-#include "print/sorties/FicheImpressionEtiquette.h"
+#include "print/outputs/FicheImpressionEtiquette.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -7,14 +7,14 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "app/fenetres/Impression.h"
+#include "app/windows/Impression.h"
 #include "app/application/DefinitionImpression.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionContexte.h"
-#include "print/sorties/CadresImpressionGrilleForme.h"
-#include "print/sorties/ControlesCadresImpression.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/ControlesCadresImpression.h"
 #include "print/framework/SaisiesPage.h"
-#include "print/sorties/RapportListeZOK.h"
+#include "print/outputs/RapportListeZOK.h"
 #include "print/timetables/EtiquettesImp.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Imprimante.h"
@@ -24,7 +24,7 @@
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/charts/ImpressionPrevi.h"
 #include "ui/kit/windows/Messages.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "print/sorties/FicheImpressionIndisponibilite.h"
+#include "print/outputs/FicheImpressionIndisponibilite.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -9,9 +9,9 @@
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/ImpressionRapport.h"
 #include "print/framework/RapportListe.h"
-#include "print/sorties/CadresImpressionGrilleForme.h"
-#include "print/sorties/CadresRenduGrilleForme.h"
-#include "print/sorties/ControlesCadresImpression.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CadresRenduGrilleForme.h"
+#include "print/outputs/ControlesCadresImpression.h"
 #include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "print/timetables/models/SourceCadresGrille.h"
@@ -25,7 +25,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/charts/ImpressionPrevi.h"
 
 namespace brevanor {
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-#include "print/sorties/FicheImpressionPlanning.h"
+#include "print/outputs/FicheImpressionPlanning.h"
 #include "print/timetables/models/ImpressionIndisponibilite.h"
 
 class QLabel;

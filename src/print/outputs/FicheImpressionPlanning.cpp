@@ -1,4 +1,4 @@
-#include "print/sorties/FicheImpressionPlanning.h"
+#include "print/outputs/FicheImpressionPlanning.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -9,9 +9,9 @@
 #include "print/framework/ImpressionRapport.h"
 #include "netbase/NetBase.h"
 #include "print/framework/RapportListe.h"
-#include "print/sorties/CadresImpressionGrilleForme.h"
-#include "print/sorties/CadresRenduGrilleForme.h"
-#include "print/sorties/ControlesCadresImpression.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CadresRenduGrilleForme.h"
+#include "print/outputs/ControlesCadresImpression.h"
 #include "print/timetables/models/FichesImpressionGrille.h"
 #include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/ImprimablePlanning.h"
@@ -28,7 +28,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/charts/ImpressionPrevi.h"
 #include "ui/kit/windows/Dialogues.h"
 
 namespace brevanor {

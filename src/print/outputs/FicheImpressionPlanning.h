@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "print/sorties/RapportListeZOK.h"
+#include "print/outputs/RapportListeZOK.h"
 #include "print/timetables/models/ModeleImpressionPlanning.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "ui/kit/controls/Panneaux.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "print/sorties/FamilleFicheEmploiForme.h"
+#include "print/outputs/FamilleFicheEmploiForme.h"
 #include "print/timetables/models/FichePlanningParSemaine.h"
 
 class QLabel;

@@ -1,13 +1,13 @@
-#include "print/sorties/ImpressionDialoguesListes.h"
+#include "print/outputs/ImpressionDialoguesListes.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
 
 #include "kernel/Traduire.h"
-#include "print/sorties/OrganisateurColonnesForme.h"
-#include "print/sorties/PanneauReglagesImpressionForme.h"
-#include "print/sorties/ServicesImpression.h"
+#include "print/outputs/OrganisateurColonnesForme.h"
+#include "print/outputs/PanneauReglagesImpressionForme.h"
+#include "print/outputs/ServicesImpression.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/Kit.h"

@@ -16,9 +16,9 @@
 
 #include "print/framework/ImprimableListe.h"
 #include "print/framework/LiaisonColonnesImprimees.h"
-#include "print/sorties/RapportListeZOK.h"
-#include "print/sorties/RejeuPage.h"
-#include "print/sorties/TransfertColonnesSkin.h"
+#include "print/outputs/RapportListeZOK.h"
+#include "print/outputs/RejeuPage.h"
+#include "print/outputs/TransfertColonnesSkin.h"
 #include "ui/resources/DialoguesImpressionListes.h"
 
 namespace brevanor {

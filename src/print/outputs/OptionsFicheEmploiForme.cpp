@@ -1,10 +1,10 @@
-#include "print/sorties/OptionsFicheEmploiForme.h"
+#include "print/outputs/OptionsFicheEmploiForme.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <algorithm>
 
-#include "print/sorties/ControlesCadresImpression.h"
+#include "print/outputs/ControlesCadresImpression.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Cases.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "print/sorties/CadresRenduGrilleForme.h"
+#include "print/outputs/CadresRenduGrilleForme.h"
 #include "print/timetables/models/OptionsFicheEmploi.h"
 #include "ui/kit/windows/MessagesSkin.h"
 

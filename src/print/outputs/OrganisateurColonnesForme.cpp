@@ -1,4 +1,4 @@
-#include "print/sorties/OrganisateurColonnesForme.h"
+#include "print/outputs/OrganisateurColonnesForme.h"
 
 #include <QEvent>
 #include <QPainter>

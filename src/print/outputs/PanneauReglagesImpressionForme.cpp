@@ -1,4 +1,4 @@
-#include "print/sorties/PanneauReglagesImpressionForme.h"
+#include "print/outputs/PanneauReglagesImpressionForme.h"
 
 #include <QFontMetrics>
 #include <QFontDatabase>
@@ -10,9 +10,9 @@
 
 #include "kernel/Traduire.h"
 #include "print/framework/SourcesListes.h"
-#include "print/sorties/CibleImprimante.h"
-#include "print/sorties/OrganisateurColonnesForme.h"
-#include "print/sorties/SaisieChampImpression.h"
+#include "print/outputs/CibleImprimante.h"
+#include "print/outputs/OrganisateurColonnesForme.h"
+#include "print/outputs/SaisieChampImpression.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Cases.h"

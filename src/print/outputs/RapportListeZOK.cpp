@@ -1,10 +1,10 @@
-#include "print/sorties/RapportListeZOK.h"
+#include "print/outputs/RapportListeZOK.h"
 
 #include <filesystem>
 
 #include "netbase/NetBaseZoK.h"
-#include "print/sorties/FicheApercu.h"
-#include "print/sorties/ServicesImpression.h"
+#include "print/outputs/FicheApercu.h"
+#include "print/outputs/ServicesImpression.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/windows/Messages.h"

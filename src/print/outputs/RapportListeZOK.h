@@ -9,9 +9,9 @@
 
 #include "print/framework/OptionsImpressionCommun.h"
 #include "print/framework/RapportListe.h"
-#include "print/sorties/CibleImprimante.h"
-#include "print/sorties/CiblesEcranPDF.h"
-#include "print/sorties/ServicesImpression.h"
+#include "print/outputs/CibleImprimante.h"
+#include "print/outputs/CiblesEcranPDF.h"
+#include "print/outputs/ServicesImpression.h"
 #include "ui/kit/windows/PatienceSkin.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/RejeuPage.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "print/sorties/SaisieChampImpression.h"
+#include "print/outputs/SaisieChampImpression.h"
 
 #include <QLabel>
 

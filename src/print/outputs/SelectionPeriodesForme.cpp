@@ -1,6 +1,6 @@
-#include "print/sorties/SelectionPeriodesForme.h"
+#include "print/outputs/SelectionPeriodesForme.h"
 
-#include "print/sorties/ControlesCadresImpression.h"
+#include "print/outputs/ControlesCadresImpression.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/ChoixPeriodes.h"
 #include "ui/kit/windows/Dialogues.h"

@@ -1,4 +1,4 @@
-#include "print/sorties/ServicesImpression.h"
+#include "print/outputs/ServicesImpression.h"
 
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"

@@ -1,4 +1,4 @@
-#include "print/sorties/TransfertColonnesSkin.h"
+#include "print/outputs/TransfertColonnesSkin.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -9,7 +9,7 @@
 #include "ui/kit/Activation.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/controls/Cases.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 namespace brevanor {
 

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "app/application/InstanceApplication.h"
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "kernel/Traduire.h"
 #include "model/administration/UtilitairesAdresse.h"
 #include "model/courses/Classes.h"

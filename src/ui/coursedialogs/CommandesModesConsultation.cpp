@@ -1,6 +1,6 @@
 // The menu command "Modes de consultation": the window of the current base's consultation modes,
 // with the features of the base and the password part for the single-user application only.
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "model/courses/LiensPersonnes.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"

@@ -16,7 +16,7 @@
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/MessagesAvecDelai.h"
 #include "ui/kit/windows/MessagesOptions.h"

@@ -5,7 +5,7 @@
 // model, read-only in consultation or on a read-only base.
 #include <memory>
 
-#include "ui/moteur/OuvreurIndisponibilites.h"
+#include "ui/engine/OuvreurIndisponibilites.h"
 
 namespace brevanor {
 

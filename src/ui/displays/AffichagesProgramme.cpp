@@ -3,8 +3,8 @@
 #include <QString>
 #include <iterator>
 
-#include "app/fenetres/ApplicationGraphique.h"
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationGraphique.h"
+#include "app/windows/ApplicationZOK.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/SourceCoursBase.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/application/ApplicationClientServeur.h"
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"

@@ -6,8 +6,8 @@
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/windows/Patience.h"
-#include "ui/moteur/FicheAffRechercheSalleLibre.h"
-#include "ui/moteur/FicheAffRechercheSalleLibreProgramme.h"
+#include "ui/engine/FicheAffRechercheSalleLibre.h"
+#include "ui/engine/FicheAffRechercheSalleLibreProgramme.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "ui/moteur/ConfirmationPBSalle.h"
+#include "ui/engine/ConfirmationPBSalle.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -22,7 +22,7 @@
 #include "netbase/Publieur.h"
 #include "ui/kit/Traitements.h"
 #include "ui/kit/controls/Libelles.h"
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Jauge.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/Patience.h"
 

@@ -1,4 +1,4 @@
-#include "ui/moteur/FicheAffRechercheSalleLibre.h"
+#include "ui/engine/FicheAffRechercheSalleLibre.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -15,7 +15,7 @@
 #include "ui/kit/grid/GrilleSkin.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 namespace brevanor {
 

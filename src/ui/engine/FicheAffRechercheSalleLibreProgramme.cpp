@@ -1,7 +1,7 @@
-#include "ui/moteur/FicheAffRechercheSalleLibreProgramme.h"
+#include "ui/engine/FicheAffRechercheSalleLibreProgramme.h"
 
 #include "app/application/PreferencesUtilisateur.h"
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "core/services/Qo.h"
 #include "engine/models/SourcesModelesBase.h"
 #include "model/courses/Classes.h"

@@ -13,7 +13,7 @@
 
 #include "engine/models/ModeleRechercheSalleLibre.h"
 #include "engine/verifier/SourceInterpretationBase.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 namespace brevanor {
 

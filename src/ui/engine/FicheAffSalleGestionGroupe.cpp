@@ -1,4 +1,4 @@
-#include "ui/moteur/FicheAffSalleGestionGroupe.h"
+#include "ui/engine/FicheAffSalleGestionGroupe.h"
 
 #include <QComboBox>
 #include <QCursor>

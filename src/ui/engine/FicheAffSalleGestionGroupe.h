@@ -19,7 +19,7 @@
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/windows/PatienceSkin.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "ui/moteur/FicheAssouplissements.h"
+#include "ui/engine/FicheAssouplissements.h"
 
 #include <QHideEvent>
 #include <QPainter>
@@ -30,7 +30,7 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/models/Couleurs.h"
-#include "ui/moteur/FicheAssouplissementsParMatiere.h"
+#include "ui/engine/FicheAssouplissementsParMatiere.h"
 
 namespace brevanor {
 

@@ -13,7 +13,7 @@
 
 #include "engine/models/ModeleAssouplissements.h"
 #include "ui/kit/lists/ListeChaines.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 namespace brevanor {
 

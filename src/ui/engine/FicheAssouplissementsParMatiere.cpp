@@ -1,4 +1,4 @@
-#include "ui/moteur/FicheAssouplissementsParMatiere.h"
+#include "ui/engine/FicheAssouplissementsParMatiere.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -12,7 +12,7 @@
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/Couleurs.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 namespace brevanor {
 

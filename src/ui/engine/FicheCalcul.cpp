@@ -1,4 +1,4 @@
-#include "ui/moteur/FicheCalcul.h"
+#include "ui/engine/FicheCalcul.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/models/MoteurFenetres.h"
 #include "engine/models/SourcesModelesBase.h"
@@ -26,7 +26,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Jauge.h"
 
 namespace brevanor {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/models/ModeleCalculPlacement.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "ui/moteur/FicheCalculConseils.h"
+#include "ui/engine/FicheCalculConseils.h"
 
 #include <QHideEvent>
 #include <QShowEvent>
@@ -10,7 +10,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Jauge.h"
 
 namespace brevanor {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/models/ModeleCalculConseils.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "ui/moteur/FicheCalculRencontres.h"
+#include "ui/engine/FicheCalculRencontres.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -7,8 +7,8 @@
 #include <QShowEvent>
 
 #include "app/application/RoutinesBase.h"
-#include "app/fenetres/ApplicationGraphique.h"
-#include "app/fenetres/FenetrePrincipale.h"
+#include "app/windows/ApplicationGraphique.h"
+#include "app/windows/FenetrePrincipale.h"
 #include "engine/models/ModeleCalculPlacement.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "netbase/ContexteApplication.h"
@@ -17,7 +17,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Jauge.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/windows/Patience.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/models/ModeleRencontres.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "ui/moteur/FicheLegende.h"
+#include "ui/engine/FicheLegende.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -15,7 +15,7 @@
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/models/Couleurs.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "ui/moteur/FicheMinOptimisation.h"
+#include "ui/engine/FicheMinOptimisation.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/fenetres/ApplicationZOK.h"
-#include "app/fenetres/GroupesDeTravailZOK.h"
+#include "app/windows/ApplicationZOK.h"
+#include "app/windows/GroupesDeTravailZOK.h"
 #include "engine/models/MoteurFenetres.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/EnvironnementCalcul.h"

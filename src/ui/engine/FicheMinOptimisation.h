@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/models/ModeleOptimisationRessource.h"
-#include "ui/moteur/FenetresMoteur.h"
-#include "ui/moteur/FicheOptimisation.h"
+#include "ui/engine/FenetresMoteur.h"
+#include "ui/engine/FicheOptimisation.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "ui/moteur/FicheMultiCalcul.h"
+#include "ui/engine/FicheMultiCalcul.h"
 
 #include <QHideEvent>
 #include <QPainter>
@@ -18,7 +18,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Jauge.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"

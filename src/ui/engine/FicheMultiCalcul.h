@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/models/ModeleMultiCalcul.h"
-#include "ui/moteur/FenetresMoteur.h"
-#include "ui/moteur/FicheCalcul.h"
+#include "ui/engine/FenetresMoteur.h"
+#include "ui/engine/FicheCalcul.h"
 
 class QWidget;
 

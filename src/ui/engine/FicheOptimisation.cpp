@@ -1,4 +1,4 @@
-#include "ui/moteur/FicheOptimisation.h"
+#include "ui/engine/FicheOptimisation.h"
 
 #include <QHideEvent>
 #include <QShowEvent>
@@ -24,8 +24,8 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/Graphe.h"
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Graphe.h"
+#include "ui/kit/charts/Jauge.h"
 #include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {

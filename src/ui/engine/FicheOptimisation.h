@@ -12,7 +12,7 @@
 
 #include "engine/models/ModeleOptimisation.h"
 #include "ui/kit/Kit.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 class QWidget;
 

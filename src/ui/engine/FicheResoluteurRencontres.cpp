@@ -1,4 +1,4 @@
-#include "ui/moteur/FicheResoluteurRencontres.h"
+#include "ui/engine/FicheResoluteurRencontres.h"
 
 #include <QShowEvent>
 
@@ -8,7 +8,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Jauge.h"
 
 namespace brevanor {
 

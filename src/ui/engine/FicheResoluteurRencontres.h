@@ -9,7 +9,7 @@
 
 #include "engine/models/ModeleRencontres.h"
 #include "ui/kit/Kit.h"
-#include "ui/moteur/FicheCalculRencontres.h"
+#include "ui/engine/FicheCalculRencontres.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "ui/moteur/FicheResultatCalcul.h"
+#include "ui/engine/FicheResultatCalcul.h"
 
 #include <QAction>
 #include <QDate>
@@ -22,7 +22,7 @@
 #include "ui/kit/windows/DialoguesFichiers.h"
 #include "ui/kit/windows/MenuPrincipal.h"
 #include "ui/kit/windows/MenusSurgissants.h"
-#include "ui/moteur/FicheCalcul.h"
+#include "ui/engine/FicheCalcul.h"
 
 namespace brevanor {
 

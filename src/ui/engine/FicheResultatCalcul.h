@@ -14,7 +14,7 @@
 
 #include "engine/models/ModeleResultatsCalcul.h"
 #include "ui/kit/lists/ListeChaines.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 class QAction;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "ui/moteur/FicheSolutioneur.h"
+#include "ui/engine/FicheSolutioneur.h"
 
 #include <QComboBox>
 #include <QHideEvent>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/softenings/Assouplissements.h"
 #include "engine/constraints/softenings/OrdresViolations.h"
@@ -26,9 +26,9 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Jauge.h"
 #include "ui/kit/models/Couleurs.h"
-#include "ui/moteur/FicheAssouplissements.h"
+#include "ui/engine/FicheAssouplissements.h"
 
 namespace brevanor {
 

@@ -11,7 +11,7 @@
 
 #include "engine/models/ModeleSolveur.h"
 #include "engine/search/NiveauxResolution.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "ui/moteur/FormCoherenceBase.h"
+#include "ui/engine/FormCoherenceBase.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/fenetres/ApplicationGraphique.h"
+#include "app/windows/ApplicationGraphique.h"
 #include "engine/models/SourcesModelesBase.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/kit/controls/Cases.h"
@@ -19,7 +19,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/windows/Patience.h"
-#include "ui/moteur/FormCoherenceVariable.h"
+#include "ui/engine/FormCoherenceVariable.h"
 
 namespace brevanor {
 

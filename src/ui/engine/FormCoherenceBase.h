@@ -11,7 +11,7 @@
 
 #include "engine/models/ModeleVerificationCoherence.h"
 #include "engine/verifier/VerificateurAcces.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 class QWidget;
 

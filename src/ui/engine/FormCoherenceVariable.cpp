@@ -1,4 +1,4 @@
-#include "ui/moteur/FormCoherenceVariable.h"
+#include "ui/engine/FormCoherenceVariable.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -22,8 +22,8 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/kit/windows/SaisiesStd.h"
-#include "ui/moteur/FenetresMoteur.h"
-#include "ui/moteur/OuvreurIndisponibilites.h"
+#include "ui/engine/FenetresMoteur.h"
+#include "ui/engine/OuvreurIndisponibilites.h"
 
 namespace brevanor {
 

@@ -14,8 +14,8 @@
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/FenetresArrondies.h"
-#include "ui/moteur/FenetresMoteur.h"
-#include "ui/moteur/FormCoherenceVariable.h"
+#include "ui/engine/FenetresMoteur.h"
+#include "ui/engine/FormCoherenceVariable.h"
 
 namespace brevanor {
 

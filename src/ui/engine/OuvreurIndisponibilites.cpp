@@ -1,4 +1,4 @@
-#include "ui/moteur/OuvreurIndisponibilites.h"
+#include "ui/engine/OuvreurIndisponibilites.h"
 
 namespace brevanor {
 

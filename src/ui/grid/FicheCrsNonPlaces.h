@@ -14,8 +14,8 @@
 #include "kernel/TableauIndices.h"
 #include "model/timetable/ServicesFicheCours.h"
 #include "ui/grid/models/ModeleCoursNonPlaces.h"
-#include "ui/moteur/FenetresMoteur.h"
-#include "ui/moteur/FicheCalcul.h"
+#include "ui/engine/FenetresMoteur.h"
+#include "ui/engine/FicheCalcul.h"
 
 class QPoint;
 class QWidget;

@@ -22,7 +22,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Jauge.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/resources/AffichageCoursFiches.h"
 

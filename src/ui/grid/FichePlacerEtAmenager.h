@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ui/grid/models/ModelePlacerEtAmenager.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 namespace brevanor {
 

@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "app/application/InstanceApplication.h"
-#include "app/fenetres/ApplicationZOK.h"
-#include "app/fenetres/FicheGlobale.h"
+#include "app/windows/ApplicationZOK.h"
+#include "app/windows/FicheGlobale.h"
 #include "kernel/Traduire.h"
 #include "model/reference/OutilDuree.h"
 #include "netbase/NetBase.h"

@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "app/application/InstanceApplication.h"
-#include "app/fenetres/ApplicationZOK.h"
-#include "app/fenetres/FicheGlobale.h"
+#include "app/windows/ApplicationZOK.h"
+#include "app/windows/FicheGlobale.h"
 #include "kernel/Traduire.h"
 #include "model/reference/year/VacancesAcademie.h"
 #include "model/settings/ReglagesBase.h"
@@ -25,7 +25,7 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
-#include "ui/kit/domaines/Domaine.h"
+#include "ui/kit/domains/Domaine.h"
 #include "ui/kit/grid/GrilleSkin.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/application/InstanceApplication.h"
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "kernel/Traduire.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/kit/Activation.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/application/InstanceApplication.h"
-#include "app/fenetres/ApplicationZOK.h"
-#include "app/fenetres/FicheGlobale.h"
+#include "app/windows/ApplicationZOK.h"
+#include "app/windows/FicheGlobale.h"
 #include "kernel/Traduire.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"

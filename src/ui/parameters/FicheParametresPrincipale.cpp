@@ -6,7 +6,7 @@
 #include <cctype>
 #include <map>
 
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "kernel/Traduire.h"
 #include "model/courses/LiensPersonnes.h"
 #include "ui/coursedialogs/FicheSelection.h"

@@ -19,7 +19,7 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
-#include "ui/kit/domaines/Domaine.h"
+#include "ui/kit/domains/Domaine.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"

@@ -3,8 +3,8 @@
 #include <QEvent>
 
 #include "app/application/ApplicationClientServeur.h"
-#include "app/fenetres/ApplicationZOK.h"
-#include "app/fenetres/GroupesDeTravailZOK.h"
+#include "app/windows/ApplicationZOK.h"
+#include "app/windows/GroupesDeTravailZOK.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Traitements.h"

@@ -6,7 +6,7 @@
 #include "model/administration/UtilitairesAdresse.h"
 #include "model/administration/Villes.h"
 #include "ui/kit/ApplicationKit.h"
-#include "ui/kit/identite/Adresse.h"
+#include "ui/kit/identity/Adresse.h"
 #include "ui/kit/UtilitairesFenetres.h"
 #include "ui/kit/lists/EditeursCellule.h"
 

@@ -8,8 +8,8 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/displays/Onglets.h"
-#include "ui/kit/identite/Adresse.h"
-#include "ui/kit/identite/Telephones.h"
+#include "ui/kit/identity/Adresse.h"
+#include "ui/kit/identity/Telephones.h"
 
 namespace brevanor {
 

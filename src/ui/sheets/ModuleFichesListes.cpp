@@ -23,7 +23,7 @@
 #include "ui/sheets/students/AffichageInfosEleve.h"
 #include "ui/sheets/students/AffichagesResponsable.h"
 #include "ui/sheets/students/FichesPersonnel.h"
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "ui/sheets/members/ServicesClassesProgramme.h"
 
 namespace brevanor {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "admin/archives/ArchivesZip.h"
-#include "admin/fenetresarchives/ArchivageProgramme.h"
+#include "admin/archivewindows/ArchivageProgramme.h"
 #include "app/OutilsBasesVedaderir.h"
 #include "app/application/RoutinesBase.h"
 #include "ui/kit/Kit.h"

@@ -11,8 +11,8 @@
 
 #include "admin/archives/ArchivesZip.h"
 #include "admin/archives/OutilsArchives.h"
-#include "admin/fenetresarchives/FicheZip.h"
-#include "admin/fenetresarchives/RechercheFichiersFenetre.h"
+#include "admin/archivewindows/FicheZip.h"
+#include "admin/archivewindows/RechercheFichiersFenetre.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/timetable/relations/ServicesRemplacement.h"

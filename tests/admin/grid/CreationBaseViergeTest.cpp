@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OutilsBasesVedaderir.h"
-#include "admin/grille/AfficherParametresGrille.h"
+#include "admin/grid/AfficherParametresGrille.h"
 #include "app/application/RoutinesBase.h"
 #include "model/settings/DemiPension.h"
 #include "model/settings/DemiPensionAcces.h"

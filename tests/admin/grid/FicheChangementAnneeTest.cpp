@@ -9,7 +9,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "admin/grille/FicheChangementAnnee.h"
+#include "admin/grid/FicheChangementAnnee.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "admin/bases/CourrierAssistance.h"
-#include "admin/grille/FicheEnvoiAssistance.h"
+#include "admin/grid/FicheEnvoiAssistance.h"
 #include "kernel/Traduire.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"

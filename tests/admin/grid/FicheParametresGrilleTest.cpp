@@ -11,8 +11,8 @@
 #include <filesystem>
 
 #include "admin/bases/ServicesGrilleEssai.h"
-#include "admin/grille/AfficherParametresGrille.h"
-#include "admin/grille/FicheParametresGrille.h"
+#include "admin/grid/AfficherParametresGrille.h"
+#include "admin/grid/FicheParametresGrille.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"

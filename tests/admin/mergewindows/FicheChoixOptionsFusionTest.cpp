@@ -13,9 +13,9 @@
 #include <filesystem>
 
 #include "admin/bases/ChoixOptionsFusion.h"
-#include "admin/fenetresfusion/EcoleFenetresFusion.h"
-#include "admin/fenetresfusion/FicheChoixOptionsFusion.h"
-#include "admin/fenetresfusion/FicheRapportFusion.h"
+#include "admin/mergewindows/EcoleFenetresFusion.h"
+#include "admin/mergewindows/FicheChoixOptionsFusion.h"
+#include "admin/mergewindows/FicheRapportFusion.h"
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
 #include "model/orders/Genres.h"

@@ -9,7 +9,7 @@
 
 #include "admin/bases/EcolesFusionEssai.h"
 #include "admin/bases/FusionBases.h"
-#include "admin/fenetresfusion/FicheRapportFusion.h"
+#include "admin/mergewindows/FicheRapportFusion.h"
 #include "engine/EcolesPlaceesEssai.h"
 #include "engine/constraints/MoteurBase.h"
 #include "ui/kit/Commun.h"

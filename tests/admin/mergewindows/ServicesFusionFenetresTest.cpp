@@ -8,10 +8,10 @@
 #include <QTest>
 #include <filesystem>
 
-#include "admin/fenetresfusion/EcoleFenetresFusion.h"
-#include "admin/fenetresfusion/FicheChoixOptionsFusion.h"
-#include "admin/fenetresfusion/FicheRapportFusion.h"
-#include "admin/fenetresfusion/ServicesFusionFenetres.h"
+#include "admin/mergewindows/EcoleFenetresFusion.h"
+#include "admin/mergewindows/FicheChoixOptionsFusion.h"
+#include "admin/mergewindows/FicheRapportFusion.h"
+#include "admin/mergewindows/ServicesFusionFenetres.h"
 #include "engine/EcolesPlaceesEssai.h"
 #include "engine/constraints/MoteurBase.h"
 #include "model/OutilsFusion.h"

@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "admin/fenetres/ConnexionProgramme.h"
-#include "admin/fenetres/DialoguesMotDePasse.h"
-#include "admin/fenetres/EcranConnexion.h"
+#include "admin/windows/ConnexionProgramme.h"
+#include "admin/windows/DialoguesMotDePasse.h"
+#include "admin/windows/EcranConnexion.h"
 #include "admin/users/EcoleUtilisateurs.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"

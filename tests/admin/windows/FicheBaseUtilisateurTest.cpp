@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-#include "admin/fenetres/FicheBaseUtilisateur.h"
+#include "admin/windows/FicheBaseUtilisateur.h"
 #include "admin/users/EcoleUtilisateurs.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/kit/Commun.h"

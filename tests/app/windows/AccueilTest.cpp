@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "OutilsEdition.h"
-#include "app/fenetres/Accueil.h"
-#include "app/fenetres/FenetrePrincipale.h"
+#include "app/windows/Accueil.h"
+#include "app/windows/FenetrePrincipale.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Traitements.h"
 #include "ui/kit/controls/BoutonsPlats.h"

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include "app/fenetres/OutilsGroupes.h"
+#include "app/windows/OutilsGroupes.h"
 #include "ui/kit/controls/Panneaux.h"
 
 namespace brevanor::test {

@@ -9,7 +9,7 @@
 
 #include "app/OutilsAffichages.h"
 #include "app/application/GroupesDeTravail.h"
-#include "app/fenetres/OutilsGroupes.h"
+#include "app/windows/OutilsGroupes.h"
 #include "ui/kit/OutilsBaseNouvelle.h"
 
 namespace brevanor::test {

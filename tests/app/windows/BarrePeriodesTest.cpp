@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/OutilsPeriodes.h"
-#include "app/fenetres/OutilsGroupes.h"
+#include "app/windows/OutilsGroupes.h"
 
 namespace brevanor::test {
 namespace {

@@ -19,7 +19,7 @@
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/RoutinesBase.h"
 #include "app/application/TachesAutomatiques.h"
-#include "app/fenetres/FicheGlobale.h"
+#include "app/windows/FicheGlobale.h"
 #include "model/orders/OrdresParametres.h"
 #include "netbase/ContexteApplication.h"
 #include "platform/FichiersPartages.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/application/BaseApplication.h"
-#include "app/fenetres/ChoixPeriodesEcranPrincipal.h"
+#include "app/windows/ChoixPeriodesEcranPrincipal.h"
 #include "common/ReglagesTemporaires.h"
 #include "model/courses/Calendriers.h"
 #include "model/orders/OrdresDB.h"

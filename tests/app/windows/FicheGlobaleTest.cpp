@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "app/application/BaseApplication.h"
-#include "app/fenetres/FicheGlobale.h"
+#include "app/windows/FicheGlobale.h"
 #include "common/ReglagesTemporaires.h"
 #include "core/objects/Version.h"
 #include "netbase/ContexteApplication.h"

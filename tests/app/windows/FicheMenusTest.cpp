@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "app/fenetres/FenetrePrincipale.h"
-#include "app/fenetres/FicheMenusVedaderir.h"
-#include "app/fenetres/OutilsFicheMenus.h"
+#include "app/windows/FenetrePrincipale.h"
+#include "app/windows/FicheMenusVedaderir.h"
+#include "app/windows/OutilsFicheMenus.h"
 #include "common/ReglagesTemporaires.h"
 #include "core/objects/Traduction.h"
 #include "core/objects/Version.h"
@@ -539,7 +539,7 @@ TEST_F(FicheMenusTest, ChaqueCommandeDuModeleASonGestionnaire) {
 }  // namespace
 }  // namespace brevanor::test
 
-#include "app/fenetres/OutilsFenetres.h"
+#include "app/windows/OutilsFenetres.h"
 
 namespace brevanor::test {
 namespace {

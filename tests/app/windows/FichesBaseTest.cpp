@@ -17,7 +17,7 @@
 #include "app/application/BaseApplication.h"
 #include "app/application/BasesVedaderir.h"
 #include "app/application/TachesAutomatiques.h"
-#include "app/fenetres/FichesBase.h"
+#include "app/windows/FichesBase.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Dates.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/fenetres/OutilsGroupes.h"
+#include "app/windows/OutilsGroupes.h"
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/BaseApplication.h"
 #include "app/application/GroupeDonnee.h"

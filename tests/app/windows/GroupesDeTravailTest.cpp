@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "app/application/GroupesDeTravail.h"
-#include "app/fenetres/OutilsGroupes.h"
+#include "app/windows/OutilsGroupes.h"
 
 namespace brevanor::test {
 namespace {

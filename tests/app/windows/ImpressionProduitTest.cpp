@@ -12,7 +12,7 @@
 #include "app/application/ClesAffichages.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/VersionProgramme.h"
-#include "app/fenetres/Impression.h"
+#include "app/windows/Impression.h"
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/models/Proprietes.h"

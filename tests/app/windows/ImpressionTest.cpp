@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/fenetres/Impression.h"
-#include "app/fenetres/ServicesShell.h"
+#include "app/windows/Impression.h"
+#include "app/windows/ServicesShell.h"
 #include "kernel/Traduire.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Imprimante.h"

@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QFontMetrics>
 
-#include "app/fenetres/OutilsFicheMenus.h"
+#include "app/windows/OutilsFicheMenus.h"
 
 namespace brevanor::test {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/application/menus/MenusContextuels.h"
-#include "app/fenetres/MenuContextuelPrincipal.h"
-#include "app/fenetres/OutilsFicheMenus.h"
+#include "app/windows/MenuContextuelPrincipal.h"
+#include "app/windows/OutilsFicheMenus.h"
 #include "core/objects/Traduction.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Panneaux.h"

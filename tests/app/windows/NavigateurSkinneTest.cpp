@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "OutilsEdition.h"
-#include "app/fenetres/NavigateurSkinne.h"
+#include "app/windows/NavigateurSkinne.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Cases.h"

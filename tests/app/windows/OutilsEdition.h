@@ -13,7 +13,7 @@
 #include "OutilsFenetres.h"
 #include "app/application/BaseApplication.h"
 #include "app/application/RoutinesBase.h"
-#include "app/fenetres/FicheGlobale.h"
+#include "app/windows/FicheGlobale.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/SessionTravail.h"

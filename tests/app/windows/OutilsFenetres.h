@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "app/application/RoutinesBase.h"
-#include "app/fenetres/CadreQt.h"
-#include "app/fenetres/FenetrePrincipale.h"
+#include "app/windows/CadreQt.h"
+#include "app/windows/FenetrePrincipale.h"
 #include "common/ReglagesTemporaires.h"
 #include "netbase/ControleBase.h"
 #include "ui/kit/Kit.h"

@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
-#include "app/fenetres/FenetrePrincipale.h"
-#include "app/fenetres/FicheMenusVedaderir.h"
-#include "app/fenetres/OutilsFenetres.h"
+#include "app/windows/FenetrePrincipale.h"
+#include "app/windows/FicheMenusVedaderir.h"
+#include "app/windows/OutilsFenetres.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/OutilsBaseNouvelle.h"
 #include "ui/kit/windows/MenusSurgissants.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/OutilsAffichages.h"
-#include "app/fenetres/GroupesDeTravailZOK.h"
+#include "app/windows/GroupesDeTravailZOK.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/displays/Onglets.h"
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "OutilsFenetres.h"
-#include "app/fenetres/FicheGlobale.h"
+#include "app/windows/FicheGlobale.h"
 #include "app/application/ClesAffichages.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "ui/kit/windows/Messages.h"

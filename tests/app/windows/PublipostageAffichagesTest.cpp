@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app/application/GroupesDeTravail.h"
-#include "app/fenetres/OutilsGroupes.h"
+#include "app/windows/OutilsGroupes.h"
 #include "ui/kit/controls/Panneaux.h"
 
 namespace brevanor::test {

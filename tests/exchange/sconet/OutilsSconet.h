@@ -20,7 +20,7 @@ namespace brevanor::essai {
 
 // The folder of the files of the invented school.
 inline std::filesystem::path DossierFichiersSconet() {
-  return std::filesystem::path(__FILE__).parent_path() / "fichiers";
+  return std::filesystem::path(__FILE__).parent_path() / "files";
 }
 
 inline std::string ContenuFichierSconet(const std::string& nom) {

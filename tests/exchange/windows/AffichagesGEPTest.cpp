@@ -11,9 +11,9 @@
 #include <cstring>
 #include <memory>
 
-#include "exchange/fenetres/AffichagesGEP.h"
-#include "exchange/fenetres/FichesGEP.h"
-#include "exchange/fenetres/OutilsFenetresGEP.h"
+#include "exchange/windows/AffichagesGEP.h"
+#include "exchange/windows/FichesGEP.h"
+#include "exchange/windows/OutilsFenetresGEP.h"
 #include "exchange/gep/CorrespondancesGEP.h"
 #include "exchange/gep/SelecRessourcesGEP.h"
 #include "model/administration/AlternancesGEP.h"

@@ -10,8 +10,8 @@
 #include <QTest>
 #include <memory>
 
-#include "exchange/fenetres/FichesGEP.h"
-#include "exchange/fenetres/OutilsFenetresGEP.h"
+#include "exchange/windows/FichesGEP.h"
+#include "exchange/windows/OutilsFenetresGEP.h"
 #include "exchange/gep/CorrespondancesGEP.h"
 #include "exchange/gep/SelecRessourcesGEP.h"
 #include "model/reference/Matieres.h"

@@ -10,7 +10,7 @@
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
-#include "exchange/fenetres/ExportsKludaMenu.h"
+#include "exchange/windows/ExportsKludaMenu.h"
 #include "kernel/Traduire.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/relations/DomaineAffiche.h"

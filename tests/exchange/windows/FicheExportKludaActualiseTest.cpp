@@ -9,7 +9,7 @@
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
-#include "exchange/fenetres/FicheExportKludaActualise.h"
+#include "exchange/windows/FicheExportKludaActualise.h"
 #include "kernel/Traduire.h"
 #include "model/settings/Reglages.h"
 #include "model/settings/ReglagesBase.h"
@@ -17,8 +17,8 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/domaines/Domaine.h"
-#include "ui/kit/domaines/ObjetDomaine.h"
+#include "ui/kit/domains/Domaine.h"
+#include "ui/kit/domains/ObjetDomaine.h"
 
 namespace brevanor {
 namespace {

@@ -12,7 +12,7 @@
 #include "containers/TypesIndex.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
-#include "exchange/fenetres/FicheExportationEnColonnes.h"
+#include "exchange/windows/FicheExportationEnColonnes.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"

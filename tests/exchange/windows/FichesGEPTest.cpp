@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QTest>
 
-#include "exchange/fenetres/FichesGEP.h"
+#include "exchange/windows/FichesGEP.h"
 #include "exchange/gep/CorrespondancesGEP.h"
 #include "exchange/gep/SelecRessourcesGEP.h"
-#include "exchange/fenetres/OutilsFenetresGEP.h"
+#include "exchange/windows/OutilsFenetresGEP.h"
 #include "model/administration/ConstantesGEP.h"
 #include "model/administration/ModalitesGEP.h"
 #include "model/administration/RelationsMatieresGEP.h"

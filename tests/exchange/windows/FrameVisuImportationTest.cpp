@@ -18,7 +18,7 @@
 #include "exchange/columns/ImportsCours.h"
 #include "exchange/columns/ImportsRessources.h"
 #include "exchange/columns/SourcesTexte.h"
-#include "exchange/fenetres/FrameVisuImportation.h"
+#include "exchange/windows/FrameVisuImportation.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/lists/ListeChaines.h"

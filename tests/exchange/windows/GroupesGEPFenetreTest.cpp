@@ -5,9 +5,9 @@
 
 #include <QApplication>
 
-#include "exchange/fenetres/FichesGEP.h"
+#include "exchange/windows/FichesGEP.h"
 #include "exchange/gep/CorrespondancesGEP.h"
-#include "exchange/fenetres/OutilsFenetresGEP.h"
+#include "exchange/windows/OutilsFenetresGEP.h"
 #include "model/administration/MatieresGEP.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/reference/Etablissements.h"

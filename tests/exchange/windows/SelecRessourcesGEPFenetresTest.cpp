@@ -5,9 +5,9 @@
 
 #include <QApplication>
 
-#include "exchange/fenetres/SelecRessourcesGEPFenetres.h"
+#include "exchange/windows/SelecRessourcesGEPFenetres.h"
 #include "exchange/gep/CorrespondancesGEP.h"
-#include "exchange/fenetres/OutilsFenetresGEP.h"
+#include "exchange/windows/OutilsFenetresGEP.h"
 #include "model/courses/Classes.h"
 #include "model/reference/Matieres.h"
 #include "ui/kit/Commun.h"

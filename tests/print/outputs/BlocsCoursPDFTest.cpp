@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "OutilsBlocsPDF.h"
-#include "print/sorties/CiblesEcranPDF.h"
+#include "print/outputs/CiblesEcranPDF.h"
 #include "print/timetables/ImprimableGrilleProgramme.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 #include "print/timetables/OutilsBlocsEssai.h"

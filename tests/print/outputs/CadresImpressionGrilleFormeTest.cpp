@@ -1,4 +1,4 @@
-#include "print/sorties/CadresImpressionGrilleForme.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Memo.h"
 #include "ui/kit/controls/Saisies.h"
-#include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/charts/ImpressionPrevi.h"
 
 using namespace brevanor;
 

@@ -1,4 +1,4 @@
-#include "print/sorties/CadresRenduGrilleForme.h"
+#include "print/outputs/CadresRenduGrilleForme.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
-#include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/charts/ImpressionPrevi.h"
 #include "ui/kit/lists/ArbreOptions.h"
 #include "ui/parameters/models/ContexteParametres.h"
-#include "print/sorties/OutilsCadresEmploi.h"
+#include "print/outputs/OutilsCadresEmploi.h"
 
 using namespace brevanor;
 

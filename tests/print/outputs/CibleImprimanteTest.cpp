@@ -5,7 +5,7 @@
 #include "OutilsPDF.h"
 #include "OutilsCibles.h"
 #include "print/framework/ImpressionDessin.h"
-#include "print/sorties/CibleImprimante.h"
+#include "print/outputs/CibleImprimante.h"
 
 using namespace brevanor;
 using brevanor::essai::ChampInfo;

@@ -17,7 +17,7 @@
 #include "model/courses/ProceduresProfesseur.h"
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/lists/ElevesParRessourceImp.h"
-#include "print/sorties/CibleMailElevesParRessource.h"
+#include "print/outputs/CibleMailElevesParRessource.h"
 #include "ui/kit/Commun.h"
 #include "ui/resources/models/FauxColonnesImprimees.h"
 

@@ -7,7 +7,7 @@
 #include "print/framework/CiblesRapport.h"
 #include "OutilsCibles.h"
 #include "print/framework/ImpressionDessin.h"
-#include "print/sorties/CibleMail.h"
+#include "print/outputs/CibleMail.h"
 
 using namespace brevanor;
 namespace fs = std::filesystem;

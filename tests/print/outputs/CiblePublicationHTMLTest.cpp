@@ -17,7 +17,7 @@
 #include "model/timetable/relations/Publications.h"
 #include "model/reference/year/Periodes.h"
 #include "platform/Xml.h"
-#include "print/sorties/CiblePublicationHTML.h"
+#include "print/outputs/CiblePublicationHTML.h"
 #include "print/timetables/GrillesConseils.h"
 #include "print/timetables/ImprimableConseils.h"
 #include "print/timetables/ImprimableEmploi.h"

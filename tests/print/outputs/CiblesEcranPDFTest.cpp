@@ -7,7 +7,7 @@
 #include <map>
 
 #include "OutilsPDF.h"
-#include "print/sorties/CiblesEcranPDF.h"
+#include "print/outputs/CiblesEcranPDF.h"
 
 using brevanor::essai::ChampInfo;
 using brevanor::essai::Commande;

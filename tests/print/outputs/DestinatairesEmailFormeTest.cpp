@@ -1,10 +1,10 @@
-#include "print/sorties/DestinatairesEmailForme.h"
+#include "print/outputs/DestinatairesEmailForme.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
-#include "print/sorties/OutilsCadresEmploi.h"
+#include "print/outputs/OutilsCadresEmploi.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/Dialogues.h"

@@ -1,11 +1,11 @@
-#include "print/sorties/EnTeteEmailForme.h"
+#include "print/outputs/EnTeteEmailForme.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QTest>
 
-#include "print/sorties/OutilsCadresEmploi.h"
+#include "print/outputs/OutilsCadresEmploi.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Memo.h"
 #include "ui/kit/controls/Saisies.h"

@@ -2,7 +2,7 @@
 // published by the publication target: the modified grid found after a course of its teacher,
 // the update that rewrites only its picture, and the window opened offscreen and painted with
 // its rows and counters read at computed points.
-#include "print/sorties/FicheHTML.h"
+#include "print/outputs/FicheHTML.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include "core/objects/Modules.h"
 #include "engine/OutilsBaseProduit.h"
 #include "netbase/ContexteApplication.h"
-#include "print/sorties/ModuleImpressionListes.h"
+#include "print/outputs/ModuleImpressionListes.h"
 #include "ui/kit/windows/Messages.h"
 #include "model/timetable/relations/Publications.h"
 #include "model/timetable/relations/ServicesRemplacement.h"

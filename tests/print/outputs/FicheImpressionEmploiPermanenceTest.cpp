@@ -2,7 +2,7 @@
 // options shown (the tab, the uniform background of a colouring by subject, its swatch read at
 // its computed point), a preview that gives the printable's page, the colour choice, and the
 // options written at closing; without a resource in the display it refuses to open.
-#include "print/sorties/FicheImpressionEmploiPermanence.h"
+#include "print/outputs/FicheImpressionEmploiPermanence.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 #include "OutilsPermanenceEssai.h"
 #include "OutilsServicesDialogue.h"
-#include "print/sorties/CadresImpressionGrilleForme.h"
-#include "print/sorties/CadresRenduGrilleForme.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CadresRenduGrilleForme.h"
 #include "print/timetables/OutilsBlocsEssai.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"

@@ -2,7 +2,7 @@
 // drawing read at computed points, both modes, the options kept at closing; and a sheet of
 // labels printed to PDF through the program's printer target, the recipients' lines found at
 // the places their labels take on the paper (pdftotext -bbox).
-#include "print/sorties/FicheImpressionEtiquette.h"
+#include "print/outputs/FicheImpressionEtiquette.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@
 #include "model/orders/TableGenre.h"
 #include "model/people/Responsables.h"
 #include "print/framework/ImpressionContexte.h"
-#include "print/sorties/CadresImpressionGrilleForme.h"
-#include "print/sorties/CiblesEcranPDF.h"
-#include "print/sorties/RapportListeZOK.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CiblesEcranPDF.h"
+#include "print/outputs/RapportListeZOK.h"
 #include "print/timetables/EtiquettesImp.h"
 #include "print/timetables/GenresRessourcesImp.h"
 #include "ui/kit/ApplicationKit.h"
@@ -37,7 +37,7 @@
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/charts/ImpressionPrevi.h"
 
 using namespace brevanor;
 

@@ -2,8 +2,8 @@
 // orders: its kind's texts and boxes, the marks of a first use read at computed points, the
 // layout buttons and the boxes they enable, a class print to PDF with its occupations, free
 // teachers and legend, and its options written at closing and read back.
-#include "ui/kit/graphiques/ImpressionPrevi.h"
-#include "print/sorties/FicheImpressionIndisponibilite.h"
+#include "ui/kit/charts/ImpressionPrevi.h"
+#include "print/outputs/FicheImpressionIndisponibilite.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/courses/Classes.h"
 #include "print/framework/ImpressionContexte.h"
-#include "print/sorties/CadresImpressionGrilleForme.h"
-#include "print/sorties/CadresRenduGrilleForme.h"
-#include "print/sorties/ControlesCadresImpression.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CadresRenduGrilleForme.h"
+#include "print/outputs/ControlesCadresImpression.h"
 #include "print/timetables/models/CadreContenuGrille.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/BoutonsPlats.h"

@@ -2,7 +2,7 @@
 // its caption, week label and own controls, painted and checked at computed points; a PDF of
 // two weeks per grid; the empty week choice; the choices saved at closing.
 #include "print/timetables/models/CadresEmailEmploi.h"
-#include "print/sorties/FicheImpressionPlanningParSemaineForme.h"
+#include "print/outputs/FicheImpressionPlanningParSemaineForme.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +17,19 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/RapportListe.h"
 #include "print/framework/ListeRessourcesImpression.h"
-#include "print/sorties/CadresImpressionGrilleForme.h"
-#include "print/sorties/CibleMail.h"
-#include "print/sorties/CiblesEcranPDF.h"
-#include "print/sorties/FicheImpressionPlanning.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CibleMail.h"
+#include "print/outputs/CiblesEcranPDF.h"
+#include "print/outputs/FicheImpressionPlanning.h"
 #include "ui/kit/ApplicationKit.h"
-#include "print/sorties/OptionsFicheEmploiForme.h"
-#include "print/sorties/OutilsFicheEmploi.h"
+#include "print/outputs/OptionsFicheEmploiForme.h"
+#include "print/outputs/OutilsFicheEmploi.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/domaines/Domaine.h"
-#include "ui/kit/domaines/ObjetDomaine.h"
+#include "ui/kit/domains/Domaine.h"
+#include "ui/kit/domains/ObjetDomaine.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/models/Proprietes.h"
 

@@ -1,7 +1,7 @@
 // The planning print dialog opened offscreen on a school built through the orders: its day
 // boxes read at computed points, a preview that gives the printable's pages, a PDF run with the
 // line labels, and its options written at closing and read back.
-#include "print/sorties/FicheImpressionPlanning.h"
+#include "print/outputs/FicheImpressionPlanning.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/RapportListe.h"
-#include "print/sorties/CadresImpressionGrilleForme.h"
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/RejeuPage.h"
 #include "print/timetables/ImprimablePlanningPole.h"
 #include "print/timetables/models/ModeleImpressionPlanningPole.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
@@ -33,7 +33,7 @@
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "print/sorties/ControlesCadresImpression.h"
+#include "print/outputs/ControlesCadresImpression.h"
 #include "print/framework/ImpressionDessin.h"
 
 using namespace brevanor;

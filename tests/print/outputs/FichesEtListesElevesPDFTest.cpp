@@ -16,7 +16,7 @@
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/lists/ElevesParRessourceImp.h"
 #include "print/lists/FicheRenseignementImp.h"
-#include "print/sorties/CiblesEcranPDF.h"
+#include "print/outputs/CiblesEcranPDF.h"
 #include "ui/resources/models/FauxColonnesImprimees.h"
 
 using brevanor::essai::Commande;

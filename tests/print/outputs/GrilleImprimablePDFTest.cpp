@@ -5,8 +5,8 @@
 
 #include "OutilsPDF.h"
 #include "print/framework/OutilsGrilleImprimable.h"
-#include "print/sorties/CiblesEcranPDF.h"
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/CiblesEcranPDF.h"
+#include "print/outputs/RejeuPage.h"
 #include "ui/kit/Commun.h"
 
 namespace brevanor {

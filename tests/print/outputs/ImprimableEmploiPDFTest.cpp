@@ -11,7 +11,7 @@
 #include "OutilsBlocsPDF.h"
 #include "model/orders/OrdresParametres.h"
 #include "model/timetable/relations/GrilleOuvree.h"
-#include "print/sorties/CiblesEcranPDF.h"
+#include "print/outputs/CiblesEcranPDF.h"
 #include "print/timetables/ImprimableEmploi.h"
 #include "print/timetables/OutilsBlocsEssai.h"
 #include "ui/kit/Commun.h"

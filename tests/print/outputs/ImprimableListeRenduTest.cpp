@@ -10,7 +10,7 @@
 
 #include "print/framework/ImpressionUnites.h"
 #include "print/framework/OutilsImprimableListe.h"
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/RejeuPage.h"
 #include "ui/kit/Commun.h"
 
 using namespace brevanor;

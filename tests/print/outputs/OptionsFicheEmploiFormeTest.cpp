@@ -1,4 +1,4 @@
-#include "print/sorties/OptionsFicheEmploiForme.h"
+#include "print/outputs/OptionsFicheEmploiForme.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/lists/ArbreOptions.h"
-#include "print/sorties/OutilsCadresEmploi.h"
+#include "print/outputs/OutilsCadresEmploi.h"
 
 using namespace brevanor;
 

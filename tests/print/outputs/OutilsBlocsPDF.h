@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "OutilsPDF.h"
-#include "print/sorties/CiblesEcranPDF.h"
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/CiblesEcranPDF.h"
+#include "print/outputs/RejeuPage.h"
 #include "print/framework/ImpressionCanevas.h"
 #include "ui/kit/Commun.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "print/sorties/CibleImprimante.h"
+#include "print/outputs/CibleImprimante.h"
 #include "print/timetables/EmailEmploi.h"
 
 namespace brevanor::essai {

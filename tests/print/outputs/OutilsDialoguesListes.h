@@ -15,9 +15,9 @@
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
-#include "print/sorties/FicheApercu.h"
-#include "print/sorties/ImpressionDialoguesListes.h"
-#include "print/sorties/ServicesImpression.h"
+#include "print/outputs/FicheApercu.h"
+#include "print/outputs/ImpressionDialoguesListes.h"
+#include "print/outputs/ServicesImpression.h"
 #include "ui/kit/Commun.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ContexteListes.h"

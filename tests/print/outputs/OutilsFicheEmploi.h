@@ -8,9 +8,9 @@
 
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ListeRessourcesImpression.h"
-#include "print/sorties/CiblesEcranPDF.h"
-#include "print/sorties/OutilsCadresEmploi.h"
-#include "print/sorties/OutilsPDF.h"
+#include "print/outputs/CiblesEcranPDF.h"
+#include "print/outputs/OutilsCadresEmploi.h"
+#include "print/outputs/OutilsPDF.h"
 #include "print/timetables/models/SourceCadresGrille.h"
 #include "ui/kit/models/Proprietes.h"
 

@@ -17,12 +17,12 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "print/framework/ImpressionContexte.h"
-#include "print/sorties/FicheImpressionPlanning.h"
+#include "print/outputs/FicheImpressionPlanning.h"
 #include "ui/kit/Commun.h"
 #include "OutilsPDF.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/RapportListe.h"
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/RejeuPage.h"
 
 namespace brevanor::essai {
 

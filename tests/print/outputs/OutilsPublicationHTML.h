@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/reference/year/Periodes.h"
-#include "print/sorties/CiblePublicationHTML.h"
+#include "print/outputs/CiblePublicationHTML.h"
 #include "print/timetables/ImprimableEmploi.h"
 #include "print/timetables/RessourcesGrille.h"
 

@@ -12,8 +12,8 @@
 #include "OutilsPDF.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/RapportListe.h"
-#include "print/sorties/CiblesEcranPDF.h"
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/CiblesEcranPDF.h"
+#include "print/outputs/RejeuPage.h"
 
 namespace brevanor::essai {
 

@@ -1,4 +1,4 @@
-#include "print/sorties/PanneauReglagesImpressionForme.h"
+#include "print/outputs/PanneauReglagesImpressionForme.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "print/framework/ImpressionContexte.h"
-#include "print/sorties/OrganisateurColonnesForme.h"
+#include "print/outputs/OrganisateurColonnesForme.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Saisies.h"

@@ -15,8 +15,8 @@
 #include "netbase/NetBase.h"
 #include "print/framework/OutilsImprimableListe.h"
 #include "print/framework/PanneauReglagesImpression.h"
-#include "print/sorties/FicheApercu.h"
-#include "print/sorties/RapportListeZOK.h"
+#include "print/outputs/FicheApercu.h"
+#include "print/outputs/RapportListeZOK.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/windows/Messages.h"
 

@@ -7,7 +7,7 @@
 #include "print/framework/ImpressionRapport.h"
 
 #include "print/framework/ImpressionUnites.h"
-#include "print/sorties/RejeuPage.h"
+#include "print/outputs/RejeuPage.h"
 #include "print/framework/OutilsImpression.h"
 #include "ui/kit/Commun.h"
 

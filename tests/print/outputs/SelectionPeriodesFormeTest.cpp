@@ -1,11 +1,11 @@
-#include "print/sorties/SelectionPeriodesForme.h"
+#include "print/outputs/SelectionPeriodesForme.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
 #include "core/objects/DomaineHebdomadaire.h"
-#include "print/sorties/OutilsCadresEmploi.h"
+#include "print/outputs/OutilsCadresEmploi.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/ChoixPeriodes.h"
 #include "ui/kit/controls/SkinControles.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "print/framework/ImpressionRapport.h"
-#include "print/sorties/ServicesImpression.h"
+#include "print/outputs/ServicesImpression.h"
 #include "ui/kit/Commun.h"
 
 using namespace brevanor;

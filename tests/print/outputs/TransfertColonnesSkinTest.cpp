@@ -1,7 +1,7 @@
 // The column transfer list of the print settings panel as the column manager fills it: its
 // elements are catalogue rows, its lists show their short and long captions under their
 // headings, the mandatory printed columns in red.
-#include "print/sorties/TransfertColonnesSkin.h"
+#include "print/outputs/TransfertColonnesSkin.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include "ui/kit/displays/Parametres.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 namespace brevanor {
 

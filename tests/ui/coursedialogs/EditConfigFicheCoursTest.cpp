@@ -21,7 +21,7 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/Dialogues.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 namespace brevanor {
 

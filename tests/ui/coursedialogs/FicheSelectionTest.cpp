@@ -22,7 +22,7 @@
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Patience.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 namespace brevanor {
 

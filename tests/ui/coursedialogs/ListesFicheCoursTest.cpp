@@ -27,7 +27,7 @@
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/lists/MultiListes.h"
 #include "ui/resources/courses/LegendeDiagnostic.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 namespace brevanor {
 

@@ -31,8 +31,8 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/grid/GrilleSkin.h"
-#include "ui/moteur/FormCoherenceVariable.h"
-#include "ui/moteur/OuvreurIndisponibilites.h"
+#include "ui/engine/FormCoherenceVariable.h"
+#include "ui/engine/OuvreurIndisponibilites.h"
 
 namespace brevanor {
 namespace {

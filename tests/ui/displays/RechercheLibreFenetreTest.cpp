@@ -42,8 +42,8 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/models/Couleurs.h"
-#include "ui/moteur/FicheAffRechercheSalleLibre.h"
-#include "ui/moteur/FicheAffRechercheSalleLibreProgramme.h"
+#include "ui/engine/FicheAffRechercheSalleLibre.h"
+#include "ui/engine/FicheAffRechercheSalleLibreProgramme.h"
 
 namespace brevanor {
 namespace {

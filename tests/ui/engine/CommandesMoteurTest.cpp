@@ -15,8 +15,8 @@
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/kit/OutilsBaseNouvelle.h"
 #include "ui/kit/windows/Messages.h"
-#include "ui/moteur/CommandesMoteur.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/CommandesMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 using namespace brevanor;
 

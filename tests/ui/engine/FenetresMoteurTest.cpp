@@ -12,8 +12,8 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Traitements.h"
 #include "ui/kit/models/Proprietes.h"
-#include "ui/moteur/CommandesMoteur.h"
-#include "ui/moteur/FenetresMoteur.h"
+#include "ui/engine/CommandesMoteur.h"
+#include "ui/engine/FenetresMoteur.h"
 
 using namespace brevanor;
 

@@ -31,9 +31,9 @@
 #include "ui/kit/grid/GrilleSkin.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/Couleurs.h"
-#include "ui/moteur/FicheAffRechercheSalleLibre.h"
-#include "ui/moteur/FicheAffRechercheSalleLibreProgramme.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/FicheAffRechercheSalleLibre.h"
+#include "ui/engine/FicheAffRechercheSalleLibreProgramme.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

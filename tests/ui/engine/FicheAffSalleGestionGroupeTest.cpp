@@ -31,9 +31,9 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/MessagesOptions.h"
-#include "ui/moteur/CommandesMoteur.h"
-#include "ui/moteur/ConfirmationPBSalle.h"
-#include "ui/moteur/FicheAffSalleGestionGroupe.h"
+#include "ui/engine/CommandesMoteur.h"
+#include "ui/engine/ConfirmationPBSalle.h"
+#include "ui/engine/FicheAffSalleGestionGroupe.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

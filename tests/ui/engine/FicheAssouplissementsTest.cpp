@@ -31,9 +31,9 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/Couleurs.h"
-#include "ui/moteur/FicheAssouplissements.h"
-#include "ui/moteur/FicheAssouplissementsParMatiere.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/FicheAssouplissements.h"
+#include "ui/engine/FicheAssouplissementsParMatiere.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 

@@ -18,10 +18,10 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Jauge.h"
 #include "ui/kit/models/Couleurs.h"
-#include "ui/moteur/FicheCalculConseils.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/FicheCalculConseils.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

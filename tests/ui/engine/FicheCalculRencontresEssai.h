@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/models/ModeleRencontres.h"
-#include "ui/moteur/FicheCalculRencontres.h"
+#include "ui/engine/FicheCalculRencontres.h"
 
 namespace brevanor::essai {
 

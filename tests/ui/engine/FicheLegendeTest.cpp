@@ -15,8 +15,8 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/kit/models/Couleurs.h"
-#include "ui/moteur/FicheLegende.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/FicheLegende.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -21,8 +21,8 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/moteur/FicheMinOptimisation.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/FicheMinOptimisation.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

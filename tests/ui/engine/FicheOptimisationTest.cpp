@@ -28,12 +28,12 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/Graphe.h"
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Graphe.h"
+#include "ui/kit/charts/Jauge.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/models/Proprietes.h"
-#include "ui/moteur/FicheOptimisation.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/FicheOptimisation.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

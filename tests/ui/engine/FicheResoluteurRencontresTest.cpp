@@ -16,9 +16,9 @@
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/Jauge.h"
-#include "ui/moteur/FicheResoluteurRencontres.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/kit/charts/Jauge.h"
+#include "ui/engine/FicheResoluteurRencontres.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -25,9 +25,9 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/DialoguesFichiers.h"
-#include "ui/moteur/FicheCalcul.h"
-#include "ui/moteur/FicheResultatCalcul.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/FicheCalcul.h"
+#include "ui/engine/FicheResultatCalcul.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 #include <QFileDialog>
 

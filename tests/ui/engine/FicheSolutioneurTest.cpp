@@ -23,11 +23,11 @@
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Jauge.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/models/Proprietes.h"
-#include "ui/moteur/FicheSolutioneur.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/FicheSolutioneur.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 using namespace brevanor::test;

@@ -32,9 +32,9 @@
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/models/Proprietes.h"
-#include "ui/moteur/FormCoherenceBase.h"
-#include "ui/moteur/FormCoherenceVariable.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/FormCoherenceBase.h"
+#include "ui/engine/FormCoherenceVariable.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 

@@ -34,8 +34,8 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/windows/FenetresArrondies.h"
-#include "ui/moteur/FormCoherenceVariable.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/FormCoherenceVariable.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 
 using namespace brevanor;
 

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Jauge.h"
 
 namespace brevanor {
 

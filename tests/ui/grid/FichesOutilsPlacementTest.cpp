@@ -29,9 +29,9 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Jauge.h"
 #include "ui/kit/lists/SkinListe.h"
-#include "ui/moteur/OutilsFenetresMoteur.h"
+#include "ui/engine/OutilsFenetresMoteur.h"
 #include "ui/resources/courses/models/ColonnesCours.h"
 #include "ui/resources/courses/models/ColonnesCoursSources.h"
 

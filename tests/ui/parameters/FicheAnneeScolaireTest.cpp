@@ -13,7 +13,7 @@
 #include "model/reference/year/JoursFeries.h"
 #include "model/reference/year/ReglesAnneeScolaire.h"
 #include "model/settings/ReglagesBase.h"
-#include "ui/kit/domaines/Domaine.h"
+#include "ui/kit/domains/Domaine.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/grid/GrilleSkin.h"

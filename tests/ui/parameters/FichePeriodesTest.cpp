@@ -23,7 +23,7 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/domaines/Domaine.h"
+#include "ui/kit/domains/Domaine.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/parameters/FichePeriodes.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "app/application/menus/CommandesMenus.h"
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "core/objects/Modules.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"

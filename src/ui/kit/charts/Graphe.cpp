@@ -1,4 +1,4 @@
-#include "ui/kit/graphiques/Graphe.h"
+#include "ui/kit/charts/Graphe.h"
 
 #include <QPainter>
 #include <QScrollBar>

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ui/kit/controls/Controles.h"
-#include "ui/kit/graphiques/Graphiques.h"
+#include "ui/kit/charts/Graphiques.h"
 #include "ui/kit/models/Graphes.h"
 
 class QScrollBar;

@@ -1,4 +1,4 @@
-#include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/charts/ImpressionPrevi.h"
 
 #include <QPainter>
 #include <algorithm>

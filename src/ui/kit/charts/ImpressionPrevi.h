@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ui/kit/controls/Panneaux.h"
-#include "ui/kit/graphiques/Graphiques.h"
+#include "ui/kit/charts/Graphiques.h"
 #include "ui/kit/models/ApercuImpression.h"
 
 namespace brevanor {

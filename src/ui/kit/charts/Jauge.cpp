@@ -1,4 +1,4 @@
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Jauge.h"
 
 #include <QPainter>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "ui/kit/controls/Controles.h"
-#include "ui/kit/graphiques/Graphiques.h"
+#include "ui/kit/charts/Graphiques.h"
 #include "ui/kit/models/Graphes.h"
 
 namespace brevanor {

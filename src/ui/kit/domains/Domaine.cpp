@@ -1,4 +1,4 @@
-#include "ui/kit/domaines/Domaine.h"
+#include "ui/kit/domains/Domaine.h"
 
 #include <QGuiApplication>
 #include <QFontMetrics>

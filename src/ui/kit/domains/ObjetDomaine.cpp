@@ -1,4 +1,4 @@
-#include "ui/kit/domaines/ObjetDomaine.h"
+#include "ui/kit/domains/ObjetDomaine.h"
 
 #include <QComboBox>
 #include <QEvent>

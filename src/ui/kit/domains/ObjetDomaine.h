@@ -14,7 +14,7 @@
 
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Controles.h"
-#include "ui/kit/domaines/Domaine.h"
+#include "ui/kit/domains/Domaine.h"
 #include "ui/kit/models/ObjetDomaine.h"
 
 class QPainter;

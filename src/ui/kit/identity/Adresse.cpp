@@ -1,4 +1,4 @@
-#include "ui/kit/identite/Adresse.h"
+#include "ui/kit/identity/Adresse.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -13,7 +13,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/identite/AdresseUtilitaires.h"
+#include "ui/kit/identity/AdresseUtilitaires.h"
 #include "ui/kit/lists/EditeursCellule.h"
 
 namespace brevanor {

@@ -1,4 +1,4 @@
-#include "ui/kit/identite/AdresseUtilitaires.h"
+#include "ui/kit/identity/AdresseUtilitaires.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "ui/kit/identite/EMail.h"
+#include "ui/kit/identity/EMail.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>

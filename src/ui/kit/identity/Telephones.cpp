@@ -1,4 +1,4 @@
-#include "ui/kit/identite/Telephones.h"
+#include "ui/kit/identity/Telephones.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/application/ApplicationClientServeur.h"
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "core/objects/Traduction.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"

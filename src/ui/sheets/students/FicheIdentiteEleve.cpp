@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/application/ApplicationClientServeur.h"
-#include "app/fenetres/ApplicationZOK.h"
+#include "app/windows/ApplicationZOK.h"
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "model/administration/ListesLibellees.h"
@@ -27,9 +27,9 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/displays/Onglets.h"
-#include "ui/kit/identite/Adresse.h"
-#include "ui/kit/identite/EMail.h"
-#include "ui/kit/identite/Telephones.h"
+#include "ui/kit/identity/Adresse.h"
+#include "ui/kit/identity/EMail.h"
+#include "ui/kit/identity/Telephones.h"
 #include "ui/resources/models/ModificationsListes.h"
 #include "ui/sheets/CadreEnDialogue.h"
 #include "ui/sheets/FichesIdentite.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/fenetres/GroupesDeTravailZOK.h"
+#include "app/windows/GroupesDeTravailZOK.h"
 #include "kernel/Traduire.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"

@@ -13,8 +13,8 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
-#include "ui/kit/identite/Adresse.h"
-#include "ui/kit/identite/Telephones.h"
+#include "ui/kit/identity/Adresse.h"
+#include "ui/kit/identity/Telephones.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/sheets/teachers/models/ServicesFichesProfesseurs.h"
 

@@ -3,7 +3,7 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsBaseNouvelle.h"
 #include "ui/kit/controls/Panneaux.h"
-#include "ui/kit/graphiques/Graphe.h"
+#include "ui/kit/charts/Graphe.h"
 
 namespace brevanor {
 namespace {

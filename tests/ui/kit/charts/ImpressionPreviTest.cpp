@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "ui/kit/Commun.h"
-#include "ui/kit/graphiques/ImpressionPrevi.h"
+#include "ui/kit/charts/ImpressionPrevi.h"
 
 namespace brevanor {
 namespace {

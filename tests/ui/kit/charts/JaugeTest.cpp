@@ -1,5 +1,5 @@
 #include "ui/kit/Commun.h"
-#include "ui/kit/graphiques/Jauge.h"
+#include "ui/kit/charts/Jauge.h"
 
 namespace brevanor {
 namespace {

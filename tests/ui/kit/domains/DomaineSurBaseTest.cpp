@@ -12,7 +12,7 @@
 #include "platform/Dates.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsBaseNouvelle.h"
-#include "ui/kit/domaines/Domaine.h"
+#include "ui/kit/domains/Domaine.h"
 
 namespace brevanor {
 namespace {

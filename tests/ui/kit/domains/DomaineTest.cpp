@@ -5,7 +5,7 @@
 
 #include "platform/Dates.h"
 #include "ui/kit/Commun.h"
-#include "ui/kit/domaines/Domaine.h"
+#include "ui/kit/domains/Domaine.h"
 #include "ui/kit/models/ChoixPeriodes.h"
 
 namespace brevanor {

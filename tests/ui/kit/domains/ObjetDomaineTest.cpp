@@ -9,7 +9,7 @@
 #include "platform/Dates.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/Saisies.h"
-#include "ui/kit/domaines/ObjetDomaine.h"
+#include "ui/kit/domains/ObjetDomaine.h"
 
 namespace brevanor {
 namespace {

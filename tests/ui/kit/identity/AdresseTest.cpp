@@ -14,8 +14,8 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/identite/Adresse.h"
-#include "ui/kit/identite/AdresseUtilitaires.h"
+#include "ui/kit/identity/Adresse.h"
+#include "ui/kit/identity/AdresseUtilitaires.h"
 #include "ui/kit/lists/EditeursCellule.h"
 
 namespace brevanor {

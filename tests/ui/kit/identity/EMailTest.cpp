@@ -5,7 +5,7 @@
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Libelles.h"
-#include "ui/kit/identite/EMail.h"
+#include "ui/kit/identity/EMail.h"
 
 namespace brevanor {
 namespace {

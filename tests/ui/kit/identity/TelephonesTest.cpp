@@ -9,7 +9,7 @@
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
-#include "ui/kit/identite/Telephones.h"
+#include "ui/kit/identity/Telephones.h"
 
 namespace brevanor {
 namespace {

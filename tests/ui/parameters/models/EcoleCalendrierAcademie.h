@@ -29,7 +29,7 @@
 namespace brevanor::essai {
 
 inline std::string TexteCalendrierVacancesEssai() {
-  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "../../../model/data/vacances/vacances.xml";
+  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "../../../model/data/holidays/vacances.xml";
   std::ifstream f(chemin, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/fenetres/GroupesDeTravailZOK.h"
+#include "app/windows/GroupesDeTravailZOK.h"
 #include "kernel/Traduire.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/kit/Commun.h"

@@ -22,7 +22,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/Titres.h"
-#include "ui/kit/identite/Adresse.h"
+#include "ui/kit/identity/Adresse.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Dialogues.h"
 #include "ui/sheets/students/AffichagesResponsable.h"

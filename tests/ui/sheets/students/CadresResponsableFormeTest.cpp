@@ -21,7 +21,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/identite/Adresse.h"
+#include "ui/kit/identity/Adresse.h"
 #include "ui/kit/windows/Dialogues.h"
 #include "ui/kit/windows/Selec.h"
 #include "ui/sheets/students/CadreIdentiteResponsable.h"

@@ -24,7 +24,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/models/GenresAffichage.h"
-#include "ui/kit/identite/Adresse.h"
+#include "ui/kit/identity/Adresse.h"
 #include "ui/kit/windows/Dialogues.h"
 #include "ui/kit/windows/MessagesOptions.h"
 #include "ui/sheets/students/AffichageInfosEleve.h"

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/fenetres/GroupesDeTravailZOK.h"
+#include "app/windows/GroupesDeTravailZOK.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Professeurs.h"
 #include "model/people/InfosProfesseurs.h"

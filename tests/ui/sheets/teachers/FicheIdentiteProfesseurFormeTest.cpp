@@ -21,7 +21,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
-#include "ui/kit/identite/Telephones.h"
+#include "ui/kit/identity/Telephones.h"
 #include "ui/kit/windows/MessagesSkin.h"
 #include "ui/sheets/CadreEnDialogue.h"
 #include "ui/sheets/OutilsFiches.h"

@@ -1,4 +1,4 @@
 #pragma once
 #include <QPainter>
-#include "print/sorties/Rejeu.h"
+#include "print/outputs/Rejeu.h"
 #include "ui/kit/models/Rectangle.h"
