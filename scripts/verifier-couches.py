@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks the layer graph: a file includes only headers of its own layer or of the layers
 below it, the data layers never include Qt, the window models (any folder named "models")
-include neither Qt nor a header of a folder on Qt, and every folder of src/ is one the
-layer table knows.
+include neither Qt nor a header of a folder on Qt, every folder of src/ is one the layer table
+knows, and a file of src/ includes only headers of its own library or of the libraries it
+depends on (directly or through theirs) as the CMake files of src/ declare them.
 
 Usage: verifier-couches.py [ROOT]   (ROOT holds src/, tests/ and bench/; default: the project)
 Prints one line per fault and exits with 1 when there is one.
@@ -99,6 +100,117 @@ def est_modele(chemin):
             or chemin in AIDES_SANS_QT)
 
 
+# A library's (or the program's) declaration in a CMake file: its name and what it links.
+BIBLIOTHEQUE = re.compile(r"\bbrevanor_library\(\s*([A-Za-z0-9_]+)([^)]*)\)", re.S)
+EXECUTABLE = re.compile(r"\badd_executable\(\s*([A-Za-z0-9_]+)", re.S)
+LIENS = re.compile(r"\btarget_link_libraries\(\s*([A-Za-z0-9_]+)([^)]*)\)", re.S)
+DEPENDANCE = re.compile(r"\bbrevanor_[A-Za-z0-9_]+\b")
+
+
+def bibliotheques(racine):
+    """The targets that the CMake files of src/ declare: {folder relative to src/: target} and
+    {target: the brevanor libraries it links}. A file of src/ belongs to the target of the
+    nearest folder above it whose CMake file declares one (the sources of a folder less those of
+    its subfolders that have a CMake file of their own)."""
+    dossiers, liens = {}, {}
+    source = os.path.join(racine, "src")
+    for rep, sous, fichiers in os.walk(source):
+        sous.sort()
+        if "CMakeLists.txt" not in fichiers:
+            continue
+        relatif = os.path.relpath(rep, source).replace(os.sep, "/")
+        relatif = "" if relatif == "." else relatif
+        with open(os.path.join(rep, "CMakeLists.txt"), encoding="utf-8", errors="replace") as f:
+            texte = "\n".join(l.split("#", 1)[0] for l in f)
+        cible = None
+        for m in BIBLIOTHEQUE.finditer(texte):
+            cible = "brevanor_" + m.group(1)
+            liens.setdefault(cible, set()).update(DEPENDANCE.findall(m.group(2)))
+        for m in EXECUTABLE.finditer(texte):
+            cible = cible or m.group(1)
+            liens.setdefault(m.group(1), set())
+        for m in LIENS.finditer(texte):
+            liens.setdefault(m.group(1), set()).update(DEPENDANCE.findall(m.group(2)))
+        dossiers[relatif] = cible
+    return dossiers, liens
+
+
+def bibliotheque_de(dossiers, chemin):
+    """The target of a file (path relative to src/), or None where no CMake file declares one."""
+    parties = chemin.split("/")[:-1]
+    for i in range(len(parties), -1, -1):
+        dossier = "/".join(parties[:i])
+        if dossier in dossiers:
+            return dossiers[dossier]
+    return None
+
+
+def accessibles(liens, cible):
+    """The libraries a target reaches: itself and what it links, through theirs."""
+    vus, pile = {cible}, [cible]
+    while pile:
+        for d in liens.get(pile.pop(), ()):
+            if d not in vus:
+                vus.add(d)
+                pile.append(d)
+    return vus
+
+
+def cycles(liens):
+    """The libraries that reach themselves through what they link, each cycle named once by
+    its members in order from the smallest name."""
+    trouves = set()
+    for cible in sorted(liens):
+        chemin, sur_chemin = [], set()
+
+        def descendre(noeud):
+            chemin.append(noeud)
+            sur_chemin.add(noeud)
+            for d in sorted(liens.get(noeud, ())):
+                if d == cible:
+                    trouves.add(tuple(chemin))
+                elif d not in sur_chemin and d > cible:
+                    descendre(d)
+            sur_chemin.discard(chemin.pop())
+
+        descendre(cible)
+    return sorted(trouves)
+
+
+def verifier_bibliotheques(racine):
+    """Faults of the libraries' graph: a cycle of libraries, and an include of a header of a
+    library that the including library does not reach."""
+    dossiers, liens = bibliotheques(racine)
+    fautes = [f"libraries in a cycle: {' -> '.join(c + (c[0],))}" for c in cycles(liens)]
+    source = os.path.join(racine, "src")
+    for rep, sous, fichiers in os.walk(source):
+        sous.sort()
+        for f in sorted(fichiers):
+            if not f.endswith((".h", ".hpp", ".cpp", ".cc")):
+                continue
+            relatif = os.path.relpath(os.path.join(rep, f), source).replace(os.sep, "/")
+            cible = bibliotheque_de(dossiers, relatif)
+            if cible is None:
+                continue
+            atteintes = accessibles(liens, cible)
+            with open(os.path.join(rep, f), encoding="utf-8", errors="replace") as texte:
+                for numero, ligne in enumerate(texte, 1):
+                    m = INCLUSION.match(ligne)
+                    if not m or m.group(1) != '"':
+                        continue
+                    nom = m.group(2)
+                    voisin = os.path.normpath(os.path.join(os.path.dirname(relatif), nom)).replace(os.sep, "/")
+                    if os.path.isfile(os.path.join(source, voisin)):
+                        nom = voisin
+                    elif not os.path.isfile(os.path.join(source, nom)):
+                        continue  # a header outside src/ or a generated one
+                    autre = bibliotheque_de(dossiers, nom)
+                    if autre is not None and autre not in atteintes:
+                        fautes.append(f"src/{relatif}:{numero}: {cible} includes {nom} of {autre},"
+                                      " a library it does not depend on")
+    return fautes
+
+
 def verifier(racine):
     fautes = []
     connus = dossiers_connus()
@@ -145,7 +257,7 @@ def verifier(racine):
                             fautes.append(f"{dossier}/{relatif}:{numero}: {couche} includes {nom} of the layer above {cible}")
                         elif est_modele(relatif) and RANG[cible] >= RANG[PREMIERE_COUCHE_QT] and not est_modele(nom):
                             fautes.append(f"{dossier}/{relatif}:{numero}: a window model includes {nom}, a header on Qt")
-    return fautes
+    return fautes + verifier_bibliotheques(racine)
 
 
 def main():

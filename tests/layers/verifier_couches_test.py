@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The layer check on tiny trees: an upward include, Qt in a data layer, Qt in a window model
-and a folder the layer table does not know are refused; a tree that keeps to its layers passes."""
+"""The layer check on tiny trees: an upward include, Qt in a data layer, Qt in a window model,
+a folder the layer table does not know, a cycle of libraries and an include of a library's header
+from a library that does not depend on it are refused; a tree that keeps to its layers passes."""
 import importlib.util
 import os
 import sys
@@ -25,6 +26,12 @@ cas = {
     "print": ["src/print/framework/Rapport.h:2: a window model includes Qt (QPainter)",
               "src/print/framework/Rapport.h:3: a window model includes print/outputs/Rejeu.h, a header on Qt"],
     "unknown": ["src/model/misc: folder unknown to the layer table"],
+    # Both in one layer: the list editor reaches the course dialogs that depend on it (the
+    # course dialogs reaching the resource lists through the list editor is allowed), and two
+    # libraries that link each other.
+    "libraries": ["libraries in a cycle: brevanor_engineui -> brevanor_gridui -> brevanor_engineui",
+                  "src/ui/lists/FicheListe.cpp:2: brevanor_listsui includes ui/coursedialogs/Consultation.h"
+                  " of brevanor_coursedialogsui, a library it does not depend on"],
     "correct": [],
 }
 echecs = 0

@@ -10,7 +10,7 @@
 #include "model/courses/Eleves.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
-#include "ui/coursedialogs/ConsultationDialogues.h"
+#include "ui/kit/ConsultationDialogues.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Controles.h"

@@ -12,7 +12,7 @@
 #include "model/reference/TypesDispo.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/NetBase.h"
-#include "ui/coursedialogs/ConsultationDialogues.h"
+#include "ui/kit/ConsultationDialogues.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/DessinCellules.h"
 #include "ui/grid/PreparationGrille.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/coursedialogs/ConsultationDialogues.h"
+#include "ui/kit/ConsultationDialogues.h"
 #include "ui/kit/lists/ListeChaines.h"
 #include "ui/coursedialogs/FicheElevesPartages.h"
 #include "ui/coursedialogs/models/ElevesPartages.h"

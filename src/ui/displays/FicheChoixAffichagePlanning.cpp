@@ -9,7 +9,7 @@
 #include "model/settings/ReglagesBase.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
-#include "ui/coursedialogs/ConsultationDialogues.h"
+#include "ui/kit/ConsultationDialogues.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/kit/ApplicationKit.h"

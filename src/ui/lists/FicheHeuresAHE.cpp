@@ -9,7 +9,7 @@
 #include "kernel/Traduire.h"
 #include "model/reference/OutilDuree.h"
 #include "netbase/NetBase.h"
-#include "ui/coursedialogs/ConsultationDialogues.h"
+#include "ui/kit/ConsultationDialogues.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Cases.h"

@@ -12,7 +12,7 @@
 #include "kernel/Traduire.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/TableGenre.h"
-#include "ui/coursedialogs/ConsultationDialogues.h"
+#include "ui/kit/ConsultationDialogues.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Panneaux.h"

@@ -10,7 +10,7 @@
 #include "app/windows/FicheGlobale.h"
 #include "kernel/Traduire.h"
 #include "model/reference/OutilDuree.h"
-#include "ui/coursedialogs/ConsultationDialogues.h"
+#include "ui/kit/ConsultationDialogues.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"

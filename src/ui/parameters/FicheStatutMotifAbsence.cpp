@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/objects/Traduction.h"
-#include "ui/coursedialogs/ConsultationDialogues.h"
+#include "ui/kit/ConsultationDialogues.h"
 #include "ui/coursedialogs/EditConfigFicheCours.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/lists/Cellules.h"

@@ -1,0 +1,2 @@
+#include "FicheListe.h"
+#include "ui/coursedialogs/Consultation.h"

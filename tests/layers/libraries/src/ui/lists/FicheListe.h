@@ -1,0 +1,3 @@
+#pragma once
+#include "ui/resources/Peintre.h"
+struct FicheListe {};
