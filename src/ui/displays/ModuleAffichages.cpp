@@ -7,6 +7,7 @@
 #include "app/application/menus/EtatMenusBase.h"
 #include "platform/Flux.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
+#include "ui/grid/CommandesExtractionsMenus.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/resources/ModuleListes.h"
 
@@ -99,8 +100,10 @@ void modaffDemarrer() {
   InscrireFabriqueModuleAffichages(&CreerModuleAffichagesApplication);
   InscrireCrochetsFichesCoursProgramme();
   InstallerFenetresMenus(&modaffFenetresMenus);
+  AjouterInstallateurSlotsMenus(&InstallerCommandesExtractionsGrilles);
 }
 void modaffArreter() {
+  RetirerInstallateurSlotsMenus(&InstallerCommandesExtractionsGrilles);
   InstallerFenetresMenus(nullptr);
   RetirerCrochetsFichesCoursProgramme();
   InscrireFabriqueModuleAffichages(nullptr);
