@@ -121,6 +121,31 @@ const std::vector<TRegleItem>& ReglesDesItems() {
       {"CmdExtraireProfsPrincipaux", [](const TAffichageMenu& a, const TBaseMenu&) { return a.ZA("PROF"); }},
       // On a course display with a morning or an afternoon break: a new school has none.
       {"ExtraireLesCoursSoumisAUneRecreation1", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // The class selection is empty.
+      {"CmdExtraireProfsPrincipauxSelection", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // Shown in the course, resource and student contexts outside the service displays of the
+      // yearly timetable, enabled when shown (meetings aside: none exist).
+      {"CmdDefinirExtraction",
+       [](const TAffichageMenu& a, const TBaseMenu&) {
+         const bool servicesAnnuel = a.Groupe == "ZOKANNUEL" && ((a.Onglet == "CLA" && a.Affichage == "SERV") ||
+                                                                  (a.Onglet == "PROF" && (a.Affichage == "SERV" || a.Affichage == "SERVS")));
+         return (a.G == 7 || a.G == 2 || a.G == 3 || a.G == 5 || a.G == 6) && !servicesAnnuel;
+       }},
+      // The ready-made searches of a course display; the site search asks sites beside the
+      // default one every base holds, the yearly one several periods: the school has neither.
+      {"CmdExtraireCoursNonPlacables", [](const TAffichageMenu& a, const TBaseMenu&) { return a.G == 7; }},
+      {"CmdExtraireCoursMalImprimables", [](const TAffichageMenu& a, const TBaseMenu&) { return a.G == 7; }},
+      {"CmdExtraireCoursMauvaisePlace", [](const TAffichageMenu& a, const TBaseMenu&) { return a.G == 7; }},
+      {"CmdExtraireCoursAvecProblemeSalle", [](const TAffichageMenu& a, const TBaseMenu&) { return a.G == 7; }},
+      {"CmdExtraireCoursComplexes", [](const TAffichageMenu& a, const TBaseMenu&) { return a.G == 7; }},
+      {"CmdExtraireCoursAsynchrones", [](const TAffichageMenu& a, const TBaseMenu&) { return a.G == 7; }},
+      {"CmdCrsProblemeSite", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      {"CmdExtraireCoursNonConstantsSurAnnee", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // The study halls' optimisation asks its feature, off.
+      {"CmdOptimiserPermanences", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // Solving the failures: in the council work group when councils are to be placed (none),
+      // elsewhere when the current period is not closed (none is).
+      {"CmdResoudreCoursEnEchec", [](const TAffichageMenu& a, const TBaseMenu&) { return a.K != 10; }},
   };
   return regles;
 }
@@ -223,7 +248,7 @@ TEST_F(MenusReglesBase, LeCalculEtLOptimisationSuiventLEtatDesCours) {
   EXPECT_TRUE(Actif("CmdOptimiserZoK1"));
 }
 
-TEST_F(MenusReglesBase, LaRecherchepasAPasDemandeUnSeulCoursExtraitLibre) {
+TEST_F(MenusReglesBase, LaRecherchePasAPasDemandeUnSeulCoursExtraitLibre) {
   ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
   AfficherCours();
   std::vector<std::uint32_t> simples;
@@ -246,7 +271,7 @@ TEST_F(MenusReglesBase, LaRecherchepasAPasDemandeUnSeulCoursExtraitLibre) {
   EXPECT_FALSE(Etat.TousCoursExtraitsVerrouilles());
 }
 
-TEST_F(MenusReglesBase, LesCoursExtraitsSurToutELAnneeDebordentDesPeriodes) {
+TEST_F(MenusReglesBase, LesCoursExtraitsSurToutLAnneeDebordentDesPeriodes) {
   ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
   // Two terms beside the whole year, made by their order.
   std::uint32_t periode = 0, autre = 0;

@@ -95,7 +95,8 @@ bool AvecCours(TNetBase* base) {
   return base != nullptr && TCours::NombreExtraits(base, true) + TCours::NombreExtraits(base, false) > 0;
 }
 
-bool AvecSites(TNetBase* base) { return base != nullptr && TSite::Nombre(base) > 0; }
+// Every base holds the default site: the school has sites of its own beside it.
+bool AvecSites(TNetBase* base) { return base != nullptr && TSite::Nombre(base) > 1; }
 
 std::uint32_t NombreCoursExtraits(TNetBase* base) { return base != nullptr ? TCours::NombreExtraits(base, true) : 0; }
 
