@@ -105,6 +105,12 @@ class TCommandesUtilisateursFenetres : public ICommandesUtilisateurs {
     const TBaseUtilisateur* u = Utilisateurs();
     return u != nullptr && u->EstProtegee();
   }
+  bool GereLesUtilisateurs() const override {
+    const TBaseUtilisateur* u = Utilisateurs();
+    const TLoginUtilisateur* login = u != nullptr ? u->Login() : nullptr;
+    return login != nullptr && login->EstConnecte() &&
+           (login->EstAdministrateurBase() || login->EstAdministrateurApplication());
+  }
   // The password dialog for "SPR": its current password checked by the dialog, the new one handed
   // to the command (which keeps its hash); the same password again changes nothing.
   std::optional<TSaisieMotDePasse> SaisirMotDePasse(const TCommandeMenu&, std::int32_t mode) override {

@@ -29,18 +29,8 @@
 #include "core/services/ChangementDeLangue.h"
 #include "core/services/Services.h"
 #include "engine/constraints/InfosBaseMoteur.h"
-#include "model/administration/ProfesseursGEP.h"
-#include "model/administration/RelationsProfesseursGEP.h"
-#include "model/courses/Cours.h"
-#include "model/courses/Eleves.h"
-#include "model/courses/Professeurs.h"
-#include "model/reference/Etablissements.h"
-#include "model/reference/Sites.h"
-#include "model/reference/year/Periodes.h"
-#include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/ControleBase.h"
 #include "netbase/NetBase.h"
-#include "netbase/SessionTravail.h"
 #include "platform/Flux.h"
 #include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
@@ -134,9 +124,20 @@ class TApplicationMenusZOK : public TApplicationMenusBase {
     const TAffichageApp* affichage = Application.AffichageCourant();
     return affichage != nullptr && !classe.empty() && affichage->ClasseFiche == classe;
   }
+  bool AffichageCourantNomme(std::string_view nom) const override {
+    const TAffichageApp* affichage = Application.AffichageCourant();
+    return affichage != nullptr && !nom.empty() && affichage->Nom == nom;
+  }
   std::unique_ptr<IContexteCommandes> CreerContexteCommandes(TFicheMenus& fiche) override {
     return std::make_unique<TContexteCommandesZOK>(fiche, Application);
   }
+  // The current base's user base, its protection and the logged user's administration, as the
+  // users' subsystem answers them.
+  bool AvecBaseUtilisateurs() const override { return Utilisateurs().AvecBaseUtilisateur(); }
+  bool BaseProtegee() const override { return Utilisateurs().BaseProtegee(); }
+  bool GereLesUtilisateurs() const override { return Utilisateurs().GereLesUtilisateurs(); }
+  bool DroitGererLogins() const override { return Utilisateurs().GereLesUtilisateurs(); }
+  bool OptionDebugActive(std::string_view nom) const override { return Application.OptionsDebug.Active(nom); }
   // The users' rights come with the users' subsystem: none until then.
   bool DroitExportCalendriers() const override { return false; }
   bool FenetreCourantePeutImprimer() const override { return Application.ImprimerAffichageCourant(true); }
@@ -175,6 +176,7 @@ class TApplicationMenusZOK : public TApplicationMenusBase {
   }
 
  private:
+  ICommandesUtilisateurs& Utilisateurs() const { return *CommandesMenus(Application).Utilisateurs; }
   const TCompositionAffichageClientZOK* Composition() const {
     const TGroupesDeTravailZOK* groupes = Application.GroupesDeTravail();
     return groupes != nullptr ? groupes->CompositionClient() : nullptr;
@@ -190,92 +192,55 @@ std::unique_ptr<IContexteCommandes> IApplicationMenus::CreerContexteCommandes(TF
   return std::make_unique<TContexteCommandesFiche>(fiche);
 }
 
-bool TApplicationMenusBase::BaseAvecPeriodes() const { return NombrePeriodes() > 1; }
-
-std::uint32_t TApplicationMenusBase::NombrePeriodes() const {
-  TNetBase* base = BaseCourante();
-  return base != nullptr ? TPeriode::Nombre(base) : 0;
-}
-
-namespace {
-
-// The displayed weeks and period of the base (nil: no base, or a base out of any context).
-const TDomaineAffiche* ficheMenusDomaine(TNetBase* base) {
-  if (base == nullptr || base->Contexte() == nullptr) return nullptr;
-  return &DomaineAffiche(*base->Contexte(), base->GetNumero());
-}
-
-}  // namespace
-
-bool TApplicationMenusBase::SemainesAnneeComplete() const {
-  const TDomaineAffiche* domaine = ficheMenusDomaine(BaseCourante());
-  return domaine == nullptr || domaine->Domaine == TypeDomaineHebdomadaire::AnneeEntiere();
-}
-
-bool TApplicationMenusBase::PeriodeCouranteCloturee() const {
-  TNetBase* base = BaseCourante();
-  const TDomaineAffiche* domaine = ficheMenusDomaine(base);
-  return domaine != nullptr && TPeriode::EstCloturee(base, domaine->PeriodeCourante);
-}
-
-std::string TApplicationMenusBase::NomPeriodeCourante() const {
-  TNetBase* base = BaseCourante();
-  const TDomaineAffiche* domaine = ficheMenusDomaine(base);
-  return domaine != nullptr ? TPeriode::GetNom(base, domaine->PeriodeCourante) : std::string();
-}
-
-bool TApplicationMenusBase::BaseAvecCours() const {
-  TNetBase* base = BaseCourante();
-  return base != nullptr && TCours::NombreExtraits(base, true) + TCours::NombreExtraits(base, false) > 0;
-}
-
-bool TApplicationMenusBase::BaseAvecSites() const {
-  TNetBase* base = BaseCourante();
-  return base != nullptr && TSite::Nombre(base) > 0;
-}
-
-std::uint32_t TApplicationMenusBase::NombreCoursExtraits() const {
-  TNetBase* base = BaseCourante();
-  return base != nullptr ? TCours::NombreExtraits(base, true) : 0;
-}
-
 std::uint32_t TApplicationMenusBase::NombreSelectionnes(std::uint8_t genre) const {
   if (genre >= NombreGenresAffichage || ContexteKit() == nullptr) return 0;
   return SelectionsParGenre()[genre].Selection.Nombre();
 }
 
-bool TApplicationMenusBase::SessionOuverte() const {
-  TNetBase* base = BaseCourante();
-  return base != nullptr && base->Session() != nullptr && base->Session()->EstOuverte();
+namespace {
+
+// A selected element of the display genre's list whose resource is of that resource genre.
+bool ficheMenusSelectionDeGenre(std::uint8_t genreAffichage, std::uint8_t genreRessource) {
+  if (ContexteKit() == nullptr) return false;
+  const TypeInfosListe& infos = SelectionsParGenre()[genreAffichage];
+  if (!infos.RessourceDElement) return false;
+  for (std::uint32_t i = 1; i <= infos.Selection.Nombre(); ++i) {
+    std::uint32_t n = 0, n2 = 0;
+    std::uint8_t g = 0, g2 = 0;
+    if (infos.RessourceDElement(infos.Selection.Element(i), n, g, n2, g2) && g == genreRessource) return true;
+  }
+  return false;
 }
 
-std::string TApplicationMenusBase::NomFichierBase() const {
-  TNetBase* base = BaseCourante();
-  return base != nullptr ? base->GetChemin() : std::string();
+// The selected rooms of the room list.
+std::vector<std::uint32_t> ficheMenusSallesSelectionnees() {
+  TypeTableauIndices salles;
+  if (ContexteKit() == nullptr) return {};
+  (void)RessourcesSelectionnees(6, salles);
+  std::vector<std::uint32_t> numeros;
+  for (std::uint32_t i = 1; i <= salles.Nombre(); ++i) numeros.push_back(salles.Element(i));
+  return numeros;
 }
 
-std::uint32_t TApplicationMenusBase::NombreEtablissements() const {
-  TNetBase* base = BaseCourante();
-  return base != nullptr ? TEtablissement::NombreArticles(base) : 0;
-}
+}  // namespace
 
-std::vector<TEtablissementMenu> TApplicationMenusBase::EtablissementsDeLaBase() const {
-  return EtablissementsDeMenu(BaseCourante());
+bool TApplicationMenusBase::ListeCouranteToutSelectionnee() const {
+  return ContexteKit() != nullptr && ToutSelectionneGenre(GenreAffichageCourant());
 }
-
-bool TApplicationMenusBase::AvecEleves() const {
-  TNetBase* base = BaseCourante();
-  return base != nullptr && TEleve::Nombre(base) > 0;
+bool TApplicationMenusBase::ListeCoursToutSelectionnee() const {
+  return ContexteKit() != nullptr && ToutSelectionneGenre(7);
 }
-
-std::uint32_t TApplicationMenusBase::NombreProfesseurs() const {
-  TNetBase* base = BaseCourante();
-  return base != nullptr ? TAccesProfesseurs::Nombre(base) : 0;
+bool TApplicationMenusBase::ListeCouranteAvecLignes() const {
+  return ContexteKit() != nullptr && ListeGenreAvecLignes(GenreAffichageCourant());
 }
-
-bool TApplicationMenusBase::EnseignantsGEPPresents() const {
-  TNetBase* base = BaseCourante();
-  return base != nullptr && TProfesseurGEP::Nombre(base) > 0 && TRelationProfesseurProfesseurGEP::Nombre(base) > 0;
+bool TApplicationMenusBase::LigneClasseSelectionnee() const { return ficheMenusSelectionDeGenre(3, grClasse); }
+bool TApplicationMenusBase::LignePartieSelectionnee() const { return ficheMenusSelectionDeGenre(3, grPartieClasse); }
+bool TApplicationMenusBase::LigneGroupeSelectionnee() const { return ficheMenusSelectionDeGenre(5, grGroupe); }
+bool TApplicationMenusBase::SalleMultipleOuSansParent() const {
+  return etatmenus::SalleMultipleOuSansParent(BaseLue(), ficheMenusSallesSelectionnees());
+}
+bool TApplicationMenusBase::SalleGeneratrice() const {
+  return etatmenus::SalleGeneratrice(BaseLue(), ficheMenusSallesSelectionnees());
 }
 
 TApplicationMenusBase::TApplicationMenusBase() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/application/menus/CommandesMenus.h"
+#include "app/application/menus/EtatMenusBase.h"
 #include "app/application/menus/MenusModele.h"
 #include "app/application/menus/MenusRegles.h"
 #include "app/windows/CommandesFichier.h"
@@ -67,41 +68,38 @@ class IApplicationMenus : public IEtatMenus {
   virtual std::unique_ptr<IContexteCommandes> CreerContexteCommandes(TFicheMenus& fiche);
 };
 
-// What the menu rules read of the current base (its file, work session, establishments,
-// students, teachers and GEP teacher tables), of the clipboard and of the main window's menu;
-// the rest is the application's. What a later subsystem keeps (the base's origin, the
-// establishment's second-base check) answers none until it exists.
-class TApplicationMenusBase : public IApplicationMenus {
+// What the menu rules read of the current base (`TEtatMenusSurBase`: its file, work session,
+// establishments, students, teachers, periods, courses, lists and families, and the displays'
+// windows), of the clipboard, of the selections and of the main window's menu; the rest is the
+// application's. What a later subsystem keeps (the base's origin, the establishment's
+// second-base check) answers none until it exists.
+class TApplicationMenusBase : public TEtatMenusSurBase<IApplicationMenus> {
  public:
   // The clipboard is read when it changes, never at each pass.
   TApplicationMenusBase();
   ~TApplicationMenusBase() override;
   TApplicationMenusBase(const TApplicationMenusBase&) = delete;
   TApplicationMenusBase& operator=(const TApplicationMenusBase&) = delete;
-  bool SessionOuverte() const override;
-  std::string NomFichierBase() const override;
+  TNetBase* BaseLue() const override { return BaseCourante(); }
   std::uint8_t BaseConstruiteDepuis() const override { return 0; }
-  std::uint32_t NombreEtablissements() const override;
   bool EtablissementQualifie() const override { return false; }
-  bool AvecEleves() const override;
-  std::uint32_t NombreProfesseurs() const override;
-  bool EnseignantsGEPPresents() const override;
   bool PressePapierAvecTexte() const override;
   bool BasesRecentesAffichees() const override { return true; }
-  std::vector<TEtablissementMenu> EtablissementsDeLaBase() const override;
   // The main window shows the start menu; without a main window, while no base is loaded.
   bool MenuDebutAffiche() const override;
-  // The periods, the displayed weeks and period, the courses and the sites of the base.
-  bool BaseAvecPeriodes() const override;
-  std::uint32_t NombrePeriodes() const override;
-  bool SemainesAnneeComplete() const override;
-  bool PeriodeCouranteCloturee() const override;
-  std::string NomPeriodeCourante() const override;
-  bool BaseAvecCours() const override;
-  bool BaseAvecSites() const override;
-  std::uint32_t NombreCoursExtraits() const override;
   // The rows of the selection record of a display genre (the kit's selections by genre).
   std::uint32_t NombreSelectionnes(std::uint8_t genre) const override;
+  // The current lists of the kit: the current genre's (and the courses') entirely selected,
+  // with rows; the selected rows of the class list that are classes or class parts, of the
+  // group list that are groups; the selected rooms as the relations of rooms see them.
+  bool ListeCouranteToutSelectionnee() const override;
+  bool ListeCoursToutSelectionnee() const override;
+  bool ListeCouranteAvecLignes() const override;
+  bool LigneClasseSelectionnee() const override;
+  bool LignePartieSelectionnee() const override;
+  bool LigneGroupeSelectionnee() const override;
+  bool SalleMultipleOuSansParent() const override;
+  bool SalleGeneratrice() const override;
 
  private:
   bool TextePressePapier = false;

@@ -220,6 +220,58 @@ bool EstExtraitGenre(TNetBase* base, std::uint8_t genre, std::uint32_t numero) {
   }
 }
 
+namespace {
+
+// Some record of the kind's table, not refused and passing the filter, without its mark.
+template <class T>
+bool meExisteNonMarque(TNetBase* base, const TMarqueGenre<T>& genre, bool (*garder)(TNetBase*, std::uint32_t) = nullptr) {
+  TNetGenre* t = base != nullptr ? genre.Table(base) : nullptr;
+  if (t == nullptr || t->Curseur() == nullptr) return false;
+  const std::uint32_t nombre = TypeQo::NombreArticles(t->Curseur());
+  T article;
+  for (std::uint32_t p = 1; p <= nombre; ++p) {
+    const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, 0);
+    if (n == 0 || !TypeQo::LireArticle(t->Curseur(), n, &article) || article.*genre.Champ != 0) continue;
+    if (genre.Refuse != nullptr && genre.Refuse(article)) continue;
+    if (garder != nullptr && !garder(base, n)) continue;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ExisteNonExtraitGenre(TNetBase* base, std::uint8_t genre) {
+  switch (genre) {
+    case 0: return meExisteNonMarque(base, meProfesseurs);
+    case 1: return meExisteNonMarque(base, meGroupes);
+    case 2: return meExisteNonMarque(base, meClasses);
+    case 4:
+      return meExisteNonMarque(base, meSalles, [](TNetBase* b, std::uint32_t salle) {
+        return TRelationSalles::GroupeDeSalle(b, salle) == 0;
+      });
+    default: return false;
+  }
+}
+
+bool ExisteMatiereNonExtraite(TNetBase* base) { return meExisteNonMarque(base, meMatieres); }
+bool ExisteEleveNonExtrait(TNetBase* base) { return meExisteNonMarque(base, meEleves); }
+bool ExisteResponsableNonExtrait(TNetBase* base) { return meExisteNonMarque(base, meResponsables); }
+
+bool ExisteCoursNonExtrait(TNetBase* base) {
+  TNetGenre* t = base != nullptr ? TCours::Table(base) : nullptr;
+  if (t == nullptr || t->Curseur() == nullptr) return false;
+  const std::uint32_t nombre = TypeQo::NombreArticles(t->Curseur());
+  TypeCours c;
+  for (std::uint32_t p = 1; p <= nombre; ++p) {
+    const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, 0);
+    if (n != 0 && TypeQo::LireArticle(t->Curseur(), n, &c) && c.StatutCours == SC_EnseignementNormal &&
+        c.Parente != PC_CoursFils && c.EstExtrait == 0)
+      return true;
+  }
+  return false;
+}
+
 bool EstExtraiteSalleCourante(TNetBase* base, bool groupesDeployes) {
   const std::uint32_t salle = base != nullptr ? TAccesSalles::Courante(base) : 0;
   return salle != 0 && TAccesSalles::EstExtraite(base, salle, groupesDeployes);

@@ -59,6 +59,18 @@ bool EstExtraitCourantGenre(TNetBase* base, std::uint8_t genre);
 // its outermost group.
 bool EstExtraitGenre(TNetBase* base, std::uint8_t genre, std::uint32_t numero);
 
+// Some record of the genre's table that may take a mark does not have it (the refused records
+// do not count; for rooms, those a room group holds stand for their group, as
+// SetExtraitTousGenre walks them): the list of that genre is not entirely extracted. False
+// for any other genre or without the table.
+bool ExisteNonExtraitGenre(TNetBase* base, std::uint8_t genre);
+// The same for the subjects, the students, the guardians, and the normal teaching courses
+// that are not children.
+bool ExisteMatiereNonExtraite(TNetBase* base);
+bool ExisteEleveNonExtrait(TNetBase* base);
+bool ExisteResponsableNonExtrait(TNetBase* base);
+bool ExisteCoursNonExtrait(TNetBase* base);
+
 // Rooms and room groups. The current room's mark; when it is not marked and the room list shows
 // the rooms of the groups (groupesDeployes) or the room is itself a group, the mark of its
 // outermost group (false when it has none).

@@ -4,7 +4,10 @@
 #include <string_view>
 
 #include "app/application/PreferencesUtilisateur.h"
+#include "app/application/menus/EtatMenusBase.h"
 #include "platform/Flux.h"
+#include "ui/displays/InterfaceursFicheZOK.h"
+#include "ui/grid/CommandesExtractionsMenus.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/resources/ModuleListes.h"
 
@@ -84,11 +87,24 @@ TModuleAffichagesApplication* ModuleAffichagesDe(const TApplicationClientServeur
 
 namespace {
 
+// The display windows the menu rules ask about, by their registration in the main interfacer.
+class TFenetresMenusAffichages : public IFenetresMenus {
+ public:
+  bool GrilleZoomOuverte() const override { return FicheAffGrilleZoomOuverte(); }
+  bool FenetrePlanningOuverte() const override { return FicheAffPlanningOuverte(); }
+  bool FicheCoursDeRessourceOuverte() const override { return FicheAffCoursDeRessourceOuverte(); }
+};
+TFenetresMenusAffichages modaffFenetresMenus;
+
 void modaffDemarrer() {
   InscrireFabriqueModuleAffichages(&CreerModuleAffichagesApplication);
   InscrireCrochetsFichesCoursProgramme();
+  InstallerFenetresMenus(&modaffFenetresMenus);
+  AjouterInstallateurSlotsMenus(&InstallerCommandesExtractionsGrilles);
 }
 void modaffArreter() {
+  RetirerInstallateurSlotsMenus(&InstallerCommandesExtractionsGrilles);
+  InstallerFenetresMenus(nullptr);
   RetirerCrochetsFichesCoursProgramme();
   InscrireFabriqueModuleAffichages(nullptr);
 }

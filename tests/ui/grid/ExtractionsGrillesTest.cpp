@@ -15,6 +15,8 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/MarquesExtraction.h"
+#include "model/courses/Classes.h"
+#include "ui/grid/CommandesExtractionsMenus.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/ExtractionsGrilles.h"
 #include "ui/grid/SaisieTexte.h"
@@ -247,6 +249,30 @@ TEST_F(CommandesExtractionTest, RessourcesDeLaFicheEtCriteresVides) {
   ASSERT_FALSE(profs.empty());
   for (const std::uint32_t p : ecole.Professeurs)
     EXPECT_EQ(EstExtraitGenre(base, 0, p), std::find(profs.begin(), profs.end(), p) != profs.end()) << p;
+}
+
+// The Extract menu's "main teachers" command, through the slot the grid module gives the menus:
+// the main teachers of every class marked (the first and the second of a class), the others
+// left unmarked, the displays refreshed.
+TEST_F(CommandesExtractionTest, LeMenuExtraitLesProfesseursPrincipaux) {
+  ASSERT_GE(ecole.Professeurs.size(), 3u);
+  ASSERT_GE(ecole.Classes.size(), 2u);
+  const auto donnerPrincipaux = [&](std::uint32_t classe, std::uint32_t premier, std::uint32_t second) {
+    TypeClasse c;
+    ASSERT_TRUE(TAccesClasses::LireArticle(base, classe, c));
+    c.ProfPrincipal = premier;
+    c.ProfPrincipal2 = second;
+    ASSERT_TRUE(TypeQo::Modifier(TAccesClasses::Table(base)->Curseur(), classe, &c));
+  };
+  ASSERT_NO_FATAL_FAILURE(donnerPrincipaux(ecole.Classes[0], ecole.Professeurs[0], 0));
+  ASSERT_NO_FATAL_FAILURE(donnerPrincipaux(ecole.Classes[1], ecole.Professeurs[1], ecole.Professeurs[2]));
+  TCommandesExtractionsGrilles commandes;
+  TElementMenu element;
+  element.Nom = "CmdExtraireProfsPrincipaux";
+  EXPECT_TRUE(commandes.ExtraireProfsPrincipaux(TCommandeMenu{element}));
+  for (std::size_t i = 0; i < ecole.Professeurs.size(); ++i)
+    EXPECT_EQ(EstExtraitGenre(base, 0, ecole.Professeurs[i]), i < 3) << i;
+  EXPECT_EQ(Affichages.Extractions, 1);
 }
 
 // The rooms of a change of dates: without any nothing changes and nothing is said; with some,

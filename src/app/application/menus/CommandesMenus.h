@@ -400,6 +400,8 @@ class ICommandesUtilisateurs : public ICommandesSousSysteme {
   // The user base of the current base exists; it is protected by a password.
   virtual bool AvecBaseUtilisateur() const { return false; }
   virtual bool BaseProtegee() const { return false; }
+  // The user logged on the current base administers it (or the application).
+  virtual bool GereLesUtilisateurs() const { return false; }
   // The password window for the current base and no user, in mode 1 (set a password) or 2
   // (change it): the old password (mode 2) and the new one typed; none when cancelled. The
   // texts are handed to the command only, which keeps their hash and wipes them.

@@ -126,14 +126,29 @@ void ViderToutesSelections() {
   for (int g = 0; g < NombreGenresAffichage; ++g) ViderSelectionGenre(static_cast<std::uint8_t>(g));
 }
 
-bool ToutSelectionne() {
-  TypeInfosListe* infos = compositionInfosGenre(GenreAffichageCourant());
-  TBVSkinListe* l = infos && infos->ListeCourante ? infos->ListeCourante->Liste() : nullptr;
+namespace {
+
+TBVSkinListe* compositionListeGenre(std::uint8_t genre) {
+  TypeInfosListe* infos = compositionInfosGenre(genre);
+  return infos && infos->ListeCourante ? infos->ListeCourante->Liste() : nullptr;
+}
+
+}  // namespace
+
+bool ToutSelectionne() { return ToutSelectionneGenre(GenreAffichageCourant()); }
+
+bool ToutSelectionneGenre(std::uint8_t genre) {
+  TBVSkinListe* l = compositionListeGenre(genre);
   if (!l) return false;
   // Selected rows are numbered from 1 below the fixed rows.
   for (int ligne = 1; ligne <= l->RowCount() - l->FixedRows(); ++ligne)
     if (!l->ListeInterne()->LigneEstSelectionnee(ligne)) return false;
   return true;
+}
+
+bool ListeGenreAvecLignes(std::uint8_t genre) {
+  const TBVSkinListe* l = compositionListeGenre(genre);
+  return l != nullptr && l->RowCount() > l->FixedRows();
 }
 
 bool SelectionValide(std::uint8_t genre) {

@@ -188,6 +188,10 @@ void RedisposerAffichage();
 void ViderSelectionGenre(std::uint8_t genre);
 void ViderToutesSelections();
 bool ToutSelectionne();
+// Every row of the current list of that display genre is selected (false without the list).
+bool ToutSelectionneGenre(std::uint8_t genre);
+// The current list of that display genre has rows below its fixed rows.
+bool ListeGenreAvecLignes(std::uint8_t genre);
 bool SelectionValide(std::uint8_t genre);
 [[nodiscard]] bool RessourcesSelectionnees(std::uint8_t genre, TypeTableauIndices& ressources);
 std::uint8_t GenreAffichageDeRessource(std::uint8_t genreRessource);

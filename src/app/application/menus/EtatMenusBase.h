@@ -1,0 +1,138 @@
+#pragma once
+// What the menu rules read of the open base: its file and work session, its establishments,
+// students and teachers, its periods and displayed weeks, its courses (available to the
+// calculation, placed, extracted and locked), the extraction of each list, the families of
+// courses and the breaks; and what the open windows answer (the zoomed grid, the planning
+// window, the courses-of-a-resource window), installed by the displays. `TEtatMenusSurBase`
+// answers those questions of `IEtatMenus` over the base its subclass gives.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/application/menus/MenusEtablissements.h"
+#include "app/application/menus/MenusRegles.h"
+
+namespace brevanor {
+
+class TNetBase;
+
+// --- The reads of a base (nil: no base; each answers no, none or 0).
+namespace etatmenus {
+bool SessionOuverte(TNetBase* base);
+std::string NomFichier(TNetBase* base);
+std::uint32_t NombreEtablissements(TNetBase* base);
+bool AvecEleves(TNetBase* base);
+std::uint32_t NombreProfesseurs(TNetBase* base);
+bool EnseignantsGEPPresents(TNetBase* base);
+std::uint32_t NombrePeriodes(TNetBase* base);
+// Without a domain of displayed weeks, the whole year and no period closed.
+bool SemainesAnneeComplete(TNetBase* base);
+bool PeriodeCouranteCloturee(TNetBase* base);
+std::string NomPeriodeCourante(TNetBase* base);
+bool AvecCours(TNetBase* base);
+bool AvecSites(TNetBase* base);
+std::uint32_t NombreCoursExtraits(TNetBase* base);
+// A normal teaching course, not a child, within the displayed weeks, that the calculation may
+// place or move: not imposed.
+bool CoursDisponiblesAuCalcul(TNetBase* base);
+// A normal teaching course that is not a child is placed (imposed, always placed or placed).
+bool AvecCoursPlace(TNetBase* base);
+// At least one course is extracted and every extracted course is locked (imposed or always
+// placed).
+bool TousCoursExtraitsVerrouilles(TNetBase* base);
+// The one extracted course may be searched step by step: of the normal or study-hall kind,
+// neither failed nor locked.
+bool CoursExtraitPourResolution(TNetBase* base);
+// The extracted courses may be duplicated or deleted in the current period: it is not closed
+// and none of them has all its weeks among the displayed ones closed.
+bool ChangementExtractionPermis(TNetBase* base);
+// Some course is extracted and no period (the whole year aside) holds the weeks of every
+// extracted course.
+bool CoursExtraitsDansPlusieursPeriodes(TNetBase* base);
+// Of the rooms given (the selected ones): one stands for more than one room or has no parent
+// room in the relations of rooms; there is one, standing for several rooms without members
+// yet, from which those rooms can be generated.
+bool SalleMultipleOuSansParent(TNetBase* base, const std::vector<std::uint32_t>& salles);
+bool SalleGeneratrice(TNetBase* base, const std::vector<std::uint32_t>& salles);
+// The list of that display genre (1 subjects, 2 teachers, 3 classes, 4 students, 5 groups,
+// 6 rooms, 7 courses, 17 guardians) has a row that is not extracted; false for another genre.
+bool ListeAvecLignesNonExtraites(TNetBase* base, std::uint8_t genreAffichage);
+// The name of the family of courses 1 to 7 (empty: none, or another number).
+std::string NomFamilleCours(TNetBase* base, std::uint8_t famille);
+// The grid has a morning or an afternoon break.
+bool AvecRecreations(TNetBase* base);
+std::uint32_t NombreCalendriers(TNetBase* base);
+// The calendar of rank 1 has no closed week (true without calendars).
+bool PremierCalendrierSansSemaineCloturee(TNetBase* base);
+}  // namespace etatmenus
+
+// --- The windows the displays open, as the menu rules ask of them.
+class IFenetresMenus {
+ public:
+  virtual ~IFenetresMenus() = default;
+  virtual bool GrilleZoomOuverte() const = 0;
+  virtual bool FenetrePlanningOuverte() const = 0;
+  virtual bool FicheCoursDeRessourceOuverte() const = 0;
+};
+// Installed by the displays' module while it runs (not owned; nil takes it out). Without one,
+// none of those windows exists in the program: none is open.
+void InstallerFenetresMenus(IFenetresMenus* fenetres);
+const IFenetresMenus* FenetresMenus();
+
+// The questions of `I` (an `IEtatMenus`) that the base and the displays' windows answer, over
+// the base that `BaseLue` gives (nil: no base).
+template <class I>
+class TEtatMenusSurBase : public I {
+ public:
+  virtual TNetBase* BaseLue() const = 0;
+
+  bool SessionOuverte() const override { return etatmenus::SessionOuverte(BaseLue()); }
+  std::string NomFichierBase() const override { return etatmenus::NomFichier(BaseLue()); }
+  std::uint32_t NombreEtablissements() const override { return etatmenus::NombreEtablissements(BaseLue()); }
+  std::vector<TEtablissementMenu> EtablissementsDeLaBase() const override { return EtablissementsDeMenu(BaseLue()); }
+  bool AvecEleves() const override { return etatmenus::AvecEleves(BaseLue()); }
+  std::uint32_t NombreProfesseurs() const override { return etatmenus::NombreProfesseurs(BaseLue()); }
+  bool EnseignantsGEPPresents() const override { return etatmenus::EnseignantsGEPPresents(BaseLue()); }
+  bool BaseAvecPeriodes() const override { return NombrePeriodes() > 1; }
+  std::uint32_t NombrePeriodes() const override { return etatmenus::NombrePeriodes(BaseLue()); }
+  bool SemainesAnneeComplete() const override { return etatmenus::SemainesAnneeComplete(BaseLue()); }
+  bool PeriodeCouranteCloturee() const override { return etatmenus::PeriodeCouranteCloturee(BaseLue()); }
+  std::string NomPeriodeCourante() const override { return etatmenus::NomPeriodeCourante(BaseLue()); }
+  bool BaseAvecCours() const override { return etatmenus::AvecCours(BaseLue()); }
+  bool BaseAvecSites() const override { return etatmenus::AvecSites(BaseLue()); }
+  std::uint32_t NombreCoursExtraits() const override { return etatmenus::NombreCoursExtraits(BaseLue()); }
+  bool CoursDisponiblesAuCalcul() const override { return etatmenus::CoursDisponiblesAuCalcul(BaseLue()); }
+  bool AvecCoursPlace() const override { return etatmenus::AvecCoursPlace(BaseLue()); }
+  bool TousCoursExtraitsVerrouilles() const override { return etatmenus::TousCoursExtraitsVerrouilles(BaseLue()); }
+  bool CoursExtraitsTousVerrouilles() const override { return etatmenus::TousCoursExtraitsVerrouilles(BaseLue()); }
+  bool CoursExtraitPourResolution() const override { return etatmenus::CoursExtraitPourResolution(BaseLue()); }
+  bool DuplicationPermise() const override { return etatmenus::ChangementExtractionPermis(BaseLue()); }
+  bool SuppressionPermise() const override { return etatmenus::ChangementExtractionPermis(BaseLue()); }
+  bool CoursExtraitsDansPlusieursPeriodes() const override {
+    return etatmenus::CoursExtraitsDansPlusieursPeriodes(BaseLue());
+  }
+  // The current list: the list of the current display's genre.
+  bool ListeAvecLignesNonExtraites() const override {
+    return etatmenus::ListeAvecLignesNonExtraites(BaseLue(), this->GenreAffichageCourant());
+  }
+  std::string NomFamilleCours(std::uint8_t famille) const override {
+    return etatmenus::NomFamilleCours(BaseLue(), famille);
+  }
+  bool AvecRecreations() const override { return etatmenus::AvecRecreations(BaseLue()); }
+  std::uint32_t NombreCalendriers() const override { return etatmenus::NombreCalendriers(BaseLue()); }
+  bool PremierCalendrierSansSemaineCloturee() const override {
+    return etatmenus::PremierCalendrierSansSemaineCloturee(BaseLue());
+  }
+  // The week timetable grid is the window of the current display.
+  bool GrilleSemaineCourante() const override { return this->FicheCouranteEst("TFicheGrilleZokSemaine"); }
+  bool GrilleZoomOuverte() const override { return FenetresMenus() != nullptr && FenetresMenus()->GrilleZoomOuverte(); }
+  bool FenetrePlanningOuverte() const override {
+    return FenetresMenus() != nullptr && FenetresMenus()->FenetrePlanningOuverte();
+  }
+  bool FicheCoursDeRessourceOuverte() const override {
+    return FenetresMenus() != nullptr && FenetresMenus()->FicheCoursDeRessourceOuverte();
+  }
+};
+
+}  // namespace brevanor

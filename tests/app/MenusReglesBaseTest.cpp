@@ -1,0 +1,313 @@
+// The menu rules over a real base: every display of every work group made current in turn, on
+// a small school built through the orders and on an empty base, and the items that ask the base
+// (the whole list extracted, a course available to the calculation, a placed course, the one
+// extracted course for the step-by-step search) enabled as their rules say; then the answers
+// following the base's changes (extracted, placed, locked courses; named families).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "OutilsEtatMenus.h"
+#include "app/application/BaseApplication.h"
+#include "app/application/GroupesDeTravail.h"
+#include "app/application/TablesAffichages.h"
+#include "app/application/menus/EtatMenusBase.h"
+#include "common/ReglagesTemporaires.h"
+#include "core/services/Qo.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/MoteurBase.h"
+#include "model/courses/Cours.h"
+#include "model/people/RelationSalles.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/MarquesExtraction.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "netbase/NetBaseZoK.h"
+
+namespace brevanor {
+namespace {
+
+// The current display as the walk makes it current.
+struct TAffichageMenu {
+  std::uint8_t K = 0, G = 0;
+  std::string Groupe, Onglet, Affichage, Fiche;
+  bool Onglets(std::string_view groupe, std::initializer_list<std::string_view> onglets) const {
+    if (Groupe != groupe) return false;
+    for (std::string_view o : onglets)
+      if (Onglet == o) return true;
+    return false;
+  }
+  bool ZA(std::string_view onglet) const { return (Groupe == "ZOK" || Groupe == "ZOKANNUEL") && Onglet == onglet; }
+};
+
+// The state over the base, the current display set by the walk.
+struct TEtatMenusEcole : TEtatMenusSurBase<TEtatMenusEssai> {
+  TNetBase* Base = nullptr;
+  TNetBase* BaseLue() const override { return Base; }
+  void Afficher(const TAffichageMenu& a) {
+    Type = a.K, Genre = a.G;
+    Groupe = a.Groupe, Onglet = a.Onglet, Affichage = a.Affichage, Fiche = a.Fiche;
+  }
+};
+
+// Every display of the twelve work groups, its genre that of its notes (else its tab's).
+std::vector<TAffichageMenu> TousLesAffichages() {
+  std::vector<TAffichageMenu> tous;
+  for (const char* cle : {"PRER", "PREV", "PREP", "ZOK", "ZOKANNUEL", "SERV", "GEP", "ABS", "QUOTI", "CONS", "RENC", "COUR"}) {
+    const TDeclarationGroupe* groupe = DeclarationGroupeDeTravail(cle);
+    if (groupe == nullptr) {
+      ADD_FAILURE() << "no work group " << cle;
+      continue;
+    }
+    std::uint8_t genreOnglet = 0;
+    for (const TLigneAffichage& ligne : groupe->Lignes) {
+      if (ligne.OngletDeclare != nullptr) {
+        const TNotesOnglet notes = LireNotesOnglet(ligne.OngletDeclare->Notes);
+        genreOnglet = notes.GenreOnglet == 255 ? 0 : notes.GenreOnglet;
+      }
+      TAffichageMenu a;
+      a.K = groupe->TypeAffichage;
+      a.G = LireNotesAffichage(ligne.Notes).Genre;
+      if (a.G == 0) a.G = genreOnglet;
+      a.Groupe = cle, a.Onglet = ligne.Onglet, a.Affichage = ligne.Affichage;
+      a.Fiche = ligne.ClasseFiche != nullptr ? ligne.ClasseFiche : "";
+      tous.push_back(a);
+    }
+  }
+  return tous;
+}
+
+// What the base holds, for the rules of the table.
+struct TBaseMenu {
+  bool Cours = false;           // normal courses, none placed, none extracted
+  std::set<std::uint8_t> Listes;  // the display genres whose lists hold records
+};
+
+// The calculation context: courses in the base, a work group of kind 0 to 5 or above 10, and not
+// one of the service displays of the yearly timetable.
+bool ContexteCalcul(const TAffichageMenu& a, const TBaseMenu& b) {
+  const bool servicesAnnuel = a.Groupe == "ZOKANNUEL" && ((a.Onglet == "CLA" && a.Affichage == "SERV") ||
+                                                           (a.Onglet == "PROF" && (a.Affichage == "SERV" || a.Affichage == "SERVS")));
+  return b.Cours && (a.K <= 5 || a.K > 10) && !servicesAnnuel;
+}
+
+// One row per item: enabled when the rule holds on the display over the base.
+struct TRegleItem {
+  const char* Item;
+  std::function<bool(const TAffichageMenu&, const TBaseMenu&)> Actif;
+};
+
+const std::vector<TRegleItem>& ReglesDesItems() {
+  static const std::vector<TRegleItem> regles{
+      // Enabled when the current list is not entirely extracted.
+      {"CmdToutExtraire", [](const TAffichageMenu& a, const TBaseMenu& b) { return b.Listes.contains(a.G); }},
+      // Hidden on the teachers, students and guardians tabs of the meetings; enabled in the
+      // calculation context when a course is available to it and the period is not closed.
+      {"Lanceruncalcul1",
+       [](const TAffichageMenu& a, const TBaseMenu& b) {
+         return ContexteCalcul(a, b) && !a.Onglets("RENC", {"PROF", "ELEVE", "RESP"});
+       }},
+      {"CmdLancermultcalcul", ContexteCalcul},
+      {"Rsultats1", ContexteCalcul},
+      // Enabled in the calculation context when a placed course exists: none is placed.
+      {"CmdOptimiserZoK1", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      {"CmdOptimiserZoK2", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // The step-by-step search asks exactly one extracted course: none is extracted.
+      {"CmdChercherDepositionner1", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // Shown on the teachers tab of the timetable work groups, enabled when shown.
+      {"CmdExtraireProfsPrincipaux", [](const TAffichageMenu& a, const TBaseMenu&) { return a.ZA("PROF"); }},
+      // On a course display with a morning or an afternoon break: a new school has none.
+      {"ExtraireLesCoursSoumisAUneRecreation1", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // The class selection is empty.
+      {"CmdExtraireProfsPrincipauxSelection", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // Shown in the course, resource and student contexts outside the service displays of the
+      // yearly timetable, enabled when shown (meetings aside: none exist).
+      {"CmdDefinirExtraction",
+       [](const TAffichageMenu& a, const TBaseMenu&) {
+         const bool servicesAnnuel = a.Groupe == "ZOKANNUEL" && ((a.Onglet == "CLA" && a.Affichage == "SERV") ||
+                                                                  (a.Onglet == "PROF" && (a.Affichage == "SERV" || a.Affichage == "SERVS")));
+         return (a.G == 7 || a.G == 2 || a.G == 3 || a.G == 5 || a.G == 6) && !servicesAnnuel;
+       }},
+      // The ready-made searches of a course display; the site search asks sites beside the
+      // default one every base holds, the yearly one several periods: the school has neither.
+      {"CmdExtraireCoursNonPlacables", [](const TAffichageMenu& a, const TBaseMenu&) { return a.G == 7; }},
+      {"CmdExtraireCoursMalImprimables", [](const TAffichageMenu& a, const TBaseMenu&) { return a.G == 7; }},
+      {"CmdExtraireCoursMauvaisePlace", [](const TAffichageMenu& a, const TBaseMenu&) { return a.G == 7; }},
+      {"CmdExtraireCoursAvecProblemeSalle", [](const TAffichageMenu& a, const TBaseMenu&) { return a.G == 7; }},
+      {"CmdExtraireCoursComplexes", [](const TAffichageMenu& a, const TBaseMenu&) { return a.G == 7; }},
+      {"CmdExtraireCoursAsynchrones", [](const TAffichageMenu& a, const TBaseMenu&) { return a.G == 7; }},
+      {"CmdCrsProblemeSite", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      {"CmdExtraireCoursNonConstantsSurAnnee", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // The study halls' optimisation asks its feature, off.
+      {"CmdOptimiserPermanences", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // Solving the failures: in the council work group when councils are to be placed (none),
+      // elsewhere when the current period is not closed (none is).
+      {"CmdResoudreCoursEnEchec", [](const TAffichageMenu& a, const TBaseMenu&) { return a.K != 10; }},
+  };
+  return regles;
+}
+
+class MenusReglesBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Base = Contexte.BaseParNumero(0);
+    Base->CreerBase((Reglages.Dossier() / "ecole.ZOK").string(), {}, nullptr);
+    Contexte.DefinirNumeroBaseCourante(0);
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(Contexte, 0, &erreur), nullptr) << erreur;
+    Etat.Base = Base;
+  }
+  void TearDown() override { LibererMoteurBase(Contexte, 0); }
+  // The school, its courses then put in the displayed weeks (the whole year) as the program
+  // does once the weeks are chosen.
+  void ConstruireEcole() {
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, essai::DescriptionPetiteEcole(), Ecole)) << Ecole.Erreur;
+    RecalculerDansDomaineDesCours(Contexte, 0);
+  }
+
+  // Every row of the table on every display.
+  void ComparerAvecLaTable(const TBaseMenu& b) {
+    // One model for the walk, as the program keeps its own between the passes.
+    TModeleMenus m = CreerModeleMenus();
+    for (const TAffichageMenu& a : TousLesAffichages()) {
+      Etat.Afficher(a);
+      TContexteMiseAJourMenusVedaderir(Etat, true).MettreAJour(m);
+      for (const TRegleItem& r : ReglesDesItems())
+        EXPECT_EQ(m.Item(r.Item).Enabled, r.Actif(a, b))
+            << r.Item << " on " << a.Groupe << "/" << a.Onglet << "/" << a.Affichage << " (genre " << int(a.G) << ")";
+    }
+  }
+  // The course's record written with its state or mark changed (working fields and the state
+  // as a placement leaves them).
+  void ModifierCours(std::uint32_t cours, const std::function<void(TypeCours&)>& changer) {
+    TypeCours c;
+    ASSERT_TRUE(TCours::Lire(Base, cours, c));
+    changer(c);
+    ASSERT_TRUE(TypeQo::Modifier(TCours::Table(Base)->Curseur(), cours, &c));
+  }
+  bool Actif(const char* item) { return AppliquerReglesEssai(Etat).Item(item).Enabled; }
+  void AfficherCours() { Etat.Afficher({4, 7, "ZOK", "COURS", "LISTE", "TFicheAffichageEnListe"}); }
+
+  TReglagesTemporaires Reglages;
+  TContexteApplication Contexte{&CreerBaseApplication};
+  TNetBase* Base = nullptr;
+  TEtatMenusEcole Etat;
+  essai::TEcoleConstruite Ecole;
+};
+
+TEST_F(MenusReglesBase, SurLEcoleChaqueAffichageSuitLaTable) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  // Subjects, teachers, classes, groups, rooms and courses; no student, no guardian.
+  ComparerAvecLaTable({true, {1, 2, 3, 5, 6, 7}});
+}
+
+TEST_F(MenusReglesBase, SurUneBaseVideChaqueAffichageSuitLaTable) { ComparerAvecLaTable({false, {}}); }
+
+TEST_F(MenusReglesBase, LesListesEntierementExtraitesNeLeProposentPlus) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  struct TListe {
+    std::uint8_t GenreAffichage, GenreMarque;
+    const std::vector<std::uint32_t>* Enregistrements;
+  };
+  for (const TListe& l : {TListe{2, 0, &Ecole.Professeurs}, TListe{3, 2, &Ecole.Classes}, TListe{5, 1, &Ecole.Groupes},
+                          TListe{6, 4, &Ecole.Salles}}) {
+    Etat.Afficher({4, l.GenreAffichage, "ZOK", "", "LISTE", ""});
+    EXPECT_TRUE(Actif("CmdToutExtraire")) << int(l.GenreAffichage);
+    ASSERT_TRUE(SetExtraitTousGenre(Base, l.GenreMarque, true));
+    EXPECT_FALSE(Actif("CmdToutExtraire")) << int(l.GenreAffichage);
+    // A room a room group holds stands for its group: one outside any group.
+    std::uint32_t retire = 0;
+    for (const std::uint32_t n : *l.Enregistrements)
+      if (retire == 0 && (l.GenreMarque != 4 || TRelationSalles::GroupeDeSalle(Base, n) == 0)) retire = n;
+    ASSERT_TRUE(SetExtraitGenre(Base, l.GenreMarque, retire, false));
+    EXPECT_TRUE(Actif("CmdToutExtraire")) << int(l.GenreAffichage);
+  }
+  AfficherCours();
+  EXPECT_TRUE(Actif("CmdToutExtraire"));
+  ExtraireTousLesCours(Base, true, false);
+  EXPECT_FALSE(Actif("CmdToutExtraire"));
+}
+
+TEST_F(MenusReglesBase, LeCalculEtLOptimisationSuiventLEtatDesCours) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  AfficherCours();
+  EXPECT_TRUE(Actif("Lanceruncalcul1"));
+  EXPECT_FALSE(Actif("CmdOptimiserZoK1"));
+  // One course placed: the timetables can be optimised.
+  const std::uint32_t premier = Ecole.Cours.front();
+  ASSERT_NO_FATAL_FAILURE(ModifierCours(premier, [](TypeCours& c) { c.Etat = EC_Pose; }));
+  EXPECT_TRUE(Actif("CmdOptimiserZoK1"));
+  EXPECT_TRUE(Actif("CmdOptimiserZoK2"));
+  // Every course imposed: none is left to the calculation.
+  for (const std::uint32_t cours : Ecole.Cours) ASSERT_NO_FATAL_FAILURE(ModifierCours(cours, [](TypeCours& c) { c.Etat = EC_Impose; }));
+  EXPECT_FALSE(Actif("Lanceruncalcul1"));
+  EXPECT_FALSE(Actif("CmdLancermultcalcul"));
+  EXPECT_TRUE(Actif("CmdOptimiserZoK1"));
+}
+
+TEST_F(MenusReglesBase, LaRecherchePasAPasDemandeUnSeulCoursExtraitLibre) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  AfficherCours();
+  std::vector<std::uint32_t> simples;
+  for (const std::uint32_t cours : Ecole.Cours)
+    if (TCours::GetParente(Base, cours) == PC_CoursSimple) simples.push_back(cours);
+  ASSERT_GE(simples.size(), 2u);
+  MarquerExtractionCours(Base, simples[0], true, false);
+  EXPECT_TRUE(Actif("CmdChercherDepositionner1"));
+  EXPECT_FALSE(Etat.TousCoursExtraitsVerrouilles());
+  // Two extracted: no longer one course to search.
+  MarquerExtractionCours(Base, simples[1], true, false);
+  EXPECT_FALSE(Actif("CmdChercherDepositionner1"));
+  MarquerExtractionCours(Base, simples[1], false, false);
+  // The one extracted course locked, or failed.
+  ASSERT_NO_FATAL_FAILURE(ModifierCours(simples[0], [](TypeCours& c) { c.Etat = EC_ToujoursPose; }));
+  EXPECT_FALSE(Actif("CmdChercherDepositionner1"));
+  EXPECT_TRUE(Etat.TousCoursExtraitsVerrouilles());
+  ASSERT_NO_FATAL_FAILURE(ModifierCours(simples[0], [](TypeCours& c) { c.Etat = EC_EnEchec; }));
+  EXPECT_FALSE(Actif("CmdChercherDepositionner1"));
+  EXPECT_FALSE(Etat.TousCoursExtraitsVerrouilles());
+}
+
+TEST_F(MenusReglesBase, LesCoursExtraitsSurToutLAnneeDebordentDesPeriodes) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  // Two terms beside the whole year, made by their order.
+  std::uint32_t periode = 0, autre = 0;
+  ASSERT_TRUE(CreerPeriode(Base, "T1", TypeDomaineHebdomadaire::Intervalle(1, 20), nullptr, 0, &periode));
+  ASSERT_TRUE(CreerPeriode(Base, "T2", TypeDomaineHebdomadaire::Intervalle(21, 52), nullptr, 0, &autre));
+  EXPECT_FALSE(Etat.CoursExtraitsDansPlusieursPeriodes());
+  const std::uint32_t cours = Ecole.Cours.front();
+  MarquerExtractionCours(Base, cours, true, false);
+  EXPECT_TRUE(Etat.CoursExtraitsDansPlusieursPeriodes());
+  // Its weeks within the period's: the extraction lies in one period.
+  const TypeDomaineHebdomadaire semaines = TPeriode::GetDomaine(Base, periode);
+  ASSERT_NO_FATAL_FAILURE(ModifierCours(cours, [&](TypeCours& c) { c.DomainePotentiel = c.DomainePotentiel & semaines; }));
+  EXPECT_FALSE(Etat.CoursExtraitsDansPlusieursPeriodes());
+}
+
+TEST_F(MenusReglesBase, LesFamillesPortentLeNomQueLaBaseLeurDonne) {
+  auto* produit = dynamic_cast<TNetBaseZoK*>(Base);
+  ASSERT_NE(produit, nullptr);
+  produit->Infos().LibellesExtraction[2] = "Sciences";
+  EXPECT_EQ(Etat.NomFamilleCours(3), "Sciences");
+  EXPECT_EQ(Etat.NomFamilleCours(1), produit->Infos().LibellesExtraction[0]);
+  EXPECT_EQ(Etat.NomFamilleCours(0), "");
+  EXPECT_EQ(Etat.NomFamilleCours(8), "");
+  const TModeleMenus m = AppliquerReglesEssai(Etat);
+  EXPECT_NE(m.Item("CmdNommerFamille3").Legende.find("Sciences"), std::string::npos);
+  EXPECT_NE(m.Item("CmdChoisirFamille3").Legende.find("Sciences"), std::string::npos);
+}
+
+TEST_F(MenusReglesBase, SansBaseRienNEstDemande) {
+  Etat.Base = nullptr;
+  AfficherCours();
+  EXPECT_FALSE(Etat.CoursDisponiblesAuCalcul());
+  EXPECT_FALSE(Etat.ListeAvecLignesNonExtraites());
+  EXPECT_EQ(Etat.NomFamilleCours(1), "");
+  EXPECT_FALSE(Etat.GrilleZoomOuverte());
+}
+
+}  // namespace
+}  // namespace brevanor
