@@ -89,7 +89,7 @@ void InstallerJournalRecherche(TContexteApplication& contexte, std::int32_t nume
 std::string TexteCoursJournal(const TCoursJournal& c) {
   char texte[320];
   std::snprintf(texte, sizeof texte,
-                "%u recherche(s), stratégie %u, niveau %u, profondeur %d, imbrication %u, nœuds %llu (places %llu, "
+                "%u recherche(s), dernière stratégie %u, niveau %u, profondeur %d, imbrication %u, nœuds %llu (places %llu, "
                 "combinaisons %llu), transactions %llu, appels %llu, %.3f s%s",
                 c.Recherches, unsigned{c.DerniereStrategie}, c.Niveau, c.Compteurs.Profondeur, c.Compteurs.Imbrication,
                 static_cast<unsigned long long>(c.Compteurs.Noeuds()),

@@ -80,7 +80,8 @@ void InstallerJournalRecherche(TContexteApplication& contexte, std::int32_t nume
 void EcrireJournalRecherche(const TJournalRecherche& journal, TNetBase* base, double secondes, std::ostream& sortie);
 // The ten costliest courses and the totals alone (the end of the journal).
 void EcrireCoursLesPlusCouteux(const TJournalRecherche& journal, TNetBase* base, double secondes, std::ostream& sortie);
-// The text of one course's line (without its number and state).
+// The text of one course's line (without its number and state): its searches, the strategy of
+// the last one, the highest level and depth of all, its nodes, transactions, calls and time.
 std::string TexteCoursJournal(const TCoursJournal& c);
 
 }  // namespace brevanor

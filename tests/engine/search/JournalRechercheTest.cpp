@@ -4,10 +4,13 @@
 // course failed or never reached, then the costliest).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/objects/ObjetInterfacable.h"
+#include "engine/search/InterfacesCalcul.h"
 #include "engine/search/JournalRecherche.h"
 #include "engine/search/OutilsStrategies.h"
 #include "engine/search/PiloteCalcul.h"
@@ -20,6 +23,25 @@ using namespace brevanor;
 using namespace brevanor::test;
 
 namespace {
+
+// A calculation window that asks to stop once the course in the way has been taken off its
+// place: once the search of the course that needs it moved is under way.
+class TFenetreJournalEssai : public TObjetInterfacable, public ISuiviCalculPlacement, public IProgressionPlacement {
+  BV_CLASSE(TFenetreJournalEssai)
+
+ public:
+  TFenetreJournalEssai() : TObjetInterfacable(nullptr, false) {}
+  bool EstInterrompu() override { return Arret && Arret(); }
+  void MontrerCoursPlace(std::uint32_t, std::int32_t) override {}
+  void ChangerPhase(std::uint8_t, bool) override {}
+  void ActualiserAvancement() override {}
+  void AfficherReste(std::uint32_t) override {}
+  void AvancerJauge(std::int32_t) override {}
+  void SignalerTentative(std::uint32_t, std::uint32_t) override {}
+  void SignalerCompteurs(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) override {}
+  void SignalerCoursTraite() override {}
+  std::function<bool()> Arret;
+};
 
 class JournalRechercheEssai : public CalculEssai {
  protected:
@@ -57,6 +79,7 @@ class JournalRechercheEssai : public CalculEssai {
 };
 
 }  // namespace
+BV_DEFINIR_CLASSE(TFenetreJournalEssai, TObjetInterfacable, ISuiviCalculPlacement, IProgressionPlacement, IInterruptible)
 
 // A course placed by displacing the course in its way: one search at level 3, its entry at
 // depth 1 and the displaced one at depth 2; the journal changes nothing of the end state.
@@ -115,7 +138,7 @@ TEST_F(JournalRechercheEssai, UnCoursSansSolutionEtUnCoursJamaisAtteint) {
   EcrireJournalRecherche(journal, base, 2.0, texte);
   const std::string t = texte.str();
   EXPECT_NE(t.find("cours " + std::to_string(c) + " : en échec (" + TexteRaisonEchec(RaisonAucuneSolution) +
-                   ") ; 1 recherche(s), stratégie 8, niveau 3, profondeur 1"),
+                   ") ; 1 recherche(s), dernière stratégie 8, niveau 3, profondeur 1"),
             std::string::npos)
       << t;
   EXPECT_NE(t.find("cours " + std::to_string(d) + " : non placé ; jamais atteint"), std::string::npos) << t;
@@ -152,4 +175,27 @@ TEST(JournalRecherche, LesPlusCouteuxParNoeudsPuisTemps) {
   EXPECT_EQ(journal.Cours(7)->Compteurs.Places, 2u);
   EXPECT_EQ(journal.Total().Noeuds(), 32u);
   EXPECT_DOUBLE_EQ(journal.Secondes(), 9.5);
+}
+
+// The run's interruption reaches the inside of a course's search: the window asks to stop
+// while the course is placed by displacing another, the search stops there with everything it
+// moved put back, the course keeps reason 0 (tried again by a later run) and the journal marks
+// its search interrupted.
+TEST_F(JournalRechercheEssai, LInterruptionArreteLaRechercheDuCours) {
+  DeuxJoursOccupes(false);
+  TPossede<TFenetreJournalEssai> fenetre(Creer<TFenetreJournalEssai>());
+  // Once asked, for good (as a time limit).
+  fenetre->Arret = [&, arrete = false]() mutable { return arrete = arrete || Lire(b).Etat != EC_Pose; };
+  InstallerJournalRecherche(contexte, 0, &journal);
+  TPiloteCalcul(contexte, 0).PlacerCoursAutomatiquement(fenetre.get(), 0);
+  EXPECT_EQ(Lire(b).Etat, EC_Pose);
+  EXPECT_EQ(Lire(b).Place, 10u);
+  EXPECT_EQ(Lire(c).Etat, EC_EnEchec);
+  EXPECT_EQ(Lire(c).RaisonEchec, RaisonIndeterminee);
+  const TCoursJournal* j = journal.Cours(c);
+  ASSERT_NE(j, nullptr);
+  EXPECT_EQ(j->Recherches, 1u) << "strategy 8 only: the run ends with its search";
+  EXPECT_TRUE(j->Interrompu);
+  EXPECT_FALSE(j->Place);
+  EXPECT_EQ(j->Compteurs.Places, 1u) << "stopped in the first place's branch";
 }
