@@ -36,6 +36,8 @@ void TJournalRecherche::Noter(std::uint32_t cours, std::uint8_t strategie, std::
   c.Compteurs.Appels += apres.Appels - avant.Appels;
   c.Compteurs.Profondeur = std::max(c.Compteurs.Profondeur, apres.Profondeur);
   c.Compteurs.Imbrication = std::max(c.Compteurs.Imbrication, apres.Imbrication);
+  c.Compteurs.Candidat = apres.Candidat;
+  c.Compteurs.Candidats = apres.Candidats;
   c.Secondes += secondes;
   c.Place = place;
   c.Interrompu = interrompu;
@@ -87,17 +89,17 @@ void InstallerJournalRecherche(TContexteApplication& contexte, std::int32_t nume
 }
 
 std::string TexteCoursJournal(const TCoursJournal& c) {
-  char texte[320];
+  char texte[384];
   std::snprintf(texte, sizeof texte,
                 "%u recherche(s), dernière stratégie %u, niveau %u, profondeur %d, imbrication %u, nœuds %llu (places %llu, "
-                "combinaisons %llu), transactions %llu, appels %llu, %.3f s%s",
+                "combinaisons %llu), transactions %llu, appels %llu, %.3f s, dernière place essayée %u sur %u%s",
                 c.Recherches, unsigned{c.DerniereStrategie}, c.Niveau, c.Compteurs.Profondeur, c.Compteurs.Imbrication,
                 static_cast<unsigned long long>(c.Compteurs.Noeuds()),
                 static_cast<unsigned long long>(c.Compteurs.Places),
                 static_cast<unsigned long long>(c.Compteurs.Combinaisons),
                 static_cast<unsigned long long>(c.Compteurs.Transactions),
-                static_cast<unsigned long long>(c.Compteurs.Appels), c.Secondes,
-                c.Interrompu ? ", interrompue" : "");
+                static_cast<unsigned long long>(c.Compteurs.Appels), c.Secondes, c.Compteurs.Candidat,
+                c.Compteurs.Candidats, c.Interrompu ? ", interrompue" : "");
   return texte;
 }
 

@@ -28,6 +28,9 @@ struct TCompteursRecherche {
   std::uint64_t Appels = 0;        // search calls, the leaves included
   std::int32_t Profondeur = 0;     // the deepest entry's displacement depth
   std::uint32_t Imbrication = 0;   // the most search calls open at once
+  // Where the search of the course asked for (depth 1) was last: the attempt's rank among its
+  // candidate places, and how many it had listed then (0 and 0: none tried).
+  std::uint32_t Candidat = 0, Candidats = 0;
   std::uint64_t Noeuds() const { return Places + Combinaisons; }
 };
 
@@ -37,7 +40,8 @@ struct TCoursJournal {
   std::uint32_t Recherches = 0;         // searches run for it
   std::uint8_t DerniereStrategie = 0;   // the strategy of its last search
   std::uint32_t Niveau = 0;             // the highest search level it was searched at
-  TCompteursRecherche Compteurs;        // sums; the depth and the nesting: the deepest
+  TCompteursRecherche Compteurs;        // sums; the depth and the nesting: the deepest; the
+                                        // candidate: its last search's
   double Secondes = 0;
   bool Place = false;                   // its last search placed it
   bool Interrompu = false;              // its last search was interrupted
@@ -81,7 +85,8 @@ void EcrireJournalRecherche(const TJournalRecherche& journal, TNetBase* base, do
 // The ten costliest courses and the totals alone (the end of the journal).
 void EcrireCoursLesPlusCouteux(const TJournalRecherche& journal, TNetBase* base, double secondes, std::ostream& sortie);
 // The text of one course's line (without its number and state): its searches, the strategy of
-// the last one, the highest level and depth of all, its nodes, transactions, calls and time.
+// the last one, the highest level and depth of all, its nodes, transactions, calls and time, and
+// the candidate place its last search was at.
 std::string TexteCoursJournal(const TCoursJournal& c);
 
 }  // namespace brevanor

@@ -132,6 +132,8 @@ TCompteursRecherche TRechercheMeilleurePlace::Compteurs() const {
   c.Appels = Appels;
   c.Profondeur = ProfondeurAtteinte;
   c.Imbrication = ImbricationMax;
+  c.Candidat = CandidatProfondeur1;
+  c.Candidats = CandidatsProfondeur1;
   return c;
 }
 
@@ -739,6 +741,7 @@ bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces,
   for (const TCandidatRecherche& candidat : n.Libres) {
     ++Tentatives;
     ProgresserPlace(e.Profondeur, ++tentative, total);
+    if (e.Profondeur == 1) NoterCandidat(tentative, total);
     if (EstInterrompu(Interruption)) {
       resultat = false;
       return terminer();
@@ -785,6 +788,7 @@ bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces,
     }
     ++Tentatives;
     ProgresserPlace(e.Profondeur, ++tentative, total);
+    if (e.Profondeur == 1) NoterCandidat(tentative, total);
     const TypePlaceCandidate pc = DecoderCle(n.AvecDeplacements[k].Cle, parametres.MasquePeriodes);
     const auto place = static_cast<std::uint32_t>(pc.Place);
     const TMotSemaines w = SemainesDePeriode(semaines, pc.Periode);

@@ -169,6 +169,9 @@ class TRechercheMeilleurePlace {
   std::uint64_t Appels = 0;
   std::int32_t ProfondeurAtteinte = 0;
   std::uint32_t ImbricationMax = 0;
+  // The attempt's rank among the candidate places of the last depth-1 entry, and how many it
+  // had listed at that attempt.
+  std::uint32_t CandidatProfondeur1 = 0, CandidatsProfondeur1 = 0;
   // Those counters as the run's journal reads them.
   TCompteursRecherche Compteurs() const;
 
@@ -274,6 +277,10 @@ class TRechercheMeilleurePlace {
   void CoursGenantLaDemiPension(std::uint32_t cours, std::uint32_t place, std::uint8_t periode, TMotSemaines semaines,
                                 std::span<const std::uint32_t> exclus, std::vector<std::uint32_t>& ensemble);
   std::int32_t ProfondeurRapportee() const { return Strategie == 6 ? 2 : 1; }
+  void NoterCandidat(std::size_t n, std::size_t total) {
+    CandidatProfondeur1 = static_cast<std::uint32_t>(n);
+    CandidatsProfondeur1 = static_cast<std::uint32_t>(total);
+  }
 
   TContexteApplication& Contexte;
   std::int32_t Numero;

@@ -164,6 +164,7 @@ bool TStrategiesPlacement::ExecuterStrategie(std::uint8_t strategie, std::uint8_
         // What the search counts, read around it for the journal alone.
         recherche.ProfondeurAtteinte = 0;
         recherche.ImbricationMax = 0;
+        recherche.CandidatProfondeur1 = recherche.CandidatsProfondeur1 = 0;
         const TCompteursRecherche avant = recherche.Compteurs();
         const double debut = journal != nullptr ? journal->Maintenant() : 0.0;
         const bool place = recherche.PlacerElement(entree);

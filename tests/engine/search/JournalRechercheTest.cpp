@@ -113,6 +113,9 @@ TEST_F(JournalRechercheEssai, UnCoursPlaceEnDeplacantUnAutre) {
   EXPECT_EQ(j->Compteurs.Combinaisons, 0u);
   EXPECT_GE(j->Compteurs.Transactions, 2u);
   EXPECT_EQ(j->Compteurs.Appels, 4u);
+  // The six day-1 starts where the displaced course stands in the way: placed at the first.
+  EXPECT_EQ(j->Compteurs.Candidat, 1u);
+  EXPECT_EQ(j->Compteurs.Candidats, 6u);
   EXPECT_DOUBLE_EQ(j->Secondes, 1.0);
   EXPECT_TRUE(j->Place);
   EXPECT_FALSE(j->Interrompu);
@@ -133,6 +136,7 @@ TEST_F(JournalRechercheEssai, UnCoursSansSolutionEtUnCoursJamaisAtteint) {
   EXPECT_FALSE(j->Place);
   EXPECT_EQ(j->Compteurs.Places, 0u) << "every place is held by an imposed course: none is a candidate";
   EXPECT_EQ(j->Compteurs.Appels, 1u);
+  EXPECT_EQ(j->Compteurs.Candidats, 0u);
 
   std::ostringstream texte;
   EcrireJournalRecherche(journal, base, 2.0, texte);
@@ -198,4 +202,5 @@ TEST_F(JournalRechercheEssai, LInterruptionArreteLaRechercheDuCours) {
   EXPECT_TRUE(j->Interrompu);
   EXPECT_FALSE(j->Place);
   EXPECT_EQ(j->Compteurs.Places, 1u) << "stopped in the first place's branch";
+  EXPECT_EQ(j->Compteurs.Candidat, 1u);
 }
