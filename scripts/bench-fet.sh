@@ -6,7 +6,10 @@
 # prints each run's report and one table of every file. Each run builds the file's school into a
 # base through the product's orders, places it (integrated resolver, time limit), checks our
 # timetable against the file's own constraints, then runs "fet-cl" on the same file with the
-# same limit, one seed after another.
+# same limit, one seed after another. Beside each file's row our run's search nodes per second
+# (places and combinations of accomplices tried, over the calculation's time) and its costliest
+# course (the most nodes); BREVANOR_DIAGNOSTIC=1 adds to each report every course our run left
+# without a place, with its failure reason and what its search cost.
 # Usage: scripts/bench-fet.sh [build folder] [seconds per run] [FET seeds] [files...]
 # (the files default to the schools below, under the package's examples folder; the cores
 # default to 0 to 3, or those listed in BREVANOR_COEURS, at most four; with BREVANOR_COUVERTURE=1
@@ -68,7 +71,9 @@ for f in "${fichiers[@]}"; do
     wait -n || true
   done
   rang=$((rang + 1))
-  taskset -c "$libre" "$banc" --limite="$secondes" --graines="$graines" "$f" > "$journaux/$(printf %02d "$rang").txt" 2>&1 &
+  diagnostic=()
+  if [ "${BREVANOR_DIAGNOSTIC:-0}" = 1 ]; then diagnostic=(--diagnostic); fi
+  taskset -c "$libre" "$banc" --limite="$secondes" --graines="$graines" "${diagnostic[@]}" "$f" > "$journaux/$(printf %02d "$rang").txt" 2>&1 &
   occupe[$libre]=$!
 done
 wait

@@ -9,7 +9,12 @@
 // hard and by weight), beside FET's own report of its timetable (its soft conflicts). Each run
 // works in a temporary folder of its own, its base and FET's output named after the file.
 // With --couverture, only what the base holds of each file's constraints, without any run.
-// Usage: bench_fet [--limite=SECONDS] [--graines=1,2,3] [--fet=PROGRAM] [--couverture] FILE...
+// Our run's search is journaled: the table gives its nodes per second (places and combinations
+// of accomplices tried, over the calculation's time) and its costliest course; with
+// --diagnostic, each course the run failed or never reached is listed with its failure reason,
+// the level and depth its search reached, its nodes, nested transactions and time, then the ten
+// costliest courses.
+// Usage: bench_fet [--limite=SECONDS] [--graines=1,2,3] [--fet=PROGRAM] [--couverture] [--diagnostic] FILE...
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -33,6 +38,7 @@
 #include "core/services/Qo.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/constraints/softenings/Violations.h"
+#include "engine/search/JournalRecherche.h"
 #include "engine/search/PiloteCalcul.h"
 #include "engine/search/RaisonsEchec.h"
 #include "fet/BaseFet.h"
@@ -54,6 +60,7 @@ struct TOptionsBancFet {
   std::vector<std::uint32_t> Graines = {1};
   std::string Fet = "fet-cl";
   bool Couverture = false;
+  bool Diagnostic = false;
   std::vector<std::string> Fichiers;
 };
 
@@ -64,6 +71,8 @@ struct TMesureFet {
   std::string Refus;  // FET's message when it did not generate at all
   fet::TBilanVerificationFet Bilan;  // ours: the file's constraints our timetable breaks
   std::string ConflitsSouples;       // FET's: its own total of soft conflicts
+  std::uint64_t Noeuds = 0;          // ours: the search's nodes
+  std::string PlusCouteux;           // ours: the costliest course
 };
 
 struct TLigneBancFet {
@@ -98,6 +107,8 @@ bool bancFetOptions(int argc, char** argv, TOptionsBancFet& o) {
       if (o.Graines.empty()) return false;
     } else if (a == "--couverture") {
       o.Couverture = true;
+    } else if (a == "--diagnostic") {
+      o.Diagnostic = true;
     } else if (a.rfind("--fet=", 0) == 0) {
       o.Fet = a.substr(6);
     } else if (a.rfind("--", 0) == 0) {
@@ -138,14 +149,24 @@ bool bancFetConstruire(const fet::TDescriptionFet& d, const std::string& chemin,
 
 // The product's headless calculation on the file, the base left as it was; the courses read
 // afterwards in the calculation's own context.
+// An activity as the lists show it.
+std::string bancFetActivite(const fet::TActiviteFet& a) {
+  std::string qui;
+  for (const std::string& p : a.Professeurs) qui += (qui.empty() ? "" : ", ") + p;
+  for (const std::string& e : a.Eleves) qui += (qui.empty() ? "" : ", ") + e;
+  return "activité " + std::to_string(a.Id) + " (" + a.Matiere + " ; " + qui + " ; " + std::to_string(a.Duree) + " h)";
+}
+
 TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescriptionFet& d, const fet::TBaseFetConstruite& r,
-                              std::uint64_t secondes) {
+                              std::uint64_t secondes, bool diagnostic) {
   TMesureFet m;
   TContexteApplication contexte(&CreerBaseApplication);
+  TJournalRecherche journal;
   TOptionsTacheCalcul options;
   options.LimiteMillisecondes = secondes * 1000;
   options.Resoluteur = true;
   options.Enregistrer = false;
+  options.Journal = &journal;
   std::ostringstream sortie;
   const auto debut = std::chrono::steady_clock::now();
   const int code = ExecuterTacheCalcul(contexte, chemin, options, sortie, std::cerr);
@@ -166,14 +187,23 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
     }
     const std::string raison = c.Etat == EC_EnEchec ? TexteRaisonEchec(c.RaisonEchec) : std::string("non placé");
     ++raisons[raison];
-    if (restes.size() < 20) {
-      const fet::TActiviteFet& a = d.Activites[i];
-      std::string qui;
-      for (const std::string& p : a.Professeurs) qui += (qui.empty() ? "" : ", ") + p;
-      for (const std::string& e : a.Eleves) qui += (qui.empty() ? "" : ", ") + e;
-      restes.push_back("    activité " + std::to_string(a.Id) + " (" + a.Matiere + " ; " + qui + " ; " +
-                       std::to_string(a.Duree) + " h) : " + raison);
-    }
+    if (restes.size() < 20) restes.push_back("    " + bancFetActivite(d.Activites[i]) + " : " + raison);
+  }
+  // The journal of the search: its nodes, and its costliest courses named after their activities.
+  std::map<std::uint32_t, std::size_t> activites;
+  for (std::size_t i = 0; i < r.Cours.size(); ++i) activites.emplace(r.Cours[i], i);
+  const auto nom = [&](std::uint32_t cours) {
+    const auto a = activites.find(cours);
+    return a != activites.end() ? bancFetActivite(d.Activites[a->second]) : "cours " + std::to_string(cours);
+  };
+  m.Noeuds = journal.Total().Noeuds();
+  const std::vector<TCoursJournal> couteux = journal.LesPlusCouteux(10);
+  if (!couteux.empty()) {
+    const TCoursJournal& c = couteux.front();
+    char texte[96];
+    std::snprintf(texte, sizeof texte, " : %llu nœuds, %.1f s, niveau %u, profondeur %d",
+                  static_cast<unsigned long long>(c.Compteurs.Noeuds()), c.Secondes, c.Niveau, c.Compteurs.Profondeur);
+    m.PlusCouteux = nom(c.Cours) + texte;
   }
   m.Bilan = fet::VerifierFet(d, places, &r.Raisons);
   // Complete: every course placed and no hard constraint of the file broken.
@@ -205,6 +235,24 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
   for (const auto& [genre, n] : m.Bilan.NonVerifiees) std::cout << "      non vérifiée " << genre << " : " << n << '\n';
   if (!restes.empty()) std::cout << "  Cours non placés (les 20 premiers) :\n";
   for (const std::string& l : restes) std::cout << l << '\n';
+  if (diagnostic) {
+    // Every course left without a place, then the ten costliest whatever their state.
+    std::cout << "  Diagnostic de la recherche, cours en échec ou jamais atteints :\n";
+    for (std::size_t i = 0; i < r.Cours.size(); ++i) {
+      TypeCours c;
+      if (places[i].Placee || !TCours::Lire(base, r.Cours[i], c)) continue;
+      const TCoursJournal* j = journal.Cours(r.Cours[i]);
+      std::cout << "    " << bancFetActivite(d.Activites[i]) << ", cours " << r.Cours[i] << " : "
+                << (c.Etat == EC_EnEchec ? TexteRaisonEchec(c.RaisonEchec) : std::string("non placé")) << " ; "
+                << (j != nullptr ? TexteCoursJournal(*j) : std::string("jamais atteint")) << '\n';
+    }
+    std::cout << "  Les dix cours les plus coûteux :\n";
+    for (const TCoursJournal& c : couteux) std::cout << "    " << nom(c.Cours) << ", cours " << c.Cours << " : " << TexteCoursJournal(c) << '\n';
+  }
+  const TCompteursRecherche t = journal.Total();
+  std::cout << "    recherche : " << t.Noeuds() << " nœuds (" << t.Places << " places, " << t.Combinaisons
+            << " combinaisons), " << t.Transactions << " transactions, " << t.Appels << " appels, "
+            << static_cast<std::uint64_t>(m.Secondes > 0 ? static_cast<double>(t.Noeuds()) / m.Secondes : 0) << " nœuds/s\n";
   return m;
 }
 
@@ -312,7 +360,7 @@ TLigneBancFet bancFetUnFichier(const TOptionsBancFet& o, const std::string& fich
     ligne.Erreur = r.Erreur;
     std::cout << "  base non construite : " << r.Erreur << '\n';
   } else {
-    ligne.Nous = bancFetNotreCalcul(chemin, d, r, o.Secondes);
+    ligne.Nous = bancFetNotreCalcul(chemin, d, r, o.Secondes, o.Diagnostic);
   }
   for (const std::uint32_t g : o.Graines) {
     const TMesureFet m =
@@ -356,7 +404,8 @@ std::string bancFetColonneFet(const std::vector<TMesureFet>& runs) {
 int main(int argc, char** argv) {
   TOptionsBancFet options;
   if (!bancFetOptions(argc, argv, options)) {
-    std::cerr << "usage : bench_fet [--limite=SECONDES] [--graines=1,2,3] [--fet=PROGRAMME] [--couverture] FICHIER...\n";
+    std::cerr << "usage : bench_fet [--limite=SECONDES] [--graines=1,2,3] [--fet=PROGRAMME] [--couverture] [--diagnostic] "
+                 "FICHIER...\n";
     return 2;
   }
   // A folder of this run's own: two runs side by side share no base, no FET output and no
@@ -392,8 +441,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::cout << "\n| fichier | activités | contraintes tenues | Brevanor placés | Brevanor enfreintes, tenues (dures, souples) / toutes "
-               "| Brevanor temps | FET placés (complets), temps | FET conflits souples |\n"
-               "|---|---|---|---|---|---|---|---|\n";
+               "| Brevanor temps | Brevanor nœuds/s | Brevanor cours le plus coûteux | FET placés (complets), temps | FET conflits souples |\n"
+               "|---|---|---|---|---|---|---|---|---|---|\n";
   for (const TLigneBancFet& l : lignes) {
     std::cout << "| " << std::filesystem::path(l.Fichier).stem().string() << " | " << l.Activites << " | " << part(l)
               << " | ";
@@ -402,9 +451,11 @@ int main(int argc, char** argv) {
                 << (l.Nous.Places == l.Nous.Total && !l.Nous.Complet ? " (incomplet : contraintes dures du fichier enfreintes)" : "")
                 << " | " << l.Nous.Bilan.DuresTenuesEnfreintes << ", " << l.Nous.Bilan.SouplesTenuesEnfreintes << " / "
                 << l.Nous.Bilan.DuresEnfreintes << ", " << l.Nous.Bilan.SouplesEnfreintes << " | "
-                << bancFetSecondes(l.Nous.Secondes);
+                << bancFetSecondes(l.Nous.Secondes) << " | "
+                << static_cast<std::uint64_t>(l.Nous.Secondes > 0 ? static_cast<double>(l.Nous.Noeuds) / l.Nous.Secondes : 0)
+                << " | " << (l.Nous.PlusCouteux.empty() ? std::string("-") : l.Nous.PlusCouteux);
     else
-      std::cout << (l.Erreur.empty() ? std::string("non lancé") : l.Erreur) << " | - | -";
+      std::cout << (l.Erreur.empty() ? std::string("non lancé") : l.Erreur) << " | - | - | - | -";
     std::string conflits;
     for (const TMesureFet& m : l.Fet) conflits += (conflits.empty() ? "" : ", ") + (m.ConflitsSouples.empty() ? "-" : m.ConflitsSouples);
     std::cout << " | " << bancFetColonneFet(l.Fet) << " | " << conflits << " |\n";

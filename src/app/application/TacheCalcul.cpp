@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <utility>
 
 #include "core/objects/ObjetInterfacable.h"
@@ -16,6 +17,7 @@
 #include "engine/placement/StatistiquesRessourcesBase.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/InterfacesCalcul.h"
+#include "engine/search/JournalRecherche.h"
 #include "engine/search/Optimiseur.h"
 #include "engine/search/PiloteCalcul.h"
 #include "engine/search/RaisonsEchec.h"
@@ -166,12 +168,16 @@ void tacheCalculStatistiques(TContexteApplication& contexte, TNetBase* base, std
 
 // Runs the placement on the whole base and prints its figures.
 void tacheCalculPlacer(TContexteApplication& contexte, TNetBase* base, const TOptionsTacheCalcul& options,
-                       std::ostream& sortie) {
+                       std::ostream& sortie, std::ostream* fichierJournal) {
   ExtraireTousLesCours(contexte, 0);
   TSuiviCalculSansFenetre suivi(&contexte, options.LimiteMillisecondes);
+  TJournalRecherche local;
+  TJournalRecherche* journal = options.Journal != nullptr ? options.Journal : fichierJournal != nullptr ? &local : nullptr;
+  InstallerJournalRecherche(contexte, 0, journal);
   const std::uint64_t debut = contexte.MillisecondesStables();
   LancerPlacementAutomatique(contexte, 0, &suivi, options.Resoluteur ? OPA_ResoluteurIntegre : 0);
   const std::uint64_t duree = contexte.MillisecondesStables() - debut;
+  InstallerJournalRecherche(contexte, 0, nullptr);
 
   TCompteursEtatsCours compteurs;
   CompterEtatsCours(base, compteurs);
@@ -200,6 +206,10 @@ void tacheCalculPlacer(TContexteApplication& contexte, TNetBase* base, const TOp
   tacheCalculStatistiques(contexte, base, sortie);
   sortie << "Durée : " << tacheCalculSecondes(duree) << " s" << (suivi.Temps.Interrompu ? " (limite atteinte)" : "")
          << '\n';
+  if (fichierJournal != nullptr) {
+    EcrireJournalRecherche(*journal, base, static_cast<double>(duree) / 1000.0, *fichierJournal);
+    EcrireCoursLesPlusCouteux(*journal, base, static_cast<double>(duree) / 1000.0, sortie);
+  }
   if (options.Optimiser) tacheCalculOptimiser(contexte, options, sortie);
 }
 
@@ -213,6 +223,7 @@ bool LireOptionsTacheCalcul(const std::vector<std::string>& options, TOptionsTac
   lues = {};
   constexpr std::string_view limite = "--limite=";
   constexpr std::string_view optimiser = "--optimiser=";
+  constexpr std::string_view journal = "--journal-recherche=";
   // A week at most, as for the optimiser's durations.
   constexpr std::uint64_t limiteMax = 7ull * 24 * 3600;
   for (const std::string& o : options) {
@@ -227,6 +238,8 @@ bool LireOptionsTacheCalcul(const std::vector<std::string>& options, TOptionsTac
       lues.LimiteOptimisationMillisecondes = minutes * 60 * 1000;
     } else if (o == "--sans-enregistrer") {
       lues.Enregistrer = false;
+    } else if (o.rfind(journal, 0) == 0 && o.size() > journal.size()) {
+      lues.JournalRecherche = o.substr(journal.size());
     } else if (o.rfind(limite, 0) == 0 && tacheCalculNombre(std::string_view(o).substr(limite.size()), secondes) &&
                secondes <= limiteMax) {
       lues.LimiteMillisecondes = secondes * 1000;
@@ -248,6 +261,14 @@ int ExecuterTacheCalcul(TContexteApplication& contexte, const std::string& fichi
     return 1;
   }
   contexte.DefinirNumeroBaseCourante(0);
+  std::ofstream fichierJournal;
+  if (!options.JournalRecherche.empty()) {
+    fichierJournal.open(options.JournalRecherche);
+    if (!fichierJournal) {
+      erreurs << "Journal de recherche impossible à écrire : " << options.JournalRecherche << '\n';
+      return 1;
+    }
+  }
   std::string erreur;
   if (InstallerMoteurBase(contexte, 0, &erreur) == nullptr) {
     erreurs << erreur << '\n';
@@ -256,7 +277,7 @@ int ExecuterTacheCalcul(TContexteApplication& contexte, const std::string& fichi
   {
     // The engine is taken back from the base on every path, before the save.
     const TALaSortie liberer([&] { LibererMoteurBase(contexte, 0); });
-    tacheCalculPlacer(contexte, base, options, sortie);
+    tacheCalculPlacer(contexte, base, options, sortie, fichierJournal.is_open() ? &fichierJournal : nullptr);
   }
   if (!options.Enregistrer) return 0;
   if (TResultat* r = base->Enregistrer()) {

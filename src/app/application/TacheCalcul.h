@@ -16,17 +16,23 @@
 namespace brevanor {
 
 class TContexteApplication;
+class TJournalRecherche;
 
 // Options after the file: "--limite=SECONDES" (0, the default: none), "--resoluteur" (the
 // integrated resolver after strategies 8 and 9), "--optimiser" or "--optimiser=MINUTES" (the
 // optimiser after the placement, stopped after that many minutes; 0 or none: no limit), a week
-// at most for either limit, "--sans-enregistrer" (the file is left as it was).
+// at most for either limit, "--sans-enregistrer" (the file is left as it was),
+// "--journal-recherche=FICHIER" (what the search cost each course written to that file: every
+// course failed or never reached, then the ten costliest, also printed).
 struct TOptionsTacheCalcul {
   std::uint64_t LimiteMillisecondes = 0;
   bool Resoluteur = false;
   bool Optimiser = false;
   std::uint64_t LimiteOptimisationMillisecondes = 0;
   bool Enregistrer = true;
+  std::string JournalRecherche;
+  // A journal of the caller's own, noted by the placement (not owned; nil: none).
+  TJournalRecherche* Journal = nullptr;
 };
 
 // The options read from the arguments after the file; false (and the faulty argument in

@@ -75,7 +75,7 @@ int tacheEnregistrer(TNetBase* base, const std::string& fichier, std::ostream& s
 std::string UsageTachePrincipale() {
   return "Usage : brevanor nouvelle|verifier|enregistrer FICHIER\n"
          "        brevanor calculer FICHIER [--limite=SECONDES] [--resoluteur] [--optimiser[=MINUTES]]\n"
-         "                 [--sans-enregistrer]\n";
+         "                 [--sans-enregistrer] [--journal-recherche=FICHIER]\n";
 }
 
 bool EstTachePrincipale(const std::string& commande) {

@@ -123,6 +123,7 @@ class TCacheNombresPlaces {
 class TEvaluationCours;
 class TBrouillonsRecherche;
 class TTablePermutables;
+class TJournalRecherche;
 
 struct TContexteMoteur {
   std::uint8_t ContexteCalcul = CalculAucun;
@@ -187,6 +188,9 @@ struct TContexteMoteur {
   std::vector<std::uint32_t> CoursAReclasser;
   // The best-place search's per-level scratch (made on first use, reset in place).
   std::shared_ptr<TBrouillonsRecherche> Recherche;
+  // The journal the strategies note each search in, for the diagnosis of a run (not owned;
+  // nil: nothing noted).
+  TJournalRecherche* Journal = nullptr;
   // The courses the grid offers to swap with a course or to move into a slot (made by each
   // search, freed when the grid leaves its permutation display).
   std::shared_ptr<TTablePermutables> Permutables;

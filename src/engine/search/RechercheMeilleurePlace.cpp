@@ -75,9 +75,7 @@ TBrouillonsRecherche& BrouillonsRecherche(TContexteMoteur& moteur) {
 // (an interruption or an exception passing), so every open level unwinds.
 class TRechercheMeilleurePlace::TEssai {
  public:
-  TEssai(TRechercheMeilleurePlace& recherche) : Recherche(recherche) {
-    Transaction = Recherche.Base != nullptr ? Recherche.Base->DebuterEssai(false) : nullptr;
-  }
+  TEssai(TRechercheMeilleurePlace& recherche) : Recherche(recherche) { Debuter(); }
   ~TEssai() { Annuler(); }
   TEssai(const TEssai&) = delete;
   TEssai& operator=(const TEssai&) = delete;
@@ -86,7 +84,7 @@ class TRechercheMeilleurePlace::TEssai {
   void AnnulerEtRecommencer() {
     Annuler();
     ++Recherche.Annulations;
-    Transaction = Recherche.Base != nullptr ? Recherche.Base->DebuterEssai(false) : nullptr;
+    Debuter();
   }
   void Terminer(bool valider) {
     if (!valider) {
@@ -98,6 +96,11 @@ class TRechercheMeilleurePlace::TEssai {
   }
 
  private:
+  void Debuter() {
+    if (Recherche.Base == nullptr) return;
+    Transaction = Recherche.Base->DebuterEssai(false);
+    ++Recherche.Transactions;
+  }
   void Annuler() {
     if (TNetTransaction* t = std::exchange(Transaction, nullptr)) t->Annuler();
   }
@@ -120,6 +123,19 @@ TRechercheMeilleurePlace::TRechercheMeilleurePlace(TContexteApplication& context
       Brouillons(BrouillonsRecherche(Moteur)) {}
 
 TRechercheMeilleurePlace::~TRechercheMeilleurePlace() = default;
+
+TCompteursRecherche TRechercheMeilleurePlace::Compteurs() const {
+  TCompteursRecherche c;
+  c.Places = Tentatives;
+  c.Combinaisons = Combinaisons;
+  c.Transactions = Transactions;
+  c.Appels = Appels;
+  c.Profondeur = ProfondeurAtteinte;
+  c.Imbrication = ImbricationMax;
+  c.Candidat = CandidatProfondeur1;
+  c.Candidats = CandidatsProfondeur1;
+  return c;
+}
 
 std::int32_t TRechercheMeilleurePlace::BudgetDeplacements(std::int32_t profondeur, std::size_t nombre) const {
   std::int32_t b = 0;
@@ -545,6 +561,7 @@ bool TRechercheMeilleurePlace::DeposerComplices(const TypeCoursDepose& e, const 
               std::find(tabou.begin(), tabou.end(), std::make_pair(jour, c)) != tabou.end());
     });
     if (refusee) continue;
+    ++Combinaisons;
     // A combination that cannot be taken off is undone alone; the blocking courses stay off.
     TEssai essai(*this);
     TypeListeCoursDeposes entrees;
@@ -648,6 +665,9 @@ void TRechercheMeilleurePlace::CoursGenantLaDemiPension(std::uint32_t cours, std
 
 bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces, bool accepter,
                                         std::vector<std::uint32_t>& echecs, std::span<const TypeCoursDepose> liste) {
+  ++Appels;
+  ImbricationMax = std::max(ImbricationMax, ++Imbrication);
+  TALaSortie ouvert([this] { --Imbrication; });
   // 1. Pending messages; an interruption stops here.
   if (Moteur.TraiterMessagesEnAttente) Moteur.TraiterMessagesEnAttente();
   if (EstInterrompu(Interruption)) return false;
@@ -671,6 +691,7 @@ bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces,
   TypeCoursDepose e = liste.back();
   const std::span<const TypeCoursDepose> reste = liste.first(liste.size() - 1);
   if (e.Budget < 0) e.Budget = BudgetDeplacements(e.Profondeur, deplaces.size());
+  ProfondeurAtteinte = std::max(ProfondeurAtteinte, e.Profondeur);
   n.DansBranche.assign(deplaces.begin(), deplaces.end());
   InclureCours(n.DansBranche, e.Cours);
 
@@ -720,6 +741,7 @@ bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces,
   for (const TCandidatRecherche& candidat : n.Libres) {
     ++Tentatives;
     ProgresserPlace(e.Profondeur, ++tentative, total);
+    if (e.Profondeur == 1) NoterCandidat(tentative, total);
     if (EstInterrompu(Interruption)) {
       resultat = false;
       return terminer();
@@ -766,6 +788,7 @@ bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces,
     }
     ++Tentatives;
     ProgresserPlace(e.Profondeur, ++tentative, total);
+    if (e.Profondeur == 1) NoterCandidat(tentative, total);
     const TypePlaceCandidate pc = DecoderCle(n.AvecDeplacements[k].Cle, parametres.MasquePeriodes);
     const auto place = static_cast<std::uint32_t>(pc.Place);
     const TMotSemaines w = SemainesDePeriode(semaines, pc.Periode);

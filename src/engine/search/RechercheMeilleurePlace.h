@@ -21,6 +21,7 @@
 
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/TypesDiagnostics.h"
+#include "engine/search/JournalRecherche.h"
 #include "engine/search/RechercheComplices.h"
 
 namespace brevanor {
@@ -157,9 +158,22 @@ class TRechercheMeilleurePlace {
   std::int32_t DeplacementsMax = 0;
   std::int32_t ProfondeurMax = 0;
 
-  // Counters of the run: attempts (places tried) and rollbacks of an attempt.
+  // Counters of the run: attempts (places tried) and rollbacks of an attempt; combinations of
+  // accomplices tried, nested transactions opened, search calls; the deepest entry and the most
+  // calls open at once since the caller last set those two to 0. None of them is read by the
+  // search.
   std::uint64_t Tentatives = 0;
   std::uint64_t Annulations = 0;
+  std::uint64_t Combinaisons = 0;
+  std::uint64_t Transactions = 0;
+  std::uint64_t Appels = 0;
+  std::int32_t ProfondeurAtteinte = 0;
+  std::uint32_t ImbricationMax = 0;
+  // The attempt's rank among the candidate places of the last depth-1 entry, and how many it
+  // had listed at that attempt.
+  std::uint32_t CandidatProfondeur1 = 0, CandidatsProfondeur1 = 0;
+  // Those counters as the run's journal reads them.
+  TCompteursRecherche Compteurs() const;
 
   // The search on a list of this one entry, nothing displaced yet.
   bool PlacerElement(const TypeCoursDepose& element);
@@ -263,6 +277,10 @@ class TRechercheMeilleurePlace {
   void CoursGenantLaDemiPension(std::uint32_t cours, std::uint32_t place, std::uint8_t periode, TMotSemaines semaines,
                                 std::span<const std::uint32_t> exclus, std::vector<std::uint32_t>& ensemble);
   std::int32_t ProfondeurRapportee() const { return Strategie == 6 ? 2 : 1; }
+  void NoterCandidat(std::size_t n, std::size_t total) {
+    CandidatProfondeur1 = static_cast<std::uint32_t>(n);
+    CandidatsProfondeur1 = static_cast<std::uint32_t>(total);
+  }
 
   TContexteApplication& Contexte;
   std::int32_t Numero;
@@ -272,6 +290,7 @@ class TRechercheMeilleurePlace {
   TEmploiDuTemps& Facade;
   TBrouillonsRecherche& Brouillons;
   std::size_t Appel = 0;  // the call level of the running Chercher
+  std::uint32_t Imbrication = 0;  // the search calls open
 };
 
 // Set operations on ascending course numbers (no allocation past the vector's capacity).

@@ -8,6 +8,7 @@
 #include "engine/search/EnvironnementCalcul.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/InterfacesCalcul.h"
+#include "engine/search/JournalRecherche.h"
 #include "engine/search/RaisonsEchec.h"
 #include "engine/search/RechercheMeilleurePlace.h"
 #include "model/courses/Cours.h"
@@ -134,6 +135,7 @@ bool TStrategiesPlacement::ExecuterStrategie(std::uint8_t strategie, std::uint8_
     std::uint32_t passes = niveaux.ChoisirStrategie(strategie, true);
     recherche.ProfondeurMax = static_cast<std::int32_t>(niveaux.NiveauCourant());
     std::vector<std::uint32_t> essayes;
+    TJournalRecherche* journal = environnement.Moteur().Journal;
 
     // One course of the pass; false when the visit stops there.
     const auto visiter = [&](std::uint32_t n, const TypeCours& c) {
@@ -155,10 +157,20 @@ bool TStrategiesPlacement::ExecuterStrategie(std::uint8_t strategie, std::uint8_
       if (!AnalyserEchecCours(evaluation, n, semainesCours, &semainesRecherche)) {
         if (progression != nullptr) progression->SignalerCoursTraite();
         resultat = false;
+        if (journal != nullptr) journal->Noter(n, strategie, niveaux.NiveauCourant(), {}, {}, 0, false, false);
       } else {
         TypeCoursDepose entree = recherche.InitialiserCoursDepose(n, 1);
         entree.Semaines = semainesRecherche;
+        // What the search counts, read around it for the journal alone.
+        recherche.ProfondeurAtteinte = 0;
+        recherche.ImbricationMax = 0;
+        recherche.CandidatProfondeur1 = recherche.CandidatsProfondeur1 = 0;
+        const TCompteursRecherche avant = recherche.Compteurs();
+        const double debut = journal != nullptr ? journal->Maintenant() : 0.0;
         const bool place = recherche.PlacerElement(entree);
+        if (journal != nullptr)
+          journal->Noter(n, strategie, niveaux.NiveauCourant(), avant, recherche.Compteurs(),
+                         journal->Maintenant() - debut, place, !place && EstInterrompu(progression));
         if (place) {
           InclureCours(locaux, n);
           ReunirCours(locaux, recherche.CoursDeplaces);
@@ -286,7 +298,12 @@ bool TStrategiesPlacement::DeplacerVersPlaceLibre(std::uint32_t cours, TMotSemai
   TRechercheMeilleurePlace recherche(Contexte, Numero, nullptr, semaines, 10);
   recherche.LimiterALaPeriode = false;
   recherche.ProfondeurMax = 1;
-  return recherche.AmeliorerPlace(cours, semaines);
+  TJournalRecherche* journal = environnement.Moteur().Journal;
+  if (journal == nullptr) return recherche.AmeliorerPlace(cours, semaines);
+  const double debut = journal->Maintenant();
+  const bool deplace = recherche.AmeliorerPlace(cours, semaines);
+  journal->Noter(cours, 10, 1, {}, recherche.Compteurs(), journal->Maintenant() - debut, deplace, false);
+  return deplace;
 }
 
 bool TStrategiesPlacement::PlacerEtAmenagerCours(std::uint32_t place, std::uint8_t periode, TMotSemaines semaines,
