@@ -351,6 +351,9 @@ void TApplicationClientGraphiqueZOK::FiltrerCleAffichageMemorisee(std::string& c
 }
 
 void TApplicationClientGraphiqueZOK::DemarrerInfosDynamiques(const std::string& produit, const std::string& categorie) {
+  // Only with the news feed on in the configuration, its debug option at 1 and the base not
+  // open in consultation.
+  if (!Options().ModeInfosDynamiques || OptionsDebug.Valeur(OptionDebugInfosDynamiques) != 1 || EnConsultation()) return;
   Shell().InfosDynamiques->Demarrer(produit, categorie);
   InfosDemarrees = true;
 }
