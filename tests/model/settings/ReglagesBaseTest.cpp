@@ -421,7 +421,6 @@ TEST_F(ReglagesBase, UnOrdreRejoueHorsDeSesBornesEstRefuse) {
   EXPECT_EQ(executer("TOrdreModifierBornesOptionsMultiCalcul", std::vector<std::uint8_t>(12, 1), 10), refusReglage);
   EXPECT_EQ(executer("TOrdreModifierBornesOptionsMultiCalcul", std::vector<std::uint8_t>(12, 1), -1), refusReglage);
   EXPECT_EQ(executer("TOrdreModifierBornesOptionsMultiCalcul", std::vector<std::uint8_t>(12, 1)), refusReglage);
-  EXPECT_EQ(executer("TOrdreModifierInterClasseSurModele", {1, 1, 21, 255}), refusReglage);
   std::vector<std::uint8_t> demiPension(5900, 0);
   demiPension[0] = 1;
   demiPension[12 + 1472 * 3 + 4] = 21;  // the end of service 3 after the day
@@ -433,8 +432,9 @@ TEST_F(ReglagesBase, UnOrdreRejoueHorsDeSesBornesEstRefuse) {
 
   EXPECT_EQ(executer("TOrdreModifierBornesOptionsMultiCalcul", std::vector<std::uint8_t>(12, 1), 9), TTroisCodes{});
   EXPECT_EQ(Infos().BornesOptionsMultiCalcul[8][2], 0x01010101);
-  EXPECT_EQ(executer("TOrdreModifierInterClasseSurModele", {1, 0, 20, 255}), TTroisCodes{});
-  EXPECT_EQ(Infos().InterClasse[2], 20);
+  // The breaks' places are kept as they come, beyond the day too.
+  EXPECT_EQ(executer("TOrdreModifierInterClasseSurModele", {1, 1, 21, 254}), TTroisCodes{});
+  EXPECT_EQ(Infos().InterClasse, (std::array<std::uint8_t, 4>{1, 1, 21, 254}));
   demiPension[7] = 0;
   demiPension[12 + 1472 * 3 + 4] = 20;
   EXPECT_EQ(executer("TOrdreModifierDemiPensionSurModele", demiPension), TTroisCodes{});
