@@ -146,6 +146,9 @@ TApplicationClientServeurGraphiqueZOK::TApplicationClientServeurGraphiqueZOK(std
       Impressions(std::make_unique<TImpressionsZOK>(*this, Fenetres)) {
   DefinirNomApplication(TexteVersion(false, false, 0));
   BrancherDefinitionsImpression(*Services, *Impressions);
+  // The default consultation rights of the bases follow their features.
+  InstallerFonctionnalitesDroits(Contexte(),
+                                 [this](std::string_view cle) { return FonctionnalitesBase && FonctionnalitesBase(cle); });
 }
 
 TApplicationClientServeurGraphiqueZOK::~TApplicationClientServeurGraphiqueZOK() {
