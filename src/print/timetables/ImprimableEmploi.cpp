@@ -18,6 +18,7 @@
 #include "netbase/NetBase.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/ImpressionUnites.h"
+#include "print/timetables/GlobalesAffichage.h"
 
 namespace brevanor {
 namespace {
@@ -42,10 +43,6 @@ std::uint32_t ieClasseDeGrille(TNetBase* base, std::uint32_t ressource, std::uin
     default:
       return 0;
   }
-}
-
-std::int32_t ieFormatPartie(TNetBase* base) {
-  return base->Contexte() != nullptr ? EtatLibelles(*base->Contexte(), base->GetNumero()).FormatPartie : 2;
 }
 
 // The resource of a grid's course set (none for another kind of set).
@@ -126,7 +123,7 @@ std::string LibelleInformationImp(TNetBase* base, std::uint32_t ressource, std::
 std::string LibelleCompositionImp(TNetBase* base, std::uint32_t groupe, bool avecEffectif) {
   const auto composantes = TAccesGroupes::ComposantesDeGroupe(base, groupe);
   TLibellesRessources libelles(base);
-  const std::int32_t format = ieFormatPartie(base);
+  const std::int32_t format = TGlobalesAffichage::FormatPartie(base);
   std::string t;
   // Classes first, then parts: the set is sorted by genre, class 2 before part 3.
   for (const auto& [genre, n] : composantes) {
