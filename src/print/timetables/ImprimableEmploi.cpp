@@ -146,13 +146,10 @@ std::string NomDocumentRessourceImp(TNetBase* base, std::uint32_t n, std::uint8_
       return TLibellesRessources(base).LibelleRessource(PartieImp, n, 0, 3);
     case SalleImp:
       return TAccesSalles::GetNom(base, n);
-    case EleveImp: {
-      // Name, first name and birth date, each blank only between two present texts.
-      std::string t;
-      for (const eleve::TexteEleve champ : {eleve::TexteEleve::Nom, eleve::TexteEleve::Prenom, eleve::TexteEleve::Date})
-        if (const std::string s = eleve::Texte(base, n, champ); !s.empty()) t += (t.empty() ? "" : " ") + s;
-      return t;
-    }
+    case EleveImp:
+      // Name, a blank, first name, a blank, birth date (nothing after the last blank without one).
+      return eleve::Texte(base, n, eleve::TexteEleve::Nom) + " " + eleve::Texte(base, n, eleve::TexteEleve::Prenom) +
+             " " + eleve::Texte(base, n, eleve::TexteEleve::Date);
     default:
       return {};
   }
