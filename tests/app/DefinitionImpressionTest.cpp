@@ -25,7 +25,7 @@ namespace {
 class TApplicationImpressionEssai : public IApplicationImpression {
  public:
   bool Consultation = false;
-  DroitsConsultation DroitsBase = DroitsConsultationParDefaut(1);
+  DroitsConsultation DroitsBase = DroitsConsultationParDefaut(1, {true, true});
   std::string Courant;  // empty: no current display
   bool Debug = false;
   bool EnConsultation() const override { return Consultation; }
@@ -484,7 +484,8 @@ TEST(OptionsDebugApplication, ChaqueOptionADeSonDefautASaValeur) {
     std::string_view Nom;
     int Defaut;
   };
-  for (const TCas& c : {TCas{"dev.GestionQuotidienne", 1}, TCas{"impression.infos_fiche", 0}, TCas{"inconnue", 0}}) {
+  for (const TCas& c : {TCas{"dev.GestionQuotidienne", 1}, TCas{"dev.infosdynamiques", 1}, TCas{"impression.infos_fiche", 0},
+                        TCas{"inconnue", 0}}) {
     SCOPED_TRACE(std::string(c.Nom));
     EXPECT_EQ(options.Valeur(c.Nom), c.Defaut);
     options.Definir(c.Nom, 7);

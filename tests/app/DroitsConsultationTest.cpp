@@ -50,17 +50,30 @@ class DroitsConsultationBase : public ::testing::Test {
 };
 
 TEST(DroitsConsultation, LesDefautsSontExactsALOctet) {
-  // Bytes 0-8, before (12-15), after (16-19), 20-24, paddings zero.
+  // Bytes 0-8, before (12-15), after (16-19), 20-24, paddings zero; the councils (byte 1) and
+  // the absences (bytes 5 to 7) of mode 1 with their features only.
   const std::vector<std::uint8_t> mode1 = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0,
                                            1, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0, 0};
+  struct Cas {
+    TFonctionnalitesDroits Fonctionnalites;
+    std::uint8_t Conseils, Absences;
+  };
+  for (const Cas c : {Cas{{true, true}, 1, 1}, Cas{{false, false}, 0, 0}, Cas{{true, false}, 1, 0},
+                      Cas{{false, true}, 0, 1}}) {
+    std::vector<std::uint8_t> attendu = mode1;
+    attendu[1] = c.Conseils;
+    attendu[5] = attendu[6] = attendu[7] = c.Absences;
+    EXPECT_EQ(droitsOctets(DroitsConsultationParDefaut(1, c.Fonctionnalites)), attendu)
+        << int(c.Conseils) << int(c.Absences);
+  }
   const std::vector<std::uint8_t> mode2 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                            1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   const std::vector<std::uint8_t> niveau0 = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0,
                                              1, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0, 0};
   const std::vector<std::uint8_t> niveau3 = {1, 1, 1, 1, 1, 1, 1, 1, 1,  0, 0, 0, 52, 0, 0, 0,
                                              52, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0};
-  EXPECT_EQ(droitsOctets(DroitsConsultationParDefaut(1)), mode1);
-  EXPECT_EQ(droitsOctets(DroitsConsultationParDefaut(2)), mode2);
+  EXPECT_EQ(droitsOctets(DroitsConsultationParDefaut(2, {true, true})), mode2);
+  EXPECT_EQ(droitsOctets(DroitsConsultationParDefaut(2, {})), mode2);
   EXPECT_EQ(droitsOctets(DroitsConsultationDuNiveau(0)), niveau0);
   EXPECT_EQ(droitsOctets(DroitsConsultationDuNiveau(3)), niveau3);
 }
@@ -79,13 +92,13 @@ TEST_F(DroitsConsultationBase, UnReglageDeLaBasePasseParUnOrdreEtUneCopieChangeS
   ASSERT_EQ(SemainesAvant(contexte, copie, 4), nullptr);
   EXPECT_EQ(copie.AutoriserRencontres, 1);
   EXPECT_EQ(copie.SemainesAvant, 4);
-  EXPECT_EQ(droits.Mode2, DroitsConsultationParDefaut(2));
+  EXPECT_EQ(droits.Mode2, DroitsConsultationParDefaut(contexte, 2));
   EXPECT_FALSE(base->GetModifiee());
 
   // The base's record: through the order, which marks the base modified.
   ASSERT_EQ(AutoriserRencontres(contexte, droits.Mode2, true), nullptr);
   EXPECT_EQ(droits.Mode2.AutoriserRencontres, 1);
-  EXPECT_EQ(droits.Mode1, DroitsConsultationParDefaut(1));
+  EXPECT_EQ(droits.Mode1, DroitsConsultationParDefaut(contexte, 1));
   EXPECT_TRUE(base->GetModifiee());
 
   // The whole record at once, onto the mode 1 record.
@@ -98,12 +111,48 @@ TEST_F(DroitsConsultationBase, UnReglageDeLaBasePasseParUnOrdreEtUneCopieChangeS
   ASSERT_EQ(ReglerDroitsConsultation(contexte, 0, true), nullptr);
   EXPECT_EQ(contexte.NumeroBaseCourante(), 5);
   contexte.DefinirNumeroBaseCourante(0);
-  EXPECT_EQ(droits.Mode1, DroitsConsultationParDefaut(1));
-  EXPECT_EQ(droits.Mode2, DroitsConsultationParDefaut(2));
+  EXPECT_EQ(droits.Mode1, DroitsConsultationParDefaut(contexte, 1));
+  EXPECT_EQ(droits.Mode2, DroitsConsultationParDefaut(contexte, 2));
+}
+
+// A base that keeps no record of its own takes the defaults under the features the application
+// answers, as a reset does and as the consultation modes window offers them.
+TEST_F(DroitsConsultationBase, LesDroitsDUneNouvelleBaseSuiventLesFonctionnalites) {
+  struct Cas {
+    const char* Actives;  // the keys of the features on, separated by blanks
+    std::uint8_t Conseils, Absences;
+  };
+  for (const Cas c : {Cas{"", 0, 0}, Cas{"GestionAbsences", 0, 1}, Cas{"GestionConseils GestionAbsences", 1, 1},
+                      Cas{"GestionConseils", 1, 0}}) {
+    TContexteApplication autre{&CreerBaseApplication};
+    InstallerFonctionnalitesDroits(autre, [actives = std::string(c.Actives)](std::string_view cle) {
+      return (" " + actives + " ").find(" " + std::string(cle) + " ") != std::string::npos;
+    });
+    auto* nouvelle = static_cast<TNetBaseZoK*>(autre.BaseParNumero(0));
+    const std::string nom = "nouvelle" + std::to_string(c.Conseils * 2 + c.Absences) + ".ZOK";
+    nouvelle->CreerBase((reglages.Dossier() / nom).string(), {}, nullptr);
+    autre.DefinirNumeroBaseCourante(0);
+    TResultat* r = nouvelle->Enregistrer();
+    ASSERT_TRUE(r == nullptr || !r->EstErreur());
+    const DroitsConsultation lus = DroitsConsultationSession(autre, 0);
+    EXPECT_EQ(lus.AutoriserConseils, c.Conseils) << c.Actives;
+    EXPECT_EQ(lus.AutoriserAbsences, c.Absences) << c.Actives;
+    EXPECT_EQ(lus.MotifAbsence, c.Absences) << c.Actives;
+    EXPECT_EQ(lus.AbsencesParProf, c.Absences) << c.Actives;
+    EXPECT_EQ(lus.AutoriserPreRentree, 1);
+    EXPECT_EQ(DroitsConsultationDe(autre, 0).Mode2, DroitsConsultationParDefaut(2, {}));
+    const DroitsConsultation fenetre = DroitsConsultationParDefaut(autre, 1);
+    EXPECT_EQ(lus, fenetre) << c.Actives;
+    // A reset through the orders writes the same record.
+    TDroitsConsultationBase& droits = DroitsConsultationDe(autre, 0);
+    ASSERT_EQ(AppliquerDroitsConsultation(autre, droits.Mode1, DroitsConsultationDuNiveau(3)), nullptr);
+    ASSERT_EQ(ReglerDroitsConsultation(autre, 0, true), nullptr);
+    EXPECT_EQ(DroitsConsultationDe(autre, 0).Mode1, fenetre) << c.Actives;
+  }
 }
 
 TEST_F(DroitsConsultationBase, LesDroitsLusDUneBaseSontBornes) {
-  DroitsConsultation stocke = DroitsConsultationParDefaut(1);
+  DroitsConsultation stocke = DroitsConsultationParDefaut(1, {true, true});
   stocke.AutoriserConseils = 7;
   stocke.VolumesHoraires = 255;
   stocke.SemainesAvant = 60;

@@ -135,6 +135,36 @@ TEST(TachesPlanifiees, UneEcheanceManqueeNeCourtQuUneFoisEtUneTacheSansPeriodeSA
   EXPECT_EQ(infini->Executions, 0);
 }
 
+// A next run time a whole number of periods back: one run, the next run time one period past
+// now (not now itself, which would make the task due again at the next idle pass), and a task
+// started that many periods back is armed for one period.
+TEST(TachesPlanifiees, UneEcheanceDePeriodesEntieresEnArriereNeCourtQuUneFois) {
+  struct Cas {
+    double Periode;
+    int Periodes;  // how many periods back
+  };
+  const double quartDHeure = uneHeure / 4;
+  for (const Cas c : {Cas{quartDHeure, 1}, Cas{quartDHeure, 10}, Cas{quartDHeure, 96}, Cas{uneHeure, 10},
+                      Cas{uneHeure, 3}, Cas{1.0, 7}}) {
+    for (const double maintenant : {45000.5, 45000.5137, 46387.0415}) {
+      THorlogeEssai horloge{maintenant};
+      auto tache = CreerPossede<TTacheComptee>(false, horloge.Environnement());
+      tache->SetPeriode(c.Periode);
+      tache->SetDebut(maintenant - c.Periodes * c.Periode);
+      tache->SetActive(true);
+      EXPECT_EQ(tache->Minuterie()->GetIntervalle(), IntervalleAvecMarge(c.Periode))
+          << c.Periodes << " x " << c.Periode << " at " << maintenant;
+      EXPECT_EQ(TPossede<TErreur>(tache->ExecuterSiEcheance()), nullptr);
+      EXPECT_EQ(tache->Executions, 1);
+      EXPECT_NEAR(tache->GetProchaine() - maintenant, c.Periode, 1e-9) << c.Periodes << " x " << c.Periode;
+      // A minute later it is not due again.
+      horloge.Maintenant += 1.0 / 1440;
+      EXPECT_EQ(TPossede<TErreur>(tache->ExecuterSiEcheance()), nullptr);
+      EXPECT_EQ(tache->Executions, 1) << c.Periodes << " x " << c.Periode << " at " << maintenant;
+    }
+  }
+}
+
 TEST(TachesPlanifiees, UnLancementRefuseEstReessayeToutesLes10Secondes) {
   THorlogeEssai horloge{45000.5};
   auto tache = CreerPossede<TTacheAutorisable>(false, horloge.Environnement());

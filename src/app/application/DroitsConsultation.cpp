@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "core/objects/Serialisation.h"
@@ -25,6 +26,11 @@ namespace {
 using TDroitsEtat = TEtatsParBase<TDroitsConsultationBase>;
 const char droitsCleExtension = 0;
 
+struct TFonctionnalitesExtension : TContexteApplication::IExtension {
+  TFonctionnalitesBase Fonctionnalites;
+};
+const char droitsCleFonctionnalites = 0;
+
 constexpr std::uint8_t DroitsConsultation::*droitsOctets[] = {
     &DroitsConsultation::AutoriserPreRentree,       &DroitsConsultation::AutoriserConseils,
     &DroitsConsultation::AutoriserDonneesZOK,       &DroitsConsultation::AutoriserServices,
@@ -46,8 +52,8 @@ ProprietaireBlocReglages droitsProprietaire(bool mode1) {
 
 // The record of a mode as the base's settings record keeps it: its defaults when it keeps none
 // (or a block of another size). What a base holds is bounded: a flag reads 0 or 1, weeks 0 to 52.
-DroitsConsultation droitsLus(const TypeInfosBase& infos, bool mode1) {
-  DroitsConsultation d = DroitsConsultationParDefaut(mode1 ? 1 : 2);
+DroitsConsultation droitsLus(const TContexteApplication& contexte, const TypeInfosBase& infos, bool mode1) {
+  DroitsConsultation d = DroitsConsultationParDefaut(contexte, mode1 ? 1 : 2);
   const std::span<const std::uint8_t> bloc = BlocReglages(infos, droitsProprietaire(mode1));
   if (bloc.size() != DroitsConsultation::Taille) return d;
   std::memcpy(&d, bloc.data(), DroitsConsultation::Taille);
@@ -119,15 +125,33 @@ bool DroitsConsultation::MemesChamps(const DroitsConsultation& autre) const {
   return SemainesAvant == autre.SemainesAvant && SemainesApres == autre.SemainesApres;
 }
 
-DroitsConsultation DroitsConsultationParDefaut(std::int32_t mode) {
+DroitsConsultation DroitsConsultationParDefaut(std::int32_t mode, const TFonctionnalitesDroits& fonctionnalites) {
   DroitsConsultation d;
   if (mode == 1) {
     d = droitsTousA1();
     d.AutoriserCourrierSMS = 0;
+    d.AutoriserConseils = fonctionnalites.GestionConseils ? 1 : 0;
+    d.AutoriserAbsences = d.MotifAbsence = d.AbsencesParProf = fonctionnalites.GestionAbsences ? 1 : 0;
   }
   d.SemainesAvant = 0;
   d.SemainesApres = 1;
   return d;
+}
+
+void InstallerFonctionnalitesDroits(TContexteApplication& contexte, TFonctionnalitesBase fonctionnalites) {
+  auto extension = std::make_unique<TFonctionnalitesExtension>();
+  extension->Fonctionnalites = std::move(fonctionnalites);
+  contexte.DefinirExtension(&droitsCleFonctionnalites, std::move(extension));
+}
+
+TFonctionnalitesDroits FonctionnalitesDroits(const TContexteApplication& contexte) {
+  const auto* extension = static_cast<const TFonctionnalitesExtension*>(contexte.Extension(&droitsCleFonctionnalites));
+  if (extension == nullptr || !extension->Fonctionnalites) return {};
+  return {extension->Fonctionnalites("GestionConseils"), extension->Fonctionnalites("GestionAbsences")};
+}
+
+DroitsConsultation DroitsConsultationParDefaut(const TContexteApplication& contexte, std::int32_t mode) {
+  return DroitsConsultationParDefaut(mode, FonctionnalitesDroits(contexte));
 }
 
 DroitsConsultation DroitsConsultationDuNiveau(std::int32_t niveau) {
@@ -140,10 +164,16 @@ DroitsConsultation DroitsConsultationDuNiveau(std::int32_t niveau) {
 }
 
 TDroitsConsultationBase& DroitsConsultationDe(TContexteApplication& contexte, std::int32_t numeroBase) {
-  TDroitsConsultationBase& droits = TDroitsEtat::Obtenir(contexte, &droitsCleExtension, numeroBase);
+  TDroitsConsultationBase* existants = TDroitsEtat::Trouver(contexte, &droitsCleExtension, numeroBase);
+  TDroitsConsultationBase& droits =
+      existants != nullptr ? *existants : TDroitsEtat::Obtenir(contexte, &droitsCleExtension, numeroBase);
+  if (existants == nullptr) {
+    droits.Mode1 = DroitsConsultationParDefaut(contexte, 1);
+    droits.Mode2 = DroitsConsultationParDefaut(contexte, 2);
+  }
   if (TNetBaseZoK* base = droitsBaseProduit(contexte, numeroBase)) {
-    droits.Mode1 = droitsLus(base->Infos(), true);
-    droits.Mode2 = droitsLus(base->Infos(), false);
+    droits.Mode1 = droitsLus(contexte, base->Infos(), true);
+    droits.Mode2 = droitsLus(contexte, base->Infos(), false);
   }
   return droits;
 }
@@ -215,9 +245,11 @@ TResultat* AppliquerDroitsConsultation(TContexteApplication& contexte, DroitsCon
 
 TResultat* ReglerDroitsConsultation(TContexteApplication& contexte, std::int32_t numeroBase, bool parOrdre) {
   TDroitsConsultationBase& base = DroitsConsultationDe(contexte, numeroBase);
+  const DroitsConsultation mode1 = DroitsConsultationParDefaut(contexte, 1);
+  const DroitsConsultation mode2 = DroitsConsultationParDefaut(contexte, 2);
   if (!parOrdre) {
-    base.Mode1 = DroitsConsultationParDefaut(1);
-    base.Mode2 = DroitsConsultationParDefaut(2);
+    base.Mode1 = mode1;
+    base.Mode2 = mode2;
     if (TNetBaseZoK* produit = droitsBaseProduit(contexte, numeroBase)) {
       droitsEcrits(produit->Infos(), base.Mode1, true);
       droitsEcrits(produit->Infos(), base.Mode2, false);
@@ -225,10 +257,8 @@ TResultat* ReglerDroitsConsultation(TContexteApplication& contexte, std::int32_t
     return nullptr;
   }
   TBaseCouranteTemporaire courante(&contexte, numeroBase);
-  if (TResultat* r = AppliquerDroitsConsultation(contexte, base.Mode1, DroitsConsultationParDefaut(1));
-      r != nullptr && r->EstErreur())
-    return r;
-  return AppliquerDroitsConsultation(contexte, base.Mode2, DroitsConsultationParDefaut(2));
+  if (TResultat* r = AppliquerDroitsConsultation(contexte, base.Mode1, mode1); r != nullptr && r->EstErreur()) return r;
+  return AppliquerDroitsConsultation(contexte, base.Mode2, mode2);
 }
 
 void InitialiserDroitsConsultation() {

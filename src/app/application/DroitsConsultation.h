@@ -5,6 +5,8 @@
 // in place and sends no order.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <type_traits>
 
 #include "model/orders/OrdresParametres.h"
@@ -47,18 +49,34 @@ static_assert(offsetof(DroitsConsultation, AutoriserImpression) == 20);
 static_assert(offsetof(DroitsConsultation, VolumesHoraires) == 24);
 static_assert(std::is_trivially_copyable_v<DroitsConsultation>);
 
-// The defaults of a mode: mode 1 every byte of 0 to 8 at 1, before 0 week, after 1 week,
-// printing, teachers' and students' personal data and hour volumes 1, mail and SMS 0;
-// any other mode every field 0 but after 1 week.
-DroitsConsultation DroitsConsultationParDefaut(std::int32_t mode);
+// The features of a base that the default rights follow.
+struct TFonctionnalitesDroits {
+  bool GestionConseils = false;
+  bool GestionAbsences = false;
+};
+// The defaults of a mode, the one rule of every default record (a new base's, a reset's, the
+// consultation modes window's): mode 1 every byte of 0 to 8 at 1 but the councils, granted
+// only with GestionConseils, and the absences, their reasons and the absences by teacher,
+// granted only with GestionAbsences; before 0 week, after 1 week, printing, teachers' and
+// students' personal data and hour volumes 1, mail and SMS 0; any other mode every field 0
+// but after 1 week.
+DroitsConsultation DroitsConsultationParDefaut(std::int32_t mode, const TFonctionnalitesDroits& fonctionnalites);
+// The features of the context's bases, by key ("GestionAbsences"), as the application answers
+// them (installed once; none answered: no feature is on).
+using TFonctionnalitesBase = std::function<bool(std::string_view cle)>;
+void InstallerFonctionnalitesDroits(TContexteApplication& contexte, TFonctionnalitesBase fonctionnalites);
+TFonctionnalitesDroits FonctionnalitesDroits(const TContexteApplication& contexte);
+// The defaults of a mode under the context's features.
+DroitsConsultation DroitsConsultationParDefaut(const TContexteApplication& contexte, std::int32_t mode);
 // The records of the consultation logins' levels 0 and 3 (built on demand): every byte 1,
 // then level 0: before 0, after 1, mail and SMS 0; level 3: before 52, after 52, mail 1.
 DroitsConsultation DroitsConsultationDuNiveau(std::int32_t niveau);
 
-// The two records of a base (made at the defaults on first use).
+// The two records of a base (made at the defaults on first use, under the context's
+// features; a record the base keeps replaces them).
 struct TDroitsConsultationBase {
-  DroitsConsultation Mode1 = DroitsConsultationParDefaut(1);
-  DroitsConsultation Mode2 = DroitsConsultationParDefaut(2);
+  DroitsConsultation Mode1 = DroitsConsultationParDefaut(1, {});
+  DroitsConsultation Mode2 = DroitsConsultationParDefaut(2, {});
 };
 TDroitsConsultationBase& DroitsConsultationDe(TContexteApplication& contexte, std::int32_t numeroBase);
 // The record a session in consultation of the base runs under: its mode 1 record (opening a
@@ -106,8 +124,8 @@ class TOrdreModifierFonctionnalitesConsultSurModele : public TCustomOrdreModifie
 // Every field at once: nothing when the sixteen are equal.
 [[nodiscard]] TResultat* AppliquerDroitsConsultation(TContexteApplication& contexte, DroitsConsultation& cible,
                                                      const DroitsConsultation& nouveaux);
-// Both records of a base to their defaults: through the orders (journaled) when parOrdre,
-// else copied.
+// Both records of a base to their defaults under the context's features: through the orders
+// (journaled) when parOrdre, else copied.
 [[nodiscard]] TResultat* ReglerDroitsConsultation(TContexteApplication& contexte, std::int32_t numeroBase,
                                                   bool parOrdre);
 

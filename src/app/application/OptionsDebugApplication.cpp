@@ -5,7 +5,9 @@
 namespace brevanor {
 
 TOptionsDebugApplication::TOptionsDebugApplication()
-    : valeurs_{{std::string(OptionDebugGestionQuotidienne), 1}, {std::string(OptionDebugInfosFiche), 0}} {}
+    : valeurs_{{std::string(OptionDebugGestionQuotidienne), 1},
+               {std::string(OptionDebugInfosDynamiques), 1},
+               {std::string(OptionDebugInfosFiche), 0}} {}
 
 int TOptionsDebugApplication::Valeur(std::string_view nom) const {
   const auto it = valeurs_.find(nom);

@@ -1,8 +1,8 @@
 #pragma once
 // The debug options the application's layers read, by name, each with its default until a
 // value is given: "dev.GestionQuotidienne" 1 (the daily-management layout of the work groups
-// when not 0) and "impression.infos_fiche" 0 (the key and option set of a print window shown
-// before it opens).
+// when not 0), "dev.infosdynamiques" 1 (the news feed may start: only at 1) and
+// "impression.infos_fiche" 0 (the key and option set of a print window shown before it opens).
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,6 +10,7 @@
 namespace brevanor {
 
 inline constexpr std::string_view OptionDebugGestionQuotidienne = "dev.GestionQuotidienne";
+inline constexpr std::string_view OptionDebugInfosDynamiques = "dev.infosdynamiques";
 
 class TOptionsDebugApplication {
  public:

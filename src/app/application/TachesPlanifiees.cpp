@@ -1,6 +1,8 @@
 #include "app/application/TachesPlanifiees.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/Horloge.h"
@@ -25,10 +27,17 @@ ITachePlanifiee* tacheDe(TObject* objet) {
 }
 
 // The number of whole periods from the date to now, plus one: the step to the first
-// occurrence after now. Kept within what a double counts exactly.
+// occurrence after now. Counted in whole milliseconds, so that a date lying a whole number of
+// periods back is not one short by the rounding of a real division; kept within what a double
+// counts exactly.
 double pasJusquApres(double depuis, double periode, double maintenant) {
-  const double n = std::trunc((maintenant - depuis) / periode + 1.0);
-  return std::isfinite(n) ? std::min(n, 9.0e15) : 1.0;
+  constexpr double plusGrand = 9.0e15;
+  const double ecart = std::round((maintenant - depuis) * millisecondesParJour);
+  const double pas = std::round(periode * millisecondesParJour);
+  if (!std::isfinite(ecart) || !std::isfinite(pas)) return 1.0;
+  const auto e = static_cast<std::int64_t>(std::clamp(ecart, 0.0, plusGrand));
+  const auto p = static_cast<std::int64_t>(std::clamp(pas, 1.0, plusGrand));
+  return static_cast<double>(std::min<std::int64_t>(e / p + 1, static_cast<std::int64_t>(plusGrand)));
 }
 
 }  // namespace

@@ -146,6 +146,9 @@ TApplicationClientServeurGraphiqueZOK::TApplicationClientServeurGraphiqueZOK(std
       Impressions(std::make_unique<TImpressionsZOK>(*this, Fenetres)) {
   DefinirNomApplication(TexteVersion(false, false, 0));
   BrancherDefinitionsImpression(*Services, *Impressions);
+  // The default consultation rights of the bases follow their features.
+  InstallerFonctionnalitesDroits(Contexte(),
+                                 [this](std::string_view cle) { return FonctionnalitesBase && FonctionnalitesBase(cle); });
 }
 
 TApplicationClientServeurGraphiqueZOK::~TApplicationClientServeurGraphiqueZOK() {
@@ -351,6 +354,9 @@ void TApplicationClientGraphiqueZOK::FiltrerCleAffichageMemorisee(std::string& c
 }
 
 void TApplicationClientGraphiqueZOK::DemarrerInfosDynamiques(const std::string& produit, const std::string& categorie) {
+  // Only with the news feed on in the configuration, its debug option at 1 and the base not
+  // open in consultation.
+  if (!Options().ModeInfosDynamiques || OptionsDebug.Valeur(OptionDebugInfosDynamiques) != 1 || EnConsultation()) return;
   Shell().InfosDynamiques->Demarrer(produit, categorie);
   InfosDemarrees = true;
 }

@@ -349,12 +349,6 @@ std::int32_t parametresEntierBloc(const std::vector<std::uint8_t>& bloc, std::si
   for (std::size_t k = 0; k < 4; ++k) v |= static_cast<std::uint32_t>(bloc[position + k]) << (8 * k);
   return static_cast<std::int32_t>(v);
 }
-// The breaks between classes: each place at most the steps of a day, or 255 (none).
-bool parametresVerifierInterClasse(const std::vector<std::uint8_t>& bloc, const TypeInfosBase& infos) {
-  for (std::size_t h = 2; h < 4; ++h)
-    if (bloc[h] != 255 && bloc[h] > infos.PasParJour) return false;
-  return true;
-}
 // The half-board record: the end of the morning, the start of the afternoon and every
 // service's limits within the day.
 bool parametresVerifierDemiPension(const std::vector<std::uint8_t>& bloc, const TypeInfosBase& infos) {
@@ -510,7 +504,7 @@ constinit const TClasseOrdreParametre ordresParametres[] = {
      &parametresCopierBloc<&TypeInfosBase::PreferencesPrev>, 16},
     {"TOrdreModifierBornesOptionsMultiCalcul", &abstraitBornes, FP::Modele, {}, &parametresBornes, 12},
     {"TOrdreModifierInterClasseSurModele", &abstraitInterClasse, FP::Modele, {},
-     &parametresCopierBloc<&TypeInfosBase::InterClasse, &parametresVerifierInterClasse>, 4},
+     &parametresCopierBloc<&TypeInfosBase::InterClasse>, 4},  // a place beyond the day is kept as it is
     {"TOrdreModifierParametresSauvegardeSurModele", &abstraitSauvegarde, FP::Modele, {},
      &parametresTache<GenreParametresTache::Sauvegarde>, TailleParametresTache(GenreParametresTache::Sauvegarde)},
     {"TOrdreModifierParametresArchivageSurModele", &abstraitArchivage, FP::Modele, {},

@@ -691,6 +691,12 @@ void InitialiserParametresSite(decltype(TypeInfosBase::ParametresSite)& bloc, st
   EcrireChamp<ChampMaxChangementsSiteClasses>(bloc, x);
 }
 
+void CouleursFrequencesParDefaut(TypeInfosBase& infos) {
+  infos.CouleursFrequences[2] = {0, CouleurQ1ParDefaut, CouleurQ2ParDefaut, 0};
+}
+
+void FrequencesParDefaut(TypeInfosBase& infos) { infos.FrequencesActives[0] = 1; }
+
 void InitialiserInfosLogo(decltype(TypeInfosBase::InfosLogo)& bloc) {
   static constexpr std::uint16_t tailles[NombreLignesEntete] = {9, 9, 8, 8, 8};
   static constexpr std::uint16_t styles[NombreLignesEntete] = {2, 2, 0, 1, 0};
@@ -809,6 +815,8 @@ void reglagesValeursInfosBase(TypeInfosBase& infos, double aujourdhui, const TMo
   for (std::size_t j = 0; j < dansGrille.size(); ++j) infos.JoursDemiPension[j] = dansGrille[j] ? 1 : 0;
   InitialiserInterClasse(infos.InterClasse);
   InitialiserParametresSite(infos.ParametresSite, infos.PasParJour);
+  CouleursFrequencesParDefaut(infos);
+  FrequencesParDefaut(infos);
   infos.OptionsCalculs = pays.OptionsCalcul;
   infos.OptionsCalculs[4] = 0;  // "Laisser les trous d'1/2 heure": set by the placement preferences only
   infos.RegrouperMiJournee() = pays.RegrouperMiJournee ? 1 : 0;

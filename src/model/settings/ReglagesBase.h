@@ -445,6 +445,11 @@ void InitialiserInfosGestionEleves(decltype(TypeInfosBase::InfosGestionEleves)& 
 void InitialiserInfoPoids(decltype(TypeInfosBase::InfoPoids)& bloc, std::uint32_t sequencesParJour);
 void InitialiserParametresSite(decltype(TypeInfosBase::ParametresSite)& bloc, std::uint32_t pasParJour);
 void InitialiserInfosLogo(decltype(TypeInfosBase::InfosLogo)& bloc);
+// The fortnights' defaults of the school year: the four colours of frequency 2, Q1
+// (index 1) and Q2 (index 2) with the others 0 (0x00BBGGRR), and the frequency switch on.
+inline constexpr std::int32_t CouleurQ1ParDefaut = 0x0038BEEA, CouleurQ2ParDefaut = 0x00FFC999;
+void CouleursFrequencesParDefaut(TypeInfosBase& infos);
+void FrequencesParDefaut(TypeInfosBase& infos);
 
 // ---------------------------------------------------------------------------
 // Lifecycle

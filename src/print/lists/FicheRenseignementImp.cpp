@@ -20,6 +20,7 @@
 #include "model/people/Responsables.h"
 #include "model/orders/Genres.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
+#include "netbase/NetBaseZoK.h"
 #include "platform/Dates.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/ListeRessourcesImpression.h"
@@ -83,6 +84,13 @@ std::string TDonneesFicheRenseignementBase::LibelleRegime(std::uint32_t regime) 
 std::string TDonneesFicheRenseignementBase::LibelleRegimeSortie(std::uint32_t regime) {
   return regime != 0 ? TRegimeSortie::GetLibelle(Base, regime) : std::string();
 }
+TDonneesFicheRenseignementBase::TDonneesFicheRenseignementBase(TNetBase* base) : Base(base) {
+  if (const auto* zok = dynamic_cast<const TNetBaseZoK*>(base)) {
+    PremierJourAnnee = zok->InfosLues().DebutAnnee();
+    DernierJourAnnee = zok->InfosLues().FinAnnee();
+  }
+}
+
 double TDonneesFicheRenseignementBase::Aujourdhui() { return eleve::Aujourdhui(); }
 
 std::string FormaterTelephone(std::string_view numero) {
@@ -561,10 +569,14 @@ bool TImprimableFicheRenseignement::AnneeEleve(TBlocImpression& bloc, std::uint3
   TypeEleve e;
   (void)TEleve::LireArticle(Base, eleve, e);
   const TypeInfosScolarite& s = e.InfosScolarite[annee];
-  const int debut = Donnees.PremierJourAnnee > 0 ? platform::DecoderDate(Donnees.PremierJourAnnee).Annee : 0;
-  const int fin = Donnees.DernierJourAnnee > 0 ? platform::DecoderDate(Donnees.DernierJourAnnee).Annee : debut;
-  std::string titre = texte("FicAffInfosEleveIdentAnneeEnCours") + " " + std::to_string(debut - annee);
-  if (debut != fin) titre += "/" + std::to_string(fin - annee);
+  // No year number for a base without school-year dates.
+  std::string titre = texte("FicAffInfosEleveIdentAnneeEnCours");
+  if (Donnees.PremierJourAnnee > 0) {
+    const int debut = platform::DecoderDate(Donnees.PremierJourAnnee).Annee;
+    const int fin = Donnees.DernierJourAnnee > 0 ? platform::DecoderDate(Donnees.DernierJourAnnee).Annee : debut;
+    titre += " " + std::to_string(debut - annee);
+    if (debut != fin) titre += "/" + std::to_string(fin - annee);
+  }
   if (s.Redoublant != 0) titre += " - " + TexteRessource(RS_Redoublant);
   PoliceSection(c);
   Ecrire(c, RectangleCellule(bloc, 0, 2, 1, 0), titre);

@@ -36,14 +36,15 @@ class IDonneesFicheRenseignement {
   virtual std::string LibelleSituation(std::uint32_t situation) { return {}; }
   // The codes of the subjects a student chose for the year (0 current, 1 previous).
   virtual std::vector<std::string> OptionsEleve(std::uint32_t eleve, std::uint8_t annee) { return {}; }
-  // Today (days since 1899-12-30), the first and last day of the school year.
+  // Today (days since 1899-12-30), the first and last day of the school year (0: not set).
   virtual double Aujourdhui() = 0;
   double PremierJourAnnee = 0, DernierJourAnnee = 0;
 };
 
 class TDonneesFicheRenseignementBase : public IDonneesFicheRenseignement {
  public:
-  explicit TDonneesFicheRenseignementBase(TNetBase* base) : Base(base) {}
+  // The school year's dates from the base's settings.
+  explicit TDonneesFicheRenseignementBase(TNetBase* base);
   std::string LibelleVille(std::uint32_t ville) override;
   std::string NomPays(std::uint32_t pays) override;
   std::string LibelleCivilite(std::uint32_t civilite) override;

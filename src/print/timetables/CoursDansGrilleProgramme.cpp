@@ -27,6 +27,7 @@
 #include "platform/Conversion.h"
 #include "platform/Texte.h"
 #include "print/framework/ImpressionUnites.h"
+#include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/OptionsGrilleProgramme.h"
 
 namespace brevanor {
@@ -193,6 +194,7 @@ void TCoursDansGrilleZOK::Contenu(const TOptionsImprimableGrille& options, TypeI
              grilleClasse = genreGrille == ClasseImp, grillePartie = genreGrille == PartieImp,
              grilleSalle = genreGrille == SalleImp;
   const bool avecNomComplet = (rendu.RenduClasseGroupePartie & BitImp(impAffNomCompletPartie)) != 0;
+  const bool conventionParties = TGlobalesAffichage::FormatPartie(base_) != 0;
 
   for (std::size_t index = 0; index < cours.size(); ++index) {
     const std::uint32_t c = cours[index];
@@ -303,8 +305,8 @@ void TCoursDansGrilleZOK::Contenu(const TOptionsImprimableGrille& options, TypeI
             std::string nom;
             if (grilleProfesseur && typeSeances == 1)
               nom = TAccesClasses::GetNom(base_, TAccesPartiesDeClasse::GetClasse(base_, p));
-            else if (avecNomComplet)
-              nom = TAccesPartiesDeClasse::GetNomFormate(base_, p, 3);
+            else if (avecNomComplet && conventionParties)
+              nom = TGlobalesAffichage::NomPartie(base_, p);
             else
               nom = "<" + TAccesPartiesDeClasse::GetNomFormate(base_, p, 0) + ">";
             entrees.Ajouter(nom, style, element, i);

@@ -60,10 +60,12 @@ std::vector<std::uint32_t> TGlobalesAffichage::GetMatieresSelectionnees(TNetBase
   return m;
 }
 
+std::int32_t TGlobalesAffichage::FormatPartie(TNetBase* base) {
+  return base->Contexte() != nullptr ? EtatLibelles(*base->Contexte(), base->GetNumero()).FormatPartie : 2;
+}
+
 std::string TGlobalesAffichage::NomPartie(TNetBase* base, std::uint32_t partie) {
-  const std::int32_t format =
-      base->Contexte() != nullptr ? EtatLibelles(*base->Contexte(), base->GetNumero()).FormatPartie : 2;
-  return TLibellesRessources(base).LibelleRessource(PartieImp, partie, 0, format);
+  return TLibellesRessources(base).LibelleRessource(PartieImp, partie, 0, FormatPartie(base));
 }
 
 }  // namespace brevanor

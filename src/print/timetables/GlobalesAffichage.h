@@ -35,6 +35,9 @@ class TGlobalesAffichage {
   static bool GetAvecSousRessources(TNetBase* base);
   // The selected subjects that exist, once each, in the subject table's order.
   static std::vector<std::uint32_t> GetMatieresSelectionnees(TNetBase* base);
+  // The school's part-naming format (0: none, a part goes by its own short name; 1 with its
+  // partition; 2 with its class).
+  static std::int32_t FormatPartie(TNetBase* base);
   // The class part's name in the school's part format; empty when it does not exist.
   static std::string NomPartie(TNetBase* base, std::uint32_t partie);
 };

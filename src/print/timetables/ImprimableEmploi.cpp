@@ -18,6 +18,7 @@
 #include "netbase/NetBase.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/ImpressionUnites.h"
+#include "print/timetables/GlobalesAffichage.h"
 
 namespace brevanor {
 namespace {
@@ -42,10 +43,6 @@ std::uint32_t ieClasseDeGrille(TNetBase* base, std::uint32_t ressource, std::uin
     default:
       return 0;
   }
-}
-
-std::int32_t ieFormatPartie(TNetBase* base) {
-  return base->Contexte() != nullptr ? EtatLibelles(*base->Contexte(), base->GetNumero()).FormatPartie : 2;
 }
 
 // The resource of a grid's course set (none for another kind of set).
@@ -126,7 +123,7 @@ std::string LibelleInformationImp(TNetBase* base, std::uint32_t ressource, std::
 std::string LibelleCompositionImp(TNetBase* base, std::uint32_t groupe, bool avecEffectif) {
   const auto composantes = TAccesGroupes::ComposantesDeGroupe(base, groupe);
   TLibellesRessources libelles(base);
-  const std::int32_t format = ieFormatPartie(base);
+  const std::int32_t format = TGlobalesAffichage::FormatPartie(base);
   std::string t;
   // Classes first, then parts: the set is sorted by genre, class 2 before part 3.
   for (const auto& [genre, n] : composantes) {
@@ -149,13 +146,10 @@ std::string NomDocumentRessourceImp(TNetBase* base, std::uint32_t n, std::uint8_
       return TLibellesRessources(base).LibelleRessource(PartieImp, n, 0, 3);
     case SalleImp:
       return TAccesSalles::GetNom(base, n);
-    case EleveImp: {
-      // Name, first name and birth date, each blank only between two present texts.
-      std::string t;
-      for (const eleve::TexteEleve champ : {eleve::TexteEleve::Nom, eleve::TexteEleve::Prenom, eleve::TexteEleve::Date})
-        if (const std::string s = eleve::Texte(base, n, champ); !s.empty()) t += (t.empty() ? "" : " ") + s;
-      return t;
-    }
+    case EleveImp:
+      // Name, a blank, first name, a blank, birth date (nothing after the last blank without one).
+      return eleve::Texte(base, n, eleve::TexteEleve::Nom) + " " + eleve::Texte(base, n, eleve::TexteEleve::Prenom) +
+             " " + eleve::Texte(base, n, eleve::TexteEleve::Date);
     default:
       return {};
   }

@@ -96,7 +96,7 @@ TDroitsModeConsultation TBaseModesConsultationZOK::Droits(int mode) {
 }
 
 TDroitsModeConsultation TBaseModesConsultationZOK::DroitsParDefaut(int mode) {
-  return fmcOctets(DroitsConsultationParDefaut(mode));
+  return fmcOctets(DroitsConsultationParDefaut(Contexte, mode));
 }
 
 bool TBaseModesConsultationZOK::EcrireDroits(int mode, const TDroitsModeConsultation& droits) {

@@ -126,6 +126,39 @@ TEST_F(ApplicationFenetres, UneConnexionRefuseeLeDitEtLibereChaqueFiche) {
   EXPECT_EQ(*(menus + 1), "fiche principale.liberer");
 }
 
+// The news feed starts at start-up only with "MODEINFOSDYN" not 0 in the configuration, the
+// debug option "dev.infosdynamiques" at 1 and the session not in consultation; it is stopped at
+// the end only when it started.
+TEST_F(ApplicationFenetres, LesNouvellesNeDemarrentQueSurTroisConditions) {
+  const std::filesystem::path dossier = std::filesystem::path(Donnees) / "ZOK - be14";
+  std::filesystem::create_directories(dossier);
+  const std::string fichier = (dossier / "ZOK2008.xcfg").string();
+  struct Cas {
+    const char* Nom;
+    const char* Mode;  // the option's text, nullptr: no option in the file
+    int Debug;
+    bool Consultation, Demarre;
+  };
+  for (const Cas c : {Cas{"sans option", nullptr, 1, false, true}, Cas{"mode 1", "1", 1, false, true},
+                      Cas{"mode 2", "2", 1, false, true}, Cas{"mode 0", "0", 1, false, false},
+                      Cas{"option de debug 0", "1", 0, false, false}, Cas{"option de debug 2", "1", 2, false, false},
+                      Cas{"consultation", "1", 1, true, false}}) {
+    std::ofstream(fichier, std::ios::binary | std::ios::trunc)
+        << "<ROOT VERSION=\"14.0.3.1\"><OPTIONS>"
+        << (c.Mode != nullptr ? std::string("<MODEINFOSDYN>") + c.Mode + "</MODEINFOSDYN>" : std::string())
+        << "</OPTIONS></ROOT>";
+    std::vector<std::string> journal;
+    TEnregistreurMessages messages;
+    auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+    application->OptionsDebug.Definir("dev.infosdynamiques", c.Debug);
+    if (c.Consultation) application->DefinirModeAcces(TApplicationClientServeur::ModeAccesConsultation);
+    EXPECT_EQ(application->Executer(), 0) << c.Nom << " " << application->EchecDemarrage();
+    EXPECT_EQ(fenetresContient(journal, "infos VEDADERIR VEDADERIR"), c.Demarre) << c.Nom;
+    EXPECT_EQ(fenetresContient(journal, "infos.arreter"), c.Demarre) << c.Nom;
+    EXPECT_TRUE(fenetresContient(journal, "montrer")) << c.Nom;
+  }
+}
+
 TEST_F(ApplicationFenetres, UnDeuxiemeDemarrageFinitSurDeuxiemeZOKSansRienMontrer) {
   std::vector<std::string> journal;
   auto premiere = CreerPossede<TVedaderirEssai>(Donnees, journal);

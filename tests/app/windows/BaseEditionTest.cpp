@@ -215,7 +215,7 @@ TEST_F(BaseEdition, LesReglagesDesTachesEtLesDroitsDeConsultationSurviventALaFin
   TTachesAutomatiquesZOK* taches = TachesDeLApplication(*Application);
   ASSERT_NE(taches, nullptr);
   EXPECT_EQ(taches->Sauvegarde().GetParametres().NombreParJour, TTacheSauvegardeZOK::ParametresParDefaut().NombreParJour);
-  EXPECT_EQ(DroitsConsultationDe(Application->Contexte(), 0).Mode1, DroitsConsultationParDefaut(1));
+  EXPECT_EQ(DroitsConsultationDe(Application->Contexte(), 0).Mode1, DroitsConsultationParDefaut(1, {}));
   // Switched off with the other tasks when the base object is made, then given the base's block.
   EXPECT_EQ(exportation->Appels, (std::vector<std::string>{"desactiver", "appliquer 0", "replanifier"}));
 

@@ -34,7 +34,7 @@ class TFicheImpressionEssaiApp : public TBVSkinFormImpression {
 class TApplicationImpressionFenetres : public IApplicationImpression {
  public:
   bool Consultation = false;
-  DroitsConsultation DroitsBase = DroitsConsultationParDefaut(1);
+  DroitsConsultation DroitsBase = DroitsConsultationParDefaut(1, {true, true});
   bool Debug = false;
   bool EnConsultation() const override { return Consultation; }
   DroitsConsultation Droits() const override { return DroitsBase; }

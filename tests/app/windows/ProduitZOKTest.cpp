@@ -56,7 +56,8 @@ TEST_F(ProduitZOK, LesConditionsLisentLApplicationEtSaBaseCourante) {
   EXPECT_FALSE(c.EnConsultation());
   application->DefinirModeAcces(TApplicationClientServeur::ModeAccesConsultation);
   EXPECT_TRUE(c.EnConsultation());
-  EXPECT_EQ(c.Droits(), DroitsConsultationParDefaut(1));
+  // The session's rights follow the features: absences without councils.
+  EXPECT_EQ(c.Droits(), DroitsConsultationParDefaut(1, {false, true}));
   // The translations follow the layout option.
   EXPECT_EQ(application->CleGroupeDeTravail("ZOK", "MAT", "LISTE"), "ZOK");
   application->OptionsDebug.Definir(OptionDebugGestionQuotidienne, 1);

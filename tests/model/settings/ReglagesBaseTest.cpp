@@ -421,7 +421,6 @@ TEST_F(ReglagesBase, UnOrdreRejoueHorsDeSesBornesEstRefuse) {
   EXPECT_EQ(executer("TOrdreModifierBornesOptionsMultiCalcul", std::vector<std::uint8_t>(12, 1), 10), refusReglage);
   EXPECT_EQ(executer("TOrdreModifierBornesOptionsMultiCalcul", std::vector<std::uint8_t>(12, 1), -1), refusReglage);
   EXPECT_EQ(executer("TOrdreModifierBornesOptionsMultiCalcul", std::vector<std::uint8_t>(12, 1)), refusReglage);
-  EXPECT_EQ(executer("TOrdreModifierInterClasseSurModele", {1, 1, 21, 255}), refusReglage);
   std::vector<std::uint8_t> demiPension(5900, 0);
   demiPension[0] = 1;
   demiPension[12 + 1472 * 3 + 4] = 21;  // the end of service 3 after the day
@@ -433,8 +432,9 @@ TEST_F(ReglagesBase, UnOrdreRejoueHorsDeSesBornesEstRefuse) {
 
   EXPECT_EQ(executer("TOrdreModifierBornesOptionsMultiCalcul", std::vector<std::uint8_t>(12, 1), 9), TTroisCodes{});
   EXPECT_EQ(Infos().BornesOptionsMultiCalcul[8][2], 0x01010101);
-  EXPECT_EQ(executer("TOrdreModifierInterClasseSurModele", {1, 0, 20, 255}), TTroisCodes{});
-  EXPECT_EQ(Infos().InterClasse[2], 20);
+  // The breaks' places are kept as they come, beyond the day too.
+  EXPECT_EQ(executer("TOrdreModifierInterClasseSurModele", {1, 1, 21, 254}), TTroisCodes{});
+  EXPECT_EQ(Infos().InterClasse, (std::array<std::uint8_t, 4>{1, 1, 21, 254}));
   demiPension[7] = 0;
   demiPension[12 + 1472 * 3 + 4] = 20;
   EXPECT_EQ(executer("TOrdreModifierDemiPensionSurModele", demiPension), TTroisCodes{});
@@ -488,6 +488,40 @@ TEST_F(ReglagesBase, UneNouvelleBaseGardeSesReglagesParDefaut) {
   rouverte->DeclarerTable<TNetQoZoK>("DEUX", std::uint32_t{8}, RoutinesDeuxNombres(), true);
   ASSERT_EQ(rouverte->LireFichiers(nullptr), nullptr);
   verifier(rouverte->Infos());
+}
+
+// A new base takes the fortnight colours of the school year and its frequency switch; a
+// stored base keeps the colours it holds, black ones included.
+TEST_F(ReglagesBase, UneNouvelleBasePrendLesCouleursDesQuinzainesEtUneBaseStockeeGardeLesSiennes) {
+  const std::string chemin = (reglages.Dossier() / "quinzaines.ZOK").string();
+  const auto couleurs = [](const TypeInfosBase& infos) {
+    return std::array<std::int32_t, 4>{CouleurFrequence(infos, 2, 0), CouleurFrequence(infos, 2, 1),
+                                       CouleurFrequence(infos, 2, 2), CouleurFrequence(infos, 2, 3)};
+  };
+  const auto ouvrir = [&] {
+    TPossede<TNetBaseZoK> b(Creer<TNetBaseZoK>(&contexte, 2, chemin, ".ZOK"));
+    b->DeclarerTable<TNetQoZoK>("DEUX", std::uint32_t{8}, RoutinesDeuxNombres(), true);
+    EXPECT_EQ(b->LireFichiers(nullptr), nullptr);
+    return b;
+  };
+  {
+    TPossede<TNetBaseZoK> nouvelle(Creer<TNetBaseZoK>(&contexte, 2, std::string(), ".ZOK"));
+    nouvelle->DeclarerTable<TNetQoZoK>("DEUX", std::uint32_t{8}, RoutinesDeuxNombres(), true);
+    ASSERT_NO_THROW(nouvelle->CreerBase(chemin, {}, nullptr));
+    EXPECT_EQ(couleurs(nouvelle->Infos()), (std::array<std::int32_t, 4>{0, 0x0038BEEA, 0x00FFC999, 0}));
+    EXPECT_EQ(nouvelle->Infos().FrequencesActives[0], 1);
+    ASSERT_EQ(nouvelle->Enregistrer(), nullptr);
+  }
+  {
+    TPossede<TNetBaseZoK> rouverte = ouvrir();
+    EXPECT_EQ(couleurs(rouverte->Infos()), (std::array<std::int32_t, 4>{0, 0x0038BEEA, 0x00FFC999, 0}));
+    // Another base's record: written in place.
+    EXPECT_EQ(SetCouleurFrequence(contexte, rouverte->Infos(), 2, 1, 0), nullptr);
+    EXPECT_EQ(SetCouleurFrequence(contexte, rouverte->Infos(), 2, 2, 0x00123456), nullptr);
+    ASSERT_EQ(rouverte->Enregistrer(), nullptr);
+  }
+  TPossede<TNetBaseZoK> stockee = ouvrir();
+  EXPECT_EQ(couleurs(stockee->Infos()), (std::array<std::int32_t, 4>{0, 0, 0x00123456, 0}));
 }
 
 class ReglagesCours : public BaseCoursEssai {};

@@ -9,6 +9,7 @@
 
 #include "kernel/Traduire.h"
 #include "model/courses/Eleves.h"
+#include "model/settings/ReglagesBase.h"
 #include "platform/Dates.h"
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/lists/FicheRenseignementImp.h"
@@ -180,6 +181,39 @@ TEST_F(FicheRenseignementImp, AStudentSheetWithAnEMailAloneAndNoGuardian) {
   EXPECT_FALSE(nouveau);
   EXPECT_EQ(fiche->GetNomDocument(0, nouveau), "");
   EXPECT_EQ(fiche->GetNomDocument(4, nouveau), "");
+}
+
+// The year blocks' titles carry the school year's calendar years from the base's settings,
+// one number for a year within one calendar year, and none where the base sets no dates.
+TEST_F(FicheRenseignementImp, TheYearTitlesFollowTheSchoolYearOfTheBase) {
+  const std::uint32_t e = Eleve("ARNAUD", "", "");
+  const std::string annee = TraduireOuCle("FicAffInfosEleveIdentAnneeEnCours");
+  struct Cas {
+    double Premier, Dernier;
+    std::string Courante, Precedente;
+  };
+  for (const Cas& c : {Cas{platform::EncoderDate(2024, 9, 2), platform::EncoderDate(2025, 6, 30), annee + " 2024/2025",
+                           annee + " 2023/2024"},
+                       Cas{platform::EncoderDate(2025, 1, 6), platform::EncoderDate(2025, 12, 20), annee + " 2025",
+                           annee + " 2024"},
+                       Cas{0, 0, annee, annee}}) {
+    TypeInfosBase& infos = static_cast<TNetBaseZoK*>(Base)->Infos();
+    ASSERT_TRUE(ReglageReussi(SetDateDebutAnnee(Contexte, infos, c.Premier)));
+    ASSERT_TRUE(ReglageReussi(SetDateFinAnnee(Contexte, infos, c.Dernier)));
+    *donnees = TDonneesFr(Base);
+    Services.Pages.clear();
+    ASSERT_TRUE(Imprimer({{e, 5}}));
+    ASSERT_EQ(Services.Pages.size(), 1u);
+    const auto t = Textes(0);
+    if (c.Courante == c.Precedente) {
+      EXPECT_EQ(Compter(t, c.Courante), 2u) << c.Courante;
+    } else {
+      EXPECT_EQ(Compter(t, c.Courante), 1u) << c.Courante;
+      EXPECT_EQ(Compter(t, c.Precedente), 1u) << c.Precedente;
+    }
+    EXPECT_EQ(Compter(t, annee + " 0"), 0u);
+    EXPECT_EQ(Compter(t, annee + " -1"), 0u);
+  }
 }
 
 TEST_F(FicheRenseignementImp, ASavedTitleIsNotPrintedWhenTheTitleIsOff) {

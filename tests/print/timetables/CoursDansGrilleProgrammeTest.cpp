@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/reference/LibellesRessources.h"
+#include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/OutilsBlocsEssai.h"
 
 namespace brevanor {
@@ -163,11 +165,22 @@ TEST_F(CoursDansGrilleEcole, PartiesDeLaClasseEtComposantesDesGroupes) {
   const std::string na1 = "<" + TAccesPartiesDeClasse::GetNomFormate(base, a1, 0) + ">",
                     na2 = "<" + TAccesPartiesDeClasse::GetNomFormate(base, a2, 0) + ">";
   EXPECT_EQ(Textes(Contenu(cours, p1, ProfesseurImp, annee)), (std::vector<std::string>{"Maths", na1, na2}));
-  // A class's grid shows only its own parts; the full name when asked.
+  // A class's grid shows only its own parts; asked for their full name, in the school's
+  // part-naming format as the part grid's title names them, or by their short name between
+  // brackets when the school names parts by their own name.
   EXPECT_EQ(Textes(Contenu(cours, c1, ClasseImp, annee)), (std::vector<std::string>{"Maths", "Professeur 1", na1}));
   Rendu().RenduClasseGroupePartie = BitImp(impAffNomCompletPartie);
-  EXPECT_EQ(Textes(Contenu(cours, c2, ClasseImp, annee)).back(), TAccesPartiesDeClasse::GetNomFormate(base, a2, 3));
-  (void)c2;
+  struct Cas {
+    std::int32_t Format;
+    std::string Nom;
+  };
+  for (const Cas& c : {Cas{2, TAccesPartiesDeClasse::GetNomFormate(base, a2, 2)},
+                       Cas{1, TAccesPartiesDeClasse::GetNomFormate(base, a2, 1)}, Cas{0, na2}}) {
+    EtatLibelles(*base->Contexte(), base->GetNumero()).FormatPartie = c.Format;
+    EXPECT_EQ(Textes(Contenu(cours, c2, ClasseImp, annee)).back(), c.Nom) << c.Format;
+    if (c.Format != 0) EXPECT_EQ(c.Nom, TGlobalesAffichage::NomPartie(base, a2));
+  }
+  EXPECT_NE(TAccesPartiesDeClasse::GetNomFormate(base, a2, 2), TAccesPartiesDeClasse::GetNomFormate(base, a2, 3));
 }
 
 TEST_F(CoursDansGrilleEcole, EnfantsDeLaMatiereDuPereEcriventLaMatiereUneFois) {

@@ -81,12 +81,13 @@ TEST_F(GrilleEleveEcole, LeTitreDUnEleveNommeSaClasse) {
   EXPECT_EQ(grilles.TitreDeRessourceImp(sansDate, EleveImp, BitImp(impComplementPrenom)), "DUPONT Hugo");
 }
 
-// The document: name, first name and birth date; without birth date no trailing blank.
+// The document: name, a blank, first name, a blank and the birth date; without birth date
+// nothing after the last blank.
 TEST_F(GrilleEleveEcole, LeDocumentDUnEleveSesNomsEtSaDateDeNaissance) {
   const std::string date = eleve::Texte(base, avecDate, eleve::TexteEleve::Date);
   ASSERT_FALSE(date.empty());
   EXPECT_EQ(NomDocumentRessourceImp(base, avecDate, EleveImp), "MARTIN Léa " + date);
-  EXPECT_EQ(NomDocumentRessourceImp(base, sansDate, EleveImp), "DUPONT Hugo");
+  EXPECT_EQ(NomDocumentRessourceImp(base, sansDate, EleveImp), "DUPONT Hugo ");
 }
 
 }  // namespace

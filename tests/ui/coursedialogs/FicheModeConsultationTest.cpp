@@ -45,6 +45,10 @@ class FicheModeConsultationTest : public KitTest {
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(base, essai::DescriptionEcoleSimple(4, 2, 3, 2, 3), ecole))
         << ecole.Erreur;
     F.GestionAbsences = F.GestionConseils = F.GestionRencontre = true;
+    // The base's default rights follow the same features.
+    InstallerFonctionnalitesDroits(contexte, [](std::string_view cle) {
+      return cle == "GestionAbsences" || cle == "GestionConseils" || cle == "GestionRencontre";
+    });
   }
 
   // The window shown by the modal run, and its decorator.

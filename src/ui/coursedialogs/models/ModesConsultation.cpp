@@ -120,16 +120,6 @@ void DefinirSemaines(TDroitsModeConsultation& d, std::size_t offset, std::int32_
   std::memcpy(d.data() + offset, &semaines, sizeof semaines);
 }
 
-TDroitsModeConsultation DroitsParDefautModeConsultation(TDroitsModeConsultation d, std::int32_t mode,
-                                                        const TFonctionnalitesModesConsultation& f) {
-  if (mode == 1) {
-    d[D::AutoriserConseils] = f.GestionConseils ? 1 : 0;
-    const std::uint8_t absences = f.GestionAbsences ? 1 : 0;
-    d[D::AutoriserAbsences] = d[D::MotifAbsence] = d[D::AbsencesParProf] = absences;
-  }
-  return d;
-}
-
 TDroitsModeConsultation BornerDroitsConsultation(const TDroitsModeConsultation& lu) {
   TDroitsModeConsultation d{};
   for (int o : mcDrapeaux) d[static_cast<std::size_t>(o)] = lu[static_cast<std::size_t>(o)] != 0 ? 1 : 0;
@@ -439,7 +429,7 @@ bool TModesConsultation::Valider() {
     // What the base keeps of a mode the window does not store: its rights, or the defaults when
     // the first mode's button asked for the reset.
     const auto garde = [&](int m) {
-      return ReinitialisationDemandee ? DroitsParDefautModeConsultation(Base.DroitsParDefaut(m), m, F) : Base.Droits(m);
+      return ReinitialisationDemandee ? Base.DroitsParDefaut(m) : Base.Droits(m);
     };
     const TDroitsModeConsultation base1 = garde(1), base2 = garde(2);
     if (!Etats[0].Complet && Etats[1].Complet) {

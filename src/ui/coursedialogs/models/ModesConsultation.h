@@ -34,7 +34,7 @@ class IBaseModesConsultation {
  public:
   virtual ~IBaseModesConsultation() = default;
   virtual TDroitsModeConsultation Droits(int mode) = 0;
-  // The defaults of a mode before the features.
+  // The defaults of a mode, under the base's features (those a new base takes).
   virtual TDroitsModeConsultation DroitsParDefaut(int mode) = 0;
   // The mode's record through its setting order (nothing sent when equal); false when refused.
   virtual bool EcrireDroits(int mode, const TDroitsModeConsultation& droits) = 0;
@@ -88,10 +88,6 @@ struct TControlesModeConsultation {
 
 enum class TFocusModeConsultation : std::uint8_t { Aucun, MotDePasse1, Confirmation1, MotDePasse2, Confirmation2 };
 
-// The defaults of a mode under the features: mode 1 refuses the councils without
-// GestionConseils and the three absence rights without GestionAbsences.
-TDroitsModeConsultation DroitsParDefautModeConsultation(TDroitsModeConsultation d, std::int32_t mode,
-                                                        const TFonctionnalitesModesConsultation& f);
 // A record read from a base, bounded: every flag 0 or 1, weeks 0 to 52, paddings zero.
 TDroitsModeConsultation BornerDroitsConsultation(const TDroitsModeConsultation& d);
 // A typed week count (trailing blanks dropped) bounded to 0-52; false when it is no integer.

@@ -28,7 +28,7 @@ class TContexteParametres : public TContexteApplication::IExtension {
   // The period of the window's timer that hides the course sheet, in milliseconds.
   static constexpr int IntervalleMinuterie = 300;
 
-  TFaceHoraires FaceHoraires = TFaceHoraires::Impression;
+  TFaceHoraires FaceHoraires = TFaceHoraires::Ecran;
   bool PropagerHoraires = false;
   // The places the break pages offer by default, morning and afternoon (-1: none).
   std::array<std::int32_t, 2> PlacesRecreationParDefaut{-1, -1};

@@ -35,7 +35,7 @@ TDroitsModeConsultation mcDefaut(int mode) {
 class TBaseModesEssai : public IBaseModesConsultation {
  public:
   TDroitsModeConsultation Droits(int mode) override { return Stockes[mode - 1]; }
-  TDroitsModeConsultation DroitsParDefaut(int mode) override { return mcDefaut(mode); }
+  TDroitsModeConsultation DroitsParDefaut(int mode) override { return ParDefaut[mode - 1]; }
   bool EcrireDroits(int mode, const TDroitsModeConsultation& d) override {
     if (Stockes[mode - 1] == d) return true;
     Appels.push_back("Droits" + std::to_string(mode));
@@ -68,6 +68,7 @@ class TBaseModesEssai : public IBaseModesConsultation {
   }
 
   std::array<TDroitsModeConsultation, 2> Stockes{mcDefaut(1), mcDefaut(2)};
+  std::array<TDroitsModeConsultation, 2> ParDefaut{mcDefaut(1), mcDefaut(2)};
   std::array<std::string, 2> Hachages;
   std::vector<std::string> Appels;
   int Transactions = 0;
@@ -232,8 +233,8 @@ TEST_F(ModesConsultationTest, DesactiverLePremierModeFaitDuSecondLePremier) {
   EXPECT_TRUE(Base.Hachages[1].empty());
   EXPECT_EQ(Base.Stockes[0], mode2);
   // The first button asked for the reset: the mode left without password takes the first mode's
-  // defaults, as the base's first mode would have had them.
-  EXPECT_EQ(Base.Stockes[1], DroitsParDefautModeConsultation(mcDefaut(1), 1, mcTout()));
+  // defaults, as the base gives them.
+  EXPECT_EQ(Base.Stockes[1], mcDefaut(1));
   EXPECT_EQ(Base.Appels, (std::vector<std::string>{"Droits2", "Droits1", "Copier21", "MotDePasse2"}));
 }
 
@@ -304,15 +305,17 @@ TEST_F(ModesConsultationTest, LePremierBoutonNeChangeLesDroitsQuALaValidation) {
   EXPECT_EQ(Base.Stockes, avant);
   EXPECT_TRUE(Base.Appels.empty());
 
-  // Validated with the first mode not complete: it is stored without password, at the defaults.
+  // Validated with the first mode not complete: it is stored without password, at the base's
+  // defaults (those of its features: no councils here).
   TFonctionnalitesModesConsultation f = mcTout();
   f.GestionConseils = false;
+  Base.ParDefaut[0][OffsetConseils] = 0;
   auto m = Ouvrir(f);
   m->CliquerBouton(1);
   m->SaisirMotDePasse(1, "UN");
   ASSERT_TRUE(m->Valider());
   EXPECT_TRUE(Base.Hachages[0].empty());
-  EXPECT_EQ(Base.Stockes[0], DroitsParDefautModeConsultation(mcDefaut(1), 1, f));
+  EXPECT_EQ(Base.Stockes[0], Base.ParDefaut[0]);
   EXPECT_EQ(Base.Stockes[0][OffsetConseils], 0);
 }
 

@@ -353,5 +353,24 @@ TEST_F(PageHorairesTest, ConsultationChangesNothing) {
   EXPECT_EQ(Services.Modifications, 0);
 }
 
+// The program's page state first shows the screen face; the face chosen then stays for the
+// next pages of the run.
+TEST_F(PageHorairesTest, TheFirstPageOfTheRunShowsTheScreenFace) {
+  TContexteParametres& programme = ContexteParametres(contexte);
+  EXPECT_EQ(programme.FaceHoraires, F::Ecran);
+  EXPECT_FALSE(programme.PropagerHoraires);
+  {
+    TModelePageHoraires page(contexte, programme, Services, false);
+    page.Creer();
+    EXPECT_EQ(page.Face(), F::Ecran);
+    EXPECT_EQ(page.Aide(), "MFicheSaisiedesHoraires");
+    page.ChoisirFace(F::Impression);
+  }
+  TModelePageHoraires suivante(contexte, programme, Services, false);
+  suivante.Creer();
+  EXPECT_EQ(suivante.Face(), F::Impression);
+  EXPECT_EQ(suivante.Aide(), "MFicheHorairesAImprimer");
+}
+
 }  // namespace
 }  // namespace brevanor

@@ -4,7 +4,10 @@
 // its corrections as one transaction, and what the page's building refreshes.
 #include <gtest/gtest.h>
 
+#include "engine/constraints/SourceCoursBase.h"
 #include "model/settings/HeuresPlaces.h"
+#include "ui/grid/models/CouleursCellules.h"
+#include "ui/grid/models/ExtractionCours.h"
 #include "ui/parameters/models/EcolePauses.h"
 #include "ui/parameters/models/PageRecreations.h"
 
@@ -140,6 +143,43 @@ TEST_F(PageRecreationsTest, AClickAndItsCorrectionsAreOneTransaction) {
   TPageRecreations lecture = Construire(true);
   EXPECT_FALSE(lecture.CocherRecreation(ApresMidi, true));
   EXPECT_FALSE(Avec(ApresMidi));
+}
+
+// A place beyond the day is stored by the break order as it is; what reads the stored record
+// (the engine's settings, the extraction of the courses that cross a break, the cells' break
+// lines, the page in consultation) stays within the day, and the page built on a base it may
+// write shows the half-day's default place.
+TEST_F(PageRecreationsTest, APlaceBeyondTheDayIsStoredAndReadWithinTheDay) {
+  Recreations(true, 30, true, 254);
+  EXPECT_EQ(Place(Matin), 30);
+  EXPECT_EQ(Place(ApresMidi), 254);
+
+  TParametresGrilleMoteur moteur;
+  std::string erreur;
+  ASSERT_TRUE(LireParametresMoteur(contexte, 0, moteur, &erreur)) << erreur;
+  EXPECT_EQ(moteur.Regles.AvecInterClasse, (std::array<bool, 2>{true, true}));
+  EXPECT_EQ(moteur.Regles.PlaceInterClasse, (std::array<std::uint32_t, 2>{30, 254}));
+  for (std::uint32_t debut = 0; debut < 20; ++debut) EXPECT_FALSE(ChevaucheRecreation(debut, 20 - debut, 30, 254));
+  const int places[2] = {30, 254};
+  for (std::uint32_t pas = 0; pas < 20; ++pas) EXPECT_TRUE(TraitsInterClasses({0, 0, 10, 10}, pas, places, true).empty());
+
+  // In consultation nothing is written: the page shows the stored places, no item selected,
+  // and its bars stay within the day.
+  {
+    const TPageRecreations lecture = Construire(true);
+    EXPECT_EQ(Place(Matin), 30);
+    EXPECT_EQ(lecture.Recreation(Matin).Place, 30);
+    EXPECT_EQ(lecture.Recreation(Matin).Selection, -1);
+    EXPECT_EQ(lecture.Recreation(ApresMidi).Selection, -1);
+    EXPECT_EQ(lecture.LimitesBarre(Matin), (std::pair<std::int32_t, std::int32_t>{0, 20}));
+    EXPECT_EQ(lecture.LimitesBarre(ApresMidi), (std::pair<std::int32_t, std::int32_t>{20, 20}));
+    EXPECT_EQ(lecture.LigneGlissee(Matin, 40), 20);
+  }
+
+  const TPageRecreations p = Construire();
+  EXPECT_EQ(Place(Matin), 4);
+  EXPECT_EQ(Place(ApresMidi), 15);
+  EXPECT_EQ(p.Recreation(Matin).Selection, 4);
 }
 
 }  // namespace
