@@ -450,6 +450,15 @@ TEST_F(BasesVedaderirCrochets, LesCrochetsDesAffichagesSuiventLaBasePrincipale) 
   application.DefinirCrochetsAffichages(nullptr);
 }
 
+// A base freed while still loaded (at the program's end) lets its engine go, once, as a close
+// does; a base closed first is not let go again when freed.
+TEST_F(BasesVedaderirCrochets, UneBaseLibereeEncoreChargeeRendSonMoteur) {
+  ASSERT_TRUE(OuvrirFichierBase(Chemin(), false));
+  journal.clear();
+  EXPECT_FALSE(application.LibererBase(0));
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "moteur liberer 0"), 1);
+}
+
 // The display preference of the base shows the About box before each Save as.
 TEST_F(BasesVedaderirCrochets, LaBoiteAProposPrecedeLEnregistrementSousQuandLaPreferenceLeDemande) {
   auto p = std::make_unique<TParametresUtilisateurPreferences>();

@@ -78,10 +78,11 @@ class IFenetresRoutinesBase {
   virtual void AfficherAProposEnregistrement() {}
 };
 
-// The engine's hooks of a product base, filled by the engine's windows; without them nothing
-// runs. After a load (the conversion steps of an older base and the course table's steps; a
-// failure there is swallowed by the base) and when the base releases its tables (the engine's
-// constraint sets, diagnostics and course caches of that base).
+// The engine's hooks of a product base, filled by the program's edition with windows
+// (CrochetsMoteurApplication.h); without them nothing runs. After a load (the base prepared for
+// the engine, the conversion steps of an older base and the course table's steps; a failure
+// there is swallowed by the base) and before the base releases its tables or is freed (the
+// engine's constraint sets, diagnostics and course caches of that base).
 class ICrochetsMoteurBase {
  public:
   virtual ~ICrochetsMoteurBase() = default;

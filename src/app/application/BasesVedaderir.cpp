@@ -160,8 +160,13 @@ void TWinCustomNetBase::Construire() {
 }
 
 void TWinCustomNetBase::AvantDestruction() {
-  if (TApplicationClientServeur* application = Application(); application != nullptr && GetNumero() == 0)
-    if (ICrochetsAffichagesBase* crochets = application->CrochetsAffichages()) crochets->BaseFermee(*this);
+  if (TApplicationClientServeur* application = Application()) {
+    if (GetNumero() == 0)
+      if (ICrochetsAffichagesBase* crochets = application->CrochetsAffichages()) crochets->BaseFermee(*this);
+    // A base freed while still loaded (at the program's end) lets its engine go as a close does.
+    ICrochetsMoteurBase* moteur = application->CrochetsMoteur();
+    if (moteur != nullptr && Chargee && !AvecEtat(EB_Copie)) moteur->LibererBase(*this);
+  }
   Notifier(EvenementsBaseZOK().BaseLiberee, this);
   TBaseApplication::AvantDestruction();
 }
@@ -244,14 +249,16 @@ TResultat* TWinCustomNetBase::EcrireFichiers(ISourceFichiers* destination) {
 }
 
 void TWinCustomNetBase::Fermer(bool enregistrerParametres) {
-  // The displays' subscriptions go while the tables are still there.
-  if (TApplicationClientServeur* a = Application(); a != nullptr && GetNumero() == 0)
-    if (ICrochetsAffichagesBase* affichages = a->CrochetsAffichages()) affichages->BaseFermee(*this);
+  // The displays' subscriptions and the engine go while the tables are still there.
+  if (TApplicationClientServeur* a = Application()) {
+    if (GetNumero() == 0)
+      if (ICrochetsAffichagesBase* affichages = a->CrochetsAffichages()) affichages->BaseFermee(*this);
+    if (ICrochetsMoteurBase* crochets = a->CrochetsMoteur()) crochets->LibererBase(*this);
+  }
   TBaseApplication::Fermer(enregistrerParametres);
   TApplicationClientServeur* application = Application();
   if (application == nullptr) return;
   if (IConnexionApplication* connexion = application->Connexion()) connexion->BaseFermee(GetNumero());
-  if (ICrochetsMoteurBase* crochets = application->CrochetsMoteur()) crochets->LibererBase(*this);
 }
 
 void TWinCustomNetBase::DefinirParametresInitiaux(std::span<const std::uint8_t> parametres) {

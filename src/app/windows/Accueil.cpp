@@ -181,8 +181,17 @@ std::string TFicheLogo::ChoisirImageAccueil() const {
 
 void TFicheLogo::LancerCommande(std::size_t bouton) {
   if (bouton >= Commandes.size() || Commandes[bouton].empty()) return;
-  if (TInterfaceurPrincipal* interfaceur = InterfaceurPrincipal())
-    (void)interfaceur->DiffererCommande(Commandes[bouton], Boutons()[bouton]);
+  TInterfaceurPrincipal* interfaceur = InterfaceurPrincipal();
+  if (interfaceur == nullptr) return;
+  TProcedureNotification clic = ClicMenu(interfaceur->MenuItem(Commandes[bouton]));
+  if (!clic) return;
+  // The buttons are the ways of getting a base while none is open: a command that finds a
+  // base open when its turn comes (opened meanwhile from the menu, a file dropped) is dropped.
+  (void)interfaceur->DiffererTraitement(Boutons()[bouton], false, [clic = std::move(clic)](QObject* sender) {
+    const TApplicationClientServeurGraphiqueZOK* application = accueilApplication();
+    if (application != nullptr && application->NumeroBasePrincipale() >= 0) return;
+    clic(sender);
+  });
 }
 
 bool TFicheLogo::eventFilter(QObject* objet, QEvent* evenement) {

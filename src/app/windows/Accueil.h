@@ -77,7 +77,8 @@ class TFicheLogo : public QWidget {
 
  private:
   std::array<TBVFlatBoutonImage*, 5> Boutons() const;
-  // The button's item run by name through the main interfacer, after the click.
+  // The button's item run by name through the main interfacer, after the click, unless a
+  // base is open by then.
   void LancerCommande(std::size_t bouton);
 
   QPointer<TFenetrePrincipale> Principale;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/application/BasesVedaderir.h"
+#include "app/application/CrochetsMoteurApplication.h"
 #include "app/application/InstanceApplication.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/TachesAutomatiques.h"
@@ -387,6 +388,8 @@ TNetBase* TApplicationVedaderirZOK::CreerBase(std::int32_t numero) {
   if (Dialogues() == nullptr) DefinirDialoguesBase(std::make_unique<TDialoguesBaseZOK>());
   if (ParametresUtilisateur() == nullptr) DefinirParametresUtilisateur(std::make_unique<TParametresUtilisateurPreferences>());
   if (FenetresRoutines() == nullptr) DefinirFenetresRoutines(std::make_unique<TFenetresRoutinesZOK>());
+  // The engine of a base read, taken down when it closes (a test's hooks stay).
+  if (CrochetsMoteur() == nullptr) DefinirCrochetsMoteur(std::make_unique<TCrochetsMoteurApplication>());
   return Creer<TWinNetBaseVedaderir>(&Contexte(), numero);
 }
 

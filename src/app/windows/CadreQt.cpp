@@ -36,15 +36,27 @@ void TCadreQt::TraiterUnMessage() {
     DemanderTerminaison();
     return;
   }
-  Vide = !Boucle->processEvents(QEventLoop::AllEvents);
-  // Objects given to deleteLater outside any event handler: Qt frees them only in a loop
-  // run by exec, which this one is not.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  if (!Vide || DoitTerminer()) return;
+  if (!Vide) {
+    // What is pending is handled; the turn that finds nothing leaves the queue empty to the
+    // loop, whose idle pass runs before the wait.
+    Vide = !Boucle->processEvents(QEventLoop::AllEvents);
+    LibererDifferes();
+    return;
+  }
+  // The idle pass of the empty queue has run: wait for the next event (what that pass posted
+  // comes at once, without a wait).
+  Vide = false;
+  if (DoitTerminer()) return;
   EnAttente = true;
   Boucle->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   EnAttente = false;
-  Vide = false;  // woken: something came
+  LibererDifferes();
+}
+
+void TCadreQt::LibererDifferes() {
+  // Objects given to deleteLater outside any event handler: Qt frees them only in a loop
+  // run by exec, which this one is not.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QWidget* TCadreQt::CreerFiche(const std::string& classe) {

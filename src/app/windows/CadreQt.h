@@ -1,8 +1,9 @@
 #pragma once
 // The framework of the application on Qt: our own loop over QEventLoop::processEvents. A turn
-// handles what is pending; when nothing is, it waits for the next event, and the idle event
-// runs when the dispatcher is about to block (QAbstractEventDispatcher::aboutToBlock), never
-// in a busy loop. The forms it makes are its own: the first is the main form, and its end
+// handles what is pending; a turn that found nothing tells the loop its queue is empty (the
+// loop then runs its idle pass), and the next turn waits for the next event, the idle event
+// running when the dispatcher is about to block (QAbstractEventDispatcher::aboutToBlock),
+// never in a busy loop. The forms it makes are its own: the first is the main form, and its end
 // frees them all.
 #include <QPointer>
 #include <QWidget>
@@ -28,6 +29,7 @@ class TCadreQt : public ICadreApplication {
   bool DoitTerminer() const override { return Terminaison.load(std::memory_order_acquire); }
   void DemanderTerminaison() override;
   void TraiterUnMessage() override;
+  // The last turn found nothing to handle.
   bool FileVide() const override { return Vide; }
   void DefinirGestionnaireInactivite(std::function<void()> gestionnaire) override;
   void Initialiser() override {}
@@ -51,8 +53,10 @@ class TCadreQt : public ICadreApplication {
   int Inactivites() const { return NombreInactivites; }
 
  private:
+  static void LibererDifferes();
+
   std::atomic<bool> Terminaison{false};
-  bool Vide = true;
+  bool Vide = false;
   bool EnAttente = false;
   int NombreInactivites = 0;
   std::function<void()> Inactivite;

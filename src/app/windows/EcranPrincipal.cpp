@@ -385,8 +385,10 @@ bool TEcranPrincipal::EnregistrerBaseCourante(bool ficheGlobale) {
   return menus != nullptr ? menus->EnregistrerBaseCourante(ficheGlobale) : EnregistrerBaseEtActualiser();
 }
 
+// Asked at every idle pass of the menus' refresh: only a change of state repaints, so that an
+// idle pass over a window that stays as it is posts nothing and the loop waits.
 void TEcranPrincipal::CacherAccueil() {
-  if (!FicheAccueil) return;
+  if (!FicheAccueil || FicheAccueil->PanelLogo->isHidden()) return;
   FicheAccueil->Montrer(false);
   repaint();
 }
@@ -394,6 +396,7 @@ void TEcranPrincipal::CacherAccueil() {
 void TEcranPrincipal::AfficherAccueil() {
   // Made on first need, freed with the window.
   if (!FicheAccueil) FicheAccueil = new TFicheLogo(this);
+  else if (!FicheAccueil->PanelLogo->isHidden()) return;
   FicheAccueil->Montrer(true);
   repaint();
 }

@@ -16,6 +16,7 @@
 #include <charconv>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "app/application/menus/CommandesMenus.h"
 #include "app/windows/ApplicationZOK.h"
@@ -305,7 +306,7 @@ class TServiceRafraichissementMenus : public IService {
   bool GetUneSeuleFois() override { return false; }
   void SetUneSeuleFois(bool) override {}
   TObject* Executer() override {
-    if (Fiche.Actif) Fiche.RafraichirMenus();
+    if (Fiche.Actif) Fiche.RafraichirAuRepos();
     return nullptr;
   }
 
@@ -637,7 +638,20 @@ void TFicheMenus::SuivreFenetre() {
     fenetre->EnregistrerMiseAJourMenu(fichier, [this] { RemplirListeRouvrir(SlotsCharge, SousMenu("RouvrirUneBase")); });
 }
 
+void TFicheMenus::RafraichirAuRepos() {
+  PassageAuRepos = true;
+  struct TFin {
+    bool& Drapeau;
+    ~TFin() { Drapeau = false; }
+  } fin{PassageAuRepos};
+  RafraichirMenus();
+}
+
 void TFicheMenus::RafraichirMenus() {
+  // Only the idle pass's own refresh runs a deferred treatment, never one asked from inside
+  // other work (a base's load or save, which ask the refresh of the main window); the flag is
+  // taken at once, so that a refresh asked by the treatment itself runs none.
+  const bool auRepos = std::exchange(PassageAuRepos, false);
   // The evaluation menu has no command: hidden at every pass.
   if (TElementMenu* evaluation = ModeleMenus.Element("PopUpTestEvaluation")) evaluation->Visible = false;
   // A main window made after the form takes the start menu at the first pass.
@@ -661,7 +675,7 @@ void TFicheMenus::RafraichirMenus() {
   }
   CopierEtatSurActions();
   App().LibererFichesInscrites();
-  (void)ExecuterTraitementDiffere();
+  if (auRepos) (void)ExecuterTraitementDiffere();
 }
 
 TResultatMenu TFicheMenus::ExecuterMenu(const std::string& nom, QObject* sender) {

@@ -154,9 +154,12 @@ class TFicheMenus : public QObject, public IFicheMenus, public IHoteCommandes {
   TBVMainMenu* MenuCharge() const override;
   TBVMainMenu* MenuDebut() const override;
   TBVPopupMenu* PopupReouvrir() const override;
-  // The periodic refresh: the home screen, the rules applied and copied onto the actions, the
-  // registered windows freed, then one deferred treatment.
+  // The refresh: the home screen, the rules applied and copied onto the actions, the
+  // registered windows freed. Asked by the main window (after a base's load or close, inside
+  // that work) it runs no deferred treatment: those wait for the idle pass.
   void RafraichirMenus() override;
+  // The refresh of the loop's idle pass, then one deferred treatment.
+  void RafraichirAuRepos();
   bool ExecuterGestionnaire(const std::string& gestionnaire, QObject* sender) override;
   void RemplirPopupReouvrir() override;
   bool EnregistrerBaseCourante(bool ficheGlobale) override;
@@ -259,6 +262,8 @@ class TFicheMenus : public QObject, public IFicheMenus, public IHoteCommandes {
   bool BasesPrises = false;
   bool Actif = false;
   bool Destruction = false;
+  // Set while the idle pass's refresh runs, so that it alone takes a deferred treatment.
+  bool PassageAuRepos = false;
 };
 
 // The single-user form: the rules of the single-user edition and the update items.

@@ -1,7 +1,8 @@
 // The home screen in a main window of the test's own, over a base made through the product's
 // orders, painted offscreen: the buttons that show by the access mode and the features, their
-// places read at computed points, the command each one runs after its click, the welcome
-// picture by the screen's height and the signature kept in the lower right corner.
+// places read at computed points, the command each one runs after its click (dropped when a
+// base is open by then), the welcome picture by the screen's height and the signature kept in
+// the lower right corner.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -106,7 +107,6 @@ TEST_F(Accueil, UnBoutonCacheNeLaissePasDeVide) {
 }
 
 TEST_F(Accueil, UnBoutonLanceSaCommandeParSonNomApresLeClic) {
-  Ouvrir();
   Fonctionnalites({"ImportSTSWEB"});
   QMenuBar barre;
   std::vector<std::string> lancees;
@@ -128,6 +128,12 @@ TEST_F(Accueil, UnBoutonLanceSaCommandeParSonNomApresLeClic) {
   QTest::mouseClick(Logo->ButtonCreerAvecPrev, Qt::LeftButton);
   EXPECT_FALSE(ExecuterTraitementDiffere());
   EXPECT_EQ(lancees.size(), 2u);
+  // A command whose turn comes with a base open (opened meanwhile) is dropped.
+  QTest::mouseClick(Logo->ButtonOuvrir, Qt::LeftButton);
+  Ouvrir();
+  EXPECT_TRUE(ExecuterTraitementDiffere());
+  EXPECT_EQ(lancees.size(), 2u);
+  EXPECT_EQ(InterfaceurPrincipal()->Traitements().Nombre(), 0);
 }
 
 TEST_F(Accueil, ImageParHauteurDEcranEtSignatureDansLeCoin) {

@@ -421,5 +421,51 @@ TEST_F(ApplicationFenetres, LaBoucleQtAttendSansTournerEtPasseLesExceptionsAuGes
   EXPECT_TRUE(TServicesApplication::Retirer(service.get()));
 }
 
+// A service of the idle passes that writes its name.
+class TServiceJournalQt : public TServiceBrevanor {
+ public:
+  TServiceJournalQt(std::string nom, std::vector<std::string>& journal)
+      : TServiceBrevanor(std::move(nom), Creer<TStockageInterfaces>(this)), Journal(journal) {}
+  TObject* Traiter() override {
+    Journal.push_back(Nom);
+    return nullptr;
+  }
+  std::vector<std::string>& Journal;
+};
+
+// On Qt as without windows: what is pending handled, then, the queue empty, the idle pass of
+// group 0, then, as the loop waits, the idle event (the chained handler, then group 1); every
+// message is followed by an idle pass of its own, and the loop's end by one more.
+TEST_F(ApplicationFenetres, LaBoucleQtPasseLeGroupe0ChaqueFoisQueLaFileSeVideAvantDAttendre) {
+  auto application = CreerPossede<TApplicationBrevanor>();
+  application->DefinirCadre(std::make_unique<TCadreQt>());
+  application->Initialiser();
+  std::vector<std::string> passages;
+  auto groupe0 = CreerPossede<TServiceJournalQt>("groupe 0", passages);
+  auto groupe1 = CreerPossede<TServiceJournalQt>("groupe 1", passages);
+  ASSERT_TRUE(TServicesApplication::Enregistrer(groupe0.get(), 0, 0, true));
+  ASSERT_TRUE(TServicesApplication::Enregistrer(groupe1.get(), 1, 0, true));
+  // Each idle event posts one message; the third ends the loop.
+  int inactivites = 0;
+  const auto poster = [&] {
+    QMetaObject::invokeMethod(qApp, [&] { passages.push_back("message"); }, Qt::QueuedConnection);
+  };
+  application->DefinirGestionnaireInactiviteChaine([&] {
+    passages.push_back("inactivite");
+    if (++inactivites == 3)
+      application->Cadre()->DemanderTerminaison();
+    else
+      poster();
+  });
+  poster();
+  application->BoucleMessages();
+  application->Terminer();
+  EXPECT_EQ(passages, (std::vector<std::string>{"message", "groupe 0", "inactivite", "groupe 1",  //
+                                                "message", "groupe 0", "inactivite", "groupe 1",  //
+                                                "message", "groupe 0", "inactivite", "groupe 1",  //
+                                                "groupe 0"}));  // after the loop
+  for (TServiceJournalQt* s : {groupe0.get(), groupe1.get()}) EXPECT_TRUE(TServicesApplication::Retirer(s));
+}
+
 }  // namespace
 }  // namespace brevanor::test

@@ -452,6 +452,37 @@ TEST_F(EcranPrincipal, LaFenetrePeinteAvecEtSansBase) {
   }
 }
 
+// The menus' refresh asks for the home screen's state at every idle pass: only a change of that
+// state repaints, so that the idle pass over a window that stays as it is leaves nothing to do.
+TEST_F(EcranPrincipal, SeulUnChangementDeLAccueilRepeintLaFenetre) {
+  struct TPeintures : QObject {
+    int Nombre = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      Nombre += e->type() == QEvent::Paint;
+      return false;
+    }
+  } peintures;
+  Ecran->show();
+  QCoreApplication::processEvents();
+  qApp->installEventFilter(&peintures);
+  for (const bool avecBase : {false, true}) {
+    SCOPED_TRACE(avecBase ? "with a base" : "without a base");
+    if (avecBase) {
+      ASSERT_TRUE(Ouvrir());
+    }
+    Menus->RafraichirMenus();
+    QCoreApplication::processEvents();
+    const int avant = peintures.Nombre;
+    Menus->RafraichirMenus();
+    EXPECT_EQ(peintures.Nombre, avant);
+  }
+  // Closed: the home screen comes back, painted.
+  const int avant = peintures.Nombre;
+  FermerBase();
+  EXPECT_GT(peintures.Nombre, avant);
+  qApp->removeEventFilter(&peintures);
+}
+
 class FenetrePrincipaleSuivi : public ApplicationFenetresBase {
  protected:
   void SetUp() override {

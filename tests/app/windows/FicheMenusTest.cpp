@@ -30,6 +30,7 @@
 #include "core/objects/Version.h"
 #include "core/services/ChangementDeLangue.h"
 #include "core/services/Services.h"
+#include "netbase/SessionTravail.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/displays/Affichages.h"
 #include "netbase/ControleBase.h"
@@ -584,6 +585,38 @@ TEST_F(FicheMenusApplicationTest, LaFicheResidenteLitLesValeursDeSessionDeLAppli
   EXPECT_EQ(legendeMaj, "Activer la mise à jour automatique");
   EXPECT_EQ(FicheMenusProgramme(), nullptr);
   EXPECT_EQ(ServicesRouvrir().Bases, nullptr);
+}
+
+// Run by the program's loop, with no refresh asked by the test: the idle pass that follows the
+// start-up runs a deferred treatment, and a change of the base (its work session opened by a
+// change) enables "Enregistrer" by the idle pass that follows that change.
+TEST_F(FicheMenusApplicationTest, LesMenusSuiventChaqueChangementAuPassageAuReposDeLaBoucle) {
+  std::vector<std::string> journal;
+  TEnregistreurMessages messages;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  DeclarerFicheMenus(application->Shell());
+  int differes = 0;
+  application->Shell().CreateursFiches.push_back({"apres", [&] {
+    ASSERT_TRUE(CreerNouvelleBase(Donnees + "/Lycee.ZOK"));
+    application->Contexte().DefinirNumeroBaseCourante(0);
+    (void)InterfaceurPrincipal()->DiffererTraitement(nullptr, false, [&](QObject*) { ++differes; });
+  }, {}});
+  const auto enregistrer = [] {
+    auto* fiche = dynamic_cast<TFicheMenusVedaderir*>(FicheMenusProgramme());
+    return fiche != nullptr && fiche->Action("CmdEnregistrer")->isEnabled();
+  };
+  // At each idle event of the loop: what the menus show; the first one changes the base.
+  std::vector<std::pair<int, bool>> vus;
+  application->Shell().InactiviteFenetrePrincipale = [&] {
+    vus.emplace_back(differes, enregistrer());
+    if (vus.size() == 2) {
+      application->Cadre()->DemanderTerminaison();
+      return;
+    }
+    QMetaObject::invokeMethod(qApp, [&] { application->Base(0)->Session()->Ouvrir(); }, Qt::QueuedConnection);
+  };
+  EXPECT_EQ(application->Executer(), 0) << application->EchecDemarrage();
+  EXPECT_EQ(vus, (std::vector<std::pair<int, bool>>{{1, false}, {1, true}}));
 }
 
 // The AHE commands of the Edit menu open the shell's AHE editor of their genre on the current
