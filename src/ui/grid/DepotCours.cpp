@@ -13,6 +13,7 @@
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/TypesDiagnostics.h"
 #include "engine/placement/AnalyseurSuperposition.h"
+#include "engine/placement/PrimitivesPlacement.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
@@ -316,7 +317,10 @@ bool depotAppliquer(TNetBase* base, std::uint32_t cours, std::uint32_t place, st
       return false;
     }
   }
-  const TypeRefusPlacement refus = PlacerCours(*edt, cours, place, quinzaine, semaines, duree, 3);
+  // The week choice just written holds: the placement does not widen it with the half the
+  // course leaves.
+  const TypeRefusPlacement refus =
+      PlacerCours(*edt, cours, place, quinzaine, semaines, duree, OPB_ALaMain | OPB_FilsVolatiles | OPB_ChoixSemaineDonne);
   if (TEmploiDuTemps::EstRefuse(refus)) {
     transaction.Annuler();
     depotMontrerRefus(base, refus);

@@ -310,6 +310,27 @@ TEST_F(DepotCoursTest, LesChangementsDeQuinzaineEtDeDureeSAppliquentSansQuestion
   EXPECT_EQ(Article(cours).Etat, 1);
 }
 
+// A course on the second fortnight whose week choice is the first: moved to the first
+// fortnight it keeps that choice (taking it off the second half does not add that half).
+TEST_F(DepotCoursTest, UnCoursPasseSurLaPremiereQuinzaineGardeSonChoixDeSemaine) {
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, cours, 2, 1, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3)));
+  ASSERT_EQ(ModifierEnumUnCours4(*Edt, cours, 1), 0u);
+  ASSERT_EQ(Article(cours).Periode, 1);
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrYes, mrYes};
+  Carte(cours, 6, 2, 0);
+  grille->DeposerCours();
+  EXPECT_EQ(Article(cours).Place, 6u);
+  EXPECT_EQ(Article(cours).Periode, 0);
+  EXPECT_EQ(Article(cours).ChoixSemaine, 1);
+  // Back on the second fortnight: the choice of the first alone becomes both halves.
+  Carte(cours, 2, 2, 1);
+  grille->DeposerCours();
+  EXPECT_EQ(Article(cours).Place, 2u);
+  EXPECT_EQ(Article(cours).Periode, 1);
+  EXPECT_EQ(Article(cours).ChoixSemaine, 3);
+}
+
 // The drag's trial: inside it the course has the tentative place, length and half; after it,
 // also when the evaluation raises, the record is byte-identical and the base not modified.
 TEST_F(DepotCoursTest, LEssaiDUnCoursTemporaireEstToujoursAnnule) {
