@@ -204,6 +204,7 @@ void TPrimitivesPlacement::PlacerCoursDansBase(std::uint32_t cours, std::uint32_
   std::uint8_t interne = (options & OPB_ALaMain) != 0 ? std::uint8_t{0} : std::uint8_t{OPP_Moteur};
   if ((options & OPB_FilsVolatiles) != 0) interne |= OPP_FilsVolatiles;
   if ((options & OPB_SansAnnulations) != 0) interne |= OPP_SansAnnulations;
+  if ((options & OPB_ChoixSemaineDonne) != 0 && place < NonPlace) interne |= OPP_ChoixSemaineDonne;
   TJeuDeContraintesCours& jeu = Evaluation->JeuAnnuel();
   const bool avant = jeu.ModeCalcul();
   jeu.ActiverModeCalcul((options & OPB_ALaMain) == 0);
@@ -366,9 +367,12 @@ void TPrimitivesPlacement::AppliquerEtatCours(std::uint32_t cours, std::uint8_t 
   if (avant.Parente == PC_CoursFils && place >= NonPlace) place = avant.Place;
   const bool placer = primitivesPlace(etat);
   if (avant.Parente != PC_CoursFils && !placer) {
-    if (periode == PS_SemaineA) {
+    // The half the course leaves is its week choice, unless the caller set the choice for
+    // the new place the course goes to.
+    const bool retenirMoitie = (options & OPP_ChoixSemaineDonne) == 0;
+    if (retenirMoitie && periode == PS_SemaineA) {
       (void)primitivesEcrire(BaseTravail, cours, [](TypeCours& a) { a.ChoixSemaine = 1; });
-    } else if (periode == PS_SemaineB) {
+    } else if (retenirMoitie && periode == PS_SemaineB) {
       (void)primitivesEcrire(BaseTravail, cours, [](TypeCours& a) { a.ChoixSemaine = 2; });
     }
     if (periode != PS_SemaineAB) periode = PS_SemaineQ;

@@ -35,6 +35,8 @@ enum : std::uint8_t {
   OPP_Moteur = 4,            // engine mode
   OPP_Alternance = 8,        // a child's alternation recomputed when written
   OPP_SansAnnulations = 16,  // cancellations and substitutions left as they are
+  OPP_ChoixSemaineDonne = 32,  // the caller set the week choice: taking the course off its
+                               // former half on the way to its new place does not rewrite it
 };
 // Options of PlacerCoursDansBase.
 enum : std::uint8_t {
@@ -43,6 +45,7 @@ enum : std::uint8_t {
   OPB_Extrait = 4,
   OPB_SansAnnulations = 8,
   OPB_GarderVerrou = 16,
+  OPB_ChoixSemaineDonne = 32,  // OPP_ChoixSemaineDonne
 };
 // The blocking masks: collisions that may not be broken.
 inline constexpr std::uint16_t MasqueBloquant = 812;

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/application/InstanceApplication.h"
 #include "app/windows/ApplicationZOK.h"
@@ -117,7 +118,17 @@ void TFicheSelection::ReinitialiserLignes(std::uint32_t nombreLignes, std::uint3
   const bool visible = isVisible();
   ModalResult = 0;
   ListeSelection->ViderSelection();
-  ListeSelection->InitialiserLignes(static_cast<int>(nombreLignes), 0, static_cast<int>(ligneCourante));
+  // The kit's third argument is a top row: 0 keeps the list where it is; the current row is
+  // set apart, and shown.
+  ListeSelection->InitialiserLignes(static_cast<int>(nombreLignes), 0, 0);
+  if (TZoKCustomList* l = ListeSelection->ListeInterne(); l != nullptr && ligneCourante >= 1) {
+    const int r = static_cast<int>(ligneCourante) + l->FixedRows() - 1;
+    if (r < l->RowCount() && l->FixedCols() < l->ColCount()) {
+      const TListCoord courante{std::max(l->Courante().X, l->FixedCols()), r};
+      l->DeplacerCourante(courante.X, courante.Y, true);
+      l->RendreCelluleVisible(courante);
+    }
+  }
   BoutonValider->setEnabled(false);
   Dimensionner(true);
   if (!visible && Session->Etat.Ctrl) show();

@@ -44,6 +44,7 @@
 #include "ui/coursedialogs/PanneauAidePlacement.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
+#include "ui/coursedialogs/ListesFicheCours.h"
 #include "ui/coursedialogs/models/ListesFicheCours.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/CommandesExtractionCours.h"
@@ -399,21 +400,20 @@ void TFicheCreation::ConstruireListes(int gauche) {
                                                               static_cast<std::uint8_t>(liste - 1), Etat->Fiche);
     if (e == nullptr) return;
     TNetBase* base = creationBase(Contexte);
-    std::string texte;
-    if (liste == 1) {
-      if (!ElementEstVide(*e) && base != nullptr) {
-        TSourceListesFicheCoursBase source(base);
-        texte = (source.CodeMatiere(e->Numero) + " - " + source.LibelleMatiere(e->Numero)).substr(0, 39);
-      }
-    } else if (ElementEstVide(*e)) {
-      texte = TraduireOuCle(liste <= 3 ? "FicCreatAucun" : "FicCreatAucune");
-    } else if (base != nullptr) {
-      TSourceListesFicheCoursBase source(base);
-      texte = source.LibelleRessource(GenreDeListeFicheCours(static_cast<std::uint32_t>(liste - 1)), e->Numero, nullptr,
-                                      LargeurSansLimite, false);
+    if (base == nullptr) return;
+    const QFont police = PoliceKit("Arial", 7, true);
+    p->setFont(police);
+    TCanevasFiche canevas(police);
+    TSourceListesFicheCoursBase source(base);
+    const TDessinLigneCreation d = DessinLigneCreation(source, *e, liste, canevas, rect.Largeur());
+    TRect texte = rect;
+    if (d.Nombre) {
+      TRect droite = rect;
+      droite.Left = rect.Right - LargeurNombreLigneCreation;
+      DessinerTexteCelluleSansFond(*p, droite, 2, 1, QString::number(*d.Nombre), DT_RIGHT);
+      texte.Right = droite.Left - 1;
     }
-    p->setFont(PoliceKit("Arial", 7, true));
-    DessinerTexteCelluleSansFond(*p, rect, 2, 1, QString::fromStdString(texte), 0);
+    DessinerTexteCelluleSansFond(*p, texte, 2, 1, QString::fromStdString(d.Texte), 0);
   };
   const auto titre = [this](QPainter& p, TZoKCustomList* l, const TRect& rect) {
     const int liste = MultiListesCreation->IndiceListe(l);

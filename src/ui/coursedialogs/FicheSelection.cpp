@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 
 #include "kernel/Traduire.h"
 #include "ui/kit/Kit.h"
@@ -274,6 +275,14 @@ void TFicheSelection::Dimensionner(bool hauteur) {
   e.LargeurListe = ListeSelection->LargeurNecessaire();
   e.CaseExtrait = CheckBoxExtrait->isVisibleTo(this);
   e.ContraintesDetaillees = PanelContraintesDetaillees->isVisibleTo(this);
+  if (e.ContraintesDetaillees) {
+    // The boxes hold their captions on one line: the panel, as wide as the client area less
+    // its margins, widens the window when they need it.
+    std::array<int, NombreCasesContraintes> naturelles{};
+    for (std::size_t k = 0; k < naturelles.size(); ++k) naturelles[k] = CasesContraintes[k]->LargeurNaturelle();
+    e.LargeurContraintes =
+        LargeurContraintesDetaillees(DispositionContraintes, naturelles) + ClientWidth() - contentsRect().width();
+  }
   e.PanneauMEF = CheckBoxMef->isVisibleTo(PanelMEF) && PanelMEF->isVisibleTo(this);
   e.BoutonsPeriode = BtnTotalementLibre->isVisibleTo(PanelMEF) && PanelMEF->isVisibleTo(this);
   e.PanneauAffectation = PanelCheckBoxAffectation->isVisibleTo(this);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/coursedialogs/models/OptionsSelection.h"
 #include "ui/coursedialogs/models/SessionSelection.h"
 #include "ui/kit/models/Rectangle.h"
 #include "ui/kit/windows/FenetresArrondies.h"
@@ -172,6 +173,7 @@ class TFicheSelection : public TBVSkinFormArrondie {
   void DessinerPanneaux();
   void PreparerPanneaux();
   int HauteursPanneauxOptions = 0;
+  TDispositionContraintes DispositionContraintes;  // of the detailed constraint boxes, as last laid out
   bool ReglesEnCours = false;
 };
 

@@ -39,23 +39,6 @@ int pointsFiche() {
 
 QString texteFiche(std::string_view cle) { return QString::fromStdString(TraduireOuCle(cle)); }
 
-// The painter's font as the labels' measuring canvas; a cut text ends with "...".
-class TCanevasFiche : public ICanevasTexte {
- public:
-  explicit TCanevasFiche(const QFont& police) : Mesure(police) {}
-  std::int32_t LargeurTexte(std::string_view texte) override {
-    return Mesure.horizontalAdvance(QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())));
-  }
-  std::string AjusterTexte(std::string_view texte, std::int32_t largeur) override {
-    return Mesure.elidedText(QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())), Qt::ElideRight,
-                             std::max(0, largeur))
-        .toStdString();
-  }
-
- private:
-  QFontMetrics Mesure;
-};
-
 // Nothing installed: no zoomed grid, no cause, every class covered, no message.
 IEnvironnementListesFicheCours& environnementVide() {
   static IEnvironnementListesFicheCours vide;
@@ -63,6 +46,18 @@ IEnvironnementListesFicheCours& environnementVide() {
 }
 
 }  // namespace
+
+TCanevasFiche::TCanevasFiche(const QFont& police) : Mesure(police) {}
+
+std::int32_t TCanevasFiche::LargeurTexte(std::string_view texte) {
+  return Mesure.horizontalAdvance(QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())));
+}
+
+std::string TCanevasFiche::AjusterTexte(std::string_view texte, std::int32_t largeur) {
+  return Mesure.elidedText(QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())), Qt::ElideRight,
+                           std::max(0, largeur))
+      .toStdString();
+}
 
 struct TListesFicheCours::TDonnees {
   TBVMultiListes& Listes;

@@ -5,10 +5,13 @@
 // the dragged row's text and colours, the hints, and the rows' diagnostic displays with their
 // placement. The changes of the courses go through the course list logic that the window's
 // owner installs (IActionsListesFicheCours); the rules are in models/ListesFicheCours.h.
+#include <QFontMetrics>
 #include <QPoint>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/coursedialogs/models/ListesFicheCours.h"
@@ -20,6 +23,17 @@ namespace brevanor {
 class TBVMultiListes;
 class TAffichageDiagnostic;
 class TContexteDialoguesCours;
+
+// A font as the labels' measuring canvas; a cut text ends with "...".
+class TCanevasFiche : public ICanevasTexte {
+ public:
+  explicit TCanevasFiche(const QFont& police);
+  std::int32_t LargeurTexte(std::string_view texte) override;
+  std::string AjusterTexte(std::string_view texte, std::int32_t largeur) override;
+
+ private:
+  QFontMetrics Mesure;
+};
 
 class TListesFicheCours {
  public:

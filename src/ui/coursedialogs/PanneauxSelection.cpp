@@ -315,6 +315,7 @@ void TFicheSelection::DisposerOptions() {
   e.Zone = {zone.left(), zone.top(), zone.right() + 1, zone.bottom() + 1};
   const TDispositionOptions d = brevanor::DisposerOptions(etat, e);
   HauteursPanneauxOptions = d.HauteursPanneaux;
+  DispositionContraintes = d.DispositionDetaillee;
 
   panneauxPlacer(PanelSTSWEB, d.STSWEB);
   if (!d.STSWEB.Vide()) CBoxSTSWEB->setGeometry(4, 4, d.STSWEB.Largeur() - 8, 20);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/TypesDiagnostics.h"
 #include "engine/placement/AnalyseurSuperposition.h"
+#include "engine/placement/PrimitivesPlacement.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
@@ -38,7 +40,11 @@
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/JourneeRessource.h"
 #include "ui/grid/models/VerificationsDepot.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/windows/Dialogues.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/windows/Patience.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/resources/courses/FrequencesCours.h"
@@ -316,7 +322,10 @@ bool depotAppliquer(TNetBase* base, std::uint32_t cours, std::uint32_t place, st
       return false;
     }
   }
-  const TypeRefusPlacement refus = PlacerCours(*edt, cours, place, quinzaine, semaines, duree, 3);
+  // The week choice just written holds: the placement does not widen it with the half the
+  // course leaves.
+  const TypeRefusPlacement refus =
+      PlacerCours(*edt, cours, place, quinzaine, semaines, duree, OPB_ALaMain | OPB_FilsVolatiles | OPB_ChoixSemaineDonne);
   if (TEmploiDuTemps::EstRefuse(refus)) {
     transaction.Annuler();
     depotMontrerRefus(base, refus);
@@ -643,7 +652,10 @@ void TGrilleZoom::PoserSubstitut(std::uint32_t place, std::uint32_t duree, const
         depotErreur(TraduireOuCle("WinGrillModificationImpossible") + "\r\n" + erreur.what(), titre);
         return 0;
       }
-      return ConfirmerPoseSubstitut(erreur.Genes, false, titre) == 1 ? 2 : 0;
+      return ConfirmerPoseSubstitut(erreur.Genes, false, titre, base, place,
+                                    TMethodesDomaine::PremiereSemaine(semaines)) == 1
+                 ? 2
+                 : 0;
     } catch (const std::exception& erreur) {
       depotErreur(TraduireOuCle("WinGrillModificationImpossible") + "\r\n" + erreur.what(), titre);
       return 0;
@@ -655,37 +667,34 @@ void TGrilleZoom::PoserSubstitut(std::uint32_t place, std::uint32_t duree, const
   if (r == 1) depotActualiser(*this);
 }
 
-int TGrilleZoom::ConfirmerPoseSubstitut(std::uint32_t drapeaux, bool avecChoix, const std::string& titre) {
-  const auto refuser = [&](const std::string& texte, const std::string& complement) {
-    depotErreur(texte, complement);
-    return 0;
-  };
-  if (drapeaux & GS_JourFerie) return refuser(TraduireOuCle("WinGrillPlacementImpossibleSurJourFerie"), titre);
-  if (drapeaux & GS_Calendrier)
-    return refuser(TraduireOuCle("WinGrillModificationImpossible") + "\r\n" + TraduireOuCle("WinGrillPresenceCoursClotures"),
-                   titre);
-  if (drapeaux & GS_Bloquant) return refuser(TraduireOuCle("WinGrillPlacementImpossibleCarSaturationGroupeSalles"), titre);
-  if (drapeaux & GS_Absence) return refuser(TraduireOuCle("WinGrillPlacementImpossibleRessourceAbsente"), titre);
+int TGrilleZoom::ConfirmerPoseSubstitut(std::uint32_t drapeaux, bool avecChoix, const std::string& titre,
+                                        TNetBase* base, std::uint32_t place, std::int32_t semaine) {
   TContexteGrilles* grilles = ContexteGrilles();
-  if ((drapeaux & GS_PlaceNormalement) && grilles != nullptr && grilles->GetPreferences().NePasAnnulerCoursGenants())
-    return refuser(TraduireOuCle("WinGrillPlacementImpossibleCoursNormaux"), titre);
-  if (!(drapeaux & GS_Collision)) return 0;
-  std::string texte;
-  if (drapeaux & GS_Substitut)
-    texte = TraduireOuCle((drapeaux & GS_PlaceNormalement) ? "WinGrillCoursNormauxAnnulesSubstitutsSupprimes"
-                                                        : "WinGrillSubstitutsSerontSupprimes");
-  if (texte.empty()) texte = TraduireOuCle("WinGrillCoursNormauxSerontAnnules");
-  if (avecChoix) {
-    texte = TraduireOuCle((drapeaux & GS_PlaceNormalement) ? "WinGrillRemplacantDejaCours" : "WinGrillRemplacantDejaSeance");
-    return AfficherMessage(true, texte, TraduireOuCle("WinGrillConfirmationPlacementSubstitutAvecChoix"),
-                           DepotGenreQuestion, MDBYes | MDBNo) == mrYes
-               ? 1
-               : 0;
+  const bool nePasAnnuler = grilles != nullptr && grilles->GetPreferences().NePasAnnulerCoursGenants();
+  const TQuestionPoseSubstitut q = QuestionPoseSubstitut(drapeaux, avecChoix, nePasAnnuler, titre,
+                                                         TexteDatePlace(base, place, semaine), TraduireOuCle);
+  switch (q.Genre) {
+    case TQuestionPoseSubstitut::EGenre::Erreur:
+      depotErreur(q.Texte, q.Titre);
+      return 0;
+    case TQuestionPoseSubstitut::EGenre::OuiNon:
+      return ReponsePoseSubstitut(
+          q, AfficherMessage(true, q.Texte, q.Titre, DepotGenreQuestion, MDBYes | MDBNo) == mrYes, false);
+    case TQuestionPoseSubstitut::EGenre::Choix: {
+      TBVbsSkinData* skin =
+          ContexteKit() != nullptr && EtatAffichages().Application != nullptr ? EtatAffichages().Application->SkinPrincipale()
+                                                                              : nullptr;
+      std::unique_ptr<TBVConfirmationNCheckBox> boite(TBVConfirmationNCheckBox::Creer(nullptr, skin));
+      INCheckBox& n = *boite->NCheckBox;
+      boite->SetCaption(QString::fromStdString(q.Titre));
+      n.SetMessage(QString::fromStdString(q.Texte));
+      n.AjouterCheckBox(QString::fromStdString(q.LibelleSupprimer), 0, CaseSupprimerSubstitut, 1, true);
+      n.AjouterCheckBox(QString::fromStdString(q.LibelleAjouter), 0, CaseAjouterSubstitut, 2, false);
+      const bool confirme = ResultatDuBouton(boite.get(), boite->Executer()) == mrYes;
+      return ReponsePoseSubstitut(q, confirme, n.EstCoche(CaseAjouterSubstitut));
+    }
+    default: return 0;
   }
-  return AfficherMessage(true, texte, TraduireOuCle("WinGrillConfirmationPlacementSubstitut"), DepotGenreQuestion,
-                         MDBYes | MDBNo) == mrYes
-             ? 1
-             : 0;
 }
 
 }  // namespace brevanor

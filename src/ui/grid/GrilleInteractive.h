@@ -112,9 +112,11 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // The week-by-week move of the current course (grids of contexts 3 and 6).
   void PoserSubstitut(std::uint32_t place, std::uint32_t duree, const TypeDomaineHebdomadaire& semaines,
                       const TypeDomaineHebdomadaire& semainesFiche);
-  // The questions of a week-by-week move meeting courses at its place, from the error's flag
-  // word: 0 refused, 1 confirmed, 2 confirmed with the pupils added.
-  static int ConfirmerPoseSubstitut(std::uint32_t drapeaux, bool avecChoix, const std::string& titre);
+  // The questions of a week-by-week move meeting courses at its place (the wanted place in
+  // the first wanted week names its date), from the error's flag word: 0 refused, 1
+  // confirmed, 2 confirmed with the pupils added.
+  static int ConfirmerPoseSubstitut(std::uint32_t drapeaux, bool avecChoix, const std::string& titre,
+                                    TNetBase* base = nullptr, std::uint32_t place = 0, std::int32_t semaine = 0);
 
   // --- p: permutation searches, the creation tool, the operations other windows call ---
   // The permutation search for a place: the courses that could move into the place in the

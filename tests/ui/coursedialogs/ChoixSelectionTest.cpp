@@ -202,9 +202,14 @@ TEST_F(ChoixSelectionTest, NouveauDonneSesNouvellesLignesALaListe) {
   Session.Nouveau = application;
   Fiche->Preparer(SelectionLibre, 3, false, false, true);
   Fiche->ListeSelection->SetRowCount(3);
+  TZoKCustomList& liste = *Fiche->ListeSelection->ListeInterne();
+  liste.DeplacerCourante(0, 2, true);
   Fiche->BoutonNouveauClick();
   EXPECT_EQ(application->Pages, std::vector<std::string>{"GEN/SITE"});
   EXPECT_EQ(Fiche->ListeSelection->RowCount(), 5);  // the four sites and the empty one
+  // Row 2 is current, the list not scrolled: its first row (the empty one) still shows.
+  EXPECT_EQ(liste.Courante().Y, 1 + liste.FixedRows());
+  EXPECT_EQ(Fiche->ListeSelection->GetLigneHaut(), liste.FixedRows());
   // The button runs it; a list without entry opens nothing and keeps its rows.
   Fiche->Preparer(SelectionLibre, 7, false, false, true);
   Fiche->ListeSelection->SetRowCount(2);

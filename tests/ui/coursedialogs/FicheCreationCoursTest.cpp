@@ -1,7 +1,8 @@
 // The course creation dialog offscreen on a school built through the product's orders: a fresh
 // dialog's six rows and its disabled "Créer" read in the painted window, the lists filled
-// through the selection, the copies made, a stroke painted into the grid, the merged courses'
-// common site, and a merge whose deletion step fails leaving the saved base byte-identical.
+// through the selection with their rows' option suffix and room count, the copies made, a
+// stroke painted into the grid, the merged courses' common site, and a merge whose deletion
+// step fails leaving the saved base byte-identical.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,11 +20,13 @@
 
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/people/Salles.h"
 #include "model/reference/Sites.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ControleBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/SessionTravail.h"
+#include "platform/Texte.h"
 #include "ui/coursedialogs/FicheCreationCours.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/grid/ContexteGrilles.h"
@@ -146,6 +149,51 @@ TEST_F(FicheCreationCoursTest, AFreshDialogShowsSixEmptyRowsAndCreerStaysDisable
   f.SupprimerLigne(2, 2);
   EXPECT_EQ(f.MultiListesCreation->NombreLignes(2), 1);
   EXPECT_FALSE(f.BtnValider->isEnabled());
+}
+
+// A canvas of 6 pixels a character.
+struct TCanevasSixPixels : ICanevasTexte {
+  std::int32_t LargeurTexte(std::string_view t) override {
+    return 6 * static_cast<std::int32_t>(platform::NombreCaracteres(t));
+  }
+  std::string AjusterTexte(std::string_view t, std::int32_t) override { return std::string(t); }
+};
+
+// A subject chosen with its modality gets the suffix, its label cut to fit beside it; a room
+// taking three courses at once shows its count at the right, a plain room none.
+TEST_F(FicheCreationCoursTest, RowsShowTheOptionSuffixAndTheCountOfARoomTakingSeveralCourses) {
+  {
+    ASSERT_TRUE(TAccesSalles::Table(Base)->AllerA(Ecole.Salles[0]));
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(ModifierNombreDOccurencesSalle(Base, 3, &r));
+  }
+  TFicheCreation& f = Ouvrir();
+  Affichages.Matieres = {{Ecole.Matieres[0], 1}};
+  f.GererListe(1);
+  Affichages.Ressources = {{Ecole.Salles[0], 2}, {Ecole.Salles[1], 1}};
+  f.GererListe(6);
+  const TypeFicheCours& fiche = f.Modele().Fiche;
+  ASSERT_EQ(fiche.TailleListe[ListeFicheSalles], 3u);
+  TSourceListesFicheCoursBase source(Base);
+  TCanevasSixPixels canevas;
+  const TypeElementFicheCours* matiere = ElementDeListeFicheCours(2, ListeFicheMatieres, fiche);
+  ASSERT_NE(matiere, nullptr);
+  const std::string complet = source.CodeMatiere(Ecole.Matieres[0]) + " - " + source.LibelleMatiere(Ecole.Matieres[0]);
+  ASSERT_GT(platform::NombreCaracteres(complet), 4u);
+  // 60 pixels less 3 hold 9 characters: 4 of the label and " (S) ".
+  EXPECT_EQ(DessinLigneCreation(source, *matiere, 1, canevas, 60).Texte, platform::PremiersCaracteres(complet, 4) + " (S) ");
+  EXPECT_EQ(DessinLigneCreation(source, *matiere, 1, canevas, 1000).Texte, complet + " (S) ");
+  EXPECT_FALSE(DessinLigneCreation(source, *matiere, 1, canevas, 1000).Nombre);
+  for (std::uint32_t ligne = 2; ligne <= 3; ++ligne) {
+    const TypeElementFicheCours* e = ElementDeListeFicheCours(ligne, ListeFicheSalles, fiche);
+    ASSERT_NE(e, nullptr);
+    const TDessinLigneCreation d = DessinLigneCreation(source, *e, 6, canevas, 200);
+    EXPECT_EQ(d.Texte, source.LibelleRessource(GenreSalle, e->Numero, nullptr, LargeurSansLimite, false));
+    if (e->Numero == Ecole.Salles[0]) EXPECT_EQ(d.Nombre, std::optional<std::uint32_t>(2));
+    else EXPECT_FALSE(d.Nombre);
+  }
+  QCoreApplication::processEvents();
+  (void)KitTest::Rendu(f, "FicheCreationCoursSalleMultiple");
 }
 
 TEST_F(FicheCreationCoursTest, ThreeCopiesGiveThreeCoursesOnTheWholeYearWithThePaintedUnavailability) {

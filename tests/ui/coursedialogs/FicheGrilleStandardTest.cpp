@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 #include <set>
@@ -165,6 +166,28 @@ TEST_F(FicheGrilleStandardTest, ValiderGardeLaGrilleDesClasses) {
   Fiche.reset();
   EXPECT_EQ(Dispos(2, TypeDomaineHebdomadaire::AnneeEntiere() & DomaineFrequence(GrilleDeBase(base), 0)).size(), 1u);
   EXPECT_TRUE(base->GetModifiee());
+}
+
+// The comment of each kind's grid and the tools' captions keep their whole text, measured
+// from their fonts, clear of the buttons beside them.
+TEST_F(FicheGrilleStandardTest, LesLegendesTiennentLeurTexte) {
+  for (const std::uint8_t genre : {0, 2}) {
+    Fiche.reset(TFicheStandard::Creer(base, genre, Outil, true));
+    Fiche->show();
+    QCoreApplication::processEvents();
+    const auto tient = [](TBVLabel& l) {
+      return l.width() >= QFontMetrics(l.font()).horizontalAdvance(l.Caption());
+    };
+    TBVLabel& commentaire = *Fiche->LabelCommentaire;
+    EXPECT_TRUE(tient(commentaire)) << commentaire.Caption().toStdString();
+    EXPECT_LT(commentaire.geometry().right(), Fiche->BtnFermer->geometry().left()) << int(genre);
+    for (std::size_t i = 0; i < Fiche->Labels.size(); ++i) {
+      EXPECT_TRUE(tient(*Fiche->Labels[i])) << Fiche->Labels[i]->Caption().toStdString();
+      EXPECT_LE(Fiche->Labels[i]->geometry().right(), Fiche->PanelOptionStandard->width());
+    }
+    if (genre == 2) (void)Rendu(*Fiche, "GrilleStandardClasses");
+    Fiche.reset();
+  }
 }
 
 using PanneauAidePlacementTest = KitTest;

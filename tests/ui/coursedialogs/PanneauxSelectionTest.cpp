@@ -1,10 +1,12 @@
 // The selection dialog's option panels and rules on a school built through the product's
 // orders, offscreen: the constraint panels of the rooms for one edited course, their captions
-// and ticks read in the painted window, the "without constraints" choice kept for the next
-// execution, and a class with one of its parts in kind 7.
+// and ticks read in the painted window, the teachers' boxes wide enough for their captions, the
+// "without constraints" choice kept for the next execution, and a class with one of its parts
+// in kind 7.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -104,6 +106,27 @@ class PanneauxSelectionTest : public KitTest {
 };
 
 }  // namespace
+
+// The teachers' boxes stand in two columns: each is wide enough for its box and its caption on
+// one line, measured from its font ("Indisponibilité facultative", "Plages libres garanties").
+TEST_F(PanneauxSelectionTest, LesCasesDeContraintesTiennentLeurLegende) {
+  Fiche->Preparer(SelectionProfesseurs, 0, false, true, false);
+  ASSERT_TRUE(Fiche->Diagnostic);
+  Executer([&] {
+    Fiche->RBAvecContraintes->Click();
+    ASSERT_TRUE(Fiche->PanelContraintesDetaillees->isVisible());
+    ASSERT_TRUE(Fiche->CasesContraintes[CasePG]->isVisible());  // the right column shows
+    (void)KitTest::Rendu(*Fiche, "FicheSelectionContraintesProfesseurs");
+    for (std::uint8_t k = 0; k < NombreCasesContraintes; ++k) {
+      TBVSkinCheckBox& c = *Fiche->CasesContraintes[k];
+      if (!c.isVisible()) continue;
+      const int texte = QFontMetrics(c.font()).horizontalAdvance(c.Caption());
+      EXPECT_GE(c.width(), c.TailleBoite() + texte) << c.Caption().toStdString();
+      EXPECT_LE(c.geometry().right(), Fiche->PanelContraintesDetaillees->width()) << c.Caption().toStdString();
+    }
+    Fiche->BoutonAnnuler->Cliquer();
+  });
+}
 
 TEST_F(PanneauxSelectionTest, ContraintesDesSallesCocheesEtGardees) {
   Fiche->Preparer(SelectionSalles, 0, false, true, false);

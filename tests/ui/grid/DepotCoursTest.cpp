@@ -22,11 +22,17 @@
 #include "ui/grid/DepotCours.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/models/OutilsContenu.h"
+#include "ui/grid/models/VerificationsDepot.h"
+#include "ui/kit/Commun.h"
 #include "ui/resources/AffichageCoursFiches.h"
 #include "ui/kit/Kit.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/windows/Dialogues.h"
+#include "ui/kit/windows/MessagesOptions.h"
 #include "ui/kit/windows/Patience.h"
 
 using namespace brevanor;
@@ -310,6 +316,27 @@ TEST_F(DepotCoursTest, LesChangementsDeQuinzaineEtDeDureeSAppliquentSansQuestion
   EXPECT_EQ(Article(cours).Etat, 1);
 }
 
+// A course on the second fortnight whose week choice is the first: moved to the first
+// fortnight it keeps that choice (taking it off the second half does not add that half).
+TEST_F(DepotCoursTest, UnCoursPasseSurLaPremiereQuinzaineGardeSonChoixDeSemaine) {
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, cours, 2, 1, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3)));
+  ASSERT_EQ(ModifierEnumUnCours4(*Edt, cours, 1), 0u);
+  ASSERT_EQ(Article(cours).Periode, 1);
+  TEnregistreurMessages messages;
+  messages.Reponses = {mrYes, mrYes};
+  Carte(cours, 6, 2, 0);
+  grille->DeposerCours();
+  EXPECT_EQ(Article(cours).Place, 6u);
+  EXPECT_EQ(Article(cours).Periode, 0);
+  EXPECT_EQ(Article(cours).ChoixSemaine, 1);
+  // Back on the second fortnight: the choice of the first alone becomes both halves.
+  Carte(cours, 2, 2, 1);
+  grille->DeposerCours();
+  EXPECT_EQ(Article(cours).Place, 2u);
+  EXPECT_EQ(Article(cours).Periode, 1);
+  EXPECT_EQ(Article(cours).ChoixSemaine, 3);
+}
+
 // The drag's trial: inside it the course has the tentative place, length and half; after it,
 // also when the evaluation raises, the record is byte-identical and the base not modified.
 TEST_F(DepotCoursTest, LEssaiDUnCoursTemporaireEstToujoursAnnule) {
@@ -338,7 +365,7 @@ TEST_F(DepotCoursTest, LesQuestionsDeLaPoseParSemaine) {
       {GS_JourFerie | GS_Collision, "WinGrillPlacementImpossibleSurJourFerie", mrYes, 0},
       {GS_Calendrier, "WinGrillPresenceCoursClotures", mrYes, 0},
       {GS_Absence, "WinGrillPlacementImpossibleRessourceAbsente", mrYes, 0},
-      {GS_Collision | GS_PlaceNormalement, "WinGrillCoursNormauxSerontAnnules", mrYes, 1},
+      {GS_Collision, "WinGrillCoursNormauxSerontAnnules", mrYes, 1},
       {GS_Collision | GS_Substitut, "WinGrillSubstitutsSerontSupprimes", mrNo, 0},
   };
   for (const auto& c : cas) {
@@ -347,6 +374,46 @@ TEST_F(DepotCoursTest, LesQuestionsDeLaPoseParSemaine) {
     EXPECT_EQ(TGrilleZoom::ConfirmerPoseSubstitut(c.Drapeaux, false, "titre"), c.Attendu) << c.Cle;
     ASSERT_EQ(messages.Messages.size(), 1u) << c.Cle;
     EXPECT_NE(messages.Messages[0].Texte.find(TraduireOuCle(c.Cle)), std::string::npos) << c.Cle;
+  }
+}
+
+// Normal courses to cancel: the question names the date of the wanted place in the first
+// wanted week; with a choice, the confirmation window offers "supprimer" (ticked) and
+// "ajouter" (not ticked) under its message, and answers 2 when "ajouter" is ticked.
+TEST_F(DepotCoursTest, LaPoseParSemaineNommeLaDateEtOffreSesDeuxCases) {
+  const std::string date = TexteDatePlace(Base, 0, 2);
+  ASSERT_FALSE(date.empty());
+  EXPECT_NE(date, TexteDatePlace(Base, 0, 3));
+  {
+    TEnregistreurMessages messages;
+    messages.Reponses = {mrYes};
+    EXPECT_EQ(TGrilleZoom::ConfirmerPoseSubstitut(GS_Collision | GS_PlaceNormalement, false, "titre", Base, 0, 2), 1);
+    ASSERT_EQ(messages.Messages.size(), 1u);
+    EXPECT_NE(messages.Messages[0].Texte.find(date), std::string::npos) << messages.Messages[0].Texte;
+    EXPECT_EQ(messages.Messages[0].Texte.find("%s"), std::string::npos);
+  }
+  for (const bool ajouter : {false, true}) {
+    bool vu = false;
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+      ASSERT_NE(d, nullptr);
+      vu = true;
+      INCheckBox& n = CommeNCheckBox(d);
+      EXPECT_EQ(d->Caption().toStdString(), TraduireOuCle("WinGrillConfirmationPlacementSubstitutAvecChoix"));
+      EXPECT_EQ(n.GetMessage().toStdString(), TraduireOuCle("WinGrillRemplacantDejaCours"));
+      ASSERT_EQ(n.NombreVisibles(), 2);
+      EXPECT_TRUE(n.EstCoche("supprimer"));
+      EXPECT_FALSE(n.EstCoche("ajouter"));
+      const auto* supprimer = dynamic_cast<TBVCustomCBRB*>(dynamic_cast<TFrameNCheckBox*>(d->Cadre())->Controle("supprimer"));
+      ASSERT_NE(supprimer, nullptr);
+      EXPECT_EQ(supprimer->Caption().toStdString(), TraduireOuCle("WinGrillEnAnnulantCours"));
+      if (!ajouter) (void)KitTest::Rendu(*d, "PoseParSemaineAvecChoix");
+      n.SetCoche("ajouter", ajouter);
+      d->Bouton(BVBYes)->Cliquer();
+    });
+    EXPECT_EQ(TGrilleZoom::ConfirmerPoseSubstitut(GS_Collision | GS_PlaceNormalement, true, "titre", Base, 0, 2),
+              ajouter ? 2 : 1);
+    EXPECT_TRUE(vu);
   }
 }
 

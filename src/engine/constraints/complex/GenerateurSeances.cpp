@@ -19,6 +19,7 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OperationsCoursAttributs.h"
 #include "model/timetable/OrdresPlacement.h"
+#include "model/timetable/OrdresRessourcesCours.h"
 #include "model/timetable/OrdresSuppressionCours.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
@@ -306,9 +307,13 @@ void TGenerateurSeancesCoursComplexe::AffecterRessourcesSeance(TEmploiDuTemps& f
   TNetBase* base = p.Base();
   TGroupeDePrecision& g = p.Groupe(seance.Groupe);
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  // The father holds the classes and parts its children were given: with alternating groups
+  // or fortnights, every class and part goes to two children, so the check that a child does
+  // not take a class or part of its father is left out (option 8) for them.
   const auto ajouter = [&](std::uint8_t genre, const std::vector<std::uint32_t>& ressources) {
+    const std::uint8_t options = genre == GenreClasse || genre == GenrePartieDeClasse ? ORC_SansComposantes : 0;
     if (!ressources.empty())
-      (void)ModifierRessourcesUnCours(facade, fils, genre, {}, ressources, annee);  // a refused resource stays off
+      (void)ModifierRessourcesUnCours(facade, fils, genre, {}, ressources, annee, options);  // a refused resource stays off
   };
   ajouter(GenreProfesseur, generateurDuGenre(base, seance.Relations, GenreProfesseur));
   std::map<std::uint8_t, std::vector<std::uint32_t>> entieres;

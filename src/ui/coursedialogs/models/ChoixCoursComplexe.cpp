@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "core/services/Qo.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Ressources.h"
@@ -13,6 +14,7 @@
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/OrdresRessourcesCours.h"
@@ -75,17 +77,12 @@ bool ccAvantSansCasse(const std::string& a, const std::string& b) {
   });
 }
 
-// The rank of each number in the order of its name.
-std::map<std::uint32_t, std::uint64_t> ccRangsParNom(const TNumerosChoix& numeros,
-                                                   const std::function<std::string(std::uint32_t)>& nom) {
-  std::vector<std::pair<std::string, std::uint32_t>> v;
-  for (const std::uint32_t n : numeros) v.emplace_back(nom(n), n);
-  std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
-    return ccAvantSansCasse(a.first, b.first) || (!ccAvantSansCasse(b.first, a.first) && a.second < b.second);
-  });
-  std::map<std::uint32_t, std::uint64_t> rangs;
-  for (std::size_t i = 0; i < v.size(); ++i) rangs[v[i].second] = i + 1;
-  return rangs;
+// The position of an article in its table's name index (index 3 of the classes, the
+// partitions and the class parts).
+std::uint64_t ccRangParNom(TNetGenre* table, std::uint32_t numero) {
+  return table != nullptr && table->Curseur() != nullptr && numero != 0
+             ? TypeQo::PositionDeArticle(table->Curseur(), numero, 3)
+             : 0;
 }
 
 // The session groups holding the resource as a component, on those weeks.
@@ -199,25 +196,21 @@ std::uint32_t TSelecPartition::Remplir(std::vector<std::pair<int, int>>& etats) 
   for (const auto& [i, etat] : etats)
     if (EstSelectionnable(i)) etatsPartitions[LignesAffichage[static_cast<std::size_t>(i)].Article] = etat;
   LignesAffichage.clear();
-  const auto rangsClasses = ccRangsParNom(Classes, [&](std::uint32_t c) { return TAccesClasses::GetNom(Base, c); });
   for (const std::uint32_t classe : Classes) {
     if (TAccesPartiesDeClasse::NombrePartiesDeClasse(Base, classe) == 0) continue;
-    const std::uint64_t rangClasse = rangsClasses.at(classe);
+    const std::uint64_t rangClasse = ccRangParNom(TAccesClasses::Table(Base), classe);
     const TNumerosChoix partitions = TPartition::PartitionsDeClasse(Base, classe);
-    const auto rangsPartitions = ccRangsParNom(partitions, [&](std::uint32_t p) { return TPartition::GetNom(Base, p); });
     bool avecPartition = false;
     for (const std::uint32_t partition : partitions) {
       const TNumerosChoix parties = TPartition::PartiesDePartition(Base, partition);
       if (ccContient(Auto, partition) || parties.empty()) continue;
       avecPartition = true;
-      const std::uint64_t cle = rangClasse * 100000000u + rangsPartitions.at(partition) * 100000u;
+      const std::uint64_t cle =
+          rangClasse * 100000000u + ccRangParNom(TPartition::Table(Base), partition) * 100000u;
       LignesAffichage.push_back({LignePartition, TPartition::GetNom(Base, partition), 0, partition, cle});
-      const auto rangsParties = ccRangsParNom(parties, [&](std::uint32_t p) {
-        return TAccesPartiesDeClasse::GetNomFormate(Base, p, 0);
-      });
       for (const std::uint32_t partie : parties)
         LignesAffichage.push_back({LignePartie, TAccesPartiesDeClasse::GetNomFormate(Base, partie, 0), 0, partie,
-                                   cle + rangsParties.at(partie)});
+                                   cle + ccRangParNom(TAccesPartiesDeClasse::Table(Base), partie)});
     }
     if (avecPartition)
       LignesAffichage.push_back({LigneClasse, TAccesClasses::GetNom(Base, classe), 0, classe, rangClasse * 100000000u});

@@ -1,9 +1,11 @@
 #include "ui/coursedialogs/models/CreationCours.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "engine/constraints/ZoKAnnuel.h"
+#include "kernel/Traduire.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
@@ -14,6 +16,7 @@
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/Transactions.h"
+#include "platform/Texte.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
 
@@ -470,6 +473,41 @@ TDemandeCreationCours TCreationCours::Demande() const {
   if (Periodes.Choisie >= 0 && Periodes.Choisie < static_cast<int>(Periodes.Listes.size()))
     d.Calendrier = Periodes.Listes[static_cast<std::size_t>(Periodes.Choisie)].Calendrier;
   d.Site = SiteChoisi();
+  return d;
+}
+
+// ---- The rows of the lists
+
+std::string_view SuffixeOptionCreation(std::uint32_t option) {
+  static constexpr std::array<std::string_view, 5> suffixes{"", " (S) ", " (O) ", " (F) ", " (N) "};
+  return option < suffixes.size() ? suffixes[option] : std::string_view();
+}
+
+TDessinLigneCreation DessinLigneCreation(ISourceListesFicheCours& source, const TypeElementFicheCours& e, int liste,
+                                         ICanevasTexte& canevas, std::int32_t largeur) {
+  TDessinLigneCreation d;
+  if (liste < 1 || liste > NombreListesFiche) return d;
+  const auto genreListe = static_cast<std::uint8_t>(liste - 1);
+  std::string libelle;
+  if (genreListe == ListeFicheMatieres) {
+    if (!ElementEstVide(e))
+      libelle = platform::PremiersCaracteres(source.CodeMatiere(e.Numero) + " - " + source.LibelleMatiere(e.Numero), 39);
+  } else if (ElementEstVide(e)) {
+    libelle = TraduireOuCle(genreListe <= ListeFicheGroupes ? "FicCreatAucun" : "FicCreatAucune");
+  } else {
+    libelle = source.LibelleRessource(GenreDeListeFicheCours(genreListe), e.Numero, nullptr, LargeurSansLimite, false);
+  }
+  std::int32_t zone = largeur;
+  if (genreListe == ListeFicheSalles && !ElementEstVide(e) && source.Simultane(GenreSalle, e.Numero) > 1) {
+    d.Nombre = e.Nombre;
+    zone -= LargeurNombreLigneCreation + 1;
+  }
+  const std::string_view suffixe = SuffixeOptionCreation(e.Valeur);
+  if (!suffixe.empty())
+    for (std::size_t n = platform::NombreCaracteres(libelle);
+         n > 0 && canevas.LargeurTexte(libelle + std::string(suffixe)) > zone - 3; --n)
+      libelle = platform::PremiersCaracteres(libelle, n - 1);
+  d.Texte = libelle + std::string(suffixe);
   return d;
 }
 

@@ -12,12 +12,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
 #include "model/timetable/EditionDisponibilites.h"
 #include "model/timetable/ServicesFicheCours.h"
 #include "netbase/ContexteApplication.h"
+#include "ui/coursedialogs/models/ListesFicheCours.h"
 #include "ui/kit/models/CasesGrille.h"
 
 namespace brevanor {
@@ -73,6 +75,24 @@ void NeutraliserSelonFrequence(TSemaineFicheCours& places, std::uint8_t frequenc
 // The sheet offers creation: one subject (beside its empty row) and at least one resource
 // besides the five empty rows of the resource lists.
 bool CreationPermiseFiche(const TypeFicheCours& fiche);
+
+// ---- The rows of the six lists (list k, 1 to 6, shows list kind k - 1 of the sheet).
+// The suffix of a row's option: " (S) ", " (O) ", " (F) ", " (N) " for 1 to 4, else empty.
+std::string_view SuffixeOptionCreation(std::uint32_t option);
+// The width, at the right of a row, of the occurrence count of a room taking several courses
+// at once; the row's text ends one pixel before it.
+inline constexpr std::int32_t LargeurNombreLigneCreation = 22;
+struct TDessinLigneCreation {
+  std::string Texte;
+  std::optional<std::uint32_t> Nombre;  // drawn right-aligned in the last 22 pixels
+};
+// A row `largeur` pixels wide: a subject's code, " - " and label cut to 39 characters (nothing
+// for the empty row); the empty row of the others "FicCreatAucun" (teachers, groups) or
+// "FicCreatAucune"; a resource its label. With an option, the label loses its last characters
+// until it fits with its suffix in the width less 3 pixels; a room that takes more than one
+// course at once shows its count, its text ending 23 pixels before the right edge.
+TDessinLigneCreation DessinLigneCreation(ISourceListesFicheCours& source, const TypeElementFicheCours& e, int liste,
+                                         ICanevasTexte& canevas, std::int32_t largeur);
 
 // ---- The stroke: pressed on a cell (the anchor; erasing when the anchor's week-A cell holds
 // the brush's flag, else painting), every move restores the snapshot taken at the press and

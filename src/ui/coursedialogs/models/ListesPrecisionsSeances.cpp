@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/objects/Frequences.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
@@ -241,8 +242,8 @@ void TListesPrecisionsSeances::RemplirSeances(TModeleCoursComplexes& m) {
       cellules[CPAlt] = lpsTexteAlternance(base, TCours::GetAlternance(base, fils));
       cellules[CPPond] = TPonderation::GetNom(base, TCours::GetPonderation(base, fils));
       char suite[64];
-      std::snprintf(suite, sizeof suite, "_%2u%u=%u", TCours::GetPlace(base, fils),
-                    static_cast<unsigned>(TCours::GetPeriode(base, fils)), fils);
+      std::snprintf(suite, sizeof suite, "_%2u%s=%u", TCours::GetPlace(base, fils),
+                    LibelleFrequence(TCours::GetPeriode(base, fils)).c_str(), fils);
       if (TLigneListeComplexe* ligne = Seances.Ajouter(std::to_string(pere) + cellules[CPProf] + suite))
         ligne->Cellules = std::move(cellules);
       return 0;

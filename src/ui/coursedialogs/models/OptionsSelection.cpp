@@ -111,6 +111,18 @@ std::uint64_t NumerosDeCase(TCaseContrainte c, std::uint8_t genre) {
   return NumerosDeEtiquette(c == CaseIndispoSouple ? EtiquetteIndispoSouple(genre) : CasesContraintes[c].Etiquette);
 }
 
+int LargeurContraintesDetaillees(const TDispositionContraintes& d,
+                                 const std::array<int, NombreCasesContraintes>& naturelles) {
+  const bool deuxColonnes = d.NombreVisibles > 3;
+  int gauche = 0, droite = 0;
+  for (std::uint8_t k = 0; k < NombreCasesContraintes; ++k) {
+    if (!d.Visible[k]) continue;
+    int& colonne = deuxColonnes && d.Droite(static_cast<TCaseContrainte>(k)) ? droite : gauche;
+    colonne = std::max(colonne, naturelles[k] + MargeCaseContrainte);
+  }
+  return deuxColonnes ? 2 * std::max(gauche, droite) : gauche;
+}
+
 TDispositionContraintes DisposerContraintes(std::uint8_t genre, std::uint64_t complet) {
   TDispositionContraintes d;
   for (std::uint8_t c = CaseVoeux; c <= CaseIndispoSouple; ++c) {

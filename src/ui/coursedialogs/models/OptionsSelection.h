@@ -80,6 +80,12 @@ struct TDispositionContraintes {
   std::uint64_t Retires = 0;
 };
 TDispositionContraintes DisposerContraintes(std::uint8_t genre, std::uint64_t complet);
+// The width of the detailed panel that holds each shown box at its natural width (box and
+// caption on one line) beside its marker (22 pixels): the left column alone, or two halves
+// when the right one shows a box.
+inline constexpr int MargeCaseContrainte = 22;
+int LargeurContraintesDetaillees(const TDispositionContraintes& d,
+                                 const std::array<int, NombreCasesContraintes>& naturelles);
 
 // The ticks of the boxes and the choice of the resource-constraint panel from an admitted set.
 struct TCochesContraintes {

@@ -87,7 +87,7 @@ TTailleSelection CalculerTailleSelection(const TEntreeTailleSelection& e) {
   }
   t.Largeur = e.LargeurForcee != 0 ? e.LargeurForcee : std::max(e.LargeurBoutons, 100);
   t.Largeur = std::max(t.Largeur, e.LargeurListe);
-  if (e.ContraintesDetaillees) t.Largeur = std::max(t.Largeur, 280);
+  if (e.ContraintesDetaillees) t.Largeur = std::max({t.Largeur, 280, e.LargeurContraintes});
   if (e.CaseExtrait) t.Largeur = std::max(t.Largeur, 130);
   if (e.PanneauMEF) t.Largeur = std::max(t.Largeur, 255);
   if (e.BoutonsPeriode) t.Largeur = std::max(t.Largeur, 200);

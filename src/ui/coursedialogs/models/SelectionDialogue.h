@@ -104,6 +104,7 @@ struct TEntreeTailleSelection {
   int LargeurForcee = 0;
   int LargeurBoutons = 0;  // the visible buttons' widths
   int LargeurListe = 0;    // the list's needed width
+  int LargeurContraintes = 0;  // the client width the shown detailed constraint boxes need
   bool ContraintesDetaillees = false, CaseExtrait = false, PanneauMEF = false, BoutonsPeriode = false,
        PanneauAffectation = false;
 };

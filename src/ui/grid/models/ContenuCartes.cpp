@@ -24,6 +24,7 @@
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "kernel/Traduire.h"
 #include "netbase/NetBase.h"
+#include "ui/resources/courses/models/ListeCoursTextes.h"
 
 namespace brevanor {
 
@@ -413,70 +414,6 @@ bool SuivantDansOrdre(TTableContenuBloc& table, const std::uint8_t* ordre, int n
 
 namespace {
 
-// The long and short forms of the week-by-week statuses.
-struct TEtiquetteStatut {
-  const char* Long;
-  const char* Court;
-};
-constexpr TEtiquetteStatut etiquetteATraiter{"WinEtiquetteCours_RS_EtiquetteCoursATraiter",
-                                             "WinEtiquetteCours_RS_CodeEtiquetteATraiter"};
-constexpr TEtiquetteStatut etiquetteMaintenu{"WinEtiquetteCours_RS_EtiquetteCoursMaintenu",
-                                             "WinEtiquetteCours_RS_CodeEtiquetteMaintenu"};
-constexpr TEtiquetteStatut etiquetteDeplace{"WinEtiquetteCours_RS_EtiquetteCoursDeplace",
-                                            "WinEtiquetteCours_RS_CodeEtiquetteDeplace"};
-constexpr TEtiquetteStatut etiquetteModifie{"WinEtiquetteCours_RS_EtiquetteCoursModifie",
-                                            "WinEtiquetteCours_RS_CodeEtiquetteModifie"};
-constexpr TEtiquetteStatut etiquetteExceptionnel{"WinEtiquetteCours_RS_EtiquetteCoursExceptionnel",
-                                                 "WinEtiquetteCours_RS_CodeEtiquetteExceptionnel"};
-constexpr TEtiquetteStatut etiquetteRemplacement{"WinEtiquetteCours_RS_EtiquetteCoursRemplacement",
-                                                 "WinEtiquetteCours_RS_CodeEtiquetteRemplacement"};
-constexpr TEtiquetteStatut etiquetteAnnule{"WinEtiquetteCours_RS_EtiquetteCoursAnnule",
-                                           "WinEtiquetteCours_RS_CodeEtiquetteAnnule"};
-constexpr TEtiquetteStatut etiquettePermanence{"WinEtiquetteCours_RS_EtiquetteCoursPermanence",
-                                               "WinEtiquetteCours_RS_CodeEtiquettePermanence"};
-
-std::string etiquetteTexte(const char* cle) {
-  std::string texte;
-  TraduireCle(cle, texte);
-  return texte;
-}
-
-std::string etiquetteStatut(TNetBase* base, const TypeCours& c, std::uint32_t cours,
-                            const TypeDomaineHebdomadaire& semaines, bool detaille, bool court) {
-  const auto forme = [court](const TEtiquetteStatut& e) { return etiquetteTexte(court ? e.Court : e.Long); };
-  TContexteApplication* contexte = base->Contexte();
-  switch (c.StatutCours) {
-    case SC_EnseignementNormal:
-      if (contexte != nullptr &&
-          TEmploiDuTempsParSemaine::Instance(*contexte, base->GetNumero()).CoursModifieSurDomaine(cours, semaines))
-        return forme(etiquetteAnnule);
-      return {};
-    case SC_Remplacement: {
-      if (contexte == nullptr) return forme(etiquetteATraiter);
-      TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*contexte, base->GetNumero());
-      const std::uint16_t drapeaux = edt.ComparerAuCoursNormal(cours, semaines);
-      switch (const std::uint8_t nature = TEmploiDuTempsParSemaine::NatureModification(drapeaux)) {
-        case 0: return forme(etiquetteATraiter);
-        case 1: return forme(etiquetteMaintenu);
-        case 2: return forme(etiquetteDeplace);
-        case 6: return forme(etiquetteExceptionnel);
-        case 4:
-        case 5:
-        case 7:
-          if (court) return etiquetteTexte(((detaille && (drapeaux & 0x20) != 0) || nature != 7)
-                                               ? etiquetteRemplacement.Court
-                                               : etiquetteMaintenu.Court);
-          if ((drapeaux & 0x8000) != 0) return forme(etiquetteRemplacement);
-          return forme(nature == 7 ? etiquetteMaintenu : etiquetteModifie);
-        default: return forme(etiquetteModifie);
-      }
-    }
-    case SC_Annule: return forme(etiquetteAnnule);
-    case SC_Permanence: return forme(etiquettePermanence);
-    default: return {};
-  }
-}
-
 std::string etiquetteSemaine(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                              bool detaille, bool court) {
   TypeCours c;
@@ -488,7 +425,8 @@ std::string etiquetteSemaine(TNetBase* base, std::uint32_t cours, const TypeDoma
       if (LireRelationCoursEtiquette(base, relation, r))
         return court ? CodeEtiquetteCours(base, r.NumeroEtiquette) : LibelleEtiquetteCours(base, r.NumeroEtiquette);
     }
-  return etiquetteStatut(base, c, cours, semaines, detaille, court);
+  return court ? AbreviationStatutSemaineCours(base, cours, semaines, detaille)
+               : TexteStatutSemaineCours(base, cours, semaines, detaille);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "ui/grid/models/VerificationsDepot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "model/reference/JoursOuvres.h"
 #include "model/timetable/weeks/ServicesParSemaine.h"
+#include "netbase/NetBaseZoK.h"
+#include "platform/Dates.h"
 
 namespace brevanor {
 
@@ -188,6 +192,70 @@ TDecisionDepot DeciderPlacerEtAmenager(const TEntreeDepot& e, const TTraductionD
   TDecisionDepot d{TIssueDepot::Question, {}, {}, false};
   if (e.PereMalUtilise) d.Avertissement = t("WinGrillCoursPereMalUtilise");
   return d;
+}
+
+TQuestionPoseSubstitut QuestionPoseSubstitut(std::uint32_t drapeaux, bool avecChoix, bool nePasAnnulerCoursGenants,
+                                             const std::string& titre, const std::string& date,
+                                             const TTraductionDepot& t) {
+  TQuestionPoseSubstitut q;
+  const auto erreur = [&](std::string texte) {
+    q.Genre = TQuestionPoseSubstitut::EGenre::Erreur;
+    q.Texte = std::move(texte);
+    q.Titre = titre;
+    return q;
+  };
+  if (drapeaux & GS_JourFerie) return erreur(t("WinGrillPlacementImpossibleSurJourFerie"));
+  if (drapeaux & GS_Calendrier) return erreur(t("WinGrillModificationImpossible") + "\r\n" + t("WinGrillPresenceCoursClotures"));
+  if (drapeaux & GS_Bloquant) return erreur(t("WinGrillPlacementImpossibleCarSaturationGroupeSalles"));
+  if (drapeaux & GS_Absence) return erreur(t("WinGrillPlacementImpossibleRessourceAbsente"));
+  const bool normaux = (drapeaux & GS_PlaceNormalement) != 0, substituts = (drapeaux & GS_Substitut) != 0;
+  if (normaux && nePasAnnulerCoursGenants) return erreur(t("WinGrillPlacementImpossibleCoursNormaux"));
+  if (!(drapeaux & GS_Collision)) return q;
+  if (avecChoix) {
+    q.Genre = TQuestionPoseSubstitut::EGenre::Choix;
+    q.Titre = t("WinGrillConfirmationPlacementSubstitutAvecChoix");
+    q.Texte = t(normaux ? "WinGrillRemplacantDejaCours" : "WinGrillRemplacantDejaSeance");
+    if (normaux) {
+      q.LibelleSupprimer = t("WinGrillEnAnnulantCours");
+      q.LibelleAjouter = t("EnAjoutantElevesDansCours");
+    } else if (substituts) {
+      q.LibelleSupprimer = t("WinGrillEnSupprimantSubstitut");
+      q.LibelleAjouter = t("EnAjoutantElevesDansSubstitut");
+    }
+    return q;
+  }
+  q.Genre = TQuestionPoseSubstitut::EGenre::OuiNon;
+  q.Titre = t("WinGrillConfirmationPlacementSubstitut");
+  if (normaux) {
+    q.Texte = t("WinGrillCoursNormauxDuXXSerontAnnules");
+    if (const std::size_t s = q.Texte.find("%s"); s != std::string::npos) q.Texte.replace(s, 2, date);
+  }
+  if (substituts)
+    q.Texte = t(normaux ? "WinGrillCoursNormauxAnnulesSubstitutsSupprimes" : "WinGrillSubstitutsSerontSupprimes");
+  if (q.Texte.empty()) q.Texte = t("WinGrillCoursNormauxSerontAnnules");
+  return q;
+}
+
+int ReponsePoseSubstitut(const TQuestionPoseSubstitut& q, bool confirme, bool ajouterCoche) {
+  if (!confirme) return 0;
+  switch (q.Genre) {
+    case TQuestionPoseSubstitut::EGenre::OuiNon: return 1;
+    case TQuestionPoseSubstitut::EGenre::Choix: return ajouterCoche ? 2 : 1;
+    default: return 0;
+  }
+}
+
+std::string TexteDatePlace(TNetBase* base, std::uint32_t place, std::int32_t semaine) {
+  auto* zok = dynamic_cast<TNetBaseZoK*>(base);
+  if (zok == nullptr || zok->Contexte() == nullptr || semaine < 1) return {};
+  TContexteApplication& contexte = *zok->Contexte();
+  const std::uint32_t indice = TJoursOuvres::IndiceJourDePlace(contexte, place);
+  if (indice >= 7) return {};
+  const auto jour = static_cast<int>(TJoursOuvres::NumeroJourSemaine(contexte, zok->GetNumero(), indice));
+  const double debut = std::floor(zok->InfosLues().DebutAnnee()) + 7.0 * (semaine - 1);
+  for (int k = 0; k < 7; ++k)
+    if (platform::JourDeLaSemaine(debut + k) == jour) return platform::FormaterDate("ddd dd/mm", debut + k);
+  return {};
 }
 
 }  // namespace brevanor

@@ -10,6 +10,8 @@
 
 namespace brevanor {
 
+class TNetBase;
+
 struct TEntreeDepot {
   // The course and the user's preferences.
   bool VerrouilleEnPlace = false;            // Etat 1
@@ -85,5 +87,30 @@ TDecisionDepot DeciderChangementCours(const TEntreeDepot& e, TGenreChangementCou
 // Question, shown by no message (Montrer false): the dialog opens, after the warning of a
 // badly-used father (PereMalUtilise) when there is one.
 TDecisionDepot DeciderPlacerEtAmenager(const TEntreeDepot& e, const TTraductionDepot& t);
+
+// The answer asked when a week-by-week placement meets courses at the place, from the
+// error's flags (public holiday, closed courses, saturated room group, absent resource and,
+// when the preference forbids it, normal courses to cancel are errors with the title as
+// complement): without choice the Yes/No question whose text names the date of the wanted
+// place in the first wanted week; with choice the confirmation window whose two boxes,
+// "supprimer" (ticked) and "ajouter" (not ticked), say what happens to the replacing
+// teacher's course or session; nothing for flags without a confirmation.
+struct TQuestionPoseSubstitut {
+  enum class EGenre : std::uint8_t { Aucune, Erreur, OuiNon, Choix };
+  EGenre Genre = EGenre::Aucune;
+  std::string Texte;  // the error, the question, or the window's message
+  std::string Titre;  // the error's complement, the question's or the window's title
+  std::string LibelleSupprimer, LibelleAjouter;
+};
+inline constexpr const char* CaseSupprimerSubstitut = "supprimer";
+inline constexpr const char* CaseAjouterSubstitut = "ajouter";
+TQuestionPoseSubstitut QuestionPoseSubstitut(std::uint32_t drapeaux, bool avecChoix, bool nePasAnnulerCoursGenants,
+                                             const std::string& titre, const std::string& date,
+                                             const TTraductionDepot& t);
+// The date text of a place in a week: the short day name, a space, the day and the month;
+// empty outside the school year's grid.
+std::string TexteDatePlace(TNetBase* base, std::uint32_t place, std::int32_t semaine);
+// 0 refused (or an error), 1 confirmed, 2 confirmed with "ajouter" ticked.
+int ReponsePoseSubstitut(const TQuestionPoseSubstitut& q, bool confirme, bool ajouterCoche);
 
 }  // namespace brevanor

@@ -131,6 +131,12 @@ void TBVCustomCBRB::MesurerTexte(int& w, int& t) const {
   }
 }
 
+int TBVCustomCBRB::LargeurNaturelle() const {
+  const QFontMetrics m(font());
+  return (Texte.isEmpty() ? 0 : m.horizontalAdvance(QString(Texte).remove(QLatin1Char('&')))) + TailleBoite() +
+         Supplement();
+}
+
 int TBVCustomCBRB::HauteurTexteLegende() const {
   int w = 0, t = 0;
   MesurerTexte(w, t);

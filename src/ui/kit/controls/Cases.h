@@ -39,6 +39,8 @@ class TBVCustomCBRB : public QWidget {
   void SetWordWrap(bool v);
   QString Caption() const { return Texte; }
   void SetCaption(const QString& c);
+  // The width that shows the box and its caption on one line (the auto-size width).
+  int LargeurNaturelle() const;
   bool Transparent() const { return EstTransparent; }
   void SetTransparent(bool v);
   bool TabStop() const { return focusPolicy() == Qt::StrongFocus; }

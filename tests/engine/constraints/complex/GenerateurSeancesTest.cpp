@@ -345,6 +345,61 @@ TEST_F(GenerationBase, PartiesEtPartitionGenereesPourLesFils) {
   }
 }
 
+// Alternating groups with two teachers and two classes: each teacher changes group half-way
+// through the course, so every lesson holds its teacher and the group of students it meets.
+TEST_F(GenerationBase, GroupesAlternesChaqueProfesseurChangeDeGroupe) {
+  precisionsRefs.Matieres[matiere] = {"HG", "Histoire"};
+  precisionsRefs.Reglages.AvecMatiere = true;
+  const auto classe = [&](const char* nom) {
+    TypeClasse c;
+    TAccesClasses::InitialiserArticle(base, c);
+    EcrireTexteCourt(&c.Nom, LongueurNomClasse, nom);
+    return Ajouter(GenreTableClasse, &c);
+  };
+  const std::uint32_t a = classe("3A"), b = classe("3B");
+  std::vector<std::uint32_t> fils;
+  const std::uint32_t pere = Pere(10, EC_NonPlace, fils);
+  const std::uint32_t p1 = AjouterRessource(GenreProfesseur), p2 = AjouterRessource(GenreProfesseur);
+  AjouterRelation(pere, GenreProfesseur, p1);
+  AjouterRelation(pere, GenreProfesseur, p2);
+  const std::uint32_t ra = AjouterRelation(pere, GenreClasse, a), rb = AjouterRelation(pere, GenreClasse, b);
+  TPrecisionsCoursComplexe precisions(contexte, 0, pere, nullptr, TypeDomaineHebdomadaire::AnneeEntiere());
+  ASSERT_EQ(precisions.NombreGroupes(), 2);
+  for (const std::uint32_t r : {ra, rb})
+    for (std::int32_t g = 0; g < 2; ++g) precisions.SetPartagee(r, g, true);
+  ASSERT_EQ(RepartirEtGenerer(precisions, MG_Alterne, true), RR_Complete);
+  const std::vector<std::uint32_t> seances = TCours::GetCoursFils(base, pere);
+  ASSERT_EQ(seances.size(), 4u);
+  struct TSeanceLue {
+    std::uint32_t Professeur, Place, Duree;
+    std::vector<std::uint32_t> Parties, Groupes;
+  };
+  std::vector<TSeanceLue> lues;
+  for (const std::uint32_t s : seances) {
+    std::vector<std::uint32_t> r[NombreGenresRessources];
+    TRelationCoursRessource::RessourcesParGenre(base, s, true, true, TypeDomaineHebdomadaire::AnneeEntiere(), r,
+                                                false);
+    ASSERT_EQ(r[GenreProfesseur].size(), 1u);
+    lues.push_back({r[GenreProfesseur][0], Lire(s).Place, Lire(s).Duree, r[GenrePartieDeClasse], r[GenreGroupe]});
+  }
+  const std::uint32_t profs[] = {p1, p1, p2, p2}, places[] = {0, 2, 0, 2};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(lues[i].Professeur, profs[i]);
+    EXPECT_EQ(lues[i].Place, places[i]);
+    EXPECT_EQ(lues[i].Duree, 2u);
+    EXPECT_EQ(lues[i].Parties.size(), 2u);  // one part of each class
+    EXPECT_EQ(lues[i].Groupes.size(), 1u);
+  }
+  // The first teacher meets group 0 then group 1; the second group 1 then group 0.
+  EXPECT_EQ(lues[0].Parties, lues[3].Parties);
+  EXPECT_EQ(lues[1].Parties, lues[2].Parties);
+  EXPECT_NE(lues[0].Parties, lues[1].Parties);
+  EXPECT_EQ(lues[0].Groupes, lues[3].Groupes);
+  EXPECT_EQ(lues[1].Groupes, lues[2].Groupes);
+  EXPECT_EQ(Lire(pere).ModeRepartitionReel, 2);
+}
+
 // A locked father taken off the grid for the generation is put back at its place, locked
 // again.
 TEST_F(GenerationBase, PereReplaceEtReverrouille) {

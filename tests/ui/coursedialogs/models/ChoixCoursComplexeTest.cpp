@@ -1,13 +1,15 @@
 // The partition and resource choosers of the complex course view on a small school built
-// through the orders: the parts offered in the father list, the partition window's lines and
-// choices, the removal of a partition from every session with its question, and the rooms a
-// session can still take.
+// through the orders: the parts offered in the father list, the partition window's lines,
+// their sort keys and choices, the removal of a partition from every session with its
+// question, and the rooms a session can still take.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "model/courses/Classes.h"
+#include "model/courses/Ressources.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/OrdresRessourcesCours.h"
 #include "ui/coursedialogs/models/ChoixCoursComplexe.h"
@@ -152,6 +154,36 @@ TEST_F(ChoixCoursComplexeTest, ThePartitionWindowListsTheOtherPartitionsUnderThe
   RemplirPartiesPere(E.base, E.Fiche, E.Pere, P);
   EXPECT_EQ(P.Affichees, (std::vector<std::uint32_t>{E.Groupes}));
   EXPECT_EQ(E.PartiesFiche(), (std::vector<std::uint32_t>{E.G[0], E.L[1], E.G[1]}));
+}
+
+// The lines' sort keys rank each article by its position in its table's name index, not
+// among the lines shown: class x 100000000 + partition x 100000 + part.
+TEST_F(ChoixCoursComplexeTest, ThePartitionWindowKeysAreThePositionsInTheNameIndexes) {
+  TSelecPartition s(E.base, P.Classes, P.Choisies, P.Automatiques());
+  std::vector<std::pair<int, int>> etats;
+  ASSERT_EQ(s.Remplir(etats), 7u);
+  std::map<std::uint32_t, std::uint64_t> rangsPartitions;
+  std::uint64_t rang = 0;
+  (void)TPartition::PourChaque(E.base, 3, [&](std::uint32_t p) {
+    rangsPartitions[p] = ++rang;
+    return false;
+  });
+  const std::uint64_t classe = RangRessource(E.base, GenreClasse, E.Classe) * 100000000u;
+  const auto partition = [&](std::uint32_t p) { return classe + rangsPartitions.at(p) * 100000u; };
+  const auto partie = [&](std::uint32_t partitionDe, std::uint32_t p) {
+    return partition(partitionDe) + RangRessource(E.base, GenrePartieDeClasse, p);
+  };
+  const auto& l = s.Lignes();
+  const std::uint64_t attendues[] = {classe,
+                                     partition(E.Demi),
+                                     partie(E.Demi, TPartition::PartiesDePartition(E.base, E.Demi)[0]),
+                                     partie(E.Demi, TPartition::PartiesDePartition(E.base, E.Demi)[1]),
+                                     partition(E.Langues),
+                                     partie(E.Langues, E.L[0]),
+                                     partie(E.Langues, E.L[1])};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(l[static_cast<std::size_t>(i)].Cle, attendues[i]) << i;
+  // The other partitions and parts of the base come before them in their indexes.
+  EXPECT_GT(RangRessource(E.base, GenrePartieDeClasse, E.L[0]), 2u);
 }
 
 TEST_F(ChoixCoursComplexeTest, EachRemovalAsksItsQuestion) {

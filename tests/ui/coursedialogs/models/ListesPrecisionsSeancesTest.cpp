@@ -1,11 +1,13 @@
 // The precision and session lists of the complex courses dialog over a small school built
 // through the product's orders: rows by teacher with their cells and class items, the hidden
 // cells of several courses (all groups when one course has two groups in a row), mixed values
-// and the columns that cannot be edited, the edit of a group name (cut to 16 characters, a
-// name another teacher relation bears refused without a message), the "Classe" click that
-// does nothing when the courses' classes differ, and the decoding of a "Classe" cell.
+// and the columns that cannot be edited, the session keys with their week kind's text, the
+// edit of a group name (cut to 16 characters, a name another teacher relation bears refused
+// without a message), the "Classe" click that does nothing when the courses' classes differ,
+// and the decoding of a "Classe" cell.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,28 @@ TEST_F(ListesPrecisionsSeancesTest, ClassesDifferentesRendentLaColonneFixe) {
   EXPECT_EQ(App.Precisions, 0);
   EXPECT_FALSE(m.Listes.EditerCellule(m, 0, CPPartie));
   EXPECT_EQ(App.Precisions, 1);
+}
+
+// Two sessions at one place: the key writes each one's week kind by its text, so the
+// every-week session ("H") sorts before the week-A one ("Q1") whatever their numbers.
+TEST_F(ListesPrecisionsSeancesTest, CleDeSeanceEcritLaFrequenceEnTexte) {
+  const std::uint32_t c = Complexe({Ecole.Professeurs[0], Ecole.Professeurs[1]}, {Ecole.Classes[0], Ecole.Classes[1]});
+  const std::uint32_t semaineA = CreerCoursFils(*Edt, c, PS_SemaineA, 0, 0);
+  const std::uint32_t chaqueSemaine = CreerCoursFils(*Edt, c, PS_SemaineAB, 0, 0);
+  ASSERT_NE(semaineA, 0u);
+  ASSERT_NE(chaqueSemaine, 0u);
+  TModeleCoursComplexes& m = Ouvrir({c});
+  m.Listes.RemplirSeances(m);
+  ASSERT_EQ(m.Listes.Seances.Nombre(), 2u);
+  const auto cle = [&](std::size_t ligne, std::uint32_t fils, const char* frequence) {
+    char place[16];
+    std::snprintf(place, sizeof place, "_%2u", TCours::GetPlace(Base, fils));
+    return std::to_string(c) + m.Listes.Seances[ligne].Cellules[CPProf] + place + frequence + "=" + std::to_string(fils);
+  };
+  ASSERT_EQ(TCours::GetPlace(Base, chaqueSemaine), TCours::GetPlace(Base, semaineA));
+  EXPECT_EQ(m.Listes.Seances[0].Cle, cle(0, chaqueSemaine, "H"));
+  EXPECT_EQ(m.Listes.Seances[1].Cle, cle(1, semaineA, "Q1"));
+  EXPECT_EQ(TListesPrecisionsSeances::CoursDeCleSeance(m.Listes.Seances[1].Cle), semaineA);
 }
 
 TEST_F(ListesPrecisionsSeancesTest, NomDeGroupeCoupeEtNomPrisRefuseSansMessage) {

@@ -3,6 +3,7 @@
 // over a table of rows with relations given by the test.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <utility>
@@ -73,6 +74,29 @@ TEST(OptionsSelection, CasesDetailleesParGenre) {
   EXPECT_EQ(EtiquetteIndispoSouple(SelectionClassesDuGroupe), 29);
   EXPECT_EQ(NumerosDeEtiquette(30), ensemble({29, 30, 31, 32}));
   EXPECT_EQ(NumerosDeEtiquette(14) & ensemble({20}), 0u);
+}
+
+// The panel holds every shown box at its natural width beside its marker: one column for the
+// rooms' three boxes, two equal halves once the right column shows one.
+TEST(OptionsSelection, LargeurDesCasesDetaillees) {
+  std::array<int, NombreCasesContraintes> naturelles{};
+  naturelles.fill(60);
+  naturelles[CaseIndispoSouple] = 150;
+  naturelles[CaseSite] = 200;  // hidden for the rooms without sites
+  const TDispositionContraintes salles = DisposerContraintes(SelectionSalles, ContraintesCompletes(SelectionSalles, {}));
+  EXPECT_EQ(LargeurContraintesDetaillees(salles, naturelles), 150 + MargeCaseContrainte);
+  const TDispositionContraintes profs =
+      DisposerContraintes(SelectionProfesseurs, ContraintesCompletes(SelectionProfesseurs, {true, true, true}));
+  EXPECT_EQ(LargeurContraintesDetaillees(profs, naturelles), 2 * (200 + MargeCaseContrainte));
+  naturelles[CaseSite] = 60;
+  EXPECT_EQ(LargeurContraintesDetaillees(profs, naturelles), 2 * (150 + MargeCaseContrainte));
+  // The window widens past its 280 pixels only when the boxes need it.
+  TEntreeTailleSelection e;
+  e.ContraintesDetaillees = true;
+  e.LargeurContraintes = 200;
+  EXPECT_EQ(CalculerTailleSelection(e).Largeur, 280);
+  e.LargeurContraintes = 350;
+  EXPECT_EQ(CalculerTailleSelection(e).Largeur, 350);
 }
 
 TEST(OptionsSelection, BoitesEtChoixDesContraintes) {

@@ -12,7 +12,11 @@
 #include "model/reference/EtiquetteCours.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/RelationCoursEtiquette.h"
+#include "engine/constraints/MoteurBase.h"
+#include "model/OutilsParSemaine.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/ServicesParSemaine.h"
 #include "ui/grid/models/OutilsContenu.h"
 #include "ui/grid/models/ContenuCartes.h"
 
@@ -307,6 +311,19 @@ TEST_F(ContenuCartesBase, LEtiquetteDeLaSemaineDUnCours) {
   EXPECT_EQ(TexteEtiquetteSemaineCours(Base, cours, six, false), "");
   EXPECT_EQ(AbreviationEtiquetteSemaineCours(Base, cours, six, false), "");
   EXPECT_EQ(TexteEtiquetteSemaineCours(Base, 0, cinq, false), "");
+  // A placed course absent on the weeks shows its week-by-week status.
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(Contexte, 0, &erreur), nullptr) << erreur;
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(*Edt, cours, 2, 2, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3)));
+  test::TFaussesAbsencesParSemaine absences;
+  absences.CoursAvecAbsent.insert(cours);
+  TServicesParSemaine& services = TEmploiDuTempsParSemaine::Instance(Contexte, 0).Services();
+  IAbsencesParSemaine* avant = services.Absences;
+  services.Absences = &absences;
+  EXPECT_EQ(AbreviationEtiquetteSemaineCours(Base, cours, six, false), "AB");
+  EXPECT_EQ(TexteEtiquetteSemaineCours(Base, cours, six, false), "Absence");
+  services.Absences = avant;
+  LibererMoteurBase(Contexte, 0);
 }
 
 }  // namespace

@@ -315,3 +315,44 @@ TEST(VerificationsDepot, LesTextesDePeriodesDesChangementsParCas) {
     EXPECT_EQ(d.Complement, c.Complement) << c.Nom;
   }
 }
+
+// The question of a week-by-week placement meeting courses, from the error's flags.
+TEST(VerificationsDepot, LaQuestionDeLaPoseParSemaine) {
+  using G = TQuestionPoseSubstitut::EGenre;
+  const struct {
+    std::uint32_t Drapeaux;
+    bool AvecChoix, NePasAnnuler;
+    G Genre;
+    std::string Texte, Supprimer, Ajouter;
+  } cas[] = {
+      {GS_JourFerie | GS_Collision, false, false, G::Erreur, "WinGrillPlacementImpossibleSurJourFerie", "", ""},
+      {GS_Collision | GS_PlaceNormalement, false, true, G::Erreur, "WinGrillPlacementImpossibleCoursNormaux", "", ""},
+      {GS_Collision | GS_PlaceNormalement, false, false, G::OuiNon, "WinGrillCoursNormauxDuXXSerontAnnules", "", ""},
+      {GS_Collision | GS_PlaceNormalement | GS_Substitut, false, false, G::OuiNon,
+       "WinGrillCoursNormauxAnnulesSubstitutsSupprimes", "", ""},
+      {GS_Collision, false, false, G::OuiNon, "WinGrillCoursNormauxSerontAnnules", "", ""},
+      {GS_Collision | GS_PlaceNormalement, true, false, G::Choix, "WinGrillRemplacantDejaCours",
+       "WinGrillEnAnnulantCours", "EnAjoutantElevesDansCours"},
+      {GS_Collision | GS_Substitut, true, false, G::Choix, "WinGrillRemplacantDejaSeance",
+       "WinGrillEnSupprimantSubstitut", "EnAjoutantElevesDansSubstitut"},
+      {GS_PlaceNormalement, true, false, G::Aucune, "", "", ""},
+  };
+  for (const auto& c : cas) {
+    const TQuestionPoseSubstitut q = QuestionPoseSubstitut(c.Drapeaux, c.AvecChoix, c.NePasAnnuler, "titre", "lun. 07/09",
+                                                           verifDepotCle);
+    EXPECT_EQ(q.Genre, c.Genre) << c.Texte;
+    EXPECT_EQ(q.Texte, c.Texte);
+    EXPECT_EQ(q.LibelleSupprimer, c.Supprimer);
+    EXPECT_EQ(q.LibelleAjouter, c.Ajouter);
+    EXPECT_EQ(ReponsePoseSubstitut(q, false, true), 0);
+    const int confirme = c.Genre == G::OuiNon || c.Genre == G::Choix ? 1 : 0;
+    EXPECT_EQ(ReponsePoseSubstitut(q, true, false), confirme) << c.Texte;
+    EXPECT_EQ(ReponsePoseSubstitut(q, true, true), c.Genre == G::Choix ? 2 : confirme) << c.Texte;
+  }
+  // The date of the wanted place goes into the text of the normal courses to cancel.
+  const auto traduction = [](std::string_view cle) {
+    return cle == "WinGrillCoursNormauxDuXXSerontAnnules" ? std::string("Les cours du %s") : std::string(cle);
+  };
+  EXPECT_EQ(QuestionPoseSubstitut(GS_Collision | GS_PlaceNormalement, false, false, "t", "lun. 07/09", traduction).Texte,
+            "Les cours du lun. 07/09");
+}

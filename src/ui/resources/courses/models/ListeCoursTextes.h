@@ -23,6 +23,16 @@ std::string TexteSallesCoursCourant(TNetBase* base, const TypeDomaineHebdomadair
 std::string TexteDescriptionCoursCourant(TNetBase* base);
 std::string TexteDescriptionCours(TNetBase* base, std::uint32_t cours);
 
+// The week-by-week status of a course on the weeks W, long and short form ("Absence" / "AB",
+// "Cours annulé" / "CA", "Permanence" / "PM", and for a replacement course "Maintenu" / "MN",
+// "Déplacé" / "DP", "Modifié" / "MD", "Exceptionnel" / "EX", "Remplacement" / "RP", "?"):
+// empty for a normal course that W leaves as it is, for a class council and for a number that
+// is not a course. With the detailed flag a replacement names its replacing teachers.
+std::string TexteStatutSemaineCours(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
+                                    bool detaille);
+std::string AbreviationStatutSemaineCours(TNetBase* base, std::uint32_t cours,
+                                          const TypeDomaineHebdomadaire& semaines, bool detaille);
+
 // Resource to element: accepted only when the two resource numbers are equal (the genres are
 // not looked at), the element being that number (0 otherwise).
 bool RessourceVersElementCours(std::int32_t ressource, std::uint8_t genre, std::uint32_t secondeRessource,
