@@ -9,6 +9,7 @@
 #include "app/application/InstanceApplication.h"
 #include "app/application/VersionProgramme.h"
 #include "app/windows/CadreQt.h"
+#include "app/windows/DureesKitApplication.h"
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
 #include "kernel/Verifiables.h"
@@ -85,6 +86,7 @@ TApplicationClientServeurGraphique::TApplicationClientServeurGraphique(std::uniq
 TApplicationClientServeurGraphique::~TApplicationClientServeurGraphique() {
   LibererGraphismes();
   if (TCadreQt* cadre = CadreQt()) cadre->Liberer();  // the forms go before the kit context
+  if (Durees && ContexteKit() != nullptr && ContexteKit()->Durees == Durees.get()) InstallerDureesKit(nullptr);
   if (ApplicationDuKit && ContexteKit() != nullptr) InstallerApplicationKit(nullptr);
 }
 
@@ -125,6 +127,8 @@ void TApplicationClientServeurGraphique::Initialiser() {
   TSingletonVerifiables::SetOptions(OV_Globale, TSingletonVerifiables::Options(OV_Globale) & ~1u);
   InstallerApplicationKit(this);
   ApplicationDuKit = true;
+  Durees = std::make_unique<TDureesKitApplication>(Contexte());
+  InstallerDureesKit(Durees.get());
 }
 
 void TApplicationClientServeurGraphique::ConstruireSkin(int indice, const TJeuxCouleurs& premier,

@@ -27,6 +27,7 @@ namespace brevanor {
 class TBVbsSkinData;
 class THintManager;
 class TContexteKit;
+class IDureesKit;
 class TCadreQt;
 
 // The translation of a text key; the key itself when the translation list has none.
@@ -136,6 +137,9 @@ class TApplicationClientServeurGraphique : public TApplicationClientServeur, pub
   void LibererGraphismes();
 
   std::unique_ptr<TContexteKit> ContexteKitPropre;
+  // The kit's durations over the application context, installed in the kit context while the
+  // application is initialised.
+  std::unique_ptr<IDureesKit> Durees;
   std::vector<std::unique_ptr<TBVbsSkinData>> Skins;
   std::unique_ptr<THintManager> Hints;
   std::vector<std::pair<std::string, std::unique_ptr<QImage>>> Images;

@@ -13,6 +13,7 @@
 #include "ui/coursedialogs/OuverturesDialogues.h"
 #include "ui/coursedialogs/PartiesEnCommunGestionEleve.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/CreationCoursGrille.h"
 #include "ui/kit/Kit.h"
 #include "ui/resources/DialoguesGestionEleve.h"
 
@@ -70,6 +71,8 @@ TContexteGrilles* grillesDialoguesCours = nullptr;  // made by the module when n
 
 void dialoguesCoursDemarrer() {
   if (ContexteGrilles() == nullptr) grillesDialoguesCours = new TContexteGrilles();
+  // The grids' creation of courses by drawing a block.
+  if (TContexteGrilles* grilles = ContexteGrilles()) InstallerCreationCoursGrilles(*grilles);
   crochetsDialoguesCours = new TCrochetsDialoguesCours(CrochetsAffichagesModule());
   InscrireCrochetsAffichagesModule(crochetsDialoguesCours);
   AjouterInstallateurSlotsMenus(&InstallerCommandesDialoguesCours);

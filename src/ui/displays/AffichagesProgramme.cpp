@@ -60,6 +60,37 @@ TFicheCours* affprogFenetreFicheCours(TApplicationClientServeur& application) {
 
 }  // namespace
 
+// --- The selections -----------------------------------------------------------------------------
+
+std::uint32_t NombreElementsSelectionnesProgramme(std::uint8_t genreAffichage) {
+  const TypeInfosListe* infos = affprogInfos(genreAffichage);
+  return infos != nullptr ? infos->Selection.Nombre() : 0;
+}
+
+bool RessourceElementSelectionneProgramme(const TApplicationClientServeur& application, std::uint8_t genreAffichage,
+                                          std::uint32_t element, std::uint8_t& genre, std::uint32_t& numero) {
+  genre = 0;
+  numero = 0;
+  const TypeInfosListe* infos = affprogInfos(genreAffichage);
+  if (infos == nullptr || element >= infos->Selection.Nombre()) return false;
+  const std::uint32_t selectionne = infos->Selection.Element(element + 1);
+  TRessourceElement r;
+  if (TContexteModificationsListes* k = affprogModifications(application);
+      k != nullptr && brevanor::RessourceElementAffichage(*k, genreAffichage, selectionne, r) && r.NumeroPropre != 0) {
+    genre = r.GenrePropre;
+    numero = r.NumeroPropre;
+    return true;
+  }
+  if (!infos->RessourceDElement ||
+      !infos->RessourceDElement(selectionne, r.Numero, r.Genre, r.NumeroPropre, r.GenrePropre))
+    return false;
+  // The element's own resource (a class part's row), else the main one.
+  const bool propre = r.NumeroPropre != 0;
+  genre = propre ? r.GenrePropre : r.Genre;
+  numero = propre ? r.NumeroPropre : r.Numero;
+  return numero != 0;
+}
+
 // --- The constraints window -------------------------------------------------------------------
 
 TContexteGrilleZoKProgramme::TContexteGrilleZoKProgramme(TApplicationClientServeur& application)
@@ -90,32 +121,12 @@ void TContexteGrilleZoKProgramme::OublierEvaluationCours(std::uint32_t cours) {
 }
 
 std::uint32_t TContexteGrilleZoKProgramme::NombreElementsSelectionnes(std::uint8_t genreAffichage) {
-  const TypeInfosListe* infos = affprogInfos(genreAffichage);
-  return infos != nullptr ? infos->Selection.Nombre() : 0;
+  return NombreElementsSelectionnesProgramme(genreAffichage);
 }
 
 bool TContexteGrilleZoKProgramme::RessourceElementAffichage(std::uint8_t genreAffichage, std::uint32_t element,
                                                             std::uint8_t& genre, std::uint32_t& numero) {
-  genre = 0;
-  numero = 0;
-  const TypeInfosListe* infos = affprogInfos(genreAffichage);
-  if (infos == nullptr || element >= infos->Selection.Nombre()) return false;
-  const std::uint32_t selectionne = infos->Selection.Element(element + 1);
-  TRessourceElement r;
-  if (TContexteModificationsListes* k = affprogModifications(Application);
-      k != nullptr && brevanor::RessourceElementAffichage(*k, genreAffichage, selectionne, r) && r.NumeroPropre != 0) {
-    genre = r.GenrePropre;
-    numero = r.NumeroPropre;
-    return true;
-  }
-  if (!infos->RessourceDElement ||
-      !infos->RessourceDElement(selectionne, r.Numero, r.Genre, r.NumeroPropre, r.GenrePropre))
-    return false;
-  // The element's own resource (a class part's row), else the main one.
-  const bool propre = r.NumeroPropre != 0;
-  genre = propre ? r.GenrePropre : r.Genre;
-  numero = propre ? r.NumeroPropre : r.Numero;
-  return numero != 0;
+  return RessourceElementSelectionneProgramme(Application, genreAffichage, element, genre, numero);
 }
 
 TNetBase* TContexteGrilleZoKProgramme::Base() { return Application.Contexte().BaseExistante(affprogBase); }

@@ -123,6 +123,13 @@ class TApplicationGrilleZoomProgramme : public IApplicationGrilleZoom {
   TApplicationClientServeur& Application;
 };
 
+// The kit's selection of the display genre, as the displays over the main base read it: its
+// count, and an element's own resource as the shared list modifications give it, else as the
+// genre's conversion gives it (false when it has none).
+std::uint32_t NombreElementsSelectionnesProgramme(std::uint8_t genreAffichage);
+bool RessourceElementSelectionneProgramme(const TApplicationClientServeur& application, std::uint8_t genreAffichage,
+                                          std::uint32_t element, std::uint8_t& genre, std::uint32_t& numero);
+
 // Registers the builders of the two windows over the module's state and answers; the builders
 // are taken out again by RetirerFenetresAffichagesProgramme.
 void EnregistrerFenetresAffichagesProgramme(TEtatContraintesRessources& contraintes, IContexteGrilleZoK& contexteZoK,

@@ -20,8 +20,16 @@ constexpr std::string_view modaffBloc = "AffichagePlanning";
 }  // namespace
 
 TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientServeur& application)
-    : FichesCours(application), ContexteZoK(application), ApplicationZoom(application), Application(application) {
+    : FichesCours(application),
+      ContexteZoK(application),
+      ApplicationZoom(application),
+      ContexteContraintesClasses(application),
+      ContexteGroupesDeRessource(application),
+      ContexteCoursRessource(application),
+      Application(application) {
   EnregistrerFenetresAffichagesProgramme(Contraintes, ContexteZoK, Affichages(), GrilleZoom, ApplicationZoom);
+  EnregistrerFenetresContextesProgramme(ContraintesClasses, ContexteContraintesClasses, ContexteGroupesDeRessource,
+                                        ContexteCoursRessource);
   if (TContexteGrilles* grilles = ContexteGrilles()) {
     Grilles = grilles;
     ChoixPrecedent = grilles->ChoixPlanning;
@@ -72,6 +80,7 @@ TEtatAffichagesRessources& TModuleAffichagesApplication::Affichages() {
 
 TModuleAffichagesApplication::~TModuleAffichagesApplication() {
   RetirerFenetresAffichagesProgramme();
+  RetirerFenetresContextesProgramme();
   if (BlocRemplace) (void)EnregistrerBlocPreferences(std::move(*BlocRemplace));
   if (Grilles != nullptr && Grilles == ContexteGrilles() && Grilles->ChoixPlanning == &ChoixGrilles)
     Grilles->ChoixPlanning = ChoixPrecedent;

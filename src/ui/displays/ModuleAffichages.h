@@ -5,7 +5,8 @@
 // end) and owns the planning choices' section of the display preferences (the "AffichagePlanning"
 // block: the choices' section, then the bytes that follow it, kept as they were read). While it
 // lives, the constraints window and the zoomed window are built by name over its state and the
-// program's answers (AffichagesProgramme.h).
+// program's answers (AffichagesProgramme.h), and so are the class constraints, the groups of
+// resources and the courses of a resource (ContextesAffichagesProgramme.h).
 // It also makes the application's course sheet routines' running context
 // (FichesCoursProgramme.h), which follows the main base through the base hooks the module chains
 // while it runs.
@@ -16,6 +17,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "core/objects/Modules.h"
 #include "ui/displays/AffichagesProgramme.h"
+#include "ui/displays/ContextesAffichagesProgramme.h"
 #include "ui/displays/FicheChoixAffichagePlanning.h"
 #include "ui/displays/FichesCoursProgramme.h"
 #include "ui/displays/models/ChoixAffichagePlanning.h"
@@ -45,6 +47,12 @@ class TModuleAffichagesApplication : public IModuleAffichagesApplication {
   // The program's answers to the two windows.
   TContexteGrilleZoKProgramme ContexteZoK;
   TApplicationGrilleZoomProgramme ApplicationZoom;
+  // The class constraints window's state and the program's answers to the list displays that
+  // read it through a context.
+  TEtatContraintesClasses ContraintesClasses;
+  TContexteContraintesClassesProgramme ContexteContraintesClasses;
+  TContexteGroupesDeRessourceProgramme ContexteGroupesDeRessource;
+  TContexteCoursRessourceProgramme ContexteCoursRessource;
   // The displays' share of the list module, or this module's own when the application made no
   // list module.
   TEtatAffichagesRessources& Affichages();

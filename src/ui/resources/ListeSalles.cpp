@@ -7,8 +7,9 @@
 
 #include "kernel/Traduire.h"
 #include "model/people/Salles.h"
-#include "ui/kit/displays/Composition.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/EditeursCellule.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -78,6 +79,7 @@ TCustomFicheListeSalles::TCustomFicheListeSalles(TNetBase* base, ISourcesListeSa
     : TCustomFicheListe(parent), Lignes(std::make_unique<TContenuListeSalles>(base, sources)) {
   Edition.Base = base;
   Edition.Contenu = Lignes.get();
+  if (ContexteKit() != nullptr) InscrireConversionsListeSalles(base);
 }
 
 TRappelEdition TCustomFicheListeSalles::EditeurColonne(std::int32_t colonne) {

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <fstream>
 #include <limits>
+#include <stdexcept>
 
 #include "OutilsFenetres.h"
 #include "app/application/InstanceApplication.h"
 #include "core/services/Services.h"
+#include "model/reference/OutilDuree.h"
+#include "ui/kit/DureesKit.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/controls/Hints.h"
 #include "ui/kit/windows/Messages.h"
@@ -465,6 +468,29 @@ TEST_F(ApplicationFenetres, LaBoucleQtPasseLeGroupe0ChaqueFoisQueLaFileSeVideAva
                                                 "message", "groupe 0", "inactivite", "groupe 1",  //
                                                 "groupe 0"}));  // after the loop
   for (TServiceJournalQt* s : {groupe0.get(), groupe1.get()}) EXPECT_TRUE(TServicesApplication::Retirer(s));
+}
+
+// The kit's durations are the application's while it is initialised: the grid steps in the
+// display mode of its context, the choice of that mode; none before and after.
+TEST_F(ApplicationFenetres, LesDureesDuKitSontCellesDeLApplication) {
+  std::vector<std::string> journal;
+  auto application = CreerPossede<TVedaderirEssai>(Donnees, journal);
+  application->Initialiser();
+  IDureesKit& durees = DureesKit();
+  TContexteApplication& contexte = application->Contexte();
+  durees.SetModeAffichage(false);
+  EXPECT_EQ(ModeAffichageDurees(contexte), 1);
+  std::string centiemes;
+  TOutilDuree::FormaterNombreDePas(contexte, 3, centiemes);
+  EXPECT_EQ(durees.FormaterNombreDePas(3).toStdString(), centiemes);
+  durees.SetModeAffichage(true);
+  EXPECT_EQ(ModeAffichageDurees(contexte), 0);
+  std::string heures;
+  TOutilDuree::FormaterEnHeuresEtMinutes(TOutilDuree::PasVersDuree(contexte, 3), heures);
+  EXPECT_EQ(durees.FormaterPasEnHeures(3).toStdString(), heures);
+  application->Terminer();
+  application.reset();
+  EXPECT_THROW((void)DureesKit(), std::logic_error);
 }
 
 }  // namespace

@@ -122,6 +122,15 @@ std::int32_t NombreJoursDeSemaineFeries(TNetBase* base, std::int32_t jour, doubl
   return static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX));
 }
 
+std::int32_t JoursFeriesDeLaPlace(TNetBase* base, std::uint32_t place) {
+  const TGrilleSemaine g = GrilleDeBase(base);
+  if (g.PasParJour == 0 || !feriesDateSure(g.DebutAnnee)) return 0;
+  const std::uint32_t annuelle = PlaceAnnuelle(g, place, 1);
+  if (annuelle == PlaceAnnuelleAucune) return 0;
+  const std::int64_t jour = feriesJour(g.DebutAnnee) + annuelle / g.PasParJour;
+  return NombreJoursDeSemaineFeries(base, feriesJourLundi(jour), g.DebutAnnee, g.FinAnnee);
+}
+
 // Walks each holiday's days that can reach a week of the year (from two weeks before its first
 // date to its week 55): on a week's first day f, m = f + k is the week's last open day; the
 // week counts when m is a holiday and, unless the holiday holding m is the same one, every

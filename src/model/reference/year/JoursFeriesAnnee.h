@@ -55,6 +55,9 @@ bool ExisteJourFerieHorsAnnee(TNetBase* base, double premier, double dernier);
 // Over every holiday, the days of week day `jour` (0 Monday .. 6 Sunday) it shares with
 // [debut, fin]; a reversed holiday or range counts nothing.
 std::int32_t NombreJoursDeSemaineFeries(TNetBase* base, std::int32_t jour, double debut, double fin);
+// The holidays falling on the week day of a place of the week grid over the base's school year
+// (its first to its last day); 0 for a place off the grid or without a week day.
+std::int32_t JoursFeriesDeLaPlace(TNetBase* base, std::uint32_t place);
 
 // The shape of the school year that the holiday weeks read: its first and last dates, the
 // week day its weeks start on (1 Sunday .. 7 Saturday) and the open days counted from that

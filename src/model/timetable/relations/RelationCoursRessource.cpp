@@ -16,6 +16,7 @@
 #include "model/reference/year/Alternances.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/timetable/relations/HeuresServiceBase.h"
 #include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRelations.h"
 #include "netbase/ContexteApplication.h"
@@ -257,6 +258,7 @@ constinit const TGenreTable GenreRelationCoursRessource{
     .Feminin = true,
     .Dump = rcrDump,
     .InitialiserModele = &rcrInitialiserModele,
+    .ApresDeclaration = &InstallerServicesHeuresBase,
     .ApresChangement = &rcrApresModification,
     .Fusionner = &rcrFusionner,
     .AvantModification = &rcrAvantModification,
