@@ -287,9 +287,11 @@ void TRapportFusion::NoterModifications(const TypeInfosBase& a, const TypeInfosB
   if (!TDuree::Egal(TDuree(pasA), TDuree(pasN))) ajouter("FicRapportFusionPasHoraire", duree(pasN));
   if (!TDuree::Egal(TDuree(a.DureeSequence()), TDuree(n.DureeSequence())))
     ajouter("FicRapportFusionDureeSequence", duree(n.DureeSequence()));
-  if (a.SequencesParJour() != n.SequencesParJour()) {
-    const std::int32_t fin = static_cast<std::int32_t>(n.SequencesParJour()) - decalageDebut -
-                             static_cast<std::int32_t>(a.SequencesParJour());
+  // Sequences added at one end and removed at the other leave the count as it was: the
+  // sequences changed all the same.
+  const std::int32_t fin = static_cast<std::int32_t>(n.SequencesParJour()) - decalageDebut -
+                           static_cast<std::int32_t>(a.SequencesParJour());
+  if (decalageDebut != 0 || fin != 0) {
     ajouter("FicRapportFusionNbSequences",
             Formater(fusionTexte("FicRapportFusionNbreSequences"),
                      {static_cast<std::int32_t>(n.SequencesParJour()), TexteChangement(decalageDebut), TexteChangement(fin)}));
