@@ -385,6 +385,32 @@ TEST_F(ModeleImportationEnColonnes, LeFichierEstOuvertEnLecture) {
   EXPECT_EQ(options->LireChaine("OPTIONS.CHEMINPARDEFAUT", ""), Dossier.string());
 }
 
+// A first line the source cannot read names no column: said in the dialog, at the opening and
+// at every reading again (a change of kind or of separator), and the run refused with it.
+TEST_F(ModeleImportationEnColonnes, UnePremiereLigneIlisibleEstSigneeEtRienNEstEcrit) {
+  const std::string avant = Enregistree();
+  std::string cellules;
+  for (std::size_t i = 0; i <= NombreMaximalValeursLigne; ++i) cellules += "v\t";
+  Messages.clear();
+  auto tropDeCellules = Ouvrir(cellules + "x\r\nPHYS\tPhysique\r\n", "TImportEnColonnesMatiere");
+  EXPECT_TRUE(Contient("Ligne 1 trop longue"));
+  Messages.clear();
+  auto m = Ouvrir(std::string(TailleMaximaleLigneTexte + 1, 'x') + "\r\nPHYS\tPhysique\r\n", "TImportEnColonnesMatiere");
+  EXPECT_TRUE(Contient("Ligne 1 trop longue"));
+  EXPECT_EQ(m->CorrespondanceSource()->NombreColonnes(), 0);
+  Messages.clear();
+  m->ChoisirGenre(m->IndiceGenre("TImportEnColonnesSalle"));
+  EXPECT_TRUE(Contient("Ligne 1 trop longue"));
+  Messages.clear();
+  m->ChoisirSeparateur(';');
+  EXPECT_TRUE(Contient("Ligne 1 trop longue"));
+  Messages.clear();
+  EXPECT_EQ(m->Importer(), TFinImportColonnes::Refuse);
+  EXPECT_EQ(Messages, std::vector<std::string>{"Ligne 1 trop longue"});
+  EXPECT_EQ(application.Jauges, 0);
+  EXPECT_EQ(Enregistree(), avant);
+}
+
 // A UTF-16 file is imported as its text; a file that is not text, whose UTF-8 is not valid or
 // that is empty is refused with one message when it is read, and nothing is written.
 TEST_F(ModeleImportationEnColonnes, LesFichiersQuiNeSontPasDuTexteSontRefusesSansRienEcrire) {
