@@ -65,8 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   platform::TFluxMemoire flux(std::vector<std::uint8_t>(e.Reste.begin(), e.Reste.end()));
   TImportFuzz import;
   import.Reglages.Aujourdhui = Aujourdhui;
-  TPossede<TSourceImportTxt> source(
-      Creer<TSourceImportTxt>(&flux, separateurs[(e.Choix >> 1) & 3], (e.Choix >> 3) & 1));
+  TPossede<TSourceImportTxt> source;
+  try {
+    source.reset(Creer<TSourceImportTxt>(&flux, separateurs[(e.Choix >> 1) & 3], (e.Choix >> 3) & 1));
+  } catch (const EExceptionImportExport&) {
+    return 0;  // not a text to import: refused whole
+  }
   std::unique_ptr<TCorrespondanceImport> correspondance;
   try {
     source->LireColonnes(correspondance);

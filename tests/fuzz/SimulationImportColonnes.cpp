@@ -8,8 +8,10 @@
 // hour, the levels switch and every feature switch (bit 4), the resource separator (bit 5:
 // "/" in place of "+") and the import (bits 6-7: the domain fields, subjects, teachers, or the
 // kind the next byte chooses among classes, rooms, MEF, students, courses and teachers'
-// plannings).
+// plannings). Then the import runs for real on the same base: no record it creates or text
+// it writes holds a control character (tab excepted).
 #include <cstdlib>
+#include <variant>
 
 #include "Fuzz.h"
 #include "exchange/columns/ImportationEnColonnes.h"
@@ -44,8 +46,9 @@ struct TCiblesSimulationFuzz final : ICiblesImport {
   std::vector<std::pair<std::string, std::int32_t>> Civilites() override { return {{"", 1}, {"M.", 2}, {"Mme", 3}}; }
   std::vector<std::pair<std::string, std::int32_t>> Niveaux() override { return {{"6EME", 1}, {"5EME", 2}}; }
   bool AvecNiveaux() override { return niveaux; }
-  bool ModifierChamp(TGenreCibleImport, std::int32_t, const TValeurOrdreImport&) override {
+  bool ModifierChamp(TGenreCibleImport, std::int32_t, const TValeurOrdreImport& valeur) override {
     if (!sansEcriture) ++ecritures;
+    if (const auto* texte = std::get_if<std::string>(&valeur.Valeur)) textes.push_back(*texte);
     return true;
   }
   std::int32_t CreerRelationMatiereMEF(std::int32_t, std::int32_t) override {
@@ -54,9 +57,14 @@ struct TCiblesSimulationFuzz final : ICiblesImport {
   }
   bool niveaux = false;
   bool Fonctionnalite(std::string_view) override { return niveaux; }
-  // A preview never asks to switch student management on.
+  // A preview never asks to switch student management on; the real run is refused it.
   bool GestionEleves() override { return false; }
-  bool ActiverGestionEleves() override { std::abort(); }
+  bool ActiverGestionEleves() override {
+    if (!reel) std::abort();
+    return false;
+  }
+  bool reel = false;
+  std::vector<std::string> textes;
   const TGrilleImport& Grille() override { return grille; }
   void ExecuterSansEcriture(const std::function<void()>& travail) override {
     sansEcriture = true;
@@ -130,6 +138,16 @@ std::unique_ptr<TImportationEnColonnes> ImportSimulationFuzz(std::uint8_t choix,
   }
 }
 
+// A control character but tab: C0, DEL, and U+0080 to U+009F.
+bool AvecControleSimulationFuzz(std::string_view texte) {
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const auto c = static_cast<unsigned char>(texte[i]);
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return true;
+    if (c == 0xC2 && i + 1 < texte.size() && static_cast<unsigned char>(texte[i + 1]) <= 0x9F) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -167,6 +185,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (!simulation.InfosCellule("1", ligne, &message, statut, texte) || statut > 5) std::abort();
   }
   if (base.ecritures != 0 || base.enregistrements != avant || import->EnSimulation) std::abort();
+  base.reel = true;
+  try {
+    (void)import->Importer(*source, *correspondance);
+  } catch (const std::exception&) {
+    // Refused lines and runs are reported to the user; what was created is checked below.
+  }
+  for (const auto& [genre, valeurs] : base.enregistrements)
+    for (const std::string& v : valeurs)
+      if (AvecControleSimulationFuzz(v)) std::abort();
+  for (const std::string& t : base.textes)
+    if (AvecControleSimulationFuzz(t)) std::abort();
   fuzz::Ramasser();
   return 0;
 }

@@ -287,9 +287,11 @@ void TRapportFusion::NoterModifications(const TypeInfosBase& a, const TypeInfosB
   if (!TDuree::Egal(TDuree(pasA), TDuree(pasN))) ajouter("FicRapportFusionPasHoraire", duree(pasN));
   if (!TDuree::Egal(TDuree(a.DureeSequence()), TDuree(n.DureeSequence())))
     ajouter("FicRapportFusionDureeSequence", duree(n.DureeSequence()));
-  if (a.SequencesParJour() != n.SequencesParJour()) {
-    const std::int32_t fin = static_cast<std::int32_t>(n.SequencesParJour()) - decalageDebut -
-                             static_cast<std::int32_t>(a.SequencesParJour());
+  // Sequences added at one end and removed at the other leave the count as it was: the
+  // sequences changed all the same.
+  const std::int32_t fin = static_cast<std::int32_t>(n.SequencesParJour()) - decalageDebut -
+                           static_cast<std::int32_t>(a.SequencesParJour());
+  if (decalageDebut != 0 || fin != 0) {
     ajouter("FicRapportFusionNbSequences",
             Formater(fusionTexte("FicRapportFusionNbreSequences"),
                      {static_cast<std::int32_t>(n.SequencesParJour()), TexteChangement(decalageDebut), TexteChangement(fin)}));
@@ -324,8 +326,6 @@ void TransfererCoursFusion(TContexteApplication& contexte, std::int32_t destinat
     TypeCours c;
     if (!TCours::Lire(base, p.Cours, c) || c.StatutCours != SC_EnseignementNormal || c.Parente == PC_CoursFils) continue;
     listes.push_back(p.Cours);
-    const bool etaitPlace = p.Etat >= EC_Impose && p.Etat <= EC_Pose;
-    if (!etaitPlace) continue;
     if (p.Place < places) {
       const TypeRefusPlacement refus =
           PlacerCours(*edt, p.Cours, p.Place, c.Periode, c.DomainePotentiel, 0, mode);
@@ -337,6 +337,9 @@ void TransfererCoursFusion(TContexteApplication& contexte, std::int32_t destinat
         (void)VerrouillerUnCours(*edt, p.Cours, verrou);
       }
     } else {
+      // No place in this week (none in the other base, or one this grid has not): taken off
+      // its weeks, then back to not placed when it was not placed there, failed otherwise.
+      (void)DeposerUnCours(*edt, p.Cours, TypeDomaineHebdomadaire::AnneeEntiere(), 1);
       (void)EchecUnCours(*edt, p.Cours, p.Etat == EC_NonPlace ? 11 : 0);
     }
   }

@@ -308,7 +308,17 @@ void TModeleImportationEnColonnes::InitSource(bool recreer) {
   if (source_ != nullptr) {
     source_->MaximumLignes = ToutVisualiser ? -1 : MaximumApercu;
     if (recreer) {
-      source_->LireColonnes(correspondanceSource_);
+      // A first line the source cannot read (too long, too many values) names no column: it
+      // is said as a line of the run is, and nothing can be imported from it.
+      erreurColonnes_.clear();
+      try {
+        source_->LireColonnes(correspondanceSource_);
+      } catch (const EExceptionImportExport& e) {
+        erreurColonnes_ = e.what();
+        AfficherMessage(erreurColonnes_);
+        source_->Colonnes.clear();
+        correspondanceSource_.reset();
+      }
       if (correspondanceSource_ == nullptr) correspondanceSource_ = std::make_unique<TCorrespondanceImport>();
       Proposer();
       for (int i = 0; i < correspondanceSource_->NombreColonnes(); ++i) {
@@ -352,6 +362,10 @@ TFinImportColonnes TModeleImportationEnColonnes::Importer() {
   } enregistrement{*this};
   if (source_ == nullptr || correspondanceSource_ == nullptr) {
     AfficherMessage(TexteTraduit("FicImportAucunFichier"));
+    return TFinImportColonnes::Refuse;
+  }
+  if (!erreurColonnes_.empty()) {
+    AfficherMessage(erreurColonnes_);
     return TFinImportColonnes::Refuse;
   }
   // A mandatory field without column refuses the run before anything is read.

@@ -171,6 +171,8 @@ class TModeleImportationEnColonnes {
   std::unique_ptr<TCorrespondanceImport> correspondanceSource_;
   std::unique_ptr<TCorrespondanceImport> correspondanceImport_;
   std::unique_ptr<TSourceImportTxt> source_;
+  // Why the source's first line named no column (empty when it did).
+  std::string erreurColonnes_;
   std::string classeVisualisation_;
 };
 

@@ -4,10 +4,14 @@
 // fixed-width export sink.
 //
 // At the border a text file is Windows-1252; a file that starts with the UTF-8 byte-order
-// mark is read as UTF-8. Inside, every text is UTF-8. CR LF is the only line break: a
-// lone CR stays in its line, and a file written here has no break after its last line.
-// Bounds: a stream above 256 MiB is refused before anything is read; a line above 1 MiB,
-// or above 4,096 values, is a line error and reading goes on after its CR LF.
+// mark is read as UTF-8, one that starts with a UTF-16 mark (little- or big-endian) is
+// decoded to UTF-8 before it is read. Inside, every text is UTF-8. CR LF is the only line
+// break: a lone CR stays in its line, and a file written here has no break after its last
+// line. Bounds: a stream above 256 MiB is refused before anything is read; a line above
+// 1 MiB, or above 4,096 values, is a line error and reading goes on after its CR LF.
+// An import source refuses, before it reads a line, a file that is empty, one that is not
+// text, one whose UTF-8 or UTF-16 is not valid, and one holding a control character other
+// than tab (a CR or LF outside a CR LF included): one message, nothing read.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +34,15 @@ class EExceptionFichierTropVolumineux : public EExceptionImportExport {
   using EExceptionImportExport::EExceptionImportExport;
 };
 
+// A file the import sources refuse whole, before reading any line.
+class EExceptionFichierRefuse : public EExceptionImportExport {
+ public:
+  using EExceptionImportExport::EExceptionImportExport;
+};
+
+// The share of a file's start the text check reads.
+inline constexpr std::size_t TailleDebutExamine = 4096;
+
 // Reads lines from a stream chunk by chunk and writes lines to it; the stream is not owned.
 class TTextStreamReader {
  public:
@@ -37,8 +50,12 @@ class TTextStreamReader {
   // bytes is taken as 2.
   TTextStreamReader(platform::TFlux* flux, std::int32_t tailleTampon);
 
-  // Back to the start of the stream (past a UTF-8 byte-order mark).
+  // Back to the start of the stream (past a UTF-8 byte-order mark). A UTF-16 stream is
+  // decoded at the first call; raises EExceptionFichierRefuse when it is not valid UTF-16.
   void Recommencer();
+  // Raises EExceptionFichierRefuse when the text is not one to import (see above); checked
+  // once, later calls do nothing.
+  void VerifierTexte();
   // The next line, without its CR LF; empty at the end of the stream.
   void LireLigne(std::string& ligne);
   // True when the last line read passed the bound: it came empty, the reading went on
@@ -67,6 +84,10 @@ class TTextStreamReader {
   void VerifierTaille() const;
 
   platform::TFlux* flux_;
+  // The stream the lines come from: the one given, or its UTF-16 text decoded to UTF-8.
+  platform::TFlux* lu_;
+  std::unique_ptr<platform::TFluxMemoire> decode_;
+  bool verifie_ = false;
   std::string tampon_;
   std::size_t position_ = 0;  // from 1; 0 at the end of the stream
   std::int32_t tailleTampon_;

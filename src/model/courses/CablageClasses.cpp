@@ -36,10 +36,12 @@
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/PartiesDeClasseRessources.h"
 #include "model/reference/classparts/Partitions.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/Comportements.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
 
 namespace brevanor {
 
@@ -77,8 +79,7 @@ class TPartitionsCablees : public IServicesPartitions {
   TResultat* SupprimerParties(const std::vector<std::uint32_t>& parties, bool gestionParEleve,
                               std::uint8_t mode) override;
   bool PartieUtilisee(std::uint32_t partie) override;
-  // The base's settings do not give these names yet: none is reserved.
-  std::array<std::string, 3> NomsPartitionsGenerees() override { return {}; }
+  std::array<std::string, 3> NomsPartitionsGenerees() override;
   TCablageBase* Cablage;
 };
 
@@ -249,6 +250,16 @@ std::string TGroupesCables::NomGroupeGEP(std::uint32_t groupeGEP) {
 }
 
 // The groups' readings of the establishments, contracts and GEP divisions.
+// The part-naming settings of the base name the partitions of kinds 2 (halves), 3 (one
+// third, two thirds) and 4 (girls and boys).
+std::array<std::string, 3> TPartitionsCablees::NomsPartitionsGenerees() {
+  const auto* base = dynamic_cast<const TNetBaseZoK*>(Cablage->Base);
+  if (base == nullptr) return {};
+  const TypeInfosBase& infos = base->InfosLues();
+  return {LireChamp<ChampTexteNommage<6>>(infos), LireChamp<ChampTexteNommage<7>>(infos),
+          LireChamp<ChampTexteNommage<8>>(infos)};
+}
+
 bool TGroupesCables::BaseIssueDeSTSWEB() {
   return TEtablissement::GetOrigineConstruction(Cablage->Base) == OrigineSTSWEB;
 }

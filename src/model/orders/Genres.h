@@ -277,6 +277,11 @@ struct TVerificateurGenre {
   // end there (the stop flag: the next rows do not check it, the next record is checked).
   const char* TexteIncurable = nullptr;
   bool ArretSiIncurable = false;
+  // The field that names the record in this row's reports in place of its dump (-1: the dump):
+  // the heading of the check is followed by the checked field's value (a text as it is, a
+  // number in decimal, a reference by its target's ident, or the value held when the target is
+  // missing), and a deletion by this field's value when it succeeded, by nothing when it failed.
+  std::int16_t ChampCite = -1;
 };
 
 // One item of the kind's text dump: a format (as "Ident = %d;") and the field it shows.

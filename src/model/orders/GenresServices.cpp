@@ -64,6 +64,20 @@ TNetGenre* servicesCible(TNetGenre* table, const TChampGenre& c, const std::uint
   return genre != nullptr ? TableDuGenre(table->GetBase(), genre) : nullptr;
 }
 
+// The value of a field of the record as a row's report names it (TVerificateurGenre::ChampCite).
+std::string servicesValeurCitee(TNetGenre* table, std::uint8_t champ, const std::uint8_t* article) {
+  const TChampGenre& c = table->Genre().Champs[champ];
+  const std::uint8_t* p = article + c.Memoire;
+  if (c.Forme == FormeChamp::Texte) return LireTexteCourt(p);
+  std::uint32_t v = servicesEntier(c, p);
+  if (c.Forme == FormeChamp::Reference) {
+    TNetGenre* cible = servicesCible(table, c, article);
+    std::uint32_t ident = 0;
+    if (v != c.Aucun && cible != nullptr && cible->Existe(v) && cible->IdentDeNumero(v, ident)) v = ident;
+  }
+  return std::to_string(v);
+}
+
 // The text of one dump item of the record.
 std::string servicesElement(TNetGenre* table, const TElementDump& e, const std::uint8_t* article, bool parIdent) {
   if (e.TexteArticle != nullptr) return Formater(e.Format, {e.TexteArticle(table, article)});
@@ -112,6 +126,7 @@ class TVerificationGenre : public TVerificationArticle {
     if (numero == 0 || Correct(numero)) return nullptr;
     const TGenreTable& g = Table->Genre();
     const TChampGenre& c = g.Champs[Ligne->Champ];
+    if (Ligne->Entete != nullptr && Ligne->ChampCite >= 0) return brevanor::Creer<TErreur>(Ligne->Entete + Valeur(numero, Ligne->Champ));
     if (Ligne->Entete != nullptr) return brevanor::Creer<TErreur>(Ligne->Entete + DecrireArticle(Table, numero, 1u));
     return brevanor::Creer<TErreur>(std::string(Ligne->Message != nullptr ? Ligne->Message : c.Nom) +
                           (g.Feminin ? " incorrect pour la " : " incorrect pour le ") + std::string(g.NomGenre()) + " " +
@@ -126,11 +141,17 @@ class TVerificationGenre : public TVerificationArticle {
     if (numero == 0) return nullptr;
     const TGenreTable& g = Table->Genre();
     const std::string dump = DecrireArticle(Table, numero, 1u);
+    // What follows a deletion's report: the dump, or the named field's value when it succeeded.
+    const std::string cite =
+        Ligne->ChampCite >= 0 ? Valeur(numero, static_cast<std::uint8_t>(Ligne->ChampCite)) : std::string();
+    const auto rapportSuppression = [&](bool reussie) {
+      return brevanor::Creer<TErreur>(g.TexteDeSuppression(reussie) +
+                                      (Ligne->ChampCite < 0 ? dump : reussie ? cite : std::string()));
+    };
     const TClasseOrdreGenre* l = Ligne->ClasseCorrection != nullptr ? g.Ordre(Ligne->ClasseCorrection) : nullptr;
     if (Ligne->Corriger != nullptr && Table->AllerA(numero)) {
       Ligne->Corriger(Table, numero);
-      if (Ligne->CorrectionParSuppression)
-        return brevanor::Creer<TErreur>(g.TexteDeSuppression(!Table->Existe(numero)) + dump);
+      if (Ligne->CorrectionParSuppression) return rapportSuppression(!Table->Existe(numero));
     } else if (l != nullptr && Table->AllerA(numero)) {
       TOrdreDBReseauModal* ordre = CreerOrdreGenre(g, Ligne->ClasseCorrection, Table, 0);
       if (ordre != nullptr && l->Forme == FormeOrdre::ModifierChamp) ordre->SetCardinal(0, g.Champs[l->Champ].Aucun);
@@ -138,8 +159,7 @@ class TVerificationGenre : public TVerificationArticle {
       const bool reussi = ExecuterOrdreGenre(ordre, &resultat);
       Liberer(resultat);
       // A deleting correction reports whether the record went, with its dump.
-      if (l->Forme == FormeOrdre::Supprimer)
-        return brevanor::Creer<TErreur>(g.TexteDeSuppression(reussi && !Table->Existe(numero)) + dump);
+      if (l->Forme == FormeOrdre::Supprimer) return rapportSuppression(reussi && !Table->Existe(numero));
     }
     if (!Table->Existe(numero)) return nullptr;
     if (Correct(numero)) {
@@ -154,7 +174,7 @@ class TVerificationGenre : public TVerificationArticle {
       TResultatParCode* resultat = nullptr;
       const bool reussi = ExecuterOrdreGenre(suppression, &resultat);
       Liberer(resultat);
-      return brevanor::Creer<TErreur>(g.TexteDeSuppression(reussi && !Table->Existe(numero)) + dump);
+      return rapportSuppression(reussi && !Table->Existe(numero));
     }
     if (Ligne->ArretSiIncurable) etat->SetArret(true);
     std::string texte = Ligne->TexteIncurable != nullptr
@@ -177,6 +197,15 @@ class TVerificationGenre : public TVerificationArticle {
     if (curseur == nullptr) return 0;
     const std::uint32_t numero = TypeQo::ArticleCourant(curseur);
     return Table->Existe(numero) ? numero : 0;
+  }
+
+  // The text of a field of the record (servicesValeurCitee); empty when it cannot be read.
+  std::string Valeur(std::uint32_t numero, std::uint8_t champ) const {
+    std::string texte;
+    Table->EmpilerPosition();
+    if (TypeQo::AllerA(Table->Curseur(), numero)) texte = servicesValeurCitee(Table, champ, Table->Article());
+    Table->DepilerPosition();
+    return texte;
   }
 
   bool Correct(std::uint32_t numero) const {

@@ -86,7 +86,7 @@ bool utAffecte(TNetGenre* table, const void* article) {
 }
 constexpr std::array utVerif{
     TVerificateurGenre{.Champ = utCode, .Correct = &utAffecte, .Entete = "Utilisateur de base utilisateur non affecté ",
-                       .ClasseSuppression = "TOrdreSupprimerUtilisateur"},
+                       .ClasseSuppression = "TOrdreSupprimerUtilisateur", .ChampCite = utCode},
 };
 // Never the password, not even whether one is set.
 std::string utTexteMotDePasse(TNetGenre*, const void*) { return "***"; }
@@ -408,12 +408,14 @@ bool afProfilExiste(TNetGenre* table, const void* article) {
 }
 constexpr std::array afVerif{
     TVerificateurGenre{.Champ = afUtilisateur, .ClasseCorrection = "TOrdreSupprimerAffectationUtilisateur",
-                       .SupprimerSiIncurable = true, .Entete = "Affectation référence un utilisateur inexistant "},
+                       .SupprimerSiIncurable = true, .Entete = "Affectation référence un utilisateur inexistant ",
+                       .ChampCite = afIdent},
     TVerificateurGenre{.Champ = afGroupe, .ClasseCorrection = "TOrdreSupprimerAffectationUtilisateur",
-                       .SupprimerSiIncurable = true, .Entete = "Affectation référence un groupe inexistant "},
+                       .SupprimerSiIncurable = true, .Entete = "Affectation référence un groupe inexistant ",
+                       .ChampCite = afIdent},
     TVerificateurGenre{.Champ = afProfil, .Correct = &afProfilExiste,
                        .Entete = "Affectation référence un profil serveur inexistant ",
-                       .ClasseSuppression = "TOrdreSupprimerAffectationUtilisateur"},
+                       .ClasseSuppression = "TOrdreSupprimerAffectationUtilisateur", .ChampCite = afIdent},
 };
 constexpr std::array afDump{TElementDump{"ProfilServeur = %d;", afProfil}, TElementDump{"Groupe = %d;", afGroupe},
                             TElementDump{"Utilisateur = %d;", afUtilisateur}};

@@ -114,10 +114,15 @@ TEST(ConversionRapport, TheChangesAtEachEndAreSignedAndOnlyWhatDiffersIsListed) 
   a.SequencesParJour() = 10;
   n.SequencesParJour() = 10;
   TRapportFusion r;
-  r.NoterModifications(a, n, 1);
+  r.NoterModifications(a, n, 0);
   ASSERT_EQ(r.Modifications.size(), 1u);
   EXPECT_EQ(r.Modifications[0].first, TraduireOuCle("FicRapportFusionAucune"));
   // One sequence added at the start and one removed at the end: the count stays, each end shown.
+  r.NoterModifications(a, n, 1);
+  ASSERT_EQ(r.Modifications.size(), 1u);
+  EXPECT_EQ(r.Modifications[0].first, TraduireOuCle("FicRapportFusionNbSequences"));
+  EXPECT_EQ(r.Modifications[0].second, Formater(TraduireOuCle("FicRapportFusionNbreSequences"), {10, "+ 1", "- 1"}));
+  // Two added at the start, one removed at the end.
   n.SequencesParJour() = 11;
   r.NoterModifications(a, n, 2);
   ASSERT_EQ(r.Modifications.size(), 1u);

@@ -136,6 +136,34 @@ TEST_F(FusionBasesEcoles, ResourcesOfTheSameNameAreFoundAgainAndTheCoursesComeWi
   EXPECT_EQ(r.NomSource, "autre");
 }
 
+// The courses the other base had not placed come through the transfer of the places too: a
+// course not placed there is not placed here, one failed there is failed here by the merge
+// (its former reason, which was the other base's, dropped).
+TEST_F(FusionBasesEcoles, CoursesWithoutAPlaceThereAreTakenOffAndMarkedByTheirFormerState) {
+  const std::filesystem::path autre = Autre([](TNetBaseZoK* b) {
+    TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(*b->Contexte(), 0);
+    for (std::uint32_t n = 1; n <= TableDuGenre(b, "COURS")->NombreArticles() + 64; ++n) {
+      TypeCours c;
+      if (!TCours::Lire(b, n, c) || c.Etat != EC_NonPlace || c.Parente == PC_CoursFils) continue;
+      EXPECT_EQ(EchecUnCours(edt, n, 5), 0u);
+      break;
+    }
+  });
+  const auto etats = [&] {
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> v;
+    for (std::uint32_t n = 1; n <= Nombre("COURS") + 64; ++n) {
+      TypeCours c;
+      if (TCours::Lire(base, n, c) && c.Parente != PC_CoursFils && c.Etat != EC_NonPlace && c.Place != 2 &&
+          c.Place != 44)
+        v.emplace_back(c.Etat, c.RaisonEchec);
+    }
+    return v;
+  };
+  ASSERT_TRUE(etats().empty());
+  ASSERT_TRUE(FusionnerAvecBase(contexte, autre.string(), services)) << ::testing::PrintToString(services.Messages);
+  EXPECT_EQ(etats(), (std::vector<std::pair<std::uint8_t, std::uint8_t>>{{EC_EnEchec, 0}}));
+}
+
 // This base has two establishments, the other one a single establishment without national
 // number: the option window asks which establishment receives the data, and the one chosen
 // there (through the window's model) is where the other base's establishment goes.

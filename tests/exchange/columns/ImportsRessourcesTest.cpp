@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -243,6 +244,24 @@ TEST_F(ImportsRessources, ClassesEtPartiesDeClasses) {
   EXPECT_EQ(bilan.at(TexteTraduit("WinImportationEnColonnesDataImportPartition")).Crees, 2u);
   EXPECT_EQ(bilan.at(TexteTraduit("WinImportationEnColonnesDataImportParties")).Crees, 2u);
   EXPECT_EQ(bilan.at(TexteTraduit("WinImportationEnColonnesDataImportProfesseur")).Crees, 2u);
+}
+
+// A partition the file names like one the base generates (the part-naming settings' name of
+// the halves) is made under a name of its own, the same for every line of the run.
+TEST_F(ImportsRessources, UnePartitionAuNomReserveEstRenommee) {
+  const std::string reserve = TexteTraduit("WinPreferenceNommagePartitionDedoublement");
+  ASSERT_FALSE(reserve.empty());
+  TImportEnColonnesClasse import(cibles.get());
+  const std::string texte = "<3A><" + reserve + ">G1;;\r\n<3A><" + reserve + ">G2;;\r\n<3A><LV2>ESP;;\r\n";
+  EXPECT_EQ(Importer(import, {"NOM", "EFFECTIF", "PROFPRINC"}, texte), 0u);
+  const std::uint32_t classe = TAccesClasses::NumeroDeNom(base, "3A");
+  ASSERT_NE(classe, 0u);
+  EXPECT_FALSE(TPartition::ChercherParNom(base, classe, reserve));
+  EXPECT_TRUE(TPartition::ChercherParNom(base, classe, "LV2"));
+  std::vector<std::string> noms;
+  for (std::uint32_t p : TPartition::PartitionsDeClasse(base, classe)) noms.push_back(TPartition::GetNom(base, p));
+  std::sort(noms.begin(), noms.end());
+  EXPECT_EQ(noms, (std::vector<std::string>{"Dédoublemen1", "LV2"}));
 }
 
 TEST_F(ImportsRessources, LeSeparateurDesProfesseursPrincipauxVientDeLOption) {

@@ -385,6 +385,85 @@ TEST_F(ModeleImportationEnColonnes, LeFichierEstOuvertEnLecture) {
   EXPECT_EQ(options->LireChaine("OPTIONS.CHEMINPARDEFAUT", ""), Dossier.string());
 }
 
+// A first line the source cannot read names no column: said in the dialog, at the opening and
+// at every reading again (a change of kind or of separator), and the run refused with it.
+TEST_F(ModeleImportationEnColonnes, UnePremiereLigneIlisibleEstSigneeEtRienNEstEcrit) {
+  const std::string avant = Enregistree();
+  std::string cellules;
+  for (std::size_t i = 0; i <= NombreMaximalValeursLigne; ++i) cellules += "v\t";
+  Messages.clear();
+  auto tropDeCellules = Ouvrir(cellules + "x\r\nPHYS\tPhysique\r\n", "TImportEnColonnesMatiere");
+  EXPECT_TRUE(Contient("Ligne 1 trop longue"));
+  Messages.clear();
+  auto m = Ouvrir(std::string(TailleMaximaleLigneTexte + 1, 'x') + "\r\nPHYS\tPhysique\r\n", "TImportEnColonnesMatiere");
+  EXPECT_TRUE(Contient("Ligne 1 trop longue"));
+  EXPECT_EQ(m->CorrespondanceSource()->NombreColonnes(), 0);
+  Messages.clear();
+  m->ChoisirGenre(m->IndiceGenre("TImportEnColonnesSalle"));
+  EXPECT_TRUE(Contient("Ligne 1 trop longue"));
+  Messages.clear();
+  m->ChoisirSeparateur(';');
+  EXPECT_TRUE(Contient("Ligne 1 trop longue"));
+  Messages.clear();
+  EXPECT_EQ(m->Importer(), TFinImportColonnes::Refuse);
+  EXPECT_EQ(Messages, std::vector<std::string>{"Ligne 1 trop longue"});
+  EXPECT_EQ(application.Jauges, 0);
+  EXPECT_EQ(Enregistree(), avant);
+}
+
+// A UTF-16 file is imported as its text; a file that is not text, whose UTF-8 is not valid or
+// that is empty is refused with one message when it is read, and nothing is written.
+TEST_F(ModeleImportationEnColonnes, LesFichiersQuiNeSontPasDuTexteSontRefusesSansRienEcrire) {
+  std::string utf16 = "\xFF\xFE";
+  for (char16_t u : std::u16string(u"Salle été\r\nLabo 9")) {
+    utf16 += static_cast<char>(u & 0xFF);
+    utf16 += static_cast<char>(u >> 8);
+  }
+  std::string hasard(64 * 1024, '\0');
+  std::uint32_t graine = 7;
+  for (char& c : hasard) {
+    graine = graine * 1103515245u + 12345u;
+    c = static_cast<char>(graine >> 24);
+  }
+  struct Cas {
+    std::string nom, octets, refus;
+  };
+  const Cas cas[] = {
+      {"hasard.txt", hasard, "Le fichier n'est pas un fichier texte."},
+      {"utf8.txt", "\xEF\xBB\xBFSalle A\r\nSalle \xFF", "Ligne 2 : l'octet 7 n'est pas de l'UTF-8 valide."},
+      {"controle.txt", "Salle A\r\nSalle B\r\nSalle\x01" "C", "Ligne 3 : caractère de contrôle (code 1) refusé."},
+      {"vide.txt", "", "Le fichier est vide."},
+  };
+  const std::string avant = Enregistree();
+  for (const Cas& c : cas) {
+    const std::filesystem::path fichier = Dossier / c.nom;
+    std::ofstream(fichier, std::ios::binary) << c.octets;
+    TModeleImportationEnColonnes m(base, application);
+    m.LireOptions(options.get());
+    m.ChoisirGenre(m.IndiceGenre("TImportEnColonnesSalle"));
+    application.Fichier = fichier.string();
+    ASSERT_TRUE(m.ChoisirFichier());
+    Messages.clear();
+    m.Montrer();
+    EXPECT_EQ(Messages, std::vector<std::string>{c.refus}) << c.nom;
+    Messages.clear();
+    EXPECT_EQ(m.Importer(), TFinImportColonnes::Refuse) << c.nom;
+    EXPECT_EQ(Enregistree(), avant) << c.nom;
+  }
+  const std::filesystem::path fichier = Dossier / "utf16.txt";
+  std::ofstream(fichier, std::ios::binary) << utf16;
+  TModeleImportationEnColonnes m(base, application);
+  m.LireOptions(options.get());
+  m.ChoisirGenre(m.IndiceGenre("TImportEnColonnesSalle"));
+  application.Fichier = fichier.string();
+  ASSERT_TRUE(m.ChoisirFichier());
+  m.Montrer();
+  m.CorrespondanceSource()->Associer("1", m.Import()->ChampParNom("NOM"));
+  EXPECT_EQ(m.Importer(), TFinImportColonnes::Importe) << (Messages.empty() ? "" : Messages.back());
+  EXPECT_TRUE(TAccesSalles::ChercherParNom(base, "Salle été"));
+  EXPECT_TRUE(TAccesSalles::ChercherParNom(base, "Labo 9"));
+}
+
 TEST_F(ModeleImportationEnColonnes, UnRunRefuseOuAnnuleLaisseLaBaseIntacte) {
   const std::string avant = Enregistree();
   {

@@ -8,6 +8,7 @@
 #include "exchange/columns/Convertisseurs.h"
 #include "exchange/columns/SourcesTexte.h"
 #include "exchange/EssaisEchange.h"
+#include "platform/Texte.h"
 
 namespace brevanor {
 namespace {
@@ -131,12 +132,99 @@ TEST(SourceImportTxt, LignesIgnoreesColonnesEtValeurs) {
   EXPECT_FALSE(source.LigneDisponible());
   EXPECT_THROW(source.ImporterLigne(c.Correspondance), EExceptionImportExport);
 
-  auto vide = essai::FluxDe("");
-  TSourceImportTxt sourceVide(&vide, ';', 0);
-  sourceVide.Debut();
-  EXPECT_FALSE(sourceVide.LigneDisponible());
-  sourceVide.LireColonnes(colonnes);
-  EXPECT_EQ(colonnes->NombreColonnes(), 3);  // unchanged
+  // A file without any line (none at all, or only the mark) is said to be empty.
+  for (std::string_view octets : {std::string_view(""), std::string_view("\xEF\xBB\xBF")}) {
+    auto vide = essai::FluxDe(octets);
+    try {
+      TSourceImportTxt sourceVide(&vide, ';', 0);
+      ADD_FAILURE() << "accepted";
+    } catch (const EExceptionFichierRefuse& e) {
+      EXPECT_STREQ(e.what(), "Le fichier est vide.");
+    }
+  }
+}
+
+// The text of a UTF-8 string in UTF-16 bytes, little- or big-endian, after its mark.
+std::string EnUtf16(std::string_view utf8, bool grosBoutiste) {
+  std::string octets = grosBoutiste ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t u : platform::VersUtf16(utf8)) {
+    const char fort = static_cast<char>(u >> 8), faible = static_cast<char>(u & 0xFF);
+    octets += grosBoutiste ? fort : faible;
+    octets += grosBoutiste ? faible : fort;
+  }
+  return octets;
+}
+
+// Every line of the source as its values; the refusal's text when the source refuses the file.
+std::string LireTout(std::string_view octets, std::vector<std::vector<std::string>>* lignes = nullptr) {
+  auto flux = essai::FluxDe(octets);
+  try {
+    TSourceImportTxt source(&flux, ';', 0);
+    source.Colonnes = {"1", "2"};
+    TColonnes c(2);
+    source.Debut();
+    while (source.LigneDisponible()) {
+      source.ImporterLigne(c.Correspondance);
+      if (lignes != nullptr) lignes->push_back({c.Valeur(0), c.Valeur(1)});
+    }
+    return {};
+  } catch (const EExceptionFichierRefuse& e) {
+    return e.what();
+  }
+}
+
+TEST(SourceImportTxt, LesMarquesUtf16SontDecodees) {
+  using L = std::vector<std::vector<std::string>>;
+  for (bool grosBoutiste : {false, true}) {
+    L lignes;
+    EXPECT_EQ(LireTout(EnUtf16("été;b\r\n\tc;\xF0\x9F\x98\x80", grosBoutiste), &lignes), "");
+    EXPECT_EQ(lignes, (L{{"été", "b"}, {"\tc", "\xF0\x9F\x98\x80"}})) << grosBoutiste;
+  }
+  // An unpaired surrogate, a last byte alone: refused at their line and byte.
+  EXPECT_EQ(LireTout(EnUtf16("a;b\r\nxy", false) + std::string("\x00\xD8", 2)),
+            "Ligne 2 : l'octet 5 n'est pas de l'UTF-16 valide.");
+  EXPECT_EQ(LireTout(EnUtf16("ab", true) + "c"), "Ligne 1 : l'octet 5 n'est pas de l'UTF-16 valide.");
+  // A control character in a UTF-16 text is refused as in any other.
+  EXPECT_EQ(LireTout(EnUtf16("a;b\r\n" + std::string(40, 'c') + "\x01", false)),
+            "Ligne 2 : caractère de contrôle (code 1) refusé.");
+}
+
+TEST(SourceImportTxt, LesOctetsQuiNeSontPasDuTexteSontRefusesAvantTouteLigne) {
+  // Bytes as a random file holds them: a fixed sequence, the same on every run.
+  std::string hasard(10 * 1024, '\0');
+  std::uint32_t graine = 12345;
+  for (char& c : hasard) {
+    graine = graine * 1103515245u + 12345u;
+    c = static_cast<char>(graine >> 24);
+  }
+  const std::string debut(5000, 'a');
+  struct Cas {
+    std::string octets, refus;
+  };
+  const Cas cas[] = {
+      {hasard, "Le fichier n'est pas un fichier texte."},
+      {"a;b\r\nc" + std::string(1, '\0') + ";d", "Le fichier n'est pas un fichier texte."},
+      {std::string(60, '\x01') + std::string(400, 'x'), "Le fichier n'est pas un fichier texte."},
+      {std::string(50, '\x8D') + std::string(400, 'x'), "Le fichier n'est pas un fichier texte."},
+      // Past the start examined, a NUL is refused at its line.
+      {debut + "\r\nx" + std::string(1, '\0') + "y", "Ligne 2 : caractère de contrôle (code 0) refusé."},
+      {std::string(40, 'z') + "a;b\x1B[0m\r\nc", "Ligne 1 : caractère de contrôle (code 27) refusé."},
+      {"a;b\r\nc\nd", "Ligne 2 : caractère de contrôle (code 10) refusé."},
+      {"a;b\rc\r\nd", "Ligne 1 : caractère de contrôle (code 13) refusé."},
+      {"a;b\r", "Ligne 1 : caractère de contrôle (code 13) refusé."},
+      {std::string(40, 'z') + "a;\x7F", "Ligne 1 : caractère de contrôle (code 127) refusé."},
+      {"\xEF\xBB\xBF" "a;\xC2\x85", "Ligne 1 : caractère de contrôle (code 133) refusé."},
+      // After a UTF-8 mark, bytes that are not UTF-8, with their line and byte.
+      {"\xEF\xBB\xBF" "été;b\r\nab\xFF", "Ligne 2 : l'octet 3 n'est pas de l'UTF-8 valide."},
+      {"\xEF\xBB\xBF" "a\r\n\xC3\xA9\xC3", "Ligne 2 : l'octet 3 n'est pas de l'UTF-8 valide."},
+      {"\xEF\xBB\xBF" "\xC0\xAF", "Ligne 1 : l'octet 1 n'est pas de l'UTF-8 valide."},
+      {"\xEF\xBB\xBF" "\xED\xA0\x80", "Ligne 1 : l'octet 1 n'est pas de l'UTF-8 valide."},
+      {"\xEF\xBB\xBF" + std::string(1023, 'a') + "\xE2\x82\xAC;\xE2\x82", "Ligne 1 : l'octet 1028 n'est pas de l'UTF-8 valide."},
+      // Texts that are imported: tabs, Windows-1252, UTF-8 cut across the reader's chunks.
+      {"a\tb;c\r\n\xE9t\xE9;\x80", ""},
+      {"\xEF\xBB\xBF" + std::string(65535, 'a') + "\xE2\x82\xAC;b\r\nc", ""},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(LireTout(c.octets), c.refus) << c.octets.substr(0, 40);
 }
 
 TEST(SourceImportTxt, MaximumDeLignesEtValeursEnTrop) {

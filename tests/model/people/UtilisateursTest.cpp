@@ -250,7 +250,7 @@ TEST_F(UtilisateursBase, LaVerificationSupprimeLUtilisateurIsoleEtLAffectationSa
   };
   const std::string utilisateurs = verifier(GenreUtilisateur, false);
   EXPECT_NE(utilisateurs.find("Utilisateur de base utilisateur non affecté"), std::string::npos) << utilisateurs;
-  EXPECT_NE(utilisateurs.find("N°" + std::to_string(isole) + ";"), std::string::npos) << utilisateurs;
+  EXPECT_NE(utilisateurs.find("Utilisateur de base utilisateur non affecté CE"), std::string::npos) << utilisateurs;
   EXPECT_NE(verifier(GenreAffectationUtilisateur, false).find("profil serveur inexistant"), std::string::npos);
   const std::string corrige = verifier(GenreAffectationUtilisateur, true);
   EXPECT_FALSE(Table(GenreAffectationUtilisateur)->Existe(perdue)) << corrige;
@@ -259,6 +259,57 @@ TEST_F(UtilisateursBase, LaVerificationSupprimeLUtilisateurIsoleEtLAffectationSa
   EXPECT_NE(supprime.find("Suppression impossible de l'utilisateur isolé"), std::string::npos) << supprime;
   EXPECT_EQ(TAccesUtilisateurs::UtilisateurDeCode(base, "CE"), 0u);
   EXPECT_NE(TAccesUtilisateurs::UtilisateurDeCode(base, CodeSuperviseur), 0u);
+}
+
+// The reports name an assignment's missing user, usage profile or server profile by its ident in
+// decimal and a deleted assignment by its own ident, a user by his code: never by a dump.
+TEST_F(UtilisateursBase, LesRapportsDeVerificationNommentLesIdentsEtLeCode) {
+  const auto verifier = [&](const TGenreTable& g, bool corriger) {
+    TypeOptionsVerification options = OptionVerification(OV_AvecMessage);
+    if (corriger) options = options | OptionVerification(OV_AvecCorrection);
+    auto o = CreerPossede<TOptionsVerification>(OV_Globale, options, false);
+    TErreur* e = Table(g)->Verifier(o.get());
+    const std::string texte = e != nullptr ? e->Message() : "";
+    Liberer(e);
+    return texte;
+  };
+  const auto ligne = [](const std::string& texte, const std::string& attendue) {
+    return ("\r\n" + texte + "\r\n").find("\r\n" + attendue + "\r\n") != std::string::npos;
+  };
+  const std::uint32_t administration = TAccesUtilisateurs::GroupeDeNom(base, "Administration");
+  const std::uint32_t invite = TAccesUtilisateurs::UtilisateurDeCode(base, CodeInvite);
+  TypeAffectationUtilisateur a;
+  a.ProfilServeur = 1;
+  a.Groupe = administration;
+  a.Utilisateur = 4242;  // no such user
+  const std::uint32_t sansUtilisateur = Ajouter(GenreAffectationUtilisateur, &a);
+  a.Utilisateur = invite;
+  a.Groupe = 4343;  // no such usage profile
+  a.ProfilServeur = 2;
+  const std::uint32_t sansGroupe = Ajouter(GenreAffectationUtilisateur, &a);
+  a.Groupe = administration;
+  a.ProfilServeur = 9;  // no server profile of the program
+  const std::uint32_t sansProfil = Ajouter(GenreAffectationUtilisateur, &a);
+  std::vector<std::string> idents;
+  for (std::uint32_t n : {sansUtilisateur, sansGroupe, sansProfil}) {
+    TypeAffectationUtilisateur lue;
+    ASSERT_TRUE(TAccesUtilisateurs::LireAffectation(base, n, lue)) << n;
+    idents.push_back(std::to_string(lue.Ident));
+  }
+  const std::string verification = verifier(GenreAffectationUtilisateur, false);
+  EXPECT_TRUE(ligne(verification, "Affectation référence un utilisateur inexistant 4242")) << verification;
+  EXPECT_TRUE(ligne(verification, "Affectation référence un groupe inexistant 4343")) << verification;
+  EXPECT_TRUE(ligne(verification, "Affectation référence un profil serveur inexistant 9")) << verification;
+  const std::string correction = verifier(GenreAffectationUtilisateur, true);
+  for (const std::string& ident : idents)
+    EXPECT_TRUE(ligne(correction, "Suppression d'une affectation isolée " + ident)) << correction;
+  EXPECT_EQ(correction.find("Ident ="), std::string::npos) << correction;
+
+  ASSERT_NE(CreerUtilisateur("CE"), 0u);
+  EXPECT_TRUE(ligne(verifier(GenreUtilisateur, false), "Utilisateur de base utilisateur non affecté CE"));
+  const std::string supprime = verifier(GenreUtilisateur, true);
+  EXPECT_TRUE(ligne(supprime, "Suppression de l'utilisateur isolé CE")) << supprime;
+  EXPECT_EQ(TAccesUtilisateurs::UtilisateurDeCode(base, "CE"), 0u);
 }
 
 TEST_F(UtilisateursBase, LaFusionGardeLeSuperviseurSansMotDePasseEtCopieLesAutres) {
