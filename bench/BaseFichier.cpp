@@ -2,8 +2,9 @@
 // bytes a wire record, about 200,000 records in all, read whole from the file and written
 // whole (image in memory, fsync, rename); beside the same rows in an SQLite file (read every
 // row; rewrite every row in one transaction) and beside reading and writing the same number
-// of raw bytes (read; write, fsync, rename). After the runs, a table of the times and of the
-// ratios to the raw bytes.
+// of raw bytes (read; write, fsync, rename); and the first save after as many records again
+// were added to each table, against a later save. After the runs, a table of the times and of
+// the ratios to the raw bytes.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -24,6 +25,7 @@
 #include "app/ModulesDuProgramme.h"
 #include "core/services/Qo.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/CopieBase.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetQo.h"
 #include "platform/FichiersPartages.h"
@@ -180,6 +182,39 @@ void BM_BaseEnregistrer(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(CheminBase())));
 }
 
+// The first save after records were added, as after an import: the base read, then as many
+// records again added to each table (their places not yet known, those of every table after
+// the first moving too); only the save is timed.
+void BM_BasePremierEnregistrement(benchmark::State& state) {
+  Preparer();
+  for (auto _ : state) {
+    state.PauseTiming();
+    TContexteApplication contexte;
+    auto base = BaseVide(contexte);
+    (void)base->Lire();
+    for (std::size_t t = 0; t < TaillesReseau.size(); ++t) {
+      auto* table = static_cast<TNetQo*>(base->TableParNom("TABLE" + std::to_string(t)));
+      std::vector<std::uint8_t> memoire(4 + TaillesReseau[t]);
+      for (std::uint32_t i = ArticlesParTable; i < 2 * ArticlesParTable; ++i) {
+        const auto l = Ligne(t, i);
+        std::memcpy(memoire.data() + 4, l.data(), l.size());
+        std::uint32_t numero = 0;
+        if (TErreur* e = table->Creer(memoire.data(), numero)) {
+          state.SkipWithError(e->Message().c_str());
+          e->Free();
+          return;
+        }
+      }
+    }
+    const std::string copie = Dossier() + "/premier.ZOK";
+    state.ResumeTiming();
+    if (TErreur* e = EcrireCopieBase(base.get(), copie)) {
+      state.SkipWithError(e->Message().c_str());
+      e->Free();
+    }
+  }
+}
+
 void BM_SQLiteLire(benchmark::State& state) {
   Preparer();
   for (auto _ : state) {
@@ -225,6 +260,7 @@ void BM_OctetsEcrire(benchmark::State& state) {
 
 BENCHMARK(BM_BaseOuvrir)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaseEnregistrer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BasePremierEnregistrement)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SQLiteLire)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SQLiteEcrire)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OctetsLire)->Unit(benchmark::kMillisecond);

@@ -56,11 +56,52 @@ function(brevanor_pch_partage famille)
   endif()
 endfunction()
 
+# Whether a target links Qt, itself or through the libraries it links (Qt then compiles it
+# position-independent).
+function(brevanor_lie_qt target resultat)
+  set(vus "")
+  set(a_voir ${target})
+  set(${resultat} FALSE PARENT_SCOPE)
+  while(a_voir)
+    list(POP_FRONT a_voir t)
+    if(t IN_LIST vus OR t MATCHES "^\\$<")
+      continue()
+    endif()
+    list(APPEND vus ${t})
+    if(t MATCHES "^Qt6::")
+      set(${resultat} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(TARGET ${t})
+      get_target_property(importee ${t} IMPORTED)
+      if(NOT importee)
+        get_target_property(liens ${t} LINK_LIBRARIES)
+        if(liens)
+          list(APPEND a_voir ${liens})
+        endif()
+      endif()
+    endif()
+  endwhile()
+endfunction()
+
+function(brevanor_pch_sans_qt target)
+  brevanor_lie_qt(${target} qt)
+  if(qt)
+    set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()
+
 # Unity (with UNITY) and precompiled-header settings of a target. PARTAGE <family> reuses the
 # family's shared precompiled header; otherwise further arguments are headers precompiled for
 # the target alone besides the standard ones.
 function(brevanor_budget target)
   cmake_parse_arguments(ARG "UNITY;BIBLIOTHEQUE" "PARTAGE" "" ${ARGN})
+  # Clang refuses a precompiled header made without the position-independent code of a target
+  # that links Qt: such a target of the libraries' family takes none under clang (seen once
+  # every library is declared, as some link more after their declaration).
+  if(BREVANOR_PCH AND ARG_PARTAGE STREQUAL "bibliotheques" AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL brevanor_pch_sans_qt [[${target}]])")
+  endif()
   if(BREVANOR_UNITY AND ARG_UNITY)
     set(lot ${BREVANOR_UNITY_BATCH})
     if(ARG_BIBLIOTHEQUE)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need.
 set -euo pipefail
-paquets=(build-essential cmake ninja-build ccache pkg-config lld
+paquets=(build-essential cmake ninja-build ccache pkg-config lld clang
          libgtest-dev libgmock-dev libbenchmark-dev
          libicu-dev libxml2-dev libsqlite3-dev
          libcurl4-openssl-dev libssl-dev libsodium-dev zlib1g-dev libzip-dev python3

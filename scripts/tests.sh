@@ -12,6 +12,10 @@ cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DE
 debut=$(date +%s)
 cmake --build build-tests -j "$(nproc)"
 echo "Build: $(( $(date +%s) - debut )) s"
+# The sources of the fuzz targets through clang's front end, which the fuzz build compiles with.
+debut=$(date +%s)
+scripts/verifier-clang.sh build-tests "$(nproc)"
+echo "Clang: $(( $(date +%s) - debut )) s"
 ctest --test-dir build-tests --output-on-failure -j "$(nproc)"
 # The series run on several workers, under ThreadSanitizer in a build of its own.
 debut=$(date +%s)

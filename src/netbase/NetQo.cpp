@@ -7,6 +7,7 @@
 
 #include "containers/ArraysValeurs.h"
 #include "core/objects/Format.h"
+#include "core/services/QoNumerotation.h"
 #include "kernel/TableauIndices.h"
 #include "kernel/Traduire.h"
 #include "netbase/ControleBase.h"
@@ -78,6 +79,22 @@ class TCopieTamponNetQo {
   std::array<std::uint8_t, 4096> pile_;
   std::vector<std::uint8_t> tas_;
 };
+
+// The current record's wire form at the stream position; with noterPosition, that position
+// is kept as the record's.
+TResultat* netQoEcrireArticle(TNetQo& t, TNetFormatter* f, std::vector<std::uint8_t>& tampon, bool noterPosition) {
+  std::fill(tampon.begin(), tampon.end(), 0);
+  void* table = t.Curseur();
+  std::uint8_t* memoire = TypeQo::Etat(table)->Tampon;
+  TErreur* e = t.SerialiserArticle(memoire, tampon.data(), 1);
+  if (noterPosition) {
+    TNetQo::FixerPosition(memoire, static_cast<std::int32_t>(f->GetPosition()));
+    (void)TypeQo::EcrireCourant(table);  // only the position changed: no key can refuse it
+  }
+  const std::uint32_t taille = t.GetTailleArticle();
+  if (f->GetFlux()->Ecrire(tampon.data(), taille) != taille) throw EExceptionEcritureFichier(nullptr);
+  return e;
+}
 
 }  // namespace
 
@@ -242,16 +259,7 @@ TResultat* TNetQo::EcrireEnteteDonnee(TNetFormatter* f) {
   return nullptr;
 }
 
-TResultat* TNetQo::EcrireArticle(TNetFormatter* f) {
-  std::fill(Tampon.begin(), Tampon.end(), 0);
-  void* table = Curseur();
-  std::uint8_t* memoire = TypeQo::Etat(table)->Tampon;
-  TErreur* e = SerialiserArticle(memoire, Tampon.data(), 1);
-  FixerPosition(memoire, static_cast<std::int32_t>(f->GetPosition()));
-  (void)TypeQo::EcrireCourant(table);  // only the position changed: no key can refuse it
-  if (f->GetFlux()->Ecrire(Tampon.data(), TailleArticle) != TailleArticle) throw EExceptionEcritureFichier(nullptr);
-  return e;
-}
+TResultat* TNetQo::EcrireArticle(TNetFormatter* f) { return netQoEcrireArticle(*this, f, Tampon, true); }
 
 TResultat* TNetQo::EcrireDonnee(TNetFormatter* f) {
   void* table = Curseur();
@@ -269,10 +277,19 @@ TResultat* TNetQo::EcrireDonnee(TNetFormatter* f) {
         ++ecrits;
       }
     } else {
+      // Every record is written in number order, each at the next place: their new positions
+      // are set together once they are written (a record moved in the position index one by
+      // one costs a shift of the records between its old and new places, which after records
+      // were added or a table before grew is most of the table for each), unless the table
+      // cannot take them so (then each as it is written).
+      const std::int64_t debut = f->GetPosition();
+      const bool ensemble = ColonneNumerotableQo(table, 0);
       for (bool ok = TypeQo::Premier(table, 0); ok; ok = TypeQo::Suivant(table, 0)) {
-        TErreur::AjouterA(EcrireArticle(f), erreurs, entete);
+        TErreur::AjouterA(netQoEcrireArticle(*this, f, Tampon, !ensemble), erreurs, entete);
         ++ecrits;
       }
+      if (ensemble && !NumeroterColonneQo(table, 0, 0, static_cast<std::uint32_t>(debut), TailleArticle))
+        throw EExceptionEcritureFichier(erreurs);
     }
   }
   if (ecrits != NombreAnnonce) throw EExceptionEcritureFichier(erreurs);

@@ -1,6 +1,7 @@
 #include "platform/Reglages.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -210,10 +211,46 @@ std::vector<std::string> TFichierReglages::NomsValeurs(std::string_view cle) con
 
 namespace {
 
+// The text of a hive's file: empty when there is no file. A file that is there but cannot be
+// read (a folder, no permission, a read error) holds no values either; it is told once on
+// the standard error for each path, and lu says so (a writing then leaves the file alone).
+std::string LireTexte(const std::string& fichier, bool& lu) {
+  lu = true;
+  std::error_code ec;
+  const auto etat = std::filesystem::status(fichier, ec);
+  if (etat.type() == std::filesystem::file_type::not_found) return {};
+  std::string texte, raison;
+  if (ec) {
+    raison = ec.message();
+  } else if (etat.type() == std::filesystem::file_type::directory) {
+    raison = "c'est un dossier";
+  } else {
+    try {
+      std::ifstream in(fichier, std::ios::binary);
+      if (!in) {
+        raison = "ouverture impossible";
+      } else {
+        texte.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) raison = "erreur de lecture";
+      }
+    } catch (const std::exception&) {
+      raison = "erreur de lecture";
+    }
+  }
+  if (raison.empty()) return texte;
+  lu = false;
+  static std::vector<std::string> signales;  // under the hives' lock
+  if (std::find(signales.begin(), signales.end(), fichier) == signales.end()) {
+    signales.push_back(fichier);
+    std::fprintf(stderr, "Réglages : le fichier « %s » ne peut être lu (%s) ; ses valeurs sont ignorées.\n",
+                 fichier.c_str(), raison.c_str());
+  }
+  return {};
+}
+
 TFichierReglages Charger(const std::string& fichier) {
-  std::ifstream in(fichier, std::ios::binary);
-  const std::string texte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return TFichierReglages(texte);
+  bool lu = true;
+  return TFichierReglages(LireTexte(fichier, lu));
 }
 
 bool Enregistrer(const std::string& fichier, const TFichierReglages& contenu) {
@@ -271,7 +308,9 @@ bool TReglages::Ecrire(TRuche ruche, const std::string& cle, const std::string& 
   if (ruche == TRuche::Machine) return false;
   std::lock_guard<std::mutex> l(verrou);
   const std::string f = Fichier(ruche);
-  TFichierReglages c = Charger(f);
+  bool lu = true;
+  TFichierReglages c(LireTexte(f, lu));
+  if (!lu) return false;  // its values would be lost
   c.Ecrire(cle, nom, valeur);
   return Enregistrer(f, c);
 }
@@ -280,8 +319,9 @@ bool TReglages::SupprimerValeur(TRuche ruche, const std::string& cle, const std:
   if (ruche == TRuche::Machine) return false;
   std::lock_guard<std::mutex> l(verrou);
   const std::string f = Fichier(ruche);
-  TFichierReglages c = Charger(f);
-  if (!c.Supprimer(cle, nom)) return false;
+  bool lu = true;
+  TFichierReglages c(LireTexte(f, lu));
+  if (!lu || !c.Supprimer(cle, nom)) return false;
   return Enregistrer(f, c);
 }
 

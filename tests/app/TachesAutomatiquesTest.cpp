@@ -343,6 +343,14 @@ TEST(TacheArchivage, LeNomDUneArchivePorteLaBaseLaDateEtLHeure) {
   double date = 0;
   ASSERT_TRUE(TArchivageBase::AnalyserNomArchive("Lycee_05032027_08h07.arch", base, date));
   EXPECT_NEAR(date, DateEtHeure(2027, 3, 5, 8, 7), 1e-9);
+  // Before the dates' origin (30 December 1899) a name read gives back its own day and time.
+  for (const char* ancien : {"Lycee_29121899_08h07.arch", "Lycee_01011850_23h59.arch", "Lycee_30121899_00h00.arch",
+                             "Lycee_01011000_12h00.arch"}) {
+    std::string refait;
+    ASSERT_TRUE(TArchivageBase::AnalyserNomArchive(ancien, base, date)) << ancien;
+    ASSERT_TRUE(TArchivageBase::NomArchive(base + ".ZOK", date, refait)) << ancien;
+    EXPECT_EQ(refait, ancien);
+  }
 }
 
 // The archive task with its action over the stand-in base, archiving into a folder.

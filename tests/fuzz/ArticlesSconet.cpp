@@ -1,14 +1,8 @@
-// SCONET files read into a transit base of the 41 record kinds. The input after its first
-// byte holds up to seven files parted by a zero byte, read in turn as the file kinds that
-// follow the one of the first byte's low three bits (in their reading order), so that the
-// later files find by code the records of the earlier ones. Bit 3 of the first byte turns the
-// log on. Every reference left in a record must then name a record of its table.
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
+// SCONET files read into a transit base of the 41 record kinds (the input's files as
+// LectureSconet.h parts them). Bit 3 of the first byte turns the log on. Every reference left
+// in a record must then name a record of its table.
 #include "Fuzz.h"
+#include "LectureSconet.h"
 #include "TransitFuzz.h"
 #include "exchange/administration/LecteurDbXML.h"
 #include "exchange/sconet/ArticlesSconetPersonnes.h"
@@ -65,34 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   fuzz::Demarrer();
   fuzz::DemarrerSax();
   const fuzz::TEntree e(donnees, taille);
-  static const std::string chemin =
-      (std::filesystem::temp_directory_path() / ("brevanor-fuzz-sconet-" + std::to_string(::getpid()) + ".xml")).string();
   {
     auto base = CreerPossede<TBaseFuzzSconet>();
     base->ModeTrace = (e.Choix & 8) != 0;
     base->OuvrirTables();
     base->SetEtat(EI_EnChargement);
-    auto racine = CreerPossede<TDbXMLReader>(base.get());
-    const std::span<const TClasse::Acces> fichiers = FichiersSconet();
-    std::string_view reste = e.Reste;
-    for (std::size_t k = 0; k < fichiers.size(); ++k) {
-      const std::size_t fin = std::min(reste.find('\0'), reste.size());
-      std::ofstream(chemin, std::ios::binary | std::ios::trunc).write(reste.data(), static_cast<std::streamsize>(fin));
-      TObject* objet = fichiers[((e.Choix & 7u) + k) % fichiers.size()]().CreerVierge();
-      std::unique_ptr<TFichierXML> garde(dynamic_cast<TFichierXML*>(objet));
-      auto* fichier = dynamic_cast<TFichierXMLSconet*>(garde.get());
-      if (fichier == nullptr) break;
-      fichier->Construire();
-      fichier->ApresConstruction();
-      racine->ViderDeclarations();
-      fichier->DeclarerNoeuds(*racine);
-      Liberer(racine->LireFichier(chemin, fichier->Schema));
-      if (fin == reste.size()) break;
-      reste.remove_prefix(fin + 1);
-    }
-    std::error_code ec;
-    std::filesystem::remove(chemin, ec);
-    racine.reset();
+    fuzz::LireFichiersSconet(*base, e.Choix, e.Reste, nullptr);
     base->SetEtat(EI_Valide);
     VerifierReferencesSconet(*base);
   }

@@ -1025,6 +1025,32 @@ int main(int argc, char** argv) {
     Graine("sondagesconet", "<BEE_AUTRE><PARAMETRES><UAJ>0999901X</UAJ></PARAMETRES></BEE_AUTRE>");
     Graine("articlessconet", std::string(1, '\0') + tous);
     Graine("articlessconet", std::string(1, '\x08') + tous);
+    // The check of one school and the transfer: the seven files; the structures with the
+    // students of another school; the students alone, the first one's key ending in each
+    // letter that gives its transfer a status.
+    Graine("transfertsconet", std::string(1, '\0') + tous);
+    std::ifstream lu(dossier / "structures.xml", std::ios::binary);
+    const std::string structures((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+    Graine("transfertsconet", std::string(1, '\x04') + structures + std::string(1, '\0') +
+                                  "<BEE_ELEVES><PARAMETRES><UAJ>0999902Y</UAJ></PARAMETRES></BEE_ELEVES>");
+    std::ifstream lus(dossier / "eleves.xml", std::ios::binary);
+    const std::string eleves((std::istreambuf_iterator<char>(lus)), std::istreambuf_iterator<char>());
+    for (const char* cle : {"1001", "100E", "100X", "100A", "100W"}) {
+      std::string e = eleves;
+      const auto p = e.find("ELEVE_ID=\"1001\"");
+      if (p != std::string::npos) e.replace(p + 10, 4, cle);
+      Graine("transfertsconet", std::string(1, '\x05') + e);
+    }
+  }
+  {
+    // The merge: the other school's file unchanged, and changed at its start, in its middle
+    // and near its end (an offset, then the bytes added there).
+    Graine("fusionbases", "");
+    for (std::uint32_t position : {0u, 8u, 64u, 1024u, 4096u, 0xFFFFFFF0u}) {
+      std::string o;
+      for (int i = 0; i < 4; ++i) o.push_back(static_cast<char>(position >> (8 * i) & 0xFF));
+      Graine("fusionbases", o + std::string("\x01\xFF\x10", 3));
+    }
   }
   {
     // Archives of a base: with its settings, alone, and one cut short.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "containers/AssociationStringObject.h"
 #include "kernel/TableauIndices.h"
@@ -214,6 +217,43 @@ TEST_F(NetQo, NotificationsApplyByPosition) {
     EXPECT_EQ(r->Message(), "ESSAI.AppliquerNotification : notification invalide");
   }
   EXPECT_EQ(table->ValeurDIdent(30), -1);
+}
+
+// The first save after records were added and changed gives every record its place in the
+// file, found again by place, and writes the file that the same records read back and saved
+// again write, byte for byte.
+TEST_F(NetQo, AFirstSaveAfterAddingRecordsPlacesThemAndWritesTheFileALaterSaveWrites) {
+  for (std::uint32_t v = 1; v <= 5; ++v) table->Ajouter(v);
+  ASSERT_EQ(base->Enregistrer(), nullptr);
+  for (std::uint32_t v = 6; v <= 400; ++v) table->Ajouter(v, v % 2 == 0 ? "pair" : "impair");
+  ASSERT_EQ(table->Detruire(3), nullptr);
+  ASSERT_EQ(base->Enregistrer(), nullptr);
+  const auto lire = [this] {
+    std::ifstream f(Chemin(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string premier = lire();
+  const std::vector<std::uint32_t> idents = table->Idents();
+  ASSERT_EQ(idents.size(), 399u);
+  for (std::size_t k = 0; k < idents.size(); ++k) {
+    std::uint32_t position = 0, ident = 0;
+    ASSERT_TRUE(table->PositionDIdent(idents[k], position)) << idents[k];
+    if (k > 0) {
+      std::uint32_t precedente = 0;
+      ASSERT_TRUE(table->PositionDIdent(idents[k - 1], precedente));
+      EXPECT_EQ(position, precedente + TailleReseauEssai) << idents[k];
+    }
+    ASSERT_TRUE(table->IdentDePosition(position, ident)) << position;
+    EXPECT_EQ(ident, idents[k]);
+    ASSERT_LE(position + 4, premier.size());
+    EXPECT_EQ(std::memcmp(premier.data() + position, &idents[k], 4), 0) << idents[k];
+  }
+  ASSERT_EQ(base->Enregistrer(), nullptr);
+  EXPECT_EQ(lire(), premier);
+  NouvelleBase();
+  ASSERT_EQ(base->Lire(), nullptr);
+  ASSERT_EQ(base->Enregistrer(), nullptr);
+  EXPECT_EQ(lire(), premier);
 }
 
 }  // namespace brevanor::test

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,4 +90,32 @@ TEST(Reglages, TheUserHiveKeepsAwkwardNamesAndItsComments) {
   std::ifstream in(fichier, std::ios::binary);
   const std::string texte((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(texte.rfind("; à garder\n[Cle]\n; ici aussi\n", 0), 0u) << texte;
+}
+
+// A hive whose path is a folder holds no values: every reading answers nothing, the writing
+// is refused, and the standard error tells it once for that path.
+TEST(Reglages, AHiveThatCannotBeReadHoldsNoValuesAndIsToldOnce) {
+  TReglagesTemporaires reglages;
+  std::filesystem::create_directories(reglages.FichierMachine());
+  const std::string utilisateur = TReglages::Fichier(TRuche::Utilisateur);
+  std::filesystem::create_directories(utilisateur);
+  std::filesystem::create_directories(std::filesystem::path(utilisateur) / "dedans");
+  testing::internal::CaptureStderr();
+  for (TRuche ruche : {TRuche::Machine, TRuche::Utilisateur})
+    for (int fois = 0; fois < 2; ++fois) {
+      EXPECT_EQ(TReglages::Lire(ruche, "Software", "Nom"), std::nullopt);
+      EXPECT_EQ(TReglages::LireEntier(ruche, "Software", "Nom"), std::nullopt);
+      EXPECT_FALSE(TReglages::CleExiste(ruche, "Software"));
+      EXPECT_TRUE(TReglages::NomsValeurs(ruche, "Software").empty());
+    }
+  EXPECT_FALSE(TReglages::Ecrire(TRuche::Utilisateur, "Software", "Nom", "valeur"));
+  EXPECT_FALSE(TReglages::SupprimerValeur(TRuche::Utilisateur, "Software", "Nom"));
+  const std::string erreurs = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(utilisateur) / "dedans"));
+  for (const std::string& f : {reglages.FichierMachine(), utilisateur}) {
+    const std::string ligne = "Réglages : le fichier « " + f + " » ne peut être lu (c'est un dossier) ; ses valeurs sont ignorées.\n";
+    const auto premier = erreurs.find(ligne);
+    EXPECT_NE(premier, std::string::npos) << erreurs;
+    EXPECT_EQ(erreurs.find(ligne, premier + 1), std::string::npos) << erreurs;
+  }
 }

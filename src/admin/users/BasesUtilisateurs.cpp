@@ -648,7 +648,12 @@ std::uint32_t TBaseUtilisateurDApplication::Appliquer(GenreElementUtilisateur ge
         if (!AffectationPermise(a->Utilisateur, a->Groupe, a->ProfilServeur)) return 0;
       }
       std::uint32_t& max = Idents[buRang(genre)];
-      if (identAutomatique) entete[1] = max + 1;
+      if (identAutomatique) {
+        if (max >= DernierIdentUtilisable) return 0;
+        entete[1] = max + 1;
+      } else if (entete[1] > DernierIdentUtilisable) {
+        return 0;
+      }
       max = std::max(max, entete[1]);
       resultat = TypeQo::AjouterDepuisTampon(t, article);
       break;

@@ -32,6 +32,9 @@ class TNetBase;
 
 inline constexpr std::int32_t NombreSlotsUtilisateurs = 5;
 inline constexpr std::int32_t SlotApplication = 4;
+// The highest ident a record of the application's user tables may take: none is handed out
+// beyond it (an ident never wraps to 0), and a user file holding one beyond it is not read.
+inline constexpr std::uint32_t DernierIdentUtilisable = 0x7FFFFFFF;
 
 // The kinds of the elements of a user base.
 enum class GenreElementUtilisateur : std::uint8_t { ProfilServeur = 0, Utilisateur = 1, Groupe = 2, Affectation = 3 };

@@ -142,9 +142,18 @@ struct TContenuLu {
   }
 };
 
+// An ident of the file beyond the last one the tables hand out: the file cannot be read (the
+// next ident after it would wrap), and the message says which.
+bool fuIdentTrop(std::uint32_t ident, std::string& erreur) {
+  if (ident <= DernierIdentUtilisable) return false;
+  erreur = "Fichier des utilisateurs : l'identifiant " + std::to_string(ident) + " dépasse le dernier utilisable (" +
+           std::to_string(DernierIdentUtilisable) + ").";
+  return true;
+}
+
 // 0: read whole; 1: a read error (nothing is to be kept); 2: an unknown version ended the
 // reading (the sections before it are kept).
-int fuLire(TLecteur& l, const TOptionsFichierUtilisateurs& options, TContenuLu& c) {
+int fuLire(TLecteur& l, const TOptionsFichierUtilisateurs& options, TContenuLu& c, std::string& erreur) {
   TSection s;
   // Server profiles.
   if (l.Reste() < 4) return 0;
@@ -167,6 +176,7 @@ int fuLire(TLecteur& l, const TOptionsFichierUtilisateurs& options, TContenuLu& 
   const std::size_t tu = fuTailleUtilisateur(s.Version);
   if (tu == 0) return 2;
   if (!fuPlace(l, s, tu)) return 1;
+  if (fuIdentTrop(s.IdentMax, erreur)) return 1;
   c.IdentMaxUtilisateurs = s.IdentMax;
   for (std::uint32_t i = 0; i < s.Nombre; ++i) {
     const auto position = static_cast<std::int32_t>(l.Position);
@@ -179,6 +189,7 @@ int fuLire(TLecteur& l, const TOptionsFichierUtilisateurs& options, TContenuLu& 
     sodium_memzero(lu, TailleReseauUtilisateur);
     sodium_memzero(courant, sizeof courant);
     if (!converti || u.Article.Ident == 0 || LireTexteCourt(&u.Article.Code).empty()) continue;
+    if (fuIdentTrop(u.Article.Ident, erreur)) return 1;
     if (s.Version == 9) {
       const char* h = reinterpret_cast<const char*>(lu + TailleReseauUtilisateur);
       u.Hachage.assign(h, strnlen(h, TailleFichierHachage));
@@ -197,6 +208,7 @@ int fuLire(TLecteur& l, const TOptionsFichierUtilisateurs& options, TContenuLu& 
   const bool ancien = s.Version >= 1 && s.Version <= 6;
   const std::size_t tg = ancien ? 72 : TailleReseauGroupeUtilisateurs;
   if (!fuPlace(l, s, tg)) return 1;
+  if (fuIdentTrop(s.IdentMax, erreur)) return 1;
   c.IdentMaxGroupes = s.IdentMax;
   for (std::uint32_t i = 0; i < s.Nombre; ++i) {
     const auto position = static_cast<std::int32_t>(l.Position);
@@ -212,6 +224,7 @@ int fuLire(TLecteur& l, const TOptionsFichierUtilisateurs& options, TContenuLu& 
     if (!ConvertirVersMemoire(GenreGroupeUtilisateurs, nullptr, r, &g) || g.Ident == 0 ||
         LireTexteCourt(&g.Nom).empty())
       continue;
+    if (fuIdentTrop(g.Ident, erreur)) return 1;
     g.Position = position;
     c.Groupes.push_back(g);
   }
@@ -221,6 +234,7 @@ int fuLire(TLecteur& l, const TOptionsFichierUtilisateurs& options, TContenuLu& 
   if (!fuEntete(l, s)) return 1;
   if (s.Version != VersionFichierAffectations) return 2;
   if (!fuPlace(l, s, TailleReseauAffectationUtilisateur)) return 1;
+  if (fuIdentTrop(s.IdentMax, erreur)) return 1;
   c.IdentMaxAffectations = s.IdentMax;
   for (std::uint32_t i = 0; i < s.Nombre; ++i) {
     const auto position = static_cast<std::int32_t>(l.Position);
@@ -232,7 +246,9 @@ int fuLire(TLecteur& l, const TOptionsFichierUtilisateurs& options, TContenuLu& 
     a.ProfilServeur = fuLire(r + 4);
     a.Groupe = fuLire(r + 8);  // idents here; numbers once the base holds them
     a.Utilisateur = fuLire(r + 12);
-    if (a.Ident != 0) c.Affectations.push_back(a);
+    if (a.Ident == 0) continue;
+    if (fuIdentTrop(a.Ident, erreur)) return 1;
+    c.Affectations.push_back(a);
   }
   if (!fuMarque(l, MarqueFichierAffectations)) return 1;
   return 0;
@@ -262,6 +278,10 @@ void fuAppliquer(TBaseUtilisateurDApplication& base, TContenuLu& c) {
   base.DefinirIdentMax(Genre::Groupe, std::max(base.IdentMax(Genre::Groupe), c.IdentMaxGroupes));
   for (auto& g : c.Groupes) (void)base.Appliquer(Genre::Groupe, GenreModifUtilisateur::Creation, 0, false, false, &g);
   if (c.Utilisateurs.empty() || c.Groupes.empty()) return;
+  // The usage profiles as the defaults make them (the administration profile at its level)
+  // before any assignment is checked: an assignment taken now stays permitted at the next
+  // reading, one refused now is refused then too.
+  base.CreerParDefaut(Genre::Groupe);
   base.DefinirIdentMax(Genre::Affectation, std::max(base.IdentMax(Genre::Affectation), c.IdentMaxAffectations));
   for (auto& a : c.Affectations) {
     const auto p = profils.find(a.ProfilServeur);
@@ -288,10 +308,18 @@ TFichierUtilisateurs::TFichierUtilisateurs(TBaseUtilisateurDApplication& base, s
 
 TFichierUtilisateurs::~TFichierUtilisateurs() = default;
 
+void ConvertirDroitsFichierUtilisateurs(std::uint32_t version, std::uint8_t* droits) {
+  if (version != 1) return;
+  TypeGroupeUtilisateurs g;
+  DefinirTousLesDroits(g, true);
+  std::memcpy(droits, g.Droits, sizeof g.Droits);
+}
+
 bool TFichierUtilisateurs::LireContenu(std::string_view octets) {
   TLecteur l{octets};
   TContenuLu c;
-  const int issue = fuLire(l, Options, c);
+  MessageErreur.clear();
+  const int issue = fuLire(l, Options, c, MessageErreur);
   if (issue == 1) return false;
   fuAppliquer(Base, c);
   return issue == 0;
@@ -329,7 +357,8 @@ TIssueChargement TFichierUtilisateurs::Charger() {
     if (issue == TIssueChargement::Lu) {
       TLecteur l{octets};
       TContenuLu c;
-      const int lu = fuLire(l, Options, c);
+      MessageErreur.clear();
+      const int lu = fuLire(l, Options, c, MessageErreur);
       if (lu == 1) {
         issue = TIssueChargement::Illisible;
       } else {

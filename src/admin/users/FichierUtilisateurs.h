@@ -26,12 +26,17 @@ inline constexpr std::uint32_t TailleFichierProfilServeur = 456, TailleFichierHa
 inline constexpr int EssaisOuvertureFichierUtilisateurs = 5;
 inline constexpr std::chrono::milliseconds PauseOuvertureFichierUtilisateurs{200};
 
+// The program's rights converter: a usage profile of a section of version 1 gets every right
+// from 1 to 255; the other versions keep theirs.
+void ConvertirDroitsFichierUtilisateurs(std::uint32_t version, std::uint8_t* droits);
+
 // How the file is reached: the pause between two tries of a held file (the program waits;
 // tests count), and the rights converter called for every usage profile read from a section
-// of a version other than the current one (its version, the 32 bytes of rights).
+// of a version other than the current one (its version, the 32 bytes of rights): the
+// program's unless another is given.
 struct TOptionsFichierUtilisateurs {
   std::function<void(std::chrono::milliseconds)> Attendre;
-  std::function<void(std::uint32_t version, std::uint8_t* droits)> ConvertirDroits;
+  std::function<void(std::uint32_t version, std::uint8_t* droits)> ConvertirDroits = ConvertirDroitsFichierUtilisateurs;
 };
 
 enum class TIssueChargement : std::uint8_t {
@@ -60,12 +65,16 @@ class TFichierUtilisateurs {
   // records of the sections read whole before it are kept).
   bool LireContenu(std::string_view octets);
   bool EnChargement() const { return Chargement; }
+  // What made the last reading fail, when a message says more than the failure itself (an
+  // ident beyond the last usable one); empty otherwise.
+  const std::string& Erreur() const { return MessageErreur; }
 
  private:
   TBaseUtilisateurDApplication& Base;
   std::string Chemin;
   TOptionsFichierUtilisateurs Options;
   bool Chargement = false;
+  std::string MessageErreur;
   // What the base's subscriber reaches: this file while it lives.
   std::shared_ptr<TFichierUtilisateurs*> Lien;
 };

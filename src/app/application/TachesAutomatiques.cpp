@@ -602,8 +602,11 @@ bool TArchivageBase::NomArchive(const std::string& nomBase, double date, std::st
   nomArchive.clear();
   if (!AExtension(nomBase, ".ZOK")) return false;
   const std::string base = fs::path(ChangerExtension(fs::path(nomBase).filename().string(), "")).string();
-  const platform::TDateJMA jma = platform::DecoderDate(date);
-  const auto minutes = static_cast<std::int32_t>(std::floor((date - std::floor(date)) * 1440.0 + 1e-6));
+  // An archive's moment runs on with the time of day (the name's day and time added, a file's
+  // time): its day is the whole day below it, also before the dates' origin.
+  const double jour = std::floor(date);
+  const platform::TDateJMA jma = platform::DecoderDate(jour);
+  const auto minutes = static_cast<std::int32_t>(std::floor((date - jour) * 1440.0 + 1e-6));
   nomArchive = Formater("%0:s_%1:.2d%2:.2d%3:.4d_%4:.2d%5:s%6:.2d%7:s",
                         {base, jma.Jour, jma.Mois, jma.Annee, minutes / 60, "h", minutes % 60, ".arch"});
   return true;

@@ -1,5 +1,6 @@
 #include "core/services/Qo.h"
 #include "core/services/QoCouches.h"
+#include "core/services/QoNumerotation.h"
 
 #include <algorithm>
 #include <atomic>
@@ -1242,6 +1243,74 @@ bool TypeQo::Modifier(void* table, std::uint32_t numero, const void* tampon) { r
 bool TypeQo::EcrireCourant(void* table) {
   TypeQo* q = Etat(table);
   return brevanor::Modifier(q, q->NumeroCourant, q->Tampon);
+}
+
+namespace {
+
+// The indexes whose key reads one of the four bytes from decalage; false when one of them is
+// unique or a transaction layer is open on the table (the levels opened on the thread begin
+// it first, as a change would).
+bool qoColonneNumerotable(TypeQo* q, std::uint32_t decalage, std::vector<std::int32_t>& touches) {
+  if (decalage + 4 > q->Taille) return false;
+  for (std::int32_t i = 1; i < q->NombreIndex; ++i) {
+    const TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(i)];
+    const bool lit = std::any_of(d.Colonnes.begin(), d.Colonnes.end(), [&](const TDescripteurColonneQo& c) {
+      return c.Decalage < decalage + 4 && decalage < c.Decalage + c.Longueur;
+    });
+    if (!lit) continue;
+    if (d.Unique) return false;
+    touches.push_back(i);
+  }
+  DonnerCouche(q);
+  return q->CoucheSauvee == nullptr;
+}
+
+}  // namespace
+
+bool ColonneNumerotableQo(void* table, std::uint32_t decalage) {
+  std::vector<std::int32_t> touches;
+  return qoColonneNumerotable(TypeQo::Etat(table), decalage, touches);
+}
+
+bool NumeroterColonneQo(void* table, std::int32_t parcours, std::uint32_t decalage, std::uint32_t debut,
+                        std::uint32_t pas) {
+  TypeQo* q = TypeQo::Etat(table);
+  std::vector<std::int32_t> touches;
+  if (parcours < 0 || parcours >= q->NombreIndex || !qoColonneNumerotable(q, decalage, touches)) return false;
+  const std::uint32_t nombre = q->Nombre;
+  const std::vector<std::uint32_t> ordre(Positions(q, parcours), Positions(q, parcours) + nombre);
+  std::uint32_t valeur = debut;
+  bool change = false;
+  for (std::uint32_t n : ordre) {
+    std::uint8_t* article = AdresseEcriture(q, n) + decalage;
+    change = change || std::memcmp(article, &valeur, 4) != 0;
+    std::memcpy(article, &valeur, 4);
+    valeur += pas;
+  }
+  // Each index in the order of its keys, then of the numbers, as its changes leave it (as it
+  // was when no value changed, or when it is in that order already).
+  for (std::int32_t i : touches) {
+    if (!change) break;
+    TDescripteurIndexQo& d = q->Index[static_cast<std::size_t>(i)];
+    std::uint32_t* positions = d.Tableau();
+    const auto avant = [&](std::uint32_t a, std::uint32_t b) {
+      const int sens = ComparerCles(d, AdresseLecture(q, a), AdresseLecture(q, b));
+      return sens != 0 ? sens < 0 : a < b;
+    };
+    if (std::is_sorted(positions, positions + nombre, avant)) continue;
+    std::sort(positions, positions + nombre, avant);
+    d.PositionCache = 0;
+  }
+  if (q->NumeroCourant != 0 && ExisteDans(q, q->NumeroCourant))
+    CopierArticle(q, AdresseLecture(q, q->NumeroCourant), q->Tampon);
+  q->IndexCourant = -1;
+  qoEstamper(q);
+  if (TRegistreEcritsQo* r = q->Registre.get(); r != nullptr && nombre > r->Borne)
+    qoToutEcrit(q);
+  else
+    for (std::uint32_t n : ordre) qoNoterEcrit(q, n);
+  QoStatut = SQ_Aucun;
+  return true;
 }
 
 bool TypeQo::Supprimer(void* table, std::uint32_t numero) { return brevanor::Supprimer(Etat(table), numero); }

@@ -975,7 +975,7 @@ void TJeuDeContraintesCours::RassemblerGenants(std::uint8_t genre, std::uint32_t
     }
     // The context's entry built from its fields, the rest as a new entry has it (in place of
     // an entry zeroed whole for each read, then written over); taken back when not kept.
-    if (!retenu(lus.emplace_back(rel, *h, true, true).Cours, rel, regarde)) {
+    if (!retenu(lus.emplace_back(TContexteContraintesCours::TGenantLu{rel, *h, true, true}).Cours, rel, regarde)) {
       lus.pop_back();
       return;
     }

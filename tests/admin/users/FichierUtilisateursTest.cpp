@@ -79,7 +79,8 @@ class FichierUtilisateursApplication : public ::testing::Test {
     (void)CreerLogin(*base, 1, false, EtatModification);
     TOptionsFichierUtilisateurs options;
     options.Attendre = [this](std::chrono::milliseconds pause) { Pauses.push_back(pause); };
-    options.ConvertirDroits = [this](std::uint32_t version, std::uint8_t*) { VersionsConverties.push_back(version); };
+    if (!ConvertisseurDuProgramme)
+      options.ConvertirDroits = [this](std::uint32_t version, std::uint8_t*) { VersionsConverties.push_back(version); };
     fichier = std::make_unique<TFichierUtilisateurs>(*base, Chemin, options);
     return fichier->Charger();
   }
@@ -102,7 +103,18 @@ class FichierUtilisateursApplication : public ::testing::Test {
   std::unique_ptr<TFichierUtilisateurs> fichier;
   std::vector<std::chrono::milliseconds> Pauses;
   std::vector<std::uint32_t> VersionsConverties;
+  bool ConvertisseurDuProgramme = false;  // the program's own rights converter, not the counting one
 };
+
+namespace {
+
+void PoserEntier(std::string& o, std::size_t p, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) o.at(p + i) = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+// Where the usage profiles' section of an oldest-form file starts, after n users.
+std::size_t SectionGroupes(std::size_t n) { return 472 + 12 + 80 * n + 4; }
+
+}  // namespace
 
 // Users of version 1 take their code for login, the highest ident read is kept, the levels of
 // usage profiles of version 2 are translated, a scrambled password becomes a hash, and the
@@ -270,6 +282,95 @@ TEST_F(FichierUtilisateursApplication, AHeldFileIsTriedFiveTimesThenLeftAlone) {
     EXPECT_NE(base->UtilisateurDeCode(CodeSuperviseur), 0u);
   }
   EXPECT_EQ(Lire(), octets);
+}
+
+// Read by the program, a usage profile of a section of version 1 gets every right from 1 to
+// 255; one of version 2 keeps its own (none here).
+TEST_F(FichierUtilisateursApplication, UsageProfilesOfVersion1GetEveryRight) {
+  ConvertisseurDuProgramme = true;
+  for (std::uint32_t version : {1u, 2u}) {
+    SCOPED_TRACE(version);
+    std::string o = FichierAncien({{5, "AB", ""}}, {2, 4}, {});
+    PoserEntier(o, SectionGroupes(1), version);
+    Ecrire(o);
+    ASSERT_EQ(Ouvrir(), TIssueChargement::Lu);
+    for (const char* nom : {"Profil 21", "Profil 22"}) {
+      TypeGroupeUtilisateurs g;
+      ASSERT_NE(base->GroupeDeNom(nom, &g), 0u) << nom;
+      EXPECT_EQ(g.Niveau, std::string_view(nom) == "Profil 21" ? 1 : 3) << nom;
+      for (int droit = 0; droit < 256; ++droit)
+        EXPECT_EQ((g.Droits[droit / 8] >> (droit % 8) & 1) != 0, version == 1 && droit != 0) << nom << " " << droit;
+    }
+  }
+}
+
+// A user without the administration flag, put in the usage profile named as the
+// administration one but stored at another level: the defaults give that profile its level
+// before the assignments are checked, so that every start reads the same records and writes
+// the same file.
+TEST_F(FichierUtilisateursApplication, TheDefaultsNeverMakeAStoredAssignmentRefusable) {
+  std::string o = FichierAncien({{5, "AB", ""}, {6, "CD", ""}}, {2, 2}, {{{31, 1, 21, 5}}, {{32, 1, 22, 6}}});
+  const std::size_t nom = o.find("Profil 21") - 1;
+  std::memset(o.data() + nom, 0, 33);
+  const std::string administration = TBasesUtilisateurs(contexte).NomGroupeAdministration();
+  TexteAncien(o, nom, administration);
+  Ecrire(o);
+  ASSERT_EQ(Ouvrir(), TIssueChargement::Lu);
+  const std::string premier = Lire();
+  TypeGroupeUtilisateurs g;
+  ASSERT_NE(base->GroupeDeNom(administration, &g), 0u);
+  EXPECT_EQ(g.Niveau, NiveauAdministration);
+  EXPECT_EQ(base->AffectationDe(base->UtilisateurDeCode("AB"), bases->ProfilServeurParDefaut()), 0u);
+  EXPECT_NE(base->AffectationDe(base->UtilisateurDeCode("CD"), bases->ProfilServeurParDefaut()), 0u);
+  for (int demarrage = 2; demarrage <= 3; ++demarrage) {
+    SCOPED_TRACE(demarrage);
+    ASSERT_EQ(Ouvrir(), TIssueChargement::Lu);
+    EXPECT_EQ(Lire(), premier);
+    EXPECT_NE(base->AffectationDe(base->UtilisateurDeCode("CD"), bases->ProfilServeurParDefaut()), 0u);
+  }
+}
+
+// No ident wraps: a file holding an ident beyond the last usable one (a table's highest
+// ident, a record's) is not read, says which ident, and is left as it was with the defaults in
+// memory; one at the last usable ident is read, and no record is then created past it.
+TEST_F(FichierUtilisateursApplication, AnIdentBeyondTheLastUsableOneIsRefused) {
+  const std::string entier = FichierAncien({{1, "SPR", ""}, {2, "INV", ""}, {5, "AB", ""}}, {1}, {{{31, 1, 21, 5}}});
+  const std::size_t groupes = SectionGroupes(3), affectations = groupes + 12 + 72 + 4;
+  struct Cas {
+    const char* nom;
+    std::size_t position;
+    std::uint32_t ident;
+  };
+  const Cas cas[] = {
+      {"the users' highest ident", 472 + 8, 0xFFFFFFFE},
+      {"the users' highest ident at the end", 472 + 8, 0xFFFFFFFF},
+      {"a user's ident", 484 + 160, DernierIdentUtilisable + 1},
+      {"the usage profiles' highest ident", groupes + 8, 0xFFFFFFFF},
+      {"a usage profile's ident", groupes + 12, 0xFFFFFFFF},
+      {"the assignments' highest ident", affectations + 8, 0xFFFFFFFF},
+      {"an assignment's ident", affectations + 12, 0xFFFFFFFE},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::string o = entier;
+    PoserEntier(o, c.position, c.ident);
+    Ecrire(o);
+    EXPECT_EQ(Ouvrir(), TIssueChargement::Illisible);
+    EXPECT_NE(fichier->Erreur().find(std::to_string(c.ident)), std::string::npos) << fichier->Erreur();
+    EXPECT_EQ(Lire(), o);
+    EXPECT_EQ(base->UtilisateurDeCode("AB"), 0u);
+    EXPECT_NE(Utilisateur(CodeSuperviseur).Ident, 0u);
+  }
+  std::string limite = entier;
+  PoserEntier(limite, 472 + 8, DernierIdentUtilisable);
+  Ecrire(limite);
+  ASSERT_EQ(Ouvrir(), TIssueChargement::Lu);
+  EXPECT_TRUE(fichier->Erreur().empty());
+  EXPECT_EQ(base->CreerUtilisateurDeCode("GH"), 0u);
+  const std::string ecrit = Lire();
+  ASSERT_EQ(Ouvrir(), TIssueChargement::Lu);
+  EXPECT_EQ(Lire(), ecrit);
+  EXPECT_EQ(base->IdentMax(GenreElementUtilisateur::Utilisateur), DernierIdentUtilisable);
 }
 
 }  // namespace brevanor::test

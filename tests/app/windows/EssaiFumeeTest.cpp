@@ -82,6 +82,32 @@ TEST(EssaiFumee, LeProgrammeOuvreLaBaseDeSaLigneDeCommandeSaFenetreEtQuitte) {
   EXPECT_EQ(fumeeLire(base), avant);
 }
 
+// A machine-wide settings path that is a folder holds no values: the program says so on its
+// standard error once and carries on (here checking a base made by its own command).
+TEST(EssaiFumee, DesReglagesMachineIllisiblesSontSignalesEtLeProgrammeContinue) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString base = dossier.filePath("Lycee.ZOK");
+  const QString machine = dossier.filePath("registre.ini");
+  ASSERT_TRUE(QDir(dossier.path()).mkpath("reglages"));
+  ASSERT_TRUE(QDir(dossier.path()).mkpath("registre.ini"));
+  QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+  environnement.insert("XDG_CONFIG_HOME", dossier.filePath("reglages"));
+  environnement.insert("XDG_DATA_HOME", dossier.filePath("reglages"));
+  environnement.insert("HOME", dossier.path());
+  environnement.insert("BREVANOR_REGLAGES_MACHINE", machine);
+  for (const QStringList& arguments : {QStringList{"nouvelle", base}, QStringList{"verifier", base}}) {
+    QProcess programme;
+    programme.setProcessEnvironment(environnement);
+    programme.start(BREVANOR_PROGRAMME, arguments);
+    ASSERT_TRUE(programme.waitForFinished(-1));
+    const std::string erreurs = programme.readAllStandardError().toStdString();
+    EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit) << erreurs;
+    EXPECT_EQ(programme.exitCode(), 0) << arguments.join(' ').toStdString() << "\n" << erreurs;
+    EXPECT_NE(erreurs.find("« " + machine.toStdString() + " » ne peut être lu"), std::string::npos) << erreurs;
+  }
+}
+
 // Without a headless form and with no display, the program says so and lists those forms.
 TEST(EssaiFumee, SansAffichageLeProgrammeLeDitEtSortAvec1) {
   QTemporaryDir dossier;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "core/services/QoNumerotation.h"
 
 using namespace brevanor;
 
@@ -1024,4 +1026,41 @@ TEST_F(Qo, LesEcritsConnusCouvrentChaqueArticleQuiDiffere) {
   }
   EXPECT_GT(verifies, 5000u);
   EXPECT_GT(oublies, 500u);
+}
+
+// A column renumbered at once in the order of an index leaves the table as a write of each
+// record in that order does: the same records, every index in the same order (equal groups by
+// number), the same current record. Refused, nothing changed, over a unique index's column and
+// inside a transaction.
+TEST_F(Qo, AColumnRenumberedAtOnceLeavesTheTableAsEachWriteDoes) {
+  std::mt19937 hasard(7);
+  for (std::uint32_t k = 1; k <= 300; ++k) Ajouter(k * 3, static_cast<std::int32_t>(hasard() % 5));
+  for (std::uint32_t n : {4u, 17u, 250u}) ASSERT_TRUE(TypeQo::Supprimer(table, n));
+  ASSERT_TRUE(TypeQo::AllerA(table, 9));
+  void* un = nullptr;
+  TypeQo::CopierTable(table, un);
+  // Each record written in number order with its new group.
+  std::int32_t groupe = 1000;
+  for (bool ok = TypeQo::Premier(un, 0); ok; ok = TypeQo::Suivant(un, 0), groupe += 16) {
+    static_cast<TArticle*>(un)->Groupe = groupe;
+    ASSERT_TRUE(TypeQo::EcrireCourant(un));
+  }
+  ASSERT_TRUE(TypeQo::AllerA(un, 9));
+  ASSERT_TRUE(NumeroterColonneQo(table, 0, offsetof(TArticle, Groupe), 1000, 16));
+  EXPECT_EQ(TypeQo::ArticleCourant(table), 9u);
+  EXPECT_EQ(Courant().Groupe, static_cast<TArticle*>(un)->Groupe);
+  for (std::int32_t index : {0, IndexCle, IndexGroupe})
+    for (std::uint32_t p = 1; p <= TypeQo::NombreArticles(table); ++p) {
+      TArticle a{}, b{};
+      ASSERT_EQ(TypeQo::LireALaPosition(table, index, p, &a), TypeQo::LireALaPosition(un, index, p, &b)) << index;
+      EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << index << " " << p;
+    }
+  TypeQo::DetruireTable(un);
+
+  const std::vector<std::uint32_t> avant = Cles(IndexGroupe);
+  EXPECT_FALSE(NumeroterColonneQo(table, 0, offsetof(TArticle, Cle), 1, 1));
+  TTransactionQo t = TypeQo::DebuterTransaction(table);
+  EXPECT_FALSE(NumeroterColonneQo(table, 0, offsetof(TArticle, Groupe), 1, 1));
+  TypeQo::ValiderTransaction(t);
+  EXPECT_EQ(Cles(IndexGroupe), avant);
 }

@@ -366,7 +366,7 @@ void TFicheExtractionRencontres::FormCreate() {
         std::pair{CheckBoxPlaces, &TModeleExtractionRencontres::CliquerPlaces},
         std::pair{CheckBoxNonPlaces, &TModeleExtractionRencontres::CliquerNonPlaces},
         std::pair{CheckBoxEchec, &TModeleExtractionRencontres::CliquerEchec}}) {
-    c->OnClick = [this, c, clic](QWidget*) {
+    c->OnClick = [this, c = c, clic = clic](QWidget*) {
       ProtegerGestionnaire([&] {
         (Modele.*clic)(c->Checked());
         Synchroniser();

@@ -370,10 +370,11 @@ TPreRemplissageCreation PreRemplirFicheCreation(TypeFicheCours& fiche, ISourcePr
       if (creationPresente(fiche, ListeFicheClasses, classe)) continue;
       // A class is left out when one of its parts is there; a part when a part of its class
       // from another partition is there.
-      const bool partieGenante = std::any_of(fiche.Elements.begin(), fiche.Elements.end(), [&](const auto& e) {
+      const auto genante = [&, genre = genre, numero = numero](const auto& e) {
         return e.Liste == ListeFichePartiesDeClasse && !ElementEstVide(e) && source.ClasseDePartie(e.Numero) == classe &&
                (genre != GenrePartieDeClasse || source.PartitionDePartie(e.Numero) != source.PartitionDePartie(numero));
-      });
+      };
+      const bool partieGenante = std::any_of(fiche.Elements.begin(), fiche.Elements.end(), genante);
       if (partieGenante) continue;
       const std::uint8_t liste = genre == GenrePartieDeClasse ? ListeFichePartiesDeClasse : ListeFicheClasses;
       AjouterAvecLieesFicheCours(fiche, source, liste, numero, 1);

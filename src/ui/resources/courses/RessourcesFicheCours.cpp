@@ -415,7 +415,7 @@ bool rfcRetirerAvecLiees(TNetBase* base, TContenuFicheCours& fiche, std::uint8_t
   bool retire = false;
   for (const auto& [g, r] : RessourcesLieesFiche(base, GenreDeListeFicheCours(liste), ressource)) {
     const std::uint8_t l = g == GenreDeListeFicheCours(liste) && r == ressource ? liste : rfcListeDeGenre(g);
-    retire = std::erase_if(fiche.Entrees, [&](const TEntreeFicheCours& e) {
+    retire = std::erase_if(fiche.Entrees, [&, r = r](const TEntreeFicheCours& e) {
                return e.Liste == l && e.Ressource == r;
              }) > 0 || retire;
   }

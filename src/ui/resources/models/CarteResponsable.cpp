@@ -171,7 +171,7 @@ bool TInfosAffResp::EcrireLien(TResultatParCode** sortie) {
        un ? Lien.LienParente1 : Lien.LienParente2},
   };
   for (const auto& [classe, valeur] : chaine)
-    if (!etape(r, [&](TResultatParCode** x) {
+    if (!etape(r, [&, &classe = classe, &valeur = valeur](TResultatParCode** x) {
           return ModifierResponsablesEleveNumero(Base, NumeroLien, classe, valeur, x);
         }))
       return false;
