@@ -14,7 +14,11 @@
 // --diagnostic, each course the run failed or never reached is listed with its failure reason,
 // the level and depth its search reached, its nodes, nested transactions and time, then the ten
 // costliest courses.
-// Usage: bench_fet [--limite=SECONDS] [--graines=1,2,3] [--fet=PROGRAM] [--couverture] [--diagnostic] FILE...
+// With --noeuds=N, our run is stopped after N search nodes instead of a time (through the same
+// interruption as the time limit, the run's stable clock counting the nodes), FET is not run, and
+// the report gives a hash of our final timetable (every course's state, place, week kind, weeks
+// and failure reason), so that two builds of the engine can be compared at a fixed budget.
+// Usage: bench_fet [--limite=SECONDS] [--noeuds=N] [--graines=1,2,3] [--fet=PROGRAM] [--couverture] [--diagnostic] FILE...
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -57,6 +61,7 @@ using namespace brevanor;
 
 struct TOptionsBancFet {
   std::uint64_t Secondes = 600;
+  std::uint64_t Noeuds = 0;  // a budget of search nodes in place of the time limit (0: none)
   std::vector<std::uint32_t> Graines = {1};
   std::string Fet = "fet-cl";
   bool Couverture = false;
@@ -73,6 +78,7 @@ struct TMesureFet {
   std::string ConflitsSouples;       // FET's: its own total of soft conflicts
   std::uint64_t Noeuds = 0;          // ours: the search's nodes
   std::string PlusCouteux;           // ours: the costliest course
+  std::uint64_t Empreinte = 0;       // ours: the hash of the final timetable
 };
 
 struct TLigneBancFet {
@@ -97,6 +103,9 @@ bool bancFetOptions(int argc, char** argv, TOptionsBancFet& o) {
     if (a.rfind("--limite=", 0) == 0) {
       if (!bancFetNombre(a.substr(9), v) || v == 0) return false;
       o.Secondes = v;
+    } else if (a.rfind("--noeuds=", 0) == 0) {
+      if (!bancFetNombre(a.substr(9), v) || v == 0) return false;
+      o.Noeuds = v;
     } else if (a.rfind("--graines=", 0) == 0) {
       o.Graines.clear();
       std::stringstream liste(a.substr(10));
@@ -158,12 +167,17 @@ std::string bancFetActivite(const fet::TActiviteFet& a) {
 }
 
 TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescriptionFet& d, const fet::TBaseFetConstruite& r,
-                              std::uint64_t secondes, bool diagnostic) {
+                              std::uint64_t secondes, std::uint64_t noeuds, bool diagnostic) {
   TMesureFet m;
   TContexteApplication contexte(&CreerBaseApplication);
   TJournalRecherche journal;
   TOptionsTacheCalcul options;
   options.LimiteMillisecondes = secondes * 1000;
+  if (noeuds != 0) {
+    // The limit read on a clock that counts the search's nodes.
+    contexte.DefinirHorlogeStable([&journal] { return journal.NoeudsComptes(); });
+    options.LimiteMillisecondes = noeuds;
+  }
   options.Resoluteur = true;
   options.Enregistrer = false;
   options.Journal = &journal;
@@ -177,9 +191,15 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
   std::map<std::string, std::size_t> raisons;
   std::vector<std::string> restes;
   const std::vector<fet::TPlaceFet> places = fet::PlacesFetDeLaBase(base, d, r);
+  std::uint64_t empreinte = 1469598103934665603ull;
+  const auto melanger = [&empreinte](std::uint64_t v) { empreinte = (empreinte ^ v) * 1099511628211ull; };
   for (std::size_t i = 0; i < r.Cours.size(); ++i) {
     TypeCours c;
     if (!TCours::Lire(base, r.Cours[i], c)) continue;
+    for (const std::uint64_t v : {std::uint64_t{r.Cours[i]}, std::uint64_t{c.Etat}, std::uint64_t{c.Place},
+                                  std::uint64_t{c.Periode}, std::uint64_t{c.RaisonEchec}})
+      melanger(v);
+    for (std::int32_t s = 0; s < 56; ++s) melanger(c.DomaineCours.Contient(s) ? 1 : 0);
     ++m.Total;
     if (places[i].Placee) {
       ++m.Places;
@@ -197,6 +217,7 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
     return a != activites.end() ? bancFetActivite(d.Activites[a->second]) : "cours " + std::to_string(cours);
   };
   m.Noeuds = journal.Total().Noeuds();
+  m.Empreinte = empreinte % 4294967291ull;
   const std::vector<TCoursJournal> couteux = journal.LesPlusCouteux(10);
   if (!couteux.empty()) {
     const TCoursJournal& c = couteux.front();
@@ -210,6 +231,9 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
   m.Complet = m.Places == m.Total && m.Bilan.DuresEnfreintes == 0;
   std::cout << "  Brevanor : " << m.Places << '/' << m.Total << " cours placés en " << bancFetSecondes(m.Secondes)
             << (sortie.str().find("limite atteinte") != std::string::npos ? " (limite atteinte)" : "") << '\n';
+  if (noeuds != 0)
+    std::cout << "    budget de " << noeuds << " nœuds, " << journal.NoeudsComptes() << " comptés, empreinte "
+              << m.Empreinte << '\n';
   for (const auto& [raison, n] : raisons) std::cout << "    échecs « " << raison << " » : " << n << '\n';
   // The softened constraints that placed courses break, by diagnostic.
   if (TNetGenre* table = TableDuGenre(base, "VIOLATION")) {
@@ -360,9 +384,9 @@ TLigneBancFet bancFetUnFichier(const TOptionsBancFet& o, const std::string& fich
     ligne.Erreur = r.Erreur;
     std::cout << "  base non construite : " << r.Erreur << '\n';
   } else {
-    ligne.Nous = bancFetNotreCalcul(chemin, d, r, o.Secondes, o.Diagnostic);
+    ligne.Nous = bancFetNotreCalcul(chemin, d, r, o.Secondes, o.Noeuds, o.Diagnostic);
   }
-  for (const std::uint32_t g : o.Graines) {
+  for (const std::uint32_t g : o.Noeuds != 0 ? std::vector<std::uint32_t>{} : o.Graines) {
     const TMesureFet m =
         bancFetLancerFet(o, fichier, g, d.Activites.size(), dossier / ("fet-" + nom + "-" + std::to_string(g)));
     std::cout << "  FET graine " << g << " : "
@@ -404,7 +428,7 @@ std::string bancFetColonneFet(const std::vector<TMesureFet>& runs) {
 int main(int argc, char** argv) {
   TOptionsBancFet options;
   if (!bancFetOptions(argc, argv, options)) {
-    std::cerr << "usage : bench_fet [--limite=SECONDES] [--graines=1,2,3] [--fet=PROGRAMME] [--couverture] [--diagnostic] "
+    std::cerr << "usage : bench_fet [--limite=SECONDES] [--noeuds=N] [--graines=1,2,3] [--fet=PROGRAMME] [--couverture] [--diagnostic] "
                  "FICHIER...\n";
     return 2;
   }

@@ -10,13 +10,6 @@
 
 namespace brevanor {
 
-namespace {
-bool repartitionParties(ISourceCours& source, std::uint32_t a, std::uint32_t b) {
-  const auto la = source.PartiesLiees(a), lb = source.PartiesLiees(b);
-  return std::ranges::find(la, b) != la.end() || std::ranges::find(lb, a) != lb.end();
-}
-}  // namespace
-
 // ---- Week spread.
 
 bool TContrainteRepartitionSemaine::EstActive(TMotSemaines semaines) {
@@ -84,25 +77,24 @@ void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& valeurs, TM
   TContexteContraintesCours& ctx = *ContexteCours();
   ISourceCours& source = ctx.Source();
   const std::uint32_t partie = ctx.NumeroRessource;
-  Parties.clear();
-  for (std::uint32_t autre : source.PartiesDeClasse(source.ClasseDePartie(partie)))
-    if (autre != partie && !repartitionParties(source, partie, autre)) Parties.push_back(autre);
-  std::ranges::sort(Parties);
   const std::int32_t poids = ParametresReglesDe(ctx).Poids[1] / 2;
+  // Without a weight the courses of the other parts add nothing.
+  if (poids == 0) return;
   const TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
   const std::uint32_t n = ctx.Grille.NombrePlaces;
-  for (std::uint32_t autre : Parties)
-    for (std::uint32_t r : source.RelationsDeRessource(GenreMoteurPartie, autre)) {
-      TRelationMoteur rel;
+  for (std::uint32_t autre : source.PartiesSoeursNonLiees(partie, Parties))
+    for (const ISourceCours::TRelationLue& lue : source.RelationsLuesDeRessource(GenreMoteurPartie, autre, Lues)) {
+      const TRelationMoteur& rel = lue.Relation;
       TCoursMoteur c;
-      if (!source.LireRelation(r, rel) || (rel.Domaine & semaines) == 0 || !source.LireCours(rel.Cours, c)) continue;
-      if ((jeu != nullptr && jeu->PereParParties(c)) || !c.EstPlace() || c.Numero == ctx.Element) continue;
+      // The course evaluated is skipped before it is read (a course read is of its own number).
+      if (!lue.Lue || (rel.Domaine & semaines) == 0 || rel.Cours == ctx.Element || !source.LireCours(rel.Cours, c))
+        continue;
+      if ((jeu != nullptr && jeu->PereParParties(c)) || !c.EstPlace()) continue;
       const TMotSemaines w = semaines & ctx.SemainesCours(c) & rel.Domaine;
       const std::uint32_t place = ctx.PlaceCours(c);
-      if (w == 0 || poids == 0) continue;
+      if (w == 0) continue;
       for (std::uint32_t p = place; p < place + c.Duree && p < n; ++p) valeurs.AjouterValeurSemaines(w, p, poids, DiagAucun, 1);
     }
-  Parties.clear();
 }
 
 // ---- Fortnight balance of a subject.

@@ -34,6 +34,7 @@ class TContrainteRegroupementCoursDePartie : public TContrainteCours {
 
  private:
   std::vector<std::uint32_t> Parties;
+  std::vector<ISourceCours::TRelationLue> Lues;
 };
 
 class TContrainteRepartitionQuinzaineMemeMatiere : public TContrainteIndirecteCours {

@@ -444,10 +444,6 @@ void TJeuDeContraintesCours::ActiverModeCalcul(bool actif) {
   if (!actif) Prepare = false;
 }
 
-bool TJeuDeContraintesCours::PereParParties(const TCoursMoteur& c) const {
-  return c.Parente == ParentePere && !(Prepare && Calcul && (c.Homogeneite & HomogeneTout) != 0);
-}
-
 bool TJeuDeContraintesCours::FilsIgnore(const TCoursMoteur& c) {
   if (c.Parente != ParenteFils || !(Prepare && Calcul)) return false;
   TCoursMoteur pere;

@@ -232,7 +232,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // The course's weeks within the weeks (its calendar) and the paired weeks.
   TMotSemaines RestreindreSemainesCours(std::uint32_t cours, TMotSemaines semaines);
   // A father course handled by its parts; a child skipped as a hindering course.
-  bool PereParParties(const TCoursMoteur& c) const;
+  bool PereParParties(const TCoursMoteur& c) const {
+    return c.Parente == ParentePere && !(Prepare && Calcul && (c.Homogeneite & HomogeneTout) != 0);
+  }
   bool FilsIgnore(const TCoursMoteur& c);
 
  private:

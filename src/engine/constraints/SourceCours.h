@@ -4,6 +4,7 @@
 // as a span over storage the source keeps until the base changes, so that an evaluation
 // walks the base without allocating; the model's kinds give a source over their tables,
 // tests and benchmarks a hand-built or generated school.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -176,6 +177,20 @@ class ISourceCours {
   virtual std::uint32_t ClasseDePartie(std::uint32_t partie) = 0;
   // The parts linked to a part (first part to second part of the class-part relations).
   virtual std::span<const std::uint32_t> PartiesLiees(std::uint32_t partie) = 0;
+  // The other parts of the part's class that no class-part relation links to it, either way,
+  // ascending: by default derived into the buffer given; a source may hand out lists it keeps
+  // while the parts and their links are unchanged.
+  virtual std::span<const std::uint32_t> PartiesSoeursNonLiees(std::uint32_t partie, std::vector<std::uint32_t>& tampon) {
+    tampon.clear();
+    const std::span<const std::uint32_t> liees = PartiesLiees(partie);
+    for (std::uint32_t autre : PartiesDeClasse(ClasseDePartie(partie))) {
+      if (autre == partie || std::ranges::find(liees, autre) != liees.end()) continue;
+      const std::span<const std::uint32_t> siennes = PartiesLiees(autre);
+      if (std::ranges::find(siennes, partie) == siennes.end()) tampon.push_back(autre);
+    }
+    std::ranges::sort(tampon);
+    return tampon;
+  }
   // The part stands for the base's default class.
   virtual bool EstClasseParDefaut(std::uint32_t partie) = 0;
   virtual void EcrireMarqueCalcul(std::uint32_t partie, std::uint8_t verdict) = 0;

@@ -487,11 +487,15 @@ std::uint32_t TSourceCoursBase::NombreSimultaneLu(std::uint8_t genre, std::uint3
   return e->Nombre;
 }
 
+void TSourceCoursBase::ActualiserParties() {
+  if (DeriveesParties.AJour()) return;
+  Parties.clear();
+  Liees.clear();
+  SoeursNonLiees.clear();
+}
+
 std::span<const std::uint32_t> TSourceCoursBase::PartiesDeClasse(std::uint32_t classe) {
-  if (!DeriveesParties.AJour()) {
-    Parties.clear();
-    Liees.clear();
-  }
+  ActualiserParties();
   auto [it, nouveau] = Parties.try_emplace(classe);
   if (nouveau && classe != 0) {
     it->second = TAccesPartiesDeClasse::PartiesDeClasse(BaseSource, classe);
@@ -510,13 +514,19 @@ std::uint32_t TSourceCoursBase::ClasseDePartie(std::uint32_t partie) {
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::PartiesLiees(std::uint32_t partie) {
-  if (!DeriveesParties.AJour()) {
-    Parties.clear();
-    Liees.clear();
-  }
+  ActualiserParties();
   auto [it, nouveau] = Liees.try_emplace(partie);
   if (nouveau && partie != 0) it->second = TAccesPartiesDeClasse::PartiesLiees(BaseSource, partie);
   return it->second;
+}
+
+std::span<const std::uint32_t> TSourceCoursBase::PartiesSoeursNonLiees(std::uint32_t partie,
+                                                                       std::vector<std::uint32_t>& tampon) {
+  ActualiserParties();
+  if (const auto it = SoeursNonLiees.find(partie); it != SoeursNonLiees.end()) return it->second;
+  // Derived before the slot is made: the derivation reads the other lists of the parts.
+  const std::span<const std::uint32_t> soeurs = ISourceCours::PartiesSoeursNonLiees(partie, tampon);
+  return SoeursNonLiees.insert_or_assign(partie, std::vector<std::uint32_t>(soeurs.begin(), soeurs.end())).first->second;
 }
 
 bool TSourceCoursBase::EstClasseParDefaut(std::uint32_t partie) {
@@ -527,10 +537,7 @@ bool TSourceCoursBase::EstClasseParDefaut(std::uint32_t partie) {
 }
 
 void TSourceCoursBase::EcrireMarqueCalcul(std::uint32_t partie, std::uint8_t verdict) {
-  if (!DeriveesParties.AJour()) {
-    Parties.clear();
-    Liees.clear();
-  }
+  ActualiserParties();
   (void)TAccesPartiesDeClasse::ModifierMarque(BaseSource, partie, verdict);
   // A working byte: the parts and their links are what they were.
   DeriveesParties.Reprendre();

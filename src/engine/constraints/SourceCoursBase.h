@@ -174,6 +174,7 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::span<const std::uint32_t> PartiesDeClasse(std::uint32_t classe) override;
   std::uint32_t ClasseDePartie(std::uint32_t partie) override;
   std::span<const std::uint32_t> PartiesLiees(std::uint32_t partie) override;
+  std::span<const std::uint32_t> PartiesSoeursNonLiees(std::uint32_t partie, std::vector<std::uint32_t>& tampon) override;
   bool EstClasseParDefaut(std::uint32_t partie) override;
   void EcrireMarqueCalcul(std::uint32_t partie, std::uint8_t verdict) override;
   std::uint8_t MarqueCalcul(std::uint32_t partie) override;
@@ -284,7 +285,9 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
 
   TDerivees DeriveesCours, DeriveesRelationsCours, DeriveesRelations, DeriveesParties, DeriveesGroupes, DeriveesSalles, DeriveesRessources;
   std::vector<std::uint32_t> Tous;
-  TListes Parties, Liees, Salles;
+  TListes Parties, Liees, SoeursNonLiees, Salles;
+  // The lists of the parts emptied when the parts or their links changed.
+  void ActualiserParties();
   TListesParNumero ParCours;
   std::vector<TFilsDuPere> Fils;
   std::unordered_map<std::uint32_t, TFilsDuPere> AutresFils;

@@ -66,8 +66,13 @@ class TJournalRecherche {
   // Every search summed (the deepest marks: the deepest of all) and its time.
   TCompteursRecherche Total() const;
   double Secondes() const;
+  // The nodes of every search counted as the searches run (each node at once, so that a run
+  // can be stopped after a number of nodes, whatever search holds it).
+  void CompterNoeud() { ++NoeudsVus; }
+  std::uint64_t NoeudsComptes() const { return NoeudsVus; }
 
  private:
+  std::uint64_t NoeudsVus = 0;
   std::vector<TCoursJournal> Entrees;
   std::vector<std::uint32_t> Rangs;  // by course number, 1 + the rank of its line (0: none)
 };

@@ -562,6 +562,7 @@ bool TRechercheMeilleurePlace::DeposerComplices(const TypeCoursDepose& e, const 
     });
     if (refusee) continue;
     ++Combinaisons;
+    if (Moteur.Journal != nullptr) Moteur.Journal->CompterNoeud();
     // A combination that cannot be taken off is undone alone; the blocking courses stay off.
     TEssai essai(*this);
     TypeListeCoursDeposes entrees;
@@ -740,6 +741,7 @@ bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces,
   // 9. Free places.
   for (const TCandidatRecherche& candidat : n.Libres) {
     ++Tentatives;
+    if (Moteur.Journal != nullptr) Moteur.Journal->CompterNoeud();
     ProgresserPlace(e.Profondeur, ++tentative, total);
     if (e.Profondeur == 1) NoterCandidat(tentative, total);
     if (EstInterrompu(Interruption)) {
@@ -787,6 +789,7 @@ bool TRechercheMeilleurePlace::Chercher(std::span<const std::uint32_t> deplaces,
       return terminer();
     }
     ++Tentatives;
+    if (Moteur.Journal != nullptr) Moteur.Journal->CompterNoeud();
     ProgresserPlace(e.Profondeur, ++tentative, total);
     if (e.Profondeur == 1) NoterCandidat(tentative, total);
     const TypePlaceCandidate pc = DecoderCle(n.AvecDeplacements[k].Cle, parametres.MasquePeriodes);

@@ -98,6 +98,27 @@ TEST(ContraintesDisponibilites, AttractionDuMemeIdentifiant) {
   EXPECT_EQ(f.Valeur(30, 3), 0);
 }
 
+// The same weight draws a part's course to the places of the courses of its class's other parts,
+// but for a part linked to it; without the weight nothing is added.
+TEST(ContraintesDisponibilites, AttractionDesCoursDesAutresParties) {
+  for (const std::int32_t poids : {0, 9}) {
+    DispoFixture f;
+    f.Parametres.Regles.Poids[1] = poids;
+    const std::uint32_t classe = f.Classe;
+    const std::uint32_t a = f.Ecole.AjouterPartie(classe), b = f.Ecole.AjouterPartie(classe),
+                        liee = f.Ecole.AjouterPartie(classe);
+    f.Ecole.LierParties(liee, a);
+    const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurPartie, a}});
+    f.Cours(CoursRegle(14, 2), {{GenreMoteurPartie, b}});
+    f.Cours(CoursRegle(20, 1), {{GenreMoteurPartie, liee}});
+    f.Cours(CoursRegle(30, 1, EtatNonPlace), {{GenreMoteurPartie, b}});
+    // The rule reads the resources' courses: the evaluation of the search's candidates.
+    f.Evaluer(c, MotAnnee, {}, 0);
+    for (std::uint32_t p : {14u, 15u}) EXPECT_EQ(f.Valeur(p, 3), poids / 2) << poids << " place " << p;
+    for (std::uint32_t p : {13u, 16u, 20u, 30u}) EXPECT_EQ(f.Valeur(p, 3), 0) << poids << " place " << p;
+  }
+}
+
 TEST(ContraintesDisponibilites, PeriodesCloturees) {
   DispoFixture f;
   const std::uint32_t c = f.CoursProf();

@@ -355,11 +355,27 @@ TEST_F(MoteurBaseEssai, LaSourceSuitLesChangementsDeLaBase) {
             (std::vector{partieA, partieB}));
   EXPECT_EQ(source.ClasseDePartie(partieB), classe);
   EXPECT_TRUE(source.PartiesLiees(partieA).empty());
+  // The other parts of a part's class that no link joins to it, either way: the list the source
+  // keeps is the one derived from the parts and links each time, and follows a new link.
+  const std::uint32_t partieC = Partie(classe);
+  const auto soeurs = [&](std::uint32_t p) {
+    std::vector<std::uint32_t> tampon;
+    const std::span<const std::uint32_t> gardee = source.PartiesSoeursNonLiees(p, tampon);
+    std::vector<std::uint32_t> derivee;
+    const std::span<const std::uint32_t> longue = source.ISourceCours::PartiesSoeursNonLiees(p, derivee);
+    EXPECT_EQ(std::vector(gardee.begin(), gardee.end()), std::vector(longue.begin(), longue.end())) << "partie " << p;
+    return std::vector(gardee.begin(), gardee.end());
+  };
+  EXPECT_EQ(soeurs(partieA), (std::vector{partieB, partieC}));
+  EXPECT_EQ(soeurs(partieB), (std::vector{partieA, partieC}));
   TypeRelationPartiesDeClasse lien;
   lien.Partie1 = partieA;
   lien.Partie2 = partieB;
   Ajouter(GenreRelationPartiesDeClasse, &lien);
   EXPECT_EQ(std::vector(source.PartiesLiees(partieA).begin(), source.PartiesLiees(partieA).end()), std::vector{partieB});
+  EXPECT_EQ(soeurs(partieA), std::vector{partieC});
+  EXPECT_EQ(soeurs(partieB), std::vector{partieC});
+  EXPECT_EQ(soeurs(partieC), (std::vector{partieA, partieB}));
   ASSERT_EQ(source.ComposantesGroupe(groupe).size(), 1u);
   EXPECT_EQ(source.ComposantesGroupe(groupe)[0], (TGenreNumeroMoteur{GenreMoteurClasse, classe}));
   EXPECT_EQ(std::vector(source.GroupesDeComposante(GenreMoteurClasse, classe).begin(),
@@ -384,9 +400,12 @@ TEST_F(MoteurBaseEssai, LaSourceSuitLesChangementsDeLaBase) {
 
   // The calculation byte of a part, written and read back; the lists of parts kept.
   const std::uint32_t* parties = source.PartiesDeClasse(classe).data();
+  std::vector<std::uint32_t> tampon;
+  const std::uint32_t* soeursDeC = source.PartiesSoeursNonLiees(partieC, tampon).data();
   source.EcrireMarqueCalcul(partieA, 2);
   EXPECT_EQ(source.MarqueCalcul(partieA), 2u);
   EXPECT_EQ(source.PartiesDeClasse(classe).data(), parties);
+  EXPECT_EQ(source.PartiesSoeursNonLiees(partieC, tampon).data(), soeursDeC);
 }
 
 // A course's mask over a base, built again after each write of the course's relations (one
