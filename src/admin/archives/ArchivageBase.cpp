@@ -22,25 +22,25 @@ std::string archivageAvecExtension(std::string nom, const char* extension) {
 
 }  // namespace
 
-std::string TArchivageBase::NomArchiveProposee(const std::string& base) {
+std::string TArchivageZipBase::NomArchiveProposee(const std::string& base) {
   if (base.size() > 4 && base[base.size() - 4] == '.') return base.substr(0, base.size() - 3) + "ZIP";
   return base + ".ZIP";
 }
 
-std::string TArchivageBase::DossierBaseCourante() const {
+std::string TArchivageZipBase::DossierBaseCourante() const {
   const std::string courante = Application.CheminBaseCourante();
   return courante.empty() ? std::string() : std::filesystem::path(courante).parent_path().string();
 }
 
-bool TArchivageBase::Confirmer(const std::string& texte) {
+bool TArchivageZipBase::Confirmer(const std::string& texte) {
   return AfficherMessageDonnees(&Contexte, texte, archivageGenreQuestion, archivageOuiNon) == archivageOui;
 }
 
-void TArchivageBase::Signaler(const std::string& texte) {
+void TArchivageZipBase::Signaler(const std::string& texte) {
   (void)AfficherMessageDonnees(&Contexte, texte, archivageGenreAlerte, BoutonsMessageOk);
 }
 
-bool TArchivageBase::ArchiverOuDesarchiverBase(std::int32_t mode, bool baseCourante, std::string& resultat) {
+bool TArchivageZipBase::ArchiverOuDesarchiverBase(std::int32_t mode, bool baseCourante, std::string& resultat) {
   resultat.clear();
   Resultat.clear();
   bool fait = ChoisirFichiersArchive(mode, baseCourante);
@@ -49,7 +49,7 @@ bool TArchivageBase::ArchiverOuDesarchiverBase(std::int32_t mode, bool baseCoura
   return fait;
 }
 
-bool TArchivageBase::ChoisirFichiersArchive(std::int32_t mode, bool baseCourante) {
+bool TArchivageZipBase::ChoisirFichiersArchive(std::int32_t mode, bool baseCourante) {
   const std::string dossier = DossierBaseCourante();
   if (mode == ModeDesarchivage) {
     const std::optional<std::string> archive = Application.FichierAOuvrir(
@@ -89,7 +89,7 @@ bool TArchivageBase::ChoisirFichiersArchive(std::int32_t mode, bool baseCourante
                    TraduireOuCle("FicZipSurDisqueDesirezEcraser"));
 }
 
-bool TArchivageBase::ChoisirDestinationDesarchivage(const std::string& archive) {
+bool TArchivageZipBase::ChoisirDestinationDesarchivage(const std::string& archive) {
   ArchiveALire = archive;
   const std::string propose = (archive.size() >= 4 ? archive.substr(0, archive.size() - 4) : std::string()) +
                               TraduireOuCle("FicZipArchive");
@@ -104,7 +104,7 @@ bool TArchivageBase::ChoisirDestinationDesarchivage(const std::string& archive) 
   return true;
 }
 
-bool TArchivageBase::ExecuterArchivage(std::int32_t mode) {
+bool TArchivageZipBase::ExecuterArchivage(std::int32_t mode) {
   if (mode != ModeArchivage && mode != ModeDesarchivage) return false;
   struct TFinProgression {
     IApplicationArchivage& Application;

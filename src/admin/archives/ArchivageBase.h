@@ -49,9 +49,9 @@ inline constexpr std::int32_t ModeDesarchivage = 0;
 inline constexpr std::int32_t ModeArchivage = 1;
 
 // One operation at a time; its state is overwritten by the next.
-class TArchivageBase {
+class TArchivageZipBase {
  public:
-  TArchivageBase(TContexteApplication& contexte, IApplicationArchivage& application)
+  TArchivageZipBase(TContexteApplication& contexte, IApplicationArchivage& application)
       : Contexte(contexte), Application(application) {}
 
   // Mode 1 archives (the current base with baseCourante, else one chosen), mode 0 reads an

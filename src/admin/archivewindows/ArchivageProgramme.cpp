@@ -85,7 +85,7 @@ void TApplicationArchivageProgramme::MasquerProgression() {
 bool ArchiverOuDesarchiverBase(TApplicationClientServeur& application, std::int32_t mode, bool baseCourante,
                                std::string& resultat) {
   TApplicationArchivageProgramme programme(application, QApplication::activeWindow());
-  TArchivageBase archivage(application.Contexte(), programme);
+  TArchivageZipBase archivage(application.Contexte(), programme);
   return archivage.ArchiverOuDesarchiverBase(mode, baseCourante, resultat);
 }
 

@@ -41,7 +41,7 @@ class ArchivageEssai : public ::testing::Test {
   essai::TDossierEssaiArchives Dossier;
   TContexteApplication contexte{&essai::CreerBaseProduitLisibleEssai};
   essai::TApplicationArchivageEssai application;
-  TArchivageBase archivage{contexte, application};
+  TArchivageZipBase archivage{contexte, application};
 };
 
 std::uint32_t NombreDe(TNetBase* base, const char* genre) {
@@ -254,8 +254,8 @@ TEST(NomsMembresArchive, OnlyNamesThatStayInTheirFolderGiveTheirLastPart) {
   EXPECT_EQ(GenreMembre("x.zOk"), TGenreMembreArchive::Base);
   EXPECT_EQ(GenreMembre(".ZOK"), TGenreMembreArchive::Autre);
   EXPECT_EQ(GenreMembre("x.Imp"), TGenreMembreArchive::Importation);
-  EXPECT_EQ(TArchivageBase::NomArchiveProposee("/d/ecole.ZOK"), "/d/ecole.ZIP");
-  EXPECT_EQ(TArchivageBase::NomArchiveProposee("/d/ecole"), "/d/ecole.ZIP");
+  EXPECT_EQ(TArchivageZipBase::NomArchiveProposee("/d/ecole.ZOK"), "/d/ecole.ZIP");
+  EXPECT_EQ(TArchivageZipBase::NomArchiveProposee("/d/ecole"), "/d/ecole.ZIP");
 }
 
 }  // namespace
