@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/application/ApplicationCommune.h"
+#include "app/application/EtatProgramme.h"
 #include "core/objects/ObjetInterfacable.h"
 
 namespace brevanor {
@@ -322,6 +323,10 @@ class TApplicationClientServeur : public TApplicationCommuneBrevanor {
   // The date itself, or now for an infinite one.
   double DateOuMaintenant(double date) const;
 
+  // The program's state every window reads (app/application/EtatProgramme.h).
+  TEtatProgramme& Etat() { return EtatCourant; }
+  const TEtatProgramme& Etat() const { return EtatCourant; }
+
   // Interfaces registered by other parts of the program: added once; those answering a GUID.
   void EnregistrerInterface(IInterface* i);
   void RetirerInterface(IInterface* i);
@@ -335,6 +340,7 @@ class TApplicationClientServeur : public TApplicationCommuneBrevanor {
   void SupprimerRepertoireTemporaire();
   TNetBase* BaseSiExiste(std::int32_t numero) const;
 
+  TEtatProgramme EtatCourant{*this};
   std::unique_ptr<ITachesAutomatiques> Taches;
   std::unique_ptr<IDialoguesBase> DialoguesBase;
   std::unique_ptr<IRecuperationBackup> Recuperation;

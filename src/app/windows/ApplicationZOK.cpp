@@ -147,6 +147,13 @@ TApplicationClientServeurGraphiqueZOK::TApplicationClientServeurGraphiqueZOK(std
       Impressions(std::make_unique<TImpressionsZOK>(*this, Fenetres)) {
   DefinirNomApplication(TexteVersion(false, false, 0));
   BrancherDefinitionsImpression(*Services, *Impressions);
+  // The features and the current display are the program's state.
+  FonctionnalitesBase = [this](std::string_view cle) { return Etat().Fonctionnalite(cle); };
+  Etat().DefinirSourceAffichage({[this] { return Groupes ? Groupes->TypeDeLAffichageCourant() : std::uint8_t{0}; },
+                                 [this] {
+                                   TAffichage* a = Groupes ? Groupes->AffichageCourant() : nullptr;
+                                   return a != nullptr ? a->NomGroupeDeTravail() : std::string();
+                                 }});
   // The default consultation rights of the bases follow their features.
   InstallerFonctionnalitesDroits(Contexte(),
                                  [this](std::string_view cle) { return FonctionnalitesBase && FonctionnalitesBase(cle); });
@@ -188,6 +195,11 @@ void TApplicationClientServeurGraphiqueZOK::Terminer() {
   TApplicationClientServeurGraphique::Terminer();
 }
 
+bool FonctionnaliteBaseCourante(std::string_view cle) {
+  auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(ApplicationExistante());
+  return zok != nullptr && zok->BaseChargee() && zok->FonctionnalitesBase && zok->FonctionnalitesBase(cle);
+}
+
 TApplicationClientServeurGraphiqueZOK& TApplicationClientServeurGraphiqueZOK::ApplicationGraphiqueZOK() {
   return dynamic_cast<TApplicationClientServeurGraphiqueZOK&>(ApplicationGraphique());
 }
@@ -207,11 +219,7 @@ const TClasse& TApplicationClientServeurGraphiqueZOK::ClasseDefinitionImpression
   return TDefinitionImpression::ClasseStatique();
 }
 
-DroitsConsultation TApplicationClientServeurGraphiqueZOK::Droits() const {
-  // The base's records are made on first reading: the context is changed only by that.
-  return DroitsConsultationSession(const_cast<TApplicationClientServeurGraphiqueZOK*>(this)->Contexte(),
-                                   NumeroBaseCourante());
-}
+DroitsConsultation TApplicationClientServeurGraphiqueZOK::Droits() const { return Etat().Droits(); }
 
 bool TApplicationClientServeurGraphiqueZOK::CleAffichageCourant(std::string& cle) const {
   if (AffichageCourant() == nullptr) return false;

@@ -53,7 +53,8 @@ class TApplicationClientServeurGraphiqueZOK : public TApplicationClientServeurGr
   const IContexteAffichages& ContexteAffichagesApplication() const { return *ContexteConditions; }
   // The debug options read by the work groups' conditions and by printing.
   TOptionsDebugApplication OptionsDebug;
-  // The features of the current base by key; none is on until the features are given.
+  // The features of the current base by key, as the program's state answers them from the
+  // base's feature settings (a test may give its own).
   std::function<bool(std::string_view cle)> FonctionnalitesBase;
 
   // The translations of the older layout (unchanged without a work-group set).
@@ -223,5 +224,9 @@ void DefinirClasseApplicationDuProgramme();
 // The window kit's timer behind the timer interface: the period timer of the program with
 // windows and the automatic tasks' timers.
 std::unique_ptr<IMinuterie> CreerMinuterieKitZOK();
+
+// A feature of the current base of the application object that exists, as it answers them
+// (off without a loaded base or without an application of this kind).
+bool FonctionnaliteBaseCourante(std::string_view cle);
 
 }  // namespace brevanor

@@ -1,8 +1,10 @@
 #include "engine/models/ModeleFonctionnalites.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "core/objects/Traduction.h"
+#include "model/orders/OrdresParametres.h"
 
 namespace brevanor {
 
@@ -66,6 +68,39 @@ IEditeurOptions::~IEditeurOptions() = default;
 IApplicationFonctionnalites::~IApplicationFonctionnalites() = default;
 
 std::span<const TFonctionnaliteDeclaree> TableFonctionnalites() { return fonctionnalitesTable; }
+
+namespace {
+const TFonctionnaliteDeclaree* fonctionnaliteDeCle(std::string_view cle) {
+  for (const TFonctionnaliteDeclaree& f : fonctionnalitesTable)
+    if (f.Nom == cle) return &f;
+  return nullptr;
+}
+}  // namespace
+
+TypeFonctionnalites FonctionnalitesDeLaBase(const TypeInfosBase& infos) {
+  TypeFonctionnalites fonctionnalites;
+  const std::span<const std::uint8_t> bloc = BlocReglages(infos, ProprietaireBlocReglages::Fonctionnalites);
+  if (bloc.size() == TailleFonctionnalites) std::copy(bloc.begin(), bloc.end(), fonctionnalites.Octets.begin());
+  return fonctionnalites;
+}
+
+void DefinirFonctionnalitesDeLaBase(TypeInfosBase& infos, const TypeFonctionnalites& fonctionnalites) {
+  DefinirBlocReglages(infos, ProprietaireBlocReglages::Fonctionnalites,
+                      fonctionnalites == TypeFonctionnalites{} ? std::span<const std::uint8_t>()
+                                                               : std::span<const std::uint8_t>(fonctionnalites.Octets));
+}
+
+bool FonctionnaliteActive(const TypeFonctionnalites& fonctionnalites, std::string_view cle) {
+  const TFonctionnaliteDeclaree* f = fonctionnaliteDeCle(cle);
+  return f != nullptr && fonctionnalites.Octets[f->Octet] != 0;
+}
+
+void DefinirFonctionnalite(TypeFonctionnalites& fonctionnalites, std::string_view cle, bool active) {
+  const TFonctionnaliteDeclaree* f = fonctionnaliteDeCle(cle);
+  if (f == nullptr) return;
+  const auto tous = static_cast<std::uint8_t>((1U << std::size(fonctionnalitesMembresAHE)) - 1);
+  fonctionnalites.Octets[f->Octet] = active ? (f->Ensemble ? tous : std::uint8_t{1}) : std::uint8_t{0};
+}
 
 void DeclarerFonctionnalites(IEditeurOptions& editeur, TypeFonctionnalites& fonctionnalites,
                              const TypeFonctionnalites& defauts, std::int32_t mode) {

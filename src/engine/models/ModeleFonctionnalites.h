@@ -15,6 +15,8 @@
 
 namespace brevanor {
 
+struct TypeInfosBase;
+
 // The feature record: one byte a field, each switch at its place (`TableFonctionnalites`).
 // The bytes the editor does not declare (40, 44, 45 and 47 to 50) are read elsewhere in the
 // program and carried through an edit unchanged.
@@ -23,6 +25,17 @@ struct TypeFonctionnalites {
   std::array<std::uint8_t, TailleFonctionnalites> Octets{};
   bool operator==(const TypeFonctionnalites&) const = default;
 };
+
+// The feature settings a base keeps: its record; without one (or with a block of another
+// size), every feature off. An all-off record keeps no block.
+TypeFonctionnalites FonctionnalitesDeLaBase(const TypeInfosBase& infos);
+void DefinirFonctionnalitesDeLaBase(TypeInfosBase& infos, const TypeFonctionnalites& fonctionnalites);
+// Whether the record turns the feature of that key on (a set feature: any member); false for a
+// key of no switch.
+bool FonctionnaliteActive(const TypeFonctionnalites& fonctionnalites, std::string_view cle);
+// The record with the feature of that key turned on or off (a set feature: all its members or
+// none); unchanged for a key of no switch.
+void DefinirFonctionnalite(TypeFonctionnalites& fonctionnalites, std::string_view cle, bool active);
 
 // A switch of the editor: its option name and its byte in the record; a set switch holds
 // the members of `TypeFonctionnalitesAHE` ("GestionAHE"), the others a Boolean.

@@ -177,6 +177,7 @@ enum class ProprietaireBlocReglages : std::uint16_t {
   ExportClientServeur = 9,
   OptionsAcces = 10,      // the base's access options (TOptionsAccesBase)
   VersionFichier = 11,    // the version record of the file the base was read from
+  Fonctionnalites = 12,   // the base's feature settings (one byte a feature)
 };
 // The block of a task's record: the single-user copy, or the client-server one.
 constexpr ProprietaireBlocReglages ProprietaireBlocTache(GenreParametresTache genre, bool clientServeur = false) {

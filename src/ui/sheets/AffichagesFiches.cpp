@@ -79,8 +79,7 @@ TNetBase* BaseApplicationFiches() {
 }
 
 bool FonctionnaliteApplicationFiches(const char* cle) {
-  auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(affApplication());
-  return zok != nullptr && BaseApplicationFiches() != nullptr && zok->FonctionnalitesBase && zok->FonctionnalitesBase(cle);
+  return FonctionnaliteBaseCourante(cle);
 }
 
 void ActualiserListeApplicationFiches(bool notifier) {

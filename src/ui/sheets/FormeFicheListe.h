@@ -17,6 +17,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/displays/FichesListes.h"
 #include "ui/resources/ColonnesFicheListe.h"
+#include "app/windows/ApplicationZOK.h"
 #include "ui/resources/PeintresListes.h"
 #include "ui/resources/models/EditeurColonnes.h"
 #include "ui/sheets/models/FormeListe.h"
@@ -69,14 +70,14 @@ struct TServicesFichesListes {
 
 class TFormeFicheListe;
 
-// What the kind's painters read, over the list catalogue and the form's work group (titles
-// without civilities; durations in hours and minutes).
+// What the kind's painters read, over the list catalogue and the form's work group (the
+// civilities as the current base manages them; durations in hours and minutes).
 class TContextePeintresForme : public IContextePeintresListes {
  public:
   explicit TContextePeintresForme(const TFormeFicheListe& forme) : Forme(forme) {}
   ICatalogueColonnes& Catalogue() override;
   std::uint8_t ModeAffichageCourant() override;
-  bool GestionCivilite() override { return false; }
+  bool GestionCivilite() override { return FonctionnaliteBaseCourante("GestionCivilite"); }
   std::string LibelleCivilite(std::int32_t) override { return {}; }
   std::string FormaterMinutes(std::int32_t minutes) override;
 

@@ -23,6 +23,7 @@
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/ColonnesFicheListe.h"
+#include "app/windows/ApplicationZOK.h"
 #include "ui/resources/PeintresListes.h"
 
 namespace brevanor {
@@ -47,7 +48,7 @@ class TTitresPartiesEleve : public IContextePeintresListes {
     return c != nullptr ? *c : Vide;
   }
   std::uint8_t ModeAffichageCourant() override { return Groupe(); }
-  bool GestionCivilite() override { return false; }
+  bool GestionCivilite() override { return FonctionnaliteBaseCourante("GestionCivilite"); }
   std::string LibelleCivilite(std::int32_t) override { return {}; }
   std::string FormaterMinutes(std::int32_t m) override { return std::to_string(m); }
 

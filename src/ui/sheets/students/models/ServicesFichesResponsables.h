@@ -3,8 +3,8 @@
 // settings they read, the school-life mode, the reference-list editor, the guardian
 // identification window, the mail-merge actions of the current display composition and the
 // meetings of a student (none until the meetings subsystem fills them). One
-// interface with the program's answers until those subsystems fill it: civilities managed,
-// SMS, meetings and letters not, school-life mode off, no editor, no mail-merge action (the
+// interface with the program's answers until those subsystems fill it: the features are the
+// current base's, school-life mode off, no editor, no mail-merge action (the
 // SMS and letter hooks of the view frames stay off); the identification answers no guardian
 // through the window layer's chooser of the homonyms (DefinirIdentificationResponsable). Tests install
 // their own.
@@ -31,11 +31,12 @@ const TIdentificationResponsable& IdentificationResponsable();
 class IServicesFichesResponsables {
  public:
   virtual ~IServicesFichesResponsables() = default;
-  // The feature settings "GestionCivilite", "GestionSMS", "GestionRencontre", "GestionCourrier".
-  virtual bool GestionCivilite() { return true; }
-  virtual bool GestionSMS() { return false; }
-  virtual bool GestionRencontre() { return false; }
-  virtual bool GestionCourrier() { return false; }
+  // The feature settings "GestionCivilite", "GestionSMS", "GestionRencontre", "GestionCourrier",
+  // as the current base has them.
+  virtual bool GestionCivilite();
+  virtual bool GestionSMS();
+  virtual bool GestionRencontre();
+  virtual bool GestionCourrier();
   // The school-life mode of the main window.
   virtual bool ModeVieScolaire() { return false; }
   // The reference-list editor, opened by the key of its title; nil: none.

@@ -3,8 +3,8 @@
 // signed in to the base and the consultation permissions (users and logins), the feature
 // settings the frames read, the reference-list editor and the principal-teacher class chooser
 // (school parameters). One interface with the program's answers until those subsystems fill
-// it: nobody is signed in as a teacher, both permissions answer no, civilities are managed
-// and SMS are not, no editor, no chooser. Tests install their own.
+// it: nobody is signed in as a teacher, both permissions answer no, the features are the
+// current base's, no editor, no chooser. Tests install their own.
 #include <cstdint>
 #include <string>
 
@@ -21,9 +21,9 @@ class IServicesFichesProfesseurs {
   // data, be consulted.
   virtual bool AutoriserVSProf() { return false; }
   virtual bool AutoriserDonneesPersoProf() { return false; }
-  // The feature settings "GestionCivilite" and "GestionSMS".
-  virtual bool GestionCivilite() { return true; }
-  virtual bool GestionSMS() { return false; }
+  // The feature settings "GestionCivilite" and "GestionSMS", as the current base has them.
+  virtual bool GestionCivilite();
+  virtual bool GestionSMS();
   // The reference-list editor ("FicLstEditionVille", "FicLstEditionPays"); nil: none.
   virtual IEditeurListeReference* EditeurListes() { return nullptr; }
   // The principal-teacher class chooser for the teacher, which stores its changes itself;
