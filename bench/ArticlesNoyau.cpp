@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ExecuterBancs.h"
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "core/services/Resultat.h"
 #include "kernel/Article.h"
 #include "kernel/Base.h"

@@ -22,7 +22,7 @@
 
 #include <unistd.h>
 
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "core/services/Qo.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/CopieBase.h"

@@ -19,7 +19,7 @@
 #include <random>
 #include <vector>
 
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "core/services/Qo.h"
 #include "model/courses/Cours.h"
 #include "model/orders/TableGenre.h"

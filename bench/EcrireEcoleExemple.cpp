@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "EcoleExemple.h"
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "kernel/ModuleDeRessources.h"
 
 int main(int argc, char** argv) {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
 #include "engine/OutilsRegles.h"

@@ -3,7 +3,7 @@
 // program's modules.
 #include <benchmark/benchmark.h>
 
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 
 namespace brevanor::banc {
 

@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "BasesBanc.h"
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"

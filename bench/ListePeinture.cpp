@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/ModulesKit.h"
 #include "ui/kit/lists/Cellules.h"

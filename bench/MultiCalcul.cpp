@@ -20,7 +20,7 @@
 
 #include "BasesBanc.h"
 #include "ExecuterBancs.h"
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "app/application/BaseApplication.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"

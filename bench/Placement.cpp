@@ -12,7 +12,7 @@
 
 #include "CalendriersBanc.h"
 #include "ExecuterBancs.h"
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"
 #include "engine/constraints/ContexteEvaluation.h"

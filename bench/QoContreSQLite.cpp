@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "core/services/Qo.h"
 
 using namespace brevanor;

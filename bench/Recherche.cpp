@@ -28,7 +28,7 @@
 #include "BasesBanc.h"
 #include "CalendriersBanc.h"
 #include "ExecuterBancs.h"
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "app/application/BaseApplication.h"
 #include "engine/OutilsEcole.h"
 #include "engine/OutilsEcoleBase.h"

@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "model/courses/Cours.h"
 #include "model/orders/TableGenre.h"
 #include "model/timetable/relations/RelationCoursRessource.h"

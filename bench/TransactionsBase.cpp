@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "core/services/Qo.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"

@@ -2,8 +2,10 @@
 """Checks the layer graph: a file includes only headers of its own layer or of the layers
 below it, the data layers never include Qt, the window models (any folder named "models")
 include neither Qt nor a header of a folder on Qt, every folder of src/ is one the layer table
-knows, and a file of src/ includes only headers of its own library or of the libraries it
-depends on (directly or through theirs) as the CMake files of src/ declare them.
+knows, a file of src/ includes only headers of its own library or of the libraries it
+depends on (directly or through theirs) as the CMake files of src/ declare them, and no
+library links the composition root (app/composition), which only the program's entry and the
+tests reach.
 
 Usage: verifier-couches.py [ROOT]   (ROOT holds src/, tests/ and bench/; default: the project)
 Prints one line per fault and exits with 1 when there is one.
@@ -46,8 +48,13 @@ DOSSIERS = {
     "daily": [],
     "comm": [],
     "debug": [],
+    # The composition root stands above every layer: it names what each gives the program.
+    "app/composition": [],
 }
 COUCHES = list(DOSSIERS)
+# The files of src/ that stand in a layer other than their folder's: the program's entry is
+# the composition root's only caller outside the tests.
+COUCHES_FICHIERS = {"app/main.cpp": "app/composition"}
 # The first layer that may include Qt: every layer below it is a data layer.
 PREMIERE_COUCHE_QT = "ui/kit"
 # The folder name of the window models: plain code beside the forms, never on Qt.
@@ -177,11 +184,18 @@ def cycles(liens):
     return sorted(trouves)
 
 
+# The composition root's library: only the program (an executable of src/) and the tests link it.
+COMPOSITION = "brevanor_composition"
+
+
 def verifier_bibliotheques(racine):
-    """Faults of the libraries' graph: a cycle of libraries, and an include of a header of a
-    library that the including library does not reach."""
+    """Faults of the libraries' graph: a cycle of libraries, a library that links the
+    composition root, and an include of a header of a library that the including library does
+    not reach."""
     dossiers, liens = bibliotheques(racine)
     fautes = [f"libraries in a cycle: {' -> '.join(c + (c[0],))}" for c in cycles(liens)]
+    fautes += [f"{cible} links {COMPOSITION}: only the program and the tests link the composition root"
+               for cible in sorted(liens) if cible.startswith("brevanor_") and COMPOSITION in liens[cible]]
     source = os.path.join(racine, "src")
     for rep, sous, fichiers in os.walk(source):
         sous.sort()
@@ -232,7 +246,8 @@ def verifier(racine):
                 if dossier == "bench" or relatif.split("/")[0] in TESTS_HORS_COUCHES and dossier == "tests":
                     couche = None  # above every layer
                 else:
-                    couche = couche_de(relatif)
+                    couche = COUCHES_FICHIERS.get(relatif) if dossier == "src" else None
+                    couche = couche or couche_de(relatif)
                     if couche is None:
                         fautes.append(f"{dossier}/{relatif}: folder of no layer")
                         continue

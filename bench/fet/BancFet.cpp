@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "app/application/BaseApplication.h"
 #include "app/application/TacheCalcul.h"
 #include "core/services/Qo.h"

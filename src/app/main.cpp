@@ -7,75 +7,24 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "app/ModulesDuProgramme.h"
-#include "app/ModulesDuProgrammeGraphique.h"
 #include "app/application/Application.h"
 #include "app/application/InstanceApplication.h"
 #include "app/application/LigneCommande.h"
-#include "app/application/menus/CommandesMenus.h"
 #include "app/application/TachePrincipale.h"
+#include "app/composition/Composition.h"
 #include "app/windows/ApplicationZOK.h"
-#include "app/windows/EcranPrincipal.h"
 #include "app/windows/FenetrePrincipale.h"
 #include "app/windows/FicheGlobale.h"
 #include "app/windows/FicheMenus.h"
-#include "app/windows/FicheMenusVedaderir.h"
 #include "kernel/ModuleDeRessources.h"
-#include "ui/kit/windows/MenuPrincipal.h"
 #include "ui/kit/Kit.h"
-
-namespace brevanor {
-// The engine windows' module, of the user-interface layer above the shell and linked into the
-// program (ui/engine/CommandesMoteur.h): it fills the menus' slot of the engine's windows.
-std::span<const TModule> ModulesMoteurUI();
-// The resource displays' module, of the same layer (ui/resources/ModulesRessourcesUI.h): while
-// it runs, opening the main base makes its course change subscriber.
-std::span<const TModule> ModulesRessourcesUI();
-// The course dialogs' module, of the layer above the grids and the resource displays
-// (ui/coursedialogs/ModulesDialoguesCours.h): while it runs, an opened base gets its resident
-// course sheet, joined to the grids and the selection dialog.
-std::span<const TModule> ModulesDialoguesCoursUI();
-// The displays' module (ui/displays/ModuleAffichages.h): while it runs, an application object
-// owns the constraints window's state, the planning display choices and the zoomed window's
-// context, and the grids read the choices.
-std::span<const TModule> ModulesAffichagesUI();
-// The list forms' module (ui/sheets/ModuleFichesListes.cpp): while it runs, the displays build
-// the program's list forms by class name.
-std::span<const TModule> ModulesFichesListesUI();
-// The print windows' module, of the printing layer (print/outputs/ModuleImpressionListes.h):
-// while it runs, the list print dialogs print through the program's report and targets.
-std::span<const TModule> ModulesImpressionUI();
-// The exchanges' modules (exchange/ModulesExchange.h, a layer above the shell): the dBase files;
-// the administration imports' SAX readers (exchange/administration/Sax.h).
-std::span<const TModule> ModulesExchange();
-std::span<const TModule> ModulesImportsAdministration();
-// The GEP work group's lists and displays (exchange/windows/AffichagesGEP.h): while it runs,
-// the work group's tabs build them by class name.
-std::span<const TModule> ModulesAffichagesGEPUI();
-// The exchanges' windows (exchange/windows/CommandesImportationColonnes.h): while it runs, the
-// column import commands open the import dialog.
-std::span<const TModule> ModulesExchangeUI();
-// The users' windows (admin/windows/ConnexionProgramme.h, a layer above the shell): while it
-// runs, the application object owns its user bases and asks its logins through them.
-std::span<const TModule> ModulesAdminUI();
-// The common commands of the File menu and the new school year's window
-// (admin/grid/CommandesCommunesProgramme.h).
-std::span<const TModule> ModulesCommandesCommunesUI();
-// The parameters window's page tree over the application (ui/parameters/FicheParametresPrincipale.h).
-std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application);
-// The menus' course transformation (ui/parameters/CommandesTransformationCours.h).
-void InstallerCommandesTransformationCours(TApplicationClientServeur& application, TCommandesMenus& commandes);
-// The AHE hours editor of genre 0 and of genre 1 (ui/lists/FicheHeuresAHE.h).
-struct TContexteModificationsListes;
-bool EditerAHEGenreE(TNetBase* base, bool modeProfesseur, TContexteModificationsListes* affichages);
-bool EditerAHEGenreA(TNetBase* base, bool modeProfesseur, TContexteModificationsListes* affichages);
-}  // namespace brevanor
 
 namespace {
 
@@ -85,13 +34,10 @@ constexpr const char* VariableEssaiFumee = "BREVANOR_ESSAI_FUMEE";
 constexpr const char* ImageEssaiFumee = "fenetre-principale.png";
 
 int ExecuterSansFenetre(const std::vector<std::string>& arguments) {
-  brevanor::DemarrerModulesDuProgramme();
-  const std::span<const brevanor::TModule> echanges[] = {brevanor::ModulesExchange(),
-                                                         brevanor::ModulesImportsAdministration()};
-  brevanor::TModules::Demarrer(echanges);
+  brevanor::DemarrerProgrammeSansFenetre();
   if (!brevanor::VerifierModuleDeRessources()) {
     std::fprintf(stderr, "Installation incorrecte : impossible de charger le module de ressources.\n");
-    brevanor::ArreterModulesDuProgramme();
+    brevanor::ArreterProgramme();
     return 1;
   }
   int code = 0;
@@ -105,7 +51,7 @@ int ExecuterSansFenetre(const std::vector<std::string>& arguments) {
     code = brevanor::ExecuterTachePrincipale(parametres, std::cout, std::cerr);
     application->Terminer();
   }
-  brevanor::ArreterModulesDuProgramme();
+  brevanor::ArreterProgramme();
   return code;
 }
 
@@ -142,50 +88,26 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
     return 1;
   }
   QApplication qt(argc, argv);
-  brevanor::DemarrerModulesDuProgrammeGraphique();
-  const std::span<const brevanor::TModule> fenetresMoteur[] = {
-      brevanor::ModulesMoteurUI(), brevanor::ModulesRessourcesUI(), brevanor::ModulesDialoguesCoursUI(),
-      brevanor::ModulesAffichagesUI()};
-  brevanor::TModules::Demarrer(fenetresMoteur);
-  brevanor::AjouterInstallateurSlotsMenus(&brevanor::InstallerCommandesTransformationCours);
-  const std::span<const brevanor::TModule> fichesListes[] = {brevanor::ModulesFichesListesUI(),
-                                                             brevanor::ModulesImpressionUI()};
-  brevanor::TModules::Demarrer(fichesListes);
-  const std::span<const brevanor::TModule> echanges[] = {brevanor::ModulesExchange(),
-                                                         brevanor::ModulesImportsAdministration(),
-                                                         brevanor::ModulesAffichagesGEPUI(),
-                                                         brevanor::ModulesExchangeUI()};
-  brevanor::TModules::Demarrer(echanges);
-  const std::span<const brevanor::TModule> utilisateurs[] = {brevanor::ModulesAdminUI(),
-                                                              brevanor::ModulesCommandesCommunesUI()};
-  brevanor::TModules::Demarrer(utilisateurs);
+  brevanor::DemarrerProgrammeAvecFenetres();
   int code = 1;
   if (!brevanor::VerifierModuleDeRessources()) {
     std::fprintf(stderr, "Installation incorrecte : impossible de charger le module de ressources.\n");
   } else {
-    brevanor::DefinirClasseApplicationDuProgramme();
+    brevanor::DefinirApplicationAvecFenetres();
     // With windows, the period timer is the kit's.
     auto application = brevanor::CreerPossede<brevanor::TApplicationVedaderirZOK>(brevanor::CreerMinuterieKitZOK());
-    brevanor::TServicesShell& shell = application->Shell();
-    brevanor::InstallerEcranPrincipal(shell, arguments);
-    brevanor::DeclarerFicheMenus(shell);
-    shell.ClasseGroupesParametres = [zok = application.get()] { return brevanor::CreerGroupesParametresProgramme(*zok); };
-    shell.EditerHeuresAHE = [zok = application.get()](std::uint8_t genre) {
-      brevanor::TNetBase* base = zok->Contexte().BaseCourante();
-      return genre == 0 ? brevanor::EditerAHEGenreE(base, true, nullptr) : brevanor::EditerAHEGenreA(base, true, nullptr);
-    };
+    std::function<void()> apresOuverture;
     if (const char* dossier = std::getenv(VariableEssaiFumee); dossier != nullptr && *dossier != '\0') {
-      shell.OuvrirBaseLigneDeCommande = [ouvrir = shell.OuvrirBaseLigneDeCommande, dossier = std::string(dossier)] {
-        if (ouvrir) ouvrir();
-        // Once the start-up is over and the window painted.
+      // Once the start-up is over and the window painted.
+      apresOuverture = [dossier = std::string(dossier)] {
         QTimer::singleShot(0, [dossier] { brevanor::ProtegerGestionnaire([&] { TerminerEssaiFumee(dossier); }); });
       };
     }
+    brevanor::ComposerApplicationAvecFenetres(*application, arguments, std::move(apresOuverture));
     code = application->Executer();
     if (code == 0 && EchecEssaiFumee) code = 1;
   }
-  brevanor::RetirerInstallateurSlotsMenus(&brevanor::InstallerCommandesTransformationCours);
-  brevanor::ArreterModulesDuProgramme();
+  brevanor::ArreterProgramme();
   return code;
 }
 

@@ -16,7 +16,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "containers/EGACoule.h"
 #include "core/objects/ClassesEnregistrees.h"
 #include "core/objects/Classe.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "core/services/RamasseMiettes.h"
 
 namespace fuzz {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The layer check on tiny trees: an upward include, Qt in a data layer, Qt in a window model,
-a folder the layer table does not know, a cycle of libraries and an include of a library's header
-from a library that does not depend on it are refused; a tree that keeps to its layers passes."""
+a folder the layer table does not know, a cycle of libraries, an include of a library's header
+from a library that does not depend on it and a library that links the composition root are
+refused; a tree that keeps to its layers passes."""
 import importlib.util
 import os
 import sys
@@ -32,6 +33,10 @@ cas = {
     "libraries": ["libraries in a cycle: brevanor_engineui -> brevanor_gridui -> brevanor_engineui",
                   "src/ui/lists/FicheListe.cpp:2: brevanor_listsui includes ui/coursedialogs/Consultation.h"
                   " of brevanor_coursedialogsui, a library it does not depend on"],
+    # The program's entry includes the composition root; a library of a layer neither includes
+    # it nor links it.
+    "composition": ["src/ui/grid/Grille.cpp:1: ui includes app/composition/Composition.h of the layer above app/composition",
+                    "brevanor_gridui links brevanor_composition: only the program and the tests link the composition root"],
     "correct": [],
 }
 echecs = 0

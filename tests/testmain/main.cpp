@@ -3,7 +3,7 @@
 
 #include "testmain/OptionsSanitizers.h"
 
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "platform/MotsDePasse.h"
 
 int main(int argc, char** argv) {

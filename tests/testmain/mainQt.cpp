@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/ModulesDuProgrammeGraphique.h"
+#include "app/windows/ModulesDuProgrammeGraphique.h"
 #include "platform/MotsDePasse.h"
 
 int main(int argc, char** argv) {

@@ -8,14 +8,11 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "netbase/NetBase.h"
-#include "ui/coursedialogs/CommandesGrilleStandard.h"
 #include "ui/coursedialogs/LiaisonFicheCours.h"
 #include "ui/coursedialogs/OuverturesDialogues.h"
-#include "ui/coursedialogs/PartiesEnCommunGestionEleve.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/CreationCoursGrille.h"
 #include "ui/kit/Kit.h"
-#include "ui/resources/DialoguesGestionEleve.h"
 
 namespace brevanor {
 
@@ -75,15 +72,11 @@ void dialoguesCoursDemarrer() {
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerCreationCoursGrilles(*grilles);
   crochetsDialoguesCours = new TCrochetsDialoguesCours(CrochetsAffichagesModule());
   InscrireCrochetsAffichagesModule(crochetsDialoguesCours);
-  AjouterInstallateurSlotsMenus(&InstallerCommandesDialoguesCours);
   InscrireOuverturesDialogues();
-  InscrireReorganisationPartiesGestionEleve(&ReorganiserPartiesPourGestionEleve);
 }
 
 void dialoguesCoursArreter() {
-  InscrireReorganisationPartiesGestionEleve(nullptr);
   RetirerOuverturesDialogues();
-  RetirerInstallateurSlotsMenus(&InstallerCommandesDialoguesCours);
   if (crochetsDialoguesCours != nullptr && CrochetsAffichagesModule() == crochetsDialoguesCours)
     InscrireCrochetsAffichagesModule(crochetsDialoguesCours->Suivants);
   delete crochetsDialoguesCours;

@@ -7,7 +7,6 @@
 #include "app/application/menus/EtatMenusBase.h"
 #include "platform/Flux.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
-#include "ui/grid/CommandesExtractionsMenus.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/resources/ModuleListes.h"
 
@@ -109,10 +108,8 @@ void modaffDemarrer() {
   InscrireFabriqueModuleAffichages(&CreerModuleAffichagesApplication);
   InscrireCrochetsFichesCoursProgramme();
   InstallerFenetresMenus(&modaffFenetresMenus);
-  AjouterInstallateurSlotsMenus(&InstallerCommandesExtractionsGrilles);
 }
 void modaffArreter() {
-  RetirerInstallateurSlotsMenus(&InstallerCommandesExtractionsGrilles);
   InstallerFenetresMenus(nullptr);
   RetirerCrochetsFichesCoursProgramme();
   InscrireFabriqueModuleAffichages(nullptr);

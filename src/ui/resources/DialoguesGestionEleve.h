@@ -35,8 +35,8 @@ class TDialoguesGestionEleveKit : public IDialoguesGestionEleve {
   std::function<void(std::uint32_t)> Depositionne;
 };
 
-// The reorganisation of the parts sharing students the course dialogs' module registers while
-// it runs (nil: none).
+// The reorganisation of the parts sharing students, the course dialogs' own, which the program's
+// composition registers while it runs (nil: none).
 using TReorganisationPartiesGestionEleve = void (*)(TNetBase* base, TGestionEleve& gestion);
 void InscrireReorganisationPartiesGestionEleve(TReorganisationPartiesGestionEleve reorganisation);
 

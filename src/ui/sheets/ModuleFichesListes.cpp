@@ -1,5 +1,7 @@
 // The list forms' module of the program: while it runs, the displays build the program's list
 // forms by class name over the list module's context of the running application.
+#include "ui/sheets/ModuleFichesListes.h"
+
 #include <memory>
 #include <span>
 #include <string_view>
@@ -98,9 +100,7 @@ TServicesListeClassesProgramme& mflServicesClasses() {
 
 // A feature of the current base, as the running application gives them (none: off).
 bool mflFonctionnalite(std::string_view cle) {
-  auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(mflApplication());
-  return zok != nullptr && zok->Contexte().BaseExistante(0) != nullptr && zok->FonctionnalitesBase &&
-         zok->FonctionnalitesBase(cle);
+  return FonctionnaliteBaseCourante(cle);
 }
 
 // The main menu's career commands over the career list shown, in the slots of every application

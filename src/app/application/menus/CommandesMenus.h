@@ -562,8 +562,9 @@ struct TCommandesMenus {
 TCommandesMenus& CommandesMenus(TApplicationClientServeur& application);
 
 // The layers above the application shell fill their slots of every application object through
-// an installer they add when their module starts and remove when it stops: the installers run,
-// in the order added, on the slots of an application object when they are made.
+// an installer, added while the program runs (by its composition root, or by a module for the
+// slots of its own state) and removed before it stops: the installers run, in the order added,
+// on the slots of an application object when they are made.
 using TInstallateurSlotsMenus = void (*)(TApplicationClientServeur& application, TCommandesMenus& commandes);
 void AjouterInstallateurSlotsMenus(TInstallateurSlotsMenus installateur);
 void RetirerInstallateurSlotsMenus(TInstallateurSlotsMenus installateur);

@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "app/ModulesDuProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
 #include "ui/kit/ModulesKit.h"
 
 namespace brevanor {

@@ -1,7 +1,7 @@
 #pragma once
 // Every module of the program's data layers, in layer order. The program's entry and the
 // tests' main both start them through this one list; no Qt here (the windows' list adds the
-// kit's modules: app/ModulesDuProgrammeGraphique.h).
+// kit's modules: app/windows/ModulesDuProgrammeGraphique.h).
 #include <array>
 #include <span>
 

@@ -1,0 +1,115 @@
+#include "app/composition/Composition.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "admin/grid/CommandesCommunesProgramme.h"
+#include "admin/windows/ConnexionProgramme.h"
+#include "app/persistence/ModulesDuProgramme.h"
+#include "app/windows/ModulesDuProgrammeGraphique.h"
+#include "app/application/menus/CommandesMenus.h"
+#include "app/windows/ApplicationZOK.h"
+#include "app/windows/EcranPrincipal.h"
+#include "app/windows/FicheMenusVedaderir.h"
+#include "exchange/ModulesExchange.h"
+#include "exchange/administration/Sax.h"
+#include "exchange/windows/AffichagesGEP.h"
+#include "exchange/windows/CommandesImportationColonnes.h"
+#include "print/outputs/ModuleImpressionListes.h"
+#include "ui/coursedialogs/CommandesGrilleStandard.h"
+#include "ui/coursedialogs/ModulesDialoguesCours.h"
+#include "ui/coursedialogs/PartiesEnCommunGestionEleve.h"
+#include "ui/displays/ModuleAffichages.h"
+#include "ui/engine/CommandesMoteur.h"
+#include "ui/grid/CommandesExtractionsMenus.h"
+#include "ui/lists/FicheHeuresAHE.h"
+#include "ui/parameters/CommandesTransformationCours.h"
+#include "ui/parameters/FicheParametresPrincipale.h"
+#include "ui/resources/DialoguesGestionEleve.h"
+#include "ui/resources/ModulesRessourcesUI.h"
+#include "ui/sheets/ModuleFichesListes.h"
+
+namespace brevanor {
+
+namespace {
+
+// The exchanges' modules, in both programs: the dBase files, the administration imports' SAX
+// readers.
+void ajouterEchanges(std::vector<std::span<const TModule>>& modules) {
+  modules.push_back(ModulesExchange());
+  modules.push_back(ModulesImportsAdministration());
+}
+
+// The menus' slot installers of the layers above the shell, added once the modules run: the
+// grids' extractions, the course dialogs, the parameters window's course transformation.
+constexpr TInstallateurSlotsMenus installateursSlotsMenus[] = {
+    &InstallerCommandesExtractionsGrilles, &InstallerCommandesDialoguesCours, &InstallerCommandesTransformationCours};
+
+// The hooks one subsystem of the windows gives another: the student management's
+// reorganisation of the parts sharing students, by the course dialogs.
+void installerCrochets() { InscrireReorganisationPartiesGestionEleve(&ReorganiserPartiesPourGestionEleve); }
+void retirerCrochets() { InscrireReorganisationPartiesGestionEleve(nullptr); }
+
+}  // namespace
+
+std::vector<std::span<const TModule>> ModulesProgrammeSansFenetre() {
+  const auto donnees = ModulesDuProgramme();
+  std::vector<std::span<const TModule>> modules(donnees.begin(), donnees.end());
+  ajouterEchanges(modules);
+  return modules;
+}
+
+std::vector<std::span<const TModule>> ModulesProgrammeAvecFenetres() {
+  const auto donneesEtKit = ModulesDuProgrammeGraphique();
+  std::vector<std::span<const TModule>> modules(donneesEtKit.begin(), donneesEtKit.end());
+  // The user-interface layer above the shell: the engine's windows, the resource displays,
+  // the course dialogs, the displays, the list forms; the print windows.
+  for (const std::span<const TModule> m : {ModulesMoteurUI(), ModulesRessourcesUI(), ModulesDialoguesCoursUI(),
+                                           ModulesAffichagesUI(), ModulesFichesListesUI(), ModulesImpressionUI()})
+    modules.push_back(m);
+  // The exchanges and their windows: the GEP work group's displays, the column imports.
+  ajouterEchanges(modules);
+  modules.push_back(ModulesAffichagesGEPUI());
+  modules.push_back(ModulesExchangeUI());
+  // The users' windows and the File menu's common commands.
+  modules.push_back(ModulesAdminUI());
+  modules.push_back(ModulesCommandesCommunesUI());
+  return modules;
+}
+
+void DemarrerProgrammeSansFenetre() { TModules::Demarrer(ModulesProgrammeSansFenetre()); }
+
+void DemarrerProgrammeAvecFenetres() {
+  TModules::Demarrer(ModulesProgrammeAvecFenetres());
+  for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) AjouterInstallateurSlotsMenus(installateur);
+  installerCrochets();
+}
+
+void ArreterProgramme() {
+  retirerCrochets();
+  for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);
+  ArreterModulesDuProgramme();
+}
+
+void DefinirApplicationAvecFenetres() { DefinirClasseApplicationDuProgramme(); }
+
+void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, const std::vector<std::string>& arguments,
+                                     std::function<void()> apresOuvertureLigneDeCommande) {
+  TServicesShell& shell = application.Shell();
+  InstallerEcranPrincipal(shell, arguments);
+  DeclarerFicheMenus(shell);
+  shell.ClasseGroupesParametres = [zok = &application] { return CreerGroupesParametresProgramme(*zok); };
+  shell.EditerHeuresAHE = [zok = &application](std::uint8_t genre) {
+    TNetBase* base = zok->Contexte().BaseCourante();
+    return genre == 0 ? EditerAHEGenreE(base, true, nullptr) : EditerAHEGenreA(base, true, nullptr);
+  };
+  if (apresOuvertureLigneDeCommande) {
+    shell.OuvrirBaseLigneDeCommande = [ouvrir = shell.OuvrirBaseLigneDeCommande,
+                                       apres = std::move(apresOuvertureLigneDeCommande)] {
+      if (ouvrir) ouvrir();
+      apres();
+    };
+  }
+}
+
+}  // namespace brevanor

@@ -1,0 +1,217 @@
+// The program as its composition root assembles it: every window class that the work groups'
+// tables name has its builder, or is listed below with the subsystem that will build it; the
+// slots of the shell and of the menus are filled; the features every window reads answer from
+// the current base's feature settings.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "app/application/ClesAffichages.h"
+#include "app/application/GroupesDeTravail.h"
+#include "app/application/TablesAffichages.h"
+#include "app/application/menus/CommandesCommunes.h"
+#include "app/application/menus/CommandesMenus.h"
+#include "app/composition/Composition.h"
+#include "app/windows/OutilsEdition.h"
+#include "engine/models/ModeleFonctionnalites.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/sheets/students/models/ServicesFichesResponsables.h"
+#include "ui/sheets/teachers/models/ServicesFichesProfesseurs.h"
+
+namespace brevanor::test {
+namespace {
+
+// The window classes of the work groups that no built subsystem makes yet, each with the
+// subsystem that will build it. An entry that gains its builder fails the test: the list only
+// shrinks.
+const std::map<std::string, std::string> classesEnAttente = {
+    // ui/displays: the timetable displays still to build
+    {"TFicheAffClasseLibre", "ui/displays"}, {"TFicheAffEleves", "ui/displays"}, {"TFicheAffGroupe", "ui/displays"},
+    {"TFicheAffPlanning", "ui/displays"}, {"TFicheAffRechercheSalleLibre", "ui/displays"},
+    {"TFicheAffSalleGestionGroupe", "ui/displays"}, {"TFicheContraintesMatiere", "ui/displays"},
+    {"TFicheGrilleZokSemaine", "ui/displays"}, {"TFichePoidsMatieres", "ui/displays"},
+    // forecast: the forecast and the services' preparation and distribution
+    {"TFicheAffBilanZOK", "forecast"}, {"TFicheAffPlanningPoleDisciplinaire", "forecast"},
+    {"TFicheAffPreparationRecapitulatifServiceClasse", "forecast"}, {"TFicheAffRepartitionClassePrev", "forecast"},
+    {"TFicheAffServiceClassePrev", "forecast"}, {"TFicheAffichagePrevisionTRMD", "forecast"},
+    {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
+    {"TFicheAlignementClasse", "forecast"}, {"TFicheCoutStructurePRV", "forecast"}, {"TFicheDetailMEF", "forecast"},
+    {"TFicheListeClassePrev", "forecast"}, {"TFicheListeMEF", "forecast"},
+    {"TFicheListeRepartitionClasses", "forecast"}, {"TFichePreparationListeClasse", "forecast"},
+    {"TFichePreparationService", "forecast"}, {"TFicheRepartitionEquipePedagogique", "forecast"},
+    {"TFicheRepartitionParDiscipline", "forecast"}, {"TFicheRepartitionParProfesseur", "forecast"},
+    {"TFicheStructurePRV", "forecast"},
+    // daily: absences, replacements and daily management
+    {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
+    {"TFicheEtatDebutCours", "daily"}, {"TFicheGrilleAbsences", "daily"},
+    {"TFicheGrillePlanningHebdomadaire", "daily"}, {"TFicheListeAbsenceClasses", "daily"},
+    {"TFicheListeAbsenceProfesseurs", "daily"}, {"TFicheListeAbsences", "daily"}, {"TFicheModificationZOK", "daily"},
+    {"TFicheRecapitulatifCoursNonAssures", "daily"}, {"TFicheRecapitulatifRemplacement", "daily"},
+    {"TFicheRemplacement", "daily"}, {"TFicheResumeAbsence", "daily"}, {"TFicheStatAbsences", "daily"},
+    {"TFicheZOKPermanenceJournaliere", "daily"},
+    // meetings: meetings and councils
+    {"TFicheAffDesideratasRencontre", "meetings"}, {"TFicheAffIndisponibiliteRencontre", "meetings"},
+    {"TFicheAffichageBilanSession", "meetings"}, {"TFicheAffichageCoursGenantSession", "meetings"},
+    {"TFicheAffichageIndispoConseil", "meetings"}, {"TFicheAffichageIndispoProf", "meetings"},
+    {"TFicheAffichageListeRencontre", "meetings"}, {"TFicheAffichageOngletDesideratasResponsable", "meetings"},
+    {"TFicheAffichageOngletDisponibiliteResponsable", "meetings"},
+    {"TFicheAffichageOngletGrilleResponsable", "meetings"},
+    {"TFicheAffichageOngletListeRencontreResponsable", "meetings"}, {"TFicheAffichagePlanningConseil", "meetings"},
+    {"TFicheEleveRencontre", "meetings"}, {"TFicheGrilleRencontre", "meetings"},
+    {"TFicheListeEleveConseil", "meetings"}, {"TFicheListePersonnelConseil", "meetings"},
+    {"TFicheListeProfesseurConseil", "meetings"}, {"TFicheListeProfesseurRencontre", "meetings"},
+    {"TFicheListeRencontre", "meetings"}, {"TFicheListeResponsableRencontre", "meetings"},
+    {"TFicheListeResponsablesConseils", "meetings"}, {"TFicheListeSessionRencontre", "meetings"},
+    {"TFicheListeSessionsEtConseils", "meetings"}, {"TFichePlanningRencontre", "meetings"},
+    {"TFicheTableRencontre", "meetings"},
+    // comm: mail, SMS and letters
+    {"TFicheAffSMSEnvoyes", "comm"}, {"TFicheAffSMSType", "comm"}, {"TFicheArchiveCourrier", "comm"},
+    {"TFicheLettreType", "comm"},
+};
+
+// The menus' slots that no built subsystem fills yet, each with the subsystem that will fill it.
+const std::map<std::string, std::string> slotsEnAttente = {
+    {"Absences", "daily"},
+    {"ConseilsRencontres", "meetings"},
+    {"Developpeur", "debug"},
+    {"Donnees", "model: the data records' orders (class-part links, permutations, relations, groups of courses)"},
+    {"FenetresAffichage", "ui/displays: the display windows"},
+    {"Lettres", "comm"},
+    {"Prevision", "forecast"},
+};
+
+// Every class the tables name: the display's window and its list's.
+std::map<std::string, std::string> classesDesGroupes() {
+  std::map<std::string, std::string> classes;  // class, first display naming it
+  for (std::string_view cle : OrdreGroupesDeTravail(true)) {
+    const TDeclarationGroupe* d = DeclarationGroupeDeTravail(cle);
+    if (d == nullptr) continue;
+    for (const TLigneAffichage& l : d->Lignes)
+      for (const std::string& classe : {std::string(l.ClasseFiche ? l.ClasseFiche : ""),
+                                        LireNotesAffichage(l.Notes ? l.Notes : "").ClasseListe})
+        if (!classe.empty()) classes.emplace(classe, ConstruireCleAffichage(std::string(cle), l.Onglet, l.Affichage));
+  }
+  return classes;
+}
+
+class CompositionApplication : public EditionOuverte {};
+
+// The displays register their builders while an application object of the program runs, the
+// lists of the members over its open base.
+TEST_F(CompositionApplication, EveryWindowClassOfTheWorkGroupsHasItsBuilderOrItsSubsystem) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  Ouvrir();
+  const auto classes = classesDesGroupes();
+  ASSERT_FALSE(classes.empty());
+  std::string sansConstructeur;
+  for (const auto& [classe, affichage] : classes)
+    if (!ClasseFicheEnregistree(classe) && !classesEnAttente.contains(classe))
+      sansConstructeur += classe + " (" + affichage + ") ";
+  EXPECT_EQ(sansConstructeur, "") << "neither built nor awaiting a subsystem";
+  for (const auto& [classe, sousSysteme] : classesEnAttente) {
+    EXPECT_TRUE(classes.contains(classe)) << classe << ": no work group names it any more";
+    EXPECT_FALSE(ClasseFicheEnregistree(classe)) << classe << ": built now, to be taken out of the list";
+  }
+}
+
+TEST_F(CompositionApplication, TheShellAndTheMenusSlotsAreFilled) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  TServicesShell& shell = Application->Shell();
+  EXPECT_TRUE(shell.InactiviteFenetrePrincipale);
+  EXPECT_TRUE(shell.ClasseGroupesParametres);
+  EXPECT_TRUE(shell.EditerHeuresAHE);
+  EXPECT_TRUE(shell.OuvrirBaseLigneDeCommande);
+  EXPECT_FALSE(shell.CreateursFiches.empty());
+  // The parameters window's page tree is the program's, not the display model's plain one.
+  ASSERT_TRUE(shell.ClasseGroupesParametres);
+  EXPECT_NE(shell.ClasseGroupesParametres(), nullptr);
+  // The menus' slots: each holds its subsystem's commands, not the default that answers "not
+  // available", but those of subsystems not built yet.
+  TCommandesMenus& menus = CommandesMenus(*Application);
+  TCommandesApplication& communes = CommandesApplication(*Application);
+  const auto rempli = [](const auto& slot) {
+    using TDefaut = std::remove_cvref_t<decltype(*slot)>;
+    return slot != nullptr && typeid(*slot) != typeid(TDefaut);
+  };
+  const std::map<std::string, bool> remplis = {
+      {"Donnees", rempli(menus.Donnees)},
+      {"Calcul", rempli(menus.Calcul)},
+      {"Extractions", rempli(menus.Extractions)},
+      {"Listes", rempli(menus.Listes)},
+      {"FenetresAffichage", rempli(menus.FenetresAffichage)},
+      {"DialoguesCours", rempli(menus.DialoguesCours)},
+      {"Parametres", rempli(menus.Parametres)},
+      {"FormesListes", rempli(menus.FormesListes)},
+      {"Utilisateurs", rempli(menus.Utilisateurs)},
+      {"Prevision", rempli(menus.Prevision)},
+      {"ConseilsRencontres", rempli(menus.ConseilsRencontres)},
+      {"Absences", rempli(menus.Absences)},
+      {"Lettres", rempli(menus.Lettres)},
+      {"Communes", rempli(communes.Communes)},
+      {"Colonnes", rempli(communes.Colonnes)},
+      {"Echanges", rempli(communes.Echanges)},
+      {"Publication", rempli(communes.Publication)},
+      {"Communication", rempli(communes.Communication)},
+      {"Developpeur", rempli(communes.Developpeur)},
+  };
+  for (const auto& [slot, estRempli] : remplis) {
+    const auto attente = slotsEnAttente.find(slot);
+    if (attente == slotsEnAttente.end())
+      EXPECT_TRUE(estRempli) << slot << ": neither filled nor awaiting a subsystem";
+    else
+      EXPECT_FALSE(estRempli) << slot << ": filled now by " << attente->second << ", to be taken out of the list";
+  }
+}
+
+TEST_F(CompositionApplication, TheFeaturesAnswerFromTheCurrentBasesSettings) {
+  // No base loaded: every feature off.
+  EXPECT_FALSE(Application->Etat().Fonctionnalite("GestionCivilite"));
+  EXPECT_FALSE(FonctionnaliteBaseCourante("GestionCivilite"));
+  TNetBaseZoK& base = Ouvrir();
+  // A base that keeps no feature settings: every feature off, in every place that asks.
+  IServicesFichesProfesseurs professeurs;
+  IServicesFichesResponsables responsables;
+  const IContexteAffichages& conditions = Application->ContexteAffichagesApplication();
+  const auto reponses = [&] {
+    return std::vector<bool>{Application->Etat().Fonctionnalite("GestionCivilite"),
+                             Application->FonctionnalitesBase("GestionCivilite"),
+                             FonctionnaliteBaseCourante("GestionCivilite"),
+                             conditions.Fonctionnalite("GestionCivilite"),
+                             professeurs.GestionCivilite(),
+                             responsables.GestionCivilite()};
+  };
+  EXPECT_EQ(reponses(), std::vector<bool>(6, false));
+
+  TypeFonctionnalites fonctionnalites;
+  DefinirFonctionnalite(fonctionnalites, "GestionCivilite", true);
+  DefinirFonctionnalite(fonctionnalites, "GestionAHE", true);
+  DefinirFonctionnalitesDeLaBase(base.Infos(), fonctionnalites);
+  EXPECT_EQ(reponses(), std::vector<bool>(6, true));
+  EXPECT_TRUE(Application->Etat().Fonctionnalite("GestionAHE"));  // a set feature: on with its members
+  EXPECT_FALSE(Application->Etat().Fonctionnalite("GestionSMS"));
+  EXPECT_FALSE(professeurs.GestionSMS());
+  EXPECT_FALSE(Application->Etat().Fonctionnalite("PasUneFonctionnalite"));
+
+  DefinirFonctionnalite(fonctionnalites, "GestionCivilite", false);
+  DefinirFonctionnalitesDeLaBase(base.Infos(), fonctionnalites);
+  EXPECT_EQ(reponses(), std::vector<bool>(6, false));
+}
+
+TEST_F(CompositionApplication, AFeatureBlockOfAnotherSizeCountsAsNoneAndAnAllOffRecordKeepsNoBlock) {
+  TNetBaseZoK& base = Ouvrir();
+  const std::uint8_t court[] = {1, 1, 1};
+  DefinirBlocReglages(base.Infos(), ProprietaireBlocReglages::Fonctionnalites, court);
+  EXPECT_EQ(FonctionnalitesDeLaBase(base.InfosLues()), TypeFonctionnalites{});
+  EXPECT_FALSE(Application->Etat().Fonctionnalite("GestionCodeMatiere"));
+  DefinirFonctionnalitesDeLaBase(base.Infos(), TypeFonctionnalites{});
+  EXPECT_TRUE(BlocReglages(base.InfosLues(), ProprietaireBlocReglages::Fonctionnalites).empty());
+}
+
+}  // namespace
+}  // namespace brevanor::test
