@@ -197,7 +197,7 @@ void TApplicationClientServeurGraphiqueZOK::Terminer() {
 
 bool FonctionnaliteBaseCourante(std::string_view cle) {
   auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(ApplicationExistante());
-  return zok != nullptr && zok->BaseChargee() && zok->FonctionnalitesBase && zok->FonctionnalitesBase(cle);
+  return zok != nullptr && zok->FonctionnalitesBase && zok->FonctionnalitesBase(cle);
 }
 
 TApplicationClientServeurGraphiqueZOK& TApplicationClientServeurGraphiqueZOK::ApplicationGraphiqueZOK() {

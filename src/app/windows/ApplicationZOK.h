@@ -226,7 +226,7 @@ void DefinirClasseApplicationDuProgramme();
 std::unique_ptr<IMinuterie> CreerMinuterieKitZOK();
 
 // A feature of the current base of the application object that exists, as it answers them
-// (off without a loaded base or without an application of this kind).
+// (off without an application of this kind).
 bool FonctionnaliteBaseCourante(std::string_view cle);
 
 }  // namespace brevanor
