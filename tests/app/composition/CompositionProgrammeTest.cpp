@@ -19,6 +19,7 @@
 #include "app/application/menus/CommandesMenus.h"
 #include "app/composition/Composition.h"
 #include "app/windows/OutilsEdition.h"
+#include "app/windows/OutilsGroupes.h"
 #include "engine/models/ModeleFonctionnalites.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/sheets/students/models/ServicesFichesResponsables.h"
@@ -201,6 +202,19 @@ TEST_F(CompositionApplication, TheFeaturesAnswerFromTheCurrentBasesSettings) {
   DefinirFonctionnalite(fonctionnalites, "GestionCivilite", false);
   DefinirFonctionnalitesDeLaBase(base.Infos(), fonctionnalites);
   EXPECT_EQ(reponses(), std::vector<bool>(6, false));
+}
+
+TEST_F(CompositionApplication, TheCurrentDisplaysGenreAndWorkGroupAreTheWorkGroupsOnes) {
+  Ouvrir();
+  EXPECT_EQ(Application->Etat().GenreAffichageCourant(), 0);  // nothing hosted yet
+  EXPECT_EQ(Application->Etat().GroupeDeTravailCourant(), "");
+  ASSERT_NE(Application->GroupesDeTravail(), nullptr);
+  TFenetreGroupesEssai fenetre(*Application->GroupesDeTravail(), 800, 400);
+  fenetre.Montrer();
+  ASSERT_TRUE(Application->ActiverAffichage("ZOKANNUEL", "PROF", false, "SERVS"));
+  EXPECT_EQ(Application->Etat().GenreAffichageCourant(), 6);  // the display's, not its work group's 5
+  EXPECT_EQ(Application->Etat().GroupeDeTravailCourant(), "ZOKANNUEL");
+  Application->GroupesDeTravail()->ChangerAffichage(nullptr, nullptr);
 }
 
 TEST_F(CompositionApplication, AFeatureBlockOfAnotherSizeCountsAsNoneAndAnAllOffRecordKeepsNoBlock) {
