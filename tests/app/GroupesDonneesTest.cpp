@@ -520,15 +520,17 @@ TEST_F(GroupesDonneesBase, WithoutAdministrationDataTheMessageIsThatOfTheFirstMa
   EXPECT_FALSE(DonneesAdministrativesPresentes(Essai));
   DefinirServicesGroupesDonnees(&Services);
 
-  // No translation list here: the keys translate to empty texts and the pieces stay.
+  // The message keys have no text here and the pieces stay; the menu's path reads its captions
+  // without their accelerators.
+  const std::string fichier = "Fichier", correspondances = "Etablir les correspondances avec GEP";
   Essai.Fonctionnalites = {"LecturePROSEC", "ExportGEP"};
-  EXPECT_EQ(MessageSansDonneesGEP(Essai), " SIECLE.\r\n SIECLE  ' - SIECLE - '.");
+  EXPECT_EQ(MessageSansDonneesGEP(Essai), " SIECLE.\r\n SIECLE  '" + fichier + " - SIECLE - " + correspondances + "'.");
   Essai.Fonctionnalites = {"ExportSTSWEB"};
-  EXPECT_EQ(MessageSansDonneesGEP(Essai), " GEP / STS.\r\n\r\n GEP ' > GEP > '\r\nou\r\n.");
+  EXPECT_EQ(MessageSansDonneesGEP(Essai), " GEP / STS.\r\n\r\n GEP '" + fichier + " > GEP > " + correspondances + "'\r\nou\r\n.");
   Essai.Consultation = true;
   EXPECT_EQ(MessageSansDonneesGEP(Essai), " GEP ou STS.");
   Essai.Fonctionnalites = {"LecturePROSEC"};
-  EXPECT_EQ(MessageSansDonneesGEP(Essai), " SIECLE.\r\n SIECLE  ' - SIECLE - '.");
+  EXPECT_EQ(MessageSansDonneesGEP(Essai), " SIECLE.\r\n SIECLE  '" + fichier + " - SIECLE - " + correspondances + "'.");
 }
 
 TEST_F(GroupesDonneesBase, TheExportedDataTellTheVersionOfTheGEPFilesOfAnEstablishmentBuiltFromThem) {
