@@ -247,11 +247,11 @@ TEST(GroupesDonnees, RowsGiveTheirClassesPicturesHintsAndNotes) {
             "G 17; L TFicheListeResponsables; M1; F 2; C 0; S 0; default"},
            {&GroupeDeTravailDonnee, "ELEVE", "PERMANENCE", "WinArborescencePermanence", "AffichageClasseLibre",
             "WinArborescenceHintPermanence", "TFicheAffPermanenceEleve", "G 0"},
-           // The first hints of "PRER" and "PREV" end with a blank, that of "PREP" does not.
+           // The list hint of every tab is one key: no key of a text list ends with a blank.
            {&GroupeDeTravailPreRentree, "PROF", "LISTE", "WinArborescenceListe", "AffichageListe",
-            "WinArborescenceListeDescription ", "TFicheAffichageEnListe", "G 2; L TFicheListeProfesseurs; M1; F 2; default"},
+            "WinArborescenceListeDescription", "TFicheAffichageEnListe", "G 2; L TFicheListeProfesseurs; M1; F 2; default"},
            {&GroupeDeTravailPrevision, "MAT", "LISTE", "WinArborescenceListe", "AffichageListe",
-            "WinArborescenceListeDescription ", "TFicheAffichageEnListe", "G 1; L TFicheListeMatieres; M1; F 2; default"},
+            "WinArborescenceListeDescription", "TFicheAffichageEnListe", "G 1; L TFicheListeMatieres; M1; F 2; default"},
            {&GroupeDeTravailPreparation, "MAT", "LISTE", "WinArborescenceListe", "AffichageListe",
             "WinArborescenceListeDescription", "TFicheAffichageEnListe", "G 1; L TFicheListeMatieres; M1; F 2; default"},
            {&GroupeDeTravailPreRentree, "CLASSEPREV", "SERV", "GroupeDeTravailZOK_PreRentreeServicesClassesPrev",

@@ -1,7 +1,8 @@
-// A program of the kit's tests, run on an X server by MenusX11Test: it shows a white window, pops
-// the kit's rounded menu up over it, and once the menu has painted, writes the screen as the
-// root window holds it (argument 1, PNG) and, on standard output, the menu's frame and each
-// item's frame in screen coordinates, one "x y width height" per line, the menu's first.
+// A program of the kit's tests, run on an X server by MenusX11Test (tests/ui/kit/windows): it
+// shows a white window, pops the kit's rounded menu up over it, and once the menu has painted,
+// writes the screen as the root window holds it (argument 1, PNG) and, on standard output, the
+// menu's frame and each item's frame in screen coordinates, one "x y width height" per line,
+// the menu's first.
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
