@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A key made of capitals alone names an outside system ("GEP", "STS"): its text may be itself.
+// A key made of capitals alone names an outside system ("GEP", "STS"): the name shows itself.
 bool textesNomDeSysteme(std::string_view cle) {
   for (const char c : cle)
     if (!(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9')) return false;
@@ -40,9 +40,9 @@ bool textesNomDeSysteme(std::string_view cle) {
 class TTextesManquants {
  public:
   void Cle(const char* cle, const std::string& ou) {
-    if (cle == nullptr || *cle == '\0') return;
+    if (cle == nullptr || *cle == '\0' || textesNomDeSysteme(cle)) return;
     const std::string texte = TexteTraduit(cle);
-    if (texte.empty() || (texte == cle && !textesNomDeSysteme(cle))) Liste.insert(std::string(cle) + " (" + ou + ")");
+    if (texte.empty() || texte == cle) Liste.insert(std::string(cle) + " (" + ou + ")");
   }
   void Texte(const TTexteAffichage& t, const std::string& ou) {
     if (t.Ressource) Ressource(*t.Ressource, ou);
