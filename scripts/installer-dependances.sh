@@ -7,7 +7,8 @@ paquets=(build-essential cmake ninja-build ccache pkg-config lld clang
          libcurl4-openssl-dev libssl-dev libsodium-dev zlib1g-dev libzip-dev python3
          qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2
          libhunspell-dev hunspell-fr
-         poppler-utils)
+         poppler-utils
+         xvfb)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || manquants+=("$p")

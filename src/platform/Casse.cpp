@@ -31,4 +31,10 @@ std::string MajusculesAnsi(std::string_view utf8) {
   return DepuisUtf32(texte);
 }
 
+std::string PremierCaractereMajuscule(std::string_view utf8) {
+  std::size_t n = utf8.empty() ? 0 : 1;
+  while (n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) ++n;
+  return MajusculesAnsi(utf8.substr(0, n));
+}
+
 }  // namespace platform

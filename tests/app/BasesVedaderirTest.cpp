@@ -276,7 +276,7 @@ TEST(MessageAbandonLecture, ChaqueRaisonASonMessage) {
   const TVersionLogiciel version = TVersionLogiciel::Nouvelle("ZOK", 15, 1, 0, 0);
   const std::string ulterieure = TexteCleBase("WinFichierVersionUlterieure") + " ZOK 2008";
   const std::string menu =
-      " (" + TexteCleBase("FicMenusAssistance") + " > " + TexteCleBase("FicMenusMenuTelechargerUneMiseaJour") + ")";
+      " (Assistance > Télécharger une mise à jour)";  // the menu's captions without their accelerators
   struct {
     std::uint8_t raison;
     bool consultation, menu;

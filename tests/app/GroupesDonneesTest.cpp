@@ -247,11 +247,11 @@ TEST(GroupesDonnees, RowsGiveTheirClassesPicturesHintsAndNotes) {
             "G 17; L TFicheListeResponsables; M1; F 2; C 0; S 0; default"},
            {&GroupeDeTravailDonnee, "ELEVE", "PERMANENCE", "WinArborescencePermanence", "AffichageClasseLibre",
             "WinArborescenceHintPermanence", "TFicheAffPermanenceEleve", "G 0"},
-           // The first hints of "PRER" and "PREV" end with a blank, that of "PREP" does not.
+           // The list hint of every tab is one key: no key of a text list ends with a blank.
            {&GroupeDeTravailPreRentree, "PROF", "LISTE", "WinArborescenceListe", "AffichageListe",
-            "WinArborescenceListeDescription ", "TFicheAffichageEnListe", "G 2; L TFicheListeProfesseurs; M1; F 2; default"},
+            "WinArborescenceListeDescription", "TFicheAffichageEnListe", "G 2; L TFicheListeProfesseurs; M1; F 2; default"},
            {&GroupeDeTravailPrevision, "MAT", "LISTE", "WinArborescenceListe", "AffichageListe",
-            "WinArborescenceListeDescription ", "TFicheAffichageEnListe", "G 1; L TFicheListeMatieres; M1; F 2; default"},
+            "WinArborescenceListeDescription", "TFicheAffichageEnListe", "G 1; L TFicheListeMatieres; M1; F 2; default"},
            {&GroupeDeTravailPreparation, "MAT", "LISTE", "WinArborescenceListe", "AffichageListe",
             "WinArborescenceListeDescription", "TFicheAffichageEnListe", "G 1; L TFicheListeMatieres; M1; F 2; default"},
            {&GroupeDeTravailPreRentree, "CLASSEPREV", "SERV", "GroupeDeTravailZOK_PreRentreeServicesClassesPrev",
@@ -520,15 +520,17 @@ TEST_F(GroupesDonneesBase, WithoutAdministrationDataTheMessageIsThatOfTheFirstMa
   EXPECT_FALSE(DonneesAdministrativesPresentes(Essai));
   DefinirServicesGroupesDonnees(&Services);
 
-  // No translation list here: the keys translate to empty texts and the pieces stay.
+  // The message keys have no text here and the pieces stay; the menu's path reads its captions
+  // without their accelerators.
+  const std::string fichier = "Fichier", correspondances = "Etablir les correspondances avec GEP";
   Essai.Fonctionnalites = {"LecturePROSEC", "ExportGEP"};
-  EXPECT_EQ(MessageSansDonneesGEP(Essai), " SIECLE.\r\n SIECLE  ' - SIECLE - '.");
+  EXPECT_EQ(MessageSansDonneesGEP(Essai), " SIECLE.\r\n SIECLE  '" + fichier + " - SIECLE - " + correspondances + "'.");
   Essai.Fonctionnalites = {"ExportSTSWEB"};
-  EXPECT_EQ(MessageSansDonneesGEP(Essai), " GEP / STS.\r\n\r\n GEP ' > GEP > '\r\nou\r\n.");
+  EXPECT_EQ(MessageSansDonneesGEP(Essai), " GEP / STS.\r\n\r\n GEP '" + fichier + " > GEP > " + correspondances + "'\r\nou\r\n.");
   Essai.Consultation = true;
   EXPECT_EQ(MessageSansDonneesGEP(Essai), " GEP ou STS.");
   Essai.Fonctionnalites = {"LecturePROSEC"};
-  EXPECT_EQ(MessageSansDonneesGEP(Essai), " SIECLE.\r\n SIECLE  ' - SIECLE - '.");
+  EXPECT_EQ(MessageSansDonneesGEP(Essai), " SIECLE.\r\n SIECLE  '" + fichier + " - SIECLE - " + correspondances + "'.");
 }
 
 TEST_F(GroupesDonneesBase, TheExportedDataTellTheVersionOfTheGEPFilesOfAnEstablishmentBuiltFromThem) {

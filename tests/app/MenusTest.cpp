@@ -118,8 +118,8 @@ TEST(MenusModele, LegendesEtRaccourcisDesTraductions) {
     const char* Raccourci;
   } cas[] = {
       {"CmdChargerBase", "&Ouvrir une base", "Ctrl+O"},      // caption key without translation: default text
-      {"CmdQuitter", "&Quitter", "Ctrl+é"},                  // the first character, not its first byte
-      {"CmdEnregistrer", "&Enregistrer", "Ctrl+?"},          // empty translation of the shortcut key
+      {"CmdQuitter", "&Quitter", "Ctrl+É"},                  // the first character, not its first byte, in capitals
+      {"CmdEnregistrer", "&Enregistrer", ""},                // empty translation of the shortcut key: none
       {"CmdEnregistrerSous", "Enregistrer &sous...", ""},    // translated caption, no shortcut
       {"CmdCreerVersionConsultable", "Créer une version consultable", ""},  // resource string
   };

@@ -7,6 +7,7 @@
 #include "admin/users/BasesUtilisateurs.h"
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
+#include "platform/Casse.h"
 
 namespace brevanor {
 
@@ -19,14 +20,6 @@ std::string commandesDoublerEt(std::string_view texte) {
     if (c == '&') r += '&';
   }
   return r;
-}
-
-std::string commandesRaccourci(std::string_view prefixe, std::string_view texte) {
-  if (texte.empty()) return std::string(prefixe) + "?";
-  // The first character, whole when it is a UTF-8 sequence.
-  std::size_t n = 1;
-  while (n < texte.size() && (static_cast<unsigned char>(texte[n]) & 0xC0) == 0x80) ++n;
-  return std::string(prefixe) + std::string(texte.substr(0, n));
 }
 
 }  // namespace
@@ -51,8 +44,12 @@ std::vector<TSousMenuEtablissement> SousMenusEtablissements(const std::vector<TE
   return v;
 }
 
-std::string RaccourciCtrl(std::string_view texte) { return commandesRaccourci("Ctrl+", texte); }
-std::string RaccourciCtrlMaj(std::string_view texte) { return commandesRaccourci("Ctrl+Shift+", texte); }
+std::string RaccourciCtrl(std::string_view texte) {
+  return texte.empty() ? std::string() : "Ctrl+" + platform::PremierCaractereMajuscule(texte);
+}
+std::string RaccourciCtrlMaj(std::string_view texte) {
+  return texte.empty() ? std::string() : "Ctrl+Shift+" + platform::PremierCaractereMajuscule(texte);
+}
 
 bool CommandeDisponible(TCommandeMenu commande, const TEtatCommandesMenu& etat) {
   using C = TCommandeMenu;

@@ -33,7 +33,8 @@ struct TSousMenuEtablissement {
 std::vector<TSousMenuEtablissement> SousMenusEtablissements(const std::vector<TEtablissementMenu>& etablissements,
                                                              const std::optional<std::string>& libelleTous);
 
-// Ctrl (or Ctrl+Shift) and the first character of the text, "?" when it is empty.
+// Ctrl (or Ctrl+Shift) and the first character of the text, a letter in capitals; empty (no
+// shortcut) when the text is empty.
 std::string RaccourciCtrl(std::string_view texte);
 std::string RaccourciCtrlMaj(std::string_view texte);
 

@@ -11,6 +11,7 @@
 #include "app/application/InstanceApplication.h"
 #include "app/application/TachesAutomatiques.h"
 #include "app/application/VersionProgramme.h"
+#include "app/application/menus/MenusModele.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
@@ -74,8 +75,8 @@ bool MessageAbandonLecture(std::uint8_t raison, const TVersionLogiciel& version,
       message.Titre = TexteCleBase(consultation ? "WinFichierMAJZokConsult" : "WinFichierMAJZok");
       message.Texte = TexteCleBase("WinFichierVersionUlterieure") + " " + VersionEnTexte(version, 1, version.Produit());
       if (menuMiseAJourVisible)
-        message.Texte += Formater(" (%s > %s)", {TexteCleBase("FicMenusAssistance"),
-                                                 TexteCleBase("FicMenusMenuTelechargerUneMiseaJour")});
+        message.Texte += Formater(" (%s > %s)", {LegendeSansAccelerateur(TexteCleBase("FicMenusAssistance")),
+                                                 LegendeSansAccelerateur(TexteCleBase("FicMenusMenuTelechargerUneMiseaJour"))});
       else if (!contact.empty())  // no empty brackets while no contact is known
         message.Texte += Formater(" (%s)", {contact});
       break;

@@ -3,6 +3,7 @@
 #include "app/application/BaseApplication.h"
 #include "app/application/GroupeDonnee.h"
 #include "app/application/GroupesDeTravail.h"
+#include "app/application/menus/MenusModele.h"
 #include "core/objects/Format.h"
 #include "model/courses/Eleves.h"
 #include "model/orders/Genres.h"
@@ -81,13 +82,13 @@ std::string MessageSansDonneesGEP(const IContexteAffichages& c) {
   if (c.Fonctionnalite("LecturePROSEC")) {
     const std::string n0 = gepNomBaseAdministrative(0);
     return gepTexte("FicMenusPasDeDonnees") + " " + n0 + "." + "\r\n" + gepTexte("FicMenusPourCelaCorrespondances") + " " + n0 + " " +
-           gepTexte("FicMenusCommandeCorrespondancesGEP") + " '" + gepTexte("FicMenusMenuFichier") + " - " + n0 + " - " +
+           gepTexte("FicMenusCommandeCorrespondancesGEP") + " '" + LegendeSansAccelerateur(gepTexte("FicMenusMenuFichier")) + " - " + n0 + " - " +
            gepTexte("FicMenusEtablirCorrespondancesGEP") + "'" + ".";
   }
   if ((c.Fonctionnalite("ExportGEP") || c.Fonctionnalite("ExportSTSWEB")) && !c.EnConsultation())
     return gepTexte("FicMenusPasDeDonnees") + " " + s + " / " + "STS" + "." + "\r\n" + "\r\n" +
            gepTexte("FicMenusPourCelaCorrespondances") + " " + s + gepTexte("FicMenusCommandeCorrespondancesGEP") + " '" +
-           gepTexte("FicMenusMenuFichier") + " > " + s + " > " + gepTexte("FicMenusEtablirCorrespondancesGEP") + "'" + "\r\n" + "ou" +
+           LegendeSansAccelerateur(gepTexte("FicMenusMenuFichier")) + " > " + s + " > " + gepTexte("FicMenusEtablirCorrespondancesGEP") + "'" + "\r\n" + "ou" +
            "\r\n" + gepFormater("FicMenusPourCelaCorrespondancesSCONET", {"STS"}) + ".";
   if (!c.EnConsultation() && c.Base() && TEleve::Nombre(gepBase(c)) != 0)
     return gepFormater("FicMenusPasDeDonneesGEPSCONETDEMOELEVE", {s, "STS", "\r\n", s, "STS", s, "STS"});

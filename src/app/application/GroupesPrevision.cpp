@@ -26,8 +26,8 @@ constexpr TColor CouleursPreRentree[7] = {0x00F2F8FF, 0x00CEDFF2, 0x00A1BDE5, 0x
 
 // clang-format off
 const TLigneAffichage LignesPreRentree[] = {
-    {"MAT", "GroupeDeTravailZOK_PreRentreeMatieres", "LISTE", "WinArborescenceListe", "AffichageListe", "WinArborescenceListeDescription ", "TFicheAffichageEnListe", nullptr, "G 1; L TFicheListeMatieres; M1; F 2; default", &OngletDonneesDefaut},
-    {"PROF", "GroupeDeTravailZOK_PreRentreeProfesseurs", "LISTE", "WinArborescenceListe", "AffichageListe", "WinArborescenceListeDescription ", "TFicheAffichageEnListe", nullptr, "G 2; L TFicheListeProfesseurs; M1; F 2; default", &OngletDonneesGenre0},
+    {"MAT", "GroupeDeTravailZOK_PreRentreeMatieres", "LISTE", "WinArborescenceListe", "AffichageListe", "WinArborescenceListeDescription", "TFicheAffichageEnListe", nullptr, "G 1; L TFicheListeMatieres; M1; F 2; default", &OngletDonneesDefaut},
+    {"PROF", "GroupeDeTravailZOK_PreRentreeProfesseurs", "LISTE", "WinArborescenceListe", "AffichageListe", "WinArborescenceListeDescription", "TFicheAffichageEnListe", nullptr, "G 2; L TFicheListeProfesseurs; M1; F 2; default", &OngletDonneesGenre0},
     {"MEF", "GroupeDeTravailZOK_PreRentreeMEF", "LISTE", "WinArborescenceListe", "AffichageListe", "FicAffPrevisionMEFHintListe", "TFicheAffichageEnListe", nullptr, "G 8; L TFicheListeMEF; M1; F 2; default", nullptr},
     {"MEF", {}, "SERV", "WinArborescenceMEFService", "AffichageListeDesCoursDeRessource", "FicAffPrevisionMEFHintDetail", "TFicheDetailMEF", nullptr, "G 8; L TFicheListeMEF; M1; F 2"},
     {"CLASSEPREV", "GroupeDeTravailZOK_PreRentreeClassesPrev", "SERV", "GroupeDeTravailZOK_PreRentreeServicesClassesPrev", "AffichageListeDesCoursDeRessource", "GroupeDeTravailZOK_PreRentreeServicesClassesPrevHint", "TFicheAffServiceClassePrev", nullptr, "G 15; L TFicheListeClassePrev; M1; F 2; default", nullptr},
@@ -42,8 +42,8 @@ const TLigneAffichage LignesPreRentree[] = {
 };
 
 const TLigneAffichage LignesPrevision[] = {
-    {"MAT", "FicOngletPrevisionMatieres", "LISTE", "WinArborescenceListe", "AffichageListe", "WinArborescenceListeDescription ", "TFicheAffichageEnListe", nullptr, "G 1; L TFicheListeMatieres; M1; F 2; default", &OngletDonneesDefaut},
-    {"PROF", "FicOngletPrevisionProfesseurs", "LISTE", "WinArborescenceListe", "AffichageListe", "WinArborescenceListeDescription ", "TFicheAffichageEnListe", nullptr, "G 2; L TFicheListeProfesseurs; M1; F 2; default", &OngletDonneesGenre0},
+    {"MAT", "FicOngletPrevisionMatieres", "LISTE", "WinArborescenceListe", "AffichageListe", "WinArborescenceListeDescription", "TFicheAffichageEnListe", nullptr, "G 1; L TFicheListeMatieres; M1; F 2; default", &OngletDonneesDefaut},
+    {"PROF", "FicOngletPrevisionProfesseurs", "LISTE", "WinArborescenceListe", "AffichageListe", "WinArborescenceListeDescription", "TFicheAffichageEnListe", nullptr, "G 2; L TFicheListeProfesseurs; M1; F 2; default", &OngletDonneesGenre0},
     {"MEF", "FicOngletPrevisionMEF", "LISTE", "WinArborescenceListe", "AffichageListe", "FicAffPrevisionMEFHintListe", "TFicheAffichageEnListe", nullptr, "G 8; L TFicheListeMEF; M1; F 2; default", nullptr},
     {"MEF", {}, "SERV", "WinArborescenceMEFService", "AffichageListeDesCoursDeRessource", "FicAffPrevisionMEFHintDetail", "TFicheDetailMEF", nullptr, "G 8; L TFicheListeMEF; M1; F 2"},
     {"CLASSEPREV", "WinGroupeDeTravailPrevisionClassesPrev", "SERV", "WinGroupeDeTravailPrevisionServicesClassesPrev", "AffichageListeDesCoursDeRessource", "WinGroupeDeTravailPrevisionServicesClassesPrevHint", "TFicheAffServiceClassePrev", nullptr, "G 15; L TFicheListeClassePrev; M1; F 2; default", nullptr},

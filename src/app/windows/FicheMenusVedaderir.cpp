@@ -786,7 +786,8 @@ void TFicheMenus::AjusterRaccourciPressePapier() {
   TElementMenu* e = ModeleMenus.Element("CmdImporterPressePapier");
   if (e == nullptr) return;
   const std::uint8_t genre = App().GenreAffichageCourant();
-  e->Raccourci = genre >= 1 && genre <= 8 && App().ListeAffichageAFocus() ? "Ctrl+V" : "Ctrl+?";
+  // Elsewhere it has no shortcut: Ctrl+V goes to the control that has the focus.
+  e->Raccourci = genre >= 1 && genre <= 8 && App().ListeAffichageAFocus() ? "Ctrl+V" : "";
   if (QAction* a = Action(e->Nom)) a->setShortcut(QKeySequence(QString::fromStdString(e->Raccourci)));
 }
 

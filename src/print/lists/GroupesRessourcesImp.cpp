@@ -42,7 +42,7 @@ void titresGroupesRes(TPagesListe& pages, const TRessourceImp& r, const std::str
     if (s == SorteTitre1GroupesRes)
       t.Textes = {TraduireOuCle("WinConstGroupe"), TraduireOuCle("WinConstComposante")};
     else
-      t.Textes = {std::string(), TraduireOuCle("WinConstClasse"), TraduireOuCle("Partition"),
+      t.Textes = {std::string(), TraduireOuCle("WinConstClasse"), TraduireOuCle("WinConstPartition"),
                   TraduireOuCle("WinConstPartie"), TraduireOuCle("WinConstEffectif")};
   }
 }

@@ -315,7 +315,8 @@ void TGrilleZoomAvecLabel::ActualiserTitre() {
   Titre->SetBasculeCours(d.BasculeCours);
   if (TBVFlatBoutonImage* b = BoutonPartiesLiees()) {
     b->setVisible(d.PartiesLieesVisible);
-    b->ChargerImageBouton(d.ImagePartiesLiees);
+    // Without a resource the title has no such button and its picture has no name.
+    if (!d.ImagePartiesLiees.empty()) b->ChargerImageBouton(d.ImagePartiesLiees);
     b->setProperty("HintTitre", labelQ(d.HintPartiesLiees));
   }
   Titre->SetBoutonConfiguration(d.ConfigurationVisible);

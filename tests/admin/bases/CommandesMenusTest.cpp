@@ -273,8 +273,10 @@ TEST(CommandesMenus, UpdateTransferAndRecentBasesCheckFirst) {
   EXPECT_TRUE(s.Ouverte.empty());
 
   EXPECT_EQ(RaccourciCtrl("Ouvrir"), "Ctrl+O");
-  EXPECT_EQ(RaccourciCtrlMaj(""), "Ctrl+Shift+?");
+  EXPECT_EQ(RaccourciCtrlMaj(""), "");
   EXPECT_EQ(RaccourciCtrl("Édition"), "Ctrl+É");
+  EXPECT_EQ(RaccourciCtrl("énoncé"), "Ctrl+É");
+  EXPECT_EQ(RaccourciCtrlMaj("tout"), "Ctrl+Shift+T");
   EXPECT_EQ(AdresseFAQ("https://example.org/aide"), "https://example.org/aide?produit=ZOK&page=faq&lg=fr");
   EXPECT_EQ(AdresseFAQ("https://example.org/a?x=1"), "https://example.org/a?x=1&produit=ZOK&page=faq&lg=fr");
   EXPECT_EQ(AdresseFAQ("file:///etc/passwd"), std::nullopt);

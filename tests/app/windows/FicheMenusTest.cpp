@@ -1,6 +1,6 @@
 // The main menu form over a base made by the program's own command, headless: its actions
 // follow the model after each refresh (consultation hides the modifying File commands), a
-// shortcut whose key has no translation reads Ctrl+?, the developer menus stay hidden without
+// shortcut reads as a key sequence writes it and one whose key has no translation is none, the developer menus stay hidden without
 // the session values, a command clicked under the selection dialog runs once at the next idle
 // pass, the reopen lists hold only the settings entry without a remembered base, and every
 // command of the model has its handler.
@@ -175,26 +175,38 @@ TEST_F(FicheMenusTest, LesActionsSuiventLeModeleEtLaConsultationCacheLesCommande
   EXPECT_EQ(ouverts.back(), "Chargerunebase1");
 }
 
-TEST_F(FicheMenusTest, UnRaccourciDontLaCleNAPasDeTraductionDonneCtrlPointDInterrogation) {
+TEST_F(FicheMenusTest, UnRaccourciSEcritCommeLaSequenceDeTouchesEtSansTraductionIlNYEnAPas) {
   ficheMenusTraducteurAvant = TraducteurInstalle();
   struct TCas {
     bool SansTraduction;
     const char* Raccourci;
   };
-  for (const TCas c : {TCas{false, "Ctrl+O"}, TCas{true, "Ctrl+?"}}) {
+  for (const TCas c : {TCas{false, "Ctrl+O"}, TCas{true, ""}}) {
     SCOPED_TRACE(c.Raccourci);
     if (c.SansTraduction) InstallerTraducteur(&ficheMenusTraducteur);
     Creer(false);
     InstallerTraducteur(ficheMenusTraducteurAvant);
-    EXPECT_EQ(Fiche->Action("Chargerunebase1")->shortcut(), QKeySequence(QString::fromLatin1(c.Raccourci)));
+    EXPECT_EQ(Fiche->Action("Chargerunebase1")->shortcut().toString(), QString::fromLatin1(c.Raccourci));
     EXPECT_EQ(Fiche->Action("cmdTestAffichageStopper")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
   }
-  // The clipboard import takes Ctrl+V only while the current list has the focus.
+  // Every shortcut of the model is shown as the key sequence writes it, never "Ctrl+?".
+  Creer();
+  int raccourcis = 0;
+  Fiche->Modele().PourChaque([&](const TElementMenu& e) {
+    if (e.Raccourci.empty()) return;
+    ++raccourcis;
+    const QAction* a = Fiche->Action(e.Nom);
+    ASSERT_NE(a, nullptr) << e.Nom;
+    EXPECT_EQ(a->shortcut().toString(), QString::fromStdString(e.Raccourci)) << e.Nom;
+    EXPECT_NE(e.Raccourci, "Ctrl+?") << e.Nom;
+  });
+  EXPECT_GT(raccourcis, 3);
+  // The clipboard import takes Ctrl+V only while the current list has the focus, none elsewhere.
   TApplicationMenusEssai& application = Creer();
   for (const bool focus : {true, false}) {
     application.Focus = focus;
     Fiche->AjusterRaccourciPressePapier();
-    EXPECT_EQ(Fiche->Action("CmdImporterPressePapier")->shortcut(), QKeySequence(QString::fromLatin1(focus ? "Ctrl+V" : "Ctrl+?")));
+    EXPECT_EQ(Fiche->Action("CmdImporterPressePapier")->shortcut().toString(), QString::fromLatin1(focus ? "Ctrl+V" : ""));
   }
 }
 

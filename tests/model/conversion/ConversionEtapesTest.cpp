@@ -709,7 +709,7 @@ TEST_F(ConversionServices, CoursesOfGroupNamesThatNoLongerFitAreOfferedForExtrac
   (void)ApresLecture(13, 0, 3, 0);
   EXPECT_TRUE(questions.empty());
   (void)ApresLecture(13, 0, 2, 9);
-  EXPECT_EQ(questions, std::vector<std::string>{"VazUroVoCorrectionPreciNomDeGroupe"});
+  EXPECT_EQ(questions, std::vector<std::string>{TraduireOuCle("VazUroVoCorrectionPreciNomDeGroupe")});
   EXPECT_EQ(services.Extraits, (std::set<std::uint32_t>{4, 9}));
   services.Extraits.clear();
   reponse = 7;

@@ -240,9 +240,10 @@ TEST_F(RepartitionEssai, PersonalisedCoursesOfAnOlderBaseAreTurnedBackIntoSimple
   EXPECT_EQ(Lire(fc[1]).Place, 0u);
   EXPECT_EQ(Lire(dedans).Parente, PC_CoursPere);
   EXPECT_EQ(Lire(fa[1]).Place, 3u);
-  // The texts are not in the base's catalogue: their keys stand for them.
-  EXPECT_EQ(questions, std::vector<std::string>{"VazUroVoCertainsCoursPersonnalises\r\nVazUroVoCertainsCoursPersonnalisesSuite"
-                                                "\r\nVazUroVoCertainsCoursPersonnalisesFin"});
+  // The question's three texts, one line each.
+  EXPECT_EQ(questions, std::vector<std::string>{TraduireOuCle("VazUroVoCertainsCoursPersonnalises") + "\r\n" +
+                                                TraduireOuCle("VazUroVoCertainsCoursPersonnalisesSuite") + "\r\n" +
+                                                TraduireOuCle("VazUroVoCertainsCoursPersonnalisesFin")});
   EXPECT_EQ(extraction.Appels, std::vector<std::string>{"tous"});
   EXPECT_NE(std::find(services.Appels.begin(), services.Appels.end(), "session"), services.Appels.end());
 

@@ -15,6 +15,8 @@
 #include <bit>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "app/application/ApplicationClientServeur.h"
 #include "core/objects/Modules.h"
@@ -206,6 +208,35 @@ TEST_F(AffichagesProgrammeTest, TheConstraintsWindowReadsTheProgramsSelectionMod
   EXPECT_TRUE(cache.Lire(8, n));
   c.ViderEvaluations();
   EXPECT_TRUE(cache.EstVide());
+}
+
+// The warnings Qt prints while it is installed.
+class TAvertissementsQt {
+ public:
+  TAvertissementsQt() : Avant(qInstallMessageHandler(&Noter)) { Lus.clear(); }
+  ~TAvertissementsQt() { qInstallMessageHandler(Avant); }
+  static std::vector<std::string> Lus;
+
+ private:
+  static void Noter(QtMsgType, const QMessageLogContext&, const QString& message) { Lus.push_back(message.toStdString()); }
+  QtMessageHandler Avant;
+};
+std::vector<std::string> TAvertissementsQt::Lus;
+
+// The zoomed window opened before a teacher is chosen, then on one: its title's buttons look no
+// picture up by an empty name and no painter starts on an empty picture.
+TEST_F(AffichagesProgrammeTest, TheZoomedWindowOpensWithoutPainterOrPictureWarnings) {
+  TAvertissementsQt avertissements;
+  auto* f = Ouvrir<TFicheAffGrilleZoom>(Zoom);
+  ASSERT_NE(f, nullptr);
+  const std::uint32_t p1 = ecole.Professeurs[0];
+  Selectionner({p1});
+  Module->ApplicationZoom.SelectionnerRessource(Module->Affichages(), 0, p1);
+  Groupes->ChangerAffichage(nullptr, Hote.get());
+  ASSERT_NE(Ouvrir<TFicheAffGrilleZoom>(Zoom), nullptr);
+  (void)KitTest::Rendu(*Hote, "AffichagesProgramme_GrilleZoomOuverture");
+  for (const std::string& m : TAvertissementsQt::Lus) EXPECT_EQ(m.find("QPainter"), std::string::npos) << m;
+  for (const std::string& t : Traces) EXPECT_NE(t, "Image introuvable : ");
 }
 
 TEST_F(AffichagesProgrammeTest, TheZoomedWindowShowsTheCurrentTeacherAndItsBuildersGoWithTheModule) {

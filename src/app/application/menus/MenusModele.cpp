@@ -150,16 +150,6 @@ constexpr TLigneMenu LignesMenuFichier[] = {
     {1, "CmdQuitter", "FicMenusMenuQuitter", "&Quitter", nullptr, "FicMenusSCCmdQuitter", 0, "CmdQuitterClick"},
 };
 
-// The first character (UTF-8) of a text.
-std::string menusPremierCaractere(const std::string& t) {
-  std::size_t n = 1;
-  const auto c = static_cast<unsigned char>(t[0]);
-  if (c >= 0xF0) n = 4;
-  else if (c >= 0xE0) n = 3;
-  else if (c >= 0xC0) n = 2;
-  return t.substr(0, n);
-}
-
 std::string menusLegende(const TLigneMenu& l) {
   std::string t;
   if (l.Legende.Ressource) t = TexteRessource(*l.Legende.Ressource);
@@ -182,11 +172,14 @@ std::string menusTraduitOuCle(const char* cle) {
 const std::span<const TLigneMenu> TableMenuDebut{LignesMenuDebut};
 const std::span<const TLigneMenu> TableMenuFichier{LignesMenuFichier};
 
+std::string RaccourciPremierCaractere(std::string_view modificateurs, std::string_view texte) {
+  return texte.empty() ? std::string() : std::string(modificateurs) + platform::PremierCaractereMajuscule(texte);
+}
+
 std::string RaccourciDeLigne(const TLigneMenu& ligne) {
   if (ligne.Raccourci) return ligne.Raccourci;
   if (!ligne.CleRaccourci) return {};
-  const std::string t = TexteTraduit(ligne.CleRaccourci);
-  return "Ctrl+" + (t.empty() ? std::string("?") : menusPremierCaractere(t));
+  return RaccourciPremierCaractere("Ctrl+", TexteTraduit(ligne.CleRaccourci));
 }
 
 std::string LegendeSansAccelerateur(std::string_view legende) {

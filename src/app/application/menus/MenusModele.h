@@ -13,8 +13,8 @@
 // Level 0 rows hang under the menu the table is declared in, a row of level n + 1 under the
 // last row of level n above it. A caption is the translation of its key or resource string,
 // the default text where none is given or the translation is empty. A shortcut is fixed
-// ("Ctrl+Alt+Z"), or Ctrl plus the first character of a key's translation, "Ctrl+?" when
-// that translation is empty.
+// ("Ctrl+Alt+Z"), or Ctrl plus the first character of a key's translation, none when that
+// translation is empty.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -110,6 +110,10 @@ class TModeleMenus {
   std::vector<std::string> MenusDeclares;
 };
 
+// The shortcut made of the modifiers ("Ctrl+") and the first character of a text, written as a
+// key sequence writes it: a letter in capitals ("Ctrl+O", "Ctrl+É"). Empty, no shortcut, for
+// an empty text.
+std::string RaccourciPremierCaractere(std::string_view modificateurs, std::string_view texte);
 // The shortcut of a row (fixed, from a key's first character, or empty).
 std::string RaccourciDeLigne(const TLigneMenu& ligne);
 // The caption without its accelerator marks ("&&" stays one "&").

@@ -100,7 +100,7 @@ std::string placementRaccourciDeCle(const char* cle, bool deverrouiller) {
   TLigneMenu ligne{0, "", {}, "", nullptr, cle};
   std::string r = RaccourciDeLigne(ligne);
   constexpr std::string_view Ctrl = "Ctrl+";
-  if (deverrouiller) r.insert(Ctrl.size(), "Shift+");
+  if (deverrouiller && !r.empty()) r.insert(Ctrl.size(), "Shift+");
   return r;
 }
 

@@ -289,7 +289,7 @@ void TListeGroupeDeRessource::DessinerEntete(ICellulesImpressionGroupes& cellule
   cellules.DessinerCellule(ColonneImpGroupe, ColonneImpGroupe, 0, 1, TraduireOuCle("WinConstGroupe"), 1, true);
   cellules.DessinerCellule(ColonneImpClasse, ColonneImpEffectif, 0, 0, TraduireOuCle("WinConstComposante"), 1, true);
   cellules.DessinerCellule(ColonneImpClasse, ColonneImpClasse, 1, 1, TraduireOuCle("WinConstClasse"), 1, true);
-  cellules.DessinerCellule(ColonneImpPartition, ColonneImpPartition, 1, 1, TraduireOuCle("Partition"), 1, true);
+  cellules.DessinerCellule(ColonneImpPartition, ColonneImpPartition, 1, 1, TraduireOuCle("WinConstPartition"), 1, true);
   cellules.DessinerCellule(ColonneImpPartie, ColonneImpPartie, 1, 1, TraduireOuCle("WinConstPartie"), 1, true);
   cellules.DessinerCellule(ColonneImpEffectif, ColonneImpEffectif, 1, 1, TraduireOuCle("WinConstEffectif"), 1, true);
 }

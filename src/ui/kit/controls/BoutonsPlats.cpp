@@ -35,6 +35,12 @@ void TBVFlatBoutonImage::SetImage(const QImage* image, bool png) {
 }
 
 void TBVFlatBoutonImage::ChargerImageBouton(const std::string& nom) {
+  // No name, no picture: nothing is looked up.
+  if (nom.empty()) {
+    SetImage(nullptr, true);
+    update();
+    return;
+  }
   const QImage i = ChargerImageRessource(TClasseGraphique::Png, nom);
   SetImage(&i, true);
 }
@@ -55,6 +61,11 @@ int TBVFlatBoutonImage::Cellule() const {
 void TBVFlatBoutonImage::PreparerFace() {
   if (BandeImage.isNull()) return;
   const int l = width(), h = height();
+  // A picture narrower than its five cells gives a button of no size: it has no face to paint.
+  if (l <= 0 || h <= 0) {
+    Visage = QImage();
+    return;
+  }
   Visage = QImage(l, h, QImage::Format_ARGB32);
   Visage.fill(0);
   {

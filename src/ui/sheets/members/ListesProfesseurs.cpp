@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "netbase/NetBaseZoK.h"
@@ -21,6 +22,8 @@
 #include "ui/sheets/teachers/ColonnesCarriere.h"
 
 namespace brevanor {
+
+constexpr TChaineDeRessource RS_AfficherFicheVS{"FicheListeVSProfesseurs_RS_AfficherFicheVS", "Afficher la fiche de renseignements VS"};
 
 namespace {
 
@@ -185,7 +188,7 @@ TFicheListeVSProfesseursMembre::TFicheListeVSProfesseursMembre(TServicesFichesLi
   l.SetAvecBoutonCle(true);
   l.SetAideBoutonCle(QString::fromStdString(TraduireOuCle("FicListeVSProfesseurHintPersonnaliserListe")));
   lpfLibellesCreation(l);
-  BtnAfficherFiche->SetCaption(QString::fromStdString(TraduireOuCle("Afficher la fiche de renseignements VS")));
+  BtnAfficherFiche->SetCaption(QString::fromStdString(TexteRessource(RS_AfficherFicheVS)));
   BtnAfficherFiche->OnClick = [this](QWidget*) { BtnAfficherFicheClick(); };
   BtnAfficherFiche->hide();
   // A sort there also refreshes the current display window.
