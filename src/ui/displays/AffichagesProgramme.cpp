@@ -67,23 +67,28 @@ std::uint32_t NombreElementsSelectionnesProgramme(std::uint8_t genreAffichage) {
   return infos != nullptr ? infos->Selection.Nombre() : 0;
 }
 
+bool ElementSelectionneProgramme(const TApplicationClientServeur& application, std::uint8_t genreAffichage,
+                                 std::uint32_t element, TRessourceElement& r) {
+  r = {};
+  const TypeInfosListe* infos = affprogInfos(genreAffichage);
+  if (infos == nullptr || element >= infos->Selection.Nombre()) return false;
+  const std::uint32_t selectionne = infos->Selection.Element(element + 1);
+  if (TContexteModificationsListes* k = affprogModifications(application);
+      k != nullptr && brevanor::RessourceElementAffichage(*k, genreAffichage, selectionne, r) && r.NumeroPropre != 0)
+    return true;
+  r = {};
+  if (!infos->RessourceDElement ||
+      !infos->RessourceDElement(selectionne, r.Numero, r.Genre, r.NumeroPropre, r.GenrePropre))
+    return false;
+  return r.Numero != 0 || r.NumeroPropre != 0;
+}
+
 bool RessourceElementSelectionneProgramme(const TApplicationClientServeur& application, std::uint8_t genreAffichage,
                                           std::uint32_t element, std::uint8_t& genre, std::uint32_t& numero) {
   genre = 0;
   numero = 0;
-  const TypeInfosListe* infos = affprogInfos(genreAffichage);
-  if (infos == nullptr || element >= infos->Selection.Nombre()) return false;
-  const std::uint32_t selectionne = infos->Selection.Element(element + 1);
   TRessourceElement r;
-  if (TContexteModificationsListes* k = affprogModifications(application);
-      k != nullptr && brevanor::RessourceElementAffichage(*k, genreAffichage, selectionne, r) && r.NumeroPropre != 0) {
-    genre = r.GenrePropre;
-    numero = r.NumeroPropre;
-    return true;
-  }
-  if (!infos->RessourceDElement ||
-      !infos->RessourceDElement(selectionne, r.Numero, r.Genre, r.NumeroPropre, r.GenrePropre))
-    return false;
+  if (!ElementSelectionneProgramme(application, genreAffichage, element, r)) return false;
   // The element's own resource (a class part's row), else the main one.
   const bool propre = r.NumeroPropre != 0;
   genre = propre ? r.GenrePropre : r.Genre;

@@ -28,6 +28,7 @@ class TRessourcesTempsTravailBase;
 class TSourceCoursBase;
 struct TEtatAffichagesRessources;
 struct TContexteModificationsListes;
+struct TRessourceElement;
 
 class TContexteGrilleZoKProgramme : public IContexteGrilleZoK {
  public:
@@ -129,6 +130,10 @@ class TApplicationGrilleZoomProgramme : public IApplicationGrilleZoom {
 std::uint32_t NombreElementsSelectionnesProgramme(std::uint8_t genreAffichage);
 bool RessourceElementSelectionneProgramme(const TApplicationClientServeur& application, std::uint8_t genreAffichage,
                                           std::uint32_t element, std::uint8_t& genre, std::uint32_t& numero);
+// The selected element of that rank with its main and its own resource (a groups list's
+// component row: its group and the class or part).
+bool ElementSelectionneProgramme(const TApplicationClientServeur& application, std::uint8_t genreAffichage,
+                                 std::uint32_t element, TRessourceElement& ressource);
 
 // Registers the builders of the two windows over the module's state and answers; the builders
 // are taken out again by RetirerFenetresAffichagesProgramme.

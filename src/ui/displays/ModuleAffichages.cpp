@@ -26,10 +26,12 @@ TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientSer
       ContexteContraintesClasses(application),
       ContexteGroupesDeRessource(application),
       ContexteCoursRessource(application),
+      ContexteAffGroupe(application, FichesCours),
       Application(application) {
   EnregistrerFenetresAffichagesProgramme(Contraintes, ContexteZoK, Affichages(), GrilleZoom, ApplicationZoom);
   EnregistrerFenetresContextesProgramme(ContraintesClasses, ContexteContraintesClasses, ContexteGroupesDeRessource,
                                         ContexteCoursRessource);
+  EnregistrerFenetreAffGroupeProgramme(ContexteAffGroupe);
   if (TContexteGrilles* grilles = ContexteGrilles()) {
     Grilles = grilles;
     ChoixPrecedent = grilles->ChoixPlanning;
@@ -81,6 +83,7 @@ TEtatAffichagesRessources& TModuleAffichagesApplication::Affichages() {
 TModuleAffichagesApplication::~TModuleAffichagesApplication() {
   RetirerFenetresAffichagesProgramme();
   RetirerFenetresContextesProgramme();
+  RetirerFenetreAffGroupeProgramme();
   if (BlocRemplace) (void)EnregistrerBlocPreferences(std::move(*BlocRemplace));
   if (Grilles != nullptr && Grilles == ContexteGrilles() && Grilles->ChoixPlanning == &ChoixGrilles)
     Grilles->ChoixPlanning = ChoixPrecedent;

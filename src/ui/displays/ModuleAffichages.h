@@ -6,7 +6,8 @@
 // block: the choices' section, then the bytes that follow it, kept as they were read). While it
 // lives, the constraints window and the zoomed window are built by name over its state and the
 // program's answers (AffichagesProgramme.h), and so are the class constraints, the groups of
-// resources and the courses of a resource (ContextesAffichagesProgramme.h).
+// resources and the courses of a resource (ContextesAffichagesProgramme.h), and the groups and
+// parts window (ContexteAffGroupeProgramme.h).
 // It also makes the application's course sheet routines' running context
 // (FichesCoursProgramme.h), which follows the main base through the base hooks the module chains
 // while it runs.
@@ -17,6 +18,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "core/objects/Modules.h"
 #include "ui/displays/AffichagesProgramme.h"
+#include "ui/displays/ContexteAffGroupeProgramme.h"
 #include "ui/displays/ContextesAffichagesProgramme.h"
 #include "ui/displays/FicheChoixAffichagePlanning.h"
 #include "ui/displays/FichesCoursProgramme.h"
@@ -53,6 +55,8 @@ class TModuleAffichagesApplication : public IModuleAffichagesApplication {
   TContexteContraintesClassesProgramme ContexteContraintesClasses;
   TContexteGroupesDeRessourceProgramme ContexteGroupesDeRessource;
   TContexteCoursRessourceProgramme ContexteCoursRessource;
+  // The program's answers to the groups and parts window.
+  TContexteAffGroupeProgramme ContexteAffGroupe;
   // The displays' share of the list module, or this module's own when the application made no
   // list module.
   TEtatAffichagesRessources& Affichages();
