@@ -67,6 +67,9 @@ std::span<const TModule> ModulesAdminUI();
 // The common commands of the File menu and the new school year's window
 // (admin/grid/CommandesCommunesProgramme.h).
 std::span<const TModule> ModulesCommandesCommunesUI();
+// The parameters windows' module (ui/parameters/FicheConfigurerPlanning.h): while it runs, the
+// planning window's configuration opens its dialog.
+std::span<const TModule> ModulesParametresUI();
 // The parameters window's page tree over the application (ui/parameters/FicheParametresPrincipale.h).
 std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application);
 // The menus' course transformation (ui/parameters/CommandesTransformationCours.h).
@@ -145,7 +148,7 @@ int ExecuterAvecFenetres(int argc, char** argv, const std::vector<std::string>& 
   brevanor::DemarrerModulesDuProgrammeGraphique();
   const std::span<const brevanor::TModule> fenetresMoteur[] = {
       brevanor::ModulesMoteurUI(), brevanor::ModulesRessourcesUI(), brevanor::ModulesDialoguesCoursUI(),
-      brevanor::ModulesAffichagesUI()};
+      brevanor::ModulesAffichagesUI(), brevanor::ModulesParametresUI()};
   brevanor::TModules::Demarrer(fenetresMoteur);
   brevanor::AjouterInstallateurSlotsMenus(&brevanor::InstallerCommandesTransformationCours);
   const std::span<const brevanor::TModule> fichesListes[] = {brevanor::ModulesFichesListesUI(),

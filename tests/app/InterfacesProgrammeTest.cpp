@@ -42,7 +42,7 @@ namespace {
 const std::set<std::string> interfacesAFaire = {
     "IActionsCellulesCours", "IActionsElevesDeposes", "IAffichageCourantImp", "IAffichageCourantImpressions",
     "IAffichageStatistiques", "IAffichagesConversion", "IAffichagesDomaine", "IAnalyseCoursFils",
-    "IApplicationFonctionnalites", "IApplicationPlanning", "IArchivageConversion", "ICalendriersAffiches",
+    "IApplicationFonctionnalites", "IArchivageConversion", "ICalendriersAffiches",
     "ICanevasPublication", "ICatalogueImpression", "ICellulesImpressionGroupes", "IChargesRessources",
     "IClassesLieesConversion", "IColonnesImprimableListe", "ICommandesDeveloppeur", "ICommandesDonnees",
      "ICommandesFenetresAffichage", "IContenuListeRessources", "IContenuListeServices",
@@ -66,7 +66,7 @@ const std::set<std::string> interfacesAFaire = {
     "IServicesFichesEleves", "IServicesFichesPersonnels", "IServicesFichesProfesseurs",
     "IServicesFichesResponsables", "IServicesGroupesCours", "IServicesGroupesDonnees", "IServicesListeEleves",
     "IServicesListeGroupes", "IServicesListes", "IServicesMEF", "IServicesPageDemiPension", "IServicesProfesseurs",
-    "IServicesRepartition", "IServicesValidationCours", "IShellGrilles", "ISourcesListesPlanning",
+    "IServicesRepartition", "IServicesValidationCours", "IShellGrilles",
     "ISubstitutsConversion", "ITableDisciplinesParCode", "ITacheExportAutomatique", "ITestsCoursExtraction",
     "ITextesModificationCours",
 };

@@ -27,11 +27,13 @@ TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientSer
       ContexteGroupesDeRessource(application),
       ContexteCoursRessource(application),
       ContexteAffGroupe(application, FichesCours),
+      ApplicationPlanning(application, ApplicationZoom),
       Application(application) {
   EnregistrerFenetresAffichagesProgramme(Contraintes, ContexteZoK, Affichages(), GrilleZoom, ApplicationZoom);
   EnregistrerFenetresContextesProgramme(ContraintesClasses, ContexteContraintesClasses, ContexteGroupesDeRessource,
                                         ContexteCoursRessource);
   EnregistrerFenetreAffGroupeProgramme(ContexteAffGroupe);
+  EnregistrerFenetrePlanningProgramme(ApplicationPlanning);
   if (TContexteGrilles* grilles = ContexteGrilles()) {
     Grilles = grilles;
     ChoixPrecedent = grilles->ChoixPlanning;
@@ -84,6 +86,7 @@ TModuleAffichagesApplication::~TModuleAffichagesApplication() {
   RetirerFenetresAffichagesProgramme();
   RetirerFenetresContextesProgramme();
   RetirerFenetreAffGroupeProgramme();
+  RetirerFenetrePlanningProgramme();
   if (BlocRemplace) (void)EnregistrerBlocPreferences(std::move(*BlocRemplace));
   if (Grilles != nullptr && Grilles == ContexteGrilles() && Grilles->ChoixPlanning == &ChoixGrilles)
     Grilles->ChoixPlanning = ChoixPrecedent;

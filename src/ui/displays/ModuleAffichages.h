@@ -7,7 +7,7 @@
 // lives, the constraints window and the zoomed window are built by name over its state and the
 // program's answers (AffichagesProgramme.h), and so are the class constraints, the groups of
 // resources and the courses of a resource (ContextesAffichagesProgramme.h), and the groups and
-// parts window (ContexteAffGroupeProgramme.h).
+// parts window (ContexteAffGroupeProgramme.h) and the planning window (PlanningProgramme.h).
 // It also makes the application's course sheet routines' running context
 // (FichesCoursProgramme.h), which follows the main base through the base hooks the module chains
 // while it runs.
@@ -22,6 +22,7 @@
 #include "ui/displays/ContextesAffichagesProgramme.h"
 #include "ui/displays/FicheChoixAffichagePlanning.h"
 #include "ui/displays/FichesCoursProgramme.h"
+#include "ui/displays/PlanningProgramme.h"
 #include "ui/displays/models/ChoixAffichagePlanning.h"
 #include "ui/displays/models/GrilleZoomFenetre.h"
 #include "ui/displays/models/SemaineAffichee.h"
@@ -57,6 +58,8 @@ class TModuleAffichagesApplication : public IModuleAffichagesApplication {
   TContexteCoursRessourceProgramme ContexteCoursRessource;
   // The program's answers to the groups and parts window.
   TContexteAffGroupeProgramme ContexteAffGroupe;
+  // The program's answers to the planning window, with the planning settings of the base shown.
+  TApplicationPlanningProgramme ApplicationPlanning;
   // The displays' share of the list module, or this module's own when the application made no
   // list module.
   TEtatAffichagesRessources& Affichages();

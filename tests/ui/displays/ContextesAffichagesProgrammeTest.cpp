@@ -27,7 +27,9 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "ui/coursedialogs/FicheSelection.h"
+#include "ui/displays/FichePlanning.h"
 #include "ui/displays/ModuleAffichages.h"
+#include "ui/resources/models/ReglagesPlanning.h"
 #include "ui/grid/OutilsEcolePlacee.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsAffichages.h"
@@ -377,6 +379,66 @@ TEST_F(AffGroupeProgrammeTest, LaQuestionAvecCasesRendLesCasesCochees) {
   });
   EXPECT_EQ(Module->ContexteAffGroupe.DemanderAvecCases("Q", 1, 7, cases), 2);
   EXPECT_FALSE(cases[0].Cochee) << "a cancelled box changes no tick";
+}
+
+// The planning of the teachers' tab lays the extracted teachers of the list out as its columns;
+// the planning of the courses' tab starts empty and takes the teachers picked in its choice
+// dialog as rows, kept in the settings of the base shown.
+TEST_F(ContextesAffichagesProgrammeTest, LePlanningSOuvreDepuisSesGroupesDeTravail) {
+  auto* jour = Ouvrir<TFichePlanning>("ZOK", "PROF", "PLANNING");
+  ASSERT_NE(jour, nullptr) << "the planning is not built from the teachers' tab";
+  jour->Actualiser(0);
+  QApplication::processEvents();
+  EXPECT_FALSE(jour->GetPlanningParRessources());
+  std::set<std::uint32_t> colonnes;
+  for (int c = 0; jour->RessourceColonne(c).Numero != 0; ++c) {
+    EXPECT_EQ(jour->RessourceColonne(c).Genre, GenreProfesseur);
+    colonnes.insert(jour->RessourceColonne(c).Numero);
+  }
+  EXPECT_EQ(colonnes, std::set<std::uint32_t>(ecole.Professeurs.begin(), ecole.Professeurs.end()))
+      << "one column per teacher listed";
+  (void)KitTest::Rendu(*Hote, "PlanningProgramme_Professeurs");
+
+  // A column chosen makes its teacher the resource asked for.
+  jour->SurChangementColonne(1);
+  EXPECT_EQ(Module->Affichages().RessourceDemandee, jour->RessourceColonne(1).Numero);
+  EXPECT_EQ(Module->ApplicationPlanning.RessourceCourante().Numero, jour->RessourceColonne(1).Numero);
+
+  auto* ressources = Ouvrir<TFichePlanning>("ZOK", "COURS", "PLANNING");
+  ASSERT_NE(ressources, nullptr) << "the planning is not built from the courses' tab";
+  ressources->Actualiser(0);
+  EXPECT_TRUE(ressources->GetPlanningParRessources());
+  EXPECT_EQ(ressources->DispositionCourante().Lignes, 0);
+  const std::uint32_t p1 = ecole.Professeurs.at(0), p2 = ecole.Professeurs.at(2);
+  QString titre;
+  Ensuite([&] {
+    TFicheSelection* f = cafpDialogueVisible();
+    ASSERT_NE(f, nullptr);
+    titre = f->Caption();
+    for (const std::uint32_t p : {p1, p2}) {
+      const std::uint32_t ligne = f->Session->Liste.LigneDeElement(GenreProfesseur, p);
+      ASSERT_NE(ligne, 0u) << p;
+      f->ListeSelection->SelectionnerLigne(static_cast<int>(ligne));
+    }
+    f->BoutonValiderClick();
+  });
+  ressources->BtnAjouterRessourceClick(GenreProfesseur);
+  EXPECT_FALSE(titre.isEmpty());
+  ASSERT_EQ(ressources->DispositionCourante().Lignes, 2);
+  EXPECT_EQ(ressources->RessourceLigne(0).Numero + ressources->RessourceLigne(1).Numero, p1 + p2);
+  TReglagesPlanning* reglages = Module->ApplicationPlanning.Reglages();
+  ASSERT_NE(reglages, nullptr);
+  EXPECT_EQ(reglages->GetBase(), base);
+  EXPECT_EQ(reglages->RessourcesPlanning().size(), 2u) << "the rows are the settings' chosen resources";
+  QApplication::processEvents();
+  (void)KitTest::Rendu(*Hote, "PlanningProgramme_RessourcesChoisies");
+
+  // The module's end takes the builder out.
+  Groupes->ChangerAffichage(nullptr, Hote.get());
+  LibererMoteurBase(Programme->Contexte(), 0);
+  Programme->Terminer();
+  Programme.reset();
+  EXPECT_FALSE(ClasseFicheEnregistree(ClasseFicheAffPlanning));
 }
 
 }  // namespace
