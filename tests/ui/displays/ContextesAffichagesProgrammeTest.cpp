@@ -28,6 +28,8 @@
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/displays/FichePlanning.h"
+#include "ui/kit/controls/Controles.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "ui/displays/ModuleAffichages.h"
 #include "ui/resources/models/ReglagesPlanning.h"
 #include "ui/grid/OutilsEcolePlacee.h"
@@ -439,6 +441,28 @@ TEST_F(ContextesAffichagesProgrammeTest, LePlanningSOuvreDepuisSesGroupesDeTrava
   Programme->Terminer();
   Programme.reset();
   EXPECT_FALSE(ClasseFicheEnregistree(ClasseFicheAffPlanning));
+}
+
+// The subject areas' planning belongs to the forecast and the course-start state to daily life,
+// neither built: chosen from their work group, each shows the panel that says so.
+TEST_F(ContextesAffichagesProgrammeTest, LesAffichagesDesSousSystemesNonConstruitsLeDisent) {
+  for (const auto& [onglet, affichage, classe] :
+       {std::tuple{"PROF", "POLE", "TFicheAffPlanningPoleDisciplinaire"},
+        std::tuple{"PROF", "ETATDEBUTCOURS", "TFicheEtatDebutCours"}}) {
+    SCOPED_TRACE(classe);
+    TAffichageApp* a = Affichage("ZOK", onglet, affichage);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->ClasseFiche, classe);
+    EXPECT_FALSE(ClasseFicheEnregistree(classe));
+    Groupes->ChangerAffichage(a, Hote.get());
+    QApplication::processEvents();
+    std::vector<std::string> textes;
+    for (const TBVSkinPanel* p : EnfantsDe<TBVSkinPanel>(Hote.get(), false)) textes.push_back(p->Caption.toStdString());
+    EXPECT_NE(std::find(textes.begin(), textes.end(), "Affichage non disponible dans cette version : " + std::string(classe)),
+              textes.end())
+        << ::testing::PrintToString(textes);
+  }
+  (void)KitTest::Rendu(*Hote, "ContextesAffichagesProgramme_NonDisponible");
 }
 
 }  // namespace
