@@ -62,7 +62,7 @@ const std::set<std::string> interfacesAFaire = {
     "IPoidsMatieresConversion", "IPrecisionsCours", "IPreferencesGrilles", "IPreparationExportKluda",
     "IProprietesParametres", "IRafraichissementsConversion", "IRattachementsDisciplines", "IRecepteurFichier",
     "IReferencesEleves", "IReferencesPrecisions", "IRessourcesRelations", "ISallesAExtraire",
-    "ISallesConversion", "IServicesColonnesCours", "IServicesEditionSalles", "IServicesFichesPersonnels",
+    "ISallesConversion", "IServicesColonnesCours", "IServicesEditionSalles",
     "IServicesGroupesCours", "IServicesGroupesDonnees", "IServicesListeEleves",
     "IServicesListeGroupes", "IServicesListes", "IServicesMEF", "IServicesPageDemiPension", "IServicesProfesseurs",
     "IServicesRepartition", "IServicesValidationCours", "IShellGrilles",
