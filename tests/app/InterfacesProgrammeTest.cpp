@@ -65,7 +65,7 @@ const std::set<std::string> interfacesAFaire = {
     "ISallesConversion", "IServicesColonnesCours", "IServicesEditionSalles",
     "IServicesGroupesCours", "IServicesGroupesDonnees", "IServicesListeEleves",
     "IServicesListeGroupes", "IServicesListes", "IServicesMEF", "IServicesPageDemiPension", "IServicesProfesseurs",
-    "IServicesRepartition", "IServicesValidationCours", "IShellGrilles",
+    "IServicesRepartition", "IServicesValidationCours",
     "ISubstitutsConversion", "ITableDisciplinesParCode", "ITacheExportAutomatique", "ITestsCoursExtraction",
     "ITextesModificationCours",
 };

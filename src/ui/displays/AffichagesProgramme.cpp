@@ -3,6 +3,7 @@
 #include <QString>
 #include <iterator>
 
+#include "app/application/DefinitionImpression.h"
 #include "app/windows/ApplicationGraphique.h"
 #include "app/windows/ApplicationZOK.h"
 #include "engine/constraints/ContexteEvaluation.h"
@@ -94,6 +95,46 @@ bool RessourceElementSelectionneProgramme(const TApplicationClientServeur& appli
   genre = propre ? r.GenrePropre : r.Genre;
   numero = propre ? r.NumeroPropre : r.Numero;
   return numero != 0;
+}
+
+// --- The grids' shell ---------------------------------------------------------------------------
+
+namespace {
+
+const TAffichage* affprogAffichageCourant() {
+  TGroupesDeTravailApp* groupes = affprogGroupes();
+  return groupes != nullptr ? groupes->AffichageCourant() : nullptr;
+}
+
+}  // namespace
+
+std::string TShellGrillesProgramme::GroupeDeTravailCourant() {
+  const TAffichage* a = affprogAffichageCourant();
+  return a != nullptr ? a->NomGroupeDeTravail() : std::string();
+}
+
+std::string TShellGrillesProgramme::OngletCourant() {
+  const TAffichage* a = affprogAffichageCourant();
+  return a != nullptr ? a->NomOnglet() : std::string();
+}
+
+std::string TShellGrillesProgramme::AffichageCourant() {
+  const TAffichage* a = affprogAffichageCourant();
+  return a != nullptr ? a->Nom : std::string();
+}
+
+void TShellGrillesProgramme::SignalerModification() {
+  if (TNetBase* base = Application.Contexte().BaseExistante(affprogBase)) base->OuvrirSession();
+}
+
+bool TShellGrillesProgramme::AfficherNumerosCours() {
+  const auto* options = dynamic_cast<const IApplicationImpression*>(&Application);
+  return options != nullptr && options->OptionDebug(OptionDebugNumerosCours);
+}
+
+void TShellGrillesProgramme::MasquerFenetreSelection() {
+  if (TModuleAffichagesApplication* module = ModuleAffichagesDe(Application))
+    module->FichesCours.Contexte().GetAffichages().MasquerSelectionRessourcesFiche();
 }
 
 // --- The constraints window -------------------------------------------------------------------

@@ -20,6 +20,7 @@
 
 #include "ui/displays/FicheAffGrilleZoom.h"
 #include "ui/displays/FormAffGrilleZoK.h"
+#include "ui/grid/ServicesGrilles.h"
 
 namespace brevanor {
 
@@ -121,6 +122,25 @@ class TApplicationGrilleZoomProgramme : public IApplicationGrilleZoom {
 
  private:
   TContexteModificationsListes* Modifications() const;
+  TApplicationClientServeur& Application;
+};
+
+// The application shell as the grids read it: the current display's keys, the main base marked
+// modified, the debug option of the course numbers, the program's selection dialog hidden. The
+// program has no daily-management window: the current display is never one, and a drop that
+// unplaces courses asks its plain question.
+inline constexpr const char* OptionDebugNumerosCours = "OptionAfficherNumerosCours";
+class TShellGrillesProgramme final : public IShellGrilles {
+ public:
+  explicit TShellGrillesProgramme(TApplicationClientServeur& application) : Application(application) {}
+  std::string GroupeDeTravailCourant() override;
+  std::string OngletCourant() override;
+  std::string AffichageCourant() override;
+  void SignalerModification() override;
+  bool AfficherNumerosCours() override;
+  void MasquerFenetreSelection() override;
+
+ private:
   TApplicationClientServeur& Application;
 };
 

@@ -27,6 +27,7 @@ TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientSer
       ContexteGroupesDeRessource(application),
       ContexteCoursRessource(application),
       ContexteAffGroupe(application, FichesCours),
+      ShellGrilles(application),
       ApplicationPlanning(application, ApplicationZoom),
       Application(application) {
   EnregistrerFenetresAffichagesProgramme(Contraintes, ContexteZoK, Affichages(), GrilleZoom, ApplicationZoom);
@@ -38,6 +39,8 @@ TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientSer
     Grilles = grilles;
     ChoixPrecedent = grilles->ChoixPlanning;
     grilles->ChoixPlanning = &ChoixGrilles;
+    ShellPrecedent = grilles->Shell;
+    grilles->Shell = &ShellGrilles;
   }
 
   const auto& blocs = BlocsPreferences();
@@ -90,6 +93,8 @@ TModuleAffichagesApplication::~TModuleAffichagesApplication() {
   if (BlocRemplace) (void)EnregistrerBlocPreferences(std::move(*BlocRemplace));
   if (Grilles != nullptr && Grilles == ContexteGrilles() && Grilles->ChoixPlanning == &ChoixGrilles)
     Grilles->ChoixPlanning = ChoixPrecedent;
+  if (Grilles != nullptr && Grilles == ContexteGrilles() && Grilles->Shell == &ShellGrilles)
+    Grilles->Shell = ShellPrecedent;
 }
 
 std::unique_ptr<IModuleAffichagesApplication> CreerModuleAffichagesApplication(TApplicationClientServeur& application) {

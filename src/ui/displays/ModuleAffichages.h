@@ -58,6 +58,8 @@ class TModuleAffichagesApplication : public IModuleAffichagesApplication {
   TContexteCoursRessourceProgramme ContexteCoursRessource;
   // The program's answers to the groups and parts window.
   TContexteAffGroupeProgramme ContexteAffGroupe;
+  // The application shell as the grids read it.
+  TShellGrillesProgramme ShellGrilles;
   // The program's answers to the planning window, with the planning settings of the base shown.
   TApplicationPlanningProgramme ApplicationPlanning;
   // The displays' share of the list module, or this module's own when the application made no
@@ -68,6 +70,7 @@ class TModuleAffichagesApplication : public IModuleAffichagesApplication {
   // The grid-module context this module installed its choices in, and what it held before.
   TContexteGrilles* Grilles = nullptr;
   IChoixAffichagePlanning* ChoixPrecedent = nullptr;
+  IShellGrilles* ShellPrecedent = nullptr;
   // The registry's entry this module took over, given back at the end; what the block held
   // after the choices' section.
   std::unique_ptr<TBlocPreferences> BlocRemplace;

@@ -443,6 +443,27 @@ TEST_F(ContextesAffichagesProgrammeTest, LePlanningSOuvreDepuisSesGroupesDeTrava
   EXPECT_FALSE(ClasseFicheEnregistree(ClasseFicheAffPlanning));
 }
 
+// The grids read the application shell of the program: the keys of the display made current, the
+// base marked modified, the debug option that numbers the cards.
+TEST_F(ContextesAffichagesProgrammeTest, LesGrillesLisentLeShellDuProgramme) {
+  IShellGrilles& shell = Grilles->GetShell();
+  EXPECT_EQ(&shell, &Module->ShellGrilles);
+  ASSERT_NE(Ouvrir<TFichePlanning>("ZOKANNUEL", "PROF", "PLANNING"), nullptr);
+  EXPECT_EQ(shell.GroupeDeTravailCourant(), "ZOKANNUEL");
+  EXPECT_EQ(shell.OngletCourant(), "PROF");
+  EXPECT_EQ(shell.AffichageCourant(), "PLANNING");
+  EXPECT_EQ(shell.FenetreAffichageCourante(), TFenetreAffichage::Autre);
+
+  if (TResultat* r = base->Enregistrer()) Liberer(r);
+  ASSERT_FALSE(base->GetModifiee());
+  shell.SignalerModification();
+  EXPECT_TRUE(base->GetModifiee());
+
+  EXPECT_FALSE(shell.AfficherNumerosCours());
+  Programme->OptionsDebug.Definir(OptionDebugNumerosCours, 1);
+  EXPECT_TRUE(shell.AfficherNumerosCours());
+}
+
 // The subject areas' planning belongs to the forecast and the course-start state to daily life,
 // neither built: chosen from their work group, each shows the panel that says so.
 TEST_F(ContextesAffichagesProgrammeTest, LesAffichagesDesSousSystemesNonConstruitsLeDisent) {
