@@ -3,6 +3,7 @@
 #include <QString>
 #include <iterator>
 
+#include "app/application/DefinitionImpression.h"
 #include "app/windows/ApplicationGraphique.h"
 #include "app/windows/ApplicationZOK.h"
 #include "engine/constraints/ContexteEvaluation.h"
@@ -67,28 +68,73 @@ std::uint32_t NombreElementsSelectionnesProgramme(std::uint8_t genreAffichage) {
   return infos != nullptr ? infos->Selection.Nombre() : 0;
 }
 
+bool ElementSelectionneProgramme(const TApplicationClientServeur& application, std::uint8_t genreAffichage,
+                                 std::uint32_t element, TRessourceElement& r) {
+  r = {};
+  const TypeInfosListe* infos = affprogInfos(genreAffichage);
+  if (infos == nullptr || element >= infos->Selection.Nombre()) return false;
+  const std::uint32_t selectionne = infos->Selection.Element(element + 1);
+  if (TContexteModificationsListes* k = affprogModifications(application);
+      k != nullptr && brevanor::RessourceElementAffichage(*k, genreAffichage, selectionne, r) && r.NumeroPropre != 0)
+    return true;
+  r = {};
+  if (!infos->RessourceDElement ||
+      !infos->RessourceDElement(selectionne, r.Numero, r.Genre, r.NumeroPropre, r.GenrePropre))
+    return false;
+  return r.Numero != 0 || r.NumeroPropre != 0;
+}
+
 bool RessourceElementSelectionneProgramme(const TApplicationClientServeur& application, std::uint8_t genreAffichage,
                                           std::uint32_t element, std::uint8_t& genre, std::uint32_t& numero) {
   genre = 0;
   numero = 0;
-  const TypeInfosListe* infos = affprogInfos(genreAffichage);
-  if (infos == nullptr || element >= infos->Selection.Nombre()) return false;
-  const std::uint32_t selectionne = infos->Selection.Element(element + 1);
   TRessourceElement r;
-  if (TContexteModificationsListes* k = affprogModifications(application);
-      k != nullptr && brevanor::RessourceElementAffichage(*k, genreAffichage, selectionne, r) && r.NumeroPropre != 0) {
-    genre = r.GenrePropre;
-    numero = r.NumeroPropre;
-    return true;
-  }
-  if (!infos->RessourceDElement ||
-      !infos->RessourceDElement(selectionne, r.Numero, r.Genre, r.NumeroPropre, r.GenrePropre))
-    return false;
+  if (!ElementSelectionneProgramme(application, genreAffichage, element, r)) return false;
   // The element's own resource (a class part's row), else the main one.
   const bool propre = r.NumeroPropre != 0;
   genre = propre ? r.GenrePropre : r.Genre;
   numero = propre ? r.NumeroPropre : r.Numero;
   return numero != 0;
+}
+
+// --- The grids' shell ---------------------------------------------------------------------------
+
+namespace {
+
+const TAffichage* affprogAffichageCourant() {
+  TGroupesDeTravailApp* groupes = affprogGroupes();
+  return groupes != nullptr ? groupes->AffichageCourant() : nullptr;
+}
+
+}  // namespace
+
+std::string TShellGrillesProgramme::GroupeDeTravailCourant() {
+  const TAffichage* a = affprogAffichageCourant();
+  return a != nullptr ? a->NomGroupeDeTravail() : std::string();
+}
+
+std::string TShellGrillesProgramme::OngletCourant() {
+  const TAffichage* a = affprogAffichageCourant();
+  return a != nullptr ? a->NomOnglet() : std::string();
+}
+
+std::string TShellGrillesProgramme::AffichageCourant() {
+  const TAffichage* a = affprogAffichageCourant();
+  return a != nullptr ? a->Nom : std::string();
+}
+
+void TShellGrillesProgramme::SignalerModification() {
+  if (TNetBase* base = Application.Contexte().BaseExistante(affprogBase)) base->OuvrirSession();
+}
+
+bool TShellGrillesProgramme::AfficherNumerosCours() {
+  const auto* options = dynamic_cast<const IApplicationImpression*>(&Application);
+  return options != nullptr && options->OptionDebug(OptionDebugNumerosCours);
+}
+
+void TShellGrillesProgramme::MasquerFenetreSelection() {
+  if (TModuleAffichagesApplication* module = ModuleAffichagesDe(Application))
+    module->FichesCours.Contexte().GetAffichages().MasquerSelectionRessourcesFiche();
 }
 
 // --- The constraints window -------------------------------------------------------------------

@@ -20,6 +20,7 @@
 
 #include "ui/displays/FicheAffGrilleZoom.h"
 #include "ui/displays/FormAffGrilleZoK.h"
+#include "ui/grid/ServicesGrilles.h"
 
 namespace brevanor {
 
@@ -28,6 +29,7 @@ class TRessourcesTempsTravailBase;
 class TSourceCoursBase;
 struct TEtatAffichagesRessources;
 struct TContexteModificationsListes;
+struct TRessourceElement;
 
 class TContexteGrilleZoKProgramme : public IContexteGrilleZoK {
  public:
@@ -123,12 +125,35 @@ class TApplicationGrilleZoomProgramme : public IApplicationGrilleZoom {
   TApplicationClientServeur& Application;
 };
 
+// The application shell as the grids read it: the current display's keys, the main base marked
+// modified, the debug option of the course numbers, the program's selection dialog hidden. The
+// program has no daily-management window: the current display is never one, and a drop that
+// unplaces courses asks its plain question.
+inline constexpr const char* OptionDebugNumerosCours = "OptionAfficherNumerosCours";
+class TShellGrillesProgramme final : public IShellGrilles {
+ public:
+  explicit TShellGrillesProgramme(TApplicationClientServeur& application) : Application(application) {}
+  std::string GroupeDeTravailCourant() override;
+  std::string OngletCourant() override;
+  std::string AffichageCourant() override;
+  void SignalerModification() override;
+  bool AfficherNumerosCours() override;
+  void MasquerFenetreSelection() override;
+
+ private:
+  TApplicationClientServeur& Application;
+};
+
 // The kit's selection of the display genre, as the displays over the main base read it: its
 // count, and an element's own resource as the shared list modifications give it, else as the
 // genre's conversion gives it (false when it has none).
 std::uint32_t NombreElementsSelectionnesProgramme(std::uint8_t genreAffichage);
 bool RessourceElementSelectionneProgramme(const TApplicationClientServeur& application, std::uint8_t genreAffichage,
                                           std::uint32_t element, std::uint8_t& genre, std::uint32_t& numero);
+// The selected element of that rank with its main and its own resource (a groups list's
+// component row: its group and the class or part).
+bool ElementSelectionneProgramme(const TApplicationClientServeur& application, std::uint8_t genreAffichage,
+                                 std::uint32_t element, TRessourceElement& ressource);
 
 // Registers the builders of the two windows over the module's state and answers; the builders
 // are taken out again by RetirerFenetresAffichagesProgramme.

@@ -297,7 +297,9 @@ void InstallerColonnesChoix(TFicheSelection& dialogue, const std::vector<TColonn
       };
     TPeintreCellule titre;
     if (enTete && c.AvecEnTete) {
-      const std::string cle(CleEnTeteChoix(genre, c.Nom, static_cast<int>(i), compatibilite));
+      const std::string cle = !c.CleEnTete.empty()
+                                  ? c.CleEnTete
+                                  : std::string(CleEnTeteChoix(genre, c.Nom, static_cast<int>(i), compatibilite));
       titre = [cle](TZoKCustomList* l, int, int, TListZoKDrawState, TRect& r) { choixPeindreEnTete(l, r, cle); };
     }
     liste->AjouterColonne(c.Nom, c.Largeur, {}, edition, peintre, {}, titre);

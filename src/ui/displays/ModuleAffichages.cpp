@@ -25,14 +25,21 @@ TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientSer
       ContexteContraintesClasses(application),
       ContexteGroupesDeRessource(application),
       ContexteCoursRessource(application),
+      ContexteAffGroupe(application, FichesCours),
+      ShellGrilles(application),
+      ApplicationPlanning(application, ApplicationZoom),
       Application(application) {
   EnregistrerFenetresAffichagesProgramme(Contraintes, ContexteZoK, Affichages(), GrilleZoom, ApplicationZoom);
   EnregistrerFenetresContextesProgramme(ContraintesClasses, ContexteContraintesClasses, ContexteGroupesDeRessource,
                                         ContexteCoursRessource);
+  EnregistrerFenetreAffGroupeProgramme(ContexteAffGroupe);
+  EnregistrerFenetrePlanningProgramme(ApplicationPlanning);
   if (TContexteGrilles* grilles = ContexteGrilles()) {
     Grilles = grilles;
     ChoixPrecedent = grilles->ChoixPlanning;
     grilles->ChoixPlanning = &ChoixGrilles;
+    ShellPrecedent = grilles->Shell;
+    grilles->Shell = &ShellGrilles;
   }
 
   const auto& blocs = BlocsPreferences();
@@ -80,9 +87,13 @@ TEtatAffichagesRessources& TModuleAffichagesApplication::Affichages() {
 TModuleAffichagesApplication::~TModuleAffichagesApplication() {
   RetirerFenetresAffichagesProgramme();
   RetirerFenetresContextesProgramme();
+  RetirerFenetreAffGroupeProgramme();
+  RetirerFenetrePlanningProgramme();
   if (BlocRemplace) (void)EnregistrerBlocPreferences(std::move(*BlocRemplace));
   if (Grilles != nullptr && Grilles == ContexteGrilles() && Grilles->ChoixPlanning == &ChoixGrilles)
     Grilles->ChoixPlanning = ChoixPrecedent;
+  if (Grilles != nullptr && Grilles == ContexteGrilles() && Grilles->Shell == &ShellGrilles)
+    Grilles->Shell = ShellPrecedent;
 }
 
 std::unique_ptr<IModuleAffichagesApplication> CreerModuleAffichagesApplication(TApplicationClientServeur& application) {

@@ -6,7 +6,8 @@
 // block: the choices' section, then the bytes that follow it, kept as they were read). While it
 // lives, the constraints window and the zoomed window are built by name over its state and the
 // program's answers (AffichagesProgramme.h), and so are the class constraints, the groups of
-// resources and the courses of a resource (ContextesAffichagesProgramme.h).
+// resources and the courses of a resource (ContextesAffichagesProgramme.h), and the groups and
+// parts window (ContexteAffGroupeProgramme.h) and the planning window (PlanningProgramme.h).
 // It also makes the application's course sheet routines' running context
 // (FichesCoursProgramme.h), which follows the main base through the base hooks the module chains
 // while it runs.
@@ -17,9 +18,11 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "core/objects/Modules.h"
 #include "ui/displays/AffichagesProgramme.h"
+#include "ui/displays/ContexteAffGroupeProgramme.h"
 #include "ui/displays/ContextesAffichagesProgramme.h"
 #include "ui/displays/FicheChoixAffichagePlanning.h"
 #include "ui/displays/FichesCoursProgramme.h"
+#include "ui/displays/PlanningProgramme.h"
 #include "ui/displays/models/ChoixAffichagePlanning.h"
 #include "ui/displays/models/GrilleZoomFenetre.h"
 #include "ui/displays/models/SemaineAffichee.h"
@@ -53,6 +56,12 @@ class TModuleAffichagesApplication : public IModuleAffichagesApplication {
   TContexteContraintesClassesProgramme ContexteContraintesClasses;
   TContexteGroupesDeRessourceProgramme ContexteGroupesDeRessource;
   TContexteCoursRessourceProgramme ContexteCoursRessource;
+  // The program's answers to the groups and parts window.
+  TContexteAffGroupeProgramme ContexteAffGroupe;
+  // The application shell as the grids read it.
+  TShellGrillesProgramme ShellGrilles;
+  // The program's answers to the planning window, with the planning settings of the base shown.
+  TApplicationPlanningProgramme ApplicationPlanning;
   // The displays' share of the list module, or this module's own when the application made no
   // list module.
   TEtatAffichagesRessources& Affichages();
@@ -61,6 +70,7 @@ class TModuleAffichagesApplication : public IModuleAffichagesApplication {
   // The grid-module context this module installed its choices in, and what it held before.
   TContexteGrilles* Grilles = nullptr;
   IChoixAffichagePlanning* ChoixPrecedent = nullptr;
+  IShellGrilles* ShellPrecedent = nullptr;
   // The registry's entry this module took over, given back at the end; what the block held
   // after the choices' section.
   std::unique_ptr<TBlocPreferences> BlocRemplace;

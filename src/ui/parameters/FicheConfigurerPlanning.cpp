@@ -8,6 +8,7 @@
 #include "kernel/Traduire.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
+#include "ui/displays/PlanningProgramme.h"
 #include "ui/displays/FicheChoixAffichagePlanning.h"
 #include "ui/grid/GrilleZoom.h"
 #include "ui/kit/ApplicationKit.h"
@@ -257,5 +258,16 @@ bool ConfigurerPlanning(TContexteApplication& contexte, TCustomGrilleZoom* grill
   indiceNombre = f->Modele().IndiceNombre;
   return true;
 }
+
+namespace {
+
+void fcpDemarrer() { InscrireConfigurationJoursPlanning(&ConfigurerPlanning); }
+void fcpArreter() { InscrireConfigurationJoursPlanning(nullptr); }
+
+constexpr TModule fcpModules[] = {{"ModuleConfigurationPlanning", &fcpDemarrer, &fcpArreter}};
+
+}  // namespace
+
+std::span<const TModule> ModulesParametresUI() { return fcpModules; }
 
 }  // namespace brevanor

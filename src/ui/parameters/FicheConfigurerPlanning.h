@@ -7,7 +7,9 @@
 // window, frees it, redraws the planning grid attached and marks the base changed. Its rules are
 // the model's (models/ConfigurerPlanning.h).
 #include <string>
+#include <span>
 
+#include "core/objects/Modules.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 #include "ui/parameters/models/ConfigurerPlanning.h"
 
@@ -90,5 +92,9 @@ class TFicheConfigurerPlanning : public TBVSkinFormArrondie {
 // a current base.
 bool ConfigurerPlanning(TContexteApplication& contexte, TCustomGrilleZoom* grille, int& premier, int& dernier,
                         int& indiceNombre);
+
+// The parameters windows' module: while "ModuleConfigurationPlanning" runs, the planning window's
+// configuration button opens this dialog.
+std::span<const TModule> ModulesParametresUI();
 
 }  // namespace brevanor

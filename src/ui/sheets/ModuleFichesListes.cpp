@@ -14,6 +14,7 @@
 #include "ui/resources/ModuleListes.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "ui/sheets/FormeFicheListe.h"
+#include "ui/sheets/ServicesFichesProgramme.h"
 #include "ui/sheets/members/ContextesAffichagesMembres.h"
 #include "ui/sheets/members/FicheAffParties.h"
 #include "ui/sheets/members/FichesListesMembres.h"
@@ -126,6 +127,7 @@ void mflDemarrer() {
   DemarrerAffichagesInfosEleve();
   DemarrerAffichagesResponsable();
   DemarrerAffichagePersonnel();
+  InstallerServicesFichesProgramme();
   InscrireServicesListeClasses(&mflServicesClasses());
   AjouterInstallateurSlotsMenus(&mflInstallerSlots);
   if (TContexteAffEquipeProgramme* equipe = ContexteAffEquipeProgramme()) equipe->Fonctionnalite = &mflFonctionnalite;
@@ -149,6 +151,7 @@ void mflArreter() {
   ArreterAffichagesInfosEleve();
   ArreterAffichagesResponsable();
   ArreterAffichagePersonnel();
+  RetirerServicesFichesProgramme();
   RetirerInstallateurSlotsMenus(&mflInstallerSlots);
   if (ServicesListeClassesInscrits() == &mflServicesClasses()) InscrireServicesListeClasses(nullptr);
 }

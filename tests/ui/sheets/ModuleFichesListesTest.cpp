@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "app/application/DroitsConsultation.h"
+#include "model/orders/OrdresParametres.h"
 #include "app/application/menus/CommandesMenus.h"
 #include "app/windows/ApplicationZOK.h"
 #include "core/objects/Modules.h"
@@ -26,6 +28,10 @@
 #include "ui/sheets/members/ContextesAffichagesMembres.h"
 #include "ui/sheets/members/ListesClassesGroupes.h"
 #include "ui/sheets/teachers/CommandesCarriere.h"
+#include "ui/coursedialogs/FicheSelection.h"
+#include "ui/coursedialogs/models/SessionSelection.h"
+#include "ui/kit/Commun.h"
+#include "ui/sheets/ServicesFichesProgramme.h"
 
 namespace brevanor {
 std::span<const TModule> ModulesFichesListesUI();
@@ -154,6 +160,76 @@ TEST_F(ModuleFichesListesTest, TheTeachingTeamReadsTheFeaturesOfTheCurrentBase) 
   Programme->FonctionnalitesBase = [](std::string_view cle) { return cle == "GestionCivilite"; };
   EXPECT_FALSE(equipe->GestionProfPrincipal());
   EXPECT_TRUE(equipe->GestionCivilite());
+}
+
+// The person sheets' services are the program's while the module runs: the current base's
+// features, the editor of its reference lists, the common chooser of its subjects.
+TEST_F(ModuleFichesListesTest, TheSheetsServicesReadTheProgramAndItsBase) {
+  IServicesFichesProfesseurs& professeurs = ServicesFichesProfesseurs();
+  IServicesFichesEleves& eleves = ServicesFichesEleves();
+  IServicesFichesResponsables& responsables = ServicesFichesResponsables();
+  ASSERT_NE(dynamic_cast<TServicesFichesProfesseursProgramme*>(&professeurs), nullptr);
+  ASSERT_TRUE(ServicesFichesElevesInstalles());
+  Programme->FonctionnalitesBase = [](std::string_view cle) { return cle == "GestionSMS" || cle == "GestionCourrier"; };
+  EXPECT_TRUE(professeurs.GestionSMS());
+  EXPECT_FALSE(professeurs.GestionCivilite());
+  EXPECT_TRUE(eleves.GestionSMS());
+  EXPECT_TRUE(responsables.GestionCourrier());
+  EXPECT_FALSE(responsables.GestionRencontre());
+  Programme->FonctionnalitesBase = [](std::string_view cle) { return cle == "GestionCivilite"; };
+  EXPECT_TRUE(professeurs.GestionCivilite());
+  EXPECT_TRUE(responsables.GestionCivilite());
+  EXPECT_FALSE(eleves.GestionSMS());
+  // The rights of the base's consultation access: a new base's allow the teachers' data; once
+  // its record refuses them, the sheets are refused them too.
+  EXPECT_TRUE(professeurs.AutoriserVSProf());
+  EXPECT_TRUE(professeurs.AutoriserDonneesPersoProf());
+  DroitsConsultation refuses = DroitsConsultationSession(Programme->Contexte(), Programme->NumeroBaseCourante());
+  refuses.AutoriserVSProf = 0;
+  refuses.AutoriserDonneesPersoProf = 0;
+  DefinirBlocReglages(base->Infos(), ProprietaireBlocReglages::ConsultationMode1,
+                      std::span(reinterpret_cast<const std::uint8_t*>(&refuses), DroitsConsultation::Taille));
+  EXPECT_FALSE(professeurs.AutoriserVSProf());
+  EXPECT_FALSE(professeurs.AutoriserDonneesPersoProf());
+  // One editor of the base's lists, kept while the base is the same.
+  IEditeurListeReference* editeur = professeurs.EditeurListes();
+  EXPECT_NE(editeur, nullptr);
+  EXPECT_EQ(professeurs.EditeurListes(), editeur);
+  EXPECT_NE(eleves.EditeurListes(), nullptr);
+  EXPECT_NE(responsables.EditeurListes(), nullptr);
+
+  // The subjects chooser gives the subject picked; cancelled, none.
+  const std::uint32_t matiere = ecole.Matieres.at(1);
+  Ensuite([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<TFicheSelection*>(w); f != nullptr && f->isVisible()) {
+        const std::uint32_t ligne = f->Session->Liste.LigneDeElement(0, matiere);
+        ASSERT_NE(ligne, 0u);
+        f->ListeSelection->SelectionnerLigne(static_cast<int>(ligne));
+        f->BoutonValiderClick();
+        return;
+      }
+    ADD_FAILURE() << "no subjects chooser shown";
+  });
+  std::uint32_t choisie = 0;
+  EXPECT_TRUE(eleves.ChoisirMatiere(100, 100, 210, 400, choisie));
+  EXPECT_EQ(choisie, matiere);
+  Ensuite([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<TFicheSelection*>(w); f != nullptr && f->isVisible()) f->BoutonAnnulerClick();
+  });
+  EXPECT_FALSE(eleves.ChoisirMatiere(100, 100, 210, 400, choisie));
+  EXPECT_EQ(choisie, 0u);
+
+  // The login lines of the teachers' sheets follow the application's debug option.
+  EXPECT_FALSE(OptionsDebugFiches().AvecInfosLoginEnseignantVisible());
+  Programme->OptionsDebug.Definir(OptionInfosLoginEnseignantVisible, 1);
+  EXPECT_TRUE(OptionsDebugFiches().AvecInfosLoginEnseignantVisible());
+
+  // The module's end gives the interfaces' answers back.
+  TModules::ArreterJusqua(Avant);
+  EXPECT_EQ(dynamic_cast<TServicesFichesProfesseursProgramme*>(&ServicesFichesProfesseurs()), nullptr);
+  EXPECT_FALSE(ServicesFichesElevesInstalles());
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ struct TColonneChoix {
   TPeintreChoix Peintre = TPeintreChoix::Nom;
   bool AvecEnTete = true;          // the header painter draws its header row
   bool EditionOccurrences = false;  // the occurrences edit, else the dialog's default edit
+  std::string CleEnTete;            // the header's key; empty: the kind's (CleEnTeteChoix)
   bool operator==(const TColonneChoix&) const = default;
 };
 
