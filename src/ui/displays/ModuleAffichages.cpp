@@ -9,6 +9,9 @@
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/grid/CommandesExtractionsMenus.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/models/GenresAffichage.h"
 #include "ui/resources/ModuleListes.h"
 
 namespace brevanor {
@@ -34,6 +37,8 @@ TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientSer
     Grilles = grilles;
     ChoixPrecedent = grilles->ChoixPlanning;
     grilles->ChoixPlanning = &ChoixGrilles;
+    AffichagesPrecedents = grilles->Affichages;
+    grilles->Affichages = &AffichagesGrilles;
   }
 
   const auto& blocs = BlocsPreferences();
@@ -73,6 +78,19 @@ TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientSer
   (void)EnregistrerBlocPreferences(std::move(bloc));
 }
 
+void TAffichagesGrillesProgramme::ActualiserListeAffichageCours() {
+  if (ContexteKit() == nullptr) return;
+  const TypeInfosListe& cours = SelectionsParGenre()[GenreAffichageCours];
+  if (GenreAffichageCourant() == GenreAffichageCours)
+    ActualiserAffichages(true);
+  else if (cours.ListeCourante)
+    cours.ListeCourante->Actualiser(0);
+}
+
+void TAffichagesGrillesProgramme::ActualiserAffichagesExtraction() {
+  if (ContexteKit() != nullptr) ActualiserAffichages(true);
+}
+
 TEtatAffichagesRessources& TModuleAffichagesApplication::Affichages() {
   TContexteListes* listes = ContexteListesDe(Application);
   return listes != nullptr ? listes->Affichages : AffichagesPropres;
@@ -84,6 +102,8 @@ TModuleAffichagesApplication::~TModuleAffichagesApplication() {
   if (BlocRemplace) (void)EnregistrerBlocPreferences(std::move(*BlocRemplace));
   if (Grilles != nullptr && Grilles == ContexteGrilles() && Grilles->ChoixPlanning == &ChoixGrilles)
     Grilles->ChoixPlanning = ChoixPrecedent;
+  if (Grilles != nullptr && Grilles == ContexteGrilles() && Grilles->Affichages == &AffichagesGrilles)
+    Grilles->Affichages = AffichagesPrecedents;
 }
 
 std::unique_ptr<IModuleAffichagesApplication> CreerModuleAffichagesApplication(TApplicationClientServeur& application) {
