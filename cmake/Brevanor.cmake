@@ -191,6 +191,7 @@ set(BREVANOR_SUITES_SEULES
     engine/SourcesCoherenceSurBase
     engine/SuiviViolationsCalcul
     appwindows/ApplicationFenetres
+    parcours/Parcours
     appwindows/BaseEdition
     appwindows/CommandesFichier
     appwindows/EcranPrincipal

@@ -75,6 +75,8 @@ SANS_QT = ("print/framework", "print/timetables", "print/lists", "exchange/dbase
 AIDES_SANS_QT = ("exchange/EssaisEchange.h", "exchange/EssaisExports.h")
 # Test folders that stand above every layer (the tests' entry, shared helpers, fuzzing).
 TESTS_HORS_COUCHES = ("testmain", "common", "fuzz", "layers")
+# The end-to-end test of the whole program stands above every layer too, as the program's entry.
+TESTS_PROGRAMME = ("app/parcours/",)
 
 RANG = {c: i for i, c in enumerate(COUCHES)}
 INCLUSION = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -243,7 +245,8 @@ def verifier(racine):
                     continue
                 chemin = os.path.join(rep, f)
                 relatif = os.path.relpath(chemin, base).replace(os.sep, "/")
-                if dossier == "bench" or relatif.split("/")[0] in TESTS_HORS_COUCHES and dossier == "tests":
+                if dossier == "bench" or dossier == "tests" and (relatif.split("/")[0] in TESTS_HORS_COUCHES or
+                                                              relatif.startswith(TESTS_PROGRAMME)):
                     couche = None  # above every layer
                 else:
                     couche = COUCHES_FICHIERS.get(relatif) if dossier == "src" else None

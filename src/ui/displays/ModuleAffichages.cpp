@@ -8,6 +8,9 @@
 #include "platform/Flux.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/models/GenresAffichage.h"
 #include "ui/resources/ModuleListes.h"
 
 namespace brevanor {
@@ -40,6 +43,8 @@ TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientSer
     grilles->ChoixPlanning = &ChoixGrilles;
     ShellPrecedent = grilles->Shell;
     grilles->Shell = &ShellGrilles;
+    AffichagesPrecedents = grilles->Affichages;
+    grilles->Affichages = &AffichagesGrilles;
   }
 
   const auto& blocs = BlocsPreferences();
@@ -79,6 +84,19 @@ TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientSer
   (void)EnregistrerBlocPreferences(std::move(bloc));
 }
 
+void TAffichagesGrillesProgramme::ActualiserListeAffichageCours() {
+  if (ContexteKit() == nullptr) return;
+  const TypeInfosListe& cours = SelectionsParGenre()[GenreAffichageCours];
+  if (GenreAffichageCourant() == GenreAffichageCours)
+    ActualiserAffichages(true);
+  else if (cours.ListeCourante)
+    cours.ListeCourante->Actualiser(0);
+}
+
+void TAffichagesGrillesProgramme::ActualiserAffichagesExtraction() {
+  if (ContexteKit() != nullptr) ActualiserAffichages(true);
+}
+
 TEtatAffichagesRessources& TModuleAffichagesApplication::Affichages() {
   TContexteListes* listes = ContexteListesDe(Application);
   return listes != nullptr ? listes->Affichages : AffichagesPropres;
@@ -94,6 +112,8 @@ TModuleAffichagesApplication::~TModuleAffichagesApplication() {
     Grilles->ChoixPlanning = ChoixPrecedent;
   if (Grilles != nullptr && Grilles == ContexteGrilles() && Grilles->Shell == &ShellGrilles)
     Grilles->Shell = ShellPrecedent;
+  if (Grilles != nullptr && Grilles == ContexteGrilles() && Grilles->Affichages == &AffichagesGrilles)
+    Grilles->Affichages = AffichagesPrecedents;
 }
 
 std::unique_ptr<IModuleAffichagesApplication> CreerModuleAffichagesApplication(TApplicationClientServeur& application) {

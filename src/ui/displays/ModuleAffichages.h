@@ -26,12 +26,22 @@
 #include "ui/displays/models/ChoixAffichagePlanning.h"
 #include "ui/displays/models/GrilleZoomFenetre.h"
 #include "ui/displays/models/SemaineAffichee.h"
+#include "ui/grid/ServicesGrilles.h"
 
 namespace brevanor {
 
 struct TBlocPreferences;
 class TContexteGrilles;
 class IChoixAffichagePlanning;
+
+// What the grids ask of the displays that this module answers: after an extraction command the
+// displays (their lists too) refreshed, and the course display's list refreshed; the other
+// answers keep their "no window open" defaults.
+class TAffichagesGrillesProgramme : public IAffichagesGrilles {
+ public:
+  void ActualiserListeAffichageCours() override;
+  void ActualiserAffichagesExtraction() override;
+};
 
 class TModuleAffichagesApplication : public IModuleAffichagesApplication {
  public:
@@ -45,6 +55,7 @@ class TModuleAffichagesApplication : public IModuleAffichagesApplication {
   TContexteGrilleZoom GrilleZoom;
   // The choices as the grids' cards read them (the grid-module context's ChoixPlanning).
   TChoixAffichagePlanningGrilles ChoixGrilles{ChoixPlanning.Choix};
+  TAffichagesGrillesProgramme AffichagesGrilles;
   // The course sheet routines' running context of the application.
   TFichesCoursProgramme FichesCours;
   // The program's answers to the two windows.
@@ -71,6 +82,7 @@ class TModuleAffichagesApplication : public IModuleAffichagesApplication {
   TContexteGrilles* Grilles = nullptr;
   IChoixAffichagePlanning* ChoixPrecedent = nullptr;
   IShellGrilles* ShellPrecedent = nullptr;
+  IAffichagesGrilles* AffichagesPrecedents = nullptr;
   // The registry's entry this module took over, given back at the end; what the block held
   // after the choices' section.
   std::unique_ptr<TBlocPreferences> BlocRemplace;

@@ -127,6 +127,14 @@ class TCommandesListesModifications : public ICommandesListes {
     ToutSelectionnerAffichage(K);
     return true;
   }
+  // The Extract menu's items on the lists (the item's tag: the mode).
+  bool ExtraireMatieres(const TCommandeMenu& c) override { return ExtraireListeAffichage(K, genreaffichage::Matieres, c.Mode); }
+  bool ExtraireProfesseurs(const TCommandeMenu& c) override {
+    return ExtraireListeAffichage(K, genreaffichage::Professeurs, c.Mode);
+  }
+  bool ExtraireClasses(const TCommandeMenu& c) override { return ExtraireListeAffichage(K, genreaffichage::Classes, c.Mode); }
+  bool ExtraireGroupes(const TCommandeMenu& c) override { return ExtraireListeAffichage(K, genreaffichage::Groupes, c.Mode); }
+  bool ExtraireSalles(const TCommandeMenu& c, bool) override { return ExtraireListeAffichage(K, genreaffichage::Salles, c.Mode); }
 
  private:
   TContexteModificationsListes& K;  // not owned

@@ -10,6 +10,7 @@
 #include "model/courses/Cours.h"
 #include "model/courses/DureeCours.h"
 #include "model/reference/OutilDuree.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/NetBase.h"
 #include "model/orders/PositionGardee.h"
@@ -59,6 +60,9 @@ TLogiqueListeCours::TLogiqueListeCours(TContexteFichesCours& contexte)
 TLogiqueListeCours::~TLogiqueListeCours() = default;
 
 void TLogiqueListeCours::EnregistrerColonnes(std::span<const TColonneFicheListe>) {
+  // The rows are the courses of the displayed weeks: their working flags computed first.
+  if (TNetBase* base = Base(); base != nullptr && base->Contexte() != nullptr)
+    RecalculerDansDomaineDesCours(*base->Contexte(), base->GetNumero());
   if (!Source) Source = std::make_unique<TSourceColonnesCoursBase>(Base());
   Peintres.Fiche = this;
   Peintres.Source = Source.get();

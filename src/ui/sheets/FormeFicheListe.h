@@ -261,7 +261,7 @@ class TFicheListe : public TLogique {
 };
 
 // The display window of the displays whose content is only their list: an invisible panel
-// that stays hidden once hosted, no size of its own; entering refreshes, and while the current
+// that stays hidden once hosted, no width of its own; entering refreshes, and while the current
 // display is a course display a refresh refreshes the course sheet.
 class TFicheAffichageEnListe : public TFormAffichageZOK {
  public:
@@ -273,7 +273,8 @@ class TFicheAffichageEnListe : public TFormAffichageZOK {
   void Actualiser(std::uint8_t option) override;
   QWidget* ControlePrincipal() override;
   bool AfficherControle() override { return false; }
-  void GetTailleNecessaire(const TInfosDisposition&, QSize& taille) override { taille = QSize(0, 0); }
+  // No width of its own: the list takes the whole width and keeps the host's height.
+  void GetTailleNecessaire(const TInfosDisposition&, QSize& taille) override { taille.setWidth(0); }
 
  private:
   TServicesFichesListes& Services;

@@ -235,6 +235,15 @@ TEST_F(FicheListeCoursFormeTest, OuverteParLaRegistrationPeinteAuxPointsCalcules
   }
 }
 
+// The in-domain flags are working fields a newly opened base has not computed: the list
+// computes them when it defines its columns, so the extracted courses of the displayed weeks
+// are its rows.
+TEST_F(FicheListeCoursFormeTest, LesCoursDUneBaseOuverteSontDansLeDomaineALaDefinitionDesColonnes) {
+  for (const std::uint32_t c : ecole.Cours) EcrireCoursEssai(base, c, [](TypeCours& x) { x.DansDomaine = 0; });
+  Ouvrir();
+  EXPECT_EQ(fiche->NombreLignesCours(), 60);
+}
+
 TEST_F(FicheListeCoursFormeTest, CinquanteLignesPublieesToutDeSuiteCinquanteEtUneSousPatience) {
   Ouvrir();
   for (int l = 1; l <= 50; ++l) Liste().SelectionnerLigne(l);

@@ -395,9 +395,11 @@ TEST_F(FicheListeFormeTest, AffichageEnListeSansTailleNiControleMontre) {
   ASSERT_NE(f, nullptr);
   EXPECT_FALSE(f->AfficherControle());
   EXPECT_TRUE(f->PanelEnListe->isHidden());
-  QSize taille(10, 10);
+  // No width of its own; the height the composition offers stays, so the list beside it
+  // takes the host's whole height.
+  QSize taille(10, 300);
   f->GetTailleNecessaire(TInfosDisposition{}, taille);
-  EXPECT_EQ(taille, QSize(0, 0));
+  EXPECT_EQ(taille, QSize(0, 300));
   f->Entrer();
   EXPECT_TRUE(f->AffichageListeActif);
   f->Sortir();

@@ -157,7 +157,8 @@ void TCustomFicheListe::RedefinirTaillesColonnes(TBVSkinListe* liste, std::uint8
 void TCustomFicheListe::AppliquerTaillePolice(TBVSkinListe* liste, std::uint8_t numeroListe, TRect& rectangle,
                                               const TInfosDisposition& disposition,
                                               const TTableElargissementsColonnes* table) {
-  const bool visible = liste->isVisible();
+  // Its own state: a host still hidden (a display being built) must not hide it for good.
+  const bool visible = !liste->isHidden();
   liste->setVisible(false);
   for (QWidget* w : {static_cast<QWidget*>(liste), static_cast<QWidget*>(liste->ListeInterne())}) {
     if (!w) continue;

@@ -19,12 +19,14 @@
 #include "model/people/Responsables.h"
 #include "model/people/Salles.h"
 #include "model/reference/Disciplines.h"
+#include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
 #include "model/reference/Sites.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/MarquesExtraction.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRelations.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBaseZoK.h"
@@ -149,6 +151,49 @@ bool RessourceElementAffichage(TContexteModificationsListes& k, std::uint8_t gen
   r.Genre = genre;
   r.NumeroPropre = propre;
   r.GenrePropre = genrePropre;
+  return true;
+}
+
+bool ExtraireListeAffichage(TContexteModificationsListes& k, std::uint8_t genreAffichage, std::int32_t mode) {
+  // The resource genre of the marks (the subjects have their own).
+  constexpr std::uint8_t sansGenre = 255;
+  std::uint8_t genre = sansGenre;
+  switch (genreAffichage) {
+    case genreaffichage::Professeurs: genre = GenreProfesseur; break;
+    case genreaffichage::Classes: genre = GenreClasse; break;
+    case genreaffichage::Groupes: genre = GenreGroupe; break;
+    case genreaffichage::Salles: genre = GenreSalle; break;
+    case genreaffichage::Matieres: break;
+    default: return false;
+  }
+  if (k.Base == nullptr || mode < 0 || mode > 3) return false;
+  // The records behind the selected elements: a subject row is its subject; a resource row
+  // gives its main resource (a class part's row, its class).
+  std::vector<std::uint32_t> selection;
+  for (const std::uint32_t e : k.Servir().ElementsSelectionnes(genreAffichage)) {
+    TRessourceElement r;
+    if (genre == sansGenre)
+      selection.push_back(e);
+    else if (RessourceElementAffichage(k, genreAffichage, e, r) && r.Genre == genre && r.Numero != 0)
+      selection.push_back(r.Numero);
+  }
+  if (genre == sansGenre) {
+    const std::set<std::uint32_t> choisies(selection.begin(), selection.end());
+    std::vector<std::pair<std::uint32_t, bool>> marques;
+    (void)TMatiere::PourChaque(k.Base, 0, [&](std::uint32_t m, const TypeMatiere& a) {
+      const bool extraite = a.EstExtraite != 0, choisie = choisies.count(m) != 0;
+      marques.emplace_back(m, mode == 0 || (mode == 1 && choisie) || (mode == 2 && extraite && !choisie) ||
+                                  (mode == 3 && (extraite || choisie)));
+      return false;
+    });
+    for (const auto& [m, valeur] : marques) (void)SetExtraitMatiere(k.Base, m, valeur);
+  } else if (mode == 0 || mode == 1) {
+    (void)SetExtraitTousGenre(k.Base, genre, mode == 0);
+    if (mode == 1) (void)SetExtraitListeGenre(k.Base, genre, selection, true);
+  } else {
+    (void)SetExtraitListeGenre(k.Base, genre, selection, mode == 3);
+  }
+  k.Servir().ActualiserListe(0);
   return true;
 }
 

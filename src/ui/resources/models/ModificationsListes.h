@@ -210,6 +210,12 @@ struct TRessourceElement {
 };
 bool RessourceElementAffichage(TContexteModificationsListes& k, std::uint8_t genreAffichage, std::uint32_t element,
                                TRessourceElement& ressource);
+// The main menu's extraction of the records a list shows (display genres 1 subjects, 2 teachers,
+// 3 classes, 5 groups, 6 rooms), by the item's mode: 0 every record, 1 the records behind the
+// display's selected elements only, 2 the extracted ones less those, 3 the extracted ones and
+// those; the list refreshed after. The records the marks refuse (the empty ones) keep theirs.
+// False for another genre or an unknown mode, nothing changed.
+bool ExtraireListeAffichage(TContexteModificationsListes& k, std::uint8_t genreAffichage, std::int32_t mode);
 // The own resource of the current display's first selected element; false when none.
 bool RessourceSelectionneeAffichage(TContexteModificationsListes& k, std::uint8_t& genre, std::uint32_t& numero);
 // Whether a selected element of the display has that resource as its own resource.

@@ -166,6 +166,25 @@ TEST_F(FichesListesTest, FontSizeAppliesTheLevelsWidthAndNarrowsTheRectangle) {
   EXPECT_EQ(etroit.Right, 100);
 }
 
+// The placement keeps the list's own shown or hidden state, also while its host is still
+// hidden (a display is built in a hidden panel, shown once laid out).
+TEST_F(FichesListesTest, FontSizeKeepsTheListsOwnVisibilityUnderAHiddenHost) {
+  for (const bool cachee : {false, true}) {
+    SCOPED_TRACE(cachee);
+    FicheListeEssai f;
+    f.L.AjouterColonne("Nom", 50);
+    QWidget hote;
+    f.L.setParent(&hote);
+    f.L.setVisible(!cachee);
+    TRect r{0, 0, 400, 100};
+    f.AppliquerTaillePolice(&f.L, 4, r, TInfosDisposition{}, nullptr);
+    EXPECT_EQ(f.L.isHidden(), cachee);
+    hote.show();
+    EXPECT_EQ(f.L.isVisible(), !cachee);
+    f.L.setParent(nullptr);
+  }
+}
+
 TEST_F(FichesListesTest, TheContextMenuCopiesTheCommandsOfTheMaskedGroupsAndReplacesTheFormerOne) {
   TListeMenuContextuelItem commandes;
   QAction a1("Un"), a2("Deux"), a3("Trois");

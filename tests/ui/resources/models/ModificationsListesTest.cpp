@@ -553,3 +553,56 @@ TEST_F(ModificationsListesEssai, ToutSelectionnerSelonLeFocus) {
 
 }  // namespace
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// The Extract menu's four items on each list: every record, the selection only, the selection
+// taken out, the selection added; a row of a class part extracts its class.
+TEST_F(ModificationsListesEssai, ExtractionDesListesSelonLeMode) {
+  struct Cas {
+    std::uint8_t Affichage;
+    std::uint8_t Genre;  // of the marks; 255 the subjects
+    Numeros Tous;
+  };
+  const Numeros sallesSeules = Salles(false);
+  const Cas cas[] = {{genreaffichage::Professeurs, GenreProfesseur, Ecole.Professeurs},
+                     {genreaffichage::Classes, GenreClasse, Ecole.Classes},
+                     {genreaffichage::Groupes, GenreGroupe, Ecole.Groupes},
+                     {genreaffichage::Salles, GenreSalle, sallesSeules},
+                     {genreaffichage::Matieres, 255, Ecole.Matieres}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Affichage));
+    ASSERT_GE(c.Tous.size(), 2u);
+    const auto extraits = [&] {
+      Numeros r;
+      for (const std::uint32_t n : c.Tous) {
+        TypeMatiere m;
+        if (c.Genre == 255 ? TMatiere::Lire(Base, n, m) && m.EstExtraite != 0 : EstExtraitGenre(Base, c.Genre, n))
+          r.push_back(n);
+      }
+      return r;
+    };
+    // The selected element of the first record (a row of a part of it for the classes).
+    const std::uint32_t premier = c.Tous[0], second = c.Tous[1];
+    Services.Selections[c.Affichage] = {c.Affichage == genreaffichage::Classes ? ElementClasse(premier, Ecole.Parties[0])
+                                                                               : premier};
+    Services.Appels.clear();
+    ASSERT_TRUE(ExtraireListeAffichage(K, c.Affichage, 0));
+    EXPECT_EQ(extraits(), c.Tous);
+    EXPECT_EQ(Services.Appels, std::vector<std::string>{"actualiser 0"});
+    ASSERT_TRUE(ExtraireListeAffichage(K, c.Affichage, 2));
+    EXPECT_EQ(extraits(), Numeros(c.Tous.begin() + 1, c.Tous.end()));
+    ASSERT_TRUE(ExtraireListeAffichage(K, c.Affichage, 1));
+    EXPECT_EQ(extraits(), Numeros{premier});
+    Services.Selections[c.Affichage] = {c.Affichage == genreaffichage::Classes ? ElementClasse(second, 0) : second};
+    ASSERT_TRUE(ExtraireListeAffichage(K, c.Affichage, 3));
+    EXPECT_EQ(extraits(), (Numeros{premier, second}));
+  }
+  // Another display genre or mode changes nothing.
+  EXPECT_FALSE(ExtraireListeAffichage(K, genreaffichage::Eleves, 0));
+  EXPECT_FALSE(ExtraireListeAffichage(K, genreaffichage::Professeurs, 4));
+}
+
+}  // namespace
+}  // namespace brevanor::test

@@ -1,0 +1,432 @@
+// A timetabler's day in the real program: the program's windowed modules started as `brevanor`
+// starts them, its application object, main window and main menu form on a school of the
+// sample's shape written through the product's orders, driven through the window's own widgets
+// and commands under the program's own loop (each step once the loop is idle again). One
+// picture per step under images-tests/parcours/ with BREVANOR_IMAGES_TESTS=1; the whole sample
+// school with BREVANOR_PARCOURS_EXEMPLE=1 (scripts/parcours.sh).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EcoleExemple.h"
+#include "app/application/TacheCalcul.h"
+#include "app/application/menus/CommandesMenus.h"
+#include "app/windows/ApplicationZOK.h"
+#include "app/windows/EcranPrincipal.h"
+#include "app/windows/FicheGlobale.h"
+#include "app/windows/FicheMenusVedaderir.h"
+#include "app/windows/GroupesDeTravailZOK.h"
+#include "app/windows/OutilsFenetres.h"
+#include "app/application/BaseApplication.h"
+#include "core/objects/Modules.h"
+#include "netbase/ContexteApplication.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/displays/Composition.h"
+#include "ui/kit/displays/Onglets.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/NetBase.h"
+#include "app/application/RoutinesBase.h"
+#include "ui/displays/FicheAffGrilleZoom.h"
+#include "ui/engine/FicheCalcul.h"
+#include "ui/grid/GrilleInteractive.h"
+#include "ui/grid/GrilleZoom.h"
+#include "ui/kit/charts/Jauge.h"
+#include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/grid/JourneeRessource.h"
+#include "ui/kit/Commun.h"
+#include "model/courses/Cours.h"
+
+namespace brevanor {
+// The windowed program's modules and installers (src/app/main.cpp declares them the same way:
+// no library below the program links them all).
+std::span<const TModule> ModulesMoteurUI();
+std::span<const TModule> ModulesRessourcesUI();
+std::span<const TModule> ModulesDialoguesCoursUI();
+std::span<const TModule> ModulesAffichagesUI();
+std::span<const TModule> ModulesFichesListesUI();
+std::span<const TModule> ModulesImpressionUI();
+std::span<const TModule> ModulesExchange();
+std::span<const TModule> ModulesImportsAdministration();
+std::span<const TModule> ModulesAffichagesGEPUI();
+std::span<const TModule> ModulesExchangeUI();
+std::span<const TModule> ModulesAdminUI();
+std::span<const TModule> ModulesCommandesCommunesUI();
+std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application);
+void InstallerCommandesTransformationCours(TApplicationClientServeur& application, TCommandesMenus& commandes);
+}  // namespace brevanor
+
+namespace brevanor::test {
+namespace {
+
+// The program's edition, its data folder in the test's settings.
+class TProgrammeParcours : public TApplicationVedaderirZOK {
+ public:
+  TProgrammeParcours(std::string donnees) : TApplicationVedaderirZOK(CreerMinuterieKitZOK()), Donnees(std::move(donnees)) {}
+
+ protected:
+  std::string DossierDonneesPlateforme() const override { return Donnees; }
+  std::vector<std::string> ArgumentsProgramme() const override { return {}; }
+
+ private:
+  std::string Donnees;
+};
+
+essai::TDescriptionEcole DescriptionParcours() {
+  if (const char* v = std::getenv("BREVANOR_PARCOURS_EXEMPLE"); v != nullptr && std::string(v) == "1")
+    return banc::DescriptionEcoleExemple();
+  // The sample's shape, smaller: its 14 subjects, its groups, room groups,
+  // fortnights, fathers and unavailable teachers.
+  essai::TDescriptionEcole d = banc::DescriptionEcoleExemple();
+  d.NombreCours = 60;
+  d.Professeurs = 10;
+  d.Classes = 5;
+  d.Groupes = 3;
+  d.Salles = 14;
+  d.GroupesDeSalles = 2;
+  d.SallesParGroupe = 3;
+  return d;
+}
+
+void ParcoursImage(QWidget& fenetre, const char* nom) {
+  const char* actif = std::getenv("BREVANOR_IMAGES_TESTS");
+  if (actif == nullptr || std::string(actif) != "1") return;
+  QDir().mkpath(BREVANOR_DOSSIER_IMAGES);
+  // The rounded panels take their shape when they paint: a first drawing after a resize.
+  (void)fenetre.grab();
+  fenetre.grab().save(QString(BREVANOR_DOSSIER_IMAGES) + "/" + nom + ".png", "PNG");
+}
+
+// The rows of a list control (its fixed title and creation rows aside).
+int LignesListe(const TBVSkinListe& liste) { return liste.RowCount() - liste.FixedRows(); }
+
+class Parcours : public ApplicationFenetresBase {
+ protected:
+  void SetUp() override {
+    ApplicationFenetresBase::SetUp();
+    Avant = TModules::Atteints();
+    Description = DescriptionParcours();
+    Fichier = (Reglages->Dossier() / "exemple.ZOK").string();
+    ASSERT_TRUE(banc::EcrireEcoleExemple(Fichier, Description, Ecole)) << Ecole.Erreur;
+    // The headless calculation on a copy of the same base: the count the window must reach.
+    const std::string copie = (Reglages->Dossier() / "copie.ZOK").string();
+    std::filesystem::copy_file(Fichier, copie);
+    {
+      TContexteApplication contexte(&CreerBaseApplication);
+      std::ostringstream sortie, erreurs;
+      ASSERT_EQ(ExecuterTacheCalcul(contexte, copie, TOptionsTacheCalcul{}, sortie, erreurs), 0) << erreurs.str();
+      const std::string texte = sortie.str(), cle = "Cours placés : ";
+      const std::size_t p = texte.find(cle);
+      ASSERT_NE(p, std::string::npos) << texte;
+      PlacesSansFenetre = std::stoi(texte.substr(p + cle.size()));
+    }
+    // The modules and installers of the windowed program, in its order.
+    const std::span<const TModule> fenetresMoteur[] = {ModulesMoteurUI(), ModulesRessourcesUI(),
+                                                       ModulesDialoguesCoursUI(), ModulesAffichagesUI()};
+    TModules::Demarrer(fenetresMoteur);
+    AjouterInstallateurSlotsMenus(&InstallerCommandesTransformationCours);
+    const std::span<const TModule> fichesListes[] = {ModulesFichesListesUI(), ModulesImpressionUI()};
+    TModules::Demarrer(fichesListes);
+    const std::span<const TModule> echanges[] = {ModulesExchange(), ModulesImportsAdministration(),
+                                                 ModulesAffichagesGEPUI(), ModulesExchangeUI()};
+    TModules::Demarrer(echanges);
+    const std::span<const TModule> utilisateurs[] = {ModulesAdminUI(), ModulesCommandesCommunesUI()};
+    TModules::Demarrer(utilisateurs);
+    DefinirClasseApplicationDuProgramme();
+    Application = CreerPossede<TProgrammeParcours>(Donnees);
+    TServicesShell& shell = Application->Shell();
+    InstallerEcranPrincipal(shell, {Fichier});
+    DeclarerFicheMenus(shell);
+    shell.ClasseGroupesParametres = [zok = Application.get()] { return CreerGroupesParametresProgramme(*zok); };
+    Application->Initialiser();
+    ASSERT_TRUE(Application->EchecDemarrage().empty()) << Application->EchecDemarrage();
+    Ecran = dynamic_cast<TEcranPrincipalVedaderir*>(FenetrePrincipaleProgramme());
+    Menus = dynamic_cast<TFicheMenusVedaderir*>(FicheMenusProgramme());
+    ASSERT_NE(Ecran, nullptr);
+    ASSERT_NE(Menus, nullptr);
+  }
+  void TearDown() override {
+    if (Application) {
+      FermerBase();
+      Application->Terminer();
+      // The windows the end gave up (the not-placed courses window) go while the application
+      // they read lives.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      Application.reset();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RetirerInstallateurSlotsMenus(&InstallerCommandesTransformationCours);
+    TModules::ArreterJusqua(Avant);
+    ApplicationFenetresBase::TearDown();
+  }
+  // The program's loop, each step run as a message of its own once the loop waits after the
+  // step before (its idle passes done); the loop ends at the wait after the last step.
+  void Derouler(std::vector<std::function<void()>> etapes) {
+    std::size_t suivante = 0;
+    Application->DefinirGestionnaireInactiviteChaine([&] {
+      if (suivante == etapes.size() || ::testing::Test::HasFatalFailure()) {
+        Application->Cadre()->DemanderTerminaison();
+        return;
+      }
+      QTimer::singleShot(0, [&, i = suivante++] { etapes[i](); });
+    });
+    Application->BoucleMessages();
+  }
+
+  // A tab of a strip by its object's name; a click on it.
+  static TGraphicTab* Onglet(TBVControleCollectionAffichage& strip, const std::string& nom) {
+    for (TGraphicTab* t : strip.Onglets)
+      if (t->Objet != nullptr && t->Objet->Nom == nom) return t;
+    return nullptr;
+  }
+  static bool Cliquer(TBVControleCollectionAffichage& strip, const std::string& nom) {
+    TGraphicTab* t = Onglet(strip, nom);
+    if (t == nullptr || !t->isVisible()) return false;
+    // A point of the tab's shape (its rounded corner aside).
+    const QRegion forme = t->CreerRegion();
+    QPoint point = forme.boundingRect().center();
+    if (!t->Contient(point, true) && forme.begin() != forme.end()) point = forme.begin()->center();
+    QTest::mouseClick(t, Qt::LeftButton, {}, point);
+    QCoreApplication::processEvents();
+    return t->Objet->EstCourant();
+  }
+  // The display buttons of a tab made current come one after the other on the kit's clock.
+  void PlacerBoutons() {
+    for (int i = 0; i < 40 && Ecran->BVControleOngletsEtAffichages->BoutonEnfonce() == nullptr; ++i) {
+      Kit->AvancerHorloge(10);
+      QCoreApplication::processEvents();
+    }
+    Kit->AvancerHorloge(200);
+    QCoreApplication::processEvents();
+  }
+  // The work group, its tab and the display's button clicked in the main window's strips.
+  bool Afficher(const char* groupe, const char* onglet, const char* affichage) {
+    TGraphicTab* g = Onglet(*Ecran->BVControleGroupesDeTravail, groupe);
+    if (g == nullptr || (!g->Objet->EstCourant() && !Cliquer(*Ecran->BVControleGroupesDeTravail, groupe))) {
+      ADD_FAILURE() << "work group " << groupe;
+      return false;
+    }
+    TBVControleOngletsEtAffichages& onglets = *Ecran->BVControleOngletsEtAffichages;
+    TGraphicTab* o = Onglet(onglets, onglet);
+    if (o == nullptr || (!o->Objet->EstCourant() && !Cliquer(onglets, onglet))) {
+      ADD_FAILURE() << "tab " << onglet;
+      return false;
+    }
+    PlacerBoutons();
+    auto* tab = dynamic_cast<TOnglet*>(o->Objet);
+    for (TBVFlatBoutonImageOptim* b : onglets.Boutons) {
+      TAffichage* a = tab->Affichages()->Element(b->property("Position").toInt());
+      if (a->Nom != affichage) continue;
+      if (!a->EstCourant()) QTest::mouseClick(b, Qt::LeftButton);
+      QCoreApplication::processEvents();
+      if (!a->EstCourant()) ADD_FAILURE() << "display " << affichage;
+      return a->EstCourant();
+    }
+    ADD_FAILURE() << "no button of display " << affichage;
+    return false;
+  }
+  // The main menu's item by its name, triggered as a click on it.
+  QAction* Item(const char* nom) const {
+    QMenuBar* barre = Ecran->MenuCourant();
+    return barre != nullptr ? barre->findChild<QAction*>(nom) : nullptr;
+  }
+  bool Declencher(const char* nom) {
+    QAction* a = Item(nom);
+    if (a == nullptr || !a->isEnabled()) {
+      ADD_FAILURE() << "menu item " << nom << (a == nullptr ? " missing" : " disabled");
+      return false;
+    }
+    a->trigger();
+    return true;
+  }
+  // A click on a data row (from 1) of a list, in its first column.
+  static void CliquerLigne(TBVSkinListe& liste, int ligne) {
+    const TRect r = liste.RectangleDeCellule(0, liste.FixedRows() + ligne - 1);
+    QTest::mouseClick(liste.ListeInterne(), Qt::LeftButton, {}, VersQRect(r).center());
+    QCoreApplication::processEvents();
+  }
+  // The first grid of the current timetable display (nil for another display).
+  TGrilleZoom* GrilleZoom() const {
+    auto* fiche = dynamic_cast<TFicheAffGrilleZoom*>(Application->FicheAffichageCourante());
+    return fiche != nullptr ? fiche->Grille(1) : nullptr;
+  }
+  // The course cards a grid shows.
+  static int CartesGrille(const TGrilleZoom& grille) {
+    int cartes = 0;
+    for (int j = 0; j < grille.NombreJournees(); ++j) cartes += grille.Journee(j)->NombreBlocs();
+    return cartes;
+  }
+  // The shown top-level window of a class (nil: none).
+  template <class T>
+  static T* FenetreVisible() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<T*>(w); f != nullptr && f->isVisible()) return f;
+    return nullptr;
+  }
+  // The list control of the current display (nil without one).
+  TBVSkinListe* ListeAffichage() const {
+    TAffichageApp* a = Application->AffichageCourant();
+    if (a == nullptr || a->Genre >= SelectionsParGenre().size()) return nullptr;
+    const TypeInfosListe& infos = SelectionsParGenre()[a->Genre];
+    return infos.ListeCourante ? infos.ListeCourante->Liste() : nullptr;
+  }
+  // The list controls the current display shows.
+  std::vector<TBVSkinListe*> ListesVisibles() const {
+    std::vector<TBVSkinListe*> r;
+    for (QWidget* w : Ecran->findChildren<QWidget*>())
+      if (auto* l = dynamic_cast<TBVSkinListe*>(w); l != nullptr && l->isVisible()) r.push_back(l);
+    return r;
+  }
+
+  std::size_t Avant = 0;
+  essai::TDescriptionEcole Description;
+  essai::TEcoleConstruite Ecole;
+  std::string Fichier;
+  int PlacesSansFenetre = -1;
+  std::vector<std::uint32_t> PlacesApresCalcul;
+  TEnregistreurMessages Messages;
+  TPossede<TProgrammeParcours> Application;
+  TEcranPrincipalVedaderir* Ecran = nullptr;
+  TFicheMenusVedaderir* Menus = nullptr;
+};
+
+TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
+  std::vector<std::function<void()>> etapes;
+  const auto ajouter = [&](std::function<void()> etape) { etapes.push_back(std::move(etape)); };
+  // 1. At the opening, the subjects list: the school's subjects once extracted (the base
+  // written by orders marks none).
+  ajouter([&] {
+    TAffichageApp* a = Application->AffichageCourant();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->ClasseListe, "TFicheListeMatieres");
+    ASSERT_EQ(ListesVisibles().size(), 1u);
+    Declencher("CmdToutExtraire");
+  });
+  ajouter([&] {
+    ParcoursImage(*Ecran, "1-matieres");
+    const std::vector<TBVSkinListe*> listes = ListesVisibles();
+    ASSERT_EQ(listes.size(), 1u);
+    EXPECT_EQ(LignesListe(*listes[0]), static_cast<int>(Ecole.Matieres.size()));
+  });
+  // 2. Every teacher, class, room and course listed after "Tout extraire" (Ctrl+T) in each tab.
+  struct Cas {
+    const char* Onglet;
+    std::size_t Nombre;
+    const char* Image;
+  };
+  const std::vector<Cas> cas{{"PROF", Ecole.Professeurs.size(), "2-professeurs"},
+                             {"CLA", Ecole.Classes.size(), "2-classes"},
+                             // The rooms a room group holds are listed as their group.
+                             {"SALLE",
+                              Ecole.Salles.size() - Ecole.GroupesDeSalles.size() * (Description.SallesParGroupe - 1),
+                              "2-salles"},
+                             {"COURS", Ecole.Cours.size() - Ecole.Fils.size(), "2-cours"}};
+  for (const Cas& c : cas) {
+    ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", c.Onglet, "LISTE")) << c.Onglet; });
+    ajouter([&] { Declencher("CmdToutExtraire"); });
+    ajouter([&] {
+      ParcoursImage(*Ecran, c.Image);
+      const std::vector<TBVSkinListe*> listes = ListesVisibles();
+      ASSERT_EQ(listes.size(), 1u) << c.Onglet;
+      EXPECT_EQ(LignesListe(*listes[0]), static_cast<int>(c.Nombre)) << c.Onglet;
+    });
+  }
+  // 3. A class picked in the list of the classes' timetable display shows its grid.
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "CLA", "ZOK")); });
+  ajouter([&] {
+    TBVSkinListe* liste = ListeAffichage();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(liste->isVisible());
+    ASSERT_EQ(LignesListe(*liste), static_cast<int>(Ecole.Classes.size()));
+    CliquerLigne(*liste, 1);
+  });
+  ajouter([&] {
+    ParcoursImage(*Ecran, "3-grille-classe");
+    TGrilleZoom* grille = GrilleZoom();
+    ASSERT_NE(grille, nullptr);
+    EXPECT_EQ(grille->GenreGrille(), GenreAffichageDeRessource(GenreClasse));
+    EXPECT_EQ(grille->RessourceGrille(), Ecole.Classes.front());
+    EXPECT_EQ(CartesGrille(*grille), 0);
+  });
+  // 4. "Lancer un calcul..." opens the calculation window; its launch places the courses with
+  // its gauge; closed, the class grid shows placed courses and the course list their places.
+  std::uint32_t jaugeArrivee = 0, jaugeProgression = 0;
+  QString placesFenetre;
+  ajouter([&] {
+    Ensuite([&] {
+      TFicheCalcul* calcul = FenetreVisible<TFicheCalcul>();
+      ASSERT_NE(calcul, nullptr) << "no calculation window";
+      QTest::mouseClick(calcul->BoutonLancerCalcul, Qt::LeftButton);
+      ParcoursImage(*calcul, "4-calcul");
+      jaugeArrivee = calcul->GaugeCalculateur->GetArrive();
+      jaugeProgression = calcul->GaugeCalculateur->GetProgress();
+      placesFenetre = calcul->LabPosesTot->Caption();
+      QTest::mouseClick(calcul->BoutonAnnuler, Qt::LeftButton);
+    });
+    Declencher("Lanceruncalcul1");
+  });
+  ajouter([&] {
+    ParcoursImage(*Ecran, "4-apres-calcul");
+    EXPECT_GT(jaugeArrivee, 0u);
+    EXPECT_EQ(jaugeProgression, jaugeArrivee) << "the gauge ends full";
+    // The placed courses (a father and its children count as one), as the window counts them.
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    int places = 0;
+    for (const std::uint32_t c : Ecole.Cours) {
+      TypeCours tc;
+      if (TCours::Lire(base, c, tc) && tc.Parente != PC_CoursFils && tc.Etat != EC_EnEchec && tc.Etat != EC_NonPlace)
+        ++places;
+    }
+    EXPECT_GT(places, 0);
+    EXPECT_EQ(placesFenetre, QString::number(places));
+    EXPECT_LE(places, PlacesSansFenetre);
+    for (const std::uint32_t c : Ecole.Cours) {
+      TypeCours tc;
+      if (TCours::Lire(base, c, tc)) PlacesApresCalcul.push_back(tc.Place);
+    }
+  });
+  // 8. "Enregistrer" saves the base.
+  ajouter([&] { Declencher("CmdEnregistrer"); });
+  ajouter([&] {
+    QAction* enregistrer = Item("CmdEnregistrer");
+    ASSERT_NE(enregistrer, nullptr);
+    EXPECT_FALSE(enregistrer->isEnabled()) << "nothing left to save";
+  });
+  Derouler(std::move(etapes));
+  if (HasFatalFailure()) return;
+  // The base reopened holds the places of the calculation, and the program's check accepts it.
+  FermerBase();
+  {
+    TContexteApplication contexte(&CreerBaseApplication);
+    TNetBase* base = contexte.BaseParNumero(0);
+    base->OuvrirBase(Fichier, {GOF_LectureSeule}, nullptr);
+    std::vector<std::uint32_t> places;
+    for (const std::uint32_t c : Ecole.Cours) {
+      TypeCours tc;
+      if (TCours::Lire(base, c, tc)) places.push_back(tc.Place);
+    }
+    EXPECT_EQ(places, PlacesApresCalcul);
+  }
+  const std::string verifier = std::string(BREVANOR_PROGRAMME) + " verifier '" + Fichier + "' > /dev/null";
+  EXPECT_EQ(std::system(verifier.c_str()), 0) << verifier;
+  for (const TMessageEnregistre& m : Messages.Messages) ADD_FAILURE() << "message: " << m.Texte;
+}
+
+}  // namespace
+}  // namespace brevanor::test
