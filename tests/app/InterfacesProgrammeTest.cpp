@@ -48,7 +48,7 @@ const std::set<std::string> interfacesAFaire = {
      "ICommandesFenetresAffichage", "IContenuListeRessources", "IContenuListeServices",
     "IContexteAffGroupe", "IContexteDepotGrilleZoom", "IContexteDessinImpression", "IControleExportSTSWEB",
     "IConversionLieux", "ICorrectionsCoursConversion", "ICoursEnDeplacement", "ICoursFrequences",
-    "ICoursLiesSolveur", "IDependancesCoursAcces",
+    "ICoursLiesSolveur",
     "IDonneesDateesAnneeScolaire", "IEditeurOptions", "IEffectifsConversion", "IElementsDesCoursService",
     "IEnvironnementListesFicheCours", "IEtapesSuppressionMatiere", "IExtractionCoursConversion",
     "IExtractionCoursGrilles", "IFenetreGrilleZoom", "IFenetrePartiesDeClasse", "IFenetrePatienceImport",

@@ -25,6 +25,7 @@
 #include "model/reference/year/RelationsAlternances.h"
 #include "model/reference/year/ServicesAlternances.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OperationsCoursSuppression.h"
 #include "model/timetable/RelationCours.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -256,6 +257,7 @@ void coursApresDeclaration(TNetGenre* table) {
   s.Cours = etat->Services.get();
   s.Acces = etat->Acces.get();
   (void)TEmploiDuTemps::Instance(contexte, base->GetNumero());  // the base's facade, installed when none is
+  InstallerDependancesCoursBase(base);
   MarquerDureesCoursARecalculer(base);
 }
 
