@@ -14,6 +14,7 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/administration/Modalites.h"
+#include "model/conversion/ServicesConversionBase.h"
 #include "model/courses/CopieCoursFusion.h"
 #include "model/courses/DureeCours.h"
 #include "model/courses/ValidationCours.h"
@@ -258,6 +259,7 @@ void coursApresDeclaration(TNetGenre* table) {
   s.Acces = etat->Acces.get();
   (void)TEmploiDuTemps::Instance(contexte, base->GetNumero());  // the base's facade, installed when none is
   InstallerDependancesCoursBase(base);
+  InstallerServicesConversionBase(base);
   MarquerDureesCoursARecalculer(base);
 }
 
