@@ -67,7 +67,7 @@ const std::set<std::string> interfacesAFaire = {
     "IServicesFichesResponsables", "IServicesGroupesCours", "IServicesGroupesDonnees", "IServicesListeEleves",
     "IServicesListeGroupes", "IServicesListes", "IServicesMEF", "IServicesPageDemiPension", "IServicesProfesseurs",
     "IServicesRepartition", "IServicesValidationCours", "IShellGrilles", "ISourcesListesPlanning",
-    "ISubstitutsConversion", "ITableDisciplinesParCode", "ITacheExportAutomatique", "ITestsCoursExtraction",
+    "ITableDisciplinesParCode", "ITacheExportAutomatique", "ITestsCoursExtraction",
     "ITextesModificationCours",
 };
 
