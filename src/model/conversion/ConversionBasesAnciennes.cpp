@@ -220,6 +220,16 @@ struct TEtatConversion {
   IConversionLieux* Lieux = nullptr;    // not owned
 };
 using TEtatsConversion = TEtatsParBase<TEtatConversion>;
+
+// The places of the base's own records turned into cities of birth.
+class TConversionLieuxBase final : public IConversionLieux {
+ public:
+  explicit TConversionLieuxBase(TNetBase* base) : Base(base) {}
+  void ConvertirLieuxEnVilles() override { brevanor::ConvertirLieuxEnVilles(Base); }
+
+ private:
+  TNetBase* Base;
+};
 const char convCleEtat = 0;
 
 constexpr TChaineDeRessource RS_ConvSessionModifiee{"VazUroVo_RS_SessionModifiee",
@@ -405,11 +415,12 @@ class TConversion {
         return;
       }
       case E::BaseConvertie: Convertie = true; return;
-      case E::ConvertirLieuxEnVilles:
+      case E::ConvertirLieuxEnVilles: {
         // The base's own places unless another conversion is installed.
-        if (Etat.Lieux != nullptr) Etat.Lieux->ConvertirLieuxEnVilles();
-        else brevanor::ConvertirLieuxEnVilles(Base);
+        TConversionLieuxBase propre(Base);
+        (Etat.Lieux != nullptr ? *Etat.Lieux : propre).ConvertirLieuxEnVilles();
         return;
+      }
       default:
         if (ExecuterEtapeConversionA(Contexte, Numero, etape, options)) return;
         if (ExecuterEtapeConversionB(Contexte, Numero, etape, options)) return;

@@ -14,6 +14,7 @@
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/administration/Modalites.h"
+#include "model/conversion/ServicesConversionBase.h"
 #include "model/courses/CopieCoursFusion.h"
 #include "model/courses/DureeCours.h"
 #include "model/courses/ValidationCours.h"
@@ -25,6 +26,7 @@
 #include "model/reference/year/RelationsAlternances.h"
 #include "model/reference/year/ServicesAlternances.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OperationsCoursSuppression.h"
 #include "model/timetable/RelationCours.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -256,6 +258,8 @@ void coursApresDeclaration(TNetGenre* table) {
   s.Cours = etat->Services.get();
   s.Acces = etat->Acces.get();
   (void)TEmploiDuTemps::Instance(contexte, base->GetNumero());  // the base's facade, installed when none is
+  InstallerDependancesCoursBase(base);
+  InstallerServicesConversionBase(base);
   MarquerDureesCoursARecalculer(base);
 }
 

@@ -380,6 +380,7 @@ constinit const TGenreTable GenreDiscipline{
     .Anciennes = discAnciennes,
     .Ordres = discOrdres,
     .InitialiserModele = &discInitialiserModele,
+    .ApresDeclaration = &InstallerRattachementsDisciplinesBase,
     .Fusionner = &discFusionner,
     .DefautsALaCreation = true,
 };

@@ -210,6 +210,7 @@ std::span<const TOrdreAbstrait> OrdresAbstraitsMatieres() { return matAbstraits;
 // Defined with the accessors.
 void ApresDeclarationMatieres(TNetGenre* table);
 TResultat* ApresLectureMatiere(TNetGenre* table, std::uint32_t numero);
+void ApresChargementMatieres(TNetGenre* table);
 TResultat* FusionnerMatiere(TNetGenre* table, void* source, TNetParametresFusion* parametres);
 
 constinit const TGenreTable GenreMatiere{
@@ -228,6 +229,7 @@ constinit const TGenreTable GenreMatiere{
     .InitialiserModele = &matInitialiserModele,
     .ApresDeclaration = &ApresDeclarationMatieres,
     .ApresLecture = &ApresLectureMatiere,
+    .ApresChargement = &ApresChargementMatieres,
     .Fusionner = &FusionnerMatiere,
     .DefautsALaCreation = true,
 };

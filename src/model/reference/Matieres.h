@@ -58,7 +58,8 @@ std::span<const TOrdreAbstrait> OrdresAbstraitsMatieres();
 // What the subjects ask of kinds not built here, installed per base (none: nil).
 // The GEP subjects: a subject read from a base before 11.00 that named a GEP subject gets
 // the subject–GEP-subject relation when that GEP subject exists (its stored value, code and
-// matricule as the old record held them); an error result joins the read's errors.
+// matricule as the old record held them), once every table is read; an error result joins
+// the read's errors.
 struct IMatieresGEP {
   virtual ~IMatieresGEP() = default;
   [[nodiscard]] virtual TResultat* LierMatiereGEPAncienne(std::uint32_t matiere, std::uint32_t matiereGEP,

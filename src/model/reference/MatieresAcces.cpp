@@ -12,6 +12,7 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/ProceduresMatiere.h"
+#include "model/reference/ServicesMatieresBase.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"
@@ -62,9 +63,17 @@ TServicesMatieres& ServicesMatieres(TContexteApplication& contexte, std::int32_t
   return matEtat(contexte, numeroBase).Services;
 }
 
-// The table is declared on a base: the subjects answer the timetable's "no subject".
+// The table is declared on a base: the subjects answer the timetable's "no subject", and the
+// subjects' services over the base's records are installed.
 void ApresDeclarationMatieres(TNetGenre* table) {
-  if (table != nullptr) DeclarerReferenceGenre(table->GetBase(), GenreReferenceMatiere);
+  if (table == nullptr) return;
+  DeclarerReferenceGenre(table->GetBase(), GenreReferenceMatiere);
+  InstallerServicesMatieresBase(table->GetBase());
+}
+
+// Every table read: the GEP subjects and their relations are there.
+void ApresChargementMatieres(TNetGenre* table) {
+  if (table != nullptr) LierMatieresGEPAnciennes(table->GetBase());
 }
 
 // A subject of a base before 11.00 that named a GEP subject gets its relation.

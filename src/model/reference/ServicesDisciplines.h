@@ -1,9 +1,9 @@
 #pragma once
 // What the kinds that point to a discipline or a GEP discipline give the deletion of one
 // (subjects, teachers, their administrative information, GEP teachers and services, the
-// forecast records), until those kinds come: one interface installed for a base number in
-// the application context. With none installed, a deletion that would have records to
-// repoint refuses rather than leave records naming a deleted discipline.
+// forecast records): one interface installed for a base number in the application context.
+// With none installed, a deletion that would have records to repoint refuses rather than
+// leave records naming a deleted discipline.
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +11,7 @@ namespace brevanor {
 
 class TContexteApplication;
 class TNetBase;
+class TNetGenre;
 class TResultat;
 
 // The groups of records that point to a discipline (the last two: to a GEP discipline), in
@@ -51,5 +52,9 @@ struct TServicesDisciplines {
 TServicesDisciplines& ServicesDisciplines(TContexteApplication& contexte, std::int32_t numeroBase);
 // The interface of the base's context; nil when none is installed.
 IRattachementsDisciplines* RattachementsDisciplines(TNetBase* base);
+// The declaration hook of the discipline kind: the records of the base's own kinds, unless a
+// caller installed its own. The records of a kind the base has no table of are none; a kind
+// that has records naming the discipline but no array order to give them another refuses.
+void InstallerRattachementsDisciplinesBase(TNetGenre* table);
 
 }  // namespace brevanor

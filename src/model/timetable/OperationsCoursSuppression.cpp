@@ -121,6 +121,35 @@ TResultat* operationsDependances(TNetBase* base, std::uint32_t cours) {
 
 }  // namespace
 
+namespace {
+
+// The dependants of the course removed in the access's transaction, their orders in its mode.
+class TDependancesCoursBase final : public IDependancesCoursAcces {
+ public:
+  TDependancesCoursBase(TContexteApplication& contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
+  TResultat* SupprimerDependances(std::uint32_t cours, std::uint8_t /*mode*/) override {
+    return operationscours::SupprimerDependances(Contexte.BaseExistante(Numero), cours);
+  }
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+};
+using TDependancesCoursEtats = TEtatsParBase<std::unique_ptr<TDependancesCoursBase>>;
+const char cleDependancesCours = 0;
+
+}  // namespace
+
+void InstallerDependancesCoursBase(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TContexteApplication& contexte = *base->Contexte();
+  TAccesEmploiDuTemps* acces = ServicesEmploiDuTemps(contexte, base->GetNumero()).Acces;
+  if (acces == nullptr || acces->Dependances != nullptr) return;
+  auto& dependances = TDependancesCoursEtats::Obtenir(contexte, &cleDependancesCours, base->GetNumero());
+  if (!dependances) dependances = std::make_unique<TDependancesCoursBase>(contexte, base->GetNumero());
+  acces->Dependances = dependances.get();
+}
+
 ILiensExternesCours* LiensExternesCours(TContexteApplication& contexte, std::int32_t numeroBase) {
   return TExtensionLiensExternesCours::Installe(contexte, &cleLiensExternesCours, numeroBase);
 }

@@ -39,6 +39,11 @@ struct ILiensExternesCours {
 ILiensExternesCours* LiensExternesCours(TContexteApplication& contexte, std::int32_t numeroBase);
 void InstallerLiensExternesCours(TContexteApplication& contexte, std::int32_t numeroBase, ILiensExternesCours* liens);
 
+// The deletion of a course through the base's timetable access removes first what depends
+// on the course (operationscours::SupprimerDependances), whoever asks for it: installed on
+// the access of the base when it has none.
+void InstallerDependancesCoursBase(TNetBase* base);
+
 // The code of a failed deletion in results by code of the course kind (ModuleCours).
 inline constexpr std::uint32_t CodeSuppressionImpossible = 9;
 

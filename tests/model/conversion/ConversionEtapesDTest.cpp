@@ -352,6 +352,7 @@ TEST_F(ConversionCalendriersD, TheClassesAndCoursesOfAnOlderBaseTakeTheirCalenda
   (void)AjouterRelation(deE, GenreClasse, e);
   const std::vector<std::uint32_t> avant = LesCours();
 
+  ServicesConversion(contexte, 0).ClassesLiees = nullptr;
   EXPECT_TRUE(etapesDNomme(Charger(10, 0, 2, 2).NonFaites, TEtapeConversion::ConvertirCalendriersClasses));
   ServicesConversion(contexte, 0).ClassesLiees = &liees;
   (void)Charger(10, 0, 2, 3);

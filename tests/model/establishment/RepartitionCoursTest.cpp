@@ -259,5 +259,38 @@ TEST_F(RepartitionEssai, PersonalisedCoursesOfAnOlderBaseAreTurnedBackIntoSimple
   ServicesConversion(contexte, 0) = {};
 }
 
+// The extraction the course kind installs on the base: Yes extracts every course that is not a
+// child, No leaves only the treated father extracted.
+TEST_F(RepartitionEssai, TheAnswerToThePersonalisedCoursesQuestionSetsTheBasesExtraction) {
+  ASSERT_NE(ServicesConversion(contexte, 0).Extraction, nullptr);
+  std::int32_t reponse = 6;
+  std::vector<std::string> questions;
+  DialoguesDonnees(contexte).AfficherMessage = [&](const std::string& texte, std::uint8_t, std::uint8_t) {
+    questions.push_back(texte);
+    return reponse;
+  };
+  listes.ReponsePlacement = true;
+  for (const std::int32_t r : {6, 7}) {
+    SCOPED_TRACE(r);
+    reponse = r;
+    questions.clear();
+    std::vector<std::uint32_t> fils;
+    const std::uint32_t depasse = Pere(20 + r, fils);
+    TypeCours f = Lire(fils[1]);
+    f.Place = 7;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), fils[1], &f));
+    const std::uint32_t marque = CreerCours(Modele(40, 1)), libre = CreerCours(Modele(45, 1));
+    TypeCours m = Lire(marque);
+    m.EstExtrait = 1;
+    ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), marque, &m));
+
+    EXPECT_EQ(ConvertirCoursPersonnalises(contexte, 0), std::set<std::uint32_t>{depasse});
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(Lire(depasse).EstExtrait, 1);
+    EXPECT_EQ(Lire(marque).EstExtrait, r == 6 ? 1 : 0);
+    EXPECT_EQ(Lire(libre).EstExtrait, r == 6 ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace brevanor::test

@@ -488,4 +488,21 @@ TEST_F(SuppressionEssai, FormesFilaires) {
   EXPECT_EQ(filsLu.CoursSimples, fils.CoursSimples);
 }
 
+// A course deleted straight through the course kind (as a check that cannot correct a course
+// does) takes with it what depends on it: its resource relations and labels, and the records
+// of the other subsystems are asked for.
+TEST_F(SuppressionEssai, ACourseDeletedThroughItsKindLeavesNothingNamingIt) {
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  const std::uint32_t cours = CreerPlace(3, 2);
+  AjouterRelation(cours, GenreProfesseur, prof);
+  ASSERT_NE(Etiqueter(cours), 0u);
+  ASSERT_FALSE(TRelationCoursRessource::RelationsDuCours(base, cours).empty());
+
+  ASSERT_TRUE(TCours::Supprimer(base, cours));
+  EXPECT_FALSE(Existe(cours));
+  EXPECT_TRUE(TRelationCoursRessource::RelationsDuCours(base, cours).empty());
+  EXPECT_EQ(ExisteRelationCoursEtiquette(base, cours, NumeroDeLibelleEtiquetteCours(base, "E"), 1), 0u);
+  EXPECT_NE(std::find(liens.Appels.begin(), liens.Appels.end(), "GEP " + std::to_string(cours)), liens.Appels.end());
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/classparts/PartitionsInterne.h"
+#include "model/reference/classparts/SuppressionPartition.h"
 #include "model/timetable/precisions/SaisiePrecision.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/Fusion.h"
@@ -140,6 +141,13 @@ bool ptProcedure(TOrdreDBReseauModal* ordre, TResultatParCode** resultat, bool c
   return creation ? ExecuterCreationGenre(ordre, resultat) : ExecuterOrdreGenre(ordre, resultat);
 }
 
+// The table is declared on a base: the class-resource kinds wired, the deletion command's
+// service installed.
+void ptApresDeclaration(TNetGenre* table) {
+  CablerRessourcesClasses(table);
+  if (table != nullptr) InstallerSuppressionPartitionBase(table->GetBase());
+}
+
 }  // namespace
 
 bool ClasseDePartitionCorrecte(TNetBase* base, std::uint32_t classe) {
@@ -160,7 +168,7 @@ constinit const TGenreTable GenreTablePartition{
     .Ordres = OrdresDesPartitions,
     .Controle = &ptControle,
     .InitialiserModele = &ptInitialiserModele,
-    .ApresDeclaration = &CablerRessourcesClasses,
+    .ApresDeclaration = &ptApresDeclaration,
     .Fusionner = &ptFusionner,
     .TexteSuppression = "Suppression de la partition",
     .TexteSuppressionImpossible = "Suppression impossible pour la Partition",

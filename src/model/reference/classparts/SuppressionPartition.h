@@ -10,6 +10,7 @@
 namespace brevanor {
 
 class TContexteApplication;
+class TNetBase;
 
 // The reference kinds of a partition: 0 (never reported) to 3, by class parts.
 inline constexpr std::uint8_t ReferencePartitionParPartiesDeClasse = 3;
@@ -32,6 +33,9 @@ struct TServicesSuppressionPartition {
   IPartitionsSuppression* Partitions = nullptr;
 };
 TServicesSuppressionPartition& ServicesSuppressionPartition(TContexteApplication& contexte, std::int32_t numeroBase);
+// The partition table of the base as the command's service, unless a caller installed one: the
+// current partition is the table's current record (the one the class-parts window stands on).
+void InstallerSuppressionPartitionBase(TNetBase* base);
 
 // The reason line of a reference kind: the class-part line for kind 3, empty for the others.
 std::string RaisonRefusPartition(std::uint8_t genre);

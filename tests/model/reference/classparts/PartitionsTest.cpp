@@ -20,6 +20,8 @@
 #include "model/orders/OrdresGenres.h"
 #include "model/reference/classparts/OrdresAbstraits.h"
 #include "model/timetable/precisions/SaisiePrecision.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "model/reference/classparts/SuppressionPartition.h"
 
 namespace brevanor::test {
 
@@ -370,6 +372,41 @@ TEST_F(Partitions, MergeFindsAgainOrCreates) {
   EXPECT_TRUE(TPartition::ChercherParNom(base, classe, "groupes"));
   EXPECT_EQ(TypeQo::ArticleCourant(TablePartitions()->Curseur()), groupes);
   Liberer(autre);
+}
+
+// The partition deletion command over the base's partition table, on the partition the table
+// stands on: one with parts is refused with the class-part reason and kept; an empty one is
+// asked about by its full name and goes on Yes only.
+TEST_F(Partitions, TheDeletionCommandRefusesAPartitionWithPartsAndAsksForAnEmptyOne) {
+  const std::uint32_t langues = NouvellePartition(classe, "Langues"), vide = NouvellePartition(classe, "Vide");
+  (void)Partie(langues);
+  std::vector<std::string> messages;
+  std::int32_t reponse = 7;
+  DialoguesDonnees(contexte).AfficherMessage = [&](const std::string& texte, std::uint8_t, std::uint8_t) {
+    messages.push_back(texte);
+    return reponse;
+  };
+  ASSERT_NE(ServicesSuppressionPartition(contexte, 0).Partitions, nullptr);
+
+  ASSERT_TRUE(TablePartitions()->AllerA(langues));
+  EXPECT_FALSE(SupprimerPartition(contexte, 0));
+  EXPECT_TRUE(TPartition::Existe(base, langues));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Langues"), std::string::npos) << messages[0];
+
+  const std::string nomVide = TPartition::GetNomFormate(base, vide, 1);
+  ASSERT_NE(nomVide.find("Vide"), std::string::npos) << nomVide;
+  for (const std::int32_t r : {7, 6}) {
+    SCOPED_TRACE(r);
+    reponse = r;
+    messages.clear();
+    ASSERT_TRUE(TablePartitions()->AllerA(vide));
+    EXPECT_EQ(SupprimerPartition(contexte, 0), r == 6);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(nomVide), std::string::npos) << messages[0];
+    EXPECT_EQ(TPartition::Existe(base, vide), r != 6);
+  }
+  DialoguesDonnees(contexte).AfficherMessage = {};
 }
 
 }  // namespace brevanor::test

@@ -349,7 +349,9 @@ TEST_F(SubstitutsCreationTest, VerrouDeLaFacadePuisCompactageALaLiberation) {
   EXPECT_EQ(DebloquerCompactage(contexte, 0, liste), 0);
   EXPECT_FALSE(TCours::Existe(base, a));
   EXPECT_EQ(Lire(p).DomaineCours, substSemaines({1, 2, 3}));
-  EXPECT_EQ(violations.Rafraichis, std::vector<std::uint32_t>{p});  // the kept course, placed
+  // The kept course, placed, and the two courses merged into others, as they are deleted.
+  EXPECT_EQ(std::set<std::uint32_t>(violations.Rafraichis.begin(), violations.Rafraichis.end()),
+            (std::set<std::uint32_t>{p, a, s11}));
   // Every substitution course of a link was compacted: the two identical ones are one.
   EXPECT_FALSE(TCours::Existe(base, s11));
   EXPECT_EQ(Lire(s10).DomaineCours, substSemaines({10, 11}));

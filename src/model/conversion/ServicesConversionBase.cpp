@@ -1,0 +1,109 @@
+#include "model/conversion/ServicesConversionBase.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "model/conversion/ConversionEtapesD.h"
+#include "model/conversion/ServicesConversion.h"
+#include "model/courses/Cours.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/timetable/MarquesExtraction.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+class TServiceConversionBase {
+ public:
+  TServiceConversionBase(TContexteApplication& contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
+
+ protected:
+  TNetBase* Base() const {
+    TNetBase* base = Contexte.BaseExistante(Numero);
+    return base != nullptr && TCours::Table(base) != nullptr ? base : nullptr;
+  }
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+};
+
+// The marks of the courses: a father stands for its children, which the course list does not
+// show after a conversion.
+class TExtractionCoursConversionBase final : public IExtractionCoursConversion, TServiceConversionBase {
+ public:
+  using TServiceConversionBase::TServiceConversionBase;
+  void ExtraireCours(const std::set<std::uint32_t>& cours) override {
+    TNetBase* base = Base();
+    if (base == nullptr) return;
+    brevanor::ExtraireTousLesCours(base, false, false);
+    const std::vector<std::uint32_t> liste(cours.begin(), cours.end());
+    ExtraireListeCours(base, liste, false);
+  }
+  void ExtraireTousLesCours() override {
+    if (TNetBase* base = Base()) brevanor::ExtraireTousLesCours(base, true, false);
+  }
+  void RetirerExtraction(const std::set<std::uint32_t>& cours) override {
+    TNetBase* base = Base();
+    if (base == nullptr) return;
+    for (std::uint32_t c : cours)
+      if (TCours::Existe(base, c)) MarquerExtractionCours(base, c, false, false);
+  }
+};
+
+// The classes of every group that holds the class or one of its parts: a group's classes are
+// its classes and the classes of its parts.
+class TClassesLieesConversionBase final : public IClassesLieesConversion, TServiceConversionBase {
+ public:
+  using TServiceConversionBase::TServiceConversionBase;
+  std::vector<std::uint32_t> ClassesLiees(std::uint32_t classe) override {
+    std::vector<std::uint32_t> liees;
+    TNetBase* base = Base();
+    if (base == nullptr || TRelationGroupeComposante::Table(base) == nullptr) return liees;
+    std::set<std::uint32_t> groupes;
+    const auto ajouterGroupes = [&](std::uint8_t genre, std::uint32_t composante) {
+      for (const TComposanteGroupe& g : TRelationGroupeComposante::ListeGroupesDeComposante(base, genre, composante))
+        groupes.insert(g.second);
+    };
+    ajouterGroupes(GenreClasse, classe);
+    for (std::uint32_t partie : TAccesPartiesDeClasse::PartiesDeClasse(base, classe))
+      ajouterGroupes(GenrePartieDeClasse, partie);
+    std::set<std::uint32_t> classes;
+    for (std::uint32_t g : groupes)
+      (void)TRelationGroupeComposante::ParcourirClassesDuGroupe(base, g, [&](std::uint32_t c) {
+        if (c != classe) classes.insert(c);
+        return 0u;
+      });
+    liees.assign(classes.begin(), classes.end());
+    return liees;
+  }
+};
+
+struct TServicesConversionInstalles {
+  std::unique_ptr<TExtractionCoursConversionBase> Extraction;
+  std::unique_ptr<TClassesLieesConversionBase> ClassesLiees;
+};
+using TServicesConversionEtats = TEtatsParBase<TServicesConversionInstalles>;
+const char scbCle = 0;
+
+}  // namespace
+
+void InstallerServicesConversionBase(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TContexteApplication& contexte = *base->Contexte();
+  const std::int32_t numero = base->GetNumero();
+  TServicesConversionInstalles& nous = TServicesConversionEtats::Obtenir(contexte, &scbCle, numero);
+  if (!nous.Extraction) nous.Extraction = std::make_unique<TExtractionCoursConversionBase>(contexte, numero);
+  if (!nous.ClassesLiees) nous.ClassesLiees = std::make_unique<TClassesLieesConversionBase>(contexte, numero);
+  TServicesConversion& services = ServicesConversion(contexte, numero);
+  if (services.Extraction == nullptr) services.Extraction = nous.Extraction.get();
+  if (services.ClassesLiees == nullptr) services.ClassesLiees = nous.ClassesLiees.get();
+}
+
+}  // namespace brevanor
