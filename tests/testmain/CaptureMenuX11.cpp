@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/ModulesDuProgrammeGraphique.h"
+#include "app/windows/ModulesDuProgrammeGraphique.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/windows/MenusSurgissants.h"
 

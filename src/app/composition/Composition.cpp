@@ -24,6 +24,7 @@
 #include "ui/grid/CommandesExtractionsMenus.h"
 #include "ui/lists/FicheHeuresAHE.h"
 #include "ui/parameters/CommandesTransformationCours.h"
+#include "ui/parameters/FicheConfigurerPlanning.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
 #include "ui/resources/DialoguesGestionEleve.h"
 #include "ui/resources/ModulesRessourcesUI.h"
@@ -63,9 +64,10 @@ std::vector<std::span<const TModule>> ModulesProgrammeAvecFenetres() {
   const auto donneesEtKit = ModulesDuProgrammeGraphique();
   std::vector<std::span<const TModule>> modules(donneesEtKit.begin(), donneesEtKit.end());
   // The user-interface layer above the shell: the engine's windows, the resource displays,
-  // the course dialogs, the displays, the list forms; the print windows.
-  for (const std::span<const TModule> m : {ModulesMoteurUI(), ModulesRessourcesUI(), ModulesDialoguesCoursUI(),
-                                           ModulesAffichagesUI(), ModulesFichesListesUI(), ModulesImpressionUI()})
+  // the course dialogs, the displays, the parameters windows, the list forms; the print windows.
+  for (const std::span<const TModule> m :
+       {ModulesMoteurUI(), ModulesRessourcesUI(), ModulesDialoguesCoursUI(), ModulesAffichagesUI(),
+        ModulesParametresUI(), ModulesFichesListesUI(), ModulesImpressionUI()})
     modules.push_back(m);
   // The exchanges and their windows: the GEP work group's displays, the column imports.
   ajouterEchanges(modules);

@@ -24,6 +24,7 @@
 
 #include "EcoleExemple.h"
 #include "app/application/TacheCalcul.h"
+#include "app/composition/Composition.h"
 #include "app/application/menus/CommandesMenus.h"
 #include "app/windows/ApplicationZOK.h"
 #include "app/windows/EcranPrincipal.h"
@@ -52,25 +53,6 @@
 #include "ui/grid/JourneeRessource.h"
 #include "ui/kit/Commun.h"
 #include "model/courses/Cours.h"
-
-namespace brevanor {
-// The windowed program's modules and installers (src/app/main.cpp declares them the same way:
-// no library below the program links them all).
-std::span<const TModule> ModulesMoteurUI();
-std::span<const TModule> ModulesRessourcesUI();
-std::span<const TModule> ModulesDialoguesCoursUI();
-std::span<const TModule> ModulesAffichagesUI();
-std::span<const TModule> ModulesFichesListesUI();
-std::span<const TModule> ModulesImpressionUI();
-std::span<const TModule> ModulesExchange();
-std::span<const TModule> ModulesImportsAdministration();
-std::span<const TModule> ModulesAffichagesGEPUI();
-std::span<const TModule> ModulesExchangeUI();
-std::span<const TModule> ModulesAdminUI();
-std::span<const TModule> ModulesCommandesCommunesUI();
-std::unique_ptr<TGroupesParametres> CreerGroupesParametresProgramme(TApplicationClientServeurGraphiqueZOK& application);
-void InstallerCommandesTransformationCours(TApplicationClientServeur& application, TCommandesMenus& commandes);
-}  // namespace brevanor
 
 namespace brevanor::test {
 namespace {
@@ -120,7 +102,6 @@ class Parcours : public ApplicationFenetresBase {
  protected:
   void SetUp() override {
     ApplicationFenetresBase::SetUp();
-    Avant = TModules::Atteints();
     Description = DescriptionParcours();
     Fichier = (Reglages->Dossier() / "exemple.ZOK").string();
     ASSERT_TRUE(banc::EcrireEcoleExemple(Fichier, Description, Ecole)) << Ecole.Erreur;
@@ -136,24 +117,11 @@ class Parcours : public ApplicationFenetresBase {
       ASSERT_NE(p, std::string::npos) << texte;
       PlacesSansFenetre = std::stoi(texte.substr(p + cle.size()));
     }
-    // The modules and installers of the windowed program, in its order.
-    const std::span<const TModule> fenetresMoteur[] = {ModulesMoteurUI(), ModulesRessourcesUI(),
-                                                       ModulesDialoguesCoursUI(), ModulesAffichagesUI()};
-    TModules::Demarrer(fenetresMoteur);
-    AjouterInstallateurSlotsMenus(&InstallerCommandesTransformationCours);
-    const std::span<const TModule> fichesListes[] = {ModulesFichesListesUI(), ModulesImpressionUI()};
-    TModules::Demarrer(fichesListes);
-    const std::span<const TModule> echanges[] = {ModulesExchange(), ModulesImportsAdministration(),
-                                                 ModulesAffichagesGEPUI(), ModulesExchangeUI()};
-    TModules::Demarrer(echanges);
-    const std::span<const TModule> utilisateurs[] = {ModulesAdminUI(), ModulesCommandesCommunesUI()};
-    TModules::Demarrer(utilisateurs);
-    DefinirClasseApplicationDuProgramme();
+    // The program's modules run (the entry starts them through the composition root); the
+    // application object composed as the program composes it.
+    DefinirApplicationAvecFenetres();
     Application = CreerPossede<TProgrammeParcours>(Donnees);
-    TServicesShell& shell = Application->Shell();
-    InstallerEcranPrincipal(shell, {Fichier});
-    DeclarerFicheMenus(shell);
-    shell.ClasseGroupesParametres = [zok = Application.get()] { return CreerGroupesParametresProgramme(*zok); };
+    ComposerApplicationAvecFenetres(*Application, {Fichier});
     Application->Initialiser();
     ASSERT_TRUE(Application->EchecDemarrage().empty()) << Application->EchecDemarrage();
     Ecran = dynamic_cast<TEcranPrincipalVedaderir*>(FenetrePrincipaleProgramme());
@@ -171,8 +139,6 @@ class Parcours : public ApplicationFenetresBase {
       Application.reset();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    RetirerInstallateurSlotsMenus(&InstallerCommandesTransformationCours);
-    TModules::ArreterJusqua(Avant);
     ApplicationFenetresBase::TearDown();
   }
   // The program's loop, each step run as a message of its own once the loop waits after the
@@ -294,7 +260,6 @@ class Parcours : public ApplicationFenetresBase {
     return r;
   }
 
-  std::size_t Avant = 0;
   essai::TDescriptionEcole Description;
   essai::TEcoleConstruite Ecole;
   std::string Fichier;
