@@ -61,7 +61,7 @@ const std::set<std::string> interfacesAFaire = {
     "IPeintresColonnesClasses", "IPeintresColonnesGroupes", "IPeintresColonnesProfesseurs",
     "IPoidsMatieresConversion", "IPrecisionsCours", "IPreferencesGrilles", "IPreparationExportKluda",
     "IProprietesParametres", "IRafraichissementsConversion", "IRattachementsDisciplines", "IRecepteurFichier",
-    "IReferencesEleves", "IReferencesPrecisions", "IRessourcesRelations", "ISallesAExtraire",
+    "IReferencesEleves", "IRessourcesRelations", "ISallesAExtraire",
     "ISallesConversion", "IServicesColonnesCours", "IServicesComposantesGroupe", "IServicesEditionSalles",
     "IServicesFichesEleves", "IServicesFichesPersonnels", "IServicesFichesProfesseurs",
     "IServicesFichesResponsables", "IServicesGroupesCours", "IServicesGroupesDonnees", "IServicesListeEleves",
