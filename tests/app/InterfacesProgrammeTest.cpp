@@ -42,7 +42,7 @@ namespace {
 const std::set<std::string> interfacesAFaire = {
     "IActionsCellulesCours", "IActionsElevesDeposes", "IAffichageCourantImp", "IAffichageCourantImpressions",
     "IAffichageStatistiques", "IAffichagesConversion", "IAffichagesDomaine", "IAnalyseCoursFils",
-    "IApplicationFonctionnalites", "IApplicationPlanning", "IArchivageConversion", "ICalendriersAffiches",
+    "IApplicationFonctionnalites", "IApplicationPlanning", "IArchivageConversion",
     "ICanevasPublication", "ICatalogueImpression", "ICellulesImpressionGroupes", "IChargesRessources",
     "IClassesLieesConversion", "IColonnesImprimableListe", "ICommandesDeveloppeur", "ICommandesDonnees",
      "ICommandesFenetresAffichage", "IContenuListeRessources", "IContenuListeServices",
