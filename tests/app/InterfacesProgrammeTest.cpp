@@ -57,7 +57,7 @@ const std::set<std::string> interfacesAFaire = {
     "IListeCoursAActualiser", "IMasquesCours", "IMatieresGEP", "IMiseAJourApplication",
     "IMisesEnPageCoursConversion", "IMoteurFichesCours", "IMoteurNotifiableCours", "INotifiableCoursComplexe",
     "IOccupationHeuresRessources", "IOptionsDebugFiches", "IOrdreProfesseurs", "IParametresDemiPensionMoteur",
-    "IParametresGrille", "IParametresGrilleConversion", "IPartitionsSuppression", "IPausesGrille",
+    "IParametresGrille", "IParametresGrilleConversion", "IPartitionsSuppression",
     "IPeintresColonnesClasses", "IPeintresColonnesGroupes", "IPeintresColonnesProfesseurs",
     "IPoidsMatieresConversion", "IPrecisionsCours", "IPreferencesGrilles", "IPreparationExportKluda",
     "IProprietesParametres", "IRafraichissementsConversion", "IRattachementsDisciplines", "IRecepteurFichier",

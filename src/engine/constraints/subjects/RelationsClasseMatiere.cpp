@@ -14,6 +14,7 @@
 #include "core/services/Qo.h"
 #include "engine/constraints/complex/ReferencesPrecisionsBase.h"
 #include "engine/constraints/subjects/SourceMatieresClasses.h"
+#include "engine/verifier/PausesGrille.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/orders/OrdresGenres.h"
@@ -241,8 +242,10 @@ void rcmDeclaree(TNetGenre* table) {
   TNetBase* base = table->GetBase();
   if (base == nullptr || base->Contexte() == nullptr) return;
   InstallerSourceMatieresClassesDeBase(*base->Contexte(), base->GetNumero());
-  // The engine's kinds are declared on every product base: the precisions' references too.
+  // The engine's kinds are declared on every product base: the precisions' references and the
+  // grid's breaks too.
   InstallerReferencesPrecisionsBase(*base->Contexte(), base->GetNumero());
+  InstallerPausesGrilleBase(*base->Contexte(), base->GetNumero());
 }
 
 }  // namespace
