@@ -66,7 +66,7 @@ const std::set<std::string> interfacesAFaire = {
     "IServicesFichesEleves", "IServicesFichesPersonnels", "IServicesFichesProfesseurs",
     "IServicesFichesResponsables", "IServicesGroupesCours", "IServicesGroupesDonnees", "IServicesListeEleves",
     "IServicesListeGroupes", "IServicesListes", "IServicesMEF", "IServicesPageDemiPension", "IServicesProfesseurs",
-    "IServicesRepartition", "IServicesValidationCours", "IShellGrilles", "ISourcesListesPlanning",
+    "IServicesRepartition", "IShellGrilles", "ISourcesListesPlanning",
     "ISubstitutsConversion", "ITableDisciplinesParCode", "ITacheExportAutomatique", "ITestsCoursExtraction",
     "ITextesModificationCours",
 };
