@@ -61,7 +61,7 @@ const std::set<std::string> interfacesAFaire = {
     "IPeintresColonnesClasses", "IPeintresColonnesGroupes", "IPeintresColonnesProfesseurs",
     "IPoidsMatieresConversion", "IPrecisionsCours", "IPreferencesGrilles", "IPreparationExportKluda",
     "IProprietesParametres", "IRafraichissementsConversion", "IRattachementsDisciplines", "IRecepteurFichier",
-    "IReferencesEleves", "ISallesAExtraire",
+    "ISallesAExtraire",
     "ISallesConversion", "IServicesColonnesCours", "IServicesComposantesGroupe", "IServicesEditionSalles",
     "IServicesFichesEleves", "IServicesFichesPersonnels", "IServicesFichesProfesseurs",
     "IServicesFichesResponsables", "IServicesGroupesCours", "IServicesGroupesDonnees", "IServicesListeEleves",
