@@ -171,9 +171,15 @@ class TCalendriersAffiches final : public ICalendriersAffiches {
     return nombre == 0 ? TypeDomaineHebdomadaire{}
                        : TypeDomaineHebdomadaire::Intervalle(PremiereSemaineAnnee, static_cast<std::int32_t>(nombre));
   }
+  // A base that holds no periods at all has the whole year only.
   bool SemainesDePeriode(std::uint32_t periode, TypeDomaineHebdomadaire& semaines) override {
     TNetBase* base = Base();
-    if (base == nullptr || !TPeriode::Existe(base, periode)) return false;
+    if (base == nullptr) return false;
+    if (TablePeriodes(base) == nullptr || TPeriode::Nombre(base) == 0) {
+      semaines = TypeDomaineHebdomadaire::AnneeEntiere();
+      return true;
+    }
+    if (!TPeriode::Existe(base, periode)) return false;
     semaines = TPeriode::GetDomaine(base, periode);
     return true;
   }
