@@ -1,5 +1,7 @@
 #include "engine/verifier/PausesGrille.h"
 
+#include <memory>
+
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 
@@ -8,6 +10,26 @@ namespace brevanor {
 namespace {
 using TPausesGrilleEtat = TEtatsParBase<IPausesGrille*>;
 const char pausesGrilleCle = 0;
+
+// The settings of the base of one number: the breaks of its inter-class block and the days
+// its mid-day settings ignore.
+class TPausesGrilleBase final : public IPausesGrille {
+ public:
+  TPausesGrilleBase(TContexteApplication& contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
+  TPausesGrille Pauses() override {
+    TNetBaseZoK* base = NetBaseDeNumero(Contexte, Numero);
+    if (base == nullptr) return {};
+    TPausesGrille p = PausesDuBlocInterClasse(base->Infos().InterClasse);
+    p.JoursIgnores = base->Infos().JoursIgnores();
+    return p;
+  }
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+};
+using TPausesGrilleBaseEtat = TEtatsParBase<std::unique_ptr<TPausesGrilleBase>>;
+const char pausesGrilleBaseCle = 0;
 }  // namespace
 
 TPausesGrille PausesDuBlocInterClasse(const std::array<std::uint8_t, 4>& bloc) {
@@ -37,6 +59,12 @@ IPausesGrille* PausesGrilleInstallees(TContexteApplication& contexte, std::int32
 
 void InstallerPausesGrille(TContexteApplication& contexte, std::int32_t numeroBase, IPausesGrille* pauses) {
   TPausesGrilleEtat::Installer(contexte, &pausesGrilleCle, numeroBase, pauses);
+}
+
+void InstallerPausesGrilleBase(TContexteApplication& contexte, std::int32_t numeroBase) {
+  auto& nous = TPausesGrilleBaseEtat::Obtenir(contexte, &pausesGrilleBaseCle, numeroBase);
+  if (!nous) nous = std::make_unique<TPausesGrilleBase>(contexte, numeroBase);
+  if (PausesGrilleInstallees(contexte, numeroBase) == nullptr) InstallerPausesGrille(contexte, numeroBase, nous.get());
 }
 
 TPausesGrille PausesGrille(TContexteApplication& contexte, std::int32_t numeroBase) {

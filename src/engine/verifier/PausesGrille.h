@@ -39,6 +39,9 @@ class IPausesGrille {
 // The reader installed for a base number (nullptr: none; not owned, nullptr takes it out).
 IPausesGrille* PausesGrilleInstallees(TContexteApplication& contexte, std::int32_t numeroBase);
 void InstallerPausesGrille(TContexteApplication& contexte, std::int32_t numeroBase, IPausesGrille* pauses);
+// The reader of the base's own settings (its inter-class block and the days its mid-day
+// settings ignore), installed for the number unless another reader is.
+void InstallerPausesGrilleBase(TContexteApplication& contexte, std::int32_t numeroBase);
 // The installed reader's breaks; else those of the base's infos; none without a base.
 TPausesGrille PausesGrille(TContexteApplication& contexte, std::int32_t numeroBase);
 

@@ -19,6 +19,8 @@
 #include "model/reference/year/RelationsAlternances.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -135,7 +137,77 @@ class TServicesCalendriers : public ICalendriersEmploiDuTemps {
   TRetenuesPeriodes Retenues;
 };
 
-using TExtensionCalendriers = TEtatsParBase<std::unique_ptr<TServicesCalendriers>>;
+// The calendars and periods as the displayed weeks read them.
+class TCalendriersAffiches final : public ICalendriersAffiches {
+ public:
+  TCalendriersAffiches(TContexteApplication* contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
+  std::int32_t NombreCalendriers() override { return static_cast<std::int32_t>(TCalendrier::Nombre(Base())); }
+  std::uint32_t CalendrierDeRang(std::int32_t rang) override {
+    return rang > 0 ? TCalendrier::NumeroDeRang(Base(), static_cast<std::uint32_t>(rang)) : 0;
+  }
+  std::int32_t RangCalendrierDeRessource(std::uint8_t genre, std::uint32_t ressource) override {
+    TNetBase* base = Base();
+    const std::uint32_t calendrier = TCalendrier::DeRessource(base, genre, ressource);
+    return calendrier != 0 ? static_cast<std::int32_t>(TCalendrier::GetRang(base, calendrier)) : 0;
+  }
+  // Computed again from the periods of the calendars of ranks 1 and 2.
+  std::array<TypeDomaineHebdomadaire, 3> SemainesCloturees() override {
+    TNetBase* base = Base();
+    std::array<TypeDomaineHebdomadaire, 3> cloturees{};
+    if (base == nullptr) return cloturees;
+    std::vector<std::uint32_t> parRang;
+    for (std::uint32_t rang = 1; rang <= 2; ++rang)
+      if (const std::uint32_t c = TCalendrier::NumeroDeRang(base, rang)) parRang.push_back(c);
+    CalculerSemainesClotureesDesCalendriers(base, parRang);
+    if (const TParametresEvaluation* etat = ParametresEvaluation(base))
+      for (std::size_t r = 0; r < cloturees.size() && r < etat->SemainesCloturees.size(); ++r)
+        cloturees[r] = etat->SemainesCloturees[r];
+    return cloturees;
+  }
+  // Weeks 1 to the school year's number of weeks, every week from 52.
+  TypeDomaineHebdomadaire SemainesDeLAnnee() override {
+    const std::uint32_t nombre = GrilleDeBase(Base()).NombreSemaines;
+    if (nombre > 51) return TypeDomaineHebdomadaire::AnneeEntiere();
+    return nombre == 0 ? TypeDomaineHebdomadaire{}
+                       : TypeDomaineHebdomadaire::Intervalle(PremiereSemaineAnnee, static_cast<std::int32_t>(nombre));
+  }
+  // A base that holds no periods at all has the whole year only.
+  bool SemainesDePeriode(std::uint32_t periode, TypeDomaineHebdomadaire& semaines) override {
+    TNetBase* base = Base();
+    if (base == nullptr) return false;
+    if (TablePeriodes(base) == nullptr || TPeriode::Nombre(base) == 0) {
+      semaines = TypeDomaineHebdomadaire::AnneeEntiere();
+      return true;
+    }
+    if (!TPeriode::Existe(base, periode)) return false;
+    semaines = TPeriode::GetDomaine(base, periode);
+    return true;
+  }
+  std::uint32_t PeriodeAnneeComplete() override { return TPeriode::NumeroAnneeComplete(Base()); }
+  // No calendar admits every period; a calendar, the whole year and its own periods.
+  bool CalendrierAdmetPeriode(std::uint32_t calendrier, std::uint32_t periode) override {
+    TNetBase* base = Base();
+    if (calendrier == 0 || base == nullptr) return true;
+    if (TPeriode::EstAnneeComplete(base, periode)) return true;
+    const std::vector<std::uint32_t> periodes = TPeriode::PeriodesDuCalendrier(base, calendrier, true);
+    return std::find(periodes.begin(), periodes.end(), periode) != periodes.end();
+  }
+  // The grid's per-week data: the fortnight pairing over the periods.
+  void RecalculerDonneesSemainesGrille() override {
+    if (TNetBase* base = Base()) CalculerParametresEvaluation(base);
+  }
+
+ private:
+  TNetBase* Base() const { return Contexte->BaseExistante(Numero); }
+  TContexteApplication* Contexte;
+  std::int32_t Numero;
+};
+
+struct TCalendriersInstalles {
+  std::unique_ptr<TServicesCalendriers> EmploiDuTemps;
+  std::unique_ptr<TCalendriersAffiches> Affiches;
+};
+using TExtensionCalendriers = TEtatsParBase<TCalendriersInstalles>;
 const char cleExtensionCalendriers = 0;
 
 }  // namespace
@@ -146,8 +218,11 @@ void InstallerServicesCalendriers(TNetGenre* table) {
   if (base == nullptr || base->Contexte() == nullptr) return;
   TContexteApplication& contexte = *base->Contexte();
   auto& services = TExtensionCalendriers::Obtenir(contexte, &cleExtensionCalendriers, base->GetNumero());
-  if (!services) services = std::make_unique<TServicesCalendriers>(&contexte, base->GetNumero());
-  ServicesEmploiDuTemps(contexte, base->GetNumero()).Calendriers = services.get();
+  if (!services.EmploiDuTemps) services.EmploiDuTemps = std::make_unique<TServicesCalendriers>(&contexte, base->GetNumero());
+  if (!services.Affiches) services.Affiches = std::make_unique<TCalendriersAffiches>(&contexte, base->GetNumero());
+  ServicesEmploiDuTemps(contexte, base->GetNumero()).Calendriers = services.EmploiDuTemps.get();
+  ICalendriersAffiches*& affiches = ServicesRemplacement(contexte, base->GetNumero()).Calendriers;
+  if (affiches == nullptr) affiches = services.Affiches.get();
 }
 
 TNetGenre* TCalendrier::Table(TNetBase* base) { return TableDuGenre(base, GenreCalendrier.Nom); }

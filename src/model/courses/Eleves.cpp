@@ -11,6 +11,7 @@
 
 #include "model/courses/Eleves.h"
 #include "model/courses/ElevesOrdres.h"
+#include "model/courses/ElevesRecherche.h"
 #include "model/establishment/LieuxPrecisions.h"
 #include "model/orders/OrdresDB.h"
 #include "model/orders/OrdresGenres.h"
@@ -655,6 +656,7 @@ constinit const TGenreTable GenreEleve{
     .Anciennes = ElevesFormesAnciennes,
     .Ordres = elOrdres,
     .Controle = &elControle,
+    .ApresDeclaration = &eleve::InstallerReferencesElevesBase,
     .ApresLecture = &elApresLecture,
     .Fusionner = &FusionnerEleve,
     .GarderSurReferenceInvalide = true,

@@ -9,6 +9,9 @@
 #include "core/objects/Format.h"
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
+#include "model/administration/ListesLibellees.h"
+#include "model/administration/Regimes.h"
+#include "model/administration/Villes.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/ElevesRecherche.h"
@@ -26,6 +29,59 @@ namespace {
 
 using TReferencesElevesEtat = TEtatsParBase<IReferencesEleves*>;
 const char elReferencesCle = 0;
+
+// The base's own reference lists: towns, regimes, exit regimes, statuses, origins and exit
+// reasons. A list read only when the base holds it as that kind.
+class TReferencesElevesBase final : public IReferencesEleves {
+ public:
+  TReferencesElevesBase(TContexteApplication& contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
+
+  std::string CodeDepartementVille(std::uint32_t ville) override {
+    TNetBase* base = De(GenreVille, TVille::Table);
+    return base != nullptr ? TVille::GetCodeDepartement(base, ville) : std::string();
+  }
+  std::string LibelleLongRegime(std::uint32_t regime) override { return Libelle(GenreRegime, regime); }
+  std::string CodeRegimeSortie(std::uint32_t regimeSortie) override {
+    TNetBase* base = De(GenreRegimeSortie, TRegimeSortie::Table);
+    return base != nullptr ? TRegimeSortie::GetCode(base, regimeSortie) : std::string();
+  }
+  std::string DescriptionRegimeSortie(std::uint32_t regimeSortie) override {
+    TNetBase* base = De(GenreRegimeSortie, TRegimeSortie::Table);
+    return base != nullptr ? TRegimeSortie::GetDescription(base, regimeSortie) : std::string();
+  }
+  std::string LibelleLongStatut(std::uint32_t statut) override { return Libelle(GenreStatutEleve, statut); }
+  std::string CodeGEPStatut(std::uint32_t statut) override { return Code(GenreStatutEleve, statut); }
+  std::string LibelleLongProvenance(std::uint32_t provenance) override { return Libelle(GenreProvenance, provenance); }
+  std::string CodeProvenance(std::uint32_t provenance) override { return Code(GenreProvenance, provenance); }
+  std::string LibelleLongMotifSortie(std::uint32_t motif) override { return Libelle(GenreMotifSortie, motif); }
+  std::string CodeMotifSortie(std::uint32_t motif) override { return Code(GenreMotifSortie, motif); }
+
+ private:
+  // The base when its table of that name is of the kind.
+  TNetBase* De(const TGenreTable& genre, TNetGenre* (*table)(TNetBase*)) const {
+    TNetBase* base = Contexte.BaseExistante(Numero);
+    TNetGenre* t = base != nullptr ? table(base) : nullptr;
+    return t != nullptr && &t->Genre() == &genre ? base : nullptr;
+  }
+  TNetBase* DeListe(const TGenreTable& genre) const {
+    TNetBase* base = Contexte.BaseExistante(Numero);
+    TNetGenre* t = base != nullptr ? TListeLibellee::Table(genre, base) : nullptr;
+    return t != nullptr && &t->Genre() == &genre ? base : nullptr;
+  }
+  std::string Libelle(const TGenreTable& genre, std::uint32_t numero) const {
+    TNetBase* base = DeListe(genre);
+    return base != nullptr ? TListeLibellee::GetLibelle(genre, base, numero) : std::string();
+  }
+  std::string Code(const TGenreTable& genre, std::uint32_t numero) const {
+    TNetBase* base = DeListe(genre);
+    return base != nullptr ? TListeLibellee::GetCodeGEP(genre, base, numero) : std::string();
+  }
+
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+};
+using TReferencesElevesBaseEtat = TEtatsParBase<std::unique_ptr<TReferencesElevesBase>>;
+const char elReferencesBaseCle = 0;
 
 std::string elTexte(const auto& champ) { return LireTexteCourt(&champ); }
 
@@ -103,6 +159,15 @@ constexpr std::uint8_t elGenreGroupe = 1, elGenreClasse = 2, elGenrePartie = 3;
 IReferencesEleves* ReferencesEleves(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return nullptr;
   return TReferencesElevesEtat::Installe(*base->Contexte(), &elReferencesCle, base->GetNumero());
+}
+
+void InstallerReferencesElevesBase(TNetGenre* table) {
+  TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TContexteApplication& contexte = *base->Contexte();
+  auto& nous = TReferencesElevesBaseEtat::Obtenir(contexte, &elReferencesBaseCle, base->GetNumero());
+  if (!nous) nous = std::make_unique<TReferencesElevesBase>(contexte, base->GetNumero());
+  if (ReferencesEleves(base) == nullptr) InstallerReferencesEleves(contexte, base->GetNumero(), nous.get());
 }
 
 void InstallerReferencesEleves(TContexteApplication& contexte, std::int32_t numeroBase, IReferencesEleves* references) {

@@ -15,6 +15,7 @@ namespace brevanor {
 
 class TContexteApplication;
 class TNetBase;
+class TNetGenre;
 class TTableauIndices;
 struct TypeDomaineHebdomadaire;
 struct TypeEleve;
@@ -179,6 +180,9 @@ struct IReferencesEleves {
 };
 IReferencesEleves* ReferencesEleves(TNetBase* base);
 void InstallerReferencesEleves(TContexteApplication& contexte, std::int32_t numeroBase, IReferencesEleves* references);
+// The student kind's declaration hook: the base's own reference lists, unless references are
+// installed for the base.
+void InstallerReferencesElevesBase(TNetGenre* table);
 
 // The texts of one student field. Dates in the short date format, empty when not positive;
 // a reference's text empty when it is 0.

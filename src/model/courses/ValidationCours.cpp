@@ -109,9 +109,34 @@ enum class TIssueValidation : std::uint8_t { Supprimer, Garder };
 using TExtensionValidation = TEtatsParBase<IServicesValidationCours*>;
 const char cleExtensionValidation = 0;
 
+// What the base's own records answer: a resource clashes with a father course when it, or a
+// resource sharing its timetable, is in the father (the councils are left to their subsystem:
+// unknown).
+class TServicesValidationCoursBase final : public IServicesValidationCours {
+ public:
+  TServicesValidationCoursBase(TContexteApplication& contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
+  bool RessourceEnConflitAvecPere(std::uint32_t pere, std::uint8_t genre, std::uint32_t ressource) override {
+    TNetBase* base = Contexte.BaseExistante(Numero);
+    if (base == nullptr || !TCours::Existe(base, pere)) return true;
+    return TRelationCoursRessource::ParcourirRessourcesApparentees(base, genre, ressource, pere, {}, true, false, true,
+                                                                   false, TypeDomaineHebdomadaire::AnneeEntiere());
+  }
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+};
+using TExtensionValidationBase = TEtatsParBase<std::unique_ptr<TServicesValidationCoursBase>>;
+const char cleExtensionValidationBase = 0;
+
+// The services installed for the base, else the base's own.
 IServicesValidationCours* valServices(TContexteApplication* contexte, std::int32_t numero) {
   if (contexte == nullptr) return nullptr;
-  return TExtensionValidation::Installe(*contexte, &cleExtensionValidation, numero);
+  if (IServicesValidationCours* s = TExtensionValidation::Installe(*contexte, &cleExtensionValidation, numero)) return s;
+  if (contexte->BaseExistante(numero) == nullptr) return nullptr;
+  auto& propres = TExtensionValidationBase::Obtenir(*contexte, &cleExtensionValidationBase, numero);
+  if (!propres) propres = std::make_unique<TServicesValidationCoursBase>(*contexte, numero);
+  return propres.get();
 }
 
 // One validation of one base: its services, its flags and the message box.

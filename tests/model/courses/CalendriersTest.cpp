@@ -628,3 +628,48 @@ TEST_F(CalendriersEssai, CalendrierDesCoursParLaFacade) {
 }
 
 }  // namespace
+
+namespace {
+
+// The displayed weeks as the base's calendars give them: each calendar's share of the weeks
+// shown, a resource's weeks by its calendar's rank, and a course judged by whether its
+// calendar admits the period.
+TEST_F(CalendriersEssai, SemainesAfficheesSelonLesCalendriers) {
+  ICalendriersAffiches* affiches = ServicesRemplacement(contexte, 0).Calendriers;
+  ASSERT_NE(affiches, nullptr) << "the calendars' displayed weeks are not installed with the base";
+  const std::uint32_t c1 = CalendrierEssai(base, 1), c2 = CalendrierEssai(base, 2);
+  const std::uint32_t t1 = Periode(1, 12), t2 = Periode(13, 33);
+  for (const std::uint32_t c : {c1, c2}) (void)Relier(periodes.Annee, c);
+  (void)Relier(t1, c1);
+  (void)Relier(t2, c2);
+  EXPECT_EQ(affiches->NombreCalendriers(), 2);
+  EXPECT_EQ(affiches->CalendrierDeRang(2), c2);
+  EXPECT_EQ(affiches->PeriodeAnneeComplete(), periodes.Annee);
+  TypeDomaineHebdomadaire semaines;
+  EXPECT_TRUE(affiches->SemainesDePeriode(t2, semaines));
+  EXPECT_EQ(semaines, Semaines(13, 33));
+  EXPECT_FALSE(affiches->SemainesDePeriode(t2 + 100, semaines));
+
+  TDomaineAffiche& d = DomaineAffiche(contexte, 0);
+  d.Domaine = Semaines(1, 20);
+  CalculerDomainesDesCalendriers(contexte, 0);
+  EXPECT_EQ(d.ParCalendrier[1], Semaines(1, 12));
+  EXPECT_EQ(d.ParCalendrier[2], Semaines(13, 20));
+  const std::uint32_t classe = Classe(c2);
+  EXPECT_EQ(DomaineAfficheDeRessource(contexte, 0, 2, classe), Semaines(13, 20));
+  EXPECT_EQ(DomaineAfficheDeRessource(contexte, 0, 0, 1), d.ParCalendrier[0]);  // a teacher: no calendar
+
+  const std::uint32_t du1 = CoursDuCalendrier(c1), du2 = CoursDuCalendrier(c2), sans = CoursDuCalendrier(0);
+  RecalculerDansDomaineDesCours(contexte, 0, t2);
+  const auto dans = [&](std::uint32_t cours) {
+    TypeCours c;
+    EXPECT_TRUE(TCours::Lire(base, cours, c));
+    return c.DansDomaine != 0;
+  };
+  EXPECT_FALSE(dans(du1));  // its calendar does not have the period
+  EXPECT_TRUE(dans(du2));
+  EXPECT_TRUE(dans(sans));
+  EXPECT_TRUE(affiches->CalendrierAdmetPeriode(c1, periodes.Annee));
+}
+
+}  // namespace

@@ -554,6 +554,36 @@ TEST_F(ValidationCours, AChildsResourceMissingInTheFatherGoesToOneOfThem) {
 }
 
 
+// With no services installed the base answers from its relations: a teacher the father lacks
+// goes to the father, a class whose part the father has is taken off the child.
+TEST_F(ValidationCours, WithoutServicesTheBaseJudgesTheChildsResources) {
+  InstallerServicesValidationCours(contexte, 0, nullptr);
+  TypeCours p = Modele(2, 6);
+  p.Parente = PC_CoursPere;
+  p.ModeRepartitionReel = 5;
+  const std::uint32_t pere = CreerCours(p);
+  AjouterRelation(pere, GenreProfesseur, prof);
+  const std::uint32_t classe = AjouterRessource(GenreClasse), partie = AjouterRessource(GenrePartieDeClasse);
+  ressources.Liees[{GenreClasse, classe}].push_back({GenrePartieDeClasse, partie});
+  AjouterRelation(pere, GenrePartieDeClasse, partie);
+  const std::uint32_t fils = CreerFils(pere, 1);
+  const std::uint32_t autreProf = AjouterRessource(GenreProfesseur);
+  AjouterRelation(fils, GenreProfesseur, autreProf);
+  AjouterRelation(fils, GenreClasse, classe);
+  const auto a = [&](std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) {
+    return !TRelationCoursRessource::RelationsDuCoursPourRessource(base, cours, genre, ressource).empty();
+  };
+  // Each run repairs one resource; a third finds the child within its father.
+  for (int passe = 0; passe < 3; ++passe)
+    if (Verifier(fils, true)) break;
+  EXPECT_TRUE(Verifier(fils, true));
+  EXPECT_TRUE(a(pere, GenreProfesseur, autreProf));
+  EXPECT_TRUE(a(fils, GenreProfesseur, autreProf));
+  EXPECT_FALSE(a(fils, GenreClasse, classe));
+  EXPECT_FALSE(a(pere, GenreClasse, classe));
+}
+
+
 // Possible weeks outside the calendar's periods are cut to them, then the placed weeks
 // follow; a calendar with no period says nothing, and its courses keep their weeks.
 TEST_F(ValidationCours, WeeksOutsideTheCalendarsPeriodsAreCut) {

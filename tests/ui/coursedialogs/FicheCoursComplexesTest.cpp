@@ -85,10 +85,11 @@ class FicheCoursComplexesTest : public test::BaseContenuEssai {
     QApplication::processEvents();
     return *Fiche;
   }
-  // The colour at the middle of a list cell, in the dialog's image.
+  // The background colour of a list cell, in the dialog's image: at mid-height near its right
+  // edge, past the left-aligned text.
   static QColor CouleurCellule(const QImage& image, QWidget& fiche, TBVSkinListe* liste, int colonne, int ligne) {
     const TRect r = liste->RectangleDeCellule(colonne, ligne);
-    const QPoint p = liste->ListeInterne()->mapTo(&fiche, QPoint(r.Left + 3, (r.Top + r.Bottom) / 2));
+    const QPoint p = liste->ListeInterne()->mapTo(&fiche, QPoint(r.Right - 3, (r.Top + r.Bottom) / 2));
     return image.pixelColor(p);
   }
 

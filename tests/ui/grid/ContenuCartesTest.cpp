@@ -316,10 +316,10 @@ TEST_F(ContenuCartesGrille, LaCarteDUnProfesseurNaPasDeLigneDeProfesseur) {
       PlacerCours(*Edt, cours, 0, 2, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 3);
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(refus));
   // The teacher's card: the subject, the class and the room; the room's card: the subject,
-  // the two teachers, the class and the course's alternation (a teacher's relation carries
-  // none of its own).
+  // the two teachers and the class (the course's alternation is the standard weekly one over
+  // the whole year, which no card shows; a teacher's relation carries none of its own).
   EXPECT_EQ(BandesDeTexte(cours, GenreProfesseur + 1, p1, "ContenuCartes_GrilleProfesseur"), 3);
-  EXPECT_EQ(BandesDeTexte(cours, GenreSalle + 1, s1, "ContenuCartes_GrilleSalle"), 5);
+  EXPECT_EQ(BandesDeTexte(cours, GenreSalle + 1, s1, "ContenuCartes_GrilleSalle"), 4);
 }
 
 }  // namespace

@@ -251,8 +251,9 @@ bool TGenerateurSeancesCoursComplexe::Preparer(TPrecisionsCoursComplexe& precisi
 // ---------------------------------------------------------------------------
 // Generation
 
-void TGenerateurSeancesCoursComplexe::CreerPartitionsEtParties() {
-  TPrecisionsCoursComplexe& p = *Precisions;
+void TGenerateurSeancesCoursComplexe::CreerPartitionsEtParties() { CreerPartiesGenerees(*Precisions); }
+
+void CreerPartiesGenerees(TPrecisionsCoursComplexe& p) {
   TNetBase* base = p.Base();
   std::map<std::uint32_t, std::uint32_t> partitionsCreees;  // class -> new partition
   std::vector<std::uint32_t> ordreCreation;

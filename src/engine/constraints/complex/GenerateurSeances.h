@@ -106,6 +106,12 @@ class TGenerateurSeancesCoursComplexe {
   std::vector<TSeanceComplexe> Seances;
 };
 
+// Creates the partitions named by the precisions' part labels and the class parts their groups'
+// lists ask for, each with its generation kind; each entry's Reserve takes the part made, and a
+// partition left with one part gets its second one. Raises ENommageRessource when a name
+// cannot be made unique.
+void CreerPartiesGenerees(TPrecisionsCoursComplexe& precisions);
+
 // The student group of a child course: an existing group whose components are exactly the
 // child's classes and parts, else (for parts or several classes) a group made under the name
 // given (or a name built from the classes and the subject), marked as made by the

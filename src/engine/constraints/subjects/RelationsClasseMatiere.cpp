@@ -12,7 +12,9 @@
 #include "containers/ArraysValeurs.h"
 #include "core/objects/Format.h"
 #include "core/services/Qo.h"
+#include "engine/constraints/complex/ReferencesPrecisionsBase.h"
 #include "engine/constraints/subjects/SourceMatieresClasses.h"
+#include "engine/verifier/PausesGrille.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/orders/OrdresGenres.h"
@@ -238,7 +240,12 @@ std::vector<std::uint32_t> rcmDuPremier(TNetGenre* t, std::int32_t index, std::u
 // The constraints' source over this base's tables.
 void rcmDeclaree(TNetGenre* table) {
   TNetBase* base = table->GetBase();
-  if (base != nullptr && base->Contexte() != nullptr) InstallerSourceMatieresClassesDeBase(*base->Contexte(), base->GetNumero());
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  InstallerSourceMatieresClassesDeBase(*base->Contexte(), base->GetNumero());
+  // The engine's kinds are declared on every product base: the precisions' references and the
+  // grid's breaks too.
+  InstallerReferencesPrecisionsBase(*base->Contexte(), base->GetNumero());
+  InstallerPausesGrilleBase(*base->Contexte(), base->GetNumero());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/precisions/SaisiePrecision.h"
 #include "model/timetable/relations/HeuresServiceBase.h"
+#include "model/timetable/relations/RessourcesRelationsBase.h"
 #include "model/timetable/relations/OrdresRelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRelations.h"
 #include "netbase/ContexteApplication.h"
@@ -245,6 +246,13 @@ TResultat* rcrFusionner(TNetGenre* table, void* source, TNetParametresFusion* pa
   return resultat;
 }
 
+// The base's services of the relations: the service hours' references and durations, and the
+// resources' simultaneous counts and relatives.
+void rcrApresDeclaration(TNetGenre* table) {
+  InstallerServicesHeuresBase(table);
+  InstallerRessourcesRelationsBase(table);
+}
+
 }  // namespace
 
 constinit const TGenreTable GenreRelationCoursRessource{
@@ -258,7 +266,7 @@ constinit const TGenreTable GenreRelationCoursRessource{
     .Feminin = true,
     .Dump = rcrDump,
     .InitialiserModele = &rcrInitialiserModele,
-    .ApresDeclaration = &InstallerServicesHeuresBase,
+    .ApresDeclaration = &rcrApresDeclaration,
     .ApresChangement = &rcrApresModification,
     .Fusionner = &rcrFusionner,
     .AvantModification = &rcrAvantModification,
