@@ -53,7 +53,7 @@ const std::set<std::string> interfacesAFaire = {
     "IEnvironnementListesFicheCours", "IEtapesSuppressionMatiere", "IExtractionCoursConversion",
     "IExtractionCoursGrilles", "IFenetreGrilleZoom", "IFenetrePartiesDeClasse", "IFenetrePatienceImport",
     "IFichesCoursEtConseils", "IFichiersPublicationHTML", "IGEPService", "IGrilleCreneauxConversion",
-    "IGrilleOptimisationRessource", "IGrilleParSemaine", "ILiensExternesCours", "ILiensSubstitut",
+    "IGrilleOptimisationRessource", "IGrilleParSemaine", "ILiensExternesCours",
     "IListeCoursAActualiser", "IMasquesCours", "IMatieresGEP", "IMiseAJourApplication",
     "IMisesEnPageCoursConversion", "IMoteurFichesCours", "IMoteurNotifiableCours", "INotifiableCoursComplexe",
     "IOccupationHeuresRessources", "IOptionsDebugFiches", "IOrdreProfesseurs", "IParametresDemiPensionMoteur",
