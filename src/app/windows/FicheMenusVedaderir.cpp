@@ -243,6 +243,9 @@ bool TApplicationMenusBase::SalleMultipleOuSansParent() const {
 bool TApplicationMenusBase::SalleGeneratrice() const {
   return etatmenus::SalleGeneratrice(BaseLue(), ficheMenusSallesSelectionnees());
 }
+bool TApplicationMenusBase::SalleDansGroupeRetablissable() const {
+  return etatmenus::SalleDansGroupeRetablissable(BaseLue(), ficheMenusSallesSelectionnees());
+}
 
 TApplicationMenusBase::TApplicationMenusBase() {
   if (QGuiApplication::instance() == nullptr) return;

@@ -100,6 +100,7 @@ class TApplicationMenusBase : public TEtatMenusSurBase<IApplicationMenus> {
   bool LigneGroupeSelectionnee() const override;
   bool SalleMultipleOuSansParent() const override;
   bool SalleGeneratrice() const override;
+  bool SalleDansGroupeRetablissable() const override;
 
  private:
   bool TextePressePapier = false;
