@@ -21,7 +21,9 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
 #include "model/courses/Cours.h"
+#include "model/establishment/RepartitionCours.h"
 #include "model/people/RelationSalles.h"
+#include "model/reference/classparts/Groupes.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/OrdresCoursSurModele.h"
@@ -395,6 +397,34 @@ TEST_F(MenusReglesBase, UneSalleDUnGroupePeutLeRetablir) {
   EXPECT_FALSE(etatmenus::SalleDansGroupeRetablissable(Base, {seule}));
   EXPECT_FALSE(etatmenus::SalleDansGroupeRetablissable(Base, {}));
   EXPECT_FALSE(etatmenus::SalleDansGroupeRetablissable(nullptr, {membre}));
+}
+
+// Of the selected courses, a father distributed by teacher is personalised; of the selected
+// groups, any but the empty group may be deleted.
+TEST_F(MenusReglesBase, LesCoursPersonnalisesEtLesGroupesSupprimablesDeLaSelection) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  std::uint32_t pere = 0, simple = 0;
+  for (const std::uint32_t cours : Ecole.Cours) {
+    const std::uint8_t parente = TCours::GetParente(Base, cours);
+    if (pere == 0 && parente == PC_CoursPere) pere = cours;
+    if (simple == 0 && parente == PC_CoursSimple) simple = cours;
+  }
+  ASSERT_NE(pere, 0u);
+  ASSERT_NE(simple, 0u);
+  EXPECT_FALSE(etatmenus::CoursPersonnalise(Base, {pere, simple}));
+  for (const std::uint32_t cours : {pere, simple})
+    ASSERT_NO_FATAL_FAILURE(ModifierCours(cours, [](TypeCours& c) { c.ModeRepartitionReel = MR_Simple; }));
+  EXPECT_TRUE(etatmenus::CoursPersonnalise(Base, {simple, pere}));
+  EXPECT_FALSE(etatmenus::CoursPersonnalise(Base, {simple})) << "a simple course is no distribution";
+  EXPECT_FALSE(etatmenus::CoursPersonnalise(Base, {}));
+
+  ASSERT_FALSE(Ecole.Groupes.empty());
+  const std::uint32_t vide = TAccesGroupes::NumeroVide(Base);
+  ASSERT_NE(vide, 0u);
+  EXPECT_TRUE(etatmenus::GroupeSupprimable(Base, {vide, Ecole.Groupes.front()}));
+  EXPECT_FALSE(etatmenus::GroupeSupprimable(Base, {vide}));
+  EXPECT_FALSE(etatmenus::GroupeSupprimable(Base, {}));
+  EXPECT_FALSE(etatmenus::GroupeSupprimable(nullptr, {Ecole.Groupes.front()}));
 }
 
 TEST_F(MenusReglesBase, LesFamillesPortentLeNomQueLaBaseLeurDonne) {

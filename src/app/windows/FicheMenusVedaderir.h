@@ -101,6 +101,9 @@ class TApplicationMenusBase : public TEtatMenusSurBase<IApplicationMenus> {
   bool SalleMultipleOuSansParent() const override;
   bool SalleGeneratrice() const override;
   bool SalleDansGroupeRetablissable() const override;
+  // The selected courses of the course list, the selected groups of the group list.
+  bool CoursSelectionnePersonnalise() const override;
+  bool GroupeSupprimableSelectionne() const override;
 
  private:
   bool TextePressePapier = false;

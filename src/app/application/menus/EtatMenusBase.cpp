@@ -12,10 +12,12 @@
 #include "model/courses/Cours.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/Professeurs.h"
+#include "model/establishment/RepartitionCours.h"
 #include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
 #include "model/reference/Etablissements.h"
 #include "model/reference/Sites.h"
+#include "model/reference/classparts/Groupes.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/DomaineAffiche.h"
@@ -252,6 +254,22 @@ bool SalleDansGroupeRetablissable(TNetBase* base, const std::vector<std::uint32_
   if (base == nullptr) return false;
   for (const std::uint32_t salle : salles)
     if (TAccesSalles::Existe(base, salle) && TRelationSalles::GroupeDeSalle(base, salle) != 0) return true;
+  return false;
+}
+
+bool CoursPersonnalise(TNetBase* base, const std::vector<std::uint32_t>& cours) {
+  if (base == nullptr) return false;
+  TypeCours c;
+  for (const std::uint32_t n : cours)
+    if (TCours::Lire(base, n, c) && EstCoursPersonnalise(c)) return true;
+  return false;
+}
+
+bool GroupeSupprimable(TNetBase* base, const std::vector<std::uint32_t>& groupes) {
+  if (base == nullptr) return false;
+  const std::uint32_t vide = TAccesGroupes::NumeroVide(base);
+  for (const std::uint32_t groupe : groupes)
+    if (groupe != vide && TAccesGroupes::Existe(base, groupe)) return true;
   return false;
 }
 

@@ -76,6 +76,11 @@ std::string NomSourceAdministrative(TNetBase* base, bool lectureProsec);
 // Of the rooms given (the selected ones): one belongs to a room group, which can be put back in
 // its place.
 bool SalleDansGroupeRetablissable(TNetBase* base, const std::vector<std::uint32_t>& salles);
+// Of the courses given (the selected ones): one is personalised by the distribution by teacher.
+bool CoursPersonnalise(TNetBase* base, const std::vector<std::uint32_t>& cours);
+// Of the groups given (the selected rows of the group list that are groups): one may be
+// deleted, being a group of its own (not the empty group that stands for none).
+bool GroupeSupprimable(TNetBase* base, const std::vector<std::uint32_t>& groupes);
 std::uint32_t NombreCalendriers(TNetBase* base);
 // The calendar of rank 1 has no closed week (true without calendars).
 bool PremierCalendrierSansSemaineCloturee(TNetBase* base);
