@@ -155,6 +155,9 @@ const std::vector<TRegleItem>& ReglesDesItems() {
       {"CmdPreciserParProfesseur", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
       {"CmdActiverICExtraits", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
       {"CmdDeactiverICExtraits", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // Merging and distributing ask of the extracted courses (none).
+      {"CmdFusionnerSelection", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      {"CmdTransformerCours", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
       // The MEF search asks the GEP import and the forecast, both off.
       {"CmdExtraireCoursMEFsNonConformes", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
   };
@@ -358,6 +361,36 @@ TEST_F(MenusReglesBase, UnCoursExtraitSansProfesseurEstAPreciser) {
   EXPECT_TRUE(Actif("CmdPreciserParProfesseur"));
   MarquerExtractionCours(Base, avec, false, false);
   EXPECT_TRUE(Actif("CmdPreciserParProfesseur"));
+}
+
+// Two extracted courses of normal teaching can be merged, one cannot; an unplaced simple course
+// can be distributed, a placed one or a father cannot.
+TEST_F(MenusReglesBase, LaFusionEtLaDistributionDemandentDesCoursExtraitsQuiLeSupportent) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  AfficherCours();
+  std::vector<std::uint32_t> simples;
+  std::uint32_t pere = 0;
+  for (const std::uint32_t cours : Ecole.Cours) {
+    if (TCours::GetParente(Base, cours) == PC_CoursSimple) simples.push_back(cours);
+    if (pere == 0 && TCours::GetParente(Base, cours) == PC_CoursPere) pere = cours;
+  }
+  ASSERT_GE(simples.size(), 2u);
+  ASSERT_NE(pere, 0u);
+  ASSERT_NO_FATAL_FAILURE(ModifierCours(simples[0], [](TypeCours& c) { c.Etat = EC_Pose; }));
+  MarquerExtractionCours(Base, simples[0], true, false);
+  EXPECT_FALSE(Actif("CmdFusionnerSelection"));
+  EXPECT_FALSE(Actif("CmdTransformerCours")) << "placed";
+  MarquerExtractionCours(Base, pere, true, false);
+  EXPECT_TRUE(Actif("CmdFusionnerSelection"));
+  EXPECT_FALSE(Actif("CmdTransformerCours")) << "a father";
+  ASSERT_NO_FATAL_FAILURE(ModifierCours(simples[1], [](TypeCours& c) { c.Etat = EC_NonPlace; }));
+  MarquerExtractionCours(Base, simples[1], true, false);
+  EXPECT_TRUE(Actif("CmdTransformerCours"));
+  // Study halls are no teaching to merge.
+  MarquerExtractionCours(Base, pere, false, false);
+  ASSERT_NO_FATAL_FAILURE(ModifierCours(simples[1], [](TypeCours& c) { c.StatutCours = SC_Permanence; }));
+  EXPECT_FALSE(Actif("CmdFusionnerSelection"));
+  EXPECT_FALSE(Actif("CmdTransformerCours"));
 }
 
 // The MEF search names the administrative source when the base's MEF conformity follows it.

@@ -240,6 +240,17 @@ bool CoursExtraitAPreciser(TNetBase* base) {
   });
 }
 
+bool CoursExtraitsFusionnables(TNetBase* base) {
+  std::uint32_t fusionnables = 0;
+  return emExisteCours(base, [&](const TypeCours& c) { return emCoursCompte(c) && c.EstExtrait != 0 && ++fusionnables > 1; });
+}
+
+bool CoursExtraitsDistribuables(TNetBase* base) {
+  return emExisteCoursNumero(base, [&](const TypeCours& c, std::uint32_t numero) {
+    return c.EstExtrait != 0 && CoursTransformable(base, numero);
+  });
+}
+
 bool MEFDepuisSourceAdministrative(TNetBase* base) {
   auto* produit = dynamic_cast<TNetBaseZoK*>(base);
   return produit != nullptr && produit->Infos().ConformiteMEF() != 0;

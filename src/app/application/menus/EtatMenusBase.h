@@ -68,6 +68,11 @@ bool CoursExtraitAvecRecreation(TNetBase* base);
 // An extracted normal course, not a child, has no teacher on any week: a teacher has to be
 // specified.
 bool CoursExtraitAPreciser(TNetBase* base);
+// More than one extracted course can be merged into one: normal teaching courses that are not
+// children (the merge deletes them once the merged course is made).
+bool CoursExtraitsFusionnables(TNetBase* base);
+// An extracted course may be distributed into courses of other durations and rhythms.
+bool CoursExtraitsDistribuables(TNetBase* base);
 // The MEF conformity of the base follows its administrative source (the general preferences'
 // choice), and that source's name (by how the base was built; PROECO when its PROSEC reading
 // is on).
@@ -141,6 +146,8 @@ class TEtatMenusSurBase : public I {
   bool AvecRecreations() const override { return etatmenus::AvecRecreations(BaseLue()); }
   bool CoursExtraitAvecRecreation() const override { return etatmenus::CoursExtraitAvecRecreation(BaseLue()); }
   bool CoursExtraitAPreciser() const override { return etatmenus::CoursExtraitAPreciser(BaseLue()); }
+  bool CoursExtraitsFusionnables() const override { return etatmenus::CoursExtraitsFusionnables(BaseLue()); }
+  bool CoursExtraitsDistribuables() const override { return etatmenus::CoursExtraitsDistribuables(BaseLue()); }
   bool MEFDepuisSourceAdministrative() const override { return etatmenus::MEFDepuisSourceAdministrative(BaseLue()); }
   std::string NomSourceAdministrative() const override {
     return etatmenus::NomSourceAdministrative(BaseLue(), this->Fonctionnalite("LecturePROSEC"));
