@@ -21,9 +21,13 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
 #include "model/courses/Cours.h"
+#include "model/establishment/RepartitionCours.h"
 #include "model/people/RelationSalles.h"
+#include "model/reference/classparts/Groupes.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/MarquesExtraction.h"
+#include "model/timetable/OrdresCoursSurModele.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/NetBaseZoK.h"
 
@@ -146,6 +150,16 @@ const std::vector<TRegleItem>& ReglesDesItems() {
       // Solving the failures: in the council work group when councils are to be placed (none),
       // elsewhere when the current period is not closed (none is).
       {"CmdResoudreCoursEnEchec", [](const TAffichageMenu& a, const TBaseMenu&) { return a.K != 10; }},
+      // A teacher to specify, a break to take: asked of the extracted courses (none). The
+      // breaks' commands are shown only with a break in the grid (none).
+      {"CmdPreciserParProfesseur", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      {"CmdActiverICExtraits", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      {"CmdDeactiverICExtraits", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // Merging and distributing ask of the extracted courses (none).
+      {"CmdFusionnerSelection", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      {"CmdTransformerCours", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // The MEF search asks the GEP import and the forecast, both off.
+      {"CmdExtraireCoursMEFsNonConformes", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
   };
   return regles;
 }
@@ -285,6 +299,165 @@ TEST_F(MenusReglesBase, LesCoursExtraitsSurToutLAnneeDebordentDesPeriodes) {
   const TypeDomaineHebdomadaire semaines = TPeriode::GetDomaine(Base, periode);
   ASSERT_NO_FATAL_FAILURE(ModifierCours(cours, [&](TypeCours& c) { c.DomainePotentiel = c.DomainePotentiel & semaines; }));
   EXPECT_FALSE(Etat.CoursExtraitsDansPlusieursPeriodes());
+}
+
+// A course the calculation would place across a break: the break's commands for the
+// extracted courses follow the extraction and the place of the course (the place in its day).
+TEST_F(MenusReglesBase, LaRecreationSeProposeAuxCoursExtraitsQuiLaTraversent) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  AfficherCours();
+  auto* produit = dynamic_cast<TNetBaseZoK*>(Base);
+  ASSERT_NE(produit, nullptr);
+  produit->Infos().InterClasse = {1, 0, 4, 255};  // a morning break after step 4
+  std::uint32_t simple = 0;
+  for (const std::uint32_t cours : Ecole.Cours)
+    if (simple == 0 && TCours::GetParente(Base, cours) == PC_CoursSimple) simple = cours;
+  ASSERT_NE(simple, 0u);
+  const std::uint32_t pasParJour = produit->Infos().PasParJour;
+  struct TCas {
+    std::uint32_t Place, Duree;
+    std::uint8_t Etat;
+    bool Extrait, Attendu;
+  };
+  for (const TCas& k : {TCas{3, 2, EC_Pose, true, true}, TCas{pasParJour + 2, 4, EC_Pose, true, true},
+                        TCas{4, 2, EC_Pose, true, false}, TCas{1, 3, EC_Pose, true, false},
+                        TCas{3, 2, EC_Pose, false, false}, TCas{3, 2, EC_NonPlace, true, false}}) {
+    ASSERT_NO_FATAL_FAILURE(ModifierCours(simple, [&](TypeCours& c) {
+      c.Place = k.Place, c.Duree = k.Duree, c.Etat = k.Etat, c.EstExtrait = k.Extrait ? 1 : 0;
+    }));
+    const TModeleMenus m = AppliquerReglesEssai(Etat);
+    EXPECT_TRUE(m.Item("CmdActiverICExtraits").Visible);
+    EXPECT_EQ(m.Item("CmdActiverICExtraits").Enabled, k.Attendu) << k.Place << "+" << k.Duree;
+    EXPECT_EQ(m.Item("CmdDeactiverICExtraits").Enabled, k.Attendu) << k.Place << "+" << k.Duree;
+  }
+}
+
+// A course extracted without any teacher has one to specify; one with its teachers has not.
+TEST_F(MenusReglesBase, UnCoursExtraitSansProfesseurEstAPreciser) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  AfficherCours();
+  std::uint32_t avec = 0;
+  for (const std::uint32_t cours : Ecole.Cours)
+    if (avec == 0 && TCours::GetParente(Base, cours) == PC_CoursSimple &&
+        TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(Base, cours, GenreProfesseur,
+                                                                          TypeDomaineHebdomadaire::AnneeEntiere()) > 0)
+      avec = cours;
+  ASSERT_NE(avec, 0u);
+  MarquerExtractionCours(Base, avec, true, false);
+  EXPECT_FALSE(Actif("CmdPreciserParProfesseur"));
+  // The same course made again by the timetable's order, without its relations.
+  TypeCours modele;
+  ASSERT_TRUE(TCours::Lire(Base, avec, modele));
+  modele.Position = modele.Ident = 0;
+  modele.Etat = EC_NonPlace;
+  modele.Place = TCours::NonPlace(Base);
+  modele.EstExtrait = 0;
+  TPossede<TOrdreCreerCoursSurModele> ordre = CreerPossede<TOrdreCreerCoursSurModele>(&Contexte, 0u, modele);
+  TResultat* r = ordre->Executer();
+  ASSERT_TRUE(r == nullptr || !r->EstErreur());
+  ASSERT_NE(ordre->CoursCree, 0u);
+  EXPECT_FALSE(Actif("CmdPreciserParProfesseur")) << "not extracted";
+  MarquerExtractionCours(Base, ordre->CoursCree, true, false);
+  EXPECT_TRUE(Actif("CmdPreciserParProfesseur"));
+  MarquerExtractionCours(Base, avec, false, false);
+  EXPECT_TRUE(Actif("CmdPreciserParProfesseur"));
+}
+
+// Two extracted courses of normal teaching can be merged, one cannot; an unplaced simple course
+// can be distributed, a placed one or a father cannot.
+TEST_F(MenusReglesBase, LaFusionEtLaDistributionDemandentDesCoursExtraitsQuiLeSupportent) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  AfficherCours();
+  std::vector<std::uint32_t> simples;
+  std::uint32_t pere = 0;
+  for (const std::uint32_t cours : Ecole.Cours) {
+    if (TCours::GetParente(Base, cours) == PC_CoursSimple) simples.push_back(cours);
+    if (pere == 0 && TCours::GetParente(Base, cours) == PC_CoursPere) pere = cours;
+  }
+  ASSERT_GE(simples.size(), 2u);
+  ASSERT_NE(pere, 0u);
+  ASSERT_NO_FATAL_FAILURE(ModifierCours(simples[0], [](TypeCours& c) { c.Etat = EC_Pose; }));
+  MarquerExtractionCours(Base, simples[0], true, false);
+  EXPECT_FALSE(Actif("CmdFusionnerSelection"));
+  EXPECT_FALSE(Actif("CmdTransformerCours")) << "placed";
+  MarquerExtractionCours(Base, pere, true, false);
+  EXPECT_TRUE(Actif("CmdFusionnerSelection"));
+  EXPECT_FALSE(Actif("CmdTransformerCours")) << "a father";
+  ASSERT_NO_FATAL_FAILURE(ModifierCours(simples[1], [](TypeCours& c) { c.Etat = EC_NonPlace; }));
+  MarquerExtractionCours(Base, simples[1], true, false);
+  EXPECT_TRUE(Actif("CmdTransformerCours"));
+  // Study halls are no teaching to merge.
+  MarquerExtractionCours(Base, pere, false, false);
+  ASSERT_NO_FATAL_FAILURE(ModifierCours(simples[1], [](TypeCours& c) { c.StatutCours = SC_Permanence; }));
+  EXPECT_FALSE(Actif("CmdFusionnerSelection"));
+  EXPECT_FALSE(Actif("CmdTransformerCours"));
+}
+
+// The MEF search names the administrative source when the base's MEF conformity follows it.
+TEST_F(MenusReglesBase, LaRechercheDesMEFNommeLaSourceQueLaBaseSuit) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  AfficherCours();
+  Etat.Fonctions = {"ImportGEP", "PrevisionServices"};
+  auto* produit = dynamic_cast<TNetBaseZoK*>(Base);
+  ASSERT_NE(produit, nullptr);
+  EXPECT_FALSE(Etat.MEFDepuisSourceAdministrative());
+  EXPECT_EQ(AppliquerReglesEssai(Etat).Item("CmdExtraireCoursMEFsNonConformes").CleLegende,
+            "FicMenusExtraireCoursMEFsNonConformesZoK");
+  produit->Infos().ConformiteMEF() = 1;
+  EXPECT_TRUE(Etat.MEFDepuisSourceAdministrative());
+  EXPECT_EQ(Etat.NomSourceAdministrative(), "GEP / STS");  // a new base
+  Etat.Fonctions.insert("LecturePROSEC");
+  EXPECT_EQ(Etat.NomSourceAdministrative(), "PROECO / STS");
+  const TModeleMenus m = AppliquerReglesEssai(Etat);
+  EXPECT_EQ(m.Item("CmdExtraireCoursMEFsNonConformes").CleLegende, "FicMenusExtraireCoursMEFsNonConformesGEP");
+  EXPECT_TRUE(m.Item("CmdExtraireCoursMEFsNonConformes").Visible);
+}
+
+// A room of a room group can give its place back to its group; a room outside any group cannot.
+TEST_F(MenusReglesBase, UneSalleDUnGroupePeutLeRetablir) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  std::uint32_t membre = 0, seule = 0;
+  for (const std::uint32_t salle : Ecole.Salles) {
+    if (TRelationSalles::GroupeDeSalle(Base, salle) != 0) {
+      if (membre == 0) membre = salle;
+    } else if (seule == 0 && !TRelationSalles::EstGroupeOuAMembres(Base, salle)) {
+      seule = salle;
+    }
+  }
+  ASSERT_NE(membre, 0u);
+  ASSERT_NE(seule, 0u);
+  EXPECT_TRUE(etatmenus::SalleDansGroupeRetablissable(Base, {seule, membre}));
+  EXPECT_FALSE(etatmenus::SalleDansGroupeRetablissable(Base, {seule}));
+  EXPECT_FALSE(etatmenus::SalleDansGroupeRetablissable(Base, {}));
+  EXPECT_FALSE(etatmenus::SalleDansGroupeRetablissable(nullptr, {membre}));
+}
+
+// Of the selected courses, a father distributed by teacher is personalised; of the selected
+// groups, any but the empty group may be deleted.
+TEST_F(MenusReglesBase, LesCoursPersonnalisesEtLesGroupesSupprimablesDeLaSelection) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  std::uint32_t pere = 0, simple = 0;
+  for (const std::uint32_t cours : Ecole.Cours) {
+    const std::uint8_t parente = TCours::GetParente(Base, cours);
+    if (pere == 0 && parente == PC_CoursPere) pere = cours;
+    if (simple == 0 && parente == PC_CoursSimple) simple = cours;
+  }
+  ASSERT_NE(pere, 0u);
+  ASSERT_NE(simple, 0u);
+  EXPECT_FALSE(etatmenus::CoursPersonnalise(Base, {pere, simple}));
+  for (const std::uint32_t cours : {pere, simple})
+    ASSERT_NO_FATAL_FAILURE(ModifierCours(cours, [](TypeCours& c) { c.ModeRepartitionReel = MR_Simple; }));
+  EXPECT_TRUE(etatmenus::CoursPersonnalise(Base, {simple, pere}));
+  EXPECT_FALSE(etatmenus::CoursPersonnalise(Base, {simple})) << "a simple course is no distribution";
+  EXPECT_FALSE(etatmenus::CoursPersonnalise(Base, {}));
+
+  ASSERT_FALSE(Ecole.Groupes.empty());
+  const std::uint32_t vide = TAccesGroupes::NumeroVide(Base);
+  ASSERT_NE(vide, 0u);
+  EXPECT_TRUE(etatmenus::GroupeSupprimable(Base, {vide, Ecole.Groupes.front()}));
+  EXPECT_FALSE(etatmenus::GroupeSupprimable(Base, {vide}));
+  EXPECT_FALSE(etatmenus::GroupeSupprimable(Base, {}));
+  EXPECT_FALSE(etatmenus::GroupeSupprimable(nullptr, {Ecole.Groupes.front()}));
 }
 
 TEST_F(MenusReglesBase, LesFamillesPortentLeNomQueLaBaseLeurDonne) {

@@ -43,6 +43,7 @@
 #include "model/courses/TablesComposition.h"
 #include "model/orders/Genres.h"
 #include "model/orders/OrdresParametres.h"
+#include "model/timetable/weeks/RelationCoursSubstitut.h"
 #include "model/settings/ReglagesBase.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "platform/Flux.h"
@@ -257,6 +258,15 @@ void GrainesOrdresDB() {
     // Written whole (its request part), as the order target reads it.
     auto f = CreerPossede<TBinaryFormatter>(new platform::TFluxMemoire(), true);
     f->EcrireObjet(modele.get(), &TFSModeRequete::ClasseStatique());
+    Graine("ordres", Texte(static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets()));
+  }
+  // The order on the weeks of substitution links: two links, weeks added and taken off.
+  {
+    TPossede<TOrdreModifierDomaineRelationCoursSubstitut> liens = CreerPossede<TOrdreModifierDomaineRelationCoursSubstitut>(
+        &monde.Contexte, 0u, std::vector<std::uint32_t>{1, 2}, TypeDomaineHebdomadaire::Intervalle(3, 5),
+        TypeDomaineHebdomadaire::Intervalle(10, 12));
+    auto f = CreerPossede<TBinaryFormatter>(new platform::TFluxMemoire(), true);
+    f->EcrireObjet(liens.get(), &TFSModeRequete::ClasseStatique());
     Graine("ordres", Texte(static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets()));
   }
   for (auto& ordre : ordres) {

@@ -33,6 +33,9 @@
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RessourcesARafraichir.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
+#include "model/timetable/weeks/Substituts.h"
 #include "engine/constraints/subjects/PoidsMatieres.h"
 #include "engine/constraints/subjects/RelationsClasseMatiere.h"
 #include "netbase/ContexteApplication.h"
@@ -312,6 +315,28 @@ void TRapportFusion::NoterModifications(const TypeInfosBase& a, const TypeInfosB
 // ---------------------------------------------------------------------------
 // The placement of the copied courses
 
+namespace {
+
+// A copied substitution course on its weeks at its place in this week; one with no week, with
+// no place here, or refused there is taken off its weeks (the course goes, and its link with
+// it), and the run goes on.
+void transfererSubstitut(TEmploiDuTempsParSemaine& edt, std::uint32_t cours, const TypeCours& article,
+                         std::uint32_t place, bool dansLaSemaine) {
+  const TypeDomaineHebdomadaire& semaines = article.DomainePotentiel;
+  try {
+    if (semaines.EstVide() || !dansLaSemaine)
+      throw EErreurPoseSubstitut("Fusion impossible : le cours de substitution est hors grille");
+    (void)TSubstituts::PoserSubstitut(edt, cours, {}, false, article.Duree, place, semaines);
+  } catch (const EErreurPoseSubstitut&) {
+    if (ILiensSubstitut* liens = ServicesSubstituts(edt.Contexte(), edt.GetNumeroBase()).Liens)
+      Liberer(liens->ModifierDomaineLien(cours, {}));
+    TypeDomaineHebdomadaire restant;
+    (void)TSubstituts::DeposerSubstitut(edt, cours, TypeDomaineHebdomadaire::AnneeEntiere(), restant, 0);
+  }
+}
+
+}  // namespace
+
 void TransfererCoursFusion(TContexteApplication& contexte, std::int32_t destination, const TOptionsFusionZoK& options,
                            bool conversion) {
   TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, destination);
@@ -322,9 +347,29 @@ void TransfererCoursFusion(TContexteApplication& contexte, std::int32_t destinat
   const std::uint8_t mode = conversion ? 8 : 0;
   std::vector<std::uint32_t> listes;
   edt->BloquerCompactage();
+  // The week-by-week layer holds its updates while the substitution courses come, and places
+  // them on this base's grid.
+  TEmploiDuTempsParSemaine& parSemaine = TEmploiDuTempsParSemaine::Instance(contexte, destination);
+  TServicesSubstituts& substituts = ServicesSubstituts(contexte, destination);
+  struct TTenue {
+    TEmploiDuTempsParSemaine& Edt;
+    TServicesSubstituts& Services;
+    std::uint32_t Places;
+    ~TTenue() {
+      Services.NombrePlacesGrille = Places;
+      Edt.FinModification();
+    }
+  } tenue{parSemaine, substituts, substituts.NombrePlacesGrille};
+  parSemaine.DebutModification();
+  substituts.NombrePlacesGrille = places;
   for (const TypePlaceSouhaitee& p : options.PlacesSouhaitees) {
     TypeCours c;
-    if (!TCours::Lire(base, p.Cours, c) || c.StatutCours != SC_EnseignementNormal || c.Parente == PC_CoursFils) continue;
+    if (!TCours::Lire(base, p.Cours, c) || c.Parente == PC_CoursFils) continue;
+    if (TSubstituts::EstSubstitut(c.StatutCours)) {
+      transfererSubstitut(parSemaine, p.Cours, c, p.Place, p.Place < places);
+      continue;
+    }
+    if (c.StatutCours != SC_EnseignementNormal) continue;
     listes.push_back(p.Cours);
     if (p.Place < places) {
       const TypeRefusPlacement refus =
@@ -481,7 +526,11 @@ class TCrochetsFusion : public TObjetEvent {
       Genre = parametres->GenreDemande;
       reussi = avant ? Avant(parametres->Genre) : Apres(parametres->Genre);
       // The kinds read the options chosen.
-      if (reussi && avant) parametres->Options = Options.OptionsBase();
+      if (reussi && avant) {
+        parametres->Options = Options.OptionsBase();
+        // The source's substitution courses come with the absences option.
+        Options.AvecSubstituts = Options.OptionAbsences != 0;
+      }
     } catch (const std::exception& e) {
       Erreur = e.what();
       reussi = false;

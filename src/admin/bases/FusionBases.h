@@ -188,7 +188,9 @@ std::int32_t NumeroBaseLibre(TContexteApplication& contexte);
 
 // After the copy: the copied courses placed at their converted places through the timetable
 // facade of the destination (a refusal or a place outside the week marks the course failed,
-// value 11 when its lock state was 4), locked as they were.
+// value 11 when its lock state was 4), locked as they were; the copied substitution courses
+// put on their weeks at their places by the week-by-week layer, one without a place in this
+// week (or refused there) taken off its weeks, its link with it.
 void TransfererCoursFusion(TContexteApplication& contexte, std::int32_t destination, const TOptionsFusionZoK& options,
                            bool conversion);
 

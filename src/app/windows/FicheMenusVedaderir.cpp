@@ -213,14 +213,29 @@ bool ficheMenusSelectionDeGenre(std::uint8_t genreAffichage, std::uint8_t genreR
   return false;
 }
 
-// The selected rooms of the room list.
-std::vector<std::uint32_t> ficheMenusSallesSelectionnees() {
-  TypeTableauIndices salles;
+// The resources selected in the list of that display genre (6 rooms, 7 courses).
+std::vector<std::uint32_t> ficheMenusSelectionnes(std::uint8_t genreAffichage) {
+  TypeTableauIndices ressources;
   if (ContexteKit() == nullptr) return {};
-  (void)RessourcesSelectionnees(6, salles);
+  (void)RessourcesSelectionnees(genreAffichage, ressources);
   std::vector<std::uint32_t> numeros;
-  for (std::uint32_t i = 1; i <= salles.Nombre(); ++i) numeros.push_back(salles.Element(i));
+  for (std::uint32_t i = 1; i <= ressources.Nombre(); ++i) numeros.push_back(ressources.Element(i));
   return numeros;
+}
+std::vector<std::uint32_t> ficheMenusSallesSelectionnees() { return ficheMenusSelectionnes(6); }
+
+// The selected rows of the group list that are groups.
+std::vector<std::uint32_t> ficheMenusGroupesSelectionnes() {
+  std::vector<std::uint32_t> groupes;
+  if (ContexteKit() == nullptr) return groupes;
+  const TypeInfosListe& infos = SelectionsParGenre()[5];
+  if (!infos.RessourceDElement) return groupes;
+  for (std::uint32_t i = 1; i <= infos.Selection.Nombre(); ++i) {
+    std::uint32_t n = 0, n2 = 0;
+    std::uint8_t g = 0, g2 = 0;
+    if (infos.RessourceDElement(infos.Selection.Element(i), n, g, n2, g2) && g == grGroupe) groupes.push_back(n);
+  }
+  return groupes;
 }
 
 }  // namespace
@@ -242,6 +257,15 @@ bool TApplicationMenusBase::SalleMultipleOuSansParent() const {
 }
 bool TApplicationMenusBase::SalleGeneratrice() const {
   return etatmenus::SalleGeneratrice(BaseLue(), ficheMenusSallesSelectionnees());
+}
+bool TApplicationMenusBase::SalleDansGroupeRetablissable() const {
+  return etatmenus::SalleDansGroupeRetablissable(BaseLue(), ficheMenusSallesSelectionnees());
+}
+bool TApplicationMenusBase::CoursSelectionnePersonnalise() const {
+  return etatmenus::CoursPersonnalise(BaseLue(), ficheMenusSelectionnes(7));
+}
+bool TApplicationMenusBase::GroupeSupprimableSelectionne() const {
+  return etatmenus::GroupeSupprimable(BaseLue(), ficheMenusGroupesSelectionnes());
 }
 
 TApplicationMenusBase::TApplicationMenusBase() {

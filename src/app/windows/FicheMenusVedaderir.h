@@ -100,6 +100,10 @@ class TApplicationMenusBase : public TEtatMenusSurBase<IApplicationMenus> {
   bool LigneGroupeSelectionnee() const override;
   bool SalleMultipleOuSansParent() const override;
   bool SalleGeneratrice() const override;
+  bool SalleDansGroupeRetablissable() const override;
+  // The selected courses of the course list, the selected groups of the group list.
+  bool CoursSelectionnePersonnalise() const override;
+  bool GroupeSupprimableSelectionne() const override;
 
  private:
   bool TextePressePapier = false;

@@ -73,4 +73,8 @@ TPausesGrille PausesGrille(TContexteApplication& contexte, std::int32_t numeroBa
   return {};
 }
 
+bool ChevaucheRecreation(std::uint32_t p, std::uint32_t d, std::uint32_t b1, std::uint32_t b2) {
+  return (p < b1 && b1 < p + d) || (p < b2 && b2 < p + d);
+}
+
 }  // namespace brevanor

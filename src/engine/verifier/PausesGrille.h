@@ -45,4 +45,8 @@ void InstallerPausesGrilleBase(TContexteApplication& contexte, std::int32_t nume
 // The installed reader's breaks; else those of the base's infos; none without a base.
 TPausesGrille PausesGrille(TContexteApplication& contexte, std::int32_t numeroBase);
 
+// A course of place P in its day (P modulo the places of a day) and of D places crosses a break
+// lying after place B when P < B < P + D; 255 is no break.
+bool ChevaucheRecreation(std::uint32_t placeDansJour, std::uint32_t duree, std::uint32_t b1, std::uint32_t b2);
+
 }  // namespace brevanor

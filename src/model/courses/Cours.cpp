@@ -395,6 +395,13 @@ TServicesCoursBase& ServicesCours(TContexteApplication& contexte, std::int32_t n
 }
 
 // The new number of a source course in the merge; false when the course was not copied.
+bool CoursTransformable(TNetBase* base, std::uint32_t cours) {
+  TypeCours c;
+  if (!TCours::Lire(base, cours, c)) return false;
+  return c.StatutCours == SC_EnseignementNormal && c.Parente == PC_CoursSimple &&
+         (c.Etat == EC_EnEchec || c.Etat == EC_NonPlace);
+}
+
 bool TraduireCoursFusion(TNetParametresFusion* parametres, std::uint32_t& cours) {
   TNetGenre* source = parametres != nullptr ? TCours::Table(parametres->BaseSource) : nullptr;
   return source != nullptr && parametres->Correspondances.TraduireNumeroFusion(cours, source);

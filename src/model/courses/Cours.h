@@ -458,6 +458,10 @@ struct TServicesCoursBase {
 };
 TServicesCoursBase& ServicesCours(TContexteApplication& contexte, std::int32_t numeroBase);
 
+// The course may be transformed (distributed into courses of other durations and rhythms): a
+// normal teaching course, simple, and not placed (failed or not placed).
+bool CoursTransformable(TNetBase* base, std::uint32_t cours);
+
 // During a merge: the new number of a course of the source base, from the merge's
 // correspondences; false (the number unchanged) when that course was not copied.
 bool TraduireCoursFusion(TNetParametresFusion* parametres, std::uint32_t& cours);

@@ -221,6 +221,10 @@ TResultatRepartition RepartirParProfesseur(TNetBase* base, const std::vector<std
   return resultat;
 }
 
+bool EstCoursPersonnalise(const TypeCours& cours) {
+  return cours.Parente == PC_CoursPere && cours.ModeRepartitionReel == MR_Simple;
+}
+
 bool Depersonnaliser(TNetBase* base, bool afficher, const std::set<std::uint32_t>& cours,
                      std::set<std::uint32_t>* traites, std::set<std::uint32_t>* aRafraichir) {
   TEmploiDuTemps* facade = repartitionFacade(base);
@@ -232,9 +236,7 @@ bool Depersonnaliser(TNetBase* base, bool afficher, const std::set<std::uint32_t
       if (restants % 10 == 0) DefinirJaugeDonnees(base->Contexte(), restants);
       --restants;
       TypeCours c;
-      if (facade == nullptr || !TCours::Lire(base, n, c) || c.Parente != PC_CoursPere ||
-          c.ModeRepartitionReel != MR_Simple)
-        continue;
+      if (facade == nullptr || !TCours::Lire(base, n, c) || !EstCoursPersonnalise(c)) continue;
       if (CoursPereEnSimpleUnCours(*facade, n, false) != 0) {
         chevauchants.insert(n);
         continue;

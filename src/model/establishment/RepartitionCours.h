@@ -14,6 +14,8 @@
 
 namespace brevanor {
 
+struct TypeCours;
+
 class TContexteApplication;
 class TNetBase;
 
@@ -87,6 +89,10 @@ struct TResultatRepartition {
 };
 TResultatRepartition RepartirParProfesseur(TNetBase* base, const std::vector<std::uint32_t>* selection,
                                            bool patience);
+
+// A course personalised by the distribution by teacher: a father whose real distribution mode
+// is "Simple" (what Depersonnaliser turns back into a simple course).
+bool EstCoursPersonnalise(const TypeCours& cours);
 
 // Turns the fathers of the set whose real distribution mode is "Simple" into simple courses
 // (their sort values computed again); a father the facade refuses counts as overlapping and is

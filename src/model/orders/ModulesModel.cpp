@@ -71,6 +71,7 @@
 #include "model/reference/OutilDuree.h"
 #include "model/reference/Ponderations.h"
 #include "model/reference/RelationCoursEtiquette.h"
+#include "model/timetable/weeks/RelationCoursSubstitut.h"
 #include "model/reference/Sites.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/GroupesGEP.h"
@@ -138,6 +139,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdreVerrouCompactage", &InitialiserOrdreVerrouCompactage, nullptr},
     {"WinEtiquetteCours", &InitialiserEtiquetteCours, nullptr},
     {"WinRelationCoursEtiquette", &InitialiserRelationCoursEtiquette, nullptr},
+    {"WinRelationCoursSubstitut", &InitialiserRelationCoursSubstitut, nullptr},
+    {"OrdresZOK_RelationCoursSubstitut", &InitialiserOrdresRelationCoursSubstitut, nullptr},
     {"JourFerie", &InitialiserModuleJoursFeries, nullptr},
     {"RelationAlternancePeriodeCalendrier", &InitialiserModuleRelationsAlternances, nullptr},
     {"WinCalendrier", &InitialiserCalendriers, nullptr},

@@ -410,4 +410,14 @@ TResultat* TEtablissement::AnalyseFaisabiliteFusion(TNetGenre* source, TNetGenre
   return Creer<TErreur>("AnalyseFaisabiliteFusionEtablissements : Pas faisable");
 }
 
+std::string NomSourceAdministrative(std::uint8_t origine, bool lectureProsec) {
+  const std::string outil = lectureProsec ? "PROECO" : "GEP";
+  switch (origine) {
+    case OrigineNouvelleBase: return outil + " / STS";
+    case OrigineGEP: return outil;
+    case OrigineSTSWEB: return "STS";
+    default: return {};
+  }
+}
+
 }  // namespace brevanor

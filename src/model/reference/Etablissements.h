@@ -34,6 +34,10 @@ enum : std::uint8_t {
   OrigineSTSWEB = 2,
   OrigineAutre = 3,
 };
+// The name of the administrative source of a base built that way: the administration tool
+// ("PROECO" when its PROSEC reading is on, else "GEP"), "<tool> / STS" for a new base, "STS"
+// for a base built from STSWEB; empty for another origin.
+[[nodiscard]] std::string NomSourceAdministrative(std::uint8_t origine, bool lectureProsec);
 // The establishment-merge flags of a merge's options (TOptionsFusion::DrapeauxEtablissements).
 inline constexpr std::uint8_t FusionEtablissementNumeroChoisi = 0x10;
 inline constexpr std::uint8_t FusionEtablissementNumeroSource = 0x20;

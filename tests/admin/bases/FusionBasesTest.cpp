@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@
 #include "model/people/HachagesMotsDePasse.h"
 #include "model/people/Utilisateurs.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/OrdresCoursSurModele.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/RelationCoursSubstitut.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
+#include "model/timetable/weeks/Substituts.h"
 #include "core/services/ObjetEvent.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetDonnee.h"
@@ -321,6 +328,120 @@ TEST_F(FusionBasesEcoles, AfterTheCopyTheRelationsAndTheHolidayWeeksAreRecompute
   EXPECT_EQ(base->Infos().SemainesVacances, feriees.Appels[0].second);
   EXPECT_NE(base->Infos().SemainesVacances, ancienne);
   EXPECT_FALSE(feriees.Appliquer) << "no question was asked";
+}
+
+// A replacement of the normal course, created by the timetable's order, linked to it on the
+// weeks and, with a place, put there on those weeks by the week-by-week layer.
+std::uint32_t Remplacement(TContexteApplication& contexte, TNetBase* b, std::uint32_t normal,
+                           const TypeDomaineHebdomadaire& semaines, std::optional<std::uint32_t> place) {
+  TypeCours m;
+  EXPECT_TRUE(TCours::Lire(b, normal, m));
+  m.StatutCours = SC_Remplacement;
+  m.Position = m.Ident = 0;
+  m.Etat = EC_NonPlace;
+  m.Place = TCours::NonPlace(b);
+  m.DomaineCours = {};
+  m.DomainePotentiel = semaines;
+  TPossede<TOrdreCreerCoursSurModele> ordre = CreerPossede<TOrdreCreerCoursSurModele>(&contexte, 0u, m);
+  TResultat* r = ordre->Executer();
+  EXPECT_TRUE(r == nullptr || !r->EstErreur());
+  const std::uint32_t s = ordre->CoursCree;
+  EXPECT_NE(s, 0u);
+  TResultat* erreur = CreerRelationCoursSubstitut(b, normal, s, semaines);
+  EXPECT_EQ(erreur, nullptr);
+  Liberer(erreur);
+  if (place) {
+    TServicesSubstituts& services = ServicesSubstituts(contexte, 0);
+    services.NombrePlacesGrille = GrilleDeBase(b).PlacesParSemaine();
+    (void)TSubstituts::PoserSubstitut(TEmploiDuTempsParSemaine::Instance(contexte, 0), s, {}, false, m.Duree, *place,
+                                      semaines);
+    services.NombrePlacesGrille = 0;
+  }
+  return s;
+}
+
+TypeDomaineHebdomadaire Semaines(std::initializer_list<std::int32_t> semaines) {
+  TypeDomaineHebdomadaire d;
+  for (std::int32_t s : semaines) d.Inclure(s);
+  return d;
+}
+
+// Both bases have week-by-week courses: this one a replacement of its placed course on week 3,
+// the other one a replacement placed on weeks 5 and 6 of its placed course, and one never
+// placed.
+class FusionBasesParSemaine : public FusionBasesEcoles {
+ protected:
+  void SetUp() override {
+    FusionBasesEcoles::SetUp();
+    propre = Remplacement(contexte, base, ecole.Cours[0], Semaines({3}), 4);
+    ASSERT_EQ(TCours::GetPlace(base, propre), 4u);
+    ASSERT_EQ(base->Enregistrer(), nullptr);
+    autre = Dossier / "autre.ZOK";
+    EcrireAutreEcole(autre, 4, [&](TContexteApplication& c, TNetBaseZoK* b, essai::TEcoleConstruite& e) {
+      std::string erreur;
+      ASSERT_NE(InstallerMoteurBase(c, 0, &erreur), nullptr) << erreur;
+      ASSERT_EQ(PlacerCours(*TEmploiDuTemps::Instance(c, 0), e.Cours[1], 44, PS_SemaineAB,
+                            TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0)
+                    .Refuse,
+                0);
+      const std::uint32_t place = Remplacement(c, b, e.Cours[1], Semaines({5, 6}), 46);
+      EXPECT_EQ(TCours::GetPlace(b, place), 46u);
+      EXPECT_EQ(TCours::GetDomaine(b, place), Semaines({5, 6}));
+      (void)Remplacement(c, b, e.Cours[1], Semaines({7}), std::nullopt);
+      EXPECT_EQ(TableDuGenre(b, "RELATIONCOURSSUBSTITUT")->NombreArticles(), 2u);
+      LibererMoteurBase(c, 0);
+    });
+  }
+  std::vector<std::uint32_t> Substituts() {
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t n = 1; n <= Nombre("COURS") + 64; ++n)
+      if (TCours::Existe(base, n) && TCours::GetStatut(base, n) == SC_Remplacement) v.push_back(n);
+    return v;
+  }
+  TypeRelationCoursSubstitut Lien(std::uint32_t substitut) {
+    TypeRelationCoursSubstitut r;
+    return LireRelationCoursSubstitut(base, RelationDuSubstitut(base, substitut), r) ? r : TypeRelationCoursSubstitut{};
+  }
+  std::uint32_t propre = 0;
+  std::filesystem::path autre;
+};
+
+// With the absences option the placed replacement comes linked to the copy of its course, at
+// its place on its weeks; the unplaced one is taken off its weeks, link and all. This base's
+// own replacement stays as it was.
+TEST_F(FusionBasesParSemaine, WithTheAbsencesOptionReplacementsComeLinkedAtTheirPlaceOnTheirWeeks) {
+  ASSERT_TRUE(FusionnerAvecBase(contexte, autre.string(), services)) << ::testing::PrintToString(services.Messages);
+  EXPECT_EQ(services.Choix, 1) << "the other base's week-by-week courses ask for the options";
+  const std::vector<std::uint32_t> substituts = Substituts();
+  ASSERT_EQ(substituts.size(), 2u);
+  EXPECT_EQ(substituts[0], propre);
+  EXPECT_EQ(Lien(propre).CoursNormal, ecole.Cours[0]);
+  EXPECT_EQ(Lien(propre).Domaine, Semaines({3}));
+
+  const std::uint32_t venu = substituts[1];
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(base, venu, c));
+  EXPECT_EQ(c.Place, 46u);
+  EXPECT_EQ(c.Etat, EC_Pose);
+  EXPECT_EQ(c.DomaineCours, Semaines({5, 6}));
+  const TypeRelationCoursSubstitut l = Lien(venu);
+  EXPECT_EQ(l.Domaine, Semaines({5, 6}));
+  // Its normal course is the copy of the other base's course placed at 44.
+  ASSERT_NE(l.CoursNormal, 0u);
+  EXPECT_EQ(TCours::GetStatut(base, l.CoursNormal), SC_EnseignementNormal);
+  EXPECT_EQ(TCours::GetPlace(base, l.CoursNormal), 44u);
+  EXPECT_EQ(Nombre("RELATIONCOURSSUBSTITUT"), 2u) << "no link of the replacement taken off";
+}
+
+// Without the absences option no week-by-week course comes, nor any link.
+TEST_F(FusionBasesParSemaine, WithoutTheAbsencesOptionNoReplacementNorLinkComes) {
+  services.Choisir = [](TOptionsFusionZoK& o, TNetBase*) { o.OptionAbsences = 0; };
+  const std::uint32_t cours = TCours::NombreCoursHorsFils(base);
+  ASSERT_TRUE(FusionnerAvecBase(contexte, autre.string(), services)) << ::testing::PrintToString(services.Messages);
+  EXPECT_EQ(services.Choix, 1);
+  EXPECT_EQ(Substituts(), std::vector<std::uint32_t>{propre});
+  EXPECT_EQ(Nombre("RELATIONCOURSSUBSTITUT"), 1u);
+  EXPECT_EQ(TCours::NombreCoursHorsFils(base), cours + 4);
 }
 
 TEST(FusionBasesCalendrier, WeekSetsAreShiftedByTheWeeksBetweenTheTwoStarts) {

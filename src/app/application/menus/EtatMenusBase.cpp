@@ -12,13 +12,17 @@
 #include "model/courses/Cours.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/Professeurs.h"
+#include "model/establishment/RepartitionCours.h"
 #include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
 #include "model/reference/Etablissements.h"
 #include "model/reference/Sites.h"
+#include "model/reference/classparts/Groupes.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
@@ -33,17 +37,21 @@ const TDomaineAffiche* emDomaine(TNetBase* base) {
   return &DomaineAffiche(*base->Contexte(), base->GetNumero());
 }
 
-// Some course of the base passes the test; the table's position is not moved.
-bool emExisteCours(TNetBase* base, const std::function<bool(const TypeCours&)>& test) {
+// Some course of the base (its record and number) passes the test; the table's position is
+// not moved.
+bool emExisteCoursNumero(TNetBase* base, const std::function<bool(const TypeCours&, std::uint32_t)>& test) {
   TNetGenre* t = base != nullptr ? TCours::Table(base) : nullptr;
   if (t == nullptr || t->Curseur() == nullptr) return false;
   const std::uint32_t nombre = TypeQo::NombreArticles(t->Curseur());
   TypeCours c;
   for (std::uint32_t p = 1; p <= nombre; ++p) {
     const std::uint32_t n = TypeQo::ArticleALaPosition(t->Curseur(), p, 0);
-    if (n != 0 && TypeQo::LireArticle(t->Curseur(), n, &c) && test(c)) return true;
+    if (n != 0 && TypeQo::LireArticle(t->Curseur(), n, &c) && test(c, n)) return true;
   }
   return false;
+}
+bool emExisteCours(TNetBase* base, const std::function<bool(const TypeCours&)>& test) {
+  return emExisteCoursNumero(base, [&](const TypeCours& c, std::uint32_t) { return test(c); });
 }
 
 // A normal teaching course that is not a child: the courses the calculations and the
@@ -198,6 +206,82 @@ bool AvecRecreations(TNetBase* base) {
   if (base == nullptr || base->Contexte() == nullptr) return false;
   const TPausesGrille pauses = PausesGrille(*base->Contexte(), base->GetNumero());
   return pauses.AvecInterClasse[0] || pauses.AvecInterClasse[1];
+}
+
+bool CoursExtraitAvecRecreation(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr) return false;
+  const TPausesGrille pauses = PausesGrille(*base->Contexte(), base->GetNumero());
+  std::uint32_t b[2] = {PlaceSansInterClasse, PlaceSansInterClasse};
+  for (int h = 0; h < 2; ++h)
+    if (pauses.AvecInterClasse[h]) b[h] = pauses.PlaceInterClasse[h];
+  const std::uint32_t placesParJour = GrilleDeBase(base).PasParJour;
+  if (placesParJour == 0 || (b[0] == PlaceSansInterClasse && b[1] == PlaceSansInterClasse)) return false;
+  const auto traverse = [&](const TypeCours& c) {
+    const std::uint32_t place = TCours::GetPlaceDe(base, c);
+    return emPlace(c.Etat) && place < TCours::NonPlace(base) &&
+           ChevaucheRecreation(place % placesParJour, c.Duree, b[0], b[1]);
+  };
+  return emExisteCoursNumero(base, [&](const TypeCours& c, std::uint32_t numero) {
+    if (!emCoursCompte(c) || c.EstExtrait == 0) return false;
+    if (c.Parente != PC_CoursPere) return traverse(c);
+    for (const std::uint32_t n : TCours::GetCoursFils(base, numero)) {
+      TypeCours fils;
+      if (TCours::Lire(base, n, fils) && traverse(fils)) return true;
+    }
+    return false;
+  });
+}
+
+bool CoursExtraitAPreciser(TNetBase* base) {
+  return emExisteCoursNumero(base, [&](const TypeCours& c, std::uint32_t numero) {
+    return emCoursCompte(c) && c.EstExtrait != 0 &&
+           TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(
+               base, numero, GenreProfesseur, TypeDomaineHebdomadaire::AnneeEntiere()) == 0;
+  });
+}
+
+bool CoursExtraitsFusionnables(TNetBase* base) {
+  std::uint32_t fusionnables = 0;
+  return emExisteCours(base, [&](const TypeCours& c) { return emCoursCompte(c) && c.EstExtrait != 0 && ++fusionnables > 1; });
+}
+
+bool CoursExtraitsDistribuables(TNetBase* base) {
+  return emExisteCoursNumero(base, [&](const TypeCours& c, std::uint32_t numero) {
+    return c.EstExtrait != 0 && CoursTransformable(base, numero);
+  });
+}
+
+bool MEFDepuisSourceAdministrative(TNetBase* base) {
+  auto* produit = dynamic_cast<TNetBaseZoK*>(base);
+  return produit != nullptr && produit->Infos().ConformiteMEF() != 0;
+}
+
+std::string NomSourceAdministrative(TNetBase* base, bool lectureProsec) {
+  return base != nullptr ? brevanor::NomSourceAdministrative(TEtablissement::GetOrigineConstruction(base), lectureProsec)
+                         : std::string();
+}
+
+bool SalleDansGroupeRetablissable(TNetBase* base, const std::vector<std::uint32_t>& salles) {
+  if (base == nullptr) return false;
+  for (const std::uint32_t salle : salles)
+    if (TAccesSalles::Existe(base, salle) && TRelationSalles::GroupeDeSalle(base, salle) != 0) return true;
+  return false;
+}
+
+bool CoursPersonnalise(TNetBase* base, const std::vector<std::uint32_t>& cours) {
+  if (base == nullptr) return false;
+  TypeCours c;
+  for (const std::uint32_t n : cours)
+    if (TCours::Lire(base, n, c) && EstCoursPersonnalise(c)) return true;
+  return false;
+}
+
+bool GroupeSupprimable(TNetBase* base, const std::vector<std::uint32_t>& groupes) {
+  if (base == nullptr) return false;
+  const std::uint32_t vide = TAccesGroupes::NumeroVide(base);
+  for (const std::uint32_t groupe : groupes)
+    if (groupe != vide && TAccesGroupes::Existe(base, groupe)) return true;
+  return false;
 }
 
 std::uint32_t NombreCalendriers(TNetBase* base) { return base != nullptr ? TCalendrier::Nombre(base) : 0; }

@@ -62,6 +62,30 @@ bool ListeAvecLignesNonExtraites(TNetBase* base, std::uint8_t genreAffichage);
 std::string NomFamilleCours(TNetBase* base, std::uint8_t famille);
 // The grid has a morning or an afternoon break.
 bool AvecRecreations(TNetBase* base);
+// An extracted normal course (or a child of an extracted father) is placed across one of the
+// grid's breaks: it can take an intercourse break.
+bool CoursExtraitAvecRecreation(TNetBase* base);
+// An extracted normal course, not a child, has no teacher on any week: a teacher has to be
+// specified.
+bool CoursExtraitAPreciser(TNetBase* base);
+// More than one extracted course can be merged into one: normal teaching courses that are not
+// children (the merge deletes them once the merged course is made).
+bool CoursExtraitsFusionnables(TNetBase* base);
+// An extracted course may be distributed into courses of other durations and rhythms.
+bool CoursExtraitsDistribuables(TNetBase* base);
+// The MEF conformity of the base follows its administrative source (the general preferences'
+// choice), and that source's name (by how the base was built; PROECO when its PROSEC reading
+// is on).
+bool MEFDepuisSourceAdministrative(TNetBase* base);
+std::string NomSourceAdministrative(TNetBase* base, bool lectureProsec);
+// Of the rooms given (the selected ones): one belongs to a room group, which can be put back in
+// its place.
+bool SalleDansGroupeRetablissable(TNetBase* base, const std::vector<std::uint32_t>& salles);
+// Of the courses given (the selected ones): one is personalised by the distribution by teacher.
+bool CoursPersonnalise(TNetBase* base, const std::vector<std::uint32_t>& cours);
+// Of the groups given (the selected rows of the group list that are groups): one may be
+// deleted, being a group of its own (not the empty group that stands for none).
+bool GroupeSupprimable(TNetBase* base, const std::vector<std::uint32_t>& groupes);
 std::uint32_t NombreCalendriers(TNetBase* base);
 // The calendar of rank 1 has no closed week (true without calendars).
 bool PremierCalendrierSansSemaineCloturee(TNetBase* base);
@@ -120,6 +144,14 @@ class TEtatMenusSurBase : public I {
     return etatmenus::NomFamilleCours(BaseLue(), famille);
   }
   bool AvecRecreations() const override { return etatmenus::AvecRecreations(BaseLue()); }
+  bool CoursExtraitAvecRecreation() const override { return etatmenus::CoursExtraitAvecRecreation(BaseLue()); }
+  bool CoursExtraitAPreciser() const override { return etatmenus::CoursExtraitAPreciser(BaseLue()); }
+  bool CoursExtraitsFusionnables() const override { return etatmenus::CoursExtraitsFusionnables(BaseLue()); }
+  bool CoursExtraitsDistribuables() const override { return etatmenus::CoursExtraitsDistribuables(BaseLue()); }
+  bool MEFDepuisSourceAdministrative() const override { return etatmenus::MEFDepuisSourceAdministrative(BaseLue()); }
+  std::string NomSourceAdministrative() const override {
+    return etatmenus::NomSourceAdministrative(BaseLue(), this->Fonctionnalite("LecturePROSEC"));
+  }
   std::uint32_t NombreCalendriers() const override { return etatmenus::NombreCalendriers(BaseLue()); }
   bool PremierCalendrierSansSemaineCloturee() const override {
     return etatmenus::PremierCalendrierSansSemaineCloturee(BaseLue());

@@ -240,10 +240,6 @@ bool CoursAvecProblemeSalle(const TCadreExtraction& cadre, ITestsCoursExtraction
   return false;
 }
 
-bool ChevaucheRecreation(std::uint32_t p, std::uint32_t d, std::uint32_t b1, std::uint32_t b2) {
-  return (p < b1 && b1 < p + d) || (p < b2 && b2 < p + d);
-}
-
 void ExtraireCoursChevauchantRecreation(const TCadreExtraction& cadre, std::uint32_t placesParJour,
                                         std::uint32_t b1, std::uint32_t b2) {
   // Every record in number order: a father loses its mark here and gets it again through a

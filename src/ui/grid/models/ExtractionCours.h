@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
+#include "engine/verifier/PausesGrille.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor {
@@ -128,9 +129,6 @@ enum : std::uint8_t { PS_Effectif = 1, PS_NombreProfesseurs = 2 };
 bool CoursAvecProblemeSalle(const TCadreExtraction& cadre, ITestsCoursExtraction& tests, std::uint32_t cours,
                             std::uint8_t choix);
 
-// A course of place P in its day (P modulo the places of a day) and of D places crosses a break
-// lying after place B when P < B < P + D; 255 is no break.
-bool ChevaucheRecreation(std::uint32_t placeDansJour, std::uint32_t duree, std::uint32_t b1, std::uint32_t b2);
 // Every course record: a normal teaching course that is not a father is marked when it crosses a
 // break; every other gets false.
 void ExtraireCoursChevauchantRecreation(const TCadreExtraction& cadre, std::uint32_t placesParJour,

@@ -87,17 +87,7 @@ bool EcrireOptionsProgramme(const TOptionsProgramme& o) {
 }
 
 std::string TPagePreferencesGenerales::NomSourceMEF(std::uint8_t origine, bool lectureProsec) {
-  const std::string outil = lectureProsec ? "PROECO" : "GEP";
-  switch (origine) {
-    case OrigineNouvelleBase:
-      return outil + " / STS";
-    case OrigineGEP:
-      return outil;
-    case OrigineSTSWEB:
-      return "STS";
-    default:
-      return {};
-  }
+  return NomSourceAdministrative(origine, lectureProsec);
 }
 
 TPagePreferencesGenerales::TPagePreferencesGenerales(TContexteApplication& contexte,

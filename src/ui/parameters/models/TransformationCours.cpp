@@ -107,13 +107,6 @@ std::optional<TQuestionTransformation> QuestionTransformation(const TSituationTr
 
 // ---- The transformation of courses.
 
-bool CoursTransformable(TNetBase* base, std::uint32_t cours) {
-  TypeCours c;
-  if (!TCours::Lire(base, cours, c)) return false;
-  return c.StatutCours == SC_EnseignementNormal && c.Parente == PC_CoursSimple &&
-         (c.Etat == EC_EnEchec || c.Etat == EC_NonPlace);
-}
-
 namespace {
 
 // The copies of one row on the weeks: false at the first refusal.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
+#include "model/courses/Cours.h"
 #include "ui/parameters/models/TableTransformation.h"
 
 namespace brevanor {
@@ -96,8 +97,6 @@ std::optional<TQuestionTransformation> QuestionTransformation(const TSituationTr
 
 // ---- The transformation of courses.
 
-// A normal teaching course, simple, and not placed (failed or not placed).
-bool CoursTransformable(TNetBase* base, std::uint32_t cours);
 
 // Transforms the course in its own transaction: split along the periods of its calendar that
 // meet its weeks within the year and `semaines`, then for each ticked row with a count, count
