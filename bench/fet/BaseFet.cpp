@@ -227,8 +227,10 @@ bool TConstructionFet::Professeurs() {
       return v != 0 && (tous == 0 || v < tous) ? v : tous;
     };
     if (const std::uint32_t h = propre(HeuresProfesseur, HeuresTousProfesseurs); h != 0) p.MaxHeuresParJour = h;
-    if (const std::uint32_t j = propre(JoursProfesseur, JoursTousProfesseurs); j != 0)
-      p.MaxMatinsTravailles = p.MaxApresMidisTravailles = j;
+    // At most j days worked a week: the other days of the grid are the teacher's guaranteed free
+    // days (the worked mornings and afternoons bounded apart would let a teacher work on more).
+    if (const std::uint32_t j = propre(JoursProfesseur, JoursTousProfesseurs); j != 0 && j < Jours)
+      p.JoursLibresGarantis = Jours - j;
     essai::TEcoleConstruite e;
     const std::uint32_t n = essai::detail::ecoleOrdresCreer(Base, "PROFESSEUR", "TOrdreCreerProfesseurSurModele", p, e);
     if (n == 0) return R.Erreur = e.Erreur, false;
