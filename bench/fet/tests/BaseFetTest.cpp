@@ -360,6 +360,34 @@ TEST_F(BaseFet, LesJoursParSemaineDUnProfesseurLuiLaissentSesAutresJoursLibres) 
   EXPECT_GT(libres[1], libres[0]);
 }
 
+// Preferred starting times become the hours no preferred start covers, unavailable to the
+// course: the base holds the constraint only when every other start takes one of those hours.
+// Two hours from Monday 8h and from Monday 10h cover the whole morning, and a start at 9h stays
+// open; from Monday 8h and Tuesday 9h, Monday 9h would take 10h, which neither covers.
+TEST_F(BaseFet, DesDebutsPreferesQueLesHeuresCouvertesNeTiennentPasNeSontPasTenus) {
+  struct TCas {
+    std::int32_t Duree;
+    std::vector<TCreneauFet> Debuts;
+    bool Tenue;
+  };
+  const TCas cas[] = {{1, {{0, 1}, {1, 1}}, true}, {2, {{0, 0}, {0, 2}}, false}, {2, {{0, 0}, {1, 1}}, true}};
+  int n = 0;
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "duration " << c.Duree << ", " << c.Debuts.size() << " starts, held " << c.Tenue);
+    Reinstaller(("debuts" + std::to_string(++n) + ".ZOK").c_str());
+    TDescriptionFet d = Regles();
+    d.Activites[2].Duree = d.Activites[2].DureeTotale = c.Duree;
+    std::size_t rang = d.Contraintes.size();
+    for (std::size_t k = 0; k < d.Contraintes.size(); ++k)
+      if (d.Contraintes[k].Genre == "ConstraintActivityPreferredStartingTimes") rang = k;
+    ASSERT_LT(rang, d.Contraintes.size());
+    d.Contraintes[rang].Creneaux = c.Debuts;
+    TBaseFetConstruite r;
+    ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+    EXPECT_EQ(r.Raisons[rang].empty(), c.Tenue) << r.Raisons[rang];
+  }
+}
+
 // The rule of a subject binds every course of it in the class: when the class has another
 // activity of the subject, the activities spread over days take a subject of their own.
 TEST_F(BaseFet, LesActivitesRepartiesPrennentUneMatiereAEllesQuandLaClasseEnADAutres) {
