@@ -332,7 +332,10 @@ void TContrainteCumulDemiJournee::PreparerLigneParSemaine(TMotSemaines semaines,
   const TMasqueCours* masque = ctx.Masque.get();
   const std::uint32_t d = ctx.Duree;
   const TSemainesPreparees& sp = Preparees;
-  TCapaciteJourneeGardee capaciteJournee{masque, d, coursTelQuel, [&](std::int32_t w, std::int32_t i, std::int32_t l) {
+  // A rule whose capacity follows from the occupied steps alone keeps it as the course taken as
+  // given does.
+  TCapaciteJourneeGardee capaciteJournee{masque, d, coursTelQuel || CapaciteSelonPasOccupes(),
+                                         [&](std::int32_t w, std::int32_t i, std::int32_t l) {
                                            return CapaciteJournee(w, i, l, mj, hebdomadaire);
                                          }};
   std::array<std::int32_t, 52> debuts = sp.Uns;

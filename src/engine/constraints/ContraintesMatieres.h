@@ -126,6 +126,8 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
   void ValeursCours(std::int32_t semaine, const TRepartition& entree, TRepartition& sortie) override;
   void ValeursGenant(std::int32_t semaine, std::uint32_t jour, TRepartition& sortie, TValeursPlaces& valeurs,
                      const TRepartition& entree) override;
+  // Without parts, the presences are the entry's: the day's amount is 1 with occupied steps.
+  bool CapaciteSelonPasOccupes() const override { return !Couple.ParParties(); }
   // Without half-days and without a weight for the neighbouring days, the weeks where the course
   // evaluated has the subject paired with one of the course in the way.
   bool ValeursGenantParSemaines(TMotSemaines semaines, const TRepartition& entree, TMotSemaines& avec,
