@@ -257,6 +257,32 @@ TMesureFet bancFetNotreCalcul(const std::string& chemin, const fet::TDescription
             << '\n';
   for (const auto& [genre, n] : m.Bilan.EnfreintesParGenre) std::cout << "      " << genre << " : " << n << '\n';
   for (const auto& [genre, n] : m.Bilan.NonVerifiees) std::cout << "      non vérifiée " << genre << " : " << n << '\n';
+  // Each hard constraint the base holds that our timetable breaks: its kind, its fields and the
+  // places of the activities it names.
+  for (const std::size_t n : m.Bilan.DuresTenuesListe) {
+    const fet::TContrainteFet& k = d.Contraintes[n];
+    std::cout << "    dure tenue enfreinte : " << k.Genre;
+    for (const auto& [champ, valeur] : k.Champs) std::cout << ' ' << champ << '=' << valeur;
+    // A field met more than once (the single ones are the fields above).
+    for (const auto& [champ, liste] : k.Listes) {
+      if (liste.size() < 2) continue;
+      std::cout << ' ' << champ << '=';
+      for (std::size_t i = 0; i < liste.size(); ++i) std::cout << (i == 0 ? "" : ",") << liste[i];
+    }
+    std::cout << '\n';
+    const std::vector<std::size_t> visees = fet::ActivitesVisees(d, k);
+    constexpr std::size_t montrees = 12;
+    if (visees.size() > montrees) std::cout << "      (" << visees.size() << " activités, les " << montrees << " premières)\n";
+    for (std::size_t n = 0; n < visees.size() && n < montrees; ++n) {
+      const std::size_t i = visees[n];
+      std::cout << "      " << bancFetActivite(d.Activites[i]) << " : ";
+      if (places[i].Placee)
+        std::cout << d.Jours[places[i].Jour] << ' ' << d.Heures[places[i].Heure] << (places[i].Salle.empty() ? "" : " en ")
+                  << places[i].Salle << '\n';
+      else
+        std::cout << "non placée\n";
+    }
+  }
   if (!restes.empty()) std::cout << "  Cours non placés (les 20 premiers) :\n";
   for (const std::string& l : restes) std::cout << l << '\n';
   if (diagnostic) {

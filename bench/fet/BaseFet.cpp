@@ -227,8 +227,10 @@ bool TConstructionFet::Professeurs() {
       return v != 0 && (tous == 0 || v < tous) ? v : tous;
     };
     if (const std::uint32_t h = propre(HeuresProfesseur, HeuresTousProfesseurs); h != 0) p.MaxHeuresParJour = h;
-    if (const std::uint32_t j = propre(JoursProfesseur, JoursTousProfesseurs); j != 0)
-      p.MaxMatinsTravailles = p.MaxApresMidisTravailles = j;
+    // At most j days worked a week: the other days of the grid are the teacher's guaranteed free
+    // days (the worked mornings and afternoons bounded apart would let a teacher work on more).
+    if (const std::uint32_t j = propre(JoursProfesseur, JoursTousProfesseurs); j != 0 && j < Jours)
+      p.JoursLibresGarantis = Jours - j;
     essai::TEcoleConstruite e;
     const std::uint32_t n = essai::detail::ecoleOrdresCreer(Base, "PROFESSEUR", "TOrdreCreerProfesseurSurModele", p, e);
     if (n == 0) return R.Erreur = e.Erreur, false;
@@ -828,6 +830,18 @@ bool TConstructionFet::CreneauxDesCours(const TContrainteFet& k, std::string& ra
       for (std::uint32_t j = 0; j < Jours; ++j)
         for (std::uint32_t h = 0; h < Heures; ++h)
           if (!permis.contains({j, h})) interdits.push_back({j, h});
+      // The hours a course may take do not name its start: a start that is not preferred but
+      // whose hours the preferred starts cover all stays open, and the base does not hold the
+      // constraint then.
+      const auto duree = static_cast<std::uint32_t>(std::max(1, D.Activites[i].Duree));
+      for (std::uint32_t j = 0; debuts && raison.empty() && j < Jours; ++j)
+        for (std::uint32_t h = 0; raison.empty() && h + duree <= Heures; ++h) {
+          const bool prefere = std::any_of(preferes.begin(), preferes.end(),
+                                           [&](const TCreneauFet& c) { return c.Jour == j && c.Heure == h; });
+          bool couvert = true;
+          for (std::uint32_t x = h; x < h + duree; ++x) couvert = couvert && permis.contains({j, x});
+          if (!prefere && couvert) raison = k.Genre + " (un début non préféré dans les heures permises)";
+        }
     }
     if (!interdits.empty() && !IndisponibiliteCours(R.Cours[i], interdits, k.Poids >= 100)) return false;
   }

@@ -48,6 +48,7 @@ class TVerificateurFet {
       if (k.Poids >= 100) {
         ++B.DuresEnfreintes;
         B.DuresTenuesEnfreintes += tenue;
+        if (tenue) B.DuresTenuesListe.push_back(n);
         ++B.EnfreintesParGenre[k.Genre];
       } else {
         ++B.SouplesEnfreintes;

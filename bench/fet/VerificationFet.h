@@ -33,6 +33,7 @@ struct TBilanVerificationFet {
   double PoidsEnfreint = 0;                 // the weights of the soft ones broken, summed
   std::map<std::string, std::size_t, std::less<>> EnfreintesParGenre;  // kind (" (souple)" below 100) -> count
   std::map<std::string, std::size_t, std::less<>> NonVerifiees;        // kind -> count
+  std::vector<std::size_t> DuresTenuesListe;  // the held hard ones broken: their ranks in the file
 };
 
 // The activities (their ranks in the description) a constraint names: those it lists by id, or

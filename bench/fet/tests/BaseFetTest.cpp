@@ -106,11 +106,16 @@ class BaseFet : public ::testing::Test {
   // The engine installed again and the first course placed at the grid's first hour: the
   // number of places each of the others may then start at.
   std::vector<std::uint32_t> LibresApresLePremier(std::uint32_t premier, const std::vector<std::uint32_t>& cours) {
+    return LibresApresLePremierA(premier, 0, cours);
+  }
+  // The same, the first course placed at that place.
+  std::vector<std::uint32_t> LibresApresLePremierA(std::uint32_t premier, std::uint32_t place,
+                                                   const std::vector<std::uint32_t>& cours) {
     std::vector<std::uint32_t> libres;
     Reinstaller();
     TEmploiDuTemps* edt = TEmploiDuTemps::Instance(contexte, 0);
     if (edt == nullptr ||
-        PlacerCours(*edt, premier, 0, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse != 0) {
+        PlacerCours(*edt, premier, place, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0).Refuse != 0) {
       ADD_FAILURE() << "course " << premier << " not placed";
       return libres;
     }
@@ -202,15 +207,19 @@ TEST_F(BaseFet, LesContraintesReprisesSontSurLeursEnregistrements) {
   // activity (two courses) and activity 4.
   EXPECT_EQ(r.Disponibilites, 12u);
 
-  // A teacher's own maximum below that of every teacher holds; the days a week become as many
-  // mornings and afternoons.
+  // A teacher's own maximum below that of every teacher holds; the days a week become the other
+  // days of the grid kept free, the worked mornings and afternoons left without a maximum.
   TypeProfesseur p;
   ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, r.Professeurs.at("Durand"), p));
   EXPECT_EQ(p.MaxHeuresParJour, 4u);
+  EXPECT_EQ(p.JoursLibresGarantis, 0u);
   ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, r.Professeurs.at("Moreau"), p));
   EXPECT_EQ(p.MaxHeuresParJour, 5u);
-  EXPECT_EQ(p.MaxMatinsTravailles, 3u);
-  EXPECT_EQ(p.MaxApresMidisTravailles, 3u);
+  EXPECT_EQ(p.JoursLibresGarantis, 5u - 3u);
+  TypeProfesseur modele;
+  TAccesProfesseurs::InitialiserArticle(base, modele);
+  EXPECT_EQ(p.MaxMatinsTravailles, modele.MaxMatinsTravailles);
+  EXPECT_EQ(p.MaxApresMidisTravailles, modele.MaxApresMidisTravailles);
   TypeClasse c;
   ASSERT_TRUE(TAccesClasses::LireArticle(base, r.Classes.at("Cinquième"), c));
   EXPECT_EQ(c.MaxHeuresParJour, 5u);
@@ -329,6 +338,54 @@ TEST_F(BaseFet, LesContraintesDesActivitesSontLesReglesDeLaBase) {
   // Monday 8h, the second has none left on Monday (nor on Wednesday 8h, the hour of 6b);
   // activity 3 only its two starting times.
   EXPECT_EQ(LibresApresLePremier(r.Cours[0], {r.Cours[1], r.Cours[2]}), (std::vector<std::uint32_t>{12u - 4u - 1u, 2u}));
+}
+
+// A teacher's days a week: with Moreau's course of activity 4 on Monday 10h and at most one day,
+// the course of activity 3 (Moreau's too) may start on Monday only; without the maximum, on
+// other days as well.
+TEST_F(BaseFet, LesJoursParSemaineDUnProfesseurLuiLaissentSesAutresJoursLibres) {
+  std::vector<std::uint32_t> libres;
+  for (const std::int32_t jours : {1, 0}) {
+    Reinstaller(("jours" + std::to_string(jours) + ".ZOK").c_str());
+    TDescriptionFet d = ChargerFet(cheminCollegeFet());
+    for (TMaximumFet& m : d.Maxima)
+      if (m.Genre == TGenreMaximumFet::JoursParSemaine && m.Nom == "Moreau") m.Valeur = jours;
+    TBaseFetConstruite r;
+    ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+    libres.push_back(LibresApresLePremierA(r.Cours[3], 2, {r.Cours[2]}).front());
+  }
+  // Monday's six hours less Moreau's 10h at most.
+  EXPECT_GT(libres[0], 0u);
+  EXPECT_LE(libres[0], 5u);
+  EXPECT_GT(libres[1], libres[0]);
+}
+
+// Preferred starting times become the hours no preferred start covers, unavailable to the
+// course: the base holds the constraint only when every other start takes one of those hours.
+// Two hours from Monday 8h and from Monday 10h cover the whole morning, and a start at 9h stays
+// open; from Monday 8h and Tuesday 9h, Monday 9h would take 10h, which neither covers.
+TEST_F(BaseFet, DesDebutsPreferesQueLesHeuresCouvertesNeTiennentPasNeSontPasTenus) {
+  struct TCas {
+    std::int32_t Duree;
+    std::vector<TCreneauFet> Debuts;
+    bool Tenue;
+  };
+  const TCas cas[] = {{1, {{0, 1}, {1, 1}}, true}, {2, {{0, 0}, {0, 2}}, false}, {2, {{0, 0}, {1, 1}}, true}};
+  int n = 0;
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "duration " << c.Duree << ", " << c.Debuts.size() << " starts, held " << c.Tenue);
+    Reinstaller(("debuts" + std::to_string(++n) + ".ZOK").c_str());
+    TDescriptionFet d = Regles();
+    d.Activites[2].Duree = d.Activites[2].DureeTotale = c.Duree;
+    std::size_t rang = d.Contraintes.size();
+    for (std::size_t k = 0; k < d.Contraintes.size(); ++k)
+      if (d.Contraintes[k].Genre == "ConstraintActivityPreferredStartingTimes") rang = k;
+    ASSERT_LT(rang, d.Contraintes.size());
+    d.Contraintes[rang].Creneaux = c.Debuts;
+    TBaseFetConstruite r;
+    ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
+    EXPECT_EQ(r.Raisons[rang].empty(), c.Tenue) << r.Raisons[rang];
+  }
 }
 
 // The rule of a subject binds every course of it in the class: when the class has another

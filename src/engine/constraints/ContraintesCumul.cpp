@@ -332,7 +332,10 @@ void TContrainteCumulDemiJournee::PreparerLigneParSemaine(TMotSemaines semaines,
   const TMasqueCours* masque = ctx.Masque.get();
   const std::uint32_t d = ctx.Duree;
   const TSemainesPreparees& sp = Preparees;
-  TCapaciteJourneeGardee capaciteJournee{masque, d, coursTelQuel, [&](std::int32_t w, std::int32_t i, std::int32_t l) {
+  // A rule whose capacity follows from the occupied steps alone keeps it as the course taken as
+  // given does.
+  TCapaciteJourneeGardee capaciteJournee{masque, d, coursTelQuel || CapaciteSelonPasOccupes(),
+                                         [&](std::int32_t w, std::int32_t i, std::int32_t l) {
                                            return CapaciteJournee(w, i, l, mj, hebdomadaire);
                                          }};
   std::array<std::int32_t, 52> debuts = sp.Uns;
@@ -653,6 +656,26 @@ void TContrainteCumulDemiJournee::CumulerGenantParSemaine(TMotSemaines semaines,
     egauxDerniers = ensembles;
     return true;
   };
+  // Without a lunch window and not doubled, every week enters the rule with the day's amount
+  // alone. A rule whose values are then the same amounts on some weeks and nothing on the others,
+  // with nothing written, makes the walk below put the first weeks into one set and the others
+  // into a set of no amount (no week twice: at most two sets), and the set of no amount
+  // cumulates nothing: that one set is cumulated at once.
+  if (!telQuel && !hebdomadaire && sansFenetre) {
+    TRepartition entree{};
+    entree[8] = static_cast<std::uint32_t>(std::max<std::int64_t>(d, 0));
+    TMotSemaines avec = 0;
+    TRepartition o{};
+    if (ValeursGenantParSemaines(semaines & MotAnnee, entree, avec, o)) {
+      avec &= semaines & MotAnnee;
+      if (avec != 0 && o != TRepartition{}) {
+        egales[0] = {o, avec};
+        nombreEgales = 1;
+      }
+      vider();
+      return;
+    }
+  }
   bool enBloc = true;
   // The daily maximum of a resource takes the hindering course as given (this class's
   // ValeursGenant, which it does not override): a week's values are then the course's place

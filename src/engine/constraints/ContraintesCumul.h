@@ -33,6 +33,16 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   virtual void ValeursCours(std::int32_t semaine, const TRepartition& entree, TRepartition& sortie);
   virtual void ValeursGenant(std::int32_t semaine, std::uint32_t jour, TRepartition& sortie, TValeursPlaces& valeurs,
                              const TRepartition& entree);
+  // True when ValeursCours reads no week and its day's amount follows from the entry's alone:
+  // the day's capacity of a week then follows from the course's occupied steps alone.
+  virtual bool CapaciteSelonPasOccupes() const { return false; }
+  // For the course in the way at hand, taken with the same values entree every week: true when
+  // ValeursGenant writes nothing on any week of the set and gives sortie on the weeks of avec,
+  // nothing on the others.
+  virtual bool ValeursGenantParSemaines(TMotSemaines /*semaines*/, const TRepartition& /*entree*/,
+                                        TMotSemaines& /*avec*/, TRepartition& /*sortie*/) const {
+    return false;
+  }
 
   bool ParQuinzaine() const { return Quinzaine; }
 

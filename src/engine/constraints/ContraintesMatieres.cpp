@@ -131,6 +131,15 @@ const TContrainteCoupleMatieres::TPresence& TContrainteCoupleMatieres::PresenceP
   return pas < v.size() ? v[pas] : matAucune;
 }
 
+void TContrainteCoupleMatieres::NoterSemainesMatieres() {
+  AvecMatiere1 = AvecMatiere2 = 0;
+  for (std::int32_t w = 1; w <= 52; ++w) {
+    const TPresence& e = Presence(w);
+    if (e.AMatiere1) AvecMatiere1 |= MotSemaine(w);
+    if (e.AMatiere2) AvecMatiere2 |= MotSemaine(w);
+  }
+}
+
 void TContrainteCoupleMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContrainteIndirecteCours::Preparer(valeurs, semaines);
   TContexteContraintesCours& ctx = *ContexteCours();
@@ -164,6 +173,7 @@ void TContrainteCoupleMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines s
       PresenceSemaine[static_cast<std::size_t>(w)].assign(1, TPresence{a1, a2, ctx.Element});
     });
   }
+  NoterSemainesMatieres();
   // The sub-rules of the kinds that remain once those whose causes are all ignored drop.
   std::uint32_t genres = 0;
   for (const TGenreContrainteMatiere& g : GenresContraintesMatieres)
@@ -201,6 +211,7 @@ void TContrainteCoupleMatieres::Terminer(TValeursPlaces& valeurs, TMotSemaines s
     }
   } fin{*this, valeurs, semaines};
   for (std::size_t w = 1; w <= 52; ++w) PresenceSemaine[w].clear();
+  AvecMatiere1 = AvecMatiere2 = 0;
   for (TContrainteIndirecteCours* s : SousActives) {
     s->Violable.Initialiser(valeurs, semaines);
     s->Terminer(valeurs, semaines);
@@ -359,6 +370,22 @@ void TContrainteIncompatibiliteMatiere::ValeursGenant(std::int32_t w, std::uint3
   if (a < ctx.Grille.DernierJour) ajouter(d0 + pj, d1 + pj, c8 / 2);
   for (std::size_t k : {1u, 6u, 8u, 3u, 2u, 4u})
     if (o[k] != 0) o[k] = 1;
+}
+
+bool TContrainteIncompatibiliteMatiere::ValeursGenantParSemaines(TMotSemaines, const TRepartition& entree,
+                                                                TMotSemaines& avec, TRepartition& sortie) const {
+  // ValeursGenant writes only through its half-days (AvecMatin, AvecApresMidi) and the weight of
+  // the neighbouring days; without them, its values are the amounts entered, made 1s, on the
+  // weeks of a paired presence.
+  if (AvecMatin || AvecApresMidi || ParametresReglesDe(*ContexteCours()).Poids[8] / 2 != 0) return false;
+  avec = 0;
+  sortie = {};
+  if (Matiere1Genant) avec |= Couple.SemainesMatiere2();
+  if (Matiere2Genant) avec |= Couple.SemainesMatiere1();
+  sortie = entree;
+  for (std::size_t k : {1u, 6u, 8u, 3u, 2u, 4u})
+    if (sortie[k] != 0) sortie[k] = 1;
+  return true;
 }
 
 void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {

@@ -76,6 +76,9 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   TMotSemaines SemainesConcernees = 0;
   // The presence entry of a week: the summary for a father handled by parts, else the one.
   const TPresence& Presence(std::int32_t semaine) const;
+  // The weeks whose presence entry has the first subject, the second (as Presence gives them).
+  TMotSemaines SemainesMatiere1() const { return AvecMatiere1; }
+  TMotSemaines SemainesMatiere2() const { return AvecMatiere2; }
   const TPresence& PresencePas(std::int32_t semaine, std::uint32_t pas) const;
   bool ParParties() const { return EnParties; }
   std::size_t NombreSousContraintes() const { return SousActives.size(); }
@@ -87,6 +90,9 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   TContraintesMatieres* MaitreCouple;
   bool EnParties = false;
   std::array<std::vector<TPresence>, 53> PresenceSemaine;
+  // Written with the entries, from Presence's answers.
+  TMotSemaines AvecMatiere1 = 0, AvecMatiere2 = 0;
+  void NoterSemainesMatieres();
   // Every sub-rule kept; the ones the records make are active.
   std::unique_ptr<TContrainteIndirecteCours> MaxQuinzaine, MaxSemaine, DeuxJours, Succession, Incompatibilite;
   std::vector<TContrainteIndirecteCours*> SousActives;
@@ -120,6 +126,12 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
   void ValeursCours(std::int32_t semaine, const TRepartition& entree, TRepartition& sortie) override;
   void ValeursGenant(std::int32_t semaine, std::uint32_t jour, TRepartition& sortie, TValeursPlaces& valeurs,
                      const TRepartition& entree) override;
+  // Without parts, the presences are the entry's: the day's amount is 1 with occupied steps.
+  bool CapaciteSelonPasOccupes() const override { return !Couple.ParParties(); }
+  // Without half-days and without a weight for the neighbouring days, the weeks where the course
+  // evaluated has the subject paired with one of the course in the way.
+  bool ValeursGenantParSemaines(TMotSemaines semaines, const TRepartition& entree, TMotSemaines& avec,
+                                TRepartition& sortie) const override;
   void DecrireViolation(std::uint32_t premierePlace, std::uint32_t dernierePlace, std::int32_t valeur,
                         std::int32_t seuil, std::uint8_t genre) override;
 

@@ -223,19 +223,27 @@ namespace {
 // Per element of a list of n, 1 + the elements that may run at the same time as it: from the
 // elements not linked from it, the one with the most links among the others is taken out
 // until no links remain.
+// The links are asked once for each ordered pair of two elements, before the walk (which asks
+// each pair again and again: a class's parts are many).
 template <class Lie>
 std::vector<std::uint32_t> occupationSimultaneites(std::size_t n, Lie&& lie) {
+  std::vector<std::uint8_t> liees(n * n);
+  for (std::size_t a = 0; a < n; ++a)
+    for (std::size_t b = 0; b < n; ++b) liees[a * n + b] = a != b && lie(a, b) ? 1 : 0;
+  // Linked one way or the other.
+  const auto lieesUnSens = [&](std::size_t a, std::size_t b) { return liees[a * n + b] != 0 || liees[b * n + a] != 0; };
   std::vector<std::uint32_t> comptes;
+  std::vector<std::size_t> restes;
   for (std::size_t k = 0; k < n; ++k) {
-    std::vector<std::size_t> restes;
+    restes.clear();
     for (std::size_t p = 0; p < n; ++p)
-      if (p != k && !lie(k, p)) restes.push_back(p);
+      if (p != k && liees[k * n + p] == 0) restes.push_back(p);
     for (;;) {
       std::size_t meilleur = 0, liensMax = 0;
       for (std::size_t i = 0; i < restes.size(); ++i) {
         std::size_t liens = 0;
         for (std::size_t j = 0; j < restes.size(); ++j)
-          if (i != j && (lie(restes[i], restes[j]) || lie(restes[j], restes[i]))) ++liens;
+          if (i != j && lieesUnSens(restes[i], restes[j])) ++liens;
         if (liens > liensMax) {
           liensMax = liens;
           meilleur = i;

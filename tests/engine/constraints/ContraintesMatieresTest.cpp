@@ -93,6 +93,46 @@ TEST(ContraintesMatieres, IncompatiblesDansLaJournee) {
   EXPECT_EQ(f.Refusees(10, 19, DiagMatieresIncompatiblesJournee), 0u);
 }
 
+// The day of the other subject is refused on that course's weeks only, the neighbouring days
+// cost half the weight there; a course in the way of the evaluated course's own subject finds no
+// presence of the paired subject on any week and adds nothing: the values are those the course
+// of the other subject alone gives (but for its own steps). With and without the weight, every
+// week or some.
+TEST(ContraintesMatieres, IncompatiblesSurLesSemainesDuCoursGenant) {
+  for (const std::int32_t poids : {0, 6})
+    for (const TMotSemaines semaines : {MotAnnee, essai::SemainesEntre(3, 6)}) {
+      SCOPED_TRACE(testing::Message() << "weight " << poids << ", weeks " << semaines);
+      MatieresFixture avec, sans;
+      std::uint32_t evalue = 0;
+      for (MatieresFixture* f : {&avec, &sans}) {
+        f->Parametres.Regles.Poids[8] = poids;
+        f->Regles.AjouterContrainteMatiere(f->Classe, 1, 2, 1);
+        TCoursMoteur autre = CoursRegle(12, 1, EtatPose, semaines);
+        autre.Matiere = 2;
+        f->Cours(autre, {{GenreMoteurClasse, f->Classe}});
+        evalue = f->CoursDe(1, 0, 1, EtatNonPlace);
+      }
+      TCoursMoteur memeMatiere = CoursRegle(21, 2, EtatPose, semaines);
+      memeMatiere.Matiere = 1;
+      avec.Cours(memeMatiere, {{GenreMoteurClasse, avec.Classe}});
+      avec.Evaluer(evalue);
+      sans.Evaluer(evalue);
+      for (const std::uint32_t p : {10u, 11u, 19u})
+        EXPECT_EQ(avec.SemainesCause(p, DiagMatieresIncompatiblesJournee), semaines) << "place " << p;
+      for (std::int32_t w : {1, 4, 30}) {
+        EXPECT_EQ(avec.Valeur(3, w), MotContient(semaines, w) ? poids / 2 : 0) << "week " << w;
+        for (std::uint32_t p = 0; p < 50; ++p) {
+          // Its own steps are the class's occupation.
+          if ((p != 21 && p != 22) || !MotContient(semaines, w))
+            EXPECT_EQ(avec.Valeur(p, w), sans.Valeur(p, w)) << "week " << w << " place " << p;
+          EXPECT_EQ(avec.RefusePour(p, w, DiagMatieresIncompatiblesJournee),
+                    sans.RefusePour(p, w, DiagMatieresIncompatiblesJournee))
+              << "week " << w << " place " << p;
+        }
+      }
+    }
+}
+
 TEST(ContraintesMatieres, IncompatiblesDansLaDemiJournee) {
   MatieresFixture f;
   f.Regles.AjouterContrainteMatiere(f.Classe, 1, 2, 0);

@@ -118,6 +118,24 @@ TEST(OccupationCharge, PartiesSimultanees) {
   EXPECT_EQ(ChargeRessource(e, semaines, GenreMoteurPartie, a, false), (TypeFraction{3, 1}));
 }
 
+// Each part counts the parts not linked from it that may run beside it: among them, the one
+// linked (either way) to the most others is taken out until none is linked. Five parts, 0 linked
+// to 1 one way only, 2, 3 and 4 a chain linked both ways.
+TEST(OccupationCharge, SimultaneitesDesPartiesRetireLesPlusLiees) {
+  essai::TEcole e;
+  const std::uint32_t classe = e.AjouterRessource(GenreMoteurClasse);
+  std::vector<std::uint32_t> p;
+  for (int k = 0; k < 5; ++k) p.push_back(e.AjouterPartie(classe));
+  e.LierParties(p[0], p[1]);
+  for (auto [a, b] : {std::pair{2, 3}, {3, 2}, {3, 4}, {4, 3}}) e.LierParties(p[a], p[b]);
+  // 0: {2, 3, 4} less 3; 1: {0, 2, 3, 4} less 3; 2: {0, 1, 4} less 0; 3: {0, 1} less 0;
+  // 4: {0, 1, 2} less 0.
+  EXPECT_EQ(SimultaneitesParties(e, p), (std::vector<std::uint32_t>{3, 4, 3, 2, 3}));
+  // Asked in the other order, each part keeps its count.
+  const std::vector<std::uint32_t> inverse(p.rbegin(), p.rend());
+  EXPECT_EQ(SimultaneitesParties(e, inverse), (std::vector<std::uint32_t>{3, 2, 3, 4, 3}));
+}
+
 // A group of two parts of a class, a third part of another class and the other class itself:
 // its own course, then each component's own courses (the group's counted once) over the
 // components that may run beside it. The parts of one class share no pupils unless linked; a

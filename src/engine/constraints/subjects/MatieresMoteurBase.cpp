@@ -122,7 +122,7 @@ std::vector<std::uint32_t> TPoidsMatieresBase::MatieresDuCoursPourRessource(std:
                                                                            std::uint32_t ressource,
                                                                            bool forcerMatiereCours) {
   std::vector<std::uint32_t> matieres;
-  TPoidsMatieres::MatieresDuCoursPourRessource(cours, genre, ressource, forcerMatiereCours, matieres);
+  MatieresDuCoursSurSemaines(cours, genre, ressource, forcerMatiereCours, MotAnnee, matieres);
   return matieres;
 }
 

@@ -129,11 +129,6 @@ void TPoidsMatieres::MatieresSurSemaines(std::uint32_t cours, std::uint8_t genre
   if (forcer || aucuneMatiereProfesseur) AjouterMatiere(matieres, c.Matiere);
 }
 
-void TPoidsMatieres::MatieresDuCoursPourRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
-                                                  bool forcer, std::vector<std::uint32_t>& matieres) {
-  MatieresDuCoursSurSemaines(cours, genre, ressource, forcer, MotAnnee, matieres);
-}
-
 TPoidsMatieres::TGardeGenreMatieres* TPoidsMatieres::GardeMatieres(std::uint8_t genre) {
   if (genre >= NombreGenresMoteur) return nullptr;
   if (!CellulesMatieresLues) {
@@ -171,7 +166,7 @@ TPoidsMatieres::TGardeGenreMatieres* TPoidsMatieres::GardeMatieres(std::uint8_t 
   TGardeGenreMatieres& g = GardesMatieres[genre];
   if (e != g.Estampilles) {
     g.Estampilles = e;
-    g.Gardees.clear();
+    for (auto& gardees : g.Gardees) gardees.clear();
     g.Liste.clear();
   }
   return &g;
@@ -179,25 +174,35 @@ TPoidsMatieres::TGardeGenreMatieres* TPoidsMatieres::GardeMatieres(std::uint8_t 
 
 void TPoidsMatieres::MatieresDuCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                                      std::vector<std::uint32_t>& matieres) {
+  MatieresGardees(cours, genre, ressource, false, matieres);
+}
+
+void TPoidsMatieres::MatieresDuCoursPourRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                                                  bool forcer, std::vector<std::uint32_t>& matieres) {
+  MatieresGardees(cours, genre, ressource, forcer, matieres);
+}
+
+void TPoidsMatieres::MatieresGardees(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, bool forcer,
+                                     std::vector<std::uint32_t>& matieres) {
   // Beyond the tables followed, the gathering for a course that is not a father reads the
-  // course's parentage and subject alone (its father's only when forced): read again here from
-  // the record in place, as LireCours gives them, the subjects kept with the same two are those
-  // it would gather. Added to the sorted array one by one, they give it what their gathering
-  // gives it.
+  // course's parentage and subject alone (a child's father too when forced: a forced child is
+  // gathered afresh): read again here from the record in place, as LireCours gives them, the
+  // subjects kept with the same two are those it would gather. Added to the sorted array one by
+  // one, they give it what their gathering gives it.
   TGardeGenreMatieres* const garde = GardeMatieres(genre);
   const void* const table = garde != nullptr ? static_cast<TSourceCoursBase&>(Source).TableCours() : nullptr;
   const void* const article = table != nullptr && cours != 0 ? TypeQo::ArticleEnPlace(table, cours) : nullptr;
   const TypeCours* const c = static_cast<const TypeCours*>(article);
-  if (c == nullptr || c->Parente == ParentePere) {
-    MatieresDuCoursPourRessource(cours, genre, ressource, false, matieres);
+  if (c == nullptr || c->Parente == ParentePere || (forcer && c->Parente == ParenteFils)) {
+    MatieresDuCoursSurSemaines(cours, genre, ressource, forcer, MotAnnee, matieres);
     return;
   }
   const std::uint64_t cle = std::uint64_t{cours} << 32 | ressource;
-  const auto [it, nouvelle] = garde->Gardees.try_emplace(cle);
+  const auto [it, nouvelle] = garde->Gardees[forcer ? 1 : 0].try_emplace(cle);
   TMatieresGardees& g = it->second;
   if (nouvelle || g.Parente != c->Parente || g.Matiere != c->Matiere) {
     TamponGarde.clear();
-    MatieresDuCoursPourRessource(cours, genre, ressource, false, TamponGarde);
+    MatieresDuCoursSurSemaines(cours, genre, ressource, forcer, MotAnnee, TamponGarde);
     g.Parente = c->Parente;
     g.Matiere = c->Matiere;
     g.Debut = static_cast<std::uint32_t>(garde->Liste.size());
@@ -514,7 +519,7 @@ bool TPoidsMatieres::RelationClasseMatiereJustifiee(std::uint32_t classe, std::u
       TCoursMoteur c;
       if (!Source.LireRelation(r, rel) || !Source.LireCours(rel.Cours, c) || c.StatutCours != StatutEnseignement) continue;
       std::vector<std::uint32_t> m;
-      MatieresDuCoursPourRessource(c.Numero, lie.Genre, lie.Numero, true, m);
+      MatieresDuCoursSurSemaines(c.Numero, lie.Genre, lie.Numero, true, MotAnnee, m);
       if (std::ranges::binary_search(m, matiere)) return true;
     }
     return false;
@@ -574,7 +579,7 @@ void TPoidsMatieres::MettreAJourRelationsDesCours(std::span<const std::uint32_t>
     ClassesDuCours(k, classesCours);
     for (std::uint32_t classe : classesCours) {
       matieres.clear();
-      MatieresDuCoursPourRessource(k, GenreMoteurClasse, classe, true, matieres);
+      MatieresDuCoursSurSemaines(k, GenreMoteurClasse, classe, true, MotAnnee, matieres);
       if (Relations != nullptr && Relations->ConstruireRelations(classe, matieres)) {
         poidsAjouterTrie(faites, classe);
         changement = true;

@@ -67,9 +67,12 @@ class TPoidsMatieres : public IPoidsMatieres {
   void DefinirDomaineCourant(TMotSemaines semaines) { DomaineCourant = semaines; }
   TMotSemaines Domaine() const { return DomaineCourant; }
 
-  // ---- Subjects of a course, added to the sorted array.
+  // ---- Subjects of a course, added to the sorted array. Gathered afresh on the weeks given:
+  // the relations' upkeep asks this way.
   void MatieresDuCoursSurSemaines(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, bool forcer,
                                   TMotSemaines semaines, std::vector<std::uint32_t>& matieres);
+  // Over the whole year, the course's own subject added when forced; kept from one ask to the
+  // next as MatieresGardees says.
   void MatieresDuCoursPourRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, bool forcer,
                                     std::vector<std::uint32_t>& matieres) override;
   // The same, neither forced nor narrowed (every week of the year); the array sorted on entry.
@@ -144,7 +147,11 @@ class TPoidsMatieres : public IPoidsMatieres {
   void MatieresSurSemaines(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, bool forcer,
                            TMotSemaines semaines, std::vector<std::uint32_t>& matieres);
   void AjouterMatiere(std::vector<std::uint32_t>& matieres, std::uint32_t m) const;
-  // The subjects MatieresDuCours found for a course that is not a father and a resource, with
+  // The subjects MatieresDuCoursPourRessource gives, kept for a course that is neither a father
+  // nor, when forced, a child.
+  void MatieresGardees(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, bool forcer,
+                       std::vector<std::uint32_t>& matieres);
+  // The subjects gathered for a course that is not a father and a resource (unforced, forced), with
   // the course's parentage and subject they were found with: over a base's source (of that very
   // kind), kept for each kind of resource while the tables the gathering reads for that kind
   // beyond the course's record keep the stamps they had (the relations; the kind's resources,
@@ -158,7 +165,7 @@ class TPoidsMatieres : public IPoidsMatieres {
   static constexpr std::size_t TablesParGenreMatieres = 3;
   struct TGardeGenreMatieres {
     std::array<std::uint64_t, TablesParGenreMatieres + 1> Estampilles{};
-    std::unordered_map<std::uint64_t, TMatieresGardees> Gardees;
+    std::array<std::unordered_map<std::uint64_t, TMatieresGardees>, 2> Gardees;
     std::vector<std::uint32_t> Liste;
   };
   // The kind's keeping, its tables' stamps followed; none when the source is not a base's, the

@@ -1,7 +1,7 @@
 // Over a real base, the subjects an evaluation asks of a course for a resource are kept from one
-// ask to the next while the tables the gathering reads keep their stamps and the course keeps
-// its parentage and subject: after each write (a relation's subject, the course's subject, a
-// part's class, a teacher deleted), a logic asked again and again gives every course and
+// ask to the next, forced or not, while the tables the gathering reads keep their stamps and the
+// course keeps its parentage and subject: after each write (a relation's subject, the course's subject, a
+// father's subject, a part's class, a teacher deleted), a logic asked again and again gives every course and
 // resource the subjects a logic made afresh gives, and those the writes bring.
 #include <gtest/gtest.h>
 
@@ -107,6 +107,11 @@ TEST_F(MatieresGardeesBaseEssai, ChaqueEcritureLueDonneLesMatieresDuneLogiqueNeu
           TPoidsMatieres neuve{source, parametres, matieres};
           neuve.MatieresDuCours(cours, r.Genre, r.Numero, attendues);
           EXPECT_EQ(m, attendues);
+          // Forced, the course's own subject added: against the gathering made afresh.
+          std::vector<std::uint32_t> forcees, forceesAttendues;
+          gardee.MatieresDuCoursPourRessource(cours, r.Genre, r.Numero, true, forcees);
+          neuve.MatieresDuCoursSurSemaines(cours, r.Genre, r.Numero, true, MotAnnee, forceesAttendues);
+          EXPECT_EQ(forcees, forceesAttendues) << "forced";
         }
   };
   auto matieresDe = [&](std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) {
@@ -135,6 +140,17 @@ TEST_F(MatieresGardeesBaseEssai, ChaqueEcritureLueDonneLesMatieresDuneLogiqueNeu
     MatiereDuCours(simple, s[8]);
     verifier();
     EXPECT_EQ(matieresDe(simple, GenreProfesseur, p), liste({s[8]}));
+    std::vector<std::uint32_t> forcees;
+    gardee.MatieresDuCoursPourRessource(simple, GenreClasse, classe, true, forcees);
+    EXPECT_EQ(forcees, liste({s[8]}));
+  }
+  {
+    SCOPED_TRACE("the father's subject, read for its child when forced");
+    MatiereDuCours(pere, s[2]);
+    verifier();
+    std::vector<std::uint32_t> forcees;
+    gardee.MatieresDuCoursPourRessource(fils, GenreClasse, classe, true, forcees);
+    EXPECT_EQ(forcees, liste({s[2], s[6]}));
   }
   {
     SCOPED_TRACE("a part's class: the part moved to the class");
