@@ -33,8 +33,8 @@ namespace {
 // shrinks.
 const std::map<std::string, std::string> classesEnAttente = {
     // ui/displays: the timetable displays still to build
-    {"TFicheAffClasseLibre", "ui/displays"}, {"TFicheAffEleves", "ui/displays"}, {"TFicheAffGroupe", "ui/displays"},
-    {"TFicheAffPlanning", "ui/displays"}, {"TFicheAffRechercheSalleLibre", "ui/displays"},
+    {"TFicheAffClasseLibre", "ui/displays"}, {"TFicheAffEleves", "ui/displays"},
+    {"TFicheAffRechercheSalleLibre", "ui/displays"},
     {"TFicheAffSalleGestionGroupe", "ui/displays"}, {"TFicheContraintesMatiere", "ui/displays"},
     {"TFicheGrilleZokSemaine", "ui/displays"}, {"TFichePoidsMatieres", "ui/displays"},
     // forecast: the forecast and the services' preparation and distribution
