@@ -52,6 +52,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/grid/JourneeRessource.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
 #include "model/courses/Cours.h"
 
 namespace brevanor::test {
@@ -97,6 +98,12 @@ void ParcoursImage(QWidget& fenetre, const char* nom) {
 
 // The rows of a list control (its fixed title and creation rows aside).
 int LignesListe(const TBVSkinListe& liste) { return liste.RowCount() - liste.FixedRows(); }
+
+// The warnings Qt prints while the journey runs.
+std::vector<std::string> avertissementsQt;
+void noterAvertissementQt(QtMsgType, const QMessageLogContext&, const QString& message) {
+  avertissementsQt.push_back(message.toStdString());
+}
 
 class Parcours : public ApplicationFenetresBase {
  protected:
@@ -373,7 +380,22 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_NE(enregistrer, nullptr);
     EXPECT_FALSE(enregistrer->isEnabled()) << "nothing left to save";
   });
+  // No painter started on a null device, no picture looked up by an empty name, all along.
+  avertissementsQt.clear();
+  const QtMessageHandler avant = qInstallMessageHandler(&noterAvertissementQt);
+  std::vector<std::string> traces;
+  TContexteKit* kit = ContexteKit();
+  ASSERT_NE(kit, nullptr);
+  const auto tracer = kit->Tracer;
+  kit->Tracer = [&traces, tracer](const std::string& t) {
+    traces.push_back(t);
+    if (tracer) tracer(t);
+  };
   Derouler(std::move(etapes));
+  kit->Tracer = tracer;
+  qInstallMessageHandler(avant);
+  for (const std::string& m : avertissementsQt) EXPECT_EQ(m.find("QPainter::begin"), std::string::npos) << m;
+  for (const std::string& t : traces) EXPECT_NE(t, "Image introuvable : ");
   if (HasFatalFailure()) return;
   // The base reopened holds the places of the calculation, and the program's check accepts it.
   FermerBase();
