@@ -43,11 +43,9 @@
 #include "ui/kit/windows/MessagesOptions.h"
 #include "ui/resources/models/ListeGroupes.h"
 #include "ui/resources/models/ListeProfesseurs.h"
+#include "ui/sheets/ModuleFichesListes.h"
 
 namespace brevanor {
-
-// The list forms' module, as the program starts it (ui/sheets/ModuleFichesListes.cpp).
-std::span<const TModule> ModulesFichesListesUI();
 
 namespace {
 

@@ -31,11 +31,8 @@
 #include "ui/coursedialogs/FicheSelection.h"
 #include "ui/coursedialogs/models/SessionSelection.h"
 #include "ui/kit/Commun.h"
+#include "ui/sheets/ModuleFichesListes.h"
 #include "ui/sheets/ServicesFichesProgramme.h"
-
-namespace brevanor {
-std::span<const TModule> ModulesFichesListesUI();
-}  // namespace brevanor
 
 namespace brevanor::test {
 namespace {
