@@ -3,6 +3,7 @@
 // orders, the columns chosen in an order, a run in each format that checks the saved base is
 // byte-identical after it, the fixed-width cell and the reading of a dBase file's fields and
 // records.
+#include "common/DossierSourcesTests.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -34,7 +35,7 @@ namespace brevanor::essai {
 inline void ComparerAuFichierAttendu(const std::string& octets, const std::string& nom) {
   const char* dossier = std::getenv("BREVANOR_TEST_DATA");
   const std::filesystem::path chemin =
-      (dossier != nullptr ? std::filesystem::path(dossier) : std::filesystem::path(__FILE__).parent_path() / "data") /
+      (dossier != nullptr ? std::filesystem::path(dossier) : std::filesystem::path(DossierSourcesTests) / "exchange/data") /
       "exports" / nom;
   if (std::getenv("BREVANOR_ECRIRE_ATTENDUS") != nullptr) {
     std::filesystem::create_directories(chemin.parent_path());

@@ -2,6 +2,7 @@
 // A transit base of the tests over the SCONET file kinds and record kinds: the files chosen
 // are those given by root element (the seven small files of an invented school beside this
 // header, or texts of a test), read in the order of the file kinds, without a transfer.
+#include "common/DossierSourcesTests.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +21,7 @@ namespace brevanor::essai {
 
 // The folder of the files of the invented school.
 inline std::filesystem::path DossierFichiersSconet() {
-  return std::filesystem::path(__FILE__).parent_path() / "files";
+  return std::filesystem::path(DossierSourcesTests) / "exchange/sconet/files";
 }
 
 inline std::string ContenuFichierSconet(const std::string& nom) {

@@ -1,5 +1,6 @@
 // The academies, the school week around a date and the reader of the holiday calendar, over
 // small fixture files (tests/model/data/holidays/).
+#include "common/DossierSourcesTests.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,7 +21,7 @@ using namespace brevanor;
 namespace {
 
 std::string vacancesFixture(const char* nom) {
-  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "../../data/holidays" / nom;
+  const auto chemin = std::filesystem::path(essai::DossierSourcesTests) / "model/data/holidays" / nom;
   std::ifstream f(chemin, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }

@@ -4,6 +4,7 @@
 // fixture of the model tests, the date change of the school-year rules faked (it writes the
 // new dates through the same orders and records its calls), and the messages of the data
 // layers recorded and answered from a script.
+#include "common/DossierSourcesTests.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -29,7 +30,7 @@
 namespace brevanor::essai {
 
 inline std::string TexteCalendrierVacancesEssai() {
-  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "../../../model/data/holidays/vacances.xml";
+  const auto chemin = std::filesystem::path(DossierSourcesTests) / "model/data/holidays/vacances.xml";
   std::ifstream f(chemin, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
