@@ -1,6 +1,7 @@
 // A small hand-written ".fet" school built into a product base through the orders: the grid,
 // the records of every kind with their counts, the base passing the coherence checks, each
 // mapped constraint on its record, and what the build leaves out counted by reason.
+#include "common/DossierSourcesTests.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,7 +39,7 @@ namespace brevanor::fet {
 namespace {
 
 std::string cheminCollegeFet() {
-  return (std::filesystem::path(__FILE__).parent_path() / "data" / "college.fet").string();
+  return ((std::filesystem::path(brevanor::essai::DossierProjet) / "bench/fet/tests/data") / "college.fet").string();
 }
 
 class BaseFet : public ::testing::Test {
@@ -80,7 +81,7 @@ class BaseFet : public ::testing::Test {
   }
 
   static TDescriptionFet Regles() {
-    return ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+    return ChargerFet(((std::filesystem::path(brevanor::essai::DossierProjet) / "bench/fet/tests/data") / "regles.fet").string());
   }
   static TActiviteFet Activite(std::int32_t id, const char* professeur, const char* matiere, const char* eleves) {
     TActiviteFet a;
@@ -636,7 +637,7 @@ TEST_F(BaseFet, UneGrilleDePlusDeSeptJoursGardeLesSeptPremiers) {
 // hour only. The whole calculation places every course with nothing of the file broken, the
 // father at the last hour and in its own room (it holds its child's room too, the child's).
 TEST_F(BaseFet, LesRessourcesDuPereDeCoursEnsembleSontTenuesCommeCellesDUnCours) {
-  const TDescriptionFet d = ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "ensemble.fet").string());
+  const TDescriptionFet d = ChargerFet(((std::filesystem::path(brevanor::essai::DossierProjet) / "bench/fet/tests/data") / "ensemble.fet").string());
   TBaseFetConstruite r;
   ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
   ASSERT_EQ(r.Cours.size(), 4u);
@@ -678,7 +679,7 @@ TEST_F(BaseFet, LesRessourcesDuPereDeCoursEnsembleSontTenuesCommeCellesDUnCours)
 // days and those without a class in common are counted by reason.
 TEST_F(BaseFet, DesJoursEntreActivitesQuiSeChevauchentSontLesReglesDeLeursPaires) {
   const TDescriptionFet d =
-      ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "jours.fet").string());
+      ChargerFet(((std::filesystem::path(brevanor::essai::DossierProjet) / "bench/fet/tests/data") / "jours.fet").string());
   TBaseFetConstruite r;
   ASSERT_TRUE(ConstruireBaseFet(base, d, r)) << r.Erreur;
   ASSERT_EQ(r.Cours.size(), 11u);

@@ -1,6 +1,7 @@
 // The reader of ".fet" files: a small hand-written school read whole (split activities,
 // inactive ones left out, the mapped constraints, what it cannot map counted), and the files
 // it refuses.
+#include "common/DossierSourcesTests.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace {
 
 // The seed of the fuzz target: a school of two days of three hours, written by hand.
 std::string cheminEcoleFet() {
-  return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "tests" / "fuzz" /
+  return (std::filesystem::path(brevanor::essai::DossierSourcesTests) / "fuzz" /
           "corpus" / "lecteurfet" / "ecole.fet")
       .string();
 }

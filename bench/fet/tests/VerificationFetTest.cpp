@@ -1,5 +1,6 @@
 // The check of a timetable against its file's own constraints: a small school with one
 // constraint of each kind the benchmark maps, placed three ways, each breaking known ones.
+#include "common/DossierSourcesTests.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +11,7 @@ namespace brevanor::fet {
 namespace {
 
 TDescriptionFet reglesFet() {
-  return ChargerFet((std::filesystem::path(__FILE__).parent_path() / "data" / "regles.fet").string());
+  return ChargerFet(((std::filesystem::path(brevanor::essai::DossierProjet) / "bench/fet/tests/data") / "regles.fet").string());
 }
 
 TPlaceFet a(std::uint32_t jour, std::uint32_t heure, const char* salle) { return {true, jour, heure, salle, {}}; }
