@@ -149,7 +149,9 @@ void TFicheImpressionEmploi::PreparerPropres() {
     p.Noms = std::make_unique<TNomsPublicationBase>(p.Base);
     auto cible = CreerPossede<TCiblePublicationHTMLEmploi>(
         p.Rapport.get(), Modele.GenrePublication(),
-        TDossierPublication(p.Fabrique.DossierPublication ? p.Fabrique.DossierPublication() : std::string()), *p.Noms);
+        TDossierPublication(p.Fabrique.DossierPublication ? p.Fabrique.DossierPublication() : std::string(),
+                            p.Fabrique.IndexPublication ? p.Fabrique.IndexPublication() : std::string("index.html")),
+        *p.Noms);
     cible->Construire();
     p.Cibles->SetCible(std::move(cible), 4);
   } else {

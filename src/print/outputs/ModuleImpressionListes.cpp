@@ -722,7 +722,14 @@ void mieArreter() { EnregistrerFicheImpressionEtiquette({}); }
 // classes', students', groups' and rooms' timetables, the course display's, week by week and
 // in HTML publication; the lists of the open displays are not given yet, so it refuses to open
 // with the no-data message.
-void mifeDemarrer() { EnregistrerFicheImpressionEmploi(TFabriqueFicheEmploi{milFabriqueGrille()}); }
+// The timetable print dialog; in publication mode it writes into the current base's
+// publication folder, under its root file's name.
+void mifeDemarrer() {
+  TFabriqueFicheEmploi f{milFabriqueGrille()};
+  f.DossierPublication = [] { return EnvironnementFicheHTMLCourant(milBase()).Dossier; };
+  f.IndexPublication = [] { return EnvironnementFicheHTMLCourant(milBase()).Index; };
+  EnregistrerFicheImpressionEmploi(std::move(f));
+}
 
 void mifeArreter() { EnregistrerFicheImpressionEmploi({}); }
 
