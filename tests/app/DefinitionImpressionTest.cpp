@@ -273,6 +273,15 @@ TEST_F(DefinitionImpression, LaPublicationEtLImpressionParCheminSuiventLeursCond
   EXPECT_EQ(fenetres.Ouvertures[0].Proprietes, registre->ProprietesParNom("ZOKProfesseurHTML"));
   application.Courant = "ZOKANNUEL.CLA.LISTE";  // no publication declared
   EXPECT_FALSE(registre->PublierAffichageCourant());
+  // Web pages need no printer; the print of the same display does.
+  fenetres = {};
+  fenetres.Imprimante = false;
+  application.Courant = "ZOKANNUEL.PROF.LISTE";
+  EXPECT_TRUE(registre->PublierAffichageCourant());
+  EXPECT_EQ(fenetres.Ouvertures.size(), 1u);
+  EXPECT_TRUE(fenetres.Boites.empty());
+  EXPECT_FALSE(registre->ImprimerAffichageCourant(false));
+  EXPECT_EQ(fenetres.Ouvertures.size(), 1u);
   // By path: the printer is asked first, even in consultation without permission.
   fenetres = {};
   fenetres.Imprimante = false;

@@ -132,10 +132,12 @@ TDefFormImpression* TDefinitionImpression::TrouverDefinition(std::string_view cl
 }
 
 bool TDefinitionImpression::OuvrirImpression(const std::string& cle, TObject* infosPublipostage) {
-  if (!ImprimanteDisponible(Fenetres)) return false;
+  TDefFormImpression* definition = TrouverDefinition(cle);
+  // A publication writes web pages: it needs no printer.
+  const bool publication = definition != nullptr && definition->ContientPartie(CleImpressionPublication);
+  if (!publication && !ImprimanteDisponible(Fenetres)) return false;
   // Every caller is held to the consultation rights, not only those that ask first.
   if (!ImpressionAutorisee(Application)) return false;
-  TDefFormImpression* definition = TrouverDefinition(cle);
   if (definition == nullptr || definition->ClasseFiche.empty()) return false;
   TProprietes* proprietes =
       definition->CleProprietes != AucunePropriete ? ProprietesParNom(definition->CleProprietes) : nullptr;

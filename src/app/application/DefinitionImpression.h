@@ -100,8 +100,8 @@ class TDefinitionImpression : public TObject {
   virtual void LireProprietesCommunes(const TProprietes& sac);
   // Opens the print window of the key with the mail-merge information (not owned); true when
   // a window was opened. Nothing opens in consultation mode without the print permission, nor
-  // without a printer (the message "Aucune imprimante n'est disponible"), nor for a key not
-  // declared or a definition without window class.
+  // without a printer (the message "Aucune imprimante n'est disponible"; a publication needs
+  // none), nor for a key not declared or a definition without window class.
   [[nodiscard]] virtual bool OuvrirImpression(const std::string& cle, TObject* infosPublipostage);
   // Declares the product's definitions; none at this level. Gives the registry itself.
   virtual TDefinitionImpression* Declarer();
