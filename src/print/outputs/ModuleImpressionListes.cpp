@@ -34,6 +34,7 @@
 #include "print/lists/ListeProfesseursImp.h"
 #include "print/outputs/AffichageCourantImpressions.h"
 #include "print/outputs/FicheHTML.h"
+#include "ui/parameters/models/RacineHTML.h"
 #include "print/lists/ListeSallesImp.h"
 #include "print/lists/SourcesRessourcesBaseImp.h"
 #include "print/outputs/FicheImpRessourceCours.h"
@@ -657,11 +658,19 @@ class TCommandesPublicationImpression : public ICommandesPublication {
     auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&Application);
     if (zok == nullptr) return NonDisponible(c);
     TDefinitionImpression& catalogue = zok->DefinitionImpression();
-    if (catalogue.PublierAffichageCourant()) return true;
     // A display without a publication of its own: said, rather than nothing happening.
     const std::string parties[] = {std::string(CleImpressionPublication), zok->CleAffichageCourant()};
     if (catalogue.TrouverDefinition(TDefinitionImpression::JoindreChemin(parties)) == nullptr) return NonDisponible(c);
-    return false;
+    // A root stored on another machine is confirmed before anything is written there.
+    if (!ConfirmerRacineHTMLAvantEcriture(Application.Contexte())) return false;
+    // The automatic tasks wait while the pages are written, and resume whatever happens.
+    struct TReprise {
+      TApplicationClientServeur& A;
+      ~TReprise() { A.SuspendreTachesAutomatiques(false); }
+    };
+    Application.SuspendreTachesAutomatiques(true);
+    const TReprise reprise{Application};
+    return catalogue.PublierAffichageCourant();
   }
   TApplicationClientServeur& Application;
 };
