@@ -731,16 +731,31 @@ void mieArreter() { EnregistrerFicheImpressionEtiquette({}); }
 // classes', students', groups' and rooms' timetables, the course display's, week by week and
 // in HTML publication; the lists of the open displays are not given yet, so it refuses to open
 // with the no-data message.
-// The timetable print dialog; in publication mode it writes into the current base's
-// publication folder, under its root file's name.
+// The resources the timetable dialog offers: the current base's, with the teachers display's
+// selection and extraction. Made for each dialog (shown modally, one at a time), kept until the
+// next one or the module's end.
+std::unique_ptr<TSourcesCoursProfesseursKit>& mifeSources() {
+  static std::unique_ptr<TSourcesCoursProfesseursKit> sources;
+  return sources;
+}
+
+// The timetable print dialog over those resources; in publication mode it writes into the
+// current base's publication folder, under its root file's name.
 void mifeDemarrer() {
   TFabriqueFicheEmploi f{milFabriqueGrille()};
+  f.Sources = []() -> ISourcesRessourcesImp* {
+    mifeSources() = std::make_unique<TSourcesCoursProfesseursKit>(milBase());
+    return mifeSources().get();
+  };
   f.DossierPublication = [] { return EnvironnementFicheHTMLCourant(milBase()).Dossier; };
   f.IndexPublication = [] { return EnvironnementFicheHTMLCourant(milBase()).Index; };
   EnregistrerFicheImpressionEmploi(std::move(f));
 }
 
-void mifeArreter() { EnregistrerFicheImpressionEmploi({}); }
+void mifeArreter() {
+  EnregistrerFicheImpressionEmploi({});
+  mifeSources().reset();
+}
 
 constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
                                            {"FicImpressionPlanning", &mipDemarrer, &mipArreter},
