@@ -144,7 +144,7 @@ TEST_F(DefinitionImpression, LaCleJointLesPartiesSansLeursBlancsEtLaPremiereDefi
   EXPECT_EQ(d->CleProprietes, "ZOKProfesseur");
   EXPECT_TRUE(d->ContientPartie("PROF"));
   EXPECT_FALSE(d->ContientPartie("PROF.LISTE"));
-  EXPECT_EQ(registre->TrouverDefinition("zokannuel.prof.liste"), nullptr);
+  EXPECT_EQ(registre->TrouverDefinition("zokannuel.Prof.liste"), d);  // letter case aside
   // The parts are kept as given; the key is looked up trimmed.
   registre->DeclarerImpression("TFicheImpressionEmploi", {"ZOKANNUEL", "ELEVE ", "LISTE"}, "ZOKEleve ");
   ASSERT_NE(registre->TrouverDefinition("ZOKANNUEL.ELEVE.LISTE"), nullptr);

@@ -32,7 +32,9 @@
 #include "print/lists/ListeElevesImp.h"
 #include "print/lists/ListeGroupesImp.h"
 #include "print/lists/ListeProfesseursImp.h"
+#include "print/outputs/CatalogueImpression.h"
 #include "print/outputs/AffichageCourantImpressions.h"
+#include "print/outputs/CiblesEcranPDF.h"
 #include "print/outputs/FicheHTML.h"
 #include "ui/parameters/models/RacineHTML.h"
 #include "print/lists/ListeSallesImp.h"
@@ -757,6 +759,14 @@ void mifeArreter() {
   mifeSources().reset();
 }
 
+// The program's print catalogue, made by the product's registry when the application starts;
+// the PDF files go to the user's documents folder by default.
+void micDemarrer() {
+  (void)InstallerCatalogueImpression([] { return std::make_unique<TCatalogueImpression>(DossierPDFDocuments()); });
+}
+
+void micArreter() { (void)InstallerCatalogueImpression(nullptr); }
+
 constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
                                            {"FicImpressionPlanning", &mipDemarrer, &mipArreter},
                                            {"FicImpressionPlanningPoleDisciplinaire", &mippDemarrer, &mippArreter},
@@ -765,7 +775,8 @@ constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &m
                                            {"FicImpressionEmploiPermanence", &mipeDemarrer, &mipeArreter},
                                            {"FicheHTML", &mihDemarrer, &mihArreter},
                                            {"FicImpressionEtiquette", &mieDemarrer, &mieArreter},
-                                           {"FicImpressionEmploi", &mifeDemarrer, &mifeArreter}};
+                                           {"FicImpressionEmploi", &mifeDemarrer, &mifeArreter},
+                                           {"CatalogueImpression", &micDemarrer, &micArreter}};
 
 }  // namespace
 
