@@ -20,6 +20,7 @@
 #include "print/outputs/OptionsFicheEmploiForme.h"
 #include "print/outputs/SelectionPeriodesForme.h"
 #include "print/timetables/models/FichePlanningParSemaine.h"
+#include "print/timetables/GenresRessourcesImp.h"
 #include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/GrillesRessources.h"
 #include "print/timetables/ImprimableEmploi.h"
@@ -152,6 +153,8 @@ void TFicheImpressionEmploi::PreparerPropres() {
         TDossierPublication(p.Fabrique.DossierPublication ? p.Fabrique.DossierPublication() : std::string(),
                             p.Fabrique.IndexPublication ? p.Fabrique.IndexPublication() : std::string("index.html")),
         *p.Noms);
+    // The kind folder of the display published (the classes' for the classes display).
+    cible->DossierCourant = TConvertisseurGenre::DossierAffichageCourant(Modele.Genre, Modele.GenreImpAffiche);
     cible->Construire();
     p.Cibles->SetCible(std::move(cible), 4);
   } else {
