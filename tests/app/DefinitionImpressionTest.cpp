@@ -144,7 +144,7 @@ TEST_F(DefinitionImpression, LaCleJointLesPartiesSansLeursBlancsEtLaPremiereDefi
   EXPECT_EQ(d->CleProprietes, "ZOKProfesseur");
   EXPECT_TRUE(d->ContientPartie("PROF"));
   EXPECT_FALSE(d->ContientPartie("PROF.LISTE"));
-  EXPECT_EQ(registre->TrouverDefinition("zokannuel.prof.liste"), nullptr);
+  EXPECT_EQ(registre->TrouverDefinition("zokannuel.Prof.liste"), d);  // letter case aside
   // The parts are kept as given; the key is looked up trimmed.
   registre->DeclarerImpression("TFicheImpressionEmploi", {"ZOKANNUEL", "ELEVE ", "LISTE"}, "ZOKEleve ");
   ASSERT_NE(registre->TrouverDefinition("ZOKANNUEL.ELEVE.LISTE"), nullptr);
@@ -273,6 +273,15 @@ TEST_F(DefinitionImpression, LaPublicationEtLImpressionParCheminSuiventLeursCond
   EXPECT_EQ(fenetres.Ouvertures[0].Proprietes, registre->ProprietesParNom("ZOKProfesseurHTML"));
   application.Courant = "ZOKANNUEL.CLA.LISTE";  // no publication declared
   EXPECT_FALSE(registre->PublierAffichageCourant());
+  // Web pages need no printer; the print of the same display does.
+  fenetres = {};
+  fenetres.Imprimante = false;
+  application.Courant = "ZOKANNUEL.PROF.LISTE";
+  EXPECT_TRUE(registre->PublierAffichageCourant());
+  EXPECT_EQ(fenetres.Ouvertures.size(), 1u);
+  EXPECT_TRUE(fenetres.Boites.empty());
+  EXPECT_FALSE(registre->ImprimerAffichageCourant(false));
+  EXPECT_EQ(fenetres.Ouvertures.size(), 1u);
   // By path: the printer is asked first, even in consultation without permission.
   fenetres = {};
   fenetres.Imprimante = false;

@@ -126,16 +126,23 @@ TProprietes* TDefinitionImpression::ProprietesParNom(std::string_view nom) {
 }
 
 TDefFormImpression* TDefinitionImpression::TrouverDefinition(std::string_view cle) {
+  const auto minuscule = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const auto egales = [&](std::string_view a) {
+    return std::equal(a.begin(), a.end(), cle.begin(), cle.end(),
+                      [&](char x, char y) { return minuscule(x) == minuscule(y); });
+  };
   for (TEntreeDefinition& e : definitions_)
-    if (e.Cle == cle) return e.Definition.get();
+    if (egales(e.Cle)) return e.Definition.get();
   return nullptr;
 }
 
 bool TDefinitionImpression::OuvrirImpression(const std::string& cle, TObject* infosPublipostage) {
-  if (!ImprimanteDisponible(Fenetres)) return false;
+  TDefFormImpression* definition = TrouverDefinition(cle);
+  // A publication writes web pages: it needs no printer.
+  const bool publication = definition != nullptr && definition->ContientPartie(CleImpressionPublication);
+  if (!publication && !ImprimanteDisponible(Fenetres)) return false;
   // Every caller is held to the consultation rights, not only those that ask first.
   if (!ImpressionAutorisee(Application)) return false;
-  TDefFormImpression* definition = TrouverDefinition(cle);
   if (definition == nullptr || definition->ClasseFiche.empty()) return false;
   TProprietes* proprietes =
       definition->CleProprietes != AucunePropriete ? ProprietesParNom(definition->CleProprietes) : nullptr;
@@ -241,6 +248,11 @@ TDefinitionImpression* TDefinitionImpressionClientZOK::Declarer() {
   if (!catalogue_ && fabriqueCatalogueImpression()) catalogue_ = fabriqueCatalogueImpression()();
   if (catalogue_) catalogue_->Declarer(*this);
   return this;
+}
+
+void TDefinitionImpressionClientZOK::ViderProprietes() {
+  TDefinitionImpression::ViderProprietes();
+  if (catalogue_) catalogue_->ViderProprietesCommunes();
 }
 
 TImpressionsApplication::TImpressionsApplication(IApplicationImpression* application, IFenetresImpression* fenetres)

@@ -100,8 +100,8 @@ class TDefinitionImpression : public TObject {
   virtual void LireProprietesCommunes(const TProprietes& sac);
   // Opens the print window of the key with the mail-merge information (not owned); true when
   // a window was opened. Nothing opens in consultation mode without the print permission, nor
-  // without a printer (the message "Aucune imprimante n'est disponible"), nor for a key not
-  // declared or a definition without window class.
+  // without a printer (the message "Aucune imprimante n'est disponible"; a publication needs
+  // none), nor for a key not declared or a definition without window class.
   [[nodiscard]] virtual bool OuvrirImpression(const std::string& cle, TObject* infosPublipostage);
   // Declares the product's definitions; none at this level. Gives the registry itself.
   virtual TDefinitionImpression* Declarer();
@@ -118,7 +118,8 @@ class TDefinitionImpression : public TObject {
   void DeclarerProprietes(const std::string& nom);
   // The option set of a declared name, made empty on first use; nil for a name never declared.
   TProprietes* ProprietesParNom(std::string_view nom);
-  // The first definition of the key; nil when none.
+  // The first definition of the key, compared without regard to ASCII letter case; nil when
+  // none.
   TDefFormImpression* TrouverDefinition(std::string_view cle);
 
   // False unless printing is allowed, a display is current and a definition is declared
@@ -177,6 +178,8 @@ class ICatalogueImpression {
   virtual void Declarer(TDefinitionImpression& registre) = 0;
   virtual void EcrireProprietesCommunes(TProprietes& sac) = 0;
   virtual void LireProprietesCommunes(const TProprietes& sac) = 0;
+  // The common options back to their defaults, with the option sets.
+  virtual void ViderProprietesCommunes() {}
 };
 // The catalogue's maker, installed by the print catalogue when its module starts (nil:
 // the product declares nothing). Gives back the maker it replaces.
@@ -194,6 +197,10 @@ class TDefinitionImpressionClientZOK : public TDefinitionImpression {
   void LireProprietesCommunes(const TProprietes& sac) override;
   // Makes the catalogue (once) and has it declare the product's definitions.
   TDefinitionImpression* Declarer() override;
+  // The option sets freed and the catalogue's common options back to their defaults.
+  void ViderProprietes() override;
+  // Nil before the declaration, or without a catalogue installed.
+  ICatalogueImpression* Catalogue() const { return catalogue_.get(); }
 
  private:
   std::unique_ptr<ICatalogueImpression> catalogue_;

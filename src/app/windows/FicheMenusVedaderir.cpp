@@ -142,8 +142,25 @@ class TApplicationMenusZOK : public TApplicationMenusBase {
   // The users' rights come with the users' subsystem: none until then.
   bool DroitExportCalendriers() const override { return false; }
   bool FenetreCourantePeutImprimer() const override { return Application.ImprimerAffichageCourant(true); }
-  // The HTML publication comes with its subsystem: nothing to publish until then.
-  bool PublicationHTMLPossible() const override { return false; }
+  // A teachers', classes', students' or rooms' timetable display in the tree of the timetable
+  // groups; the week grid of those groups but for the groups' timetables; the council planning;
+  // the week grid of the absences or daily-life groups.
+  bool PublicationHTMLPossible() const override {
+    const TGroupesDeTravailZOK* groupes = Application.GroupesDeTravail();
+    if (groupes == nullptr) return false;
+    for (const char* g : {"ZOK", "ZOKANNUEL"}) {
+      const TGroupeDeTravail* groupe = groupes->Chercher(g);
+      if (groupe == nullptr) continue;
+      for (const char* o : {"PROF", "CLA", "ELEVE", "SALLE"})
+        if (const TOnglet* onglet = groupe->Onglets()->Chercher(o); onglet != nullptr && onglet->Affichages()->Chercher("ZOK"))
+          return true;
+    }
+    const bool semaine = FicheCouranteEst("TFicheGrilleZokSemaine");
+    for (const char* g : {"ZOK", "ZOKANNUEL"})
+      if (semaine && EstGroupe(g) && !EstAffichage(g, "GROUPE", "ZOK") && !EstAffichage(g, "GROUPE", "ZOKACTUALISE"))
+        return true;
+    return EstAffichage("CONS", "CONS", "PLANNING") || (semaine && (EstGroupe("ABS") || EstGroupe("QUOTI")));
+  }
   bool BaseChargee() const override { return Application.BaseChargee(); }
   TNetBase* BaseCourante() const override {
     return Application.BaseChargee() ? Application.Contexte().BaseCourante() : nullptr;

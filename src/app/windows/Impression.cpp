@@ -42,6 +42,8 @@ bool TFenetresImpressionKit::Confirmer(const std::string& texte, const std::stri
 
 bool TFenetresImpressionKit::OuvrirFiche(TDefFormImpression& definition, TProprietes* proprietes,
                                          const std::function<void()>& apresCreation) {
+  // A class of the catalogue whose window is not built yet opens nothing.
+  if (!CreerFiche && !ClasseFicheEnregistree(definition.ClasseFiche)) return false;
   QWidget* faite = CreerFiche ? CreerFiche(definition.ClasseFiche) : ficheImpressionDeLApplication(definition.ClasseFiche);
   std::unique_ptr<QWidget> fiche(faite);
   auto* impression = dynamic_cast<TBVSkinFormImpression*>(fiche.get());

@@ -41,7 +41,7 @@ class TFenetresImpressionKit : public IFenetresImpression {
                    const std::function<void()>& apresCreation) override;
 
   // Makes a window of the class: by default the application's (ApplicationKit) with the
-  // application's main skin.
+  // application's main skin, and nothing (false) for a class without its builder.
   std::function<QWidget*(const std::string& classe)> CreerFiche;
 };
 

@@ -98,9 +98,13 @@ void TCibleRapportPDF::NouveauDocument(std::int32_t page) {
   else TCibleRapport::NouveauDocument(page);
 }
 
+std::string DossierPDFDocuments() {
+  return (QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/PDF").toStdString();
+}
+
 std::string TCibleRapportPDF::DossierParDefaut() const {
   if (Parametres != nullptr) return Parametres->DossierPDFParDefaut();
-  return (QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/PDF").toStdString();
+  return DossierPDFDocuments();
 }
 
 bool TCibleRapportPDF::ChoisirFichier(std::string& dossier, std::string& nom, bool unFichier) {

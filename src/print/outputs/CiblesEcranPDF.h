@@ -45,6 +45,9 @@ class TCibleRapportEcran : public TCibleRapport {
   const TRenduImage& Rendu() const { return static_cast<const TOptionsCibleImage&>(*Options).RenduImage; }
 };
 
+// The user's documents folder followed by "PDF": the PDF files' folder by default.
+std::string DossierPDFDocuments();
+
 // What the save dialog of a PDF run is asked.
 struct TDemandeFichierPDF {
   std::string Dossier, Nom, Titre, Filtre;

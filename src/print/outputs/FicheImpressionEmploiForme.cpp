@@ -20,6 +20,7 @@
 #include "print/outputs/OptionsFicheEmploiForme.h"
 #include "print/outputs/SelectionPeriodesForme.h"
 #include "print/timetables/models/FichePlanningParSemaine.h"
+#include "print/timetables/GenresRessourcesImp.h"
 #include "print/timetables/GlobalesAffichage.h"
 #include "print/timetables/GrillesRessources.h"
 #include "print/timetables/ImprimableEmploi.h"
@@ -149,7 +150,11 @@ void TFicheImpressionEmploi::PreparerPropres() {
     p.Noms = std::make_unique<TNomsPublicationBase>(p.Base);
     auto cible = CreerPossede<TCiblePublicationHTMLEmploi>(
         p.Rapport.get(), Modele.GenrePublication(),
-        TDossierPublication(p.Fabrique.DossierPublication ? p.Fabrique.DossierPublication() : std::string()), *p.Noms);
+        TDossierPublication(p.Fabrique.DossierPublication ? p.Fabrique.DossierPublication() : std::string(),
+                            p.Fabrique.IndexPublication ? p.Fabrique.IndexPublication() : std::string("index.html")),
+        *p.Noms);
+    // The kind folder of the display published (the classes' for the classes display).
+    cible->DossierCourant = TConvertisseurGenre::DossierAffichageCourant(Modele.Genre, Modele.GenreImpAffiche);
     cible->Construire();
     p.Cibles->SetCible(std::move(cible), 4);
   } else {

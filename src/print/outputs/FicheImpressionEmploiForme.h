@@ -25,9 +25,11 @@ class TObjetDomaine;
 // every grid print dialog is made with (the print context, the current base, the print
 // preferences, the current display's genre, the resource lists of the open displays: none,
 // nothing can be listed and the dialog refuses to open; the printer), then the publication
-// folder and the option set of a name (the course display's settings).
+// folder with its index page's name (none: "index.html") and the option set of a name (the
+// course display's settings).
 struct TFabriqueFicheEmploi : TFabriqueFichePlanning {
   std::function<std::string()> DossierPublication;
+  std::function<std::string()> IndexPublication;
   std::function<TProprietes*(const std::string&)> ProprietesParNom;
 };
 // Registers the window class with the kit; an empty maker (no context) takes it out.

@@ -32,8 +32,11 @@
 #include "print/lists/ListeElevesImp.h"
 #include "print/lists/ListeGroupesImp.h"
 #include "print/lists/ListeProfesseursImp.h"
+#include "print/outputs/CatalogueImpression.h"
 #include "print/outputs/AffichageCourantImpressions.h"
+#include "print/outputs/CiblesEcranPDF.h"
 #include "print/outputs/FicheHTML.h"
+#include "ui/parameters/models/RacineHTML.h"
 #include "print/lists/ListeSallesImp.h"
 #include "print/lists/SourcesRessourcesBaseImp.h"
 #include "print/outputs/FicheImpRessourceCours.h"
@@ -657,11 +660,19 @@ class TCommandesPublicationImpression : public ICommandesPublication {
     auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&Application);
     if (zok == nullptr) return NonDisponible(c);
     TDefinitionImpression& catalogue = zok->DefinitionImpression();
-    if (catalogue.PublierAffichageCourant()) return true;
     // A display without a publication of its own: said, rather than nothing happening.
     const std::string parties[] = {std::string(CleImpressionPublication), zok->CleAffichageCourant()};
     if (catalogue.TrouverDefinition(TDefinitionImpression::JoindreChemin(parties)) == nullptr) return NonDisponible(c);
-    return false;
+    // A root stored on another machine is confirmed before anything is written there.
+    if (!ConfirmerRacineHTMLAvantEcriture(Application.Contexte())) return false;
+    // The automatic tasks wait while the pages are written, and resume whatever happens.
+    struct TReprise {
+      TApplicationClientServeur& A;
+      ~TReprise() { A.SuspendreTachesAutomatiques(false); }
+    };
+    Application.SuspendreTachesAutomatiques(true);
+    const TReprise reprise{Application};
+    return catalogue.PublierAffichageCourant();
   }
   TApplicationClientServeur& Application;
 };
@@ -722,9 +733,39 @@ void mieArreter() { EnregistrerFicheImpressionEtiquette({}); }
 // classes', students', groups' and rooms' timetables, the course display's, week by week and
 // in HTML publication; the lists of the open displays are not given yet, so it refuses to open
 // with the no-data message.
-void mifeDemarrer() { EnregistrerFicheImpressionEmploi(TFabriqueFicheEmploi{milFabriqueGrille()}); }
+// The resources the timetable dialog offers: the current base's, with the teachers display's
+// selection and extraction. Made for each dialog (shown modally, one at a time), kept until the
+// next one or the module's end.
+std::unique_ptr<TSourcesCoursProfesseursKit>& mifeSources() {
+  static std::unique_ptr<TSourcesCoursProfesseursKit> sources;
+  return sources;
+}
 
-void mifeArreter() { EnregistrerFicheImpressionEmploi({}); }
+// The timetable print dialog over those resources; in publication mode it writes into the
+// current base's publication folder, under its root file's name.
+void mifeDemarrer() {
+  TFabriqueFicheEmploi f{milFabriqueGrille()};
+  f.Sources = []() -> ISourcesRessourcesImp* {
+    mifeSources() = std::make_unique<TSourcesCoursProfesseursKit>(milBase());
+    return mifeSources().get();
+  };
+  f.DossierPublication = [] { return EnvironnementFicheHTMLCourant(milBase()).Dossier; };
+  f.IndexPublication = [] { return EnvironnementFicheHTMLCourant(milBase()).Index; };
+  EnregistrerFicheImpressionEmploi(std::move(f));
+}
+
+void mifeArreter() {
+  EnregistrerFicheImpressionEmploi({});
+  mifeSources().reset();
+}
+
+// The program's print catalogue, made by the product's registry when the application starts;
+// the PDF files go to the user's documents folder by default.
+void micDemarrer() {
+  (void)InstallerCatalogueImpression([] { return std::make_unique<TCatalogueImpression>(DossierPDFDocuments()); });
+}
+
+void micArreter() { (void)InstallerCatalogueImpression(nullptr); }
 
 constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &milArreter},
                                            {"FicImpressionPlanning", &mipDemarrer, &mipArreter},
@@ -734,7 +775,8 @@ constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &m
                                            {"FicImpressionEmploiPermanence", &mipeDemarrer, &mipeArreter},
                                            {"FicheHTML", &mihDemarrer, &mihArreter},
                                            {"FicImpressionEtiquette", &mieDemarrer, &mieArreter},
-                                           {"FicImpressionEmploi", &mifeDemarrer, &mifeArreter}};
+                                           {"FicImpressionEmploi", &mifeDemarrer, &mifeArreter},
+                                           {"CatalogueImpression", &micDemarrer, &micArreter}};
 
 }  // namespace
 

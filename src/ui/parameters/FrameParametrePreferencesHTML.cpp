@@ -38,8 +38,7 @@ TFrameParametrePreferencesHTML::~TFrameParametrePreferencesHTML() = default;
 
 TBVSkinFrame* TFrameParametrePreferencesHTML::Creer(const TDemandePageParametres& demande) {
   if (demande.Groupes.Application == nullptr) return nullptr;
-  // No page is published in this program yet: nothing to move or copy.
-  auto fichiers = std::make_unique<IFichiersPublicationHTML>();
+  auto fichiers = std::make_unique<TFichiersPublicationHTML>();
   auto publication =
       std::make_unique<TPublicationHTMLProgramme>(*demande.Groupes.Application, *fichiers, demande.Proprietaire);
   auto* page = new TFrameParametrePreferencesHTML(demande.Proprietaire, *demande.Groupes.Application, *publication,

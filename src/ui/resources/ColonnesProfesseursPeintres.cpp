@@ -13,6 +13,7 @@
 #include "ui/kit/models/CatalogueColonnes.h"
 #include "ui/kit/models/Couleurs.h"
 #include "kernel/Traduire.h"
+#include "model/orders/GenresRessourcesEx.h"
 #include "ui/resources/PeintresColonnes.h"
 #include "ui/resources/PeintresListes.h"
 #include "ui/resources/models/RoutinesListes.h"
@@ -105,6 +106,9 @@ TPeintreCellule TPeintresColonnesProfesseurs::PeintreCellule(std::int32_t colonn
         DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(TexteTaux(taux)), DT_RIGHT);
         break;
       }
+      case 56:
+        DessinerEtatPublicationCellule(liste, l.Base, GenreExProfesseur, l.Professeur, etat, rect);
+        break;
       default: DessinerCelluleProfesseur(liste, l, colonne, etat, rect); break;
     }
     p.setFont(police);

@@ -18,6 +18,7 @@
 #include "app/application/menus/CommandesCommunes.h"
 #include "app/application/menus/CommandesMenus.h"
 #include "app/composition/Composition.h"
+#include "app/windows/Impression.h"
 #include "app/windows/OutilsEdition.h"
 #include "app/windows/OutilsGroupes.h"
 #include "engine/models/ModeleFonctionnalites.h"
@@ -76,6 +77,28 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheLettreType", "comm"},
 };
 
+// The print windows of the print catalogue that no built subsystem makes yet: their prints
+// open nothing. An entry that gains its builder fails the test.
+const std::set<std::string> impressionsEnAttente = {
+    "TFicheExportICAL", "TFicheImpAbsenceStatistique", "TFicheImpAbsencesCoursNonAssures",
+    "TFicheImpArchiveCourrier", "TFicheImpBilanZOK", "TFicheImpCalendrier",
+    "TFicheImpConseilAutreParticipant", "TFicheImpConseilCoursNonAssures",
+    "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoursNonAssures", "TFicheImpCoutStructurePRV",
+    "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur", "TFicheImpGrilleRencontre",
+    "TFicheImpListeAbsences", "TFicheImpListeRencontre", "TFicheImpListeRencontreParentsProfesseur",
+    "TFicheImpModificationZOK", "TFicheImpPermanenceEleve", "TFicheImpPlanningRencontre",
+    "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
+    "TFicheImpPreparationServiceClasse", "TFicheImpRecapitulatifCoursNonAssures",
+    "TFicheImpRecapitulatifRemplacement", "TFicheImpRencontreListeProfesseur",
+    "TFicheImpRepartitionClassePrev", "TFicheImpRepartitionConsommationDiscipline",
+    "TFicheImpRepartitionEquipePedagogique", "TFicheImpRepartitionParProfesseur",
+    "TFicheImpResponsableFicheRencontre", "TFicheImpSMSEnvoyes", "TFicheImpServiceClasse",
+    "TFicheImpServiceProfesseur", "TFicheImpStatDEP", "TFicheImpStructureClassesPRVServices",
+    "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
+    "TFicheImpStructureTRMDListe", "TFicheImpVSProfesseurFicheIdent", "TFicheImpressionEmploiConseils",
+    "TFicheImpressionPermanenceJournaliere",
+};
+
 // The menus' slots that no built subsystem fills yet, each with the subsystem that will fill it.
 const std::map<std::string, std::string> slotsEnAttente = {
     {"Absences", "daily"},
@@ -118,6 +141,32 @@ TEST_F(CompositionApplication, EveryWindowClassOfTheWorkGroupsHasItsBuilderOrIts
   for (const auto& [classe, sousSysteme] : classesEnAttente) {
     EXPECT_TRUE(classes.contains(classe)) << classe << ": no work group names it any more";
     EXPECT_FALSE(ClasseFicheEnregistree(classe)) << classe << ": built now, to be taken out of the list";
+  }
+}
+
+// The program's registry holds the catalogue; a print whose window has no builder yet opens
+// nothing and raises nothing.
+TEST_F(CompositionApplication, EveryPrintOfTheCatalogueHasItsWindowOrAwaitsIt) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  TDefinitionImpression& registre = Application->DefinitionImpression();
+  ASSERT_EQ(registre.Definitions().size(), 135u);
+  std::set<std::string> sansConstructeur;
+  for (const auto& e : registre.Definitions())
+    if (!ClasseFicheEnregistree(e.Definition->ClasseFiche)) sansConstructeur.insert(e.Definition->ClasseFiche);
+  std::string nouveaux, construits;
+  for (const std::string& c : sansConstructeur)
+    if (!impressionsEnAttente.contains(c)) nouveaux += "\"" + c + "\", ";
+  for (const std::string& c : impressionsEnAttente)
+    if (!sansConstructeur.contains(c)) construits += c + " ";
+  EXPECT_EQ(nouveaux, "") << "print windows without builder, not awaited";
+  EXPECT_EQ(construits, "") << "built now, to be taken out of the list";
+  TFenetresImpressionKit fenetres;
+  for (const std::string& c : sansConstructeur) {
+    TDefFormImpression d;
+    d.ClasseFiche = c;
+    bool creee = false;
+    EXPECT_FALSE(fenetres.OuvrirFiche(d, nullptr, [&] { creee = true; })) << c;
+    EXPECT_FALSE(creee) << c;
   }
 }
 

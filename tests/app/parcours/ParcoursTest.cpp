@@ -12,10 +12,15 @@
 #include <QDir>
 #include <QImage>
 #include <QMenuBar>
+#include <QPainter>
+#include <QTextDocument>
+#include <QUrl>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <span>
 #include <sstream>
@@ -48,12 +53,18 @@
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/GrilleZoom.h"
 #include "ui/kit/charts/Jauge.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/grid/JourneeRessource.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/FicheImpressionEmploiForme.h"
+#include "print/timetables/PublicationHTML.h"
+#include "ui/parameters/models/RacineHTML.h"
 
 namespace brevanor::test {
 namespace {
@@ -94,6 +105,23 @@ void ParcoursImage(QWidget& fenetre, const char* nom) {
   // The rounded panels take their shape when they paint: a first drawing after a resize.
   (void)fenetre.grab();
   fenetre.grab().save(QString(BREVANOR_DOSSIER_IMAGES) + "/" + nom + ".png", "PNG");
+}
+
+// A published page as a reader sees it: laid out by Qt's rich text over its folder's pictures.
+void ParcoursPage(const std::string& html, const std::filesystem::path& dossier, const char* nom) {
+  const char* actif = std::getenv("BREVANOR_IMAGES_TESTS");
+  if (actif == nullptr || std::string(actif) != "1") return;
+  QTextDocument document;
+  document.setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(dossier.string() + "/")));
+  document.setHtml(QString::fromStdString(html));
+  document.setTextWidth(1100);
+  QImage image(document.size().toSize(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter peintre(&image);
+  document.drawContents(&peintre);
+  peintre.end();
+  QDir().mkpath(BREVANOR_DOSSIER_IMAGES);
+  image.save(QString(BREVANOR_DOSSIER_IMAGES) + "/" + nom + ".png", "PNG");
 }
 
 // The rows of a list control (its fixed title and creation rows aside).
@@ -372,6 +400,56 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       TypeCours tc;
       if (TCours::Lire(base, c, tc)) PlacesApresCalcul.push_back(tc.Place);
     }
+  });
+  // 7b. "Publier des pages HTML" on the classes' timetable display opens the timetable dialog
+  // in publication mode; published for every class, each class has its page in the base's
+  // publication folder, titled with its name, around the picture of its grid.
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "CLA", "ZOK")); });
+  ajouter([&] {
+    Ensuite([&] {
+      auto* fiche = FenetreVisible<TFicheImpressionEmploi>();
+      ASSERT_NE(fiche, nullptr) << "no publication dialog";
+      EXPECT_TRUE(fiche->Modele.PublicationHTML);
+      QTest::mouseClick(fiche->ChoixDonnees->Boutons[2], Qt::LeftButton);
+      ParcoursImage(*fiche, "7-publication");
+      QTest::mouseClick(fiche->BoutonImprimer, Qt::LeftButton);
+      QTest::mouseClick(fiche->BoutonFermer, Qt::LeftButton);
+    });
+    Declencher("CmdGenerationPagesHTML");
+  });
+  ajouter([&] {
+    const std::filesystem::path site = RepertoireHTMLParDefaut(Fichier);
+    EXPECT_TRUE(std::filesystem::is_regular_file(site / "index.html")) << site;
+    // Only the classes' kind folder is written.
+    for (std::size_t k = 0; k < NomsDossiersGenre().size(); ++k)
+      if (k != 1) EXPECT_FALSE(std::filesystem::exists(site / NomsDossiersGenre()[k])) << NomsDossiersGenre()[k];
+    const std::filesystem::path classes = site / NomsDossiersGenre()[1];
+    const std::string nom = TAccesClasses::GetNom(Application->Contexte().BaseParNumero(0), Ecole.Classes.front());
+    std::size_t pages = 0;
+    std::string pageC1;
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(classes, ec))
+      if (f.path().extension() == ".html") {
+        ++pages;
+        std::ifstream flux(f.path(), std::ios::binary);
+        const std::string texte((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
+        if (texte.find("<h1>" + nom + "</h1>") != std::string::npos || texte.find("<h1>" + nom + " - ") != std::string::npos)
+          pageC1 = texte;
+      }
+    EXPECT_GE(pages, Ecole.Classes.size()) << classes;
+    ASSERT_FALSE(pageC1.empty()) << "no page titled " << nom;
+    const std::size_t src = pageC1.find("<img src=\"");
+    ASSERT_NE(src, std::string::npos) << pageC1;
+    const std::size_t debut = src + 10, fin = pageC1.find('"', debut);
+    const QImage grille(QString::fromStdString((classes / pageC1.substr(debut, fin - debut)).string()));
+    ParcoursPage(pageC1, classes, "7-publication-page");
+    EXPECT_GE(grille.height(), HauteurMinImagePubliee) << "the grid's picture";
+    // The courses are drawn into the picture (their subjects with them): its cards cover a good
+    // part of it, where a blank grid would hold only its lines.
+    int encre = 0;
+    for (int y = 0; y < grille.height(); ++y)
+      for (int x = 0; x < grille.width(); ++x) encre += qGray(grille.pixel(x, y)) < 230 ? 1 : 0;
+    EXPECT_GT(encre, grille.width() * grille.height() / 20) << "a grid without its courses";
   });
   // 8. "Enregistrer" saves the base.
   ajouter([&] { Declencher("CmdEnregistrer"); });

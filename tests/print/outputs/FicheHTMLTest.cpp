@@ -14,6 +14,9 @@
 #include <unistd.h>
 
 #include "OutilsPublicationHTML.h"
+#include "app/windows/ApplicationZOK.h"
+#include "common/ReglagesTemporaires.h"
+#include "model/settings/ReglagesBase.h"
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/menus/CommandesCommunes.h"
 #include "app/application/menus/CommandesMenus.h"
@@ -316,6 +319,46 @@ TEST_F(CommandesPublication, OnlyTheProgramsWindowsPublishAndTheDefaultsComeBack
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_EQ(Messages.front(), MessageCommandeNonDisponible(Element));
   ASSERT_TRUE(TModules::DemarrerModule(ModuleFenetrePublication()));  // as TearDown expects
+}
+
+namespace {
+
+class TApplicationPublicationZOK : public TApplicationClientServeurGraphiqueZOK {
+ public:
+  int ModeApplication() const override { return 0; }
+  std::string CodeCourtProduit() const override { return "zok"; }
+
+ protected:
+  TNetBase* CreerBase(std::int32_t numero) override { return essai::CreerBaseProduitEssai(Contexte(), numero); }
+};
+
+}  // namespace
+
+// On the program's application object, a base whose root was stored on another machine asks
+// before anything is published there; refused, nothing opens.
+TEST_F(CommandesPublication, ARootStoredOnAnotherMachineIsConfirmedBeforeThePublication) {
+  TReglagesTemporaires reglages;
+  auto zok = std::make_unique<TApplicationPublicationZOK>();
+  zok->Contexte().DefinirFabrique(&essai::CreerBaseProduitEssai);
+  TNetBaseZoK* base = essai::OuvrirBaseProduitEssai(zok->Contexte(), Dossier / "zok.ZOK");
+  ASSERT_NE(base, nullptr);
+  DialoguesDonnees(zok->Contexte()).AfficherMessage = [this](const std::string& texte, std::uint8_t, std::uint8_t,
+                                                              const std::string&) {
+    Messages.push_back(texte);
+    return 7;  // no
+  };
+  (void)CommandesMenus(*zok);
+  zok->DefinitionImpression().DeclarerImpression("TFicheSansConstructeur", {"PUBLIHTML", zok->CleAffichageCourant()},
+                                                 "PublicationEssai");
+  const fs::path partage = Dossier / "Partage";
+  fs::create_directories(partage);
+  ASSERT_TRUE(ReglageReussi(SetRacinePublicationHTML(zok->Contexte(), base->Infos(), (partage / "index.html").string())));
+  Messages.clear();
+  const TElementMenu publier{.Nom = "CmdGenerationPagesHTML", .Legende = "Publier des pages HTML"};
+  EXPECT_FALSE(CommandesApplication(*zok).Publication->PublierPagesHTML({publier}));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_NE(Messages[0].find(partage.string()), std::string::npos) << Messages[0];
+  EXPECT_TRUE(fs::is_empty(partage));
 }
 
 }  // namespace brevanor

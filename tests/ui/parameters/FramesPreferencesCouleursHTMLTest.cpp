@@ -4,6 +4,9 @@
 // acts on when it closes, and the choice of another HTML root through the save dialog.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QTest>
@@ -16,6 +19,7 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/controls/Cases.h"
@@ -214,6 +218,47 @@ TEST_F(PagesPreferencesEssai, TheHtmlPageShowsTheDefaultRootAndStoresAnotherChos
   EXPECT_EQ(base->Infos().RacinePublicationHTML(), (Dossier / "Publication" / "Accueil.html").string());
   EXPECT_EQ(page->LabelFichierRacine->Caption(), "Accueil.html");
   EXPECT_EQ(page->LabelRepertoire->toolTip().toStdString(), (Dossier / "Publication").string());
+  EXPECT_TRUE(Erreurs.empty());
+}
+
+// The page's own files: a root chosen in another folder takes the published pages there once
+// the copy is confirmed; one renamed in the same folder moves the root file.
+TEST_F(PagesPreferencesEssai, TheHtmlPageCopiesThePublishedPagesToANewFolderAndRenamesTheRoot) {
+  const fs::path ancien = Dossier / "Lycee_Html";
+  fs::create_directories(ancien / "classes");
+  const auto ecrire = [](const fs::path& f, const std::string& texte) { std::ofstream(f) << texte; };
+  ecrire(ancien / "index.html", "<html>site</html>");
+  ecrire(ancien / "classes" / "redc0000001p00001.html", "<html>6A</html>");
+  ecrire(ancien / "classes" / "edc0000001p00001_6a.png", "PNG");
+  std::vector<std::string> questions;
+  DialoguesDonnees(contexte).AfficherMessage = [&](const std::string& texte, std::uint8_t, std::uint8_t) {
+    questions.push_back(texte);
+    return std::int32_t{6};
+  };
+  auto* page = Ouvrir<TFrameParametrePreferencesHTML>("HTML");
+  ASSERT_NE(page, nullptr);
+  const fs::path nouveau = Dossier / "Site";
+  fs::create_directories(nouveau);
+  CrochetDialogueFichier = [&](QFileDialog&) -> std::optional<QString> {
+    return QString::fromStdString((nouveau / "index.html").string());
+  };
+  QTest::mouseClick(page->BtnModifier, Qt::LeftButton);
+  EXPECT_EQ(questions, std::vector<std::string>{TraduireOuCle("WinHTMLCopie")});
+  EXPECT_EQ(base->Infos().RacinePublicationHTML(), (nouveau / "index.html").string());
+  for (const char* f : {"index.html", "classes/redc0000001p00001.html", "classes/edc0000001p00001_6a.png"})
+    EXPECT_TRUE(fs::is_regular_file(nouveau / f)) << f;
+  std::ifstream copie(nouveau / "classes" / "redc0000001p00001.html");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copie), {}), "<html>6A</html>");
+  EXPECT_TRUE(fs::is_regular_file(ancien / "index.html")) << "a copy leaves the old pages";
+
+  CrochetDialogueFichier = [&](QFileDialog&) -> std::optional<QString> {
+    return QString::fromStdString((nouveau / "Accueil.html").string());
+  };
+  QTest::mouseClick(page->BtnModifier, Qt::LeftButton);
+  EXPECT_EQ(base->Infos().RacinePublicationHTML(), (nouveau / "Accueil.html").string());
+  EXPECT_TRUE(fs::is_regular_file(nouveau / "Accueil.html"));
+  EXPECT_FALSE(fs::exists(nouveau / "index.html"));
+  EXPECT_EQ(page->LabelFichierRacine->Caption(), "Accueil.html");
   EXPECT_TRUE(Erreurs.empty());
 }
 

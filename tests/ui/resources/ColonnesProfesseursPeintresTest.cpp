@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <memory>
@@ -12,6 +13,8 @@
 #include "kernel/Traduire.h"
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/courses/Professeurs.h"
+#include "model/orders/GenresRessourcesEx.h"
+#include "model/timetable/relations/Publications.h"
 #include "ui/grid/models/OutilsContenu.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -281,6 +284,49 @@ TEST_F(PeintresColonnesProfesseurs, HeaderCaptionsAndFamilyPencil) {
       EXPECT_NEAR(dt - gt, QFontMetrics(petite).horizontalAdvance(QString::fromStdString(tous)), 4);
     }
   }
+}
+
+// The publication column: the red printer centred in the cell of a teacher whose timetable
+// was never printed, a plain background for one printed since its last change.
+TEST_F(PeintresColonnesProfesseurs, ThePublicationColumnMarksTheTimetablesNotPrinted) {
+  const std::vector<std::uint32_t> profs = Ecole.Professeurs;
+  ASSERT_TRUE(CreerPublication(Base, GenreExProfesseur, profs[1], PublicationImpression, 0,
+                               TypeDomaineHebdomadaire::AnneeEntiere(), HUGE_VAL, nullptr));
+  TLigneColonnesProfesseurs ligne;
+  ligne.Base = Base;
+  TPeintresColonnesProfesseurs peintres;
+  peintres.Ligne = &ligne;
+  peintres.ProfesseurDeLigne = [&](int rang) { return rang >= 1 && rang <= 2 ? profs[rang - 1] : 0u; };
+  TBVSkinListe liste;
+  liste.AjouterColonne(ColonnesProfesseurs[56], 60, {}, {}, peintres.PeintreCellule(56));
+  TZoKStringList& interne = *liste.ListeInterne();
+  interne.SetFixedCols(0);
+  interne.SetRowCount(3);
+  interne.SetDefaultRowHeight(20);
+  liste.resize(100, 90);
+  liste.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&liste));
+  const QImage image = KitTest::Rendu(interne, "liste-professeurs-publication");
+  const auto rouges = [&](int rang, int& gauche, int& droite) {
+    const TRect r = interne.RectangleDeCellule(0, rang);
+    int n = 0;
+    gauche = r.Right, droite = r.Left;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x)
+        if (const QColor c(image.pixel(x, y)); c.red() > 150 && c.green() < 90 && c.blue() < 90) {
+          ++n;
+          gauche = std::min(gauche, x);
+          droite = std::max(droite, x + 1);
+        }
+    return n;
+  };
+  int gauche = 0, droite = 0;
+  EXPECT_GT(rouges(1, gauche, droite), 10);
+  const TRect r1 = interne.RectangleDeCellule(0, 1);
+  EXPECT_NEAR((gauche + droite) / 2, (r1.Left + r1.Right) / 2, 2) << "centred";
+  EXPECT_EQ(rouges(2, gauche, droite), 0);
+  const TRect r2 = interne.RectangleDeCellule(0, 2);
+  EXPECT_EQ(QColor(image.pixel(r2.Left + 3, r2.Top + 10)), VersQColor(TBVSkinListe::CouleurFondSkinListe(&interne)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -125,6 +126,50 @@ bool AppliquerRacineHTML(TContexteApplication& contexte, const std::string& chem
   }
   rhMemoriser(nouvelle);
   return true;
+}
+
+bool TFichiersPublicationHTML::DeplacerRacine(const std::string& ancienne, const std::string& nouvelle) {
+  std::error_code ec;
+  if (ancienne == nouvelle) return true;
+  if (fs::symlink_status(nouvelle, ec).type() != fs::file_type::not_found) return false;
+  fs::rename(ancienne, nouvelle, ec);
+  return !ec;
+}
+
+namespace {
+
+// The entries of a folder copied into another, folders first made; links and special files
+// left out.
+bool rhCopierDossier(const fs::path& source, const fs::path& cible) {
+  std::error_code ec;
+  if (!fs::is_directory(cible, ec) && !fs::create_directory(cible, ec)) return false;
+  for (fs::directory_iterator it(source, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const fs::file_status etat = it->symlink_status(ec);
+    if (ec) return false;
+    const fs::path destination = cible / it->path().filename();
+    if (fs::is_directory(etat)) {
+      if (!rhCopierDossier(it->path(), destination)) return false;
+    } else if (fs::is_regular_file(etat)) {
+      if (fs::is_symlink(fs::symlink_status(destination, ec))) return false;
+      if (!fs::copy_file(it->path(), destination, fs::copy_options::overwrite_existing, ec) && ec) return false;
+    }
+  }
+  return !ec;
+}
+
+}  // namespace
+
+bool TFichiersPublicationHTML::CopierPages(const std::string& ancienDossier, const std::string& nouveauDossier) {
+  std::error_code ec;
+  const fs::path source = fs::canonical(ancienDossier, ec);
+  if (ec || !fs::is_directory(source, ec)) return false;
+  const fs::path cible = fs::weakly_canonical(nouveauDossier, ec);
+  if (ec) return false;
+  // The new folder inside the old one (or the same): the copy would copy itself.
+  const auto [s, c] = std::mismatch(source.begin(), source.end(), cible.begin(), cible.end());
+  if (s == source.end()) return false;
+  (void)c;
+  return rhCopierDossier(source, cible);
 }
 
 bool RacineHTMLChoisieIci(const std::string& racine) {

@@ -37,18 +37,26 @@ class IPublicationHTML {
 };
 
 // The files of the publication, as the publication handles them; each answers whether it
-// succeeded. The defaults do nothing and succeed (no page published).
+// succeeded.
 class IFichiersPublicationHTML {
  public:
   virtual ~IFichiersPublicationHTML() = default;
   // The root file renamed inside its folder.
-  virtual bool DeplacerRacine(const std::string& ancienne, const std::string& nouvelle) {
-    return (void)ancienne, (void)nouvelle, true;
-  }
+  virtual bool DeplacerRacine(const std::string& ancienne, const std::string& nouvelle) = 0;
   // The published pages copied from one folder to another (under the waiting window).
-  virtual bool CopierPages(const std::string& ancienDossier, const std::string& nouveauDossier) {
-    return (void)ancienDossier, (void)nouveauDossier, true;
-  }
+  virtual bool CopierPages(const std::string& ancienDossier, const std::string& nouveauDossier) = 0;
+};
+
+// The publication's files on disk. The root is renamed only onto a name that is free (a file
+// there is left as it is and the move refused). The copy takes the folder's regular files and
+// folders, the kind folders with their pictures, descriptions and pages, into the new folder
+// (made when missing), replacing the files of the same names there; links are not followed
+// nor copied, and a new folder inside the old one (or the old one itself) is refused, so the
+// copy never runs into its own output. A failure stops the copy and answers false.
+class TFichiersPublicationHTML : public IFichiersPublicationHTML {
+ public:
+  bool DeplacerRacine(const std::string& ancienne, const std::string& nouvelle) override;
+  bool CopierPages(const std::string& ancienDossier, const std::string& nouveauDossier) override;
 };
 
 // The check of a chosen root file: its folder canonicalised, existing and writable by this

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,37 @@ TEST_F(RacineHTMLEssai, ARootStoredElsewhereIsConfirmedOnceBeforeTheFirstWrite) 
   EXPECT_TRUE(ConfirmerRacineHTMLAvantEcriture(contexte));
   EXPECT_EQ(Messages.size(), 2u);
   EXPECT_TRUE(Messages.size() == 2 && RacineHTMLChoisieIci(autre));
+}
+
+// The publication's files on disk: what a move or a copy refuses, and what a copy leaves out.
+TEST(FichiersPublicationHTML, ACopyNeverRunsIntoItselfNorFollowsLinksAndAMoveNeverReplacesAFile) {
+  const fs::path d = fs::path(::testing::TempDir()) / ("brevanor-fichiers-html-" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d / "site" / "classes");
+  fs::create_directories(d / "ailleurs");
+  std::ofstream(d / "site" / "index.html") << "racine";
+  std::ofstream(d / "site" / "classes" / "p.png") << "png";
+  std::ofstream(d / "ailleurs" / "secret.txt") << "secret";
+  std::ofstream(d / "site" / "autre.html") << "autre";
+  fs::create_directory_symlink(d / "ailleurs", d / "site" / "lien");
+  TFichiersPublicationHTML fichiers;
+  // Into the folder itself or below it: refused, nothing written.
+  for (const fs::path& cible : {d / "site", d / "site" / "classes" / "copie", d / "site" / "." / "x"})
+    EXPECT_FALSE(fichiers.CopierPages((d / "site").string(), cible.string())) << cible;
+  EXPECT_FALSE(fs::exists(d / "site" / "classes" / "copie"));
+  EXPECT_FALSE(fichiers.CopierPages((d / "absent").string(), (d / "copie").string()));
+  // A sibling folder whose name begins like the old one's is another folder.
+  ASSERT_TRUE(fichiers.CopierPages((d / "site").string(), (d / "site2").string()));
+  EXPECT_TRUE(fs::is_regular_file(d / "site2" / "classes" / "p.png"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(d / "site2" / "lien"))) << "a link is neither followed nor copied";
+  // A move onto an existing file is refused and both files stay.
+  EXPECT_FALSE(fichiers.DeplacerRacine((d / "site" / "index.html").string(), (d / "site" / "autre.html").string()));
+  EXPECT_TRUE(fs::is_regular_file(d / "site" / "index.html"));
+  std::ifstream autre(d / "site" / "autre.html");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(autre), {}), "autre");
+  EXPECT_TRUE(fichiers.DeplacerRacine((d / "site" / "index.html").string(), (d / "site" / "accueil.html").string()));
+  EXPECT_TRUE(fs::is_regular_file(d / "site" / "accueil.html"));
+  fs::remove_all(d);
 }
 
 }  // namespace
