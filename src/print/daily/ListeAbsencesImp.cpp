@@ -12,7 +12,6 @@
 
 namespace brevanor {
 
-BV_DEFINIR_CLASSE(TOptionsListeAbsence, TOptionsImprimableListe)
 BV_DEFINIR_CLASSE(TImprimableAbsences, TImprimableListe)
 BV_DEFINIR_CLASSE(TImprimableListeAbsence, TImprimableAbsences)
 BV_DEFINIR_CLASSE(TImprimableListeAbsenceGrille, TImprimableAbsences)
@@ -44,16 +43,6 @@ std::string TexteHeuresAbsence(std::int32_t minutes) {
   char t[32];
   std::snprintf(t, sizeof t, "%dh%02d", minutes / 60, minutes % 60);
   return t;
-}
-
-// ---- Options
-
-void TOptionsListeAbsence::Echanger(TProprietes& sac, TSensEchange sens) {
-  TOptionsImprimableListe::Echanger(sac, sens);
-  sac.EchangerBooleen("AvecDetails", Details.AvecDetails, sens);
-  sac.EchangerBooleen("AvecTousDetails", Details.AvecTousDetails, sens);
-  sac.EchangerBooleen("IdentiqueAffichage", Details.IdentiqueAffichage, sens);
-  sac.EchangerBooleen("ContenuSeances", Details.ContenuSeances, sens);
 }
 
 // ---- The print's copy of the list
