@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTest>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "OutilsDialoguesListes.h"
@@ -254,6 +255,36 @@ TEST_F(FicheImpListeAbsences, InBlackAndWhiteNoColourSquareAndBlackTotals) {
     Enregistrer(page, noirEtBlanc ? "impression-liste-absences-noir-et-blanc" : "impression-liste-absences-couleur");
     EXPECT_EQ(Pixels(page, fiaMotif) > 0, !noirEtBlanc);
     EXPECT_EQ(Pixels(page, fiaSombre) > 0, !noirEtBlanc);
+    // The totals' administrative hours (the last "2h00" of the page, DUPONT's row holding the
+    // first): their cell, from the word's box in points, is dark behind white text, or white
+    // behind black text.
+    const std::string boites = essai::Commande("pdftotext -bbox -f 1 -l 1 '" + Imprimante.FichierPdf + "' -");
+    const auto mot = boites.rfind(">2h00<");
+    ASSERT_NE(mot, std::string::npos) << boites;
+    const auto debut = boites.rfind("<word", mot);
+    const auto nombre = [&](const char* attribut) {
+      const auto p = boites.find(attribut, debut);
+      return std::stod(boites.substr(p + std::strlen(attribut)));
+    };
+    const double pt = 50.0 / 72.0;
+    const int x0 = static_cast<int>(nombre("xMin=\"") * pt), x1 = static_cast<int>(nombre("xMax=\"") * pt);
+    const int y = static_cast<int>((nombre("yMin=\"") + nombre("yMax=\"")) / 2 * pt);
+    // Left of the word, inside the cell: the background.
+    const QColor fond = page.pixelColor(std::max(0, x0 - 3), y);
+    if (noirEtBlanc)
+      EXPECT_GT(qGray(fond.rgb()), 230);
+    else
+      EXPECT_LT(qGray(fond.rgb()), 128);
+    // The darkest and lightest pixels of the word: black text on white, or white on dark.
+    int sombre = 255, clair = 0;
+    for (int x = x0; x <= x1; ++x) {
+      sombre = std::min(sombre, qGray(page.pixel(x, y)));
+      clair = std::max(clair, qGray(page.pixel(x, y)));
+    }
+    if (noirEtBlanc)
+      EXPECT_LT(sombre, 110);
+    else
+      EXPECT_GT(clair, 150);
   }
 }
 
