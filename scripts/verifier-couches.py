@@ -40,7 +40,7 @@ DOSSIERS = {
            "sheets", "sheets/models", "sheets/teachers", "sheets/teachers/models",
            "sheets/students", "sheets/students/models", "sheets/members", "sheets/members/models",
            "lists", "lists/models", "parameters", "parameters/models"],
-    "print": ["framework", "outputs", "timetables", "timetables/models", "lists"],
+    "print": ["framework", "outputs", "timetables", "timetables/models", "lists", "daily"],
     "admin": ["users", "bases", "grid", "windows", "archives", "archivewindows", "mergewindows"],
     "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep"],
     "forecast": [],
@@ -61,13 +61,13 @@ PREMIERE_COUCHE_QT = "ui/kit"
 MODELES = "models"
 # Folders of a layer on Qt that hold no Qt all the same, checked as the window models are: the
 # printing framework's model half (its Qt half is print/outputs), the printed timetables, the
-# column-list prints of the resource lists, the dBase files, the column imports and exports, the
+# column-list prints of the resource lists, the daily-life prints, the dBase files, the column imports and exports, the
 # administration imports' transit bases and the SCONET record kinds on them, the GEP
 # correspondences with their selectors and lists, the user bases and logins with the rules of
 # the users' windows (their windows in admin/windows), the base
 # administration's rules, and the base archives and drive search (their windows in
 # admin/archivewindows).
-SANS_QT = ("print/framework", "print/timetables", "print/lists", "exchange/dbase", "exchange/columns",
+SANS_QT = ("print/framework", "print/timetables", "print/lists", "print/daily", "exchange/dbase", "exchange/columns",
            "exchange/administration", "exchange/sconet", "exchange/gep", "admin/users", "admin/bases",
            "admin/archives")
 # Test helpers at the top of a layer's test folder that the tests of those folders share,

@@ -103,6 +103,23 @@ for nom, couleur in (("AbsProfMotifPersonnel", (200, 40, 40, 255)), ("DaltonienA
     disque(p, 16, 8, 8, 7, couleur)
     png(os.path.join(ICI, "images", nom + ".png"), 16, 16, p)
 
+# The other reasons' pictures of the absences, 16 x 16: administrative (a blue disc with a white
+# bar), accompaniment (a green disc with two white dots side by side) and class absence (an
+# orange square with a white bar across).
+p = toile(16, 16)
+disque(p, 16, 8, 8, 7, (40, 90, 200, 255))
+rect(p, 16, 4, 7, 12, 9, (255, 255, 255, 255))
+png(os.path.join(ICI, "images", "AbsProfMotifAdministratif.png"), 16, 16, p)
+p = toile(16, 16)
+disque(p, 16, 8, 8, 7, (40, 150, 70, 255))
+disque(p, 16, 5, 8, 2, (255, 255, 255, 255))
+disque(p, 16, 11, 8, 2, (255, 255, 255, 255))
+png(os.path.join(ICI, "images", "AbsProfAccompagnement.png"), 16, 16, p)
+p = toile(16, 16)
+rect(p, 16, 1, 1, 15, 15, (230, 140, 30, 255))
+rect(p, 16, 3, 7, 13, 9, (255, 255, 255, 255))
+png(os.path.join(ICI, "images", "AbsClasse.png"), 16, 16, p)
+
 # The sort cursor, 9 x 9: a downward triangle in the shades of the colour set "Olive" (Foncee
 # outline, Moyen1 inside), so that a skin recolours it.
 p = toile(9, 9)

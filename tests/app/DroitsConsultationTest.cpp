@@ -223,5 +223,15 @@ TEST_F(DroitsConsultationBase, EnConsultationLesOrdresDeReglageSontRefusesEtLEnr
   EXPECT_TRUE(r == nullptr || !r->EstErreur());
 }
 
+TEST(DroitsConsultation, LesMotifsDAbsenceNeSontRefusesQuEnConsultationSansLeDroit) {
+  DroitsConsultation avec, sans;
+  avec.MotifAbsence = 1;
+  EXPECT_TRUE(DroitVoirMotifsAbsence(false, sans));
+  EXPECT_TRUE(DroitVoirMotifsAbsence(false, avec));
+  EXPECT_TRUE(DroitVoirMotifsAbsence(true, avec));
+  EXPECT_FALSE(DroitVoirMotifsAbsence(true, sans));
+}
+
+
 }  // namespace
 }  // namespace brevanor::test

@@ -17,6 +17,7 @@
 #include "Bases.h"
 #include "BasesZoK.h"
 #include "OptionsImpression.h"
+#include "print/daily/ListeAbsencesImp.h"
 #include "print/timetables/EtiquettesImp.h"
 #include "print/timetables/PublicationHTML.h"
 #include "../common/ParamAncien.h"
@@ -784,6 +785,20 @@ int main(int argc, char** argv) {
     sac->Modifier(o + "OrdreParcours", ValeurPropEntier(9));
     sac->Modifier("CibleEtiquetteImprimante", ValeurPropChaine("pas un noeud"));
     (void)sac->Extraire("OptionsRapport");
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // The absences list print's options: its four detail keys, then one of them of another kind.
+    TOptionsListeAbsence o;
+    o.Details = {false, true, false, true};
+    auto sac = CreerPossede<TProprietes>();
+    o.Echanger(*sac, seEcrire);
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    sac->Modifier("AvecDetails", ValeurPropChaine("oui"));
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));

@@ -18,6 +18,7 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/SourcesListes.h"
+#include "print/daily/ListeAbsencesImp.h"
 #include "print/lists/ContraintesMatieresImp.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/EtatsDebutCoursImp.h"
@@ -324,6 +325,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     auto ecrit = CreerPossede<TProprietes>();
     EcrireUnCoupleParPage(*ecrit, u);
     if (LireUnCoupleParPage(ecrit.get()) != u) std::abort();
+  } catch (const EExceptionPropriete&) {
+  }
+  // The absences list print's detail options: what is read is written back and read the same.
+  try {
+    TOptionsListeAbsence lu;
+    lu.Echanger(*sac, seLire);
+    auto ecrit = CreerPossede<TProprietes>();
+    lu.Echanger(*ecrit, seEcrire);
+    TOptionsListeAbsence relu;
+    relu.Echanger(*ecrit, seLire);
+    if (!(relu.Details == lu.Details)) std::abort();
   } catch (const EExceptionPropriete&) {
   }
   // The guardians' identity dialog's mode: within its two values, both nodes bags of their own.

@@ -84,6 +84,13 @@ TDroitsConsultationBase& DroitsConsultationDe(TContexteApplication& contexte, st
 // through it.
 DroitsConsultation DroitsConsultationSession(TContexteApplication& contexte, std::int32_t numeroBase);
 
+// The right to see the absence reasons (their texts, colours and status pictures): refused only
+// to a session in consultation whose rights lack MotifAbsence. Every window and print that shows
+// a reason asks it here.
+inline bool DroitVoirMotifsAbsence(bool enConsultation, const DroitsConsultation& droits) {
+  return !enConsultation || droits.MotifAbsence != 0;
+}
+
 // The order that replaces one record of the current base: published boolean 1 tells which
 // (true: the mode 1 record); the request carries the 28 bytes after the parent's part.
 class TCustomOrdreModifierFonctionnalitesConsultSurModele : public TOrdreReseauParametres {

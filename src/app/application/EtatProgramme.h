@@ -31,6 +31,8 @@ class TEtatProgramme {
   // current base (those of its mode 1 record).
   bool EnConsultation() const;
   DroitsConsultation Droits() const;
+  // The session may see the absence reasons (DroitVoirMotifsAbsence of its mode and rights).
+  bool VoirMotifsAbsence() const { return DroitVoirMotifsAbsence(EnConsultation(), Droits()); }
 
   // The current display, as the windows' work groups show it: its genre (0 without one) and
   // its work group's key (empty without one).

@@ -114,21 +114,14 @@ void PreparerOptionsFichesIdentite(TRapportListeZOK& rapport, const TDeclaration
 // ---- Guardian modes
 
 void TModesFicheResponsable::LireOptionsMode(TProprietes& sac, TRapportListeZOK& rapport) const {
-  TProprietes& noeud = Noeud(sac, ChoixImp);
   if (ChoixImp == ModeListe) {
     rapport.GetOptionsListe().Titre = TexteRessource(RS_ListeResponsable);
-    rapport.LireOptions(noeud);
+    TModesFiche::LireOptionsMode(sac, rapport);
     return;
   }
   PreparerOptionsFichesIdentite(rapport, DeclarationFicheIdentiteResponsable);
-  rapport.LireOptions(noeud);
+  TModesFiche::LireOptionsMode(sac, rapport);
   PreparerOptionsFichesIdentite(rapport, DeclarationFicheIdentiteResponsable);
-}
-
-void TModesFicheResponsable::EnregistrerMode(TProprietes& sac, TRapportListeZOK& rapport) const {
-  sac.Modifier("ChoixImp", ValeurPropEntier(ChoixImp));
-  sac.Modifier(NomNoeud(ChoixImp), ValeurPropProprietes(CreerPossede<TProprietes>()));
-  (void)rapport.EcrireOptions(Noeud(sac, ChoixImp));
 }
 
 // ---- Guardians' list

@@ -14,6 +14,7 @@
 #include "print/framework/ImprimableListe.h"
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/framework/RapportListe.h"
+#include "print/lists/ModesFiche.h"
 #include "ui/displays/models/ImprimableGroupesDeRessource.h"
 #include "ui/resources/models/ColonnesImprimees.h"
 
@@ -85,21 +86,14 @@ TTableRessourcesImp ResponsablesTriImpression(TPersonnesFicheIdentite& personnes
 // saved options are read, so that a saved title never prints on a sheet.
 void PreparerOptionsFichesIdentite(TRapportListeZOK& rapport, const TDeclarationFicheIdentite& d);
 
-// The guardian dialog's modes in its bag (read in print/lists/OptionsListes.cpp): "ChoixImp" (0 list, 1 sheets; kept within them,
-// written at once when missing) and the nodes "Liste" and "Fiche" holding each mode's report
-// options (made empty when missing).
-class TModesFicheResponsable {
+// The guardian dialog's modes in its bag: "ChoixImp" (0 list, 1 sheets) and the nodes "Liste"
+// and "Fiche" holding each mode's report options.
+class TModesFicheResponsable : public TModesFiche {
  public:
   static constexpr std::int32_t ModeListe = 0, ModeFiche = 1;
-  std::int32_t ChoixImp = ModeListe;
-  void LireMode(TProprietes& sac);
+  TModesFicheResponsable() : TModesFiche("ChoixImp", "Liste", "Fiche") {}
   // The report of the mode reads its node (the list's title, or the sheet options around it).
   void LireOptionsMode(TProprietes& sac, TRapportListeZOK& rapport) const;
-  // "ChoixImp" written, the mode's node cleared and written by the report.
-  void EnregistrerMode(TProprietes& sac, TRapportListeZOK& rapport) const;
-  static const char* NomNoeud(std::int32_t mode) { return mode == ModeFiche ? "Fiche" : "Liste"; }
-  // The node of a mode, made empty when missing or when its name holds another kind.
-  static TProprietes& Noeud(TProprietes& sac, std::int32_t mode);
 };
 
 // The guardians' list columns (print list 39), by column number.

@@ -6,6 +6,8 @@
 #include "print/lists/EtatsDebutCoursImp.h"
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/FichesIdentiteImp.h"
+#include "print/lists/ModesFiche.h"
+#include "print/framework/ImpressionRapport.h"
 #include "kernel/Traduire.h"
 #include "platform/Texte.h"
 #include "print/lists/PoidsMatieresImp.h"
@@ -30,7 +32,7 @@ void TOptionsListeCours::Echanger(TProprietes& sac, TSensEchange sens) {
   sac.EchangerBooleen(ClePeriodeDansLeTitre, PeriodeDansLeTitre, sens);
 }
 
-TProprietes& TModesFicheResponsable::Noeud(TProprietes& sac, std::int32_t mode) {
+TProprietes& TModesFiche::Noeud(TProprietes& sac, std::int32_t mode) const {
   const char* nom = NomNoeud(mode);
   TypeValeurProp v;
   if (!sac.Trouver(nom, v) || v.Genre() != tvProprietes)
@@ -38,14 +40,21 @@ TProprietes& TModesFicheResponsable::Noeud(TProprietes& sac, std::int32_t mode) 
   return *sac.Lire(nom).Proprietes();
 }
 
-void TModesFicheResponsable::LireMode(TProprietes& sac) {
-  // Missing, or of another kind: the list, written at once.
+void TModesFiche::LireMode(TProprietes& sac) {
+  // Missing, or of another kind: mode 0, written at once.
   TypeValeurProp v;
-  if (!sac.Trouver("ChoixImp", v) || v.Genre() != tvInteger) sac.Modifier("ChoixImp", ValeurPropEntier(ModeListe));
-  const std::int32_t m = sac.LireEntier("ChoixImp", ModeListe);
-  ChoixImp = m == ModeFiche ? ModeFiche : ModeListe;
-  (void)Noeud(sac, ModeListe);
-  (void)Noeud(sac, ModeFiche);
+  if (!sac.Trouver(Cle, v) || v.Genre() != tvInteger) sac.Modifier(Cle, ValeurPropEntier(0));
+  ChoixImp = sac.LireEntier(Cle, 0) == 1 ? 1 : 0;
+  (void)Noeud(sac, 0);
+  (void)Noeud(sac, 1);
+}
+
+void TModesFiche::LireOptionsMode(TProprietes& sac, TRapport& rapport) const { rapport.LireOptions(Noeud(sac, ChoixImp)); }
+
+void TModesFiche::EnregistrerMode(TProprietes& sac, TRapport& rapport) const {
+  sac.Modifier(Cle, ValeurPropEntier(ChoixImp));
+  sac.Modifier(NomNoeud(ChoixImp), ValeurPropProprietes(CreerPossede<TProprietes>()));
+  (void)rapport.EcrireOptions(Noeud(sac, ChoixImp));
 }
 
 bool LirePeriodeDansLeTitre(const TProprietes* sac) {

@@ -5,6 +5,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/DefinitionImpression.h"
+#include "app/application/EtatProgramme.h"
 #include "app/application/menus/CommandesCommunes.h"
 #include "app/application/menus/CommandesMenus.h"
 #include "app/windows/ApplicationGraphique.h"
@@ -42,6 +43,7 @@
 #include "print/outputs/FicheImpRessourceCours.h"
 #include "print/outputs/FicheImpEleves.h"
 #include "print/outputs/FicheImpFicheIdentite.h"
+#include "print/outputs/FicheImpListeAbsences.h"
 #include "print/outputs/FicheImpResponsableFicheIdent.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
 #include "print/lists/PoidsMatieresImp.h"
@@ -509,6 +511,32 @@ void milEnregistrerFicheResponsable() {
   });
 }
 
+// The absences list print of the current absences display: the list mode on an absences list,
+// the grid mode otherwise, for the teachers or the classes of the current display; the
+// resources of the data choices from the displays' lists. The absences displays are not given
+// yet, so it refuses to open with the no-data message.
+void milEnregistrerListeAbsences() {
+  EnregistrerClasseFiche(ClasseFicheImpListeAbsences, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpListeAbsences);
+    (void)listes;
+    auto sources = std::make_shared<TSourcesCoursProfesseursKit>(base);
+    TEnvironnementListeAbsences e;
+    e.Impression = milEnvironnement();
+    e.Sources = sources.get();
+    e.Proprietaire = sources;
+    e.GenreAffichage = AffichageCourantImpressions().GenreAffichage() == GenreAbsencesClasses ? GenreAbsencesClasses
+                                                                                              : GenreAbsencesProfesseurs;
+    const TGroupesDeTravailApp* groupes = EtatAffichages().Groupes;
+    e.Grille = !EstAffichageListeAbsences([groupes](const char* g, const char* o, const char* a) {
+      return groupes != nullptr && groupes->EstAffichageCourant(g, o, a);
+    });
+    if (IServicesListeClasses* s = ServicesListeClassesInscrits()) e.PartiesAPart = s->AfficherPartiesDeClasse();
+    if (const TEtatProgramme* etat = EtatProgrammeExistant()) e.VoirMotifs = etat->VoirMotifsAbsence();
+    e.Couleurs = milJeuCouleurs();
+    return TFicheImpListeAbsences::Creer(std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -540,6 +568,7 @@ void milEnregistrerDialogues() {
   milEnregistrerFicheResponsable();
   milEnregistrerListe<TContenuLiensPartiesKit>(DeclarationLiensParties);
   milEnregistrerEleves();
+  milEnregistrerListeAbsences();
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -589,6 +618,7 @@ void milArreter() {
   RetirerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);
   RetirerClasseFiche(ClasseFicheImpEleves);
+  RetirerClasseFiche(ClasseFicheImpListeAbsences);
   InstallerFabriqueImpressionListes(nullptr);
   milContexte().reset();
 }

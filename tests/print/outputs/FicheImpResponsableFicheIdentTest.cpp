@@ -24,6 +24,7 @@
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "print/outputs/TransfertColonnesSkin.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/Transfert.h"
