@@ -85,7 +85,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpConseilAutreParticipant", "TFicheImpConseilCoursNonAssures",
     "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoursNonAssures", "TFicheImpCoutStructurePRV",
     "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur", "TFicheImpGrilleRencontre",
-    "TFicheImpListeAbsences", "TFicheImpListeRencontre", "TFicheImpListeRencontreParentsProfesseur",
+    "TFicheImpListeRencontre", "TFicheImpListeRencontreParentsProfesseur",
     "TFicheImpModificationZOK", "TFicheImpPermanenceEleve", "TFicheImpPlanningRencontre",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse", "TFicheImpRecapitulatifCoursNonAssures",
