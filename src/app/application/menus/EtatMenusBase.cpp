@@ -11,10 +11,12 @@
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Eleves.h"
+#include "model/courses/LiensPersonnes.h"
 #include "model/courses/Professeurs.h"
 #include "model/establishment/RepartitionCours.h"
 #include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
+#include "model/reference/Disciplines.h"
 #include "model/reference/Etablissements.h"
 #include "model/reference/Sites.h"
 #include "model/reference/classparts/Groupes.h"
@@ -284,6 +286,42 @@ bool GroupeSupprimable(TNetBase* base, const std::vector<std::uint32_t>& groupes
   return false;
 }
 
+namespace {
+// The one extracted course that is not a child (0: none, or more than one).
+std::uint32_t emSeulCoursExtrait(TNetBase* base) {
+  std::uint32_t seul = 0, extraits = 0;
+  (void)emExisteCoursNumero(base, [&](const TypeCours& c, std::uint32_t n) {
+    if (c.Parente == PC_CoursFils || c.EstExtrait == 0) return false;
+    seul = n;
+    return ++extraits > 1;
+  });
+  return extraits == 1 ? seul : 0;
+}
+std::uint32_t emRessourcesDuCours(TNetBase* base, std::uint32_t cours, std::uint8_t genre) {
+  return TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(base, cours, genre,
+                                                                          TypeDomaineHebdomadaire::AnneeEntiere());
+}
+}  // namespace
+
+bool CoursExtraitNommable(TNetBase* base) {
+  const std::uint32_t cours = emSeulCoursExtrait(base);
+  return cours != 0 && emRessourcesDuCours(base, cours, GenreGroupe) == 0 &&
+         (emRessourcesDuCours(base, cours, GenreClasse) >= 2 || emRessourcesDuCours(base, cours, GenrePartieDeClasse) >= 2);
+}
+
+bool CoursExtraitRegroupementNomme(TNetBase* base) {
+  const std::uint32_t cours = emSeulCoursExtrait(base);
+  return cours != 0 && emRessourcesDuCours(base, cours, GenreGroupe) > 0;
+}
+
+bool GestionParEleves(TNetBase* base) { return base != nullptr && GestionParEleveDeBase(base); }
+
+bool AvecDisciplines(TNetBase* base) {
+  if (base == nullptr || TDiscipline::Table(base) == nullptr) return false;
+  const std::uint32_t vide = TDiscipline::NumeroVide(base) != 0 ? 1 : 0;
+  return TDiscipline::Nombre(base) > vide;
+}
+
 std::uint32_t NombreCalendriers(TNetBase* base) { return base != nullptr ? TCalendrier::Nombre(base) : 0; }
 
 bool PremierCalendrierSansSemaineCloturee(TNetBase* base) {
@@ -294,6 +332,6 @@ bool PremierCalendrierSansSemaineCloturee(TNetBase* base) {
 }  // namespace etatmenus
 
 void InstallerFenetresMenus(IFenetresMenus* fenetres) { FenetresInstallees = fenetres; }
-const IFenetresMenus* FenetresMenus() { return FenetresInstallees; }
+IFenetresMenus* FenetresMenus() { return FenetresInstallees; }
 
 }  // namespace brevanor
