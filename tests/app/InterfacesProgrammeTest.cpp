@@ -62,7 +62,7 @@ const std::set<std::string> interfacesAFaire = {
     "ISallesConversion", "IServicesColonnesCours", "IServicesEditionSalles", "IServicesGroupesCours",
     "IServicesGroupesDonnees", "IServicesListeEleves", "IServicesListeGroupes", "IServicesListes",
     "IServicesMEF", "IServicesPageDemiPension", "IServicesProfesseurs", "IServicesRepartition",
-    "ITableDisciplinesParCode", "ITacheExportAutomatique", "ITestsCoursExtraction",
+    "ITacheExportAutomatique", "ITestsCoursExtraction",
     "ITextesModificationCours",
 };
 
