@@ -46,7 +46,7 @@ const std::set<std::string> interfacesAFaire = {
     "IApplicationFonctionnalites", "IArchivageConversion",
     "ICanevasPublication", "ICatalogueImpression", "ICellulesImpressionGroupes", "IChargesRessources",
     "IColonnesImprimableListe", "ICommandesDeveloppeur", "ICommandesDonnees",
-     "ICommandesFenetresAffichage", "IContenuListeRessources", "IContenuListeServices",
+     "ICommandesFenetresAffichage", "IContenuListeServices",
     "IContexteDepotGrilleZoom", "IContexteDessinImpression", "IControleExportSTSWEB",
     "ICorrectionsCoursConversion", "ICoursEnDeplacement", "ICoursFrequences", "ICoursLiesSolveur",
     "IDonneesDateesAnneeScolaire", "IEditeurOptions", "IEffectifsConversion",
