@@ -26,6 +26,9 @@
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/people/RelationSalles.h"
 #include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/OrdresLiensParties.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/OrdresCoursSurModele.h"
@@ -516,6 +519,46 @@ TEST_F(MenusReglesBase, UnCoursExtraitDeDeuxClassesSeNommeUnGroupeLeRendNomme) {
   ASSERT_EQ(ModifierRessourcesUnCours(*edt, cours, GenreGroupe, {}, {Ecole.Groupes.front()}, annee), 0u);
   EXPECT_FALSE(Actif("CmdNommerRegroupement")) << "named already";
   EXPECT_TRUE(Actif("CmdModifierNomGroupe"));
+}
+
+// Rows selected together for one new course: classes of their own, a part of another class;
+// not a class with its own part, nor two parts the relation of class parts links; groups by
+// their components.
+TEST_F(MenusReglesBase, LaSelectionPartageUnCoursSansEleveEnDouble) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  ASSERT_GE(Ecole.Classes.size(), 3u);
+  const std::uint32_t c1 = Ecole.Classes[0], c2 = Ecole.Classes[1], c3 = Ecole.Classes[2];
+  const std::vector<std::uint32_t> parties1 = TAccesPartiesDeClasse::PartiesDeClasse(Base, c1);
+  const std::vector<std::uint32_t> parties2 = TAccesPartiesDeClasse::PartiesDeClasse(Base, c2);
+  ASSERT_GE(parties1.size(), 2u);
+  ASSERT_FALSE(parties2.empty());
+  using R = std::pair<std::uint8_t, std::uint32_t>;
+  struct TCas {
+    std::vector<R> Selection;
+    bool Attendu;
+  };
+  for (const TCas& k : {TCas{{{2, c1}, {2, c2}, {2, c3}}, true}, TCas{{{2, c1}, {3, parties2[0]}}, true},
+                        TCas{{{2, c1}, {3, parties1[0]}}, false}, TCas{{{3, parties1[0]}, {3, parties1[1]}}, true},
+                        TCas{{{2, c1}, {2, c1}}, false}})
+    EXPECT_EQ(etatmenus::CompatiblesPourCoursCommun(Base, k.Selection), k.Attendu) << k.Selection.size();
+  // The two halves linked: their pupils meet.
+  TypeRelationPartiesDeClasse lien;
+  lien.Partie1 = parties1[0], lien.Partie2 = parties1[1];
+  ASSERT_TRUE(CreerRelationPartiesDeClasse(Base, lien, nullptr));
+  EXPECT_FALSE(etatmenus::CompatiblesPourCoursCommun(Base, {{3, parties1[0]}, {3, parties1[1]}}));
+  EXPECT_FALSE(etatmenus::CompatiblesPourCoursCommun(Base, {{3, parties1[1]}, {3, parties1[0]}}));
+  // A group holding a class is no company for a group holding that class's part.
+  ASSERT_TRUE(CreerGroupe(Base, "GP1"));
+  const std::uint32_t avecPartie = TAccesGroupes::ChercherParNom(Base, "GP1");
+  ASSERT_TRUE(CreerComposanteDeGroupe(Base, avecPartie, parties1[0], 3, nullptr));
+  ASSERT_TRUE(CreerGroupe(Base, "G3E"));
+  const std::uint32_t autre = TAccesGroupes::ChercherParNom(Base, "G3E");
+  ASSERT_TRUE(CreerComposanteDeGroupe(Base, autre, c3, 2, nullptr));
+  ASSERT_TRUE(CreerComposanteDeGroupe(Base, Ecole.Groupes.front(), c1, 2, nullptr) ||
+              TRelationGroupeComposante::Numero(Base, Ecole.Groupes.front(), 2, c1) != 0);
+  EXPECT_FALSE(etatmenus::CompatiblesPourCoursCommun(Base, {{1, Ecole.Groupes.front()}, {1, avecPartie}}));
+  EXPECT_TRUE(etatmenus::CompatiblesPourCoursCommun(Base, {{1, avecPartie}, {1, autre}}));
+  EXPECT_FALSE(etatmenus::CompatiblesPourCoursCommun(nullptr, {{2, c1}, {2, c2}}));
 }
 
 // The base's settings that show Edit commands: student management (the optional links of the

@@ -20,11 +20,14 @@
 #include "model/reference/Etablissements.h"
 #include "model/reference/Sites.h"
 #include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
@@ -312,6 +315,36 @@ bool CoursExtraitNommable(TNetBase* base) {
 bool CoursExtraitRegroupementNomme(TNetBase* base) {
   const std::uint32_t cours = emSeulCoursExtrait(base);
   return cours != 0 && emRessourcesDuCours(base, cours, GenreGroupe) > 0;
+}
+
+namespace {
+using emRessource = std::pair<std::uint8_t, std::uint32_t>;
+constexpr std::uint8_t emGroupe = 1, emClasse = 2, emPartie = 3;
+
+// The classes and parts a selected row stands for.
+std::vector<emRessource> emComposantes(TNetBase* base, const emRessource& r) {
+  if (r.first != emGroupe) return {r};
+  return TRelationGroupeComposante::ListeComposantesGroupe(base, r.second);
+}
+bool emEnConflit(TNetBase* base, const emRessource& a, const emRessource& b) {
+  if (a == b) return true;
+  if (a.first == emClasse && b.first == emPartie) return TAccesPartiesDeClasse::GetClasse(base, b.second) == a.second;
+  if (a.first == emPartie && b.first == emClasse) return TAccesPartiesDeClasse::GetClasse(base, a.second) == b.second;
+  if (a.first == emPartie && b.first == emPartie)
+    return TRelationPartiesDeClasse::SontPartiesLiees(base, a.second, b.second) ||
+           TRelationPartiesDeClasse::SontPartiesLiees(base, b.second, a.second);
+  return false;
+}
+}  // namespace
+
+bool CompatiblesPourCoursCommun(TNetBase* base, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& selection) {
+  if (base == nullptr) return false;
+  for (std::size_t i = 0; i < selection.size(); ++i)
+    for (std::size_t j = i + 1; j < selection.size(); ++j)
+      for (const emRessource& a : emComposantes(base, selection[i]))
+        for (const emRessource& b : emComposantes(base, selection[j]))
+          if (emEnConflit(base, a, b)) return false;
+  return true;
 }
 
 bool GestionParEleves(TNetBase* base) { return base != nullptr && GestionParEleveDeBase(base); }

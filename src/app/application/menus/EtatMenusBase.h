@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/application/menus/MenusEtablissements.h"
@@ -91,6 +92,12 @@ bool GroupeSupprimable(TNetBase* base, const std::vector<std::uint32_t>& groupes
 // grouping, whose name can be changed.
 bool CoursExtraitNommable(TNetBase* base);
 bool CoursExtraitRegroupementNomme(TNetBase* base);
+// The selected rows (genre 1 a group, 2 a class, 3 a class part) may share one new course:
+// taken two by two, neither holds the other's pupils twice nor the pupils of a part linked to
+// one of its own. Two rows conflict when they are the same class or part, a class and one of its
+// parts, or two parts that the relation between class parts links (their pupils meet, so they
+// cannot be in one course); a group stands for its components.
+bool CompatiblesPourCoursCommun(TNetBase* base, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& selection);
 // The base keeps its students one by one (the general preferences' student management): the
 // links between class parts that no pupil makes are optional, and the parts and groups are
 // filled from the students.
