@@ -29,6 +29,7 @@
 #include "model/reference/year/Alternances.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/ElementsDesCours.h"
 #include "model/timetable/relations/HeuresService.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
@@ -45,10 +46,10 @@ const std::set<std::string> interfacesAFaire = {
     "IApplicationFonctionnalites", "IArchivageConversion",
     "ICellulesImpressionGroupes", "IChargesRessources",
     "IColonnesImprimableListe", "ICommandesDeveloppeur", "ICommandesDonnees",
-     "ICommandesFenetresAffichage", "IContenuListeRessources", "IContenuListeServices",
+     "ICommandesFenetresAffichage", "IContenuListeServices",
     "IContexteDepotGrilleZoom", "IContexteDessinImpression", "IControleExportSTSWEB",
     "ICorrectionsCoursConversion", "ICoursEnDeplacement", "ICoursFrequences", "ICoursLiesSolveur",
-    "IDonneesDateesAnneeScolaire", "IEditeurOptions", "IEffectifsConversion", "IElementsDesCoursService",
+    "IDonneesDateesAnneeScolaire", "IEditeurOptions", "IEffectifsConversion",
     "IEnvironnementListesFicheCours", "IEtapesSuppressionMatiere",
     "IExtractionCoursGrilles", "IFenetreGrilleZoom", "IFenetrePartiesDeClasse", "IFenetrePatienceImport",
     "IFichesCoursEtConseils", "IGEPService", "IGrilleCreneauxConversion",
@@ -56,13 +57,13 @@ const std::set<std::string> interfacesAFaire = {
     "IMasquesCours", "IMiseAJourApplication", "IMisesEnPageCoursConversion", "IMoteurFichesCours",
     "IMoteurNotifiableCours", "INotifiableCoursComplexe", "IOccupationHeuresRessources", "IOrdreProfesseurs",
     "IParametresDemiPensionMoteur", "IParametresGrille", "IParametresGrilleConversion",
-    "IPeintresColonnesClasses", "IPeintresColonnesGroupes", "IPeintresColonnesProfesseurs",
+    "IPeintresColonnesClasses", "IPeintresColonnesProfesseurs",
     "IPoidsMatieresConversion", "IPrecisionsCours", "IPreferencesGrilles", "IPreparationExportKluda",
     "IProprietesParametres", "IRafraichissementsConversion", "IRecepteurFichier", "ISallesAExtraire",
     "ISallesConversion", "IServicesColonnesCours", "IServicesEditionSalles", "IServicesGroupesCours",
     "IServicesGroupesDonnees", "IServicesListeEleves", "IServicesListeGroupes", "IServicesListes",
     "IServicesMEF", "IServicesPageDemiPension", "IServicesProfesseurs", "IServicesRepartition",
-    "ITableDisciplinesParCode", "ITacheExportAutomatique", "ITestsCoursExtraction",
+    "ITacheExportAutomatique", "ITestsCoursExtraction",
     "ITextesModificationCours",
 };
 
@@ -328,6 +329,17 @@ TEST_F(ServicesInstallesProgramme, LesHeuresDeServiceLisentLaBaseEtAppliquentLes
   EXPECT_NEAR(s.Durees->DureeHebdomadaireRelation(cours, relations[0], TCours::GetDureeStockee(base, cours)).Valeur(),
               TCours::DureeHebdomadaire(base, cours).Valeur(), heuresServicesMilliseconde);
   EXPECT_EQ(s.Durees->JoursFeriesDuCours(cours + 1000), 0);  // missing
+
+  // The items that go with the course's teacher: the course's room.
+  ASSERT_NE(s.Elements, nullptr);
+  const std::uint32_t professeur = TRelationCoursRessource::GetNumeroRessource(base, relations[0]);
+  const std::vector<std::uint32_t> salles = TRelationCoursRessource::RelationsDuCoursDeGenre(base, cours, GenreSalle);
+  ASSERT_FALSE(salles.empty());
+  TypeElementsDesCours elements;
+  InitialiserElementsDesCours(elements);
+  s.Elements->Collecter(ECSalles, cours, GenreProfesseur, professeur, TypeDomaineHebdomadaire::AnneeEntiere(), elements);
+  EXPECT_TRUE(elements.RessourcesParGenre[GenreSalle].contains(TRelationCoursRessource::GetNumeroRessource(base, salles[0])));
+  LibererElementsDesCours(elements);
 
   // The course weighted 1.5 gives its teacher's line W = 1.5 H.
   TEmploiDuTemps* facade = TEmploiDuTemps::Instance(contexte, base->GetNumero());

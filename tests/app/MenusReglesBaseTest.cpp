@@ -22,8 +22,13 @@
 #include "engine/constraints/MoteurBase.h"
 #include "model/courses/Cours.h"
 #include "model/establishment/RepartitionCours.h"
+#include "model/reference/Disciplines.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "model/people/RelationSalles.h"
 #include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/OrdresLiensParties.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/OrdresCoursSurModele.h"
@@ -50,7 +55,9 @@ struct TAffichageMenu {
 // The state over the base, the current display set by the walk.
 struct TEtatMenusEcole : TEtatMenusSurBase<TEtatMenusEssai> {
   TNetBase* Base = nullptr;
+  bool Logins = false;
   TNetBase* BaseLue() const override { return Base; }
+  bool DroitGererLogins() const override { return Logins; }
   void Afficher(const TAffichageMenu& a) {
     Type = a.K, Genre = a.G;
     Groupe = a.Groupe, Onglet = a.Onglet, Affichage = a.Affichage, Fiche = a.Fiche;
@@ -160,6 +167,20 @@ const std::vector<TRegleItem>& ReglesDesItems() {
       {"CmdTransformerCours", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
       // The MEF search asks the GEP import and the forecast, both off.
       {"CmdExtraireCoursMEFsNonConformes", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // Naming a grouping asks the one extracted course (none).
+      {"CmdNommerRegroupement", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      {"CmdModifierNomGroupe", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // Adding the grid's selection, the step-by-step search and the place-and-arrange ask a grid
+      // open with a course taken: no display window is open.
+      {"CmdAjouterSelection", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      {"CmdTrouverunesolution", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      {"CmdPlacerAmenager", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // The course sheet's switch is on: it can be turned off, not on.
+      {"CmdDesactiverFicheCours", [](const TAffichageMenu&, const TBaseMenu&) { return true; }},
+      {"CmdActiverFicheCours", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      // The students of the parts and the groups' filling ask a part or a group selected.
+      {"CmdSupprimerElevesDesParties", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
+      {"CmdRemplirGroupes", [](const TAffichageMenu&, const TBaseMenu&) { return false; }},
   };
   return regles;
 }
@@ -458,6 +479,122 @@ TEST_F(MenusReglesBase, LesCoursPersonnalisesEtLesGroupesSupprimablesDeLaSelecti
   EXPECT_FALSE(etatmenus::GroupeSupprimable(Base, {vide}));
   EXPECT_FALSE(etatmenus::GroupeSupprimable(Base, {}));
   EXPECT_FALSE(etatmenus::GroupeSupprimable(nullptr, {Ecole.Groupes.front()}));
+}
+
+// One extracted course gathering two classes can be given a group's name; once a group is in
+// it, it is a named grouping whose name can be changed.
+TEST_F(MenusReglesBase, UnCoursExtraitDeDeuxClassesSeNommeUnGroupeLeRendNomme) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  AfficherCours();
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  const auto nombre = [&](std::uint32_t cours, std::uint8_t genre) {
+    return TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(Base, cours, genre, annee);
+  };
+  // Simple courses of one class alone.
+  std::vector<std::uint32_t> dUneClasse;
+  for (const std::uint32_t c : Ecole.Cours)
+    if (TCours::GetParente(Base, c) == PC_CoursSimple && nombre(c, GenreClasse) == 1 && nombre(c, GenreGroupe) == 0 &&
+        nombre(c, GenrePartieDeClasse) == 0)
+      dUneClasse.push_back(c);
+  ASSERT_GE(dUneClasse.size(), 2u);
+  const std::uint32_t cours = dUneClasse[0], autre = dUneClasse[1];
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(Contexte, 0);
+  ASSERT_NE(edt, nullptr);
+  MarquerExtractionCours(Base, cours, true, false);
+  EXPECT_FALSE(Actif("CmdNommerRegroupement")) << "one class";
+  std::uint32_t deuxieme = 0;
+  for (const std::uint32_t classe : Ecole.Classes)
+    if (deuxieme == 0 && TRelationCoursRessource::RelationsDuCoursPourRessource(Base, cours, GenreClasse, classe).empty())
+      deuxieme = classe;
+  ASSERT_NE(deuxieme, 0u);
+  ASSERT_EQ(ModifierRessourcesUnCours(*edt, cours, GenreClasse, {}, {deuxieme}, annee), 0u);
+  ASSERT_EQ(nombre(cours, GenreClasse), 2u);
+  EXPECT_TRUE(Actif("CmdNommerRegroupement"));
+  EXPECT_FALSE(Actif("CmdModifierNomGroupe"));
+  // Two extracted courses: none is the one to name.
+  MarquerExtractionCours(Base, autre, true, false);
+  EXPECT_FALSE(Actif("CmdNommerRegroupement"));
+  MarquerExtractionCours(Base, autre, false, false);
+  ASSERT_FALSE(Ecole.Groupes.empty());
+  ASSERT_EQ(ModifierRessourcesUnCours(*edt, cours, GenreGroupe, {}, {Ecole.Groupes.front()}, annee), 0u);
+  EXPECT_FALSE(Actif("CmdNommerRegroupement")) << "named already";
+  EXPECT_TRUE(Actif("CmdModifierNomGroupe"));
+}
+
+// Rows selected together for one new course: classes of their own, a part of another class;
+// not a class with its own part, nor two parts the relation of class parts links; groups by
+// their components.
+TEST_F(MenusReglesBase, LaSelectionPartageUnCoursSansEleveEnDouble) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  ASSERT_GE(Ecole.Classes.size(), 3u);
+  const std::uint32_t c1 = Ecole.Classes[0], c2 = Ecole.Classes[1], c3 = Ecole.Classes[2];
+  const std::vector<std::uint32_t> parties1 = TAccesPartiesDeClasse::PartiesDeClasse(Base, c1);
+  const std::vector<std::uint32_t> parties2 = TAccesPartiesDeClasse::PartiesDeClasse(Base, c2);
+  ASSERT_GE(parties1.size(), 2u);
+  ASSERT_FALSE(parties2.empty());
+  using R = std::pair<std::uint8_t, std::uint32_t>;
+  struct TCas {
+    std::vector<R> Selection;
+    bool Attendu;
+  };
+  for (const TCas& k : {TCas{{{2, c1}, {2, c2}, {2, c3}}, true}, TCas{{{2, c1}, {3, parties2[0]}}, true},
+                        TCas{{{2, c1}, {3, parties1[0]}}, false}, TCas{{{3, parties1[0]}, {3, parties1[1]}}, true},
+                        TCas{{{2, c1}, {2, c1}}, false}})
+    EXPECT_EQ(etatmenus::CompatiblesPourCoursCommun(Base, k.Selection), k.Attendu) << k.Selection.size();
+  // The two halves linked: their pupils meet.
+  TypeRelationPartiesDeClasse lien;
+  lien.Partie1 = parties1[0], lien.Partie2 = parties1[1];
+  ASSERT_TRUE(CreerRelationPartiesDeClasse(Base, lien, nullptr));
+  EXPECT_FALSE(etatmenus::CompatiblesPourCoursCommun(Base, {{3, parties1[0]}, {3, parties1[1]}}));
+  EXPECT_FALSE(etatmenus::CompatiblesPourCoursCommun(Base, {{3, parties1[1]}, {3, parties1[0]}}));
+  // A group holding a class is no company for a group holding that class's part.
+  ASSERT_TRUE(CreerGroupe(Base, "GP1"));
+  const std::uint32_t avecPartie = TAccesGroupes::ChercherParNom(Base, "GP1");
+  ASSERT_TRUE(CreerComposanteDeGroupe(Base, avecPartie, parties1[0], 3, nullptr));
+  ASSERT_TRUE(CreerGroupe(Base, "G3E"));
+  const std::uint32_t autre = TAccesGroupes::ChercherParNom(Base, "G3E");
+  ASSERT_TRUE(CreerComposanteDeGroupe(Base, autre, c3, 2, nullptr));
+  ASSERT_TRUE(CreerComposanteDeGroupe(Base, Ecole.Groupes.front(), c1, 2, nullptr) ||
+              TRelationGroupeComposante::Numero(Base, Ecole.Groupes.front(), 2, c1) != 0);
+  EXPECT_FALSE(etatmenus::CompatiblesPourCoursCommun(Base, {{1, Ecole.Groupes.front()}, {1, avecPartie}}));
+  EXPECT_TRUE(etatmenus::CompatiblesPourCoursCommun(Base, {{1, avecPartie}, {1, autre}}));
+  EXPECT_FALSE(etatmenus::CompatiblesPourCoursCommun(nullptr, {{2, c1}, {2, c2}}));
+}
+
+// The base's settings that show Edit commands: student management (the optional links of the
+// parts), disciplines beside the empty one, the teachers' school-life data (their Internet
+// passwords).
+TEST_F(MenusReglesBase, LesReglagesDeLaBaseMontrentLeursCommandes) {
+  ASSERT_NO_FATAL_FAILURE(ConstruireEcole());
+  auto* produit = dynamic_cast<TNetBaseZoK*>(Base);
+  ASSERT_NE(produit, nullptr);
+  Etat.Afficher({4, 3, "ZOK", "CLA", "LISTE", "TFicheAffichageEnListe"});
+  TModeleMenus m = AppliquerReglesEssai(Etat);
+  EXPECT_FALSE(m.Item("CmdSupprimerElevesDesParties").Visible);
+  EXPECT_EQ(m.Item("CmdRetablirLiensParDefaut").CleLegende, "WinMenusRetablirLiensParDefaut");
+  produit->Infos().InfosGestionEleves[0] = 1;
+  m = AppliquerReglesEssai(Etat);
+  EXPECT_TRUE(m.Item("CmdSupprimerElevesDesParties").Visible);
+  EXPECT_EQ(m.Item("CmdRetablirLiensParDefaut").CleLegende, "WinMenusSupprimerLiensFacultatifs");
+  Etat.Afficher({4, 5, "ZOK", "GROUPE", "LISTE", "TFicheAffichageEnListe"});
+  EXPECT_TRUE(AppliquerReglesEssai(Etat).Item("CmdRemplirGroupes").Visible);
+
+  AfficherCours();
+  EXPECT_FALSE(Etat.BaseAvecDisciplines()) << "the no-discipline record alone";
+  EXPECT_FALSE(AppliquerReglesEssai(Etat).Item("CmdModifierDiscipline").Visible);
+  ASSERT_TRUE(CreerDiscipline(Base, "LETTRES"));
+  EXPECT_TRUE(Etat.BaseAvecDisciplines());
+  EXPECT_TRUE(AppliquerReglesEssai(Etat).Item("CmdModifierDiscipline").Visible);
+
+  Etat.Afficher({4, 2, "ZOK", "PROF", "LISTE", "TFicheAffichageEnListe"});
+  Etat.Logins = true;
+  EXPECT_FALSE(AppliquerReglesEssai(Etat).Item("CmdModifierMDPInternet").Visible);
+  Etat.Fonctions.insert("GestionVSDesProfesseur");
+  EXPECT_TRUE(AppliquerReglesEssai(Etat).Item("CmdModifierMDPInternet").Visible);
+  Etat.Base = nullptr;
+  EXPECT_FALSE(Etat.BaseAvecMotsDePasseInternet());
+  EXPECT_FALSE(Etat.BaseAvecDisciplines());
+  EXPECT_FALSE(Etat.BaseAvecLiensFacultatifs());
 }
 
 TEST_F(MenusReglesBase, LesFamillesPortentLeNomQueLaBaseLeurDonne) {

@@ -7,6 +7,7 @@
 
 #include "app/windows/APropos.h"
 #include "app/windows/ApplicationZOK.h"
+#include "app/application/menus/EtatMenusBase.h"
 #include "app/windows/FicheMenusVedaderir.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/displays/Composition.h"
@@ -98,6 +99,13 @@ void TContexteCommandesFiche::CacherFicheCours() {
 std::vector<std::uint32_t> TContexteCommandesFiche::CoursDeRessource() const {
   const IFichesCoursEtConseils* fiches = Fiche.FichesCours();
   return fiches != nullptr ? fiches->CoursDeRessource() : std::vector<std::uint32_t>{};
+}
+
+bool TContexteCommandesFiche::FicheCoursActive() const {
+  return FenetresMenus() == nullptr || FenetresMenus()->FicheCoursActive();
+}
+void TContexteCommandesFiche::DefinirFicheCoursActive(bool active) {
+  if (IFenetresMenus* fenetres = FenetresMenus()) fenetres->DefinirFicheCoursActive(active);
 }
 
 bool TContexteCommandesFiche::DifererCommande(std::string_view gestionnaire, const TElementMenu& element) {

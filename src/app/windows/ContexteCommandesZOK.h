@@ -55,6 +55,9 @@ class TContexteCommandesFiche : public IContexteCommandes {
   void AfficherFicheCours() override;
   void CacherFicheCours() override;
   std::vector<std::uint32_t> CoursDeRessource() const override;
+  // The course sheet's switch, as the displays' windows keep it (on without them).
+  bool FicheCoursActive() const override;
+  void DefinirFicheCoursActive(bool active) override;
   // The form's deferral (an in-place entry or the selection dialog open) and its model.
   bool DifererCommande(std::string_view gestionnaire, const TElementMenu& element) override;
   TModeleMenus* ModeleMenus() override;

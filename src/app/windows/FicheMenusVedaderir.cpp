@@ -255,7 +255,27 @@ std::vector<std::uint32_t> ficheMenusGroupesSelectionnes() {
   return groupes;
 }
 
+// The resources (genre, number) behind the selected rows of the list of that display genre.
+std::vector<std::pair<std::uint8_t, std::uint32_t>> ficheMenusRessourcesSelectionnees(std::uint8_t genreAffichage) {
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  if (ContexteKit() == nullptr) return ressources;
+  const TypeInfosListe& infos = SelectionsParGenre()[genreAffichage];
+  if (!infos.RessourceDElement) return ressources;
+  for (std::uint32_t i = 1; i <= infos.Selection.Nombre(); ++i) {
+    std::uint32_t n = 0, n2 = 0;
+    std::uint8_t g = 0, g2 = 0;
+    if (infos.RessourceDElement(infos.Selection.Element(i), n, g, n2, g2) && n != 0) ressources.emplace_back(g, n);
+  }
+  return ressources;
+}
+
 }  // namespace
+
+bool TApplicationMenusBase::SelectionCompatiblePourCoursCommun() const {
+  const std::uint8_t genre = GenreAffichageCourant();
+  return (genre == 3 || genre == 5) &&
+         etatmenus::CompatiblesPourCoursCommun(BaseLue(), ficheMenusRessourcesSelectionnees(genre));
+}
 
 bool TApplicationMenusBase::ListeCouranteToutSelectionnee() const {
   return ContexteKit() != nullptr && ToutSelectionneGenre(GenreAffichageCourant());

@@ -104,6 +104,8 @@ class TApplicationMenusBase : public TEtatMenusSurBase<IApplicationMenus> {
   // The selected courses of the course list, the selected groups of the group list.
   bool CoursSelectionnePersonnalise() const override;
   bool GroupeSupprimableSelectionne() const override;
+  // The selected rows of the current list (classes and parts, or groups) taken together.
+  bool SelectionCompatiblePourCoursCommun() const override;
 
  private:
   bool TextePressePapier = false;

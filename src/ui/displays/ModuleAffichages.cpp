@@ -6,6 +6,7 @@
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/menus/EtatMenusBase.h"
 #include "platform/Flux.h"
+#include "ui/displays/EtatFenetresMenus.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/kit/Kit.h"
@@ -127,12 +128,6 @@ TModuleAffichagesApplication* ModuleAffichagesDe(const TApplicationClientServeur
 namespace {
 
 // The display windows the menu rules ask about, by their registration in the main interfacer.
-class TFenetresMenusAffichages : public IFenetresMenus {
- public:
-  bool GrilleZoomOuverte() const override { return FicheAffGrilleZoomOuverte(); }
-  bool FenetrePlanningOuverte() const override { return FicheAffPlanningOuverte(); }
-  bool FicheCoursDeRessourceOuverte() const override { return FicheAffCoursDeRessourceOuverte(); }
-};
 TFenetresMenusAffichages modaffFenetresMenus;
 
 void modaffDemarrer() {

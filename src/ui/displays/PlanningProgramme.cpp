@@ -17,7 +17,11 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "ui/resources/ModuleListes.h"
+#include "ui/resources/models/ContexteListes.h"
 #include "ui/resources/models/EtatAffichagesRessources.h"
+#include "ui/resources/models/ListeClasses.h"
+#include "ui/resources/models/ListeGroupes.h"
 #include "ui/resources/models/ReglagesPlanning.h"
 
 namespace brevanor {
@@ -38,13 +42,31 @@ std::uint8_t TSourcesListesPlanningProgramme::GenreAffichageCourant() {
   return ContexteKit() != nullptr ? brevanor::GenreAffichageCourant() : 0;
 }
 
+// The live contents are read through a view made again at each call: the list-module
+// context makes its contents again for each base opened.
+const IContenuListeRessources* TSourcesListesPlanningProgramme::ContenuListeClasses() {
+  TContexteListes* listes = ContexteListesDe(Application);
+  Classes = listes != nullptr && listes->Classes
+                ? std::make_unique<TContenuRessourcesClasses>(listes->Classes->ContenuListeClasses)
+                : nullptr;
+  return Classes.get();
+}
+
+const IContenuListeRessources* TSourcesListesPlanningProgramme::ContenuListeGroupes() {
+  TContexteListes* listes = ContexteListesDe(Application);
+  Groupes = listes != nullptr && listes->Groupes
+                ? std::make_unique<TContenuRessourcesGroupes>(listes->Groupes->ContenuListeGroupes)
+                : nullptr;
+  return Groupes.get();
+}
+
 void InscrireConfigurationJoursPlanning(TConfigurationJoursPlanning configuration) {
   plpConfiguration() = std::move(configuration);
 }
 
 TApplicationPlanningProgramme::TApplicationPlanningProgramme(TApplicationClientServeur& application,
                                                              TApplicationGrilleZoomProgramme& zoom)
-    : TReponsesAffichageProgramme(application), Zoom(zoom) {}
+    : TReponsesAffichageProgramme(application), Zoom(zoom), Sources(application) {}
 
 TApplicationPlanningProgramme::~TApplicationPlanningProgramme() = default;
 

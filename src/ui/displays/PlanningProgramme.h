@@ -25,12 +25,19 @@ class TContexteApplication;
 class TCustomGrilleZoom;
 class TReglagesPlanning;
 
-// What the planning lists read of the displays: the kit's current display genre. The class and
-// group contents come from their list logic (none while it gives none); the rooms are filled
-// afresh from the base.
+// What the planning lists read of the displays: the kit's current display genre; the class and
+// group contents of the application's list-module context (none while no base is open); the
+// rooms are filled afresh from the base.
 class TSourcesListesPlanningProgramme final : public ISourcesListesPlanning {
  public:
+  explicit TSourcesListesPlanningProgramme(TApplicationClientServeur& application) : Application(application) {}
   std::uint8_t GenreAffichageCourant() override;
+  const IContenuListeRessources* ContenuListeClasses() override;
+  const IContenuListeRessources* ContenuListeGroupes() override;
+
+ private:
+  TApplicationClientServeur& Application;
+  std::unique_ptr<IContenuListeRessources> Classes, Groupes;
 };
 
 // The planning configuration dialog over the three values (first day, last day, index of the

@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include "kernel/Traduire.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/Partitions.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
@@ -53,6 +55,13 @@ void InscrireConversionsListeGroupes(TNetBase* base) {
   };
 }
 
+std::uint32_t TPeintresColonnesGroupesBase::CouleurParties(std::uint32_t partie) {
+  TypePartition partition;
+  return Base != nullptr && TPartition::LireArticle(Base, TAccesPartiesDeClasse::GetPartition(Base, partie), partition)
+             ? partition.CouleurParties
+             : 0;
+}
+
 TPeintreCellule PeintreColonneGroupe(const TCustomFicheListeGroupes& fiche, std::int32_t colonne,
                                      IPeintresColonnesGroupes* services) {
   const TCustomFicheListeGroupes* f = &fiche;
@@ -60,10 +69,10 @@ TPeintreCellule PeintreColonneGroupe(const TCustomFicheListeGroupes& fiche, std:
     if (liste == nullptr || liste->Canevas() == nullptr) return;
     const std::uint32_t element = f->ElementDeLigne(rang);
     if (element == 0) return;
-    static IPeintresColonnesGroupes aucun;
-    IPeintresColonnesGroupes& s = services != nullptr ? *services : aucun;
     const TContenuListeGroupes& contenu = f->Contenu();
     const TLigneValeurGroupe ligne = contenu.Genre.LigneValeur(element);
+    TPeintresColonnesGroupesBase deLaBase(ligne.Base);
+    IPeintresColonnesGroupes& s = services != nullptr ? *services : deLaBase;
     const TValeurCelluleGroupe v = ValeurColonneLigneGroupe(ligne, colonne);
     QPainter& p = *liste->Canevas();
     const QFont police = p.font();

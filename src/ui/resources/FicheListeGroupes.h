@@ -25,6 +25,18 @@ class IPeintresColonnesGroupes {
   virtual std::uint32_t CouleurParties(std::uint32_t /*partie*/) { return 0; }
 };
 
+// The painters' answers read in the base: the colour value of the part's partition record (0
+// for a part or a partition that does not exist). The list paints with them unless it is given
+// others.
+class TPeintresColonnesGroupesBase : public IPeintresColonnesGroupes {
+ public:
+  explicit TPeintresColonnesGroupesBase(TNetBase* base) : Base(base) {}
+  std::uint32_t CouleurParties(std::uint32_t partie) override;
+
+ private:
+  TNetBase* Base;
+};
+
 // Gives the groups' entry (5) of the current kit context's selections its conversions on the
 // groups and group components of the base.
 void InscrireConversionsListeGroupes(TNetBase* base);

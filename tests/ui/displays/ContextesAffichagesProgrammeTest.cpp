@@ -404,6 +404,18 @@ TEST_F(ContextesAffichagesProgrammeTest, LePlanningSOuvreDepuisSesGroupesDeTrava
   EXPECT_EQ(Module->Affichages().RessourceDemandee, jour->RessourceColonne(1).Numero);
   EXPECT_EQ(Module->ApplicationPlanning.RessourceCourante().Numero, jour->RessourceColonne(1).Numero);
 
+  // The classes' tab: a column per row of the class list, a class or one of its parts.
+  auto* classes = Ouvrir<TFichePlanning>("ZOK", "CLA", "PLANNING");
+  ASSERT_NE(classes, nullptr);
+  classes->Actualiser(0);
+  QApplication::processEvents();
+  std::set<std::uint32_t> classesEnColonne;
+  for (int c = 0; classes->RessourceColonne(c).Numero != 0; ++c)
+    if (classes->RessourceColonne(c).Genre == GenreClasse) classesEnColonne.insert(classes->RessourceColonne(c).Numero);
+  EXPECT_EQ(classesEnColonne, std::set<std::uint32_t>(ecole.Classes.begin(), ecole.Classes.end()))
+      << "one column per class listed";
+  (void)KitTest::Rendu(*Hote, "PlanningProgramme_Classes");
+
   auto* ressources = Ouvrir<TFichePlanning>("ZOK", "COURS", "PLANNING");
   ASSERT_NE(ressources, nullptr) << "the planning is not built from the courses' tab";
   ressources->Actualiser(0);

@@ -16,6 +16,9 @@
 #include "model/courses/Cours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/MarquesExtraction.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
+#include "ui/displays/EtatFenetresMenus.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/BlocBoutons.h"
@@ -381,6 +384,53 @@ TEST_F(InterfaceursFicheZOKTest, MeetingOperationsPreferTheMeetingGridWindow) {
   InterfaceurPrincipal()->RetirerInterfaceur(NomFicheAffGrilleRencontre);
   ActualiserRencontreDansGrille(12, false);
   EXPECT_EQ(planning.Appels, (std::vector<std::string>{"desactiver 12", "retirer 12", "activer 12"}));
+}
+
+// What the windows hand to the menus: a course taken in the zoomed window's selected grid, else
+// in the planning's grid; a card of an extracted course in any of their grids.
+TEST_F(InterfaceursFicheZOKTest, TheMenusReadTheCourseTakenAndTheExtractedCardsOfTheOpenGrids) {
+  TFenetresMenusAffichages fenetres(&contexte);
+  EXPECT_FALSE(fenetres.SelectionDansGrilleZoom());
+  EXPECT_FALSE(fenetres.GrilleAvecCoursPris());
+  EXPECT_FALSE(fenetres.CoursExtraitsDansGrille(base));
+  OuvrirPlanning();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FALSE(fenetres.GrilleAvecCoursPris()) << "the card is hidden";
+  GrillePlanning->BlocFlottant()->SetVisible(true);
+  EXPECT_TRUE(fenetres.GrilleAvecCoursPris());
+  EXPECT_FALSE(fenetres.SelectionDansGrilleZoom()) << "no zoomed window";
+  // The zoomed window open: its selected grid is the one asked, before the planning's.
+  OuvrirZoom();
+  ASSERT_FALSE(HasFatalFailure());
+  Zoom->Selectionnee = 2;
+  EXPECT_FALSE(fenetres.SelectionDansGrilleZoom());
+  EXPECT_FALSE(fenetres.GrilleAvecCoursPris());
+  Panneaux[0]->Grille->BlocFlottant()->SetVisible(true);
+  EXPECT_FALSE(fenetres.SelectionDansGrilleZoom()) << "a grid that is not the selected one";
+  Panneaux[1]->Grille->BlocFlottant()->SetVisible(true);
+  EXPECT_TRUE(fenetres.SelectionDansGrilleZoom());
+  EXPECT_TRUE(fenetres.GrilleAvecCoursPris());
+  // The extracted course has its cards in every grid shown.
+  ExtraireTousLesCours(base, false, false);
+  EXPECT_FALSE(fenetres.CoursExtraitsDansGrille(base));
+  MarquerExtractionCours(base, Cours, true, false);
+  EXPECT_TRUE(fenetres.CoursExtraitsDansGrille(base));
+  InterfaceurPrincipal()->RetirerInterfaceur(NomFicheAffGrilleZoom);
+  EXPECT_TRUE(fenetres.CoursExtraitsDansGrille(base)) << "the planning's grid";
+  InterfaceurPrincipal()->RetirerInterfaceur(NomFicheAffPlanning);
+  EXPECT_FALSE(fenetres.CoursExtraitsDansGrille(base));
+  EXPECT_FALSE(fenetres.GrilleAvecCoursPris());
+}
+
+// The course sheet's switch, turned by the menus, is the one the sheet reads.
+TEST_F(InterfaceursFicheZOKTest, TheCourseSheetSwitchIsTheSheetsOwn) {
+  TFenetresMenusAffichages fenetres(&contexte);
+  EXPECT_TRUE(fenetres.FicheCoursActive());
+  fenetres.DefinirFicheCoursActive(false);
+  EXPECT_FALSE(ContexteDialoguesCours(contexte).FicheCoursActive);
+  EXPECT_FALSE(fenetres.FicheCoursActive());
+  fenetres.DefinirFicheCoursActive(true);
+  EXPECT_TRUE(ContexteDialoguesCours(contexte).FicheCoursActive);
 }
 
 }  // namespace

@@ -18,7 +18,11 @@
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "kernel/Traduire.h"
+#include "core/services/Qo.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/Partitions.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/kit/Commun.h"
@@ -157,6 +161,17 @@ TEST_F(FicheListeGroupesTest, GroupesEtComposantesPeintsAuxPointsCalcules) {
   const QRect nom = Cellule(0, 4);
   EXPECT_EQ(image.pixel(nom.left() + 12, nom.top() + 8) & 0xFFFFFF, 0x00FF00u);
   EXPECT_NE(image.pixel(nom.left() + 12, Cellule(0, 2).top() + 8) & 0xFFFFFF, 0x00FF00u);
+  // A part of a class's second partition: its square is fuchsia, the colour read in the
+  // partition's record.
+  const std::uint32_t partition = TAccesPartiesDeClasse::GetPartition(base, ecole.Parties[1]);
+  TypePartition p;
+  ASSERT_TRUE(TPartition::LireArticle(base, partition, p));
+  EXPECT_EQ(TPeintresColonnesGroupesBase(base).CouleurParties(ecole.Parties[1]), p.CouleurParties);
+  p.CouleurParties = CouleurPartiesSeconde;
+  ASSERT_TRUE(TypeQo::Modifier(TPartition::Table(base)->Curseur(), partition, &p));
+  const QImage seconde = KitTest::Rendu(*fiche, "liste-groupes-partie-seconde");
+  EXPECT_EQ(seconde.pixel(nom.left() + 12, nom.top() + 8) & 0xFFFFFF, 0xFF00FFu);
+  EXPECT_EQ(TPeintresColonnesGroupesBase(base).CouleurParties(0), 0u);
   // Greyed cells (a component's, the computed headcount) on the skin's background; a group's
   // headcount on the list's white.
   const QRgb fondSkin = VersQColor(TBVSkinListe::CouleurFondSkinListe(fiche->Liste()->ListeInterne())).rgb() & 0xFFFFFF;

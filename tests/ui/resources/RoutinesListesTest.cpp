@@ -7,7 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <QTemporaryDir>
+
+#include "core/services/Qo.h"
+#include "engine/OutilsBaseProduit.h"
 #include "kernel/Traduire.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/Disciplines.h"
+#include "netbase/ContexteApplication.h"
 #include "ui/resources/DepotGrilleZoom.h"
 #include "ui/resources/PeintresListes.h"
 #include "ui/resources/models/RoutinesListes.h"
@@ -65,6 +72,28 @@ class TFauxConseils : public ISourceConseilsProfesseur {
 };
 
 }  // namespace
+
+// The search over a base's disciplines: the positions of the code index (the no-discipline
+// record first), the table's current discipline kept.
+TEST(RoutinesListes, DisciplineSearchByCodeOverTheBasesDisciplines) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  TContexteApplication contexte{&essai::CreerBaseProduitEssai};
+  TNetBase* base = essai::OuvrirBaseProduitEssai(contexte, dossier.filePath("disciplines.ZOK").toStdString());
+  ASSERT_NE(base, nullptr);
+  for (const char* nom : {"MATHS", "ANGLAIS", "HISTOIRE"}) ASSERT_TRUE(CreerDiscipline(base, nom)) << nom;
+  ASSERT_TRUE(TDiscipline::ChercherNom(base, "HISTOIRE"));
+  const std::uint32_t courante = TypeQo::ArticleCourant(TDiscipline::Table(base)->Curseur());
+  TTableDisciplinesParCodeBase disciplines(base);
+  EXPECT_EQ(disciplines.Nombre(), 4);
+  EXPECT_EQ(RechercherDisciplineParCode(disciplines, "ANG"), 2);
+  EXPECT_EQ(RechercherDisciplineParCode(disciplines, "histoire"), 3);
+  EXPECT_EQ(RechercherDisciplineParCode(disciplines, "MATHS"), 4);
+  EXPECT_EQ(RechercherDisciplineParCode(disciplines, "ZOOLOGIE"), 4);
+  EXPECT_EQ(TypeQo::ArticleCourant(TDiscipline::Table(base)->Curseur()), courante);
+  TTableDisciplinesParCodeBase sansBase(nullptr);
+  EXPECT_EQ(RechercherDisciplineParCode(sansBase, "ANG"), 0);
+}
 
 TEST(RoutinesListes, DisciplineSearchByCodeKeepsThePosition) {
   TFaussesDisciplines d;

@@ -11,18 +11,23 @@
 #include "model/courses/Calendriers.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Eleves.h"
+#include "model/courses/LiensPersonnes.h"
 #include "model/courses/Professeurs.h"
 #include "model/establishment/RepartitionCours.h"
 #include "model/people/RelationSalles.h"
 #include "model/people/Salles.h"
+#include "model/reference/Disciplines.h"
 #include "model/reference/Etablissements.h"
 #include "model/reference/Sites.h"
 #include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
@@ -284,6 +289,72 @@ bool GroupeSupprimable(TNetBase* base, const std::vector<std::uint32_t>& groupes
   return false;
 }
 
+namespace {
+// The one extracted course that is not a child (0: none, or more than one).
+std::uint32_t emSeulCoursExtrait(TNetBase* base) {
+  std::uint32_t seul = 0, extraits = 0;
+  (void)emExisteCoursNumero(base, [&](const TypeCours& c, std::uint32_t n) {
+    if (c.Parente == PC_CoursFils || c.EstExtrait == 0) return false;
+    seul = n;
+    return ++extraits > 1;
+  });
+  return extraits == 1 ? seul : 0;
+}
+std::uint32_t emRessourcesDuCours(TNetBase* base, std::uint32_t cours, std::uint8_t genre) {
+  return TRelationCoursRessource::NombreRessourcesDuCoursDeGenreSurDomaine(base, cours, genre,
+                                                                          TypeDomaineHebdomadaire::AnneeEntiere());
+}
+}  // namespace
+
+bool CoursExtraitNommable(TNetBase* base) {
+  const std::uint32_t cours = emSeulCoursExtrait(base);
+  return cours != 0 && emRessourcesDuCours(base, cours, GenreGroupe) == 0 &&
+         (emRessourcesDuCours(base, cours, GenreClasse) >= 2 || emRessourcesDuCours(base, cours, GenrePartieDeClasse) >= 2);
+}
+
+bool CoursExtraitRegroupementNomme(TNetBase* base) {
+  const std::uint32_t cours = emSeulCoursExtrait(base);
+  return cours != 0 && emRessourcesDuCours(base, cours, GenreGroupe) > 0;
+}
+
+namespace {
+using emRessource = std::pair<std::uint8_t, std::uint32_t>;
+constexpr std::uint8_t emGroupe = 1, emClasse = 2, emPartie = 3;
+
+// The classes and parts a selected row stands for.
+std::vector<emRessource> emComposantes(TNetBase* base, const emRessource& r) {
+  if (r.first != emGroupe) return {r};
+  return TRelationGroupeComposante::ListeComposantesGroupe(base, r.second);
+}
+bool emEnConflit(TNetBase* base, const emRessource& a, const emRessource& b) {
+  if (a == b) return true;
+  if (a.first == emClasse && b.first == emPartie) return TAccesPartiesDeClasse::GetClasse(base, b.second) == a.second;
+  if (a.first == emPartie && b.first == emClasse) return TAccesPartiesDeClasse::GetClasse(base, a.second) == b.second;
+  if (a.first == emPartie && b.first == emPartie)
+    return TRelationPartiesDeClasse::SontPartiesLiees(base, a.second, b.second) ||
+           TRelationPartiesDeClasse::SontPartiesLiees(base, b.second, a.second);
+  return false;
+}
+}  // namespace
+
+bool CompatiblesPourCoursCommun(TNetBase* base, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& selection) {
+  if (base == nullptr) return false;
+  for (std::size_t i = 0; i < selection.size(); ++i)
+    for (std::size_t j = i + 1; j < selection.size(); ++j)
+      for (const emRessource& a : emComposantes(base, selection[i]))
+        for (const emRessource& b : emComposantes(base, selection[j]))
+          if (emEnConflit(base, a, b)) return false;
+  return true;
+}
+
+bool GestionParEleves(TNetBase* base) { return base != nullptr && GestionParEleveDeBase(base); }
+
+bool AvecDisciplines(TNetBase* base) {
+  if (base == nullptr || TDiscipline::Table(base) == nullptr) return false;
+  const std::uint32_t vide = TDiscipline::NumeroVide(base) != 0 ? 1 : 0;
+  return TDiscipline::Nombre(base) > vide;
+}
+
 std::uint32_t NombreCalendriers(TNetBase* base) { return base != nullptr ? TCalendrier::Nombre(base) : 0; }
 
 bool PremierCalendrierSansSemaineCloturee(TNetBase* base) {
@@ -294,6 +365,6 @@ bool PremierCalendrierSansSemaineCloturee(TNetBase* base) {
 }  // namespace etatmenus
 
 void InstallerFenetresMenus(IFenetresMenus* fenetres) { FenetresInstallees = fenetres; }
-const IFenetresMenus* FenetresMenus() { return FenetresInstallees; }
+IFenetresMenus* FenetresMenus() { return FenetresInstallees; }
 
 }  // namespace brevanor

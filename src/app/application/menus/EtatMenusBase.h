@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/application/menus/MenusEtablissements.h"
@@ -86,6 +87,23 @@ bool CoursPersonnalise(TNetBase* base, const std::vector<std::uint32_t>& cours);
 // Of the groups given (the selected rows of the group list that are groups): one may be
 // deleted, being a group of its own (not the empty group that stands for none).
 bool GroupeSupprimable(TNetBase* base, const std::vector<std::uint32_t>& groupes);
+// The one extracted course (a child aside) can be given a group's name: it holds no group yet
+// and gathers at least two classes or at least two class parts. It holds a group: a named
+// grouping, whose name can be changed.
+bool CoursExtraitNommable(TNetBase* base);
+bool CoursExtraitRegroupementNomme(TNetBase* base);
+// The selected rows (genre 1 a group, 2 a class, 3 a class part) may share one new course:
+// taken two by two, neither holds the other's pupils twice nor the pupils of a part linked to
+// one of its own. Two rows conflict when they are the same class or part, a class and one of its
+// parts, or two parts that the relation between class parts links (their pupils meet, so they
+// cannot be in one course); a group stands for its components.
+bool CompatiblesPourCoursCommun(TNetBase* base, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& selection);
+// The base keeps its students one by one (the general preferences' student management): the
+// links between class parts that no pupil makes are optional, and the parts and groups are
+// filled from the students.
+bool GestionParEleves(TNetBase* base);
+// The base holds a discipline beside the no-discipline record.
+bool AvecDisciplines(TNetBase* base);
 std::uint32_t NombreCalendriers(TNetBase* base);
 // The calendar of rank 1 has no closed week (true without calendars).
 bool PremierCalendrierSansSemaineCloturee(TNetBase* base);
@@ -98,11 +116,23 @@ class IFenetresMenus {
   virtual bool GrilleZoomOuverte() const = 0;
   virtual bool FenetrePlanningOuverte() const = 0;
   virtual bool FicheCoursDeRessourceOuverte() const = 0;
+  // The selected grid of the zoomed window holds a course taken (its floating card shown).
+  virtual bool SelectionDansGrilleZoom() const = 0;
+  // The grid that the place-and-arrange and the step-by-step search work on (the zoomed
+  // window's selected grid, else the planning window's) holds a course taken.
+  virtual bool GrilleAvecCoursPris() const = 0;
+  // A course extracted in the base has a card in a grid of the zoomed window or of the
+  // planning window.
+  virtual bool CoursExtraitsDansGrille(TNetBase* base) const = 0;
+  // The course sheet's switch: while off, the sheet stays hidden.
+  virtual bool FicheCoursActive() const = 0;
+  virtual void DefinirFicheCoursActive(bool active) = 0;
 };
 // Installed by the displays' module while it runs (not owned; nil takes it out). Without one,
-// none of those windows exists in the program: none is open.
+// none of those windows exists in the program: none is open, no course is in a grid, and the
+// course sheet, which does not exist either, keeps its switch on.
 void InstallerFenetresMenus(IFenetresMenus* fenetres);
-const IFenetresMenus* FenetresMenus();
+IFenetresMenus* FenetresMenus();
 
 // The questions of `I` (an `IEtatMenus`) that the base and the displays' windows answer, over
 // the base that `BaseLue` gives (nil: no base).
@@ -152,6 +182,14 @@ class TEtatMenusSurBase : public I {
   std::string NomSourceAdministrative() const override {
     return etatmenus::NomSourceAdministrative(BaseLue(), this->Fonctionnalite("LecturePROSEC"));
   }
+  bool CoursExtraitNommable() const override { return etatmenus::CoursExtraitNommable(BaseLue()); }
+  bool CoursExtraitRegroupementNomme() const override { return etatmenus::CoursExtraitRegroupementNomme(BaseLue()); }
+  bool BaseAvecLiensFacultatifs() const override { return etatmenus::GestionParEleves(BaseLue()); }
+  bool BaseAvecDisciplines() const override { return etatmenus::AvecDisciplines(BaseLue()); }
+  // The teachers' logins and Internet passwords are their school-life data.
+  bool BaseAvecMotsDePasseInternet() const override {
+    return BaseLue() != nullptr && this->Fonctionnalite("GestionVSDesProfesseur");
+  }
   std::uint32_t NombreCalendriers() const override { return etatmenus::NombreCalendriers(BaseLue()); }
   bool PremierCalendrierSansSemaineCloturee() const override {
     return etatmenus::PremierCalendrierSansSemaineCloturee(BaseLue());
@@ -165,6 +203,16 @@ class TEtatMenusSurBase : public I {
   bool FicheCoursDeRessourceOuverte() const override {
     return FenetresMenus() != nullptr && FenetresMenus()->FicheCoursDeRessourceOuverte();
   }
+  bool SelectionDansGrilleZoom() const override {
+    return FenetresMenus() != nullptr && FenetresMenus()->SelectionDansGrilleZoom();
+  }
+  bool GrilleAutoriseResolution() const override {
+    return FenetresMenus() != nullptr && FenetresMenus()->GrilleAvecCoursPris();
+  }
+  bool CoursExtraitsDansGrille() const override {
+    return FenetresMenus() != nullptr && FenetresMenus()->CoursExtraitsDansGrille(BaseLue());
+  }
+  bool FicheCoursActive() const override { return FenetresMenus() == nullptr || FenetresMenus()->FicheCoursActive(); }
 };
 
 }  // namespace brevanor

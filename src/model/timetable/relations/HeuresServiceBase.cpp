@@ -12,6 +12,7 @@
 #include "model/reference/Ponderations.h"
 #include "model/reference/year/Alternances.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
+#include "model/timetable/relations/ElementsDesCours.h"
 #include "model/timetable/relations/HeuresService.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
@@ -100,9 +101,22 @@ class THeuresServiceDurees final : public IDureesService, THeuresServiceBase {
   }
 };
 
+// The items of a resource in a course: the gathering of complex courses over the base's
+// relations, the one the computation also falls back on.
+class THeuresServiceElements final : public IElementsDesCoursService, THeuresServiceBase {
+ public:
+  using THeuresServiceBase::THeuresServiceBase;
+
+  void Collecter(std::uint8_t type, std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                 const TypeDomaineHebdomadaire& semaines, TypeElementsDesCours& elements) override {
+    if (TNetBase* base = Base()) CollecterElementsDesCours(base, type, cours, ressource, false, elements, semaines, genre);
+  }
+};
+
 struct THeuresServiceInstalles {
   std::unique_ptr<THeuresServiceReferences> References;
   std::unique_ptr<THeuresServiceDurees> Durees;
+  std::unique_ptr<THeuresServiceElements> Elements;
 };
 using THeuresServiceEtats = TEtatsParBase<THeuresServiceInstalles>;
 const char hsbCle = 0;
@@ -117,9 +131,11 @@ void InstallerServicesHeuresBase(TNetGenre* table) {
   THeuresServiceInstalles& nous = THeuresServiceEtats::Obtenir(contexte, &hsbCle, numero);
   if (!nous.References) nous.References = std::make_unique<THeuresServiceReferences>(contexte, numero);
   if (!nous.Durees) nous.Durees = std::make_unique<THeuresServiceDurees>(contexte, numero);
+  if (!nous.Elements) nous.Elements = std::make_unique<THeuresServiceElements>(contexte, numero);
   TServicesHeures& services = ServicesHeures(contexte, numero);
   if (services.References == nullptr) services.References = nous.References.get();
   if (services.Durees == nullptr) services.Durees = nous.Durees.get();
+  if (services.Elements == nullptr) services.Elements = nous.Elements.get();
 }
 
 }  // namespace brevanor

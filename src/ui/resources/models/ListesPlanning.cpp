@@ -1,5 +1,10 @@
 #include "ui/resources/models/ListesPlanning.h"
 
+#include <vector>
+
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "ui/resources/models/ListeClasses.h"
+#include "ui/resources/models/ListeGroupes.h"
 #include "ui/resources/models/ListeProfesseurs.h"
 #include "ui/resources/models/ReglagesPlanning.h"
 
@@ -28,7 +33,76 @@ bool lpDesRessources(const IContenuListeRessources* c, std::uint32_t position, s
   return true;
 }
 
+// The rows of a list's contents as they were copied.
+class lpContenuCopie final : public IContenuListeRessources {
+ public:
+  struct TLigne {
+    std::uint32_t Numero = 0;
+    std::uint8_t Genre = 0;
+  };
+  explicit lpContenuCopie(std::vector<TLigne> lignes) : Lignes(std::move(lignes)) {}
+  std::uint32_t NombreLignes() const override { return static_cast<std::uint32_t>(Lignes.size()); }
+  bool RessourceALaPosition(std::uint32_t position, std::uint32_t& numero, std::uint8_t& genre) const override {
+    if (position < 1 || position > Lignes.size() || Lignes[position - 1].Numero == 0) return lpZeros(numero, genre);
+    numero = Lignes[position - 1].Numero;
+    genre = Lignes[position - 1].Genre;
+    return true;
+  }
+  std::unique_ptr<IContenuListeRessources> Copier() const override { return std::make_unique<lpContenuCopie>(Lignes); }
+
+ private:
+  std::vector<TLigne> Lignes;
+};
+
+std::unique_ptr<IContenuListeRessources> lpCopier(const IContenuListeRessources& contenu) {
+  std::vector<lpContenuCopie::TLigne> lignes(contenu.NombreLignes());
+  for (std::uint32_t p = 1; p <= lignes.size(); ++p)
+    (void)contenu.RessourceALaPosition(p, lignes[p - 1].Numero, lignes[p - 1].Genre);
+  return std::make_unique<lpContenuCopie>(std::move(lignes));
+}
+
 }  // namespace
+
+std::uint32_t TContenuRessourcesClasses::NombreLignes() const { return Contenu.Contenu.NombreLignes(); }
+bool TContenuRessourcesClasses::RessourceALaPosition(std::uint32_t position, std::uint32_t& numero,
+                                                     std::uint8_t& genre) const {
+  const std::uint32_t element = Contenu.Contenu.RessourceALaPosition(position);
+  if (element == 0) return lpZeros(numero, genre);
+  const TLigneValeurClasse ligne = Contenu.Genre.LigneValeur(element);
+  if (ligne.Genre == LigneClasse && ligne.Classe != 0) {
+    numero = ligne.Classe;
+    genre = GenreClasse;
+    return true;
+  }
+  if (ligne.Genre == LignePartie && ligne.Partie != 0) {
+    numero = ligne.Partie;
+    genre = GenrePartieDeClasse;
+    return true;
+  }
+  return lpZeros(numero, genre);
+}
+std::unique_ptr<IContenuListeRessources> TContenuRessourcesClasses::Copier() const { return lpCopier(*this); }
+
+std::uint32_t TContenuRessourcesGroupes::NombreLignes() const { return Contenu.Contenu.NombreLignes(); }
+bool TContenuRessourcesGroupes::RessourceALaPosition(std::uint32_t position, std::uint32_t& numero,
+                                                     std::uint8_t& genre) const {
+  const std::uint32_t element = Contenu.Contenu.RessourceALaPosition(position);
+  if (element == 0) return lpZeros(numero, genre);
+  const TLigneValeurGroupe ligne = Contenu.Genre.LigneValeur(element);
+  const auto ressource = [&](std::uint32_t n, std::uint8_t g) {
+    if (n == 0) return lpZeros(numero, genre);
+    numero = n;
+    genre = g;
+    return true;
+  };
+  switch (ligne.Genre) {
+    case LigneGroupe: return ressource(ligne.Groupe, GenreGroupe);
+    case LigneComposanteClasse: return ressource(ligne.Classe, GenreClasse);
+    case LigneComposantePartie: return ressource(ligne.Partie, GenrePartieDeClasse);
+    default: return lpZeros(numero, genre);
+  }
+}
+std::unique_ptr<IContenuListeRessources> TContenuRessourcesGroupes::Copier() const { return lpCopier(*this); }
 
 TListesPlanning::TListesPlanning(TNetBase* base, ISourcesListesPlanning& sources, const TReglagesPlanning& reglages)
     : Base(base), Sources(sources), Reglages(reglages) {}

@@ -29,6 +29,31 @@ class IContenuListeRessources {
   virtual std::unique_ptr<IContenuListeRessources> Copier() const = 0;
 };
 
+// The resources of the class list's and of the group list's contents, read live in the sort
+// order (a level row is no resource); their copy keeps the rows of the moment.
+struct TContenuListeClasses;
+struct TContenuListeGroupes;
+class TContenuRessourcesClasses final : public IContenuListeRessources {
+ public:
+  explicit TContenuRessourcesClasses(const TContenuListeClasses& contenu) : Contenu(contenu) {}
+  std::uint32_t NombreLignes() const override;
+  bool RessourceALaPosition(std::uint32_t position, std::uint32_t& numero, std::uint8_t& genre) const override;
+  std::unique_ptr<IContenuListeRessources> Copier() const override;
+
+ private:
+  const TContenuListeClasses& Contenu;
+};
+class TContenuRessourcesGroupes final : public IContenuListeRessources {
+ public:
+  explicit TContenuRessourcesGroupes(const TContenuListeGroupes& contenu) : Contenu(contenu) {}
+  std::uint32_t NombreLignes() const override;
+  bool RessourceALaPosition(std::uint32_t position, std::uint32_t& numero, std::uint8_t& genre) const override;
+  std::unique_ptr<IContenuListeRessources> Copier() const override;
+
+ private:
+  const TContenuListeGroupes& Contenu;
+};
+
 // What the planning lists read of the displays: the current display genre, the live contents
 // of classes and groups (nil: none), the contents and sources of the room list.
 class ISourcesListesPlanning {

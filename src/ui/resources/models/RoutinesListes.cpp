@@ -1,9 +1,56 @@
 #include "ui/resources/models/RoutinesListes.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "core/services/Qo.h"
 #include "kernel/Traduire.h"
+#include "model/orders/Genres.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "platform/Texte.h"
 
 namespace brevanor {
+
+namespace {
+constexpr std::int32_t indexCodeDiscipline = 3;
+}  // namespace
+
+TTableDisciplinesParCodeBase::TTableDisciplinesParCodeBase(TNetBase* base) : Base(base) {}
+
+void* TTableDisciplinesParCodeBase::Curseur() const {
+  TNetGenre* table = Base != nullptr ? TDiscipline::Table(Base) : nullptr;
+  return table != nullptr ? table->Curseur() : nullptr;
+}
+
+void TTableDisciplinesParCodeBase::EmpilerPosition() {
+  if (void* t = Curseur()) TypeQo::EmpilerPosition(t);
+}
+void TTableDisciplinesParCodeBase::DepilerPosition() {
+  if (void* t = Curseur()) (void)TypeQo::DepilerPosition(t);
+}
+
+bool TTableDisciplinesParCodeBase::ChercherCode(const std::string& code) {
+  void* t = Curseur();
+  if (t == nullptr) return false;
+  TypeDiscipline cle;
+  EcrireTexteCourt(&cle.Nom, LongueurNomDiscipline, TexteCoupe(code, LongueurNomDiscipline));
+  std::memcpy(t, &cle, std::min<std::size_t>(sizeof cle, TypeQo::TailleArticle(t)));
+  (void)TypeQo::Chercher(t, indexCodeDiscipline);
+  return QoStatut >= SQ_Positionne && TypeQo::ArticleCourant(t) != 0;
+}
+
+std::int32_t TTableDisciplinesParCodeBase::PositionCourante() {
+  void* t = Curseur();
+  return t != nullptr ? static_cast<std::int32_t>(TypeQo::PositionCourante(t, indexCodeDiscipline)) : 0;
+}
+void TTableDisciplinesParCodeBase::AllerAuDernier() {
+  if (void* t = Curseur()) (void)TypeQo::Dernier(t, indexCodeDiscipline);
+}
+std::int32_t TTableDisciplinesParCodeBase::Nombre() {
+  return static_cast<std::int32_t>(TDiscipline::Nombre(Base));
+}
 
 std::int32_t RechercherDisciplineParCode(ITableDisciplinesParCode& disciplines, const std::string& texte) {
   disciplines.EmpilerPosition();

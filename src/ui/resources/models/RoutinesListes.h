@@ -7,6 +7,8 @@
 
 namespace brevanor {
 
+class TNetBase;
+
 // The disciplines table in the order of its code index, given by the discipline kind.
 class ITableDisciplinesParCode {
  public:
@@ -23,6 +25,24 @@ class ITableDisciplinesParCode {
 };
 
 inline constexpr std::size_t LongueurCodeDiscipline = 15;
+
+// The disciplines table of a base in the order of its code index (the names, index 3); a base
+// without the table has no discipline.
+class TTableDisciplinesParCodeBase : public ITableDisciplinesParCode {
+ public:
+  explicit TTableDisciplinesParCodeBase(TNetBase* base);
+  void EmpilerPosition() override;
+  void DepilerPosition() override;
+  // The search stops on the first name not before the code: true when it reached one.
+  bool ChercherCode(const std::string& code) override;
+  std::int32_t PositionCourante() override;
+  void AllerAuDernier() override;
+  std::int32_t Nombre() override;
+
+ private:
+  void* Curseur() const;
+  TNetBase* Base;
+};
 
 // The position in the code index of the discipline the text (cut to 15 characters) places
 // the table on; none: the number of disciplines. The table's position is kept.

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,7 +25,9 @@
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/MarquesExtraction.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/resources/models/ListeGroupes.h"
+#include "ui/resources/models/ListesPlanning.h"
 #include "ui/resources/models/ReglagesListes.h"
 
 namespace brevanor::test {
@@ -108,6 +112,30 @@ class ListeGroupesEssai : public ::testing::Test {
   TFauxServicesGroupes Services;
   std::unique_ptr<TContenuListeGroupes> Contenu;
 };
+
+// The planning reads the group list's rows as resources: a group, then its component classes
+// and parts; its copy keeps them once the list is emptied.
+TEST_F(ListeGroupesEssai, LePlanningLitLesLignesCommeDesRessources) {
+  RemplirListeGroupes(*Contenu, ColGroupeNom, RG_SaufVide | RG_Composantes, false);
+  const TContenuRessourcesGroupes ressources(*Contenu);
+  ASSERT_EQ(ressources.NombreLignes(), Contenu->Contenu.NombreLignes());
+  std::vector<std::pair<std::uint32_t, std::uint8_t>> lues;
+  std::uint32_t numero = 0;
+  std::uint8_t genre = 0;
+  for (std::uint32_t p = 1; ressources.RessourceALaPosition(p, numero, genre); ++p) lues.emplace_back(numero, genre);
+  ASSERT_EQ(lues.size(), ressources.NombreLignes());
+  EXPECT_EQ(lues.front(), std::make_pair(G[0], std::uint8_t{GenreGroupe}));
+  EXPECT_NE(std::find(lues.begin(), lues.end(), std::make_pair(C[0], std::uint8_t{GenreClasse})), lues.end());
+  EXPECT_NE(std::find(lues.begin(), lues.end(), std::make_pair(P[4], std::uint8_t{GenrePartieDeClasse})), lues.end());
+  const std::unique_ptr<IContenuListeRessources> copie = ressources.Copier();
+  ViderListeGroupes(*Contenu);
+  EXPECT_EQ(ressources.NombreLignes(), 0u);
+  ASSERT_EQ(copie->NombreLignes(), lues.size());
+  ASSERT_TRUE(copie->RessourceALaPosition(1, numero, genre));
+  EXPECT_EQ(std::make_pair(numero, genre), lues.front());
+  EXPECT_FALSE(copie->RessourceALaPosition(static_cast<std::uint32_t>(lues.size()) + 1, numero, genre));
+  EXPECT_EQ(numero, 0u);
+}
 
 TEST_F(ListeGroupesEssai, SourcesEtComptes) {
   ASSERT_TRUE(SetExtraitGroupe(Base, G[0], false));
