@@ -65,7 +65,6 @@ void TFormeFenetre::Appliquer(const QRegion& region, const QPainterPath& contour
     return;
   }
   FContour = contour;
-  Fenetre->update();
 }
 
 void TFormeFenetre::Decouper(QPainter& p) const {
