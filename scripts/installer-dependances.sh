@@ -8,7 +8,7 @@ paquets=(build-essential cmake ninja-build ccache pkg-config lld clang
          qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2
          libhunspell-dev hunspell-fr
          poppler-utils
-         xvfb)
+         xvfb xcompmgr libxcb1-dev libxcb-xfixes0-dev)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || manquants+=("$p")

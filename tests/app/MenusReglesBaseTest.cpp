@@ -25,6 +25,7 @@
 #include "model/reference/Disciplines.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/people/RelationSalles.h"
+#include "engine/models/ModeleFonctionnalites.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/OrdresLiensParties.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
@@ -608,6 +609,31 @@ TEST_F(MenusReglesBase, LesFamillesPortentLeNomQueLaBaseLeurDonne) {
   const TModeleMenus m = AppliquerReglesEssai(Etat);
   EXPECT_NE(m.Item("CmdNommerFamille3").Legende.find("Sciences"), std::string::npos);
   EXPECT_NE(m.Item("CmdChoisirFamille3").Legende.find("Sciences"), std::string::npos);
+}
+
+// The additional hours and the discharges are offered on the teachers as the members of the
+// base's "GestionAHE" feature say: AHE_E the additional hours, AHE_A the discharges.
+TEST_F(MenusReglesBase, LesHeuresAHEEtLesDechargesSuiventLaFonctionnaliteDeLaBase) {
+  auto* produit = dynamic_cast<TNetBaseZoK*>(Base);
+  ASSERT_NE(produit, nullptr);
+  Etat.Afficher({4, 2, "ZOK", "PROF", "LISTE", "TFicheAffichageEnListe"});
+  struct TCas {
+    bool AHE_E, AHE_A;
+  };
+  for (const TCas c : {TCas{false, false}, TCas{true, false}, TCas{false, true}, TCas{true, true}}) {
+    SCOPED_TRACE(testing::Message() << "AHE_E " << c.AHE_E << ", AHE_A " << c.AHE_A);
+    TypeFonctionnalites f;
+    f.Octets[31] = static_cast<std::uint8_t>((c.AHE_A ? 1 : 0) | (c.AHE_E ? 2 : 0));
+    DefinirFonctionnalitesDeLaBase(produit->Infos(), f);
+    EXPECT_EQ(Etat.GestionAHE("AHE_E"), c.AHE_E);
+    EXPECT_EQ(Etat.GestionAHE("AHE_A"), c.AHE_A);
+    EXPECT_FALSE(Etat.GestionAHE("GestionAHE"));
+    const TModeleMenus m = AppliquerReglesEssai(Etat);
+    EXPECT_EQ(m.Item("CmdAffecterAHE").Visible, c.AHE_E);
+    EXPECT_EQ(m.Item("CmdAffecterHD").Visible, c.AHE_A);
+  }
+  Etat.Base = nullptr;
+  EXPECT_FALSE(Etat.GestionAHE("AHE_E"));
 }
 
 TEST_F(MenusReglesBase, SansBaseRienNEstDemande) {

@@ -1,10 +1,13 @@
 // A program of the kit's tests, run on an X server by MenusX11Test (tests/ui/kit/windows): it
 // shows a white window, pops the kit's rounded menu up over it, and once the menu has painted,
-// writes the screen as the root window holds it (argument 1, PNG) and, on standard output, the
-// menu's frame and each item's frame in screen coordinates, one "x y width height" per line,
-// the menu's first.
+// writes the screen as the root window holds it (argument 1, PNG) and, on standard output, a
+// first line "compose C translucide T masque M" (whether the kit finds the screen composing,
+// whether the menu is translucent, whether it has a window mask; each 0 or 1), then the menu's
+// frame and each item's frame in screen coordinates, one "x y width height" per line, the
+// menu's first.
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QPainter>
 #include <QScreen>
@@ -12,6 +15,7 @@
 #include <cstdio>
 
 #include "app/windows/ModulesDuProgrammeGraphique.h"
+#include "ui/kit/FormeFenetre.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/windows/MenusSurgissants.h"
 
@@ -42,6 +46,16 @@ class TApresPeinture : public QObject {
 
 void Ecrire(const QRect& r) { std::printf("%d %d %d %d\n", r.x(), r.y(), r.width(), r.height()); }
 
+// Whether the screen shows the menu over the white window: a compositing manager shows a window
+// some time after it painted, once it has been told of the change.
+bool MenuALEcran(const QImage& ecran, const QRect& menu) {
+  if (!ecran.rect().contains(menu) || (ecran.pixel(menu.right() + 10, menu.top()) & 0xFFFFFFu) != 0xFFFFFFu) return false;
+  int blancs = 0;
+  for (int y = menu.top(); y <= menu.bottom(); ++y)
+    for (int x = menu.left(); x <= menu.right(); ++x) blancs += (ecran.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu;
+  return blancs * 2 < menu.width() * menu.height();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,14 +72,23 @@ int main(int argc, char** argv) {
     menu.Degrade = false;
     menu.AjouterItem("Ouvrir une base", [] {});
     menu.AjouterItem("Enregistrer la base", [] {});
-    TApresPeinture apres([&] {
+    // The screen is captured again until it shows the menu, for at most twenty seconds.
+    const QDeadlineTimer limite(20000);
+    std::function<void()> capturer = [&] {
       const QImage ecran = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+      if (!MenuALEcran(ecran, menu.geometry()) && !limite.hasExpired()) {
+        QTimer::singleShot(0, &menu, capturer);
+        return;
+      }
       if (!ecran.save(QString::fromLocal8Bit(argv[1]))) return application.exit(1);
+      std::printf("compose %d translucide %d masque %d\n", brevanor::EcranCompose() ? 1 : 0,
+                  menu.testAttribute(Qt::WA_TranslucentBackground) ? 1 : 0, menu.mask().isEmpty() ? 0 : 1);
       Ecrire(menu.geometry());
       for (QAction* a : menu.actions()) Ecrire(menu.actionGeometry(a).translated(menu.geometry().topLeft()));
       std::fflush(stdout);
       application.exit(0);
-    });
+    };
+    TApresPeinture apres(capturer);
     menu.installEventFilter(&apres);
     QTimer::singleShot(0, &menu, [&] { menu.popup(QPoint(60, 60)); });
     code = application.exec();

@@ -26,6 +26,7 @@
 #include "ui/parameters/CommandesTransformationCours.h"
 #include "ui/parameters/FicheConfigurerPlanning.h"
 #include "ui/parameters/FicheParametresPrincipale.h"
+#include "ui/parameters/FonctionnalitesProgramme.h"
 #include "ui/resources/DialoguesGestionEleve.h"
 #include "ui/resources/ModulesRessourcesUI.h"
 #include "ui/sheets/ModuleFichesListes.h"
@@ -45,6 +46,10 @@ void ajouterEchanges(std::vector<std::span<const TModule>>& modules) {
 // grids' extractions, the course dialogs, the parameters window's course transformation.
 constexpr TInstallateurSlotsMenus installateursSlotsMenus[] = {
     &InstallerCommandesExtractionsGrilles, &InstallerCommandesDialoguesCours, &InstallerCommandesTransformationCours};
+
+// The keepers of the application's common slots given by the layers above the shell: the
+// feature settings and their option editor, by the parameters windows.
+constexpr TGardienSlotsCommuns gardiensSlotsCommuns[] = {&GarderFonctionnalitesProgramme};
 
 // The hooks one subsystem of the windows gives another: the student management's
 // reorganisation of the parts sharing students, by the course dialogs.
@@ -84,11 +89,13 @@ void DemarrerProgrammeSansFenetre() { TModules::Demarrer(ModulesProgrammeSansFen
 void DemarrerProgrammeAvecFenetres() {
   TModules::Demarrer(ModulesProgrammeAvecFenetres());
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) AjouterInstallateurSlotsMenus(installateur);
+  for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) AjouterGardienSlotsCommuns(gardien);
   installerCrochets();
 }
 
 void ArreterProgramme() {
   retirerCrochets();
+  for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);
   ArreterModulesDuProgramme();
 }

@@ -58,6 +58,7 @@ constexpr TFonctionnaliteDeclaree fonctionnalitesTable[] = {
     {"GestionCourrier", 46},
 };
 static_assert(std::size(fonctionnalitesTable) == 44);
+static_assert(TailleFonctionnalites == TailleBlocFonctionnalites);
 
 // The members of `TypeFonctionnaliteAHE`, in the order of their values.
 constexpr std::string_view fonctionnalitesMembresAHE[] = {"AHE_A", "AHE_E"};
@@ -93,6 +94,15 @@ void DefinirFonctionnalitesDeLaBase(TypeInfosBase& infos, const TypeFonctionnali
 bool FonctionnaliteActive(const TypeFonctionnalites& fonctionnalites, std::string_view cle) {
   const TFonctionnaliteDeclaree* f = fonctionnaliteDeCle(cle);
   return f != nullptr && fonctionnalites.Octets[f->Octet] != 0;
+}
+
+bool MembreFonctionnaliteActif(const TypeFonctionnalites& fonctionnalites, std::string_view cle,
+                               std::string_view membre) {
+  const TFonctionnaliteDeclaree* f = fonctionnaliteDeCle(cle);
+  if (f == nullptr || !f->Ensemble) return false;
+  const auto i = std::find(std::begin(fonctionnalitesMembresAHE), std::end(fonctionnalitesMembresAHE), membre);
+  if (i == std::end(fonctionnalitesMembresAHE)) return false;
+  return (fonctionnalites.Octets[f->Octet] >> (i - std::begin(fonctionnalitesMembresAHE)) & 1U) != 0;
 }
 
 void DefinirFonctionnalite(TypeFonctionnalites& fonctionnalites, std::string_view cle, bool active) {

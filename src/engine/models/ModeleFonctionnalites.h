@@ -33,6 +33,10 @@ void DefinirFonctionnalitesDeLaBase(TypeInfosBase& infos, const TypeFonctionnali
 // Whether the record turns the feature of that key on (a set feature: any member); false for a
 // key of no switch.
 bool FonctionnaliteActive(const TypeFonctionnalites& fonctionnalites, std::string_view cle);
+// Whether the record holds that member of the set feature of that key ("GestionAHE", "AHE_E");
+// false for a key of no set switch or a name of no member.
+bool MembreFonctionnaliteActif(const TypeFonctionnalites& fonctionnalites, std::string_view cle,
+                               std::string_view membre);
 // The record with the feature of that key turned on or off (a set feature: all its members or
 // none); unchanged for a key of no switch.
 void DefinirFonctionnalite(TypeFonctionnalites& fonctionnalites, std::string_view cle, bool active);

@@ -392,6 +392,15 @@ bool parametresBornes(TOrdreParametre& o, TypeInfosBase& infos) {
   return true;
 }
 
+// The base's feature settings: an all-off record keeps no block.
+bool parametresFonctionnalites(TOrdreParametre& o, TypeInfosBase& infos) {
+  if (o.Modele.size() != TailleBlocFonctionnalites) return false;
+  const bool aucune = std::all_of(o.Modele.begin(), o.Modele.end(), [](std::uint8_t b) { return b == 0; });
+  DefinirBlocReglages(infos, ProprietaireBlocReglages::Fonctionnalites,
+                      aucune ? std::span<const std::uint8_t>() : std::span<const std::uint8_t>(o.Modele));
+  return true;
+}
+
 bool parametresOptionsCalcul(TOrdreParametre& o, TypeInfosBase& infos) {
   if (o.Modele.size() != sizeof infos.OptionsCalculs) return false;
   for (std::size_t i = 0; i < infos.OptionsCalculs.size(); ++i) {
@@ -484,6 +493,8 @@ constinit const TClasseOrdreParametre ordresParametres[] = {
     {"TOrdreModifierAffichageHeureLibelleHoraire", &abstraitLibelleHoraire, FP::LibelleHoraire, selAffichageHeure,
      &parametresAffichageHeure},
     {"TOrdreModifierOptionsCalcul", &parametresRacine, FP::Modele, {}, &parametresOptionsCalcul, 44},
+    {"TOrdreModifierFonctionnalitesSurModele", &parametresRacine, FP::Modele, {}, &parametresFonctionnalites,
+     TailleBlocFonctionnalites},
     {"TOrdreModifierParametreDomainesFrequences", &abstraitTypeDomaine, FP::Modele, selDomaineFrequence,
      &parametresDomaineFrequence, 7},
     {"TOrdreModifierDomainesFrequencesGlobal", &parametresRacine, FP::Modele, {}, &parametresDomainesGlobal, 21},

@@ -179,6 +179,9 @@ enum class ProprietaireBlocReglages : std::uint16_t {
   VersionFichier = 11,    // the version record of the file the base was read from
   Fonctionnalites = 12,   // the base's feature settings (one byte a feature)
 };
+// The size of the feature settings' block, which "TOrdreModifierFonctionnalitesSurModele"
+// carries and writes (all off: no block).
+inline constexpr std::uint32_t TailleBlocFonctionnalites = 51;
 // The block of a task's record: the single-user copy, or the client-server one.
 constexpr ProprietaireBlocReglages ProprietaireBlocTache(GenreParametresTache genre, bool clientServeur = false) {
   const auto rang = static_cast<std::uint16_t>(genre == GenreParametresTache::Sauvegarde

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/kit/FormeFenetre.h"
+
 namespace brevanor {
 
 void TBVCouleurActive::SetCouleur(bool active, TColor c) {
@@ -36,6 +38,43 @@ QRegion CreerRegionArrondie(const TRect& r, int rayon, TCoinsArrondis coins) {
   if (!(coins & Coin(akBasGauche))) region += QRect(r.Left, r.Bottom - rayon, rayon, rayon);
   if (!(coins & Coin(akBasDroit))) region += QRect(r.Right - rayon, r.Bottom - rayon, rayon, rayon);
   return region;
+}
+
+QPainterPath CheminArrondi(const TRect& r, int rayon, TCoinsArrondis coins) {
+  const int w = r.Right - r.Left, h = r.Bottom - r.Top;
+  QPainterPath c;
+  if (w <= 0 || h <= 0) return c;
+  if (w < 2 * rayon || h < 2 * rayon) rayon = std::min(w, h);
+  // The corner ellipses of the region, 2r + 1 wide and high, no wider than the rectangle.
+  const double a = std::min((2 * rayon + 1) / 2.0, w / 2.0), b = std::min((2 * rayon + 1) / 2.0, h / 2.0);
+  const double x0 = r.Left, y0 = r.Top, x1 = r.Right, y1 = r.Bottom;
+  // Clockwise from the top-left corner; a corner not in the set stays square.
+  if (a > 0 && b > 0 && (coins & Coin(akHautGauche))) {
+    c.moveTo(x0, y0 + b);
+    c.arcTo(QRectF(x0, y0, 2 * a, 2 * b), 180, -90);
+  } else {
+    c.moveTo(x0, y0);
+  }
+  if (a > 0 && b > 0 && (coins & Coin(akHautDroit))) {
+    c.lineTo(x1 - a, y0);
+    c.arcTo(QRectF(x1 - 2 * a, y0, 2 * a, 2 * b), 90, -90);
+  } else {
+    c.lineTo(x1, y0);
+  }
+  if (a > 0 && b > 0 && (coins & Coin(akBasDroit))) {
+    c.lineTo(x1, y1 - b);
+    c.arcTo(QRectF(x1 - 2 * a, y1 - 2 * b, 2 * a, 2 * b), 0, -90);
+  } else {
+    c.lineTo(x1, y1);
+  }
+  if (a > 0 && b > 0 && (coins & Coin(akBasGauche))) {
+    c.lineTo(x0 + a, y1);
+    c.arcTo(QRectF(x0, y1 - 2 * b, 2 * a, 2 * b), 270, -90);
+  } else {
+    c.lineTo(x0, y1);
+  }
+  c.closeSubpath();
+  return c;
 }
 
 QRegion ContourRegion(const QRegion& region, int largeur) {
@@ -90,6 +129,16 @@ bool CoinsDuParent(const QWidget* controle, TCoinsArrondis& coins) {
       return true;
     }
   return false;
+}
+
+TBVCustomArrondi::TBVCustomArrondi(QWidget* controle) : CouleurBordure(controle), Controle(controle) {
+  CouleurBordure.CouleurActive = 0xB3B3B3;
+}
+
+TBVCustomArrondi::~TBVCustomArrondi() = default;
+
+void TBVCustomArrondi::FormerFenetre() {
+  if (Controle && !FFenetre) FFenetre = std::make_unique<TFormeFenetre>(Controle);
 }
 
 void TBVCustomArrondi::SetRayonCourbure(int v) {
@@ -150,7 +199,24 @@ void TBVCustomArrondi::DessinerContour(bool appliquer, QPainter& p, const TRect&
   if (RegionARefaire) {
     region = CreerRegionArrondie(r, RayonCourbure, CoinsArrondis);
     RegionARefaire = false;
-    if (appliquer && Controle) Controle->setMask(region);
+    if (appliquer && FFenetre) FFenetre->Appliquer(region, CheminArrondi(r, RayonCourbure, CoinsArrondis));
+    else if (appliquer && Controle) Controle->setMask(region);
+  }
+  if (FFenetre && FFenetre->Translucide()) {
+    // The outline as a ring inside the rounded path, anti-aliased, then the outside cleared.
+    if (Bordure && LargeurBordure > 0) {
+      const int l = static_cast<int>(LargeurBordure);
+      QPainterPath anneau = CheminArrondi(r, RayonCourbure, CoinsArrondis);
+      anneau.addPath(CheminArrondi({r.Left + l, r.Top + l, r.Right - l, r.Bottom - l}, std::max(0, RayonCourbure - l),
+                                   CoinsArrondis));
+      anneau.setFillRule(Qt::OddEvenFill);
+      p.save();
+      p.setRenderHint(QPainter::Antialiasing);
+      p.fillPath(anneau, VersQColor(CouleurBordure.Couleur(!Controle || Controle->isEnabled())));
+      p.restore();
+    }
+    FFenetre->Decouper(p);
+    return;
   }
   if (Bordure && LargeurBordure > 0) {
     const TColor c = CouleurBordure.Couleur(!Controle || Controle->isEnabled());

@@ -2,6 +2,7 @@
 // Rounded shapes: the region of a rounded rectangle, the shape object of a control
 // (TBVCustomArrondi), the interface through which a parent hands its radius and corners down
 // (IArrondi) and the rounded panel.
+#include <QPainterPath>
 #include <QRegion>
 #include <memory>
 
@@ -30,6 +31,8 @@ class TBVCouleurActive {
 
 // The region of a rounded rectangle: the corners not in the set stay square.
 QRegion CreerRegionArrondie(const TRect& r, int rayon, TCoinsArrondis coins);
+// The same rounded rectangle as a path, for an anti-aliased outline.
+QPainterPath CheminArrondi(const TRect& r, int rayon, TCoinsArrondis coins);
 // The outline of a region, width pixels wide and high.
 QRegion ContourRegion(const QRegion& region, int largeur);
 
@@ -60,11 +63,12 @@ void PropagerCoins(QWidget* controle, TCoinsArrondis coins);
 bool RayonDuParent(const QWidget* controle, int& rayon);
 bool CoinsDuParent(const QWidget* controle, TCoinsArrondis& coins);
 
+class TFormeFenetre;
+
 class TBVCustomArrondi {
  public:
-  explicit TBVCustomArrondi(QWidget* controle) : CouleurBordure(controle), Controle(controle) {
-    CouleurBordure.CouleurActive = 0xB3B3B3;
-  }
+  explicit TBVCustomArrondi(QWidget* controle);
+  ~TBVCustomArrondi();
   int RayonCourbure = 8;
   TCoinsArrondis CoinsArrondis = CoinsArrondisDefaut;
   bool Bordure = false;
@@ -79,13 +83,19 @@ class TBVCustomArrondi {
   void SetParentCoinsArrondis(bool v);
   void SetBordure(bool v);
   void SetLargeurBordure(unsigned v);
-  // Builds the region when flagged and applies it (setMask) with appliquer; paints the outline
-  // with the painter (inside paintEvent).
+  // The control is a top-level window: its shape follows the screen (FormeFenetre.h), decided
+  // now, before the window system creates the window.
+  void FormerFenetre();
+  TFormeFenetre* Fenetre() const { return FFenetre.get(); }
+  // Builds the region when flagged and applies it (setMask, or the translucent window's outline)
+  // with appliquer; paints the outline with the painter (inside paintEvent, at its end: a
+  // translucent window's outside is cleared there).
   void DessinerContour(bool appliquer, QPainter& p, const TRect& r, QRegion& region);
   QWidget* GetControle() const { return Controle; }
 
  private:
   QWidget* Controle;
+  std::unique_ptr<TFormeFenetre> FFenetre;
 };
 
 // Implements IArrondi for a widget by handing every operation to its shape object.

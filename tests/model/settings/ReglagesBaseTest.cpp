@@ -441,6 +441,35 @@ TEST_F(ReglagesBase, UnOrdreRejoueHorsDeSesBornesEstRefuse) {
   EXPECT_EQ(Infos().DemiPension[0], 1);
 }
 
+// The feature settings' order writes the base's block, which goes back with the settings as a
+// rolled-back change puts them back; an all-off record keeps no block; a record of another size
+// is refused.
+TEST_F(ReglagesBase, LOrdreDesFonctionnalitesEcritLeBlocDeLaBase) {
+  const auto executer = [&](std::vector<std::uint8_t> bloc) {
+    TPossede<TOrdreParametre> o(CreerOrdreParametre(&contexte, "TOrdreModifierFonctionnalitesSurModele"));
+    EXPECT_NE(o, nullptr);
+    o->Modele = std::move(bloc);
+    return Codes(o->Executer());
+  };
+  const auto bloc = [&] {
+    const std::span<const std::uint8_t> b = BlocReglages(Infos(), ProprietaireBlocReglages::Fonctionnalites);
+    return std::vector<std::uint8_t>(b.begin(), b.end());
+  };
+  std::vector<std::uint8_t> fonctionnalites(TailleBlocFonctionnalites, 0);
+  fonctionnalites[13] = 1;
+  ASSERT_TRUE(SauverInfosBase(contexte, 0));
+  EXPECT_EQ(executer(fonctionnalites), TTroisCodes{});
+  EXPECT_EQ(bloc(), fonctionnalites);
+  ASSERT_TRUE(RestaurerInfosBase(contexte, 0, false));
+  EXPECT_TRUE(bloc().empty());
+
+  EXPECT_EQ(executer(fonctionnalites), TTroisCodes{});
+  EXPECT_EQ(executer(std::vector<std::uint8_t>(TailleBlocFonctionnalites - 1, 1)), refusReglage);
+  EXPECT_EQ(bloc(), fonctionnalites);
+  EXPECT_EQ(executer(std::vector<std::uint8_t>(TailleBlocFonctionnalites, 0)), TTroisCodes{});
+  EXPECT_TRUE(bloc().empty());
+}
+
 // A new base made through the creation path holds the defaults, kept by save and reopening.
 // A grid's record made in place and the current base's made through its orders are the same:
 // 55-minute steps from 08:00, the mid-day break from the first place starting in hour 12

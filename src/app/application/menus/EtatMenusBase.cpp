@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "engine/models/ModeleFonctionnalites.h"
 #include "engine/verifier/PausesGrille.h"
 #include "model/orders/TableGenre.h"
 #include "model/administration/ProfesseursGEP.h"
@@ -360,6 +361,12 @@ std::uint32_t NombreCalendriers(TNetBase* base) { return base != nullptr ? TCale
 bool PremierCalendrierSansSemaineCloturee(TNetBase* base) {
   const TDomaineAffiche* domaine = emDomaine(base);
   return domaine == nullptr || domaine->Cloturees[1].EstVide();
+}
+
+bool GestionAHE(TNetBase* base, std::string_view membre) {
+  const auto* produit = dynamic_cast<const TNetBaseZoK*>(base);
+  return produit != nullptr &&
+         MembreFonctionnaliteActif(FonctionnalitesDeLaBase(produit->InfosLues()), "GestionAHE", membre);
 }
 
 }  // namespace etatmenus

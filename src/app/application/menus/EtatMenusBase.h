@@ -107,6 +107,9 @@ bool AvecDisciplines(TNetBase* base);
 std::uint32_t NombreCalendriers(TNetBase* base);
 // The calendar of rank 1 has no closed week (true without calendars).
 bool PremierCalendrierSansSemaineCloturee(TNetBase* base);
+// The base's feature settings hold that member of the additional-hours feature "GestionAHE"
+// ("AHE_A", "AHE_E"); false without a base or when it keeps no feature settings.
+bool GestionAHE(TNetBase* base, std::string_view membre);
 }  // namespace etatmenus
 
 // --- The windows the displays open, as the menu rules ask of them.
@@ -194,6 +197,7 @@ class TEtatMenusSurBase : public I {
   bool PremierCalendrierSansSemaineCloturee() const override {
     return etatmenus::PremierCalendrierSansSemaineCloturee(BaseLue());
   }
+  bool GestionAHE(std::string_view valeur) const override { return etatmenus::GestionAHE(BaseLue(), valeur); }
   // The week timetable grid is the window of the current display.
   bool GrilleSemaineCourante() const override { return this->FicheCouranteEst("TFicheGrilleZokSemaine"); }
   bool GrilleZoomOuverte() const override { return FenetresMenus() != nullptr && FenetresMenus()->GrilleZoomOuverte(); }

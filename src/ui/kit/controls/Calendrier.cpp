@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/Dates.h"
+#include "ui/kit/FormeFenetre.h"
 
 namespace brevanor {
 
@@ -314,6 +315,7 @@ TBVbsSkinPopupMonthCalendar::TBVbsSkinPopupMonthCalendar(QWidget* parent)
       TArrondiDe(this) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowFlag(Qt::NoDropShadowWindowHint, false);
+  Arrondi->FormerFenetre();
   SkinDataName = "Calendar";
   Arrondi->RayonCourbure = 8;
   Arrondi->CoinsArrondis = CoinsArrondisDefaut;
@@ -346,7 +348,8 @@ void TBVbsSkinPopupMonthCalendar::paintEvent(QPaintEvent* e) {
 void TBVbsSkinPopupMonthCalendar::resizeEvent(QResizeEvent* e) {
   TBVbsSkinMonthCalendar::resizeEvent(e);
   Region = CreerRegionArrondie({0, 0, width(), height()}, Arrondi->RayonCourbure, Arrondi->CoinsArrondis);
-  setMask(Region);
+  Arrondi->Fenetre()->Appliquer(Region, CheminArrondi({0, 0, width(), height()}, Arrondi->RayonCourbure,
+                                                      Arrondi->CoinsArrondis));
   Arrondi->RegionARefaire = true;
 }
 

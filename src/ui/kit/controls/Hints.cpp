@@ -28,6 +28,27 @@ void PeindreRegion(QPainter& p, const QRegion& region, const QColor& fond) {
   for (const QRect& r : interieur) p.fillRect(r, fond);
 }
 
+// The same for the window's shape: on a translucent window, its outline filled and framed
+// anti-aliased (half the pen's width falls outside and is cleared with it).
+void PeindreForme(QPainter& p, const TFormeFenetre& forme, const QRegion& region, const QColor& fond) {
+  if (!forme.Translucide()) return PeindreRegion(p, region, fond);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 2));
+  p.setBrush(fond);
+  p.drawPath(forme.Contour());
+  p.restore();
+}
+
+// A rounded rectangle as a path (corner ellipse 2r x 2r), kept inside the window.
+QPainterPath CheminRectangleArrondi(const TRect& r, int rayon, QSize fenetre) {
+  QPainterPath c;
+  const QRectF zone = QRectF(r.Left, r.Top, r.Largeur(), r.Hauteur()).intersected(QRectF(QPointF(0, 0), fenetre));
+  if (rayon <= 0) c.addRect(zone);
+  else c.addRoundedRect(zone, rayon, rayon);
+  return c;
+}
+
 // The title of a title hint and the rest: split at the first line break.
 std::pair<QString, QString> DecouperTitre(const QString& texte, bool& avecSaut) {
   int i = texte.indexOf(QLatin1String("\r\n"));
@@ -126,6 +147,34 @@ QRegion RegionBulle(int W, int H, int r, int coin) {
   return RegionArrondie(arrondi, r) | QRegion(t, Qt::WindingFill);
 }
 
+QPainterPath CheminBulle(int W, int H, int r, int coin) {
+  TRect arrondi;
+  QPolygonF t;
+  switch (coin) {
+    case 1:
+      arrondi = {0, 10, W - 9, H + 1};
+      t << QPointF(W - r - 10, 10) << QPointF(W, 0) << QPointF(W - 10, r + 10);
+      break;
+    case 2:
+      arrondi = {10, 0, W + 1, H - 9};
+      t << QPointF(10, H - r - 10) << QPointF(0, H) << QPointF(r + 10, H - 10);
+      break;
+    case 3:
+      arrondi = {0, 0, W - 9, H - 9};
+      t << QPointF(W - 10, H - r - 10) << QPointF(W, H) << QPointF(W - r - 10, H - 10);
+      break;
+    default:
+      arrondi = {10, 10, W + 1, H + 1};
+      t << QPointF(10, r + 10) << QPointF(0, 0) << QPointF(r + 10, 10);
+      break;
+  }
+  QPainterPath pointe;
+  pointe.addPolygon(t);
+  pointe.closeSubpath();
+  // One outline: the pointer's edges inside the box are not framed.
+  return CheminRectangleArrondi(arrondi, r, {W, H}).united(pointe);
+}
+
 TRect PlacerBulle(TRect b, const TRect& c, const TRect& bureau, int& coin) {
   auto deplacer = [&b](int dx, int dy) { b = {b.Left + dx, b.Top + dy, b.Right + dx, b.Bottom + dy}; };
   if (b.Top > c.Bottom)
@@ -145,7 +194,8 @@ TRect PlacerBulle(TRect b, const TRect& c, const TRect& bureau, int& coin) {
 
 // --- Speech bubble ---------------------------------------------------------------------------
 
-TBVHintBulle::TBVHintBulle(QWidget* proprietaire) : TBVHintSansAnimation(proprietaire) {}
+TBVHintBulle::TBVHintBulle(QWidget* proprietaire)
+    : TBVHintSansAnimation(proprietaire), Forme(std::make_unique<TFormeFenetre>(this)) {}
 
 QSize TBVHintBulle::CalculerTaille(const QString& texte, int) const {
   const QSize s = TFenetreBulle::CalculerTaille(texte, hintLargeurBulle);
@@ -178,11 +228,11 @@ void TBVHintBulle::ActiverAvecDonnees(const TRect& ecran, const QString& texte, 
 void TBVHintBulle::paintEvent(QPaintEvent*) {
   const QRegion region = RegionBulle(width(), height(), Rayon, Coin);
   if (RegionARefaire) {
-    setMask(region);
+    Forme->Appliquer(region, CheminBulle(width(), height(), Rayon, Coin));
     RegionARefaire = false;
   }
   QPainter p(this);
-  PeindreRegion(p, region, VersQColor(clInfoBkHint));
+  PeindreForme(p, *Forme, region, VersQColor(clInfoBkHint));
   TRect t{0, 0, width(), height()};
   if (Coin == 0 || Coin == 2)
     t.Left += 10;
@@ -195,11 +245,13 @@ void TBVHintBulle::paintEvent(QPaintEvent*) {
   t = {t.Left + Rayon, t.Top + 1, t.Right - Rayon, t.Bottom - 1};
   p.setPen(Qt::black);
   p.drawText(VersQRect(t), Qt::TextWordWrap, Texte);
+  Forme->Decouper(p);
 }
 
 // --- Rounded boxes ---------------------------------------------------------------------------
 
-TBVHintArrondi::TBVHintArrondi(QWidget* proprietaire) : TBVHintSansAnimation(proprietaire) {}
+TBVHintArrondi::TBVHintArrondi(QWidget* proprietaire)
+    : TBVHintSansAnimation(proprietaire), Forme(std::make_unique<TFormeFenetre>(this)) {}
 
 QSize TBVHintArrondi::CalculerTaille(const QString& texte, int largeurMax) const {
   const QSize s = TFenetreBulle::CalculerTaille(texte, largeurMax);
@@ -218,14 +270,15 @@ void TBVHintArrondi::ActiverAvecDonnees(const TRect& ecran, const QString& texte
 void TBVHintArrondi::paintEvent(QPaintEvent*) {
   const QRegion region = RegionArrondie({0, 0, width() + 1, height() + 1}, Rayon);
   if (RegionARefaire) {
-    setMask(region);
+    Forme->Appliquer(region, CheminRectangleArrondi({0, 0, width() + 1, height() + 1}, Rayon, size()));
     RegionARefaire = false;
   }
   QPainter p(this);
-  PeindreRegion(p, region, palette().color(QPalette::Window));
+  PeindreForme(p, *Forme, region, palette().color(QPalette::Window));
   TRect t{Rayon, 2, width() - Rayon, height() - 1};
   p.setPen(Qt::black);
   DessinerTexte(p, t);
+  Forme->Decouper(p);
 }
 
 void TBVHintArrondi::DessinerTexte(QPainter& p, const TRect& r) {

@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "ui/kit/FormeFenetre.h"
 #include "ui/kit/Kit.h"
 
 namespace brevanor {
@@ -69,6 +70,8 @@ int RayonHint(QSize texte);
 // The region of a speech bubble W x H of radius r with its pointer at corner (0 top left,
 // 1 top right, 2 bottom left, 3 bottom right).
 QRegion RegionBulle(int largeur, int hauteur, int rayon, int coin);
+// Its outline, for a translucent window.
+QPainterPath CheminBulle(int largeur, int hauteur, int rayon, int coin);
 // A rectangle with rounded corners (corner ellipse 2r x 2r); right and bottom excluded.
 QRegion RegionArrondie(const TRect& r, int rayon);
 
@@ -87,6 +90,9 @@ class TBVHintBulle : public TBVHintSansAnimation {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+
+ private:
+  std::unique_ptr<TFormeFenetre> Forme;
 };
 
 class TBVHintArrondi : public TBVHintSansAnimation {
@@ -101,6 +107,9 @@ class TBVHintArrondi : public TBVHintSansAnimation {
   void paintEvent(QPaintEvent* e) override;
   // Draws the text in the rectangle: centred, word-wrapped.
   virtual void DessinerTexte(QPainter& p, const TRect& r);
+
+ private:
+  std::unique_ptr<TFormeFenetre> Forme;
 };
 
 class TBVHintArrondiBlanc : public TBVHintArrondi {

@@ -133,11 +133,16 @@ void DessinerTexteTourne(QPainter& p, const TRect& r, int dx, int dy, int angle,
 
 TFantome::TFantome() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  Forme = std::make_unique<TFormeFenetre>(this);
   setFont(PoliceKit("System", -13));
   resize(132, 23);
 }
 
 QRegion TFantome::RegionArrondie() const {
+  return QRegion(CheminArrondi().toFillPolygon().toPolygon());
+}
+
+QPainterPath TFantome::CheminArrondi() const {
   const int w = width(), h = height();
   const int r = w < 16 || h < 16 ? std::min(w, h) : 16;
   QPainterPath c;
@@ -151,7 +156,7 @@ QRegion TFantome::RegionArrondie() const {
     c.addPolygon(QPolygonF({QPointF(5, h - 13), QPointF(0, h), QPointF(13, h - 5)}));
   }
   c.setFillRule(Qt::WindingFill);
-  return QRegion(c.simplified().toFillPolygon().toPolygon());
+  return c.simplified();
 }
 
 void TFantome::resizeEvent(QResizeEvent*) {
@@ -184,7 +189,16 @@ void TFantome::paintEvent(QPaintEvent*) {
     const QRegion region = RegionArrondie();
     if (RegionARefaire) {
       RegionARefaire = false;
-      setMask(region);
+      Forme->Appliquer(region, CheminArrondi());
+    }
+    if (Forme->Translucide()) {
+      // Framed anti-aliased: half the pen falls outside the outline and is cleared with it.
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(Qt::black, 2));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(Forme->Contour());
+      Forme->Decouper(p);
+      return;
     }
     QPainterPath contour;
     contour.addRegion(region);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/kit/FormeFenetre.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/controls/Controles.h"
 #include "ui/kit/models/FormatsTexte.h"
@@ -46,10 +47,15 @@ class TFantome : public QWidget {
   QString Texte;
   // The window's region of the rounded style (also for tests: offscreen ignores masks).
   QRegion RegionArrondie() const;
+  // Its outline, from which the region is made.
+  QPainterPath CheminArrondi() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+
+ private:
+  std::unique_ptr<TFormeFenetre> Forme;
 };
 
 // What the ghost creators read of the owner-drawn list.

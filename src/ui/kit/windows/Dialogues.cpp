@@ -54,6 +54,7 @@ QString TBVCustomBoiteDeDialogue::ProprieteInutilisee() { return QStringLiteral(
 
 TBVCustomBoiteDeDialogue::TBVCustomBoiteDeDialogue(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), TArrondiDe(this), TSkinnableParLien(this) {
+  Arrondi->FormerFenetre();
   auto* apercu = new TApercuClavier(this);
   apercu->OnKeyDown = [this](int& touche, Qt::KeyboardModifiers m) {
     if (OnKeyDown) OnKeyDown(touche, m);

@@ -85,6 +85,7 @@ bool TApercuClavier::eventFilter(QObject* o, QEvent* e) {
 
 TBVCustomFormArrondie::TBVCustomFormArrondie(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), TArrondiDe(this) {
+  Arrondi->FormerFenetre();
   auto* apercu = new TApercuClavier(this);
   apercu->OnKeyDown = [this](int& touche, Qt::KeyboardModifiers m) {
     if (OnKeyDown) OnKeyDown(touche, m);

@@ -96,7 +96,7 @@ TBVPopupMenu::TBVPopupMenu(QWidget* parent) : QMenu(parent), Style(std::make_uni
   FontMenuTitre = PoliceKit("Arial", 8, true);
   setStyle(Style.get());
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-  setAttribute(Qt::WA_TranslucentBackground, false);
+  Forme = std::make_unique<TFormeFenetre>(this);
   setContentsMargins(0, 4, 0, 7);  // the first item's 4 pixels and the bottom margin of the last
 }
 
@@ -238,6 +238,14 @@ QRegion TBVPopupMenu::RegionFenetre(int largeur, int hauteur) const {
   return QRegion(0, 0, largeur, hauteur);
 }
 
+QPainterPath TBVPopupMenu::CheminFenetre(int largeur, int hauteur) const {
+  if (FlatMenu && RayonCourbure > 0)
+    return CheminArrondi({0, 0, largeur, hauteur}, RayonCourbure, Coin(akBasGauche) | Coin(akHautDroit) | Coin(akBasDroit));
+  QPainterPath c;
+  c.addRect(0, 0, largeur, hauteur);
+  return c;
+}
+
 void TBVPopupMenu::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.setClipRegion(e->region());
@@ -254,6 +262,7 @@ void TBVPopupMenu::paintEvent(QPaintEvent* e) {
     if (i == dernier && !selectionne) r.Bottom += 7;
     DessinerItem(p, a, r, selectionne);
   }
+  Forme->Decouper(p);
 }
 
 QPoint PlacerCommeMenuDeBarre(const std::vector<TMoniteur>& moniteurs, QPoint pointPopup, QPoint position, int largeur,
@@ -283,12 +292,12 @@ void TBVPopupMenu::showEvent(QShowEvent* e) {
       move(PlacerCommeMenuDeBarre(k->MoniteursEcran(), PointPopup, pos(), width(),
                                   layoutDirection() == Qt::RightToLeft));
   }
-  if (FlatMenu) setMask(RegionFenetre(width(), height()));
+  if (FlatMenu) Forme->Appliquer(RegionFenetre(width(), height()), CheminFenetre(width(), height()));
 }
 
 void TBVPopupMenu::resizeEvent(QResizeEvent* e) {
   QMenu::resizeEvent(e);
-  if (FlatMenu) setMask(RegionFenetre(width(), height()));
+  if (FlatMenu) Forme->Appliquer(RegionFenetre(width(), height()), CheminFenetre(width(), height()));
 }
 
 void TBVPopupMenu::Popup(int x, int y) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/kit/FormeFenetre.h"
 #include "ui/kit/Kit.h"
 
 namespace brevanor {
@@ -76,6 +77,8 @@ class TBVPopupMenu : public QMenu {
   virtual void DoPopupClosed();
   // The region of the flat window of that size (tests read it: offscreen ignores masks).
   QRegion RegionFenetre(int largeur, int hauteur) const;
+  // Its outline, for a translucent window.
+  QPainterPath CheminFenetre(int largeur, int hauteur) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -86,6 +89,7 @@ class TBVPopupMenu : public QMenu {
 
  private:
   std::unique_ptr<QProxyStyle> Style;
+  std::unique_ptr<TFormeFenetre> Forme;
 };
 
 class TBVSkinPopupMenu : public TBVPopupMenu {

@@ -58,7 +58,9 @@ TBVCustomPatience::TBVCustomPatience(QWidget* owner)
       TSkinnableParLien(this),
       TArrondiDe(this),
       Proprietaire(owner),
-      Desactivation(this) {}
+      Desactivation(this) {
+  Arrondi->FormerFenetre();
+}
 
 TBVCustomPatience::~TBVCustomPatience() = default;
 
