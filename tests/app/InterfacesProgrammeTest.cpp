@@ -43,7 +43,7 @@ const std::set<std::string> interfacesAFaire = {
     "IActionsCellulesCours", "IActionsElevesDeposes", "IAffichageCourantImp", "IAffichageCourantImpressions",
     "IAffichageStatistiques", "IAffichagesConversion", "IAffichagesDomaine", "IAnalyseCoursFils",
     "IApplicationFonctionnalites", "IArchivageConversion",
-    "ICanevasPublication", "ICatalogueImpression", "ICellulesImpressionGroupes", "IChargesRessources",
+    "ICanevasPublication", "ICatalogueImpression", "ICellulesImpressionGroupes",
     "IColonnesImprimableListe", "ICommandesDeveloppeur", "ICommandesDonnees",
      "ICommandesFenetresAffichage", "IContenuListeRessources", "IContenuListeServices",
     "IContexteDepotGrilleZoom", "IContexteDessinImpression", "IControleExportSTSWEB",
