@@ -428,9 +428,8 @@ bool TChargesRessourcesBase::AJour(TGardee& gardee, std::uint8_t genre, std::uin
   return false;
 }
 
-std::uint32_t TChargesRessourcesBase::ChargeHebdomadaire(std::uint8_t genre, std::uint32_t ressource,
-                                                         std::int32_t semaine) {
-  if (semaine < 1 || semaine > 52 || genre >= NombreGenresMoteur) return 0;
+const std::array<std::uint32_t, 52>* TChargesRessourcesBase::Semaines(std::uint8_t genre, std::uint32_t ressource) {
+  if (genre >= NombreGenresMoteur) return nullptr;
   TCharges& charges = Entree(genre, ressource);
   if (!AJour(charges.Semaines, genre, ressource)) {
     charges.ParSemaine.fill(0);
@@ -443,7 +442,23 @@ std::uint32_t TChargesRessourcesBase::ChargeHebdomadaire(std::uint8_t genre, std
                         [&](std::int32_t w) { charges.ParSemaine[static_cast<std::size_t>(w - 1)] += c.Duree; });
     }
   }
-  return charges.ParSemaine[static_cast<std::size_t>(semaine - 1)];
+  return &charges.ParSemaine;
+}
+
+std::uint32_t TChargesRessourcesBase::ChargeHebdomadaire(std::uint8_t genre, std::uint32_t ressource,
+                                                         std::int32_t semaine) {
+  if (semaine < 1 || semaine > 52) return 0;
+  const std::array<std::uint32_t, 52>* s = Semaines(genre, ressource);
+  return s != nullptr ? (*s)[static_cast<std::size_t>(semaine - 1)] : 0;
+}
+
+void TChargesRessourcesBase::ChargesHebdomadaires(std::uint8_t genre, std::uint32_t ressource,
+                                                  std::array<std::uint32_t, 52>& charges) {
+  const std::array<std::uint32_t, 52>* s = Semaines(genre, ressource);
+  if (s != nullptr)
+    charges = *s;
+  else
+    charges.fill(0);
 }
 
 std::uint32_t TChargesRessourcesBase::MinutesHebdomadaires(std::uint8_t genre, std::uint32_t ressource) {

@@ -144,8 +144,11 @@ class TChargesRessourcesBase : public IChargesRessources {
   TChargesRessourcesBase(TNetBase* base, ISourceCours& source, TSourceCoursBase& suivie);
   std::uint32_t ChargeHebdomadaire(std::uint8_t genre, std::uint32_t ressource, std::int32_t semaine) override;
   std::uint32_t MinutesHebdomadaires(std::uint8_t genre, std::uint32_t ressource) override;
+  void ChargesHebdomadaires(std::uint8_t genre, std::uint32_t ressource, std::array<std::uint32_t, 52>& charges) override;
 
  private:
+  // The resource's loads of weeks 1 to 52 (nil for a kind beyond the engine's).
+  const std::array<std::uint32_t, 52>* Semaines(std::uint8_t genre, std::uint32_t ressource);
   // A value kept with the course and relation tables' stamps it was computed at.
   struct TGardee {
     bool Calculee = false;

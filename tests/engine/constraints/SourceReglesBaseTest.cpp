@@ -609,6 +609,11 @@ TEST_F(ReglesSurBase, LesChargesHebdomadairesAttirentUnCoursVersLesSemainesLibre
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, tot, 0, PS_SemaineAB, premieres, 0, 0)));
   EXPECT_EQ(charges->ChargeHebdomadaire(GenreMoteurClasse, classe, 3), 2u);
   EXPECT_EQ(charges->ChargeHebdomadaire(GenreMoteurClasse, classe, 30), 0u);
+  // All the weeks at once, as week by week.
+  std::array<std::uint32_t, 52> toutes{};
+  charges->ChargesHebdomadaires(GenreMoteurClasse, classe, toutes);
+  for (std::int32_t w = 1; w <= 52; ++w)
+    EXPECT_EQ(toutes[static_cast<std::size_t>(w - 1)], charges->ChargeHebdomadaire(GenreMoteurClasse, classe, w)) << w;
   EXPECT_EQ(charges->MinutesHebdomadaires(GenreMoteurProfesseur, professeur), 3 * minutesPas);
 
   TValeursPlaces valeurs(evaluation->Etat(), evaluation->Parametres().Dimensions);
