@@ -43,7 +43,7 @@ namespace {
 const std::set<std::string> interfacesAFaire = {
     "IActionsCellulesCours", "IActionsElevesDeposes", "IAffichageCourantImp", "IAffichageCourantImpressions",
     "IAffichageStatistiques", "IAffichagesConversion", "IAffichagesDomaine", "IAnalyseCoursFils",
-    "IArchivageConversion", "ICellulesImpressionGroupes", "IChargesRessources",
+    "IArchivageConversion", "ICellulesImpressionGroupes",
     "IColonnesImprimableListe", "ICommandesDeveloppeur", "ICommandesDonnees",
      "ICommandesFenetresAffichage", "IContenuListeServices",
     "IContexteDepotGrilleZoom", "IContexteDessinImpression", "IControleExportSTSWEB",

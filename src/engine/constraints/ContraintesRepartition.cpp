@@ -26,9 +26,11 @@ void TContrainteRepartitionSemaine::Deficits(const TCoursMoteur& c, TMotSemaines
     if (!ctx.Source().LireRelation(r, rel) || (rel.Domaine & semaines) == 0) continue;
     if (rel.Genre != GenreMoteurClasse && rel.Genre != GenreMoteurPartie) continue;
     std::array<std::int64_t, 52> charge{};
+    std::array<std::uint32_t, 52> lues{};
+    charges.ChargesHebdomadaires(rel.Genre, rel.Ressource, lues);
     std::int64_t plus = 0;
     PourChaqueSemaine(semaines, [&](std::int32_t w) {
-      std::int64_t v = charges.ChargeHebdomadaire(rel.Genre, rel.Ressource, w);
+      std::int64_t v = lues[static_cast<std::size_t>(w - 1)];
       if (c.EstPlace() && MotContient(c.DomaineCours, w)) v = std::max<std::int64_t>(0, v - c.Duree);
       charge[static_cast<std::size_t>(w - 1)] = v;
       plus = std::max(plus, v);

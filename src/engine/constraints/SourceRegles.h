@@ -164,6 +164,10 @@ struct IChargesRessources {
   virtual ~IChargesRessources() = default;
   virtual std::uint32_t ChargeHebdomadaire(std::uint8_t genre, std::uint32_t ressource, std::int32_t semaine) = 0;
   virtual std::uint32_t MinutesHebdomadaires(std::uint8_t genre, std::uint32_t ressource) = 0;
+  // The loads of weeks 1 to 52 at once, as ChargeHebdomadaire gives them week by week.
+  virtual void ChargesHebdomadaires(std::uint8_t genre, std::uint32_t ressource, std::array<std::uint32_t, 52>& charges) {
+    for (std::int32_t w = 1; w <= 52; ++w) charges[static_cast<std::size_t>(w - 1)] = ChargeHebdomadaire(genre, ressource, w);
+  }
 };
 
 // The travel time from site A to site B in grid steps; false when the pair has no record.

@@ -19,6 +19,7 @@
 #include "model/reference/OutilDuree.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/year/JoursFeries.h"
+#include "model/reference/year/Alternances.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/Disponibilite.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -400,6 +401,84 @@ std::uint32_t TTauxOccupationBase::TauxOccupation(std::uint8_t genre, std::uint3
   return r.Taux;
 }
 
+// ---- Weekly loads.
+
+TChargesRessourcesBase::TChargesRessourcesBase(TNetBase* base, ISourceCours& source, TSourceCoursBase& suivie)
+    : Base(base), Source(source), Suivie(suivie) {}
+
+TChargesRessourcesBase::TCharges& TChargesRessourcesBase::Entree(std::uint8_t genre, std::uint32_t ressource) {
+  std::vector<TCharges>& v = Calculees[genre];
+  if (ressource >= v.size()) v.resize(std::size_t{ressource} + 1);
+  return v[ressource];
+}
+
+bool TChargesRessourcesBase::AJour(TGardee& gardee, std::uint8_t genre, std::uint32_t ressource) {
+  const std::uint64_t cours = TypeQo::EstampilleDe(Suivie.TableCours());
+  std::uint64_t relations = 0;
+  Suivie.EstampilleRelations(relations);
+  if (gardee.Calculee && gardee.Relations == relations) {
+    if (gardee.Cours == cours) return true;
+    Suivie.SuivreEcritsRessources();
+    if (Suivie.CoursDeRessourceNonEcrits(genre, ressource, gardee.Cours)) {
+      gardee.Cours = cours;
+      return true;
+    }
+  }
+  gardee = {true, cours, relations};
+  return false;
+}
+
+const std::array<std::uint32_t, 52>* TChargesRessourcesBase::Semaines(std::uint8_t genre, std::uint32_t ressource) {
+  if (genre >= NombreGenresMoteur) return nullptr;
+  TCharges& charges = Entree(genre, ressource);
+  if (!AJour(charges.Semaines, genre, ressource)) {
+    charges.ParSemaine.fill(0);
+    for (const std::uint32_t r : Source.RelationsDeRessource(genre, ressource)) {
+      TRelationMoteur rel;
+      TCoursMoteur c;
+      if (!Source.LireRelation(r, rel) || !Source.LireCours(rel.Cours, c)) continue;
+      if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere || !c.EstPlace()) continue;
+      PourChaqueSemaine(c.DomaineCours & rel.Domaine & MotAnnee,
+                        [&](std::int32_t w) { charges.ParSemaine[static_cast<std::size_t>(w - 1)] += c.Duree; });
+    }
+  }
+  return &charges.ParSemaine;
+}
+
+std::uint32_t TChargesRessourcesBase::ChargeHebdomadaire(std::uint8_t genre, std::uint32_t ressource,
+                                                         std::int32_t semaine) {
+  if (semaine < 1 || semaine > 52) return 0;
+  const std::array<std::uint32_t, 52>* s = Semaines(genre, ressource);
+  return s != nullptr ? (*s)[static_cast<std::size_t>(semaine - 1)] : 0;
+}
+
+void TChargesRessourcesBase::ChargesHebdomadaires(std::uint8_t genre, std::uint32_t ressource,
+                                                  std::array<std::uint32_t, 52>& charges) {
+  const std::array<std::uint32_t, 52>* s = Semaines(genre, ressource);
+  if (s != nullptr)
+    charges = *s;
+  else
+    charges.fill(0);
+}
+
+std::uint32_t TChargesRessourcesBase::MinutesHebdomadaires(std::uint8_t genre, std::uint32_t ressource) {
+  if (genre >= NombreGenresMoteur) return 0;
+  TCharges& charges = Entree(genre, ressource);
+  if (!AJour(charges.Minutes, genre, ressource)) {
+    double jours = 0;  // stored durations are in days
+    for (const std::uint32_t r : Source.RelationsDeRessource(genre, ressource)) {
+      TRelationMoteur rel;
+      TCoursMoteur c;
+      if (!Source.LireRelation(r, rel) || !Source.LireCours(rel.Cours, c)) continue;
+      if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere) continue;
+      jours += DureeHebdomadaireRelation(Base, r, genre, TCours::GetDureeStockee(Base, c.Numero).Valeur(),
+                                         TypeDomaineHebdomadaire::AnneeEntiere(), DomaineDe(rel.Domaine));
+    }
+    charges.MinutesSemaine = static_cast<std::uint32_t>(std::lround(std::max(jours, 0.0) * 1440.0));
+  }
+  return charges.MinutesSemaine;
+}
+
 // ---- Installation.
 
 namespace {
@@ -410,11 +489,13 @@ struct TSourcesReglesBase {
       : Evaluation(&evaluation),
         Regles(contexte, numeroBase, source, evaluation.Parametres()),
         Trajets(source.Base(), GrilleDeNumero(contexte, numeroBase)),
-        Taux(source.Base(), evaluation.Source(), &source, evaluation.Parametres()) {}
+        Taux(source.Base(), evaluation.Source(), &source, evaluation.Parametres()),
+        Charges(source.Base(), evaluation.Source(), source) {}
   TContexteEvaluation* Evaluation;  // not owned
   TSourceReglesBase Regles;
   TTrajetsSitesBase Trajets;
   TTauxOccupationBase Taux;
+  TChargesRessourcesBase Charges;
 };
 using TSourcesReglesBaseEtat = TEtatsParBase<std::unique_ptr<TSourcesReglesBase>>;
 const char sourcesReglesBaseCle = 0;
@@ -439,6 +520,7 @@ void InstallerSourceReglesBase(TContexteApplication& contexte, std::int32_t nume
   reglesBaseInstaller(services.Regles, propres->Regles);
   reglesBaseInstaller(services.Trajets, propres->Trajets);
   reglesBaseInstaller(services.Taux, propres->Taux);
+  reglesBaseInstaller(services.Charges, propres->Charges);
 }
 
 void RetirerSourceReglesBase(TContexteApplication& contexte, std::int32_t numeroBase) {
@@ -449,6 +531,7 @@ void RetirerSourceReglesBase(TContexteApplication& contexte, std::int32_t numero
     reglesBaseRetirer(services.Regles, (*propres)->Regles);
     reglesBaseRetirer(services.Trajets, (*propres)->Trajets);
     reglesBaseRetirer(services.Taux, (*propres)->Taux);
+    reglesBaseRetirer(services.Charges, (*propres)->Charges);
   }
   TSourcesReglesBaseEtat::Retirer(contexte, &sourcesReglesBaseCle, numeroBase);
 }

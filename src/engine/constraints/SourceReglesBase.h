@@ -133,10 +133,46 @@ class TTauxOccupationBase : public ITauxOccupation {
   std::unique_ptr<TCapacitesRetenues> Capacites;
 };
 
+// The weekly loads of the base's resources, read through the engine's source: a resource's
+// steps of placed courses on each week (normal teaching, fathers left out, on the weeks the
+// course and its relation share) and its weekly course time in minutes (the weekly-equivalent
+// duration of those courses, placed or not). Each is computed for a resource on first use and
+// kept while the relations are the same and none of the courses they name was written (the
+// weeks' loads and the minutes apart: a rule asks the one or the other).
+class TChargesRessourcesBase : public IChargesRessources {
+ public:
+  TChargesRessourcesBase(TNetBase* base, ISourceCours& source, TSourceCoursBase& suivie);
+  std::uint32_t ChargeHebdomadaire(std::uint8_t genre, std::uint32_t ressource, std::int32_t semaine) override;
+  std::uint32_t MinutesHebdomadaires(std::uint8_t genre, std::uint32_t ressource) override;
+  void ChargesHebdomadaires(std::uint8_t genre, std::uint32_t ressource, std::array<std::uint32_t, 52>& charges) override;
+
+ private:
+  // The resource's loads of weeks 1 to 52 (nil for a kind beyond the engine's).
+  const std::array<std::uint32_t, 52>* Semaines(std::uint8_t genre, std::uint32_t ressource);
+  // A value kept with the course and relation tables' stamps it was computed at.
+  struct TGardee {
+    bool Calculee = false;
+    std::uint64_t Cours = 0, Relations = 0;
+  };
+  struct TCharges {
+    TGardee Semaines, Minutes;
+    std::array<std::uint32_t, 52> ParSemaine{};
+    std::uint32_t MinutesSemaine = 0;
+  };
+  // True when the value kept still holds for the resource (its stamps then brought up to date);
+  // false when it is to be computed again (its stamps then set).
+  bool AJour(TGardee& gardee, std::uint8_t genre, std::uint32_t ressource);
+  TCharges& Entree(std::uint8_t genre, std::uint32_t ressource);
+  TNetBase* Base;
+  ISourceCours& Source;
+  TSourceCoursBase& Suivie;
+  std::array<std::vector<TCharges>, NombreGenresMoteur> Calculees;
+};
+
 // Makes the rules' sources over the base's engine (the evaluation context and its source) and
-// installs them in the context's services, each slot only where none is installed (the weekly
-// loads and the table of courses being moved belong to subsystems not built: left empty); the
-// half-board settings of the base are read into the engine's settings.
+// installs them in the context's services, each slot only where none is installed (the table of
+// courses being moved belongs to a subsystem not built: left empty); the half-board settings of
+// the base are read into the engine's settings.
 void InstallerSourceReglesBase(TContexteApplication& contexte, std::int32_t numeroBase,
                                TContexteEvaluation& evaluation, TSourceCoursBase& source);
 // Takes the base's own sources out of the engine's services (another owner's stay) and frees them.

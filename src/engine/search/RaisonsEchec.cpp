@@ -271,8 +271,9 @@ std::uint32_t echecLibresApresReserve(std::array<std::array<std::uint32_t, 3>, 7
 // a resource's guaranteed free days and half-days are kept free in each week, the free steps
 // left over the weeks of week A and week B must still hold the course (twice for a course
 // placed every week). A step is free when its annual occupancy cell holds no course and none
-// of the unavailabilities that bind; it counts only in a half-day the resource works and the
-// grid keeps open.
+// of the unavailabilities that bind; it counts in every half-day the grid keeps open, worked
+// or not yet: a resource whose week is still empty has room for the course, and the kept
+// ranges, taken where the fewest steps are free, can only leave less room than the rules will.
 bool echecPlagesLibres(TEvaluationCours& evaluation, std::uint32_t cours, TMotSemaines w, std::uint8_t& raison) {
   TContexteEvaluation* e = evaluation.Evaluation();
   ISourceContraintes* contraintes = e->Services().Contraintes;
@@ -325,18 +326,16 @@ bool echecPlagesLibres(TEvaluationCours& evaluation, std::uint32_t cours, TMotSe
       const std::uint32_t masque = MasqueValeurCase | CaseDispoGenre2 | (souplesTolerees ? 0u : CaseDispoGenre1);
       TZoKAnnuelRessource occupation(source, false, grille.Dimensions.NombrePlaces, &disponibilites);
       occupation.Remplir(r.Genre, r.Ressource, true, semaines, cours, false);
-      const TEvaluationRessource travail(source, grille, e->Etat(), &e->Services(), 0, r.Ressource, r.Genre, semaines);
       std::uint64_t restants = 0;
       PourChaqueSemaine(semaines & quinzaines, [&](std::int32_t s) {
         std::array<std::array<std::uint32_t, 3>, 7> libres{};
         std::array<std::array<bool, 3>, 7> ouverts{};
         for (std::uint32_t jour = 0; jour < jours; ++jour) {
-          const TJourEvaluation& j = travail.Jour(s, jour);
           for (std::size_t k = 0; k < 3; ++k) {
             const auto [debut, fin] = creneaux[k];
             const bool ferme = k != 1 && grille.DemiJourneeLibre[jour][k == 0 ? 0 : 1];
             // An empty middle of the day stands in the way of no free day.
-            ouverts[jour][k] = debut == fin ? k == 1 : j.Compteurs[k] > 0 && !ferme;
+            ouverts[jour][k] = debut == fin ? k == 1 : !ferme;
             if (!ouverts[jour][k]) continue;
             std::uint32_t n = 0;
             for (std::uint32_t pas = debut; pas < fin; ++pas)

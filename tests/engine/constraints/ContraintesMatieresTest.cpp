@@ -133,6 +133,66 @@ TEST(ContraintesMatieres, IncompatiblesSurLesSemainesDuCoursGenant) {
     }
 }
 
+// The day's capacity of a week follows from the course's occupied steps: evaluated on all its
+// weeks at once, where a week takes the capacity of the week before while they have as many
+// steps, a father of 6 steps whose children (3 steps each, subject 1 on weeks 1 to 30, subject 3
+// on weeks 21 to 52) leave 3, 6 and 3 steps refuses and costs on each week what it refuses and
+// costs evaluated on that week alone. Taken whole in the calculation mode (of subject 1) and by
+// its parts in the placement (of subject 4: its children's subjects count), with and without
+// the weight of the neighbouring days.
+TEST(ContraintesMatieres, IncompatiblesSurSemainesDePasOccupesDifferents) {
+  for (const bool calcul : {false, true})
+    for (const std::int32_t poids : {0, 6}) {
+      SCOPED_TRACE(testing::Message() << (calcul ? "calculation" : "placement") << ", weight " << poids);
+      MatieresFixture f;
+      f.Parametres.Regles.Poids[8] = poids;
+      f.Regles.AjouterContrainteMatiere(f.Classe, 1, 2, 1);
+      TCoursMoteur autre = CoursRegle(12, 1);
+      autre.Matiere = 2;
+      f.Cours(autre, {{GenreMoteurClasse, f.Classe}});
+      TCoursMoteur tard = CoursRegle(31, 1, EtatPose, essai::SemainesEntre(10, 40));
+      tard.Matiere = 2;
+      f.Cours(tard, {{GenreMoteurClasse, f.Classe}});
+      TCoursMoteur pere = CoursRegle(0, 6, EtatNonPlace);
+      pere.Parente = ParentePere;
+      pere.Homogeneite = HomogeneTout;
+      pere.Matiere = calcul ? 1 : 4;
+      const std::uint32_t evalue = f.Cours(pere, {{GenreMoteurClasse, f.Classe}});
+      for (const auto& [debut, matiere, premiere, derniere] :
+           {std::tuple{0u, 1u, 1, 30}, std::tuple{3u, 3u, 21, 52}}) {
+        TCoursMoteur fils = CoursRegle(debut, 3, EtatNonPlace, essai::SemainesEntre(premiere, derniere));
+        fils.Parente = ParenteFils;
+        fils.CoursPere = evalue;
+        fils.Matiere = matiere;
+        const std::uint32_t n = f.Ecole.AjouterCours(fils);
+        f.Ecole.Lier(n, GenreMoteurClasse, f.Classe, essai::SemainesEntre(premiere, derniere));
+      }
+      TJeuDeContraintesCours& jeu = f.Construire();
+      if (calcul) {
+        jeu.ActiverModeCalcul(true);
+        jeu.PreparerCalcul(MotAnnee);
+      }
+      const auto semaine = [&](std::int32_t w) {
+        std::vector<std::tuple<bool, std::int32_t, bool>> r;
+        for (std::uint32_t p = 0; p < 50; ++p)
+          r.emplace_back(f.Refuse(p, w), f.Valeur(p, w), f.RefusePour(p, w, DiagMatieresIncompatiblesJournee));
+        return r;
+      };
+      f.Evaluer(evalue);
+      std::vector<std::vector<std::tuple<bool, std::int32_t, bool>>> ensemble;
+      for (std::int32_t w = 1; w <= 52; ++w) ensemble.push_back(semaine(w));
+      TMotSemaines refusees = 0;
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        f.Evaluer(evalue, MotSemaine(w));
+        EXPECT_EQ(ensemble[static_cast<std::size_t>(w - 1)], semaine(w)) << "week " << w;
+        if (f.RefusePour(13, w, DiagMatieresIncompatiblesJournee)) refusees |= MotSemaine(w);
+      }
+      // Day 1 is refused on the weeks the father holds subject 1: all of them taken whole, the
+      // first child's by its parts (a start clear of the course in the way's own step).
+      EXPECT_EQ(refusees, calcul ? MotAnnee : essai::SemainesEntre(1, 30));
+    }
+}
+
 TEST(ContraintesMatieres, IncompatiblesDansLaDemiJournee) {
   MatieresFixture f;
   f.Regles.AjouterContrainteMatiere(f.Classe, 1, 2, 0);

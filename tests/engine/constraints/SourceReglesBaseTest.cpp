@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <set>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/MoteurBase.h"
 #include "engine/constraints/SourceReglesBase.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/ValeursPlaces.h"
 #include "engine/placement/EvaluationCours.h"
 #include "engine/search/PiloteCalcul.h"
 #include "engine/search/RaisonsEchec.h"
@@ -575,6 +579,56 @@ TEST_F(ReglesSurBase, LesDisponibilitesGardeesSuiventLeurTable) {
 // The engine installed again makes its sources again over the same base (the records read
 // anew, a record made since included); a source a caller installed in place of the base's
 // stays when the base's are taken back; freeing the engine takes them back.
+// A class's weekly loads over the base: a course of the class placed on weeks 1 to 26 loads
+// those weeks, and the week spread of the search's evaluation draws the class's next course to
+// the other weeks, each place of a week 27 to 52 worth the same more than on a loaded week (and
+// the weeks of one load alike). Its
+// teacher's weekly course time counts both courses, placed or not, the first for half a year.
+TEST_F(ReglesSurBase, LesChargesHebdomadairesAttirentUnCoursVersLesSemainesLibres) {
+  ASSERT_NO_FATAL_FAILURE(Ecole(0));
+  const std::uint32_t classe = ecole.Classes.front(), professeur = ecole.Professeurs.front();
+  TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(contexte, 0);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  TypeDomaineHebdomadaire premieres;
+  for (std::int32_t w = 1; w <= 26; ++w) premieres.Inclure(w);
+  const auto creer = [&](const TypeDomaineHebdomadaire& semaines) {
+    const std::uint32_t c = CreerUnCoursSimple(edt, 1, FC_Hebdomadaire, semaines, 2, ecole.Matieres.front(), 0,
+                                               GenreProfesseur, std::vector{professeur});
+    const std::uint32_t cible[] = {c};
+    EXPECT_FALSE(essai::detail::ecoleOrdresRefus(
+        ModifierRessourcesCours(edt, cible, GenreClasse, {}, std::vector{classe}, semaines)));
+    return c;
+  };
+  const std::uint32_t tot = creer(premieres), evalue = creer(annee);
+  ASSERT_NE(evalue, 0u);
+  IChargesRessources* charges = evaluation->Services().Charges;
+  ASSERT_NE(charges, nullptr);
+  const std::uint32_t minutesPas = static_cast<std::uint32_t>(std::lround(grille.LongueurPas * 1440));
+  EXPECT_EQ(charges->ChargeHebdomadaire(GenreMoteurClasse, classe, 3), 0u) << "nothing placed";
+  EXPECT_EQ(charges->MinutesHebdomadaires(GenreMoteurProfesseur, professeur), 3 * minutesPas);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, tot, 0, PS_SemaineAB, premieres, 0, 0)));
+  EXPECT_EQ(charges->ChargeHebdomadaire(GenreMoteurClasse, classe, 3), 2u);
+  EXPECT_EQ(charges->ChargeHebdomadaire(GenreMoteurClasse, classe, 30), 0u);
+  // All the weeks at once, as week by week.
+  std::array<std::uint32_t, 52> toutes{};
+  charges->ChargesHebdomadaires(GenreMoteurClasse, classe, toutes);
+  for (std::int32_t w = 1; w <= 52; ++w)
+    EXPECT_EQ(toutes[static_cast<std::size_t>(w - 1)], charges->ChargeHebdomadaire(GenreMoteurClasse, classe, w)) << w;
+  EXPECT_EQ(charges->MinutesHebdomadaires(GenreMoteurProfesseur, professeur), 3 * minutesPas);
+
+  TValeursPlaces valeurs(evaluation->Etat(), evaluation->Parametres().Dimensions);
+  const auto ecart = [&](std::int32_t chargee, std::int32_t libre) {
+    evaluation->JeuAnnuel().RemplirValeursPlaces(evalue, MotAnnee, 0, false, {}, valeurs);
+    std::set<std::int32_t> ecarts;
+    for (std::uint32_t p = 2 * pj; p < 3 * pj - 1; ++p) ecarts.insert(valeurs.Valeur(libre, p) - valeurs.Valeur(chargee, p));
+    EXPECT_EQ(ecarts.size(), 1u);
+    return *ecarts.begin();
+  };
+  EXPECT_GT(ecart(3, 30), 0);
+  EXPECT_EQ(ecart(3, 10), 0);
+  EXPECT_EQ(ecart(40, 30), 0);
+}
+
 TEST_F(ReglesSurBase, LeMoteurReinstalleRefaitSesSources) {
   ASSERT_NO_FATAL_FAILURE(Ecole(4));
   const std::uint32_t professeur = Ressource(ecole.Cours.front(), GenreProfesseur);
@@ -584,6 +638,7 @@ TEST_F(ReglesSurBase, LeMoteurReinstalleRefaitSesSources) {
   ASSERT_EQ(premiere->Disponibilites(ProprietaireProfesseur, professeur).size(), 1u);
   ASSERT_NE(evaluation->Services().Trajets, nullptr);
   ASSERT_NE(evaluation->Services().Taux, nullptr);
+  ASSERT_NE(evaluation->Services().Charges, nullptr);
 
   ASSERT_NO_FATAL_FAILURE(Installer());
   ISourceRegles* seconde = evaluation->Services().Regles;
@@ -613,6 +668,7 @@ TEST_F(ReglesSurBase, LeMoteurReinstalleRefaitSesSources) {
   EXPECT_EQ(evaluation->Services().Regles, &autres);
   EXPECT_EQ(evaluation->Services().Trajets, nullptr);
   EXPECT_EQ(evaluation->Services().Taux, nullptr);
+  EXPECT_EQ(evaluation->Services().Charges, nullptr);
   evaluation->Services().Regles = nullptr;
 
   ASSERT_NO_FATAL_FAILURE(Installer());

@@ -668,13 +668,14 @@ TEST_F(RaisonsEchecEssai, LesFilsDeQuinzaineSansLeursSemainesDonnentLaRaison10) 
   EXPECT_EQ(Raison(ab, impaires), RaisonDomaineCloture);
 }
 
-// Guaranteed free ranges, on week 3 alone. The teacher works the mornings of both days and the
-// afternoon of the first (a one-step course at steps 0, 5 and 10): four free steps in each of
-// those half-days, none in the second afternoon, which it does not work. Its guaranteed free
-// days and half-days are kept free first, the slot with the fewest free steps taken first; the
-// steps left must hold the course, twice for a course placed every week. Unavailabilities on
-// steps 11 and 12 take those steps, a soft one unless its cause is tolerated; the softening of
-// the guaranteed free ranges lowers both counts.
+// Guaranteed free ranges, on week 3 alone, on two days of two half-days of 5 steps. With its
+// lessons (a one-step course at steps 0, 5 and 10) the teacher has 4 free steps in each of the
+// first three half-days and 5 in the second afternoon, which it does not work yet but may:
+// every half-day the grid keeps open counts. Its guaranteed free days and half-days are kept free
+// first, the slot with the fewest free steps taken first; the steps left must hold the course,
+// twice for a course placed every week. Without lessons, an empty week keeps room. Hard
+// unavailabilities on steps 3 and 4 and on day 1 take those steps, a soft one unless its
+// cause is tolerated; the softening of the guaranteed free ranges lowers both counts.
 TEST_F(RaisonsEchecEssai, LesPlagesLibresGarantiesDonnentLaRaison7) {
   essai::TContraintesEnseignantsEssai garanties;  // the teachers' guaranteed free days and half-days
   ISourceContraintes* avant = moteurBase->Services().Contraintes;
@@ -685,7 +686,8 @@ TEST_F(RaisonsEchecEssai, LesPlagesLibresGarantiesDonnentLaRaison7) {
     std::int32_t Jours, DemiJours;
     std::uint32_t Duree;
     std::uint8_t Periode;
-    std::int8_t Indisponibilite;  // -1 none, else its kind (1 soft, 2 hard)
+    bool Lecons;                  // the three lessons placed
+    std::int8_t Indisponibilite;  // -1 none, else its kind (0 a wish, 1 soft, 2 hard)
     bool SoupleTolere;
     std::int8_t Assouplissement;  // 0: softenings not in force
     std::uint8_t Attendue;
@@ -696,6 +698,7 @@ TEST_F(RaisonsEchecEssai, LesPlagesLibresGarantiesDonnentLaRaison7) {
     garanties.Enseignant(enseignant).JoursLibresGarantis = k.Jours;
     garanties.Enseignant(enseignant).DemiJoursLibresGarantis = k.DemiJours;
     for (std::uint32_t place : {0u, 5u, 10u}) {
+      if (!k.Lecons) break;
       const std::uint32_t fixe = Cours(1, {{GenreProfesseur, enseignant}});
       TypeCours a = Lire(fixe);
       a.Etat = EC_Pose;
@@ -704,8 +707,9 @@ TEST_F(RaisonsEchecEssai, LesPlagesLibresGarantiesDonnentLaRaison7) {
       ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), fixe, &a));
     }
     if (k.Indisponibilite >= 0)
-      disponibilites.Dispos[{ProprietaireProfesseur, enseignant}].push_back(
-          {11, 12, static_cast<std::uint8_t>(k.Indisponibilite), MotAnnee});
+      for (const auto& [premiere, derniere] : {std::pair{3u, 4u}, std::pair{10u, 19u}})
+        disponibilites.Dispos[{ProprietaireProfesseur, enseignant}].push_back(
+            {premiere, derniere, static_cast<std::uint8_t>(k.Indisponibilite), MotAnnee});
     Moteur().CausesTolerees = k.SoupleTolere ? TypeDiagnostics::De({30}) : TypeDiagnostics{};
     const std::uint32_t c = Cours(k.Duree, {{GenreProfesseur, enseignant}});
     TypeCours a = Lire(c);
@@ -714,20 +718,24 @@ TEST_F(RaisonsEchecEssai, LesPlagesLibresGarantiesDonnentLaRaison7) {
     EXPECT_EQ(Raison(c, MotSemaine(3)), k.Attendue);
   };
   const Cas sansAssouplissement[] = {
-      {"nothing guaranteed", 0, 0, 3, PS_SemaineAB, -1, false, 0, RaisonIndeterminee},
-      {"three half-days take every worked one", 0, 3, 1, PS_SemaineQ, -1, false, 0, RaisonPasDePlaceAvecPlagesLibres},
-      {"two half-days leave four steps: two twice", 0, 2, 2, PS_SemaineAB, -1, false, 0, RaisonIndeterminee},
-      {"two half-days leave four steps: three twice", 0, 2, 3, PS_SemaineAB, -1, false, 0,
+      {"nothing guaranteed", 0, 0, 3, PS_SemaineAB, true, -1, false, 0, RaisonIndeterminee},
+      {"an empty week keeps room beside a free day", 1, 0, 3, PS_SemaineAB, false, -1, false, 0, RaisonIndeterminee},
+      {"an empty week whose four half-days are kept", 0, 4, 1, PS_SemaineQ, false, -1, false, 0,
        RaisonPasDePlaceAvecPlagesLibres},
-      {"two half-days leave four steps: three once", 0, 2, 3, PS_SemaineQ, -1, false, 0, RaisonIndeterminee},
-      {"a free day takes the only day worked whole", 1, 0, 3, PS_SemaineAB, -1, false, 0,
+      {"four half-days take every one", 0, 4, 1, PS_SemaineQ, true, -1, false, 0, RaisonPasDePlaceAvecPlagesLibres},
+      {"three half-days, the fullest first, leave five steps: five once", 0, 3, 5, PS_SemaineQ, true, -1, false, 0,
+       RaisonIndeterminee},
+      {"three half-days leave five steps: three twice", 0, 3, 3, PS_SemaineAB, true, -1, false, 0,
        RaisonPasDePlaceAvecPlagesLibres},
-      {"a free day leaves the second morning", 1, 0, 2, PS_SemaineAB, -1, false, 0, RaisonIndeterminee},
-      {"a free day and a half-day", 1, 1, 1, PS_SemaineQ, -1, false, 0, RaisonPasDePlaceAvecPlagesLibres},
-      {"a hard unavailability takes two steps", 1, 0, 2, PS_SemaineAB, 2, false, 0, RaisonPasDePlaceAvecPlagesLibres},
-      {"a soft one too", 1, 0, 2, PS_SemaineAB, 1, false, 0, RaisonPasDePlaceAvecPlagesLibres},
-      {"a soft one whose cause is tolerated does not", 1, 0, 2, PS_SemaineAB, 1, true, 0, RaisonIndeterminee},
-      {"a wish does not", 1, 0, 2, PS_SemaineAB, 0, false, 0, RaisonIndeterminee},
+      {"a free day and a half-day leave an afternoon: three twice", 1, 1, 3, PS_SemaineAB, true, -1, false, 0,
+       RaisonPasDePlaceAvecPlagesLibres},
+      {"a free day and a half-day leave an afternoon: three once", 1, 1, 3, PS_SemaineQ, true, -1, false, 0,
+       RaisonIndeterminee},
+      {"hard unavailabilities leave eight steps beside a free day", 1, 0, 5, PS_SemaineAB, false, 2, false, 0,
+       RaisonPasDePlaceAvecPlagesLibres},
+      {"soft ones too", 1, 0, 5, PS_SemaineAB, false, 1, false, 0, RaisonPasDePlaceAvecPlagesLibres},
+      {"soft ones whose cause is tolerated do not", 1, 0, 5, PS_SemaineAB, false, 1, true, 0, RaisonIndeterminee},
+      {"wishes do not", 1, 0, 5, PS_SemaineAB, false, 0, false, 0, RaisonIndeterminee},
   };
   for (const Cas& k : sansAssouplissement) essayer(k);
   // The softening set switched on with an active violation manager.
@@ -745,10 +753,12 @@ TEST_F(RaisonsEchecEssai, LesPlagesLibresGarantiesDonnentLaRaison7) {
   TAssouplissement* plages = jeu->ChercherAssouplissement(DiagPlageHoraireGarantie, GenreMoteurProfesseur, MotAnnee);
   ASSERT_NE(plages, nullptr);
   const Cas avecAssouplissement[] = {
-      {"softened by one: two half-days of three", 0, 3, 1, PS_SemaineQ, -1, false, 1, RaisonIndeterminee},
-      {"softened by one: no free day, one half-day", 1, 0, 3, PS_SemaineAB, -1, false, 1, RaisonIndeterminee},
-      {"softened by two: nothing kept", 0, 2, 6, PS_SemaineAB, -1, false, 2, RaisonIndeterminee},
-      {"an inactive softening lowers nothing", 0, 3, 1, PS_SemaineQ, -1, false, 0, RaisonPasDePlaceAvecPlagesLibres},
+      {"softened by one: three half-days of four", 0, 4, 1, PS_SemaineQ, true, -1, false, 1, RaisonIndeterminee},
+      {"softened by one: two half-days, no free day", 1, 1, 3, PS_SemaineAB, true, -1, false, 1,
+       RaisonIndeterminee},
+      {"softened by two: nothing kept", 0, 2, 6, PS_SemaineAB, true, -1, false, 2, RaisonIndeterminee},
+      {"an inactive softening lowers nothing", 0, 4, 1, PS_SemaineQ, true, -1, false, 0,
+       RaisonPasDePlaceAvecPlagesLibres},
   };
   for (const Cas& k : avecAssouplissement) {
     plages->EcrireActif(k.Assouplissement != 0);
@@ -759,7 +769,7 @@ TEST_F(RaisonsEchecEssai, LesPlagesLibresGarantiesDonnentLaRaison7) {
   plages->EcrireActif(true);
   plages->EcrireSeuils(1, 0);
   Moteur().ContexteCalcul = CalculPasAPas;
-  essayer({"softening out of force", 0, 3, 1, PS_SemaineQ, -1, false, 1, RaisonPasDePlaceAvecPlagesLibres});
+  essayer({"softening out of force", 0, 4, 1, PS_SemaineQ, true, -1, false, 1, RaisonPasDePlaceAvecPlagesLibres});
   Moteur().ContexteCalcul = CalculAucun;
   Moteur().CausesTolerees = TypeDiagnostics{};
   moteurBase->Services().Contraintes = avant;
