@@ -16,9 +16,12 @@
 #include "model/courses/Classes.h"
 #include "print/lists/RepartitionServicesImp.h"
 #include "print/lists/ServicesClassesImp.h"
+#include "print/lists/ServicesProfesseursImp.h"
 #include "print/outputs/FicheImpRessourceListe.h"
 #include "print/outputs/ImpressionDialoguesListes.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor::test {
@@ -59,6 +62,21 @@ class TServicesClassesSv : public IServicesClassesImp {
   std::vector<TLigneServiceClasseImp> Modele;
 };
 
+class TServicesProfesseursSv : public IServicesProfesseursImp {
+ public:
+  std::vector<TLigneServiceProfesseurImp> Lignes() override {
+    TLigneServiceProfesseurImp d;
+    d.NomDiscipline = "L1300";
+    d.LibelleDiscipline = "Mathématiques";
+    return {d};
+  }
+  std::int32_t NiveauDeploiement() override { return Niveau; }
+  bool NomsPonderations() override { return true; }
+  bool AvecBesoinsTRMD() override { return false; }
+  TTotauxServiceProfesseur Totaux() override { return {}; }
+  std::int32_t Niveau = 4;
+};
+
 class FichesImpServices : public essai::EssaiDialoguesListes {
  protected:
   void SetUp() override {
@@ -72,6 +90,16 @@ class FichesImpServices : public essai::EssaiDialoguesListes {
     dialogue->Proprietes = &sac;
     dialogue->show();
     return dialogue;
+  }
+  // A box of the options page: inside the dialog, on top at its centre, its caption the key's.
+  static void CaseVisible(TFicheImpRessourceListe& d, const char* nom, const char* cle) {
+    auto* c = dynamic_cast<TBVSkinCheckBox*>(d.ControleMembre(nom));
+    ASSERT_NE(c, nullptr) << nom;
+    EXPECT_EQ(c->Caption(), QString::fromStdString(TraduireOuCle(cle))) << nom;
+    const QRect r(c->mapTo(&d, QPoint(0, 0)), c->size());
+    EXPECT_TRUE(d.rect().contains(r)) << nom;
+    QWidget* sous = d.childAt(r.center());
+    EXPECT_TRUE(sous == c || c->isAncestorOf(sous)) << nom;
   }
   void ImprimerPdf(TFicheImpRessourceListe& d, bool parRessource) {
     TBVSkinImprimanteListe& panneau = d.SortieZOK()->Forme();
@@ -175,6 +203,71 @@ TEST_F(FichesImpServices, ClassServiceOneFileAClassWithItsParts) {
   dialogue.reset();
   // The run forced one page per class; the saved option did not change.
   EXPECT_FALSE(sac->LireBooleen("OnImprimeUnePageParClasse", true));
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+TEST_F(FichesImpServices, TeacherServiceBoxesAndTheirDisplay) {
+  TServicesProfesseursSv services;
+  TPossede<TProprietes> sac = CreerPossede<TProprietes>();
+  {
+    auto dialogue = Ouvrir(DeclarationServiceProfesseur, *sac,
+                           std::make_unique<TContenuServiceProfesseurImp>(Base, &services, nullptr, Base->GetNumero()));
+    ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
+    EXPECT_EQ(dialogue->height(), 520);
+    TBVSkinImprimanteListe& panneau = dialogue->SortieZOK()->Forme();
+    panneau.Pages()->SetActivePage(panneau.Page(2));
+    (void)Rendu(*dialogue, "impression-service-professeurs-options");
+    CaseVisible(*dialogue, "UnePageParDiscipline", "FicImpServiceProfesseurUneDisciplineParPage");
+    CaseVisible(*dialogue, "colPonderation", "FicAffServiceProfesseurPonderation");
+    CaseVisible(*dialogue, "colHSA", "FicImpServiceProfesseurHSA");
+    // Without the features, no not-assured nor needs box.
+    EXPECT_EQ(dialogue->ControleMembre("colNAssuree"), nullptr);
+    EXPECT_EQ(dialogue->ControleMembre("colBesoins"), nullptr);
+    // The page options exclude each other, on the boxes too.
+    auto* discipline = dynamic_cast<TBVSkinCheckBox*>(dialogue->ControleMembre("UnePageParDiscipline"));
+    auto* professeur = dynamic_cast<TBVSkinCheckBox*>(dialogue->ControleMembre("UnePageParProfesseur"));
+    ASSERT_NE(discipline, nullptr);
+    ASSERT_NE(professeur, nullptr);
+    EXPECT_TRUE(professeur->isEnabled());
+    QTest::mouseClick(discipline, Qt::LeftButton);
+    QTest::mouseClick(professeur, Qt::LeftButton);
+    EXPECT_TRUE(professeur->Checked());
+    EXPECT_FALSE(discipline->Checked());
+  }
+  EXPECT_TRUE(sac->LireBooleen("OnImprimeUnePageParProfesseur", false));
+  EXPECT_FALSE(sac->LireBooleen("OnImprimeUnePageParDiscipline", true));
+  // A display of its disciplines only: the teacher box disabled, the option off.
+  services.Niveau = 1;
+  auto niveau1 = Ouvrir(DeclarationServiceProfesseur, *sac,
+                        std::make_unique<TContenuServiceProfesseurImp>(Base, &services, nullptr, Base->GetNumero()));
+  auto* professeur = dynamic_cast<TBVSkinCheckBox*>(niveau1->ControleMembre("UnePageParProfesseur"));
+  ASSERT_NE(professeur, nullptr);
+  EXPECT_FALSE(professeur->isEnabled());
+  EXPECT_FALSE(professeur->Checked());
+  niveau1.reset();
+  EXPECT_FALSE(sac->LireBooleen("OnImprimeUnePageParProfesseur", true));
+}
+
+TEST_F(FichesImpServices, ClassServiceBoxesOnTheOptionsPage) {
+  TServicesClassesSv services;
+  TLigneServiceClasseImp l;
+  l.Reference = l.GroupeReference = Ecole.Classes[0];
+  services.Modele.push_back(l);
+  TPossede<TProprietes> sac = CreerPossede<TProprietes>();
+  auto dialogue = Ouvrir(DeclarationServiceClasse, *sac,
+                         std::make_unique<TContenuServiceClasseImp>(
+                             Base, &services, [](std::string_view) { return true; }, Base->GetNumero()));
+  TBVSkinImprimanteListe& panneau = dialogue->SortieZOK()->Forme();
+  panneau.Pages()->SetActivePage(panneau.Page(2));
+  (void)Rendu(*dialogue, "impression-service-classes-options");
+  for (const auto& [nom, cle] : {std::pair{"UnePageParClasse", "FicImpServiceClasseUneClasseParPage"},
+                                 {"colModalite", "FicImpServiceClasseModalite"},
+                                 {"colHEff", "FicImpServiceClasseHEff"},
+                                 {"colNAssuree", "FicAffServiceProfesseurNonAssure"}})
+    CaseVisible(*dialogue, nom, cle);
 }
 
 }  // namespace brevanor::test
