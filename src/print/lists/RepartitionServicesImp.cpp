@@ -547,9 +547,11 @@ std::vector<TLigneListeRessource> TContenuEquipeRepartitionImp::LignesListe(std:
   if (Imprimable == nullptr || Equipe == nullptr) return {};
   Imprimable->Couleurs = Couleurs;
   Imprimable->LargeurHeures = largeurHeures(Rapport);
-  // A saved choice of all classes prints the extraction.
-  const std::int32_t c = choix == ChoixTous ? ChoixExtraction : choix;
-  return LignesEquipeRepartition(*Equipe, classesDuChoix(Sources, c), UneClasseParPage, Imprimable->LignesParPage);
+  // All classes are not offered: that choice prints the extraction, or the selection when
+  // nothing is extracted.
+  std::vector<std::uint32_t> classes = classesDuChoix(Sources, choix == ChoixTous ? ChoixExtraction : choix);
+  if (choix == ChoixTous && classes.empty()) classes = classesDuChoix(Sources, ChoixSelection);
+  return LignesEquipeRepartition(*Equipe, classes, UneClasseParPage, Imprimable->LignesParPage);
 }
 
 void TContenuEquipeRepartitionImp::LireOptions(const TProprietes* sac) {

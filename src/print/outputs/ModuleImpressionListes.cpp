@@ -308,13 +308,43 @@ TJeuxCouleurs milJeuCouleurs() {
 
 // The service distribution prints over the distribution displays the program installed (none:
 // they refuse to open) and the first colour set; the teaching team over the base's classes.
+// The classes selected in the class display and the base's extracted classes in the base's
+// class order; the other lists and choices from the base.
+class TSourcesClassesAffichageKit : public TSourcesRessourcesBaseImp {
+ public:
+  explicit TSourcesClassesAffichageKit(TNetBase* base) : TSourcesRessourcesBaseImp(base), Base(base) {}
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t genreListe, std::uint8_t choix) override {
+    if (genreListe != ChoixListeImpClasses || choix == ChoixImpTout)
+      return TSourcesRessourcesBaseImp::Liste(genreListe, choix);
+    std::vector<TEntreeRessourceImp> r;
+    if (choix == ChoixImpSelection) {
+      const TypeTableauIndices& s = SelectionsParGenre()[GenreAffichageClasses].Selection;
+      for (std::uint32_t i = 1; i <= s.Nombre(); ++i)
+        if (TAccesClasses::Existe(Base, s.Element(i))) r.push_back({s.Element(i), GenreImpClasse, 0});
+      return r;
+    }
+    for (const TEntreeRessourceImp& e : TSourcesRessourcesBaseImp::Liste(genreListe, ChoixImpTout)) {
+      TypeClasse c;
+      if (e.Genre == GenreImpClasse && TAccesClasses::LireArticle(Base, e.Numero, c) && c.EstExtraite != 0)
+        r.push_back(e);
+    }
+    return r;
+  }
+
+ private:
+  TNetBase* Base;
+};
+struct TSourcesClassesAffichageBaseKit {
+  explicit TSourcesClassesAffichageBaseKit(TNetBase* base) : SourcesClasses(base) {}
+  TSourcesClassesAffichageKit SourcesClasses;
+};
 class TContenuEquipeRepartitionKit : private TServicesImpressionListesKit,
-                                     private TSourcesBaseKit,
+                                     private TSourcesClassesAffichageBaseKit,
                                      public TContenuEquipeRepartitionImp {
  public:
   TContenuEquipeRepartitionKit(TContexteListes& listes, TNetBase* base)
-      : TServicesImpressionListesKit(listes), TSourcesBaseKit(base),
-        TContenuEquipeRepartitionImp(base, SourcesBase, AffichagesRepartition().Equipe) {
+      : TServicesImpressionListesKit(listes), TSourcesClassesAffichageBaseKit(base),
+        TContenuEquipeRepartitionImp(base, SourcesClasses, AffichagesRepartition().Equipe) {
     Couleurs = milJeuCouleurs();
   }
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }

@@ -6,6 +6,7 @@
 // on the page a group runs on to) and its column proportions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -219,6 +220,42 @@ TEST(RepartitionServicesImp, PerTeacherColumnsKeepTheirProportions) {
     const std::size_t colonnes[] = {0, 2, 3, 4, 5, 6};
     for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(w[colonnes[i]], poids[i] * x, 1.0) << u << " " << i;
   }
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+class RepartitionServicesImpPages : public EssaiListeImp {};
+
+}  // namespace
+
+TEST_F(RepartitionServicesImpPages, DisciplineRepeatedInGreyItalicOnThePageItRunsOnTo) {
+  TSourcesClassesLp sources;
+  OuvrirEcoleClasses("repartition-discipline", essai::DescriptionEcoleSimple(2, 1, 1, 1, 1), sources);
+  TDisciplineRp repartition;
+  repartition.Discipline(1, 12);
+  TContenuRepartitionDisciplineImp contenu(Base, &repartition);
+  PreparerRapport([&](TRapport& r) -> TImprimableListeRessources& {
+    return contenu.CreerImprimable(r, Organisateur, Colonnes.Catalogue(), 4);
+  }, "Disciplines");
+  LignesParPageImprimante(5);
+  TDemandeListeRessource demande;
+  demande.Paginer = true;
+  ASSERT_TRUE(ImprimerListeRessources(*rapport, *imprimable, demande, [&] { return contenu.LignesListe(2); }));
+  ASSERT_GE(Services.Pages.size(), 2u);
+  const auto discipline = [](const TPageLp& p, bool griseItalique) {
+    return std::any_of(p.Textes.begin(), p.Textes.end(), [&](const TTexteLp& t) {
+      return t.Chaine == "D1 Lettres" && (t.Italique && t.Couleur == clGray) == griseItalique;
+    });
+  };
+  // Page 1 opens the group in bold black; page 2 shows it again in grey italic.
+  EXPECT_TRUE(discipline(Services.Pages[0], false));
+  EXPECT_FALSE(discipline(Services.Pages[0], true));
+  EXPECT_TRUE(discipline(Services.Pages[1], true));
+  // The two header lines are on every page: the rows per page count them.
+  EXPECT_EQ(imprimable->GetOptionsOldListe().NombreLignesEnTete, 2);
 }
 
 }  // namespace brevanor::test

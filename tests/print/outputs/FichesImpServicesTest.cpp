@@ -140,7 +140,8 @@ TEST_F(FichesImpServices, TeachingTeamPrintedWithItsHeaderContinued) {
                          std::make_unique<TContenuEquipeRepartitionImp>(Base, sources, &equipe));
   ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
   ASSERT_NE(dialogue->ControleMembre("CheckBoxClasseParPage"), nullptr);
-  QTest::mouseClick(dialogue->SortieZOK()->Forme().ChoixDonnee(0), Qt::LeftButton);
+  // All classes are not offered; nothing extracted, the selection prints.
+  EXPECT_FALSE(dialogue->SortieZOK()->Forme().ChoixDonnee(2)->isEnabled());
   ImprimerPdf(*dialogue, false);
   EXPECT_EQ(equipe.Rendus, 1);
   const auto fichiers = FichiersPDF();
