@@ -202,8 +202,8 @@ using TGMs = IContenuListeRessource::TGroupeMembre;
 using TOMs = IContenuListeRessource::TOptionMembre;
 constexpr auto CaseSc = IContenuListeRessource::TGenreControleMembre::Case;
 
-constexpr TGMs groupesServiceClasse[] = {{"GroupBoxOption", "WInImpressionDisposition", 8, 8, 520},
-                                         {"GroupBoxRubrique", "WInImpressionContenu", 8, 56, 520}};
+constexpr TGMs groupesServiceClasse[] = {{"GroupBoxOption", "WinImpressionDisposition", 8, 8, 520},
+                                         {"GroupBoxRubrique", "WinImpressionContenu", 8, 56, 520}};
 constexpr TOMs optionsServiceClasse[] = {
     {CaseSc, "UnePageParClasse", "FicImpServiceClasseUneClasseParPage", 0, 12, 20, 480, 0},
     {CaseSc, "colModalite", "FicImpServiceClasseModalite", 1, 12, 20, 95, 1},
