@@ -64,11 +64,23 @@ class TServicesClassesSv : public IServicesClassesImp {
 
 class TServicesProfesseursSv : public IServicesProfesseursImp {
  public:
+  // One discipline of three teachers, each with a course.
   std::vector<TLigneServiceProfesseurImp> Lignes() override {
     TLigneServiceProfesseurImp d;
     d.NomDiscipline = "L1300";
     d.LibelleDiscipline = "Mathématiques";
-    return {d};
+    std::vector<TLigneServiceProfesseurImp> r{d};
+    for (std::uint32_t p = 1; p <= 3; ++p) {
+      TLigneServiceProfesseurImp t = d;
+      t.AvecReference = true;
+      t.Reference = t.GroupeReference = p;
+      t.Professeur = "PROFESSEUR" + std::to_string(p);
+      r.push_back(t);
+      t.AvecMatiere = t.AvecCours = true;
+      t.Matiere = "Géométrie";
+      r.push_back(t);
+    }
+    return r;
   }
   std::int32_t NiveauDeploiement() override { return Niveau; }
   bool NomsPonderations() override { return true; }
@@ -250,6 +262,45 @@ TEST_F(FichesImpServices, TeacherServiceBoxesAndTheirDisplay) {
   EXPECT_FALSE(professeur->Checked());
   niveau1.reset();
   EXPECT_FALSE(sac->LireBooleen("OnImprimeUnePageParProfesseur", true));
+}
+
+TEST_F(FichesImpServices, TeacherServiceOneTeacherAPageInAPdfFile) {
+  TServicesProfesseursSv services;
+  TPossede<TProprietes> sac = CreerPossede<TProprietes>();
+  TOptionsServiceProfesseur saved;
+  saved.UnePageParProfesseur = true;
+  EcrireOptionsServiceProfesseur(*sac, saved);
+  auto dialogue = Ouvrir(DeclarationServiceProfesseur, *sac,
+                         std::make_unique<TContenuServiceProfesseurImp>(Base, &services, nullptr, Base->GetNumero()));
+  ImprimerPdf(*dialogue, false);
+  const auto fichiers = FichiersPDF();
+  ASSERT_EQ(fichiers.size(), 1u);
+  const std::string texte = essai::Commande("pdftotext -layout '" + fichiers[0].string() + "' -");
+  // Three pages, each with the discipline above its teacher; no grand total.
+  std::vector<std::string> pages;
+  for (std::size_t debut = 0, fin; debut < texte.size(); debut = fin + 1) {
+    fin = texte.find('\f', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    if (texte.find_first_not_of(" \n", debut) < fin) pages.push_back(texte.substr(debut, fin - debut));
+  }
+  ASSERT_EQ(pages.size(), 3u) << texte;
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_NE(pages[i].find("L1300"), std::string::npos) << pages[i];
+    EXPECT_NE(pages[i].find("PROFESSEUR" + std::to_string(i + 1)), std::string::npos) << pages[i];
+  }
+  const std::string total = TraduireOuCle("FicImpServiceProfesseurTotal");
+  EXPECT_EQ(texte.find(total), std::string::npos) << texte;
+  // Neither page option: the grand total ends the print.
+  dialogue.reset();
+  std::filesystem::remove(fichiers[0]);
+  TPossede<TProprietes> defaut = CreerPossede<TProprietes>();
+  auto suite = Ouvrir(DeclarationServiceProfesseur, *defaut,
+                      std::make_unique<TContenuServiceProfesseurImp>(Base, &services, nullptr, Base->GetNumero()));
+  ImprimerPdf(*suite, false);
+  ASSERT_EQ(FichiersPDF().size(), 1u);
+  const std::string tout = essai::Commande("pdftotext -layout '" + FichiersPDF()[0].string() + "' -");
+  EXPECT_NE(tout.find(total), std::string::npos) << tout;
+  EXPECT_GT(tout.find(total), tout.find("PROFESSEUR3"));
 }
 
 TEST_F(FichesImpServices, ClassServiceBoxesOnTheOptionsPage) {
