@@ -206,11 +206,11 @@ constexpr TGMs groupesServiceClasse[] = {{"GroupBoxOption", "WinImpressionDispos
                                          {"GroupBoxRubrique", "WinImpressionContenu", 8, 56, 520}};
 constexpr TOMs optionsServiceClasse[] = {
     {CaseSc, "UnePageParClasse", "FicImpServiceClasseUneClasseParPage", 0, 12, 20, 480, 0},
-    {CaseSc, "colModalite", "FicImpServiceClasseModalite", 1, 12, 20, 95, 1},
-    {CaseSc, "colCoursAvec", "FicImpServiceClasseCoursAvec", 1, 110, 20, 95, 2},
-    {CaseSc, "colAlternance", "FicImpServiceClasseAlternance", 1, 210, 20, 95, 3},
-    {CaseSc, "colOccupation", "FicImpServiceClasseOccupation", 1, 310, 20, 95, 4},
-    {CaseSc, "colHEff", "FicImpServiceClasseHEff", 1, 410, 20, 100, 5},
+    {CaseSc, "colModalite", "FicImpServiceClasseModalite", 1, 12, 20, 88, 1},
+    {CaseSc, "colCoursAvec", "FicImpServiceClasseCoursAvec", 1, 102, 20, 94, 2},
+    {CaseSc, "colAlternance", "FicImpServiceClasseAlternance", 1, 198, 20, 92, 3},
+    {CaseSc, "colOccupation", "FicImpServiceClasseOccupation", 1, 292, 20, 94, 4},
+    {CaseSc, "colHEff", "FicImpServiceClasseHEff", 1, 388, 20, 124, 5},
     {CaseSc, "colNAssuree", "FicAffServiceProfesseurNonAssure", 1, 12, 40, 200, 6},
 };
 
