@@ -52,6 +52,8 @@ struct TLigneListeRessource {
   std::int32_t Sorte = 0, Ligne = 0, Valeur = 0;
   TColor Fond = clWhite;
   std::int16_t GenreImp = -1;
+  // Laid out on pages: the row is the first body line of its page, the last of its block.
+  bool PremiereDePage = false, FinDeBloc = false;
 };
 
 // A special cell: the row's values drawn in the cell (borders drawn after it in every case).
@@ -321,6 +323,8 @@ class IContenuListeRessource : public IContenuImpressionListe {
     (void)valeur;
     return nullptr;
   }
+  // A check box changed its option: the member may change others (the boxes then show them).
+  virtual void OptionChangee(std::int32_t valeur) { (void)valeur; }
   // A date entry's value and bounds, and the date entered.
   struct TDateMembre {
     double Valeur = 0, Min = 0, Max = 0;

@@ -14,7 +14,24 @@ TPagesListe::TPagesListe(std::int32_t lignesParPage, std::int32_t sorteBlanche)
 TLigneListeRessource& TPagesListe::Ajouter() {
   TLigneListeRessource& l = Lignes.emplace_back();
   l.Numero = Nombre();
+  l.PremiereDePage = (l.Numero - 1) % R == 0;
   return l;
+}
+
+bool TPagesListe::Deborde(std::int32_t n) const {
+  const std::int32_t c = Nombre();
+  if (c == 0) return false;
+  return c % R == 0 || n + c % R >= R;
+}
+
+void TPagesListe::FinirBloc() {
+  if (!Lignes.empty()) Lignes.back().FinDeBloc = true;
+}
+
+std::string TPagesListe::TitreSuite(std::string_view titre, std::uint16_t n) {
+  static constexpr std::string_view suite = "  (suite)";
+  const auto place = static_cast<std::uint16_t>(n > suite.size() ? n - suite.size() : 0);
+  return CouperTexteListe(titre, place) + std::string(suite);
 }
 
 void TPagesListe::AjouterBlanches(std::int32_t n) {
@@ -41,17 +58,31 @@ TMesureListe::TMesureListe(TRapportOldListeZOK& rapport) : Rapport(rapport) { Ra
 
 TMesureListe::~TMesureListe() { Rapport.LibererMesure(); }
 
-std::int32_t TMesureListe::Largeur(std::string_view texte) const {
-  const TCanevasImp* c = Rapport.CanvasMesure();
+namespace {
+
+// The measuring page's font bold while measuring, given back after.
+struct TGrasMesure {
+  TGrasMesure(TCanevasImp& c, bool gras) : C(c), Avant(c.Police.Gras) { C.Police.Gras = Avant || gras; }
+  ~TGrasMesure() { C.Police.Gras = Avant; }
+  TCanevasImp& C;
+  bool Avant;
+};
+
+}  // namespace
+
+std::int32_t TMesureListe::Largeur(std::string_view texte, bool gras) const {
+  TCanevasImp* c = Rapport.CanvasMesure();
   const TConvertisseurUnitesImp* u = Rapport.ConvertisseurMesure();
   if (c == nullptr || u == nullptr) return 0;
+  TGrasMesure g(*c, gras);
   return static_cast<std::int32_t>(std::floor(u->PixelsXEnDixiemesMm(c->LargeurTexte(texte))));
 }
 
-std::int32_t TMesureListe::Lignes(std::string_view texte, double largeurCm) const {
-  const TCanevasImp* c = Rapport.CanvasMesure();
+std::int32_t TMesureListe::Lignes(std::string_view texte, double largeurCm, bool gras) const {
+  TCanevasImp* c = Rapport.CanvasMesure();
   const TConvertisseurUnitesImp* u = Rapport.ConvertisseurMesure();
   if (c == nullptr || u == nullptr) return 1;
+  TGrasMesure g(*c, gras);
   std::vector<std::string> lignes;
   (void)TDessinImp::DecouperLignes(*c, texte, &lignes, " ", u->CentimetresEnPixelsX(largeurCm));
   return static_cast<std::int32_t>(lignes.size());

@@ -27,8 +27,13 @@ class TPagesListe {
   std::int32_t Restantes() const { return R - Nombre() % R; }
   bool EnHautDePage() const { return Nombre() % R == 0; }
 
-  // A new row, numbered.
+  // A new row, numbered, marked when it opens a page.
   TLigneListeRessource& Ajouter();
+  // Whether n more lines would fill the rest of the page exactly or overflow it (a full page
+  // counts; never before the first row).
+  bool Deborde(std::int32_t n) const;
+  // The last row closes its block (none: nothing).
+  void FinirBloc();
   // n blank rows, none at the top of a page and never past its end.
   void AjouterBlanches(std::int32_t n);
   // Blank rows until the number of rows is a multiple of R.
@@ -40,6 +45,10 @@ class TPagesListe {
   std::function<void(TPagesListe& pages)> TitresSuite;
 
   std::vector<TLigneListeRessource> Lignes;
+
+  // A heading repeated on the page its block continues on: the text cut so that it ends in
+  // "  (suite)" within n characters.
+  static std::string TitreSuite(std::string_view titre, std::uint16_t n);
 
  private:
   std::int32_t R;
@@ -62,16 +71,17 @@ class TPorteeEmprunt {
 
 class ISourcesRessourcesImp;
 
-// Texts measured on the report's measuring page in its list font: widths in hundredths of a
-// centimetre (rounded down), and the lines a text wraps to at its blanks in a width.
+// Texts measured on the report's measuring page in its list font (bold when asked): widths in
+// hundredths of a centimetre (rounded down), and the lines a text wraps to at its blanks in a
+// width.
 class TMesureListe {
  public:
   explicit TMesureListe(TRapportOldListeZOK& rapport);
   ~TMesureListe();
   TMesureListe(const TMesureListe&) = delete;
   TMesureListe& operator=(const TMesureListe&) = delete;
-  std::int32_t Largeur(std::string_view texte) const;
-  std::int32_t Lignes(std::string_view texte, double largeurCm) const;
+  std::int32_t Largeur(std::string_view texte, bool gras = false) const;
+  std::int32_t Lignes(std::string_view texte, double largeurCm, bool gras = false) const;
 
  private:
   TRapportOldListeZOK& Rapport;

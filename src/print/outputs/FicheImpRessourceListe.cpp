@@ -226,8 +226,10 @@ void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panne
           controle(c, o.Nom, o.X, o.Largeur);
           if (valeur != nullptr) {
             c->SetCoche(*valeur);
-            c->OnClick = [this, c, valeur](QWidget*) {
+            c->OnClick = [this, c, valeur, v = o.Valeur](QWidget*) {
               *valeur = c->Checked();
+              Contenu->OptionChangee(v);
+              ActualiserCoches();
               ActualiserActivations();
             };
           }
@@ -339,6 +341,15 @@ QWidget* TFicheImpRessourceListe::ControleMembre(std::string_view nom) const {
   for (QWidget* w : ControlesMembre)
     if (w->objectName().toStdString() == nom) return w;
   return nullptr;
+}
+
+void TFicheImpRessourceListe::ActualiserCoches() {
+  for (const auto& o : Contenu->OptionsMembre()) {
+    if (o.Genre != IContenuListeRessource::TGenreControleMembre::Case) continue;
+    const bool* v = Contenu->ValeurOption(o.Valeur);
+    if (auto* c = dynamic_cast<TBVSkinCheckBox*>(ControleMembre(o.Nom)); c != nullptr && v != nullptr && c->Checked() != *v)
+      c->SetCoche(*v);
+  }
 }
 
 void TFicheImpRessourceListe::ActualiserActivations() {

@@ -52,6 +52,8 @@ class TFicheImpRessourceListe : public TFicheImpStructureListe {
   void ActualiserValeursMembre();
   // The member's controls enabled by the options that enable them.
   void ActualiserActivations();
+  // The check boxes show their options again (a member may change one when another changes).
+  void ActualiserCoches();
   TImpressionDialogueListeZOK* SortieZOK() const;
 
  protected:

@@ -47,6 +47,9 @@
 #include "print/outputs/FicheImpResponsableFicheIdent.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
 #include "print/lists/PoidsMatieresImp.h"
+#include "print/lists/RepartitionServicesImp.h"
+#include "print/lists/ServicesClassesImp.h"
+#include "print/lists/ServicesProfesseursImp.h"
 #include "print/outputs/FicheImpRessourceListe.h"
 #include "print/outputs/FicheImpressionIndisponibilite.h"
 #include "print/outputs/FicheImpressionEmploiPermanence.h"
@@ -307,6 +310,96 @@ TJeuxCouleurs milJeuCouleurs() {
   }
   return jeu;
 }
+
+// The service distribution prints over the distribution displays the program installed (none:
+// they refuse to open) and the first colour set; the teaching team over the base's classes.
+// The classes selected in the class display and the base's extracted classes in the base's
+// class order; the other lists and choices from the base.
+class TSourcesClassesAffichageKit : public TSourcesRessourcesBaseImp {
+ public:
+  explicit TSourcesClassesAffichageKit(TNetBase* base) : TSourcesRessourcesBaseImp(base), Base(base) {}
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t genreListe, std::uint8_t choix) override {
+    if (genreListe != ChoixListeImpClasses || choix == ChoixImpTout)
+      return TSourcesRessourcesBaseImp::Liste(genreListe, choix);
+    std::vector<TEntreeRessourceImp> r;
+    if (choix == ChoixImpSelection) {
+      const TypeTableauIndices& s = SelectionsParGenre()[GenreAffichageClasses].Selection;
+      for (std::uint32_t i = 1; i <= s.Nombre(); ++i)
+        if (TAccesClasses::Existe(Base, s.Element(i))) r.push_back({s.Element(i), GenreImpClasse, 0});
+      return r;
+    }
+    for (const TEntreeRessourceImp& e : TSourcesRessourcesBaseImp::Liste(genreListe, ChoixImpTout)) {
+      TypeClasse c;
+      if (e.Genre == GenreImpClasse && TAccesClasses::LireArticle(Base, e.Numero, c) && c.EstExtraite != 0)
+        r.push_back(e);
+    }
+    return r;
+  }
+
+ private:
+  TNetBase* Base;
+};
+struct TSourcesClassesAffichageBaseKit {
+  explicit TSourcesClassesAffichageBaseKit(TNetBase* base) : SourcesClasses(base) {}
+  TSourcesClassesAffichageKit SourcesClasses;
+};
+class TContenuEquipeRepartitionKit : private TServicesImpressionListesKit,
+                                     private TSourcesClassesAffichageBaseKit,
+                                     public TContenuEquipeRepartitionImp {
+ public:
+  TContenuEquipeRepartitionKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TSourcesClassesAffichageBaseKit(base),
+        TContenuEquipeRepartitionImp(base, SourcesClasses, AffichagesRepartition().Equipe) {
+    Couleurs = milJeuCouleurs();
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+class TContenuRepartitionDisciplineKit : private TServicesImpressionListesKit, public TContenuRepartitionDisciplineImp {
+ public:
+  TContenuRepartitionDisciplineKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TContenuRepartitionDisciplineImp(base, AffichagesRepartition().Discipline) {
+    Couleurs = milJeuCouleurs();
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+class TContenuRepartitionParProfesseurKit : private TServicesImpressionListesKit,
+                                            public TContenuRepartitionParProfesseurImp {
+ public:
+  TContenuRepartitionParProfesseurKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes),
+        TContenuRepartitionParProfesseurImp(base, AffichagesRepartition().ParProfesseur) {
+    Couleurs = milJeuCouleurs();
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+// The class service print over the class-service display the program installed (none: it
+// refuses to open), the base's features and the first colour set.
+std::function<bool(std::string_view)> milFonctionnalites();
+class TContenuServiceClasseKit : private TServicesImpressionListesKit, public TContenuServiceClasseImp {
+ public:
+  TContenuServiceClasseKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes),
+        TContenuServiceClasseImp(base, AffichageServicesClasses(), milFonctionnalites(),
+                                 base != nullptr ? base->GetNumero() : 0) {
+    Couleurs = milJeuCouleurs();
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+// The teacher service print over the teacher-service display the program installed (none: it
+// refuses to open), the base's features and the first colour set.
+class TContenuServiceProfesseurKit : private TServicesImpressionListesKit, public TContenuServiceProfesseurImp {
+ public:
+  TContenuServiceProfesseurKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes),
+        TContenuServiceProfesseurImp(base, AffichageServicesProfesseurs(), milFonctionnalites(),
+                                     base != nullptr ? base->GetNumero() : 0) {
+    Couleurs = milJeuCouleurs();
+  }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
 std::vector<std::uint32_t> milSelectionCours() { return AffichageCourantImpressions().SelectionCours(); }
 bool milCoursDeveloppes() { return AffichageCourantImpressions().CoursDeveloppes(); }
 
@@ -321,6 +414,13 @@ TConditionsColonnesCours milConditionsColonnesCours() {
   if (zok->FonctionnalitesBase)
     c.Fonctionnalite = [zok](std::string_view cle) { return zok->FonctionnalitesBase && zok->FonctionnalitesBase(cle); };
   return c;
+}
+
+// The features of the current base (none without the application).
+std::function<bool(std::string_view)> milFonctionnalites() {
+  auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&ApplicationKit());
+  if (zok == nullptr || !zok->FonctionnalitesBase) return {};
+  return [zok](std::string_view cle) { return zok->FonctionnalitesBase && zok->FonctionnalitesBase(cle); };
 }
 
 // The course-start states print over the base, with the time-step range of the print context.
@@ -552,6 +652,16 @@ void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuPoidsKit>(DeclarationPoidsMatieres);
   milEnregistrerListe<TContenuContraintesMatieresKit>(DeclarationContraintesMatieres);
   milEnregistrerListe<TContenuComposantesGroupesKit>(DeclarationComposantesGroupes);
+  milEnregistrerListe<TContenuEquipeRepartitionKit>(DeclarationEquipeRepartition);
+  milEnregistrerListe<TContenuRepartitionDisciplineKit>(DeclarationRepartitionDiscipline);
+  milEnregistrerListe<TContenuRepartitionParProfesseurKit>(DeclarationRepartitionParProfesseur);
+  milEnregistrerListe<TContenuServiceProfesseurKit>(DeclarationServiceProfesseur);
+  // The not-assured column's box and the taller dialog with the base's feature.
+  EnregistrerClasseFiche(DeclarationServiceClasse.ClasseDialogue, []() -> QWidget* {
+    const auto f = milFonctionnalites();
+    return milCreerListe<TContenuServiceClasseKit>(f && f("ServiceCoursNonAssure") ? DeclarationServiceClasse
+                                                                                   : DeclarationServiceClasseSansNonAssure);
+  });
   milEnregistrerFicheIdentite(DeclarationFicheIdentiteProfesseur);
   milEnregistrerFicheIdentite(DeclarationFicheIdentiteEleve);
   // The class variant's title on the classes display of daily life.
@@ -611,6 +721,10 @@ void milArreter() {
   RetirerClasseFiche(DeclarationContraintesClasses.ClasseDialogue);
   RetirerClasseFiche(DeclarationContraintesMatieres.ClasseDialogue);
   RetirerClasseFiche(DeclarationComposantesGroupes.ClasseDialogue);
+  for (const TDeclarationListeRessource* d :
+       {&DeclarationEquipeRepartition, &DeclarationRepartitionDiscipline, &DeclarationRepartitionParProfesseur,
+        &DeclarationServiceClasse, &DeclarationServiceProfesseur})
+    RetirerClasseFiche(d->ClasseDialogue);
   RetirerClasseFiche(DeclarationEtatsDebutCours.ClasseDialogue);
   RetirerClasseFiche(DeclarationGroupesDesClasses.ClasseDialogue);
   RetirerClasseFiche(DeclarationLiensParties.ClasseDialogue);
