@@ -81,6 +81,23 @@ TNetBase* milBase() {
   return application != nullptr ? application->Contexte().BaseCourante() : nullptr;
 }
 
+// The running application's print-definition registry; none before it is made.
+TDefinitionImpression* milRegistre() {
+  try {
+    auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&ApplicationKit());
+    return zok != nullptr && zok->ImpressionsApplication().Existe() ? &zok->DefinitionImpression() : nullptr;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+// The options every print shares: the print catalogue's.
+TOptionsImpressionCommun* milCommunes() {
+  TDefinitionImpression* registre = milRegistre();
+  TCatalogueImpression* catalogue = registre != nullptr ? CatalogueDuRegistre(*registre) : nullptr;
+  return catalogue != nullptr ? &catalogue->Communes() : nullptr;
+}
+
 // The teacher list print's contents over the running application: the teachers' display's
 // selection and counts, the base's half-board, the family caption of the teachers' display and
 // the period the displays show.
@@ -552,6 +569,7 @@ TPreferencesImpression milPreferences() {
 TEnvironnementImpressionListes milEnvironnement() {
   TEnvironnementImpressionListes e;
   e.Contexte = milContexte().get();
+  e.Communes = milCommunes();
   e.Preferences = &milPreferences;
   e.TextesEnTete = [] {
     TNetBase* base = milBase();
@@ -560,10 +578,19 @@ TEnvironnementImpressionListes milEnvironnement() {
   return e;
 }
 
+TAffichageCourantProgramme& milAffichageCourant() {
+  static TAffichageCourantProgramme affichage;
+  return affichage;
+}
+
 void milDemarrer() {
   milContexte() = std::make_unique<TContexteImpression>();
+  InstallerAffichageCourantImpressions(&milAffichageCourant());
   InstallerMessagesImpression(*milContexte());
-  InstallerFabriqueImpressionListes(FabriqueImpressionListesZOK(milEnvironnement()));
+  // The environment of each dialog made when it opens: the catalogue's options of that moment.
+  InstallerFabriqueImpressionListes([](TDemandeImpressionDialogue& demande) {
+    return FabriqueImpressionListesZOK(milEnvironnement())(demande);
+  });
   milEnregistrerDialogues();
 }
 
@@ -589,22 +616,41 @@ void milArreter() {
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);
   RetirerClasseFiche(ClasseFicheImpEleves);
   InstallerFabriqueImpressionListes(nullptr);
+  if (&AffichageCourantImpressions() == &milAffichageCourant()) InstallerAffichageCourantImpressions(nullptr);
   milContexte().reset();
 }
 
+// The current base of a grid print dialog, the program's display state installed on it (the
+// grids read it per base).
+TNetBase* milBaseGrille() {
+  static TAffichageCourantImpProgramme affichage;
+  TNetBase* base = milBase();
+  if (base != nullptr && base->Contexte() != nullptr)
+    InstallerAffichageCourantImp(*base->Contexte(), base->GetNumero(), &affichage);
+  return base;
+}
+
+// The data choices of the grid print dialogs: the displays' selections, the base's lists.
+ISourcesRessourcesImp* milSourcesGrille() {
+  static TSourcesRessourcesAffichages sources([] { return milBase(); });
+  return &sources;
+}
+
 // What the grid print dialogs are made with: the print context, the current base, the print
-// preferences and the current display's genre.
+// preferences, the current display's genre and the displays' resources.
 TFabriqueFichePlanning milFabriqueGrille() {
   TFabriqueFichePlanning f;
   f.Contexte = milContexte().get();
-  f.Base = [] { return milBase(); };
+  f.Base = &milBaseGrille;
+  f.Sources = &milSourcesGrille;
   f.Preferences = &milPreferences;
+  f.Communes = &milCommunes;
   f.Genre = [] { return GenreAffichageCourant(); };
   return f;
 }
 
-// The planning print dialog, made by class name for the print definitions; the lists of the
-// open displays are not given yet, so it refuses to open with the no-data message.
+// The planning print dialog, made by class name for the print definitions, over the displays'
+// selections and the base's lists.
 void mipDemarrer() { EnregistrerFicheImpressionPlanning(milFabriqueGrille()); }
 
 void mipArreter() { EnregistrerFicheImpressionPlanning({}); }
@@ -614,23 +660,23 @@ void mipArreter() { EnregistrerFicheImpressionPlanning({}); }
 void mippDemarrer() {
   TFabriqueFichePlanning f;
   f.Contexte = milContexte().get();
-  f.Base = [] { return milBase(); };
+  f.Base = &milBaseGrille;
   f.Preferences = &milPreferences;
+  f.Communes = &milCommunes;
   EnregistrerFicheImpressionPlanningPole(std::move(f));
 }
 
 void mippArreter() { EnregistrerFicheImpressionPlanningPole({}); }
 
-// The planning-by-week dialog of the current display's teachers, classes or rooms; the lists of
-// the open displays are not given yet, so it refuses to open with the no-data message, and
-// without the mail subsystem it offers no e-mail target.
+// The planning-by-week dialog of the current display's teachers, classes or rooms, over the
+// displays' selections and the base's lists; without the mail subsystem it offers no e-mail
+// target.
 void mipsDemarrer() { EnregistrerFicheImpressionPlanningParSemaine(milFabriqueGrille()); }
 
 void mipsArreter() { EnregistrerFicheImpressionPlanningParSemaine({}); }
 
 // The unavailability and occupation print dialog, opened for the lists of teachers, groups,
-// classes and rooms; the lists of the open displays are not given yet, so it refuses to open
-// with the no-data message.
+// classes and rooms, over the displays' selections and the base's lists.
 void miiDemarrer() { EnregistrerFicheImpressionIndisponibilite(milFabriqueGrille()); }
 
 void miiArreter() { EnregistrerFicheImpressionIndisponibilite({}); }
@@ -642,6 +688,7 @@ void mipeDemarrer() {
   f.Contexte = milContexte().get();
   f.Base = [] { return milBase(); };
   f.Preferences = &milPreferences;
+  f.Communes = &milCommunes;
   EnregistrerFicheImpressionEmploiPermanence(std::move(f));
 }
 
@@ -706,6 +753,7 @@ void mieDemarrer() {
   TFabriqueFicheEtiquette f;
   f.Contexte = milContexte().get();
   f.Base = [] { return milBase(); };
+  f.Communes = &milCommunes;
   f.Textes = [] {
     TNetBase* base = milBase();
     return TextesEnTeteEcole(base, base != nullptr ? base->GetChemin() : std::string());
@@ -722,9 +770,17 @@ void mieArreter() { EnregistrerFicheImpressionEtiquette({}); }
 
 // The timetable print dialog, made by class name for the print definitions of the teachers',
 // classes', students', groups' and rooms' timetables, the course display's, week by week and
-// in HTML publication; the lists of the open displays are not given yet, so it refuses to open
-// with the no-data message.
-void mifeDemarrer() { EnregistrerFicheImpressionEmploi(TFabriqueFicheEmploi{milFabriqueGrille()}); }
+// in HTML publication, over the displays' selections and the base's lists (the course display
+// does not give its resources yet: it refuses with the no-timetable message). The course
+// display's option sets are the registry's.
+void mifeDemarrer() {
+  TFabriqueFicheEmploi f{milFabriqueGrille()};
+  f.ProprietesParNom = [](const std::string& nom) -> TProprietes* {
+    TDefinitionImpression* registre = milRegistre();
+    return registre != nullptr ? registre->ProprietesParNom(nom) : nullptr;
+  };
+  EnregistrerFicheImpressionEmploi(std::move(f));
+}
 
 void mifeArreter() { EnregistrerFicheImpressionEmploi({}); }
 
