@@ -66,7 +66,11 @@ std::vector<TEntreeRessourceImp> TSourcesRessourcesAffichages::Liste(std::int32_
 }
 
 bool TSourcesRessourcesAffichages::RessourceCourante(TEntreeRessourceImp& ressource) {
-  const std::vector<TEntreeRessourceImp> s = acpSelection(GenreAffichageCourant());
+  // Only the displays of the kinds a print lists have a resource of their own.
+  const std::uint8_t genre = GenreAffichageCourant();
+  if ((genre < ChoixListeImpProfesseurs || genre > ChoixListeImpSalles) && genre != ChoixListeImpResponsables)
+    return false;
+  const std::vector<TEntreeRessourceImp> s = acpSelection(genre);
   if (s.empty()) return false;
   ressource = s.front();
   return true;

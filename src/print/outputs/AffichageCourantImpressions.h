@@ -88,7 +88,7 @@ class TAffichageCourantProgramme : public IAffichageCourantImpressions {
 // The resources of the grid print dialogs' data choices over the running program: the
 // selection is the one of the display list of that kind (a selected class part as a part),
 // the extraction and all are the base's; the current resource is the first one selected in the
-// current display.
+// current display of teachers, classes, students, groups, rooms or guardians.
 class TSourcesRessourcesAffichages : public ISourcesRessourcesImp {
  public:
   explicit TSourcesRessourcesAffichages(std::function<TNetBase*()> base) : Base(std::move(base)) {}
