@@ -41,7 +41,7 @@ namespace {
 // its implementation goes to src/, installed by the module start-up of its layer, and its name
 // leaves this list (the test fails while an implemented one stays here).
 const std::set<std::string> interfacesAFaire = {
-    "IActionsCellulesCours", "IActionsElevesDeposes", "IAffichageCourantImp", "IAffichageCourantImpressions",
+    "IActionsCellulesCours", "IActionsElevesDeposes",
     "IAffichageStatistiques", "IAffichagesConversion", "IAffichagesDomaine", "IAnalyseCoursFils",
     "IArchivageConversion", "ICellulesImpressionGroupes",
     "IColonnesImprimableListe", "ICommandesDeveloppeur", "ICommandesDonnees",

@@ -1,5 +1,6 @@
-// The print windows' option sets as the display preferences keep them: any image read either
-// fails cleanly or gives sets whose image, read again, is written to the same bytes.
+// The print windows' option sets as the display preferences keep them, over the option-set
+// names the program's print catalogue declares: any image read either fails cleanly or gives
+// sets whose image, read again, is written to the same bytes.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -7,13 +8,14 @@
 #include "Fuzz.h"
 #include "app/application/DefinitionImpression.h"
 #include "platform/Flux.h"
+#include "print/framework/DeclarationsImpressions.h"
 
 namespace {
 
 brevanor::TPossede<brevanor::TDefinitionImpression> registreFuzzImpression() {
   auto r = brevanor::CreerPossede<brevanor::TDefinitionImpression>();
-  for (const char* nom : {"ZOKProfesseur", "ZOKClasse", "ZOKEleve ", "AucunePropriete", "Liste"})
-    r->DeclarerImpression("TFicheImpressionEmploi", {"ZOKANNUEL", nom}, nom);
+  for (const brevanor::TEntreeCatalogueImpression& e : brevanor::EntreesCatalogueImpression())
+    r->DeclarerImpression(std::string(e.Classe), brevanor::CodesImpression(e), std::string(e.Nom));
   return r;
 }
 

@@ -26,6 +26,7 @@
 #include "Listes.h"
 #include "OrdresDBDefinitions.h"
 #include "app/application/DefinitionImpression.h"
+#include "print/framework/DeclarationsImpressions.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/resources/models/ReglagesListes.h"
@@ -450,6 +451,14 @@ int main(int argc, char** argv) {
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(autre.get(), g);
     Graine("definitionimpression", Texte(g.Octets()));
+    // Over the program's catalogue: a set two prints share, a name with its trailing blank.
+    auto catalogue = CreerPossede<TDefinitionImpression>();
+    for (const TEntreeCatalogueImpression& e : EntreesCatalogueImpression())
+      catalogue->DeclarerImpression(std::string(e.Classe), CodesImpression(e), std::string(e.Nom));
+    catalogue->ProprietesParNom("AbsencesProfesseursListe")->Modifier("AvecDetails", ValeurPropBooleen(1));
+    catalogue->ProprietesParNom("ZOKParSemaineEleve ")->Modifier("Page.Paysage", ValeurPropBooleen(1));
+    platform::TFluxMemoire h;
+    if (catalogue->SauvegarderProprietes(h)) Graine("definitionimpression", Texte(h.Octets()));
   }
   GrainesOrdresDB();
   // Records of each declared kind: its rank among the kinds, for a kind with older layouts the

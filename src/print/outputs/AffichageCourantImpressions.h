@@ -6,13 +6,16 @@
 // columns (the printed figures' own) and students by name and first name until they do. The
 // application may install a display of its own (a test a fake one).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Horloge.h"
+#include "print/framework/ListeRessourcesImpression.h"
 #include "print/lists/EtatsDebutCoursImp.h"
 #include "print/lists/GroupesRessourcesImp.h"
 #include "print/lists/LiensPartiesImp.h"
+#include "print/timetables/GlobalesAffichage.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/displays/Composition.h"
@@ -74,5 +77,37 @@ inline IAffichageCourantImpressions& AffichageCourantImpressions() {
 inline void InstallerAffichageCourantImpressions(IAffichageCourantImpressions* affichage) {
   detail::AffichageCourantInstalle() = affichage;
 }
+
+// The running program's current display as the prints read it: the class-part links print's
+// element is the first one selected in the current display (with the count selected).
+class TAffichageCourantProgramme : public IAffichageCourantImpressions {
+ public:
+  TSelectionLiensImp SelectionLiens() override;
+};
+
+// The resources of the grid print dialogs' data choices over the running program: the
+// selection is the one of the display list of that kind (a selected class part as a part),
+// the extraction and all are the base's; the current resource is the first one selected in the
+// current display of teachers, classes, students, groups, rooms or guardians.
+class TSourcesRessourcesAffichages : public ISourcesRessourcesImp {
+ public:
+  explicit TSourcesRessourcesAffichages(std::function<TNetBase*()> base) : Base(std::move(base)) {}
+  std::vector<TEntreeRessourceImp> Liste(std::int32_t genreListe, std::uint8_t choix) override;
+  bool RessourcesAffichage(std::vector<TEntreeRessourceImp>&) override { return false; }
+  bool RessourceCourante(TEntreeRessourceImp& ressource) override;
+
+ private:
+  std::function<TNetBase*()> Base;
+};
+
+// The state of the current display that the grid prints read, over the running program: the
+// class parts under their classes when the classes' lists show them, the components under
+// their groups when the groups' list is unfolded; the subjects selected in the subjects'
+// display.
+class TAffichageCourantImpProgramme : public IAffichageCourantImp {
+ public:
+  bool AvecSousRessources() const override;
+  std::vector<std::uint32_t> MatieresSelectionnees() const override;
+};
 
 }  // namespace brevanor

@@ -1,32 +1,15 @@
 #pragma once
-// The program's print catalogue: every print of the program under its key (a work group, a
-// tab and a display, or "PUBLIHTML" and the path of the display it publishes, or the explicit
-// codes of the special prints and exports), the class of its print window (the name its
-// builder is registered under) and the name its options are saved under; and the options that
-// every print shares (the further e-mail recipients, the PDF folder, the mail-merge labels).
-// Window classes are names only: a class without builder opens nothing.
-#include <array>
-#include <span>
+// The program's print catalogue: every print of the program (DeclarationsImpressions.h)
+// declared in the product's registry, and the options that every print shares (the further
+// e-mail recipients, the PDF folder, the mail-merge labels). Window classes are names only: a
+// class without builder opens nothing.
 #include <string>
-#include <string_view>
 
 #include "app/application/DefinitionImpression.h"
+#include "print/framework/DeclarationsImpressions.h"
 #include "print/framework/OptionsImpressionCommun.h"
 
 namespace brevanor {
-
-// One print: its group's code, the further codes (the third one only for the publications),
-// the name of its option set (a trailing blank is part of the name) and its window's class.
-struct TEntreeCatalogueImpression {
-  std::string_view Groupe;
-  std::array<std::string_view, 3> Codes;
-  std::string_view Nom;
-  std::string_view Classe;
-};
-
-// The catalogue in its declaration order: "PRER", "ZOKANNUEL", "QUOTI", "RENC", "CONS", "COUR",
-// "IMPSP", "PUBLIHTML", "IMPEXTERNE".
-std::span<const TEntreeCatalogueImpression> EntreesCatalogueImpression();
 
 class TCatalogueImpression : public ICatalogueImpression {
  public:

@@ -133,8 +133,8 @@ void TFicheImpressionEmploi::PreparerPropres() {
   if (Modele.Genre == 7 && p.Fabrique.ProprietesParNom && !Modele.NomProprietesAffichageCours().empty())
     Proprietes = p.Fabrique.ProprietesParNom(Modele.NomProprietesAffichageCours());
   p.Services = std::make_unique<TServicesRapportListeZOK>(
-      p.Fabrique.Imprimante != nullptr ? *p.Fabrique.Imprimante : ImprimanteZoK(), nullptr,
-      p.Fabrique.Preferences ? p.Fabrique.Preferences() : TPreferencesImpression{});
+      p.Fabrique.Imprimante != nullptr ? *p.Fabrique.Imprimante : ImprimanteZoK(),
+      p.Fabrique.Communes ? p.Fabrique.Communes() : nullptr, p.Fabrique.Preferences ? p.Fabrique.Preferences() : TPreferencesImpression{});
   p.Services->Proprietaire = this;
   p.Rapport = CreerPossede<TRapportGrilleEmploi>(*p.Fabrique.Contexte);
   const TReglagesGrilleEcole reglages =

@@ -260,7 +260,8 @@ void EnregistrerFicheImpressionEmploiPermanence(TFabriqueFichePermanence fabriqu
     e.Fabrique = fabrique.Permanences ? fabrique.Permanences() : nullptr;
     if (e.Base != nullptr && e.Base->Contexte() != nullptr) e.Reglages = ReglagesGrilleEcole(*e.Base->Contexte());
     auto services = std::make_unique<TServicesRapportListeZOK>(
-        ImprimanteZoK(), nullptr, fabrique.Preferences ? fabrique.Preferences() : TPreferencesImpression{});
+        ImprimanteZoK(), fabrique.Communes ? fabrique.Communes() : nullptr,
+        fabrique.Preferences ? fabrique.Preferences() : TPreferencesImpression{});
     e.Services = services.get();
     auto* fiche = new TFicheImpressionEmploiPermanence(e);
     services->Proprietaire = fiche;

@@ -58,6 +58,9 @@ struct TFabriqueFichePermanence {
   std::function<TPreferencesImpression()> Preferences;
   std::function<std::optional<TAffichagePermanence>()> Affichage;
   std::function<IFabriquePermanences*()> Permanences;
+  // The options every print shares (the PDF folder): the print catalogue's; none: the PDF
+  // target's own folder.
+  std::function<TOptionsImpressionCommun*()> Communes;
 };
 // Registers the window class with the kit; an empty maker takes it out.
 void EnregistrerFicheImpressionEmploiPermanence(TFabriqueFichePermanence fabrique);

@@ -400,7 +400,8 @@ void etqEnregistrer(TFabriqueFicheEtiquette fabrique) {
     e.PaysParDefaut = fabrique.PaysParDefaut;
     e.ChoixDestinataires = fabrique.ChoixDestinataires;
     auto services = std::make_unique<TServicesRapportListeZOK>(
-        fabrique.Imprimante != nullptr ? *fabrique.Imprimante : ImprimanteZoK(), nullptr, TPreferencesImpression{});
+        fabrique.Imprimante != nullptr ? *fabrique.Imprimante : ImprimanteZoK(),
+        fabrique.Communes ? fabrique.Communes() : nullptr, TPreferencesImpression{});
     e.Services = services.get();
     auto* fiche = new TFicheImpressionEtiquette(e);
     services->Proprietaire = fiche;

@@ -64,6 +64,9 @@ struct TFabriqueFicheEtiquette {
   std::function<std::string()> PaysParDefaut;
   TFabriqueChoixDestinatairesEtiquette ChoixDestinataires;
   TZoKPrinter* Imprimante = nullptr;  // not owned; none: the program's printer
+  // The options every print shares (the PDF folder): the print catalogue's; none: the PDF
+  // target's own folder.
+  std::function<TOptionsImpressionCommun*()> Communes;
 };
 // Registers the window class with the kit; an empty maker (no context) takes it out.
 void EnregistrerFicheImpressionEtiquette(TFabriqueFicheEtiquette fabrique);

@@ -621,7 +621,8 @@ TEnvironnementFichePlanning EnvironnementFicheGrille(const TFabriqueFichePlannin
   e.AvecSousRessources = TGlobalesAffichage::GetAvecSousRessources(e.Base);
   if (e.Base != nullptr && e.Base->Contexte() != nullptr) e.Reglages = ReglagesGrilleEcole(*e.Base->Contexte());
   services = std::make_unique<TServicesRapportListeZOK>(
-      fabrique.Imprimante != nullptr ? *fabrique.Imprimante : ImprimanteZoK(), nullptr,
+      fabrique.Imprimante != nullptr ? *fabrique.Imprimante : ImprimanteZoK(),
+      fabrique.Communes ? fabrique.Communes() : nullptr,
       fabrique.Preferences ? fabrique.Preferences() : TPreferencesImpression{});
   e.Services = services.get();
   return e;

@@ -70,6 +70,9 @@ struct TFabriqueFichePlanning {
   std::function<std::uint8_t()> Genre;
   std::function<ISourcesRessourcesImp*()> Sources;
   TZoKPrinter* Imprimante = nullptr;  // not owned; none: the program's printer
+  // The options every print shares (the PDF folder): the print catalogue's; none: the PDF
+  // target's own folder.
+  std::function<TOptionsImpressionCommun*()> Communes;
   // The subject-pole dialog's: the poles' services (none: no pole, the dialog refuses to open)
   // and the pole chosen in the display.
   std::function<IPolesImpression*()> Poles;

@@ -418,8 +418,8 @@ void EnregistrerFicheImpressionPlanningParSemaine(TFabriqueFichePlanning fabriqu
     m.Emploi.Semaines = TGlobalesAffichage::GetSemaines(base);
     auto p = std::make_shared<fpsPossessions>();
     p->Services = std::make_unique<TServicesRapportListeZOK>(
-        fabrique.Imprimante != nullptr ? *fabrique.Imprimante : ImprimanteZoK(), nullptr,
-        fabrique.Preferences ? fabrique.Preferences() : TPreferencesImpression{});
+        fabrique.Imprimante != nullptr ? *fabrique.Imprimante : ImprimanteZoK(),
+        fabrique.Communes ? fabrique.Communes() : nullptr, fabrique.Preferences ? fabrique.Preferences() : TPreferencesImpression{});
     p->Rapport = CreerPossede<TRapportGrilleEmploi>(*fabrique.Contexte);
     TReglagesGrilleEcole reglages;
     if (base != nullptr && base->Contexte() != nullptr) reglages = ReglagesGrilleEcole(*base->Contexte());

@@ -87,6 +87,23 @@ TNetBase* milBase() {
   return application != nullptr ? application->Contexte().BaseCourante() : nullptr;
 }
 
+// The running application's print-definition registry; none before it is made.
+TDefinitionImpression* milRegistre() {
+  try {
+    auto* zok = dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&ApplicationKit());
+    return zok != nullptr && zok->ImpressionsApplication().Existe() ? &zok->DefinitionImpression() : nullptr;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+// The options every print shares: the print catalogue's.
+TOptionsImpressionCommun* milCommunes() {
+  TDefinitionImpression* registre = milRegistre();
+  TCatalogueImpression* catalogue = registre != nullptr ? CatalogueDuRegistre(*registre) : nullptr;
+  return catalogue != nullptr ? &catalogue->Communes() : nullptr;
+}
+
 // The teacher list print's contents over the running application: the teachers' display's
 // selection and counts, the base's half-board, the family caption of the teachers' display and
 // the period the displays show.
@@ -692,6 +709,7 @@ TPreferencesImpression milPreferences() {
 TEnvironnementImpressionListes milEnvironnement() {
   TEnvironnementImpressionListes e;
   e.Contexte = milContexte().get();
+  e.Communes = milCommunes();
   e.Preferences = &milPreferences;
   e.TextesEnTete = [] {
     TNetBase* base = milBase();
@@ -700,10 +718,19 @@ TEnvironnementImpressionListes milEnvironnement() {
   return e;
 }
 
+TAffichageCourantProgramme& milAffichageCourant() {
+  static TAffichageCourantProgramme affichage;
+  return affichage;
+}
+
 void milDemarrer() {
   milContexte() = std::make_unique<TContexteImpression>();
+  InstallerAffichageCourantImpressions(&milAffichageCourant());
   InstallerMessagesImpression(*milContexte());
-  InstallerFabriqueImpressionListes(FabriqueImpressionListesZOK(milEnvironnement()));
+  // The environment of each dialog made when it opens: the catalogue's options of that moment.
+  InstallerFabriqueImpressionListes([](TDemandeImpressionDialogue& demande) {
+    return FabriqueImpressionListesZOK(milEnvironnement())(demande);
+  });
   milEnregistrerDialogues();
 }
 
@@ -734,22 +761,41 @@ void milArreter() {
   RetirerClasseFiche(ClasseFicheImpEleves);
   RetirerClasseFiche(ClasseFicheImpListeAbsences);
   InstallerFabriqueImpressionListes(nullptr);
+  if (&AffichageCourantImpressions() == &milAffichageCourant()) InstallerAffichageCourantImpressions(nullptr);
   milContexte().reset();
 }
 
+// The current base of a grid print dialog, the program's display state installed on it (the
+// grids read it per base).
+TNetBase* milBaseGrille() {
+  static TAffichageCourantImpProgramme affichage;
+  TNetBase* base = milBase();
+  if (base != nullptr && base->Contexte() != nullptr)
+    InstallerAffichageCourantImp(*base->Contexte(), base->GetNumero(), &affichage);
+  return base;
+}
+
+// The data choices of the grid print dialogs: the displays' selections, the base's lists.
+ISourcesRessourcesImp* milSourcesGrille() {
+  static TSourcesRessourcesAffichages sources([] { return milBase(); });
+  return &sources;
+}
+
 // What the grid print dialogs are made with: the print context, the current base, the print
-// preferences and the current display's genre.
+// preferences, the current display's genre and the displays' resources.
 TFabriqueFichePlanning milFabriqueGrille() {
   TFabriqueFichePlanning f;
   f.Contexte = milContexte().get();
-  f.Base = [] { return milBase(); };
+  f.Base = &milBaseGrille;
+  f.Sources = &milSourcesGrille;
   f.Preferences = &milPreferences;
+  f.Communes = &milCommunes;
   f.Genre = [] { return GenreAffichageCourant(); };
   return f;
 }
 
-// The planning print dialog, made by class name for the print definitions; the lists of the
-// open displays are not given yet, so it refuses to open with the no-data message.
+// The planning print dialog, made by class name for the print definitions, over the displays'
+// selections and the base's lists.
 void mipDemarrer() { EnregistrerFicheImpressionPlanning(milFabriqueGrille()); }
 
 void mipArreter() { EnregistrerFicheImpressionPlanning({}); }
@@ -759,23 +805,23 @@ void mipArreter() { EnregistrerFicheImpressionPlanning({}); }
 void mippDemarrer() {
   TFabriqueFichePlanning f;
   f.Contexte = milContexte().get();
-  f.Base = [] { return milBase(); };
+  f.Base = &milBaseGrille;
   f.Preferences = &milPreferences;
+  f.Communes = &milCommunes;
   EnregistrerFicheImpressionPlanningPole(std::move(f));
 }
 
 void mippArreter() { EnregistrerFicheImpressionPlanningPole({}); }
 
-// The planning-by-week dialog of the current display's teachers, classes or rooms; the lists of
-// the open displays are not given yet, so it refuses to open with the no-data message, and
-// without the mail subsystem it offers no e-mail target.
+// The planning-by-week dialog of the current display's teachers, classes or rooms, over the
+// displays' selections and the base's lists; without the mail subsystem it offers no e-mail
+// target.
 void mipsDemarrer() { EnregistrerFicheImpressionPlanningParSemaine(milFabriqueGrille()); }
 
 void mipsArreter() { EnregistrerFicheImpressionPlanningParSemaine({}); }
 
 // The unavailability and occupation print dialog, opened for the lists of teachers, groups,
-// classes and rooms; the lists of the open displays are not given yet, so it refuses to open
-// with the no-data message.
+// classes and rooms, over the displays' selections and the base's lists.
 void miiDemarrer() { EnregistrerFicheImpressionIndisponibilite(milFabriqueGrille()); }
 
 void miiArreter() { EnregistrerFicheImpressionIndisponibilite({}); }
@@ -787,6 +833,7 @@ void mipeDemarrer() {
   f.Contexte = milContexte().get();
   f.Base = [] { return milBase(); };
   f.Preferences = &milPreferences;
+  f.Communes = &milCommunes;
   EnregistrerFicheImpressionEmploiPermanence(std::move(f));
 }
 
@@ -859,6 +906,7 @@ void mieDemarrer() {
   TFabriqueFicheEtiquette f;
   f.Contexte = milContexte().get();
   f.Base = [] { return milBase(); };
+  f.Communes = &milCommunes;
   f.Textes = [] {
     TNetBase* base = milBase();
     return TextesEnTeteEcole(base, base != nullptr ? base->GetChemin() : std::string());
@@ -875,33 +923,22 @@ void mieArreter() { EnregistrerFicheImpressionEtiquette({}); }
 
 // The timetable print dialog, made by class name for the print definitions of the teachers',
 // classes', students', groups' and rooms' timetables, the course display's, week by week and
-// in HTML publication; the lists of the open displays are not given yet, so it refuses to open
-// with the no-data message.
-// The resources the timetable dialog offers: the current base's, with the teachers display's
-// selection and extraction. Made for each dialog (shown modally, one at a time), kept until the
-// next one or the module's end.
-std::unique_ptr<TSourcesCoursProfesseursKit>& mifeSources() {
-  static std::unique_ptr<TSourcesCoursProfesseursKit> sources;
-  return sources;
-}
-
-// The timetable print dialog over those resources; in publication mode it writes into the
-// current base's publication folder, under its root file's name.
+// in HTML publication, over the displays' selections and the base's lists (the course display
+// does not give its resources yet: it refuses with the no-timetable message). The course
+// display's option sets are the registry's; in publication mode it writes into the current
+// base's publication folder, under its root file's name.
 void mifeDemarrer() {
   TFabriqueFicheEmploi f{milFabriqueGrille()};
-  f.Sources = []() -> ISourcesRessourcesImp* {
-    mifeSources() = std::make_unique<TSourcesCoursProfesseursKit>(milBase());
-    return mifeSources().get();
+  f.ProprietesParNom = [](const std::string& nom) -> TProprietes* {
+    TDefinitionImpression* registre = milRegistre();
+    return registre != nullptr ? registre->ProprietesParNom(nom) : nullptr;
   };
   f.DossierPublication = [] { return EnvironnementFicheHTMLCourant(milBase()).Dossier; };
   f.IndexPublication = [] { return EnvironnementFicheHTMLCourant(milBase()).Index; };
   EnregistrerFicheImpressionEmploi(std::move(f));
 }
 
-void mifeArreter() {
-  EnregistrerFicheImpressionEmploi({});
-  mifeSources().reset();
-}
+void mifeArreter() { EnregistrerFicheImpressionEmploi({}); }
 
 // The program's print catalogue, made by the product's registry when the application starts;
 // the PDF files go to the user's documents folder by default.

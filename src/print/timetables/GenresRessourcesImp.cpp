@@ -107,11 +107,12 @@ void TTableAssociationRessourcesImp::liberer(TEntree& e) {
   e.Table = nullptr;
 }
 
-void TTableAssociationRessourcesImp::Supprimer(std::int32_t i) {
+bool TTableAssociationRessourcesImp::Supprimer(std::int32_t i) {
   const auto n = static_cast<std::size_t>(i);
-  if (i < 0 || n >= entrees_.size()) return;
+  if (i < 0 || n >= entrees_.size()) return false;
   liberer(entrees_[n]);
   entrees_.erase(entrees_.begin() + i);
+  return true;
 }
 
 void TTableAssociationRessourcesImp::Vider() {

@@ -75,7 +75,9 @@ class TTableAssociationRessourcesImp {
   // Appends every entry of the other table, each with its own copy of the resources (this
   // table owns the copies whatever its flag says of the others).
   void CopierDe(const TTableAssociationRessourcesImp& autre);
-  void Supprimer(std::int32_t i);
+  // True when the entry at i was there and is taken out (its table freed when owned); false,
+  // nothing changed, for an index outside 0 .. count - 1 and on an empty table.
+  [[nodiscard]] bool Supprimer(std::int32_t i);
   void Vider();
 
  private:

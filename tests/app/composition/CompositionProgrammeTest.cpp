@@ -22,6 +22,8 @@
 #include "app/windows/OutilsEdition.h"
 #include "app/windows/OutilsGroupes.h"
 #include "engine/models/ModeleFonctionnalites.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "print/outputs/AffichageCourantImpressions.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/sheets/students/models/ServicesFichesResponsables.h"
 #include "ui/sheets/teachers/models/ServicesFichesProfesseurs.h"
@@ -263,6 +265,44 @@ TEST_F(CompositionApplication, TheCurrentDisplaysGenreAndWorkGroupAreTheWorkGrou
   ASSERT_TRUE(Application->ActiverAffichage("ZOKANNUEL", "PROF", false, "SERVS"));
   EXPECT_EQ(Application->Etat().GenreAffichageCourant(), 6);  // the display's, not its work group's 5
   EXPECT_EQ(Application->Etat().GroupeDeTravailCourant(), "ZOKANNUEL");
+  Application->GroupesDeTravail()->ChangerAffichage(nullptr, nullptr);
+}
+
+// The prints read the selection of the display current in the main window: the grid dialogs'
+// data choice and current resource, the class-part links print's element; the subjects chosen
+// only on the subjects' display.
+TEST_F(CompositionApplication, ThePrintsReadTheSelectionOfTheCurrentDisplay) {
+  Ouvrir();
+  ASSERT_NE(Application->GroupesDeTravail(), nullptr);
+  TFenetreGroupesEssai fenetre(*Application->GroupesDeTravail(), 800, 400);
+  fenetre.Montrer();
+  const auto selectionner = [](std::uint8_t genre, std::initializer_list<std::uint32_t> elements) {
+    TypeTableauIndices& s = SelectionsParGenre()[genre].Selection;
+    s.Reinitialiser();
+    for (std::uint32_t e : elements) (void)s.Ajouter(e);
+  };
+  ASSERT_TRUE(Application->ActiverAffichage("ZOKANNUEL", "PROF", false, "LISTE"));
+  selectionner(GenreAffichageProfesseurs, {9, 7});
+  TSourcesRessourcesAffichages sources([] { return nullptr; });
+  const std::vector<TEntreeRessourceImp> attendus = {{7, GenreImpProfesseur, 0}, {9, GenreImpProfesseur, 0}};
+  EXPECT_EQ(sources.Liste(ChoixListeImpProfesseurs, 0), attendus);
+  EXPECT_TRUE(sources.Liste(ChoixListeImpSalles, 0).empty());
+  EXPECT_TRUE(sources.Liste(ChoixListeImpProfesseurs, 2).empty());  // no base: nothing of it
+  TEntreeRessourceImp courante;
+  ASSERT_TRUE(sources.RessourceCourante(courante));
+  EXPECT_EQ(courante, attendus[0]);
+  TAffichageCourantProgramme affichage;
+  const TSelectionLiensImp liens = affichage.SelectionLiens();
+  EXPECT_EQ(liens.Nombre, 2u);
+  EXPECT_EQ(liens.Numero, 7u);
+  EXPECT_EQ(liens.Genre, GenreProfesseur);
+  TAffichageCourantImpProgramme grilles;
+  selectionner(GenreAffichageMatieres, {4});
+  EXPECT_TRUE(grilles.MatieresSelectionnees().empty()) << "not on the subjects' display";
+  ASSERT_TRUE(Application->ActiverAffichage("ZOKANNUEL", "MAT", false, "LISTE"));
+  selectionner(GenreAffichageMatieres, {5, 3});
+  EXPECT_EQ(grilles.MatieresSelectionnees(), (std::vector<std::uint32_t>{3, 5}));
+  EXPECT_FALSE(sources.RessourceCourante(courante)) << "a subject is no resource of a print";
   Application->GroupesDeTravail()->ChangerAffichage(nullptr, nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
@@ -61,9 +62,14 @@
 #include "ui/kit/Kit.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "model/reference/Matieres.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "print/outputs/CadresImpressionGrilleForme.h"
+#include "print/outputs/CatalogueImpression.h"
 #include "print/outputs/FicheImpressionEmploiForme.h"
+#include "print/outputs/OutilsPDF.h"
 #include "print/timetables/PublicationHTML.h"
+#include "ui/kit/Imprimante.h"
 #include "ui/parameters/models/RacineHTML.h"
 
 namespace brevanor::test {
@@ -400,6 +406,80 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       TypeCours tc;
       if (TCours::Lire(base, c, tc)) PlacesApresCalcul.push_back(tc.Place);
     }
+  });
+  // 7a. With the class picked in the classes' timetable display, File > Imprimer opens the
+  // timetable print window; printed to PDF (the file dialog in the folder of the print
+  // options), the file holds the class's name and the subject of one of its placed courses.
+  const std::filesystem::path dossierPDF = Reglages->Dossier() / "PDF";
+  bool fenetreImpression = false;
+  std::string dossierPropose;
+  ajouter([&] {
+    TAffichageApp* a = Application->AffichageCourant();
+    ASSERT_TRUE(a != nullptr && a->NomComplet() == "ZOKANNUEL.CLA.ZOK");
+    Kit->Imprimante = std::make_shared<TZoKPrinter>(
+        TPiloteImprimantes{.Noms = [] { return std::vector<std::string>{"Laser"}; },
+                           .ParDefaut = [] { return std::string("Laser"); },
+                           .Resolution = [](const std::string&) { return 150; }});
+    // The machine has no printer: the one given lays its pages out in a file of its own.
+    Kit->Imprimante->FichierPdf = (Reglages->Dossier() / "imprimante.pdf").string();
+    std::filesystem::create_directories(dossierPDF);
+    TCatalogueImpression* catalogue = CatalogueDuRegistre(Application->DefinitionImpression());
+    ASSERT_NE(catalogue, nullptr);
+    catalogue->Communes().RepertoirePDF = dossierPDF.string();
+    Ensuite([&] {
+      auto* fiche = FenetreVisible<TFicheImpressionEmploi>();
+      ASSERT_NE(fiche, nullptr) << "no timetable print window";
+      fenetreImpression = true;
+      ParcoursImage(*fiche, "7-impression");
+      TBVSkinRadioButton* selection = fiche->ChoixDonnees->Boutons[0];
+      EXPECT_TRUE(selection->isEnabled()) << "the class picked is the selection";
+      selection->Click();
+      fiche->Cible->BoutonsCibles[2]->Click();
+      Ensuite([&] {
+        auto* fichier = FenetreVisible<QFileDialog>();
+        ASSERT_NE(fichier, nullptr) << "no PDF file dialog";
+        dossierPropose = fichier->directory().absolutePath().toStdString();
+        fichier->selectFile(QString::fromStdString((dossierPDF / "classe.pdf").string()));
+        QMetaObject::invokeMethod(fichier, "accept");  // as its save button
+      });
+      QTest::mouseClick(fiche->BoutonImprimer, Qt::LeftButton);
+      if (fiche->isVisible()) {
+        ADD_FAILURE() << "the print window stays open after printing";
+        fiche->close();
+      }
+    });
+    Declencher("CmdImprimer1");
+  });
+  ajouter([&] {
+    EXPECT_TRUE(fenetreImpression);
+    EXPECT_EQ(dossierPropose, dossierPDF.string());
+    std::vector<std::filesystem::path> fichiers;
+    for (const auto& e : std::filesystem::directory_iterator(dossierPDF))
+      if (e.path().extension() == ".pdf") fichiers.push_back(e.path());
+    ASSERT_EQ(fichiers.size(), 1u);
+    // The selection printed: the one class picked, on one page.
+    EXPECT_EQ(essai::ChampInfo(essai::Commande("pdfinfo '" + fichiers[0].string() + "'"), "Pages"), "1");
+    const std::string texte = essai::Commande("pdftotext -raw '" + fichiers[0].string() + "' -");
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const std::uint32_t classe = Ecole.Classes.front();
+    EXPECT_NE(texte.find(TAccesClasses::GetNom(base, classe)), std::string::npos) << texte;
+    // The subjects of the class's placed courses; one of them at least is printed.
+    std::vector<std::string> matieres;
+    for (const std::uint32_t c : Ecole.Cours) {
+      TypeCours tc;
+      if (!TCours::Lire(base, c, tc) || tc.Etat == EC_EnEchec || tc.Etat == EC_NonPlace) continue;
+      bool deLaClasse = false;
+      (void)TRelationCoursRessource::PourChaqueRessourceDuCoursDeGenre(
+          base, c, GenreClasse, TypeDomaineHebdomadaire::AnneeEntiere(), 0, [&](const TVisiteRessource& v) {
+            deLaClasse = v.Ressource == classe;
+            return deLaClasse;
+          });
+      if (deLaClasse) matieres.push_back(TMatiere::LibelleDe(base, TCours::GetMatiere(base, c)));
+    }
+    ASSERT_FALSE(matieres.empty()) << "the class has no placed course";
+    EXPECT_TRUE(std::any_of(matieres.begin(), matieres.end(),
+                            [&](const std::string& m) { return !m.empty() && texte.find(m) != std::string::npos; }))
+        << texte;
   });
   // 7b. "Publier des pages HTML" on the classes' timetable display opens the timetable dialog
   // in publication mode; published for every class, each class has its page in the base's

@@ -186,7 +186,10 @@ TEST(GenresRessourcesImp, TableDAssociation) {
 
   TTableAssociationRessourcesImp copie(false, true);
   copie.CopierDe(a);
-  a.Supprimer(0);
+  // Outside the entries nothing goes and the answer says so.
+  for (const std::int32_t hors : {-1, 2}) EXPECT_FALSE(a.Supprimer(hors)) << hors;
+  EXPECT_EQ(a.Nombre(), 2);
+  EXPECT_TRUE(a.Supprimer(0));
   ASSERT_EQ(a.Nombre(), 1);
   EXPECT_EQ(a.GetGenre(0), SalleImp);
   ASSERT_EQ(copie.Nombre(), 2);
@@ -194,6 +197,10 @@ TEST(GenresRessourcesImp, TableDAssociation) {
   EXPECT_EQ(copie.GetTable(0)->GetNumero(0), 10u);  // its own copy outlives the entry taken out
   EXPECT_TRUE(copie.Ajouter(1, ProfesseurImp, nullptr));
   EXPECT_EQ(copie.Nombre(), 3);
+  // The only entry taken out leaves an empty table, which then has nothing to take out.
+  EXPECT_TRUE(a.Supprimer(0));
+  EXPECT_EQ(a.Nombre(), 0);
+  EXPECT_FALSE(a.Supprimer(0));
   a.Vider();
   EXPECT_EQ(a.Nombre(), 0);
 }
