@@ -10,7 +10,8 @@
 // parts window (ContexteAffGroupeProgramme.h) and the planning window (PlanningProgramme.h).
 // It also makes the application's course sheet routines' running context
 // (FichesCoursProgramme.h), which follows the main base through the base hooks the module chains
-// while it runs.
+// while it runs. Each time the main base's engine is installed, the engine's display hook is
+// filled: a run ends with the current display, its list and its window, read again.
 #include <memory>
 #include <span>
 #include <vector>

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -54,6 +55,8 @@
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "model/courses/Cours.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor::test {
 namespace {
@@ -245,6 +248,21 @@ class Parcours : public ApplicationFenetresBase {
     for (int j = 0; j < grille.NombreJournees(); ++j) cartes += grille.Journee(j)->NombreBlocs();
     return cartes;
   }
+  // The placed courses of a class and of its parts, as the base holds them.
+  std::set<std::uint32_t> CoursPlacesDeClasse(TNetBase* base, std::uint32_t classe) const {
+    std::set<std::uint32_t> cours;
+    const auto ajouter = [&](std::uint8_t genre, std::uint32_t ressource) {
+      for (const std::uint32_t r : TRelationCoursRessource::RelationsDeRessource(base, genre, ressource)) {
+        const std::uint32_t c = TRelationCoursRessource::GetNumeroCours(base, r);
+        TypeCours tc;
+        if (TCours::Lire(base, c, tc) && tc.Etat != EC_EnEchec && tc.Etat != EC_NonPlace) cours.insert(c);
+      }
+    };
+    ajouter(GenreClasse, classe);
+    for (const std::uint32_t partie : Ecole.Parties)
+      if (TAccesPartiesDeClasse::GetClasse(base, partie) == classe) ajouter(GenrePartieDeClasse, partie);
+    return cours;
+  }
   // The shown top-level window of a class (nil: none).
   template <class T>
   static T* FenetreVisible() {
@@ -372,6 +390,13 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       TypeCours tc;
       if (TCours::Lire(base, c, tc)) PlacesApresCalcul.push_back(tc.Place);
     }
+    // The class grid follows the calculation: one card per placed course of the class and of
+    // its parts.
+    TGrilleZoom* grille = GrilleZoom();
+    ASSERT_NE(grille, nullptr);
+    const std::size_t cartes = CoursPlacesDeClasse(base, Ecole.Classes.front()).size();
+    EXPECT_GT(cartes, 0u);
+    EXPECT_EQ(CartesGrille(*grille), static_cast<int>(cartes));
   });
   // 8. "Enregistrer" saves the base.
   ajouter([&] { Declencher("CmdEnregistrer"); });
