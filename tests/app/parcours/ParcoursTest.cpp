@@ -385,7 +385,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     }
     EXPECT_GT(places, 0);
     EXPECT_EQ(placesFenetre, QString::number(places));
-    EXPECT_LE(places, PlacesSansFenetre);
+    EXPECT_EQ(places, PlacesSansFenetre) << "as many as the calculation without window";
     for (const std::uint32_t c : Ecole.Cours) {
       TypeCours tc;
       if (TCours::Lire(base, c, tc)) PlacesApresCalcul.push_back(tc.Place);
