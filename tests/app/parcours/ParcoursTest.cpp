@@ -46,6 +46,11 @@
 #include "app/application/RoutinesBase.h"
 #include "ui/displays/FicheAffGrilleZoom.h"
 #include "ui/engine/FicheCalcul.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "model/timetable/ServicesFicheCours.h"
+#include "ui/grid/Bloc.h"
+#include "ui/grid/BlocShape.h"
+#include "ui/grid/DessinCellules.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/GrilleZoom.h"
 #include "ui/kit/charts/Jauge.h"
@@ -54,6 +59,7 @@
 #include "ui/grid/JourneeRessource.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -398,6 +404,91 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_GT(cartes, 0u);
     EXPECT_EQ(CartesGrille(*grille), static_cast<int>(cartes));
   });
+  // 5. A placed course of the class taken by its card: two clicks pick it and show its floating
+  // card on its place, the card dragged to a free place of the grid and dropped there by a
+  // double click.
+  std::uint32_t deplace = 0, placeCible = 0;
+  ajouter([&] {
+    TGrilleZoom* grille = GrilleZoom();
+    ASSERT_NE(grille, nullptr);
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TypeCours article;
+    for (const std::uint32_t c : CoursPlacesDeClasse(base, Ecole.Classes.front()))
+      if (TCours::Lire(base, c, article) && article.Parente == PC_CoursSimple && grille->BlocDuCours(c) != nullptr) {
+        deplace = c;
+        break;
+      }
+    ASSERT_NE(deplace, 0u) << "no simple course placed in the class";
+    TBlocShape* carte = grille->BlocDuCours(deplace)->Forme();
+    ASSERT_NE(carte, nullptr);
+    const QPoint corps = VersQRect(carte->RectangleCours).center();
+    QTest::mouseClick(carte, Qt::LeftButton, {}, corps);
+    QCoreApplication::processEvents();
+    // The pick makes the strips' cards again: the course's card is found anew.
+    ASSERT_NE(grille->BlocDuCours(deplace), nullptr);
+    carte = grille->BlocDuCours(deplace)->Forme();
+    QTest::mouseClick(carte, Qt::LeftButton, {}, corps);
+    QCoreApplication::processEvents();
+    TBloc* flottant = grille->BlocFlottant();
+    ASSERT_TRUE(flottant != nullptr && flottant->EstVisible()) << "no floating card";
+    ASSERT_EQ(flottant->Place, article.Place);
+    const IEvaluationCoursGrille* evaluation = grille->EvaluationCours();
+    ASSERT_NE(evaluation, nullptr);
+    // The first cell of another place where the evaluation lets the course start.
+    TBlocShape& forme = *flottant->Forme();
+    const TCoordonneeGrille depart = grille->CaseAuPixel(forme.geometry().left() + 2, forme.geometry().top() + 2);
+    TCoordonneeGrille arrivee{};
+    bool trouvee = false;
+    for (int x = 0; x < grille->NombreJournees() && !trouvee; ++x)
+      for (int y = 0; y < static_cast<int>(grille->PasParJour()) && !trouvee; ++y) {
+        const QPoint centre = VersQRect(grille->RectangleCase({x, y})).center();
+        std::uint32_t place = 0;
+        int journee = 0;
+        std::uint8_t quinzaine = 0;
+        if (!grille->PlaceSousPointeur(grille->Surface()->mapToGlobal(centre), place, journee, quinzaine)) continue;
+        if (place == article.Place || place + article.Duree > grille->PlacesSemaine() ||
+            (place % grille->PasParJour()) + article.Duree > grille->PasParJour() ||
+            !evaluation->PlaceAutorisee(place, MotDe(article.DomaineCours)))
+          continue;
+        arrivee = {x, y};
+        placeCible = place;
+        trouvee = true;
+      }
+    ASSERT_TRUE(trouvee) << "no free place for course " << deplace;
+    const QPoint prise(forme.width() / 2, forme.height() / 2);
+    const TRect a = grille->RectangleCase(arrivee), d = grille->RectangleCase(depart);
+    const QPoint vers = prise + QPoint(a.Left - d.Left, a.Top - d.Top);
+    QTest::mousePress(&forme, Qt::LeftButton, {}, prise);
+    QTest::mouseMove(&forme, vers);
+    QTest::mouseRelease(&forme, Qt::LeftButton, {}, vers);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(flottant->Place, placeCible) << "the floating card follows the drag";
+    // The drop asks its confirmation, answered yes.
+    Messages.Messages.clear();
+    Messages.Reponses = {mrYes};
+    QTest::mouseDClick(&forme, Qt::LeftButton, {}, prise);
+  });
+  ajouter([&] {
+    ParcoursImage(*Ecran, "5-deplacement");
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduireOuCle("WinGrillConfirmezPlacement"));
+    Messages.Messages.clear();
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TypeCours article;
+    ASSERT_TRUE(TCours::Lire(base, deplace, article));
+    EXPECT_EQ(article.Place, placeCible) << "the base holds the course at its new place";
+    TGrilleZoom* grille = GrilleZoom();
+    ASSERT_NE(grille, nullptr);
+    TBloc* bloc = grille->BlocDuCours(deplace);
+    ASSERT_NE(bloc, nullptr);
+    EXPECT_EQ(bloc->Place, placeCible) << "the card shows at its new place";
+    EXPECT_TRUE(bloc->EstVisible());
+    // What the save is to keep: the calculation's places, the moved course's new one.
+    PlacesApresCalcul.clear();
+    for (const std::uint32_t c : Ecole.Cours)
+      if (TCours::Lire(base, c, article)) PlacesApresCalcul.push_back(article.Place);
+  });
+  // 7. (printing and publishing)
   // 8. "Enregistrer" saves the base.
   ajouter([&] { Declencher("CmdEnregistrer"); });
   ajouter([&] {
@@ -422,7 +513,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   for (const std::string& m : avertissementsQt) EXPECT_EQ(m.find("QPainter::begin"), std::string::npos) << m;
   for (const std::string& t : traces) EXPECT_NE(t, "Image introuvable : ");
   if (HasFatalFailure()) return;
-  // The base reopened holds the places of the calculation, and the program's check accepts it.
+  // The base reopened holds the places of the calculation and the moved course at its new
+  // place, and the program's check accepts it.
   FermerBase();
   {
     TContexteApplication contexte(&CreerBaseApplication);
@@ -434,6 +526,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       if (TCours::Lire(base, c, tc)) places.push_back(tc.Place);
     }
     EXPECT_EQ(places, PlacesApresCalcul);
+    TypeCours tc;
+    ASSERT_TRUE(TCours::Lire(base, deplace, tc));
+    EXPECT_EQ(tc.Place, placeCible) << "the moved course";
   }
   const std::string verifier = std::string(BREVANOR_PROGRAMME) + " verifier '" + Fichier + "' > /dev/null";
   EXPECT_EQ(std::system(verifier.c_str()), 0) << verifier;
