@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -37,6 +39,8 @@
 #include "core/objects/Modules.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/kit/displays/Affichages.h"
+#include "ui/kit/models/GenresAffichage.h"
+#include "ui/kit/lists/MultiListes.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/displays/Onglets.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -45,6 +49,11 @@
 #include "netbase/NetBase.h"
 #include "app/application/RoutinesBase.h"
 #include "ui/displays/FicheAffGrilleZoom.h"
+#include "ui/coursedialogs/FenetreFicheCours.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
+#include "ui/coursedialogs/models/ListesFicheCours.h"
+#include "model/reference/LibellesRessources.h"
+#include "model/reference/Matieres.h"
 #include "ui/engine/FicheCalcul.h"
 #include "engine/constraints/SemainesMoteur.h"
 #include "model/timetable/ServicesFicheCours.h"
@@ -487,6 +496,55 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     PlacesApresCalcul.clear();
     for (const std::uint32_t c : Ecole.Cours)
       if (TCours::Lire(base, c, article)) PlacesApresCalcul.push_back(article.Place);
+  });
+  // 6. A double click on a course of the course list opens its sheet: its subject, its teachers
+  // and its classes, as the base gives them.
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "COURS", "LISTE")); });
+  ajouter([&] {
+    TBVSkinListe* liste = ListeAffichage();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_GT(LignesListe(*liste), 0);
+    const TRect r = liste->RectangleDeCellule(0, liste->FixedRows());
+    QTest::mouseDClick(liste->ListeInterne(), Qt::LeftButton, {}, VersQRect(r).center());
+  });
+  ajouter([&] {
+    TFicheCours* fiche = FenetreVisible<TFicheCours>();
+    ASSERT_NE(fiche, nullptr) << "no course sheet";
+    ParcoursImage(*fiche, "6-fiche-cours");
+    // The course of the row, as the list gives it.
+    const TypeInfosListe& infos = SelectionsParGenre()[GenreAffichageCours];
+    ASSERT_EQ(infos.Selection.Nombre(), 1u);
+    std::uint32_t cours = 0, second = 0;
+    std::uint8_t genre = 0, secondGenre = 0;
+    ASSERT_TRUE(infos.ListeCourante->RessourceDElement(infos.Selection.Element(1), cours, genre, second, secondGenre));
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TypeCours article;
+    ASSERT_TRUE(TCours::Lire(base, cours, article));
+    // What the base holds: the subject, the teachers and the classes of the course.
+    TLibellesRessources libelles(base);
+    std::array<std::vector<std::string>, 3> attendus{std::vector<std::string>{TMatiere::LibelleDe(base, article.Matiere)}};
+    (void)TRelationCoursRessource::PourChaqueRessourceDuCours(
+        base, cours, TypeDomaineHebdomadaire::AnneeEntiere(), 0, [&](const TVisiteRessource& v) {
+          if (v.Genre == GenreProfesseur || v.Genre == GenreClasse)
+            attendus[v.Genre == GenreProfesseur ? 1 : 2].push_back(
+                libelles.LibelleAffichageRessource(v.Genre, v.Ressource, nullptr, {}, false, 0, LargeurSansLimite));
+          return false;  // every resource
+        });
+    ASSERT_FALSE(attendus[1].empty()) << "a course of the school has a teacher";
+    // What the sheet's lists show: subjects (list 1), teachers (2), classes (4); row 1 is the
+    // creation row.
+    TSourceListesFicheCoursBase source(base);
+    const TypeFicheCours& contenu = fiche->Dialogues().FicheCours();
+    const int numeros[] = {1, 2, 4};
+    for (std::size_t k = 0; k < 3; ++k) {
+      std::vector<std::string> montres;
+      for (int ligne = 2; ligne <= fiche->MultiListes->NombreLignes(numeros[k]); ++ligne)
+        montres.push_back(TexteLigneFicheCours(source, contenu, fiche->Dialogues().ConfigFicheCours, fiche->EtatListes(),
+                                               numeros[k], static_cast<std::uint32_t>(ligne)));
+      std::sort(montres.begin(), montres.end());
+      std::sort(attendus[k].begin(), attendus[k].end());
+      EXPECT_EQ(montres, attendus[k]) << "list " << numeros[k];
+    }
   });
   // 7. (printing and publishing)
   // 8. "Enregistrer" saves the base.
