@@ -6,6 +6,7 @@
 
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/menus/EtatMenusBase.h"
+#include "containers/TableauDomaine.h"
 #include "engine/constraints/InfosBaseMoteur.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "platform/Flux.h"
@@ -113,6 +114,14 @@ void TAffichagesGrillesProgramme::ActualiserListeAffichageCours() {
 
 void TAffichagesGrillesProgramme::ActualiserAffichagesExtraction() {
   if (ContexteKit() != nullptr) ActualiserAffichages(true);
+}
+
+bool TAffichagesGrillesProgramme::RessourceSelectionnee(std::uint8_t& genreGrille, std::uint32_t& ressource) {
+  const TEtatAffichagesRessources& etat = Module.Affichages();
+  if (etat.RessourceDemandee == 0) return false;
+  genreGrille = GenreRessourceVersGenreGrille(etat.GenreRessourceDemandee);
+  ressource = etat.RessourceDemandee;
+  return genreGrille != 0;
 }
 
 TEtatAffichagesRessources& TModuleAffichagesApplication::Affichages() {

@@ -41,6 +41,7 @@
 #include "ui/kit/displays/Affichages.h"
 #include "ui/kit/models/GenresAffichage.h"
 #include "ui/kit/lists/MultiListes.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/displays/Onglets.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -58,6 +59,8 @@
 #include "engine/constraints/SemainesMoteur.h"
 #include "model/timetable/ServicesFicheCours.h"
 #include "ui/grid/Bloc.h"
+#include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/FicheCrsNonPlaces.h"
 #include "ui/grid/BlocShape.h"
 #include "ui/grid/DessinCellules.h"
 #include "ui/grid/GrilleInteractive.h"
@@ -278,6 +281,30 @@ class Parcours : public ApplicationFenetresBase {
       if (TAccesPartiesDeClasse::GetClasse(base, partie) == classe) ajouter(GenrePartieDeClasse, partie);
     return cours;
   }
+  // The courses of a class and of its parts that are not child courses, each once.
+  std::vector<std::uint32_t> CoursNonPlacesDeClasse(std::uint32_t classe) const {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    std::set<std::uint32_t> cours;
+    const auto ajouter = [&](std::uint8_t genre, std::uint32_t ressource) {
+      for (const std::uint32_t r : TRelationCoursRessource::RelationsDeRessource(base, genre, ressource)) {
+        const std::uint32_t c = TRelationCoursRessource::GetNumeroCours(base, r);
+        TypeCours tc;
+        if (TCours::Lire(base, c, tc) && tc.Parente != PC_CoursFils && (tc.Etat == EC_EnEchec || tc.Etat == EC_NonPlace))
+          cours.insert(c);
+      }
+    };
+    ajouter(GenreClasse, classe);
+    for (const std::uint32_t partie : Ecole.Parties)
+      if (TAccesPartiesDeClasse::GetClasse(base, partie) == classe) ajouter(GenrePartieDeClasse, partie);
+    return {cours.begin(), cours.end()};
+  }
+  // The first page of the shown not-placed courses panel of a list (nil: none shown).
+  TBVbsSkinTabSheet* PageCoursNonPlaces() const {
+    for (QWidget* w : Ecran->findChildren<QWidget*>())
+      if (auto* pages = dynamic_cast<TBVbsSkinPageControlPopup*>(w); pages != nullptr && pages->isVisible() && pages->PageCount() > 0)
+        return pages->Page(0);
+    return nullptr;
+  }
   // The shown top-level window of a class (nil: none).
   template <class T>
   static T* FenetreVisible() {
@@ -368,6 +395,13 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(grille->GenreGrille(), GenreAffichageDeRessource(GenreClasse));
     EXPECT_EQ(grille->RessourceGrille(), Ecole.Classes.front());
     EXPECT_EQ(CartesGrille(*grille), 0);
+    // Nothing is placed yet: the class's not-placed courses panel counts every course of it.
+    const std::vector<std::uint32_t> nonPlaces = CoursNonPlacesDeClasse(Ecole.Classes.front());
+    ASSERT_FALSE(nonPlaces.empty());
+    TBVbsSkinTabSheet* page = PageCoursNonPlaces();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Caption(), QString::fromStdString(TraduireOuCle("FicCrsNPCoursNonPlaces")) + " " +
+                                   QString::number(nonPlaces.size()));
   });
   // 4. "Lancer un calcul..." opens the calculation window; its launch places the courses with
   // its gauge; closed, the class grid shows placed courses and the course list their places.
