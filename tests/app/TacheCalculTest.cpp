@@ -63,6 +63,17 @@ class TacheCalcul : public ::testing::Test {
     CompterEtatsCours(base, c);
     return c;
   }
+  // The fathers whose children leave a resource of theirs unused: the calculation leaves them
+  // out, as the calculation window does.
+  std::uint32_t PeresMisDeCote(const std::string& chemin) {
+    TContexteApplication contexte(&CreerBaseApplication);
+    TNetBase* base = contexte.BaseParNumero(0);
+    base->OuvrirBase(chemin, {GOF_LectureSeule}, nullptr);
+    ExtraireTousLesCours(contexte, 0);
+    std::vector<std::uint32_t> peres;
+    RetirerCoursFixesDeLExtraction(base, peres);
+    return static_cast<std::uint32_t>(peres.size());
+  }
   int Lancer(std::vector<std::string> arguments) {
     sortie.str({});
     erreurs.str({});
@@ -177,7 +188,9 @@ TEST_F(TacheCalcul, LeCalculPlaceLEcoleEtEnregistreLaBase) {
   const std::uint32_t places = etats.Tous[EC_Pose];
   EXPECT_EQ(etats.Total, petiteEcole().NombreCours);
   EXPECT_GT(places, etats.Total / 2) << sortie.str();
-  EXPECT_EQ(etats.Tous[EC_NonPlace], 0u) << "every course was tried";
+  const std::uint32_t misDeCote = PeresMisDeCote(Chemin());
+  EXPECT_GT(misDeCote, 0u) << "the school has fathers whose children leave a resource unused";
+  EXPECT_EQ(etats.Tous[EC_NonPlace], misDeCote) << "every course was tried but those fathers";
   const std::string attendu = "Cours placés : " + std::to_string(places) + "/" + std::to_string(etats.Total) + "\n";
   EXPECT_EQ(sortie.str().rfind(attendu, 0), 0u) << sortie.str();
   // One line per course left, with its reason.
@@ -202,14 +215,15 @@ TEST_F(TacheCalcul, LeCalculPlaceLEcoleEtEnregistreLaBase) {
     EXPECT_NE(texte.find(ligne), std::string::npos) << ligne << '\n' << texte;
 }
 
-// The school of 300 courses the builder makes by default is placed whole, and its figures
-// printed.
-TEST_F(TacheCalcul, LEcoleDeTroisCentsCoursSePlaceEntierement) {
+// The school of 300 courses the builder makes by default is placed whole but the fathers left
+// out, and its figures printed.
+TEST_F(TacheCalcul, LEcoleDeTroisCentsCoursSePlaceEntierementHormisLesPeresMisDeCote) {
   essai::TEcoleConstruite e;
   ASSERT_NO_FATAL_FAILURE(CreerEcole(Chemin(), essai::TDescriptionEcole{}, e));
   ASSERT_EQ(Lancer({"calculer", Chemin(), "--sans-enregistrer"}), 0) << erreurs.str();
   const std::string texte = sortie.str();
-  EXPECT_EQ(texte.rfind("Cours placés : 300/300\n", 0), 0u) << texte;
+  const std::string places = "Cours placés : " + std::to_string(300 - PeresMisDeCote(Chemin())) + "/300\n";
+  EXPECT_EQ(texte.rfind(places, 0), 0u) << texte;
   for (const char* ligne : {"Échecs par raison : aucun\n", "Statistiques des professeurs : ",
                             "Statistiques des classes : ", "Violations : ", "Durée : "})
     EXPECT_NE(texte.find(ligne), std::string::npos) << ligne << '\n' << texte;
@@ -235,7 +249,8 @@ TEST_F(TacheCalcul, DeuxCalculsSurDeuxCopiesFinissentIdentiques) {
   }
   EXPECT_FALSE(enregistrements[0].empty());
   EXPECT_EQ(enregistrements[0], enregistrements[1]);
-  EXPECT_EQ(Etats(Chemin("copie1.ZOK")).Tous[EC_NonPlace], 0u) << "the copies were calculated";
+  EXPECT_EQ(Etats(Chemin("copie1.ZOK")).Tous[EC_NonPlace], PeresMisDeCote(Chemin("copie1.ZOK")))
+      << "the copies were calculated";
 }
 
 // The time limit is read on the context's steady clock: once it is reached the run stops, the

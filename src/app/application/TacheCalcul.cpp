@@ -170,6 +170,10 @@ void tacheCalculStatistiques(TContexteApplication& contexte, TNetBase* base, std
 void tacheCalculPlacer(TContexteApplication& contexte, TNetBase* base, const TOptionsTacheCalcul& options,
                        std::ostream& sortie, std::ostream* fichierJournal) {
   ExtraireTousLesCours(contexte, 0);
+  // As the calculation window: the fathers whose children leave a resource of theirs unused
+  // stay out of the run.
+  std::vector<std::uint32_t> misDeCote;
+  RetirerCoursFixesDeLExtraction(base, misDeCote);
   TSuiviCalculSansFenetre suivi(&contexte, options.LimiteMillisecondes);
   TJournalRecherche local;
   TJournalRecherche* journal = options.Journal != nullptr ? options.Journal : fichierJournal != nullptr ? &local : nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The headless automatic calculation on a base file ("calculer FICHIER"): the base is opened
 // for writing, its engine installed, the automatic placement run with the engine's strategies
-// under a follow-up that stops it at the time limit, optionally the optimiser of the teachers'
+// on the courses the calculation window runs on (every course but the fathers whose children
+// leave a resource of theirs unused, which stay not placed) under a follow-up that stops it at the time limit, optionally the optimiser of the teachers'
 // timetables after it under a follow-up that stops it at its own limit, and the base saved
 // whole through the base file's save (unless asked not to). It prints the placed courses of
 // the calculation period over all of them, the courses left failed or not placed with their

@@ -1,5 +1,7 @@
 #include "ui/displays/ChoixRessources.h"
 
+#include <QFontMetrics>
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -213,13 +215,10 @@ void choixPeindreEnTete(TZoKCustomList* l, TRect& rect, std::string_view cle) {
   if (p == nullptr) return;
   p->save();
   choixFond(*p, rect, clBtnFace);
-  QFont f = p->font();
-  f.setFamily("Arial");
-  f.setPixelSize(12);
-  f.setBold(false);
-  p->setFont(f);
+  const QString titre = choixCle(cle);
+  p->setFont(PoliceEnTeteChoix(titre, rect.Largeur()));
   p->setPen(VersQColor(choixNoir));
-  DessinerTexteCelluleSansFond(*p, rect, 0, 0, choixCle(cle), DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  DessinerTexteCelluleSansFond(*p, rect, 0, 0, titre, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   p->restore();
 }
 
@@ -316,6 +315,16 @@ void InstallerColonnesChoix(TFicheSelection& dialogue, const std::vector<TColonn
     if (d->BoutonValider->isEnabled()) d->BoutonValiderClick();
     return false;
   };
+}
+
+QFont PoliceEnTeteChoix(const QString& titre, int largeur) {
+  QFont f("Arial");
+  f.setBold(false);
+  // Two pixels of the cell stay clear on either side.
+  for (int taille = 12;; --taille) {
+    f.setPixelSize(taille);
+    if (taille == 7 || QFontMetrics(f).horizontalAdvance(titre) <= largeur - 4) return f;
+  }
 }
 
 int ChoisirRessourceLibre(TFicheSelection& dialogue, TContexteDialoguesCours& contexte, TEtatChoixRessources& etat,

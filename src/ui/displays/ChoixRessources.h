@@ -9,6 +9,8 @@
 // Conformite (compatibility), ComparaisonEffectif (the seat difference), Marque (a room's
 // text in red), Coche (the "+" mark), ContraintesEnfreintes (the diagnostic set),
 // RangCalendrier, PlacesLibres (the most occurrences) and Poids (the occurrences chosen).
+#include <QFont>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -65,5 +67,8 @@ int ChoisirRessourcesPlanning(TFicheSelection& dialogue, TEtatChoixRessources& e
 void InstallerColonnesChoix(TFicheSelection& dialogue, const std::vector<TColonneChoix>& colonnes,
                             std::uint8_t genre, bool enTete, bool compatibilite, std::uint8_t contexteFiche,
                             bool coursPlace);
+// The font of a column title of those lists: Arial, regular, 12 pixels high, made smaller (down
+// to 7) while the title is wider than the cell, so that a narrow column shows its whole title.
+QFont PoliceEnTeteChoix(const QString& titre, int largeur);
 
 }  // namespace brevanor

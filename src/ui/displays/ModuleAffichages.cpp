@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/application/menus/EtatMenusBase.h"
+#include "containers/TableauDomaine.h"
+#include "engine/constraints/InfosBaseMoteur.h"
+#include "engine/placement/ContexteMoteur.h"
 #include "platform/Flux.h"
 #include "ui/displays/EtatFenetresMenus.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
@@ -19,6 +23,20 @@ namespace brevanor {
 namespace {
 
 constexpr std::string_view modaffBloc = "AffichagePlanning";
+
+// The engine's display hook of the main base, once its engine is installed: a run or a window
+// of the engine ends with the current display (its list, its grid, the course list) read again.
+void modaffCrochetsMoteur(TContexteApplication& contexte) {
+  TObjetParBase objet;
+  objet.Moment = MomentObjetParBase::BasePrincipale;
+  objet.Creer = [](TContexteApplication& c, std::int32_t numero) {
+    ContexteMoteur(c, numero).ActualiserAffichages = [] { ActualiserAffichages(true, false, 1); };
+  };
+  objet.Liberer = [](TContexteApplication& c, std::int32_t numero) {
+    if (TContexteMoteur* moteur = ContexteMoteurExistant(c, numero)) moteur->ActualiserAffichages = nullptr;
+  };
+  EnregistrerObjetParBase(contexte, std::move(objet));
+}
 
 }  // namespace
 
@@ -38,6 +56,7 @@ TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientSer
                                         ContexteCoursRessource);
   EnregistrerFenetreAffGroupeProgramme(ContexteAffGroupe);
   EnregistrerFenetrePlanningProgramme(ApplicationPlanning);
+  modaffCrochetsMoteur(application.Contexte());
   if (TContexteGrilles* grilles = ContexteGrilles()) {
     Grilles = grilles;
     ChoixPrecedent = grilles->ChoixPlanning;
@@ -96,6 +115,14 @@ void TAffichagesGrillesProgramme::ActualiserListeAffichageCours() {
 
 void TAffichagesGrillesProgramme::ActualiserAffichagesExtraction() {
   if (ContexteKit() != nullptr) ActualiserAffichages(true);
+}
+
+bool TAffichagesGrillesProgramme::RessourceSelectionnee(std::uint8_t& genreGrille, std::uint32_t& ressource) {
+  const TEtatAffichagesRessources& etat = Module.Affichages();
+  if (etat.RessourceDemandee == 0) return false;
+  genreGrille = GenreRessourceVersGenreGrille(etat.GenreRessourceDemandee);
+  ressource = etat.RessourceDemandee;
+  return genreGrille != 0;
 }
 
 TEtatAffichagesRessources& TModuleAffichagesApplication::Affichages() {

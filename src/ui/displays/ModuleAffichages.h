@@ -10,7 +10,8 @@
 // parts window (ContexteAffGroupeProgramme.h) and the planning window (PlanningProgramme.h).
 // It also makes the application's course sheet routines' running context
 // (FichesCoursProgramme.h), which follows the main base through the base hooks the module chains
-// while it runs.
+// while it runs. Each time the main base's engine is installed, the engine's display hook is
+// filled: a run ends with the current display, its list and its window, read again.
 #include <memory>
 #include <span>
 #include <vector>
@@ -34,13 +35,21 @@ struct TBlocPreferences;
 class TContexteGrilles;
 class IChoixAffichagePlanning;
 
+class TModuleAffichagesApplication;
+
 // What the grids ask of the displays that this module answers: after an extraction command the
-// displays (their lists too) refreshed, and the course display's list refreshed; the other
+// displays (their lists too) refreshed, and the course display's list refreshed; the resource
+// the lists picked for the displays (the not-placed courses panel follows it); the other
 // answers keep their "no window open" defaults.
 class TAffichagesGrillesProgramme : public IAffichagesGrilles {
  public:
+  explicit TAffichagesGrillesProgramme(TModuleAffichagesApplication& module) : Module(module) {}
   void ActualiserListeAffichageCours() override;
   void ActualiserAffichagesExtraction() override;
+  bool RessourceSelectionnee(std::uint8_t& genreGrille, std::uint32_t& ressource) override;
+
+ private:
+  TModuleAffichagesApplication& Module;
 };
 
 class TModuleAffichagesApplication : public IModuleAffichagesApplication {
@@ -55,7 +64,7 @@ class TModuleAffichagesApplication : public IModuleAffichagesApplication {
   TContexteGrilleZoom GrilleZoom;
   // The choices as the grids' cards read them (the grid-module context's ChoixPlanning).
   TChoixAffichagePlanningGrilles ChoixGrilles{ChoixPlanning.Choix};
-  TAffichagesGrillesProgramme AffichagesGrilles;
+  TAffichagesGrillesProgramme AffichagesGrilles{*this};
   // The course sheet routines' running context of the application.
   TFichesCoursProgramme FichesCours;
   // The program's answers to the two windows.

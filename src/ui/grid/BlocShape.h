@@ -152,6 +152,10 @@ class TBlocShape : public QWidget {
   std::unique_ptr<deplacement::TDeplacementCarte> DragCarte;
   std::unique_ptr<deplacement::IGrilleDrag> GrilleDrag;
   void AppliquerFantome();
+  // The press handled by the card; its release is the card's click, not one on the grid's
+  // surface under it.
+  void PresserSouris(QMouseEvent* e);
+  bool PressionPrise = false;
 
  public:
   // The card takes the drag's tentative place, length, half, cells, ghost and limits.

@@ -11,6 +11,8 @@
 #include "ui/grid/Bloc.h"
 #include "ui/grid/BlocBoutons.h"
 #include "ui/grid/BlocShape.h"
+
+#include <utility>
 #include "engine/placement/ContexteMoteur.h"
 #include "model/courses/Cours.h"
 #include "netbase/NetBaseZoK.h"
@@ -277,6 +279,11 @@ void TBlocShape::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void TBlocShape::mousePressEvent(QMouseEvent* e) {
+  PresserSouris(e);
+  PressionPrise = e->isAccepted();
+}
+
+void TBlocShape::PresserSouris(QMouseEvent* e) {
   // A press the card does not take goes on to the grid's surface.
   e->ignore();
   if (e->button() != Qt::LeftButton) return;
@@ -478,7 +485,15 @@ void TBlocShape::mouseReleaseEvent(QMouseEvent* e) {
   e->ignore();
   Curseur = 0;
   unsetCursor();
-  if (DragCarte == nullptr) return;
+  const bool prise = std::exchange(PressionPrise, false);
+  if (DragCarte == nullptr) {
+    // The click of a control on the surface: the grid's click, without the escape of a click
+    // elsewhere (which would drop the course just picked).
+    if (!prise) return;
+    e->accept();
+    if (TCustomGrilleZoom* g = GrilleZoom()) g->ClicSurPartie(this);
+    return;
+  }
   e->accept();
   DragCarte->Relacher();
   DragCarte.reset();

@@ -17,6 +17,7 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/charts/Jauge.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/Cellules.h"
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/resources/AffichageCoursFiches.h"
@@ -167,8 +168,10 @@ void TApplicationCoursNonPlacesProgramme::PlacementManuel(std::uint32_t cours) {
     planning->ActiverSelection(true);
     return;
   }
-  ActualiserAffichages();
+  brevanor::ActualiserAffichages(false, false, 0, 1);
 }
+
+void TApplicationCoursNonPlacesProgramme::ActualiserAffichages() { brevanor::ActualiserAffichages(true, false, 0, 1); }
 
 void TApplicationCoursNonPlacesProgramme::RestaurerSelectionListeCours() {
   TContexteGrilles* g = ContexteGrilles();

@@ -55,6 +55,9 @@ class TApplicationCoursNonPlacesProgramme : public TApplicationCalculSur<IApplic
   bool RessourceSelectionneeListe(std::uint8_t& genre, std::uint32_t& ressource) override;
   bool ClassesAvecParties() override { return false; }
   bool GrilleZoomSous(int xEcran, int yEcran) override;
+  // The panel's own refresh of the displays, their list and their window (not the engine's
+  // hook, which the calculation windows call).
+  void ActualiserAffichages() override;
 
   // The selection of the course list display kept while the window works on it.
   TTableauIndices SelectionListeCours;

@@ -434,6 +434,12 @@ void TGestionListeCours::NotifierSelectionCours() {
     c->CoursSelectionnes.Vider();
     const TypeInfosListe& infos = SelectionsParGenre()[Fiche.Forme.Membre.GenreSelection];
     for (std::uint32_t i = 0; i < infos.Selection.Nombre(); ++i) (void)c->CoursSelectionnes.Inserer(infos.Selection.Elements()[i]);
+    // The course sheet takes the selected courses and shows them (when the user keeps it on).
+    if (c->FicheGlobale != nullptr) {
+      c->FicheGlobale->Vider();
+      c->FicheGlobale->Cours.Assigner(c->CoursSelectionnes);
+      c->GetAffichages().ActualiserFicheCours(true);
+    }
   }
   Fiche.Controle->Invalidate();
   if (Fiche.Composition() != nullptr) ActualiserAffichages(false);

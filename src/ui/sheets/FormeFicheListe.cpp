@@ -209,7 +209,8 @@ void TFormeFicheListe::Preparer(std::uint16_t options) {
   AvecNonPlaces = Membre.AvecNonPlaces && (options & 8) != 0;
   if (AvecNonPlaces && !NonPlacesInstalles && Services.IntegrerCoursNonPlaces) {
     // Its multi-selection title shows while more than one row of the list is selected.
-    Services.IntegrerCoursNonPlaces(TabCoursNonPlaces, [this] { return Liste.NombreLignesSelectionnees() > 1; });
+    Services.IntegrerCoursNonPlaces(
+        TabCoursNonPlaces, [this] { return Liste.NombreLignesSelectionnees() > 1; }, [this] { Disposer(); });
     NonPlacesInstalles = true;
   }
   PanneauFenetre->hide();
@@ -448,7 +449,8 @@ void EnregistrerFichesListes(std::function<TContexteListes*()> contexte, TServic
   // The grid module's shared not-placed courses window in the page of the lists installed
   // with it; the panel hides while the zoomed timetable shows several grids.
   if (!services.IntegrerCoursNonPlaces)
-    services.IntegrerCoursNonPlaces = [](QWidget* page, std::function<bool()> multiSelection) {
+    services.IntegrerCoursNonPlaces = [](QWidget* page, std::function<bool()> multiSelection,
+                                         std::function<void()> apresRemplissage) {
       auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
                               ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
                               : nullptr;
@@ -456,7 +458,10 @@ void EnregistrerFichesListes(std::function<TContexteListes*()> contexte, TServic
       if (application == nullptr || grilles == nullptr) return;
       IntegrerCrsNonPlaces(*application, page, SkinCadres());
       if (TFicheCrsNonPlaces* f = grilles->FicheCrsNonPlaces)
-        f->Modele().SurRemplissage = [f, multiSelection] { f->Modele().AfficherTitreMultiSelection(multiSelection()); };
+        f->Modele().SurRemplissage = [f, multiSelection, apresRemplissage] {
+          f->Modele().AfficherTitreMultiSelection(multiSelection());
+          if (apresRemplissage) apresRemplissage();
+        };
     };
   if (!services.LibererCoursNonPlaces) services.LibererCoursNonPlaces = [] { LibererCrsNonPlaces(); };
   if (!services.NombreCoursNonPlaces)

@@ -42,10 +42,12 @@ struct TServicesFichesListes {
   std::function<bool()> PlusieursGrillesZoom;
   // The number of courses of the not-placed courses window.
   std::function<std::int32_t()> NombreCoursNonPlaces;
-  // The shared not-placed courses window installed in a page (with the handler it calls after
-  // each refill: its multi-selection title shows when the handler answers true), and given
-  // back. Unset at the registration: the grid module's window.
-  std::function<void(QWidget* page, std::function<bool()> multiSelection)> IntegrerCoursNonPlaces;
+  // The shared not-placed courses window installed in a page (with the handlers it calls after
+  // each refill: its multi-selection title shows when the first answers true; the second lays
+  // the form out again, its page caption counting the courses listed), and given back. Unset
+  // at the registration: the grid module's window.
+  std::function<void(QWidget* page, std::function<bool()> multiSelection, std::function<void()> apresRemplissage)>
+      IntegrerCoursNonPlaces;
   std::function<void()> LibererCoursNonPlaces;
   // The families of the member's kind, and the pop-up that shows the families menu at a
   // point of the screen.

@@ -18,11 +18,14 @@
 #include <QUrl>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <functional>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -42,6 +45,9 @@
 #include "core/objects/Modules.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/kit/displays/Affichages.h"
+#include "ui/kit/models/GenresAffichage.h"
+#include "ui/kit/lists/MultiListes.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/displays/Onglets.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -50,7 +56,19 @@
 #include "netbase/NetBase.h"
 #include "app/application/RoutinesBase.h"
 #include "ui/displays/FicheAffGrilleZoom.h"
+#include "ui/coursedialogs/FenetreFicheCours.h"
+#include "ui/coursedialogs/models/ContexteDialoguesCours.h"
+#include "ui/coursedialogs/models/ListesFicheCours.h"
+#include "model/reference/LibellesRessources.h"
+#include "model/reference/Matieres.h"
 #include "ui/engine/FicheCalcul.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "model/timetable/ServicesFicheCours.h"
+#include "ui/grid/Bloc.h"
+#include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/FicheCrsNonPlaces.h"
+#include "ui/grid/BlocShape.h"
+#include "ui/grid/DessinCellules.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/GrilleZoom.h"
 #include "ui/kit/charts/Jauge.h"
@@ -60,9 +78,11 @@
 #include "ui/grid/JourneeRessource.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
+#include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/reference/Matieres.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "print/outputs/CadresImpressionGrilleForme.h"
 #include "print/outputs/CatalogueImpression.h"
@@ -279,6 +299,45 @@ class Parcours : public ApplicationFenetresBase {
     for (int j = 0; j < grille.NombreJournees(); ++j) cartes += grille.Journee(j)->NombreBlocs();
     return cartes;
   }
+  // The placed courses of a class and of its parts, as the base holds them.
+  std::set<std::uint32_t> CoursPlacesDeClasse(TNetBase* base, std::uint32_t classe) const {
+    std::set<std::uint32_t> cours;
+    const auto ajouter = [&](std::uint8_t genre, std::uint32_t ressource) {
+      for (const std::uint32_t r : TRelationCoursRessource::RelationsDeRessource(base, genre, ressource)) {
+        const std::uint32_t c = TRelationCoursRessource::GetNumeroCours(base, r);
+        TypeCours tc;
+        if (TCours::Lire(base, c, tc) && tc.Etat != EC_EnEchec && tc.Etat != EC_NonPlace) cours.insert(c);
+      }
+    };
+    ajouter(GenreClasse, classe);
+    for (const std::uint32_t partie : Ecole.Parties)
+      if (TAccesPartiesDeClasse::GetClasse(base, partie) == classe) ajouter(GenrePartieDeClasse, partie);
+    return cours;
+  }
+  // The courses of a class and of its parts that are not child courses, each once.
+  std::vector<std::uint32_t> CoursNonPlacesDeClasse(std::uint32_t classe) const {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    std::set<std::uint32_t> cours;
+    const auto ajouter = [&](std::uint8_t genre, std::uint32_t ressource) {
+      for (const std::uint32_t r : TRelationCoursRessource::RelationsDeRessource(base, genre, ressource)) {
+        const std::uint32_t c = TRelationCoursRessource::GetNumeroCours(base, r);
+        TypeCours tc;
+        if (TCours::Lire(base, c, tc) && tc.Parente != PC_CoursFils && (tc.Etat == EC_EnEchec || tc.Etat == EC_NonPlace))
+          cours.insert(c);
+      }
+    };
+    ajouter(GenreClasse, classe);
+    for (const std::uint32_t partie : Ecole.Parties)
+      if (TAccesPartiesDeClasse::GetClasse(base, partie) == classe) ajouter(GenrePartieDeClasse, partie);
+    return {cours.begin(), cours.end()};
+  }
+  // The first page of the shown not-placed courses panel of a list (nil: none shown).
+  TBVbsSkinTabSheet* PageCoursNonPlaces() const {
+    for (QWidget* w : Ecran->findChildren<QWidget*>())
+      if (auto* pages = dynamic_cast<TBVbsSkinPageControlPopup*>(w); pages != nullptr && pages->isVisible() && pages->PageCount() > 0)
+        return pages->Page(0);
+    return nullptr;
+  }
   // The shown top-level window of a class (nil: none).
   template <class T>
   static T* FenetreVisible() {
@@ -369,6 +428,13 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(grille->GenreGrille(), GenreAffichageDeRessource(GenreClasse));
     EXPECT_EQ(grille->RessourceGrille(), Ecole.Classes.front());
     EXPECT_EQ(CartesGrille(*grille), 0);
+    // Nothing is placed yet: the class's not-placed courses panel counts every course of it.
+    const std::vector<std::uint32_t> nonPlaces = CoursNonPlacesDeClasse(Ecole.Classes.front());
+    ASSERT_FALSE(nonPlaces.empty());
+    TBVbsSkinTabSheet* page = PageCoursNonPlaces();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Caption(), QString::fromStdString(TraduireOuCle("FicCrsNPCoursNonPlaces")) + " " +
+                                   QString::number(nonPlaces.size()));
   });
   // 4. "Lancer un calcul..." opens the calculation window; its launch places the courses with
   // its gauge; closed, the class grid shows placed courses and the course list their places.
@@ -401,12 +467,20 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     }
     EXPECT_GT(places, 0);
     EXPECT_EQ(placesFenetre, QString::number(places));
-    EXPECT_LE(places, PlacesSansFenetre);
+    EXPECT_EQ(places, PlacesSansFenetre) << "as many as the calculation without window";
     for (const std::uint32_t c : Ecole.Cours) {
       TypeCours tc;
       if (TCours::Lire(base, c, tc)) PlacesApresCalcul.push_back(tc.Place);
     }
+    // The class grid follows the calculation: one card per placed course of the class and of
+    // its parts.
+    TGrilleZoom* grille = GrilleZoom();
+    ASSERT_NE(grille, nullptr);
+    const std::size_t cartes = CoursPlacesDeClasse(base, Ecole.Classes.front()).size();
+    EXPECT_GT(cartes, 0u);
+    EXPECT_EQ(CartesGrille(*grille), static_cast<int>(cartes));
   });
+  // 7. Printing and publishing, on the class grid of step 4, before a card is moved.
   // 7a. With the class picked in the classes' timetable display, File > Imprimer opens the
   // timetable print window; printed to PDF (the file dialog in the folder of the print
   // options), the file holds the class's name and the subject of one of its placed courses.
@@ -531,6 +605,139 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       for (int x = 0; x < grille.width(); ++x) encre += qGray(grille.pixel(x, y)) < 230 ? 1 : 0;
     EXPECT_GT(encre, grille.width() * grille.height() / 20) << "a grid without its courses";
   });
+  // 5. A placed course of the class taken by its card: two clicks pick it and show its floating
+  // card on its place, the card dragged to a free place of the grid and dropped there by a
+  // double click.
+  std::uint32_t deplace = 0, placeCible = 0;
+  ajouter([&] {
+    TGrilleZoom* grille = GrilleZoom();
+    ASSERT_NE(grille, nullptr);
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TypeCours article;
+    for (const std::uint32_t c : CoursPlacesDeClasse(base, Ecole.Classes.front()))
+      if (TCours::Lire(base, c, article) && article.Parente == PC_CoursSimple && grille->BlocDuCours(c) != nullptr) {
+        deplace = c;
+        break;
+      }
+    ASSERT_NE(deplace, 0u) << "no simple course placed in the class";
+    TBlocShape* carte = grille->BlocDuCours(deplace)->Forme();
+    ASSERT_NE(carte, nullptr);
+    const QPoint corps = VersQRect(carte->RectangleCours).center();
+    QTest::mouseClick(carte, Qt::LeftButton, {}, corps);
+    QCoreApplication::processEvents();
+    // The pick makes the strips' cards again: the course's card is found anew.
+    ASSERT_NE(grille->BlocDuCours(deplace), nullptr);
+    carte = grille->BlocDuCours(deplace)->Forme();
+    QTest::mouseClick(carte, Qt::LeftButton, {}, corps);
+    QCoreApplication::processEvents();
+    TBloc* flottant = grille->BlocFlottant();
+    ASSERT_TRUE(flottant != nullptr && flottant->EstVisible()) << "no floating card";
+    ASSERT_EQ(flottant->Place, article.Place);
+    const IEvaluationCoursGrille* evaluation = grille->EvaluationCours();
+    ASSERT_NE(evaluation, nullptr);
+    // The first cell of another place where the evaluation lets the course start.
+    TBlocShape& forme = *flottant->Forme();
+    const TCoordonneeGrille depart = grille->CaseAuPixel(forme.geometry().left() + 2, forme.geometry().top() + 2);
+    TCoordonneeGrille arrivee{};
+    bool trouvee = false;
+    for (int x = 0; x < grille->NombreJournees() && !trouvee; ++x)
+      for (int y = 0; y < static_cast<int>(grille->PasParJour()) && !trouvee; ++y) {
+        const QPoint centre = VersQRect(grille->RectangleCase({x, y})).center();
+        std::uint32_t place = 0;
+        int journee = 0;
+        std::uint8_t quinzaine = 0;
+        if (!grille->PlaceSousPointeur(grille->Surface()->mapToGlobal(centre), place, journee, quinzaine)) continue;
+        if (place == article.Place || place + article.Duree > grille->PlacesSemaine() ||
+            (place % grille->PasParJour()) + article.Duree > grille->PasParJour() ||
+            !evaluation->PlaceAutorisee(place, MotDe(article.DomaineCours)))
+          continue;
+        arrivee = {x, y};
+        placeCible = place;
+        trouvee = true;
+      }
+    ASSERT_TRUE(trouvee) << "no free place for course " << deplace;
+    const QPoint prise(forme.width() / 2, forme.height() / 2);
+    const TRect a = grille->RectangleCase(arrivee), d = grille->RectangleCase(depart);
+    const QPoint vers = prise + QPoint(a.Left - d.Left, a.Top - d.Top);
+    QTest::mousePress(&forme, Qt::LeftButton, {}, prise);
+    QTest::mouseMove(&forme, vers);
+    QTest::mouseRelease(&forme, Qt::LeftButton, {}, vers);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(flottant->Place, placeCible) << "the floating card follows the drag";
+    // The drop asks its confirmation, answered yes.
+    Messages.Messages.clear();
+    Messages.Reponses = {mrYes};
+    QTest::mouseDClick(&forme, Qt::LeftButton, {}, prise);
+  });
+  ajouter([&] {
+    ParcoursImage(*Ecran, "5-deplacement");
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduireOuCle("WinGrillConfirmezPlacement"));
+    Messages.Messages.clear();
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TypeCours article;
+    ASSERT_TRUE(TCours::Lire(base, deplace, article));
+    EXPECT_EQ(article.Place, placeCible) << "the base holds the course at its new place";
+    TGrilleZoom* grille = GrilleZoom();
+    ASSERT_NE(grille, nullptr);
+    TBloc* bloc = grille->BlocDuCours(deplace);
+    ASSERT_NE(bloc, nullptr);
+    EXPECT_EQ(bloc->Place, placeCible) << "the card shows at its new place";
+    EXPECT_TRUE(bloc->EstVisible());
+    // What the save is to keep: the calculation's places, the moved course's new one.
+    PlacesApresCalcul.clear();
+    for (const std::uint32_t c : Ecole.Cours)
+      if (TCours::Lire(base, c, article)) PlacesApresCalcul.push_back(article.Place);
+  });
+  // 6. A double click on a course of the course list opens its sheet: its subject, its teachers
+  // and its classes, as the base gives them.
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "COURS", "LISTE")); });
+  ajouter([&] {
+    TBVSkinListe* liste = ListeAffichage();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_GT(LignesListe(*liste), 0);
+    const TRect r = liste->RectangleDeCellule(0, liste->FixedRows());
+    QTest::mouseDClick(liste->ListeInterne(), Qt::LeftButton, {}, VersQRect(r).center());
+  });
+  ajouter([&] {
+    TFicheCours* fiche = FenetreVisible<TFicheCours>();
+    ASSERT_NE(fiche, nullptr) << "no course sheet";
+    ParcoursImage(*fiche, "6-fiche-cours");
+    // The course of the row, as the list gives it.
+    const TypeInfosListe& infos = SelectionsParGenre()[GenreAffichageCours];
+    ASSERT_EQ(infos.Selection.Nombre(), 1u);
+    std::uint32_t cours = 0, second = 0;
+    std::uint8_t genre = 0, secondGenre = 0;
+    ASSERT_TRUE(infos.ListeCourante->RessourceDElement(infos.Selection.Element(1), cours, genre, second, secondGenre));
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TypeCours article;
+    ASSERT_TRUE(TCours::Lire(base, cours, article));
+    // What the base holds: the subject, the teachers and the classes of the course.
+    TLibellesRessources libelles(base);
+    std::array<std::vector<std::string>, 3> attendus{std::vector<std::string>{TMatiere::LibelleDe(base, article.Matiere)}};
+    (void)TRelationCoursRessource::PourChaqueRessourceDuCours(
+        base, cours, TypeDomaineHebdomadaire::AnneeEntiere(), 0, [&](const TVisiteRessource& v) {
+          if (v.Genre == GenreProfesseur || v.Genre == GenreClasse)
+            attendus[v.Genre == GenreProfesseur ? 1 : 2].push_back(
+                libelles.LibelleAffichageRessource(v.Genre, v.Ressource, nullptr, {}, false, 0, LargeurSansLimite));
+          return false;  // every resource
+        });
+    ASSERT_FALSE(attendus[1].empty()) << "a course of the school has a teacher";
+    // What the sheet's lists show: subjects (list 1), teachers (2), classes (4); row 1 is the
+    // creation row.
+    TSourceListesFicheCoursBase source(base);
+    const TypeFicheCours& contenu = fiche->Dialogues().FicheCours();
+    const int numeros[] = {1, 2, 4};
+    for (std::size_t k = 0; k < 3; ++k) {
+      std::vector<std::string> montres;
+      for (int ligne = 2; ligne <= fiche->MultiListes->NombreLignes(numeros[k]); ++ligne)
+        montres.push_back(TexteLigneFicheCours(source, contenu, fiche->Dialogues().ConfigFicheCours, fiche->EtatListes(),
+                                               numeros[k], static_cast<std::uint32_t>(ligne)));
+      std::sort(montres.begin(), montres.end());
+      std::sort(attendus[k].begin(), attendus[k].end());
+      EXPECT_EQ(montres, attendus[k]) << "list " << numeros[k];
+    }
+  });
   // 8. "Enregistrer" saves the base.
   ajouter([&] { Declencher("CmdEnregistrer"); });
   ajouter([&] {
@@ -555,7 +762,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   for (const std::string& m : avertissementsQt) EXPECT_EQ(m.find("QPainter::begin"), std::string::npos) << m;
   for (const std::string& t : traces) EXPECT_NE(t, "Image introuvable : ");
   if (HasFatalFailure()) return;
-  // The base reopened holds the places of the calculation, and the program's check accepts it.
+  // The base reopened holds the places of the calculation and the moved course at its new
+  // place, and the program's check accepts it.
   FermerBase();
   {
     TContexteApplication contexte(&CreerBaseApplication);
@@ -567,6 +775,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       if (TCours::Lire(base, c, tc)) places.push_back(tc.Place);
     }
     EXPECT_EQ(places, PlacesApresCalcul);
+    TypeCours tc;
+    ASSERT_TRUE(TCours::Lire(base, deplace, tc));
+    EXPECT_EQ(tc.Place, placeCible) << "the moved course";
   }
   const std::string verifier = std::string(BREVANOR_PROGRAMME) + " verifier '" + Fichier + "' > /dev/null";
   EXPECT_EQ(std::system(verifier.c_str()), 0) << verifier;

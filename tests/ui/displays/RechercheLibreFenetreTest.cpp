@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -469,6 +470,33 @@ TEST_F(RechercheLibreFenetreTest, DialoguesPrepares) {
   EXPECT_EQ(planning.Colonnes, (std::vector<std::string>{"1"}));
   EXPECT_EQ(planning.Fixes, 0);
   EXPECT_EQ(planning.Lignes, static_cast<int>(ecole.Classes.size())) << "the school's classes, no header";
+}
+
+// A column title of the choice dialogs shows whole in its cell: the title font is 12 pixels high
+// while the title fits, smaller for a narrow column ("Diagnostic" in its 55 pixels), never
+// below 7.
+TEST(EnTetesChoix, LeTitreTientDansSaColonne) {
+  struct Cas {
+    const char* Titre;
+    int Largeur;
+  } const cas[] = {{"Nom", 200}, {"Diagnostic", 55}, {"Diagnostic", 200}, {"Un titre beaucoup trop long", 20}};
+  for (const Cas& c : cas) {
+    const QString titre = QString::fromUtf8(c.Titre);
+    const QFont f = PoliceEnTeteChoix(titre, c.Largeur);
+    const int largeur12 = [&] {
+      QFont g = f;
+      g.setPixelSize(12);
+      return QFontMetrics(g).horizontalAdvance(titre);
+    }();
+    if (largeur12 <= c.Largeur - 4) {
+      EXPECT_EQ(f.pixelSize(), 12) << c.Titre << " in " << c.Largeur;
+    } else if (f.pixelSize() > 7) {
+      EXPECT_LE(QFontMetrics(f).horizontalAdvance(titre), c.Largeur - 4) << c.Titre << " in " << c.Largeur;
+    }
+    EXPECT_GE(f.pixelSize(), 7);
+    EXPECT_FALSE(f.bold());
+  }
+  EXPECT_EQ(PoliceEnTeteChoix(QStringLiteral("Un titre beaucoup trop long"), 20).pixelSize(), 7);
 }
 
 }  // namespace

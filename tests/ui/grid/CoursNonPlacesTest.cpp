@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/models/MoteurFenetres.h"
@@ -28,7 +29,10 @@ class TApplicationCoursNonPlacesEssai : public IApplicationCoursNonPlaces {
   void DebuterLotPublication() override { ++LotsOuverts; }
   void TerminerLotPublication() override { --LotsOuverts; }
   void SignalerModification() override { ++Modifications; }
-  void ActualiserAffichages() override { ++Actualisations; }
+  void ActualiserAffichages() override {
+    ++Actualisations;
+    if (SurActualisation) SurActualisation();
+  }
   void MasquerFicheCours() override {}
   bool PeriodeAnneeComplete() override { return true; }
   bool PeriodeSurToutesLesSemaines() override { return true; }
@@ -62,7 +66,11 @@ class TApplicationCoursNonPlacesEssai : public IApplicationCoursNonPlaces {
   void PlacementManuel(std::uint32_t cours) override { Manuels.push_back(cours); }
   void RestaurerSelectionListeCours() override {}
   std::uint32_t PremierCoursFiche() override { return 0; }
-  bool RessourceSelectionneeListe(std::uint8_t&, std::uint32_t&) override { return false; }
+  bool RessourceSelectionneeListe(std::uint8_t& genre, std::uint32_t& ressource) override {
+    genre = 0;
+    ressource = ProfesseurListe;
+    return ressource != 0;
+  }
   bool ClassesAvecParties() override { return false; }
   bool GrilleZoomSous(int, int) override { return SousLePointeur; }
 
@@ -71,6 +79,9 @@ class TApplicationCoursNonPlacesEssai : public IApplicationCoursNonPlaces {
   bool Substituts = false, Calendriers = true, ZoomOuvert = false, Restent = false, SousLePointeur = false;
   std::string Groupe, Onglet;
   std::vector<std::uint32_t> Montres, Manuels;
+  // The teacher selected in the list displays (0: none); what the displays' refresh does.
+  std::uint32_t ProfesseurListe = 0;
+  std::function<void()> SurActualisation;
 };
 
 // The base's driver, with what the run saw of the extraction, or a failure.
@@ -404,6 +415,27 @@ TEST_F(CoursNonPlacesTest, UneLigneDeposeeSurUneGrilleDuZoomPlaceSonCoursALaMain
   Modele->Liberer();
   EXPECT_TRUE(Modele->SuppressionListe());
   EXPECT_FALSE(Modele->ModificationListe());
+}
+
+TEST_F(CoursNonPlacesTest, EmbarqueLesAffichagesQuIlRafraichitNeLeRemplissentPasDeNouveau) {
+  const std::uint32_t professeur = ProfesseurAvecPere();
+  Modele->Modale = false;
+  Modele->Integrer();
+  Application->ProfesseurListe = professeur;
+  int remplissages = 0;
+  Modele->SurRemplissage = [&] { ++remplissages; };
+  // The list forms refresh the embedded panel when the displays are refreshed, and the panel
+  // refreshes the displays while it fills.
+  Application->SurActualisation = [&] {
+    if (Application->Actualisations < 5) Modele->Actualiser();
+  };
+  Modele->Actualiser();
+  EXPECT_EQ(Application->Actualisations, 1);
+  EXPECT_EQ(remplissages, 1);
+  EXPECT_EQ(Modele->CoursNonPlaces, CoursDe(0, professeur));
+  // Once filled, a refresh from the list forms fills it again.
+  Modele->Actualiser();
+  EXPECT_EQ(remplissages, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include "kernel/Traduire.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
@@ -302,6 +303,27 @@ TEST_F(GrilleInteractiveTest, EchapViderLaSelectionEtCacheLaCarte) {
   g.SetModePermutation(true);
   g.Echapper(es_Clavier);
   EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{a});
+}
+
+// A click on a card picks its course, a second shows its floating card; a click on the grid's
+// empty surface gives the selection up.
+TEST_F(GrilleInteractiveTest, LesClicsDeLaSourisSurUneCarteEtSurLaGrille) {
+  const std::uint32_t a = CoursDe(2, 2);
+  TGrilleInteractiveEssai& g = Ouvrir();
+  const auto cliquerCarte = [&] {
+    ASSERT_NE(g.BlocDuCours(a), nullptr);
+    TBlocShape* carte = g.BlocDuCours(a)->Forme();
+    QTest::mouseClick(carte, Qt::LeftButton, {}, VersQRect(carte->RectangleCours).center());
+  };
+  cliquerCarte();
+  EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{a});
+  cliquerCarte();
+  EXPECT_EQ(Fiche(), std::vector<std::uint32_t>{a});
+  EXPECT_TRUE(FlottantVisible(g));
+  const QRect vide = VersQRect(g.RectangleCase({4, PasJour - 1}));
+  QTest::mouseClick(g.Surface(), Qt::LeftButton, {}, vide.center());
+  EXPECT_TRUE(Fiche().empty());
+  EXPECT_FALSE(FlottantVisible(g));
 }
 
 TEST_F(GrilleInteractiveTest, PlaceEtJourneeDUneCellule) {

@@ -101,12 +101,14 @@ class FicheListeFormeTest : public KitTest {
     services.Familles = [] { return std::vector<std::string>{"Générale", "Technologique"}; };
     services.OuvrirMenuFamilles = [this](const std::vector<TEntreeMenuFamilles>& menu, const QPoint&) { Menus.push_back(menu); };
     // The shared not-placed window's stand-in: a panel of its own moved into the page.
-    services.IntegrerCoursNonPlaces = [this](QWidget* page, std::function<bool()> multiSelection) {
+    services.IntegrerCoursNonPlaces = [this](QWidget* page, std::function<bool()> multiSelection,
+                                             std::function<void()> apresRemplissage) {
       auto* contenu = new TBVSkinPanel(page);
       contenu->setGeometry(0, 0, page->width(), page->height());
       SetAlign(contenu, alClient);
       PagesNonPlaces.push_back(page);
       MultiSelection = std::move(multiSelection);
+      ApresRemplissage = std::move(apresRemplissage);
     };
     services.LibererCoursNonPlaces = [this] { ++Liberations; };
     EnregistrerFichesListes([this] { return &listes; }, services);
@@ -182,6 +184,7 @@ class FicheListeFormeTest : public KitTest {
   std::vector<std::vector<TEntreeMenuFamilles>> Menus;
   std::vector<QWidget*> PagesNonPlaces;
   std::function<bool()> MultiSelection;
+  std::function<void()> ApresRemplissage;
   int Liberations = 0;
   std::unique_ptr<QWidget> hote;
   std::unique_ptr<TFicheClasses> fiche;
@@ -359,6 +362,12 @@ TEST_F(FicheListeFormeTest, PanneauNonPlacesDisparaitAvecPlusieursGrilles) {
   EXPECT_FALSE(fiche->Forme.PageCoursNonPlaces->isEnabled());
   EXPECT_FALSE(fiche->Forme.PageCoursNonPlaces->Deploye());
   EXPECT_EQ(fiche->Forme.TabCoursNonPlaces->Caption(), QString::fromUtf8("Aucun cours non placé"));
+  // The window refilled for the resource picked since: the page counts its courses.
+  NonPlaces = 4;
+  ASSERT_TRUE(ApresRemplissage);
+  ApresRemplissage();
+  EXPECT_TRUE(fiche->Forme.PageCoursNonPlaces->isEnabled());
+  EXPECT_EQ(fiche->Forme.TabCoursNonPlaces->Caption(), QString::fromUtf8("Cours non placés 4"));
   // Installed without the panel's flag: never shown.
   Ouvrir(2);
   EXPECT_FALSE(fiche->Forme.PanneauCoursNonPlaces->isVisible());

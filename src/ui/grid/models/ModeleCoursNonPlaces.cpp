@@ -217,6 +217,9 @@ void TModeleCoursNonPlaces::DefinirRessource(std::uint8_t genre, std::uint32_t r
 }
 
 void TModeleCoursNonPlaces::Remplir() {
+  // The displays refreshed below may ask the panel's refresh back: it is being filled.
+  if (EnRemplissage) return;
+  const TGardeValeur<bool> remplissage(EnRemplissage, true);
   if (Modale) Application.MasquerFicheCours();
   CoursNonPlaces.clear();
   if (Ressource != 0) CoursNonPlaces = Application.CoursNonPlaces(Genre, Ressource);
@@ -258,6 +261,7 @@ void TModeleCoursNonPlaces::Liberer() {
 }
 
 void TModeleCoursNonPlaces::Actualiser() {
+  if (EnRemplissage) return;
   FaireColonnes();
   if (Integree) {
     std::uint8_t genre = 0;

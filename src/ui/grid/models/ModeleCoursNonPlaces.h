@@ -196,6 +196,9 @@ class TModeleCoursNonPlaces : public TProgressionOutilPlacement {
   IApplicationCoursNonPlaces& Application;
   ILanceurCalcul& Lanceur;
   ISourceColonnesCours* Textes;
+  // Remplir runs: a refill or a refresh asked meanwhile (by the displays it refreshes) is
+  // the one under way.
+  bool EnRemplissage = false;
 };
 
 }  // namespace brevanor
