@@ -94,7 +94,7 @@ void TAssociationRessourceStats::Compter(std::uint8_t genre, const TypeStatistiq
     const std::int64_t q = c(10) / c(7);
     if (q > 0) t[TotalTranche1 + static_cast<std::size_t>(std::min<std::int64_t>(q, 4) - 1)] += signe;
   }
-  t[TotalRessources] += signe;
+  t[TotalNombreRessources] += signe;
   t[TotalCarresQuatrieme] += signe * c(12) * c(12);
 }
 

@@ -38,7 +38,7 @@ enum : std::size_t {
   TotalCoursIsoles = 8,
   TotalMesureDemiJournees = 9,
   TotalTranche1 = 10,
-  TotalRessources = 14,
+  TotalNombreRessources = 14,
   TotalCarresQuatrieme = 15,
   NombreTotauxStatistiques = 16,
 };

@@ -363,7 +363,7 @@ std::pair<std::int64_t, std::int64_t> TOptimiseurZOK::ValeurCritere(const TAssoc
     case 2: valeur = t[TotalCoursIsoles]; break;
     default: break;
   }
-  valeur *= t[TotalRessources];
+  valeur *= t[TotalNombreRessources];
   const std::int64_t semaines = Courantes != nullptr ? Courantes->Totaux(genre)[TotalSemaines] : 0;
   return {valeur, semaines};
 }

@@ -1170,7 +1170,7 @@ TEST_F(MoteurBaseEssai, StatistiquesDesRessourcesDeLaBase) {
   // The class and both its parts; groups and rooms are not computed.
   EXPECT_TRUE(stats.Globales()->Contient(GenreMoteurClasse, classe));
   EXPECT_EQ(stats.Globales()->Ressources(GenreMoteurPartie), (std::vector<std::uint32_t>{partieA, partieB}));
-  EXPECT_EQ(totaux[GenreMoteurGroupe][TotalRessources], 0);
+  EXPECT_EQ(totaux[GenreMoteurGroupe][TotalNombreRessources], 0);
 }
 
 namespace {

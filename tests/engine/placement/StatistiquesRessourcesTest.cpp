@@ -76,7 +76,7 @@ TEST(AssociationRessourceStats, TotauxParLaDifferenceSeulement) {
   EXPECT_EQ(t[TotalCompteur0 + 5], 10);  // counter 5
   EXPECT_EQ(t[TotalCoursIsoles], 2);
   EXPECT_EQ(t[TotalMesureDemiJournees], 10);
-  EXPECT_EQ(t[TotalRessources], 2);
+  EXPECT_EQ(t[TotalNombreRessources], 2);
   EXPECT_EQ(t[TotalCarresQuatrieme], 4 + 36);
   // Taking a record out, and merging the other object, both by its contribution alone.
   objet.Retirer(0, 5);
@@ -112,7 +112,7 @@ TEST(AssociationRessourceStats, TrancheDesDemiJourneesParSemaine) {
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(objet.Totaux(2)[TotalTranche1 + static_cast<std::size_t>(i)], i == k.Tranche ? 1 : 0)
           << k.Semaines << " weeks, " << k.Mesure << ", bucket " << i;
-    EXPECT_EQ(objet.Totaux(2)[TotalRessources], 1);
+    EXPECT_EQ(objet.Totaux(2)[TotalNombreRessources], 1);
     objet.Retirer(2, 1);
     EXPECT_EQ(objet.Totaux(2), TTotauxStatistiques{});
   }
@@ -150,7 +150,7 @@ TEST(StatistiquesMoteur, EnregistrementCalculeALaDemande) {
   EXPECT_EQ(stats.StatistiquesRessource(source, GenreMoteurProfesseur, vide), TypeStatistiquesRessource{});
   EXPECT_FALSE(stats.Globales()->Contient(GenreMoteurProfesseur, vide));
   EXPECT_EQ(stats.StatistiquesRessource(source, GenreMoteurSalle, 3), TypeStatistiquesRessource{});
-  EXPECT_EQ(stats.Globales()->Totaux(GenreMoteurSalle)[TotalRessources], 0);
+  EXPECT_EQ(stats.Globales()->Totaux(GenreMoteurSalle)[TotalNombreRessources], 0);
   // A group is a clique, and the store holds none: the timetable of an empty clique.
   EXPECT_FALSE(stats.CliqueExiste(groupe));
   EXPECT_EQ(stats.LireClique(groupe).Classe, 0u);
@@ -189,7 +189,7 @@ TEST(StatistiquesMoteur, OubliParClasseEtCalculComplet) {
   EXPECT_EQ(objet.Ressources(GenreMoteurClasse), (std::vector<std::uint32_t>{c1, c2}));
   EXPECT_EQ(objet.Ressources(GenreMoteurPartie), (std::vector<std::uint32_t>{p1, p2, p3}));
   EXPECT_FALSE(objet.Contient(GenreMoteurPartie, pVide));
-  EXPECT_EQ(totaux[GenreMoteurSalle][TotalRessources], 0);
+  EXPECT_EQ(totaux[GenreMoteurSalle][TotalNombreRessources], 0);
   EXPECT_EQ(totaux[GenreMoteurProfesseur][TotalCompteur0], 4);  // one gap in each of weeks 1 to 4
   EXPECT_EQ(totaux[GenreMoteurClasse][TotalCompteur0], 4);
 
@@ -201,7 +201,7 @@ TEST(StatistiquesMoteur, OubliParClasseEtCalculComplet) {
   EXPECT_EQ(objet.Ressources(GenreMoteurClasse), (std::vector<std::uint32_t>{c2}));
   EXPECT_EQ(objet.Ressources(GenreMoteurPartie), (std::vector<std::uint32_t>{p3}));
   EXPECT_EQ(objet.Totaux(GenreMoteurClasse)[TotalCompteur0], 0);
-  EXPECT_EQ(objet.Totaux(GenreMoteurClasse)[TotalRessources], 1);
+  EXPECT_EQ(objet.Totaux(GenreMoteurClasse)[TotalNombreRessources], 1);
   EXPECT_TRUE(objet.Contient(GenreMoteurProfesseur, prof));
   // A teacher goes alone.
   stats.OublierStatistiquesRessource(source.Ecole, GenreMoteurProfesseur, prof);
