@@ -299,6 +299,16 @@ class Parcours : public ApplicationFenetresBase {
     for (int j = 0; j < grille.NombreJournees(); ++j) cartes += grille.Journee(j)->NombreBlocs();
     return cartes;
   }
+  // The courses the grid's cards show (simultaneous courses share one card).
+  static std::set<std::uint32_t> CoursGrille(const TGrilleZoom& grille) {
+    std::set<std::uint32_t> cours;
+    for (int j = 0; j < grille.NombreJournees(); ++j)
+      for (int b = 0; b < grille.Journee(j)->NombreBlocs(); ++b) {
+        const TBloc* bloc = grille.Journee(j)->Bloc(b);
+        for (int i = 0; i < bloc->NombreCours(); ++i) cours.insert(bloc->CoursA(i));
+      }
+    return cours;
+  }
   // The placed courses of a class and of its parts, as the base holds them.
   std::set<std::uint32_t> CoursPlacesDeClasse(TNetBase* base, std::uint32_t classe) const {
     std::set<std::uint32_t> cours;
@@ -472,13 +482,13 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       TypeCours tc;
       if (TCours::Lire(base, c, tc)) PlacesApresCalcul.push_back(tc.Place);
     }
-    // The class grid follows the calculation: one card per placed course of the class and of
-    // its parts.
+    // The class grid follows the calculation: its cards show every placed course of the class
+    // and of its parts.
     TGrilleZoom* grille = GrilleZoom();
     ASSERT_NE(grille, nullptr);
-    const std::size_t cartes = CoursPlacesDeClasse(base, Ecole.Classes.front()).size();
-    EXPECT_GT(cartes, 0u);
-    EXPECT_EQ(CartesGrille(*grille), static_cast<int>(cartes));
+    const std::set<std::uint32_t> cours = CoursPlacesDeClasse(base, Ecole.Classes.front());
+    EXPECT_FALSE(cours.empty());
+    EXPECT_EQ(CoursGrille(*grille), cours);
   });
   // 7. Printing and publishing, on the class grid of step 4, before a card is moved.
   // 7a. With the class picked in the classes' timetable display, File > Imprimer opens the
