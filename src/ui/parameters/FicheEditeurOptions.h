@@ -2,12 +2,12 @@
 // The typed option editor's window: a modal rounded window under the caller's title, one check
 // box per option (one per member of a set option) in three columns, in their order, "Valider"
 // and "Annuler". Each box changes the model at once; the caller reads the model back only when
-// the window was validated. Its rules are the model's (models/EditeurOptions.h).
+// the window was validated. Its rules are the model's (models/fonctionnalites/EditeurOptions.h).
 #include <string>
 #include <vector>
 
 #include "ui/kit/windows/FenetresArrondies.h"
-#include "ui/parameters/models/EditeurOptions.h"
+#include "ui/parameters/models/fonctionnalites/EditeurOptions.h"
 
 namespace brevanor {
 

@@ -1,4 +1,4 @@
-#include "ui/parameters/models/EditeurOptions.h"
+#include "ui/parameters/models/fonctionnalites/EditeurOptions.h"
 
 #include <algorithm>
 
