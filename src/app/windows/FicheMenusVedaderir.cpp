@@ -217,16 +217,24 @@ std::uint32_t TApplicationMenusBase::NombreSelectionnes(std::uint8_t genre) cons
 
 namespace {
 
-// A selected element of the display genre's list whose resource is of that resource genre.
-bool ficheMenusSelectionDeGenre(std::uint8_t genreAffichage, std::uint8_t genreRessource) {
-  if (ContexteKit() == nullptr) return false;
+// The resources (genre, number) behind the selected rows of the list of that display genre.
+std::vector<std::pair<std::uint8_t, std::uint32_t>> ficheMenusRessourcesSelectionnees(std::uint8_t genreAffichage) {
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  if (ContexteKit() == nullptr) return ressources;
   const TypeInfosListe& infos = SelectionsParGenre()[genreAffichage];
-  if (!infos.RessourceDElement) return false;
+  if (!infos.RessourceDElement) return ressources;
   for (std::uint32_t i = 1; i <= infos.Selection.Nombre(); ++i) {
     std::uint32_t n = 0, n2 = 0;
     std::uint8_t g = 0, g2 = 0;
-    if (infos.RessourceDElement(infos.Selection.Element(i), n, g, n2, g2) && g == genreRessource) return true;
+    if (infos.RessourceDElement(infos.Selection.Element(i), n, g, n2, g2) && n != 0) ressources.emplace_back(g, n);
   }
+  return ressources;
+}
+
+// A selected element of the display genre's list whose resource is of that resource genre.
+bool ficheMenusSelectionDeGenre(std::uint8_t genreAffichage, std::uint8_t genreRessource) {
+  for (const auto& [g, n] : ficheMenusRessourcesSelectionnees(genreAffichage))
+    if (g == genreRessource) return true;
   return false;
 }
 
@@ -244,29 +252,9 @@ std::vector<std::uint32_t> ficheMenusSallesSelectionnees() { return ficheMenusSe
 // The selected rows of the group list that are groups.
 std::vector<std::uint32_t> ficheMenusGroupesSelectionnes() {
   std::vector<std::uint32_t> groupes;
-  if (ContexteKit() == nullptr) return groupes;
-  const TypeInfosListe& infos = SelectionsParGenre()[5];
-  if (!infos.RessourceDElement) return groupes;
-  for (std::uint32_t i = 1; i <= infos.Selection.Nombre(); ++i) {
-    std::uint32_t n = 0, n2 = 0;
-    std::uint8_t g = 0, g2 = 0;
-    if (infos.RessourceDElement(infos.Selection.Element(i), n, g, n2, g2) && g == grGroupe) groupes.push_back(n);
-  }
+  for (const auto& [g, n] : ficheMenusRessourcesSelectionnees(5))
+    if (g == grGroupe) groupes.push_back(n);
   return groupes;
-}
-
-// The resources (genre, number) behind the selected rows of the list of that display genre.
-std::vector<std::pair<std::uint8_t, std::uint32_t>> ficheMenusRessourcesSelectionnees(std::uint8_t genreAffichage) {
-  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
-  if (ContexteKit() == nullptr) return ressources;
-  const TypeInfosListe& infos = SelectionsParGenre()[genreAffichage];
-  if (!infos.RessourceDElement) return ressources;
-  for (std::uint32_t i = 1; i <= infos.Selection.Nombre(); ++i) {
-    std::uint32_t n = 0, n2 = 0;
-    std::uint8_t g = 0, g2 = 0;
-    if (infos.RessourceDElement(infos.Selection.Element(i), n, g, n2, g2) && n != 0) ressources.emplace_back(g, n);
-  }
-  return ressources;
 }
 
 }  // namespace
