@@ -200,4 +200,13 @@ struct TEtatsParBase : TContexteApplication::IExtension {
   std::int32_t NumeroDernier = 0;
 };
 
+// A base's service kept in its layer's state (a `TEtatsParBase` entry): made once over the
+// context and the base's number, then given to the base's slot while that slot is empty.
+template <class Service, class Interface>
+void InstallerServiceParBase(std::unique_ptr<Service>& garde, Interface*& emplacement, TContexteApplication& contexte,
+                             std::int32_t numero) {
+  if (!garde) garde = std::make_unique<Service>(contexte, numero);
+  if (emplacement == nullptr) emplacement = garde.get();
+}
+
 }  // namespace brevanor

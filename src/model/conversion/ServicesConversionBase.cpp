@@ -99,11 +99,9 @@ void InstallerServicesConversionBase(TNetBase* base) {
   TContexteApplication& contexte = *base->Contexte();
   const std::int32_t numero = base->GetNumero();
   TServicesConversionInstalles& nous = TServicesConversionEtats::Obtenir(contexte, &scbCle, numero);
-  if (!nous.Extraction) nous.Extraction = std::make_unique<TExtractionCoursConversionBase>(contexte, numero);
-  if (!nous.ClassesLiees) nous.ClassesLiees = std::make_unique<TClassesLieesConversionBase>(contexte, numero);
   TServicesConversion& services = ServicesConversion(contexte, numero);
-  if (services.Extraction == nullptr) services.Extraction = nous.Extraction.get();
-  if (services.ClassesLiees == nullptr) services.ClassesLiees = nous.ClassesLiees.get();
+  InstallerServiceParBase(nous.Extraction, services.Extraction, contexte, numero);
+  InstallerServiceParBase(nous.ClassesLiees, services.ClassesLiees, contexte, numero);
 }
 
 }  // namespace brevanor

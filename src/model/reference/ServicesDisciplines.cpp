@@ -105,9 +105,8 @@ void InstallerRattachementsDisciplinesBase(TNetGenre* table) {
   TContexteApplication& contexte = *base->Contexte();
   TServicesDisciplines& services = ServicesDisciplines(contexte, base->GetNumero());
   if (services.Rattachements != nullptr) return;
-  auto& nous = TRattachementsEtat::Obtenir(contexte, &rattachementsCle, base->GetNumero());
-  if (!nous) nous = std::make_unique<TRattachementsDisciplinesBase>(contexte, base->GetNumero());
-  services.Rattachements = nous.get();
+  InstallerServiceParBase(TRattachementsEtat::Obtenir(contexte, &rattachementsCle, base->GetNumero()), services.Rattachements, contexte,
+                          base->GetNumero());
 }
 
 TServicesDisciplines& ServicesDisciplines(TContexteApplication& contexte, std::int32_t numeroBase) {

@@ -97,11 +97,9 @@ void InstallerServicesMatieresBase(TNetBase* base) {
   TContexteApplication& contexte = *base->Contexte();
   const std::int32_t numero = base->GetNumero();
   TServicesMatieresInstalles& nous = TServicesMatieresEtats::Obtenir(contexte, &smbCle, numero);
-  if (!nous.Disciplines) nous.Disciplines = std::make_unique<TDisciplinesMatieresBase>(contexte, numero);
-  if (!nous.MatieresGEP) nous.MatieresGEP = std::make_unique<TMatieresGEPBase>(contexte, numero);
   TServicesMatieres& services = ServicesMatieres(contexte, numero);
-  if (services.Disciplines == nullptr) services.Disciplines = nous.Disciplines.get();
-  if (services.MatieresGEP == nullptr) services.MatieresGEP = nous.MatieresGEP.get();
+  InstallerServiceParBase(nous.Disciplines, services.Disciplines, contexte, numero);
+  InstallerServiceParBase(nous.MatieresGEP, services.MatieresGEP, contexte, numero);
 }
 
 }  // namespace brevanor

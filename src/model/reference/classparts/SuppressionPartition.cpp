@@ -81,9 +81,8 @@ void InstallerSuppressionPartitionBase(TNetBase* base) {
   TContexteApplication& contexte = *base->Contexte();
   TServicesSuppressionPartition& services = ServicesSuppressionPartition(contexte, base->GetNumero());
   if (services.Partitions != nullptr) return;
-  auto& nous = TPartitionsSuppressionEtat::Obtenir(contexte, &partitionsSuppressionCle, base->GetNumero());
-  if (!nous) nous = std::make_unique<TPartitionsSuppressionBase>(contexte, base->GetNumero());
-  services.Partitions = nous.get();
+  InstallerServiceParBase(TPartitionsSuppressionEtat::Obtenir(contexte, &partitionsSuppressionCle, base->GetNumero()), services.Partitions, contexte,
+                          base->GetNumero());
 }
 
 TServicesSuppressionPartition& ServicesSuppressionPartition(TContexteApplication& contexte,

@@ -129,13 +129,10 @@ void InstallerServicesHeuresBase(TNetGenre* table) {
   TContexteApplication& contexte = *base->Contexte();
   const std::int32_t numero = base->GetNumero();
   THeuresServiceInstalles& nous = THeuresServiceEtats::Obtenir(contexte, &hsbCle, numero);
-  if (!nous.References) nous.References = std::make_unique<THeuresServiceReferences>(contexte, numero);
-  if (!nous.Durees) nous.Durees = std::make_unique<THeuresServiceDurees>(contexte, numero);
-  if (!nous.Elements) nous.Elements = std::make_unique<THeuresServiceElements>(contexte, numero);
   TServicesHeures& services = ServicesHeures(contexte, numero);
-  if (services.References == nullptr) services.References = nous.References.get();
-  if (services.Durees == nullptr) services.Durees = nous.Durees.get();
-  if (services.Elements == nullptr) services.Elements = nous.Elements.get();
+  InstallerServiceParBase(nous.References, services.References, contexte, numero);
+  InstallerServiceParBase(nous.Durees, services.Durees, contexte, numero);
+  InstallerServiceParBase(nous.Elements, services.Elements, contexte, numero);
 }
 
 }  // namespace brevanor
