@@ -181,10 +181,13 @@ endfunction()
 # until it holds BREVANOR_LOT_SUITES suites or BREVANOR_LOT_TESTS tests; the suites named in
 # BREVANOR_SUITES_SEULES (<prefix><suite>), whose calculations or schools take several seconds,
 # run alone, so that the longest runs spread over the cores (and the smoke test, which the
-# README runs by its name).
+# README runs by its name, and the menus on an X server, which start servers of their own and
+# whose report is read alone).
 set(BREVANOR_LOT_SUITES 12 CACHE STRING "Test suites per CTest run of a test program")
 set(BREVANOR_LOT_TESTS 60 CACHE STRING "Tests after which a CTest run of a test program takes no further suite")
 set(BREVANOR_SUITES_SEULES
+    uikit/MenusSansCompositeur
+    uikit/MenusAvecCompositeur
     app/TacheCalcul
     engine/AllocationsEvaluation
     engine/LecturesCours

@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, &menu, capturer);
         return;
       }
+      if (!MenuALEcran(ecran, menu.geometry())) std::fprintf(stderr, "menu absent from the screen after 20 s\n");
       if (!ecran.save(QString::fromLocal8Bit(argv[1]))) return application.exit(1);
       std::printf("compose %d translucide %d masque %d\n", brevanor::EcranCompose() ? 1 : 0,
                   menu.testAttribute(Qt::WA_TranslucentBackground) ? 1 : 0, menu.mask().isEmpty() ? 0 : 1);
