@@ -56,7 +56,7 @@ const std::set<std::string> interfacesAFaire = {
     "IMasquesCours", "IMiseAJourApplication", "IMisesEnPageCoursConversion", "IMoteurFichesCours",
     "IMoteurNotifiableCours", "INotifiableCoursComplexe", "IOccupationHeuresRessources", "IOrdreProfesseurs",
     "IParametresDemiPensionMoteur", "IParametresGrille", "IParametresGrilleConversion",
-    "IPeintresColonnesClasses", "IPeintresColonnesProfesseurs",
+    "IPeintresColonnesProfesseurs",
     "IPoidsMatieresConversion", "IPrecisionsCours", "IPreferencesGrilles", "IPreparationExportKluda",
     "IProprietesParametres", "IRafraichissementsConversion", "IRecepteurFichier", "ISallesAExtraire",
     "ISallesConversion", "IServicesColonnesCours", "IServicesEditionSalles", "IServicesGroupesCours",
