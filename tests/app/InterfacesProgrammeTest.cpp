@@ -53,7 +53,7 @@ const std::set<std::string> interfacesAFaire = {
     "IExtractionCoursGrilles", "IFenetreGrilleZoom", "IFenetrePartiesDeClasse", "IFenetrePatienceImport",
     "IFichesCoursEtConseils", "IGEPService", "IGrilleCreneauxConversion",
     "IGrilleOptimisationRessource", "IGrilleParSemaine", "ILiensExternesCours", "IListeCoursAActualiser",
-    "IMasquesCours", "IMiseAJourApplication", "IMisesEnPageCoursConversion", "IMoteurFichesCours",
+    "IMiseAJourApplication", "IMisesEnPageCoursConversion", "IMoteurFichesCours",
     "IMoteurNotifiableCours", "INotifiableCoursComplexe", "IOccupationHeuresRessources", "IOrdreProfesseurs",
     "IParametresDemiPensionMoteur", "IParametresGrille", "IParametresGrilleConversion",
     "IPeintresColonnesProfesseurs",
