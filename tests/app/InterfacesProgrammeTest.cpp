@@ -60,7 +60,7 @@ const std::set<std::string> interfacesAFaire = {
     "IPoidsMatieresConversion", "IPrecisionsCours", "IPreferencesGrilles", "IPreparationExportKluda",
     "IProprietesParametres", "IRafraichissementsConversion", "IRecepteurFichier", "ISallesAExtraire",
     "ISallesConversion", "IServicesColonnesCours", "IServicesEditionSalles", "IServicesGroupesCours",
-    "IServicesGroupesDonnees", "IServicesListeEleves", "IServicesListeGroupes", "IServicesListes",
+    "IServicesGroupesDonnees", "IServicesListeEleves", "IServicesListeGroupes",
     "IServicesMEF", "IServicesPageDemiPension", "IServicesProfesseurs", "IServicesRepartition",
     "ITacheExportAutomatique", "ITestsCoursExtraction",
     "ITextesModificationCours",
