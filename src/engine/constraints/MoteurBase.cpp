@@ -8,6 +8,7 @@
 
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/EtapesConversionMoteur.h"
+#include "engine/constraints/MasquesCoursMoteur.h"
 #include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/SourceContraintesBase.h"
@@ -168,6 +169,7 @@ const char occupationMoteurCle = 0;
 
 void moteurBaseRetirer(TContexteApplication& contexte, std::int32_t numeroBase) {
   RetirerEtapesConversionMoteur(contexte, numeroBase);
+  RetirerMasquesCoursMoteur(contexte, numeroBase);
   if (TContexteMoteur* moteur = ContexteMoteurExistant(contexte, numeroBase)) {
     if (moteur->Services != nullptr && ServicesMoteur(contexte, numeroBase) == moteur->Services.get())
       InstallerServicesMoteur(contexte, numeroBase, nullptr);
@@ -427,6 +429,9 @@ TContexteEvaluation* InstallerMoteurBase(TContexteApplication& contexte, std::in
   // The conversion of older bases distributes its converted courses, unless a caller installed
   // its own steps.
   InstallerEtapesConversionMoteur(contexte, numeroBase);
+  // The course operations read the masks of fathers through the engine, unless a caller
+  // installed its own.
+  InstallerMasquesCoursMoteur(contexte, numeroBase);
   return evaluation;
 }
 

@@ -218,6 +218,7 @@ std::vector<std::uint32_t> CoursNonReplacables(TEmploiDuTemps& facade, const std
   TNetBase* base = facade.NetBase();
   if (base == nullptr || facade.Contexte() == nullptr) return signales;
   IServicesListes* listes = ServicesListes(*facade.Contexte(), static_cast<std::int32_t>(facade.NumeroDeBase()));
+  const TPositionGardee garde(TCours::Table(base));
   for (const std::uint32_t k : cours) {
     TypeCours c;
     if (!TCours::Lire(base, k, c) || c.StatutCours != SC_EnseignementNormal || c.Parente == PC_CoursFils ||
@@ -226,7 +227,9 @@ std::vector<std::uint32_t> CoursNonReplacables(TEmploiDuTemps& facade, const std
     const std::uint8_t verrou = TCours::NatureVerrou(c);
     // Option 1: a locked course is taken off too; its lock is given back below.
     if (DeposerUnCours(facade, k, c.DomaineCours, 1) != 0) continue;
-    if (listes != nullptr && !listes->AucuneSuperposition(c.Place, c.Duree, c.DomaineCours, c.Periode)) {
+    // The lists' analyser reads the course current.
+    if (listes != nullptr && TCours::Table(base)->AllerA(k) &&
+        !listes->AucuneSuperposition(c.Place, c.Duree, c.DomaineCours, c.Periode)) {
       signales.push_back(k);
       continue;
     }

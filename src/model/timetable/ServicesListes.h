@@ -23,8 +23,8 @@ struct IServicesListes {
   // MasqueGenesPlacementSansCollision of the superposition analyser.
   virtual bool PlacementSansCollision(std::uint32_t place, std::uint32_t duree, std::uint8_t periode,
                                       const TypeDomaineHebdomadaire& semaines) = 0;
-  // True when a course at the place for the duration on the weeks and week kind overlaps
-  // nothing (the course lists' overlap analyser).
+  // True when the current course at the place for the duration on the weeks and week kind
+  // overlaps nothing (the course lists' overlap analyser).
   virtual bool AucuneSuperposition(std::uint32_t place, std::uint32_t duree, const TypeDomaineHebdomadaire& semaines,
                                    std::uint8_t periode) = 0;
   // Runs the placement refusal test on the current course when it is failed.

@@ -5,7 +5,11 @@
 #include <QPainter>
 
 #include "kernel/Traduire.h"
+#include "model/reference/FamillesAffichees.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/Partitions.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/displays/Affichages.h"
@@ -102,16 +106,26 @@ void DessinerCelluleClasse(TZoKCustomList* liste, const TContenuListeClasses& co
   DessinerTexteCellule(p, rect, 3, 2, QString::fromStdString(v.Texte), flcFormat(v.Alignement));
 }
 
+std::uint32_t TPeintresColonnesClassesBase::CouleurPartition(std::uint32_t partie) {
+  return CouleurPartitionDeLaPartie(Base, partie);
+}
+
+std::string TPeintresColonnesClassesBase::NomTypeFamille() {
+  return Base != nullptr && Base->Contexte() != nullptr
+             ? NomFamilleAffichee(*Base->Contexte(), flcGenreAffichageClasses, Base->GetNumero())
+             : std::string();
+}
+
 TPeintreCellule PeintreColonneClasse(const TCustomFicheListeClasses& fiche, std::int32_t colonne,
                                      IPeintresColonnesClasses* services) {
   const TCustomFicheListeClasses* f = &fiche;
   return [f, colonne, services](TZoKCustomList* liste, int, int rang, TListZoKDrawState etat, TRect& rect) {
     if (liste == nullptr || liste->Canevas() == nullptr) return;
-    static IPeintresColonnesClasses aucun;
-    IPeintresColonnesClasses& s = services != nullptr ? *services : aucun;
     const std::uint32_t element = f->ElementDeLigne(rang);
     const TContenuListeClasses& contenu = f->Contenu();
     const TLigneValeurClasse ligne = contenu.Genre.LigneValeur(element);
+    TPeintresColonnesClassesBase deLaBase(ligne.Base);
+    IPeintresColonnesClasses& s = services != nullptr ? *services : deLaBase;
     QPainter& p = *liste->Canevas();
     const QFont police = p.font();
     const QPen crayon = p.pen();
@@ -218,12 +232,13 @@ void TCustomFicheListeClasses::EnregistrerColonnes(std::span<const TColonneFiche
   e.Edition = [this](std::int32_t c) { return EditeurColonne(c); };
   IContextePeintresListes* titres = ContextePeintres;
   IPeintresColonnesClasses* services = ServicesPeintres;
-  e.PeintreTitre = [titres, services](TZoKCustomList* liste, int colonne, int rang, TListZoKDrawState, TRect& rect) {
+  TNetBase* base = Contenu().Genre.GetBase();
+  e.PeintreTitre = [titres, services, base](TZoKCustomList* liste, int colonne, int rang, TListZoKDrawState, TRect& rect) {
     if (liste == nullptr || rang != 0) return;
     auto* chaines = dynamic_cast<TZoKStringList*>(liste);
     if (chaines != nullptr && chaines->GetNomColonneAffichee(colonne + 1) == ColonnesClasses[ColClasseFamille]) {
-      static IPeintresColonnesClasses aucun;
-      DessinerTitreFamille(liste, (services != nullptr ? *services : aucun).NomTypeFamille(), rect);
+      TPeintresColonnesClassesBase deLaBase(base);
+      DessinerTitreFamille(liste, (services != nullptr ? *services : deLaBase).NomTypeFamille(), rect);
       return;
     }
     if (titres != nullptr) DessinerTitreColonneClasses(*titres, liste, colonne, rang, rect);

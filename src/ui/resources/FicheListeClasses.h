@@ -28,6 +28,21 @@ class IPeintresColonnesClasses {
   virtual std::string NomTypeFamille() { return {}; }
 };
 
+// The painters' answers read in the base: the colour value of the part's partition record (0
+// for a part or a partition that does not exist); the name of the family held for the classes
+// in the current display context (the class list is shown on the class displays), or the
+// translation of "WinAffFamilleFamille" when none is held. The list paints with them unless it
+// is given others.
+class TPeintresColonnesClassesBase : public IPeintresColonnesClasses {
+ public:
+  explicit TPeintresColonnesClassesBase(TNetBase* base) : Base(base) {}
+  std::uint32_t CouleurPartition(std::uint32_t partie) override;
+  std::string NomTypeFamille() override;
+
+ private:
+  TNetBase* Base;
+};
+
 class TCustomFicheListeClasses : public TCustomFicheListe {
  public:
   // The list-module context's class share is not owned and must outlive the window.

@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "kernel/Traduire.h"
-#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Partitions.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "ui/kit/Kit.h"
@@ -56,10 +55,7 @@ void InscrireConversionsListeGroupes(TNetBase* base) {
 }
 
 std::uint32_t TPeintresColonnesGroupesBase::CouleurParties(std::uint32_t partie) {
-  TypePartition partition;
-  return Base != nullptr && TPartition::LireArticle(Base, TAccesPartiesDeClasse::GetPartition(Base, partie), partition)
-             ? partition.CouleurParties
-             : 0;
+  return CouleurPartitionDeLaPartie(Base, partie);
 }
 
 TPeintreCellule PeintreColonneGroupe(const TCustomFicheListeGroupes& fiche, std::int32_t colonne,

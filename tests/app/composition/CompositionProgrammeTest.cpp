@@ -22,6 +22,8 @@
 #include "app/windows/OutilsEdition.h"
 #include "app/windows/OutilsGroupes.h"
 #include "engine/models/ModeleFonctionnalites.h"
+#include "model/timetable/OperationsCours.h"
+#include "model/timetable/ServicesListes.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "print/outputs/AffichageCourantImpressions.h"
 #include "ui/kit/ApplicationKit.h"
@@ -252,6 +254,16 @@ TEST_F(CompositionApplication, TheFeaturesAnswerFromTheCurrentBasesSettings) {
   DefinirFonctionnalite(fonctionnalites, "GestionCivilite", false);
   DefinirFonctionnalitesDeLaBase(base.Infos(), fonctionnalites);
   EXPECT_EQ(reponses(), std::vector<bool>(6, false));
+}
+
+// The base opened in the composed program has the course lists' services and its engine's
+// course masks, which the course operations ask.
+TEST_F(CompositionApplication, TheOpenBaseHasTheCourseListsServicesAndTheEnginesMasks) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  TNetBaseZoK& base = Ouvrir();
+  ASSERT_NE(base.Contexte(), nullptr);
+  EXPECT_NE(ServicesListes(*base.Contexte(), base.GetNumero()), nullptr);
+  EXPECT_NE(MasquesCours(*base.Contexte(), base.GetNumero()), nullptr);
 }
 
 TEST_F(CompositionApplication, TheCurrentDisplaysGenreAndWorkGroupAreTheWorkGroupsOnes) {

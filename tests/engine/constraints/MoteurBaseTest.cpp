@@ -33,6 +33,7 @@
 #include "model/OutilsGrille.h"
 #include "model/OutilsRelations.h"
 #include "model/conversion/ConversionBasesAnciennes.h"
+#include "model/timetable/OperationsCours.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Ressources.h"
 #include "model/establishment/OccupationRessources.h"
@@ -434,6 +435,46 @@ TEST_F(MoteurBaseEssai, LeMasqueDUnCoursSuitLesEcrituresDeSesRelations) {
   EXPECT_EQ(presents(20), 2);
   ASSERT_TRUE(TypeQo::Supprimer(table, relation));
   EXPECT_EQ(presents(20), 1);
+}
+
+// The course operations read a father's mask through the base's engine: a father of six
+// steps whose child with a teacher takes its first three shrinks, from its end, down to them;
+// with the engine taken down every step reads as free again. Masks a caller installed stay.
+TEST_F(MoteurBaseEssai, LaDureeMinimaleDUnPereSuitLeMasqueDuMoteur) {
+  grille.Valeur.DomainesFrequences = {TDH::AnneeEntiere(), TDH::Intervalle(1, 26), TDH::Intervalle(27, 52)};
+  TypeCours m = Modele(2, 6);
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(m);
+  TypeCours fils = Modele(0, 3);
+  fils.Parente = PC_CoursFils;
+  fils.CoursPere = pere;
+  const std::uint32_t numeroFils = CreerCours(fils);
+  AjouterRelation(numeroFils, GenreProfesseur, prof);
+  const auto dureeMinimale = [&] {
+    EXPECT_TRUE(TCours::Table(base)->AllerA(pere));
+    TOptionsDureeExtensible o;
+    o.Direction = -1;
+    return DureeExtensible(contexte, 0, o);
+  };
+  ASSERT_NE(InstallerMoteurBase(contexte, 0), nullptr);
+  ASSERT_NE(MasquesCours(contexte, 0), nullptr);
+  const TDH annee = Semaines(1, 52);
+  EXPECT_EQ(MasquesCours(contexte, 0)->SemainesDuPas(pere, annee, 2) & annee, annee);
+  EXPECT_TRUE((MasquesCours(contexte, 0)->SemainesDuPas(pere, annee, 3) & annee).EstVide());
+  EXPECT_EQ(dureeMinimale(), 3u);
+  LibererMoteurBase(contexte, 0);
+  EXPECT_EQ(MasquesCours(contexte, 0), nullptr);
+  EXPECT_EQ(dureeMinimale(), 1u);
+
+  struct TMasquesPropres : IMasquesCours {
+    TDH SemainesDuPas(std::uint32_t, const TDH& semaines, std::uint32_t) override { return semaines; }
+  } propres;
+  InstallerMasquesCours(contexte, 0, &propres);
+  ASSERT_NE(InstallerMoteurBase(contexte, 0), nullptr);
+  EXPECT_EQ(MasquesCours(contexte, 0), &propres);
+  LibererMoteurBase(contexte, 0);
+  EXPECT_EQ(MasquesCours(contexte, 0), &propres);
+  InstallerMasquesCours(contexte, 0, nullptr);
 }
 
 // A room's group as the room relations give it after each change of them, whichever of the

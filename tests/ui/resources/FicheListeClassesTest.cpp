@@ -21,6 +21,14 @@
 #include "app/application/menus/MenusModele.h"
 #include "model/courses/Classes.h"
 #include "model/courses/ProceduresClasse.h"
+#include "core/services/Qo.h"
+#include "kernel/Traduire.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/Familles.h"
+#include "model/reference/FamillesAffichees.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/reference/classparts/Partitions.h"
 #include "model/timetable/MarquesExtraction.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Skin.h"
@@ -170,11 +178,41 @@ TEST_F(FicheListeClassesTest, ClassesEtPartiesPeintesAuxPointsCalcules) {
   const QRect nom = Cellule(0, 2);
   EXPECT_EQ(image.pixel(nom.left() + 12, nom.top() + 8) & 0xFFFFFF, 0x00FF00u);
   EXPECT_NE(image.pixel(nom.left() + 12, Cellule(0, 1).top() + 8) & 0xFFFFFF, 0x00FF00u);
+  // A part of the class's second partition: its marker is fuchsia, the colour read in the
+  // partition's record.
+  const std::uint32_t partition = TAccesPartiesDeClasse::GetPartition(base, ecole.Parties[0]);
+  TypePartition p;
+  ASSERT_TRUE(TPartition::LireArticle(base, partition, p));
+  p.CouleurParties = CouleurPartiesSeconde;
+  ASSERT_TRUE(TypeQo::Modifier(TPartition::Table(base)->Curseur(), partition, &p));
+  const QImage seconde = KitTest::Rendu(*fiche, "liste-classes-partie-seconde");
+  EXPECT_EQ(seconde.pixel(nom.left() + 12, nom.top() + 8) & 0xFFFFFF, 0xFF00FFu);
+  EXPECT_EQ(TPeintresColonnesClassesBase(base).CouleurPartition(0), 0u);
   // The rate cannot be edited: on the skin's background; the headcount keeps the list's white.
   const QRgb fondSkin = VersQColor(TBVSkinListe::CouleurFondSkinListe(fiche->Liste()->ListeInterne())).rgb() & 0xFFFFFF;
   ASSERT_NE(fondSkin, 0xFFFFFFu);
   EXPECT_EQ(image.pixel(Cellule(3, 7).left() + 2, Cellule(3, 7).bottom() - 1) & 0xFFFFFF, fondSkin);
   EXPECT_EQ(image.pixel(Cellule(1, 7).left() + 2, Cellule(1, 7).bottom() - 1) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// The family column's title names the family held for the classes in the current display
+// context, and the default caption while none is held.
+TEST_F(FicheListeClassesTest, TitreFamilleDesClasses) {
+  TPeintresColonnesClassesBase reponses(base);
+  EXPECT_EQ(reponses.NomTypeFamille(), TraduireOuCle("WinAffFamilleFamille"));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerFamille(base, "Options", GenreFamilleDeGenreAffichage(3), &r)) << (r != nullptr ? r->Message() : "");
+  Liberer(r);
+  const std::vector<std::uint32_t> familles = FamillesDeGenre(base, GenreFamilleDeGenreAffichage(3));
+  ASSERT_EQ(familles.size(), 1u);
+  TFamillesParAffichage* table = FamillesParAffichage(contexte, base->GetNumero());
+  ASSERT_NE(table, nullptr);
+  table->Definir(ContexteAffichageFamilles(contexte), 3, familles[0]);
+  EXPECT_EQ(reponses.NomTypeFamille(), "Options");
+  // Held for another genre only: the classes' title keeps the default caption.
+  table->Definir(ContexteAffichageFamilles(contexte), 3, 0);
+  table->Definir(ContexteAffichageFamilles(contexte), 2, familles[0]);
+  EXPECT_EQ(reponses.NomTypeFamille(), TraduireOuCle("WinAffFamilleFamille"));
 }
 
 TEST_F(FicheListeClassesTest, TriSelectionEtComptes) {

@@ -19,6 +19,7 @@
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/PartitionsInterne.h"
 #include "model/reference/classparts/SuppressionPartition.h"
 #include "model/timetable/precisions/SaisiePrecision.h"
@@ -192,6 +193,13 @@ TNetGenre* TPartition::Table(TNetBase* base) { return TableDuGenre(base, GenreTa
 
 bool TPartition::LireArticle(TNetBase* base, std::uint32_t partition, TypePartition& article) {
   return ptLire(base, partition, article);
+}
+
+std::uint32_t CouleurPartitionDeLaPartie(TNetBase* base, std::uint32_t partie) {
+  TypePartition partition;
+  return base != nullptr && TPartition::LireArticle(base, TAccesPartiesDeClasse::GetPartition(base, partie), partition)
+             ? partition.CouleurParties
+             : 0;
 }
 
 bool TPartition::Existe(TNetBase* base, std::uint32_t partition) {

@@ -41,6 +41,10 @@ struct TypePartition {
   std::uint8_t GenerationAutomatique = 0;
 };
 
+// The colour value of the partition of that class part (0 for a part or a partition that does
+// not exist).
+std::uint32_t CouleurPartitionDeLaPartie(TNetBase* base, std::uint32_t partie);
+
 // What the partitions need of the class parts and of the service preparation, until those
 // come: one interface per base number in the context. With none installed the deletion of a
 // partition that has parts refuses, no part reads as used and no name is reserved.

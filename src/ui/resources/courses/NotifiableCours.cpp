@@ -14,6 +14,7 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "ui/resources/AffichageCoursFiches.h"
+#include "ui/resources/courses/ServicesListesCours.h"
 
 namespace brevanor {
 
@@ -207,6 +208,12 @@ void FermerNotifiableCours(TNetBase* base) {
 
 void TCrochetsNotifiableCours::BaseOuverte(TNetBase& base) {
   if (TNotifiableCours* notifiable = OuvrirNotifiableCours(&base)) notifiable->Moteur = Moteur;
+  InstallerServicesListesCours(base);
+}
+
+void TCrochetsNotifiableCours::BaseFermee(TNetBase& base) {
+  RetirerServicesListesCours(base);
+  FermerNotifiableCours(&base);
 }
 
 TNotifiableCours* NotifiableCoursDe(TNetBase* base) {

@@ -89,13 +89,13 @@ void FermerNotifiableCours(TNetBase* base);
 TNotifiableCours* NotifiableCoursDe(TNetBase* base);
 
 // The base object's hooks that make the subscriber when the main base opens and free it when
-// it closes (the application installs them with DefinirCrochetsAffichages); the engine's side
+// it closes, and give every base the course lists' services while it is open (the application installs them with DefinirCrochetsAffichages); the engine's side
 // given to each subscriber made (nil: none).
 class TCrochetsNotifiableCours : public ICrochetsAffichagesBase {
  public:
   explicit TCrochetsNotifiableCours(IMoteurNotifiableCours* moteur = nullptr) : Moteur(moteur) {}
   void BaseOuverte(TNetBase& base) override;
-  void BaseFermee(TNetBase& base) override { FermerNotifiableCours(&base); }
+  void BaseFermee(TNetBase& base) override;
 
  private:
   IMoteurNotifiableCours* Moteur;

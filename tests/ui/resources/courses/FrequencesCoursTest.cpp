@@ -10,7 +10,10 @@
 #include "engine/constraints/MoteurBase.h"
 #include "model/OutilsGrille.h"
 #include "model/courses/Cours.h"
+#include "engine/search/RaisonsEchec.h"
+#include "model/timetable/ServicesListes.h"
 #include "ui/resources/courses/FrequencesCours.h"
+#include "ui/resources/courses/NotifiableCours.h"
 #include "ui/resources/courses/OutilsActionsCours.h"
 
 namespace brevanor::test {
@@ -112,6 +115,59 @@ TEST_F(FrequencesCoursEssai, UnCoursSePoseSansSuperpositionLoinDesCoursDeSesRess
   ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), second, &m));
   EXPECT_FALSE(CoursPosableSansSuperposition(base, second, 20, 2, annee, PS_SemaineAB));
   LibererContexteEvaluation(contexte, 0);
+}
+
+// The course lists' services the resource displays give a base when they see it open: the
+// collision questions on the current course answered by the base's engine, a failed course's
+// reason found again, the course list of the sheets refreshed; taken back when it closes.
+TEST_F(FrequencesCoursEssai, ServicesDesListesDonnesALaBaseOuverte) {
+  TCrochetsNotifiableCours crochets;
+  crochets.BaseOuverte(*base);
+  IServicesListes* listes = ServicesListes(contexte, 0);
+  ASSERT_NE(listes, nullptr);
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur);
+  const std::uint32_t premier = CoursSemaine(PS_SemaineAB, EC_Pose);
+  const std::uint32_t second = CoursSemaine(PS_SemaineAB, EC_NonPlace);
+  AjouterRelation(premier, GenreProfesseur, prof);
+  AjouterRelation(second, GenreProfesseur, prof);
+  const TDH annee = TDH::AnneeEntiere();
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  // The teacher's course lies at 3 and 4.
+  ASSERT_TRUE(TCours::Table(base)->AllerA(second));
+  EXPECT_FALSE(listes->PlacementSansCollision(4, 2, PS_SemaineAB, annee));
+  EXPECT_TRUE(listes->PlacementSansCollision(20, 2, PS_SemaineAB, annee));
+  EXPECT_FALSE(listes->AucuneSuperposition(2, 2, annee, PS_SemaineAB));
+  EXPECT_TRUE(listes->AucuneSuperposition(20, 2, annee, PS_SemaineAB));
+
+  // A failed course longer than a day: no range of the day holds it. A placed course keeps
+  // its state.
+  TypeCours long_ = Lire(second);
+  long_.Etat = EC_EnEchec;
+  long_.Duree = GrilleDeBase(base).PasParJour + 1;
+  ASSERT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), second, &long_));
+  ASSERT_EQ(Lire(second).RaisonEchec, 0);
+  ASSERT_TRUE(TCours::Table(base)->AllerA(second));
+  listes->ControlerCoursCourant();
+  EXPECT_EQ(Lire(second).Etat, EC_EnEchec);
+  EXPECT_EQ(Lire(second).RaisonEchec, RaisonPlageTropPetite);
+  ASSERT_TRUE(TCours::Table(base)->AllerA(premier));
+  listes->ControlerCoursCourant();
+  EXPECT_EQ(Lire(premier).Etat, EC_Pose);
+
+  struct TListeRafraichie : TFauxAffichagesFiches {
+    int Rafraichissements = 0;
+    void ActualiserListeCours(std::uint8_t) override { ++Rafraichissements; }
+  } liste;
+  IAffichagesFichesCours* avant = fiches->Affichages;
+  fiches->Affichages = &liste;
+  listes->RafraichirListesCours();
+  fiches->Affichages = avant;
+  EXPECT_EQ(liste.Rafraichissements, 1);
+
+  crochets.BaseFermee(*base);
+  EXPECT_EQ(ServicesListes(contexte, 0), nullptr);
+  LibererMoteurBase(contexte, 0);
 }
 
 }  // namespace
