@@ -47,7 +47,7 @@ const std::set<std::string> interfacesAFaire = {
     "IColonnesImprimableListe", "ICommandesDeveloppeur", "ICommandesDonnees",
      "ICommandesFenetresAffichage", "IContenuListeServices",
     "IContexteDepotGrilleZoom", "IContexteDessinImpression", "IControleExportSTSWEB",
-    "ICorrectionsCoursConversion", "ICoursFrequences", "ICoursLiesSolveur",
+    "ICorrectionsCoursConversion", "ICoursFrequences",
     "IDonneesDateesAnneeScolaire", "IEffectifsConversion",
     "IEnvironnementListesFicheCours", "IEtapesSuppressionMatiere",
     "IExtractionCoursGrilles", "IFenetreGrilleZoom", "IFenetrePartiesDeClasse", "IFenetrePatienceImport",
