@@ -406,7 +406,33 @@ std::uint32_t TTauxOccupationBase::TauxOccupation(std::uint8_t genre, std::uint3
 // ---- Weekly loads.
 
 TChargesRessourcesBase::TChargesRessourcesBase(TNetBase* base, ISourceCours& source, TSourceCoursBase& suivie)
-    : Base(base), Source(source), Suivie(suivie) {}
+    : Base(base), Source(source), Suivie(suivie) {
+  EstampillesAlternances.Suivre(base, {"ALTERNANCE", "RELATIONALTERNANCEPERIODECALENDRIER", "PERIODE", "CALENDRIER"});
+}
+
+double TChargesRessourcesBase::JoursRelation(std::uint8_t genre, std::uint32_t relation, const TRelationMoteur& rel) {
+  // The course's stored duration as TCours::GetDureeStockee gives it, from the record read here.
+  TypeCours c;
+  const bool lu = TCours::Lire(Base, rel.Cours, c);
+  const double duree = lu ? TOutilDuree::PasVersDureeGrille(TDuree(GrilleDeBase(Base).LongueurPas), c.Duree).Valeur() : 0.0;
+  const auto direct = [&] {
+    return DureeHebdomadaireRelation(Base, relation, genre, duree, TypeDomaineHebdomadaire::AnneeEntiere(),
+                                     DomaineDe(rel.Domaine));
+  };
+  if (!lu || genre == GenreMoteurClasse || genre == GenreMoteurPartie) return direct();
+  std::uint64_t relations = 0;
+  Suivie.EstampilleRelations(relations);
+  if (!EstampillesAlternances.AJour() || relations != RelationsJours) {
+    JoursParRelation.clear();
+    RelationsJours = relations;
+  }
+  if (relation >= JoursParRelation.size()) JoursParRelation.resize(std::size_t{relation} + 1);
+  TJoursRelation& k = JoursParRelation[relation];
+  if (!k.Calcules || k.Cours != rel.Cours || k.Alternance != c.Alternance || k.Calendrier != c.Calendrier ||
+      !(k.Potentiel == c.DomainePotentiel) || k.Domaine != rel.Domaine || k.Periode != c.Periode || k.Duree != duree)
+    k = {true, rel.Cours, c.Alternance, c.Calendrier, c.DomainePotentiel, rel.Domaine, c.Periode, duree, direct()};
+  return k.Jours;
+}
 
 TChargesRessourcesBase::TCharges& TChargesRessourcesBase::Entree(std::uint8_t genre, std::uint32_t ressource) {
   std::vector<TCharges>& v = Calculees[genre];
@@ -473,8 +499,7 @@ std::uint32_t TChargesRessourcesBase::MinutesHebdomadaires(std::uint8_t genre, s
       TCoursMoteur c;
       if (!Source.LireRelation(r, rel) || !Source.LireCours(rel.Cours, c)) continue;
       if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere) continue;
-      jours += DureeHebdomadaireRelation(Base, r, genre, TCours::GetDureeStockee(Base, c.Numero).Valeur(),
-                                         TypeDomaineHebdomadaire::AnneeEntiere(), DomaineDe(rel.Domaine));
+      jours += JoursRelation(genre, r, rel);
     }
     charges.MinutesSemaine = static_cast<std::uint32_t>(std::lround(std::max(jours, 0.0) * 1440.0));
   }

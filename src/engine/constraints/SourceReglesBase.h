@@ -165,10 +165,28 @@ class TChargesRessourcesBase : public IChargesRessources {
   // false when it is to be computed again (its stamps then set).
   bool AJour(TGardee& gardee, std::uint8_t genre, std::uint32_t ressource);
   TCharges& Entree(std::uint8_t genre, std::uint32_t ressource);
+  // The weekly-equivalent duration (days) of a relation of a resource of the kind, kept with
+  // what it was computed from: the relation table's stamp, the alternations' and calendars'
+  // tables, and the course's fields that enter it (placing a course changes none of them, so a
+  // teacher's weekly time is not computed again at each placement of one of its courses). A
+  // class's or a part's relation takes its alternation from the items of the course: computed
+  // each time.
+  double JoursRelation(std::uint8_t genre, std::uint32_t relation, const TRelationMoteur& rel);
+  struct TJoursRelation {
+    bool Calcules = false;
+    std::uint32_t Cours = 0, Alternance = 0, Calendrier = 0;
+    TypeDomaineHebdomadaire Potentiel;
+    TMotSemaines Domaine = 0;  // the relation's weeks as the engine reads them
+    std::uint8_t Periode = 0;
+    double Duree = 0, Jours = 0;
+  };
   TNetBase* Base;
   ISourceCours& Source;
   TSourceCoursBase& Suivie;
   std::array<std::vector<TCharges>, NombreGenresMoteur> Calculees;
+  std::vector<TJoursRelation> JoursParRelation;  // by relation number
+  std::uint64_t RelationsJours = 0;              // the relation table's stamp they hold for
+  TEstampillesTables EstampillesAlternances;
 };
 
 // The half-board settings of an open base as the week-by-week layer and the engine read them,
