@@ -95,14 +95,8 @@ class TVerificateurFet {
         if (const auto it = Atomes.find(e); it != Atomes.end()) mes.insert(mes.end(), it->second.begin(), it->second.end());
       std::sort(mes.begin(), mes.end());
       mes.erase(std::unique(mes.begin(), mes.end()), mes.end());
-      std::size_t rang = 1;
-      if (a.Groupe != 0)
-        for (const TActiviteFet* autre : D.Parties(a.Groupe)) {
-          if (autre == &a) break;
-          ++rang;
-        }
-      Composante.push_back(rang);
     }
+    Composante = RangsDansActivitesScindees(D);
   }
 
   bool Placee(std::size_t i) const { return i < P.size() && P[i].Placee; }
@@ -563,6 +557,14 @@ std::vector<std::size_t> ActivitesVisees(const TDescriptionFet& d, const TContra
 std::vector<std::string> SousEnsemblesFet(const TDescriptionFet& d, const std::string& eleves) {
   const std::vector<TPlaceFet> aucune;
   return TVerificateurFet(d, aucune).SousEnsembles(eleves);
+}
+
+std::vector<std::size_t> RangsDansActivitesScindees(const TDescriptionFet& d) {
+  std::vector<std::size_t> rangs;
+  rangs.reserve(d.Activites.size());
+  std::unordered_map<std::int32_t, std::size_t> vues;  // split activity -> its parts met so far
+  for (const TActiviteFet& a : d.Activites) rangs.push_back(a.Groupe == 0 ? 1 : ++vues[a.Groupe]);
+  return rangs;
 }
 
 TBilanVerificationFet VerifierFet(const TDescriptionFet& d, const std::vector<TPlaceFet>& places,

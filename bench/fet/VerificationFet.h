@@ -43,6 +43,11 @@ std::vector<std::size_t> ActivitesVisees(const TDescriptionFet& d, const TContra
 // those smallest sets (a subgroup, or a group or year without any).
 std::vector<std::string> SousEnsemblesFet(const TDescriptionFet& d, const std::string& eleves);
 
+// The rank of each activity (in the description's order) within its split activity, from 1 (1
+// for an activity that is not split): the activities of the same split activity counted in
+// the description's order, in one pass.
+std::vector<std::size_t> RangsDansActivitesScindees(const TDescriptionFet& d);
+
 // The constraints of the description that the timetable breaks (places.size() must be the
 // number of activities; a missing start breaks nothing but leaves its activity unplaced).
 // With the build's reason for each constraint (empty: held), the broken ones it held are also

@@ -93,5 +93,25 @@ TEST(VerificationFet, LesActivitesViseesParUneContrainte) {
   EXPECT_TRUE(SousEnsemblesFet(d, "inconnu").empty());
 }
 
+// The ranks within the split activities, counted in one pass, are those a scan of each split
+// activity's parts gives, with the parts of two split activities interleaved and activities
+// not split among them.
+TEST(VerificationFet, LesRangsDansLesActivitesScindeesSuiventLesParties) {
+  TDescriptionFet d;
+  for (const std::int32_t groupe : {7, 0, 3, 7, 3, 0, 7, 3, 9}) d.Activites.push_back(TActiviteFet{.Groupe = groupe});
+  const std::vector<std::size_t> rangs = RangsDansActivitesScindees(d);
+  ASSERT_EQ(rangs.size(), d.Activites.size());
+  for (std::size_t i = 0; i < d.Activites.size(); ++i) {
+    std::size_t direct = 1;
+    if (d.Activites[i].Groupe != 0)
+      for (const TActiviteFet* autre : d.Parties(d.Activites[i].Groupe)) {
+        if (autre == &d.Activites[i]) break;
+        ++direct;
+      }
+    EXPECT_EQ(rangs[i], direct) << i;
+  }
+  EXPECT_EQ(rangs, (std::vector<std::size_t>{1, 1, 1, 2, 2, 1, 3, 3, 1}));
+}
+
 }  // namespace
 }  // namespace brevanor::fet

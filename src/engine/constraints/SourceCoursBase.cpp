@@ -698,6 +698,11 @@ bool LireParametresMoteur(TContexteApplication& contexte, std::int32_t numeroBas
   if (grille != nullptr) {
     const TParametresDemiPension dp = grille->DemiPension();
     p.AvecDemiPension = dp.Utilises;
+    // The mid-day break of a managed half-board, when it lies within the day.
+    if (dp.Utilises && dp.DebutPause > 0 && dp.DebutPause <= dp.FinPause && dp.FinPause <= p.Dimensions.PlacesParJour) {
+      p.FinMatin = dp.DebutPause;
+      p.DebutApresMidi = dp.FinPause;
+    }
     for (std::size_t s = 0; s < p.ServicesDemiPension.size(); ++s)
       p.ServicesDemiPension[s] = {dp.Services[s].Utilise, dp.Services[s].Debut, dp.Services[s].Fin};
   }

@@ -10,6 +10,7 @@
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/EvaluationRessource.h"
 #include "engine/constraints/OccupationRessources.h"
+#include "engine/search/PermutationCours.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
@@ -17,6 +18,7 @@
 #include "model/establishment/TrajetsSites.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/OutilDuree.h"
+#include "model/settings/DemiPension.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/year/JoursFeries.h"
 #include "model/reference/year/Alternances.h"
@@ -404,7 +406,33 @@ std::uint32_t TTauxOccupationBase::TauxOccupation(std::uint8_t genre, std::uint3
 // ---- Weekly loads.
 
 TChargesRessourcesBase::TChargesRessourcesBase(TNetBase* base, ISourceCours& source, TSourceCoursBase& suivie)
-    : Base(base), Source(source), Suivie(suivie) {}
+    : Base(base), Source(source), Suivie(suivie) {
+  EstampillesAlternances.Suivre(base, {"ALTERNANCE", "RELATIONALTERNANCEPERIODECALENDRIER", "PERIODE", "CALENDRIER"});
+}
+
+double TChargesRessourcesBase::JoursRelation(std::uint8_t genre, std::uint32_t relation, const TRelationMoteur& rel) {
+  // The course's stored duration as TCours::GetDureeStockee gives it, from the record read here.
+  TypeCours c;
+  const bool lu = TCours::Lire(Base, rel.Cours, c);
+  const double duree = lu ? TOutilDuree::PasVersDureeGrille(TDuree(GrilleDeBase(Base).LongueurPas), c.Duree).Valeur() : 0.0;
+  const auto direct = [&] {
+    return DureeHebdomadaireRelation(Base, relation, genre, duree, TypeDomaineHebdomadaire::AnneeEntiere(),
+                                     DomaineDe(rel.Domaine));
+  };
+  if (!lu || genre == GenreMoteurClasse || genre == GenreMoteurPartie) return direct();
+  std::uint64_t relations = 0;
+  Suivie.EstampilleRelations(relations);
+  if (!EstampillesAlternances.AJour() || relations != RelationsJours) {
+    JoursParRelation.clear();
+    RelationsJours = relations;
+  }
+  if (relation >= JoursParRelation.size()) JoursParRelation.resize(std::size_t{relation} + 1);
+  TJoursRelation& k = JoursParRelation[relation];
+  if (!k.Calcules || k.Cours != rel.Cours || k.Alternance != c.Alternance || k.Calendrier != c.Calendrier ||
+      !(k.Potentiel == c.DomainePotentiel) || k.Domaine != rel.Domaine || k.Periode != c.Periode || k.Duree != duree)
+    k = {true, rel.Cours, c.Alternance, c.Calendrier, c.DomainePotentiel, rel.Domaine, c.Periode, duree, direct()};
+  return k.Jours;
+}
 
 TChargesRessourcesBase::TCharges& TChargesRessourcesBase::Entree(std::uint8_t genre, std::uint32_t ressource) {
   std::vector<TCharges>& v = Calculees[genre];
@@ -471,12 +499,88 @@ std::uint32_t TChargesRessourcesBase::MinutesHebdomadaires(std::uint8_t genre, s
       TCoursMoteur c;
       if (!Source.LireRelation(r, rel) || !Source.LireCours(rel.Cours, c)) continue;
       if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere) continue;
-      jours += DureeHebdomadaireRelation(Base, r, genre, TCours::GetDureeStockee(Base, c.Numero).Valeur(),
-                                         TypeDomaineHebdomadaire::AnneeEntiere(), DomaineDe(rel.Domaine));
+      jours += JoursRelation(genre, r, rel);
     }
     charges.MinutesSemaine = static_cast<std::uint32_t>(std::lround(std::max(jours, 0.0) * 1440.0));
   }
   return charges.MinutesSemaine;
+}
+
+// ---- Half-board settings and the grid of the week-by-week layer.
+
+TParametresDemiPension DemiPensionDeBase(TContexteApplication& contexte, std::int32_t numeroBase) {
+  TParametresDemiPension dp;
+  TNetBaseZoK* zok = NetBaseDeNumero(contexte, numeroBase);
+  if (zok == nullptr) return dp;
+  const TBlocDemiPension& bloc = zok->InfosLues().DemiPension;
+  const std::uint32_t pj = GrilleDeNumero(contexte, numeroBase).PasParJour;
+  dp.Utilises = DemiPensionActive(bloc);
+  dp.DebutPause = reglesBasePositif(FinMatinee(bloc));
+  dp.FinPause = reglesBasePositif(DebutApresMidi(bloc));
+  for (std::uint32_t s = 0; s < NombreServicesDemiPension; ++s) {
+    TServiceDemiPension& service = dp.Services[s];
+    service.Utilise = ServiceDemiPensionActif(bloc, s);
+    service.Debut = std::min(reglesBasePositif(DebutServiceDemiPension(bloc, s)), pj);
+    service.Fin = std::clamp(reglesBasePositif(FinServiceDemiPension(bloc, s)), service.Debut, pj);
+  }
+  return dp;
+}
+
+std::uint32_t TGrilleParSemaineBase::PasParJour() { return GrilleDeNumero(Contexte, NumeroBase).PasParJour; }
+
+std::uint32_t TGrilleParSemaineBase::PlaceNonPlacee() { return GrilleDeNumero(Contexte, NumeroBase).PlaceNonPlacee; }
+
+TParametresDemiPension TGrilleParSemaineBase::DemiPension() { return DemiPensionDeBase(Contexte, NumeroBase); }
+
+bool TParametresDemiPensionBase::Geree() {
+  TNetBaseZoK* zok = NetBaseDeNumero(Contexte, NumeroBase);
+  return zok != nullptr && DemiPensionActive(zok->InfosLues().DemiPension);
+}
+
+bool TParametresDemiPensionBase::AvecMaxima() {
+  TNetBaseZoK* zok = NetBaseDeNumero(Contexte, NumeroBase);
+  return zok != nullptr && MaximaActifs(zok->InfosLues().DemiPension);
+}
+
+bool TParametresDemiPensionBase::EquilibrerServices() {
+  TNetBaseZoK* zok = NetBaseDeNumero(Contexte, NumeroBase);
+  return zok != nullptr && zok->InfosLues().EquilibrerServices() != 0;
+}
+
+std::uint32_t TParametresDemiPensionBase::DebutPauseMeridienne() {
+  return DemiPensionDeBase(Contexte, NumeroBase).DebutPause;
+}
+
+std::uint32_t TParametresDemiPensionBase::FinPauseMeridienne() {
+  return DemiPensionDeBase(Contexte, NumeroBase).FinPause;
+}
+
+TServiceRepas TParametresDemiPensionBase::Service(std::uint32_t service) {
+  if (service >= NombreServicesDemiPension) return {};
+  const TServiceDemiPension s = DemiPensionDeBase(Contexte, NumeroBase).Services[service];
+  return {s.Utilise, s.Debut, s.Fin};
+}
+
+void TParametresDemiPensionBase::LireService(std::uint32_t service, TCompteursService& compteurs) {
+  compteurs.fill(0);
+  TNetBaseZoK* zok = NetBaseDeNumero(Contexte, NumeroBase);
+  if (zok == nullptr || service >= NombreServicesDemiPension) return;
+  TOccupationService classes{};
+  ClassesServiceDemiPension(zok->InfosLues().DemiPension, service, classes);
+  for (std::size_t k = 0; k < compteurs.size(); ++k) compteurs[k] = reglesBasePositif(classes[k]);
+}
+
+void TParametresDemiPensionBase::EcrireService(std::uint32_t service, const TCompteursService& compteurs) {
+  TNetBaseZoK* zok = NetBaseDeNumero(Contexte, NumeroBase);
+  if (zok == nullptr || service >= NombreServicesDemiPension) return;
+  TOccupationService classes{}, stockees{};
+  for (std::size_t k = 0; k < classes.size(); ++k)
+    classes[k] = static_cast<std::int32_t>(std::min<std::uint32_t>(compteurs[k], INT32_MAX));
+  // The record is taken through its writer only for a change.
+  ClassesServiceDemiPension(zok->InfosLues().DemiPension, service, stockees);
+  if (stockees == classes) return;
+  const TResultatReglage r = SetClassesServiceDemiPension(Contexte, zok->Infos(), service, classes);
+  (void)r;
 }
 
 // ---- Installation.
@@ -490,12 +594,18 @@ struct TSourcesReglesBase {
         Regles(contexte, numeroBase, source, evaluation.Parametres()),
         Trajets(source.Base(), GrilleDeNumero(contexte, numeroBase)),
         Taux(source.Base(), evaluation.Source(), &source, evaluation.Parametres()),
-        Charges(source.Base(), evaluation.Source(), source) {}
+        Charges(source.Base(), evaluation.Source(), source),
+        Deplacements(contexte, numeroBase),
+        DemiPension(contexte, numeroBase),
+        Grille(contexte, numeroBase) {}
   TContexteEvaluation* Evaluation;  // not owned
   TSourceReglesBase Regles;
   TTrajetsSitesBase Trajets;
   TTauxOccupationBase Taux;
   TChargesRessourcesBase Charges;
+  TCoursEnDeplacementPermutation Deplacements;
+  TParametresDemiPensionBase DemiPension;
+  TGrilleParSemaineBase Grille;
 };
 using TSourcesReglesBaseEtat = TEtatsParBase<std::unique_ptr<TSourcesReglesBase>>;
 const char sourcesReglesBaseCle = 0;
@@ -521,6 +631,9 @@ void InstallerSourceReglesBase(TContexteApplication& contexte, std::int32_t nume
   reglesBaseInstaller(services.Trajets, propres->Trajets);
   reglesBaseInstaller(services.Taux, propres->Taux);
   reglesBaseInstaller(services.Charges, propres->Charges);
+  reglesBaseInstaller(services.Deplacements, propres->Deplacements);
+  reglesBaseInstaller(ContexteMoteur(contexte, numeroBase).DemiPension, propres->DemiPension);
+  reglesBaseInstaller(TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services().Grille, propres->Grille);
 }
 
 void RetirerSourceReglesBase(TContexteApplication& contexte, std::int32_t numeroBase) {
@@ -532,6 +645,13 @@ void RetirerSourceReglesBase(TContexteApplication& contexte, std::int32_t numero
     reglesBaseRetirer(services.Trajets, (*propres)->Trajets);
     reglesBaseRetirer(services.Taux, (*propres)->Taux);
     reglesBaseRetirer(services.Charges, (*propres)->Charges);
+    reglesBaseRetirer(services.Deplacements, (*propres)->Deplacements);
+  }
+  if (*propres) {
+    if (TContexteMoteur* moteur = ContexteMoteurExistant(contexte, numeroBase))
+      reglesBaseRetirer(moteur->DemiPension, (*propres)->DemiPension);
+    if (contexte.BaseExistante(numeroBase) != nullptr)
+      reglesBaseRetirer(TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services().Grille, (*propres)->Grille);
   }
   TSourcesReglesBaseEtat::Retirer(contexte, &sourcesReglesBaseCle, numeroBase);
 }

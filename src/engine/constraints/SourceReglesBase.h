@@ -19,6 +19,8 @@
 
 #include "engine/constraints/ParametresMoteur.h"
 #include "engine/constraints/SourceCoursBase.h"
+#include "engine/placement/ContexteMoteur.h"
+#include "model/timetable/weeks/ServicesParSemaine.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 
 namespace brevanor {
@@ -163,16 +165,79 @@ class TChargesRessourcesBase : public IChargesRessources {
   // false when it is to be computed again (its stamps then set).
   bool AJour(TGardee& gardee, std::uint8_t genre, std::uint32_t ressource);
   TCharges& Entree(std::uint8_t genre, std::uint32_t ressource);
+  // The weekly-equivalent duration (days) of a relation of a resource of the kind, kept with
+  // what it was computed from: the relation table's stamp, the alternations' and calendars'
+  // tables, and the course's fields that enter it (placing a course changes none of them, so a
+  // teacher's weekly time is not computed again at each placement of one of its courses). A
+  // class's or a part's relation takes its alternation from the items of the course: computed
+  // each time.
+  double JoursRelation(std::uint8_t genre, std::uint32_t relation, const TRelationMoteur& rel);
+  struct TJoursRelation {
+    bool Calcules = false;
+    std::uint32_t Cours = 0, Alternance = 0, Calendrier = 0;
+    TypeDomaineHebdomadaire Potentiel;
+    TMotSemaines Domaine = 0;  // the relation's weeks as the engine reads them
+    std::uint8_t Periode = 0;
+    double Duree = 0, Jours = 0;
+  };
   TNetBase* Base;
   ISourceCours& Source;
   TSourceCoursBase& Suivie;
   std::array<std::vector<TCharges>, NombreGenresMoteur> Calculees;
+  std::vector<TJoursRelation> JoursParRelation;  // by relation number
+  std::uint64_t RelationsJours = 0;              // the relation table's stamp they hold for
+  TEstampillesTables EstampillesAlternances;
+};
+
+// The half-board settings of an open base as the week-by-week layer and the engine read them,
+// taken from its settings record at each call (the settings windows change it at any time):
+// whether half-board is managed, the mid-day break as stored (its first place and the place
+// after it) and the four services, each brought within the day.
+TParametresDemiPension DemiPensionDeBase(TContexteApplication& contexte, std::int32_t numeroBase);
+
+// The grid's parameters of an open base for its week-by-week layer: its steps per day and the
+// place of a course off the grid, read from the base's grid, and its half-board settings.
+class TGrilleParSemaineBase : public IGrilleParSemaine {
+ public:
+  TGrilleParSemaineBase(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(contexte), NumeroBase(numeroBase) {}
+  std::uint32_t PasParJour() override;
+  std::uint32_t PlaceNonPlacee() override;
+  TParametresDemiPension DemiPension() override;
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t NumeroBase;
+};
+
+// The half-board parameters the placement primitives count with, over the base's settings
+// record: the switches "Activer la demi-pension", "Activer les maxima" and "Equilibrer les
+// services", the mid-day break, the services, and each service's counters of classes per week
+// and day (stored through the settings' setter: by the settings order on the current base, in
+// place on another, nothing when unchanged).
+class TParametresDemiPensionBase : public IParametresDemiPensionMoteur {
+ public:
+  TParametresDemiPensionBase(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(contexte), NumeroBase(numeroBase) {}
+  bool Geree() override;
+  bool AvecMaxima() override;
+  bool EquilibrerServices() override;
+  std::uint32_t DebutPauseMeridienne() override;
+  std::uint32_t FinPauseMeridienne() override;
+  TServiceRepas Service(std::uint32_t service) override;
+  void LireService(std::uint32_t service, TCompteursService& compteurs) override;
+  void EcrireService(std::uint32_t service, const TCompteursService& compteurs) override;
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t NumeroBase;
 };
 
 // Makes the rules' sources over the base's engine (the evaluation context and its source) and
-// installs them in the context's services, each slot only where none is installed (the table of
-// courses being moved belongs to a subsystem not built: left empty); the half-board settings of
-// the base are read into the engine's settings.
+// installs them in the context's services, each slot only where none is installed: the rules'
+// sources, the table of courses being moved (the permutation candidates), the half-board
+// parameters of the placement primitives and the grid of the week-by-week layer; the
+// half-board settings of the base are read into the engine's settings.
 void InstallerSourceReglesBase(TContexteApplication& contexte, std::int32_t numeroBase,
                                TContexteEvaluation& evaluation, TSourceCoursBase& source);
 // Takes the base's own sources out of the engine's services (another owner's stay) and frees them.

@@ -227,7 +227,8 @@ void TEvaluationCours::PreparerFenetresMidi() {
   TParametresEvaluationCours& p = MoteurBase.ParametresEvaluation;
   const TParametresGrilleMoteur& grille = EvaluationBase->Parametres();
   std::uint32_t debut = grille.FinMatin, fin = grille.DebutApresMidi;
-  if (IParametresDemiPensionMoteur* dp = MoteurBase.DemiPension) {
+  // The mid-day break of a managed half-board; the grid's otherwise.
+  if (IParametresDemiPensionMoteur* dp = MoteurBase.DemiPension; dp != nullptr && dp->Geree()) {
     debut = dp->DebutPauseMeridienne();
     fin = dp->FinPauseMeridienne();
   }

@@ -84,13 +84,11 @@ void TTablePermutables::MarquerBlocages(TCandidatPermutation& nouveau, std::uint
 TPermutationCours::TPermutationCours(TContexteApplication& contexte, std::int32_t numeroBase)
     : Contexte(contexte), Numero(numeroBase) {}
 
-void TPermutationCours::CalculerValeurs(std::uint32_t cours, TMotSemaines semaines, std::uint8_t mode,
-                                        std::uint32_t coursIgnore) {
+void TPermutationCours::CalculerValeurs(std::uint32_t cours, TMotSemaines semaines, std::uint8_t mode) {
   TContexteEvaluation* evaluation = ContexteEvaluation(Contexte, Numero);
   if (evaluation == nullptr) return;
   TEvaluationCours& evaluateur = EvaluationCours(Contexte, Numero);
-  evaluation->JeuAnnuel().RemplirValeursPlaces(cours, semaines, mode, true, {}, evaluateur.ValeursEssai(false),
-                                               coursIgnore);
+  evaluation->JeuAnnuel().RemplirValeursPlaces(cours, semaines, mode, true, {}, evaluateur.ValeursEssai(false));
   DernierCours = cours;
 }
 
@@ -179,14 +177,13 @@ void TPermutationCours::ChercherPermutations(std::uint8_t genre, std::uint32_t r
             avecSource ? cs.Periode : std::uint8_t{PeriodeSemaineAB});
 
   if (avecSource) {
-    // The source at each candidate's place, the candidate left aside: it leaves that place
-    // in the swap, and what it alone forbids there forbids nothing.
+    // The source's values once, without the domain filter: a candidate that is not blocked is
+    // a course being moved, which refuses the source only at the other starts that would meet
+    // it, so that each candidate's own place is judged as the swap leaves it.
+    CalculerValeurs(source, semainesSource, 4);
     std::vector<std::uint32_t> rejetes;
     for (TCandidatPermutation& c : table.Candidats()) {
-      if (!c.Bloque) {
-        CalculerValeurs(source, semainesSource, 4, c.Cours);
-        c.CausesDeSource = CausesPermutation(PeriodeCombinee(cs.Periode, c.Periode), c.Debut, genre);
-      }
+      if (!c.Bloque) c.CausesDeSource = CausesPermutation(PeriodeCombinee(cs.Periode, c.Periode), c.Debut, genre);
       if (c.Bloque || !(c.CausesDeSource - CausesTolereesPermutation).EstVide()) rejetes.push_back(c.Cours);
     }
     for (std::uint32_t c : rejetes) table.Supprimer(c);
@@ -244,6 +241,10 @@ bool InfosPermutable(TContexteApplication& contexte, std::int32_t numeroBase, st
   if (causesDeSource != nullptr) *causesDeSource = c->CausesDeSource;
   if (causesVersSource != nullptr) *causesVersSource = c->CausesVersSource;
   return true;
+}
+
+bool TCoursEnDeplacementPermutation::CoursEnDeplacement(std::uint32_t cours) {
+  return InfosPermutable(Contexte, Numero, cours);
 }
 
 }  // namespace brevanor

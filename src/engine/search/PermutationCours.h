@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceRegles.h"
 #include "engine/constraints/TypesDiagnostics.h"
 
 namespace brevanor {
@@ -76,7 +77,7 @@ class TPermutationCours {
  private:
   void Collecter(TTablePermutables& table, std::uint8_t genre, std::uint32_t ressource, std::uint32_t source,
                  TMotSemaines semaines, std::uint32_t dureeSource, std::uint8_t periodeSource);
-  void CalculerValeurs(std::uint32_t cours, TMotSemaines semaines, std::uint8_t mode, std::uint32_t coursIgnore = 0);
+  void CalculerValeurs(std::uint32_t cours, TMotSemaines semaines, std::uint8_t mode);
 
   TContexteApplication& Contexte;
   std::int32_t Numero;
@@ -90,5 +91,21 @@ void LibererTablePermutables(TContexteApplication& contexte, std::int32_t numero
 // is no table.
 bool InfosPermutable(TContexteApplication& contexte, std::int32_t numeroBase, std::uint32_t cours,
                      TypeDiagnostics* causesDeSource = nullptr, TypeDiagnostics* causesVersSource = nullptr);
+
+// The engine's table of courses being moved: the candidates of the base's permutation table
+// that are not blocked (none while no table is made). The course rules read it when the
+// place values are computed without their domain filter, as the permutation search does for
+// its source: a course in the way that will leave its place lets the source take that very
+// place and no other start that would meet it.
+class TCoursEnDeplacementPermutation : public ICoursEnDeplacement {
+ public:
+  TCoursEnDeplacementPermutation(TContexteApplication& contexte, std::int32_t numeroBase)
+      : Contexte(contexte), Numero(numeroBase) {}
+  bool CoursEnDeplacement(std::uint32_t cours) override;
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+};
 
 }  // namespace brevanor

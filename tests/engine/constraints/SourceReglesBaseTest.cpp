@@ -4,6 +4,7 @@
 // back and made again with the engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -31,6 +32,7 @@
 #include "model/establishment/TrajetsSites.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Sites.h"
+#include "model/reference/year/Alternances.h"
 #include "model/reference/year/JoursFeries.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/Contraintes.h"
@@ -627,6 +629,59 @@ TEST_F(ReglesSurBase, LesChargesHebdomadairesAttirentUnCoursVersLesSemainesLibre
   EXPECT_GT(ecart(3, 30), 0);
   EXPECT_EQ(ecart(3, 10), 0);
   EXPECT_EQ(ecart(40, 30), 0);
+}
+
+// A teacher's weekly course time kept by relation answers as the sum computed anew at each
+// step: a fortnight course placed on week A and taken off, one course's weeks changed, one more
+// course given to the teacher.
+TEST_F(ReglesSurBase, LesMinutesGardeesParRelationSontCellesDUnCalculDirect) {
+  ASSERT_NO_FATAL_FAILURE(Ecole(0));
+  const std::uint32_t professeur = ecole.Professeurs.front();
+  TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(contexte, 0);
+  IChargesRessources* charges = evaluation->Services().Charges;
+  ASSERT_NE(charges, nullptr);
+  ISourceCours& source = evaluation->Source();
+  const auto direct = [&] {
+    double jours = 0;
+    for (const std::uint32_t r : source.RelationsDeRessource(GenreMoteurProfesseur, professeur)) {
+      TRelationMoteur rel;
+      TCoursMoteur c;
+      if (!source.LireRelation(r, rel) || !source.LireCours(rel.Cours, c)) continue;
+      if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere) continue;
+      jours += DureeHebdomadaireRelation(base, r, GenreMoteurProfesseur, TCours::GetDureeStockee(base, c.Numero).Valeur(),
+                                         TypeDomaineHebdomadaire::AnneeEntiere(), DomaineDe(rel.Domaine));
+    }
+    return static_cast<std::uint32_t>(std::lround(std::max(jours, 0.0) * 1440.0));
+  };
+  const auto verifier = [&](const char* etape) {
+    EXPECT_EQ(charges->MinutesHebdomadaires(GenreMoteurProfesseur, professeur), direct()) << etape;
+  };
+  const auto creer = [&](std::uint32_t enseignant, std::int32_t frequence = FC_Hebdomadaire) {
+    return CreerUnCoursSimple(edt, 1, frequence, TypeDomaineHebdomadaire::AnneeEntiere(), 2,
+                              ecole.Matieres.front(), 0, GenreProfesseur, std::vector{enseignant});
+  };
+  const std::vector<std::uint32_t> siens{creer(professeur, FC_Quinzaine), creer(professeur)};
+  ASSERT_NE(siens[0], 0u);
+  ASSERT_NE(siens[1], 0u);
+  verifier("au départ");
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, siens[0], 0, PS_SemaineA,
+                                                     TypeDomaineHebdomadaire::AnneeEntiere(), 0, 0)));
+  verifier("un cours de quinzaine placé en semaine A");
+  TypeDomaineHebdomadaire premieres;
+  for (std::int32_t w = 1; w <= 26; ++w) premieres.Inclure(w);
+  const std::uint32_t avant = charges->MinutesHebdomadaires(GenreMoteurProfesseur, professeur);
+  ASSERT_EQ(ModifierDomaineUnCours(edt, siens[1], premieres), 0u);
+  verifier("les semaines d'un cours changées");
+  EXPECT_LT(charges->MinutesHebdomadaires(GenreMoteurProfesseur, professeur), avant);
+  (void)DeposerUnCours(edt, siens[0], TypeDomaineHebdomadaire::AnneeEntiere(), 1);
+  verifier("le cours ôté");
+  ASSERT_GE(ecole.Professeurs.size(), 2u);
+  const std::uint32_t autre = creer(ecole.Professeurs[1]);
+  ASSERT_NE(autre, 0u);
+  const std::uint32_t cible[] = {autre};
+  EXPECT_FALSE(essai::detail::ecoleOrdresRefus(ModifierRessourcesCours(
+      edt, cible, GenreProfesseur, {}, std::vector{professeur}, TypeDomaineHebdomadaire::AnneeEntiere())));
+  verifier("un cours de plus");
 }
 
 TEST_F(ReglesSurBase, LeMoteurReinstalleRefaitSesSources) {

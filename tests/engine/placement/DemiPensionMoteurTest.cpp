@@ -8,6 +8,9 @@
 
 #include "engine/placement/OutilsPlacement.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
+#include "model/settings/DemiPension.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "engine/constraints/MoteurBase.h"
 
 using namespace brevanor;
 using namespace brevanor::test;
@@ -159,4 +162,71 @@ TEST_F(DemiPensionEssai, LesCompteursEgalentToujoursUnRecomptage) {
     primitives.RecalculerServicesDemiPension(true);
     ASSERT_EQ(Moteur().CompteursDemiPension, stockes) << pas;
   }
+}
+
+namespace {
+
+// The half-board settings of the base itself, set through the settings' setters: managed with
+// its maxima, the mid-day break at steps 4 to 6, two services of one step (4 and 5) in use.
+class DemiPensionBase : public PlacementEssai {
+ protected:
+  void SetUp() override {
+    PlacementEssai::SetUp();
+    TypeInfosBase& infos = base->Infos();
+    ASSERT_TRUE(ReglageReussi(SetDemiPensionActive(contexte, infos, true)));
+    ASSERT_TRUE(ReglageReussi(SetMaximaActifs(contexte, infos, true)));
+    ASSERT_TRUE(ReglageReussi(SetFinMatinee(contexte, infos, 4)));
+    ASSERT_TRUE(ReglageReussi(SetDebutApresMidi(contexte, infos, 7)));
+    for (std::uint32_t s = 0; s < 2; ++s) {
+      ASSERT_TRUE(ReglageReussi(SetDebutServiceDemiPension(contexte, infos, s, static_cast<std::int32_t>(4 + s))));
+      ASSERT_TRUE(ReglageReussi(SetFinServiceDemiPension(contexte, infos, s, static_cast<std::int32_t>(5 + s))));
+      ASSERT_TRUE(ReglageReussi(SetServiceDemiPensionActif(contexte, infos, s, true)));
+    }
+  }
+  // The classes counted at the service on day 0 of week 1, as the base stores them.
+  std::int32_t Stocke(std::uint32_t service) {
+    TOccupationService classes{};
+    ClassesServiceDemiPension(base->Infos().DemiPension, service, classes);
+    return classes[IndiceCompteur(1, 0)];
+  }
+};
+
+}  // namespace
+
+// The engine's start installs the base's half-board settings: placing and taking off a class's
+// course keeps the counters of the base's settings record, equal to a recount; the
+// week-by-week layer's grid reads the same services, its steps per day and the place off the
+// grid from the base.
+TEST_F(DemiPensionBase, LeMoteurTientLesCompteursDesReglagesDeLaBase) {
+  ASSERT_NE(Moteur().DemiPension, nullptr);
+  const std::uint32_t c = Cours(2, {{GenreClasse, classe}});
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 3)));
+  EXPECT_EQ(Stocke(0), 0);
+  EXPECT_EQ(Stocke(1), 1);
+  TPrimitivesPlacement primitives(contexte, 0);
+  primitives.RecalculerServicesDemiPension(true);
+  TCompteursService stockes{};
+  Moteur().DemiPension->LireService(1, stockes);
+  EXPECT_EQ(Moteur().CompteursDemiPension[1], stockes);
+
+  IGrilleParSemaine* grilleParSemaine = TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Grille;
+  ASSERT_NE(grilleParSemaine, nullptr);
+  EXPECT_EQ(grilleParSemaine->PasParJour(), 10u);
+  EXPECT_EQ(grilleParSemaine->PlaceNonPlacee(), TCours::NonPlace(base));
+  TEmploiDuTempsParSemaine::TypeComptesDemiPension comptes{};
+  TEmploiDuTempsParSemaine::Instance(contexte, 0)
+      .CompterClassesParServiceDemiPension(TypeDomaineHebdomadaire::AnneeEntiere(), comptes);
+  EXPECT_EQ(comptes[TEmploiDuTempsParSemaine::IndiceDemiPension(1, 1, 0)], 1u);
+  EXPECT_EQ(comptes[TEmploiDuTempsParSemaine::IndiceDemiPension(0, 1, 0)], 0u);
+
+  Deposer(c);
+  EXPECT_EQ(Stocke(1), 0);
+  // Without the maxima nor the balance of the services nothing is counted any more.
+  ASSERT_TRUE(ReglageReussi(SetMaximaActifs(contexte, base->Infos(), false)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(c, 3)));
+  EXPECT_EQ(Stocke(1), 0);
+  // Freeing the engine takes its parameters back.
+  LibererMoteurBase(contexte, 0);
+  EXPECT_EQ(TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Grille, nullptr);
+  ASSERT_NE(InstallerMoteurBase(contexte, 0), nullptr);
 }

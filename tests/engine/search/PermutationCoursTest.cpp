@@ -9,6 +9,8 @@
 
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/JeuDeContraintesCours.h"
+#include "engine/constraints/ValeursPlaces.h"
 #include "engine/placement/OutilsPlacement.h"
 #include "engine/search/PermutationCours.h"
 #include "model/OutilsFusion.h"
@@ -193,4 +195,29 @@ TEST_F(PermutationEssai, UneSalleOccupeeDeLAutreCoursResteUnProblemeDeSalleToler
   EXPECT_TRUE(versSource.Contient(DiagProblemeSurSalle)) << versSource.Bits;
   EXPECT_FALSE(versSource.Contient(DiagOccupe));
   EXPECT_TRUE(deSource.EstVide()) << deSource.Bits;
+}
+
+// A course of the permutation table is a course being moved for the rules: the source's values
+// computed without the domain filter leave it the candidate's own place, and refuse the other
+// starts that would meet the candidate; with the table freed the candidate refuses its own
+// place as any course in the way.
+TEST_F(PermutationEssai, UnCandidatLaisseSaPlaceALaSourceEtAucunAutreDebutQuiLeRencontre) {
+  const std::uint32_t source = Pose(0, {{GenreProfesseur, prof}}, 2);
+  const std::uint32_t candidat = Pose(4, {{GenreProfesseur, prof}}, 2);
+  Chercher(prof, source);
+  ASSERT_EQ(Candidats(), (std::vector<std::uint32_t>{candidat}));
+  TContexteEvaluation* evaluation = ContexteEvaluation(contexte, 0);
+  ASSERT_NE(evaluation, nullptr);
+  const TypeDiagnostics occupe = TypeDiagnostics::De({DiagOccupe, DiagOccupeVerrouilleSouple, DiagOccupeVerrouilleDure});
+  const auto occupees = [&] {
+    TValeursPlaces valeurs(evaluation->Etat(), evaluation->Parametres().Dimensions);
+    evaluation->JeuAnnuel().RemplirValeursPlaces(source, MotAnnee, 4, true, {}, valeurs);
+    std::vector<std::uint32_t> places;
+    for (std::uint32_t p = 2; p < 8; ++p)
+      if (evaluation->DiagnosticsCourants().CausesDeLaPlace(MotAnnee, p, brevanor::TableCours).Rencontre(occupe)) places.push_back(p);
+    return places;
+  };
+  EXPECT_EQ(occupees(), (std::vector<std::uint32_t>{3, 5}));
+  LibererTablePermutables(contexte, 0);
+  EXPECT_EQ(occupees(), (std::vector<std::uint32_t>{3, 4, 5}));
 }
