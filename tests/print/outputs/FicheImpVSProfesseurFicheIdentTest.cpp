@@ -205,4 +205,29 @@ TEST_F(FicheImpVSProfesseur, MailOrPrintSendsOneMessageATeacherAndPrintsTheOther
   EXPECT_EQ(papier.find(Nom(b)), std::string::npos);
 }
 
+// Two teachers whose names give one attachment name ("Lefèvre" and "Lefevre") each get a
+// picture of their own, not the other's.
+TEST_F(FicheImpVSProfesseur, TeachersOfOneAttachmentNameEachGetTheirOwnPages) {
+  const std::uint32_t a = Ecole.Professeurs[0], b = Ecole.Professeurs[1];
+  Courant(a);
+  ASSERT_TRUE(ModifierNomProfesseur(Base, "Lefèvre"));
+  ASSERT_TRUE(ModifierPrenomProfesseur(Base, "Anne"));
+  Courant(b);
+  ASSERT_TRUE(ModifierNomProfesseur(Base, "Lefevre"));
+  ASSERT_TRUE(ModifierPrenomProfesseur(Base, "Anne"));
+  Email(a, "a@ecole.fr");
+  Email(b, "b@ecole.fr");
+  Sources.Selection = {a, b};
+  ModeEmail = 0;
+  TPossede<TProprietes> sac = CreerPossede<TProprietes>();
+  auto d = Ouvrir(*sac);
+  Imprimer(*d, CibleImpEmail, 0);
+  ASSERT_EQ(Envoi.Messages.size(), 2u);
+  ASSERT_FALSE(Envoi.Messages[0].PiecesJointes.empty());
+  ASSERT_FALSE(Envoi.Messages[1].PiecesJointes.empty());
+  EXPECT_NE(Envoi.Messages[0].PiecesJointes[0], Envoi.Messages[1].PiecesJointes[0]);
+  for (const TMessageEmailImp& m : Envoi.Messages)
+    for (const std::string& f : m.PiecesJointes) EXPECT_TRUE(fs::exists(f)) << f;
+}
+
 }  // namespace brevanor::test
