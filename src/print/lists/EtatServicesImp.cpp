@@ -24,26 +24,6 @@ namespace brevanor {
 
 BV_DEFINIR_CLASSE(TImprimableEtatServices, TImprimableListeRessources)
 
-const std::array<const char*, NombreOptionsEtatServices> ClesOptionsEtatServices{
-    "BTelephone1",       "BTelephone2",    "BDateNaissance", "BLieuNaissance",     "BNoInsee",
-    "BDiplomePlusEleve", "BNoteInspection", "BInspecteur",   "BDateEntreeEchelon", "BPosteCommentaire",
-    "BComplementService", "BSignatureChefEtb", "BEmail"};
-
-const std::array<const char*, NombreOptionsEtatServices> ClesTextesOptionsEtatServices{
-    "FicAffInfosProfesseurIdentTel1",
-    "FicAffInfosProfesseurIdentTel2",
-    "FicAffInfosProfesseurIdentDateNaissance",
-    "FicAffInfosProfesseurIdentLieuNaissance",
-    "FicAffInfosProfesseurNumeroINSEE",
-    "FicAffInfosProfesseurIdentDiplome",
-    "FicImpVSProfesseurFicheIdentDateEtNoteInspection",
-    "FicImpVSProfesseurFicheIdentInspecteur",
-    "FicAffInfosProfesseurDateEntreeEchelon",
-    "FicImpVSProfesseurFicheIdentCommentaire",
-    "FicAffInfosProfesseurEnseignementEtablissementVS",
-    "FicImpVSProfesseurFicheIdentSignatureChefEtb",
-    "FicAffInfosProfesseurIdentEmail"};
-
 namespace {
 
 // Options by their saving order.
@@ -119,14 +99,6 @@ class TConstructionFicheVS {
 
 }  // namespace
 
-bool* OptionEtatServices(TOptionsEtatServices& o, std::size_t i) {
-  bool* options[] = {&o.Telephone1,       &o.Telephone2,     &o.DateNaissance,     &o.LieuNaissance,
-                     &o.NoInsee,          &o.DiplomePlusEleve, &o.NoteInspection,  &o.Inspecteur,
-                     &o.DateEntreeEchelon, &o.PosteCommentaire, &o.ComplementService, &o.SignatureChefEtb,
-                     &o.Email};
-  return i < NombreOptionsEtatServices ? options[i] : nullptr;
-}
-
 std::uint32_t ProfesseurReferenceEtatServices(TNetBase* base, const std::vector<std::uint32_t>& selectionnes) {
   for (std::uint32_t p : selectionnes)
     if (TAccesProfesseurs::Existe(base, p)) return p;
@@ -158,20 +130,6 @@ TOptionsEtatServices OptionsEtatServicesParDefaut(TNetBase* base, std::uint32_t 
   o.SignatureChefEtb = true;
   o.Email = plein(p.EMail);
   return o;
-}
-
-void LireOptionsEtatServices(const TProprietes* sac, TOptionsEtatServices& o) {
-  if (sac == nullptr) return;
-  for (std::size_t i = 0; i < NombreOptionsEtatServices; ++i) {
-    bool* v = OptionEtatServices(o, i);
-    *v = sac->LireBooleen(ClesOptionsEtatServices[i], *v);
-  }
-}
-
-void EcrireOptionsEtatServices(TProprietes& sac, const TOptionsEtatServices& o) {
-  TOptionsEtatServices c = o;
-  for (std::size_t i = 0; i < NombreOptionsEtatServices; ++i)
-    sac.EchangerBooleen(ClesOptionsEtatServices[i], *OptionEtatServices(c, i), seEcrire);
 }
 
 std::string TexteAdresseProfesseur(TNetBase* base, std::uint32_t professeur, IDonneesFicheRenseignement* donnees) {
@@ -611,7 +569,7 @@ const TDeclarationListeRessource DeclarationEtatServices{
     "TFicheImpVSProfesseurFicheIdent",
     0,
     0,
-    "FicheImpVSProfesseurFicheIdentEtatsServices",
+    "",
     "FicImpVSProfesseurFicheIdentImpressionFicheProf",
     553,
     520,
@@ -661,6 +619,11 @@ void TContenuEtatServicesImp::LireOptions(const TProprietes* sac) {
 
 void TContenuEtatServicesImp::PreparerDemande(TDemandeListeRessource&) {
   if (Imprimable != nullptr) Imprimable->Options = &Options;
+  if (Rapport == nullptr) return;
+  // The sheet is its own title: no page title, the report named after the statements.
+  Rapport->Options().TitreRapport = TraduireOuCle("FicheImpVSProfesseurFicheIdentEtatsServices");
+  Rapport->GetOptionsListe().AvecTitre = false;
+  Rapport->GetOptionsListe().Titre.clear();
 }
 
 std::vector<TLigneListeRessource> TContenuEtatServicesImp::LignesListe(std::int32_t choix) {

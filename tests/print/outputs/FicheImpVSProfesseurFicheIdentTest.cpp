@@ -5,6 +5,7 @@
 // mail mode 1 (a recording sender, nothing sent).
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -150,6 +151,7 @@ TEST_F(FicheImpVSProfesseur, OneStatementAPdfFileEachTeacherOnItsPages) {
   sac->Ajouter("BTelephone2", ValeurPropBooleen(true));
   Sources.Selection = {avec, sans};
   auto d = Ouvrir(*sac);
+  (void)Rendu(*d, "fiche-vs-dialogue");
   Imprimer(*d, CibleImpPDF, 0);
   EXPECT_EQ(d->ModalResult, 1);
   const std::vector<fs::path> fichiers = FichiersPDF();
@@ -170,6 +172,12 @@ TEST_F(FicheImpVSProfesseur, OneStatementAPdfFileEachTeacherOnItsPages) {
     const bool sms = texte.find(TraduireOuCle("FicAffInfosProfesseurSMS")) != std::string::npos;
     EXPECT_EQ(sms, p == avec) << Nom(p);
     EXPECT_EQ(texte.find("12 rue des Lilas") != std::string::npos, p == avec) << Nom(p);
+    if (p != avec) continue;
+    const fs::path png = Dossier / "etat";
+    (void)essai::Commande("pdftoppm -r 80 -f 1 -l 1 -singlefile -png '" + f->string() + "' '" + png.string() + "'");
+    const QImage page((png.string() + ".png").c_str());
+    EXPECT_FALSE(page.isNull());
+    Enregistrer(page, "etat-services-page");
   }
 }
 
