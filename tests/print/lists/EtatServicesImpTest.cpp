@@ -225,6 +225,17 @@ TEST_F(EtatServicesImp, TheWindowsMarkAndThePositionAreGivenBackWhenBuildingFail
   EXPECT_EQ(TAccesProfesseurs::NumeroCourant(Base), Ecole.Professeurs[2]);
 }
 
+// The defaults' teacher: the first selected one that exists, else the first teacher by
+// position; with none every option is off.
+TEST_F(EtatServicesImp, TheDefaultsTeacherIsTheFirstSelectedElseTheFirstByPosition) {
+  EXPECT_EQ(ProfesseurReferenceEtatServices(Base, {999999, Ecole.Professeurs[2]}), Ecole.Professeurs[2]);
+  EXPECT_EQ(ProfesseurReferenceEtatServices(Base, {}), Ecole.Professeurs[0]);
+  TOptionsEtatServices aucun = OptionsEtatServicesParDefaut(Base, 0);
+  for (std::size_t i = 0; i < NombreOptionsEtatServices; ++i)
+    EXPECT_FALSE(*OptionEtatServices(aucun, i)) << ClesOptionsEtatServices[i];
+  EXPECT_TRUE(OptionsEtatServicesParDefaut(Base, Ecole.Professeurs[0]).SignatureChefEtb);
+}
+
 // The thirteen options read from and written to their keys, the current values as defaults.
 TEST_F(EtatServicesImp, OptionsReadAndWrittenUnderTheirKeys) {
   TPossede<TProprietes> sac = CreerPossede<TProprietes>();

@@ -68,6 +68,7 @@ class FicheImpVSProfesseur : public essai::EssaiDialoguesListes {
     TInfosProfesseur::InitialiserArticle(Base, a, p);
     EcrireTexteCourt(&a.Adresse1, 32, rue);
     EcrireTexteCourt(&a.CodePostal, 5, "75011");
+    EcrireTexteCourt(&a.NumeroTel1, 20, "0102030405");
     EcrireTexteCourt(&a.NumeroTel2, 20, tel2);
     ASSERT_TRUE(CreerInfosProfesseurSurModele(Base, a));
   }
@@ -108,12 +109,9 @@ class FicheImpVSProfesseur : public essai::EssaiDialoguesListes {
 
 }  // namespace
 
-// Without a reference teacher every box is off, the head's signature too; with one, the boxes
-// follow his data and a saved value overrides them; the boxes change their options.
+// The boxes follow the reference teacher's data and a saved value overrides them; a box
+// changes its option, written back at closing.
 TEST_F(FicheImpVSProfesseur, TheThirteenBoxesTakeTheReferenceTeachersDefaults) {
-  TOptionsEtatServices sansProfesseur = OptionsEtatServicesParDefaut(Base, 0);
-  for (std::size_t i = 0; i < NombreOptionsEtatServices; ++i)
-    EXPECT_FALSE(*OptionEtatServices(sansProfesseur, i)) << ClesOptionsEtatServices[i];
   const std::uint32_t p = Ecole.Professeurs[1];
   Email(p, "prof1@ecole.fr");
   Sources.Selection = {p};
@@ -142,12 +140,14 @@ TEST_F(FicheImpVSProfesseur, TheThirteenBoxesTakeTheReferenceTeachersDefaults) {
 
 // One PDF file a teacher, named after his name and first name, each with his own statement;
 // the head's signature off leaves only the teacher's; a teacher without an address prints no
-// SMS box, one with an address and a second telephone does.
+// SMS box, one with an address and a second telephone does; a telephone whose option is off is
+// not printed.
 TEST_F(FicheImpVSProfesseur, OneStatementAPdfFileEachTeacherOnItsPages) {
   const std::uint32_t avec = Ecole.Professeurs[0], sans = Ecole.Professeurs[1];
   Adresse(avec, "12 rue des Lilas", "0601020304");
   TPossede<TProprietes> sac = CreerPossede<TProprietes>();
   sac->Ajouter("BSignatureChefEtb", ValeurPropBooleen(false));
+  sac->Ajouter("BTelephone1", ValeurPropBooleen(false));
   sac->Ajouter("BTelephone2", ValeurPropBooleen(true));
   Sources.Selection = {avec, sans};
   auto d = Ouvrir(*sac);
@@ -172,6 +172,9 @@ TEST_F(FicheImpVSProfesseur, OneStatementAPdfFileEachTeacherOnItsPages) {
     const bool sms = texte.find(TraduireOuCle("FicAffInfosProfesseurSMS")) != std::string::npos;
     EXPECT_EQ(sms, p == avec) << Nom(p);
     EXPECT_EQ(texte.find("12 rue des Lilas") != std::string::npos, p == avec) << Nom(p);
+    // A telephone prints only with its option.
+    EXPECT_EQ(texte.find("0601020304") != std::string::npos, p == avec) << Nom(p);
+    EXPECT_EQ(texte.find("0102030405"), std::string::npos) << Nom(p);
     if (p != avec) continue;
     const fs::path png = Dossier / "etat";
     (void)essai::Commande("pdftoppm -r 80 -f 1 -l 1 -singlefile -png '" + f->string() + "' '" + png.string() + "'");
