@@ -813,6 +813,21 @@ int main(int argc, char** argv) {
     Graine("optionsimpression", Texte(g.Octets()));
   }
   {
+    // The service statement's options: the thirteen keys, then one of them of another kind.
+    auto sac = CreerPossede<TProprietes>();
+    for (const char* cle : {"BTelephone1", "BTelephone2", "BDateNaissance", "BLieuNaissance", "BNoInsee",
+                            "BDiplomePlusEleve", "BNoteInspection", "BInspecteur", "BDateEntreeEchelon",
+                            "BPosteCommentaire", "BComplementService", "BSignatureChefEtb", "BEmail"})
+      sac->Ajouter(cle, ValeurPropBooleen(std::string_view(cle).find('E') != std::string_view::npos));
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    sac->Modifier("BNoInsee", ValeurPropChaine("oui"));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
     // Column imports: delimited lines as the text sink writes them, one cell per converter
     // (text, integer, real, list, yes-no, composed, telephone, elements, duration, date),
     // valid and faulty, in both modes and with each delimiter.

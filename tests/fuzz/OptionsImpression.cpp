@@ -21,6 +21,7 @@
 #include "print/daily/ListeAbsencesImp.h"
 #include "print/lists/ContraintesMatieresImp.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
+#include "print/lists/EtatServicesImp.h"
 #include "print/lists/EtatsDebutCoursImp.h"
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/FichesIdentiteImp.h"
@@ -286,6 +287,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     auto reecrit = CreerPossede<TProprietes>();
     relu.EcrireOptions(*reecrit);
     if (!optionsEtiquettesBornees(relu) || optionsImage(*ecrit) != optionsImage(*reecrit)) std::abort();
+  }
+  // The service statement's thirteen options: read over their defaults, written and read back
+  // the same.
+  try {
+    TOptionsEtatServices o;
+    o.SignatureChefEtb = true;
+    LireOptionsEtatServices(sac.get(), o);
+    auto ecrit = CreerPossede<TProprietes>();
+    EcrireOptionsEtatServices(*ecrit, o);
+    TOptionsEtatServices r;
+    LireOptionsEtatServices(ecrit.get(), r);
+    for (std::size_t i = 0; i < NombreOptionsEtatServices; ++i)
+      if (*OptionEtatServices(r, i) != *OptionEtatServices(o, i)) std::abort();
+  } catch (const EExceptionPropriete&) {
   }
   // The teaching teams, class constraints and subject weights dialogs' own keys: each read on
   // its own, written and read back the same.

@@ -3,6 +3,7 @@
 // target as well.
 #include "print/lists/ContraintesMatieresImp.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
+#include "print/lists/EtatServicesImp.h"
 #include "print/lists/EtatsDebutCoursImp.h"
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/FichesIdentiteImp.h"
@@ -121,6 +122,50 @@ void EcrireOptionsEtatsDebutCours(TProprietes& sac, const TOptionsEtatsDebutCour
   sac.EchangerChaine("TitreRubriqueImp", c.TitreRubrique, seEcrire);
   sac.EchangerBooleen("UnPasHoraireParPage", c.UnPasHoraireParPage, seEcrire);
   sac.EchangerBooleen("ColonneEmargement", c.ColonneEmargement, seEcrire);
+}
+
+// ---- The service statement's options
+
+const std::array<const char*, NombreOptionsEtatServices> ClesOptionsEtatServices{
+    "BTelephone1",       "BTelephone2",    "BDateNaissance", "BLieuNaissance",     "BNoInsee",
+    "BDiplomePlusEleve", "BNoteInspection", "BInspecteur",   "BDateEntreeEchelon", "BPosteCommentaire",
+    "BComplementService", "BSignatureChefEtb", "BEmail"};
+
+const std::array<const char*, NombreOptionsEtatServices> ClesTextesOptionsEtatServices{
+    "FicAffInfosProfesseurIdentTel1",
+    "FicAffInfosProfesseurIdentTel2",
+    "FicAffInfosProfesseurIdentDateNaissance",
+    "FicAffInfosProfesseurIdentLieuNaissance",
+    "FicAffInfosProfesseurNumeroINSEE",
+    "FicAffInfosProfesseurIdentDiplome",
+    "FicImpVSProfesseurFicheIdentDateEtNoteInspection",
+    "FicImpVSProfesseurFicheIdentInspecteur",
+    "FicAffInfosProfesseurDateEntreeEchelon",
+    "FicImpVSProfesseurFicheIdentCommentaire",
+    "FicAffInfosProfesseurEnseignementEtablissementVS",
+    "FicImpVSProfesseurFicheIdentSignatureChefEtb",
+    "FicAffInfosProfesseurIdentEmail"};
+
+bool* OptionEtatServices(TOptionsEtatServices& o, std::size_t i) {
+  bool* options[] = {&o.Telephone1,       &o.Telephone2,     &o.DateNaissance,     &o.LieuNaissance,
+                     &o.NoInsee,          &o.DiplomePlusEleve, &o.NoteInspection,  &o.Inspecteur,
+                     &o.DateEntreeEchelon, &o.PosteCommentaire, &o.ComplementService, &o.SignatureChefEtb,
+                     &o.Email};
+  return i < NombreOptionsEtatServices ? options[i] : nullptr;
+}
+
+void LireOptionsEtatServices(const TProprietes* sac, TOptionsEtatServices& o) {
+  if (sac == nullptr) return;
+  for (std::size_t i = 0; i < NombreOptionsEtatServices; ++i) {
+    bool* v = OptionEtatServices(o, i);
+    *v = sac->LireBooleen(ClesOptionsEtatServices[i], *v);
+  }
+}
+
+void EcrireOptionsEtatServices(TProprietes& sac, const TOptionsEtatServices& o) {
+  TOptionsEtatServices c = o;
+  for (std::size_t i = 0; i < NombreOptionsEtatServices; ++i)
+    sac.EchangerBooleen(ClesOptionsEtatServices[i], *OptionEtatServices(c, i), seEcrire);
 }
 
 }  // namespace brevanor

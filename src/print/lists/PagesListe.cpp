@@ -79,13 +79,17 @@ std::int32_t TMesureListe::Largeur(std::string_view texte, bool gras) const {
 }
 
 std::int32_t TMesureListe::Lignes(std::string_view texte, double largeurCm, bool gras) const {
+  return static_cast<std::int32_t>(Decouper(texte, largeurCm, gras).size());
+}
+
+std::vector<std::string> TMesureListe::Decouper(std::string_view texte, double largeurCm, bool gras) const {
   TCanevasImp* c = Rapport.CanvasMesure();
   const TConvertisseurUnitesImp* u = Rapport.ConvertisseurMesure();
-  if (c == nullptr || u == nullptr) return 1;
+  if (c == nullptr || u == nullptr) return {std::string(texte)};
   TGrasMesure g(*c, gras);
   std::vector<std::string> lignes;
   (void)TDessinImp::DecouperLignes(*c, texte, &lignes, " ", u->CentimetresEnPixelsX(largeurCm));
-  return static_cast<std::int32_t>(lignes.size());
+  return lignes;
 }
 
 std::vector<TRessourceImp> RessourcesClassesEtParties(ISourcesRessourcesImp& sources, std::int32_t choix) {

@@ -82,6 +82,8 @@ class TMesureListe {
   TMesureListe& operator=(const TMesureListe&) = delete;
   std::int32_t Largeur(std::string_view texte, bool gras = false) const;
   std::int32_t Lignes(std::string_view texte, double largeurCm, bool gras = false) const;
+  // The lines themselves (the whole text as one line without a measuring page).
+  std::vector<std::string> Decouper(std::string_view texte, double largeurCm, bool gras = false) const;
 
  private:
   TRapportOldListeZOK& Rapport;

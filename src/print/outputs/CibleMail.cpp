@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "core/objects/Traduction.h"
@@ -70,6 +71,9 @@ bool TCibleImprimanteMailEmploi::Executer() {
   TOptionsCibleEmailZOK& options = OptionsEmailEmploi();
   std::vector<TModeleFicheImpressionEmploi::TRessourceEmail> ressources;
   Rapport->InitialiserProgression(Documents.NombrePagesTotal());
+  // Two resources of one name never share a picture: the second one's would replace the
+  // first's, and the first recipient would get the other's pages.
+  std::set<std::string> chemins;
   for (std::int32_t d = 0; d < Documents.NombreDocuments(); ++d) {
     const TVecteurTrie& pages = Documents.GetPages(d);
     std::uint32_t ressource = 0;
@@ -83,7 +87,11 @@ bool TCibleImprimanteMailEmploi::Executer() {
     const TAdressesParGenreImp adresses = Adresses->Adresses(ressource, genre, options);
     for (std::size_t k = 0; k < r.Adresses.size(); ++k) r.Adresses[k] = adresses[k];
     for (std::uint32_t k = 1; k <= pages.Nombre(); ++k) {
-      const std::string chemin = CheminPieceJointeImp(dossier, nom + "_" + std::to_string(k), ".png");
+      std::string chemin = CheminPieceJointeImp(dossier, nom + "_" + std::to_string(k), ".png");
+      if (!chemin.empty() && !chemins.insert(chemin).second) {
+        chemin = CheminPieceJointeImp(dossier, nom + "_" + std::to_string(ressource) + "_" + std::to_string(k), ".png");
+        if (!chemins.insert(chemin).second) return false;
+      }
       QByteArray octets;
       QBuffer tampon(&octets);
       tampon.open(QIODevice::WriteOnly);

@@ -1,28 +1,10 @@
 #include "print/outputs/CibleMailElevesParRessource.h"
 
-#include <optional>
-
-#include "print/framework/ImpressionBloc.h"
 #include "print/lists/ElevesParRessourceImp.h"
 
 namespace brevanor {
 
-BV_DEFINIR_CLASSE(TCibleMailImprimanteElevesParRessource, TCibleImprimanteMailEmploi)
-
-namespace {
-
-// The sender as the run hands it the messages: they are counted on their way.
-struct TEnvoiCompteEleves : IEnvoiEmailEmploi {
-  IEnvoiEmailEmploi& Envoi;
-  std::int32_t Messages = 0;
-  explicit TEnvoiCompteEleves(IEnvoiEmailEmploi& envoi) : Envoi(envoi) {}
-  bool Envoyer(const std::vector<TMessageEmailImp>& messages) override {
-    Messages += static_cast<std::int32_t>(messages.size());
-    return Envoi.Envoyer(messages);
-  }
-};
-
-}  // namespace
+BV_DEFINIR_CLASSE(TCibleMailImprimanteElevesParRessource, TCibleMailImprimanteListe)
 
 TImprimableElevesParRessource* TCibleMailImprimanteElevesParRessource::Eleves() const {
   for (std::int32_t i = 0; i < Rapport->NombreImprimables(); ++i)
@@ -30,76 +12,52 @@ TImprimableElevesParRessource* TCibleMailImprimanteElevesParRessource::Eleves() 
   return nullptr;
 }
 
-bool TCibleMailImprimanteElevesParRessource::Executer() {
-  Bilan = {};
+std::vector<std::string> TCibleMailImprimanteElevesParRessource::SansAdresse() {
   TImprimableElevesParRessource* eleves = Eleves();
-  {
-    // The sending, without the header's date and page number, the sender counted.
-    TOptionsRapport& o = Rapport->Options();
-    struct TGardeEnvoi {
-      TOptionsRapport& Options;
-      IEnvoiEmailEmploi*& Envoi;
-      IEnvoiEmailEmploi* EnvoiPropre;
-      bool Date, Page;
-      ~TGardeEnvoi() {
-        Options.EnteteDate = Date, Options.EnteteNumPage = Page;
-        Envoi = EnvoiPropre;
-      }
-    } garde{o, EnvoiEmploi, EnvoiEmploi, o.EnteteDate, o.EnteteNumPage};
-    o.EnteteDate = o.EnteteNumPage = false;
-    std::optional<TEnvoiCompteEleves> compte;
-    if (EnvoiEmploi != nullptr) EnvoiEmploi = &compte.emplace(*garde.EnvoiPropre);
-    Bilan.Envoye = TCibleImprimanteMailEmploi::Executer();
-    if (compte) Bilan.Messages = compte->Messages;
-  }
-  if (eleves != nullptr) {
-    Bilan.SansAdresse =
-        ProfesseursSansAdresseElevesParRessource(eleves->GetBase(), OptionsEmailEmploi(), eleves->Ressources);
-    // The messages are gone: a paper pass with nothing to print or stopped at the printer's
-    // confirmation still leaves the report of the sending to be shown.
-    try {
-      if (OptionsEmailEmploi().Mode != 0) Bilan.Papier = ImprimerCopiesPapier(*eleves);
-    } catch (const EExceptionImpressionAucuneDonnee&) {
-      Bilan.Papier = false;
-    } catch (const EExceptionImpressionInterruption&) {
-      Bilan.Papier = false;
-    }
-  }
-  if (AfficherBilan) AfficherBilan(Bilan);
-  return Bilan.Envoye || Bilan.Papier;
+  if (eleves == nullptr) return {};
+  return ProfesseursSansAdresseElevesParRessource(eleves->GetBase(), OptionsEmailEmploi(), eleves->Ressources);
 }
 
-bool TCibleMailImprimanteElevesParRessource::ImprimerCopiesPapier(TImprimableElevesParRessource& eleves) {
-  const TOptionsCibleEmailZOK& options = OptionsEmailEmploi();
-  const std::vector<TCopiePapierEleves> copies =
-      CopiesPapierElevesParRessource(eleves.GetBase(), options, eleves.Ressources);
-  if (copies.empty()) return false;
-  // The printable's resources and the header's first line given back after the copies.
+std::size_t TCibleMailImprimanteElevesParRessource::CopiesPapier() {
+  TImprimableElevesParRessource* eleves = Eleves();
+  if (eleves == nullptr) return 0;
+  Copies = CopiesPapierElevesParRessource(eleves->GetBase(), OptionsEmailEmploi(), eleves->Ressources);
+  if (Copies.empty()) return 0;
+  // The printable's resources and the header's first line are given back after the copies.
+  const TOptionsRapport& o = Rapport->Options();
+  RessourcesRun.Vider();
+  RessourcesRun.AjouterTable(eleves->Ressources);
+  TexteEtablissement = o.TexteEtablissement;
+  EnteteNomEtablissement = o.EnteteNomEtablissement;
+  CopiesEnCours = true;
+  return Copies.size();
+}
+
+void TCibleMailImprimanteElevesParRessource::MettreEnPageCopie(std::size_t k) {
+  TImprimableElevesParRessource* eleves = Eleves();
+  if (eleves == nullptr || k >= Copies.size()) return;
+  const TCopiePapierEleves& c = Copies[k];
   TOptionsRapport& o = Rapport->Options();
-  struct TGardeCopies {
-    TImprimableElevesParRessource& Eleves;
-    TOptionsRapport& Options;
-    TTableRessourcesImp Ressources;
-    std::string Texte;
-    bool Etablissement;
-    ~TGardeCopies() {
-      Eleves.Ressources.Vider();
-      Eleves.Ressources.AjouterTable(Ressources);
-      Options.TexteEtablissement = Texte;
-      Options.EnteteNomEtablissement = Etablissement;
-    }
-  } garde{eleves, o, {}, o.TexteEtablissement, o.EnteteNomEtablissement};
-  garde.Ressources.AjouterTable(eleves.Ressources);
-  return ImprimerCopiesPapierEmail(*Rapport, Imprimante, copies.size(), [&](std::size_t k) {
-    const TCopiePapierEleves& c = copies[k];
-    eleves.Ressources.Vider();
-    eleves.Ressources.Ajouter(c.Ressource, c.Genre);
-    if (!options.TexteImpression.empty()) {
-      o.EnteteNomEtablissement = true;
-      o.TexteEtablissement = LigneAttentionCopiePapier(eleves.GetBase(), c.Professeur);
-    }
-    Rapport->Calculer();
-  });
+  eleves->Ressources.Vider();
+  eleves->Ressources.Ajouter(c.Ressource, c.Genre);
+  if (!OptionsEmailEmploi().TexteImpression.empty()) {
+    o.EnteteNomEtablissement = true;
+    o.TexteEtablissement = LigneAttentionCopiePapier(eleves->GetBase(), c.Professeur);
+  }
+  Rapport->Calculer();
+}
+
+void TCibleMailImprimanteElevesParRessource::ApresCopies() {
+  Copies.clear();
+  if (!CopiesEnCours) return;
+  CopiesEnCours = false;
+  TOptionsRapport& o = Rapport->Options();
+  if (TImprimableElevesParRessource* eleves = Eleves()) {
+    eleves->Ressources.Vider();
+    eleves->Ressources.AjouterTable(RessourcesRun);
+  }
+  o.TexteEtablissement = TexteEtablissement;
+  o.EnteteNomEtablissement = EnteteNomEtablissement;
 }
 
 bool TCibleMailImprimanteElevesParRessource::RessourceDePage(std::int32_t page, std::uint32_t& ressource,

@@ -6,35 +6,41 @@
 // resource's list once for each teacher of its team without an address (mode 1) or for every
 // one of them (mode 2), addressed to him when the paper text is set. The report of the sending
 // names the teachers no message reached.
-#include <functional>
 #include <string>
+#include <vector>
 
-#include "print/lists/ImpRessourceCours.h"
-#include "print/outputs/CibleMail.h"
+#include "print/framework/ListeRessourcesImpression.h"
+#include "print/lists/ElevesParRessourceImp.h"
+#include "print/outputs/CibleMailListe.h"
 
 namespace brevanor {
 
 class TImprimableElevesParRessource;
 
-class TCibleMailImprimanteElevesParRessource : public TCibleImprimanteMailEmploi {
+class TCibleMailImprimanteElevesParRessource : public TCibleMailImprimanteListe, private IMembreMailListe {
   BV_CLASSE(TCibleMailImprimanteElevesParRessource)
 
  public:
-  using TCibleImprimanteMailEmploi::TCibleImprimanteMailEmploi;
-  TCibleRapport* Imprimante = nullptr;  // not owned: the paper copies' target; none: no copy
-  // The report of the sending (none: not shown).
-  std::function<void(const TBilanEmailCours&)> AfficherBilan;
-  TBilanEmailCours Bilan;  // of the last run
-
-  // Sends the messages, then prints the paper copies of modes 1 and 2 and shows the report:
-  // whether either did something. The run ends in every case.
-  bool Executer() override;
-  // The first resource of the student list printed on the page.
-  bool RessourceDePage(std::int32_t page, std::uint32_t& ressource, std::uint8_t& genre, std::string& nom) override;
+  TCibleMailImprimanteElevesParRessource(TRapport* rapport, TZoKPrinter& imprimante)
+      : TCibleMailImprimanteListe(rapport, imprimante) {
+    Membre = this;
+    EnTeteSansDateNiPage = true;
+  }
 
  private:
   TImprimableElevesParRessource* Eleves() const;
-  bool ImprimerCopiesPapier(TImprimableElevesParRessource& eleves);
+  // The first resource of the student list printed on the page.
+  bool RessourceDePage(std::int32_t page, std::uint32_t& ressource, std::uint8_t& genre, std::string& nom) override;
+  std::size_t CopiesPapier() override;
+  void MettreEnPageCopie(std::size_t copie) override;
+  void ApresCopies() override;
+  std::vector<std::string> SansAdresse() override;
+
+  // The paper copies of the run and what they change, given back after them.
+  std::vector<TCopiePapierEleves> Copies;
+  TTableRessourcesImp RessourcesRun;
+  std::string TexteEtablissement;
+  bool EnteteNomEtablissement = false, CopiesEnCours = false;
 };
 
 }  // namespace brevanor

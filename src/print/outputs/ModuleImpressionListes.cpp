@@ -45,6 +45,7 @@
 #include "print/outputs/FicheImpFicheIdentite.h"
 #include "print/outputs/FicheImpListeAbsences.h"
 #include "print/outputs/FicheImpResponsableFicheIdent.h"
+#include "print/outputs/FicheImpVSProfesseurFicheIdent.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
 #include "print/lists/PoidsMatieresImp.h"
 #include "print/lists/RepartitionServicesImp.h"
@@ -71,6 +72,8 @@
 #include "ui/resources/models/ImpressionsListes.h"
 #include "ui/resources/models/ListeProfesseurs.h"
 #include "ui/resources/models/ListeResponsables.h"
+#include "ui/sheets/teachers/AffichageInfosProfesseur.h"
+#include "ui/sheets/teachers/FicheEnseignementProfesseur.h"
 
 namespace brevanor {
 
@@ -654,6 +657,40 @@ void milEnregistrerListeAbsences() {
   });
 }
 
+// The teacher identity and service sheet: the teachers of the data choices, the teaching
+// service computed as the teacher information display computes it, its teaching window marked
+// while the statement is built. The mail subsystem is not given yet: no e-mail target.
+struct TFenetreEnseignementKit : IFenetreEnseignementImp {
+  void Garder() override {
+    if (TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement()) f->CalculSeul = true;
+  }
+  void Rendre() override {
+    if (TFicheAffichageInfosProfesseurEnseignement* f = FicheAffichageInfosProfesseurEnseignement()) f->CalculSeul = false;
+  }
+};
+struct TKitEtatServices : TServicesImpressionListesKit {
+  TKitEtatServices(TContexteListes& listes, TNetBase* base) : TServicesImpressionListesKit(listes), Sources(base) {}
+  TSourcesCoursProfesseursKit Sources;
+  TFenetreEnseignementKit Fenetre;
+};
+void milEnregistrerEtatServices() {
+  EnregistrerClasseFiche(DeclarationEtatServices.ClasseDialogue, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(DeclarationEtatServices.ClasseDialogue);
+    auto kit = std::make_shared<TKitEtatServices>(*listes, base);
+    TEnvironnementFicheVS e;
+    e.Base = base;
+    e.Sources = &kit->Sources;
+    e.Colonnes = &kit->Colonnes;
+    e.Mode = listes->Catalogue.TypeGroupeCourant;
+    e.Enseignement = TContexteAffichageInfosProfesseurKit().Options();
+    e.Fenetre = &kit->Fenetre;
+    e.Proprietaire = kit;
+    auto* fiche = TFicheImpVSProfesseurFicheIdent::Creer(std::move(e));
+    fiche->Etat().Couleurs = milJeuCouleurs();
+    return fiche;
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -696,6 +733,7 @@ void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuLiensPartiesKit>(DeclarationLiensParties);
   milEnregistrerEleves();
   milEnregistrerListeAbsences();
+  milEnregistrerEtatServices();
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -760,6 +798,7 @@ void milArreter() {
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);
   RetirerClasseFiche(ClasseFicheImpEleves);
   RetirerClasseFiche(ClasseFicheImpListeAbsences);
+  RetirerClasseFiche(DeclarationEtatServices.ClasseDialogue);
   InstallerFabriqueImpressionListes(nullptr);
   if (&AffichageCourantImpressions() == &milAffichageCourant()) InstallerAffichageCourantImpressions(nullptr);
   milContexte().reset();

@@ -98,7 +98,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpResponsableFicheRencontre", "TFicheImpSMSEnvoyes",
     "TFicheImpStatDEP", "TFicheImpStructureClassesPRVServices",
     "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
-    "TFicheImpStructureTRMDListe", "TFicheImpVSProfesseurFicheIdent", "TFicheImpressionEmploiConseils",
+    "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",
     "TFicheImpressionPermanenceJournaliere",
 };
 
