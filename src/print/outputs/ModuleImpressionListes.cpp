@@ -34,6 +34,8 @@
 #include "print/lists/ListeGroupesImp.h"
 #include "print/lists/ListeProfesseursImp.h"
 #include "print/outputs/CatalogueImpression.h"
+#include "print/outputs/FicheImpAbsenceStatistique.h"
+#include "ui/kit/DureesKit.h"
 #include "print/outputs/AffichageCourantImpressions.h"
 #include "print/outputs/CiblesEcranPDF.h"
 #include "print/outputs/FicheHTML.h"
@@ -654,6 +656,20 @@ void milEnregistrerListeAbsences() {
   });
 }
 
+// The absence statistics print of the statistics display, its durations in the display mode of
+// durations. The statistics display is not given yet, so it refuses to open with the no-data
+// message.
+void milEnregistrerStatistiquesAbsences() {
+  EnregistrerClasseFiche(ClasseFicheImpAbsenceStatistique, []() -> QWidget* {
+    TEnvironnementStatistiquesAbsences e;
+    e.Impression = milEnvironnement();
+    if (const TEtatProgramme* etat = EtatProgrammeExistant()) e.VoirMotifs = etat->VoirMotifsAbsence();
+    e.Couleurs = milJeuCouleurs();
+    e.Duree = [](std::int64_t pas) { return DureesKit().FormaterNombreDePas(static_cast<int>(pas)).toStdString(); };
+    return TFicheImpAbsenceStatistique::Creer(std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -696,6 +712,7 @@ void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuLiensPartiesKit>(DeclarationLiensParties);
   milEnregistrerEleves();
   milEnregistrerListeAbsences();
+  milEnregistrerStatistiquesAbsences();
 }
 
 // The print preferences of the current base (the defaults without one).
