@@ -35,6 +35,7 @@
 #include "print/lists/ListeProfesseursImp.h"
 #include "print/outputs/CatalogueImpression.h"
 #include "print/outputs/FicheImpAbsenceStatistique.h"
+#include "print/outputs/FicheImpStatDEP.h"
 #include "ui/kit/DureesKit.h"
 #include "print/outputs/AffichageCourantImpressions.h"
 #include "print/outputs/CiblesEcranPDF.h"
@@ -670,6 +671,25 @@ void milEnregistrerStatistiquesAbsences() {
   });
 }
 
+// The DEP statistics print over the current base's school year, the half-days of its header
+// from the base's setting or its grid. The DEP statistics are not given yet, so it refuses to
+// open with the no-data message.
+void milEnregistrerStatistiquesDEP() {
+  EnregistrerClasseFiche(ClasseFicheImpStatDEP, []() -> QWidget* {
+    TEnvironnementStatistiquesDEP e;
+    e.Impression = milEnvironnement();
+    e.Couleurs = milJeuCouleurs();
+    if (TNetBase* base = milBase()) {
+      const TGrilleSemaine grille = GrilleDeBase(base);
+      e.PremiereDate = grille.DebutAnnee;
+      e.DerniereDate = grille.FinAnnee;
+      const TypeInfosBase* infos = base->Contexte() != nullptr ? InfosBases(*base->Contexte(), base->GetNumero()) : nullptr;
+      e.DemiJournees = NombreDemiJourneesDEP(infos != nullptr ? infos->NombreDemiJourneesDEP() : 0, grille);
+    }
+    return TFicheImpStatDEP::Creer(std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -713,6 +733,7 @@ void milEnregistrerDialogues() {
   milEnregistrerEleves();
   milEnregistrerListeAbsences();
   milEnregistrerStatistiquesAbsences();
+  milEnregistrerStatistiquesDEP();
 }
 
 // The print preferences of the current base (the defaults without one).

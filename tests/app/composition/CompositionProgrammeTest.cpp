@@ -96,7 +96,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpRecapitulatifRemplacement", "TFicheImpRencontreListeProfesseur",
     "TFicheImpRepartitionClassePrev",
     "TFicheImpResponsableFicheRencontre", "TFicheImpSMSEnvoyes",
-    "TFicheImpStatDEP", "TFicheImpStructureClassesPRVServices",
+    "TFicheImpStructureClassesPRVServices",
     "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
     "TFicheImpStructureTRMDListe", "TFicheImpVSProfesseurFicheIdent", "TFicheImpressionEmploiConseils",
     "TFicheImpressionPermanenceJournaliere",
