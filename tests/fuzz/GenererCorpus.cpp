@@ -18,6 +18,7 @@
 #include "BasesZoK.h"
 #include "OptionsImpression.h"
 #include "print/daily/ListeAbsencesImp.h"
+#include "print/daily/StatistiquesAbsencesImp.h"
 #include "print/timetables/EtiquettesImp.h"
 #include "print/timetables/PublicationHTML.h"
 #include "../common/ParamAncien.h"
@@ -823,6 +824,19 @@ int main(int argc, char** argv) {
     TSauvegardeurTLV::EcrireTLV(sac.get(), f);
     Graine("optionsimpression", Texte(f.Octets()));
     sac->Modifier("BNoInsee", ValeurPropChaine("oui"));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // The absence statistics print's columns, some off, then one of them of another kind.
+    TColonnesStatistiques c{true, false, true, false, true, true, false, true};
+    auto sac = CreerPossede<TProprietes>();
+    EchangerColonnesStatistiques(*sac, c, seEcrire);
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    sac->Modifier("OnImprimeTaux", ValeurPropChaine("non"));
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));

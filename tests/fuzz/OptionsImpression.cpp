@@ -19,6 +19,7 @@
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/SourcesListes.h"
 #include "print/daily/ListeAbsencesImp.h"
+#include "print/daily/StatistiquesAbsencesImp.h"
 #include "print/lists/ContraintesMatieresImp.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/EtatServicesImp.h"
@@ -351,6 +352,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     TOptionsListeAbsence relu;
     relu.Echanger(*ecrit, seLire);
     if (!(relu.Details == lu.Details)) std::abort();
+  } catch (const EExceptionPropriete&) {
+  }
+  // The absence statistics print's columns: what is read is written back and read the same.
+  try {
+    TColonnesStatistiques lu{};
+    lu.fill(true);
+    EchangerColonnesStatistiques(*sac, lu, seLire);
+    auto ecrit = CreerPossede<TProprietes>();
+    EchangerColonnesStatistiques(*ecrit, lu, seEcrire);
+    TColonnesStatistiques relu{};
+    EchangerColonnesStatistiques(*ecrit, relu, seLire);
+    if (relu != lu) std::abort();
   } catch (const EExceptionPropriete&) {
   }
   // The guardians' identity dialog's mode: within its two values, both nodes bags of their own.

@@ -57,16 +57,22 @@ TSortieFichesIdentite::~TSortieFichesIdentite() {
   Services.reset();
 }
 
-TRapportListeZOK& TSortieFichesIdentite::NouveauRapport() {
+template <class R>
+R& TSortieFichesIdentite::Nouveau() {
   static TContexteImpression contexteVide;
-  TPossede<TRapportListeZOK> nouveau = CreerPossede<TRapportListeZOK>(
+  TPossede<R> nouveau = CreerPossede<R>(
       Environnement.Contexte != nullptr ? *Environnement.Contexte : contexteVide,
       Environnement.TextesEnTete ? Environnement.TextesEnTete() : TTextesEnTeteRapport{}, *Services);
   nouveau->AssocierImprimanteListe(Panneau.Modele());
+  R& rapport = *nouveau;
   if (RapportCourant) RapportCourant->Panneau = nullptr;
   RapportCourant = std::move(nouveau);
-  return *RapportCourant;
+  return rapport;
 }
+
+TRapportListeZOK& TSortieFichesIdentite::NouveauRapport() { return Nouveau<TRapportListeZOK>(); }
+
+TRapportOldListeZOK& TSortieFichesIdentite::NouveauRapportColonnes() { return Nouveau<TRapportOldListeZOK>(); }
 
 const IImageImp* TSortieFichesIdentite::Image(std::string_view nom) {
   auto it = Images.find(nom);

@@ -34,6 +34,9 @@
 #include "print/lists/ListeGroupesImp.h"
 #include "print/lists/ListeProfesseursImp.h"
 #include "print/outputs/CatalogueImpression.h"
+#include "print/outputs/FicheImpAbsenceStatistique.h"
+#include "print/outputs/FicheImpStatDEP.h"
+#include "ui/kit/DureesKit.h"
 #include "print/outputs/AffichageCourantImpressions.h"
 #include "print/outputs/CiblesEcranPDF.h"
 #include "print/outputs/FicheHTML.h"
@@ -691,6 +694,39 @@ void milEnregistrerEtatServices() {
   });
 }
 
+// The absence statistics print of the statistics display, its durations in the display mode of
+// durations. The statistics display is not given yet, so it refuses to open with the no-data
+// message.
+void milEnregistrerStatistiquesAbsences() {
+  EnregistrerClasseFiche(ClasseFicheImpAbsenceStatistique, []() -> QWidget* {
+    TEnvironnementStatistiquesAbsences e;
+    e.Impression = milEnvironnement();
+    if (const TEtatProgramme* etat = EtatProgrammeExistant()) e.VoirMotifs = etat->VoirMotifsAbsence();
+    e.Couleurs = milJeuCouleurs();
+    e.Duree = [](std::int64_t pas) { return DureesKit().FormaterNombreDePas(static_cast<int>(pas)).toStdString(); };
+    return TFicheImpAbsenceStatistique::Creer(std::move(e));
+  });
+}
+
+// The DEP statistics print over the current base's school year, the half-days of its header
+// from the base's setting or its grid. The DEP statistics are not given yet, so it refuses to
+// open with the no-data message.
+void milEnregistrerStatistiquesDEP() {
+  EnregistrerClasseFiche(ClasseFicheImpStatDEP, []() -> QWidget* {
+    TEnvironnementStatistiquesDEP e;
+    e.Impression = milEnvironnement();
+    e.Couleurs = milJeuCouleurs();
+    if (TNetBase* base = milBase()) {
+      const TGrilleSemaine grille = GrilleDeBase(base);
+      e.PremiereDate = grille.DebutAnnee;
+      e.DerniereDate = grille.FinAnnee;
+      const TypeInfosBase* infos = base->Contexte() != nullptr ? InfosBases(*base->Contexte(), base->GetNumero()) : nullptr;
+      e.DemiJournees = NombreDemiJourneesDEP(infos != nullptr ? infos->NombreDemiJourneesDEP() : 0, grille);
+    }
+    return TFicheImpStatDEP::Creer(std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -734,6 +770,8 @@ void milEnregistrerDialogues() {
   milEnregistrerEleves();
   milEnregistrerListeAbsences();
   milEnregistrerEtatServices();
+  milEnregistrerStatistiquesAbsences();
+  milEnregistrerStatistiquesDEP();
 }
 
 // The print preferences of the current base (the defaults without one).

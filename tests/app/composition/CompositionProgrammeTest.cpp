@@ -84,7 +84,7 @@ const std::map<std::string, std::string> classesEnAttente = {
 // The print windows of the print catalogue that no built subsystem makes yet: their prints
 // open nothing. An entry that gains its builder fails the test.
 const std::set<std::string> impressionsEnAttente = {
-    "TFicheExportICAL", "TFicheImpAbsenceStatistique", "TFicheImpAbsencesCoursNonAssures",
+    "TFicheExportICAL", "TFicheImpAbsencesCoursNonAssures",
     "TFicheImpArchiveCourrier", "TFicheImpBilanZOK", "TFicheImpCalendrier",
     "TFicheImpConseilAutreParticipant", "TFicheImpConseilCoursNonAssures",
     "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoursNonAssures", "TFicheImpCoutStructurePRV",
@@ -96,7 +96,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpRecapitulatifRemplacement", "TFicheImpRencontreListeProfesseur",
     "TFicheImpRepartitionClassePrev",
     "TFicheImpResponsableFicheRencontre", "TFicheImpSMSEnvoyes",
-    "TFicheImpStatDEP", "TFicheImpStructureClassesPRVServices",
+    "TFicheImpStructureClassesPRVServices",
     "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
     "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",
     "TFicheImpressionPermanenceJournaliere",
