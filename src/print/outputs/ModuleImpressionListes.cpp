@@ -50,6 +50,7 @@
 #include "print/lists/RepartitionServicesImp.h"
 #include "print/lists/ServicesClassesImp.h"
 #include "print/lists/ServicesProfesseursImp.h"
+#include "print/lists/PlanningRencontreImp.h"
 #include "print/outputs/FicheImpRessourceListe.h"
 #include "print/outputs/FicheImpressionIndisponibilite.h"
 #include "print/outputs/FicheImpressionEmploiPermanence.h"
@@ -417,6 +418,16 @@ class TContenuServiceProfesseurKit : private TServicesImpressionListesKit, publi
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
 };
 
+// The session planning over the meetings and their windows the program installed (none: it
+// refuses to open).
+class TContenuPlanningRencontreKit : private TServicesImpressionListesKit, public TContenuPlanningRencontreImp {
+ public:
+  TContenuPlanningRencontreKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes),
+        TContenuPlanningRencontreImp(base, RencontresImpProgramme(), FenetresRencontresImpProgramme()) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
 std::vector<std::uint32_t> milSelectionCours() { return AffichageCourantImpressions().SelectionCours(); }
 bool milCoursDeveloppes() { return AffichageCourantImpressions().CoursDeveloppes(); }
 
@@ -673,6 +684,7 @@ void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRepartitionDisciplineKit>(DeclarationRepartitionDiscipline);
   milEnregistrerListe<TContenuRepartitionParProfesseurKit>(DeclarationRepartitionParProfesseur);
   milEnregistrerListe<TContenuServiceProfesseurKit>(DeclarationServiceProfesseur);
+  milEnregistrerListe<TContenuPlanningRencontreKit>(DeclarationPlanningRencontre);
   // The not-assured column's box and the taller dialog with the base's feature.
   EnregistrerClasseFiche(DeclarationServiceClasse.ClasseDialogue, []() -> QWidget* {
     const auto f = milFonctionnalites();
@@ -750,7 +762,7 @@ void milArreter() {
   RetirerClasseFiche(DeclarationComposantesGroupes.ClasseDialogue);
   for (const TDeclarationListeRessource* d :
        {&DeclarationEquipeRepartition, &DeclarationRepartitionDiscipline, &DeclarationRepartitionParProfesseur,
-        &DeclarationServiceClasse, &DeclarationServiceProfesseur})
+        &DeclarationServiceClasse, &DeclarationServiceProfesseur, &DeclarationPlanningRencontre})
     RetirerClasseFiche(d->ClasseDialogue);
   RetirerClasseFiche(DeclarationEtatsDebutCours.ClasseDialogue);
   RetirerClasseFiche(DeclarationGroupesDesClasses.ClasseDialogue);
