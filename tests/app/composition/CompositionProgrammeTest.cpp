@@ -87,7 +87,6 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpConseilAutreParticipant", "TFicheImpConseilCoursNonAssures",
     "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoursNonAssures", "TFicheImpCoutStructurePRV",
     "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur", "TFicheImpGrilleRencontre",
-    "TFicheImpListeRencontre", "TFicheImpListeRencontreParentsProfesseur",
     "TFicheImpModificationZOK", "TFicheImpPermanenceEleve",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse", "TFicheImpRecapitulatifCoursNonAssures",

@@ -125,8 +125,9 @@ class TRencontresEssai : public IRencontresImp, public IFenetresRencontresImp {
 // Families made through the product's orders.
 struct TFamillesEssai {
   TNetBase* Base = nullptr;
-  std::uint32_t Eleve(const std::string& nom, const std::string& prenom, std::uint32_t classe) {
+  std::uint32_t Eleve(const std::string& nom, const std::string& prenom, std::uint32_t classe, double naissance = 0) {
     TypeEleve e = TEleve::Vierge(Base);
+    e.Date = naissance;
     EcrireTexteCourt(&e.Nom, LongueurNomEleve, nom);
     EcrireTexteCourt(&e.Prenom, 25, prenom);
     TResultatParCode* res = nullptr;

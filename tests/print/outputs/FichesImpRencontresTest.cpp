@@ -11,6 +11,8 @@
 #include "OutilsPDF.h"
 #include "kernel/Traduire.h"
 #include "print/lists/OutilsRencontresImp.h"
+#include "platform/Dates.h"
+#include "print/lists/ListeRencontresImp.h"
 #include "print/lists/PlanningRencontreImp.h"
 #include "print/outputs/FicheImpRessourceListe.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
@@ -192,6 +194,72 @@ TEST_F(FichesImpRencontres, SessionPlanningBlackAndWhiteInItsGreysAndThePanelOpt
   EXPECT_EQ(Pixels(page, prioritaire), 0);
   EXPECT_GT(Pixels(page, gris), 50);
   EXPECT_TRUE(nb->SortieZOK()->Forme().Modele().NoirEtBlanc());
+}
+
+TEST_F(FichesImpRencontres, StudentListsOneFileAStudentNamedWithTheBirthDateInTheChosenFolder) {
+  const std::uint32_t p = Ecole.Professeurs[0];
+  const std::uint32_t e1 = Familles.Eleve("BRUN", "Zoé", Ecole.Classes[0], platform::EncoderDate(2009, 5, 3));
+  const std::uint32_t e2 = Familles.Eleve("ROCHE", "Paul", Ecole.Classes[1], platform::EncoderDate(2010, 1, 20));
+  const std::uint32_t g1 = Familles.Responsable("BRUN", "Marc"), g2 = Familles.Responsable("ROCHE", "Anne");
+  Familles.Lier(e1, g1);
+  Familles.Lier(e2, g2);
+  Rencontre(p, e1, {g1}, 9 * 60, 10);
+  Rencontre(p, e2, {g2}, 9 * 60 + 10, 10);
+  TOptionsListeRencontre saved;
+  saved.UnElementParPage = false;
+  EcrireOptionsListeRencontre(*Sac, saved);
+  // The student list the meetings display shows.
+  TListeRessourcesRencontreImp::RemplirElevesSession(r, 1, 0);
+  auto dialogue = Ouvrir(DeclarationListeRencontreParentsProfesseur,
+                         std::make_unique<TContenuListeRencontreParentsProfesseurImp>(Base, &r, &r, GenreRencontreEleves));
+  ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
+  ASSERT_NE(dialogue->ControleMembre("CheckBoxUnElementParPage"), nullptr);
+  QTest::mouseClick(dialogue->SortieZOK()->Forme().ChoixDonnee(1), Qt::LeftButton);
+  ASSERT_EQ(dialogue->SortieZOK()->Forme().Modele().ChoixDonnees(), 1);
+  (void)ImprimerPdf(*dialogue, true);
+  const auto fichiers = FichiersPDF();
+  ASSERT_EQ(fichiers.size(), 2u);
+  for (const fs::path& f : fichiers) EXPECT_EQ(f.parent_path(), Fichier.parent_path()) << f;
+  // The birth date's slashes make no folder: the name ends with its digits.
+  const auto brun = std::find_if(fichiers.begin(), fichiers.end(),
+                                 [](const fs::path& f) { return f.filename().string().ends_with("BRUN Zoe 03052009.pdf"); });
+  ASSERT_NE(brun, fichiers.end()) << fichiers[0] << " " << fichiers[1];
+  const std::string texte = essai::Commande("pdftotext -layout '" + brun->string() + "' -");
+  EXPECT_NE(texte.find("BRUN Zoé"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("ROCHE"), std::string::npos) << texte;
+  dialogue.reset();
+  EXPECT_FALSE(Sac->LireBooleen("UnElementParPage", true));
+}
+
+TEST_F(FichesImpRencontres, DisplayMeetingListPrintsItsRowsAndPriorities) {
+  EXPECT_EQ(Ouvrir(DeclarationListeRencontre, std::make_unique<TContenuListeRencontreImp>(Base, &r))
+                ->MessageImpressionImpossible,
+            TraduireOuCle("WinImpressionAucuneDonneeAImprimer"));
+  const std::uint32_t e = Familles.Eleve("BRUN", "Zoé", Ecole.Classes[0]);
+  const std::uint32_t g = Familles.Responsable("BRUN", "Marc");
+  Rencontre(Ecole.Professeurs[0], e, {g}, 9 * 60, 10, 3, 0);  // priority 7
+  Rencontre(Ecole.Professeurs[1], e, {g}, 1440, 10, 2, 2).Etat = 0;  // priority 0, not placed
+  auto dialogue = Ouvrir(DeclarationListeRencontre, std::make_unique<TContenuListeRencontreImp>(Base, &r));
+  ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
+  EXPECT_EQ(dialogue->height(), 394);
+  const std::vector<std::string> pages = Pages(ImprimerPdf(*dialogue));
+  ASSERT_EQ(pages.size(), 1u);
+  const std::string& t = pages[0];
+  EXPECT_NE(t.find(TraduireOuCle("FicImpListeRencontreListe")), std::string::npos) << t;
+  // The not-placed text, shortened to its narrow column.
+  const std::string nonPlace = TraduireOuCle("FicImpListerencontreNonPlace").substr(0, 8);
+  EXPECT_NE(t.find(nonPlace), std::string::npos) << t;
+  EXPECT_NE(t.find("BRUN Zoé"), std::string::npos) << t;
+  // The priorities print from 1: 7 as "8", 0 as "1", on their meetings' lines.
+  const auto ligne = [&](std::string_view morceau) {
+    const std::size_t i = t.find(morceau);
+    if (i == std::string::npos) return std::string();
+    const std::size_t debut = t.rfind('\n', i) + 1;
+    return t.substr(debut, t.find('\n', i) - debut);
+  };
+  EXPECT_NE(ligne("9h00").find(" 8 "), std::string::npos) << ligne("9h00");
+  EXPECT_NE(ligne(nonPlace).find(" 1 "), std::string::npos) << t;
+  EXPECT_NE(t.find(TraduireOuCle("FicImpListeRencontreLegendePriorite")), std::string::npos) << t;
 }
 
 }  // namespace brevanor::test
