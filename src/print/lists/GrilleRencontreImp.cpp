@@ -15,7 +15,6 @@
 
 namespace brevanor {
 
-BV_DEFINIR_CLASSE(TOptionsRencontre, TOptionsImprimableListe)
 BV_DEFINIR_CLASSE(TListeRencontre, TListe)
 BV_DEFINIR_CLASSE(TListeGrillePlanning, TListeRencontre)
 BV_DEFINIR_CLASSE(TImprimableRencontre, TImprimableListe)
@@ -27,26 +26,6 @@ namespace {
 constexpr std::int32_t minutesHorsSession = 1440;
 constexpr std::string_view echantillonHoraire = " 99h99 - 99h99  ";
 
-std::vector<std::string> lignesDe(std::string_view texte) {
-  std::vector<std::string> lignes;
-  std::size_t debut = 0;
-  while (debut <= texte.size()) {
-    std::size_t fin = texte.find('\n', debut);
-    if (fin == std::string_view::npos) fin = texte.size();
-    std::string l(texte.substr(debut, fin - debut));
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lignes.push_back(std::move(l));
-    debut = fin + 1;
-  }
-  return lignes;
-}
-
-std::string joindreLignes(const std::vector<std::string>& lignes) {
-  std::string texte;
-  for (std::size_t i = 0; i < lignes.size(); ++i) texte += (i > 0 ? "\r\n" : "") + lignes[i];
-  return texte;
-}
-
 void appliquerStyle(TPoliceImp& p, std::uint8_t style) {
   p.Gras = (style & StyleGras) != 0;
   p.Italique = (style & StyleItalique) != 0;
@@ -55,33 +34,6 @@ void appliquerStyle(TPoliceImp& p, std::uint8_t style) {
 }
 
 }  // namespace
-
-// ---- Options
-
-TOptionsRencontre::TOptionsRencontre() {
-  MargeEnTetePage = TMargeVerticale{0.2};
-  Police.TailleMin = 1;
-  TexteIntro = lignesDe(TraduireOuCle("FicImpGrilleRencontreParentsElevesVeuillezTrouverCiJoint"));
-}
-
-void TOptionsRencontre::Echanger(TProprietes& sac, TSensEchange sens) {
-  TOptionsImprimableListe::Echanger(sac, sens);
-  sac.EchangerBooleen("AvecTexteIntro", AvecTexteIntro, sens);
-  std::string intro = joindreLignes(TexteIntro);
-  sac.EchangerChaine("TexteIntro", intro, sens);
-  if (sens == seLire) TexteIntro = lignesDe(intro);
-  sac.EchangerBooleen("AvecPlanningVide", AvecPlanningVide, sens);
-  sac.EchangerBooleen("AvecAdresse", AvecAdresse, sens);
-  sac.EchangerBooleen("FormatEnveloppe", FormatEnveloppe, sens);
-  sac.EchangerBooleen("AvecPrenomProf", AvecPrenomProf, sens);
-  sac.EchangerBooleen("UniquementInitiale", UniquementInitiale, sens);
-  sac.EchangerBooleen("AvecClasse", AvecClasse, sens);
-  sac.EchangerBooleen("AvecDesiderata", AvecDesiderata, sens);
-  // A saved count outside 1 .. 24 is brought to the nearest bound.
-  sac.EchangerEntier("NombreHeuresParPage", NombreHeuresParPage, sens);
-  NombreHeuresParPage = std::clamp(NombreHeuresParPage, 1, 24);
-  sac.EchangerBooleen("OptimiserGrille", OptimiserGrille, sens);
-}
 
 // ---- Source lists
 

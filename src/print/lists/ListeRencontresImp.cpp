@@ -244,10 +244,6 @@ void TImprimableListeRencontres::DessinerCase(std::int32_t k, std::int32_t ligne
 
 namespace {
 
-constexpr const char* cleUnElement = "UnElementParPage";
-constexpr const char* clePrenom = "B_PrenomProf";
-constexpr const char* cleInitiale = "B_InitialePrenomProf";
-
 using TGMl = IContenuListeRessource::TGroupeMembre;
 using TOMl = IContenuListeRessource::TOptionMembre;
 using TGCMl = IContenuListeRessource::TGenreControleMembre;
@@ -274,22 +270,6 @@ constexpr TOMl optionsResponsables[] = {
      300, 2, 1}};
 
 }  // namespace
-
-TOptionsListeRencontre LireOptionsListeRencontre(const TProprietes* sac) {
-  TOptionsListeRencontre o;
-  if (sac == nullptr) return o;
-  o.InitialePrenomProf = sac->LireBooleen(cleInitiale, o.InitialePrenomProf);
-  o.UnElementParPage = sac->LireBooleen(cleUnElement, o.UnElementParPage);
-  o.PrenomProf = sac->LireBooleen(clePrenom, o.PrenomProf);
-  return o;
-}
-
-void EcrireOptionsListeRencontre(TProprietes& sac, const TOptionsListeRencontre& o) {
-  TOptionsListeRencontre c = o;
-  sac.EchangerBooleen(cleUnElement, c.UnElementParPage, seEcrire);
-  sac.EchangerBooleen(clePrenom, c.PrenomProf, seEcrire);
-  sac.EchangerBooleen(cleInitiale, c.InitialePrenomProf, seEcrire);
-}
 
 const TDeclarationListeRessource DeclarationListeRencontreParentsProfesseur{
     "TFicheImpListeRencontreParentsProfesseur",

@@ -18,41 +18,12 @@ BV_DEFINIR_CLASSE(TImprimablePlanningRencontre, TImprimableListeRessources)
 
 namespace {
 
-constexpr const char* cleProfesseurs = "C_ProfesseursParPage";
-constexpr const char* cleMinutes = "U_DureeMinuteParPage";
-constexpr const char* cleDesiderata = "B_Desiderata";
-constexpr const char* cleClasse = "B_ClasseEleve";
 constexpr std::uint8_t tousCotesPr = BordureHaut | BordureDroite | BordureBas | BordureGauche;
 constexpr std::size_t nPr = ColonnesPlanningMax;
 // The options' controls.
 constexpr std::int32_t optionDesiderataPr = 0, optionClassePr = 1, optionProfesseursPr = 2, optionMinutesPr = 3;
 
 }  // namespace
-
-TOptionsPlanningRencontre LireOptionsPlanningRencontre(const TProprietes* sac) {
-  TOptionsPlanningRencontre o;
-  if (sac == nullptr) return o;
-  // Saved counts outside their range are brought back into it.
-  o.ProfesseursParPage = std::clamp(sac->LireEntier(cleProfesseurs, o.ProfesseursParPage), 1, 10);
-  o.MinutesParPage = std::clamp(sac->LireEntier(cleMinutes, o.MinutesParPage), 15, 24 * 60);
-  o.Desiderata = sac->LireBooleen(cleDesiderata, o.Desiderata);
-  o.ClasseEleve = sac->LireBooleen(cleClasse, o.ClasseEleve);
-  return o;
-}
-
-void EcrireOptionsPlanningRencontre(TProprietes& sac, const TOptionsPlanningRencontre& o) {
-  TOptionsPlanningRencontre c = o;
-  sac.EchangerEntier(cleProfesseurs, c.ProfesseursParPage, seEcrire);
-  sac.EchangerEntier(cleMinutes, c.MinutesParPage, seEcrire);
-  sac.EchangerBooleen(cleDesiderata, c.Desiderata, seEcrire);
-  sac.EchangerBooleen(cleClasse, c.ClasseEleve, seEcrire);
-}
-
-std::int32_t MinutesParPageSession(std::int32_t minutes, std::int32_t dureeSession) {
-  const std::int32_t plafond = (std::max(dureeSession, 0) + 14) / 15 * 15;
-  if (minutes > plafond) minutes = plafond;
-  return std::max(minutes / 15 * 15, 15);
-}
 
 TColor CouleurVoeuPlanning(std::uint8_t voeu, bool noirEtBlanc) {
   static constexpr TColor couleurs[] = {static_cast<TColor>(0xFFFFFF), static_cast<TColor>(0x39A4F7),
