@@ -19,6 +19,9 @@
 #include "OptionsImpression.h"
 #include "print/daily/ListeAbsencesImp.h"
 #include "print/daily/StatistiquesAbsencesImp.h"
+#include "print/lists/GrilleRencontreImp.h"
+#include "print/lists/ListeRencontresImp.h"
+#include "print/lists/PlanningRencontreImp.h"
 #include "print/timetables/EtiquettesImp.h"
 #include "print/timetables/PublicationHTML.h"
 #include "../common/ParamAncien.h"
@@ -837,6 +840,30 @@ int main(int argc, char** argv) {
     TSauvegardeurTLV::EcrireTLV(sac.get(), f);
     Graine("optionsimpression", Texte(f.Octets()));
     sac->Modifier("OnImprimeTaux", ValeurPropChaine("non"));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // The meeting prints' options: the plannings' (an introduction of two lines, 30 hours a
+    // page, out of range), the session planning's and the meeting lists' keys.
+    TOptionsRencontre o;
+    o.TexteIntro = {"Madame, Monsieur,", "Veuillez trouver ci-joint le planning."};
+    o.AvecAdresse = o.FormatEnveloppe = true;
+    auto sac = CreerPossede<TProprietes>();
+    o.EcrireProprietes(*sac);
+    sac->Modifier("NombreHeuresParPage", ValeurPropEntier(30));
+    TOptionsPlanningRencontre planning;
+    planning.ProfesseursParPage = 5;
+    planning.MinutesParPage = 90;
+    EcrireOptionsPlanningRencontre(*sac, planning);
+    EcrireOptionsListeRencontre(*sac, TOptionsListeRencontre{false, true, true});
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    sac->Modifier("C_ProfesseursParPage", ValeurPropEntier(0));
+    sac->Modifier("U_DureeMinuteParPage", ValeurPropEntier(7));
+    sac->Modifier("TexteIntro", ValeurPropEntier(3));
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));

@@ -20,6 +20,9 @@
 #include "print/framework/SourcesListes.h"
 #include "print/daily/ListeAbsencesImp.h"
 #include "print/daily/StatistiquesAbsencesImp.h"
+#include "print/lists/GrilleRencontreImp.h"
+#include "print/lists/ListeRencontresImp.h"
+#include "print/lists/PlanningRencontreImp.h"
 #include "print/lists/ContraintesMatieresImp.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/EtatServicesImp.h"
@@ -364,6 +367,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     TColonnesStatistiques relu{};
     EchangerColonnesStatistiques(*ecrit, relu, seLire);
     if (relu != lu) std::abort();
+  } catch (const EExceptionPropriete&) {
+  }
+  // The meeting plannings' options: the hours a page within 1 .. 24, written and read back the same.
+  TPossede<TOptionsRencontre> rencontre;
+  if (auto* o = optionsLire(*sac, "OptionsRencontre", rencontre)) {
+    if (o->NombreHeuresParPage < 1 || o->NombreHeuresParPage > 24) std::abort();
+  }
+  // The session planning's counts within their bounds; the meeting lists' keys read back the same.
+  try {
+    const TOptionsPlanningRencontre p = LireOptionsPlanningRencontre(sac.get());
+    if (p.ProfesseursParPage < 1 || p.ProfesseursParPage > 10 || p.MinutesParPage < 15 ||
+        MinutesParPageSession(p.MinutesParPage, 200) % 15 != 0)
+      std::abort();
+    auto ecrit = CreerPossede<TProprietes>();
+    EcrireOptionsPlanningRencontre(*ecrit, p);
+    const TOptionsListeRencontre l = LireOptionsListeRencontre(sac.get());
+    EcrireOptionsListeRencontre(*ecrit, l);
+    const TOptionsPlanningRencontre rp = LireOptionsPlanningRencontre(ecrit.get());
+    const TOptionsListeRencontre rl = LireOptionsListeRencontre(ecrit.get());
+    if (rp.ProfesseursParPage != p.ProfesseursParPage || rp.MinutesParPage != p.MinutesParPage ||
+        rp.Desiderata != p.Desiderata || rp.ClasseEleve != p.ClasseEleve || rl.UnElementParPage != l.UnElementParPage ||
+        rl.PrenomProf != l.PrenomProf || rl.InitialePrenomProf != l.InitialePrenomProf)
+      std::abort();
   } catch (const EExceptionPropriete&) {
   }
   // The guardians' identity dialog's mode: within its two values, both nodes bags of their own.

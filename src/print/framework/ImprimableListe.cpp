@@ -118,9 +118,15 @@ bool TImprimableListe::DessinerTexteMultiligne(TBlocImpression& bloc, std::strin
   return resultat;
 }
 
-TRect TImprimableListe::RectangleAdresse() const {
+TRect TImprimableListe::RectanglePapier(const TRectangleMm& r) const {
   const auto& c = Rapport.Convertisseur();
-  return {c.CentimetresEnPixelsX(9), c.CentimetresEnPixelsX(3.5), c.CentimetresEnPixelsX(19), c.CentimetresEnPixelsX(9)};
+  std::int32_t bordG = 0, bordH = 0;
+  if (const TCibleRapport* cible = Rapport.GetCible(); cible != nullptr && cible->Options != nullptr) {
+    bordG = cible->Options->MargesPeripherique.MargeEnPixels(0, c);
+    bordH = cible->Options->MargesPeripherique.MargeEnPixels(1, c);
+  }
+  return {c.CentimetresEnPixelsX(r.Gauche / 10) - bordG, c.CentimetresEnPixelsY(r.Haut / 10) - bordH,
+          c.CentimetresEnPixelsX(r.Droite / 10) - bordG, c.CentimetresEnPixelsY(r.Bas / 10) - bordH};
 }
 
 void TImprimableListe::Reinitialiser() {

@@ -48,8 +48,14 @@ class TImprimableListe : public TImprimable {
   bool DessinerTexteMultiligne(TBlocImpression& bloc, std::string_view texte, std::string_view delimiteurs,
                                bool margeBasParLigne, std::int32_t premiere, std::int32_t derniere,
                                std::uint8_t vertical, std::uint8_t horizontal, std::int32_t& hauteur) const;
-  // The recipient's address of a window envelope, in device pixels.
-  TRect RectangleAdresse() const;
+  // The recipient's address of a window envelope, in millimetres from the paper's top left
+  // corner, and a rectangle of the paper in millimetres as device pixels of the page drawn
+  // (whose origin is the device's printable corner).
+  struct TRectangleMm {
+    double Gauche = 0, Haut = 0, Droite = 0, Bas = 0;
+  };
+  static constexpr TRectangleMm RectangleAdresse() { return {90, 35, 190, 90}; }
+  TRect RectanglePapier(const TRectangleMm& r) const;
   // One line of text in the list font: its height and the top and bottom cell margins.
   std::int32_t HauteurLigneTexte() const;
 

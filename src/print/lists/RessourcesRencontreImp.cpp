@@ -30,6 +30,11 @@ struct rencontreGardeListe {
 
 }  // namespace
 
+IRencontresImp*& RencontresImpProgramme() {
+  static IRencontresImp* rencontres = nullptr;
+  return rencontres;
+}
+
 std::uint8_t TListeRessourcesRencontreImp::DrapeauDeChoix(std::int32_t choix) {
   switch (choix) {
     case 0: return 1;

@@ -7,6 +7,7 @@
 // a member without any guardian marked -1.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,26 @@ class TListeElevesRencontre {
  public:
   std::vector<TLigneEleveRencontre> Lignes;
   bool Existe = false;
+};
+
+// A meeting session: its label, its day (a date), its start and length in minutes.
+struct TSessionRencontreImp {
+  std::string Libelle;
+  double Jour = 0;
+  std::int32_t Debut = 0, Duree = 0;
+};
+
+// A meeting: its session, student, teacher and subject, its start in minutes from midnight
+// (1440: not placed), its length, its placement state (0 and 4: not placed), the family's and
+// the teacher's wishes (0 optional, 1 wished, 2 priority, 3 no meeting), whether it is kept by
+// the meeting list's filter, and its guardians in the order of their links.
+struct TRencontreImp {
+  std::uint32_t Numero = 0, Session = 0, Eleve = 0, Professeur = 0, Matiere = 0;
+  std::int32_t Place = 1440, Duree = 0;
+  std::uint8_t Etat = 0, VoeuEleve = 0, VoeuProfesseur = 0;
+  bool EstIndispensable = true;
+  std::vector<std::uint32_t> Responsables;
+  bool EstPlacee() const { return Etat != 0 && Etat != 4; }
 };
 
 // What the gathering reads of the meetings (the session's meetings and classes, the summons)
@@ -53,7 +74,19 @@ class IRencontresImp {
   virtual std::vector<std::uint32_t> Responsables(std::uint8_t drapeau) = 0;
   // The shared temporary list.
   virtual TListeElevesRencontre& ListeEleves() = 0;
+  // The session's record (none: no such session).
+  virtual std::optional<TSessionRencontreImp> Session(std::uint32_t session) = 0;
+  // The session's meetings of a teacher, of a guardian (through its links) and of a student,
+  // in the order the meetings table gives them.
+  virtual std::vector<TRencontreImp> RencontresProfesseur(std::uint32_t session, std::uint32_t professeur) = 0;
+  virtual std::vector<TRencontreImp> RencontresResponsable(std::uint32_t session, std::uint32_t responsable) = 0;
+  virtual std::vector<TRencontreImp> RencontresEleve(std::uint32_t session, std::uint32_t eleve) = 0;
+  // The name of the room given to the teacher for the session (empty: none).
+  virtual std::string SalleProfesseur(std::uint32_t professeur, std::uint32_t session) = 0;
 };
+// The meetings of the running program (none: their subsystem is absent, the meeting prints
+// refuse to open); installed by the meetings subsystem, not owned.
+IRencontresImp*& RencontresImpProgramme();
 
 // The list kinds of the print catalogue the gathering serves.
 inline constexpr std::int32_t GenreRencontreProfesseurs = 2, GenreRencontreEleves = 4,

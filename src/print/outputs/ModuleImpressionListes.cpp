@@ -54,6 +54,8 @@
 #include "print/lists/RepartitionServicesImp.h"
 #include "print/lists/ServicesClassesImp.h"
 #include "print/lists/ServicesProfesseursImp.h"
+#include "print/lists/PlanningRencontreImp.h"
+#include "print/lists/ListeRencontresImp.h"
 #include "print/outputs/FicheImpRessourceListe.h"
 #include "print/outputs/FicheImpressionIndisponibilite.h"
 #include "print/outputs/FicheImpressionEmploiPermanence.h"
@@ -423,6 +425,34 @@ class TContenuServiceProfesseurKit : private TServicesImpressionListesKit, publi
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
 };
 
+// The session planning over the meetings and their windows the program installed (none: it
+// refuses to open).
+class TContenuPlanningRencontreKit : private TServicesImpressionListesKit, public TContenuPlanningRencontreImp {
+ public:
+  TContenuPlanningRencontreKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes),
+        TContenuPlanningRencontreImp(base, RencontresImpProgramme(), FenetresRencontresImpProgramme()) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+// The meeting lists of the current display's people (teachers, students or guardians) and of
+// the meeting list display.
+class TContenuListeRencontreParentsProfesseurKit : private TServicesImpressionListesKit,
+                                                   public TContenuListeRencontreParentsProfesseurImp {
+ public:
+  TContenuListeRencontreParentsProfesseurKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes),
+        TContenuListeRencontreParentsProfesseurImp(base, RencontresImpProgramme(), FenetresRencontresImpProgramme(),
+                                                   GenreAffichageCourant()) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+class TContenuListeRencontreKit : private TServicesImpressionListesKit, public TContenuListeRencontreImp {
+ public:
+  TContenuListeRencontreKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TContenuListeRencontreImp(base, FenetresRencontresImpProgramme()) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
 std::vector<std::uint32_t> milSelectionCours() { return AffichageCourantImpressions().SelectionCours(); }
 bool milCoursDeveloppes() { return AffichageCourantImpressions().CoursDeveloppes(); }
 
@@ -746,6 +776,9 @@ void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRepartitionDisciplineKit>(DeclarationRepartitionDiscipline);
   milEnregistrerListe<TContenuRepartitionParProfesseurKit>(DeclarationRepartitionParProfesseur);
   milEnregistrerListe<TContenuServiceProfesseurKit>(DeclarationServiceProfesseur);
+  milEnregistrerListe<TContenuPlanningRencontreKit>(DeclarationPlanningRencontre);
+  milEnregistrerListe<TContenuListeRencontreParentsProfesseurKit>(DeclarationListeRencontreParentsProfesseur);
+  milEnregistrerListe<TContenuListeRencontreKit>(DeclarationListeRencontre);
   // The not-assured column's box and the taller dialog with the base's feature.
   EnregistrerClasseFiche(DeclarationServiceClasse.ClasseDialogue, []() -> QWidget* {
     const auto f = milFonctionnalites();
@@ -826,7 +859,8 @@ void milArreter() {
   RetirerClasseFiche(DeclarationComposantesGroupes.ClasseDialogue);
   for (const TDeclarationListeRessource* d :
        {&DeclarationEquipeRepartition, &DeclarationRepartitionDiscipline, &DeclarationRepartitionParProfesseur,
-        &DeclarationServiceClasse, &DeclarationServiceProfesseur})
+        &DeclarationServiceClasse, &DeclarationServiceProfesseur, &DeclarationPlanningRencontre,
+        &DeclarationListeRencontreParentsProfesseur, &DeclarationListeRencontre})
     RetirerClasseFiche(d->ClasseDialogue);
   RetirerClasseFiche(DeclarationEtatsDebutCours.ClasseDialogue);
   RetirerClasseFiche(DeclarationGroupesDesClasses.ClasseDialogue);

@@ -215,7 +215,7 @@ TEST_F(ImprimableListe, MultilineTextStopsAtTheBlockBottom) {
   bloc.Initialiser(page.get(), {50, 0, 62, 20});
   EXPECT_FALSE(i.DessinerTexteMultiligne(bloc, "alpha beta gamma delta", " ", true, 0, 0, AlignHaut, AlignGauche, h));
   EXPECT_EQ(h, 20);  // lines of 10 + 5 + 5: the first one fits, the second passes the bottom
-  EXPECT_EQ(i.RectangleAdresse(), (TRect{900, 350, 1900, 900}));
+  EXPECT_EQ(i.RectanglePapier(TImprimableListe::RectangleAdresse()), (TRect{900, 350, 1900, 900}));
 }
 
 }  // namespace

@@ -31,6 +31,12 @@ class TRencontresFaux : public IRencontresImp {
   std::vector<std::uint32_t> Professeurs(std::uint8_t d, std::uint8_t) override { return d == 8 ? Profs : std::vector<std::uint32_t>{}; }
   std::vector<std::uint32_t> Responsables(std::uint8_t d) override { return d == 8 ? Resp : std::vector<std::uint32_t>{}; }
   TListeElevesRencontre& ListeEleves() override { return Liste; }
+  // The gathering reads no meeting record.
+  std::optional<TSessionRencontreImp> Session(std::uint32_t) override { return std::nullopt; }
+  std::vector<TRencontreImp> RencontresProfesseur(std::uint32_t, std::uint32_t) override { return {}; }
+  std::vector<TRencontreImp> RencontresResponsable(std::uint32_t, std::uint32_t) override { return {}; }
+  std::vector<TRencontreImp> RencontresEleve(std::uint32_t, std::uint32_t) override { return {}; }
+  std::string SalleProfesseur(std::uint32_t, std::uint32_t) override { return {}; }
 
   TNetBase* base = nullptr;
   std::uint32_t Classe = 0;
