@@ -17,6 +17,7 @@
 #include "print/lists/ImpRessourceCours.h"
 #include "print/lists/ListeClassesImp.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Cours.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "platform/Collation.h"
 #include "print/framework/ListeRessourcesImpression.h"
@@ -44,6 +45,7 @@
 #include "print/outputs/FicheImpEleves.h"
 #include "print/outputs/FicheImpFicheIdentite.h"
 #include "print/outputs/FicheImpListeAbsences.h"
+#include "print/outputs/FicheImpCoursNonAssures.h"
 #include "print/outputs/FicheImpResponsableFicheIdent.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
 #include "print/lists/PoidsMatieresImp.h"
@@ -654,6 +656,29 @@ void milEnregistrerListeAbsences() {
   });
 }
 
+// The daily management prints of the current daily management display: the courses not held
+// with the session's right to see the reasons and the base's names and co-taught courses. The
+// daily management displays are not given yet, so they refuse to open with the no-data message.
+struct TNomsQuotidiensKit {
+  explicit TNomsQuotidiensKit(TNetBase* base) : Noms(base) {}
+  TNomsRessourcesBase Noms;
+};
+void milEnregistrerQuotidiens() {
+  EnregistrerClasseFiche(ClasseFicheImpCoursNonAssures, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpCoursNonAssures);
+    (void)listes;
+    auto kit = std::make_shared<TNomsQuotidiensKit>(base);
+    TEnvironnementCoursNonAssures e;
+    e.Impression = milEnvironnement();
+    e.Noms = &kit->Noms;
+    e.EstCoEnseignement = [base](std::uint32_t cours) { return base != nullptr && TCours::EstCoEnseignement(base, cours); };
+    if (const TEtatProgramme* etat = EtatProgrammeExistant()) e.VoirMotifs = etat->VoirMotifsAbsence();
+    e.Couleurs = milJeuCouleurs();
+    e.Proprietaire = kit;
+    return TFicheImpCoursNonAssures::Creer(std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -696,6 +721,7 @@ void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuLiensPartiesKit>(DeclarationLiensParties);
   milEnregistrerEleves();
   milEnregistrerListeAbsences();
+  milEnregistrerQuotidiens();
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -760,6 +786,7 @@ void milArreter() {
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);
   RetirerClasseFiche(ClasseFicheImpEleves);
   RetirerClasseFiche(ClasseFicheImpListeAbsences);
+  RetirerClasseFiche(ClasseFicheImpCoursNonAssures);
   InstallerFabriqueImpressionListes(nullptr);
   if (&AffichageCourantImpressions() == &milAffichageCourant()) InstallerAffichageCourantImpressions(nullptr);
   milContexte().reset();

@@ -85,7 +85,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL", "TFicheImpAbsenceStatistique", "TFicheImpAbsencesCoursNonAssures",
     "TFicheImpArchiveCourrier", "TFicheImpBilanZOK", "TFicheImpCalendrier",
     "TFicheImpConseilAutreParticipant", "TFicheImpConseilCoursNonAssures",
-    "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoursNonAssures", "TFicheImpCoutStructurePRV",
+    "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoutStructurePRV",
     "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur", "TFicheImpGrilleRencontre",
     "TFicheImpListeRencontre", "TFicheImpListeRencontreParentsProfesseur",
     "TFicheImpModificationZOK", "TFicheImpPermanenceEleve", "TFicheImpPlanningRencontre",
