@@ -1,7 +1,5 @@
 #include "print/outputs/FicheImpCoursNonAssures.h"
 
-#include <QShowEvent>
-
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
@@ -41,16 +39,12 @@ bool cnaLignesVisibles(const IInfosAffichageCoursNonAssures& a) {
 }  // namespace
 
 TFicheImpCoursNonAssures::TFicheImpCoursNonAssures(TEnvironnementCoursNonAssures environnement, QWidget* owner)
-    : TBVSkinFormImpression(owner), Environnement(std::move(environnement)) {
+    : TFicheImpQuotidienne(environnement.Impression, owner), Environnement(std::move(environnement)) {
   if (Environnement.Affichage == nullptr || !cnaLignesVisibles(*Environnement.Affichage))
     MessageImpressionImpossible = TraduireOuCle("WinImpressionAucuneDonneeAImprimer");
 }
 
-TFicheImpCoursNonAssures::~TFicheImpCoursNonAssures() {
-  BVSkinFormImpressionClose();
-  ImprimableCNA = nullptr;
-  Sortie.reset();  // while the panel and its targets still stand
-}
+TFicheImpCoursNonAssures::~TFicheImpCoursNonAssures() = default;
 
 TFicheImpCoursNonAssures* TFicheImpCoursNonAssures::Creer(TEnvironnementCoursNonAssures environnement) {
   EnregistrerConstructeurFenetreArrondie(ClasseFicheImpCoursNonAssures, &TFicheImpFicheIdentite::Concevoir);
@@ -76,15 +70,7 @@ void TFicheImpCoursNonAssures::FormShow() {
   Affiche = true;
   const bool classes = Classes();
   // 1. The panel, the report and the printable; printer and PDF, no e-mail, no data choice.
-  QRVCLImprimante1 = new TBVSkinImprimanteListe(this);
-  QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
-  QRVCLImprimante1->AvecChoixDonnees = false;
-  QRVCLImprimante1->SetTailleFontMin(5);
-  QRVCLImprimante1->SetTailleFontMax(20);
-  QRVCLImprimante1->AffichagePDFUnDocumentParRessource = true;
-  QRVCLImprimante1->Charger();
-  Sortie = std::make_unique<TSortieFichesIdentite>(Environnement.Impression, *this, *QRVCLImprimante1);
-  TRapportListeZOK& rapport = Sortie->NouveauRapport();
+  TRapportListeZOK& rapport = CreerRapport(false, true);
   ImprimableCNA = brevanor::Creer<TImprimableCoursNonAssures>(rapport);
   ImprimableCNA->Image = [this](std::string_view nom) { return Sortie->Image(nom); };
   ImprimableCNA->Couleurs = Environnement.Couleurs;
@@ -94,8 +80,7 @@ void TFicheImpCoursNonAssures::FormShow() {
   o.AutoriserMotifs(Environnement.VoirMotifs);
   // 2. The page title, then the saved options (a saved title wins).
   rapport.GetOptionsListe().Titre = TexteRessource(classes ? RS_TitreClasse : RS_TitreProf);
-  if (Proprietes == nullptr && !ProprietesPropres) ProprietesPropres = CreerPossede<TProprietes>();
-  rapport.LireOptions(Proprietes != nullptr ? *Proprietes : *ProprietesPropres);
+  rapport.LireOptions(Sac());
   // 3. Size; the two groups in the panel's options area.
   const int moins = classes ? 0 : 20;
   resize(553, 565 - moins);
@@ -136,53 +121,12 @@ void TFicheImpCoursNonAssures::FormShow() {
   DefinirActivation(CBAvecStatut, o.MotifsAutorises);
   DefinirActivation(CBAvecMotif, o.MotifsAutorises);
   DefinirActivation(CBAvecDetail, o.AvecADonneLieu);
-  TPanneauReglagesImpression& panneau = QRVCLImprimante1->Modele();
-  panneau.OnClickButton = [this](std::int32_t bouton) { QRVCLImprimante1ClickButton(bouton); };
-  QRVCLImprimante1->setGeometry(contentsRect());
-  QRVCLImprimante1->show();
-  QRVCLImprimante1->ActualiserControles();
+  MontrerPanneau();
 }
 
-bool TFicheImpCoursNonAssures::Imprimer(std::int32_t bouton) {
-  TRapportListeZOK* rapport = Rapport();
-  if (rapport == nullptr || ImprimableCNA == nullptr || Environnement.Affichage == nullptr) return false;
-  struct TGarde {
-    TRapportListeZOK& Rapport;
-    ~TGarde() { Rapport.TerminerTraitement(); }
-  } garde{*rapport};
-  rapport->DebuterTraitement();
-  return ImprimerCoursNonAssures(*rapport, *ImprimableCNA, *Environnement.Affichage, bouton == 1);
-}
-
-void TFicheImpCoursNonAssures::QRVCLImprimante1ClickButton(std::int32_t bouton) {
-  if (Sortie == nullptr ||
-      !ExecuterImpressionIdentite([this, bouton] { return Imprimer(bouton); }, nullptr, Sortie->Afficheur()))
-    return;
-  ModalResult = 1;
-  close();
-}
-
-void TFicheImpCoursNonAssures::BVSkinFormImpressionClose() {
-  if (Ferme || !Affiche || Rapport() == nullptr) return;
-  Ferme = true;
-  TProprietes& sac = Proprietes != nullptr ? *Proprietes : *ProprietesPropres;
-  sac.Vider();
-  (void)Rapport()->EcrireOptions(sac);
-}
-
-void TFicheImpCoursNonAssures::showEvent(QShowEvent* e) {
-  TBVSkinFormImpression::showEvent(e);
-  ProtegerGestionnaire([this] { FormShow(); });
-}
-
-void TFicheImpCoursNonAssures::closeEvent(QCloseEvent* e) {
-  BVSkinFormImpressionClose();
-  TBVSkinFormImpression::closeEvent(e);
-}
-
-void TFicheImpCoursNonAssures::resizeEvent(QResizeEvent* e) {
-  TBVSkinFormImpression::resizeEvent(e);
-  if (QRVCLImprimante1 != nullptr) QRVCLImprimante1->setGeometry(contentsRect());
+bool TFicheImpCoursNonAssures::Executer(TRapportListeZOK& rapport, std::int32_t bouton) {
+  if (ImprimableCNA == nullptr || Environnement.Affichage == nullptr) return false;
+  return ImprimerCoursNonAssures(rapport, *ImprimableCNA, *Environnement.Affichage, bouton == 1);
 }
 
 }  // namespace brevanor

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "print/daily/CoursNonAssuresImp.h"
-#include "print/outputs/FicheImpFicheIdentite.h"
+#include "print/outputs/FicheImpQuotidienne.h"
 
 namespace brevanor {
 
@@ -28,41 +28,31 @@ struct TEnvironnementCoursNonAssures {
   std::shared_ptr<void> Proprietaire;  // what the pointers point to, kept with the dialog
 };
 
-class TFicheImpCoursNonAssures : public TBVSkinFormImpression {
+class TFicheImpCoursNonAssures : public TFicheImpQuotidienne {
  public:
   explicit TFicheImpCoursNonAssures(TEnvironnementCoursNonAssures environnement, QWidget* owner = nullptr);
   ~TFicheImpCoursNonAssures() override;
   static TFicheImpCoursNonAssures* Creer(TEnvironnementCoursNonAssures environnement);
   std::string NomClasse() const override { return ClasseFicheImpCoursNonAssures; }
 
-  void FormShow();
-  void QRVCLImprimante1ClickButton(std::int32_t bouton);
-  void BVSkinFormImpressionClose();
+  void FormShow() override;
 
-  TBVSkinImprimanteListe* QRVCLImprimante1 = nullptr;
   TBVSkinGroupBox *GBDisposition = nullptr, *GBContenu = nullptr;
   TBVSkinCheckBox *CBParPage = nullptr, *CBAvecMotif = nullptr, *CBAvecStatut = nullptr, *CBAvecProfesseur = nullptr,
                   *CBADonneLieu = nullptr, *CBAvecDetail = nullptr;
 
-  TRapportListeZOK* Rapport() const { return Sortie != nullptr ? Sortie->Rapport() : nullptr; }
   TImprimableCoursNonAssures* Imprimable() const { return ImprimableCNA; }
   bool Classes() const { return Environnement.Affichage != nullptr && Environnement.Affichage->Reglages().Genre != 0; }
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  bool Executer(TRapportListeZOK& rapport, std::int32_t bouton) override;
 
  private:
-  bool Imprimer(std::int32_t bouton);
   TBVSkinCheckBox* Case(TBVSkinGroupBox* groupe, const char* nom, const std::string& texte, int x, int y,
                         bool TOptionsCNA::*option);
 
   TEnvironnementCoursNonAssures Environnement;
-  std::unique_ptr<TSortieFichesIdentite> Sortie;
   TImprimableCoursNonAssures* ImprimableCNA = nullptr;  // owned by the report
-  TPossede<TProprietes> ProprietesPropres;
-  bool Affiche = false, Ferme = false;
 };
 
 }  // namespace brevanor

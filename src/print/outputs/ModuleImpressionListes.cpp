@@ -46,6 +46,7 @@
 #include "print/outputs/FicheImpFicheIdentite.h"
 #include "print/outputs/FicheImpListeAbsences.h"
 #include "print/outputs/FicheImpCoursNonAssures.h"
+#include "print/outputs/FicheImpRecapitulatifCoursNonAssures.h"
 #include "print/outputs/FicheImpResponsableFicheIdent.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
 #include "print/lists/PoidsMatieresImp.h"
@@ -657,7 +658,8 @@ void milEnregistrerListeAbsences() {
 }
 
 // The daily management prints of the current daily management display: the courses not held
-// with the session's right to see the reasons and the base's names and co-taught courses. The
+// with the session's right to see the reasons and the base's names and co-taught courses, and
+// their summary by reason. The
 // daily management displays are not given yet, so they refuse to open with the no-data message.
 struct TNomsQuotidiensKit {
   explicit TNomsQuotidiensKit(TNetBase* base) : Noms(base) {}
@@ -676,6 +678,13 @@ void milEnregistrerQuotidiens() {
     e.Couleurs = milJeuCouleurs();
     e.Proprietaire = kit;
     return TFicheImpCoursNonAssures::Creer(std::move(e));
+  });
+  EnregistrerClasseFiche(ClasseFicheImpRecapitulatifCoursNonAssures, []() -> QWidget* {
+    TEnvironnementRecapCoursNonAssures e;
+    e.Impression = milEnvironnement();
+    if (const TEtatProgramme* etat = EtatProgrammeExistant()) e.VoirMotifs = etat->VoirMotifsAbsence();
+    e.Couleurs = milJeuCouleurs();
+    return TFicheImpRecapitulatifCoursNonAssures::Creer(std::move(e));
   });
 }
 
@@ -787,6 +796,7 @@ void milArreter() {
   RetirerClasseFiche(ClasseFicheImpEleves);
   RetirerClasseFiche(ClasseFicheImpListeAbsences);
   RetirerClasseFiche(ClasseFicheImpCoursNonAssures);
+  RetirerClasseFiche(ClasseFicheImpRecapitulatifCoursNonAssures);
   InstallerFabriqueImpressionListes(nullptr);
   if (&AffichageCourantImpressions() == &milAffichageCourant()) InstallerAffichageCourantImpressions(nullptr);
   milContexte().reset();

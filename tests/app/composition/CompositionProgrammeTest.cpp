@@ -90,7 +90,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpListeRencontre", "TFicheImpListeRencontreParentsProfesseur",
     "TFicheImpModificationZOK", "TFicheImpPermanenceEleve", "TFicheImpPlanningRencontre",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
-    "TFicheImpPreparationServiceClasse", "TFicheImpRecapitulatifCoursNonAssures",
+    "TFicheImpPreparationServiceClasse",
     "TFicheImpRecapitulatifRemplacement", "TFicheImpRencontreListeProfesseur",
     "TFicheImpRepartitionClassePrev",
     "TFicheImpResponsableFicheRencontre", "TFicheImpSMSEnvoyes",

@@ -15,6 +15,7 @@
 #include "print/outputs/CiblesEcranPDF.h"
 #include "print/outputs/FicheImpCoursNonAssures.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/models/Proprietes.h"
 
