@@ -16,13 +16,15 @@ TFicheImpQuotidienne::~TFicheImpQuotidienne() {
   Sortie.reset();  // while the panel and its targets still stand
 }
 
-TRapportListeZOK& TFicheImpQuotidienne::CreerRapport(bool choixDonnees, bool documentParRessource) {
+TRapportListeZOK& TFicheImpQuotidienne::CreerRapport(bool choixDonnees, bool documentParRessource,
+                                                     bool detailRessources) {
   QRVCLImprimante1 = new TBVSkinImprimanteListe(this);
   QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
   QRVCLImprimante1->AvecChoixDonnees = choixDonnees;
   QRVCLImprimante1->SetTailleFontMin(5);
   QRVCLImprimante1->SetTailleFontMax(20);
   QRVCLImprimante1->AffichagePDFUnDocumentParRessource = documentParRessource;
+  QRVCLImprimante1->B_DetailRessources = detailRessources;
   QRVCLImprimante1->Charger();
   Sortie = std::make_unique<TSortieFichesIdentite>(Impression, *this, *QRVCLImprimante1);
   return Sortie->NouveauRapport();

@@ -25,9 +25,9 @@ class TFicheImpQuotidienne : public TBVSkinFormImpression {
   TRapportListeZOK* Rapport() const { return Sortie != nullptr ? Sortie->Rapport() : nullptr; }
 
  protected:
-  // The panel made and loaded (with the data choice, the PDF's one document per resource when
-  // asked) and a new report bound to it.
-  TRapportListeZOK& CreerRapport(bool choixDonnees, bool documentParRessource);
+  // The panel made and loaded (with the data choice, the PDF's one document per resource and
+  // the detail of the choices when asked) and a new report bound to it.
+  TRapportListeZOK& CreerRapport(bool choixDonnees, bool documentParRessource, bool detailRessources = false);
   // The panel fills the dialog and answers with the buttons' run.
   void MontrerPanneau();
   TProprietes& Sac();

@@ -47,6 +47,7 @@
 #include "print/outputs/FicheImpListeAbsences.h"
 #include "print/outputs/FicheImpCoursNonAssures.h"
 #include "print/outputs/FicheImpRecapitulatifCoursNonAssures.h"
+#include "print/outputs/FicheImpModificationZOK.h"
 #include "print/outputs/FicheImpResponsableFicheIdent.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
 #include "print/lists/PoidsMatieresImp.h"
@@ -659,7 +660,8 @@ void milEnregistrerListeAbsences() {
 
 // The daily management prints of the current daily management display: the courses not held
 // with the session's right to see the reasons and the base's names and co-taught courses, and
-// their summary by reason. The
+// their summary by reason, and the timetable modifications for the resources of the displays'
+// lists. The
 // daily management displays are not given yet, so they refuse to open with the no-data message.
 struct TNomsQuotidiensKit {
   explicit TNomsQuotidiensKit(TNetBase* base) : Noms(base) {}
@@ -685,6 +687,18 @@ void milEnregistrerQuotidiens() {
     if (const TEtatProgramme* etat = EtatProgrammeExistant()) e.VoirMotifs = etat->VoirMotifsAbsence();
     e.Couleurs = milJeuCouleurs();
     return TFicheImpRecapitulatifCoursNonAssures::Creer(std::move(e));
+  });
+  EnregistrerClasseFiche(ClasseFicheImpModificationZOK, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpModificationZOK);
+    (void)listes;
+    auto sources = std::make_shared<TSourcesCoursProfesseursKit>(base);
+    TEnvironnementModifications e;
+    e.Impression = milEnvironnement();
+    e.Sources = sources.get();
+    e.Proprietaire = sources;
+    if (IServicesListeClasses* s = ServicesListeClassesInscrits()) e.ListeClassesDeployee = s->AfficherPartiesDeClasse();
+    e.Couleurs = milJeuCouleurs();
+    return TFicheImpModificationZOK::Creer(std::move(e));
   });
 }
 
@@ -797,6 +811,7 @@ void milArreter() {
   RetirerClasseFiche(ClasseFicheImpListeAbsences);
   RetirerClasseFiche(ClasseFicheImpCoursNonAssures);
   RetirerClasseFiche(ClasseFicheImpRecapitulatifCoursNonAssures);
+  RetirerClasseFiche(ClasseFicheImpModificationZOK);
   InstallerFabriqueImpressionListes(nullptr);
   if (&AffichageCourantImpressions() == &milAffichageCourant()) InstallerAffichageCourantImpressions(nullptr);
   milContexte().reset();

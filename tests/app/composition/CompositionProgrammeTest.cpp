@@ -88,7 +88,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoutStructurePRV",
     "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur", "TFicheImpGrilleRencontre",
     "TFicheImpListeRencontre", "TFicheImpListeRencontreParentsProfesseur",
-    "TFicheImpModificationZOK", "TFicheImpPermanenceEleve", "TFicheImpPlanningRencontre",
+    "TFicheImpPermanenceEleve", "TFicheImpPlanningRencontre",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
     "TFicheImpRecapitulatifRemplacement", "TFicheImpRencontreListeProfesseur",
