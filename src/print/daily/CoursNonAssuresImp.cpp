@@ -19,16 +19,16 @@ BV_DEFINIR_CLASSE(TImprimableCoursNonAssures, TImprimableSourcesListes)
 
 namespace {
 
-constexpr TChaineDeRessource RS_Professeurs{"impZOK_CoursNonAssures_RS_Professeurs", "Professeurs"};
-constexpr TChaineDeRessource RS_Issues{"impZOK_CoursNonAssures_RS_Issues", "A donné lieu à ..."};
-constexpr TChaineDeRessource RS_CoursNonAssures{"impZOK_CoursNonAssures_RS_CoursNonAssures", "Cours non assurés"};
-constexpr TChaineDeRessource RS_Tous{"impZOK_CoursNonAssures_RS_TousLesCoursNonAssures",
+constexpr TChaineDeRessource RS_CnaProfesseurs{"impZOK_CoursNonAssures_RS_Professeurs", "Professeurs"};
+constexpr TChaineDeRessource RS_CnaIssues{"impZOK_CoursNonAssures_RS_Issues", "A donné lieu à ..."};
+constexpr TChaineDeRessource RS_CnaCoursNonAssures{"impZOK_CoursNonAssures_RS_CoursNonAssures", "Cours non assurés"};
+constexpr TChaineDeRessource RS_CnaTous{"impZOK_CoursNonAssures_RS_TousLesCoursNonAssures",
                                      "tous (annulations + absences)"};
-constexpr TChaineDeRessource RS_Professeurs14{"impZOK_CoursNonAssures_RS_UniquementsCoursAbsencesProfs",
+constexpr TChaineDeRessource RS_CnaProfesseurs14{"impZOK_CoursNonAssures_RS_UniquementsCoursAbsencesProfs",
                                               "liés aux absences des professeurs"};
-constexpr TChaineDeRessource RS_Classes24{"impZOK_CoursNonAssures_RS_UniquementLesCoursAbsencesClasses",
+constexpr TChaineDeRessource RS_CnaClasses24{"impZOK_CoursNonAssures_RS_UniquementLesCoursAbsencesClasses",
                                           "liés aux absences des classes"};
-constexpr TChaineDeRessource RS_Manuel{"TypeAff_CoursNonAssures_RS_Manuel", "Manuel"};
+constexpr TChaineDeRessource RS_CnaManuel{"TypeAff_CoursNonAssures_RS_Manuel", "Manuel"};
 
 constexpr TColor cnaGris = 0x808080;
 
@@ -40,7 +40,7 @@ std::string cnaHeures(std::int32_t minutes) {
 
 std::string cnaTitre(std::int32_t id) {
   switch (id) {
-    case 0: return TexteRessource(RS_Professeurs);
+    case 0: return TexteRessource(RS_CnaProfesseurs);
     case 1: return TraduireOuCle("FicAssurTitreColMatiere");
     case 2: return TraduireOuCle("FicAssurTitreColClasse");
     case 3: return TraduireOuCle("FicAssurTitreColSalle");
@@ -49,7 +49,7 @@ std::string cnaTitre(std::int32_t id) {
     case 6: return TraduireOuCle("FicAssurTitreColDate");
     case 7: return TraduireOuCle("FicAssurTitreColMotif");
     case 8: return TraduireOuCle("FicAssurTitreColStatut");
-    case 9: return TexteRessource(RS_Issues);
+    case 9: return TexteRessource(RS_CnaIssues);
     default: return {};
   }
 }
@@ -161,11 +161,11 @@ std::vector<std::int32_t> ColonnesCoursNonAssures(bool classes, const TOptionsCN
 }
 
 std::string TexteCauseCoursNonAssures(std::int32_t filtre) {
-  std::string t = TexteRessource(RS_CoursNonAssures) + " : ";
+  std::string t = TexteRessource(RS_CnaCoursNonAssures) + " : ";
   switch (filtre) {
-    case 31: return t + TexteRessource(RS_Tous);
-    case 14: return t + TexteRessource(RS_Professeurs14);
-    case 24: return t + TexteRessource(RS_Classes24);
+    case 31: return t + TexteRessource(RS_CnaTous);
+    case 14: return t + TexteRessource(RS_CnaProfesseurs14);
+    case 24: return t + TexteRessource(RS_CnaClasses24);
     default: return t;
   }
 }
@@ -181,7 +181,7 @@ const char* ImageStatutCoursNonAssure(std::uint8_t statut) {
 }
 
 std::string TexteMotifCoursNonAssure(const TMotifCoursNonAssure& motif) {
-  std::string t = motif.Statut == 0 ? TexteRessource(RS_Manuel) : motif.Nom;
+  std::string t = motif.Statut == 0 ? TexteRessource(RS_CnaManuel) : motif.Nom;
   if (motif.Ressources.empty()) return t;
   t += " (";
   for (std::size_t i = 0; i < motif.Ressources.size(); ++i) t += (i > 0 ? ", " : "") + motif.Ressources[i];

@@ -11,20 +11,20 @@ BV_DEFINIR_CLASSE(TImprimableRecapCoursNonAssures, TImprimableSourcesListes)
 
 namespace {
 
-constexpr TChaineDeRessource RS_Statut{"impZOK_RecapitulatifCoursNonAssures_RS_Statut", "Statut"};
-constexpr TChaineDeRessource RS_Motif{"impZOK_RecapitulatifCoursNonAssures_RS_Motif", "Motif"};
-constexpr TChaineDeRessource RS_Professeur{"impZOK_RecapitulatifCoursNonAssures_RS_Professeur", "Professeur"};
-constexpr TChaineDeRessource RS_Classe{"impZOK_RecapitulatifCoursNonAssures_RS_Classe", "Classe"};
-constexpr TChaineDeRessource RS_ProfClasse{"impZOK_RecapitulatifCoursNonAssures_RS_ProfClasse", "Prof./Classe"};
-constexpr TChaineDeRessource RS_Duree{"impZOK_RecapitulatifCoursNonAssures_RS_Duree", "Durée"};
-constexpr TChaineDeRessource RS_DureePonderee{"impZOK_RecapitulatifCoursNonAssures_RS_DureePonderee", "Pond."};
-constexpr TChaineDeRessource RS_TitreProf{
+constexpr TChaineDeRessource RS_RecapStatut{"impZOK_RecapitulatifCoursNonAssures_RS_Statut", "Statut"};
+constexpr TChaineDeRessource RS_RecapMotif{"impZOK_RecapitulatifCoursNonAssures_RS_Motif", "Motif"};
+constexpr TChaineDeRessource RS_RecapProfesseur{"impZOK_RecapitulatifCoursNonAssures_RS_Professeur", "Professeur"};
+constexpr TChaineDeRessource RS_RecapClasse{"impZOK_RecapitulatifCoursNonAssures_RS_Classe", "Classe"};
+constexpr TChaineDeRessource RS_RecapProfClasse{"impZOK_RecapitulatifCoursNonAssures_RS_ProfClasse", "Prof./Classe"};
+constexpr TChaineDeRessource RS_RecapDuree{"impZOK_RecapitulatifCoursNonAssures_RS_Duree", "Durée"};
+constexpr TChaineDeRessource RS_RecapDureePonderee{"impZOK_RecapitulatifCoursNonAssures_RS_DureePonderee", "Pond."};
+constexpr TChaineDeRessource RS_RecapTitreProf{
     "FicheImpZOK_RecapitulatifCoursNonAssures_RS_TitreProf",
     "Récapitulatif par motif des cours non assurés liés aux absences des professeurs"};
-constexpr TChaineDeRessource RS_TitreClasse{
+constexpr TChaineDeRessource RS_RecapTitreClasse{
     "FicheImpZOK_RecapitulatifCoursNonAssures_RS_TitreClasse",
     "Récapitulatif par motif des cours non assurés liés aux absences des classes"};
-constexpr TChaineDeRessource RS_TitreCours{
+constexpr TChaineDeRessource RS_RecapTitreCours{
     "FicheImpZOK_RecapitulatifCoursNonAssures_RS_TitreCours",
     "Récapitulatif par motif des cours non assurés liés aux absences et annulations"};
 
@@ -54,7 +54,7 @@ const char* ImageStatutRecap(std::uint8_t statut) {
 }
 
 std::string TitreRecapCoursNonAssures(std::uint8_t genre) {
-  return TexteRessource(genre == 0 ? RS_TitreProf : genre == 1 ? RS_TitreClasse : RS_TitreCours);
+  return TexteRessource(genre == 0 ? RS_RecapTitreProf : genre == 1 ? RS_RecapTitreClasse : RS_RecapTitreCours);
 }
 
 void TImprimableRecapCoursNonAssures::AppliquerPolices() {
@@ -89,11 +89,11 @@ void TImprimableRecapCoursNonAssures::DessinerEnTeteListe(TBlocImpression& bloc)
   const std::uint8_t genre = Affichage->Genre();
   DessinerTitresTextes(bloc, *l, [genre](std::int32_t id) {
     switch (id) {
-      case 0: return TexteRessource(RS_Statut);
-      case 1: return TexteRessource(RS_Motif);
-      case 2: return TexteRessource(genre == 0 ? RS_Professeur : genre == 1 ? RS_Classe : RS_ProfClasse);
-      case 3: return TexteRessource(RS_Duree);
-      default: return TexteRessource(RS_DureePonderee);
+      case 0: return TexteRessource(RS_RecapStatut);
+      case 1: return TexteRessource(RS_RecapMotif);
+      case 2: return TexteRessource(genre == 0 ? RS_RecapProfesseur : genre == 1 ? RS_RecapClasse : RS_RecapProfClasse);
+      case 3: return TexteRessource(RS_RecapDuree);
+      default: return TexteRessource(RS_RecapDureePonderee);
     }
   });
 }

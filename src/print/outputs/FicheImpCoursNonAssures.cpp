@@ -14,17 +14,17 @@ namespace brevanor {
 
 namespace {
 
-constexpr TChaineDeRessource RS_AvecADonneLieu{"FicheImpZOK_CoursNonAssures_RS_AvecADonneLieu",
+constexpr TChaineDeRessource RS_CnaAvecADonneLieu{"FicheImpZOK_CoursNonAssures_RS_AvecADonneLieu",
                                                "Avec « A donner lieu à »"};
-constexpr TChaineDeRessource RS_AvecDetails{"FicheImpZOK_CoursNonAssures_RS_AvecDetails",
+constexpr TChaineDeRessource RS_CnaAvecDetails{"FicheImpZOK_CoursNonAssures_RS_AvecDetails",
                                             "Mentionner le contenu des séances ayant lieu"};
-constexpr TChaineDeRessource RS_TitreFenetreClasse{"FicheImpZOK_CoursNonAssures_RS_TitreFenetreClasse",
+constexpr TChaineDeRessource RS_CnaTitreFenetreClasse{"FicheImpZOK_CoursNonAssures_RS_TitreFenetreClasse",
                                                    "Impression des cours non assurés des classes"};
-constexpr TChaineDeRessource RS_TitreFenetreProfesseur{"FicheImpZOK_CoursNonAssures_RS_TitreFenetreProfesseur",
+constexpr TChaineDeRessource RS_CnaTitreFenetreProfesseur{"FicheImpZOK_CoursNonAssures_RS_TitreFenetreProfesseur",
                                                        "Impression des cours non assurés des professeurs"};
-constexpr TChaineDeRessource RS_TitreClasse{"FicheImpZOK_CoursNonAssures_RS_TitreClasse",
+constexpr TChaineDeRessource RS_CnaTitreClasse{"FicheImpZOK_CoursNonAssures_RS_TitreClasse",
                                             "Liste des cours non assurés des classes"};
-constexpr TChaineDeRessource RS_TitreProf{"FicheImpZOK_CoursNonAssures_RS_TitreProf",
+constexpr TChaineDeRessource RS_CnaTitreProf{"FicheImpZOK_CoursNonAssures_RS_TitreProf",
                                           "Liste des cours non assurés des professeurs"};
 
 QString cnaTexte(const std::string& t) { return QString::fromStdString(t); }
@@ -79,12 +79,12 @@ void TFicheImpCoursNonAssures::FormShow() {
   TOptionsCNA& o = ImprimableCNA->OptionsCNA();
   o.AutoriserMotifs(Environnement.VoirMotifs);
   // 2. The page title, then the saved options (a saved title wins).
-  rapport.GetOptionsListe().Titre = TexteRessource(classes ? RS_TitreClasse : RS_TitreProf);
+  rapport.GetOptionsListe().Titre = TexteRessource(classes ? RS_CnaTitreClasse : RS_CnaTitreProf);
   rapport.LireOptions(Sac());
   // 3. Size; the two groups in the panel's options area.
   const int moins = classes ? 0 : 20;
   resize(553, 565 - moins);
-  SetCaption(cnaTexte(TexteRessource(classes ? RS_TitreFenetreClasse : RS_TitreFenetreProfesseur)));
+  SetCaption(cnaTexte(TexteRessource(classes ? RS_CnaTitreFenetreClasse : RS_CnaTitreFenetreProfesseur)));
   GBDisposition = new TBVSkinGroupBox();
   GBDisposition->setObjectName(QStringLiteral("GBDisposition"));
   GBDisposition->SetCaption(cnaTexte(" " + TraduireOuCle("WinImpressionDisposition") + " "));
@@ -103,9 +103,9 @@ void TFicheImpCoursNonAssures::FormShow() {
                       12, 38, &TOptionsCNA::AvecStatuts);
   CBAvecProfesseur = Case(GBContenu, "CBAvecProfesseur", TraduireOuCle("FicImpPreparationAlignementNomProfesseurs"),
                           12, 58, &TOptionsCNA::AvecProfesseurs);
-  CBADonneLieu = Case(GBContenu, "CBADonneLieu", TexteRessource(RS_AvecADonneLieu), 12, 78 - moins,
+  CBADonneLieu = Case(GBContenu, "CBADonneLieu", TexteRessource(RS_CnaAvecADonneLieu), 12, 78 - moins,
                       &TOptionsCNA::AvecADonneLieu);
-  CBAvecDetail = Case(GBContenu, "CBAvecDetail", TexteRessource(RS_AvecDetails), 32, 98 - moins,
+  CBAvecDetail = Case(GBContenu, "CBAvecDetail", TexteRessource(RS_CnaAvecDetails), 32, 98 - moins,
                       &TOptionsCNA::AvecDetailsSubstitution);
   CBAvecProfesseur->setVisible(classes);
   QRVCLImprimante1->PlacerDansOptions(GBDisposition);

@@ -10,7 +10,7 @@ namespace brevanor {
 
 namespace {
 
-constexpr TChaineDeRessource RS_TitreFiche{"FicheImpZOK_RecapitulatifCoursNonAssures_RS_TitreFiche",
+constexpr TChaineDeRessource RS_RecapTitreFiche{"FicheImpZOK_RecapitulatifCoursNonAssures_RS_TitreFiche",
                                            "Impression du récapitulatif par motif des cours non assurés"};
 
 }  // namespace
@@ -41,7 +41,7 @@ void TFicheImpRecapitulatifCoursNonAssures::FormShow() {
   rapport.GetOptionsListe().Titre = TitreRecapCoursNonAssures(Environnement.Affichage->Genre());
   rapport.LireOptions(Sac());
   resize(555, 396);
-  SetCaption(QString::fromStdString(TexteRessource(RS_TitreFiche)));
+  SetCaption(QString::fromStdString(TexteRessource(RS_RecapTitreFiche)));
   MontrerPanneau();
 }
 
