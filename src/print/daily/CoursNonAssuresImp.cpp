@@ -13,7 +13,6 @@
 
 namespace brevanor {
 
-BV_DEFINIR_CLASSE(TOptionsCNA, TOptionsImprimableListe)
 BV_DEFINIR_CLASSE(TListeCoursNonAssures, TListe)
 BV_DEFINIR_CLASSE(TImprimableCoursNonAssures, TImprimableSourcesListes)
 
@@ -60,23 +59,6 @@ std::int32_t cnaPoids(std::int32_t id) {
 }
 
 }  // namespace
-
-// ---- Options
-
-void TOptionsCNA::AutoriserMotifs(bool autorises) {
-  MotifsAutorises = autorises;
-  AvecMotifs = AvecStatuts = autorises;
-}
-
-void TOptionsCNA::Echanger(TProprietes& sac, TSensEchange sens) {
-  TOptionsImprimableListe::Echanger(sac, sens);
-  sac.EchangerBooleen("AvecMotifs", AvecMotifs, sens);
-  sac.EchangerBooleen("AvecStatuts", AvecStatuts, sens);
-  sac.EchangerBooleen("AvecProfesseurs", AvecProfesseurs, sens);
-  sac.EchangerBooleen("AvecADonneLieu", AvecADonneLieu, sens);
-  sac.EchangerBooleen("AvecDetailsSubstitution", AvecDetailsSubstitution, sens);
-  sac.EchangerBooleen("UneRessourceParPage", UneRessourceParPage, sens);
-}
 
 // ---- The print's model
 
