@@ -5,6 +5,7 @@
 // a run that raised (the dialog then stays open).
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 #include <filesystem>
 
@@ -23,6 +24,12 @@ namespace brevanor::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The first page of a PDF as a picture.
+QImage PremierePageCNA(const std::string& pdf, const std::filesystem::path& base) {
+  (void)essai::Commande("pdftoppm -r 60 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + base.string() + "'");
+  return QImage((base.string() + ".png").c_str());
+}
 
 class TNomsCNA : public INomsRessourcesImp {
  public:
@@ -54,6 +61,9 @@ class FicheImpCoursNonAssures : public essai::EssaiDialoguesListes {
     if (avecAffichage) e.Affichage = &Affichage;
     e.VoirMotifs = voirMotifs;
     e.Noms = &Noms;
+    e.Couleurs.Claire = 0xF5E6D2;
+    e.Couleurs.Moyen2 = 0xD9B48C;
+    e.Couleurs.Sombre = 0x6E4614;
     auto d = std::unique_ptr<TFicheImpCoursNonAssures>(TFicheImpCoursNonAssures::Creer(std::move(e)));
     d->Proprietes = Sac.get();
     return d;
@@ -92,6 +102,7 @@ TEST_F(FicheImpCoursNonAssures, TheBoxesFollowTheModeTheRightAndWhatTheCoursesGa
     EXPECT_EQ(d->width(), 553);
     EXPECT_EQ(d->height(), genre == 0 ? 545 : 565);
     EXPECT_EQ(d->CBAvecProfesseur->isHidden(), genre == 0);
+    (void)Rendu(*d, genre == 0 ? "impression-cours-non-assures-professeurs" : "impression-cours-non-assures-classes");
     // Without the right to see the reasons both boxes are off and disabled.
     EXPECT_EQ(d->CBAvecMotif->isEnabled(), genre == 0);
     EXPECT_EQ(d->CBAvecStatut->Checked(), genre == 0);
@@ -121,6 +132,7 @@ TEST_F(FicheImpCoursNonAssures, OnePDFPerTeacherNamedAfterItTheSavedOptionKept) 
     EXPECT_NE(texte.find(dupont ? "DUPONT" : "MARTIN"), std::string::npos) << texte;
     EXPECT_EQ(texte.find(dupont ? "MARTIN" : "DUPONT"), std::string::npos) << texte;
     EXPECT_NE(texte.find(TextePeriodeListe(46027, 46031)), std::string::npos) << texte;
+    if (dupont) Enregistrer(PremierePageCNA(f.string(), Dossier / "page"), "impression-cours-non-assures-page");
   }
   {
     // The saved option read back by the next opening.

@@ -3,7 +3,9 @@
 // to PDF read back with pdftotext for the resources of the chosen data.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
+#include <filesystem>
 
 #include "OutilsDialoguesListes.h"
 #include "OutilsPDF.h"
@@ -12,11 +14,18 @@
 #include "print/outputs/CiblesEcranPDF.h"
 #include "print/outputs/FicheImpModificationZOK.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor::test {
 namespace {
+
+// The first page of a PDF as a picture.
+QImage PremierePageModif(const std::string& pdf, const std::filesystem::path& base) {
+  (void)essai::Commande("pdftoppm -r 60 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + base.string() + "'");
+  return QImage((base.string() + ".png").c_str());
+}
 
 // Teachers 1 and 2, the first one selected.
 class TSourcesModifications : public ISourcesRessourcesImp {
@@ -49,6 +58,9 @@ class FicheImpModificationZOK : public essai::EssaiDialoguesListes {
     e.Impression = EnvironnementImpression();
     e.Affichage = &Modele;
     e.Sources = &Sources;
+    e.Couleurs.Claire = 0xF5E6D2;
+    e.Couleurs.Moyen2 = 0xD9B48C;
+    e.Couleurs.Sombre = 0x6E4614;
     auto d = std::unique_ptr<TFicheImpModificationZOK>(TFicheImpModificationZOK::Creer(std::move(e)));
     d->Proprietes = Sac.get();
     return d;
@@ -65,7 +77,14 @@ TEST_F(FicheImpModificationZOK, NothingToPrintRefusesToOpen) {
   EXPECT_EQ(Dialogue()->MessageImpressionImpossible, TraduireOuCle("WinImpressionAucuneDonneeAImprimer"));
   // All courses: the display's lines decide.
   Modele.ReglagesModele.Genre = 0;
-  EXPECT_TRUE(Dialogue()->MessageImpressionImpossible.empty());
+  {
+    // Every course of the period: no data choice.
+    auto d = Dialogue();
+    EXPECT_TRUE(d->MessageImpressionImpossible.empty());
+    d->show();
+    EXPECT_EQ(d->height(), 400);
+    EXPECT_FALSE(d->QRVCLImprimante1->ChoixDonnee(ChoixImpTout)->isVisible());
+  }
   Modele.LignesModele.clear();
   EXPECT_EQ(Dialogue()->MessageImpressionImpossible, TraduireOuCle("WinImpressionAucuneDonneeAImprimer"));
 }
@@ -93,6 +112,7 @@ TEST_F(FicheImpModificationZOK, TeachersInLandscapeTheSelectionsTeacherPrinted) 
   EXPECT_NE(texte.find("Modifications de l"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Cours exceptionnel"), std::string::npos) << texte;
   EXPECT_NE(texte.find("DUPONT"), std::string::npos) << texte;
+  Enregistrer(PremierePageModif(fichiers.front().string(), Dossier / "page"), "impression-modifications-page");
 }
 
 }  // namespace brevanor::test

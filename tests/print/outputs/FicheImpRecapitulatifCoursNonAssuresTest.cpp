@@ -3,7 +3,9 @@
 // pdftotext: the page title of the summary's genre, the period line and the rows.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
+#include <filesystem>
 
 #include "OutilsDialoguesListes.h"
 #include "OutilsPDF.h"
@@ -18,6 +20,12 @@
 namespace brevanor::test {
 namespace {
 
+// The first page of a PDF as a picture.
+QImage PremierePageRecap(const std::string& pdf, const std::filesystem::path& base) {
+  (void)essai::Commande("pdftoppm -r 60 -f 1 -l 1 -singlefile -png '" + pdf + "' '" + base.string() + "'");
+  return QImage((base.string() + ".png").c_str());
+}
+
 class FicheImpRecapitulatifCoursNonAssures : public essai::EssaiDialoguesListes {
  protected:
   void SetUp() override {
@@ -31,6 +39,9 @@ class FicheImpRecapitulatifCoursNonAssures : public essai::EssaiDialoguesListes 
     TEnvironnementRecapCoursNonAssures e;
     e.Impression = EnvironnementImpression();
     if (avecAffichage) e.Affichage = &Recap;
+    e.Couleurs.Claire = 0xF5E6D2;
+    e.Couleurs.Moyen2 = 0xD9B48C;
+    e.Couleurs.Sombre = 0x6E4614;
     auto d = std::unique_ptr<TFicheImpRecapitulatifCoursNonAssures>(
         TFicheImpRecapitulatifCoursNonAssures::Creer(std::move(e)));
     d->Proprietes = Sac.get();
@@ -69,6 +80,7 @@ TEST_F(FicheImpRecapitulatifCoursNonAssures, APDFRunPrintsTheGenresTitleThePerio
   EXPECT_NE(texte.find("Absence prof. Personnel"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Maladie"), std::string::npos) << texte;
   EXPECT_NE(texte.find("1h30"), std::string::npos) << texte;
+  Enregistrer(PremierePageRecap(fichiers.front().string(), Dossier / "page"), "impression-recap-cours-non-assures-page");
 }
 
 }  // namespace brevanor::test
