@@ -17,6 +17,7 @@
 #include "Bases.h"
 #include "BasesZoK.h"
 #include "OptionsImpression.h"
+#include "print/daily/CoursNonAssuresImp.h"
 #include "print/daily/ListeAbsencesImp.h"
 #include "print/daily/StatistiquesAbsencesImp.h"
 #include "print/lists/GrilleRencontreImp.h"
@@ -864,6 +865,21 @@ int main(int argc, char** argv) {
     sac->Modifier("C_ProfesseursParPage", ValeurPropEntier(0));
     sac->Modifier("U_DureeMinuteParPage", ValeurPropEntier(7));
     sac->Modifier("TexteIntro", ValeurPropEntier(3));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // The courses not held print's options: its six keys, then one of them of another kind.
+    TOptionsCNA o;
+    o.AvecMotifs = o.AvecProfesseurs = false;
+    o.AvecDetailsSubstitution = o.UneRessourceParPage = true;
+    auto sac = CreerPossede<TProprietes>();
+    o.Echanger(*sac, seEcrire);
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    sac->Modifier("UneRessourceParPage", ValeurPropEntier(7));
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));

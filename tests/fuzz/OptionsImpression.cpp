@@ -18,6 +18,7 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/SourcesListes.h"
+#include "print/daily/CoursNonAssuresImp.h"
 #include "print/daily/ListeAbsencesImp.h"
 #include "print/daily/StatistiquesAbsencesImp.h"
 #include "print/lists/GrilleRencontreImp.h"
@@ -389,6 +390,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (rp.ProfesseursParPage != p.ProfesseursParPage || rp.MinutesParPage != p.MinutesParPage ||
         rp.Desiderata != p.Desiderata || rp.ClasseEleve != p.ClasseEleve || rl.UnElementParPage != l.UnElementParPage ||
         rl.PrenomProf != l.PrenomProf || rl.InitialePrenomProf != l.InitialePrenomProf)
+      std::abort();
+  } catch (const EExceptionPropriete&) {
+  }
+  // The courses not held print's six keys: what is read is written back and read the same.
+  try {
+    TOptionsCNA lu;
+    lu.Echanger(*sac, seLire);
+    auto ecrit = CreerPossede<TProprietes>();
+    lu.Echanger(*ecrit, seEcrire);
+    TOptionsCNA relu;
+    relu.Echanger(*ecrit, seLire);
+    if (relu.AvecMotifs != lu.AvecMotifs || relu.AvecStatuts != lu.AvecStatuts ||
+        relu.AvecProfesseurs != lu.AvecProfesseurs || relu.AvecADonneLieu != lu.AvecADonneLieu ||
+        relu.AvecDetailsSubstitution != lu.AvecDetailsSubstitution || relu.UneRessourceParPage != lu.UneRessourceParPage)
       std::abort();
   } catch (const EExceptionPropriete&) {
   }

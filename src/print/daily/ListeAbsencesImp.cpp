@@ -12,14 +12,12 @@
 
 namespace brevanor {
 
-BV_DEFINIR_CLASSE(TImprimableAbsences, TImprimableListe)
+BV_DEFINIR_CLASSE(TImprimableAbsences, TImprimableSourcesListes)
 BV_DEFINIR_CLASSE(TImprimableListeAbsence, TImprimableAbsences)
 BV_DEFINIR_CLASSE(TImprimableListeAbsenceGrille, TImprimableAbsences)
 
 namespace {
 
-constexpr std::uint8_t laTous = BordureHaut | BordureDroite | BordureBas | BordureGauche;
-constexpr std::uint8_t laCotes = BordureGauche | BordureDroite;
 
 // A print kind to the data genre of the absences models: teachers, groups, classes, class
 // parts, rooms and students keep their number; any other kind gives the teacher.
@@ -200,11 +198,6 @@ std::string TexteLigneContenu(const TLigneDetailCours& l) {
   return t;
 }
 
-std::string TextePeriodeAbsences(double premiere, double derniere) {
-  return TraduireOuCle("WinConstDu") + " " + periodes::TexteDateCourte(premiere) + " " + TraduireOuCle("WinConstAu") + " " +
-         periodes::TexteDateCourte(derniere);
-}
-
 const char* ImageGenreMotif(std::uint8_t genre) {
   switch (genre) {
     case 1: return "AbsProfMotifAdministratif";
@@ -225,51 +218,6 @@ void TImprimableAbsences::AppliquerPolices() {
   if (Rapport.Contexte.Convertisseur) TImprimableListe::AppliquerPolices();
 }
 
-void TImprimableAbsences::DessinerPeriode(TBlocImpression& bloc, double premiere, double derniere) {
-  if (bloc.Canevas == nullptr) return;
-  TCanevasImp& c = *bloc.Canevas;
-  AppliquerPoliceListe(c);
-  c.Police.Gras = true;
-  DessinerTexte(c, bloc.RectangleLignes(bloc.NombreLignes, 1), ".", true, AlignCentreV, AlignCentreH,
-                TextePeriodeAbsences(premiere, derniere));
-  bloc.AvancerLignes(3, true);
-  AppliquerPoliceListe(c);
-}
-
-void TImprimableAbsences::DessinerImageCarree(TCanevasImp& c, TRect r, double ratio, const char* nom) const {
-  if (nom == nullptr || !Image) return;
-  TImprimableOldListe::CentrerCarre(r, ratio);
-  DessinerImageListe(c, r, clSilver, Image(nom));
-}
-
-void TImprimableAbsences::DessinerMotif(TCanevasImp& c, const TRect& r, TColor couleur, const std::string& texte) const {
-  TRect texteR = r;
-  const std::int32_t h = r.Bottom - r.Top;
-  if (!EstNoirEtBlanc()) {
-    TRect carre{r.Left, r.Top, r.Left + h, r.Bottom};
-    TImprimableOldListe::CentrerCarre(carre, 0.8);
-    TDessinImp::Remplir(c, carre, couleur);
-    texteR.Left += h;
-  }
-  DessinerTexte(c, texteR, ".", true, AlignCentreV, AlignGauche, texte);
-}
-
-void TImprimableAbsences::DessinerTitres(TBlocImpression& bloc, TListe& l,
-                                         const std::function<void(std::int32_t, const TRect&)>& titre) {
-  TCanevasImp& c = *bloc.Canevas;
-  AppliquerPoliceListe(c);
-  c.Police.Gras = true;
-  const std::int32_t n = l.Colonnes->NombreColonnes();
-  for (std::int32_t i = 0; i < n; ++i) {
-    const TRect r = l.RectangleCellule(bloc, bloc.NombreLignes, i, 1);
-    TDessinImp::Remplir(c, r, clSilver);
-    titre(l.Colonnes->Colonne(i).Identifiant, r);
-    TImprimableOldListe::DessinerBordures(c, r, clBlack, laTous);
-  }
-  bloc.AvancerLignes(1, true);
-  AppliquerPoliceListe(c);
-}
-
 // ---- List mode
 
 void TImprimableListeAbsence::Commencer() {
@@ -283,7 +231,7 @@ std::int32_t TImprimableListeAbsence::HauteurEnTeteListe(TBlocImpression& bloc) 
 void TImprimableListeAbsence::DessinerEnTeteListe(TBlocImpression& bloc) {
   if (!Infos || Infos->Modele() == nullptr) return;
   const TReglagesListeAbsences r = Infos->Modele()->Reglages();
-  DessinerPeriode(bloc, r.PremiereDate, r.DerniereDate);
+  DessinerPeriode(bloc, r.PremiereDate, r.DerniereDate, 3);
 }
 
 void TImprimableListeAbsence::PreparerColonnes(TBlocImpression& bloc) {
@@ -364,12 +312,8 @@ bool TImprimableListeAbsence::DessinerElements(TBlocImpression& bloc) {
     bloc.AvancerLignes(1, true);
     l->LigneSuivante();
   }
-  if (!l->LignesFinies()) {
-    // The list goes on over the page: a line closes this one.
-    c.Stylo.Couleur = clBlack;
-    const std::int32_t y = bloc.BasUtilise();
-    TDessinImp::Ligne(c, bloc.Rect.Left, y, bloc.Rect.Left + l->Colonnes->LargeurTotale(), y);
-  }
+  // The list goes on over the page: a line closes this one.
+  if (!l->LignesFinies()) FermerTableau(bloc, *l);
   return restait;
 }
 
@@ -381,14 +325,14 @@ void TImprimableListeAbsence::DessinerLigne(TBlocImpression& bloc, TListe& l, co
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int32_t type = l.Colonnes->Colonne(i).Identifiant;
     const TRect r = l.RectangleCellule(bloc, bloc.NombreLignes, i, 1);
-    std::uint8_t cotes = laTous;
+    std::uint8_t cotes = CotesTous;
     switch (type) {
       case 0: {
         if (ligne.Niveau != 0) {
-          cotes = laCotes;
+          cotes = CotesGaucheDroite;
           break;
         }
-        cotes = laCotes | BordureHaut;
+        cotes = CotesGaucheDroite | BordureHaut;
         TRect nom = r;
         if (!Classes() && ligne.CoEnseignement) {
           const std::int32_t cote = r.Bottom - r.Top;
@@ -416,11 +360,11 @@ void TImprimableListeAbsence::DessinerContenu(TBlocImpression& bloc, TListe& l, 
   TCanevasImp& c = *bloc.Canevas;
   AppliquerPoliceListe(c);
   const TRect nom = l.RectangleCellule(bloc, bloc.NombreLignes, 0, 1);
-  TImprimableOldListe::DessinerBordures(c, nom, clBlack, laCotes);
+  TImprimableOldListe::DessinerBordures(c, nom, clBlack, CotesGaucheDroite);
   const TRect reste = l.RectangleCellule(bloc, bloc.NombreLignes, 1, l.Colonnes->NombreColonnes() - 1);
   c.Police.Italique = true;
   DessinerTexte(c, reste, ".", true, AlignCentreV, AlignGauche, TexteLigneContenu(contenu));
-  TImprimableOldListe::DessinerBordures(c, reste, clBlack, laTous);
+  TImprimableOldListe::DessinerBordures(c, reste, clBlack, CotesTous);
   AppliquerPoliceListe(c);
 }
 
@@ -450,7 +394,7 @@ void TImprimableListeAbsence::DessinerTotaux(TBlocImpression& bloc, TListe& l) {
     DessinerTexte(c, r, ".", true, AlignCentreV, AlignDroite,
                   TexteHeuresAbsence(type == 10 ? totaux.MinutesRemplacees
                                                 : MinutesDuMasque(totaux.Heures, MasqueColonneListeAbsences(type))));
-    TImprimableOldListe::DessinerBordures(c, r, clBlack, laTous);
+    TImprimableOldListe::DessinerBordures(c, r, clBlack, CotesTous);
   }
   AppliquerPoliceListe(c);
 }
@@ -513,10 +457,10 @@ bool TImprimableListeAbsenceGrille::DessinerElements(TBlocImpression& bloc) {
     for (std::int32_t i = 0; i < n; ++i) {
       const std::int32_t type = l->Colonnes->Colonne(i).Identifiant;
       const TRect r = l->RectangleCellule(bloc, bloc.NombreLignes, i, 1);
-      std::uint8_t cotes = laTous;
+      std::uint8_t cotes = CotesTous;
       switch (type) {
         case 0:
-          cotes = e.Tete ? laCotes | BordureHaut : laCotes;
+          cotes = e.Tete ? CotesGaucheDroite | BordureHaut : CotesGaucheDroite;
           if (e.Tete) DessinerTexte(c, r, ".", true, AlignCentreV, AlignGauche, e.Ressource);
           break;
         case 1:
@@ -535,9 +479,7 @@ bool TImprimableListeAbsenceGrille::DessinerElements(TBlocImpression& bloc) {
     bloc.AvancerLignes(1, true);
     l->LigneSuivante();
   }
-  c.Stylo.Couleur = clBlack;
-  const std::int32_t y = bloc.BasUtilise();
-  TDessinImp::Ligne(c, bloc.Rect.Left, y, bloc.Rect.Left + l->Colonnes->LargeurTotale(), y);
+  FermerTableau(bloc, *l);
   AppliquerPoliceListe(c);
   return restait;
 }

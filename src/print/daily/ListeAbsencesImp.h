@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "print/daily/AffichagesAbsencesImp.h"
+#include "print/daily/SourcesListesImp.h"
 #include "print/framework/ImprimableListe.h"
 #include "print/framework/ListeRessourcesImpression.h"
 #include "print/framework/PanneauReglagesImpression.h"
@@ -98,21 +99,18 @@ std::uint8_t MasqueColonneListeAbsences(std::int32_t type);
 std::string TexteDonneLieuA(const TLigneAffichageAbsence& ligne);
 // A content line's text.
 std::string TexteLigneContenu(const TLigneDetailCours& l);
-// The period line: "Du <first date> au <last date>".
-std::string TextePeriodeAbsences(double premiere, double derniere);
 // The picture of a reason kind (1 to 4); none for another.
 const char* ImageGenreMotif(std::uint8_t genre);
 
 // ---- Printables
 
-// The common base of both printables: their options, the pictures and colours they draw with,
-// and the period line.
-class TImprimableAbsences : public TImprimableListe {
+// The common base of both printables: their options and the reason cells.
+class TImprimableAbsences : public TImprimableSourcesListes {
   BV_CLASSE(TImprimableAbsences)
 
  public:
   TImprimableAbsences(TRapport& rapport, std::uint8_t genreAffichage)
-      : TImprimableListe(rapport), GenreAffichage(genreAffichage) {}
+      : TImprimableSourcesListes(rapport), GenreAffichage(genreAffichage) {}
   TOptionsListeAbsence& OptionsAbsences() const { return static_cast<TOptionsListeAbsence&>(Options()); }
   TPossede<TOptionsImprimable> CreerOptionsImprimable() override;
   void AppliquerPolices() override;
@@ -121,19 +119,13 @@ class TImprimableAbsences : public TImprimableListe {
   bool Classes() const { return GenreAffichage == GenreAbsencesClasses; }
   // Whether the absence reasons may print (set by the dialog from the session's rights).
   bool VoirMotifs = true;
-  // The colour set of the application's first skin (the totals' background).
-  TJeuxCouleurs Couleurs;
-  std::function<const IImageImp*(std::string_view nom)> Image;
-
-  // Bold, centred over the width, then two lines skipped.
-  void DessinerPeriode(TBlocImpression& bloc, double premiere, double derniere);
 
  protected:
-  void DessinerImageCarree(TCanevasImp& c, TRect r, double ratio, const char* nom) const;
   // A square of the height at the cell's left filled with the reason's colour (not in black and
   // white), then the text.
-  void DessinerMotif(TCanevasImp& c, const TRect& r, TColor couleur, const std::string& texte) const;
-  void DessinerTitres(TBlocImpression& bloc, TListe& l, const std::function<void(std::int32_t type, const TRect&)>& titre);
+  void DessinerMotif(TCanevasImp& c, const TRect& r, TColor couleur, const std::string& texte) const {
+    DessinerCarreEtTexte(c, r, !EstNoirEtBlanc(), couleur, 0.8, texte);
+  }
 };
 
 class TImprimableListeAbsence : public TImprimableAbsences {

@@ -17,6 +17,7 @@
 #include "print/lists/ImpRessourceCours.h"
 #include "print/lists/ListeClassesImp.h"
 #include "model/courses/Classes.h"
+#include "model/courses/Cours.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "platform/Collation.h"
 #include "print/framework/ListeRessourcesImpression.h"
@@ -47,6 +48,9 @@
 #include "print/outputs/FicheImpEleves.h"
 #include "print/outputs/FicheImpFicheIdentite.h"
 #include "print/outputs/FicheImpListeAbsences.h"
+#include "print/outputs/FicheImpCoursNonAssures.h"
+#include "print/outputs/FicheImpRecapitulatifCoursNonAssures.h"
+#include "print/outputs/FicheImpModificationZOK.h"
 #include "print/outputs/FicheImpResponsableFicheIdent.h"
 #include "print/outputs/FicheImpVSProfesseurFicheIdent.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
@@ -757,6 +761,50 @@ void milEnregistrerStatistiquesDEP() {
   });
 }
 
+// The daily management prints of the current daily management display: the courses not held
+// with the session's right to see the reasons and the base's names and co-taught courses, and
+// their summary by reason, and the timetable modifications for the resources of the displays'
+// lists. The
+// daily management displays are not given yet, so they refuse to open with the no-data message.
+struct TNomsQuotidiensKit {
+  explicit TNomsQuotidiensKit(TNetBase* base) : Noms(base) {}
+  TNomsRessourcesBase Noms;
+};
+void milEnregistrerQuotidiens() {
+  EnregistrerClasseFiche(ClasseFicheImpCoursNonAssures, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpCoursNonAssures);
+    (void)listes;
+    auto kit = std::make_shared<TNomsQuotidiensKit>(base);
+    TEnvironnementCoursNonAssures e;
+    e.Impression = milEnvironnement();
+    e.Noms = &kit->Noms;
+    e.EstCoEnseignement = [base](std::uint32_t cours) { return base != nullptr && TCours::EstCoEnseignement(base, cours); };
+    if (const TEtatProgramme* etat = EtatProgrammeExistant()) e.VoirMotifs = etat->VoirMotifsAbsence();
+    e.Couleurs = milJeuCouleurs();
+    e.Proprietaire = kit;
+    return TFicheImpCoursNonAssures::Creer(std::move(e));
+  });
+  EnregistrerClasseFiche(ClasseFicheImpRecapitulatifCoursNonAssures, []() -> QWidget* {
+    TEnvironnementRecapCoursNonAssures e;
+    e.Impression = milEnvironnement();
+    if (const TEtatProgramme* etat = EtatProgrammeExistant()) e.VoirMotifs = etat->VoirMotifsAbsence();
+    e.Couleurs = milJeuCouleurs();
+    return TFicheImpRecapitulatifCoursNonAssures::Creer(std::move(e));
+  });
+  EnregistrerClasseFiche(ClasseFicheImpModificationZOK, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpModificationZOK);
+    (void)listes;
+    auto sources = std::make_shared<TSourcesCoursProfesseursKit>(base);
+    TEnvironnementModifications e;
+    e.Impression = milEnvironnement();
+    e.Sources = sources.get();
+    e.Proprietaire = sources;
+    if (IServicesListeClasses* s = ServicesListeClassesInscrits()) e.ListeClassesDeployee = s->AfficherPartiesDeClasse();
+    e.Couleurs = milJeuCouleurs();
+    return TFicheImpModificationZOK::Creer(std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -805,6 +853,7 @@ void milEnregistrerDialogues() {
   milEnregistrerEtatServices();
   milEnregistrerStatistiquesAbsences();
   milEnregistrerStatistiquesDEP();
+  milEnregistrerQuotidiens();
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -871,6 +920,9 @@ void milArreter() {
   RetirerClasseFiche(ClasseFicheImpEleves);
   RetirerClasseFiche(ClasseFicheImpListeAbsences);
   RetirerClasseFiche(DeclarationEtatServices.ClasseDialogue);
+  RetirerClasseFiche(ClasseFicheImpCoursNonAssures);
+  RetirerClasseFiche(ClasseFicheImpRecapitulatifCoursNonAssures);
+  RetirerClasseFiche(ClasseFicheImpModificationZOK);
   InstallerFabriqueImpressionListes(nullptr);
   if (&AffichageCourantImpressions() == &milAffichageCourant()) InstallerAffichageCourantImpressions(nullptr);
   milContexte().reset();

@@ -254,7 +254,7 @@ TEST_F(ListeAbsencesImp, AResourceWithoutAbsencePrintsPeriodHeaderAndEmptyTotals
   aucun.Ajouter(9, GenreImpProfesseur);
   ASSERT_TRUE(ImprimerListeAbsences(*rapport, imprimable, aucun, Affichage, false));
   ASSERT_EQ(Services.Pages.size(), 1u);
-  EXPECT_TRUE(Contient(0, TextePeriodeAbsences(46027, 46031)));
+  EXPECT_TRUE(Contient(0, TextePeriodeListe(46027, 46031)));
   EXPECT_TRUE(Contient(0, TraduireOuCle("FicLsAbsAbsNom")));
   EXPECT_TRUE(Contient(0, TraduireOuCle("FicLsAbsTotaux") + " -"));
   const auto t = Textes(0);

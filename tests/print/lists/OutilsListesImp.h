@@ -31,6 +31,7 @@ struct TTexteLp {
   TRect Clip;
   TColor Couleur;
   bool Gras, Italique;
+  std::int32_t X = 0;  // where the text starts
 };
 struct TPageLp {
   std::vector<TTexteLp> Textes;
@@ -56,9 +57,9 @@ class TCibleLp : public essai::TCibleListeEssai {
       TPageLp p;
       for (const auto& o : Rapport->GetPage(n)->Operations()) {
         if (o.Genre == TOperationImp::Texte && o.Decoupe)
-          p.Textes.push_back({o.Chaine, o.Clip, o.Police.Couleur, o.Police.Gras, o.Police.Italique});
+          p.Textes.push_back({o.Chaine, o.Clip, o.Police.Couleur, o.Police.Gras, o.Police.Italique, o.Rect.Left});
         if (o.Genre == TOperationImp::Texte && !o.Decoupe)
-          p.Libres.push_back({o.Chaine, o.Rect, o.Police.Couleur, o.Police.Gras, o.Police.Italique});
+          p.Libres.push_back({o.Chaine, o.Rect, o.Police.Couleur, o.Police.Gras, o.Police.Italique, o.Rect.Left});
         if (o.Genre == TOperationImp::Pixels) ++p.Images;
         if (o.Genre == TOperationImp::Remplir) p.Fonds.emplace_back(o.Rect, o.Couleur);
       }

@@ -33,6 +33,7 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/resources/AffichageEleves.h"
 #include "ui/resources/models/ListeEleves.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor::test {
 namespace {

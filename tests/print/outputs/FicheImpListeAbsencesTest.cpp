@@ -178,7 +178,7 @@ TEST_F(FicheImpListeAbsences, AResourceWithoutAbsencePrintsThePeriodTheHeaderAnd
   auto d = Dialogue(GenreAbsencesProfesseurs, false);
   d->show();
   const std::string texte = Texte(ImprimerEnPDF(*d));
-  EXPECT_NE(texte.find(TextePeriodeAbsences(46027, 46031)), std::string::npos) << texte;
+  EXPECT_NE(texte.find(TextePeriodeListe(46027, 46031)), std::string::npos) << texte;
   for (const char* cle : {"FicLsAbsAbsNom", "FicLsAbsAbsDate", "FicLsAbsADonneLieuA"})
     EXPECT_NE(texte.find(TraduireOuCle(cle)), std::string::npos) << cle << texte;
   const auto totaux = texte.find(TraduireOuCle("FicLsAbsTotaux") + " -");
@@ -218,7 +218,7 @@ TEST_F(FicheImpListeAbsences, APageBreakInsideAnAbsenceClosesThePageAndRepeatsTh
   ASSERT_FALSE(deux.empty());
   EXPECT_NE(un.find("DUPONT"), std::string::npos);
   // The next page: the period line, then the header, then courses with an empty name cell.
-  const auto periode = deux.find(TextePeriodeAbsences(46027, 46031));
+  const auto periode = deux.find(TextePeriodeListe(46027, 46031));
   const auto entete = deux.find(TraduireOuCle("FicLsAbsAbsNom"));
   ASSERT_NE(periode, std::string::npos) << deux;
   ASSERT_NE(entete, std::string::npos) << deux;

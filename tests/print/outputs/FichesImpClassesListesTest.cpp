@@ -29,6 +29,7 @@
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/models/Proprietes.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor::test {
 namespace {

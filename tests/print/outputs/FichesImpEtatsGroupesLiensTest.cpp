@@ -44,6 +44,7 @@
 #include "ui/displays/models/GroupesDeRessource.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/resources/models/CatalogueListes.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor::test {
 namespace {

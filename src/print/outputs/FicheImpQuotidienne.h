@@ -1,0 +1,50 @@
+#pragma once
+// What the daily management print dialogs share on the kit: the print settings panel filling
+// the dialog (printer and PDF, no e-mail, font sizes 5 to 20) with its report, the dialog's bag
+// (its own when the catalogue gave none), the run of the panel's buttons (the dialog closes when
+// it printed, an error is said and the dialog stays open), and the closing that writes the
+// report's options into the emptied bag.
+#include <cstdint>
+#include <memory>
+
+#include "print/outputs/FicheImpFicheIdentite.h"
+
+namespace brevanor {
+
+class TFicheImpQuotidienne : public TBVSkinFormImpression {
+ public:
+  TFicheImpQuotidienne(const TEnvironnementImpressionListes& impression, QWidget* owner);
+  ~TFicheImpQuotidienne() override;
+
+  // Once, when first shown.
+  virtual void FormShow() = 0;
+  void QRVCLImprimante1ClickButton(std::int32_t bouton);
+  void BVSkinFormImpressionClose();
+
+  TBVSkinImprimanteListe* QRVCLImprimante1 = nullptr;
+  TRapportListeZOK* Rapport() const { return Sortie != nullptr ? Sortie->Rapport() : nullptr; }
+
+ protected:
+  // The panel made and loaded (with the data choice, the PDF's one document per resource and
+  // the detail of the choices when asked) and a new report bound to it.
+  TRapportListeZOK& CreerRapport(bool choixDonnees, bool documentParRessource, bool detailRessources = false);
+  // The panel fills the dialog and answers with the buttons' run.
+  void MontrerPanneau();
+  TProprietes& Sac();
+  // The run of a button (1 the preview) inside the wait box: whether it printed.
+  virtual bool Executer(TRapportListeZOK& rapport, std::int32_t bouton) = 0;
+
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+  TEnvironnementImpressionListes Impression;
+  std::unique_ptr<TSortieFichesIdentite> Sortie;
+  bool Affiche = false;
+
+ private:
+  TPossede<TProprietes> ProprietesPropres;
+  bool Ferme = false;
+};
+
+}  // namespace brevanor
