@@ -52,7 +52,7 @@ const std::set<std::string> interfacesAFaire = {
     "IEnvironnementListesFicheCours", "IEtapesSuppressionMatiere",
     "IExtractionCoursGrilles", "IFenetreGrilleZoom", "IFenetrePartiesDeClasse", "IFenetrePatienceImport",
     "IFichesCoursEtConseils", "IGEPService", "IGrilleCreneauxConversion",
-    "IGrilleOptimisationRessource", "IGrilleParSemaine", "ILiensExternesCours", "IListeCoursAActualiser",
+    "IGrilleParSemaine", "ILiensExternesCours", "IListeCoursAActualiser",
     "IMasquesCours", "IMiseAJourApplication", "IMisesEnPageCoursConversion", "IMoteurFichesCours",
     "IMoteurNotifiableCours", "INotifiableCoursComplexe", "IOccupationHeuresRessources", "IOrdreProfesseurs",
     "IParametresDemiPensionMoteur", "IParametresGrille", "IParametresGrilleConversion",
