@@ -6,6 +6,7 @@
 #include "app/application/BaseApplication.h"
 #include "core/services/Resultat.h"
 #include "engine/constraints/MoteurBase.h"
+#include "model/settings/HeuresPlaces.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
@@ -48,6 +49,11 @@ bool EcrireEcoleExemple(const std::string& chemin, const essai::TDescriptionEcol
     TNetBase* base = contexte.BaseParNumero(0);
     base->CreerBase(chemin, {}, nullptr);
     contexte.DefinirNumeroBaseCourante(0);
+    // A school's day: its first step at 8h00, each next one a step's length later.
+    if (TResultatReglage r = ModifierHeuresPlaces(contexte, 0, 0, false, 8.0 / 24, false); !ReglageReussi(r)) {
+      ecole.Erreur = r->Message();
+      return false;
+    }
     std::string erreur;
     if (InstallerMoteurBase(contexte, 0, &erreur) == nullptr) {
       ecole.Erreur = erreur;

@@ -24,8 +24,10 @@
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/FicheCours.h"
 #include "ui/displays/ModuleAffichages.h"
+#include "ui/engine/FicheMinOptimisation.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/FicheCrsNonPlaces.h"
+#include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/JourneeRessource.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/RetraitClassesFiches.h"
@@ -366,6 +368,32 @@ void TApplicationGrilleZoomProgramme::AfficherCoursNonPlaces(std::uint8_t genre,
 }
 
 void TApplicationGrilleZoomProgramme::RafraichirCoursNonPlacesAncres() { ActualiserCrsNonPlaces(); }
+
+bool TApplicationGrilleZoomProgramme::OptimisationPossible(std::uint8_t genre, std::uint32_t ressource,
+                                                           const TypeDomaineHebdomadaire& semaines) {
+  return OptimisationRessourcePossible(Application, genre, ressource, semaines);
+}
+
+namespace {
+// The grid as the optimisation window holds it.
+class TGrilleOptimisationZoom final : public IGrilleOptimisationRessource {
+ public:
+  explicit TGrilleOptimisationZoom(TGrilleZoom& grille) : Grille(grille) {}
+  void MasquerBlocFlottant() override { Grille.MasquerBlocFlottant(); }
+  void ActualiserJournees() override { Grille.ActualiserJournees(); }
+
+ private:
+  TGrilleZoom& Grille;
+};
+}  // namespace
+
+void TApplicationGrilleZoomProgramme::OuvrirOptimisation(TGrilleZoom& grille, std::uint8_t genre,
+                                                         std::uint32_t ressource) {
+  const auto* graphique = dynamic_cast<const TApplicationClientServeurGraphique*>(&Application);
+  TGrilleOptimisationZoom interfaceGrille(grille);
+  (void)ExecuterFicheMinOptimisation(Application, &interfaceGrille, genre, ressource,
+                                     graphique != nullptr ? graphique->SkinPrincipale() : nullptr);
+}
 
 // --- The registration ---------------------------------------------------------------------------
 

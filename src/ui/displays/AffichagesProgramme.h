@@ -119,6 +119,10 @@ class TApplicationGrilleZoomProgramme : public IApplicationGrilleZoom {
   // The courses-not-placed dialog of the resource, modal; the docked list refreshed.
   void AfficherCoursNonPlaces(std::uint8_t genre, std::uint32_t ressource) override;
   void RafraichirCoursNonPlacesAncres() override;
+  // The single-resource optimisation of the main base: whether the resource's timetable has
+  // placed courses on the weeks, and its window, modal, on the grid.
+  bool OptimisationPossible(std::uint8_t genre, std::uint32_t ressource, const TypeDomaineHebdomadaire& semaines) override;
+  void OuvrirOptimisation(TGrilleZoom& grille, std::uint8_t genre, std::uint32_t ressource) override;
 
  private:
   TContexteModificationsListes* Modifications() const;

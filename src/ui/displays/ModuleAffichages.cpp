@@ -12,6 +12,7 @@
 #include "platform/Flux.h"
 #include "ui/displays/EtatFenetresMenus.h"
 #include "ui/displays/InterfaceursFicheZOK.h"
+#include "ui/displays/models/FenetresInterfacees.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/displays/Composition.h"
@@ -25,12 +26,18 @@ namespace {
 constexpr std::string_view modaffBloc = "AffichagePlanning";
 
 // The engine's display hook of the main base, once its engine is installed: a run or a window
-// of the engine ends with the current display (its list, its grid, the course list) read again.
+// of the engine ends with the current display (its list, its grid, the course list) read again,
+// and the zoomed grid's "Optimiser", which the places the run changed decide.
 void modaffCrochetsMoteur(TContexteApplication& contexte) {
   TObjetParBase objet;
   objet.Moment = MomentObjetParBase::BasePrincipale;
   objet.Creer = [](TContexteApplication& c, std::int32_t numero) {
-    ContexteMoteur(c, numero).ActualiserAffichages = [] { ActualiserAffichages(true, false, 1); };
+    ContexteMoteur(c, numero).ActualiserAffichages = [] {
+      ActualiserAffichages(true, false, 1);
+      if (TContexteGrilles* grilles = ContexteGrilles();
+          grilles != nullptr && grilles->GetAffichages().GrilleZoomOuverte())
+        grilles->GetAffichages().ActualiserTraitementGrilleZoom(TtActualiserBoutonOptimiser);
+    };
   };
   objet.Liberer = [](TContexteApplication& c, std::int32_t numero) {
     if (TContexteMoteur* moteur = ContexteMoteurExistant(c, numero)) moteur->ActualiserAffichages = nullptr;
@@ -102,6 +109,13 @@ TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientSer
     return true;
   };
   (void)EnregistrerBlocPreferences(std::move(bloc));
+}
+
+bool TAffichagesGrillesProgramme::GrilleZoomOuverte() { return FicheAffGrilleZoomOuverte(); }
+
+void TAffichagesGrillesProgramme::ActualiserTraitementGrilleZoom(const std::string& traitement) {
+  TInterfaceurAffGrilleZoom* zoom = nullptr;
+  if (TrouverInterfaceurAffGrilleZoom(zoom)) zoom->ExecuterTraitement(traitement, nullptr, false);
 }
 
 void TAffichagesGrillesProgramme::ActualiserListeAffichageCours() {

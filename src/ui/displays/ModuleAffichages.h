@@ -39,11 +39,14 @@ class TModuleAffichagesApplication;
 
 // What the grids ask of the displays that this module answers: after an extraction command the
 // displays (their lists too) refreshed, and the course display's list refreshed; the resource
-// the lists picked for the displays (the not-placed courses panel follows it); the other
+// the lists picked for the displays (the not-placed courses panel follows it); whether the
+// zoomed grid window is open, and its named treatments run through its interfacer; the other
 // answers keep their "no window open" defaults.
 class TAffichagesGrillesProgramme : public IAffichagesGrilles {
  public:
   explicit TAffichagesGrillesProgramme(TModuleAffichagesApplication& module) : Module(module) {}
+  bool GrilleZoomOuverte() override;
+  void ActualiserTraitementGrilleZoom(const std::string& traitement) override;
   void ActualiserListeAffichageCours() override;
   void ActualiserAffichagesExtraction() override;
   bool RessourceSelectionnee(std::uint8_t& genreGrille, std::uint32_t& ressource) override;

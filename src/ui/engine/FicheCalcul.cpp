@@ -114,11 +114,13 @@ std::vector<TRessourceSuivie> TApplicationCalculPlacementProgramme::RessourcesDu
   if (base == nullptr) return ressources;
   (void)TRelationCoursRessource::PourChaqueRessourceDuCours(
       base, cours, DomaineAffiche(Services.Contexte, Services.Numero).Domaine, 0, [&](const TVisiteRessource& v) {
-        if (v.Genre == GenrePartieDeClasse)
-          ressources.push_back({GenreClasse, TAccesPartiesDeClasse::GetClasse(base, v.Ressource)});
-        else if (v.Genre == GenreProfesseur || v.Genre == GenreClasse || v.Genre == GenreSalle)
-          ressources.push_back({v.Genre, v.Ressource});
-        return true;
+        TRessourceSuivie r{v.Genre, v.Ressource};
+        if (v.Genre == GenrePartieDeClasse) r = {GenreClasse, TAccesPartiesDeClasse::GetClasse(base, v.Ressource)};
+        // A class met again through one of its parts is followed once.
+        if ((r.Genre == GenreProfesseur || r.Genre == GenreClasse || r.Genre == GenreSalle) &&
+            std::find(ressources.begin(), ressources.end(), r) == ressources.end())
+          ressources.push_back(r);
+        return false;  // every resource of the course
       });
   return ressources;
 }

@@ -380,4 +380,21 @@ bool ExecuterFicheMinOptimisation(TApplicationClientServeur& application, TConte
   return true;
 }
 
+bool OptimisationRessourcePossible(TApplicationClientServeur& application, std::uint8_t genre, std::uint32_t numero,
+                                   const TypeDomaineHebdomadaire& semaines) {
+  TContexteApplication& contexte = application.Contexte();
+  const std::int32_t numeroBase = application.NumeroBasePrincipale();
+  if (genre != GenreProfesseur && genre != GenreClasse) return false;
+  if (numeroBase < 0 || contexte.BaseExistante(numeroBase) == nullptr) return false;
+  TNetBase* base = contexte.BaseExistante(numeroBase);
+  TDonneesOptimisationRessourceProgramme donnees(application, contexte, numeroBase);
+  for (const std::uint32_t cours : donnees.CoursDeRessource(genre, numero)) {
+    TypeCours c;
+    if (TCours::Lire(base, cours, c) && c.Etat != EC_EnEchec && c.Etat != EC_NonPlace &&
+        !(c.DomaineCours & semaines).EstVide())
+      return true;
+  }
+  return false;
+}
+
 }  // namespace brevanor

@@ -117,5 +117,10 @@ bool ExecuterFicheMinOptimisation(TApplicationClientServeur& application, IGrill
 bool ExecuterFicheMinOptimisation(TApplicationClientServeur& application, TContexteApplication& contexte,
                                   std::int32_t numeroBase, IGrilleOptimisationRessource* grille, std::uint8_t genre,
                                   std::uint32_t numero, TBVbsSkinData* skin, TFabriqueOptimiseur fabrique = {});
+// Whether the teacher's or class's timetable (genre 0 or 2) on the main base gives the window
+// something to work on over the weeks: one of its courses the optimiser moves (not a father
+// course, of its calendar's weeks) is placed on some of them.
+bool OptimisationRessourcePossible(TApplicationClientServeur& application, std::uint8_t genre, std::uint32_t numero,
+                                   const TypeDomaineHebdomadaire& semaines);
 
 }  // namespace brevanor

@@ -1,6 +1,5 @@
 #include "ui/grid/GrilleZoomAvecLabel.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
@@ -191,7 +190,8 @@ void TGrilleZoomAvecLabel::resizeEvent(QResizeEvent* e) {
 // --- Layout ----------------------------------------------------------------------------------
 
 int TGrilleZoomAvecLabel::LargeurRadio(const TBVSkinRadioButton* radio) const {
-  return QFontMetrics(radio->font()).horizontalAdvance(radio->Caption()) + TBVCustomRadioButton::DiametreCercle + 8;
+  // The button's own width for its circle and its whole caption.
+  return radio->LargeurNaturelle();
 }
 
 void TGrilleZoomAvecLabel::PlacerRadios() {

@@ -61,9 +61,16 @@
 #include "ui/coursedialogs/models/ListesFicheCours.h"
 #include "model/reference/LibellesRessources.h"
 #include "model/reference/Matieres.h"
+#include "model/settings/HeuresPlaces.h"
 #include "ui/engine/FicheCalcul.h"
+#include "ui/engine/FicheOptimisation.h"
+#include "ui/engine/FicheSolutioneur.h"
+#include "core/services/Resultat.h"
+#include "core/services/Verification.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "engine/constraints/SemainesMoteur.h"
 #include "model/timetable/ServicesFicheCours.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
 #include "ui/grid/FicheCrsNonPlaces.h"
@@ -299,13 +306,14 @@ class Parcours : public ApplicationFenetresBase {
     for (int j = 0; j < grille.NombreJournees(); ++j) cartes += grille.Journee(j)->NombreBlocs();
     return cartes;
   }
-  // The courses the grid's cards show (simultaneous courses share one card).
+  // The courses the grid's cards show (simultaneous courses share one card); the strips count
+  // their cards and a card its courses from 1.
   static std::set<std::uint32_t> CoursGrille(const TGrilleZoom& grille) {
     std::set<std::uint32_t> cours;
     for (int j = 0; j < grille.NombreJournees(); ++j)
-      for (int b = 0; b < grille.Journee(j)->NombreBlocs(); ++b) {
+      for (int b = 1; b <= grille.Journee(j)->NombreBlocs(); ++b) {
         const TBloc* bloc = grille.Journee(j)->Bloc(b);
-        for (int i = 0; i < bloc->NombreCours(); ++i) cours.insert(bloc->CoursA(i));
+        for (int i = 1; i <= bloc->NombreCours(); ++i) cours.insert(bloc->CoursA(i));
       }
     return cours;
   }
@@ -354,6 +362,28 @@ class Parcours : public ApplicationFenetresBase {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* f = dynamic_cast<T*>(w); f != nullptr && f->isVisible()) return f;
     return nullptr;
+  }
+  // Once the running window's gauge has moved (avance: how far, as it stood then), a click on
+  // its stop button, its question answered yes; until then the look comes back at each pass of
+  // the run through its messages. Nothing once the run is over (its stop button disabled).
+  void InterrompreApresProgression(TJauge& jauge, TBVbsSkinButton& arret, std::uint32_t& avance) {
+    Ensuite([this, &jauge, &arret, &avance] {
+      if (!arret.isEnabled()) return;
+      if (jauge.GetProgress() <= jauge.GetDepart()) {
+        InterrompreApresProgression(jauge, arret, avance);
+        return;
+      }
+      avance = jauge.GetProgress() - jauge.GetDepart();
+      Messages.Reponses = {mrYes};
+      QTest::mouseClick(&arret, Qt::LeftButton);
+    });
+  }
+  // The main base's records and indexes as the program's check reads them (the saved file is
+  // checked by the program itself at the end).
+  void VerifierBase() {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    auto options = CreerPossede<TOptionsVerification>(OV_Globale, OptionVerification(OV_AvecMessage), false);
+    if (TResultat* r = base->Verifier(options.get())) ADD_FAILURE() << r->Message();
   }
   // The list control of the current display (nil without one).
   TBVSkinListe* ListeAffichage() const {
@@ -489,7 +519,85 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     const std::set<std::uint32_t> cours = CoursPlacesDeClasse(base, Ecole.Classes.front());
     EXPECT_FALSE(cours.empty());
     EXPECT_EQ(CoursGrille(*grille), cours);
+    // The class now has placed courses: the grid offers its own optimisation, no course picked.
+    auto* zoom = dynamic_cast<TFicheAffGrilleZoom*>(Application->FicheAffichageCourante());
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_TRUE(zoom->BtnOptimiser->isVisible());
+    EXPECT_TRUE(zoom->BtnOptimiser->isEnabled()) << "the class's optimisation offered after the calculation";
   });
+  // 6b. The failures' solver (Résoluteur) and the teachers' optimiser (Optimiser) opened from
+  // the main menu: each run's gauge moves, "Interrompre" stops it, the window closes, the base
+  // stays consistent. Both change places: what the later steps compare is read after them.
+  struct CasFenetre {
+    const char* Item;
+    const char* Image;
+    const char* Question;  // the stop's question
+    std::function<void(std::uint32_t& avance)> Executer;
+  };
+  const auto fenetreMoteur = [&](auto* fiche, TJauge& jauge, TBVbsSkinButton& lancer, TBVbsSkinButton& arret,
+                                 TBVbsSkinButton& fermer, const char* image, std::uint32_t& avance) {
+    InterrompreApresProgression(jauge, arret, avance);
+    QTest::mouseClick(&lancer, Qt::LeftButton);
+    ParcoursImage(*fiche, image);
+    EXPECT_GT(avance, 0u) << image << ": stopped by its button once its gauge moved";
+    EXPECT_FALSE(arret.isEnabled()) << image;
+    EXPECT_TRUE(lancer.isEnabled() && fermer.isEnabled()) << image << ": ready again once stopped";
+    QTest::mouseClick(&fermer, Qt::LeftButton);
+    EXPECT_FALSE(fiche->isVisible()) << image << ": closed";
+  };
+  const std::vector<CasFenetre> fenetres{
+      {"CmdResoudreCoursEnEchec", "6b-resolveur", "FicSolutInterrompreRecherche",
+       [&](std::uint32_t& avance) {
+         auto* f = FenetreVisible<TFicheSolutioneur>();
+         ASSERT_NE(f, nullptr) << "no solver window";
+         ASSERT_TRUE(f->BtnLancer->isEnabled()) << "courses in failure to solve";
+         fenetreMoteur(f, *f->JaugeEchecs, *f->BtnLancer, *f->BtnInterrompre, *f->BtnFermer, "6b-resolveur",
+                       avance);
+         EXPECT_TRUE(f->Modele().DemandeInterruption);
+       }},
+      {"CmdOptimiserZoK1", "6b-optimiser", "FicOptimVVInterrompreRecherche", [&](std::uint32_t& avance) {
+         auto* f = FenetreVisible<TFicheOptimisation>();
+         ASSERT_NE(f, nullptr) << "no optimisation window";
+         fenetreMoteur(f, *f->Jauge1, *f->BtnLancer, *f->BtnInterrompre, *f->BtnFermer, "6b-optimiser", avance);
+         EXPECT_TRUE(f->Modele().InterruptionDemandee());
+       }}};
+  std::array<std::uint32_t, 2> avances{};
+  // The small school's calculation places every course it may: three of the class's placed
+  // courses are taken off the grid and marked in failure through the timetable's orders, so
+  // that the solver has failures to work on.
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    TEmploiDuTemps* facade = TEmploiDuTemps::Instance(Application->Contexte(), 0);
+    ASSERT_NE(facade, nullptr);
+    std::vector<std::uint32_t> echecs;
+    for (const std::uint32_t c : CoursPlacesDeClasse(base, Ecole.Classes.front())) {
+      TypeCours tc;
+      if (echecs.size() < 3 && TCours::Lire(base, c, tc) && tc.Parente == PC_CoursSimple) echecs.push_back(c);
+    }
+    ASSERT_EQ(echecs.size(), 3u);
+    ASSERT_TRUE(DeposerCours(*facade, echecs, TypeDomaineHebdomadaire::AnneeEntiere(), 0).empty());
+    ASSERT_TRUE(EchecCours(*facade, echecs, 0).empty());
+  });
+  for (std::size_t k = 0; k < fenetres.size(); ++k) {
+    ajouter([&, k] {
+      Messages.Messages.clear();
+      Ensuite([&, k] {
+        fenetres[k].Executer(avances[k]);
+        // A window left open by a failed check ends its modal loop all the same.
+        if (auto* f = FenetreVisible<TFenetreCalcul>()) f->close();
+      });
+      Declencher(fenetres[k].Item);
+    });
+    ajouter([&, k] {
+      EXPECT_GT(avances[k], 0u) << fenetres[k].Image;
+      EXPECT_EQ(FenetreVisible<TFenetreCalcul>(), nullptr) << fenetres[k].Image;
+      // The one question asked: the stop, answered yes.
+      ASSERT_EQ(Messages.Messages.size(), 1u) << fenetres[k].Image;
+      EXPECT_EQ(Messages.Messages[0].Texte, TraduireOuCle(fenetres[k].Question)) << fenetres[k].Image;
+      Messages.Messages.clear();
+      VerifierBase();
+    });
+  }
   // 7. Printing and publishing, on the class grid of step 4, before a card is moved.
   // 7a. With the class picked in the classes' timetable display, File > Imprimer opens the
   // timetable print window; printed to PDF (the file dialog in the folder of the print
@@ -564,6 +672,15 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(std::any_of(matieres.begin(), matieres.end(),
                             [&](const std::string& m) { return !m.empty() && texte.find(m) != std::string::npos; }))
         << texte;
+    // The rows are titled with the school's hours: the day's first step at 8h00.
+    const TypeInfosBase* infos = InfosBases(Application->Contexte(), 0);
+    ASSERT_NE(infos, nullptr);
+    EXPECT_NEAR(HeurePlace(*infos, 0, 0) * 24, 8.0, 1e-6);
+    std::vector<std::string> lignes;
+    for (std::istringstream flux(texte); std::getline(flux, lignes.emplace_back());) {
+    }
+    EXPECT_NE(std::find(lignes.begin(), lignes.end(), "8h00"), lignes.end()) << texte;
+    EXPECT_EQ(std::find(lignes.begin(), lignes.end(), "0h00"), lignes.end()) << texte;
   });
   // 7b. "Publier des pages HTML" on the classes' timetable display opens the timetable dialog
   // in publication mode; published for every class, each class has its page in the base's
@@ -771,6 +888,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   qInstallMessageHandler(avant);
   for (const std::string& m : avertissementsQt) EXPECT_EQ(m.find("QPainter::begin"), std::string::npos) << m;
   for (const std::string& t : traces) EXPECT_NE(t, "Image introuvable : ");
+  // No step ended by an exception, which the loop would only report.
+  for (const std::string& t : traces) EXPECT_NE(t.rfind("Exception : ", 0), 0u) << t;
   if (HasFatalFailure()) return;
   // The base reopened holds the places of the calculation and the moved course at its new
   // place, and the program's check accepts it.

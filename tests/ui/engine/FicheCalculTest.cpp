@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/models/MoteurFenetres.h"
 #include "engine/models/OutilsModelesCalculEssai.h"
@@ -319,4 +322,25 @@ TEST_F(FicheCalculTest, LesCoursFixesRevienentDansLExtraction) {
       f.hide();
     EXPECT_EQ(Lire(pere).EstExtrait, 1);
   }
+}
+
+// The course's resources the follow buttons step through: every teacher, class and room of the
+// course, a class part as its class, a class met twice once, the groups left out.
+TEST_F(FicheCalculTest, LeSuiviDUnCoursParcourtToutesSesRessources) {
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
+  const std::uint32_t cours = CoursCalcul(1, {{GenreProfesseur, prof},
+                                              {GenreClasse, classe},
+                                              {GenreProfesseur, prof2},
+                                              {GenrePartieDeClasse, partie},
+                                              {GenreClasse, classe2},
+                                              {GenreSalle, salle}});
+  std::vector<TRessourceSuivie> ressources = Services->RessourcesDuCours(cours);
+  const auto ordre = [](const TRessourceSuivie& a, const TRessourceSuivie& b) {
+    return std::pair(a.Genre, a.Numero) < std::pair(b.Genre, b.Numero);
+  };
+  std::sort(ressources.begin(), ressources.end(), ordre);
+  std::vector<TRessourceSuivie> attendues{{GenreProfesseur, prof}, {GenreProfesseur, prof2}, {GenreClasse, classe},
+                                          {GenreClasse, classe2},  {GenreSalle, salle}};
+  std::sort(attendues.begin(), attendues.end(), ordre);
+  EXPECT_EQ(ressources, attendues);
 }

@@ -497,6 +497,9 @@ TEST_F(GrilleZoomAvecLabelTest, RadioPairsSwitchTheGridsViewsAndTheFailureViewNa
   const QString attendu = QString::fromStdString(libelle + " - " + TraduireOuCle("WinGrLabEmploiDuTemps"));
   EXPECT_EQ(p.RadioEmploiDuTempsEchec->Caption(), attendu);
   EXPECT_EQ(p.RadioEmploiDuTempsOccupation->Caption(), attendu);
+  // Wide enough for the whole caption beside its circle: nothing of it cut.
+  EXPECT_GE(p.RadioEmploiDuTempsEchec->width(), p.RadioEmploiDuTempsEchec->LargeurNaturelle());
+  EXPECT_GE(p.RadioEmploiDuTempsOccupation->width(), p.RadioEmploiDuTempsOccupation->LargeurNaturelle());
   EXPECT_EQ(p.RadioDiagnostic->x(), p.RadioEmploiDuTempsEchec->geometry().right() + 1 + 5);
   p.Grille->SetModeOccupationFiche(false);
   p.ActualiserTitre();

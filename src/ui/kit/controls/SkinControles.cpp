@@ -49,6 +49,7 @@ TElementSkin ElementSkin(const TBVbsSkinData* d, const std::string& nom) {
   e.Masque = d->ImageSkin(nom + "_masque");
   const TJeuxCouleurs& jeu = d->SkinJeuxCouleurs();
   if (!jeu.EstVide()) e.CouleurActive = e.CouleurEnfoncee = jeu.Sombre;
+  e.CouleurDesactivee = JeuCouleursPredefini(0).Sombre;
   return e;
 }
 
@@ -315,7 +316,7 @@ void TBVbsSkinButton::paintEvent(QPaintEvent*) {
     const TRect zone{e.Coin, e.Coin, width() - e.Coin, height() - e.Coin};
     QFont f = GetUseSkinFont() ? PoliceKit(e.NomPolice, e.HauteurPolice, e.PoliceGrasse) : font();
     TColor couleur = e.CouleurNormale;
-    if (!isEnabled()) couleur = clBtnShadow;
+    if (!isEnabled()) couleur = e.CouleurDesactivee;
     else if (etat == 2) couleur = e.CouleurEnfoncee, f.setBold(true);
     else if (etat == 1) couleur = e.CouleurActive, f.setBold(true);
     p.setFont(f);

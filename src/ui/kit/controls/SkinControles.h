@@ -21,6 +21,10 @@ namespace brevanor {
 struct TElementSkin {
   QImage Normal, Actif, Enfonce, Desactive, Masque;
   TColor CouleurNormale = 0x000000, CouleurActive = 0x000000, CouleurEnfoncee = 0x000000;
+  // The text of a disabled control. The skin data holds no colour of its own for it: the grey
+  // set's darkest shade, which reads over the faces of every colour set and stays apart from
+  // the black text of an enabled control.
+  TColor CouleurDesactivee = 0x000000;
   QString NomPolice = "Arial";
   int HauteurPolice = 8;  // points
   bool PoliceGrasse = false;

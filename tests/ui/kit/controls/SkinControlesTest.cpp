@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "ui/kit/Commun.h"
 #include "ui/kit/controls/BoutonsPlats.h"
@@ -392,6 +395,46 @@ TEST_F(SkinControlesKit, CompositeControlsLayOutTheirLabels) {
   EXPECT_EQ(s.Slider()->width(), 150);
   s.SetEnabled(false);
   EXPECT_FALSE(s.Slider()->isEnabled());
+}
+
+// The relative luminance of a colour and the contrast of two (1 to 21).
+double luminanceBoutonSkin(const QColor& c) {
+  const auto lineaire = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) + 0.0722 * lineaire(c.blueF());
+}
+double contrasteBoutonSkin(const QColor& a, const QColor& b) {
+  const double la = luminanceBoutonSkin(a), lb = luminanceBoutonSkin(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A disabled skinned button's caption reads over its face in the grey set, the pictures' own
+// set and the orange one: the darkest pixel of the caption against the face beside it.
+TEST_F(SkinControlesKit, ADisabledSkinnedButtonsCaptionReadsOverItsFace) {
+  for (const int jeu : {0, 3, 15}) {
+    SCOPED_TRACE(jeu);
+    TBVbsSkinData skin;
+    skin.ChargerSkin();
+    // The pictures are drawn in the reference set, then recoloured to the set shown.
+    skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+    skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(jeu));
+    QWidget fond;
+    fond.resize(160, 40);
+    TBVbsSkinButton b(&fond);
+    b.UseSkinSize = false;
+    b.SetBVSkinData(&skin);
+    b.setGeometry(0, 0, 140, 25);
+    b.SetCaption("Optimiser");
+    b.SetEnabled(false);
+    const QImage i = KitTest::Rendu(b, ("BoutonSkinDesactive" + std::to_string(jeu)).c_str());
+    const QColor face = i.pixelColor(12, i.height() / 2);
+    QColor texte = face;
+    for (int y = 4; y < i.height() - 4; ++y)
+      for (int x = 30; x < i.width() - 30; ++x)
+        if (luminanceBoutonSkin(i.pixelColor(x, y)) < luminanceBoutonSkin(texte)) texte = i.pixelColor(x, y);
+    EXPECT_GE(contrasteBoutonSkin(texte, face), 3.0) << texte.name().toStdString() << " over " << face.name().toStdString();
+    // Still apart from an enabled caption.
+    EXPECT_NE(texte, QColor(Qt::black));
+  }
 }
 
 }  // namespace
