@@ -57,11 +57,26 @@ TSortieFichesIdentite::~TSortieFichesIdentite() {
   Services.reset();
 }
 
-TRapportListeZOK& TSortieFichesIdentite::NouveauRapport() {
+namespace {
+template <class R>
+TPossede<R> fidNouveauRapport(const TEnvironnementImpressionListes& e, TServicesRapportListeZOK& services) {
   static TContexteImpression contexteVide;
-  TPossede<TRapportListeZOK> nouveau = CreerPossede<TRapportListeZOK>(
-      Environnement.Contexte != nullptr ? *Environnement.Contexte : contexteVide,
-      Environnement.TextesEnTete ? Environnement.TextesEnTete() : TTextesEnTeteRapport{}, *Services);
+  return CreerPossede<R>(e.Contexte != nullptr ? *e.Contexte : contexteVide,
+                         e.TextesEnTete ? e.TextesEnTete() : TTextesEnTeteRapport{}, services);
+}
+}  // namespace
+
+TRapportOldListeZOK& TSortieFichesIdentite::NouveauRapportColonnes() {
+  TPossede<TRapportOldListeZOK> nouveau = fidNouveauRapport<TRapportOldListeZOK>(Environnement, *Services);
+  TRapportOldListeZOK& r = *nouveau;
+  r.AssocierImprimanteListe(Panneau.Modele());
+  if (RapportCourant) RapportCourant->Panneau = nullptr;
+  RapportCourant = std::move(nouveau);
+  return r;
+}
+
+TRapportListeZOK& TSortieFichesIdentite::NouveauRapport() {
+  TPossede<TRapportListeZOK> nouveau = fidNouveauRapport<TRapportListeZOK>(Environnement, *Services);
   nouveau->AssocierImprimanteListe(Panneau.Modele());
   if (RapportCourant) RapportCourant->Panneau = nullptr;
   RapportCourant = std::move(nouveau);

@@ -51,6 +51,8 @@ class TSortieFichesIdentite {
   // A new report bound to the panel; the former one is freed once the panel holds the new
   // report's targets.
   TRapportListeZOK& NouveauRapport();
+  // The same with a column-list report.
+  TRapportOldListeZOK& NouveauRapportColonnes();
   TRapportListeZOK* Rapport() const { return RapportCourant.get(); }
   const IImageImp* Image(std::string_view nom);
   // The print context's message hook (empty without one).

@@ -82,7 +82,7 @@ const std::map<std::string, std::string> classesEnAttente = {
 // The print windows of the print catalogue that no built subsystem makes yet: their prints
 // open nothing. An entry that gains its builder fails the test.
 const std::set<std::string> impressionsEnAttente = {
-    "TFicheExportICAL", "TFicheImpAbsenceStatistique", "TFicheImpAbsencesCoursNonAssures",
+    "TFicheExportICAL", "TFicheImpAbsenceStatistique",
     "TFicheImpArchiveCourrier", "TFicheImpBilanZOK", "TFicheImpCalendrier",
     "TFicheImpConseilAutreParticipant", "TFicheImpConseilCoursNonAssures",
     "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoursNonAssures", "TFicheImpCoutStructurePRV",
