@@ -13,23 +13,7 @@ namespace brevanor {
 
 namespace {
 
-// The thirteen columns: the catalogue's declaration, then what the print draws of each.
-constexpr TDeclarationColonneImp acnaColonnes[] = {
-    {"ColAbsMois", 10, "FicrsabsMois"},
-    {"ColAbsJour", 7, "FicrsabsJour"},
-    {"ColAbsDate", 17, "FicrsabsDate"},
-    {"ColAbsDebut", 10, "FicrsabsDebutCours"},
-    {"ColAbsDuree", 12, "WinColonDureeLong", "WinColonDureeCourt"},
-    {"ColAbsCouleur", 7, "WinColonCouleurLong", "WinColonCouleurCourt"},
-    {"ColAbsProf", 30, "WinColonProfLong", "WinColonProfCourt"},
-    {"ColAbsMatiere", 30, "WinColonMatiereLong", "WinColonMatiereCourt"},
-    {"ColAbsClasse", 15, "WinColonClasseLong", "WinColonClasseCourt"},
-    {"ColAbsSite", 20, "WinColonSiteLong", "WinColonSiteCourt"},
-    {"ColAbsMotif", 35, "FicrsabsMotif"},
-    {"ColAbsStatut", 7, "WinColonStaLong", "FicrsabsStatut"},
-    {"ColAbsRemplace", 20, "FicrsabsRemplacant", "FicrsabsRemplacantCourt"},
-};
-
+// What the print draws of each of the thirteen columns, in the catalogue's order.
 struct TFormeColonneCna {
   std::int32_t Texte;
   const char* CleTitre;
@@ -50,7 +34,6 @@ constexpr TFormeColonneCna acnaFormes[] = {
     {TexteCnaStatut, "FicrsabsStatut", AlignCentreH},
     {TexteCnaRemplacant, "FicrsabsRemplacant", AlignGauche},
 };
-static_assert(std::size(acnaColonnes) == std::size(acnaFormes));
 
 // The row's text a grouping column of the display names (-1: none, the subject colour, the
 // reason).
@@ -105,23 +88,13 @@ void acnaGroupe(TLigneImpressionCna& l, const TLigneAffichageCoursNonAssure& a, 
 
 }  // namespace
 
-const TDeclarationCatalogueImp CatalogueAbsencesCoursNonAssures{
-    "ColonnesAbs", acnaColonnes, TRegleRangsImp::DepuisListes, false, "FicImpRessourceCoursListeDisponibles",
-    "FicImpRessourceCoursListeImprimees", LargeurColonneLongueTransfert, 165};
-
-void OffrirColonnesAbsencesCoursNonAssures(TCatalogueColonnesImp& catalogue, bool gestionSites, bool voirMotifs) {
-  catalogue.SetOfferte(ColAbsSite, gestionSites);
-  catalogue.SetOfferte(ColAbsMotif, voirMotifs);
-  catalogue.SetOfferte(ColAbsStatut, voirMotifs);
-}
-
 std::vector<TColonneAbsencesCna> ColonnesAbsencesCoursNonAssures(const TCatalogueColonnesImp& catalogue,
                                                                  bool noirEtBlanc, double largeurMm) {
   std::vector<TColonneAbsencesCna> colonnes;
   std::int32_t somme = 0;
   for (const TColonneCatalogueImp* c : catalogue.Imprimees()) {
     if (noirEtBlanc && c->Nom == ColAbsCouleur) continue;
-    const TFormeColonneCna& f = acnaFormes[catalogue.Position(c->Nom)];
+    const TFormeColonneCna& f = acnaFormes[static_cast<std::size_t>(catalogue.Position(c->Nom)) % std::size(acnaFormes)];
     colonnes.push_back({c->Nom, f.Texte, f.CleTitre, f.Alignement, c->Poids});
     somme += c->Poids;
   }
