@@ -196,6 +196,8 @@ void TImprimableAbsencesCoursNonAssures::DessinerCelluleCna(std::size_t colonne,
   }
   const TLigneImpressionCna& l = *Courante;
   if (l.Sorte == SorteCnaVide) return;
+  // The rows in the list font one point below its size.
+  c.Police.SetTaille(std::max(1, c.Police.Taille() - 1));
   const TColonneAbsencesCna& col = Definies[colonne];
   const bool noirEtBlanc = EstNoirEtBlanc();
   const std::uint32_t format =
