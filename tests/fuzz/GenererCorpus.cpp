@@ -17,9 +17,12 @@
 #include "Bases.h"
 #include "BasesZoK.h"
 #include "OptionsImpression.h"
+#include "print/daily/AbsencesCoursNonAssuresImp.h"
 #include "print/daily/CoursNonAssuresImp.h"
 #include "print/daily/ListeAbsencesImp.h"
 #include "print/daily/StatistiquesAbsencesImp.h"
+#include "print/lists/ColonnesConseilsImp.h"
+#include "print/lists/ConseilsListeImp.h"
 #include "print/lists/GrilleRencontreImp.h"
 #include "print/lists/ListeRencontresImp.h"
 #include "print/lists/PlanningRencontreImp.h"
@@ -799,6 +802,37 @@ int main(int argc, char** argv) {
     sac->Modifier(o + "OrdreParcours", ValeurPropEntier(9));
     sac->Modifier("CibleEtiquetteImprimante", ValeurPropChaine("pas un noeud"));
     (void)sac->Extraire("OptionsRapport");
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // The absences with courses not held's columns, and the council list's within the list
+    // layout's node with its options; then a rank out of range, a four-byte flags set and a
+    // presidents count of eleven.
+    auto sac = CreerPossede<TProprietes>();
+    TCatalogueColonnesImp absences(CatalogueAbsencesCoursNonAssures);
+    absences.Trouver("ColAbsProf")->Rang = 1;
+    absences.Trouver("ColAbsMois")->Rang = 7;
+    absences.Trouver("ColAbsSite")->Drapeaux = BitColonneOfferteImp;
+    absences.Ecrire(*sac);
+    TCatalogueColonnesImp conseils(CatalogueColonnesConseils);
+    conseils.Trouver("ColListeConseilEtat")->Drapeaux = 0;
+    conseils.Trouver("ColListeConseilDuree")->Poids = 55;
+    conseils.Ecrire(*sac);
+    TOptionsConseils o;
+    o.PresidentsParPage = 8;
+    o.UneListeParProf = true;
+    auto liste = CreerPossede<TProprietes>();
+    EcrireOptionsConseils(*liste, o);
+    sac->Modifier("ListeConseil", ValeurPropProprietes(std::move(liste)));
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    sac->Modifier("ColonnesAbs.ColAbsJour.Rang", ValeurPropEntier(40));
+    const std::uint8_t long4[4] = {0xFE, 1, 2, 3};
+    sac->ModifierEnsemble("ColonnesConseil.ColListeConseilDate.Attributs", long4, 4);
+    sac->Modifier("ListeConseil.Card_NbrePresidentParPageConseil", ValeurPropEntier(11));
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));

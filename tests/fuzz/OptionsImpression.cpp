@@ -18,9 +18,12 @@
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/SourcesListes.h"
+#include "print/daily/AbsencesCoursNonAssuresImp.h"
 #include "print/daily/CoursNonAssuresImp.h"
 #include "print/daily/ListeAbsencesImp.h"
 #include "print/daily/StatistiquesAbsencesImp.h"
+#include "print/lists/ColonnesConseilsImp.h"
+#include "print/lists/ConseilsListeImp.h"
 #include "print/lists/GrilleRencontreImp.h"
 #include "print/lists/ListeRencontresImp.h"
 #include "print/lists/PlanningRencontreImp.h"
@@ -406,6 +409,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         relu.AvecDetailsSubstitution != lu.AvecDetailsSubstitution || relu.UneRessourceParPage != lu.UneRessourceParPage)
       std::abort();
   } catch (const EExceptionPropriete&) {
+  }
+  // A print's own column catalogue (the absences with courses not held's, the council list's):
+  // ranks within 1 to N, widths not negative, every column still offered, and what is written
+  // is read back the same.
+  for (const TDeclarationCatalogueImp* d : {&CatalogueAbsencesCoursNonAssures, &CatalogueColonnesConseils}) {
+    try {
+      TCatalogueColonnesImp lu(*d);
+      lu.Lire(*sac);
+      const auto n = static_cast<std::int32_t>(lu.Colonnes().size());
+      for (const TColonneCatalogueImp& c : lu.Colonnes())
+        if (c.Rang < 1 || c.Rang > n || c.Poids < 0 || !c.Offerte()) std::abort();
+      auto ecrit = CreerPossede<TProprietes>();
+      lu.Ecrire(*ecrit);
+      TCatalogueColonnesImp relu(*d);
+      relu.Lire(*ecrit);
+      for (std::size_t i = 0; i < lu.Colonnes().size(); ++i)
+        if (relu.Colonnes()[i].Drapeaux != lu.Colonnes()[i].Drapeaux || relu.Colonnes()[i].Rang != lu.Colonnes()[i].Rang ||
+            relu.Colonnes()[i].Poids != lu.Colonnes()[i].Poids)
+          std::abort();
+    } catch (const EExceptionPropriete&) {
+    }
+  }
+  // The council print's options of each layout's node (or the bag): bounded, read back the same.
+  for (const char* noeud : {"ListeConseil", "TableauConseil", "ConvocationConseil"}) {
+    try {
+      TypeValeurProp v;
+      const TProprietes& source = sac->Trouver(noeud, v) && v.Genre() == tvProprietes ? *v.Proprietes() : *sac;
+      const TOptionsConseils o = LireOptionsConseils(source);
+      if (o.PresidentsParPage < 1 || o.PresidentsParPage > MaxPresidentsConseil || o.ChampTri < 0 || o.ChampTri > 9 ||
+          (o.FormatProfesseur != 6 && o.FormatProfesseur != 7 && o.FormatProfesseur != 9))
+        std::abort();
+      auto ecrit = CreerPossede<TProprietes>();
+      EcrireOptionsConseils(*ecrit, o);
+      if (!(LireOptionsConseils(*ecrit) == o)) std::abort();
+    } catch (const EExceptionPropriete&) {
+    }
   }
   // The guardians' identity dialog's mode: within its two values, both nodes bags of their own.
   try {

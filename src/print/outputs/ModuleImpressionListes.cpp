@@ -47,6 +47,8 @@
 #include "print/outputs/FicheImpRessourceCours.h"
 #include "print/outputs/FicheImpEleves.h"
 #include "print/outputs/FicheImpFicheIdentite.h"
+#include "engine/models/SourcesModelesBase.h"
+#include "print/outputs/FicheImpAbsencesCoursNonAssures.h"
 #include "print/outputs/FicheImpListeAbsences.h"
 #include "print/outputs/FicheImpCoursNonAssures.h"
 #include "print/outputs/FicheImpRecapitulatifCoursNonAssures.h"
@@ -805,6 +807,22 @@ void milEnregistrerQuotidiens() {
   });
 }
 
+// The absences with their courses not held: the display of courses not held is not given yet,
+// so it refuses to open with the no-data message.
+void milEnregistrerAbsencesCoursNonAssures() {
+  EnregistrerClasseFiche(ClasseFicheImpAbsencesCoursNonAssures, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpAbsencesCoursNonAssures);
+    (void)listes;
+    TEnvironnementAbsencesCoursNonAssures e;
+    e.Impression = milEnvironnement();
+    if (base != nullptr && base->Contexte() != nullptr)
+      e.GestionSites = SitesGeresBase(*base->Contexte(), base->GetNumero());
+    if (const TEtatProgramme* etat = EtatProgrammeExistant()) e.VoirMotifs = etat->VoirMotifsAbsence();
+    e.Couleurs = milJeuCouleurs();
+    return TFicheImpAbsencesCoursNonAssures::Creer(std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -854,6 +872,7 @@ void milEnregistrerDialogues() {
   milEnregistrerStatistiquesAbsences();
   milEnregistrerStatistiquesDEP();
   milEnregistrerQuotidiens();
+  milEnregistrerAbsencesCoursNonAssures();
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -923,6 +942,7 @@ void milArreter() {
   RetirerClasseFiche(ClasseFicheImpCoursNonAssures);
   RetirerClasseFiche(ClasseFicheImpRecapitulatifCoursNonAssures);
   RetirerClasseFiche(ClasseFicheImpModificationZOK);
+  RetirerClasseFiche(ClasseFicheImpAbsencesCoursNonAssures);
   InstallerFabriqueImpressionListes(nullptr);
   if (&AffichageCourantImpressions() == &milAffichageCourant()) InstallerAffichageCourantImpressions(nullptr);
   milContexte().reset();
