@@ -53,6 +53,7 @@
 #include "print/outputs/FicheImpRessourceListe.h"
 #include "print/outputs/FicheImpressionIndisponibilite.h"
 #include "print/outputs/FicheImpressionEmploiPermanence.h"
+#include "print/outputs/FicheImpressionPermanenceJournaliere.h"
 #include "print/outputs/FicheImpressionEtiquette.h"
 #include "print/outputs/FicheImpressionEmploiForme.h"
 #include "print/outputs/FicheImpressionPlanning.h"
@@ -839,6 +840,20 @@ void mipeDemarrer() {
 
 void mipeArreter() { EnregistrerFicheImpressionEmploiPermanence({}); }
 
+// The daily study-hall print dialog over the first colour set; the daily study-hall display of
+// daily management does not give its model yet, so it refuses to open with the no-data message.
+void mipjDemarrer() {
+  TFabriqueFichePermanenceJournaliere f;
+  f.Contexte = milContexte().get();
+  f.Base = [] { return milBase(); };
+  f.Preferences = &milPreferences;
+  f.Communes = &milCommunes;
+  f.Couleurs = &milJeuCouleurs;
+  EnregistrerFicheImpressionPermanenceJournaliere(std::move(f));
+}
+
+void mipjArreter() { EnregistrerFicheImpressionPermanenceJournaliere({}); }
+
 // The main menu's publication commands over an application object: "Gestion des pages HTML"
 // opens the window of the published timetables over its current base (a publication folder
 // that does not exist is said and nothing opens); the publication opens the timetable dialog
@@ -954,6 +969,7 @@ constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &m
                                            {"FicImpressionPlanningParSemaine", &mipsDemarrer, &mipsArreter},
                                            {"FicImpressionIndisponibilite", &miiDemarrer, &miiArreter},
                                            {"FicImpressionEmploiPermanence", &mipeDemarrer, &mipeArreter},
+                                           {"FicheImpZOK_PermanenceJournaliere", &mipjDemarrer, &mipjArreter},
                                            {"FicheHTML", &mihDemarrer, &mihArreter},
                                            {"FicImpressionEtiquette", &mieDemarrer, &mieArreter},
                                            {"FicImpressionEmploi", &mifeDemarrer, &mifeArreter},

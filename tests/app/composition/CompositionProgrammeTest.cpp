@@ -97,7 +97,6 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpStatDEP", "TFicheImpStructureClassesPRVServices",
     "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
     "TFicheImpStructureTRMDListe", "TFicheImpVSProfesseurFicheIdent", "TFicheImpressionEmploiConseils",
-    "TFicheImpressionPermanenceJournaliere",
 };
 
 // The menus' slots that no built subsystem fills yet, each with the subsystem that will fill it.
