@@ -18,6 +18,10 @@
 #include "BasesZoK.h"
 #include "OptionsImpression.h"
 #include "print/daily/ListeAbsencesImp.h"
+#include "print/framework/CiblesRapport.h"
+#include "print/framework/ImpressionContexte.h"
+#include "print/timetables/RessourcesGrille.h"
+#include "print/timetables/models/ImpressionPermanenceJournaliere.h"
 #include "print/timetables/EtiquettesImp.h"
 #include "print/timetables/PublicationHTML.h"
 #include "../common/ParamAncien.h"
@@ -794,6 +798,31 @@ int main(int argc, char** argv) {
     sac->Modifier(o + "OrdreParcours", ValeurPropEntier(9));
     sac->Modifier("CibleEtiquetteImprimante", ValeurPropChaine("pas un noeud"));
     (void)sac->Extraire("OptionsRapport");
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // The daily study-hall print dialog's bag as it writes it, then with a count of grids per
+    // page the layout does not know, no band per grid and a colouring by subject.
+    TContexteImpression impression;
+    TPossede<TRapport> rapport = CreerPossede<TRapportGrilleZOK>(impression);
+    TListeCibleRapport cibles;
+    TModeleImpressionPermanenceJournaliere dialogue(*rapport, cibles, nullptr, nullptr, TJeuxCouleurs{});
+    dialogue.Preparer();
+    dialogue.Options().GrilleAImprimer = 1;
+    dialogue.Options().NbGrillesMaxParPage = 4;
+    dialogue.Options().JoursPlanning = {0, 2};
+    auto sac = CreerPossede<TProprietes>();
+    dialogue.Ecrire(*sac);
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    const std::string o = "Imprimable1.OptionsImprimable.";
+    sac->Modifier(o + "NbGrillesMaxParPage", ValeurPropEntier(5));
+    sac->Modifier(o + "NbTranchesParGrille", ValeurPropEntier(0));
+    sac->Modifier(o + "CouleurCours", ValeurPropEntier(1));
+    sac->Modifier("NumeroOngletFiche", ValeurPropEntier(12));
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));
