@@ -43,6 +43,7 @@
 #include "print/outputs/FicheImpRessourceCours.h"
 #include "print/outputs/FicheImpEleves.h"
 #include "print/outputs/FicheImpFicheIdentite.h"
+#include "print/daily/PermanenceElevesImp.h"
 #include "print/outputs/FicheImpListeAbsences.h"
 #include "print/outputs/FicheImpResponsableFicheIdent.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
@@ -485,6 +486,22 @@ class TContenuLiensPartiesKit : private TServicesImpressionListesKit, public TCo
 };
 
 
+// The study-hall students print of the list the study-hall students display hands over as the
+// print definition's context; opened without it (by its codes from elsewhere) it refuses with
+// the no-data message.
+const IInfosElevesPermanence* milElevesPermanence() {
+  TDefinitionImpression* registre = milRegistre();
+  TDefFormImpression* d = registre != nullptr ? registre->TrouverDefinition("IMPSP.ELEVE.PERMANENCE") : nullptr;
+  const auto* contexte = d != nullptr ? dynamic_cast<const TContexteElevesPermanence*>(d->InfosPublipostage) : nullptr;
+  return contexte != nullptr ? contexte->Infos : nullptr;
+}
+class TContenuPermanenceElevesKit : private TServicesImpressionListesKit, public TContenuPermanenceElevesImp {
+ public:
+  TContenuPermanenceElevesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TContenuPermanenceElevesImp(base, milElevesPermanence(), milJeuCouleurs()) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
 // The teachers of the teachers' display (its selection and extraction, in its order); the
 // other lists from the base.
 class TSourcesCoursProfesseursKit : public TSourcesRessourcesBaseImp {
@@ -695,6 +712,7 @@ void milEnregistrerDialogues() {
   });
   milEnregistrerFicheResponsable();
   milEnregistrerListe<TContenuLiensPartiesKit>(DeclarationLiensParties);
+  milEnregistrerListe<TContenuPermanenceElevesKit>(DeclarationPermanenceEleves);
   milEnregistrerEleves();
   milEnregistrerListeAbsences();
 }
@@ -756,6 +774,7 @@ void milArreter() {
   RetirerClasseFiche(DeclarationEtatsDebutCours.ClasseDialogue);
   RetirerClasseFiche(DeclarationGroupesDesClasses.ClasseDialogue);
   RetirerClasseFiche(DeclarationLiensParties.ClasseDialogue);
+  RetirerClasseFiche(DeclarationPermanenceEleves.ClasseDialogue);
   RetirerClasseFiche(DeclarationEquipesPedagogiques.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);

@@ -88,7 +88,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoursNonAssures", "TFicheImpCoutStructurePRV",
     "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur", "TFicheImpGrilleRencontre",
     "TFicheImpListeRencontre", "TFicheImpListeRencontreParentsProfesseur",
-    "TFicheImpModificationZOK", "TFicheImpPermanenceEleve", "TFicheImpPlanningRencontre",
+    "TFicheImpModificationZOK", "TFicheImpPlanningRencontre",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse", "TFicheImpRecapitulatifCoursNonAssures",
     "TFicheImpRecapitulatifRemplacement", "TFicheImpRencontreListeProfesseur",

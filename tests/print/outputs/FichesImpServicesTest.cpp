@@ -22,6 +22,7 @@
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/PagesSkin.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor::test {
