@@ -43,6 +43,7 @@
 #include "print/outputs/FicheImpRessourceCours.h"
 #include "print/outputs/FicheImpEleves.h"
 #include "print/outputs/FicheImpFicheIdentite.h"
+#include "print/daily/CalendrierImp.h"
 #include "print/daily/PermanenceElevesImp.h"
 #include "print/outputs/FicheImpListeAbsences.h"
 #include "print/outputs/FicheImpResponsableFicheIdent.h"
@@ -495,6 +496,13 @@ const IInfosElevesPermanence* milElevesPermanence() {
   const auto* contexte = d != nullptr ? dynamic_cast<const TContexteElevesPermanence*>(d->InfosPublipostage) : nullptr;
   return contexte != nullptr ? contexte->Infos : nullptr;
 }
+// The school calendar of the current base.
+class TContenuCalendrierKit : private TServicesImpressionListesKit, public TContenuCalendrierImp {
+ public:
+  TContenuCalendrierKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TContenuCalendrierImp(base) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
 class TContenuPermanenceElevesKit : private TServicesImpressionListesKit, public TContenuPermanenceElevesImp {
  public:
   TContenuPermanenceElevesKit(TContexteListes& listes, TNetBase* base)
@@ -713,6 +721,7 @@ void milEnregistrerDialogues() {
   milEnregistrerFicheResponsable();
   milEnregistrerListe<TContenuLiensPartiesKit>(DeclarationLiensParties);
   milEnregistrerListe<TContenuPermanenceElevesKit>(DeclarationPermanenceEleves);
+  milEnregistrerListe<TContenuCalendrierKit>(DeclarationCalendrier);
   milEnregistrerEleves();
   milEnregistrerListeAbsences();
 }
@@ -775,6 +784,7 @@ void milArreter() {
   RetirerClasseFiche(DeclarationGroupesDesClasses.ClasseDialogue);
   RetirerClasseFiche(DeclarationLiensParties.ClasseDialogue);
   RetirerClasseFiche(DeclarationPermanenceEleves.ClasseDialogue);
+  RetirerClasseFiche(DeclarationCalendrier.ClasseDialogue);
   RetirerClasseFiche(DeclarationEquipesPedagogiques.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);

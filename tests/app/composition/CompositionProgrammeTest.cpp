@@ -83,7 +83,7 @@ const std::map<std::string, std::string> classesEnAttente = {
 // open nothing. An entry that gains its builder fails the test.
 const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL", "TFicheImpAbsenceStatistique", "TFicheImpAbsencesCoursNonAssures",
-    "TFicheImpArchiveCourrier", "TFicheImpBilanZOK", "TFicheImpCalendrier",
+    "TFicheImpArchiveCourrier", "TFicheImpBilanZOK",
     "TFicheImpConseilAutreParticipant", "TFicheImpConseilCoursNonAssures",
     "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoursNonAssures", "TFicheImpCoutStructurePRV",
     "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur", "TFicheImpGrilleRencontre",
