@@ -30,18 +30,6 @@ constexpr std::int32_t calEcart = 100;  // pixels between calendars
 constexpr std::int32_t calOptionColonnes = 0, calOptionNumeros = 1, calOptionQuinzaines = 2, calOptionGrises = 3,
                        calOptionTableaux = 4, calListePages = 10, calListeDebut = 11, calListeFin = 12;
 
-std::int32_t calEntierBorne(const TProprietes& sac, std::string_view cle, std::int32_t defaut, std::int32_t mini,
-                            std::int32_t maxi) {
-  if (!sac.Existe(cle)) return defaut;
-  try {
-    std::int32_t v = defaut;
-    const_cast<TProprietes&>(sac).EchangerEntier(cle, v, seLire);
-    return v >= mini && v <= maxi ? v : 0;
-  } catch (const EExceptionPropriete&) {
-    return 0;
-  }
-}
-
 // The first day of the school year's month plus k months.
 std::pair<int, int> calMois(double debutAnnee, std::int32_t k) {
   const platform::TDateJMA d = platform::DecoderDate(debutAnnee);
@@ -78,45 +66,6 @@ constexpr TOptionCal calControles[] = {
 std::string calDeuxChiffres(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
-
-// ---- Options
-
-void TOptionsCalendrier::Lire(const TProprietes& sac) {
-  AvecNumeroSemaine = sac.LireBooleen("BAvecNumeroSemaine", false);
-  AvecQuinzaine = sac.LireBooleen("BAvecQuinzaine", false);
-  UneColParMois = sac.LireBooleen("BUneColParMois", true);
-  AvecJFGrises = sac.LireBooleen("BAvecJFGrises", false);
-  MoisDebut = calEntierBorne(sac, "IComboBoxMoisDebut", 0, 0, 11);
-  DeltaMoisDebutFin = calEntierBorne(sac, "IDeltaMoisDebutFin", 11, 0, 11);
-  CalParPage = calEntierBorne(sac, "IComboBoxCalParPge", 0, 0, 3);
-  Borner();
-}
-
-void TOptionsCalendrier::Ecrire(TProprietes& sac) const {
-  bool b[] = {AvecNumeroSemaine, AvecQuinzaine, UneColParMois, AvecJFGrises};
-  sac.EchangerBooleen("BAvecNumeroSemaine", b[0], seEcrire);
-  sac.EchangerBooleen("BAvecQuinzaine", b[1], seEcrire);
-  sac.EchangerBooleen("BUneColParMois", b[2], seEcrire);
-  sac.EchangerBooleen("BAvecJFGrises", b[3], seEcrire);
-  std::int32_t e[] = {MoisDebut, DeltaMoisDebutFin, CalParPage};
-  sac.EchangerEntier("IComboBoxMoisDebut", e[0], seEcrire);
-  sac.EchangerEntier("IDeltaMoisDebutFin", e[1], seEcrire);
-  sac.EchangerEntier("IComboBoxCalParPge", e[2], seEcrire);
-}
-
-void TOptionsCalendrier::Borner() {
-  MoisDebut = std::clamp(MoisDebut, 0, 11);
-  DeltaMoisDebutFin = std::clamp(DeltaMoisDebutFin, 0, 11 - MoisDebut);
-  CalParPage = std::clamp(CalParPage, 0, 3);
-}
-
-void TOptionsCalendrier::ChoisirMoisDebut(std::int32_t t) {
-  t = std::clamp(t, 0, 11);
-  const std::int32_t s = MoisDebut, d = std::abs(t - s);
-  DeltaMoisDebutFin = t > s ? std::max(DeltaMoisDebutFin - d, 0) : DeltaMoisDebutFin + d;
-  MoisDebut = t;
-  Borner();
-}
 
 // ---- School-year data
 

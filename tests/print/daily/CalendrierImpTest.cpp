@@ -47,15 +47,17 @@ TEST(CalendrierImp, TheRunOfMonthsStaysWithinTheYearAndKeepsItsLastMonth) {
   EXPECT_EQ(lu.DeltaMoisDebutFin, 10);
   lu.ChoisirMoisDebut(4);
   EXPECT_EQ(lu.DeltaMoisDebutFin, 7);
-  // Indexes out of their lists read 0.
+  // Indexes out of their lists read 0; the run of months comes back within the year.
   sac->Modifier("IComboBoxMoisDebut", ValeurPropEntier(12));
   sac->Modifier("IComboBoxCalParPge", ValeurPropEntier(-1));
   sac->Modifier("IDeltaMoisDebutFin", ValeurPropEntier(40));
+  sac->Modifier("BUneColParMois", ValeurPropChaine("oui"));
   TOptionsCalendrier borne;
   borne.Lire(*sac);
+  EXPECT_TRUE(borne.UneColParMois) << "a flag of another kind keeps its default";
   EXPECT_EQ(borne.MoisDebut, 0);
   EXPECT_EQ(borne.CalParPage, 0);
-  EXPECT_EQ(borne.DeltaMoisDebutFin, 0);
+  EXPECT_EQ(borne.DeltaMoisDebutFin, 11) << "brought back within the year";
 }
 
 TEST(CalendrierImp, HolidaysByWeekdayAndTheColumnLinesWithTheirFortnights) {
