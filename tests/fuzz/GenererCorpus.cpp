@@ -17,6 +17,7 @@
 #include "Bases.h"
 #include "BasesZoK.h"
 #include "OptionsImpression.h"
+#include "print/daily/CalendrierImp.h"
 #include "print/daily/ListeAbsencesImp.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionContexte.h"
@@ -823,6 +824,24 @@ int main(int argc, char** argv) {
     sac->Modifier(o + "NbTranchesParGrille", ValeurPropEntier(0));
     sac->Modifier(o + "CouleurCours", ValeurPropEntier(1));
     sac->Modifier("NumeroOngletFiche", ValeurPropEntier(12));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // The school calendar's keys as the dialog writes them, then with indexes out of their lists
+    // and a flag of another kind.
+    TOptionsCalendrier o;
+    o.UneColParMois = false, o.AvecQuinzaine = true, o.MoisDebut = 3, o.DeltaMoisDebutFin = 8, o.CalParPage = 2;
+    auto sac = CreerPossede<TProprietes>();
+    o.Ecrire(*sac);
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    sac->Modifier("IComboBoxMoisDebut", ValeurPropEntier(12));
+    sac->Modifier("IDeltaMoisDebutFin", ValeurPropEntier(-3));
+    sac->Modifier("IComboBoxCalParPge", ValeurPropEntier(4));
+    sac->Modifier("BUneColParMois", ValeurPropChaine("oui"));
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));
