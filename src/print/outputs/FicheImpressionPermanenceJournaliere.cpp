@@ -25,16 +25,11 @@ namespace brevanor {
 
 namespace {
 
-constexpr TChaineDeRessource RS_TitreFenetrePermanenceJournaliere{"FicheImpZOK_PermanenceJournaliere_RS_TitreFenetre",
-                                                                  "Impression des permanences journalières"};
-constexpr TChaineDeRessource RS_PlagesSansPermanence{"FicheImpZOK_PermanenceJournaliere_RS_PlagesSansPermanence",
-                                                     "Ignorer les plages sans permanences"};
-constexpr TChaineDeRessource RS_ClassesSansPermanences{"FicheImpZOK_PermanenceJournaliere_RS_ClassesSansPermanences",
-                                                       "Ignorer les classes sans permanences"};
-constexpr TChaineDeRessource RS_FondCouleur{"FicheImpZOK_PermanenceJournaliere_RS_FondCouleur",
-                                            "Fond des permanences en couleur"};
-constexpr TChaineDeRessource RS_CouleursPermanences{"FicheImpZOK_PermanenceJournaliere_RS_CouleursPermanences",
-                                                    "Couleurs des permanences"};
+constexpr TChaineDeRessource RS_TitreFenetrePermanenceJournaliere{"FicheImpZOK_PermanenceJournaliere_RS_TitreFenetre", "Impression des permanences journalières"};
+constexpr TChaineDeRessource RS_PlagesSansPermanence{"FicheImpZOK_PermanenceJournaliere_RS_PlagesSansPermanence", "Ignorer les plages sans permanences"};
+constexpr TChaineDeRessource RS_ClassesSansPermanences{"FicheImpZOK_PermanenceJournaliere_RS_ClassesSansPermanences", "Ignorer les classes sans permanences"};
+constexpr TChaineDeRessource RS_FondCouleur{"FicheImpZOK_PermanenceJournaliere_RS_FondCouleur", "Fond des permanences en couleur"};
+constexpr TChaineDeRessource RS_CouleursPermanences{"FicheImpZOK_PermanenceJournaliere_RS_CouleursPermanences", "Couleurs des permanences"};
 
 QString pjTraduit(std::string_view cle) { return TraduitCadreImpression(cle); }
 QString pjRessource(const TChaineDeRessource& r) { return QString::fromStdString(TexteRessource(r)); }

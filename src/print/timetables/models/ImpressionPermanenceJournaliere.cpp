@@ -15,8 +15,7 @@ namespace brevanor {
 
 namespace {
 
-constexpr TChaineDeRessource RS_NomJobPermanenceJournaliere{"FicheImpZOK_PermanenceJournaliere_RS_NomJobPermanenceJournaliere",
-                                               "Permanence journalière"};
+constexpr TChaineDeRessource RS_NomJobPermanenceJournaliere{"FicheImpZOK_PermanenceJournaliere_RS_NomJobPlanning", "Permanence journalière"};
 
 }  // namespace
 
