@@ -18,14 +18,19 @@
 #include "BasesZoK.h"
 #include "OptionsImpression.h"
 #include "print/daily/AbsencesCoursNonAssuresImp.h"
+#include "print/daily/CalendrierImp.h"
 #include "print/daily/CoursNonAssuresImp.h"
 #include "print/daily/ListeAbsencesImp.h"
 #include "print/daily/StatistiquesAbsencesImp.h"
+#include "print/framework/CiblesRapport.h"
+#include "print/framework/ImpressionContexte.h"
 #include "print/lists/ColonnesConseilsImp.h"
 #include "print/lists/ConseilsListeImp.h"
 #include "print/lists/GrilleRencontreImp.h"
 #include "print/lists/ListeRencontresImp.h"
 #include "print/lists/PlanningRencontreImp.h"
+#include "print/timetables/RessourcesGrille.h"
+#include "print/timetables/models/ImpressionPermanenceJournaliere.h"
 #include "print/timetables/EtiquettesImp.h"
 #include "print/timetables/PublicationHTML.h"
 #include "../common/ParamAncien.h"
@@ -833,6 +838,49 @@ int main(int argc, char** argv) {
     const std::uint8_t long4[4] = {0xFE, 1, 2, 3};
     sac->ModifierEnsemble("ColonnesConseil.ColListeConseilDate.Attributs", long4, 4);
     sac->Modifier("ListeConseil.Card_NbrePresidentParPageConseil", ValeurPropEntier(11));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // The daily study-hall print dialog's bag as it writes it, then with a count of grids per
+    // page the layout does not know, no band per grid and a colouring by subject.
+    TContexteImpression impression;
+    TPossede<TRapport> rapport = CreerPossede<TRapportGrilleZOK>(impression);
+    TListeCibleRapport cibles;
+    TModeleImpressionPermanenceJournaliere dialogue(*rapport, cibles, nullptr, nullptr, TJeuxCouleurs{});
+    dialogue.Preparer();
+    dialogue.Options().GrilleAImprimer = 1;
+    dialogue.Options().NbGrillesMaxParPage = 4;
+    dialogue.Options().JoursPlanning = {0, 2};
+    auto sac = CreerPossede<TProprietes>();
+    dialogue.Ecrire(*sac);
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    const std::string o = "Imprimable1.OptionsImprimable.";
+    sac->Modifier(o + "NbGrillesMaxParPage", ValeurPropEntier(5));
+    sac->Modifier(o + "NbTranchesParGrille", ValeurPropEntier(0));
+    sac->Modifier(o + "CouleurCours", ValeurPropEntier(1));
+    sac->Modifier("NumeroOngletFiche", ValeurPropEntier(12));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // The school calendar's keys as the dialog writes them, then with indexes out of their lists
+    // and a flag of another kind.
+    TOptionsCalendrier o;
+    o.UneColParMois = false, o.AvecQuinzaine = true, o.MoisDebut = 3, o.DeltaMoisDebutFin = 8, o.CalParPage = 2;
+    auto sac = CreerPossede<TProprietes>();
+    o.Ecrire(*sac);
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    sac->Modifier("IComboBoxMoisDebut", ValeurPropEntier(12));
+    sac->Modifier("IDeltaMoisDebutFin", ValeurPropEntier(-3));
+    sac->Modifier("IComboBoxCalParPge", ValeurPropEntier(4));
+    sac->Modifier("BUneColParMois", ValeurPropChaine("oui"));
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));

@@ -1,7 +1,7 @@
 // Print options read from any property bag (its TLV image): the report's, a printable's,
 // every target's and those every dialog shares, each from its node or, without one, from the
 // bag itself; a printed timetable's grid options, a timetable print's and a planning's; and a
-// table of e-mail recipients read from the bag; the planning print dialog's own keys. What is read is bounded, and written then read again it writes the same keys and
+// table of e-mail recipients read from the bag; the planning and daily study-hall print dialogs' own keys, the school calendar's. What is read is bounded, and written then read again it writes the same keys and
 // values. A list report reads its panel's choices and its targets' options from the same bag,
 // and a label print its sheet, label and printer settings.
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "print/framework/ImpressionContexte.h"
 #include "print/framework/SourcesListes.h"
 #include "print/daily/AbsencesCoursNonAssuresImp.h"
+#include "print/daily/CalendrierImp.h"
 #include "print/daily/CoursNonAssuresImp.h"
 #include "print/daily/ListeAbsencesImp.h"
 #include "print/daily/StatistiquesAbsencesImp.h"
@@ -38,6 +39,7 @@
 #include "print/timetables/EtiquettesImp.h"
 #include "print/timetables/ImprimablePlanning.h"
 #include "print/timetables/models/ModeleImpressionPlanning.h"
+#include "print/timetables/models/ImpressionPermanenceJournaliere.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "ui/kit/models/SauvegardeurProprietes.h"
 
@@ -217,6 +219,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     dialogue.Lire(*sac);
     if ((dialogue.Cible != CibleGrilleImprimante && dialogue.Cible != CibleGrillePDF) || dialogue.NumeroOnglet < 0 ||
         dialogue.NumeroOnglet > 3 || dialogue.ChoixDonnees > 2 || dialogue.Options().NbTranchesParGrille < 1)
+      std::abort();
+  }
+  // The daily study-hall print dialog's bag: its own keys, its counts of grids per page and of
+  // bands per grid and its colouring kept within their values.
+  {
+    TContexteImpression impression;
+    TPossede<TRapport> rapport = CreerPossede<TRapportGrilleZOK>(impression);
+    TListeCibleRapport cibles;
+    TModeleImpressionPermanenceJournaliere dialogue(*rapport, cibles, nullptr, nullptr, TJeuxCouleurs{});
+    dialogue.Preparer();
+    dialogue.Lire(*sac);
+    const TOptionsImprimablePlanning& o = dialogue.Options();
+    const std::int32_t n = o.NbGrillesMaxParPage;
+    if ((dialogue.Cible != CibleGrilleImprimante && dialogue.Cible != CibleGrillePDF) || dialogue.NumeroOnglet < 0 ||
+        dialogue.NumeroOnglet > 3 || o.NbTranchesParGrille < 1 || o.NbTranchesParGrille > 999 ||
+        (n != 1 && n != 2 && n != 3 && n != 4 && n != 6) ||
+        (o.CouleurCours != impCouleurSans && o.CouleurCours != impCouleurFondUni) || o.EstPlanningParPeriode)
+      std::abort();
+  }
+  // The school calendar's keys: the first month, the run of months and the calendars per page
+  // within their lists, written then read back the same.
+  {
+    TOptionsCalendrier calendrier;
+    calendrier.Lire(*sac);
+    if (calendrier.MoisDebut < 0 || calendrier.MoisDebut > 11 || calendrier.DeltaMoisDebutFin < 0 ||
+        calendrier.MoisDebut + calendrier.DeltaMoisDebutFin > 11 || calendrier.CalParPage < 0 || calendrier.CalParPage > 3)
+      std::abort();
+    auto ecrit = CreerPossede<TProprietes>();
+    calendrier.Ecrire(*ecrit);
+    TOptionsCalendrier relu;
+    relu.Lire(*ecrit);
+    if (relu.MoisDebut != calendrier.MoisDebut || relu.DeltaMoisDebutFin != calendrier.DeltaMoisDebutFin ||
+        relu.CalParPage != calendrier.CalParPage || relu.UneColParMois != calendrier.UneColParMois ||
+        relu.AvecQuinzaine != calendrier.AvecQuinzaine || relu.AvecNumeroSemaine != calendrier.AvecNumeroSemaine ||
+        relu.AvecJFGrises != calendrier.AvecJFGrises)
       std::abort();
   }
   TPossede<TOptionsCibleImprimante> imprimante;

@@ -48,6 +48,8 @@
 #include "print/outputs/FicheImpEleves.h"
 #include "print/outputs/FicheImpFicheIdentite.h"
 #include "engine/models/SourcesModelesBase.h"
+#include "print/daily/CalendrierImp.h"
+#include "print/daily/PermanenceElevesImp.h"
 #include "print/outputs/FicheImpAbsencesCoursNonAssures.h"
 #include "print/outputs/FicheImpListeAbsences.h"
 #include "print/outputs/FicheImpCoursNonAssures.h"
@@ -65,6 +67,7 @@
 #include "print/outputs/FicheImpRessourceListe.h"
 #include "print/outputs/FicheImpressionIndisponibilite.h"
 #include "print/outputs/FicheImpressionEmploiPermanence.h"
+#include "print/outputs/FicheImpressionPermanenceJournaliere.h"
 #include "print/outputs/FicheImpressionEtiquette.h"
 #include "print/outputs/FicheImpressionEmploiForme.h"
 #include "print/outputs/FicheImpressionPlanning.h"
@@ -526,6 +529,29 @@ class TContenuLiensPartiesKit : private TServicesImpressionListesKit, public TCo
 };
 
 
+// The study-hall students print of the list the study-hall students display hands over as the
+// print definition's context; opened without it (by its codes from elsewhere) it refuses with
+// the no-data message.
+const IInfosElevesPermanence* milElevesPermanence() {
+  TDefinitionImpression* registre = milRegistre();
+  TDefFormImpression* d = registre != nullptr ? registre->TrouverDefinition("IMPSP.ELEVE.PERMANENCE") : nullptr;
+  const auto* contexte = d != nullptr ? dynamic_cast<const TContexteElevesPermanence*>(d->InfosPublipostage) : nullptr;
+  return contexte != nullptr ? contexte->Infos : nullptr;
+}
+// The school calendar of the current base.
+class TContenuCalendrierKit : private TServicesImpressionListesKit, public TContenuCalendrierImp {
+ public:
+  TContenuCalendrierKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TContenuCalendrierImp(base) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+class TContenuPermanenceElevesKit : private TServicesImpressionListesKit, public TContenuPermanenceElevesImp {
+ public:
+  TContenuPermanenceElevesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TContenuPermanenceElevesImp(base, milElevesPermanence(), milJeuCouleurs()) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
 // The teachers of the teachers' display (its selection and extraction, in its order); the
 // other lists from the base.
 class TSourcesCoursProfesseursKit : public TSourcesRessourcesBaseImp {
@@ -866,6 +892,8 @@ void milEnregistrerDialogues() {
   });
   milEnregistrerFicheResponsable();
   milEnregistrerListe<TContenuLiensPartiesKit>(DeclarationLiensParties);
+  milEnregistrerListe<TContenuPermanenceElevesKit>(DeclarationPermanenceEleves);
+  milEnregistrerListe<TContenuCalendrierKit>(DeclarationCalendrier);
   milEnregistrerEleves();
   milEnregistrerListeAbsences();
   milEnregistrerEtatServices();
@@ -933,6 +961,8 @@ void milArreter() {
   RetirerClasseFiche(DeclarationEtatsDebutCours.ClasseDialogue);
   RetirerClasseFiche(DeclarationGroupesDesClasses.ClasseDialogue);
   RetirerClasseFiche(DeclarationLiensParties.ClasseDialogue);
+  RetirerClasseFiche(DeclarationPermanenceEleves.ClasseDialogue);
+  RetirerClasseFiche(DeclarationCalendrier.ClasseDialogue);
   RetirerClasseFiche(DeclarationEquipesPedagogiques.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeProfesseurs.ClasseDialogue);
   RetirerClasseFiche(DeclarationListeCours.ClasseDialogue);
@@ -1021,6 +1051,20 @@ void mipeDemarrer() {
 }
 
 void mipeArreter() { EnregistrerFicheImpressionEmploiPermanence({}); }
+
+// The daily study-hall print dialog over the first colour set; the daily study-hall display of
+// daily management does not give its model yet, so it refuses to open with the no-data message.
+void mipjDemarrer() {
+  TFabriqueFichePermanenceJournaliere f;
+  f.Contexte = milContexte().get();
+  f.Base = [] { return milBase(); };
+  f.Preferences = &milPreferences;
+  f.Communes = &milCommunes;
+  f.Couleurs = &milJeuCouleurs;
+  EnregistrerFicheImpressionPermanenceJournaliere(std::move(f));
+}
+
+void mipjArreter() { EnregistrerFicheImpressionPermanenceJournaliere({}); }
 
 // The main menu's publication commands over an application object: "Gestion des pages HTML"
 // opens the window of the published timetables over its current base (a publication folder
@@ -1137,6 +1181,7 @@ constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &m
                                            {"FicImpressionPlanningParSemaine", &mipsDemarrer, &mipsArreter},
                                            {"FicImpressionIndisponibilite", &miiDemarrer, &miiArreter},
                                            {"FicImpressionEmploiPermanence", &mipeDemarrer, &mipeArreter},
+                                           {"FicheImpZOK_PermanenceJournaliere", &mipjDemarrer, &mipjArreter},
                                            {"FicheHTML", &mihDemarrer, &mihArreter},
                                            {"FicImpressionEtiquette", &mieDemarrer, &mieArreter},
                                            {"FicImpressionEmploi", &mifeDemarrer, &mifeArreter},

@@ -84,12 +84,10 @@ const std::map<std::string, std::string> classesEnAttente = {
 // The print windows of the print catalogue that no built subsystem makes yet: their prints
 // open nothing. An entry that gains its builder fails the test.
 const std::set<std::string> impressionsEnAttente = {
-    "TFicheExportICAL",
-    "TFicheImpArchiveCourrier", "TFicheImpBilanZOK", "TFicheImpCalendrier",
+    "TFicheExportICAL", "TFicheImpArchiveCourrier", "TFicheImpBilanZOK",
     "TFicheImpConseilAutreParticipant", "TFicheImpConseilCoursNonAssures",
     "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoutStructurePRV",
     "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur", "TFicheImpGrilleRencontre",
-    "TFicheImpPermanenceEleve",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
     "TFicheImpRecapitulatifRemplacement", "TFicheImpRencontreListeProfesseur",
@@ -98,7 +96,6 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpStructureClassesPRVServices",
     "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
     "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",
-    "TFicheImpressionPermanenceJournaliere",
 };
 
 // The menus' slots that no built subsystem fills yet, each with the subsystem that will fill it.

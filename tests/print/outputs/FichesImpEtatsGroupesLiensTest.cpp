@@ -32,6 +32,7 @@
 #include "print/lists/ComposantesGroupesImp.h"
 #include "print/lists/EtatsDebutCoursImp.h"
 #include "print/lists/GroupesRessourcesImp.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "print/lists/LiensPartiesImp.h"
 #include "print/outputs/AffichageCourantImpressions.h"
 #include "print/outputs/FicheImpRessourceListe.h"

@@ -233,16 +233,16 @@ void TModeleImpressionPlanning::ActualiserRenvois() {
   if (o.EstRenvoisParBloc && o.GestionRenvois == 3) o.GestionRenvois = 2;
 }
 
-TApercuFichePlanning TModeleImpressionPlanning::ValeursApercu() const {
-  const TOptionsImprimablePlanning& o = Options();
+TApercuFichePlanning ValeursApercuPlanning(const TRapport& rapport, const TOptionsImprimablePlanning& o,
+                                           TNetBase* base) {
   TApercuFichePlanning a;
-  PageApercuFicheGrille(Rapport, a.Paysage, a.LargeurPage, a.HauteurPage);
+  PageApercuFicheGrille(rapport, a.Paysage, a.LargeurPage, a.HauteurPage);
   a.NombreRessources = o.NbTranchesParGrille;
   for (std::int32_t i = 0; i < std::min(o.NbTranchesParGrille, 26); ++i)
     a.LibellesTranches.emplace_back(1, static_cast<char>('a' + i));
   a.HorairesEncadres = o.RenduGrille->EncadrerHoraires || o.EstJoursEnchaines();
   if (o.EstJoursEnchaines()) {
-    const TGrilleSemaine g = GrilleDeBase(base_);
+    const TGrilleSemaine g = GrilleDeBase(base);
     for (std::uint32_t j = 0; j < 7; ++j)
       if (std::ranges::find(o.JoursPlanning, j) != o.JoursPlanning.end())
         a.LibellesHoraires.push_back(capitaliser(TJoursOuvres::NomJourSelonPremierJour(g.PremierJourSemaine, j, false)));
@@ -254,11 +254,13 @@ TApercuFichePlanning TModeleImpressionPlanning::ValeursApercu() const {
     for (int h = 8; h <= 18; ++h) a.LibellesHoraires.push_back(std::to_string(h) + (h < 10 ? "h" : ""));
     const std::int32_t n = o.GrilleAImprimer == 0 ? static_cast<std::int32_t>(o.JoursPlanning.size())
                                                   : o.NbGrillesMaxParPage;
-    const TTailleImp d = Rapport.CalculerDisposition(std::max(n, 1), a.Paysage);
+    const TTailleImp d = rapport.CalculerDisposition(std::max(n, 1), a.Paysage);
     a.Colonnes = d.Largeur, a.Lignes = d.Hauteur;
   }
   return a;
 }
+
+TApercuFichePlanning TModeleImpressionPlanning::ValeursApercu() const { return ValeursApercuPlanning(Rapport, Options(), base_); }
 
 void TModeleImpressionPlanning::ChoisirIndexGenre(std::int32_t index) {
   if (Description.GenrePlanning != PlanningGeneral) return;

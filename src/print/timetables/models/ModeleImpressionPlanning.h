@@ -97,6 +97,12 @@ struct TApercuFichePlanning {
   bool operator==(const TApercuFichePlanning&) const = default;
 };
 
+// The preview's values of a planning's options: sample bands "a", "b", ... as many as a grid
+// holds (at most 26); the chained days' names on one joined grid, else the hours and separate
+// grids laid out as the report places them.
+TApercuFichePlanning ValeursApercuPlanning(const TRapport& rapport, const TOptionsImprimablePlanning& options,
+                                           TNetBase* base);
+
 class TModeleImpressionPlanning {
  public:
   // The report holds the planning printable (the first); the targets are the dialog's.
