@@ -4,6 +4,7 @@
 
 #include "kernel/Traduire.h"
 #include "print/daily/ListeAbsencesImp.h"
+#include "print/daily/SourcesListesImp.h"
 #include "print/framework/ImpressionDessin.h"
 #include "ui/kit/models/ChoixPeriodes.h"
 #include "ui/kit/models/FormatsTexte.h"
@@ -153,7 +154,7 @@ std::vector<TLigneImpressionCna> LignesAbsencesCoursNonAssures(const IAffichageC
 }
 
 std::string TextePeriodeCoursNonAssures(double premiere, double derniere) {
-  if (derniere != premiere) return TextePeriodeAbsences(premiere, derniere);
+  if (derniere != premiere) return TextePeriodeListe(premiere, derniere);
   return TraduireOuCle("WinConstDu") + " " + periodes::TexteDateCourte(premiere);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "print/framework/OptionsImpressionCommun.h"
 #include "print/framework/RapportListe.h"
 #include "print/timetables/models/ModeleImpressionEtiquette.h"
 #include "ui/kit/controls/Panneaux.h"

@@ -23,6 +23,7 @@
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "print/lists/SourcesRessourcesBaseImp.h"
 #include "print/outputs/CibleMailElevesParRessource.h"
+#include "print/outputs/EnTeteEmailForme.h"
 #include "print/outputs/FicheImpEleves.h"
 #include "print/outputs/OrganisateurColonnesForme.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
