@@ -10,7 +10,7 @@
 #include <string>
 
 #include "print/daily/StatistiquesAbsencesImp.h"
-#include "print/outputs/FicheImpFicheIdentite.h"
+#include "print/outputs/FicheImpQuotidienne.h"
 
 namespace brevanor {
 
@@ -27,20 +27,17 @@ struct TEnvironnementStatistiquesAbsences {
   std::shared_ptr<void> Proprietaire;                    // what the pointers point to, kept with the dialog
 };
 
-class TFicheImpAbsenceStatistique : public TBVSkinFormImpression {
+class TFicheImpAbsenceStatistique : public TFicheImpQuotidienne {
  public:
   explicit TFicheImpAbsenceStatistique(TEnvironnementStatistiquesAbsences environnement, QWidget* owner = nullptr);
   ~TFicheImpAbsenceStatistique() override;
   static TFicheImpAbsenceStatistique* Creer(TEnvironnementStatistiquesAbsences environnement);
   std::string NomClasse() const override { return ClasseFicheImpAbsenceStatistique; }
 
-  void FormShow();
-  void QRVCLImprimante1ClickButton(std::int32_t bouton);
-  void BVSkinFormImpressionClose();
+  void FormShow() override;
   // The check box's state into its column (0 to 7 in print order).
   void ColonneClick(std::size_t colonne);
 
-  TBVSkinImprimanteListe* QRVCLImprimante1 = nullptr;
   TBVSkinGroupBox* GroupBoxRubrique = nullptr;
   std::array<TBVSkinCheckBox*, NombreColonnesStatistiques> Cases{};
 
@@ -48,20 +45,13 @@ class TFicheImpAbsenceStatistique : public TBVSkinFormImpression {
   TImprimableStatistiquesAbsences* Imprimable() const { return ImprimableCourant; }
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  bool Executer(TRapportListeZOK& rapport, std::int32_t bouton) override;
+  void EcrireSac(TProprietes& sac) override;
 
  private:
-  bool Imprimer(std::int32_t bouton);
-  TProprietes& Sac();
-
   TEnvironnementStatistiquesAbsences Environnement;
-  std::unique_ptr<TSortieFichesIdentite> Sortie;
   TRapportOldListeZOK* RapportColonnes = nullptr;              // owned by the output
   TImprimableStatistiquesAbsences* ImprimableCourant = nullptr;  // owned by the report
-  TPossede<TProprietes> ProprietesPropres;
-  bool Affiche = false, Ferme = false;
 };
 
 }  // namespace brevanor

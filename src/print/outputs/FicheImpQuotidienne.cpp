@@ -16,8 +16,7 @@ TFicheImpQuotidienne::~TFicheImpQuotidienne() {
   Sortie.reset();  // while the panel and its targets still stand
 }
 
-TRapportListeZOK& TFicheImpQuotidienne::CreerRapport(bool choixDonnees, bool documentParRessource,
-                                                     bool detailRessources) {
+void TFicheImpQuotidienne::CreerPanneau(bool choixDonnees, bool documentParRessource, bool detailRessources) {
   QRVCLImprimante1 = new TBVSkinImprimanteListe(this);
   QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
   QRVCLImprimante1->AvecChoixDonnees = choixDonnees;
@@ -27,7 +26,17 @@ TRapportListeZOK& TFicheImpQuotidienne::CreerRapport(bool choixDonnees, bool doc
   QRVCLImprimante1->B_DetailRessources = detailRessources;
   QRVCLImprimante1->Charger();
   Sortie = std::make_unique<TSortieFichesIdentite>(Impression, *this, *QRVCLImprimante1);
+}
+
+TRapportListeZOK& TFicheImpQuotidienne::CreerRapport(bool choixDonnees, bool documentParRessource,
+                                                     bool detailRessources) {
+  CreerPanneau(choixDonnees, documentParRessource, detailRessources);
   return Sortie->NouveauRapport();
+}
+
+TRapportOldListeZOK& TFicheImpQuotidienne::CreerRapportColonnes() {
+  CreerPanneau(false, false, false);
+  return Sortie->NouveauRapportColonnes();
 }
 
 void TFicheImpQuotidienne::MontrerPanneau() {
@@ -65,6 +74,7 @@ void TFicheImpQuotidienne::BVSkinFormImpressionClose() {
   TProprietes& sac = Sac();
   sac.Vider();
   (void)Rapport()->EcrireOptions(sac);
+  EcrireSac(sac);
 }
 
 void TFicheImpQuotidienne::showEvent(QShowEvent* e) {

@@ -28,11 +28,16 @@ class TFicheImpQuotidienne : public TBVSkinFormImpression {
   // The panel made and loaded (with the data choice, the PDF's one document per resource and
   // the detail of the choices when asked) and a new report bound to it.
   TRapportListeZOK& CreerRapport(bool choixDonnees, bool documentParRessource, bool detailRessources = false);
+  // The panel without data choice and a new column-list report bound to it.
+  TRapportOldListeZOK& CreerRapportColonnes();
   // The panel fills the dialog and answers with the buttons' run.
   void MontrerPanneau();
   TProprietes& Sac();
   // The run of a button (1 the preview) inside the wait box: whether it printed.
   virtual bool Executer(TRapportListeZOK& rapport, std::int32_t bouton) = 0;
+  // The dialog's own keys, written into the bag after the report's options when it closes (a
+  // dialog with keys of its own closes itself from its destructor, so that this runs).
+  virtual void EcrireSac(TProprietes&) {}
 
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -43,6 +48,8 @@ class TFicheImpQuotidienne : public TBVSkinFormImpression {
   bool Affiche = false;
 
  private:
+  void CreerPanneau(bool choixDonnees, bool documentParRessource, bool detailRessources);
+
   TPossede<TProprietes> ProprietesPropres;
   bool Ferme = false;
 };

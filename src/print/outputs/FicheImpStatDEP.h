@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "print/daily/StatistiquesDEPImp.h"
-#include "print/outputs/FicheImpFicheIdentite.h"
+#include "print/outputs/FicheImpQuotidienne.h"
 
 namespace brevanor {
 
@@ -20,36 +20,24 @@ struct TEnvironnementStatistiquesDEP {
   std::shared_ptr<void> Proprietaire;         // what the pointers point to, kept with the dialog
 };
 
-class TFicheImpStatDEP : public TBVSkinFormImpression {
+class TFicheImpStatDEP : public TFicheImpQuotidienne {
  public:
   explicit TFicheImpStatDEP(TEnvironnementStatistiquesDEP environnement, QWidget* owner = nullptr);
-  ~TFicheImpStatDEP() override;
   static TFicheImpStatDEP* Creer(TEnvironnementStatistiquesDEP environnement);
   std::string NomClasse() const override { return ClasseFicheImpStatDEP; }
 
-  void BVSkinFormImpressionShow();
-  void QRVCLImprimante1ClickButton(std::int32_t bouton);
-  void BVSkinFormImpressionClose();
+  void FormShow() override;
 
-  TBVSkinImprimanteListe* QRVCLImprimante1 = nullptr;
   TRapportOldListeZOK* Rapport() const { return RapportColonnes; }
   TImprimableStatistiquesDEP* Imprimable() const { return ImprimableCourant; }
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  bool Executer(TRapportListeZOK& rapport, std::int32_t bouton) override;
 
  private:
-  bool Imprimer(std::int32_t bouton);
-  TProprietes& Sac();
-
   TEnvironnementStatistiquesDEP Environnement;
-  std::unique_ptr<TSortieFichesIdentite> Sortie;
   TRapportOldListeZOK* RapportColonnes = nullptr;          // owned by the output
   TImprimableStatistiquesDEP* ImprimableCourant = nullptr;  // owned by the report
-  TPossede<TProprietes> ProprietesPropres;
-  bool Affiche = false, Ferme = false;
 };
 
 }  // namespace brevanor
