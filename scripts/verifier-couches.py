@@ -40,7 +40,7 @@ DOSSIERS = {
            "sheets", "sheets/models", "sheets/teachers", "sheets/teachers/models",
            "sheets/students", "sheets/students/models", "sheets/members", "sheets/members/models",
            "lists", "lists/models", "parameters", "parameters/models", "parameters/models/fonctionnalites"],
-    "print": ["framework", "outputs", "timetables", "timetables/models", "lists", "daily"],
+    "print": ["framework", "outputs", "outputs/daily", "timetables", "timetables/models", "lists", "daily"],
     "admin": ["users", "bases", "grid", "windows", "archives", "archivewindows", "mergewindows"],
     "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep"],
     "forecast": [],

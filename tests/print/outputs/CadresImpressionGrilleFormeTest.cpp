@@ -14,6 +14,7 @@
 #include "ui/kit/controls/Memo.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/charts/ImpressionPrevi.h"
+#include "ui/kit/controls/SkinControles.h"
 
 using namespace brevanor;
 

@@ -22,6 +22,7 @@
 #include "ui/kit/lists/ArbreOptions.h"
 #include "ui/parameters/models/ContexteParametres.h"
 #include "print/outputs/OutilsCadresEmploi.h"
+#include "ui/kit/controls/SkinControles.h"
 
 using namespace brevanor;
 

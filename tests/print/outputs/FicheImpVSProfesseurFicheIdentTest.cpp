@@ -23,6 +23,7 @@
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/models/Proprietes.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor::test {
 namespace {

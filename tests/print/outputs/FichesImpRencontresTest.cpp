@@ -16,6 +16,8 @@
 #include "print/lists/PlanningRencontreImp.h"
 #include "print/outputs/FicheImpRessourceListe.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor::test {

@@ -23,6 +23,7 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/lists/ArbreOptions.h"
 #include "print/outputs/OutilsCadresEmploi.h"
+#include "ui/kit/controls/SkinControles.h"
 
 using namespace brevanor;
 

@@ -11,12 +11,12 @@
 #include <cstring>
 #include <filesystem>
 
-#include "OutilsDialoguesListes.h"
-#include "OutilsPDF.h"
+#include "print/outputs/OutilsDialoguesListes.h"
+#include "print/outputs/OutilsPDF.h"
 #include "kernel/Traduire.h"
 #include "print/daily/FauxAbsencesImp.h"
 #include "print/outputs/CiblesEcranPDF.h"
-#include "print/outputs/FicheImpListeAbsences.h"
+#include "print/outputs/daily/FicheImpListeAbsences.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/PagesSkin.h"

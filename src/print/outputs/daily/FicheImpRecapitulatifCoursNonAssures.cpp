@@ -1,4 +1,4 @@
-#include "print/outputs/FicheImpRecapitulatifCoursNonAssures.h"
+#include "print/outputs/daily/FicheImpRecapitulatifCoursNonAssures.h"
 
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"

@@ -1,4 +1,4 @@
-#include "print/outputs/FicheImpModificationZOK.h"
+#include "print/outputs/daily/FicheImpModificationZOK.h"
 
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "print/daily/ModificationsImp.h"
-#include "print/outputs/FicheImpQuotidienne.h"
+#include "print/outputs/daily/FicheImpQuotidienne.h"
 
 namespace brevanor {
 

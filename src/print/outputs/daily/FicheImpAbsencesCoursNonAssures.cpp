@@ -1,4 +1,4 @@
-#include "print/outputs/FicheImpAbsencesCoursNonAssures.h"
+#include "print/outputs/daily/FicheImpAbsencesCoursNonAssures.h"
 
 #include <QShowEvent>
 

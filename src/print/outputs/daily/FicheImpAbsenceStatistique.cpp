@@ -1,4 +1,4 @@
-#include "print/outputs/FicheImpAbsenceStatistique.h"
+#include "print/outputs/daily/FicheImpAbsenceStatistique.h"
 
 #include <QShowEvent>
 

@@ -8,16 +8,17 @@
 #include <QTest>
 #include <filesystem>
 
-#include "OutilsDialoguesListes.h"
-#include "OutilsPDF.h"
+#include "print/outputs/OutilsDialoguesListes.h"
+#include "print/outputs/OutilsPDF.h"
 #include "kernel/Traduire.h"
 #include "print/daily/FauxCoursNonAssuresImp.h"
 #include "print/outputs/CiblesEcranPDF.h"
-#include "print/outputs/FicheImpAbsencesCoursNonAssures.h"
+#include "print/outputs/daily/FicheImpAbsencesCoursNonAssures.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "print/outputs/TransfertColonnesSkin.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/models/Proprietes.h"
+#include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor::test {
 namespace {

@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <sstream>
 
-#include "OutilsDialoguesListes.h"
-#include "OutilsPDF.h"
+#include "print/outputs/OutilsDialoguesListes.h"
+#include "print/outputs/OutilsPDF.h"
 #include "kernel/Traduire.h"
 #include "print/daily/FauxStatistiquesAbsences.h"
 #include "print/outputs/CiblesEcranPDF.h"
-#include "print/outputs/FicheImpAbsenceStatistique.h"
+#include "print/outputs/daily/FicheImpAbsenceStatistique.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Cases.h"

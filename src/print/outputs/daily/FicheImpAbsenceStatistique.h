@@ -10,7 +10,7 @@
 #include <string>
 
 #include "print/daily/StatistiquesAbsencesImp.h"
-#include "print/outputs/FicheImpQuotidienne.h"
+#include "print/outputs/daily/FicheImpQuotidienne.h"
 
 namespace brevanor {
 

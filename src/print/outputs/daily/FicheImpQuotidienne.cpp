@@ -1,4 +1,4 @@
-#include "print/outputs/FicheImpQuotidienne.h"
+#include "print/outputs/daily/FicheImpQuotidienne.h"
 
 #include <QShowEvent>
 

@@ -1,4 +1,4 @@
-#include "print/outputs/FicheImpListeAbsences.h"
+#include "print/outputs/daily/FicheImpListeAbsences.h"
 
 #include <QShowEvent>
 #include <algorithm>

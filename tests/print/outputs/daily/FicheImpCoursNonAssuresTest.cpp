@@ -9,12 +9,12 @@
 #include <QTest>
 #include <filesystem>
 
-#include "OutilsDialoguesListes.h"
-#include "OutilsPDF.h"
+#include "print/outputs/OutilsDialoguesListes.h"
+#include "print/outputs/OutilsPDF.h"
 #include "kernel/Traduire.h"
 #include "print/daily/FauxQuotidiensImp.h"
 #include "print/outputs/CiblesEcranPDF.h"
-#include "print/outputs/FicheImpCoursNonAssures.h"
+#include "print/outputs/daily/FicheImpCoursNonAssures.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Cases.h"

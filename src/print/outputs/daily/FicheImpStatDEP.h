@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "print/daily/StatistiquesDEPImp.h"
-#include "print/outputs/FicheImpQuotidienne.h"
+#include "print/outputs/daily/FicheImpQuotidienne.h"
 
 namespace brevanor {
 

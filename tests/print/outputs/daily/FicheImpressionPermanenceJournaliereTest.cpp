@@ -2,14 +2,14 @@
 // through the orders: the refusal without the display, the day boxes and the maximise box's
 // enabling, a PDF of every day on one portrait page read back with pdftotext, the run's options
 // back afterwards, and the options written at closing and read again.
-#include "print/outputs/FicheImpressionPermanenceJournaliere.h"
+#include "print/outputs/daily/FicheImpressionPermanenceJournaliere.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <filesystem>
 
-#include "OutilsFichesGrille.h"
+#include "print/outputs/OutilsFichesGrille.h"
 #include "print/outputs/CadresImpressionGrilleForme.h"
 #include "print/outputs/CadresRenduGrilleForme.h"
 #include "print/timetables/FauxPermanenceJournaliere.h"

@@ -7,12 +7,12 @@
 #include <QTest>
 #include <filesystem>
 
-#include "OutilsDialoguesListes.h"
-#include "OutilsPDF.h"
+#include "print/outputs/OutilsDialoguesListes.h"
+#include "print/outputs/OutilsPDF.h"
 #include "kernel/Traduire.h"
 #include "print/daily/FauxQuotidiensImp.h"
 #include "print/outputs/CiblesEcranPDF.h"
-#include "print/outputs/FicheImpRecapitulatifCoursNonAssures.h"
+#include "print/outputs/daily/FicheImpRecapitulatifCoursNonAssures.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Proprietes.h"

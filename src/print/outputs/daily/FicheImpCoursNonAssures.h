@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "print/daily/CoursNonAssuresImp.h"
-#include "print/outputs/FicheImpQuotidienne.h"
+#include "print/outputs/daily/FicheImpQuotidienne.h"
 
 namespace brevanor {
 

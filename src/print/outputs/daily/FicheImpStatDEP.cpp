@@ -1,4 +1,4 @@
-#include "print/outputs/FicheImpStatDEP.h"
+#include "print/outputs/daily/FicheImpStatDEP.h"
 
 #include <QShowEvent>
 

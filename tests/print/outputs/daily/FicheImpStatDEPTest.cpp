@@ -7,13 +7,13 @@
 #include <QTest>
 #include <sstream>
 
-#include "OutilsDialoguesListes.h"
-#include "OutilsPDF.h"
+#include "print/outputs/OutilsDialoguesListes.h"
+#include "print/outputs/OutilsPDF.h"
 #include "kernel/Traduire.h"
 #include "platform/Dates.h"
 #include "print/daily/FauxCalculDEP.h"
 #include "print/outputs/CiblesEcranPDF.h"
-#include "print/outputs/FicheImpStatDEP.h"
+#include "print/outputs/daily/FicheImpStatDEP.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "ui/kit/controls/SkinControles.h"
 

@@ -1,4 +1,4 @@
-#include "print/outputs/FicheImpCoursNonAssures.h"
+#include "print/outputs/daily/FicheImpCoursNonAssures.h"
 
 #include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"

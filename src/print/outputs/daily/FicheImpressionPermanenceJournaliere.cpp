@@ -1,4 +1,4 @@
-#include "print/outputs/FicheImpressionPermanenceJournaliere.h"
+#include "print/outputs/daily/FicheImpressionPermanenceJournaliere.h"
 
 #include <QLabel>
 
