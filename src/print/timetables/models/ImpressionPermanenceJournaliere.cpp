@@ -88,24 +88,13 @@ TEtatsFichePermanenceJournaliere TModeleImpressionPermanenceJournaliere::Etats()
 }
 
 std::string TModeleImpressionPermanenceJournaliere::CleMaximiserTranche() const {
-  return Options().RenduGrille->HorairesEnLignes ? "FicImpressionPlanningMaximiserTailleColonnes"
-                                                 : "FicImpressionPlanningMaximiserTailleLignes";
+  return CleMaximiserTranchePlanning(Options());
 }
 
 void TModeleImpressionPermanenceJournaliere::CocherJour(std::int32_t position, bool v) {
-  if (position < 0 || position >= 7 || !JoursActifs[static_cast<std::size_t>(position)]) return;
-  JoursCoches[static_cast<std::size_t>(position)] = v;
-  TypeJoursPlanning jours;
-  for (std::uint32_t j = 0; j < 7; ++j)
-    if (JoursCoches[j]) jours.push_back(j);
-  if (jours.empty())
-    for (std::uint32_t j = 0; j < 7; ++j)
-      if (JoursActifs[j]) {
-        JoursCoches[j] = true;
-        jours.push_back(j);
-        break;
-      }
-  Options().JoursPlanning = std::move(jours);
+  std::optional<TypeJoursPlanning> jours = CocherJourPlanning(JoursCoches, JoursActifs, position, v);
+  if (!jours) return;
+  Options().JoursPlanning = std::move(*jours);
   Apercu();
 }
 

@@ -267,27 +267,38 @@ void TModeleImpressionPlanning::ChoisirIndexGenre(std::int32_t index) {
   IndexGenre = std::clamp(index, 0, 2);
 }
 
+std::optional<TypeJoursPlanning> CocherJourPlanning(std::array<bool, 7>& coches, const std::array<bool, 7>& actifs,
+                                                    std::int32_t position, bool v) {
+  if (position < 0 || position >= 7 || !actifs[static_cast<std::size_t>(position)]) return std::nullopt;
+  coches[static_cast<std::size_t>(position)] = v;
+  TypeJoursPlanning jours;
+  for (std::uint32_t j = 0; j < 7; ++j)
+    if (coches[j]) jours.push_back(j);
+  if (jours.empty())
+    for (std::uint32_t j = 0; j < 7; ++j)
+      if (actifs[j]) {
+        coches[j] = true;
+        jours.push_back(j);
+        break;
+      }
+  return jours;
+}
+
+std::string CleMaximiserTranchePlanning(const TOptionsImprimablePlanning& options) {
+  return options.RenduGrille->HorairesEnLignes ? "FicImpressionPlanningMaximiserTailleColonnes"
+                                               : "FicImpressionPlanningMaximiserTailleLignes";
+}
+
 std::string TModeleImpressionPlanning::CleMaximiserTranche() const {
-  return Options().RenduGrille->HorairesEnLignes ? "FicImpressionPlanningMaximiserTailleColonnes"
-                                                 : "FicImpressionPlanningMaximiserTailleLignes";
+  return CleMaximiserTranchePlanning(Options());
 }
 
 // ---- Events
 
 void TModeleImpressionPlanning::CocherJour(std::int32_t position, bool v) {
-  if (position < 0 || position >= 7 || !JoursActifs[static_cast<std::size_t>(position)]) return;
-  JoursCoches[static_cast<std::size_t>(position)] = v;
-  TypeJoursPlanning jours;
-  for (std::uint32_t j = 0; j < 7; ++j)
-    if (JoursCoches[j]) jours.push_back(j);
-  if (jours.empty())
-    for (std::uint32_t j = 0; j < 7; ++j)
-      if (JoursActifs[j]) {
-        JoursCoches[j] = true;
-        jours.push_back(j);
-        break;
-      }
-  Options().JoursPlanning = std::move(jours);
+  std::optional<TypeJoursPlanning> jours = CocherJourPlanning(JoursCoches, JoursActifs, position, v);
+  if (!jours) return;
+  Options().JoursPlanning = std::move(*jours);
   Apercu();
 }
 

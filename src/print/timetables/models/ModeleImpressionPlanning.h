@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,14 @@ struct TApercuFichePlanning {
 // grids laid out as the report places them.
 TApercuFichePlanning ValeursApercuPlanning(const TRapport& rapport, const TOptionsImprimablePlanning& options,
                                            TNetBase* base);
+
+// The day boxes of a planning dialog, by school-week position: the box at `position` (an open
+// day) checked or not, the first open day checked again when none is; the checked days in order.
+// Nothing changes and nullopt is answered for a closed or unknown position.
+std::optional<TypeJoursPlanning> CocherJourPlanning(std::array<bool, 7>& coches, const std::array<bool, 7>& actifs,
+                                                    std::int32_t position, bool v);
+// The key of the "maximise the slices" box's caption: columns when the hours run in rows.
+std::string CleMaximiserTranchePlanning(const TOptionsImprimablePlanning& options);
 
 class TModeleImpressionPlanning {
  public:
