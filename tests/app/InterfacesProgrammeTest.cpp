@@ -21,18 +21,25 @@
 
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "model/administration/Civilites.h"
+#include "model/administration/HeuresAHE.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Professeurs.h"
+#include "model/establishment/Statuts.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/Ponderations.h"
 #include "model/reference/year/Alternances.h"
+#include "model/settings/Reglages.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/ElementsDesCours.h"
 #include "model/timetable/relations/HeuresService.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/RessourcesARafraichir.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/NetBaseZoK.h"
 
 namespace brevanor {
 namespace {
@@ -59,7 +66,7 @@ const std::set<std::string> interfacesAFaire = {
     "IProprietesParametres", "IRafraichissementsConversion", "IRecepteurFichier", "ISallesAExtraire",
     "ISallesConversion", "IServicesColonnesCours", "IServicesEditionSalles", "IServicesGroupesCours",
     "IServicesGroupesDonnees", "IServicesListeEleves", "IServicesListeGroupes",
-    "IServicesMEF", "IServicesPageDemiPension", "IServicesProfesseurs", "IServicesRepartition",
+    "IServicesMEF", "IServicesPageDemiPension", "IServicesRepartition",
     "ITacheExportAutomatique", "ITestsCoursExtraction",
     "ITextesModificationCours",
 };
@@ -357,6 +364,103 @@ TEST_F(ServicesInstallesProgramme, LesHeuresDeServiceLisentLaBaseEtAppliquentLes
     EXPECT_NEAR(l.PondereMoinsReel.Valeur(), 0.5 * l.Hebdomadaire.Valeur(), heuresServicesMilliseconde);
   }
   EXPECT_TRUE(trouvee) << "no service line of the weighted course";
+}
+
+// The teachers' services answer from the base: the defaults of a new teacher, the texts of
+// what a teacher names, its computed values (weighted occupation, AHE hours and discharges)
+// and the kinds that refer to it.
+TEST_F(ServicesInstallesProgramme, LesServicesDesProfesseursLisentLaBase) {
+  IServicesProfesseurs* s = ServicesDesProfesseurs(contexte, base->GetNumero());
+  ASSERT_NE(s, nullptr);
+
+  // A new teacher takes the base's default quota, the empty civility and the default status.
+  const TypeInfosBase* infos = InfosBases(contexte, base->GetNumero());
+  ASSERT_NE(infos, nullptr);
+  ASSERT_GT(infos->DureeQuotite(), 0.0);
+  EXPECT_DOUBLE_EQ(s->QuotiteServiceParDefaut(), infos->DureeQuotite());
+  const std::uint32_t civilite = s->CiviliteParDefaut(true);
+  ASSERT_NE(civilite, 0u);
+  EXPECT_EQ(civilite, CiviliteVide(base));
+  const std::uint32_t statut = s->StatutDefinitifParDefaut(true);
+  ASSERT_NE(statut, 0u);
+  EXPECT_NE(s->StatutProvisoireParDefaut(false), statut);
+  EXPECT_EQ(s->TexteStatut(statut), LibelleStatut(base, statut));
+  EXPECT_FALSE(s->TexteStatut(statut).empty());
+  TypeProfesseur nouveau;
+  TAccesProfesseurs::InitialiserArticle(base, nouveau);
+  EXPECT_DOUBLE_EQ(nouveau.QuotiteService, infos->DureeQuotite());
+  EXPECT_EQ(nouveau.Civilite, civilite);
+  EXPECT_EQ(nouveau.Statut, statut);
+  TypeCivilite m;
+  EcrireTexteCourt(&m.Libelle, 5, "Dr");
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerCiviliteSurModele(base, m, &r)) << (r != nullptr ? r->Message() : "");
+  Liberer(r);
+  EXPECT_EQ(s->LibelleCivilite(TypeQo::ArticleCourant(TableCivilite(base)->Curseur())), "Dr");
+  EXPECT_EQ(s->LibelleCivilite(0), "");
+
+  // The teacher of the first course: its course weighted 1.5 counts half as much again.
+  const std::uint32_t cours = ecole.Cours.at(0);
+  const std::vector<std::uint32_t> relations = TRelationCoursRessource::RelationsDuCoursDeGenre(base, cours, GenreProfesseur);
+  ASSERT_FALSE(relations.empty());
+  const std::uint32_t professeur = TRelationCoursRessource::GetNumeroRessource(base, relations[0]);
+  TValeursCalculeesProfesseur avant;
+  ASSERT_TRUE(s->CalculerValeurs(professeur, avant));
+  EXPECT_GT(avant.OccupationPonderee, 0.0);
+  ASSERT_TRUE(CreerPonderation(base, 3, 2, false, &r)) << (r != nullptr ? r->Message() : "");
+  Liberer(r);
+  const std::uint32_t ponderation = TypeQo::ArticleCourant(TPonderation::Table(base)->Curseur());
+  TEmploiDuTemps* facade = TEmploiDuTemps::Instance(contexte, base->GetNumero());
+  ASSERT_NE(facade, nullptr);
+  ASSERT_EQ(ModifierPonderationUnCours(*facade, cours, ponderation, TypeDomaineHebdomadaire::AnneeEntiere()), 0u);
+
+  // Hours of an establishment AHE kind and of an academy one (the discharges), noted in the
+  // base's set of resources to refresh as the hours of the grid keep it.
+  (void)InitialiserRessourcesAMettreAJour(contexte, base->GetNumero(), [](std::uint8_t, std::uint32_t) {});
+  const auto kind = [&](const char* code, std::uint8_t genre) {
+    TypeAHE a;
+    EcrireTexteCourt(&a.Code, 4, code);
+    EcrireTexteCourt(&a.Libelle, 10, code);
+    a.Genre = genre;
+    TResultatParCode* erreur = nullptr;
+    EXPECT_TRUE(TAHE::CreerSurModele(base, a, &erreur)) << (erreur != nullptr ? erreur->Message() : "");
+    Liberer(erreur);
+    return TypeQo::ArticleCourant(TAHE::Table(base)->Curseur());
+  };
+  EXPECT_FALSE(s->EstUtilisePar(13, professeur));
+  ASSERT_TRUE(TRelationProfAHE::Creer(base, professeur, kind("ETB", 0), 2.0 / 24));
+  ASSERT_TRUE(TRelationProfAHE::Creer(base, professeur, kind("ACA", 1), 1.0 / 24));
+
+  TValeursCalculeesProfesseur apres;
+  ASSERT_TRUE(s->CalculerValeurs(professeur, apres));
+  const double hebdomadaire = TCours::DureeHebdomadaire(base, cours).Valeur();
+  EXPECT_NEAR(apres.OccupationPonderee, avant.OccupationPonderee + 0.5 * hebdomadaire, heuresServicesMilliseconde);
+  EXPECT_NEAR(apres.AHE, 2.0 / 24, heuresServicesMilliseconde);
+  EXPECT_NEAR(apres.Decharge, 1.0 / 24, heuresServicesMilliseconde);
+  // Read through the teacher's fields, brought up to date since the hours changed.
+  EXPECT_NEAR(TAccesProfesseurs::GetAHE(base, professeur), 2.0 / 24, heuresServicesMilliseconde);
+  EXPECT_NEAR(TAccesProfesseurs::GetDecharge(base, professeur), 1.0 / 24, heuresServicesMilliseconde);
+  LibererRessourcesAMettreAJour(contexte, base->GetNumero());
+
+  // The kinds that refer to it: its courses and its AHE hours; nothing names a teacher
+  // without courses.
+  EXPECT_TRUE(s->EstUtilisePar(10, professeur));
+  EXPECT_TRUE(s->EstUtilisePar(13, professeur));
+  const std::uint32_t sansCours = [&] {
+    TypeProfesseur p;
+    TAccesProfesseurs::InitialiserArticle(base, p);
+    EcrireTexteCourt(&p.Nom, LongueurNomProfesseur, "Sanscours");
+    TResultatParCode* erreur = nullptr;
+    EXPECT_TRUE(CreerProfesseurSurModele(TAccesProfesseurs::Table(base), p, &erreur, 0));
+    Liberer(erreur);
+    return TAccesProfesseurs::NumeroCourant(base);
+  }();
+  EXPECT_FALSE(s->EstUtilisePar(10, sansCours));
+  EXPECT_FALSE(s->EstUtilisePar(13, sansCours));
+  TValeursCalculeesProfesseur vide;
+  ASSERT_TRUE(s->CalculerValeurs(sansCours, vide));
+  EXPECT_EQ(vide.OccupationPonderee, 0.0);
+  EXPECT_FALSE(s->CalculerValeurs(sansCours + 1000, vide));
 }
 
 }  // namespace

@@ -338,6 +338,7 @@ constinit const TGenreTable GenreTableProfesseur{
     .InitialiserModele = &pfInitialiserModele,
     .ApresDeclaration = &ApresDeclarationProfesseurs,
     .ApresLecture = &ApresLectureProfesseur,
+    .ApresChargement = &ApresChargementProfesseurs,
     .ApresChangement = &pfApresChangement,
     .Fusionner = &FusionnerProfesseur,
     .GarderSurReferenceInvalide = true,

@@ -8,6 +8,7 @@
 #include "model/courses/CablageClasses.h"
 #include "model/courses/Professeurs.h"
 #include "model/courses/ProfesseursCascades.h"
+#include "model/courses/ServicesProfesseursBase.h"
 #include "model/orders/TableGenre.h"
 #include "model/timetable/relations/HeuresService.h"
 #include "netbase/ContexteApplication.h"
@@ -88,7 +89,12 @@ void ApresDeclarationProfesseurs(TNetGenre* table) {
   CablerRessourcesClasses(table);
   if (table == nullptr) return;
   InstallerServicesHeuresProfesseurs(table->GetBase());
+  InstallerServicesProfesseursBase(table->GetBase());
   CablerCascadesProfesseurs(table->GetBase());
+}
+
+void ApresChargementProfesseurs(TNetGenre* table) {
+  if (table != nullptr) LierProfesseursGEPAnciens(table->GetBase());
 }
 
 }  // namespace brevanor
