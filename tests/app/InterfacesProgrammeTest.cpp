@@ -65,7 +65,7 @@ const std::set<std::string> interfacesAFaire = {
     "IPoidsMatieresConversion", "IPrecisionsCours", "IPreferencesGrilles", "IPreparationExportKluda",
     "IProprietesParametres", "IRafraichissementsConversion", "IRecepteurFichier", "ISallesAExtraire",
     "ISallesConversion", "IServicesColonnesCours", "IServicesEditionSalles", "IServicesGroupesCours",
-    "IServicesGroupesDonnees", "IServicesListeEleves", "IServicesListeGroupes",
+    "IServicesGroupesDonnees", "IServicesListeEleves",
     "IServicesMEF", "IServicesPageDemiPension", "IServicesRepartition",
     "ITacheExportAutomatique", "ITestsCoursExtraction",
     "ITextesModificationCours",

@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view moduleListesBloc = "CatalogueColonnes";
 
 IServicesListeClasses* moduleListesServicesClasses = nullptr;
+IServicesListeGroupes* moduleListesServicesGroupes = nullptr;
 
 // The captions pass's side: the main base's settings and the kit's refreshes (nothing to
 // refresh outside the kit's life).
@@ -113,7 +114,7 @@ void TModuleListesApplication::BaseOuverte(TNetBase& base) {
     classes->ChangerCritereTriClasses(critere);
   };
   ContexteListes.Tris.Trieurs.TrierGroupes = nullptr;
-  ContexteListes.Groupes = std::make_unique<TContexteListeGroupes>(&base, ContexteListes.Reglages);
+  ContexteListes.Groupes = std::make_unique<TContexteListeGroupes>(&base, ContexteListes.Reglages, moduleListesServicesGroupes);
   ContexteListes.Tris.Trieurs.TrierGroupes = [groupes = ContexteListes.Groupes.get()](std::uint8_t critere) {
     groupes->ChangerCritereTriGroupes(critere);
   };
@@ -131,6 +132,8 @@ void TModuleListesApplication::ReglagesBaseModifies() { TraduireColonnes(Context
 
 void InscrireServicesListeClasses(IServicesListeClasses* services) { moduleListesServicesClasses = services; }
 IServicesListeClasses* ServicesListeClassesInscrits() { return moduleListesServicesClasses; }
+void InscrireServicesListeGroupes(IServicesListeGroupes* services) { moduleListesServicesGroupes = services; }
+IServicesListeGroupes* ServicesListeGroupesInscrits() { return moduleListesServicesGroupes; }
 
 std::unique_ptr<IModuleListesApplication> CreerModuleListesApplication(TApplicationClientServeur& application) {
   return std::make_unique<TModuleListesApplication>(application);

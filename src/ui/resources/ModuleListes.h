@@ -55,10 +55,12 @@ class TModuleListesApplication : public IModuleListesApplication {
   TContexteCommandesClasses& CommandesClasses() { return Classes; }
 };
 
-// The class lists' services that the list forms' module gives while it runs (nil: none, every
-// answer "none"): the class lists of each base opened from then on read them.
+// The class (group) lists' services that the list forms' module gives while it runs (nil: none,
+// every answer "none"): the class (group) lists of each base opened from then on read them.
 void InscrireServicesListeClasses(IServicesListeClasses* services);
 IServicesListeClasses* ServicesListeClassesInscrits();
+void InscrireServicesListeGroupes(IServicesListeGroupes* services);
+IServicesListeGroupes* ServicesListeGroupesInscrits();
 
 // The maker the resource displays' module registers with the application layer.
 std::unique_ptr<IModuleListesApplication> CreerModuleListesApplication(TApplicationClientServeur& application);

@@ -98,6 +98,10 @@ TServicesListeClassesProgramme& mflServicesClasses() {
   static TServicesListeClassesProgramme services(&mflApplication);
   return services;
 }
+TServicesListeGroupesProgramme& mflServicesGroupes() {
+  static TServicesListeGroupesProgramme services(&mflApplication);
+  return services;
+}
 
 // A feature of the current base, as the running application gives them (none: off).
 bool mflFonctionnalite(std::string_view cle) {
@@ -129,6 +133,7 @@ void mflDemarrer() {
   DemarrerAffichagePersonnel();
   InstallerServicesFichesProgramme();
   InscrireServicesListeClasses(&mflServicesClasses());
+  InscrireServicesListeGroupes(&mflServicesGroupes());
   AjouterInstallateurSlotsMenus(&mflInstallerSlots);
   if (TContexteAffEquipeProgramme* equipe = ContexteAffEquipeProgramme()) equipe->Fonctionnalite = &mflFonctionnalite;
 }
@@ -154,6 +159,7 @@ void mflArreter() {
   RetirerServicesFichesProgramme();
   RetirerInstallateurSlotsMenus(&mflInstallerSlots);
   if (ServicesListeClassesInscrits() == &mflServicesClasses()) InscrireServicesListeClasses(nullptr);
+  if (ServicesListeGroupesInscrits() == &mflServicesGroupes()) InscrireServicesListeGroupes(nullptr);
 }
 
 constexpr TModule mflModules[] = {{"ModuleFichesListes", &mflDemarrer, &mflArreter}};

@@ -131,6 +131,27 @@ TEST_F(ModuleFichesListesTest, TheProgramsClassListsHaveTheirServicesAndTheParts
   Programme->DefinirModeAcces(TApplicationClientServeur::ModeAccesNormal);
 }
 
+TEST_F(ModuleFichesListesTest, TheProgramsGroupListsReadTheGroupDisplayAndTheSession) {
+  ASSERT_TRUE(Listes().Groupes);
+  IServicesListeGroupes* services = Listes().Groupes->ContenuListeGroupes.Genre.GetServices();
+  ASSERT_NE(services, nullptr) << "the group lists of the base opened read the program's services";
+  EXPECT_EQ(services, ServicesListeGroupesInscrits());
+  // The group display's selected and marked elements, not the class display's.
+  TypeInfosListe& groupes = SelectionsParGenre()[genreaffichage::Groupes];
+  groupes.Selection.Ajouter(2);
+  groupes.Selection.Ajouter(5);
+  groupes.SelectionReference.Ajouter(5);
+  SelectionsParGenre()[genreaffichage::Classes].Selection.Ajouter(7);
+  EXPECT_EQ(services->Selectionnes(), (std::vector<std::uint32_t>{2, 5}));
+  EXPECT_EQ(services->Marques(), (std::vector<std::uint32_t>{5}));
+  groupes = TypeInfosListe{};
+  SelectionsParGenre()[genreaffichage::Classes] = TypeInfosListe{};
+  EXPECT_FALSE(services->ConsultationSeule());
+  Programme->DefinirModeAcces(TApplicationClientServeur::ModeAccesConsultation);
+  EXPECT_TRUE(services->ConsultationSeule());
+  Programme->DefinirModeAcces(TApplicationClientServeur::ModeAccesNormal);
+}
+
 TEST_F(ModuleFichesListesTest, TheProgramsGroupListEditsOverTheListModule) {
   std::unique_ptr<QWidget> w(ConstruireFiche("TFicheListeGroupes"));
   auto* groupes = dynamic_cast<TFicheGroupesMembre*>(w.get());

@@ -1,6 +1,6 @@
 #pragma once
-// The class lists' services of the program, over the running application: the class display's
-// selected and marked elements, the parts switch kept for the program's life (the class list's
+// The class and group lists' services of the program, over the running application: the class
+// (group) display's selected and marked elements, the parts switch kept for the program's life (the class list's
 // deploy button, the links display and the teaching team read and set it), the consultation
 // mode (the session's, or a base open read-only), the current display by its keys and the
 // refresh of the displays. The other answers keep their "none" default until their windows and
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/resources/models/ColonnesClasses.h"
+#include "ui/resources/models/ListeGroupes.h"
 
 namespace brevanor {
 
@@ -33,6 +34,20 @@ class TServicesListeClassesProgramme : public IServicesListeClasses {
  private:
   std::function<TApplicationClientServeur*()> Application;
   bool Parties = false;
+};
+
+class TServicesListeGroupesProgramme : public IServicesListeGroupes {
+ public:
+  explicit TServicesListeGroupesProgramme(std::function<TApplicationClientServeur*()> application)
+      : Application(std::move(application)) {}
+
+  std::vector<std::uint32_t> Selectionnes() override;
+  std::vector<std::uint32_t> Marques() override;
+  bool ConsultationSeule() override;
+  bool EstAffichageCourant(const char* groupe, const char* onglet, const char* affichage) override;
+
+ private:
+  std::function<TApplicationClientServeur*()> Application;
 };
 
 }  // namespace brevanor
