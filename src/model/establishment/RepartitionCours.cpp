@@ -97,6 +97,19 @@ std::string TexteModeRepartition(std::uint8_t mode) {
   return mode < textes.size() ? textes[mode] : "?";
 }
 
+std::uint8_t ModeDialogueDeModeReel(std::uint8_t stocke) {
+  switch (stocke & 0x7F) {
+    case 0:
+    case 1: return 1;
+    case 3:
+    case 6: return 2;
+    case 2:
+    case 7: return 3;
+    case 4: return 4;
+    default: return ModeDialoguePersonnalise;
+  }
+}
+
 bool RessourceIncompletementRepartie(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours) {
   TypeCours c;
   if (!TCours::Lire(base, cours, c) || c.Parente != PC_CoursPere) return false;

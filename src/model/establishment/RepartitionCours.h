@@ -64,6 +64,11 @@ enum : std::uint8_t {
 // "Aucun", "Simple", "Alterné", "SimpleQ", "AlternéQ", "Personnalisé", "QUnProf", "AUnProf";
 // "?" for any other value.
 std::string TexteModeRepartition(std::uint8_t mode);
+// The modes of the complex courses' dialog: 0 none, 1 standard, 2 standard by fortnight, 3
+// alternating groups, 4 alternating by fortnight, 5 customised sessions.
+inline constexpr std::uint8_t ModeDialoguePersonnalise = 5;
+// The dialog mode of a stored ModeRepartitionReel (its high bit ignored).
+std::uint8_t ModeDialogueDeModeReel(std::uint8_t stocke);
 
 // For a father course: the group, class or class part is held by none of its children (nor a
 // relative of it), or the room has fewer relations in its children than in the father (weeks 1

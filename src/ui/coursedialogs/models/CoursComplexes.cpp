@@ -37,19 +37,6 @@ bool ccEstPlace(std::uint8_t etat) { return etat == 1 || etat == 2 || etat == 3;
 
 }  // namespace
 
-std::uint8_t ModeDialogueDeModeReel(std::uint8_t stocke) {
-  switch (stocke & 0x7F) {
-    case 0:
-    case 1: return 1;
-    case 3:
-    case 6: return 2;
-    case 2:
-    case 7: return 3;
-    case 4: return 4;
-    default: return ModeDialoguePersonnalise;
-  }
-}
-
 // Several teachers of one simple course each teach their own group of students: placed as it
 // stands the course would put them all with every student at once, so it waits for a mode.
 // A course of one teacher stands as it is.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
+#include "model/establishment/RepartitionCours.h"
 #include "model/timetable/ServicesFicheCours.h"
 #include "model/timetable/precisions/PrecisionsCoursComplexe.h"
 #include "ui/coursedialogs/models/ListesPrecisionsSeances.h"
@@ -26,11 +27,6 @@ namespace brevanor {
 class TContexteApplication;
 class TNetBase;
 
-// The dialog's modes: 0 none, 1 standard, 2 standard by fortnight, 3 alternating groups, 4
-// alternating by fortnight, 5 customised sessions.
-inline constexpr std::uint8_t ModeDialoguePersonnalise = 5;
-// The dialog mode of a stored ModeRepartitionReel (its high bit ignored).
-std::uint8_t ModeDialogueDeModeReel(std::uint8_t stocke);
 
 enum class EEtatCaseMode : std::uint8_t { NonCochee, Cochee, Grisee };
 enum class EPanneauCoursComplexes : std::uint8_t { Precisions, Mixte, Seances };

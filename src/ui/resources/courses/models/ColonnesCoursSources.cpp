@@ -104,10 +104,10 @@ TFrequenceCoursTexte TSourceColonnesCoursBase::Frequence(std::uint32_t cours) {
 }
 
 std::uint32_t TSourceColonnesCoursBase::NombrePlacesPossibles(std::uint32_t cours) {
-  return Services->NombrePlacesPossibles(cours);
+  return Servir().NombrePlacesPossibles(cours);
 }
 
-std::string TSourceColonnesCoursBase::TexteRepartition(std::uint32_t cours) { return Services->TexteRepartition(cours); }
+std::string TSourceColonnesCoursBase::TexteRepartition(std::uint32_t cours) { return Servir().TexteRepartition(cours); }
 
 std::uint32_t TSourceColonnesCoursBase::CouleurMatiere(std::uint32_t cours) {
   return TMatiere::GetCouleur(Base, TCours::GetMatiere(Base, cours));
@@ -135,7 +135,7 @@ std::string TSourceColonnesCoursBase::TexteEffectif(std::uint32_t cours) {
 }
 
 std::string TSourceColonnesCoursBase::TexteGroupeAGenerer(std::uint32_t cours) {
-  return Services->TexteGroupeAGenerer(cours, Semaines());
+  return Servir().TexteGroupeAGenerer(cours, Semaines());
 }
 
 std::string TSourceColonnesCoursBase::TexteSalles(std::uint32_t cours) {
@@ -174,7 +174,7 @@ std::string TSourceColonnesCoursBase::TexteModalite(std::uint32_t cours) {
 }
 
 bool TSourceColonnesCoursBase::ModaliteIncorrecte(std::uint32_t cours) {
-  return TCours::EstCoEnseignement(Base, cours) && Services->ModaliteIncorrecte(cours);
+  return TCours::EstCoEnseignement(Base, cours) && Servir().ModaliteIncorrecte(cours);
 }
 
 std::string TSourceColonnesCoursBase::TextePonderation(std::uint32_t cours) {
@@ -209,7 +209,7 @@ void TSourceColonnesCoursBase::ControleSTSWEB(std::uint32_t cours, std::uint8_t&
   STS->ControlerCours(cours, genre, drapeaux);
 }
 
-bool TSourceColonnesCoursBase::RepartitionStandard(std::uint32_t cours) { return Services->RepartitionStandard(cours); }
+bool TSourceColonnesCoursBase::RepartitionStandard(std::uint32_t cours) { return Servir().RepartitionStandard(cours); }
 
 std::string TSourceColonnesCoursBase::NomLibelle(std::uint32_t cours) {
   const TypeCours c = sourcesLire(Base, cours);

@@ -52,6 +52,29 @@ struct IServicesColonnesCours {
   }
 };
 
+// The base's own answers: the engine's count of a course's possible places, a father's
+// distribution text and whether that distribution is a standard one, the group a course's
+// service link names when its single teacher's group name is the same; the modality check
+// passes.
+class TServicesColonnesCoursBase : public IServicesColonnesCours {
+ public:
+  explicit TServicesColonnesCoursBase(TNetBase* base) : Base(base) {}
+
+  // The engine's count for the course, kept until the placements change it; 0 when the base
+  // has no engine.
+  std::uint32_t NombrePlacesPossibles(std::uint32_t cours) override;
+  // A father's stored mode: "S", "A", "SQ", "AQ", else the translation of "FicCoursPersoAbrev";
+  // empty for another course.
+  std::string TexteRepartition(std::uint32_t cours) override;
+  // A father distributed in one of the dialog's two standard modes (standard, standard by
+  // fortnight).
+  bool RepartitionStandard(std::uint32_t cours) override;
+  std::string TexteGroupeAGenerer(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) override;
+
+ private:
+  TNetBase* Base;
+};
+
 struct TFrequenceCoursTexte {
   std::string Texte;
   bool Forcee = false;  // the fortnight is fixed by the course's week choice (underlined)
@@ -115,7 +138,7 @@ class TSourceColonnesCoursBase : public ISourceColonnesCours {
  public:
   explicit TSourceColonnesCoursBase(TNetBase* base, IControleExportSTSWEB* sts = nullptr,
                                     IServicesColonnesCours* services = nullptr)
-      : Base(base), STS(sts != nullptr ? sts : &STSDefaut), Services(services != nullptr ? services : &ServicesDefaut) {}
+      : Base(base), STS(sts != nullptr ? sts : &STSDefaut), Services(services), ServicesBase(base) {}
   TypeDomaineHebdomadaire Semaines() override;
   std::uint32_t PlacesSemaine() override;
   bool HorsPeriode(std::uint32_t cours) override;
@@ -155,11 +178,13 @@ class TSourceColonnesCoursBase : public ISourceColonnesCours {
   std::function<double()> Maintenant;
 
  private:
+  IServicesColonnesCours& Servir() { return Services != nullptr ? *Services : ServicesBase; }
+
   TNetBase* Base;
   IControleExportSTSWEB* STS;
-  IServicesColonnesCours* Services;
+  IServicesColonnesCours* Services;  // nil: the base's own answers
   IControleExportSTSWEB STSDefaut;
-  IServicesColonnesCours ServicesDefaut;
+  TServicesColonnesCoursBase ServicesBase;
 };
 
 }  // namespace brevanor
