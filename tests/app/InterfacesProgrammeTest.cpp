@@ -65,7 +65,7 @@ const std::set<std::string> interfacesAFaire = {
     "IPoidsMatieresConversion", "IPrecisionsCours", "IPreferencesGrilles", "IPreparationExportKluda",
     "IProprietesParametres", "IRafraichissementsConversion", "IRecepteurFichier", "ISallesAExtraire",
     "ISallesConversion", "IServicesEditionSalles", "IServicesGroupesCours",
-    "IServicesGroupesDonnees", "IServicesListeEleves",
+    "IServicesListeEleves",
     "IServicesMEF", "IServicesPageDemiPension", "IServicesRepartition",
     "ITacheExportAutomatique", "ITestsCoursExtraction",
     "ITextesModificationCours",

@@ -126,6 +126,8 @@ class TEtablissement {
   // Some establishment has that number (cut to 8), both in upper case.
   static bool NumeroRNEExiste(TNetBase* base, std::string_view numero);
   static std::uint32_t NombreAvecNumeroRNE(TNetBase* base);
+  // The establishments that hold data read from the administration files (a date of GEP files).
+  static std::uint32_t NombreAvecDonneesAdministration(TNetBase* base);
   static bool AuMoinsUnEtablissementGEP(TNetBase* base);
   static bool UnSeulEtablissementGEP(TNetBase* base);
   static std::string GetNom(TNetBase* base, std::uint32_t etablissement);

@@ -240,13 +240,16 @@ std::uint32_t TEtablissement::NombreAvecNumeroRNE(TNetBase* base) {
   return nombre;
 }
 
-bool TEtablissement::AuMoinsUnEtablissementGEP(TNetBase* base) {
+std::uint32_t TEtablissement::NombreAvecDonneesAdministration(TNetBase* base) {
   TNetGenre* t = Table(base);
   TEt e;
-  for (std::uint32_t n : NumerosSelonIndex(t, 0))
-    if (etaLire(t, n, e) && e.DateFichiersGEP != 0) return true;
-  return false;
+  std::uint32_t n = 0;
+  for (std::uint32_t numero : NumerosSelonIndex(t, 0))
+    if (etaLire(t, numero, e) && e.DateFichiersGEP != 0) ++n;
+  return n;
 }
+
+bool TEtablissement::AuMoinsUnEtablissementGEP(TNetBase* base) { return NombreAvecDonneesAdministration(base) != 0; }
 
 bool TEtablissement::UnSeulEtablissementGEP(TNetBase* base) {
   return NombreArticles(base) == 1 && AuMoinsUnEtablissementGEP(base);

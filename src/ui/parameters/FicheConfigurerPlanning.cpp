@@ -1,4 +1,5 @@
 #include "ui/parameters/FicheConfigurerPlanning.h"
+#include "ui/parameters/ServicesGroupesDonneesProgramme.h"
 
 #include <QComboBox>
 #include <QShowEvent>
@@ -264,7 +265,9 @@ namespace {
 void fcpDemarrer() { InscrireConfigurationJoursPlanning(&ConfigurerPlanning); }
 void fcpArreter() { InscrireConfigurationJoursPlanning(nullptr); }
 
-constexpr TModule fcpModules[] = {{"ModuleConfigurationPlanning", &fcpDemarrer, &fcpArreter}};
+constexpr TModule fcpModules[] = {{"ModuleConfigurationPlanning", &fcpDemarrer, &fcpArreter},
+                                  {"ModuleServicesGroupesDonnees", &DemarrerServicesGroupesDonnees,
+                                   &ArreterServicesGroupesDonnees}};
 
 }  // namespace
 

@@ -17,16 +17,21 @@
 #include "app/application/TablesAffichages.h"
 #include "app/application/menus/CommandesCommunes.h"
 #include "app/application/menus/CommandesMenus.h"
+#include "app/application/GroupeDonnee.h"
 #include "app/composition/Composition.h"
 #include "app/windows/Impression.h"
 #include "app/windows/OutilsEdition.h"
 #include "app/windows/OutilsGroupes.h"
 #include "engine/models/ModeleFonctionnalites.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/Etablissements.h"
 #include "model/timetable/OperationsCours.h"
 #include "model/timetable/ServicesListes.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "print/outputs/AffichageCourantImpressions.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/parameters/models/PagePreferencesGenerales.h"
 #include "ui/sheets/students/models/ServicesFichesResponsables.h"
 #include "ui/sheets/teachers/models/ServicesFichesProfesseurs.h"
 
@@ -260,6 +265,44 @@ TEST_F(CompositionApplication, TheOpenBaseHasTheCourseListsServicesAndTheEngines
   ASSERT_NE(base.Contexte(), nullptr);
   EXPECT_NE(ServicesListes(*base.Contexte(), base.GetNumero()), nullptr);
   EXPECT_NE(MasquesCours(*base.Contexte(), base.GetNumero()), nullptr);
+}
+
+// The data work groups read the open base's administration data through the program's
+// services: the outside base's name by the version of the administration files (and the PROSEC
+// reading), that version, the establishments holding such data; the distribution tab follows
+// the program-wide switch of the general preferences.
+TEST_F(CompositionApplication, TheDataWorkGroupsReadTheOpenBasesAdministrationData) {
+  ComposerApplicationAvecFenetres(*Application, {});
+  TNetBaseZoK& base = Ouvrir();
+  IServicesGroupesDonnees* s = ServicesGroupesDonnees();
+  ASSERT_NE(s, nullptr);
+  base.Infos().VersionFichiersAdministration = 7;
+  EXPECT_EQ(s->NomBaseAdministrative(0), "STS");
+  EXPECT_EQ(s->NomBaseAdministrative(1), "SCONET");
+  EXPECT_EQ(s->CodeVersionFichiersGEP(), 7);
+  base.Infos().VersionFichiersAdministration = 5;
+  EXPECT_EQ(s->NomBaseAdministrative(0), "GEP");
+  EXPECT_EQ(s->NomBaseAdministrative(1), "GEP");
+  EXPECT_EQ(s->CodeVersionFichiersGEP(), 5);
+  TypeFonctionnalites fonctionnalites;
+  DefinirFonctionnalite(fonctionnalites, "LecturePROSEC", true);
+  DefinirFonctionnalitesDeLaBase(base.Infos(), fonctionnalites);
+  EXPECT_EQ(s->NomBaseAdministrative(1), "PROECO");
+
+  EXPECT_EQ(s->NombreEtablissementsAvecDonneesAdministratives(), 0u);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ExecuterSurArticleGenre(GenreEtablissement, &base, "TOrdreModifierDateFichiersGEPEtablissement",
+                                      TEtablissement::NumeroPrincipal(&base), &r, 0,
+                                      [](TOrdreDBReseauModal* o) { o->SetDateHeure(0, 45000.0); }));
+  Liberer(r);
+  EXPECT_EQ(s->NombreEtablissementsAvecDonneesAdministratives(), 1u);
+
+  for (const bool afficher : {true, false}) {
+    TOptionsProgramme options = LireOptionsProgramme();
+    options.AfficherRepartition = afficher;
+    ASSERT_TRUE(EcrireOptionsProgramme(options));
+    EXPECT_EQ(s->AfficherRepartition(), afficher);
+  }
 }
 
 TEST_F(CompositionApplication, TheCurrentDisplaysGenreAndWorkGroupAreTheWorkGroupsOnes) {
