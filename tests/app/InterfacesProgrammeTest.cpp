@@ -65,7 +65,6 @@ const std::set<std::string> interfacesAFaire = {
     "IPoidsMatieresConversion", "IPrecisionsCours", "IPreferencesGrilles", "IPreparationExportKluda",
     "IProprietesParametres", "IRafraichissementsConversion", "IRecepteurFichier", "ISallesAExtraire",
     "ISallesConversion", "IServicesEditionSalles", "IServicesGroupesCours",
-    "IServicesListeEleves",
     "IServicesMEF", "IServicesPageDemiPension", "IServicesRepartition",
     "ITacheExportAutomatique", "ITestsCoursExtraction",
     "ITextesModificationCours",

@@ -237,7 +237,7 @@ bool TImprimableElevesParRessource::DessinerElements(TBlocImpression& bloc) {
   const std::int32_t n = l->Colonnes->NombreColonnes();
   while (!l->LignesFinies() && ResteLaPlace(bloc, bloc.HauteurLigne)) {
     TLigneColonnesEleves ligne{Base, l->Eleves[static_cast<std::size_t>(l->LigneCourante)],
-                               &GetOptionsEleves().Rangs, ServicesEleves};
+                               &GetOptionsEleves().Rangs, ServicesEleves != nullptr ? ServicesEleves : &ServicesBase};
     for (std::int32_t i = 0; i < n; ++i) {
       const std::int32_t code = l->Colonnes->Colonne(i).Identifiant;
       const TRect r = l->RectangleCellule(bloc, bloc.NombreLignes, i, 1);

@@ -82,7 +82,7 @@ class TImprimableElevesParRessource : public TImprimableListe {
   // the catalogue their captions.
   TImprimableElevesParRessource(TRapport& rapport, TNetBase* base, IListeParametrable& liste,
                                 ICatalogueColonnes& catalogue, std::uint8_t mode)
-      : TImprimableListe(rapport), Base(base), Liste(liste), Catalogue(catalogue), Mode(mode) {}
+      : TImprimableListe(rapport), Base(base), Liste(liste), Catalogue(catalogue), Mode(mode), ServicesBase(base) {}
 
   TOptionsElevesParRessource& GetOptionsEleves() const {
     return static_cast<TOptionsElevesParRessource&>(Options());
@@ -93,7 +93,7 @@ class TImprimableElevesParRessource : public TImprimableListe {
   bool ImprimeGroupes = false;
   // The students' sort column (a student column code).
   std::int32_t ColonneTri = ColEleveNom;
-  IServicesListeEleves* ServicesEleves = nullptr;  // not owned; none: the defaults
+  IServicesListeEleves* ServicesEleves = nullptr;  // not owned; none: the base's own answers
 
   void Commencer() override;
   std::string GetNomDocument(std::int32_t page, bool& nouveau) override;
@@ -118,6 +118,7 @@ class TImprimableElevesParRessource : public TImprimableListe {
   IListeParametrable& Liste;
   ICatalogueColonnes& Catalogue;
   std::uint8_t Mode;
+  TServicesListeElevesBase ServicesBase;
   std::string TitreColonne(std::int32_t code) const;
 };
 

@@ -1,14 +1,17 @@
 #include "ui/resources/models/ListeEleves.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/ElevesRecherche.h"
+#include "model/establishment/RelationsMatiereEleve.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/RelationsRessourceEleve.h"
+#include "model/reference/Matieres.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
@@ -47,6 +50,36 @@ std::uint8_t TRangsOptions::RangOptionColonne(std::int32_t colonne) const {
 void TRangsOptions::FixerRangOption(std::int32_t colonne, std::uint8_t rang) {
   const int o = OrdreColonneOptionDeColonne(colonne);
   if (o != 0 && rang >= 1 && rang <= 12) Rangs[static_cast<std::size_t>(o - 1)] = rang;
+}
+
+namespace {
+
+// The subjects of the student's options of the current year by rank, those that name one (the
+// subject numbers 0 and 1 name none).
+std::map<std::int32_t, std::uint32_t> leOptionsParRang(TNetBase* base, std::uint32_t eleve) {
+  std::map<std::int32_t, std::uint32_t> options;
+  if (base == nullptr || TRelationMatiereEleve::Table(base) == nullptr) return options;
+  for (const auto& [rang, matiere] : TRelationMatiereEleve::MatieresParOrdre(base, eleve, 0))
+    if (matiere > 1) options.emplace(rang, matiere);
+  return options;
+}
+
+}  // namespace
+
+std::string TServicesListeElevesBase::TexteOption(std::uint32_t eleve, std::uint8_t rang) {
+  const auto options = leOptionsParRang(Base, eleve);
+  const auto it = options.find(rang);
+  return it != options.end() ? TMatiere::GetCode(Base, it->second) : std::string();
+}
+
+std::string TServicesListeElevesBase::AutresOptions(std::uint32_t eleve, const std::array<std::uint8_t, 3>& rangs) {
+  std::string texte;
+  for (const auto& [rang, matiere] : leOptionsParRang(Base, eleve)) {
+    if (std::find(rangs.begin(), rangs.end(), rang) != rangs.end()) continue;
+    if (!texte.empty()) texte += ", ";
+    texte += TMatiere::LibelleDe(Base, matiere);
+  }
+  return texte;
 }
 
 IServicesListeEleves& TLigneColonnesEleves::Servir() const {
@@ -189,7 +222,7 @@ void TGenreListeEleves::Deverrouiller() {
 }
 
 TLigneColonnesEleves TGenreListeEleves::LigneColonnes(std::uint32_t eleve) {
-  return TLigneColonnesEleves{Base, eleve, &Rangs, Services};
+  return TLigneColonnesEleves{Base, eleve, &Rangs, Services != nullptr ? Services : &ServicesBase};
 }
 
 std::string TGenreListeEleves::TexteTri(std::uint8_t colonne) {

@@ -58,6 +58,21 @@ class IServicesListeEleves {
   virtual bool DepotSurPartiesAutorise() { return true; }
 };
 
+// The base's own answers: the options of the current year (year kind 0) by rank, each by its
+// subject's code (short) or label (long); the subject numbers 0 and 1 name none.
+// The read-only test and the drop on class parts keep their defaults.
+class TServicesListeElevesBase : public IServicesListeEleves {
+ public:
+  explicit TServicesListeElevesBase(TNetBase* base) : Base(base) {}
+  // The code of the subject at that rank.
+  std::string TexteOption(std::uint32_t eleve, std::uint8_t rang) override;
+  // The labels of the subjects at the other ranks, in rank order, joined by ", ".
+  std::string AutresOptions(std::uint32_t eleve, const std::array<std::uint8_t, 3>& rangs) override;
+
+ private:
+  TNetBase* Base;
+};
+
 // The option rank each option column shows (1 to 12; start 1, 2, 3).
 struct TRangsOptions {
   std::array<std::uint8_t, 3> Rangs{1, 2, 3};
@@ -101,7 +116,8 @@ constexpr std::uint8_t RangDEtiquette(int etiquette) { return static_cast<std::u
 // The students of a base as a list kind: the rows are the students of the resources given.
 class TGenreListeEleves : public IGenreContenuListe {
  public:
-  explicit TGenreListeEleves(TNetBase* base, IServicesListeEleves* services = nullptr) : Base(base), Services(services) {}
+  explicit TGenreListeEleves(TNetBase* base, IServicesListeEleves* services = nullptr)
+      : Base(base), Services(services), ServicesBase(base) {}
 
   void PourChaqueSelectionne(const TVisite& visite) override;
   void PourChaqueMarque(const TVisite& visite) override;  // the extracted students
@@ -125,7 +141,8 @@ class TGenreListeEleves : public IGenreContenuListe {
 
  private:
   TNetBase* Base;
-  IServicesListeEleves* Services;
+  IServicesListeEleves* Services;  // nil: the base's own answers
+  TServicesListeElevesBase ServicesBase;
   std::uint32_t Courant = 0;
 };
 

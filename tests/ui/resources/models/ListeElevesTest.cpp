@@ -21,6 +21,9 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/RelationsRessourceEleve.h"
+#include "model/establishment/RelationsMatiereEleve.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/ProceduresMatiere.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/RelationGroupeComposante.h"
 #include "platform/Dates.h"
@@ -189,6 +192,44 @@ TEST_F(ListeElevesEssai, LeRang5ChoisiPourLaColonneOption2LaRetitreEtLaRetrie) {
   EXPECT_EQ(TRangsOptions::OrdreColonneOptionDeColonne(13), 0);
   EXPECT_EQ(RangDEtiquette(EtiquetteRangOption(5, 3)), 5);
   EXPECT_EQ(IndexAfficheDEtiquette(EtiquetteRangOption(12, 3)), 3);
+}
+
+// Without services of its own, the list reads the students' options of the current year from
+// the base: the code of the subject at a column's rank, the labels of the other ranks in rank
+// order; an option of the next year and a rank without option show nothing.
+TEST_F(ListeElevesEssai, LesOptionsSontCellesDeLAnneeCouranteDeLaBase) {
+  const auto matiere = [&](const char* code, const char* libelle) {
+    TypeMatiere m;
+    TMatiere::InitialiserArticle(Base, m);
+    EcrireTexteCourt(&m.Code, 6, code);
+    EcrireTexteCourt(&m.Libelle, 30, libelle);
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerMatiereSurModele(TMatiere::Table(Base), &m, &r)) << (r != nullptr ? r->Message() : "");
+    Liberer(r);
+    return TypeQo::ArticleCourant(TMatiere::Table(Base)->Curseur());
+  };
+  const auto option = [&](std::uint32_t m, std::uint32_t eleve, std::int32_t rang, std::uint8_t annee) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerRelationMatiereEleve(Base, m, eleve, rang, annee, 0, &r)) << (r != nullptr ? r->Message() : "");
+    Liberer(r);
+  };
+  option(matiere("LAT", "Latin"), Martin, 1, 0);
+  option(matiere("ESP", "Espagnol"), Martin, 4, 0);
+  option(matiere("GRE", "Grec"), Martin, 6, 0);
+  option(matiere("ALL", "Allemand"), Martin, 2, 1);  // next year
+
+  TContenuListeEleves base(Base);
+  TLigneColonnesEleves l = base.Genre.LigneColonnes(Martin);
+  EXPECT_EQ(TexteCelluleColonneEleve(l, ColEleveOption1), "LAT");
+  EXPECT_EQ(TexteCelluleColonneEleve(l, ColEleveOption2), "");
+  EXPECT_EQ(TexteCelluleColonneEleve(l, ColEleveAutresOptions), "Espagnol, Grec");
+  base.Genre.Rangs.FixerRangOption(ColEleveOption2, 4);
+  l = base.Genre.LigneColonnes(Martin);
+  EXPECT_EQ(TexteCelluleColonneEleve(l, ColEleveOption2), "ESP");
+  EXPECT_EQ(TexteCelluleColonneEleve(l, ColEleveAutresOptions), "Grec");
+  TLigneColonnesEleves sans = base.Genre.LigneColonnes(Petit);
+  EXPECT_EQ(TexteCelluleColonneEleve(sans, ColEleveOption1), "");
+  EXPECT_EQ(TexteCelluleColonneEleve(sans, ColEleveAutresOptions), "");
 }
 
 TEST_F(ListeElevesEssai, UnElevedeLaClasseADeposeSurUnePartieDeBNeChangeRien) {
