@@ -64,7 +64,7 @@ const std::set<std::string> interfacesAFaire = {
     "IOrdreProfesseurs", "IParametresGrille", "IParametresGrilleConversion", "IPeintresColonnesProfesseurs",
     "IPoidsMatieresConversion", "IPrecisionsCours", "IPreferencesGrilles", "IPreparationExportKluda",
     "IProprietesParametres", "IRafraichissementsConversion", "IRecepteurFichier", "ISallesAExtraire",
-    "ISallesConversion", "IServicesEditionSalles", "IServicesGroupesCours",
+    "ISallesConversion", "IServicesGroupesCours",
     "IServicesMEF", "IServicesPageDemiPension", "IServicesRepartition",
     "ITacheExportAutomatique", "ITestsCoursExtraction",
     "ITextesModificationCours",

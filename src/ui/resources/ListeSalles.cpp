@@ -1,5 +1,6 @@
 #include "ui/resources/ListeSalles.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -7,6 +8,7 @@
 
 #include "kernel/Traduire.h"
 #include "model/people/Salles.h"
+#include "netbase/NetBase.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/displays/Composition.h"
@@ -76,9 +78,10 @@ void InscrireConversionsListeSalles(TNetBase* base) {
 }
 
 TCustomFicheListeSalles::TCustomFicheListeSalles(TNetBase* base, ISourcesListeSalles* sources, QWidget* parent)
-    : TCustomFicheListe(parent), Lignes(std::make_unique<TContenuListeSalles>(base, sources)) {
+    : TCustomFicheListe(parent), Lignes(std::make_unique<TContenuListeSalles>(base, sources)), ServicesKit(base) {
   Edition.Base = base;
   Edition.Contenu = Lignes.get();
+  Edition.Services = &ServicesKit;
   if (ContexteKit() != nullptr) InscrireConversionsListeSalles(base);
 }
 
@@ -133,6 +136,53 @@ TRappelEdition TCustomFicheListeSalles::EditeurColonne(std::int32_t colonne) {
 }
 
 TCustomFicheListeSalles::~TCustomFicheListeSalles() = default;
+
+std::vector<std::uint32_t> TServicesEditionSallesKit::SallesSelectionnees() {
+  std::vector<std::uint32_t> salles;
+  if (ContexteKit() == nullptr) return salles;
+  const TypeInfosListe& infos = SelectionsParGenre()[GenreAffichageCourant()];
+  for (std::uint32_t i = 0; i < infos.Selection.Nombre(); ++i) {
+    const std::uint32_t element = infos.Selection.Elements()[i];
+    std::uint32_t numero = 0, second = 0;
+    std::uint8_t genre = 0, genreSecond = 0;
+    if (!infos.RessourceDElement || !infos.RessourceDElement(element, numero, genre, second, genreSecond)) continue;
+    // A listed room is held as the second resource, its outermost group shown as the first.
+    if (genreSecond == GenreRessourceAffichageSalles && second != 0)
+      salles.push_back(second);
+    else if (genre == GenreRessourceAffichageSalles && numero != 0)
+      salles.push_back(numero);
+  }
+  return salles;
+}
+
+std::vector<std::uint32_t> TServicesEditionSallesKit::SelectionListeSalles() {
+  if (ContexteKit() == nullptr) return {};
+  const TypeTableauIndices& gardee = SelectionsParGenre()[EntreeSelectionsSalles].SelectionReference;
+  return {gardee.Elements(), gardee.Elements() + gardee.Nombre()};
+}
+
+void TServicesEditionSallesKit::SelectionnerSalles(const std::vector<std::uint32_t>& salles) {
+  if (ContexteKit() == nullptr) return;
+  TypeInfosListe& infos = SelectionsParGenre()[EntreeSelectionsSalles];
+  infos.Selection.Reinitialiser();
+  for (const std::uint32_t s : salles) (void)infos.Selection.Ajouter(s);
+  if (infos.ListeCourante) infos.ListeCourante->AppliquerSelection(infos.Selection);
+}
+
+void TServicesEditionSallesKit::ActualiserAffichages(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+  if (ContexteKit() != nullptr) brevanor::ActualiserAffichages(a != 0, b != 0, c, d);
+}
+
+void TServicesEditionSallesKit::ActualiserListe() {
+  if (ContexteKit() == nullptr) return;
+  if (const auto& liste = SelectionsParGenre()[GenreAffichageCourant()].ListeCourante) liste->Actualiser(1);
+}
+
+void TServicesEditionSallesKit::SignalerModification() {
+  if (Base != nullptr) Base->OuvrirSession();
+}
+
+void TServicesEditionSallesKit::Bip() { QApplication::beep(); }
 
 void TCustomFicheListeSalles::EnregistrerColonnesSalles() {
   TBVSkinListe* l = Liste();

@@ -5,6 +5,7 @@
 // the list control and call EnregistrerColonnesSalles.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ui/kit/displays/FichesListes.h"
 #include "ui/kit/lists/ListeChaines.h"
@@ -25,6 +26,25 @@ TPeintreCellule PeintreCelluleSalle(TContenuListeSalles& contenu, std::int32_t c
 // Gives the rooms' entry (6) of the current kit context's selections its conversions on the
 // rooms of the base.
 void InscrireConversionsListeSalles(TNetBase* base);
+
+// The room editing actions' answers from the displays: the rooms of the current display
+// genre's selection (through that genre's conversion) and of the room genre's kept list
+// selection, the rooms made selected again in the genre and the current list, the displays'
+// and the current list's refreshes, the work session told of a change, the beep.
+class TServicesEditionSallesKit : public IServicesEditionSalles {
+ public:
+  explicit TServicesEditionSallesKit(TNetBase* base) : Base(base) {}
+  std::vector<std::uint32_t> SallesSelectionnees() override;
+  std::vector<std::uint32_t> SelectionListeSalles() override;
+  void SelectionnerSalles(const std::vector<std::uint32_t>& salles) override;
+  void ActualiserAffichages(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) override;
+  void ActualiserListe() override;
+  void SignalerModification() override;
+  void Bip() override;
+
+ private:
+  TNetBase* Base;
+};
 
 class TCustomFicheListeSalles : public TCustomFicheListe {
  public:
@@ -64,6 +84,7 @@ class TCustomFicheListeSalles : public TCustomFicheListe {
   void AjusterLignes();
   int PremiereLigne();
   std::unique_ptr<TContenuListeSalles> Lignes;
+  TServicesEditionSallesKit ServicesKit;
 };
 
 }  // namespace brevanor

@@ -22,7 +22,10 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/resources/EditionSalles.h"
+#include "ui/resources/ListeSalles.h"
 #include "ui/resources/models/ListeSalles.h"
 
 namespace brevanor::test {
@@ -259,6 +262,39 @@ TEST_F(EditionSallesTest, DeletingTwoRoomsOneUsedByCoursesNamesItAndAsksForTheOt
   EXPECT_FALSE(SupprimerSelectionSalles(K));
   ASSERT_EQ(seul.Messages.size(), 1u);
   EXPECT_EQ(seul.Messages[0].Titre, "WinAffProfesseurSuppressionImpossible");
+}
+
+// The room list window's own editing context reads the displays: the deletion takes the room
+// genre's kept list selection, and rooms left unchanged become the genre's selection again.
+TEST_F(EditionSallesTest, TheRoomListsEditionReadsAndGivesBackTheRoomGenresSelection) {
+  std::uint32_t utilisee = 0;
+  for (std::uint32_t s : S)
+    if (!Relations(s).empty() && TRelationSalles::GroupeDeSalle(Base, s) == 0) utilisee = s;
+  ASSERT_NE(utilisee, 0u);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerSalle(Base, "Libre", &r)) << essai::detail::ecoleOrdresTexte(r);
+  const std::uint32_t libre = TAccesSalles::Courante(Base);
+  // The room list window as the list forms derive it, without a list control of its own.
+  struct TFenetreSalles : TCustomFicheListeSalles {
+    using TCustomFicheListeSalles::TCustomFicheListeSalles;
+    TBVSkinListe* Liste() override { return nullptr; }
+    void Placer(const TInfosDisposition&, TRect&) override {}
+  } fenetre(Base);
+  fenetre.Edition.Traduction = &traduire;
+  TypeInfosListe& salles = SelectionsParGenre()[EntreeSelectionsSalles];
+  (void)salles.SelectionReference.Ajouter(libre);
+  {
+    TEnregistreurMessages messages;
+    messages.Reponses = {mrYes};
+    EXPECT_TRUE(SupprimerSelectionSalles(fenetre.Edition));
+    EXPECT_EQ(messages.Messages.size(), 1u);
+  }
+  EXPECT_FALSE(TAccesSalles::Existe(Base, libre));
+  TEnregistreurMessages avis;
+  ReselectionnerEchecsSalles(fenetre.Edition, {utilisee});
+  EXPECT_EQ(std::vector<std::uint32_t>(salles.Selection.Elements(), salles.Selection.Elements() + salles.Selection.Nombre()),
+            std::vector<std::uint32_t>{utilisee});
+  salles = TypeInfosListe{};
 }
 
 TEST_F(EditionSallesTest, FreeingARoomTakesItOutOfEveryCourseOnEveryWeek) {
