@@ -587,7 +587,7 @@ void TImprimableDesiderataProfesseur::DessinerGroupe(std::int32_t groupe, std::i
         return;
       }
       DessinerFond(c, r, true, clWhite);
-      AppliquerPolice(c, CouleurEtatRencontre(l.Valeurs[DpEtat]), sorte == SorteT2R1Dp ? StyleItalique : 0);
+      AppliquerPolice(c, clBlack, sorte == SorteT2R1Dp ? StyleItalique : 0);
       DessinerTexte(c, {r.Left + (sorte == SorteT2R1Dp ? h : h / 2), r.Top, r.Right, r.Bottom}, ".", true, 0, texte);
       DessinerBordures(c, r, clBlack, tousCotesDp);
       return;

@@ -112,7 +112,8 @@ void DessinerGrilleMinutesRencontre(TCanevasImp& c, const TRect& r, const TSessi
   static constexpr const char* quarts[] = {"15 min", "30 min", "45 min"};
   for (std::int32_t q = 0; q < 3; ++q) {
     const std::int32_t y = haut + (3 * q + 2) * 2 * cs;
-    TDessinImp::DessinerTexte(c, {r.Left, y, r.Left + etiquette, y + 2 * cs}, "", false, AlignCentreV, AlignDroite,
+    TDessinImp::DessinerTexte(c, {r.Left, y, r.Left + etiquette - c.LargeurTexte("-"), y + 2 * cs}, "", false,
+                              AlignCentreV, AlignDroite,
                               quarts[q]);
   }
 }
