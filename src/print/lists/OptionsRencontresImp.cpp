@@ -149,7 +149,8 @@ std::string lireChaineDes(const TProprietes& sac, const std::string& chemin, con
 std::string TexteUneLigneDesiderata(std::string_view texte) {
   std::string une;
   for (const std::string& l : lignesDe(texte)) {
-    const std::string r = RognerImp(l);
+    const std::size_t debut = l.find_first_not_of(" \t"), fin = l.find_last_not_of(" \t");
+    const std::string r = debut == std::string::npos ? std::string() : l.substr(debut, fin - debut + 1);
     if (r.empty()) continue;
     une += (une.empty() ? "" : " ") + r;
   }
