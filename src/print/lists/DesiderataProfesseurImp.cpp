@@ -613,17 +613,17 @@ using TOMp = IContenuListeRessource::TOptionMembre;
 using TGCMp = IContenuListeRessource::TGenreControleMembre;
 
 constexpr TGMp groupesProfesseur[] = {
-    {"RadioGroupChoixImpression", "WinImpressionChoisissezVotreImpression", 8, 4, 520},
-    {"GroupBoxOption", "WinImpressionDisposition", 8, 70, 520},
-    {"GroupBoxCorpsFiche", "FicImpGrilleRencontreParentsElevesCorpsFiche", 8, 114, 255},
-    {"GroupBoxEnteteFiche", "FicImpGrilleRencontreParentsElevesEnteteFiche", 273, 114, 255, true},
-    {"GroupBoxTexteIntroduction", "FicImpDesiderataParentsElevesTexteIntoduction", 8, 212, 520},
-    {"GroupBoxLegende", "FicImpDesiderataParentsElevesLegende", 8, 264, 520}};
+    {"RadioGroupChoixImpression", "WinImpressionChoisissezVotreImpression", 8, 4, 255},
+    {"GroupBoxOption", "WinImpressionDisposition", 273, 4, 255, true},
+    {"GroupBoxCorpsFiche", "FicImpGrilleRencontreParentsElevesCorpsFiche", 8, 68, 255},
+    {"GroupBoxEnteteFiche", "FicImpGrilleRencontreParentsElevesEnteteFiche", 273, 68, 255, true},
+    {"GroupBoxTexteIntroduction", "FicImpDesiderataParentsElevesTexteIntoduction", 8, 154, 520},
+    {"GroupBoxLegende", "FicImpDesiderataParentsElevesLegende", 8, 200, 520}};
 constexpr TOMp optionsProfesseur[] = {
-    {TGCMp::Radios, "RadioButtonDesiderata", "FicImpDesiderataParentsElevesListeDesDesiderata", 0, 12, 18, 480,
+    {TGCMp::Radios, "RadioButtonDesiderata", "FicImpDesiderataParentsElevesListeDesDesiderata", 0, 12, 18, 230,
      OptionModeDes, -1, "RadioButtonFicheRenseignement", "FicImpDesiderataParentsElevesLaFicheDeRenseignementsARemplir",
      false, 18, 0, true},
-    {TGCMp::Case, "CheckBoxUneListeParProf", "FicImpDesiderataProfesseurUneListeParProfesseur", 1, 12, 18, 480,
+    {TGCMp::Case, "CheckBoxUneListeParProf", "FicImpDesiderataProfesseurUneListeParProfesseur", 1, 12, 18, 230,
      OptionUneListeDes, OptionModeDes},
     {TGCMp::Case, "CheckBoxSaisieIndisponibilites", "FicImpDesiderataProfesseurAutorisationSaisie", 2, 12, 18, 235,
      OptionSaisieDes, OptionFicheDes},
@@ -635,21 +635,21 @@ constexpr TOMp optionsProfesseur[] = {
      OptionDateDes, OptionFicheDes},
     {TGCMp::Date, "DateRetourPicker", nullptr, 3, 28, 38, 110, OptionValeurDateDes, OptionActifDateDes, nullptr, nullptr,
      false, 20},
-    {TGCMp::Case, "CheckBoxTexteIntroduction", "FicImpGrilleRencontreParentsElevesTexteIntroduction", 4, 12, 18, 160,
+    {TGCMp::Case, "CheckBoxTexteIntroduction", "FicImpGrilleRencontreParentsElevesTexteIntroduction", 4, 12, 18, 200,
      OptionIntroDes, OptionFicheDes},
-    {TGCMp::Texte, "MemoTexteIntroduction", nullptr, 4, 180, 16, 330, OptionTexteIntroDes, OptionActifIntroDes, nullptr,
+    {TGCMp::Texte, "MemoTexteIntroduction", nullptr, 4, 218, 16, 292, OptionTexteIntroDes, OptionActifIntroDes, nullptr,
      nullptr, false, 20, 255},
-    {TGCMp::Libelle, "LabelFacultative", "FicImpDesiderataProfesseurLegendesFac", 5, 12, 20, 110},
-    {TGCMp::Texte, "MemoFacultative", nullptr, 5, 130, 18, 380, OptionTexteFacultativeDes, OptionFicheDes, nullptr,
+    {TGCMp::Libelle, "LabelFacultative", "FicImpDesiderataProfesseurLegendesFac", 5, 12, 20, 92},
+    {TGCMp::Texte, "MemoFacultative", nullptr, 5, 106, 18, 150, OptionTexteFacultativeDes, OptionFicheDes, nullptr,
      nullptr, false, 20, 255},
-    {TGCMp::Libelle, "LabelSouhaitee", "FicImpDesiderataProfesseurLegendesSouh", 5, 12, 44, 110},
-    {TGCMp::Texte, "MemoSouhaitee", nullptr, 5, 130, 42, 380, OptionTexteSouhaiteeDes, OptionFicheDes, nullptr, nullptr,
+    {TGCMp::Libelle, "LabelSouhaitee", "FicImpDesiderataProfesseurLegendesSouh", 5, 262, 20, 92},
+    {TGCMp::Texte, "MemoSouhaitee", nullptr, 5, 356, 18, 150, OptionTexteSouhaiteeDes, OptionFicheDes, nullptr, nullptr,
      false, 20, 255},
-    {TGCMp::Libelle, "LabelPrioritaire", "FicImpDesiderataProfesseurLegendesPrio", 5, 12, 68, 110},
-    {TGCMp::Texte, "MemoPrioritaire", nullptr, 5, 130, 66, 380, OptionTextePrioritaireDes, OptionFicheDes, nullptr,
+    {TGCMp::Libelle, "LabelPrioritaire", "FicImpDesiderataProfesseurLegendesPrio", 5, 12, 44, 92},
+    {TGCMp::Texte, "MemoPrioritaire", nullptr, 5, 106, 42, 150, OptionTextePrioritaireDes, OptionFicheDes, nullptr,
      nullptr, false, 20, 255},
-    {TGCMp::Libelle, "LabelPasDeRencontre", "FicImpDesiderataProfesseurLegendesPasDeRencontre", 5, 12, 92, 110},
-    {TGCMp::Texte, "MemoPasDeRencontre", nullptr, 5, 130, 90, 380, OptionTextePasDeRencontreDes, OptionFicheDes, nullptr,
+    {TGCMp::Libelle, "LabelPasDeRencontre", "FicImpDesiderataProfesseurLegendesPasDeRencontre", 5, 262, 44, 92},
+    {TGCMp::Texte, "MemoPasDeRencontre", nullptr, 5, 356, 42, 150, OptionTextePasDeRencontreDes, OptionFicheDes, nullptr,
      nullptr, false, 20, 255}};
 
 }  // namespace
@@ -710,8 +710,8 @@ void TContenuDesiderataProfesseurImp::LireOptions(const TProprietes* sac) {
 void TContenuDesiderataProfesseurImp::EcrireOptions(TProprietes& sac) { EcrireOptionsDesiderata(sac, Options, true); }
 
 void TContenuDesiderataProfesseurImp::PreparerDemande(TDemandeListeRessource&) {
-  if (Rapport == nullptr || Options.ModeListe) return;
-  Gardes = TGardeRapportDesiderata::Garder(*Rapport);
+  if (Rapport == nullptr || Imprimable == nullptr || Options.ModeListe) return;
+  Gardes = TGardeRapportDesiderata::Garder(*Rapport, *Imprimable);
   TOptionsRapport& o = Rapport->Options();
   o.EnteteDate = o.EnteteNumPage = o.EnteteNomBase = o.EnteteNomEtablissement = false;
   Rapport->GetOptionsListe().AvecTitre = false;

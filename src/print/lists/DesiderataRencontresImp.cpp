@@ -904,9 +904,15 @@ std::string* TexteOptionDesiderata(TOptionsDesiderata& o, std::int32_t valeur) {
   }
 }
 
-TGardeRapportDesiderata TGardeRapportDesiderata::Garder(TRapportOldListeZOK& rapport) {
+TGardeRapportDesiderata TGardeRapportDesiderata::Garder(TRapportOldListeZOK& rapport, TImprimableOldListe& imprimable) {
   const TOptionsRapport& o = rapport.Options();
-  return {o.EnteteDate, o.EnteteNumPage, o.EnteteNomBase, o.EnteteNomEtablissement, rapport.GetOptionsListe().AvecTitre};
+  return {o.EnteteDate,
+          o.EnteteNumPage,
+          o.EnteteNomBase,
+          o.EnteteNomEtablissement,
+          rapport.GetOptionsListe().AvecTitre,
+          imprimable.GetOptionsOldListe().CoefficientHauteurLigne,
+          &imprimable};
 }
 
 void TGardeRapportDesiderata::Rendre(TRapportOldListeZOK& rapport) const {
@@ -916,13 +922,22 @@ void TGardeRapportDesiderata::Rendre(TRapportOldListeZOK& rapport) const {
   o.EnteteNomBase = NomBase;
   o.EnteteNomEtablissement = Etablissement;
   rapport.GetOptionsListe().AvecTitre = Titre;
+  if (Imprimable != nullptr) Imprimable->GetOptionsOldListe().CoefficientHauteurLigne = Coefficient;
 }
 
 TMesuresDesiderata MesuresDesiderata(TRapportOldListeZOK* rapport, const TImprimableOldListe& imprimable,
                                      std::int32_t lignesParPage, std::string_view introduction) {
   TMesuresDesiderata m;
-  const std::int32_t enTete = std::max(imprimable.GetOptionsOldListe().NombreLignesEnTete, 0);
-  if (lignesParPage > 0) m.HauteurLigne = imprimable.HauteurImprimable() * 10 / (lignesParPage + enTete);
+  if (rapport != nullptr) {
+    // A list row's height (font and cell margins, times the row spacing) in tenths of a
+    // millimetre.
+    const TConvertisseurUnitesImp& c = rapport->Convertisseur();
+    const std::int32_t pixels = imprimable.GetOptionsOldListe().HauteurLigneDonnees(c);
+    if (pixels > 0 && c.ResolutionY() > 0) m.HauteurLigne = pixels * 254.0 / c.ResolutionY();
+  } else if (lignesParPage > 0) {
+    const std::int32_t enTete = std::max(imprimable.GetOptionsOldListe().NombreLignesEnTete, 0);
+    m.HauteurLigne = imprimable.HauteurImprimable() * 10 / (lignesParPage + enTete);
+  }
   if (rapport != nullptr) {
     const TMesureListe mesure(*rapport);
     m.LignesIntroduction = std::max(mesure.Lignes(introduction.substr(0, 255), imprimable.LargeurImprimable() / 10, true), 1);
@@ -939,29 +954,29 @@ using TOMd = IContenuListeRessource::TOptionMembre;
 using TGCMd = IContenuListeRessource::TGenreControleMembre;
 
 constexpr TGMd groupesParents[] = {
-    {"RadioGroupChoixImpression", "WinImpressionChoisissezVotreImpression", 8, 4, 520},
-    {"GroupBoxOption", "WinImpressionDisposition", 8, 70, 520},
-    {"GroupBoxCorpsFiche", "FicImpGrilleRencontreParentsElevesCorpsFiche", 8, 114, 255},
-    {"GroupBoxEnteteFiche", "FicImpGrilleRencontreParentsElevesEnteteFiche", 273, 114, 255, true},
-    {"GroupBoxTexteIntroduction", "FicImpDesiderataParentsElevesTexteIntoduction", 8, 252, 520},
-    {"GroupBoxLegende", "FicImpDesiderataParentsElevesLegende", 8, 304, 520}};
+    {"RadioGroupChoixImpression", "WinImpressionChoisissezVotreImpression", 8, 4, 255},
+    {"GroupBoxOption", "WinImpressionDisposition", 273, 4, 255, true},
+    {"GroupBoxCorpsFiche", "FicImpGrilleRencontreParentsElevesCorpsFiche", 8, 64, 255},
+    {"GroupBoxEnteteFiche", "FicImpGrilleRencontreParentsElevesEnteteFiche", 273, 64, 255, true},
+    {"GroupBoxTexteIntroduction", "FicImpDesiderataParentsElevesTexteIntoduction", 8, 198, 520},
+    {"GroupBoxLegende", "FicImpDesiderataParentsElevesLegende", 8, 244, 520}};
 constexpr TOMd optionsParents[] = {
-    {TGCMd::Radios, "RadioButtonDesiderata", "FicImpDesiderataParentsElevesListeDesDesiderata", 0, 12, 18, 480,
+    {TGCMd::Radios, "RadioButtonDesiderata", "FicImpDesiderataParentsElevesListeDesDesiderata", 0, 12, 18, 230,
      OptionModeDes, -1, "RadioButtonFicheRenseignement", "FicImpDesiderataParentsElevesLaFicheDeRenseignementsARemplir",
      false, 18, 0, true},
-    {TGCMd::Case, "CheckBoxUneListeParEleve", "FicImpDesiderataParentsElevesUneListeParEleve", 1, 12, 18, 480,
+    {TGCMd::Case, "CheckBoxUneListeParEleve", "FicImpDesiderataParentsElevesUneListeParEleve", 1, 12, 18, 230,
      OptionUneListeDes, OptionModeDes},
-    {TGCMd::Case, "CheckBoxPrenomProf", "FicImpDesiderataParentsElevesImprimerPrenomProf", 2, 12, 18, 235,
+    {TGCMd::Case, "CheckBoxPrenomProf", "FicImpDesiderataParentsElevesImprimerPrenomProf", 2, 12, 16, 235,
      OptionPrenomDes},
-    {TGCMd::Case, "BVSkinCheckBoxInitialePrenomProf", "FicImpDesiderataParentsElevesQueInitialePrenomProf", 2, 28, 36,
+    {TGCMd::Case, "BVSkinCheckBoxInitialePrenomProf", "FicImpDesiderataParentsElevesQueInitialePrenomProf", 2, 28, 34,
      219, OptionInitialeDes, OptionActifInitialeDes},
-    {TGCMd::Case, "CheckBoxSaisieIndisponibilites", "FicImpDesiderataParentsElevesAutorisationSaisie", 2, 12, 56, 235,
+    {TGCMd::Case, "CheckBoxSaisieIndisponibilites", "FicImpDesiderataParentsElevesAutorisationSaisie", 2, 12, 52, 235,
      OptionSaisieDes, OptionFicheDes},
-    {TGCMd::Case, "CheckBoxPasDeRencontre", "FicImpDesiderataParentsElevesPasDeRencontre", 2, 12, 76, 235,
+    {TGCMd::Case, "CheckBoxPasDeRencontre", "FicImpDesiderataParentsElevesPasDeRencontre", 2, 12, 70, 235,
      OptionPasDeRencontreDes, OptionFicheDes},
-    {TGCMd::Case, "CheckBoxNomProfPrincipal", "FicImpDesiderataParentsElevesImprimerProfPrincipal", 2, 12, 96, 235,
+    {TGCMd::Case, "CheckBoxNomProfPrincipal", "FicImpDesiderataParentsElevesImprimerProfPrincipal", 2, 12, 88, 235,
      OptionNomPPDes, OptionFicheDes},
-    {TGCMd::Case, "CheckBoxDesiderataProf", "FicImpDesiderataParentsElevesDesiderataProf", 2, 12, 116, 235,
+    {TGCMd::Case, "CheckBoxDesiderataProf", "FicImpDesiderataParentsElevesDesiderataProf", 2, 12, 106, 235,
      OptionDesiderataProfDes, OptionFicheDes},
     {TGCMd::Case, "CheckBoxAdresseDesParents", "FicImpGrilleRencontreParentsElevesImprimerAdresseDesParents", 3, 12, 18,
      235, OptionAdresseDes, OptionFicheDes},
@@ -971,26 +986,26 @@ constexpr TOMd optionsParents[] = {
      OptionDateDes, OptionFicheDes},
     {TGCMd::Date, "DateRetourPicker", nullptr, 3, 28, 78, 110, OptionValeurDateDes, OptionActifDateDes, nullptr, nullptr,
      false, 20},
-    {TGCMd::Case, "CheckBoxTexteIntroduction", "FicImpGrilleRencontreParentsElevesTexteIntroduction", 4, 12, 18, 160,
+    {TGCMd::Case, "CheckBoxTexteIntroduction", "FicImpGrilleRencontreParentsElevesTexteIntroduction", 4, 12, 18, 200,
      OptionIntroDes, OptionFicheDes},
-    {TGCMd::Texte, "MemoTexteIntroduction", nullptr, 4, 180, 16, 330, OptionTexteIntroDes, OptionActifIntroDes, nullptr,
+    {TGCMd::Texte, "MemoTexteIntroduction", nullptr, 4, 218, 16, 292, OptionTexteIntroDes, OptionActifIntroDes, nullptr,
      nullptr, false, 20, 255},
-    {TGCMd::Libelle, "LabelFacultative", "FicImpDesiderataProfesseurLegendesFac", 5, 12, 20, 110},
-    {TGCMd::Texte, "MemoFacultative", nullptr, 5, 130, 18, 380, OptionTexteFacultativeDes, OptionFicheDes, nullptr,
+    {TGCMd::Libelle, "LabelFacultative", "FicImpDesiderataProfesseurLegendesFac", 5, 12, 20, 92},
+    {TGCMd::Texte, "MemoFacultative", nullptr, 5, 106, 18, 150, OptionTexteFacultativeDes, OptionFicheDes, nullptr,
      nullptr, false, 20, 255},
-    {TGCMd::Libelle, "LabelSouhaitee", "FicImpDesiderataProfesseurLegendesSouh", 5, 12, 44, 110},
-    {TGCMd::Texte, "MemoSouhaitee", nullptr, 5, 130, 42, 380, OptionTexteSouhaiteeDes, OptionFicheDes, nullptr, nullptr,
+    {TGCMd::Libelle, "LabelSouhaitee", "FicImpDesiderataProfesseurLegendesSouh", 5, 262, 20, 92},
+    {TGCMd::Texte, "MemoSouhaitee", nullptr, 5, 356, 18, 150, OptionTexteSouhaiteeDes, OptionFicheDes, nullptr, nullptr,
      false, 20, 255},
-    {TGCMd::Libelle, "LabelPrioritaire", "FicImpDesiderataProfesseurLegendesPrio", 5, 12, 68, 110},
-    {TGCMd::Texte, "MemoPrioritaire", nullptr, 5, 130, 66, 380, OptionTextePrioritaireDes, OptionFicheDes, nullptr,
+    {TGCMd::Libelle, "LabelPrioritaire", "FicImpDesiderataProfesseurLegendesPrio", 5, 12, 44, 92},
+    {TGCMd::Texte, "MemoPrioritaire", nullptr, 5, 106, 42, 150, OptionTextePrioritaireDes, OptionFicheDes, nullptr,
      nullptr, false, 20, 255},
-    {TGCMd::Libelle, "LabelPasDeRencontre", "FicImpDesiderataProfesseurLegendesPasDeRencontre", 5, 12, 92, 110},
-    {TGCMd::Texte, "MemoPasDeRencontre", nullptr, 5, 130, 90, 380, OptionTextePasDeRencontreDes, OptionFicheDes, nullptr,
+    {TGCMd::Libelle, "LabelPasDeRencontre", "FicImpDesiderataProfesseurLegendesPasDeRencontre", 5, 262, 44, 92},
+    {TGCMd::Texte, "MemoPasDeRencontre", nullptr, 5, 356, 42, 150, OptionTextePasDeRencontreDes, OptionFicheDes, nullptr,
      nullptr, false, 20, 255}};
 
 // The guardians display's caption of the option of one list each.
 constexpr TOMd optionUneListeResponsable{TGCMd::Case, "CheckBoxUneListeParEleve", "Une liste par responsable", 1, 12,
-                                         18, 480, OptionUneListeDes, OptionModeDes};
+                                         18, 230, OptionUneListeDes, OptionModeDes};
 
 std::array<TOMd, std::size(optionsParents)> optionsResponsables() {
   std::array<TOMd, std::size(optionsParents)> o{};
@@ -1079,12 +1094,13 @@ void TContenuDesiderataParentsElevesImp::EcrireOptions(TProprietes& sac) {
 
 void TContenuDesiderataParentsElevesImp::PreparerDemande(TDemandeListeRessource&) {
   if (Rapport == nullptr || Imprimable == nullptr) return;
-  Gardes = TGardeRapportDesiderata::Garder(*Rapport);
+  Gardes = TGardeRapportDesiderata::Garder(*Rapport, *Imprimable);
   TOptionsRapport& o = Rapport->Options();
   if (!Options.ModeListe) {
-    // A sheet writes its own heading: no page header, no title.
+    // A sheet writes its own heading: no page header, no title; its rows without spacing.
     o.EnteteDate = o.EnteteNumPage = o.EnteteNomBase = o.EnteteNomEtablissement = false;
     Rapport->GetOptionsListe().AvecTitre = false;
+    Imprimable->GetOptionsOldListe().CoefficientHauteurLigne = 1.0;
     Imprimable->Enveloppe = o.Orientation == 0 && Options.EnveloppeAFenetre && Options.AdresseDesParents;
     if (Imprimable->Enveloppe) Marges = std::make_unique<TPorteeMargesEnveloppe>(*Rapport);
   } else {

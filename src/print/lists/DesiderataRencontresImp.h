@@ -69,11 +69,13 @@ struct TActifsDesiderata {
 bool* ValeurOptionDesiderata(TOptionsDesiderata& o, TActifsDesiderata& a, std::int32_t valeur);
 std::string* TexteOptionDesiderata(TOptionsDesiderata& o, std::int32_t valeur);
 
-// What a sheet run changes of the report (the page header's texts, the title), given back
-// after it.
+// What a sheet run changes of the report (the page header's texts, the title, the row
+// spacing), given back after it.
 struct TGardeRapportDesiderata {
   bool Date = true, NumeroPage = true, NomBase = false, Etablissement = true, Titre = true;
-  static TGardeRapportDesiderata Garder(TRapportOldListeZOK& rapport);
+  double Coefficient = 1.1;                   // the list's row spacing
+  TImprimableOldListe* Imprimable = nullptr;  // not owned
+  static TGardeRapportDesiderata Garder(TRapportOldListeZOK& rapport, TImprimableOldListe& imprimable);
   void Rendre(TRapportOldListeZOK& rapport) const;
 };
 

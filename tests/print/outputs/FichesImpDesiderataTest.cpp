@@ -111,6 +111,10 @@ TEST_F(FichesImpDesiderata, RefusedWithoutMeetingsAndSheetOptionsFollowTheMode) 
   EXPECT_FALSE(grille->isEnabled());
   EXPECT_TRUE(uneListe->isEnabled());
   Feuille(*d);
+  // The member's groups as the options page shows them.
+  QWidget* page = grille->parentWidget()->parentWidget();
+  page->show();
+  (void)Rendu(*page, "options-desiderata-parents");
   EXPECT_TRUE(grille->isEnabled());
   EXPECT_FALSE(uneListe->isEnabled());
   QTest::mouseClick(grille, Qt::LeftButton);
