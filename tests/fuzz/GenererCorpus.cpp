@@ -26,6 +26,7 @@
 #include "print/framework/ImpressionContexte.h"
 #include "print/lists/ColonnesConseilsImp.h"
 #include "print/lists/ConseilsListeImp.h"
+#include "print/lists/DesiderataRencontresImp.h"
 #include "print/lists/GrilleRencontreImp.h"
 #include "print/lists/ListeRencontresImp.h"
 #include "print/lists/PlanningRencontreImp.h"
@@ -947,6 +948,26 @@ int main(int argc, char** argv) {
     sac->Modifier("C_ProfesseursParPage", ValeurPropEntier(0));
     sac->Modifier("U_DureeMinuteParPage", ValeurPropEntier(7));
     sac->Modifier("TexteIntro", ValeurPropEntier(3));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // The meeting wish forms' options: the sheet mode with a return date and legend texts of
+    // two lines, then a return date that is no date and a mode of another kind.
+    TOptionsDesiderata o = LireOptionsDesiderata(nullptr, false, 46000, 46200);
+    o.ModeListe = false;
+    o.SaisieIndisponibilites = true;
+    o.DateRetour = 46100;
+    o.TexteSouhaitee = "rencontre\r\nsouhaitée";
+    auto sac = CreerPossede<TProprietes>();
+    EcrireOptionsDesiderata(*sac, o, false);
+    EcrireOptionsDesiderata(*sac, o, true);
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    sac->Modifier("BrancheRensignement.EnTete.DateRetour", ValeurPropChaine("31/02/xx"));
+    sac->Modifier("EstImpressionDesiderata", ValeurPropEntier(4));
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));

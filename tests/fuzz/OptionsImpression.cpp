@@ -25,6 +25,7 @@
 #include "print/daily/StatistiquesAbsencesImp.h"
 #include "print/lists/ColonnesConseilsImp.h"
 #include "print/lists/ConseilsListeImp.h"
+#include "print/lists/DesiderataRencontresImp.h"
 #include "print/lists/GrilleRencontreImp.h"
 #include "print/lists/ListeRencontresImp.h"
 #include "print/lists/PlanningRencontreImp.h"
@@ -432,6 +433,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         rl.PrenomProf != l.PrenomProf || rl.InitialePrenomProf != l.InitialePrenomProf)
       std::abort();
   } catch (const EExceptionPropriete&) {
+  }
+  // The meeting wish forms' options of both prints: a return date that is no date gives the
+  // default one, the texts are one line each, and what is read is written back and read the same.
+  for (const bool professeurs : {false, true}) {
+    try {
+      const TOptionsDesiderata o = LireOptionsDesiderata(sac.get(), professeurs, 46000, 46200);
+      for (const std::string* t : {&o.TexteFacultative, &o.TexteSouhaitee, &o.TextePrioritaire, &o.TextePasDeRencontre,
+                                   &o.TexteIntroduction})
+        if (t->find('\n') != std::string::npos) std::abort();
+      auto ecrit = CreerPossede<TProprietes>();
+      EcrireOptionsDesiderata(*ecrit, o, professeurs);
+      const TOptionsDesiderata relu = LireOptionsDesiderata(ecrit.get(), professeurs, 46000, 46200);
+      if (relu.ModeListe != o.ModeListe || relu.UneListe != o.UneListe || relu.PasDeRencontre != o.PasDeRencontre ||
+          relu.SaisieIndisponibilites != o.SaisieIndisponibilites || relu.TexteIntroduction != o.TexteIntroduction ||
+          relu.TexteFacultative != o.TexteFacultative || relu.BDateDeRetour != o.BDateDeRetour)
+        std::abort();
+    } catch (const EExceptionPropriete&) {
+    }
   }
   // The courses not held print's six keys: what is read is written back and read the same.
   try {

@@ -20,6 +20,12 @@ IFenetresRencontresImp*& FenetresRencontresImpProgramme() {
   return fenetres;
 }
 
+TColor CouleurEtatRencontre(std::uint32_t etat) {
+  if (etat == 0) return clRed;
+  if (etat == 4) return clBlue;
+  return clBlack;
+}
+
 TColor CouleurVoeuRencontre(std::uint8_t voeu, bool noirEtBlanc) {
   static constexpr TColor couleurs[] = {static_cast<TColor>(0xFFFFFF), static_cast<TColor>(0x5DB9F7),
                                         static_cast<TColor>(0xAAEC7E), static_cast<TColor>(0x5959F9)};

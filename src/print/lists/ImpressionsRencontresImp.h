@@ -63,6 +63,8 @@ TColor CouleurVoeuRencontre(std::uint8_t voeu, bool noirEtBlanc);
 // The picture of a wish (nullptr past 3) and its display key.
 const char* ImageVoeuRencontre(std::uint8_t voeu);
 const char* CleVoeuRencontre(std::uint8_t voeu);
+// The text colour of a meeting's state: not placed red, state 4 blue, else black.
+TColor CouleurEtatRencontre(std::uint32_t etat);
 // The pale cell of a meeting drawn without wishes.
 inline constexpr TColor FondRencontreSansVoeu = static_cast<TColor>(0x02AFFFFF);
 

@@ -22,13 +22,6 @@ constexpr std::size_t texteHeure = 0, texteDuree = 1, texteProfesseur = 2, texte
                       texteSalle = 5, texteResponsables = 6;
 constexpr std::size_t valeurVoeuProf = 0, valeurVoeuFamille = 1, valeurEtat = 2, valeurPriorite = 3;
 
-// The text colour of a meeting's state: not placed red, state 4 blue, else black.
-TColor couleurEtatVoeu(std::uint32_t etat) {
-  if (etat == 0) return clRed;
-  if (etat == 4) return clBlue;
-  return clBlack;
-}
-
 }  // namespace
 
 // ---- Rows
@@ -233,7 +226,7 @@ void TImprimableListeRencontres::DessinerCase(std::int32_t k, std::int32_t ligne
         format |= DT_RIGHT;
         t += " ";
       }
-      DessinerCellule(c, r, true, couleurEtatVoeu(etat), 0, clWhite, tousCotesLr, format, t);
+      DessinerCellule(c, r, true, CouleurEtatRencontre(etat), 0, clWhite, tousCotesLr, format, t);
       return;
     }
     default: return;

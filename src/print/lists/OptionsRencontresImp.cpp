@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "kernel/Traduire.h"
+#include "print/lists/DesiderataRencontresImp.h"
 #include "print/lists/GrilleRencontreImp.h"
 #include "print/lists/ListeRencontresImp.h"
 #include "print/lists/PlanningRencontreImp.h"
+#include "ui/kit/models/ChoixPeriodes.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor {
@@ -109,6 +111,127 @@ void EcrireOptionsListeRencontre(TProprietes& sac, const TOptionsListeRencontre&
   sac.EchangerBooleen(cleUnElement, c.UnElementParPage, seEcrire);
   sac.EchangerBooleen(clePrenom, c.PrenomProf, seEcrire);
   sac.EchangerBooleen(cleInitiale, c.InitialePrenomProf, seEcrire);
+}
+
+// ---- The wish forms
+
+namespace {
+
+constexpr const char* cleModeDes = "EstImpressionDesiderata";
+constexpr const char* brancheListeDes = "BrancheDesiderata";
+constexpr const char* brancheFicheDes = "BrancheRensignement";
+
+// A nested bag made when absent (a value of another kind is replaced).
+void sacImbrique(TProprietes& sac, const std::string& chemin) {
+  TypeValeurProp v;
+  if (sac.Trouver(chemin, v) && v.Genre() == tvProprietes) return;
+  sac.Modifier(chemin, ValeurPropProprietes(CreerPossede<TProprietes>()));
+}
+
+// A saved value of another kind reads as the default.
+bool lireBooleenDes(const TProprietes& sac, const std::string& chemin, bool defaut) {
+  try {
+    return sac.LireBooleen(chemin, defaut);
+  } catch (const EExceptionPropriete&) {
+    return defaut;
+  }
+}
+std::string lireChaineDes(const TProprietes& sac, const std::string& chemin, const std::string& defaut) {
+  try {
+    return sac.LireChaine(chemin, defaut);
+  } catch (const EExceptionPropriete&) {
+    return defaut;
+  }
+}
+
+}  // namespace
+
+std::string TexteUneLigneDesiderata(std::string_view texte) {
+  std::string une;
+  for (const std::string& l : lignesDe(texte)) {
+    const std::size_t debut = l.find_first_not_of(" \t"), fin = l.find_last_not_of(" \t");
+    const std::string r = debut == std::string::npos ? std::string() : l.substr(debut, fin - debut + 1);
+    if (r.empty()) continue;
+    une += (une.empty() ? "" : " ") + r;
+  }
+  return une;
+}
+
+TOptionsDesiderata LireOptionsDesiderata(const TProprietes* sac, bool professeurs, double aujourdhui, double finAnnee) {
+  TOptionsDesiderata o;
+  o.TexteFacultative = TraduireOuCle(professeurs ? "FicImpDesiderataProfesseurLegendeFacultative"
+                                                 : "FicImpDesiderataParentsElevesLegendeFacultative");
+  o.TexteSouhaitee = TraduireOuCle("FicImpDesiderataParentsElevesLegendeSouhaitee");
+  o.TextePrioritaire = TraduireOuCle("FicImpDesiderataParentsElevesLegendePriorite");
+  o.TextePasDeRencontre = TraduireOuCle("FicImpDesiderataParentsElevesLegendePasDeRencontre");
+  o.TexteIntroduction = TexteUneLigneDesiderata(TraduireOuCle("FicImpDesiderataParentsElevesVeuillezTrouverCiJoint"));
+  o.DateRetour = finAnnee > 0 && aujourdhui > finAnnee ? finAnnee : aujourdhui;
+  if (sac == nullptr) return o;
+  o.ModeListe = lireBooleenDes(*sac, cleModeDes, true);
+  const std::string l = std::string(brancheListeDes) + ".", f = std::string(brancheFicheDes) + ".";
+  o.UneListe = lireBooleenDes(*sac, l + (professeurs ? "UneListeParProf" : "UneListeParEleve"), false);
+  o.PrenomProfListe = lireBooleenDes(*sac, l + "PrenomProf", true);
+  o.InitialeListe = lireBooleenDes(*sac, l + "InitialePrenomProf", true);
+  o.SaisieIndisponibilites = lireBooleenDes(*sac, f + "Corps.SaisieIndisponibilites", false);
+  o.PasDeRencontre = lireBooleenDes(*sac, f + "Corps.PasDeRencontre", true);
+  o.DureeRencontre = lireBooleenDes(*sac, f + "Corps.DureeRencontre", true);
+  o.PrenomProf = lireBooleenDes(*sac, f + "Corps.PrenomProf", true);
+  o.InitialePrenomProf = lireBooleenDes(*sac, f + "Corps.InitialePrenomProf", true);
+  o.NomProfPrinc = lireBooleenDes(*sac, f + "Corps.NomProfPrinc", false);
+  o.DesiderataProf = lireBooleenDes(*sac, f + "Corps.DesiderataProf", false);
+  o.AdresseDesParents = lireBooleenDes(*sac, f + "EnTete.AdresseDesParents", true);
+  o.EnveloppeAFenetre = lireBooleenDes(*sac, f + "EnTete.EnveloppeAFenetre", true);
+  o.BDateDeRetour = lireBooleenDes(*sac, f + "EnTete.BDateDeRetour", true);
+  o.BTexteIntroduction = lireBooleenDes(*sac, f + "EnTete.BTexteIntroduction", true);
+  // A saved return date that does not read as a date leaves the default one.
+  if (const std::string date = lireChaineDes(*sac, f + "EnTete.DateRetour", ""); !date.empty()) {
+    try {
+      o.DateRetour = periodes::LireDateCourte(date);
+    } catch (const std::exception&) {
+    }
+  }
+  o.TexteFacultative = TexteUneLigneDesiderata(lireChaineDes(*sac, f + "Legende.TexteFacultative", o.TexteFacultative));
+  o.TexteSouhaitee = TexteUneLigneDesiderata(lireChaineDes(*sac, f + "Legende.TexteSouhaitee", o.TexteSouhaitee));
+  o.TextePrioritaire = TexteUneLigneDesiderata(lireChaineDes(*sac, f + "Legende.TextePrioritaire", o.TextePrioritaire));
+  o.TextePasDeRencontre =
+      TexteUneLigneDesiderata(lireChaineDes(*sac, f + "Legende.TextePasDeRencontre", o.TextePasDeRencontre));
+  o.TexteIntroduction = TexteUneLigneDesiderata(lireChaineDes(*sac, f + "Legende.TexteIntroduction", o.TexteIntroduction));
+  return o;
+}
+
+void EcrireOptionsDesiderata(TProprietes& sac, const TOptionsDesiderata& o, bool professeurs) {
+  sac.Modifier(cleModeDes, ValeurPropBooleen(o.ModeListe ? 1 : 0));
+  const std::string l = std::string(brancheListeDes), f = std::string(brancheFicheDes);
+  sacImbrique(sac, l);
+  sacImbrique(sac, f);
+  for (const char* b : {".Corps", ".EnTete", ".Legende"}) sacImbrique(sac, f + b);
+  const auto booleen = [&](const std::string& chemin, bool v) { sac.Modifier(chemin, ValeurPropBooleen(v ? 1 : 0)); };
+  const auto chaine = [&](const std::string& chemin, const std::string& v) { sac.Modifier(chemin, ValeurPropChaine(v)); };
+  booleen(l + (professeurs ? ".UneListeParProf" : ".UneListeParEleve"), o.UneListe);
+  if (!professeurs) {
+    booleen(l + ".PrenomProf", o.PrenomProfListe);
+    booleen(l + ".InitialePrenomProf", o.InitialeListe);
+  }
+  booleen(f + ".Corps.SaisieIndisponibilites", o.SaisieIndisponibilites);
+  booleen(f + ".Corps.PasDeRencontre", o.PasDeRencontre);
+  if (professeurs) {
+    booleen(f + ".Corps.DureeRencontre", o.DureeRencontre);
+  } else {
+    booleen(f + ".Corps.PrenomProf", o.PrenomProf);
+    booleen(f + ".Corps.InitialePrenomProf", o.InitialePrenomProf);
+    booleen(f + ".Corps.NomProfPrinc", o.NomProfPrinc);
+    booleen(f + ".Corps.DesiderataProf", o.DesiderataProf);
+    booleen(f + ".EnTete.AdresseDesParents", o.AdresseDesParents);
+    booleen(f + ".EnTete.EnveloppeAFenetre", o.EnveloppeAFenetre);
+  }
+  booleen(f + ".EnTete.BDateDeRetour", o.BDateDeRetour);
+  if (o.DateRetour > 0) chaine(f + ".EnTete.DateRetour", periodes::TexteDateCourte(o.DateRetour));
+  booleen(f + ".EnTete.BTexteIntroduction", o.BTexteIntroduction);
+  chaine(f + ".Legende.TexteFacultative", o.TexteFacultative);
+  chaine(f + ".Legende.TexteSouhaitee", o.TexteSouhaitee);
+  chaine(f + ".Legende.TextePrioritaire", o.TextePrioritaire);
+  chaine(f + ".Legende.TextePasDeRencontre", o.TextePasDeRencontre);
+  chaine(f + ".Legende.TexteIntroduction", o.TexteIntroduction);
 }
 
 }  // namespace brevanor

@@ -31,11 +31,13 @@ class TListeElevesRencontre {
   bool Existe = false;
 };
 
-// A meeting session: its label, its day (a date), its start and length in minutes.
+// A meeting session: its label, its day (a date), its start and length in minutes, and the
+// length a meeting takes unless told otherwise.
 struct TSessionRencontreImp {
   std::string Libelle;
   double Jour = 0;
   std::int32_t Debut = 0, Duree = 0;
+  std::int32_t DureeRencontre = 0;
 };
 
 // A meeting: its session, student, teacher and subject, its start in minutes from midnight

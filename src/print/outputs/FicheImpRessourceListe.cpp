@@ -251,8 +251,15 @@ void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panne
           if (valeur != nullptr) {
             oui->SetCoche(*valeur);
             non->SetCoche(!*valeur);
-            oui->OnClick = [oui, valeur](QWidget*) { *valeur = oui->Checked(); };
-            non->OnClick = [oui, valeur](QWidget*) { *valeur = oui->Checked(); };
+            // The member hears of the choice as of a check box's.
+            const auto choisi = [this, oui, valeur, v = o.Valeur](QWidget*) {
+              *valeur = oui->Checked();
+              Contenu->OptionChangee(v);
+              ActualiserCoches();
+              ActualiserActivations();
+            };
+            oui->OnClick = choisi;
+            non->OnClick = choisi;
           }
           break;
         }

@@ -64,6 +64,7 @@
 #include "print/lists/ServicesProfesseursImp.h"
 #include "print/lists/PlanningRencontreImp.h"
 #include "print/lists/ListeRencontresImp.h"
+#include "print/lists/DesiderataProfesseurImp.h"
 #include "print/outputs/FicheImpRessourceListe.h"
 #include "print/outputs/FicheImpressionIndisponibilite.h"
 #include "print/outputs/FicheImpressionEmploiPermanence.h"
@@ -136,6 +137,25 @@ class TContenuRessourceProfesseursKit : private TServicesImpressionListesKit,
     Periode = PeriodeTitreListe(base);
     PlusieursPeriodes = PlusieursPeriodesListe(base);
   }
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+// The meeting wish forms of families (from the students or the guardians display) and of
+// teachers.
+class TContenuDesiderataParentsElevesKit : private TServicesImpressionListesKit,
+                                           public TContenuDesiderataParentsElevesImp {
+ public:
+  TContenuDesiderataParentsElevesKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes),
+        TContenuDesiderataParentsElevesImp(base, RencontresImpProgramme(), FenetresRencontresImpProgramme(),
+                                           GenreAffichageCourant()) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+class TContenuDesiderataProfesseurKit : private TServicesImpressionListesKit, public TContenuDesiderataProfesseurImp {
+ public:
+  TContenuDesiderataProfesseurKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes),
+        TContenuDesiderataProfesseurImp(base, RencontresImpProgramme(), FenetresRencontresImpProgramme()) {}
   IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
 };
 
@@ -871,6 +891,8 @@ void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuPlanningRencontreKit>(DeclarationPlanningRencontre);
   milEnregistrerListe<TContenuListeRencontreParentsProfesseurKit>(DeclarationListeRencontreParentsProfesseur);
   milEnregistrerListe<TContenuListeRencontreKit>(DeclarationListeRencontre);
+  milEnregistrerListe<TContenuDesiderataParentsElevesKit>(DeclarationDesiderataParentsEleves);
+  milEnregistrerListe<TContenuDesiderataProfesseurKit>(DeclarationDesiderataProfesseur);
   // The not-assured column's box and the taller dialog with the base's feature.
   EnregistrerClasseFiche(DeclarationServiceClasse.ClasseDialogue, []() -> QWidget* {
     const auto f = milFonctionnalites();
@@ -956,7 +978,8 @@ void milArreter() {
   for (const TDeclarationListeRessource* d :
        {&DeclarationEquipeRepartition, &DeclarationRepartitionDiscipline, &DeclarationRepartitionParProfesseur,
         &DeclarationServiceClasse, &DeclarationServiceProfesseur, &DeclarationPlanningRencontre,
-        &DeclarationListeRencontreParentsProfesseur, &DeclarationListeRencontre})
+        &DeclarationListeRencontreParentsProfesseur, &DeclarationListeRencontre, &DeclarationDesiderataParentsEleves,
+        &DeclarationDesiderataProfesseur})
     RetirerClasseFiche(d->ClasseDialogue);
   RetirerClasseFiche(DeclarationEtatsDebutCours.ClasseDialogue);
   RetirerClasseFiche(DeclarationGroupesDesClasses.ClasseDialogue);

@@ -92,7 +92,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL", "TFicheImpArchiveCourrier", "TFicheImpBilanZOK",
     "TFicheImpConseilAutreParticipant", "TFicheImpConseilCoursNonAssures",
     "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoutStructurePRV",
-    "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur", "TFicheImpGrilleRencontre",
+    "TFicheImpGrilleRencontre",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
     "TFicheImpRecapitulatifRemplacement", "TFicheImpRencontreListeProfesseur",

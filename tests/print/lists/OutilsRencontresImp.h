@@ -85,6 +85,7 @@ class TRencontresEssai : public IRencontresImp, public IFenetresRencontresImp {
     }
     std::stable_sort(t.begin(), t.end(), [&](const TVoeuRencontreImp& a, const TVoeuRencontreImp& b) {
       if (colonne == "ColNomEleve") return a.NomEleve < b.NomEleve;
+      if (colonne == "ColClasse") return NomClasseRencontre(base, a.Classe) < NomClasseRencontre(base, b.Classe);
       return a.Rencontre.Place < b.Rencontre.Place;
     });
     return t;
