@@ -916,6 +916,22 @@ int main(int argc, char** argv) {
     Graine("optionsimpression", Texte(g.Octets()));
   }
   {
+    // The teacher sheet dialog's choice: the list with its node, then a choice out of range and
+    // a node of another kind.
+    auto sac = CreerPossede<TProprietes>();
+    sac->Ajouter("ChoixImp", ValeurPropEntier(0));
+    sac->Ajouter("Liste", ValeurPropProprietes(CreerPossede<TProprietes>()));
+    sac->Ajouter("Liste.OptionsInterface.ChoixDonnees", ValeurPropEntier(2));
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    sac->Modifier("ChoixImp", ValeurPropEntier(7));
+    sac->Modifier("Fiche", ValeurPropChaine("fiche"));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
     // The absence statistics print's columns, some off, then one of them of another kind.
     TColonnesStatistiques c{true, false, true, false, true, true, false, true};
     auto sac = CreerPossede<TProprietes>();

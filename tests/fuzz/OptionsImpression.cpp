@@ -32,6 +32,7 @@
 #include "print/lists/ContraintesMatieresImp.h"
 #include "print/lists/EquipesPedagogiquesImp.h"
 #include "print/lists/EtatServicesImp.h"
+#include "print/lists/ModesFiche.h"
 #include "print/lists/EtatsDebutCoursImp.h"
 #include "print/lists/ListeCoursImp.h"
 #include "print/lists/FichesIdentiteImp.h"
@@ -501,6 +502,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
       if (!(LireOptionsConseils(*ecrit) == o)) std::abort();
     } catch (const EExceptionPropriete&) {
     }
+  }
+  // The teacher sheet dialog's choice: within its three values, both nodes bags of their own.
+  try {
+    auto copie = sac->Copier();
+    TChoixFicheVS choix;
+    choix.Lire(*copie);
+    TypeValeurProp v;
+    if (choix.Choix < TChoixFicheVS::ChoixListe || choix.Choix > TChoixFicheVS::ChoixEtat ||
+        !copie->Trouver("ChoixImp", v) || v.Genre() != tvInteger)
+      std::abort();
+    for (const char* noeud : {"Liste", "Fiche"})
+      if (!copie->Trouver(noeud, v) || v.Genre() != tvProprietes) std::abort();
+  } catch (const EExceptionPropriete&) {
   }
   // The guardians' identity dialog's mode: within its two values, both nodes bags of their own.
   try {

@@ -572,7 +572,7 @@ const TDeclarationListeRessource DeclarationEtatServices{
     "",
     "FicImpVSProfesseurFicheIdentImpressionFicheProf",
     553,
-    520,
+    708,
     false,
     false,
     "WinImpressionAucuneDonneeAImprimer",

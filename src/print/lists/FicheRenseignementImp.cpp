@@ -280,8 +280,7 @@ std::string TImprimableFicheRenseignement::GetNomDocument(std::int32_t page, boo
       nom = trim(trim(LireTexteCourt(&e.Nom) + " " + LireTexteCourt(&e.Prenom)) + " " + dateCourte(e.Date));
       break;
     }
-    case ResponsableImpFiche: nom = GetTexteRessource(f->NumeroRessource, f->GenreRessource, false); break;
-    default: break;
+    default: nom = GetTexteRessource(f->NumeroRessource, f->GenreRessource, false); break;
   }
   if (page == 1) {
     nouveau = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The two modes of a print dialog (a list or sheets, a list or a grid): the mode kept in the
 // dialog's bag under the dialog's key, and each mode's report options in a node of its own, so
-// that changing the mode never mixes the options of one with the other's.
+// that changing the mode never mixes the options of one with the other's; and the teacher
+// sheet dialog's three choices, two of them in nodes likewise.
 #include <array>
 #include <cstdint>
 
@@ -9,6 +10,7 @@ namespace brevanor {
 
 class TProprietes;
 class TRapport;
+class TRapportListeZOK;
 
 class TModesFiche {
  public:
@@ -30,5 +32,27 @@ class TModesFiche {
   const char* Cle;
   std::array<const char*, 2> Noeuds;
 };
+
+// The teacher identity and service sheet dialog's choice in its bag: "ChoixImp" (0 the list,
+// 1 the contact sheets, 2 the statement) and the nodes "Liste" and "Fiche" holding the list's
+// and the sheets' report options. The statement's options stay in the bag itself.
+class TChoixFicheVS {
+ public:
+  static constexpr std::int32_t ChoixListe = 0, ChoixFiche = 1, ChoixEtat = 2;
+  std::int32_t Choix = ChoixEtat;
+  // Missing or of another kind: the statement, written at once; a value out of range reads as
+  // the statement; both nodes made.
+  void Lire(TProprietes& sac);
+  // The choice written alone (the statement writes its own options besides).
+  void EcrireChoix(TProprietes& sac) const;
+  // The list's or the sheets' report reads its node: the list with the teacher list's title,
+  // the sheets with their document title and no page title, also when one was saved.
+  void LireOptions(TProprietes& sac, TRapportListeZOK& rapport) const;
+  // The choice written, the node of the list or the sheets emptied and written by the report.
+  void Enregistrer(TProprietes& sac, TRapportListeZOK& rapport) const;
+};
+
+// The contact sheets' document title.
+inline constexpr const char* TitreFichesCoordonneesProfesseurs = "Coordonnées personnels des professeurs";
 
 }  // namespace brevanor

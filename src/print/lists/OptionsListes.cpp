@@ -58,6 +58,55 @@ void TModesFiche::EnregistrerMode(TProprietes& sac, TRapport& rapport) const {
   (void)rapport.EcrireOptions(Noeud(sac, ChoixImp));
 }
 
+// ---- The teacher sheet dialog's choices
+
+namespace {
+constexpr const char* cleChoixFicheVS = "ChoixImp";
+TModesFiche noeudsFicheVS() { return TModesFiche(cleChoixFicheVS, "Liste", "Fiche"); }
+}  // namespace
+
+void TChoixFicheVS::Lire(TProprietes& sac) {
+  TypeValeurProp v;
+  if (!sac.Trouver(cleChoixFicheVS, v) || v.Genre() != tvInteger) sac.Modifier(cleChoixFicheVS, ValeurPropEntier(ChoixEtat));
+  const std::int32_t c = sac.LireEntier(cleChoixFicheVS, ChoixEtat);
+  Choix = c >= ChoixListe && c <= ChoixEtat ? c : ChoixEtat;
+  const TModesFiche noeuds = noeudsFicheVS();
+  (void)noeuds.Noeud(sac, ChoixListe);
+  (void)noeuds.Noeud(sac, ChoixFiche);
+}
+
+void TChoixFicheVS::EcrireChoix(TProprietes& sac) const { sac.Modifier(cleChoixFicheVS, ValeurPropEntier(Choix)); }
+
+void TChoixFicheVS::LireOptions(TProprietes& sac, TRapportListeZOK& rapport) const {
+  if (Choix == ChoixEtat) return;
+  TModesFiche noeuds = noeudsFicheVS();
+  noeuds.ChoixImp = Choix;
+  TOptionsImprimableListe& o = rapport.GetOptionsListe();
+  if (Choix == ChoixListe) {
+    o.Titre = TraduireOuCle("FicImpRessourceProfesseurListeListe");
+    noeuds.LireOptionsMode(sac, rapport);
+    return;
+  }
+  const auto sansTitre = [&] {
+    o.AvecTitre = false;
+    o.Titre.clear();
+    rapport.Options().TitreRapport = TitreFichesCoordonneesProfesseurs;
+  };
+  sansTitre();
+  noeuds.LireOptionsMode(sac, rapport);
+  sansTitre();
+}
+
+void TChoixFicheVS::Enregistrer(TProprietes& sac, TRapportListeZOK& rapport) const {
+  if (Choix == ChoixEtat) {
+    EcrireChoix(sac);
+    return;
+  }
+  TModesFiche noeuds = noeudsFicheVS();
+  noeuds.ChoixImp = Choix;
+  noeuds.EnregistrerMode(sac, rapport);
+}
+
 bool LirePeriodeDansLeTitre(const TProprietes* sac) {
   return sac == nullptr || sac->LireBooleen(ClePeriodeDansLeTitre, true);
 }

@@ -1,20 +1,28 @@
 #pragma once
-// The teacher identity and service sheet dialog on the kit: the service statement of each
-// teacher of the data choice, one teacher per page (one PDF document per teacher when printing
-// to PDF files), its thirteen options in the contents box. With a sender, the e-mail target
-// mails each teacher his own statement ("Vos états de services"), the teachers without an
-// address getting a paper sheet in mail mode 1. Its rules are those of
-// print/lists/EtatServicesImp.h.
+// The teacher identity and service sheet dialog on the kit: three documents chosen by three
+// radio buttons at its top, each with its own report and saved options, the last choice
+// reopened. The list of the teachers of the data choice in the columns the user chose (the
+// column organiser over the print settings panel with its transfer of columns), their contact
+// sheets, and the service statement of each teacher, one teacher per page (one PDF document per
+// teacher or sheet when printing to PDF files), its thirteen options in the contents box. With
+// a sender, the e-mail target mails each teacher his own statement ("Vos états de services"),
+// the teachers without an address getting a paper sheet in mail mode 1. Its rules are those of
+// print/lists/ListeProfesseursVSImp.h and print/lists/EtatServicesImp.h.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "print/lists/EtatServicesImp.h"
+#include "print/lists/FicheRenseignementImp.h"
+#include "print/lists/ListeProfesseursVSImp.h"
 #include "print/outputs/CibleMailListe.h"
 #include "print/outputs/FicheImpRessourceListe.h"
 
 namespace brevanor {
 
+class TBVSkinGroupBox;
+class TBVSkinRadioButton;
 class TFrameEnTeteEmail;
 
 // What the dialog prints with; the pointers are not owned.
@@ -47,7 +55,25 @@ class TFicheImpVSProfesseurFicheIdent : public TFicheImpRessourceListe, private 
   TCibleMailImprimanteListe* CibleEmail() const { return Email; }
   TFrameEnTeteEmail* EnTeteEmail = nullptr;
 
+  // The choice of document: the old choice's options written, the new choice's report made and
+  // its options read, the panel and the controls of the new choice shown.
+  void RBChoiximpClick();
+  TBVSkinGroupBox* GBChoixImpression = nullptr;
+  TBVSkinRadioButton *RBChoixListe = nullptr, *RBChoixFiche = nullptr, *RBChoixFicheVS = nullptr;
+  std::int32_t ChoixImpression() const { return Choix.Choix; }
+  // The report of the list or of the contact sheets (none for the statement), its printables,
+  // and the column manager, present for the list only.
+  TRapportListeZOK* RapportChoix() const { return RapportAutre.get(); }
+  TImprimableListeProfVS* ListeProfesseurs() const { return ImprimableListe; }
+  TImprimableFicheRenseignement* Fiches() const { return ImprimableFiches; }
+  TGestionnaireColonnes* Gestionnaire() const { return GestionnaireListe.get(); }
+  // The height of the choice's group above the panel.
+  static constexpr int HauteurChoix = 44;
+
  protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void SortiePreparee() override;
   bool Imprimer(std::int32_t bouton) override;
   void OptionsEcrites(TProprietes& sac) override;
@@ -65,6 +91,20 @@ class TFicheImpVSProfesseurFicheIdent : public TFicheImpRessourceListe, private 
   void ApresCopies() override;
   std::vector<std::string> SansAdresse() override;
   void Disposer(std::vector<TLigneListeRessource> lignes);
+  // The choices: shown once after the panel; the statement's report bound to the panel again
+  // with a new e-mail target; the list's or the sheets' report made; the panel set for the
+  // choice; before closing, the statement's report bound again so that its options are written.
+  void FormShow();
+  void LierRapportEtat();
+  void CreerRapportChoix();
+  // ouverture: the statement's options as the dialog read them.
+  void ChangerChoix(std::int32_t choix, bool ouverture);
+  void OptionsEcritesEtat(TProprietes& sac);
+  void AdapterPanneau();
+  void LibererGestionnaire();
+  void PreparerFermeture();
+  void DisposerChoix();
+  bool ImprimerChoix(std::int32_t bouton);
 
   TEnvironnementFicheVS Environnement;
   TContenuEtatServicesImp* Contenu;                 // owned by the base dialog
@@ -74,6 +114,22 @@ class TFicheImpVSProfesseurFicheIdent : public TFicheImpRessourceListe, private 
   // The rows the e-mail target lays out, and the run's own given back after it.
   std::vector<TLigneListeRessource> LignesEmail;
   const std::vector<TLigneListeRessource>* LignesRun = nullptr;
+  // The choices: the current one, the nodes of the list and the sheets kept until the bag is
+  // written, the statement's options while another choice is shown.
+  TChoixFicheVS Choix;
+  TPossede<TProprietes> Noeuds, SacEtat;
+  std::int32_t ChoixFerme = TChoixFicheVS::ChoixEtat;
+  bool ChoixPrets = false, Fermeture = false;
+  std::unique_ptr<IDonneesFicheRenseignement> Donnees;
+  TPossede<TRapportListeZOK> RapportAutre;
+  TImprimableListeProfVS* ImprimableListe = nullptr;          // owned by RapportAutre
+  TImprimableFicheRenseignement* ImprimableFiches = nullptr;  // owned by RapportAutre
+  std::unique_ptr<TListeParametrableOrganisateur> Organisateur;
+  std::unique_ptr<TGestionnaireColonnes> GestionnaireListe;
+  std::unique_ptr<TGestionnaireColonnesImp> GestionnairePanneau;
+  IGestionnaireColonnesImp* GestionnaireEtat = nullptr;  // the statement's, given back
+  std::function<std::string(const std::string&)> TitresEtat;  // the organiser's, given back
+  std::map<std::string, std::unique_ptr<TImageQtImp>, std::less<>> ImagesChoix;
 };
 
 }  // namespace brevanor

@@ -57,6 +57,7 @@
 #include "print/outputs/daily/FicheImpModificationZOK.h"
 #include "print/outputs/FicheImpResponsableFicheIdent.h"
 #include "print/outputs/FicheImpVSProfesseurFicheIdent.h"
+#include "print/outputs/FicheImpConseilAutreParticipant.h"
 #include "print/timetables/SourceCoursRessourceBase.h"
 #include "print/lists/PoidsMatieresImp.h"
 #include "print/lists/RepartitionServicesImp.h"
@@ -776,6 +777,23 @@ void milEnregistrerEtatServices() {
   });
 }
 
+// The council participants print of the current participants display, the printed columns of
+// the list-module context. The participants displays are not given yet, so it refuses to open
+// with the no-data message.
+void milEnregistrerParticipantsConseil() {
+  EnregistrerClasseFiche(ClasseFicheImpConseilAutreParticipant, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpConseilAutreParticipant);
+    auto kit = std::make_shared<TServicesImpressionListesKit>(*listes);
+    TEnvironnementFicheParticipants e;
+    e.Impression = milEnvironnement();
+    e.Base = base;
+    e.Colonnes = &kit->Colonnes;
+    e.Mode = listes->Catalogue.TypeGroupeCourant;
+    e.Proprietaire = kit;
+    return TFicheImpConseilAutreParticipant::Creer(std::move(e));
+  });
+}
+
 // The absence statistics print of the statistics display, its durations in the display mode of
 // durations. The statistics display is not given yet, so it refuses to open with the no-data
 // message.
@@ -919,6 +937,7 @@ void milEnregistrerDialogues() {
   milEnregistrerEleves();
   milEnregistrerListeAbsences();
   milEnregistrerEtatServices();
+  milEnregistrerParticipantsConseil();
   milEnregistrerStatistiquesAbsences();
   milEnregistrerStatistiquesDEP();
   milEnregistrerQuotidiens();
@@ -992,6 +1011,7 @@ void milArreter() {
   RetirerClasseFiche(ClasseFicheImpEleves);
   RetirerClasseFiche(ClasseFicheImpListeAbsences);
   RetirerClasseFiche(DeclarationEtatServices.ClasseDialogue);
+  RetirerClasseFiche(ClasseFicheImpConseilAutreParticipant);
   RetirerClasseFiche(ClasseFicheImpCoursNonAssures);
   RetirerClasseFiche(ClasseFicheImpRecapitulatifCoursNonAssures);
   RetirerClasseFiche(ClasseFicheImpModificationZOK);

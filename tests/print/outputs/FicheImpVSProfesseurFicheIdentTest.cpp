@@ -242,4 +242,114 @@ TEST_F(FicheImpVSProfesseur, TeachersOfOneAttachmentNameEachGetTheirOwnPages) {
     for (const std::string& f : m.PiecesJointes) EXPECT_TRUE(fs::exists(f)) << f;
 }
 
+// Each choice keeps its own options across switches (the old choice's written when another is
+// chosen) and the dialog reopens on the choice it was closed in, each choice's options intact;
+// only the statement offers the e-mail target and only the list has the column manager.
+TEST_F(FicheImpVSProfesseur, SwitchingChoicesKeepsEachChoicesOptionsAndReopensOnTheLastOne) {
+  Sources.Selection = {Ecole.Professeurs[0], Ecole.Professeurs[1]};
+  TPossede<TProprietes> sac = CreerPossede<TProprietes>();
+  auto d = Ouvrir(*sac);
+  ASSERT_EQ(d->ChoixImpression(), TChoixFicheVS::ChoixEtat);
+  EXPECT_TRUE(d->RBChoixFicheVS->Checked());
+  EXPECT_EQ(sac->LireEntier("ChoixImp", -1), 2);  // written at once
+  EXPECT_EQ(d->height(), 708);
+  ASSERT_NE(d->CibleEmail(), nullptr);
+  TPanneauReglagesImpression& panneau = d->SortieZOK()->Forme().Modele();
+  TRapportOldListeZOK& etat = d->SortieZOK()->RapportListe();
+  const auto taille = [](TRapportListeZOK& r) { return r.GetOptionsListe().Police.TailleSouhaitee; };
+  etat.GetOptionsListe().Police.TailleSouhaitee = 7;
+
+  QTest::mouseClick(d->RBChoixListe, Qt::LeftButton);
+  ASSERT_EQ(d->ChoixImpression(), TChoixFicheVS::ChoixListe);
+  ASSERT_NE(d->ListeProfesseurs(), nullptr);
+  EXPECT_NE(d->Gestionnaire(), nullptr);
+  EXPECT_EQ(d->CibleEmail(), nullptr);
+  EXPECT_EQ(panneau.Cibles.GetCible(CibleImpEmail), nullptr);
+  EXPECT_EQ(panneau.Rapport, d->RapportChoix());
+  EXPECT_TRUE(d->SortieZOK()->Organisateur().isVisibleTo(d.get()));
+  EXPECT_TRUE(d->ControleMembre("CheckBoxEmail")->parentWidget()->isHidden());
+  d->RapportChoix()->GetOptionsListe().Police.TailleSouhaitee = 9;
+  (void)Rendu(*d, "fiche-vs-dialogue-liste");
+
+  QTest::mouseClick(d->RBChoixFiche, Qt::LeftButton);
+  ASSERT_EQ(d->ChoixImpression(), TChoixFicheVS::ChoixFiche);
+  ASSERT_NE(d->Fiches(), nullptr);
+  EXPECT_EQ(d->Gestionnaire(), nullptr);
+  EXPECT_NE(taille(*d->RapportChoix()), 9);
+  EXPECT_FALSE(d->RapportChoix()->GetOptionsListe().AvecTitre);
+  d->RapportChoix()->GetOptionsListe().Police.TailleSouhaitee = 8;
+
+  QTest::mouseClick(d->RBChoixFicheVS, Qt::LeftButton);
+  ASSERT_EQ(d->ChoixImpression(), TChoixFicheVS::ChoixEtat);
+  EXPECT_NE(d->CibleEmail(), nullptr);
+  EXPECT_EQ(panneau.Rapport, &etat);
+  EXPECT_EQ(taille(etat), 7);
+  EXPECT_FALSE(d->ControleMembre("CheckBoxEmail")->parentWidget()->isHidden());
+  QTest::mouseClick(d->RBChoixListe, Qt::LeftButton);
+  EXPECT_EQ(taille(*d->RapportChoix()), 9);
+  d->close();
+  EXPECT_EQ(sac->LireEntier("ChoixImp", -1), 0);
+
+  auto e = Ouvrir(*sac);
+  ASSERT_EQ(e->ChoixImpression(), TChoixFicheVS::ChoixListe);
+  EXPECT_TRUE(e->RBChoixListe->Checked());
+  EXPECT_FALSE(e->RBChoixFicheVS->Checked());
+  EXPECT_EQ(taille(*e->RapportChoix()), 9);
+  QTest::mouseClick(e->RBChoixFiche, Qt::LeftButton);
+  EXPECT_EQ(taille(*e->RapportChoix()), 8);
+  QTest::mouseClick(e->RBChoixFicheVS, Qt::LeftButton);
+  EXPECT_EQ(taille(e->SortieZOK()->RapportListe()), 7);
+}
+
+// The list and the contact sheets printed to PDF: the list holds the teacher with a career
+// record on his line under the grade's heading, not the teacher without one; the sheets give
+// one document a teacher.
+TEST_F(FicheImpVSProfesseur, TheListAndTheContactSheetsPrintToPdf) {
+  const std::uint32_t avec = Ecole.Professeurs[0], sans = Ecole.Professeurs[1];
+  Adresse(avec, "12 rue des Lilas", "");
+  Sources.Selection = {avec, sans};
+  // The grade's code printed first.
+  std::uint32_t numero = 0;
+  ASSERT_TRUE(TrouverColonneImprimee(Colonnes.Catalogue(), TypeGroupeZOK, ListeImpProfesseurs, "ColProfCodeGrade", numero));
+  TLigneCatalogueColonne grade = Colonnes.Catalogue().Lire(numero);
+  grade.Options |= BitColonnePeutEtreAffichee | BitColonneAffichee;
+  grade.NumeroColonne = -1;
+  Colonnes.Catalogue().Ecrire(numero, grade);
+  const auto imprimer = [&](TFicheImpVSProfesseurFicheIdent& d, bool unParProfesseur) {
+    TBVSkinImprimanteListe& panneau = d.SortieZOK()->Forme();
+    QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
+    panneau.Modele().SetChoixDonnees(0);
+    panneau.Modele().OptionsDuPDF()->UnDocumentParRessource = unParProfesseur;
+    QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+  };
+  {
+    TPossede<TProprietes> sac = CreerPossede<TProprietes>();
+    auto d = Ouvrir(*sac);
+    QTest::mouseClick(d->RBChoixListe, Qt::LeftButton);
+    imprimer(*d, false);
+    EXPECT_EQ(d->ModalResult, 1);
+    ASSERT_TRUE(fs::exists(Fichier));
+    const std::string texte = Texte(Fichier);
+    EXPECT_NE(texte.find(Nom(avec)), std::string::npos) << texte;
+    EXPECT_EQ(texte.find(Nom(sans)), std::string::npos) << texte;
+    EXPECT_NE(texte.find(TraduireOuCle("WinAffVSProfesseurGrade")), std::string::npos) << texte;
+    fs::remove(Fichier);
+  }
+  TPossede<TProprietes> sac = CreerPossede<TProprietes>();
+  auto d = Ouvrir(*sac);
+  QTest::mouseClick(d->RBChoixFiche, Qt::LeftButton);
+  imprimer(*d, true);
+  EXPECT_EQ(d->ModalResult, 1);
+  const std::vector<fs::path> fichiers = FichiersPDF();
+  ASSERT_EQ(fichiers.size(), 2u);
+  std::vector<bool> trouves(2, false);
+  for (const fs::path& f : fichiers) {
+    const std::string texte = Texte(f);
+    EXPECT_EQ(texte.find(TraduireOuCle("FicheImpVSProfesseurFicheIdentEtatsServices")), std::string::npos);
+    trouves[0] = trouves[0] || texte.find(Nom(avec)) != std::string::npos;
+    trouves[1] = trouves[1] || texte.find(Nom(sans)) != std::string::npos;
+  }
+  EXPECT_EQ(trouves, (std::vector<bool>{true, true}));
+}
+
 }  // namespace brevanor::test
