@@ -51,6 +51,7 @@
 #include "print/daily/CalendrierImp.h"
 #include "print/daily/PermanenceElevesImp.h"
 #include "print/outputs/daily/FicheImpAbsencesCoursNonAssures.h"
+#include "print/outputs/FicheImpConseilsListeSessionEtConseil.h"
 #include "print/outputs/daily/FicheImpListeAbsences.h"
 #include "print/outputs/daily/FicheImpCoursNonAssures.h"
 #include "print/outputs/daily/FicheImpRecapitulatifCoursNonAssures.h"
@@ -849,6 +850,17 @@ void milEnregistrerAbsencesCoursNonAssures() {
   });
 }
 
+// The sessions and councils print in list, table or convocations. The councils subsystem,
+// which gives the current session's councils and their display, is not built yet, so it
+// refuses to open with the no-session message.
+void milEnregistrerConseils() {
+  EnregistrerClasseFiche(ClasseFicheImpConseilsListeSessionEtConseil, []() -> QWidget* {
+    TEnvironnementConseilsSession e;
+    e.Impression = milEnvironnement();
+    return TFicheImpConseilsListeSessionEtConseil::Creer(std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -901,6 +913,7 @@ void milEnregistrerDialogues() {
   milEnregistrerStatistiquesDEP();
   milEnregistrerQuotidiens();
   milEnregistrerAbsencesCoursNonAssures();
+  milEnregistrerConseils();
 }
 
 // The print preferences of the current base (the defaults without one).

@@ -86,7 +86,7 @@ const std::map<std::string, std::string> classesEnAttente = {
 const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL", "TFicheImpArchiveCourrier", "TFicheImpBilanZOK",
     "TFicheImpConseilAutreParticipant", "TFicheImpConseilCoursNonAssures",
-    "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoutStructurePRV",
+    "TFicheImpCoutStructurePRV",
     "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur", "TFicheImpGrilleRencontre",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
