@@ -85,7 +85,7 @@ const std::map<std::string, std::string> classesEnAttente = {
 // open nothing. An entry that gains its builder fails the test.
 const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL", "TFicheImpArchiveCourrier", "TFicheImpBilanZOK",
-    "TFicheImpConseilAutreParticipant", "TFicheImpConseilCoursNonAssures",
+    "TFicheImpConseilAutreParticipant",
     "TFicheImpCoutStructurePRV",
     "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur", "TFicheImpGrilleRencontre",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
