@@ -179,6 +179,24 @@ TEST_F(FicheImpConseilsSession, TheListPrintsItsColumnsAndGivesTheDisplayBackEve
   EXPECT_EQ(Affichage.Selection, std::vector<std::int32_t>{2});
 }
 
+TEST_F(FicheImpConseilsSession, OneListPerTeacherStartsEachTeachersListOnAPageUnderHisName) {
+  Session.Conseils[1].Professeurs = {8};
+  auto d = Dialogue();
+  d->show();
+  QTest::mouseClick(d->CheckBoxUneListeParProf, Qt::LeftButton);
+  ASSERT_TRUE(d->Options().UneListeParProf);
+  const std::string pdf = Imprimer(*d);
+  ASSERT_EQ(d->ModalResult, 1);
+  ASSERT_EQ(Pages(pdf), "2");
+  const std::string page1 = Texte(pdf, 1), page2 = Texte(pdf, 2);
+  EXPECT_NE(page1.find(Session.NomProfesseur(7, 9)), std::string::npos) << page1;
+  EXPECT_NE(page1.find("6A"), std::string::npos) << page1;
+  EXPECT_EQ(page1.find("6B"), std::string::npos) << "6B has no course of teacher 7\n" << page1;
+  EXPECT_NE(page2.find(Session.NomProfesseur(8, 9)), std::string::npos) << page2;
+  EXPECT_NE(page2.find("6A"), std::string::npos) << page2;
+  EXPECT_NE(page2.find("6B"), std::string::npos) << page2;
+}
+
 TEST_F(FicheImpConseilsSession, TheTableBandsItsPresidentsAndListsEveryCouncilOfADoubleBookedOne) {
   Session.Conseils.clear();
   for (std::uint32_t p = 1; p <= 8; ++p) {
