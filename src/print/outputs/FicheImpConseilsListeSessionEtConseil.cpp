@@ -27,7 +27,6 @@ namespace brevanor {
 
 namespace {
 
-constexpr const char* fcsSacs[] = {"ListeConseil", "TableauConseil", "ConvocationConseil"};
 constexpr const char* fcsTitres[] = {"FicImpConseilsListeSessionEtConseilListeDesConseils",
                                      "FicImpConseilsListeSessionEtConseilTableauDesConseils",
                                      "FicImpConseilsListeSessionEtConseilConseilDeClasse"};
@@ -111,24 +110,12 @@ TProprietes& TFicheImpConseilsListeSessionEtConseil::Sac() {
 }
 
 TProprietes& TFicheImpConseilsListeSessionEtConseil::SacGenre(std::int32_t genre) {
-  TProprietes& sac = Sac();
-  const char* nom = fcsSacs[std::clamp(genre, 0, 2)];
-  if (TypeValeurProp v; !sac.Trouver(nom, v) || v.Genre() != tvProprietes || v.Proprietes() == nullptr)
-    sac.Modifier(nom, ValeurPropProprietes(CreerPossede<TProprietes>()));
-  return *sac.Lire(nom).Proprietes();
+  return SacGenreConseils(Sac(), genre);
 }
 
 // ---- Options
 
-void TFicheImpConseilsListeSessionEtConseil::LireGenreImpression() {
-  TProprietes& sac = Sac();
-  TypeValeurProp v;
-  const bool present = sac.Trouver("GenreImpressionConseil", v);
-  const std::int32_t g = present && v.Genre() == tvInteger ? v.Entier() : GenreListeConseil;
-  GenreCourant = g >= 0 && g <= 2 ? g : GenreListeConseil;
-  if (!present) sac.Modifier("GenreImpressionConseil", ValeurPropEntier(GenreCourant));
-  for (std::int32_t i = 0; i < 3; ++i) (void)SacGenre(i);
-}
+void TFicheImpConseilsListeSessionEtConseil::LireGenreImpression() { GenreCourant = LireGenreConseils(Sac()); }
 
 void TFicheImpConseilsListeSessionEtConseil::LireOptionsConseils() {
   if (RapportColonnes == nullptr) return;

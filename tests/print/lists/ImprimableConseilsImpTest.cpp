@@ -6,6 +6,7 @@
 #include <string>
 
 #include "print/lists/ImprimableConseilsImp.h"
+#include "ui/kit/models/Proprietes.h"
 
 namespace brevanor::test {
 namespace {
@@ -46,6 +47,34 @@ TEST(ImprimableConseils, InBlackAndWhiteAPlacedAndALockedGreenCouncilLookAlike) 
   EXPECT_STRNE(ImageEtatConseil(2, false), ImageEtatConseil(3, false));
   for (std::uint8_t e = 0; e <= 4; ++e) EXPECT_STRNE(ImageEtatConseil(e, true), ImageEtatConseil(e, false));
   EXPECT_EQ(ImageEtatConseil(5, false), nullptr);
+}
+
+TEST(ImprimableConseils, ASavedLayoutOutsideTheThreeReadsTheListAndEveryLayoutGetsItsBag) {
+  struct TCas {
+    const char* Nom;
+    TypeValeurProp Valeur;
+    std::int32_t Attendu;
+  };
+  const TCas cas[] = {{"table", ValeurPropEntier(1), 1},
+                      {"beyond", ValeurPropEntier(7), 0},
+                      {"negative", ValeurPropEntier(-1), 0},
+                      {"another kind", ValeurPropChaine("2"), 0}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    auto sac = CreerPossede<TProprietes>();
+    sac->Modifier("GenreImpressionConseil", c.Valeur);
+    sac->Modifier("TableauConseil", ValeurPropEntier(3));  // not a bag: made one
+    EXPECT_EQ(LireGenreConseils(*sac), c.Attendu);
+    for (const char* noeud : {"ListeConseil", "TableauConseil", "ConvocationConseil"}) {
+      TypeValeurProp v;
+      ASSERT_TRUE(sac->Trouver(noeud, v));
+      EXPECT_EQ(v.Genre(), tvProprietes) << noeud;
+    }
+  }
+  // Missing: the list, written.
+  auto vide = CreerPossede<TProprietes>();
+  EXPECT_EQ(LireGenreConseils(*vide), GenreListeConseil);
+  EXPECT_EQ(vide->LireEntier("GenreImpressionConseil", -1), GenreListeConseil);
 }
 
 }  // namespace
