@@ -842,6 +842,12 @@ int main(int argc, char** argv) {
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));
+    // The council print's layout of another kind and a layout's node that is no bag.
+    sac->Modifier("GenreImpressionConseil", ValeurPropChaine("2"));
+    sac->Modifier("TableauConseil", ValeurPropEntier(3));
+    platform::TFluxMemoire h;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), h);
+    Graine("optionsimpression", Texte(h.Octets()));
   }
   {
     // The daily study-hall print dialog's bag as it writes it, then with a count of grids per

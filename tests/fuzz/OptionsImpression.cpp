@@ -516,6 +516,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
       if (!copie->Trouver(noeud, v) || v.Genre() != tvProprietes) std::abort();
   } catch (const EExceptionPropriete&) {
   }
+  // The council print's layout: within its three values, each layout's node a bag of its own.
+  try {
+    const std::int32_t genre = LireGenreConseils(*sac);
+    TypeValeurProp v;
+    if (genre < 0 || genre > 2 || !sac->Trouver("GenreImpressionConseil", v)) std::abort();
+    for (const char* noeud : {"ListeConseil", "TableauConseil", "ConvocationConseil"})
+      if (!sac->Trouver(noeud, v) || v.Genre() != tvProprietes) std::abort();
+  } catch (const EExceptionPropriete&) {
+  }
   // The guardians' identity dialog's mode: within its two values, both nodes bags of their own.
   try {
     TModesFicheResponsable modes;

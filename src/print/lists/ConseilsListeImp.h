@@ -104,6 +104,12 @@ class TProprietes;
 // teacher name format other than 6, 7 or 9 as 9.
 TOptionsConseils LireOptionsConseils(const TProprietes& sac);
 void EcrireOptionsConseils(TProprietes& sac, const TOptionsConseils& options);
+// The dialog's layout, "GenreImpressionConseil": 0 to 2, another value or kind reads 0; written
+// when missing. Each layout's node ("ListeConseil", "TableauConseil", "ConvocationConseil") is
+// made a bag of its own when missing or of another kind.
+std::int32_t LireGenreConseils(TProprietes& sac);
+// A layout's node (0 to 2, others bounded), made a bag of its own when it is none.
+TProprietes& SacGenreConseils(TProprietes& sac, std::int32_t genre);
 
 // ---- Dates
 

@@ -1,5 +1,7 @@
 // The council print's options in a layout's bag, bounded; compiled on its own into the print
 // options' fuzz target as well.
+#include <algorithm>
+
 #include "print/lists/ConseilsListeImp.h"
 #include "ui/kit/models/Proprietes.h"
 
@@ -45,6 +47,24 @@ void EcrireOptionsConseils(TProprietes& sac, const TOptionsConseils& o) {
   sac.Modifier("Bool_DateChiffree", ValeurPropBooleen(o.DateChiffree));
   sac.Modifier("Bool_DateAvecLibelleDuJour", ValeurPropBooleen(o.DateAvecJour));
   sac.Modifier("U_LibelleProfesseur", ValeurPropEntier(o.FormatProfesseur));
+}
+
+TProprietes& SacGenreConseils(TProprietes& sac, std::int32_t genre) {
+  static constexpr const char* noeuds[] = {"ListeConseil", "TableauConseil", "ConvocationConseil"};
+  const char* nom = noeuds[std::clamp(genre, 0, 2)];
+  if (TypeValeurProp v; !sac.Trouver(nom, v) || v.Genre() != tvProprietes || v.Proprietes() == nullptr)
+    sac.Modifier(nom, ValeurPropProprietes(CreerPossede<TProprietes>()));
+  return *sac.Lire(nom).Proprietes();
+}
+
+std::int32_t LireGenreConseils(TProprietes& sac) {
+  TypeValeurProp v;
+  const bool present = sac.Trouver("GenreImpressionConseil", v);
+  const std::int64_t g = present ? clsEntier(sac, "GenreImpressionConseil", GenreListeConseil) : GenreListeConseil;
+  const std::int32_t genre = g >= 0 && g <= 2 ? static_cast<std::int32_t>(g) : GenreListeConseil;
+  if (!present) sac.Modifier("GenreImpressionConseil", ValeurPropEntier(genre));
+  for (std::int32_t i = 0; i < 3; ++i) (void)SacGenreConseils(sac, i);
+  return genre;
 }
 
 }  // namespace brevanor

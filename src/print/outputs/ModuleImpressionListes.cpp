@@ -51,6 +51,8 @@
 #include "print/daily/CalendrierImp.h"
 #include "print/daily/PermanenceElevesImp.h"
 #include "print/outputs/daily/FicheImpAbsencesCoursNonAssures.h"
+#include "print/outputs/FicheImpConseilCoursNonAssures.h"
+#include "print/outputs/FicheImpConseilsListeSessionEtConseil.h"
 #include "print/outputs/daily/FicheImpListeAbsences.h"
 #include "print/outputs/daily/FicheImpCoursNonAssures.h"
 #include "print/outputs/daily/FicheImpRecapitulatifCoursNonAssures.h"
@@ -887,6 +889,24 @@ void milEnregistrerAbsencesCoursNonAssures() {
   });
 }
 
+// The council session prints: the sessions and councils in list, table or convocations, and
+// the courses the session's councils cancel. The councils subsystem, which gives the current
+// session's councils, their display and the session balance, is not built yet, so they refuse
+// to open with the no-session messages.
+void milEnregistrerConseils() {
+  EnregistrerClasseFiche(ClasseFicheImpConseilsListeSessionEtConseil, []() -> QWidget* {
+    TEnvironnementConseilsSession e;
+    e.Impression = milEnvironnement();
+    return TFicheImpConseilsListeSessionEtConseil::Creer(std::move(e));
+  });
+  EnregistrerClasseFiche(ClasseFicheImpConseilCoursNonAssures, []() -> QWidget* {
+    TEnvironnementConseilCoursNonAssures e;
+    e.Impression = milEnvironnement();
+    e.Couleurs = milJeuCouleurs();
+    return TFicheImpConseilCoursNonAssures::Creer(std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -942,6 +962,7 @@ void milEnregistrerDialogues() {
   milEnregistrerStatistiquesDEP();
   milEnregistrerQuotidiens();
   milEnregistrerAbsencesCoursNonAssures();
+  milEnregistrerConseils();
 }
 
 // The print preferences of the current base (the defaults without one).

@@ -90,9 +90,7 @@ const std::map<std::string, std::string> classesEnAttente = {
 // open nothing. An entry that gains its builder fails the test.
 const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL", "TFicheImpArchiveCourrier", "TFicheImpBilanZOK",
-    "TFicheImpConseilCoursNonAssures",
-    "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoutStructurePRV",
-    "TFicheImpGrilleRencontre",
+    "TFicheImpCoutStructurePRV", "TFicheImpGrilleRencontre",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
     "TFicheImpRecapitulatifRemplacement", "TFicheImpRencontreListeProfesseur",

@@ -865,6 +865,18 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       EXPECT_EQ(montres, attendus[k]) << "list " << numeros[k];
     }
   });
+  // 9. The council prints opened from the print catalogue: the base holds no council session
+  // (the councils subsystem that makes them is not built), so each says so and opens nothing.
+  ajouter([&] {
+    Messages.Messages.clear();
+    for (const auto& [cle, message] : {std::pair{"CONS.CONS.LISTE", "FicAffCoursGenantSessionMessage"},
+                                       std::pair{"CONS.CONS.CNASS", "FicAffBilanSessionMessage"}}) {
+      (void)Application->ImpressionsApplication().OuvrirImpression(cle, nullptr);
+      ASSERT_EQ(Messages.Messages.size(), 1u) << cle;
+      EXPECT_EQ(Messages.Messages[0].Texte, TraduireOuCle(message)) << cle;
+      Messages.Messages.clear();
+    }
+  });
   // 8. "Enregistrer" saves the base.
   ajouter([&] { Declencher("CmdEnregistrer"); });
   ajouter([&] {
