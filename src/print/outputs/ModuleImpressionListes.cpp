@@ -37,6 +37,9 @@
 #include "print/outputs/CatalogueImpression.h"
 #include "print/outputs/daily/FicheImpAbsenceStatistique.h"
 #include "print/outputs/daily/FicheImpStatDEP.h"
+#include "print/outputs/daily/FicheImpRecapitulatifRemplacement.h"
+#include "model/courses/Professeurs.h"
+#include "model/reference/OutilDuree.h"
 #include "ui/kit/DureesKit.h"
 #include "print/outputs/AffichageCourantImpressions.h"
 #include "print/outputs/CiblesEcranPDF.h"
@@ -789,6 +792,37 @@ void milEnregistrerStatistiquesDEP() {
   });
 }
 
+// The replacements summary and attestations of the teachers of the data choices, their names
+// and durations from the base. The replacements summary display is not given yet, so it refuses
+// to open with the no-data message.
+struct TKitRecapRemplacement {
+  explicit TKitRecapRemplacement(TNetBase* base) : Sources(base), Noms(base) {}
+  TSourcesCoursProfesseursKit Sources;
+  TNomsRessourcesBase Noms;
+};
+void milEnregistrerRecapRemplacement() {
+  EnregistrerClasseFiche(ClasseFicheImpRecapitulatifRemplacement, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpRecapitulatifRemplacement);
+    (void)listes;
+    auto kit = std::make_shared<TKitRecapRemplacement>(base);
+    TEnvironnementRecapRemplacement e;
+    e.Impression = milEnvironnement();
+    e.Sources = &kit->Sources;
+    e.Noms = &kit->Noms;
+    e.NomProfesseur = [base](std::uint32_t p, std::int32_t format) {
+      return TAccesProfesseurs::GetNomFormate(base, p, format);
+    };
+    e.Duree = [base](TDuree d) {
+      std::string t;
+      if (base != nullptr && base->Contexte() != nullptr) TOutilDuree::FormaterDuree(*base->Contexte(), d, t);
+      return t;
+    };
+    e.Couleurs = milJeuCouleurs();
+    e.Proprietaire = kit;
+    return TFicheImpRecapitulatifRemplacement::Creer(std::move(e));
+  });
+}
+
 // The daily management prints of the current daily management display: the courses not held
 // with the session's right to see the reasons and the base's names and co-taught courses, and
 // their summary by reason, and the timetable modifications for the resources of the displays'
@@ -898,6 +932,7 @@ void milEnregistrerDialogues() {
   milEnregistrerListeAbsences();
   milEnregistrerEtatServices();
   milEnregistrerStatistiquesAbsences();
+  milEnregistrerRecapRemplacement();
   milEnregistrerStatistiquesDEP();
   milEnregistrerQuotidiens();
   milEnregistrerAbsencesCoursNonAssures();

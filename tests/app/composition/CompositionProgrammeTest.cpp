@@ -90,7 +90,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur", "TFicheImpGrilleRencontre",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
-    "TFicheImpRecapitulatifRemplacement", "TFicheImpRencontreListeProfesseur",
+    "TFicheImpRencontreListeProfesseur",
     "TFicheImpRepartitionClassePrev",
     "TFicheImpResponsableFicheRencontre", "TFicheImpSMSEnvoyes",
     "TFicheImpStructureClassesPRVServices",

@@ -28,8 +28,8 @@ class TFicheImpQuotidienne : public TBVSkinFormImpression {
   // The panel made and loaded (with the data choice, the PDF's one document per resource and
   // the detail of the choices when asked) and a new report bound to it.
   TRapportListeZOK& CreerRapport(bool choixDonnees, bool documentParRessource, bool detailRessources = false);
-  // The panel without data choice and a new column-list report bound to it.
-  TRapportOldListeZOK& CreerRapportColonnes();
+  // The panel (without data choice unless asked) and a new column-list report bound to it.
+  TRapportOldListeZOK& CreerRapportColonnes(bool choixDonnees = false, bool documentParRessource = false);
   // The panel fills the dialog and answers with the buttons' run.
   void MontrerPanneau();
   TProprietes& Sac();
@@ -38,6 +38,9 @@ class TFicheImpQuotidienne : public TBVSkinFormImpression {
   // The dialog's own keys, written into the bag after the report's options when it closes (a
   // dialog with keys of its own closes itself from its destructor, so that this runs).
   virtual void EcrireSac(TProprietes&) {}
+  // The report's options into the bag emptied when it closes (a two-mode dialog writes its
+  // mode's node instead and keeps the other's).
+  virtual void EcrireOptionsRapport(TProprietes& sac);
 
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
