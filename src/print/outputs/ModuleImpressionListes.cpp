@@ -38,6 +38,7 @@
 #include "print/outputs/daily/FicheImpAbsenceStatistique.h"
 #include "print/outputs/daily/FicheImpStatDEP.h"
 #include "print/outputs/daily/FicheImpRecapitulatifRemplacement.h"
+#include "print/outputs/daily/FicheImpBilanZOK.h"
 #include "model/courses/Professeurs.h"
 #include "model/reference/OutilDuree.h"
 #include "ui/kit/DureesKit.h"
@@ -823,6 +824,17 @@ void milEnregistrerRecapRemplacement() {
   });
 }
 
+// The timetable balance of the balance display, as far as its tree is expanded. The balance
+// display is not given yet, so it refuses to open with the no-data message.
+void milEnregistrerBilan() {
+  EnregistrerClasseFiche(ClasseFicheImpBilanZOK, []() -> QWidget* {
+    TEnvironnementBilan e;
+    e.Impression = milEnvironnement();
+    e.Couleurs = milJeuCouleurs();
+    return TFicheImpBilanZOK::Creer(std::move(e));
+  });
+}
+
 // The daily management prints of the current daily management display: the courses not held
 // with the session's right to see the reasons and the base's names and co-taught courses, and
 // their summary by reason, and the timetable modifications for the resources of the displays'
@@ -933,6 +945,7 @@ void milEnregistrerDialogues() {
   milEnregistrerEtatServices();
   milEnregistrerStatistiquesAbsences();
   milEnregistrerRecapRemplacement();
+  milEnregistrerBilan();
   milEnregistrerStatistiquesDEP();
   milEnregistrerQuotidiens();
   milEnregistrerAbsencesCoursNonAssures();
