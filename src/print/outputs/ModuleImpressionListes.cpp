@@ -39,6 +39,7 @@
 #include "print/outputs/daily/FicheImpStatDEP.h"
 #include "print/outputs/daily/FicheImpRecapitulatifRemplacement.h"
 #include "print/outputs/daily/FicheImpBilanZOK.h"
+#include "print/outputs/daily/FicheImpSMSEnvoyes.h"
 #include "model/courses/Professeurs.h"
 #include "model/reference/OutilDuree.h"
 #include "ui/kit/DureesKit.h"
@@ -835,6 +836,17 @@ void milEnregistrerBilan() {
   });
 }
 
+// The sent SMS as the sent-SMS display shows them. The display is not given yet (the SMS records
+// are, not the display's lines and grouping), so it refuses to open with the no-data message.
+void milEnregistrerSMSEnvoyes() {
+  EnregistrerClasseFiche(ClasseFicheImpSMSEnvoyes, []() -> QWidget* {
+    TEnvironnementSMSEnvoyes e;
+    e.Impression = milEnvironnement();
+    e.Couleurs = milJeuCouleurs();
+    return TFicheImpSMSEnvoyes::Creer(std::move(e));
+  });
+}
+
 // The daily management prints of the current daily management display: the courses not held
 // with the session's right to see the reasons and the base's names and co-taught courses, and
 // their summary by reason, and the timetable modifications for the resources of the displays'
@@ -946,6 +958,7 @@ void milEnregistrerDialogues() {
   milEnregistrerStatistiquesAbsences();
   milEnregistrerRecapRemplacement();
   milEnregistrerBilan();
+  milEnregistrerSMSEnvoyes();
   milEnregistrerStatistiquesDEP();
   milEnregistrerQuotidiens();
   milEnregistrerAbsencesCoursNonAssures();

@@ -92,7 +92,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpPreparationServiceClasse",
     "TFicheImpRencontreListeProfesseur",
     "TFicheImpRepartitionClassePrev",
-    "TFicheImpResponsableFicheRencontre", "TFicheImpSMSEnvoyes",
+    "TFicheImpResponsableFicheRencontre",
     "TFicheImpStructureClassesPRVServices",
     "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
     "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",

@@ -20,7 +20,7 @@ void TFicheImpQuotidienne::CreerPanneau(bool choixDonnees, bool documentParResso
   QRVCLImprimante1 = new TBVSkinImprimanteListe(this);
   QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
   QRVCLImprimante1->AvecChoixDonnees = choixDonnees;
-  QRVCLImprimante1->SetTailleFontMin(5);
+  QRVCLImprimante1->SetTailleFontMin(TailleFontMin);
   QRVCLImprimante1->SetTailleFontMax(20);
   QRVCLImprimante1->AffichagePDFUnDocumentParRessource = documentParRessource;
   QRVCLImprimante1->B_DetailRessources = detailRessources;

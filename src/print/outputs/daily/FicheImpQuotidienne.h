@@ -1,9 +1,9 @@
 #pragma once
 // What the daily management print dialogs share on the kit: the print settings panel filling
-// the dialog (printer and PDF, no e-mail, font sizes 5 to 20) with its report, the dialog's bag
-// (its own when the catalogue gave none), the run of the panel's buttons (the dialog closes when
-// it printed, an error is said and the dialog stays open), and the closing that writes the
-// report's options into the emptied bag.
+// the dialog (printer and PDF, no e-mail, font sizes 5, or the dialog's smallest, to 20) with
+// its report, the dialog's bag (its own when the catalogue gave none), the run of the panel's
+// buttons (the dialog closes when it printed, an error is said and the dialog stays open), and
+// the closing that writes the report's options into the emptied bag.
 #include <cstdint>
 #include <memory>
 
@@ -47,6 +47,7 @@ class TFicheImpQuotidienne : public TBVSkinFormImpression {
   void resizeEvent(QResizeEvent* e) override;
 
   TEnvironnementImpressionListes Impression;
+  std::int32_t TailleFontMin = 5;  // the panel's smallest font size
   std::unique_ptr<TSortieFichesIdentite> Sortie;
   bool Affiche = false;
 
