@@ -40,6 +40,7 @@
 #include "print/outputs/daily/FicheImpRecapitulatifRemplacement.h"
 #include "print/outputs/daily/FicheImpBilanZOK.h"
 #include "print/outputs/daily/FicheImpSMSEnvoyes.h"
+#include "print/outputs/daily/FicheImpArchiveCourrier.h"
 #include "model/courses/Professeurs.h"
 #include "model/reference/OutilDuree.h"
 #include "ui/kit/DureesKit.h"
@@ -847,6 +848,17 @@ void milEnregistrerSMSEnvoyes() {
   });
 }
 
+// The sent letters as the archive display shows them. The archive display is not given yet, so
+// it refuses to open with the no-data message.
+void milEnregistrerArchiveCourrier() {
+  EnregistrerClasseFiche(ClasseFicheImpArchiveCourrier, []() -> QWidget* {
+    TEnvironnementArchiveCourrier e;
+    e.Impression = milEnvironnement();
+    e.Couleurs = milJeuCouleurs();
+    return TFicheImpArchiveCourrier::Creer(std::move(e));
+  });
+}
+
 // The daily management prints of the current daily management display: the courses not held
 // with the session's right to see the reasons and the base's names and co-taught courses, and
 // their summary by reason, and the timetable modifications for the resources of the displays'
@@ -959,6 +971,7 @@ void milEnregistrerDialogues() {
   milEnregistrerRecapRemplacement();
   milEnregistrerBilan();
   milEnregistrerSMSEnvoyes();
+  milEnregistrerArchiveCourrier();
   milEnregistrerStatistiquesDEP();
   milEnregistrerQuotidiens();
   milEnregistrerAbsencesCoursNonAssures();
