@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTest>
 #include <filesystem>
+#include <regex>
 
 #include "print/outputs/OutilsDialoguesListes.h"
 #include "print/outputs/OutilsPDF.h"
@@ -46,6 +47,16 @@ class FicheImpArchiveCourrier : public essai::EssaiDialoguesListes {
   TPossede<TProprietes> Sac = CreerPossede<TProprietes>();
 };
 
+// The boxes (xMin, yMin, xMax, yMax, in points) of a word on page 1 of a PDF, in reading order.
+std::vector<std::array<double, 4>> acBoites(const std::string& pdf, const std::string& mot) {
+  const std::string html = essai::Commande("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -");
+  const std::regex mots(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+  std::vector<std::array<double, 4>> b;
+  for (std::sregex_iterator i(html.begin(), html.end(), mots), fin; i != fin; ++i)
+    if ((*i)[5] == mot) b.push_back({std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3]), std::stod((*i)[4])});
+  return b;
+}
+
 }  // namespace
 
 TEST_F(FicheImpArchiveCourrier, RefusesWithoutTheDisplayOrALine) {
@@ -79,6 +90,40 @@ TEST_F(FicheImpArchiveCourrier, AGroupedStudentsListPrintsItsHeadingPeriodGroups
   (void)essai::Commande("pdftoppm -r 70 -f 1 -l 1 -singlefile -png '" + fichiers.front().string() + "' '" +
                         (Dossier / "page").string() + "'");
   Enregistrer(QImage((Dossier / "page.png").string().c_str()), "impression-archive-courrier-page");
+}
+
+TEST_F(FicheImpArchiveCourrier, APageBreakInsideAGroupClosesTheBlankClassCells) {
+  for (int i = 0; i < 80; ++i) Archive.Lignes.push_back(TFauxArchiveCourrier::Lettre("MARTIN", "Relance"));
+  auto d = Dialogue();
+  d->show();
+  TBVSkinImprimanteListe& panneau = *d->QRVCLImprimante1;
+  QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
+  auto* pdf = dynamic_cast<TCibleRapportPDF*>(panneau.Modele().Cibles.GetCible(CibleImpPDF));
+  ASSERT_NE(pdf, nullptr);
+  pdf->OptionsPDF().UnDocumentParRessource = false;
+  QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+  const auto fichiers = FichiersPDF();
+  ASSERT_EQ(fichiers.size(), 1u);
+  const std::string fichier = fichiers.front().string();
+  // The group goes on over page 2.
+  ASSERT_NE(essai::Commande("pdftotext -f 2 -l 2 '" + fichier + "' -").find("Relance"), std::string::npos);
+  const auto classe = acBoites(fichier, TraduireOuCle("FicAffArchiveCourrierClasse"));
+  const auto relances = acBoites(fichier, "Relance");
+  ASSERT_FALSE(classe.empty());
+  ASSERT_GE(relances.size(), 3u);
+  (void)essai::Commande("pdftoppm -r 72 -f 1 -l 1 -singlefile -png '" + fichier + "' '" + (Dossier / "p").string() + "'");
+  const QImage page((Dossier / "p.png").string().c_str());
+  ASSERT_FALSE(page.isNull());
+  // Down the middle of the class column: a line only under the page's last row.
+  const int x = static_cast<int>((classe[0][0] + classe[0][2]) / 2);
+  const auto trait = [&](double de, double a) {
+    for (int y = static_cast<int>(de); y <= static_cast<int>(a) && y < page.height(); ++y)
+      if (qGray(page.pixel(x, y)) < 100) return true;
+    return false;
+  };
+  const double hauteur = relances[1][1] - relances[0][1];
+  EXPECT_FALSE(trait(relances[0][3] + 1, relances[1][1] - 1));
+  EXPECT_TRUE(trait(relances.back()[3] + 1, relances.back()[3] + hauteur));
 }
 
 }  // namespace brevanor::test
