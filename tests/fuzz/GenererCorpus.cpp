@@ -21,6 +21,7 @@
 #include "print/daily/CalendrierImp.h"
 #include "print/daily/CoursNonAssuresImp.h"
 #include "print/daily/ListeAbsencesImp.h"
+#include "print/daily/RecapRemplacementsImp.h"
 #include "print/daily/StatistiquesAbsencesImp.h"
 #include "print/framework/CiblesRapport.h"
 #include "print/framework/ImpressionContexte.h"
@@ -888,6 +889,22 @@ int main(int argc, char** argv) {
     sac->Modifier("IDeltaMoisDebutFin", ValeurPropEntier(-3));
     sac->Modifier("IComboBoxCalParPge", ValeurPropEntier(4));
     sac->Modifier("BUneColParMois", ValeurPropChaine("oui"));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // The replacements summary's options as the attestation writes them, then a flag of another
+    // kind.
+    TOptionsRecapRemplacement o;
+    o.ChoixImp = ChoixRecapAttestation;
+    o.UnProfesseurParPage = o.ImprimerSalle = true;
+    auto sac = CreerPossede<TProprietes>();
+    EcrireOptionsRecapRemplacement(*sac, o);
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    sac->Modifier("ImprimerSignature", ValeurPropEntier(3));
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));

@@ -22,6 +22,7 @@
 #include "print/daily/CalendrierImp.h"
 #include "print/daily/CoursNonAssuresImp.h"
 #include "print/daily/ListeAbsencesImp.h"
+#include "print/daily/RecapRemplacementsImp.h"
 #include "print/daily/StatistiquesAbsencesImp.h"
 #include "print/lists/ColonnesConseilsImp.h"
 #include "print/lists/ConseilsListeImp.h"
@@ -411,6 +412,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     EchangerColonnesStatistiques(*ecrit, relu, seLire);
     if (relu != lu) std::abort();
   } catch (const EExceptionPropriete&) {
+  }
+  // The replacements summary's options of each choice, written and read back the same; the
+  // list never keeps one teacher per page nor the signature column.
+  for (std::uint32_t choix : {ChoixRecapListe, ChoixRecapAttestation}) {
+    try {
+      TOptionsRecapRemplacement lu;
+      lu.ChoixImp = choix;
+      LireOptionsRecapRemplacement(*sac, lu);
+      if (!lu.Attestation() && (lu.UnProfesseurParPage || lu.ImprimerSignature)) std::abort();
+      auto ecrit = CreerPossede<TProprietes>();
+      EcrireOptionsRecapRemplacement(*ecrit, lu);
+      TOptionsRecapRemplacement relu;
+      relu.ChoixImp = choix;
+      LireOptionsRecapRemplacement(*ecrit, relu);
+      if (relu.UnProfesseurParPage != lu.UnProfesseurParPage || relu.ImprimerSignature != lu.ImprimerSignature ||
+          relu.ImprimerTypeRemplacement != lu.ImprimerTypeRemplacement || relu.ImprimerSalle != lu.ImprimerSalle ||
+          relu.ImprimerPonderation != lu.ImprimerPonderation ||
+          ColonnesRecapRemplacement(relu) != ColonnesRecapRemplacement(lu) || !(ColonnesRecapRemplacement(lu) & 2u))
+        std::abort();
+    } catch (const EExceptionPropriete&) {
+    }
   }
   // The meeting plannings' options: the hours a page within 1 .. 24, written and read back the same.
   TPossede<TOptionsRencontre> rencontre;

@@ -37,6 +37,12 @@
 #include "print/outputs/CatalogueImpression.h"
 #include "print/outputs/daily/FicheImpAbsenceStatistique.h"
 #include "print/outputs/daily/FicheImpStatDEP.h"
+#include "print/outputs/daily/FicheImpRecapitulatifRemplacement.h"
+#include "print/outputs/daily/FicheImpBilanZOK.h"
+#include "print/outputs/daily/FicheImpSMSEnvoyes.h"
+#include "print/outputs/daily/FicheImpArchiveCourrier.h"
+#include "model/courses/Professeurs.h"
+#include "model/reference/OutilDuree.h"
 #include "ui/kit/DureesKit.h"
 #include "print/outputs/AffichageCourantImpressions.h"
 #include "print/outputs/CiblesEcranPDF.h"
@@ -829,6 +835,70 @@ void milEnregistrerStatistiquesDEP() {
   });
 }
 
+// The replacements summary and attestations of the teachers of the data choices, their names
+// and durations from the base. The replacements summary display is not given yet, so it refuses
+// to open with the no-data message.
+struct TKitRecapRemplacement {
+  explicit TKitRecapRemplacement(TNetBase* base) : Sources(base), Noms(base) {}
+  TSourcesCoursProfesseursKit Sources;
+  TNomsRessourcesBase Noms;
+};
+void milEnregistrerRecapRemplacement() {
+  EnregistrerClasseFiche(ClasseFicheImpRecapitulatifRemplacement, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpRecapitulatifRemplacement);
+    (void)listes;
+    auto kit = std::make_shared<TKitRecapRemplacement>(base);
+    TEnvironnementRecapRemplacement e;
+    e.Impression = milEnvironnement();
+    e.Sources = &kit->Sources;
+    e.Noms = &kit->Noms;
+    e.NomProfesseur = [base](std::uint32_t p, std::int32_t format) {
+      return TAccesProfesseurs::GetNomFormate(base, p, format);
+    };
+    e.Duree = [base](TDuree d) {
+      std::string t;
+      if (base != nullptr && base->Contexte() != nullptr) TOutilDuree::FormaterDuree(*base->Contexte(), d, t);
+      return t;
+    };
+    e.Couleurs = milJeuCouleurs();
+    e.Proprietaire = kit;
+    return TFicheImpRecapitulatifRemplacement::Creer(std::move(e));
+  });
+}
+
+// The timetable balance of the balance display, as far as its tree is expanded. The balance
+// display is not given yet, so it refuses to open with the no-data message.
+void milEnregistrerBilan() {
+  EnregistrerClasseFiche(ClasseFicheImpBilanZOK, []() -> QWidget* {
+    TEnvironnementBilan e;
+    e.Impression = milEnvironnement();
+    e.Couleurs = milJeuCouleurs();
+    return TFicheImpBilanZOK::Creer(std::move(e));
+  });
+}
+
+// The sent SMS as the sent-SMS display shows them. The display is not given yet (the SMS records
+// are, not the display's lines and grouping), so it refuses to open with the no-data message.
+void milEnregistrerSMSEnvoyes() {
+  EnregistrerClasseFiche(ClasseFicheImpSMSEnvoyes, []() -> QWidget* {
+    TEnvironnementSMSEnvoyes e;
+    e.Impression = milEnvironnement();
+    e.Couleurs = milJeuCouleurs();
+    return TFicheImpSMSEnvoyes::Creer(std::move(e));
+  });
+}
+
+// The sent letters as the archive display shows them. The archive display is not given yet, so
+// it refuses to open with the no-data message.
+void milEnregistrerArchiveCourrier() {
+  EnregistrerClasseFiche(ClasseFicheImpArchiveCourrier, []() -> QWidget* {
+    TEnvironnementArchiveCourrier e;
+    e.Impression = milEnvironnement();
+    e.Couleurs = milJeuCouleurs();
+    return TFicheImpArchiveCourrier::Creer(std::move(e));
+  });
+}
+
 // The daily management prints of the current daily management display: the courses not held
 // with the session's right to see the reasons and the base's names and co-taught courses, and
 // their summary by reason, and the timetable modifications for the resources of the displays'
@@ -959,6 +1029,10 @@ void milEnregistrerDialogues() {
   milEnregistrerEtatServices();
   milEnregistrerParticipantsConseil();
   milEnregistrerStatistiquesAbsences();
+  milEnregistrerRecapRemplacement();
+  milEnregistrerBilan();
+  milEnregistrerSMSEnvoyes();
+  milEnregistrerArchiveCourrier();
   milEnregistrerStatistiquesDEP();
   milEnregistrerQuotidiens();
   milEnregistrerAbsencesCoursNonAssures();

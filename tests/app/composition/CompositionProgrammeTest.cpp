@@ -89,13 +89,13 @@ const std::map<std::string, std::string> classesEnAttente = {
 // The print windows of the print catalogue that no built subsystem makes yet: their prints
 // open nothing. An entry that gains its builder fails the test.
 const std::set<std::string> impressionsEnAttente = {
-    "TFicheExportICAL", "TFicheImpArchiveCourrier", "TFicheImpBilanZOK",
+    "TFicheExportICAL",
     "TFicheImpCoutStructurePRV", "TFicheImpGrilleRencontre",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
-    "TFicheImpRecapitulatifRemplacement", "TFicheImpRencontreListeProfesseur",
+    "TFicheImpRencontreListeProfesseur",
     "TFicheImpRepartitionClassePrev",
-    "TFicheImpResponsableFicheRencontre", "TFicheImpSMSEnvoyes",
+    "TFicheImpResponsableFicheRencontre",
     "TFicheImpStructureClassesPRVServices",
     "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
     "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",

@@ -20,7 +20,7 @@ void TFicheImpQuotidienne::CreerPanneau(bool choixDonnees, bool documentParResso
   QRVCLImprimante1 = new TBVSkinImprimanteListe(this);
   QRVCLImprimante1->setObjectName(QStringLiteral("QRVCLImprimante1"));
   QRVCLImprimante1->AvecChoixDonnees = choixDonnees;
-  QRVCLImprimante1->SetTailleFontMin(5);
+  QRVCLImprimante1->SetTailleFontMin(TailleFontMin);
   QRVCLImprimante1->SetTailleFontMax(20);
   QRVCLImprimante1->AffichagePDFUnDocumentParRessource = documentParRessource;
   QRVCLImprimante1->B_DetailRessources = detailRessources;
@@ -34,8 +34,8 @@ TRapportListeZOK& TFicheImpQuotidienne::CreerRapport(bool choixDonnees, bool doc
   return Sortie->NouveauRapport();
 }
 
-TRapportOldListeZOK& TFicheImpQuotidienne::CreerRapportColonnes() {
-  CreerPanneau(false, false, false);
+TRapportOldListeZOK& TFicheImpQuotidienne::CreerRapportColonnes(bool choixDonnees, bool documentParRessource) {
+  CreerPanneau(choixDonnees, documentParRessource, false);
   return Sortie->NouveauRapportColonnes();
 }
 
@@ -72,9 +72,13 @@ void TFicheImpQuotidienne::BVSkinFormImpressionClose() {
   if (Ferme || !Affiche || Rapport() == nullptr) return;
   Ferme = true;
   TProprietes& sac = Sac();
+  EcrireOptionsRapport(sac);
+  EcrireSac(sac);
+}
+
+void TFicheImpQuotidienne::EcrireOptionsRapport(TProprietes& sac) {
   sac.Vider();
   (void)Rapport()->EcrireOptions(sac);
-  EcrireSac(sac);
 }
 
 void TFicheImpQuotidienne::showEvent(QShowEvent* e) {
