@@ -18,27 +18,29 @@ bool TContrainteRepartitionSemaine::EstActive(TMotSemaines semaines) {
          ServicesDe(ctx) != nullptr && ServicesDe(ctx)->Charges != nullptr;
 }
 
-void TContrainteRepartitionSemaine::Deficits(const TCoursMoteur& c, TMotSemaines semaines) {
+void TContrainteRepartitionSemaine::Charges(const TCoursMoteur& c, TMotSemaines semaines) {
   TContexteContraintesCours& ctx = *ContexteCours();
   IChargesRessources& charges = *ServicesDe(ctx)->Charges;
+  // The course's own steps come off the loads of its weeks when it is placed (never below 0).
+  // Most often it is on every week evaluated or on none: the loads are then summed in one plain
+  // walk of the 52 weeks; the weeks not evaluated are summed too and never read.
+  const TMotSemaines evaluees = semaines & MotAnnee;
+  const TMotSemaines propres = c.EstPlace() ? c.DomaineCours & evaluees : 0;
+  const std::uint32_t duree = c.Duree;
   for (std::uint32_t r : ctx.Source().RelationsDuCours(c.Numero)) {
     TRelationMoteur rel;
     if (!ctx.Source().LireRelation(r, rel) || (rel.Domaine & semaines) == 0) continue;
     if (rel.Genre != GenreMoteurClasse && rel.Genre != GenreMoteurPartie) continue;
-    std::array<std::int64_t, 52> charge{};
     std::array<std::uint32_t, 52> lues{};
     charges.ChargesHebdomadaires(rel.Genre, rel.Ressource, lues);
-    std::int64_t plus = 0;
-    PourChaqueSemaine(semaines, [&](std::int32_t w) {
-      std::int64_t v = lues[static_cast<std::size_t>(w - 1)];
-      if (c.EstPlace() && MotContient(c.DomaineCours, w)) v = std::max<std::int64_t>(0, v - c.Duree);
-      charge[static_cast<std::size_t>(w - 1)] = v;
-      plus = std::max(plus, v);
-    });
-    PourChaqueSemaine(semaines, [&](std::int32_t w) {
-      const std::size_t i = static_cast<std::size_t>(w - 1);
-      Deficit[i] += plus - charge[i];
-    });
+    if (propres == 0) {
+      for (std::size_t i = 0; i < 52; ++i) Somme[i] += lues[i];
+    } else if (propres == evaluees) {
+      for (std::size_t i = 0; i < 52; ++i) Somme[i] += lues[i] - std::min(lues[i], duree);
+    } else {
+      for (std::size_t i = 0; i < 52; ++i)
+        Somme[i] += MotContient(propres, static_cast<std::int32_t>(i + 1)) ? lues[i] - std::min(lues[i], duree) : lues[i];
+    }
   }
 }
 
@@ -46,20 +48,23 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TMotSemai
   TContrainteCours::Appliquer(valeurs, semaines);
   if ((semaines & MotAnnee) == 0) return;
   TContexteContraintesCours& ctx = *ContexteCours();
-  Deficit.fill(0);
+  Somme.fill(0);
   if (ctx.GenreLien == ParentePere) {
     for (std::uint32_t fils : ctx.Source().CoursFils(ctx.Element)) {
       TCoursMoteur f;
-      if (ctx.Source().LireCours(fils, f)) Deficits(f, semaines);
+      if (ctx.Source().LireCours(fils, f)) Charges(f, semaines);
     }
   } else {
-    Deficits(ctx.CoursEvalue, semaines);
+    Charges(ctx.CoursEvalue, semaines);
   }
-  std::int64_t minimum = INT64_MAX;
-  PourChaqueSemaine(semaines, [&](std::int32_t w) { minimum = std::min(minimum, Deficit[static_cast<std::size_t>(w - 1)]); });
+  // A week's deficit against the least deficit over the weeks: how far its summed load lies below
+  // the greatest (each relation's own deficits, against its most loaded week, differ from these
+  // by that relation's greatest load alone, the same on every week).
+  std::int64_t maximum = INT64_MIN;
+  PourChaqueSemaine(semaines, [&](std::int32_t w) { maximum = std::max(maximum, Somme[static_cast<std::size_t>(w - 1)]); });
   const std::int64_t pj = ctx.Grille.PlacesParJour, u = std::max<std::uint32_t>(ctx.Grille.FacteursPas[1], 1);
   PourChaqueSemaine(semaines, [&](std::int32_t w) {
-    const std::int64_t d = std::min(Deficit[static_cast<std::size_t>(w - 1)] - minimum, pj);
+    const std::int64_t d = std::min(maximum - Somme[static_cast<std::size_t>(w - 1)], pj);
     const std::int32_t bonus = static_cast<std::int32_t>(2 * d / u);
     if (bonus == 0) return;
     for (std::uint32_t p = 0; p < ctx.Grille.NombrePlaces; ++p) valeurs.AjouterValeurSemaine(w, p, bonus, DiagAucun, 1);

@@ -21,8 +21,9 @@ class TContrainteRepartitionSemaine : public TContrainteCours {
   void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override;
 
  private:
-  void Deficits(const TCoursMoteur& c, TMotSemaines semaines);
-  std::array<std::int64_t, 52> Deficit{};
+  // Adds to Somme, week by week, the loads of the course's classes and parts (less its own steps).
+  void Charges(const TCoursMoteur& c, TMotSemaines semaines);
+  std::array<std::int64_t, 52> Somme{};
 };
 
 class TContrainteRegroupementCoursDePartie : public TContrainteCours {

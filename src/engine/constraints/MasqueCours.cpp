@@ -24,8 +24,6 @@ void masquePourChaqueSemaine(TMotSemaines semaines, F&& f) {
   PourChaqueSemaine(semaines, [&](std::int32_t s) { f(static_cast<std::uint32_t>(s - 1)); });
 }
 
-bool masqueContient(std::span<const std::uint32_t> s, std::uint32_t v) { return std::ranges::find(s, v) != s.end(); }
-
 bool masqueComposante(ISourceCours& source, std::uint32_t groupe, std::uint8_t genre, std::uint32_t n) {
   for (const TGenreNumeroMoteur& c : source.ComposantesGroupe(groupe))
     if (c.Genre == genre && c.Numero == n) return true;
@@ -54,8 +52,7 @@ bool RessourcesLiees(ISourceCours& source, std::uint8_t genreA, std::uint32_t a,
     case GenreMoteurClasse:
       return genreB == GenreMoteurPartie && source.ClasseDePartie(b) == a;
     case GenreMoteurPartie:
-      return genreB == GenreMoteurPartie &&
-             (masqueContient(source.PartiesLiees(a), b) || masqueContient(source.PartiesLiees(b), a));
+      return genreB == GenreMoteurPartie && source.PartiesLieesEntre(a, b);
     case GenreMoteurSalle: {
       if (genreB != GenreMoteurSalle) return false;
       const std::uint32_t ra = masqueGroupeRacine(source, a), rb = masqueGroupeRacine(source, b);

@@ -177,6 +177,14 @@ class ISourceCours {
   virtual std::uint32_t ClasseDePartie(std::uint32_t partie) = 0;
   // The parts linked to a part (first part to second part of the class-part relations).
   virtual std::span<const std::uint32_t> PartiesLiees(std::uint32_t partie) = 0;
+  // Whether a class-part relation links the two parts, either way: by default through the
+  // first one's linked parts, then the second one's.
+  virtual bool PartiesLieesEntre(std::uint32_t a, std::uint32_t b) {
+    const std::span<const std::uint32_t> de = PartiesLiees(a);
+    if (std::ranges::find(de, b) != de.end()) return true;
+    const std::span<const std::uint32_t> vers = PartiesLiees(b);
+    return std::ranges::find(vers, a) != vers.end();
+  }
   // The other parts of the part's class that no class-part relation links to it, either way,
   // ascending: by default derived into the buffer given; a source may hand out lists it keeps
   // while the parts and their links are unchanged.

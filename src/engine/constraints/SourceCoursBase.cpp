@@ -513,11 +513,24 @@ std::uint32_t TSourceCoursBase::ClasseDePartie(std::uint32_t partie) {
   return c != nullptr ? c->ClasseDePartie(partie) : 0;
 }
 
+const std::vector<std::uint32_t>& TSourceCoursBase::LieesActualisees(std::uint32_t partie) {
+  const auto [liste, nouveau] = Liees.Obtenir(partie);
+  if (nouveau && partie != 0) *liste = TAccesPartiesDeClasse::PartiesLiees(BaseSource, partie);
+  return *liste;
+}
+
 std::span<const std::uint32_t> TSourceCoursBase::PartiesLiees(std::uint32_t partie) {
   ActualiserParties();
-  auto [it, nouveau] = Liees.try_emplace(partie);
-  if (nouveau && partie != 0) it->second = TAccesPartiesDeClasse::PartiesLiees(BaseSource, partie);
-  return it->second;
+  return LieesActualisees(partie);
+}
+
+bool TSourceCoursBase::PartiesLieesEntre(std::uint32_t a, std::uint32_t b) {
+  ActualiserParties();
+  // The first list is read before the second is made (which may move the lists).
+  const std::vector<std::uint32_t>& de = LieesActualisees(a);
+  if (std::ranges::find(de, b) != de.end()) return true;
+  const std::vector<std::uint32_t>& vers = LieesActualisees(b);
+  return std::ranges::find(vers, a) != vers.end();
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::PartiesSoeursNonLiees(std::uint32_t partie,

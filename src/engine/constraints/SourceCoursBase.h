@@ -174,6 +174,8 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::span<const std::uint32_t> PartiesDeClasse(std::uint32_t classe) override;
   std::uint32_t ClasseDePartie(std::uint32_t partie) override;
   std::span<const std::uint32_t> PartiesLiees(std::uint32_t partie) override;
+  // Both parts' lists read after one look at the parts' tables.
+  bool PartiesLieesEntre(std::uint32_t a, std::uint32_t b) override;
   std::span<const std::uint32_t> PartiesSoeursNonLiees(std::uint32_t partie, std::vector<std::uint32_t>& tampon) override;
   bool EstClasseParDefaut(std::uint32_t partie) override;
   void EcrireMarqueCalcul(std::uint32_t partie, std::uint8_t verdict) override;
@@ -285,10 +287,15 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
 
   TDerivees DeriveesCours, DeriveesRelationsCours, DeriveesRelations, DeriveesParties, DeriveesGroupes, DeriveesSalles, DeriveesRessources;
   std::vector<std::uint32_t> Tous;
-  TListes Parties, Liees, SoeursNonLiees, Salles;
+  TListes Parties, SoeursNonLiees, Salles;
   // The lists of the parts emptied when the parts or their links changed.
   void ActualiserParties();
   TListesParNumero ParCours;
+  // The parts linked to each part, held at its number: the linked resources' tests ask them
+  // for every pair of parts they meet. LieesActualisees reads them once the parts' lists are
+  // brought up to date.
+  TListesParNumero Liees;
+  const std::vector<std::uint32_t>& LieesActualisees(std::uint32_t partie);
   std::vector<TFilsDuPere> Fils;
   std::unordered_map<std::uint32_t, TFilsDuPere> AutresFils;
   std::uint64_t GenerationCours = 1, GenerationRelationsCours = 1;

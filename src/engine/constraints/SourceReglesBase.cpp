@@ -461,14 +461,22 @@ const std::array<std::uint32_t, 52>* TChargesRessourcesBase::Semaines(std::uint8
   TCharges& charges = Entree(genre, ressource);
   if (!AJour(charges.Semaines, genre, ressource)) {
     charges.ParSemaine.fill(0);
+    // The courses on every week of the year, most of them, are summed apart and added to each
+    // week once.
+    std::uint32_t chaqueSemaine = 0;
     for (const std::uint32_t r : Source.RelationsDeRessource(genre, ressource)) {
       TRelationMoteur rel;
       TCoursMoteur c;
       if (!Source.LireRelation(r, rel) || !Source.LireCours(rel.Cours, c)) continue;
       if (c.StatutCours != StatutEnseignement || c.Parente == ParentePere || !c.EstPlace()) continue;
-      PourChaqueSemaine(c.DomaineCours & rel.Domaine & MotAnnee,
-                        [&](std::int32_t w) { charges.ParSemaine[static_cast<std::size_t>(w - 1)] += c.Duree; });
+      const TMotSemaines semaines = c.DomaineCours & rel.Domaine & MotAnnee;
+      if (semaines == MotAnnee) {
+        chaqueSemaine += c.Duree;
+        continue;
+      }
+      PourChaqueSemaine(semaines, [&](std::int32_t w) { charges.ParSemaine[static_cast<std::size_t>(w - 1)] += c.Duree; });
     }
+    for (std::uint32_t& v : charges.ParSemaine) v += chaqueSemaine;
   }
   return &charges.ParSemaine;
 }

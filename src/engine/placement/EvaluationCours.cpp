@@ -175,6 +175,13 @@ std::uint8_t TEvaluationCours::ContrainteEntreMatieres(std::uint32_t classe, std
   return evaluationGenreContrainte(matieres->ContraintesDeClasse(classe), matiere1, matiere2);
 }
 
+bool TEvaluationCours::DejaVu(std::uint32_t cours) {
+  if (cours >= MarquesVus.size()) MarquesVus.resize(std::max<std::size_t>(std::size_t{cours} + 1, 2 * MarquesVus.size()), 0);
+  if (MarquesVus[cours] == MarcheVus) return true;
+  MarquesVus[cours] = MarcheVus;
+  return false;
+}
+
 TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cours, TMotSemaines semaines) {
   TCaracteristiquesCours resultat;
   ISourceCours& source = EvaluationBase->Source();
@@ -196,7 +203,10 @@ TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cou
         }))
       continue;
     std::uint32_t voisins = 0;
-    Vus.clear();
+    if (++MarcheVus == 0) {
+      std::fill(MarquesVus.begin(), MarquesVus.end(), 0);
+      MarcheVus = 1;
+    }
     ParcourirRessourcesLiees(source, r.Genre, r.Ressource, LiensMembres | LiensClasse | LiensGroupes,
                              [&](const TRessourceLiee& l) {
                                if (l.Genre >= NombreGenresMoteur) return false;
@@ -204,8 +214,7 @@ TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cou
                                  TRelationMoteur v;
                                  if (!source.LireRelation(rel, v) || v.Cours == cours || (v.Domaine & semaines) == 0)
                                    continue;
-                                 if (std::find(Vus.begin(), Vus.end(), v.Cours) != Vus.end()) continue;
-                                 Vus.push_back(v.Cours);
+                                 if (DejaVu(v.Cours)) continue;
                                  TCoursMoteur m;
                                  if (!source.LireCours(v.Cours, m) || m.StatutCours != StatutEnseignement ||
                                      m.Parente == ParentePere)

@@ -96,7 +96,12 @@ class TEvaluationCours {
   std::uint32_t NonPlaceBase;
   std::unique_ptr<TValeursPlaces> ValeursSimples, ValeursAssouplies, EssaiSimples, EssaiAssouplies;
   TValeursPlaces* ValeursCourantes = nullptr;
-  std::vector<std::uint32_t> Vus;
+  // The courses met along one class's walk of its linked resources, each counted once: a course
+  // is met when its mark holds the walk's number (a new number per walk, the marks cleared when
+  // the numbers wrap round).
+  bool DejaVu(std::uint32_t cours);
+  std::vector<std::uint32_t> MarquesVus;  // by course number
+  std::uint32_t MarcheVus = 0;
 };
 
 // The evaluator of the base (made on first use, kept in the engine context).

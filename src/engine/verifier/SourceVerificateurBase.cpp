@@ -335,11 +335,7 @@ std::uint32_t TSourceVerificateurBase::TauxOccupation(std::uint8_t genre, std::u
 
 bool TSourceVerificateurBase::SontPartiesLiees(std::uint32_t partie1, std::uint32_t partie2) {
   (void)Base();
-  const auto liees = [this](std::uint32_t a, std::uint32_t b) {
-    const auto l = SourceBase.PartiesLiees(a);
-    return std::find(l.begin(), l.end(), b) != l.end();
-  };
-  return liees(partie1, partie2) || liees(partie2, partie1);
+  return SourceBase.PartiesLieesEntre(partie1, partie2);
 }
 
 bool TSourceVerificateurBase::PourChaqueContrainteMatiere(

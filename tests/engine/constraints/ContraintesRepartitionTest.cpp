@@ -2,7 +2,10 @@
 // fortnight balance, non-simultaneity and room capacity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <set>
 #include <tuple>
 
 #include "engine/OutilsRegles.h"
@@ -160,6 +163,72 @@ TEST(ContraintesRepartition, RepartitionSurLesSemaines) {
   // Only with the resource evaluation.
   f.Evaluer(c, semaines, {}, 1);
   EXPECT_EQ(f.Valeur(7, 3), 0);
+}
+
+// The week spread over two classes and a part of uneven loads, against each relation's deficits
+// counted from its own most loaded week: the course not placed, placed on every week evaluated,
+// placed on some of them (a placed course is evaluated on its own weeks, its steps off their
+// loads, never below 0). Each of the course's three resources evaluated adds the spread once.
+TEST(ContraintesRepartition, RepartitionSurLesSemainesDeRessourcesChargeesInegalement) {
+  const TMotSemaines evaluees = essai::SemainesEntre(1, 40) & ~MotSemaine(7);
+  struct TCas {
+    const char* Nom;
+    std::uint8_t Etat;
+    TMotSemaines Semaines;
+  };
+  for (const TCas& cas : {TCas{"non placé", EtatNonPlace, MotAnnee}, TCas{"placé toute l'année", EtatPose, MotAnnee},
+                          TCas{"placé en partie", EtatPose, essai::SemainesEntre(5, 30)}}) {
+    SCOPED_TRACE(cas.Nom);
+    RepartitionFixture f;
+    const std::uint32_t autre = f.Ecole.AjouterRessource(GenreMoteurClasse);
+    const std::uint32_t partie = f.Ecole.AjouterRessource(GenreMoteurPartie);
+    std::uint32_t graine = 7;
+    const auto tirer = [&graine] {
+      graine = graine * 1103515245u + 12345u;
+      return (graine >> 16) % 9;
+    };
+    const std::uint32_t duree = 3;
+    std::vector<std::array<std::uint32_t, 52>> charges;
+    for (const TGenreNumeroMoteur r : {TGenreNumeroMoteur{GenreMoteurClasse, f.Classe},
+                                       TGenreNumeroMoteur{GenreMoteurClasse, autre},
+                                       TGenreNumeroMoteur{GenreMoteurPartie, partie}}) {
+      std::array<std::uint32_t, 52> charge{};
+      for (std::uint32_t& c : charge) c = tirer();
+      f.Regles.Charges[{r.Genre, r.Numero}] = charge;
+      charges.push_back(charge);
+    }
+    const std::uint32_t c = f.Cours(CoursRegle(0, duree, cas.Etat, cas.Semaines),
+                                    {{GenreMoteurClasse, f.Classe}, {GenreMoteurClasse, autre}, {GenreMoteurPartie, partie}});
+    f.Evaluer(c, evaluees, {}, 0);
+
+    const bool place = cas.Etat == EtatPose;
+    const TMotSemaines semaines = place ? evaluees & cas.Semaines : evaluees;
+    std::array<std::int64_t, 52> deficit{};
+    for (const std::array<std::uint32_t, 52>& charge : charges) {
+      std::array<std::int64_t, 52> v{};
+      std::int64_t plus = 0;
+      for (std::int32_t w = 1; w <= 52; ++w) {
+        if (!MotContient(semaines, w)) continue;
+        const std::size_t i = static_cast<std::size_t>(w - 1);
+        v[i] = place ? std::max<std::int64_t>(0, std::int64_t{charge[i]} - duree) : charge[i];
+        plus = std::max(plus, v[i]);
+      }
+      for (std::int32_t w = 1; w <= 52; ++w)
+        if (MotContient(semaines, w)) deficit[static_cast<std::size_t>(w - 1)] += plus - v[static_cast<std::size_t>(w - 1)];
+    }
+    std::int64_t minimum = INT64_MAX;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      if (MotContient(semaines, w)) minimum = std::min(minimum, deficit[static_cast<std::size_t>(w - 1)]);
+    const std::int64_t pj = f.Parametres.Dimensions.PlacesParJour, u = f.Parametres.Dimensions.FacteursPas[1];
+    std::set<std::int64_t> bonus;
+    for (std::int32_t w = 1; w <= 52; ++w) {
+      if (!MotContient(semaines, w)) continue;
+      const std::int64_t d = std::min(deficit[static_cast<std::size_t>(w - 1)] - minimum, pj);
+      bonus.insert(2 * d / u);
+      EXPECT_EQ(f.Valeur(12, w), 3 * (2 * d / u)) << w;
+    }
+    EXPECT_GT(bonus.size(), 3u);
+  }
 }
 
 TEST(ContraintesRepartition, CoursDesAutresParties) {

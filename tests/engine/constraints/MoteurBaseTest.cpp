@@ -374,6 +374,17 @@ TEST_F(MoteurBaseEssai, LaSourceSuitLesChangementsDeLaBase) {
   lien.Partie2 = partieB;
   Ajouter(GenreRelationPartiesDeClasse, &lien);
   EXPECT_EQ(std::vector(source.PartiesLiees(partieA).begin(), source.PartiesLiees(partieA).end()), std::vector{partieB});
+  // Each part's linked parts kept, read after the link, as the base derives them, and whether
+  // two parts are linked either way as the lists say it.
+  for (const std::uint32_t p : {partieA, partieB, partieC}) {
+    EXPECT_EQ(std::vector(source.PartiesLiees(p).begin(), source.PartiesLiees(p).end()),
+              TAccesPartiesDeClasse::PartiesLiees(base, p))
+        << "partie " << p;
+    for (const std::uint32_t q : {partieA, partieB, partieC})
+      EXPECT_EQ(source.PartiesLieesEntre(p, q), source.ISourceCours::PartiesLieesEntre(p, q)) << p << " " << q;
+  }
+  EXPECT_TRUE(source.PartiesLieesEntre(partieB, partieA));
+  EXPECT_FALSE(source.PartiesLieesEntre(partieA, partieC));
   EXPECT_EQ(soeurs(partieA), std::vector{partieC});
   EXPECT_EQ(soeurs(partieB), std::vector{partieC});
   EXPECT_EQ(soeurs(partieC), (std::vector{partieA, partieB}));

@@ -684,6 +684,53 @@ TEST_F(ReglesSurBase, LesMinutesGardeesParRelationSontCellesDUnCalculDirect) {
   verifier("un cours de plus");
 }
 
+// A class's weekly loads answer as the sum of its placed courses' steps week by week computed
+// anew: courses of the whole year, of the first half-year and of a fortnight placed on week A,
+// together and with the whole-year one taken off.
+TEST_F(ReglesSurBase, LesChargesHebdomadairesSontCellesDUnCalculDirect) {
+  ASSERT_NO_FATAL_FAILURE(Ecole(0));
+  const std::uint32_t classe = ecole.Classes.front(), professeur = ecole.Professeurs.front();
+  TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(contexte, 0);
+  IChargesRessources* charges = evaluation->Services().Charges;
+  ASSERT_NE(charges, nullptr);
+  ISourceCours& source = evaluation->Source();
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::AnneeEntiere();
+  TypeDomaineHebdomadaire premieres;
+  for (std::int32_t w = 1; w <= 26; ++w) premieres.Inclure(w);
+  const auto verifier = [&](const char* etape) {
+    std::array<std::uint32_t, 52> direct{};
+    for (const std::uint32_t r : source.RelationsDeRessource(GenreMoteurClasse, classe)) {
+      TRelationMoteur rel;
+      TCoursMoteur c;
+      if (!source.LireRelation(r, rel) || !source.LireCours(rel.Cours, c) || !c.EstPlace()) continue;
+      for (std::int32_t w = 1; w <= 52; ++w)
+        if (MotContient(c.DomaineCours & rel.Domaine, w)) direct[static_cast<std::size_t>(w - 1)] += c.Duree;
+    }
+    std::array<std::uint32_t, 52> gardees{};
+    charges->ChargesHebdomadaires(GenreMoteurClasse, classe, gardees);
+    EXPECT_EQ(gardees, direct) << etape;
+    return direct;
+  };
+  const auto creer = [&](const TypeDomaineHebdomadaire& semaines, std::int32_t frequence, std::uint32_t duree) {
+    const std::uint32_t c = CreerUnCoursSimple(edt, 1, frequence, semaines, duree, ecole.Matieres.front(), 0,
+                                               GenreProfesseur, std::vector{professeur});
+    const std::uint32_t cible[] = {c};
+    EXPECT_FALSE(essai::detail::ecoleOrdresRefus(
+        ModifierRessourcesCours(edt, cible, GenreClasse, {}, std::vector{classe}, semaines)));
+    return c;
+  };
+  const std::uint32_t entier = creer(annee, FC_Hebdomadaire, 2), moitie = creer(premieres, FC_Hebdomadaire, 1),
+                      quinzaine = creer(annee, FC_Quinzaine, 1);
+  ASSERT_NE(quinzaine, 0u);
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, entier, 0, PS_SemaineAB, annee, 0, 0)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, moitie, pj, PS_SemaineAB, premieres, 0, 0)));
+  ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, quinzaine, 2 * pj, PS_SemaineA, annee, 0, 0)));
+  const std::array<std::uint32_t, 52> trois = verifier("trois cours placés");
+  EXPECT_EQ(trois[0], trois[40] + 1) << "the first half-year's course";
+  (void)DeposerUnCours(edt, entier, annee, 1);
+  verifier("le cours de toute l'année ôté");
+}
+
 TEST_F(ReglesSurBase, LeMoteurReinstalleRefaitSesSources) {
   ASSERT_NO_FATAL_FAILURE(Ecole(4));
   const std::uint32_t professeur = Ressource(ecole.Cours.front(), GenreProfesseur);

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/constraints/ValeursPlaces.h"
+#include "engine/constraints/subjects/ContraintesMatiereClasse.h"
 #include "engine/placement/EvaluationCours.h"
 #include "engine/placement/OutilsPlacement.h"
 
@@ -302,5 +304,41 @@ TEST_F(EvaluationCoursEssai, LeCompteSeulEstCeluiDesPlacesSansRefus) {
         EXPECT_EQ(compte.NombrePlaces, attendues);
       }
     }
+  }
+}
+
+// A class's neighbours by subject count each course of its linked resources once: a course of
+// the class and of its part, met through both, weighs its constraint's kind once (kind 1: one,
+// kind 2: two, kind 3: none), beside a course of the part alone; a course of another class, a
+// course of the evaluated one's subject without a constraint and the evaluated course itself
+// add nothing. The count goes over several walks in a row (each class of the course, then the
+// evaluation again), so a mark left by an earlier walk counts no course as met.
+TEST_F(EvaluationCoursEssai, LesVoisinsParMatiereComptentChaqueCoursUneFois) {
+  const std::uint32_t maths = AjouterMatiere("Maths"), physique = AjouterMatiere("Physique"),
+                      chimie = AjouterMatiere("Chimie"), dessin = AjouterMatiere("Dessin");
+  const auto coursDe = [&](std::uint32_t matiere, std::initializer_list<TGenreRessourceEtNumero> ressources) {
+    const std::uint32_t c = Cours(1, ressources);
+    TypeCours a = Lire(c);
+    a.Matiere = matiere;
+    EXPECT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+    return c;
+  };
+  for (const auto& [m1, m2, genre] : {std::tuple{maths, physique, 1}, std::tuple{maths, chimie, 2},
+                                      std::tuple{maths, dessin, 3}}) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(TContrainteMatiereClasse::Creer(base, classe, m1, m2, static_cast<std::uint8_t>(genre), 0, false,
+                                                false, &r));
+  }
+  coursDe(physique, {{GenreClasse, classe}, {GenrePartieDeClasse, partie}});
+  coursDe(chimie, {{GenrePartieDeClasse, partie}});
+  coursDe(dessin, {{GenreClasse, classe}});
+  coursDe(maths, {{GenreClasse, classe}});
+  coursDe(physique, {{GenreClasse, classe2}});
+  const std::uint32_t evalue = coursDe(maths, {{GenreClasse, classe}, {GenreClasse, classe2}});
+  for (int fois = 0; fois < 3; ++fois) {
+    SCOPED_TRACE(fois);
+    const TCaracteristiquesCours car = Evaluateur().CaracteristiquesCours(evalue, MotAnnee);
+    EXPECT_EQ(car.Ressources, 2u);
+    EXPECT_EQ(car.Voisins, 3u);
   }
 }

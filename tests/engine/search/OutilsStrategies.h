@@ -5,6 +5,7 @@
 // 9; the search answers each attempt from a script and records the settings it ran with.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -165,11 +166,15 @@ class CalculEssai : public PlacementEssai {
     EXPECT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
     return c;
   }
-  // Every course record, in number order, as the bytes of its record.
+  // Every course record, in number order, as the bytes of its record, its time of last change
+  // left out (the clock's, not a decision of the run: two runs a tick apart write two times).
   std::string Empreinte() {
     std::string octets;
     ParcourirCoursIndex0(base, [&](std::uint32_t, const TypeCours& c) {
-      octets.append(reinterpret_cast<const char*>(&c), sizeof c);
+      TypeCours sansHeure;
+      std::memcpy(&sansHeure, &c, sizeof c);  // every byte, as the record holds it
+      sansHeure.DerniereModif = 0;
+      octets.append(reinterpret_cast<const char*>(&sansHeure), sizeof sansHeure);
     });
     return octets;
   }
