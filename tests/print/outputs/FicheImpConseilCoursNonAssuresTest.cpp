@@ -13,7 +13,9 @@
 #include "print/outputs/FicheImpConseilCoursNonAssures.h"
 #include "print/outputs/OutilsDialoguesListes.h"
 #include "print/outputs/OutilsPDF.h"
+#include "platform/Dates.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Proprietes.h"
 
