@@ -83,6 +83,7 @@
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/grid/JourneeRessource.h"
+#include "ui/grid/models/HeuresRessources.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "kernel/Traduire.h"
@@ -452,6 +453,16 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       EXPECT_EQ(LignesListe(*listes[0]), static_cast<int>(c.Nombre)) << c.Onglet;
     });
   }
+  // The open base keeps its resources' weekly hours: every teacher and class of a course has
+  // some.
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    ASSERT_TRUE(TableHeuresCreee(base));
+    for (const auto& [genre, ressources] : {std::pair{GenreProfesseur, &Ecole.Professeurs}, {GenreClasse, &Ecole.Classes}})
+      for (const std::uint32_t r : *ressources)
+        if (!TRelationCoursRessource::RelationsDeRessource(base, genre, r).empty())
+          EXPECT_GT(HeuresRessource(base, genre, r).Valeur(), 0.0) << int(genre) << " " << r;
+  });
   // 3. A class picked in the list of the classes' timetable display shows its grid.
   ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "CLA", "ZOK")); });
   ajouter([&] {
