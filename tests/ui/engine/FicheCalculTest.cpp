@@ -344,3 +344,41 @@ TEST_F(FicheCalculTest, LeSuiviDUnCoursParcourtToutesSesRessources) {
   std::sort(attendues.begin(), attendues.end(), ordre);
   EXPECT_EQ(ressources, attendues);
 }
+
+namespace brevanor {
+namespace {
+
+// The paints of a window's widgets while it is counted.
+class TCompteurPeintures : public QObject {
+ public:
+  explicit TCompteurPeintures(QWidget& fenetre) : Fenetre(fenetre) { qApp->installEventFilter(this); }
+  ~TCompteurPeintures() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint)
+      if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && (w == &Fenetre || Fenetre.isAncestorOf(w))) {
+        ++Peintures;
+        Peints.push_back(w->metaObject()->className() + std::string(" ") + w->objectName().toStdString());
+      }
+    return false;
+  }
+  QWidget& Fenetre;
+  int Peintures = 0;
+  std::vector<std::string> Peints;
+};
+
+// The engine lets the window process its messages at every step of its search: where nothing
+// it shows has changed, nothing is painted again (a run over a whole school polls thousands of
+// times).
+TEST_F(FicheCalculTest, UnPassageDesMessagesSansChangementNeRepeintRien) {
+  CoursCalcul(1, {{GenreProfesseur, prof}});
+  TFicheCalcul& f = Ouvrir();
+  ASSERT_TRUE(ContexteMoteur(contexte, 0).TraiterMessagesEnAttente);
+  ContexteMoteur(contexte, 0).TraiterMessagesEnAttente();
+  QCoreApplication::processEvents();
+  TCompteurPeintures compteur(f);
+  for (int i = 0; i < 3; ++i) ContexteMoteur(contexte, 0).TraiterMessagesEnAttente();
+  EXPECT_EQ(compteur.Peintures, 0) << ::testing::PrintToString(compteur.Peints);
+}
+
+}  // namespace
+}  // namespace brevanor
