@@ -345,27 +345,6 @@ TEST_F(FicheCalculTest, LeSuiviDUnCoursParcourtToutesSesRessources) {
   EXPECT_EQ(ressources, attendues);
 }
 
-namespace brevanor {
-namespace {
-
-// The paints of a window's widgets while it is counted.
-class TCompteurPeintures : public QObject {
- public:
-  explicit TCompteurPeintures(QWidget& fenetre) : Fenetre(fenetre) { qApp->installEventFilter(this); }
-  ~TCompteurPeintures() override { qApp->removeEventFilter(this); }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint)
-      if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && (w == &Fenetre || Fenetre.isAncestorOf(w))) {
-        ++Peintures;
-        Peints.push_back(w->metaObject()->className() + std::string(" ") + w->objectName().toStdString());
-      }
-    return false;
-  }
-  QWidget& Fenetre;
-  int Peintures = 0;
-  std::vector<std::string> Peints;
-};
-
 // The engine lets the window process its messages at every step of its search: where nothing
 // it shows has changed, nothing is painted again (a run over a whole school polls thousands of
 // times).
@@ -379,6 +358,3 @@ TEST_F(FicheCalculTest, UnPassageDesMessagesSansChangementNeRepeintRien) {
   for (int i = 0; i < 3; ++i) ContexteMoteur(contexte, 0).TraiterMessagesEnAttente();
   EXPECT_EQ(compteur.Peintures, 0) << ::testing::PrintToString(compteur.Peints);
 }
-
-}  // namespace
-}  // namespace brevanor
