@@ -19,6 +19,7 @@
 #include "ui/coursedialogs/CommandesGrilleStandard.h"
 #include "ui/coursedialogs/ModulesDialoguesCours.h"
 #include "ui/coursedialogs/PartiesEnCommunGestionEleve.h"
+#include "ui/displays/DepotGrilleZoomProgramme.h"
 #include "ui/displays/ModuleAffichages.h"
 #include "ui/engine/CommandesMoteur.h"
 #include "ui/grid/CommandesExtractionsMenus.h"
@@ -52,9 +53,16 @@ constexpr TInstallateurSlotsMenus installateursSlotsMenus[] = {
 constexpr TGardienSlotsCommuns gardiensSlotsCommuns[] = {&GarderFonctionnalitesProgramme};
 
 // The hooks one subsystem of the windows gives another: the student management's
-// reorganisation of the parts sharing students, by the course dialogs.
-void installerCrochets() { InscrireReorganisationPartiesGestionEleve(&ReorganiserPartiesPourGestionEleve); }
-void retirerCrochets() { InscrireReorganisationPartiesGestionEleve(nullptr); }
+// reorganisation of the parts sharing students, by the course dialogs; the drop of a list's
+// rows onto the zoomed timetable's grids, by the displays.
+void installerCrochets() {
+  InscrireReorganisationPartiesGestionEleve(&ReorganiserPartiesPourGestionEleve);
+  InscrireDepotGrilleZoom(&DeposerSelectionSurGrilleZoom);
+}
+void retirerCrochets() {
+  InscrireDepotGrilleZoom(nullptr);
+  InscrireReorganisationPartiesGestionEleve(nullptr);
+}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "ui/displays/InterfaceursFicheZOK.h"
 #include "ui/displays/models/FenetresInterfacees.h"
 #include "ui/grid/ContexteGrilles.h"
+#include "ui/grid/models/HeuresRessources.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/models/GenresAffichage.h"
@@ -64,6 +65,7 @@ TModuleAffichagesApplication::TModuleAffichagesApplication(TApplicationClientSer
   EnregistrerFenetreAffGroupeProgramme(ContexteAffGroupe);
   EnregistrerFenetrePlanningProgramme(ApplicationPlanning);
   modaffCrochetsMoteur(application.Contexte());
+  EnregistrerTableHeuresParBase(application.Contexte());
   if (TContexteGrilles* grilles = ContexteGrilles()) {
     Grilles = grilles;
     ChoixPrecedent = grilles->ChoixPlanning;

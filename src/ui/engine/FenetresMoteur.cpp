@@ -243,10 +243,12 @@ void MontrerJauge(TJauge& jauge, std::int64_t minimum, std::int64_t maximum, std
   constexpr std::int64_t plafond = std::numeric_limits<std::uint32_t>::max();
   const std::int64_t depart = std::clamp<std::int64_t>(minimum, 0, plafond - 1);
   const std::int64_t arrive = std::clamp<std::int64_t>(maximum, depart + 1, plafond);
+  const std::int64_t progression = std::clamp(valeur, depart, arrive);
+  if (jauge.GetDepart() == depart && jauge.GetArrive() == arrive && jauge.GetProgress() == progression) return;
   jauge.SetArrive(static_cast<std::uint32_t>(plafond));
   jauge.SetDepart(static_cast<std::uint32_t>(depart));
   jauge.SetArrive(static_cast<std::uint32_t>(arrive));
-  jauge.SetProgress(static_cast<std::uint32_t>(std::clamp(valeur, depart, arrive)));
+  jauge.SetProgress(static_cast<std::uint32_t>(progression));
 }
 
 void MontrerJaugeModele(TJauge& jauge, const TJaugeModele& m) { MontrerJauge(jauge, m.Minimum, m.Maximum, m.Valeur); }

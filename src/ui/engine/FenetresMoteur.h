@@ -6,6 +6,7 @@
 // blocks the others, and the window base that refuses to close while its run is under way.
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -128,6 +129,19 @@ class TGardeMessagesCalcul {
   std::int32_t Numero;
   std::function<void()> AncienMoteur, AncienDonnees;
 };
+
+// A control's caption given only when it differs: the windows show their model again at each
+// of the engine's polls, thousands in a run over a school, and a value given again would paint
+// its control, and the window under it, again each time.
+template <class Controle>
+void LibellerSiChange(Controle& controle, const QString& texte) {
+  if (controle.Caption() != texte) controle.SetCaption(texte);
+}
+// The same for any property read by lire and written by ecrire.
+template <class Controle, class Lecture, class Ecriture, class Valeur>
+void DonnerSiChange(Controle& controle, Lecture lire, Ecriture ecrire, const Valeur& valeur) {
+  if ((controle.*lire)() != valeur) (controle.*ecrire)(valeur);
+}
 
 // An engine window: a close (its title button, Escape, the system) is refused while its model
 // says a run is under way; the pending messages are the kit's while it exists.

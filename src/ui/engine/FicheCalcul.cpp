@@ -366,19 +366,19 @@ void TFicheCalcul::Dessiner() {
 void TFicheCalcul::Afficher() {
   if (Corps == nullptr) return;
   TModeleCalculPlacement& m = *ModeleFenetre;
-  SetCaption(ficheTexte(m.Titre));
-  LabelTitre->SetCaption(ficheTexte(m.LabelTitre));
-  LabelCoursTous->SetCaption(ficheTexte(m.LabelCoursTous));
-  BoutonAnnuler->SetCaption(ficheTexte(m.TexteBoutonAnnuler));
-  BoutonLancerCalcul->SetCaption(ficheTexte(m.TexteBoutonLancer));
-  BoutonLancerCalcul->SetEnabled(m.BoutonLancerActif);
+  LibellerSiChange(*this, ficheTexte(m.Titre));
+  LibellerSiChange(*LabelTitre, ficheTexte(m.LabelTitre));
+  LibellerSiChange(*LabelCoursTous, ficheTexte(m.LabelCoursTous));
+  LibellerSiChange(*BoutonAnnuler, ficheTexte(m.TexteBoutonAnnuler));
+  LibellerSiChange(*BoutonLancerCalcul, ficheTexte(m.TexteBoutonLancer));
+  DonnerSiChange(*BoutonLancerCalcul, &QWidget::isEnabled, &TBVbsSkinButton::SetEnabled, m.BoutonLancerActif);
   PageControlReglages->setEnabled(m.ReglagesActifs);
   TabSheetCriteres->SetTabVisible(m.OngletCriteresVisible);
   if (m.OngletCriteresActif && PageControlReglages->ActivePage() != TabSheetCriteres) {
     PageControlReglages->SetActivePage(TabSheetCriteres);
     m.OngletCriteresActif = false;
   }
-  GroupBoxOptions->SetEnabled(m.ReglagesActifs);
+  DonnerSiChange(*GroupBoxOptions, &QWidget::isEnabled, &TBVSkinGroupBox::SetEnabled, m.ReglagesActifs);
   CheckBoxArretSur1Echec->SetCoche(m.CheckBoxArretSur1Echec);
   CheckBoxResoluteurIntegre->SetCoche(m.CheckBoxResoluteurIntegre);
   CheckBoxFamilleCoursDeplaces->setEnabled(m.ReglagesActifs);
@@ -395,24 +395,26 @@ void TFicheCalcul::Afficher() {
       {LabEchecsExt, c.EchecsExt}, {LabEchecsTot, c.EchecsTot}, {LabVerrousExt, c.VerrousExt},
       {LabVerrousTot, c.VerrousTot}, {LabPosesExt, c.PosesExt}, {LabPosesTot, c.PosesTot},
       {LabResteExt, c.ResteExt}, {LabResteTot, c.ResteTot}};
-  for (const auto& [label, valeur] : comptes) label->SetCaption(QString::number(valeur));
+  for (const auto& [label, valeur] : comptes) LibellerSiChange(*label, QString::number(valeur));
 
-  LabelPlacement->SetCaption(ficheTexte(m.LabelPlacement));
-  GaugeCalculateur->SetCouleurGauche(m.CouleurGauge);
+  LibellerSiChange(*LabelPlacement, ficheTexte(m.LabelPlacement));
+  DonnerSiChange(*GaugeCalculateur, &TJauge::GetCouleurGauche, &TJauge::SetCouleurGauche, m.CouleurGauge);
   MontrerJaugeModele(*GaugeCalculateur, m.GaugeCalculateur);
-  LabelReclassement->SetCaption(ficheTexte(m.LabelReclassement));
-  LabelReclassement->SetCouleurPolice(m.CouleurReclassement);
-  LabelAReclasser->SetCaption(ficheTexte(m.LabelAReclasser));
+  LibellerSiChange(*LabelReclassement, ficheTexte(m.LabelReclassement));
+  DonnerSiChange(*LabelReclassement, &TBVLabel::CouleurPolice, &TBVLabel::SetCouleurPolice, m.CouleurReclassement);
+  LibellerSiChange(*LabelAReclasser, ficheTexte(m.LabelAReclasser));
   // A lime or button-face colour is the label's face (reclassification); red or black its text
   // (integrated resolver).
   const bool fond = m.CouleurAReclasser == CouleurModeleVert || m.CouleurAReclasser == clBtnFace;
-  LabelAReclasser->SetParentColor(!fond || m.CouleurAReclasser == clBtnFace);
-  LabelAReclasser->SetColor(fond ? m.CouleurAReclasser : clBtnFace);
-  LabelAReclasser->SetCouleurPolice(fond ? CouleurModeleNoir : m.CouleurAReclasser);
-  LabelResolution->SetCaption(ficheTexte(m.LabelResolution));
+  DonnerSiChange(*LabelAReclasser, &TBVLabel::ParentColor, &TBVLabel::SetParentColor,
+                 !fond || m.CouleurAReclasser == clBtnFace);
+  DonnerSiChange(*LabelAReclasser, &TBVLabel::Color, &TBVLabel::SetColor, fond ? m.CouleurAReclasser : clBtnFace);
+  DonnerSiChange(*LabelAReclasser, &TBVLabel::CouleurPolice, &TBVLabel::SetCouleurPolice,
+                 fond ? CouleurModeleNoir : m.CouleurAReclasser);
+  LibellerSiChange(*LabelResolution, ficheTexte(m.LabelResolution));
   LabelResolution->setVisible(m.JaugeResolutionVisible);
   JaugeResolution->setVisible(m.JaugeResolutionVisible);
-  JaugeResolution->SetCouleurGauche(CouleurModeleBleu);
+  DonnerSiChange(*JaugeResolution, &TJauge::GetCouleurGauche, &TJauge::SetCouleurGauche, TColor{CouleurModeleBleu});
   MontrerJauge(*JaugeResolution, 0, static_cast<std::int64_t>(m.JaugeResolution.Maximum()),
                     static_cast<std::int64_t>(m.JaugeResolution.Position()));
 
@@ -427,7 +429,6 @@ void TFicheCalcul::Afficher() {
     m.FocusLancer = false;
     if (BoutonLancerCalcul->isEnabled()) BoutonLancerCalcul->setFocus();
   }
-  update();
 }
 
 bool TFicheCalcul::PeutFermer() { return ModeleFenetre->PeutFermer(); }

@@ -380,16 +380,16 @@ void TFicheSolutioneur::DisposerConseils() {
 void TFicheSolutioneur::Afficher() {
   if (Corps == nullptr) return;
   TModeleSolveur& m = *ModeleFenetre;
-  SetCaption(solutTexte(m.Titre));
+  LibellerSiChange(*this, solutTexte(m.Titre));
 
   if (!m.Conseils) {
-    GroupBoxOptions->SetEnabled(m.GroupBoxOptionsActif);
+    DonnerSiChange(*GroupBoxOptions, &QWidget::isEnabled, &TBVSkinGroupBox::SetEnabled, m.GroupBoxOptionsActif);
     CheckSurIgnorerRecreation->SetCoche(m.CheckIgnorerRecreation);
     CheckSurIndispClasse->SetCoche(m.CheckIndispClasse);
     CheckSurIndispProf->SetCoche(m.CheckIndispProf);
     CheckSurIndispSalle->SetCoche(m.CheckIndispSalle);
     CheckSurIndispCours->SetCoche(m.CheckIndispCours);
-    GroupBoxMethode->SetEnabled(m.GroupBoxMethodeActif);
+    DonnerSiChange(*GroupBoxMethode, &QWidget::isEnabled, &TBVSkinGroupBox::SetEnabled, m.GroupBoxMethodeActif);
     RadioBtnMethodeStandard->setEnabled(m.ControlesMethodeActifs);
     RadioBtnMethodeAvancee->setEnabled(m.ControlesMethodeActifs);
     RadioBtnMethodeStandard->SetCoche(!m.MethodeAvancee);
@@ -401,37 +401,36 @@ void TFicheSolutioneur::Afficher() {
     solutMontrer(CheckBoxDeplacerCoursFixe, m.CheckDeplacerCoursFixeVisible);
     CheckBoxDeplacerCoursFixe->setEnabled(m.CheckDeplacerCoursFixeActif);
     CheckBoxDeplacerCoursFixe->SetCoche(m.CheckDeplacerCoursFixe);
-    BtnAssouplissements->SetEnabled(m.AssouplissementsActifs);
+    DonnerSiChange(*BtnAssouplissements, &QWidget::isEnabled, &TBVbsSkinButton::SetEnabled, m.AssouplissementsActifs);
     CheckInit->setEnabled(m.CheckInitActif);
     CheckInit->SetCoche(m.CheckInit);
     solutMontrer(BtnReprendre, m.BtnReprendreVisible);
-    BtnReprendre->SetCaption(solutTexte(m.TexteBtnReprendre));
-    BtnReprendre->SetEnabled(m.BtnReprendreActif);
+    LibellerSiChange(*BtnReprendre, solutTexte(m.TexteBtnReprendre));
+    DonnerSiChange(*BtnReprendre, &QWidget::isEnabled, &TBVbsSkinButton::SetEnabled, m.BtnReprendreActif);
   }
 
   solutCompte(*PanelEchecs, m.PanelEchecs);
   solutCompte(*PanelSolution, m.PanelSolution);
   solutCompte(*PanelSansSolution, m.PanelSansSolution);
-  JaugeEchecs->SetDepartVisible(m.LibellesJaugeVisibles);
-  JaugeEchecs->SetArriveVisible(m.LibellesJaugeVisibles);
-  JaugeEchecs->SetProgressVisible(m.LibellesJaugeVisibles);
+  DonnerSiChange(*JaugeEchecs, &TJauge::GetDepartVisible, &TJauge::SetDepartVisible, m.LibellesJaugeVisibles);
+  DonnerSiChange(*JaugeEchecs, &TJauge::GetArriveVisible, &TJauge::SetArriveVisible, m.LibellesJaugeVisibles);
+  DonnerSiChange(*JaugeEchecs, &TJauge::GetProgressVisible, &TJauge::SetProgressVisible, m.LibellesJaugeVisibles);
   MontrerJaugeModele(*JaugeEchecs, m.Jauge);
-  LabelPasse->SetCaption(solutTexte(m.LabelPasse));
-  LabelTemps->SetCaption(solutTexte(m.LabelTemps));
-  Label1->SetCaption(solutTexte(m.Label1));
+  LibellerSiChange(*LabelPasse, solutTexte(m.LabelPasse));
+  LibellerSiChange(*LabelTemps, solutTexte(m.LabelTemps));
+  LibellerSiChange(*Label1, solutTexte(m.Label1));
   solutMontrer(Label1, m.Label1Visible);
-  Label2->SetCaption(solutTexte(m.Label2));
+  LibellerSiChange(*Label2, solutTexte(m.Label2));
   solutMontrer(Label2, m.Label2Visible);
-  LabelHelp5->SetCaption(solutTexte(m.LabelHelp5));
+  LibellerSiChange(*LabelHelp5, solutTexte(m.LabelHelp5));
   solutMontrer(LabelHelp5, m.LabelHelp5Visible);
   solutMontrer(BtnModifierSauvegardeAuto, m.BtnModifierSauvegardeVisible);
 
-  BtnLancer->SetEnabled(m.BtnLancerActif);
-  BtnInterrompre->SetEnabled(m.BtnInterrompreActif);
-  BtnFermer->SetEnabled(m.BtnFermerActif);
+  DonnerSiChange(*BtnLancer, &QWidget::isEnabled, &TBVbsSkinButton::SetEnabled, m.BtnLancerActif);
+  DonnerSiChange(*BtnInterrompre, &QWidget::isEnabled, &TBVbsSkinButton::SetEnabled, m.BtnInterrompreActif);
+  DonnerSiChange(*BtnFermer, &QWidget::isEnabled, &TBVbsSkinButton::SetEnabled, m.BtnFermerActif);
   if (Minuterie->GetEnabled() != m.MinuterieActive) Minuterie->SetEnabled(m.MinuterieActive);
   AlignerBoutons();
-  update();
 }
 
 void TFicheSolutioneur::AlignerBoutons() {

@@ -441,14 +441,18 @@ void TGrilleZoomAvecLabel::SetNumeroCoursCiblePermutation(std::uint32_t cours) {
   Grille->SetCoursCiblePermutation(cours);
 }
 
+// The pair shows with the grid's mode just changed: the title follows, so that its caption
+// moves into the timetable choice and is not drawn under the transparent buttons.
 void TGrilleZoomAvecLabel::AfficherChoixDiagnostic(bool afficher) {
   RadioEmploiDuTempsEchec->setVisible(afficher);
   RadioDiagnostic->setVisible(afficher);
+  ActualiserTitre();
 }
 
 void TGrilleZoomAvecLabel::AfficherChoixOccupation(bool afficher) {
   RadioEmploiDuTempsOccupation->setVisible(afficher);
   RadioOccupation->setVisible(afficher);
+  ActualiserTitre();
 }
 
 void TGrilleZoomAvecLabel::SetSurChangementModeAffichageCoursPermutables(TEvenementModeGrille e) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/application/ApplicationClientServeur.h"
@@ -167,5 +168,7 @@ constexpr TModule mflModules[] = {{"ModuleFichesListes", &mflDemarrer, &mflArret
 }  // namespace
 
 std::span<const TModule> ModulesFichesListesUI() { return mflModules; }
+
+void InscrireDepotGrilleZoom(std::function<bool()> deposer) { mflServices().DeposerSurGrilleZoom = std::move(deposer); }
 
 }  // namespace brevanor

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCursor>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "EcoleExemple.h"
+#include "containers/TableauDomaine.h"
 #include "app/application/TacheCalcul.h"
 #include "app/composition/Composition.h"
 #include "app/application/menus/CommandesMenus.h"
@@ -48,6 +50,7 @@
 #include "ui/kit/models/GenresAffichage.h"
 #include "ui/kit/lists/MultiListes.h"
 #include "ui/kit/controls/PagesSkin.h"
+#include "ui/kit/controls/Saisies.h"
 #include "ui/kit/displays/Composition.h"
 #include "ui/kit/displays/Onglets.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -78,11 +81,13 @@
 #include "ui/grid/DessinCellules.h"
 #include "ui/grid/GrilleInteractive.h"
 #include "ui/grid/GrilleZoom.h"
+#include "ui/grid/GrilleZoomAvecLabel.h"
 #include "ui/kit/charts/Jauge.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/grid/JourneeRessource.h"
+#include "ui/grid/models/HeuresRessources.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "kernel/Traduire.h"
@@ -452,6 +457,16 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
       EXPECT_EQ(LignesListe(*listes[0]), static_cast<int>(c.Nombre)) << c.Onglet;
     });
   }
+  // The open base keeps its resources' weekly hours: every teacher and class of a course has
+  // some.
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    ASSERT_TRUE(TableHeuresCreee(base));
+    for (const auto& [genre, ressources] : {std::pair{GenreProfesseur, &Ecole.Professeurs}, {GenreClasse, &Ecole.Classes}})
+      for (const std::uint32_t r : *ressources)
+        if (!TRelationCoursRessource::RelationsDeRessource(base, genre, r).empty())
+          EXPECT_GT(HeuresRessource(base, genre, r).Valeur(), 0.0) << int(genre) << " " << r;
+  });
   // 3. A class picked in the list of the classes' timetable display shows its grid.
   ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "CLA", "ZOK")); });
   ajouter([&] {
@@ -475,6 +490,43 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Caption(), QString::fromStdString(TraduireOuCle("FicCrsNPCoursNonPlaces")) + " " +
                                    QString::number(nonPlaces.size()));
+  });
+  // 3b. With two grids shown, a class's row dragged out of the list onto the second grid is
+  // shown there, and the class stays in the base.
+  std::uint32_t classeDeposee = 0;
+  ajouter([&] {
+    auto* fiche = dynamic_cast<TFicheAffGrilleZoom*>(Application->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr);
+    fiche->ChoixZoom->setCurrentIndex(1);
+    emit fiche->ChoixZoom->activated(1);
+  });
+  ajouter([&] {
+    TBVSkinListe* liste = ListeAffichage();
+    ASSERT_NE(liste, nullptr);
+    CliquerLigne(*liste, 2);
+    const TypeInfosListe& infos = SelectionsParGenre()[GenreAffichageDeRessource(GenreClasse)];
+    ASSERT_EQ(infos.Selection.Nombre(), 1u);
+    std::uint32_t second = 0;
+    std::uint8_t genre = 0, secondGenre = 0;
+    ASSERT_TRUE(infos.ListeCourante->RessourceDElement(infos.Selection.Element(1), classeDeposee, genre, second,
+                                                       secondGenre));
+    auto* fiche = dynamic_cast<TFicheAffGrilleZoom*>(Application->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr);
+    TGrilleZoomAvecLabel* panneau = fiche->Panneau(2);
+    ASSERT_TRUE(panneau != nullptr && panneau->isVisible()) << "no second grid";
+    // The drag ends with the pointer over the second grid.
+    QCursor::setPos(panneau->mapToGlobal(panneau->rect().center()));
+    Messages.Messages.clear();
+    liste->SurSuppression(liste);
+    EXPECT_TRUE(Messages.Messages.empty()) << Messages.Messages.front().Texte;
+    EXPECT_EQ(panneau->GetGenre(), GenreRessourceVersGenreGrille(GenreClasse));
+    EXPECT_EQ(panneau->GetRessource(), classeDeposee);
+    EXPECT_TRUE(TAccesClasses::Existe(Application->Contexte().BaseParNumero(0), classeDeposee));
+    ParcoursImage(*Ecran, "3b-deux-grilles");
+    // Back to the first class alone.
+    fiche->ChoixZoom->setCurrentIndex(0);
+    emit fiche->ChoixZoom->activated(0);
+    CliquerLigne(*liste, 1);
   });
   // 4. "Lancer un calcul..." opens the calculation window; its launch places the courses with
   // its gauge; closed, the class grid shows placed courses and the course list their places.

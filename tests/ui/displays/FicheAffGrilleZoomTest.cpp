@@ -318,6 +318,10 @@ TEST_F(FicheAffGrilleZoomTest, EveryModeSwitchedThroughEveryOtherStaysInStepOver
     }
     EXPECT_EQ(!f.Panneau(1)->RadioDiagnostic->isHidden(), f.GetModeAffichageCoursEnEchec()) << quand;
     EXPECT_EQ(!f.Panneau(1)->RadioOccupation->isHidden(), f.GetModeAffichageSalleZOKOrOccupation()) << quand;
+    // Under a shown pair the title draws no caption of its own: it is in the timetable choice.
+    EXPECT_EQ(f.Panneau(1)->Titre->Caption().isEmpty(),
+              f.GetModeAffichageCoursEnEchec() || f.GetModeAffichageSalleZOKOrOccupation())
+        << quand;
   };
   const std::map<TModeGrille, std::vector<TModeGrille>> exclusions{
       // The failed-course mode switched off takes the diagnostic with it, the room-or-occupation

@@ -344,3 +344,17 @@ TEST_F(FicheCalculTest, LeSuiviDUnCoursParcourtToutesSesRessources) {
   std::sort(attendues.begin(), attendues.end(), ordre);
   EXPECT_EQ(ressources, attendues);
 }
+
+// The engine lets the window process its messages at every step of its search: where nothing
+// it shows has changed, nothing is painted again (a run over a whole school polls thousands of
+// times).
+TEST_F(FicheCalculTest, UnPassageDesMessagesSansChangementNeRepeintRien) {
+  CoursCalcul(1, {{GenreProfesseur, prof}});
+  TFicheCalcul& f = Ouvrir();
+  ASSERT_TRUE(ContexteMoteur(contexte, 0).TraiterMessagesEnAttente);
+  ContexteMoteur(contexte, 0).TraiterMessagesEnAttente();
+  QCoreApplication::processEvents();
+  TCompteurPeintures compteur(f);
+  for (int i = 0; i < 3; ++i) ContexteMoteur(contexte, 0).TraiterMessagesEnAttente();
+  EXPECT_EQ(compteur.Peintures, 0) << ::testing::PrintToString(compteur.Peints);
+}

@@ -142,6 +142,18 @@ TEST_F(FicheSolutioneurTest, OuverteLibellesEtComptesPeints) {
     EXPECT_TRUE(f.Corps->rect().contains(Zone(w).translated(-f.Corps->pos()))) << w->objectName().toStdString();
 }
 
+// A poll of the engine where nothing the window shows has changed paints nothing again.
+TEST_F(FicheSolutioneurTest, UnPassageDesMessagesSansChangementNeRepeintRien) {
+  DeuxEchecs();
+  TFicheSolutioneur& f = Ouvrir();
+  ASSERT_TRUE(ContexteMoteur(contexte, 0).TraiterMessagesEnAttente);
+  ContexteMoteur(contexte, 0).TraiterMessagesEnAttente();
+  QCoreApplication::processEvents();
+  TCompteurPeintures compteur(f);
+  for (int i = 0; i < 3; ++i) ContexteMoteur(contexte, 0).TraiterMessagesEnAttente();
+  EXPECT_EQ(compteur.Peintures, 0) << ::testing::PrintToString(compteur.Peints);
+}
+
 // The search runs under the window: it refuses to close, its timer counts the minutes on the
 // kit clock, the interrupt button clicked during the engine's polls only sets the flag (the
 // launch buttons start nothing then), and the counts and end messages follow.

@@ -1,11 +1,16 @@
 #pragma once
 // What the engine windows' tests read of a painted window: the dark pixels of a zone (a text
 // painted on a light face), a control's zone in its window, and the middle of a gauge's done
-// part (or of what lies right of it) as last painted.
+// part (or of what lies right of it) as last painted; the paints of a window's widgets.
+#include <QApplication>
+#include <QEvent>
 #include <QImage>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "ui/kit/charts/Jauge.h"
 
@@ -29,5 +34,23 @@ inline QPoint PointFaitJauge(const QWidget* fenetre, const TJauge& jauge, bool a
                              : QPoint(f.Left + f.Largeur / 2, f.Top + f.Hauteur / 2);
   return jauge.mapTo(fenetre, local);
 }
+
+// The paints of a window's widgets while it is counted.
+class TCompteurPeintures : public QObject {
+ public:
+  explicit TCompteurPeintures(QWidget& fenetre) : Fenetre(fenetre) { qApp->installEventFilter(this); }
+  ~TCompteurPeintures() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint)
+      if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && (w == &Fenetre || Fenetre.isAncestorOf(w))) {
+        ++Peintures;
+        Peints.push_back(w->metaObject()->className() + std::string(" ") + w->objectName().toStdString());
+      }
+    return false;
+  }
+  QWidget& Fenetre;
+  int Peintures = 0;
+  std::vector<std::string> Peints;
+};
 
 }  // namespace brevanor

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -50,6 +52,23 @@ class KitTest : public ::testing::Test {
     if (!actif || std::string(actif) != "1") return;
     QDir().mkpath(dossier);
     image.save(QString(dossier) + "/" + nom + ".png");
+  }
+  // The relative luminance of a colour and the contrast of two (1 to 21).
+  static double Luminance(const QColor& c) {
+    const auto lineaire = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) + 0.0722 * lineaire(c.blueF());
+  }
+  static double Contraste(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  }
+  // The darkest pixel of a zone of an image (its text over a lighter face).
+  static QColor PlusSombre(const QImage& i, const QRect& zone) {
+    QColor r = Qt::white;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+      for (int x = zone.left(); x <= zone.right(); ++x)
+        if (Luminance(i.pixelColor(x, y)) < Luminance(r)) r = i.pixelColor(x, y);
+    return r;
   }
  protected:
   std::unique_ptr<TContexteKit> Kit;

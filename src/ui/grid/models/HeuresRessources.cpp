@@ -1,7 +1,10 @@
 #include "ui/grid/models/HeuresRessources.h"
 
+#include <utility>
+
 #include "core/objects/DomaineHebdomadaire.h"
 #include "core/services/Qo.h"
+#include "engine/constraints/InfosBaseMoteur.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
 #include "model/courses/Ressources.h"
@@ -122,6 +125,19 @@ void LibererTableHeures(TNetBase* base) {
 }
 
 bool TableHeuresCreee(TNetBase* base) { return cacheDe(base) != nullptr; }
+
+void EnregistrerTableHeuresParBase(TContexteApplication& contexte) {
+  TObjetParBase objet;
+  objet.Moment = MomentObjetParBase::ApresPreparation;
+  objet.Creer = [](TContexteApplication& c, std::int32_t numero) {
+    TNetBase* base = c.BaseExistante(numero);
+    if (base == nullptr) return;
+    CreerTableHeures(base);
+    AjouterToutesRessourcesAMettreAJour(c, numero);
+  };
+  objet.Liberer = [](TContexteApplication& c, std::int32_t numero) { LibererTableHeures(c.BaseExistante(numero)); };
+  EnregistrerObjetParBase(contexte, std::move(objet));
+}
 
 THeuresModifiees* HeuresModifiees(TNetBase* base) {
   TCacheHeures* c = cacheDe(base);

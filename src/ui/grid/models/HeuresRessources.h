@@ -11,6 +11,7 @@
 namespace brevanor {
 
 class TNetBase;
+class TContexteApplication;
 
 // Genres of the cache: 0 teacher, 1 group, 2 class, 3 class part, 4 room.
 struct TypeHeuresRessource {
@@ -36,6 +37,10 @@ struct IOccupationHeuresRessources {
 void CreerTableHeures(TNetBase* base, IOccupationHeuresRessources* occupation = nullptr);
 void LibererTableHeures(TNetBase* base);
 bool TableHeuresCreee(TNetBase* base);
+// Every base of the context gets its cache once it is prepared and loses it at its close. The
+// base was read before its set of resources to refresh existed: each of its resources is noted
+// there, so that every figure is computed at its first read.
+void EnregistrerTableHeuresParBase(TContexteApplication& contexte);
 
 // The weekly hours of a resource: a resource never asked for gets a record and is noted to
 // refresh; a resource waiting to be refreshed is recomputed at once. 0 without a cache.

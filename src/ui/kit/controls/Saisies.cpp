@@ -121,6 +121,11 @@ void SaisieSkinAppliquer(QWidget* w, TBVCustomSkinnable& lien, TEtatSaisieSkin& 
       pal.setColor(QPalette::Highlight, VersQColor(jeu.Foncee));
       pal.setColor(QPalette::HighlightedText, Qt::white);
       pal.setColor(QPalette::Button, VersQColor(jeu.Claire));
+      // A disabled entry's text in the grey set's darkest shade, as the skinned buttons' captions:
+      // it reads over the set's light faces and stays apart from the black of an enabled entry.
+      const QColor desactive = VersQColor(JeuCouleursPredefini(0).Sombre);
+      for (const QPalette::ColorRole r : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        pal.setColor(QPalette::Disabled, r, desactive);
       w->setPalette(pal);
     }
   }

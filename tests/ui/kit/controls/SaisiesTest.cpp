@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QTest>
+#include <string>
 
 #include "platform/Dates.h"
 #include "ui/kit/Commun.h"
@@ -72,6 +73,32 @@ TEST_F(SaisiesTest, HauteurRegionEtCouleursDuJeu) {
   TBVbsSkinScrollBox boite(&fenetre);
   boite.SetBVSkinData(&skin);
   EXPECT_EQ(boite.palette().color(QPalette::Window), VersQColor(skin.SkinJeuxCouleurs().Light));
+}
+
+// A disabled combo box's text reads over its face in the grey set, the pictures' own set and
+// the orange one, as a disabled button's caption does; still apart from an enabled text.
+TEST_F(SaisiesTest, UnComboBoxDesactiveSeLitSurSonFond) {
+  for (const int jeu : {0, 3, 15}) {
+    SCOPED_TRACE(jeu);
+    TBVbsSkinData skin;
+    skin.ChargerSkin();
+    skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+    skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(jeu));
+    QWidget fond;
+    fond.resize(160, 30);
+    TBVbsSkinComboBox combo(&fond);
+    combo.SetBVSkinData(&skin);
+    combo.setGeometry(0, 0, 140, 21);
+    combo.addItem(" 1er niveau");
+    combo.setEnabled(false);
+    const QImage i = Rendu(combo, ("ComboDesactive" + std::to_string(jeu)).c_str());
+    // The text's zone: from the left edge to the arrow.
+    const QRect zone(4, 3, 70, i.height() - 6);
+    const QColor texte = PlusSombre(i, zone);
+    const QColor face = i.pixelColor(zone.right(), i.height() / 2);
+    EXPECT_GE(Contraste(texte, face), 3.0) << texte.name().toStdString() << " over " << face.name().toStdString();
+    EXPECT_NE(texte, QColor(Qt::black));
+  }
 }
 
 TEST_F(SaisiesTest, ComboBoxRechercheEtLargeurDeListe) {

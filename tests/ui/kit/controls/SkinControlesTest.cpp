@@ -397,16 +397,6 @@ TEST_F(SkinControlesKit, CompositeControlsLayOutTheirLabels) {
   EXPECT_FALSE(s.Slider()->isEnabled());
 }
 
-// The relative luminance of a colour and the contrast of two (1 to 21).
-double luminanceBoutonSkin(const QColor& c) {
-  const auto lineaire = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) + 0.0722 * lineaire(c.blueF());
-}
-double contrasteBoutonSkin(const QColor& a, const QColor& b) {
-  const double la = luminanceBoutonSkin(a), lb = luminanceBoutonSkin(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // A disabled skinned button's caption reads over its face in the grey set, the pictures' own
 // set and the orange one: the darkest pixel of the caption against the face beside it.
 TEST_F(SkinControlesKit, ADisabledSkinnedButtonsCaptionReadsOverItsFace) {
@@ -427,11 +417,8 @@ TEST_F(SkinControlesKit, ADisabledSkinnedButtonsCaptionReadsOverItsFace) {
     b.SetEnabled(false);
     const QImage i = KitTest::Rendu(b, ("BoutonSkinDesactive" + std::to_string(jeu)).c_str());
     const QColor face = i.pixelColor(12, i.height() / 2);
-    QColor texte = face;
-    for (int y = 4; y < i.height() - 4; ++y)
-      for (int x = 30; x < i.width() - 30; ++x)
-        if (luminanceBoutonSkin(i.pixelColor(x, y)) < luminanceBoutonSkin(texte)) texte = i.pixelColor(x, y);
-    EXPECT_GE(contrasteBoutonSkin(texte, face), 3.0) << texte.name().toStdString() << " over " << face.name().toStdString();
+    const QColor texte = PlusSombre(i, QRect(30, 4, i.width() - 60, i.height() - 8));
+    EXPECT_GE(Contraste(texte, face), 3.0) << texte.name().toStdString() << " over " << face.name().toStdString();
     // Still apart from an enabled caption.
     EXPECT_NE(texte, QColor(Qt::black));
   }
