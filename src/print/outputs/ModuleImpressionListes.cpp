@@ -47,6 +47,7 @@
 #include "print/outputs/FicheImpRessourceCours.h"
 #include "print/outputs/FicheImpEleves.h"
 #include "print/outputs/FicheImpFicheIdentite.h"
+#include "print/outputs/FicheImpGrilleRencontre.h"
 #include "engine/models/SourcesModelesBase.h"
 #include "print/daily/CalendrierImp.h"
 #include "print/daily/PermanenceElevesImp.h"
@@ -849,6 +850,19 @@ void milEnregistrerAbsencesCoursNonAssures() {
   });
 }
 
+// The meeting plannings of the current display's teachers, students' guardians or guardians
+// over the meetings the program installed (none: it refuses to open). The mail subsystem is not
+// given yet: no e-mail target.
+void milEnregistrerGrilleRencontre() {
+  EnregistrerClasseFiche(ClasseFicheImpGrilleRencontre, []() -> QWidget* {
+    TEnvironnementFicheGrilleRencontre e;
+    e.Impression = milEnvironnement();
+    e.Rencontres = RencontresImpProgramme();
+    e.Genre = GenreAffichageCourant();
+    return TFicheImpGrilleRencontre::Creer(std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -901,6 +915,7 @@ void milEnregistrerDialogues() {
   milEnregistrerStatistiquesDEP();
   milEnregistrerQuotidiens();
   milEnregistrerAbsencesCoursNonAssures();
+  milEnregistrerGrilleRencontre();
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -973,6 +988,7 @@ void milArreter() {
   RetirerClasseFiche(ClasseFicheImpRecapitulatifCoursNonAssures);
   RetirerClasseFiche(ClasseFicheImpModificationZOK);
   RetirerClasseFiche(ClasseFicheImpAbsencesCoursNonAssures);
+  RetirerClasseFiche(ClasseFicheImpGrilleRencontre);
   InstallerFabriqueImpressionListes(nullptr);
   if (&AffichageCourantImpressions() == &milAffichageCourant()) InstallerAffichageCourantImpressions(nullptr);
   milContexte().reset();

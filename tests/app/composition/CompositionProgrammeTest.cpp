@@ -87,7 +87,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL", "TFicheImpArchiveCourrier", "TFicheImpBilanZOK",
     "TFicheImpConseilAutreParticipant", "TFicheImpConseilCoursNonAssures",
     "TFicheImpConseilsListeSessionEtConseil", "TFicheImpCoutStructurePRV",
-    "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur", "TFicheImpGrilleRencontre",
+    "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
     "TFicheImpRecapitulatifRemplacement", "TFicheImpRencontreListeProfesseur",
