@@ -863,6 +863,24 @@ void milEnregistrerGrilleRencontre() {
   });
 }
 
+// The guardians' meeting sheets over the meetings the program installed (none: it refuses to
+// open).
+void milEnregistrerFicheRencontreResponsable() {
+  EnregistrerClasseFiche(DeclarationFicheRencontreResponsable.ClasseDialogue, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(DeclarationFicheRencontreResponsable.ClasseDialogue);
+    (void)listes;
+    TEnvironnementFicheIdentite e;
+    e.Impression = milEnvironnement();
+    e.Base = base;
+    e.Rencontres = RencontresImpProgramme();
+    if (e.Rencontres == nullptr) return TFicheImpFicheIdentite::Creer(DeclarationFicheRencontreResponsable, std::move(e));
+    auto sources = std::make_shared<TSourcesCoursProfesseursKit>(base);
+    e.Sources = sources.get();
+    e.Proprietaire = sources;
+    return TFicheImpFicheIdentite::Creer(DeclarationFicheRencontreResponsable, std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -916,6 +934,7 @@ void milEnregistrerDialogues() {
   milEnregistrerQuotidiens();
   milEnregistrerAbsencesCoursNonAssures();
   milEnregistrerGrilleRencontre();
+  milEnregistrerFicheRencontreResponsable();
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -989,6 +1008,7 @@ void milArreter() {
   RetirerClasseFiche(ClasseFicheImpModificationZOK);
   RetirerClasseFiche(ClasseFicheImpAbsencesCoursNonAssures);
   RetirerClasseFiche(ClasseFicheImpGrilleRencontre);
+  RetirerClasseFiche(DeclarationFicheRencontreResponsable.ClasseDialogue);
   InstallerFabriqueImpressionListes(nullptr);
   if (&AffichageCourantImpressions() == &milAffichageCourant()) InstallerAffichageCourantImpressions(nullptr);
   milContexte().reset();

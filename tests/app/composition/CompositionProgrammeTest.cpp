@@ -92,7 +92,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpPreparationServiceClasse",
     "TFicheImpRecapitulatifRemplacement", "TFicheImpRencontreListeProfesseur",
     "TFicheImpRepartitionClassePrev",
-    "TFicheImpResponsableFicheRencontre", "TFicheImpSMSEnvoyes",
+    "TFicheImpSMSEnvoyes",
     "TFicheImpStructureClassesPRVServices",
     "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
     "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",

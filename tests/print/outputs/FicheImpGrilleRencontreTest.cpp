@@ -1,7 +1,8 @@
 // The meeting planning print dialog, opened headless on a school built by the product's orders
 // with invented families and the meetings stood in for: its refusal without data, the window
 // envelope box following the orientation, each mode's own saved options, one PDF file a
-// guardian read back with pdftotext, and the mailing (a recording sender, nothing sent).
+// guardian read back with pdftotext, and the mailing (a recording sender, nothing sent); and
+// the guardians' meeting sheets, one identity sheet a guardian of the session.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "OutilsPDF.h"
 #include "kernel/Traduire.h"
 #include "print/lists/OutilsRencontresImp.h"
+#include "print/outputs/FicheImpFicheIdentite.h"
 #include "print/outputs/FicheImpGrilleRencontre.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "ui/kit/controls/Cases.h"
@@ -231,6 +233,50 @@ TEST_F(FicheImpGrilleRencontre, MailOrPrintSendsEachGuardianHisPlanningAndPrints
   EXPECT_NE(papier.find("Paul"), std::string::npos);
   EXPECT_EQ(papier.find("Claire"), std::string::npos);
   EXPECT_EQ(papier.find("Anne"), std::string::npos);
+}
+
+// The guardians' meeting sheets count and print the session's guardians (the meetings'
+// scopes, not the guardians display's), one PDF file each; without meetings the dialog refuses.
+TEST_F(FicheImpGrilleRencontre, GuardiansMeetingSheetsOneFileEachGuardianOfTheSession) {
+  Familles3();
+  r.SelectionResp = {Brun};
+  TEnvironnementFicheIdentite sans;
+  sans.Impression = EnvironnementImpression();
+  sans.Base = Base;
+  auto refus = std::unique_ptr<TFicheImpFicheIdentite>(
+      TFicheImpFicheIdentite::Creer(DeclarationFicheRencontreResponsable, std::move(sans)));
+  EXPECT_EQ(refus->MessageImpressionImpossible, TraduireOuCle("WinImpressionAucuneDonneeAImprimer"));
+  struct TSourcesVides : ISourcesRessourcesImp {
+    std::vector<TEntreeRessourceImp> Liste(std::int32_t, std::uint8_t) override { return {}; }
+    bool RessourcesAffichage(std::vector<TEntreeRessourceImp>&) override { return false; }
+    bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
+  } sources;
+  TEnvironnementFicheIdentite e;
+  e.Impression = EnvironnementImpression();
+  e.Base = Base;
+  e.Sources = &sources;
+  e.Rencontres = &r;
+  auto d = std::unique_ptr<TFicheImpFicheIdentite>(
+      TFicheImpFicheIdentite::Creer(DeclarationFicheRencontreResponsable, std::move(e)));
+  d->Proprietes = Sac.get();
+  ASSERT_TRUE(d->MessageImpressionImpossible.empty());
+  EXPECT_EQ(d->Comptes(), (std::array<std::int32_t, 3>{1, 3, 3}));
+  d->show();
+  EXPECT_EQ(d->height(), 435);
+  TBVSkinImprimanteListe& panneau = *d->QRVCLImprimante1;
+  QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
+  panneau.Modele().SetChoixDonnees(2);
+  panneau.Modele().OptionsDuPDF()->UnDocumentParRessource = true;
+  QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+  EXPECT_EQ(d->ModalResult, 1);
+  const std::vector<fs::path> fichiers = FichiersPDF();
+  ASSERT_EQ(fichiers.size(), 3u);
+  for (const char* prenom : {"Claire", "Paul", "Anne"}) {
+    const auto f = std::find_if(fichiers.begin(), fichiers.end(),
+                                [&](const fs::path& x) { return x.filename().string().find(prenom) != std::string::npos; });
+    ASSERT_NE(f, fichiers.end()) << prenom;
+    EXPECT_NE(Texte(*f).find(prenom), std::string::npos) << prenom;
+  }
 }
 
 }  // namespace brevanor::test
