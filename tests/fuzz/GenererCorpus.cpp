@@ -27,6 +27,7 @@
 #include "print/lists/ColonnesConseilsImp.h"
 #include "print/lists/ConseilsListeImp.h"
 #include "print/lists/GrilleRencontreImp.h"
+#include "print/lists/ListeProfesseursRencontreImp.h"
 #include "print/lists/ListeRencontresImp.h"
 #include "print/lists/PlanningRencontreImp.h"
 #include "print/timetables/RessourcesGrille.h"
@@ -947,6 +948,21 @@ int main(int argc, char** argv) {
     sac->Modifier("C_ProfesseursParPage", ValeurPropEntier(0));
     sac->Modifier("U_DureeMinuteParPage", ValeurPropEntier(7));
     sac->Modifier("TexteIntro", ValeurPropEntier(3));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // The meeting teachers' list options: ordered by room, one room a page, then the first
+    // name's key of another kind.
+    TOptionsListeRencontreProf o;
+    o.ClasseParSalle = o.UneSalleParPage = o.AvecPrenom = true;
+    auto sac = CreerPossede<TProprietes>();
+    o.EcrireProprietes(*sac);
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    sac->Modifier("AvecPrenom", ValeurPropChaine("oui"));
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));

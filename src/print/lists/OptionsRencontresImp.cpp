@@ -5,6 +5,7 @@
 
 #include "kernel/Traduire.h"
 #include "print/lists/GrilleRencontreImp.h"
+#include "print/lists/ListeProfesseursRencontreImp.h"
 #include "print/lists/ListeRencontresImp.h"
 #include "print/lists/PlanningRencontreImp.h"
 #include "ui/kit/models/Proprietes.h"
@@ -12,6 +13,7 @@
 namespace brevanor {
 
 BV_DEFINIR_CLASSE(TOptionsRencontre, TOptionsImprimableListe)
+BV_DEFINIR_CLASSE(TOptionsListeRencontreProf, TOptionsImprimableListe)
 
 namespace {
 
@@ -109,6 +111,14 @@ void EcrireOptionsListeRencontre(TProprietes& sac, const TOptionsListeRencontre&
   sac.EchangerBooleen(cleUnElement, c.UnElementParPage, seEcrire);
   sac.EchangerBooleen(clePrenom, c.PrenomProf, seEcrire);
   sac.EchangerBooleen(cleInitiale, c.InitialePrenomProf, seEcrire);
+}
+
+void TOptionsListeRencontreProf::Echanger(TProprietes& sac, TSensEchange sens) {
+  TOptionsImprimableListe::Echanger(sac, sens);
+  sac.EchangerBooleen("ClasseParSalle", ClasseParSalle, sens);
+  sac.EchangerBooleen("UneSalleParPage", UneSalleParPage, sens);
+  sac.EchangerBooleen("AvecPrenom", AvecPrenom, sens);
+  sac.EchangerBooleen("AvecIPrenom", AvecIPrenom, sens);
 }
 
 }  // namespace brevanor

@@ -48,6 +48,7 @@
 #include "print/outputs/FicheImpEleves.h"
 #include "print/outputs/FicheImpFicheIdentite.h"
 #include "print/outputs/FicheImpGrilleRencontre.h"
+#include "print/outputs/FicheImpRencontreListeProfesseur.h"
 #include "engine/models/SourcesModelesBase.h"
 #include "print/daily/CalendrierImp.h"
 #include "print/daily/PermanenceElevesImp.h"
@@ -881,6 +882,23 @@ void milEnregistrerFicheRencontreResponsable() {
   });
 }
 
+// The meeting teachers as a list or identity sheets, over the meetings the program installed
+// (none: it refuses to open).
+void milEnregistrerRencontreListeProfesseur() {
+  EnregistrerClasseFiche(ClasseFicheImpRencontreListeProfesseur, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpRencontreListeProfesseur);
+    (void)listes;
+    auto sources = std::make_shared<TSourcesCoursProfesseursKit>(base);
+    TEnvironnementFicheIdentite e;
+    e.Impression = milEnvironnement();
+    e.Base = base;
+    e.Rencontres = RencontresImpProgramme();
+    e.Sources = sources.get();
+    e.Proprietaire = sources;
+    return TFicheImpRencontreListeProfesseur::Creer(std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -935,6 +953,7 @@ void milEnregistrerDialogues() {
   milEnregistrerAbsencesCoursNonAssures();
   milEnregistrerGrilleRencontre();
   milEnregistrerFicheRencontreResponsable();
+  milEnregistrerRencontreListeProfesseur();
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -1009,6 +1028,7 @@ void milArreter() {
   RetirerClasseFiche(ClasseFicheImpAbsencesCoursNonAssures);
   RetirerClasseFiche(ClasseFicheImpGrilleRencontre);
   RetirerClasseFiche(DeclarationFicheRencontreResponsable.ClasseDialogue);
+  RetirerClasseFiche(ClasseFicheImpRencontreListeProfesseur);
   InstallerFabriqueImpressionListes(nullptr);
   if (&AffichageCourantImpressions() == &milAffichageCourant()) InstallerAffichageCourantImpressions(nullptr);
   milContexte().reset();

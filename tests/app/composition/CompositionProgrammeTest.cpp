@@ -90,7 +90,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpDesiderataParentsEleves", "TFicheImpDesiderataProfesseur",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
-    "TFicheImpRecapitulatifRemplacement", "TFicheImpRencontreListeProfesseur",
+    "TFicheImpRecapitulatifRemplacement",
     "TFicheImpRepartitionClassePrev",
     "TFicheImpSMSEnvoyes",
     "TFicheImpStructureClassesPRVServices",

@@ -2,7 +2,8 @@
 // with invented families and the meetings stood in for: its refusal without data, the window
 // envelope box following the orientation, each mode's own saved options, one PDF file a
 // guardian read back with pdftotext, and the mailing (a recording sender, nothing sent); and
-// the guardians' meeting sheets, one identity sheet a guardian of the session.
+// the guardians' meeting sheets, one identity sheet a guardian of the session, and the meeting
+// teachers' list with their rooms.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -12,9 +13,11 @@
 #include "OutilsDialoguesListes.h"
 #include "OutilsPDF.h"
 #include "kernel/Traduire.h"
+#include "model/courses/Professeurs.h"
 #include "print/lists/OutilsRencontresImp.h"
 #include "print/outputs/FicheImpFicheIdentite.h"
 #include "print/outputs/FicheImpGrilleRencontre.h"
+#include "print/outputs/FicheImpRencontreListeProfesseur.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/PagesSkin.h"
@@ -277,6 +280,57 @@ TEST_F(FicheImpGrilleRencontre, GuardiansMeetingSheetsOneFileEachGuardianOfTheSe
     ASSERT_NE(f, fichiers.end()) << prenom;
     EXPECT_NE(Texte(*f).find(prenom), std::string::npos) << prenom;
   }
+}
+
+// The teachers' list: its boxes enabled by the options that need them, the teachers and rooms
+// printed in room order, each mode with its own saved options.
+TEST_F(FicheImpGrilleRencontre, MeetingTeachersListWithTheirRoomsAndEachModesOptions) {
+  const auto& p = Ecole.Professeurs;
+  r.Profs = {p[0], p[1]};
+  r.Salles = {{p[0], "B12"}, {p[1], "A01"}};
+  struct TSourcesVides : ISourcesRessourcesImp {
+    std::vector<TEntreeRessourceImp> Liste(std::int32_t, std::uint8_t) override { return {}; }
+    bool RessourcesAffichage(std::vector<TEntreeRessourceImp>&) override { return false; }
+    bool RessourceCourante(TEntreeRessourceImp&) override { return false; }
+  } sources;
+  TEnvironnementFicheIdentite e;
+  e.Impression = EnvironnementImpression();
+  e.Base = Base;
+  e.Sources = &sources;
+  e.Rencontres = &r;
+  auto d = std::unique_ptr<TFicheImpRencontreListeProfesseur>(TFicheImpRencontreListeProfesseur::Creer(std::move(e)));
+  d->Proprietes = Sac.get();
+  ASSERT_TRUE(d->MessageImpressionImpossible.empty());
+  d->show();
+  ASSERT_NE(d->ListeProf(), nullptr);
+  EXPECT_FALSE(d->CheckBoxUneListeParPage->isEnabled());
+  EXPECT_FALSE(d->CBIPrenomProf->isEnabled());
+  QTest::mouseClick(d->CheckBoxUneListeParSalle, Qt::LeftButton);
+  EXPECT_TRUE(d->ListeProf()->GetOptions().ClasseParSalle);
+  EXPECT_TRUE(d->CheckBoxUneListeParPage->isEnabled());
+  (void)Rendu(*d, "rencontre-liste-professeur");
+  // To the sheets and back: the list's option as it was left.
+  QTest::mouseClick(d->RBChoixFiche, Qt::LeftButton);
+  ASSERT_EQ(d->Mode(), 1);
+  EXPECT_NE(d->Fiches(), nullptr);
+  EXPECT_TRUE(d->GroupBoxDisposition->isHidden());
+  QTest::mouseClick(d->RBChoixListe, Qt::LeftButton);
+  ASSERT_NE(d->ListeProf(), nullptr);
+  EXPECT_TRUE(d->ListeProf()->GetOptions().ClasseParSalle);
+  TBVSkinImprimanteListe& panneau = *d->QRVCLImprimante1;
+  QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
+  panneau.Modele().SetChoixDonnees(2);
+  QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+  EXPECT_EQ(d->ModalResult, 1);
+  EXPECT_EQ(Sac->LireEntier("ChoixImp", -1), 0);
+  const std::vector<fs::path> fichiers = FichiersPDF();
+  ASSERT_EQ(fichiers.size(), 1u);
+  const std::string texte = Texte(fichiers[0]);
+  const std::size_t a = texte.find("A01"), b = texte.find("B12");
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_LT(a, b);
+  EXPECT_NE(texte.find(TAccesProfesseurs::GetNom(Base, p[1])), std::string::npos);
 }
 
 }  // namespace brevanor::test

@@ -13,6 +13,7 @@
 #include "print/outputs/RapportListeZOK.h"
 #include "print/timetables/RessourcesGrille.h"
 #include "print/timetables/models/SourceCadresGrille.h"
+#include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Imprimante.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/charts/ImpressionPrevi.h"
