@@ -29,6 +29,7 @@
 #include "print/lists/ConseilsListeImp.h"
 #include "print/lists/DesiderataRencontresImp.h"
 #include "print/lists/GrilleRencontreImp.h"
+#include "print/lists/ListeProfesseursRencontreImp.h"
 #include "print/lists/ListeRencontresImp.h"
 #include "print/lists/PlanningRencontreImp.h"
 #include "print/timetables/RessourcesGrille.h"
@@ -1007,6 +1008,21 @@ int main(int argc, char** argv) {
     Graine("optionsimpression", Texte(f.Octets()));
     sac->Modifier("BrancheRensignement.EnTete.DateRetour", ValeurPropChaine("31/02/xx"));
     sac->Modifier("EstImpressionDesiderata", ValeurPropEntier(4));
+    platform::TFluxMemoire g;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), g);
+    Graine("optionsimpression", Texte(g.Octets()));
+  }
+  {
+    // The meeting teachers' list options: ordered by room, one room a page, then the first
+    // name's key of another kind.
+    TOptionsListeRencontreProf o;
+    o.ClasseParSalle = o.UneSalleParPage = o.AvecPrenom = true;
+    auto sac = CreerPossede<TProprietes>();
+    o.EcrireProprietes(*sac);
+    platform::TFluxMemoire f;
+    TSauvegardeurTLV::EcrireTLV(sac.get(), f);
+    Graine("optionsimpression", Texte(f.Octets()));
+    sac->Modifier("AvecPrenom", ValeurPropChaine("oui"));
     platform::TFluxMemoire g;
     TSauvegardeurTLV::EcrireTLV(sac.get(), g);
     Graine("optionsimpression", Texte(g.Octets()));

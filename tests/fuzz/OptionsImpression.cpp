@@ -28,6 +28,7 @@
 #include "print/lists/ConseilsListeImp.h"
 #include "print/lists/DesiderataRencontresImp.h"
 #include "print/lists/GrilleRencontreImp.h"
+#include "print/lists/ListeProfesseursRencontreImp.h"
 #include "print/lists/ListeRencontresImp.h"
 #include "print/lists/PlanningRencontreImp.h"
 #include "print/lists/ContraintesMatieresImp.h"
@@ -439,6 +440,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   if (auto* o = optionsLire(*sac, "OptionsRencontre", rencontre)) {
     if (o->NombreHeuresParPage < 1 || o->NombreHeuresParPage > 24) std::abort();
   }
+  // The meeting teachers' list options: read, written and read back the same.
+  TPossede<TOptionsListeRencontreProf> professeurs;
+  (void)optionsLire(*sac, "OptionsListeRencontreProf", professeurs);
   // The session planning's counts within their bounds; the meeting lists' keys read back the same.
   try {
     const TOptionsPlanningRencontre p = LireOptionsPlanningRencontre(sac.get());

@@ -34,14 +34,17 @@ const TDeclarationFicheIdentite DeclarationFicheIdentiteEleve{
 const TDeclarationFicheIdentite DeclarationFicheIdentiteResponsable{
     "TFicheImpResponsableFicheIdent", ChoixListeImpResponsables, 553, 670, "FicImpResponsableFicheIdentTitreFenetre",
     "FicImpResponsableFicheIdentTitreFenetre", 5, 20};
+const TDeclarationFicheIdentite DeclarationFicheRencontreResponsable{
+    "TFicheImpResponsableFicheRencontre", ChoixListeImpResponsables, 553, 435,
+    "FicImpResponsableFicheIdentTitreFenetre", "FicImpResponsableFicheIdentTitreFenetre", 6, 10};
 
 // ---- People
 
 TTableRessourcesImp TPersonnesFicheIdentite::Personnes(std::int32_t choix) {
   TTableRessourcesImp t(16);
   if (choix < ChoixImpSelection || choix > ChoixImpTout) return t;
-  if (Rencontres != nullptr && Declaration.GenreListe == ChoixListeImpEleves)
-    TListeRessourcesRencontreImp::AjouterEleves(*Rencontres, choix, t);
+  if (Rencontres != nullptr)
+    TListeRessourcesRencontreImp::AjouterRessources(*Rencontres, choix, Declaration.GenreListe, t);
   else
     TListeRessourcesImp::RemplirTable(Sources, Declaration.GenreListe, static_cast<std::uint8_t>(choix), &t);
   return t;
@@ -89,8 +92,8 @@ TTableRessourcesImp ResponsablesTriImpression(TPersonnesFicheIdentite& personnes
 
 std::array<std::int32_t, 3> TPersonnesFicheIdentite::Comptes() {
   std::array<std::int32_t, 3> c{};
-  if (Rencontres != nullptr && Declaration.GenreListe == ChoixListeImpEleves) {
-    const auto r = TListeRessourcesRencontreImp::CompterRessources(*Rencontres, GenreRencontreEleves);
+  if (Rencontres != nullptr) {
+    const auto r = TListeRessourcesRencontreImp::CompterRessources(*Rencontres, Declaration.GenreListe);
     for (std::size_t i = 0; i < 3; ++i) c[i] = r[i][0];
     return c;
   }

@@ -36,9 +36,12 @@ struct TDeclarationFicheIdentite {
 };
 extern const TDeclarationFicheIdentite DeclarationFicheIdentiteProfesseur, DeclarationFicheIdentiteEleve,
     DeclarationFicheIdentiteResponsable;
+// The guardians' meeting sheets: one identity sheet per guardian of the meeting session's
+// scopes (the selection, the session's guardians, all of them).
+extern const TDeclarationFicheIdentite DeclarationFicheRencontreResponsable;
 
-// The people of a dialog: the plain gathering, or for students opened from the meetings the
-// meeting session's (Rencontres given).
+// The people of a dialog: the plain gathering, or for students, guardians and teachers opened
+// from the meetings the meeting session's scopes (Rencontres given).
 class TPersonnesFicheIdentite {
  public:
   TPersonnesFicheIdentite(const TDeclarationFicheIdentite& d, ISourcesRessourcesImp& sources,

@@ -1,12 +1,14 @@
 #include "print/lists/GrilleRencontreImp.h"
 
 #include <algorithm>
+#include <set>
 
 #include "kernel/Traduire.h"
 #include "print/framework/FormatteurContenu.h"
 #include "print/framework/ImpressionCanevas.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/ImpressionUnites.h"
+#include "model/administration/ResponsablesEleve.h"
 #include "model/people/Responsables.h"
 #include "ui/kit/models/ChoixPeriodes.h"
 #include "ui/kit/models/Proprietes.h"
@@ -529,6 +531,38 @@ void TImprimableGrilleRencontre::DessinerLegende(TBlocImpression& bloc) {
     x = std::max(carre1.Right + h / 2 + c.LargeurTexte(t1), carre2.Right + h / 2 + c.LargeurTexte(t2)) + h;
   }
   bloc.HauteurUtilisee = y0 + 3 * h - bloc.Rect.Top;
+}
+
+// ---- Who the plannings go to
+
+TTableRessourcesImp ResponsablesDestinatairesRencontre(TNetBase* base, const TTableRessourcesImp& eleves) {
+  TTableRessourcesImp r(16);
+  std::set<std::uint32_t> vus;
+  const auto ajouter = [&](std::uint32_t responsable, std::uint8_t convoque) {
+    if (responsable == 0 || convoque == 0 || !TAccesResponsables::Existe(base, responsable)) return;
+    if (vus.insert(responsable).second) r.Ajouter(responsable, GenreImpResponsable);
+  };
+  for (std::int32_t i = 0; i < eleves.Nombre(); ++i) {
+    TypeResponsablesEleve lien;
+    if (TResponsablesEleve::PourEleve(base, eleves.GetNumero(i), &lien) == 0) continue;
+    ajouter(lien.Responsable1, lien.Responsable1Convoque);
+    ajouter(lien.Responsable2, lien.Responsable2Convoque);
+  }
+  return r;
+}
+
+TTableRessourcesImp RessourcesPlanningRencontre(IRencontresImp& rencontres, std::int32_t choix, std::int32_t genre) {
+  TTableRessourcesImp table(16);
+  TListeRessourcesRencontreImp::AjouterRessources(rencontres, choix, genre, table);
+  if (genre == GenreRencontreProfesseurs) return table;
+  if (genre == GenreRencontreEleves) {
+    table = ResponsablesDestinatairesRencontre(rencontres.Base(), table);
+  } else {
+    TListeRessourcesRencontreImp::FiltrerResponsables(rencontres, table, rencontres.SessionCourante());
+  }
+  if (table.Nombre() == 0)
+    throw EExceptionImpressionAnnoncee("Aucun responsable n'est désigné comme destinataire des courriers");
+  return table;
 }
 
 // ---- Window envelopes

@@ -10,6 +10,7 @@
 
 #include "print/framework/ImprimableListe.h"
 #include "print/lists/ImpressionsRencontresImp.h"
+#include "print/lists/RessourcesRencontreImp.h"
 #include "ui/displays/models/ImprimableGroupesDeRessource.h"
 
 namespace brevanor {
@@ -88,6 +89,10 @@ class TImprimableRencontre : public TImprimableListe {
   bool DessinerElements(TBlocImpression& bloc) override;
   void DessinerEnTeteListe(TBlocImpression& bloc) override;
   TPossede<TOptionsImprimable> CreerOptionsImprimable() override;
+  // The fonts need the run's units: a dialog asking before the run changes nothing.
+  void AppliquerPolices() override {
+    if (Rapport.Contexte.Convertisseur) TImprimableListe::AppliquerPolices();
+  }
 
   virtual std::int32_t GetHauteurLegende(TBlocImpression& bloc) { return 0; }
   virtual TPossede<TListeRencontre> CreerListeRessource(std::uint32_t ressource) = 0;
@@ -135,6 +140,19 @@ class TImprimableGrilleRencontre : public TImprimableRencontre {
   void DessinerLegende(TBlocImpression& bloc);
   std::int32_t ColonnesDeLaPage() const;
 };
+
+// The guardians the plannings of these students are posted to, student by student in the
+// table's order: the first and then the second guardian of each, when marked to receive the
+// letters; a guardian marked for several students (siblings) enters once, where he first
+// comes. Kind GenreImpResponsable.
+TTableRessourcesImp ResponsablesDestinatairesRencontre(TNetBase* base, const TTableRessourcesImp& eleves);
+
+// The people of a planning run for a data choice (0 the selection, 1 the session, 2 all): the
+// teachers as gathered; the students turned into the guardians who receive their letters; the
+// guardians kept when they receive letters for a student of a class of the session. No
+// guardian at all raises EExceptionImpressionAnnoncee with "Aucun responsable n'est désigné
+// comme destinataire des courriers".
+TTableRessourcesImp RessourcesPlanningRencontre(IRencontresImp& rencontres, std::int32_t choix, std::int32_t genre);
 
 // The report's four page margins set to 1 cm while a window-envelope run lasts, and given back
 // as they were on every exit.

@@ -6,6 +6,7 @@
 #include "kernel/Traduire.h"
 #include "print/lists/DesiderataRencontresImp.h"
 #include "print/lists/GrilleRencontreImp.h"
+#include "print/lists/ListeProfesseursRencontreImp.h"
 #include "print/lists/ListeRencontresImp.h"
 #include "print/lists/PlanningRencontreImp.h"
 #include "ui/kit/models/ChoixPeriodes.h"
@@ -14,6 +15,7 @@
 namespace brevanor {
 
 BV_DEFINIR_CLASSE(TOptionsRencontre, TOptionsImprimableListe)
+BV_DEFINIR_CLASSE(TOptionsListeRencontreProf, TOptionsImprimableListe)
 
 namespace {
 
@@ -232,6 +234,14 @@ void EcrireOptionsDesiderata(TProprietes& sac, const TOptionsDesiderata& o, bool
   chaine(f + ".Legende.TextePrioritaire", o.TextePrioritaire);
   chaine(f + ".Legende.TextePasDeRencontre", o.TextePasDeRencontre);
   chaine(f + ".Legende.TexteIntroduction", o.TexteIntroduction);
+}
+
+void TOptionsListeRencontreProf::Echanger(TProprietes& sac, TSensEchange sens) {
+  TOptionsImprimableListe::Echanger(sac, sens);
+  sac.EchangerBooleen("ClasseParSalle", ClasseParSalle, sens);
+  sac.EchangerBooleen("UneSalleParPage", UneSalleParPage, sens);
+  sac.EchangerBooleen("AvecPrenom", AvecPrenom, sens);
+  sac.EchangerBooleen("AvecIPrenom", AvecIPrenom, sens);
 }
 
 }  // namespace brevanor

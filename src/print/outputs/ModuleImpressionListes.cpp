@@ -53,6 +53,8 @@
 #include "print/outputs/FicheImpRessourceCours.h"
 #include "print/outputs/FicheImpEleves.h"
 #include "print/outputs/FicheImpFicheIdentite.h"
+#include "print/outputs/FicheImpGrilleRencontre.h"
+#include "print/outputs/FicheImpRencontreListeProfesseur.h"
 #include "engine/models/SourcesModelesBase.h"
 #include "print/daily/CalendrierImp.h"
 #include "print/daily/PermanenceElevesImp.h"
@@ -977,6 +979,54 @@ void milEnregistrerConseils() {
   });
 }
 
+// The meeting plannings of the current display's teachers, students' guardians or guardians
+// over the meetings the program installed (none: it refuses to open). The mail subsystem is not
+// given yet: no e-mail target.
+void milEnregistrerGrilleRencontre() {
+  EnregistrerClasseFiche(ClasseFicheImpGrilleRencontre, []() -> QWidget* {
+    TEnvironnementFicheGrilleRencontre e;
+    e.Impression = milEnvironnement();
+    e.Rencontres = RencontresImpProgramme();
+    e.Genre = GenreAffichageCourant();
+    return TFicheImpGrilleRencontre::Creer(std::move(e));
+  });
+}
+
+// The guardians' meeting sheets over the meetings the program installed (none: it refuses to
+// open).
+void milEnregistrerFicheRencontreResponsable() {
+  EnregistrerClasseFiche(DeclarationFicheRencontreResponsable.ClasseDialogue, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(DeclarationFicheRencontreResponsable.ClasseDialogue);
+    (void)listes;
+    TEnvironnementFicheIdentite e;
+    e.Impression = milEnvironnement();
+    e.Base = base;
+    e.Rencontres = RencontresImpProgramme();
+    if (e.Rencontres == nullptr) return TFicheImpFicheIdentite::Creer(DeclarationFicheRencontreResponsable, std::move(e));
+    auto sources = std::make_shared<TSourcesCoursProfesseursKit>(base);
+    e.Sources = sources.get();
+    e.Proprietaire = sources;
+    return TFicheImpFicheIdentite::Creer(DeclarationFicheRencontreResponsable, std::move(e));
+  });
+}
+
+// The meeting teachers as a list or identity sheets, over the meetings the program installed
+// (none: it refuses to open).
+void milEnregistrerRencontreListeProfesseur() {
+  EnregistrerClasseFiche(ClasseFicheImpRencontreListeProfesseur, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(ClasseFicheImpRencontreListeProfesseur);
+    (void)listes;
+    auto sources = std::make_shared<TSourcesCoursProfesseursKit>(base);
+    TEnvironnementFicheIdentite e;
+    e.Impression = milEnvironnement();
+    e.Base = base;
+    e.Rencontres = RencontresImpProgramme();
+    e.Sources = sources.get();
+    e.Proprietaire = sources;
+    return TFicheImpRencontreListeProfesseur::Creer(std::move(e));
+  });
+}
+
 void milEnregistrerDialogues() {
   milEnregistrerListe<TContenuRessourceClassesKit>(DeclarationListeClasses);
   milEnregistrerListe<TContenuRessourceGroupesKit>(DeclarationListeGroupes);
@@ -1037,6 +1087,9 @@ void milEnregistrerDialogues() {
   milEnregistrerQuotidiens();
   milEnregistrerAbsencesCoursNonAssures();
   milEnregistrerConseils();
+  milEnregistrerGrilleRencontre();
+  milEnregistrerFicheRencontreResponsable();
+  milEnregistrerRencontreListeProfesseur();
 }
 
 // The print preferences of the current base (the defaults without one).
@@ -1111,6 +1164,9 @@ void milArreter() {
   RetirerClasseFiche(ClasseFicheImpRecapitulatifCoursNonAssures);
   RetirerClasseFiche(ClasseFicheImpModificationZOK);
   RetirerClasseFiche(ClasseFicheImpAbsencesCoursNonAssures);
+  RetirerClasseFiche(ClasseFicheImpGrilleRencontre);
+  RetirerClasseFiche(DeclarationFicheRencontreResponsable.ClasseDialogue);
+  RetirerClasseFiche(ClasseFicheImpRencontreListeProfesseur);
   InstallerFabriqueImpressionListes(nullptr);
   if (&AffichageCourantImpressions() == &milAffichageCourant()) InstallerAffichageCourantImpressions(nullptr);
   milContexte().reset();

@@ -742,7 +742,7 @@ void TBVSkinImprimanteListe::Disposer() {
   const int donnees = !AvecChoixDonnees         ? 0
                       : ChoixEmpiles              ? 2 * HauteurBandeDonnees
                       : B_DetailRessources        ? HauteurBandeDonneesDetail
-                                                  : HauteurBandeDonnees;
+                                                  : HauteurBandeDonnees + HauteurDonneesAjoutee;
   GroupeDonnees->setVisible(donnees > 0);
   GroupeDonnees->setGeometry(4, y, l, donnees);
   y += donnees;

@@ -51,6 +51,8 @@ class TBVSkinImprimanteListe : public TAvecLienSkin<QWidget> {
   bool AvecChoixOrientation = true, AvecChoixMarges = true, AvecChoixPolice = true, AvecChoixDonnees = true;
   bool AffichagePDFUnDocumentParRessource = false, B_DetailRessources = false;
   bool Contenu_Affichage = false, Options_Affichage = false, Options2_Affichage = false;
+  // Pixels the box of the data choices gains under its choices (a dialog's own control there).
+  int HauteurDonneesAjoutee = 0;
   void SetListeParametrable(TBVSkinListeParametrable* liste);
   TBVSkinListeParametrable* ListeParametrable() const { return Organisateur; }
   std::function<void(TBVSkinTransfert* Transfert)> OnDefinirContenuListe;

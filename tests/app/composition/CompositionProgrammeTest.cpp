@@ -89,13 +89,10 @@ const std::map<std::string, std::string> classesEnAttente = {
 // The print windows of the print catalogue that no built subsystem makes yet: their prints
 // open nothing. An entry that gains its builder fails the test.
 const std::set<std::string> impressionsEnAttente = {
-    "TFicheExportICAL",
-    "TFicheImpCoutStructurePRV", "TFicheImpGrilleRencontre",
+    "TFicheExportICAL", "TFicheImpCoutStructurePRV",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
-    "TFicheImpRencontreListeProfesseur",
     "TFicheImpRepartitionClassePrev",
-    "TFicheImpResponsableFicheRencontre",
     "TFicheImpStructureClassesPRVServices",
     "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
     "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",

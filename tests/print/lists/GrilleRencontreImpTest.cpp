@@ -264,5 +264,47 @@ TEST_F(GrilleRencontreImp, SavedHoursPerPageAreBounded) {
   EXPECT_EQ(grille.GetOptions().TexteIntro, (std::vector<std::string>{"Madame, Monsieur,", "Voici le planning."}));
 }
 
+// The guardians a planning goes to, from the students in their order: siblings sharing both
+// guardians give each of them once, where they first come; a guardian not marked to receive
+// the letters and a student without guardians record give nobody; a distinct first guardian
+// of a later student still comes.
+TEST_F(GrilleRencontreImp, EachMarkedGuardianReceivesThePlanningOnce) {
+  const std::uint32_t c = Ecole.Classes[0];
+  const std::uint32_t lea = Familles.Eleve("MARTIN", "Léa", c), tom = Familles.Eleve("MARTIN", "Tom", c),
+                      zoe = Familles.Eleve("BRUN", "Zoé", c), sans = Familles.Eleve("NOIR", "Ivan", c);
+  const std::uint32_t mere = Familles.Responsable("MARTIN", "Claire"), pere = Familles.Responsable("MARTIN", "Paul"),
+                      brun = Familles.Responsable("BRUN", "Anne"), nonConvoque = Familles.Responsable("BRUN", "Marc");
+  Familles.Lier(lea, mere, pere);
+  Familles.Lier(tom, mere, pere);
+  Familles.Lier(zoe, brun, nonConvoque, false, false);
+  TTableRessourcesImp eleves;
+  for (std::uint32_t e : {lea, tom, sans, zoe}) eleves.Ajouter(e, GenreImpEleve);
+  const TTableRessourcesImp t = ResponsablesDestinatairesRencontre(Base, eleves);
+  std::vector<std::pair<std::uint32_t, std::uint8_t>> paires;
+  t.CopierVers(paires);
+  const std::uint8_t g = GenreImpResponsable;
+  EXPECT_EQ(paires, (std::vector<std::pair<std::uint32_t, std::uint8_t>>{{mere, g}, {pere, g}, {brun, g}}));
+}
+
+// Students without any guardian to write to stop the run with its message; teachers are
+// taken as gathered.
+TEST_F(GrilleRencontreImp, NoGuardianToWriteToIsSaid) {
+  const std::uint32_t e = Familles.Eleve("NOIR", "Ivan", Ecole.Classes[0]);
+  r.Liste.Lignes = {TLigneEleveRencontre{{}, e, -1}};
+  r.Liste.Existe = true;
+  try {
+    (void)RessourcesPlanningRencontre(r, 1, GenreRencontreEleves);
+    ADD_FAILURE() << "no exception";
+  } catch (const EExceptionImpressionAnnoncee& x) {
+    EXPECT_STREQ(x.what(), "Aucun responsable n'est désigné comme destinataire des courriers");
+  }
+  r.Resp = {Familles.Responsable("SEUL", "Jean")};  // linked to no student of the session
+  EXPECT_THROW((void)RessourcesPlanningRencontre(r, 2, GenreRencontreResponsables), EExceptionImpressionAnnoncee);
+  r.Profs = {Ecole.Professeurs[1], Ecole.Professeurs[0]};
+  const TTableRessourcesImp p = RessourcesPlanningRencontre(r, 2, GenreRencontreProfesseurs);
+  ASSERT_EQ(p.Nombre(), 2);
+  EXPECT_EQ(p.GetNumero(0), Ecole.Professeurs[1]);
+}
+
 }  // namespace
 }  // namespace brevanor::test

@@ -143,23 +143,25 @@ struct TFamillesEssai {
     return n;
   }
   std::uint32_t Responsable(const std::string& nom, const std::string& prenoms, const std::string& adresse = {},
-                            const std::string& codePostal = {}) {
+                            const std::string& codePostal = {}, const std::string& email = {}) {
     TypeResponsable g;
     TAccesResponsables::InitialiserArticle(Base, g);
     EcrireTexteCourt(&g.Nom, 20, nom);
     EcrireTexteCourt(&g.Prenoms, 25, prenoms);
     EcrireTexteCourt(&g.Adresse1, 32, adresse);
     EcrireTexteCourt(&g.CodePostal, 5, codePostal);
+    EcrireTexteCourt(&g.EMail, 50, email);
     TResultatParCode* res = nullptr;
     EXPECT_TRUE(CreerResponsableSurModele(Base, g, &res));
     Liberer(res);
     return TypeQo::ArticleCourant(TAccesResponsables::Table(Base)->Curseur());
   }
-  void Lier(std::uint32_t eleve, std::uint32_t r1, std::uint32_t r2 = 0, bool separees = false) {
+  void Lier(std::uint32_t eleve, std::uint32_t r1, std::uint32_t r2 = 0, bool separees = false,
+            bool secondConvoque = true) {
     TypeResponsablesEleve l;
     l.Eleve = eleve;
     l.Responsable1 = r1, l.Responsable1Convoque = r1 != 0 ? 1 : 0;
-    l.Responsable2 = r2, l.Responsable2Convoque = r2 != 0 ? 1 : 0;
+    l.Responsable2 = r2, l.Responsable2Convoque = r2 != 0 && secondConvoque ? 1 : 0;
     l.RencontresSeparees = separees ? 1 : 0;
     TResultatParCode* res = nullptr;
     EXPECT_TRUE(CreerResponsablesEleveSurModele(Base, l, &res));
