@@ -9,6 +9,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "kernel/Traduire.h"
 #include "print/outputs/OutilsFichesGrille.h"
 #include "print/outputs/CadresImpressionGrilleForme.h"
 #include "print/outputs/CadresRenduGrilleForme.h"
