@@ -6,6 +6,7 @@
 #include "kernel/Traduire.h"
 #include "print/framework/ImpressionBloc.h"
 #include "print/lists/ColonnesConseilsImp.h"
+#include "print/lists/PagesListe.h"
 #include "ui/kit/models/StylesPolice.h"
 #include "ui/resources/courses/models/ColonnesCours.h"
 #include "ui/resources/models/ColonnesImprimees.h"
@@ -310,25 +311,26 @@ void TImprimableConseilsSession::CelluleConvocation(bool titre, const TRect& cel
 
 namespace {
 
-// The display's current council, sort and selection, given back when it ends.
-class TPorteeEmprunt {
+// The display's current council, sort and selection, kept by a print and given back when it
+// ends.
+class TEtatAffichageConseils {
  public:
-  explicit TPorteeEmprunt(IAffichageConseilsImp& affichage)
-      : Affichage(affichage), Courant(affichage.ConseilCourant()), Tri(affichage.ColonneTri()) {
+  explicit TEtatAffichageConseils(IAffichageConseilsImp& affichage) : Affichage(affichage) {}
+  void Garder() {
+    Courant = Affichage.ConseilCourant();
+    Tri = Affichage.ColonneTri();
     Affichage.MemoriserSelectionConseils();
   }
-  ~TPorteeEmprunt() {
+  void Rendre() {
     Affichage.SetConseilCourant(Courant);
     Affichage.DefinirColonneTri(Tri);
     Affichage.TrierConseilsSession();
     Affichage.RestaurerSelectionConseils();
   }
-  TPorteeEmprunt(const TPorteeEmprunt&) = delete;
-  TPorteeEmprunt& operator=(const TPorteeEmprunt&) = delete;
 
  private:
   IAffichageConseilsImp& Affichage;
-  std::uint32_t Courant;
+  std::uint32_t Courant = 0;
   std::string Tri;
 };
 
@@ -357,7 +359,8 @@ bool ImprimerListeConseils(TRapportOldListeZOK& rapport, TImprimableConseilsSess
                            const TDonneesImpressionConseils& donnees, bool apercu) {
   if (donnees.Session == nullptr || donnees.Affichage == nullptr) return false;
   IAffichageConseilsImp& affichage = *donnees.Affichage;
-  const TPorteeEmprunt emprunt(affichage);
+  TEtatAffichageConseils etat(affichage);
+  const TPorteeEmprunt<TEtatAffichageConseils> emprunt(etat);
   const TOubliLignes oubli{imprimable};
   imprimable.Genre = GenreListeConseil;
   imprimable.GetOptionsOldListe().NombreLignesEnTete = imprimable.Options.UneListeParProf ? 3 : 1;

@@ -34,6 +34,7 @@
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
+#include "kernel/Traduire.h"
 
 namespace brevanor {
 namespace {

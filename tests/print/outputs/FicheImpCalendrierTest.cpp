@@ -20,6 +20,8 @@
 #include "print/outputs/RapportListeZOK.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "kernel/Traduire.h"
+#include "platform/Dates.h"
 
 namespace brevanor {
 namespace {

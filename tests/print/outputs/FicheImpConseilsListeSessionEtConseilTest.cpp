@@ -22,6 +22,7 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Proprietes.h"
+#include "platform/Dates.h"
 
 namespace brevanor::test {
 namespace {

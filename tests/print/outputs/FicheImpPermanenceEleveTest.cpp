@@ -16,6 +16,7 @@
 #include "print/outputs/RapportListeZOK.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "kernel/Traduire.h"
 
 namespace brevanor {
 namespace {

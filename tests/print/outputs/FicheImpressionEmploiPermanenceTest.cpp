@@ -20,6 +20,7 @@
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Proprietes.h"
+#include "kernel/Traduire.h"
 
 namespace brevanor {
 namespace {

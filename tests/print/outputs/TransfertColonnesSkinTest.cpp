@@ -9,6 +9,7 @@
 
 #include "OutilsTransfertKit.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/Transfert.h"
 

@@ -18,6 +18,7 @@
 #include "print/outputs/TransfertColonnesSkin.h"
 #include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/models/Proprietes.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor::test {

@@ -14,6 +14,7 @@
 #include "print/outputs/CiblesEcranPDF.h"
 #include "print/outputs/daily/FicheImpSMSEnvoyes.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Proprietes.h"
 

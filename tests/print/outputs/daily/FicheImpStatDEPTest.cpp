@@ -15,6 +15,7 @@
 #include "print/outputs/CiblesEcranPDF.h"
 #include "print/outputs/daily/FicheImpStatDEP.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/SkinControles.h"
 
 namespace brevanor::test {
