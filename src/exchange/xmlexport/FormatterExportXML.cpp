@@ -1,5 +1,6 @@
 #include "exchange/xmlexport/FormatterExportXML.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
