@@ -42,7 +42,7 @@ DOSSIERS = {
            "lists", "lists/models", "parameters", "parameters/models", "parameters/models/fonctionnalites"],
     "print": ["framework", "outputs", "outputs/daily", "timetables", "timetables/models", "lists", "daily"],
     "admin": ["users", "bases", "grid", "windows", "archives", "archivewindows", "mergewindows"],
-    "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep"],
+    "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep", "xmlexport"],
     "forecast": [],
     "meetings": [],
     "daily": [],
@@ -65,10 +65,10 @@ MODELES = "models"
 # administration imports' transit bases and the SCONET record kinds on them, the GEP
 # correspondences with their selectors and lists, the user bases and logins with the rules of
 # the users' windows (their windows in admin/windows), the base
-# administration's rules, and the base archives and drive search (their windows in
-# admin/archivewindows).
+# administration's rules, the base archives and drive search (their windows in
+# admin/archivewindows), and the XML export framework.
 SANS_QT = ("print/framework", "print/timetables", "print/lists", "print/daily", "exchange/dbase", "exchange/columns",
-           "exchange/administration", "exchange/sconet", "exchange/gep", "admin/users", "admin/bases",
+           "exchange/administration", "exchange/sconet", "exchange/gep", "exchange/xmlexport", "admin/users", "admin/bases",
            "admin/archives")
 # Test helpers at the top of a layer's test folder that the tests of those folders share,
 # checked as they are.

@@ -454,7 +454,17 @@ std::string TDocumentXml::EnTexte() const {
   return r;
 }
 
-std::string TDocumentXml::EnTexte(std::string_view encodage) const {
+std::string TDocumentXml::EnTexte(std::string_view encodage) const { return EnTexte(encodage, "  "); }
+
+std::string TDocumentXml::EnTexte(std::string_view encodage, std::string_view indentation) const {
+  if (indentation.size() > 60) throw EErreurXml("Indentation XML trop longue");
+  const std::string indent(indentation);
+  // The writer reads the indentation of its thread when it starts; it is set back after.
+  struct TIndentation {
+    const char* Avant;
+    explicit TIndentation(const char* nouvelle) : Avant(xmlTreeIndentString) { xmlTreeIndentString = nouvelle; }
+    ~TIndentation() { xmlTreeIndentString = Avant; }
+  } const portee(indent.c_str());
   const std::string nom(encodage);
   xmlCharEncodingHandlerPtr gestionnaire = xmlFindCharEncodingHandler(nom.c_str());
   if (gestionnaire == nullptr) throw EErreurXml("Encodage XML inconnu : " + nom);

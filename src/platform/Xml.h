@@ -118,6 +118,9 @@ class TDocumentXml {
   // names it; a character the encoding cannot hold is written as a character reference.
   // Raises EErreurXml for an encoding the writer does not know.
   std::string EnTexte(std::string_view encodage) const;
+  // The same, each nesting level indented by that string (at most 60 characters) in place
+  // of two spaces.
+  std::string EnTexte(std::string_view encodage, std::string_view indentation) const;
   // Whether the declaration says standalone="yes".
   void SetAutonome(bool autonome);
 
