@@ -28,7 +28,7 @@ DOSSIERS = {
     "netbase": [],
     "model": ["orders", "timetable", "timetable/weeks", "timetable/relations", "timetable/precisions",
               "courses", "reference", "reference/classparts", "reference/year", "people",
-              "administration", "establishment", "conversion", "settings"],
+              "administration", "establishment", "conversion", "settings", "forecast"],
     "engine": ["constraints", "constraints/softenings", "constraints/subjects", "constraints/councils",
                "constraints/complex", "placement", "search", "rooms", "verifier", "models"],
     "ui/kit": ["controls", "lists", "grid", "windows", "displays", "domains", "identity", "charts"],
@@ -55,6 +55,9 @@ COUCHES = list(DOSSIERS)
 # The files of src/ that stand in a layer other than their folder's: the program's entry is
 # the composition root's only caller outside the tests.
 COUCHES_FICHIERS = {"app/main.cpp": "app/composition"}
+# Folders whose headers a layer may not include although it stands above them: the forecast
+# kinds of the model are read by the forecast layers only, never by the exchanges.
+INTERDITS = {"exchange": ("model/forecast/",)}
 # The first layer that may include Qt: every layer below it is a data layer.
 PREMIERE_COUCHE_QT = "ui/kit"
 # The folder name of the window models: plain code beside the forms, never on Qt.
@@ -273,6 +276,8 @@ def verifier(racine):
                             continue  # a header of the test folders or a generated one
                         if RANG[cible] > RANG[couche]:
                             fautes.append(f"{dossier}/{relatif}:{numero}: {couche} includes {nom} of the layer above {cible}")
+                        elif nom.startswith(INTERDITS.get(couche, ())):
+                            fautes.append(f"{dossier}/{relatif}:{numero}: {couche} may not include {nom}")
                         elif est_modele(relatif) and RANG[cible] >= RANG[PREMIERE_COUCHE_QT] and not est_modele(nom):
                             fautes.append(f"{dossier}/{relatif}:{numero}: a window model includes {nom}, a header on Qt")
     return fautes + verifier_bibliotheques(racine)

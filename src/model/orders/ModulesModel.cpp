@@ -38,6 +38,9 @@
 #include "model/establishment/RelationsGroupeDivisionGEP.h"
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/establishment/RelationsProfessionSituation.h"
+#include "model/forecast/RelationsClassePrevMef.h"
+#include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
+#include "model/forecast/RelationsServicesClassePrev.h"
 #include "model/establishment/SMSEnvoyes.h"
 #include "model/establishment/SMSTypes.h"
 #include "model/establishment/Statuts.h"
@@ -214,6 +217,9 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinLibelleCours", &InitialiserLibellesCours, nullptr},
     {"WinHoraireSession", &InitialiserHorairesSession, nullptr},
     {"WinRelationProfessionSituation", &InitialiserRelationsProfessionSituation, nullptr},
+    {"WinRelationServicesClassePrev", &InitialiserRelationsServicesClassePrev, nullptr},
+    {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
+    {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
     {"HeuresPlaces", &InitialiserHeuresPlaces, &FinaliserHeuresPlaces},
     {"WinTrajetSite", &InitialiserTrajetsSites, nullptr},

@@ -1,0 +1,125 @@
+// The procedures every forecast link kind shares: searches by the pair, the orders run on a
+// link or on several, walks from one end that a visitor may delete under, the dump.
+#include "model/forecast/LiensPrevision.h"
+
+#include "core/services/Qo.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
+
+namespace brevanor {
+
+namespace {
+
+TNetGenre* liensTable(const TGenreTable& genre, TNetBase* base) {
+  TNetGenre* t = base != nullptr ? TableDuGenre(base, genre.Nom) : nullptr;
+  return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
+}
+
+std::string_view liensOrdre(const TGenreTable& genre, FormeOrdre forme) {
+  for (const TClasseOrdreGenre& o : genre.Ordres)
+    if (o.Forme == forme) return o.Nom();
+  return "";
+}
+
+}  // namespace
+
+TNetGenre* TableLien(const TGenreTable& genre, TNetBase* base) { return liensTable(genre, base); }
+
+void InitialiserLien(TypeLienPrevision& lien) { lien = TypeLienPrevision{}; }
+
+bool ChercherLien(const TGenreTable& genre, TNetBase* base, std::uint32_t premier, std::uint32_t second) {
+  TNetGenre* t = liensTable(genre, base);
+  if (t == nullptr) return false;
+  TypeLienPrevision cle;
+  cle.Premier = premier;
+  cle.Second = second;
+  const std::uint32_t n = t->ChercherCle(3, &cle);
+  return n != 0 && t->AllerA(n);
+}
+
+std::uint32_t NumeroLien(const TGenreTable& genre, TNetBase* base, std::uint32_t premier, std::uint32_t second) {
+  TNetGenre* t = liensTable(genre, base);
+  const TPositionGardee garde(t);
+  return ChercherLien(genre, base, premier, second) ? NumeroCourantTable(t) : 0;
+}
+
+bool CreerLien(const TGenreTable& genre, TNetBase* base, std::uint32_t premier, std::uint32_t second,
+               std::int32_t effectif, TResultatParCode** resultat, std::uint8_t mode) {
+  TOrdreDBReseauModal* o = OrdreGenreDeBase(genre, base, liensOrdre(genre, FormeOrdre::Creer), mode);
+  if (o != nullptr) {
+    o->SetCardinal(0, premier);
+    o->SetCardinal(1, second);
+    if (genre.Champs.size() > ChampLienEffectif) o->SetEntier(2, effectif);
+  }
+  return mode == 1 ? ExecuterOrdreGenre(o, resultat) : ExecuterCreationGenre(o, resultat);
+}
+
+bool CreerLienDepuisModele(const TGenreTable& genre, TNetBase* base, const TypeLienPrevision& modele,
+                           TResultatParCode** resultat) {
+  return CreerSurModeleGenre(genre, base, liensOrdre(genre, FormeOrdre::CreerSurModele), &modele, resultat, 0);
+}
+
+bool SupprimerLien(const TGenreTable& genre, TNetBase* base, std::uint32_t numero, TResultatParCode** resultat,
+                   std::uint8_t mode) {
+  return ExecuterSurArticleGenre(genre, base, liensOrdre(genre, FormeOrdre::Supprimer), numero, resultat, mode,
+                                 [](TOrdreDBReseauModal* o) { o->SetBooleen(0, false); });
+}
+
+bool SupprimerLiens(const TGenreTable& genre, TNetBase* base, const std::vector<std::uint32_t>& numeros,
+                    TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurTableauGenre(genre, base, liensOrdre(genre, FormeOrdre::SupprimerTableau), numeros, resultat,
+                                 mode);
+}
+
+bool ModifierEffectifLien(const TGenreTable& genre, TNetBase* base, std::uint32_t numero, std::int32_t effectif,
+                          TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurArticleGenre(genre, base, liensOrdre(genre, FormeOrdre::ModifierChamp), numero, resultat, mode,
+                                 [effectif](TOrdreDBReseauModal* o) { o->SetEntier(0, effectif); });
+}
+
+bool ModifierEffectifLiens(const TGenreTable& genre, TNetBase* base, const std::vector<std::uint32_t>& numeros,
+                           std::int32_t effectif, TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurTableauGenre(genre, base, liensOrdre(genre, FormeOrdre::ModifierChampTableau), numeros, resultat,
+                                 mode, [effectif](TOrdreDBReseauModal* o) { o->SetEntier(0, effectif); });
+}
+
+std::vector<std::uint32_t> LiensDe(const TGenreTable& genre, TNetBase* base, CoteLien cote, std::uint32_t reference) {
+  TNetGenre* t = liensTable(genre, base);
+  if (t == nullptr) return {};
+  const std::uint8_t champ = cote == CoteLien::Premier ? ChampLienPremier : ChampLienSecond;
+  return ArticlesReferencantSelonIndex(t, cote == CoteLien::Premier ? 3 : 4, genre.Champs[champ].Nom, reference);
+}
+
+std::vector<std::uint32_t> AutresBoutsDe(const TGenreTable& genre, TNetBase* base, CoteLien cote,
+                                         std::uint32_t reference) {
+  TNetGenre* t = liensTable(genre, base);
+  std::vector<std::uint32_t> bouts;
+  const char* autre = genre.Champs[cote == CoteLien::Premier ? ChampLienSecond : ChampLienPremier].Nom;
+  for (std::uint32_t n : LiensDe(genre, base, cote, reference)) {
+    std::uint32_t v = 0;
+    if (LireNombreChampGenre(t, n, autre, v)) bouts.push_back(v);
+  }
+  return bouts;
+}
+
+bool PourChaqueLien(const TGenreTable& genre, TNetBase* base, CoteLien cote, std::uint32_t reference,
+                    const std::function<bool(std::uint32_t lien)>& visiteur) {
+  TNetGenre* t = liensTable(genre, base);
+  if (t == nullptr) return false;
+  const TChampGenre& autre = genre.Champs[cote == CoteLien::Premier ? ChampLienSecond : ChampLienPremier];
+  TNetGenre* table = autre.Genre != nullptr ? TableDuGenre(base, autre.Genre) : nullptr;
+  return ParcourirArticlesGenre(t, LiensDe(genre, base, cote, reference), visiteur, table,
+                                autre.Nom);
+}
+
+std::string DecrireLienCourant(const TGenreTable& genre, TNetBase* base, std::uint64_t champs,
+                               std::string_view suffixe, std::int32_t retrait, std::int32_t profondeur,
+                               bool parIdent) {
+  TNetGenre* t = liensTable(genre, base);
+  return DecrireArticle(t, NumeroCourantTable(t), champs, suffixe, retrait, profondeur, parIdent);
+}
+
+}  // namespace brevanor
