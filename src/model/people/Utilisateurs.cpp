@@ -330,8 +330,8 @@ constinit const TClasseOrdreGenre utOrdres[] = {
 // ---------------------------------------------------------------------------
 // Usage profiles
 
-enum : std::uint8_t { grIdent, grNom, grNiveau, grDroits, grDeconnexion, grDelai };
-constexpr std::array grChamps{
+enum : std::uint8_t { guIdent, guNom, guNiveau, guDroits, guDeconnexion, guDelai };
+constexpr std::array guChamps{
     ChampEntier("Ident", offsetof(TG, Ident), 0),
     ChampTexte("Nom", offsetof(TG, Nom), 4, 32),
     ChampEntier("Niveau", offsetof(TG, Niveau), 37, 1),
@@ -339,26 +339,26 @@ constexpr std::array grChamps{
     ChampEntier("Deconnexion", offsetof(TG, Deconnexion), 70, 2),
     ChampEntier("Delai", offsetof(TG, Delai), 72, 4),
 };
-constexpr std::array<std::uint8_t, 1> grCle3{grNom};
-constexpr std::array<std::uint8_t, 1> grCle4{grNiveau};
-constexpr std::array grIndex{TIndexGenre{3, grCle3, true}, TIndexGenre{4, grCle4}};
-constexpr std::array grDump{TElementDump{"Nom = '%s';", grNom}, TElementDump{"Niveau = %d;", grNiveau},
-                            TElementDump{"Deconnexion = %d;", grDeconnexion}, TElementDump{"Delai = %d;", grDelai}};
-constexpr std::array grCascades{
+constexpr std::array<std::uint8_t, 1> guCle3{guNom};
+constexpr std::array<std::uint8_t, 1> guCle4{guNiveau};
+constexpr std::array guIndex{TIndexGenre{3, guCle3, true}, TIndexGenre{4, guCle4}};
+constexpr std::array guDump{TElementDump{"Nom = '%s';", guNom}, TElementDump{"Niveau = %d;", guNiveau},
+                            TElementDump{"Deconnexion = %d;", guDeconnexion}, TElementDump{"Delai = %d;", guDelai}};
+constexpr std::array guCascades{
     TCascadeGenre{"AFFECTATIONUTILISATEUR", "Groupe", "TOrdreSupprimerTableauDeAffectationsUtilisateur",
                   ValeurCascade::Suppression},
 };
 
-void grInitialiserModele(TOrdreDBReseauModal*, void* modele) { *static_cast<TG*>(modele) = GroupeParDefaut(); }
+void guInitialiserModele(TOrdreDBReseauModal*, void* modele) { *static_cast<TG*>(modele) = GroupeParDefaut(); }
 
-std::string grNomAdministration() { return utTraduit("GroupeUtilisateursAdministration"); }
+std::string guNomAdministration() { return utTraduit("GroupeUtilisateursAdministration"); }
 
 // The administration usage profile exists at level 0.
-TResultat* grParDefaut(TOrdreDBReseauModal* o) {
+TResultat* guParDefaut(TOrdreDBReseauModal* o) {
   TNetBase* base = o->Base();
   if (TAccesUtilisateurs::Groupes(base) == nullptr) return nullptr;
   TResultatParCode* cumul = nullptr;
-  const std::string nom = grNomAdministration();
+  const std::string nom = guNomAdministration();
   const std::uint32_t n = TAccesUtilisateurs::GroupeDeNom(base, nom);
   TG g;
   if (n == 0) {
@@ -373,16 +373,16 @@ TResultat* grParDefaut(TOrdreDBReseauModal* o) {
   return cumul;
 }
 
-void grApresChargement(TNetGenre* table) { utDefautsApresChargement(table); }
+void guApresChargement(TNetGenre* table) { utDefautsApresChargement(table); }
 
-constexpr std::span<const TChampGenre> grC{grChamps};
-constinit const TClasseOrdreGenre grOrdres[] = {
-    {"TOrdreCreerGroupesUtilisateursParDefaut", &GenreGroupeUtilisateurs, grC, F::ParDefaut, -1, nullptr, nullptr, {},
-     &grParDefaut},
-    {"TOrdreCreerGroupeUtilisateursSurModele", &GenreGroupeUtilisateurs, grC, F::CreerSurModele},
-    {"TOrdreModifierGroupeUtilisateursSurModele", &GenreGroupeUtilisateurs, grC, F::ModifierSurModele, -1, nullptr,
+constexpr std::span<const TChampGenre> guC{guChamps};
+constinit const TClasseOrdreGenre guOrdres[] = {
+    {"TOrdreCreerGroupesUtilisateursParDefaut", &GenreGroupeUtilisateurs, guC, F::ParDefaut, -1, nullptr, nullptr, {},
+     &guParDefaut},
+    {"TOrdreCreerGroupeUtilisateursSurModele", &GenreGroupeUtilisateurs, guC, F::CreerSurModele},
+    {"TOrdreModifierGroupeUtilisateursSurModele", &GenreGroupeUtilisateurs, guC, F::ModifierSurModele, -1, nullptr,
      nullptr, {}, &utModifierTout},
-    {"TOrdreSupprimerGroupeUtilisateurs", &GenreGroupeUtilisateurs, grC, F::Supprimer},
+    {"TOrdreSupprimerGroupeUtilisateurs", &GenreGroupeUtilisateurs, guC, F::Supprimer},
 };
 
 // ---------------------------------------------------------------------------
@@ -452,7 +452,7 @@ void afAssurer(TOrdreDBReseauModal* o, std::uint32_t utilisateur, std::uint32_t 
 
 // The usage profile a default assignment gives a user of that code, by name; empty: none.
 std::string afGroupeDeCode(std::string_view code) {
-  if (code == CodeSuperviseur || code == CodeInvite || code == "ENT") return grNomAdministration();
+  if (code == CodeSuperviseur || code == CodeInvite || code == "ENT") return guNomAdministration();
   if (code == "CE") return TexteRessource(RS_utGroupeCPE);
   if (code == "SU") return TexteRessource(RS_utGroupeSurveillant);
   if (code == "CO") return TexteRessource(RS_utGroupeConseiller);
@@ -559,15 +559,15 @@ constinit const TGenreTable GenreGroupeUtilisateurs{
     .Module = ModuleGroupeUtilisateurs,
     .TailleMemoire = sizeof(TG),
     .TailleReseau = TailleReseauGroupeUtilisateurs,
-    .Champs = grChamps,
-    .Index = grIndex,
-    .Dump = grDump,
+    .Champs = guChamps,
+    .Index = guIndex,
+    .Dump = guDump,
     .Fusion = FusionGenre::ParCle,
-    .Ordres = grOrdres,
-    .InitialiserModele = &grInitialiserModele,
-    .ApresChargement = &grApresChargement,
+    .Ordres = guOrdres,
+    .InitialiserModele = &guInitialiserModele,
+    .ApresChargement = &guApresChargement,
     .DefautsALaCreation = true,
-    .Cascades = grCascades,
+    .Cascades = guCascades,
     .Droit = DroitOrdre::Administration,
 };
 
@@ -646,7 +646,7 @@ std::uint8_t TAccesUtilisateurs::NiveauUtilisateur(TNetBase* base, std::uint32_t
   if (!LireUtilisateur(base, utilisateur, u)) return NiveauConsultation;
   TG g;
   if (LireTexteCourt(&u.Code) == CodeSuperviseur) {
-    if (LireGroupe(base, GroupeDeNom(base, grNomAdministration()), g)) return g.Niveau;
+    if (LireGroupe(base, GroupeDeNom(base, guNomAdministration()), g)) return g.Niveau;
     return NiveauConsultation;
   }
   TA a;
