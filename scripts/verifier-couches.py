@@ -40,7 +40,7 @@ DOSSIERS = {
            "sheets", "sheets/models", "sheets/teachers", "sheets/teachers/models",
            "sheets/students", "sheets/students/models", "sheets/members", "sheets/members/models",
            "lists", "lists/models", "parameters", "parameters/models", "parameters/models/fonctionnalites"],
-    "print": ["framework", "outputs", "outputs/daily", "timetables", "timetables/models", "lists", "daily"],
+    "print": ["framework", "outputs", "outputs/daily", "outputs/councils", "outputs/meetings", "timetables", "timetables/models", "lists", "lists/councils", "lists/meetings", "daily"],
     "admin": ["users", "bases", "grid", "windows", "archives", "archivewindows", "mergewindows"],
     "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep", "xmlexport"],
     "forecast": [],

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kernel/Traduire.h"
-#include "print/lists/ColonnesConseilsImp.h"
+#include "print/lists/councils/ColonnesConseilsImp.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/resources/models/FauxColonnesImprimees.h"
 

@@ -9,7 +9,7 @@
 #include "platform/Dates.h"
 #include "print/framework/ImpressionCanevas.h"
 #include "print/framework/OutilsImpression.h"
-#include "print/lists/DesiderataProfesseurImp.h"
+#include "print/lists/meetings/DesiderataProfesseurImp.h"
 #include "print/lists/OutilsRencontresImp.h"
 #include "ui/kit/models/ChoixPeriodes.h"
 #include "ui/kit/models/Proprietes.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "print/lists/ConseilsListeImp.h"
+#include "print/lists/councils/ConseilsListeImp.h"
 
 namespace brevanor::test {
 

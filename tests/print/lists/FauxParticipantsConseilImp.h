@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "print/lists/ParticipantsConseilImp.h"
+#include "print/lists/councils/ParticipantsConseilImp.h"
 #include "ui/sheets/students/models/ServicesFichesPersonnels.h"
 
 namespace brevanor::essai {

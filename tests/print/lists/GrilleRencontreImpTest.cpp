@@ -9,7 +9,7 @@
 
 #include "kernel/Traduire.h"
 #include "print/framework/OutilsImprimableListe.h"
-#include "print/lists/GrilleRencontreImp.h"
+#include "print/lists/meetings/GrilleRencontreImp.h"
 #include "print/lists/OutilsRencontresImp.h"
 #include "ui/kit/models/Proprietes.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "print/lists/ImprimableConseilsImp.h"
+#include "print/lists/councils/ImprimableConseilsImp.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor::test {

@@ -9,7 +9,7 @@
 #include "kernel/Traduire.h"
 #include "model/courses/Professeurs.h"
 #include "print/framework/OutilsImprimableListe.h"
-#include "print/lists/ListeProfesseursRencontreImp.h"
+#include "print/lists/meetings/ListeProfesseursRencontreImp.h"
 #include "print/lists/OutilsRencontresImp.h"
 #include "ui/kit/models/Proprietes.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/Traduire.h"
-#include "print/lists/ListeRencontresImp.h"
+#include "print/lists/meetings/ListeRencontresImp.h"
 #include "print/lists/OutilsRencontresImp.h"
 
 namespace brevanor::test {

@@ -17,7 +17,7 @@
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/people/Responsables.h"
 #include "netbase/NetBase.h"
-#include "print/lists/ImpressionsRencontresImp.h"
+#include "print/lists/meetings/ImpressionsRencontresImp.h"
 
 namespace brevanor::test {
 

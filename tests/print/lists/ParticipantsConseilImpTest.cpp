@@ -11,7 +11,7 @@
 
 #include "print/lists/FauxParticipantsConseilImp.h"
 #include "print/lists/OutilsListesImp.h"
-#include "print/lists/ParticipantsConseilImp.h"
+#include "print/lists/councils/ParticipantsConseilImp.h"
 #include "model/courses/Professeurs.h"
 #include "ui/resources/models/CatalogueListes.h"
 #include "ui/sheets/students/models/ServicesFichesPersonnels.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "print/framework/ImpressionBloc.h"
-#include "print/lists/PlanningRencontreImp.h"
+#include "print/lists/meetings/PlanningRencontreImp.h"
 #include "ui/kit/models/Proprietes.h"
 
 namespace brevanor::test {

@@ -11,7 +11,7 @@
 #include "OutilsPDF.h"
 #include "kernel/Traduire.h"
 #include "print/lists/FauxParticipantsConseilImp.h"
-#include "print/outputs/FicheImpConseilAutreParticipant.h"
+#include "print/outputs/councils/FicheImpConseilAutreParticipant.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Panneaux.h"

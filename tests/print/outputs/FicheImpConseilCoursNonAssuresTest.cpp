@@ -10,7 +10,7 @@
 #include "kernel/Traduire.h"
 #include "print/outputs/CiblesEcranPDF.h"
 #include "print/outputs/FicheApercu.h"
-#include "print/outputs/FicheImpConseilCoursNonAssures.h"
+#include "print/outputs/councils/FicheImpConseilCoursNonAssures.h"
 #include "print/outputs/OutilsDialoguesListes.h"
 #include "print/outputs/OutilsPDF.h"
 #include "platform/Dates.h"

@@ -13,7 +13,7 @@
 #include "print/framework/ImpressionBloc.h"
 #include "print/lists/FauxConseilsImp.h"
 #include "print/outputs/CiblesEcranPDF.h"
-#include "print/outputs/FicheImpConseilsListeSessionEtConseil.h"
+#include "print/outputs/councils/FicheImpConseilsListeSessionEtConseil.h"
 #include "print/outputs/OutilsDialoguesListes.h"
 #include "print/outputs/OutilsPDF.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"

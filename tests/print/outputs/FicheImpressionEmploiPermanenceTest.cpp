@@ -2,7 +2,7 @@
 // options shown (the tab, the uniform background of a colouring by subject, its swatch read at
 // its computed point), a preview that gives the printable's page, the colour choice, and the
 // options written at closing; without a resource in the display it refuses to open.
-#include "print/outputs/FicheImpressionEmploiPermanence.h"
+#include "print/outputs/daily/FicheImpressionEmploiPermanence.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "OutilsPDF.h"
 #include "kernel/Traduire.h"
 #include "platform/Dates.h"
-#include "print/lists/DesiderataProfesseurImp.h"
+#include "print/lists/meetings/DesiderataProfesseurImp.h"
 #include "print/lists/OutilsRencontresImp.h"
 #include "print/outputs/FicheImpRessourceListe.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
