@@ -241,23 +241,23 @@ using TGMl = IContenuListeRessource::TGroupeMembre;
 using TOMl = IContenuListeRessource::TOptionMembre;
 using TGCMl = IContenuListeRessource::TGenreControleMembre;
 
-constexpr TGMl groupesListe[] = {{"GroupBoxOption", "FicImpListeRencontreOption", 8, 8, 520},
+constexpr TGMl groupesListeRlr[] = {{"GroupBoxOption", "FicImpListeRencontreOption", 8, 8, 520},
                                  {"BVSkinPanelPrenomProf", nullptr, 8, 56, 520}};
-constexpr TOMl optionsDe(const char* cleUnElementParPage) {
+constexpr TOMl optionsDeRlr(const char* cleUnElementParPage) {
   return {TGCMl::Case, "CheckBoxUnElementParPage", cleUnElementParPage, 0, 12, 20, 480, 0};
 }
-constexpr TOMl optionsProfesseurs[] = {
-    optionsDe("FicImpListeRencontreUnProfesseurParPage"),
+constexpr TOMl optionsProfesseursRlr[] = {
+    optionsDeRlr("FicImpListeRencontreUnProfesseurParPage"),
     {TGCMl::Case, "CheckBoxPrenomProf", "FicImpDesiderataParentsElevesImprimerPrenomProf", 1, 12, 12, 300, 1},
     {TGCMl::Case, "BVSkinCheckBoxInitialePrenomProf", "FicImpDesiderataParentsElevesQueInitialePrenomProf", 1, 12, 32,
      300, 2, 1}};
-constexpr TOMl optionsEleves[] = {
-    optionsDe("FicImpListeRencontreUnEleveParPage"),
+constexpr TOMl optionsElevesRlr[] = {
+    optionsDeRlr("FicImpListeRencontreUnEleveParPage"),
     {TGCMl::Case, "CheckBoxPrenomProf", "FicImpDesiderataParentsElevesImprimerPrenomProf", 1, 12, 12, 300, 1},
     {TGCMl::Case, "BVSkinCheckBoxInitialePrenomProf", "FicImpDesiderataParentsElevesQueInitialePrenomProf", 1, 12, 32,
      300, 2, 1}};
-constexpr TOMl optionsResponsables[] = {
-    optionsDe("FicImpListeRencontreParentsProfesseur_RS_UnResponsableParPage"),
+constexpr TOMl optionsResponsablesRlr[] = {
+    optionsDeRlr("FicImpListeRencontreParentsProfesseur_RS_UnResponsableParPage"),
     {TGCMl::Case, "CheckBoxPrenomProf", "FicImpDesiderataParentsElevesImprimerPrenomProf", 1, 12, 12, 300, 1},
     {TGCMl::Case, "BVSkinCheckBoxInitialePrenomProf", "FicImpDesiderataParentsElevesQueInitialePrenomProf", 1, 12, 32,
      300, 2, 1}};
@@ -282,12 +282,12 @@ TContenuListeRencontreParentsProfesseurImp::TContenuListeRencontreParentsProfess
                                                                                        IRencontresImp* rencontres,
                                                                                        IFenetresRencontresImp* fenetres,
                                                                                        std::int32_t genre)
-    : TContenuMembreListe(base, groupesListe, {}), Rencontres(rencontres), Fenetres(fenetres), Genre(genre) {}
+    : TContenuMembreListe(base, groupesListeRlr, {}), Rencontres(rencontres), Fenetres(fenetres), Genre(genre) {}
 
 std::span<const IContenuListeRessource::TOptionMembre> TContenuListeRencontreParentsProfesseurImp::OptionsMembre() const {
-  if (Genre == GenreRencontreProfesseurs) return optionsProfesseurs;
-  if (Genre == GenreRencontreEleves) return optionsEleves;
-  return optionsResponsables;
+  if (Genre == GenreRencontreProfesseurs) return optionsProfesseursRlr;
+  if (Genre == GenreRencontreEleves) return optionsElevesRlr;
+  return optionsResponsablesRlr;
 }
 
 bool* TContenuListeRencontreParentsProfesseurImp::ValeurOption(std::int32_t valeur) {
