@@ -23,24 +23,15 @@ std::int32_t calEntierBorne(const TProprietes& sac, std::string_view cle, std::i
   }
 }
 
-// A flag of the bag; the default when absent or of another kind.
-bool calBooleen(const TProprietes& sac, std::string_view cle, bool defaut) {
-  try {
-    return sac.LireBooleen(cle, defaut);
-  } catch (const EExceptionPropriete&) {
-    return defaut;
-  }
-}
-
 }  // namespace
 
 // ---- Options
 
 void TOptionsCalendrier::Lire(const TProprietes& sac) {
-  AvecNumeroSemaine = calBooleen(sac, "BAvecNumeroSemaine", false);
-  AvecQuinzaine = calBooleen(sac, "BAvecQuinzaine", false);
-  UneColParMois = calBooleen(sac, "BUneColParMois", true);
-  AvecJFGrises = calBooleen(sac, "BAvecJFGrises", false);
+  AvecNumeroSemaine = LireBooleenOuDefaut(sac, "BAvecNumeroSemaine", false);
+  AvecQuinzaine = LireBooleenOuDefaut(sac, "BAvecQuinzaine", false);
+  UneColParMois = LireBooleenOuDefaut(sac, "BUneColParMois", true);
+  AvecJFGrises = LireBooleenOuDefaut(sac, "BAvecJFGrises", false);
   MoisDebut = calEntierBorne(sac, "IComboBoxMoisDebut", 0, 0, 11);
   // Brought back within the year by Borner.
   DeltaMoisDebutFin = calEntierBorne(sac, "IDeltaMoisDebutFin", 11, 0, 0x7FFFFFFF);

@@ -34,11 +34,7 @@ void TOptionsListeCours::Echanger(TProprietes& sac, TSensEchange sens) {
 }
 
 TProprietes& TModesFiche::Noeud(TProprietes& sac, std::int32_t mode) const {
-  const char* nom = NomNoeud(mode);
-  TypeValeurProp v;
-  if (!sac.Trouver(nom, v) || v.Genre() != tvProprietes)
-    sac.Modifier(nom, ValeurPropProprietes(CreerPossede<TProprietes>()));
-  return *sac.Lire(nom).Proprietes();
+  return SacImbrique(sac, NomNoeud(mode));
 }
 
 void TModesFiche::LireMode(TProprietes& sac) {

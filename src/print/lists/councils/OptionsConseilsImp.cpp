@@ -51,10 +51,7 @@ void EcrireOptionsConseils(TProprietes& sac, const TOptionsConseils& o) {
 
 TProprietes& SacGenreConseils(TProprietes& sac, std::int32_t genre) {
   static constexpr const char* noeuds[] = {"ListeConseil", "TableauConseil", "ConvocationConseil"};
-  const char* nom = noeuds[std::clamp(genre, 0, 2)];
-  if (TypeValeurProp v; !sac.Trouver(nom, v) || v.Genre() != tvProprietes || v.Proprietes() == nullptr)
-    sac.Modifier(nom, ValeurPropProprietes(CreerPossede<TProprietes>()));
-  return *sac.Lire(nom).Proprietes();
+  return SacImbrique(sac, noeuds[std::clamp(genre, 0, 2)]);
 }
 
 std::int32_t LireGenreConseils(TProprietes& sac) {

@@ -123,29 +123,6 @@ constexpr const char* cleModeDes = "EstImpressionDesiderata";
 constexpr const char* brancheListeDes = "BrancheDesiderata";
 constexpr const char* brancheFicheDes = "BrancheRensignement";
 
-// A nested bag made when absent (a value of another kind is replaced).
-void sacImbrique(TProprietes& sac, const std::string& chemin) {
-  TypeValeurProp v;
-  if (sac.Trouver(chemin, v) && v.Genre() == tvProprietes) return;
-  sac.Modifier(chemin, ValeurPropProprietes(CreerPossede<TProprietes>()));
-}
-
-// A saved value of another kind reads as the default.
-bool lireBooleenDes(const TProprietes& sac, const std::string& chemin, bool defaut) {
-  try {
-    return sac.LireBooleen(chemin, defaut);
-  } catch (const EExceptionPropriete&) {
-    return defaut;
-  }
-}
-std::string lireChaineDes(const TProprietes& sac, const std::string& chemin, const std::string& defaut) {
-  try {
-    return sac.LireChaine(chemin, defaut);
-  } catch (const EExceptionPropriete&) {
-    return defaut;
-  }
-}
-
 }  // namespace
 
 std::string TexteUneLigneDesiderata(std::string_view texte) {
@@ -169,44 +146,44 @@ TOptionsDesiderata LireOptionsDesiderata(const TProprietes* sac, bool professeur
   o.TexteIntroduction = TexteUneLigneDesiderata(TraduireOuCle("FicImpDesiderataParentsElevesVeuillezTrouverCiJoint"));
   o.DateRetour = finAnnee > 0 && aujourdhui > finAnnee ? finAnnee : aujourdhui;
   if (sac == nullptr) return o;
-  o.ModeListe = lireBooleenDes(*sac, cleModeDes, true);
+  o.ModeListe = LireBooleenOuDefaut(*sac, cleModeDes, true);
   const std::string l = std::string(brancheListeDes) + ".", f = std::string(brancheFicheDes) + ".";
-  o.UneListe = lireBooleenDes(*sac, l + (professeurs ? "UneListeParProf" : "UneListeParEleve"), false);
-  o.PrenomProfListe = lireBooleenDes(*sac, l + "PrenomProf", true);
-  o.InitialeListe = lireBooleenDes(*sac, l + "InitialePrenomProf", true);
-  o.SaisieIndisponibilites = lireBooleenDes(*sac, f + "Corps.SaisieIndisponibilites", false);
-  o.PasDeRencontre = lireBooleenDes(*sac, f + "Corps.PasDeRencontre", true);
-  o.DureeRencontre = lireBooleenDes(*sac, f + "Corps.DureeRencontre", true);
-  o.PrenomProf = lireBooleenDes(*sac, f + "Corps.PrenomProf", true);
-  o.InitialePrenomProf = lireBooleenDes(*sac, f + "Corps.InitialePrenomProf", true);
-  o.NomProfPrinc = lireBooleenDes(*sac, f + "Corps.NomProfPrinc", false);
-  o.DesiderataProf = lireBooleenDes(*sac, f + "Corps.DesiderataProf", false);
-  o.AdresseDesParents = lireBooleenDes(*sac, f + "EnTete.AdresseDesParents", true);
-  o.EnveloppeAFenetre = lireBooleenDes(*sac, f + "EnTete.EnveloppeAFenetre", true);
-  o.BDateDeRetour = lireBooleenDes(*sac, f + "EnTete.BDateDeRetour", true);
-  o.BTexteIntroduction = lireBooleenDes(*sac, f + "EnTete.BTexteIntroduction", true);
+  o.UneListe = LireBooleenOuDefaut(*sac, l + (professeurs ? "UneListeParProf" : "UneListeParEleve"), false);
+  o.PrenomProfListe = LireBooleenOuDefaut(*sac, l + "PrenomProf", true);
+  o.InitialeListe = LireBooleenOuDefaut(*sac, l + "InitialePrenomProf", true);
+  o.SaisieIndisponibilites = LireBooleenOuDefaut(*sac, f + "Corps.SaisieIndisponibilites", false);
+  o.PasDeRencontre = LireBooleenOuDefaut(*sac, f + "Corps.PasDeRencontre", true);
+  o.DureeRencontre = LireBooleenOuDefaut(*sac, f + "Corps.DureeRencontre", true);
+  o.PrenomProf = LireBooleenOuDefaut(*sac, f + "Corps.PrenomProf", true);
+  o.InitialePrenomProf = LireBooleenOuDefaut(*sac, f + "Corps.InitialePrenomProf", true);
+  o.NomProfPrinc = LireBooleenOuDefaut(*sac, f + "Corps.NomProfPrinc", false);
+  o.DesiderataProf = LireBooleenOuDefaut(*sac, f + "Corps.DesiderataProf", false);
+  o.AdresseDesParents = LireBooleenOuDefaut(*sac, f + "EnTete.AdresseDesParents", true);
+  o.EnveloppeAFenetre = LireBooleenOuDefaut(*sac, f + "EnTete.EnveloppeAFenetre", true);
+  o.BDateDeRetour = LireBooleenOuDefaut(*sac, f + "EnTete.BDateDeRetour", true);
+  o.BTexteIntroduction = LireBooleenOuDefaut(*sac, f + "EnTete.BTexteIntroduction", true);
   // A saved return date that does not read as a date leaves the default one.
-  if (const std::string date = lireChaineDes(*sac, f + "EnTete.DateRetour", ""); !date.empty()) {
+  if (const std::string date = LireChaineOuDefaut(*sac, f + "EnTete.DateRetour", ""); !date.empty()) {
     try {
       o.DateRetour = periodes::LireDateCourte(date);
     } catch (const std::exception&) {
     }
   }
-  o.TexteFacultative = TexteUneLigneDesiderata(lireChaineDes(*sac, f + "Legende.TexteFacultative", o.TexteFacultative));
-  o.TexteSouhaitee = TexteUneLigneDesiderata(lireChaineDes(*sac, f + "Legende.TexteSouhaitee", o.TexteSouhaitee));
-  o.TextePrioritaire = TexteUneLigneDesiderata(lireChaineDes(*sac, f + "Legende.TextePrioritaire", o.TextePrioritaire));
+  o.TexteFacultative = TexteUneLigneDesiderata(LireChaineOuDefaut(*sac, f + "Legende.TexteFacultative", o.TexteFacultative));
+  o.TexteSouhaitee = TexteUneLigneDesiderata(LireChaineOuDefaut(*sac, f + "Legende.TexteSouhaitee", o.TexteSouhaitee));
+  o.TextePrioritaire = TexteUneLigneDesiderata(LireChaineOuDefaut(*sac, f + "Legende.TextePrioritaire", o.TextePrioritaire));
   o.TextePasDeRencontre =
-      TexteUneLigneDesiderata(lireChaineDes(*sac, f + "Legende.TextePasDeRencontre", o.TextePasDeRencontre));
-  o.TexteIntroduction = TexteUneLigneDesiderata(lireChaineDes(*sac, f + "Legende.TexteIntroduction", o.TexteIntroduction));
+      TexteUneLigneDesiderata(LireChaineOuDefaut(*sac, f + "Legende.TextePasDeRencontre", o.TextePasDeRencontre));
+  o.TexteIntroduction = TexteUneLigneDesiderata(LireChaineOuDefaut(*sac, f + "Legende.TexteIntroduction", o.TexteIntroduction));
   return o;
 }
 
 void EcrireOptionsDesiderata(TProprietes& sac, const TOptionsDesiderata& o, bool professeurs) {
   sac.Modifier(cleModeDes, ValeurPropBooleen(o.ModeListe ? 1 : 0));
   const std::string l = std::string(brancheListeDes), f = std::string(brancheFicheDes);
-  sacImbrique(sac, l);
-  sacImbrique(sac, f);
-  for (const char* b : {".Corps", ".EnTete", ".Legende"}) sacImbrique(sac, f + b);
+  (void)SacImbrique(sac, l);
+  (void)SacImbrique(sac, f);
+  for (const char* b : {".Corps", ".EnTete", ".Legende"}) (void)SacImbrique(sac, f + b);
   const auto booleen = [&](const std::string& chemin, bool v) { sac.Modifier(chemin, ValeurPropBooleen(v ? 1 : 0)); };
   const auto chaine = [&](const std::string& chemin, const std::string& v) { sac.Modifier(chemin, ValeurPropChaine(v)); };
   booleen(l + (professeurs ? ".UneListeParProf" : ".UneListeParEleve"), o.UneListe);

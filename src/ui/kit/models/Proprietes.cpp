@@ -466,4 +466,26 @@ TProprietes::TypeCoupleEnumere TProprietes::TEnumerateurProprietes::Current() co
   return TypeCoupleEnumere{prefixe_.empty() ? nom : prefixe_ + "." + nom, std::move(v)};
 }
 
+bool LireBooleenOuDefaut(const TProprietes& sac, std::string_view chemin, bool defaut) {
+  try {
+    return sac.LireBooleen(chemin, defaut);
+  } catch (const EExceptionPropriete&) {
+    return defaut;
+  }
+}
+
+std::string LireChaineOuDefaut(const TProprietes& sac, std::string_view chemin, std::string_view defaut) {
+  try {
+    return sac.LireChaine(chemin, defaut);
+  } catch (const EExceptionPropriete&) {
+    return std::string(defaut);
+  }
+}
+
+TProprietes& SacImbrique(TProprietes& sac, std::string_view chemin) {
+  if (TypeValeurProp v; !sac.Trouver(chemin, v) || v.Genre() != tvProprietes || v.Proprietes() == nullptr)
+    sac.Modifier(chemin, ValeurPropProprietes(CreerPossede<TProprietes>()));
+  return *sac.Lire(chemin).Proprietes();
+}
+
 }  // namespace brevanor

@@ -255,4 +255,11 @@ class TProprietes : public TObject {
   std::vector<TEntree> noms_;
 };
 
+// A flag or a text of the bag; the default when the path names nothing or a value of another
+// kind, so that a saved bag read back never fails the dialog that reads it.
+bool LireBooleenOuDefaut(const TProprietes& sac, std::string_view chemin, bool defaut);
+std::string LireChaineOuDefaut(const TProprietes& sac, std::string_view chemin, std::string_view defaut);
+// The nested bag of the path, made empty when the path names nothing or a value of another kind.
+TProprietes& SacImbrique(TProprietes& sac, std::string_view chemin);
+
 }  // namespace brevanor
