@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
 #include "core/services/Qo.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Ponderations.h"
@@ -113,6 +114,29 @@ TResultat* spModifierReference(TOrdreDBReseauModal* o) {
   return ModifierReferenceGenre(o, ModuleServicePrevisionnel, spChamps);
 }
 
+// The parent mark: a root that is not 0 must exist (22), the request's references (11), the
+// target (3); values already in place write nothing, others are written unless checking only.
+TResultat* spModifierPere(TOrdreDBReseauModal* o) {
+  auto* u = static_cast<TOrdreDBReseauUnitaire*>(o);
+  const std::uint32_t n = u->GetNumeroCible();
+  const bool estPere = o->GetBooleen(0);
+  const std::uint32_t pere = o->GetCardinal(1);
+  return o->TraiterForme(ModuleServicePrevisionnel, 4, n, [&] {
+    if (pere != 0 && !ExisteDansGenre(o->Base(), GenreServicePrevisionnel.Nom, pere)) LeverErreurParCode(22, pere);
+    o->ControlerConversion();
+    o->AllerAExistant(n);
+    auto* s = reinterpret_cast<TSp*>(o->Tampon());
+    if ((s->EstPere != 0) == estPere && s->NumeroServicePere == pere) return;
+    if (!o->AvecEcriture()) return;
+    s->EstPere = estPere ? 1 : 0;
+    s->NumeroServicePere = pere;
+    o->EcrireModification(n);
+  });
+}
+constexpr TProprieteDeclaree spProprietesPere[] = {{"EstPere", "BOOLEAN", tkEnumeration, nullptr, true, -1},
+                                                    {"NumeroServicePere", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr const char* spGenresPere[] = {nullptr, "SERVICEPREVISIONNEL"};
+
 constexpr std::span<const TChampGenre> spC{spChamps};
 #define BV_SP_REFERENCE(NOM, CHAMP, PARAMETRE)                                                               \
   {"TOrdreModifier" NOM "ServicePrevisionnel", &GenreServicePrevisionnel, spC, F::ModifierChamp, CHAMP,     \
@@ -135,6 +159,8 @@ constinit const TClasseOrdreGenre spOrdres[] = {
     BV_SP_REFERENCE("Ponderation", spPonderation, "NumeroPonderation"),
     {"TOrdreModifierModaliteDElectionServicePrevisionnel", &GenreServicePrevisionnel, spC, F::ModifierChamp,
      spModaliteDElection, "_ModaliteDElection"},
+    {"TOrdreModifierPereServicePrevisionnel", &GenreServicePrevisionnel, spC, F::Unitaire, -1, nullptr, nullptr, {},
+     &spModifierPere, spProprietesPere, spGenresPere},
     {"TOrdreModifierNombreDeFilsServicePrevisionnel", &GenreServicePrevisionnel, spC, F::ModifierChamp,
      spNombreDeFils, "NombreDeFils"},
 };

@@ -3,6 +3,8 @@
 // classes and MEF written straight into their tables, services created through their order.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/courses/Professeurs.h"
 #include "model/establishment/Statuts.h"
+#include "model/forecast/LiensPrevision.h"
 #include "model/forecast/ServicesPrevisionnels.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
@@ -26,9 +29,48 @@
 
 namespace brevanor::test {
 
+// The forecast kinds not built here stand as a number each; the subject-MEF relations also
+// name their MEF.
+inline constexpr std::array champsNombrePrevisionEssai{
+    ChampEntier("Position", offsetof(TypeNombreEssai, Position), 0),
+    ChampEntier("Ident", offsetof(TypeNombreEssai, Ident), 4),
+    ChampEntier("Valeur", offsetof(TypeNombreEssai, Valeur), 8),
+};
+constexpr TGenreTable NombrePrevisionEssai(const char* nom, std::uint32_t module) {
+  return {.Nom = nom, .ClasseTable = "TNetNombrePrevisionEssai", .Module = module,
+          .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 12, .Champs = champsNombrePrevisionEssai};
+}
+inline constinit const TGenreTable GenreServicesClassePrevEssai = NombrePrevisionEssai("SERVICECLASSEPREV", 921);
+inline constinit const TGenreTable GenreClassesPrevEssai = NombrePrevisionEssai("CLASSEPREV", 922);
+inline constinit const TGenreTable GenreStructuresClassePrevEssai = NombrePrevisionEssai("STRUCTURECLASSEPREV", 924);
+struct TypeRelationMatiereMefEssai {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  std::uint32_t Valeur = 0;
+  std::uint32_t Mef = 0;
+};
+inline constexpr std::array champsRelationMatiereMefEssai{
+    ChampEntier("Ident", offsetof(TypeRelationMatiereMefEssai, Ident), 0),
+    ChampEntier("Valeur", offsetof(TypeRelationMatiereMefEssai, Valeur), 4),
+    ChampReference("MEF", offsetof(TypeRelationMatiereMefEssai, Mef), 8, "MEF", "MEF inexistant", 26),
+};
+inline constinit const TGenreTable GenreRelationsMatiereMefEssai{
+    .Nom = "RELATIONMATIEREMEF", .ClasseTable = "TNetRelationMatiereMefEssai", .Module = 923,
+    .TailleMemoire = sizeof(TypeRelationMatiereMefEssai), .TailleReseau = 12, .Champs = champsRelationMatiereMefEssai};
+
+// Registers those kinds once (before a base is made).
+inline void EnregistrerGenresPrevisionEssai() {
+  for (const TGenreTable* g : {&GenreServicesClassePrevEssai, &GenreClassesPrevEssai, &GenreStructuresClassePrevEssai,
+                               &GenreRelationsMatiereMefEssai})
+    if (GenreParNom(g->Nom) == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(*g)) << g->Nom << " " << DefautDeclaration(*g);
+    }
+}
+
 class BasePrevisionEssai : public BaseGenresEssai {
  protected:
   void SetUp() override {
+    EnregistrerGenresPrevisionEssai();
     BaseGenresEssai::SetUp();
     for (const auto& [genre, classe] : std::vector<std::pair<const TGenreTable*, const char*>>{
              {&GenreStatut, "TOrdreCreerStatutsParDefaut"},
@@ -85,6 +127,17 @@ class BasePrevisionEssai : public BaseGenresEssai {
     return s;
   }
   std::vector<std::uint8_t> Instantane() { return InstantaneGenres(base); }
+  // A subject-MEF relation of that MEF.
+  std::uint32_t RelationMatiereMef(std::uint32_t mef) {
+    TypeRelationMatiereMefEssai r;
+    r.Mef = mef;
+    return Ajouter(GenreRelationsMatiereMefEssai, &r);
+  }
+  TTroisCodes Lier(const TGenreTable& genre, std::uint32_t premier, std::uint32_t second, std::uint8_t mode = 0,
+                   std::int32_t effectif = 0) {
+    TResultatParCode* r = nullptr;
+    return CodesApresAppel(CreerLien(genre, base, premier, second, effectif, &r, mode), r);
+  }
 };
 
 }  // namespace brevanor::test
