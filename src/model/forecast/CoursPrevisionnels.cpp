@@ -4,10 +4,15 @@
 
 #include <cstddef>
 
+#include "core/objects/Duree.h"
 #include "core/services/Qo.h"
+#include "model/courses/Classes.h"
+#include "model/forecast/LignesCoursPrevision.h"
+#include "model/forecast/RelationsServicesPrevisionnels.h"
+#include "model/forecast/ServicesPrevisionnels.h"
 #include "model/orders/OrdresDB.h"
 #include "model/orders/OrdresGenres.h"
-#include "model/orders/PositionGardee.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 
 namespace brevanor {
@@ -59,6 +64,70 @@ std::uint32_t cpControle(TOrdreDBReseauModal*, TNetGenre*, const void* article, 
 
 TResultat* cpParDefaut(TOrdreDBReseauModal*) { return nullptr; }
 
+// The course of a service (or of an alignment): the service must exist (22), the alignment
+// too when one is given (23), the request's references (11), no course of that pair yet (37).
+// Nothing more when checking only, nor for a deactivated service, a parent with sub-services
+// or a service without hours. Otherwise its lines are cut from its durations and the course
+// is created from that model in the order's mode (wrapped under 5).
+TResultat* cpCreerPourService(TOrdreDBReseauModal* o) {
+  auto* c = static_cast<TOrdreGenreCreation*>(o);
+  const std::uint32_t service = o->GetCardinal(0), alignement = o->GetCardinal(1);
+  c->SetNumeroCree(0);
+  return o->TraiterForme(ModuleCoursPrevisionnel, 5, NumeroAucun, [&] {
+    TNetBase* base = o->Base();
+    TypeServicePrevisionnel s;
+    if (!LireServicePrevisionnel(base, service, s)) LeverErreurParCode(22, service);
+    if (alignement != 0 && !ExisteDansGenre(base, "ALIGNEMENTPREVISIONNEL", alignement))
+      LeverErreurParCode(23, alignement);
+    o->ControlerConversion();
+    if (const std::uint32_t existant = ChercherCoursPrevisionnel(base, service, alignement); existant != 0)
+      LeverErreurParCode(37, existant);
+    if (!o->AvecEcriture()) return;
+    const bool avecFils = s.NombreDeFils > 0 || !ServicesPrevisionnelsFils(base, service).empty();
+    if (s.Desactive != 0 || (s.EstPere != 0 && avecFils) ||
+        !TDuree::Superieur(TDuree(DureeTotaleService(s)), 0.0))
+      return;
+    TCp modele;
+    if (alignement == 0) {
+      TypeClasse classe;
+      modele.Niveau = TAccesClasses::LireArticle(base, s.Classe, classe) ? classe.Niveau : 0;
+      modele.ServicePrevisionnel = service;
+    } else {
+      modele.AlignementPrevisionnel = alignement;
+    }
+    modele.Lignes = LignesDesDurees(s.DureeClasse, s.DureeDedoublee, s.DureeReduite, DureeSequencePrevision(base));
+    if (ChercherCoursPrevisionnel(base, modele.ServicePrevisionnel, modele.AlignementPrevisionnel) != 0) return;
+    auto* creation = static_cast<TOrdreDBReseauCreation*>(
+        CreerOrdreGenre(GenreCoursPrevisionnel, "TOrdreCreerCoursPrevisionnelSurModele", o->Table(), o->GetMode()));
+    static_cast<TOrdreGenreCreation*>(creation)->Modele.assign(reinterpret_cast<const std::uint8_t*>(&modele),
+                                                                reinterpret_cast<const std::uint8_t*>(&modele) +
+                                                                    sizeof modele);
+    c->SetNumeroCree(creation->ExecuterEnLocal(1));
+  });
+}
+
+// The lines of an existing course cut again from the three durations given: the course must
+// exist (3); nothing more when checking only; the record rewritten (4).
+TResultat* cpReinitialiser(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  return o->TraiterForme(ModuleCoursPrevisionnel, 4, n, [&] {
+    o->AllerAExistant(n);
+    if (!o->AvecEcriture()) return;
+    const auto duree = [&](std::int32_t i) { return TypeDureeStockee::DepuisStockee(o->GetDuree(i)).Valeur(); };
+    reinterpret_cast<TCp*>(o->Tampon())->Lignes =
+        LignesDesDurees(duree(0), duree(1), duree(2), DureeSequencePrevision(o->Base()));
+    o->EcrireModification(n);
+  });
+}
+
+constexpr TProprieteDeclaree cpProprietesPourService[] = {{"NumeroService", "CARDINAL", tkInteger, nullptr, true, -1},
+                                                          {"NumeroAlignement", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr const char* cpGenresPourService[] = {"SERVICEPREVISIONNEL", "ALIGNEMENTPREVISIONNEL"};
+constexpr TProprieteDeclaree cpProprietesDurees[] = {
+    {"DureeClasse", "TypeDureeStockee", tkRecord, nullptr, true, -1},
+    {"DureeDedoublee", "TypeDureeStockee", tkRecord, nullptr, true, -1},
+    {"DureeReduite", "TypeDureeStockee", tkRecord, nullptr, true, -1}};
+
 constexpr std::span<const TChampGenre> cpC{cpChamps};
 constinit const TClasseOrdreGenre cpOrdres[] = {
     {"TOrdreCreerCoursPrevisionnelsParDefaut", &GenreCoursPrevisionnel, cpC, F::ParDefaut, -1, nullptr, nullptr, {},
@@ -71,6 +140,10 @@ constinit const TClasseOrdreGenre cpOrdres[] = {
      "NumeroNiveau"},
     {"TOrdreModifierNiveauTableauCoursPrevisionnels", &GenreCoursPrevisionnel, cpC, F::ModifierChampTableau, cpNiveau,
      "NumeroNiveau", "TOrdreModifierNiveauCoursPrevisionnel"},
+    {"TOrdreCreerCoursPrevisionnelPourService", &GenreCoursPrevisionnel, cpC, F::Creer, -1, nullptr, nullptr, {},
+     &cpCreerPourService, cpProprietesPourService, cpGenresPourService},
+    {"TOrdreReInitialiserCoursPrevisionnelSuivantDuree", &GenreCoursPrevisionnel, cpC, F::Unitaire, -1, nullptr,
+     nullptr, {}, &cpReinitialiser, cpProprietesDurees},
 };
 
 }  // namespace
