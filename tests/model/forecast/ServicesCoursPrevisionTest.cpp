@@ -100,8 +100,9 @@ TEST_F(ServicesCoursPrevision, ACourseBelongsToOneServiceOrOneAlignment) {
   EXPECT_EQ(ChercherCoursPrevisionnel(base, 0, 4), NumeroCourantTable(Table(GenreCoursPrevisionnel)));
 }
 
-// Services (a parent, its sub-service, one stand-alone) and courses read back from the base
-// file as they were written; a service whose root is none is its own root once read.
+// Services (a parent, its sub-service, one stand-alone, each its own root but the
+// sub-service; one whose root is none) and courses read back from the base file as they were
+// written.
 TEST_F(ServicesCoursPrevision, BothLayoutsReadBackFromTheBaseFile) {
   TypeServicePrevisionnel modele = ModeleService(classe, matiere, 1.0 / 24, 2.0 / 24, 0.5 / 24);
   modele.Effectif = 28;
@@ -116,6 +117,7 @@ TEST_F(ServicesCoursPrevision, BothLayoutsReadBackFromTheBaseFile) {
   const std::uint32_t fils = Service(modele);
   const std::uint32_t seul = Service(ModeleService(classe, AjouterMatiere("Anglais")));
   DonnerRacine(seul, seul);
+  const std::uint32_t sansRacine = Service(ModeleService(classe, AjouterMatiere("Histoire")));
   TypeCoursPrevisionnel c;
   c.ServicePrevisionnel = pere;
   for (std::size_t i = 0; i < 3; ++i) {
@@ -130,10 +132,8 @@ TEST_F(ServicesCoursPrevision, BothLayoutsReadBackFromTheBaseFile) {
   Rouvrir();
   EXPECT_EQ(InstantaneGenres(base, true, genres), avant);
   EXPECT_EQ(Lu(fils).NumeroServicePere, pere);
-
-  DonnerRacine(seul, 0);
-  Rouvrir();
   EXPECT_EQ(Lu(seul).NumeroServicePere, seul);
+  EXPECT_EQ(Lu(sansRacine).NumeroServicePere, 0u);
 }
 
 // Deleting a teacher takes him off the services he teaches.
