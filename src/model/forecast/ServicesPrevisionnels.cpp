@@ -338,6 +338,53 @@ TResultat* spModifierMatiere(TOrdreDBReseauModal* o) {
   });
 }
 
+
+// A refresh of one duration genre of a service from its subject-MEF relation (3 when the
+// service is missing). A parent always takes the new duration; another service only when it
+// holds that genre (for the whole class: when it has neither a split nor a reduced duration),
+// and then keeps that genre alone. A deactivated service whose total becomes positive is
+// active again. The record is rewritten (4); its course, when it has one, is cut again from
+// the three durations, else, with hours, it gets one (wrapped under 4). A service the refresh
+// does not apply to is left as it is; in mode 1 nothing is written.
+TResultat* spActualiser(TOrdreDBReseauModal* o, std::uint8_t genre) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  const double d = TypeDureeStockee::DepuisStockee(o->GetDuree(0)).Valeur();
+  return o->TraiterForme(ModuleServicePrevisionnel, 4, n, [&] {
+    o->AllerAExistant(n);
+    TSp s = *reinterpret_cast<const TSp*>(o->Tampon());
+    const auto positive = [](double x) { return TDuree::Superieur(TDuree(x), 0.0); };
+    const bool pere = s.EstPere != 0;
+    const bool s_applique = pere || (genre == GenreDureeClasse ? !positive(s.DureeDedoublee + s.DureeReduite)
+                                     : genre == GenreDureeDedoublee ? positive(s.DureeDedoublee)
+                                                                     : positive(s.DureeReduite));
+    if (!s_applique || !o->AvecEcriture()) return;
+    double* champs[] = {&s.DureeClasse, &s.DureeDedoublee, &s.DureeReduite};
+    if (!pere && genre != GenreDureeClasse)
+      for (double* c : champs) *c = 0;
+    *champs[genre] = d;
+    if (s.Desactive != 0 && positive(DureeTotaleService(s))) s.Desactive = 0;
+    std::memcpy(o->Tampon(), &s, sizeof s);
+    o->EcrireModification(n);
+    if (const std::uint32_t cours = ChercherCoursPrevisionnel(o->Base(), n, 0); cours != 0) {
+      TOrdreDBReseauModal* r = spOrdre(o, GenreCoursPrevisionnel, "TOrdreReInitialiserCoursPrevisionnelSuivantDuree");
+      r->SetDuree(0, TypeDureeStockee::VersStockee(TDuree(s.DureeClasse)));
+      r->SetDuree(1, TypeDureeStockee::VersStockee(TDuree(s.DureeDedoublee)));
+      r->SetDuree(2, TypeDureeStockee::VersStockee(TDuree(s.DureeReduite)));
+      static_cast<TOrdreDBReseauUnitaire*>(r)->ExecuterEnLocalSur(cours);
+    } else if (positive(DureeTotaleService(s))) {
+      spCreerCours(o, n);
+    }
+  });
+}
+TResultat* spActualiserClasse(TOrdreDBReseauModal* o) { return spActualiser(o, GenreDureeClasse); }
+TResultat* spActualiserDedoublee(TOrdreDBReseauModal* o) { return spActualiser(o, GenreDureeDedoublee); }
+TResultat* spActualiserReduite(TOrdreDBReseauModal* o) { return spActualiser(o, GenreDureeReduite); }
+constexpr TProprieteDeclaree spProprietesClasseEntiere[] = {
+    {"DureeClasseEntiere", "TypeDureeStockee", tkRecord, nullptr, true, -1}};
+constexpr TProprieteDeclaree spProprietesDedoublee[] = {
+    {"DureeDedoublee", "TypeDureeStockee", tkRecord, nullptr, true, -1}};
+constexpr TProprieteDeclaree spProprietesReduite[] = {{"DureeReduite", "TypeDureeStockee", tkRecord, nullptr, true, -1}};
+
 constexpr TProprieteDeclaree spProprietesCreer[] = {
     {"EstPere", "BOOLEAN", tkEnumeration, nullptr, true, -1},
     {"NumeroServicePere", "CARDINAL", tkInteger, nullptr, true, -1},
@@ -375,6 +422,12 @@ constinit const TClasseOrdreGenre spOrdres[] = {
     {"TOrdreCreerServicePrevFilsEnClasseEntiere", &GenreServicePrevisionnel, spC, F::Creer, -1, nullptr, nullptr, {},
      &spCreerFilsEnClasseEntiere, spProprietesFilsEnClasseEntiere, spGenresFils},
     {spSupprimerOrdre, &GenreServicePrevisionnel, spC, F::Supprimer, -1, nullptr, nullptr, {}, &spSupprimer},
+    {"TOrdreActualisationDureeClasseEntiereServicePrevisionnel", &GenreServicePrevisionnel, spC, F::Unitaire, -1,
+     nullptr, nullptr, {}, &spActualiserClasse, spProprietesClasseEntiere},
+    {"TOrdreActualisationDureeDedoubleeServicePrevisionnel", &GenreServicePrevisionnel, spC, F::Unitaire, -1, nullptr,
+     nullptr, {}, &spActualiserDedoublee, spProprietesDedoublee},
+    {"TOrdreActualisationDureeReduiteServicePrevisionnel", &GenreServicePrevisionnel, spC, F::Unitaire, -1, nullptr,
+     nullptr, {}, &spActualiserReduite, spProprietesReduite},
     {"TOrdreModifierMatiereServicePrevisionnel", &GenreServicePrevisionnel, spC, F::ModifierChamp, spMatiere,
      "NumeroMatiere", nullptr, {}, &spModifierMatiere},
     {"TOrdreModifierMatiereTableauServicesPrevisionnels", &GenreServicePrevisionnel, spC, F::ModifierChampTableau,

@@ -210,3 +210,55 @@ TEST_F(ServicesOrdresPrevision, TheSubjectOfAServiceChangesAlone) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The duration refreshes: a whole-class refresh leaves a sub-service with a split duration as
+// it is; a reduced refresh of a sub-service with reduced hours keeps that genre alone; a
+// deactivated service given hours is active again and gets its course; an existing course is
+// cut again; mode 1 writes nothing.
+TEST_F(ServicesOrdresPrevision, DurationRefreshesFollowTheGenreOfTheService) {
+  const auto actualiser = [&](const char* ordre, std::uint32_t service, double duree, std::uint8_t mode = 0) {
+    TResultatParCode* r = nullptr;
+    return CodesApresAppel(ExecuterSurArticleGenre(GenreServicePrevisionnel, base, ordre, service, &r, mode,
+                                                   [&](TOrdreDBReseauModal* o) {
+                                                     o->SetDuree(0, TypeDureeStockee::VersStockee(TDuree(duree)));
+                                                   }),
+                           r);
+  };
+  const char* classeEntiere = "TOrdreActualisationDureeClasseEntiereServicePrevisionnel";
+  const char* reduite = "TOrdreActualisationDureeReduiteServicePrevisionnel";
+  TypeServicePrevisionnel modele = ModeleService(classe, maths, 1 * soH, 1 * soH);
+  modele.EstPere = 0;
+  const std::uint32_t dedouble = Service(modele);
+  const std::vector<std::uint8_t> avant = Instantane();
+  EXPECT_EQ(actualiser(classeEntiere, dedouble, 3 * soH), TTroisCodes{});
+  EXPECT_EQ(Instantane(), avant);
+
+  modele = ModeleService(classe, maths, 1 * soH, 0, 1 * soH);
+  modele.EstPere = 0;
+  const std::uint32_t reduit = Service(modele);
+  EXPECT_EQ(actualiser(reduite, reduit, 2 * soH, 1), TTroisCodes{});
+  EXPECT_DOUBLE_EQ(Lu(reduit).DureeReduite, 1 * soH);
+  EXPECT_EQ(actualiser(reduite, reduit, 2 * soH), TTroisCodes{});
+  EXPECT_EQ(Lu(reduit).DureeClasse, 0);
+  EXPECT_DOUBLE_EQ(Lu(reduit).DureeReduite, 2 * soH);
+  const std::uint32_t cours = ChercherCoursPrevisionnel(base, reduit, 0);
+  ASSERT_NE(cours, 0u);
+  EXPECT_EQ(actualiser(reduite, reduit, 3 * soH), TTroisCodes{});
+  TypeCoursPrevisionnel c;
+  ASSERT_TRUE(LireCoursPrevisionnel(base, cours, c));
+  EXPECT_EQ(c.Lignes.Nombre[0], 3u);
+  EXPECT_EQ(c.Lignes.Nombre[1], 0u);
+
+  modele = ModeleService(classe, maths);
+  modele.Desactive = 1;
+  const std::uint32_t desactive = Service(modele);
+  EXPECT_EQ(actualiser(classeEntiere, desactive, 2 * soH), TTroisCodes{});
+  EXPECT_EQ(Lu(desactive).Desactive, 0);
+  EXPECT_DOUBLE_EQ(Lu(desactive).DureeClasse, 2 * soH);
+  EXPECT_NE(ChercherCoursPrevisionnel(base, desactive, 0), 0u);
+  EXPECT_EQ(actualiser(reduite, 999, soH), (TTroisCodes{140, 3, 999}));
+}
+
+}  // namespace brevanor::test
