@@ -385,6 +385,32 @@ constexpr TProprieteDeclaree spProprietesDedoublee[] = {
     {"DureeDedoublee", "TypeDureeStockee", tkRecord, nullptr, true, -1}};
 constexpr TProprieteDeclaree spProprietesReduite[] = {{"DureeReduite", "TypeDureeStockee", tkRecord, nullptr, true, -1}};
 
+
+// The deactivation flag (3 when the service is missing; nothing more when checking only),
+// rewritten (4). A parent made active again, without course, sub-services or hours lacking,
+// gets its course; a parent's sub-services take the same flag (wrapped under 4).
+TResultat* spModifierDesactive(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  const bool desactive = o->GetBooleen(0);
+  return o->TraiterForme(ModuleServicePrevisionnel, 4, n, [&] {
+    o->AllerAExistant(n);
+    if (!o->AvecEcriture()) return;
+    auto* s = reinterpret_cast<TSp*>(o->Tampon());
+    s->Desactive = desactive ? 1 : 0;
+    const TSp lu = *s;
+    o->EcrireModification(n);
+    if (lu.EstPere == 0) return;
+    TNetBase* base = o->Base();
+    const std::vector<std::uint32_t> fils = ServicesPrevisionnelsFils(base, n);
+    if (!desactive && fils.empty() && ChercherCoursPrevisionnel(base, n, 0) == 0 &&
+        TDuree::Superieur(TDuree(DureeTotaleService(lu)), 0.0))
+      spCreerCours(o, n);
+    ExecuterSurReferencants(o, GenreServicePrevisionnel.Nom, "TOrdreModifierDesactiveTableauServicesPrevisionnels",
+                            fils, [&](TOrdreDBReseauModal* t) { t->SetBooleen(0, desactive); }, 4, n);
+  });
+}
+constexpr TProprieteDeclaree spProprietesDesactive[] = {{"Desactive", "BOOLEAN", tkEnumeration, nullptr, true, -1}};
+
 constexpr TProprieteDeclaree spProprietesCreer[] = {
     {"EstPere", "BOOLEAN", tkEnumeration, nullptr, true, -1},
     {"NumeroServicePere", "CARDINAL", tkInteger, nullptr, true, -1},
@@ -428,6 +454,10 @@ constinit const TClasseOrdreGenre spOrdres[] = {
      nullptr, {}, &spActualiserDedoublee, spProprietesDedoublee},
     {"TOrdreActualisationDureeReduiteServicePrevisionnel", &GenreServicePrevisionnel, spC, F::Unitaire, -1, nullptr,
      nullptr, {}, &spActualiserReduite, spProprietesReduite},
+    {"TOrdreModifierDesactiveServicePrevisionnel", &GenreServicePrevisionnel, spC, F::Unitaire, -1, nullptr, nullptr,
+     {}, &spModifierDesactive, spProprietesDesactive},
+    {"TOrdreModifierDesactiveTableauServicesPrevisionnels", &GenreServicePrevisionnel, spC, F::Tableau, -1, nullptr,
+     "TOrdreModifierDesactiveServicePrevisionnel", {}, nullptr, spProprietesDesactive},
     {"TOrdreModifierMatiereServicePrevisionnel", &GenreServicePrevisionnel, spC, F::ModifierChamp, spMatiere,
      "NumeroMatiere", nullptr, {}, &spModifierMatiere},
     {"TOrdreModifierMatiereTableauServicesPrevisionnels", &GenreServicePrevisionnel, spC, F::ModifierChampTableau,

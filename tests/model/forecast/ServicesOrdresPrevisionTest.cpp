@@ -262,3 +262,36 @@ TEST_F(ServicesOrdresPrevision, DurationRefreshesFollowTheGenreOfTheService) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// Deactivating a parent deactivates its sub-services; a parent without sub-services made
+// active again gets its course.
+TEST_F(ServicesOrdresPrevision, AParentsDeactivationReachesItsSubServices) {
+  const auto desactiver = [&](std::uint32_t service, bool valeur, std::uint8_t mode = 0) {
+    TResultatParCode* r = nullptr;
+    return CodesApresAppel(ExecuterSurArticleGenre(GenreServicePrevisionnel, base,
+                                                   "TOrdreModifierDesactiveServicePrevisionnel", service, &r, mode,
+                                                   [&](TOrdreDBReseauModal* o) { o->SetBooleen(0, valeur); }),
+                           r);
+  };
+  const std::uint32_t pere = Service(ModeleService(classe, maths, 2 * soH));
+  const std::uint32_t a = FilsEnClasseEntiere(pere, 1 * soH), b = FilsEnClasseEntiere(pere, 1 * soH);
+  const std::vector<std::uint8_t> avant = Instantane();
+  EXPECT_EQ(desactiver(pere, true, 1), TTroisCodes{});
+  EXPECT_EQ(Instantane(), avant);
+  EXPECT_EQ(desactiver(pere, true), TTroisCodes{});
+  for (std::uint32_t s : {pere, a, b}) EXPECT_EQ(Lu(s).Desactive, 1) << s;
+  EXPECT_EQ(desactiver(a, false), TTroisCodes{});
+  EXPECT_EQ(Lu(a).Desactive, 0);
+  EXPECT_EQ(Lu(b).Desactive, 1);
+
+  const std::uint32_t seul = Service(ModeleService(classe, maths, 1 * soH));
+  EXPECT_EQ(desactiver(seul, true), TTroisCodes{});
+  EXPECT_EQ(ChercherCoursPrevisionnel(base, seul, 0), 0u);
+  EXPECT_EQ(desactiver(seul, false), TTroisCodes{});
+  EXPECT_NE(ChercherCoursPrevisionnel(base, seul, 0), 0u);
+  EXPECT_EQ(desactiver(999, false), (TTroisCodes{140, 3, 999}));
+}
+
+}  // namespace brevanor::test
