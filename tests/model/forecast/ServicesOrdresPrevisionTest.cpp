@@ -295,3 +295,24 @@ TEST_F(ServicesOrdresPrevision, AParentsDeactivationReachesItsSubServices) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// A parent that kept a course of its own while it had sub-services keeps it when its last
+// sub-service goes: the deletion goes through instead of refusing a second course.
+TEST_F(ServicesOrdresPrevision, TheLastSubServiceGoesAlsoWhenTheParentKeptItsCourse) {
+  const std::uint32_t pere = Service(ModeleService(classe, maths, 2 * soH));
+  TResultatParCode* r = nullptr;
+  TOrdreDBReseauModal* o = OrdreGenreDeBase(GenreCoursPrevisionnel, base, "TOrdreCreerCoursPrevisionnelPourService", 0);
+  o->SetCardinal(0, pere);
+  ASSERT_TRUE(ExecuterOrdreGenre(o, &r)) << Codes(r);
+  const std::uint32_t cours = ChercherCoursPrevisionnel(base, pere, 0);
+  ASSERT_NE(cours, 0u);
+  const std::uint32_t fils = FilsEnClasseEntiere(pere, 1 * soH);
+  EXPECT_EQ(Supprimer(fils), TTroisCodes{});
+  EXPECT_FALSE(Existe(fils));
+  EXPECT_EQ(ChercherCoursPrevisionnel(base, pere, 0), cours);
+  EXPECT_EQ(Lu(pere).NombreDeFils, 0u);
+}
+
+}  // namespace brevanor::test
