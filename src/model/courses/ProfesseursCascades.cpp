@@ -219,7 +219,7 @@ constexpr std::array<TPfcTableEtape, 21> pfcTablesEtapes{{
     {E::Incompatibles, "RELATIONPROFSINCOMPATIBLES", nullptr},
     {E::RemplacantsMatiere, "RELATIONREMPLACANTMATIERE", nullptr},
     {E::ServiceRepartCours, "RELATIONSERVICEREPARTCOURS", "NumeroProfDuCours"},
-    {E::ServicesPrevisionnels, "SERVICEPREVISIONNEL", "NumeroProfesseur"},
+    {E::ServicesPrevisionnels, "SERVICEPREVISIONNEL", "Professeur"},
     {E::ServicesRepartition, "SERVICEREPARTITION", "NumeroProfesseur"},
     {E::ServicesRepartitionInitial, "SERVICEREPARTITION", "NumeroProfInitial"},
     {E::DisponibilitesRencontre, "DISPONIBILITERENCONTRE", nullptr},

@@ -26,6 +26,46 @@ std::string_view liensOrdre(const TGenreTable& genre, FormeOrdre forme) {
 
 }  // namespace
 
+namespace detail {
+
+bool BoutValide(const TReferenceLien& r, TNetGenre* table, const void* article, bool premier) {
+  const auto* lien = static_cast<const TypeLienPrevision*>(article);
+  const std::uint32_t n = premier ? lien->Premier : lien->Second;
+  return ExisteDansGenre(table->GetBase(), r.Genre, n) && (r.Valide == nullptr || r.Valide(table->GetBase(), n));
+}
+
+std::uint32_t ControleLien(const TDescriptionLien& d, TOrdreDBReseauModal*, TNetGenre* table, const void* article,
+                           std::uint32_t& element) {
+  const auto* lien = static_cast<const TypeLienPrevision*>(article);
+  for (const auto& [r, n] : {std::pair{&d.Premier, lien->Premier}, std::pair{&d.Second, lien->Second}})
+    if (r->Valide != nullptr && !r->Valide(table->GetBase(), n)) {
+      element = n;
+      return r->Code;
+    }
+  return 0;
+}
+
+// The parameter names a valid record (its code with it otherwise), the target exists (3),
+// then, unless checking only, the end is written (4, also when the pair is another link's).
+TResultat* ChangerBoutLien(const TDescriptionLien& d, bool premier, TOrdreDBReseauModal* o) {
+  auto* u = static_cast<TOrdreDBReseauUnitaire*>(o);
+  const TChangementLien& c = premier ? d.ChangerPremier : d.ChangerSecond;
+  const TReferenceLien& r = premier ? d.Premier : d.Second;
+  const std::uint32_t valeur = o->GetCardinal(0);
+  return o->TraiterForme(d.Module, 4, u->GetNumeroCible(), [&] {
+    if (o->GetErreurConversion() || !ExisteDansGenre(o->Base(), r.Genre, valeur) ||
+        (r.Valide != nullptr && !r.Valide(o->Base(), valeur)))
+      LeverErreurParCode(c.Code, valeur);
+    o->AllerAExistant(u->GetNumeroCible());
+    if (!o->AvecEcriture()) return;
+    auto* lien = reinterpret_cast<TypeLienPrevision*>(o->Tampon());
+    (premier ? lien->Premier : lien->Second) = valeur;
+    o->EcrireModification(u->GetNumeroCible());
+  });
+}
+
+}  // namespace detail
+
 TNetGenre* TableLien(const TGenreTable& genre, TNetBase* base) { return liensTable(genre, base); }
 
 void InitialiserLien(TypeLienPrevision& lien) { lien = TypeLienPrevision{}; }
@@ -90,7 +130,10 @@ std::vector<std::uint32_t> LiensDe(const TGenreTable& genre, TNetBase* base, Cot
   TNetGenre* t = liensTable(genre, base);
   if (t == nullptr) return {};
   const std::uint8_t champ = cote == CoteLien::Premier ? ChampLienPremier : ChampLienSecond;
-  return ArticlesReferencantSelonIndex(t, cote == CoteLien::Premier ? 3 : 4, genre.Champs[champ].Nom, reference);
+  // The pair index starts with the first reference, unless the kind lists the second first.
+  const bool premierEn3 = genre.Index.empty() || genre.Index[0].Champs.front() == ChampLienPremier;
+  const bool index3 = (cote == CoteLien::Premier) == premierEn3;
+  return ArticlesReferencantSelonIndex(t, index3 ? 3 : 4, genre.Champs[champ].Nom, reference);
 }
 
 std::vector<std::uint32_t> AutresBoutsDe(const TGenreTable& genre, TNetBase* base, CoteLien cote,

@@ -38,6 +38,7 @@
 #include "model/establishment/RelationsGroupeDivisionGEP.h"
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/establishment/RelationsProfessionSituation.h"
+#include "model/forecast/GenresPrevision.h"
 #include "model/forecast/RelationsClassePrevMef.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
@@ -220,6 +221,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationServicesClassePrev", &InitialiserRelationsServicesClassePrev, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
+    {"WinServicePrevisionnel", &InitialiserGenresPrevision, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
     {"HeuresPlaces", &InitialiserHeuresPlaces, &FinaliserHeuresPlaces},
     {"WinTrajetSite", &InitialiserTrajetsSites, nullptr},

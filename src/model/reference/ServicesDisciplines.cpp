@@ -11,6 +11,7 @@
 #include "model/orders/Genres.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/Disciplines.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"

@@ -15,6 +15,7 @@
 #include "model/OutilsRequetes.h"
 #include "model/OutilsVerification.h"
 #include "model/courses/Mef.h"
+#include "model/forecast/OutilsPrevision.h"
 #include "model/forecast/RelationsClassePrevMef.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
@@ -28,19 +29,9 @@ namespace brevanor::test {
 
 namespace {
 
-// The forecast kinds the links name stand here as a number each.
-constexpr std::array lpChampsNombre{
-    ChampEntier("Position", offsetof(TypeNombreEssai, Position), 0),
-    ChampEntier("Ident", offsetof(TypeNombreEssai, Ident), 4),
-    ChampEntier("Valeur", offsetof(TypeNombreEssai, Valeur), 8),
-};
-constexpr TGenreTable lpNombre(const char* nom, std::uint32_t module) {
-  return {.Nom = nom, .ClasseTable = "TNetNombrePrevisionEssai", .Module = module,
-          .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 12, .Champs = lpChampsNombre};
-}
-constinit const TGenreTable lpServices = lpNombre("SERVICECLASSEPREV", 921);
-constinit const TGenreTable lpClasses = lpNombre("CLASSEPREV", 922);
-constinit const TGenreTable lpRelationsMatiereMef = lpNombre("RELATIONMATIEREMEF", 923);
+const TGenreTable& lpServices = GenreServicesClassePrevEssai;
+const TGenreTable& lpClasses = GenreClassesPrevEssai;
+const TGenreTable& lpRelationsMatiereMef = GenreRelationsMatiereMefEssai;
 
 const TGenreTable* const lpLiens[] = {&GenreRelationServicesClassePrev, &GenreRelationServiceClassePrevMatiereMef,
                                       &GenreRelationClassePrevMef};
@@ -50,8 +41,8 @@ const TGenreTable* const lpLiens[] = {&GenreRelationServicesClassePrev, &GenreRe
 class LiensPrevisionEssai : public BaseGenresEssai {
  protected:
   void SetUp() override {
-    for (const TGenreTable* g : {&lpServices, &lpClasses, &lpRelationsMatiereMef, &GenreMEF,
-                                 &GenreRelationServicesClassePrev, &GenreRelationServiceClassePrevMatiereMef,
+    EnregistrerGenresPrevisionEssai();
+    for (const TGenreTable* g : {&GenreMEF, &GenreRelationServicesClassePrev, &GenreRelationServiceClassePrevMatiereMef,
                                  &GenreRelationClassePrevMef})
       if (GenreParNom(g->Nom) == nullptr) {
         ASSERT_TRUE(EnregistrerGenre(*g)) << g->Nom << " " << DefautDeclaration(*g);
@@ -59,6 +50,11 @@ class LiensPrevisionEssai : public BaseGenresEssai {
     BaseGenresEssai::SetUp();
   }
   std::uint32_t Service(std::uint32_t valeur) { return AjouterNombre(lpServices, valeur); }
+  std::uint32_t Relation(std::uint32_t valeur) {
+    TypeRelationMatiereMefEssai r;
+    r.Valeur = valeur;
+    return Ajouter(lpRelationsMatiereMef, &r);
+  }
   std::uint32_t Mef(const std::string& code) {
     TypeMEF m;
     EcrireTexteCourt(&m.Code, 6, code);
@@ -78,7 +74,7 @@ class LiensPrevisionEssai : public BaseGenresEssai {
 // father of a child.
 TEST_F(LiensPrevisionEssai, APairIsLinkedOnceAndBothEndsMustExist) {
   const std::uint32_t pere = Service(1), fils = Service(2), autre = Service(3);
-  const std::uint32_t classe = AjouterNombre(lpClasses, 1), mef = Mef("A1"), relation = AjouterNombre(lpRelationsMatiereMef, 1);
+  const std::uint32_t classe = AjouterNombre(lpClasses, 1), mef = Mef("A1"), relation = Relation(1);
   struct TCas {
     const TGenreTable* Genre;
     std::uint32_t Premier, Second;
@@ -210,7 +206,7 @@ TEST_F(LiensPrevisionEssai, HeadcountsDumpsLayoutsAndChecks) {
   const std::uint32_t la = NumeroLien(GenreRelationClassePrevMef, base, classe, a);
   ASSERT_EQ(Lier(GenreRelationClassePrevMef, classe, b, 0, 10), TTroisCodes{});
   const std::uint32_t lb = NumeroLien(GenreRelationClassePrevMef, base, classe, b);
-  const std::uint32_t pere = Service(1), fils = Service(2), relation = AjouterNombre(lpRelationsMatiereMef, 4);
+  const std::uint32_t pere = Service(1), fils = Service(2), relation = Relation(4);
   ASSERT_EQ(Lier(GenreRelationServicesClassePrev, pere, fils), TTroisCodes{});
   ASSERT_EQ(Lier(GenreRelationServiceClassePrevMatiereMef, fils, relation), TTroisCodes{});
 

@@ -1,0 +1,186 @@
+// The forecast course kind: its record (the line tables stored as they are), indexes,
+// checks, dump and the orders on the whole record or its level.
+#include "model/forecast/CoursPrevisionnels.h"
+
+#include <cstddef>
+
+#include "core/objects/Duree.h"
+#include "core/services/Qo.h"
+#include "model/courses/Classes.h"
+#include "model/forecast/LignesCoursPrevision.h"
+#include "model/forecast/RelationsServicesPrevisionnels.h"
+#include "model/forecast/ServicesPrevisionnels.h"
+#include "model/orders/OrdresDB.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
+
+namespace brevanor {
+
+namespace {
+
+using TCp = TypeCoursPrevisionnel;
+using F = FormeOrdre;
+
+enum : std::uint8_t { cpIdent, cpNiveau, cpService, cpAlignement, cpDurees, cpNombres, cpPeriodes, cpGenres };
+
+constexpr std::array cpChamps{
+    ChampEntier("Ident", offsetof(TCp, Ident), 0),
+    ChampReferenceSiTable("Niveau", offsetof(TCp, Niveau), 4, "NIVEAU", "Niveau inexistant", 35),
+    ChampReference("ServicePrevisionnel", offsetof(TCp, ServicePrevisionnel), 8, "SERVICEPREVISIONNEL",
+                   "Service prévisionnel inexistant", 22),
+    ChampReferenceSiTable("AlignementPrevisionnel", offsetof(TCp, AlignementPrevisionnel), 12,
+                          "ALIGNEMENTPREVISIONNEL", "Alignement prévisionnel inexistant", 23),
+    ChampOctets("TableDureeCours", offsetof(TCp, Lignes.Duree), 16, 96),
+    ChampOctets("TableNombreCours", offsetof(TCp, Lignes.Nombre), 112, 48),
+    ChampOctets("TablePeriodeCours", offsetof(TCp, Lignes.Periode), 160, 48),
+    ChampOctets("TableGenreDureeCours", offsetof(TCp, Lignes.Genre), 208, 48),
+};
+
+constexpr std::array<std::uint8_t, 2> cpCle3{cpService, cpAlignement};
+constexpr std::array<std::uint8_t, 2> cpCle4{cpAlignement, cpService};
+constexpr std::array<std::uint8_t, 1> cpCle5{cpNiveau};
+constexpr std::array cpIndex{TIndexGenre{3, cpCle3, true}, TIndexGenre{4, cpCle4}, TIndexGenre{5, cpCle5}};
+
+constexpr std::array cpDump{
+    TElementDump{"Niveau = %d;", cpNiveau},
+    TElementDump{"ServicePrevisionnel = %d;", cpService},
+    TElementDump{"AlignementPrevisionnel = %d;", cpAlignement},
+};
+
+constexpr const char* cpSupprimer = "TOrdreSupprimerCoursPrevisionnel";
+
+constexpr std::array cpVerificateurs{
+    TVerificateurGenre{.Champ = cpService, .ClasseSuppression = cpSupprimer},
+    TVerificateurGenre{.Champ = cpNiveau, .ClasseCorrection = "TOrdreModifierNiveauCoursPrevisionnel"},
+};
+
+// A course belongs to exactly one of a service and an alignment (5, element none).
+std::uint32_t cpControle(TOrdreDBReseauModal*, TNetGenre*, const void* article, std::uint32_t& element) {
+  const auto* c = static_cast<const TCp*>(article);
+  element = NumeroAucun;
+  return (c->ServicePrevisionnel != 0) == (c->AlignementPrevisionnel != 0) ? 5 : 0;
+}
+
+TResultat* cpParDefaut(TOrdreDBReseauModal*) { return nullptr; }
+
+// The course of a service (or of an alignment): the service must exist (22), the alignment
+// too when one is given (23), the request's references (11), no course of that pair yet (37).
+// Nothing more when checking only, nor for a deactivated service, a parent with sub-services
+// or a service without hours. Otherwise its lines are cut from its durations and the course
+// is created from that model in the order's mode (wrapped under 5).
+TResultat* cpCreerPourService(TOrdreDBReseauModal* o) {
+  auto* c = static_cast<TOrdreGenreCreation*>(o);
+  const std::uint32_t service = o->GetCardinal(0), alignement = o->GetCardinal(1);
+  c->SetNumeroCree(0);
+  return o->TraiterForme(ModuleCoursPrevisionnel, 5, NumeroAucun, [&] {
+    TNetBase* base = o->Base();
+    TypeServicePrevisionnel s;
+    if (!LireServicePrevisionnel(base, service, s)) LeverErreurParCode(22, service);
+    if (alignement != 0 && !ExisteDansGenre(base, "ALIGNEMENTPREVISIONNEL", alignement))
+      LeverErreurParCode(23, alignement);
+    o->ControlerConversion();
+    if (const std::uint32_t existant = ChercherCoursPrevisionnel(base, service, alignement); existant != 0)
+      LeverErreurParCode(37, existant);
+    if (!o->AvecEcriture()) return;
+    const bool avecFils = s.NombreDeFils > 0 || !ServicesPrevisionnelsFils(base, service).empty();
+    if (s.Desactive != 0 || (s.EstPere != 0 && avecFils) ||
+        !TDuree::Superieur(TDuree(DureeTotaleService(s)), 0.0))
+      return;
+    TCp modele;
+    if (alignement == 0) {
+      TypeClasse classe;
+      modele.Niveau = TAccesClasses::LireArticle(base, s.Classe, classe) ? classe.Niveau : 0;
+      modele.ServicePrevisionnel = service;
+    } else {
+      modele.AlignementPrevisionnel = alignement;
+    }
+    modele.Lignes = LignesDesDurees(s.DureeClasse, s.DureeDedoublee, s.DureeReduite, DureeSequencePrevision(base));
+    if (ChercherCoursPrevisionnel(base, modele.ServicePrevisionnel, modele.AlignementPrevisionnel) != 0) return;
+    auto* creation = static_cast<TOrdreDBReseauCreation*>(
+        CreerOrdreGenre(GenreCoursPrevisionnel, "TOrdreCreerCoursPrevisionnelSurModele", o->Table(), o->GetMode()));
+    static_cast<TOrdreGenreCreation*>(creation)->Modele.assign(reinterpret_cast<const std::uint8_t*>(&modele),
+                                                                reinterpret_cast<const std::uint8_t*>(&modele) +
+                                                                    sizeof modele);
+    c->SetNumeroCree(creation->ExecuterEnLocal(1));
+  });
+}
+
+// The lines of an existing course cut again from the three durations given: the course must
+// exist (3); nothing more when checking only; the record rewritten (4).
+TResultat* cpReinitialiser(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  return o->TraiterForme(ModuleCoursPrevisionnel, 4, n, [&] {
+    o->AllerAExistant(n);
+    if (!o->AvecEcriture()) return;
+    const auto duree = [&](std::int32_t i) { return TypeDureeStockee::DepuisStockee(o->GetDuree(i)).Valeur(); };
+    reinterpret_cast<TCp*>(o->Tampon())->Lignes =
+        LignesDesDurees(duree(0), duree(1), duree(2), DureeSequencePrevision(o->Base()));
+    o->EcrireModification(n);
+  });
+}
+
+constexpr TProprieteDeclaree cpProprietesPourService[] = {{"NumeroService", "CARDINAL", tkInteger, nullptr, true, -1},
+                                                          {"NumeroAlignement", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr const char* cpGenresPourService[] = {"SERVICEPREVISIONNEL", "ALIGNEMENTPREVISIONNEL"};
+constexpr TProprieteDeclaree cpProprietesDurees[] = {
+    {"DureeClasse", "TypeDureeStockee", tkRecord, nullptr, true, -1},
+    {"DureeDedoublee", "TypeDureeStockee", tkRecord, nullptr, true, -1},
+    {"DureeReduite", "TypeDureeStockee", tkRecord, nullptr, true, -1}};
+
+constexpr std::span<const TChampGenre> cpC{cpChamps};
+constinit const TClasseOrdreGenre cpOrdres[] = {
+    {"TOrdreCreerCoursPrevisionnelsParDefaut", &GenreCoursPrevisionnel, cpC, F::ParDefaut, -1, nullptr, nullptr, {},
+     &cpParDefaut},
+    {"TOrdreCreerCoursPrevisionnelSurModele", &GenreCoursPrevisionnel, cpC, F::CreerSurModele},
+    {cpSupprimer, &GenreCoursPrevisionnel, cpC, F::Supprimer},
+    {"TOrdreSupprimerTableauDeCoursPrevisionnels", &GenreCoursPrevisionnel, cpC, F::SupprimerTableau, -1, nullptr,
+     cpSupprimer},
+    {"TOrdreModifierNiveauCoursPrevisionnel", &GenreCoursPrevisionnel, cpC, F::ModifierChamp, cpNiveau,
+     "NumeroNiveau"},
+    {"TOrdreModifierNiveauTableauCoursPrevisionnels", &GenreCoursPrevisionnel, cpC, F::ModifierChampTableau, cpNiveau,
+     "NumeroNiveau", "TOrdreModifierNiveauCoursPrevisionnel"},
+    {"TOrdreCreerCoursPrevisionnelPourService", &GenreCoursPrevisionnel, cpC, F::Creer, -1, nullptr, nullptr, {},
+     &cpCreerPourService, cpProprietesPourService, cpGenresPourService},
+    {"TOrdreReInitialiserCoursPrevisionnelSuivantDuree", &GenreCoursPrevisionnel, cpC, F::Unitaire, -1, nullptr,
+     nullptr, {}, &cpReinitialiser, cpProprietesDurees},
+};
+
+}  // namespace
+
+constinit const TGenreTable GenreCoursPrevisionnel{
+    .Nom = "COURSPREVISIONNEL",
+    .ClasseTable = "TNetCoursPrevisionnel",
+    .Module = ModuleCoursPrevisionnel,
+    .TailleMemoire = sizeof(TCp),
+    .TailleReseau = 256,
+    .Champs = cpChamps,
+    .Index = cpIndex,
+    .Verificateurs = cpVerificateurs,
+    .Dump = cpDump,
+    .Ordres = cpOrdres,
+    .Controle = &cpControle,
+};
+
+void InitialiserCoursPrevisionnels() { (void)EnregistrerGenre(GenreCoursPrevisionnel); }
+
+TNetGenre* TableCoursPrevisionnels(TNetBase* base) {
+  TNetGenre* t = base != nullptr ? TableDuGenre(base, GenreCoursPrevisionnel) : nullptr;
+  return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
+}
+
+std::uint32_t ChercherCoursPrevisionnel(TNetBase* base, std::uint32_t service, std::uint32_t alignement) {
+  TNetGenre* t = TableCoursPrevisionnels(base);
+  if (t == nullptr) return 0;
+  TCp cle;
+  cle.ServicePrevisionnel = service;
+  cle.AlignementPrevisionnel = alignement;
+  return t->ChercherCle(3, &cle);
+}
+
+bool LireCoursPrevisionnel(TNetBase* base, std::uint32_t cours, TCp& article) {
+  TNetGenre* t = TableCoursPrevisionnels(base);
+  return t != nullptr && cours != 0 && TypeQo::LireArticle(t->Curseur(), cours, &article);
+}
+
+}  // namespace brevanor

@@ -1,0 +1,25 @@
+#include "model/forecast/GenresPrevision.h"
+
+#include "model/forecast/CoursPrevisionnels.h"
+#include "model/forecast/RelationsAlignementMatiere.h"
+#include "model/forecast/RelationsClasseMEF.h"
+#include "model/forecast/RelationsCoursServicePrevisionnel.h"
+#include "model/forecast/RelationsServiceMatiereMEF.h"
+#include "model/forecast/RelationsServicesPrevisionnels.h"
+#include "model/forecast/RelationsStructureServiceClassePrev.h"
+#include "model/forecast/ServicesPrevisionnels.h"
+
+namespace brevanor {
+
+void InitialiserGenresPrevision() {
+  InitialiserServicesPrevisionnels();
+  InitialiserCoursPrevisionnels();
+  InitialiserRelationsAlignementMatiere();
+  InitialiserRelationsStructureServiceClassePrev();
+  InitialiserRelationsServicesPrevisionnels();
+  InitialiserRelationsServiceMatiereMEF();
+  InitialiserRelationsCoursServicePrevisionnel();
+  InitialiserRelationsClasseMEF();
+}
+
+}  // namespace brevanor

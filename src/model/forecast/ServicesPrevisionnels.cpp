@@ -1,0 +1,527 @@
+// The forecast service kind: its record, stored form, indexes, default record, checks, dump
+// and the orders that change one field.
+#include "model/forecast/ServicesPrevisionnels.h"
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <utility>
+
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
+#include "core/objects/Duree.h"
+#include "core/services/Qo.h"
+#include "model/forecast/CoursPrevisionnels.h"
+#include "model/forecast/RelationsCoursServicePrevisionnel.h"
+#include "model/forecast/RelationsServiceMatiereMEF.h"
+#include "model/forecast/RelationsServicesPrevisionnels.h"
+#include "netbase/Comportements.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/Ponderations.h"
+
+namespace brevanor {
+
+namespace {
+
+using TSp = TypeServicePrevisionnel;
+using F = FormeOrdre;
+
+enum : std::uint8_t {
+  spIdent, spEstPere, spDesactive, spNombreDeFils, spAlignement, spProfesseur, spNumeroServicePere,
+  spNombreDeGroupes, spDiscipline, spClasse, spMatiere, spModalite, spEffectif, spDureeClasse,
+  spDureeDedoublee, spDureeReduite, spPonderation, spModaliteDElection
+};
+
+constexpr std::array spChamps{
+    ChampEntier("Ident", offsetof(TSp, Ident), 0),
+    ChampBooleen("EstPere", offsetof(TSp, EstPere), 4),
+    ChampBooleen("Desactive", offsetof(TSp, Desactive), 5),
+    ChampEntier("NombreDeFils", offsetof(TSp, NombreDeFils), 8),
+    ChampReferenceSiTable("AlignementMatierePrevisionnel", offsetof(TSp, AlignementMatierePrevisionnel), 12,
+                          "ALIGNEMENTMATIEREPREVISIONNEL", "AlignementMatiere référencé inexistant", 32),
+    ChampReference("Professeur", offsetof(TSp, Professeur), 16, "PROFESSEUR", "Professeur référencé inexistant", 12),
+    ChampReference("NumeroServicePere", offsetof(TSp, NumeroServicePere), 40, "SERVICEPREVISIONNEL",
+                   "Service prévisionnel inexistant", 22),
+    ChampEntier("NombreDeGroupes", offsetof(TSp, NombreDeGroupes), 20),
+    ChampReference("Discipline", offsetof(TSp, Discipline), 24, "DISCIPLINE", "Discipline inexistante", 33),
+    ChampReference("Classe", offsetof(TSp, Classe), 28, "CLASSE", "Classe référencée inexistante", 13, true),
+    ChampReference("Matiere", offsetof(TSp, Matiere), 32, "MATIERE", "Matière inexistante", 27, true),
+    ChampReference("Modalite", offsetof(TSp, Modalite), 36, "MODALITE", "Modalité de cours inexistante", 36),
+    ChampEntier("Effectif", offsetof(TSp, Effectif), 44),
+    ChampDureeStockee("DureeClasse", offsetof(TSp, DureeClasse), 48),
+    ChampDureeStockee("DureeDedoublee", offsetof(TSp, DureeDedoublee), 56),
+    ChampDureeStockee("DureeReduite", offsetof(TSp, DureeReduite), 64),
+    ChampReference("Ponderation", offsetof(TSp, Ponderation), 72, "PONDERATION", "Pondération inexistante", 34),
+    ChampEntierSigne("ModaliteDElection", offsetof(TSp, ModaliteDElection), 76, 1),
+};
+static_assert(sizeof(TSp) >= 80 - 8);
+
+constexpr std::array<std::uint8_t, 4> spCle3{spEstPere, spClasse, spMatiere, spModaliteDElection};
+constexpr std::array<std::uint8_t, 3> spCle4{spDiscipline, spClasse, spDureeClasse};
+constexpr std::array<std::uint8_t, 2> spCle5{spClasse, spMatiere};
+constexpr std::array<std::uint8_t, 3> spCle6{spDiscipline, spClasse, spMatiere};
+constexpr std::array<std::uint8_t, 3> spCle7{spMatiere, spClasse, spDesactive};
+constexpr std::array<std::uint8_t, 1> spCle8{spAlignement};
+constexpr std::array spIndex{TIndexGenre{3, spCle3}, TIndexGenre{4, spCle4}, TIndexGenre{5, spCle5},
+                             TIndexGenre{6, spCle6}, TIndexGenre{7, spCle7}, TIndexGenre{8, spCle8}};
+
+std::string spTexteModalite(std::uint32_t v) { return TexteModaliteDElection(v); }
+
+constexpr std::array spDump{
+    TElementDump{"EstPere = %s;", spEstPere, &MotBooleenDump},
+    TElementDump{"Desactive = %s;", spDesactive, &MotBooleenDump},
+    TElementDump{"NombreDeFils = %d;", spNombreDeFils},
+    TElementDump{"AlignementMatierePrevisionnel = %d;", spAlignement},
+    TElementDump{"Professeur = %d;", spProfesseur},
+    TElementDump{"ServicePere = %d;", spNumeroServicePere, nullptr, {}, nullptr, nullptr, nullptr, 1},
+    TElementDump{"NombreDeGroupes = %d;", spNombreDeGroupes},
+    TElementDump{"Discipline = %d;", spDiscipline},
+    TElementDump{"Classe = %d;", spClasse},
+    TElementDump{"Matiere = %d;", spMatiere},
+    TElementDump{"Modalite = %d;", spModalite},
+    TElementDump{"Effectif = %d;", spEffectif},
+    TElementDump{"DureeClasse = %s;", spDureeClasse},
+    TElementDump{"DureeDedoublee = %s;", spDureeDedoublee},
+    TElementDump{"DureeReduite = %s;", spDureeReduite},
+    TElementDump{"Ponderation = %d;", spPonderation},
+    TElementDump{"ModaliteDElection = '%s';", spModaliteDElection, &spTexteModalite},
+};
+
+constexpr const char* spSupprimerOrdre = "TOrdreSupprimerServicePrevisionnel";
+
+// Each reference checked; a record whose class or subject is gone goes with its cascade.
+constexpr std::array spVerificateurs{
+    TVerificateurGenre{.Champ = spClasse, .ClasseSuppression = spSupprimerOrdre},
+    TVerificateurGenre{.Champ = spMatiere, .ClasseSuppression = spSupprimerOrdre},
+    TVerificateurGenre{.Champ = spProfesseur, .ClasseCorrection = "TOrdreModifierProfesseurServicePrevisionnel"},
+    TVerificateurGenre{.Champ = spDiscipline, .ClasseCorrection = "TOrdreModifierDisciplineServicePrevisionnel"},
+    TVerificateurGenre{.Champ = spModalite, .ClasseCorrection = "TOrdreModifierModaliteServicePrevisionnel"},
+    TVerificateurGenre{.Champ = spAlignement,
+                       .ClasseCorrection = "TOrdreModifierAlignementMatierePrevisionnelServicePrevisionnel"},
+};
+
+void spInitialiserModele(TOrdreDBReseauModal* o, void* modele) {
+  ArticleParDefautServicePrevisionnel(o->Base(), *static_cast<TSp*>(modele));
+}
+
+// Read from the base file, a service that is its own root names itself before it is in its
+// table: that reference is admitted, the record noted, and its root set to itself once read.
+// Any other root that names nothing is kept at none among the read's errors (the parent-child
+// relations, read after the services, give each sub-service its parent again).
+thread_local std::uint32_t spIdentRacineSoi = 0;
+bool spReferenceAdmise(std::size_t champ, const void* reseau) {
+  if (champ != spNumeroServicePere) return false;
+  std::uint32_t ident = 0, racine = 0;
+  std::memcpy(&ident, reseau, 4);
+  std::memcpy(&racine, static_cast<const std::uint8_t*>(reseau) + 40, 4);
+  if (ident == 0 || racine != ident) return false;
+  spIdentRacineSoi = ident;
+  return true;
+}
+TResultat* spApresLecture(TNetGenre* table, std::uint32_t numero) {
+  auto* s = reinterpret_cast<TSp*>(table->Article());
+  const std::uint32_t soi = std::exchange(spIdentRacineSoi, 0);
+  if (s == nullptr || TypeQo::ArticleCourant(table->Curseur()) != numero || soi == 0 || s->Ident != soi)
+    return nullptr;
+  s->NumeroServicePere = numero;
+  (void)TypeQo::EcrireCourant(table->Curseur());
+  return nullptr;
+}
+
+TResultat* spParDefaut(TOrdreDBReseauModal*) { return nullptr; }
+TResultat* spModifierReference(TOrdreDBReseauModal* o) {
+  return ModifierReferenceGenre(o, ModuleServicePrevisionnel, spChamps);
+}
+
+// The parent mark: a root that is not 0 must exist (22), the request's references (11), the
+// target (3); values already in place write nothing, others are written unless checking only.
+TResultat* spModifierPere(TOrdreDBReseauModal* o) {
+  auto* u = static_cast<TOrdreDBReseauUnitaire*>(o);
+  const std::uint32_t n = u->GetNumeroCible();
+  const bool estPere = o->GetBooleen(0);
+  const std::uint32_t pere = o->GetCardinal(1);
+  return o->TraiterForme(ModuleServicePrevisionnel, 4, n, [&] {
+    if (pere != 0 && !ExisteDansGenre(o->Base(), GenreServicePrevisionnel.Nom, pere)) LeverErreurParCode(22, pere);
+    o->ControlerConversion();
+    o->AllerAExistant(n);
+    auto* s = reinterpret_cast<TSp*>(o->Tampon());
+    if ((s->EstPere != 0) == estPere && s->NumeroServicePere == pere) return;
+    if (!o->AvecEcriture()) return;
+    s->EstPere = estPere ? 1 : 0;
+    s->NumeroServicePere = pere;
+    o->EcrireModification(n);
+  });
+}
+constexpr TProprieteDeclaree spProprietesPere[] = {{"EstPere", "BOOLEAN", tkEnumeration, nullptr, true, -1},
+                                                    {"NumeroServicePere", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr const char* spGenresPere[] = {nullptr, "SERVICEPREVISIONNEL"};
+
+
+// ---------------------------------------------------------------------------
+// The orders whose work reaches other records. Every nested order runs locally in the
+// order's mode and inside its transaction, so that an order is whole or nothing.
+
+// A nested order of a kind of the base built on its table, in the order's mode; nil when the
+// base has no such table.
+TOrdreDBReseauModal* spOrdre(TOrdreDBReseauModal* o, const TGenreTable& genre, std::string_view classe) {
+  TNetGenre* t = TableDuGenre(o->Base(), genre);
+  return t != nullptr ? CreerOrdreGenre(genre, classe, t, o->GetMode()) : nullptr;
+}
+
+// A creation from the model, run locally: its result is handed back as it is (nil on
+// success, the new service in cree).
+TResultat* spCreerDepuisModele(TOrdreDBReseauModal* o, const TSp& modele, std::uint32_t& cree) {
+  auto* c = static_cast<TOrdreGenreCreation*>(spOrdre(o, GenreServicePrevisionnel, "TOrdreCreerServicePrevisionnelSurModele"));
+  c->Modele.assign(reinterpret_cast<const std::uint8_t*>(&modele),
+                   reinterpret_cast<const std::uint8_t*>(&modele) + sizeof modele);
+  TPossede<TOrdreDBReseauModal> garde(c);
+  TResultat* r = c->Executer(&TComportementLocal::ClasseStatique());
+  cree = r == nullptr ? c->GetNumeroCree() : 0;
+  return r;
+}
+
+// The parent-child relation (parent, child) created, run locally; a refusal raised.
+void spLier(TOrdreDBReseauModal* o, std::uint32_t pere, std::uint32_t fils) {
+  TOrdreDBReseauModal* l = spOrdre(o, GenreRelationServicesPrevisionnels, "TOrdreCreerRelationServicesPrevisionnels");
+  if (l == nullptr) LeverErreurParCode(5, NumeroAucun);
+  l->SetCardinal(0, pere);
+  l->SetCardinal(1, fils);
+  (void)static_cast<TOrdreDBReseauCreation*>(l)->ExecuterEnLocal(0);
+}
+
+// The course of service N made from its durations, run locally; a refusal raised.
+void spCreerCours(TOrdreDBReseauModal* o, std::uint32_t service) {
+  TOrdreDBReseauModal* c = spOrdre(o, GenreCoursPrevisionnel, "TOrdreCreerCoursPrevisionnelPourService");
+  if (c == nullptr) return;
+  c->SetCardinal(0, service);
+  c->SetCardinal(1, 0);
+  (void)static_cast<TOrdreDBReseauCreation*>(c)->ExecuterEnLocal(0);
+}
+
+// A stand-alone or parent service, or a sub-service of an existing parent: the request's
+// references (11, element none), a parent named for a sub-service must exist (22). The
+// default record with the parameters goes to the creation from a model, whose result is this
+// order's; a parent or a service without parent then holds its own number as root, a
+// sub-service gets its relation to the parent, which marks both (wrapped under 6).
+TResultat* spCreer(TOrdreDBReseauModal* o) {
+  auto* c = static_cast<TOrdreGenreCreation*>(o);
+  c->SetNumeroCree(0);
+  if (o->GetErreurConversion()) return Creer<TResultatParCode>(ModuleServicePrevisionnel, 11u, NumeroAucun);
+  const bool estPere = o->GetBooleen(0);
+  const std::uint32_t pere = o->GetCardinal(1);
+  if (!estPere && pere != 0 && !ExisteDansGenre(o->Base(), GenreServicePrevisionnel.Nom, pere))
+    return Creer<TResultatParCode>(ModuleServicePrevisionnel, 22u, pere);
+  TSp modele;
+  ArticleParDefautServicePrevisionnel(o->Base(), modele);
+  modele.EstPere = estPere ? 1 : 0;
+  modele.NumeroServicePere = pere;
+  modele.Classe = o->GetCardinal(2);
+  modele.Matiere = o->GetCardinal(3);
+  modele.ModaliteDElection = static_cast<std::uint8_t>(o->GetEntier(4));
+  std::uint32_t cree = 0;
+  if (TResultat* r = spCreerDepuisModele(o, modele, cree); r != nullptr || cree == 0) return r;
+  c->SetNumeroCree(cree);
+  return o->TraiterForme(ModuleServicePrevisionnel, 6, NumeroAucun, [&] {
+    if (estPere || pere == 0) {
+      o->AllerAExistant(cree);
+      reinterpret_cast<TSp*>(o->Tampon())->NumeroServicePere = cree;
+      o->EcrireModification(cree);
+    } else {
+      spLier(o, pere, cree);
+    }
+  });
+}
+
+// A sub-service of the parent (22), its modality existing when given (36), the request's
+// references (result 11, element none): a copy of the parent with the genre's duration only
+// (the others zero), no sub-service of its own, the group's headcount and modality (a
+// group), or the parent's headcount (the whole class). It is created (made current), the
+// parent counts one more sub-service, and the relation marks both (wrapped under 5).
+TResultat* spCreerFils(TOrdreDBReseauModal* o, bool enGroupe) {
+  auto* c = static_cast<TOrdreGenreCreation*>(o);
+  c->SetNumeroCree(0);
+  const std::uint32_t pere = o->GetCardinal(0);
+  const double duree = TypeDureeStockee::DepuisStockee(o->GetDuree(1)).Valeur();
+  return o->TraiterForme(ModuleServicePrevisionnel, 5, NumeroAucun, [&] {
+    TSp fils;
+    if (!LireServicePrevisionnel(o->Base(), pere, fils)) LeverErreurParCode(22, pere);
+    const std::uint32_t modalite = enGroupe ? o->GetCardinal(3) : 0;
+    if (enGroupe && modalite != 0 && !ExisteDansGenre(o->Base(), "MODALITE", modalite)) LeverErreurParCode(36, modalite);
+    if (o->GetErreurConversion()) LeverErreurParCode(11, NumeroAucun);
+    const std::uint32_t filsDuPere = fils.NombreDeFils;
+    const std::int32_t genre = enGroupe ? o->GetEntier(4) : GenreDureeClasse;
+    fils.Position = 0;
+    fils.Ident = 0;
+    fils.EstPere = 0;
+    fils.NombreDeFils = 0;
+    fils.NombreDeGroupes = genre != GenreDureeClasse ? 1 : 0;
+    fils.DureeClasse = genre == GenreDureeClasse ? duree : 0;
+    fils.DureeDedoublee = genre == GenreDureeDedoublee ? duree : 0;
+    fils.DureeReduite = genre == GenreDureeReduite ? duree : 0;
+    if (enGroupe) {
+      fils.Effectif = o->GetCardinal(2);
+      fils.Modalite = modalite;
+    }
+    std::uint32_t cree = 0;
+    if (TResultat* r = spCreerDepuisModele(o, fils, cree)) TResultatParCode::LeverSiErreur(r);
+    c->SetNumeroCree(cree);
+    if (!o->AvecEcriture()) return;
+    ExecuterSurReferencants(o, GenreServicePrevisionnel.Nom, "TOrdreModifierNombreDeFilsServicePrevisionnel", {pere},
+                            [&](TOrdreDBReseauModal* m) { m->SetCardinal(0, filsDuPere + 1); }, 5, NumeroAucun);
+    spLier(o, pere, cree);
+  });
+}
+TResultat* spCreerFilsEnGroupe(TOrdreDBReseauModal* o) { return spCreerFils(o, true); }
+TResultat* spCreerFilsEnClasseEntiere(TOrdreDBReseauModal* o) { return spCreerFils(o, false); }
+
+// The array order of that class name of a kind on the records, locally in the order's mode.
+void spSupprimerLiens(TOrdreDBReseauModal* o, const char* table, const char* ordre,
+                      const std::vector<std::uint32_t>& liens, std::uint32_t n) {
+  ExecuterSurReferencants(o, table, ordre, liens, nullptr, 9, n);
+}
+
+// The deletion of a service (3): a parent's sub-services go first; the service's course, its
+// course links and its subject-MEF links go; a sub-service's relation goes and, when applying,
+// its parent counts one sub-service less (one group less when the parent has a split duration)
+// and, left without any, gets a course of its own again unless it has one. Then the record
+// goes (9). Wrapped under 9.
+TResultat* spSupprimer(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  return o->TraiterForme(ModuleServicePrevisionnel, 9, n, [&] {
+    o->AllerAExistant(n);
+    TNetBase* base = o->Base();
+    const TSp s = *reinterpret_cast<const TSp*>(o->Tampon());
+    if (s.EstPere != 0)
+      spSupprimerLiens(o, GenreServicePrevisionnel.Nom, "TOrdreSupprimerTableauDeServicesPrevisionnels",
+                       ServicesPrevisionnelsFils(base, n), n);
+    if (const std::uint32_t cours = ChercherCoursPrevisionnel(base, n, 0); cours != 0)
+      spSupprimerLiens(o, GenreCoursPrevisionnel.Nom, "TOrdreSupprimerTableauDeCoursPrevisionnels", {cours}, n);
+    spSupprimerLiens(o, GenreRelationCoursServicePrevisionnel.Nom,
+                     "TOrdreSupprimerTableauDeRelationsCoursServicePrevisionnel",
+                     LiensDe(GenreRelationCoursServicePrevisionnel, base, CoteLien::Second, n), n);
+    spSupprimerLiens(o, GenreRelationServiceMatiereMEF.Nom, "TOrdreSupprimerTableauDeRelationsServiceMatiereMEF",
+                     LiensDe(GenreRelationServiceMatiereMEF, base, CoteLien::Premier, n), n);
+    if (s.EstPere == 0) {
+      const std::vector<std::uint32_t> relations = LiensDe(GenreRelationServicesPrevisionnels, base, CoteLien::Second, n);
+      const std::uint32_t pere = PereDuServicePrevisionnel(base, n);
+      spSupprimerLiens(o, GenreRelationServicesPrevisionnels.Nom,
+                       "TOrdreSupprimerTableauDeRelationsServicesPrevisionnels", relations, n);
+      if (pere != 0 && o->AvecEcriture()) {
+        o->AllerAExistant(pere);
+        auto* p = reinterpret_cast<TSp*>(o->Tampon());
+        if (p->NombreDeFils > 0) --p->NombreDeFils;
+        if (p->NombreDeGroupes > 0 && TDuree::Superieur(TDuree(p->DureeDedoublee), 0.0)) --p->NombreDeGroupes;
+        const bool dernier = p->NombreDeFils == 0;
+        o->EcrireModification(pere);
+        if (dernier && ChercherCoursPrevisionnel(base, pere, 0) == 0) spCreerCours(o, pere);
+      }
+    }
+    if (!o->AvecEcriture()) return;
+    o->AllerAExistant(n);
+    o->EcrireSuppression(n);
+  });
+}
+
+// The subject of a service: the request's references (11), a subject that exists (27 with
+// it, none refused), the target (3); unless checking only, the subject written (4). Its
+// sub-services and course keep theirs.
+TResultat* spModifierMatiere(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  const std::uint32_t matiere = o->GetCardinal(0);
+  return o->TraiterForme(ModuleServicePrevisionnel, 4, n, [&] {
+    o->ControlerConversion();
+    if (matiere == 0 || !ExisteDansGenre(o->Base(), "MATIERE", matiere)) LeverErreurParCode(27, matiere);
+    o->AllerAExistant(n);
+    if (!o->AvecEcriture()) return;
+    reinterpret_cast<TSp*>(o->Tampon())->Matiere = matiere;
+    o->EcrireModification(n);
+  });
+}
+
+
+// A refresh of one duration genre of a service from its subject-MEF relation (3 when the
+// service is missing). A parent always takes the new duration; another service only when it
+// holds that genre (for the whole class: when it has neither a split nor a reduced duration),
+// and then keeps that genre alone. A deactivated service whose total becomes positive is
+// active again. The record is rewritten (4); its course, when it has one, is cut again from
+// the three durations, else, with hours, it gets one (wrapped under 4). A service the refresh
+// does not apply to is left as it is; in mode 1 nothing is written.
+TResultat* spActualiser(TOrdreDBReseauModal* o, std::uint8_t genre) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  const double d = TypeDureeStockee::DepuisStockee(o->GetDuree(0)).Valeur();
+  return o->TraiterForme(ModuleServicePrevisionnel, 4, n, [&] {
+    o->AllerAExistant(n);
+    TSp s = *reinterpret_cast<const TSp*>(o->Tampon());
+    const auto positive = [](double x) { return TDuree::Superieur(TDuree(x), 0.0); };
+    const bool pere = s.EstPere != 0;
+    const bool s_applique = pere || (genre == GenreDureeClasse ? !positive(s.DureeDedoublee + s.DureeReduite)
+                                     : genre == GenreDureeDedoublee ? positive(s.DureeDedoublee)
+                                                                     : positive(s.DureeReduite));
+    if (!s_applique || !o->AvecEcriture()) return;
+    double* champs[] = {&s.DureeClasse, &s.DureeDedoublee, &s.DureeReduite};
+    if (!pere && genre != GenreDureeClasse)
+      for (double* c : champs) *c = 0;
+    *champs[genre] = d;
+    if (s.Desactive != 0 && positive(DureeTotaleService(s))) s.Desactive = 0;
+    std::memcpy(o->Tampon(), &s, sizeof s);
+    o->EcrireModification(n);
+    if (const std::uint32_t cours = ChercherCoursPrevisionnel(o->Base(), n, 0); cours != 0) {
+      TOrdreDBReseauModal* r = spOrdre(o, GenreCoursPrevisionnel, "TOrdreReInitialiserCoursPrevisionnelSuivantDuree");
+      r->SetDuree(0, TypeDureeStockee::VersStockee(TDuree(s.DureeClasse)));
+      r->SetDuree(1, TypeDureeStockee::VersStockee(TDuree(s.DureeDedoublee)));
+      r->SetDuree(2, TypeDureeStockee::VersStockee(TDuree(s.DureeReduite)));
+      static_cast<TOrdreDBReseauUnitaire*>(r)->ExecuterEnLocalSur(cours);
+    } else if (positive(DureeTotaleService(s))) {
+      spCreerCours(o, n);
+    }
+  });
+}
+TResultat* spActualiserClasse(TOrdreDBReseauModal* o) { return spActualiser(o, GenreDureeClasse); }
+TResultat* spActualiserDedoublee(TOrdreDBReseauModal* o) { return spActualiser(o, GenreDureeDedoublee); }
+TResultat* spActualiserReduite(TOrdreDBReseauModal* o) { return spActualiser(o, GenreDureeReduite); }
+constexpr TProprieteDeclaree spProprietesClasseEntiere[] = {
+    {"DureeClasseEntiere", "TypeDureeStockee", tkRecord, nullptr, true, -1}};
+constexpr TProprieteDeclaree spProprietesDedoublee[] = {
+    {"DureeDedoublee", "TypeDureeStockee", tkRecord, nullptr, true, -1}};
+constexpr TProprieteDeclaree spProprietesReduite[] = {{"DureeReduite", "TypeDureeStockee", tkRecord, nullptr, true, -1}};
+
+
+// The deactivation flag (3 when the service is missing; nothing more when checking only),
+// rewritten (4). A parent made active again, without course, sub-services or hours lacking,
+// gets its course; a parent's sub-services take the same flag (wrapped under 4).
+TResultat* spModifierDesactive(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  const bool desactive = o->GetBooleen(0);
+  return o->TraiterForme(ModuleServicePrevisionnel, 4, n, [&] {
+    o->AllerAExistant(n);
+    if (!o->AvecEcriture()) return;
+    auto* s = reinterpret_cast<TSp*>(o->Tampon());
+    s->Desactive = desactive ? 1 : 0;
+    const TSp lu = *s;
+    o->EcrireModification(n);
+    if (lu.EstPere == 0) return;
+    TNetBase* base = o->Base();
+    const std::vector<std::uint32_t> fils = ServicesPrevisionnelsFils(base, n);
+    if (!desactive && fils.empty() && ChercherCoursPrevisionnel(base, n, 0) == 0 &&
+        TDuree::Superieur(TDuree(DureeTotaleService(lu)), 0.0))
+      spCreerCours(o, n);
+    ExecuterSurReferencants(o, GenreServicePrevisionnel.Nom, "TOrdreModifierDesactiveTableauServicesPrevisionnels",
+                            fils, [&](TOrdreDBReseauModal* t) { t->SetBooleen(0, desactive); }, 4, n);
+  });
+}
+constexpr TProprieteDeclaree spProprietesDesactive[] = {{"Desactive", "BOOLEAN", tkEnumeration, nullptr, true, -1}};
+
+constexpr TProprieteDeclaree spProprietesCreer[] = {
+    {"EstPere", "BOOLEAN", tkEnumeration, nullptr, true, -1},
+    {"NumeroServicePere", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"NumeroClasse", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"NumeroMatiere", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"_ModaliteDElection", "INTEGER", tkInteger, nullptr, true, -1}};
+constexpr const char* spGenresCreer[] = {nullptr, "SERVICEPREVISIONNEL", "CLASSE", "MATIERE"};
+constexpr TProprieteDeclaree spProprietesFilsEnGroupe[] = {
+    {"NumeroServicePere", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"Duree", "TypeDureeStockee", tkRecord, nullptr, true, -1},
+    {"EffectifGroupe", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"NumeroModalite", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"_GenreDuree", "INTEGER", tkInteger, nullptr, true, -1}};
+constexpr const char* spGenresFils[] = {"SERVICEPREVISIONNEL", nullptr, nullptr, "MODALITE"};
+constexpr TProprieteDeclaree spProprietesFilsEnClasseEntiere[] = {
+    {"NumeroServicePere", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"Duree", "TypeDureeStockee", tkRecord, nullptr, true, -1}};
+
+constexpr std::span<const TChampGenre> spC{spChamps};
+#define BV_SP_REFERENCE(NOM, CHAMP, PARAMETRE)                                                               \
+  {"TOrdreModifier" NOM "ServicePrevisionnel", &GenreServicePrevisionnel, spC, F::ModifierChamp, CHAMP,     \
+   PARAMETRE, nullptr, {}, &spModifierReference},                                                          \
+  {                                                                                                         \
+    "TOrdreModifier" NOM "TableauServicesPrevisionnels", &GenreServicePrevisionnel, spC,                    \
+        F::ModifierChampTableau, CHAMP, PARAMETRE, "TOrdreModifier" NOM "ServicePrevisionnel"               \
+  }
+constinit const TClasseOrdreGenre spOrdres[] = {
+    {"TOrdreCreerServicesPrevisionnelsParDefaut", &GenreServicePrevisionnel, spC, F::ParDefaut, -1, nullptr, nullptr,
+     {}, &spParDefaut},
+    {"TOrdreCreerServicePrevisionnelSurModele", &GenreServicePrevisionnel, spC, F::CreerSurModele},
+    {"TOrdreCreerServicePrevisionnel", &GenreServicePrevisionnel, spC, F::Creer, -1, nullptr, nullptr, {}, &spCreer,
+     spProprietesCreer, spGenresCreer},
+    {"TOrdreCreerServicePrevFilsEnGroupe", &GenreServicePrevisionnel, spC, F::Creer, -1, nullptr, nullptr, {},
+     &spCreerFilsEnGroupe, spProprietesFilsEnGroupe, spGenresFils},
+    {"TOrdreCreerServicePrevFilsEnClasseEntiere", &GenreServicePrevisionnel, spC, F::Creer, -1, nullptr, nullptr, {},
+     &spCreerFilsEnClasseEntiere, spProprietesFilsEnClasseEntiere, spGenresFils},
+    {spSupprimerOrdre, &GenreServicePrevisionnel, spC, F::Supprimer, -1, nullptr, nullptr, {}, &spSupprimer},
+    {"TOrdreActualisationDureeClasseEntiereServicePrevisionnel", &GenreServicePrevisionnel, spC, F::Unitaire, -1,
+     nullptr, nullptr, {}, &spActualiserClasse, spProprietesClasseEntiere},
+    {"TOrdreActualisationDureeDedoubleeServicePrevisionnel", &GenreServicePrevisionnel, spC, F::Unitaire, -1, nullptr,
+     nullptr, {}, &spActualiserDedoublee, spProprietesDedoublee},
+    {"TOrdreActualisationDureeReduiteServicePrevisionnel", &GenreServicePrevisionnel, spC, F::Unitaire, -1, nullptr,
+     nullptr, {}, &spActualiserReduite, spProprietesReduite},
+    {"TOrdreModifierDesactiveServicePrevisionnel", &GenreServicePrevisionnel, spC, F::Unitaire, -1, nullptr, nullptr,
+     {}, &spModifierDesactive, spProprietesDesactive},
+    {"TOrdreModifierDesactiveTableauServicesPrevisionnels", &GenreServicePrevisionnel, spC, F::Tableau, -1, nullptr,
+     "TOrdreModifierDesactiveServicePrevisionnel", {}, nullptr, spProprietesDesactive},
+    {"TOrdreModifierMatiereServicePrevisionnel", &GenreServicePrevisionnel, spC, F::ModifierChamp, spMatiere,
+     "NumeroMatiere", nullptr, {}, &spModifierMatiere},
+    {"TOrdreModifierMatiereTableauServicesPrevisionnels", &GenreServicePrevisionnel, spC, F::ModifierChampTableau,
+     spMatiere, "NumeroMatiere", "TOrdreModifierMatiereServicePrevisionnel"},
+    {"TOrdreSupprimerTableauDeServicesPrevisionnels", &GenreServicePrevisionnel, spC, F::SupprimerTableau, -1,
+     nullptr, spSupprimerOrdre},
+    BV_SP_REFERENCE("AlignementMatierePrevisionnel", spAlignement, "NumeroAlignementMatiere"),
+    BV_SP_REFERENCE("Professeur", spProfesseur, "NumeroProfesseur"),
+    BV_SP_REFERENCE("Discipline", spDiscipline, "NumeroDiscipline"),
+    BV_SP_REFERENCE("Modalite", spModalite, "NumeroModalite"),
+    BV_SP_REFERENCE("Ponderation", spPonderation, "NumeroPonderation"),
+    {"TOrdreModifierModaliteDElectionServicePrevisionnel", &GenreServicePrevisionnel, spC, F::ModifierChamp,
+     spModaliteDElection, "_ModaliteDElection"},
+    {"TOrdreModifierPereServicePrevisionnel", &GenreServicePrevisionnel, spC, F::Unitaire, -1, nullptr, nullptr, {},
+     &spModifierPere, spProprietesPere, spGenresPere},
+    {"TOrdreModifierNombreDeFilsServicePrevisionnel", &GenreServicePrevisionnel, spC, F::ModifierChamp,
+     spNombreDeFils, "NombreDeFils"},
+};
+#undef BV_SP_REFERENCE
+
+}  // namespace
+
+constinit const TGenreTable GenreServicePrevisionnel{
+    .Nom = "SERVICEPREVISIONNEL",
+    .ClasseTable = "TNetServicePrevisionnel",
+    .Module = ModuleServicePrevisionnel,
+    .TailleMemoire = sizeof(TSp),
+    .TailleReseau = 80,
+    .Champs = spChamps,
+    .Index = spIndex,
+    .Verificateurs = spVerificateurs,
+    .Dump = spDump,
+    .Ordres = spOrdres,
+    .InitialiserModele = &spInitialiserModele,
+    .ApresLecture = &spApresLecture,
+    .GarderSurReferenceInvalide = true,
+    .ReferenceInvalideAdmise = &spReferenceAdmise,
+};
+
+void InitialiserServicesPrevisionnels() { (void)EnregistrerGenre(GenreServicePrevisionnel); }
+
+TNetGenre* TableServicesPrevisionnels(TNetBase* base) {
+  TNetGenre* t = base != nullptr ? TableDuGenre(base, GenreServicePrevisionnel) : nullptr;
+  return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
+}
+
+void ArticleParDefautServicePrevisionnel(TNetBase* base, TSp& article) {
+  article = TSp{};
+  article.EstPere = 1;
+  article.ModaliteDElection = 0;
+  article.Ponderation = base != nullptr ? TPonderation::NumeroNeutre(base) : 0;
+}
+
+bool LireServicePrevisionnel(TNetBase* base, std::uint32_t service, TSp& article) {
+  TNetGenre* t = TableServicesPrevisionnels(base);
+  return t != nullptr && service != 0 && TypeQo::LireArticle(t->Curseur(), service, &article);
+}
+
+double DureeTotaleService(const TSp& s) { return s.DureeClasse + s.DureeDedoublee + s.DureeReduite; }
+
+std::string TexteModaliteDElection(std::uint32_t modalite) {
+  static constexpr std::array<const char*, 6> textes{"SansModalite", "Sans",    "Obligatoire",
+                                                     "Facultative",  "Normale", "Extra"};
+  return modalite < textes.size() ? textes[modalite] : "?";
+}
+
+}  // namespace brevanor

@@ -1,0 +1,136 @@
+// The cutting of a weekly duration into course lines (L = 1 h), the merge of the three tables,
+// and the course a service gets from its durations: none for a deactivated service, a parent
+// with sub-services or a service without hours; a split duration gives lines of genre 1.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "model/forecast/CoursPrevisionnels.h"
+#include "model/forecast/LignesCoursPrevision.h"
+#include "model/forecast/OutilsPrevision.h"
+#include "model/forecast/RelationsServicesPrevisionnels.h"
+
+namespace brevanor::test {
+
+namespace {
+
+constexpr double H = 1.0 / 24;
+
+// The lines as "count x minutes/genre" separated by blanks (period 2 checked on the way).
+std::string Texte(const TLignesCours& l) {
+  std::ostringstream s;
+  for (std::size_t i = 0; i < LignesCoursPrevisionnel && l.Nombre[i] != 0; ++i) {
+    EXPECT_EQ(l.Periode[i], 2u);
+    s << (i > 0 ? " " : "") << l.Nombre[i] << "x" << std::lround(l.Duree[i] * 1440) << "/" << l.Genre[i];
+  }
+  return s.str();
+}
+
+}  // namespace
+
+TEST(LignesCoursPrevision, ADurationIsCutByTheSequenceLength) {
+  struct TCas {
+    double Duree;
+    const char* Attendu;
+  } cas[] = {
+      {0, ""},
+      {0.5 * H, "1x30/0"},
+      {1.5 * H, "1x90/0"},
+      {2 * H, "2x60/0"},
+      {2.5 * H, "1x60/0 1x90/0"},
+      {3 * H, "3x60/0"},
+      {3.5 * H, "2x60/0 1x90/0"},
+      {5 * H, "3x60/0 1x120/0"},
+      {7.5 * H, "2x60/0 2x120/0 1x90/0"},
+      {8 * H, "2x180/0 1x120/0"},
+      {9 * H - 1e-12, "3x180/0"},
+      {10 * H, "3x180/0 1x60/0"},
+  };
+  for (const TCas& c : cas) {
+    TLignesCours l;
+    l.Nombre[0] = 7;  // cleared first
+    DecouperDureeEnLignesDeCours(c.Duree, H, false, l);
+    EXPECT_EQ(Texte(l), c.Attendu) << c.Duree * 24;
+  }
+  TLignesCours l;
+  DecouperDureeEnLignesDeCours(5 * H, H, true, l);
+  EXPECT_EQ(Texte(l), "3x60/1 1x120/1");
+}
+
+// The reduced lines come first; a split or whole-class line equal to one there adds its count.
+TEST(LignesCoursPrevision, TheThreeTablesAreMergedReducedFirst) {
+  EXPECT_EQ(Texte(LignesDesDurees(2 * H, 1 * H, 1 * H, H)), "3x60/0 1x60/1");
+  EXPECT_EQ(Texte(LignesDesDurees(1.5 * H, 0, 3 * H, H)), "3x60/0 1x90/0");
+  EXPECT_EQ(Texte(LignesDesDurees(0, 2 * H, 0, H)), "2x60/1");
+  EXPECT_EQ(Texte(LignesDesDurees(0, 0, 0, H)), "");
+}
+
+namespace {
+
+class CoursDesServices : public BasePrevisionEssai {
+ protected:
+  std::uint32_t classe = 0, matiere = 0;
+  void SetUp() override {
+    BasePrevisionEssai::SetUp();
+    classe = Classe("3A");
+    matiere = AjouterMatiere("Maths");
+  }
+  TTroisCodes CoursPour(std::uint32_t service, std::uint8_t mode = 0, std::uint32_t alignement = 0) {
+    TOrdreDBReseauModal* o =
+        OrdreGenreDeBase(GenreCoursPrevisionnel, base, "TOrdreCreerCoursPrevisionnelPourService", mode);
+    o->SetCardinal(0, service);
+    o->SetCardinal(1, alignement);
+    TResultatParCode* r = nullptr;
+    return CodesApresAppel(ExecuterOrdreGenre(o, &r), r);
+  }
+  std::string LignesDu(std::uint32_t service) {
+    TypeCoursPrevisionnel c;
+    if (!LireCoursPrevisionnel(base, ChercherCoursPrevisionnel(base, service, 0), c)) return "none";
+    return Texte(c.Lignes);
+  }
+};
+
+}  // namespace
+
+TEST_F(CoursDesServices, AServiceGetsTheCourseOfItsDurations) {
+  const std::uint32_t dedoublee = Service(ModeleService(classe, matiere, 0, 2 * H));
+  const std::vector<std::uint8_t> vide = Instantane();
+  EXPECT_EQ(CoursPour(dedoublee, 1), TTroisCodes{});
+  EXPECT_EQ(Instantane(), vide);
+  ASSERT_EQ(CoursPour(dedoublee), TTroisCodes{});
+  EXPECT_EQ(LignesDu(dedoublee), "2x60/1");
+  const std::uint32_t cours = ChercherCoursPrevisionnel(base, dedoublee, 0);
+  EXPECT_EQ(CoursPour(dedoublee), (TTroisCodes{23, 37, cours}));
+  EXPECT_EQ(CoursPour(99), (TTroisCodes{23, 22, 99}));
+
+  TypeServicePrevisionnel desactive = ModeleService(classe, matiere, 2 * H);
+  desactive.Desactive = 1;
+  const std::uint32_t pere = Service(ModeleService(classe, matiere, 3 * H));
+  const std::uint32_t fils = Service(ModeleService(classe, matiere, 1 * H));
+  ASSERT_EQ(Lier(GenreRelationServicesPrevisionnels, pere, fils), TTroisCodes{});
+  for (std::uint32_t sans : {Service(desactive), Service(ModeleService(classe, matiere)), pere}) {
+    EXPECT_EQ(CoursPour(sans), TTroisCodes{}) << sans;
+    EXPECT_EQ(LignesDu(sans), "none") << sans;
+  }
+  ASSERT_EQ(CoursPour(fils), TTroisCodes{});
+  EXPECT_EQ(LignesDu(fils), "1x60/0");
+
+  // The lines of a course cut again from other durations; three zeros leave none.
+  const auto reinitialiser = [&](double c, double d, double r) {
+    TResultatParCode* res = nullptr;
+    return CodesApresAppel(ExecuterSurArticleGenre(GenreCoursPrevisionnel, base,
+                                                   "TOrdreReInitialiserCoursPrevisionnelSuivantDuree", cours, &res, 0,
+                                                   [&](TOrdreDBReseauModal* o) {
+                                                     o->SetDuree(0, TypeDureeStockee::VersStockee(TDuree(c)));
+                                                     o->SetDuree(1, TypeDureeStockee::VersStockee(TDuree(d)));
+                                                     o->SetDuree(2, TypeDureeStockee::VersStockee(TDuree(r)));
+                                                   }),
+                           res);
+  };
+  EXPECT_EQ(reinitialiser(10 * H, 0, 1.5 * H), TTroisCodes{});
+  EXPECT_EQ(LignesDu(dedoublee), "1x90/0 3x180/0 1x60/0");
+  EXPECT_EQ(reinitialiser(0, 0, 0), TTroisCodes{});
+  EXPECT_EQ(LignesDu(dedoublee), "");
+}
+
+}  // namespace brevanor::test
