@@ -40,7 +40,7 @@ bool TArticleExportXML::EstRenseigne(std::int32_t champ) {
   if (c == nullptr) return true;
   if (EstChampObjet(c)) return GetObjet(champ) != nullptr;
   if (c->EstReference()) return !EstReferenceNulle(c->GetReference(Position));
-  return !c->ValeurEnTexte(Position).empty();
+  return !ValeurTexte(champ).empty();
 }
 
 bool TArticleExportXML::VerifierObligatoires(std::initializer_list<std::int32_t> champs) {
@@ -185,6 +185,12 @@ void TTableExportXML::Construire() {
 TTableExportXML::~TTableExportXML() {
   for (std::int32_t n = 0; n < NombreChamps(); ++n)
     if (auto* c = dynamic_cast<TChampObject*>(Champ(n)); c != nullptr) c->LibererObjets();
+}
+
+std::int32_t TTableExportXML::NumeroIndex(std::string_view nom) const {
+  for (std::int32_t k = 0; k < NombreIndex(); ++k)
+    if (Index(k)->GetNom() == nom) return k;
+  return IndexOrdreAucun;
 }
 
 bool TTableExportXML::SupprimerArticleExporte(std::int32_t numero) {

@@ -37,7 +37,7 @@ class TTableExportXML;
 // Field number to element (or attribute) name, in ascending field order.
 using TBalisesExportXML = std::map<std::uint32_t, std::string>;
 
-// One entry of an article class's element names.
+// One entry of an article class's element names (a nil name: the field has none).
 struct TBaliseExportXML {
   std::uint32_t Champ;
   const char* Nom;
@@ -85,8 +85,10 @@ class TMetaArticleExportXML : public TMetaArticle<T, TClasseArticleExportXMLMeta
  public:
   using TMetaArticle<T, TClasseArticleExportXMLMeta>::TMetaArticle;
   void DeclarerBalises(TBalisesExportXML& balises, TBalisesExportXML& attributs) const override {
-    for (const TBaliseExportXML& b : std::span<const TBaliseExportXML>(T::Balises)) balises[b.Champ] = b.Nom;
-    for (const TBaliseExportXML& a : std::span<const TBaliseExportXML>(T::Attributs)) attributs[a.Champ] = a.Nom;
+    for (const TBaliseExportXML& b : std::span<const TBaliseExportXML>(T::Balises))
+      if (b.Nom != nullptr) balises[b.Champ] = b.Nom;
+    for (const TBaliseExportXML& a : std::span<const TBaliseExportXML>(T::Attributs))
+      if (a.Nom != nullptr) attributs[a.Champ] = a.Nom;
   }
 };
 
@@ -198,6 +200,8 @@ class TTableExportXML : public TTable, public IRemplisseurArticleExportXML, publ
   // The table owns the filler from then on.
   void SetRemplisseur(TRemplisseurArticleExportXML* remplisseur) { Remplisseur.reset(remplisseur); }
   TRemplisseurArticleExportXML* GetRemplisseur() const { return Remplisseur.get(); }
+  // The number of the index of that name; IndexOrdreAucun when none.
+  std::int32_t NumeroIndex(std::string_view nom) const;
   // Frees the objects of an article of the table and deletes it.
   bool SupprimerArticleExporte(std::int32_t numero);
 

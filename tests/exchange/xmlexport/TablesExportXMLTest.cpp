@@ -88,7 +88,7 @@ class TBasePaysEssai : public TBaseExportXML {
 };
 BV_DEFINIR_CLASSE(TBasePaysEssai, TBaseExportXML)
 
-using TErreurVue = std::tuple<std::uint32_t, std::string, std::int32_t, std::int32_t, std::string>;
+using TErreurVueTable = std::tuple<std::uint32_t, std::string, std::int32_t, std::int32_t, std::string>;
 
 class TGestionnairePaysEssai : public TGestionnaireExportXML {
   BV_CLASSE(TGestionnairePaysEssai)
@@ -97,7 +97,7 @@ class TGestionnairePaysEssai : public TGestionnaireExportXML {
   std::vector<TSource> Sources;
   bool AvecRemplisseur = true;
   TRemplisseurPaysEssai* Remplisseur = nullptr;
-  std::vector<TErreurVue> Vues;
+  std::vector<TErreurVueTable> Vues;
   TPossede<TErreurStatut> Resultat;
 
  protected:
@@ -130,7 +130,7 @@ TEST(TablesExportXML, SeulsLesArticlesValidesEntrentEtLeursErreursVontAuRun) {
                 {"FR", "Autre", "n4"}, {"BE", "Belg", "n5"}};
   ASSERT_EQ(g->Executer(), nullptr);
   EXPECT_EQ(g->Resultat, nullptr);
-  const std::vector<TErreurVue> attendues{
+  const std::vector<TErreurVueTable> attendues{
       {NiveauErreur, "TArticlePaysEssai", 2, 1, "Code"},       // required code missing
       {NiveauErreur, "TArticlePaysEssai", 3, 2, "Libelle"},    // over its limit: not stored,
       {NiveauErreur, "TArticlePaysEssai", 3, 2, "Libelle"},    // so missing too
