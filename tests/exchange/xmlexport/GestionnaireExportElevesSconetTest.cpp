@@ -2,9 +2,11 @@
 // the establishment and their guardians, the refusals by category, the private identifiers
 // stored once, and the file's name.
 #include "exchange/xmlexport/GestionnaireExportElevesSconet.h"
+#include "exchange/xmlexport/ModeleExportElevesSconet.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,144 @@ TEST_F(ExportElevesSconet, SansEleveExportableLaPreparationLeDit) {
   e = dynamic_cast<TErreurExportXML*>(Resultat.get());
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->NumeroChamp, ChampParametreUAJ);
+}
+
+}  // namespace
+}  // namespace brevanor
+
+namespace brevanor {
+namespace {
+
+// A preparation whose filling answers a status of its own.
+class TGestionnaireStatutEssai : public TGestionnaireExportElevesSCONET_ZOK {
+  BV_CLASSE(TGestionnaireStatutEssai)
+
+ public:
+  using TGestionnaireExportElevesSCONET_ZOK::TGestionnaireExportElevesSCONET_ZOK;
+
+ protected:
+  TErreur* RemplirTables() override {
+    TPossede<TErreur> vrai(TGestionnaireExportElevesSCONET_ZOK::RemplirTables());
+    return brevanor::Creer<TErreurStatut>("Erreur dans RemplirTable", std::uint8_t{4});
+  }
+};
+BV_DEFINIR_CLASSE(TGestionnaireStatutEssai, TGestionnaireExportElevesSCONET_ZOK)
+
+// The export window's model over the same school.
+class ModeleExportElevesSconet : public ExportElevesSconet {
+ protected:
+  TModeleExportElevesSconet Modele() {
+    return TModeleExportElevesSconet(base, Etablissement, Contexte, [](TNetBase* b, std::uint32_t e) {
+      return brevanor::Creer<TGestionnaireExportElevesSCONET_ZOK>(
+          b, e, [] { return platform::TDateHeure{2009, 3, 14, 15, 7, 9}; });
+    });
+  }
+  TContexteExportElevesSconet Contexte;
+};
+
+TEST_F(ModeleExportElevesSconet, ConformesLesCategoriesEtLaHauteur) {
+  Lien = Liste(GenreLienParente, "Mère", "1");
+  const std::uint32_t mere = Responsable("DUPONT", Civilite("Mme"));
+  Eleve("DUPONT", Paris, mere);
+  auto m = Modele();
+  m.Preparer();
+  EXPECT_TRUE(m.Panneaux().empty());
+  EXPECT_EQ(m.TexteResultat(), "Tous les élèves et leurs responsables sont conformes au format attendu par Sconet.");
+  EXPECT_EQ(m.HauteurClient(13), 100 + 13 * 2 + 6);
+  EXPECT_TRUE(m.ExportPossible());
+  EXPECT_EQ(m.TexteBoutonExporter(), "Exporter les 1 élèves");
+
+  const std::uint32_t docteur = Responsable("DOC", Civilite("Dr", true));
+  const std::uint32_t luc = Eleve("LILLOIS", Lille, mere);
+  Eleve("SOIGNE", Paris, docteur);
+  m.Preparer();
+  struct TVu {
+    std::int32_t Genre, Categorie;
+    std::string Texte, Bouton;
+    bool Orange;
+    bool operator==(const TVu&) const = default;
+  };
+  std::vector<TVu> vus;
+  for (const auto& p : m.Panneaux()) vus.push_back({p.Genre, p.Categorie, p.Texte, p.Bouton, p.Orange});
+  const std::vector<TVu> attendus{
+      {0, 7, "1 élève(s) sans ville de naissance valide", "Corriger", false},
+      {0, 25, "1 élève(s) sans responsable ou associé à un responsable invalide", "Voir", false},
+      {1, 16, "1 responsable(s) sans civilité valide", "Corriger", false},
+  };
+  EXPECT_EQ(vus, attendus);
+  EXPECT_EQ(m.Panneaux()[0].Numeros, std::vector<std::uint32_t>{luc});
+  EXPECT_EQ(m.TexteResultat(),
+            "Certaines données ne sont pas compatibles avec le format requis par SCONET.\r\nUtilisez les boutons "
+            "\"Corriger\" et modifiez-les avant de les exporter.");
+  EXPECT_EQ(m.HauteurClient(13), 100 + 3 * 30 + 13 * 3 + 6);
+  EXPECT_EQ(m.HauteurClient(60), 350);
+  EXPECT_EQ(TModeleExportElevesSconet::TexteCategorie(0, 29, 2),
+            "2 élève(s) avec des informations invalides  dans leur scolarité actuelle");
+  EXPECT_EQ(TModeleExportElevesSconet::TexteCategorie(0, 20, 2), "Autres élèves non exportés");
+}
+
+TEST_F(ModeleExportElevesSconet, UnResultatQuelconqueInterditLExport) {
+  auto m = Modele();
+  m.Preparer();  // no student at all: 101
+  EXPECT_EQ(m.TexteResultat(), "Export impossible\n\nIl n'y a aucun élève exportable");
+  EXPECT_FALSE(m.GetPrepare());
+  EXPECT_EQ(m.CheminFichier(), "");
+  ASSERT_TRUE(TEtablissement::ModifierNumeroRNE(base, Etablissement, "12A4567B"));
+  m.Preparer();
+  EXPECT_EQ(m.TexteResultat(), "Export impossible\n\nVous devez définir un numéro RNE valide pour votre établissement");
+  EXPECT_FALSE(m.ExportPossible());
+  EXPECT_EQ(m.TexteBoutonExporter(), "Aucun élève à exporter");
+  std::string message;
+  EXPECT_FALSE(m.Exporter(Dossier.string(), message));
+
+  // Any other result keeps the file from being written, though students are exportable.
+  ASSERT_TRUE(TEtablissement::ModifierNumeroRNE(base, Etablissement, "1234567A"));
+  Lien = Liste(GenreLienParente, "Mère", "1");
+  Eleve("DUPONT", Paris, Responsable("DUPONT", Civilite("Mme")));
+  TModeleExportElevesSconet statut(base, Etablissement, Contexte, [](TNetBase* b, std::uint32_t e) {
+    return brevanor::Creer<TGestionnaireStatutEssai>(b, e);
+  });
+  statut.Preparer();
+  EXPECT_EQ(statut.GetGestionnaire()->GetElevesExportables().size(), 1u);
+  EXPECT_EQ(statut.TexteResultat(), "Export impossible\n");
+  EXPECT_FALSE(statut.ExportPossible());
+  EXPECT_EQ(statut.CheminFichier(), "");
+}
+
+TEST_F(ModeleExportElevesSconet, LExportEcritDansLeDossierChoisiEtDitPourquoiIlEchoue) {
+  Lien = Liste(GenreLienParente, "Mère", "1");
+  Eleve("DUPONT", Paris, Responsable("DUPONT", Civilite("Mme")));
+  auto m = Modele();
+  m.Preparer();
+  const std::filesystem::path choisi = Dossier / "choisi";
+  std::filesystem::create_directories(choisi);
+  const std::string nom = m.GetGestionnaire()->GetNomFichier();
+  // A folder of the file's name in the way: the save fails, and says where and why.
+  std::filesystem::create_directories(choisi / nom);
+  std::string message;
+  EXPECT_FALSE(m.Exporter(choisi.string(), message));
+  EXPECT_NE(message.find(nom), std::string::npos) << message;
+  EXPECT_EQ(m.GetFichierCree(), "");
+  std::filesystem::remove(choisi / nom);
+  ASSERT_TRUE(m.Exporter(choisi.string(), message)) << message;
+  EXPECT_EQ(m.GetFichierCree(), (choisi / nom).string());
+  EXPECT_EQ(message, "Le ficher a été créé avec succès : \n " + choisi.string() + "\n " + nom);
+  EXPECT_TRUE(std::filesystem::is_regular_file(choisi / nom));
+  EXPECT_EQ(Contexte.DossierExport, choisi.string());  // the next export starts there
+  // A folder that does not exist writes nothing anywhere.
+  EXPECT_FALSE(m.Exporter((Dossier / "absent").string(), message));
+  EXPECT_FALSE(std::filesystem::exists(Dossier / "absent"));
+}
+
+TEST(ModeleExportElevesSconetSuite, LaReponseDeLaCorrection) {
+  using S = TSuiteCorrection;
+  const struct {
+    std::int32_t resultat;
+    const char* bouton;
+    S suite;
+  } cas[] = {{11, "Voir", S::ActiverEleves}, {12, "Corriger", S::ActiverResponsables}, {2, "Corriger", S::Preparer},
+             {2, "Voir", S::Rien}};
+  for (const auto& c : cas) EXPECT_EQ(TModeleExportElevesSconet::SuiteCorrection(c.resultat, c.bouton), c.suite);
 }
 
 }  // namespace
