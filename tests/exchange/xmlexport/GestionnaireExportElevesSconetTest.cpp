@@ -185,6 +185,27 @@ TEST_F(ExportElevesSconet, UneSecondePreparationGardeLesIdentifiantsStockes) {
   EXPECT_EQ(g->GetFormatter()->Texte(), premier);
 }
 
+TEST_F(ExportElevesSconet, SansClasseNiEtablissementParmiPlusieursLEleveResteHorsDuFichier) {
+  TypeEtablissement second = TEtablissement::Initialiser();
+  EcrireTexteCourt(&second.Nom, sizeof second.Nom.Caracteres, "Annexe");
+  second.RangEtablissement = 1;
+  ASSERT_TRUE(TEtablissement::CreerSurModele(base, second));
+  ASSERT_TRUE(TEtablissement::PlusieursEtablissements(base));
+  Lien = Liste(GenreLienParente, "Mère", "1");
+  const std::uint32_t mere = Responsable("DUPONT", Civilite("Mme"));
+  const std::uint32_t anne = Eleve("DUPONT", Paris, mere);
+  const std::uint32_t errant = Eleve("ERRANT", Paris, mere);
+  ASSERT_TRUE(TEleve::ModifierNumeroDefautEtablissementSur(base, errant, 0));
+  auto g = Preparer();
+  ASSERT_EQ(Resultat, nullptr);
+  using V = std::vector<std::uint32_t>;
+  EXPECT_EQ(g->Categorie(GenreCategorieEleve, 13), V{errant});
+  EXPECT_EQ(g->GetElevesExportables(), V{anne});
+  // The review shows it refused: the file does not hold it either.
+  EXPECT_EQ(g->BaseEleves()->GetEleves()->GetNombre(), 1);
+  EXPECT_EQ(g->GetFormatter()->Texte().find("ERRANT"), std::string::npos);
+}
+
 TEST_F(ExportElevesSconet, SansEleveExportableLaPreparationLeDit) {
   auto g = Preparer();
   auto* e = dynamic_cast<TErreurExportXML*>(Resultat.get());
