@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/objects/Format.h"
+#include "core/objects/Traduction.h"
 #include "kernel/Traduire.h"
 #include "model/administration/Civilites.h"
 #include "model/administration/ListesLibellees.h"
@@ -39,6 +40,9 @@ BV_DEFINIR_CLASSE(TRemplisseurArticleEleveSCONET_ZOK, TRemplisseurArticleSCONET_
 BV_DEFINIR_CLASSE(TRemplisseurArticlePersonneSCONET_ZOK, TRemplisseurArticleSCONET_ZOK)
 
 namespace {
+
+constexpr TChaineDeRessource RS_ErreurRemplirTable{"GestionnaireExportElevesSconet_RS_ErreurRemplirTable",
+                                                   "Erreur dans RemplirTable"};
 
 // Field or code, kind, category; "any other" closes each kind.
 struct TCategorieSconet {
@@ -133,7 +137,7 @@ TBaseExportXML* TGestionnaireExportElevesSCONET::CreerBase() {
 
 TErreur* TGestionnaireExportElevesSCONET::RemplirTables() {
   TErreurStatut* cumul = nullptr;
-  const std::string texte = TraduireOuCle("Erreur dans RemplirTable");
+  const std::string texte = TexteRessource(RS_ErreurRemplirTable);
   // The students come second: their check looks their guardians up and counts them.
   for (const TClasseArticleMeta* classe :
        {static_cast<const TClasseArticleMeta*>(&TArticlePersonneExportSCONET::ClasseStatique()),

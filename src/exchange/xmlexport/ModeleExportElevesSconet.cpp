@@ -24,10 +24,13 @@ constexpr TChaineDeRessource RS_AucunResponsable{"ExportEleveSconet_RS_AucunResp
 constexpr TChaineDeRessource RS_Conformes{"ExportEleveSconet_RS_Conformes",
                                           "Tous les élèves et leurs responsables sont conformes au format attendu par "
                                           "Sconet."};
-constexpr TChaineDeRessource RS_Incompatibles{
-    "ExportEleveSconet_RS_Incompatibles",
-    "Certaines données ne sont pas compatibles avec le format requis par SCONET.\r\nUtilisez les boutons \"%s\" et "
-    "modifiez-les avant de les exporter."};
+// Two lines, joined by CR LF.
+constexpr TChaineDeRessource RS_Incompatibles{"ExportEleveSconet_RS_Incompatibles",
+                                              "Certaines données ne sont pas compatibles avec le format requis par "
+                                              "SCONET."};
+constexpr TChaineDeRessource RS_IncompatiblesCorriger{"ExportEleveSconet_RS_IncompatiblesCorriger",
+                                                      "Utilisez les boutons \"%s\" et modifiez-les avant de les "
+                                                      "exporter."};
 constexpr TChaineDeRessource RS_Corriger{"ExportEleveSconet_RS_Corriger", "Corriger"};
 constexpr TChaineDeRessource RS_Voir{"ExportEleveSconet_RS_Voir", "Voir"};
 constexpr TChaineDeRessource RS_Orange{"ExportEleveSconet_RS_Orange",
@@ -153,7 +156,8 @@ void TModeleExportElevesSconet::Rafraichir() {
   }
   if (!FPanneaux.empty()) {
     if (!FTexteResultat.empty()) FTexteResultat += "\n";
-    FTexteResultat += Formater(TexteRessource(RS_Incompatibles), {TexteRessource(RS_Corriger)});
+    FTexteResultat += TexteRessource(RS_Incompatibles) + "\r\n" +
+                      Formater(TexteRessource(RS_IncompatiblesCorriger), {TexteRessource(RS_Corriger)});
   }
 }
 
