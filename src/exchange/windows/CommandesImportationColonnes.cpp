@@ -7,6 +7,7 @@
 #include "app/application/menus/CommandesMenus.h"
 #include "app/windows/ApplicationZOK.h"
 #include "core/objects/Modules.h"
+#include "exchange/windows/CommandesExportSconet.h"
 #include "exchange/windows/FicheImportationEnColonnes.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/kit/ApplicationKit.h"
@@ -86,7 +87,9 @@ void cicArreter() {
   for (TApplicationClientServeur* application : installees) RetirerCommandesColonnesProgramme(*application);
 }
 
-constexpr TModule cicModules[] = {{"ModuleImportationColonnesUI", &cicDemarrer, &cicArreter}};
+constexpr TModule cicModules[] = {{"ModuleImportationColonnesUI", &cicDemarrer, &cicArreter},
+                                  {"ModuleExportElevesSconetUI", &DemarrerCommandesEchangesSconet,
+                                   &ArreterCommandesEchangesSconet}};
 
 }  // namespace
 

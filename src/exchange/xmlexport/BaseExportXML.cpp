@@ -11,6 +11,36 @@ namespace {
 constexpr const char* MsgErreurFormat = "Erreur de format";
 }
 
+TTable* TBaseExportXML::CreerTable(const TClasseArticleMeta& classeArticle) {
+  return Creer<TTableExportXML>(classeArticle, this);
+}
+
+TTableExportXML* TBaseExportXML::DeclarerTable(const TClasseArticleMeta& classeArticle, std::string nomListe,
+                                               std::string nomArticle, std::int32_t indexOrdre) {
+  auto* table = dynamic_cast<TTableExportXML*>(CreerTable(classeArticle));
+  table->NomListe = std::move(nomListe);
+  table->NomArticle = std::move(nomArticle);
+  table->IndexOrdre = indexOrdre;
+  return table;
+}
+
+TTableExportXML* TBaseExportXML::TableExport(const TClasseArticleMeta& classeArticle) {
+  for (TCustomTable* t : TablesDeClasse(classeArticle))
+    if (t->GetClasseArticle() == &classeArticle) return dynamic_cast<TTableExportXML*>(t);
+  return nullptr;
+}
+
+void TBaseExportXML::AttacherRemplisseur(TRemplisseurArticleExportXML* remplisseur,
+                                         const TClasseArticleMeta& classeArticle) {
+  TPossede<TRemplisseurArticleExportXML> possede(remplisseur);
+  if (TTableExportXML* table = TableExport(classeArticle); table != nullptr) table->SetRemplisseur(possede.release());
+}
+
+void TBaseExportXML::Lire(IFormatter* formatter, const TClasseFormatSerialisationMeta* mode) {
+  RefuserLectureExportXML(mode);
+  TBase::Lire(formatter, mode);
+}
+
 TypeRNE VerifierRNE(const std::string& texte) {
   bool bon = texte.size() == 8;
   for (std::size_t i = 0; bon && i < 7; ++i) bon = texte[i] >= '0' && texte[i] <= '9';

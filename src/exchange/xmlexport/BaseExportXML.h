@@ -7,19 +7,32 @@
 
 #include "exchange/xmlexport/ErreursExportXML.h"
 #include "exchange/xmlexport/FormatterExportXML.h"
+#include "exchange/xmlexport/TablesExportXML.h"
 #include "kernel/Base.h"
 #include "platform/Horloge.h"
 
 namespace brevanor {
 
-// The base of an export: an export declares its tables, then writes the whole file.
+// The base of an export: an export declares its tables, then writes the whole file. Each
+// table it makes is an export table.
 class TBaseExportXML : public TBase, public IExportableXML {
   BV_CLASSE(TBaseExportXML)
 
  public:
   using TBase::TBase;
+  TTable* CreerTable(const TClasseArticleMeta& classeArticle) override;
+  // A new table of the class with its list and article elements.
+  TTableExportXML* DeclarerTable(const TClasseArticleMeta& classeArticle, std::string nomListe,
+                                 std::string nomArticle, std::int32_t indexOrdre = IndexOrdreAucun);
   virtual void DeclarerTables() = 0;
   void ExporterXML(IFormatter* formatter) override {}
+  // The export table of the class; nil when the base has none.
+  TTableExportXML* TableExport(const TClasseArticleMeta& classeArticle);
+  // Gives the filler to the table of the class, which owns it from then on (freed when the
+  // base has no such table).
+  void AttacherRemplisseur(TRemplisseurArticleExportXML* remplisseur, const TClasseArticleMeta& classeArticle);
+  // Export objects are never read back; without a mode, the kernel's own reading.
+  void Lire(IFormatter* formatter, const TClasseFormatSerialisationMeta* mode) override;
 };
 
 BV_EXCEPTION_EXPORT_XML(ExceptionTypeRNE)

@@ -24,6 +24,12 @@ class TGestionnaireExportXML : public TObject {
   [[nodiscard]] TErreur* Executer();
   // At level 0 of the run's errors; nothing when no run is under way.
   void AjouterErreur(TErreurExportXML* erreur);
+  // Fills the table of the article class through its filler, record by record: each article
+  // filled is checked, its errors go into the run's list, and only a valid one enters the
+  // table; a refused insertion is a warning. Nil, or a status 32 when the table has no filler.
+  [[nodiscard]] TErreurStatut* RemplirTable(const TClasseArticleMeta& classeArticle, std::int32_t parametre);
+  // Frees the objects the article holds in its object fields.
+  static void LibererObjetsArticle(TArticleExportXML* article);
   // Makes cumul (status 4, the text) when it is nil, then adds the status under it.
   static void CumulerStatut(TErreurStatut* statut, TErreurStatut*& cumul, const std::string& texte);
   // Into an existing folder, under the name part of the export's file name; otherwise to

@@ -1,0 +1,81 @@
+#include "exchange/windows/CommandesExportSconet.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/application/ApplicationClientServeur.h"
+#include "app/application/menus/CommandesMenus.h"
+#include "exchange/windows/FicheExportEleveSconet.h"
+#include "model/reference/Etablissements.h"
+#include "netbase/ContexteApplication.h"
+#include "ui/kit/ApplicationKit.h"
+
+namespace brevanor {
+
+namespace {
+std::vector<TApplicationClientServeur*>& cesInstallees() {
+  static std::vector<TApplicationClientServeur*> installees;
+  return installees;
+}
+}  // namespace
+
+TCommandesEchangesSconet::TCommandesEchangesSconet(TApplicationClientServeur& application,
+                                                   std::unique_ptr<ICommandesEchanges> installe)
+    : Installe(installe ? std::move(installe) : std::make_unique<ICommandesEchanges>()), Application(application) {
+  cesInstallees().push_back(&application);
+}
+
+TCommandesEchangesSconet::~TCommandesEchangesSconet() {
+  std::vector<TApplicationClientServeur*>& installees = cesInstallees();
+  installees.erase(std::remove(installees.begin(), installees.end(), &Application), installees.end());
+}
+
+bool TCommandesEchangesSconet::ExporterElevesSCONET(const TCommandeMenu& c) {
+  TNetBase* base = Application.Contexte().BaseCourante();
+  if (base == nullptr) return NonDisponible(c);
+  const std::uint32_t etablissement =
+      c.Etablissement > 0 ? static_cast<std::uint32_t>(c.Etablissement) : TEtablissement::NumeroPrincipal(base);
+  TFicheZOKExportEleveSconet* f =
+      TFicheZOKExportEleveSconet::Creer(Application.Contexte(), base, etablissement, Export, true);
+  f->setAttribute(Qt::WA_DeleteOnClose);
+  f->setWindowFlag(Qt::WindowStaysOnTopHint);
+  f->show();
+  return true;
+}
+
+void InstallerCommandesEchangesSconet(TApplicationClientServeur& application) {
+  std::unique_ptr<ICommandesEchanges>& slot = CommandesApplication(application).Echanges;
+  if (dynamic_cast<TCommandesEchangesSconet*>(slot.get()) != nullptr) return;
+  slot = std::make_unique<TCommandesEchangesSconet>(application, std::move(slot));
+}
+
+void RetirerCommandesEchangesSconet(TApplicationClientServeur& application) {
+  std::unique_ptr<ICommandesEchanges>& slot = CommandesApplication(application).Echanges;
+  if (auto* programme = dynamic_cast<TCommandesEchangesSconet*>(slot.get())) slot = std::move(programme->Installe);
+}
+
+namespace {
+void cesInstaller(TApplicationClientServeur& application, TCommandesMenus&) {
+  InstallerCommandesEchangesSconet(application);
+}
+TApplicationClientServeur* cesApplication() {
+  try {
+    return dynamic_cast<TApplicationClientServeur*>(&ApplicationKit());
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+}  // namespace
+
+void DemarrerCommandesEchangesSconet() {
+  if (TApplicationClientServeur* application = cesApplication()) cesInstaller(*application, CommandesMenus(*application));
+  AjouterInstallateurSlotsMenus(&cesInstaller);
+}
+
+void ArreterCommandesEchangesSconet() {
+  RetirerInstallateurSlotsMenus(&cesInstaller);
+  const std::vector<TApplicationClientServeur*> installees = cesInstallees();
+  for (TApplicationClientServeur* application : installees) RetirerCommandesEchangesSconet(*application);
+}
+
+}  // namespace brevanor
