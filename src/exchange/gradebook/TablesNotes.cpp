@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/objects/DomaineHebdomadaire.h"
 #include "core/objects/Format.h"
 #include "core/objects/Traduction.h"
 #include "core/services/Qo.h"
@@ -16,11 +17,32 @@ namespace {
 
 constexpr std::uint32_t notesLongueurMax = 0xFFFFu;
 
-const TChampGenre* notesChamp(const TLigneNotes& l, const char* nom) {
-  if (l.Table == nullptr || l.Article == nullptr || nom == nullptr) return nullptr;
+const TChampGenre* notesChampDirect(const TLigneNotes& l, std::string_view nom) {
+  if (l.Table == nullptr || l.Article == nullptr) return nullptr;
   const TGenreTable& genre = l.Table->Genre();
   const std::int32_t i = genre.Champ(nom);
   return i >= 0 ? &genre.Champs[static_cast<std::size_t>(i)] : nullptr;
+}
+
+// The field a source names, and the row it is read in ("Reference>Field" follows the
+// references one after the other).
+const TChampGenre* notesChamp(TLigneNotes& l, const char* source) {
+  if (source == nullptr) return nullptr;
+  std::string_view chemin(source);
+  for (std::size_t fleche = chemin.find('>'); fleche != std::string_view::npos; fleche = chemin.find('>')) {
+    const TChampGenre* c = notesChampDirect(l, chemin.substr(0, fleche));
+    TLigneNotes suivie;
+    if (c != nullptr && c->Forme == FormeChamp::Reference) {
+      std::uint32_t n = 0;
+      std::memcpy(&n, static_cast<const std::uint8_t*>(l.Article) + c->Memoire, sizeof n);
+      const char* genre = GenreDeReferenceDans(l.Table->Genre(), l.Table->GetBase(), *c, l.Article, true);
+      TNetGenre* t = genre != nullptr && n != 0 ? TableDuGenre(l.Table->GetBase(), genre) : nullptr;
+      if (t != nullptr && t->Curseur() != nullptr) suivie = {t, n, TypeQo::ArticleEnPlace(t->Curseur(), n)};
+    }
+    l = suivie;
+    chemin.remove_prefix(fleche + 1);
+  }
+  return notesChampDirect(l, chemin);
 }
 
 const std::uint8_t* notesOctets(const TLigneNotes& l, const TChampGenre& c) {
@@ -56,13 +78,15 @@ void notesEcrireValeur(TypeFichierDBase& f, const TChampNotes& champ, const TVal
 
 }  // namespace
 
-std::string TexteDuChamp(const TLigneNotes& l, const char* champ) {
+std::string TexteDuChamp(const TLigneNotes& ligne, const char* champ) {
+  TLigneNotes l = ligne;
   const TChampGenre* c = notesChamp(l, champ);
   if (c == nullptr || c->Forme != FormeChamp::Texte) return {};
   return LireTexteCourt(notesOctets(l, *c));
 }
 
-double NombreDuChamp(const TLigneNotes& l, const char* champ) {
+double NombreDuChamp(const TLigneNotes& ligne, const char* champ) {
+  TLigneNotes l = ligne;
   const TChampGenre* c = notesChamp(l, champ);
   if (c == nullptr) return 0;
   const std::uint8_t* o = notesOctets(l, *c);
@@ -86,8 +110,26 @@ double NombreDuChamp(const TLigneNotes& l, const char* champ) {
   }
 }
 
-std::uint32_t ReferenceDuChamp(const TLigneNotes& l, const char* champ, TNetGenre** table) {
+bool SemaineDuChamp(const TLigneNotes& ligne, const char* champ, std::int32_t semaine) {
+  TLigneNotes l = ligne;
+  const TChampGenre* c = notesChamp(l, champ);
+  if (c == nullptr || c->Forme != FormeChamp::Semaines) return false;
+  TypeDomaineHebdomadaire d;
+  std::memcpy(d.Octets.data(), notesOctets(l, *c), d.Octets.size());
+  return d.Contient(semaine);
+}
+
+TLigneNotes LigneReferencee(const TLigneNotes& l, const char* champ) {
+  TNetGenre* t = nullptr;
+  const std::uint32_t n = ReferenceDuChamp(l, champ, &t);
+  if (t == nullptr || t->Curseur() == nullptr || n == 0) return {};
+  const void* a = TypeQo::ArticleEnPlace(t->Curseur(), n);
+  return a != nullptr ? TLigneNotes{t, n, a} : TLigneNotes{};
+}
+
+std::uint32_t ReferenceDuChamp(const TLigneNotes& ligne, const char* champ, TNetGenre** table) {
   if (table != nullptr) *table = nullptr;
+  TLigneNotes l = ligne;
   const TChampGenre* c = notesChamp(l, champ);
   if (c == nullptr || c->Forme != FormeChamp::Reference) return 0;
   std::uint32_t n = 0;
@@ -110,6 +152,8 @@ TValeurNotes ValeurChampNotes(const TChampNotes& champ, const TExportNotes& e, c
     case RegleNotes::Texte: return V::DeTexte(TexteDuChamp(l, champ.Source));
     case RegleNotes::TexteTelQuel: return V::TelQuel(TexteDuChamp(l, champ.Source));
     case RegleNotes::Nombre: return V::DeNombre(NombreDuChamp(l, champ.Source));
+    case RegleNotes::NombreSigne:
+      return V::DeNombre(static_cast<std::int32_t>(static_cast<std::uint32_t>(NombreDuChamp(l, champ.Source))));
     case RegleNotes::Drapeau: return V::DeNombre(NombreDuChamp(l, champ.Source) != 0 ? 1 : 0);
     case RegleNotes::Date: return V::DeDate(NombreDuChamp(l, champ.Source));
     case RegleNotes::MinutesDuree: return V::DeNombre(MinutesDeDuree(NombreDuChamp(l, champ.Source)));
@@ -130,6 +174,7 @@ TValeurNotes ValeurChampNotes(const TChampNotes& champ, const TExportNotes& e, c
       const std::uint32_t n = ReferenceDuChamp(l, champ.Source, &cible);
       return V::DeNombre(RangDansIndex(cible, n, champ.Index));
     }
+    case RegleNotes::Semaine: return V::DeNombre(SemaineDuChamp(l, champ.Source, champ.Index) ? 1 : 0);
     case RegleNotes::Zero: return V::DeNombre(0);
     case RegleNotes::Blanc: return V::Blanc();
     case RegleNotes::Calcul: return champ.Calcul != nullptr ? champ.Calcul(e, l) : V::Blanc();

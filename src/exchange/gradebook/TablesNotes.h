@@ -5,7 +5,8 @@
 // name, a dBase type and width, and a rule: a field of the walked record read by its name
 // (text, text as stored, number, flag, date, a duration or grid steps in minutes), the record's
 // own ident or rank in an index, the ident or rank of the record a reference field names, or a
-// routine of the table's own. A table with no record table of the base (the weeks, the
+// routine of the table's own. A source "Reference>Field" reads the field of the record the
+// reference names (nothing when it names none). A table with no record table of the base (the weeks, the
 // settings, the hours of the day) gives the number of its rows and computes its fields.
 #include <cstdint>
 #include <span>
@@ -63,6 +64,7 @@ enum class RegleNotes : std::uint8_t {
   Texte,           // the text field Source
   TexteTelQuel,    // the same, its bytes as stored (no OEM conversion)
   Nombre,          // the integer or real field Source (an integer published signed read signed)
+  NombreSigne,     // the 4-byte integer field Source read as a signed value
   Drapeau,         // the integer field Source: 1 when not 0
   Date,            // the real field Source
   MinutesDuree,    // the stored duration Source in minutes
@@ -71,6 +73,7 @@ enum class RegleNotes : std::uint8_t {
   PositionPropre,  // the record's rank in index Index of its table
   Ident,           // the ident of the record the reference Source names (0: none)
   Position,        // its rank in index Index of its table (0: none)
+  Semaine,         // the week set Source: 1 when week Index is in it, else 0
   Zero,            // always 0
   Blanc,           // always blank
   Calcul,          // the routine's value
@@ -98,6 +101,9 @@ constexpr TChampNotes TelQuelN(const char* nom, std::uint8_t l, const char* sour
 constexpr TChampNotes NombreN(const char* nom, std::uint8_t l, const char* source) {
   return {nom, 'N', l, RegleNotes::Nombre, source};
 }
+constexpr TChampNotes SigneN(const char* nom, std::uint8_t l, const char* source) {
+  return {nom, 'N', l, RegleNotes::NombreSigne, source};
+}
 constexpr TChampNotes DrapeauN(const char* nom, const char* source) { return {nom, 'N', 1, RegleNotes::Drapeau, source}; }
 constexpr TChampNotes DateN(const char* nom, const char* source) { return {nom, 'D', 8, RegleNotes::Date, source}; }
 constexpr TChampNotes DureeN(const char* nom, std::uint8_t l, const char* source) {
@@ -115,6 +121,9 @@ constexpr TChampNotes IdentN(const char* nom, std::uint8_t l, const char* refere
 }
 constexpr TChampNotes RangN(const char* nom, std::uint8_t l, const char* reference, std::int32_t index = 3) {
   return {nom, 'N', l, RegleNotes::Position, reference, index};
+}
+constexpr TChampNotes SemaineN(const char* nom, std::uint8_t l, const char* source, std::int32_t semaine) {
+  return {nom, 'N', l, RegleNotes::Semaine, source, semaine};
 }
 constexpr TChampNotes ZeroN(const char* nom, std::uint8_t l) { return {nom, 'N', l, RegleNotes::Zero}; }
 constexpr TChampNotes BlancN(const char* nom, char type, std::uint8_t l) { return {nom, type, l, RegleNotes::Blanc}; }
@@ -156,13 +165,17 @@ void EcrireTableNotes(const TTableNotes& table, const TExportNotes& e, platform:
 // The value of a field for a row (what the writer writes).
 TValeurNotes ValeurChampNotes(const TChampNotes& champ, const TExportNotes& e, const TLigneNotes& l);
 
-// Reads of a record's fields by name, for the tables' own routines: a text (UTF-8), a number
-// (an integer or a reference as stored, a real), 0 or empty for a field the kind lacks.
+// Reads of a record's fields by name (or "Reference>Field"), for the tables' own routines: a
+// text (UTF-8), a number (an integer or a reference as stored, a real), 0 or empty for a field
+// the kind lacks.
 std::string TexteDuChamp(const TLigneNotes& l, const char* champ);
 double NombreDuChamp(const TLigneNotes& l, const char* champ);
 // The record a reference field names (0: none) and the table of its kind (nil when the base
 // has none).
 std::uint32_t ReferenceDuChamp(const TLigneNotes& l, const char* champ, TNetGenre** table = nullptr);
+// The row of the record a reference field names (empty when none).
+TLigneNotes LigneReferencee(const TLigneNotes& l, const char* champ);
+bool SemaineDuChamp(const TLigneNotes& l, const char* champ, std::int32_t semaine);
 // The rank of the record in that index of its table, 0 for none or a missing record.
 std::uint32_t RangDansIndex(TNetGenre* table, std::uint32_t numero, std::int32_t index);
 

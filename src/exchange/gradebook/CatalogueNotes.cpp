@@ -1,0 +1,305 @@
+#include "exchange/gradebook/CatalogueNotes.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "model/courses/Effectifs.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/settings/DemiPensionAcces.h"
+#include "model/settings/HeuresPlaces.h"
+#include "model/settings/ReglagesBase.h"
+#include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
+
+namespace brevanor {
+
+namespace {
+
+using V = TValeurNotes;
+using E = TExportNotes;
+using L = TLigneNotes;
+
+// --- Filters of the establishment restriction ---
+
+bool catClasseDeLEtablissement(const E& e, const L& l) {
+  return ReferenceDuChamp(l, "NumeroEtablissement") == e.Etablissement;
+}
+bool catClasseReferencee(const E& e, const L& l) {
+  const L classe = LigneReferencee(l, "NumeroClasse");
+  return classe.Article != nullptr && catClasseDeLEtablissement(e, classe);
+}
+bool catPartitionReferencee(const E& e, const L& l) {
+  const L partition = LigneReferencee(l, "NumeroPartition");
+  return partition.Article != nullptr && catClasseReferencee(e, partition);
+}
+bool catGroupeDeLEtablissement(const E& e, const L& l) { return TAccesGroupes::AUneClasseDEtablissement(e.Base, l.Numero, e.Etablissement); }
+bool catEtablissementCourant(const E& e, const L& l) { return l.Numero == e.Etablissement; }
+
+// --- Values of the tables' own ---
+
+template <std::uint8_t Genre>
+V catEffectif(const E& e, const L& l) {
+  return V::DeNombre(EffectifRessourceNumero(e.Base, Genre, l.Numero));
+}
+V catNomGroupe(const E&, const L& l) {
+  std::string nom = TexteDuChamp(l, "NomMORVANE");
+  return V::DeTexte(nom.empty() ? TexteDuChamp(l, "Nom") : nom);
+}
+template <std::uint32_t Bit>
+V catDemiPension(const E&, const L& l) {
+  return V::DeNombre((static_cast<std::uint32_t>(NombreDuChamp(l, "JoursConcernesDemiPension")) >> Bit) & 1u);
+}
+
+// --- Reference data ---
+
+constexpr std::array catMatiere{RangPropreN("IDENT", 6), TexteN("CODE", 6, "Code"), TexteN("LIBELLE", 30, "Libelle"),
+                                PasN("MH", 10, "MaxHeures"), SigneN("COULEUR", 10, "CouleurMatiere")};
+constexpr std::array catCivilite{RangPropreN("IDENT", 6), TexteN("NOM", 5, "Libelle")};
+constexpr std::array catVille{IdentPropreN("IDENT", 6), TexteN("LIBELLE", 30, "Libelle"),
+                              TexteN("CODEDPT", 3, "CodeDepartement"), TexteN("CODECOMINS", 5, "CodeCommuneInsee")};
+template <std::uint8_t LargeurCode>
+constexpr std::array catListe{IdentPropreN("IDENT", 10), TexteN("LIBL", 40, "LibelleLong"),
+                              TexteN("LIBC", 10, "LibelleCourt"), TexteN("CODEGEP", LargeurCode, "CodeGEP")};
+constexpr std::array catProfessionSituation{IdentPropreN("IDENT", 10), IdentN("PROFESSION", 10, "NumeroProfession"),
+                                            IdentN("SITUATION", 10, "NumeroSituation")};
+constexpr std::array catDiscipline{RangPropreN("IDENT", 6), TexteN("CODE", 8, "Nom"), TexteN("LIBELLE", 15, "Libelle")};
+constexpr std::array catSite{RangPropreN("IDENT", 6), TexteN("LIBELLE", 30, "Nom")};
+constexpr std::array catPonderation{RangPropreN("IDENT", 6, 4), NombreN("NUMERATEUR", 17, "Numerateur"),
+                                    NombreN("DENOMINAT", 17, "Denominateur"), NombreN("VALEUR", 17, "Valeur")};
+constexpr std::array catAlternance{RangPropreN("IDENT", 6), TexteN("CODE", 3, "Code"),
+                                   NombreN("NUMERATEUR", 2, "Numerateur")};
+// The 52 weeks, "A" for those of the first fortnight.
+std::uint32_t catSemaines(const E&) { return 52; }
+constexpr std::array catPeriode{
+    CalculN("IDENT", 'N', 6, [](const E&, const L& l) { return V::DeNombre(l.Numero + 1); }),
+    CalculN("PERIODE", 'C', 1, [](const E& e, const L& l) {
+      const bool q1 = e.Infos != nullptr &&
+                      DomaineFrequence(*e.Infos, 1).Contient(static_cast<std::int32_t>(l.Numero + 1));
+      return V::DeTexte(q1 ? "A" : "B");
+    })};
+constexpr std::array catModalite{RangPropreN("IDENT", 6), TexteN("CODE", 2, "Code"), TexteN("LIBELLE", 15, "Libelle")};
+constexpr std::array catNiveau{RangPropreN("IDENT", 6), TexteN("LIBELLE", 10, "Libelle")};
+constexpr std::array catLibelleCours{RangPropreN("IDENT", 6), TexteN("LIBELLE", 32, "Libelle")};
+
+// --- Resources ---
+
+constexpr std::array catGroupe{RangPropreN("IDENT", 6), CalculN("NOM", 'C', 16, catNomGroupe),
+                               CalculN("EFFECTIF", 'N', 4, catEffectif<1>), RangN("NIVEAU", 6, "NumeroNiveau")};
+constexpr std::array catClasse{RangPropreN("IDENT", 6),
+                               TexteN("NOM", 16, "Nom"),
+                               CalculN("EFFECTIF", 'N', 3, catEffectif<2>),
+                               RangN("NIVEAUCP", 2, "NumeroNiveau"),
+                               RangN("PPRINCIP1", 6, "NumeroProfPrincipal"),
+                               RangN("PPRINCIP2", 6, "NumeroProfPrincipal2"),
+                               PasN("MH", 10, "MaxHeuresParJour"),
+                               PasN("MHM", 10, "MaxHeuresMatin"),
+                               PasN("MHS", 10, "MaxHeuresApresMidi"),
+                               TexteN("INFOS", 40, "Infos"),
+                               NombreN("NCAL", 6, "NumeroCalendrier"),
+                               TexteN("NRNE", 8, "NumeroEtablissement>NumeroRNE"),
+                               NombreN("JECAUPLTOT", 6, "JoursEcourtesMatin"),
+                               NombreN("NHECPLTOT", 6, "HeuresEcourteesMatin"),
+                               NombreN("JECPLTARD", 6, "JoursEcourtesApresMidi"),
+                               NombreN("NHECPLTARD", 6, "HeuresEcourteesApresMidi"),
+                               CalculN("DEMIP_1", 'N', 1, catDemiPension<0>),
+                               CalculN("DEMIP_2", 'N', 1, catDemiPension<1>),
+                               CalculN("DEMIP_3", 'N', 1, catDemiPension<2>),
+                               CalculN("DEMIP_4", 'N', 1, catDemiPension<3>),
+                               CalculN("DEMIP_5", 'N', 1, catDemiPension<4>),
+                               CalculN("DEMIP_6", 'N', 1, catDemiPension<5>),
+                               CalculN("DEMIP_7", 'N', 1, catDemiPension<6>)};
+constexpr std::array catPartition{RangPropreN("IDENT", 6), TexteN("NOM", 12, "Nom"), RangN("CLASSE", 6, "NumeroClasse")};
+constexpr std::array catPartie{RangPropreN("IDENT", 6), TexteN("NOM", 16, "Nom"),
+                               CalculN("EFFECTIF", 'N', 3, catEffectif<3>), DrapeauN("HENS", "HorsEnseignement"),
+                               RangN("PARTITION", 6, "NumeroPartition")};
+constexpr std::array catSalle{RangPropreN("IDENT", 6),         TexteN("NOM", 15, "Nom"),
+                              CalculN("CAPACITE", 'N', 3, catEffectif<4>), RangN("SITE", 6, "Site"),
+                              NombreN("NBOCCUR", 5, "NombreDOccurences"), TexteN("INFOS", 40, "Infos")};
+
+// --- People and establishments ---
+
+constexpr std::array catPays{IdentPropreN("IDENT", 6), TexteN("CODE", 3, "Code"), TexteN("NOM", 30, "Nom"),
+                             TexteN("NAT", 30, "Nationalite")};
+// No secret leaves the base: the guardian's password field stays blank.
+constexpr std::array catResponsable{IdentPropreN("IDENT", 10),
+                                    RangN("ICIVILIT", 6, "Civilite"),
+                                    TexteN("NOM", 20, "Nom"),
+                                    TexteN("PRENOMS", 25, "Prenoms"),
+                                    NombreN("IDPRV", 10, "IdPrv"),
+                                    TexteN("ADRESSE1", 32, "Adresse1"),
+                                    TexteN("ADRESSE2", 32, "Adresse2"),
+                                    TexteN("ADRESSE3", 32, "Adresse3"),
+                                    TexteN("ADRESSE4", 32, "Adresse4"),
+                                    TexteN("CODEPOST", 5, "CodePostal"),
+                                    IdentN("IVILLE", 6, "Ville"),
+                                    IdentN("IPAYS", 6, "Pays"),
+                                    TexteN("EMAIL", 50, "EMail"),
+                                    DrapeauN("SEULRESP", "SeulResponsable"),
+                                    DrapeauN("DESTBULL", "DestinataireBulletin"),
+                                    BlancN("MOTPASSE", 'C', 16),
+                                    TexteN("TELEPHON", 20, "Telephone"),
+                                    TexteN("PORTABLE", 20, "TelephonePortable"),
+                                    TexteN("TELBUR", 20, "AutreTelephone"),
+                                    DrapeauN("SMS", "AvecSMS"),
+                                    IdentN("SITUATION", 10, "Situation"),
+                                    IdentN("PROFESSION", 10, "Profession"),
+                                    NombreN("NBENFCH", 10, "NbEnfantsACharge"),
+                                    NombreN("NBENF2D", 10, "NbEnfantsACharge2ndDeg"),
+                                    DrapeauN("DELEGUE", "EstDelegue"),
+                                    DrapeauN("ADRPRIVEE", "AdressePrivee")};
+constexpr std::array catEtablissement{
+    TexteN("NOM", 255, "Nom"),           TexteN("ADR", 255, "Adresse"),       NombreN("GENRE", 6, "GenreEtablissement"),
+    TexteN("NUM", 8, "NumeroRNE"),       TexteN("CP", 5, "CP"),               TexteN("VILLE", 30, "Ville"),
+    TexteN("ACA", 30, "Academie"),       TexteN("DEP", 40, "Departement"),    TexteN("SEC", 20, "TelSecretariat"),
+    TexteN("SCO", 20, "TelScolarite"),   TexteN("FAX", 20, "Fax")};
+constexpr std::array catRegimeSortie{IdentPropreN("IDENT", 10), TexteN("CODE", 3, "Code"),
+                                     TexteN("DESC", 255, "Description")};
+
+// --- The base's settings and hours ---
+
+// Day-of-week number d (1 Sunday .. 7 Saturday) is an open day of the grid.
+template <int Jour>
+V catJourOuvre(const E& e, const L&) {
+  const int position = ((Jour - e.Grille.PremierJourSemaine) % 7 + 7) % 7;
+  return V::DeNombre(e.Grille.JoursOuverts[static_cast<std::size_t>(position)] ? 1 : 0);
+}
+std::int32_t catDebutPension(const E& e) { return e.Infos != nullptr ? FinMatinee(e.Infos->DemiPension) : 0; }
+std::int32_t catFinPension(const E& e) { return e.Infos != nullptr ? DebutApresMidi(e.Infos->DemiPension) - 1 : 0; }
+std::uint32_t catUneLigne(const E&) { return 1; }
+constexpr std::array catConstante{
+    CalculN("PREMDATE", 'D', 8, [](const E& e, const L&) { return V::DeDate(e.Infos ? e.Infos->DebutAnnee() : 0); }),
+    CalculN("DERDATE", 'D', 8, [](const E& e, const L&) { return V::DeDate(e.Infos ? e.Infos->FinAnnee() : 0); }),
+    CalculN("LUNDI", 'N', 1, catJourOuvre<2>),
+    CalculN("MARDI", 'N', 1, catJourOuvre<3>),
+    CalculN("MERCREDI", 'N', 1, catJourOuvre<4>),
+    CalculN("JEUDI", 'N', 1, catJourOuvre<5>),
+    CalculN("VENDREDI", 'N', 1, catJourOuvre<6>),
+    CalculN("SAMEDI", 'N', 1, catJourOuvre<7>),
+    CalculN("DIMANCHE", 'N', 1, catJourOuvre<1>),
+    CalculN("DEBPENSION", 'N', 2, [](const E& e, const L&) { return V::DeNombre(catDebutPension(e)); }),
+    CalculN("FINPENSION", 'N', 2, [](const E& e, const L&) { return V::DeNombre(catFinPension(e)); }),
+    CalculN("PLACEPARJ", 'N', 6, [](const E& e, const L&) { return V::DeNombre(e.Grille.PlacesParJour); }),
+    CalculN("PLACEPARH", 'N', 6, [](const E& e, const L&) { return V::DeNombre(e.Infos ? e.Infos->PasParSequence() : 0); }),
+    CalculN("DUREESEQ", 'N', 6,
+            [](const E& e, const L&) {
+              return V::DeNombre(e.Infos ? MinutesDePas(e.Grille, e.Infos->PasParSequence()) : 0);
+            }),
+    CalculN("DEBMNPENSI", 'N', 5,
+            [](const E& e, const L&) {
+              return V::DeNombre(MinutesDansSemaine(e.Grille, static_cast<std::uint32_t>(catDebutPension(e))));
+            }),
+    CalculN("FINMNPENSI", 'N', 5,
+            [](const E& e, const L&) {
+              return V::DeNombre(MinutesDansSemaine(e.Grille, static_cast<std::uint32_t>(catFinPension(e))));
+            }),
+    CalculN("VERPROD", 'C', 255, [](const E&, const L&) { return V::DeTexte(VersionProgrammeBase().Produit()); }),
+    CalculN("VERVERS", 'N', 4, [](const E&, const L&) { return V::DeNombre(VersionProgrammeBase().Majeure); }),
+    CalculN("VERSOUS", 'N', 4, [](const E&, const L&) { return V::DeNombre(VersionProgrammeBase().Mineure); }),
+    CalculN("VERREAL", 'N', 4, [](const E&, const L&) { return V::DeNombre(VersionProgrammeBase().Release); }),
+    CalculN("VERSSREA", 'N', 4, [](const E&, const L&) { return V::DeNombre(VersionProgrammeBase().Build); }),
+    CalculN("IMPDATE", 'D', 8, [](const E& e, const L&) { return V::DeDate(e.DateExport); })};
+
+std::uint32_t catPlacesDuJour(const E& e) { return e.Grille.PlacesParJour; }
+template <std::uint32_t Bord>
+V catHeureTexte(const E& e, const L& l) {
+  return V::DeTexte(e.Infos != nullptr ? TexteHeureNotes(HeurePlace(*e.Infos, Bord, l.Numero)) : std::string());
+}
+template <std::uint32_t Bord>
+V catHeure(const E& e, const L& l) {
+  return V::DeDate(e.Infos != nullptr ? HeurePlace(*e.Infos, Bord, l.Numero) : 0);
+}
+template <std::uint32_t Bord, std::uint32_t Indicateur>
+V catIndicateurHeure(const E& e, const L& l) {
+  return V::DeNombre(e.Infos != nullptr && IndicateurHeurePlace(*e.Infos, Bord, l.Numero, Indicateur) ? 1 : 0);
+}
+bool catAvecSequence(const E& e, const L& l) { return e.Infos != nullptr && l.Numero < e.Infos->SequencesParJour(); }
+template <std::uint32_t Indicateur>
+V catIndicateurSequence(const E& e, const L& l) {
+  return V::DeNombre(catAvecSequence(e, l) && IndicateurSequence(*e.Infos, l.Numero, Indicateur) ? 1 : 0);
+}
+constexpr std::array catLibelleHeure{
+    CalculN("STRHEURDEB", 'C', 6, catHeureTexte<0>),
+    CalculN("HEUREDEB", 'D', 8, catHeure<0>),
+    CalculN("ECRANDEB", 'N', 1, catIndicateurHeure<0, 0>),
+    CalculN("IMPRDEB", 'N', 1, catIndicateurHeure<0, 1>),
+    CalculN("STRHEURFIN", 'C', 6, catHeureTexte<1>),
+    CalculN("HEUREFIN", 'D', 8, catHeure<1>),
+    CalculN("ECRANFIN", 'N', 1, catIndicateurHeure<1, 0>),
+    CalculN("IMPRFIN", 'N', 1, catIndicateurHeure<1, 1>),
+    CalculN("NOMSEQ", 'C', 6,
+            [](const E& e, const L& l) {
+              return catAvecSequence(e, l) ? V::DeTexte(LibelleSequence(*e.Infos, l.Numero)) : V::Blanc();
+            }),
+    CalculN("ECRANSEQ", 'N', 1, catIndicateurSequence<0>),
+    CalculN("IMPRSEQ", 'N', 1, catIndicateurSequence<1>),
+    CalculN("AFFICHSEQ", 'N', 1,
+            [](const E& e, const L&) { return V::DeNombre(e.Infos != nullptr && e.Infos->AffichageSequences() ? 1 : 0); })};
+
+// --- Course labels ---
+
+constexpr std::array catEtiquette{IdentPropreN("IDENT", 6), TexteN("CODE", 2, "Code"), TexteN("LIBELLE", 40, "Libelle")};
+constexpr std::array catCoursEtiquette{IdentPropreN("IDENT", 6), RangN("COURS", 6, "NumeroCours", 7),
+                                       IdentN("ETIQUETTE", 6, "NumeroEtiquette"), NombreN("SEMAINE", 6, "Semaine")};
+
+// The declarations, each a file.
+using T = TTableNotes;
+constexpr T tMatiere{.Fichier = "ZOK_MATIERE.DBF", .Source = "MATIERE", .Champs = catMatiere};
+constexpr T tCivilite{.Fichier = "ZOK_CIVILITE.DBF", .Source = "CIVILITE", .Champs = catCivilite};
+constexpr T tVille{.Fichier = "ZOK_VILLE.DBF", .Source = "VILLE", .Champs = catVille};
+constexpr T tProfession{.Fichier = "ZOK_PROFESSION.DBF", .Source = "PROFESSION", .Index = 1, .Champs = catListe<2>};
+constexpr T tSituation{.Fichier = "ZOK_SITUATION.DBF", .Source = "SITUATION", .Index = 1, .Champs = catListe<2>};
+constexpr T tProfessionSituation{.Fichier = "ZOK_RELATIONPROFESSIONSITUATION.DBF",
+                                 .Source = "RELATIONPROFESSIONSITUATION", .Index = 1, .Champs = catProfessionSituation};
+constexpr T tMotifSortie{.Fichier = "ZOK_MOTIFSORTIE.DBF", .Source = "MOTIFSORTIE", .Index = 1, .Champs = catListe<2>};
+constexpr T tProvenance{.Fichier = "ZOK_PROVENANCE.DBF", .Source = "PROVENANCE", .Index = 1, .Champs = catListe<1>};
+constexpr T tStatutEleve{.Fichier = "ZOK_STATUTELEVE.DBF", .Source = "STATUTELEVE", .Index = 1, .Champs = catListe<2>};
+constexpr T tLienParente{.Fichier = "ZOK_LIENPARENTE.DBF", .Source = "LIENPARENTE", .Index = 1, .Champs = catListe<1>};
+constexpr T tDiscipline{.Fichier = "ZOK_DISCIPLINE.DBF", .Source = "DISCIPLINE", .Champs = catDiscipline};
+constexpr T tSite{.Fichier = "ZOK_SITE.DBF", .Source = "SITE", .Champs = catSite};
+constexpr T tPonderation{.Fichier = "ZOK_PONDERATION.DBF", .Source = "PONDERATION", .Index = 4, .Champs = catPonderation};
+constexpr T tAlternance{.Fichier = "ZOK_ALTERNANCE.DBF", .Source = "ALTERNANCE", .Champs = catAlternance};
+constexpr T tPeriode{.Fichier = "ZOK_PERIODE.DBF", .Champs = catPeriode, .Lignes = catSemaines};
+constexpr T tModalite{.Fichier = "ZOK_MODALITE.DBF", .Source = "MODALITE", .Champs = catModalite};
+constexpr T tNiveau{.Fichier = "ZOK_NIVEAU.DBF", .Source = "NIVEAU", .Champs = catNiveau};
+constexpr T tLibelleCours{.Fichier = "ZOK_LIBELLECOURS.DBF", .Source = "LIBELLECOURS", .Champs = catLibelleCours};
+constexpr T tGroupe{.Fichier = "ZOK_GROUPE.DBF", .Source = "GROUPE", .Filtre = catGroupeDeLEtablissement, .Champs = catGroupe};
+constexpr T tClasse{.Fichier = "ZOK_CLASSE.DBF", .Source = "CLASSE", .Filtre = catClasseDeLEtablissement,
+                    .Champs = catClasse};
+constexpr T tPartition{.Fichier = "ZOK_PARTITION.DBF", .Source = "PARTITION", .Filtre = catClasseReferencee,
+                       .Champs = catPartition};
+constexpr T tPartie{.Fichier = "ZOK_PARTIE.DBF", .Source = "PARTIEDECLASSE", .Filtre = catPartitionReferencee,
+                    .Champs = catPartie};
+constexpr T tSalle{.Fichier = "ZOK_SALLE.DBF", .Source = "SALLE", .Champs = catSalle};
+constexpr T tPays{.Fichier = "ZOK_PAYS.DBF", .Source = "PAYS", .Champs = catPays};
+constexpr T tResponsable{.Fichier = "ZOK_RESPONSABLE.DBF", .Source = "RESPONSABLE", .Index = 1, .Champs = catResponsable};
+constexpr T tConstante{.Fichier = "ZOK_CONSTANTE.DBF", .Champs = catConstante, .Lignes = catUneLigne};
+constexpr T tEtablissement{.Fichier = "ZOK_ETAB.DBF", .Source = "ETABLISSEMENT", .Filtre = catEtablissementCourant,
+                           .Champs = catEtablissement};
+constexpr T tLibelleHeure{.Fichier = "ZOK_LIBELLEHEURE.DBF", .Champs = catLibelleHeure, .Lignes = catPlacesDuJour};
+constexpr T tRegime{.Fichier = "ZOK_REGIME.DBF", .Source = "REGIME", .Index = 1, .Champs = catListe<2>};
+constexpr T tRegimeSortie{.Fichier = "ZOK_REGIMESORTIE.DBF", .Source = "REGIMESORTIE", .Index = 1,
+                          .Champs = catRegimeSortie};
+constexpr T tEtiquette{.Fichier = "ZOK_EtiquetteCours.DBF", .Source = "ETIQUETTECOURS", .Champs = catEtiquette};
+constexpr T tCoursEtiquette{.Fichier = "ZOK_RELATIONCOURSETIQUETTE.DBF", .Source = "RELATIONCOURSETIQUETTE",
+                            .Index = 1, .Champs = catCoursEtiquette};
+
+constexpr std::array<const TTableNotes*, 32> catTables{
+    &tMatiere,   &tCivilite,  &tVille,       &tProfession, &tSituation,     &tProfessionSituation, &tMotifSortie,
+    &tProvenance, &tStatutEleve, &tLienParente, &tDiscipline, &tSite,        &tPonderation,        &tAlternance,
+    &tPeriode,   &tModalite,  &tNiveau,      &tLibelleCours, &tGroupe,      &tClasse,             &tPartition,
+    &tPartie,    &tSalle,     &tPays,        &tResponsable, &tConstante,    &tEtablissement,      &tLibelleHeure,
+    &tRegime,    &tRegimeSortie, &tEtiquette, &tCoursEtiquette};
+
+}  // namespace
+
+std::span<const TTableNotes* const> CatalogueNotes() { return catTables; }
+
+std::string TexteHeureNotes(double heure) {
+  const auto minutes = static_cast<std::int32_t>(std::lround(heure * 1440));
+  char t[16];
+  std::snprintf(t, sizeof t, "%02d:%02d", (minutes / 60) % 100, minutes % 60);
+  return t;
+}
+
+}  // namespace brevanor
