@@ -1,10 +1,16 @@
 #include "exchange/gradebook/CatalogueNotes.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <cmath>
 #include <cstdio>
 
+#include "core/objects/Traduction.h"
+#include "core/services/Qo.h"
 #include "model/courses/Effectifs.h"
+#include "model/orders/Genres.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/settings/DemiPensionAcces.h"
 #include "model/settings/HeuresPlaces.h"
@@ -116,6 +122,231 @@ constexpr std::array catPartie{RangPropreN("IDENT", 6), TexteN("NOM", 16, "Nom")
 constexpr std::array catSalle{RangPropreN("IDENT", 6),         TexteN("NOM", 15, "Nom"),
                               CalculN("CAPACITE", 'N', 3, catEffectif<4>), RangN("SITE", 6, "Site"),
                               NombreN("NBOCCUR", 5, "NombreDOccurences"), TexteN("INFOS", 40, "Infos")};
+
+
+// --- Teachers: the (I) fields from the teacher's information record, none without one; the
+// internet password is never exported (passwords exist only as hashes), the stored login is
+// written as stored.
+
+#define BV_INFO(champ) "<INFOSPROFESSEUR.Professeur>" champ
+template <std::uint32_t Bit>
+V catDemiJours(const E&, const L& l) {
+  return V::DeNombre((static_cast<std::uint32_t>(NombreDuChamp(l, "JoursConcernesDemiPension")) >> Bit) & 1u);
+}
+V catSupport(const E& e, const L& l) {
+  const L info = LigneReferencante(e, l, "INFOSPROFESSEUR", "Professeur");
+  if (info.Article == nullptr) return V::Blanc();
+  return V::DeTexte(TexteEnumerationNotes(TextesSupportProfesseur, static_cast<std::uint32_t>(NombreDuChamp(info, "Support")),
+                                          TexteSupportProfesseurAutre));
+}
+constexpr std::array catProfesseur{RangPropreN("IDENT", 6),
+                                   RangN("CIVILITE", 6, "NumeroCivilite"),
+                                   TexteN("NOM", 30, "Nom"),
+                                   TexteN("PRENOM", 16, "Prenom"),
+                                   TexteN("ABREVIAT", 5, "AbreviationNom"),
+                                   DureeN("QUOTITE", 6, "QuotiteService"),
+                                   DureeN("QUOTITEAN", 6, "QuotiteAnnuelle"),
+                                   DureeN("AHE", 6, "AHE"),
+                                   TexteN("NUMIND", 10, "NumeroIndividu"),
+                                   RangN("DISCIPLINE", 6, "NumeroDiscipline"),
+                                   PasN("MH", 10, "MaxHeuresParJour"),
+                                   PasN("MHM", 10, "MaxHeuresMatin"),
+                                   PasN("MHS", 10, "MaxHeuresApresMidi"),
+                                   NombreN("JLG", 2, "JoursLibresGarantis"),
+                                   NombreN("DJLG", 2, "DemiJoursLibresGarantis"),
+                                   TexteN("STATUT", 12, "NumeroStatut>Libelle"),
+                                   TexteN("INFOSPROF", 40, "Infos"),
+                                   DureeN("HSMAX", 10, "MaxHeuresServices"),
+                                   NombreN("NBOCCUR", 5, "NombreDOccurences"),
+                                   NombreN("DJABS", 2, "DemiJourneesAbsence"),
+                                   DrapeauN("REMPLACANT", "RemplacantPotentiel"),
+                                   DureeN("DECHARGE", 6, "Decharge"),
+                                   TexteN("EMAIL", 60, "EMail"),
+                                   DateN("DATENAIS", "DateNaissance"),
+                                   TexteN("LIEUNAIS", 30, "LieuNaissance"),
+                                   DrapeauN("ACCEPTESMS", "AccepteSMS"),
+                                   TexteN("JEUNEFILLE", 30, BV_INFO("NomJeuneFille")),
+                                   TexteN("ADRESSE1", 32, BV_INFO("Adresse1")),
+                                   TexteN("ADRESSE2", 32, BV_INFO("Adresse2")),
+                                   TexteN("ADRESSE3", 32, BV_INFO("Adresse3")),
+                                   TexteN("ADRESSE4", 32, BV_INFO("Adresse4")),
+                                   TexteN("CODEPOSTAL", 5, BV_INFO("CodePostal")),
+                                   IdentN("IVILLE", 6, BV_INFO("Ville")),
+                                   IdentN("IPAYS", 6, BV_INFO("Pays")),
+                                   TexteN("NUMEROTEL1", 20, BV_INFO("NumeroTel1")),
+                                   TexteN("NUMEROTEL2", 20, BV_INFO("NumeroTel2")),
+                                   TexteN("NUMINSEE", 13, "NumeroInsee"),
+                                   TelQuelN("LOGINCRYPT", 37, BV_INFO("LoginCrypte")),
+                                   BlancN("MDPINTERNT", 'C', 17),
+                                   DrapeauN("MASQUERMDP", BV_INFO("MasquerMDPInternet")),
+                                   DrapeauN("TRAVDEMIJ", "TravailEnDemiJournee"),
+                                   NombreN("MAXMATTRAV", 4, "MaxMatinsTravailles"),
+                                   NombreN("MAXAMTRAV", 4, "MaxApresMidisTravailles"),
+                                   NombreN("NBHEURESP1", 6, "NombreHeuresP1"),
+                                   TexteN("DIPLOME", 60, "Diplome"),
+                                   IdentN("IETABVS", 6, "NumeroEtablissementVS"),
+                                   DureeN("DURCOMPSER", 8, "DureeComplementaireService"),
+                                   TexteN("COMMENT", 255, "Commentaire"),
+                                   DateN("DATEECHELO", "DateEntreeEchelon"),
+                                   NombreN("NOTEINSPE", 6, "NoteInspection"),
+                                   TexteN("NOMINSPECT", 60, "NomInspecteur"),
+                                   IdentN("IMATPREF", 6, "NumeroMatierePref"),
+                                   NombreN("JECAUPLTOT", 6, "JoursEcourtesMatin"),
+                                   NombreN("NHECPLTOT", 6, "HeuresEcourteesMatin"),
+                                   NombreN("JECPLTARD", 6, "JoursEcourtesApresMidi"),
+                                   NombreN("NHECPLTARD", 6, "HeuresEcourteesApresMidi"),
+                                   CalculN("DEMIP_1", 'N', 1, catDemiJours<0>),
+                                   CalculN("DEMIP_2", 'N', 1, catDemiJours<1>),
+                                   CalculN("DEMIP_3", 'N', 1, catDemiJours<2>),
+                                   CalculN("DEMIP_4", 'N', 1, catDemiJours<3>),
+                                   CalculN("DEMIP_5", 'N', 1, catDemiJours<4>),
+                                   CalculN("DEMIP_6", 'N', 1, catDemiJours<5>),
+                                   CalculN("DEMIP_7", 'N', 1, catDemiJours<6>),
+                                   IdentN("IGRADE", 6, BV_INFO("Grade")),
+                                   NombreN("ECHGRADE", 6, BV_INFO("EchelonGrade")),
+                                   IdentN("IMODAFFECT", 6, BV_INFO("ModaliteAffectation")),
+                                   IdentN("IMODSERVIC", 6, BV_INFO("ModaliteService")),
+                                   IdentN("IFONCTPROF", 6, BV_INFO("FonctionProf")),
+                                   IdentN("INATSUPPOR", 6, BV_INFO("NatureSupport")),
+                                   IdentN("IDISCRECRU", 6, BV_INFO("Discipline")),
+                                   CalculN("SUPPORT", 'C', 11, catSupport),
+                                   DateN("DATEGRADE", BV_INFO("DateGrade")),
+                                   DateN("DATEAFFECT", BV_INFO("DateAffectation")),
+                                   DateN("DATEINSPEC", BV_INFO("DateInspection"))};
+#undef BV_INFO
+
+// --- Relations of classes and teachers ---
+
+V catContrainte(const E&, const L& l) {
+  const auto genre = static_cast<std::uint32_t>(NombreDuChamp(l, "_Incompatibilite"));
+  return genre < ClesContrainteMatiereClasse.size() ? V::DeTexte(TexteTraduit(ClesContrainteMatiereClasse[genre]))
+                                                     : V::Blanc();
+}
+constexpr std::array catContrainteMatiereClasse{RangPropreN("IDENT", 6), RangN("CLASSE", 6, "NumeroClasse"),
+                                                RangN("MATIERE1", 6, "NumeroMatiere1"),
+                                                RangN("MATIERE2", 6, "NumeroMatiere2"),
+                                                CalculN("INCOMP", 'C', 15, catContrainte)};
+constexpr std::array catProfMatiere{RangPropreN("IDENT", 6), RangN("PROFESSEUR", 6, "Professeur"),
+                                    RangN("MATIERE", 6, "Matiere"), DrapeauN("PRINCIP", "MatierePrincipale")};
+constexpr std::array catProfNiveau{RangPropreN("IDENT", 6, 5), RangN("PROFESSEUR", 6, "Professeur"),
+                                   RangN("NIVEAU", 6, "Niveau")};
+constexpr std::array catProfsIncompatibles{RangPropreN("IDENT", 6), RangN("PROF1", 6, "Professeur1"),
+                                           RangN("PROF2", 6, "Professeur2")};
+
+// --- Students ---
+
+// The student's resources of a genre (1 groups, 2 classes), in record order.
+std::vector<std::uint32_t> catRessourcesEleve(const E& e, std::uint32_t eleve, std::uint32_t genre) {
+  std::vector<std::uint32_t> ressources;
+  TNetGenre* t = TableDuGenre(e.Base, "RELATIONRESSOURCEELEVE");
+  if (t == nullptr || t->Curseur() == nullptr) return ressources;
+  for (const std::uint32_t n : e.Referencants("RELATIONRESSOURCEELEVE", "Eleve", eleve)) {
+    const L lien{t, n, TypeQo::ArticleEnPlace(t->Curseur(), n)};
+    if (static_cast<std::uint32_t>(NombreDuChamp(lien, "GenreRessource")) == genre)
+      ressources.push_back(static_cast<std::uint32_t>(NombreDuChamp(lien, "Ressource")));
+  }
+  std::sort(ressources.begin(), ressources.end());
+  return ressources;
+}
+V catGroupeEleve(const E& e, const L& l, std::int32_t rang) {
+  const auto groupes = catRessourcesEleve(e, l.Numero, 1);
+  if (rang < 1 || static_cast<std::size_t>(rang) > groupes.size()) return V::Blanc();
+  return V::DeNombre(RangDansIndex(TableDuGenre(e.Base, "GROUPE"), groupes[static_cast<std::size_t>(rang - 1)], 3));
+}
+V catClasseEleve(const E& e, const L& l) {
+  const auto classes = catRessourcesEleve(e, l.Numero, 2);
+  if (classes.empty()) return V::Blanc();
+  return V::DeNombre(RangDansIndex(TableDuGenre(e.Base, "CLASSE"), classes.front(), 3));
+}
+V catLieuNaissance(const E&, const L& l) {
+  const L ville = LigneReferencee(l, "VilleNaissance");
+  if (ville.Article == nullptr) return V::Blanc();
+  const std::string nom = TexteDuChamp(ville, "Libelle"), departement = TexteDuChamp(ville, "CodeDepartement");
+  return V::DeTexte(departement.empty() ? nom : nom + " (" + departement + ")");
+}
+V catNumeroEtablissement(const E&, const L& l) {
+  const std::string code = TexteDuChamp(l, "NumeroDefautEtablissement>NumeroRNE").substr(0, 5);
+  std::uint32_t n = 0;
+  for (const char c : code) {
+    if (c < '0' || c > '9') return V::DeNombre(0);
+    n = n * 10 + static_cast<std::uint32_t>(c - '0');
+  }
+  return V::DeNombre(code.size() == 5 ? n : 0);
+}
+constexpr std::array<const char*, 20> catNomsGroupes{"IG1",  "IG2",  "IG3",  "IG4",  "IG5",  "IG6",  "IG7",
+                                                     "IG8",  "IG9",  "IG10", "IG11", "IG12", "IG13", "IG14",
+                                                     "IG15", "IG16", "IG17", "IG18", "IG19", "IG20"};
+#define BV_SCO(k)                                                                                                   \
+  IdentN("IMEF_" #k, 10, "InfosScolarite" #k ".MEF"), DrapeauN("RED_" #k, "InfosScolarite" #k ".Redoublant"),        \
+      IdentN("REGIME_" #k, 10, "InfosScolarite" #k ".Regime"),                                                     \
+      IdentN("REGSORT_" #k, 10, "InfosScolarite" #k ".RegimeSortie"),                                              \
+      IdentN("STATUT_" #k, 10, "InfosScolarite" #k ".StatutEleve"),                                                \
+      DateN("DEBSCO_" #k, "InfosScolarite" #k ".DateDebutScolarite"),                                              \
+      DateN("FINSCO_" #k, "InfosScolarite" #k ".DateFinScolarite"), TexteN("CLASSE_" #k, 16, "InfosScolarite" #k ".NomClasse")
+constexpr std::array catEleveDebut{RangPropreN("IDENT", 6),
+                                   TexteN("NOM", 25, "Nom"),
+                                   TexteN("PRENOM", 25, "Prenom"),
+                                   TexteN("PRENOM2", 25, "Prenom2"),
+                                   TexteN("PRENOM3", 25, "Prenom3"),
+                                   TexteN("NNA", 16, "NumeroNational"),
+                                   NombreN("IDPRV", 10, "IdPrv"),
+                                   DateN("DATEN", "Date"),
+                                   CalculN("LIEUN", 'C', 36, catLieuNaissance),
+                                   TexteN("NAT", 30, "PaysNat>Nom"),
+                                   TexteN("PAYSNAI", 30, "PaysNaissance>Nom"),
+                                   NombreN("SEXE", 1, "Sexe"),
+                                   TexteN("ADRESSE1", 32, "Adresse1"),
+                                   TexteN("ADRESSE2", 32, "Adresse2"),
+                                   TexteN("ADRESSE3", 32, "Adresse3"),
+                                   TexteN("ADRESSE4", 32, "Adresse4"),
+                                   TexteN("CODEPOST", 5, "CodePostal"),
+                                   IdentN("IVILLE", 6, "Ville"),
+                                   IdentN("IPAYS", 6, "Pays"),
+                                   TexteN("DIV", 6, "NomDivisionGEP"),
+                                   ZeroN("NGEP", 6),
+                                   CalculN("NETAB", 'N', 6, catNumeroEtablissement),
+                                   TexteN("MAIL", 60, "Email"),
+                                   CalculN("ICLASSE", 'N', 6, catClasseEleve)};
+constexpr std::array catEleveFin{TexteN("TELEPHON", 20, "Telephone"),
+                                 DrapeauN("SMS", "AvecSMS"),
+                                 DateN("DATESORT", "DateSortieEtablissement"),
+                                 IdentN("MOTIFSORTI", 10, "MotifSortie"),
+                                 IdentN("PROVENANCE", 10, "Provenance"),
+                                 DrapeauN("ADHTRANS", "AdhesionTransport"),
+                                 DrapeauN("DELEGUE", "EstDelegue"),
+                                 BV_SCO(0),
+                                 BV_SCO(1)};
+#undef BV_SCO
+// The group columns: as many as the most groups of one student, at least 20, named IG1 to IGn.
+std::vector<TChampNotes> catChampsEleve(const E& e) {
+  std::uint32_t n = 20;
+  TNetGenre* eleves = TableDuGenre(e.Base, "ELEVE");
+  if (eleves != nullptr && eleves->Curseur() != nullptr)
+    for (const std::uint32_t eleve : NumerosSelonIndex(eleves, 3))
+      n = std::max(n, static_cast<std::uint32_t>(catRessourcesEleve(e, eleve, 1).size()));
+  // Names beyond the first 20 live as long as the program: one per column number.
+  static std::map<std::uint32_t, std::string> noms;
+  std::vector<TChampNotes> champs(catEleveDebut.begin(), catEleveDebut.end());
+  for (std::uint32_t k = 1; k <= n; ++k) {
+    const char* nom = k <= catNomsGroupes.size() ? catNomsGroupes[k - 1] : noms.try_emplace(k, "IG" + std::to_string(k)).first->second.c_str();
+    champs.push_back(CalculRangN(nom, 'N', 6, catGroupeEleve, static_cast<std::int32_t>(k)));
+  }
+  champs.insert(champs.end(), catEleveFin.begin(), catEleveFin.end());
+  return champs;
+}
+constexpr std::array catResponsablesEleve{IdentPropreN("IDENT", 6),
+                                          NombreN("NEREGEP", 10, "NumeroEREGEP"),
+                                          DrapeauN("R1CONVOC", "Responsable1Convoque"),
+                                          IdentN("IRESP1", 6, "Responsable1"),
+                                          IdentN("ILIEN1", 10, "LienParente1"),
+                                          DrapeauN("R2CONVOC", "Responsable2Convoque"),
+                                          IdentN("IRESP2", 6, "Responsable2"),
+                                          IdentN("ILIEN2", 10, "LienParente2"),
+                                          RangN("IELEVE", 6, "Eleve"),
+                                          DrapeauN("RENCSEP", "RencontresSeparees")};
+constexpr std::array catMatiereEleve{NombreN("ANNEE", 3, "GenreAnnee"), RangN("IMAT", 6, "Matiere"),
+                                     RangN("IELE", 6, "Eleve"), NombreN("ORDRE", 6, "Ordre"),
+                                     NombreN("ME", 3, "ModaliteDElection")};
 
 // --- People and establishments ---
 
@@ -271,6 +502,20 @@ constexpr T tPartition{.Fichier = "ZOK_PARTITION.DBF", .Source = "PARTITION", .F
 constexpr T tPartie{.Fichier = "ZOK_PARTIE.DBF", .Source = "PARTIEDECLASSE", .Filtre = catPartitionReferencee,
                     .Champs = catPartie};
 constexpr T tSalle{.Fichier = "ZOK_SALLE.DBF", .Source = "SALLE", .Champs = catSalle};
+constexpr T tProfesseur{.Fichier = "ZOK_PROFESSEUR.DBF", .Source = "PROFESSEUR", .Champs = catProfesseur};
+constexpr T tContrainteMatiereClasse{.Fichier = "ZOK_CNTMATIERECLASSE.DBF", .Source = "CONTRAINTEMATIERECLASSE",
+                                     .Filtre = catClasseReferencee, .Champs = catContrainteMatiereClasse};
+constexpr T tProfMatiere{.Fichier = "ZOK_RELATIONPROFMATIERE.DBF", .Source = "RELATIONPROFMATIERE",
+                         .Champs = catProfMatiere};
+constexpr T tProfNiveau{.Fichier = "ZOK_RELATIONPROFNIVEAU.DBF", .Source = "RELATIONPROFNIVEAU", .Index = 5,
+                        .Champs = catProfNiveau};
+constexpr T tProfsIncompatibles{.Fichier = "ZOK_PROFINCOMPATIBLE.DBF", .Source = "RELATIONPROFSINCOMPATIBLES",
+                                .Champs = catProfsIncompatibles};
+constexpr T tEleve{.Fichier = "ZOK_ELEVE.DBF", .Source = "ELEVE", .ChampsVariables = catChampsEleve};
+constexpr T tResponsablesEleve{.Fichier = "ZOK_RESPONSABLESELEVE.DBF", .Source = "RESPONSABLESELEVE",
+                               .Champs = catResponsablesEleve};
+constexpr T tMatiereEleve{.Fichier = "ZOK_MATIEREELEVE.DBF", .Source = "RELATIONMATIEREELEVE",
+                          .Champs = catMatiereEleve};
 constexpr T tPays{.Fichier = "ZOK_PAYS.DBF", .Source = "PAYS", .Champs = catPays};
 constexpr T tResponsable{.Fichier = "ZOK_RESPONSABLE.DBF", .Source = "RESPONSABLE", .Index = 1, .Champs = catResponsable};
 constexpr T tConstante{.Fichier = "ZOK_CONSTANTE.DBF", .Champs = catConstante, .Lignes = catUneLigne};
@@ -284,16 +529,22 @@ constexpr T tEtiquette{.Fichier = "ZOK_EtiquetteCours.DBF", .Source = "ETIQUETTE
 constexpr T tCoursEtiquette{.Fichier = "ZOK_RELATIONCOURSETIQUETTE.DBF", .Source = "RELATIONCOURSETIQUETTE",
                             .Index = 1, .Champs = catCoursEtiquette};
 
-constexpr std::array<const TTableNotes*, 32> catTables{
-    &tMatiere,   &tCivilite,  &tVille,       &tProfession, &tSituation,     &tProfessionSituation, &tMotifSortie,
-    &tProvenance, &tStatutEleve, &tLienParente, &tDiscipline, &tSite,        &tPonderation,        &tAlternance,
-    &tPeriode,   &tModalite,  &tNiveau,      &tLibelleCours, &tGroupe,      &tClasse,             &tPartition,
-    &tPartie,    &tSalle,     &tPays,        &tResponsable, &tConstante,    &tEtablissement,      &tLibelleHeure,
-    &tRegime,    &tRegimeSortie, &tEtiquette, &tCoursEtiquette};
+constexpr std::array catTables{
+    // Reference data.
+    &tMatiere, &tCivilite, &tVille, &tProfession, &tSituation, &tProfessionSituation, &tMotifSortie, &tProvenance,
+    &tStatutEleve, &tLienParente, &tDiscipline, &tSite, &tPonderation, &tAlternance, &tPeriode, &tModalite, &tNiveau,
+    &tLibelleCours,
+    // Teachers, classes, groups and rooms.
+    &tProfesseur, &tGroupe, &tClasse, &tPartition, &tPartie, &tSalle, &tContrainteMatiereClasse, &tProfMatiere,
+    &tProfNiveau, &tProfsIncompatibles,
+    // Students and their guardians.
+    &tPays, &tResponsablesEleve, &tResponsable, &tEleve, &tMatiereEleve,
+    // Settings, establishments, hours, regimes and course labels.
+    &tConstante, &tEtablissement, &tLibelleHeure, &tRegime, &tRegimeSortie, &tEtiquette, &tCoursEtiquette};
 
 }  // namespace
 
-std::span<const TTableNotes* const> CatalogueNotes() { return catTables; }
+std::span<const TTableNotes* const> CatalogueNotes() { return std::span<const TTableNotes* const>(catTables); }
 
 std::string TexteHeureNotes(double heure) {
   const auto minutes = static_cast<std::int32_t>(std::lround(heure * 1440));

@@ -24,11 +24,22 @@ const TChampGenre* notesChampDirect(const TLigneNotes& l, std::string_view nom) 
   return i >= 0 ? &genre.Champs[static_cast<std::size_t>(i)] : nullptr;
 }
 
+// The run whose table is being written: the reverse links of its sources read through it.
+thread_local const TExportNotes* notesExportCourant = nullptr;
+
 // The field a source names, and the row it is read in ("Reference>Field" follows the
-// references one after the other).
+// references one after the other; "<KIND.Reference>" goes to the first record naming the row).
 const TChampGenre* notesChamp(TLigneNotes& l, const char* source) {
   if (source == nullptr) return nullptr;
   std::string_view chemin(source);
+  if (chemin.starts_with('<')) {
+    const std::size_t point = chemin.find('.'), fin = chemin.find('>');
+    if (point == std::string_view::npos || fin == std::string_view::npos || point > fin || notesExportCourant == nullptr)
+      return nullptr;
+    const std::string genre(chemin.substr(1, point - 1)), champ(chemin.substr(point + 1, fin - point - 1));
+    l = LigneReferencante(*notesExportCourant, l, genre.c_str(), champ.c_str());
+    chemin.remove_prefix(fin + 1);
+  }
   for (std::size_t fleche = chemin.find('>'); fleche != std::string_view::npos; fleche = chemin.find('>')) {
     const TChampGenre* c = notesChampDirect(l, chemin.substr(0, fleche));
     TLigneNotes suivie;
@@ -141,6 +152,33 @@ std::uint32_t ReferenceDuChamp(const TLigneNotes& ligne, const char* champ, TNet
   return n;
 }
 
+const std::vector<std::uint32_t>& TExportNotes::Referencants(const char* genre, const char* champ,
+                                                             std::uint32_t numero) const {
+  static const std::vector<std::uint32_t> aucun;
+  const std::string cle = std::string(genre) + "." + champ;
+  auto it = Inverses.find(cle);
+  if (it == Inverses.end()) {
+    auto& inverse = Inverses[cle];
+    TNetGenre* t = TableDuGenre(Base, genre);
+    if (t != nullptr && t->Curseur() != nullptr)
+      ParcourirArticlesEnPlace(t->Curseur(), [&](std::uint32_t n, const void* a) {
+        const std::uint32_t cible = ReferenceDuChamp(TLigneNotes{t, n, a}, champ);
+        if (cible != 0) inverse[cible].push_back(n);
+      });
+    it = Inverses.find(cle);
+  }
+  const auto trouve = it->second.find(numero);
+  return trouve != it->second.end() ? trouve->second : aucun;
+}
+
+TLigneNotes LigneReferencante(const TExportNotes& e, const TLigneNotes& l, const char* genre, const char* champ) {
+  const auto& numeros = e.Referencants(genre, champ, l.Numero);
+  TNetGenre* t = numeros.empty() ? nullptr : TableDuGenre(e.Base, genre);
+  if (t == nullptr || t->Curseur() == nullptr) return {};
+  const void* a = TypeQo::ArticleEnPlace(t->Curseur(), numeros.front());
+  return a != nullptr ? TLigneNotes{t, numeros.front(), a} : TLigneNotes{};
+}
+
 std::uint32_t RangDansIndex(TNetGenre* table, std::uint32_t numero, std::int32_t index) {
   if (table == nullptr || table->Curseur() == nullptr || numero == 0) return 0;
   return TypeQo::PositionDeArticle(table->Curseur(), numero, index);
@@ -177,12 +215,19 @@ TValeurNotes ValeurChampNotes(const TChampNotes& champ, const TExportNotes& e, c
     case RegleNotes::Semaine: return V::DeNombre(SemaineDuChamp(l, champ.Source, champ.Index) ? 1 : 0);
     case RegleNotes::Zero: return V::DeNombre(0);
     case RegleNotes::Blanc: return V::Blanc();
-    case RegleNotes::Calcul: return champ.Calcul != nullptr ? champ.Calcul(e, l) : V::Blanc();
+    case RegleNotes::Calcul:
+      if (champ.CalculRang != nullptr) return champ.CalculRang(e, l, champ.Index);
+      return champ.Calcul != nullptr ? champ.Calcul(e, l) : V::Blanc();
   }
   return V::Blanc();
 }
 
 void EcrireTableNotes(const TTableNotes& table, const TExportNotes& e, platform::TFlux& flux) {
+  struct TCourant {
+    const TExportNotes* Avant;
+    explicit TCourant(const TExportNotes* e) : Avant(notesExportCourant) { notesExportCourant = e; }
+    ~TCourant() { notesExportCourant = Avant; }
+  } courant(&e);
   const std::string fichier = table.Fichier;
   const std::vector<TChampNotes> champs =
       table.ChampsVariables != nullptr ? table.ChampsVariables(e)

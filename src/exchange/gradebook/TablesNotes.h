@@ -6,9 +6,11 @@
 // (text, text as stored, number, flag, date, a duration or grid steps in minutes), the record's
 // own ident or rank in an index, the ident or rank of the record a reference field names, or a
 // routine of the table's own. A source "Reference>Field" reads the field of the record the
-// reference names (nothing when it names none). A table with no record table of the base (the weeks, the
+// reference names (nothing when it names none); "<KIND.Reference>Field" that of the first
+// record of the kind whose reference names the walked record. A table with no record table of the base (the weeks, the
 // settings, the hours of the day) gives the number of its rows and computes its fields.
 #include <cstdint>
+#include <map>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -36,6 +38,11 @@ struct TExportNotes {
   std::uint32_t Etablissement = 0;
   double DateExport = 0;
   TGrilleNotes Grille;
+  // The records of a kind that name each record through a field, in record order, gathered
+  // once in a run by Referencants.
+  mutable std::map<std::string, std::map<std::uint32_t, std::vector<std::uint32_t>>> Inverses;
+  // The records of the kind (network name) whose field names the record numero.
+  const std::vector<std::uint32_t>& Referencants(const char* genre, const char* champ, std::uint32_t numero) const;
 };
 
 // One row of a table: the record of the walked table (its number and bytes), or the row's
@@ -81,6 +88,9 @@ enum class RegleNotes : std::uint8_t {
 
 using TCalculNotes = TValeurNotes (*)(const TExportNotes& e, const TLigneNotes& l);
 
+// A routine of a numbered column (a group column, a week): the column's number in Index.
+using TCalculRangNotes = TValeurNotes (*)(const TExportNotes& e, const TLigneNotes& l, std::int32_t rang);
+
 struct TChampNotes {
   const char* Nom = nullptr;
   char Type = 'N';  // 'C', 'N' or 'D'
@@ -89,6 +99,7 @@ struct TChampNotes {
   const char* Source = nullptr;
   std::int32_t Index = 3;
   TCalculNotes Calcul = nullptr;
+  TCalculRangNotes CalculRang = nullptr;
 };
 
 // The makers the declarations read as sentences.
@@ -131,6 +142,11 @@ constexpr TChampNotes CalculN(const char* nom, char type, std::uint8_t l, TCalcu
   return {nom, type, l, RegleNotes::Calcul, nullptr, 3, calcul};
 }
 
+constexpr TChampNotes CalculRangN(const char* nom, char type, std::uint8_t l, TCalculRangNotes calcul,
+                                  std::int32_t rang) {
+  return {nom, type, l, RegleNotes::Calcul, nullptr, rang, nullptr, calcul};
+}
+
 using TFiltreNotes = bool (*)(const TExportNotes& e, const TLigneNotes& l);
 // The fields of a table whose list depends on the base (the group columns of the students).
 using TChampsVariablesNotes = std::vector<TChampNotes> (*)(const TExportNotes& e);
@@ -164,6 +180,9 @@ void EcrireTableNotes(const TTableNotes& table, const TExportNotes& e, platform:
 
 // The value of a field for a row (what the writer writes).
 TValeurNotes ValeurChampNotes(const TChampNotes& champ, const TExportNotes& e, const TLigneNotes& l);
+
+// The row of the first record of the kind whose reference field names the walked record.
+TLigneNotes LigneReferencante(const TExportNotes& e, const TLigneNotes& l, const char* genre, const char* champ);
 
 // Reads of a record's fields by name (or "Reference>Field"), for the tables' own routines: a
 // text (UTF-8), a number (an integer or a reference as stored, a real), 0 or empty for a field

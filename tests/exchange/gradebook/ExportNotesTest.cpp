@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -144,6 +145,35 @@ TEST_F(ExportNotesTest, WritesEveryTable) {
   const auto heures = essai::LireDBase(Fichier("ZOK_LIBELLEHEURE.DBF"));
   EXPECT_EQ(heures.Enregistrements.size(), InfosBases(contexte, base->GetNumero())->PasParJour);
   for (const std::string& h : Colonne("ZOK_LIBELLEHEURE.DBF", 0)) EXPECT_EQ(h.find(':'), 2u) << h;
+}
+
+// The students' file has 20 group columns at least (67 fields: header 2178, record 784); a
+// teacher without information record has blank address fields, 0 for the list idents, and
+// neither a login nor a password.
+TEST_F(ExportNotesTest, StudentsAndTeachers) {
+  ASSERT_EQ(Exporter(false), nullptr);
+  const std::string eleves = Fichier("ZOK_ELEVE.DBF");
+  const auto lu = essai::LireDBase(eleves);
+  ASSERT_EQ(lu.Champs.size(), 67u);
+  EXPECT_EQ(lu.Champs[24].first, "IG1");
+  EXPECT_EQ(lu.Champs[43].first, "IG20");
+  EXPECT_EQ(lu.Champs[66].first, "CLASSE_1");
+  EXPECT_EQ(static_cast<unsigned char>(eleves[8]) | (static_cast<unsigned char>(eleves[9]) << 8), 2178);
+  EXPECT_EQ(static_cast<unsigned char>(eleves[10]) | (static_cast<unsigned char>(eleves[11]) << 8), 784);
+
+  const auto profs = essai::LireDBase(Fichier("ZOK_PROFESSEUR.DBF"));
+  std::map<std::string, std::size_t> rang;
+  for (std::size_t i = 0; i < profs.Champs.size(); ++i) rang[profs.Champs[i].first] = i;
+  const auto valeur = [&](const std::string& champ) {
+    const std::vector<std::string> noms = Colonne("ZOK_PROFESSEUR.DBF", rang.at("NOM"));
+    const std::vector<std::string> c = Colonne("ZOK_PROFESSEUR.DBF", rang.at(champ));
+    const auto i = std::find(noms.begin(), noms.end(), "Professeur 1") - noms.begin();
+    return static_cast<std::size_t>(i) < c.size() ? c[static_cast<std::size_t>(i)] : std::string("?");
+  };
+  for (const char* champ : {"ADRESSE1", "CODEPOSTAL", "NUMEROTEL1", "LOGINCRYPT", "MDPINTERNT", "SUPPORT", "DATEGRADE"})
+    EXPECT_EQ(valeur(champ), "") << champ;
+  for (const char* champ : {"IVILLE", "IPAYS", "IGRADE", "IMODAFFECT", "IDISCRECRU", "MASQUERMDP"})
+    EXPECT_EQ(valeur(champ), "0") << champ;
 }
 
 // Two civilities left of the defaults, the empty one (which stands for none) and "Mme": the
