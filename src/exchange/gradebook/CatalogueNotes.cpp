@@ -348,6 +348,128 @@ constexpr std::array catMatiereEleve{NombreN("ANNEE", 3, "GenreAnnee"), RangN("I
                                      RangN("IELE", 6, "Eleve"), NombreN("ORDRE", 6, "Ordre"),
                                      NombreN("ME", 3, "ModaliteDElection")};
 
+
+// --- Courses: the fields marked for teaching courses (every status but the class councils)
+// or for councils are blank for the others.
+
+std::uint32_t catStatut(const L& l) { return static_cast<std::uint32_t>(NombreDuChamp(l, "StatutCours")); }
+bool catCoursEcrit(const E&, const L& l) { return catStatut(l) != 0 || NombreDuChamp(l, "DansDomaine") != 0; }
+bool catRelationEcrite(const E& e, const L& l) {
+  const L cours = LigneReferencee(l, "Cours");
+  return cours.Article != nullptr && catCoursEcrit(e, cours);
+}
+template <const TChampNotes& Champ, bool Conseil>
+V catSelonStatut(const E& e, const L& l) {
+  const L cours = l.Table != nullptr && l.Table->Genre().Champ("StatutCours") >= 0 ? l : LigneReferencee(l, "Cours");
+  return (catStatut(cours) == 1) == Conseil ? ValeurChampNotes(Champ, e, l) : V::Blanc();
+}
+#define BV_T(nom, type, largeur, champ)                         \
+  constexpr TChampNotes nom##Source = champ;                    \
+  constexpr TChampNotes nom = CalculN(champ.Nom, type, largeur, catSelonStatut<nom##Source, false>)
+#define BV_C(nom, type, largeur, champ)                         \
+  constexpr TChampNotes nom##Source = champ;                    \
+  constexpr TChampNotes nom = CalculN(champ.Nom, type, largeur, catSelonStatut<nom##Source, true>)
+V catTexteStatut(const E&, const L& l) {
+  const std::uint32_t s = catStatut(l);
+  return V::DeTexte(s < ClesStatutCours.size() ? TexteTraduit(ClesStatutCours[s]) : std::string("??"));
+}
+V catPlaceCours(const E& e, const L& l) {
+  const auto place = static_cast<std::uint32_t>(NombreDuChamp(l, "Place"));
+  return V::DeNombre(NombreDuChamp(l, "Parente") == 2 ? MinutesDePas(e.Grille, place) : MinutesDansSemaine(e.Grille, place));
+}
+template <std::span<const char* const> (*Textes)(), const char* Champ>
+V catEnumeration(const E&, const L& l) {
+  return V::DeTexte(TexteEnumerationNotes(Textes(), static_cast<std::uint32_t>(NombreDuChamp(l, Champ))));
+}
+constexpr char catEtat[] = "Etat", catPeriodeCours[] = "Periode", catModaliteElection[] = "ModaliteDElection",
+               catModeRepartition[] = "ModeRepartition", catParente[] = "Parente";
+std::span<const char* const> catTextesEtat() { return TextesEtatCours; }
+std::span<const char* const> catTextesPeriode() { return TextesPeriodeCours; }
+std::span<const char* const> catTextesElection() { return TextesModaliteElection; }
+std::span<const char* const> catTextesRepartition() { return TextesModeRepartition; }
+std::span<const char* const> catTextesParente() { return TextesParenteCours; }
+V catFilsVolatiles(const E&, const L& l) {
+  return NombreDuChamp(l, "Parente") == 1 ? V::DeNombre(NombreDuChamp(l, "CoursFilsVolatiles") != 0 ? 1 : 0)
+                                          : V::Blanc();
+}
+BV_T(catPlaceMn, 'N', 10, CalculN("PLACEMN", 'N', 10, catPlaceCours));
+BV_T(catDureeMn, 'N', 10, PasN("DUREEMN", 10, "Duree"));
+BV_T(catPlace, 'N', 10, NombreN("PLACE", 10, "Place"));
+BV_T(catDuree, 'N', 10, NombreN("DUREE", 10, "Duree"));
+BV_T(catPeriodeC, 'C', 15, CalculN("PERIODE", 'C', 15, (catEnumeration<catTextesPeriode, catPeriodeCours>)));
+BV_T(catMatiereC, 'N', 6, RangN("MATIERE", 6, "Matiere"));
+BV_T(catDisciplineC, 'N', 6, RangN("DISCIPLINE", 6, "Discipline"));
+BV_T(catElectionC, 'C', 2, CalculN("MODELECT", 'C', 2, (catEnumeration<catTextesElection, catModaliteElection>)));
+BV_C(catPresidentC, 'N', 6, RangN("PRESIDENT", 6, "PresidentConseil"));
+BV_T(catRepartitionC, 'C', 15, CalculN("MODEREPART", 'C', 15, (catEnumeration<catTextesRepartition, catModeRepartition>)));
+BV_T(catParenteC, 'C', 15, CalculN("PARENTE", 'C', 15, (catEnumeration<catTextesParente, catParente>)));
+BV_T(catCoEnsC, 'N', 1, DrapeauN("COENS", "CoEnseignement"));
+BV_T(catPereC, 'N', 6, RangN("COURSPERE", 6, "CoursPere", 7));
+BV_T(catAlternanceC, 'N', 6, RangN("ALTERNANCE", 6, "Alternance"));
+BV_T(catModaliteC, 'N', 6, RangN("MODALITE", 6, "Modalite"));
+BV_T(catSiteC, 'N', 6, RangN("SITE", 6, "Site"));
+BV_T(catPonderationC, 'N', 6, RangN("PONDERAT", 6, "Ponderation", 4));
+BV_T(catLibelleC, 'N', 6, RangN("LIBELLE", 6, "LibelleCours"));
+BV_T(catInterClasseC, 'N', 1, DrapeauN("INTERCLAS", "AvecInterClasse"));
+BV_T(catFilsVolatilsC, 'N', 1, CalculN("FILSVOLAT", 'N', 1, catFilsVolatiles));
+BV_T(catTraitAfC, 'N', 1, NombreN("TRAITAF", 1, "StatusExportMorVane"));
+BV_T(catIdCoursC, 'N', 10, IdentPropreN("ID_COURS", 10));
+// The 52 week columns of a week-set field.
+template <const char* Prefixe, const char* Champ>
+std::vector<TChampNotes> catSemainesDe(std::vector<TChampNotes> champs) {
+  static const std::array<std::string, 52> noms = [] {
+    std::array<std::string, 52> n;
+    for (int w = 1; w <= 52; ++w) n[static_cast<std::size_t>(w - 1)] = std::string(Prefixe) + std::to_string(w);
+    return n;
+  }();
+  for (int w = 1; w <= 52; ++w) champs.push_back(SemaineN(noms[static_cast<std::size_t>(w - 1)].c_str(), 3, Champ, w));
+  return champs;
+}
+constexpr char catPrefixeD[] = "D_", catDomaineCours[] = "DomaineCours", catDomaineSubstitut[] = "Domaine";
+constexpr std::array catCours{RangPropreN("IDENT", 6, 7),
+                              CalculN("STATUT", 'C', 20, catTexteStatut),
+                              CalculN("ETAT", 'C', 10, (catEnumeration<catTextesEtat, catEtat>)),
+                              catPlaceMn, catDureeMn, catPlace, catDuree, catPeriodeC, catMatiereC, catDisciplineC,
+                              catElectionC, catPresidentC, catRepartitionC, catParenteC, catCoEnsC, catPereC,
+                              catAlternanceC, catModaliteC, catSiteC, catPonderationC, catLibelleC, catInterClasseC,
+                              catFilsVolatilsC, catTraitAfC, catIdCoursC};
+std::vector<TChampNotes> catChampsCours(const E&) {
+  return catSemainesDe<catPrefixeD, catDomaineCours>({catCours.begin(), catCours.end()});
+}
+V catGenreRessource(const E&, const L& l) {
+  return V::DeTexte(TexteEnumerationNotes(TextesGenreRessource, static_cast<std::uint32_t>(NombreDuChamp(l, "GenreRessource")), "???"));
+}
+V catRessource(const E& e, const L& l) {
+  static constexpr std::array<const char*, 5> genres{"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE"};
+  const auto genre = static_cast<std::uint32_t>(NombreDuChamp(l, "GenreRessource"));
+  if (genre >= genres.size()) return V::DeNombre(0);
+  return V::DeNombre(RangDansIndex(TableDuGenre(e.Base, genres[genre]), ReferenceDuChamp(l, "Ressource"), 3));
+}
+V catMatiereRelation(const E& e, const L& l) {
+  const L cours = LigneReferencee(l, "Cours");
+  const L& source = NombreDuChamp(cours, "Parente") == 2 ? cours : l;
+  return V::DeNombre(RangDansIndex(TableDuGenre(e.Base, "MATIERE"), ReferenceDuChamp(source, "Matiere"), 3));
+}
+BV_T(catNomGroupeR, 'C', 16, TexteN("NOMGROUPE", 16, "NomGroupe"));
+BV_T(catMatiereR, 'N', 6, CalculN("MATIERE", 'N', 6, catMatiereRelation));
+BV_T(catAlternanceR, 'N', 6, RangN("ALTERNANCE", 6, "Alternance"));
+BV_T(catPonderationR, 'N', 6, RangN("PONDERAT", 6, "Ponderation", 4));
+BV_C(catObligatoireR, 'N', 1, DrapeauN("OBLIGAT", "RessourceObligatoire"));
+#undef BV_T
+#undef BV_C
+constexpr std::array catRelationCours{RangPropreN("IDENT", 6, 4), CalculN("RESSOURCE", 'N', 6, catRessource),
+                                      CalculN("GENRE", 'C', 15, catGenreRessource), RangN("COURS", 6, "Cours", 7),
+                                      catNomGroupeR, catMatiereR, catAlternanceR, catPonderationR, catObligatoireR};
+constexpr std::array catJourFerie{RangPropreN("IDENT", 6), DateN("DEBUT", "DateDebut"), DateN("FIN", "DateFin")};
+constexpr std::array catSubstitut{RangPropreN("IDENT", 6), RangN("CRSNORM", 6, "CoursNormal", 7),
+                                  RangN("CRSSUBST", 6, "CoursSubstitut", 7)};
+std::vector<TChampNotes> catChampsSubstitut(const E&) {
+  return catSemainesDe<catPrefixeD, catDomaineSubstitut>({catSubstitut.begin(), catSubstitut.end()});
+}
+constexpr std::array catMef{IdentPropreN("IDENT", 6), TexteN("NUMERO", 11, "Matricule"), TexteN("CODE", 6, "Code"),
+                            TexteN("CODE2", 5, "Code2"), TexteN("LIBELLEC", 6, "Libelle"),
+                            TexteN("LIBELLEL", 40, "LibelleLong"), RangN("NIVEAU", 6, "Niveau")};
+
 // --- People and establishments ---
 
 constexpr std::array catPays{IdentPropreN("IDENT", 6), TexteN("CODE", 3, "Code"), TexteN("NOM", 30, "Nom"),
@@ -511,6 +633,14 @@ constexpr T tProfNiveau{.Fichier = "ZOK_RELATIONPROFNIVEAU.DBF", .Source = "RELA
                         .Champs = catProfNiveau};
 constexpr T tProfsIncompatibles{.Fichier = "ZOK_PROFINCOMPATIBLE.DBF", .Source = "RELATIONPROFSINCOMPATIBLES",
                                 .Champs = catProfsIncompatibles};
+constexpr T tCours{.Fichier = "ZOK_COURS.DBF", .Source = "COURS", .Index = 7, .Garder = catCoursEcrit,
+                   .ChampsVariables = catChampsCours};
+constexpr T tRelationCours{.Fichier = "ZOK_RELATIONCOURS.DBF", .Source = "RELATIONCOURSRESSOURCE", .Index = 4,
+                           .Champs = catRelationCours, .Garder = catRelationEcrite};
+constexpr T tJourFerie{.Fichier = "ZOK_JOURFERIE.DBF", .Source = "JOURFERIE", .Champs = catJourFerie};
+constexpr T tSubstitut{.Fichier = "ZOK_RELATIONCOURSSUBSTITUT.DBF", .Source = "RELATIONCOURSSUBSTITUT",
+                       .ChampsVariables = catChampsSubstitut};
+constexpr T tMef{.Fichier = "ZOK_MEF.DBF", .Source = "MEF", .Index = 1, .Champs = catMef};
 constexpr T tEleve{.Fichier = "ZOK_ELEVE.DBF", .Source = "ELEVE", .ChampsVariables = catChampsEleve};
 constexpr T tResponsablesEleve{.Fichier = "ZOK_RESPONSABLESELEVE.DBF", .Source = "RESPONSABLESELEVE",
                                .Champs = catResponsablesEleve};
@@ -537,6 +667,8 @@ constexpr std::array catTables{
     // Teachers, classes, groups and rooms.
     &tProfesseur, &tGroupe, &tClasse, &tPartition, &tPartie, &tSalle, &tContrainteMatiereClasse, &tProfMatiere,
     &tProfNiveau, &tProfsIncompatibles,
+    // Courses, holidays and substitutions, MEF.
+    &tCours, &tRelationCours, &tJourFerie, &tSubstitut, &tMef,
     // Students and their guardians.
     &tPays, &tResponsablesEleve, &tResponsable, &tEleve, &tMatiereEleve,
     // Settings, establishments, hours, regimes and course labels.

@@ -87,6 +87,28 @@ void notesEcrireValeur(TypeFichierDBase& f, const TChampNotes& champ, const TVal
   }
 }
 
+// Whether the source path names fields the kinds have: each step a field of the kind reached so
+// far (a reference step moves to the kind it names); a kind the base does not hold, or a
+// reference whose kind another field chooses, ends the check.
+bool notesSourceConnue(TNetBase* base, const char* genre, std::string_view chemin) {
+  if (chemin.starts_with('<')) {
+    const std::size_t point = chemin.find('.'), fin = chemin.find('>');
+    if (point == std::string_view::npos || fin == std::string_view::npos || point > fin) return false;
+    const std::string autre(chemin.substr(1, point - 1));
+    if (!notesSourceConnue(base, autre.c_str(), chemin.substr(point + 1, fin - point - 1))) return false;
+    return notesSourceConnue(base, autre.c_str(), chemin.substr(fin + 1));
+  }
+  TNetGenre* t = genre != nullptr ? TableDuGenre(base, genre) : nullptr;
+  if (t == nullptr) return true;
+  const std::size_t fleche = chemin.find('>');
+  const std::int32_t i = t->Genre().Champ(chemin.substr(0, fleche));
+  if (i < 0) return false;
+  if (fleche == std::string_view::npos) return true;
+  const TChampGenre& c = t->Genre().Champs[static_cast<std::size_t>(i)];
+  if (c.Forme != FormeChamp::Reference) return false;
+  return c.Genre == nullptr || notesSourceConnue(base, c.Genre, chemin.substr(fleche + 1));
+}
+
 }  // namespace
 
 std::string TexteDuChamp(const TLigneNotes& ligne, const char* champ) {
@@ -240,6 +262,11 @@ void EcrireTableNotes(const TTableNotes& table, const TExportNotes& e, platform:
   }
   if (champs.size() > MaxChampsDBase || entete > notesLongueurMax || enregistrement > notesLongueurMax)
     throw EExportNotes(Formater(TexteTraduit("ExportNotesTailleDepassee_S"), {fichier}));
+  // A source field the kind lacks would write blanks silently: the table fails instead.
+  if (table.Source != nullptr)
+    for (const TChampNotes& c : champs)
+      if (c.Source != nullptr && !notesSourceConnue(e.Base, table.Source, c.Source))
+        throw EExportNotes(notesErreurChamp(fichier, c.Nom, 0, Formater(TexteTraduit("ExportNotesSourceInconnue_S"), {c.Source})));
   TContexteDBase contexte;
   contexte.ModeErreur = 0;  // a field the routine names but the table lacks is an error
   TypeFichierDBase f;
@@ -269,6 +296,7 @@ void EcrireTableNotes(const TTableNotes& table, const TExportNotes& e, platform:
         const TLigneNotes l{source, n, TypeQo::ArticleEnPlace(source->Curseur(), n)};
         if (l.Article == nullptr) continue;
         if (table.Continuer != nullptr && !table.Continuer(e, l)) break;
+        if (table.Garder != nullptr && !table.Garder(e, l)) continue;
         if (e.Restriction && table.Filtre != nullptr && !table.Filtre(e, l)) continue;
         ecrireLigne(l);
       }

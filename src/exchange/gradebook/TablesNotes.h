@@ -161,6 +161,8 @@ struct TTableNotes {
   TFiltreNotes Filtre = nullptr;
   std::span<const TChampNotes> Champs;
   std::uint32_t (*Lignes)(const TExportNotes& e) = nullptr;
+  // The records this refuses are never written, restriction or not (nil: all).
+  TFiltreNotes Garder = nullptr;
   // The walk stops at the first record this refuses (nil: it goes to the end).
   TFiltreNotes Continuer = nullptr;
   TChampsVariablesNotes ChampsVariables = nullptr;

@@ -20,6 +20,7 @@
 #include "model/courses/Classes.h"
 #include "model/reference/Etablissements.h"
 #include "model/settings/Reglages.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Dates.h"
 
@@ -235,4 +236,63 @@ TEST_F(ExportNotesTest, FailureLeavesTheFolder) {
   const auto apres = Sorties();
   EXPECT_EQ(apres.at("ZOK_CONSTANTE.BAK"), avant.at("ZOK_CONSTANTE.DBF"));
   EXPECT_NE(apres.at("ZOK_CONSTANTE.DBF"), avant.at("ZOK_CONSTANTE.DBF"));
+}
+
+// A source field the kind lacks fails the table, naming the file and the field, instead of
+// writing blanks.
+TEST_F(ExportNotesTest, UnknownSourceFieldsFail) {
+  static constexpr std::array bons{TexteN("NOM", 5, "Nom"), IdentN("V", 6, "Civilite"),
+                                   TexteN("T", 5, "Civilite>Libelle")};
+  static constexpr std::array mauvais{TexteN("NOM", 5, "Libel")};
+  static constexpr std::array chemin{TexteN("T", 5, "Civilite>Nom")};
+  TExportNotes e;
+  e.Base = base;
+  platform::TFluxMemoire flux;
+  EXPECT_NO_THROW(EcrireTableNotes({.Fichier = "X.DBF", .Source = "RESPONSABLE", .Champs = bons}, e, flux));
+  for (const auto champs : {std::span<const TChampNotes>(mauvais), std::span<const TChampNotes>(chemin)}) {
+    try {
+      EcrireTableNotes({.Fichier = "X.DBF", .Source = "RESPONSABLE", .Champs = champs}, e, flux);
+      ADD_FAILURE() << champs[0].Source;
+    } catch (const EExportNotes& x) {
+      EXPECT_NE(std::string(x.what()).find("X.DBF"), std::string::npos) << x.what();
+      EXPECT_NE(std::string(x.what()).find(champs[0].Source), std::string::npos) << x.what();
+    }
+  }
+}
+
+namespace {
+// The same school with three placed courses.
+class ExportNotesCoursTest : public ExportNotesTest {
+ protected:
+  essai::TDescriptionEcole Description() override {
+    auto d = essai::DescriptionEcoleSimple(3, 2, 1, 5, 1);
+    d.Groupes = 0;
+    return d;
+  }
+  // The courses in the displayed weeks, as the program marks them once a base is shown.
+  void SetUp() override {
+    ExportNotesTest::SetUp();
+    RecalculerDansDomaineDesCours(contexte, base->GetNumero());
+  }
+};
+}  // namespace
+
+// Courses are numbered by their rank in index 7, the resources of the courses name them by it,
+// and each course has its 52 week columns.
+TEST_F(ExportNotesCoursTest, CoursesAndTheirResources) {
+  ASSERT_EQ(Exporter(false), nullptr);
+  const auto cours = essai::LireDBase(Fichier("ZOK_COURS.DBF"));
+  ASSERT_EQ(cours.Champs.size(), 25u + 52);
+  EXPECT_EQ(cours.Champs.back().first, "D_52");
+  ASSERT_FALSE(cours.Enregistrements.empty());
+  const std::vector<std::string> idents = Colonne("ZOK_COURS.DBF", 0);
+  for (const std::string& statut : Colonne("ZOK_COURS.DBF", 1)) EXPECT_NE(statut, "") << "status text";
+  for (std::size_t w = 25; w < cours.Champs.size(); ++w)
+    for (const std::string& bit : Colonne("ZOK_COURS.DBF", w)) EXPECT_TRUE(bit == "0" || bit == "1") << bit;
+  const std::vector<std::string> references = Colonne("ZOK_RELATIONCOURS.DBF", 3);
+  ASSERT_FALSE(references.empty());
+  for (const std::string& c : references)
+    EXPECT_NE(std::find(idents.begin(), idents.end(), c), idents.end()) << c;
+  for (const std::string& g : Colonne("ZOK_RELATIONCOURS.DBF", 2))
+    EXPECT_TRUE(g == "Professeur" || g == "Classe" || g == "Salle" || g == "Groupe" || g == "PartieDivision") << g;
 }
