@@ -39,6 +39,10 @@ bool catPartitionReferencee(const E& e, const L& l) {
   const L partition = LigneReferencee(l, "NumeroPartition");
   return partition.Article != nullptr && catClasseReferencee(e, partition);
 }
+bool catClasseReferenceeParClasse(const E& e, const L& l) {
+  const L classe = LigneReferencee(l, "Classe");
+  return classe.Article != nullptr && catClasseDeLEtablissement(e, classe);
+}
 bool catGroupeDeLEtablissement(const E& e, const L& l) { return TAccesGroupes::AUneClasseDEtablissement(e.Base, l.Numero, e.Etablissement); }
 bool catEtablissementCourant(const E& e, const L& l) { return l.Numero == e.Etablissement; }
 
@@ -470,6 +474,232 @@ constexpr std::array catMef{IdentPropreN("IDENT", 6), TexteN("NUMERO", 11, "Matr
                             TexteN("CODE2", 5, "Code2"), TexteN("LIBELLEC", 6, "Libelle"),
                             TexteN("LIBELLEL", 40, "LibelleLong"), RangN("NIVEAU", 6, "Niveau")};
 
+// --- Councils, absences, cancellations, forecast and distribution services: kinds a base may
+// not hold yet (their tables written empty until then); each routine names in Source the
+// fields it reads, so that a kind that comes with other names fails the table loudly.
+
+// A session's conversions: its step (the base's sequence length over its places per hour),
+// its start (its time slot 0 of bound start, else the grid's start of day).
+std::int32_t catPasSession(const E& e, const L& session) {
+  const double parHeure = NombreDuChamp(session, "PlacesParHeure");
+  if (e.Infos == nullptr || parHeure <= 0) return 0;
+  return static_cast<std::int32_t>(std::lround(e.Infos->PasParSequence() * e.Grille.MinutesParPas / parHeure));
+}
+std::int32_t catDebutSession(const E& e, const L& session) {
+  TNetGenre* t = TableDuGenre(e.Base, "HORAIRESESSION");
+  if (t != nullptr && t->Curseur() != nullptr)
+    for (const std::uint32_t n : e.Referencants("HORAIRESESSION", "NumeroSession", session.Numero)) {
+      const L plage{t, n, TypeQo::ArticleEnPlace(t->Curseur(), n)};
+      if (NombreDuChamp(plage, "PlaceDansJour") == 0 && NombreDuChamp(plage, "_PositionPlage") == 0)
+        return static_cast<std::int32_t>(std::lround(NombreDuChamp(plage, "Horaire") * 1440));
+    }
+  return e.Grille.DebutJournee;  // no slot 0: the grid's start of day
+}
+std::int32_t catMinutesDansSession(const E& e, const L& session, std::uint32_t place) {
+  if (place == 0xFFFFu || place == 0xFFFFFFFFu || session.Article == nullptr) return -1;
+  const auto parJour = static_cast<std::uint32_t>(NombreDuChamp(session, "PlacesParJour"));
+  if (parJour == 0) return -1;
+  return JoursCalendairesSession(e.Grille, place / parJour, NombreDuChamp(session, "DateDebut")) * 1440 +
+         static_cast<std::int32_t>(place % parJour) * catPasSession(e, session) + catDebutSession(e, session);
+}
+template <const char* Session, const char* Place>
+V catPlaceSession(const E& e, const L& l) {
+  return V::DeNombre(catMinutesDansSession(e, LigneReferencee(l, Session),
+                                           static_cast<std::uint32_t>(NombreDuChamp(l, Place))));
+}
+constexpr char catSessionDirecte[] = "NumeroSession", catSessionDuConseil[] = "Conseil>Session",
+               catPlaceDansJour[] = "PlaceDansJour", catPremierePlace[] = "PlaceDebut", catDernierePlace[] = "PlaceFin";
+V catJourSession(const E& e, const L& l) {
+  return V::DeNombre(MinutesDansSemaine(e.Grille, static_cast<std::uint32_t>(NombreDuChamp(l, "Place"))));
+}
+V catDureeJourSession(const E& e, const L& l) {
+  const auto n = static_cast<std::uint32_t>(NombreDuChamp(l, "PlacesParJour"));
+  return V::DeNombre(n == 0xFFFFFFFFu ? 0 : static_cast<std::int32_t>(n) * catPasSession(e, l));
+}
+V catTexteHoraire(const E&, const L& l) {
+  const double h = NombreDuChamp(l, "Horaire");
+  return h != 0 ? V::DeTexte(TexteHeureNotes(h)) : V::Blanc();
+}
+V catBornePlage(const E&, const L& l) {
+  return V::DeTexte(TexteEnumerationNotes(TextesBornePlage, static_cast<std::uint32_t>(NombreDuChamp(l, "_PositionPlage"))));
+}
+V catGenreParticipant(const E&, const L& l) {
+  return V::DeTexte(TexteEnumerationNotes(TextesGenreParticipant, static_cast<std::uint32_t>(NombreDuChamp(l, "GenreParticipant"))));
+}
+V catParticipant(const E& e, const L& l) {
+  static constexpr std::array<const char*, 4> genres{"PROFESSEUR", "PRESIDENTCONSEIL", "ELEVE", "RESPONSABLE"};
+  const auto genre = static_cast<std::uint32_t>(NombreDuChamp(l, "GenreParticipant"));
+  return V::DeNombre(RangDansIndex(TableDuGenre(e.Base, genre < genres.size() ? genres[genre] : "AUTREPARTICIPANTCONSEIL"),
+                                   ReferenceDuChamp(l, "Participant"), 0));
+}
+template <std::size_t Genre>
+V catTypeMotif(const E&, const L& l) {
+  static constexpr std::array<const char*, 5> champs{"TypeProfesseur", "TypeGroupe", "TypeClasse", "TypePartie", "TypeSalle"};
+  return V::DeTexte(TexteEnumerationNotes(TextesTypeMotifAbsence, static_cast<std::uint32_t>(NombreDuChamp(l, champs[Genre]))));
+}
+V catRessourceAbsente(const E& e, const L& l) {
+  static constexpr std::array<const char*, 5> genres{"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE"};
+  const auto genre = static_cast<std::uint32_t>(NombreDuChamp(l, "GenreRessource"));
+  if (genre >= genres.size()) return V::DeNombre(0);
+  return V::DeNombre(RangDansIndex(TableDuGenre(e.Base, genres[genre]), ReferenceDuChamp(l, "Ressource"), 3));
+}
+template <const char* Place>
+V catMinutesDansAnnee(const E& e, const L& l) {
+  const auto place = static_cast<std::uint32_t>(NombreDuChamp(l, Place));
+  return V::DeNombre(place == 0xFFFFFFFFu ? 0 : static_cast<std::int64_t>(place) * e.Grille.MinutesParPas);
+}
+V catCause(const E& e, const L& l) {
+  const auto cause = static_cast<std::int32_t>(static_cast<std::uint32_t>(NombreDuChamp(l, "Cause")));
+  if (cause <= 0) return V::DeNombre(cause);
+  return V::DeNombre(RangDansIndex(TableDuGenre(e.Base, "ABSENCE"), static_cast<std::uint32_t>(cause), 3));
+}
+template <std::span<const char* const> (*Textes)(), const char* Champ>
+V catTexteDe(const E&, const L& l) {
+  return V::DeTexte(TexteEnumerationNotes(Textes(), static_cast<std::uint32_t>(NombreDuChamp(l, Champ))));
+}
+std::span<const char* const> catTextesEtatService() { return TextesEtatServiceRepartition; }
+constexpr char catEtatService[] = "EtatService", catElection[] = "ModaliteDElection";
+// The MEF of a forecast service: that of its last subject-MEF link (none: 0).
+V catMefService(const E& e, const L& l) {
+  TNetGenre* liens = TableDuGenre(e.Base, "RELATIONSERVICEMATIEREMEF");
+  const auto& numeros = e.Referencants("RELATIONSERVICEMATIEREMEF", "Service", l.Numero);
+  if (liens == nullptr || liens->Curseur() == nullptr || numeros.empty()) return V::DeNombre(0);
+  std::uint32_t dernier = numeros.front(), rang = 0;
+  for (const std::uint32_t n : numeros)
+    if (const std::uint32_t r = RangDansIndex(liens, n, 3); r >= rang) {
+      rang = r;
+      dernier = n;
+    }
+  const L lien{liens, dernier, TypeQo::ArticleEnPlace(liens->Curseur(), dernier)};
+  const L mef = LigneReferencee(LigneReferencee(lien, "RelationMatiereMEF"), "MEF");
+  return V::DeNombre(mef.Article != nullptr ? TNetQo::IdentDe(mef.Article) : 0);
+}
+V catDureeService(const E&, const L& l) {
+  return V::DeNombre(MinutesDeDuree(NombreDuChamp(l, "DureeClasse") + NombreDuChamp(l, "DureeDedoublee") +
+                                    NombreDuChamp(l, "DureeReduite")));
+}
+
+constexpr std::array catPresident{RangPropreN("IDENT", 6), RangN("CIVILITE", 6, "Civilite"), TexteN("NOM", 30, "Nom"),
+                                  TexteN("PRENOM", 30, "Prenom"), TexteN("ADRESSE1", 32, "Adresse1"),
+                                  TexteN("ADRESSE2", 32, "Adresse2"), TexteN("ADRESSE3", 32, "Adresse3"),
+                                  TexteN("ADRESSE4", 32, "Adresse4"), IdentN("IVILLE", 6, "Ville"),
+                                  IdentN("IPAYS", 6, "Pays"), TexteN("EMAIL", 50, "EMail"),
+                                  TexteN("TEL", 20, "Telephone"), TexteN("TELPORT", 20, "TelephonePortable"),
+                                  DrapeauN("AVECSMS", "AvecSMS")};
+constexpr std::array catPeriodeSession{RangPropreN("IDENT", 6), TexteN("LIBELLE", 20, "Libelle")};
+constexpr std::array catSession{RangPropreN("IDENT", 6),
+                                TexteN("LIBELLE", 20, "Libelle"),
+                                DateN("DATEDEBUT", "DateDebut"),
+                                DateN("DATEFIN", "DateFin"),
+                                TChampNotes{"PLACEZOZ", 'N', 10, RegleNotes::Calcul, "Place", 3, catJourSession},
+                                NombreN("PLACEPARH", 6, "PlacesParHeure"),
+                                TChampNotes{"DUREEPARJ", 'N', 10, RegleNotes::Calcul, "PlacesParJour", 3, catDureeJourSession},
+                                NombreN("JDSSESSION", 2, "JoursDansSession"),
+                                NombreN("PLDSSESS", 6, "PlacesDansSession"),
+                                RangN("PERSESSCON", 5, "Periode")};
+constexpr std::array catConseil{RangPropreN("IDENT", 6), RangN("SESSION", 6, "Session"), RangN("COURS", 6, "Cours", 7),
+                                DateN("CLOTURE", "DateCloture")};
+constexpr std::array catHoraireSession{
+    RangPropreN("IDENT", 6, 0), RangN("SESSION", 6, "NumeroSession"),
+    TChampNotes{"LIBELLE", 'C', 6, RegleNotes::Calcul, "Horaire", 3, catTexteHoraire},
+    TChampNotes{"PLACEDSJ", 'N', 10, RegleNotes::Calcul, "PlaceDansJour", 3,
+                catPlaceSession<catSessionDirecte, catPlaceDansJour>},
+    TChampNotes{"POSPLAGE", 'C', 10, RegleNotes::Calcul, "_PositionPlage", 3, catBornePlage}};
+constexpr std::array catIndispoConseil{
+    RangPropreN("IDENT", 6, 0), RangN("CONSEIL", 6, "Conseil"),
+    TChampNotes{"DEBUT", 'N', 10, RegleNotes::Calcul, "PlaceDebut", 3, catPlaceSession<catSessionDuConseil, catPremierePlace>},
+    TChampNotes{"FIN", 'N', 10, RegleNotes::Calcul, "PlaceFin", 3, catPlaceSession<catSessionDuConseil, catDernierePlace>}};
+constexpr std::array catIndispoParticipant{
+    RangPropreN("IDENT", 6, 0), RangN("SESSION", 6, "NumeroSession"),
+    TChampNotes{"PARTICIP", 'N', 6, RegleNotes::Calcul, "Participant", 3, catParticipant},
+    TChampNotes{"GENRE", 'C', 15, RegleNotes::Calcul, "GenreParticipant", 3, catGenreParticipant},
+    TChampNotes{"DEBUT", 'N', 10, RegleNotes::Calcul, "PlaceDebut", 3, catPlaceSession<catSessionDirecte, catPremierePlace>},
+    TChampNotes{"FIN", 'N', 10, RegleNotes::Calcul, "PlaceFin", 3, catPlaceSession<catSessionDirecte, catDernierePlace>}};
+constexpr std::array catAutreParticipant{
+    RangPropreN("IDENT", 6), RangN("CIVILITE", 6, "Civilite"), TexteN("NOM", 30, "Nom"), TexteN("PRENOM", 30, "Prenom"),
+    TexteN("FONCTION", 16, "Fonction"), TexteN("ADRESSE1", 32, "Adresse1"), TexteN("ADRESSE2", 32, "Adresse2"),
+    TexteN("ADRESSE3", 32, "Adresse3"), TexteN("ADRESSE4", 32, "Adresse4"), IdentN("IVILLE", 6, "Ville"),
+    IdentN("IPAYS", 6, "Pays"), TexteN("EMAIL", 50, "EMail"), TexteN("TEL", 20, "Telephone"),
+    TexteN("TELPORT", 20, "TelephonePortable"), DrapeauN("AVECSMS", "AvecSMS")};
+constexpr std::array catConvocation{
+    RangPropreN("IDENT", 6, 0), RangN("CONSEIL", 6, "Conseil"),
+    TChampNotes{"GENRE", 'C', 15, RegleNotes::Calcul, "GenreParticipant", 3, catGenreParticipant},
+    TChampNotes{"CONVOQUE", 'N', 6, RegleNotes::Calcul, "Participant", 3, catParticipant}};
+constexpr std::array catCoursGenant{RangPropreN("IDENT", 6, 0), RangN("SESSION", 6, "NumeroSession"),
+                                    RangN("COURS", 6, "Cours", 7), DrapeauN("ESTGENANT", "EstGenant")};
+constexpr std::array catMotifAbsence{
+    RangPropreN("IDENT", 6),
+    TChampNotes{"MOTIF", 'C', 15, RegleNotes::Calcul, "TypeProfesseur", 3, catTypeMotif<0>},
+    TChampNotes{"MOTIFCL", 'C', 15, RegleNotes::Calcul, "TypeClasse", 3, catTypeMotif<2>},
+    TChampNotes{"MOTIFGR", 'C', 15, RegleNotes::Calcul, "TypeGroupe", 3, catTypeMotif<1>},
+    TChampNotes{"MOTIFPA", 'C', 15, RegleNotes::Calcul, "TypePartie", 3, catTypeMotif<3>},
+    TChampNotes{"MOTIFSA", 'C', 15, RegleNotes::Calcul, "TypeSalle", 3, catTypeMotif<4>},
+    TexteN("LIBELLE", 25, "Libelle"), SigneN("COULEUR", 10, "Couleur")};
+constexpr char catPlaceDebutAbs[] = "PlaceDebut", catPlaceFinAbs[] = "PlaceFin";
+constexpr std::array catAbsence{
+    RangPropreN("IDENT", 6), TChampNotes{"RESSOURCE", 'N', 6, RegleNotes::Calcul, "Ressource", 3, catRessourceAbsente},
+    CalculN("GENRE", 'C', 15, catGenreRessource), RangN("MOTIF", 6, "Motif"),
+    TChampNotes{"DEBUT", 'N', 10, RegleNotes::Calcul, "PlaceDebut", 3, catMinutesDansAnnee<catPlaceDebutAbs>},
+    TChampNotes{"FIN", 'N', 10, RegleNotes::Calcul, "PlaceFin", 3, catMinutesDansAnnee<catPlaceFinAbs>}};
+constexpr std::array catAnnulation{RangPropreN("IDENT", 6), RangN("COURS", 6, "Cours", 7),
+                                   TChampNotes{"CAUSE", 'N', 6, RegleNotes::Calcul, "Cause", 3, catCause}};
+constexpr char catPrefixeD2[] = "D_", catDomaineAnnulation[] = "Domaine";
+std::vector<TChampNotes> catChampsAnnulation(const E&) {
+  return catSemainesDe<catPrefixeD2, catDomaineAnnulation>({catAnnulation.begin(), catAnnulation.end()});
+}
+constexpr std::array catClasseMef{RangPropreN("IDENT", 6), RangN("CLASSE", 6, "Classe"), IdentN("MEF", 6, "MEF")};
+constexpr std::array catMatiereMef{RangPropreN("IDENT", 6),
+                                   RangN("MATIERE", 6, "Matiere"),
+                                   IdentN("MEF", 6, "MEF"),
+                                   DureeN("DUREEMIN", 10, "DureeMin"),
+                                   DureeN("DUREEMAX", 10, "DureeMax"),
+                                   DureeN("DURDEDOUB", 10, "DureeDedoublee"),
+                                   DureeN("DURCLASET", 6, "DureeClasseEtablissement"),
+                                   DureeN("DURDEDET", 6, "DureeDedoubleeEtablissement"),
+                                   TChampNotes{"MODELECT", 'C', 2, RegleNotes::Calcul, "ModaliteDElection", 3,
+                                               catTexteDe<catTextesElection, catElection>},
+                                   DrapeauN("DESACTIVE", "Desactive")};
+constexpr std::array catServicePrev{RangPropreN("IDENT", 6),
+                                    DrapeauN("PERE", "EstPere"),
+                                    DrapeauN("DESACTIVE", "Desactive"),
+                                    NombreN("NBFILS", 5, "NombreDeFils"),
+                                    RangN("IDENTPERE", 5, "NumeroServicePere"),
+                                    NombreN("NBGROUPES", 5, "NombreDeGroupes"),
+                                    RangN("DISCIPLINE", 6, "Discipline"),
+                                    RangN("CLASSE", 6, "Classe"),
+                                    CalculN("MEF", 'N', 6, catMefService),
+                                    RangN("MATIERE", 6, "Matiere"),
+                                    RangN("MODALITE", 5, "Modalite"),
+                                    NombreN("EFFECTIF", 5, "Effectif"),
+                                    TChampNotes{"DUREESERV", 'N', 10, RegleNotes::Calcul, "DureeClasse", 3, catDureeService},
+                                    DureeN("DUREEDED", 10, "DureeDedoublee"),
+                                    RangN("PONDERAT", 5, "Ponderation", 4),
+                                    TChampNotes{"MODELECT", 'C', 2, RegleNotes::Calcul, "ModaliteDElection", 3,
+                                                catTexteDe<catTextesElection, catElection>}};
+constexpr std::array catServiceRepart{RangPropreN("IDENT", 6, 7),
+                                      DrapeauN("PERE", "EstPere"),
+                                      DrapeauN("PROFDISC", "ProfDeLaDiscipline"),
+                                      NombreN("NBFILS", 5, "NombreDeFils"),
+                                      RangN("IDENTPERE", 6, "NumeroServicePere", 7),
+                                      RangN("DISCIPLINE", 6, "Discipline"),
+                                      RangN("PROFESSEUR", 6, "Professeur"),
+                                      RangN("PROFINIT", 6, "ProfInitial"),
+                                      NombreN("INDPROFINI", 5, "IndiceProfInitial"),
+                                      RangN("MATIERE", 6, "Matiere"),
+                                      DureeN("DUREESERV", 5, "DureeService"),
+                                      TChampNotes{"ETATSERV", 'C', 14, RegleNotes::Calcul, "EtatService", 3,
+                                                  catTexteDe<catTextesEtatService, catEtatService>},
+                                      DrapeauN("RATTACHE", "EstRattache")};
+constexpr std::array catServiceRepartCours{RangPropreN("IDENT", 6), RangN("SERVICE", 6, "Service", 7),
+                                           RangN("COURS", 6, "Cours", 7), DureeN("DUREE", 10, "DureeCours"),
+                                           RangN("PROFESSEUR", 6, "Professeur"),
+                                           NombreN("INDICEPROF", 5, "IndiceProfDuCours")};
+constexpr std::array catServiceRepartClasse{RangPropreN("IDENT", 6), RangN("SERVICE", 6, "Service", 7),
+                                            RangN("CLASSE", 6, "Classe")};
+constexpr std::array catCoursServicePrev{RangPropreN("IDENT", 6, 1), RangN("COURS", 6, "Cours", 7),
+                                         RangN("SERVPREV", 6, "ServicePrevisionnel"),
+                                         DrapeauN("LIENIMPOSS", "LienImpossible")};
+
 // --- People and establishments ---
 
 constexpr std::array catPays{IdentPropreN("IDENT", 6), TexteN("CODE", 3, "Code"), TexteN("NOM", 30, "Nom"),
@@ -641,6 +871,40 @@ constexpr T tJourFerie{.Fichier = "ZOK_JOURFERIE.DBF", .Source = "JOURFERIE", .C
 constexpr T tSubstitut{.Fichier = "ZOK_RELATIONCOURSSUBSTITUT.DBF", .Source = "RELATIONCOURSSUBSTITUT",
                        .ChampsVariables = catChampsSubstitut};
 constexpr T tMef{.Fichier = "ZOK_MEF.DBF", .Source = "MEF", .Index = 1, .Champs = catMef};
+constexpr T tPresident{.Fichier = "ZOK_PRESIDENT.DBF", .Source = "PRESIDENTCONSEIL", .Champs = catPresident};
+constexpr T tPeriodeSession{.Fichier = "ZOK_PERIODESESSIONCONSEIL.DBF", .Source = "PERIODESESSIONCONSEIL",
+                            .Champs = catPeriodeSession};
+constexpr T tSession{.Fichier = "ZOK_SESSIONCONSEIL.DBF", .Source = "SESSIONCONSEIL", .Champs = catSession};
+constexpr T tConseil{.Fichier = "ZOK_CONSEILDECLASSE.DBF", .Source = "CONSEILDECLASSE", .Champs = catConseil};
+constexpr T tHoraireSession{.Fichier = "ZOK_HORAIRESESSION.DBF", .Source = "HORAIRESESSION", .Index = 0,
+                            .Champs = catHoraireSession};
+constexpr T tIndispoConseil{.Fichier = "ZOK_INDISPONIBILITECONSEIL.DBF", .Source = "INDISPONIBILITECONSEIL",
+                            .Index = 0, .Champs = catIndispoConseil};
+constexpr T tIndispoParticipant{.Fichier = "ZOK_INDISPONIBILITEPARTICIPANT.DBF",
+                                .Source = "INDISPONIBILITEPARTICIPANTCONSEIL", .Index = 0,
+                                .Champs = catIndispoParticipant};
+constexpr T tAutreParticipant{.Fichier = "ZOK_AUTREPARTICIPANTCONSEIL.DBF", .Source = "AUTREPARTICIPANTCONSEIL",
+                              .Champs = catAutreParticipant};
+constexpr T tConvocation{.Fichier = "ZOK_CONVOCATION.DBF", .Source = "CONVOCATIONCONSEIL", .Index = 0,
+                         .Champs = catConvocation};
+constexpr T tCoursGenant{.Fichier = "ZOK_COURSGENANTSESSION.DBF", .Source = "COURSGENANTSESSION", .Index = 0,
+                         .Champs = catCoursGenant};
+constexpr T tMotifAbsence{.Fichier = "ZOK_MOTIFDABSENCE.DBF", .Source = "MOTIFABSENCE", .Champs = catMotifAbsence};
+constexpr T tAbsence{.Fichier = "ZOK_ABSENCE.DBF", .Source = "ABSENCE", .Champs = catAbsence};
+constexpr T tAnnulation{.Fichier = "ZOK_ANNULATIONCOURS.DBF", .Source = "ANNULATIONCOURS",
+                        .ChampsVariables = catChampsAnnulation};
+constexpr T tClasseMef{.Fichier = "ZOK_RELATIONCLASSEMEF.DBF", .Source = "RELATIONCLASSEMEF",
+                       .Filtre = catClasseReferenceeParClasse, .Champs = catClasseMef};
+constexpr T tMatiereMef{.Fichier = "ZOK_RELATIONMATIEREMEF.DBF", .Source = "RELATIONMATIEREMEF", .Champs = catMatiereMef};
+constexpr T tServicePrev{.Fichier = "ZOK_SERVICEPREV.DBF", .Source = "SERVICEPREVISIONNEL", .Champs = catServicePrev};
+constexpr T tServiceRepart{.Fichier = "ZOK_SERVICEREPART.DBF", .Source = "SERVICEREPARTITION", .Index = 7,
+                           .Champs = catServiceRepart};
+constexpr T tServiceRepartCours{.Fichier = "ZOK_RELATIONSERVICEREPARTCOURS.DBF",
+                                .Source = "RELATIONSERVICEREPARTCOURS", .Champs = catServiceRepartCours};
+constexpr T tServiceRepartClasse{.Fichier = "ZOK_RELATIONSERVICEREPARTCLASSE.DBF",
+                                 .Source = "RELATIONSERVICEREPARTCLASSE", .Champs = catServiceRepartClasse};
+constexpr T tCoursServicePrev{.Fichier = "ZOK_RELATIONCOURSSERVICEPREV.DBF",
+                              .Source = "RELATIONCOURSSERVICEPREVISIONNEL", .Index = 1, .Champs = catCoursServicePrev};
 constexpr T tEleve{.Fichier = "ZOK_ELEVE.DBF", .Source = "ELEVE", .ChampsVariables = catChampsEleve};
 constexpr T tResponsablesEleve{.Fichier = "ZOK_RESPONSABLESELEVE.DBF", .Source = "RESPONSABLESELEVE",
                                .Champs = catResponsablesEleve};
@@ -667,10 +931,17 @@ constexpr std::array catTables{
     // Teachers, classes, groups and rooms.
     &tProfesseur, &tGroupe, &tClasse, &tPartition, &tPartie, &tSalle, &tContrainteMatiereClasse, &tProfMatiere,
     &tProfNiveau, &tProfsIncompatibles,
-    // Courses, holidays and substitutions, MEF.
-    &tCours, &tRelationCours, &tJourFerie, &tSubstitut, &tMef,
+    // Councils and courses.
+    &tPresident, &tCours, &tRelationCours, &tPeriodeSession, &tSession, &tConseil, &tHoraireSession, &tIndispoConseil,
+    &tIndispoParticipant, &tAutreParticipant, &tConvocation, &tCoursGenant,
+    // Holidays, absences, cancellations and substitutions.
+    &tJourFerie, &tMotifAbsence, &tAbsence, &tAnnulation, &tSubstitut,
+    // MEF and forecast services.
+    &tMef, &tClasseMef, &tMatiereMef, &tServicePrev,
     // Students and their guardians.
     &tPays, &tResponsablesEleve, &tResponsable, &tEleve, &tMatiereEleve,
+    // Distribution services.
+    &tServiceRepart, &tServiceRepartCours, &tServiceRepartClasse, &tCoursServicePrev,
     // Settings, establishments, hours, regimes and course labels.
     &tConstante, &tEtablissement, &tLibelleHeure, &tRegime, &tRegimeSortie, &tEtiquette, &tCoursEtiquette};
 
