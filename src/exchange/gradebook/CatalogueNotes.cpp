@@ -700,6 +700,44 @@ constexpr std::array catCoursServicePrev{RangPropreN("IDENT", 6, 1), RangN("COUR
                                          RangN("SERVPREV", 6, "ServicePrevisionnel"),
                                          DrapeauN("LIENIMPOSS", "LienImpossible")};
 
+// --- Calendars: the periods of each calendar from its links without alternation ---
+
+bool catSansAlternance(const E&, const L& l) { return ReferenceDuChamp(l, "NumeroAlternance") == 0; }
+// The periods of the link's calendar (its links without alternation), in the order of index 4
+// of the periods.
+std::vector<std::uint32_t> catPeriodesDuCalendrier(const E& e, const L& l) {
+  std::vector<std::uint32_t> liees;
+  TNetGenre* liens = l.Table;
+  for (const std::uint32_t n : e.Referencants("RELATIONALTERNANCEPERIODECALENDRIER", "NumeroCalendrier",
+                                              ReferenceDuChamp(l, "NumeroCalendrier"))) {
+    const L lien{liens, n, TypeQo::ArticleEnPlace(liens->Curseur(), n)};
+    if (catSansAlternance(e, lien)) liees.push_back(ReferenceDuChamp(lien, "NumeroPeriode"));
+  }
+  std::vector<std::uint32_t> periodes;
+  for (const std::uint32_t p : NumerosSelonIndex(TableDuGenre(e.Base, "PERIODE"), 4))
+    if (std::find(liees.begin(), liees.end(), p) != liees.end()) periodes.push_back(p);
+  return periodes;
+}
+V catOrdrePeriode(const E& e, const L& l) {
+  const auto periodes = catPeriodesDuCalendrier(e, l);
+  const auto it = std::find(periodes.begin(), periodes.end(), ReferenceDuChamp(l, "NumeroPeriode"));
+  return V::DeNombre(it == periodes.end() ? 0 : static_cast<double>(it - periodes.begin() + 1));
+}
+V catNombrePeriodes(const E& e, const L& l) { return V::DeNombre(static_cast<double>(catPeriodesDuCalendrier(e, l).size())); }
+V catGenreCalendrier(const E&, const L& l) {
+  static constexpr std::array<const char*, 3> lettres{"T", "S", "P"};
+  return V::DeTexte(TexteEnumerationNotes(lettres, static_cast<std::uint32_t>(NombreDuChamp(l, "NumeroCalendrier>ModeleCalendrier"))));
+}
+constexpr std::array catCalendrier{
+    NombreN("NCAL", 6, "NumeroCalendrier"),
+    TChampNotes{"NOM", 'C', 1, RegleNotes::Calcul, "NumeroCalendrier>ModeleCalendrier", 3, catGenreCalendrier},
+    TChampNotes{"ORDRE", 'N', 6, RegleNotes::Calcul, "NumeroPeriode", 3, catOrdrePeriode},
+    TChampNotes{"NP", 'N', 6, RegleNotes::Calcul, "NumeroCalendrier", 3, catNombrePeriodes}};
+constexpr char catPrefixeDom[] = "DOM", catDomainePeriode[] = "NumeroPeriode>DomainePeriode";
+std::vector<TChampNotes> catChampsCalendrier(const E&) {
+  return catSemainesDe<catPrefixeDom, catDomainePeriode>({catCalendrier.begin(), catCalendrier.end()});
+}
+
 // --- People and establishments ---
 
 constexpr std::array catPays{IdentPropreN("IDENT", 6), TexteN("CODE", 3, "Code"), TexteN("NOM", 30, "Nom"),
@@ -905,6 +943,8 @@ constexpr T tServiceRepartClasse{.Fichier = "ZOK_RELATIONSERVICEREPARTCLASSE.DBF
                                  .Source = "RELATIONSERVICEREPARTCLASSE", .Champs = catServiceRepartClasse};
 constexpr T tCoursServicePrev{.Fichier = "ZOK_RELATIONCOURSSERVICEPREV.DBF",
                               .Source = "RELATIONCOURSSERVICEPREVISIONNEL", .Index = 1, .Champs = catCoursServicePrev};
+constexpr T tCalendrier{.Fichier = "ZOK_CALENDRIER.DBF", .Source = "RELATIONALTERNANCEPERIODECALENDRIER",
+                        .Continuer = catSansAlternance, .ChampsVariables = catChampsCalendrier};
 constexpr T tEleve{.Fichier = "ZOK_ELEVE.DBF", .Source = "ELEVE", .ChampsVariables = catChampsEleve};
 constexpr T tResponsablesEleve{.Fichier = "ZOK_RESPONSABLESELEVE.DBF", .Source = "RESPONSABLESELEVE",
                                .Champs = catResponsablesEleve};
@@ -943,7 +983,7 @@ constexpr std::array catTables{
     // Distribution services.
     &tServiceRepart, &tServiceRepartCours, &tServiceRepartClasse, &tCoursServicePrev,
     // Settings, establishments, hours, regimes and course labels.
-    &tConstante, &tEtablissement, &tLibelleHeure, &tRegime, &tRegimeSortie, &tEtiquette, &tCoursEtiquette};
+    &tConstante, &tEtablissement, &tLibelleHeure, &tCalendrier, &tRegime, &tRegimeSortie, &tEtiquette, &tCoursEtiquette};
 
 }  // namespace
 

@@ -125,7 +125,8 @@ TEST_F(ExportNotesTest, WritesEveryTable) {
   TResultat* r = Exporter(false);
   ASSERT_EQ(r, nullptr) << r->Message();
   const auto fichiers = Sorties();
-  EXPECT_EQ(fichiers.size(), CatalogueNotes().size());
+  EXPECT_EQ(fichiers.size(), 66u);
+  EXPECT_EQ(CatalogueNotes().size(), 66u);
   for (const TTableNotes* t : CatalogueNotes()) {
     const auto it = fichiers.find(t->Fichier);
     ASSERT_NE(it, fichiers.end()) << t->Fichier;
