@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "core/objects/Traduction.h"
 #include "core/services/Qo.h"
 #include "model/courses/Effectifs.h"
+#include "model/establishment/GroupesCours.h"
 #include "model/orders/Genres.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/classparts/Groupes.h"
@@ -43,7 +44,9 @@ bool catClasseReferenceeParClasse(const E& e, const L& l) {
   const L classe = LigneReferencee(l, "Classe");
   return classe.Article != nullptr && catClasseDeLEtablissement(e, classe);
 }
-bool catGroupeDeLEtablissement(const E& e, const L& l) { return TAccesGroupes::AUneClasseDEtablissement(e.Base, l.Numero, e.Etablissement); }
+bool catGroupeDeLEtablissement(const E& e, const L& l) {
+  return TAccesGroupes::AUneClasseDEtablissement(e.Base, l.Numero, e.Etablissement);
+}
 bool catEtablissementCourant(const E& e, const L& l) { return l.Numero == e.Etablissement; }
 
 // --- Values of the tables' own ---
@@ -84,8 +87,8 @@ std::uint32_t catSemaines(const E&) { return 52; }
 constexpr std::array catPeriode{
     CalculN("IDENT", 'N', 6, [](const E&, const L& l) { return V::DeNombre(l.Numero + 1); }),
     CalculN("PERIODE", 'C', 1, [](const E& e, const L& l) {
-      const bool q1 = e.Infos != nullptr &&
-                      DomaineFrequence(*e.Infos, 1).Contient(static_cast<std::int32_t>(l.Numero + 1));
+      const bool q1 =
+          e.Infos != nullptr && DomaineFrequence(*e.Infos, 1).Contient(static_cast<std::int32_t>(l.Numero + 1));
       return V::DeTexte(q1 ? "A" : "B");
     })};
 constexpr std::array catModalite{RangPropreN("IDENT", 6), TexteN("CODE", 2, "Code"), TexteN("LIBELLE", 15, "Libelle")};
@@ -119,14 +122,17 @@ constexpr std::array catClasse{RangPropreN("IDENT", 6),
                                CalculN("DEMIP_5", 'N', 1, catDemiPension<4>),
                                CalculN("DEMIP_6", 'N', 1, catDemiPension<5>),
                                CalculN("DEMIP_7", 'N', 1, catDemiPension<6>)};
-constexpr std::array catPartition{RangPropreN("IDENT", 6), TexteN("NOM", 12, "Nom"), RangN("CLASSE", 6, "NumeroClasse")};
+constexpr std::array catPartition{RangPropreN("IDENT", 6), TexteN("NOM", 12, "Nom"),
+                                  RangN("CLASSE", 6, "NumeroClasse")};
 constexpr std::array catPartie{RangPropreN("IDENT", 6), TexteN("NOM", 16, "Nom"),
                                CalculN("EFFECTIF", 'N', 3, catEffectif<3>), DrapeauN("HENS", "HorsEnseignement"),
                                RangN("PARTITION", 6, "NumeroPartition")};
-constexpr std::array catSalle{RangPropreN("IDENT", 6),         TexteN("NOM", 15, "Nom"),
-                              CalculN("CAPACITE", 'N', 3, catEffectif<4>), RangN("SITE", 6, "Site"),
-                              NombreN("NBOCCUR", 5, "NombreDOccurences"), TexteN("INFOS", 40, "Infos")};
-
+constexpr std::array catSalle{RangPropreN("IDENT", 6),
+                              TexteN("NOM", 15, "Nom"),
+                              CalculN("CAPACITE", 'N', 3, catEffectif<4>),
+                              RangN("SITE", 6, "Site"),
+                              NombreN("NBOCCUR", 5, "NombreDOccurences"),
+                              TexteN("INFOS", 40, "Infos")};
 
 // --- Teachers: the (I) fields from the teacher's information record, none without one; the
 // internet password is never exported (passwords exist only as hashes), the stored login is
@@ -140,7 +146,8 @@ V catDemiJours(const E&, const L& l) {
 V catSupport(const E& e, const L& l) {
   const L info = LigneReferencante(e, l, "INFOSPROFESSEUR", "Professeur");
   if (info.Article == nullptr) return V::Blanc();
-  return V::DeTexte(TexteEnumerationNotes(TextesSupportProfesseur, static_cast<std::uint32_t>(NombreDuChamp(info, "Support")),
+  return V::DeTexte(TexteEnumerationNotes(TextesSupportProfesseur,
+                                          static_cast<std::uint32_t>(NombreDuChamp(info, "Support")),
                                           TexteSupportProfesseurAutre));
 }
 constexpr std::array catProfesseur{RangPropreN("IDENT", 6),
@@ -224,12 +231,11 @@ constexpr std::array catProfesseur{RangPropreN("IDENT", 6),
 V catContrainte(const E&, const L& l) {
   const auto genre = static_cast<std::uint32_t>(NombreDuChamp(l, "_Incompatibilite"));
   return genre < ClesContrainteMatiereClasse.size() ? V::DeTexte(TexteTraduit(ClesContrainteMatiereClasse[genre]))
-                                                     : V::Blanc();
+                                                    : V::Blanc();
 }
-constexpr std::array catContrainteMatiereClasse{RangPropreN("IDENT", 6), RangN("CLASSE", 6, "NumeroClasse"),
-                                                RangN("MATIERE1", 6, "NumeroMatiere1"),
-                                                RangN("MATIERE2", 6, "NumeroMatiere2"),
-                                                CalculN("INCOMP", 'C', 15, catContrainte)};
+constexpr std::array catContrainteMatiereClasse{
+    RangPropreN("IDENT", 6), RangN("CLASSE", 6, "NumeroClasse"), RangN("MATIERE1", 6, "NumeroMatiere1"),
+    RangN("MATIERE2", 6, "NumeroMatiere2"), CalculN("INCOMP", 'C', 15, catContrainte)};
 constexpr std::array catProfMatiere{RangPropreN("IDENT", 6), RangN("PROFESSEUR", 6, "Professeur"),
                                     RangN("MATIERE", 6, "Matiere"), DrapeauN("PRINCIP", "MatierePrincipale")};
 constexpr std::array catProfNiveau{RangPropreN("IDENT", 6, 5), RangN("PROFESSEUR", 6, "Professeur"),
@@ -280,13 +286,14 @@ V catNumeroEtablissement(const E&, const L& l) {
 constexpr std::array<const char*, 20> catNomsGroupes{"IG1",  "IG2",  "IG3",  "IG4",  "IG5",  "IG6",  "IG7",
                                                      "IG8",  "IG9",  "IG10", "IG11", "IG12", "IG13", "IG14",
                                                      "IG15", "IG16", "IG17", "IG18", "IG19", "IG20"};
-#define BV_SCO(k)                                                                                                   \
-  IdentN("IMEF_" #k, 10, "InfosScolarite" #k ".MEF"), DrapeauN("RED_" #k, "InfosScolarite" #k ".Redoublant"),        \
-      IdentN("REGIME_" #k, 10, "InfosScolarite" #k ".Regime"),                                                     \
-      IdentN("REGSORT_" #k, 10, "InfosScolarite" #k ".RegimeSortie"),                                              \
-      IdentN("STATUT_" #k, 10, "InfosScolarite" #k ".StatutEleve"),                                                \
-      DateN("DEBSCO_" #k, "InfosScolarite" #k ".DateDebutScolarite"),                                              \
-      DateN("FINSCO_" #k, "InfosScolarite" #k ".DateFinScolarite"), TexteN("CLASSE_" #k, 16, "InfosScolarite" #k ".NomClasse")
+#define BV_SCO(k)                                                                                             \
+  IdentN("IMEF_" #k, 10, "InfosScolarite" #k ".MEF"), DrapeauN("RED_" #k, "InfosScolarite" #k ".Redoublant"), \
+      IdentN("REGIME_" #k, 10, "InfosScolarite" #k ".Regime"),                                                \
+      IdentN("REGSORT_" #k, 10, "InfosScolarite" #k ".RegimeSortie"),                                         \
+      IdentN("STATUT_" #k, 10, "InfosScolarite" #k ".StatutEleve"),                                           \
+      DateN("DEBSCO_" #k, "InfosScolarite" #k ".DateDebutScolarite"),                                         \
+      DateN("FINSCO_" #k, "InfosScolarite" #k ".DateFinScolarite"),                                           \
+      TexteN("CLASSE_" #k, 16, "InfosScolarite" #k ".NomClasse")
 constexpr std::array catEleveDebut{RangPropreN("IDENT", 6),
                                    TexteN("NOM", 25, "Nom"),
                                    TexteN("PRENOM", 25, "Prenom"),
@@ -332,7 +339,8 @@ std::vector<TChampNotes> catChampsEleve(const E& e) {
   static std::map<std::uint32_t, std::string> noms;
   std::vector<TChampNotes> champs(catEleveDebut.begin(), catEleveDebut.end());
   for (std::uint32_t k = 1; k <= n; ++k) {
-    const char* nom = k <= catNomsGroupes.size() ? catNomsGroupes[k - 1] : noms.try_emplace(k, "IG" + std::to_string(k)).first->second.c_str();
+    const char* nom = k <= catNomsGroupes.size() ? catNomsGroupes[k - 1]
+                                                 : noms.try_emplace(k, "IG" + std::to_string(k)).first->second.c_str();
     champs.push_back(CalculRangN(nom, 'N', 6, catGroupeEleve, static_cast<std::int32_t>(k)));
   }
   champs.insert(champs.end(), catEleveFin.begin(), catEleveFin.end());
@@ -352,12 +360,22 @@ constexpr std::array catMatiereEleve{NombreN("ANNEE", 3, "GenreAnnee"), RangN("I
                                      RangN("IELE", 6, "Eleve"), NombreN("ORDRE", 6, "Ordre"),
                                      NombreN("ME", 3, "ModaliteDElection")};
 
-
 // --- Courses: the fields marked for teaching courses (every status but the class councils)
 // or for councils are blank for the others.
 
 std::uint32_t catStatut(const L& l) { return static_cast<std::uint32_t>(NombreDuChamp(l, "StatutCours")); }
 bool catCoursEcrit(const E&, const L& l) { return catStatut(l) != 0 || NombreDuChamp(l, "DansDomaine") != 0; }
+// With the restriction, a course of the current establishment only, as the course services
+// installed for the base tell (none installed: every course).
+bool catCoursDeLEtablissement(const E& e, const L& l) {
+  IServicesGroupesCours* services =
+      e.Contexte != nullptr ? ServicesGroupesCours(*e.Contexte, e.Base->GetNumero()) : nullptr;
+  return services == nullptr || services->DansEtablissementCourant(l.Numero);
+}
+bool catRelationDeLEtablissement(const E& e, const L& l) {
+  const L cours = LigneReferencee(l, "Cours");
+  return cours.Article != nullptr && catCoursDeLEtablissement(e, cours);
+}
 bool catRelationEcrite(const E& e, const L& l) {
   const L cours = LigneReferencee(l, "Cours");
   return cours.Article != nullptr && catCoursEcrit(e, cours);
@@ -367,11 +385,11 @@ V catSelonStatut(const E& e, const L& l) {
   const L cours = l.Table != nullptr && l.Table->Genre().Champ("StatutCours") >= 0 ? l : LigneReferencee(l, "Cours");
   return (catStatut(cours) == 1) == Conseil ? ValeurChampNotes(Champ, e, l) : V::Blanc();
 }
-#define BV_T(nom, type, largeur, champ)                         \
-  constexpr TChampNotes nom##Source = champ;                    \
+#define BV_T(nom, type, largeur, champ)      \
+  constexpr TChampNotes nom##Source = champ; \
   constexpr TChampNotes nom = CalculN(champ.Nom, type, largeur, catSelonStatut<nom##Source, false>)
-#define BV_C(nom, type, largeur, champ)                         \
-  constexpr TChampNotes nom##Source = champ;                    \
+#define BV_C(nom, type, largeur, champ)      \
+  constexpr TChampNotes nom##Source = champ; \
   constexpr TChampNotes nom = CalculN(champ.Nom, type, largeur, catSelonStatut<nom##Source, true>)
 V catTexteStatut(const E&, const L& l) {
   const std::uint32_t s = catStatut(l);
@@ -379,7 +397,8 @@ V catTexteStatut(const E&, const L& l) {
 }
 V catPlaceCours(const E& e, const L& l) {
   const auto place = static_cast<std::uint32_t>(NombreDuChamp(l, "Place"));
-  return V::DeNombre(NombreDuChamp(l, "Parente") == 2 ? MinutesDePas(e.Grille, place) : MinutesDansSemaine(e.Grille, place));
+  return V::DeNombre(NombreDuChamp(l, "Parente") == 2 ? MinutesDePas(e.Grille, place)
+                                                      : MinutesDansSemaine(e.Grille, place));
 }
 template <std::span<const char* const> (*Textes)(), const char* Champ>
 V catEnumeration(const E&, const L& l) {
@@ -405,7 +424,8 @@ BV_T(catMatiereC, 'N', 6, RangN("MATIERE", 6, "Matiere"));
 BV_T(catDisciplineC, 'N', 6, RangN("DISCIPLINE", 6, "Discipline"));
 BV_T(catElectionC, 'C', 2, CalculN("MODELECT", 'C', 2, (catEnumeration<catTextesElection, catModaliteElection>)));
 BV_C(catPresidentC, 'N', 6, RangN("PRESIDENT", 6, "PresidentConseil"));
-BV_T(catRepartitionC, 'C', 15, CalculN("MODEREPART", 'C', 15, (catEnumeration<catTextesRepartition, catModeRepartition>)));
+BV_T(catRepartitionC, 'C', 15,
+     CalculN("MODEREPART", 'C', 15, (catEnumeration<catTextesRepartition, catModeRepartition>)));
 BV_T(catParenteC, 'C', 15, CalculN("PARENTE", 'C', 15, (catEnumeration<catTextesParente, catParente>)));
 BV_T(catCoEnsC, 'N', 1, DrapeauN("COENS", "CoEnseignement"));
 BV_T(catPereC, 'N', 6, RangN("COURSPERE", 6, "CoursPere", 7));
@@ -433,15 +453,34 @@ constexpr char catPrefixeD[] = "D_", catDomaineCours[] = "DomaineCours", catDoma
 constexpr std::array catCours{RangPropreN("IDENT", 6, 7),
                               CalculN("STATUT", 'C', 20, catTexteStatut),
                               CalculN("ETAT", 'C', 10, (catEnumeration<catTextesEtat, catEtat>)),
-                              catPlaceMn, catDureeMn, catPlace, catDuree, catPeriodeC, catMatiereC, catDisciplineC,
-                              catElectionC, catPresidentC, catRepartitionC, catParenteC, catCoEnsC, catPereC,
-                              catAlternanceC, catModaliteC, catSiteC, catPonderationC, catLibelleC, catInterClasseC,
-                              catFilsVolatilsC, catTraitAfC, catIdCoursC};
+                              catPlaceMn,
+                              catDureeMn,
+                              catPlace,
+                              catDuree,
+                              catPeriodeC,
+                              catMatiereC,
+                              catDisciplineC,
+                              catElectionC,
+                              catPresidentC,
+                              catRepartitionC,
+                              catParenteC,
+                              catCoEnsC,
+                              catPereC,
+                              catAlternanceC,
+                              catModaliteC,
+                              catSiteC,
+                              catPonderationC,
+                              catLibelleC,
+                              catInterClasseC,
+                              catFilsVolatilsC,
+                              catTraitAfC,
+                              catIdCoursC};
 std::vector<TChampNotes> catChampsCours(const E&) {
   return catSemainesDe<catPrefixeD, catDomaineCours>({catCours.begin(), catCours.end()});
 }
 V catGenreRessource(const E&, const L& l) {
-  return V::DeTexte(TexteEnumerationNotes(TextesGenreRessource, static_cast<std::uint32_t>(NombreDuChamp(l, "GenreRessource")), "???"));
+  return V::DeTexte(TexteEnumerationNotes(TextesGenreRessource,
+                                          static_cast<std::uint32_t>(NombreDuChamp(l, "GenreRessource")), "???"));
 }
 V catRessource(const E& e, const L& l) {
   static constexpr std::array<const char*, 5> genres{"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE"};
@@ -461,18 +500,25 @@ BV_T(catPonderationR, 'N', 6, RangN("PONDERAT", 6, "Ponderation", 4));
 BV_C(catObligatoireR, 'N', 1, DrapeauN("OBLIGAT", "RessourceObligatoire"));
 #undef BV_T
 #undef BV_C
-constexpr std::array catRelationCours{RangPropreN("IDENT", 6, 4), CalculN("RESSOURCE", 'N', 6, catRessource),
-                                      CalculN("GENRE", 'C', 15, catGenreRessource), RangN("COURS", 6, "Cours", 7),
-                                      catNomGroupeR, catMatiereR, catAlternanceR, catPonderationR, catObligatoireR};
+constexpr std::array catRelationCours{RangPropreN("IDENT", 6, 4),
+                                      CalculN("RESSOURCE", 'N', 6, catRessource),
+                                      CalculN("GENRE", 'C', 15, catGenreRessource),
+                                      RangN("COURS", 6, "Cours", 7),
+                                      catNomGroupeR,
+                                      catMatiereR,
+                                      catAlternanceR,
+                                      catPonderationR,
+                                      catObligatoireR};
 constexpr std::array catJourFerie{RangPropreN("IDENT", 6), DateN("DEBUT", "DateDebut"), DateN("FIN", "DateFin")};
 constexpr std::array catSubstitut{RangPropreN("IDENT", 6), RangN("CRSNORM", 6, "CoursNormal", 7),
                                   RangN("CRSSUBST", 6, "CoursSubstitut", 7)};
 std::vector<TChampNotes> catChampsSubstitut(const E&) {
   return catSemainesDe<catPrefixeD, catDomaineSubstitut>({catSubstitut.begin(), catSubstitut.end()});
 }
-constexpr std::array catMef{IdentPropreN("IDENT", 6), TexteN("NUMERO", 11, "Matricule"), TexteN("CODE", 6, "Code"),
-                            TexteN("CODE2", 5, "Code2"), TexteN("LIBELLEC", 6, "Libelle"),
-                            TexteN("LIBELLEL", 40, "LibelleLong"), RangN("NIVEAU", 6, "Niveau")};
+constexpr std::array catMef{IdentPropreN("IDENT", 6),         TexteN("NUMERO", 11, "Matricule"),
+                            TexteN("CODE", 6, "Code"),        TexteN("CODE2", 5, "Code2"),
+                            TexteN("LIBELLEC", 6, "Libelle"), TexteN("LIBELLEL", 40, "LibelleLong"),
+                            RangN("NIVEAU", 6, "Niveau")};
 
 // --- Councils, absences, cancellations, forecast and distribution services: kinds a base may
 // not hold yet (their tables written empty until then); each routine names in Source the
@@ -504,8 +550,8 @@ std::int32_t catMinutesDansSession(const E& e, const L& session, std::uint32_t p
 }
 template <const char* Session, const char* Place>
 V catPlaceSession(const E& e, const L& l) {
-  return V::DeNombre(catMinutesDansSession(e, LigneReferencee(l, Session),
-                                           static_cast<std::uint32_t>(NombreDuChamp(l, Place))));
+  return V::DeNombre(
+      catMinutesDansSession(e, LigneReferencee(l, Session), static_cast<std::uint32_t>(NombreDuChamp(l, Place))));
 }
 constexpr char catSessionDirecte[] = "NumeroSession", catSessionDuConseil[] = "Conseil>Session",
                catPlaceDansJour[] = "PlaceDansJour", catPremierePlace[] = "PlaceDebut", catDernierePlace[] = "PlaceFin";
@@ -521,21 +567,26 @@ V catTexteHoraire(const E&, const L& l) {
   return h != 0 ? V::DeTexte(TexteHeureNotes(h)) : V::Blanc();
 }
 V catBornePlage(const E&, const L& l) {
-  return V::DeTexte(TexteEnumerationNotes(TextesBornePlage, static_cast<std::uint32_t>(NombreDuChamp(l, "_PositionPlage"))));
+  return V::DeTexte(
+      TexteEnumerationNotes(TextesBornePlage, static_cast<std::uint32_t>(NombreDuChamp(l, "_PositionPlage"))));
 }
 V catGenreParticipant(const E&, const L& l) {
-  return V::DeTexte(TexteEnumerationNotes(TextesGenreParticipant, static_cast<std::uint32_t>(NombreDuChamp(l, "GenreParticipant"))));
+  return V::DeTexte(
+      TexteEnumerationNotes(TextesGenreParticipant, static_cast<std::uint32_t>(NombreDuChamp(l, "GenreParticipant"))));
 }
 V catParticipant(const E& e, const L& l) {
   static constexpr std::array<const char*, 4> genres{"PROFESSEUR", "PRESIDENTCONSEIL", "ELEVE", "RESPONSABLE"};
   const auto genre = static_cast<std::uint32_t>(NombreDuChamp(l, "GenreParticipant"));
-  return V::DeNombre(RangDansIndex(TableDuGenre(e.Base, genre < genres.size() ? genres[genre] : "AUTREPARTICIPANTCONSEIL"),
-                                   ReferenceDuChamp(l, "Participant"), 0));
+  return V::DeNombre(
+      RangDansIndex(TableDuGenre(e.Base, genre < genres.size() ? genres[genre] : "AUTREPARTICIPANTCONSEIL"),
+                    ReferenceDuChamp(l, "Participant"), 0));
 }
 template <std::size_t Genre>
 V catTypeMotif(const E&, const L& l) {
-  static constexpr std::array<const char*, 5> champs{"TypeProfesseur", "TypeGroupe", "TypeClasse", "TypePartie", "TypeSalle"};
-  return V::DeTexte(TexteEnumerationNotes(TextesTypeMotifAbsence, static_cast<std::uint32_t>(NombreDuChamp(l, champs[Genre]))));
+  static constexpr std::array<const char*, 5> champs{"TypeProfesseur", "TypeGroupe", "TypeClasse", "TypePartie",
+                                                     "TypeSalle"};
+  return V::DeTexte(
+      TexteEnumerationNotes(TextesTypeMotifAbsence, static_cast<std::uint32_t>(NombreDuChamp(l, champs[Genre]))));
 }
 V catRessourceAbsente(const E& e, const L& l) {
   static constexpr std::array<const char*, 5> genres{"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE"};
@@ -579,24 +630,32 @@ V catDureeService(const E&, const L& l) {
                                     NombreDuChamp(l, "DureeReduite")));
 }
 
-constexpr std::array catPresident{RangPropreN("IDENT", 6), RangN("CIVILITE", 6, "Civilite"), TexteN("NOM", 30, "Nom"),
-                                  TexteN("PRENOM", 30, "Prenom"), TexteN("ADRESSE1", 32, "Adresse1"),
-                                  TexteN("ADRESSE2", 32, "Adresse2"), TexteN("ADRESSE3", 32, "Adresse3"),
-                                  TexteN("ADRESSE4", 32, "Adresse4"), IdentN("IVILLE", 6, "Ville"),
-                                  IdentN("IPAYS", 6, "Pays"), TexteN("EMAIL", 50, "EMail"),
-                                  TexteN("TEL", 20, "Telephone"), TexteN("TELPORT", 20, "TelephonePortable"),
+constexpr std::array catPresident{RangPropreN("IDENT", 6),
+                                  RangN("CIVILITE", 6, "Civilite"),
+                                  TexteN("NOM", 30, "Nom"),
+                                  TexteN("PRENOM", 30, "Prenom"),
+                                  TexteN("ADRESSE1", 32, "Adresse1"),
+                                  TexteN("ADRESSE2", 32, "Adresse2"),
+                                  TexteN("ADRESSE3", 32, "Adresse3"),
+                                  TexteN("ADRESSE4", 32, "Adresse4"),
+                                  IdentN("IVILLE", 6, "Ville"),
+                                  IdentN("IPAYS", 6, "Pays"),
+                                  TexteN("EMAIL", 50, "EMail"),
+                                  TexteN("TEL", 20, "Telephone"),
+                                  TexteN("TELPORT", 20, "TelephonePortable"),
                                   DrapeauN("AVECSMS", "AvecSMS")};
 constexpr std::array catPeriodeSession{RangPropreN("IDENT", 6), TexteN("LIBELLE", 20, "Libelle")};
-constexpr std::array catSession{RangPropreN("IDENT", 6),
-                                TexteN("LIBELLE", 20, "Libelle"),
-                                DateN("DATEDEBUT", "DateDebut"),
-                                DateN("DATEFIN", "DateFin"),
-                                TChampNotes{"PLACEZOZ", 'N', 10, RegleNotes::Calcul, "Place", 3, catJourSession},
-                                NombreN("PLACEPARH", 6, "PlacesParHeure"),
-                                TChampNotes{"DUREEPARJ", 'N', 10, RegleNotes::Calcul, "PlacesParJour", 3, catDureeJourSession},
-                                NombreN("JDSSESSION", 2, "JoursDansSession"),
-                                NombreN("PLDSSESS", 6, "PlacesDansSession"),
-                                RangN("PERSESSCON", 5, "Periode")};
+constexpr std::array catSession{
+    RangPropreN("IDENT", 6),
+    TexteN("LIBELLE", 20, "Libelle"),
+    DateN("DATEDEBUT", "DateDebut"),
+    DateN("DATEFIN", "DateFin"),
+    TChampNotes{"PLACEZOZ", 'N', 10, RegleNotes::Calcul, "Place", 3, catJourSession},
+    NombreN("PLACEPARH", 6, "PlacesParHeure"),
+    TChampNotes{"DUREEPARJ", 'N', 10, RegleNotes::Calcul, "PlacesParJour", 3, catDureeJourSession},
+    NombreN("JDSSESSION", 2, "JoursDansSession"),
+    NombreN("PLDSSESS", 6, "PlacesDansSession"),
+    RangN("PERSESSCON", 5, "Periode")};
 constexpr std::array catConseil{RangPropreN("IDENT", 6), RangN("SESSION", 6, "Session"), RangN("COURS", 6, "Cours", 7),
                                 DateN("CLOTURE", "DateCloture")};
 constexpr std::array catHoraireSession{
@@ -605,22 +664,35 @@ constexpr std::array catHoraireSession{
     TChampNotes{"PLACEDSJ", 'N', 10, RegleNotes::Calcul, "PlaceDansJour", 3,
                 catPlaceSession<catSessionDirecte, catPlaceDansJour>},
     TChampNotes{"POSPLAGE", 'C', 10, RegleNotes::Calcul, "_PositionPlage", 3, catBornePlage}};
-constexpr std::array catIndispoConseil{
-    RangPropreN("IDENT", 6, 0), RangN("CONSEIL", 6, "Conseil"),
-    TChampNotes{"DEBUT", 'N', 10, RegleNotes::Calcul, "PlaceDebut", 3, catPlaceSession<catSessionDuConseil, catPremierePlace>},
-    TChampNotes{"FIN", 'N', 10, RegleNotes::Calcul, "PlaceFin", 3, catPlaceSession<catSessionDuConseil, catDernierePlace>}};
+constexpr std::array catIndispoConseil{RangPropreN("IDENT", 6, 0), RangN("CONSEIL", 6, "Conseil"),
+                                       TChampNotes{"DEBUT", 'N', 10, RegleNotes::Calcul, "PlaceDebut", 3,
+                                                   catPlaceSession<catSessionDuConseil, catPremierePlace>},
+                                       TChampNotes{"FIN", 'N', 10, RegleNotes::Calcul, "PlaceFin", 3,
+                                                   catPlaceSession<catSessionDuConseil, catDernierePlace>}};
 constexpr std::array catIndispoParticipant{
-    RangPropreN("IDENT", 6, 0), RangN("SESSION", 6, "NumeroSession"),
+    RangPropreN("IDENT", 6, 0),
+    RangN("SESSION", 6, "NumeroSession"),
     TChampNotes{"PARTICIP", 'N', 6, RegleNotes::Calcul, "Participant", 3, catParticipant},
     TChampNotes{"GENRE", 'C', 15, RegleNotes::Calcul, "GenreParticipant", 3, catGenreParticipant},
-    TChampNotes{"DEBUT", 'N', 10, RegleNotes::Calcul, "PlaceDebut", 3, catPlaceSession<catSessionDirecte, catPremierePlace>},
-    TChampNotes{"FIN", 'N', 10, RegleNotes::Calcul, "PlaceFin", 3, catPlaceSession<catSessionDirecte, catDernierePlace>}};
-constexpr std::array catAutreParticipant{
-    RangPropreN("IDENT", 6), RangN("CIVILITE", 6, "Civilite"), TexteN("NOM", 30, "Nom"), TexteN("PRENOM", 30, "Prenom"),
-    TexteN("FONCTION", 16, "Fonction"), TexteN("ADRESSE1", 32, "Adresse1"), TexteN("ADRESSE2", 32, "Adresse2"),
-    TexteN("ADRESSE3", 32, "Adresse3"), TexteN("ADRESSE4", 32, "Adresse4"), IdentN("IVILLE", 6, "Ville"),
-    IdentN("IPAYS", 6, "Pays"), TexteN("EMAIL", 50, "EMail"), TexteN("TEL", 20, "Telephone"),
-    TexteN("TELPORT", 20, "TelephonePortable"), DrapeauN("AVECSMS", "AvecSMS")};
+    TChampNotes{"DEBUT", 'N', 10, RegleNotes::Calcul, "PlaceDebut", 3,
+                catPlaceSession<catSessionDirecte, catPremierePlace>},
+    TChampNotes{"FIN", 'N', 10, RegleNotes::Calcul, "PlaceFin", 3,
+                catPlaceSession<catSessionDirecte, catDernierePlace>}};
+constexpr std::array catAutreParticipant{RangPropreN("IDENT", 6),
+                                         RangN("CIVILITE", 6, "Civilite"),
+                                         TexteN("NOM", 30, "Nom"),
+                                         TexteN("PRENOM", 30, "Prenom"),
+                                         TexteN("FONCTION", 16, "Fonction"),
+                                         TexteN("ADRESSE1", 32, "Adresse1"),
+                                         TexteN("ADRESSE2", 32, "Adresse2"),
+                                         TexteN("ADRESSE3", 32, "Adresse3"),
+                                         TexteN("ADRESSE4", 32, "Adresse4"),
+                                         IdentN("IVILLE", 6, "Ville"),
+                                         IdentN("IPAYS", 6, "Pays"),
+                                         TexteN("EMAIL", 50, "EMail"),
+                                         TexteN("TEL", 20, "Telephone"),
+                                         TexteN("TELPORT", 20, "TelephonePortable"),
+                                         DrapeauN("AVECSMS", "AvecSMS")};
 constexpr std::array catConvocation{
     RangPropreN("IDENT", 6, 0), RangN("CONSEIL", 6, "Conseil"),
     TChampNotes{"GENRE", 'C', 15, RegleNotes::Calcul, "GenreParticipant", 3, catGenreParticipant},
@@ -634,11 +706,14 @@ constexpr std::array catMotifAbsence{
     TChampNotes{"MOTIFGR", 'C', 15, RegleNotes::Calcul, "TypeGroupe", 3, catTypeMotif<1>},
     TChampNotes{"MOTIFPA", 'C', 15, RegleNotes::Calcul, "TypePartie", 3, catTypeMotif<3>},
     TChampNotes{"MOTIFSA", 'C', 15, RegleNotes::Calcul, "TypeSalle", 3, catTypeMotif<4>},
-    TexteN("LIBELLE", 25, "Libelle"), SigneN("COULEUR", 10, "Couleur")};
+    TexteN("LIBELLE", 25, "Libelle"),
+    SigneN("COULEUR", 10, "Couleur")};
 constexpr char catPlaceDebutAbs[] = "PlaceDebut", catPlaceFinAbs[] = "PlaceFin";
 constexpr std::array catAbsence{
-    RangPropreN("IDENT", 6), TChampNotes{"RESSOURCE", 'N', 6, RegleNotes::Calcul, "Ressource", 3, catRessourceAbsente},
-    CalculN("GENRE", 'C', 15, catGenreRessource), RangN("MOTIF", 6, "Motif"),
+    RangPropreN("IDENT", 6),
+    TChampNotes{"RESSOURCE", 'N', 6, RegleNotes::Calcul, "Ressource", 3, catRessourceAbsente},
+    CalculN("GENRE", 'C', 15, catGenreRessource),
+    RangN("MOTIF", 6, "Motif"),
     TChampNotes{"DEBUT", 'N', 10, RegleNotes::Calcul, "PlaceDebut", 3, catMinutesDansAnnee<catPlaceDebutAbs>},
     TChampNotes{"FIN", 'N', 10, RegleNotes::Calcul, "PlaceFin", 3, catMinutesDansAnnee<catPlaceFinAbs>}};
 constexpr std::array catAnnulation{RangPropreN("IDENT", 6), RangN("COURS", 6, "Cours", 7),
@@ -659,23 +734,24 @@ constexpr std::array catMatiereMef{RangPropreN("IDENT", 6),
                                    TChampNotes{"MODELECT", 'C', 2, RegleNotes::Calcul, "ModaliteDElection", 3,
                                                catTexteDe<catTextesElection, catElection>},
                                    DrapeauN("DESACTIVE", "Desactive")};
-constexpr std::array catServicePrev{RangPropreN("IDENT", 6),
-                                    DrapeauN("PERE", "EstPere"),
-                                    DrapeauN("DESACTIVE", "Desactive"),
-                                    NombreN("NBFILS", 5, "NombreDeFils"),
-                                    RangN("IDENTPERE", 5, "NumeroServicePere"),
-                                    NombreN("NBGROUPES", 5, "NombreDeGroupes"),
-                                    RangN("DISCIPLINE", 6, "Discipline"),
-                                    RangN("CLASSE", 6, "Classe"),
-                                    CalculN("MEF", 'N', 6, catMefService),
-                                    RangN("MATIERE", 6, "Matiere"),
-                                    RangN("MODALITE", 5, "Modalite"),
-                                    NombreN("EFFECTIF", 5, "Effectif"),
-                                    TChampNotes{"DUREESERV", 'N', 10, RegleNotes::Calcul, "DureeClasse", 3, catDureeService},
-                                    DureeN("DUREEDED", 10, "DureeDedoublee"),
-                                    RangN("PONDERAT", 5, "Ponderation", 4),
-                                    TChampNotes{"MODELECT", 'C', 2, RegleNotes::Calcul, "ModaliteDElection", 3,
-                                                catTexteDe<catTextesElection, catElection>}};
+constexpr std::array catServicePrev{
+    RangPropreN("IDENT", 6),
+    DrapeauN("PERE", "EstPere"),
+    DrapeauN("DESACTIVE", "Desactive"),
+    NombreN("NBFILS", 5, "NombreDeFils"),
+    RangN("IDENTPERE", 5, "NumeroServicePere"),
+    NombreN("NBGROUPES", 5, "NombreDeGroupes"),
+    RangN("DISCIPLINE", 6, "Discipline"),
+    RangN("CLASSE", 6, "Classe"),
+    CalculN("MEF", 'N', 6, catMefService),
+    RangN("MATIERE", 6, "Matiere"),
+    RangN("MODALITE", 5, "Modalite"),
+    NombreN("EFFECTIF", 5, "Effectif"),
+    TChampNotes{"DUREESERV", 'N', 10, RegleNotes::Calcul, "DureeClasse", 3, catDureeService},
+    DureeN("DUREEDED", 10, "DureeDedoublee"),
+    RangN("PONDERAT", 5, "Ponderation", 4),
+    TChampNotes{"MODELECT", 'C', 2, RegleNotes::Calcul, "ModaliteDElection", 3,
+                catTexteDe<catTextesElection, catElection>}};
 constexpr std::array catServiceRepart{RangPropreN("IDENT", 6, 7),
                                       DrapeauN("PERE", "EstPere"),
                                       DrapeauN("PROFDISC", "ProfDeLaDiscipline"),
@@ -690,8 +766,10 @@ constexpr std::array catServiceRepart{RangPropreN("IDENT", 6, 7),
                                       TChampNotes{"ETATSERV", 'C', 14, RegleNotes::Calcul, "EtatService", 3,
                                                   catTexteDe<catTextesEtatService, catEtatService>},
                                       DrapeauN("RATTACHE", "EstRattache")};
-constexpr std::array catServiceRepartCours{RangPropreN("IDENT", 6), RangN("SERVICE", 6, "Service", 7),
-                                           RangN("COURS", 6, "Cours", 7), DureeN("DUREE", 10, "DureeCours"),
+constexpr std::array catServiceRepartCours{RangPropreN("IDENT", 6),
+                                           RangN("SERVICE", 6, "Service", 7),
+                                           RangN("COURS", 6, "Cours", 7),
+                                           DureeN("DUREE", 10, "DureeCours"),
                                            RangN("PROFESSEUR", 6, "Professeur"),
                                            NombreN("INDICEPROF", 5, "IndiceProfDuCours")};
 constexpr std::array catServiceRepartClasse{RangPropreN("IDENT", 6), RangN("SERVICE", 6, "Service", 7),
@@ -723,10 +801,13 @@ V catOrdrePeriode(const E& e, const L& l) {
   const auto it = std::find(periodes.begin(), periodes.end(), ReferenceDuChamp(l, "NumeroPeriode"));
   return V::DeNombre(it == periodes.end() ? 0 : static_cast<double>(it - periodes.begin() + 1));
 }
-V catNombrePeriodes(const E& e, const L& l) { return V::DeNombre(static_cast<double>(catPeriodesDuCalendrier(e, l).size())); }
+V catNombrePeriodes(const E& e, const L& l) {
+  return V::DeNombre(static_cast<double>(catPeriodesDuCalendrier(e, l).size()));
+}
 V catGenreCalendrier(const E&, const L& l) {
   static constexpr std::array<const char*, 3> lettres{"T", "S", "P"};
-  return V::DeTexte(TexteEnumerationNotes(lettres, static_cast<std::uint32_t>(NombreDuChamp(l, "NumeroCalendrier>ModeleCalendrier"))));
+  return V::DeTexte(TexteEnumerationNotes(
+      lettres, static_cast<std::uint32_t>(NombreDuChamp(l, "NumeroCalendrier>ModeleCalendrier"))));
 }
 constexpr std::array catCalendrier{
     NombreN("NCAL", 6, "NumeroCalendrier"),
@@ -769,11 +850,17 @@ constexpr std::array catResponsable{IdentPropreN("IDENT", 10),
                                     NombreN("NBENF2D", 10, "NbEnfantsACharge2ndDeg"),
                                     DrapeauN("DELEGUE", "EstDelegue"),
                                     DrapeauN("ADRPRIVEE", "AdressePrivee")};
-constexpr std::array catEtablissement{
-    TexteN("NOM", 255, "Nom"),           TexteN("ADR", 255, "Adresse"),       NombreN("GENRE", 6, "GenreEtablissement"),
-    TexteN("NUM", 8, "NumeroRNE"),       TexteN("CP", 5, "CP"),               TexteN("VILLE", 30, "Ville"),
-    TexteN("ACA", 30, "Academie"),       TexteN("DEP", 40, "Departement"),    TexteN("SEC", 20, "TelSecretariat"),
-    TexteN("SCO", 20, "TelScolarite"),   TexteN("FAX", 20, "Fax")};
+constexpr std::array catEtablissement{TexteN("NOM", 255, "Nom"),
+                                      TexteN("ADR", 255, "Adresse"),
+                                      NombreN("GENRE", 6, "GenreEtablissement"),
+                                      TexteN("NUM", 8, "NumeroRNE"),
+                                      TexteN("CP", 5, "CP"),
+                                      TexteN("VILLE", 30, "Ville"),
+                                      TexteN("ACA", 30, "Academie"),
+                                      TexteN("DEP", 40, "Departement"),
+                                      TexteN("SEC", 20, "TelSecretariat"),
+                                      TexteN("SCO", 20, "TelScolarite"),
+                                      TexteN("FAX", 20, "Fax")};
 constexpr std::array catRegimeSortie{IdentPropreN("IDENT", 10), TexteN("CODE", 3, "Code"),
                                      TexteN("DESC", 255, "Description")};
 
@@ -801,7 +888,8 @@ constexpr std::array catConstante{
     CalculN("DEBPENSION", 'N', 2, [](const E& e, const L&) { return V::DeNombre(catDebutPension(e)); }),
     CalculN("FINPENSION", 'N', 2, [](const E& e, const L&) { return V::DeNombre(catFinPension(e)); }),
     CalculN("PLACEPARJ", 'N', 6, [](const E& e, const L&) { return V::DeNombre(e.Grille.PlacesParJour); }),
-    CalculN("PLACEPARH", 'N', 6, [](const E& e, const L&) { return V::DeNombre(e.Infos ? e.Infos->PasParSequence() : 0); }),
+    CalculN("PLACEPARH", 'N', 6,
+            [](const E& e, const L&) { return V::DeNombre(e.Infos ? e.Infos->PasParSequence() : 0); }),
     CalculN("DUREESEQ", 'N', 6,
             [](const E& e, const L&) {
               return V::DeNombre(e.Infos ? MinutesDePas(e.Grille, e.Infos->PasParSequence()) : 0);
@@ -854,12 +942,14 @@ constexpr std::array catLibelleHeure{
             }),
     CalculN("ECRANSEQ", 'N', 1, catIndicateurSequence<0>),
     CalculN("IMPRSEQ", 'N', 1, catIndicateurSequence<1>),
-    CalculN("AFFICHSEQ", 'N', 1,
-            [](const E& e, const L&) { return V::DeNombre(e.Infos != nullptr && e.Infos->AffichageSequences() ? 1 : 0); })};
+    CalculN("AFFICHSEQ", 'N', 1, [](const E& e, const L&) {
+      return V::DeNombre(e.Infos != nullptr && e.Infos->AffichageSequences() ? 1 : 0);
+    })};
 
 // --- Course labels ---
 
-constexpr std::array catEtiquette{IdentPropreN("IDENT", 6), TexteN("CODE", 2, "Code"), TexteN("LIBELLE", 40, "Libelle")};
+constexpr std::array catEtiquette{IdentPropreN("IDENT", 6), TexteN("CODE", 2, "Code"),
+                                  TexteN("LIBELLE", 40, "Libelle")};
 constexpr std::array catCoursEtiquette{IdentPropreN("IDENT", 6), RangN("COURS", 6, "NumeroCours", 7),
                                        IdentN("ETIQUETTE", 6, "NumeroEtiquette"), NombreN("SEMAINE", 6, "Semaine")};
 
@@ -871,97 +961,129 @@ constexpr T tVille{.Fichier = "ZOK_VILLE.DBF", .Source = "VILLE", .Champs = catV
 constexpr T tProfession{.Fichier = "ZOK_PROFESSION.DBF", .Source = "PROFESSION", .Index = 1, .Champs = catListe<2>};
 constexpr T tSituation{.Fichier = "ZOK_SITUATION.DBF", .Source = "SITUATION", .Index = 1, .Champs = catListe<2>};
 constexpr T tProfessionSituation{.Fichier = "ZOK_RELATIONPROFESSIONSITUATION.DBF",
-                                 .Source = "RELATIONPROFESSIONSITUATION", .Index = 1, .Champs = catProfessionSituation};
+                                 .Source = "RELATIONPROFESSIONSITUATION",
+                                 .Index = 1,
+                                 .Champs = catProfessionSituation};
 constexpr T tMotifSortie{.Fichier = "ZOK_MOTIFSORTIE.DBF", .Source = "MOTIFSORTIE", .Index = 1, .Champs = catListe<2>};
 constexpr T tProvenance{.Fichier = "ZOK_PROVENANCE.DBF", .Source = "PROVENANCE", .Index = 1, .Champs = catListe<1>};
 constexpr T tStatutEleve{.Fichier = "ZOK_STATUTELEVE.DBF", .Source = "STATUTELEVE", .Index = 1, .Champs = catListe<2>};
 constexpr T tLienParente{.Fichier = "ZOK_LIENPARENTE.DBF", .Source = "LIENPARENTE", .Index = 1, .Champs = catListe<1>};
 constexpr T tDiscipline{.Fichier = "ZOK_DISCIPLINE.DBF", .Source = "DISCIPLINE", .Champs = catDiscipline};
 constexpr T tSite{.Fichier = "ZOK_SITE.DBF", .Source = "SITE", .Champs = catSite};
-constexpr T tPonderation{.Fichier = "ZOK_PONDERATION.DBF", .Source = "PONDERATION", .Index = 4, .Champs = catPonderation};
+constexpr T tPonderation{
+    .Fichier = "ZOK_PONDERATION.DBF", .Source = "PONDERATION", .Index = 4, .Champs = catPonderation};
 constexpr T tAlternance{.Fichier = "ZOK_ALTERNANCE.DBF", .Source = "ALTERNANCE", .Champs = catAlternance};
 constexpr T tPeriode{.Fichier = "ZOK_PERIODE.DBF", .Champs = catPeriode, .Lignes = catSemaines};
 constexpr T tModalite{.Fichier = "ZOK_MODALITE.DBF", .Source = "MODALITE", .Champs = catModalite};
 constexpr T tNiveau{.Fichier = "ZOK_NIVEAU.DBF", .Source = "NIVEAU", .Champs = catNiveau};
 constexpr T tLibelleCours{.Fichier = "ZOK_LIBELLECOURS.DBF", .Source = "LIBELLECOURS", .Champs = catLibelleCours};
-constexpr T tGroupe{.Fichier = "ZOK_GROUPE.DBF", .Source = "GROUPE", .Filtre = catGroupeDeLEtablissement, .Champs = catGroupe};
-constexpr T tClasse{.Fichier = "ZOK_CLASSE.DBF", .Source = "CLASSE", .Filtre = catClasseDeLEtablissement,
-                    .Champs = catClasse};
-constexpr T tPartition{.Fichier = "ZOK_PARTITION.DBF", .Source = "PARTITION", .Filtre = catClasseReferencee,
-                       .Champs = catPartition};
-constexpr T tPartie{.Fichier = "ZOK_PARTIE.DBF", .Source = "PARTIEDECLASSE", .Filtre = catPartitionReferencee,
-                    .Champs = catPartie};
+constexpr T tGroupe{
+    .Fichier = "ZOK_GROUPE.DBF", .Source = "GROUPE", .Filtre = catGroupeDeLEtablissement, .Champs = catGroupe};
+constexpr T tClasse{
+    .Fichier = "ZOK_CLASSE.DBF", .Source = "CLASSE", .Filtre = catClasseDeLEtablissement, .Champs = catClasse};
+constexpr T tPartition{
+    .Fichier = "ZOK_PARTITION.DBF", .Source = "PARTITION", .Filtre = catClasseReferencee, .Champs = catPartition};
+constexpr T tPartie{
+    .Fichier = "ZOK_PARTIE.DBF", .Source = "PARTIEDECLASSE", .Filtre = catPartitionReferencee, .Champs = catPartie};
 constexpr T tSalle{.Fichier = "ZOK_SALLE.DBF", .Source = "SALLE", .Champs = catSalle};
 constexpr T tProfesseur{.Fichier = "ZOK_PROFESSEUR.DBF", .Source = "PROFESSEUR", .Champs = catProfesseur};
-constexpr T tContrainteMatiereClasse{.Fichier = "ZOK_CNTMATIERECLASSE.DBF", .Source = "CONTRAINTEMATIERECLASSE",
-                                     .Filtre = catClasseReferencee, .Champs = catContrainteMatiereClasse};
-constexpr T tProfMatiere{.Fichier = "ZOK_RELATIONPROFMATIERE.DBF", .Source = "RELATIONPROFMATIERE",
-                         .Champs = catProfMatiere};
-constexpr T tProfNiveau{.Fichier = "ZOK_RELATIONPROFNIVEAU.DBF", .Source = "RELATIONPROFNIVEAU", .Index = 5,
-                        .Champs = catProfNiveau};
-constexpr T tProfsIncompatibles{.Fichier = "ZOK_PROFINCOMPATIBLE.DBF", .Source = "RELATIONPROFSINCOMPATIBLES",
-                                .Champs = catProfsIncompatibles};
-constexpr T tCours{.Fichier = "ZOK_COURS.DBF", .Source = "COURS", .Index = 7, .Garder = catCoursEcrit,
+constexpr T tContrainteMatiereClasse{.Fichier = "ZOK_CNTMATIERECLASSE.DBF",
+                                     .Source = "CONTRAINTEMATIERECLASSE",
+                                     .Filtre = catClasseReferencee,
+                                     .Champs = catContrainteMatiereClasse};
+constexpr T tProfMatiere{
+    .Fichier = "ZOK_RELATIONPROFMATIERE.DBF", .Source = "RELATIONPROFMATIERE", .Champs = catProfMatiere};
+constexpr T tProfNiveau{
+    .Fichier = "ZOK_RELATIONPROFNIVEAU.DBF", .Source = "RELATIONPROFNIVEAU", .Index = 5, .Champs = catProfNiveau};
+constexpr T tProfsIncompatibles{
+    .Fichier = "ZOK_PROFINCOMPATIBLE.DBF", .Source = "RELATIONPROFSINCOMPATIBLES", .Champs = catProfsIncompatibles};
+constexpr T tCours{.Fichier = "ZOK_COURS.DBF",
+                   .Source = "COURS",
+                   .Index = 7,
+                   .Filtre = catCoursDeLEtablissement,
+                   .Garder = catCoursEcrit,
                    .ChampsVariables = catChampsCours};
-constexpr T tRelationCours{.Fichier = "ZOK_RELATIONCOURS.DBF", .Source = "RELATIONCOURSRESSOURCE", .Index = 4,
-                           .Champs = catRelationCours, .Garder = catRelationEcrite};
+constexpr T tRelationCours{.Fichier = "ZOK_RELATIONCOURS.DBF",
+                           .Source = "RELATIONCOURSRESSOURCE",
+                           .Index = 4,
+                           .Filtre = catRelationDeLEtablissement,
+                           .Champs = catRelationCours,
+                           .Garder = catRelationEcrite};
 constexpr T tJourFerie{.Fichier = "ZOK_JOURFERIE.DBF", .Source = "JOURFERIE", .Champs = catJourFerie};
-constexpr T tSubstitut{.Fichier = "ZOK_RELATIONCOURSSUBSTITUT.DBF", .Source = "RELATIONCOURSSUBSTITUT",
+constexpr T tSubstitut{.Fichier = "ZOK_RELATIONCOURSSUBSTITUT.DBF",
+                       .Source = "RELATIONCOURSSUBSTITUT",
                        .ChampsVariables = catChampsSubstitut};
 constexpr T tMef{.Fichier = "ZOK_MEF.DBF", .Source = "MEF", .Index = 1, .Champs = catMef};
 constexpr T tPresident{.Fichier = "ZOK_PRESIDENT.DBF", .Source = "PRESIDENTCONSEIL", .Champs = catPresident};
-constexpr T tPeriodeSession{.Fichier = "ZOK_PERIODESESSIONCONSEIL.DBF", .Source = "PERIODESESSIONCONSEIL",
-                            .Champs = catPeriodeSession};
+constexpr T tPeriodeSession{
+    .Fichier = "ZOK_PERIODESESSIONCONSEIL.DBF", .Source = "PERIODESESSIONCONSEIL", .Champs = catPeriodeSession};
 constexpr T tSession{.Fichier = "ZOK_SESSIONCONSEIL.DBF", .Source = "SESSIONCONSEIL", .Champs = catSession};
 constexpr T tConseil{.Fichier = "ZOK_CONSEILDECLASSE.DBF", .Source = "CONSEILDECLASSE", .Champs = catConseil};
-constexpr T tHoraireSession{.Fichier = "ZOK_HORAIRESESSION.DBF", .Source = "HORAIRESESSION", .Index = 0,
-                            .Champs = catHoraireSession};
-constexpr T tIndispoConseil{.Fichier = "ZOK_INDISPONIBILITECONSEIL.DBF", .Source = "INDISPONIBILITECONSEIL",
-                            .Index = 0, .Champs = catIndispoConseil};
+constexpr T tHoraireSession{
+    .Fichier = "ZOK_HORAIRESESSION.DBF", .Source = "HORAIRESESSION", .Index = 0, .Champs = catHoraireSession};
+constexpr T tIndispoConseil{.Fichier = "ZOK_INDISPONIBILITECONSEIL.DBF",
+                            .Source = "INDISPONIBILITECONSEIL",
+                            .Index = 0,
+                            .Champs = catIndispoConseil};
 constexpr T tIndispoParticipant{.Fichier = "ZOK_INDISPONIBILITEPARTICIPANT.DBF",
-                                .Source = "INDISPONIBILITEPARTICIPANTCONSEIL", .Index = 0,
+                                .Source = "INDISPONIBILITEPARTICIPANTCONSEIL",
+                                .Index = 0,
                                 .Champs = catIndispoParticipant};
-constexpr T tAutreParticipant{.Fichier = "ZOK_AUTREPARTICIPANTCONSEIL.DBF", .Source = "AUTREPARTICIPANTCONSEIL",
-                              .Champs = catAutreParticipant};
-constexpr T tConvocation{.Fichier = "ZOK_CONVOCATION.DBF", .Source = "CONVOCATIONCONSEIL", .Index = 0,
-                         .Champs = catConvocation};
-constexpr T tCoursGenant{.Fichier = "ZOK_COURSGENANTSESSION.DBF", .Source = "COURSGENANTSESSION", .Index = 0,
-                         .Champs = catCoursGenant};
+constexpr T tAutreParticipant{
+    .Fichier = "ZOK_AUTREPARTICIPANTCONSEIL.DBF", .Source = "AUTREPARTICIPANTCONSEIL", .Champs = catAutreParticipant};
+constexpr T tConvocation{
+    .Fichier = "ZOK_CONVOCATION.DBF", .Source = "CONVOCATIONCONSEIL", .Index = 0, .Champs = catConvocation};
+constexpr T tCoursGenant{
+    .Fichier = "ZOK_COURSGENANTSESSION.DBF", .Source = "COURSGENANTSESSION", .Index = 0, .Champs = catCoursGenant};
 constexpr T tMotifAbsence{.Fichier = "ZOK_MOTIFDABSENCE.DBF", .Source = "MOTIFABSENCE", .Champs = catMotifAbsence};
 constexpr T tAbsence{.Fichier = "ZOK_ABSENCE.DBF", .Source = "ABSENCE", .Champs = catAbsence};
-constexpr T tAnnulation{.Fichier = "ZOK_ANNULATIONCOURS.DBF", .Source = "ANNULATIONCOURS",
-                        .ChampsVariables = catChampsAnnulation};
-constexpr T tClasseMef{.Fichier = "ZOK_RELATIONCLASSEMEF.DBF", .Source = "RELATIONCLASSEMEF",
-                       .Filtre = catClasseReferenceeParClasse, .Champs = catClasseMef};
-constexpr T tMatiereMef{.Fichier = "ZOK_RELATIONMATIEREMEF.DBF", .Source = "RELATIONMATIEREMEF", .Champs = catMatiereMef};
+constexpr T tAnnulation{
+    .Fichier = "ZOK_ANNULATIONCOURS.DBF", .Source = "ANNULATIONCOURS", .ChampsVariables = catChampsAnnulation};
+constexpr T tClasseMef{.Fichier = "ZOK_RELATIONCLASSEMEF.DBF",
+                       .Source = "RELATIONCLASSEMEF",
+                       .Filtre = catClasseReferenceeParClasse,
+                       .Champs = catClasseMef};
+constexpr T tMatiereMef{
+    .Fichier = "ZOK_RELATIONMATIEREMEF.DBF", .Source = "RELATIONMATIEREMEF", .Champs = catMatiereMef};
 constexpr T tServicePrev{.Fichier = "ZOK_SERVICEPREV.DBF", .Source = "SERVICEPREVISIONNEL", .Champs = catServicePrev};
-constexpr T tServiceRepart{.Fichier = "ZOK_SERVICEREPART.DBF", .Source = "SERVICEREPARTITION", .Index = 7,
-                           .Champs = catServiceRepart};
+constexpr T tServiceRepart{
+    .Fichier = "ZOK_SERVICEREPART.DBF", .Source = "SERVICEREPARTITION", .Index = 7, .Champs = catServiceRepart};
 constexpr T tServiceRepartCours{.Fichier = "ZOK_RELATIONSERVICEREPARTCOURS.DBF",
-                                .Source = "RELATIONSERVICEREPARTCOURS", .Champs = catServiceRepartCours};
+                                .Source = "RELATIONSERVICEREPARTCOURS",
+                                .Champs = catServiceRepartCours};
 constexpr T tServiceRepartClasse{.Fichier = "ZOK_RELATIONSERVICEREPARTCLASSE.DBF",
-                                 .Source = "RELATIONSERVICEREPARTCLASSE", .Champs = catServiceRepartClasse};
+                                 .Source = "RELATIONSERVICEREPARTCLASSE",
+                                 .Champs = catServiceRepartClasse};
 constexpr T tCoursServicePrev{.Fichier = "ZOK_RELATIONCOURSSERVICEPREV.DBF",
-                              .Source = "RELATIONCOURSSERVICEPREVISIONNEL", .Index = 1, .Champs = catCoursServicePrev};
-constexpr T tCalendrier{.Fichier = "ZOK_CALENDRIER.DBF", .Source = "RELATIONALTERNANCEPERIODECALENDRIER",
-                        .Continuer = catSansAlternance, .ChampsVariables = catChampsCalendrier};
+                              .Source = "RELATIONCOURSSERVICEPREVISIONNEL",
+                              .Index = 1,
+                              .Champs = catCoursServicePrev};
+constexpr T tCalendrier{.Fichier = "ZOK_CALENDRIER.DBF",
+                        .Source = "RELATIONALTERNANCEPERIODECALENDRIER",
+                        .Continuer = catSansAlternance,
+                        .ChampsVariables = catChampsCalendrier};
 constexpr T tEleve{.Fichier = "ZOK_ELEVE.DBF", .Source = "ELEVE", .ChampsVariables = catChampsEleve};
-constexpr T tResponsablesEleve{.Fichier = "ZOK_RESPONSABLESELEVE.DBF", .Source = "RESPONSABLESELEVE",
-                               .Champs = catResponsablesEleve};
-constexpr T tMatiereEleve{.Fichier = "ZOK_MATIEREELEVE.DBF", .Source = "RELATIONMATIEREELEVE",
-                          .Champs = catMatiereEleve};
+constexpr T tResponsablesEleve{
+    .Fichier = "ZOK_RESPONSABLESELEVE.DBF", .Source = "RESPONSABLESELEVE", .Champs = catResponsablesEleve};
+constexpr T tMatiereEleve{
+    .Fichier = "ZOK_MATIEREELEVE.DBF", .Source = "RELATIONMATIEREELEVE", .Champs = catMatiereEleve};
 constexpr T tPays{.Fichier = "ZOK_PAYS.DBF", .Source = "PAYS", .Champs = catPays};
-constexpr T tResponsable{.Fichier = "ZOK_RESPONSABLE.DBF", .Source = "RESPONSABLE", .Index = 1, .Champs = catResponsable};
+constexpr T tResponsable{
+    .Fichier = "ZOK_RESPONSABLE.DBF", .Source = "RESPONSABLE", .Index = 1, .Champs = catResponsable};
 constexpr T tConstante{.Fichier = "ZOK_CONSTANTE.DBF", .Champs = catConstante, .Lignes = catUneLigne};
-constexpr T tEtablissement{.Fichier = "ZOK_ETAB.DBF", .Source = "ETABLISSEMENT", .Filtre = catEtablissementCourant,
+constexpr T tEtablissement{.Fichier = "ZOK_ETAB.DBF",
+                           .Source = "ETABLISSEMENT",
+                           .Filtre = catEtablissementCourant,
                            .Champs = catEtablissement};
 constexpr T tLibelleHeure{.Fichier = "ZOK_LIBELLEHEURE.DBF", .Champs = catLibelleHeure, .Lignes = catPlacesDuJour};
 constexpr T tRegime{.Fichier = "ZOK_REGIME.DBF", .Source = "REGIME", .Index = 1, .Champs = catListe<2>};
-constexpr T tRegimeSortie{.Fichier = "ZOK_REGIMESORTIE.DBF", .Source = "REGIMESORTIE", .Index = 1,
-                          .Champs = catRegimeSortie};
+constexpr T tRegimeSortie{
+    .Fichier = "ZOK_REGIMESORTIE.DBF", .Source = "REGIMESORTIE", .Index = 1, .Champs = catRegimeSortie};
 constexpr T tEtiquette{.Fichier = "ZOK_EtiquetteCours.DBF", .Source = "ETIQUETTECOURS", .Champs = catEtiquette};
-constexpr T tCoursEtiquette{.Fichier = "ZOK_RELATIONCOURSETIQUETTE.DBF", .Source = "RELATIONCOURSETIQUETTE",
-                            .Index = 1, .Champs = catCoursEtiquette};
+constexpr T tCoursEtiquette{.Fichier = "ZOK_RELATIONCOURSETIQUETTE.DBF",
+                            .Source = "RELATIONCOURSETIQUETTE",
+                            .Index = 1,
+                            .Champs = catCoursEtiquette};
 
 constexpr std::array catTables{
     // Reference data.
@@ -983,7 +1105,8 @@ constexpr std::array catTables{
     // Distribution services.
     &tServiceRepart, &tServiceRepartCours, &tServiceRepartClasse, &tCoursServicePrev,
     // Settings, establishments, hours, regimes and course labels.
-    &tConstante, &tEtablissement, &tLibelleHeure, &tCalendrier, &tRegime, &tRegimeSortie, &tEtiquette, &tCoursEtiquette};
+    &tConstante, &tEtablissement, &tLibelleHeure, &tCalendrier, &tRegime, &tRegimeSortie, &tEtiquette,
+    &tCoursEtiquette};
 
 }  // namespace
 

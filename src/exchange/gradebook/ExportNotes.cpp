@@ -51,7 +51,8 @@ TResultat* ExporterBaseVersDBase(TContexteApplication& contexte, const std::stri
   return ExporterBaseVersDBase(contexte, d, restriction, date);
 }
 
-TResultat* ExporterBaseVersDBase(TContexteApplication& contexte, TDossierNotes& dossier, bool restriction, double date) {
+TResultat* ExporterBaseVersDBase(TContexteApplication& contexte, TDossierNotes& dossier, bool restriction,
+                                 double date) {
   TNetBase* base = contexte.BaseCourante();
   const TypeInfosBase* infos = InfosBases(contexte, contexte.NumeroBaseCourante());
   if (base == nullptr || infos == nullptr) return Creer<TErreur>(TexteTraduit("ExportNotesSansBase"));
@@ -67,10 +68,10 @@ TResultat* ExporterBaseVersDBase(TContexteApplication& contexte, TDossierNotes& 
   e.DateExport = date;
   // Every course gets its grade-book groups over the year; with the restriction, only those of
   // the current establishment.
-  (void)CreerGroupesDesCours(base, nullptr,
-                             static_cast<std::uint8_t>(GroupesAvecAutresStatuts |
-                                                       (restriction ? GroupesEtablissementCourant : 0)),
-                             TypeDomaineHebdomadaire::AnneeEntiere(), true);
+  (void)CreerGroupesDesCours(
+      base, nullptr,
+      static_cast<std::uint8_t>(GroupesAvecAutresStatuts | (restriction ? GroupesEtablissementCourant : 0)),
+      TypeDomaineHebdomadaire::AnneeEntiere(), true);
   e.Grille = notesGrille(*infos);
 
   for (const TTableNotes* table : CatalogueNotes()) {
@@ -82,8 +83,8 @@ TResultat* ExporterBaseVersDBase(TContexteApplication& contexte, TDossierNotes& 
       return Creer<TErreur>(x.what());
     }
     const auto& octets = flux.Octets();
-    if (std::string m = dossier.Ajouter(table->Fichier, std::string_view(reinterpret_cast<const char*>(octets.data()),
-                                                                          octets.size()));
+    if (std::string m = dossier.Ajouter(table->Fichier,
+                                        std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
         !m.empty()) {
       dossier.Abandonner();
       return Creer<TErreur>(m);

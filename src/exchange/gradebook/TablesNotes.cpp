@@ -34,7 +34,8 @@ const TChampGenre* notesChamp(TLigneNotes& l, const char* source) {
   std::string_view chemin(source);
   if (chemin.starts_with('<')) {
     const std::size_t point = chemin.find('.'), fin = chemin.find('>');
-    if (point == std::string_view::npos || fin == std::string_view::npos || point > fin || notesExportCourant == nullptr)
+    if (point == std::string_view::npos || fin == std::string_view::npos || point > fin ||
+        notesExportCourant == nullptr)
       return nullptr;
     const std::string genre(chemin.substr(1, point - 1)), champ(chemin.substr(point + 1, fin - point - 1));
     l = LigneReferencante(*notesExportCourant, l, genre.c_str(), champ.c_str());
@@ -62,9 +63,12 @@ const std::uint8_t* notesOctets(const TLigneNotes& l, const TChampGenre& c) {
 
 std::uint8_t notesCodeType(char type) {
   switch (type) {
-    case 'C': return ChampDBaseCaractere;
-    case 'D': return ChampDBaseDate;
-    default: return ChampDBaseNombre;
+    case 'C':
+      return ChampDBaseCaractere;
+    case 'D':
+      return ChampDBaseDate;
+    default:
+      return ChampDBaseNombre;
   }
 }
 
@@ -75,15 +79,22 @@ std::string notesErreurChamp(const std::string& fichier, const char* champ, std:
 
 void notesEcrireValeur(TypeFichierDBase& f, const TChampNotes& champ, const TValeurNotes& v) {
   switch (v.Genre) {
-    case TValeurNotes::Sorte::Blanc: return;
-    case TValeurNotes::Sorte::Texte: EcrireChaineDBase(f, champ.Nom, v.Texte, true); return;
-    case TValeurNotes::Sorte::TexteTelQuel: EcrireChaineDBase(f, champ.Nom, v.Texte, false); return;
+    case TValeurNotes::Sorte::Blanc:
+      return;
+    case TValeurNotes::Sorte::Texte:
+      EcrireChaineDBase(f, champ.Nom, v.Texte, true);
+      return;
+    case TValeurNotes::Sorte::TexteTelQuel:
+      EcrireChaineDBase(f, champ.Nom, v.Texte, false);
+      return;
     case TValeurNotes::Sorte::Nombre:
       if (champ.Type == 'N' && !TexteEntierNotes(v.Nombre, champ.Largeur))
         throw EExportNotes(Formater(TexteTraduit("ExportNotesNombreTropLarge_S"), {TexteNombreDBase(v.Nombre, 0)}));
       EcrireNombreDBase(f, champ.Nom, v.Nombre);
       return;
-    case TValeurNotes::Sorte::Date: EcrireDateDBase(f, champ.Nom, v.Nombre); return;
+    case TValeurNotes::Sorte::Date:
+      EcrireDateDBase(f, champ.Nom, v.Nombre);
+      return;
   }
 }
 
@@ -139,7 +150,8 @@ double NombreDuChamp(const TLigneNotes& ligne, const char* champ) {
       if (c->Parametre == ParametreChamp::Entier) return static_cast<std::int32_t>(n);
       return n;
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -209,18 +221,26 @@ std::uint32_t RangDansIndex(TNetGenre* table, std::uint32_t numero, std::int32_t
 TValeurNotes ValeurChampNotes(const TChampNotes& champ, const TExportNotes& e, const TLigneNotes& l) {
   using V = TValeurNotes;
   switch (champ.Regle) {
-    case RegleNotes::Texte: return V::DeTexte(TexteDuChamp(l, champ.Source));
-    case RegleNotes::TexteTelQuel: return V::TelQuel(TexteDuChamp(l, champ.Source));
-    case RegleNotes::Nombre: return V::DeNombre(NombreDuChamp(l, champ.Source));
+    case RegleNotes::Texte:
+      return V::DeTexte(TexteDuChamp(l, champ.Source));
+    case RegleNotes::TexteTelQuel:
+      return V::TelQuel(TexteDuChamp(l, champ.Source));
+    case RegleNotes::Nombre:
+      return V::DeNombre(NombreDuChamp(l, champ.Source));
     case RegleNotes::NombreSigne:
       return V::DeNombre(static_cast<std::int32_t>(static_cast<std::uint32_t>(NombreDuChamp(l, champ.Source))));
-    case RegleNotes::Drapeau: return V::DeNombre(NombreDuChamp(l, champ.Source) != 0 ? 1 : 0);
-    case RegleNotes::Date: return V::DeDate(NombreDuChamp(l, champ.Source));
-    case RegleNotes::MinutesDuree: return V::DeNombre(MinutesDeDuree(NombreDuChamp(l, champ.Source)));
+    case RegleNotes::Drapeau:
+      return V::DeNombre(NombreDuChamp(l, champ.Source) != 0 ? 1 : 0);
+    case RegleNotes::Date:
+      return V::DeDate(NombreDuChamp(l, champ.Source));
+    case RegleNotes::MinutesDuree:
+      return V::DeNombre(MinutesDeDuree(NombreDuChamp(l, champ.Source)));
     case RegleNotes::MinutesDePas:
       return V::DeNombre(MinutesDePas(e.Grille, static_cast<std::uint32_t>(NombreDuChamp(l, champ.Source))));
-    case RegleNotes::IdentPropre: return V::DeNombre(l.Article != nullptr ? TNetQo::IdentDe(l.Article) : 0);
-    case RegleNotes::PositionPropre: return V::DeNombre(RangDansIndex(l.Table, l.Numero, champ.Index));
+    case RegleNotes::IdentPropre:
+      return V::DeNombre(l.Article != nullptr ? TNetQo::IdentDe(l.Article) : 0);
+    case RegleNotes::PositionPropre:
+      return V::DeNombre(RangDansIndex(l.Table, l.Numero, champ.Index));
     case RegleNotes::Ident: {
       TNetGenre* cible = nullptr;
       const std::uint32_t n = ReferenceDuChamp(l, champ.Source, &cible);
@@ -234,9 +254,12 @@ TValeurNotes ValeurChampNotes(const TChampNotes& champ, const TExportNotes& e, c
       const std::uint32_t n = ReferenceDuChamp(l, champ.Source, &cible);
       return V::DeNombre(RangDansIndex(cible, n, champ.Index));
     }
-    case RegleNotes::Semaine: return V::DeNombre(SemaineDuChamp(l, champ.Source, champ.Index) ? 1 : 0);
-    case RegleNotes::Zero: return V::DeNombre(0);
-    case RegleNotes::Blanc: return V::Blanc();
+    case RegleNotes::Semaine:
+      return V::DeNombre(SemaineDuChamp(l, champ.Source, champ.Index) ? 1 : 0);
+    case RegleNotes::Zero:
+      return V::DeNombre(0);
+    case RegleNotes::Blanc:
+      return V::Blanc();
     case RegleNotes::Calcul:
       if (champ.CalculRang != nullptr) return champ.CalculRang(e, l, champ.Index);
       return champ.Calcul != nullptr ? champ.Calcul(e, l) : V::Blanc();
@@ -251,9 +274,9 @@ void EcrireTableNotes(const TTableNotes& table, const TExportNotes& e, platform:
     ~TCourant() { notesExportCourant = Avant; }
   } courant(&e);
   const std::string fichier = table.Fichier;
-  const std::vector<TChampNotes> champs =
-      table.ChampsVariables != nullptr ? table.ChampsVariables(e)
-                                       : std::vector<TChampNotes>(table.Champs.begin(), table.Champs.end());
+  const std::vector<TChampNotes> champs = table.ChampsVariables != nullptr
+                                              ? table.ChampsVariables(e)
+                                              : std::vector<TChampNotes>(table.Champs.begin(), table.Champs.end());
   // The header and the record must keep their lengths in 16 bits, the fields in 255.
   std::uint32_t entete = 32 + 2, enregistrement = 1;
   for (const TChampNotes& c : champs) {
@@ -266,7 +289,8 @@ void EcrireTableNotes(const TTableNotes& table, const TExportNotes& e, platform:
   if (table.Source != nullptr)
     for (const TChampNotes& c : champs)
       if (c.Source != nullptr && !notesSourceConnue(e.Base, table.Source, c.Source))
-        throw EExportNotes(notesErreurChamp(fichier, c.Nom, 0, Formater(TexteTraduit("ExportNotesSourceInconnue_S"), {c.Source})));
+        throw EExportNotes(
+            notesErreurChamp(fichier, c.Nom, 0, Formater(TexteTraduit("ExportNotesSourceInconnue_S"), {c.Source})));
   TContexteDBase contexte;
   contexte.ModeErreur = 0;  // a field the routine names but the table lacks is an error
   TypeFichierDBase f;
@@ -281,9 +305,11 @@ void EcrireTableNotes(const TTableNotes& table, const TExportNotes& e, platform:
       try {
         notesEcrireValeur(f, c, ValeurChampNotes(c, e, l));
       } catch (const EDBError& x) {
-        throw EExportNotes(notesErreurChamp(fichier, c.Nom, static_cast<std::uint32_t>(f.NumeroEnregistrement), x.what()));
+        throw EExportNotes(
+            notesErreurChamp(fichier, c.Nom, static_cast<std::uint32_t>(f.NumeroEnregistrement), x.what()));
       } catch (const EExportNotes& x) {
-        throw EExportNotes(notesErreurChamp(fichier, c.Nom, static_cast<std::uint32_t>(f.NumeroEnregistrement), x.what()));
+        throw EExportNotes(
+            notesErreurChamp(fichier, c.Nom, static_cast<std::uint32_t>(f.NumeroEnregistrement), x.what()));
       }
     }
     EcrireEnregistrementDansFlux(flux, f);

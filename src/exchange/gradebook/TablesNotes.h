@@ -115,7 +115,9 @@ constexpr TChampNotes NombreN(const char* nom, std::uint8_t l, const char* sourc
 constexpr TChampNotes SigneN(const char* nom, std::uint8_t l, const char* source) {
   return {nom, 'N', l, RegleNotes::NombreSigne, source};
 }
-constexpr TChampNotes DrapeauN(const char* nom, const char* source) { return {nom, 'N', 1, RegleNotes::Drapeau, source}; }
+constexpr TChampNotes DrapeauN(const char* nom, const char* source) {
+  return {nom, 'N', 1, RegleNotes::Drapeau, source};
+}
 constexpr TChampNotes DateN(const char* nom, const char* source) { return {nom, 'D', 8, RegleNotes::Date, source}; }
 constexpr TChampNotes DureeN(const char* nom, std::uint8_t l, const char* source) {
   return {nom, 'N', l, RegleNotes::MinutesDuree, source};

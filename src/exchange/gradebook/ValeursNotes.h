@@ -50,12 +50,12 @@ std::string TexteEnumerationNotes(std::span<const char* const> textes, std::uint
 // The fixed texts of the stored enumerations.
 inline constexpr std::array<const char*, 5> TextesEtatCours{"Echec", "Impose", "TjsPose", "Pose", "APoser"};
 inline constexpr std::array<const char*, 4> TextesPeriodeCours{"SemaineA", "SemaineB", "SemaineAB", "SemaineQ"};
-inline constexpr std::array<const char*, 6> TextesModeRepartition{"", "Simple", "Alterne", "SimpleQ", "AlterneQ",
-                                                                  "Personnalise"};
+inline constexpr std::array<const char*, 6> TextesModeRepartition{"",        "Simple",   "Alterne",
+                                                                  "SimpleQ", "AlterneQ", "Personnalise"};
 inline constexpr std::array<const char*, 3> TextesParenteCours{"", "Pere", "Fils"};
 inline constexpr std::array<const char*, 6> TextesModaliteElection{"", "S", "O", "F", "N", "X"};
-inline constexpr std::array<const char*, 5> TextesGenreParticipant{"Professeur", "President", "Eleve",
-                                                                   "ParentDEleve", "Autre"};
+inline constexpr std::array<const char*, 5> TextesGenreParticipant{"Professeur", "President", "Eleve", "ParentDEleve",
+                                                                   "Autre"};
 inline constexpr std::array<const char*, 2> TextesBornePlage{"Debut", "Fin"};
 inline constexpr std::array<const char*, 5> TextesTypeMotifAbsence{"Aucun", "Administratif", "Personnel",
                                                                    "Accompagnateur", "Eleve"};

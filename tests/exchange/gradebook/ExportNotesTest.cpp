@@ -18,6 +18,7 @@
 #include "exchange/gradebook/ExportNotes.h"
 #include "model/administration/Civilites.h"
 #include "model/courses/Classes.h"
+#include "model/establishment/GroupesCours.h"
 #include "model/reference/Etablissements.h"
 #include "model/settings/Reglages.h"
 #include "model/timetable/relations/DomaineAffiche.h"
@@ -183,8 +184,8 @@ TEST_F(ExportNotesTest, StudentsAndTeachers) {
 TEST_F(ExportNotesTest, CivilitiesByteForByte) {
   TNetGenre* t = TableDuGenre(base, "CIVILITE");
   for (const std::uint32_t n : NumerosSelonIndex(t, 3)) {
-    const std::string libelle = LireTexteCourt(static_cast<const std::uint8_t*>(TypeQo::ArticleEnPlace(t->Curseur(), n)) +
-                                               offsetof(TypeCivilite, Libelle));
+    const std::string libelle = LireTexteCourt(
+        static_cast<const std::uint8_t*>(TypeQo::ArticleEnPlace(t->Curseur(), n)) + offsetof(TypeCivilite, Libelle));
     if (libelle.empty() || libelle == "Mme") continue;
     TResultatParCode* r = nullptr;
     ASSERT_TRUE(ExecuterSurArticleGenre(t->Genre(), base, "TOrdreSupprimerCivilite", n, &r, 0,
@@ -292,8 +293,53 @@ TEST_F(ExportNotesCoursTest, CoursesAndTheirResources) {
     for (const std::string& bit : Colonne("ZOK_COURS.DBF", w)) EXPECT_TRUE(bit == "0" || bit == "1") << bit;
   const std::vector<std::string> references = Colonne("ZOK_RELATIONCOURS.DBF", 3);
   ASSERT_FALSE(references.empty());
-  for (const std::string& c : references)
-    EXPECT_NE(std::find(idents.begin(), idents.end(), c), idents.end()) << c;
+  for (const std::string& c : references) EXPECT_NE(std::find(idents.begin(), idents.end(), c), idents.end()) << c;
   for (const std::string& g : Colonne("ZOK_RELATIONCOURS.DBF", 2))
     EXPECT_TRUE(g == "Professeur" || g == "Classe" || g == "Salle" || g == "Groupe" || g == "PartieDivision") << g;
+}
+
+namespace {
+// Course services whose establishment test keeps the courses given.
+struct TCoursDUnEtablissement final : IServicesGroupesCours {
+  std::vector<std::uint32_t> Gardes;
+  bool ConfirmerIdentificationGroupes(std::uint32_t&, std::uint32_t&) override { return false; }
+  void ActualiserSelections() override {}
+  std::uint32_t GroupeDeCoursComplexe(std::uint32_t, const TypeDomaineHebdomadaire&) override { return 0; }
+  bool AccepterCoEnseignement(std::uint32_t, bool) override { return false; }
+  bool DansEtablissementCourant(std::uint32_t cours) override {
+    return std::find(Gardes.begin(), Gardes.end(), cours) != Gardes.end();
+  }
+  bool AjouterRessourceParSemaine(std::uint32_t, std::uint8_t, std::uint32_t, const TypeDomaineHebdomadaire&) override {
+    return false;
+  }
+  bool RetirerRessourceParSemaine(std::uint32_t, std::uint8_t, std::uint32_t, const TypeDomaineHebdomadaire&) override {
+    return false;
+  }
+  std::string SaisirNomGroupe(const std::string&) override { return {}; }
+  void Bip() override {}
+  void LibererSelectionGrille() override {}
+  void SelectionnerCoursGrille(const std::vector<std::uint32_t>&) override {}
+  std::vector<std::uint32_t> CoursDeLaFiche() override { return {}; }
+  void AfficherCoursDansFiches(const std::vector<std::uint32_t>&) override {}
+  void ActualiserFicheCours() override {}
+  bool MarquerGroupe(std::uint32_t, std::uint8_t) override { return false; }
+  void VerifierLienGEP(std::uint32_t, bool) override {}
+};
+}  // namespace
+
+// With the restriction, only the courses of the current establishment and their resources are
+// written, each keeping its rank among all courses.
+TEST_F(ExportNotesCoursTest, RestrictionKeepsTheEstablishmentsCourses) {
+  ASSERT_EQ(Exporter(false), nullptr);
+  const std::vector<std::string> tous = Colonne("ZOK_COURS.DBF", 0);
+  ASSERT_GE(tous.size(), 2u);
+  TCoursDUnEtablissement services;
+  services.Gardes = {ecole.Cours.back()};
+  InstallerServicesGroupesCours(contexte, base->GetNumero(), &services);
+  const TResultat* r = Exporter(true);
+  InstallerServicesGroupesCours(contexte, base->GetNumero(), nullptr);
+  ASSERT_EQ(r, nullptr);
+  const std::vector<std::string> gardes = Colonne("ZOK_COURS.DBF", 0);
+  ASSERT_EQ(gardes.size(), 1u);
+  for (const std::string& c : Colonne("ZOK_RELATIONCOURS.DBF", 3)) EXPECT_EQ(c, gardes[0]);
 }

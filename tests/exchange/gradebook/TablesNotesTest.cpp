@@ -38,8 +38,8 @@ TValeurNotes notesRang(const TExportNotes&, const TLigneNotes& l) { return TVale
 TValeurNotes notesNom(const TExportNotes&, const TLigneNotes& l) { return TValeurNotes::DeTexte(notesNoms[l.Numero]); }
 
 constexpr std::array notesCiviliteChamps{CalculN("IDENT", 'N', 6, notesRang), CalculN("NOM", 'C', 5, notesNom)};
-constexpr TTableNotes notesCivilite{.Fichier = "ZOK_CIVILITE.DBF", .Champs = notesCiviliteChamps,
-                                    .Lignes = notesDeuxLignes};
+constexpr TTableNotes notesCivilite{
+    .Fichier = "ZOK_CIVILITE.DBF", .Champs = notesCiviliteChamps, .Lignes = notesDeuxLignes};
 
 class NotesTest : public ::testing::Test {
  protected:
@@ -125,9 +125,8 @@ TEST_F(NotesTest, FailuresNameTheirPlace) {
   for (const char* mot : {"ZOK_SERVICEPREV.DBF", "DUREESERV", "2", "100000"})
     EXPECT_NE(m.find(mot), std::string::npos) << m;
 
-  static constexpr std::array date{CalculN("D", 'D', 8, [](const TExportNotes&, const TLigneNotes&) {
-    return TValeurNotes::DeTexte("x");
-  })};
+  static constexpr std::array date{
+      CalculN("D", 'D', 8, [](const TExportNotes&, const TLigneNotes&) { return TValeurNotes::DeTexte("x"); })};
   const std::string d = notesMessage({.Fichier = "D.DBF", .Champs = date, .Lignes = notesUneLigne});
   EXPECT_NE(d.find("D.DBF"), std::string::npos) << d;
   EXPECT_NE(d.find("1"), std::string::npos) << d;
