@@ -42,7 +42,7 @@ DOSSIERS = {
            "lists", "lists/models", "parameters", "parameters/models", "parameters/models/fonctionnalites"],
     "print": ["framework", "outputs", "outputs/daily", "outputs/councils", "outputs/meetings", "timetables", "timetables/models", "lists", "lists/councils", "lists/meetings", "daily"],
     "admin": ["users", "bases", "grid", "windows", "archives", "archivewindows", "mergewindows"],
-    "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep", "xmlexport"],
+    "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep", "xmlexport", "gradebook"],
     "forecast": [],
     "meetings": [],
     "daily": [],
@@ -71,7 +71,7 @@ MODELES = "models"
 # administration's rules, the base archives and drive search (their windows in
 # admin/archivewindows), and the XML export framework.
 SANS_QT = ("print/framework", "print/timetables", "print/lists", "print/daily", "exchange/dbase", "exchange/columns",
-           "exchange/administration", "exchange/sconet", "exchange/gep", "exchange/xmlexport", "admin/users", "admin/bases",
+           "exchange/administration", "exchange/sconet", "exchange/gep", "exchange/xmlexport", "exchange/gradebook", "admin/users", "admin/bases",
            "admin/archives")
 # Test helpers at the top of a layer's test folder that the tests of those folders share,
 # checked as they are.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -156,27 +157,6 @@ int dbaseEntier(std::string_view texte) {
     n = n * 10 + (c - '0');
   }
   return n;
-}
-
-// The fixed notation of the number with 15 significant digits at most.
-std::string dbaseTexteNombre(double nombre, int decimales) {
-  if (std::isnan(nombre)) return "NAN";
-  if (std::isinf(nombre)) return nombre > 0 ? "INF" : "-INF";
-  char significatif[40];
-  std::snprintf(significatif, sizeof significatif, "%.14e", nombre);
-  const double arrondi = std::strtod(significatif, nullptr);
-  const char* format = std::fabs(arrondi) >= 1e15 ? "%.14E" : "%.*f";
-  const int taille = std::fabs(arrondi) >= 1e15 ? std::snprintf(nullptr, 0, format, arrondi)
-                                                 : std::snprintf(nullptr, 0, format, decimales, arrondi);
-  std::string texte(static_cast<std::size_t>(taille) + 1, '\0');
-  if (std::fabs(arrondi) >= 1e15)
-    std::snprintf(texte.data(), texte.size(), format, arrondi);
-  else
-    std::snprintf(texte.data(), texte.size(), format, decimales, arrondi);
-  texte.resize(static_cast<std::size_t>(taille));
-  // No minus sign before a zero.
-  if (texte.starts_with('-') && texte.find_first_of("123456789") == std::string::npos) texte.erase(0, 1);
-  return texte;
 }
 
 }  // namespace
@@ -357,9 +337,34 @@ void EcrireChaineDBase(TypeFichierDBase& fichier, std::string_view nomChamp, std
     dbaseEcrireChamp(fichier, *champ, valeur, convertirOEM);
 }
 
+std::string TexteNombreDBase(double nombre, int decimales) {
+  if (std::isnan(nombre)) return "NAN";
+  if (std::isinf(nombre)) return nombre > 0 ? "INF" : "-INF";
+  if (decimales < 0) decimales = 0;
+  char t[400];
+  // 15 significant digits at most, then the decimals asked, a half away from zero.
+  auto r = std::to_chars(t, t + sizeof t, nombre, std::chars_format::scientific, 14);
+  double arrondi = 0;
+  (void)std::from_chars(t, r.ptr, arrondi);
+  if (std::fabs(arrondi) >= 1e15) {
+    r = std::to_chars(t, t + sizeof t, arrondi, std::chars_format::scientific, 14);
+    std::string texte(t, r.ptr);
+    for (char& c : texte)
+      if (c == 'e') c = 'E';
+    return texte;
+  }
+  const double echelle = std::pow(10.0, decimales);
+  const double mis = std::round(arrondi * echelle) / echelle;
+  r = std::to_chars(t, t + sizeof t, std::isfinite(mis) ? mis : arrondi, std::chars_format::fixed, decimales);
+  std::string texte(t, r.ptr);
+  // No minus sign before a zero.
+  if (texte.starts_with('-') && texte.find_first_of("123456789") == std::string::npos) texte.erase(0, 1);
+  return texte;
+}
+
 void EcrireNombreDBase(TypeFichierDBase& fichier, std::string_view nomChamp, double nombre) {
   if (const TChampDBase* champ = dbaseChampType(fichier, nomChamp, 'N', "DBaseErreurConversionEnNombre", true)) {
-    std::string texte = dbaseTexteNombre(nombre, champ->Decimales());
+    std::string texte = TexteNombreDBase(nombre, champ->Decimales());
     if (texte.size() < champ->Longueur()) texte.insert(0, champ->Longueur() - texte.size(), ' ');
     dbaseEcrireChamp(fichier, *champ, texte, true);
   }
@@ -476,12 +481,13 @@ double LireNombreDBase(TypeFichierDBase& fichier, std::string_view nomChamp) {
   std::string texte = dbaseLireChamp(fichier, *champ, true);
   if (texte.empty()) return 0;
   if (texte.front() == '+') texte.erase(0, 1);
-  const char* debut = texte.c_str();
-  char* fin = nullptr;
-  const double valeur = std::strtod(debut, &fin);
-  // Only digits, a sign, "." and an exponent: no hexadecimal, no "inf", nothing after.
+  const char* debut = texte.data();
+  double valeur = 0;
+  // Only digits, a sign, "." and an exponent, whatever the process's locale: no hexadecimal,
+  // no "inf", nothing after.
+  const auto lu = std::from_chars(debut, debut + texte.size(), valeur, std::chars_format::general);
   const bool chiffres = texte.find_first_not_of("0123456789+-.eE") == std::string::npos;
-  if (!chiffres || fin != debut + texte.size() || !std::isfinite(valeur))
+  if (!chiffres || lu.ec != std::errc() || lu.ptr != debut + texte.size() || !std::isfinite(valeur))
     throw platform::EConvertError("'" + texte + "' n'est pas une valeur numérique valide");
   return valeur;
 }

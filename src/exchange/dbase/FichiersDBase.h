@@ -141,8 +141,11 @@ void TerminerFlux(platform::TFlux& flux, const TypeFichierDBase& fichier);
 // whatever the error mode; a missing field is signalled and nothing written.
 void EcrireChaineDBase(TypeFichierDBase& fichier, std::string_view nomChamp, std::string_view valeur,
                        bool convertirOEM);
-// Fixed notation, at most 15 significant digits, the field's decimals, "." as separator,
-// right-aligned.
+// The text of a number in a field of those decimals: fixed notation, at most 15 significant
+// digits, the last decimal rounded half away from zero (2.5 gives "3" with no decimal), "."
+// as separator whatever the process's locale, no minus sign before a zero.
+std::string TexteNombreDBase(double nombre, int decimales);
+// TexteNombreDBase with the field's decimals, right-aligned.
 void EcrireNombreDBase(TypeFichierDBase& fichier, std::string_view nomChamp, double nombre);
 // "yyyymmdd" for a date above 0, blank otherwise.
 void EcrireDateDBase(TypeFichierDBase& fichier, std::string_view nomChamp, double date);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <cstring>
@@ -29,6 +31,21 @@ std::string dbfLire(const std::filesystem::path& p) {
 
 void dbfEcrire(const std::filesystem::path& p, const std::string& octets) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << octets;
+}
+
+// A locale whose decimal separator is a comma made the process's numeric locale, as the window
+// layer makes the user's; compiled into the folder when the system has none. False when none
+// can be had.
+bool dbfLocaleVirgule(const std::filesystem::path& dossier) {
+  const auto virgule = [] { return std::localeconv()->decimal_point[0] == ','; };
+  for (const char* nom : {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8"})
+    if (std::setlocale(LC_NUMERIC, nom) != nullptr && virgule()) return true;
+  const auto d = dossier / "locales";
+  std::filesystem::create_directories(d);
+  const std::string commande = "localedef -i fr_FR -f UTF-8 '" + (d / "fr_FR.UTF-8").string() + "' >/dev/null 2>&1";
+  (void)std::system(commande.c_str());  // warnings give a non-zero status; the locale is tried below
+  ::setenv("LOCPATH", d.c_str(), 1);
+  return std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr && virgule();
 }
 
 // The dBase module's start done (its OEM tables), a folder of the test's own and a context
@@ -293,6 +310,43 @@ TEST_F(DBaseTest, ConversionErrors) {
     f.Tampon = std::string(" ") + texte + std::string(6 - std::strlen(texte), ' ');
     EXPECT_THROW((void)LireNombreDBase(f, "V"), platform::EConvertError) << texte;
   }
+}
+
+// Numbers are written and read with "." and rounded half away from zero whatever the process's
+// numeric locale: the window layer sets the user's, where the separator may be a comma.
+TEST_F(DBaseTest, NumbersIgnoreTheLocale) {
+  struct Cas {
+    double Nombre;
+    int Longueur, Decimales;
+    std::string Octets;
+  };
+  const std::vector<Cas> cas = {
+      {3.5, 6, 2, "  3.50"}, {2.5, 4, 0, "   3"}, {-1.5, 4, 0, "  -2"}, {0.5, 3, 0, "  1"},
+      {-0.4, 3, 0, "  0"},   {1.25, 5, 1, "  1.3"}, {-1, 10, 0, "        -1"},
+  };
+  const auto essayer = [&](const char* quand) {
+    for (const Cas& c : cas) {
+      TypeFichierDBase f;
+      InitialiserFichier(Contexte, Chemin("N.DBF"), f);
+      (void)AjouterChampDBase("V", ChampDBaseNombre, c.Longueur, static_cast<std::uint8_t>(c.Decimales), f);
+      f.Tampon.assign(f.LongueurEnregistrement(), ' ');
+      EcrireNombreDBase(f, "V", c.Nombre);
+      EXPECT_EQ(f.Tampon.substr(1), c.Octets) << quand << " " << c.Nombre;
+    }
+    TypeFichierDBase f;
+    InitialiserFichier(Contexte, Chemin("N.DBF"), f);
+    (void)AjouterChampDBase("V", ChampDBaseNombre, 6, 2, f);
+    f.Tampon = "   3.50";
+    EXPECT_EQ(LireNombreDBase(f, "V"), 3.5) << quand;
+    f.Tampon = "   3,50";
+    EXPECT_THROW((void)LireNombreDBase(f, "V"), platform::EConvertError) << quand;
+  };
+  essayer("C");
+  const bool virgule = dbfLocaleVirgule(Dossier.Chemin);
+  if (virgule) essayer("fr_FR");
+  std::setlocale(LC_NUMERIC, "C");
+  ::unsetenv("LOCPATH");
+  if (!virgule) GTEST_SKIP() << "no locale with a decimal comma";
 }
 
 // A header, descriptors or a count that do not hold together hand no record: the reading shows

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/services/Resultat.h"
+#include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "exchange/EssaisExports.h"
+#include "exchange/dbase/FichiersDBase.h"
+#include "exchange/gradebook/CatalogueNotes.h"
+#include "exchange/gradebook/DossierNotes.h"
+#include "exchange/gradebook/ExportNotes.h"
+#include "model/administration/Civilites.h"
+#include "model/courses/Classes.h"
+#include "model/establishment/GroupesCours.h"
+#include "model/reference/Etablissements.h"
+#include "model/settings/Reglages.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "netbase/NetBaseZoK.h"
+#include "platform/Dates.h"
+
+using namespace brevanor;
+
+namespace {
+
+// A folder whose fifth file cannot be written.
+class TDossierPlein : public TDossierNotes {
+ public:
+  using TDossierNotes::TDossierNotes;
+
+ protected:
+  bool EcrireTemporaire(const std::string& chemin, std::string_view contenu, int& erreur) override {
+    if (++Ecritures == 5) {
+      erreur = ENOSPC;
+      return false;
+    }
+    return TDossierNotes::EcrireTemporaire(chemin, contenu, erreur);
+  }
+
+ private:
+  int Ecritures = 0;
+};
+
+// The school: two subjects, five classes (C1 to C5) each with a partition of two parts, and a
+// second establishment that holds C2 and C3.
+class ExportNotesTest : public essai::TEssaiExports {
+ protected:
+  essai::TDescriptionEcole Description() override {
+    auto d = essai::DescriptionEcoleSimple(0, 2, 1, 5, 1);
+    d.Groupes = 0;
+    return d;
+  }
+  void SetUp() override {
+    TEssaiExports::SetUp();
+    InitialiserDBase();
+    Sortie = Dossier / "notes";
+    std::filesystem::create_directories(Sortie);
+  }
+  void TearDown() override {
+    FinaliserDBase();
+    TEssaiExports::TearDown();
+  }
+  // The second establishment, the classes C2 and C3 moved to it.
+  std::uint32_t SecondEtablissement() {
+    TypeEtablissement modele;
+    essai::detail::ecoleOrdresZero(modele);
+    EcrireTexteCourt(&modele.Nom, 255, "Annexe");
+    EcrireTexteCourt(&modele.NumeroRNE, LongueurNumeroRNE, "0330002B");
+    modele.RangEtablissement = 1;
+    const std::uint32_t n = Creer("ETABLISSEMENT", "TOrdreCreerEtablissementSurModele", modele);
+    for (const std::uint32_t c : {ecole.Classes[1], ecole.Classes[2]}) {
+      TResultatParCode* r = nullptr;
+      EXPECT_TRUE(ExecuterSurArticleGenre(TableDuGenre(base, "CLASSE")->Genre(), base,
+                                          "TOrdreModifierEtablissementClasse", c, &r, 0,
+                                          [n](TOrdreDBReseauModal* o) { o->SetCardinal(0, n); }))
+          << essai::detail::ecoleOrdresTexte(r);
+    }
+    return n;
+  }
+  TResultat* Exporter(bool restriction, TDossierNotes* dossier = nullptr) {
+    if (dossier != nullptr) return ExporterBaseVersDBase(contexte, *dossier, restriction, Date);
+    return ExporterBaseVersDBase(contexte, Sortie.string(), restriction, Date);
+  }
+  std::string Fichier(const std::string& nom) const {
+    std::ifstream f(Sortie / nom, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  std::map<std::string, std::string> Sorties() const {
+    std::map<std::string, std::string> fichiers;
+    for (const auto& f : std::filesystem::directory_iterator(Sortie)) {
+      std::ifstream lu(f.path(), std::ios::binary);
+      fichiers[f.path().filename().string()] = std::string(std::istreambuf_iterator<char>(lu), {});
+    }
+    return fichiers;
+  }
+  // The text of field k of each record of a written file.
+  std::vector<std::string> Colonne(const std::string& nom, std::size_t k) const {
+    const auto lu = essai::LireDBase(Fichier(nom));
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i < k; ++i) debut += static_cast<std::size_t>(lu.Champs[i].second);
+    std::vector<std::string> valeurs;
+    for (const auto& e : lu.Enregistrements) {
+      std::string v = e.substr(debut, static_cast<std::size_t>(lu.Champs[k].second));
+      v.erase(0, v.find_first_not_of(' '));
+      v.erase(v.find_last_not_of(' ') + 1);
+      valeurs.push_back(v);
+    }
+    return valeurs;
+  }
+
+  std::filesystem::path Sortie;
+  double Date = platform::EncoderDate(2009, 3, 14);
+};
+
+}  // namespace
+
+// Every table of the catalogue is written, each a whole dBase file; the guardian's password
+// never leaves the base.
+TEST_F(ExportNotesTest, WritesEveryTable) {
+  TResultat* r = Exporter(false);
+  ASSERT_EQ(r, nullptr) << r->Message();
+  const auto fichiers = Sorties();
+  EXPECT_EQ(fichiers.size(), 66u);
+  EXPECT_EQ(CatalogueNotes().size(), 66u);
+  for (const TTableNotes* t : CatalogueNotes()) {
+    const auto it = fichiers.find(t->Fichier);
+    ASSERT_NE(it, fichiers.end()) << t->Fichier;
+    EXPECT_EQ(it->second.back(), '\x1A') << t->Fichier;
+  }
+  // Classes ranked by name (the empty class first), their partitions naming them by the same
+  // rank.
+  EXPECT_EQ(Colonne("ZOK_CLASSE.DBF", 0), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(Colonne("ZOK_CLASSE.DBF", 1), (std::vector<std::string>{"", "C1", "C2", "C3", "C4", "C5"}));
+  EXPECT_EQ(Colonne("ZOK_PARTITION.DBF", 2), (std::vector<std::string>{"2", "3", "4", "5", "6"}));
+  // One settings record; the week table's 52 weeks; the export date.
+  EXPECT_EQ(essai::LireDBase(Fichier("ZOK_CONSTANTE.DBF")).Enregistrements.size(), 1u);
+  EXPECT_EQ(Colonne("ZOK_CONSTANTE.DBF", 21), (std::vector<std::string>{"20090314"}));
+  EXPECT_EQ(essai::LireDBase(Fichier("ZOK_PERIODE.DBF")).Enregistrements.size(), 52u);
+  // A kind the base does not hold gives the header and the descriptors only.
+  const std::string niveau = Fichier("ZOK_NIVEAU.DBF");
+  EXPECT_EQ(niveau.size(), 32u + 2 * 32 + 2 + 1);
+  const auto heures = essai::LireDBase(Fichier("ZOK_LIBELLEHEURE.DBF"));
+  EXPECT_EQ(heures.Enregistrements.size(), InfosBases(contexte, base->GetNumero())->PasParJour);
+  for (const std::string& h : Colonne("ZOK_LIBELLEHEURE.DBF", 0)) EXPECT_EQ(h.find(':'), 2u) << h;
+}
+
+// The students' file has 20 group columns at least (67 fields: header 2178, record 784); a
+// teacher without information record has blank address fields, 0 for the list idents, and
+// neither a login nor a password.
+TEST_F(ExportNotesTest, StudentsAndTeachers) {
+  ASSERT_EQ(Exporter(false), nullptr);
+  const std::string eleves = Fichier("ZOK_ELEVE.DBF");
+  const auto lu = essai::LireDBase(eleves);
+  ASSERT_EQ(lu.Champs.size(), 67u);
+  EXPECT_EQ(lu.Champs[24].first, "IG1");
+  EXPECT_EQ(lu.Champs[43].first, "IG20");
+  EXPECT_EQ(lu.Champs[66].first, "CLASSE_1");
+  EXPECT_EQ(static_cast<unsigned char>(eleves[8]) | (static_cast<unsigned char>(eleves[9]) << 8), 2178);
+  EXPECT_EQ(static_cast<unsigned char>(eleves[10]) | (static_cast<unsigned char>(eleves[11]) << 8), 784);
+
+  const auto profs = essai::LireDBase(Fichier("ZOK_PROFESSEUR.DBF"));
+  std::map<std::string, std::size_t> rang;
+  for (std::size_t i = 0; i < profs.Champs.size(); ++i) rang[profs.Champs[i].first] = i;
+  const auto valeur = [&](const std::string& champ) {
+    const std::vector<std::string> noms = Colonne("ZOK_PROFESSEUR.DBF", rang.at("NOM"));
+    const std::vector<std::string> c = Colonne("ZOK_PROFESSEUR.DBF", rang.at(champ));
+    const auto i = std::find(noms.begin(), noms.end(), "Professeur 1") - noms.begin();
+    return static_cast<std::size_t>(i) < c.size() ? c[static_cast<std::size_t>(i)] : std::string("?");
+  };
+  for (const char* champ : {"ADRESSE1", "CODEPOSTAL", "NUMEROTEL1", "LOGINCRYPT", "MDPINTERNT", "SUPPORT", "DATEGRADE"})
+    EXPECT_EQ(valeur(champ), "") << champ;
+  for (const char* champ : {"IVILLE", "IPAYS", "IGRADE", "IMODAFFECT", "IDISCRECRU", "MASQUERMDP"})
+    EXPECT_EQ(valeur(champ), "0") << champ;
+}
+
+// Two civilities left of the defaults, the empty one (which stands for none) and "Mme": the
+// file byte for byte.
+TEST_F(ExportNotesTest, CivilitiesByteForByte) {
+  TNetGenre* t = TableDuGenre(base, "CIVILITE");
+  for (const std::uint32_t n : NumerosSelonIndex(t, 3)) {
+    const std::string libelle = LireTexteCourt(
+        static_cast<const std::uint8_t*>(TypeQo::ArticleEnPlace(t->Curseur(), n)) + offsetof(TypeCivilite, Libelle));
+    if (libelle.empty() || libelle == "Mme") continue;
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(ExecuterSurArticleGenre(t->Genre(), base, "TOrdreSupprimerCivilite", n, &r, 0,
+                                        [](TOrdreDBReseauModal* o) { o->SetBooleen(0, true); }))
+        << essai::detail::ecoleOrdresTexte(r);
+  }
+  ASSERT_EQ(Exporter(false), nullptr);
+  std::string attendu("\x03\x5F\x04\x1C\x02\x00\x00\x00\x62\x00\x0C\x00", 12);
+  attendu += std::string(20, '\0');
+  attendu += std::string("IDENT") + std::string(6, '\0') + "N" + std::string(4, '\0') + "\x06" + std::string(15, '\0');
+  attendu += std::string("NOM") + std::string(8, '\0') + "C" + std::string(4, '\0') + "\x05" + std::string(15, '\0');
+  attendu += std::string("\x0D\x00", 2) + "      1     " + "      2Mme  " + "\x1A";
+  EXPECT_EQ(Fichier("ZOK_CIVILITE.DBF"), attendu);
+}
+
+// With the restriction, the classes of the current establishment keep their ranks among all
+// classes (the empty class, C1, C4 and C5: 1, 2, 5, 6), the partitions left are theirs and
+// name them by those ranks, and the establishment file holds the current one only.
+TEST_F(ExportNotesTest, RestrictionKeepsRanks) {
+  const std::uint32_t principal = TEtablissement::NumeroCourant(base);
+  ASSERT_NE(principal, 0u);
+  (void)SecondEtablissement();
+  ASSERT_TRUE(TEtablissement::AllerA(base, principal));
+  TResultat* r = Exporter(true);
+  ASSERT_EQ(r, nullptr) << r->Message();
+  EXPECT_EQ(Colonne("ZOK_CLASSE.DBF", 0), (std::vector<std::string>{"1", "2", "5", "6"}));
+  EXPECT_EQ(Colonne("ZOK_PARTITION.DBF", 2), (std::vector<std::string>{"2", "5", "6"}));
+  EXPECT_EQ(Colonne("ZOK_PARTIE.DBF", 0).size(), 6u);
+  EXPECT_EQ(essai::LireDBase(Fichier("ZOK_ETAB.DBF")).Enregistrements.size(), 1u);
+  ASSERT_EQ(Exporter(false), nullptr);
+  EXPECT_EQ(essai::LireDBase(Fichier("ZOK_ETAB.DBF")).Enregistrements.size(), 2u);
+  EXPECT_EQ(TEtablissement::NumeroCourant(base), principal);
+}
+
+// A write failure at the fifth file: the error names it and no file of the folder changed; a
+// second run that succeeds leaves each previous file as its ".BAK".
+TEST_F(ExportNotesTest, FailureLeavesTheFolder) {
+  ASSERT_EQ(Exporter(false), nullptr);
+  const auto avant = Sorties();
+  {
+    TDossierPlein plein(Sortie.string());
+    TResultat* r = Exporter(false, &plein);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NE(r->Message().find(CatalogueNotes()[4]->Fichier), std::string::npos) << r->Message();
+    Liberer(r);
+  }
+  EXPECT_EQ(Sorties(), avant);
+  Date += 1;
+  ASSERT_EQ(Exporter(false), nullptr);
+  const auto apres = Sorties();
+  EXPECT_EQ(apres.at("ZOK_CONSTANTE.BAK"), avant.at("ZOK_CONSTANTE.DBF"));
+  EXPECT_NE(apres.at("ZOK_CONSTANTE.DBF"), avant.at("ZOK_CONSTANTE.DBF"));
+}
+
+// A source field the kind lacks fails the table, naming the file and the field, instead of
+// writing blanks.
+TEST_F(ExportNotesTest, UnknownSourceFieldsFail) {
+  static constexpr std::array bons{TexteN("NOM", 5, "Nom"), IdentN("V", 6, "Civilite"),
+                                   TexteN("T", 5, "Civilite>Libelle")};
+  static constexpr std::array mauvais{TexteN("NOM", 5, "Libel")};
+  static constexpr std::array chemin{TexteN("T", 5, "Civilite>Nom")};
+  TExportNotes e;
+  e.Base = base;
+  platform::TFluxMemoire flux;
+  EXPECT_NO_THROW(EcrireTableNotes({.Fichier = "X.DBF", .Source = "RESPONSABLE", .Champs = bons}, e, flux));
+  for (const auto champs : {std::span<const TChampNotes>(mauvais), std::span<const TChampNotes>(chemin)}) {
+    try {
+      EcrireTableNotes({.Fichier = "X.DBF", .Source = "RESPONSABLE", .Champs = champs}, e, flux);
+      ADD_FAILURE() << champs[0].Source;
+    } catch (const EExportNotes& x) {
+      EXPECT_NE(std::string(x.what()).find("X.DBF"), std::string::npos) << x.what();
+      EXPECT_NE(std::string(x.what()).find(champs[0].Source), std::string::npos) << x.what();
+    }
+  }
+}
+
+namespace {
+// The same school with three placed courses.
+class ExportNotesCoursTest : public ExportNotesTest {
+ protected:
+  essai::TDescriptionEcole Description() override {
+    auto d = essai::DescriptionEcoleSimple(3, 2, 1, 5, 1);
+    d.Groupes = 0;
+    return d;
+  }
+  // The courses in the displayed weeks, as the program marks them once a base is shown.
+  void SetUp() override {
+    ExportNotesTest::SetUp();
+    RecalculerDansDomaineDesCours(contexte, base->GetNumero());
+  }
+};
+}  // namespace
+
+// Courses are numbered by their rank in index 7, the resources of the courses name them by it,
+// and each course has its 52 week columns.
+TEST_F(ExportNotesCoursTest, CoursesAndTheirResources) {
+  ASSERT_EQ(Exporter(false), nullptr);
+  const auto cours = essai::LireDBase(Fichier("ZOK_COURS.DBF"));
+  ASSERT_EQ(cours.Champs.size(), 25u + 52);
+  EXPECT_EQ(cours.Champs.back().first, "D_52");
+  ASSERT_FALSE(cours.Enregistrements.empty());
+  const std::vector<std::string> idents = Colonne("ZOK_COURS.DBF", 0);
+  for (const std::string& statut : Colonne("ZOK_COURS.DBF", 1)) EXPECT_NE(statut, "") << "status text";
+  for (std::size_t w = 25; w < cours.Champs.size(); ++w)
+    for (const std::string& bit : Colonne("ZOK_COURS.DBF", w)) EXPECT_TRUE(bit == "0" || bit == "1") << bit;
+  const std::vector<std::string> references = Colonne("ZOK_RELATIONCOURS.DBF", 3);
+  ASSERT_FALSE(references.empty());
+  for (const std::string& c : references) EXPECT_NE(std::find(idents.begin(), idents.end(), c), idents.end()) << c;
+  for (const std::string& g : Colonne("ZOK_RELATIONCOURS.DBF", 2))
+    EXPECT_TRUE(g == "Professeur" || g == "Classe" || g == "Salle" || g == "Groupe" || g == "PartieDivision") << g;
+}
+
+namespace {
+// Course services whose establishment test keeps the courses given.
+struct TCoursDUnEtablissement final : IServicesGroupesCours {
+  std::vector<std::uint32_t> Gardes;
+  bool ConfirmerIdentificationGroupes(std::uint32_t&, std::uint32_t&) override { return false; }
+  void ActualiserSelections() override {}
+  std::uint32_t GroupeDeCoursComplexe(std::uint32_t, const TypeDomaineHebdomadaire&) override { return 0; }
+  bool AccepterCoEnseignement(std::uint32_t, bool) override { return false; }
+  bool DansEtablissementCourant(std::uint32_t cours) override {
+    return std::find(Gardes.begin(), Gardes.end(), cours) != Gardes.end();
+  }
+  bool AjouterRessourceParSemaine(std::uint32_t, std::uint8_t, std::uint32_t, const TypeDomaineHebdomadaire&) override {
+    return false;
+  }
+  bool RetirerRessourceParSemaine(std::uint32_t, std::uint8_t, std::uint32_t, const TypeDomaineHebdomadaire&) override {
+    return false;
+  }
+  std::string SaisirNomGroupe(const std::string&) override { return {}; }
+  void Bip() override {}
+  void LibererSelectionGrille() override {}
+  void SelectionnerCoursGrille(const std::vector<std::uint32_t>&) override {}
+  std::vector<std::uint32_t> CoursDeLaFiche() override { return {}; }
+  void AfficherCoursDansFiches(const std::vector<std::uint32_t>&) override {}
+  void ActualiserFicheCours() override {}
+  bool MarquerGroupe(std::uint32_t, std::uint8_t) override { return false; }
+  void VerifierLienGEP(std::uint32_t, bool) override {}
+};
+}  // namespace
+
+// With the restriction, only the courses of the current establishment and their resources are
+// written, each keeping its rank among all courses.
+TEST_F(ExportNotesCoursTest, RestrictionKeepsTheEstablishmentsCourses) {
+  ASSERT_EQ(Exporter(false), nullptr);
+  const std::vector<std::string> tous = Colonne("ZOK_COURS.DBF", 0);
+  ASSERT_GE(tous.size(), 2u);
+  TCoursDUnEtablissement services;
+  services.Gardes = {ecole.Cours.back()};
+  InstallerServicesGroupesCours(contexte, base->GetNumero(), &services);
+  const TResultat* r = Exporter(true);
+  InstallerServicesGroupesCours(contexte, base->GetNumero(), nullptr);
+  ASSERT_EQ(r, nullptr);
+  const std::vector<std::string> gardes = Colonne("ZOK_COURS.DBF", 0);
+  ASSERT_EQ(gardes.size(), 1u);
+  for (const std::string& c : Colonne("ZOK_RELATIONCOURS.DBF", 3)) EXPECT_EQ(c, gardes[0]);
+}
