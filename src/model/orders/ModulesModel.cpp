@@ -39,6 +39,7 @@
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/establishment/RelationsProfessionSituation.h"
 #include "model/forecast/RelationsClassePrevMef.h"
+#include "model/forecast/RelationsMatiereMEF.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
 #include "model/establishment/SMSEnvoyes.h"
@@ -220,6 +221,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationServicesClassePrev", &InitialiserRelationsServicesClassePrev, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
+    {"WinRelationMatiereMEF", &InitialiserRelationsMatiereMEF, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
     {"HeuresPlaces", &InitialiserHeuresPlaces, &FinaliserHeuresPlaces},
     {"WinTrajetSite", &InitialiserTrajetsSites, nullptr},
