@@ -40,6 +40,7 @@
 #include "model/establishment/RelationsProfessionSituation.h"
 #include "model/forecast/RelationsClassePrevMef.h"
 #include "model/forecast/RelationsMatiereMEF.h"
+#include "model/forecast/RelationsRelationsMatiereMEF.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
 #include "model/establishment/SMSEnvoyes.h"
@@ -222,6 +223,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"WinRelationMatiereMEF", &InitialiserRelationsMatiereMEF, nullptr},
+    {"WinRelationRelationsMatiereMEF", &InitialiserRelationsRelationsMatiereMEF, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
     {"HeuresPlaces", &InitialiserHeuresPlaces, &FinaliserHeuresPlaces},
     {"WinTrajetSite", &InitialiserTrajetsSites, nullptr},
