@@ -323,9 +323,11 @@ void rmInitialiserModele(TOrdreDBReseauModal* o, void* modele) {
   TRelationMatiereMEF::Initialiser(o->Base(), *rmDe(modele));
 }
 
-// A record about to be written: a subject other than the no-subject article (27), an existing
+// A record about to be created: a subject other than the no-subject article (27), an existing
 // MEF (26), weighting (34) and discipline (33).
+// Only a creation checks the whole record; a field order checks its own value.
 std::uint32_t rmControle(TOrdreDBReseauModal* o, TNetGenre*, const void* a, std::uint32_t& element) {
+  if (dynamic_cast<TOrdreDBReseauCreation*>(o) == nullptr) return 0;
   TNetBase* base = o->Base();
   const TRm* r = rmDe(a);
   const std::pair<bool, std::pair<std::uint32_t, std::uint32_t>> regles[] = {

@@ -39,6 +39,7 @@
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/establishment/RelationsProfessionSituation.h"
 #include "model/forecast/RelationsClassePrevMef.h"
+#include "model/forecast/NiveauxPrevision.h"
 #include "model/forecast/RelationsMatiereMEF.h"
 #include "model/forecast/RelationsRelationsMatiereMEF.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
@@ -180,6 +181,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresFractionnerCours", &InitialiserOrdresFractionnerCours, nullptr},
     {"WinGroupeGEP", &InitialiserGroupesGEP, nullptr},
     {"WinPartition", &InitialiserPartitions, nullptr},
+    {"WinNiveau", &InitialiserNiveaux, nullptr},
     {"WinMEF", &InitialiserModuleMEF, nullptr},
     {"WinStatut", &InitialiserStatuts, nullptr},
     {"WinEtablissementVS", &InitialiserEtablissementsVS, nullptr},
