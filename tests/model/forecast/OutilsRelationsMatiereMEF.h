@@ -1,5 +1,5 @@
 #pragma once
-// A product base for the subject-MEF relations: a neutral weighting, a no-discipline record
+// A product base (with pupils) for the subject-MEF relations: a neutral weighting, a no-discipline record
 // and the base's empty discipline, subjects with a discipline and a headcount per group, MEF
 // with a headcount (and a level), and relations made through the kind's orders.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/GenresEssai.h"
+#include "model/OutilsEleves.h"
 #include "model/OutilsOrdres.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Mef.h"
@@ -19,10 +20,10 @@
 
 namespace brevanor::test {
 
-class BaseRelationsMatiereMEF : public BaseGenresEssai {
+class BaseRelationsMatiereMEF : public BaseElevesEssai {
  protected:
   void SetUp() override {
-    BaseGenresEssai::SetUp();
+    BaseElevesEssai::SetUp();
     ServicesEmploiDuTemps(contexte, 0).References = &referencesBase;
     TResultatParCode* r = nullptr;
     if (TDiscipline::NumeroVide(base) == 0) {
