@@ -1,7 +1,7 @@
 #pragma once
 // A product base with the MEF kinds and their services faked: MEFSTAT4 codes, the GEP
-// students and GEP links that name a GEP MEF, what a MEF deletion detaches; a level kind
-// standing for the levels until they come ("NIVEAU", a number each).
+// students and GEP links that name a GEP MEF, what a MEF deletion detaches; levels of the
+// level kind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,18 +17,11 @@
 
 #include "model/GenresEssai.h"
 #include "model/courses/Mef.h"
+#include "model/forecast/NiveauxPrevision.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 
 namespace brevanor::test {
-
-inline constexpr std::array mefNiveauChamps{
-    ChampEntier("Ident", offsetof(TypeNombreEssai, Ident), 0),
-    ChampEntier("Valeur", offsetof(TypeNombreEssai, Valeur), 4),
-};
-inline constinit const TGenreTable GenreNiveauMefEssai{
-    .Nom = "NIVEAU", .ClasseTable = "TNetNiveauMefEssai", .Module = 950,
-    .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 8, .Champs = mefNiveauChamps};
 
 // The services of the MEF kinds: the records of each group (number, GEP MEF named) and every
 // detaching call (group, numbers, mode); a group may be made to refuse.
@@ -82,13 +75,10 @@ class TFauxServicesMEF : public IServicesMEF {
   std::uint32_t Effectif = 30;
 };
 
-// A base of every kind with the level stand-in and the faked services installed (base 0).
+// A base of every kind with the faked services installed (base 0).
 class BaseMefEssai : public BaseGenresEssai {
  protected:
   void SetUp() override {
-    if (GenreParNom(GenreNiveauMefEssai.Nom) == nullptr) {
-      ASSERT_TRUE(EnregistrerGenre(GenreNiveauMefEssai)) << DefautDeclaration(GenreNiveauMefEssai);
-    }
     BaseGenresEssai::SetUp();
     InstallerServicesMEF(contexte, 0, &services);
   }
@@ -96,7 +86,12 @@ class BaseMefEssai : public BaseGenresEssai {
     InstallerServicesMEF(contexte, 0, nullptr);
     BaseGenresEssai::TearDown();
   }
-  std::uint32_t Niveau(std::uint32_t valeur) { return AjouterNombre(*GenreParNom("NIVEAU"), valeur); }
+  // A level labelled "N<valeur>".
+  std::uint32_t Niveau(std::uint32_t valeur) {
+    TypeNiveau n;
+    EcrireTexteCourt(&n.Libelle, LongueurLibelleNiveau, "N" + std::to_string(valeur));
+    return Ajouter(GenreNiveau, &n);
+  }
   // A GEP MEF or a MEF of those codes, written straight; its number.
   std::uint32_t MEFGEP(std::string_view code, std::string_view code2 = "", std::string_view stat4 = "") {
     TypeMEFGEP g;

@@ -4,15 +4,18 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
 #include "model/courses/Mef.h"
 #include "model/establishment/MEFStat4GEP.h"
+#include "model/forecast/RelationsMatiereMEF.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/people/PrevisionsClasses.h"
 #include "model/reference/year/OrdresAlternancesCalendriers.h"
 #include "netbase/NetBase.h"
 
@@ -249,26 +252,121 @@ void mfInitialiserModele(TOrdreDBReseauModal* o, void* modele) {
   *static_cast<TMf*>(modele) = TMEF::Vierge(o->Base());
 }
 
+// Without services, what names MEF N is detached by its kinds' records and orders, in the
+// deleting order's mode: the pupils of each year kind (0, then 1) get no MEF, the class-MEF
+// links, the subject-MEF relations and the forecast class links go. A base without the kind
+// has nothing to detach; a kind without its order refuses.
+void mfDetacherParGenres(TOrdreDBReseauModal* o, std::uint32_t n) {
+  TNetBase* base = o->Base();
+  for (std::uint32_t annee : {0u, 1u})
+    ExecuterSurReferencants(o, "ELEVE", "TOrdreModifierMEFTableauEleves",
+                            ArticlesReferencant(TableDuGenre(base, "ELEVE"),
+                                                annee == 0 ? "InfosScolarite0.MEF" : "InfosScolarite1.MEF", n),
+                            [annee](TOrdreDBReseauModal* e) {
+                              DefinirNombreOrdre(e, 0, annee);
+                              DefinirNombreOrdre(e, 1, 0);
+                            },
+                            9, n);
+  ExecuterSurReferencants(o, "RELATIONCLASSEMEF", "TOrdreSupprimerTableauDeRelationsClasseMEF",
+                          ArticlesNommant(TableDuGenre(base, "RELATIONCLASSEMEF"), "MEF", n), {}, 9, n);
+  ExecuterSurReferencants(o, "RELATIONMATIEREMEF", "TOrdreSupprimerTableauDeRelationsMatiereMEF",
+                          TRelationMatiereMEF::ListeDuMEF(base, n), {}, 9, n);
+  ExecuterSurReferencants(o, "RELATIONCLASSEPREVMEF", "TOrdreSupprimerTableauDeRelationsClassePrevMef",
+                          ArticlesNommant(TableDuGenre(base, "RELATIONCLASSEPREVMEF"), "MEF", n), {}, 9, n);
+}
+
 // Deleting a MEF: 3 when missing; what names it (students, class, subject and forecast
-// links) is detached through the base's services in this order's mode (none installed:
-// refused), then unless checking only the record goes; a refusal fails the order (50, 9, N).
+// links) is detached through the base's services when some are installed, else by its kinds,
+// in this order's mode, then unless checking only the record goes; a refusal fails the order
+// (50, 9, N) and the order path undoes the whole deletion.
 TResultat* mfSupprimer(TOrdreDBReseauModal* o) {
   const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
   return o->TraiterForme(ModuleMEF, 9, n, [&] {
     o->AllerAExistant(n);
-    IServicesMEF* s = ServicesMEFDe(o->Base());
-    if (s == nullptr) LeverErreurParCode(9, n);
-    TResultatParCode::LeverSiErreur(s->DetacherMEF(n, o->GetMode()));
+    if (IServicesMEF* s = ServicesMEFDe(o->Base()))
+      TResultatParCode::LeverSiErreur(s->DetacherMEF(n, o->GetMode()));
+    else
+      mfDetacherParGenres(o, n);
     if (!o->AvecEcriture()) return;
     o->AllerAExistant(n);
     o->EcrireSuppression(n);
   });
 }
 
+// A reference given to a MEF (its level, its GEP MEF): one that does not convert or names no
+// record 11 with it, before the MEF is looked up (3); then the field, and the order's
+// follow-up on the MEF, whose refusal answers (50, 4, the MEF) with it attached.
+TResultat* mfModifierReference(TOrdreDBReseauModal* o, std::uint8_t champ, const char* genre,
+                               const std::function<void(std::uint32_t mef)>& suite) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  const std::uint32_t valeur = o->GetCardinal(0);
+  return o->TraiterForme(ModuleMEF, 4, n, [&] {
+    if (o->GetErreurConversion()) LeverErreurParCode(11, NumeroAucun);
+    if (valeur != 0 && !ExisteDansGenre(o->Base(), genre, valeur)) LeverErreurParCode(11, valeur);
+    o->AllerAExistant(n);
+    if (!o->AvecEcriture()) return;
+    auto* m = reinterpret_cast<TMf*>(o->Tampon());
+    (champ == mfNiveau ? m->Niveau : m->MEFGEP) = valeur;
+    o->EcrireModification(n);
+    if (suite) suite(n);
+  });
+}
+
+// The level: the forecast structures of each relation of the MEF follow, in the order's mode.
+// A relation with hours, switched on, on a MEF given a level, or one linked to structures, is
+// brought up to date by the forecast; with none installed the change is refused rather than
+// leave its structures behind.
+TResultat* mfModifierNiveau(TOrdreDBReseauModal* o) {
+  return mfModifierReference(o, mfNiveau, "NIVEAU", [o](std::uint32_t mef) {
+    TNetBase* base = o->Base();
+    const std::uint32_t niveau = o->GetCardinal(0);
+    for (std::uint32_t relation : TRelationMatiereMEF::ListeDuMEF(base, mef)) {
+      if (PrevisionsClasses(base) != nullptr) {
+        TResultatParCode::LeverSiErreur(ActualiserStructuresApresNiveauMEF(base, relation, o->GetMode()));
+        continue;
+      }
+      TypeRelationMatiereMEF r;
+      (void)TRelationMatiereMEF::Lire(base, relation, r);
+      const bool heures =
+          r.DureeClasseEtablissement > 0 || r.DureeDedoubleeEtablissement > 0 || r.DureeReduiteEtablissement > 0;
+      const bool liee = !ArticlesNommant(TableDuGenre(base, "RELATIONSTRUCTUREMATIEREMEF"), "RELATIONMATIEREMEF",
+                                         relation)
+                             .empty();
+      if (liee || (niveau != 0 && heures && r.Desactivee == 0)) LeverErreurParCode(4, mef);
+    }
+  });
+}
+
+TResultat* mfModifierMEFGEP(TOrdreDBReseauModal* o) { return mfModifierReference(o, mfMEFGEP, "MEFGEP", {}); }
+
+// The headcount of the MEF: the relations of the MEF that followed the former headcount take
+// the new one (those set apart keep theirs), in the order's mode; a refusal answers (50, 4,
+// the MEF) with it attached and the order path undoes the whole change.
+TResultat* mfModifierEffectifMEF(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  const std::uint32_t effectif = o->GetCardinal(0);
+  return o->TraiterForme(ModuleMEF, 4, n, [&] {
+    o->AllerAExistant(n);
+    if (!o->AvecEcriture()) return;
+    auto* m = reinterpret_cast<TMf*>(o->Tampon());
+    const std::uint32_t ancien = m->EffectifMEF;
+    m->EffectifMEF = effectif;
+    o->EcrireModification(n);
+    TNetBase* base = o->Base();
+    std::vector<std::uint32_t> suivantes;
+    for (std::uint32_t relation : TRelationMatiereMEF::ListeDuMEF(base, n)) {
+      TypeRelationMatiereMEF r;
+      if (TRelationMatiereMEF::Lire(base, relation, r) && r.Effectif == ancien) suivantes.push_back(relation);
+    }
+    ExecuterSurReferencants(o, "RELATIONMATIEREMEF", "TOrdreModifierEffectifTableauRelationsMatiereMEF", suivantes,
+                            [effectif](TOrdreDBReseauModal* e) { DefinirNombreOrdre(e, 0, effectif); }, 4, n);
+  });
+}
+
 constexpr std::array<std::uint8_t, 5> mfCreation{mfCode, mfCode2, mfLibelle, mfLibelleLong, mfCreationManuelle};
 constexpr std::span<const TChampGenre> mfC{mfChamps};
-#define BV_MF_CHAMP(unite, tableau, champ, parametre)                 \
-  {unite, &GenreMEF, mfC, F::ModifierChamp, champ, parametre},         \
+#define BV_MF_CHAMP(unite, tableau, champ, parametre, traiter)                 \
+  {unite, &GenreMEF, mfC, F::ModifierChamp, champ, parametre, nullptr, {}, traiter},  \
       {tableau, &GenreMEF, mfC, F::ModifierChampTableau, champ, parametre, unite}
 constinit const TClasseOrdreGenre mfOrdres[] = {
     {"TOrdreCreerMEFsParDefaut", &GenreMEF, mfC, F::ParDefaut},
@@ -276,11 +374,14 @@ constinit const TClasseOrdreGenre mfOrdres[] = {
     {"TOrdreCreerMEF", &GenreMEF, mfC, F::Creer, -1, nullptr, nullptr, mfCreation},
     {"TOrdreSupprimerMEF", &GenreMEF, mfC, F::Supprimer, -1, nullptr, nullptr, {}, &mfSupprimer},
     {"TOrdreModifierLibelleLongMEF", &GenreMEF, mfC, F::ModifierChamp, mfLibelleLong, "LibelleLong"},
-    BV_MF_CHAMP("TOrdreModifierNiveauMEF", "TOrdreModifierNiveauTableauMEFs", mfNiveau, "NumeroNiveau"),
-    BV_MF_CHAMP("TOrdreModifierMEFGEPMEF", "TOrdreModifierMEFGEPTableauMEFs", mfMEFGEP, "NumeroMEFGEP"),
+    BV_MF_CHAMP("TOrdreModifierNiveauMEF", "TOrdreModifierNiveauTableauMEFs", mfNiveau, "NumeroNiveau",
+                &mfModifierNiveau),
+    BV_MF_CHAMP("TOrdreModifierMEFGEPMEF", "TOrdreModifierMEFGEPTableauMEFs", mfMEFGEP, "NumeroMEFGEP",
+                &mfModifierMEFGEP),
     BV_MF_CHAMP("TOrdreModifierEffectifParClasseMEF", "TOrdreModifierEffectifParClasseTableauMEFs",
-                mfEffectifParClasse, "EffectifParClasse"),
-    BV_MF_CHAMP("TOrdreModifierEffectifMEFMEF", "TOrdreModifierEffectifMEFTableauMEFs", mfEffectifMEF, "EffectifMEF"),
+                mfEffectifParClasse, "EffectifParClasse", nullptr),
+    BV_MF_CHAMP("TOrdreModifierEffectifMEFMEF", "TOrdreModifierEffectifMEFTableauMEFs", mfEffectifMEF, "EffectifMEF",
+                &mfModifierEffectifMEF),
     {"TOrdreModifierCodeMEF", &GenreMEF, mfC, F::ModifierChamp, mfCode, "Code"},
     {"TOrdreModifierCode2MEF", &GenreMEF, mfC, F::ModifierChamp, mfCode2, "Code2"},
 };

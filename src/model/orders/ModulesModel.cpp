@@ -40,6 +40,9 @@
 #include "model/establishment/RelationsProfessionSituation.h"
 #include "model/forecast/GenresPrevision.h"
 #include "model/forecast/RelationsClassePrevMef.h"
+#include "model/forecast/NiveauxPrevision.h"
+#include "model/forecast/RelationsMatiereMEF.h"
+#include "model/forecast/RelationsRelationsMatiereMEF.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
 #include "model/establishment/SMSEnvoyes.h"
@@ -179,6 +182,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"OrdresFractionnerCours", &InitialiserOrdresFractionnerCours, nullptr},
     {"WinGroupeGEP", &InitialiserGroupesGEP, nullptr},
     {"WinPartition", &InitialiserPartitions, nullptr},
+    {"WinNiveau", &InitialiserNiveaux, nullptr},
     {"WinMEF", &InitialiserModuleMEF, nullptr},
     {"WinStatut", &InitialiserStatuts, nullptr},
     {"WinEtablissementVS", &InitialiserEtablissementsVS, nullptr},
@@ -222,6 +226,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"WinServicePrevisionnel", &InitialiserGenresPrevision, nullptr},
+    {"WinRelationMatiereMEF", &InitialiserRelationsMatiereMEF, nullptr},
+    {"WinRelationRelationsMatiereMEF", &InitialiserRelationsRelationsMatiereMEF, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
     {"HeuresPlaces", &InitialiserHeuresPlaces, &FinaliserHeuresPlaces},
     {"WinTrajetSite", &InitialiserTrajetsSites, nullptr},

@@ -237,7 +237,7 @@ TEST_F(MefSuppressionGEP, ARefusedStepUndoesTheWholeDeletion) {
 }
 
 // The MEF orders are the generic ones: widths cut (Code2 to its 5 characters), references as
-// idents in the request, a missing level 35 and GEP MEF 88, a missing MEF 3; a new MEF takes
+// idents in the request, a missing level or GEP MEF 11, a missing MEF 3; a new MEF takes
 // the base's class head count.
 TEST_F(MefEssai, MEFOrdersCutTheirTextsAndCheckTheirReferences) {
   EXPECT_EQ(DefautOrdresAbstraits(GenreMEF, OrdresAbstraitsMEF()), "");
@@ -263,9 +263,9 @@ TEST_F(MefEssai, MEFOrdersCutTheirTextsAndCheckTheirReferences) {
   } cas[] = {
       {"code2 cut to 5", [&](auto** res) { return ModifierCode2MEFN(base, m, "VWXYZ9", res); }, {0, 0}},
       {"a level", [&](auto** res) { return ModifierNiveauMEF(base, niveau, res); }, {0, 0}},
-      {"a missing level", [&](auto** res) { return ModifierNiveauMEF(base, 99, res); }, {35, 99}},
+      {"a missing level", [&](auto** res) { return ModifierNiveauMEF(base, 99, res); }, {11, 99}},
       {"a GEP MEF", [&](auto** res) { return ModifierMEFGEPMEF(base, gep, res); }, {0, 0}},
-      {"a missing GEP MEF", [&](auto** res) { return ModifierMEFGEPMEF(base, 77, res); }, {88, 77}},
+      {"a missing GEP MEF", [&](auto** res) { return ModifierMEFGEPMEF(base, 77, res); }, {11, 77}},
       {"a label on a missing MEF", [&](auto** res) { return ModifierLibelleLongMEFN(base, 55, "x", res); }, {3, 55}},
       {"a head count on a missing MEF", [&](auto** res) { return ModifierEffectifMEFMEFN(base, 56, 1, res); },
        {3, 56}},
@@ -302,7 +302,7 @@ TEST_F(MefEssai, MEFOrdersCutTheirTextsAndCheckTheirReferences) {
 }
 
 // Deleting a MEF detaches what names it through the services in the order's mode; with none
-// installed it refuses.
+// installed, through the kinds that name it.
 TEST_F(MefEssai, DeletingAMEFDetachesItsUsersOrRefuses) {
   const std::uint32_t m = MEF("A");
   TResultatParCode* r = nullptr;
@@ -314,13 +314,13 @@ TEST_F(MefEssai, DeletingAMEFDetachesItsUsersOrRefuses) {
   EXPECT_TRUE(TMEF::Existe(base, m));
   services.RefuserMEF = false;
   EXPECT_EQ(services.AppelsMEF, (std::vector<std::pair<std::uint32_t, std::uint8_t>>{{m, 1}, {m, 0}}));
+  // With none installed, the kinds that name the MEF detach it themselves (here: nothing).
   InstallerServicesMEF(contexte, 0, nullptr);
   ASSERT_TRUE(TMEF::Table(base)->AllerA(m));
-  EXPECT_EQ(Code(SupprimerMEF(base, &r), r, ModuleMEF), std::make_pair(9u, m));
-  InstallerServicesMEF(contexte, 0, &services);
-  ASSERT_TRUE(TMEF::Table(base)->AllerA(m));
   EXPECT_EQ(Code(SupprimerMEF(base, &r), r, ModuleMEF), std::make_pair(0u, 0u));
+  InstallerServicesMEF(contexte, 0, &services);
   EXPECT_FALSE(TMEF::Existe(base, m));
+  EXPECT_EQ(services.AppelsMEF.size(), 2u);
 }
 
 // Stored records naming what is gone are reported, then corrected to none; a MEFSTAT4 code

@@ -17,6 +17,7 @@
 #include "model/OutilsMef.h"
 #include "model/OutilsOrdres.h"
 #include "model/establishment/StructuresPRV.h"
+#include "model/forecast/NiveauxPrevision.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/reference/Disciplines.h"
 #include "model/reference/Matieres.h"
@@ -312,17 +313,8 @@ TEST_F(StructuresPRV, ADeletionCheckedOnlyLeavesTheBaseAsItWas) {
 
 namespace {
 
-// The structures' merge needs a level kind: the stand-in of the MEF tests, registered before the
-// base is made.
-class StructuresPRVFusion : public StructuresPRV {
- protected:
-  void SetUp() override {
-    if (GenreParNom("NIVEAU") == nullptr) {
-      ASSERT_TRUE(EnregistrerGenre(GenreNiveauMefEssai));
-    }
-    StructuresPRV::SetUp();
-  }
-};
+// The structures' merge over the levels.
+class StructuresPRVFusion : public StructuresPRV {};
 
 }  // namespace
 
@@ -337,9 +329,9 @@ TEST_F(StructuresPRVFusion, AMergeTranslatesEveryReferenceOrLeavesTheStructureOu
   ASSERT_TRUE(CreerDisciplinesParDefaut(source, &r)) << TexteResultat(r);
   ASSERT_TRUE(CreerPonderationsParDefaut(source, &r)) << TexteResultat(r);
   const auto niveau = [&](std::uint32_t valeur) {
-    TypeNombreEssai n;
-    n.Valeur = valeur;
-    return AjouterDans(source, *GenreParNom("NIVEAU"), &n);
+    TypeNiveau n;
+    EcrireTexteCourt(&n.Libelle, LongueurLibelleNiveau, "N" + std::to_string(valeur));
+    return AjouterDans(source, GenreNiveau, &n);
   };
   const auto matiere = [&](const char* libelle) {
     TypeMatiere m;
@@ -374,7 +366,7 @@ TEST_F(StructuresPRVFusion, AMergeTranslatesEveryReferenceOrLeavesTheStructureOu
   effacer("MATIERE", perdueS);
 
   TResultat* e = FusionnerGenres(base, source,
-                                 {GenreParNom("NIVEAU"), &GenreDiscipline, &GenrePonderation, &GenreMatiere,
+                                 {&GenreNiveau, &GenreDiscipline, &GenrePonderation, &GenreMatiere,
                                   &GenreStructurePRV});
   EXPECT_EQ(e, nullptr) << TexteResultat(e);
   Liberer(e);
@@ -395,7 +387,5 @@ TEST_F(StructuresPRVFusion, AMergeTranslatesEveryReferenceOrLeavesTheStructureOu
   EXPECT_EQ(s.DureeMEF, 0.25);
   EXPECT_EQ(s.NombreClasses, 3);
   EXPECT_EQ(s.GenreDuree, 1);
-  TypeNombreEssai niveauLu;
-  ASSERT_TRUE(TypeQo::LireArticle(TableDuGenre(base, "NIVEAU")->Curseur(), s.Niveau, &niveauLu)) << s.Niveau;
-  EXPECT_EQ(niveauLu.Valeur, 1u);
+  EXPECT_EQ(TNiveau::Libelle(base, s.Niveau), "N1");
 }

@@ -16,6 +16,7 @@
 #include "model/courses/Professeurs.h"
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/establishment/StructuresPRV.h"
+#include "model/forecast/RelationsMatiereMEF.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
@@ -41,44 +42,6 @@ class TEtapesMatiereEnregistrees : public IEtapesSuppressionMatiere {
   std::uint32_t Panne = 0;
 };
 
-// A stand-in for the subject-MEF relations of the forecast: subject, headcount per group,
-// discipline, with the array orders the subject orders run.
-struct TypeRelationMatiereMEFEssai {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  std::uint32_t Matiere = 0;
-  std::uint32_t EffectifParGroupe = 0;
-  std::uint32_t Discipline = 0;
-};
-constexpr std::array msuChamps{
-    ChampEntier("Ident", offsetof(TypeRelationMatiereMEFEssai, Ident), 0),
-    ChampReference("Matiere", offsetof(TypeRelationMatiereMEFEssai, Matiere), 4, "MATIERE", "Matière inexistante", 11),
-    ChampEntier("EffectifParGroupe", offsetof(TypeRelationMatiereMEFEssai, EffectifParGroupe), 8),
-    ChampReference("Discipline", offsetof(TypeRelationMatiereMEFEssai, Discipline), 12, "DISCIPLINE",
-                   "Discipline inexistante", 11),
-};
-extern const TGenreTable GenreRelationMatiereMEFEssai;
-using F = FormeOrdre;
-constexpr std::span<const TChampGenre> msuC{msuChamps};
-constinit const TClasseOrdreGenre msuOrdres[] = {
-    {"TOrdreCreerRelationMatiereMEFEssaiSurModele", &GenreRelationMatiereMEFEssai, msuC, F::CreerSurModele},
-    {"TOrdreSupprimerRelationMatiereMEFEssai", &GenreRelationMatiereMEFEssai, msuC, F::Supprimer},
-    {"TOrdreSupprimerTableauDeRelationsMatiereMEF", &GenreRelationMatiereMEFEssai, msuC, F::SupprimerTableau, -1,
-     nullptr, "TOrdreSupprimerRelationMatiereMEFEssai"},
-    {"TOrdreModifierEffectifParGroupeRelationMatiereMEFEssai", &GenreRelationMatiereMEFEssai, msuC, F::ModifierChamp,
-     2, "EffectifParGroupe"},
-    {"TOrdreModifierEffectifParGroupeTableauRelationsMatiereMEF", &GenreRelationMatiereMEFEssai, msuC,
-     F::ModifierChampTableau, 2, "EffectifParGroupe", "TOrdreModifierEffectifParGroupeRelationMatiereMEFEssai"},
-    {"TOrdreModifierDisciplineRelationMatiereMEFEssai", &GenreRelationMatiereMEFEssai, msuC, F::ModifierChamp, 3,
-     "Discipline"},
-    {"TOrdreModifierDisciplineTableauRelationsMatiereMEF", &GenreRelationMatiereMEFEssai, msuC,
-     F::ModifierChampTableau, 3, "Discipline", "TOrdreModifierDisciplineRelationMatiereMEFEssai"},
-};
-constinit const TGenreTable GenreRelationMatiereMEFEssai{
-    .Nom = "RELATIONMATIEREMEF", .ClasseTable = "TNetRelationMatiereMEFEssai", .Module = 989,
-    .TailleMemoire = sizeof(TypeRelationMatiereMEFEssai), .TailleReseau = 16, .Champs = msuChamps,
-    .Ordres = msuOrdres};
-
 // A code anywhere under the result.
 bool msuContient(TResultat* r, const TTroisCodes& c) {
   if (r == nullptr) return false;
@@ -93,9 +56,6 @@ bool msuContient(TResultat* r, const TTroisCodes& c) {
 class SuppressionMatieres : public BaseElevesEssai {
  protected:
   void SetUp() override {
-    if (GenreParNom(GenreRelationMatiereMEFEssai.Nom) == nullptr) {
-      ASSERT_TRUE(EnregistrerGenre(GenreRelationMatiereMEFEssai)) << DefautDeclaration(GenreRelationMatiereMEFEssai);
-    }
     BaseElevesEssai::SetUp();
     TResultatParCode* r = nullptr;
     if (TDiscipline::NumeroVide(base) == 0) {
@@ -144,10 +104,10 @@ class SuppressionMatieres : public BaseElevesEssai {
     EcrireTexteCourt(&p.Nom, 30, "Dupont");
     p.MatierePref = matiere;
     professeur = Ajouter(GenreTableProfesseur, &p);
-    TypeRelationMatiereMEFEssai l;
+    TypeRelationMatiereMEF l;
     l.Matiere = matiere;
     l.Discipline = TDiscipline::NumeroVide(base);
-    (void)Ajouter(GenreRelationMatiereMEFEssai, &l);
+    (void)Ajouter(GenreRelationMatiereMEF, &l);
   }
 
   TEtapesMatiereEnregistrees etapes;
@@ -164,7 +124,7 @@ TEST_F(SuppressionMatieres, TheStepsRunInTheirOrderAndLeaveNothingNamingTheSubje
   EXPECT_TRUE(TRelationMatiereEleve::RelationsDeMatiere(base, latin).empty());
   EXPECT_TRUE(TStructurePRV::DeMatiere(base, latin).empty());
   EXPECT_TRUE(TStructurePRV::DeSousMatiere(base, latin).empty());
-  EXPECT_EQ(Table(GenreRelationMatiereMEFEssai)->NombreArticles(), 0u);
+  EXPECT_EQ(Table(GenreRelationMatiereMEF)->NombreArticles(), 0u);
   TypeProfesseur p;
   ASSERT_TRUE(TypeQo::LireArticle(Table(GenreTableProfesseur)->Curseur(), professeur, &p));
   EXPECT_EQ(p.MatierePref, vide);
@@ -207,15 +167,15 @@ TEST_F(SuppressionMatieres, TheHeadcountAndTheDisciplineFollowToTheRelations) {
   ASSERT_TRUE(TMatiere::Lire(base, latin, m));
   std::vector<std::uint32_t> relations;
   for (std::uint32_t effectif : {15u, 20u, 15u}) {
-    TypeRelationMatiereMEFEssai l;
+    TypeRelationMatiereMEF l;
     l.Matiere = latin;
     l.EffectifParGroupe = effectif;
     l.Discipline = effectif == 20 ? m.Discipline : TDiscipline::NumeroVide(base);
-    relations.push_back(Ajouter(GenreRelationMatiereMEFEssai, &l));
+    relations.push_back(Ajouter(GenreRelationMatiereMEF, &l));
   }
   const auto effectif = [&](std::uint32_t n) {
     std::uint32_t v = 0;
-    EXPECT_TRUE(LireNombreChampGenre(Table(GenreRelationMatiereMEFEssai), n, "EffectifParGroupe", v));
+    EXPECT_TRUE(LireNombreChampGenre(Table(GenreRelationMatiereMEF), n, "EffectifParGroupe", v));
     return v;
   };
   const std::vector<std::uint8_t> avant = InstantaneGenres(base);
@@ -238,7 +198,7 @@ TEST_F(SuppressionMatieres, TheHeadcountAndTheDisciplineFollowToTheRelations) {
   // Only the relations that had the subject's former discipline follow it.
   for (std::size_t i = 0; i < relations.size(); ++i) {
     std::uint32_t d = 0;
-    EXPECT_TRUE(LireNombreChampGenre(Table(GenreRelationMatiereMEFEssai), relations[i], "Discipline", d));
+    EXPECT_TRUE(LireNombreChampGenre(Table(GenreRelationMatiereMEF), relations[i], "Discipline", d));
     const bool avaitLAncienne = i == 1 || m.Discipline == TDiscipline::NumeroVide(base);
     EXPECT_EQ(d, avaitLAncienne ? autre : TDiscipline::NumeroVide(base)) << i;
   }

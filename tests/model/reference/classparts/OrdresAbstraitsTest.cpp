@@ -1,6 +1,5 @@
-// The partition, modality and level orders declared ahead of their kinds: the levels over a
-// stand-in kind whose texts are wider than the orders' limits (so that a test sees what the
-// constructors cut), the modalities and the partitions over their own kinds.
+// The partition, modality and level orders declared ahead of their kinds, over their own
+// kinds.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -15,6 +14,7 @@
 #include "model/courses/Classes.h"
 #include "model/courses/Mef.h"
 #include "model/establishment/EtablissementsVS.h"
+#include "model/forecast/NiveauxPrevision.h"
 #include "model/orders/FormatterOrdres.h"
 #include "model/orders/OrdresAbstraitsReferences.h"
 #include "model/orders/OrdresGenres.h"
@@ -30,31 +30,6 @@ namespace brevanor::test {
 
 namespace {
 
-struct TypeNiveauAbs {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  TTexteCourt<16> Libelle;
-};
-using TNA = TypeNiveauAbs;
-
-constexpr std::array abstraitsChampsNiveau{ChampEntier("Ident", offsetof(TNA, Ident), 0),
-                                           ChampTexte("Libelle", offsetof(TNA, Libelle), 4, 16)};
-constexpr std::array<std::uint8_t, 1> abstraitsCreationNiveau{1};
-extern const TGenreTable GenreNiveauAbs;
-constexpr std::span<const TChampGenre> abstraitsCN{abstraitsChampsNiveau};
-using FOA = FormeOrdre;
-constinit const TClasseOrdreGenre abstraitsOrdresNiveau[] = {
-    {"TOrdreCreerNiveauSurModele", &GenreNiveauAbs, abstraitsCN, FOA::CreerSurModele},
-    {"TOrdreCreerNiveau", &GenreNiveauAbs, abstraitsCN, FOA::Creer, -1, nullptr, nullptr, abstraitsCreationNiveau},
-    {"TOrdreSupprimerNiveau", &GenreNiveauAbs, abstraitsCN, FOA::Supprimer},
-    {"TOrdreModifierLibelleNiveau", &GenreNiveauAbs, abstraitsCN, FOA::ModifierChampTableau, 1, "Libelle",
-     "TOrdreModifierLibelleNiveauUn"},
-    {"TOrdreModifierLibelleNiveauUn", &GenreNiveauAbs, abstraitsCN, FOA::ModifierChamp, 1, "Libelle"},
-};
-constinit const TGenreTable GenreNiveauAbs{.Nom = "NIVEAUABS", .ClasseTable = "TNetNiveauAbs", .Module = 909,
-                                           .TailleMemoire = sizeof(TNA), .TailleReseau = 21,
-                                           .Champs = abstraitsChampsNiveau, .Ordres = abstraitsOrdresNiveau};
-
 template <std::uint32_t N>
 std::string abstraitsTexte(TTexteCourt<N> texte) {
   return LireTexteCourt(&texte);
@@ -64,14 +39,6 @@ std::string abstraitsTexte(TTexteCourt<N> texte) {
 
 class OrdresAbstraits : public BaseGenresEssai {
  protected:
-  void SetUp() override {
-    for (const TGenreTable* g : {&GenreNiveauAbs}) {
-      if (GenreParNom(g->Nom) == nullptr) {
-        ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
-      }
-    }
-    BaseGenresEssai::SetUp();
-  }
   // Runs the order (owned here); the record it created.
   std::uint32_t Executer(TOrdreDBReseauModal* ordre) {
     TPossede<TOrdreDBReseauModal> o(ordre);
@@ -112,10 +79,10 @@ TEST_F(OrdresAbstraits, ConstructorsCutTheirTexts) {
   EXPECT_EQ(abstraitsTexte(Lu<TypeModalite>(GenreModalite, m).Code), "ÉT");
   EXPECT_EQ(abstraitsTexte(Lu<TypeModalite>(GenreModalite, m).Libelle), "Option facultat");
 
-  const std::uint32_t n = Executer(CreerOrdreCreerNiveau(Table(GenreNiveauAbs), "Terminales", 0));
-  const std::uint32_t n2 = Executer(CreerOrdreCreerNiveau(Table(GenreNiveauAbs), "Secondes GT", 0));
-  EXPECT_EQ(abstraitsTexte(Lu<TNA>(GenreNiveauAbs, n).Libelle), "Terminales");
-  EXPECT_EQ(abstraitsTexte(Lu<TNA>(GenreNiveauAbs, n2).Libelle), "Secondes G");
+  const std::uint32_t n = Executer(CreerOrdreCreerNiveau(Table(GenreNiveau), "Terminales", 0));
+  const std::uint32_t n2 = Executer(CreerOrdreCreerNiveau(Table(GenreNiveau), "Secondes GT", 0));
+  EXPECT_EQ(abstraitsTexte(Lu<TypeNiveau>(GenreNiveau, n).Libelle), "Terminales");
+  EXPECT_EQ(abstraitsTexte(Lu<TypeNiveau>(GenreNiveau, n2).Libelle), "Secondes G");
 }
 
 TEST_F(OrdresAbstraits, APartitionForClassZeroTravelsWithZero) {
@@ -140,10 +107,7 @@ TEST_F(OrdresAbstraits, APartitionForClassZeroTravelsWithZero) {
 }
 
 TEST_F(OrdresAbstraits, ADeclarationIsCheckedAgainstTheAbstractOrders) {
-  const std::string niveaux = DefautOrdresAbstraits(GenreNiveauAbs, OrdresAbstraitsNiveaux());
-  EXPECT_EQ(niveaux,
-            "TOrdreCreerNiveauxParDefaut: absent\n"
-            "TOrdreModifierLibelleNiveau: autre base\n");
+  EXPECT_EQ(DefautOrdresAbstraits(GenreNiveau, OrdresAbstraitsNiveaux()), "");
   EXPECT_EQ(DefautOrdresAbstraits(GenreTablePartition, OrdresAbstraitsPartitions()), "");
   EXPECT_EQ(DefautOrdresAbstraits(GenreModalite, OrdresAbstraitsModalites()), "");
   EXPECT_EQ(OrdreAbstrait("TOrdreCreerModalite")->Parametres[2].Largeur, LongueurLibelleModalite);
