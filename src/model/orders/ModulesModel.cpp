@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/absences/MotifsAbsence.h"
 #include "model/administration/AlternancesGEP.h"
 #include "model/administration/ConstantesGEP.h"
 #include "model/administration/Civilites.h"
@@ -220,6 +221,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationServicesClassePrev", &InitialiserRelationsServicesClassePrev, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
+    {"WinMotifAbsence", &InitialiserMotifsAbsence, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
     {"HeuresPlaces", &InitialiserHeuresPlaces, &FinaliserHeuresPlaces},
     {"WinTrajetSite", &InitialiserTrajetsSites, nullptr},
