@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/absences/MotifsAbsence.h"
+#include "model/absences/RelationsRemplacantMatiere.h"
 #include "model/administration/AlternancesGEP.h"
 #include "model/administration/ConstantesGEP.h"
 #include "model/administration/Civilites.h"
@@ -222,6 +223,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"WinMotifAbsence", &InitialiserMotifsAbsence, nullptr},
+    {"WinRelationRemplacantMatiere", &InitialiserRelationsRemplacantMatiere, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
     {"HeuresPlaces", &InitialiserHeuresPlaces, &FinaliserHeuresPlaces},
     {"WinTrajetSite", &InitialiserTrajetsSites, nullptr},
