@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/absences/AnnulationsCours.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/RelationsRemplacantMatiere.h"
 #include "model/administration/AlternancesGEP.h"
@@ -146,6 +147,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationCoursEtiquette", &InitialiserRelationCoursEtiquette, nullptr},
     {"WinRelationCoursSubstitut", &InitialiserRelationCoursSubstitut, nullptr},
     {"OrdresZOK_RelationCoursSubstitut", &InitialiserOrdresRelationCoursSubstitut, nullptr},
+    {"WinAnnulationCours", &InitialiserAnnulationsCours, nullptr},
+    {"OrdresZOK_AnnulationCours", &InitialiserOrdresAnnulationCours, nullptr},
     {"JourFerie", &InitialiserModuleJoursFeries, nullptr},
     {"RelationAlternancePeriodeCalendrier", &InitialiserModuleRelationsAlternances, nullptr},
     {"WinCalendrier", &InitialiserCalendriers, nullptr},
