@@ -59,7 +59,11 @@
 #include "engine/search/FichierResultats.h"
 #include "exchange/dbase/FichiersDBase.h"
 #include "model/courses/TablesComposition.h"
+#include "model/absences/AnnulationsCours.h"
+#include "model/absences/MotifsAbsence.h"
 #include "model/orders/Genres.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/TableGenre.h"
 #include "model/orders/OrdresParametres.h"
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
 #include "model/settings/ReglagesBase.h"
@@ -286,6 +290,31 @@ void GrainesOrdresDB() {
     auto f = CreerPossede<TBinaryFormatter>(new platform::TFluxMemoire(), true);
     f->EcrireObjet(liens.get(), &TFSModeRequete::ClasseStatique());
     Graine("ordres", Texte(static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets()));
+  }
+  // An absence reason made from its parameters (colour, label, rank, the five statuses) and the
+  // status of one genre changed on it.
+  if (TNetGenre* motifs = TableDuGenre(monde.Base, GenreMotifAbsence)) {
+    TOrdreDBReseauModal* creer = CreerOrdreGenre(GenreMotifAbsence, "TOrdreCreerMotifAbsence", motifs, 0);
+    creer->SetCardinal(0, 0x80FF00);
+    creer->SetChaine(1, "Sortie pédagogique");
+    creer->SetCardinal(2, 11);
+    for (std::int32_t g = 0; g < 4; ++g) creer->SetCardinal(3 + g, g == 0 ? 3 : 4);
+    ordres.emplace_back(creer);
+    TOrdreDBReseauModal* statut =
+        CreerOrdreGenre(GenreMotifAbsence, "TOrdreModifierStatutMotifDeGenreMotifAbsence", motifs, 1);
+    statut->SetCardinal(0, 2);
+    statut->SetCardinal(1, 4);
+    ordres.emplace_back(statut);
+  }
+  // The order on the weeks of cancellations: two cancellations, weeks added and taken off.
+  {
+    auto annulations = CreerPossede<TOrdreModifierDomainesAnnulationCours>(
+        &monde.Contexte, 0u, std::vector<std::uint32_t>{1, 2}, TypeDomaineHebdomadaire::Intervalle(3, 5),
+        TypeDomaineHebdomadaire::Intervalle(10, 12));
+    auto f = CreerPossede<TBinaryFormatter>(new platform::TFluxMemoire(), true);
+    f->EcrireObjet(annulations.get(), &TFSModeRequete::ClasseStatique());
+    Graine("ordres", Texte(static_cast<platform::TFluxMemoire*>(f->GetFlux())->Octets()));
+    ordres.emplace_back(annulations.release());
   }
   for (auto& ordre : ordres) {
     const unsigned char index = fuzz::IndexOrdre(ordre->NomClasse());

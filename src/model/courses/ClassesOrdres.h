@@ -33,7 +33,7 @@ inline constexpr std::string_view ServicesPrevisionnels = "TOrdreSupprimerTablea
 inline constexpr std::string_view Rencontres = "TOrdreSupprimerTableauDeRencontres";
 inline constexpr std::string_view SessionsRencontre = "TOrdreSupprimerTableauDeRelationsSessionRencontreClasse";
 inline constexpr std::string_view Violations = "TOrdreSupprimerTableauDeViolations";
-inline constexpr std::string_view Absences = "TOrdreSupprimerTableauDAbsences";
+inline constexpr std::string_view Absences = "TOrdreSupprimerTableauDeAbsences";
 // The other orders.
 inline constexpr std::string_view ServicesApresNiveau = "ActualiserServicePrevisionnelApresNiveau";
 inline constexpr std::string_view InitialiserContraintesMatieres = "TOrdreInitialiserContraintesMatieresDeLaClasse";

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "model/absences/AnnulationsCours.h"
+#include "model/absences/MotifsAbsence.h"
+#include "model/absences/RelationsRemplacantMatiere.h"
 #include "model/administration/AlternancesGEP.h"
 #include "model/administration/ConstantesGEP.h"
 #include "model/administration/Civilites.h"
@@ -148,6 +151,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationCoursEtiquette", &InitialiserRelationCoursEtiquette, nullptr},
     {"WinRelationCoursSubstitut", &InitialiserRelationCoursSubstitut, nullptr},
     {"OrdresZOK_RelationCoursSubstitut", &InitialiserOrdresRelationCoursSubstitut, nullptr},
+    {"WinAnnulationCours", &InitialiserAnnulationsCours, nullptr},
+    {"OrdresZOK_AnnulationCours", &InitialiserOrdresAnnulationCours, nullptr},
     {"JourFerie", &InitialiserModuleJoursFeries, nullptr},
     {"RelationAlternancePeriodeCalendrier", &InitialiserModuleRelationsAlternances, nullptr},
     {"WinCalendrier", &InitialiserCalendriers, nullptr},
@@ -228,6 +233,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinServicePrevisionnel", &InitialiserGenresPrevision, nullptr},
     {"WinRelationMatiereMEF", &InitialiserRelationsMatiereMEF, nullptr},
     {"WinRelationRelationsMatiereMEF", &InitialiserRelationsRelationsMatiereMEF, nullptr},
+    {"WinMotifAbsence", &InitialiserMotifsAbsence, nullptr},
+    {"WinRelationRemplacantMatiere", &InitialiserRelationsRemplacantMatiere, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
     {"HeuresPlaces", &InitialiserHeuresPlaces, &FinaliserHeuresPlaces},
     {"WinTrajetSite", &InitialiserTrajetsSites, nullptr},

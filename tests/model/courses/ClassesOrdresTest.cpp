@@ -53,7 +53,7 @@ constexpr std::array absencesChamps{
 extern const TGenreTable GenreAbsencesEssai;
 constinit const TClasseOrdreGenre absencesOrdres[] = {
     {"TOrdreSupprimerAbsenceEssai", &GenreAbsencesEssai, absencesChamps, FormeOrdre::Supprimer},
-    {"TOrdreSupprimerTableauDAbsences", &GenreAbsencesEssai, absencesChamps, FormeOrdre::SupprimerTableau, -1, nullptr,
+    {"TOrdreSupprimerTableauDeAbsences", &GenreAbsencesEssai, absencesChamps, FormeOrdre::SupprimerTableau, -1, nullptr,
      "TOrdreSupprimerAbsenceEssai"},
 };
 constinit const TGenreTable GenreAbsencesEssai{
