@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/forecast/GenresDureePrevision.h"
 #include "model/orders/Genres.h"
 
 namespace brevanor {
@@ -25,9 +26,6 @@ inline constexpr std::uint32_t ModuleRelationsMatiereMEF = 104;
 inline constexpr std::uint32_t TailleReseauRelationMatiereMEF = 88;
 // A duration of a relation lies in [0, 3 days).
 inline constexpr double DureeMaximumRelationMatiereMEF = 3.0;
-
-// The duration kinds of the forecast (bit N of a set for kind N).
-enum TypeGenreDureePrev : std::uint8_t { GenreDureeClasse = 0, GenreDureeDedoublee = 1, GenreDureeReduite = 2 };
 
 struct TypeRelationMatiereMEF {
   std::int32_t Position = 0;

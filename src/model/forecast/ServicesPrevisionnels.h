@@ -5,6 +5,7 @@
 // sub-services, a service may belong to a subject alignment. 80 bytes stored; indexes 3 to 8.
 #include <cstdint>
 
+#include "model/forecast/GenresDureePrevision.h"
 #include "model/orders/Genres.h"
 #include "model/people/PrevisionsClasses.h"  // ModuleServicePrevisionnel
 
@@ -36,8 +37,6 @@ struct TypeServicePrevisionnel {
   std::uint8_t ModaliteDElection = 0;
 };
 
-// The duration genres of a forecast service: whole class, split, reduced group.
-enum : std::uint8_t { GenreDureeClasse = 0, GenreDureeDedoublee = 1, GenreDureeReduite = 2 };
 
 extern const TGenreTable GenreServicePrevisionnel;
 void InitialiserServicesPrevisionnels();

@@ -206,7 +206,7 @@ TEST_F(LiensPrevisionEssai, HeadcountsDumpsLayoutsAndChecks) {
   const std::uint32_t la = NumeroLien(GenreRelationClassePrevMef, base, classe, a);
   ASSERT_EQ(Lier(GenreRelationClassePrevMef, classe, b, 0, 10), TTroisCodes{});
   const std::uint32_t lb = NumeroLien(GenreRelationClassePrevMef, base, classe, b);
-  const std::uint32_t pere = Service(1), fils = Service(2), relation = Relation(4);
+  const std::uint32_t pere = Service(1), fils = Service(2), relation = Relation(0);
   ASSERT_EQ(Lier(GenreRelationServicesClassePrev, pere, fils), TTroisCodes{});
   ASSERT_EQ(Lier(GenreRelationServiceClassePrevMatiereMef, fils, relation), TTroisCodes{});
 
