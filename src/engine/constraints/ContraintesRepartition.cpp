@@ -27,12 +27,23 @@ void TContrainteRepartitionSemaine::Charges(const TCoursMoteur& c, TMotSemaines 
   const TMotSemaines evaluees = semaines & MotAnnee;
   const TMotSemaines propres = c.EstPlace() ? c.DomaineCours & evaluees : 0;
   const std::uint32_t duree = c.Duree;
+  // A load the same on every week, the course's steps off every week evaluated or off none,
+  // adds the same to every week's sum: it moves no week's distance to the greatest sum, the
+  // only thing the rule reads of the sums, and is left out.
+  const bool memeRetraitChaqueSemaine = propres == 0 || propres == evaluees;
   for (std::uint32_t r : ctx.Source().RelationsDuCours(c.Numero)) {
     TRelationMoteur rel;
     if (!ctx.Source().LireRelation(r, rel) || (rel.Domaine & semaines) == 0) continue;
     if (rel.Genre != GenreMoteurClasse && rel.Genre != GenreMoteurPartie) continue;
-    std::array<std::uint32_t, 52> lues{};
-    charges.ChargesHebdomadaires(rel.Genre, rel.Ressource, lues);
+    bool egales = false;
+    const std::array<std::uint32_t, 52>* gardees = charges.ChargesGardees(rel.Genre, rel.Ressource, egales);
+    if (egales && memeRetraitChaqueSemaine) continue;
+    std::array<std::uint32_t, 52> copie;
+    if (gardees == nullptr) {
+      charges.ChargesHebdomadaires(rel.Genre, rel.Ressource, copie);
+      gardees = &copie;
+    }
+    const std::array<std::uint32_t, 52>& lues = *gardees;
     if (propres == 0) {
       for (std::size_t i = 0; i < 52; ++i) Somme[i] += lues[i];
     } else if (propres == evaluees) {
