@@ -44,6 +44,7 @@ void TContrainteRepartitionSemaine::Charges(const TCoursMoteur& c, TMotSemaines 
       gardees = &copie;
     }
     const std::array<std::uint32_t, 52>& lues = *gardees;
+    Sommees = true;
     if (propres == 0) {
       for (std::size_t i = 0; i < 52; ++i) Somme[i] += lues[i];
     } else if (propres == evaluees) {
@@ -60,6 +61,7 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TMotSemai
   if ((semaines & MotAnnee) == 0) return;
   TContexteContraintesCours& ctx = *ContexteCours();
   Somme.fill(0);
+  Sommees = false;
   if (ctx.GenreLien == ParentePere) {
     for (std::uint32_t fils : ctx.Source().CoursFils(ctx.Element)) {
       TCoursMoteur f;
@@ -68,6 +70,8 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TMotSemai
   } else {
     Charges(ctx.CoursEvalue, semaines);
   }
+  // No load summed: every week lies at the greatest sum, and none gets a value.
+  if (!Sommees) return;
   // A week's deficit against the least deficit over the weeks: how far its summed load lies below
   // the greatest (each relation's own deficits, against its most loaded week, differ from these
   // by that relation's greatest load alone, the same on every week).
