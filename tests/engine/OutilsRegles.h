@@ -3,6 +3,8 @@
 // rules' source interfaces (availabilities, holidays, absences, course details, resource
 // settings, subject records, loads, travel times, courses being moved), and a fixture that
 // evaluates one course with the rules of the catalogue in a yearly or week-by-week set.
+#include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -123,6 +125,12 @@ class TReglesEcole : public ISourceRegles,
     const auto it = Charges.find({genre, ressource});
     return it != Charges.end() && semaine >= 1 && semaine <= 52 ? it->second[static_cast<std::size_t>(semaine - 1)] : 0;
   }
+  const std::array<std::uint32_t, 52>* ChargesGardees(std::uint8_t genre, std::uint32_t ressource,
+                                                      bool& egales) override {
+    const auto it = ChargesEnPlace ? Charges.find({genre, ressource}) : Charges.end();
+    egales = it != Charges.end() && std::ranges::count(it->second, it->second[0]) == 52;
+    return it != Charges.end() ? &it->second : nullptr;
+  }
   std::uint32_t MinutesHebdomadaires(std::uint8_t genre, std::uint32_t ressource) override {
     const auto it = Minutes.find({genre, ressource});
     return it != Minutes.end() ? it->second : 0;
@@ -167,6 +175,7 @@ class TReglesEcole : public ISourceRegles,
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> Poids;
   std::map<std::uint32_t, std::vector<TContrainteMatiereMoteur>> ContraintesMatieres;
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::array<std::uint32_t, 52>> Charges;
+  bool ChargesEnPlace = true;  // false: the loads only copied out, none said even
   std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Minutes;
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> Trajets;
   std::set<std::uint32_t> Deplaces;

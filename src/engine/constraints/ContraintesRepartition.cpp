@@ -27,12 +27,24 @@ void TContrainteRepartitionSemaine::Charges(const TCoursMoteur& c, TMotSemaines 
   const TMotSemaines evaluees = semaines & MotAnnee;
   const TMotSemaines propres = c.EstPlace() ? c.DomaineCours & evaluees : 0;
   const std::uint32_t duree = c.Duree;
+  // A load the same on every week, the course's steps off every week evaluated or off none,
+  // adds the same to every week's sum: it moves no week's distance to the greatest sum, the
+  // only thing the rule reads of the sums, and is left out.
+  const bool memeRetraitChaqueSemaine = propres == 0 || propres == evaluees;
   for (std::uint32_t r : ctx.Source().RelationsDuCours(c.Numero)) {
     TRelationMoteur rel;
     if (!ctx.Source().LireRelation(r, rel) || (rel.Domaine & semaines) == 0) continue;
     if (rel.Genre != GenreMoteurClasse && rel.Genre != GenreMoteurPartie) continue;
-    std::array<std::uint32_t, 52> lues{};
-    charges.ChargesHebdomadaires(rel.Genre, rel.Ressource, lues);
+    bool egales = false;
+    const std::array<std::uint32_t, 52>* gardees = charges.ChargesGardees(rel.Genre, rel.Ressource, egales);
+    if (egales && memeRetraitChaqueSemaine) continue;
+    std::array<std::uint32_t, 52> copie;
+    if (gardees == nullptr) {
+      charges.ChargesHebdomadaires(rel.Genre, rel.Ressource, copie);
+      gardees = &copie;
+    }
+    const std::array<std::uint32_t, 52>& lues = *gardees;
+    Sommees = true;
     if (propres == 0) {
       for (std::size_t i = 0; i < 52; ++i) Somme[i] += lues[i];
     } else if (propres == evaluees) {
@@ -49,6 +61,7 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TMotSemai
   if ((semaines & MotAnnee) == 0) return;
   TContexteContraintesCours& ctx = *ContexteCours();
   Somme.fill(0);
+  Sommees = false;
   if (ctx.GenreLien == ParentePere) {
     for (std::uint32_t fils : ctx.Source().CoursFils(ctx.Element)) {
       TCoursMoteur f;
@@ -57,6 +70,8 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TMotSemai
   } else {
     Charges(ctx.CoursEvalue, semaines);
   }
+  // No load summed: every week lies at the greatest sum, and none gets a value.
+  if (!Sommees) return;
   // A week's deficit against the least deficit over the weeks: how far its summed load lies below
   // the greatest (each relation's own deficits, against its most loaded week, differ from these
   // by that relation's greatest load alone, the same on every week).

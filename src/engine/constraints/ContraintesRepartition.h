@@ -24,6 +24,7 @@ class TContrainteRepartitionSemaine : public TContrainteCours {
   // Adds to Somme, week by week, the loads of the course's classes and parts (less its own steps).
   void Charges(const TCoursMoteur& c, TMotSemaines semaines);
   std::array<std::int64_t, 52> Somme{};
+  bool Sommees = false;  // whether a load was added to Somme
 };
 
 class TContrainteRegroupementCoursDePartie : public TContrainteCours {

@@ -168,6 +168,13 @@ struct IChargesRessources {
   virtual void ChargesHebdomadaires(std::uint8_t genre, std::uint32_t ressource, std::array<std::uint32_t, 52>& charges) {
     for (std::int32_t w = 1; w <= 52; ++w) charges[static_cast<std::size_t>(w - 1)] = ChargeHebdomadaire(genre, ressource, w);
   }
+  // The same loads as the owner keeps them, read in place until its next call, and whether they
+  // are the same on every week; nil where it keeps none (ChargesHebdomadaires then gives them).
+  virtual const std::array<std::uint32_t, 52>* ChargesGardees(std::uint8_t /*genre*/, std::uint32_t /*ressource*/,
+                                                              bool& egales) {
+    egales = false;
+    return nullptr;
+  }
 };
 
 // The travel time from site A to site B in grid steps; false when the pair has no record.

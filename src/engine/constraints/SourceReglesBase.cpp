@@ -456,7 +456,7 @@ bool TChargesRessourcesBase::AJour(TGardee& gardee, std::uint8_t genre, std::uin
   return false;
 }
 
-const std::array<std::uint32_t, 52>* TChargesRessourcesBase::Semaines(std::uint8_t genre, std::uint32_t ressource) {
+const TChargesRessourcesBase::TCharges* TChargesRessourcesBase::Semaines(std::uint8_t genre, std::uint32_t ressource) {
   if (genre >= NombreGenresMoteur) return nullptr;
   TCharges& charges = Entree(genre, ressource);
   if (!AJour(charges.Semaines, genre, ressource)) {
@@ -477,24 +477,32 @@ const std::array<std::uint32_t, 52>* TChargesRessourcesBase::Semaines(std::uint8
       PourChaqueSemaine(semaines, [&](std::int32_t w) { charges.ParSemaine[static_cast<std::size_t>(w - 1)] += c.Duree; });
     }
     for (std::uint32_t& v : charges.ParSemaine) v += chaqueSemaine;
+    charges.Egales = std::ranges::all_of(charges.ParSemaine, [&](std::uint32_t v) { return v == charges.ParSemaine[0]; });
   }
-  return &charges.ParSemaine;
+  return &charges;
 }
 
 std::uint32_t TChargesRessourcesBase::ChargeHebdomadaire(std::uint8_t genre, std::uint32_t ressource,
                                                          std::int32_t semaine) {
   if (semaine < 1 || semaine > 52) return 0;
-  const std::array<std::uint32_t, 52>* s = Semaines(genre, ressource);
-  return s != nullptr ? (*s)[static_cast<std::size_t>(semaine - 1)] : 0;
+  const TCharges* s = Semaines(genre, ressource);
+  return s != nullptr ? s->ParSemaine[static_cast<std::size_t>(semaine - 1)] : 0;
 }
 
 void TChargesRessourcesBase::ChargesHebdomadaires(std::uint8_t genre, std::uint32_t ressource,
                                                   std::array<std::uint32_t, 52>& charges) {
-  const std::array<std::uint32_t, 52>* s = Semaines(genre, ressource);
+  const TCharges* s = Semaines(genre, ressource);
   if (s != nullptr)
-    charges = *s;
+    charges = s->ParSemaine;
   else
     charges.fill(0);
+}
+
+const std::array<std::uint32_t, 52>* TChargesRessourcesBase::ChargesGardees(std::uint8_t genre, std::uint32_t ressource,
+                                                                            bool& egales) {
+  const TCharges* s = Semaines(genre, ressource);
+  egales = s != nullptr && s->Egales;
+  return s != nullptr ? &s->ParSemaine : nullptr;
 }
 
 std::uint32_t TChargesRessourcesBase::MinutesHebdomadaires(std::uint8_t genre, std::uint32_t ressource) {

@@ -147,10 +147,13 @@ class TChargesRessourcesBase : public IChargesRessources {
   std::uint32_t ChargeHebdomadaire(std::uint8_t genre, std::uint32_t ressource, std::int32_t semaine) override;
   std::uint32_t MinutesHebdomadaires(std::uint8_t genre, std::uint32_t ressource) override;
   void ChargesHebdomadaires(std::uint8_t genre, std::uint32_t ressource, std::array<std::uint32_t, 52>& charges) override;
+  const std::array<std::uint32_t, 52>* ChargesGardees(std::uint8_t genre, std::uint32_t ressource,
+                                                      bool& egales) override;
 
  private:
-  // The resource's loads of weeks 1 to 52 (nil for a kind beyond the engine's).
-  const std::array<std::uint32_t, 52>* Semaines(std::uint8_t genre, std::uint32_t ressource);
+  struct TCharges;
+  // The resource's loads of weeks 1 to 52 brought up to date (nil for a kind beyond the engine's).
+  const TCharges* Semaines(std::uint8_t genre, std::uint32_t ressource);
   // A value kept with the course and relation tables' stamps it was computed at.
   struct TGardee {
     bool Calculee = false;
@@ -159,6 +162,7 @@ class TChargesRessourcesBase : public IChargesRessources {
   struct TCharges {
     TGardee Semaines, Minutes;
     std::array<std::uint32_t, 52> ParSemaine{};
+    bool Egales = true;  // the same load on every week
     std::uint32_t MinutesSemaine = 0;
   };
   // True when the value kept still holds for the resource (its stamps then brought up to date);

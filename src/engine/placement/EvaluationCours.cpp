@@ -197,11 +197,17 @@ TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cou
     // course counts and the class adds no neighbour.
     ISourceMatieresMoteur* matieres = EvaluationBase->Services().Matieres;
     if (matieres == nullptr) continue;
-    const std::span<const TContrainteMatiereMoteur> contraintes = matieres->ContraintesDeClasse(classe);
-    if (std::none_of(contraintes.begin(), contraintes.end(), [&](const TContrainteMatiereMoteur& k) {
-          return k.Matiere1 == c.Matiere || k.Matiere2 == c.Matiere;
-        }))
-      continue;
+    // The kind between the two subjects is that of the first constraint naming both: among
+    // those naming the course's subject, the first whose other subject is the neighbour's, so
+    // only those are kept for the walk, with their other subject.
+    MatieresVoisines.clear();
+    for (const TContrainteMatiereMoteur& k : matieres->ContraintesDeClasse(classe)) {
+      if (k.Matiere1 == c.Matiere)
+        MatieresVoisines.push_back({k.Matiere2, k.Genre});
+      else if (k.Matiere2 == c.Matiere)
+        MatieresVoisines.push_back({k.Matiere1, k.Genre});
+    }
+    if (MatieresVoisines.empty()) continue;
     std::uint32_t voisins = 0;
     if (++MarcheVus == 0) {
       std::fill(MarquesVus.begin(), MarquesVus.end(), 0);
@@ -221,7 +227,12 @@ TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cou
                                    continue;
                                  if (c.Parente == ParenteFils && m.Parente == ParenteFils && m.CoursPere == c.CoursPere)
                                    continue;
-                                 const std::uint8_t genre = evaluationGenreContrainte(contraintes, c.Matiere, m.Matiere);
+                                 std::uint8_t genre = 6;
+                                 for (const TMatiereVoisine& k : MatieresVoisines)
+                                   if (k.Matiere == m.Matiere) {
+                                     genre = k.Genre;
+                                     break;
+                                   }
                                  if (genre == 6) continue;
                                  voisins += genre == 2 ? 2 : (genre == 3 ? 0 : 1);
                                }

@@ -102,6 +102,13 @@ class TEvaluationCours {
   bool DejaVu(std::uint32_t cours);
   std::vector<std::uint32_t> MarquesVus;  // by course number
   std::uint32_t MarcheVus = 0;
+  // Along one class's walk, the class's subject constraints that name the evaluated course's
+  // subject, in the class's order: the other subject of each and its kind.
+  struct TMatiereVoisine {
+    std::uint32_t Matiere;
+    std::uint8_t Genre;
+  };
+  std::vector<TMatiereVoisine> MatieresVoisines;
 };
 
 // The evaluator of the base (made on first use, kept in the engine context).

@@ -169,15 +169,22 @@ TEST(ContraintesRepartition, RepartitionSurLesSemaines) {
 // counted from its own most loaded week: the course not placed, placed on every week evaluated,
 // placed on some of them (a placed course is evaluated on its own weeks, its steps off their
 // loads, never below 0). Each of the course's three resources evaluated adds the spread once.
+// Some of the resources loaded alike on every week (those the rule leaves out of its sums): the
+// values stay those of the deficits counted with them, none at all when every load is even.
 TEST(ContraintesRepartition, RepartitionSurLesSemainesDeRessourcesChargeesInegalement) {
   const TMotSemaines evaluees = essai::SemainesEntre(1, 40) & ~MotSemaine(7);
   struct TCas {
     const char* Nom;
     std::uint8_t Etat;
     TMotSemaines Semaines;
+    std::size_t Egales;  // the first resources loaded alike on every week
   };
-  for (const TCas& cas : {TCas{"non placé", EtatNonPlace, MotAnnee}, TCas{"placé toute l'année", EtatPose, MotAnnee},
-                          TCas{"placé en partie", EtatPose, essai::SemainesEntre(5, 30)}}) {
+  for (const TCas& cas : {TCas{"non placé", EtatNonPlace, MotAnnee, 0}, TCas{"placé toute l'année", EtatPose, MotAnnee, 0},
+                          TCas{"placé en partie", EtatPose, essai::SemainesEntre(5, 30), 0},
+                          TCas{"non placé, une classe chargée également", EtatNonPlace, MotAnnee, 1},
+                          TCas{"placé toute l'année, deux classes chargées également", EtatPose, MotAnnee, 2},
+                          TCas{"placé en partie, une classe chargée également", EtatPose, essai::SemainesEntre(5, 30), 1},
+                          TCas{"toutes chargées également", EtatPose, MotAnnee, 3}}) {
     SCOPED_TRACE(cas.Nom);
     RepartitionFixture f;
     const std::uint32_t autre = f.Ecole.AjouterRessource(GenreMoteurClasse);
@@ -194,6 +201,7 @@ TEST(ContraintesRepartition, RepartitionSurLesSemainesDeRessourcesChargeesInegal
                                        TGenreNumeroMoteur{GenreMoteurPartie, partie}}) {
       std::array<std::uint32_t, 52> charge{};
       for (std::uint32_t& c : charge) c = tirer();
+      if (charges.size() < cas.Egales) charge.fill(2 + 3 * static_cast<std::uint32_t>(charges.size()));
       f.Regles.Charges[{r.Genre, r.Numero}] = charge;
       charges.push_back(charge);
     }
@@ -227,8 +235,46 @@ TEST(ContraintesRepartition, RepartitionSurLesSemainesDeRessourcesChargeesInegal
       bonus.insert(2 * d / u);
       EXPECT_EQ(f.Valeur(12, w), 3 * (2 * d / u)) << w;
     }
-    EXPECT_GT(bonus.size(), 3u);
+    if (cas.Egales < 3) {
+      EXPECT_GT(bonus.size(), 3u);
+    } else {
+      EXPECT_EQ(bonus, std::set<std::int64_t>{0});
+    }
   }
+}
+
+// A father whose children are placed on different weeks, over a class loaded alike on every
+// week and one loaded unevenly: each child's steps come off some of the weeks evaluated only, so
+// the even load counts. The values are those of the loads copied out and summed relation by
+// relation.
+TEST(ContraintesRepartition, RepartitionSurLesSemainesDUnPereAuxFilsDeSemainesDifferentes) {
+  RepartitionFixture f;
+  const std::uint32_t autre = f.Ecole.AjouterRessource(GenreMoteurClasse);
+  std::array<std::uint32_t, 52> egale{}, inegale{};
+  egale.fill(6);
+  for (std::size_t i = 0; i < 52; ++i) inegale[i] = static_cast<std::uint32_t>(i * 7 % 5);
+  f.Regles.Charges[{GenreMoteurClasse, f.Classe}] = egale;
+  f.Regles.Charges[{GenreMoteurClasse, autre}] = inegale;
+  TCoursMoteur pere = CoursRegle(0, 2, EtatNonPlace);
+  pere.Parente = ParentePere;
+  const std::uint32_t p = f.Cours(pere, {{GenreMoteurClasse, f.Classe}, {GenreMoteurClasse, autre}});
+  for (const TMotSemaines semaines : {essai::SemainesEntre(1, 20), essai::SemainesEntre(15, 40)}) {
+    TCoursMoteur fils = CoursRegle(0, 2, EtatPose, semaines);
+    fils.Parente = ParenteFils;
+    fils.CoursPere = p;
+    f.Cours(fils, {{GenreMoteurClasse, f.Classe}, {GenreMoteurClasse, autre}});
+  }
+  const auto valeurs = [&](bool enPlace) {
+    f.Regles.ChargesEnPlace = enPlace;
+    f.Evaluer(p, essai::SemainesEntre(1, 40), {}, 0);
+    std::vector<std::int32_t> v;
+    for (std::int32_t w = 1; w <= 52; ++w)
+      for (std::uint32_t s = 0; s < f.Parametres.Dimensions.NombrePlaces; ++s) v.push_back(f.Valeur(s, w));
+    return v;
+  };
+  const std::vector<std::int32_t> copiees = valeurs(false);
+  EXPECT_GT(std::set<std::int32_t>(copiees.begin(), copiees.end()).size(), 2u);
+  EXPECT_EQ(valeurs(true), copiees);
 }
 
 TEST(ContraintesRepartition, CoursDesAutresParties) {

@@ -388,6 +388,13 @@ TEST_F(MoteurBaseEssai, LaSourceSuitLesChangementsDeLaBase) {
   EXPECT_EQ(soeurs(partieA), std::vector{partieC});
   EXPECT_EQ(soeurs(partieB), std::vector{partieC});
   EXPECT_EQ(soeurs(partieC), (std::vector{partieA, partieB}));
+  // A link made after the lists were kept: the pair asked first, before any list, follows it.
+  TypeRelationPartiesDeClasse autreLien;
+  autreLien.Partie1 = partieB;
+  autreLien.Partie2 = partieC;
+  Ajouter(GenreRelationPartiesDeClasse, &autreLien);
+  EXPECT_TRUE(source.PartiesLieesEntre(partieC, partieB));
+  EXPECT_FALSE(source.PartiesLieesEntre(partieA, partieC));
   ASSERT_EQ(source.ComposantesGroupe(groupe).size(), 1u);
   EXPECT_EQ(source.ComposantesGroupe(groupe)[0], (TGenreNumeroMoteur{GenreMoteurClasse, classe}));
   EXPECT_EQ(std::vector(source.GroupesDeComposante(GenreMoteurClasse, classe).begin(),

@@ -686,7 +686,7 @@ TEST_F(ReglesSurBase, LesMinutesGardeesParRelationSontCellesDUnCalculDirect) {
 
 // A class's weekly loads answer as the sum of its placed courses' steps week by week computed
 // anew: courses of the whole year, of the first half-year and of a fortnight placed on week A,
-// together and with the whole-year one taken off.
+// together and with the whole-year one taken off; read in place, with whether they are even.
 TEST_F(ReglesSurBase, LesChargesHebdomadairesSontCellesDUnCalculDirect) {
   ASSERT_NO_FATAL_FAILURE(Ecole(0));
   const std::uint32_t classe = ecole.Classes.front(), professeur = ecole.Professeurs.front();
@@ -709,6 +709,11 @@ TEST_F(ReglesSurBase, LesChargesHebdomadairesSontCellesDUnCalculDirect) {
     std::array<std::uint32_t, 52> gardees{};
     charges->ChargesHebdomadaires(GenreMoteurClasse, classe, gardees);
     EXPECT_EQ(gardees, direct) << etape;
+    // The same loads read in place, said even exactly when every week has the first week's.
+    bool egales = false;
+    const std::array<std::uint32_t, 52>* enPlace = charges->ChargesGardees(GenreMoteurClasse, classe, egales);
+    EXPECT_TRUE(enPlace != nullptr && *enPlace == direct) << etape;
+    EXPECT_EQ(egales, std::ranges::count(direct, direct[0]) == 52) << etape;
     return direct;
   };
   const auto creer = [&](const TypeDomaineHebdomadaire& semaines, std::int32_t frequence, std::uint32_t duree) {
@@ -723,6 +728,8 @@ TEST_F(ReglesSurBase, LesChargesHebdomadairesSontCellesDUnCalculDirect) {
                       quinzaine = creer(annee, FC_Quinzaine, 1);
   ASSERT_NE(quinzaine, 0u);
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, entier, 0, PS_SemaineAB, annee, 0, 0)));
+  const std::array<std::uint32_t, 52> un = verifier("un cours de toute l'année placé");
+  EXPECT_EQ(std::ranges::count(un, 2u), 52) << "the same load on every week";
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, moitie, pj, PS_SemaineAB, premieres, 0, 0)));
   ASSERT_FALSE(TEmploiDuTemps::EstRefuse(PlacerCours(edt, quinzaine, 2 * pj, PS_SemaineA, annee, 0, 0)));
   const std::array<std::uint32_t, 52> trois = verifier("trois cours placés");

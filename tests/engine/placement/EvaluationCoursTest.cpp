@@ -342,3 +342,38 @@ TEST_F(EvaluationCoursEssai, LesVoisinsParMatiereComptentChaqueCoursUneFois) {
     EXPECT_EQ(car.Voisins, 3u);
   }
 }
+
+// The kind a neighbour weighs is that of the class's first constraint between its subject and
+// the evaluated course's, whichever of the two the constraint names first (a succession and an
+// incompatibility on one pair among them): each course of the class adds the weight of
+// ContrainteEntreMatieres for its subject, a constraint between two other subjects none.
+TEST_F(EvaluationCoursEssai, LesVoisinsParMatierePrennentLaContrainteDansLesDeuxSens) {
+  // The evaluated course's subject numbered between the others, whatever order the class keeps
+  // a constraint's two subjects in.
+  const std::uint32_t physique = AjouterMatiere("Physique"), dessin = AjouterMatiere("Dessin"),
+                      maths = AjouterMatiere("Maths"), chimie = AjouterMatiere("Chimie"),
+                      musique = AjouterMatiere("Musique");
+  const auto coursDe = [&](std::uint32_t matiere) {
+    const std::uint32_t c = Cours(1, {{GenreClasse, classe}});
+    TypeCours a = Lire(c);
+    a.Matiere = matiere;
+    EXPECT_TRUE(TypeQo::Modifier(TableCours()->Curseur(), c, &a));
+    return c;
+  };
+  for (const auto& [m1, m2, genre] :
+       {std::tuple{physique, maths, 2}, std::tuple{chimie, maths, 3}, std::tuple{maths, chimie, 1},
+        std::tuple{dessin, maths, 1}, std::tuple{physique, musique, 2}}) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(TContrainteMatiereClasse::Creer(base, classe, m1, m2, static_cast<std::uint8_t>(genre), 0, false,
+                                                false, &r));
+  }
+  std::uint32_t attendus = 0;
+  for (const std::uint32_t m : {physique, physique, chimie, dessin, musique}) {
+    coursDe(m);
+    const std::uint8_t genre = Evaluateur().ContrainteEntreMatieres(classe, maths, m);
+    attendus += genre == 6 || genre == 3 ? 0 : (genre == 2 ? 2 : 1);
+  }
+  EXPECT_EQ(attendus, 2u + 2u + 1u + 1u);
+  const std::uint32_t evalue = coursDe(maths);
+  EXPECT_EQ(Evaluateur().CaracteristiquesCours(evalue, MotAnnee).Voisins, attendus);
+}
