@@ -358,6 +358,11 @@ class IContenuListeRessource : public IContenuImpressionListe {
   // The member's options read from the dialog's bag at showing and written at closing.
   virtual void LireOptions(const TProprietes* sac) { (void)sac; }
   virtual void EcrireOptions(TProprietes& sac) { (void)sac; }
+  // A member with modes keeps each mode's page settings (the report's options) in a nested bag
+  // of the dialog's bag: the bag of each mode and the current mode's index in them; none: the
+  // page settings are the dialog's.
+  virtual std::span<const char* const> BranchesMiseEnPage() const { return {}; }
+  virtual std::size_t BrancheMiseEnPageCourante() const { return 0; }
   // The dialog closes.
   virtual void Fermer() {}
   // After each run, done or failed.
@@ -372,12 +377,17 @@ class IContenuListeRessource : public IContenuImpressionListe {
     int Pas;
   };
   virtual const TChoixEmpiles* ChoixEmpiles() const { return nullptr; }
+  // The caption keys of the panel's two options pages (nullptr: the panel's own).
+  virtual std::array<const char*, 2> ClesPagesOptions() const { return {nullptr, nullptr}; }
   // What the member asks of the panel: the font sizes it offers (0: the panel's), the PDF
-  // choice of one document per resource and whether the panel shows its data choices at all.
+  // choice of one document per resource, whether the panel shows its data choices at all and
+  // whether it offers the choice of all (without it, that choice is disabled and a saved one
+  // becomes the extraction, or the selection when there is no extraction).
   struct TPanneauMembre {
     std::int32_t TailleMin = 0, TailleMax = 0;
     bool DocumentParRessource = false;
     bool AvecChoixDonnees = true;
+    bool AvecChoixTout = true;
   };
   virtual TPanneauMembre PanneauMembre() const { return {}; }
 };

@@ -2,6 +2,7 @@
 
 #include <QShowEvent>
 #include <algorithm>
+#include <span>
 
 #include "kernel/Traduire.h"
 #include "print/outputs/ImpressionDialoguesListes.h"
@@ -11,9 +12,11 @@
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Libelles.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Saisies.h"
 #include "ui/kit/lists/Transfert.h"
+#include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/FenetresArrondies.h"
 
 namespace brevanor {
@@ -91,6 +94,13 @@ TFicheImpRessourceListe::~TFicheImpRessourceListe() {
 
 void TFicheImpRessourceListe::showEvent(QShowEvent* e) {
   TFicheImpStructureListe::showEvent(e);
+  // Once the counts and the saved options are in: the current mode's page settings, and for a
+  // member without the choice of all that choice disabled, a saved one moved to the extraction.
+  if (!ReglagesMembrePris && SortieZOK() != nullptr) {
+    ReglagesMembrePris = true;
+    PrendreMisesEnPage();
+    RetirerChoixTout();
+  }
   // The options kept with the printable's, read with the report's just now.
   if (DansImprimable && !OptionsImprimablePrises) {
     OptionsImprimablePrises = true;
@@ -150,6 +160,9 @@ void TFicheImpRessourceListe::SortiePreparee() {
   if (const IContenuListeRessource::TChoixEmpiles* e = Contenu->ChoixEmpiles())
     z->Forme().EmpilerChoixDonnees(" " + TraduireOuCle(e->CleLegende) + " ", e->Largeurs, e->Pas);
   CreerControlesMembre(z->Forme());
+  const std::array<const char*, 2> pages = Contenu->ClesPagesOptions();
+  if (pages[0] != nullptr) z->Forme().SetTexteOptions(QString::fromStdString(TraduireOuCle(pages[0])));
+  if (pages[1] != nullptr) z->Forme().Page(3)->SetCaption(QString::fromStdString(TraduireOuCle(pages[1])));
   // A member without a print list lays its own columns out: no organiser, no column page.
   if (Declaration.Liste == 0) {
     z->Organisateur().hide();
@@ -229,6 +242,7 @@ void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panne
             c->OnClick = [this, c, valeur, v = o.Valeur](QWidget*) {
               *valeur = c->Checked();
               Contenu->OptionChangee(v);
+              SuivreMiseEnPage();
               ActualiserCoches();
               ActualiserActivations();
             };
@@ -255,6 +269,7 @@ void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panne
             const auto choisi = [this, oui, valeur, v = o.Valeur](QWidget*) {
               *valeur = oui->Checked();
               Contenu->OptionChangee(v);
+              SuivreMiseEnPage();
               ActualiserCoches();
               ActualiserActivations();
             };
@@ -404,10 +419,71 @@ bool TFicheImpRessourceListe::Imprimer(std::int32_t bouton) {
                                  [this, choix] { return Contenu->LignesListe(choix); });
 }
 
+void TFicheImpRessourceListe::RetirerChoixTout() {
+  if (TImpressionDialogueListeZOK* z = SortieZOK(); z != nullptr && !Contenu->PanneauMembre().AvecChoixTout)
+    z->Forme().SetToutActive(false);
+}
+
+namespace {
+TPossede<TProprietes> friMiseEnPage(TRapportOldListeZOK& rapport) {
+  TPossede<TProprietes> n = CreerPossede<TProprietes>();
+  (void)rapport.EcrireOptions(*n);
+  return n;
+}
+}  // namespace
+
+void TFicheImpRessourceListe::PrendreMisesEnPage() {
+  const std::span<const char* const> branches = Contenu->BranchesMiseEnPage();
+  TImpressionDialogueListeZOK* z = SortieZOK();
+  TProprietes* sac = SacOptions();
+  if (branches.empty() || z == nullptr || sac == nullptr) return;
+  TRapportOldListeZOK& rapport = z->RapportListe();
+  // Each mode's saved settings read over the dialog's and written back, so that only the
+  // report's own options are kept of its bag.
+  const TPossede<TProprietes> communes = friMiseEnPage(rapport);
+  for (const char* b : branches) {
+    if (!sac->Existe(b)) continue;
+    rapport.LireOptions(*communes);
+    rapport.LireOptions(SacImbrique(*sac, b));
+    MisesEnPage[b] = friMiseEnPage(rapport);
+  }
+  rapport.LireOptions(*communes);
+  BrancheMiseEnPage = branches[std::min(Contenu->BrancheMiseEnPageCourante(), branches.size() - 1)];
+  if (const auto it = MisesEnPage.find(BrancheMiseEnPage); it != MisesEnPage.end()) rapport.LireOptions(*it->second);
+  z->Forme().ActualiserControles();
+}
+
+void TFicheImpRessourceListe::SuivreMiseEnPage() {
+  const std::span<const char* const> branches = Contenu->BranchesMiseEnPage();
+  TImpressionDialogueListeZOK* z = SortieZOK();
+  if (branches.empty() || z == nullptr || BrancheMiseEnPage.empty()) return;
+  const std::string nouvelle = branches[std::min(Contenu->BrancheMiseEnPageCourante(), branches.size() - 1)];
+  if (nouvelle == BrancheMiseEnPage) return;
+  TRapportOldListeZOK& rapport = z->RapportListe();
+  MisesEnPage[BrancheMiseEnPage] = friMiseEnPage(rapport);
+  BrancheMiseEnPage = nouvelle;
+  // A mode without settings of its own yet starts from the settings shown.
+  if (const auto it = MisesEnPage.find(BrancheMiseEnPage); it != MisesEnPage.end()) rapport.LireOptions(*it->second);
+  RetirerChoixTout();
+  z->Forme().ActualiserControles();
+}
+
+void TFicheImpRessourceListe::EcrireMisesEnPage(TProprietes& sac) {
+  TImpressionDialogueListeZOK* z = SortieZOK();
+  if (z == nullptr || BrancheMiseEnPage.empty()) return;
+  TRapportOldListeZOK& rapport = z->RapportListe();
+  MisesEnPage[BrancheMiseEnPage] = friMiseEnPage(rapport);
+  for (const auto& [branche, options] : MisesEnPage) {
+    rapport.LireOptions(*options);
+    (void)rapport.EcrireOptions(SacImbrique(sac, branche));
+  }
+}
+
 // Options kept with the printable's went into the bag with the report's.
 void TFicheImpRessourceListe::OptionsEcrites(TProprietes& sac) {
   if (Declaration.PeriodeDansLeTitre && !DansImprimable) EcrirePeriodeDansLeTitre(sac, PeriodeDansLeTitre);
   Contenu->EcrireOptions(sac);
+  EcrireMisesEnPage(sac);
   Contenu->Fermer();
   if (const IContenuListeRessource::TCaseColonnes* d = DansImprimable ? nullptr : Contenu->CaseColonnes()) {
     bool coche = OptionCaseColonnes;

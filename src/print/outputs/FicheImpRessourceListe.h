@@ -12,6 +12,7 @@
 #include "print/framework/LiaisonColonnesImprimees.h"
 #include "print/lists/ListesRessources.h"
 #include "print/outputs/RejeuPage.h"
+#include "ui/kit/models/Proprietes.h"
 #include "ui/resources/DialoguesImpressionListes.h"
 
 namespace brevanor {
@@ -78,6 +79,17 @@ class TFicheImpRessourceListe : public TFicheImpStructureListe {
   // report read them.
   std::optional<IContenuListeRessource::TOptionsDansImprimable> DansImprimable;
   bool OptionsImprimablePrises = false;
+  bool ReglagesMembrePris = false;
+  // The choice of all taken away from a member without it.
+  void RetirerChoixTout();
+  // A member whose modes keep their own page settings: each mode's settings as the report
+  // writes them, taken from the dialog's bag at showing; a change of mode keeps the old mode's
+  // and reads the new one's; at closing each goes into its mode's bag.
+  void PrendreMisesEnPage();
+  void SuivreMiseEnPage();
+  void EcrireMisesEnPage(TProprietes& sac);
+  std::map<std::string, TPossede<TProprietes>, std::less<>> MisesEnPage;
+  std::string BrancheMiseEnPage;
   class TGestionnaireAvecCase;
   std::unique_ptr<TGestionnaireAvecCase> GestionnaireCase;
 };

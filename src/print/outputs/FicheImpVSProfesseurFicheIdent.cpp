@@ -1,6 +1,7 @@
 #include "print/outputs/FicheImpVSProfesseurFicheIdent.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "kernel/Traduire.h"
@@ -262,11 +263,15 @@ void TFicheImpVSProfesseurFicheIdent::AdapterPanneau() {
   if (liste && Environnement.Colonnes != nullptr) {
     IServicesColonnesImprimees* colonnes = Environnement.Colonnes;
     const std::uint8_t mode = Environnement.Mode;
-    z->Organisateur().TitreColonne = [colonnes, mode](const std::string& identifiant) {
+    // The columns titled as the teachers' display titles them, the catalogue's titles for
+    // the others.
+    z->Organisateur().TitreColonne = [colonnes, mode, entetes = Environnement.EnTetesAffichage](
+                                         const std::string& identifiant) {
       std::uint32_t numero = 0;
       if (!TrouverColonneImprimee(colonnes->Catalogue(), mode, ListeImpProfesseurs, identifiant, numero))
         return identifiant;
       const TLigneCatalogueColonne l = colonnes->Catalogue().Lire(numero);
+      if (std::optional<std::string> affiche = TitreColonneListeProfesseurs(entetes, identifiant, l)) return *affiche;
       return l.TitreLong.empty() ? l.TitreCourt : l.TitreLong;
     };
     GestionnaireListe = std::make_unique<TGestionnaireColonnes>(*colonnes, z->Transfert(), ListeImpProfesseurs, mode,

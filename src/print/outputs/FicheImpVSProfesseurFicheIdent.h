@@ -15,6 +15,7 @@
 
 #include "print/lists/EtatServicesImp.h"
 #include "print/lists/FicheRenseignementImp.h"
+#include "print/lists/ListeProfesseursImp.h"
 #include "print/lists/ListeProfesseursVSImp.h"
 #include "print/outputs/CibleMailListe.h"
 #include "print/outputs/FicheImpRessourceListe.h"
@@ -31,6 +32,9 @@ struct TEnvironnementFicheVS {
   ISourcesRessourcesImp* Sources = nullptr;        // the teachers of the data choices
   IServicesColonnesImprimees* Colonnes = nullptr;  // the catalogue of the print settings panel
   std::uint8_t Mode = 0;
+  // The headings the teachers' display shows over its list (its family set's name), which the
+  // list's organiser takes over the catalogue's titles.
+  TEnTetesListeProfesseurs EnTetesAffichage;
   TOptionsEnseignementProfesseur Enseignement;     // what the teaching service is computed with
   IFenetreEnseignementImp* Fenetre = nullptr;      // the teaching window, marked while printing
   IEnvoiEmailEmploi* Envoi = nullptr;              // none: no e-mail target

@@ -778,6 +778,7 @@ void milEnregistrerEtatServices() {
     e.Sources = &kit->Sources;
     e.Colonnes = &kit->Colonnes;
     e.Mode = listes->Catalogue.TypeGroupeCourant;
+    e.EnTetesAffichage = {TitreFamilleAffichee(base, 2), {}};
     e.Enseignement = TContexteAffichageInfosProfesseurKit().Options();
     e.Fenetre = &kit->Fenetre;
     e.Proprietaire = kit;

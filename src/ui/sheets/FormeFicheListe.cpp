@@ -296,12 +296,18 @@ void TFormeFicheListe::Disposer() {
     NonPlaces = {};
   // The page takes the member's remembered fold while it has courses, folds without any.
   if (NonPlaces.Visible && PageCoursNonPlaces->Deploye() == NonPlaces.Repliee) PageCoursNonPlaces->Deployer(!NonPlaces.Repliee);
+  PageCoursNonPlaces->SetHauteurDeployee(HauteurPageNonPlaces(h));
   const int hauteurPage = PageCoursNonPlaces->HauteurNecessaire();
   const TDispositionFicheListe d = DisposerFicheListe(Membre, l, h, PanneauTitre->isHidden() ? 0 : fflHauteurTitre,
                                                       PanneauListe->EpaisseurBordure(), NonPlaces.Visible, hauteurPage);
   PanneauTitre->setGeometry(VersQRect(d.Titre));
-  LibelleSelection->setGeometry(d.Titre.Largeur() - fflLargeurCompteur - 4, 2, fflLargeurCompteur, fflHauteurTitre - 4);
-  LibelleExtraction->setGeometry(d.Titre.Largeur() - 2 * fflLargeurCompteur - 8, 2, fflLargeurCompteur, fflHauteurTitre - 4);
+  const TCompteursTitreListe compteurs =
+      DisposerCompteursTitre(d.Titre.Largeur(), fflHauteurTitre, PanneauTitre->LargeurTitre(), fflLargeurCompteur);
+  for (const auto& [libelle, zone] : {std::pair{LibelleSelection, compteurs.Selection},
+                                      std::pair{LibelleExtraction, compteurs.Extraction}}) {
+    libelle->setVisible(!zone.Vide());
+    if (!zone.Vide()) libelle->setGeometry(VersQRect(zone));
+  }
   PanneauListe->setGeometry(VersQRect(d.PanneauListe));
   Liste.setGeometry(VersQRect(d.Liste));
   PanneauCoursNonPlaces->setVisible(NonPlaces.Visible);

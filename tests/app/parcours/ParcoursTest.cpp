@@ -178,7 +178,8 @@ class Parcours : public ApplicationFenetresBase {
     Description = DescriptionParcours();
     Fichier = (Reglages->Dossier() / "exemple.ZOK").string();
     ASSERT_TRUE(banc::EcrireEcoleExemple(Fichier, Description, Ecole)) << Ecole.Erreur;
-    // The headless calculation on a copy of the same base: the count the window must reach.
+    // The headless calculation on a copy of the same base: the count the window must reach
+    // (both run without the failures' resolver, whose time limits differ between them).
     const std::string copie = (Reglages->Dossier() / "copie.ZOK").string();
     std::filesystem::copy_file(Fichier, copie);
     {
@@ -530,17 +531,33 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   });
   // 4. "Lancer un calcul..." opens the calculation window; its launch places the courses with
   // its gauge; closed, the class grid shows placed courses and the course list their places.
-  std::uint32_t jaugeArrivee = 0, jaugeProgression = 0;
+  std::uint32_t jaugeArrivee = 0, jaugeProgression = 0, extraits = 0, extraitsNonPlaces = 0;
   QString placesFenetre;
   ajouter([&] {
     Ensuite([&] {
       TFicheCalcul* calcul = FenetreVisible<TFicheCalcul>();
       ASSERT_NE(calcul, nullptr) << "no calculation window";
+      // The run the headless one stands for: the failures' resolver, ticked by default, off.
+      ASSERT_TRUE(calcul->CheckBoxResoluteurIntegre->Checked());
+      QTest::mouseClick(calcul->CheckBoxResoluteurIntegre, Qt::LeftButton);
+      ASSERT_FALSE(calcul->CheckBoxResoluteurIntegre->Checked());
       QTest::mouseClick(calcul->BoutonLancerCalcul, Qt::LeftButton);
       ParcoursImage(*calcul, "4-calcul");
       jaugeArrivee = calcul->GaugeCalculateur->GetArrive();
       jaugeProgression = calcul->GaugeCalculateur->GetProgress();
       placesFenetre = calcul->LabPosesTot->Caption();
+      // What the gauge is to show, read in the base while the window holds its extraction: the
+      // extracted courses of the year (a father and its children as one) and those left not
+      // placed.
+      TNetBase* base = Application->Contexte().BaseParNumero(0);
+      for (const std::uint32_t c : Ecole.Cours) {
+        TypeCours tc;
+        if (!TCours::Lire(base, c, tc) || tc.Parente == PC_CoursFils || tc.StatutCours != SC_EnseignementNormal ||
+            tc.DansDomaine == 0 || tc.EstExtrait == 0)
+          continue;
+        ++extraits;
+        if (tc.Etat == EC_NonPlace) ++extraitsNonPlaces;
+      }
       QTest::mouseClick(calcul->BoutonAnnuler, Qt::LeftButton);
     });
     Declencher("Lanceruncalcul1");
@@ -548,7 +565,9 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   ajouter([&] {
     ParcoursImage(*Ecran, "4-apres-calcul");
     EXPECT_GT(jaugeArrivee, 0u);
-    EXPECT_EQ(jaugeProgression, jaugeArrivee) << "the gauge ends full";
+    EXPECT_EQ(jaugeArrivee, extraits) << "the gauge spans the extracted courses";
+    EXPECT_EQ(jaugeProgression, extraits - extraitsNonPlaces) << "the gauge counts those the run left behind";
+    EXPECT_EQ(extraitsNonPlaces, 0u) << "a finished run tried every extracted course";
     // The placed courses (a father and its children count as one), as the window counts them.
     TNetBase* base = Application->Contexte().BaseParNumero(0);
     int places = 0;

@@ -79,6 +79,7 @@ class FicheImpVSProfesseur : public essai::EssaiDialoguesListes {
     e.Sources = &Sources;
     e.Colonnes = &Colonnes;
     e.Mode = TypeGroupeZOK;
+    e.EnTetesAffichage = EnTetes;
     e.Envoi = &Envoi;
     e.ChoisirDestinataires = [this](TOptionsCibleEmailZOK& o) {
       o.Mode = ModeEmail;
@@ -103,6 +104,7 @@ class FicheImpVSProfesseur : public essai::EssaiDialoguesListes {
   std::string Nom(std::uint32_t p) const { return TAccesProfesseurs::GetNom(Base, p); }
 
   TSourcesProfesseursVs Sources;
+  TEnTetesListeProfesseurs EnTetes;
   essai::TEnvoiEmploiEssai Envoi;
   std::uint8_t ModeEmail = 1;
   TBilanEmailCours Bilan;
@@ -299,6 +301,23 @@ TEST_F(FicheImpVSProfesseur, SwitchingChoicesKeepsEachChoicesOptionsAndReopensOn
   EXPECT_EQ(taille(*e->RapportChoix()), 8);
   QTest::mouseClick(e->RBChoixFicheVS, Qt::LeftButton);
   EXPECT_EQ(taille(e->SortieZOK()->RapportListe()), 7);
+}
+
+// The list's organiser titles the columns as the teachers' display does: the family column
+// after the display's family set, the others after the catalogue.
+TEST_F(FicheImpVSProfesseur, TheListsOrganiserTakesTheTeacherDisplaysColumnLabels) {
+  EnTetes.JeuFamilles = "Pôles de l'équipe";
+  TPossede<TProprietes> sac = CreerPossede<TProprietes>();
+  auto d = Ouvrir(*sac);
+  QTest::mouseClick(d->RBChoixListe, Qt::LeftButton);
+  ASSERT_EQ(d->ChoixImpression(), TChoixFicheVS::ChoixListe);
+  const auto& titre = d->SortieZOK()->Organisateur().TitreColonne;
+  ASSERT_TRUE(titre);
+  EXPECT_EQ(titre("ColProfFamille"), "Pôles de l'équipe");
+  std::uint32_t numero = 0;
+  ASSERT_TRUE(TrouverColonneImprimee(Colonnes.Catalogue(), TypeGroupeZOK, ListeImpProfesseurs, "ColProfNom", numero));
+  const TLigneCatalogueColonne nom = Colonnes.Catalogue().Lire(numero);
+  EXPECT_EQ(titre("ColProfNom"), nom.TitreLong.empty() ? nom.TitreCourt : nom.TitreLong);
 }
 
 // The list and the contact sheets printed to PDF: the list holds the teacher with a career

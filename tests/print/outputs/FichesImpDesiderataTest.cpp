@@ -18,6 +18,7 @@
 #include "print/outputs/FicheImpRessourceListe.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Proprietes.h"
 
@@ -91,6 +92,57 @@ class FichesImpDesiderata : public essai::EssaiDialoguesListes {
   TFamillesEssai Familles;
   TPossede<TProprietes> Sac = CreerPossede<TProprietes>();
 };
+
+// Neither wish form offers the choice of all: it is disabled, the extraction chosen; the
+// options pages read as the forms' contents and customisation.
+TEST_F(FichesImpDesiderata, NoChoiceOfAllTheExtractionChosen) {
+  const std::uint32_t e = Familles.Eleve("MARTIN", "Léo", Ecole.Classes[0]);
+  Familles.Lier(e, Familles.Responsable("MARTIN", "Anne"));
+  Voeu(0, e, {});
+  TListeRessourcesRencontreImp::RemplirElevesSession(r, 1, 0);
+  r.Profs = {Ecole.Professeurs[0]};
+  std::unique_ptr<TFicheImpRessourceListe> dialogues[] = {Parents(GenreRencontreEleves), Professeurs()};
+  for (const auto& d : dialogues) {
+    ASSERT_TRUE(d->MessageImpressionImpossible.empty());
+    TBVSkinImprimanteListe& panneau = d->SortieZOK()->Forme();
+    EXPECT_FALSE(panneau.ChoixDonnee(ChoixImpTout)->isEnabled());
+    EXPECT_FALSE(panneau.ChoixDonnee(ChoixImpTout)->Checked());
+    EXPECT_EQ(panneau.Modele().ChoixDonnees(), ChoixImpExtraction);
+    EXPECT_EQ(panneau.Page(2)->Caption().toStdString(), TraduireOuCle("FicImpGrilleRencontreProfesseurContenu"));
+    EXPECT_EQ(panneau.Page(3)->Caption().toStdString(), TraduireOuCle("FicImpDesiderataParentsElevesPersonnalisation"));
+  }
+  (void)Rendu(*dialogues[0], "desiderata-parents-dialogue");
+}
+
+// Each mode keeps its own page settings, through a change of mode and a reopening.
+TEST_F(FichesImpDesiderata, EachModeKeepsItsOwnPageSettings) {
+  const std::uint32_t e = Familles.Eleve("MARTIN", "Léo", Ecole.Classes[0]);
+  Familles.Lier(e, Familles.Responsable("MARTIN", "Anne"));
+  Voeu(0, e, {});
+  TListeRessourcesRencontreImp::RemplirElevesSession(r, 1, 0);
+  const auto liste = [](TFicheImpRessourceListe& d) {
+    QTest::mouseClick(d.ControleMembre("RadioButtonDesiderata"), Qt::LeftButton);
+  };
+  {
+    auto d = Parents(GenreRencontreEleves);
+    TBVSkinImprimanteListe& panneau = d->SortieZOK()->Forme();
+    ASSERT_TRUE(panneau.EstPortrait());
+    panneau.SetPortrait(false);  // the list in landscape
+    Feuille(*d);
+    EXPECT_FALSE(panneau.EstPortrait()) << "a mode without settings of its own starts from those shown";
+    panneau.SetPortrait(true);
+    liste(*d);
+    EXPECT_FALSE(panneau.EstPortrait());
+    Feuille(*d);
+    EXPECT_TRUE(panneau.EstPortrait());
+    liste(*d);
+  }
+  auto d = Parents(GenreRencontreEleves);
+  TBVSkinImprimanteListe& panneau = d->SortieZOK()->Forme();
+  EXPECT_FALSE(panneau.EstPortrait());
+  Feuille(*d);
+  EXPECT_TRUE(panneau.EstPortrait());
+}
 
 TEST_F(FichesImpDesiderata, RefusedWithoutMeetingsAndSheetOptionsFollowTheMode) {
   EXPECT_EQ(Ouvrir(DeclarationDesiderataParentsEleves,

@@ -17,6 +17,7 @@
 #include "print/outputs/FicheImpRessourceListe.h"
 #include "print/outputs/PanneauReglagesImpressionForme.h"
 #include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/PagesSkin.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/models/Proprietes.h"
 
@@ -231,6 +232,29 @@ TEST_F(FichesImpRencontres, StudentListsOneFileAStudentNamedWithTheBirthDateInTh
   EXPECT_EQ(texte.find("ROCHE"), std::string::npos) << texte;
   dialogue.reset();
   EXPECT_FALSE(Sac->LireBooleen("UnElementParPage", true));
+}
+
+// The meeting lists offer no choice of all: it is disabled and a saved one becomes the
+// extraction, the session's people.
+TEST_F(FichesImpRencontres, MeetingListsOfferNoChoiceOfAllAndASavedOneBecomesTheExtraction) {
+  const std::uint32_t e = Familles.Eleve("BRUN", "Zoé", Ecole.Classes[0]);
+  Familles.Lier(e, Familles.Responsable("BRUN", "Marc"));
+  Rencontre(Ecole.Professeurs[0], e, {}, 9 * 60, 10);
+  TListeRessourcesRencontreImp::RemplirElevesSession(r, 1, 0);
+  TPossede<TProprietes> interface = CreerPossede<TProprietes>();
+  interface->Modifier("ChoixDonnees", ValeurPropEntier(ChoixImpTout));
+  Sac->Modifier("OptionsInterface", ValeurPropProprietes(std::move(interface)));
+  auto dialogue = Ouvrir(DeclarationListeRencontreParentsProfesseur,
+                         std::make_unique<TContenuListeRencontreParentsProfesseurImp>(Base, &r, &r, GenreRencontreEleves));
+  ASSERT_TRUE(dialogue->MessageImpressionImpossible.empty());
+  TBVSkinImprimanteListe& panneau = dialogue->SortieZOK()->Forme();
+  EXPECT_EQ(panneau.Modele().ChoixDonnees(), ChoixImpExtraction);
+  EXPECT_FALSE(panneau.ChoixDonnee(ChoixImpTout)->isEnabled());
+  EXPECT_FALSE(panneau.ChoixDonnee(ChoixImpTout)->Checked());
+  EXPECT_TRUE(panneau.ChoixDonnee(ChoixImpExtraction)->Checked());
+  // Its options page is captioned as the contents.
+  EXPECT_EQ(panneau.Page(2)->Caption().toStdString(), TraduireOuCle("WinImpressionContenu"));
+  (void)Rendu(*dialogue, "liste-rencontres-dialogue");
 }
 
 TEST_F(FichesImpRencontres, DisplayMeetingListPrintsItsRowsAndPriorities) {

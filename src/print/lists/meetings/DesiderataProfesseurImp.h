@@ -87,7 +87,13 @@ class TContenuDesiderataProfesseurImp : public TContenuMembreListe<TImprimableDe
   std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
   void PreparerDemande(TDemandeListeRessource& demande) override;
   void ApresImpression() override;
-  TPanneauMembre PanneauMembre() const override { return {0, 0, true, true}; }
+  // The choice of all is not offered.
+  TPanneauMembre PanneauMembre() const override { return {0, 0, true, true, false}; }
+  std::array<const char*, 2> ClesPagesOptions() const override {
+    return {"FicImpGrilleRencontreProfesseurContenu", "FicImpDesiderataParentsElevesPersonnalisation"};
+  }
+  std::span<const char* const> BranchesMiseEnPage() const override { return BranchesDesiderata; }
+  std::size_t BrancheMiseEnPageCourante() const override { return BrancheDesiderata(Options); }
   bool* ValeurOption(std::int32_t valeur) override { return ValeurOptionDesiderata(Options, Actifs, valeur); }
   void OptionChangee(std::int32_t) override { Actifs.Recalculer(Options); }
   TDateMembre DateMembre(std::int32_t valeur) override;

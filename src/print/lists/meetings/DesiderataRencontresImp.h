@@ -50,6 +50,10 @@ struct TOptionsDesiderata {
 // The default return date: today, or the school year's last day when today is later (0: none).
 TOptionsDesiderata LireOptionsDesiderata(const TProprietes* sac, bool professeurs, double aujourdhui, double finAnnee);
 void EcrireOptionsDesiderata(TProprietes& sac, const TOptionsDesiderata& o, bool professeurs);
+// The nested bags of the list mode's and of the sheet mode's options, each with its own page
+// settings; the index of the options' mode in them.
+inline constexpr const char* BranchesDesiderata[] = {"BrancheDesiderata", "BrancheRensignement"};
+inline std::size_t BrancheDesiderata(const TOptionsDesiderata& o) { return o.ModeListe ? 0 : 1; }
 // A memo's text as one line: its lines trimmed and joined by a blank.
 std::string TexteUneLigneDesiderata(std::string_view texte);
 
@@ -213,7 +217,13 @@ class TContenuDesiderataParentsElevesImp : public TContenuMembreListe<TImprimabl
   std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
   void PreparerDemande(TDemandeListeRessource& demande) override;
   void ApresImpression() override;
-  TPanneauMembre PanneauMembre() const override { return {0, 0, true, true}; }
+  // The choice of all is not offered.
+  TPanneauMembre PanneauMembre() const override { return {0, 0, true, true, false}; }
+  std::array<const char*, 2> ClesPagesOptions() const override {
+    return {"FicImpGrilleRencontreProfesseurContenu", "FicImpDesiderataParentsElevesPersonnalisation"};
+  }
+  std::span<const char* const> BranchesMiseEnPage() const override { return BranchesDesiderata; }
+  std::size_t BrancheMiseEnPageCourante() const override { return BrancheDesiderata(Options); }
   std::span<const TOptionMembre> OptionsMembre() const override;
   bool* ValeurOption(std::int32_t valeur) override;
   void OptionChangee(std::int32_t valeur) override;

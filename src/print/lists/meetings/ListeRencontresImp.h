@@ -87,7 +87,9 @@ class TContenuListeRencontreParentsProfesseurImp : public TContenuMembreListe<TI
   std::array<std::uint32_t, 3> Comptes() override;
   std::string TexteRefus(const TDeclarationListeRessource& d, TNetBase* base) override;
   std::vector<TLigneListeRessource> LignesListe(std::int32_t choix) override;
-  TPanneauMembre PanneauMembre() const override { return {5, 20, true, true}; }
+  // The choice of all is not offered.
+  TPanneauMembre PanneauMembre() const override { return {5, 20, true, true, false}; }
+  std::array<const char*, 2> ClesPagesOptions() const override { return {"WinImpressionContenu", nullptr}; }
   bool* ValeurOption(std::int32_t valeur) override;
   std::span<const TOptionMembre> OptionsMembre() const override;
   void LireOptions(const TProprietes* sac) override { Options = LireOptionsListeRencontre(sac); }

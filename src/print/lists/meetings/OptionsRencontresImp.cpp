@@ -120,8 +120,8 @@ void EcrireOptionsListeRencontre(TProprietes& sac, const TOptionsListeRencontre&
 namespace {
 
 constexpr const char* cleModeDes = "EstImpressionDesiderata";
-constexpr const char* brancheListeDes = "BrancheDesiderata";
-constexpr const char* brancheFicheDes = "BrancheRensignement";
+constexpr const char* brancheListeDes = BranchesDesiderata[0];
+constexpr const char* brancheFicheDes = BranchesDesiderata[1];
 
 }  // namespace
 

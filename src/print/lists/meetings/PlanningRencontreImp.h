@@ -85,6 +85,7 @@ class TContenuPlanningRencontreImp : public TContenuMembreListe<TImprimablePlann
   void PreparerDemande(TDemandeListeRessource& demande) override;
   void ApresImpression() override;
   TPanneauMembre PanneauMembre() const override { return {4, 12, false, false}; }
+  std::array<const char*, 2> ClesPagesOptions() const override { return {"FicImpGrilleRencontreProfesseurContenu", nullptr}; }
   bool* ValeurOption(std::int32_t valeur) override;
   TListeMembre ListeMembre(std::int32_t valeur) override;
   void ChoisirListeMembre(std::int32_t valeur, std::int32_t index) override;

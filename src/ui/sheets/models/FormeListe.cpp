@@ -173,6 +173,22 @@ TDispositionFicheListe DisposerFicheListe(const TMembreFicheListe& membre, std::
   return d;
 }
 
+TCompteursTitreListe DisposerCompteursTitre(std::int32_t largeurTitre, std::int32_t hauteurTitre,
+                                            std::int32_t finLibelle, std::int32_t largeurCompteur) {
+  TCompteursTitreListe c;
+  const std::int32_t haut = 2, bas = std::max(haut, hauteurTitre - 2);
+  const std::int32_t droite = largeurTitre - 4, milieu = droite - largeurCompteur - 4;
+  if (milieu - largeurCompteur >= finLibelle) {
+    c.Extraction = {milieu - largeurCompteur, haut, milieu, bas};
+    c.Selection = {droite - largeurCompteur, haut, droite, bas};
+  } else if (droite - largeurCompteur >= finLibelle) {
+    c.Extraction = {droite - largeurCompteur, haut, droite, bas};
+  }
+  return c;
+}
+
+std::int32_t HauteurPageNonPlaces(std::int32_t hauteurPanneau) { return std::max<std::int32_t>(150, hauteurPanneau / 3); }
+
 bool TEtatFichesListes::Repliee(std::string_view classe) const {
   const auto i = PagesRepliees.find(classe);
   return i != PagesRepliees.end() && i->second;

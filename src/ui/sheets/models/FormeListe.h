@@ -129,6 +129,21 @@ TDispositionFicheListe DisposerFicheListe(const TMembreFicheListe& membre, std::
                                           std::int32_t hauteurTitre, std::int32_t bordure, bool nonPlaces,
                                           std::int32_t hauteurPage);
 
+// The counters at the right of the title bar, the selected rows' one rightmost and the listed
+// rows' one at its left, each 4 pixels from the next and from the edge: when both would cover
+// the caption (which ends at finLibelle) the selected rows' one is left out and the listed
+// rows' one takes the rightmost place, and it goes too when it still would, so that the
+// caption stays readable in a narrow bar. An empty rectangle: the counter is hidden.
+struct TCompteursTitreListe {
+  TRect Extraction, Selection;
+};
+TCompteursTitreListe DisposerCompteursTitre(std::int32_t largeurTitre, std::int32_t hauteurTitre,
+                                            std::int32_t finLibelle, std::int32_t largeurCompteur);
+
+// The height of the unfolded not-placed page in a window panel of that height: a third of it,
+// never less than the designed 150 pixels, so that a tall list shows several of the courses.
+std::int32_t HauteurPageNonPlaces(std::int32_t hauteurPanneau);
+
 // The current resource a selection gives: with a marked set, the resource of the first
 // selected element (the first marked one when nothing is selected); with none, or when the
 // kind gives no resource for it, none (genre and number 0).

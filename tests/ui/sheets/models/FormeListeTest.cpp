@@ -181,6 +181,32 @@ TEST(FormeListe, PanneauNonPlacesEtDisposition) {
   EXPECT_EQ(TexteCompteurExtraction(3, 12), "3 / 12");
 }
 
+TEST(FormeListe, CompteursDuTitreNeCouvrentJamaisLeLibelle) {
+  // A wide bar: both counters, the selected rows' one at the right edge.
+  const TCompteursTitreListe large = DisposerCompteursTitre(400, 20, 60, 70);
+  EXPECT_EQ(large.Selection, (TRect{326, 2, 396, 18}));
+  EXPECT_EQ(large.Extraction, (TRect{252, 2, 322, 18}));
+  // The narrow bar of a list beside two grids: the listed rows' counter alone, at the edge,
+  // then none; neither ever starts left of the caption's end.
+  struct Cas {
+    std::int32_t Largeur;
+    bool Extraction, Selection;
+  };
+  for (const Cas& c : {Cas{212, true, true}, Cas{211, true, false}, Cas{138, true, false}, Cas{137, false, false}}) {
+    const TCompteursTitreListe t = DisposerCompteursTitre(c.Largeur, 20, 64, 70);
+    EXPECT_EQ(!t.Extraction.Vide(), c.Extraction) << c.Largeur;
+    EXPECT_EQ(!t.Selection.Vide(), c.Selection) << c.Largeur;
+    for (const TRect& r : {t.Extraction, t.Selection})
+      if (!r.Vide()) {
+        EXPECT_GE(r.Left, 64) << c.Largeur;
+        EXPECT_LE(r.Right, c.Largeur - 4) << c.Largeur;
+      }
+  }
+  // The not-placed page grows with a tall window, never below its designed height.
+  EXPECT_EQ(HauteurPageNonPlaces(300), 150);
+  EXPECT_EQ(HauteurPageNonPlaces(900), 300);
+}
+
 TEST(FormeListeRegles, RessourceCouranteDuPremierSelectionneOuMarque) {
   const auto tableau = [](std::initializer_list<std::uint32_t> elements) {
     TypeTableauIndices t;
