@@ -14,9 +14,11 @@
 #include "model/courses/Mef.h"
 #include "model/forecast/RelationsMatiereMEF.h"
 #include "model/forecast/RelationsRelationsMatiereMEF.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/Disciplines.h"
 #include "model/reference/Ponderations.h"
+#include "model/reference/ProceduresMatiere.h"
 
 namespace brevanor::test {
 
