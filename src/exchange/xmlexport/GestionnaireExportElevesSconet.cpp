@@ -28,6 +28,7 @@
 #include "model/people/Responsables.h"
 #include "model/reference/Etablissements.h"
 #include "model/settings/Reglages.h"
+#include "platform/Dates.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetBaseZoK.h"
 
