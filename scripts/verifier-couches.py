@@ -28,7 +28,7 @@ DOSSIERS = {
     "netbase": [],
     "model": ["orders", "timetable", "timetable/weeks", "timetable/relations", "timetable/precisions",
               "courses", "reference", "reference/classparts", "reference/year", "people",
-              "administration", "establishment", "conversion", "settings", "forecast"],
+              "administration", "establishment", "conversion", "settings", "forecast", "meetings"],
     "engine": ["constraints", "constraints/softenings", "constraints/subjects", "constraints/councils",
                "constraints/complex", "placement", "search", "rooms", "verifier", "models"],
     "ui/kit": ["controls", "lists", "grid", "windows", "displays", "domains", "identity", "charts"],

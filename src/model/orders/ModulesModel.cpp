@@ -41,6 +41,7 @@
 #include "model/forecast/RelationsClassePrevMef.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
+#include "model/meetings/SessionsRencontre.h"
 #include "model/establishment/SMSEnvoyes.h"
 #include "model/establishment/SMSTypes.h"
 #include "model/establishment/Statuts.h"
@@ -218,6 +219,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinHoraireSession", &InitialiserHorairesSession, nullptr},
     {"WinRelationProfessionSituation", &InitialiserRelationsProfessionSituation, nullptr},
     {"WinRelationServicesClassePrev", &InitialiserRelationsServicesClassePrev, nullptr},
+    {"WinSessionRencontre", &InitialiserSessionsRencontre, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
