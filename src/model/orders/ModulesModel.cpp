@@ -41,6 +41,7 @@
 #include "model/forecast/RelationsClassePrevMef.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
+#include "model/meetings/Rencontres.h"
 #include "model/meetings/SessionsRencontre.h"
 #include "model/establishment/SMSEnvoyes.h"
 #include "model/establishment/SMSTypes.h"
@@ -220,6 +221,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationProfessionSituation", &InitialiserRelationsProfessionSituation, nullptr},
     {"WinRelationServicesClassePrev", &InitialiserRelationsServicesClassePrev, nullptr},
     {"WinSessionRencontre", &InitialiserSessionsRencontre, nullptr},
+    {"WinRencontre", &InitialiserRencontres, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
