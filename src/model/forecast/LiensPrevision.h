@@ -20,6 +20,8 @@ namespace brevanor {
 
 class TNetBase;
 class TNetGenre;
+class TOrdreDBReseauModal;
+class TResultat;
 class TResultatParCode;
 
 // The memory record of every link kind (the headcount stays 0 in a kind without it).
@@ -65,6 +67,9 @@ struct TDescriptionLien {
   const char* OrdreSupprimerTableau = nullptr;
   const char* OrdreModifierEffectif = nullptr;         // with AvecEffectif
   const char* OrdreModifierEffectifTableau = nullptr;  // with AvecEffectif
+  // The order that gives a link another second end (its parameter the second reference's
+  // field: a record that does not exist 11, a pair already linked 4); nil: none.
+  const char* OrdreModifierSecond = nullptr;
 };
 
 // Field positions in the declaration of every link kind.
@@ -75,6 +80,8 @@ constexpr TChampGenre ChampLien(const TReferenceLien& r, std::size_t memoire, st
   return r.SiTable ? ChampReferenceSiTable(r.Champ, memoire, reseau, r.Genre, r.Echec, r.Code, true)
                    : ChampReference(r.Champ, memoire, reseau, r.Genre, r.Echec, r.Code, true);
 }
+// The change of a link's second end (the row's kind and field).
+TResultat* ModifierSecondBoutLien(TOrdreDBReseauModal* ordre);
 // A headcount is signed.
 inline std::string TexteEffectif(std::uint32_t valeur) { return std::to_string(static_cast<std::int32_t>(valeur)); }
 }  // namespace detail
@@ -101,6 +108,7 @@ struct TDeclarationLien {
                          .Entete = D.Premier.Entete},
       TVerificateurGenre{.Champ = ChampLienSecond, .ClasseCorrection = D.OrdreSupprimer,
                          .Entete = D.Second.Entete}};
+  static constexpr bool AvecSecond = D.OrdreModifierSecond != nullptr;
   static constexpr std::array<std::uint8_t, 3> Creation{ChampLienPremier, ChampLienSecond, ChampLienEffectif};
   static constexpr std::span<const std::uint8_t> ChampsCreation{Creation.data(), D.AvecEffectif ? 3u : 2u};
   static constinit inline const TClasseOrdreGenre ToutesOrdres[] = {
@@ -109,10 +117,17 @@ struct TDeclarationLien {
       {D.OrdreCreer, D.Genre, Champs, FormeOrdre::Creer, -1, nullptr, nullptr, ChampsCreation},
       {D.OrdreSupprimer, D.Genre, Champs, FormeOrdre::Supprimer},
       {D.OrdreSupprimerTableau, D.Genre, Champs, FormeOrdre::SupprimerTableau, -1, nullptr, D.OrdreSupprimer},
-      {D.AvecEffectif ? D.OrdreModifierEffectif : "", D.Genre, ToutesChamps, FormeOrdre::ModifierChamp, ChampLienEffectif,
-       "Effectif"},
-      {D.AvecEffectif ? D.OrdreModifierEffectifTableau : "", D.Genre, ToutesChamps, FormeOrdre::ModifierChampTableau,
-       ChampLienEffectif, "Effectif", D.OrdreModifierEffectif}};
+      // The optional rows, in this order: the second end's change, the headcount's two.
+      {AvecSecond ? D.OrdreModifierSecond : D.AvecEffectif ? D.OrdreModifierEffectif : "", D.Genre, ToutesChamps,
+       FormeOrdre::ModifierChamp, AvecSecond ? ChampLienSecond : ChampLienEffectif,
+       AvecSecond ? D.Second.Champ : "Effectif", nullptr, {}, AvecSecond ? &detail::ModifierSecondBoutLien : nullptr},
+      {AvecSecond ? (D.AvecEffectif ? D.OrdreModifierEffectif : "")
+                  : (D.AvecEffectif ? D.OrdreModifierEffectifTableau : ""),
+       D.Genre, ToutesChamps, AvecSecond ? FormeOrdre::ModifierChamp : FormeOrdre::ModifierChampTableau,
+       ChampLienEffectif, "Effectif", AvecSecond ? nullptr : D.OrdreModifierEffectif},
+      {AvecSecond && D.AvecEffectif ? D.OrdreModifierEffectifTableau : "", D.Genre, ToutesChamps,
+       FormeOrdre::ModifierChampTableau, ChampLienEffectif, "Effectif", D.OrdreModifierEffectif}};
+  static constexpr std::size_t NombreOrdres = 5u + (AvecSecond ? 1u : 0u) + (D.AvecEffectif ? 2u : 0u);
   static constexpr TGenreTable Genre() {
     return TGenreTable{.Nom = D.Nom,
                        .ClasseTable = D.ClasseTable,
@@ -125,7 +140,7 @@ struct TDeclarationLien {
                        .Feminin = D.Feminin,
                        .Dump = Dump,
                        .Fusion = FusionGenre::ParCle,
-                       .Ordres = std::span<const TClasseOrdreGenre>(ToutesOrdres, D.AvecEffectif ? 7u : 5u),
+                       .Ordres = std::span<const TClasseOrdreGenre>(ToutesOrdres, NombreOrdres),
                        .TexteSuppression = D.TexteSuppression,
                        .TexteSuppressionImpossible = D.TexteSuppressionImpossible};
   }
@@ -156,6 +171,10 @@ bool ModifierEffectifLien(const TGenreTable& genre, TNetBase* base, std::uint32_
                           TResultatParCode** resultat, std::uint8_t mode);
 bool ModifierEffectifLiens(const TGenreTable& genre, TNetBase* base, const std::vector<std::uint32_t>& numeros,
                            std::int32_t effectif, TResultatParCode** resultat, std::uint8_t mode);
+
+// The second end of link N changed (kinds with that order).
+bool ModifierSecondLien(const TGenreTable& genre, TNetBase* base, std::uint32_t numero, std::uint32_t second,
+                        TResultatParCode** resultat, std::uint8_t mode);
 
 // Which end a walk starts from: the links of a first reference (pair index), or of a second
 // one (index 4).

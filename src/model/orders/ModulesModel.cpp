@@ -42,6 +42,7 @@
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
 #include "model/meetings/Rencontres.h"
+#include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/SessionsRencontre.h"
 #include "model/establishment/SMSEnvoyes.h"
 #include "model/establishment/SMSTypes.h"
@@ -222,6 +223,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationServicesClassePrev", &InitialiserRelationsServicesClassePrev, nullptr},
     {"WinSessionRencontre", &InitialiserSessionsRencontre, nullptr},
     {"WinRencontre", &InitialiserRencontres, nullptr},
+    {"WinRelationsRencontre", &InitialiserRelationsRencontre, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},

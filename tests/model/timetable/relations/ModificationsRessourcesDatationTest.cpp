@@ -20,6 +20,7 @@
 #include "model/timetable/relations/Publications.h"
 #include "netbase/ControleBase.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/SessionTravail.h"
 #include "netbase/Transactions.h"
 
 namespace brevanor::test {
