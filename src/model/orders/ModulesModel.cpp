@@ -43,6 +43,7 @@
 #include "model/forecast/RelationsServicesClassePrev.h"
 #include "model/meetings/Rencontres.h"
 #include "model/meetings/RelationsRencontre.h"
+#include "model/meetings/SallesProfesseursSession.h"
 #include "model/meetings/SessionsRencontre.h"
 #include "model/establishment/SMSEnvoyes.h"
 #include "model/establishment/SMSTypes.h"
@@ -224,6 +225,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinSessionRencontre", &InitialiserSessionsRencontre, nullptr},
     {"WinRencontre", &InitialiserRencontres, nullptr},
     {"WinRelationsRencontre", &InitialiserRelationsRencontre, nullptr},
+    {"WinRelationSessionRencontreProfSalle", &InitialiserSallesProfesseursSession, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
