@@ -41,6 +41,7 @@
 #include "model/forecast/RelationsClassePrevMef.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
+#include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/Rencontres.h"
 #include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/SallesProfesseursSession.h"
@@ -226,6 +227,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRencontre", &InitialiserRencontres, nullptr},
     {"WinRelationsRencontre", &InitialiserRelationsRencontre, nullptr},
     {"WinRelationSessionRencontreProfSalle", &InitialiserSallesProfesseursSession, nullptr},
+    {"WinDisponibiliteRencontre", &InitialiserDisponibilitesRencontre, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
