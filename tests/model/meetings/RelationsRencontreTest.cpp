@@ -4,16 +4,19 @@
 // take their links with them (mode 1 leaving the base as it was).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "model/OutilsChaqueOrdre.h"
 #include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsPeriodes.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/Professeurs.h"
+#include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/RelationsRencontre.h"
 #include "model/meetings/Rencontres.h"
 #include "model/meetings/SessionsRencontre.h"
@@ -26,9 +29,46 @@
 
 namespace brevanor::test {
 
+// A kind that goes with the class link it names by an order that always refuses: deleting that
+// link is refused, a failure in the middle of a session's deletion.
+struct TypeRefusEssai {
+  std::int32_t Position = 0;
+  std::uint32_t Ident = 0;
+  std::uint32_t Lien = 0;
+};
+extern const TGenreTable GenreRefusLienClasseEssai;
+
+namespace {
+
+constexpr std::array rrRefusChamps{
+    ChampEntier("Ident", offsetof(TypeRefusEssai, Ident), 0),
+    EnCascade(ChampReference("Lien", offsetof(TypeRefusEssai, Lien), 4, "RELATIONCLASSESESSIONRENCONTRE",
+                             "Lien inexistant", 11),
+              "TOrdreSupprimerTableauDeRefusLienClasseEssai"),
+};
+TResultat* rrRefuser(TOrdreDBReseauModal* o) {
+  return o->TraiterForme(931, 9, static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible(),
+                         [o] { LeverErreurParCode(9, static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible()); });
+}
+constinit const TClasseOrdreGenre rrRefusOrdres[] = {
+    {"TOrdreSupprimerRefusLienClasseEssai", &GenreRefusLienClasseEssai, rrRefusChamps, FormeOrdre::Unitaire, -1,
+     nullptr, nullptr, {}, &rrRefuser},
+    {"TOrdreSupprimerTableauDeRefusLienClasseEssai", &GenreRefusLienClasseEssai, rrRefusChamps,
+     FormeOrdre::SupprimerTableau, -1, nullptr, "TOrdreSupprimerRefusLienClasseEssai"},
+};
+
+}  // namespace
+
+constinit const TGenreTable GenreRefusLienClasseEssai{
+    .Nom = "REFUSLIENCLASSEESSAI", .ClasseTable = "TNetRefusLienClasseEssai", .Module = 931,
+    .TailleMemoire = sizeof(TypeRefusEssai), .TailleReseau = 8, .Champs = rrRefusChamps, .Ordres = rrRefusOrdres};
+
 class RelationsRencontreEssai : public BasePeriodesEssai {
  protected:
   void SetUp() override {
+    if (GenreParNom(GenreRefusLienClasseEssai.Nom) == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(GenreRefusLienClasseEssai)) << DefautDeclaration(GenreRefusLienClasseEssai);
+    }
     BasePeriodesEssai::SetUp();
     ASSERT_TRUE(CreerPeriodesParDefaut(base));
     for (const TGenreTable* g : {&GenreTableClasse, &GenreTableProfesseur, &GenreMatiere}) {
@@ -170,6 +210,35 @@ TEST_F(RelationsRencontreEssai, DeletingASessionTakesWhatNamesIt) {
   EXPECT_EQ(Table(GenreRelationRencontreResponsable)->NombreArticles(), 0u);
   EXPECT_EQ(LiensDe(GenreRelationClasseSessionRencontre, base, CoteLien::Premier, classe),
             std::vector<std::uint32_t>{gardee});
+}
+
+// A step of a session's deletion that is refused (here at its class links, after its
+// availabilities went) undoes the whole deletion: the saved base is the same to the byte, and the refusal is
+// answered under the session.
+TEST_F(RelationsRencontreEssai, ARefusedStepUndoesTheWholeDeletion) {
+  // The fixture's student is a bare record the base file could not hold: taken out first.
+  ASSERT_TRUE(TypeQo::Supprimer(Table(GenreEleve)->Curseur(), eleve));
+  const std::uint32_t classe = Classe("3A");
+  TIndisponibiliteRencontre minutes{};
+  TMethodesIndisponibiliteRencontre::DefinirIndisponible(minutes, 1030, true);
+  std::uint32_t propre = 0;
+  ASSERT_TRUE(CreerDisponibiliteRencontre(base, session, session, GER_SessionRencontre, minutes, nullptr, 0, &propre));
+  TypeRefusEssai refus;
+  refus.Lien = Lien(GenreRelationClasseSessionRencontre, classe, session);
+  Ajouter(GenreRefusLienClasseEssai, &refus);
+  // Saved twice: a record's first save may give it its position.
+  for (int fois = 0; fois < 2; ++fois) {
+    TResultat* e = base->EcrireFichiers(nullptr);
+    ASSERT_EQ(e, nullptr) << TexteResultat(e);
+  }
+  const std::vector<std::uint8_t> avant = OctetsFichier(Chemin());
+  ASSERT_FALSE(avant.empty());
+  TResultatParCode* r = nullptr;
+  EXPECT_EQ(CodesApresAppel(SupprimerSessionRencontreNumero(base, session, false, &r, 0), r),
+            (TTroisCodes{ModuleSessionRencontre, 9, session}));
+  EXPECT_TRUE(Table(GenreDisponibiliteRencontre)->Existe(propre));
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  EXPECT_EQ(OctetsFichier(Chemin()), avant);
 }
 
 // A class's deletion takes its session links.
