@@ -18,7 +18,9 @@
 #include "model/courses/Classes.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/Professeurs.h"
+#include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/OrdonnanceurRencontres.h"
+#include "model/meetings/ProceduresSessionRencontre.h"
 #include "model/meetings/Rencontres.h"
 #include "model/meetings/SessionsRencontre.h"
 #include "model/orders/ResultatParCode.h"
@@ -248,6 +250,39 @@ TEST_F(RencontresEssai, MeetingsFollowTheSessionsStart) {
   ASSERT_TRUE(RecalerPlaceRencontresApresModifDebutSession(base, session, 1050, &r, 0));
   EXPECT_EQ(Lire(bloquee).Place, PlaceRencontreAucune);
   EXPECT_EQ(Lire(suit).Place, PlaceRencontreAucune);
+}
+
+// The session's window moved later: asked first (no: nothing changes); then its placed meetings
+// follow the start, its own minutes are shifted, and every set is cut to the new window.
+TEST_F(RencontresEssai, SessionWindowMovedWithItsMeetingsAndMinutes) {
+  const std::uint32_t n = Rencontre();
+  Placer(n, 1030, 5);
+  TIndisponibiliteRencontre propres{}, duProfesseur{};
+  TMethodesIndisponibiliteRencontre::DefinirIndisponible(propres, 1040, true);
+  TMethodesIndisponibiliteRencontre::DefinirIndisponible(duProfesseur, 1025, true);
+  ASSERT_TRUE(CreerDisponibiliteRencontre(base, session, session, GER_SessionRencontre, propres, nullptr, 0));
+  ASSERT_TRUE(CreerDisponibiliteRencontre(base, session, professeur, GER_Professeur, duProfesseur, nullptr, 0));
+  int questions = 0;
+  TResultatParCode* r = nullptr;
+  EXPECT_FALSE(ModifierFenetreSessionRencontre(base, session, 1050, 120, [&] { return ++questions, false; }, &r));
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(Lire(n).Place, 1030u);
+  EXPECT_TRUE(ModifierFenetreSessionRencontre(base, session, 1050, 120, [&] { return ++questions, true; }, &r))
+      << TexteResultat(r);
+  TypeSessionRencontre s;
+  ASSERT_TRUE(TSessionRencontre::LireArticle(base, session, s));
+  EXPECT_EQ(s.DebutSession, 1050);
+  EXPECT_EQ(Lire(n).Place, 1060u);
+  EXPECT_TRUE(TMethodesIndisponibiliteRencontre::Indisponible(
+      TDisponibiliteRencontre::Ensemble(base, session, GER_SessionRencontre, session), 1070));
+  EXPECT_TRUE(TMethodesIndisponibiliteRencontre::EstVide(
+      TDisponibiliteRencontre::Ensemble(base, session, GER_Professeur, professeur)));
+  // A window at the end of the day: the length is changed first so that each step holds.
+  EXPECT_TRUE(ModifierFenetreSessionRencontre(base, session, 1400, 40, [] { return true; }, &r)) << TexteResultat(r);
+  ASSERT_TRUE(TSessionRencontre::LireArticle(base, session, s));
+  EXPECT_EQ(s.DebutSession, 1400);
+  EXPECT_EQ(s.Duree, 40);
+  EXPECT_EQ(Lire(n).Place, 1410u);
 }
 
 // Deleting a meeting in mode 1 changes nothing; delete-or-detach of a meeting without any
