@@ -23,6 +23,7 @@
 #include "model/meetings/ProceduresSessionRencontre.h"
 #include "model/meetings/Rencontres.h"
 #include "model/meetings/SessionsRencontre.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Matieres.h"
@@ -283,6 +284,17 @@ TEST_F(RencontresEssai, SessionWindowMovedWithItsMeetingsAndMinutes) {
   EXPECT_EQ(s.DebutSession, 1400);
   EXPECT_EQ(s.Duree, 40);
   EXPECT_EQ(Lire(n).Place, 1410u);
+}
+
+// A deleted subject leaves its meetings with the none subject.
+TEST_F(RencontresEssai, ADeletedSubjectLeavesTheNoneSubject) {
+  const std::uint32_t n = Rencontre(), latin = AjouterMatiere("Latin");
+  ASSERT_EQ(Modifier(n, "Matiere", latin), TTroisCodes{});
+  ASSERT_EQ(Lire(n).PointeurMatiere, latin);
+  TResultatParCode* r = nullptr;
+  EXPECT_TRUE(ExecuterSurArticleGenre(GenreMatiere, base, "TOrdreSupprimerMatiere", latin, &r, 0))
+      << TexteResultat(r);
+  EXPECT_EQ(Lire(n).PointeurMatiere, matiereVide);
 }
 
 // Deleting a meeting in mode 1 changes nothing; delete-or-detach of a meeting without any
