@@ -23,6 +23,7 @@
 #include "ui/kit/lists/Transfert.h"
 #include "ui/kit/models/Proprietes.h"
 #include "ui/kit/windows/FenetresArrondies.h"
+#include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/MessagesSkin.h"
 
 namespace brevanor {
