@@ -24,8 +24,8 @@ namespace {
 BV_PE_CHAMPS(personnesParticipant, "Participant", "GenreParticipant", "SessionConseil");
 BV_PE_CHAMPS(personnesDestinataire, "Destinataire", "GenreDestinataire", "Numero");
 BV_PE_CHAMPS(personnesElement, "Element", "GenreElement", "Numero");
-BV_PE_CHAMPS(personnesRencontre, "Eleve", "Numero", "Session");
-BV_PE_CHAMPS(personnesLienRencontre, "Rencontre", "Responsable", "Numero");
+BV_PE_CHAMPS(personnesRencontre, "PointeurEleve", "Numero", "Session");
+BV_PE_CHAMPS(personnesLienRencontre, "NumeroRencontre", "NumeroResponsable", "Numero");
 #undef BV_PE_CHAMPS
 constexpr std::array personnesSessionChamps{
     ChampEntier("Ident", offsetof(TypeSessionEssai, Ident), 0),
@@ -55,9 +55,9 @@ TResultat* personnesRencontreOuDetacher(TOrdreDBReseauModal* o) {
     if (!o->AvecEcriture()) return;
     TNetGenre* liens = TableDuGenre(o->Base(), "RELATIONRENCONTRERESPONSABLE");
     bool autre = false;
-    for (std::uint32_t l : ArticlesReferencant(liens, "Rencontre", rencontre)) {
+    for (std::uint32_t l : ArticlesReferencant(liens, "NumeroRencontre", rencontre)) {
       std::uint32_t r = 0;
-      (void)LireNombreChampGenre(liens, l, "Responsable", r);
+      (void)LireNombreChampGenre(liens, l, "NumeroResponsable", r);
       if (r == responsable)
         TResultatParCode::LeverSiErreur(liens->Detruire(l));
       else

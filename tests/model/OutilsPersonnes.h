@@ -5,6 +5,12 @@
 // run), with a helper that registers them before a base is made.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <cstring>
+
+#include <algorithm>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,8 +42,8 @@ struct TypeDependantEssai {
 };
 // "CONVOCATIONCONSEIL", "INDISPONIBILITEPARTICIPANTCONSEIL" (Participant, GenreParticipant,
 // SessionConseil), "COURRIERENVOYE" (Destinataire, GenreDestinataire),
-// "DISPONIBILITERENCONTRE" (Element, GenreElement), "RENCONTRE" (Eleve),
-// "RELATIONRENCONTRERESPONSABLE" (Rencontre, Responsable) and "SESSIONCONSEIL"
+// "DISPONIBILITERENCONTRE" (Element, GenreElement), "RENCONTRE" (PointeurEleve),
+// "RELATIONRENCONTRERESPONSABLE" (NumeroRencontre, NumeroResponsable) and "SESSIONCONSEIL"
 // (Date as a real); each with its deletion orders. The meetings' order
 // "TOrdreSupprimerTableauRencontreOuDetacherResponsable" takes the guardian out of each
 // meeting, which goes when no guardian is left.
@@ -97,7 +103,23 @@ class BasePersonnesEssai : public BaseElevesEssai {
     d.A = a;
     d.B = b;
     d.C = c;
-    return Ajouter(GenresDependantsEssai[genre], &d);
+    const TGenreTable& essai = GenresDependantsEssai[genre];
+    TNetGenre* t = Table(essai);
+    if (t == nullptr || &t->Genre() == &essai) return Ajouter(essai, &d);
+    // The system's own kind stands in the stand-in's place: its fields of the same names take
+    // the values.
+    const TGenreTable& reel = t->Genre();
+    std::vector<std::uint8_t> article(reel.TailleMemoire, 0);
+    for (const TChampGenre& champ : essai.Champs) {
+      if (champ.Memoire < 8) continue;
+      const std::int32_t i = reel.Champ(champ.Nom);
+      if (i < 0) continue;
+      std::uint32_t valeur = 0;
+      std::memcpy(&valeur, reinterpret_cast<const std::uint8_t*>(&d) + champ.Memoire, 4);
+      const TChampGenre& cible = reel.Champs[static_cast<std::size_t>(i)];
+      std::memcpy(article.data() + cible.Memoire, &valeur, std::min<std::uint32_t>(cible.Octets(), 4));
+    }
+    return Ajouter(reel, article.data());
   }
   std::uint32_t NombreDe(std::size_t genre) { return Table(GenresDependantsEssai[genre])->NombreArticles(); }
   // A sent SMS to the person of that recipient kind (1 guardian, 2 student), written straight

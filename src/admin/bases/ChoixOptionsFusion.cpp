@@ -172,6 +172,7 @@ void TModeleChoixOptionsFusion::Appliquer(TOptionsFusionZoK& options) const {
         if (Choix(liste)[i]) cible.push_back(Sessions(liste)[i].Numero);
       std::sort(cible.begin(), cible.end());
     }
+    options.SessionsRencontresChoisies = true;
   }
   if ((Drapeaux_ & FusionEtablissementAChoisir) != 0) {
     options.CodeEtablissement = CodeEtablissement.substr(0, 8);

@@ -68,6 +68,7 @@ void TOptionsFusionZoK::Initialiser() {
   OptionAbsences = 1;
   SessionsConseils.clear();
   SessionsRencontres.clear();
+  SessionsRencontresChoisies = false;
   DecalageDebut = 0;
   RelationsSallesAbandonnees = false;
   CoursAbandonnes = 0;

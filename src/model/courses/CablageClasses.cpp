@@ -309,7 +309,7 @@ const char* cabTableDEtape(std::string_view etape) {
       {EtapeClasse::ServicesRepartition, "RELATIONSERVICEREPARTCLASSE"},
       {EtapeClasse::ServicesPrevisionnels, "SERVICEPREVISIONNEL"},
       {EtapeClasse::Rencontres, "RENCONTRE"},
-      {EtapeClasse::SessionsRencontre, "SESSIONRENCONTRE"},
+      {EtapeClasse::SessionsRencontre, "RELATIONCLASSESESSIONRENCONTRE"},
       {EtapeClasse::Violations, "VIOLATION"},
       {EtapeClasse::Absences, "ABSENCE"},
       {EtapeClasse::ServicesApresNiveau, "SERVICEPREVISIONNEL"},

@@ -89,7 +89,7 @@ enum UsageClasse : std::uint32_t {
   UC_Assouplissements = 1u << 6,           // "RELATIONASSOUPLISSEMENTMATIERERESSOURCE"
   UC_RelationsMatiere = 1u << 7,           // "RELATIONCLASSEMATIERE"
   UC_MEF = 1u << 8,                        // "MEF"
-  UC_SessionsRencontre = 1u << 9,          // "SESSIONRENCONTRE"
+  UC_SessionsRencontre = 1u << 9,          // "RELATIONCLASSESESSIONRENCONTRE"
   UC_Cours = 1u << 10,                     // courses naming the class
   UC_CoursLies = 1u << 11,                 // courses of its parts and of the groups that contain it
   UC_DisciplinesStructurePRV = 1u << 12,   // "RELATIONDISCIPLINESTRUCTUREPRV"

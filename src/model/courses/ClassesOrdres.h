@@ -31,7 +31,7 @@ inline constexpr std::string_view Conseils = "TOrdreSupprimerTableauDeConseilsDe
 inline constexpr std::string_view ServicesRepartition = "TOrdreSupprimerTableauDeRelationsServiceRepartClasse";
 inline constexpr std::string_view ServicesPrevisionnels = "TOrdreSupprimerTableauDeServicesPrevisionnels";
 inline constexpr std::string_view Rencontres = "TOrdreSupprimerTableauDeRencontres";
-inline constexpr std::string_view SessionsRencontre = "TOrdreSupprimerTableauDeRelationsSessionRencontreClasse";
+inline constexpr std::string_view SessionsRencontre = "TOrdreSupprimerTableauDeRelationsClasseSessionRencontre";
 inline constexpr std::string_view Violations = "TOrdreSupprimerTableauDeViolations";
 inline constexpr std::string_view Absences = "TOrdreSupprimerTableauDeAbsences";
 // The other orders.

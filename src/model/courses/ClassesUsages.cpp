@@ -236,7 +236,7 @@ std::uint32_t TAccesClasses::Usages(TNetBase* base, std::uint32_t classe, std::u
       {UC_Assouplissements, "RELATIONASSOUPLISSEMENTMATIERERESSOURCE"},
       {UC_RelationsMatiere, "RELATIONCLASSEMATIERE"},
       {UC_MEF, "MEF"},
-      {UC_SessionsRencontre, "SESSIONRENCONTRE"},
+      {UC_SessionsRencontre, "RELATIONCLASSESESSIONRENCONTRE"},
       {UC_DisciplinesStructurePRV, "RELATIONDISCIPLINESTRUCTUREPRV"},
       {UC_ServicesRepartition, "RELATIONSERVICEREPARTCLASSE"},
       {UC_Rencontres, "RENCONTRE"},

@@ -271,12 +271,12 @@ TResultat* TraiterDetacherEleveDeSonResponsable(TOrdreDBReseauModal* o) {
       } else {
         TNetGenre* liensRencontres = TableDuGenre(base, liens::GenreRencontreResponsable);
         TNetGenre* rencontres = TableDuGenre(base, liens::GenreRencontre);
-        for (std::uint32_t l : ArticlesReferencant(liensRencontres, "Responsable", g)) {
+        for (std::uint32_t l : ArticlesReferencant(liensRencontres, "NumeroResponsable", g)) {
           std::uint32_t r = 0, eleve = 0;
-          if (!LireNombreChampGenre(liensRencontres, l, "Rencontre", r) ||
-              !LireNombreChampGenre(rencontres, r, "Eleve", eleve) || eleve != n)
+          if (!LireNombreChampGenre(liensRencontres, l, "NumeroRencontre", r) ||
+              !LireNombreChampGenre(rencontres, r, "PointeurEleve", eleve) || eleve != n)
             continue;
-          if (ArticlesReferencant(liensRencontres, "Rencontre", r).size() == 1)
+          if (ArticlesReferencant(liensRencontres, "NumeroRencontre", r).size() == 1)
             eoSousOrdreDe(o, liens::GenreRencontre, "TOrdreSupprimerRencontre", r, [](TOrdreDBReseauModal*) {});
           else
             eoSousOrdreDe(o, liens::GenreRencontreResponsable, "TOrdreSupprimerRelationRencontreResponsable", l,

@@ -40,7 +40,8 @@ inline constexpr TLienPersonne ConvocationsEleve{"CONVOCATIONCONSEIL", "Particip
 inline constexpr TLienPersonne IndisponibilitesEleve{"INDISPONIBILITEPARTICIPANTCONSEIL", "Participant",
                                                      "GenreParticipant", 2,
                                                      "TOrdreSupprimerTableauDeIndisponibilitesParticipantConseil"};
-inline constexpr TLienPersonne RencontresEleve{"RENCONTRE", "Eleve", nullptr, 0, "TOrdreSupprimerTableauDeRencontres"};
+inline constexpr TLienPersonne RencontresEleve{"RENCONTRE", "PointeurEleve", nullptr, 0,
+                                               "TOrdreSupprimerTableauDeRencontres"};
 inline constexpr TLienPersonne SMSEleve{"SMS", "Destinataire", "GenreDestinataire", 2, "TOrdreSupprimerTableauDeSMS"};
 inline constexpr TLienPersonne CourriersEleve{"COURRIERENVOYE", "Destinataire", "GenreDestinataire", 2,
                                               "TOrdreSupprimerTableauDeCourrierEnvoyes"};

@@ -1,5 +1,7 @@
 #include "model/courses/TablesComposition.h"
 
+#include <algorithm>
+
 #include "core/objects/BitSet.h"
 #include "core/objects/Serialisation.h"
 #include "core/services/Qo.h"
@@ -83,6 +85,35 @@ void TMethodesIndisponibiliteRencontre::Deserialiser(TIndisponibiliteRencontre& 
 
 bool TMethodesIndisponibiliteRencontre::Indisponible(const TIndisponibiliteRencontre& grille, std::uint16_t minute) {
   return TMethodesBitSet::Contient(grille, minute);
+}
+
+TIndisponibiliteRencontre TMethodesIndisponibiliteRencontre::Limiter(const TIndisponibiliteRencontre& grille,
+                                                                     std::int32_t debut, std::int32_t fin) {
+  return Decaler(grille, debut, fin, 0);
+}
+
+TIndisponibiliteRencontre TMethodesIndisponibiliteRencontre::Decaler(const TIndisponibiliteRencontre& grille,
+                                                                     std::int32_t debut, std::int32_t fin,
+                                                                     std::int32_t decalage) {
+  constexpr std::int32_t derniere = static_cast<std::int32_t>(NombreMotsIndisponibiliteRencontre * 32) - 1;
+  TIndisponibiliteRencontre resultat{};
+  for (std::int32_t m = std::max(debut, 0); m <= std::min(fin, derniere); ++m) {
+    const std::int64_t cible = static_cast<std::int64_t>(m) + decalage;
+    if (cible < 0 || cible > derniere || !Indisponible(grille, static_cast<std::uint16_t>(m))) continue;
+    DefinirIndisponible(resultat, static_cast<std::uint16_t>(cible), true);
+  }
+  return resultat;
+}
+
+TIndisponibiliteRencontre TMethodesIndisponibiliteRencontre::Reunir(const TIndisponibiliteRencontre& a,
+                                                                    const TIndisponibiliteRencontre& b) {
+  TIndisponibiliteRencontre resultat{};
+  for (std::size_t i = 0; i < resultat.size(); ++i) resultat[i] = a[i] | b[i];
+  return resultat;
+}
+
+bool TMethodesIndisponibiliteRencontre::EstVide(const TIndisponibiliteRencontre& grille) {
+  return std::all_of(grille.begin(), grille.end(), [](std::uint32_t mot) { return mot == 0; });
 }
 
 void TMethodesIndisponibiliteRencontre::DefinirIndisponible(TIndisponibiliteRencontre& grille, std::uint16_t minute,

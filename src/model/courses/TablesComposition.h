@@ -52,6 +52,15 @@ class TMethodesIndisponibiliteRencontre : public TClasseNonInstanciable {
   static void Deserialiser(TIndisponibiliteRencontre& grille, IFormatter* formatter);
   static bool Indisponible(const TIndisponibiliteRencontre& grille, std::uint16_t minute);
   static void DefinirIndisponible(TIndisponibiliteRencontre& grille, std::uint16_t minute, bool indisponible);
+  // The minutes of [debut, fin] only, the window held to the day (none when fin < debut).
+  static TIndisponibiliteRencontre Limiter(const TIndisponibiliteRencontre& grille, std::int32_t debut,
+                                           std::int32_t fin);
+  // The minutes of [debut, fin] moved by decalage; those that leave the day are dropped.
+  static TIndisponibiliteRencontre Decaler(const TIndisponibiliteRencontre& grille, std::int32_t debut,
+                                           std::int32_t fin, std::int32_t decalage);
+  // Both sets' minutes.
+  static TIndisponibiliteRencontre Reunir(const TIndisponibiliteRencontre& a, const TIndisponibiliteRencontre& b);
+  static bool EstVide(const TIndisponibiliteRencontre& grille);
 };
 
 // A course's week choice: empty for 0, "S1" for 1, "S2" for 2, "H" for any other value.

@@ -18,9 +18,11 @@ TNetGenre* liensTable(const TGenreTable& genre, TNetBase* base) {
   return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
 }
 
-std::string_view liensOrdre(const TGenreTable& genre, FormeOrdre forme) {
+// The kind's row of that form (a field order: of that field).
+std::string_view liensOrdre(const TGenreTable& genre, FormeOrdre forme, std::int32_t champ = ChampLienEffectif) {
+  const bool parChamp = forme == FormeOrdre::ModifierChamp || forme == FormeOrdre::ModifierChampTableau;
   for (const TClasseOrdreGenre& o : genre.Ordres)
-    if (o.Forme == forme) return o.Nom();
+    if (o.Forme == forme && (!parChamp || o.Champ == champ)) return o.Nom();
   return "";
 }
 
@@ -124,6 +126,12 @@ bool ModifierEffectifLiens(const TGenreTable& genre, TNetBase* base, const std::
                            std::int32_t effectif, TResultatParCode** resultat, std::uint8_t mode) {
   return ExecuterSurTableauGenre(genre, base, liensOrdre(genre, FormeOrdre::ModifierChampTableau), numeros, resultat,
                                  mode, [effectif](TOrdreDBReseauModal* o) { o->SetEntier(0, effectif); });
+}
+
+bool ModifierSecondLien(const TGenreTable& genre, TNetBase* base, std::uint32_t numero, std::uint32_t second,
+                        TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurArticleGenre(genre, base, liensOrdre(genre, FormeOrdre::ModifierChamp, ChampLienSecond), numero,
+                                 resultat, mode, [second](TOrdreDBReseauModal* o) { o->SetCardinal(0, second); });
 }
 
 std::vector<std::uint32_t> LiensDe(const TGenreTable& genre, TNetBase* base, CoteLien cote, std::uint32_t reference) {

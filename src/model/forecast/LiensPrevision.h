@@ -290,6 +290,10 @@ bool ModifierEffectifLien(const TGenreTable& genre, TNetBase* base, std::uint32_
 bool ModifierEffectifLiens(const TGenreTable& genre, TNetBase* base, const std::vector<std::uint32_t>& numeros,
                            std::int32_t effectif, TResultatParCode** resultat, std::uint8_t mode);
 
+// The second end of link N changed (kinds with that order).
+bool ModifierSecondLien(const TGenreTable& genre, TNetBase* base, std::uint32_t numero, std::uint32_t second,
+                        TResultatParCode** resultat, std::uint8_t mode);
+
 // Which end a walk starts from: the links of a first reference (pair index), or of a second
 // one (index 4).
 enum class CoteLien : std::uint8_t { Premier, Second };

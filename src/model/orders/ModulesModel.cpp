@@ -48,6 +48,11 @@
 #include "model/forecast/RelationsRelationsMatiereMEF.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
+#include "model/meetings/DisponibilitesRencontre.h"
+#include "model/meetings/Rencontres.h"
+#include "model/meetings/RelationsRencontre.h"
+#include "model/meetings/SallesProfesseursSession.h"
+#include "model/meetings/SessionsRencontre.h"
 #include "model/establishment/SMSEnvoyes.h"
 #include "model/establishment/SMSTypes.h"
 #include "model/establishment/Statuts.h"
@@ -228,6 +233,11 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinHoraireSession", &InitialiserHorairesSession, nullptr},
     {"WinRelationProfessionSituation", &InitialiserRelationsProfessionSituation, nullptr},
     {"WinRelationServicesClassePrev", &InitialiserRelationsServicesClassePrev, nullptr},
+    {"WinSessionRencontre", &InitialiserSessionsRencontre, nullptr},
+    {"WinRencontre", &InitialiserRencontres, nullptr},
+    {"WinRelationsRencontre", &InitialiserRelationsRencontre, nullptr},
+    {"WinRelationSessionRencontreProfSalle", &InitialiserSallesProfesseursSession, nullptr},
+    {"WinDisponibiliteRencontre", &InitialiserDisponibilitesRencontre, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"WinServicePrevisionnel", &InitialiserGenresPrevision, nullptr},

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/objects/Classe.h"
 #include "core/objects/DomaineHebdomadaire.h"
@@ -36,6 +37,10 @@ class TOptionsFusion : public TObject {
   // without number takes the destination's.
   std::uint8_t DrapeauxEtablissements = 0;
   std::string NumeroRNE;
+  // The meeting sessions of the source the merge takes, when it takes only those chosen
+  // (sorted source records); not chosen: every session.
+  bool SessionsRencontresChoisies = false;
+  std::vector<std::uint32_t> SessionsRencontres;
 };
 
 // The merge's options object; nil when the merge has none.

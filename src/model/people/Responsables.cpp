@@ -124,7 +124,7 @@ bool rsUtiliseDisponibilites(TNetGenre* t, std::uint32_t n) {
   return rsUtilise(t, n, liens::DisponibilitesResponsable);
 }
 bool rsUtiliseRencontres(TNetGenre* t, std::uint32_t n) {
-  return !ArticlesReferencant(TableDuGenre(t->GetBase(), liens::GenreRencontreResponsable), "Responsable", n).empty();
+  return !ArticlesReferencant(TableDuGenre(t->GetBase(), liens::GenreRencontreResponsable), "NumeroResponsable", n).empty();
 }
 bool rsUtiliseSMS(TNetGenre* t, std::uint32_t n) { return rsUtilise(t, n, liens::SMSResponsable); }
 bool rsUtiliseCourriers(TNetGenre* t, std::uint32_t n) { return rsUtilise(t, n, liens::CourriersResponsable); }

@@ -178,9 +178,9 @@ TResultat* rsoEnleverContraintes(TOrdreDBReseauModal* o) {
 void rsoRencontres(TOrdreDBReseauModal* o, std::uint32_t n) {
   TNetGenre* liensRencontres = TableDuGenre(o->Base(), liens::GenreRencontreResponsable);
   std::set<std::uint32_t> rencontres;
-  for (std::uint32_t l : ArticlesReferencant(liensRencontres, "Responsable", n)) {
+  for (std::uint32_t l : ArticlesReferencant(liensRencontres, "NumeroResponsable", n)) {
     std::uint32_t r = 0;
-    if (LireNombreChampGenre(liensRencontres, l, "Rencontre", r) && r != 0) rencontres.insert(r);
+    if (LireNombreChampGenre(liensRencontres, l, "NumeroRencontre", r) && r != 0) rencontres.insert(r);
   }
   if (rencontres.empty()) return;
   TNetGenre* t = TableDuGenre(o->Base(), liens::GenreRencontre);

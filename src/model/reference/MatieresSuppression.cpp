@@ -40,7 +40,7 @@ struct TEtapeSuppressionMatiere {
 // Steps 2 (the precisions of the course-resource relations) and 3 (the courses, through the
 // timetable facade) are the kind's own.
 constexpr std::array<TEtapeSuppressionMatiere, 21> msEtapes{{
-    {"RENCONTRE", "Matiere", "TOrdreModifierMatiereTableauRencontres", true},
+    {"RENCONTRE", "PointeurMatiere", "TOrdreModifierMatiereTableauRencontres", true},
     {},
     {},
     {"PROFESSEUR", "NumeroMatierePref", "TOrdreModifierMatierePrefTableauProfesseurs", true},

@@ -10,6 +10,7 @@
 #include "core/objects/Classe.h"
 #include "model/orders/Genres.h"
 #include "model/orders/OrdresGenres.h"
+#include "model/orders/TableGenre.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Disciplines.h"

@@ -582,7 +582,7 @@ TEST_F(ElevesOrdresEssai, DetachFromGuardian) {
   EXPECT_FALSE(rencontres->Existe(avecLui));
   EXPECT_TRUE(rencontres->Existe(aDeux));
   EXPECT_TRUE(rencontres->Existe(autreEleve));
-  EXPECT_EQ(ArticlesReferencant(Table(GenresDependantsEssai[DependantLienRencontre]), "Rencontre", aDeux).size(), 1u);
+  EXPECT_EQ(ArticlesReferencant(Table(GenresDependantsEssai[DependantLienRencontre]), "NumeroRencontre", aDeux).size(), 1u);
   TypeResponsablesEleve re;
   ASSERT_NE(TResponsablesEleve::PourEleve(base, n, &re), 0u);
   EXPECT_EQ(re.Responsable1, seul);

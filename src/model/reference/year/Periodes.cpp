@@ -102,7 +102,7 @@ TResultat* perSupprimer(TOrdreDBReseauModal* o) {
     TNetBase* base = o->Base();
     // The meeting sessions of the period go to the whole-year period.
     ExecuterSurReferencants(o, "SESSIONRENCONTRE", "TOrdreModifierPeriodeTableauSessionsRencontre",
-                            ArticlesReferencant(TableDuGenre(base, "SESSIONRENCONTRE"), "NumeroPeriode", n),
+                            ArticlesReferencant(TableDuGenre(base, "SESSIONRENCONTRE"), "Periode", n),
                             [base](TOrdreDBReseauModal* m) { m->SetCardinal(0, TPeriode::NumeroAnneeComplete(base)); },
                             9, n);
     // Its relations with alternations and calendars go; their alternations become yearly
