@@ -8,6 +8,7 @@
 
 #include "core/objects/Traduction.h"
 #include "core/services/Qo.h"
+#include "model/absences/MotifsAbsence.h"
 #include "model/courses/Effectifs.h"
 #include "model/establishment/GroupesCours.h"
 #include "model/orders/Genres.h"
@@ -582,11 +583,8 @@ V catParticipant(const E& e, const L& l) {
                     ReferenceDuChamp(l, "Participant"), 0));
 }
 template <std::size_t Genre>
-V catTypeMotif(const E&, const L& l) {
-  static constexpr std::array<const char*, 5> champs{"TypeProfesseur", "TypeGroupe", "TypeClasse", "TypePartie",
-                                                     "TypeSalle"};
-  return V::DeTexte(
-      TexteEnumerationNotes(TextesTypeMotifAbsence, static_cast<std::uint32_t>(NombreDuChamp(l, champs[Genre]))));
+V catTypeMotif(const E& e, const L& l) {
+  return V::DeTexte(TexteEnumerationNotes(TextesTypeMotifAbsence, StatutMotifPourGenre(e.Base, l.Numero, Genre)));
 }
 V catRessourceAbsente(const E& e, const L& l) {
   static constexpr std::array<const char*, 5> genres{"PROFESSEUR", "GROUPE", "CLASSE", "PARTIEDECLASSE", "SALLE"};
@@ -600,7 +598,7 @@ V catMinutesDansAnnee(const E& e, const L& l) {
   return V::DeNombre(place == 0xFFFFFFFFu ? 0 : static_cast<std::int64_t>(place) * e.Grille.MinutesParPas);
 }
 V catCause(const E& e, const L& l) {
-  const auto cause = static_cast<std::int32_t>(static_cast<std::uint32_t>(NombreDuChamp(l, "Cause")));
+  const auto cause = static_cast<std::int32_t>(static_cast<std::uint32_t>(NombreDuChamp(l, "CauseAnnulation")));
   if (cause <= 0) return V::DeNombre(cause);
   return V::DeNombre(RangDansIndex(TableDuGenre(e.Base, "ABSENCE"), static_cast<std::uint32_t>(cause), 3));
 }
@@ -613,7 +611,7 @@ constexpr char catEtatService[] = "EtatService", catElection[] = "ModaliteDElect
 // The MEF of a forecast service: that of its last subject-MEF link (none: 0).
 V catMefService(const E& e, const L& l) {
   TNetGenre* liens = TableDuGenre(e.Base, "RELATIONSERVICEMATIEREMEF");
-  const auto& numeros = e.Referencants("RELATIONSERVICEMATIEREMEF", "Service", l.Numero);
+  const auto& numeros = e.Referencants("RELATIONSERVICEMATIEREMEF", "NumeroServicePrev", l.Numero);
   if (liens == nullptr || liens->Curseur() == nullptr || numeros.empty()) return V::DeNombre(0);
   std::uint32_t dernier = numeros.front(), rang = 0;
   for (const std::uint32_t n : numeros)
@@ -622,7 +620,7 @@ V catMefService(const E& e, const L& l) {
       dernier = n;
     }
   const L lien{liens, dernier, TypeQo::ArticleEnPlace(liens->Curseur(), dernier)};
-  const L mef = LigneReferencee(LigneReferencee(lien, "RelationMatiereMEF"), "MEF");
+  const L mef = LigneReferencee(LigneReferencee(lien, "NumeroRelationMatiereMef"), "MEF");
   return V::DeNombre(mef.Article != nullptr ? TNetQo::IdentDe(mef.Article) : 0);
 }
 V catDureeService(const E&, const L& l) {
@@ -701,13 +699,13 @@ constexpr std::array catCoursGenant{RangPropreN("IDENT", 6, 0), RangN("SESSION",
                                     RangN("COURS", 6, "Cours", 7), DrapeauN("ESTGENANT", "EstGenant")};
 constexpr std::array catMotifAbsence{
     RangPropreN("IDENT", 6),
-    TChampNotes{"MOTIF", 'C', 15, RegleNotes::Calcul, "TypeProfesseur", 3, catTypeMotif<0>},
-    TChampNotes{"MOTIFCL", 'C', 15, RegleNotes::Calcul, "TypeClasse", 3, catTypeMotif<2>},
-    TChampNotes{"MOTIFGR", 'C', 15, RegleNotes::Calcul, "TypeGroupe", 3, catTypeMotif<1>},
-    TChampNotes{"MOTIFPA", 'C', 15, RegleNotes::Calcul, "TypePartie", 3, catTypeMotif<3>},
-    TChampNotes{"MOTIFSA", 'C', 15, RegleNotes::Calcul, "TypeSalle", 3, catTypeMotif<4>},
+    TChampNotes{"MOTIF", 'C', 15, RegleNotes::Calcul, "StatutMotif", 3, catTypeMotif<0>},
+    TChampNotes{"MOTIFCL", 'C', 15, RegleNotes::Calcul, "StatutMotif", 3, catTypeMotif<2>},
+    TChampNotes{"MOTIFGR", 'C', 15, RegleNotes::Calcul, "StatutMotif", 3, catTypeMotif<1>},
+    TChampNotes{"MOTIFPA", 'C', 15, RegleNotes::Calcul, "StatutMotif", 3, catTypeMotif<3>},
+    TChampNotes{"MOTIFSA", 'C', 15, RegleNotes::Calcul, "StatutMotif", 3, catTypeMotif<4>},
     TexteN("LIBELLE", 25, "Libelle"),
-    SigneN("COULEUR", 10, "Couleur")};
+    SigneN("COULEUR", 10, "CouleurMotif")};
 constexpr char catPlaceDebutAbs[] = "PlaceDebut", catPlaceFinAbs[] = "PlaceFin";
 constexpr std::array catAbsence{
     RangPropreN("IDENT", 6),
@@ -717,23 +715,24 @@ constexpr std::array catAbsence{
     TChampNotes{"DEBUT", 'N', 10, RegleNotes::Calcul, "PlaceDebut", 3, catMinutesDansAnnee<catPlaceDebutAbs>},
     TChampNotes{"FIN", 'N', 10, RegleNotes::Calcul, "PlaceFin", 3, catMinutesDansAnnee<catPlaceFinAbs>}};
 constexpr std::array catAnnulation{RangPropreN("IDENT", 6), RangN("COURS", 6, "Cours", 7),
-                                   TChampNotes{"CAUSE", 'N', 6, RegleNotes::Calcul, "Cause", 3, catCause}};
-constexpr char catPrefixeD2[] = "D_", catDomaineAnnulation[] = "Domaine";
+                                   TChampNotes{"CAUSE", 'N', 6, RegleNotes::Calcul, "CauseAnnulation", 3, catCause}};
+constexpr char catPrefixeD2[] = "D_", catDomaineAnnulation[] = "DomaineAnnulation";
 std::vector<TChampNotes> catChampsAnnulation(const E&) {
   return catSemainesDe<catPrefixeD2, catDomaineAnnulation>({catAnnulation.begin(), catAnnulation.end()});
 }
-constexpr std::array catClasseMef{RangPropreN("IDENT", 6), RangN("CLASSE", 6, "Classe"), IdentN("MEF", 6, "MEF")};
+constexpr std::array catClasseMef{RangPropreN("IDENT", 6), RangN("CLASSE", 6, "NumeroClasse"),
+                                   IdentN("MEF", 6, "NumeroMEF")};
 constexpr std::array catMatiereMef{RangPropreN("IDENT", 6),
                                    RangN("MATIERE", 6, "Matiere"),
                                    IdentN("MEF", 6, "MEF"),
-                                   DureeN("DUREEMIN", 10, "DureeMin"),
-                                   DureeN("DUREEMAX", 10, "DureeMax"),
+                                   DureeN("DUREEMIN", 10, "DureeMinimum"),
+                                   DureeN("DUREEMAX", 10, "DureeMaximum"),
                                    DureeN("DURDEDOUB", 10, "DureeDedoublee"),
                                    DureeN("DURCLASET", 6, "DureeClasseEtablissement"),
                                    DureeN("DURDEDET", 6, "DureeDedoubleeEtablissement"),
                                    TChampNotes{"MODELECT", 'C', 2, RegleNotes::Calcul, "ModaliteDElection", 3,
                                                catTexteDe<catTextesElection, catElection>},
-                                   DrapeauN("DESACTIVE", "Desactive")};
+                                   DrapeauN("DESACTIVE", "Desactivee")};
 constexpr std::array catServicePrev{
     RangPropreN("IDENT", 6),
     DrapeauN("PERE", "EstPere"),
@@ -774,8 +773,8 @@ constexpr std::array catServiceRepartCours{RangPropreN("IDENT", 6),
                                            NombreN("INDICEPROF", 5, "IndiceProfDuCours")};
 constexpr std::array catServiceRepartClasse{RangPropreN("IDENT", 6), RangN("SERVICE", 6, "Service", 7),
                                             RangN("CLASSE", 6, "Classe")};
-constexpr std::array catCoursServicePrev{RangPropreN("IDENT", 6, 1), RangN("COURS", 6, "Cours", 7),
-                                         RangN("SERVPREV", 6, "ServicePrevisionnel"),
+constexpr std::array catCoursServicePrev{RangPropreN("IDENT", 6, 1), RangN("COURS", 6, "NumeroCours", 7),
+                                         RangN("SERVPREV", 6, "NumeroServicePrev"),
                                          DrapeauN("LIENIMPOSS", "LienImpossible")};
 
 // --- Calendars: the periods of each calendar from its links without alternation ---

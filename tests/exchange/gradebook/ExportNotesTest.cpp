@@ -142,9 +142,8 @@ TEST_F(ExportNotesTest, WritesEveryTable) {
   EXPECT_EQ(essai::LireDBase(Fichier("ZOK_CONSTANTE.DBF")).Enregistrements.size(), 1u);
   EXPECT_EQ(Colonne("ZOK_CONSTANTE.DBF", 21), (std::vector<std::string>{"20090314"}));
   EXPECT_EQ(essai::LireDBase(Fichier("ZOK_PERIODE.DBF")).Enregistrements.size(), 52u);
-  // A kind the base does not hold gives the header and the descriptors only.
-  const std::string niveau = Fichier("ZOK_NIVEAU.DBF");
-  EXPECT_EQ(niveau.size(), 32u + 2 * 32 + 2 + 1);
+  // The levels: the seven standard ones every base holds.
+  EXPECT_EQ(essai::LireDBase(Fichier("ZOK_NIVEAU.DBF")).Enregistrements.size(), 7u);
   const auto heures = essai::LireDBase(Fichier("ZOK_LIBELLEHEURE.DBF"));
   EXPECT_EQ(heures.Enregistrements.size(), InfosBases(contexte, base->GetNumero())->PasParJour);
   for (const std::string& h : Colonne("ZOK_LIBELLEHEURE.DBF", 0)) EXPECT_EQ(h.find(':'), 2u) << h;

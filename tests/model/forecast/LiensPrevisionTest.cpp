@@ -17,6 +17,7 @@
 #include "model/courses/Mef.h"
 #include "model/forecast/OutilsPrevision.h"
 #include "model/forecast/RelationsClassePrevMef.h"
+#include "model/forecast/RelationsMatiereMEF.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
 #include "model/orders/OrdresGenres.h"
@@ -31,7 +32,7 @@ namespace {
 
 const TGenreTable& lpServices = GenreServicesClassePrevEssai;
 const TGenreTable& lpClasses = GenreClassesPrevEssai;
-const TGenreTable& lpRelationsMatiereMef = GenreRelationsMatiereMefEssai;
+const TGenreTable& lpRelationsMatiereMef = GenreRelationMatiereMEF;
 
 const TGenreTable* const lpLiens[] = {&GenreRelationServicesClassePrev, &GenreRelationServiceClassePrevMatiereMef,
                                       &GenreRelationClassePrevMef};
@@ -50,9 +51,10 @@ class LiensPrevisionEssai : public BaseGenresEssai {
     BaseGenresEssai::SetUp();
   }
   std::uint32_t Service(std::uint32_t valeur) { return AjouterNombre(lpServices, valeur); }
-  std::uint32_t Relation(std::uint32_t valeur) {
-    TypeRelationMatiereMefEssai r;
-    r.Valeur = valeur;
+  // A relation written straight into its table (a daughter of no mother: its ends are not
+  // what these links test).
+  std::uint32_t Relation() {
+    TypeRelationMatiereMEF r;
     return Ajouter(lpRelationsMatiereMef, &r);
   }
   std::uint32_t Mef(const std::string& code) {
@@ -74,7 +76,7 @@ class LiensPrevisionEssai : public BaseGenresEssai {
 // father of a child.
 TEST_F(LiensPrevisionEssai, APairIsLinkedOnceAndBothEndsMustExist) {
   const std::uint32_t pere = Service(1), fils = Service(2), autre = Service(3);
-  const std::uint32_t classe = AjouterNombre(lpClasses, 1), mef = Mef("A1"), relation = Relation(1);
+  const std::uint32_t classe = AjouterNombre(lpClasses, 1), mef = Mef("A1"), relation = Relation();
   struct TCas {
     const TGenreTable* Genre;
     std::uint32_t Premier, Second;
@@ -206,7 +208,7 @@ TEST_F(LiensPrevisionEssai, HeadcountsDumpsLayoutsAndChecks) {
   const std::uint32_t la = NumeroLien(GenreRelationClassePrevMef, base, classe, a);
   ASSERT_EQ(Lier(GenreRelationClassePrevMef, classe, b, 0, 10), TTroisCodes{});
   const std::uint32_t lb = NumeroLien(GenreRelationClassePrevMef, base, classe, b);
-  const std::uint32_t pere = Service(1), fils = Service(2), relation = Relation(0);
+  const std::uint32_t pere = Service(1), fils = Service(2), relation = Relation();
   ASSERT_EQ(Lier(GenreRelationServicesClassePrev, pere, fils), TTroisCodes{});
   ASSERT_EQ(Lier(GenreRelationServiceClassePrevMatiereMef, fils, relation), TTroisCodes{});
 

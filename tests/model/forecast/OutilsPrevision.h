@@ -18,6 +18,7 @@
 #include "model/courses/Professeurs.h"
 #include "model/establishment/Statuts.h"
 #include "model/forecast/LiensPrevision.h"
+#include "model/forecast/RelationsMatiereMEF.h"
 #include "model/forecast/ServicesPrevisionnels.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
@@ -43,25 +44,10 @@ constexpr TGenreTable NombrePrevisionEssai(const char* nom, std::uint32_t module
 inline constinit const TGenreTable GenreServicesClassePrevEssai = NombrePrevisionEssai("SERVICECLASSEPREV", 921);
 inline constinit const TGenreTable GenreClassesPrevEssai = NombrePrevisionEssai("CLASSEPREV", 922);
 inline constinit const TGenreTable GenreStructuresClassePrevEssai = NombrePrevisionEssai("STRUCTURECLASSEPREV", 924);
-struct TypeRelationMatiereMefEssai {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  std::uint32_t Valeur = 0;
-  std::uint32_t Mef = 0;
-};
-inline constexpr std::array champsRelationMatiereMefEssai{
-    ChampEntier("Ident", offsetof(TypeRelationMatiereMefEssai, Ident), 0),
-    ChampEntier("Valeur", offsetof(TypeRelationMatiereMefEssai, Valeur), 4),
-    ChampReference("MEF", offsetof(TypeRelationMatiereMefEssai, Mef), 8, "MEF", "MEF inexistant", 26),
-};
-inline constinit const TGenreTable GenreRelationsMatiereMefEssai{
-    .Nom = "RELATIONMATIEREMEF", .ClasseTable = "TNetRelationMatiereMefEssai", .Module = 923,
-    .TailleMemoire = sizeof(TypeRelationMatiereMefEssai), .TailleReseau = 12, .Champs = champsRelationMatiereMefEssai};
-
 // Registers those kinds once (before a base is made).
 inline void EnregistrerGenresPrevisionEssai() {
   for (const TGenreTable* g : {&GenreServicesClassePrevEssai, &GenreClassesPrevEssai, &GenreStructuresClassePrevEssai,
-                               &GenreRelationsMatiereMefEssai})
+                               &GenreRelationMatiereMEF})
     if (GenreParNom(g->Nom) == nullptr) {
       ASSERT_TRUE(EnregistrerGenre(*g)) << g->Nom << " " << DefautDeclaration(*g);
     }
@@ -129,9 +115,9 @@ class BasePrevisionEssai : public BaseGenresEssai {
   std::vector<std::uint8_t> Instantane() { return InstantaneGenres(base); }
   // A subject-MEF relation of that MEF.
   std::uint32_t RelationMatiereMef(std::uint32_t mef) {
-    TypeRelationMatiereMefEssai r;
-    r.Mef = mef;
-    return Ajouter(GenreRelationsMatiereMefEssai, &r);
+    TypeRelationMatiereMEF r;
+    r.MEF = mef;
+    return Ajouter(GenreRelationMatiereMEF, &r);
   }
   TTroisCodes Lier(const TGenreTable& genre, std::uint32_t premier, std::uint32_t second, std::uint8_t mode = 0,
                    std::int32_t effectif = 0) {
