@@ -5,7 +5,7 @@ namespace brevanor {
 
 namespace {
 
-constexpr TDescriptionLien rrDescription{
+constexpr TDescriptionLien rencontreResponsableDescription{
     .Genre = &GenreRelationRencontreResponsable,
     .Nom = "RELATIONRENCONTRERESPONSABLE",
     .ClasseTable = "TNetRelationRencontreResponsable",
@@ -24,7 +24,7 @@ constexpr TDescriptionLien rrDescription{
     .ChangerSecond = {"TOrdreModifierResponsableRelationRencontreResponsable", "NumeroResponsable", 11},
 };
 
-constexpr TDescriptionLien rcsDescription{
+constexpr TDescriptionLien classeSessionRencontreDescription{
     .Genre = &GenreRelationClasseSessionRencontre,
     .Nom = "RELATIONCLASSESESSIONRENCONTRE",
     .ClasseTable = "TNetRelationClasseSessionRencontre",
@@ -44,8 +44,8 @@ constexpr TDescriptionLien rcsDescription{
 
 }  // namespace
 
-constinit const TGenreTable GenreRelationRencontreResponsable = TDeclarationLien<rrDescription>::Genre();
-constinit const TGenreTable GenreRelationClasseSessionRencontre = TDeclarationLien<rcsDescription>::Genre();
+constinit const TGenreTable GenreRelationRencontreResponsable = TDeclarationLien<rencontreResponsableDescription>::Genre();
+constinit const TGenreTable GenreRelationClasseSessionRencontre = TDeclarationLien<classeSessionRencontreDescription>::Genre();
 
 void InitialiserRelationsRencontre() {
   (void)EnregistrerGenre(GenreRelationRencontreResponsable);
