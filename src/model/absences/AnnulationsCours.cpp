@@ -144,17 +144,6 @@ void acParcourirDuCours(TNetGenre* t, std::uint32_t cours, V&& visite) {
   }
 }
 
-[[noreturn]] void acErreurLecture() { throw platform::EErreurFlux(MsgErreurLectureFlux); }
-std::uint32_t acLireCardinal(IFormatter* f) {
-  std::uint32_t v = 0;
-  if (f->LireCardinal(v) != 4) acErreurLecture();
-  return v;
-}
-std::int32_t acLireEntier(IFormatter* f) {
-  std::int32_t v = 0;
-  if (f->LireEntier(v) != 4) acErreurLecture();
-  return v;
-}
 
 // The absences' idents: the base's table of them (none yet: the number as it is).
 std::uint32_t acIdentAbsence(TNetBase* base, std::uint32_t absence) {
@@ -325,8 +314,8 @@ void TOrdreCreerAnnulationCours::SerialiserModeRequete(IFormatter* f) {
 
 void TOrdreCreerAnnulationCours::DeserialiserModeRequete(IFormatter* f) {
   TOrdreEmploiDuTemps::DeserialiserModeRequete(f);
-  Cours = TCours::NumeroDIdent(NetBase(), acLireCardinal(f));
-  const std::int32_t cause = acLireEntier(f);
+  Cours = TCours::NumeroDIdent(NetBase(), fluxemploidutemps::LireCardinal(f));
+  const std::int32_t cause = fluxemploidutemps::LireEntier(f);
   CauseAnnulation = cause < 1 ? cause : static_cast<std::int32_t>(acAbsenceDIdent(NetBase(), static_cast<std::uint32_t>(cause)));
   fluxemploidutemps::LireDomaine(f, DomaineAnnulation);
 }
@@ -338,7 +327,7 @@ void TOrdreCreerAnnulationCours::SerialiserModeReponse(IFormatter* f) {
 
 void TOrdreCreerAnnulationCours::DeserialiserModeReponse(IFormatter* f) {
   TOrdreEmploiDuTemps::DeserialiserModeReponse(f);
-  AnnulationCreee = TNetQo::NumeroDIdentDe(acTable(NetBase()), acLireCardinal(f));
+  AnnulationCreee = TNetQo::NumeroDIdentDe(acTable(NetBase()), fluxemploidutemps::LireCardinal(f));
 }
 
 TResultat* TOrdreModifierDomainesAnnulationCours::Traiter() {
@@ -382,21 +371,14 @@ TResultat* TOrdreModifierDomainesAnnulationCours::Traiter() {
 
 void TOrdreModifierDomainesAnnulationCours::SerialiserModeRequete(IFormatter* f) {
   TOrdreEmploiDuTemps::SerialiserModeRequete(f);
-  TNetGenre* t = acTable(NetBase());
-  std::vector<std::uint32_t> idents;
-  for (std::uint32_t annulation : Annulations) idents.push_back(TNetQo::IdentDeNumeroDe(t, annulation));
-  fluxemploidutemps::EcrireTableauCardinal(f, idents);
+  fluxemploidutemps::EcrireIdents(f, acTable(NetBase()), Annulations);
   fluxemploidutemps::EcrireDomaine(f, DomaineAjout);
   fluxemploidutemps::EcrireDomaine(f, DomaineRetrait);
 }
 
 void TOrdreModifierDomainesAnnulationCours::DeserialiserModeRequete(IFormatter* f) {
   TOrdreEmploiDuTemps::DeserialiserModeRequete(f);
-  TNetGenre* t = acTable(NetBase());
-  std::vector<std::uint32_t> idents;
-  fluxemploidutemps::LireTableauCardinal(f, idents);
-  Annulations.clear();
-  for (std::uint32_t ident : idents) Annulations.push_back(TNetQo::NumeroDIdentDe(t, ident));
+  fluxemploidutemps::LireIdents(f, acTable(NetBase()), Annulations);
   fluxemploidutemps::LireDomaine(f, DomaineAjout);
   fluxemploidutemps::LireDomaine(f, DomaineRetrait);
 }

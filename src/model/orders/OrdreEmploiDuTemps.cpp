@@ -133,6 +133,32 @@ void LireTableauCardinal(IFormatter* f, std::vector<std::uint32_t>& valeurs) {
   valeurs = std::move(lu);
 }
 
+std::uint32_t LireCardinal(IFormatter* f) {
+  std::uint32_t v = 0;
+  if (f->LireCardinal(v) != 4) fluxEdtErreurLecture();
+  return v;
+}
+
+std::int32_t LireEntier(IFormatter* f) {
+  std::int32_t v = 0;
+  if (f->LireEntier(v) != 4) fluxEdtErreurLecture();
+  return v;
+}
+
+void EcrireIdents(IFormatter* f, TNetGenre* table, std::span<const std::uint32_t> numeros) {
+  std::vector<std::uint32_t> idents;
+  idents.reserve(numeros.size());
+  for (const std::uint32_t n : numeros) idents.push_back(TNetQo::IdentDeNumeroDe(table, n));
+  EcrireTableauCardinal(f, idents);
+}
+
+void LireIdents(IFormatter* f, TNetGenre* table, std::vector<std::uint32_t>& numeros) {
+  std::vector<std::uint32_t> idents;
+  LireTableauCardinal(f, idents);
+  numeros.clear();
+  for (const std::uint32_t ident : idents) numeros.push_back(TNetQo::NumeroDIdentDe(table, ident));
+}
+
 }  // namespace fluxemploidutemps
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,8 @@
 
 namespace brevanor {
 
+class TNetGenre;
+
 class TNetBaseZoK;
 
 // A placement refusal: the courses in the way, the reason, whether it was refused.
@@ -64,6 +66,12 @@ void LireOctet(IFormatter* f, std::uint8_t& valeur);
 // A 4-byte count C, then C cardinals.
 void EcrireTableauCardinal(IFormatter* f, std::span<const std::uint32_t> valeurs);
 void LireTableauCardinal(IFormatter* f, std::vector<std::uint32_t>& valeurs);
+// One 4-byte value, the stream read error when missing.
+std::uint32_t LireCardinal(IFormatter* f);
+std::int32_t LireEntier(IFormatter* f);
+// Records of a table sent by their idents, in the array form above.
+void EcrireIdents(IFormatter* f, TNetGenre* table, std::span<const std::uint32_t> numeros);
+void LireIdents(IFormatter* f, TNetGenre* table, std::vector<std::uint32_t>& numeros);
 }  // namespace fluxemploidutemps
 
 class TOrdreEmploiDuTemps : public TOrdreDBReseau {

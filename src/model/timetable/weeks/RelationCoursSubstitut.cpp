@@ -232,12 +232,6 @@ std::vector<std::uint32_t> RelationsDuCoursSurDomaine(TNetBase* base, std::uint3
 
 namespace {
 
-[[noreturn]] void rcsErreurLecture() { throw platform::EErreurFlux(MsgErreurLectureFlux); }
-std::uint32_t rcsLireCardinal(IFormatter* f) {
-  std::uint32_t v = 0;
-  if (f->LireCardinal(v) != 4) rcsErreurLecture();
-  return v;
-}
 
 }  // namespace
 
@@ -275,8 +269,8 @@ void TOrdreCreerRelationCoursSubstitut::SerialiserModeRequete(IFormatter* f) {
 
 void TOrdreCreerRelationCoursSubstitut::DeserialiserModeRequete(IFormatter* f) {
   TOrdreEmploiDuTemps::DeserialiserModeRequete(f);
-  CoursNormal = TCours::NumeroDIdent(NetBase(), rcsLireCardinal(f));
-  CoursSubstitut = TCours::NumeroDIdent(NetBase(), rcsLireCardinal(f));
+  CoursNormal = TCours::NumeroDIdent(NetBase(), fluxemploidutemps::LireCardinal(f));
+  CoursSubstitut = TCours::NumeroDIdent(NetBase(), fluxemploidutemps::LireCardinal(f));
   fluxemploidutemps::LireDomaine(f, Domaine);
 }
 
@@ -287,7 +281,7 @@ void TOrdreCreerRelationCoursSubstitut::SerialiserModeReponse(IFormatter* f) {
 
 void TOrdreCreerRelationCoursSubstitut::DeserialiserModeReponse(IFormatter* f) {
   TOrdreEmploiDuTemps::DeserialiserModeReponse(f);
-  RelationCreee = TNetQo::NumeroDIdentDe(rcsTable(NetBase()), rcsLireCardinal(f));
+  RelationCreee = TNetQo::NumeroDIdentDe(rcsTable(NetBase()), fluxemploidutemps::LireCardinal(f));
 }
 
 TResultat* TOrdreModifierDomaineRelationCoursSubstitut::Traiter() {
@@ -310,21 +304,14 @@ TResultat* TOrdreModifierDomaineRelationCoursSubstitut::Traiter() {
 
 void TOrdreModifierDomaineRelationCoursSubstitut::SerialiserModeRequete(IFormatter* f) {
   TOrdreEmploiDuTemps::SerialiserModeRequete(f);
-  TNetGenre* t = rcsTable(NetBase());
-  std::vector<std::uint32_t> idents;
-  for (std::uint32_t relation : Relations) idents.push_back(TNetQo::IdentDeNumeroDe(t, relation));
-  fluxemploidutemps::EcrireTableauCardinal(f, idents);
+  fluxemploidutemps::EcrireIdents(f, rcsTable(NetBase()), Relations);
   fluxemploidutemps::EcrireDomaine(f, DomaineAjout);
   fluxemploidutemps::EcrireDomaine(f, DomaineRetrait);
 }
 
 void TOrdreModifierDomaineRelationCoursSubstitut::DeserialiserModeRequete(IFormatter* f) {
   TOrdreEmploiDuTemps::DeserialiserModeRequete(f);
-  TNetGenre* t = rcsTable(NetBase());
-  std::vector<std::uint32_t> idents;
-  fluxemploidutemps::LireTableauCardinal(f, idents);
-  Relations.clear();
-  for (std::uint32_t ident : idents) Relations.push_back(TNetQo::NumeroDIdentDe(t, ident));
+  fluxemploidutemps::LireIdents(f, rcsTable(NetBase()), Relations);
   fluxemploidutemps::LireDomaine(f, DomaineAjout);
   fluxemploidutemps::LireDomaine(f, DomaineRetrait);
 }
