@@ -174,6 +174,7 @@ TEST_F(FichesSitesTest, TheGeneralPageHidesTheMEFGroupWithoutItsFeaturesAndStack
             page->CheckBoxAlerteImpression->x() + page->CheckBoxAlerteImpression->width());
   EXPECT_EQ(page->LabelPages->x(), page->EditLimiteImpression->x() + page->EditLimiteImpression->width() + 5);
   // A week name typed is written at once.
+  page->EditSemaineB->end(false);  // typed after the name shown
   QTest::keyClicks(page->EditSemaineB, "bis");
   EXPECT_EQ(Infos().NomSemaineQ2(), page->Page().SemaineB);
   EXPECT_TRUE(Infos().NomSemaineQ2().ends_with("bis"));

@@ -285,7 +285,32 @@ TBVbsSkinSpinEdit::~TBVbsSkinSpinEdit() { Destruction = true; }
 
 // --- Edits ----------------------------------------------------------------------------------
 
-TBVbsSkinEdit::TBVbsSkinEdit(QWidget* parent, const char* element) : TSaisieSkinnable<QLineEdit>(parent, element, 0) {}
+TBVbsSkinEdit::TBVbsSkinEdit(QWidget* parent, const char* element) : TSaisieSkinnable<QLineEdit>(parent, element, 0) {
+  // A long text given by the program would otherwise show its end, the cursor being put after it.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!SaisieEnCours && !hasFocus()) setCursorPosition(0);
+  });
+}
+
+template <class F>
+void TBVbsSkinEdit::EnSaisie(F&& f) {
+  const bool avant = SaisieEnCours;
+  SaisieEnCours = true;
+  f();
+  SaisieEnCours = avant;
+}
+
+void TBVbsSkinEdit::keyPressEvent(QKeyEvent* e) {
+  EnSaisie([&] { QLineEdit::keyPressEvent(e); });
+}
+
+void TBVbsSkinEdit::inputMethodEvent(QInputMethodEvent* e) {
+  EnSaisie([&] { QLineEdit::inputMethodEvent(e); });
+}
+
+void TBVbsSkinEdit::dropEvent(QDropEvent* e) {
+  EnSaisie([&] { QLineEdit::dropEvent(e); });
+}
 
 void TBVbsSkinEdit::focusOutEvent(QFocusEvent* e) {
   setCursorPosition(0);
@@ -300,12 +325,12 @@ TBVSkinPopupMenu* TBVbsSkinEdit::MenuContextuel() {
   const bool selection = hasSelectedText(), ecriture = !isReadOnly();
   const QMimeData* presse = QApplication::clipboard()->mimeData();
   const bool texte = presse && presse->hasText();
-  m->AjouterItem(saisiesTexte(RS_SaisieAnnuler), [this] { undo(); })->setEnabled(isUndoAvailable());
+  m->AjouterItem(saisiesTexte(RS_SaisieAnnuler), [this] { EnSaisie([this] { undo(); }); })->setEnabled(isUndoAvailable());
   m->addSeparator();
-  m->AjouterItem(saisiesTexte(RS_SaisieCouper), [this] { cut(); })->setEnabled(selection && ecriture);
+  m->AjouterItem(saisiesTexte(RS_SaisieCouper), [this] { EnSaisie([this] { cut(); }); })->setEnabled(selection && ecriture);
   m->AjouterItem(saisiesTexte(RS_SaisieCopier), [this] { copy(); })->setEnabled(selection);
-  m->AjouterItem(saisiesTexte(RS_SaisieColler), [this] { paste(); })->setEnabled(texte && ecriture);
-  m->AjouterItem(saisiesTexte(RS_SaisieSupprimer), [this] { del(); })->setEnabled(selection && ecriture);
+  m->AjouterItem(saisiesTexte(RS_SaisieColler), [this] { EnSaisie([this] { paste(); }); })->setEnabled(texte && ecriture);
+  m->AjouterItem(saisiesTexte(RS_SaisieSupprimer), [this] { EnSaisie([this] { del(); }); })->setEnabled(selection && ecriture);
   m->addSeparator();
   const bool tout = selectionStart() == 0 && selectedText().size() == text().size() && !text().isEmpty();
   m->AjouterItem(saisiesTexte(RS_SaisieToutSelectionner), [this] { selectAll(); })->setEnabled(!tout);

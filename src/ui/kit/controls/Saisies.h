@@ -130,9 +130,16 @@ class TBVbsSkinEdit : public TSaisieSkinnable<QLineEdit> {
  protected:
   void focusOutEvent(QFocusEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
+  // Runs a change the user makes; a text set by the program while the edit has no focus shows its start.
+  template <class F>
+  void EnSaisie(F&& f);
   QPointer<TBVSkinPopupMenu> Menu;
+  bool SaisieEnCours = false;
 };
 
 class TBVbsSkinMaskEdit : public TSaisieSkinnable<QLineEdit> {

@@ -126,6 +126,31 @@ TEST_F(SaisiesTest, ComboBoxRechercheEtLargeurDeListe) {
   EXPECT_EQ(combo.currentIndex(), -1);
 }
 
+TEST_F(SaisiesTest, TexteDonneParLeProgrammeMontreSonDebut) {
+  QWidget fenetre;
+  TBVbsSkinEdit edit(&fenetre), autre(&fenetre);
+  edit.resize(60, 17);
+  autre.move(0, 20);
+  fenetre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+  autre.setFocus();
+  const QString longTexte = "Début d'un texte bien plus long que la saisie";
+  edit.setText(longTexte);
+  EXPECT_EQ(edit.cursorPosition(), 0);  // its start is shown, not its end
+  EXPECT_EQ(edit.text(), longTexte);
+
+  // Typing, pasting and the menu's changes keep the cursor where the user works.
+  edit.clear();
+  QTest::keyClicks(&edit, "abc");
+  EXPECT_EQ(edit.text(), "abc");
+  EXPECT_EQ(edit.cursorPosition(), 3);
+  QApplication::clipboard()->setText("de");
+  edit.setSelection(3, 0);
+  edit.MenuContextuel()->actions().at(4)->trigger();  // "Coller"
+  EXPECT_EQ(edit.text(), "abcde");
+  EXPECT_EQ(edit.cursorPosition(), 5);
+}
+
 TEST_F(SaisiesTest, EditRevientAuDebutEtMenuContextuel) {
   TBVbsSkinEdit edit;
   edit.setText("Un texte assez long pour défiler");

@@ -106,6 +106,7 @@ TEST_F(CadresResponsableFormeTest, IdentityDialogLimitsItsEditorsAndStoresTheSec
         EXPECT_EQ(cadre.BoutonImporterNom->x(), cadre.ChampEditNom->geometry().right() + 5);
         EXPECT_TRUE(cadre.CheckBoxDestinataire->isVisibleTo(&cadre));
         EXPECT_TRUE(cadre.CheckBoxRencontresSeparees->isVisibleTo(&cadre));
+        cadre.ZoKPanelEnfants2deg->end(false);  // typed after the count shown
         QTest::keyClicks(cadre.ZoKPanelEnfants2deg, "x2");
         EXPECT_EQ(cadre.ZoKPanelEnfants2deg->text(), "02") << "only digits are typed";
         QTest::keyClick(cadre.ZoKPanelEnfants2deg, Qt::Key_Return);
