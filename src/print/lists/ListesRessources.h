@@ -288,7 +288,7 @@ class IContenuListeRessource : public IContenuImpressionListe {
   virtual std::string TexteRefus(const TDeclarationListeRessource& d, TNetBase* base);
   // The member's choices for a run: the period in the title and what the run asks.
   virtual void PreparerDemande(TDemandeListeRessource& demande) { (void)demande; }
-  // A member's own controls on the panel's options page: its group boxes and, in them, check
+  // A member's own controls on the panel's options pages: its group boxes and, in them, check
   // boxes, pairs of radio buttons (the first for true) and labels, each bound to one of its
   // options (ValeurOption) and enabled by another one when told.
   struct TGroupeMembre {
@@ -297,6 +297,10 @@ class IContenuListeRessource : public IContenuImpressionListe {
     std::int32_t X, Y, Largeur;
     // On the previous group's line: the same top, both as high as the taller one.
     bool MemeLigne = false;
+    // Shown while this option is true (-1: always).
+    std::int32_t MontrePar = -1;
+    // On the second options page, which shows while one of its groups does.
+    bool AutresOptions = false;
   };
   // Besides: date entries, lists (combo boxes) and one-line texts, each bound by its option
   // number to the member's date, list or text below; a change is given to the member, then

@@ -2,6 +2,7 @@
 
 #include <QShowEvent>
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "kernel/Traduire.h"
@@ -215,9 +216,13 @@ void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panne
   const auto montre = [this](const IContenuListeRessource::TOptionMembre& o) {
     return !o.SiPlusieursPeriodes || Contenu->PlusieursPeriodes;
   };
-  std::int32_t y = 8, haut = 8;
-  TBVSkinGroupBox* precedente = nullptr;
+  // Each options page stacks its own groups.
+  std::array<std::int32_t, 2> ys{8, 8}, hauts{8, 8};
+  std::array<TBVSkinGroupBox*, 2> precedentes{nullptr, nullptr};
   for (std::size_t g = 0; g < groupes.size(); ++g) {
+    const std::size_t p = groupes[g].AutresOptions ? 1 : 0;
+    std::int32_t &y = ys[p], &haut = hauts[p];
+    TBVSkinGroupBox*& precedente = precedentes[p];
     auto* boite = new TBVSkinGroupBox();
     boite->setObjectName(QString::fromLatin1(groupes[g].Nom));
     if (groupes[g].CleTexte != nullptr)
@@ -328,8 +333,12 @@ void TFicheImpRessourceListe::CreerControlesMembre(TBVSkinImprimanteListe& panne
     }
     precedente = boite;
     ControlesMembre.push_back(boite);
-    panneau.PlacerDansOptions(boite);
+    if (groupes[g].AutresOptions)
+      panneau.PlacerDansAutresOptions(boite);
+    else
+      panneau.PlacerDansOptions(boite);
   }
+  // The options page stays shown in every mode: it holds the choice of what to print.
   panneau.Options_Affichage = true;
   // An option shown only with several periods takes its line on a taller dialog.
   if (std::any_of(options.begin(), options.end(), [](const auto& o) { return o.SiPlusieursPeriodes; }) &&
@@ -382,6 +391,18 @@ void TFicheImpRessourceListe::ActualiserActivations() {
     for (const char* nom : {o.Nom, o.NomSecond})
       if (QWidget* w = nom != nullptr ? ControleMembre(nom) : nullptr) w->setEnabled(actif);
   }
+  bool autresOptions = false, avecAutresOptions = false;
+  for (const auto& g : Contenu->GroupesMembre()) {
+    const bool* v = g.MontrePar >= 0 ? Contenu->ValeurOption(g.MontrePar) : nullptr;
+    const bool montre = v == nullptr || *v;
+    if (QWidget* w = ControleMembre(g.Nom)) w->setVisible(montre);
+    avecAutresOptions = avecAutresOptions || g.AutresOptions;
+    autresOptions = autresOptions || (g.AutresOptions && montre);
+  }
+  TImpressionDialogueListeZOK* z = SortieZOK();
+  if (!avecAutresOptions || z == nullptr || z->Forme().Options2_Affichage == autresOptions) return;
+  z->Forme().Options2_Affichage = autresOptions;
+  z->Forme().ActualiserControles();
 }
 
 void TFicheImpRessourceListe::ActualiserCaseColonnes() {

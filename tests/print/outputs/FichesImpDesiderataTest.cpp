@@ -114,6 +114,48 @@ TEST_F(FichesImpDesiderata, NoChoiceOfAllTheExtractionChosen) {
   (void)Rendu(*dialogues[0], "desiderata-parents-dialogue");
 }
 
+// The list mode's layout group and the sheet's groups show with their mode; the introduction
+// and the legend are on the customisation page, shown in the sheet mode only, while the
+// contents page, which holds the choice of what to print, stays shown in both modes.
+TEST_F(FichesImpDesiderata, GroupsAndPagesFollowTheMode) {
+  const std::uint32_t e = Familles.Eleve("MARTIN", "Léo", Ecole.Classes[0]);
+  Familles.Lier(e, Familles.Responsable("MARTIN", "Anne"));
+  Voeu(0, e, {});
+  TListeRessourcesRencontreImp::RemplirElevesSession(r, 1, 0);
+  r.Profs = {Ecole.Professeurs[0]};
+  struct TCas {
+    std::unique_ptr<TFicheImpRessourceListe> Dialogue;
+    bool EnTeteSelonMode;  // the sheet header shows in the sheet mode only
+  };
+  TCas cas[] = {{Parents(GenreRencontreEleves), true}, {Professeurs(), false}};
+  for (TCas& c : cas) {
+    TFicheImpRessourceListe& d = *c.Dialogue;
+    TBVSkinImprimanteListe& panneau = d.SortieZOK()->Forme();
+    QWidget* option = d.ControleMembre("GroupBoxOption");
+    QWidget* entete = d.ControleMembre("GroupBoxEnteteFiche");
+    QWidget* intro = d.ControleMembre("GroupBoxTexteIntroduction");
+    QWidget* legende = d.ControleMembre("GroupBoxLegende");
+    ASSERT_TRUE(option && entete && intro && legende);
+    EXPECT_EQ(intro->parentWidget(), panneau.Page(3));
+    EXPECT_EQ(legende->parentWidget(), panneau.Page(3));
+    EXPECT_EQ(option->parentWidget(), panneau.Page(2));
+    for (const bool feuille : {false, true, false}) {
+      QTest::mouseClick(d.ControleMembre(feuille ? "RadioButtonFicheRenseignement" : "RadioButtonDesiderata"),
+                        Qt::LeftButton);
+      SCOPED_TRACE(feuille ? "sheet" : "list");
+      EXPECT_TRUE(panneau.Page(2)->TabVisible());
+      EXPECT_EQ(panneau.Page(3)->TabVisible(), feuille);
+      EXPECT_EQ(option->isVisibleTo(panneau.Page(2)), !feuille);
+      EXPECT_EQ(entete->isVisibleTo(panneau.Page(2)), feuille || !c.EnTeteSelonMode);
+      EXPECT_EQ(intro->isVisibleTo(panneau.Page(3)), feuille);
+    }
+  }
+  QTest::mouseClick(cas[0].Dialogue->ControleMembre("RadioButtonFicheRenseignement"), Qt::LeftButton);
+  QWidget* page = cas[0].Dialogue->SortieZOK()->Forme().Page(3);
+  page->show();
+  (void)Rendu(*page, "personnalisation-desiderata-parents");
+}
+
 // Each mode keeps its own page settings, through a change of mode and a reopening.
 TEST_F(FichesImpDesiderata, EachModeKeepsItsOwnPageSettings) {
   const std::uint32_t e = Familles.Eleve("MARTIN", "Léo", Ecole.Classes[0]);

@@ -614,11 +614,12 @@ using TGCMp = IContenuListeRessource::TGenreControleMembre;
 
 constexpr TGMp groupesProfesseur[] = {
     {"RadioGroupChoixImpression", "WinImpressionChoisissezVotreImpression", 8, 4, 255},
-    {"GroupBoxOption", "WinImpressionDisposition", 273, 4, 255, true},
+    {"GroupBoxOption", "WinImpressionDisposition", 273, 4, 255, true, OptionModeDes},
     {"GroupBoxCorpsFiche", "FicImpGrilleRencontreParentsElevesCorpsFiche", 8, 68, 255},
     {"GroupBoxEnteteFiche", "FicImpGrilleRencontreParentsElevesEnteteFiche", 273, 68, 255, true},
-    {"GroupBoxTexteIntroduction", "FicImpDesiderataParentsElevesTexteIntoduction", 8, 154, 520},
-    {"GroupBoxLegende", "FicImpDesiderataParentsElevesLegende", 8, 200, 520}};
+    {"GroupBoxTexteIntroduction", "FicImpDesiderataParentsElevesTexteIntoduction", 8, 154, 520, false, OptionFicheDes,
+     true},
+    {"GroupBoxLegende", "FicImpDesiderataParentsElevesLegende", 8, 200, 520, false, OptionFicheDes, true}};
 constexpr TOMp optionsProfesseur[] = {
     {TGCMp::Radios, "RadioButtonDesiderata", "FicImpDesiderataParentsElevesListeDesDesiderata", 0, 12, 18, 230,
      OptionModeDes, -1, "RadioButtonFicheRenseignement", "FicImpDesiderataParentsElevesLaFicheDeRenseignementsARemplir",

@@ -955,11 +955,12 @@ using TGCMd = IContenuListeRessource::TGenreControleMembre;
 
 constexpr TGMd groupesParents[] = {
     {"RadioGroupChoixImpression", "WinImpressionChoisissezVotreImpression", 8, 4, 255},
-    {"GroupBoxOption", "WinImpressionDisposition", 273, 4, 255, true},
+    {"GroupBoxOption", "WinImpressionDisposition", 273, 4, 255, true, OptionModeDes},
     {"GroupBoxCorpsFiche", "FicImpGrilleRencontreParentsElevesCorpsFiche", 8, 64, 255},
-    {"GroupBoxEnteteFiche", "FicImpGrilleRencontreParentsElevesEnteteFiche", 273, 64, 255, true},
-    {"GroupBoxTexteIntroduction", "FicImpDesiderataParentsElevesTexteIntoduction", 8, 198, 520},
-    {"GroupBoxLegende", "FicImpDesiderataParentsElevesLegende", 8, 244, 520}};
+    {"GroupBoxEnteteFiche", "FicImpGrilleRencontreParentsElevesEnteteFiche", 273, 64, 255, true, OptionFicheDes},
+    {"GroupBoxTexteIntroduction", "FicImpDesiderataParentsElevesTexteIntoduction", 8, 198, 520, false, OptionFicheDes,
+     true},
+    {"GroupBoxLegende", "FicImpDesiderataParentsElevesLegende", 8, 244, 520, false, OptionFicheDes, true}};
 constexpr TOMd optionsParents[] = {
     {TGCMd::Radios, "RadioButtonDesiderata", "FicImpDesiderataParentsElevesListeDesDesiderata", 0, 12, 18, 230,
      OptionModeDes, -1, "RadioButtonFicheRenseignement", "FicImpDesiderataParentsElevesLaFicheDeRenseignementsARemplir",
