@@ -23,7 +23,12 @@ namespace brevanor {
 namespace {
 constexpr std::uint8_t salleLibreProgrammeGenreSalles = 6, salleLibreProgrammeGenreCours = 7;
 
-TPreferencesUtilisateur salleLibreProgrammePreferences() {
+// The user settings of the base the search works on; the defaults only when the application
+// keeps none for it.
+TPreferencesUtilisateur salleLibreProgrammePreferences(const TServicesApplicationCalcul& services) {
+  if (auto* parametres = dynamic_cast<TParametresUtilisateurPreferences*>(services.Application.ParametresUtilisateur());
+      parametres != nullptr && services.Numero >= 0 && services.Numero <= 3)
+    return parametres->Preferences(services.Numero);
   TPreferencesUtilisateur p;
   ValeursParDefautPreferences(p);
   return p;
@@ -85,11 +90,11 @@ std::optional<TCoursRecherche> TApplicationRechercheSalleLibreProgramme::CoursCo
 }
 
 bool TApplicationRechercheSalleLibreProgramme::DeplacementCoursVerrouillesPermis() {
-  return salleLibreProgrammePreferences().PermettreDeplacementCoursVerrouilles != 0;
+  return salleLibreProgrammePreferences(Services).PermettreDeplacementCoursVerrouilles != 0;
 }
 
 std::uint8_t TApplicationRechercheSalleLibreProgramme::EtatCoursPosesALaMain() {
-  return salleLibreProgrammePreferences().EtatCoursPosesALaMain;
+  return salleLibreProgrammePreferences(Services).EtatCoursPosesALaMain;
 }
 
 bool TApplicationRechercheSalleLibreProgramme::PeriodeCloturee() {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/application/PreferencesUtilisateur.h"
 #include "engine/models/OutilsModelesCalculEssai.h"
 #include "engine/search/OutilsStrategies.h"
 #include "model/orders/ResultatParCode.h"
@@ -422,4 +423,19 @@ TEST_F(FicheAffRechercheSalleLibreTest, ListeDesCoursSansCoursSurLaFiche) {
   EXPECT_EQ(f.CaptionInfos->Caption(), Texte("FicAffRechercheSalleLibreSelectionnerUnCours"));
   const QImage image = KitTest::Rendu(f, "FicheAffRechercheSalleLibreListeCours");
   EXPECT_GT(PixelsSombres(image, Zone(f.BtnSallesExtraites)), 10) << "the button's caption is painted";
+}
+
+// The placement preferences the search follows are the user's settings of its base.
+TEST_F(FicheAffRechercheSalleLibreTest, LesPreferencesDePlacementSontCellesDeLaBase) {
+  EXPECT_TRUE(Programme->DeplacementCoursVerrouillesPermis());  // no settings kept: the defaults
+  EXPECT_EQ(Programme->EtatCoursPosesALaMain(), 3);
+  auto parametres = std::make_unique<TParametresUtilisateurPreferences>();
+  TPreferencesUtilisateur& p = parametres->Preferences(0);
+  p.PermettreDeplacementCoursVerrouilles = 0;
+  p.EtatCoursPosesALaMain = 1;
+  parametres->Preferences(1).EtatCoursPosesALaMain = 2;  // another base's
+  Application.DefinirParametresUtilisateur(std::move(parametres));
+  EXPECT_FALSE(Programme->DeplacementCoursVerrouillesPermis());
+  EXPECT_EQ(Programme->EtatCoursPosesALaMain(), 1);
+  Application.DefinirParametresUtilisateur(nullptr);
 }
