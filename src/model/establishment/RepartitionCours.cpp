@@ -308,15 +308,7 @@ void GenererGroupesMORVANE(TNetBase* base) {
         services->PreparerCoursPourExport();
         services->AppliquerPeriodeAuxCours(d.PeriodeCourante);
       }
-      std::vector<std::uint32_t> fils;
-      (void)TCours::PourChaque(base, 7, [&](std::uint32_t n) {
-        TypeCours c;
-        if (TCours::Lire(base, n, c) && c.StatutCours == SC_EnseignementNormal && c.Parente == PC_CoursFils &&
-            c.DansDomaine != 0 && !TCours::EstCoEnseignementDe(c))
-          fils.push_back(n);
-        return false;
-      });
-      (void)CreerGroupesDeCours(base, fils, true, true);
+      (void)PreparerCoursFilsExportNotes(base, false);
       (void)CreerGroupesDeTousLesCours(base, true, true, false);
       if (services != nullptr) services->ActualiserListeCours();
     });
