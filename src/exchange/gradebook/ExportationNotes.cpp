@@ -88,7 +88,8 @@ TResultatExportationNotes TExportation::Exporter() {
     if (AfficherMessageDonnees(&Contexte, texte, genreQuestion, boutonsOuiNon,
                                TexteTraduit("WinExportation/TitrePourChangerActivation")) != reponseOui) {
       desactiverExportAutomatique(Contexte, parametres);
-      Liberer(base->Enregistrer());
+      TPossede<TResultat> enregistrement(base->Enregistrer());
+      if (enregistrement) r.Erreur = enregistrement->Message();
       r.Interrompu = true;
       return r;
     }
