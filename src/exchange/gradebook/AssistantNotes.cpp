@@ -1,5 +1,6 @@
 #include "exchange/gradebook/AssistantNotes.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -200,6 +201,52 @@ TInfosAffichageAssistantExportMORVANE::TRenommage TInfosAffichageAssistantExport
                  .Executer(nullptr)
              ? TRenommage::Fait
              : TRenommage::Refuse;
+}
+
+bool TInfosAffichageAssistantExportMORVANE::ACoursExportables(std::uint8_t genre, std::uint32_t ressource) const {
+  TNetBase* base = Base();
+  for (std::uint32_t relation : TRelationCoursRessource::RelationsDeRessource(base, genre, ressource)) {
+    const std::uint32_t cours = TRelationCoursRessource::GetNumeroCours(base, relation);
+    if (CoursNonExportables.count(cours) == 0 && DansEtablissement(cours) && StatutCours(cours) != 2 &&
+        StatutCours(cours) != 255)
+      return true;
+  }
+  return false;
+}
+
+std::vector<std::uint32_t> TInfosAffichageAssistantExportMORVANE::ClassesDeLEtablissement() const {
+  TNetBase* base = Base();
+  std::vector<std::uint32_t> classes;
+  (void)TAccesClasses::PourChaque(base, [&](std::uint32_t n) {
+    TypeClasse c;
+    if (TAccesClasses::LireArticle(base, n, c) && !TAccesClasses::GetNom(base, n).empty() &&
+        (!Filtre || c.Etablissement == Etab))
+      classes.push_back(n);
+    return false;
+  });
+  std::sort(classes.begin(), classes.end());
+  return classes;
+}
+
+std::vector<std::uint32_t> TInfosAffichageAssistantExportMORVANE::ControlerClassesSansEleve(
+    std::pair<std::uint8_t, std::uint32_t>* sansEleve) const {
+  TNetBase* base = Base();
+  std::vector<std::uint32_t> trouvees;
+  for (std::uint32_t classe : ClassesDeLEtablissement()) {
+    if (!ACoursExportables(GenreClasse, classe)) continue;
+    if (TAccesClasses::GetEffectif(base, classe) == 0) {
+      if (sansEleve != nullptr) *sansEleve = {GenreClasse, classe};
+      trouvees.push_back(classe);
+      continue;
+    }
+    for (std::uint32_t partie : TAccesClasses::GetPartiesDeClasse(base, classe))
+      if (ACoursExportables(GenrePartieDeClasse, partie) && TAccesPartiesDeClasse::GetEffectif(base, partie) == 0) {
+        if (sansEleve != nullptr) *sansEleve = {GenrePartieDeClasse, partie};
+        trouvees.push_back(classe);
+        break;
+      }
+  }
+  return trouvees;
 }
 
 bool TInfosAffichageAssistantExportMORVANE::AnneeScolaireCoherente(std::string& texte) const {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace brevanor {
 
@@ -80,6 +82,16 @@ class TInfosAffichageAssistantExportMORVANE {
   // The course belongs to the chosen establishment (always true without the filter; a course
   // without class and part belongs to every establishment).
   [[nodiscard]] bool DansEtablissement(std::uint32_t cours) const;
+
+  // One of the resource's courses will be exported: not among the non-exportable ones, in the
+  // chosen establishment, and of a status other than "not exported".
+  [[nodiscard]] bool ACoursExportables(std::uint8_t genre, std::uint32_t ressource) const;
+  // The named classes of the chosen establishment (of every one without the filter), in
+  // record-number order.
+  [[nodiscard]] std::vector<std::uint32_t> ClassesDeLEtablissement() const;
+  // The classes with exportable courses that have no student, or whose first part with
+  // exportable courses has none; sansEleve: the last class (genre 2) or part (genre 3) found.
+  std::vector<std::uint32_t> ControlerClassesSansEleve(std::pair<std::uint8_t, std::uint32_t>* sansEleve = nullptr) const;
 
   std::map<std::uint32_t, std::uint8_t> CoursNonExportables;
   std::map<std::uint32_t, std::uint8_t> CoursNonPlacesSeulement;

@@ -51,7 +51,7 @@ void TSequencePagesNotes::ReinitialiserBoutons() { Boutons = TBoutonsAssistantNo
 void TSequencePagesNotes::Afficher(int page) {
   Courante = page;
   Montrees.push_back(page);
-  Pages.Entrer(page, Boutons);
+  if (Pages.Entrer) Pages.Entrer(page, Boutons);
 }
 
 void TSequencePagesNotes::Avancer(int delta) {
@@ -62,7 +62,7 @@ void TSequencePagesNotes::Avancer(int delta) {
   const bool montreeAvant = (d.Comportement & (PageMontree | PageAvantTest)) != 0;
   if (montreeAvant) Afficher(page);
   if (d.AvecTest && (d.Comportement & PageSurDemande) == 0) {
-    if (Pages.Tester(page) && (d.Comportement & PageSauteeSiTest) != 0) {
+    if (Pages.Tester && Pages.Tester(page) && (d.Comportement & PageSauteeSiTest) != 0) {
       Avancer(1);
     } else if (!montreeAvant) {
       Afficher(page);
@@ -78,7 +78,7 @@ void TSequencePagesNotes::Sauter(int page) {
 
 void TSequencePagesNotes::Suivant() {
   if (!Boutons.SuivantVisible || !Boutons.SuivantActif) return;
-  Pages.AvantSuivant(Boutons.Action);
+  if (Pages.AvantSuivant) Pages.AvantSuivant(Boutons.Action);
   switch (Boutons.Action) {
     case TActionSuivant::Avancer: Avancer(1); break;
     case TActionSuivant::PoursuivreApresAnalyse:

@@ -2,10 +2,12 @@
 // The pages of the grade-book export assistant, in order, each a declaration, and the sequence
 // that moves through them: forward moves that skip the pages whose test passes, jumps to a
 // page on demand, and the state of the three buttons. The window draws what this holds; what
-// a page does on entry and what its test asks are the window's (IPagesAssistantNotes).
+// a page does on entry and what its test asks are the window's (TPagesAssistantNotes).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brevanor {
@@ -48,20 +50,18 @@ struct TBoutonsAssistantNotes {
   bool SuivantValide = false;  // the next button closes the window with OK ("&Terminer")
 };
 
-struct IPagesAssistantNotes {
-  virtual ~IPagesAssistantNotes() = default;
-  // The page is shown (its controls filled; it may change the buttons).
-  virtual void Entrer(int page, TBoutonsAssistantNotes& boutons) = 0;
-  // The page's test (pages declared with one).
-  virtual bool Tester(int page) = 0;
-  // The next button's action is about to run (the analysis brought up to date, the group
-  // names given).
-  virtual void AvantSuivant(TActionSuivant /*action*/) {}
+// What the window does for the pages: a page is shown (its controls filled; it may change the
+// buttons), a page declared with a test runs it, the next button's action is about to run (the
+// analysis brought up to date, the group names given). Unset: nothing, tests that fail.
+struct TPagesAssistantNotes {
+  std::function<void(int page, TBoutonsAssistantNotes& boutons)> Entrer;
+  std::function<bool(int page)> Tester;
+  std::function<void(TActionSuivant action)> AvantSuivant;
 };
 
 class TSequencePagesNotes {
  public:
-  explicit TSequencePagesNotes(IPagesAssistantNotes& pages) : Pages(pages) {}
+  explicit TSequencePagesNotes(TPagesAssistantNotes pages) : Pages(std::move(pages)) {}
   // Moves by delta pages: a page of behaviour "shown" or "before its test" is shown; its test
   // then runs unless it is an on-demand page, and a passed test of a skippable page moves on;
   // an on-demand page reached by a move is passed.
@@ -82,7 +82,7 @@ class TSequencePagesNotes {
 
  private:
   void Afficher(int page);
-  IPagesAssistantNotes& Pages;
+  TPagesAssistantNotes Pages;
   int Courante = -1;
   std::vector<int> Montrees;
 };

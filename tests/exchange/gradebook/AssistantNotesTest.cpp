@@ -11,7 +11,11 @@
 #include "exchange/EssaisExports.h"
 #include "exchange/gradebook/AssistantNotes.h"
 #include "exchange/gradebook/PagesAssistantNotes.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "model/orders/ProceduresOrdre.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -42,10 +46,11 @@ class AssistantNotesTest : public essai::TEssaiExports {
   }
   TEmploiDuTemps& Edt() { return *TEmploiDuTemps::Instance(contexte, base->GetNumero()); }
   // A weekly course of the class, with the teacher unless sansProfesseur, placed when asked.
-  std::uint32_t Cours(bool place, bool sansProfesseur = false) {
-    const std::uint32_t classe[] = {ecole.Classes[0]};
+  std::uint32_t Cours(bool place, bool sansProfesseur = false, std::uint8_t genre = GenreClasse,
+                      std::uint32_t ressource = 0) {
+    const std::uint32_t eleves[] = {ressource != 0 ? ressource : ecole.Classes[0]};
     const std::uint32_t n = CreerUnCoursSimple(Edt(), 1, FC_Hebdomadaire, TDH::AnneeEntiere(), 1, ecole.Matieres[0], 0,
-                                               GenreClasse, classe);
+                                               genre, eleves);
     EXPECT_NE(n, 0u);
     if (!sansProfesseur) {
       const std::uint32_t cible[] = {n};
@@ -61,6 +66,10 @@ class AssistantNotesTest : public essai::TEssaiExports {
     return n;
   }
   std::uint32_t Places = 0;
+  void Effectif(TNetGenre* table, const char* ordre, std::uint32_t n, std::uint32_t effectif) {
+    ASSERT_TRUE(table->AllerA(n));
+    ASSERT_TRUE(TProcedureOrdre(table, ordre, 0).Cardinal("Effectif", effectif).Executer(nullptr));
+  }
 };
 
 }  // namespace
@@ -148,6 +157,31 @@ TEST(AnneeScolaireNotes, TheYearSuitsFromAMonthBeforeItToItsLastDay) {
   EXPECT_EQ(texte, "2009");
 }
 
+// A class without students is reported when it has exportable courses; a class with students
+// only through its first part without students that has exportable courses.
+TEST_F(AssistantNotesTest, ClassesWithoutStudentsAreThoseWhoseExportableCoursesReachNobody) {
+  const std::uint32_t c1 = ecole.Classes[0], c2 = ecole.Classes[1];
+  const std::vector<std::uint32_t> parties = TAccesClasses::GetPartiesDeClasse(base, c1);
+  ASSERT_EQ(parties.size(), 2u);
+  TInfosAffichageAssistantExportMORVANE infos(contexte);
+  (void)Cours(true, false, GenreClasse, c1);
+  const std::uint32_t dePartie = Cours(true, false, GenrePartieDeClasse, parties[0]);
+  ASSERT_EQ(infos.ModifierStatutCours(dePartie, 2), 2);
+  Effectif(TAccesClasses::Table(base), "TOrdreModifierEffectifClasse", c1, 25);
+  for (std::uint32_t p : parties) Effectif(TAccesPartiesDeClasse::Table(base), "TOrdreModifierEffectifPartieDeClasse", p, 0);
+  (void)Cours(true, false, GenreClasse, c2);
+  ASSERT_EQ(TAccesClasses::GetEffectif(base, c2), 0u);
+
+  std::pair<std::uint8_t, std::uint32_t> sansEleve;
+  EXPECT_EQ(infos.ControlerClassesSansEleve(&sansEleve), (std::vector<std::uint32_t>{c2}));
+  EXPECT_EQ(sansEleve, (std::pair<std::uint8_t, std::uint32_t>{GenreClasse, c2}));
+  (void)Cours(true, false, GenrePartieDeClasse, parties[1]);
+  EXPECT_EQ(infos.ControlerClassesSansEleve(&sansEleve), (std::vector<std::uint32_t>{c1, c2}));
+  EXPECT_EQ(infos.ControlerClassesSansEleve().size(), 2u);
+  EXPECT_TRUE(infos.ACoursExportables(GenrePartieDeClasse, parties[1]));
+  EXPECT_FALSE(infos.ACoursExportables(GenrePartieDeClasse, parties[0]));
+}
+
 // A name typed with spaces is stored trimmed; a name another group uses changes nothing.
 TEST_F(AssistantNotesTest, GroupGradeBookNamesAreTrimmedAndUnique) {
   const std::uint32_t g = ecole.Groupes[0];
@@ -169,22 +203,25 @@ TEST_F(AssistantNotesTest, GroupGradeBookNamesAreTrimmedAndUnique) {
 
 namespace {
 
-// Pages whose tests answer as told, recording each entry.
-class TPagesEssai : public IPagesAssistantNotes {
- public:
+// Pages whose tests answer as told, recording each action of the next button.
+struct TPagesEssai {
   std::map<int, bool> Tests;
   std::vector<std::string> Actions;
   bool CoursANePasExporterVus = false;
-  void Entrer(int page, TBoutonsAssistantNotes& b) override {
-    if (page == PA_ValidationCoursExportables) b.Action = TActionSuivant::PoursuivreApresAnalyse;
-    if (page == PA_VerifCoursAPasExporter) CoursANePasExporterVus = true;
+  TPagesAssistantNotes Pages() {
+    TPagesAssistantNotes p;
+    p.Entrer = [this](int page, TBoutonsAssistantNotes& b) {
+      if (page == PA_ValidationCoursExportables) b.Action = TActionSuivant::PoursuivreApresAnalyse;
+      if (page == PA_VerifCoursAPasExporter) CoursANePasExporterVus = true;
+    };
+    p.Tester = [this](int page) {
+      if (page == PA_VerifCoursAPasExporter) return CoursANePasExporterVus;
+      const auto it = Tests.find(page);
+      return it != Tests.end() && it->second;
+    };
+    p.AvantSuivant = [this](TActionSuivant a) { Actions.push_back(std::to_string(static_cast<int>(a))); };
+    return p;
   }
-  bool Tester(int page) override {
-    if (page == PA_VerifCoursAPasExporter) return CoursANePasExporterVus;
-    const auto it = Tests.find(page);
-    return it != Tests.end() && it->second;
-  }
-  void AvantSuivant(TActionSuivant a) override { Actions.push_back(std::to_string(static_cast<int>(a))); }
 };
 
 }  // namespace
@@ -194,7 +231,7 @@ TEST(PagesAssistantNotes, TheSequenceSkipsPassedPagesAndReachesOnDemandPagesOnly
   pages.Tests = {{PA_VerifNomGroupes, true},        {PA_VerifServicesRedondants, true},
                  {PA_VerifActivationEleves, true},  {PA_VerifPresenceEleves, true},
                  {PA_VerifClassesVides, true}};
-  TSequencePagesNotes s(pages);
+  TSequencePagesNotes s(pages.Pages());
   s.Avancer(1);
   EXPECT_EQ(s.PageCourante(), PA_ValidationCoursExportables);
   s.Suivant();  // after the analysis: the courses to export, never the non-exportable ones
@@ -220,7 +257,7 @@ TEST(PagesAssistantNotes, TheSequenceSkipsPassedPagesAndReachesOnDemandPagesOnly
   // The pages of a failed test are shown; the students' pages go straight to the folder.
   TPagesEssai autres;
   autres.CoursANePasExporterVus = true;
-  TSequencePagesNotes t(autres);
+  TSequencePagesNotes t(autres.Pages());
   t.Sauter(PA_VerifNomGroupes);
   t.Boutons.Action = TActionSuivant::Avancer;
   t.Suivant();
