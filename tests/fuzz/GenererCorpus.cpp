@@ -58,6 +58,7 @@
 #include "engine/constraints/softenings/Assouplissements.h"
 #include "engine/search/FichierResultats.h"
 #include "exchange/dbase/FichiersDBase.h"
+#include "exchange/gradebook/IniNotes.h"
 #include "model/courses/TablesComposition.h"
 #include "model/absences/AnnulationsCours.h"
 #include "model/absences/MotifsAbsence.h"
@@ -1237,6 +1238,12 @@ int main(int argc, char** argv) {
     Graine("fichierdbase", std::string(1, '\x0A') + court);
     std::filesystem::remove(chemin);
   }
+  // The grade-book export folder's note: as written, in another case with LF lines and a
+  // Windows-1252 letter, the key in another section, and an unclosed section with odd bytes.
+  Graine("ininotes", TexteIniNotes("/ecole/a.ZOK"));
+  Graine("ininotes", "[sectionmorvane]\nnomcompletbase = /coll\xE8ge/b.ZOK \n");
+  Graine("ininotes", "[Autre]\r\nNomCompletBase=/x\r\n[SectionMORVANE]\r\n; note\r\nNomCompletBase=\r\n");
+  Graine("ininotes", std::string("[SectionMORVANE\r\nNomCompletBase=\x81\x8D\r\0z\r\n", 39));
   // XML documents for the fixed schemas: conforming, refused, with a document type, malformed.
   for (const char* document :
        {"\x01<r xmlns=\"urn:essai\" v=\"2006-07-14\"><n>1</n><n>2</n><t>x</t></r>",

@@ -250,6 +250,21 @@ std::vector<std::uint32_t> CreerGroupesDeCours(TNetBase* base, const std::vector
                               TypeDomaineHebdomadaire::AnneeEntiere(), testCoEnseignement);
 }
 
+std::vector<std::uint32_t> PreparerCoursFilsExportNotes(TNetBase* base, bool restriction) {
+  if (base == nullptr) return {};
+  IServicesGroupesCours* services = groupesCoursServices(base);
+  std::vector<std::uint32_t> fils;
+  (void)TCours::PourChaque(base, 7, [&](std::uint32_t n) {
+    TypeCours c;
+    if (TCours::Lire(base, n, c) && c.StatutCours == SC_EnseignementNormal && c.Parente == PC_CoursFils &&
+        c.DansDomaine != 0 && !TCours::EstCoEnseignementDe(c) &&
+        (!restriction || services == nullptr || services->DansEtablissementCourant(n)))
+      fils.push_back(n);
+    return false;
+  });
+  return CreerGroupesDeCours(base, fils, true, true);
+}
+
 bool CoursAvecGroupeIncompletDansUnePeriode(TNetBase* base, std::uint32_t cours) {
   TypeCours c;
   if (base == nullptr || !TCours::Lire(base, cours, c)) return false;

@@ -94,6 +94,12 @@ std::vector<std::uint32_t> CreerGroupesDeTousLesCours(TNetBase* base, bool testC
                                                       bool etablissementCourant);
 std::vector<std::uint32_t> CreerGroupesDeCours(TNetBase* base, const std::vector<std::uint32_t>& cours,
                                                bool testCoEnseignement, bool autresStatuts);
+// The grade-book groups of the son courses: the normal-teaching son courses inside the exported
+// weeks (their DansDomaine flag) and without co-teaching, taken in the order of the course
+// table's index 7 (with the restriction, only those of the current establishment), get their
+// groups over the whole year with the other statuses' mode and the co-teaching test. Answers
+// the courses that got a group.
+std::vector<std::uint32_t> PreparerCoursFilsExportNotes(TNetBase* base, bool restriction);
 // For at least one period of the course's calendar (the year when it has none), the course is
 // not covered by one group on the period's weeks.
 bool CoursAvecGroupeIncompletDansUnePeriode(TNetBase* base, std::uint32_t cours);

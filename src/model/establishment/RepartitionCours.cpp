@@ -279,44 +279,49 @@ bool Depersonnaliser(TNetBase* base, bool afficher, const std::set<std::uint32_t
   return !faits.empty();
 }
 
+TSelectionAnneeEntiere::TSelectionAnneeEntiere(TNetBase* base) {
+  Contexte = base != nullptr ? base->Contexte() : nullptr;
+  if (Contexte == nullptr) return;
+  Numero = base->GetNumero();
+  Garde = DomaineAffiche(*Contexte, Numero);
+  Gardee = true;
+  TDomaineAffiche& d = DomaineAffiche(*Contexte, Numero);
+  d.Domaine = TDHRepartition::AnneeEntiere();
+  const std::uint32_t anneeComplete = TPeriode::NumeroAnneeComplete(base);
+  d.PeriodeCourante = anneeComplete != 0 ? anneeComplete : 1;
+  ICalendriersAffiches* affiches = ServicesRemplacement(*Contexte, Numero).Calendriers;
+  ICalendriersEmploiDuTemps* periodes = ServicesEmploiDuTemps(*Contexte, Numero).Calendriers;
+  const std::int32_t nombre = affiches != nullptr ? std::min(affiches->NombreCalendriers(), 2) : 0;
+  for (std::int32_t rang = 1; rang <= 2; ++rang)
+    d.ParCalendrier[rang] = rang <= nombre && periodes != nullptr
+                                ? periodes->DomaineDansPeriodes(affiches->CalendrierDeRang(rang),
+                                                                TDHRepartition::AnneeEntiere())
+                                : TDHRepartition::AnneeEntiere();
+}
+
+void TSelectionAnneeEntiere::Restaurer() {
+  if (!Gardee) return;
+  Gardee = false;
+  DomaineAffiche(*Contexte, Numero) = Garde;
+}
+
 void GenererGroupesMORVANE(TNetBase* base) {
   TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
   if (contexte == nullptr) return;
-  const std::int32_t numero = base->GetNumero();
   IServicesRepartition* services = repartitionServices(base);
   // The displayed weeks of the base, put back whatever happens, then every display refreshed.
-  const TDomaineAffiche garde = DomaineAffiche(*contexte, numero);
+  TSelectionAnneeEntiere selection(base);
   const auto fin = [&] {
-    DomaineAffiche(*contexte, numero) = garde;
+    selection.Restaurer();
     if (services != nullptr) services->ActualiserAffichages();
   };
   try {
     repartitionAvecPatience(base, "WinReparGenerationGroupesMORVANE", [&] {
-      TDomaineAffiche& d = DomaineAffiche(*contexte, numero);
-      d.Domaine = TDHRepartition::AnneeEntiere();
-      const std::uint32_t anneeComplete = TPeriode::NumeroAnneeComplete(base);
-      d.PeriodeCourante = anneeComplete != 0 ? anneeComplete : 1;
-      ICalendriersAffiches* affiches = ServicesRemplacement(*contexte, numero).Calendriers;
-      ICalendriersEmploiDuTemps* periodes = ServicesEmploiDuTemps(*contexte, numero).Calendriers;
-      const std::int32_t nombre = affiches != nullptr ? std::min(affiches->NombreCalendriers(), 2) : 0;
-      for (std::int32_t rang = 1; rang <= 2; ++rang)
-        d.ParCalendrier[rang] = rang <= nombre && periodes != nullptr
-                                    ? periodes->DomaineDansPeriodes(affiches->CalendrierDeRang(rang),
-                                                                    TDHRepartition::AnneeEntiere())
-                                    : TDHRepartition::AnneeEntiere();
       if (services != nullptr) {
         services->PreparerCoursPourExport();
-        services->AppliquerPeriodeAuxCours(d.PeriodeCourante);
+        services->AppliquerPeriodeAuxCours(DomaineAffiche(*contexte, base->GetNumero()).PeriodeCourante);
       }
-      std::vector<std::uint32_t> fils;
-      (void)TCours::PourChaque(base, 7, [&](std::uint32_t n) {
-        TypeCours c;
-        if (TCours::Lire(base, n, c) && c.StatutCours == SC_EnseignementNormal && c.Parente == PC_CoursFils &&
-            c.DansDomaine != 0 && !TCours::EstCoEnseignementDe(c))
-          fils.push_back(n);
-        return false;
-      });
-      (void)CreerGroupesDeCours(base, fils, true, true);
+      (void)PreparerCoursFilsExportNotes(base, false);
       (void)CreerGroupesDeTousLesCours(base, true, true, false);
       if (services != nullptr) services->ActualiserListeCours();
     });

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "model/timetable/relations/DomaineAffiche.h"
+
 namespace brevanor {
 
 struct TypeCours;
@@ -107,6 +109,24 @@ bool EstCoursPersonnalise(const TypeCours& cours);
 // extracted to aRafraichir (each when given). True when at least one course was treated.
 bool Depersonnaliser(TNetBase* base, bool afficher, const std::set<std::uint32_t>& cours,
                      std::set<std::uint32_t>* traites, std::set<std::uint32_t>* aRafraichir);
+
+// The displayed period and weeks of the base set to the whole year while it lives (the week
+// sets of the first two displayed calendars within their periods over the year), and put back
+// by Restaurer or at its end, also when an exception passes.
+class TSelectionAnneeEntiere {
+ public:
+  explicit TSelectionAnneeEntiere(TNetBase* base);
+  ~TSelectionAnneeEntiere() { Restaurer(); }
+  TSelectionAnneeEntiere(const TSelectionAnneeEntiere&) = delete;
+  TSelectionAnneeEntiere& operator=(const TSelectionAnneeEntiere&) = delete;
+  void Restaurer();
+
+ private:
+  TContexteApplication* Contexte = nullptr;
+  std::int32_t Numero = 0;
+  TDomaineAffiche Garde;
+  bool Gardee = false;
+};
 
 // The groups of the child courses for the grade-book export, made over the whole year: the
 // displayed period and weeks of the base are set to the whole year for the run and put back

@@ -252,6 +252,38 @@ TEST_F(GroupesCoursEssai, ACourseOfSeveralTeachersNeedsTheExchangeRulesAndTheEst
   EXPECT_EQ(CreerGroupesDeCours(base, liste, true, false), liste);
 }
 
+// The grade-book preparation takes only the normal son courses inside the exported weeks; the
+// restriction keeps those of the current establishment.
+TEST_F(GroupesCoursEssai, TheGradeBookPreparationGroupsOnlyTheExportedNormalSonCourses) {
+  const std::uint32_t g = Groupe("3AB");
+  Composante(g, GenreClasse, c1);
+  Composante(g, GenreClasse, c2);
+  TypeCours m = Modele(20, 2);
+  m.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(m);
+  const auto fils = [&](std::uint32_t place, std::uint8_t statut, std::uint8_t parente, std::uint8_t dansDomaine) {
+    const std::uint32_t n = parente == PC_CoursFils ? CreerFils(pere, place) : CreerCours(Modele(place, 1));
+    TypeCours c = Lire(n);
+    c.StatutCours = statut;
+    c.DansDomaine = dansDomaine;
+    EXPECT_TRUE(TypeQo::Modifier(TCours::Table(base)->Curseur(), n, &c));
+    AjouterRelation(n, GenreClasse, c1);
+    AjouterRelation(n, GenreClasse, c2);
+    services.GroupesDesCours[n] = g;
+    return n;
+  };
+  const std::uint32_t exporte = fils(3, 0, PC_CoursFils, 1);
+  (void)fils(6, 0, PC_CoursFils, 0);     // outside the exported weeks
+  (void)fils(9, 2, PC_CoursFils, 1);     // replacement
+  (void)fils(12, 0, PC_CoursSimple, 1);  // not a son course
+  services.DansEtablissement = false;
+  EXPECT_TRUE(PreparerCoursFilsExportNotes(base, true).empty());
+  EXPECT_TRUE(services.Generes.empty());
+  EXPECT_EQ(PreparerCoursFilsExportNotes(base, false), (std::vector<std::uint32_t>{exporte}));
+  EXPECT_EQ(services.Generes, (std::vector<std::uint32_t>{exporte}));
+  EXPECT_TRUE(CoursCouvertParUnGroupe(base, exporte, TDH::AnneeEntiere()));
+}
+
 TEST_F(GroupesCoursEssai, NamingAGroupingMakesTheGroupWithTheSheetsClassesOrUndoesItWhole) {
   const std::uint32_t cours = CreerCours(Modele(3));
   AjouterRelation(cours, GenreClasse, c1);
