@@ -1,0 +1,13 @@
+#include "model/forecast/repartition/GenresRepartition.h"
+
+#include "model/forecast/repartition/RelationsServicesRepartition.h"
+#include "model/forecast/repartition/ServicesRepartition.h"
+
+namespace brevanor {
+
+void InitialiserGenresRepartition() {
+  InitialiserServicesRepartition();
+  InitialiserRelationsServicesRepartition();
+}
+
+}  // namespace brevanor
