@@ -1,5 +1,6 @@
 #include "model/forecast/repartition/GenresRepartition.h"
 
+#include "model/forecast/repartition/RelationsServiceRepartCours.h"
 #include "model/forecast/repartition/RelationsServicesRepartition.h"
 #include "model/forecast/repartition/ServicesRepartition.h"
 
@@ -8,6 +9,7 @@ namespace brevanor {
 void InitialiserGenresRepartition() {
   InitialiserServicesRepartition();
   InitialiserRelationsServicesRepartition();
+  InitialiserRelationsServiceRepartCours();
 }
 
 }  // namespace brevanor

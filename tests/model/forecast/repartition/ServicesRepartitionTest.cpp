@@ -9,9 +9,12 @@
 #include "core/objects/Version.h"
 #include "core/services/Qo.h"
 #include "model/OutilsVerification.h"
+#include "model/courses/Cours.h"
 #include "model/courses/ProfesseursCascades.h"
 #include "model/forecast/OutilsPrevision.h"
+#include "model/forecast/repartition/RelationsServiceRepartCours.h"
 #include "model/forecast/repartition/RelationsServicesRepartition.h"
+#include "model/timetable/OperationsCoursSuppression.h"
 #include "model/forecast/repartition/ServicesRepartition.h"
 
 namespace brevanor::test {
@@ -27,6 +30,7 @@ class ServicesRepartitionEssai : public BasePrevisionEssai {
     for (const TGenreTable* g :
          {&GenreServiceRepartition, &GenreRelationServicesRepartition, &GenreRelationServiceRepartClasse})
       ASSERT_EQ(DefautDeclaration(*g), "") << g->Nom;
+    ASSERT_EQ(DefautDeclaration(GenreRelationServiceRepartCours), "");
     BasePrevisionEssai::SetUp();
     maths = AjouterMatiere("Maths");
     prof = Professeur("Martin");
@@ -299,18 +303,6 @@ TEST_F(ServicesRepartitionEssai, ChecksDeleteWhatNoDefaultCanCure) {
   for (const std::uint32_t n : {a, b, c}) EXPECT_EQ(Lu(n).EstPere, 1) << n;
 }
 
-// A teacher's deletion takes him off the services given to him and those he had at first.
-TEST_F(ServicesRepartitionEssai, DeletingATeacherTakesHimOffTheServices) {
-  InstallerCascadesProfesseurs(contexte, 0, nullptr);
-  CablerCascadesProfesseurs(base);
-  const std::uint32_t donne = Service(2, 0, prof), initial = Service(3);
-  Ecrire(initial, [&](TSvRepartition& s) { s.ProfInitial = prof; });
-  ASSERT_TRUE(TAccesProfesseurs::Table(base)->AllerA(prof));
-  TResultatParCode* r = nullptr;
-  EXPECT_EQ(CodesApresAppel(SupprimerProfesseur(base, false, &r), r), TTroisCodes{});
-  EXPECT_EQ(Lu(donne).Professeur, 0u);
-  EXPECT_EQ(Lu(initial).ProfInitial, 0u);
-}
 
 // The orders that find nothing to change write nothing; in mode 1 no order writes.
 TEST_F(ServicesRepartitionEssai, UnchangedValuesAndModeOneWriteNothing) {
@@ -353,6 +345,158 @@ TEST_F(ServicesRepartitionEssai, UnchangedValuesAndModeOneWriteNothing) {
   EXPECT_EQ(Unitaire("TOrdreModifierProfesseurServiceRepartition", f,
                      [](TOrdreDBReseauModal* o) { o->SetCardinal(0, 9999); }),
             (TTroisCodes{141, 41, 9999}));
+}
+
+// Course links: a service's hours follow its links'.
+using TLienCours = TypeRelationServiceRepartCours;
+class LiensCoursRepartitionEssai : public ServicesRepartitionEssai {
+ protected:
+  std::uint32_t Cours(const TypeDomaineHebdomadaire& semaines) {
+    TypeCours c{};
+    c.DomainePotentiel = semaines;
+    return Ajouter(GenreCours, &c);
+  }
+  std::uint32_t Lien(std::uint32_t service, std::uint32_t cours, double heures,
+                     const TypeDomaineHebdomadaire& semaines = TypeDomaineHebdomadaire::AnneeEntiere()) {
+    TLienCours l;
+    l.ServiceRepart = service;
+    l.Cours = cours;
+    l.DureeCours = heures * heureRepartition;
+    l.DomaineRelation = semaines;
+    TResultatParCode* r = nullptr;
+    EXPECT_EQ(CodesApresAppel(ExecuterCreerRelationServiceRepartCoursSurModele(base, l, &r), r), TTroisCodes{});
+    return NumeroCourantTable(Table(GenreRelationServiceRepartCours));
+  }
+  TLienCours LuLien(std::uint32_t n) {
+    TLienCours l;
+    EXPECT_TRUE(LireRelationServiceRepartCours(base, n, l)) << n;
+    return l;
+  }
+};
+
+// A link of a base before 12 holds minutes; its weeks are its course's, or the whole year
+// when the course is missing.
+TEST_F(LiensCoursRepartitionEssai, OlderLinksTakeTheirCoursesWeeks) {
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(3, 9);
+  const std::uint32_t cours = Cours(semaines), service = Service(2);
+  EXPECT_EQ(ClassePourEntete(GenreRelationServiceRepartCours, TVersionLogiciel::Nouvelle("ZOK", 11, 9, 9, 9)),
+            "TNetRelationServiceRepartCoursAvant1200");
+  EXPECT_EQ(ClassePourEntete(GenreRelationServiceRepartCours, TVersionLogiciel::Nouvelle("ZOK", 12, 0, 0, 0)),
+            "TNetRelationServiceRepartCoursAvant1300");
+  std::array<std::uint8_t, 24> v11{};
+  const std::uint32_t identService = GetIdentServiceRepartition(base, service);
+  const std::uint32_t identCours = TNetQo::IdentDeNumeroDe(TCours::Table(base), cours);
+  const std::uint32_t minutes = 90;
+  std::memcpy(&v11[4], &identService, 4);
+  std::memcpy(&v11[8], &identCours, 4);
+  std::memcpy(&v11[12], &minutes, 4);
+  TLienCours lu;
+  ASSERT_TRUE(ConvertirVersMemoireDepuis(GenreRelationServiceRepartCours,
+                                         *FormePourEntete(GenreRelationServiceRepartCours,
+                                                          TVersionLogiciel::Nouvelle("ZOK", 11, 0, 0, 0)),
+                                         base, v11.data(), &lu));
+  EXPECT_DOUBLE_EQ(lu.DureeCours, 1.5 * heureRepartition);
+  TLienCours sansCours = lu;
+  sansCours.Cours = 9999;
+  TNetGenre* t = Table(GenreRelationServiceRepartCours);
+  for (const auto& [lien, attendu] : {std::pair{lu, semaines}, std::pair{sansCours, TypeDomaineHebdomadaire::AnneeEntiere()}}) {
+    TLienCours l = lien;
+    const std::uint32_t n = Ajouter(GenreRelationServiceRepartCours, &l);
+    ASSERT_TRUE(t->AllerA(n));
+    (void)GenreRelationServiceRepartCours.ApresLecture(t, n);
+    EXPECT_EQ(LuLien(n).DomaineRelation, attendu);
+    EXPECT_EQ(LuLien(n).DomaineDuCours, 0);
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(ExecuterSupprimerRelationServiceRepartCours(base, n, false, &r)) << Codes(r);
+  }
+}
+
+// A link's hours reach its service and the service's father; a link made or deleted without
+// upkeep leaves them.
+TEST_F(LiensCoursRepartitionEssai, ALinksHoursReachTheServiceAndItsFather) {
+  const std::uint32_t f = Service(2), s = Service(2, f), cours = Cours(TypeDomaineHebdomadaire::AnneeEntiere());
+  const std::uint32_t lien = Lien(s, cours, 2);
+  EXPECT_DOUBLE_EQ(Heures(s), 2);
+  TResultatParCode* r = nullptr;
+  EXPECT_EQ(CodesApresAppel(ExecuterModifierDureeCoursRelationServiceRepartCours(base, lien, 3 * heureRepartition, &r), r),
+            TTroisCodes{});
+  EXPECT_DOUBLE_EQ(LuLien(lien).DureeCours, 3 * heureRepartition);
+  EXPECT_DOUBLE_EQ(Heures(s), 3);
+  EXPECT_DOUBLE_EQ(Heures(f), 3);
+  TLienCours double_ = LuLien(lien);
+  EXPECT_EQ(CodesApresAppel(ExecuterCreerRelationServiceRepartCoursSurModele(base, double_, &r), r),
+            (TTroisCodes{122, 37, lien}));
+}
+
+// A deleted course leaves the distribution: a service it fills goes, another only loses its
+// hours; the course deletion reaches it through the base's external course links.
+TEST_F(LiensCoursRepartitionEssai, ACourseLeavesTheDistribution) {
+  const std::uint32_t cours = Cours(TypeDomaineHebdomadaire::AnneeEntiere());
+  const std::uint32_t plein = Service(2), large = Service(5);
+  (void)Lien(plein, cours, 2);
+  const std::uint32_t lien = Lien(large, cours, 2);
+  ILiensExternesCours* liens = LiensExternesCours(contexte, base->GetNumero());
+  ASSERT_NE(liens, nullptr);
+  const std::vector<std::uint8_t> avant = Instantane();
+  EXPECT_EQ(Codes(liens->SupprimerLiensRepartition(cours, 1)), TTroisCodes{});
+  EXPECT_EQ(Instantane(), avant);
+  EXPECT_EQ(Codes(liens->SupprimerLiensRepartition(cours, 0)), TTroisCodes{});
+  EXPECT_FALSE(ExisteServiceRepartition(base, plein));
+  EXPECT_TRUE(ExisteServiceRepartition(base, large));
+  EXPECT_DOUBLE_EQ(Heures(large), 3);
+  TLienCours l;
+  EXPECT_FALSE(LireRelationServiceRepartCours(base, lien, l));
+  EXPECT_TRUE(GetRelationsServiceRepartitionDuCours(base, cours).empty());
+}
+
+// A link moves to another service with its hours; into that service's own link to the course
+// only when their weeks do not meet.
+TEST_F(LiensCoursRepartitionEssai, MovingALinkCarriesItsHours) {
+  const std::uint32_t cours = Cours(TypeDomaineHebdomadaire::AnneeEntiere());
+  const std::uint32_t depart = Service(2), vide = Service(0), occupe = Service(1);
+  const std::uint32_t lien = Lien(depart, cours, 2, TypeDomaineHebdomadaire::Intervalle(1, 10));
+  const std::uint32_t autre = Lien(occupe, cours, 1, TypeDomaineHebdomadaire::Intervalle(10, 20));
+  const std::vector<std::uint8_t> avant = Instantane();
+  std::uint32_t tenant = 0;
+  EXPECT_FALSE(DeplacerRelationServiceRepartCours(base, lien, occupe, tenant));
+  EXPECT_EQ(Instantane(), avant);
+  EXPECT_TRUE(DeplacerRelationServiceRepartCours(base, lien, vide, tenant));
+  EXPECT_EQ(tenant, lien);
+  EXPECT_EQ(LuLien(lien).ServiceRepart, vide);
+  EXPECT_DOUBLE_EQ(Heures(depart), 0);
+  EXPECT_DOUBLE_EQ(Heures(vide), 2);
+  Ecrire(occupe, [](TSvRepartition&) {});
+  TLienCours a = LuLien(autre);
+  a.DomaineRelation = TypeDomaineHebdomadaire::Intervalle(30, 40);
+  ASSERT_TRUE(TypeQo::Modifier(Table(GenreRelationServiceRepartCours)->Curseur(), autre, &a));
+  EXPECT_TRUE(DeplacerRelationServiceRepartCours(base, lien, occupe, tenant));
+  EXPECT_EQ(tenant, autre);
+  EXPECT_DOUBLE_EQ(Heures(vide), 0);
+  EXPECT_DOUBLE_EQ(Heures(occupe), 3);
+  EXPECT_DOUBLE_EQ(LuLien(autre).DureeCours, 3 * heureRepartition);
+  EXPECT_EQ(LuLien(autre).DomaineRelation,
+            TypeDomaineHebdomadaire::Intervalle(1, 10) | TypeDomaineHebdomadaire::Intervalle(30, 40));
+  TLienCours parti;
+  EXPECT_FALSE(LireRelationServiceRepartCours(base, lien, parti));
+}
+
+// A teacher's deletion takes him off the services given to him, those he had at first and
+// the course links he teaches.
+TEST_F(LiensCoursRepartitionEssai, DeletingATeacherTakesHimOffTheServicesAndTheirLinks) {
+  InstallerCascadesProfesseurs(contexte, 0, nullptr);
+  CablerCascadesProfesseurs(base);
+  const std::uint32_t donne = Service(2, 0, prof), initial = Service(3);
+  Ecrire(initial, [&](TSvRepartition& s) { s.ProfInitial = prof; });
+  const std::uint32_t lien = Lien(donne, Cours(TypeDomaineHebdomadaire::AnneeEntiere()), 2);
+  TLienCours l = LuLien(lien);
+  l.Professeur = prof;
+  ASSERT_TRUE(TypeQo::Modifier(Table(GenreRelationServiceRepartCours)->Curseur(), lien, &l));
+  ASSERT_TRUE(TAccesProfesseurs::Table(base)->AllerA(prof));
+  TResultatParCode* r = nullptr;
+  EXPECT_EQ(CodesApresAppel(SupprimerProfesseur(base, false, &r), r), TTroisCodes{});
+  EXPECT_EQ(Lu(donne).Professeur, 0u);
+  EXPECT_EQ(Lu(initial).ProfInitial, 0u);
+  EXPECT_EQ(LuLien(lien).Professeur, 0u);
 }
 
 }  // namespace
