@@ -18,7 +18,9 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/Disciplines.h"
 #include "model/reference/OutilDuree.h"
+#include "netbase/Fusion.h"
 #include "netbase/NetBaseZoK.h"
+#include "netbase/NetDonnee.h"
 #include "netbase/Transactions.h"
 
 namespace brevanor {
@@ -183,6 +185,38 @@ TResultat* svrApresLecture(TNetGenre* table, std::uint32_t numero) {
   s->EstPere = 1;
   s->NumeroServicePere = numero;
   (void)TypeQo::EcrireCourant(table->Curseur());
+  return nullptr;
+}
+
+// A service of another base: its discipline, teacher, initial teacher and subject through the
+// merge's correspondences (one without counterpart: not copied); its father too, a child whose
+// father has no counterpart coming in top-level (the merged relations re-link it). Created
+// through the creation on a model; a refusal copies nothing.
+TResultat* svrFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource);
+  if (depuis == nullptr) return nullptr;
+  TSvr s;
+  std::memcpy(&s, source, sizeof s);
+  if (!TraduireReferenceFusion(parametres, "DISCIPLINE", s.Discipline)) return nullptr;
+  for (const auto& [champ, genre] : std::initializer_list<std::pair<std::uint32_t*, const char*>>{
+           {&s.Professeur, "PROFESSEUR"}, {&s.ProfInitial, "PROFESSEUR"}, {&s.Matiere, "MATIERE"}})
+    if (*champ != 0 && !TraduireReferenceFusion(parametres, genre, *champ)) return nullptr;
+  std::uint32_t pere = s.NumeroServicePere;
+  if (s.EstPere == 0 && pere != 0 && TraduireReferenceFusion(parametres, GenreServiceRepartition.Nom, pere)) {
+    s.NumeroServicePere = pere;
+  } else {
+    s.EstPere = 1;
+    s.NumeroServicePere = 0;
+  }
+  s.Position = 0;
+  s.Ident = 0;
+  TResultatParCode* r = nullptr;
+  if (!ExecuterCreerServiceRepartitionSurModele(table->GetBase(), s, &r)) {
+    Liberer(r);
+    return nullptr;
+  }
+  parametres->Correspondances.NoterCorrespondanceFusion(depuis, TypeQo::ArticleCourant(source),
+                                                        TypeQo::ArticleCourant(table->Curseur()));
   return nullptr;
 }
 
@@ -494,6 +528,7 @@ constinit const TGenreTable GenreServiceRepartition{
     .Ordres = svrOrdres,
     .InitialiserModele = &svrInitialiserModele,
     .ApresLecture = &svrApresLecture,
+    .Fusionner = &svrFusionner,
     .GarderSurReferenceInvalide = true,
     .ReferenceInvalideAdmise = &svrReferenceAdmise,
     .TexteSuppression = "Suppression du ServiceRepartition ",

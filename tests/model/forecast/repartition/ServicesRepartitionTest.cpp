@@ -258,6 +258,45 @@ TEST_F(ServicesRepartitionEssai, DeletingAChildOfTwoDissolvesTheGroup) {
   EXPECT_TRUE(ExisteServiceRepartition(base, b));
 }
 
+// A merged child keeps its father through the services' correspondence, never by the other
+// base's number, and gets its relation to it.
+TEST_F(ServicesRepartitionEssai, AMergedChildFindsItsMergedFather) {
+  const std::uint32_t ici = Service(1), aussi = Service(1);
+  TNetBase* source = BaseSourceFusion(contexte, reglages.Dossier());
+  TPossede<TOrdreDBReseauModal> defaut(
+      CreerOrdreGenre(GenreDiscipline, "TOrdreCreerDisciplinesParDefaut", TableDuGenre(source, GenreDiscipline), 0));
+  ASSERT_EQ(Codes(defaut->Executer()), TTroisCodes{});
+  TSvRepartition f;
+  InitialiserServiceRepartition(source, f);
+  f.NombreDeFils = 1;
+  f.DureeService = 2 * heureRepartition;
+  const std::uint32_t fs = AjouterDans(source, GenreServiceRepartition, &f);
+  TSvRepartition c = f;
+  c.NombreDeFils = 0;
+  c.EstPere = 0;
+  c.NumeroServicePere = fs;
+  const std::uint32_t cs = AjouterDans(source, GenreServiceRepartition, &c);
+  TypeLienPrevision l;
+  l.Premier = fs;
+  l.Second = cs;
+  (void)AjouterDans(source, GenreRelationServicesRepartition, &l);
+  TResultat* r = FusionnerGenres(base, source, {&GenreDiscipline, &GenreServiceRepartition});
+  EXPECT_EQ(r, nullptr) << TexteResultat(r);
+  Liberer(r);
+  std::vector<std::uint32_t> tous;
+  ASSERT_EQ(GetServicesRepartitionPeres(base, tous), 3u);
+  const std::uint32_t pere = tous.back() != ici && tous.back() != aussi ? tous.back() : tous.front();
+  std::vector<std::uint32_t> fils;
+  ASSERT_EQ(GetDescendantsServiceRepartition(base, pere, fils), 1u);
+  const std::uint32_t enfant = fils.front();
+  EXPECT_EQ(Lu(enfant).EstPere, 0);
+  EXPECT_NE(Lu(enfant).NumeroServicePere, ici);
+  EXPECT_EQ(Lu(enfant).NumeroServicePere, pere);
+  EXPECT_EQ(RelationsServicesRepartitionDuPere(base, pere).size(), 1u);
+  EXPECT_EQ(VerifierTableGenre(Table(GenreServiceRepartition), false), "");
+  Liberer(source);
+}
+
 // The teacher walk takes the longest first, and with the children flag skips the children of
 // a father the routine accepted; the subject walk takes the children first.
 TEST_F(ServicesRepartitionEssai, WalksFollowTheirIndexes) {
