@@ -28,7 +28,7 @@ DOSSIERS = {
     "netbase": [],
     "model": ["orders", "timetable", "timetable/weeks", "timetable/relations", "timetable/precisions",
               "courses", "reference", "reference/classparts", "reference/year", "people",
-              "administration", "establishment", "conversion", "settings", "forecast", "absences",
+              "administration", "establishment", "conversion", "settings", "forecast", "forecast/repartition", "absences",
               "meetings"],
     "engine": ["constraints", "constraints/softenings", "constraints/subjects", "constraints/councils",
                "constraints/complex", "placement", "search", "rooms", "verifier", "models"],

@@ -766,12 +766,12 @@ constexpr std::array catServiceRepart{RangPropreN("IDENT", 6, 7),
                                                   catTexteDe<catTextesEtatService, catEtatService>},
                                       DrapeauN("RATTACHE", "EstRattache")};
 constexpr std::array catServiceRepartCours{RangPropreN("IDENT", 6),
-                                           RangN("SERVICE", 6, "Service", 7),
+                                           RangN("SERVICE", 6, "ServiceRepart", 7),
                                            RangN("COURS", 6, "Cours", 7),
                                            DureeN("DUREE", 10, "DureeCours"),
                                            RangN("PROFESSEUR", 6, "Professeur"),
                                            NombreN("INDICEPROF", 5, "IndiceProfDuCours")};
-constexpr std::array catServiceRepartClasse{RangPropreN("IDENT", 6), RangN("SERVICE", 6, "Service", 7),
+constexpr std::array catServiceRepartClasse{RangPropreN("IDENT", 6), RangN("SERVICE", 6, "ServiceRepart", 7),
                                             RangN("CLASSE", 6, "Classe")};
 constexpr std::array catCoursServicePrev{RangPropreN("IDENT", 6, 1), RangN("COURS", 6, "NumeroCours", 7),
                                          RangN("SERVPREV", 6, "NumeroServicePrev"),

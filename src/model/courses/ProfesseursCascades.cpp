@@ -218,10 +218,10 @@ constexpr std::array<TPfcTableEtape, 21> pfcTablesEtapes{{
     {E::RelationsMatiere, "RELATIONPROFMATIERE", nullptr},
     {E::Incompatibles, "RELATIONPROFSINCOMPATIBLES", nullptr},
     {E::RemplacantsMatiere, "RELATIONREMPLACANTMATIERE", nullptr},
-    {E::ServiceRepartCours, "RELATIONSERVICEREPARTCOURS", "NumeroProfDuCours"},
+    {E::ServiceRepartCours, "RELATIONSERVICEREPARTCOURS", "Professeur"},
     {E::ServicesPrevisionnels, "SERVICEPREVISIONNEL", "Professeur"},
-    {E::ServicesRepartition, "SERVICEREPARTITION", "NumeroProfesseur"},
-    {E::ServicesRepartitionInitial, "SERVICEREPARTITION", "NumeroProfInitial"},
+    {E::ServicesRepartition, "SERVICEREPARTITION", "Professeur"},
+    {E::ServicesRepartitionInitial, "SERVICEREPARTITION", "ProfInitial"},
     {E::DisponibilitesRencontre, "DISPONIBILITERENCONTRE", nullptr},
     {E::Rencontres, "RENCONTRE", nullptr},
     {E::SessionsProfSalle, "RELATIONSESSIONRENCONTREPROFSALLE", nullptr},
@@ -230,8 +230,8 @@ constexpr std::array<TPfcTableEtape, 21> pfcTablesEtapes{{
     {E::SMS, "SMS", nullptr},
     {E::PolesDisciplinaires, "RELATIONPROFPOLEDISCIPLINAIRE", nullptr},
     {E::Coordinateurs, "POLEDISCIPLINAIRE", "NumeroCoordinateur"},
-    {E::ServicesAReinitialiser, "SERVICEREPARTITION", "NumeroProfesseur"},
-    {E::ServicesSuivantDiscipline, "SERVICEREPARTITION", "NumeroProfInitial"},
+    {E::ServicesAReinitialiser, "SERVICEREPARTITION", "Professeur"},
+    {E::ServicesSuivantDiscipline, "SERVICEREPARTITION", "ProfInitial"},
 }};
 
 const TPfcTableEtape* pfcTableDEtape(std::string_view etape) {

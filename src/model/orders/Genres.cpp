@@ -63,6 +63,7 @@ TRoutineComparaison genresComparaisonSens(const TChampGenre& c, std::uint8_t sen
   if (sens == SensCroissant) return genresComparaison(c);
   const bool entier = c.Forme == FormeChamp::Entier || c.Forme == FormeChamp::Reference;
   if (sens == SensDecroissant && entier) return c.Taille == 1 ? &ComparerOctetDecroissant : (c.Taille == 4 ? &ComparerCardinalDecroissant : nullptr);
+  if (sens == SensDecroissant && c.Forme == FormeChamp::Reel) return &ComparerReelsDecroissant;
   if (sens == SensSigne && entier && c.Taille == 4) return &ComparerEntierSigne;
   if (sens == SensLogin && c.Forme == FormeChamp::Texte) return &genresComparerLogin;
   return nullptr;

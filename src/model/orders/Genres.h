@@ -235,7 +235,7 @@ struct TIndexGenre {
   std::span<const std::uint8_t> Champs;
   bool Unique = false;
   // The order of each column where it is not the field's own (empty: every column ascending
-  // by its form): a byte or a 4-byte integer descending, or a 4-byte integer signed.
+  // by its form): a byte, a 4-byte integer or a real descending, or a 4-byte integer signed.
   std::span<const std::uint8_t> Sens = {};
 };
 // The orders of an index column (TIndexGenre::Sens).

@@ -42,6 +42,7 @@
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/establishment/RelationsProfessionSituation.h"
 #include "model/forecast/GenresPrevision.h"
+#include "model/forecast/repartition/GenresRepartition.h"
 #include "model/forecast/RelationsClassePrevMef.h"
 #include "model/forecast/NiveauxPrevision.h"
 #include "model/forecast/RelationsMatiereMEF.h"
@@ -241,6 +242,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"WinServicePrevisionnel", &InitialiserGenresPrevision, nullptr},
+    {"WinServiceRepartition", &InitialiserGenresRepartition, nullptr},
     {"WinRelationMatiereMEF", &InitialiserRelationsMatiereMEF, nullptr},
     {"WinRelationRelationsMatiereMEF", &InitialiserRelationsRelationsMatiereMEF, nullptr},
     {"WinMotifAbsence", &InitialiserMotifsAbsence, nullptr},

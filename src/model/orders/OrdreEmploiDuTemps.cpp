@@ -6,6 +6,7 @@
 
 #include "core/objects/Format.h"
 #include "netbase/ContexteApplication.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 #include "core/objects/ConversionDynamique.h"

@@ -12,6 +12,7 @@
 #include "engine/OutilsMatieresClasses.h"
 #include "engine/constraints/EtapesConversionMoteur.h"
 #include "model/conversion/ConversionBasesAnciennes.h"
+#include "model/timetable/OperationsCoursSuppression.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor::test {
@@ -101,6 +102,8 @@ TEST_F(ConversionContraintesMatiere, AFaultLaterInTheRunLeavesTheConstraintsAsRe
   TEtapesApresContraintes etapes(EtapesConversionInstallees(contexte, 0));
   ASSERT_NE(etapes.Moteur, nullptr);
   InstallerEtapesConversion(contexte, 0, &etapes);
+  // Without the base's external course links the GEP group step is left to the steps above.
+  InstallerLiensExternesCours(contexte, 0, nullptr);
   Version(10, 0, 5, 1);
   EXPECT_THROW(ConvertirBaseAncienne(contexte, 0), std::runtime_error);
   EXPECT_EQ(ToutesLesContraintes(), lues);
