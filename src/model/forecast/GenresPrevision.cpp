@@ -1,5 +1,6 @@
 #include "model/forecast/GenresPrevision.h"
 
+#include "model/forecast/AlignementsPrevisionnels.h"
 #include "model/forecast/CoursPrevisionnels.h"
 #include "model/forecast/RelationsAlignementMatiere.h"
 #include "model/forecast/RelationsClasseMEF.h"
@@ -14,6 +15,7 @@ namespace brevanor {
 void InitialiserGenresPrevision() {
   InitialiserServicesPrevisionnels();
   InitialiserCoursPrevisionnels();
+  InitialiserAlignementsPrevisionnels();
   InitialiserRelationsAlignementMatiere();
   InitialiserRelationsStructureServiceClassePrev();
   InitialiserRelationsServicesPrevisionnels();

@@ -108,6 +108,8 @@ struct TDescriptionLien {
   TTraiterGenre TraiterSupprimer = nullptr;
   TResultat* (*ApresLecture)(TNetGenre* table, std::uint32_t numero) = nullptr;
   TErreur* (*VerifierTable)(TNetGenre* table, TOptionsVerification* options) = nullptr;
+  // What the deletion of a link does to the records of other kinds naming it first.
+  std::span<const TCascadeGenre> Cascades = {};
 };
 
 // Field positions in the declaration of every link kind (the headcount, or the first flag, is
@@ -259,6 +261,7 @@ struct TDeclarationLien {
                        .ApresLecture = D.ApresLecture,
                        .TexteSuppression = D.TexteSuppression,
                        .TexteSuppressionImpossible = D.TexteSuppressionImpossible,
+                       .Cascades = D.Cascades,
                        .VerifierTable = D.VerifierTable,
                        .CodeCleModification = 4};
   }

@@ -17,6 +17,7 @@
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/courses/Professeurs.h"
 #include "model/establishment/Statuts.h"
+#include "model/forecast/AlignementsPrevisionnels.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/forecast/RelationsMatiereMEF.h"
 #include "model/forecast/ServicesPrevisionnels.h"
@@ -123,6 +124,17 @@ class BasePrevisionEssai : public BaseGenresEssai {
                    std::int32_t effectif = 0) {
     TResultatParCode* r = nullptr;
     return CodesApresAppel(CreerLien(genre, base, premier, second, effectif, &r, mode), r);
+  }
+  // The subject alignment of that subject in a new alignment (or in the alignment given).
+  std::uint32_t AlignementMatiere(std::uint32_t matiere, std::uint32_t alignement = 0) {
+    TResultatParCode* r = nullptr;
+    if (alignement == 0) {
+      EXPECT_TRUE(CreerAlignementPrevisionnel(base, matiere, 0, &r, 0)) << Codes(r);
+      Liberer(r);
+      alignement = NumeroCourantGenre(GenreAlignementPrevisionnel, base);
+    }
+    EXPECT_EQ(Lier(GenreAlignementMatierePrevisionnel, matiere, alignement), TTroisCodes{});
+    return NumeroLien(GenreAlignementMatierePrevisionnel, base, matiere, alignement);
   }
 };
 
