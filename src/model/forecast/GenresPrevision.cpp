@@ -9,6 +9,7 @@
 #include "model/forecast/RelationsServicesPrevisionnels.h"
 #include "model/forecast/RelationsStructureServiceClassePrev.h"
 #include "model/forecast/ServicesPrevisionnels.h"
+#include "model/forecast/StructuresClassePrev.h"
 
 namespace brevanor {
 
@@ -18,6 +19,7 @@ void InitialiserGenresPrevision() {
   InitialiserAlignementsPrevisionnels();
   InitialiserRelationsAlignementMatiere();
   InitialiserRelationsStructureServiceClassePrev();
+  InitialiserStructuresClassePrev();
   InitialiserRelationsServicesPrevisionnels();
   InitialiserRelationsServiceMatiereMEF();
   InitialiserRelationsCoursServicePrevisionnel();

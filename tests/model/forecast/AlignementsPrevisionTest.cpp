@@ -17,7 +17,7 @@ namespace brevanor::test {
 
 namespace {
 
-constexpr double soH = 1.0 / 24;
+constexpr double heureAlignement = 1.0 / 24;
 
 class AlignementsPrevision : public BasePrevisionEssai {
  protected:
@@ -37,7 +37,7 @@ class AlignementsPrevision : public BasePrevisionEssai {
     return c;
   }
   std::uint32_t ServiceAligne(std::uint32_t classe, std::uint32_t alignementMatiere) {
-    TypeServicePrevisionnel m = ModeleService(classe, maths, 2 * soH);
+    TypeServicePrevisionnel m = ModeleService(classe, maths, 2 * heureAlignement);
     m.AlignementMatierePrevisionnel = alignementMatiere;
     return Service(m);
   }
@@ -108,7 +108,7 @@ TEST_F(AlignementsPrevision, DeletionsTakeWhatDependsOnThem) {
 // A service leaving its alignment, by the size of the alignment and of its subject alignment.
 TEST_F(AlignementsPrevision, AServiceLeavesItsAlignmentByItsSize) {
   // Not aligned: nothing.
-  const std::uint32_t seul = Service(ModeleService(classeA, maths, 2 * soH));
+  const std::uint32_t seul = Service(ModeleService(classeA, maths, 2 * heureAlignement));
   const std::vector<std::uint8_t> avant = Instantane();
   EXPECT_EQ(Retirer(seul, false), TTroisCodes{});
   EXPECT_EQ(Instantane(), avant);
@@ -165,7 +165,7 @@ TEST_F(AlignementsPrevision, AGenreChangeReachesTheWholeAlignment) {
   std::uint32_t a = 0;
   ASSERT_EQ(Alignement(maths, a), TTroisCodes{});
   const std::uint32_t am = AlignementMatiere(maths, a);
-  TypeServicePrevisionnel m = ModeleService(classeA, maths, 0, 2 * soH);
+  TypeServicePrevisionnel m = ModeleService(classeA, maths, 0, 2 * heureAlignement);
   m.AlignementMatierePrevisionnel = am;
   m.NombreDeGroupes = 1;
   m.Effectif = 12;
@@ -174,19 +174,19 @@ TEST_F(AlignementsPrevision, AGenreChangeReachesTheWholeAlignment) {
   const std::uint32_t t = Service(m);
   EXPECT_EQ(NiveauCommunDeLAlignement(base, a), 0);
   TResultatParCode* r = nullptr;
-  ASSERT_TRUE(PasserServiceEnDureeClasseEntiere(base, s, 3 * soH, &r)) << Codes(r);
+  ASSERT_TRUE(PasserServiceEnDureeClasseEntiere(base, s, 3 * heureAlignement, &r)) << Codes(r);
   for (std::uint32_t n : {s, t}) {
     const TypeServicePrevisionnel lu = Lu(n);
     EXPECT_EQ(lu.NombreDeGroupes, 0u) << n;
-    EXPECT_DOUBLE_EQ(lu.DureeClasse, 3 * soH) << n;
+    EXPECT_DOUBLE_EQ(lu.DureeClasse, 3 * heureAlignement) << n;
     EXPECT_DOUBLE_EQ(lu.DureeDedoublee, 0) << n;
   }
   EXPECT_EQ(Lu(s).Effectif, 0u);
   EXPECT_EQ(Lu(t).Effectif, 12u);
-  ASSERT_TRUE(PasserServiceEnDureeReduite(base, t, 1 * soH, &r)) << Codes(r);
+  ASSERT_TRUE(PasserServiceEnDureeReduite(base, t, 1 * heureAlignement, &r)) << Codes(r);
   EXPECT_EQ(Lu(s).NombreDeGroupes, 1u);
-  EXPECT_DOUBLE_EQ(Lu(s).DureeReduite, 1 * soH);
-  EXPECT_EQ(CodesApresAppel(PasserServiceEnDureeDedoublee(base, 999, soH, &r), r), (TTroisCodes{140, 3, 999}));
+  EXPECT_DOUBLE_EQ(Lu(s).DureeReduite, 1 * heureAlignement);
+  EXPECT_EQ(CodesApresAppel(PasserServiceEnDureeDedoublee(base, 999, heureAlignement, &r), r), (TTroisCodes{140, 3, 999}));
 }
 
 // Deleting a service of an alignment of three takes it out inside the deletion: in mode 1

@@ -11,6 +11,7 @@
 #include "model/courses/Cours.h"
 #include "model/forecast/OutilsPrevision.h"
 #include "model/forecast/RelationsAlignementMatiere.h"
+#include "model/forecast/StructuresClassePrev.h"
 #include "model/forecast/RelationsClasseMEF.h"
 #include "model/forecast/RelationsCoursServicePrevisionnel.h"
 #include "model/forecast/RelationsServiceMatiereMEF.h"
@@ -50,7 +51,8 @@ TEST_F(LiensServicesPrevision, EachEndIsCheckedAndAPairIsLinkedOnce) {
   const std::uint32_t service = Service(ModeleService(classe, maths, 1.0 / 24));
   const std::uint32_t autre = Service(ModeleService(classe, AjouterMatiere("Anglais"), 1.0 / 24));
   const std::uint32_t professeur = Professeur("Dupont"), mef = Mef("M1"), relation = RelationMatiereMef(mef);
-  const std::uint32_t structure = AjouterNombre(GenreStructuresClassePrevEssai, 1);
+  const TypeStructureClassePrev structureVide{};
+  const std::uint32_t structure = Ajouter(GenreStructureClassePrev, &structureVide);
   const std::uint32_t serviceClasse = AjouterNombre(GenreServicesClassePrevEssai, 1);
   const std::uint32_t sansNom = Classe(""), cours = Cours(), alignement = AlignementMatiere(maths);
   ASSERT_EQ(TAccesClasses::NumeroVide(base), sansNom);

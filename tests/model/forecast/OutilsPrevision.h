@@ -104,11 +104,9 @@ inline constinit const TGenreTable GenreServicesClassePrevEssai{
     .TailleMemoire = sizeof(TScpE), .TailleReseau = 56, .Champs = champsServiceClassePrevEssai,
     .Ordres = ordresServiceClassePrevEssai};
 inline constinit const TGenreTable GenreClassesPrevEssai = NombrePrevisionEssai("CLASSEPREV", 922);
-inline constinit const TGenreTable GenreStructuresClassePrevEssai = NombrePrevisionEssai("STRUCTURECLASSEPREV", 924);
 // Registers those kinds once (before a base is made).
 inline void EnregistrerGenresPrevisionEssai() {
-  for (const TGenreTable* g : {&GenreServicesClassePrevEssai, &GenreClassesPrevEssai, &GenreStructuresClassePrevEssai,
-                               &GenreRelationMatiereMEF})
+  for (const TGenreTable* g : {&GenreServicesClassePrevEssai, &GenreClassesPrevEssai, &GenreRelationMatiereMEF})
     if (GenreParNom(g->Nom) == nullptr) {
       ASSERT_TRUE(EnregistrerGenre(*g)) << g->Nom << " " << DefautDeclaration(*g);
     }
