@@ -28,6 +28,7 @@ struct TypeStructureClassePrev {
   std::uint32_t Discipline = 0;
   std::int32_t Effectif = -1;
   std::uint8_t GenreDuree = 0;
+  std::uint8_t Reserve[3] = {};  // carries nothing, kept zero
   std::uint32_t NombreStructures = 0;
 };
 

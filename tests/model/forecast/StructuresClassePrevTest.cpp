@@ -196,4 +196,26 @@ TEST_F(StructuresClassePrev, AServicesStructuresAreMadeAndTakenAwayByGenre) {
   EXPECT_EQ(ServicesDeStructureClassePrev(base, propre), (std::vector<std::uint32_t>{w}));
 }
 
+// A structure (its signed headcount, its genre byte), an alignment and a subject alignment
+// read back from the base file as they were written.
+TEST_F(StructuresClassePrev, TheLayoutsReadBackFromTheBaseFile) {
+  const std::uint32_t a = ServiceClasse(classeA);
+  const std::uint32_t s = Structure(GenreDureeReduite, -1, {a});
+  ASSERT_EQ(Executer("TOrdreModifierNombreStructuresStructureClassePrev", s, 4), TTroisCodes{});
+  (void)AlignementMatiere(maths);
+  const std::array<const TGenreTable*, 4> genres{&GenreStructureClassePrev, &GenreRelationStructureServiceClassePrev,
+                                                &GenreAlignementPrevisionnel, &GenreAlignementMatierePrevisionnel};
+  const std::vector<std::uint8_t> ecrit = InstantaneGenres(base, true, genres);
+  ASSERT_EQ(base->EcrireFichiers(nullptr), nullptr);
+  TResultat* lu = Relire();
+  EXPECT_EQ(lu, nullptr) << TexteResultat(lu);
+  Liberer(lu);
+  EXPECT_EQ(InstantaneGenres(base, true, genres), ecrit);
+  TypeStructureClassePrev relue;
+  ASSERT_TRUE(LireStructureClassePrev(base, NumerosSelonIndex(Table(GenreStructureClassePrev), 1).front(), relue));
+  EXPECT_EQ(relue.Effectif, -1);
+  EXPECT_EQ(relue.GenreDuree, GenreDureeReduite);
+  EXPECT_EQ(relue.NombreStructures, 4u);
+}
+
 }  // namespace brevanor::test
