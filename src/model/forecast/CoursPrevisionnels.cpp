@@ -1,5 +1,7 @@
 // The forecast course kind: its record (the line tables stored as they are), indexes,
-// checks, dump and the orders on the whole record or its level.
+// checks, dump and the orders on the whole record, one of its line tables or its level. The
+// orders that change a table of the lines carry the whole record as their model and take
+// that table from it.
 #include "model/forecast/CoursPrevisionnels.h"
 
 #include <cstddef>
@@ -12,6 +14,7 @@
 #include "model/forecast/ServicesPrevisionnels.h"
 #include "model/orders/OrdresDB.h"
 #include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 
@@ -107,16 +110,74 @@ TResultat* cpCreerPourService(TOrdreDBReseauModal* o) {
 }
 
 // The lines of an existing course cut again from the three durations given: the course must
-// exist (3); nothing more when checking only; the record rewritten (4).
+// exist (3); nothing more when checking only; the record rewritten by the whole-record change
+// in the order's mode (its refusal under 4).
 TResultat* cpReinitialiser(TOrdreDBReseauModal* o) {
   const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
   return o->TraiterForme(ModuleCoursPrevisionnel, 4, n, [&] {
     o->AllerAExistant(n);
     if (!o->AvecEcriture()) return;
     const auto duree = [&](std::int32_t i) { return TypeDureeStockee::DepuisStockee(o->GetDuree(i)).Valeur(); };
-    reinterpret_cast<TCp*>(o->Tampon())->Lignes =
-        LignesDesDurees(duree(0), duree(1), duree(2), DureeSequencePrevision(o->Base()));
+    TCp modele = *reinterpret_cast<const TCp*>(o->Tampon());
+    modele.Lignes = LignesDesDurees(duree(0), duree(1), duree(2), DureeSequencePrevision(o->Base()));
+    auto* modifier = static_cast<TOrdreGenreUnitaire*>(
+        CreerOrdreGenre(GenreCoursPrevisionnel, "TOrdreModifierCoursPrevisionnelSurModele", o->Table(), o->GetMode()));
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&modele);
+    modifier->Modele.assign(p, p + sizeof modele);
+    modifier->ExecuterEnLocalSur(n);
+  });
+}
+
+// The model of a record order, read at the record's size (a shorter or longer one did not
+// convert: 11).
+const TCp& cpModele(TOrdreDBReseauModal* o) {
+  const std::vector<std::uint8_t>& m = static_cast<TOrdreGenreUnitaire*>(o)->Modele;
+  if (m.size() != sizeof(TCp)) LeverErreurParCode(11, NumeroAucun);
+  return *reinterpret_cast<const TCp*>(m.data());
+}
+
+// One table of the lines replaced whole (the model record carries it): the course must exist
+// (3); nothing more when checking only; the record rewritten (4).
+template <auto Table>
+TResultat* cpModifierTable(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  return o->TraiterForme(ModuleCoursPrevisionnel, 4, n, [&] {
+    const TCp& modele = cpModele(o);
+    o->AllerAExistant(n);
+    if (!o->AvecEcriture()) return;
+    reinterpret_cast<TCp*>(o->Tampon())->Lignes.*Table = modele.Lignes.*Table;
     o->EcrireModification(n);
+  });
+}
+
+// The whole record over the course, its position and ident kept: the model's references
+// (35, 22, 23), the request's (11), exactly one of service and alignment (5), the target (3);
+// unless checking only, written (4, element none: another course of that pair included).
+TResultat* cpModifierSurModele(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  return o->TraiterForme(ModuleCoursPrevisionnel, 4, n, [&] {
+    const TCp& m = cpModele(o);
+    TNetBase* base = o->Base();
+    if (m.Niveau != 0 && !ExisteDansGenre(base, "NIVEAU", m.Niveau)) LeverErreurParCode(35, m.Niveau);
+    if (m.ServicePrevisionnel != 0 && !ExisteDansGenre(base, GenreServicePrevisionnel.Nom, m.ServicePrevisionnel))
+      LeverErreurParCode(22, m.ServicePrevisionnel);
+    if (m.AlignementPrevisionnel != 0 && !ExisteDansGenre(base, "ALIGNEMENTPREVISIONNEL", m.AlignementPrevisionnel))
+      LeverErreurParCode(23, m.AlignementPrevisionnel);
+    o->ControlerConversion();
+    if ((m.ServicePrevisionnel != 0) == (m.AlignementPrevisionnel != 0)) LeverErreurParCode(5, NumeroAucun);
+    o->AllerAExistant(n);
+    if (!o->AvecEcriture()) return;
+    auto* c = reinterpret_cast<TCp*>(o->Tampon());
+    const std::int32_t position = c->Position;
+    const std::uint32_t ident = c->Ident;
+    *c = m;
+    c->Position = position;
+    c->Ident = ident;
+    try {
+      o->EcrireModification(n);
+    } catch (...) {
+      LeverErreurParCode(4, NumeroAucun);
+    }
   });
 }
 
@@ -128,6 +189,7 @@ constexpr TProprieteDeclaree cpProprietesDurees[] = {
     {"DureeDedoublee", "TypeDureeStockee", tkRecord, nullptr, true, -1},
     {"DureeReduite", "TypeDureeStockee", tkRecord, nullptr, true, -1}};
 
+constexpr std::array<std::uint8_t, 3> cpCreation{cpNiveau, cpService, cpAlignement};
 constexpr std::span<const TChampGenre> cpC{cpChamps};
 constinit const TClasseOrdreGenre cpOrdres[] = {
     {"TOrdreCreerCoursPrevisionnelsParDefaut", &GenreCoursPrevisionnel, cpC, F::ParDefaut, -1, nullptr, nullptr, {},
@@ -140,6 +202,17 @@ constinit const TClasseOrdreGenre cpOrdres[] = {
      "NumeroNiveau"},
     {"TOrdreModifierNiveauTableauCoursPrevisionnels", &GenreCoursPrevisionnel, cpC, F::ModifierChampTableau, cpNiveau,
      "NumeroNiveau", "TOrdreModifierNiveauCoursPrevisionnel"},
+    {"TOrdreCreerCoursPrevisionnel", &GenreCoursPrevisionnel, cpC, F::Creer, -1, nullptr, nullptr, cpCreation},
+    {"TOrdreModifierTableDureeCoursCoursPrevisionnel", &GenreCoursPrevisionnel, cpC, F::ModifierSurModele, -1,
+     nullptr, nullptr, {}, &cpModifierTable<&TLignesCours::Duree>},
+    {"TOrdreModifierTableNombreCoursCoursPrevisionnel", &GenreCoursPrevisionnel, cpC, F::ModifierSurModele, -1,
+     nullptr, nullptr, {}, &cpModifierTable<&TLignesCours::Nombre>},
+    {"TOrdreModifierTablePeriodeCoursCoursPrevisionnel", &GenreCoursPrevisionnel, cpC, F::ModifierSurModele, -1,
+     nullptr, nullptr, {}, &cpModifierTable<&TLignesCours::Periode>},
+    {"TOrdreModifierTableGenreDureeCoursCoursPrevisionnel", &GenreCoursPrevisionnel, cpC, F::ModifierSurModele, -1,
+     nullptr, nullptr, {}, &cpModifierTable<&TLignesCours::Genre>},
+    {"TOrdreModifierCoursPrevisionnelSurModele", &GenreCoursPrevisionnel, cpC, F::ModifierSurModele, -1, nullptr,
+     nullptr, {}, &cpModifierSurModele},
     {"TOrdreCreerCoursPrevisionnelPourService", &GenreCoursPrevisionnel, cpC, F::Creer, -1, nullptr, nullptr, {},
      &cpCreerPourService, cpProprietesPourService, cpGenresPourService},
     {"TOrdreReInitialiserCoursPrevisionnelSuivantDuree", &GenreCoursPrevisionnel, cpC, F::Unitaire, -1, nullptr,
@@ -181,6 +254,27 @@ std::uint32_t ChercherCoursPrevisionnel(TNetBase* base, std::uint32_t service, s
 bool LireCoursPrevisionnel(TNetBase* base, std::uint32_t cours, TCp& article) {
   TNetGenre* t = TableCoursPrevisionnels(base);
   return t != nullptr && cours != 0 && TypeQo::LireArticle(t->Curseur(), cours, &article);
+}
+
+bool ModifierCoursPrevisionnelSurModele(TNetBase* base, std::uint32_t cours, const TCp& modele,
+                                        TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurArticleGenre(GenreCoursPrevisionnel, base, "TOrdreModifierCoursPrevisionnelSurModele", cours,
+                                 resultat, mode, [&](TOrdreDBReseauModal* o) {
+                                   const auto* p = reinterpret_cast<const std::uint8_t*>(&modele);
+                                   static_cast<TOrdreGenreUnitaire*>(o)->Modele.assign(p, p + sizeof modele);
+                                 });
+}
+
+bool ModifierTableCoursPrevisionnel(TNetBase* base, std::uint32_t cours, std::string_view ordre,
+                                    const TLignesCours& lignes, TResultatParCode** resultat, std::uint8_t mode) {
+  TCp modele;
+  (void)LireCoursPrevisionnel(base, cours, modele);
+  modele.Lignes = lignes;
+  return ExecuterSurArticleGenre(GenreCoursPrevisionnel, base, ordre, cours, resultat, mode,
+                                 [&](TOrdreDBReseauModal* o) {
+                                   const auto* p = reinterpret_cast<const std::uint8_t*>(&modele);
+                                   static_cast<TOrdreGenreUnitaire*>(o)->Modele.assign(p, p + sizeof modele);
+                                 });
 }
 
 }  // namespace brevanor

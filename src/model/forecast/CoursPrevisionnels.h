@@ -5,6 +5,7 @@
 // 3 (service, alignment; unique), 4 (alignment, service), 5 (level).
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "model/orders/Genres.h"
 
@@ -12,6 +13,7 @@ namespace brevanor {
 
 class TNetBase;
 class TNetGenre;
+class TResultatParCode;
 
 inline constexpr std::uint32_t ModuleCoursPrevisionnel = 23;
 inline constexpr std::size_t LignesCoursPrevisionnel = 12;
@@ -40,5 +42,12 @@ TNetGenre* TableCoursPrevisionnels(TNetBase* base);
 // The course of (service, alignment); 0 when none. The table's position kept.
 std::uint32_t ChercherCoursPrevisionnel(TNetBase* base, std::uint32_t service, std::uint32_t alignement);
 bool LireCoursPrevisionnel(TNetBase* base, std::uint32_t cours, TypeCoursPrevisionnel& article);
+// The whole-record change of course N from the model; a change of one line table (the order's
+// class name: "TOrdreModifierTable...CoursPrevisionnel") takes that table from the lines
+// given. True on success.
+bool ModifierCoursPrevisionnelSurModele(TNetBase* base, std::uint32_t cours, const TypeCoursPrevisionnel& modele,
+                                        TResultatParCode** resultat, std::uint8_t mode);
+bool ModifierTableCoursPrevisionnel(TNetBase* base, std::uint32_t cours, std::string_view ordre,
+                                    const TLignesCours& lignes, TResultatParCode** resultat, std::uint8_t mode);
 
 }  // namespace brevanor

@@ -101,13 +101,16 @@ struct TDescriptionLien {
   TChangementLien ChangerPremier;  // nil order: none
   TChangementLien ChangerSecond;
   // The kind's own work, where it has some: the Traiter of the creations (from a model, from
-  // parameters) and of the deletion, a pass after each record read from the base file, a
+  // parameters), of the deletion and of the headcount change, a pass after each record read from the base file, a
   // check of the whole table (nil: the generic ones, nothing).
   TTraiterGenre TraiterSurModele = nullptr;
   TTraiterGenre TraiterCreer = nullptr;
   TTraiterGenre TraiterSupprimer = nullptr;
+  TTraiterGenre TraiterModifierEffectif = nullptr;  // with AvecEffectif
   TResultat* (*ApresLecture)(TNetGenre* table, std::uint32_t numero) = nullptr;
   TErreur* (*VerifierTable)(TNetGenre* table, TOptionsVerification* options) = nullptr;
+  // What the deletion of a link does to the records of other kinds naming it first.
+  std::span<const TCascadeGenre> Cascades = {};
 };
 
 // Field positions in the declaration of every link kind (the headcount, or the first flag, is
@@ -210,7 +213,8 @@ struct TDeclarationLien {
       {D.OrdreCreer, FormeOrdre::Creer, -1, nullptr, nullptr, true, D.TraiterCreer},
       {D.OrdreSupprimer, FormeOrdre::Supprimer, -1, nullptr, nullptr, false, D.TraiterSupprimer},
       {D.OrdreSupprimerTableau, FormeOrdre::SupprimerTableau, -1, nullptr, D.OrdreSupprimer},
-      {D.AvecEffectif ? D.OrdreModifierEffectif : nullptr, FormeOrdre::ModifierChamp, ChampLienEffectif, "Effectif"},
+      {D.AvecEffectif ? D.OrdreModifierEffectif : nullptr, FormeOrdre::ModifierChamp, ChampLienEffectif, "Effectif",
+       nullptr, false, D.TraiterModifierEffectif},
       {D.AvecEffectif ? D.OrdreModifierEffectifTableau : nullptr, FormeOrdre::ModifierChampTableau, ChampLienEffectif,
        "Effectif", D.OrdreModifierEffectif},
       {D.ChangerPremier.Ordre, FormeOrdre::ModifierChamp, ChampLienPremier, D.ChangerPremier.Parametre, nullptr, false,
@@ -259,6 +263,7 @@ struct TDeclarationLien {
                        .ApresLecture = D.ApresLecture,
                        .TexteSuppression = D.TexteSuppression,
                        .TexteSuppressionImpossible = D.TexteSuppressionImpossible,
+                       .Cascades = D.Cascades,
                        .VerifierTable = D.VerifierTable,
                        .CodeCleModification = 4};
   }

@@ -22,7 +22,7 @@ constexpr TDescriptionLien ramDescription{
                 "NumeroProfesseur incorrect pour la RelationAlignementMatiere ", false, &ramProfesseurDesigne},
     .Second = {"NumeroAlignement", "ALIGNEMENTMATIEREPREVISIONNEL", "AlignementMatiere référencé inexistant", 32,
                "AlignementMatierePrevisionnel = %d;",
-               "NumeroAlignementMatiere incorrect pour la RelationAlignementMatiere ", true},
+               "NumeroAlignementMatiere incorrect pour la RelationAlignementMatiere ", true, nullptr, true},
     .PaireSecondPremier = true,
     .TexteSuppression = "Suppression de la RelationAlignementMatiere",
     .TexteSuppressionImpossible = "Suppression impossible pour la RelationAlignementMatiere",

@@ -11,6 +11,7 @@
 #include "model/orders/ResultatParCode.h"
 #include "core/objects/Duree.h"
 #include "core/services/Qo.h"
+#include "model/forecast/AlignementsServices.h"
 #include "model/forecast/CoursPrevisionnels.h"
 #include "model/forecast/RelationsCoursServicePrevisionnel.h"
 #include "model/forecast/RelationsServiceMatiereMEF.h"
@@ -280,7 +281,8 @@ void spSupprimerLiens(TOrdreDBReseauModal* o, const char* table, const char* ord
   ExecuterSurReferencants(o, table, ordre, liens, nullptr, 9, n);
 }
 
-// The deletion of a service (3): a parent's sub-services go first; the service's course, its
+// The deletion of a service (3): a parent's sub-services go first; the service leaves its
+// alignment (kept apart: the other services keep a course); the service's course, its
 // course links and its subject-MEF links go; a sub-service's relation goes and, when applying,
 // its parent counts one sub-service less (one group less when the parent has a split duration)
 // and, left without any, gets a course of its own again unless it has one. Then the record
@@ -294,6 +296,7 @@ TResultat* spSupprimer(TOrdreDBReseauModal* o) {
     if (s.EstPere != 0)
       spSupprimerLiens(o, GenreServicePrevisionnel.Nom, "TOrdreSupprimerTableauDeServicesPrevisionnels",
                        ServicesPrevisionnelsFils(base, n), n);
+    RetirerServiceDeSonAlignement(o, n, true);
     if (const std::uint32_t cours = ChercherCoursPrevisionnel(base, n, 0); cours != 0)
       spSupprimerLiens(o, GenreCoursPrevisionnel.Nom, "TOrdreSupprimerTableauDeCoursPrevisionnels", {cours}, n);
     spSupprimerLiens(o, GenreRelationCoursServicePrevisionnel.Nom,
@@ -475,6 +478,7 @@ constinit const TClasseOrdreGenre spOrdres[] = {
      &spModifierPere, spProprietesPere, spGenresPere},
     {"TOrdreModifierNombreDeFilsServicePrevisionnel", &GenreServicePrevisionnel, spC, F::ModifierChamp,
      spNombreDeFils, "NombreDeFils"},
+    {"TOrdreModifierServicePrevisionnelSurModele", &GenreServicePrevisionnel, spC, F::ModifierSurModele},
 };
 #undef BV_SP_REFERENCE
 

@@ -557,8 +557,10 @@ std::string DefautDeclaration(const TGenreTable& g) {
     if (o.Forme == FormeOrdre::SupprimerTout && o.ClasseUnitaire != nullptr &&
         (g.Ordre(o.ClasseUnitaire) == nullptr || g.Ordre(o.ClasseUnitaire)->Forme != FormeOrdre::SupprimerTableau))
       return Formater("%s : ordre unitaire", {std::string(o.Nom())});
-    if (o.Forme == FormeOrdre::SupprimerTableau || o.Forme == FormeOrdre::ModifierChampTableau ||
-        o.Forme == FormeOrdre::Tableau) {
+    // An array order of the kind's own work (its Traiter, no unit order) acts on the array whole.
+    const bool tableauPropre = o.Forme == FormeOrdre::Tableau && o.Traiter != nullptr && o.ClasseUnitaire == nullptr;
+    if (!tableauPropre && (o.Forme == FormeOrdre::SupprimerTableau || o.Forme == FormeOrdre::ModifierChampTableau ||
+                           o.Forme == FormeOrdre::Tableau)) {
       const TClasseOrdreGenre* u = o.ClasseUnitaire != nullptr ? g.Ordre(o.ClasseUnitaire) : nullptr;
       const FormeOrdre attendue = o.Forme == FormeOrdre::SupprimerTableau ? FormeOrdre::Supprimer
                                   : o.Forme == FormeOrdre::Tableau      ? FormeOrdre::Unitaire

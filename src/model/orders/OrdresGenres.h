@@ -80,6 +80,8 @@ class TOrdreGenreTableau : public TOrdreDBReseauTableau {
   std::uint32_t ModuleGenre() const override;
   std::uint32_t CodeErreurTableau() const override;
   [[nodiscard]] TOrdreDBReseauTableau* CreerCopieControle() override;
+  // An array order of the kind's own work (no unit order) is all or nothing.
+  bool TransactionEntiere() const override { return Ligne->ClasseUnitaire == nullptr && Ligne->Traiter != nullptr; }
 
   DroitOrdre DroitRequis() const override { return DroitDeLigne(*Ligne); }
   std::uint32_t ModuleDroits() const override { return Ligne->Genre->Module; }

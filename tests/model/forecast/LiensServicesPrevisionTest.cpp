@@ -11,6 +11,7 @@
 #include "model/courses/Cours.h"
 #include "model/forecast/OutilsPrevision.h"
 #include "model/forecast/RelationsAlignementMatiere.h"
+#include "model/forecast/StructuresClassePrev.h"
 #include "model/forecast/RelationsClasseMEF.h"
 #include "model/forecast/RelationsCoursServicePrevisionnel.h"
 #include "model/forecast/RelationsServiceMatiereMEF.h"
@@ -50,18 +51,20 @@ TEST_F(LiensServicesPrevision, EachEndIsCheckedAndAPairIsLinkedOnce) {
   const std::uint32_t service = Service(ModeleService(classe, maths, 1.0 / 24));
   const std::uint32_t autre = Service(ModeleService(classe, AjouterMatiere("Anglais"), 1.0 / 24));
   const std::uint32_t professeur = Professeur("Dupont"), mef = Mef("M1"), relation = RelationMatiereMef(mef);
-  const std::uint32_t structure = AjouterNombre(GenreStructuresClassePrevEssai, 1);
+  const TypeStructureClassePrev structureVide{};
+  const std::uint32_t structure = Ajouter(GenreStructureClassePrev, &structureVide);
   const std::uint32_t serviceClasse = AjouterNombre(GenreServicesClassePrevEssai, 1);
-  const std::uint32_t sansNom = Classe(""), cours = Cours();
+  const std::uint32_t sansNom = Classe(""), cours = Cours(), alignement = AlignementMatiere(maths);
   ASSERT_EQ(TAccesClasses::NumeroVide(base), sansNom);
   struct TCas {
     const TGenreTable* Genre;
     std::uint32_t Premier, Second;
     TTroisCodes Attendu;
   } cas[] = {
-      {&GenreRelationAlignementMatiere, 99, 5, {82, 41, 99}},
-      {&GenreRelationAlignementMatiere, TAccesProfesseurs::NumeroVide(base), 5,
+      {&GenreRelationAlignementMatiere, 99, alignement, {82, 41, 99}},
+      {&GenreRelationAlignementMatiere, TAccesProfesseurs::NumeroVide(base), alignement,
        {82, 41, TAccesProfesseurs::NumeroVide(base)}},
+      {&GenreRelationAlignementMatiere, professeur, 90, {82, 32, 90}},
       {&GenreRelationStructureServiceClassePrev, 98, serviceClasse, {128, 19, 98}},
       {&GenreRelationStructureServiceClassePrev, structure, 97, {128, 21, 97}},
       {&GenreRelationServicesPrevisionnels, 96, service, {124, 22, 96}},
@@ -76,7 +79,7 @@ TEST_F(LiensServicesPrevision, EachEndIsCheckedAndAPairIsLinkedOnce) {
   for (const TCas& c : cas) EXPECT_EQ(Lier(*c.Genre, c.Premier, c.Second), c.Attendu) << c.Genre->Nom;
   EXPECT_EQ(Instantane(), vide);
 
-  for (const TCas& c : {TCas{&GenreRelationAlignementMatiere, professeur, 5, {}},
+  for (const TCas& c : {TCas{&GenreRelationAlignementMatiere, professeur, alignement, {}},
                         TCas{&GenreRelationStructureServiceClassePrev, structure, serviceClasse, {}},
                         TCas{&GenreRelationServicesPrevisionnels, service, autre, {}},
                         TCas{&GenreRelationServiceMatiereMEF, service, relation, {}},
@@ -111,13 +114,14 @@ TEST_F(LiensServicesPrevision, EachEndIsCheckedAndAPairIsLinkedOnce) {
 // pair (4); the service links' ends change likewise, with their own codes.
 TEST_F(LiensServicesPrevision, EndsArePointedElsewhereWithTheirCodes) {
   const std::uint32_t a = Professeur("A"), b = Professeur("B"), c = Professeur("C");
-  for (const auto& [p, al] : {std::pair{b, 7u}, std::pair{a, 7u}, std::pair{a, 3u}})
+  const std::uint32_t trois = AlignementMatiere(maths), sept = AlignementMatiere(maths);
+  for (const auto& [p, al] : {std::pair{b, sept}, std::pair{a, sept}, std::pair{a, trois}})
     ASSERT_EQ(Lier(GenreRelationAlignementMatiere, p, al), TTroisCodes{});
-  EXPECT_EQ(AutresBoutsDe(GenreRelationAlignementMatiere, base, CoteLien::Second, 7),
+  EXPECT_EQ(AutresBoutsDe(GenreRelationAlignementMatiere, base, CoteLien::Second, sept),
             (std::vector<std::uint32_t>{a, b}));
   EXPECT_EQ(AutresBoutsDe(GenreRelationAlignementMatiere, base, CoteLien::Premier, a),
-            (std::vector<std::uint32_t>{3, 7}));
-  const std::uint32_t lien = NumeroLien(GenreRelationAlignementMatiere, base, b, 7);
+            (std::vector<std::uint32_t>{trois, sept}));
+  const std::uint32_t lien = NumeroLien(GenreRelationAlignementMatiere, base, b, sept);
   const char* changer = "TOrdreModifierProfesseurRelationAlignementMatiere";
   const std::uint32_t vide = TAccesProfesseurs::NumeroVide(base);
   EXPECT_EQ(Changer(GenreRelationAlignementMatiere, changer, lien, 99), (TTroisCodes{82, 11, 99}));
@@ -128,7 +132,7 @@ TEST_F(LiensServicesPrevision, EndsArePointedElsewhereWithTheirCodes) {
   EXPECT_EQ(Changer(GenreRelationAlignementMatiere, changer, lien, c, 1), TTroisCodes{});
   EXPECT_EQ(Instantane(), avant);
   EXPECT_EQ(Changer(GenreRelationAlignementMatiere, changer, lien, c), TTroisCodes{});
-  EXPECT_EQ(NumeroLien(GenreRelationAlignementMatiere, base, c, 7), lien);
+  EXPECT_EQ(NumeroLien(GenreRelationAlignementMatiere, base, c, sept), lien);
 
   const std::uint32_t s1 = Service(ModeleService(classe, maths)), s2 = Service(ModeleService(classe, maths));
   const std::uint32_t r1 = RelationMatiereMef(Mef("M1")), r2 = RelationMatiereMef(Mef("M2"));

@@ -74,10 +74,13 @@ TEST_F(ServicesCoursPrevision, ACreationChecksEveryReferenceWithItsCode) {
 // the course); the lines are stored as they are.
 TEST_F(ServicesCoursPrevision, ACourseBelongsToOneServiceOrOneAlignment) {
   const std::uint32_t service = Service(ModeleService(classe, matiere, 1.0 / 24));
+  const std::uint32_t alignement = AlignementDeAlignementMatiere(base, AlignementMatiere(matiere));
   TypeCoursPrevisionnel c;
   EXPECT_EQ(CreerCours(c), (TTroisCodes{23, 5, NumeroAucun}));
+  c.AlignementPrevisionnel = 555;
+  EXPECT_EQ(CreerCours(c), (TTroisCodes{23, 23, 555}));
   c.ServicePrevisionnel = service;
-  c.AlignementPrevisionnel = 4;
+  c.AlignementPrevisionnel = alignement;
   EXPECT_EQ(CreerCours(c), (TTroisCodes{23, 5, NumeroAucun}));
   c.AlignementPrevisionnel = 0;
   c.ServicePrevisionnel = 77;
@@ -93,11 +96,10 @@ TEST_F(ServicesCoursPrevision, ACourseBelongsToOneServiceOrOneAlignment) {
   TypeCoursPrevisionnel lu;
   ASSERT_TRUE(LireCoursPrevisionnel(base, cours, lu));
   EXPECT_EQ(std::memcmp(&lu.Lignes, &c.Lignes, sizeof c.Lignes), 0);
-  // An alignment's course, while the base holds no alignment kind, names it by its number.
   TypeCoursPrevisionnel a;
-  a.AlignementPrevisionnel = 4;
+  a.AlignementPrevisionnel = alignement;
   EXPECT_EQ(CreerCours(a), TTroisCodes{});
-  EXPECT_EQ(ChercherCoursPrevisionnel(base, 0, 4), NumeroCourantTable(Table(GenreCoursPrevisionnel)));
+  EXPECT_EQ(ChercherCoursPrevisionnel(base, 0, alignement), NumeroCourantTable(Table(GenreCoursPrevisionnel)));
 }
 
 // Services (a parent, its sub-service, one stand-alone, each its own root but the

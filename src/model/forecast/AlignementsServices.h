@@ -1,0 +1,49 @@
+#pragma once
+// How a forecast service leaves its alignment, gets a course of its own, and how a service
+// and its whole alignment change duration genre. Inside an order these routines run their
+// orders locally, in that order's mode and transaction (journaled only through it, a refusal
+// raised); the procedures run them from the base as one transaction, all or nothing.
+#include <cstdint>
+
+namespace brevanor {
+
+class TNetBase;
+class TOrdreDBReseauModal;
+class TResultatParCode;
+
+// Inside order O (its base): service S leaves its alignment. Nothing for a service that is
+// not aligned. In an alignment of one or two services the alignment is dissolved; in a larger
+// one, a service that shares its subject alignment gets a course of its own, a service alone
+// in it has that subject alignment rebuilt. With aPart, S is kept out of the rebuilding (it
+// gets no course of its own and no teacher).
+void RetirerServiceDeSonAlignement(TOrdreDBReseauModal* ordre, std::uint32_t service, bool aPart);
+// Inside order O: aligned service S gets a copy of its alignment's course and leaves its
+// subject alignment; the alignment keeps its course.
+void DonnerCoursPropreAuService(TOrdreDBReseauModal* ordre, std::uint32_t service);
+// Inside order O: every subject alignment of the alignment rebuilt (its teacher links gone,
+// each of its services, but the one kept apart, given a course of its own and the subject
+// alignment's first teacher when it has none), then the alignment's course and the alignment
+// deleted.
+void DissoudreAlignement(TOrdreDBReseauModal* ordre, std::uint32_t alignement, std::uint32_t serviceAPart);
+void ReconstruireAlignementMatiere(TOrdreDBReseauModal* ordre, std::uint32_t alignementMatiere,
+                                   std::uint32_t serviceAPart);
+
+// The same from the base, one transaction each; true on success (a refusal in resultat,
+// nothing changed).
+bool RetirerServiceDeSonAlignement(TNetBase* base, std::uint32_t service, bool aPart, TResultatParCode** resultat);
+bool DonnerCoursPropreAuService(TNetBase* base, std::uint32_t service, TResultatParCode** resultat);
+
+// The level shared by the classes of an alignment's services: -1 without a service, 0 as soon
+// as two differ.
+std::int32_t NiveauCommunDeLAlignement(TNetBase* base, std::uint32_t alignement);
+
+// Service S and every service of its alignment turned into one duration genre of duration d,
+// each rewritten from its whole record, as one transaction: reduced (DureeReduite d,
+// NombreDeGroupes 1), split (DureeDedoublee d, NombreDeGroupes 1), whole class (DureeClasse d,
+// NombreDeGroupes 0, and Effectif 0 for S alone). True on success.
+bool PasserServiceEnDureeReduite(TNetBase* base, std::uint32_t service, double duree, TResultatParCode** resultat);
+bool PasserServiceEnDureeDedoublee(TNetBase* base, std::uint32_t service, double duree, TResultatParCode** resultat);
+bool PasserServiceEnDureeClasseEntiere(TNetBase* base, std::uint32_t service, double duree,
+                                       TResultatParCode** resultat);
+
+}  // namespace brevanor
