@@ -41,6 +41,7 @@
 #include "model/establishment/RelationsGroupeDivisionGEP.h"
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/establishment/RelationsProfessionSituation.h"
+#include "model/forecast/ClassesPrev.h"
 #include "model/forecast/GenresPrevision.h"
 #include "model/forecast/RelationsClassePrevMef.h"
 #include "model/forecast/NiveauxPrevision.h"
@@ -240,6 +241,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinDisponibiliteRencontre", &InitialiserDisponibilitesRencontre, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
+    {"CustomOrdresZOK_ClassePrev", &InitialiserClassesPrev, nullptr},
     {"WinServicePrevisionnel", &InitialiserGenresPrevision, nullptr},
     {"WinRelationMatiereMEF", &InitialiserRelationsMatiereMEF, nullptr},
     {"WinRelationRelationsMatiereMEF", &InitialiserRelationsRelationsMatiereMEF, nullptr},
