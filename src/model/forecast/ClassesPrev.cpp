@@ -12,6 +12,7 @@
 #include "core/services/Qo.h"
 #include "model/courses/Mef.h"
 #include "model/forecast/NiveauxPrevision.h"
+#include "model/forecast/ServicesClassePrev.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
@@ -29,10 +30,6 @@ using F = FormeOrdre;
 
 constexpr const char* clpServices = "SERVICECLASSEPREV";
 constexpr const char* clpLiensMef = "RELATIONCLASSEPREVMEF";
-constexpr const char* clpStructures = "STRUCTURECLASSEPREV";
-constexpr const char* clpDegrouper = "TOrdreDegrouperStructuresClassePrevDeServiceClassePrev";
-// The duration kinds whole class, split and reduced.
-constexpr std::uint32_t clpTousGenresDuree = 0b111;
 
 enum : std::uint8_t { clpIdent, clpNom, clpNiveau };
 constexpr std::array clpChamps{
@@ -100,20 +97,6 @@ TResultat* clpSupprimer(TOrdreDBReseauModal* o) {
   });
 }
 
-// The structures of one service ungrouped for the three duration kinds, in the mode of the
-// order given; a base whose structures have no such order refuses (4, the class).
-void clpDegrouperStructures(TOrdreDBReseauModal* o, std::uint32_t service, std::uint32_t classe) {
-  const TGenreTable* genre = GenreParNom(clpStructures);
-  TNetGenre* table = TableDuGenre(o->Base(), clpStructures);
-  TOrdreDBReseauModal* ordre = genre != nullptr && table != nullptr && genre->Ordre(clpDegrouper) != nullptr
-                                   ? CreerOrdreGenre(*genre, clpDegrouper, table, o->GetMode())
-                                   : nullptr;
-  if (ordre == nullptr) LeverErreurParCode(4, classe);
-  DefinirNombreOrdre(ordre, 0, service);
-  DefinirNombreOrdre(ordre, 1, clpTousGenresDuree);
-  ordre->ExecuterEnLocal();
-}
-
 // The level change: a conversion failure, or a level that names nothing, 11 with the level
 // (checked first); missing 3; the level written (4 when refused); when it changed, the
 // structures of every service of the class, children included, are ungrouped.
@@ -131,7 +114,7 @@ TResultat* clpModifierNiveau(TOrdreDBReseauModal* o) {
       o->EcrireModification(n);
     }
     if (!change) return;
-    for (std::uint32_t service : clpServicesDe(o->Base(), n, true)) clpDegrouperStructures(o, service, n);
+    for (std::uint32_t service : clpServicesDe(o->Base(), n, true)) DegrouperStructuresServiceClassePrev(o, service, 4, n);
   });
 }
 

@@ -49,6 +49,7 @@
 #include "model/forecast/RelationsRelationsMatiereMEF.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
+#include "model/forecast/ServicesClassePrev.h"
 #include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/Rencontres.h"
 #include "model/meetings/RelationsRencontre.h"
@@ -242,6 +243,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"CustomOrdresZOK_ClassePrev", &InitialiserClassesPrev, nullptr},
+    {"CustomOrdresZOK_ServiceClassePrev", &InitialiserServicesClassePrev, nullptr},
     {"WinServicePrevisionnel", &InitialiserGenresPrevision, nullptr},
     {"WinRelationMatiereMEF", &InitialiserRelationsMatiereMEF, nullptr},
     {"WinRelationRelationsMatiereMEF", &InitialiserRelationsRelationsMatiereMEF, nullptr},

@@ -9,6 +9,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 #include "core/objects/ConversionDynamique.h"
+#include "model/orders/TableGenre.h"
 
 namespace brevanor {
 
