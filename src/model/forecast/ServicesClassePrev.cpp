@@ -74,9 +74,9 @@ constexpr std::array scpIndex{TIndexGenre{3, scpCle3}, TIndexGenre{4, scpCle4}, 
                               TIndexGenre{6, scpCle6, false, scpSens6}};
 
 // Before 13: the three durations are signed minute counts at 36, 40 and 44.
-constexpr std::int32_t X = -1;
+constexpr std::int32_t scpAbsent = -1;
 constexpr std::array<std::int32_t, scpChamps.size()> scpDecalages1300{0,  4,  8,  12, 16, 20, 24, 28, 32,
-                                                                      X,  X,  X,  48, 52, 36, 40, 44};
+                                                                      scpAbsent,  scpAbsent,  scpAbsent,  48, 52, 36, 40, 44};
 void scpMinutesEnJours(void* memoire) {
   auto* s = static_cast<TScp*>(memoire);
   double* durees[] = {&s->DureeClasse, &s->DureeReduite, &s->DureeDedoublee};
