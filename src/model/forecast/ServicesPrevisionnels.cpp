@@ -19,6 +19,8 @@
 #include "netbase/Comportements.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Ponderations.h"
+#include "netbase/NetBase.h"
+#include "model/reference/Disciplines.h"
 
 namespace brevanor {
 
@@ -30,7 +32,7 @@ using F = FormeOrdre;
 enum : std::uint8_t {
   spIdent, spEstPere, spDesactive, spNombreDeFils, spAlignement, spProfesseur, spNumeroServicePere,
   spNombreDeGroupes, spDiscipline, spClasse, spMatiere, spModalite, spEffectif, spDureeClasse,
-  spDureeDedoublee, spDureeReduite, spPonderation, spModaliteDElection
+  spDureeDedoublee, spDureeReduite, spPonderation, spModaliteDElection, spMinutes0, spMinutes1, spMinutes2
 };
 
 constexpr std::array spChamps{
@@ -54,6 +56,9 @@ constexpr std::array spChamps{
     ChampDureeStockee("DureeReduite", offsetof(TSp, DureeReduite), 64),
     ChampReference("Ponderation", offsetof(TSp, Ponderation), 72, "PONDERATION", "Pondération inexistante", 34),
     ChampEntierSigne("ModaliteDElection", offsetof(TSp, ModaliteDElection), 76, 1),
+    ChampEntier("MinutesAnciennes0", offsetof(TSp, MinutesAnciennes[0]), SansReseau),
+    ChampEntier("MinutesAnciennes1", offsetof(TSp, MinutesAnciennes[1]), SansReseau),
+    ChampEntier("MinutesAnciennes2", offsetof(TSp, MinutesAnciennes[2]), SansReseau),
 };
 static_assert(sizeof(TSp) >= 80 - 8);
 
@@ -65,6 +70,38 @@ constexpr std::array<std::uint8_t, 3> spCle7{spMatiere, spClasse, spDesactive};
 constexpr std::array<std::uint8_t, 1> spCle8{spAlignement};
 constexpr std::array spIndex{TIndexGenre{3, spCle3}, TIndexGenre{4, spCle4}, TIndexGenre{5, spCle5},
                              TIndexGenre{6, spCle6}, TIndexGenre{7, spCle7}, TIndexGenre{8, spCle8}};
+
+// Older layouts, none holding the mother: before 14 four unused bytes after the headcount
+// (80 bytes); before 13 the three durations as minute counts (64); before 12 the total and the
+// split minutes, the whole class having what the split groups leave (60).
+constexpr std::int32_t spAbsent = -1;
+constexpr std::array<std::int32_t, spChamps.size()> spDecalages1400{0,  4,  5,  8,  12, 16, spAbsent, 20, 24, 28, 32,
+                                                                    36, 40, 48, 56, 64, 72, 76, spAbsent,  spAbsent,  spAbsent};
+constexpr std::array<std::int32_t, spChamps.size()> spDecalages1300{0,  4, 5, 8, 12, 16, spAbsent,  20, 24, 28, 32,
+                                                                    36, 40, spAbsent, spAbsent, spAbsent,  56, 60, 44, 48, 52};
+constexpr std::array<std::int32_t, spChamps.size()> spDecalages1200{0,  4, 5, 8, 12, 16, spAbsent,  20, 24, 28, 32,
+                                                                    36, 40, spAbsent, spAbsent, spAbsent,  52, 56, 44, 48, spAbsent};
+void spMinutesEnJours(void* memoire) {
+  auto* s = static_cast<TSp*>(memoire);
+  s->DureeClasse = s->MinutesAnciennes[0] / 1440.0;
+  s->DureeDedoublee = s->MinutesAnciennes[1] / 1440.0;
+  s->DureeReduite = s->MinutesAnciennes[2] / 1440.0;
+  for (std::uint32_t& m : s->MinutesAnciennes) m = 0;
+}
+void spTotalEtDedoublee(void* memoire) {
+  auto* s = static_cast<TSp*>(memoire);
+  const std::uint32_t total = s->MinutesAnciennes[0], dedoublee = s->MinutesAnciennes[1];
+  s->DureeClasse = dedoublee < total ? (total - dedoublee) / 1440.0 : 0.0;
+  s->DureeDedoublee = dedoublee / 1440.0;
+  s->DureeReduite = 0;
+  for (std::uint32_t& m : s->MinutesAnciennes) m = 0;
+}
+constexpr std::array spAnciennes{
+    TFormeAncienne{.VersionBorne = 1200, .TailleReseau = 60, .Decalages = spDecalages1200,
+                   .Completer = &spTotalEtDedoublee, .NombresCompares = 1},
+    TFormeAncienne{.VersionBorne = 1300, .TailleReseau = 64, .Decalages = spDecalages1300,
+                   .Completer = &spMinutesEnJours, .NombresCompares = 1},
+    TFormeAncienne{.VersionBorne = 1400, .TailleReseau = 80, .Decalages = spDecalages1400, .NombresCompares = 1}};
 
 std::string spTexteModalite(std::uint32_t v) { return TexteModaliteDElection(v); }
 
@@ -90,40 +127,84 @@ constexpr std::array spDump{
 
 constexpr const char* spSupprimerOrdre = "TOrdreSupprimerServicePrevisionnel";
 
-// Each reference checked; a record whose class or subject is gone goes with its cascade.
+// A correction by a field order of the service in mode 0, its result dropped.
+void spCorrigerPar(TNetGenre* t, std::uint32_t n, const char* ordre, std::uint32_t valeur) {
+  TResultatParCode* r = nullptr;
+  (void)ExecuterSurArticleGenre(GenreServicePrevisionnel, t->GetBase(), ordre, n, &r, 0,
+                                [valeur](TOrdreDBReseauModal* o) { o->SetCardinal(0, valeur); });
+  Liberer(r);
+}
+void spCorrigerDiscipline(TNetGenre* t, std::uint32_t n) {
+  spCorrigerPar(t, n, "TOrdreModifierDisciplineServicePrevisionnel", TDiscipline::NumeroVide(t->GetBase()));
+}
+void spCorrigerPonderation(TNetGenre* t, std::uint32_t n) {
+  spCorrigerPar(t, n, "TOrdreModifierPonderationServicePrevisionnel", TPonderation::NumeroNeutre(t->GetBase()));
+}
+// The daughters a service counts are its mother-daughter links, switched-off daughters
+// included; the count is written straight into the record table and the base is modified.
+std::uint32_t spLiensFilles(TNetGenre* t, std::uint32_t n) {
+  return static_cast<std::uint32_t>(LiensDe(GenreRelationServicesPrevisionnels, t->GetBase(), CoteLien::Premier, n).size());
+}
+bool spNombreDeFilsCoherent(TNetGenre* t, const void* a) {
+  return static_cast<const TSp*>(a)->NombreDeFils == spLiensFilles(t, TypeQo::ArticleCourant(t->Curseur()));
+}
+void spCorrigerNombreDeFils(TNetGenre* t, std::uint32_t n) {
+  if (!t->AllerA(n)) return;
+  reinterpret_cast<TSp*>(t->Article())->NombreDeFils = spLiensFilles(t, n);
+  (void)TypeQo::EcrireCourant(t->Curseur());
+  t->GetBase()->OuvrirSession();
+}
+
+// The checks in their order: a missing alignment-subject, teacher, discipline, modality or
+// weighting is replaced (none, the no-discipline record, the neutral weighting), a service
+// whose class or subject is gone, or that a replacement did not cure, goes with its cascade;
+// the count of daughters follows the links.
 constexpr std::array spVerificateurs{
-    TVerificateurGenre{.Champ = spClasse, .ClasseSuppression = spSupprimerOrdre},
-    TVerificateurGenre{.Champ = spMatiere, .ClasseSuppression = spSupprimerOrdre},
-    TVerificateurGenre{.Champ = spProfesseur, .ClasseCorrection = "TOrdreModifierProfesseurServicePrevisionnel"},
-    TVerificateurGenre{.Champ = spDiscipline, .ClasseCorrection = "TOrdreModifierDisciplineServicePrevisionnel"},
-    TVerificateurGenre{.Champ = spModalite, .ClasseCorrection = "TOrdreModifierModaliteServicePrevisionnel"},
     TVerificateurGenre{.Champ = spAlignement,
-                       .ClasseCorrection = "TOrdreModifierAlignementMatierePrevisionnelServicePrevisionnel"},
+                       .ClasseCorrection = "TOrdreModifierAlignementMatierePrevisionnelServicePrevisionnel",
+                       .Entete = "NumeroAlignementMatiere incorrect pour le ServicePrevisionnel ",
+                       .TexteCorrection = "Affectation NumeroAlignementMatierePrev par défaut pour le ServicePrevisionnel ",
+                       .ClasseSuppression = spSupprimerOrdre, .ArretSiIncurable = true},
+    TVerificateurGenre{.Champ = spProfesseur, .ClasseCorrection = "TOrdreModifierProfesseurServicePrevisionnel",
+                       .Entete = "Professeur incorrect pour le ServicePrevisionnel ",
+                       .TexteCorrection = "Affectation professeur 0 pour le ServicePrevisionnel ",
+                       .ClasseSuppression = spSupprimerOrdre, .ArretSiIncurable = true},
+    TVerificateurGenre{.Champ = spDiscipline, .Entete = "NumeroDiscipline incorrect pour le ServicePrevisionnel ",
+                       .Corriger = &spCorrigerDiscipline,
+                       .TexteCorrection = "Affectation discipline par défaut pour le ServicePrevisionnel ",
+                       .ClasseSuppression = spSupprimerOrdre, .ArretSiIncurable = true},
+    TVerificateurGenre{.Champ = spClasse, .Entete = "NumeroClasse incorrect pour le ServicePrevisionnel ",
+                       .ClasseSuppression = spSupprimerOrdre, .ArretSiIncurable = true},
+    TVerificateurGenre{.Champ = spMatiere, .Entete = "NumeroMatiere incorrect pour le ServicePrevisionnel ",
+                       .ClasseSuppression = spSupprimerOrdre, .ArretSiIncurable = true},
+    TVerificateurGenre{.Champ = spModalite, .ClasseCorrection = "TOrdreModifierModaliteServicePrevisionnel",
+                       .Entete = "Modalité incorrecte pour le ServicePrevisionnel ",
+                       .TexteCorrection = "Affectation modalité par défaut pour le ServicePrevisionnel ",
+                       .ClasseSuppression = spSupprimerOrdre, .ArretSiIncurable = true},
+    TVerificateurGenre{.Champ = spPonderation, .Entete = "NumeroPonderation incorrect pour le ServicePrevisionnel ",
+                       .Corriger = &spCorrigerPonderation,
+                       .TexteCorrection = "Affectation pondération par défaut pour le ServicePrevisionnel ",
+                       .ClasseSuppression = spSupprimerOrdre, .ArretSiIncurable = true},
+    TVerificateurGenre{.Champ = spNombreDeFils, .Correct = &spNombreDeFilsCoherent,
+                       .Entete = "Nombre de fils incohérent pour le ServicePrevisionnel ",
+                       .Corriger = &spCorrigerNombreDeFils,
+                       .TexteCorrection = "Correction NombreFils pour le ServicePrevisionnel ",
+                       .ClasseSuppression = spSupprimerOrdre, .ArretSiIncurable = true},
 };
 
 void spInitialiserModele(TOrdreDBReseauModal* o, void* modele) {
   ArticleParDefautServicePrevisionnel(o->Base(), *static_cast<TSp*>(modele));
 }
 
-// Read from the base file, a service that is its own root names itself before it is in its
-// table: that reference is admitted, the record noted, and its root set to itself once read.
-// Any other root that names nothing is kept at none among the read's errors (the parent-child
-// relations, read after the services, give each sub-service its parent again).
-thread_local std::uint32_t spIdentRacineSoi = 0;
-bool spReferenceAdmise(std::size_t champ, const void* reseau) {
-  if (champ != spNumeroServicePere) return false;
-  std::uint32_t ident = 0, racine = 0;
-  std::memcpy(&ident, reseau, 4);
-  std::memcpy(&racine, static_cast<const std::uint8_t*>(reseau) + 40, 4);
-  if (ident == 0 || racine != ident) return false;
-  spIdentRacineSoi = ident;
-  return true;
-}
+// Read from the base file, every service is a mother first, whatever the file holds: its
+// mother reference is admitted unread (a mother names itself before it is in its table, a
+// daughter may name one read after it) and, once the record is in, the service holds its own
+// number. The mother-daughter links, read after the services, make each daughter again.
+bool spReferenceAdmise(std::size_t champ, const void*) { return champ == spNumeroServicePere; }
 TResultat* spApresLecture(TNetGenre* table, std::uint32_t numero) {
   auto* s = reinterpret_cast<TSp*>(table->Article());
-  const std::uint32_t soi = std::exchange(spIdentRacineSoi, 0);
-  if (s == nullptr || TypeQo::ArticleCourant(table->Curseur()) != numero || soi == 0 || s->Ident != soi)
-    return nullptr;
+  if (s == nullptr || TypeQo::ArticleCourant(table->Curseur()) != numero) return nullptr;
+  s->EstPere = 1;
   s->NumeroServicePere = numero;
   (void)TypeQo::EcrireCourant(table->Curseur());
   return nullptr;
@@ -494,11 +575,14 @@ constinit const TGenreTable GenreServicePrevisionnel{
     .Index = spIndex,
     .Verificateurs = spVerificateurs,
     .Dump = spDump,
+    .Anciennes = spAnciennes,
     .Ordres = spOrdres,
     .InitialiserModele = &spInitialiserModele,
     .ApresLecture = &spApresLecture,
     .GarderSurReferenceInvalide = true,
     .ReferenceInvalideAdmise = &spReferenceAdmise,
+    .TexteSuppression = "Suppression du ServicePrevisionnel",
+    .TexteSuppressionImpossible = "Suppression impossible pour le ServicePrevisionnel",
 };
 
 void InitialiserServicesPrevisionnels() { (void)EnregistrerGenre(GenreServicePrevisionnel); }

@@ -35,6 +35,9 @@ struct TypeServicePrevisionnel {
   double DureeReduite = 0;
   std::uint32_t Ponderation = 0;
   std::uint8_t ModaliteDElection = 0;
+  // Held in memory only: the minute counts of the layouts before 13 (before 12: the total and
+  // the split minutes).
+  std::uint32_t MinutesAnciennes[3] = {};
 };
 
 

@@ -41,6 +41,7 @@
 #include "model/establishment/RelationsGroupeDivisionGEP.h"
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/establishment/RelationsProfessionSituation.h"
+#include "model/forecast/ClassesPrev.h"
 #include "model/forecast/GenresPrevision.h"
 #include "model/forecast/repartition/GenresRepartition.h"
 #include "model/forecast/RelationsClassePrevMef.h"
@@ -49,6 +50,7 @@
 #include "model/forecast/RelationsRelationsMatiereMEF.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
+#include "model/forecast/ServicesClassePrev.h"
 #include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/Rencontres.h"
 #include "model/meetings/RelationsRencontre.h"
@@ -241,6 +243,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinDisponibiliteRencontre", &InitialiserDisponibilitesRencontre, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
+    {"CustomOrdresZOK_ClassePrev", &InitialiserClassesPrev, nullptr},
+    {"CustomOrdresZOK_ServiceClassePrev", &InitialiserServicesClassePrev, nullptr},
     {"WinServicePrevisionnel", &InitialiserGenresPrevision, nullptr},
     {"WinServiceRepartition", &InitialiserGenresRepartition, nullptr},
     {"WinRelationMatiereMEF", &InitialiserRelationsMatiereMEF, nullptr},

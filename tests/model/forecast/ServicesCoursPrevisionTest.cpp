@@ -10,6 +10,7 @@
 #include "model/courses/ProfesseursCascades.h"
 #include "model/forecast/CoursPrevisionnels.h"
 #include "model/forecast/OutilsPrevision.h"
+#include "model/forecast/RelationsServicesPrevisionnels.h"
 
 namespace brevanor::test {
 
@@ -102,9 +103,8 @@ TEST_F(ServicesCoursPrevision, ACourseBelongsToOneServiceOrOneAlignment) {
   EXPECT_EQ(ChercherCoursPrevisionnel(base, 0, alignement), NumeroCourantTable(Table(GenreCoursPrevisionnel)));
 }
 
-// Services (a parent, its sub-service, one stand-alone, each its own root but the
-// sub-service; one whose root is none) and courses read back from the base file as they were
-// written.
+// Services (a parent, its sub-service linked to it, one stand-alone, each its own root but the
+// sub-service) and courses read back from the base file as they were written.
 TEST_F(ServicesCoursPrevision, BothLayoutsReadBackFromTheBaseFile) {
   TypeServicePrevisionnel modele = ModeleService(classe, matiere, 1.0 / 24, 2.0 / 24, 0.5 / 24);
   modele.Effectif = 28;
@@ -117,9 +117,9 @@ TEST_F(ServicesCoursPrevision, BothLayoutsReadBackFromTheBaseFile) {
   modele.NombreDeGroupes = 1;
   modele.Desactive = 1;
   const std::uint32_t fils = Service(modele);
+  ASSERT_EQ(Lier(GenreRelationServicesPrevisionnels, pere, fils), TTroisCodes{});
   const std::uint32_t seul = Service(ModeleService(classe, AjouterMatiere("Anglais")));
   DonnerRacine(seul, seul);
-  const std::uint32_t sansRacine = Service(ModeleService(classe, AjouterMatiere("Histoire")));
   TypeCoursPrevisionnel c;
   c.ServicePrevisionnel = pere;
   for (std::size_t i = 0; i < 3; ++i) {
@@ -135,7 +135,6 @@ TEST_F(ServicesCoursPrevision, BothLayoutsReadBackFromTheBaseFile) {
   EXPECT_EQ(InstantaneGenres(base, true, genres), avant);
   EXPECT_EQ(Lu(fils).NumeroServicePere, pere);
   EXPECT_EQ(Lu(seul).NumeroServicePere, seul);
-  EXPECT_EQ(Lu(sansRacine).NumeroServicePere, 0u);
 }
 
 // Deleting a teacher takes him off the services he teaches.
