@@ -367,6 +367,44 @@ void TPiloteCalcul::AmeliorerPlacesLibres(std::uint8_t options) {
   }
 }
 
+bool TPiloteCalcul::PlacerUnCours(std::uint32_t cours, std::uint8_t options, std::vector<std::uint32_t>& deplaces) {
+  const TMotSemaines semaines = SemainesDuCours(cours);
+  SignalerPhase(Suivi, piloteUnCours, true);
+  bool place = Strategies->PlacerCoursSelonStrategie(8, 0, Progression, 1, cours, deplaces, {}, semaines);
+  if (!place && !Interrompu())
+    place = Strategies->PlacerCoursSelonStrategie(9, 3, Progression, 1, cours, deplaces, {}, semaines);
+  SignalerPhase(Suivi, piloteUnCours, false);
+  if (!place && !Interrompu() && (options & OPA_ResoluteurIntegre) != 0) {
+    SignalerPhase(Suivi, piloteResoluteur, true);
+    place = Strategies->PlacerCoursSelonStrategie(7, 3, Progression, PassesResoluteur, cours, deplaces, {}, semaines);
+    SignalerPhase(Suivi, piloteResoluteur, false);
+  }
+  return place;
+}
+
+void TPiloteCalcul::TerminerTour(std::uint32_t cours, bool place, std::uint8_t options,
+                                 const std::vector<std::uint32_t>& deplaces, std::vector<std::uint32_t>& marques) {
+  ReunirCours(marques, deplaces);
+  SignalerAvancement(Suivi);
+  if (place && (options & OPA_PasAPas) != 0 && Suivi != nullptr) Suivi->MontrerCoursPlace(cours, Evaluation(cours));
+}
+
+void TPiloteCalcul::PlacerCoursLaisses(std::uint8_t options, std::vector<std::uint32_t>& deplaces,
+                                       std::vector<std::uint32_t>& marques) {
+  if (CoursNonPlaces().Nombre == 0) return;
+  EvaluerListe(CoursDansLEtat(EC_NonPlace));
+  TContexteMoteur& moteur = ContexteMoteur(Contexte, Numero);
+  for (;;) {
+    TraiterMessagesMoteur(moteur);
+    if (Interrompu()) return;
+    const std::uint32_t cours = CoursLeMoinsEvalue();
+    if (cours == 0) return;
+    const bool place = PlacerUnCours(cours, options, deplaces);
+    TerminerTour(cours, place, options, deplaces, marques);
+    if (!place && (options & OPA_ArretPremierEchec) != 0) return;
+  }
+}
+
 void TPiloteCalcul::EcrireMarquesCalcul(const std::vector<std::uint32_t>& marques) {
   ParcourirCoursIndex0(Base, [&](std::uint32_t n, const TypeCours& c) {
     if (c.Parente == PC_CoursFils) return;
@@ -430,9 +468,9 @@ void TPiloteCalcul::PlacerCoursAutomatiquement(ISuiviCalculPlacement* suivi, std
 
   environnement.DesactiverAssouplissements();
   etat.NiveauxDeResolution().ReinitialiserTout();
-  std::uint32_t passesResoluteur = 2;
+  PassesResoluteur = 2;
   if (TContexteEvaluation* evaluation = ContexteEvaluation(Contexte, Numero))
-    passesResoluteur = evaluation->Etat().OptionsDebug.PassesResoluteur;
+    PassesResoluteur = evaluation->Etat().OptionsDebug.PassesResoluteur;
 
   for (;;) {
     TraiterMessagesMoteur(moteur);
@@ -458,25 +496,13 @@ void TPiloteCalcul::PlacerCoursAutomatiquement(ISuiviCalculPlacement* suivi, std
       SignalerPhase(Suivi, piloteFinale, false);
       MettreAJourSeuils();
       SignalerAvancement(Suivi);
+      PlacerCoursLaisses(options, deplaces, marques);
       break;
     }
-    const TMotSemaines semaines = SemainesDuCours(cours);
-    SignalerPhase(Suivi, piloteUnCours, true);
-    bool place = Strategies->PlacerCoursSelonStrategie(8, 0, Progression, 1, cours, deplaces, {}, semaines);
-    if (!place && !Interrompu())
-      place = Strategies->PlacerCoursSelonStrategie(9, 3, Progression, 1, cours, deplaces, {}, semaines);
-    SignalerPhase(Suivi, piloteUnCours, false);
-    if (!place && !Interrompu() && (options & OPA_ResoluteurIntegre) != 0) {
-      SignalerPhase(Suivi, piloteResoluteur, true);
-      place = Strategies->PlacerCoursSelonStrategie(7, 3, Progression, passesResoluteur, cours, deplaces, {},
-                                                    semaines);
-      SignalerPhase(Suivi, piloteResoluteur, false);
-    }
+    const bool place = PlacerUnCours(cours, options, deplaces);
     if (!place && (options & OPA_ArretPremierEchec) != 0) arret = true;
     MettreAJourSeuils();
-    ReunirCours(marques, deplaces);
-    SignalerAvancement(Suivi);
-    if (place && (options & OPA_PasAPas) != 0 && Suivi != nullptr) Suivi->MontrerCoursPlace(cours, Evaluation(cours));
+    TerminerTour(cours, place, options, deplaces, marques);
   }
 
   // The end, reached however the loop ended: every teacher and every room marked for the

@@ -113,8 +113,21 @@ class TPiloteCalcul {
   void PreparerLectures();
   void DeplacerCoursPlaces(std::vector<std::uint32_t>& deplaces);
   void AmeliorerPlacesLibres(std::uint8_t options);
+  // One course through strategies 8 and 9, then the integrated resolver when the options ask
+  // for it; true when it was placed.
+  bool PlacerUnCours(std::uint32_t cours, std::uint8_t options, std::vector<std::uint32_t>& deplaces);
+  // After the final pass: the courses it left not placed (a failed course it placed may have
+  // taken others off) placed as any other, lowest evaluation first, until each is placed or
+  // failed (option 4 stops at the first failure); the final pass is not run again.
+  void PlacerCoursLaisses(std::uint8_t options, std::vector<std::uint32_t>& deplaces,
+                          std::vector<std::uint32_t>& marques);
+  // The end of one course's turn: the calculation marks, the follow-up, the step-by-step view.
+  void TerminerTour(std::uint32_t cours, bool place, std::uint8_t options, const std::vector<std::uint32_t>& deplaces,
+                    std::vector<std::uint32_t>& marques);
   void EcrireMarquesCalcul(const std::vector<std::uint32_t>& marques);
   bool Interrompu() const;
+  // The passes of the integrated resolver, read at the start of a run.
+  std::uint32_t PassesResoluteur = 2;
   // The eligible not-placed courses: their number and the one of lowest evaluation, kept while
   // the table's change stamp and the evaluations are those of the last reading. The courses
   // themselves are kept in Liste: after a change of the table only the records it wrote since

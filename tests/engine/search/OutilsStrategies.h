@@ -111,7 +111,7 @@ class TStrategiesScriptees : public IStrategiesPlacement {
   }
   bool DeplacerVersPlaceLibre(std::uint32_t cours, TMotSemaines) override {
     Deplacements.push_back(cours);
-    return false;
+    return Deplacer && Deplacer(cours);
   }
   bool PlacerEtAmenagerCours(std::uint32_t, std::uint8_t, TMotSemaines, IProgressionOptimiseur*) override {
     return false;
@@ -128,6 +128,8 @@ class TStrategiesScriptees : public IStrategiesPlacement {
   // Refuses the course with this strategy (none: every course is placed where it fits).
   std::function<bool(std::uint8_t strategie, std::uint32_t cours)> Refuser;
   std::function<bool(TRechercheScriptee&, std::uint32_t cours)> ScriptRecherche;
+  // Moves the course to a free place (none: no course moves); true when it moved.
+  std::function<bool(std::uint32_t cours)> Deplacer;
   bool Lever = false;
   std::vector<TAppelStrategie> Appels;
   std::vector<std::uint32_t> Deplacements;

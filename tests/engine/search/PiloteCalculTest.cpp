@@ -342,6 +342,46 @@ TEST_F(PiloteEssai, SansCoursNonPlaceSeulLaPasseFinaleTourne) {
   EXPECT_EQ(fenetre->Phases, "+1+2-2+3-3+5");
 }
 
+// A failed course that the final pass places by taking a placed one off its place: the course
+// taken off is tried again before the run ends, and ends placed, or failed when it fits
+// nowhere; never left not placed.
+TEST_F(PiloteEssai, UnCoursOteParLaPasseFinaleEstEssayeAvantLaFin) {
+  struct Cas {
+    const char* Nom;
+    bool SeReplace;
+    std::uint8_t EtatFinal;
+  } const cas[] = {{"placed again", true, EC_Pose}, {"fits nowhere", false, EC_EnEchec}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    const std::uint32_t professeur = AjouterRessource(GenreProfesseur);
+    const std::uint32_t ote = CoursCalcul(1, {{GenreProfesseur, professeur}});
+    const std::uint32_t echoue = CoursCalcul(1, {{GenreProfesseur, professeur}});
+    ASSERT_FALSE(TEmploiDuTemps::EstRefuse(Placer(ote, 3)));
+    Etat(ote, EC_Pose);
+    bool finale = false;
+    strategies->Appels.clear();
+    strategies->Refuser = [&](std::uint8_t, std::uint32_t c) { return c == echoue || (finale && !k.SeReplace); };
+    // The failed course takes the other one's place, once.
+    strategies->Deplacer = [&](std::uint32_t c) {
+      if (c != echoue || finale) return false;
+      finale = true;
+      Deposer(ote);
+      return !TEmploiDuTemps::EstRefuse(Placer(echoue, 3, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere(), 0));
+    };
+    TPossede<TFenetrePiloteEssai> fenetre(Creer<TFenetrePiloteEssai>());
+    Lancer(0, fenetre.get());
+    ASSERT_TRUE(finale);
+    EXPECT_EQ(Lire(echoue).Etat, EC_Pose);
+    EXPECT_EQ(Lire(echoue).Place, 3u);
+    EXPECT_EQ(Lire(ote).Etat, k.EtatFinal);
+    // Tried with strategy 8 after the course that failed, once.
+    const std::vector<std::uint32_t> essayes = CoursEssayes();
+    EXPECT_EQ(essayes, (std::vector<std::uint32_t>{echoue, ote}));
+    EXPECT_TRUE(fenetre->Phases.ends_with("+3-3+2-2+1-1+5")) << fenetre->Phases;
+    strategies->Deplacer = {};
+  }
+}
+
 // Step by step the window is shown each placed course, not the failed ones; without a
 // follow-up the run goes the same way.
 TEST_F(PiloteEssai, LePasAPasMontreLesCoursPlacesEtLeSuiviNulNeManqueRien) {
