@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "model/OutilsFusion.h"
-#include "model/establishment/StructuresPRV.h"
-#include "model/forecast/NiveauxPrevision.h"
-#include "model/forecast/OutilsRelationsMatiereMEF.h"
+#include "model/forecast/OutilsStructuresPRV.h"
 #include "model/orders/OrdresGenres.h"
 
 using namespace brevanor;
@@ -19,82 +17,16 @@ using namespace brevanor::test;
 
 namespace {
 
-constexpr double Heure = 1.0 / 24;
-
-class StructuresPRVOrdres : public BaseRelationsMatiereMEF {
- protected:
-  void SetUp() override {
-    BaseRelationsMatiereMEF::SetUp();
-    TypeNiveau n;
-    EcrireTexteCourt(&n.Libelle, LongueurLibelleNiveau, "Seconde essai");
-    niveau = Ajouter(GenreNiveau, &n);
-    mef = Mef("2NDE", 28, niveau);
-    maths = Matiere("Maths");
-    physique = Matiere("Physique");
-  }
-  // A relation of the subject and MEF with the establishment's hours of the three kinds.
-  std::uint32_t RelationAvecHeures(std::uint32_t mere, std::uint32_t matiere, std::uint32_t m, double classe,
-                                   double dedoublee, double reduite) {
-    const std::uint32_t r = Relation(mere, matiere, m);
-    EXPECT_NE(r, 0u) << dernier;
-    TypeRelationMatiereMEF h = Lue(r);
-    h.DureeClasseEtablissement = classe;
-    h.DureeDedoubleeEtablissement = dedoublee;
-    h.DureeReduiteEtablissement = reduite;
-    EXPECT_EQ(Table(GenreRelationMatiereMEF)->Modifier(r, &h), nullptr);
-    return r;
-  }
-  TOrdreDBReseauModal* Ordre(const char* classe, std::uint8_t mode) {
-    return CreerOrdreGenre(GenreStructurePRV, classe, TStructurePRV::Table(base), mode);
-  }
-  // The creation from a relation: its codes, the codes under them and the new structure.
-  TTroisCodes DeRelation(std::uint32_t relation, std::uint8_t genre, std::uint32_t& cree,
-                         std::vector<TTroisCodes>* sous = nullptr, std::uint8_t mode = 0) {
-    TPossede<TOrdreDBReseauModal> o(Ordre("TOrdreCreerStructurePRVDeRelationMatiereMEF", mode));
-    o->SetCardinal(0, relation);
-    o->SetCardinal(1, genre);
-    TResultat* r = o->Executer();
-    if (sous != nullptr) *sous = SousCodes(r);
-    cree = static_cast<TOrdreDBReseauCreation*>(o.get())->GetNumeroCree();
-    return Codes(r);
-  }
-  TypeStructurePRV Modele() {
-    TypeStructurePRV s = TStructurePRV::Vierge(base);
-    s.Niveau = niveau;
-    s.Matiere = s.SousMatiere = maths;
-    s.Ponderation = ponderation;
-    s.DureeMEF = 2 * Heure;
-    return s;
-  }
-  std::uint32_t Structure(const TypeStructurePRV& s) {
-    TResultatParCode* r = nullptr;
-    EXPECT_TRUE(CreerStructurePRVSurModele(base, s, &r)) << Codes(r);
-    return NumeroCourantGenre(GenreStructurePRV, base);
-  }
-  TypeStructurePRV Structure(std::uint32_t n) {
-    TypeStructurePRV s;
-    EXPECT_TRUE(TStructurePRV::Lire(base, n, s)) << n;
-    return s;
-  }
-  TTroisCodes Modifier(const char* classe, std::uint32_t n, std::uint32_t valeur, std::uint8_t mode = 0) {
-    TResultatParCode* r = nullptr;
-    return CodesApresAppel(ExecuterSurArticleGenre(GenreStructurePRV, base, classe, n, &r, mode,
-                                                   [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, valeur); }),
-                           r);
-  }
-  std::uint32_t NombreStructures() { return TStructurePRV::Table(base)->NombreArticles(); }
-
-  std::uint32_t niveau = 0, mef = 0, maths = 0, physique = 0;
-};
+class StructuresPRVOrdres : public BaseStructuresPRV {};
 
 // A relation gives the structure of its MEF's level for the kind asked when it has hours of
 // that kind, else a whole-class structure without duration; a daughter gives its mother's
 // subject with its own as sub-subject; a MEF without level gives nothing and succeeds.
 TEST_F(StructuresPRVOrdres, ARelationGivesTheStructureOfItsLevelAndHours) {
   const std::uint32_t horsNiveau = Mef("HORS", 20, 0);
-  const std::uint32_t sansNiveau = RelationAvecHeures(0, maths, horsNiveau, 3 * Heure, 0, 0);
-  const std::uint32_t relation = RelationAvecHeures(0, maths, mef, 3 * Heure, Heure, 0);
-  const std::uint32_t fille = RelationAvecHeures(relation, physique, mef, 2 * Heure, 0, 0);
+  const std::uint32_t sansNiveau = RelationAvecHeures(0, maths, horsNiveau, 3 * UneHeure, 0, 0);
+  const std::uint32_t relation = RelationAvecHeures(0, maths, mef, 3 * UneHeure, UneHeure, 0);
+  const std::uint32_t fille = RelationAvecHeures(relation, physique, mef, 2 * UneHeure, 0, 0);
   const TypeRelationMatiereMEF lue = Lue(relation);
   struct Cas {
     const char* Nom;
@@ -108,10 +40,10 @@ TEST_F(StructuresPRVOrdres, ARelationGivesTheStructureOfItsLevelAndHours) {
   };
   const Cas cas[] = {
       {"a MEF without level", sansNiveau, 0, {}, false},
-      {"whole class", relation, 0, {}, true, maths, 0, 3 * Heure},
-      {"split class", relation, 1, {}, true, maths, 1, Heure},
+      {"whole class", relation, 0, {}, true, maths, 0, 3 * UneHeure},
+      {"split class", relation, 1, {}, true, maths, 1, UneHeure},
       {"reduced group without its hours", relation, 2, {}, true, maths, 0, 0},
-      {"a daughter", fille, 0, {}, true, physique, 0, 2 * Heure},
+      {"a daughter", fille, 0, {}, true, physique, 0, 2 * UneHeure},
       {"a relation that is not", 999, 0, {ModuleStructurePRV, 31, 999}, false},
   };
   for (const Cas& c : cas) {
@@ -153,7 +85,7 @@ TEST_F(StructuresPRVOrdres, ARelationGivesTheStructureOfItsLevelAndHours) {
   EXPECT_EQ(Codes(r).CodeSecondaire, 5u);
   ASSERT_TRUE(TRelationMatiereMEF::Table(base)->AllerA(relation));
   TypeRelationMatiereMEF h = Lue(relation);
-  h.DureeReduiteEtablissement = Heure;
+  h.DureeReduiteEtablissement = UneHeure;
   ASSERT_EQ(Table(GenreRelationMatiereMEF)->Modifier(relation, &h), nullptr);
   EXPECT_TRUE(CreerStructurePRVDeRelationMatiereMEFCourante(base, 2, &r)) << Codes(r);
   EXPECT_EQ(Structure(NumeroCourantGenre(GenreStructurePRV, base)).GenreDuree, 2);
@@ -194,7 +126,7 @@ TEST_F(StructuresPRVOrdres, CreationsCheckEachReferenceWithItsCode) {
     o->SetCardinal(2, physique);
     o->SetCardinal(3, discipline);
     o->SetCardinal(4, ponderation);
-    o->SetDuree(5, TypeDureeStockee::VersStockee(TDuree(Heure)));
+    o->SetDuree(5, TypeDureeStockee::VersStockee(TDuree(UneHeure)));
     o->SetCardinal(6, 1);
     o->SetCardinal(7, 3);
     o->SetErreurConversion(marque);
@@ -208,7 +140,7 @@ TEST_F(StructuresPRVOrdres, CreationsCheckEachReferenceWithItsCode) {
   EXPECT_EQ(s.Niveau, niveau);
   EXPECT_EQ(s.SousMatiere, physique);
   EXPECT_EQ(s.Discipline, discipline);
-  EXPECT_NEAR(s.DureeMEF, Heure, 1e-12);
+  EXPECT_NEAR(s.DureeMEF, UneHeure, 1e-12);
   EXPECT_EQ(s.GenreDuree, 1);
   EXPECT_EQ(s.Modalite, 3);
 }
@@ -247,13 +179,13 @@ TEST_F(StructuresPRVOrdres, FieldChangesAndTheirArrays) {
       << Codes(r);
   EXPECT_EQ(Structure(a).SousMatiere, physique);
   EXPECT_EQ(Structure(b).SousMatiere, maths);
-  EXPECT_TRUE(ModifierDureeMEFStructurePRVCourante(base, 4 * Heure, &r)) << Codes(r);
-  EXPECT_NEAR(Structure(NumeroCourantGenre(GenreStructurePRV, base)).DureeMEF, 4 * Heure, 1e-12);
+  EXPECT_TRUE(ModifierDureeMEFStructurePRVCourante(base, 4 * UneHeure, &r)) << Codes(r);
+  EXPECT_NEAR(Structure(NumeroCourantGenre(GenreStructurePRV, base)).DureeMEF, 4 * UneHeure, 1e-12);
 }
 
 // In check-only mode every order of the kind answers as it would and writes nothing.
 TEST_F(StructuresPRVOrdres, CheckOnlyOrdersLeaveTheBaseAsItWas) {
-  const std::uint32_t relation = RelationAvecHeures(0, maths, mef, 3 * Heure, 0, 0);
+  const std::uint32_t relation = RelationAvecHeures(0, maths, mef, 3 * UneHeure, 0, 0);
   const std::uint32_t s = Structure(Modele());
   const std::vector<std::uint8_t> avant = InstantaneGenres(base);
   const struct {
@@ -278,7 +210,7 @@ TEST_F(StructuresPRVOrdres, CheckOnlyOrdersLeaveTheBaseAsItWas) {
   std::uint32_t cree = 0;
   EXPECT_EQ(DeRelation(relation, 0, cree, nullptr, 1), TTroisCodes{});
   TypeStructurePRV autre = Modele();
-  autre.DureeMEF = Heure;
+  autre.DureeMEF = UneHeure;
   auto* surModele = static_cast<TOrdreGenreCreation*>(Ordre("TOrdreCreerStructurePRVSurModele", 1));
   const auto* octets = reinterpret_cast<const std::uint8_t*>(&autre);
   surModele->Modele.assign(octets, octets + sizeof autre);
