@@ -21,6 +21,7 @@
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
 #include "model/reference/Ponderations.h"
+#include "netbase/Comportements.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetQo.h"
@@ -284,7 +285,8 @@ std::uint32_t spCreerEnLocal(TOrdreDBReseauModal* o, const TSp& modele, std::uin
   return surModele->ExecuterEnLocal(1);
 }
 
-// The eight parameters over the blank record, then the creation on that model in this mode.
+// The eight parameters over the blank record, then the creation on that model in this mode,
+// whose result and new structure are this order's.
 TResultat* spCreer(TOrdreDBReseauModal* o) {
   auto* c = static_cast<TOrdreGenreCreation*>(o);
   c->SetNumeroCree(0);
@@ -298,8 +300,15 @@ TResultat* spCreer(TOrdreDBReseauModal* o) {
   s.DureeMEF = TypeDureeStockee::DepuisStockee(o->GetDuree(5)).Valeur();
   s.GenreDuree = static_cast<std::uint8_t>(o->GetCardinal(6));
   s.Modalite = static_cast<std::uint8_t>(o->GetCardinal(7));
-  return o->TraiterForme(ModuleStructurePRV, 5, NumeroAucun,
-                         [&] { c->SetNumeroCree(spCreerEnLocal(o, s, o->GetMode())); });
+  auto* surModele =
+      dynamic_cast<TOrdreGenreCreation*>(CreerOrdreGenre(GenreStructurePRV, "TOrdreCreerStructurePRVSurModele", o->Table(), o->GetMode()));
+  if (surModele == nullptr) return Creer<TResultatParCode>(ModuleStructurePRV, 5, NumeroAucun);
+  TPossede<TOrdreGenreCreation> possede(surModele);
+  const auto* octets = reinterpret_cast<const std::uint8_t*>(&s);
+  possede->Modele.assign(octets, octets + sizeof s);
+  TResultat* r = possede->Executer(&TComportementLocal::ClasseStatique());
+  c->SetNumeroCree(possede->GetNumeroCree());
+  return r;
 }
 
 // The structure a subject-MEF relation gives for a duration kind (0 when it names nothing or

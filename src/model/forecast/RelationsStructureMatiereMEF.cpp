@@ -9,12 +9,12 @@
 #include "model/courses/Mef.h"
 #include "model/establishment/StructuresPRV.h"
 #include "model/forecast/RelationsMatiereMEF.h"
+#include "model/forecast/TransactionsPrevision.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
-#include "netbase/Transactions.h"
 
 namespace brevanor {
 
@@ -76,18 +76,6 @@ constexpr TDescriptionLien rstmDescription{
 // ---------------------------------------------------------------------------
 // Procedures
 
-// The steps as one whole: a nested transaction of the base, rolled back at the first refusal,
-// which is answered.
-bool rstmEnUnTout(TNetBase* base, TResultatParCode** resultat, const std::function<bool(TResultatParCode**)>& etapes) {
-  TResultatParCode* premier = nullptr;
-  const bool fait = EssayerDansTransaction(base, [&] { return etapes(&premier); });
-  if (resultat != nullptr)
-    *resultat = premier;
-  else
-    Liberer(premier);
-  return fait;
-}
-
 bool rstmLire(TNetBase* base, std::uint32_t lien, TRstm& l) {
   TNetGenre* t = TableLien(GenreRelationStructureMatiereMEF, base);
   return t != nullptr && t->Existe(lien) && TypeQo::LireArticle(t->Curseur(), lien, &l);
@@ -133,7 +121,7 @@ bool rstmReporter(TNetBase* base, std::uint8_t genre, TResultatParCode** resulta
                  const std::function<bool(std::uint32_t structure, std::uint32_t relation, const TypeRelationMatiereMEF&,
                                           TResultatParCode**)>& seule) {
   const std::uint32_t relation = NumeroCourantGenre(GenreRelationMatiereMEF, base);
-  return rstmEnUnTout(base, resultat, [&](TResultatParCode** r) {
+  return EtapesPrevisionEnUnTout(base, resultat, [&](TResultatParCode** r) {
     TypeRelationMatiereMEF rel;
     if (!TRelationMatiereMEF::Lire(base, relation, rel)) {
       *r = Creer<TResultatParCode>(ModuleRelationStructureMatiereMEF, 31, relation);
@@ -211,7 +199,7 @@ bool ReporterModaliteSurStructuresPRV(TNetBase* base, std::uint8_t genreDuree, T
 bool RattacherRelationMatiereMEFAStructurePRV(TNetBase* base, std::uint8_t genreDuree, TResultatParCode** resultat) {
   const std::uint32_t cible = NumeroCourantGenre(GenreStructurePRV, base);
   const std::uint32_t relation = NumeroCourantGenre(GenreRelationMatiereMEF, base);
-  return rstmEnUnTout(base, resultat, [&](TResultatParCode** r) {
+  return EtapesPrevisionEnUnTout(base, resultat, [&](TResultatParCode** r) {
     TypeRelationMatiereMEF rel;
     if (!TStructurePRV::Existe(base, cible) || !TRelationMatiereMEF::Lire(base, relation, rel)) {
       *r = Creer<TResultatParCode>(ModuleRelationStructureMatiereMEF, TStructurePRV::Existe(base, cible) ? 31 : 24,
@@ -235,7 +223,7 @@ bool RattacherRelationMatiereMEFAStructurePRV(TNetBase* base, std::uint8_t genre
 
 bool RattacherStructurePRVAuxRelationsMatiereMEF(TNetBase* base, TResultatParCode** resultat) {
   const std::uint32_t structure = NumeroCourantGenre(GenreStructurePRV, base);
-  return rstmEnUnTout(base, resultat, [&](TResultatParCode** r) {
+  return EtapesPrevisionEnUnTout(base, resultat, [&](TResultatParCode** r) {
     TypeStructurePRV s;
     if (!TStructurePRV::Lire(base, structure, s)) {
       *r = Creer<TResultatParCode>(ModuleRelationStructureMatiereMEF, 24, structure);

@@ -48,6 +48,7 @@
 #include "model/forecast/RelationsRelationsMatiereMEF.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
+#include "model/forecast/RelationsDisciplineStructurePRV.h"
 #include "model/forecast/RelationsStructureMatiereMEF.h"
 #include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/Rencontres.h"
@@ -245,6 +246,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationMatiereMEF", &InitialiserRelationsMatiereMEF, nullptr},
     {"WinRelationRelationsMatiereMEF", &InitialiserRelationsRelationsMatiereMEF, nullptr},
     {"WinRelationStructureMatiereMEF", &InitialiserRelationsStructureMatiereMEF, nullptr},
+    {"WinRelationDisciplineStructurePRV", &InitialiserRelationsDisciplineStructurePRV, nullptr},
     {"WinMotifAbsence", &InitialiserMotifsAbsence, nullptr},
     {"WinRelationRemplacantMatiere", &InitialiserRelationsRemplacantMatiere, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
