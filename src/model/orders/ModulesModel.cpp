@@ -49,6 +49,7 @@
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
 #include "model/forecast/RelationsDisciplineStructurePRV.h"
+#include "model/forecast/RelationsProfMatiere.h"
 #include "model/forecast/RelationsStructureMatiereMEF.h"
 #include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/Rencontres.h"
@@ -247,6 +248,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationRelationsMatiereMEF", &InitialiserRelationsRelationsMatiereMEF, nullptr},
     {"WinRelationStructureMatiereMEF", &InitialiserRelationsStructureMatiereMEF, nullptr},
     {"WinRelationDisciplineStructurePRV", &InitialiserRelationsDisciplineStructurePRV, nullptr},
+    {"WinRelationProfMatiere", &InitialiserRelationsProfMatiere, nullptr},
     {"WinMotifAbsence", &InitialiserMotifsAbsence, nullptr},
     {"WinRelationRemplacantMatiere", &InitialiserRelationsRemplacantMatiere, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
