@@ -50,6 +50,7 @@
 #include "model/forecast/RelationsServicesClassePrev.h"
 #include "model/forecast/RelationsDisciplineStructurePRV.h"
 #include "model/forecast/RelationsProfMatiere.h"
+#include "model/forecast/RelationsProfNiveau.h"
 #include "model/forecast/RelationsStructureMatiereMEF.h"
 #include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/Rencontres.h"
@@ -249,6 +250,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinRelationStructureMatiereMEF", &InitialiserRelationsStructureMatiereMEF, nullptr},
     {"WinRelationDisciplineStructurePRV", &InitialiserRelationsDisciplineStructurePRV, nullptr},
     {"WinRelationProfMatiere", &InitialiserRelationsProfMatiere, nullptr},
+    {"WinRelationProfNiveau", &InitialiserRelationsProfNiveau, nullptr},
     {"WinMotifAbsence", &InitialiserMotifsAbsence, nullptr},
     {"WinRelationRemplacantMatiere", &InitialiserRelationsRemplacantMatiere, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
