@@ -9,7 +9,9 @@
 #include <cstring>
 #include <functional>
 
+#include "core/objects/Duree.h"
 #include "core/services/Qo.h"
+#include "model/courses/Mef.h"
 #include "model/courses/Classes.h"
 #include "model/establishment/StructuresPRV.h"
 #include "model/forecast/RelationsMatiereMEF.h"
@@ -23,6 +25,7 @@
 #include "model/reference/Disciplines.h"
 #include "model/reference/Matieres.h"
 #include "netbase/Comportements.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {
@@ -197,6 +200,106 @@ struct TAjustement {
   }
 };
 
+
+// ---------------------------------------------------------------------------
+// What the forecast gives the structures, installed on every base that declares the entries'
+// table: the links and entries of a structure, its relations' headcounts.
+
+bool rdsADesHeures(const TypeRelationMatiereMEF& r, std::uint8_t genre) {
+  const double d = genre == 0   ? r.DureeClasseEtablissement
+                   : genre == 1 ? r.DureeDedoubleeEtablissement
+                   : genre == 2 ? r.DureeReduiteEtablissement
+                                : 0.0;
+  return TDuree::Superieur(TDuree(d), 0.0);
+}
+
+class TPrevisionStructures : public IPrevisionStructuresPRV {
+ public:
+  bool NiveauCoherent(TNetBase* base, std::uint32_t structure) override {
+    TypeStructurePRV s;
+    if (!TStructurePRV::Lire(base, structure, s)) return false;
+    for (std::uint32_t r : TRelationMatiereMEF::ListeDeLaMatiere(base, s.Matiere)) {
+      TypeRelationMatiereMEF rel;
+      if (TRelationMatiereMEF::Lire(base, r, rel) && TMEF::GetNiveau(base, rel.MEF) == s.Niveau) return true;
+    }
+    return false;
+  }
+  bool RelationsDisciplineCoherentes(TNetBase* base, std::uint32_t structure) override {
+    TypeStructurePRV s;
+    if (!TStructurePRV::Lire(base, structure, s)) return false;
+    std::int32_t classes = 0, groupes = 0;
+    for (std::uint32_t e : RelationsDisciplineDeStructurePRV(base, structure)) {
+      TRds d;
+      if (LireRelationDisciplineStructurePRV(base, e, d)) ++(d.GenreStructure == 0 ? classes : groupes);
+    }
+    return classes == s.NombreClasses && groupes == s.NombreGroupes;
+  }
+  void ReparerRelationsDiscipline(TNetBase* base, std::uint32_t structure) override {
+    TNetGenre* t = TStructurePRV::Table(base);
+    if (t != nullptr && t->AllerA(structure)) (void)AjusterRelationsDisciplineStructurePRV(base);
+  }
+  bool ALienMatiereMEF(TNetBase* base, std::uint32_t structure) override {
+    return !LiensStructureMatiereMEFDeStructurePRV(base, structure).empty();
+  }
+  void CreerLiensMatiereMEF(TNetBase* base, std::uint32_t structure) override {
+    TNetGenre* t = TStructurePRV::Table(base);
+    if (t != nullptr && t->AllerA(structure)) (void)RattacherStructurePRVAuxRelationsMatiereMEF(base);
+  }
+  std::uint32_t EffectifCalcule(TNetBase* base, std::uint32_t structure) override {
+    TypeStructurePRV s;
+    std::uint32_t total = 0;
+    if (!TStructurePRV::Lire(base, structure, s)) return 0;
+    for (const TypeRelationMatiereMEF& r : Relations(base, structure))
+      if (rdsADesHeures(r, s.GenreDuree)) total += r.Effectif;
+    return total;
+  }
+  std::uint32_t EffectifParClasseMinimum(TNetBase* base, std::uint32_t structure) override {
+    std::uint32_t minimum = 0xFFFFFFFFu;
+    for (const TypeRelationMatiereMEF& r : Relations(base, structure)) {
+      TypeMEF m;
+      if (TMEF::LireArticle(base, r.MEF, m)) minimum = std::min(minimum, m.EffectifParClasse);
+    }
+    return minimum;
+  }
+  std::uint32_t EffectifParGroupeMinimum(TNetBase* base, std::uint32_t structure) override {
+    std::uint32_t minimum = 0xFFFFFFFFu;
+    for (const TypeRelationMatiereMEF& r : Relations(base, structure)) minimum = std::min(minimum, r.EffectifParGroupe);
+    return minimum;
+  }
+  TResultat* ReaffecterDiscipline(TNetBase* base, std::uint32_t structure, std::uint32_t /*ancienne*/,
+                                  std::uint8_t mode) override {
+    TypeStructurePRV s;
+    TypeMatiere m;
+    if (!TStructurePRV::Lire(base, structure, s) || !TMatiere::Lire(base, s.Matiere, m))
+      return Creer<TResultatParCode>(ModuleStructurePRV, 3, structure);
+    TResultatParCode* r = nullptr;
+    (void)ExecuterSurArticleGenre(GenreStructurePRV, base, "TOrdreModifierDisciplineStructurePRV", structure, &r, mode,
+                                  [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, m.Discipline); });
+    return r;
+  }
+  bool CleDeRelationMatiereMEFCourante(TNetBase* base, std::uint8_t genreDuree, TypeStructurePRV& cle) override {
+    return CleStructurePRVDeRelationMatiereMEF(base, NumeroCourantGenre(GenreRelationMatiereMEF, base), genreDuree,
+                                               cle);
+  }
+
+ private:
+  static std::vector<TypeRelationMatiereMEF> Relations(TNetBase* base, std::uint32_t structure) {
+    std::vector<TypeRelationMatiereMEF> relations;
+    for (std::uint32_t n : RelationsMatiereMEFDeStructurePRV(base, structure)) {
+      TypeRelationMatiereMEF r;
+      if (TRelationMatiereMEF::Lire(base, n, r)) relations.push_back(r);
+    }
+    return relations;
+  }
+};
+
+void rdsApresDeclaration(TNetGenre* table) {
+  static TPrevisionStructures prevision;
+  TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
+  if (base != nullptr && base->Contexte() != nullptr)
+    InstallerPrevisionStructuresPRV(*base->Contexte(), base->GetNumero(), &prevision);
+}
+
 }  // namespace
 
 constinit const TGenreTable GenreRelationDisciplineStructurePRV{
@@ -213,6 +316,7 @@ constinit const TGenreTable GenreRelationDisciplineStructurePRV{
     .Fusion = FusionGenre::ParCle,
     .Ordres = rdsOrdres,
     .InitialiserModele = &rdsInitialiserModele,
+    .ApresDeclaration = &rdsApresDeclaration,
     .TexteSuppression = "Suppression de la RelationDisciplineStructurePRV",
     .TexteSuppressionImpossible = "Suppression impossible pour la RelationDisciplineStructurePRV",
 };

@@ -68,6 +68,8 @@ class StructuresPRV : public BaseGenresEssai {
  protected:
   void SetUp() override {
     BaseGenresEssai::SetUp();
+    // The kind alone: the forecast's part is installed by each test that needs it.
+    InstallerPrevisionStructuresPRV(contexte, 0, nullptr);
     TResultatParCode* r = nullptr;
     if (TDiscipline::NumeroVide(base) == 0) {
       ASSERT_TRUE(CreerDisciplinesParDefaut(base, &r)) << TexteResultat(r);

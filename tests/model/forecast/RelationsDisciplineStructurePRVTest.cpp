@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Qo.h"
+#include "core/services/Verification.h"
 #include "model/OutilsFusion.h"
 #include "model/courses/Classes.h"
 #include "model/forecast/OutilsStructuresPRV.h"
@@ -139,6 +141,31 @@ TEST_F(RelationsDisciplineStructurePRV, EntriesAndLinksGoWithTheirStructure) {
   EXPECT_FALSE(TStructurePRV::Existe(base, s));
   EXPECT_EQ(TableDuGenre(base, GenreRelationDisciplineStructurePRV)->NombreArticles(), 0u);
   EXPECT_EQ(TableLien(GenreRelationStructureMatiereMEF, base)->NombreArticles(), 0u);
+}
+
+// The structures' checks ask the forecast of the base: a structure without link is linked to
+// the relation of its level's MEF, subject and modality; one whose entries do not match its
+// numbers gets them.
+TEST_F(RelationsDisciplineStructurePRV, TheStructuresChecksAskTheForecast) {
+  TypeStructurePRV m = Modele();
+  m.DureeMEF = 5 * UneHeure;
+  const std::uint32_t seule = Structure(m);
+  TypeStructurePRV avecClasses = Structure(s);
+  avecClasses.NombreClasses = 2;
+  ASSERT_TRUE(TypeQo::Modifier(TStructurePRV::Table(base)->Curseur(), s, &avecClasses));
+  auto options = CreerPossede<TOptionsVerification>(
+      OV_Globale, OptionVerification(OV_AvecMessage) | OptionVerification(OV_AvecCorrection), false);
+  TErreur* e = TStructurePRV::Table(base)->Verifier(options.get());
+  ASSERT_NE(e, nullptr);
+  const std::string rapport = e->Message();
+  Liberer(e);
+  EXPECT_NE(rapport.find("Aucune RelationMatiereMEF n'est attachée à la structure prévisionnelle "), std::string::npos)
+      << rapport;
+  EXPECT_NE(rapport.find("Le nombre de Relations DisciplineStructurePRV n'est pas cohérent"), std::string::npos)
+      << rapport;
+  EXPECT_EQ(RelationsMatiereMEFDeStructurePRV(base, seule), (std::vector<std::uint32_t>{relation}));
+  EXPECT_EQ(Entrees(0).size(), 2u);
+  EXPECT_TRUE(TStructurePRV::Existe(base, s));
 }
 
 }  // namespace
