@@ -96,8 +96,11 @@ TEST_F(RelationsProfMatiere, CoursesGiveTheHoursAndTheMainSubjects) {
 // and a real subject (27), once (37).
 TEST_F(RelationsProfMatiere, OnlyRealTeachersAndSubjectsHaveRelations) {
   const std::uint32_t vide = TAccesProfesseurs::NumeroVide(base) != 0 ? TAccesProfesseurs::NumeroVide(base) : Professeur("");
-  for (std::uint32_t p : {vide, TAccesProfesseurs::NumeroNonDesigne(base)}) {
-    if (p == 0) continue;
+  const std::uint32_t nonDesigne = TAccesProfesseurs::NumeroNonDesigne(base) != 0
+                                       ? TAccesProfesseurs::NumeroNonDesigne(base)
+                                       : Professeur(TAccesProfesseurs::NomNonDesigne());
+  ASSERT_EQ(TAccesProfesseurs::NumeroNonDesigne(base), nonDesigne);
+  for (std::uint32_t p : {vide, nonDesigne}) {
     Cours(p, francais, 2);
     ASSERT_TRUE(Initialiser(p));
     EXPECT_TRUE(DuProfesseur(p).empty()) << p;
