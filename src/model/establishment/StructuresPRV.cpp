@@ -10,6 +10,8 @@
 
 #include "core/objects/Duree.h"
 #include "core/services/Qo.h"
+#include "model/courses/Mef.h"
+#include "model/forecast/RelationsMatiereMEF.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
@@ -19,6 +21,7 @@
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
 #include "model/reference/Ponderations.h"
+#include "netbase/Comportements.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "netbase/NetQo.h"
@@ -51,12 +54,12 @@ constexpr const char* spSuppression = "TOrdreSupprimerStructurePRV";
 
 constexpr std::array<TChampGenre, spNombreChamps> spChamps{
     ChampEntier("Ident", offsetof(TSp, Ident), 0),
-    ChampReference("Niveau", offsetof(TSp, Niveau), 4, "NIVEAU", "Niveau inexistant", 11),
-    ChampReference("Matiere", offsetof(TSp, Matiere), 8, "MATIERE", "Matière inexistante", 11, true),
-    ChampReference("SousMatiere", offsetof(TSp, SousMatiere), 12, "MATIERE", "Matière inexistante", 11, true),
-    ChampReference("Discipline", offsetof(TSp, Discipline), 16, "DISCIPLINE", "Discipline inexistante", 11, true),
-    ChampReference("Ponderation", offsetof(TSp, Ponderation), 20, "PONDERATION", "Pondération inexistante", 11, true),
-    ChampReel("DureeMEF", offsetof(TSp, DureeMEF), 24),
+    ChampReference("Niveau", offsetof(TSp, Niveau), 4, "NIVEAU", "Niveau inexistant", 35),
+    ChampReference("Matiere", offsetof(TSp, Matiere), 8, "MATIERE", "Matière inexistante", 27, true),
+    ChampReference("SousMatiere", offsetof(TSp, SousMatiere), 12, "MATIERE", "Matière inexistante", 27, true),
+    ChampReference("Discipline", offsetof(TSp, Discipline), 16, "DISCIPLINE", "Discipline inexistante", 33, true),
+    ChampReference("Ponderation", offsetof(TSp, Ponderation), 20, "PONDERATION", "Pondération inexistante", 34, true),
+    ChampDureeStockee("DureeMEF", offsetof(TSp, DureeMEF), 24),
     ChampEntier("EffectifReel", offsetof(TSp, EffectifReel), 32),
     ChampEntier("NombreClasses", offsetof(TSp, NombreClasses), 36),
     ChampEntier("NombreGroupes", offsetof(TSp, NombreGroupes), 40),
@@ -178,7 +181,7 @@ void spCorrigerPonderation(TNetGenre* t, std::uint32_t n) {
              [neutre](TOrdreDBReseauModal* o) { o->SetCardinal(0, neutre); });
 }
 void spCorrigerDuree(TNetGenre* t, std::uint32_t n) {
-  spModifier(t, n, "TOrdreModifierDureeMEFStructurePRV", [](TOrdreDBReseauModal* o) { o->SetReel(0, 0.0); });
+  spModifier(t, n, "TOrdreModifierDureeMEFStructurePRV", [](TOrdreDBReseauModal* o) { o->SetDuree(0, TypeDureeStockee{}); });
 }
 void spReparerDisciplines(TNetGenre* t, std::uint32_t n) {
   if (IPrevisionStructuresPRV* p = spPrevision(t->GetBase())) p->ReparerRelationsDiscipline(t->GetBase(), n);
@@ -250,33 +253,145 @@ TResultat* spModifierSousMatiere(TOrdreDBReseauModal* o) {
 // The reference orders: a value that names nothing 11 (a level 0 passes), missing 3, written 4.
 TResultat* spModifierReference(TOrdreDBReseauModal* o) { return ModifierReferenceGenre(o, ModuleStructurePRV, spChamps); }
 
-// The discipline-structure and structure/subject-MEF links named by their "Structure" field
+// The subject: an existing subject other than the no-subject article (else 11 with it).
+TResultat* spModifierMatiere(TOrdreDBReseauModal* o) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  const std::uint32_t valeur = o->GetCardinal(0);
+  return o->TraiterForme(ModuleStructurePRV, 4, n, [&] {
+    if (o->GetErreurConversion() || !spMatiereValide(o->Base(), valeur)) LeverErreurParCode(11, valeur);
+    o->AllerAExistant(n);
+    if (!o->AvecEcriture()) return;
+    reinterpret_cast<TSp*>(o->Tampon())->Matiere = valeur;
+    o->EcrireModification(n);
+  });
+}
+
+// A structure is always created for a level: 0 is refused (35) by the creations, while a
+// change of level may clear it.
+std::uint32_t spControle(TOrdreDBReseauModal* o, TNetGenre*, const void* a, std::uint32_t& element) {
+  const TClasseOrdreGenre* l = LigneDeOrdre(o);
+  if (l == nullptr || (l->Forme != F::CreerSurModele && l->Forme != F::Creer) || spDe(a)->Niveau != 0) return 0;
+  element = 0;
+  return 35;
+}
+
+// The creation on a model run in place in that mode, the new structure made current.
+std::uint32_t spCreerEnLocal(TOrdreDBReseauModal* o, const TSp& modele, std::uint8_t mode) {
+  auto* surModele =
+      dynamic_cast<TOrdreGenreCreation*>(CreerOrdreGenre(GenreStructurePRV, "TOrdreCreerStructurePRVSurModele", o->Table(), mode));
+  if (surModele == nullptr) LeverErreurParCode(5, NumeroAucun);
+  const auto* octets = reinterpret_cast<const std::uint8_t*>(&modele);
+  surModele->Modele.assign(octets, octets + sizeof modele);
+  return surModele->ExecuterEnLocal(1);
+}
+
+// The eight parameters over the blank record, then the creation on that model in this mode,
+// whose result and new structure are this order's.
+TResultat* spCreer(TOrdreDBReseauModal* o) {
+  auto* c = static_cast<TOrdreGenreCreation*>(o);
+  c->SetNumeroCree(0);
+  if (o->GetErreurConversion()) return Creer<TResultatParCode>(ModuleStructurePRV, 11, NumeroAucun);
+  TSp s = TStructurePRV::Vierge(o->Base());
+  s.Niveau = o->GetCardinal(0);
+  s.Matiere = o->GetCardinal(1);
+  s.SousMatiere = o->GetCardinal(2);
+  s.Discipline = o->GetCardinal(3);
+  s.Ponderation = o->GetCardinal(4);
+  s.DureeMEF = TypeDureeStockee::DepuisStockee(o->GetDuree(5)).Valeur();
+  s.GenreDuree = static_cast<std::uint8_t>(o->GetCardinal(6));
+  s.Modalite = static_cast<std::uint8_t>(o->GetCardinal(7));
+  auto* surModele =
+      dynamic_cast<TOrdreGenreCreation*>(CreerOrdreGenre(GenreStructurePRV, "TOrdreCreerStructurePRVSurModele", o->Table(), o->GetMode()));
+  if (surModele == nullptr) return Creer<TResultatParCode>(ModuleStructurePRV, 5, NumeroAucun);
+  TPossede<TOrdreGenreCreation> possede(surModele);
+  const auto* octets = reinterpret_cast<const std::uint8_t*>(&s);
+  possede->Modele.assign(octets, octets + sizeof s);
+  TResultat* r = possede->Executer(&TComportementLocal::ClasseStatique());
+  c->SetNumeroCree(possede->GetNumeroCree());
+  return r;
+}
+
+// The structure a subject-MEF relation gives for a duration kind (0 when it names nothing or
+// its MEF has no level).
+TResultat* spCreerDeRelation(TOrdreDBReseauModal* o) {
+  auto* c = static_cast<TOrdreGenreCreation*>(o);
+  c->SetNumeroCree(0);
+  const std::uint32_t relation = o->GetCardinal(0);
+  const auto genre = static_cast<std::uint8_t>(o->GetCardinal(1));
+  TNetBase* base = o->Base();
+  TPositionGardee mefs(TableDuGenre(base, GenreMEF));
+  TPositionGardee relations(TableDuGenre(base, GenreRelationMatiereMEF));
+  return o->TraiterForme(ModuleStructurePRV, 5, NumeroAucun, [&] {
+    if (o->GetErreurConversion() || !TRelationMatiereMEF::Existe(base, relation)) LeverErreurParCode(31, relation);
+    if (!o->AvecEcriture()) return;
+    TSp s = TStructurePRV::Vierge(base);
+    if (!CleStructurePRVDeRelationMatiereMEF(base, relation, genre, s)) return;
+    c->SetNumeroCree(spCreerEnLocal(o, s, 0));
+  });
+}
+
+// The discipline-structure and structure/subject-MEF links named by their "StructurePRV" field
 // go with the structure, when their kinds are in the base.
 constexpr std::array spCascades{
-    TCascadeGenre{"RELATIONDISCIPLINESTRUCTUREPRV", "Structure", "TOrdreSupprimerTableauDeRelationsDisciplineStructurePRV",
-                  ValeurCascade::Suppression},
-    TCascadeGenre{"RELATIONSTRUCTUREMATIEREMEF", "Structure", "TOrdreSupprimerTableauDeRelationsStructureMatiereMEF",
+    TCascadeGenre{"RELATIONDISCIPLINESTRUCTUREPRV", "StructurePRV",
+                  "TOrdreSupprimerTableauDeRelationsDisciplineStructurePRV", ValeurCascade::Suppression},
+    TCascadeGenre{"RELATIONSTRUCTUREMATIEREMEF", "StructurePRV", "TOrdreSupprimerTableauDeRelationsStructureMatiereMEF",
                   ValeurCascade::Suppression},
 };
 
+constexpr TProprieteDeclaree spProprietesCreer[] = {
+    {"NumeroNiveau", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"NumeroMatiere", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"NumeroSousMatiere", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"NumeroDiscipline", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"NumeroPonderation", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"DureeMEF", "TypeDureeStockee", tkRecord, nullptr, true, -1},
+    {"_GenreDuree", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"_Modalite", "CARDINAL", tkInteger, nullptr, true, -1},
+};
+constexpr const char* spGenresCreer[] = {"NIVEAU", "MATIERE", "MATIERE", "DISCIPLINE", "PONDERATION"};
+constexpr TProprieteDeclaree spProprietesDeRelation[] = {
+    {"NumeroRelationMatiereMEF", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"_GenreDuree", "CARDINAL", tkInteger, nullptr, true, -1},
+};
+constexpr const char* spGenresDeRelation[] = {"RELATIONMATIEREMEF"};
+
 constexpr std::span<const TChampGenre> spC{spChamps};
 constexpr const TGenreTable* spG = &GenreStructurePRV;
+constexpr const char* spModifierNiveau = "TOrdreModifierNiveauStructurePRV";
+constexpr const char* spModifierSousMatiereUnitaire = "TOrdreModifierSousMatiereStructurePRV";
+constexpr const char* spModifierDiscipline = "TOrdreModifierDisciplineStructurePRV";
+constexpr const char* spModifierPonderation = "TOrdreModifierPonderationStructurePRV";
 constinit const TClasseOrdreGenre spOrdres[] = {
     {"TOrdreCreerStructuresPRVParDefaut", spG, spC, F::ParDefaut, -1, nullptr, nullptr, {}, &spParDefaut},
     {"TOrdreCreerStructurePRVSurModele", spG, spC, F::CreerSurModele},
+    {"TOrdreCreerStructurePRV", spG, spC, F::Creer, -1, nullptr, nullptr, {}, &spCreer, spProprietesCreer,
+     spGenresCreer},
     {spSuppression, spG, spC, F::Supprimer},
     {"TOrdreSupprimerTableauDeStructuresPRV", spG, spC, F::SupprimerTableau, -1, nullptr, spSuppression},
-    {"TOrdreModifierNiveauStructurePRV", spG, spC, F::ModifierChamp, spNiveau, "NumeroNiveau", nullptr, {},
+    {spModifierNiveau, spG, spC, F::ModifierChamp, spNiveau, "NumeroNiveau", nullptr, {}, &spModifierReference},
+    {"TOrdreModifierNiveauTableauStructuresPRV", spG, spC, F::ModifierChampTableau, spNiveau, "NumeroNiveau",
+     spModifierNiveau},
+    {"TOrdreModifierMatiereStructurePRV", spG, spC, F::ModifierChamp, spMatiere, "NumeroMatiere", nullptr, {},
+     &spModifierMatiere},
+    {spModifierSousMatiereUnitaire, spG, spC, F::ModifierChamp, spSousMatiere, "NumeroSousMatiere", nullptr, {},
+     &spModifierSousMatiere},
+    {"TOrdreModifierSousMatiereTableauStructuresPRV", spG, spC, F::ModifierChampTableau, spSousMatiere,
+     "NumeroSousMatiere", spModifierSousMatiereUnitaire},
+    {spModifierDiscipline, spG, spC, F::ModifierChamp, spDiscipline, "NumeroDiscipline", nullptr, {},
      &spModifierReference},
-    {"TOrdreModifierSousMatiereStructurePRV", spG, spC, F::ModifierChamp, spSousMatiere, "NumeroSousMatiere",
-     nullptr, {}, &spModifierSousMatiere},
-    {"TOrdreModifierDisciplineStructurePRV", spG, spC, F::ModifierChamp, spDiscipline, "NumeroDiscipline", nullptr,
-     {}, &spModifierReference},
-    {"TOrdreModifierPonderationStructurePRV", spG, spC, F::ModifierChamp, spPonderation, "NumeroPonderation",
-     nullptr, {}, &spModifierReference},
+    {"TOrdreModifierDisciplineTableauStructuresPRV", spG, spC, F::ModifierChampTableau, spDiscipline,
+     "NumeroDiscipline", spModifierDiscipline},
+    {spModifierPonderation, spG, spC, F::ModifierChamp, spPonderation, "NumeroPonderation", nullptr, {},
+     &spModifierReference},
+    {"TOrdreModifierPonderationTableauStructuresPRV", spG, spC, F::ModifierChampTableau, spPonderation,
+     "NumeroPonderation", spModifierPonderation},
     {"TOrdreModifierDureeMEFStructurePRV", spG, spC, F::ModifierChamp, spDuree, "DureeMEF"},
     {"TOrdreModifierNombreClassesStructurePRV", spG, spC, F::ModifierChamp, spClasses, "NombreClasses"},
     {"TOrdreModifierNombreGroupesStructurePRV", spG, spC, F::ModifierChamp, spGroupes, "NombreGroupes"},
+    {"TOrdreModifierModaliteStructurePRV", spG, spC, F::ModifierChamp, spModalite, "_Modalite"},
+    {"TOrdreCreerStructurePRVDeRelationMatiereMEF", spG, spC, F::Creer, -1, nullptr, nullptr, {}, &spCreerDeRelation,
+     spProprietesDeRelation, spGenresDeRelation},
 };
 
 void spInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
@@ -325,6 +440,7 @@ constinit const TGenreTable GenreStructurePRV{
     .Anciennes = spAnciennes,
     .Fusion = FusionGenre::ParCle,
     .Ordres = spOrdres,
+    .Controle = &spControle,
     .InitialiserModele = &spInitialiserModele,
     .Fusionner = &spFusionner,
     .GarderSurReferenceInvalide = true,
@@ -451,6 +567,59 @@ bool CreerStructurePRVSurModele(TNetBase* base, const TypeStructurePRV& modele, 
 bool SupprimerStructurePRVCourante(TNetBase* base, bool forcer, TResultatParCode** resultat, std::uint8_t mode) {
   return ExecuterSurArticleGenre(GenreStructurePRV, base, spSuppression, NumeroCourantGenre(GenreStructurePRV, base),
                                  resultat, mode, [&](TOrdreDBReseauModal* o) { o->SetBooleen(0, forcer); });
+}
+
+bool ModifierStructurePRVCourante(TNetBase* base, std::string_view classe, std::uint32_t valeur,
+                                  TResultatParCode** resultat, std::uint8_t mode) {
+  return ExecuterSurArticleGenre(GenreStructurePRV, base, classe, NumeroCourantGenre(GenreStructurePRV, base), resultat,
+                                 mode, [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, valeur); });
+}
+
+bool ModifierDureeMEFStructurePRVCourante(TNetBase* base, double duree, TResultatParCode** resultat,
+                                          std::uint8_t mode) {
+  return ExecuterSurArticleGenre(
+      GenreStructurePRV, base, "TOrdreModifierDureeMEFStructurePRV", NumeroCourantGenre(GenreStructurePRV, base),
+      resultat, mode, [&](TOrdreDBReseauModal* o) { o->SetDuree(0, TypeDureeStockee::VersStockee(TDuree(duree))); });
+}
+
+bool CreerStructurePRVDeRelationMatiereMEFCourante(TNetBase* base, std::uint8_t genreDuree,
+                                                   TResultatParCode** resultat) {
+  if (resultat != nullptr) *resultat = nullptr;
+  TNetGenre* t = TStructurePRV::Table(base);
+  TOrdreDBReseauModal* o =
+      t != nullptr ? CreerOrdreGenre(GenreStructurePRV, "TOrdreCreerStructurePRVDeRelationMatiereMEF", t, 0) : nullptr;
+  if (o == nullptr) return false;
+  o->SetCardinal(0, NumeroCourantGenre(GenreRelationMatiereMEF, base));
+  o->SetCardinal(1, genreDuree);
+  return ExecuterCreationGenre(o, resultat);
+}
+
+bool CleStructurePRVDeRelationMatiereMEF(TNetBase* base, std::uint32_t relation, std::uint8_t genreDuree,
+                                         TypeStructurePRV& cle) {
+  TypeRelationMatiereMEF r;
+  if (!TRelationMatiereMEF::Lire(base, relation, r)) return false;
+  const std::uint32_t niveau = TMEF::GetNiveau(base, r.MEF);
+  if (niveau == 0) return false;
+  const auto aDesHeures = [](double d) { return TDuree::Superieur(TDuree(d), TDuree(0.0)); };
+  double duree = 0;
+  std::uint8_t genre = 0;
+  if (genreDuree == 1 && aDesHeures(r.DureeDedoubleeEtablissement)) {
+    duree = r.DureeDedoubleeEtablissement;
+    genre = 1;
+  } else if (genreDuree == 0 && aDesHeures(r.DureeClasseEtablissement)) {
+    duree = r.DureeClasseEtablissement;
+  } else if (genreDuree == 2 && aDesHeures(r.DureeReduiteEtablissement)) {
+    duree = r.DureeReduiteEtablissement;
+    genre = 2;
+  }
+  TRelationMatiereMEF::MatiereEtSousMatiere(base, relation, cle.Matiere, cle.SousMatiere);
+  cle.Niveau = niveau;
+  cle.Discipline = r.Discipline;
+  cle.Ponderation = r.Ponderation;
+  cle.DureeMEF = duree;
+  cle.GenreDuree = genre;
+  cle.Modalite = r.ModaliteDElection;
+  return true;
 }
 
 void InitialiserStructuresPRV() { (void)EnregistrerGenre(GenreStructurePRV); }

@@ -145,10 +145,31 @@ bool VerifierRelationsStructureMatiereMEFStructuresPRV(TNetBase* base, TOptionsV
 std::string TexteGenreDureeStructurePRV(std::uint32_t genre);
 std::string TexteModaliteStructurePRV(std::uint32_t modalite);
 
+// The structure that subject-MEF relation R gives for duration kind K, over the record given:
+// the level of R's MEF; the mother's subject and R's own as sub-subject for a daughter, R's
+// subject twice otherwise; R's discipline, weighting and modality; the hours of kind K when
+// R has some (split, whole class, reduced), else kind 0 with no duration. False (record left
+// as it was) when R or its MEF is missing or the MEF has no level.
+bool CleStructurePRVDeRelationMatiereMEF(TNetBase* base, std::uint32_t relation, std::uint8_t genreDuree,
+                                         TypeStructurePRV& cle);
+
+// The procedures of the windows: the order built on the base's table, run, its error in the
+// result place (nil: none); true on success. A creation makes the new structure current.
 bool CreerStructurePRVSurModele(TNetBase* base, const TypeStructurePRV& modele, TResultatParCode** resultat = nullptr,
                                 std::uint8_t mode = 0);
 bool SupprimerStructurePRVCourante(TNetBase* base, bool forcer, TResultatParCode** resultat = nullptr,
                                    std::uint8_t mode = 0);
+// A field order of the kind (its class name: level, subject, sub-subject, discipline,
+// weighting, numbers of classes and of groups, modality) on the current structure with a
+// whole-number value; the duration order with a duration (days).
+bool ModifierStructurePRVCourante(TNetBase* base, std::string_view classe, std::uint32_t valeur,
+                                  TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+bool ModifierDureeMEFStructurePRVCourante(TNetBase* base, double duree, TResultatParCode** resultat = nullptr,
+                                          std::uint8_t mode = 0);
+// The creation from the current subject-MEF relation for that duration kind, mode 0; true when
+// a structure was created, then current.
+bool CreerStructurePRVDeRelationMatiereMEFCourante(TNetBase* base, std::uint8_t genreDuree,
+                                                   TResultatParCode** resultat = nullptr);
 
 void InitialiserStructuresPRV();
 

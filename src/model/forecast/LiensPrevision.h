@@ -100,6 +100,11 @@ struct TDescriptionLien {
   const char* EnteteSupplementaire = nullptr;
   TChangementLien ChangerPremier;  // nil order: none
   TChangementLien ChangerSecond;
+  // A unit order of the kind's own without parameter (its Traiter) and the array order that
+  // runs it on each link (array code 9); nil: none.
+  const char* OrdrePropre = nullptr;
+  TTraiterGenre TraiterPropre = nullptr;
+  const char* OrdrePropreTableau = nullptr;
   // The kind's own work, where it has some: the Traiter of the creations (from a model, from
   // parameters), of the deletion and of the headcount change, a pass after each record read from the base file, a
   // check of the whole table (nil: the generic ones, nothing).
@@ -221,6 +226,8 @@ struct TDeclarationLien {
        &ChangerPremier},
       {D.ChangerSecond.Ordre, FormeOrdre::ModifierChamp, ChampLienSecond, D.ChangerSecond.Parametre, nullptr, false,
        &ChangerSecond},
+      {D.OrdrePropre, FormeOrdre::Unitaire, -1, nullptr, nullptr, false, D.TraiterPropre},
+      {D.OrdrePropreTableau, FormeOrdre::SupprimerTableau, -1, nullptr, D.OrdrePropre},
   }};
   static constexpr std::size_t NombreOrdres = [] {
     std::size_t n = 0;

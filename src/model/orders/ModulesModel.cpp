@@ -51,6 +51,10 @@
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
 #include "model/forecast/ServicesClassePrev.h"
+#include "model/forecast/RelationsDisciplineStructurePRV.h"
+#include "model/forecast/RelationsProfMatiere.h"
+#include "model/forecast/RelationsProfNiveau.h"
+#include "model/forecast/RelationsStructureMatiereMEF.h"
 #include "model/meetings/DisponibilitesRencontre.h"
 #include "model/meetings/Rencontres.h"
 #include "model/meetings/RelationsRencontre.h"
@@ -249,6 +253,10 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinServiceRepartition", &InitialiserGenresRepartition, nullptr},
     {"WinRelationMatiereMEF", &InitialiserRelationsMatiereMEF, nullptr},
     {"WinRelationRelationsMatiereMEF", &InitialiserRelationsRelationsMatiereMEF, nullptr},
+    {"WinRelationStructureMatiereMEF", &InitialiserRelationsStructureMatiereMEF, nullptr},
+    {"WinRelationDisciplineStructurePRV", &InitialiserRelationsDisciplineStructurePRV, nullptr},
+    {"WinRelationProfMatiere", &InitialiserRelationsProfMatiere, nullptr},
+    {"WinRelationProfNiveau", &InitialiserRelationsProfNiveau, nullptr},
     {"WinMotifAbsence", &InitialiserMotifsAbsence, nullptr},
     {"WinRelationRemplacantMatiere", &InitialiserRelationsRemplacantMatiere, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},

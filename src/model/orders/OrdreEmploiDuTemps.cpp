@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/objects/Format.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/ContexteApplication.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/NetBaseZoK.h"

@@ -20,6 +20,7 @@
 #include "model/conversion/ConversionBasesAnciennes.h"
 #include "model/conversion/ServicesConversion.h"
 #include "model/establishment/StructuresPRV.h"
+#include "model/forecast/NiveauxPrevision.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/reference/Disciplines.h"
 #include "model/reference/Ponderations.h"
@@ -124,7 +125,13 @@ class ConversionEtapesA : public BaseRelationsEssai {
     if (TPonderation::NumeroNeutre(base) == 0) {
       EXPECT_TRUE(CreerPonderationsParDefaut(base, &r)) << TexteResultat(r);
     }
+    if (niveau == 0) {
+      TypeNiveau n;
+      EcrireTexteCourt(&n.Libelle, LongueurLibelleNiveau, "Seconde essai");
+      niveau = Ajouter(GenreNiveau, &n);
+    }
     TypeStructurePRV s = TStructurePRV::Vierge(base);
+    s.Niveau = niveau;
     s.Matiere = s.SousMatiere = matiere;
     s.Ponderation = TPonderation::NumeroNeutre(base);
     s.DureeMEF = 0.125 * ++structures;  // a key of its own
@@ -143,7 +150,7 @@ class ConversionEtapesA : public BaseRelationsEssai {
   }
 
   TEtapesConversionA etapes;
-  std::uint32_t structures = 0;
+  std::uint32_t structures = 0, niveau = 0;
   TPrevisionConversionA prevision;
   TLiensConversionA liens;
 };

@@ -68,6 +68,8 @@ class StructuresPRV : public BaseGenresEssai {
  protected:
   void SetUp() override {
     BaseGenresEssai::SetUp();
+    // The kind alone: the forecast's part is installed by each test that needs it.
+    InstallerPrevisionStructuresPRV(contexte, 0, nullptr);
     TResultatParCode* r = nullptr;
     if (TDiscipline::NumeroVide(base) == 0) {
       ASSERT_TRUE(CreerDisciplinesParDefaut(base, &r)) << TexteResultat(r);
@@ -78,6 +80,9 @@ class StructuresPRV : public BaseGenresEssai {
     if (TMatiere::NumeroVide(base) == 0) (void)AjouterMatiere("");
     maths = AjouterMatiere("Maths");
     physique = AjouterMatiere("Physique");
+    TypeNiveau n;
+    EcrireTexteCourt(&n.Libelle, LongueurLibelleNiveau, "Seconde essai");
+    niveau = Ajouter(GenreNiveau, &n);
   }
   void TearDown() override {
     InstallerPrevisionStructuresPRV(contexte, 0, nullptr);
@@ -85,6 +90,7 @@ class StructuresPRV : public BaseGenresEssai {
   }
   TypeStructurePRV Modele(double duree = 0.125) {
     TypeStructurePRV s = TStructurePRV::Vierge(base);
+    s.Niveau = niveau;
     s.Matiere = maths;
     s.SousMatiere = maths;
     s.Ponderation = TPonderation::NumeroNeutre(base);
@@ -115,7 +121,7 @@ class StructuresPRV : public BaseGenresEssai {
     return s;
   }
 
-  std::uint32_t maths = 0, physique = 0;
+  std::uint32_t maths = 0, physique = 0, niveau = 0;
 };
 
 // Before 13 the duration is a count of minutes; before 12 the duration kind is a flag.
@@ -276,7 +282,7 @@ TEST_F(StructuresPRV, ForecastProceduresFindWalkAndCheckAlone) {
   const int infos = 7;
   std::vector<std::uint32_t> vues;
   EXPECT_TRUE(PourChaqueStructurePRVDeNiveauAvecInfos(
-      base, 0, 42,
+      base, niveau, 42,
       [&](std::uint32_t s, const void* i, std::uint32_t v) {
         EXPECT_EQ(i, &infos);
         EXPECT_EQ(v, 42u);
@@ -328,11 +334,12 @@ TEST_F(StructuresPRVFusion, AMergeTranslatesEveryReferenceOrLeavesTheStructureOu
   TResultatParCode* r = nullptr;
   ASSERT_TRUE(CreerDisciplinesParDefaut(source, &r)) << TexteResultat(r);
   ASSERT_TRUE(CreerPonderationsParDefaut(source, &r)) << TexteResultat(r);
-  const auto niveau = [&](std::uint32_t valeur) {
+  const auto niveauNomme = [&](const std::string& libelle) {
     TypeNiveau n;
-    EcrireTexteCourt(&n.Libelle, LongueurLibelleNiveau, "N" + std::to_string(valeur));
+    EcrireTexteCourt(&n.Libelle, LongueurLibelleNiveau, libelle);
     return AjouterDans(source, GenreNiveau, &n);
   };
+  const auto niveau = [&](std::uint32_t valeur) { return niveauNomme("N" + std::to_string(valeur)); };
   const auto matiere = [&](const char* libelle) {
     TypeMatiere m;
     EcrireTexteCourt(&m.Libelle, LongueurLibelleMatiere, libelle);
@@ -343,7 +350,7 @@ TEST_F(StructuresPRVFusion, AMergeTranslatesEveryReferenceOrLeavesTheStructureOu
     ASSERT_TRUE(t->AllerA(n));
     ASSERT_EQ(t->SupprimerArticleCourant(), nullptr);
   };
-  const std::uint32_t premierS = niveau(1), perduS = niveau(2);
+  const std::uint32_t memeS = niveauNomme("Seconde essai"), premierS = niveau(1), perduS = niveau(2);
   const std::uint32_t mathsS = matiere("Maths"), chimieS = matiere("Chimie"), perdueS = matiere("Russe");
   const auto structure = [&](std::uint32_t n, std::uint32_t m, std::uint32_t sous, double duree, std::int32_t classes,
                              std::uint8_t genre = 0) {
@@ -358,7 +365,7 @@ TEST_F(StructuresPRVFusion, AMergeTranslatesEveryReferenceOrLeavesTheStructureOu
     s.GenreDuree = genre;
     return AjouterDans(source, GenreStructurePRV, &s);
   };
-  (void)structure(0, mathsS, mathsS, 0.125, 7);  // the base's own structure
+  (void)structure(memeS, mathsS, mathsS, 0.125, 7);  // the base's own structure
   (void)structure(premierS, chimieS, mathsS, 0.25, 3, 1);
   (void)structure(perduS, mathsS, mathsS, 0.5, 1);
   (void)structure(0, perdueS, perdueS, 0.5, 1);

@@ -16,6 +16,7 @@
 #include "model/courses/Professeurs.h"
 #include "model/establishment/RelationsMatiereEleve.h"
 #include "model/establishment/StructuresPRV.h"
+#include "model/forecast/NiveauxPrevision.h"
 #include "model/forecast/RelationsMatiereMEF.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
@@ -92,7 +93,10 @@ class SuppressionMatieres : public BaseElevesEssai {
     TResultatParCode* r = nullptr;
     ASSERT_TRUE(CreerRelationMatiereEleve(base, matiere, eleve, 1, 0, 0, &r)) << TexteResultat(r);
     ASSERT_TRUE(CreerRelationMatiereEleve(base, matiere, eleve, 1, 1, 0, &r)) << TexteResultat(r);
+    TypeNiveau n;
+    EcrireTexteCourt(&n.Libelle, LongueurLibelleNiveau, "Seconde essai");
     TypeStructurePRV s = TStructurePRV::Vierge(base);
+    s.Niveau = Ajouter(GenreNiveau, &n);
     s.Matiere = matiere;
     s.SousMatiere = matiere;
     s.Ponderation = TPonderation::NumeroNeutre(base);
