@@ -482,7 +482,7 @@ void prevViderStructure(IPrevisionsClasses* p, std::uint32_t structure, TResulta
 void prevDeplacerLien(IPrevisionsClasses* p, std::uint32_t lien, std::uint32_t structure, TResultatParCode*& cumul,
                       std::uint8_t mode) {
   (void)prevGarder(p->Executer("TOrdreModifierStructureRelationStructureMatiereMEF",
-                               TParametresPrevOrdre{{"NumeroCible", lien}, {"NumeroStructurePRV", structure}}, mode),
+                               TParametresPrevOrdre{{"NumeroCible", lien}, {"NumeroStructure", structure}}, mode),
                    cumul, ModuleRelationMatiereMEF);
 }
 
@@ -527,7 +527,7 @@ TResultatParCode* RemplacerDisciplineDesStructures(TNetBase* base, std::uint32_t
     std::uint32_t cible = p->StructureDeGenrePourRelation(relation, l.Genre);
     if (cible == 0 &&
         !prevGarder(p->Executer("TOrdreCreerStructurePRVDeRelationMatiereMEF",
-                                TParametresPrevOrdre{{"NumeroRelationMatiereMEF", relation}, {"_GenreStructure", std::uint32_t{l.Genre}}}, 0,
+                                TParametresPrevOrdre{{"NumeroRelationMatiereMEF", relation}, {"_GenreDuree", std::uint32_t{l.Genre}}}, 0,
                                 &cible),
                     cumul, ModuleRelationMatiereMEF))
       continue;

@@ -489,14 +489,14 @@ TEST_F(PrevisionsClasses, ReplacingTheDisciplineOfTheStructures) {
             (std::vector<std::string>{
                 "TOrdreModifierDisciplineStructurePRV(NumeroCible=80,NumeroDiscipline=8)/0",
                 "TOrdreModifierDisciplineStructurePRV(NumeroCible=81,NumeroDiscipline=8)/0",
-                "TOrdreModifierStructureRelationStructureMatiereMEF(NumeroCible=71,NumeroStructurePRV=85)/0",
+                "TOrdreModifierStructureRelationStructureMatiereMEF(NumeroCible=71,NumeroStructure=85)/0",
                 "TOrdreModifierNombreClassesStructurePRV(NumeroCible=81,NombreClasses=0)/0",
                 "TOrdreModifierNombreGroupesStructurePRV(NumeroCible=81,NombreGroupes=0)/0",
                 "TOrdreSupprimerStructurePRV(NumeroCible=81,ForcerSiParDefaut=faux)/0",
                 "TOrdreModifierNombreClassesStructurePRV(NumeroCible=82,NombreClasses=0)/0",
                 "TOrdreModifierNombreGroupesStructurePRV(NumeroCible=82,NombreGroupes=0)/0",
-                "TOrdreCreerStructurePRVDeRelationMatiereMEF(NumeroRelationMatiereMEF=3,_GenreStructure=0)/0",
-                "TOrdreModifierStructureRelationStructureMatiereMEF(NumeroCible=72,NumeroStructurePRV=1000)/0"}));
+                "TOrdreCreerStructurePRVDeRelationMatiereMEF(NumeroRelationMatiereMEF=3,_GenreDuree=0)/0",
+                "TOrdreModifierStructureRelationStructureMatiereMEF(NumeroCible=72,NumeroStructure=1000)/0"}));
   // Accepted: the structure's discipline relations follow.
   faux.Appels.clear();
   faux.RefusDe.clear();
