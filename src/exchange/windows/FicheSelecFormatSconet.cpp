@@ -73,7 +73,7 @@ std::uint32_t TFicheSelec_FormatSconet::Executer() {
       CreerSelec<TBVSelecAvecHandlers>(nullptr, fsfTexte(TexteRessource(d.Titre)), fsfSkin(), TRect{}));
   Selec_ = s.get();
   s->SetColonnes({d.LargeurCode, d.LargeurLibelle});
-  const QString titres[] = {fsfTexte(TexteRessource(d.TitreCode)), fsfTexte(TexteRessource(d.TitreLibelle))};
+  const QString titres[] = {d.LargeurCode == 0 ? QString() : fsfTexte(TexteRessource(d.TitreCode)), fsfTexte(TexteRessource(d.TitreLibelle))};
   // The titles in bold; the entries' texts are drawn below, in their look.
   s->SurTexte = [titres](TBVSelec*, int colonne, int item, int& drapeaux, QFont& police) {
     drapeaux = AlignementGauche;

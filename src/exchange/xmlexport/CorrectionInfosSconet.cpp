@@ -154,13 +154,11 @@ constexpr TChaineDeRessource RS_E20{"FicheZOK_CorrectionInfosSconet_RS_E20", "SC
 constexpr TChaineDeRessource RS_T21{"FicheZOK_CorrectionInfosSconet_RS_T21", "des situations et professions incompatibles"};
 constexpr TChaineDeRessource RS_E21{"FicheZOK_CorrectionInfosSconet_RS_E21", "Les professions et les situations compatibles sont affichées en gras dans les fenêtres de sélection."};
 constexpr TChaineDeRessource RS_T22{"FicheZOK_CorrectionInfosSconet_RS_T22", "Voir les responsables dont l'adresse est invalide"};
-constexpr TChaineDeRessource RS_E22{"FicheZOK_CorrectionInfosSconet_RS_E22", "Pour corriger ce problème, vérifier :\r\n  - qu'un pays est défini avec un code de 1 à %d  caractères,\r\n  - qu'une ville est saisie,\r\n  - si le pays est la France, que cette ville a un code postal de %d caractères."};
 constexpr TChaineDeRessource RS_T23{"FicheZOK_CorrectionInfosSconet_RS_T23", "Voir les responsable sans lien de parenté valide "};
 constexpr TChaineDeRessource RS_T24{"FicheZOK_CorrectionInfosSconet_RS_T24", "Voir les responsables en erreur"};
 constexpr TChaineDeRessource RS_T25{"FicheZOK_CorrectionInfosSconet_RS_T25", "Voir les élèves sans responsable valide"};
 constexpr TChaineDeRessource RS_E25{"FicheZOK_CorrectionInfosSconet_RS_E25", "Un élève doit avoir au moins un responsable affecté"};
 constexpr TChaineDeRessource RS_T26{"FicheZOK_CorrectionInfosSconet_RS_T26", "Voir les élèves dont l'adresse est invalide"};
-constexpr TChaineDeRessource RS_E26{"FicheZOK_CorrectionInfosSconet_RS_E26", "sans adresse. Pour corriger ce problème, vérifier :\r\n  - qu'un pays est défini avec un code de 1 à %d  caractères,\r\n  - qu'une ville est saisie,\r\n  - si le pays est la France, que cette ville a un code postal de %d caractères."};
 constexpr TChaineDeRessource RS_T27{"FicheZOK_CorrectionInfosSconet_RS_T27", "Voir les élèves dont la scolarité précédente est invalide"};
 constexpr TChaineDeRessource RS_E27{"FicheZOK_CorrectionInfosSconet_RS_E27", "sans la scolarité courante. Vérifier la formation, le statut, la date de début de scolarité..."};
 constexpr TChaineDeRessource RS_T28{"FicheZOK_CorrectionInfosSconet_RS_T28", "Voir les élèves dont des options la scolarité précédente sont invalides"};
@@ -169,6 +167,10 @@ constexpr TChaineDeRessource RS_T29{"FicheZOK_CorrectionInfosSconet_RS_T29", "Vo
 constexpr TChaineDeRessource RS_T30{"FicheZOK_CorrectionInfosSconet_RS_T30", "Voir les élèves dont des options de la scolarité actuelle sont invalides"};
 constexpr TChaineDeRessource RS_E30{"FicheZOK_CorrectionInfosSconet_RS_E30", "sans les options invalides. Vérifier la matière (correspondance MEF STS) et la modalité d'élection"};
 constexpr TChaineDeRessource RS_TAutre{"FicheZOK_CorrectionInfosSconet_RS_TAutre", "Voir les éléments en erreur"};
+
+// The address explanations run over several lines, which the dictionary does not hold.
+constexpr const char* texteAdresseResponsable = "Pour corriger ce problème, vérifier :\r\n  - qu'un pays est défini avec un code de 1 à %d  caractères,\r\n  - qu'une ville est saisie,\r\n  - si le pays est la France, que cette ville a un code postal de %d caractères.";
+constexpr const char* texteAdresseEleve = "sans adresse. Pour corriger ce problème, vérifier :\r\n  - qu'un pays est défini avec un code de 1 à %d  caractères,\r\n  - qu'une ville est saisie,\r\n  - si le pays est la France, que cette ville a un code postal de %d caractères.";
 
 // One category's window texts: its title (whole, or a suffix of "Correction "), its
 // explanation with up to two numbers, and whether the count prefix goes before it.
@@ -191,9 +193,9 @@ const TTextesCategorie textes[31] = {
     {&RS_T16, true, &RS_E16, 0, 0, false},        {&RS_T3, true, &RS_E17, 0, 0, false},
     {&RS_T4, true, &RS_E18, 0, 0, false},         {&RS_T19, true, &RS_E19, 1, 0, false},
     {&RS_T20, true, &RS_E20, 2, 0, false},        {&RS_T21, true, &RS_E21, 0, 0, false},
-    {&RS_T22, false, &RS_E22, 3, 5, false},       {&RS_T23, false, &RS_E12, 0, 0, false},
+    {&RS_T22, false, nullptr, 3, 5, false},       {&RS_T23, false, &RS_E12, 0, 0, false},
     {&RS_T24, false, &RS_Indefinie, 0, 0, false}, {&RS_T25, false, &RS_E25, 0, 0, false},
-    {&RS_T26, false, &RS_E26, 3, 5, true},        {&RS_T27, false, &RS_E27, 0, 0, true},
+    {&RS_T26, false, nullptr, 3, 5, true},        {&RS_T27, false, &RS_E27, 0, 0, true},
     {&RS_T28, false, &RS_E28, 0, 0, true},        {&RS_T29, false, &RS_E27, 0, 0, true},
     {&RS_T30, false, &RS_E30, 0, 0, true},
 };
@@ -347,8 +349,9 @@ std::string TModeleCorrectionInfosSconet::Explication() const {
   const std::uint8_t c = Table.Categorie;
   if (c > 30) return TexteRessource(RS_Indefinie);
   const TTextesCategorie& t = textes[c];
-  if (t.Explication == nullptr) return {};
-  std::string texte = TexteRessource(*t.Explication);
+  const char* adresse = c == 22 ? texteAdresseResponsable : c == 26 ? texteAdresseEleve : nullptr;
+  if (t.Explication == nullptr && adresse == nullptr) return {};
+  std::string texte = adresse != nullptr ? std::string(adresse) : TexteRessource(*t.Explication);
   if (t.Nombre2 != 0)
     texte = Formater(texte, {t.Nombre1, t.Nombre2});
   else if (t.Nombre1 != 0)

@@ -224,7 +224,6 @@ constexpr TChaineDeRessource RS_Ville{"FicheZOK_SaisiesExportSconet_RS_Ville", "
 constexpr TChaineDeRessource RS_TitreVille{"FicheZOK_SaisiesExportSconet_RS_TitreVille", "Ville de naissance de l'élève"};
 constexpr TChaineDeRessource RS_ExplicationVille{"FicheZOK_SaisiesExportSconet_RS_ExplicationVille",
                                                  "Le code commune est obligatoire si le pays de naissance est la France."};
-constexpr TChaineDeRessource RS_Vide{"FicheZOK_SaisiesExportSconet_RS_Vide", ""};
 constexpr TChaineDeRessource RS_Civilite{"FicheZOK_SaisiesExportSconet_RS_Civilite", "Civilité"};
 constexpr TChaineDeRessource RS_TitreCivilite{"FicheZOK_SaisiesExportSconet_RS_TitreCivilite", "Civilité du responsable"};
 constexpr TChaineDeRessource RS_Profession{"FicheZOK_SaisiesExportSconet_RS_Profession", "Profession"};
@@ -251,7 +250,7 @@ const TDescriptionSelecSconet descriptions[] = {
     {L::Pays, RS_Code, RS_Pays, RS_TitrePays, 40, 240, 1025, nullptr, V::Aucune},
     {L::Ville, RS_CodeCommune, RS_Ville, RS_TitreVille, 80, 240, 1025, &RS_ExplicationVille, V::Ville},
     {L::Provenance, RS_Code, RS_Provenance, RS_TitreProvenance, 40, 240, 1025, nullptr, V::Aucune},
-    {L::Civilite, RS_Vide, RS_Civilite, RS_TitreCivilite, 0, 200, 1, nullptr, V::Aucune},
+    {L::Civilite, RS_Code, RS_Civilite, RS_TitreCivilite, 0, 200, 1, nullptr, V::Aucune},
     {L::Etablissement, RS_NumeroRNE, RS_Etablissement, RS_TitreEtablissement, 80, 200, 1, nullptr, V::Aucune},
 };
 

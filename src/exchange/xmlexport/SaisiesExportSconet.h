@@ -73,7 +73,7 @@ enum class TVerificationSconet : std::uint8_t { Aucune, Profession, Situation, V
 // One pick window, declared once.
 struct TDescriptionSelecSconet {
   TListeSconet Liste;
-  TChaineDeRessource TitreCode, TitreLibelle, Titre;
+  TChaineDeRessource TitreCode, TitreLibelle, Titre;  // no code title when LargeurCode is 0
   int LargeurCode, LargeurLibelle;
   std::uint16_t Options;  // the selection window's options: 1025 editable, 1 not
   const TChaineDeRessource* Explication;
