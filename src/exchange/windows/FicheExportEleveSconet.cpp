@@ -1,11 +1,13 @@
 #include "exchange/windows/FicheExportEleveSconet.h"
 
 #include <QFontMetrics>
+#include <memory>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "core/objects/Traduction.h"
+#include "exchange/windows/FicheCorrectionInfosSconet.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/windows/DialoguesFichiers.h"
@@ -20,7 +22,7 @@ constexpr TChaineDeRessource RS_Fermer{"FicheExportEleveSconet_RS_Fermer", "Ferm
 constexpr TChaineDeRessource RS_ExporterDans{"FicheExportEleveSconet_RS_ExporterDans", "Exporter dans"};
 constexpr TChaineDeRessource RS_Valider{"FicheExportEleveSconet_RS_Valider", "Valider"};
 
-constexpr int fesLargeur = 560, fesMarge = 8, fesHauteurBouton = 25, fesLargeurBouton = 170;
+constexpr int fesLargeur = 560, fesMarge = 8, fesHauteurBouton = 25, fesLargeurBouton = 170, fesLargeurBoutonPanneau = 80;
 // Orange (red 255, green 165, blue 0) and red, as the kit's colours (blue, green, red).
 constexpr TColor fesOrange = 0x00A5FF, fesRouge = 0x0000FF;
 
@@ -83,6 +85,11 @@ void TFicheZOKExportEleveSconet::FormCreate() {
   };
   BtnExporter = bouton("BtnExporter");
   BtnExporter->OnClick = [this](QWidget*) { Exporter(); };
+  BtnVoirExportables = bouton("BtnVoirExportables");
+  BtnVoirExportables->OnClick = [this](QWidget*) {
+    if (const auto* g = Etat.GetGestionnaire(); g != nullptr && Etat.ExportPossible())
+      Corriger(0, g->GetElevesExportables(), {});
+  };
   BtnFermer = bouton("BtnFermer");
   BtnFermer->SetCaption(fesTexte(TexteRessource(RS_Fermer)));
   BtnFermer->OnClick = [this](QWidget*) { close(); };
@@ -97,8 +104,13 @@ void TFicheZOKExportEleveSconet::Preparer() {
 }
 
 void TFicheZOKExportEleveSconet::Rafraichir() {
-  for (TBVLabel* l : LibellesPanneaux) delete l->parentWidget();
+  // Later: a panel's button may be the one whose click prepares again.
+  for (TBVLabel* l : LibellesPanneaux) {
+    l->parentWidget()->hide();
+    l->parentWidget()->deleteLater();
+  }
   LibellesPanneaux.clear();
+  BoutonsPanneaux.clear();
   delete ContenuResultats->layout();
   auto* pile = new QVBoxLayout(ContenuResultats);
   pile->setContentsMargins(0, 0, 0, 0);
@@ -109,15 +121,27 @@ void TFicheZOKExportEleveSconet::Rafraichir() {
     auto* libelle = new TBVLabel(panneau);
     libelle->SetCaption(fesTexte(p.Texte));
     libelle->SetCouleurPolice(p.Orange ? fesOrange : fesRouge);
-    libelle->setGeometry(5, 0, fesLargeur - 10, TModeleExportElevesSconet::HauteurPanneau);
+    libelle->setGeometry(5, 0, fesLargeur - 2 * fesMarge - 20 - fesLargeurBoutonPanneau,
+                         TModeleExportElevesSconet::HauteurPanneau);
+    auto* b = new TBVbsSkinButton(panneau);
+    b->UseSkinSize = false;
+    b->SetCaption(fesTexte(p.Bouton));
+    b->setGeometry(fesLargeur - 2 * fesMarge - 10 - fesLargeurBoutonPanneau, 3, fesLargeurBoutonPanneau,
+                   TModeleExportElevesSconet::HauteurPanneau - 6);
+    b->OnClick = [this, categorie = p.Categorie, numeros = p.Numeros, texte = p.Bouton](QWidget*) {
+      Corriger(static_cast<std::uint8_t>(categorie), numeros, texte);
+    };
     pile->addWidget(panneau);
     LibellesPanneaux.push_back(libelle);
+    BoutonsPanneaux.push_back(b);
   }
   pile->addStretch();
   LabelResultat->SetCaption(fesTexte(Etat.TexteResultat()));
   LabelOrange->SetCaption(fesTexte(TModeleExportElevesSconet::TexteOrange()));
   BtnExporter->SetCaption(fesTexte(Etat.TexteBoutonExporter()));
   BtnExporter->setEnabled(Etat.ExportPossible());
+  BtnVoirExportables->SetCaption(fesTexte(Etat.TexteBoutonVoirExportables()));
+  BtnVoirExportables->setEnabled(Etat.ExportPossible());
   Placer();
 }
 
@@ -141,6 +165,21 @@ void TFicheZOKExportEleveSconet::Placer() {
   BtnFermer->setGeometry(m.left() + fesLargeur - fesMarge - 85, basBoutons, 85, fesHauteurBouton);
   BtnExporter->setGeometry(m.left() + fesLargeur - 2 * fesMarge - 85 - fesLargeurBouton, basBoutons, fesLargeurBouton,
                            fesHauteurBouton);
+  BtnVoirExportables->setGeometry(m.left() + fesMarge, basBoutons, fesLargeurBouton, fesHauteurBouton);
+}
+
+void TFicheZOKExportEleveSconet::Corriger(std::uint8_t categorie, const std::vector<std::uint32_t>& numeros,
+                                          const std::string& bouton) {
+  int resultat = 0;
+  if (OuvrirCorrection) {
+    resultat = OuvrirCorrection(categorie, numeros);
+  } else {
+    std::unique_ptr<TFormCorrectionInfosSconet> f(TFormCorrectionInfosSconet::Creer(Etat.GetBase()));
+    f->Initialiser(categorie, numeros);
+    resultat = f->Executer();
+  }
+  // A "Corriger" prepares again once the window closes; a "Voir" does not.
+  if (TModeleExportElevesSconet::SuiteCorrection(resultat, bouton) == TSuiteCorrection::Preparer) Preparer();
 }
 
 void TFicheZOKExportEleveSconet::Exporter() {

@@ -37,13 +37,19 @@ class TFicheZOKExportEleveSconet : public TBVSkinFormArrondie {
   // a failure is told and the window stays.
   void Exporter();
   TModeleExportElevesSconet& Modele() { return Etat; }
+  // The correction window of a category on its records, modal; a "Corriger" prepares the
+  // export again once it closes.
+  void Corriger(std::uint8_t categorie, const std::vector<std::uint32_t>& numeros, const std::string& bouton);
+  // The correction window's run (replaced by the tests): its modal result.
+  std::function<int(std::uint8_t categorie, const std::vector<std::uint32_t>& numeros)> OuvrirCorrection;
 
   // The folder chooser and the message box (replaced by the tests).
   std::function<bool(std::string& dossier)> ChoisirDossier;
   std::function<void(const std::string& texte, bool erreur)> Informer;
 
   TBVLabel *LabelResultat = nullptr, *LabelOrange = nullptr;
-  TBVbsSkinButton *BtnExporter = nullptr, *BtnFermer = nullptr;
+  TBVbsSkinButton *BtnExporter = nullptr, *BtnFermer = nullptr, *BtnVoirExportables = nullptr;
+  std::vector<TBVbsSkinButton*> BoutonsPanneaux;
   QScrollArea* ScrollBoxResultats = nullptr;
   std::vector<TBVLabel*> LibellesPanneaux;
 

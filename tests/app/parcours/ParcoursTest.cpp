@@ -95,6 +95,7 @@
 #include "model/courses/Cours.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
+#include "exchange/windows/FicheExportEleveSconet.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "print/outputs/CadresImpressionGrilleForme.h"
 #include "print/outputs/CatalogueImpression.h"
@@ -954,6 +955,28 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     QAction* enregistrer = Item("CmdEnregistrer");
     ASSERT_NE(enregistrer, nullptr);
     EXPECT_FALSE(enregistrer->isEnabled()) << "nothing left to save";
+  });
+  // 10. "Exporter les élèves vers SCONET" sits in the SCONET part of the File menu, shown when
+  // the base's feature "ImportSTSWEB" is on (off in the sample): switched on as the feature
+  // settings do, the command opens the export window; closed, the base is saved again.
+  ajouter([&] {
+    IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
+    ASSERT_NE(f, nullptr);
+    TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
+    DefinirFonctionnalite(fonctionnalites, "ImportSTSWEB", true);
+    f->EcrireFonctionnalites(fonctionnalites);
+    f->ActualiserMenuPrincipal();
+  });
+  ajouter([&] {
+    ASSERT_TRUE(Declencher("CmdExporterElevesSCONET"));
+    TFicheZOKExportEleveSconet* fiche = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* e = dynamic_cast<TFicheZOKExportEleveSconet*>(w); e != nullptr && e->isVisible()) fiche = e;
+    ASSERT_NE(fiche, nullptr) << "the export window";
+    ParcoursImage(*fiche, "10-export-sconet");
+    EXPECT_FALSE(fiche->LabelResultat->Caption().isEmpty());
+    fiche->close();
+    Declencher("CmdEnregistrer");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -98,5 +98,38 @@ TEST_F(FicheExportEleveSconetEssai, LesCategoriesEnRougeEtLaHauteurBornee) {
   EXPECT_FALSE(f->BtnExporter->isEnabled());
 }
 
+TEST_F(FicheExportEleveSconetEssai, UnVoirNeRefaitPasLaPreparationUnCorrigerLaRefait) {
+  for (const char* nom : {"MARTIN", "DURAND"}) {
+    TypeEleve e = TEleve::Vierge(base, Etablissement);
+    EcrireTexteCourt(&e.Nom, 25, nom);
+    EcrireTexteCourt(&e.Prenom, 25, "Luc");
+    ASSERT_TRUE(TEleve::CreerSurModele(base, e));
+  }
+  auto f = Fiche();
+  std::vector<int> ouvertes;
+  f->OuvrirCorrection = [&](std::uint8_t categorie, const std::vector<std::uint32_t>& numeros) {
+    ouvertes.push_back(categorie);
+    EXPECT_FALSE(numeros.empty());
+    return 1;
+  };
+  ASSERT_EQ(f->BoutonsPanneaux.size(), f->Modele().Panneaux().size());
+  int voir = -1, corriger = -1;
+  for (std::size_t i = 0; i < f->Modele().Panneaux().size(); ++i) {
+    EXPECT_EQ(f->BoutonsPanneaux[i]->Caption().toStdString(), f->Modele().Panneaux()[i].Bouton);
+    (f->Modele().Panneaux()[i].Bouton == "Voir" ? voir : corriger) = static_cast<int>(i);
+  }
+  ASSERT_GE(corriger, 0);
+  const auto* avant = f->Modele().GetGestionnaire();
+  if (voir >= 0) {
+    f->BoutonsPanneaux[static_cast<std::size_t>(voir)]->Cliquer();
+    EXPECT_EQ(f->Modele().GetGestionnaire(), avant) << "a Voir prepares nothing";
+  }
+  f->BoutonsPanneaux[static_cast<std::size_t>(corriger)]->Cliquer();
+  EXPECT_NE(f->Modele().GetGestionnaire(), avant) << "a Corriger prepares again";
+  EXPECT_EQ(ouvertes.size(), voir >= 0 ? 2u : 1u);
+  // Nobody exportable: no view of the exportable students.
+  EXPECT_FALSE(f->BtnVoirExportables->isEnabled());
+}
+
 }  // namespace
 }  // namespace brevanor

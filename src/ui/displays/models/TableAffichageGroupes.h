@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/displays/models/TableAffichage.h"
+#include "ui/kit/models/TableAffichage.h"
 
 namespace brevanor {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/displays/models/TableAffichage.h"
+#include "ui/kit/models/TableAffichage.h"
 
 namespace brevanor {
 namespace {
