@@ -341,9 +341,9 @@ void TJeuDeContraintesRencontres::RemplirRencontresDeRessource(const std::vector
   RencontresDeRessource.erase(std::ranges::unique(RencontresDeRessource).begin(), RencontresDeRessource.end());
 }
 
-bool TJeuDeContraintesRencontres::CalculerValeursPlaces(TNetBase* base, std::uint32_t rencontre, std::uint8_t mode,
-                                                        TDiagnostics* diagnostics, TValeursPlaces& valeurs,
-                                                        TypeDiagnostics desactivees) {
+bool TJeuDeContraintesRencontres::Commencer(TNetBase* base, std::uint32_t rencontre, std::uint8_t mode,
+                                            TDiagnostics* diagnostics, TValeursPlaces& valeurs,
+                                            TypeDiagnostics desactivees) {
   Base = base;
   TContexteContraintes& c = Contexte();
   c.DefinirDiagnosticsIgnores(desactivees);
@@ -365,7 +365,21 @@ bool TJeuDeContraintesRencontres::CalculerValeursPlaces(TNetBase* base, std::uin
   Options = 0;
   if (base->Contexte() != nullptr)
     if (const TypeInfosBase* infos = InfosBases(*base->Contexte(), base->GetNumero())) Options = infos->OptionsRencontres();
+  return true;
+}
 
+void TJeuDeContraintesRencontres::AppliquerResponsable(std::uint32_t responsable, TValeursPlaces& valeurs) {
+  RemplirRencontresDeRessource(RencontresDeResponsable(Base, responsable));
+  Contexte().GenreRessource = RessourceRencontreResponsable;
+  Contexte().NumeroRessource = responsable;
+  AppliquerRessource(valeurs, Semaine1, RencontresDeRessource);
+}
+
+bool TJeuDeContraintesRencontres::CalculerValeursPlaces(TNetBase* base, std::uint32_t rencontre, std::uint8_t mode,
+                                                        TDiagnostics* diagnostics, TValeursPlaces& valeurs,
+                                                        TypeDiagnostics desactivees) {
+  if (!Commencer(base, rencontre, mode, diagnostics, valeurs, desactivees)) return false;
+  TContexteContraintes& c = Contexte();
   AppliquerGroupeDirect(0, valeurs, Semaine1);
   AppliquerGroupeDirect(1, valeurs, Semaine1);
   // The teacher.
@@ -374,13 +388,17 @@ bool TJeuDeContraintesRencontres::CalculerValeursPlaces(TNetBase* base, std::uin
   c.GenreRessource = RessourceRencontreProfesseur;
   c.NumeroRessource = Rencontre.PointeurProfesseur;
   AppliquerRessource(valeurs, Semaine1, RencontresDeRessource);
-  // Each guardian.
-  for (const std::uint32_t g : ResponsablesDeRencontre(base, rencontre)) {
-    RemplirRencontresDeRessource(RencontresDeResponsable(base, g));
-    c.GenreRessource = RessourceRencontreResponsable;
-    c.NumeroRessource = g;
-    AppliquerRessource(valeurs, Semaine1, RencontresDeRessource);
-  }
+  // Each guardian, in the order of the links.
+  for (const std::uint32_t g : ResponsablesDeRencontre(base, rencontre)) AppliquerResponsable(g, valeurs);
+  RencontresDeRessource.clear();
+  valeurs.TerminerCalcul();
+  return true;
+}
+
+bool TJeuDeContraintesRencontres::CalculerValeursPlacesResponsable(TNetBase* base, std::uint32_t rencontre,
+                                                                   std::uint32_t responsable, TValeursPlaces& valeurs) {
+  if (!Commencer(base, rencontre, 0, nullptr, valeurs, TypeDiagnostics{})) return false;
+  AppliquerResponsable(responsable, valeurs);
   RencontresDeRessource.clear();
   valeurs.TerminerCalcul();
   return true;

@@ -41,6 +41,11 @@ class TJeuDeContraintesRencontres : public TJeuDeContraintes {
   bool CalculerValeursPlaces(TNetBase* base, std::uint32_t rencontre, std::uint8_t mode, TDiagnostics* diagnostics,
                              TValeursPlaces& valeurs, TypeDiagnostics desactivees);
 
+  // The values of meeting N's starts for guardian G alone (linked to it or not): his unavailable
+  // minutes and his other placed meetings of the session.
+  bool CalculerValeursPlacesResponsable(TNetBase* base, std::uint32_t rencontre, std::uint32_t responsable,
+                                        TValeursPlaces& valeurs);
+
   // Displaced meeting -> the meeting that displaced it, filled by the scheduler.
   std::map<std::uint32_t, std::uint32_t> Deplacements;
 
@@ -62,6 +67,9 @@ class TJeuDeContraintesRencontres : public TJeuDeContraintes {
   bool Deplacable(std::uint32_t numero, const TypeRencontre& autre) const;
 
  private:
+  bool Commencer(TNetBase* base, std::uint32_t rencontre, std::uint8_t mode, TDiagnostics* diagnostics,
+                 TValeursPlaces& valeurs, TypeDiagnostics desactivees);
+  void AppliquerResponsable(std::uint32_t responsable, TValeursPlaces& valeurs);
   void RemplirRencontresDeRessource(const std::vector<std::uint32_t>& rencontres);
 };
 
