@@ -62,9 +62,8 @@ void TCalculateurRencontres::Marquer(std::uint32_t rencontre) {
   if (i == RencontresAReevaluer.end() || *i != rencontre) RencontresAReevaluer.insert(i, rencontre);
 }
 
-bool TCalculateurRencontres::EvaluerRencontre(std::uint32_t rencontre, std::uint8_t mode, bool garderDiagnostics,
-                                              TypeDiagnostics desactivees, bool siMarquee) {
-  (void)garderDiagnostics;
+bool TCalculateurRencontres::EvaluerRencontre(std::uint32_t rencontre, std::uint8_t mode, TypeDiagnostics desactivees,
+                                              bool siMarquee) {
   if (EnCalcul) {
     const auto i = std::ranges::lower_bound(RencontresAReevaluer, rencontre);
     const bool marquee = i != RencontresAReevaluer.end() && *i == rencontre;

@@ -50,8 +50,9 @@ class TCalculateurRencontres : public IOrdonnanceurRencontres {
   void PlacerRencontres(std::uint32_t session, IProgressionCalculRencontres* suivi, bool suivreChaque = false);
   // Fills the place values of meeting N and writes its best start and urgency; true when a
   // better start exists for it (mode 0 normal, 1 displacement).
-  bool EvaluerRencontre(std::uint32_t rencontre, std::uint8_t mode = 0, bool garderDiagnostics = false,
-                        TypeDiagnostics desactivees = {}, bool siMarquee = false);
+  // The causes of each start are those the place values note (no diagnostics object is kept).
+  bool EvaluerRencontre(std::uint32_t rencontre, std::uint8_t mode = 0, TypeDiagnostics desactivees = {},
+                        bool siMarquee = false);
   // Meeting N takes that state and start: checked, the meetings in the way unplaced, both
   // fields written in one transaction; false, nothing changed, when refused.
   bool ChangerEtatEtPlace(std::uint32_t rencontre, std::uint8_t etat, std::uint32_t place,
