@@ -16,9 +16,17 @@
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
+#include "model/administration/ResponsablesEleve.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Eleves.h"
 #include "model/courses/Professeurs.h"
+#include "model/forecast/LiensPrevision.h"
+#include "model/meetings/GenerationRencontres.h"
+#include "model/meetings/RelationsRencontre.h"
+#include "model/meetings/SessionsRencontre.h"
+#include "model/people/RelationsRessourceEleve.h"
+#include "model/people/Responsables.h"
 #include "model/orders/Genres.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
@@ -58,6 +66,13 @@ struct TDescriptionEcole {
   std::uint32_t PourcentPeres = 5;             // fathers with a week-A and a week-B child
   std::uint32_t MaxHeuresParJourProfesseur = 6;  // of every teacher (0: none)
   std::uint32_t ProfesseursIndisponibles = 3;  // one teacher in that many has a hard unavailable half-day (0: none)
+  // The parent-teacher meetings, off by default: students in each class (each in one part of
+  // it, with two guardians, some asking to be met separately), then meeting sessions that
+  // every class takes part in, their meetings made by the session refresh.
+  std::uint32_t ElevesParClasse = 0;
+  std::uint32_t PourcentRencontresSeparees = 0;
+  std::uint32_t SessionsRencontre = 0;
+  std::int32_t DebutSession = 1020, DureeSession = 120, DureeRencontre = 10, PauseProfesseurs = 0;
 };
 
 // The small school of the engine's tests: 40 courses, 8 teachers, 4 classes with a group, 12
@@ -110,6 +125,7 @@ struct TEcoleConstruite {
   std::vector<std::uint32_t> Cours;  // every course made, children included
   std::vector<std::uint32_t> Peres, Fils;
   std::uint32_t Disponibilites = 0;
+  std::vector<std::uint32_t> Eleves, Responsables, SessionsRencontre;
   std::string Erreur;  // what failed, when the build answered false
 };
 
@@ -192,6 +208,68 @@ inline bool PreparerEcoleParOrdres(TNetBase* base, std::string& erreur) {
   if (!ModifierDomainesFrequencesEtEvaluer(base, frequences, &resultatFrequences)) {
     erreur = "fortnights: " + (resultatFrequences != nullptr ? resultatFrequences->Message() : std::string());
     return false;
+  }
+  return true;
+}
+
+// The students, guardians and meeting sessions of the description (nothing when it asks for no
+// students), through the orders; the meetings made by each session's refresh.
+template <class F>
+bool ConstruireRencontresEcole(TNetBase* base, const TDescriptionEcole& d, TEcoleConstruite& e, F& tirer) {
+  using detail::ecoleOrdresCreer;
+  if (d.ElevesParClasse == 0) return true;
+  const auto refus = [&](const std::string& etape, TResultatParCode* r) {
+    e.Erreur = etape + ": " + detail::ecoleOrdresTexte(r);
+    return false;
+  };
+  for (std::size_t c = 0; c < e.Classes.size(); ++c)
+    for (std::uint32_t i = 1; i <= d.ElevesParClasse; ++i) {
+      const std::string nom = "E" + std::to_string(c + 1) + "-" + std::to_string(i);
+      TypeEleve el = TEleve::Vierge(base);
+      EcrireTexteCourt(&el.Nom, LongueurNomEleve, nom);
+      const std::uint32_t eleve = ecoleOrdresCreer(base, "ELEVE", "TOrdreCreerEleveSurModele", el, e);
+      if (eleve == 0) return false;
+      e.Eleves.push_back(eleve);
+      if (!AffecterEleveARessource(base, e.Classes[c], eleve, GenreClasse, false) ||
+          !AffecterEleveARessource(base, e.Parties[2 * c + tirer(2)], eleve, GenrePartieDeClasse, false)) {
+        e.Erreur = "student " + nom + " not put in its class";
+        return false;
+      }
+      TypeResponsablesEleve re;
+      detail::ecoleOrdresZero(re);
+      re.Eleve = eleve;
+      for (const char* qui : {"père", "mère"}) {
+        TypeResponsable g;
+        detail::ecoleOrdresZero(g);
+        TAccesResponsables::InitialiserArticle(base, g);
+        EcrireTexteCourt(&g.Nom, 20, nom);
+        EcrireTexteCourt(&g.Prenoms, 25, qui);
+        const std::uint32_t n = ecoleOrdresCreer(base, "RESPONSABLE", "TOrdreCreerResponsableSurModele", g, e);
+        if (n == 0) return false;
+        e.Responsables.push_back(n);
+        (re.Responsable1 == 0 ? re.Responsable1 : re.Responsable2) = n;
+      }
+      re.Responsable1Convoque = re.Responsable2Convoque = 1;
+      re.RencontresSeparees = tirer(100) < d.PourcentRencontresSeparees ? 1 : 0;
+      TResultatParCode* r = nullptr;
+      if (!CreerResponsablesEleveSurModele(base, re, &r, 0)) return refus("guardians of " + nom, r);
+    }
+  for (std::uint32_t i = 1; i <= d.SessionsRencontre; ++i) {
+    TResultatParCode* r = nullptr;
+    std::uint32_t session = 0;
+    if (!CreerSessionRencontre(base, "Réunion " + std::to_string(i), TSessionRencontre::ArticleVierge(base).Jour,
+                               d.DebutSession, d.DureeSession, d.DureeRencontre, TSessionRencontre::PeriodeParDefaut(base),
+                               &r, 0, &session))
+      return refus("meeting session", r);
+    e.SessionsRencontre.push_back(session);
+    if (d.PauseProfesseurs != 0 &&
+        !ModifierSessionRencontreNumero(base, session, ChampSessionRencontre::DureeInterRencontresProfesseurs,
+                                        d.PauseProfesseurs, &r, 0))
+      return refus("teachers' pause", r);
+    for (const std::uint32_t classe : e.Classes)
+      if (!CreerLien(GenreRelationClasseSessionRencontre, base, classe, session, 0, &r, 0))
+        return refus("class of the session", r);
+    if (!ActualiserRencontresDeSession(base, session, &r, 0)) return refus("meetings of the session", r);
   }
   return true;
 }
@@ -389,7 +467,7 @@ inline bool ConstruireEcoleParOrdres(TNetBase* base, const TDescriptionEcole& d,
       }
     }
   }
-  return true;
+  return ConstruireRencontresEcole(base, d, e, tirer);
 }
 
 }  // namespace brevanor::essai

@@ -8,6 +8,7 @@
 #include "app/persistence/ModulesDuProgramme.h"
 #include "app/windows/ModulesDuProgrammeGraphique.h"
 #include "app/application/menus/CommandesMenus.h"
+#include "app/composition/SourcesRencontresProgramme.h"
 #include "app/windows/ApplicationZOK.h"
 #include "app/windows/EcranPrincipal.h"
 #include "app/windows/FicheMenusVedaderir.h"
@@ -102,6 +103,7 @@ void DemarrerProgrammeAvecFenetres() {
 }
 
 void ArreterProgramme() {
+  RetirerRencontresProgramme();
   retirerCrochets();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);
@@ -114,6 +116,8 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
                                      std::function<void()> apresOuvertureLigneDeCommande) {
   TServicesShell& shell = application.Shell();
   InstallerEcranPrincipal(shell, arguments);
+  // The meetings: the scheduler of each base and the sources of the meeting windows.
+  InstallerRencontresProgramme(application);
   DeclarerFicheMenus(shell);
   shell.ClasseGroupesParametres = [zok = &application] { return CreerGroupesParametresProgramme(*zok); };
   shell.EditerHeuresAHE = [zok = &application](std::uint8_t genre) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "core/objects/Duree.h"
 #include "core/services/Qo.h"

@@ -7,19 +7,15 @@
 #include <span>
 #include <vector>
 
+// The diagnostic causes of a meeting's place that the orders read (DiagOccupe ...) are the
+// model's one enumeration.
+#include "model/timetable/Contraintes.h"
+
 namespace brevanor {
 
 class TContexteApplication;
 class TNetBase;
 class TResultat;
-
-// The diagnostic causes of a meeting's place that the orders read.
-inline constexpr std::uint32_t DiagIndisponibiliteDureRessource = 44;
-inline constexpr std::uint32_t DiagOccupeCoursPrioritaire = 46;
-inline constexpr std::uint32_t DiagOccupe = 47;
-inline constexpr std::uint32_t DiagOccupeVerrouilleSouple = 48;
-inline constexpr std::uint32_t DiagOccupeVerrouilleDure = 49;
-inline constexpr std::uint32_t DiagHorsGrille = 53;
 
 struct IOrdonnanceurRencontres {
   virtual ~IOrdonnanceurRencontres() = default;

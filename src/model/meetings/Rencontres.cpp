@@ -8,6 +8,7 @@
 #include "core/services/Qo.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
+#include "model/meetings/GenerationRencontres.h"
 #include "model/meetings/OrdonnanceurRencontres.h"
 #include "model/reference/Matieres.h"
 #include "model/meetings/SessionsRencontre.h"
@@ -442,6 +443,16 @@ constexpr TProprieteDeclaree rProprieteSession[] = {{"NumeroSession", "CARDINAL"
 constexpr TProprieteDeclaree rProprietesRecaler[] = {{"NumeroSession", "CARDINAL", tkInteger, nullptr, true, -1},
                                                      {"Debut", "INTEGER", tkInteger, nullptr, true, -1}};
 constexpr const char* rGenreSession[] = {"SESSIONRENCONTRE"};
+constexpr TProprieteDeclaree rProprietesEleveSession[] = {{"NumeroEleve", "CARDINAL", tkInteger, nullptr, true, -1},
+                                                          {"NumeroSession", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr const char* rGenresEleveSession[] = {"ELEVE", "SESSIONRENCONTRE"};
+constexpr TProprieteDeclaree rProprietesMAJ[] = {{"NumeroEleve", "CARDINAL", tkInteger, nullptr, true, -1},
+                                                 {"NumeroSession", "CARDINAL", tkInteger, nullptr, true, -1},
+                                                 {"ChoixResponsable", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr const char* rGenresMAJ[] = {"ELEVE", "SESSIONRENCONTRE"};
+constexpr TProprieteDeclaree rProprietesClasseSession[] = {{"NumeroClasse", "CARDINAL", tkInteger, nullptr, true, -1},
+                                                           {"NumeroSession", "CARDINAL", tkInteger, nullptr, true, -1}};
+constexpr const char* rGenresClasseSession[] = {"CLASSE", "SESSIONRENCONTRE"};
 
 constinit const TClasseOrdreGenre rOrdres[] = {
     {"TOrdreCreerRencontresParDefaut", &GenreRencontre, rC, F::ParDefaut, -1, nullptr, nullptr, {}, &rParDefaut},
@@ -491,6 +502,16 @@ constinit const TClasseOrdreGenre rOrdres[] = {
      &rDepositionnerSession, rProprieteSession, rGenreSession},
     {"TOrdreRecalerPlaceRencontresApresModifDebutSession", &GenreRencontre, rC, F::Table, -1, nullptr, nullptr, {},
      &rRecaler, rProprietesRecaler, rGenreSession},
+    {"TOrdreMAJRencontreDElevePourSession", &GenreRencontre, rC, F::Table, -1, nullptr, nullptr, {},
+     &TraiterMAJRencontreDElevePourSession, rProprietesMAJ, rGenresMAJ},
+    {"TOrdreActualiserRencontresDeClassePourSession", &GenreRencontre, rC, F::Table, -1, nullptr, nullptr, {},
+     &TraiterActualiserRencontresDeClassePourSession, rProprietesClasseSession, rGenresClasseSession},
+    {"TOrdreSeparerResponsablesDElevePourSessionRencontre", &GenreRencontre, rC, F::Table, -1, nullptr, nullptr, {},
+     &TraiterSeparerResponsablesDElevePourSession, rProprietesEleveSession, rGenresEleveSession},
+    {"TOrdreReunirResponsablesDElevePourSession", &GenreRencontre, rC, F::Table, -1, nullptr, nullptr, {},
+     &TraiterReunirResponsablesDElevePourSession, rProprietesEleveSession, rGenresEleveSession},
+    {"TOrdreActualiserRencontresDeSession", &GenreRencontre, rC, F::Table, -1, nullptr, nullptr, {},
+     &TraiterActualiserRencontresDeSession, rProprieteSession, rGenreSession},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/courses/DureeCours.h"
 #include "model/courses/Eleves.h"
 #include "model/courses/Professeurs.h"
+#include "model/meetings/Rencontres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/RelationSalles.h"
@@ -98,6 +99,8 @@ const TMarqueGenre<TypeSalle> meSalles{&TAccesSalles::Table, &TypeSalle::EstExtr
 const TMarqueGenre<TypeResponsable> meResponsables{&TAccesResponsables::Table, &TypeResponsable::EstExtrait,
                                                    TRegleMarque::InchangeAvantRefus, nullptr};
 const TMarqueGenre<TypeEleve> meEleves{&TEleve::Table, &TypeEleve::EstExtrait, TRegleMarque::Toujours, nullptr};
+const TMarqueGenre<TypeRencontre> meRencontres{&TRencontre::Table, &TypeRencontre::Extraite, TRegleMarque::Toujours,
+                                              nullptr};
 
 
 // Writes a course's mark by number (a working field: straight into the record table).
@@ -141,6 +144,11 @@ bool SetExtraitResponsable(TNetBase* base, std::uint32_t responsable, bool valeu
 bool SetExtraitEleveCourant(TNetBase* base, bool valeur) { return meSetCourant(base, meEleves, valeur); }
 bool SetExtraitEleve(TNetBase* base, std::uint32_t eleve, bool valeur) {
   return meSetNumero(base, meEleves, eleve, valeur);
+}
+
+bool ExtraireRencontreCourante(TNetBase* base, bool valeur) { return meSetCourant(base, meRencontres, valeur); }
+bool ExtraireRencontre(TNetBase* base, std::uint32_t rencontre, bool valeur) {
+  return meSetNumero(base, meRencontres, rencontre, valeur);
 }
 
 bool SetExtraitCourantGenre(TNetBase* base, std::uint8_t genre, bool valeur) {

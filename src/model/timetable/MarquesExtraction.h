@@ -40,6 +40,9 @@ bool SetExtraitResponsable(TNetBase* base, std::uint32_t responsable, bool valeu
 // Students: always set and written (no refusal).
 bool SetExtraitEleveCourant(TNetBase* base, bool valeur);
 bool SetExtraitEleve(TNetBase* base, std::uint32_t eleve, bool valeur);
+// Meetings: always set and written (no refusal); the scheduler places the marked ones.
+bool ExtraireRencontreCourante(TNetBase* base, bool valeur);
+bool ExtraireRencontre(TNetBase* base, std::uint32_t rencontre, bool valeur);
 
 // The table of a genre that has marks (0 teachers, 1 groups, 2 classes, 4 rooms); nil for any
 // other genre.

@@ -1,0 +1,94 @@
+#include "app/composition/SourcesRencontresProgramme.h"
+
+#include <cmath>
+#include <memory>
+
+#include "app/application/ApplicationClientServeur.h"
+#include "app/application/InstanceApplication.h"
+#include "app/application/PreferencesUtilisateur.h"
+#include "core/services/Qo.h"
+#include "meetings/parentmeetings/CalculateurRencontres.h"
+#include "meetings/parentmeetings/RencontresSession.h"
+#include "model/meetings/SessionsRencontre.h"
+#include "model/orders/TableGenre.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+#include "netbase/NetBaseZoK.h"
+#include "platform/Dates.h"
+#include "ui/engine/FicheCalculRencontres.h"
+
+namespace brevanor {
+
+namespace {
+
+// The locking option of base n in the shell's preferences (off without them).
+bool VerrouillageRencontres(std::int32_t numero) {
+  auto* application = dynamic_cast<TApplicationClientServeur*>(ApplicationExistante());
+  auto* p = application != nullptr
+                ? dynamic_cast<TParametresUtilisateurPreferences*>(application->ParametresUtilisateur())
+                : nullptr;
+  return p != nullptr && numero >= 0 && numero < 4 && p->Preferences(numero).NePasDepositionnerRencontresVerrouillees != 0;
+}
+
+// The current record of the meetings sessions table (0: none).
+std::uint32_t SessionCourante(TNetBase* base) {
+  TNetGenre* t = TSessionRencontre::Table(base);
+  return t != nullptr && t->Curseur() != nullptr ? TypeQo::ArticleCourant(t->Curseur()) : 0;
+}
+
+class TSourcesRencontresProgramme : public ISourcesRencontres {
+ public:
+  TSourcesRencontresProgramme(TContexteApplication& contexte, TNetBase* base, TCalculateurRencontres& calculateur)
+      : Contexte(contexte),
+        Base(base),
+        Session(SessionCourante(base)),
+        Calcul(calculateur, Session),
+        Resoluteur(calculateur, Session) {}
+  ICalculateurRencontres& Calculateur() override { return Calcul; }
+  IRencontresResoluteur& Rencontres() override { return Resoluteur; }
+  IAnalyseursEchecRencontres* Analyseurs() override { return nullptr; }
+  // No meeting card is shown by these windows' program yet: nothing to hide.
+  void MasquerFicheRencontre() override {}
+  std::uint8_t PreferencePlacementRencontres() override {
+    const TypeInfosBase* infos = InfosBases(Contexte, Base->GetNumero());
+    return infos != nullptr ? infos->OptionsRencontres() : 0;
+  }
+  void ModifierPreferencePlacementRencontres(std::uint8_t preference) override {
+    if (TypeInfosBase* infos = InfosBases(Contexte, Base->GetNumero()))
+      (void)ModifierOptionsRencontres(Contexte, *infos, preference, 2);
+  }
+  std::string LibelleSession() override { return TSessionRencontre::GetLibelle(Base, Session); }
+  std::string DateSession() override {
+    TypeSessionRencontre s;
+    return TSessionRencontre::LireArticle(Base, Session, s)
+               ? platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, std::floor(s.Jour))
+               : std::string();
+  }
+
+ private:
+  TContexteApplication& Contexte;
+  TNetBase* Base;
+  std::uint32_t Session;
+  TCalculRencontresSession Calcul;
+  TRencontresResoluteurSession Resoluteur;
+};
+
+std::unique_ptr<ISourcesRencontres> FabriquerSources(TContexteApplication& contexte, std::int32_t numero) {
+  TNetBase* base = contexte.BaseExistante(numero);
+  TCalculateurRencontres* calculateur = base != nullptr ? CalculateurRencontres(base) : nullptr;
+  if (calculateur == nullptr || SessionCourante(base) == 0) return nullptr;
+  return std::make_unique<TSourcesRencontresProgramme>(contexte, base, *calculateur);
+}
+
+}  // namespace
+
+void InstallerRencontresProgramme(TApplicationClientServeur& application) {
+  InstallerCalculateurRencontres(application.Contexte(), &VerrouillageRencontres);
+  InstallerSourcesRencontres(&FabriquerSources);
+}
+
+void RetirerRencontresProgramme() { InstallerSourcesRencontres(nullptr); }
+
+}  // namespace brevanor
