@@ -16,7 +16,7 @@ template class TIndexTableAffichage<TypeAffichageGroupeExportMORVANE>;
 
 namespace {
 
-using TLigne = TypeAffichageCoursExportMORVANE;
+using TLigneCoursAssistant = TypeAffichageCoursExportMORVANE;
 
 // Texts by the bytes of their Windows-1252 form.
 bool comparerTextes(const std::string& a, const std::string& b, int& r) {
@@ -28,7 +28,7 @@ enum class TCle : std::uint8_t {
   CleRessource, CleNiveau, CleMatiere, CleSecondaires, CleDetail, CleCours, CleDuree, CleFrequence, CleStatut, CleVisibleDecroissant
 };
 
-bool comparerCle(TCle cle, const TLigne& a, const TLigne& b, int& r) {
+bool comparerCle(TCle cle, const TLigneCoursAssistant& a, const TLigneCoursAssistant& b, int& r) {
   switch (cle) {
     case TCle::CleRessource: return comparerTextes(a.TexteRessource, b.TexteRessource, r);
     case TCle::CleNiveau: return ComparerOctets(a.Niveau, b.Niveau, r);
@@ -45,7 +45,7 @@ bool comparerCle(TCle cle, const TLigne& a, const TLigne& b, int& r) {
 }
 
 template <std::size_t N>
-int comparerCles(const TCle (&cles)[N], const TLigne& a, const TLigne& b) {
+int comparerCles(const TCle (&cles)[N], const TLigneCoursAssistant& a, const TLigneCoursAssistant& b) {
   int r = 0;
   for (TCle c : cles)
     if (comparerCle(c, a, b, r)) break;
@@ -73,15 +73,15 @@ constexpr TCle ClesTri[8][10] = {
 constexpr TCle ClesTriCours[] = {CleVisibleDecroissant, CleCours};
 
 template <std::size_t N>
-TIndexTableAffichage<TLigne>::TComparaison par(const TCle (&cles)[N]) {
-  return [&cles](const TLigne& a, const TLigne& b) { return comparerCles(cles, a, b); };
+TIndexTableAffichage<TLigneCoursAssistant>::TComparaison par(const TCle (&cles)[N]) {
+  return [&cles](const TLigneCoursAssistant& a, const TLigneCoursAssistant& b) { return comparerCles(cles, a, b); };
 }
 
 }  // namespace
 
 TAffichageAssistantExportMORVANE::TAffichageAssistantExportMORVANE() {
   IndexCle = AjouterIndex(true, par(ClesCle));
-  IndexTri = AjouterIndex(false, [this](const TLigne& a, const TLigne& b) {
+  IndexTri = AjouterIndex(false, [this](const TLigneCoursAssistant& a, const TLigneCoursAssistant& b) {
     return Tri < 8 ? comparerCles(ClesTri[Tri], a, b) : comparerCles(ClesTriCours, a, b);
   });
   IndexCours = AjouterIndex(false, par(ClesCours));

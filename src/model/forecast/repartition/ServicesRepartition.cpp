@@ -70,18 +70,18 @@ constexpr std::array svrAnciennes{
                    .Completer = &svrCompleterAvant1300, .NombresCompares = 1},
     TFormeAncienne{.VersionBorne = 1400, .TailleReseau = 48, .Decalages = svrDecalages1400, .NombresCompares = 1}};
 
-constexpr std::uint8_t D = SensDecroissant, C = SensCroissant;
+constexpr std::uint8_t svrSensD = SensDecroissant, svrSensC = SensCroissant;
 constexpr std::array<std::uint8_t, 3> svrCle3{svrEstPere, svrProfInitial, svrIndiceProfInitial};
-constexpr std::array<std::uint8_t, 3> svrSens3{D, C, C};
+constexpr std::array<std::uint8_t, 3> svrSens3{svrSensD, svrSensC, svrSensC};
 constexpr std::array<std::uint8_t, 4> svrCle4{svrEstPere, svrProfesseur, svrDuree, svrMatiere};
-constexpr std::array<std::uint8_t, 4> svrSens4{D, C, D, C};
+constexpr std::array<std::uint8_t, 4> svrSens4{svrSensD, svrSensC, svrSensD, svrSensC};
 constexpr std::array<std::uint8_t, 2> svrCle5{svrEstPere, svrMatiere};
-constexpr std::array<std::uint8_t, 2> svrSens5{D, C};
+constexpr std::array<std::uint8_t, 2> svrSens5{svrSensD, svrSensC};
 constexpr std::array<std::uint8_t, 3> svrCle6{svrEstPere, svrEtat, svrEstRattache};
 constexpr std::array<std::uint8_t, 3> svrCle7{svrPere, svrEstPere, svrMatiere};
-constexpr std::array<std::uint8_t, 3> svrSens7{C, D, C};
+constexpr std::array<std::uint8_t, 3> svrSens7{svrSensC, svrSensD, svrSensC};
 constexpr std::array<std::uint8_t, 5> svrCle8{svrEstPere, svrDiscipline, svrProfesseur, svrMatiere, svrDuree};
-constexpr std::array<std::uint8_t, 5> svrSens8{D, C, C, C, D};
+constexpr std::array<std::uint8_t, 5> svrSens8{svrSensD, svrSensC, svrSensC, svrSensC, svrSensD};
 constexpr std::array svrIndex{TIndexGenre{3, svrCle3, false, svrSens3}, TIndexGenre{4, svrCle4, false, svrSens4},
                               TIndexGenre{5, svrCle5, false, svrSens5}, TIndexGenre{6, svrCle6, false, svrSens3},
                               TIndexGenre{7, svrCle7, false, svrSens7}, TIndexGenre{8, svrCle8, false, svrSens8}};
