@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "model/OutilsOrdres.h"
+#include "model/forecast/ClassesPrev.h"
+#include "model/forecast/ServicesClassePrev.h"
 #include "model/administration/Modalites.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
@@ -219,6 +221,22 @@ std::uint32_t BaseGenresEssai::AjouterNombre(const TGenreTable& genre, std::uint
       break;
     }
     return Ajouter(genre, &a);
+  }
+  // A forecast class gets a name of its value (its names are a unique key) and no level; a
+  // service of forecast classes is a father of no class.
+  if (&Table(genre)->Genre() == &GenreClassePrev) {
+    TypeClassePrev c = TClassePrev::Initialiser();
+    const std::string nom = "C" + std::to_string(valeur);
+    c.Nom.Longueur = static_cast<std::uint8_t>(nom.size());
+    nom.copy(c.Nom.Caracteres, nom.size());
+    return Ajouter(GenreClassePrev, &c);
+  }
+  if (&Table(genre)->Genre() == &GenreServiceClassePrev) {
+    TypeServiceClassePrev v;
+    TServicesClassePrev::Initialiser(base, v);
+    v.EstPere = 1;
+    v.Effectif = static_cast<std::int32_t>(valeur);
+    return Ajouter(GenreServiceClassePrev, &v);
   }
   // A modality (the kind now registered) gets a code of its own: its codes are a unique key.
   if (&Table(genre)->Genre() == &GenreModalite) {

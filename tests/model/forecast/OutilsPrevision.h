@@ -18,9 +18,11 @@
 #include "model/courses/Professeurs.h"
 #include "model/establishment/Statuts.h"
 #include "model/forecast/AlignementsPrevisionnels.h"
+#include "model/forecast/ClassesPrev.h"
 #include "model/forecast/EffectifsClassePrev.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/forecast/RelationsMatiereMEF.h"
+#include "model/forecast/ServicesClassePrev.h"
 #include "model/forecast/ServicesPrevisionnels.h"
 #include "model/orders/OrdresDB.h"
 #include "model/orders/OrdresGenres.h"
@@ -44,66 +46,13 @@ constexpr TGenreTable NombrePrevisionEssai(const char* nom, std::uint32_t module
   return {.Nom = nom, .ClasseTable = "TNetNombrePrevisionEssai", .Module = module,
           .TailleMemoire = sizeof(TypeNombreEssai), .TailleReseau = 12, .Champs = champsNombrePrevisionEssai};
 }
-// The forecast class services: the fields the structures and headcounts read, by their names;
-// the headcount order stores the value given, or for -101 the headcount computed from the
-// class's MEF headcounts.
-struct TypeServiceClassePrevEssai {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  std::uint8_t EstPere = 1;
-  std::uint8_t Desactive = 0;
-  std::uint32_t ClassePrev = 0;
-  std::uint32_t Matiere = 0;
-  std::uint32_t Discipline = 0;
-  std::uint32_t Ponderation = 0;
-  std::int32_t Effectif = 0;
-  double DureeClasse = 0;
-  double DureeReduite = 0;
-  double DureeDedoublee = 0;
-  std::uint8_t ModaliteDElection = 0;
+// The forecast classes and their services are the system's own kinds; a service made here is
+// a father unless told.
+struct TypeServiceClassePrevEssai : TypeServiceClassePrev {
+  TypeServiceClassePrevEssai() { EstPere = 1; }
 };
-using TScpE = TypeServiceClassePrevEssai;
-inline constexpr std::array champsServiceClassePrevEssai{
-    ChampEntier("Ident", offsetof(TScpE, Ident), 0),
-    ChampEntier("EstPere", offsetof(TScpE, EstPere), 4, 1),
-    ChampEntier("Desactive", offsetof(TScpE, Desactive), 5, 1),
-    ChampEntier("ClassePrev", offsetof(TScpE, ClassePrev), 8),
-    ChampEntier("Matiere", offsetof(TScpE, Matiere), 12),
-    ChampEntier("Discipline", offsetof(TScpE, Discipline), 16),
-    ChampEntier("Ponderation", offsetof(TScpE, Ponderation), 20),
-    ChampEntierSigne("Effectif", offsetof(TScpE, Effectif), 24),
-    ChampReel("DureeClasse", offsetof(TScpE, DureeClasse), 28),
-    ChampReel("DureeReduite", offsetof(TScpE, DureeReduite), 36),
-    ChampReel("DureeDedoublee", offsetof(TScpE, DureeDedoublee), 44),
-    ChampEntier("ModaliteDElection", offsetof(TScpE, ModaliteDElection), 52, 1),
-};
-inline TResultat* ModifierEffectifServiceClassePrevEssai(TOrdreDBReseauModal* o) {
-  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
-  return o->TraiterForme(921, 4, n, [&] {
-    o->AllerAExistant(n);
-    if (!o->AvecEcriture()) return;
-    const std::int32_t v = o->GetEntier(0);
-    const std::int32_t effectif = v == -101 ? EffectifCalculeServiceClassePrev(o->Base(), n) : v;
-    reinterpret_cast<TScpE*>(o->Tampon())->Effectif = effectif;
-    o->EcrireModification(n);
-  });
-}
-inline constexpr TProprieteDeclaree proprietesEffectifServiceClassePrevEssai[] = {
-    {"Effectif", "INTEGER", tkInteger, nullptr, true, -1}};
-extern const TGenreTable GenreServicesClassePrevEssai;
-inline constinit const TClasseOrdreGenre ordresServiceClassePrevEssai[] = {
-    {"TOrdreModifierEffectifServiceClassePrev", &GenreServicesClassePrevEssai, champsServiceClassePrevEssai,
-     FormeOrdre::Unitaire, -1, nullptr, nullptr, {}, &ModifierEffectifServiceClassePrevEssai,
-     proprietesEffectifServiceClassePrevEssai},
-    {"TOrdreModifierEffectifTableauServicesClassePrev", &GenreServicesClassePrevEssai, champsServiceClassePrevEssai,
-     FormeOrdre::Tableau, -1, nullptr, "TOrdreModifierEffectifServiceClassePrev", {}, nullptr,
-     proprietesEffectifServiceClassePrevEssai},
-};
-inline constinit const TGenreTable GenreServicesClassePrevEssai{
-    .Nom = "SERVICECLASSEPREV", .ClasseTable = "TNetServiceClassePrevEssai", .Module = 921,
-    .TailleMemoire = sizeof(TScpE), .TailleReseau = 56, .Champs = champsServiceClassePrevEssai,
-    .Ordres = ordresServiceClassePrevEssai};
-inline constinit const TGenreTable GenreClassesPrevEssai = NombrePrevisionEssai("CLASSEPREV", 922);
+inline const TGenreTable& GenreServicesClassePrevEssai = GenreServiceClassePrev;
+inline const TGenreTable& GenreClassesPrevEssai = GenreClassePrev;
 // Registers those kinds once (before a base is made).
 inline void EnregistrerGenresPrevisionEssai() {
   for (const TGenreTable* g : {&GenreServicesClassePrevEssai, &GenreClassesPrevEssai, &GenreRelationMatiereMEF})
@@ -162,9 +111,17 @@ class BasePrevisionEssai : public BaseGenresEssai {
                                                "TOrdreCreerServicePrevisionnelSurModele", &modele, &r, mode),
                            r);
   }
+  // A service made from a model without root names itself, as a service read from the base
+  // file does.
   std::uint32_t Service(const TypeServicePrevisionnel& modele) {
     EXPECT_EQ(CreerService(modele), TTroisCodes{});
-    return NumeroCourantTable(Table(GenreServicePrevisionnel));
+    const std::uint32_t n = NumeroCourantTable(Table(GenreServicePrevisionnel));
+    if (modele.NumeroServicePere == 0) {
+      TypeServicePrevisionnel s = Lu(n);
+      s.NumeroServicePere = n;
+      EXPECT_EQ(Table(GenreServicePrevisionnel)->Modifier(n, &s), nullptr);
+    }
+    return n;
   }
   TypeServicePrevisionnel Lu(std::uint32_t service) {
     TypeServicePrevisionnel s;

@@ -16,7 +16,9 @@
 #include "model/forecast/RelationsRelationsMatiereMEF.h"
 #include "model/forecast/RelationsServiceClassePrevMatiereMef.h"
 #include "model/forecast/RelationsServicesClassePrev.h"
+#include "model/forecast/RelationsStructureServiceClassePrev.h"
 #include "model/forecast/ServicesClassePrev.h"
+#include "model/forecast/StructuresClassePrev.h"
 #include "model/orders/PositionGardee.h"
 
 namespace brevanor::test {
@@ -204,18 +206,14 @@ TEST_F(ServicesClassePrev, DeletingAFatherTakesItsChildrenAndLinks) {
   EXPECT_EQ(Table(GenreServiceClassePrev)->NombreArticles(), 0u);
 }
 
-// Durations: a change that needs structures made (0 to an hour) is refused under (138, 4, the
-// service) while the structures' order is missing, and the service keeps its duration; a
-// change that has no structures to ungroup or delete goes through. Switching a father off
-// switches its children off.
+// Durations: 0 to an hour makes the service's whole-class structures, 1 h to 2 h ungroups
+// them, and back to 0 deletes them. Switching a father off switches its children off.
 TEST_F(ServicesClassePrev, DurationsAndSwitchingOffFollowTheirStructures) {
   const std::uint32_t pere = Service(), fils = Service(pere);
   const char* classeEntiere = "TOrdreModifierDureeClasseServiceClassePrev";
-  EXPECT_EQ(Duree(classeEntiere, pere, scpHeure), (TTroisCodes{ModuleServiceClassePrev, 4, pere}));
-  EXPECT_DOUBLE_EQ(Lu(pere).DureeClasse, 0.0);
-  TypeServiceClassePrev p = Lu(pere);
-  p.DureeClasse = scpHeure;
-  Ecrire(pere, p);
+  EXPECT_EQ(Duree(classeEntiere, pere, scpHeure), TTroisCodes{});
+  EXPECT_DOUBLE_EQ(Lu(pere).DureeClasse, scpHeure);
+  EXPECT_FALSE(StructuresDuServiceClassePrev(base, pere).empty());
   const struct {
     const char* Ordre;
     double Duree, Classe, Reduite;
@@ -308,8 +306,8 @@ TEST_F(ServicesClassePrev, ChecksDeleteOrphansAndReportTwoRelationsOfOneMef) {
 // Relations offered to the class: equal keys in two MEF give one father linked to both (its
 // headcount the class's in both), the same relation offered again nothing more, a second
 // relation of one MEF a second father; a relation
-// switched off or with daughters gives none; one with hours needs its structures made and is
-// refused, with nothing kept, while their order is missing.
+// switched off or with daughters gives none; one with hours gets its father with its
+// structures made.
 TEST_F(ServicesClassePrevDerivation, RelationsJoinAFatherOrMakeTheirOwn) {
   const std::uint32_t autreMef = Mef("3EUR");
   ASSERT_EQ(Lier(GenreRelationClassePrevMef, classe, mef, 0, 20), TTroisCodes{});
@@ -348,9 +346,9 @@ TEST_F(ServicesClassePrevDerivation, RelationsJoinAFatherOrMakeTheirOwn) {
   EXPECT_EQ(Table(GenreServiceClassePrev)->NombreArticles(), 2u);
 
   const std::uint32_t avecHeures = Relation(anglais, mef, 2 * scpHeure);
-  const std::vector<std::uint8_t> avecRelation = Instantane();
-  EXPECT_EQ(Offrir(avecHeures).Code, ModuleServiceClassePrev);
-  EXPECT_EQ(Instantane(), avecRelation);
+  ASSERT_EQ(Offrir(avecHeures), TTroisCodes{});
+  EXPECT_EQ(Table(GenreServiceClassePrev)->NombreArticles(), 3u);
+  EXPECT_GT(Table(GenreStructureClassePrev)->NombreArticles(), 0u);
 }
 
 // A class losing a MEF keeps, with one link less, the services another MEF feeds and deletes
