@@ -27,8 +27,8 @@ template class TIndexTableAffichage<TypeAffichageExportElevesSCONET>;
 namespace {
 
 using TLigne = TypeAffichageExportElevesSCONET;
-using A = TAffZOK_ExportElevesSCONET;
-using C = TColonneCorrection;
+using TAffC = TAffZOK_ExportElevesSCONET;
+using TColC = TColonneCorrection;
 
 bool texteOuNom(std::uint8_t c) { return c == 3 || c == 4 || c == 17 || c == 18; }
 bool situationProfession(std::uint8_t c) { return c >= 19 && c <= 21; }
@@ -55,7 +55,7 @@ void parcourirTable(TNetGenre* table, const std::function<void(std::uint32_t)>& 
 }
 
 // The order of a category's cell run on the record with the value.
-bool ecrire(TNetBase* base, std::uint8_t categorie, C colonne, std::uint32_t n, const TValeurCorrection& v) {
+bool ecrire(TNetBase* base, std::uint8_t categorie, TColC colonne, std::uint32_t n, const TValeurCorrection& v) {
   auto cardinal = [&](const TGenreTable& genre, const char* classe) {
     return ExecuterSurArticleGenre(genre, base, classe, n, nullptr, 0,
                                    [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, v.Numero); });
@@ -64,15 +64,15 @@ bool ecrire(TNetBase* base, std::uint8_t categorie, C colonne, std::uint32_t n, 
     return ExecuterSurArticleGenre(GenreResponsable, base, classe, n, nullptr, 0,
                                    [&](TOrdreDBReseauModal* o) { o->SetChaine(0, v.Texte); });
   };
-  if (colonne == C::Nom || colonne == C::Prenom) {
-    const bool nom = colonne == C::Nom;
+  if (colonne == TColC::Nom || colonne == TColC::Prenom) {
+    const bool nom = colonne == TColC::Nom;
     if (categorie == 3 || categorie == 4)
       return nom ? TEleve::ModifierNomSur(base, n, v.Texte) : TEleve::ModifierPrenomSur(base, n, v.Texte);
     if (categorie == 17 || categorie == 18)
       return texteResponsable(nom ? "TOrdreModifierNomResponsable" : "TOrdreModifierPrenomsResponsable");
     return false;
   }
-  if (colonne == C::Info2)
+  if (colonne == TColC::Info2)
     return situationProfession(categorie) && cardinal(GenreResponsable, "TOrdreModifierProfessionResponsable");
   switch (categorie) {
     case 1: return TEleve::ModifierNumeroNationalSur(base, n, v.Texte);
@@ -95,13 +95,13 @@ bool ecrire(TNetBase* base, std::uint8_t categorie, C colonne, std::uint32_t n, 
 struct TCommandeCorrection {
   const char* Nom;
   std::uint8_t De, A;  // categories De to A
-  C Colonne;
+  TColC Colonne;
 };
 constexpr TCommandeCorrection commandes[] = {
-    {"CmdChangerNationalite", 8, 8, C::Info1},    {"CmdChangerPaysNaissance", 6, 6, C::Info1},
-    {"CmdChangerVilleNaissance", 7, 7, C::Info1}, {"CmdChangerRegime", 9, 9, C::Info1},
-    {"CmdChangerProvenance", 11, 11, C::Info1},   {"CmdChangerCivilite", 16, 16, C::Info1},
-    {"CmdChangerSituation", 19, 21, C::Info1},    {"CmdChangerProfession", 19, 21, C::Info2},
+    {"CmdChangerNationalite", 8, 8, TColC::Info1},    {"CmdChangerPaysNaissance", 6, 6, TColC::Info1},
+    {"CmdChangerVilleNaissance", 7, 7, TColC::Info1}, {"CmdChangerRegime", 9, 9, TColC::Info1},
+    {"CmdChangerProvenance", 11, 11, TColC::Info1},   {"CmdChangerCivilite", 16, 16, TColC::Info1},
+    {"CmdChangerSituation", 19, 21, TColC::Info1},    {"CmdChangerProfession", 19, 21, TColC::Info2},
 };
 const TCommandeCorrection* commande(const std::string& nom, std::uint8_t categorie) {
   for (const TCommandeCorrection& c : commandes)
@@ -242,36 +242,36 @@ TypeAffichageExportElevesSCONET TAffichageAssistantExportElevesSCONET::Construir
     l.Categorie = c;
     auto reference = [&](TListeSconet liste, std::uint32_t v, bool valide) {
       l.Valeur1 = v;
-      l.Texte1 = A::Libelle(base, liste, v);
+      l.Texte1 = TAffC::Libelle(base, liste, v);
       l.Invalide = valide ? 0 : 1;
     };
     switch (c) {
       case 1:
         l.Texte1 = LireTexteCourt(&e.NumeroNational);
-        l.Invalide = A::NumeroNationalValide(l.Texte1) ? 0 : 1;
+        l.Invalide = TAffC::NumeroNationalValide(l.Texte1) ? 0 : 1;
         break;
       case 5:
         l.Valeur1 = e.Date > 0 ? static_cast<std::uint32_t>(std::floor(e.Date)) : 0;
         l.Texte1 = texteDate(l.Valeur1);
         l.Invalide = l.Valeur1 == 0;
         break;
-      case 6: reference(TListeSconet::Pays, e.PaysNaissance, A::PaysEleveValide(base, e.PaysNaissance)); break;
+      case 6: reference(TListeSconet::Pays, e.PaysNaissance, TAffC::PaysEleveValide(base, e.PaysNaissance)); break;
       case 7:
         reference(TListeSconet::Ville, e.VilleNaissance,
-                  !A::VerifierVilleNaissance(base, e.VilleNaissance, e.PaysNaissance));
+                  !TAffC::VerifierVilleNaissance(base, e.VilleNaissance, e.PaysNaissance));
         l.Valeur2 = e.PaysNaissance;
-        l.Texte2 = A::Libelle(base, TListeSconet::Pays, e.PaysNaissance);
+        l.Texte2 = TAffC::Libelle(base, TListeSconet::Pays, e.PaysNaissance);
         break;
-      case 8: reference(TListeSconet::Pays, e.PaysNat, A::PaysEleveValide(base, e.PaysNat)); break;
+      case 8: reference(TListeSconet::Pays, e.PaysNat, TAffC::PaysEleveValide(base, e.PaysNat)); break;
       case 9: {
         const std::uint32_t r = e.InfosScolarite[0].Regime;
-        reference(TListeSconet::Regime, r, A::RegimeValide(base, r));
+        reference(TListeSconet::Regime, r, TAffC::RegimeValide(base, r));
         break;
       }
-      case 11: reference(TListeSconet::Provenance, e.Provenance, A::ProvenanceValide(base, e.Provenance)); break;
+      case 11: reference(TListeSconet::Provenance, e.Provenance, TAffC::ProvenanceValide(base, e.Provenance)); break;
       case 13:
         reference(TListeSconet::Etablissement, e.NumeroDefautEtablissement,
-                  A::EtablissementValide(base, e.NumeroDefautEtablissement));
+                  TAffC::EtablissementValide(base, e.NumeroDefautEtablissement));
         break;
       default: break;
     }
@@ -286,13 +286,13 @@ TypeAffichageExportElevesSCONET TAffichageAssistantExportElevesSCONET::Construir
   if (c == 16) {
     l.Valeur1 = r.Civilite;
     l.Texte1 = libelleCivilite(base, r.Civilite);
-    l.Invalide = A::CiviliteValide(l.Texte1) ? 0 : 1;
+    l.Invalide = TAffC::CiviliteValide(l.Texte1) ? 0 : 1;
   } else if (situationProfession(c)) {
     l.Valeur1 = r.Situation;
-    l.Texte1 = A::Libelle(base, TListeSconet::Situation, r.Situation);
+    l.Texte1 = TAffC::Libelle(base, TListeSconet::Situation, r.Situation);
     l.Valeur2 = r.Profession;
-    l.Texte2 = A::Libelle(base, TListeSconet::Profession, r.Profession);
-    l.Invalide = A::VerifierProfession(base, r.Profession, r.Situation) != 0;
+    l.Texte2 = TAffC::Libelle(base, TListeSconet::Profession, r.Profession);
+    l.Invalide = TAffC::VerifierProfession(base, r.Profession, r.Situation) != 0;
   }
   return l;
 }
@@ -358,7 +358,7 @@ std::string TModeleCorrectionInfosSconet::Explication() const {
     texte = Formater(texte, {t.Nombre1});
   if (c == 16) {
     std::string liste;
-    for (const std::string& d : A::CivilitesParDefaut()) liste += (liste.empty() ? "" : ", ") + d;
+    for (const std::string& d : TAffC::CivilitesParDefaut()) liste += (liste.empty() ? "" : ", ") + d;
     texte += " : " + liste;
   }
   if (t.Prefixe) texte = TexteRessource(NombreDonne == 1 ? RS_Un : RS_Plusieurs) + " " + texte;
@@ -366,12 +366,12 @@ std::string TModeleCorrectionInfosSconet::Explication() const {
 }
 
 std::vector<TColonneAffichee> TModeleCorrectionInfosSconet::Colonnes() const {
-  std::vector<TColonneAffichee> colonnes{{"Nom", C::Nom, 130}, {"Prenom", C::Prenom, 120}};
+  std::vector<TColonneAffichee> colonnes{{"Nom", TColC::Nom, 130}, {"Prenom", TColC::Prenom, 120}};
   const std::uint8_t c = Table.Categorie;
-  if (c == 1 || (c >= 5 && c <= 9) || c == 11 || c == 13 || c == 16) colonnes.push_back({"Info1", C::Info1, 230});
+  if (c == 1 || (c >= 5 && c <= 9) || c == 11 || c == 13 || c == 16) colonnes.push_back({"Info1", TColC::Info1, 230});
   if (situationProfession(c)) {
-    colonnes.push_back({"Info1", C::Info1, 180});
-    colonnes.push_back({"Info2", C::Info2, 180});
+    colonnes.push_back({"Info1", TColC::Info1, 180});
+    colonnes.push_back({"Info2", TColC::Info2, 180});
   }
   return colonnes;
 }
@@ -381,26 +381,26 @@ int TModeleCorrectionInfosSconet::LargeurListe() const {
   return n == 3 ? 497 : n == 4 ? 627 : 267;
 }
 
-bool TModeleCorrectionInfosSconet::Editable(C colonne) const {
-  if (colonne == C::Nom || colonne == C::Prenom) return texteOuNom(Table.Categorie);
+bool TModeleCorrectionInfosSconet::Editable(TColC colonne) const {
+  if (colonne == TColC::Nom || colonne == TColC::Prenom) return texteOuNom(Table.Categorie);
   for (const TColonneAffichee& c : Colonnes())
     if (c.Colonne == colonne) return true;
   return false;
 }
 
-int TModeleCorrectionInfosSconet::LongueurEdition(C colonne) const {
-  if (colonne == C::Nom || colonne == C::Prenom) return texteOuNom(Table.Categorie) ? 30 : 0;
-  return Table.Categorie == 1 && colonne == C::Info1 ? 15 : 0;
+int TModeleCorrectionInfosSconet::LongueurEdition(TColC colonne) const {
+  if (colonne == TColC::Nom || colonne == TColC::Prenom) return texteOuNom(Table.Categorie) ? 30 : 0;
+  return Table.Categorie == 1 && colonne == TColC::Info1 ? 15 : 0;
 }
 
-TModeleCorrectionInfosSconet::TChoix TModeleCorrectionInfosSconet::ChoixDe(C colonne, const TLigne& ligne,
+TModeleCorrectionInfosSconet::TChoix TModeleCorrectionInfosSconet::ChoixDe(TColC colonne, const TLigne& ligne,
                                                                          std::uint32_t& contexte) const {
   contexte = 0;
-  if (colonne == C::Info2) {
+  if (colonne == TColC::Info2) {
     contexte = ligne.Valeur1;
     return situationProfession(Table.Categorie) ? TChoix::Profession : TChoix::Aucun;
   }
-  if (colonne != C::Info1) return TChoix::Aucun;
+  if (colonne != TColC::Info1) return TChoix::Aucun;
   switch (Table.Categorie) {
     case 6:
     case 8: return TChoix::Pays;
@@ -416,7 +416,7 @@ TModeleCorrectionInfosSconet::TChoix TModeleCorrectionInfosSconet::ChoixDe(C col
   }
 }
 
-bool TModeleCorrectionInfosSconet::Corriger(int ligne, C colonne, const TValeurCorrection& valeur) {
+bool TModeleCorrectionInfosSconet::Corriger(int ligne, TColC colonne, const TValeurCorrection& valeur) {
   const std::uint32_t p = Table.PositionALaLigne(ligne);
   const TLigne* l = Table.Article(p);
   if (l == nullptr || l->Numero == 0 || !Editable(colonne)) return false;

@@ -240,18 +240,18 @@ constexpr TChaineDeRessource RS_Etablissement{"FicheZOK_SaisiesExportSconet_RS_E
 constexpr TChaineDeRessource RS_TitreEtablissement{"FicheZOK_SaisiesExportSconet_RS_TitreEtablissement",
                                                    "Etablissement de l'élève"};
 
-using L = TListeSconet;
-using V = TVerificationSconet;
+using TListeS = TListeSconet;
+using TVerifS = TVerificationSconet;
 // In the order of TListeSconet.
 const TDescriptionSelecSconet descriptions[] = {
-    {L::Profession, RS_Code, RS_Profession, RS_TitreProfession, 40, 200, 1025, nullptr, V::Profession},
-    {L::Situation, RS_Code, RS_Situation, RS_TitreSituation, 40, 200, 1025, nullptr, V::Situation},
-    {L::Regime, RS_Code, RS_Regime, RS_TitreRegime, 40, 240, 1025, nullptr, V::Aucune},
-    {L::Pays, RS_Code, RS_Pays, RS_TitrePays, 40, 240, 1025, nullptr, V::Aucune},
-    {L::Ville, RS_CodeCommune, RS_Ville, RS_TitreVille, 80, 240, 1025, &RS_ExplicationVille, V::Ville},
-    {L::Provenance, RS_Code, RS_Provenance, RS_TitreProvenance, 40, 240, 1025, nullptr, V::Aucune},
-    {L::Civilite, RS_Code, RS_Civilite, RS_TitreCivilite, 0, 200, 1, nullptr, V::Aucune},
-    {L::Etablissement, RS_NumeroRNE, RS_Etablissement, RS_TitreEtablissement, 80, 200, 1, nullptr, V::Aucune},
+    {TListeS::Profession, RS_Code, RS_Profession, RS_TitreProfession, 40, 200, 1025, nullptr, TVerifS::Profession},
+    {TListeS::Situation, RS_Code, RS_Situation, RS_TitreSituation, 40, 200, 1025, nullptr, TVerifS::Situation},
+    {TListeS::Regime, RS_Code, RS_Regime, RS_TitreRegime, 40, 240, 1025, nullptr, TVerifS::Aucune},
+    {TListeS::Pays, RS_Code, RS_Pays, RS_TitrePays, 40, 240, 1025, nullptr, TVerifS::Aucune},
+    {TListeS::Ville, RS_CodeCommune, RS_Ville, RS_TitreVille, 80, 240, 1025, &RS_ExplicationVille, TVerifS::Ville},
+    {TListeS::Provenance, RS_Code, RS_Provenance, RS_TitreProvenance, 40, 240, 1025, nullptr, TVerifS::Aucune},
+    {TListeS::Civilite, RS_Code, RS_Civilite, RS_TitreCivilite, 0, 200, 1, nullptr, TVerifS::Aucune},
+    {TListeS::Etablissement, RS_NumeroRNE, RS_Etablissement, RS_TitreEtablissement, 80, 200, 1, nullptr, TVerifS::Aucune},
 };
 
 }  // namespace
@@ -272,10 +272,10 @@ int TModeleSelecFormatSconet::Remplir(std::vector<int>& selection) {
     if (Choisi != 0 && e.Numero == Choisi) selection = {static_cast<int>(i)};
     if (e.Numero == 0) continue;
     switch (Desc->Verification) {
-      case V::Profession: e.Etat = A::VerifierProfession(Base, e.Numero, Contexte); break;
-      case V::Situation: e.Etat = A::VerifierSituation(Base, e.Numero, Contexte); break;
-      case V::Ville: e.Etat = A::VerifierVilleNaissance(Base, e.Numero, Contexte) ? 1 : 0; break;
-      case V::Aucune: break;
+      case TVerifS::Profession: e.Etat = A::VerifierProfession(Base, e.Numero, Contexte); break;
+      case TVerifS::Situation: e.Etat = A::VerifierSituation(Base, e.Numero, Contexte); break;
+      case TVerifS::Ville: e.Etat = A::VerifierVilleNaissance(Base, e.Numero, Contexte) ? 1 : 0; break;
+      case TVerifS::Aucune: break;
     }
   }
   return static_cast<int>(Elements.size());

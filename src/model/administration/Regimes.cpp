@@ -23,7 +23,7 @@ namespace brevanor {
 namespace {
 
 using F = FormeOrdre;
-using TRS = TypeRegimeSortie;
+using TRgs = TypeRegimeSortie;
 
 constexpr TUtilisationGenre regDefaut{.Demande = UL_ParDefaut, .Utilise = &UtiliseSiProtege};
 
@@ -91,9 +91,9 @@ TResultat* regCreerParDefaut(TOrdreDBReseauModal* o) {
 
 enum : std::uint8_t { rsIdent, rsCode, rsDescription };
 constexpr std::array rsChamps{
-    ChampEntier("Ident", offsetof(TRS, Ident), 0),
-    ChampTexte("Code", offsetof(TRS, Code), 4, LongueurCodeRegimeSortie),
-    ChampTexte("Description", offsetof(TRS, Description), 8, LongueurDescriptionRegimeSortie),
+    ChampEntier("Ident", offsetof(TRgs, Ident), 0),
+    ChampTexte("Code", offsetof(TRgs, Code), 4, LongueurCodeRegimeSortie),
+    ChampTexte("Description", offsetof(TRgs, Description), 8, LongueurDescriptionRegimeSortie),
 };
 constexpr std::array<std::uint8_t, 1> rsCle3{rsCode};
 constexpr std::array rsIndex{TIndexGenre{3, rsCle3, true}};
@@ -184,13 +184,13 @@ TOrdreDBReseauModal* rsOrdre(TNetBase* base, const char* classe, std::uint8_t mo
 
 std::string rsTexte(TNetBase* base, std::uint32_t numero, bool description) {
   TNetGenre* t = TRegimeSortie::Table(base);
-  TRS r;
+  TRgs r;
   if (t == nullptr || numero == 0 || !TypeQo::LireArticle(t->Curseur(), numero, &r)) return {};
   return LireTexteCourt(description ? static_cast<const void*>(&r.Description) : &r.Code);
 }
 
 std::string rsTexteListe(TNetGenre*, const void* article) {
-  return LireTexteCourt(&static_cast<const TRS*>(article)->Description);
+  return LireTexteCourt(&static_cast<const TRgs*>(article)->Description);
 }
 
 }  // namespace
@@ -201,7 +201,7 @@ constinit const TGenreTable GenreRegimeSortie{
     .Nom = "REGIMESORTIE",
     .ClasseTable = "TNetRegimeSortie",
     .Module = ModuleRegimeSortie,
-    .TailleMemoire = sizeof(TRS),
+    .TailleMemoire = sizeof(TRgs),
     .TailleReseau = 264,
     .Champs = rsChamps,
     .Index = rsIndex,
@@ -248,7 +248,7 @@ bool TRegimeSortie::ChercherVide(TNetBase* base) { return ChercherParCode(base, 
 bool TRegimeSortie::ChercherParCode(TNetBase* base, std::string_view code) {
   TNetGenre* t = Table(base);
   if (t == nullptr) return false;
-  TRS cle;
+  TRgs cle;
   EcrireTexteCourt(&cle.Code, LongueurCodeRegimeSortie, code);
   const std::uint32_t n = t->ChercherCle(3, &cle);
   return n != 0 && t->AllerA(n);
@@ -317,7 +317,7 @@ bool TRegimeSortie::Creer(TNetBase* base, std::string_view code, std::string_vie
                           TResultatParCode** resultat, std::uint8_t mode) {
   TOrdreDBReseauModal* o = rsOrdre(base, "TOrdreCreerRegimeSortie", mode);
   if (o != nullptr) {
-    TRS r;
+    TRgs r;
     EcrireTexteCourt(&r.Code, LongueurCodeRegimeSortie, code);
     EcrireTexteCourt(&r.Description, LongueurDescriptionRegimeSortie, description);
     o->SetChaine(0, LireTexteCourt(&r.Code));
@@ -339,7 +339,7 @@ bool TRegimeSortie::SupprimerTableau(TNetBase* base, TArrayOfNumero* regimes, TR
 
 bool TRegimeSortie::ModifierCode(TNetBase* base, std::string_view code, TResultatParCode** resultat, std::uint8_t mode) {
   TOrdreDBReseauModal* o = rsOrdre(base, "TOrdreModifierCodeRegimeSortie", mode);
-  TRS r;
+  TRgs r;
   EcrireTexteCourt(&r.Code, LongueurCodeRegimeSortie, code);
   if (o != nullptr) o->SetChaine(0, LireTexteCourt(&r.Code));
   return rsProcedure(o, resultat);

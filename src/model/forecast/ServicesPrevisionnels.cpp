@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "model/administration/RelationsMatieresGEP.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
@@ -27,7 +28,7 @@ namespace brevanor {
 
 namespace {
 
-using TSp = TypeServicePrevisionnel;
+using TSpv = TypeServicePrevisionnel;
 using F = FormeOrdre;
 
 enum : std::uint8_t {
@@ -37,31 +38,31 @@ enum : std::uint8_t {
 };
 
 constexpr std::array spChamps{
-    ChampEntier("Ident", offsetof(TSp, Ident), 0),
-    ChampBooleen("EstPere", offsetof(TSp, EstPere), 4),
-    ChampBooleen("Desactive", offsetof(TSp, Desactive), 5),
-    ChampEntier("NombreDeFils", offsetof(TSp, NombreDeFils), 8),
-    ChampReferenceSiTable("AlignementMatierePrevisionnel", offsetof(TSp, AlignementMatierePrevisionnel), 12,
+    ChampEntier("Ident", offsetof(TSpv, Ident), 0),
+    ChampBooleen("EstPere", offsetof(TSpv, EstPere), 4),
+    ChampBooleen("Desactive", offsetof(TSpv, Desactive), 5),
+    ChampEntier("NombreDeFils", offsetof(TSpv, NombreDeFils), 8),
+    ChampReferenceSiTable("AlignementMatierePrevisionnel", offsetof(TSpv, AlignementMatierePrevisionnel), 12,
                           "ALIGNEMENTMATIEREPREVISIONNEL", "AlignementMatiere référencé inexistant", 32),
-    ChampReference("Professeur", offsetof(TSp, Professeur), 16, "PROFESSEUR", "Professeur référencé inexistant", 12),
-    ChampReference("NumeroServicePere", offsetof(TSp, NumeroServicePere), 40, "SERVICEPREVISIONNEL",
+    ChampReference("Professeur", offsetof(TSpv, Professeur), 16, "PROFESSEUR", "Professeur référencé inexistant", 12),
+    ChampReference("NumeroServicePere", offsetof(TSpv, NumeroServicePere), 40, "SERVICEPREVISIONNEL",
                    "Service prévisionnel inexistant", 22),
-    ChampEntier("NombreDeGroupes", offsetof(TSp, NombreDeGroupes), 20),
-    ChampReference("Discipline", offsetof(TSp, Discipline), 24, "DISCIPLINE", "Discipline inexistante", 33),
-    ChampReference("Classe", offsetof(TSp, Classe), 28, "CLASSE", "Classe référencée inexistante", 13, true),
-    ChampReference("Matiere", offsetof(TSp, Matiere), 32, "MATIERE", "Matière inexistante", 27, true),
-    ChampReference("Modalite", offsetof(TSp, Modalite), 36, "MODALITE", "Modalité de cours inexistante", 36),
-    ChampEntier("Effectif", offsetof(TSp, Effectif), 44),
-    ChampDureeStockee("DureeClasse", offsetof(TSp, DureeClasse), 48),
-    ChampDureeStockee("DureeDedoublee", offsetof(TSp, DureeDedoublee), 56),
-    ChampDureeStockee("DureeReduite", offsetof(TSp, DureeReduite), 64),
-    ChampReference("Ponderation", offsetof(TSp, Ponderation), 72, "PONDERATION", "Pondération inexistante", 34),
-    ChampEntierSigne("ModaliteDElection", offsetof(TSp, ModaliteDElection), 76, 1),
-    ChampEntier("MinutesAnciennes0", offsetof(TSp, MinutesAnciennes[0]), SansReseau),
-    ChampEntier("MinutesAnciennes1", offsetof(TSp, MinutesAnciennes[1]), SansReseau),
-    ChampEntier("MinutesAnciennes2", offsetof(TSp, MinutesAnciennes[2]), SansReseau),
+    ChampEntier("NombreDeGroupes", offsetof(TSpv, NombreDeGroupes), 20),
+    ChampReference("Discipline", offsetof(TSpv, Discipline), 24, "DISCIPLINE", "Discipline inexistante", 33),
+    ChampReference("Classe", offsetof(TSpv, Classe), 28, "CLASSE", "Classe référencée inexistante", 13, true),
+    ChampReference("Matiere", offsetof(TSpv, Matiere), 32, "MATIERE", "Matière inexistante", 27, true),
+    ChampReference("Modalite", offsetof(TSpv, Modalite), 36, "MODALITE", "Modalité de cours inexistante", 36),
+    ChampEntier("Effectif", offsetof(TSpv, Effectif), 44),
+    ChampDureeStockee("DureeClasse", offsetof(TSpv, DureeClasse), 48),
+    ChampDureeStockee("DureeDedoublee", offsetof(TSpv, DureeDedoublee), 56),
+    ChampDureeStockee("DureeReduite", offsetof(TSpv, DureeReduite), 64),
+    ChampReference("Ponderation", offsetof(TSpv, Ponderation), 72, "PONDERATION", "Pondération inexistante", 34),
+    ChampEntierSigne("ModaliteDElection", offsetof(TSpv, ModaliteDElection), 76, 1),
+    ChampEntier("MinutesAnciennes0", offsetof(TSpv, MinutesAnciennes[0]), SansReseau),
+    ChampEntier("MinutesAnciennes1", offsetof(TSpv, MinutesAnciennes[1]), SansReseau),
+    ChampEntier("MinutesAnciennes2", offsetof(TSpv, MinutesAnciennes[2]), SansReseau),
 };
-static_assert(sizeof(TSp) >= 80 - 8);
+static_assert(sizeof(TSpv) >= 80 - 8);
 
 constexpr std::array<std::uint8_t, 4> spCle3{spEstPere, spClasse, spMatiere, spModaliteDElection};
 constexpr std::array<std::uint8_t, 3> spCle4{spDiscipline, spClasse, spDureeClasse};
@@ -83,14 +84,14 @@ constexpr std::array<std::int32_t, spChamps.size()> spDecalages1300{0,  4, 5, 8,
 constexpr std::array<std::int32_t, spChamps.size()> spDecalages1200{0,  4, 5, 8, 12, 16, spAbsent,  20, 24, 28, 32,
                                                                     36, 40, spAbsent, spAbsent, spAbsent,  52, 56, 44, 48, spAbsent};
 void spMinutesEnJours(void* memoire) {
-  auto* s = static_cast<TSp*>(memoire);
+  auto* s = static_cast<TSpv*>(memoire);
   s->DureeClasse = s->MinutesAnciennes[0] / 1440.0;
   s->DureeDedoublee = s->MinutesAnciennes[1] / 1440.0;
   s->DureeReduite = s->MinutesAnciennes[2] / 1440.0;
   for (std::uint32_t& m : s->MinutesAnciennes) m = 0;
 }
 void spTotalEtDedoublee(void* memoire) {
-  auto* s = static_cast<TSp*>(memoire);
+  auto* s = static_cast<TSpv*>(memoire);
   const std::uint32_t total = s->MinutesAnciennes[0], dedoublee = s->MinutesAnciennes[1];
   s->DureeClasse = dedoublee < total ? (total - dedoublee) / 1440.0 : 0.0;
   s->DureeDedoublee = dedoublee / 1440.0;
@@ -147,11 +148,11 @@ std::uint32_t spLiensFilles(TNetGenre* t, std::uint32_t n) {
   return static_cast<std::uint32_t>(LiensDe(GenreRelationServicesPrevisionnels, t->GetBase(), CoteLien::Premier, n).size());
 }
 bool spNombreDeFilsCoherent(TNetGenre* t, const void* a) {
-  return static_cast<const TSp*>(a)->NombreDeFils == spLiensFilles(t, TypeQo::ArticleCourant(t->Curseur()));
+  return static_cast<const TSpv*>(a)->NombreDeFils == spLiensFilles(t, TypeQo::ArticleCourant(t->Curseur()));
 }
 void spCorrigerNombreDeFils(TNetGenre* t, std::uint32_t n) {
   if (!t->AllerA(n)) return;
-  reinterpret_cast<TSp*>(t->Article())->NombreDeFils = spLiensFilles(t, n);
+  reinterpret_cast<TSpv*>(t->Article())->NombreDeFils = spLiensFilles(t, n);
   (void)TypeQo::EcrireCourant(t->Curseur());
   t->GetBase()->OuvrirSession();
 }
@@ -194,7 +195,7 @@ constexpr std::array spVerificateurs{
 };
 
 void spInitialiserModele(TOrdreDBReseauModal* o, void* modele) {
-  ArticleParDefautServicePrevisionnel(o->Base(), *static_cast<TSp*>(modele));
+  ArticleParDefautServicePrevisionnel(o->Base(), *static_cast<TSpv*>(modele));
 }
 
 // Read from the base file, every service is a mother first, whatever the file holds: its
@@ -203,7 +204,7 @@ void spInitialiserModele(TOrdreDBReseauModal* o, void* modele) {
 // number. The mother-daughter links, read after the services, make each daughter again.
 bool spReferenceAdmise(std::size_t champ, const void*) { return champ == spNumeroServicePere; }
 TResultat* spApresLecture(TNetGenre* table, std::uint32_t numero) {
-  auto* s = reinterpret_cast<TSp*>(table->Article());
+  auto* s = reinterpret_cast<TSpv*>(table->Article());
   if (s == nullptr || TypeQo::ArticleCourant(table->Curseur()) != numero) return nullptr;
   s->EstPere = 1;
   s->NumeroServicePere = numero;
@@ -227,7 +228,7 @@ TResultat* spModifierPere(TOrdreDBReseauModal* o) {
     if (pere != 0 && !ExisteDansGenre(o->Base(), GenreServicePrevisionnel.Nom, pere)) LeverErreurParCode(22, pere);
     o->ControlerConversion();
     o->AllerAExistant(n);
-    auto* s = reinterpret_cast<TSp*>(o->Tampon());
+    auto* s = reinterpret_cast<TSpv*>(o->Tampon());
     if ((s->EstPere != 0) == estPere && s->NumeroServicePere == pere) return;
     if (!o->AvecEcriture()) return;
     s->EstPere = estPere ? 1 : 0;
@@ -253,7 +254,7 @@ TOrdreDBReseauModal* spOrdre(TOrdreDBReseauModal* o, const TGenreTable& genre, s
 
 // A creation from the model, run locally: its result is handed back as it is (nil on
 // success, the new service in cree).
-TResultat* spCreerDepuisModele(TOrdreDBReseauModal* o, const TSp& modele, std::uint32_t& cree) {
+TResultat* spCreerDepuisModele(TOrdreDBReseauModal* o, const TSpv& modele, std::uint32_t& cree) {
   auto* c = static_cast<TOrdreGenreCreation*>(spOrdre(o, GenreServicePrevisionnel, "TOrdreCreerServicePrevisionnelSurModele"));
   c->Modele.assign(reinterpret_cast<const std::uint8_t*>(&modele),
                    reinterpret_cast<const std::uint8_t*>(&modele) + sizeof modele);
@@ -294,7 +295,7 @@ TResultat* spCreer(TOrdreDBReseauModal* o) {
   const std::uint32_t pere = o->GetCardinal(1);
   if (!estPere && pere != 0 && !ExisteDansGenre(o->Base(), GenreServicePrevisionnel.Nom, pere))
     return Creer<TResultatParCode>(ModuleServicePrevisionnel, 22u, pere);
-  TSp modele;
+  TSpv modele;
   ArticleParDefautServicePrevisionnel(o->Base(), modele);
   modele.EstPere = estPere ? 1 : 0;
   modele.NumeroServicePere = pere;
@@ -307,7 +308,7 @@ TResultat* spCreer(TOrdreDBReseauModal* o) {
   return o->TraiterForme(ModuleServicePrevisionnel, 6, NumeroAucun, [&] {
     if (estPere || pere == 0) {
       o->AllerAExistant(cree);
-      reinterpret_cast<TSp*>(o->Tampon())->NumeroServicePere = cree;
+      reinterpret_cast<TSpv*>(o->Tampon())->NumeroServicePere = cree;
       o->EcrireModification(cree);
     } else {
       spLier(o, pere, cree);
@@ -326,7 +327,7 @@ TResultat* spCreerFils(TOrdreDBReseauModal* o, bool enGroupe) {
   const std::uint32_t pere = o->GetCardinal(0);
   const double duree = TypeDureeStockee::DepuisStockee(o->GetDuree(1)).Valeur();
   return o->TraiterForme(ModuleServicePrevisionnel, 5, NumeroAucun, [&] {
-    TSp fils;
+    TSpv fils;
     if (!LireServicePrevisionnel(o->Base(), pere, fils)) LeverErreurParCode(22, pere);
     const std::uint32_t modalite = enGroupe ? o->GetCardinal(3) : 0;
     if (enGroupe && modalite != 0 && !ExisteDansGenre(o->Base(), "MODALITE", modalite)) LeverErreurParCode(36, modalite);
@@ -374,7 +375,7 @@ TResultat* spSupprimer(TOrdreDBReseauModal* o) {
   return o->TraiterForme(ModuleServicePrevisionnel, 9, n, [&] {
     o->AllerAExistant(n);
     TNetBase* base = o->Base();
-    const TSp s = *reinterpret_cast<const TSp*>(o->Tampon());
+    const TSpv s = *reinterpret_cast<const TSpv*>(o->Tampon());
     if (s.EstPere != 0)
       spSupprimerLiens(o, GenreServicePrevisionnel.Nom, "TOrdreSupprimerTableauDeServicesPrevisionnels",
                        ServicesPrevisionnelsFils(base, n), n);
@@ -393,7 +394,7 @@ TResultat* spSupprimer(TOrdreDBReseauModal* o) {
                        "TOrdreSupprimerTableauDeRelationsServicesPrevisionnels", relations, n);
       if (pere != 0 && o->AvecEcriture()) {
         o->AllerAExistant(pere);
-        auto* p = reinterpret_cast<TSp*>(o->Tampon());
+        auto* p = reinterpret_cast<TSpv*>(o->Tampon());
         if (p->NombreDeFils > 0) --p->NombreDeFils;
         if (p->NombreDeGroupes > 0 && TDuree::Superieur(TDuree(p->DureeDedoublee), 0.0)) --p->NombreDeGroupes;
         const bool dernier = p->NombreDeFils == 0;
@@ -418,7 +419,7 @@ TResultat* spModifierMatiere(TOrdreDBReseauModal* o) {
     if (matiere == 0 || !ExisteDansGenre(o->Base(), "MATIERE", matiere)) LeverErreurParCode(27, matiere);
     o->AllerAExistant(n);
     if (!o->AvecEcriture()) return;
-    reinterpret_cast<TSp*>(o->Tampon())->Matiere = matiere;
+    reinterpret_cast<TSpv*>(o->Tampon())->Matiere = matiere;
     o->EcrireModification(n);
   });
 }
@@ -436,7 +437,7 @@ TResultat* spActualiser(TOrdreDBReseauModal* o, std::uint8_t genre) {
   const double d = TypeDureeStockee::DepuisStockee(o->GetDuree(0)).Valeur();
   return o->TraiterForme(ModuleServicePrevisionnel, 4, n, [&] {
     o->AllerAExistant(n);
-    TSp s = *reinterpret_cast<const TSp*>(o->Tampon());
+    TSpv s = *reinterpret_cast<const TSpv*>(o->Tampon());
     const auto positive = [](double x) { return TDuree::Superieur(TDuree(x), 0.0); };
     const bool pere = s.EstPere != 0;
     const bool s_applique = pere || (genre == GenreDureeClasse ? !positive(s.DureeDedoublee + s.DureeReduite)
@@ -480,9 +481,9 @@ TResultat* spModifierDesactive(TOrdreDBReseauModal* o) {
   return o->TraiterForme(ModuleServicePrevisionnel, 4, n, [&] {
     o->AllerAExistant(n);
     if (!o->AvecEcriture()) return;
-    auto* s = reinterpret_cast<TSp*>(o->Tampon());
+    auto* s = reinterpret_cast<TSpv*>(o->Tampon());
     s->Desactive = desactive ? 1 : 0;
-    const TSp lu = *s;
+    const TSpv lu = *s;
     o->EcrireModification(n);
     if (lu.EstPere == 0) return;
     TNetBase* base = o->Base();
@@ -570,7 +571,7 @@ constinit const TGenreTable GenreServicePrevisionnel{
     .Nom = "SERVICEPREVISIONNEL",
     .ClasseTable = "TNetServicePrevisionnel",
     .Module = ModuleServicePrevisionnel,
-    .TailleMemoire = sizeof(TSp),
+    .TailleMemoire = sizeof(TSpv),
     .TailleReseau = 80,
     .Champs = spChamps,
     .Index = spIndex,
@@ -593,24 +594,18 @@ TNetGenre* TableServicesPrevisionnels(TNetBase* base) {
   return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
 }
 
-void ArticleParDefautServicePrevisionnel(TNetBase* base, TSp& article) {
-  article = TSp{};
+void ArticleParDefautServicePrevisionnel(TNetBase* base, TSpv& article) {
+  article = TSpv{};
   article.EstPere = 1;
   article.ModaliteDElection = 0;
   article.Ponderation = base != nullptr ? TPonderation::NumeroNeutre(base) : 0;
 }
 
-bool LireServicePrevisionnel(TNetBase* base, std::uint32_t service, TSp& article) {
+bool LireServicePrevisionnel(TNetBase* base, std::uint32_t service, TSpv& article) {
   TNetGenre* t = TableServicesPrevisionnels(base);
   return t != nullptr && service != 0 && TypeQo::LireArticle(t->Curseur(), service, &article);
 }
 
-double DureeTotaleService(const TSp& s) { return s.DureeClasse + s.DureeDedoublee + s.DureeReduite; }
-
-std::string TexteModaliteDElection(std::uint32_t modalite) {
-  static constexpr std::array<const char*, 6> textes{"SansModalite", "Sans",    "Obligatoire",
-                                                     "Facultative",  "Normale", "Extra"};
-  return modalite < textes.size() ? textes[modalite] : "?";
-}
+double DureeTotaleService(const TSpv& s) { return s.DureeClasse + s.DureeDedoublee + s.DureeReduite; }
 
 }  // namespace brevanor

@@ -51,7 +51,5 @@ void ArticleParDefautServicePrevisionnel(TNetBase* base, TypeServicePrevisionnel
 bool LireServicePrevisionnel(TNetBase* base, std::uint32_t service, TypeServicePrevisionnel& article);
 // DureeClasse + DureeDedoublee + DureeReduite.
 double DureeTotaleService(const TypeServicePrevisionnel& service);
-// The text of an election mode in dumps ("?" beyond the known ones).
-std::string TexteModaliteDElection(std::uint32_t modalite);
 
 }  // namespace brevanor

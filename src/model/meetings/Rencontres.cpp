@@ -51,7 +51,7 @@ void InstallerOrdonnanceurRencontres(TContexteApplication& contexte, std::int32_
 
 namespace {
 
-using TR = TypeRencontre;
+using TRen = TypeRencontre;
 
 enum : std::uint8_t {
   rIdent, rSession, rEleve, rClasse, rProfesseur, rRaison, rMatiere, rPlace, rDuree, rMeilleure, rNonUrgence,
@@ -61,26 +61,26 @@ enum : std::uint8_t {
 constexpr const char* rLiens = "RELATIONRENCONTRERESPONSABLE";
 
 constexpr std::array rChamps{
-    ChampEntier("Ident", offsetof(TR, Ident), 0),
-    ChampReference("PointeurSessionRencontre", offsetof(TR, PointeurSessionRencontre), 4, "SESSIONRENCONTRE",
+    ChampEntier("Ident", offsetof(TRen, Ident), 0),
+    ChampReference("PointeurSessionRencontre", offsetof(TRen, PointeurSessionRencontre), 4, "SESSIONRENCONTRE",
                    "SessionRencontre référencé inexistante", 40, true),
-    ChampReference("PointeurEleve", offsetof(TR, PointeurEleve), 8, "ELEVE", "Eleve référencé inexistant", 15, true),
-    ChampReference("PointeurClasse", offsetof(TR, PointeurClasse), 12, "CLASSE", "Classe référencée inexistante", 13,
+    ChampReference("PointeurEleve", offsetof(TRen, PointeurEleve), 8, "ELEVE", "Eleve référencé inexistant", 15, true),
+    ChampReference("PointeurClasse", offsetof(TRen, PointeurClasse), 12, "CLASSE", "Classe référencée inexistante", 13,
                    true),
-    ChampReference("PointeurProfesseur", offsetof(TR, PointeurProfesseur), 16, "PROFESSEUR",
+    ChampReference("PointeurProfesseur", offsetof(TRen, PointeurProfesseur), 16, "PROFESSEUR",
                    "Professeur référencé inexistant", 12, true),
-    ChampEntier("RaisonEchec", offsetof(TR, RaisonEchec), SansReseau),
-    ChampReference("PointeurMatiere", offsetof(TR, PointeurMatiere), 24, "MATIERE", "Matière inexistante", 27, true),
-    ChampEntier("Place", offsetof(TR, Place), 28),
-    ChampEntier("Duree", offsetof(TR, Duree), 32),
-    ChampEntier("MeilleurePlace", offsetof(TR, MeilleurePlace), 40),
-    ChampEntierSigne("NonUrgence", offsetof(TR, NonUrgence), 44),
-    ChampEntier("Etat", offsetof(TR, Etat), 36, 1),
-    ChampEntier("VoeuEleve", offsetof(TR, VoeuEleve), 48, 1),
-    ChampEntier("VoeuProfesseur", offsetof(TR, VoeuProfesseur), 49, 1),
-    ChampEntier("Extraite", offsetof(TR, Extraite), SansReseau, 1),
-    ChampBooleen("EstIndispensable", offsetof(TR, EstIndispensable), 50),
-    ChampBooleen("CreationManuelle", offsetof(TR, CreationManuelle), 51),
+    ChampEntier("RaisonEchec", offsetof(TRen, RaisonEchec), SansReseau),
+    ChampReference("PointeurMatiere", offsetof(TRen, PointeurMatiere), 24, "MATIERE", "Matière inexistante", 27, true),
+    ChampEntier("Place", offsetof(TRen, Place), 28),
+    ChampEntier("Duree", offsetof(TRen, Duree), 32),
+    ChampEntier("MeilleurePlace", offsetof(TRen, MeilleurePlace), 40),
+    ChampEntierSigne("NonUrgence", offsetof(TRen, NonUrgence), 44),
+    ChampEntier("Etat", offsetof(TRen, Etat), 36, 1),
+    ChampEntier("VoeuEleve", offsetof(TRen, VoeuEleve), 48, 1),
+    ChampEntier("VoeuProfesseur", offsetof(TRen, VoeuProfesseur), 49, 1),
+    ChampEntier("Extraite", offsetof(TRen, Extraite), SansReseau, 1),
+    ChampBooleen("EstIndispensable", offsetof(TRen, EstIndispensable), 50),
+    ChampBooleen("CreationManuelle", offsetof(TRen, CreationManuelle), 51),
 };
 constexpr std::span<const TChampGenre> rC{rChamps};
 
@@ -113,15 +113,15 @@ constexpr std::array rDump{
 // Bases written before version 11 do not store the hand-made mark: every meeting read from
 // them is taken as made by hand.
 constexpr std::array<std::int32_t, 17> rDecalages1100{0, 4, 8, 12, 16, -1, 24, 28, 32, 40, 44, 36, 48, 49, -1, 50, -1};
-void rCompleter1100(void* memoire) { static_cast<TR*>(memoire)->CreationManuelle = 1; }
+void rCompleter1100(void* memoire) { static_cast<TRen*>(memoire)->CreationManuelle = 1; }
 constexpr std::array rAnciennes{TFormeAncienne{.VersionBorne = 1100,
                                                .TailleReseau = 52,
                                                .Decalages = rDecalages1100,
                                                .Completer = &rCompleter1100,
                                                .NombresCompares = 1}};
 
-TR rLire(const void* article) {
-  TR a;
+TRen rLire(const void* article) {
+  TRen a;
   std::memcpy(&a, article, sizeof a);
   return a;
 }
@@ -134,7 +134,7 @@ std::uint32_t rVide(TNetBase* base, std::string_view genre) {
 }
 
 void rInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
-  TR a;
+  TRen a;
   TNetBase* base = ordre->Base();
   a.PointeurClasse = rVide(base, "CLASSE");
   a.PointeurProfesseur = rVide(base, "PROFESSEUR");
@@ -142,7 +142,7 @@ void rInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
   std::memcpy(modele, &a, sizeof a);
 }
 
-TOrdreGenreCreation* rOrdreSurModele(TNetQo* table, const TR& modele, std::uint8_t mode) {
+TOrdreGenreCreation* rOrdreSurModele(TNetQo* table, const TRen& modele, std::uint8_t mode) {
   auto* o = dynamic_cast<TOrdreGenreCreation*>(
       table != nullptr ? CreerOrdreGenre(GenreRencontre, "TOrdreCreerRencontreSurModele", table, mode) : nullptr);
   if (o != nullptr) {
@@ -153,7 +153,7 @@ TOrdreGenreCreation* rOrdreSurModele(TNetQo* table, const TR& modele, std::uint8
 }
 
 // The record created locally by the order on a model, the number taken over.
-TResultat* rCreerLocalement(TOrdreDBReseauModal* o, const TR& modele) {
+TResultat* rCreerLocalement(TOrdreDBReseauModal* o, const TRen& modele) {
   auto* c = static_cast<TOrdreGenreCreation*>(o);
   TPossede<TOrdreGenreCreation> surModele(rOrdreSurModele(o->Table(), modele, o->GetMode()));
   if (!surModele) return Creer<TResultatParCode>(ModuleRencontre, 5, NumeroAucun);
@@ -168,7 +168,7 @@ TResultat* rCreer(TOrdreDBReseauModal* o) {
   static_cast<TOrdreGenreCreation*>(o)->SetNumeroCree(0);
   if (o->GetErreurConversion()) return Creer<TResultatParCode>(ModuleRencontre, 11, NumeroAucun);
   TNetBase* base = o->Base();
-  TR m;
+  TRen m;
   rInitialiserModele(o, &m);
   m.PointeurSessionRencontre = o->GetCardinal(0);
   m.PointeurEleve = o->GetCardinal(1);
@@ -185,7 +185,7 @@ TResultat* rDupliquer(TOrdreDBReseauModal* o) {
   static_cast<TOrdreGenreCreation*>(o)->SetNumeroCree(0);
   if (o->GetErreurConversion()) return Creer<TResultatParCode>(ModuleRencontre, 11, NumeroAucun);
   const std::uint32_t source = o->GetCardinal(0);
-  TR m;
+  TRen m;
   if (!TRencontre::LireArticle(o->Base(), source, m)) return Creer<TResultatParCode>(ModuleRencontre, 3, source);
   m.Position = 0;
   m.Ident = 0;
@@ -238,10 +238,10 @@ TResultat* rModifierVoeu(TOrdreDBReseauModal* o) {
   return o->TraiterForme(ModuleRencontre, 4, n, [&] {
     o->AllerAExistant(n);
     if (!o->AvecEcriture()) return;
-    (l.Champ == rVoeuEleve ? reinterpret_cast<TR*>(o->Tampon())->VoeuEleve
-                           : reinterpret_cast<TR*>(o->Tampon())->VoeuProfesseur) = voeu;
+    (l.Champ == rVoeuEleve ? reinterpret_cast<TRen*>(o->Tampon())->VoeuEleve
+                           : reinterpret_cast<TRen*>(o->Tampon())->VoeuProfesseur) = voeu;
     o->EcrireModification(n);
-    TR a;
+    TRen a;
     (void)TRencontre::LireArticle(o->Base(), n, a);
     const bool indispensable = !TRencontre::RencontreNonVoulue(a);
     ExecuterSurReferencants(o, GenreRencontre.Nom, "TOrdreModifierEstIndispensableDeRencontre", {n},
@@ -275,26 +275,26 @@ TResultat* rSupprimerOuDetacher(TOrdreDBReseauModal* o) {
 }
 
 // The meetings of the session the order names that the test picks, unplaced.
-TResultat* rDepositionnerSi(TOrdreDBReseauModal* o, bool (*hors)(const TR&, const TypeSessionRencontre&)) {
+TResultat* rDepositionnerSi(TOrdreDBReseauModal* o, bool (*hors)(const TRen&, const TypeSessionRencontre&)) {
   const std::uint32_t session = o->GetCardinal(0);
   return o->TraiterForme(ModuleRencontre, 4, session, [&] {
     TypeSessionRencontre s;
     if (o->GetErreurConversion() || !TSessionRencontre::LireArticle(o->Base(), session, s)) LeverErreurParCode(40, session);
     for (std::uint32_t n : TRencontre::RencontresDeSession(o->Base(), session)) {
-      TR a;
+      TRen a;
       if (TRencontre::LireArticle(o->Base(), n, a) && TRencontre::EstPlacee(a) && hors(a, s)) rDepositionner(o, n);
     }
   });
 }
 
-bool rHorsFenetre(const TR& a, const TypeSessionRencontre& s) {
+bool rHorsFenetre(const TRen& a, const TypeSessionRencontre& s) {
   return static_cast<std::int64_t>(a.Place) < s.DebutSession ||
          static_cast<std::int64_t>(a.Place) + a.Duree > static_cast<std::int64_t>(s.DebutSession) + s.Duree;
 }
 
 TResultat* rDepositionnerHorsSession(TOrdreDBReseauModal* o) { return rDepositionnerSi(o, &rHorsFenetre); }
 TResultat* rDepositionnerSession(TOrdreDBReseauModal* o) {
-  return rDepositionnerSi(o, [](const TR&, const TypeSessionRencontre&) { return true; });
+  return rDepositionnerSi(o, [](const TRen&, const TypeSessionRencontre&) { return true; });
 }
 
 // The placed meetings follow the session's start: each moves by the shift; one whose new start
@@ -312,7 +312,7 @@ TResultat* rRecaler(TOrdreDBReseauModal* o) {
                                                          DiagOccupe, DiagOccupeVerrouilleSouple,
                                                          DiagOccupeVerrouilleDure, DiagHorsGrille};
     for (std::uint32_t n : TRencontre::RencontresDeSession(base, session)) {
-      TR a;
+      TRen a;
       if (!TRencontre::LireArticle(base, n, a) || !TRencontre::EstPlacee(a) || a.Place >= PlaceRencontreAucune) continue;
       const std::int64_t place = static_cast<std::int64_t>(a.Place) + delta;
       if (place < 0 || place + a.Duree > MinutesParJour) {
@@ -338,19 +338,19 @@ TResultat* rRecaler(TOrdreDBReseauModal* o) {
 // Checks
 
 bool rProfesseurCorrect(TNetGenre* table, const void* article) {
-  const TR a = rLire(article);
+  const TRen a = rLire(article);
   TNetBase* base = table->GetBase();
   return ExisteDansGenre(base, "PROFESSEUR", a.PointeurProfesseur) && a.PointeurProfesseur != rVide(base, "PROFESSEUR");
 }
 
 bool rPlaceeCorrecte(TNetGenre*, const void* article) {
-  const TR a = rLire(article);
+  const TRen a = rLire(article);
   if (!TRencontre::EstPlacee(a)) return true;
   return a.Place <= 1439 && a.Place + a.Duree <= PlaceRencontreAucune && !TRencontre::RencontreChevaucheHeure(a);
 }
 
 bool rNonPlaceeCorrecte(TNetGenre*, const void* article) {
-  const TR a = rLire(article);
+  const TRen a = rLire(article);
   return TRencontre::EstPlacee(a) || a.Etat > EtatRencontreNonPlacee || a.Place == PlaceRencontreAucune;
 }
 
@@ -408,7 +408,7 @@ constexpr std::array rVerificateurs{
 // been copied; it is then created and noted.
 TResultat* rFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   if (table->Curseur() == nullptr) return nullptr;
-  TR m = rLire(source);
+  TRen m = rLire(source);
   const std::uint32_t numeroSource = TypeQo::ArticleCourant(source);
   if (!TraduireReferenceFusion(parametres, "SESSIONRENCONTRE", m.PointeurSessionRencontre) ||
       !TraduireReferenceFusion(parametres, "ELEVE", m.PointeurEleve) ||
@@ -520,7 +520,7 @@ constinit const TGenreTable GenreRencontre{
     .Nom = "RENCONTRE",
     .ClasseTable = "TNetRencontre",
     .Module = ModuleRencontre,
-    .TailleMemoire = sizeof(TR),
+    .TailleMemoire = sizeof(TRen),
     .TailleReseau = 52,
     .Champs = rChamps,
     .Index = rIndex,
@@ -570,7 +570,7 @@ std::uint8_t TRencontre::ClassePrioriteRencontre(std::uint8_t p, std::uint8_t e)
 }
 
 std::uint8_t TRencontre::ClassePrioriteRencontre(TNetBase* base, std::uint32_t rencontre) {
-  TR a;
+  TRen a;
   return LireArticle(base, rencontre, a) ? ClassePrioriteRencontre(a.VoeuProfesseur, a.VoeuEleve) : 7;
 }
 
@@ -690,7 +690,7 @@ bool RecalerPlaceRencontresApresModifDebutSession(TNetBase* base, std::uint32_t 
 }
 
 bool PlaceRencontreOccupeePourResponsable(TNetBase* base, std::uint32_t rencontre, std::uint32_t responsable) {
-  TR a;
+  TRen a;
   IOrdonnanceurRencontres* ordonnanceur = OrdonnanceurRencontres(base);
   if (ordonnanceur == nullptr || !TRencontre::LireArticle(base, rencontre, a) || !TRencontre::EstPlacee(a) ||
       a.Place > 1439)

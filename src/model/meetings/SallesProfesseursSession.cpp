@@ -18,16 +18,16 @@ namespace brevanor {
 
 namespace {
 
-using TRS = TypeRelationSessionRencontreProfSalle;
+using TRsp = TypeRelationSessionRencontreProfSalle;
 
 enum : std::uint8_t { rsIdent, rsProfesseur, rsSalle, rsSession };
 
 constexpr std::array rsChamps{
-    ChampEntier("Ident", offsetof(TRS, Ident), 0),
-    ChampReference("Professeur", offsetof(TRS, Professeur), 4, "PROFESSEUR", "Professeur référencé inexistant", 41,
+    ChampEntier("Ident", offsetof(TRsp, Ident), 0),
+    ChampReference("Professeur", offsetof(TRsp, Professeur), 4, "PROFESSEUR", "Professeur référencé inexistant", 41,
                    true),
-    ChampReference("Salle", offsetof(TRS, Salle), 8, "SALLE", "Salle inexistante", 39, true),
-    ChampReference("SessionRencontre", offsetof(TRS, SessionRencontre), 12, "SESSIONRENCONTRE",
+    ChampReference("Salle", offsetof(TRsp, Salle), 8, "SALLE", "Salle inexistante", 39, true),
+    ChampReference("SessionRencontre", offsetof(TRsp, SessionRencontre), 12, "SESSIONRENCONTRE",
                    "SessionRencontre référencé inexistante", 40, true),
 };
 constexpr std::span<const TChampGenre> rsC{rsChamps};
@@ -45,7 +45,7 @@ bool rsProfesseurValide(TNetBase* base, std::uint32_t professeur) {
 }
 
 bool rsProfesseurCorrect(TNetGenre* table, const void* article) {
-  return rsProfesseurValide(table->GetBase(), static_cast<const TRS*>(article)->Professeur);
+  return rsProfesseurValide(table->GetBase(), static_cast<const TRsp*>(article)->Professeur);
 }
 
 constexpr const char* rsSuppression = "TOrdreSupprimerRelationSessionRencontreProfSalle";
@@ -64,14 +64,14 @@ constexpr std::array rsVerificateurs{
 
 // The empty teacher is no teacher (41).
 std::uint32_t rsControle(TOrdreDBReseauModal* ordre, TNetGenre*, const void* article, std::uint32_t& element) {
-  const auto* a = static_cast<const TRS*>(article);
+  const auto* a = static_cast<const TRsp*>(article);
   if (rsProfesseurValide(ordre->Base(), a->Professeur)) return 0;
   element = a->Professeur;
   return 41;
 }
 
 void rsInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
-  TRS a;
+  TRsp a;
   a.Professeur = TAccesProfesseurs::NumeroVide(ordre->Base());
   a.Salle = TAccesSalles::NumeroVide(ordre->Base());
   std::memcpy(modele, &a, sizeof a);
@@ -146,7 +146,7 @@ constinit const TGenreTable GenreRelationSessionRencontreProfSalle{
     .Nom = "RELATIONSESSIONRENCONTREPROFSALLE",
     .ClasseTable = "TNetRelationSessionRencontreProfSalle",
     .Module = ModuleRelationSessionRencontreProfSalle,
-    .TailleMemoire = sizeof(TRS),
+    .TailleMemoire = sizeof(TRsp),
     .TailleReseau = 16,
     .Champs = rsChamps,
     .Index = rsIndex,
@@ -173,7 +173,7 @@ std::uint32_t TRelationSessionRencontreProfSalle::LienDuProfesseur(TNetBase* bas
   TNetGenre* t = Table(base);
   if (t == nullptr) return 0;
   for (std::uint32_t n : ArticlesReferencantSelonIndex(t, 3, rsChamps[rsProfesseur].Nom, professeur)) {
-    TRS a;
+    TRsp a;
     if (TypeQo::LireArticle(t->Curseur(), n, &a) && a.SessionRencontre == session) return n;
   }
   return 0;
@@ -182,7 +182,7 @@ std::uint32_t TRelationSessionRencontreProfSalle::LienDuProfesseur(TNetBase* bas
 std::uint32_t TRelationSessionRencontreProfSalle::SalleDuProfesseur(TNetBase* base, std::uint32_t professeur,
                                                                     std::uint32_t session) {
   const std::uint32_t n = LienDuProfesseur(base, professeur, session);
-  TRS a;
+  TRsp a;
   return n != 0 && TypeQo::LireArticle(Table(base)->Curseur(), n, &a) ? a.Salle : TAccesSalles::NumeroVide(base);
 }
 
