@@ -24,7 +24,6 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/Disciplines.h"
 #include "model/reference/Matieres.h"
-#include "netbase/Comportements.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
@@ -93,14 +92,10 @@ TResultat* rdsCreer(TOrdreDBReseauModal* o) {
   e.Discipline = o->GetCardinal(2);
   e.Classe = o->GetCardinal(3);
   e.GenreStructure = static_cast<std::uint8_t>(o->GetCardinal(4));
-  auto* surModele = dynamic_cast<TOrdreGenreCreation*>(
-      CreerOrdreGenre(GenreRelationDisciplineStructurePRV, rdsSurModele, o->Table(), o->GetMode()));
-  if (surModele == nullptr) return Creer<TResultatParCode>(ModuleRelationDisciplineStructurePRV, 5, NumeroAucun);
-  TPossede<TOrdreGenreCreation> possede(surModele);
-  const auto* octets = reinterpret_cast<const std::uint8_t*>(&e);
-  possede->Modele.assign(octets, octets + sizeof e);
-  TResultat* r = possede->Executer(&TComportementLocal::ClasseStatique());
-  c->SetNumeroCree(possede->GetNumeroCree());
+  std::uint32_t cree = 0;
+  TResultat* r = CreerSurModeleDansOrdre(o, GenreRelationDisciplineStructurePRV, rdsSurModele, &e,
+                                         ModuleRelationDisciplineStructurePRV, cree);
+  c->SetNumeroCree(cree);
   return r;
 }
 

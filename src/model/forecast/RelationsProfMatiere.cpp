@@ -23,7 +23,6 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/Matieres.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
-#include "netbase/Comportements.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {
@@ -107,13 +106,9 @@ TResultat* rpmCreer(TOrdreDBReseauModal* o) {
   TRpm r;
   r.Professeur = o->GetCardinal(0);
   r.Matiere = o->GetCardinal(1);
-  auto* surModele = dynamic_cast<TOrdreGenreCreation*>(CreerOrdreGenre(GenreRelationProfMatiere, rpmSurModele, o->Table(), o->GetMode()));
-  if (surModele == nullptr) return Creer<TResultatParCode>(ModuleRelationProfMatiere, 5, NumeroAucun);
-  TPossede<TOrdreGenreCreation> possede(surModele);
-  const auto* octets = reinterpret_cast<const std::uint8_t*>(&r);
-  possede->Modele.assign(octets, octets + sizeof r);
-  TResultat* resultat = possede->Executer(&TComportementLocal::ClasseStatique());
-  c->SetNumeroCree(possede->GetNumeroCree());
+  std::uint32_t cree = 0;
+  TResultat* resultat = CreerSurModeleDansOrdre(o, GenreRelationProfMatiere, rpmSurModele, &r, ModuleRelationProfMatiere, cree);
+  c->SetNumeroCree(cree);
   return resultat;
 }
 

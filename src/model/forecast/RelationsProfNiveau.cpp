@@ -17,7 +17,6 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
-#include "netbase/Comportements.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {
@@ -97,13 +96,9 @@ TResultat* rpnCreer(TOrdreDBReseauModal* o) {
   r.Professeur = o->GetCardinal(0);
   r.Niveau = o->GetCardinal(1);
   r.Ordre = o->GetCardinal(2);
-  auto* surModele = dynamic_cast<TOrdreGenreCreation*>(CreerOrdreGenre(GenreRelationProfNiveau, rpnSurModele, o->Table(), o->GetMode()));
-  if (surModele == nullptr) return Creer<TResultatParCode>(ModuleRelationProfNiveau, 5, NumeroAucun);
-  TPossede<TOrdreGenreCreation> possede(surModele);
-  const auto* octets = reinterpret_cast<const std::uint8_t*>(&r);
-  possede->Modele.assign(octets, octets + sizeof r);
-  TResultat* resultat = possede->Executer(&TComportementLocal::ClasseStatique());
-  c->SetNumeroCree(possede->GetNumeroCree());
+  std::uint32_t cree = 0;
+  TResultat* resultat = CreerSurModeleDansOrdre(o, GenreRelationProfNiveau, rpnSurModele, &r, ModuleRelationProfNiveau, cree);
+  c->SetNumeroCree(cree);
   return resultat;
 }
 

@@ -18,7 +18,6 @@
 #include "model/forecast/RelationsCoursServicePrevisionnel.h"
 #include "model/forecast/RelationsServiceMatiereMEF.h"
 #include "model/forecast/RelationsServicesPrevisionnels.h"
-#include "netbase/Comportements.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Ponderations.h"
 #include "netbase/NetBase.h"
@@ -255,12 +254,9 @@ TOrdreDBReseauModal* spOrdre(TOrdreDBReseauModal* o, const TGenreTable& genre, s
 // A creation from the model, run locally: its result is handed back as it is (nil on
 // success, the new service in cree).
 TResultat* spCreerDepuisModele(TOrdreDBReseauModal* o, const TSpv& modele, std::uint32_t& cree) {
-  auto* c = static_cast<TOrdreGenreCreation*>(spOrdre(o, GenreServicePrevisionnel, "TOrdreCreerServicePrevisionnelSurModele"));
-  c->Modele.assign(reinterpret_cast<const std::uint8_t*>(&modele),
-                   reinterpret_cast<const std::uint8_t*>(&modele) + sizeof modele);
-  TPossede<TOrdreDBReseauModal> garde(c);
-  TResultat* r = c->Executer(&TComportementLocal::ClasseStatique());
-  cree = r == nullptr ? c->GetNumeroCree() : 0;
+  TResultat* r = CreerSurModeleDansOrdre(o, GenreServicePrevisionnel, "TOrdreCreerServicePrevisionnelSurModele",
+                                         &modele, ModuleServicePrevisionnel, cree);
+  if (r != nullptr) cree = 0;
   return r;
 }
 

@@ -7,6 +7,7 @@
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "netbase/Comportements.h"
 
 namespace brevanor {
 
@@ -88,6 +89,20 @@ bool CreerSurModeleGenre(const TGenreTable &genre, TNetBase *base, std::string_v
     c->Modele.assign(p, p + genre.TailleMemoire);
   }
   return ExecuterCreationGenre(o, resultat);
+}
+
+TResultat *CreerSurModeleDansOrdre(TOrdreDBReseauModal *o, const TGenreTable &genre, std::string_view classe,
+                                   const void *modele, std::uint32_t module, std::uint32_t &cree) {
+  cree = 0;
+  TNetGenre *t = TableDuGenre(o->Base(), genre);
+  auto *c = t != nullptr ? dynamic_cast<TOrdreGenreCreation *>(CreerOrdreGenre(genre, classe, t, o->GetMode())) : nullptr;
+  if (c == nullptr) return Creer<TResultatParCode>(module, 5u, NumeroAucun);
+  TPossede<TOrdreGenreCreation> garde(c);
+  const auto *p = static_cast<const std::uint8_t *>(modele);
+  c->Modele.assign(p, p + genre.TailleMemoire);
+  TResultat *r = c->Executer(&TComportementLocal::ClasseStatique());
+  cree = c->GetNumeroCree();
+  return r;
 }
 
 }  // namespace brevanor

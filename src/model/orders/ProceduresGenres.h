@@ -51,5 +51,11 @@ bool ExecuterSurTableauGenre(const TGenreTable &genre, TNetBase *base, std::stri
 // record current.
 bool CreerSurModeleGenre(const TGenreTable &genre, TNetBase *base, std::string_view classe, const void *modele,
                          TResultatParCode **resultat, std::uint8_t mode);
+// Inside the order o: the kind's creation order `classe` on the model record (memory form,
+// the kind's size), in o's mode and run locally, so that it is part of o. Its result is the
+// caller's (nil on success, (module, 5) when the kind has no such order) and cree the number
+// the creation gave.
+TResultat *CreerSurModeleDansOrdre(TOrdreDBReseauModal *o, const TGenreTable &genre, std::string_view classe,
+                                   const void *modele, std::uint32_t module, std::uint32_t &cree);
 
 }  // namespace brevanor
