@@ -12,6 +12,7 @@
 #include "model/forecast/NiveauxPrevision.h"
 #include "model/reference/OutilDuree.h"
 #include "model/reference/Ponderations.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Images.h"
@@ -29,6 +30,7 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/SaisiesStd.h"
 #include "ui/parameters/ChoixListesParametres.h"
+#include "ui/parameters/FicheTransformationCours.h"
 #include "ui/resources/ModificationsListes.h"
 
 namespace brevanor {
@@ -60,7 +62,7 @@ constexpr const char* fpsBulles[NombreColonnesPreparation] = {
 QString fpsTexte(std::string_view cle) { return QString::fromStdString(TraduireOuCle(cle)); }
 bool fpsEditable(std::uint8_t c) {
   return c == ColPrepActivation || c == ColPrepDureeClasse || c == ColPrepDureeReduite || c == ColPrepDureeDedoublee ||
-         c == ColPrepPonderation;
+         c == ColPrepPonderation || c == ColPrepNombreCours || c == ColPrepDureeCours;
 }
 
 // The kit's dialogs: Yes/No messages, the duration chooser over the list (the steps of one
@@ -89,6 +91,17 @@ class TServicesPreparationKit : public IServicesPreparation {
   // The base's modification mark.
   void SignalerModification() override {
     if (Base != nullptr) Base->OuvrirSession();
+  }
+  void DialogueTransformation(TModeleTransformation& modele, const std::function<bool()>& transformer) override {
+    TContexteApplication& contexte = *Base->Contexte();
+    (void)ExecuterTransformationCours(
+        modele,
+        [&contexte](std::uint32_t n) {
+          std::string t;
+          TOutilDuree::FormaterNombreDePas(contexte, n, t);
+          return t;
+        },
+        transformer);
   }
 
  private:
@@ -133,6 +146,18 @@ QImage fpsTrombone() {
   p.drawRoundedRect(QRectF(2.8, 3, 2.4, 7), 1.2, 1.2);
   return i;
 }
+// The switch button's strip of five looks (normal, disabled, pressed, down, hot) of the mark.
+QImage fpsBandeMasquer() {
+  QImage bande(5 * 16, 16, QImage::Format_ARGB32);
+  bande.fill(Qt::transparent);
+  QPainter p(&bande);
+  const QImage marque = fpsMarque(true);
+  for (int k = 0; k < 5; ++k) {
+    p.setOpacity(k == 1 ? 0.4 : 1.0);
+    p.drawImage(16 * k + 1 + (k == 2 || k == 3 ? 1 : 0), 1 + (k == 2 || k == 3 ? 1 : 0), marque);
+  }
+  return bande;
+}
 QImage fpsImage(const char* nom, const std::function<QImage()>& defaut) {
   QImage i = ChargerImageRessource(TClasseGraphique::Png, nom);
   return i.width() <= 2 && i.height() <= 2 ? defaut() : i;
@@ -167,7 +192,8 @@ TFichePreparationService::TFichePreparationService(TNetBase* base, QWidget* pare
   ImageActive = fpsImage("LigneActive", [] { return fpsMarque(true); });
   ImageDesactive = fpsImage("LigneDesactive", [] { return fpsMarque(false); });
   ImageTrombone = fpsImage("Trombone", &fpsTrombone);
-  BtnMasquer->ChargerImageBouton("BoutonLigneActive");
+  const QImage bande = fpsImage("BoutonLigneActive", &fpsBandeMasquer);
+  BtnMasquer->SetImage(&bande, true);
   BtnMasquer->OnClick = [this] {
     TSessionPrevision& s = SessionPrevision(Base);
     s.AfficherServicesDesactives = !s.AfficherServicesDesactives;
@@ -387,14 +413,7 @@ void TFichePreparationService::Creer() {
   const TLignePreparation copie = *choisies.front();  // the table is rebuilt after a change
   if (!Edition->CreerFilles(copie)) return;
   Actualiser(1);
-  // The same services' row selected again.
-  if (const TTablePreparation* t = Table())
-    for (std::size_t p = 1; p <= t->NombreLignes(); ++p)
-      if (t->LigneAffichee(p)->Services == copie.Services) {
-        ListeServicesPRV->SelectionnerLigne(static_cast<int>(p));
-        Selection();
-        break;
-      }
+  ReselectionnerServices(copie.Services);
 }
 
 void TFichePreparationService::Supprimer() {
@@ -415,9 +434,27 @@ void TFichePreparationService::Editer(std::uint8_t colonne, int ligne) {
     case ColPrepDureeReduite:
     case ColPrepDureeDedoublee: fait = Edition->EditerDuree(copie, colonne); break;
     case ColPrepPonderation: fait = Edition->EditerPonderation(copie); break;
+    case ColPrepNombreCours:
+    case ColPrepDureeCours: {
+      const std::set<std::uint32_t> services = Selectionnes;
+      if (!Edition->TransformerCours(copie, services)) return;
+      Actualiser(1);
+      ReselectionnerServices(copie.Services);
+      return;
+    }
     default: return;
   }
   if (fait) Actualiser(1);
+}
+
+void TFichePreparationService::ReselectionnerServices(const std::set<std::uint32_t>& services) {
+  if (const TTablePreparation* t = Table())
+    for (std::size_t p = 1; p <= t->NombreLignes(); ++p)
+      if (t->LigneAffichee(p)->Services == services) {
+        ListeServicesPRV->SelectionnerLigne(static_cast<int>(p));
+        Selection();
+        return;
+      }
 }
 
 void TFichePreparationService::PeindreTitre(std::uint8_t colonne, TRect& rect) {

@@ -72,6 +72,8 @@ class TFichePreparationService : public TFormAffichageZOK {
   void MettreAJourBoutonMasquer();
   void Creer();
   void Supprimer();
+  // The row of those services selected again after a rebuild.
+  void ReselectionnerServices(const std::set<std::uint32_t>& services);
   QString TitreDesClasses(const std::vector<std::uint32_t>& classes);
 
   TNetBase* Base;

@@ -17,6 +17,7 @@
 #include "ui/kit/OutilsAffichages.h"
 #include "ui/kit/Skin.h"
 #include "ui/kit/models/Couleurs.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
 
@@ -159,6 +160,26 @@ TEST_F(FichePreparationServiceTest, ConsultationChangesNothingAndTheNeededWidth)
   Fiche->Sortir();
   EXPECT_FALSE(SessionPrevision(Base).FenetrePreparationOuverte);
   EXPECT_EQ(Fiche->Table(), nullptr);
+}
+
+// The title's button hides the switched-off services and shows them again; the session keeps
+// the choice.
+TEST_F(FichePreparationServiceTest, TheTitleButtonHidesSwitchedOffServices) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ExecuterSurArticleGenre(GenreServicePrevisionnel, Base, "TOrdreModifierDesactiveServicePrevisionnel", MereB,
+                                      &r, 0, [](TOrdreDBReseauModal* o) { o->SetBooleen(0, true); }))
+      << Texte(r);
+  Ouvrir();
+  TBVSkinListe& l = *Fiche->ListeServicesPRV;
+  ASSERT_EQ(l.RowCount(), 1 + 4);  // no longer alike: two mothers with their daughters
+  const QString montrer = Fiche->BtnMasquer->toolTip();
+  Fiche->BtnMasquer->Click();
+  EXPECT_FALSE(SessionPrevision(Base).AfficherServicesDesactives);
+  EXPECT_EQ(l.RowCount(), 1 + 2);
+  EXPECT_NE(Fiche->BtnMasquer->toolTip(), montrer);
+  (void)KitTest::Rendu(*Fiche, "preparation-services-masques");
+  Fiche->BtnMasquer->Click();
+  EXPECT_EQ(l.RowCount(), 1 + 4);
 }
 
 }  // namespace

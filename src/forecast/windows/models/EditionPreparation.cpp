@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/objects/Duree.h"
+#include "forecast/windows/models/DistributionPrevision.h"
 #include "kernel/Traduire.h"
 #include "model/forecast/AlignementsPrevisionnels.h"
 #include "model/forecast/AlignementsServices.h"
@@ -258,6 +259,32 @@ bool TEditionPreparation::TransformationPermise(const TLignePreparation& ligne) 
   TypeServicePrevisionnel s;
   return !Consultation() && !ligne.EstEntete() && epLire(Base, ligne.PremierService(), s) && s.Desactive == 0 &&
          (s.EstPere == 0 || s.NombreDeFils == 0);
+}
+
+bool TEditionPreparation::TransformerCours(const TLignePreparation& ligne, const std::set<std::uint32_t>& selection) {
+  if (!TransformationPermise(ligne)) return false;
+  const std::uint32_t s = ligne.PremierService();
+  TPrevisionDistributionBase prevision(Base);
+  TTableTransformation table = TableTransformationParDefaut();
+  std::set<std::size_t> dedoublees;
+  TDistributionService distribution{};
+  if (prevision.LireDistribution(s, distribution)) ChargerTableTransformation(table, dedoublees, distribution);
+  TModeleTransformation modele(table, prevision.PasParJour(), prevision.Durees(s), dedoublees);
+  const std::set<std::uint32_t>& services = selection.empty() ? ligne.Services : selection;
+  const std::vector<std::uint32_t> liste(services.begin(), services.end());
+  bool fait = false;
+  Servir().DialogueTransformation(modele, [&] {
+    const TResultatDistribution r =
+        DistribuerService(Base, prevision, liste, false, table, modele.LignesDedoublees());
+    fait = r == TResultatDistribution::Faite;
+    if (!fait) {
+      Servir().Bip();
+      if (const std::string cle = CleResultatDistribution(r); !cle.empty()) Servir().Information(TraduireOuCle(cle));
+    }
+    return fait;
+  });
+  if (fait) Servir().SignalerModification();
+  return fait;
 }
 
 }  // namespace brevanor

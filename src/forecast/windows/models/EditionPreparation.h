@@ -12,6 +12,7 @@
 
 #include "forecast/windows/models/PreparationServices.h"
 #include "ui/coursedialogs/models/ActivationServicesPrevision.h"
+#include "ui/parameters/models/TransformationCours.h"
 
 namespace brevanor {
 
@@ -42,6 +43,11 @@ struct IServicesPreparation : IQuestionsActivation {
   }
   // The base's data changed (the main window's modification mark).
   virtual void SignalerModification() {}
+  // The course transformation dialog over the model: its transform button runs transformer,
+  // whose true closes it. Default: cancelled.
+  virtual void DialogueTransformation(TModeleTransformation& modele, const std::function<bool()>& transformer) {
+    (void)modele, (void)transformer;
+  }
 };
 
 // The selection of the list: the services handed on, and whether the list's selection is to
@@ -84,6 +90,10 @@ class TEditionPreparation {
   bool EditerPonderation(const TLignePreparation& ligne);
   // The course transformation is offered: the first service active, not a mother with daughters.
   bool TransformationPermise(const TLignePreparation& ligne);
+  // The course transformation of the row's first service: the dialog over the table filled from
+  // its course and its three durations; its transform writes the distribution on the services
+  // handed on (none: the row's), all in one transaction. True when they changed.
+  bool TransformerCours(const TLignePreparation& ligne, const std::set<std::uint32_t>& selection);
 
  private:
   IServicesPreparation& Servir() { return Services != nullptr ? *Services : Defaut; }

@@ -37,6 +37,13 @@ struct ServicesPreparationEssai : IServicesPreparation {
     return Ponderation != 0;
   }
   void SignalerModification() override { ++Signalees; }
+  void DialogueTransformation(TModeleTransformation& modele, const std::function<bool()>& transformer) override {
+    Durees = modele.ModeService() ? modele.ColonneDedoublement() : false;
+    if (Dialogue) Dialogue(modele);
+    if (Dialogue) Transforme = transformer();
+  }
+  std::function<void(TModeleTransformation&)> Dialogue;
+  bool Durees = false, Transforme = false;
   bool Oui = true, Consultation = false;
   std::vector<bool> Reponses;
   std::vector<std::string> Questions, Messages;
@@ -270,6 +277,56 @@ TEST_F(EditionPreparation, SwitchTurnsTheRowsMothersAndTheirDaughters) {
   ASSERT_TRUE(e.BasculerActivation(eteinte));
   EXPECT_EQ(Lu(mb).Desactive, 0);
   EXPECT_EQ(Lu(fa).Desactive, 0);
+}
+
+// The course transformation of a daughter row: the dialog opens on its course with the split
+// column (it has split hours); the rows ticked in it become the course of every service handed
+// on, in one go. More slots than a course holds are told and change nothing; a cancelled
+// dialog writes nothing.
+TEST_F(EditionPreparation, CourseTransformationWritesTheTickedRowsOnTheServicesHandedOn) {
+  const std::uint32_t a = Classe("2A"), b = Classe("2B"), maths = Matiere("MATHS");
+  const std::uint32_t fa = Fille(Service(a, maths, 3 * Heure), 2 * Heure, 1);
+  const std::uint32_t fb = Fille(Service(b, maths, 3 * Heure), 2 * Heure, 1);
+  TEditionPreparation e(Base, &S);
+  const TLignePreparation& filles = Ligne({a, b}, fa);
+  EXPECT_FALSE(e.TransformerCours(filles, {}));  // cancelled
+  EXPECT_TRUE(S.Durees);
+  const std::uint32_t coursA = ChercherCoursPrevisionnel(Base, fa, 0);
+  TypeCoursPrevisionnel avant;
+  ASSERT_TRUE(LireCoursPrevisionnel(Base, coursA, avant));
+
+  const std::uint32_t unPas = 1;
+  S.Dialogue = [&](TModeleTransformation& m) {
+    for (std::size_t i = 0; i < m.NombreLignes(); ++i)
+      if (m.Ligne(i).Selectionnee != 0) m.BasculerSelection(i);
+    for (std::size_t i = 0; i < 13 && i < m.NombreLignes(); ++i) m.BasculerSelection(i);
+  };
+  EXPECT_FALSE(e.TransformerCours(Ligne({a, b}, fa), {fa, fb}));
+  EXPECT_EQ(S.Messages, std::vector<std::string>{TraduireOuCle("WinTransTropDeRepartitions")});
+  TypeCoursPrevisionnel c;
+  ASSERT_TRUE(LireCoursPrevisionnel(Base, coursA, c));
+  EXPECT_EQ(c.Lignes.Nombre, avant.Lignes.Nombre);
+
+  S.Dialogue = [&](TModeleTransformation& m) {
+    for (std::size_t i = 0; i < m.NombreLignes(); ++i)
+      if (m.Ligne(i).Selectionnee != 0) m.BasculerSelection(i);
+    for (std::size_t i = 0; i < m.NombreLignes(); ++i)
+      if (m.Ligne(i).Duree == unPas && m.Ligne(i).Rythme == RythmeHebdomadaire) {
+        m.BasculerSelection(i);
+        m.DefinirNombre(i, 3);
+      }
+  };
+  ASSERT_TRUE(e.TransformerCours(Ligne({a, b}, fa), {fa, fb}));
+  EXPECT_TRUE(S.Transforme);
+  for (const std::uint32_t f : {fa, fb}) {
+    ASSERT_TRUE(LireCoursPrevisionnel(Base, ChercherCoursPrevisionnel(Base, f, 0), c)) << f;
+    EXPECT_EQ(c.Lignes.Nombre[0], 3u) << f;
+    EXPECT_EQ(c.Lignes.Nombre[1], 0u) << f;
+    EXPECT_EQ(c.Lignes.Periode[0], 2u) << f;
+    EXPECT_NEAR(c.Lignes.Duree[0], TOutilDuree::PasVersDuree(Contexte, unPas).Valeur(), 1e-9) << f;
+  }
+  // The row now shows the three courses of one step.
+  EXPECT_EQ(Ligne({a, b}, fa).NombreCours, 3u);
 }
 
 }  // namespace
