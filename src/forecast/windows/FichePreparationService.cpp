@@ -225,6 +225,11 @@ TFichePreparationService::TFichePreparationService(TNetBase* base, QWidget* pare
   l.SurRequeteSuppression = [this](QWidget*, TListCoord) { return Edition->SuppressionPermise(LignesChoisies()); };
   l.SurSuppression = [this](QWidget*) { Supprimer(); };
   l.SurAccederHint = [this](QWidget*, int, int ligne, std::string& colonne, int&) {
+    // A title cell tells what its column holds.
+    if (ligne < ListeServicesPRV->FixedRows()) {
+      const std::uint8_t c = NumeroColonnePreparation(colonne);
+      return c < NombreColonnesPreparation ? fpsTexte(fpsBulles[c]) : QString();
+    }
     const TLignePreparation* r = LigneDe(ligne);
     return r != nullptr && !r->EstEntete() && colonne == IdentifiantsColonnesPreparation[ColPrepMatiere]
                ? QString::fromStdString(Table()->TexteMatiere(*r))

@@ -228,6 +228,34 @@ TEST_F(EditionPreparationDurees, SplitDurationAsksPerAlignedServiceAndSkipsTheRe
   EXPECT_FALSE(e.EditerDuree(Ligne(Classes, Lu(Filles[0]).NumeroServicePere), ColPrepDureeDedoublee));
 }
 
+// A refused change on the row's second service undoes the first one's: its duration and its
+// course stay as they were, the refusal beeped and shown.
+TEST_F(EditionPreparation, ARefusalOnTheSecondServiceUndoesTheWholeEdit) {
+  const std::uint32_t a = Classe("2A"), b = Classe("2B"), maths = Matiere("MATHS");
+  const std::uint32_t fa = Fille(Service(a, maths, 3 * Heure), Heure, 1);
+  const std::uint32_t fb = Fille(Service(b, maths, 3 * Heure), Heure, 1);
+  // The second daughter names a course modality no longer in the base.
+  TNetGenre* modalites = TableDuGenre(Base, "MODALITE");
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ExecuterCreationGenre(CreerOrdreCreerModalite(modalites, 0, "GRP", "Groupe", 0), &r)) << Texte(r);
+  const std::uint32_t modalite = NumeroCourantTable(modalites);
+  ASSERT_TRUE(ExecuterSurArticleGenre(GenreServicePrevisionnel, Base, "TOrdreModifierModaliteServicePrevisionnel", fb, &r,
+                                      0, [modalite](TOrdreDBReseauModal* o) { o->SetCardinal(0, modalite); }))
+      << Texte(r);
+  ASSERT_TRUE(TypeQo::Supprimer(modalites->Curseur(), modalite));
+  const TLignePreparation& rangee = Ligne({a, b}, fa);
+  ASSERT_EQ(rangee.Services, (std::set<std::uint32_t>{fa, fb}));
+  TEditionPreparation e(Base, &S);
+  S.Pas = Pas(2 * Heure);
+  EXPECT_FALSE(e.EditerDuree(rangee, ColPrepDureeDedoublee));
+  EXPECT_NEAR(Lu(fa).DureeDedoublee, Heure, 1e-9);
+  EXPECT_NE(ChercherCoursPrevisionnel(Base, fa, 0), 0u);
+  EXPECT_EQ(S.Bips, 1);
+  ASSERT_EQ(S.Messages.size(), 1u);
+  EXPECT_FALSE(S.Messages[0].empty());
+  EXPECT_EQ(S.Signalees, 0);
+}
+
 // A weighting goes to a mother without daughters; on a daughter row to each daughter and the
 // services of its alignment; a mother with daughters has no weighting editor.
 TEST_F(EditionPreparation, WeightingOfADaughterReachesItsAlignment) {
