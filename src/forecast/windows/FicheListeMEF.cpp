@@ -7,6 +7,7 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "forecast/windows/FicheDetailMEF.h"
+#include "forecast/windows/FichePreparationService.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Mef.h"
@@ -321,9 +322,11 @@ void InstallerFichesPrevision() {
   };
   EnregistrerFicheListeMEF(base);
   EnregistrerFicheDetailMEF(base);
+  EnregistrerFichePreparationService(base);
 }
 
 void RetirerFichesPrevision() {
+  RetirerFichePreparationService();
   RetirerFicheDetailMEF();
   RetirerFicheListeMEF();
 }

@@ -70,7 +70,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAlignementClasse", "forecast"}, {"TFicheCoutStructurePRV", "forecast"},
     {"TFicheListeClassePrev", "forecast"},
     {"TFicheListeRepartitionClasses", "forecast"}, {"TFichePreparationListeClasse", "forecast"},
-    {"TFichePreparationService", "forecast"}, {"TFicheRepartitionEquipePedagogique", "forecast"},
+    {"TFicheRepartitionEquipePedagogique", "forecast"},
     {"TFicheRepartitionParDiscipline", "forecast"}, {"TFicheRepartitionParProfesseur", "forecast"},
     {"TFicheStructurePRV", "forecast"},
     // daily: absences, replacements and daily management

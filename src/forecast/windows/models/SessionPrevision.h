@@ -3,13 +3,16 @@
 // the MEF list's edit buffer and sort columns, and whether the list must be rebuilt. Kept in
 // the base's application context, so that each base (and each test) has its own.
 #include <cstdint>
+#include <memory>
 #include <set>
+#include <string>
 
 #include "ui/resources/models/ListeMEF.h"
 
 namespace brevanor {
 
 class TNetBase;
+class TTablePreparation;
 
 struct TSessionPrevision {
   // The MEF of the detail window and of the services print, sorted.
@@ -24,6 +27,12 @@ struct TSessionPrevision {
   // The removal of unused services cleans every MEF of the base (else the detail's MEF): the
   // last choice, kept.
   bool TousLesMEFs = false;
+  // The service preparation: switched-off services shown, the column its list is sorted on,
+  // its window being the current display, and its table while the window shows it.
+  bool AfficherServicesDesactives = true;
+  std::string ColonneTriPreparation = "ColMatiereService";
+  bool FenetrePreparationOuverte = false;
+  std::shared_ptr<TTablePreparation> TablePreparation;
 };
 
 // The base's state, made when missing; a scratch state without a base.
