@@ -7,6 +7,7 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "forecast/windows/FicheDetailMEF.h"
+#include "forecast/windows/FicheStructurePRV.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Mef.h"
@@ -321,9 +322,11 @@ void InstallerFichesPrevision() {
   };
   EnregistrerFicheListeMEF(base);
   EnregistrerFicheDetailMEF(base);
+  EnregistrerFicheStructurePRV(base);
 }
 
 void RetirerFichesPrevision() {
+  RetirerFicheStructurePRV();
   RetirerFicheDetailMEF();
   RetirerFicheListeMEF();
 }

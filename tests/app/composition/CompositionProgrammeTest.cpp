@@ -72,7 +72,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheListeRepartitionClasses", "forecast"}, {"TFichePreparationListeClasse", "forecast"},
     {"TFichePreparationService", "forecast"}, {"TFicheRepartitionEquipePedagogique", "forecast"},
     {"TFicheRepartitionParDiscipline", "forecast"}, {"TFicheRepartitionParProfesseur", "forecast"},
-    {"TFicheStructurePRV", "forecast"},
     // daily: absences, replacements and daily management
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
     {"TFicheEtatDebutCours", "daily"}, {"TFicheGrilleAbsences", "daily"},

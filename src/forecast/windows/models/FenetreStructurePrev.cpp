@@ -63,6 +63,11 @@ bool fspExecuter(const TGenreTable& genre, TNetBase* base, const char* ordre, st
 }
 
 // The smallest class or group size of a forecast structure (0 when it has no relation).
+TCalculNombreStructures& fspCalcul() {
+  static TCalculNombreStructures calcul;
+  return calcul;
+}
+
 std::uint32_t fspTaille(TNetBase* base, std::uint32_t structure, bool parGroupe) {
   TNetGenre* t = TStructurePRV::Table(base);
   if (t == nullptr || !t->AllerA(structure)) return 0;
@@ -72,6 +77,9 @@ std::uint32_t fspTaille(TNetBase* base, std::uint32_t structure, bool parGroupe)
 }
 
 }  // namespace
+
+void InstallerCalculNombreStructures(TCalculNombreStructures calcul) { fspCalcul() = std::move(calcul); }
+bool CalculNombreStructuresInstalle() { return static_cast<bool>(fspCalcul()); }
 
 const std::array<TColonneStructure, NombreColonnesStructure>& ColonnesStructure(bool parClasse) {
   return parClasse ? fspColonnesClasse : fspColonnesMEF;
@@ -447,6 +455,15 @@ bool TModeleStructurePrev::ChoisirModeCalcul() {
   if (choix < 0) return false;
   Session().StructuresParClasse = choix == 1;
   return true;
+}
+
+bool TModeleStructurePrev::CalculPossible() { return !ParClasse() && CalculNombreStructuresInstalle() && !Consultation(); }
+
+bool TModeleStructurePrev::CalculerNombreStructures() {
+  if (!CalculPossible()) return false;
+  const bool fait = fspCalcul()(BaseStructures, *Mefs);
+  if (fait) Servir().SignalerModification();
+  return fait;
 }
 
 }  // namespace brevanor

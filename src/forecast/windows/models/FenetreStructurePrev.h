@@ -93,6 +93,13 @@ struct IServicesStructurePrev : IServicesListeMEF {
   virtual void AfficherDetailMEF(std::uint32_t structure) { (void)structure; }
 };
 
+// The automatic calculation of the number of structures by MEF, as its dialog installs it: run
+// over the rows by MEF, true when the base changed. None installed: the calculation button
+// stays disabled.
+using TCalculNombreStructures = std::function<bool(TNetBase* base, TInfosAffichageStructureMefPrev& lignes)>;
+void InstallerCalculNombreStructures(TCalculNombreStructures calcul);
+bool CalculNombreStructuresInstalle();
+
 class TModeleStructurePrev {
  public:
   TModeleStructurePrev(TNetBase* base, IServicesStructurePrev* services);
@@ -152,6 +159,9 @@ class TModeleStructurePrev {
   // The key button: the subject display mode chosen; the mode button: the calculation mode.
   bool ParametrerAffichageMatiere();
   bool ChoisirModeCalcul();
+  // The calculation of the numbers by MEF (installed, not in consultation).
+  bool CalculPossible();
+  bool CalculerNombreStructures();
 
  private:
   bool Appliquer(const std::function<bool(TResultatParCode**)>& travail);
