@@ -7,6 +7,7 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "forecast/windows/FicheDetailMEF.h"
+#include "forecast/windows/FicheImpStructurePRV.h"
 #include "forecast/windows/FicheStructurePRV.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
@@ -323,10 +324,12 @@ void InstallerFichesPrevision() {
   EnregistrerFicheListeMEF(base);
   EnregistrerFicheDetailMEF(base);
   EnregistrerFicheStructurePRV(base);
+  EnregistrerFicheImpStructurePRV(base);
 }
 
 void RetirerFichesPrevision() {
   RetirerFicheStructurePRV();
+  RetirerFicheImpStructurePRV();
   RetirerFicheDetailMEF();
   RetirerFicheListeMEF();
 }
