@@ -181,6 +181,19 @@ TFicheStructurePRV::TFicheStructurePRV(TNetBase* base, QWidget* parent, IService
     Logique->Actualiser(selection);
     Rafraichir(true);
   };
+  // The hand over the cells whose click opens the MEF detail.
+  l.OnMouseMove = [this](QWidget*, Qt::KeyboardModifiers, int x, int y) {
+    TBVSkinListe& liste = *ListeEffectif;
+    if (liste.ListeInterne() == nullptr) return;
+    const TListCoord cellule = liste.CelluleAuPoint(x, y, liste.CalculerInfosDessin());
+    const std::string nom = liste.NomColonneEnX(x);
+    const auto& colonnes = ColonnesStructure(Logique->ParClasse());
+    bool main = false;
+    for (std::uint8_t c = 0; c < NombreColonnesStructure && !main; ++c)
+      if (nom == colonnes[c].Identifiant && cellule.Y >= liste.FixedRows())
+        main = Logique->CurseurMain(static_cast<std::size_t>(cellule.Y - liste.FixedRows() + 1), c);
+    liste.ListeInterne()->setCursor(main ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  };
   l.SurAutoriserHint = [this](QWidget*, int, const std::string& nom) {
     return !Logique->ParClasse() && (nom == "ColNombreGroupes" || nom == "ColNombreClasses");
   };
