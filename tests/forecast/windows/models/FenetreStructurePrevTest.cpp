@@ -29,6 +29,11 @@ struct ServicesStructureEssai : IServicesStructurePrev {
     valeur = Nombre;
     return true;
   }
+  bool ChoisirDiscipline(std::uint32_t& discipline) override {
+    if (Discipline == 0) return false;
+    discipline = Discipline;
+    return true;
+  }
   bool SaisirEffectifAlignement(std::uint32_t structure) override {
     Alignements.push_back(structure);
     return false;
@@ -40,6 +45,7 @@ struct ServicesStructureEssai : IServicesStructurePrev {
   bool Consultation = false;
   int Choix = -1, Courant = -1, Bips = 0;
   std::int32_t Nombre = -1, Prerempli = -1;
+  std::uint32_t Discipline = 0;
   std::vector<std::string> Messages;
   std::vector<std::uint8_t> Colonnes;
   std::vector<std::uint32_t> Alignements, Details;
@@ -244,6 +250,24 @@ TEST_F(FenetreStructurePrev, ByClassGroupingUngroupingAndMarks) {
   TypeServiceClassePrev service;
   ASSERT_TRUE(TServicesClassePrev::Lire(Base, ServiceClasse(a, maths), service));
   EXPECT_EQ(service.Effectif, 27);
+
+  // A discipline the base does not hold is refused: beeped, shown, the structure unchanged.
+  const std::uint32_t structure = StructureDuService(ServiceClasse(a, maths));
+  TypeStructureClassePrev avant;
+  ASSERT_TRUE(LireStructureClassePrev(Base, structure, avant));
+  S.Discipline = 999999;
+  S.Messages.clear();
+  EXPECT_FALSE(f.Cliquer(LigneDe(f, structure), ColSDiscipline));
+  EXPECT_EQ(S.Bips, 1);
+  ASSERT_EQ(S.Messages.size(), 1u);
+  EXPECT_FALSE(S.Messages[0].empty());
+  TypeStructureClassePrev apres;
+  ASSERT_TRUE(LireStructureClassePrev(Base, structure, apres));
+  EXPECT_EQ(apres.Discipline, avant.Discipline);
+  S.Discipline = Discipline("L");
+  EXPECT_TRUE(f.Cliquer(LigneDe(f, structure), ColSDiscipline));
+  ASSERT_TRUE(LireStructureClassePrev(Base, structure, apres));
+  EXPECT_EQ(apres.Discipline, S.Discipline);
 }
 
 }  // namespace brevanor::test
