@@ -8,6 +8,8 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "forecast/windows/FicheDetailMEF.h"
 #include "forecast/windows/FichePreparationService.h"
+#include "forecast/windows/FicheImpStructurePRV.h"
+#include "forecast/windows/FicheStructurePRV.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Mef.h"
@@ -323,9 +325,13 @@ void InstallerFichesPrevision() {
   EnregistrerFicheListeMEF(base);
   EnregistrerFicheDetailMEF(base);
   EnregistrerFichePreparationService(base);
+  EnregistrerFicheStructurePRV(base);
+  EnregistrerFicheImpStructurePRV(base);
 }
 
 void RetirerFichesPrevision() {
+  RetirerFicheStructurePRV();
+  RetirerFicheImpStructurePRV();
   RetirerFichePreparationService();
   RetirerFicheDetailMEF();
   RetirerFicheListeMEF();

@@ -1386,4 +1386,7 @@ constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &m
 
 std::span<const TModule> ModulesImpressionUI() { return impressionUIModules; }
 
+TEnvironnementImpressionListes EnvironnementImpressionListesProgramme() { return milEnvironnement(); }
+TJeuxCouleurs JeuCouleursImpressionProgramme() { return milJeuCouleurs(); }
+
 }  // namespace brevanor

@@ -5,9 +5,16 @@
 #include <span>
 
 #include "core/objects/Modules.h"
+#include "print/outputs/ImpressionDialoguesListes.h"
+#include "ui/kit/models/Couleurs.h"
 
 namespace brevanor {
 
 std::span<const TModule> ModulesImpressionUI();
+
+// What a print dialog of another layer prints with: the program's print context, common
+// options and page-header texts, and the application's first colour set.
+TEnvironnementImpressionListes EnvironnementImpressionListesProgramme();
+TJeuxCouleurs JeuCouleursImpressionProgramme();
 
 }  // namespace brevanor

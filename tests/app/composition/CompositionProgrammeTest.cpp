@@ -72,7 +72,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheListeRepartitionClasses", "forecast"}, {"TFichePreparationListeClasse", "forecast"},
     {"TFicheRepartitionEquipePedagogique", "forecast"},
     {"TFicheRepartitionParDiscipline", "forecast"}, {"TFicheRepartitionParProfesseur", "forecast"},
-    {"TFicheStructurePRV", "forecast"},
     // daily: absences, replacements and daily management
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
     {"TFicheEtatDebutCours", "daily"}, {"TFicheGrilleAbsences", "daily"},
@@ -109,7 +108,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpPreparationServiceClasse",
     "TFicheImpRepartitionClassePrev",
     "TFicheImpStructureClassesPRVServices",
-    "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
+    "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices",
     "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",
 };
 

@@ -39,6 +39,7 @@
 #include "app/application/menus/CommandesMenus.h"
 #include "app/windows/ApplicationZOK.h"
 #include "forecast/distribution/FicheRepartiteur.h"
+#include "forecast/windows/FicheStructurePRV.h"
 #include "app/windows/EcranPrincipal.h"
 #include "app/windows/FicheGlobale.h"
 #include "app/windows/FicheMenusVedaderir.h"
@@ -1134,6 +1135,50 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     const std::vector<TBVSkinListe*> listes = ListesVisibles();
     ASSERT_EQ(listes.size(), 1u);
     EXPECT_EQ(LignesListe(*listes[0]), static_cast<int>(complexes));
+  });
+  // 15. The forecast structure display, shown with the features "PrevisionServices" and
+  // "PrevisionnelDeStructures": the sample has no MEF with a level, so the window opens on
+  // empty lists and says the MEF need one; its print says there is nothing to print. The base
+  // is saved again.
+  ajouter([&] {
+    IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
+    ASSERT_NE(f, nullptr);
+    TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
+    DefinirFonctionnalite(fonctionnalites, "PrevisionServices", true);
+    DefinirFonctionnalite(fonctionnalites, "PrevisionnelDeStructures", true);
+    f->EcrireFonctionnalites(fonctionnalites);
+    f->ActualiserMenuPrincipal();
+    // The work groups follow the features as the main window's loading sets them.
+    ASSERT_NE(Application->GroupesDeTravail(), nullptr);
+    bool change = false;
+    Application->GroupesDeTravail()->MettreAJourArborescence(change);
+    Ecran->BVControleGroupesDeTravail->MettreAJour(false);
+  });
+  ajouter([&] {
+    Messages.Messages.clear();
+    const char* groupe = Onglet(*Ecran->BVControleGroupesDeTravail, "PRER") != nullptr ? "PRER" : "PREV";
+    // The new work group becomes current on the kit's clock.
+    (void)Cliquer(*Ecran->BVControleGroupesDeTravail, groupe);
+    for (int i = 0; i < 40 && !Onglet(*Ecran->BVControleGroupesDeTravail, groupe)->Objet->EstCourant(); ++i) {
+      Kit->AvancerHorloge(10);
+      QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(Afficher(groupe, "BPREV", "PREV"));
+    TFicheStructurePRV* fiche = nullptr;
+    // The display lends its main panel to the main window.
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheStructurePRV*>(w); f != nullptr && f->PanelStructurePRV->isVisible()) fiche = f;
+    ASSERT_NE(fiche, nullptr) << "the structure window";
+    ParcoursImage(*Ecran, "15-structure-previsionnelle");
+    EXPECT_EQ(fiche->ListeEffectif->RowCount(), fiche->ListeEffectif->FixedRows());
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduireOuCle("FicStructurePRVVousDevezAffecterNiveauAuxMEF"));
+    Messages.Messages.clear();
+    (void)Application->ImpressionsApplication().OuvrirImpression(std::string(groupe) + ".BPREV.PREV", nullptr);
+    ASSERT_EQ(Messages.Messages.size(), 1u);
+    EXPECT_EQ(Messages.Messages[0].Texte, TraduireOuCle("WinImpressionAucuneDonneeAImprimer"));
+    Messages.Messages.clear();
+    Declencher("CmdEnregistrer");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -33,6 +33,13 @@ struct TSessionPrevision {
   std::string ColonneTriPreparation = "ColMatiereService";
   bool FenetrePreparationOuverte = false;
   std::shared_ptr<TTablePreparation> TablePreparation;
+  // The forecast structure window: the level the forecast windows and the structure print
+  // show (0: none chosen yet), the structures counted by forecast class rather than by MEF,
+  // the subject display mode (0 code, 1 label, 2 both), the detail shown.
+  std::uint32_t NiveauCourant = 0;
+  bool StructuresParClasse = false;
+  std::uint8_t ModeAffichageMatiereStructure = 0;
+  bool StructureDeployee = true;
 };
 
 // The base's state, made when missing; a scratch state without a base.

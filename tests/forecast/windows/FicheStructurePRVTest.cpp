@@ -1,0 +1,151 @@
+// The forecast structure window built through its registration, entered offscreen over bases
+// built through the orders and painted: by MEF the subject total in the first light colour,
+// red numbers above the level's classes, the totals line on the title colour, the weighting
+// columns hidden; by forecast class the grouping buttons and a headcount credited nothing in
+// grey; in consultation the buttons disabled.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "forecast/windows/FicheStructurePRV.h"
+#include "forecast/windows/models/EssaiStructures.h"
+#include "forecast/windows/models/SessionPrevision.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/Couleurs.h"
+#include "ui/kit/models/FormatsTexte.h"
+
+namespace brevanor::test {
+namespace {
+
+class FicheStructurePRVTest : public EssaiStructures {
+ protected:
+  void SetUp() override {
+    EssaiStructures::SetUp();
+    Kit = std::make_unique<TContexteKit>();
+    InstallerApplicationKit(&Application);
+    EnregistrerFicheStructurePRV([this] { return static_cast<TNetBase*>(Base); });
+  }
+  void TearDown() override {
+    Fiche.reset();
+    RetirerFicheStructurePRV();
+    InstallerApplicationKit(nullptr);
+    Kit.reset();
+    EssaiStructures::TearDown();
+  }
+  void Ouvrir(IServicesStructurePrev* services) {
+    Fiche = std::make_unique<TFicheStructurePRV>(Base, nullptr, services);
+    Fiche->resize(1000, 400);
+    TInfosDisposition d;
+    d.NiveauLargeur = 6;
+    Fiche->Placer(d, Fiche->size(), TRect{0, 0, 1000, 400});
+    Fiche->Entrer();
+    Fiche->show();
+  }
+  QRect Cellule(TBVSkinListe& l, const char* colonne, int ligne) {
+    const TRect rangee = l.RectangleDeCellule(0, ligne);
+    return QRect(l.XColonneNommee(colonne), rangee.Top, l.GetLargeurColonneNommee(colonne), rangee.Hauteur())
+        .translated(l.ListeInterne()->mapTo(Fiche.get(), QPoint(0, 0)))
+        .adjusted(1, 1, -1, -1);
+  }
+  static int Pixels(const QImage& image, const QRect& r, const std::function<bool(QColor)>& test) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += test(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+  }
+  TJeuxCouleurs Jeu(TBVSkinListe& l) {
+    TJeuxCouleurs jeu;
+    TBVSkinListe::JeuxCouleursListe(l.ListeInterne(), jeu);
+    return jeu.EstVide() ? JeuCouleursPredefini(3) : jeu;
+  }
+  struct Services : IServicesStructurePrev {
+    bool ConsultationSeule() override { return Consultation; }
+    void Information(const std::string& t) override { Messages.push_back(t); }
+    bool Consultation = false;
+    std::vector<std::string> Messages;
+  } S;
+
+  std::unique_ptr<TContexteKit> Kit;
+  TApplicationEssai Application;
+  std::unique_ptr<TFicheStructurePRV> Fiche;
+};
+
+TEST_F(FicheStructurePRVTest, ByMEFTheTotalHeadsItsRowsAndExcessNumbersAreRed) {
+  const std::uint32_t m1 = MefNiveau("M1"), m2 = MefNiveau("M2");
+  const std::uint32_t maths = Matiere("MATHS"), franc = Matiere("FRANC");
+  const std::uint32_t r1 = RelationDe(m1, maths, 4 * Heure);
+  RelationDe(m2, maths, 3 * Heure);
+  RelationDe(m1, franc, 5 * Heure);
+  Nombre(r1, "TOrdreModifierEffectifRelationMatiereMEF", 25);
+  CreerStructures();
+  Nombres(StructureDe(maths), 2, 0);
+  ASSERT_NE(ConstruireFiche("TFicheStructurePRV"), nullptr);  // registered with the displays
+  Ouvrir(&S);
+  TBVSkinListe& l = *Fiche->ListeEffectif;
+  ASSERT_EQ(l.FixedRows(), 2);
+  ASSERT_EQ(l.RowCount(), 2 + 4);  // FRANC alone, the MATHS total and its two rows
+  EXPECT_FALSE(l.ColonneVisible("ColPonderation"));
+  EXPECT_FALSE(Fiche->ListeTotaux->ColonneVisible("ColBesoinsPonderes"));
+  EXPECT_TRUE(Fiche->BtnCalculNombreStructures->isVisible());
+  EXPECT_FALSE(Fiche->BoutonRegrouper->isVisible());
+  EXPECT_TRUE(S.Messages.empty());
+  const QImage image = KitTest::Rendu(*Fiche, "structure-prv-mef");
+  const TJeuxCouleurs jeu = Jeu(l);
+  // The MATHS total (grid row 3) in the first light colour; its text bold black.
+  const QRect total = Cellule(l, "ColMatiere", 3);
+  const QColor legere = VersQColor(jeu.Legere);
+  EXPECT_GT(Pixels(image, total, [&](QColor c) { return c == legere; }), total.width() * total.height() / 2);
+  EXPECT_GT(Pixels(image, total, [](QColor c) { return c.lightness() < 60; }), 10);
+  // M1's row (4h00, two classes, none in the level): the number and the needs in red.
+  const int ligneM1 = 5;
+  ASSERT_EQ(Fiche->Modele().Lignes().Ligne(ligneM1 - 1)->Source, StructureDe(maths));
+  const auto rouge = [](QColor c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; };
+  EXPECT_GT(Pixels(image, Cellule(l, "ColNombreClasses", ligneM1), rouge), 5);
+  EXPECT_GT(Pixels(image, Cellule(l, "ColBesoins", ligneM1), rouge), 5);
+  EXPECT_EQ(Pixels(image, Cellule(l, "ColDureeClasse", ligneM1), rouge), 0);
+  // The totals line: white text on the title colour.
+  TBVSkinListe& t = *Fiche->ListeTotaux;
+  const QRect besoins = Cellule(t, "ColBesoins", 0);
+  const QColor titre = VersQColor(jeu.Foncee);
+  EXPECT_GT(Pixels(image, besoins, [&](QColor c) { return c == titre; }), besoins.width() * besoins.height() / 2);
+  EXPECT_GT(Pixels(image, besoins, [](QColor c) { return c.lightness() > 220; }), 5);
+}
+
+TEST_F(FicheStructurePRVTest, ByClassGroupingButtonsAndGreyHeadcountsConsultationDisablesThem) {
+  const std::uint32_t m1 = MefNiveau("M1", 24, 100);
+  const std::uint32_t maths = Matiere("MATHS");
+  const std::uint32_t r1 = RelationDe(m1, maths, 4 * Heure);
+  Duree(r1, "TOrdreModifierDureeDedoubleeEtablissementRelationMatiereMEF", 1 * Heure);
+  const std::uint32_t a = ClassePrev("A", {r1});
+  EffectifService(ServiceClasse(a, maths), 25);
+  SessionPrevision(Base).StructuresParClasse = true;
+  Ouvrir(&S);
+  TBVSkinListe& l = *Fiche->ListeEffectif;
+  ASSERT_EQ(l.RowCount(), 2 + 3);  // the total, the whole-class row and the split row
+  EXPECT_TRUE(Fiche->BoutonRegrouper->isVisible());
+  EXPECT_FALSE(Fiche->BoutonRegrouper->isEnabled());
+  EXPECT_FALSE(Fiche->BtnCalculNombreStructures->isVisible());
+  const QImage image = KitTest::Rendu(*Fiche, "structure-prv-classe");
+  // The split row's headcount is credited nothing: grey digits, the whole-class row's black.
+  const TJeuxCouleurs jeu = Jeu(l);
+  const QColor gris = VersQColor(jeu.Moyen2);
+  const int ligneSplit = Fiche->Modele().Lignes().Ligne(2)->GenreDuree == 1 ? 3 : 4;
+  EXPECT_GT(Pixels(image, Cellule(l, "ColEffectif", ligneSplit), [&](QColor c) { return c == gris; }), 3);
+  EXPECT_GT(Pixels(image, Cellule(l, "ColEffectif", 7 - ligneSplit), [](QColor c) { return c.lightness() < 40; }), 3);
+
+  S.Consultation = true;
+  Fiche->Rafraichir(false);
+  EXPECT_FALSE(Fiche->PanelBtnCalculer->isEnabled());
+}
+
+}  // namespace
+}  // namespace brevanor::test
