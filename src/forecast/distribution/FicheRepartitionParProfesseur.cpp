@@ -1,5 +1,6 @@
 #include "forecast/distribution/FicheRepartitionParProfesseur.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <stdexcept>
@@ -59,7 +60,7 @@ constexpr TColonneRegroupement frpColonnes[] = {
      "FicAffRepartitionParProfesseurHintDisciplineRegroupment", 70},
     {"ColServiceFacultatif", "FicAffRepartitionParProfesseurFacultative", "FicAffRepartitionParProfesseurHintORegroupment",
      32},
-    {"ColDureeService", "FicAffRepartitionParProfesseurBesoins", "FicAffRepartitionParProfesseurHintBesoins", 60},
+    {"ColDureeService", "FicAffRepartitionParProfesseurBesoins", "FicAffRepartitionParProfesseurHintBesoins", 90},
     {"ColLibelleMatiere", "FicAffRepartitionParProfesseurTitreMatiere",
      "FicAffRepartitionParProfesseurHintMatiereRegroupement", 110},
     {"ColNomClasse", "FicAffRepartitionParProfesseurClasse", "FicAffRepartitionParProfesseurHintClasseRegroupement",
@@ -112,6 +113,18 @@ class TChoixRepartitionKit : public IChoixRepartitionParProfesseur {
   TServicesModificationsListesKit Kit;
   TRepartitionServices Run;
 };
+
+// The title rows of a list: row r shows the r-th key's text, bold and centred.
+TPeintreCellule frpPeintreTitre(TBVSkinListe* liste, std::vector<const char*> cles) {
+  return [liste, cles](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
+    if (r < 0 || r >= static_cast<int>(cles.size()) || liste->Canevas() == nullptr) return;
+    QPainter& p = *liste->Canevas();
+    QFont f = p.font();
+    f.setBold(true);
+    p.setFont(f);
+    DessinerTexteCellule(p, rect, frpMarge, frpDecalage, frpTexte(cles[static_cast<std::size_t>(r)]), DT_CENTER);
+  };
+}
 
 TBVSkinListe* frpListe(QWidget* parent, bool multi) {
   auto* l = new TBVSkinListe(parent);
@@ -216,7 +229,9 @@ void TFicheRepartitionParProfesseur::ConstruireListes() {
           const auto& l = lignes[static_cast<std::size_t>(rang)];
           PeindreTexte(*ListeDesProfesseurs, r, rect,
                        c == 0 ? l.TexteNom : c == 1 ? l.TexteDiscipline : l.TexteHSMax, true);
-        });
+        },
+        {}, frpPeintreTitre(ListeDesProfesseurs, {titresProfs[c].first}));
+  ListeDesProfesseurs->SurRequeteModification = [](QWidget*, TListCoord) { return true; };
   ListeDesProfesseurs->SurSelection = [this](QWidget*) {
     if (!EnRafraichissement) LireSelectionProfesseurs();
   };
@@ -229,14 +244,15 @@ void TFicheRepartitionParProfesseur::ConstruireListes() {
 
   // The subjects, the levels and the incompatible teachers: column "1" edited, a creation
   // row adding, the delete key taking the selected rows off.
-  const auto gauche = [this](TBVSkinListe& liste, std::vector<std::pair<const char*, int>> colonnes) {
+  const auto gauche = [this](TBVSkinListe& liste, std::vector<std::pair<const char*, int>> colonnes,
+                             bool deuxTitres = false) {
     for (std::int32_t c = 0; c < static_cast<std::int32_t>(colonnes.size()); ++c)
       liste.AjouterColonne(
           std::to_string(c + 1), colonnes[static_cast<std::size_t>(c)].second,
           TraduireOuCle(colonnes[static_cast<std::size_t>(c)].first),
           [this, &liste, c](TZoKCustomList*, int, int r, bool& continuer, TypeToucheDeValidation&) {
             continuer = false;
-            EditerGauche(liste, c, r);
+            if (&liste != ListeMatieres || c != 0) EditerGauche(liste, c, r);
           },
           [this, &liste, c](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
             const int rang = r - liste.FixedRows();
@@ -259,7 +275,11 @@ void TFicheRepartitionParProfesseur::ConstruireListes() {
               return;
             }
             PeindreTexte(liste, r, rect, texte, premiere);
-          });
+          },
+          {},
+          frpPeintreTitre(&liste, deuxTitres ? std::vector<const char*>{"FicAffRepartitionParProfesseurTitreProfesseur",
+                                                                        colonnes[static_cast<std::size_t>(c)].first}
+                                             : std::vector<const char*>{colonnes[static_cast<std::size_t>(c)].first}));
     liste.SurCreation = [this, &liste](QWidget*) {
       AjouterGauche(liste);
       return false;
@@ -271,8 +291,8 @@ void TFicheRepartitionParProfesseur::ConstruireListes() {
   gauche(*ListeNiveaux, {{"FicAffRepartitionParProfesseurPrioriteNiveaux", 30},
                          {"FicAffRepartitionParProfesseurTitreNiveaux", 110},
                          {"FicAffRepartitionParProfesseurTitreMaxClasses", 40}});
-  gauche(*ListeProfsIncompatibles, {{"FicAffRepartitionParProfesseurTitreincompatible", 180}});
   ListeProfsIncompatibles->SetFixedRows(2);
+  gauche(*ListeProfsIncompatibles, {{"FicAffRepartitionParProfesseurTitreincompatible", 180}}, true);
 
   // The services.
   TBVSkinListe& l = *ListeRegroupement;
@@ -281,12 +301,23 @@ void TFicheRepartitionParProfesseur::ConstruireListes() {
         frpColonnes[c].Nom, frpColonnes[c].Largeur, TraduireOuCle(frpColonnes[c].Titre),
         [this, c](TZoKCustomList*, int, int r, bool& continuer, TypeToucheDeValidation&) {
           continuer = false;
-          if (const TLigneRegroupementRepartition* ligne = LigneDe(r)) {
+          if (const TLigneRegroupementRepartition* ligne = LigneDe(r); ligne != nullptr && !ColonneAuClic(c)) {
             const TLigneRegroupementRepartition copie = *ligne;  // the rows are rebuilt by the edit
             CliquerCellule(c, copie);
           }
         },
-        [this, c](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) { PeindreRegroupement(c, r, rect); });
+        [this, c](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) { PeindreRegroupement(c, r, rect); },
+        {},
+        c == ColRegroupementVerrou
+            ? TPeintreCellule([this](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
+                if (r == 0 && ListeRegroupement->Canevas() != nullptr)
+                  DessinerImageCentree(ImageParNom("VerrouRouge"), *ListeRegroupement->Canevas(), rect);
+              })
+            : frpPeintreTitre(&l, {frpColonnes[c].Titre}));
+  // The requirement, the group's opening and the lock answer a single click; the lock
+  // column's title is its picture.
+  l.ListeInterne()->installEventFilter(this);
+  ListeMatieres->ListeInterne()->installEventFilter(this);
   l.SurSelection = [this](QWidget*) {
     if (!EnRafraichissement) LireSelectionServices();
   };
@@ -302,6 +333,38 @@ void TFicheRepartitionParProfesseur::ConstruireListes() {
     if (ligne == nullptr || ListeRegroupement->GetNomColonneAffichee(c + 1) != "ColServiceVerrouille") return QString();
     return QString::fromStdString(InfoCauseEchec(*ligne));
   };
+}
+
+bool TFicheRepartitionParProfesseur::ColonneAuClic(std::int32_t colonne) {
+  return colonne == ColRegroupementFacultatif || colonne == ColRegroupementMatiere || colonne == ColRegroupementVerrou;
+}
+
+bool TFicheRepartitionParProfesseur::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
+    return TFormAffichageZOK::eventFilter(objet, e);
+  const QPoint point = static_cast<QMouseEvent*>(e)->position().toPoint();
+  for (TBVSkinListe* liste : {ListeRegroupement, ListeMatieres}) {
+    if (objet != liste->ListeInterne()) continue;
+    const TListCoord cellule = liste->CelluleAuPoint(point.x(), point.y(), liste->CalculerInfosDessin());
+    const std::string nom = liste->NomColonneEnX(point.x());
+    if (cellule.Y < liste->FixedRows()) break;
+    if (liste == ListeMatieres) {
+      // Within 20 pixels of the importance column's left edge.
+      if (nom == "1" && point.x() - liste->XColonneNommee("1") < 20) {
+        // After the selection this press made, the list's own handling ends first.
+        QMetaObject::invokeMethod(this, [this, r = cellule.Y] { EditerGauche(*ListeMatieres, 0, r); }, Qt::QueuedConnection);
+      }
+      break;
+    }
+    for (std::int32_t c = 0; c < static_cast<std::int32_t>(std::size(frpColonnes)); ++c)
+      if (nom == frpColonnes[c].Nom && ColonneAuClic(c))
+        if (const TLigneRegroupementRepartition* ligne = LigneDe(cellule.Y)) {
+          const TLigneRegroupementRepartition copie = *ligne;
+          QMetaObject::invokeMethod(this, [this, c, copie] { CliquerCellule(c, copie); }, Qt::QueuedConnection);
+        }
+    break;
+  }
+  return TFormAffichageZOK::eventFilter(objet, e);
 }
 
 void TFicheRepartitionParProfesseur::Entrer() {
@@ -336,6 +399,9 @@ void TFicheRepartitionParProfesseur::Rafraichir() {
   if (!Entre) return;
   EnRafraichissement = true;
   const TModeleRepartitionParProfesseur& m = *ModeleFiche;
+  ListeDesProfesseurs->SetZoKOptions(AvecMultiSelec | AvecModification);
+  ListeDesProfesseurs->SetColonneModifiable(frpColonnesProfs[ColProfesseurDiscipline], true);
+  ListeDesProfesseurs->SetColonneModifiable(frpColonnesProfs[ColProfesseurHSMax], true);
   ListeDesProfesseurs->InitialiserLignes(static_cast<int>(m.Professeurs.size()), 2, 0);
   ListeDesProfesseurs->ViderSelection();
   for (std::size_t i = 0; i < m.Professeurs.size(); ++i)
@@ -343,8 +409,10 @@ void TFicheRepartitionParProfesseur::Rafraichir() {
         m.ProfesseursSelectionnes.end())
       ListeDesProfesseurs->SelectionnerLigne(static_cast<int>(i) + 1);
   const bool avecProfs = !m.ProfesseursSelectionnes.empty();
-  for (TBVSkinListe* liste : {ListeMatieres, ListeNiveaux, ListeProfsIncompatibles})
+  for (TBVSkinListe* liste : {ListeMatieres, ListeNiveaux, ListeProfsIncompatibles}) {
     liste->SetZoKOptions(avecProfs ? (AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification) : 0);
+    for (const char* c : {"1", "3"}) liste->SetColonneModifiable(c, avecProfs && liste == ListeNiveaux);
+  }
   ListeMatieres->InitialiserLignes(static_cast<int>(m.Matieres.size()), 2, 0);
   ListeNiveaux->InitialiserLignes(static_cast<int>(m.Niveaux.size()), 2, 0);
   ListeProfsIncompatibles->InitialiserLignes(static_cast<int>(m.Incompatibles.size()), 2, 0);
@@ -429,10 +497,18 @@ void TFicheRepartitionParProfesseur::Disposer() {
     const int haut = frpTitre + hProfs + i * hAutre;
     blocs[i].first->setGeometry(0, haut + 2, gauche, std::max(0, hAutre - 2));
     // The note covers the list below its title row.
-    blocs[i].second->setGeometry(10, haut + 2 + 20 * blocs[i].first->FixedRows(), std::max(0, gauche - 20), 40);
+    blocs[i].second->setGeometry(10, haut + 2 + 18 + 18 * blocs[i].first->FixedRows(), std::max(0, gauche - 20), 40);
   }
   const int hListe = std::max(0, hauteur - frpTitre - frpBouton - 8);
   ListeRegroupement->setGeometry(gauche + 4, frpTitre, droite, hListe);
+  // The text columns share what the band, requirement and lock columns leave, in proportion
+  // to their designed widths.
+  const int libre = std::max(0, droite - ListeRegroupement->LargeurNecessaireHorsColonnes());
+  int fixes = 0, textes = 0;
+  for (const TColonneRegroupement& c : frpColonnes) (c.Largeur < 40 ? fixes : textes) += c.Largeur;
+  for (const TColonneRegroupement& c : frpColonnes)
+    ListeRegroupement->SetLargeurColonneNommee(
+        c.Nom, c.Largeur < 40 ? c.Largeur : std::max(20, (libre - fixes) * c.Largeur / std::max(1, textes)));
   PlacerBoutons(gauche + 4, frpTitre + hListe + 4, droite);
 }
 

@@ -68,7 +68,12 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZOK {
   TBVbsSkinButton *BtnRegrouperPour1Prof, *BtnRepartirSurPlusieursProfs, *BtnEnleverduregroupement,
       *BtnLancerAffectation, *BtnValiderAffectation;
 
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
  private:
+  // The service columns a single click acts on; the others open their editor.
+  static bool ColonneAuClic(std::int32_t colonne);
   void ConstruireListes();
   void PeindreRegroupement(std::int32_t colonne, int ligne, TRect& rect);
   void PeindreTexte(TBVSkinListe& liste, int ligne, TRect& rect, const std::string& texte, bool premiereCouleur);
