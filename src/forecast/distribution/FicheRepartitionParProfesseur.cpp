@@ -183,23 +183,16 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(TContexteApplicat
       {BtnLancerAffectation, "FicAffRepartitionParProfesseurLancer"},
       {BtnValiderAffectation, "FicAffRepartitionParProfesseurValider"}};
   for (const auto& [bouton, cle] : boutons) bouton->SetCaption(frpTexte(cle));
-  BtnRegrouperPour1Prof->OnClick = [this](QWidget*) {
-    if (!ModeleFiche->Regrouper() && !ModeleFiche->Message.empty()) AfficherMessageDonnees(&Contexte, ModeleFiche->Message);
-    Rafraichir();
-  };
-  BtnRepartirSurPlusieursProfs->OnClick = [this](QWidget*) {
-    if (!ModeleFiche->Repartir() && !ModeleFiche->Message.empty()) AfficherMessageDonnees(&Contexte, ModeleFiche->Message);
-    Rafraichir();
-  };
-  BtnEnleverduregroupement->OnClick = [this](QWidget*) {
-    if (!ModeleFiche->Enlever() && !ModeleFiche->Message.empty()) AfficherMessageDonnees(&Contexte, ModeleFiche->Message);
-    Rafraichir();
-  };
-  BtnLancerAffectation->OnClick = [this](QWidget*) {
-    Choix->LancerCalcul();
-    ModeleFiche->Actualiser();
-    Rafraichir();
-  };
+  // Named as the Edit menu's rules find them.
+  BtnRegrouperPour1Prof->setObjectName("BtnRegrouperPour1Prof");
+  BtnRepartirSurPlusieursProfs->setObjectName("BtnRepartirSurPlusieursProfs");
+  BtnEnleverduregroupement->setObjectName("BtnEnleverduregroupement");
+  BtnLancerAffectation->setObjectName("BtnLancerAffectation");
+  BtnValiderAffectation->setObjectName("BtnValiderAffectation");
+  BtnRegrouperPour1Prof->OnClick = [this](QWidget*) { Regrouper(); };
+  BtnRepartirSurPlusieursProfs->OnClick = [this](QWidget*) { Repartir(); };
+  BtnEnleverduregroupement->OnClick = [this](QWidget*) { Enlever(); };
+  BtnLancerAffectation->OnClick = [this](QWidget*) { Lancer(); };
   BtnValiderAffectation->OnClick = [this](QWidget*) { Valider(); };
   ConstruireListes();
 }
@@ -410,6 +403,10 @@ void TFicheRepartitionParProfesseur::Rafraichir() {
       ListeDesProfesseurs->SelectionnerLigne(static_cast<int>(i) + 1);
   const bool avecProfs = !m.ProfesseursSelectionnes.empty();
   for (TBVSkinListe* liste : {ListeMatieres, ListeNiveaux, ListeProfsIncompatibles}) {
+    // Below the titles, the creation row while teachers are selected.
+    const int fixes = (liste == ListeProfsIncompatibles ? 2 : 1) + (avecProfs ? 1 : 0);
+    liste->SetRowCount(std::max(liste->RowCount(), fixes + 1));
+    liste->SetFixedRows(fixes);
     liste->SetZoKOptions(avecProfs ? (AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification) : 0);
     for (const char* c : {"1", "3"}) liste->SetColonneModifiable(c, avecProfs && liste == ListeNiveaux);
   }
@@ -432,6 +429,7 @@ void TFicheRepartitionParProfesseur::Rafraichir() {
   BtnRegrouperPour1Prof->setEnabled(m.PeutRegrouper());
   BtnRepartirSurPlusieursProfs->setEnabled(m.PeutRepartir());
   BtnEnleverduregroupement->setEnabled(m.PeutEnlever());
+  setProperty("SelectionRegroupements", !m.Selection.empty());
   Disposer();
   for (TBVSkinListe* liste : {ListeDesProfesseurs, ListeMatieres, ListeNiveaux, ListeProfsIncompatibles, ListeRegroupement})
     liste->Invalidate();
@@ -461,6 +459,7 @@ void TFicheRepartitionParProfesseur::LireSelectionServices() {
   BtnRegrouperPour1Prof->setEnabled(m.PeutRegrouper());
   BtnRepartirSurPlusieursProfs->setEnabled(m.PeutRepartir());
   BtnEnleverduregroupement->setEnabled(m.PeutEnlever());
+  setProperty("SelectionRegroupements", !m.Selection.empty());
 }
 
 void TFicheRepartitionParProfesseur::PlacerBoutons(int gauche, int haut, int largeur) {
@@ -606,19 +605,55 @@ void TFicheRepartitionParProfesseur::CliquerCellule(std::int32_t colonne, const 
     case ColRegroupementMatiere:
       if (ligne.EstPere && ligne.TexteMatiere.empty()) m.BasculerGroupe(ligne.Groupe);
       break;
-    case ColRegroupementProfSouhaite:
-      if (const std::uint32_t p = ChoisirProfesseur("FicAffRepartitionParProfesseurProfSouhaite"); p != 0)
-        fait = m.SouhaiterProfesseur(p);
-      break;
-    case ColRegroupementProfAffecte:
-      if (const std::uint32_t p = ChoisirProfesseur("FicAffRepartitionParProfesseurProfPropose"); p != 0)
-        fait = m.DonnerProfesseur(p);
-      break;
-    case ColRegroupementVerrou: fait = m.Verrouiller(); break;
+    case ColRegroupementProfSouhaite: return ChoisirSouhaite();
+    case ColRegroupementProfAffecte: return ChoisirPropose();
+    case ColRegroupementDiscipline: return ChoisirDisciplineServices();
+    case ColRegroupementVerrou: return Verrouiller();
     default: return;
   }
-  if (!fait && !m.Message.empty()) AfficherMessageDonnees(&Contexte, m.Message);
+  Apres(fait);
+}
+
+void TFicheRepartitionParProfesseur::Apres(bool fait) {
+  if (!fait && !ModeleFiche->Message.empty()) AfficherMessageDonnees(&Contexte, ModeleFiche->Message);
   Rafraichir();
+}
+
+void TFicheRepartitionParProfesseur::Regrouper() { Apres(ModeleFiche->Regrouper()); }
+void TFicheRepartitionParProfesseur::Repartir() { Apres(ModeleFiche->Repartir()); }
+void TFicheRepartitionParProfesseur::Enlever() { Apres(ModeleFiche->Enlever()); }
+void TFicheRepartitionParProfesseur::Verrouiller() { Apres(ModeleFiche->Verrouiller()); }
+void TFicheRepartitionParProfesseur::TransfererSouhaites() { Apres(ModeleFiche->TransfererSouhaites()); }
+void TFicheRepartitionParProfesseur::AnnulerSouhaites() { Apres(ModeleFiche->AnnulerSouhaites()); }
+
+void TFicheRepartitionParProfesseur::Lancer() {
+  Choix->LancerCalcul();
+  ModeleFiche->Actualiser();
+  Rafraichir();
+}
+
+void TFicheRepartitionParProfesseur::ChoisirSouhaite() {
+  if (const std::uint32_t p = ChoisirProfesseur("FicAffRepartitionParProfesseurProfSouhaite"); p != 0)
+    Apres(ModeleFiche->SouhaiterProfesseur(p));
+}
+
+void TFicheRepartitionParProfesseur::ChoisirPropose() {
+  if (const std::uint32_t p = ChoisirProfesseur("FicAffRepartitionParProfesseurProfPropose"); p != 0)
+    Apres(ModeleFiche->DonnerProfesseur(p));
+}
+
+void TFicheRepartitionParProfesseur::ChoisirDisciplineServices() {
+  TNetBase* base = Contexte.BaseExistante(NumeroBase);
+  if (base == nullptr) return;
+  std::vector<std::uint32_t> disciplines;
+  std::vector<std::string> textes;
+  (void)TDiscipline::PourChaque(base, 3, [&](std::uint32_t n, const TypeDiscipline&) {
+    disciplines.push_back(n);
+    textes.push_back(TDiscipline::GetNom(base, n));
+    return false;
+  });
+  const std::int32_t rang = Choix->Choisir("FicAffRepartitionParProfesseurDisciplines", textes);
+  if (rang > 0) Apres(ModeleFiche->ChoisirDisciplineServices(disciplines[static_cast<std::size_t>(rang - 1)]));
 }
 
 void TFicheRepartitionParProfesseur::EditerProfesseur(std::int32_t colonne) {

@@ -57,9 +57,21 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZOK {
   // The service row of a list row of ListeRegroupement (nil: none).
   const TLigneRegroupementRepartition* LigneDe(int ligne) const;
 
-  // The button clicks and the cell edits, as the controls call them.
+  // The button clicks and the cell edits, as the controls and the Edit menu call them: each
+  // shows a refusal and refreshes. The teacher choices and the lock act on the selected
+  // services; the wished teachers are taken from the courses or cleared after a yes.
   void CliquerCellule(std::int32_t colonne, const TLigneRegroupementRepartition& ligne);
+  void Regrouper();
+  void Repartir();
+  void Enlever();
+  void Lancer();
   void Valider();
+  void ChoisirSouhaite();
+  void ChoisirPropose();
+  void Verrouiller();
+  void ChoisirDisciplineServices();
+  void TransfererSouhaites();
+  void AnnulerSouhaites();
 
   TBVSkinPanel* PanelRepartitionParProfesseur;
   TBVSkinPanelTitre *TitreCaracteristiqueProf, *TitreListeProfAAffecter;
@@ -85,6 +97,8 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZOK {
   void SupprimerGauche(TBVSkinListe& liste);
   std::uint32_t ChoisirProfesseur(const char* titre);
   void PlacerBoutons(int gauche, int haut, int largeur);
+  // The model's refusal shown, the lists and the buttons refreshed.
+  void Apres(bool fait);
 
   TContexteApplication& Contexte;
   std::int32_t NumeroBase;

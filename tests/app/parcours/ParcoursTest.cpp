@@ -39,6 +39,8 @@
 #include "app/application/menus/CommandesMenus.h"
 #include "app/windows/ApplicationZOK.h"
 #include "forecast/distribution/FicheRepartiteur.h"
+#include "forecast/distribution/FicheRepartitionParProfesseur.h"
+#include "ui/parameters/models/PagePreferencesGenerales.h"
 #include "app/windows/EcranPrincipal.h"
 #include "app/windows/FicheGlobale.h"
 #include "app/windows/FicheMenusVedaderir.h"
@@ -1111,6 +1113,53 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     const TElementMenu element{.Nom = "CmdLancerSimulationRepartition"};
     EXPECT_TRUE(CommandesMenus(*Application).Prevision->LancerSimulationRepartition(TCommandeMenu{element}));
     EXPECT_TRUE(vue) << "the distribution window";
+  });
+  // 13b. The per-teacher distribution display of the annual work group: the sample's teachers
+  // listed, the service list empty (no distribution service yet); a teacher clicked fills his
+  // subjects' list or its note; on this display "Lancer une simulation de répartition" shows
+  // in the Edit menu and opens the distribution window, closed again.
+  // Its tab shows with the feature "RepartitionService" and the preference that shows the
+  // distribution.
+  ajouter([&] {
+    IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
+    ASSERT_NE(f, nullptr);
+    TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
+    DefinirFonctionnalite(fonctionnalites, "RepartitionService", true);
+    f->EcrireFonctionnalites(fonctionnalites);
+    TOptionsProgramme options = LireOptionsProgramme();
+    options.AfficherRepartition = true;
+    ASSERT_TRUE(EcrireOptionsProgramme(options));
+    f->ActualiserMenuPrincipal();
+    bool change = false;
+    Application->GroupesDeTravail()->MettreAJourArborescence(change);
+    Ecran->BVControleGroupesDeTravail->MettreAJour(false);
+    Ecran->BVControleOngletsEtAffichages->MettreAJour(false);
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "REPAR", "PROF")); });
+  ajouter([&] {
+    auto* fiche = dynamic_cast<TFicheRepartitionParProfesseur*>(Application->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr) << "the per-teacher distribution display";
+    ASSERT_TRUE(fiche->ListeDesProfesseurs->isVisible());
+    EXPECT_GT(LignesListe(*fiche->ListeDesProfesseurs), 0);
+    EXPECT_EQ(LignesListe(*fiche->ListeRegroupement), 0);
+    CliquerLigne(*fiche->ListeDesProfesseurs, 1);
+    ASSERT_EQ(fiche->Modele().ProfesseursSelectionnes.size(), 1u);
+    EXPECT_EQ(fiche->MemoMatiere->isHidden(), !fiche->Modele().Matieres.empty());
+    ParcoursImage(*Ecran, "13b-repartition-par-professeur");
+  });
+  ajouter([&] {
+    QAction* item = Item("CmdLancerSimulationRepartition");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    bool vue = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* r = FenetreVisible<TFicheRepartiteur>()) {
+        vue = true;
+        r->close();
+      }
+    });
+    ASSERT_TRUE(Declencher("CmdLancerSimulationRepartition"));
+    EXPECT_TRUE(vue) << "the distribution window from the menu";
   });
   // 14. "Extraire les cours complexes" from the Extract menu on the course list: the rows are
   // the courses (children shown with their fathers) with more than one teacher, class or

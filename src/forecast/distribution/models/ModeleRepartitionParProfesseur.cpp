@@ -23,6 +23,7 @@
 #include "model/reference/Disciplines.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 
@@ -678,6 +679,39 @@ bool TModeleRepartitionParProfesseur::AnnulerSouhaites() {
     return false;
   return EnUnTout([](TNetBase* base, TResultatParCode** resultat) {
     return EffacerProfsInitiauxServicesPeres(base, resultat);
+  });
+}
+
+bool TModeleRepartitionParProfesseur::ChoisirDisciplineServices(std::uint32_t discipline) {
+  TNetBase* base = Contexte.BaseExistante(NumeroBase);
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(Contexte, NumeroBase);
+  if (base == nullptr || edt == nullptr) return false;
+  const std::uint32_t sansDiscipline = TDiscipline::NumeroVide(base);
+  const std::uint32_t choisie = discipline == 0 ? sansDiscipline : discipline;
+  std::vector<std::uint32_t> services;
+  std::set<std::uint32_t> cours;
+  for (const std::uint32_t p : PeresSelectionnes()) {
+    TypeServiceRepartition s;
+    if (!LireServiceRepartition(base, p, s) || (s.EtatService != EtatNonAttribue && s.EtatService != EtatEnEchecRepart))
+      continue;
+    services.push_back(p);
+    (void)PourChaqueServiceRepartitionFils(base, p, [&](std::uint32_t f) {
+      services.push_back(f);
+      return false;
+    });
+    for (const std::uint32_t c : CoursDuServiceRepartition(base, p)) cours.insert(c);
+  }
+  if (services.empty()) return false;
+  return EnUnTout([&](TNetBase* b, TResultatParCode** resultat) {
+    for (const std::uint32_t n : services) {
+      TypeServiceRepartition s;
+      if (!LireServiceRepartition(b, n, s)) continue;
+      s.Discipline = choisie;
+      if (choisie == sansDiscipline) s.ProfDeLaDiscipline = 0;
+      if (!ExecuterModifierServiceRepartitionSurModele(b, n, s, resultat)) return false;
+    }
+    return cours.empty() || edt->ModifierDisciplineCours(0, {cours.begin(), cours.end()}, choisie,
+                                                          TypeDomaineHebdomadaire::AnneeEntiere());
   });
 }
 

@@ -102,6 +102,11 @@ class TModeleRepartitionParProfesseur {
   // teacher and cause and is not given again, a locked one too. False on a refusal.
   bool SouhaiterProfesseur(std::uint32_t professeur);
 
+  // The discipline chosen for the selected top-level services not given or failed, and a
+  // group's children: the empty discipline also drops their requirement; their courses take
+  // the discipline through the timetable. One transaction; false on a refusal.
+  bool ChoisirDisciplineServices(std::uint32_t discipline);
+
   // The requirement cell of a top-level service with a discipline: ProfDeLaDiscipline toggled.
   bool BasculerRequise(std::uint32_t service);
 
