@@ -8,6 +8,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "app/windows/ApplicationGraphique.h"
 #include "forecast/distribution/FicheRepartiteur.h"
+#include "forecast/distribution/FicheRepartitionParDiscipline.h"
 #include "engine/models/OutilsModelesCalcul.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Professeurs.h"
@@ -795,6 +796,7 @@ void TFicheRepartitionParProfesseur::Valider() {
 }
 
 void InstallerFichesRepartition() {
+  EnregistrerFicheRepartitionParDiscipline();
   EnregistrerClasseFiche(frpClasse, [] {
     auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
                             ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
@@ -806,6 +808,9 @@ void InstallerFichesRepartition() {
   });
 }
 
-void RetirerFichesRepartition() { RetirerClasseFiche(frpClasse); }
+void RetirerFichesRepartition() {
+  RetirerClasseFiche("TFicheRepartitionParDiscipline");
+  RetirerClasseFiche(frpClasse);
+}
 
 }  // namespace brevanor

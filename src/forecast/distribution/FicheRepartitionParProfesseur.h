@@ -108,8 +108,9 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZOK {
   bool Entre = false, EnRafraichissement = false;
 };
 
-// The display's class with the displays ("TFicheRepartitionParProfesseur") over the main base
-// of the running application; and its removal.
+// The distribution displays' classes with the displays ("TFicheRepartitionParProfesseur",
+// "TFicheRepartitionParDiscipline") over the main base of the running application; and their
+// removal.
 void InstallerFichesRepartition();
 void RetirerFichesRepartition();
 

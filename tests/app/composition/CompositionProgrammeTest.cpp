@@ -71,7 +71,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheListeClassePrev", "forecast"},
     {"TFicheListeRepartitionClasses", "forecast"}, {"TFichePreparationListeClasse", "forecast"},
     {"TFichePreparationService", "forecast"}, {"TFicheRepartitionEquipePedagogique", "forecast"},
-    {"TFicheRepartitionParDiscipline", "forecast"},
     {"TFicheStructurePRV", "forecast"},
     // daily: absences, replacements and daily management
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
