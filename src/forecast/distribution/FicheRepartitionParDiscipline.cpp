@@ -38,7 +38,7 @@ constexpr TColonneDiscipline frdColonnes[NombreColonnesRepartitionDiscipline] = 
     {"FicAffRepartitionParDisciplineApport", "", 60},
     {"FicAffRepartitionParDisciplineHeuresAffectees", "FicAffRepartitionParDisciplineDisc", 60},
     {"", "FicAffRepartitionParDisciplineHorsDisc", 60},
-    {"FicAffRepartitionParDisciplineInutilisee", "", 60},
+    {"FicAffRepartitionParDisciplineInutilisee", "", 90},
     {"FicAffRepartitionParDisciplineHeuresSup", "", 60},
     {"FicAffRepartitionParDisciplineEcart", "", 60}};
 constexpr std::pair<const char*, int> frdColonnesServices[] = {{"FicAffRepartitionParDisciplineDiscipline", 160},
@@ -112,6 +112,25 @@ void TFicheRepartitionParDiscipline::ConstruireListes() {
         },
         {},
         [this, c](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
+          if (r == 0 && (c == 3 || c == 4)) {
+            // The assigned hours' title over both their columns: each cell draws its part.
+            TRect deux = rect;
+            const int w4 = ListeInfosDiscipline->GetLargeurColonneNommee("4");
+            const int w5 = ListeInfosDiscipline->GetLargeurColonneNommee("5");
+            if (c == 3) deux.Right += w5; else deux.Left -= w4;
+            if (ListeInfosDiscipline->Canevas() != nullptr) {
+              QPainter& p = *ListeInfosDiscipline->Canevas();
+              p.save();
+              p.setClipRect(VersQRect(rect));
+              QFont f = p.font();
+              f.setBold(true);
+              p.setFont(f);
+              p.setPen(Qt::black);
+              DessinerTexteCelluleSansFond(p, deux, frdMarge, frdDecalage, frdTexte(frdColonnes[3].Titre), DT_CENTER);
+              p.restore();
+            }
+            return;
+          }
           const char* cle = r == 0 ? frdColonnes[c].Titre : frdColonnes[c].SousTitre;
           if (cle[0] != '\0') frdCellule(*ListeInfosDiscipline, rect, TraduireOuCle(cle), 0, true, false, false);
         });
@@ -209,7 +228,7 @@ void TFicheRepartitionParDiscipline::Disposer() {
   const int largeur = PanelRepartitionParDiscipline->width(), hauteur = PanelRepartitionParDiscipline->height();
   TitreDiscipline->setGeometry(0, 0, largeur, frdTitre);
   // The discipline rows over three fifths, the totals' two rows, then the services.
-  const int hCumul = 2 * 17 + 4;
+  const int hCumul = 2 * 17 + 26;  // its two rows above the list's bottom band
   const int hInfos = std::max(0, (hauteur - frdTitre) * 3 / 5 - hCumul);
   ListeInfosDiscipline->setGeometry(0, frdTitre, largeur, hInfos);
   const int decalage = ListeInfosDiscipline->XColonneNommee("2");

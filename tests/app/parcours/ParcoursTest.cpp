@@ -39,6 +39,7 @@
 #include "app/application/menus/CommandesMenus.h"
 #include "app/windows/ApplicationZOK.h"
 #include "forecast/distribution/FicheRepartiteur.h"
+#include "forecast/distribution/FicheRepartitionParDiscipline.h"
 #include "forecast/distribution/FicheRepartitionParProfesseur.h"
 #include "ui/parameters/models/PagePreferencesGenerales.h"
 #include "app/windows/EcranPrincipal.h"
@@ -1160,6 +1161,17 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     });
     ASSERT_TRUE(Declencher("CmdLancerSimulationRepartition"));
     EXPECT_TRUE(vue) << "the distribution window from the menu";
+  });
+  // 13c. The per-discipline distribution display beside it: the sample's teachers have no
+  // discipline and no service is given, so it lists nothing and its totals are 0h00.
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "REPAR", "DISCIPLINE")); });
+  ajouter([&] {
+    auto* fiche = dynamic_cast<TFicheRepartitionParDiscipline*>(Application->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr) << "the per-discipline distribution display";
+    ASSERT_TRUE(fiche->ListeInfosDiscipline->isVisible());
+    EXPECT_EQ(fiche->Modele().Cumuls[1][1], "0h00");
+    EXPECT_TRUE(fiche->ListeServices->isHidden());
+    ParcoursImage(*Ecran, "13c-repartition-par-discipline");
   });
   // 14. "Extraire les cours complexes" from the Extract menu on the course list: the rows are
   // the courses (children shown with their fathers) with more than one teacher, class or

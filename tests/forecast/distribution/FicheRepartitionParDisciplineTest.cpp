@@ -1,0 +1,105 @@
+// The per-discipline distribution display opened headless on a base made through the orders:
+// the discipline's total row on its accent colour above the teachers, the gap painted, the
+// totals under the list in white on the header colour, the services list shown for a teacher
+// row and hidden for the total row.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include "forecast/distribution/FicheRepartitionParDiscipline.h"
+#include "forecast/distribution/models/EssaiRepartiteur.h"
+#include "model/courses/Professeurs.h"
+#include "model/reference/Disciplines.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/lists/SkinListe.h"
+
+namespace brevanor::test {
+namespace {
+
+class FicheRepartitionParDisciplineEssai : public RepartiteurEssai {
+ protected:
+  void SetUp() override {
+    RepartiteurEssai::SetUp();
+    Kit = std::make_unique<TContexteKit>();
+  }
+  void TearDown() override {
+    Fiche.reset();
+    Kit.reset();
+    RepartiteurEssai::TearDown();
+  }
+  QRect Cellule(TBVSkinListe& l, const std::string& colonne, int ligne) const {
+    const TRect rangee = l.RectangleDeCellule(0, ligne);
+    return QRect(l.XColonneNommee(colonne), rangee.Top, l.GetLargeurColonneNommee(colonne), rangee.Hauteur())
+        .translated(l.ListeInterne()->mapTo(Fiche.get(), QPoint(0, 0)))
+        .adjusted(1, 1, -1, -1);
+  }
+  static int Pixels(const QImage& image, const QRect& r, const std::function<bool(QColor)>& test) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += test(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+  }
+  std::unique_ptr<TContexteKit> Kit;
+  std::unique_ptr<TFicheRepartitionParDiscipline> Fiche;
+};
+
+TEST_F(FicheRepartitionParDisciplineEssai, TheDisciplineRowHeadsItsTeachersAndATeacherShowsHisServices) {
+  TypeDiscipline d;
+  EcrireTexteCourt(&d.Nom, LongueurNomDiscipline, "MAT");
+  const std::uint32_t mat = Ajouter(GenreDiscipline, &d);
+  TypeProfesseur p;
+  TAccesProfesseurs::InitialiserArticle(base, p);
+  EcrireTexteCourt(&p.Nom, 30, "Durand");
+  p.Discipline = mat;
+  p.QuotiteService = 18 * heureRepartiteur;
+  const std::uint32_t durand = Ajouter(GenreTableProfesseur, &p);
+  const std::uint32_t n = Service(20, EtatAttribue);
+  TypeServiceRepartition s;
+  ASSERT_TRUE(LireServiceRepartition(base, n, s));
+  s.Discipline = mat;
+  s.Professeur = durand;
+  TResultatParCode* r = nullptr;
+  ASSERT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, n, s, &r), r), TTroisCodes{});
+
+  Fiche = std::make_unique<TFicheRepartitionParDiscipline>(contexte, 0);
+  Fiche->resize(900, 500);
+  TInfosDisposition disposition;
+  Fiche->Placer(disposition, Fiche->size(), TRect{0, 0, 900, 500});
+  Fiche->show();
+  Fiche->Entrer();
+  QApplication::processEvents();
+  TBVSkinListe& l = *Fiche->ListeInfosDiscipline;
+  ASSERT_EQ(l.RowCount(), l.FixedRows() + 2);
+  EXPECT_TRUE(Fiche->ListeServices->isHidden());
+  const QImage image = KitTest::Rendu(*Fiche, "repartition-par-discipline");
+  const int total = l.FixedRows(), durandRangee = l.FixedRows() + 1;
+  // The total row's accent against the teacher's plain cell; the gap written on the total row.
+  EXPECT_NE(image.pixelColor(Cellule(l, "4", total).topLeft()), image.pixelColor(Cellule(l, "4", durandRangee).topLeft()));
+  const auto encre = [](QColor c) { return c.lightness() < 100; };
+  EXPECT_GT(Pixels(image, Cellule(l, "8", total), encre), 5);
+  EXPECT_EQ(Pixels(image, Cellule(l, "8", durandRangee), encre), 0);
+  // The totals: white on the header colour.
+  TBVSkinListe& c = *Fiche->ListeCumul;
+  const QRect apport = Cellule(c, "2", 1);
+  EXPECT_GT(Pixels(image, apport, [](QColor x) { return x.lightness() > 240; }), 3);
+  EXPECT_GT(Pixels(image, apport, [](QColor x) { return x.lightness() < 120; }), apport.width() * apport.height() / 2);
+
+  // Durand's row shows his service under his name; the total row hides it again.
+  QWidget* interne = l.ListeInterne();
+  QTest::mouseClick(interne, Qt::LeftButton, {}, interne->mapFrom(Fiche.get(), Cellule(l, "2", durandRangee).center()));
+  QApplication::processEvents();
+  ASSERT_FALSE(Fiche->ListeServices->isHidden());
+  EXPECT_EQ(Fiche->PanelTitreService->Caption().toStdString(),
+            "Durand - " + TexteModele("FicAffRepartitionParDisciplineServicesDe"));
+  EXPECT_EQ(Fiche->ListeServices->RowCount(), Fiche->ListeServices->FixedRows() + 3);  // total, subtotal, service
+  (void)KitTest::Rendu(*Fiche, "repartition-par-discipline-services");
+  QTest::mouseClick(interne, Qt::LeftButton, {}, interne->mapFrom(Fiche.get(), Cellule(l, "2", total).center()));
+  QApplication::processEvents();
+  EXPECT_TRUE(Fiche->ListeServices->isHidden());
+}
+
+}  // namespace
+}  // namespace brevanor::test
