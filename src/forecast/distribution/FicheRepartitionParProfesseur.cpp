@@ -8,6 +8,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "app/windows/ApplicationGraphique.h"
 #include "forecast/distribution/FicheRepartiteur.h"
+#include "forecast/distribution/FicheRepartitionEquipePedagogique.h"
 #include "forecast/distribution/FicheRepartitionParDiscipline.h"
 #include "engine/models/OutilsModelesCalcul.h"
 #include "kernel/Traduire.h"
@@ -797,6 +798,7 @@ void TFicheRepartitionParProfesseur::Valider() {
 
 void InstallerFichesRepartition() {
   EnregistrerFicheRepartitionParDiscipline();
+  EnregistrerFicheRepartitionEquipePedagogique();
   EnregistrerClasseFiche(frpClasse, [] {
     auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
                             ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
@@ -810,6 +812,7 @@ void InstallerFichesRepartition() {
 
 void RetirerFichesRepartition() {
   RetirerClasseFiche("TFicheRepartitionParDiscipline");
+  RetirerClasseFiche("TFicheRepartitionEquipePedagogique");
   RetirerClasseFiche(frpClasse);
 }
 

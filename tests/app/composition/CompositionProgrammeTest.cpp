@@ -69,8 +69,8 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
     {"TFicheAlignementClasse", "forecast"}, {"TFicheCoutStructurePRV", "forecast"},
     {"TFicheListeClassePrev", "forecast"},
-    {"TFicheListeRepartitionClasses", "forecast"}, {"TFichePreparationListeClasse", "forecast"},
-    {"TFichePreparationService", "forecast"}, {"TFicheRepartitionEquipePedagogique", "forecast"},
+    {"TFichePreparationListeClasse", "forecast"},
+    {"TFichePreparationService", "forecast"},
     {"TFicheStructurePRV", "forecast"},
     // daily: absences, replacements and daily management
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
