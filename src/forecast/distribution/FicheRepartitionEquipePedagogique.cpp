@@ -96,9 +96,13 @@ std::uint32_t TFicheRepartitionEquipePedagogique::ClasseSelectionnee(int& nombre
 
 void TFicheRepartitionEquipePedagogique::Entrer() {
   Entre = true;
-  PanelTotal->setStyleSheet(QStringLiteral("background-color: %1; color: white; font-weight: bold;")
-                                .arg(VersQColor(fepEntete).name()));
-  PanelTotal->setAutoFillBackground(true);
+  PanelTotal->SetParentColor(false);
+  PanelTotal->SetTransparent(false);
+  PanelTotal->SetColor(fepEntete);
+  PanelTotal->SetCouleurPolice(0x00FFFFFF);
+  QFont gras = PanelTotal->font();
+  gras.setBold(true);
+  PanelTotal->setFont(gras);
   Rafraichir();
 }
 
@@ -108,6 +112,13 @@ void TFicheRepartitionEquipePedagogique::Sortir() {
 }
 
 void TFicheRepartitionEquipePedagogique::Actualiser(std::uint8_t) { Rafraichir(); }
+
+void TFicheRepartitionEquipePedagogique::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) {
+  // The list's columns at their designed widths, its borders and 2 pixels.
+  int largeur = ListeInfosClasse->LargeurNecessaireHorsColonnes() + 2;
+  for (const auto& [cle, w] : fepColonnes) largeur += w;
+  taille.setWidth(largeur);
+}
 
 void TFicheRepartitionEquipePedagogique::Placer(const TInfosDisposition& disposition, QSize taille,
                                                 const TRect& rectangle) {

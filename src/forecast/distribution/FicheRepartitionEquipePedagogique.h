@@ -26,7 +26,7 @@ class TFicheRepartitionEquipePedagogique : public TFormAffichageZOK {
   void Sortir() override;
   void Actualiser(std::uint8_t option) override;
   void Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) override;
-  void GetTailleNecessaire(const TInfosDisposition&, QSize&) override {}
+  void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
   QWidget* ControlePrincipal() override;
 
   TModeleRepartitionEquipePedagogique& Modele() { return *ModeleFiche; }

@@ -39,6 +39,7 @@
 #include "app/application/menus/CommandesMenus.h"
 #include "app/windows/ApplicationZOK.h"
 #include "forecast/distribution/FicheRepartiteur.h"
+#include "forecast/distribution/FicheRepartitionEquipePedagogique.h"
 #include "forecast/distribution/FicheRepartitionParDiscipline.h"
 #include "forecast/distribution/FicheRepartitionParProfesseur.h"
 #include "ui/parameters/models/PagePreferencesGenerales.h"
@@ -1172,6 +1173,30 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(fiche->Modele().Cumuls[1][1], "0h00");
     EXPECT_TRUE(fiche->ListeServices->isHidden());
     ParcoursImage(*Ecran, "13c-repartition-par-discipline");
+  });
+  // 13d. The teaching team display with the distribution's class list: the sample's classes
+  // listed; a class clicked there becomes the one shown, its title naming it (no service yet:
+  // no row, a total of 0h00).
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "REPAR", "LIBRE")); });
+  ajouter([&] {
+    auto* fiche = dynamic_cast<TFicheRepartitionEquipePedagogique*>(Application->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr) << "the teaching team display";
+    TBVSkinListe* classes = nullptr;
+    for (TBVSkinListe* l : ListesVisibles())
+      if (l != fiche->ListeInfosClasse) classes = l;
+    ASSERT_NE(classes, nullptr) << "the distribution's class list";
+    EXPECT_GT(LignesListe(*classes), 0);
+    CliquerLigne(*classes, 1);
+  });
+  ajouter([&] {
+    auto* fiche = dynamic_cast<TFicheRepartitionEquipePedagogique*>(Application->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr);
+    int nombre = 0;
+    const std::uint32_t classe = TFicheRepartitionEquipePedagogique::ClasseSelectionnee(nombre);
+    ASSERT_NE(classe, 0u) << nombre << " classes selected";
+    EXPECT_EQ(fiche->Modele().Classe, classe);
+    EXPECT_FALSE(fiche->PanelTotal->isHidden());
+    ParcoursImage(*Ecran, "13d-equipe-pedagogique");
   });
   // 14. "Extraire les cours complexes" from the Extract menu on the course list: the rows are
   // the courses (children shown with their fathers) with more than one teacher, class or
