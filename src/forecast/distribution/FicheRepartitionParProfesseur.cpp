@@ -28,6 +28,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -364,6 +365,25 @@ bool TFicheRepartitionParProfesseur::eventFilter(QObject* objet, QEvent* e) {
 
 void TFicheRepartitionParProfesseur::Entrer() {
   Entre = true;
+  if (BoutonCumuls == nullptr) {
+    // The total lines' picture button of the service list, and its button that opens every group.
+    BoutonCumuls = ListeRegroupement->AjouterBouton(true, 0);
+    BoutonCumuls->setObjectName("CumulSans");
+    BoutonCumuls->ChargerImageBouton("CumulSans");
+    BoutonCumuls->OnClick = [this] { BasculerCumuls(); };
+    ListeRegroupement->SetAvecBoutonDeploiement(true);
+    ListeRegroupement->OnBoutonDeploiementClick = [this](QWidget*) {
+      ModeleFiche->TousOuverts = !ModeleFiche->TousOuverts;
+      ModeleFiche->Actualiser();
+      Rafraichir();
+    };
+  }
+  ModeleFiche->Actualiser();
+  Rafraichir();
+}
+
+void TFicheRepartitionParProfesseur::BasculerCumuls() {
+  ModeleFiche->AvecCumuls = !ModeleFiche->AvecCumuls;
   ModeleFiche->Actualiser();
   Rafraichir();
 }
@@ -432,6 +452,9 @@ void TFicheRepartitionParProfesseur::Rafraichir() {
   BtnRepartirSurPlusieursProfs->setEnabled(m.PeutRepartir());
   BtnEnleverduregroupement->setEnabled(m.PeutEnlever());
   setProperty("SelectionRegroupements", !m.Selection.empty());
+  if (BoutonCumuls != nullptr)
+    BoutonCumuls->setToolTip(frpTexte(m.AvecCumuls ? "FicAffRepartitionParProfesseurMasquerLignesCumul"
+                                                   : "FicAffRepartitionParProfesseurAfficherLignesCumul"));
   Disposer();
   for (TBVSkinListe* liste : {ListeDesProfesseurs, ListeMatieres, ListeNiveaux, ListeProfsIncompatibles, ListeRegroupement})
     liste->Invalidate();

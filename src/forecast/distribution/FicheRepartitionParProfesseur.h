@@ -16,6 +16,7 @@
 
 namespace brevanor {
 
+class TBVFlatBoutonImage;
 class TBVLabel;
 class TBVSkinListe;
 class TBVSkinPanel;
@@ -72,11 +73,14 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZOK {
   void ChoisirDisciplineServices();
   void TransfererSouhaites();
   void AnnulerSouhaites();
+  // The total lines shown or hidden (the list's "CumulSans" button).
+  void BasculerCumuls();
 
   TBVSkinPanel* PanelRepartitionParProfesseur;
   TBVSkinPanelTitre *TitreCaracteristiqueProf, *TitreListeProfAAffecter;
   TBVSkinListe *ListeDesProfesseurs, *ListeMatieres, *ListeNiveaux, *ListeProfsIncompatibles, *ListeRegroupement;
   TBVLabel *MemoMatiere, *MemoNiveau, *MemoProfesseur;
+  TBVFlatBoutonImage* BoutonCumuls = nullptr;  // made at the first entry
   TBVbsSkinButton *BtnRegrouperPour1Prof, *BtnRepartirSurPlusieursProfs, *BtnEnleverduregroupement,
       *BtnLancerAffectation, *BtnValiderAffectation;
 

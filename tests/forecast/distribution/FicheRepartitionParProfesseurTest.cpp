@@ -15,6 +15,7 @@
 #include "model/courses/Professeurs.h"
 #include "model/forecast/RelationsProfMatiere.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/controls/BoutonsPlats.h"
 #include "ui/kit/controls/Libelles.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
@@ -133,9 +134,10 @@ TEST_F(FicheRepartitionParProfesseurEssai, AnOverloadedTeachersGapIsPaintedInRed
   const std::uint32_t m1 = Donne(12, martin, EtatAttribue), m2 = Donne(8, martin, EtatVerrouilleRepart);
   const std::uint32_t d1 = Donne(18, durand, EtatAttribue);
   TFicheRepartitionParProfesseur& f = Ouvrir();
-  f.Modele().AvecCumuls = true;
   f.Modele().Trier(ColRegroupementProfAffecte);
-  f.Rafraichir();
+  ASSERT_NE(f.BoutonCumuls, nullptr);
+  QTest::mouseClick(f.BoutonCumuls, Qt::LeftButton, {}, f.BoutonCumuls->rect().center());
+  ASSERT_TRUE(f.Modele().AvecCumuls) << "the total lines' button";
   TBVSkinListe& l = *f.ListeRegroupement;
   ASSERT_EQ(l.RowCount(), l.FixedRows() + 5);
   const QImage image = KitTest::Rendu(f, "repartition-par-professeur");
