@@ -2,9 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <stdexcept>
 
-#include "app/application/ApplicationClientServeur.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Classes.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -25,7 +23,6 @@ namespace brevanor {
 
 namespace {
 
-constexpr const char* fepClasse = "TFicheRepartitionEquipePedagogique";
 constexpr int fepMarge = 3, fepDecalage = 2, fepTitre = 20;
 constexpr TColor fepPartagee = 0x00C8E0F0, fepSeule = 0x00E4ECEC, fepEntete = 0x00805020;
 constexpr std::pair<const char*, int> fepColonnes[NombreColonnesEquipePedagogique] = {
@@ -180,18 +177,6 @@ void TFicheRepartitionEquipePedagogique::Peindre(std::size_t colonne, int ligne,
                                vide ? QString() : QString::fromStdString(r.Textes[colonne]),
                                colonne == 4 ? static_cast<int>(DT_RIGHT) : colonne == 1 ? static_cast<int>(DT_CENTER) : 0);
   p.restore();
-}
-
-void EnregistrerFicheRepartitionEquipePedagogique() {
-  EnregistrerClasseFiche(fepClasse, [] {
-    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-                            : nullptr;
-    if (application == nullptr || application->Contexte().BaseExistante(application->NumeroBasePrincipale()) == nullptr)
-      throw std::runtime_error("équipe pédagogique sans base ouverte");
-    return static_cast<QWidget*>(
-        new TFicheRepartitionEquipePedagogique(application->Contexte(), application->NumeroBasePrincipale()));
-  });
 }
 
 }  // namespace brevanor

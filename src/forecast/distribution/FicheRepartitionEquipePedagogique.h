@@ -49,6 +49,5 @@ class TFicheRepartitionEquipePedagogique : public TFormAffichageZOK {
   bool Entre = false;
 };
 
-void EnregistrerFicheRepartitionEquipePedagogique();
 
 }  // namespace brevanor

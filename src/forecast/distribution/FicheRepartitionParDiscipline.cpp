@@ -2,9 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <stdexcept>
 
-#include "app/application/ApplicationClientServeur.h"
 #include "kernel/Traduire.h"
 #include "netbase/ContexteApplication.h"
 #include "ui/kit/ApplicationKit.h"
@@ -21,7 +19,6 @@ namespace brevanor {
 
 namespace {
 
-constexpr const char* frdClasse = "TFicheRepartitionParDiscipline";
 constexpr int frdMarge = 3, frdDecalage = 2, frdTitre = 20;
 constexpr TColor frdAccent = 0x00D8E4E4, frdEntete = 0x00805020, frdTotal = 0x00C8D8F0;
 
@@ -236,18 +233,6 @@ void TFicheRepartitionParDiscipline::Disposer() {
   const int haut = frdTitre + hInfos + hCumul + 4;
   PanelTitreService->setGeometry(0, haut, largeur, frdTitre);
   ListeServices->setGeometry(0, haut + frdTitre, largeur, std::max(0, hauteur - haut - frdTitre));
-}
-
-void EnregistrerFicheRepartitionParDiscipline() {
-  EnregistrerClasseFiche(frdClasse, [] {
-    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-                            : nullptr;
-    if (application == nullptr || application->Contexte().BaseExistante(application->NumeroBasePrincipale()) == nullptr)
-      throw std::runtime_error("répartition par discipline sans base ouverte");
-    return static_cast<QWidget*>(
-        new TFicheRepartitionParDiscipline(application->Contexte(), application->NumeroBasePrincipale()));
-  });
 }
 
 }  // namespace brevanor

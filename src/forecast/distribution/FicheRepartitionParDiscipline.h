@@ -44,8 +44,5 @@ class TFicheRepartitionParDiscipline : public TFormAffichageZOK {
   bool Entre = false, EnRafraichissement = false;
 };
 
-// The display's class with the displays ("TFicheRepartitionParDiscipline") over the main base
-// of the running application (InstallerFichesRepartition registers it with the per-teacher one).
-void EnregistrerFicheRepartitionParDiscipline();
 
 }  // namespace brevanor

@@ -667,9 +667,9 @@ void TFicheRepartitionParProfesseur::ChoisirPropose() {
     Apres(ModeleFiche->DonnerProfesseur(p));
 }
 
-void TFicheRepartitionParProfesseur::ChoisirDisciplineServices() {
+std::uint32_t TFicheRepartitionParProfesseur::ChoisirUneDiscipline() {
   TNetBase* base = Contexte.BaseExistante(NumeroBase);
-  if (base == nullptr) return;
+  if (base == nullptr) return 0;
   std::vector<std::uint32_t> disciplines;
   std::vector<std::string> textes;
   (void)TDiscipline::PourChaque(base, 3, [&](std::uint32_t n, const TypeDiscipline&) {
@@ -678,7 +678,11 @@ void TFicheRepartitionParProfesseur::ChoisirDisciplineServices() {
     return false;
   });
   const std::int32_t rang = Choix->Choisir("FicAffRepartitionParProfesseurDisciplines", textes);
-  if (rang > 0) Apres(ModeleFiche->ChoisirDisciplineServices(disciplines[static_cast<std::size_t>(rang - 1)]));
+  return rang > 0 ? disciplines[static_cast<std::size_t>(rang - 1)] : 0;
+}
+
+void TFicheRepartitionParProfesseur::ChoisirDisciplineServices() {
+  if (const std::uint32_t d = ChoisirUneDiscipline(); d != 0) Apres(ModeleFiche->ChoisirDisciplineServices(d));
 }
 
 void TFicheRepartitionParProfesseur::EditerProfesseur(std::int32_t colonne) {
@@ -691,16 +695,9 @@ void TFicheRepartitionParProfesseur::EditerProfesseur(std::int32_t colonne) {
     if (rang <= 0) return;
     fait = m.ChoisirHeuresSupplementaires(rang);
   } else if (colonne == ColProfesseurDiscipline) {
-    std::vector<std::uint32_t> disciplines;
-    std::vector<std::string> textes;
-    (void)TDiscipline::PourChaque(base, 3, [&](std::uint32_t n, const TypeDiscipline&) {
-      disciplines.push_back(n);
-      textes.push_back(TDiscipline::GetNom(base, n));
-      return false;
-    });
-    const std::int32_t rang = Choix->Choisir("FicAffRepartitionParProfesseurDisciplines", textes);
-    if (rang <= 0) return;
-    fait = m.ChoisirDiscipline(disciplines[static_cast<std::size_t>(rang - 1)]);
+    const std::uint32_t d = ChoisirUneDiscipline();
+    if (d == 0) return;
+    fait = m.ChoisirDiscipline(d);
   } else {
     return;
   }
@@ -819,18 +816,27 @@ void TFicheRepartitionParProfesseur::Valider() {
   Rafraichir();
 }
 
-void InstallerFichesRepartition() {
-  EnregistrerFicheRepartitionParDiscipline();
-  EnregistrerFicheRepartitionEquipePedagogique();
-  EnregistrerClasseFiche(frpClasse, [] {
+namespace {
+
+// A distribution display's class over the main base of the running application.
+template <class TFiche>
+void frpEnregistrer(const char* classe) {
+  EnregistrerClasseFiche(classe, [classe] {
     auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
                             ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
                             : nullptr;
     if (application == nullptr || application->Contexte().BaseExistante(application->NumeroBasePrincipale()) == nullptr)
-      throw std::runtime_error("répartition par professeur sans base ouverte");
-    return static_cast<QWidget*>(
-        new TFicheRepartitionParProfesseur(application->Contexte(), application->NumeroBasePrincipale()));
+      throw std::runtime_error(std::string("affichage de répartition sans base ouverte : ") + classe);
+    return static_cast<QWidget*>(new TFiche(application->Contexte(), application->NumeroBasePrincipale()));
   });
+}
+
+}  // namespace
+
+void InstallerFichesRepartition() {
+  frpEnregistrer<TFicheRepartitionParProfesseur>(frpClasse);
+  frpEnregistrer<TFicheRepartitionParDiscipline>("TFicheRepartitionParDiscipline");
+  frpEnregistrer<TFicheRepartitionEquipePedagogique>("TFicheRepartitionEquipePedagogique");
 }
 
 void RetirerFichesRepartition() {

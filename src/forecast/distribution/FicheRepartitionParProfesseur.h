@@ -100,6 +100,8 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZOK {
   void AjouterGauche(TBVSkinListe& liste);
   void SupprimerGauche(TBVSkinListe& liste);
   std::uint32_t ChoisirProfesseur(const char* titre);
+  // A discipline chosen in the disciplines' picker (0: cancelled).
+  std::uint32_t ChoisirUneDiscipline();
   void PlacerBoutons(int gauche, int haut, int largeur);
   // The model's refusal shown, the lists and the buttons refreshed.
   void Apres(bool fait);
@@ -113,8 +115,8 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZOK {
 };
 
 // The distribution displays' classes with the displays ("TFicheRepartitionParProfesseur",
-// "TFicheRepartitionParDiscipline") over the main base of the running application; and their
-// removal.
+// "TFicheRepartitionParDiscipline", "TFicheRepartitionEquipePedagogique") over the main base of
+// the running application; and their removal.
 void InstallerFichesRepartition();
 void RetirerFichesRepartition();
 

@@ -7,7 +7,7 @@
 #include <QImage>
 
 #include "forecast/distribution/FicheRepartitionEquipePedagogique.h"
-#include "forecast/distribution/models/EssaiRepartiteur.h"
+#include "forecast/distribution/EssaiFichesRepartition.h"
 #include "model/courses/Classes.h"
 #include "model/forecast/LiensPrevision.h"
 #include "ui/kit/ApplicationKit.h"
@@ -21,17 +21,8 @@
 namespace brevanor::test {
 namespace {
 
-class FicheRepartitionEquipePedagogiqueEssai : public RepartiteurEssai {
+class FicheRepartitionEquipePedagogiqueEssai : public FicheRepartitionEssai<TFicheRepartitionEquipePedagogique> {
  protected:
-  void SetUp() override {
-    RepartiteurEssai::SetUp();
-    Kit = std::make_unique<TContexteKit>();
-  }
-  void TearDown() override {
-    Fiche.reset();
-    Kit.reset();
-    RepartiteurEssai::TearDown();
-  }
   std::uint32_t Classe(const std::string& nom) {
     TypeClasse k;
     EcrireTexteCourt(&k.Nom, 16, nom);
@@ -47,15 +38,6 @@ class FicheRepartitionEquipePedagogiqueEssai : public RepartiteurEssai {
     infos.Selection.Initialiser();
     for (const std::uint32_t c : classes) infos.Selection.Ajouter(c);
   }
-  QRect Cellule(const std::string& colonne, int ligne) const {
-    TBVSkinListe& l = *Fiche->ListeInfosClasse;
-    const TRect rangee = l.RectangleDeCellule(0, ligne);
-    return QRect(l.XColonneNommee(colonne), rangee.Top, l.GetLargeurColonneNommee(colonne), rangee.Hauteur())
-        .translated(l.ListeInterne()->mapTo(Fiche.get(), QPoint(0, 0)))
-        .adjusted(1, 1, -1, -1);
-  }
-  std::unique_ptr<TContexteKit> Kit;
-  std::unique_ptr<TFicheRepartitionEquipePedagogique> Fiche;
 };
 
 TEST_F(FicheRepartitionEquipePedagogiqueEssai, OneClassSelectedShowsItsTeamAndTotal) {
@@ -65,12 +47,7 @@ TEST_F(FicheRepartitionEquipePedagogiqueEssai, OneClassSelectedShowsItsTeamAndTo
   DansLaClasse(2, troisB);
   Selectionner({troisA});
   Fiche = std::make_unique<TFicheRepartitionEquipePedagogique>(contexte, 0);
-  Fiche->resize(600, 300);
-  TInfosDisposition d;
-  Fiche->Placer(d, Fiche->size(), TRect{0, 0, 600, 300});
-  Fiche->show();
-  Fiche->Entrer();
-  QApplication::processEvents();
+  Montrer(600, 300);
   TBVSkinListe& l = *Fiche->ListeInfosClasse;
   ASSERT_EQ(l.RowCount(), l.FixedRows() + 3);  // the Maths subtotal and its two services
   EXPECT_FALSE(Fiche->PanelTotal->isHidden());
@@ -79,7 +56,7 @@ TEST_F(FicheRepartitionEquipePedagogiqueEssai, OneClassSelectedShowsItsTeamAndTo
   const QImage image = KitTest::Rendu(*Fiche, "repartition-equipe-pedagogique");
   // The shared subject's colour under its subject, the plain cell colour under the teacher.
   const int sousTotal = l.FixedRows();
-  EXPECT_NE(image.pixelColor(Cellule("1", sousTotal).topLeft()), image.pixelColor(Cellule("3", sousTotal).topLeft()));
+  EXPECT_NE(image.pixelColor(Cellule(l, "1", sousTotal).topLeft()), image.pixelColor(Cellule(l, "3", sousTotal).topLeft()));
   // Two classes: the rows stay, the total hides.
   Selectionner({troisA, troisB});
   Fiche->Actualiser(0);

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "forecast/distribution/FicheRepartitionParDiscipline.h"
-#include "forecast/distribution/models/EssaiRepartiteur.h"
+#include "forecast/distribution/EssaiFichesRepartition.h"
 #include "model/courses/Professeurs.h"
 #include "model/reference/Disciplines.h"
 #include "ui/kit/Commun.h"
@@ -19,43 +19,13 @@
 namespace brevanor::test {
 namespace {
 
-class FicheRepartitionParDisciplineEssai : public RepartiteurEssai {
- protected:
-  void SetUp() override {
-    RepartiteurEssai::SetUp();
-    Kit = std::make_unique<TContexteKit>();
-  }
-  void TearDown() override {
-    Fiche.reset();
-    Kit.reset();
-    RepartiteurEssai::TearDown();
-  }
-  QRect Cellule(TBVSkinListe& l, const std::string& colonne, int ligne) const {
-    const TRect rangee = l.RectangleDeCellule(0, ligne);
-    return QRect(l.XColonneNommee(colonne), rangee.Top, l.GetLargeurColonneNommee(colonne), rangee.Hauteur())
-        .translated(l.ListeInterne()->mapTo(Fiche.get(), QPoint(0, 0)))
-        .adjusted(1, 1, -1, -1);
-  }
-  static int Pixels(const QImage& image, const QRect& r, const std::function<bool(QColor)>& test) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) n += test(image.pixelColor(x, y)) ? 1 : 0;
-    return n;
-  }
-  std::unique_ptr<TContexteKit> Kit;
-  std::unique_ptr<TFicheRepartitionParDiscipline> Fiche;
-};
+using FicheRepartitionParDisciplineEssai = FicheRepartitionEssai<TFicheRepartitionParDiscipline>;
 
 TEST_F(FicheRepartitionParDisciplineEssai, TheDisciplineRowHeadsItsTeachersAndATeacherShowsHisServices) {
   TypeDiscipline d;
   EcrireTexteCourt(&d.Nom, LongueurNomDiscipline, "MAT");
   const std::uint32_t mat = Ajouter(GenreDiscipline, &d);
-  TypeProfesseur p;
-  TAccesProfesseurs::InitialiserArticle(base, p);
-  EcrireTexteCourt(&p.Nom, 30, "Durand");
-  p.Discipline = mat;
-  p.QuotiteService = 18 * heureRepartiteur;
-  const std::uint32_t durand = Ajouter(GenreTableProfesseur, &p);
+  const std::uint32_t durand = Prof("Durand", 18, 0, mat);
   const std::uint32_t n = Service(20, EtatAttribue);
   TypeServiceRepartition s;
   ASSERT_TRUE(LireServiceRepartition(base, n, s));
@@ -65,12 +35,7 @@ TEST_F(FicheRepartitionParDisciplineEssai, TheDisciplineRowHeadsItsTeachersAndAT
   ASSERT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, n, s, &r), r), TTroisCodes{});
 
   Fiche = std::make_unique<TFicheRepartitionParDiscipline>(contexte, 0);
-  Fiche->resize(900, 500);
-  TInfosDisposition disposition;
-  Fiche->Placer(disposition, Fiche->size(), TRect{0, 0, 900, 500});
-  Fiche->show();
-  Fiche->Entrer();
-  QApplication::processEvents();
+  Montrer(900, 500);
   TBVSkinListe& l = *Fiche->ListeInfosDiscipline;
   ASSERT_EQ(l.RowCount(), l.FixedRows() + 2);
   EXPECT_TRUE(Fiche->ListeServices->isHidden());

@@ -11,7 +11,7 @@
 #include <deque>
 
 #include "forecast/distribution/FicheRepartitionParProfesseur.h"
-#include "forecast/distribution/models/EssaiRepartiteur.h"
+#include "forecast/distribution/EssaiFichesRepartition.h"
 #include "model/courses/Professeurs.h"
 #include "model/forecast/RelationsProfMatiere.h"
 #include "ui/kit/Commun.h"
@@ -46,45 +46,11 @@ struct TChoixEssai : IChoixRepartitionParProfesseur {
   int Calculs = 0;
 };
 
-class FicheRepartitionParProfesseurEssai : public RepartiteurEssai {
+class FicheRepartitionParProfesseurEssai : public FicheRepartitionEssai<TFicheRepartitionParProfesseur> {
  protected:
-  void SetUp() override {
-    RepartiteurEssai::SetUp();
-    Kit = std::make_unique<TContexteKit>();
-  }
-  void TearDown() override {
-    Fiche.reset();
-    Kit.reset();
-    RepartiteurEssai::TearDown();
-  }
-  std::uint32_t Prof(const std::string& nom, double quota) {
-    TypeProfesseur p;
-    TAccesProfesseurs::InitialiserArticle(base, p);
-    EcrireTexteCourt(&p.Nom, 30, nom);
-    p.QuotiteService = quota * heureRepartiteur;
-    return Ajouter(GenreTableProfesseur, &p);
-  }
-  std::uint32_t Donne(double heures, std::uint32_t prof, std::uint8_t etat) {
-    const std::uint32_t n = Service(heures, etat);
-    TypeServiceRepartition s = Lu(n);
-    s.Professeur = prof;
-    TResultatParCode* r = nullptr;
-    EXPECT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, n, s, &r), r), TTroisCodes{});
-    return n;
-  }
-  TypeServiceRepartition Lu(std::uint32_t n) {
-    TypeServiceRepartition s;
-    EXPECT_TRUE(LireServiceRepartition(base, n, s)) << n;
-    return s;
-  }
   TFicheRepartitionParProfesseur& Ouvrir() {
     Fiche = std::make_unique<TFicheRepartitionParProfesseur>(contexte, 0, nullptr, &Choix);
-    Fiche->resize(1000, 560);
-    TInfosDisposition d;
-    Fiche->Placer(d, Fiche->size(), TRect{0, 0, 1000, 560});
-    Fiche->show();
-    Fiche->Entrer();
-    QApplication::processEvents();
+    Montrer(1000, 560);
     return *Fiche;
   }
   // The row of a service (or of the total line after it) in ListeRegroupement.
@@ -99,18 +65,6 @@ class FicheRepartitionParProfesseurEssai : public RepartiteurEssai {
       }
     return -1;
   }
-  QRect Cellule(TBVSkinListe& l, const std::string& colonne, int ligne) const {
-    const TRect rangee = l.RectangleDeCellule(0, ligne);
-    return QRect(l.XColonneNommee(colonne), rangee.Top, l.GetLargeurColonneNommee(colonne), rangee.Hauteur())
-        .translated(l.ListeInterne()->mapTo(Fiche.get(), QPoint(0, 0)))
-        .adjusted(1, 1, -1, -1);
-  }
-  static int Pixels(const QImage& image, const QRect& r, const std::function<bool(QColor)>& test) {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) n += test(image.pixelColor(x, y)) ? 1 : 0;
-    return n;
-  }
   // A click, or a double click opening the cell's editor.
   void Cliquer(TBVSkinListe& l, const std::string& colonne, int ligne, bool double_ = false) {
     QWidget* interne = l.ListeInterne();
@@ -121,9 +75,7 @@ class FicheRepartitionParProfesseurEssai : public RepartiteurEssai {
   }
   static bool Rouge(QColor c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }
 
-  std::unique_ptr<TContexteKit> Kit;
   TChoixEssai Choix;
-  std::unique_ptr<TFicheRepartitionParProfesseur> Fiche;
 };
 
 // Sorted on the given teacher with the total lines: Martin's 20h00 against his 18h00 shows its

@@ -25,12 +25,6 @@ class ModeleRepartitionEquipePedagogiqueEssai : public RepartiteurEssai {
     EcrireTexteCourt(&k.Nom, 16, "3A");
     classe = Ajouter(GenreTableClasse, &k);
   }
-  std::uint32_t Prof(const std::string& nom) {
-    TypeProfesseur p;
-    TAccesProfesseurs::InitialiserArticle(base, p);
-    EcrireTexteCourt(&p.Nom, 30, nom);
-    return Ajouter(GenreTableProfesseur, &p);
-  }
   std::uint32_t DansLaClasse(double heures, std::uint32_t matiere, std::uint32_t prof) {
     const std::uint32_t n = Service(heures);
     TypeServiceRepartition s;
@@ -56,7 +50,7 @@ class ModeleRepartitionEquipePedagogiqueEssai : public RepartiteurEssai {
 
 TEST_F(ModeleRepartitionEquipePedagogiqueEssai, ASubjectWithTwoServicesHeadsThemWithItsSubtotal) {
   const std::uint32_t anglais = AjouterMatiere("Anglais");
-  const std::uint32_t blanc = Prof("Blanc"), zola = Prof("Zola"), adam = Prof("Adam");
+  const std::uint32_t blanc = Prof("Blanc", 18), zola = Prof("Zola", 18), adam = Prof("Adam", 18);
   const std::uint32_t m1 = DansLaClasse(3, maths, zola), m2 = DansLaClasse(1.5, maths, blanc);
   const std::uint32_t a = DansLaClasse(2, anglais, adam);
   EXPECT_FALSE(Modele->Actualiser(0));

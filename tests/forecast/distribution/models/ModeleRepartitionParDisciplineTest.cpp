@@ -27,14 +27,6 @@ class ModeleRepartitionParDisciplineEssai : public RepartiteurEssai {
     EcrireTexteCourt(&d.Nom, LongueurNomDiscipline, nom);
     return Ajouter(GenreDiscipline, &d);
   }
-  std::uint32_t Prof(const std::string& nom, std::uint32_t discipline, double quota) {
-    TypeProfesseur p;
-    TAccesProfesseurs::InitialiserArticle(base, p);
-    EcrireTexteCourt(&p.Nom, 30, nom);
-    p.Discipline = discipline;
-    p.QuotiteService = quota * heureRepartiteur;
-    return Ajouter(GenreTableProfesseur, &p);
-  }
   // A service of that discipline, given to the teacher (0: none) in that state.
   std::uint32_t Donne(double heures, std::uint32_t discipline, std::uint32_t prof, std::uint8_t etat,
                       std::uint32_t pere = 0) {
@@ -62,7 +54,7 @@ class ModeleRepartitionParDisciplineEssai : public RepartiteurEssai {
 // service without teacher is not among them; a discipline without teachers gives no row and
 // adds nothing, its hours unassigned though they are.
 TEST_F(ModeleRepartitionParDisciplineEssai, DisciplineTotalsTeachersAndUnassignedHours) {
-  const std::uint32_t martin = Prof("Martin", mat, 18), durand = Prof("Durand", mat, 18);
+  const std::uint32_t martin = Prof("Martin", 18, 0, mat), durand = Prof("Durand", 18, 0, mat);
   (void)Donne(12, mat, martin, EtatAttribue);
   (void)Donne(6, phy, martin, EtatVerrouilleRepart);
   (void)Donne(20, mat, durand, EtatAttribue);
@@ -105,7 +97,7 @@ TEST_F(ModeleRepartitionParDisciplineEssai, DisciplineTotalsTeachersAndUnassigne
 // and subject, each subtotal heading its services, the total first; the group itself is not a
 // row and is counted once in his sums. Another row hides the list.
 TEST_F(ModeleRepartitionParDisciplineEssai, TheSelectedTeachersServicesInSubtotals) {
-  const std::uint32_t martin = Prof("Martin", mat, 18);
+  const std::uint32_t martin = Prof("Martin", 18, 0, mat);
   const std::uint32_t groupe = Donne(5, mat, martin, EtatAttribue);
   TypeServiceRepartition g;
   ASSERT_TRUE(LireServiceRepartition(base, groupe, g));

@@ -25,29 +25,6 @@ class ModeleRepartitionParProfesseurEssai : public RepartiteurEssai {
     RepartiteurEssai::SetUp();
     Modele = std::make_unique<TModeleRepartitionParProfesseur>(contexte, 0);
   }
-  std::uint32_t Prof(const std::string& nom, double quota, double ahe = 0) {
-    TypeProfesseur p;
-    TAccesProfesseurs::InitialiserArticle(base, p);
-    EcrireTexteCourt(&p.Nom, 30, nom);
-    p.QuotiteService = quota * heureRepartiteur;
-    p.AHE = ahe * heureRepartiteur;
-    return Ajouter(GenreTableProfesseur, &p);
-  }
-  std::uint32_t Donne(double heures, std::uint32_t prof, std::uint8_t etat, std::uint32_t souhaite = 0) {
-    const std::uint32_t n = Service(heures, etat);
-    TypeServiceRepartition s;
-    EXPECT_TRUE(LireServiceRepartition(base, n, s));
-    s.Professeur = prof;
-    s.ProfInitial = souhaite;
-    TResultatParCode* r = nullptr;
-    EXPECT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, n, s, &r), r), TTroisCodes{});
-    return n;
-  }
-  TypeServiceRepartition Lu(std::uint32_t n) {
-    TypeServiceRepartition s;
-    EXPECT_TRUE(LireServiceRepartition(base, n, s)) << n;
-    return s;
-  }
   // The rows as "service" or "total text|contribution|gap".
   std::vector<std::string> Rangees() {
     std::vector<std::string> v;
