@@ -8,6 +8,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "app/windows/ApplicationGraphique.h"
 #include "forecast/distribution/FicheRepartiteur.h"
+#include "forecast/distribution/models/RepartitionServices.h"
 #include "forecast/distribution/FicheRepartitionEquipePedagogique.h"
 #include "forecast/distribution/FicheRepartitionParDiscipline.h"
 #include "engine/models/OutilsModelesCalcul.h"

@@ -11,6 +11,7 @@
 
 #include "forecast/distribution/models/EssaiRepartiteur.h"
 #include "ui/kit/Commun.h"
+#include "ui/kit/displays/Composition.h"
 #include "ui/kit/lists/SkinListe.h"
 
 namespace brevanor::test {

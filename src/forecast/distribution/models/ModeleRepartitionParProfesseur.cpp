@@ -24,6 +24,7 @@
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
 #include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 

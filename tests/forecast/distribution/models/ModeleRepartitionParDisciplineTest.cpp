@@ -10,6 +10,7 @@
 #include "forecast/distribution/models/ModeleRepartitionParDiscipline.h"
 #include "model/courses/Professeurs.h"
 #include "model/reference/Disciplines.h"
+#include "model/reference/OutilDuree.h"
 
 namespace brevanor::test {
 namespace {
