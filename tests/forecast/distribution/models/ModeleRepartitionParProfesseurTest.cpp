@@ -620,3 +620,32 @@ TEST_F(ModeleRepartitionNiveauxEssai, TheTeacherListSortsOnItsThreeColumns) {
 
 }  // namespace
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// The discipline chosen for the selected services goes to those not given or failed and to a
+// group's children; the empty discipline also drops their requirement; a given one is left.
+TEST_F(ModeleRepartitionParProfesseurEssai, AServicesDisciplineGoesToTheNotGivenAndTheirChildren) {
+  TypeDiscipline d;
+  EcrireTexteCourt(&d.Nom, LongueurNomDiscipline, "MAT");
+  const std::uint32_t mat = Ajouter(GenreDiscipline, &d);
+  const std::uint32_t groupe = Service(5), fils = Service(5, EtatNonAttribue, groupe);
+  const std::uint32_t echec = Service(2, EtatEnEchecRepart), donne = Donne(3, Prof("Martin", 18), EtatAttribue);
+  Modele->Actualiser();
+  Modele->Selection = {groupe, echec, donne};
+  ASSERT_TRUE(Modele->ChoisirDisciplineServices(mat)) << Modele->Message;
+  for (const std::uint32_t n : {groupe, fils, echec}) EXPECT_EQ(Lu(n).Discipline, mat) << n;
+  EXPECT_NE(Lu(donne).Discipline, mat);
+  TypeServiceRepartition s = Lu(echec);
+  s.ProfDeLaDiscipline = 1;
+  TResultatParCode* r = nullptr;
+  ASSERT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, echec, s, &r), r), TTroisCodes{});
+  Modele->Selection = {echec};
+  ASSERT_TRUE(Modele->ChoisirDisciplineServices(0)) << Modele->Message;
+  EXPECT_EQ(Lu(echec).Discipline, TDiscipline::NumeroVide(base));
+  EXPECT_EQ(Lu(echec).ProfDeLaDiscipline, 0);
+}
+
+}  // namespace
+}  // namespace brevanor::test
