@@ -1084,8 +1084,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     Declencher("CmdEnregistrer");
   });
   // 13. "Lancer une simulation de répartition" opens the distribution window over the main base.
-  // Its item shows on the per-teacher distribution display, which this program does not hold
-  // yet, so the step runs the Edit menu's command through the program's slot as the item does:
+  // Its item shows on the per-teacher distribution display (step 13b, where the item itself is
+  // clicked); here the step runs the Edit menu's command through the program's slot as the item does:
   // the window shows the sample's totals (no distribution service: 0h00) ready to start; its
   // start runs the distribution on the sample school through its three phases to the end, the
   // totals still 0h00 and no message; "Fermer" closes it.
