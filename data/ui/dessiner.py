@@ -692,6 +692,16 @@ for k in range(5):
     rect(p, 9, k, 2 + k, 9 - k, 3 + k, NOIR)
 png(os.path.join(ICI, "images", "DeployerDetailLigne.png"), 9, 9, p)
 
+# The opening mark of a group's row in a list, 11 x 11: a framed down arrow, dark on a plain
+# row, white on a selected one.
+for nom, trait, fond in (("DeployerPourLigne", NOIR, BLANC), ("DeployerPourLigneSelection", BLANC, (40, 60, 120, 255))):
+    p = toile(11, 11)
+    rect(p, 11, 0, 0, 11, 11, trait)
+    rect(p, 11, 1, 1, 10, 10, fond)
+    for k in range(4):
+        rect(p, 11, 2 + k, 3 + k, 9 - k, 4 + k, trait)
+    png(os.path.join(ICI, "images", nom + ".png"), 11, 11, p)
+
 # The course sheet's resize grip, 21 x 7: two staggered rows of raised dots.
 p = toile(21, 7)
 for rangee, y0 in enumerate((1, 4)):

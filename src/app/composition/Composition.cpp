@@ -22,6 +22,7 @@
 #include "exchange/windows/AffichagesGEP.h"
 #include "exchange/windows/CommandesImportationColonnes.h"
 #include "forecast/distribution/CommandesRepartiteur.h"
+#include "forecast/distribution/FicheRepartitionParProfesseur.h"
 #include "forecast/windows/FicheListeMEF.h"
 #include "model/conversion/ServicesConversionBase.h"
 #include "print/outputs/ModuleImpressionListes.h"
@@ -133,6 +134,7 @@ void DemarrerProgrammeAvecFenetres() {
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) AjouterGardienSlotsCommuns(gardien);
   installerCrochets();
   InstallerFichesPrevision();
+  InstallerFichesRepartition();
   // The course searches of the Extract menu, answered over the grid-module context's base.
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerExtractionCoursGrilles(*grilles);
 }
@@ -142,6 +144,7 @@ void ArreterProgramme() {
   RetirerRencontresProgramme();
   retirerCrochets();
   RetirerFichesPrevision();
+  RetirerFichesRepartition();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);
   ArreterModulesDuProgramme();

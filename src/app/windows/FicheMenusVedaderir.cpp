@@ -125,6 +125,23 @@ class TApplicationMenusZOK : public TApplicationMenusBase {
     const TAffichageApp* affichage = Application.AffichageCourant();
     return affichage != nullptr && !classe.empty() && affichage->ClasseFiche == classe;
   }
+  // The per-teacher distribution display's buttons, found by their names on the current
+  // display, and its selected services (the display's property "SelectionRegroupements").
+  // (The display's main control is hosted in the main window: searched too.)
+  bool BoutonRepartitionActif(std::string_view bouton) const override {
+    TFormAffichageZOK* fiche =
+        FicheCouranteEst("TFicheRepartitionParProfesseur") ? Application.FicheAffichageCourante() : nullptr;
+    if (fiche == nullptr) return false;
+    const QString nom = QString::fromUtf8(bouton.data(), static_cast<int>(bouton.size()));
+    const QWidget* b = fiche->findChild<QWidget*>(nom);
+    if (b == nullptr && fiche->ControlePrincipal() != nullptr) b = fiche->ControlePrincipal()->findChild<QWidget*>(nom);
+    return b != nullptr && b->isEnabled();
+  }
+  bool SelectionRegroupementsRepartition() const override {
+    const TFormAffichageZOK* fiche =
+        FicheCouranteEst("TFicheRepartitionParProfesseur") ? Application.FicheAffichageCourante() : nullptr;
+    return fiche != nullptr && fiche->property("SelectionRegroupements").toBool();
+  }
   bool AffichageCourantNomme(std::string_view nom) const override {
     const TAffichageApp* affichage = Application.AffichageCourant();
     return affichage != nullptr && !nom.empty() && affichage->Nom == nom;

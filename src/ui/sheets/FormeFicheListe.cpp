@@ -413,6 +413,12 @@ const std::vector<TColonneFicheListe> fflColonnesGroupes{
     {ColGroupeOcc, 42, "FicListeGroupeHintOccupation"},  {ColGroupeCalendrier, 42, "FicListeGroupeHintCalendrier"},
     {ColGroupePublicationImp, 42, "FicListeRessourceHintPublicationImp"}};
 
+// The distribution displays' class list: name, level and headcount.
+const std::vector<TColonneFicheListe> fflColonnesRepartitionClasses{
+    {ColClasseNom, 80, "FicListeRepartitionClasseHintLibelle"},
+    {ColClasseNiv, 50, "FicListeRepartitionClasseHintNiveau"},
+    {ColClasseEff, 50, "FicListeRepartitionClasseHintEffectif"}};
+
 // The course list registers the course columns of its own table (ColonnesCours.h).
 const std::vector<TColonneFicheListe> fflColonnesCours;
 
@@ -431,6 +437,9 @@ std::vector<TDeclarationFiche> fflDeclarations() {
       fflMembre<TLogiqueListeCours>(
           "TFicheListeCours", "FicCoursCours", "FicCoursTitreLong", fflColonnesCours,
           +[](TContexteListes&) { return ContexteFichesCours(); }, &InstallerListeCours),
+      fflMembre<TFicheListeClasses>("TFicheListeRepartitionClasses", "FicListeRepartitionClasseTitre",
+                                    "FicListeRepartitionClasseTitre", fflColonnesRepartitionClasses,
+                                    +[](TContexteListes& c) { return c.Classes.get(); }),
       fflMembre<TFicheListeGroupes>("TFicheListeGroupes", "FicListeGroupeTitre", "FicListeGroupeTitreLongNonDeployee",
                                     fflColonnesGroupes, +[](TContexteListes& c) { return c.Groupes.get(); },
                                     &InstallerMembreGroupes),

@@ -69,9 +69,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
     {"TFicheAlignementClasse", "forecast"}, {"TFicheCoutStructurePRV", "forecast"},
     {"TFicheListeClassePrev", "forecast"},
-    {"TFicheListeRepartitionClasses", "forecast"}, {"TFichePreparationListeClasse", "forecast"},
-    {"TFicheRepartitionEquipePedagogique", "forecast"},
-    {"TFicheRepartitionParDiscipline", "forecast"}, {"TFicheRepartitionParProfesseur", "forecast"},
+    {"TFichePreparationListeClasse", "forecast"},
     // daily: absences, replacements and daily management
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
     {"TFicheEtatDebutCours", "daily"}, {"TFicheGrilleAbsences", "daily"},

@@ -40,6 +40,10 @@
 #include "app/windows/ApplicationZOK.h"
 #include "forecast/distribution/FicheRepartiteur.h"
 #include "forecast/windows/FicheStructurePRV.h"
+#include "forecast/distribution/FicheRepartitionEquipePedagogique.h"
+#include "forecast/distribution/FicheRepartitionParDiscipline.h"
+#include "forecast/distribution/FicheRepartitionParProfesseur.h"
+#include "ui/parameters/models/PagePreferencesGenerales.h"
 #include "app/windows/EcranPrincipal.h"
 #include "app/windows/FicheGlobale.h"
 #include "app/windows/FicheMenusVedaderir.h"
@@ -1081,8 +1085,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     Declencher("CmdEnregistrer");
   });
   // 13. "Lancer une simulation de répartition" opens the distribution window over the main base.
-  // Its item shows on the per-teacher distribution display, which this program does not hold
-  // yet, so the step runs the Edit menu's command through the program's slot as the item does:
+  // Its item shows on the per-teacher distribution display (step 13b, where the item itself is
+  // clicked); here the step runs the Edit menu's command through the program's slot as the item does:
   // the window shows the sample's totals (no distribution service: 0h00) ready to start; its
   // start runs the distribution on the sample school through its three phases to the end, the
   // totals still 0h00 and no message; "Fermer" closes it.
@@ -1112,6 +1116,88 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     const TElementMenu element{.Nom = "CmdLancerSimulationRepartition"};
     EXPECT_TRUE(CommandesMenus(*Application).Prevision->LancerSimulationRepartition(TCommandeMenu{element}));
     EXPECT_TRUE(vue) << "the distribution window";
+  });
+  // 13b. The per-teacher distribution display of the annual work group: the sample's teachers
+  // listed, the service list empty (no distribution service yet); a teacher clicked fills his
+  // subjects' list or its note; on this display "Lancer une simulation de répartition" shows
+  // in the Edit menu and opens the distribution window, closed again.
+  // Its tab shows with the feature "RepartitionService" and the preference that shows the
+  // distribution.
+  ajouter([&] {
+    IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
+    ASSERT_NE(f, nullptr);
+    TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
+    DefinirFonctionnalite(fonctionnalites, "RepartitionService", true);
+    f->EcrireFonctionnalites(fonctionnalites);
+    TOptionsProgramme options = LireOptionsProgramme();
+    options.AfficherRepartition = true;
+    ASSERT_TRUE(EcrireOptionsProgramme(options));
+    f->ActualiserMenuPrincipal();
+    bool change = false;
+    Application->GroupesDeTravail()->MettreAJourArborescence(change);
+    Ecran->BVControleGroupesDeTravail->MettreAJour(false);
+    Ecran->BVControleOngletsEtAffichages->MettreAJour(false);
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "REPAR", "PROF")); });
+  ajouter([&] {
+    auto* fiche = dynamic_cast<TFicheRepartitionParProfesseur*>(Application->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr) << "the per-teacher distribution display";
+    ASSERT_TRUE(fiche->ListeDesProfesseurs->isVisible());
+    EXPECT_GT(LignesListe(*fiche->ListeDesProfesseurs), 0);
+    EXPECT_EQ(LignesListe(*fiche->ListeRegroupement), 0);
+    CliquerLigne(*fiche->ListeDesProfesseurs, 1);
+    ASSERT_EQ(fiche->Modele().ProfesseursSelectionnes.size(), 1u);
+    EXPECT_EQ(fiche->MemoMatiere->isHidden(), !fiche->Modele().Matieres.empty());
+    ParcoursImage(*Ecran, "13b-repartition-par-professeur");
+  });
+  ajouter([&] {
+    QAction* item = Item("CmdLancerSimulationRepartition");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    bool vue = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* r = FenetreVisible<TFicheRepartiteur>()) {
+        vue = true;
+        r->close();
+      }
+    });
+    ASSERT_TRUE(Declencher("CmdLancerSimulationRepartition"));
+    EXPECT_TRUE(vue) << "the distribution window from the menu";
+  });
+  // 13c. The per-discipline distribution display beside it: the sample's teachers have no
+  // discipline and no service is given, so it lists nothing and its totals are 0h00.
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "REPAR", "DISCIPLINE")); });
+  ajouter([&] {
+    auto* fiche = dynamic_cast<TFicheRepartitionParDiscipline*>(Application->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr) << "the per-discipline distribution display";
+    ASSERT_TRUE(fiche->ListeInfosDiscipline->isVisible());
+    EXPECT_EQ(fiche->Modele().Cumuls[1][1], "0h00");
+    EXPECT_TRUE(fiche->ListeServices->isHidden());
+    ParcoursImage(*Ecran, "13c-repartition-par-discipline");
+  });
+  // 13d. The teaching team display with the distribution's class list: the sample's classes
+  // listed; a class clicked there becomes the one shown, its title naming it (no service yet:
+  // no row, a total of 0h00).
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "REPAR", "LIBRE")); });
+  ajouter([&] {
+    auto* fiche = dynamic_cast<TFicheRepartitionEquipePedagogique*>(Application->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr) << "the teaching team display";
+    TBVSkinListe* classes = nullptr;
+    for (TBVSkinListe* l : ListesVisibles())
+      if (l != fiche->ListeInfosClasse) classes = l;
+    ASSERT_NE(classes, nullptr) << "the distribution's class list";
+    EXPECT_GT(LignesListe(*classes), 0);
+    CliquerLigne(*classes, 1);
+  });
+  ajouter([&] {
+    auto* fiche = dynamic_cast<TFicheRepartitionEquipePedagogique*>(Application->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr);
+    int nombre = 0;
+    const std::uint32_t classe = TFicheRepartitionEquipePedagogique::ClasseSelectionnee(nombre);
+    ASSERT_NE(classe, 0u) << nombre << " classes selected";
+    EXPECT_EQ(fiche->Modele().Classe, classe);
+    EXPECT_FALSE(fiche->PanelTotal->isHidden());
+    ParcoursImage(*Ecran, "13d-equipe-pedagogique");
   });
   // 14. "Extraire les cours complexes" from the Extract menu on the course list: the rows are
   // the courses (children shown with their fathers) with more than one teacher, class or

@@ -9,16 +9,22 @@
 #include "model/courses/Classes.h"
 #include "model/courses/ProceduresProfesseur.h"
 #include "model/courses/Professeurs.h"
+#include "model/forecast/LiensPrevision.h"
+#include "model/forecast/NiveauxPrevision.h"
 #include "model/forecast/RelationsProfMatiere.h"
+#include "model/forecast/RelationsProfNiveau.h"
 #include "model/forecast/TransactionsPrevision.h"
 #include "model/forecast/repartition/RegroupementServices.h"
 #include "model/forecast/repartition/RelationsProfsIncompatibles.h"
 #include "model/forecast/repartition/RelationsServicesRepartition.h"
 #include "model/forecast/repartition/ServicesRepartition.h"
 #include "model/orders/Genres.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/reference/Disciplines.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/OutilDuree.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 
@@ -229,7 +235,242 @@ void TModeleRepartitionParProfesseur::Actualiser() {
     Lignes.push_back(std::move(total));
   }
   std::erase_if(Selection, [&](std::uint32_t n) { return !existants.contains(n); });
+  ActualiserProfesseurs(base);
   ActualiserMatieres(base);
+  ActualiserNiveaux(base);
+}
+
+void TModeleRepartitionParProfesseur::TrierProfesseurs(std::int32_t colonne) {
+  ColonneTriProfesseurs = colonne;
+  Actualiser();
+}
+
+void TModeleRepartitionParProfesseur::ActualiserProfesseurs(TNetBase* base) {
+  Professeurs.clear();
+  const std::uint32_t vide = TAccesProfesseurs::NumeroVide(base), nonDesigne = TAccesProfesseurs::NumeroNonDesigne(base);
+  std::vector<std::pair<double, TLigneProfesseurRepartition>> lignes;
+  (void)TAccesProfesseurs::PourChaque(base, 3, [&](std::uint32_t n) {
+    TypeProfesseur p;
+    if (n == vide || n == nonDesigne || !TAccesProfesseurs::LireArticle(base, n, p)) return false;
+    TLigneProfesseurRepartition l;
+    l.Professeur = n;
+    l.TexteNom = TAccesProfesseurs::GetNom(base, n);
+    if (p.Discipline != 0 && p.Discipline != TDiscipline::NumeroVide(base))
+      l.TexteDiscipline = TDiscipline::GetNom(base, p.Discipline);
+    l.TexteHSMax = mrpDuree(Contexte, p.MaxHeuresServices);
+    lignes.emplace_back(p.MaxHeuresServices, std::move(l));
+    return false;
+  });
+  // Name order first; a discipline or overtime sort keeps it among equals, empty disciplines last.
+  std::stable_sort(lignes.begin(), lignes.end(), [&](const auto& a, const auto& b) {
+    if (ColonneTriProfesseurs == ColProfesseurDiscipline) {
+      const std::string& da = a.second.TexteDiscipline;
+      const std::string& db = b.second.TexteDiscipline;
+      if (da.empty() != db.empty()) return db.empty();
+      return da < db;
+    }
+    if (ColonneTriProfesseurs == ColProfesseurHSMax) return a.first < b.first;
+    return false;
+  });
+  for (auto& [duree, l] : lignes) Professeurs.push_back(std::move(l));
+  std::erase_if(ProfesseursSelectionnes, [&](std::uint32_t p) { return !TAccesProfesseurs::Existe(base, p); });
+}
+
+void TModeleRepartitionParProfesseur::ActualiserNiveaux(TNetBase* base) {
+  Niveaux.clear();
+  struct TCompte {
+    std::uint32_t Nombre = 0;
+    std::set<std::uint32_t> Ordres, Maximums;
+  };
+  std::map<std::uint32_t, TCompte> compte;
+  for (const std::uint32_t p : ProfesseursSelectionnes)
+    for (const std::uint32_t r : RelationsProfNiveauDeProfesseur(base, p)) {
+      TypeRelationProfNiveau rel;
+      if (!LireRelationProfNiveau(base, r, rel)) continue;
+      TCompte& c = compte[rel.Niveau];
+      ++c.Nombre;
+      c.Ordres.insert(rel.Ordre);
+      c.Maximums.insert(rel.NombreMaxClasses);
+    }
+  for (const auto& [niveau, c] : compte) {
+    TLigneNiveauRepartition l;
+    l.Niveau = niveau;
+    l.Nombre = c.Nombre;
+    l.Commune = c.Nombre == ProfesseursSelectionnes.size();
+    // A value shows only when every selected teacher has the level with that value.
+    if (l.Commune && c.Ordres.size() == 1) l.Ordre = *c.Ordres.begin();
+    if (l.Commune && c.Maximums.size() == 1) l.MaxClasses = *c.Maximums.begin();
+    if (l.Ordre != 0) l.TexteOrdre = std::to_string(l.Ordre);
+    if (l.MaxClasses != 0) l.TexteMax = std::to_string(l.MaxClasses);
+    l.TexteNiveau = TNiveau::Libelle(base, niveau);
+    Niveaux.push_back(std::move(l));
+  }
+  std::stable_sort(Niveaux.begin(), Niveaux.end(), [&](const auto& a, const auto& b) {
+    return RangNiveau(base, a.Niveau) < RangNiveau(base, b.Niveau);
+  });
+  MemoNiveau = ProfesseursSelectionnes.empty() ? TexteModele("FicAffRepartitionParProfesseurMemoNiveauSansSelection")
+               : Niveaux.empty()              ? TexteModele("FicAffRepartitionParProfesseurMemoNiveau")
+                                              : std::string();
+}
+
+bool TModeleRepartitionParProfesseur::ConfirmerPourProfesseurs(std::size_t nombre, const char* un,
+                                                               const char* plusieurs) {
+  return QuestionModele(Contexte, nombre == 1 ? un : plusieurs, BoutonsModeleOuiNon,
+                        TexteModele("FicAffRepartitionParProfesseurConfirmerSuppression")) == ReponseModeleOui;
+}
+
+bool TModeleRepartitionParProfesseur::BasculerImportance(std::uint32_t matiere) {
+  TNetBase* base = Contexte.BaseExistante(NumeroBase);
+  if (base == nullptr || ProfesseursSelectionnes.empty()) return false;
+  std::vector<std::uint32_t> relations;
+  for (const std::uint32_t p : ProfesseursSelectionnes)
+    if (const std::uint32_t r = RelationProfMatiere(base, p, matiere); r != 0) relations.push_back(r);
+  TypeRelationProfMatiere premiere;
+  if (relations.empty() || !LireRelationProfMatiere(base, relations.front(), premiere)) return false;
+  const std::uint8_t valeur = premiere.MatierePrincipale != 0 ? 0 : 1;
+  return EnUnTout([&](TNetBase* b, TResultatParCode** resultat) {
+    for (const std::uint32_t r : relations)
+      if (!ExecuterSurArticleGenre(GenreRelationProfMatiere, b, "TOrdreModifierMatierePrincipaleRelationProfMatiere", r,
+                                   resultat, 0, [&](TOrdreDBReseauModal* o) { o->SetBooleen(0, valeur != 0); }))
+        return false;
+    return true;
+  });
+}
+
+bool TModeleRepartitionParProfesseur::AjouterMatieres(const std::vector<std::uint32_t>& matieres) {
+  if (ProfesseursSelectionnes.empty() || matieres.empty()) return false;
+  return EnUnTout([&](TNetBase* base, TResultatParCode** resultat) {
+    for (const std::uint32_t p : ProfesseursSelectionnes)
+      for (const std::uint32_t m : matieres) {
+        if (RelationProfMatiere(base, p, m) != 0) continue;
+        TypeRelationProfMatiere r;
+        r.Professeur = p;
+        r.Matiere = m;
+        r.MatierePrincipale = 1;
+        if (!CreerSurModeleGenre(GenreRelationProfMatiere, base, "TOrdreCreerRelationProfMatiereSurModele", &r,
+                                 resultat, 0))
+          return false;
+      }
+    return true;
+  });
+}
+
+bool TModeleRepartitionParProfesseur::SupprimerMatiere(std::uint32_t matiere) {
+  TNetBase* base = Contexte.BaseExistante(NumeroBase);
+  if (base == nullptr || ProfesseursSelectionnes.empty()) return false;
+  std::size_t proposes = 0;
+  for (const std::uint32_t p : ProfesseursSelectionnes)
+    if (ServicesDuProfAvecMatiere(base, p, matiere)) ++proposes;
+  if (proposes != 0 && !ConfirmerPourProfesseurs(proposes, "FicAffRepartitionParProfesseurLeProfesseurEstPropose",
+                                                 "FicAffRepartitionParProfesseurLUnDesProfesseursEstPropose"))
+    return false;
+  return EnUnTout([&](TNetBase* b, TResultatParCode** resultat) {
+    for (const std::uint32_t p : ProfesseursSelectionnes)
+      if (const std::uint32_t r = RelationProfMatiere(b, p, matiere);
+          r != 0 && !ExecuterSurArticleGenre(GenreRelationProfMatiere, b, "TOrdreSupprimerRelationProfMatiere", r,
+                                             resultat, 0))
+        return false;
+    return true;
+  });
+}
+
+std::vector<std::string> TModeleRepartitionParProfesseur::ChoixOrdresNiveau() const {
+  return {"1", "2", "3", "4", "5"};
+}
+
+bool TModeleRepartitionParProfesseur::ChoisirOrdreNiveau(std::uint32_t niveau, std::uint32_t ordre) {
+  if (ordre < 1 || ordre > 5 || ProfesseursSelectionnes.empty()) return false;
+  return EnUnTout([&](TNetBase* base, TResultatParCode** resultat) {
+    for (const std::uint32_t p : ProfesseursSelectionnes)
+      if (const std::uint32_t r = RelationProfNiveau(base, p, niveau);
+          r != 0 && !ExecuterSurArticleGenre(GenreRelationProfNiveau, base, "TOrdreModifierOrdreRelationProfNiveau", r,
+                                             resultat, 0, [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, ordre); }))
+        return false;
+    return true;
+  });
+}
+
+bool TModeleRepartitionParProfesseur::ChoisirMaxClassesNiveau(std::uint32_t niveau, std::uint32_t maximum) {
+  if (ProfesseursSelectionnes.empty()) return false;
+  return EnUnTout([&](TNetBase* base, TResultatParCode** resultat) {
+    for (const std::uint32_t p : ProfesseursSelectionnes)
+      if (const std::uint32_t r = RelationProfNiveau(base, p, niveau);
+          r != 0 && !ExecuterSurArticleGenre(GenreRelationProfNiveau, base,
+                                             "TOrdreModifierNombreMaxClassesRelationProfNiveau", r, resultat, 0,
+                                             [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, maximum); }))
+        return false;
+    return true;
+  });
+}
+
+bool TModeleRepartitionParProfesseur::AjouterNiveaux(const std::vector<std::uint32_t>& niveaux) {
+  if (ProfesseursSelectionnes.empty() || niveaux.empty()) return false;
+  return EnUnTout([&](TNetBase* base, TResultatParCode** resultat) {
+    for (const std::uint32_t p : ProfesseursSelectionnes)
+      for (const std::uint32_t n : niveaux)
+        if (RelationProfNiveau(base, p, n) == 0 && !CreerRelationProfNiveau(base, p, n, 1, resultat)) return false;
+    return true;
+  });
+}
+
+bool TModeleRepartitionParProfesseur::SupprimerNiveau(std::uint32_t niveau) {
+  TNetBase* base = Contexte.BaseExistante(NumeroBase);
+  if (base == nullptr || ProfesseursSelectionnes.empty()) return false;
+  std::size_t proposes = 0;
+  for (const std::uint32_t p : ProfesseursSelectionnes)
+    if (ServicesDuProfAvecNiveau(base, p, niveau)) ++proposes;
+  if (proposes != 0 && !ConfirmerPourProfesseurs(proposes, "FicAffRepartitionParProfesseurLeProfesseurSelectionne",
+                                                 "FicAffRepartitionParProfesseurLUnDesProfesseursSelectionnes"))
+    return false;
+  return EnUnTout([&](TNetBase* b, TResultatParCode** resultat) {
+    for (const std::uint32_t p : ProfesseursSelectionnes)
+      if (const std::uint32_t r = RelationProfNiveau(b, p, niveau);
+          r != 0 &&
+          !ExecuterSurArticleGenre(GenreRelationProfNiveau, b, "TOrdreSupprimerRelationProfNiveau", r, resultat, 0))
+        return false;
+    return true;
+  });
+}
+
+bool TModeleRepartitionParProfesseur::AjouterIncompatible(std::uint32_t professeur) {
+  TNetBase* base = Contexte.BaseExistante(NumeroBase);
+  if (base == nullptr || ProfesseursSelectionnes.empty() || !TAccesProfesseurs::Existe(base, professeur)) return false;
+  std::vector<std::uint32_t> enConflit;
+  for (const std::uint32_t p : ProfesseursSelectionnes)
+    if (!SontIncompatibles(base, p, professeur) && ProfesseursEnConflit(base, p, professeur)) enConflit.push_back(p);
+  if (!enConflit.empty()) {
+    const std::string nom = TAccesProfesseurs::GetNom(base, professeur);
+    std::string texte;
+    if (enConflit.size() == 1 && enConflit.front() == professeur)
+      texte = TexteModele("FicAffRepartitionParProfesseurLeProfesseur") + " " + nom + " " +
+              TexteModele("FicAffRepartitionParProfesseurADejaPlusieursMatieres");
+    else
+      texte = TexteModele(enConflit.size() == 1 ? "FicAffRepartitionParProfesseurLeProfesseurSelectionne"
+                                                : "FicAffRepartitionParProfesseurLUnDesProfesseursSelectionnes") +
+              TexteModele("FicAffRepartitionParProfesseurUneClasseEnCommunAvec") + " " + nom + " !";
+    texte += "\r\n" + TexteModele("FicAffRepartitionParProfesseurConfirmezVousIncompatibilite");
+    if (AfficherMessageDonnees(&Contexte, texte, 1, BoutonsModeleOuiNon) != ReponseModeleOui) return false;
+  }
+  return EnUnTout([&](TNetBase* b, TResultatParCode** resultat) {
+    for (const std::uint32_t p : ProfesseursSelectionnes)
+      if (!SontIncompatibles(b, p, professeur) && !CreerRelationProfsIncompatibles(b, p, professeur, resultat))
+        return false;
+    return true;
+  });
+}
+
+bool TModeleRepartitionParProfesseur::SupprimerIncompatibles(const std::vector<std::uint32_t>& professeurs) {
+  if (ProfesseursSelectionnes.empty() || professeurs.empty()) return false;
+  return EnUnTout([&](TNetBase* base, TResultatParCode** resultat) {
+    for (const std::uint32_t p : ProfesseursSelectionnes)
+      for (const std::uint32_t q : professeurs)
+        for (const auto& [a, b] : {std::pair{p, q}, std::pair{q, p}}) {
+          const std::uint32_t lien = NumeroLien(GenreRelationProfsIncompatibles, base, a, b);
+          if (lien != 0 && !SupprimerLien(GenreRelationProfsIncompatibles, base, lien, resultat, 0)) return false;
+          if (a == b) break;
+        }
+    return true;
+  });
 }
 
 void TModeleRepartitionParProfesseur::ActualiserMatieres(TNetBase* base) {
@@ -439,6 +680,39 @@ bool TModeleRepartitionParProfesseur::AnnulerSouhaites() {
     return false;
   return EnUnTout([](TNetBase* base, TResultatParCode** resultat) {
     return EffacerProfsInitiauxServicesPeres(base, resultat);
+  });
+}
+
+bool TModeleRepartitionParProfesseur::ChoisirDisciplineServices(std::uint32_t discipline) {
+  TNetBase* base = Contexte.BaseExistante(NumeroBase);
+  TEmploiDuTemps* edt = TEmploiDuTemps::Instance(Contexte, NumeroBase);
+  if (base == nullptr || edt == nullptr) return false;
+  const std::uint32_t sansDiscipline = TDiscipline::NumeroVide(base);
+  const std::uint32_t choisie = discipline == 0 ? sansDiscipline : discipline;
+  std::vector<std::uint32_t> services;
+  std::set<std::uint32_t> cours;
+  for (const std::uint32_t p : PeresSelectionnes()) {
+    TypeServiceRepartition s;
+    if (!LireServiceRepartition(base, p, s) || (s.EtatService != EtatNonAttribue && s.EtatService != EtatEnEchecRepart))
+      continue;
+    services.push_back(p);
+    (void)PourChaqueServiceRepartitionFils(base, p, [&](std::uint32_t f) {
+      services.push_back(f);
+      return false;
+    });
+    for (const std::uint32_t c : CoursDuServiceRepartition(base, p)) cours.insert(c);
+  }
+  if (services.empty()) return false;
+  return EnUnTout([&](TNetBase* b, TResultatParCode** resultat) {
+    for (const std::uint32_t n : services) {
+      TypeServiceRepartition s;
+      if (!LireServiceRepartition(b, n, s)) continue;
+      s.Discipline = choisie;
+      if (choisie == sansDiscipline) s.ProfDeLaDiscipline = 0;
+      if (!ExecuterModifierServiceRepartitionSurModele(b, n, s, resultat)) return false;
+    }
+    return cours.empty() || edt->ModifierDisciplineCours(0, {cours.begin(), cours.end()}, choisie,
+                                                          TypeDomaineHebdomadaire::AnneeEntiere());
   });
 }
 

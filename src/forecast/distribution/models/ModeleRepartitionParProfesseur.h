@@ -52,6 +52,21 @@ struct TLigneMatiereRepartition {
   std::string TexteImportance, TexteMatiere;
 };
 
+// A row of the teacher list: the name, the discipline's code and the allowed overtime.
+struct TLigneProfesseurRepartition {
+  std::uint32_t Professeur = 0;
+  std::string TexteNom, TexteDiscipline, TexteHSMax;
+};
+inline constexpr std::int32_t ColProfesseurNom = 0, ColProfesseurDiscipline = 1, ColProfesseurHSMax = 2;
+
+// A level of the selected teachers: its preference order and its maximum of classes (0 when
+// the teachers differ or when none is set: shown blank), and how many teachers have it.
+struct TLigneNiveauRepartition {
+  std::uint32_t Niveau = 0, Ordre = 0, MaxClasses = 0, Nombre = 0;
+  bool Commune = false;
+  std::string TexteOrdre, TexteNiveau, TexteMax;
+};
+
 // A teacher incompatible with selected teachers, and with how many of them.
 struct TLigneIncompatibleRepartition {
   std::uint32_t Professeur = 0, Nombre = 0;
@@ -87,6 +102,11 @@ class TModeleRepartitionParProfesseur {
   // teacher and cause and is not given again, a locked one too. False on a refusal.
   bool SouhaiterProfesseur(std::uint32_t professeur);
 
+  // The discipline chosen for the selected top-level services not given or failed, and a
+  // group's children: the empty discipline also drops their requirement; their courses take
+  // the discipline through the timetable. One transaction; false on a refusal.
+  bool ChoisirDisciplineServices(std::uint32_t discipline);
+
   // The requirement cell of a top-level service with a discipline: ProfDeLaDiscipline toggled.
   bool BasculerRequise(std::uint32_t service);
 
@@ -113,6 +133,36 @@ class TModeleRepartitionParProfesseur {
   bool ChoisirHeuresSupplementaires(std::int32_t rang);
   bool ChoisirDiscipline(std::uint32_t discipline);
   std::vector<std::uint32_t> ProfesseursSelectionnes;
+  // The teacher list: every teacher but the empty and the not-designated one, sorted on the
+  // name, the discipline's code or the allowed overtime (then the name).
+  std::vector<TLigneProfesseurRepartition> Professeurs;
+  std::int32_t ColonneTriProfesseurs = ColProfesseurNom;
+  void TrierProfesseurs(std::int32_t colonne);
+
+  // The subjects: the importance toggled for every selected teacher having the subject (the
+  // opposite of the first one's); subjects added as main ones to every selected teacher; a
+  // subject deleted from them, after a yes when one of them holds a service of it.
+  bool BasculerImportance(std::uint32_t matiere);
+  bool AjouterMatieres(const std::vector<std::uint32_t>& matieres);
+  bool SupprimerMatiere(std::uint32_t matiere);
+
+  // The levels of the selected teachers in level order, and their note. The preference order
+  // (1 to 5) and the maximum of classes set on each selected teacher's relation to the level;
+  // levels added with order 1 to each selected teacher lacking them; a level deleted, after a
+  // yes when one of them holds a service of that level.
+  std::vector<TLigneNiveauRepartition> Niveaux;
+  std::string MemoNiveau;
+  std::vector<std::string> ChoixOrdresNiveau() const;
+  bool ChoisirOrdreNiveau(std::uint32_t niveau, std::uint32_t ordre);
+  bool ChoisirMaxClassesNiveau(std::uint32_t niveau, std::uint32_t maximum);
+  bool AjouterNiveaux(const std::vector<std::uint32_t>& niveaux);
+  bool SupprimerNiveau(std::uint32_t niveau);
+
+  // An incompatible teacher added to every selected one, after a yes when some of them
+  // already conflict with him (a class in common, or himself with two subjects in one class);
+  // teachers taken off every selected one, without a question.
+  bool AjouterIncompatible(std::uint32_t professeur);
+  bool SupprimerIncompatibles(const std::vector<std::uint32_t>& professeurs);
   // The selected teachers' subjects in label order, and the note covering the list (none when
   // it shows subjects), rebuilt by Actualiser.
   std::vector<TLigneMatiereRepartition> Matieres;
@@ -133,6 +183,10 @@ class TModeleRepartitionParProfesseur {
   std::vector<std::uint32_t> PeresSelectionnes() const;
   std::vector<std::uint32_t> FilsSelectionnes() const;
   void ActualiserMatieres(TNetBase* base);
+  void ActualiserProfesseurs(TNetBase* base);
+  void ActualiserNiveaux(TNetBase* base);
+  // Asks the question of the key for one or several teachers, then the confirmation line.
+  bool ConfirmerPourProfesseurs(std::size_t nombre, const char* un, const char* plusieurs);
   // The steps in one transaction, the refusal kept in Message, then the refresh.
   bool EnUnTout(const std::function<bool(TNetBase*, TResultatParCode**)>& etapes);
   // Each service's record changed by the rule (false: left as it is), all in one transaction.

@@ -27,7 +27,7 @@ std::uint32_t flNumeroLigne(ICatalogueColonnes& catalogue, std::uint8_t groupe, 
 
 }  // namespace
 
-const std::array<TMembreFicheListe, 10> MembresFichesListes{{
+const std::array<TMembreFicheListe, 11> MembresFichesListes{{
     {"TFicheListeCours", lc::Cours, 7, GroupesTravail({1, 2, 4, 5}), T::Cours, "ColCoursProf"},
     {"TFicheListeMatieres", lc::Matieres, 1, GroupesTravail({1, 2, 3, 4, 5}), T::Matieres, "ColMatiereLibelle", false, "ColMatiereFamille"},
     {"TFicheListeProfesseurs", lc::Professeurs, 2, GroupesTravail({1, 2, 4, 5}), T::Professeurs, "ColProfNom", true, "ColProfFamille"},
@@ -38,6 +38,8 @@ const std::array<TMembreFicheListe, 10> MembresFichesListes{{
     {"TFicheListeSalles", lc::Salles, 6, GroupesTravail({1, 3, 4, 5, 7, 8}), T::Salles, "ColSalleNom", true},
     {"TListeSalleExtraite", lc::Salles, 6, 0, T::Salles, "ColSalleNom"},
     {"TFicheListeResponsables", lc::Responsables, 17, GroupesTous, T::Responsables, nullptr},
+    // The class list of the distribution displays: read-only, on the class lists' catalogue.
+    {"TFicheListeRepartitionClasses", lc::Classes, 3, 0, T::Classes, "ColClasseNom"},
 }};
 
 const TMembreFicheListe* MembreFicheListe(std::string_view classe) {

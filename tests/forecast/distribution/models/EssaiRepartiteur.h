@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/models/OutilsModelesCalculEssai.h"
 #include "forecast/distribution/models/ModeleRepartiteur.h"
+#include "model/courses/Professeurs.h"
 #include "model/forecast/OutilsPrevision.h"
 #include "model/forecast/repartition/RelationsServiceRepartCours.h"
 #include "model/forecast/repartition/RelationsServicesRepartition.h"
@@ -54,6 +56,31 @@ class RepartiteurEssai : public BasePrevisionEssai {
     TResultatParCode* r = nullptr;
     EXPECT_EQ(CodesApresAppel(ExecuterCreerServiceRepartitionSurModele(base, s, &r), r), TTroisCodes{});
     return NumeroCourantTable(Table(GenreServiceRepartition));
+  }
+  // A service given to the teacher in that state, with its wished teacher; a service read.
+  std::uint32_t Donne(double heures, std::uint32_t prof, std::uint8_t etat, std::uint32_t souhaite = 0) {
+    const std::uint32_t n = Service(heures, etat);
+    TypeServiceRepartition s = Lu(n);
+    s.Professeur = prof;
+    s.ProfInitial = souhaite;
+    TResultatParCode* r = nullptr;
+    EXPECT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, n, s, &r), r), TTroisCodes{});
+    return n;
+  }
+  TypeServiceRepartition Lu(std::uint32_t n) {
+    TypeServiceRepartition s;
+    EXPECT_TRUE(LireServiceRepartition(base, n, s)) << n;
+    return s;
+  }
+  // A teacher of that weekly quota, AHE and discipline, written into his table.
+  std::uint32_t Prof(const std::string& nom, double quota, double ahe = 0, std::uint32_t discipline = 0) {
+    TypeProfesseur p;
+    TAccesProfesseurs::InitialiserArticle(base, p);
+    EcrireTexteCourt(&p.Nom, 30, nom);
+    p.QuotiteService = quota * heureRepartiteur;
+    p.AHE = ahe * heureRepartiteur;
+    p.Discipline = discipline;
+    return Ajouter(GenreTableProfesseur, &p);
   }
   bool Indisponibilites() { return InfosBases(contexte, 0)->RepartiteurIndisponibilites() != 0; }
 

@@ -9,7 +9,11 @@
 #include "forecast/distribution/models/EssaiRepartiteur.h"
 #include "forecast/distribution/models/ModeleRepartitionParProfesseur.h"
 #include "model/courses/Professeurs.h"
+#include "model/courses/Classes.h"
+#include "model/forecast/LiensPrevision.h"
+#include "model/forecast/NiveauxPrevision.h"
 #include "model/forecast/RelationsProfMatiere.h"
+#include "model/forecast/RelationsProfNiveau.h"
 #include "model/forecast/repartition/RelationsProfsIncompatibles.h"
 
 namespace brevanor::test {
@@ -20,29 +24,6 @@ class ModeleRepartitionParProfesseurEssai : public RepartiteurEssai {
   void SetUp() override {
     RepartiteurEssai::SetUp();
     Modele = std::make_unique<TModeleRepartitionParProfesseur>(contexte, 0);
-  }
-  std::uint32_t Prof(const std::string& nom, double quota, double ahe = 0) {
-    TypeProfesseur p;
-    TAccesProfesseurs::InitialiserArticle(base, p);
-    EcrireTexteCourt(&p.Nom, 30, nom);
-    p.QuotiteService = quota * heureRepartiteur;
-    p.AHE = ahe * heureRepartiteur;
-    return Ajouter(GenreTableProfesseur, &p);
-  }
-  std::uint32_t Donne(double heures, std::uint32_t prof, std::uint8_t etat, std::uint32_t souhaite = 0) {
-    const std::uint32_t n = Service(heures, etat);
-    TypeServiceRepartition s;
-    EXPECT_TRUE(LireServiceRepartition(base, n, s));
-    s.Professeur = prof;
-    s.ProfInitial = souhaite;
-    TResultatParCode* r = nullptr;
-    EXPECT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, n, s, &r), r), TTroisCodes{});
-    return n;
-  }
-  TypeServiceRepartition Lu(std::uint32_t n) {
-    TypeServiceRepartition s;
-    EXPECT_TRUE(LireServiceRepartition(base, n, s)) << n;
-    return s;
   }
   // The rows as "service" or "total text|contribution|gap".
   std::vector<std::string> Rangees() {
@@ -418,6 +399,252 @@ TEST_F(ModeleRepartitionParProfesseurEssai, TheTeachersIncompatibleWithTheSelect
   Modele->ProfesseursSelectionnes.clear();
   Modele->Actualiser();
   EXPECT_EQ(Modele->MemoProfesseur, TexteModele("FicAffRepartitionParProfesseurMemoProfessseurSansSelection"));
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+class ModeleRepartitionNiveauxEssai : public ModeleRepartitionParProfesseurEssai {
+ protected:
+  std::uint32_t Niveau(const std::string& libelle) {
+    TypeNiveau n;
+    EcrireTexteCourt(&n.Libelle, LongueurLibelleNiveau, libelle);
+    return Ajouter(GenreNiveau, &n);
+  }
+  std::uint32_t ClasseDe(const std::string& nom, std::uint32_t niveau) {
+    TypeClasse k;
+    EcrireTexteCourt(&k.Nom, 16, nom);
+    k.Niveau = niveau;
+    return Ajouter(GenreTableClasse, &k);
+  }
+  // A service of that subject given to the teacher, in that class.
+  std::uint32_t DonneDans(std::uint32_t prof, std::uint32_t classe, std::uint32_t matiere) {
+    const std::uint32_t n = Donne(2, prof, EtatAttribue);
+    TypeServiceRepartition s = Lu(n);
+    s.Matiere = matiere;
+    TResultatParCode* r = nullptr;
+    EXPECT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, n, s, &r), r), TTroisCodes{});
+    EXPECT_EQ(CodesApresAppel(CreerLien(GenreRelationServiceRepartClasse, base, n, classe, 0, &r, 0), r), TTroisCodes{});
+    return n;
+  }
+  void Relation(std::uint32_t prof, std::uint32_t niveau, std::uint32_t ordre, std::uint32_t maximum) {
+    TypeRelationProfNiveau r;
+    r.Professeur = prof;
+    r.Niveau = niveau;
+    r.Ordre = ordre;
+    r.NombreMaxClasses = maximum;
+    (void)Ajouter(GenreRelationProfNiveau, &r);
+  }
+  TypeRelationProfNiveau RelationLue(std::uint32_t prof, std::uint32_t niveau) {
+    TypeRelationProfNiveau r;
+    const std::uint32_t n = RelationProfNiveau(base, prof, niveau);
+    EXPECT_TRUE(n != 0 && LireRelationProfNiveau(base, n, r)) << prof << " " << niveau;
+    return r;
+  }
+  std::string Question(std::initializer_list<std::string> cles) {
+    std::string t;
+    for (const std::string& c : cles) t += (t.empty() ? "" : "\r\n") + TexteModele(c);
+    return t;
+  }
+};
+
+// The levels of two selected teachers: a value shows only when both have the level with the
+// same value; order and maximum are set on both; a level added goes to the one lacking it with
+// order 1; deleting a level that a selected teacher's service covers asks first.
+TEST_F(ModeleRepartitionNiveauxEssai, TheSelectedTeachersLevelsAndTheirEdits) {
+  const std::uint32_t martin = Prof("Martin", 18), durand = Prof("Durand", 18);
+  const std::uint32_t sixieme = Niveau("N1"), cinquieme = Niveau("N2");
+  Relation(martin, sixieme, 1, 3);
+  Relation(durand, sixieme, 2, 3);
+  Relation(martin, cinquieme, 2, 0);
+  Modele->Actualiser();
+  EXPECT_EQ(Modele->MemoNiveau, TexteModele("FicAffRepartitionParProfesseurMemoNiveauSansSelection"));
+  Modele->ProfesseursSelectionnes = {martin, durand};
+  Modele->Actualiser();
+  ASSERT_EQ(Modele->Niveaux.size(), 2u);
+  EXPECT_EQ(Modele->MemoNiveau, "");
+  const TLigneNiveauRepartition &s = Modele->Niveaux[0], &c = Modele->Niveaux[1];
+  EXPECT_EQ(s.TexteNiveau, "N1");
+  EXPECT_TRUE(s.Commune);
+  EXPECT_EQ(s.TexteOrdre, "");  // the orders differ
+  EXPECT_EQ(s.TexteMax, "3");
+  EXPECT_FALSE(c.Commune);
+  EXPECT_EQ(c.TexteOrdre, "");  // one teacher only
+  EXPECT_EQ(Modele->ChoixOrdresNiveau().size(), 5u);
+
+  ASSERT_TRUE(Modele->ChoisirOrdreNiveau(sixieme, 4)) << Modele->Message;
+  ASSERT_TRUE(Modele->ChoisirMaxClassesNiveau(sixieme, 2)) << Modele->Message;
+  for (const std::uint32_t p : {martin, durand}) {
+    EXPECT_EQ(RelationLue(p, sixieme).Ordre, 4u) << p;
+    EXPECT_EQ(RelationLue(p, sixieme).NombreMaxClasses, 2u) << p;
+  }
+  EXPECT_EQ(Modele->Niveaux[0].TexteOrdre, "4");
+  EXPECT_FALSE(Modele->ChoisirOrdreNiveau(sixieme, 6));
+
+  ASSERT_TRUE(Modele->AjouterNiveaux({cinquieme})) << Modele->Message;
+  EXPECT_EQ(RelationLue(durand, cinquieme).Ordre, 1u);
+  EXPECT_EQ(RelationLue(martin, cinquieme).Ordre, 2u);
+
+  // Martin holds a service in a class of that level: a no keeps both relations.
+  (void)DonneDans(martin, ClasseDe("5A", cinquieme), maths);
+  Reponses->Script = {ReponseModeleNon, ReponseModeleOui};
+  EXPECT_FALSE(Modele->SupprimerNiveau(cinquieme));
+  EXPECT_EQ(Reponses->Questions.back(), Question({"FicAffRepartitionParProfesseurLeProfesseurSelectionne",
+                                                  "FicAffRepartitionParProfesseurConfirmerSuppression"}));
+  EXPECT_NE(RelationProfNiveau(base, martin, cinquieme), 0u);
+  ASSERT_TRUE(Modele->SupprimerNiveau(cinquieme)) << Modele->Message;
+  EXPECT_EQ(RelationProfNiveau(base, martin, cinquieme), 0u);
+  EXPECT_EQ(RelationProfNiveau(base, durand, cinquieme), 0u);
+  // Without a service of that level, no question.
+  const std::size_t questions = Reponses->Questions.size();
+  ASSERT_TRUE(Modele->SupprimerNiveau(sixieme)) << Modele->Message;
+  EXPECT_EQ(Reponses->Questions.size(), questions);
+  EXPECT_TRUE(Modele->Niveaux.empty());
+  EXPECT_EQ(Modele->MemoNiveau, TexteModele("FicAffRepartitionParProfesseurMemoNiveau"));
+}
+
+// An incompatible teacher who already shares a class with a selected one, or a selected
+// teacher made incompatible with himself while he gives two subjects to one class, is asked
+// for, naming him; a teacher without conflict is added at once. Deleting takes the pairs in
+// either order.
+TEST_F(ModeleRepartitionNiveauxEssai, AddingAnIncompatibleTeacherAsksWhenTheyAlreadyShareAClass) {
+  const std::uint32_t martin = Prof("Martin", 18), durand = Prof("Durand", 18), blanc = Prof("Blanc", 18);
+  const std::uint32_t troisA = ClasseDe("3A", Niveau("3EME"));
+  const std::uint32_t physique = AjouterMatiere("Physique");
+  (void)DonneDans(martin, troisA, maths);
+  (void)DonneDans(durand, troisA, maths);
+  Modele->ProfesseursSelectionnes = {martin};
+  const std::string finale = "\r\n" + TexteModele("FicAffRepartitionParProfesseurConfirmezVousIncompatibilite");
+
+  Reponses->Script = {ReponseModeleNon};
+  EXPECT_FALSE(Modele->AjouterIncompatible(durand));
+  ASSERT_EQ(Reponses->Questions.size(), 1u);
+  EXPECT_EQ(Reponses->Questions[0], TexteModele("FicAffRepartitionParProfesseurLeProfesseurSelectionne") +
+                                        TexteModele("FicAffRepartitionParProfesseurUneClasseEnCommunAvec") +
+                                        " Durand !" + finale);
+  EXPECT_FALSE(SontIncompatibles(base, martin, durand));
+  Reponses->Script = {ReponseModeleOui};
+  ASSERT_TRUE(Modele->AjouterIncompatible(durand)) << Modele->Message;
+  EXPECT_TRUE(SontIncompatibles(base, martin, durand));
+
+  // Himself, while he gives maths and physics to 3A.
+  (void)DonneDans(martin, troisA, physique);
+  Reponses->Script = {ReponseModeleOui};
+  ASSERT_TRUE(Modele->AjouterIncompatible(martin)) << Modele->Message;
+  EXPECT_EQ(Reponses->Questions.back(), TexteModele("FicAffRepartitionParProfesseurLeProfesseur") + " Martin " +
+                                            TexteModele("FicAffRepartitionParProfesseurADejaPlusieursMatieres") +
+                                            finale);
+  EXPECT_TRUE(SontIncompatibles(base, martin, martin));
+
+  // No class in common: no question; a pair made the other way round is deleted as well.
+  const std::size_t questions = Reponses->Questions.size();
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerRelationProfsIncompatibles(base, blanc, durand, &r));
+  Modele->ProfesseursSelectionnes = {martin, blanc};
+  ASSERT_TRUE(Modele->AjouterIncompatible(durand)) << Modele->Message;  // Blanc shares no class with him
+  EXPECT_EQ(Reponses->Questions.size(), questions);
+  ASSERT_TRUE(Modele->SupprimerIncompatibles({durand, martin})) << Modele->Message;
+  EXPECT_FALSE(SontIncompatibles(base, martin, durand));
+  EXPECT_FALSE(SontIncompatibles(base, blanc, durand));
+  EXPECT_FALSE(SontIncompatibles(base, martin, martin));
+  EXPECT_TRUE(Modele->Incompatibles.empty());
+}
+
+// A subject held by two selected teachers with different importances gets the opposite of the
+// first one's for both; a subject added is a main one for each; deleting a subject that one of
+// them is given a service of asks first.
+TEST_F(ModeleRepartitionNiveauxEssai, SubjectsToggledAddedAndDeletedForTheSelectedTeachers) {
+  const std::uint32_t martin = Prof("Martin", 18), durand = Prof("Durand", 18);
+  const std::uint32_t physique = AjouterMatiere("Physique"), chimie = AjouterMatiere("Chimie");
+  for (const auto& [p, principale] : {std::pair{martin, 1}, std::pair{durand, 0}}) {
+    TypeRelationProfMatiere r;
+    r.Professeur = p;
+    r.Matiere = physique;
+    r.MatierePrincipale = static_cast<std::uint8_t>(principale);
+    (void)Ajouter(GenreRelationProfMatiere, &r);
+  }
+  const auto principale = [&](std::uint32_t p, std::uint32_t m) {
+    TypeRelationProfMatiere r;
+    EXPECT_TRUE(LireRelationProfMatiere(base, RelationProfMatiere(base, p, m), r)) << p;
+    return r.MatierePrincipale;
+  };
+  Modele->ProfesseursSelectionnes = {martin, durand};
+  ASSERT_TRUE(Modele->BasculerImportance(physique)) << Modele->Message;
+  EXPECT_EQ(principale(martin, physique), 0);
+  EXPECT_EQ(principale(durand, physique), 0);
+  ASSERT_TRUE(Modele->BasculerImportance(physique));
+  EXPECT_EQ(principale(durand, physique), 1);
+
+  ASSERT_TRUE(Modele->AjouterMatieres({chimie, maths})) << Modele->Message;
+  EXPECT_EQ(principale(martin, chimie), 1);
+  EXPECT_EQ(principale(durand, maths), 1);
+  EXPECT_EQ(Modele->Matieres.size(), 3u);
+
+  (void)DonneDans(durand, ClasseDe("3A", Niveau("3EME")), maths);
+  Reponses->Script = {ReponseModeleNon};
+  EXPECT_FALSE(Modele->SupprimerMatiere(maths));
+  EXPECT_EQ(Reponses->Questions.back(), Question({"FicAffRepartitionParProfesseurLeProfesseurEstPropose",
+                                                  "FicAffRepartitionParProfesseurConfirmerSuppression"}));
+  EXPECT_NE(RelationProfMatiere(base, durand, maths), 0u);
+  ASSERT_TRUE(Modele->SupprimerMatiere(chimie)) << Modele->Message;
+  EXPECT_EQ(RelationProfMatiere(base, martin, chimie), 0u);
+  EXPECT_EQ(RelationProfMatiere(base, durand, chimie), 0u);
+}
+
+// The teacher list: every real teacher in name order, or by discipline (none last) or by
+// allowed overtime.
+TEST_F(ModeleRepartitionNiveauxEssai, TheTeacherListSortsOnItsThreeColumns) {
+  TypeDiscipline d;
+  EcrireTexteCourt(&d.Nom, LongueurNomDiscipline, "MAT");
+  const std::uint32_t mat = Ajouter(GenreDiscipline, &d);
+  const std::uint32_t martin = Prof("Martin", 18), durand = Prof("Durand", 18), blanc = Prof("Blanc", 18);
+  Modele->ProfesseursSelectionnes = {martin};
+  ASSERT_TRUE(Modele->ChoisirDiscipline(mat));
+  Modele->ProfesseursSelectionnes = {blanc};
+  ASSERT_TRUE(Modele->ChoisirHeuresSupplementaires(5));
+  const auto noms = [&] {
+    std::vector<std::string> v;
+    for (const auto& l : Modele->Professeurs) v.push_back(l.TexteNom + "|" + l.TexteDiscipline + "|" + l.TexteHSMax);
+    return v;
+  };
+  EXPECT_EQ(noms(), (std::vector<std::string>{"Blanc||2h00", "Durand||1h00", "Martin|MAT|1h00"}));
+  Modele->TrierProfesseurs(ColProfesseurDiscipline);
+  EXPECT_EQ(noms().front(), "Martin|MAT|1h00");
+  Modele->TrierProfesseurs(ColProfesseurHSMax);
+  EXPECT_EQ(noms(), (std::vector<std::string>{"Durand||1h00", "Martin|MAT|1h00", "Blanc||2h00"}));
+  (void)durand;
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// The discipline chosen for the selected services goes to those not given or failed and to a
+// group's children; the empty discipline also drops their requirement; a given one is left.
+TEST_F(ModeleRepartitionParProfesseurEssai, AServicesDisciplineGoesToTheNotGivenAndTheirChildren) {
+  TypeDiscipline d;
+  EcrireTexteCourt(&d.Nom, LongueurNomDiscipline, "MAT");
+  const std::uint32_t mat = Ajouter(GenreDiscipline, &d);
+  const std::uint32_t groupe = Service(5), fils = Service(5, EtatNonAttribue, groupe);
+  const std::uint32_t echec = Service(2, EtatEnEchecRepart), donne = Donne(3, Prof("Martin", 18), EtatAttribue);
+  Modele->Actualiser();
+  Modele->Selection = {groupe, echec, donne};
+  ASSERT_TRUE(Modele->ChoisirDisciplineServices(mat)) << Modele->Message;
+  for (const std::uint32_t n : {groupe, fils, echec}) EXPECT_EQ(Lu(n).Discipline, mat) << n;
+  EXPECT_NE(Lu(donne).Discipline, mat);
+  TypeServiceRepartition s = Lu(echec);
+  s.ProfDeLaDiscipline = 1;
+  TResultatParCode* r = nullptr;
+  ASSERT_EQ(CodesApresAppel(ExecuterModifierServiceRepartitionSurModele(base, echec, s, &r), r), TTroisCodes{});
+  Modele->Selection = {echec};
+  ASSERT_TRUE(Modele->ChoisirDisciplineServices(0)) << Modele->Message;
+  EXPECT_EQ(Lu(echec).Discipline, TDiscipline::NumeroVide(base));
+  EXPECT_EQ(Lu(echec).ProfDeLaDiscipline, 0);
 }
 
 }  // namespace
