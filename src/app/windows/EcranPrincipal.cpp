@@ -440,6 +440,14 @@ void TEcranPrincipal::MettreAJourGroupes() {
   BVControleGroupesDeTravail->MettreAJour(false);
 }
 
+void TEcranPrincipal::SuivreFonctionnalites() {
+  BtnSMS->setVisible(ecranFonctionnalite("GestionSMS"));
+  BtnCourrier->setVisible(ecranFonctionnalite("GestionCourrier"));
+  BtnEtiquette->setVisible(ecranFonctionnalite("GestionCourrier"));
+  if (ecranBaseChargee()) MettreAJourGroupes();
+  ActualiserEtat();
+}
+
 void TEcranPrincipal::RestaurerAffichage() {
   TApplicationVedaderirZOK* application = ecranApplication();
   if (application == nullptr || application->GroupesDeTravail() == nullptr) return;

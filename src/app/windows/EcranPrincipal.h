@@ -77,6 +77,7 @@ class TEcranPrincipal : public TFenetrePrincipale {
   void DonnerFocus() override;
   void RafraichirGroupesDeTravail() override;
   void ActualiserEtat() override;
+  void SuivreFonctionnalites() override;
   void SurEtatChargementBase() override;
   // One-time setup of the controls (run by the two-phase construction).
   virtual void InitialiserInterface();

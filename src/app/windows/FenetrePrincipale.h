@@ -51,6 +51,8 @@ class TFenetrePrincipale : public QMainWindow {
   virtual void DonnerFocus();
   virtual void RafraichirGroupesDeTravail() {}
   virtual void ActualiserEtat() {}
+  // The base's features changed: the work groups and buttons they allow are shown or hidden.
+  virtual void SuivreFonctionnalites() { ActualiserEtat(); }
   // The base object of number 0 made; the load state of the main base changed; a base freed.
   virtual void SurNouvelleBase(TNetBase* base) { (void)base; }
   virtual void SurEtatChargementBase() {}

@@ -208,7 +208,7 @@ void TFenetresRoutinesZOK::AvantFermetureBase() {
 void TFenetresRoutinesZOK::ActualiserFenetrePrincipale() {
   if (TFenetrePrincipale* fenetre = FenetrePrincipaleProgramme()) {
     fenetre->MettreAJourTitre();
-    fenetre->ActualiserEtat();
+    fenetre->SuivreFonctionnalites();
   }
 }
 

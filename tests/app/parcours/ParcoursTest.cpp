@@ -38,7 +38,9 @@
 #include "app/composition/Composition.h"
 #include "app/application/menus/CommandesMenus.h"
 #include "app/windows/ApplicationZOK.h"
+#include "engine/models/ModeleFonctionnalites.h"
 #include "forecast/distribution/FicheRepartiteur.h"
+#include "forecast/windows/FicheListeMEF.h"
 #include "forecast/windows/FicheStructurePRV.h"
 #include "forecast/distribution/FicheRepartitionEquipePedagogique.h"
 #include "forecast/distribution/FicheRepartitionParDiscipline.h"
@@ -1232,13 +1234,15 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
     DefinirFonctionnalite(fonctionnalites, "PrevisionServices", true);
     DefinirFonctionnalite(fonctionnalites, "PrevisionnelDeStructures", true);
+    EXPECT_EQ(Onglet(*Ecran->BVControleGroupesDeTravail, "PRER"), nullptr) << "the feature is off";
     f->EcrireFonctionnalites(fonctionnalites);
-    f->ActualiserMenuPrincipal();
-    // The work groups follow the features as the main window's loading sets them.
-    ASSERT_NE(Application->GroupesDeTravail(), nullptr);
-    bool change = false;
-    Application->GroupesDeTravail()->MettreAJourArborescence(change);
-    Ecran->BVControleGroupesDeTravail->MettreAJour(false);
+    f->EcrireFonctionnalitesEffectives(fonctionnalites);
+    // Applied as the feature settings apply it: the work groups they allow show at once.
+    AppliquerFonctionnalites(*f);
+    // The current display, activated again, is hosted on the event loop.
+    Kit->AvancerHorloge(200);
+    QCoreApplication::processEvents();
+    EXPECT_NE(Onglet(*Ecran->BVControleGroupesDeTravail, "PRER"), nullptr) << "the forecast work group";
   });
   ajouter([&] {
     Messages.Messages.clear();
@@ -1265,6 +1269,19 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(Messages.Messages[0].Texte, TraduireOuCle("WinImpressionAucuneDonneeAImprimer"));
     Messages.Messages.clear();
     Declencher("CmdEnregistrer");
+  });
+  // 16. The MEF list of the forecast work group: the sample has no MEF, so the list shows its
+  // creation row alone, "< Nouveau MEF >".
+  ajouter([&] { ASSERT_TRUE(Afficher("PRER", "MEF", "LISTE")); });
+  ajouter([&] {
+    ParcoursImage(*Ecran, "16-liste-mef");
+    // The list form lends its list to the display.
+    bool faite = false;
+    for (QWidget* w : QApplication::allWidgets()) faite = faite || dynamic_cast<TFicheListeMEF*>(w) != nullptr;
+    EXPECT_TRUE(faite) << "the MEF list";
+    const std::vector<TBVSkinListe*> listes = ListesVisibles();
+    ASSERT_EQ(listes.size(), 1u);
+    EXPECT_EQ(LignesListe(*listes[0]), 0) << "no MEF: the creation row alone, below the titles";
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
