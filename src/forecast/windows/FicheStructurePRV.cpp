@@ -247,6 +247,15 @@ void TFicheStructurePRV::DefinirColonnes() {
       if (effectif) liste->SetColonneModifiable(colonnes[c].Identifiant, true);
     }
   }
+  // A title without a group spans both title rows: the list draws no raised edge through it.
+  if (TZoKStringList* interne = ListeEffectif->ListeInterne()) {
+    interne->AvecFusions(false);
+    interne->AvecFusions(true);
+    for (std::uint8_t c = 0; c < NombreColonnesStructure; ++c) {
+      const TTitreColonneStructure t = TitreColonneStructure(c, ModeColonnes);
+      if (t.TitreGroupe != nullptr) interne->DefinirFusion(colonnes[c].Identifiant, t.PremiereDuGroupe + 1u, 0);
+    }
+  }
 }
 
 void TFicheStructurePRV::Entrer() {
@@ -365,6 +374,7 @@ void TFicheStructurePRV::PeindreEnTete(std::uint8_t colonne, int ligne, TRect& r
       TRect deux = rect;
       deux.Top -= ListeEffectif->HauteurLigne(0) + 1;
       p->setClipRect(VersQRect(deux));
+      p->fillRect(VersQRect(deux), p->brush());
       DessinerTexteCellule(*p, deux, fswMarge, fswDecalage, fswTexte(t.Titre), DT_CENTER | DT_VCENTER);
     }
   } else if (ligne == 1) {

@@ -112,6 +112,16 @@ TEST_F(FicheStructurePRVTest, ByMEFTheTotalHeadsItsRowsAndExcessNumbersAreRed) {
   EXPECT_GT(Pixels(image, Cellule(l, "ColNombreClasses", ligneM1), rouge), 5);
   EXPECT_GT(Pixels(image, Cellule(l, "ColBesoins", ligneM1), rouge), 5);
   EXPECT_EQ(Pixels(image, Cellule(l, "ColDureeClasse", ligneM1), rouge), 0);
+  // A title without a group spans both title rows: no edge is drawn across it between them,
+  // as it is between a group's title and its columns' titles.
+  const auto traversee = [&](const char* colonne) {
+    const QRect haut = Cellule(l, colonne, 0), bas = Cellule(l, colonne, 1);
+    const QColor fond = image.pixelColor(haut.left() + 2, haut.top() + 2);
+    return Pixels(image, QRect(haut.left() + 2, haut.bottom(), 8, bas.top() - haut.bottom() + 1),
+                  [&](QColor c) { return c != fond; });
+  };
+  EXPECT_EQ(traversee("ColMatiere"), 0);
+  EXPECT_GT(traversee("ColDureeClasse"), 0);
   // The totals line: white text on the title colour.
   TBVSkinListe& t = *Fiche->ListeTotaux;
   const QRect besoins = Cellule(t, "ColBesoins", 0);
