@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,8 +21,13 @@
 #include "exchange/gradebook/CatalogueNotes.h"
 #include "exchange/gradebook/DossierNotes.h"
 #include "exchange/gradebook/ExportNotes.h"
+#include "exchange/gradebook/ValeursNotes.h"
 #include "model/administration/Civilites.h"
 #include "model/councils/AutresParticipantsConseil.h"
+#include "model/councils/PeriodesSessionConseil.h"
+#include "model/councils/SessionsConseil.h"
+#include "model/establishment/HorairesSession.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Eleves.h"
 #include "model/establishment/GroupesCours.h"
@@ -386,7 +392,7 @@ class ExportNotesStatutsTest : public ExportNotesCoursTest {
 // A replacement course is co-taught when two teachers share one of its periods, whatever its
 // own flag; a council course writes only the council's fields: its teaching fields are blank,
 // its president names nothing while the base holds no council president, and without the
-// council records its place is -1 and its duration blank.
+// council record its place and duration are blank.
 TEST_F(ExportNotesStatutsTest, ReplacementAndCouncilCoursesWriteTheirOwnFields) {
   const std::uint32_t normal = ecole.Cours[0], remplacement = ecole.Cours[1], conseil = ecole.Cours[2];
   TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(contexte, 0);
@@ -419,7 +425,7 @@ TEST_F(ExportNotesStatutsTest, ReplacementAndCouncilCoursesWriteTheirOwnFields) 
   EXPECT_EQ(c.at("PRESIDENT"), "0");
   EXPECT_EQ(n.at("PRESIDENT"), "");
   EXPECT_EQ(c.at("DUREE"), "");
-  EXPECT_EQ(c.at("PLACE"), "-1") << "no session gives the council a minute";
+  EXPECT_EQ(c.at("PLACE"), "") << "without its council record a council course has no session to count in";
   EXPECT_NE(n.at("DUREE"), "");
 }
 
@@ -499,4 +505,41 @@ TEST_F(ExportNotesTest, OtherCouncilParticipants) {
   EXPECT_EQ(Colonne(fichier, 11), std::vector<std::string>{"ana@example.org"});
   EXPECT_EQ(Colonne(fichier, 12), std::vector<std::string>{"0100000000"});
   EXPECT_EQ(Colonne(fichier, 13), std::vector<std::string>{"0600000000"});
+}
+
+// A council session is written from its own fields and the grid: its first place as a time of
+// the school week, its day's length in minutes (a place is a sequence over the session's
+// places per sequence), its stored counts and its period's rank; its time slot 0 starts the
+// minutes of its slots.
+TEST_F(ExportNotesTest, CouncilSessions) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerPeriodesSessionConseilParDefaut(base, &r)) << essai::detail::ecoleOrdresTexte(r);
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  const auto minutesParPas = static_cast<std::int32_t>(std::lround(grille.LongueurPas * 1440));
+  const std::int32_t sequence = static_cast<std::int32_t>(grille.PasParHeure) * minutesParPas;
+  const double lundi = platform::EncoderDate(2009, 3, 9);
+  const TValeursSessionConseil v{.DateDebut = lundi, .DateFin = lundi + 4, .PlaceRelativeAZoZ = 1,
+                                 .PlacesParSequence = 4, .DureeParJour = 6, .JoursDansSession = 5,
+                                 .PlacesDansSession = 30};
+  std::uint32_t session = 0;
+  ASSERT_TRUE(CreerSessionConseil(base, "Hiver", v, &r, 0, &session)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_TRUE(CreerHoraireSession(base, session, 0, 0, 17.5 / 24, &r)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_TRUE(CreerHoraireSession(base, session, 3, 0, 18.0 / 24, &r)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_EQ(Exporter(false), nullptr);
+  const std::string fichier = "ZOK_SESSIONCONSEIL.DBF";
+  const auto debut = Colonne(fichier, 4);
+  ASSERT_EQ(debut.size(), 1u);
+  EXPECT_EQ(std::stoi(debut[0]) % 1440, MinutesDeTexteHeure(Colonne("ZOK_LIBELLEHEURE.DBF", 0)[0]) + minutesParPas)
+      << "one step after the first place of the timetable day";
+  EXPECT_EQ(Colonne(fichier, 5), std::vector<std::string>{"4"});
+  EXPECT_EQ(Colonne(fichier, 6), std::vector<std::string>{std::to_string(6 * sequence / 4)});
+  EXPECT_EQ(Colonne(fichier, 7), std::vector<std::string>{"5"});
+  EXPECT_EQ(Colonne(fichier, 8), std::vector<std::string>{"30"});
+  const TNetGenre* periodes = TPeriodeSessionConseil::Table(base);
+  EXPECT_EQ(Colonne(fichier, 9),
+            std::vector<std::string>{std::to_string(TypeQo::PositionDeArticle(
+                periodes->Curseur(), TPeriodeSessionConseil::PeriodeParDefaut(base), 3))});
+  // Slot 3 of the session: 17:30 plus three places.
+  EXPECT_EQ(Colonne("ZOK_HORAIRESESSION.DBF", 3),
+            (std::vector<std::string>{"1050", std::to_string(1050 + 3 * sequence / 4)}));
 }
