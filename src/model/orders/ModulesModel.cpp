@@ -62,6 +62,7 @@
 #include "model/meetings/SallesProfesseursSession.h"
 #include "model/meetings/SessionsRencontre.h"
 #include "model/councils/AutresParticipantsConseil.h"
+#include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/SMSEnvoyes.h"
@@ -252,6 +253,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinAutreParticipantConseil", &InitialiserAutresParticipantsConseil, nullptr},
     {"WinPeriodeSessionConseil", &InitialiserPeriodesSessionConseil, nullptr},
     {"WinSessionConseil", &InitialiserSessionsConseil, nullptr},
+    {"WinConseilDeClasse", &InitialiserConseilsDeClasse, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"CustomOrdresZOK_ClassePrev", &InitialiserClassesPrev, nullptr},
