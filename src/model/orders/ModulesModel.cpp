@@ -63,6 +63,8 @@
 #include "model/meetings/SessionsRencontre.h"
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/CoursConseil.h"
+#include "model/councils/CoursGenantsSession.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/SMSEnvoyes.h"
@@ -254,6 +256,8 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinPeriodeSessionConseil", &InitialiserPeriodesSessionConseil, nullptr},
     {"WinSessionConseil", &InitialiserSessionsConseil, nullptr},
     {"WinConseilDeClasse", &InitialiserConseilsDeClasse, nullptr},
+    {"WinCoursGenantSession", &InitialiserCoursGenantsSession, nullptr},
+    {"OrdresZOK_CoursConseilDeClasse", &InitialiserCoursConseil, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"CustomOrdresZOK_ClassePrev", &InitialiserClassesPrev, nullptr},
