@@ -139,6 +139,7 @@ class TLiensGenantsCours : public ILiensExternesCours {
   void MettreAJourPrioritesSalle(std::uint32_t s) override {
     if (Suivant != nullptr) Suivant->MettreAJourPrioritesSalle(s);
   }
+  void Rebrancher(ILiensExternesCours* suivant) { Suivant = suivant; }
 
  private:
   TContexteApplication& Contexte;
@@ -154,7 +155,15 @@ void cgApresDeclaration(TNetGenre* table) {
   TContexteApplication& contexte = *base->Contexte();
   auto& liens = TEtatLiensGenants::Obtenir(contexte, &cleLiensGenants, base->GetNumero());
   ILiensExternesCours* avant = LiensExternesCours(contexte, base->GetNumero());
-  if (liens != nullptr && avant == liens.get()) return;  // declared again on the same base
+  // Made once for the base number and never replaced (the links installed after it hold it);
+  // put back alone when the base's links were taken away.
+  if (liens != nullptr) {
+    if (avant == nullptr) {
+      liens->Rebrancher(nullptr);
+      InstallerLiensExternesCours(contexte, base->GetNumero(), liens.get());
+    }
+    return;
+  }
   auto nouveaux = std::make_unique<TLiensGenantsCours>(contexte, base->GetNumero(), avant);
   InstallerLiensExternesCours(contexte, base->GetNumero(), nouveaux.get());
   liens = std::move(nouveaux);

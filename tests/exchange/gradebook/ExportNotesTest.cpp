@@ -24,6 +24,9 @@
 #include "exchange/gradebook/ValeursNotes.h"
 #include "model/administration/Civilites.h"
 #include "model/councils/AutresParticipantsConseil.h"
+#include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/CoursConseil.h"
+#include "model/councils/CoursGenantsSession.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/HorairesSession.h"
@@ -427,6 +430,60 @@ TEST_F(ExportNotesStatutsTest, ReplacementAndCouncilCoursesWriteTheirOwnFields) 
   EXPECT_EQ(c.at("DUREE"), "");
   EXPECT_EQ(c.at("PLACE"), "") << "without its council record a council course has no session to count in";
   EXPECT_NE(n.at("DUREE"), "");
+}
+
+// A council course is written in minutes of its council's session: its place from the
+// session's first day (closed days skipped) and its time slot 0, its duration in session
+// places of a sequence over the session's places per sequence. The council, its session and
+// the courses that hinder the session name the same ranks as their own files.
+TEST_F(ExportNotesStatutsTest, CouncilCoursesCountInMinutesOfTheirSession) {
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  ASSERT_EQ(grille.PremierJourSemaine, 2u);
+  ASSERT_TRUE(grille.JoursOuvres[0] && grille.JoursOuvres[4] && !grille.JoursOuvres[6]);
+  const auto minutesParPas = static_cast<std::int32_t>(std::lround(grille.LongueurPas * 1440));
+  const std::int32_t sequence = static_cast<std::int32_t>(grille.PasParHeure) * minutesParPas;
+  double vendredi = std::floor(grille.DebutAnnee) + 7;
+  while (platform::JourDeLaSemaine(vendredi) != 6) vendredi += 1;
+  // From Friday, session day 1 is the next open day.
+  const double jour1 = vendredi + (grille.JoursOuvres[5] ? 1 : 3);
+
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerPeriodesSessionConseilParDefaut(base, &r)) << essai::detail::ecoleOrdresTexte(r);
+  const TValeursSessionConseil v{.DateDebut = vendredi, .DateFin = vendredi + 10, .PlaceRelativeAZoZ = 0,
+                                 .PlacesParSequence = 4, .DureeParJour = 8, .JoursDansSession = 7,
+                                 .PlacesDansSession = 56};
+  std::uint32_t session = 0, conseil = 0;
+  ASSERT_TRUE(CreerSessionConseil(base, "Hiver", v, &r, 0, &session)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_TRUE(CreerHoraireSession(base, session, 0, 0, 17.0 / 24, &r)) << essai::detail::ecoleOrdresTexte(r);
+  const std::uint32_t cours = ecole.Cours[2], normal = ecole.Cours[0];
+  Statut(cours, SC_ConseilDeClasse);
+  ASSERT_TRUE(CreerConseilDeClasse(base, session, cours, &r, 0, &conseil)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_TRUE(ModifierClotureNotesConseilDeClasse(base, conseil, vendredi - 2, &r)) << essai::detail::ecoleOrdresTexte(r);
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(base, cours, c));
+  c.Place = 8 + 3;  // session day 1, place 3
+  c.Duree = 2;
+  c.Etat = EC_Pose;
+  ASSERT_TRUE(TypeQo::Modifier(TCours::Table(base)->Curseur(), cours, &c));
+  ASSERT_TRUE(CreerCoursGenantSession(base, session, normal, false, &r)) << essai::detail::ecoleOrdresTexte(r);
+
+  ASSERT_EQ(Exporter(false), nullptr);
+  const auto e = Enregistrement(cours);
+  ASSERT_FALSE(e.empty());
+  EXPECT_EQ(e.at("PLACE"), std::to_string(static_cast<std::int32_t>(jour1 - vendredi) * 1440 + 3 * sequence / 4 + 1020));
+  EXPECT_EQ(e.at("DUREE"), std::to_string(2 * sequence / 4));
+  EXPECT_EQ(Colonne("ZOK_CONSEILDECLASSE.DBF", 1), Colonne("ZOK_SESSIONCONSEIL.DBF", 0));
+  EXPECT_EQ(Colonne("ZOK_CONSEILDECLASSE.DBF", 2), std::vector<std::string>{e.at("IDENT")});
+  EXPECT_EQ(Colonne("ZOK_CONSEILDECLASSE.DBF", 3),
+            std::vector<std::string>{platform::FormaterDate("yyyymmdd", vendredi - 2)});
+  EXPECT_EQ(Colonne("ZOK_COURSGENANTSESSION.DBF", 1), Colonne("ZOK_SESSIONCONSEIL.DBF", 0));
+  EXPECT_EQ(Colonne("ZOK_COURSGENANTSESSION.DBF", 2), std::vector<std::string>{Enregistrement(normal).at("IDENT")});
+  EXPECT_EQ(Colonne("ZOK_COURSGENANTSESSION.DBF", 3), std::vector<std::string>{"0"});
+
+  // Not placed: no minute of the session.
+  ASSERT_TRUE(ModifierEtatConseilCoursConseil(base, cours, EC_NonPlace, &r)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_EQ(Exporter(false), nullptr);
+  EXPECT_EQ(Enregistrement(cours).at("PLACE"), "-1");
 }
 
 namespace {
