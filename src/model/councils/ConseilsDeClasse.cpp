@@ -15,6 +15,7 @@
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/JoursOuvres.h"
 #include "model/reference/year/ReglesAnneeScolaire.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -159,8 +160,7 @@ constinit const TClasseOrdreGenre ccOrdres[] = {
 
 // The school-week day (0 .. 6) of a date.
 std::uint32_t ccJourSemaine(const TGrilleSemaine& grille, double date) {
-  const int semaine = platform::JourDeLaSemaine(std::floor(date));  // 1 Sunday .. 7 Saturday
-  return static_cast<std::uint32_t>(((semaine - static_cast<int>(grille.PremierJourSemaine)) % 7 + 7) % 7);
+  return TJoursOuvres::DecalageJour(grille, static_cast<std::uint32_t>(platform::JourDeLaSemaine(std::floor(date))));
 }
 bool ccUnJourOuvert(const TGrilleSemaine& grille) {
   return std::any_of(grille.JoursOuvres.begin(), grille.JoursOuvres.end(), [](bool j) { return j; });

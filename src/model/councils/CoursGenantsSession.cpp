@@ -13,6 +13,7 @@
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/JoursOuvres.h"
 #include "model/reference/year/ReglesAnneeScolaire.h"
 #include "model/timetable/OperationsCoursSuppression.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -191,11 +192,6 @@ bool cgConsultation(TNetBase* base) {
   return base != nullptr && base->GetModeOuverture() == GOF_LectureSeule && !base->ConversionChargementEnCours();
 }
 
-std::uint32_t cgJourSemaine(const TGrilleSemaine& grille, double date) {
-  const int semaine = platform::JourDeLaSemaine(std::floor(date));
-  return static_cast<std::uint32_t>(((semaine - static_cast<int>(grille.PremierJourSemaine)) % 7 + 7) % 7);
-}
-
 }  // namespace
 
 constinit const TGenreTable GenreCoursGenantSession{
@@ -308,7 +304,7 @@ bool TCoursGenantSession::PlacesCoursDansSession(TNetBase* base, std::uint32_t s
   if (jourCours >= 7) return false;
   // The course's weekday from the session's first day on.
   double x = std::floor(s.DateDebut);
-  x += static_cast<double>((jourCours + 7 - cgJourSemaine(grille, x)) % 7);
+  x += static_cast<double>((jourCours + 7 - TJoursOuvres::DecalageJour(grille, static_cast<std::uint32_t>(platform::JourDeLaSemaine(x)))) % 7);
   TEmploiDuTempsParSemaine* semaines =
       annulations && c.StatutCours == SC_EnseignementNormal && base->Contexte() != nullptr
           ? &TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero())

@@ -1,5 +1,5 @@
 #pragma once
-// A base with courses and the council kinds: a school week of Monday to Friday and one council
+// A base with courses, resources and the council kinds: a school week of Monday to Friday and one council
 // session; helpers that make council courses and councils.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model/OutilsCours.h"
+#include "model/OutilsRelations.h"
 #include "model/OutilsOrdres.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/CoursConseil.h"
@@ -27,7 +28,7 @@ inline TTroisCodes RefusConseil(std::uint32_t code, std::uint32_t element) {
 // A school week of Monday to Friday; a session from the third Friday of the school year to the
 // next Thursday (five open days) of four places a day, its day after the timetable's two first
 // steps.
-class BaseConseilsEssai : public BaseCoursEssai {
+class BaseConseilsEssai : public BaseRelationsEssai {
  protected:
   void SetUp() override {
     InitialiserPeriodesSessionConseil();
@@ -36,7 +37,7 @@ class BaseConseilsEssai : public BaseCoursEssai {
     InitialiserConseilsDeClasse();
     InitialiserCoursGenantsSession();
     InitialiserCoursConseil();
-    BaseCoursEssai::SetUp();
+    BaseRelationsEssai::SetUp();
     ASSERT_NE(TConseilDeClasse::Table(base), nullptr);
     grille = GrilleDeBase(base);
     ASSERT_EQ(grille.PremierJourSemaine, 2u);

@@ -92,6 +92,21 @@ TEST_F(ConseilsDeClasse, DateAndPastCouncils) {
   EXPECT_TRUE(TConseilDeClasse::ConseilPasse(base, 999));
 }
 
+// The councils of a class are those whose course has the class; those to come leave out the
+// councils already held (a placed council whose start has passed).
+TEST_F(ConseilsDeClasse, CouncilsOfAClass) {
+  const std::uint32_t classe = AjouterRessource(GenreClasse), autre = AjouterRessource(GenreClasse);
+  const std::uint32_t tenu = CoursConseil(4 + 1), libre = CoursConseil(), ailleurs = CoursConseil();
+  (void)AjouterRelation(tenu, GenreClasse, classe);
+  (void)AjouterRelation(libre, GenreClasse, classe);
+  (void)AjouterRelation(ailleurs, GenreClasse, autre);
+  const std::uint32_t a = Conseil(tenu), b = Conseil(libre);
+  (void)Conseil(ailleurs);
+  Horloge(vendredi + 3 + 0.99);
+  EXPECT_EQ(TConseilDeClasse::ListerConseilsDeClasse(base, classe), (std::vector<std::uint32_t>{a, b}));
+  EXPECT_EQ(TConseilDeClasse::ConseilsAVenirDeClasse(base, classe), std::vector<std::uint32_t>{b});
+}
+
 // Teaching places become session places: the part before the session's first place is cut,
 // the rest scaled by places per sequence over steps per sequence (durations rounded up) and
 // held to the session's day. Session days count open days only.
