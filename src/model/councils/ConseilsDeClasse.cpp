@@ -166,13 +166,27 @@ bool ccUnJourOuvert(const TGrilleSemaine& grille) {
   return std::any_of(grille.JoursOuvres.begin(), grille.JoursOuvres.end(), [](bool j) { return j; });
 }
 
-// The start recorded for the step in the session's hours (0 when none).
-double ccHoraire(TNetBase* base, std::uint32_t session, std::uint32_t pas) {
+// The time recorded for the step's start (or end) in the session's hours (0 when none).
+double ccHoraire(TNetBase* base, std::uint32_t session, std::uint32_t pas, std::uint8_t borne = HoraireDebutPlage) {
   TNetGenre* horaires = TableDuGenre(base, GenreHoraireSession);
   if (horaires == nullptr || horaires->Curseur() == nullptr) return 0;
   TPositionGardee garde(horaires);
-  if (!ChercherHoraireSession(base, session, pas, HoraireDebutPlage)) return 0;
+  if (!ChercherHoraireSession(base, session, pas, borne)) return 0;
   return reinterpret_cast<const TypeHoraireSession*>(horaires->Article())->Horaire;
+}
+
+// The time of a placed council's first step (its start) or last step (its end) in its session.
+std::string ccTexteHeure(TNetBase* base, std::uint32_t conseil, bool fin) {
+  TCC c;
+  TypeCours cours;
+  TypeSessionConseil session;
+  if (!TConseilDeClasse::Lire(base, conseil, c) || !TCours::Lire(base, c.Cours, cours) ||
+      !TSessionConseil::LireArticle(base, c.Session, session) || !TConseilDeClasse::EstPlace(base, conseil) ||
+      cours.Place == PlaceConseilNonPlace || session.DureeParJour == 0)
+    return {};
+  const std::uint32_t pas = cours.Place % session.DureeParJour;
+  const std::uint32_t dernier = cours.Duree > 0 ? pas + cours.Duree - 1 : pas;
+  return TexteHoraire(fin ? ccHoraire(base, c.Session, dernier, HoraireFinPlage) : ccHoraire(base, c.Session, pas));
 }
 
 }  // namespace
@@ -346,6 +360,48 @@ std::optional<TPlacesSession> TConseilDeClasse::PlaceDansSession(TNetBase* base,
   if (!places) return std::nullopt;
   places->Place += static_cast<std::uint32_t>(JourDeSession(grille, s.DateDebut, date)) * s.DureeParJour;
   return places;
+}
+
+std::vector<std::uint32_t> TConseilDeClasse::OrdreDeSession(TNetBase* base, std::uint32_t session) {
+  TNetGenre* t = Table(base);
+  if (t == nullptr || session == 0) return {};
+  return ArticlesReferencantSelonIndex(t, 5, ccChamps[ccSession].Nom, session);
+}
+
+std::uint32_t TConseilDeClasse::RangDansSession(TNetBase* base, std::uint32_t conseil) {
+  const std::vector<std::uint32_t> ordre = OrdreDeSession(base, SessionDe(base, conseil));
+  const auto it = std::find(ordre.begin(), ordre.end(), conseil);
+  return it != ordre.end() ? static_cast<std::uint32_t>(it - ordre.begin()) + 1 : 0;
+}
+
+std::uint32_t TConseilDeClasse::KiemeDeSession(TNetBase* base, std::uint32_t session, std::uint32_t k) {
+  const std::vector<std::uint32_t> ordre = OrdreDeSession(base, session);
+  return k >= 1 && k <= ordre.size() ? ordre[k - 1] : 0;
+}
+
+bool TConseilDeClasse::ConseilEnEchecDansSession(TNetBase* base, std::uint32_t session) {
+  const std::vector<std::uint32_t> conseils = DeSession(base, session);
+  return std::any_of(conseils.begin(), conseils.end(), [base](std::uint32_t c) {
+    TypeCours cours;
+    return TCours::Lire(base, CoursDe(base, c), cours) && cours.Etat == EC_EnEchec;
+  });
+}
+
+bool TConseilDeClasse::ClasseAUnConseil(TNetBase* base, std::uint32_t classe) {
+  return !ListerConseilsDeClasse(base, classe).empty();
+}
+
+bool TConseilDeClasse::ModifieApres(TNetBase* base, std::uint32_t conseil, double date) {
+  TypeCours cours;
+  return TCours::Lire(base, CoursDe(base, conseil), cours) && cours.DerniereModif > date;
+}
+
+std::string TConseilDeClasse::TexteHeureDebut(TNetBase* base, std::uint32_t conseil) {
+  return ccTexteHeure(base, conseil, false);
+}
+
+std::string TConseilDeClasse::TexteHeureFin(TNetBase* base, std::uint32_t conseil) {
+  return ccTexteHeure(base, conseil, true);
 }
 
 std::string TConseilDeClasse::Decrire(TNetBase* base, std::uint32_t conseil, std::int32_t retrait,

@@ -94,6 +94,22 @@ class TConseilDeClasse {
   // it does not take place that day or nothing of it falls in the session's day.
   static std::optional<TPlacesSession> PlaceDansSession(TNetBase* base, std::uint32_t session, double date,
                                                         const TypeCours& cours);
+  // The councils of a session in its list's order: extracted ones first, then by sort value;
+  // the 1-based rank of a council there (0 when not in the session), and the k-th (from 1; 0
+  // beyond).
+  static std::vector<std::uint32_t> OrdreDeSession(TNetBase* base, std::uint32_t session);
+  static std::uint32_t RangDansSession(TNetBase* base, std::uint32_t conseil);
+  static std::uint32_t KiemeDeSession(TNetBase* base, std::uint32_t session, std::uint32_t k);
+  // Some council of the session failed to be placed (its course in failure).
+  static bool ConseilEnEchecDansSession(TNetBase* base, std::uint32_t session);
+  // The class has a council (any session).
+  static bool ClasseAUnConseil(TNetBase* base, std::uint32_t classe);
+  // The council's course was changed after the date.
+  static bool ModifieApres(TNetBase* base, std::uint32_t conseil, double date);
+  // The start of a placed council and its end ("hh:nn" from the session's hours: the start of
+  // its first step, the end of its last); empty when not placed or not recorded.
+  static std::string TexteHeureDebut(TNetBase* base, std::uint32_t conseil);
+  static std::string TexteHeureFin(TNetBase* base, std::uint32_t conseil);
   // The text dump (the kind's dump by number).
   static std::string Decrire(TNetBase* base, std::uint32_t conseil, std::int32_t retrait = 0,
                              std::int32_t profondeur = 0, bool parIdent = false);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/objects/Version.h"
@@ -105,6 +106,42 @@ TEST_F(ConseilsDeClasse, CouncilsOfAClass) {
   Horloge(vendredi + 3 + 0.99);
   EXPECT_EQ(TConseilDeClasse::ListerConseilsDeClasse(base, classe), (std::vector<std::uint32_t>{a, b}));
   EXPECT_EQ(TConseilDeClasse::ConseilsAVenirDeClasse(base, classe), std::vector<std::uint32_t>{b});
+  EXPECT_TRUE(TConseilDeClasse::ClasseAUnConseil(base, autre));
+  EXPECT_FALSE(TConseilDeClasse::ClasseAUnConseil(base, AjouterRessource(GenreClasse)));
+}
+
+// A session's list: extracted councils first, then by sort value (written straight into the
+// records, as the list does); a council's rank and the k-th. A placed council's start and end
+// come from the session's hours; a council in failure is seen; the course's date of change.
+TEST_F(ConseilsDeClasse, ListOrderTimesAndStates) {
+  const std::uint32_t a = Conseil(CoursConseil()), b = Conseil(CoursConseil(4 + 1)), c = Conseil(CoursConseil());
+  TNetGenre* t = TConseilDeClasse::Table(base);
+  for (const auto& [n, extrait, tri] : {std::tuple{a, 0, 1}, std::tuple{b, 1, 5}, std::tuple{c, 1, 2}}) {
+    TypeConseilDeClasse e;
+    ASSERT_TRUE(TConseilDeClasse::Lire(base, n, e));
+    e.EstExtrait = static_cast<std::uint8_t>(extrait);
+    e.ValeurTri = tri;
+    ASSERT_TRUE(TypeQo::Modifier(t->Curseur(), n, &e));
+  }
+  EXPECT_EQ(TConseilDeClasse::OrdreDeSession(base, session), (std::vector<std::uint32_t>{c, b, a}));
+  EXPECT_EQ(TConseilDeClasse::RangDansSession(base, b), 2u);
+  EXPECT_EQ(TConseilDeClasse::KiemeDeSession(base, session, 3), a);
+  EXPECT_EQ(TConseilDeClasse::KiemeDeSession(base, session, 4), 0u);
+
+  TResultatParCode* r = nullptr;
+  ASSERT_EQ(CodesApresAppel(CreerHoraireSession(base, session, 1, HoraireDebutPlage, 17.0 / 24, &r), r), TTroisCodes{});
+  ASSERT_EQ(CodesApresAppel(CreerHoraireSession(base, session, 1, HoraireFinPlage, 17.5 / 24, &r), r), TTroisCodes{});
+  EXPECT_EQ(TConseilDeClasse::TexteHeureDebut(base, b), "17:00");
+  EXPECT_EQ(TConseilDeClasse::TexteHeureFin(base, b), "17:30");
+  EXPECT_EQ(TConseilDeClasse::TexteHeureDebut(base, a), "") << "not placed";
+
+  EXPECT_FALSE(TConseilDeClasse::ConseilEnEchecDansSession(base, session));
+  Horloge(vendredi + 0.25);
+  ASSERT_EQ(CodesApresAppel(ModifierEtatConseilCoursConseil(base, TConseilDeClasse::CoursDe(base, c), EC_EnEchec, &r), r),
+            TTroisCodes{});
+  EXPECT_TRUE(TConseilDeClasse::ConseilEnEchecDansSession(base, session));
+  EXPECT_TRUE(TConseilDeClasse::ModifieApres(base, c, vendredi));
+  EXPECT_FALSE(TConseilDeClasse::ModifieApres(base, c, vendredi + 0.5));
 }
 
 // Teaching places become session places: the part before the session's first place is cut,
