@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "core/services/Qo.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/courses/Cours.h"
+#include "model/courses/ServicesClasses.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
@@ -17,6 +20,8 @@
 #include "model/reference/year/ReglesAnneeScolaire.h"
 #include "model/timetable/OperationsCoursSuppression.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/ServicesRelations.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -323,6 +328,74 @@ bool TCoursGenantSession::PlacesCoursDansSession(TNetBase* base, std::uint32_t s
       return true;
   }
   return false;
+}
+
+namespace {
+
+constexpr std::uint8_t cgGenreEleve = 5;  // the pupils among the genres of the class services
+
+// The teaching courses of the resources (each with its linked resources, when the base offers
+// them), other than the council course, that may hinder the session, filtered as asked.
+bool cgCoursGenants(TNetBase* base, std::uint32_t session, const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources,
+                    std::uint32_t exclu, bool seulementGenants, double date,
+                    const std::function<bool(std::uint32_t)>& visite) {
+  if (base == nullptr || !TSessionConseil::Existe(base, session)) return false;
+  IRessourcesRelations* liees =
+      base->Contexte() != nullptr ? ServicesRelations(*base->Contexte(), base->GetNumero()).Ressources : nullptr;
+  std::set<std::pair<std::uint8_t, std::uint32_t>> toutes;
+  for (const auto& [genre, ressource] : ressources) {
+    toutes.emplace(genre, ressource);
+    if (liees != nullptr)
+      (void)liees->ParcourirRessourcesLiees(genre, ressource, {true, true, true}, [&](std::uint8_t g, std::uint32_t r) {
+        toutes.emplace(g, r);
+        return false;
+      });
+  }
+  std::set<std::uint32_t> cours;
+  for (const auto& [genre, ressource] : toutes)
+    for (const std::uint32_t relation : TRelationCoursRessource::RelationsDeRessource(base, genre, ressource))
+      cours.insert(TRelationCoursRessource::GetNumeroCours(base, relation));
+  for (const std::uint32_t c : cours) {
+    TypeCours article;
+    if (c == exclu || !TCours::Lire(base, c, article) || !TCoursGenantSession::PeutGener(article)) continue;
+    if (seulementGenants && !TCoursGenantSession::CoursEstGenant(base, c, session)) continue;
+    if (date != 0 && !TConseilDeClasse::CoursALieuLeJour(base, session, date, article)) continue;
+    if (visite(c)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TCoursGenantSession::CoursGenantsDuConseil(TNetBase* base, std::uint32_t conseil, bool seulementGenants,
+                                                double date, const std::function<bool(std::uint32_t)>& visite) {
+  const std::uint32_t cours = TConseilDeClasse::CoursDe(base, conseil);
+  if (cours == 0) return false;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  for (const std::uint32_t relation : TRelationCoursRessource::RelationsDuCours(base, cours)) {
+    TypeRelationCoursRessource r;
+    if (TRelationCoursRessource::Lire(base, relation, r)) ressources.emplace_back(r.GenreRessource, r.Ressource);
+  }
+  return cgCoursGenants(base, TConseilDeClasse::SessionDe(base, conseil), ressources, cours, seulementGenants, date,
+                        visite);
+}
+
+bool TCoursGenantSession::CoursGenantsDeRessource(TNetBase* base, std::uint32_t session, std::uint8_t genre,
+                                                  std::uint32_t ressource, bool seulementGenants, double date,
+                                                  const std::function<bool(std::uint32_t)>& visite) {
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  if (genre == 0) {
+    ressources.emplace_back(GenreProfesseur, ressource);
+  } else if (genre == 2 && base != nullptr && base->Contexte() != nullptr) {
+    IRessourcesClasses* classes = ServicesClasses(*base->Contexte(), base->GetNumero()).Classes;
+    if (classes == nullptr || ressource == classes->NumeroVide(cgGenreEleve)) return false;
+    if (const std::uint32_t classe = classes->ClasseDeLEleve(ressource); classe != 0)
+      ressources.emplace_back(GenreClasse, classe);
+    for (const std::uint32_t partie : classes->PartiesDeLEleve(ressource))
+      ressources.emplace_back(GenrePartieDeClasse, partie);
+  }
+  if (ressources.empty()) return false;
+  return cgCoursGenants(base, session, ressources, 0, seulementGenants, date, visite);
 }
 
 bool CreerCoursGenantSession(TNetBase* base, std::uint32_t session, std::uint32_t cours, bool estGenant,

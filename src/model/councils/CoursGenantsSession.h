@@ -58,6 +58,18 @@ class TCoursGenantSession {
   // it is cancelled or replaced, for a normal course). True when the routine stopped the walk.
   static bool PlacesCoursDansSession(TNetBase* base, std::uint32_t session, std::uint32_t cours, bool annulations,
                                      const std::function<bool(const TPlacesSession&)>& routine);
+  // The teaching courses that may hinder a council: those sharing one of the council course's
+  // resources, directly or through its linked resources, over the whole year; with
+  // seulementGenants only those whose record for the council's session hinders; with a date,
+  // only those held on it in the session. Each handed to the visit, in course order, until it
+  // answers true (then true).
+  static bool CoursGenantsDuConseil(TNetBase* base, std::uint32_t conseil, bool seulementGenants, double date,
+                                    const std::function<bool(std::uint32_t cours)>& visite);
+  // The same for a teacher (participant genre 0: his courses) or a pupil (participant genre
+  // 2: the courses of his class and class parts; none for the empty pupil).
+  static bool CoursGenantsDeRessource(TNetBase* base, std::uint32_t session, std::uint8_t genre,
+                                      std::uint32_t ressource, bool seulementGenants, double date,
+                                      const std::function<bool(std::uint32_t cours)>& visite);
 };
 
 // The procedures: each runs its order in the mode given; true on success.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/services/Qo.h"
@@ -148,6 +149,51 @@ TEST_F(CoursGenantsSession, PlacesOfACourseInTheSession) {
   EXPECT_EQ(places(aucun), std::vector<TPlacesSession>{});
   EXPECT_EQ(places(cours), (std::vector<TPlacesSession>{{6, 1}}));
   EXPECT_EQ(TCoursGenantSession::Chercher(base, session, cours), 0u);
+}
+
+// The courses that may hinder a council share one of its resources, directly or through a
+// linked one; a father course never does; with the flag only hindering records count, with a
+// date only the courses held that day. A teacher's hindering courses are his own.
+TEST_F(CoursGenantsSession, CoursesHinderingACouncil) {
+  const std::uint32_t prof = AjouterRessource(GenreProfesseur), autreProf = AjouterRessource(GenreProfesseur);
+  const std::uint32_t classe = AjouterRessource(GenreClasse), liee = AjouterRessource(GenreClasse);
+  const std::uint32_t groupe = AjouterRessource(GenreGroupe);
+  ressources.Liees[{GenreGroupe, groupe}] = {{GenreClasse, liee}};
+  const std::uint32_t cours = CoursConseil();
+  for (const auto& [g, n] : {std::pair{GenreClasse, classe}, std::pair{GenreProfesseur, prof}, std::pair{GenreGroupe, groupe}})
+    (void)AjouterRelation(cours, g, n);
+  const std::uint32_t conseil = Conseil(cours);
+  const std::uint32_t t1 = CreerCours(Modele(3, 2)), t2 = CreerCours(Modele(3, 2)), t3 = CreerCours(Modele(3, 2));
+  const std::uint32_t t4 = CreerCours(Modele(3, 2));
+  TypeCours p = Modele(5, 1);
+  p.Parente = PC_CoursPere;
+  const std::uint32_t pere = CreerCours(p);
+  (void)AjouterRelation(t1, GenreProfesseur, prof);
+  (void)AjouterRelation(t2, GenreClasse, classe);
+  (void)AjouterRelation(t3, GenreClasse, liee);
+  (void)AjouterRelation(t4, GenreProfesseur, autreProf);
+  (void)AjouterRelation(pere, GenreProfesseur, prof);
+  const auto genants = [&](bool seulement, double date) {
+    std::vector<std::uint32_t> vus;
+    (void)TCoursGenantSession::CoursGenantsDuConseil(base, conseil, seulement, date, [&](std::uint32_t c) {
+      vus.push_back(c);
+      return false;
+    });
+    return vus;
+  };
+  EXPECT_EQ(genants(false, 0), (std::vector<std::uint32_t>{t1, t2, t3}));
+  TResultatParCode* r = nullptr;
+  ASSERT_EQ(CodesApresAppel(CreerCoursGenantSession(base, session, t2, false, &r), r), TTroisCodes{});
+  EXPECT_EQ(genants(true, 0), (std::vector<std::uint32_t>{t1, t3}));
+  const double lundi = vendredi + 3;
+  EXPECT_EQ(genants(false, lundi), (std::vector<std::uint32_t>{t1, t2, t3}));
+  EXPECT_EQ(genants(false, lundi + 1), std::vector<std::uint32_t>{}) << "a Tuesday";
+  std::vector<std::uint32_t> duProf;
+  (void)TCoursGenantSession::CoursGenantsDeRessource(base, session, 0, prof, false, 0, [&](std::uint32_t c) {
+    duProf.push_back(c);
+    return false;
+  });
+  EXPECT_EQ(duProf, std::vector<std::uint32_t>{t1});
 }
 
 // The orders on a council's course: states 0 and 4 always clear its place, whatever place the
