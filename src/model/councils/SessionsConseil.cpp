@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/services/Qo.h"
+#include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
@@ -267,6 +268,43 @@ double TSessionConseil::DureePlace(TNetBase* base, std::uint32_t session) {
   if (!LireArticle(base, session, a) || a.PlacesParSequence == 0) return 0;
   const TGrilleSemaine grille = GrilleDeBase(base);
   return grille.LongueurPas * grille.PasParHeure / a.PlacesParSequence;
+}
+
+std::vector<double> TSessionConseil::DatesOuvertes(TNetBase* base, std::uint32_t session) {
+  TSC a;
+  std::vector<double> dates;
+  if (!LireArticle(base, session, a)) return dates;
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  for (std::uint32_t n = 0;; ++n) {
+    const double date = DateJourSession(grille, a.DateDebut, n);
+    if (date == 0 || date > std::floor(a.DateFin)) return dates;
+    dates.push_back(date);
+  }
+}
+
+namespace {
+template <class Test>
+bool scUneSession(TNetBase* base, Test&& test) {
+  TNetGenre* t = TSessionConseil::Table(base);
+  if (t == nullptr) return false;
+  for (const std::uint32_t n : NumerosSelonIndex(t, 0)) {
+    TSC a;
+    if (TSessionConseil::LireArticle(base, n, a) && test(std::floor(a.DateDebut), std::floor(a.DateFin))) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool TSessionConseil::SessionHorsPlage(TNetBase* base, double debut, double fin) {
+  const double d = std::floor(debut), f = std::floor(fin);
+  return scUneSession(base, [d, f](double premier, double dernier) { return dernier < d || premier > f; });
+}
+
+bool TSessionConseil::SessionACheval(TNetBase* base, double debut, double fin) {
+  const double d = std::floor(debut), f = std::floor(fin);
+  return scUneSession(base, [d, f](double premier, double dernier) {
+    return (premier < d && dernier >= d) || (premier <= f && dernier > f);
+  });
 }
 
 TypeSessionConseil TSessionConseil::ArticleVierge(TNetBase* base) {

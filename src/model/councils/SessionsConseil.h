@@ -65,6 +65,12 @@ class TSessionConseil {
   // The length of one council place, in days (a sequence of the grid divided by the session's
   // places per sequence); 0 for a missing session.
   static double DureePlace(TNetBase* base, std::uint32_t session);
+  // The open days of a session from its first day to its last (closed days skipped).
+  static std::vector<double> DatesOuvertes(TNetBase* base, std::uint32_t session);
+  // Some session lies wholly outside the days debut to fin; some session straddles one of them
+  // (starts before debut and ends on or after it, or starts on or before fin and ends after it).
+  static bool SessionHorsPlage(TNetBase* base, double debut, double fin);
+  static bool SessionACheval(TNetBase* base, double debut, double fin);
   // The record every creation by fields starts from: the first week of the school year (or
   // from today when it lies in the year), two sequences a day after the timetable day, the
   // base's default period.

@@ -144,6 +144,19 @@ TEST_F(ConseilsDeClasse, ListOrderTimesAndStates) {
   EXPECT_FALSE(TConseilDeClasse::ModifieApres(base, c, vendredi + 0.5));
 }
 
+// A session's open dates run from its first day to its last, closed days skipped; sessions
+// outside or across a range of days are seen.
+TEST_F(ConseilsDeClasse, OpenDatesAndSessionsAroundARange) {
+  EXPECT_EQ(TSessionConseil::DatesOuvertes(base, session),
+            (std::vector<double>{vendredi, vendredi + 3, vendredi + 4, vendredi + 5, vendredi + 6}));
+  EXPECT_EQ(TSessionConseil::DatesOuvertes(base, 999), std::vector<double>{});
+  EXPECT_FALSE(TSessionConseil::SessionHorsPlage(base, vendredi, vendredi + 6));
+  EXPECT_TRUE(TSessionConseil::SessionHorsPlage(base, vendredi + 7, vendredi + 30));
+  EXPECT_FALSE(TSessionConseil::SessionACheval(base, vendredi - 5, vendredi + 6));
+  EXPECT_TRUE(TSessionConseil::SessionACheval(base, vendredi + 2, vendredi + 30));
+  EXPECT_TRUE(TSessionConseil::SessionACheval(base, vendredi - 5, vendredi + 5));
+}
+
 // Teaching places become session places: the part before the session's first place is cut,
 // the rest scaled by places per sequence over steps per sequence (durations rounded up) and
 // held to the session's day. Session days count open days only.
