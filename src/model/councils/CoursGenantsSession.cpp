@@ -24,6 +24,7 @@
 #include "model/timetable/relations/ServicesRelations.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/ContexteApplication.h"
+#include "netbase/FichierReseau.h"
 #include "netbase/NetBase.h"
 #include "platform/Dates.h"
 
