@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/services/Qo.h"
+#include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/orders/OrdresGenres.h"
@@ -23,7 +24,8 @@ namespace {
         ChampEntier(b, offsetof(TypeDependantEssai, B), 8),       \
         ChampEntier(c, offsetof(TypeDependantEssai, C), 12)       \
   }
-BV_PE_CHAMPS(personnesParticipant, "Participant", "GenreParticipant", "SessionConseil");
+BV_PE_CHAMPS(personnesConvoque, "RessourceConvoquee", "GenreConvoque", "ConseilDeClasse");
+BV_PE_CHAMPS(personnesParticipant, "ParticipantConseil", "GenreParticipant", "SessionConseil");
 BV_PE_CHAMPS(personnesDestinataire, "Destinataire", "GenreDestinataire", "Numero");
 BV_PE_CHAMPS(personnesElement, "Element", "GenreElement", "Numero");
 BV_PE_CHAMPS(personnesRencontre, "PointeurEleve", "Numero", "Session");
@@ -74,7 +76,7 @@ using F = FormeOrdre;
       {"TOrdreSupprimer" unite, &GenresDependantsEssai[indice], champs, F::Unitaire, -1, nullptr, nullptr, {},   \
        &personnesSupprimer},                                                                                    \
       {tableau, &GenresDependantsEssai[indice], champs, F::SupprimerTableau, -1, nullptr, "TOrdreSupprimer" unite}}
-BV_PE_ORDRES(personnesOrdresConvocations, DependantConvocation, personnesParticipant, "ConvocationConseil",
+BV_PE_ORDRES(personnesOrdresConvocations, DependantConvocation, personnesConvoque, "ConvocationConseil",
              "TOrdreSupprimerTableauDeConvocationsConseil");
 BV_PE_ORDRES(personnesOrdresIndisponibilites, DependantIndisponibilite, personnesParticipant,
              "IndisponibiliteParticipantConseil", "TOrdreSupprimerTableauDeIndisponibilitesParticipantConseil");
@@ -106,7 +108,7 @@ constinit const TClasseOrdreGenre personnesOrdresRencontres[] = {
     .TailleReseau = 16, .Champs = champs, .Ordres = ordres                                               \
   }
 constinit const TGenreTable GenresDependantsEssai[NombreDependantsEssai] = {
-    BV_PE_GENRE("CONVOCATIONCONSEIL", "TNetConvocationConseilEssai", 980, personnesParticipant,
+    BV_PE_GENRE("CONVOCATIONCONSEIL", "TNetConvocationConseilEssai", 980, personnesConvoque,
                 personnesOrdresConvocations),
     BV_PE_GENRE("INDISPONIBILITEPARTICIPANTCONSEIL", "TNetIndisponibiliteParticipantConseilEssai", 981,
                 personnesParticipant, personnesOrdresIndisponibilites),
@@ -128,6 +130,7 @@ void EnregistrerGenresPersonnesEssai() {
   };
   InitialiserPeriodesSessionConseil();
   InitialiserSessionsConseil();
+  InitialiserConseilsDeClasse();
   for (const TGenreTable& g : GenresDependantsEssai) enregistrer(g);
 }
 
@@ -143,6 +146,13 @@ std::uint32_t BasePersonnesEssai::SessionConseilEssai(double dernierJour) {
   std::uint32_t cree = 0;
   EXPECT_TRUE(CreerSessionConseilSurModele(base, s, &r, 0, &cree));
   return cree;
+}
+
+std::uint32_t BasePersonnesEssai::ConseilEssai(double dernierJour) {
+  TypeConseilDeClasse c = TConseilDeClasse::ArticleVierge();
+  c.Session = SessionConseilEssai(dernierJour);
+  c.Cours = 1000 + TConseilDeClasse::Table(base)->NombreArticles();  // a course of its own, not checked here
+  return Ajouter(GenreConseilDeClasse, &c);
 }
 
 }  // namespace brevanor::test

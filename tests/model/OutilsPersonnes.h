@@ -40,8 +40,9 @@ struct TypeDependantEssai {
   std::uint32_t Ident = 0;
   std::uint32_t A = 0, B = 0, C = 0;
 };
-// "CONVOCATIONCONSEIL", "INDISPONIBILITEPARTICIPANTCONSEIL" (Participant, GenreParticipant,
-// SessionConseil), "COURRIERENVOYE" (Destinataire, GenreDestinataire),
+// "CONVOCATIONCONSEIL" (RessourceConvoquee, GenreConvoque, ConseilDeClasse),
+// "INDISPONIBILITEPARTICIPANTCONSEIL" (ParticipantConseil, GenreParticipant, SessionConseil),
+// "COURRIERENVOYE" (Destinataire, GenreDestinataire),
 // "DISPONIBILITERENCONTRE" (Element, GenreElement), "RENCONTRE" (PointeurEleve),
 // "RELATIONRENCONTRERESPONSABLE" (NumeroRencontre, NumeroResponsable); each with its deletion
 // orders. The council sessions are the program's own kind. The meetings' order
@@ -94,6 +95,8 @@ class BasePersonnesEssai : public BaseElevesEssai {
   // A record of a dependants' kind naming a person.
   // A council session ending on that day (a period made for it when the base has none).
   std::uint32_t SessionConseilEssai(double dernierJour);
+  // A council of a session of its own ending on that day, written straight into its table.
+  std::uint32_t ConseilEssai(double dernierJour);
   std::uint32_t Dependant(std::size_t genre, std::uint32_t a, std::uint32_t b = 0, std::uint32_t c = 0) {
     TypeDependantEssai d;
     d.A = a;

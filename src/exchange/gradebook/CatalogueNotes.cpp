@@ -619,7 +619,8 @@ V catPlaceSession(const E& e, const L& l) {
   return V::DeNombre(
       catMinutesDansSession(e, LigneReferencee(l, Session), static_cast<std::uint32_t>(NombreDuChamp(l, Place))));
 }
-constexpr char catSessionDirecte[] = "NumeroSession", catSessionDuConseil[] = "Conseil>Session",
+constexpr char catSessionDirecte[] = "NumeroSession", catSessionDuConseil[] = "ConseilDeClasse>Session",
+               catSessionDuParticipant[] = "SessionConseil",
                catPlaceDansJour[] = "PlaceDansJour", catPremierePlace[] = "PlaceDebut", catDernierePlace[] = "PlaceFin";
 V catJourSession(const E& e, const L& l) {
   return V::DeNombre(MinutesDansSemaine(e.Grille, static_cast<std::uint32_t>(NombreDuChamp(l, "PlaceRelativeAZoZ"))));
@@ -635,17 +636,23 @@ V catBornePlage(const E&, const L& l) {
   return V::DeTexte(
       TexteEnumerationNotes(TextesBornePlage, static_cast<std::uint32_t>(NombreDuChamp(l, "_PositionPlage"))));
 }
+// A council participant by genre: a participant's unavailability names it by
+// "GenreParticipant" and "ParticipantConseil", a convocation by "GenreConvoque" and
+// "RessourceConvoquee".
+template <const char* Genre>
 V catGenreParticipant(const E&, const L& l) {
-  return V::DeTexte(
-      TexteEnumerationNotes(TextesGenreParticipant, static_cast<std::uint32_t>(NombreDuChamp(l, "GenreParticipant"))));
+  return V::DeTexte(TexteEnumerationNotes(TextesGenreParticipant, static_cast<std::uint32_t>(NombreDuChamp(l, Genre))));
 }
+template <const char* Genre, const char* Participant>
 V catParticipant(const E& e, const L& l) {
   static constexpr std::array<const char*, 4> genres{"PROFESSEUR", "PRESIDENTCONSEIL", "ELEVE", "RESPONSABLE"};
-  const auto genre = static_cast<std::uint32_t>(NombreDuChamp(l, "GenreParticipant"));
+  const auto genre = static_cast<std::uint32_t>(NombreDuChamp(l, Genre));
   return V::DeNombre(
       RangDansIndex(TableDuGenre(e.Base, genre < genres.size() ? genres[genre] : "AUTREPARTICIPANTCONSEIL"),
-                    ReferenceDuChamp(l, "Participant"), 0));
+                    ReferenceDuChamp(l, Participant), 0));
 }
+constexpr char catGenreIndispo[] = "GenreParticipant", catParticipantIndispo[] = "ParticipantConseil",
+               catGenreConvoque[] = "GenreConvoque", catConvoque[] = "RessourceConvoquee";
 template <std::size_t Genre>
 V catTypeMotif(const E& e, const L& l) {
   return V::DeTexte(TexteEnumerationNotes(TextesTypeMotifAbsence, StatutMotifPourGenre(e.Base, l.Numero, Genre)));
@@ -726,20 +733,21 @@ constexpr std::array catHoraireSession{
     TChampNotes{"PLACEDSJ", 'N', 10, RegleNotes::Calcul, "PlaceDansJour", 3,
                 catPlaceSession<catSessionDirecte, catPlaceDansJour>},
     TChampNotes{"POSPLAGE", 'C', 10, RegleNotes::Calcul, "_PositionPlage", 3, catBornePlage}};
-constexpr std::array catIndispoConseil{RangPropreN("IDENT", 6, 0), RangN("CONSEIL", 6, "Conseil"),
+constexpr std::array catIndispoConseil{RangPropreN("IDENT", 6, 0), RangN("CONSEIL", 6, "ConseilDeClasse"),
                                        TChampNotes{"DEBUT", 'N', 10, RegleNotes::Calcul, "PlaceDebut", 3,
                                                    catPlaceSession<catSessionDuConseil, catPremierePlace>},
                                        TChampNotes{"FIN", 'N', 10, RegleNotes::Calcul, "PlaceFin", 3,
                                                    catPlaceSession<catSessionDuConseil, catDernierePlace>}};
 constexpr std::array catIndispoParticipant{
     RangPropreN("IDENT", 6, 0),
-    RangN("SESSION", 6, "NumeroSession"),
-    TChampNotes{"PARTICIP", 'N', 6, RegleNotes::Calcul, "Participant", 3, catParticipant},
-    TChampNotes{"GENRE", 'C', 15, RegleNotes::Calcul, "GenreParticipant", 3, catGenreParticipant},
+    RangN("SESSION", 6, "SessionConseil"),
+    TChampNotes{"PARTICIP", 'N', 6, RegleNotes::Calcul, "ParticipantConseil", 3,
+                catParticipant<catGenreIndispo, catParticipantIndispo>},
+    TChampNotes{"GENRE", 'C', 15, RegleNotes::Calcul, "GenreParticipant", 3, catGenreParticipant<catGenreIndispo>},
     TChampNotes{"DEBUT", 'N', 10, RegleNotes::Calcul, "PlaceDebut", 3,
-                catPlaceSession<catSessionDirecte, catPremierePlace>},
+                catPlaceSession<catSessionDuParticipant, catPremierePlace>},
     TChampNotes{"FIN", 'N', 10, RegleNotes::Calcul, "PlaceFin", 3,
-                catPlaceSession<catSessionDirecte, catDernierePlace>}};
+                catPlaceSession<catSessionDuParticipant, catDernierePlace>}};
 constexpr std::array catAutreParticipant{RangPropreN("IDENT", 6),
                                          RangN("CIVILITE", 6, "Civilite"),
                                          TexteN("NOM", 30, "Nom"),
@@ -756,9 +764,10 @@ constexpr std::array catAutreParticipant{RangPropreN("IDENT", 6),
                                          TexteN("TELPORT", 20, "TelPort"),
                                          DrapeauN("AVECSMS", "AvecSMS")};
 constexpr std::array catConvocation{
-    RangPropreN("IDENT", 6, 0), RangN("CONSEIL", 6, "Conseil"),
-    TChampNotes{"GENRE", 'C', 15, RegleNotes::Calcul, "GenreParticipant", 3, catGenreParticipant},
-    TChampNotes{"CONVOQUE", 'N', 6, RegleNotes::Calcul, "Participant", 3, catParticipant}};
+    RangPropreN("IDENT", 6, 0), RangN("CONSEIL", 6, "ConseilDeClasse"),
+    TChampNotes{"GENRE", 'C', 15, RegleNotes::Calcul, "GenreConvoque", 3, catGenreParticipant<catGenreConvoque>},
+    TChampNotes{"CONVOQUE", 'N', 6, RegleNotes::Calcul, "RessourceConvoquee", 3,
+                catParticipant<catGenreConvoque, catConvoque>}};
 constexpr std::array catCoursGenant{RangPropreN("IDENT", 6, 0), RangN("SESSION", 6, "SessionConseil"),
                                     RangN("COURS", 6, "Cours", 7), DrapeauN("ESTGENANT", "EstGenant")};
 constexpr std::array catMotifAbsence{
