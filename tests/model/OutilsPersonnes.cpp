@@ -6,6 +6,9 @@
 #include <span>
 
 #include "core/services/Qo.h"
+#include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/PeriodesSessionConseil.h"
+#include "model/councils/SessionsConseil.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
@@ -21,16 +24,13 @@ namespace {
         ChampEntier(b, offsetof(TypeDependantEssai, B), 8),       \
         ChampEntier(c, offsetof(TypeDependantEssai, C), 12)       \
   }
-BV_PE_CHAMPS(personnesParticipant, "Participant", "GenreParticipant", "SessionConseil");
+BV_PE_CHAMPS(personnesConvoque, "RessourceConvoquee", "GenreConvoque", "ConseilDeClasse");
+BV_PE_CHAMPS(personnesParticipant, "ParticipantConseil", "GenreParticipant", "SessionConseil");
 BV_PE_CHAMPS(personnesDestinataire, "Destinataire", "GenreDestinataire", "Numero");
 BV_PE_CHAMPS(personnesElement, "Element", "GenreElement", "Numero");
 BV_PE_CHAMPS(personnesRencontre, "PointeurEleve", "Numero", "Session");
 BV_PE_CHAMPS(personnesLienRencontre, "NumeroRencontre", "NumeroResponsable", "Numero");
 #undef BV_PE_CHAMPS
-constexpr std::array personnesSessionChamps{
-    ChampEntier("Ident", offsetof(TypeSessionEssai, Ident), 0),
-    ChampReel("Date", offsetof(TypeSessionEssai, Date), 4),
-};
 
 // A deletion of a dependant: refused (its kind, 9, N) when its third number says so.
 TResultat* personnesSupprimer(TOrdreDBReseauModal* o) {
@@ -76,7 +76,7 @@ using F = FormeOrdre;
       {"TOrdreSupprimer" unite, &GenresDependantsEssai[indice], champs, F::Unitaire, -1, nullptr, nullptr, {},   \
        &personnesSupprimer},                                                                                    \
       {tableau, &GenresDependantsEssai[indice], champs, F::SupprimerTableau, -1, nullptr, "TOrdreSupprimer" unite}}
-BV_PE_ORDRES(personnesOrdresConvocations, DependantConvocation, personnesParticipant, "ConvocationConseil",
+BV_PE_ORDRES(personnesOrdresConvocations, DependantConvocation, personnesConvoque, "ConvocationConseil",
              "TOrdreSupprimerTableauDeConvocationsConseil");
 BV_PE_ORDRES(personnesOrdresIndisponibilites, DependantIndisponibilite, personnesParticipant,
              "IndisponibiliteParticipantConseil", "TOrdreSupprimerTableauDeIndisponibilitesParticipantConseil");
@@ -108,7 +108,7 @@ constinit const TClasseOrdreGenre personnesOrdresRencontres[] = {
     .TailleReseau = 16, .Champs = champs, .Ordres = ordres                                               \
   }
 constinit const TGenreTable GenresDependantsEssai[NombreDependantsEssai] = {
-    BV_PE_GENRE("CONVOCATIONCONSEIL", "TNetConvocationConseilEssai", 980, personnesParticipant,
+    BV_PE_GENRE("CONVOCATIONCONSEIL", "TNetConvocationConseilEssai", 980, personnesConvoque,
                 personnesOrdresConvocations),
     BV_PE_GENRE("INDISPONIBILITEPARTICIPANTCONSEIL", "TNetIndisponibiliteParticipantConseilEssai", 981,
                 personnesParticipant, personnesOrdresIndisponibilites),
@@ -121,9 +121,6 @@ constinit const TGenreTable GenresDependantsEssai[NombreDependantsEssai] = {
 };
 #undef BV_PE_GENRE
 
-constinit const TGenreTable GenreSessionConseilEssai{
-    .Nom = "SESSIONCONSEIL", .ClasseTable = "TNetSessionConseilEssai", .Module = 988,
-    .TailleMemoire = sizeof(TypeSessionEssai), .TailleReseau = 12, .Champs = personnesSessionChamps};
 
 void EnregistrerGenresPersonnesEssai() {
   const auto enregistrer = [](const TGenreTable& g) {
@@ -131,8 +128,31 @@ void EnregistrerGenresPersonnesEssai() {
       ASSERT_TRUE(EnregistrerGenre(g)) << g.Nom << " " << DefautDeclaration(g);
     }
   };
-  enregistrer(GenreSessionConseilEssai);
+  InitialiserPeriodesSessionConseil();
+  InitialiserSessionsConseil();
+  InitialiserConseilsDeClasse();
   for (const TGenreTable& g : GenresDependantsEssai) enregistrer(g);
+}
+
+std::uint32_t BasePersonnesEssai::SessionConseilEssai(double dernierJour) {
+  TResultatParCode* r = nullptr;
+  if (TPeriodeSessionConseil::PeriodeParDefaut(base) == 0) {
+    EXPECT_TRUE(CreerPeriodesSessionConseilParDefaut(base, &r));
+  }
+  TypeSessionConseil s = TSessionConseil::ArticleVierge(base);
+  const std::uint32_t rang = TSessionConseil::Table(base)->NombreArticles() + 1;
+  EcrireTexteCourt(&s.Libelle, LargeurLibelleSessionConseil, "Session " + std::to_string(rang));
+  s.DateDebut = s.DateFin = dernierJour;
+  std::uint32_t cree = 0;
+  EXPECT_TRUE(CreerSessionConseilSurModele(base, s, &r, 0, &cree));
+  return cree;
+}
+
+std::uint32_t BasePersonnesEssai::ConseilEssai(double dernierJour) {
+  TypeConseilDeClasse c = TConseilDeClasse::ArticleVierge();
+  c.Session = SessionConseilEssai(dernierJour);
+  c.Cours = 1000 + TConseilDeClasse::Table(base)->NombreArticles();  // a course of its own, not checked here
+  return Ajouter(GenreConseilDeClasse, &c);
 }
 
 }  // namespace brevanor::test

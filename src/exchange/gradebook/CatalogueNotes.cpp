@@ -450,19 +450,22 @@ L catSessionDuConseilDuCours(const E& e, const L& cours) {
     return LigneReferencee(L{t, n, TypeQo::ArticleEnPlace(t->Curseur(), n)}, "Session");
   return {};
 }
-std::int32_t catPasSession(const E& e, const L& session);
+std::int32_t catMinutesDePasSession(const E& e, const L& session, std::uint32_t n);
 std::int32_t catMinutesDansSession(const E& e, const L& session, std::uint32_t place);
 // A teaching course's place and duration as stored; a council's in minutes of its session.
 V catPlaceSelonStatut(const E& e, const L& l) {
   const double place = NombreDuChamp(l, "Place");
   if (catStatut(l) != 1) return V::DeNombre(place);
-  return V::DeNombre(catMinutesDansSession(e, catSessionDuConseilDuCours(e, l), static_cast<std::uint32_t>(place)));
+  const L session = catSessionDuConseilDuCours(e, l);
+  if (session.Article == nullptr) return V::Blanc();  // no council record: no session to count in
+  return V::DeNombre(catMinutesDansSession(e, session, static_cast<std::uint32_t>(place)));
 }
 V catDureeSelonStatut(const E& e, const L& l) {
   const double duree = NombreDuChamp(l, "Duree");
   if (catStatut(l) != 1) return V::DeNombre(duree);
   const L session = catSessionDuConseilDuCours(e, l);
-  return session.Article != nullptr ? V::DeNombre(duree * catPasSession(e, session)) : V::Blanc();
+  return session.Article != nullptr ? V::DeNombre(catMinutesDePasSession(e, session, static_cast<std::uint32_t>(duree)))
+                                    : V::Blanc();
 }
 constexpr TChampNotes catPlace = CalculN("PLACE", 'N', 10, catPlaceSelonStatut);
 constexpr TChampNotes catDuree = CalculN("DUREE", 'N', 10, catDureeSelonStatut);
@@ -585,12 +588,14 @@ constexpr std::array catMef{IdentPropreN("IDENT", 6),         TexteN("NUMERO", 1
 // not hold yet (their tables written empty until then); each routine names in Source the
 // fields it reads, so that a kind that comes with other names fails the table loudly.
 
-// A session's conversions: its step (the base's sequence length over its places per hour),
-// its start (its time slot 0 of bound start, else the grid's start of day).
-std::int32_t catPasSession(const E& e, const L& session) {
-  const double parHeure = NombreDuChamp(session, "PlacesParHeure");
-  if (e.Infos == nullptr || parHeure <= 0) return 0;
-  return static_cast<std::int32_t>(std::lround(e.Infos->PasParSequence() * e.Grille.MinutesParPas / parHeure));
+// A session's conversions: n of its steps in minutes (a step is the base's sequence length
+// over the session's places per sequence; the none value 0), its start (its time slot 0 of
+// bound start, else the grid's start of day).
+std::int32_t catMinutesDePasSession(const E& e, const L& session, std::uint32_t n) {
+  const double parSequence = NombreDuChamp(session, "PlacesParSequence");
+  if (e.Infos == nullptr || parSequence <= 0 || n == 0xFFFFFFFFu) return 0;
+  return static_cast<std::int32_t>(
+      std::lround(static_cast<double>(n) * e.Infos->PasParSequence() * e.Grille.MinutesParPas / parSequence));
 }
 std::int32_t catDebutSession(const E& e, const L& session) {
   TNetGenre* t = TableDuGenre(e.Base, "HORAIRESESSION");
@@ -604,24 +609,24 @@ std::int32_t catDebutSession(const E& e, const L& session) {
 }
 std::int32_t catMinutesDansSession(const E& e, const L& session, std::uint32_t place) {
   if (place == 0xFFFFu || place == 0xFFFFFFFFu || session.Article == nullptr) return -1;
-  const auto parJour = static_cast<std::uint32_t>(NombreDuChamp(session, "PlacesParJour"));
+  const auto parJour = static_cast<std::uint32_t>(NombreDuChamp(session, "DureeParJour"));
   if (parJour == 0) return -1;
   return JoursCalendairesSession(e.Grille, place / parJour, NombreDuChamp(session, "DateDebut")) * 1440 +
-         static_cast<std::int32_t>(place % parJour) * catPasSession(e, session) + catDebutSession(e, session);
+         catMinutesDePasSession(e, session, place % parJour) + catDebutSession(e, session);
 }
 template <const char* Session, const char* Place>
 V catPlaceSession(const E& e, const L& l) {
   return V::DeNombre(
       catMinutesDansSession(e, LigneReferencee(l, Session), static_cast<std::uint32_t>(NombreDuChamp(l, Place))));
 }
-constexpr char catSessionDirecte[] = "NumeroSession", catSessionDuConseil[] = "Conseil>Session",
+constexpr char catSessionDirecte[] = "NumeroSession", catSessionDuConseil[] = "ConseilDeClasse>Session",
+               catSessionDuParticipant[] = "SessionConseil",
                catPlaceDansJour[] = "PlaceDansJour", catPremierePlace[] = "PlaceDebut", catDernierePlace[] = "PlaceFin";
 V catJourSession(const E& e, const L& l) {
-  return V::DeNombre(MinutesDansSemaine(e.Grille, static_cast<std::uint32_t>(NombreDuChamp(l, "Place"))));
+  return V::DeNombre(MinutesDansSemaine(e.Grille, static_cast<std::uint32_t>(NombreDuChamp(l, "PlaceRelativeAZoZ"))));
 }
 V catDureeJourSession(const E& e, const L& l) {
-  const auto n = static_cast<std::uint32_t>(NombreDuChamp(l, "PlacesParJour"));
-  return V::DeNombre(n == 0xFFFFFFFFu ? 0 : static_cast<std::int32_t>(n) * catPasSession(e, l));
+  return V::DeNombre(catMinutesDePasSession(e, l, static_cast<std::uint32_t>(NombreDuChamp(l, "DureeParJour"))));
 }
 V catTexteHoraire(const E&, const L& l) {
   const double h = NombreDuChamp(l, "Horaire");
@@ -631,17 +636,23 @@ V catBornePlage(const E&, const L& l) {
   return V::DeTexte(
       TexteEnumerationNotes(TextesBornePlage, static_cast<std::uint32_t>(NombreDuChamp(l, "_PositionPlage"))));
 }
+// A council participant by genre: a participant's unavailability names it by
+// "GenreParticipant" and "ParticipantConseil", a convocation by "GenreConvoque" and
+// "RessourceConvoquee".
+template <const char* Genre>
 V catGenreParticipant(const E&, const L& l) {
-  return V::DeTexte(
-      TexteEnumerationNotes(TextesGenreParticipant, static_cast<std::uint32_t>(NombreDuChamp(l, "GenreParticipant"))));
+  return V::DeTexte(TexteEnumerationNotes(TextesGenreParticipant, static_cast<std::uint32_t>(NombreDuChamp(l, Genre))));
 }
+template <const char* Genre, const char* Participant>
 V catParticipant(const E& e, const L& l) {
   static constexpr std::array<const char*, 4> genres{"PROFESSEUR", "PRESIDENTCONSEIL", "ELEVE", "RESPONSABLE"};
-  const auto genre = static_cast<std::uint32_t>(NombreDuChamp(l, "GenreParticipant"));
+  const auto genre = static_cast<std::uint32_t>(NombreDuChamp(l, Genre));
   return V::DeNombre(
       RangDansIndex(TableDuGenre(e.Base, genre < genres.size() ? genres[genre] : "AUTREPARTICIPANTCONSEIL"),
-                    ReferenceDuChamp(l, "Participant"), 0));
+                    ReferenceDuChamp(l, Participant), 0));
 }
+constexpr char catGenreIndispo[] = "GenreParticipant", catParticipantIndispo[] = "ParticipantConseil",
+               catGenreConvoque[] = "GenreConvoque", catConvoque[] = "RessourceConvoquee";
 template <std::size_t Genre>
 V catTypeMotif(const E& e, const L& l) {
   return V::DeTexte(TexteEnumerationNotes(TextesTypeMotifAbsence, StatutMotifPourGenre(e.Base, l.Numero, Genre)));
@@ -708,34 +719,35 @@ constexpr std::array catSession{
     TexteN("LIBELLE", 20, "Libelle"),
     DateN("DATEDEBUT", "DateDebut"),
     DateN("DATEFIN", "DateFin"),
-    TChampNotes{"PLACEZOZ", 'N', 10, RegleNotes::Calcul, "Place", 3, catJourSession},
-    NombreN("PLACEPARH", 6, "PlacesParHeure"),
-    TChampNotes{"DUREEPARJ", 'N', 10, RegleNotes::Calcul, "PlacesParJour", 3, catDureeJourSession},
+    TChampNotes{"PLACEZOZ", 'N', 10, RegleNotes::Calcul, "PlaceRelativeAZoZ", 3, catJourSession},
+    NombreN("PLACEPARH", 6, "PlacesParSequence"),
+    TChampNotes{"DUREEPARJ", 'N', 10, RegleNotes::Calcul, "DureeParJour", 3, catDureeJourSession},
     NombreN("JDSSESSION", 2, "JoursDansSession"),
     NombreN("PLDSSESS", 6, "PlacesDansSession"),
-    RangN("PERSESSCON", 5, "Periode")};
+    RangN("PERSESSCON", 5, "PeriodeSessionConseil")};
 constexpr std::array catConseil{RangPropreN("IDENT", 6), RangN("SESSION", 6, "Session"), RangN("COURS", 6, "Cours", 7),
-                                DateN("CLOTURE", "DateCloture")};
+                                DateN("CLOTURE", "ClotureNotes")};
 constexpr std::array catHoraireSession{
     RangPropreN("IDENT", 6, 0), RangN("SESSION", 6, "NumeroSession"),
     TChampNotes{"LIBELLE", 'C', 6, RegleNotes::Calcul, "Horaire", 3, catTexteHoraire},
     TChampNotes{"PLACEDSJ", 'N', 10, RegleNotes::Calcul, "PlaceDansJour", 3,
                 catPlaceSession<catSessionDirecte, catPlaceDansJour>},
     TChampNotes{"POSPLAGE", 'C', 10, RegleNotes::Calcul, "_PositionPlage", 3, catBornePlage}};
-constexpr std::array catIndispoConseil{RangPropreN("IDENT", 6, 0), RangN("CONSEIL", 6, "Conseil"),
+constexpr std::array catIndispoConseil{RangPropreN("IDENT", 6, 0), RangN("CONSEIL", 6, "ConseilDeClasse"),
                                        TChampNotes{"DEBUT", 'N', 10, RegleNotes::Calcul, "PlaceDebut", 3,
                                                    catPlaceSession<catSessionDuConseil, catPremierePlace>},
                                        TChampNotes{"FIN", 'N', 10, RegleNotes::Calcul, "PlaceFin", 3,
                                                    catPlaceSession<catSessionDuConseil, catDernierePlace>}};
 constexpr std::array catIndispoParticipant{
     RangPropreN("IDENT", 6, 0),
-    RangN("SESSION", 6, "NumeroSession"),
-    TChampNotes{"PARTICIP", 'N', 6, RegleNotes::Calcul, "Participant", 3, catParticipant},
-    TChampNotes{"GENRE", 'C', 15, RegleNotes::Calcul, "GenreParticipant", 3, catGenreParticipant},
+    RangN("SESSION", 6, "SessionConseil"),
+    TChampNotes{"PARTICIP", 'N', 6, RegleNotes::Calcul, "ParticipantConseil", 3,
+                catParticipant<catGenreIndispo, catParticipantIndispo>},
+    TChampNotes{"GENRE", 'C', 15, RegleNotes::Calcul, "GenreParticipant", 3, catGenreParticipant<catGenreIndispo>},
     TChampNotes{"DEBUT", 'N', 10, RegleNotes::Calcul, "PlaceDebut", 3,
-                catPlaceSession<catSessionDirecte, catPremierePlace>},
+                catPlaceSession<catSessionDuParticipant, catPremierePlace>},
     TChampNotes{"FIN", 'N', 10, RegleNotes::Calcul, "PlaceFin", 3,
-                catPlaceSession<catSessionDirecte, catDernierePlace>}};
+                catPlaceSession<catSessionDuParticipant, catDernierePlace>}};
 constexpr std::array catAutreParticipant{RangPropreN("IDENT", 6),
                                          RangN("CIVILITE", 6, "Civilite"),
                                          TexteN("NOM", 30, "Nom"),
@@ -752,10 +764,11 @@ constexpr std::array catAutreParticipant{RangPropreN("IDENT", 6),
                                          TexteN("TELPORT", 20, "TelPort"),
                                          DrapeauN("AVECSMS", "AvecSMS")};
 constexpr std::array catConvocation{
-    RangPropreN("IDENT", 6, 0), RangN("CONSEIL", 6, "Conseil"),
-    TChampNotes{"GENRE", 'C', 15, RegleNotes::Calcul, "GenreParticipant", 3, catGenreParticipant},
-    TChampNotes{"CONVOQUE", 'N', 6, RegleNotes::Calcul, "Participant", 3, catParticipant}};
-constexpr std::array catCoursGenant{RangPropreN("IDENT", 6, 0), RangN("SESSION", 6, "NumeroSession"),
+    RangPropreN("IDENT", 6, 0), RangN("CONSEIL", 6, "ConseilDeClasse"),
+    TChampNotes{"GENRE", 'C', 15, RegleNotes::Calcul, "GenreConvoque", 3, catGenreParticipant<catGenreConvoque>},
+    TChampNotes{"CONVOQUE", 'N', 6, RegleNotes::Calcul, "RessourceConvoquee", 3,
+                catParticipant<catGenreConvoque, catConvoque>}};
+constexpr std::array catCoursGenant{RangPropreN("IDENT", 6, 0), RangN("SESSION", 6, "SessionConseil"),
                                     RangN("COURS", 6, "Cours", 7), DrapeauN("ESTGENANT", "EstGenant")};
 constexpr std::array catMotifAbsence{
     RangPropreN("IDENT", 6),

@@ -60,18 +60,15 @@ std::int32_t MinutesDeTexteHeure(std::string_view texte) {
 }
 
 std::int32_t JoursCalendairesSession(const TGrilleNotes& grille, std::uint32_t n, double date) {
-  if (n == 0) return 0;
   bool unOuvert = false;
   for (const bool j : grille.JoursOuverts) unOuvert = unOuvert || j;
   if (!unOuvert) return 0;
-  std::int32_t jours = 0;
-  for (std::uint32_t passes = 0; passes < n;) {
+  for (std::int32_t jours = 0, passes = 0;; ++jours) {
     const int semaine = platform::JourDeLaSemaine(date + jours);  // 1 Sunday .. 7 Saturday
     const int position = ((semaine - grille.PremierJourSemaine) % 7 + 7) % 7;
-    if (grille.JoursOuverts[static_cast<std::size_t>(position)]) ++passes;
-    ++jours;
+    if (!grille.JoursOuverts[static_cast<std::size_t>(position)]) continue;
+    if (static_cast<std::uint32_t>(passes++) == n) return jours;
   }
-  return jours;
 }
 
 std::string TexteEnumerationNotes(std::span<const char* const> textes, std::uint32_t valeur, const char* horsTable) {

@@ -38,8 +38,8 @@ std::int32_t MinutesDePas(const TGrilleNotes& grille, std::uint32_t pas);
 std::int32_t MinutesDansSemaine(const TGrilleNotes& grille, std::uint32_t place);
 // "hh:nn" (the minutes may be empty) in minutes from midnight; 0 for a text that is no time.
 std::int32_t MinutesDeTexteHeure(std::string_view texte);
-// The calendar days from the date to the day after the n-th open day counted from it (0 for n
-// 0, and 0 when no day of the week is open).
+// The calendar days from the date to session day n: the open days from the date counted from
+// 0, closed days skipped (0 when no day of the week is open).
 std::int32_t JoursCalendairesSession(const TGrilleNotes& grille, std::uint32_t n, double date);
 
 // A stored enumeration's text: the entry of the value, blank beyond the table (or the text

@@ -62,7 +62,11 @@
 #include "model/meetings/SallesProfesseursSession.h"
 #include "model/meetings/SessionsRencontre.h"
 #include "model/councils/AutresParticipantsConseil.h"
+#include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/CoursConseil.h"
+#include "model/councils/CoursGenantsSession.h"
 #include "model/councils/PeriodesSessionConseil.h"
+#include "model/councils/SessionsConseil.h"
 #include "model/establishment/SMSEnvoyes.h"
 #include "model/establishment/SMSTypes.h"
 #include "model/establishment/Statuts.h"
@@ -250,6 +254,10 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinDisponibiliteRencontre", &InitialiserDisponibilitesRencontre, nullptr},
     {"WinAutreParticipantConseil", &InitialiserAutresParticipantsConseil, nullptr},
     {"WinPeriodeSessionConseil", &InitialiserPeriodesSessionConseil, nullptr},
+    {"WinSessionConseil", &InitialiserSessionsConseil, nullptr},
+    {"WinConseilDeClasse", &InitialiserConseilsDeClasse, nullptr},
+    {"WinCoursGenantSession", &InitialiserCoursGenantsSession, nullptr},
+    {"OrdresZOK_CoursConseilDeClasse", &InitialiserCoursConseil, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"CustomOrdresZOK_ClassePrev", &InitialiserClassesPrev, nullptr},

@@ -130,6 +130,11 @@ class TDependancesCoursBase final : public IDependancesCoursAcces {
   TResultat* SupprimerDependances(std::uint32_t cours, std::uint8_t /*mode*/) override {
     return operationscours::SupprimerDependances(Contexte.BaseExistante(Numero), cours);
   }
+  // A course becoming a father may no longer hinder council sessions.
+  TResultat* SupprimerConseilsGenes(std::uint32_t cours) override {
+    ILiensExternesCours* liens = LiensExternesCours(Contexte, Numero);
+    return liens != nullptr ? liens->SupprimerGenesConseils(cours, TAccesEmploiDuTemps::ModeOrdre()) : nullptr;
+  }
 
  private:
   TContexteApplication& Contexte;

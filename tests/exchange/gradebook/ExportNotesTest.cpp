@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,8 +21,16 @@
 #include "exchange/gradebook/CatalogueNotes.h"
 #include "exchange/gradebook/DossierNotes.h"
 #include "exchange/gradebook/ExportNotes.h"
+#include "exchange/gradebook/ValeursNotes.h"
 #include "model/administration/Civilites.h"
 #include "model/councils/AutresParticipantsConseil.h"
+#include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/CoursConseil.h"
+#include "model/councils/CoursGenantsSession.h"
+#include "model/councils/PeriodesSessionConseil.h"
+#include "model/councils/SessionsConseil.h"
+#include "model/establishment/HorairesSession.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Eleves.h"
 #include "model/establishment/GroupesCours.h"
@@ -386,7 +395,7 @@ class ExportNotesStatutsTest : public ExportNotesCoursTest {
 // A replacement course is co-taught when two teachers share one of its periods, whatever its
 // own flag; a council course writes only the council's fields: its teaching fields are blank,
 // its president names nothing while the base holds no council president, and without the
-// council records its place is -1 and its duration blank.
+// council record its place and duration are blank.
 TEST_F(ExportNotesStatutsTest, ReplacementAndCouncilCoursesWriteTheirOwnFields) {
   const std::uint32_t normal = ecole.Cours[0], remplacement = ecole.Cours[1], conseil = ecole.Cours[2];
   TEmploiDuTemps& edt = *TEmploiDuTemps::Instance(contexte, 0);
@@ -419,8 +428,62 @@ TEST_F(ExportNotesStatutsTest, ReplacementAndCouncilCoursesWriteTheirOwnFields) 
   EXPECT_EQ(c.at("PRESIDENT"), "0");
   EXPECT_EQ(n.at("PRESIDENT"), "");
   EXPECT_EQ(c.at("DUREE"), "");
-  EXPECT_EQ(c.at("PLACE"), "-1") << "no session gives the council a minute";
+  EXPECT_EQ(c.at("PLACE"), "") << "without its council record a council course has no session to count in";
   EXPECT_NE(n.at("DUREE"), "");
+}
+
+// A council course is written in minutes of its council's session: its place from the
+// session's first day (closed days skipped) and its time slot 0, its duration in session
+// places of a sequence over the session's places per sequence. The council, its session and
+// the courses that hinder the session name the same ranks as their own files.
+TEST_F(ExportNotesStatutsTest, CouncilCoursesCountInMinutesOfTheirSession) {
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  ASSERT_EQ(grille.PremierJourSemaine, 2u);
+  ASSERT_TRUE(grille.JoursOuvres[0] && grille.JoursOuvres[4] && !grille.JoursOuvres[6]);
+  const auto minutesParPas = static_cast<std::int32_t>(std::lround(grille.LongueurPas * 1440));
+  const std::int32_t sequence = static_cast<std::int32_t>(grille.PasParHeure) * minutesParPas;
+  double vendredi = std::floor(grille.DebutAnnee) + 7;
+  while (platform::JourDeLaSemaine(vendredi) != 6) vendredi += 1;
+  // From Friday, session day 1 is the next open day.
+  const double jour1 = vendredi + (grille.JoursOuvres[5] ? 1 : 3);
+
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerPeriodesSessionConseilParDefaut(base, &r)) << essai::detail::ecoleOrdresTexte(r);
+  const TValeursSessionConseil v{.DateDebut = vendredi, .DateFin = vendredi + 10, .PlaceRelativeAZoZ = 0,
+                                 .PlacesParSequence = 4, .DureeParJour = 8, .JoursDansSession = 7,
+                                 .PlacesDansSession = 56};
+  std::uint32_t session = 0, conseil = 0;
+  ASSERT_TRUE(CreerSessionConseil(base, "Hiver", v, &r, 0, &session)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_TRUE(CreerHoraireSession(base, session, 0, 0, 17.0 / 24, &r)) << essai::detail::ecoleOrdresTexte(r);
+  const std::uint32_t cours = ecole.Cours[2], normal = ecole.Cours[0];
+  Statut(cours, SC_ConseilDeClasse);
+  ASSERT_TRUE(CreerConseilDeClasse(base, session, cours, &r, 0, &conseil)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_TRUE(ModifierClotureNotesConseilDeClasse(base, conseil, vendredi - 2, &r)) << essai::detail::ecoleOrdresTexte(r);
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(base, cours, c));
+  c.Place = 8 + 3;  // session day 1, place 3
+  c.Duree = 2;
+  c.Etat = EC_Pose;
+  ASSERT_TRUE(TypeQo::Modifier(TCours::Table(base)->Curseur(), cours, &c));
+  ASSERT_TRUE(CreerCoursGenantSession(base, session, normal, false, &r)) << essai::detail::ecoleOrdresTexte(r);
+
+  ASSERT_EQ(Exporter(false), nullptr);
+  const auto e = Enregistrement(cours);
+  ASSERT_FALSE(e.empty());
+  EXPECT_EQ(e.at("PLACE"), std::to_string(static_cast<std::int32_t>(jour1 - vendredi) * 1440 + 3 * sequence / 4 + 1020));
+  EXPECT_EQ(e.at("DUREE"), std::to_string(2 * sequence / 4));
+  EXPECT_EQ(Colonne("ZOK_CONSEILDECLASSE.DBF", 1), Colonne("ZOK_SESSIONCONSEIL.DBF", 0));
+  EXPECT_EQ(Colonne("ZOK_CONSEILDECLASSE.DBF", 2), std::vector<std::string>{e.at("IDENT")});
+  EXPECT_EQ(Colonne("ZOK_CONSEILDECLASSE.DBF", 3),
+            std::vector<std::string>{platform::FormaterDate("yyyymmdd", vendredi - 2)});
+  EXPECT_EQ(Colonne("ZOK_COURSGENANTSESSION.DBF", 1), Colonne("ZOK_SESSIONCONSEIL.DBF", 0));
+  EXPECT_EQ(Colonne("ZOK_COURSGENANTSESSION.DBF", 2), std::vector<std::string>{Enregistrement(normal).at("IDENT")});
+  EXPECT_EQ(Colonne("ZOK_COURSGENANTSESSION.DBF", 3), std::vector<std::string>{"0"});
+
+  // Not placed: no minute of the session.
+  ASSERT_TRUE(ModifierEtatConseilCoursConseil(base, cours, EC_NonPlace, &r)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_EQ(Exporter(false), nullptr);
+  EXPECT_EQ(Enregistrement(cours).at("PLACE"), "-1");
 }
 
 namespace {
@@ -499,4 +562,41 @@ TEST_F(ExportNotesTest, OtherCouncilParticipants) {
   EXPECT_EQ(Colonne(fichier, 11), std::vector<std::string>{"ana@example.org"});
   EXPECT_EQ(Colonne(fichier, 12), std::vector<std::string>{"0100000000"});
   EXPECT_EQ(Colonne(fichier, 13), std::vector<std::string>{"0600000000"});
+}
+
+// A council session is written from its own fields and the grid: its first place as a time of
+// the school week, its day's length in minutes (a place is a sequence over the session's
+// places per sequence), its stored counts and its period's rank; its time slot 0 starts the
+// minutes of its slots.
+TEST_F(ExportNotesTest, CouncilSessions) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerPeriodesSessionConseilParDefaut(base, &r)) << essai::detail::ecoleOrdresTexte(r);
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  const auto minutesParPas = static_cast<std::int32_t>(std::lround(grille.LongueurPas * 1440));
+  const std::int32_t sequence = static_cast<std::int32_t>(grille.PasParHeure) * minutesParPas;
+  const double lundi = platform::EncoderDate(2009, 3, 9);
+  const TValeursSessionConseil v{.DateDebut = lundi, .DateFin = lundi + 4, .PlaceRelativeAZoZ = 1,
+                                 .PlacesParSequence = 4, .DureeParJour = 6, .JoursDansSession = 5,
+                                 .PlacesDansSession = 30};
+  std::uint32_t session = 0;
+  ASSERT_TRUE(CreerSessionConseil(base, "Hiver", v, &r, 0, &session)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_TRUE(CreerHoraireSession(base, session, 0, 0, 17.5 / 24, &r)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_TRUE(CreerHoraireSession(base, session, 3, 0, 18.0 / 24, &r)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_EQ(Exporter(false), nullptr);
+  const std::string fichier = "ZOK_SESSIONCONSEIL.DBF";
+  const auto debut = Colonne(fichier, 4);
+  ASSERT_EQ(debut.size(), 1u);
+  EXPECT_EQ(std::stoi(debut[0]) % 1440, MinutesDeTexteHeure(Colonne("ZOK_LIBELLEHEURE.DBF", 0)[0]) + minutesParPas)
+      << "one step after the first place of the timetable day";
+  EXPECT_EQ(Colonne(fichier, 5), std::vector<std::string>{"4"});
+  EXPECT_EQ(Colonne(fichier, 6), std::vector<std::string>{std::to_string(6 * sequence / 4)});
+  EXPECT_EQ(Colonne(fichier, 7), std::vector<std::string>{"5"});
+  EXPECT_EQ(Colonne(fichier, 8), std::vector<std::string>{"30"});
+  const TNetGenre* periodes = TPeriodeSessionConseil::Table(base);
+  EXPECT_EQ(Colonne(fichier, 9),
+            std::vector<std::string>{std::to_string(TypeQo::PositionDeArticle(
+                periodes->Curseur(), TPeriodeSessionConseil::PeriodeParDefaut(base), 3))});
+  // Slot 3 of the session: 17:30 plus three places.
+  EXPECT_EQ(Colonne("ZOK_HORAIRESESSION.DBF", 3),
+            (std::vector<std::string>{"1050", std::to_string(1050 + 3 * sequence / 4)}));
 }

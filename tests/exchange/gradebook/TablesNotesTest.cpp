@@ -159,13 +159,15 @@ TEST_F(NotesTest, GridMinutes) {
   EXPECT_EQ(MinutesDeTexteHeure("9:"), 540);
   EXPECT_EQ(MinutesDeTexteHeure("x"), 0);
 
-  // Calendar days from Friday 13 March 2009 (Wednesday and Sunday closed): 1 open day is the
-  // Friday itself, 2 reach Saturday, 3 skip Sunday to Monday.
+  // Session days from Friday 13 March 2009 (Wednesday and Sunday closed): day 0 is the Friday
+  // itself, day 1 the Saturday, day 2 skips Sunday to Monday, day 4 skips Wednesday; from the
+  // closed Sunday, day 0 is the Monday.
   const double vendredi = platform::EncoderDate(2009, 3, 13);
   EXPECT_EQ(JoursCalendairesSession(g, 0, vendredi), 0);
   EXPECT_EQ(JoursCalendairesSession(g, 1, vendredi), 1);
-  EXPECT_EQ(JoursCalendairesSession(g, 2, vendredi), 2);
-  EXPECT_EQ(JoursCalendairesSession(g, 3, vendredi), 4);
+  EXPECT_EQ(JoursCalendairesSession(g, 2, vendredi), 3);
+  EXPECT_EQ(JoursCalendairesSession(g, 4, vendredi), 6);
+  EXPECT_EQ(JoursCalendairesSession(g, 0, vendredi + 2), 1);
   g.JoursOuverts = {};
   EXPECT_EQ(JoursCalendairesSession(g, 2, vendredi), 0);
 }

@@ -23,6 +23,7 @@
 #include "model/forecast/LiensPrevision.h"
 #include "model/forecast/PolesDisciplinaires.h"
 #include "model/orders/OrdresGenres.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 
