@@ -212,6 +212,13 @@ void TContrainteCoupleMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines s
 }
 
 void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  // Each sub-rule reads a course in the way only when it has a subject of the pair: without
+  // either, none writes anything, and the incompatibility only notes that it has neither.
+  const std::span<const std::uint32_t> genant = Maitre().MatieresGenant();
+  if (!matContient(genant, Matiere1) && !matContient(genant, Matiere2)) {
+    static_cast<TContrainteIncompatibiliteMatiere&>(*Incompatibilite).SansMatiereGenante();
+    return;
+  }
   for (TContrainteIndirecteCours* s : SousActives) {
     s->Violable.Initialiser(valeurs, semaines);
     s->Appliquer(valeurs, semaines);

@@ -142,6 +142,8 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
                                 TRepartition& sortie) const override;
   void DecrireViolation(std::uint32_t premierePlace, std::uint32_t dernierePlace, std::int32_t valeur,
                         std::int32_t seuil, std::uint8_t genre) override;
+  // A course in the way without either subject of the pair, as Appliquer notes it.
+  void SansMatiereGenante() { Matiere1Genant = Matiere2Genant = false; }
 
  private:
   TContrainteCoupleMatieres& Couple;
