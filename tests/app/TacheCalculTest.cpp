@@ -284,6 +284,7 @@ TEST_F(TacheCalcul, LaLimiteDeTempsArreteLeCalcul) {
 TEST_F(TacheCalcul, LaResolutionDUnCoursSArreteASonDelaiEtLeCalculContinue) {
   // One teacher given more hours than a week holds: courses go to the resolver.
   essai::TDescriptionEcole d = petiteEcole();
+  d.NombreCours = 24;
   d.Professeurs = 1;
   essai::TEcoleConstruite e;
   ASSERT_NO_FATAL_FAILURE(CreerEcole(Chemin(), d, e));
