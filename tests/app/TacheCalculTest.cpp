@@ -20,6 +20,7 @@
 #include "core/services/Qo.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/MoteurBase.h"
+#include "engine/search/JournalRecherche.h"
 #include "engine/search/PiloteCalcul.h"
 #include "model/OutilsFusion.h"
 
@@ -272,6 +273,49 @@ TEST_F(TacheCalcul, LaLimiteDeTempsArreteLeCalcul) {
   EXPECT_NE(sortie.str().find("(limite atteinte)"), std::string::npos) << sortie.str();
   const std::string tout = "Cours placés : " + std::to_string(petiteEcole().NombreCours) + "/";
   EXPECT_NE(sortie.str().rfind(tout, 0), 0u) << sortie.str();
+}
+
+// With the integrated resolver, each course's resolution has the time gauge of the option
+// "placementauto.timeout_resoluteur" (300,000 ms by default) on the context's steady clock, as in
+// the calculation window: a resolution past it is interrupted, and the run goes on with the next
+// course, to the end; the run itself has no limit. The same school is calculated with its clock
+// read 300 s apart (each resolution's gauge expired at its first poll: it searches nothing), then
+// 50 s apart (each resolution searches from its third poll and is interrupted at its sixth).
+TEST_F(TacheCalcul, LaResolutionDUnCoursSArreteASonDelaiEtLeCalculContinue) {
+  // One teacher given more hours than a week holds: courses go to the resolver.
+  essai::TDescriptionEcole d = petiteEcole();
+  d.NombreCours = 24;
+  d.Professeurs = 1;
+  essai::TEcoleConstruite e;
+  ASSERT_NO_FATAL_FAILURE(CreerEcole(Chemin(), d, e));
+  TOptionsTacheCalcul options;
+  std::string erreur;
+  ASSERT_TRUE(LireOptionsTacheCalcul({"--resoluteur", "--sans-enregistrer"}, options, erreur)) << erreur;
+  struct Calcul {
+    std::uint64_t Recherches = 0;
+    std::string Sortie;
+  };
+  const auto calculer = [&](std::uint64_t pas) {
+    TJournalRecherche journal;
+    TOptionsTacheCalcul o = options;
+    o.Journal = &journal;
+    TContexteApplication contexte(&CreerBaseApplication);
+    std::uint64_t maintenant = 0;
+    contexte.DefinirHorlogeStable([&] { return maintenant += pas; });
+    sortie.str({});
+    EXPECT_EQ(ExecuterTacheCalcul(contexte, Chemin(), o, sortie, erreurs), 0) << erreurs.str();
+    Calcul c{0, sortie.str()};
+    for (const TCoursJournal& j : journal.Tous()) c.Recherches += j.Recherches;
+    return c;
+  };
+  const Calcul sansResolution = calculer(300000), resolutionsCoupees = calculer(50000);
+  for (const Calcul* c : {&sansResolution, &resolutionsCoupees}) {
+    EXPECT_EQ(c->Sortie.find("(limite atteinte)"), std::string::npos) << c->Sortie;
+    EXPECT_NE(c->Sortie.find("  cours "), std::string::npos) << "courses failed\n" << c->Sortie;
+    // Every course was tried: those left are failed, none is left unplaced.
+    EXPECT_EQ(c->Sortie.find(" : non placé\n"), std::string::npos) << c->Sortie;
+  }
+  EXPECT_GT(resolutionsCoupees.Recherches, sansResolution.Recherches) << "the resolutions searched";
 }
 
 // The optimiser's option: its limit in minutes (none by default or with 0, a week at most).

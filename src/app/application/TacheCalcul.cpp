@@ -12,6 +12,7 @@
 #include "engine/constraints/MoteurBase.h"
 #include "engine/constraints/softenings/GestionViolationsBase.h"
 #include "engine/constraints/softenings/Violations.h"
+#include "engine/models/ModeleCalculPlacement.h"
 #include "engine/models/ModeleOptimisation.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/placement/StatistiquesRessourcesBase.h"
@@ -49,25 +50,55 @@ struct TLimiteTempsSansFenetre {
 };
 
 // The follow-up of a run without window: it stops the run once the time limit is reached on
-// the context's steady clock (no limit: never), and answers every other call by doing nothing.
+// the context's steady clock (no limit: never). As the calculation window, it gives each
+// resolver phase (one course's search by the integrated resolver) the time gauge of the option
+// "placementauto.timeout_resoluteur": once the gauge is expired, or filled by the end of the
+// course's resolution, the search is interrupted until the phase ends, and the run goes on.
+// Every other call does nothing.
 class TSuiviCalculSansFenetre : public TObjetInterfacable, public ISuiviCalculPlacement, public IProgressionPlacement {
   BV_CLASSE(TSuiviCalculSansFenetre)
 
  public:
   TSuiviCalculSansFenetre() : TObjetInterfacable(nullptr, false) {}
   TSuiviCalculSansFenetre(TContexteApplication* contexte, std::uint64_t limite)
-      : TObjetInterfacable(nullptr, false), Temps(contexte, limite) {}
-  bool EstInterrompu() override { return Temps.Atteinte(); }
+      : TObjetInterfacable(nullptr, false), Temps(contexte, limite), Contexte(contexte) {}
+  bool EstInterrompu() override {
+    if (Temps.Atteinte()) return true;
+    if (EnResolution && !ResolutionInterrompue) {
+      JaugeResolution.Avancer(Contexte->MillisecondesStables());
+      ResolutionInterrompue = JaugeResolution.Expiree();
+    }
+    return ResolutionInterrompue;
+  }
   void MontrerCoursPlace(std::uint32_t, std::int32_t) override {}
-  void ChangerPhase(std::uint8_t, bool) override {}
+  void ChangerPhase(std::uint8_t phase, bool active) override {
+    if (phase != phaseResoluteur || Contexte == nullptr) return;
+    EnResolution = active;
+    ResolutionInterrompue = false;
+    if (!active) return;
+    TOptionsDebugCalcul lues;
+    if (TContexteEvaluation* evaluation = ContexteEvaluation(*Contexte, 0))
+      lues.DelaiResoluteur = evaluation->Etat().OptionsDebug.TimeoutResoluteur;
+    JaugeResolution.Demarrer(Contexte->MillisecondesStables(),
+                             static_cast<std::uint64_t>(OptionsDebugCalculBornees(lues).DelaiResoluteur));
+  }
   void ActualiserAvancement() override {}
   void AfficherReste(std::uint32_t) override {}
   void AvancerJauge(std::int32_t) override {}
-  void SignalerTentative(std::uint32_t, std::uint32_t) override {}
+  void SignalerTentative(std::uint32_t numero, std::uint32_t) override {
+    if (EnResolution && numero == 0) JaugeResolution.Remplir();
+  }
   void SignalerCompteurs(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) override {}
   void SignalerCoursTraite() override {}
 
   TLimiteTempsSansFenetre Temps;
+
+ private:
+  static constexpr std::uint8_t phaseResoluteur = 4;
+  TContexteApplication* Contexte = nullptr;
+  TJaugeTemps JaugeResolution;
+  bool EnResolution = false;
+  bool ResolutionInterrompue = false;
 };
 
 // The optimiser's follow-up without window: it stops the run once its time limit is reached on

@@ -123,32 +123,49 @@ void TContrainteCoupleMatieres::Lire(const TContrainteMatiereMoteur& article,
 }
 
 const TContrainteCoupleMatieres::TPresence& TContrainteCoupleMatieres::Presence(std::int32_t semaine) const {
-  if (semaine < 1 || semaine > 52) return matAucune;
+  if (semaine < 1 || semaine > 52 || !MotContient(SemainesEcrites, semaine)) return matAucune;
+  if (!EnParties) return PresenceUnique;
   const std::vector<TPresence>& v = PresenceSemaine[static_cast<std::size_t>(semaine)];
   return v.empty() ? matAucune : v.back();
 }
 
 const TContrainteCoupleMatieres::TPresence& TContrainteCoupleMatieres::PresencePas(std::int32_t semaine,
                                                                                    std::uint32_t pas) const {
-  if (semaine < 1 || semaine > 52) return matAucune;
+  if (semaine < 1 || semaine > 52 || !MotContient(SemainesEcrites, semaine)) return matAucune;
+  if (!EnParties) return pas == 0 ? PresenceUnique : matAucune;
   const std::vector<TPresence>& v = PresenceSemaine[static_cast<std::size_t>(semaine)];
   return pas < v.size() ? v[pas] : matAucune;
 }
 
 void TContrainteCoupleMatieres::NoterSemainesMatieres() {
   AvecMatiere1 = AvecMatiere2 = 0;
-  for (std::int32_t w = 1; w <= 52; ++w) {
+  if (!EnParties) {
+    // One entry on every week written.
+    if (PresenceUnique.AMatiere1) AvecMatiere1 = SemainesEcrites;
+    if (PresenceUnique.AMatiere2) AvecMatiere2 = SemainesEcrites;
+    return;
+  }
+  PourChaqueSemaine(SemainesEcrites, [&](std::int32_t w) {
     const TPresence& e = Presence(w);
     if (e.AMatiere1) AvecMatiere1 |= MotSemaine(w);
     if (e.AMatiere2) AvecMatiere2 |= MotSemaine(w);
-  }
+  });
+}
+
+void TContrainteCoupleMatieres::EffacerPresences() {
+  if (EnParties) PourChaqueSemaine(SemainesEcrites, [&](std::int32_t w) { PresenceSemaine[static_cast<std::size_t>(w)].clear(); });
+  SemainesEcrites = 0;
+  PresenceUnique = {};
 }
 
 void TContrainteCoupleMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines semaines) {
   TContrainteIndirecteCours::Preparer(valeurs, semaines);
   TContexteContraintesCours& ctx = *ContexteCours();
   const TJeuDeContraintesCours* jeu = JeuCoursDe(*this);
+  // The entries of an earlier preparation that no end took away go first.
+  EffacerPresences();
   EnParties = jeu != nullptr && jeu->PereParParties(ctx.CoursEvalue);
+  SemainesEcrites = semaines & MotAnnee;
   if (EnParties) {
     SemainesConcernees = 0;
     const bool f1 = ctx.CoursEvalue.Matiere == Matiere1, f2 = ctx.CoursEvalue.Matiere == Matiere2;
@@ -172,10 +189,7 @@ void TContrainteCoupleMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines s
     });
   } else {
     SemainesConcernees = semaines;
-    const bool a1 = matContient(ctx.Matieres(), Matiere1), a2 = matContient(ctx.Matieres(), Matiere2);
-    PourChaqueSemaine(semaines, [&](std::int32_t w) {
-      PresenceSemaine[static_cast<std::size_t>(w)].assign(1, TPresence{a1, a2, ctx.Element});
-    });
+    PresenceUnique = {matContient(ctx.Matieres(), Matiere1), matContient(ctx.Matieres(), Matiere2), ctx.Element};
   }
   NoterSemainesMatieres();
   // The sub-rules of the kinds that remain once those whose causes are all ignored drop.
@@ -198,6 +212,13 @@ void TContrainteCoupleMatieres::Preparer(TValeursPlaces& valeurs, TMotSemaines s
 }
 
 void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) {
+  // Each sub-rule reads a course in the way only when it has a subject of the pair: without
+  // either, none writes anything, and the incompatibility only notes that it has neither.
+  const std::span<const std::uint32_t> genant = Maitre().MatieresGenant();
+  if (!matContient(genant, Matiere1) && !matContient(genant, Matiere2)) {
+    static_cast<TContrainteIncompatibiliteMatiere&>(*Incompatibilite).SansMatiereGenante();
+    return;
+  }
   for (TContrainteIndirecteCours* s : SousActives) {
     s->Violable.Initialiser(valeurs, semaines);
     s->Appliquer(valeurs, semaines);
@@ -214,7 +235,7 @@ void TContrainteCoupleMatieres::Terminer(TValeursPlaces& valeurs, TMotSemaines s
       C.TContrainteIndirecteCours::Terminer(V, S);
     }
   } fin{*this, valeurs, semaines};
-  for (std::size_t w = 1; w <= 52; ++w) PresenceSemaine[w].clear();
+  EffacerPresences();
   AvecMatiere1 = AvecMatiere2 = 0;
   for (TContrainteIndirecteCours* s : SousActives) {
     s->Violable.Initialiser(valeurs, semaines);

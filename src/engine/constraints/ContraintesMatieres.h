@@ -91,10 +91,16 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
  private:
   TContraintesMatieres* MaitreCouple;
   bool EnParties = false;
+  // A father handled by parts: its entries by week, written on the weeks of SemainesEcrites
+  // (the others empty). Any other course: one entry, the same on each week of SemainesEcrites.
   std::array<std::vector<TPresence>, 53> PresenceSemaine;
+  TPresence PresenceUnique;
+  TMotSemaines SemainesEcrites = 0;
   // Written with the entries, from Presence's answers.
   TMotSemaines AvecMatiere1 = 0, AvecMatiere2 = 0;
   void NoterSemainesMatieres();
+  // The entries written taken away.
+  void EffacerPresences();
   // Every sub-rule kept; the ones the records make are active.
   std::unique_ptr<TContrainteIndirecteCours> MaxQuinzaine, MaxSemaine, DeuxJours, Succession, Incompatibilite;
   std::vector<TContrainteIndirecteCours*> SousActives;
@@ -136,6 +142,8 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
                                 TRepartition& sortie) const override;
   void DecrireViolation(std::uint32_t premierePlace, std::uint32_t dernierePlace, std::int32_t valeur,
                         std::int32_t seuil, std::uint8_t genre) override;
+  // A course in the way without either subject of the pair, as Appliquer notes it.
+  void SansMatiereGenante() { Matiere1Genant = Matiere2Genant = false; }
 
  private:
   TContrainteCoupleMatieres& Couple;
