@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "forecast/windows/FicheCalculNombreStructures.h"
 #include "forecast/windows/FicheDetailMEF.h"
 #include "forecast/windows/FichePreparationService.h"
 #include "forecast/windows/FicheImpStructurePRV.h"
@@ -327,9 +328,11 @@ void InstallerFichesPrevision() {
   EnregistrerFichePreparationService(base);
   EnregistrerFicheStructurePRV(base);
   EnregistrerFicheImpStructurePRV(base);
+  InstallerFicheCalculNombreStructures();
 }
 
 void RetirerFichesPrevision() {
+  RetirerFicheCalculNombreStructures();
   RetirerFicheStructurePRV();
   RetirerFicheImpStructurePRV();
   RetirerFichePreparationService();

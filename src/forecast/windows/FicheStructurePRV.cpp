@@ -90,7 +90,10 @@ class TServicesStructureKit : public IServicesStructurePrev {
     const int r = static_cast<int>(ligne) + l.FixedRows() - 1;
     QString texte = QString::number(valeur);
     TypeToucheDeValidation touche = tvAucune;
+    Validee = false;
     if (!EditerCelluleTexte(l.ListeInterne(), 0, c, r, 3, true, false, nullptr, touche, texte)) return false;
+    // Left by a click elsewhere, the entry ends without its key.
+    Validee = touche != tvAucune;
     bool ok = false;
     const int v = texte.trimmed().toInt(&ok);
     if (!ok || texte.trimmed().isEmpty()) return false;
@@ -102,10 +105,13 @@ class TServicesStructureKit : public IServicesStructurePrev {
     ::brevanor::OuvrirDisciplinesStructure(Base, structure, genre, Fiche->Modele().Consultation());
   }
   void AfficherDetailMEF(std::uint32_t structure) override { ::brevanor::AfficherDetailMEFStructure(Base, structure); }
+  bool SaisieValidee() override { return Validee; }
+  void LignesReconstruites() override { Fiche->Rafraichir(true); }
 
  private:
   TNetBase* Base;
   TFicheStructurePRV* Fiche;
+  bool Validee = false;
   TServicesModificationsListesKit Kit;
 };
 
@@ -145,7 +151,9 @@ TFicheStructurePRV::TFicheStructurePRV(TNetBase* base, QWidget* parent, IService
   BtnCalculNombreStructures->SetCaption(fswTexte("FicStructurePRVCalculerNombreStructures"));
   BoutonRegrouper->OnClick = [this](QWidget*) {
     Logique->Lignes().Selection = StructuresSelectionnees();
-    if (Logique->Regrouper()) Rafraichir(true);
+    if (!Logique->Regrouper()) return;
+    Rafraichir(true);
+    if (Logique->SaisirApresRegroupement()) Rafraichir(true);
   };
   BoutonDegrouper->OnClick = [this](QWidget*) {
     Logique->Lignes().Selection = StructuresSelectionnees();

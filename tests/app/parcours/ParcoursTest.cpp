@@ -41,6 +41,7 @@
 #include "engine/models/ModeleFonctionnalites.h"
 #include "forecast/distribution/FicheRepartiteur.h"
 #include "forecast/windows/FicheListeMEF.h"
+#include "forecast/windows/FicheCalculNombreStructures.h"
 #include "forecast/windows/FicheStructurePRV.h"
 #include "forecast/distribution/FicheRepartitionEquipePedagogique.h"
 #include "forecast/distribution/FicheRepartitionParDiscipline.h"
@@ -1226,8 +1227,8 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
   });
   // 15. The forecast structure display, shown with the features "PrevisionServices" and
   // "PrevisionnelDeStructures": the sample has no MEF with a level, so the window opens on
-  // empty lists and says the MEF need one; its print says there is nothing to print. The base
-  // is saved again.
+  // empty lists and says the MEF need one; its print says there is nothing to print; its
+  // calculation dialog opens and finds nothing to calculate. The base is saved again.
   ajouter([&] {
     IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
     ASSERT_NE(f, nullptr);
@@ -1268,6 +1269,21 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ASSERT_EQ(Messages.Messages.size(), 1u);
     EXPECT_EQ(Messages.Messages[0].Texte, TraduireOuCle("WinImpressionAucuneDonneeAImprimer"));
     Messages.Messages.clear();
+    // The calculation button opens its dialog: without a row, neither the box nor the warning.
+    bool calcul = false;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<TFicheCalculNombreStructures*>(w); d != nullptr && d->isVisible()) {
+          calcul = true;
+          EXPECT_FALSE(d->LabelErreur->isVisible());
+          ParcoursImage(*d, "15-calcul-nombre-structures");
+          d->BtnCalculerClick();
+        }
+    });
+    ASSERT_TRUE(fiche->BtnCalculNombreStructures->isEnabled());
+    fiche->BtnCalculNombreStructures->OnClick(fiche->BtnCalculNombreStructures);
+    EXPECT_TRUE(calcul);
+    EXPECT_TRUE(Messages.Messages.empty());
     Declencher("CmdEnregistrer");
   });
   // 16. The MEF list of the forecast work group: the sample has no MEF, so the list shows its

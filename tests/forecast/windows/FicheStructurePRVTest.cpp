@@ -5,18 +5,24 @@
 // grey; in consultation the buttons disabled.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "forecast/windows/FicheCalculNombreStructures.h"
 #include "forecast/windows/FicheStructurePRV.h"
+#include "forecast/windows/models/NombreStructures.h"
 #include "forecast/windows/models/EssaiStructures.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/controls/Cases.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/lists/SkinListe.h"
@@ -36,6 +42,7 @@ class FicheStructurePRVTest : public EssaiStructures {
   }
   void TearDown() override {
     Fiche.reset();
+    RetirerFicheCalculNombreStructures();
     RetirerFicheStructurePRV();
     InstallerApplicationKit(nullptr);
     Kit.reset();
@@ -155,6 +162,94 @@ TEST_F(FicheStructurePRVTest, ByClassGroupingButtonsAndGreyHeadcountsConsultatio
   S.Consultation = true;
   Fiche->Rafraichir(false);
   EXPECT_FALSE(Fiche->PanelBtnCalculer->isEnabled());
+}
+
+// By MEF the calculation button opens the dialog: the box at the top (FRANC has a number, the
+// other rows none), the explanation 18 pixels lower, the warning 10 pixels under it (INFO's
+// groups have no size), the buttons 4 pixels under the panel at the right. Ticked and
+// calculated, the empty rows get their numbers, the incalculable one is counted, the list
+// shows the new numbers; opened again the box is still ticked, and "Annuler" writes nothing.
+TEST_F(FicheStructurePRVTest, TheCalculationDialogLaysOutItsPartsAndWritesTheEmptyRows) {
+  const std::uint32_t m1 = MefNiveau("M1");
+  const std::uint32_t maths = Matiere("MATHS"), franc = Matiere("FRANC"), info = Matiere("INFO");
+  for (const std::uint32_t m : {maths, franc, info}) {
+    const std::uint32_t r = RelationDe(m1, m, m == info ? 0.0 : 3 * Heure);
+    if (m == info) Duree(r, "TOrdreModifierDureeReduiteEtablissementRelationMatiereMEF", 2 * Heure);
+    Nombre(r, "TOrdreModifierEffectifRelationMatiereMEF", 25);
+  }
+  CreerStructures();
+  const std::uint32_t sMaths = StructureDe(maths), sFranc = StructureDe(franc);
+  Nombres(sFranc, 3, 0);
+  InstallerFicheCalculNombreStructures();
+  Ouvrir(&S);
+  ASSERT_TRUE(Fiche->BtnCalculNombreStructures->isEnabled());
+
+  bool vu = false;
+  const auto dialogue = [&](const std::function<void(TFicheCalculNombreStructures&)>& faire) {
+    QTimer::singleShot(0, [&vu, faire] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<TFicheCalculNombreStructures*>(w); d != nullptr && d->isVisible()) {
+          vu = true;
+          faire(*d);
+          if (d->isVisible()) d->BtnAnnulerClick();
+        }
+    });
+  };
+  const auto cliquer = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
+  dialogue([&](TFicheCalculNombreStructures& d) {
+    EXPECT_EQ(d.ClientWidth(), 400);
+    const QRect panneau = d.PanelAffichage->geometry();
+    EXPECT_EQ(panneau, QRect(10, 4, 380, panneau.height()));
+    ASSERT_TRUE(d.CBUniquementLignesVides->isVisible());
+    ASSERT_TRUE(d.LabelErreur->isVisible());
+    EXPECT_FALSE(d.CBUniquementLignesVides->Checked());
+    const QRect explication = d.LabelExplication->geometry(), erreur = d.LabelErreur->geometry();
+    EXPECT_EQ(explication.top(), d.CBUniquementLignesVides->geometry().top() + 18);
+    EXPECT_EQ(erreur.top(), explication.bottom() + 1 + 10);
+    EXPECT_EQ(panneau.height(), erreur.bottom() + 1 + 10);
+    const QRect calculer = d.BtnCalculer->geometry(), annuler = d.BtnAnnuler->geometry();
+    EXPECT_EQ(calculer.right() + 1, 400 - 4);
+    EXPECT_EQ(annuler.right() + 1, calculer.left() - 4);
+    EXPECT_EQ(calculer.top(), panneau.bottom() + 1 + 4);
+    EXPECT_EQ(d.ClientHeight(), calculer.bottom() + 1 + 4);
+    // Painted: text in the box's line and in the warning, nothing in the gap between the
+    // explanation and the warning.
+    const QImage image = KitTest::Rendu(d, "calcul-nombre-structures");
+    const auto dans = [&d](QWidget* w, const QRect& r) { return QRect(w->mapTo(&d, r.topLeft()), r.size()); };
+    const auto sombre = [](QColor c) { return c.lightness() < 90; };
+    EXPECT_GT(Pixels(image, dans(d.CBUniquementLignesVides, d.CBUniquementLignesVides->rect()), sombre), 20);
+    EXPECT_GT(Pixels(image, dans(d.LabelErreur, d.LabelErreur->rect()), sombre), 20);
+    const QRect ecart = dans(d.PanelAffichage, QRect(explication.left(), explication.bottom() + 2, explication.width(), 7));
+    EXPECT_EQ(Pixels(image, ecart, sombre), 0);
+    cliquer(d.CBUniquementLignesVides);
+    EXPECT_TRUE(d.CBUniquementLignesVides->Checked());
+    cliquer(d.BtnCalculer);
+    EXPECT_FALSE(d.isVisible());
+  });
+  cliquer(Fiche->BtnCalculNombreStructures);
+  EXPECT_TRUE(vu);
+  TypeStructurePRV lue;
+  ASSERT_TRUE(TStructurePRV::Lire(Base, sMaths, lue));
+  EXPECT_EQ(lue.NombreClasses, 2);
+  ASSERT_TRUE(TStructurePRV::Lire(Base, sFranc, lue));
+  EXPECT_EQ(lue.NombreClasses, 3);
+  EXPECT_EQ(S.Messages, std::vector<std::string>{MessageLignesIncalculables(1)});
+  bool montre = false;
+  for (std::size_t n = 1; n <= Fiche->Modele().Lignes().NombreLignesVisibles(); ++n)
+    if (Fiche->Modele().Lignes().Ligne(n)->Source == sMaths) montre = Fiche->Modele().Style(n, ColSNombreClasses).Texte == "2";
+  EXPECT_TRUE(montre);
+
+  vu = false;
+  Nombres(sMaths, 0, 0);
+  Fiche->Rafraichir(true);
+  dialogue([&](TFicheCalculNombreStructures& d) {
+    EXPECT_TRUE(d.CBUniquementLignesVides->Checked());
+    cliquer(d.BtnAnnuler);
+  });
+  cliquer(Fiche->BtnCalculNombreStructures);
+  EXPECT_TRUE(vu);
+  ASSERT_TRUE(TStructurePRV::Lire(Base, sMaths, lue));
+  EXPECT_EQ(lue.NombreClasses, 0);
 }
 
 }  // namespace

@@ -349,6 +349,29 @@ bool TModeleStructurePrev::SaisirNombreMEF(const TLigneStructurePrev& l, std::si
   return fait;
 }
 
+std::size_t TModeleStructurePrev::LigneVideSuivante(std::size_t ligne, bool groupes) const {
+  for (std::size_t n = ligne + 1; n <= Mefs->NombreLignesVisibles(); ++n) {
+    const TLigneStructurePrev* l = Mefs->Ligne(n);
+    if (l != nullptr && Mefs->EstDetail(*l) && l->Groupes == (groupes ? 1 : 0) && l->Nombre == 0) return n;
+  }
+  return 0;
+}
+
+bool TModeleStructurePrev::SaisirNombresMEF(std::size_t ligne, std::uint8_t colonne, bool groupes) {
+  bool change = false;
+  for (std::size_t n = ligne; n != 0; n = LigneVideSuivante(n, groupes)) {
+    const TLigneStructurePrev* trouvee = Mefs->Ligne(n);
+    if (trouvee == nullptr) break;
+    const TLigneStructurePrev l = *trouvee;  // the rows are rebuilt after the change
+    if (!SaisirNombreMEF(l, n, colonne, groupes)) break;
+    change = true;
+    if (l.Nombre != 0 || !Servir().SaisieValidee()) break;
+    Actualiser(Mefs->Selection);
+    Servir().LignesReconstruites();
+  }
+  return change;
+}
+
 bool TModeleStructurePrev::Cliquer(std::size_t ligne, std::uint8_t colonne, bool surCartouche) {
   if (colonne >= NombreColonnesStructure) return false;
   TInfosAffichageStructurePrev& rows = Lignes();
@@ -376,7 +399,7 @@ bool TModeleStructurePrev::Cliquer(std::size_t ligne, std::uint8_t colonne, bool
         Servir().OuvrirDisciplinesStructure(l.Source, groupes ? 1 : 0);
         return true;
       }
-      return SaisirNombreMEF(l, ligne, colonne, groupes);
+      return SaisirNombresMEF(ligne, colonne, groupes);
     }
     case A::ChoixDiscipline: {
       std::uint32_t discipline = l.NumDiscipline;
@@ -413,6 +436,13 @@ bool TModeleStructurePrev::Regrouper() {
   if (Consultation() || !PeutRegrouper()) return false;
   const std::vector<std::uint32_t> selection = Classes->Selection;
   return Appliquer([&](TResultatParCode** r) { return RegrouperStructuresClassePrev(BaseStructures, selection, r, 0); });
+}
+
+bool TModeleStructurePrev::SaisirApresRegroupement() {
+  if (!ParClasse() || Classes->Selection.size() != 1) return false;
+  for (std::size_t n = 1; n <= Classes->NombreLignesVisibles(); ++n)
+    if (Classes->Ligne(n)->Source == Classes->Selection.front()) return Cliquer(n, ColSNombreGroupes);
+  return false;
 }
 
 bool TModeleStructurePrev::Degrouper() {
@@ -461,7 +491,7 @@ bool TModeleStructurePrev::CalculPossible() { return !ParClasse() && CalculNombr
 
 bool TModeleStructurePrev::CalculerNombreStructures() {
   if (!CalculPossible()) return false;
-  const bool fait = fspCalcul()(BaseStructures, *Mefs);
+  const bool fait = fspCalcul()(BaseStructures, *Mefs, Servir());
   if (fait) Servir().SignalerModification();
   return fait;
 }

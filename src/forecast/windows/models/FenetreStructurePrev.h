@@ -91,12 +91,18 @@ struct IServicesStructurePrev : IServicesListeMEF {
   // MEF detail of a forecast structure.
   virtual void OuvrirDisciplinesStructure(std::uint32_t structure, std::uint8_t genre) { (void)structure, (void)genre; }
   virtual void AfficherDetailMEF(std::uint32_t structure) { (void)structure; }
+  // The last number entry ended by its validation key, not by Escape nor by leaving the cell.
+  virtual bool SaisieValidee() { return false; }
+  // The rows were rebuilt within an action (an entry going on to the next empty cell): the
+  // list shows them before the next entry opens.
+  virtual void LignesReconstruites() {}
 };
 
 // The automatic calculation of the number of structures by MEF, as its dialog installs it: run
-// over the rows by MEF, true when the base changed. None installed: the calculation button
-// stays disabled.
-using TCalculNombreStructures = std::function<bool(TNetBase* base, TInfosAffichageStructureMefPrev& lignes)>;
+// over the rows by MEF with the window's services, true when the base changed. None installed:
+// the calculation button stays disabled.
+using TCalculNombreStructures =
+    std::function<bool(TNetBase* base, TInfosAffichageStructureMefPrev& lignes, IServicesListeMEF& services)>;
 void InstallerCalculNombreStructures(TCalculNombreStructures calcul);
 bool CalculNombreStructuresInstalle();
 
@@ -153,6 +159,9 @@ class TModeleStructurePrev {
   // A click on a cell (on the cartridge picture when surCartouche).
   bool Cliquer(std::size_t ligne, std::uint8_t colonne, bool surCartouche = false);
   bool Regrouper();
+  // After a grouping and its refresh: with exactly one row selected, its number of structures
+  // entry opens at once (true when it changed the base).
+  bool SaisirApresRegroupement();
   bool Degrouper();
   // The deployment button: the toggles emptied, the state remembered.
   void Deployer(bool deploye);
@@ -166,6 +175,12 @@ class TModeleStructurePrev {
  private:
   bool Appliquer(const std::function<bool(TResultatParCode**)>& travail);
   bool SaisirNombreMEF(const TLigneStructurePrev& l, std::size_t ligne, std::uint8_t colonne, bool groupes);
+  // The entry of a number by MEF, going on down the column to the next empty cell after an
+  // empty cell validated by its key.
+  bool SaisirNombresMEF(std::size_t ligne, std::uint8_t colonne, bool groupes);
+  // The next shown detail row after that one counted in groups (or classes) without a number
+  // (0: none).
+  std::size_t LigneVideSuivante(std::size_t ligne, bool groupes) const;
 
   TNetBase* BaseStructures;
   IServicesStructurePrev* Services;

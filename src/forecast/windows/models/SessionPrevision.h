@@ -40,6 +40,8 @@ struct TSessionPrevision {
   bool StructuresParClasse = false;
   std::uint8_t ModeAffichageMatiereStructure = 0;
   bool StructureDeployee = true;
+  // The automatic calculation of the number of structures: only the rows without a number.
+  bool CalculUniquementLignesVides = false;
 };
 
 // The base's state, made when missing; a scratch state without a base.

@@ -22,8 +22,9 @@ struct ServicesStructureEssai : IServicesStructurePrev {
     Courant = courant;
     return Choix;
   }
-  bool SaisirNombre(std::uint8_t colonne, std::size_t, std::int32_t& valeur) override {
+  bool SaisirNombre(std::uint8_t colonne, std::size_t ligne, std::int32_t& valeur) override {
     Colonnes.push_back(colonne);
+    Lignes.push_back(ligne);
     Prerempli = valeur;
     if (Nombre < 0) return false;
     valeur = Nombre;
@@ -42,7 +43,11 @@ struct ServicesStructureEssai : IServicesStructurePrev {
     Disciplines.push_back({structure, genre});
   }
   void AfficherDetailMEF(std::uint32_t structure) override { Details.push_back(structure); }
-  bool Consultation = false;
+  bool SaisieValidee() override { return Validee; }
+  void LignesReconstruites() override { ++Reconstructions; }
+  bool Consultation = false, Validee = false;
+  int Reconstructions = 0;
+  std::vector<std::size_t> Lignes;
   int Choix = -1, Courant = -1, Bips = 0;
   std::int32_t Nombre = -1, Prerempli = -1;
   std::uint32_t Discipline = 0;
@@ -234,9 +239,21 @@ TEST_F(FenetreStructurePrev, ByClassGroupingUngroupingAndMarks) {
   EXPECT_FALSE(f.Style(LigneDe(f, sa), ColSEffectif).Grise);
 
   ASSERT_TRUE(f.Regrouper());
-  f.Actualiser({sa});
+  f.Actualiser({sa, sb});
   EXPECT_EQ(LigneDe(f, sb), 0u);
   EXPECT_TRUE(f.PeutDegrouper());
+  // The one row left selected after the grouping opens its number of structures entry.
+  S.Nombre = 2;
+  ASSERT_TRUE(f.SaisirApresRegroupement());
+  EXPECT_EQ(S.Lignes.back(), LigneDe(f, sa));
+  EXPECT_EQ(S.Colonnes.back(), ColSNombreGroupes);
+  TypeStructureClassePrev aligne;
+  ASSERT_TRUE(LireStructureClassePrev(Base, sa, aligne));
+  EXPECT_EQ(aligne.NombreStructures, 2u);
+  f.Actualiser({sa, da});
+  EXPECT_FALSE(f.SaisirApresRegroupement());  // two rows selected: no entry
+  EXPECT_EQ(S.Lignes.size(), 1u);
+  f.Actualiser({sa});
   EXPECT_FALSE(f.Cliquer(LigneDe(f, sa), ColSEffectif));
   EXPECT_EQ(S.Alignements, std::vector<std::uint32_t>{sa});
   ASSERT_TRUE(f.Degrouper());
@@ -268,6 +285,57 @@ TEST_F(FenetreStructurePrev, ByClassGroupingUngroupingAndMarks) {
   EXPECT_TRUE(f.Cliquer(LigneDe(f, structure), ColSDiscipline));
   ASSERT_TRUE(LireStructureClassePrev(Base, structure, apres));
   EXPECT_EQ(apres.Discipline, S.Discipline);
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// By MEF, an entry validated by its key on an empty cell goes on down the column to the next
+// detail row counted the same way without a number; it stops after a cell that had a number,
+// or an entry left otherwise than by its key.
+TEST_F(FenetreStructurePrev, AnEntryOnAnEmptyCellGoesOnToTheNextEmptyCell) {
+  m1 = MefNiveau("M1", 24);
+  std::vector<std::uint32_t> matieres;
+  for (const char* nom : {"A1", "A2", "A3", "A4", "A5"}) {
+    matieres.push_back(Matiere(nom));
+    const std::uint32_t r = RelationDe(m1, matieres.back(), matieres.size() == 2 ? 0.0 : 2 * Heure);
+    if (matieres.size() == 2) Duree(r, "TOrdreModifierDureeReduiteEtablissementRelationMatiereMEF", 2 * Heure);
+    Nombre(r, "TOrdreModifierEffectifRelationMatiereMEF", 25);
+  }
+  CreerStructures();
+  std::vector<std::uint32_t> s;
+  for (std::size_t i = 0; i < matieres.size(); ++i) s.push_back(StructureDe(matieres[i], i == 1 ? 2 : 0));
+  Nombres(s[2], 2, 0);
+  TModeleStructurePrev f(Base, &S);
+  f.ChargerNiveaux();
+  f.Actualiser({});
+  std::vector<std::size_t> lignes;
+  for (const std::uint32_t st : s) lignes.push_back(LigneDe(f, st));
+  ASSERT_EQ(f.Lignes().NombreLignesVisibles(), 5u);
+
+  S.Validee = true;
+  S.Nombre = 1;
+  EXPECT_TRUE(f.Cliquer(lignes[0], ColSNombreClasses));
+  // The reduced row (counted in groups) and the row with 2 classes are skipped.
+  EXPECT_EQ(S.Lignes, (std::vector<std::size_t>{lignes[0], lignes[3], lignes[4]}));
+  EXPECT_EQ(NombreClasses(s[0]), 1u);
+  EXPECT_EQ(NombreClasses(s[2]), 2u);
+  EXPECT_EQ(NombreClasses(s[4]), 1u);
+  EXPECT_GE(S.Reconstructions, 2);
+
+  Nombres(s[3], 0, 0);
+  f.Actualiser({});
+  S.Lignes.clear();
+  S.Validee = false;  // left by a click elsewhere
+  EXPECT_TRUE(f.Cliquer(lignes[3], ColSNombreClasses));
+  EXPECT_EQ(S.Lignes, std::vector<std::size_t>{lignes[3]});
+  S.Lignes.clear();
+  S.Validee = true;
+  S.Nombre = 3;
+  EXPECT_TRUE(f.Cliquer(lignes[2], ColSNombreClasses));  // had a number
+  EXPECT_EQ(S.Lignes, std::vector<std::size_t>{lignes[2]});
+  EXPECT_EQ(NombreClasses(s[2]), 3u);
 }
 
 }  // namespace brevanor::test
