@@ -18,6 +18,7 @@
 #include "forecast/windows/models/NombreStructures.h"
 #include "forecast/windows/models/EssaiStructures.h"
 #include "forecast/windows/models/SessionPrevision.h"
+#include "model/settings/ReglagesBase.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Commun.h"
 #include "ui/kit/Kit.h"
@@ -144,7 +145,7 @@ TEST_F(FicheStructurePRVTest, ByClassGroupingButtonsAndGreyHeadcountsConsultatio
   Duree(r1, "TOrdreModifierDureeDedoubleeEtablissementRelationMatiereMEF", 1 * Heure);
   const std::uint32_t a = ClassePrev("A", {r1});
   EffectifService(ServiceClasse(a, maths), 25);
-  SessionPrevision(Base).StructuresParClasse = true;
+  ASSERT_TRUE(ReglageReussi(SetChamp<ChampModePrev1>(Contexte, Base->Infos(), true)));
   Ouvrir(&S);
   TBVSkinListe& l = *Fiche->ListeEffectif;
   ASSERT_EQ(l.RowCount(), 2 + 3);  // the total, the whole-class row and the split row

@@ -18,6 +18,8 @@
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/settings/ReglagesBase.h"
+#include "netbase/NetBaseZoK.h"
 
 namespace brevanor {
 
@@ -120,7 +122,10 @@ TModeleStructurePrev::~TModeleStructurePrev() = default;
 
 TSessionPrevision& TModeleStructurePrev::Session() { return SessionPrevision(BaseStructures); }
 bool TModeleStructurePrev::Consultation() { return Servir().ConsultationSeule(); }
-bool TModeleStructurePrev::ParClasse() const { return SessionPrevision(BaseStructures).StructuresParClasse; }
+bool TModeleStructurePrev::ParClasse() const {
+  const auto* base = dynamic_cast<const TNetBaseZoK*>(BaseStructures);
+  return base != nullptr && LireChamp<ChampModePrev1>(base->InfosLues());
+}
 
 void TModeleStructurePrev::ChargerNiveaux() {
   std::vector<std::uint32_t> positions;
@@ -483,7 +488,16 @@ bool TModeleStructurePrev::ChoisirModeCalcul() {
                                           {"WinAffStructurePrevRBSelonEffMef", "WinAffStructurePrevSelonEffClasse"},
                                           ParClasse() ? 1 : 0);
   if (choix < 0) return false;
-  Session().StructuresParClasse = choix == 1;
+  // The mode is the first of the base's forecast preferences, written through its settings.
+  auto* base = dynamic_cast<TNetBaseZoK*>(BaseStructures);
+  if (base == nullptr || base->Contexte() == nullptr) return false;
+  const TResultatReglage resultat = SetChamp<ChampModePrev1>(*base->Contexte(), base->Infos(), choix == 1);
+  if (!ReglageReussi(resultat)) {
+    Servir().Bip();
+    Servir().Information(resultat != nullptr ? resultat->Message() : std::string());
+    return false;
+  }
+  Servir().SignalerModification();
   return true;
 }
 

@@ -34,10 +34,9 @@ struct TSessionPrevision {
   bool FenetrePreparationOuverte = false;
   std::shared_ptr<TTablePreparation> TablePreparation;
   // The forecast structure window: the level the forecast windows and the structure print
-  // show (0: none chosen yet), the structures counted by forecast class rather than by MEF,
-  // the subject display mode (0 code, 1 label, 2 both), the detail shown.
+  // show (0: none chosen yet), the subject display mode (0 code, 1 label, 2 both), the detail
+  // shown. Whether the structures are counted by forecast class is the base's own setting.
   std::uint32_t NiveauCourant = 0;
-  bool StructuresParClasse = false;
   std::uint8_t ModeAffichageMatiereStructure = 0;
   bool StructureDeployee = true;
   // The automatic calculation of the number of structures: only the rows without a number.

@@ -7,6 +7,7 @@
 
 #include "forecast/windows/models/EssaiStructures.h"
 #include "forecast/windows/models/SessionPrevision.h"
+#include "model/settings/ReglagesBase.h"
 #include "kernel/Traduire.h"
 #include "model/reference/Ponderations.h"
 
@@ -221,7 +222,7 @@ TEST_F(FenetreStructurePrev, ByClassGroupingUngroupingAndMarks) {
   EffectifService(ServiceClasse(b, maths), 24);
   const std::uint32_t sa = StructureDuService(ServiceClasse(a, maths)), sb = StructureDuService(ServiceClasse(b, maths));
   const std::uint32_t da = StructureDuService(ServiceClasse(a, maths), 1);
-  SessionPrevision(Base).StructuresParClasse = true;
+  ASSERT_TRUE(ReglageReussi(SetChamp<ChampModePrev1>(Contexte, Base->Infos(), true)));
   TModeleStructurePrev f(Base, &S);
   f.ChargerNiveaux();
   f.Actualiser({sa, da});
