@@ -6,6 +6,8 @@
 #include <span>
 
 #include "core/services/Qo.h"
+#include "model/councils/PeriodesSessionConseil.h"
+#include "model/councils/SessionsConseil.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
@@ -27,10 +29,6 @@ BV_PE_CHAMPS(personnesElement, "Element", "GenreElement", "Numero");
 BV_PE_CHAMPS(personnesRencontre, "PointeurEleve", "Numero", "Session");
 BV_PE_CHAMPS(personnesLienRencontre, "NumeroRencontre", "NumeroResponsable", "Numero");
 #undef BV_PE_CHAMPS
-constexpr std::array personnesSessionChamps{
-    ChampEntier("Ident", offsetof(TypeSessionEssai, Ident), 0),
-    ChampReel("Date", offsetof(TypeSessionEssai, Date), 4),
-};
 
 // A deletion of a dependant: refused (its kind, 9, N) when its third number says so.
 TResultat* personnesSupprimer(TOrdreDBReseauModal* o) {
@@ -121,9 +119,6 @@ constinit const TGenreTable GenresDependantsEssai[NombreDependantsEssai] = {
 };
 #undef BV_PE_GENRE
 
-constinit const TGenreTable GenreSessionConseilEssai{
-    .Nom = "SESSIONCONSEIL", .ClasseTable = "TNetSessionConseilEssai", .Module = 988,
-    .TailleMemoire = sizeof(TypeSessionEssai), .TailleReseau = 12, .Champs = personnesSessionChamps};
 
 void EnregistrerGenresPersonnesEssai() {
   const auto enregistrer = [](const TGenreTable& g) {
@@ -131,8 +126,23 @@ void EnregistrerGenresPersonnesEssai() {
       ASSERT_TRUE(EnregistrerGenre(g)) << g.Nom << " " << DefautDeclaration(g);
     }
   };
-  enregistrer(GenreSessionConseilEssai);
+  InitialiserPeriodesSessionConseil();
+  InitialiserSessionsConseil();
   for (const TGenreTable& g : GenresDependantsEssai) enregistrer(g);
+}
+
+std::uint32_t BasePersonnesEssai::SessionConseilEssai(double dernierJour) {
+  TResultatParCode* r = nullptr;
+  if (TPeriodeSessionConseil::PeriodeParDefaut(base) == 0) {
+    EXPECT_TRUE(CreerPeriodesSessionConseilParDefaut(base, &r));
+  }
+  TypeSessionConseil s = TSessionConseil::ArticleVierge(base);
+  const std::uint32_t rang = TSessionConseil::Table(base)->NombreArticles() + 1;
+  EcrireTexteCourt(&s.Libelle, LargeurLibelleSessionConseil, "Session " + std::to_string(rang));
+  s.DateDebut = s.DateFin = dernierJour;
+  std::uint32_t cree = 0;
+  EXPECT_TRUE(CreerSessionConseilSurModele(base, s, &r, 0, &cree));
+  return cree;
 }
 
 }  // namespace brevanor::test

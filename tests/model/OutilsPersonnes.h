@@ -43,8 +43,8 @@ struct TypeDependantEssai {
 // "CONVOCATIONCONSEIL", "INDISPONIBILITEPARTICIPANTCONSEIL" (Participant, GenreParticipant,
 // SessionConseil), "COURRIERENVOYE" (Destinataire, GenreDestinataire),
 // "DISPONIBILITERENCONTRE" (Element, GenreElement), "RENCONTRE" (PointeurEleve),
-// "RELATIONRENCONTRERESPONSABLE" (NumeroRencontre, NumeroResponsable) and "SESSIONCONSEIL"
-// (Date as a real); each with its deletion orders. The meetings' order
+// "RELATIONRENCONTRERESPONSABLE" (NumeroRencontre, NumeroResponsable); each with its deletion
+// orders. The council sessions are the program's own kind. The meetings' order
 // "TOrdreSupprimerTableauRencontreOuDetacherResponsable" takes the guardian out of each
 // meeting, which goes when no guardian is left.
 enum : std::size_t {
@@ -54,12 +54,6 @@ enum : std::size_t {
 extern const TGenreTable GenresDependantsEssai[NombreDependantsEssai];
 // A dependant whose third number is this refuses its deletion.
 inline constexpr std::uint32_t RefusDependantEssai = 4242;
-struct TypeSessionEssai {
-  std::int32_t Position = 0;
-  std::uint32_t Ident = 0;
-  double Date = 0;
-};
-extern const TGenreTable GenreSessionConseilEssai;
 
 // The dependants' kinds registered once, before the first base.
 void EnregistrerGenresPersonnesEssai();
@@ -98,6 +92,8 @@ class BasePersonnesEssai : public BaseElevesEssai {
     return Ajouter(GenreTableProfesseur, &p);
   }
   // A record of a dependants' kind naming a person.
+  // A council session ending on that day (a period made for it when the base has none).
+  std::uint32_t SessionConseilEssai(double dernierJour);
   std::uint32_t Dependant(std::size_t genre, std::uint32_t a, std::uint32_t b = 0, std::uint32_t c = 0) {
     TypeDependantEssai d;
     d.A = a;

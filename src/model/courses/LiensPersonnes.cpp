@@ -23,14 +23,15 @@ bool lpAVenir(TNetBase* base, TNetGenre* t, std::uint32_t n) {
   std::uint32_t session = 0;
   if (!LireNombreChampGenre(t, n, "SessionConseil", session)) return true;
   TNetGenre* sessions = lpTable(base, "SESSIONCONSEIL");
-  const std::int32_t champ = sessions != nullptr ? sessions->Genre().Champ("Date") : -1;
+  const std::int32_t champ = sessions != nullptr ? sessions->Genre().Champ("DateFin") : -1;
   if (champ < 0 || !sessions->Existe(session)) return true;
   std::vector<std::uint8_t> article(sessions->Genre().TailleMemoire);
   if (!TypeQo::LireArticle(sessions->Curseur(), session, article.data())) return true;
   double date = 0;
   std::memcpy(&date, article.data() + sessions->Genre().Champs[static_cast<std::size_t>(champ)].Memoire, 8);
   const double maintenant = base->Contexte() != nullptr ? base->Contexte()->Maintenant() : 0;
-  return date >= maintenant;
+  // A session is over only once its last day has passed.
+  return std::floor(date) + 1 > maintenant;
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ inline constexpr const char* OrdreRencontreOuDetacher = "TOrdreSupprimerTableauR
 }  // namespace liens
 
 // The records of the step that name the person, in record order; with avenir, only the council
-// convocations of sessions ("SessionConseil", whose "Date") not before now.
+// convocations of sessions ("SessionConseil", whose last day, "DateFin", has not passed).
 std::vector<std::uint32_t> ArticlesDePersonne(TNetBase* base, const TLienPersonne& lien, std::uint32_t personne,
                                               bool avenir = false);
 // The step's array order on those records in the order's mode (nothing when there are none); a

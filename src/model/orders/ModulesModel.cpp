@@ -63,6 +63,7 @@
 #include "model/meetings/SessionsRencontre.h"
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/councils/PeriodesSessionConseil.h"
+#include "model/councils/SessionsConseil.h"
 #include "model/establishment/SMSEnvoyes.h"
 #include "model/establishment/SMSTypes.h"
 #include "model/establishment/Statuts.h"
@@ -250,6 +251,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinDisponibiliteRencontre", &InitialiserDisponibilitesRencontre, nullptr},
     {"WinAutreParticipantConseil", &InitialiserAutresParticipantsConseil, nullptr},
     {"WinPeriodeSessionConseil", &InitialiserPeriodesSessionConseil, nullptr},
+    {"WinSessionConseil", &InitialiserSessionsConseil, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"CustomOrdresZOK_ClassePrev", &InitialiserClassesPrev, nullptr},

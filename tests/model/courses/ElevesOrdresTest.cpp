@@ -521,11 +521,8 @@ TEST_F(ElevesOrdresEssai, DeleteAllKeepsDelegatesWhenAsked) {
 // students one by one, the student is deleted; a refused step undoes the change.
 TEST_F(ElevesOrdresEssai, DelegateStatusChange) {
   const std::uint32_t d = Delegue("D"), e = Eleve("E");
-  TypeSessionEssai passee, avenir;
-  passee.Date = 45000;
-  avenir.Date = 47000;
-  const std::uint32_t ancienne = Ajouter(GenreSessionConseilEssai, &passee);
-  const std::uint32_t prochaine = Ajouter(GenreSessionConseilEssai, &avenir);
+  const std::uint32_t ancienne = SessionConseilEssai(45000);
+  const std::uint32_t prochaine = SessionConseilEssai(47000);
   const std::uint32_t tenue = Dependant(DependantConvocation, d, 2, ancienne);
   (void)Dependant(DependantConvocation, d, 2, prochaine);
   (void)Dependant(DependantConvocation, e, 3, prochaine);  // a guardian of the same number

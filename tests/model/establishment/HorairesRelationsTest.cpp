@@ -24,11 +24,7 @@ namespace brevanor::test {
 
 class HorairesSessionEssai : public BasePersonnesEssai {
  protected:
-  std::uint32_t Session() {
-    TypeSessionEssai s;
-    s.Date = 46000;
-    return Ajouter(GenreSessionConseilEssai, &s);
-  }
+  std::uint32_t Session() { return SessionConseilEssai(46000); }
 };
 
 // The time of a stored text, and the time shown.

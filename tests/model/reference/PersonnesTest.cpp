@@ -192,12 +192,11 @@ TEST_F(BasePersonnes, ARefusedStepOfAGuardiansDeletionKeepsEverything) {
 // LaisserDansAnciensConseils, the convocations of councils already held stay); when every
 // guardian is a delegate of a base that does not keep students one by one, the guardian goes.
 TEST_F(BasePersonnes, TakingTheStatusFromADelegateDeletesItOnlyInABaseOfDelegatesWithoutStudents) {
-  TypeSessionEssai passee, avenir;
-  passee.Date = 45000;
-  avenir.Date = 47000;
   contexte.DefinirHorloge([] { return 46000.5; });
-  const std::uint32_t ancienne = Ajouter(GenreSessionConseilEssai, &passee);
-  const std::uint32_t prochaine = Ajouter(GenreSessionConseilEssai, &avenir);
+  // A session is over only after its last day: the one ending today is still to come.
+  const std::uint32_t ancienne = SessionConseilEssai(45999);
+  const std::uint32_t prochaine = SessionConseilEssai(47000);
+  const std::uint32_t aujourdhui = SessionConseilEssai(46000);
   for (const bool gestionParEleve : {false, true}) {
     SCOPED_TRACE(gestionParEleve);
     const std::uint32_t g = Responsable(gestionParEleve ? "AVEC" : "SANS");
@@ -207,6 +206,7 @@ TEST_F(BasePersonnes, TakingTheStatusFromADelegateDeletesItOnlyInABaseOfDelegate
     EXPECT_EQ(TAccesResponsables::NombreDelegues(base), 1u);
     const std::uint32_t tenue = Dependant(DependantConvocation, g, 3, ancienne);
     (void)Dependant(DependantConvocation, g, 3, prochaine);
+    (void)Dependant(DependantConvocation, g, 3, aujourdhui);
     (void)Dependant(DependantIndisponibilite, g, 3);
     ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
     ASSERT_TRUE(ChangerStatutDelegueResponsable(base, false, gestionParEleve, true, &r)) << TexteResultat(r);
