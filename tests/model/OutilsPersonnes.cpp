@@ -6,6 +6,8 @@
 #include <span>
 
 #include "core/services/Qo.h"
+#include "model/councils/ConvocationsConseil.h"
+#include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/orders/OrdresGenres.h"
@@ -23,7 +25,9 @@ namespace {
         ChampEntier(b, offsetof(TypeDependantEssai, B), 8),       \
         ChampEntier(c, offsetof(TypeDependantEssai, C), 12)       \
   }
-BV_PE_CHAMPS(personnesParticipant, "Participant", "GenreParticipant", "SessionConseil");
+BV_PE_CHAMPS(personnesConvocation, "RessourceConvoquee", "GenreConvoque", "ConseilDeClasse");
+BV_PE_CHAMPS(personnesIndisponibilite, "ParticipantConseil", "GenreParticipant", "SessionConseil");
+BV_PE_CHAMPS(personnesConseil, "Session", "Cours", "Numero");
 BV_PE_CHAMPS(personnesDestinataire, "Destinataire", "GenreDestinataire", "Numero");
 BV_PE_CHAMPS(personnesElement, "Element", "GenreElement", "Numero");
 BV_PE_CHAMPS(personnesRencontre, "PointeurEleve", "Numero", "Session");
@@ -74,9 +78,9 @@ using F = FormeOrdre;
       {"TOrdreSupprimer" unite, &GenresDependantsEssai[indice], champs, F::Unitaire, -1, nullptr, nullptr, {},   \
        &personnesSupprimer},                                                                                    \
       {tableau, &GenresDependantsEssai[indice], champs, F::SupprimerTableau, -1, nullptr, "TOrdreSupprimer" unite}}
-BV_PE_ORDRES(personnesOrdresConvocations, DependantConvocation, personnesParticipant, "ConvocationConseil",
+BV_PE_ORDRES(personnesOrdresConvocations, DependantConvocation, personnesConvocation, "ConvocationConseil",
              "TOrdreSupprimerTableauDeConvocationsConseil");
-BV_PE_ORDRES(personnesOrdresIndisponibilites, DependantIndisponibilite, personnesParticipant,
+BV_PE_ORDRES(personnesOrdresIndisponibilites, DependantIndisponibilite, personnesIndisponibilite,
              "IndisponibiliteParticipantConseil", "TOrdreSupprimerTableauDeIndisponibilitesParticipantConseil");
 BV_PE_ORDRES(personnesOrdresCourriers, DependantCourrier, personnesDestinataire, "CourrierEnvoye",
              "TOrdreSupprimerTableauDeCourrierEnvoyes");
@@ -106,16 +110,17 @@ constinit const TClasseOrdreGenre personnesOrdresRencontres[] = {
     .TailleReseau = 16, .Champs = champs, .Ordres = ordres                                               \
   }
 constinit const TGenreTable GenresDependantsEssai[NombreDependantsEssai] = {
-    BV_PE_GENRE("CONVOCATIONCONSEIL", "TNetConvocationConseilEssai", 980, personnesParticipant,
+    BV_PE_GENRE("CONVOCATIONCONSEIL", "TNetConvocationConseilEssai", 980, personnesConvocation,
                 personnesOrdresConvocations),
     BV_PE_GENRE("INDISPONIBILITEPARTICIPANTCONSEIL", "TNetIndisponibiliteParticipantConseilEssai", 981,
-                personnesParticipant, personnesOrdresIndisponibilites),
+                personnesIndisponibilite, personnesOrdresIndisponibilites),
     BV_PE_GENRE("COURRIERENVOYE", "TNetCourrierEnvoyeEssai", 982, personnesDestinataire, personnesOrdresCourriers),
     BV_PE_GENRE("DISPONIBILITERENCONTRE", "TNetDisponibiliteRencontreEssai", 984, personnesElement,
                 personnesOrdresDisponibilites),
     BV_PE_GENRE("RENCONTRE", "TNetRencontreEssai", 985, personnesRencontre, personnesOrdresRencontres),
     BV_PE_GENRE("RELATIONRENCONTRERESPONSABLE", "TNetRelationRencontreResponsableEssai", 986, personnesLienRencontre,
                 personnesOrdresLiensRencontres),
+    BV_PE_GENRE("CONSEILDECLASSE", "TNetConseilDeClasseEssai", 987, personnesConseil, {}),
 };
 #undef BV_PE_GENRE
 
@@ -128,6 +133,10 @@ void EnregistrerGenresPersonnesEssai() {
   };
   InitialiserPeriodesSessionConseil();
   InitialiserSessionsConseil();
+  // The system's own kinds of convocations and participant unavailabilities stand in their
+  // stand-ins' places.
+  InitialiserConvocationsConseil();
+  InitialiserIndisponibilitesParticipantConseil();
   for (const TGenreTable& g : GenresDependantsEssai) enregistrer(g);
 }
 

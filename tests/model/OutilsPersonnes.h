@@ -40,16 +40,18 @@ struct TypeDependantEssai {
   std::uint32_t Ident = 0;
   std::uint32_t A = 0, B = 0, C = 0;
 };
-// "CONVOCATIONCONSEIL", "INDISPONIBILITEPARTICIPANTCONSEIL" (Participant, GenreParticipant,
-// SessionConseil), "COURRIERENVOYE" (Destinataire, GenreDestinataire),
-// "DISPONIBILITERENCONTRE" (Element, GenreElement), "RENCONTRE" (PointeurEleve),
-// "RELATIONRENCONTRERESPONSABLE" (NumeroRencontre, NumeroResponsable); each with its deletion
-// orders. The council sessions are the program's own kind. The meetings' order
+// "CONVOCATIONCONSEIL" (RessourceConvoquee, GenreConvoque, ConseilDeClasse),
+// "INDISPONIBILITEPARTICIPANTCONSEIL" (ParticipantConseil, GenreParticipant, SessionConseil),
+// "COURRIERENVOYE" (Destinataire, GenreDestinataire), "DISPONIBILITERENCONTRE" (Element,
+// GenreElement), "RENCONTRE" (PointeurEleve), "RELATIONRENCONTRERESPONSABLE" (NumeroRencontre,
+// NumeroResponsable), each with its deletion orders; "CONSEILDECLASSE" (Session), a class
+// council of a session, without orders. The council sessions, convocations and participant
+// unavailabilities are the program's own kinds. The meetings' order
 // "TOrdreSupprimerTableauRencontreOuDetacherResponsable" takes the guardian out of each
 // meeting, which goes when no guardian is left.
 enum : std::size_t {
   DependantConvocation, DependantIndisponibilite, DependantCourrier, DependantDisponibilite,
-  DependantRencontre, DependantLienRencontre, NombreDependantsEssai
+  DependantRencontre, DependantLienRencontre, DependantConseil, NombreDependantsEssai
 };
 extern const TGenreTable GenresDependantsEssai[NombreDependantsEssai];
 // A dependant whose third number is this refuses its deletion.
@@ -117,6 +119,8 @@ class BasePersonnesEssai : public BaseElevesEssai {
     }
     return Ajouter(reel, article.data());
   }
+  // A class council of the session (the stand-in's, or the system's kind's when it stands there).
+  std::uint32_t ConseilEssai(std::uint32_t session) { return Dependant(DependantConseil, session); }
   std::uint32_t NombreDe(std::size_t genre) { return Table(GenresDependantsEssai[genre])->NombreArticles(); }
   // A sent SMS to the person of that recipient kind (1 guardian, 2 student), written straight
   // into its table under an identifier of its own.

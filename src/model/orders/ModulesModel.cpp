@@ -62,7 +62,11 @@
 #include "model/meetings/SallesProfesseursSession.h"
 #include "model/meetings/SessionsRencontre.h"
 #include "model/councils/AutresParticipantsConseil.h"
+#include "model/councils/ConvocationsConseil.h"
+#include "model/councils/IndisponibilitesConseil.h"
+#include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/councils/PeriodesSessionConseil.h"
+#include "model/councils/PresidentsConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/SMSEnvoyes.h"
 #include "model/establishment/SMSTypes.h"
@@ -252,6 +256,10 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinAutreParticipantConseil", &InitialiserAutresParticipantsConseil, nullptr},
     {"WinPeriodeSessionConseil", &InitialiserPeriodesSessionConseil, nullptr},
     {"WinSessionConseil", &InitialiserSessionsConseil, nullptr},
+    {"WinPresidentConseil", &InitialiserPresidentsConseil, nullptr},
+    {"WinConvocationConseil", &InitialiserConvocationsConseil, nullptr},
+    {"WinIndisponibiliteConseil", &InitialiserIndisponibilitesConseil, nullptr},
+    {"WinIndisponibiliteParticipantConseil", &InitialiserIndisponibilitesParticipantConseil, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"CustomOrdresZOK_ClassePrev", &InitialiserClassesPrev, nullptr},
