@@ -140,7 +140,8 @@ void EnregistrerGenresPersonnesEssai() {
   for (const TGenreTable& g : GenresDependantsEssai) enregistrer(g);
 }
 
-std::uint32_t BasePersonnesEssai::SessionConseilEssai(double dernierJour) {
+std::uint32_t BasePersonnesEssai::SessionConseilEssai(double dernierJour, std::int32_t places,
+                                                     std::uint32_t placesParJour) {
   TResultatParCode* r = nullptr;
   if (TPeriodeSessionConseil::PeriodeParDefaut(base) == 0) {
     EXPECT_TRUE(CreerPeriodesSessionConseilParDefaut(base, &r));
@@ -149,6 +150,10 @@ std::uint32_t BasePersonnesEssai::SessionConseilEssai(double dernierJour) {
   const std::uint32_t rang = TSessionConseil::Table(base)->NombreArticles() + 1;
   EcrireTexteCourt(&s.Libelle, LargeurLibelleSessionConseil, "Session " + std::to_string(rang));
   s.DateDebut = s.DateFin = dernierJour;
+  if (places > 0) {
+    s.PlacesDansSession = places;
+    s.DureeParJour = placesParJour;
+  }
   std::uint32_t cree = 0;
   EXPECT_TRUE(CreerSessionConseilSurModele(base, s, &r, 0, &cree));
   return cree;

@@ -94,8 +94,9 @@ class BasePersonnesEssai : public BaseElevesEssai {
     return Ajouter(GenreTableProfesseur, &p);
   }
   // A record of a dependants' kind naming a person.
-  // A council session ending on that day (a period made for it when the base has none).
-  std::uint32_t SessionConseilEssai(double dernierJour);
+  // A council session ending on that day (a period made for it when the base has none); with
+  // places, that many places of placesParJour a day.
+  std::uint32_t SessionConseilEssai(double dernierJour, std::int32_t places = 0, std::uint32_t placesParJour = 8);
   std::uint32_t Dependant(std::size_t genre, std::uint32_t a, std::uint32_t b = 0, std::uint32_t c = 0) {
     TypeDependantEssai d;
     d.A = a;

@@ -140,6 +140,34 @@ constexpr std::array prcUtilisations{
     TUtilisationGenre{.Demande = UtilisationPresidentIndisponibilite, .Utilise = &prcIndisponible},
 };
 
+// The model over every field but the position and the ident (the names included): a civility
+// that names nothing 60, a town or a country 11, another president's names 4.
+TResultat* prcModifierSurModele(TOrdreDBReseauModal* o) {
+  auto* u = static_cast<TOrdreGenreUnitaire*>(o);
+  const std::uint32_t n = u->GetNumeroCible();
+  return o->TraiterForme(ModulePresidentConseil, 4, n, [&] {
+    o->ControlerConversion();
+    if (u->Modele.size() != sizeof(TPc)) LeverErreurParCode(11, NumeroAucun);
+    TPc m;
+    std::memcpy(&m, u->Modele.data(), sizeof m);
+    TNetBase* base = o->Base();
+    if (!ExisteDansGenre(base, "CIVILITE", m.Civilite)) LeverErreurParCode(60, m.Civilite);
+    if (m.Ville != 0 && !ExisteDansGenre(base, "VILLE", m.Ville)) LeverErreurParCode(11, m.Ville);
+    if (m.Pays != 0 && !ExisteDansGenre(base, "PAYS", m.Pays)) LeverErreurParCode(11, m.Pays);
+    o->AllerAExistant(n);
+    TPc a;
+    std::memcpy(&a, o->Tampon(), sizeof a);
+    m.Position = a.Position;
+    m.Ident = a.Ident;
+    m.NomComplet = {};
+    const std::uint32_t autre = static_cast<TNetGenre*>(o->Table())->ChercherCle(3, &m);
+    if (autre != 0 && autre != n) LeverErreurParCode(4, n);
+    if (!o->AvecEcriture()) return;
+    std::memcpy(o->Tampon(), &m, sizeof m);
+    o->EcrireModification(n);
+  });
+}
+
 TResultat* prcParDefaut(TOrdreDBReseauModal*) { return nullptr; }
 
 using F = FormeOrdre;
@@ -153,7 +181,8 @@ constinit const TClasseOrdreGenre prcOrdres[] = {
     {prcSuppression, &GenrePresidentConseil, prcC, F::Supprimer, -1, nullptr, nullptr, {}, &prcSupprimer},
     {"TOrdreSupprimerTableauDePresidentsConseil", &GenrePresidentConseil, prcC, F::SupprimerTableau, -1, nullptr,
      prcSuppression},
-    {"TOrdreModifierPresidentConseilSurModele", &GenrePresidentConseil, prcC, F::ModifierSurModele},
+    {"TOrdreModifierPresidentConseilSurModele", &GenrePresidentConseil, prcC, F::ModifierSurModele, -1, nullptr,
+     nullptr, {}, &prcModifierSurModele},
     {"TOrdreModifierCivilitePresidentConseil", &GenrePresidentConseil, prcC, F::ModifierChamp, prcCivilite,
      "NumeroCivilite", nullptr, {}, &prcModifierCivilite},
     {"TOrdreModifierCiviliteTableauPresidentsConseil", &GenrePresidentConseil, prcC, F::ModifierChampTableau,
