@@ -57,6 +57,19 @@ constexpr std::array cvcDump{
     TElementDump{"RessourceConvoquee = %d;", cvcParticipant},
 };
 
+// Before 14 a student's or a guardian's ident names a record of the former tables of student and
+// parent delegates, which the conversion of older bases turns into students and guardians: until
+// it has, such a participant reads as none and is reported.
+constexpr std::array<std::int32_t, cvcNombreChamps> cvcDecalages14{0, 4, 8, 12};
+constexpr std::array<const char*, NombreGenresParticipantConseil> cvcGenres14{
+    "PROFESSEUR", "PRESIDENTCONSEIL", "ELEVECONSEIL", "PARENTDELEVECONSEIL", "AUTREPARTICIPANTCONSEIL"};
+constexpr std::array<const char*, NombreGenresParticipantConseil> cvcEchecs14{
+    nullptr, nullptr, "Eleve référencé inexistant", "Parent eleve référencé inexistant", nullptr};
+constexpr std::array cvcAnciennes{TFormeAncienne{.VersionBorne = 1400, .TailleReseau = 16,
+                                                 .Decalages = cvcDecalages14, .BorneDuNom = 140001,
+                                                 .NombresCompares = 1, .GenresSelon = cvcGenres14,
+                                                 .EchecsSelon = cvcEchecs14}};
+
 bool cvcParticipantExiste(TNetBase* base, std::uint8_t genre, std::uint32_t participant) {
   return genre < NombreGenresParticipantConseil && TParticipantConseil::Existe(base, genre, participant);
 }
@@ -126,9 +139,11 @@ constinit const TGenreTable GenreConvocationConseil{
     .Index = cvcIndex,
     .Verificateurs = cvcVerificateurs,
     .Dump = cvcDump,
+    .Anciennes = cvcAnciennes,
     .Fusion = FusionGenre::ParCle,
     .Ordres = cvcOrdres,
     .Controle = &cvcControle,
+    .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression du ConvocationConseil",
     .TexteSuppressionImpossible = "Suppression impossible pour le ConvocationConseil",
     .CodeCleModification = 4,

@@ -73,6 +73,16 @@ constexpr TGenrePlages ipcPlages{&GenreIndisponibiliteParticipantConseil, Module
                                 "TOrdreCreerIndisponibiliteParticipantConseilSurModele",
                                 ipcModifierPlacesClasse};
 
+// Before 14 a student's or a guardian's ident names a record of the former tables of student and
+// parent delegates, which the conversion of older bases turns into students and guardians: until
+// it has, such a participant reads as none and is reported.
+constexpr std::array<std::int32_t, ipcNombreChamps> ipcDecalages14{0, 4, 8, 12, 16, 20};
+constexpr std::array<const char*, NombreGenresParticipantConseil> ipcGenres14{
+    "PROFESSEUR", "PRESIDENTCONSEIL", "ELEVECONSEIL", "PARENTDELEVECONSEIL", "AUTREPARTICIPANTCONSEIL"};
+constexpr std::array ipcAnciennes{TFormeAncienne{.VersionBorne = 1400, .TailleReseau = 24,
+                                                 .Decalages = ipcDecalages14, .BorneDuNom = 140001,
+                                                 .NombresCompares = 1, .GenresSelon = ipcGenres14}};
+
 bool ipcParticipantExiste(TNetBase* base, std::uint8_t genre, std::uint32_t participant) {
   return genre < NombreGenresParticipantConseil && TParticipantConseil::Existe(base, genre, participant);
 }
@@ -286,9 +296,11 @@ constinit const TGenreTable GenreIndisponibiliteParticipantConseil{
     .Index = ipcIndex,
     .Verificateurs = ipcVerificateurs,
     .Dump = ipcDump,
+    .Anciennes = ipcAnciennes,
     .Fusion = FusionGenre::Aucune,
     .Ordres = ipcOrdres,
     .Controle = &ipcControle,
+    .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression du IndisponibiliteParticipantConseil",
     .TexteSuppressionImpossible = "Suppression impossible pour le IndisponibiliteParticipantConseil",
 };

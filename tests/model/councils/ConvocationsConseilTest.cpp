@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/Version.h"
 #include "core/services/Qo.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsPersonnes.h"
@@ -169,6 +170,17 @@ TEST_F(ConvocationsConseilEssai, StoredRecord) {
   std::string echec;
   EXPECT_FALSE(ConvertirVersMemoire(GenreConvocationConseil, base, reseau.data(), &relue, &echec));
   EXPECT_EQ(echec, "Responsable référencé inexistant");
+
+  // Before 14 a guardian's ident names a former parent delegate: it is not taken for a guardian.
+  const TVersionLogiciel v13 = TVersionLogiciel::Nouvelle("ZOK", 13, 0, 0, 0);
+  EXPECT_EQ(ClassePourEntete(GenreConvocationConseil, v13), "TNetConvocationConseilAvant140001");
+  const TFormeAncienne* forme = FormePourEntete(GenreConvocationConseil, v13);
+  ASSERT_NE(forme, nullptr);
+  std::memcpy(reseau.data() + 12, &identParticipant, 4);
+  EXPECT_FALSE(ConvertirVersMemoireDepuis(GenreConvocationConseil, *forme, base, reseau.data(), &relue, &echec));
+  EXPECT_EQ(echec, "Parent eleve référencé inexistant");
+  ASSERT_TRUE(ConvertirVersMemoire(GenreConvocationConseil, base, reseau.data(), &relue));
+  EXPECT_EQ(relue.RessourceConvoquee, responsable);
 }
 
 }  // namespace
