@@ -193,10 +193,8 @@ std::string TConvocationConseil::GetLibelleGenre(TNetBase* base, std::uint32_t n
 
 bool CreerConvocationConseilSurModele(TNetBase* base, const TypeConvocationConseil& modele,
                                       TResultatParCode** resultat, std::uint8_t mode, std::uint32_t* cree) {
-  const bool ok = CreerSurModeleGenre(GenreConvocationConseil, base, "TOrdreCreerConvocationConseilSurModele", &modele,
-                                      resultat, mode);
-  if (cree != nullptr) *cree = ok && mode != 1 ? NumeroCourantGenre(GenreConvocationConseil, base) : 0;
-  return ok;
+  return CreerSurModeleGenre(GenreConvocationConseil, base, "TOrdreCreerConvocationConseilSurModele", &modele,
+                             resultat, mode, cree);
 }
 
 bool CreerConvocationConseil(TNetBase* base, std::uint32_t conseil, std::uint8_t genre, std::uint32_t participant,

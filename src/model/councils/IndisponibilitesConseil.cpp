@@ -219,15 +219,14 @@ void TIndisponibiliteConseil::MarquerIndisponibilitesConseil(TNetBase* base, std
 
 bool CreerIndisponibiliteConseilSurModele(TNetBase* base, const TypeIndisponibiliteConseil& modele,
                                           TResultatParCode** resultat, std::uint8_t mode, std::uint32_t* cree) {
-  const bool ok = CreerSurModeleGenre(GenreIndisponibiliteConseil, base, "TOrdreCreerIndisponibiliteConseilSurModele",
-                                      &modele, resultat, mode);
-  if (cree != nullptr) *cree = ok && mode != 1 ? NumeroCourantGenre(GenreIndisponibiliteConseil, base) : 0;
-  return ok;
+  return CreerSurModeleGenre(GenreIndisponibiliteConseil, base, "TOrdreCreerIndisponibiliteConseilSurModele", &modele,
+                             resultat, mode, cree);
 }
 
 bool CreerIndisponibiliteConseil(TNetBase* base, std::uint32_t conseil, std::uint32_t debut, std::uint32_t fin,
                                  TResultatParCode** resultat, std::uint8_t mode) {
-  TOrdreDBReseauModal* o = OrdreGenreDeBase(GenreIndisponibiliteConseil, base, "TOrdreCreerIndisponibiliteConseil", mode);
+  TOrdreDBReseauModal* o =
+      OrdreGenreDeBase(GenreIndisponibiliteConseil, base, "TOrdreCreerIndisponibiliteConseil", mode);
   if (o != nullptr) {
     o->SetCardinal(0, conseil);
     o->SetCardinal(1, debut);

@@ -146,7 +146,8 @@ constexpr std::array ipcVerificateurs{
                        .Correct = &ipcParticipantCorrect},
     TVerificateurGenre{.Champ = ipcFin, .Correct = &ipcDansSession,
                        .Entete = "Débordement de session dans IndisponibiliteParticipantConseil ",
-                       .Corriger = &ipcBorner, .TexteCorrection = "Correction PlaceFin pour IndisponibiliteParticipantConseil ",
+                       .Corriger = &ipcBorner,
+                       .TexteCorrection = "Correction PlaceFin pour IndisponibiliteParticipantConseil ",
                        .ClasseSuppression = ipcSuppression},
     TVerificateurGenre{.Champ = ipcDebut, .Correct = &ipcSansDoublon,
                        .Entete = "Il existe des doublons pour la disponibilite de participant de session conseil ",
@@ -182,8 +183,8 @@ TResultat* ipcChanger(TOrdreDBReseauModal* o, bool ajout) {
     modele.SessionConseil = session;
     modele.GenreParticipant = genre;
     modele.ParticipantConseil = participant;
-    AppliquerChangementPlages(o, ipcPlages, numeros, ajout ? AjoutDePlage(plages, plage) : RetraitDePlage(plages, plage),
-                              &modele);
+    const TChangementPlages c = ajout ? AjoutDePlage(plages, plage) : RetraitDePlage(plages, plage);
+    AppliquerChangementPlages(o, ipcPlages, numeros, c, &modele);
   });
 }
 TResultat* ipcAjouter(TOrdreDBReseauModal* o) { return ipcChanger(o, true); }
@@ -360,10 +361,8 @@ std::uint64_t TIndisponibiliteParticipantConseil::CompterPlaces(TNetBase* base, 
 bool CreerIndisponibiliteParticipantConseilSurModele(TNetBase* base, const TypeIndisponibiliteParticipantConseil& modele,
                                                      TResultatParCode** resultat, std::uint8_t mode,
                                                      std::uint32_t* cree) {
-  const bool ok = CreerSurModeleGenre(GenreIndisponibiliteParticipantConseil, base, ipcPlages.CreationSurModele,
-                                      &modele, resultat, mode);
-  if (cree != nullptr) *cree = ok && mode != 1 ? NumeroCourantGenre(GenreIndisponibiliteParticipantConseil, base) : 0;
-  return ok;
+  return CreerSurModeleGenre(GenreIndisponibiliteParticipantConseil, base, ipcPlages.CreationSurModele, &modele,
+                             resultat, mode, cree);
 }
 
 bool SupprimerTableauIndisponibilitesParticipantConseil(TNetBase* base, const std::vector<std::uint32_t>& numeros,

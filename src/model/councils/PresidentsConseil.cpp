@@ -12,7 +12,6 @@
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
-#include "netbase/NetQo.h"
 
 namespace brevanor {
 
@@ -226,8 +225,7 @@ TNetGenre* TPresidentsConseil::Table(TNetBase* base) {
 }
 
 bool TPresidentsConseil::Existe(TNetBase* base, std::uint32_t numero) {
-  TNetGenre* t = Table(base);
-  return t != nullptr && numero != 0 && t->Existe(numero);
+  return TParticipantConseil::Existe(base, GPC_President, numero);
 }
 
 TypePresidentConseil TPresidentsConseil::ArticleVierge(TNetBase* base) {
@@ -244,12 +242,11 @@ bool TPresidentsConseil::LireArticle(TNetBase* base, std::uint32_t numero, TypeP
 }
 
 std::uint32_t TPresidentsConseil::GetIdent(TNetBase* base, std::uint32_t numero) {
-  return Existe(base, numero) ? TNetQo::IdentDeNumeroDe(Table(base), numero) : 0;
+  return TParticipantConseil::GetIdent(base, GPC_President, numero);
 }
 
 std::uint32_t TPresidentsConseil::NumeroDIdent(TNetBase* base, std::uint32_t ident) {
-  TNetGenre* t = Table(base);
-  return t != nullptr && ident != 0 ? TNetQo::NumeroDIdentDe(t, ident) : 0;
+  return TParticipantConseil::NumeroDIdent(base, GPC_President, ident);
 }
 
 std::uint32_t TPresidentsConseil::ChercherNomPrenom(TNetBase* base, const std::string& nom, const std::string& prenom) {
@@ -262,13 +259,11 @@ std::uint32_t TPresidentsConseil::ChercherNomPrenom(TNetBase* base, const std::s
 }
 
 std::string TPresidentsConseil::GetNom(TNetBase* base, std::uint32_t numero) {
-  TPc a;
-  return LireArticle(base, numero, a) ? LireTexteCourt(&a.Nom) : std::string();
+  return TParticipantConseil::GetNom(base, GPC_President, numero);
 }
 
 std::string TPresidentsConseil::GetPrenom(TNetBase* base, std::uint32_t numero) {
-  TPc a;
-  return LireArticle(base, numero, a) ? LireTexteCourt(&a.Prenom) : std::string();
+  return TParticipantConseil::GetPrenom(base, GPC_President, numero);
 }
 
 std::string TPresidentsConseil::GetLibelleCivilite(TNetBase* base, std::uint32_t numero) {
