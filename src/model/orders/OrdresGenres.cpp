@@ -814,9 +814,15 @@ TResultat* TOrdreGenreModal::Traiter() {
 
 // ---------------------------------------------------------------------------
 
+const TClasseOrdreGenre* LigneOrdreDuGenre(const TGenreTable& genre, std::string_view classe) {
+  if (const TClasseOrdreGenre* ligne = genre.Ordre(classe)) return ligne;
+  const auto* ligne = dynamic_cast<const TClasseOrdreGenre*>(TGestionnaireNomsDeClasse::Trouver(classe));
+  return ligne != nullptr && ligne->Genre == &genre ? ligne : nullptr;
+}
+
 TOrdreDBReseauModal* CreerOrdreGenre(const TGenreTable& genre, std::string_view classe, TNetQo* table,
                                      std::uint8_t mode, TArrayOfNumero* tableau) {
-  const TClasseOrdreGenre* ligne = genre.Ordre(classe);
+  const TClasseOrdreGenre* ligne = LigneOrdreDuGenre(genre, classe);
   if (ligne == nullptr) return nullptr;
   switch (ligne->Forme) {
     case FormeOrdre::CreerSurModele:

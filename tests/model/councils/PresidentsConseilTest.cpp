@@ -18,6 +18,7 @@
 #include "model/councils/ParticipantsConseil.h"
 #include "model/councils/PresidentsConseil.h"
 #include "model/courses/Cours.h"
+#include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/NetQo.h"
@@ -143,7 +144,7 @@ TEST_F(PresidentsConseilEssai, DeletionOfAPresidentOfCouncilCourses) {
             UtilisationPresidentCours);
   Courant(a);
   TResultatParCode* r = nullptr;
-  if (GenreCours.Ordre("TOrdreModifierPresidentConseilTableauCoursConseils") != nullptr) {
+  if (LigneOrdreDuGenre(GenreCours, "TOrdreModifierPresidentConseilTableauCoursConseils") != nullptr) {
     ASSERT_EQ(CodesApresAppel(SupprimerPresidentConseilCourant(base, false, &r), r), TTroisCodes{});
     TypeCours lu;
     ASSERT_TRUE(TypeQo::LireArticle(Table(GenreCours)->Curseur(), cours, &lu));
