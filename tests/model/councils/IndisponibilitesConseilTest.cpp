@@ -128,6 +128,21 @@ TEST_F(IndisponibilitesConseilEssai, ChecksOfDuplicatesAndOfTheSession) {
   EXPECT_EQ(Runs(), (Plages{{10, 15}}));
   EXPECT_FALSE(t->Existe(passee));
   EXPECT_FALSE(t->Existe(inversee));
+
+  // A council that does not exist: its runs are reported and deleted; its orders refused 56.
+  TypeIndisponibiliteConseil orpheline;
+  orpheline.ConseilDeClasse = conseil + 100;
+  orpheline.PlaceFin = 2;
+  const std::uint32_t n = BasePersonnesEssai::Ajouter(GenreIndisponibiliteConseil, &orpheline);
+  texte = VerifierTableGenre(t, false);
+  EXPECT_NE(texte.find("NumeroConseil incorrect pour le IndisponibiliteConseil"), std::string::npos) << texte;
+  (void)VerifierTableGenre(t, true);
+  EXPECT_FALSE(t->Existe(n));
+  TResultatParCode* r = nullptr;
+  EXPECT_EQ(CodesApresAppel(EnleverIndisponibiliteAuConseil(base, conseil + 100, 0, 5, &r), r),
+            (TTroisCodes{ModuleIndisponibiliteConseil, 56, conseil + 100}));
+  EXPECT_EQ(CodesApresAppel(CreerIndisponibiliteConseil(base, conseil + 100, 0, 5, &r), r),
+            (TTroisCodes{ModuleIndisponibiliteConseil, 56, conseil + 100}));
 }
 
 // The grid's words: bit 30 where the council is unavailable and the word was free of both bits
