@@ -11,6 +11,7 @@
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "netbase/NetDonnee.h"
 #include "netbase/NetQo.h"
 #include "netbase/Transactions.h"
 
@@ -128,6 +129,21 @@ TResultat* idcEnlever(TOrdreDBReseauModal* o) {
   });
 }
 
+// A run of another base joins when its council has its counterpart here and both councils'
+// sessions number their places alike.
+TResultat* idcFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  TIc m;
+  std::memcpy(&m, source, sizeof m);
+  TNetBase* depuis = parametres->BaseSource;
+  const std::uint32_t sessionSource = TIndisponibiliteConseil::SessionDuConseil(depuis, m.ConseilDeClasse);
+  std::uint32_t conseil = m.ConseilDeClasse;
+  if (!TraduireReferenceFusion(parametres, idcGenreConseils, conseil)) return nullptr;
+  if (!MemesPlacesDeSession(depuis, sessionSource, table->GetBase(),
+                            TIndisponibiliteConseil::SessionDuConseil(table->GetBase(), conseil)))
+    return nullptr;
+  return FusionnerParCle(table, source, parametres);
+}
+
 TResultat* idcParDefaut(TOrdreDBReseauModal*) { return nullptr; }
 
 using F = FormeOrdre;
@@ -170,8 +186,9 @@ constinit const TGenreTable GenreIndisponibiliteConseil{
     .Index = idcIndex,
     .Verificateurs = idcVerificateurs,
     .Dump = idcDump,
-    .Fusion = FusionGenre::Aucune,
+    .Fusion = FusionGenre::ParArticle,  // by the kind's own rule (Fusionner)
     .Ordres = idcOrdres,
+    .Fusionner = &idcFusionner,
     .TexteSuppression = "Suppression du IndisponibiliteConseil",
     .TexteSuppressionImpossible = "Suppression impossible pour le IndisponibiliteConseil",
 };
@@ -272,6 +289,10 @@ bool EnleverRectangleIndisponibiliteConseil(TNetBase* base, std::uint32_t consei
                                             std::uint32_t gauche, std::uint32_t droite, std::uint32_t haut,
                                             std::uint32_t bas, TResultatParCode** resultat) {
   return idcChanger(base, conseil, PlagesDuRectangle(placesParJour, gauche, droite, haut, bas), false, resultat);
+}
+
+bool VerifierIndisponibilitesConseil(TNetBase* base, TOptionsVerification* options, TErreur** erreur) {
+  return VerifierParLignes(TIndisponibiliteConseil::Table(base), options, erreur);
 }
 
 }  // namespace brevanor

@@ -14,6 +14,8 @@ namespace brevanor {
 
 class TNetBase;
 class TNetGenre;
+class TErreur;
+class TOptionsVerification;
 class TResultatParCode;
 
 inline constexpr std::uint32_t ModuleIndisponibiliteConseil = 41;
@@ -73,5 +75,9 @@ bool AjouterRectangleIndisponibiliteConseil(TNetBase* base, std::uint32_t consei
 bool EnleverRectangleIndisponibiliteConseil(TNetBase* base, std::uint32_t conseil, std::uint32_t placesParJour,
                                             std::uint32_t gauche, std::uint32_t droite, std::uint32_t haut,
                                             std::uint32_t bas, TResultatParCode** resultat = nullptr);
+
+// The three checks over the whole table in their order, each only when the one before passed;
+// true when all passed (the messages of the first that did not in erreur when given).
+bool VerifierIndisponibilitesConseil(TNetBase* base, TOptionsVerification* options, TErreur** erreur = nullptr);
 
 }  // namespace brevanor

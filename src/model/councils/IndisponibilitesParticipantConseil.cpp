@@ -14,6 +14,7 @@
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "netbase/NetDonnee.h"
 #include "netbase/NetQo.h"
 
 namespace brevanor {
@@ -37,7 +38,7 @@ constexpr TChampGenre ipcParticipantChamp() {
 constexpr std::array<TChampGenre, ipcNombreChamps> ipcChamps{
     ChampEntier("Ident", offsetof(TIp, Ident), 0),
     ChampReference("SessionConseil", offsetof(TIp, SessionConseil), 4, "SESSIONCONSEIL",
-                   "SessionConseil référencée inexistante", 58),
+                   "SessionConseil référencée inexistante", 58, true),
     ChampEntier("PlaceDebut", offsetof(TIp, PlaceDebut), 8),
     ChampEntier("PlaceFin", offsetof(TIp, PlaceFin), 12),
     ChampEntier("GenreParticipant", offsetof(TIp, GenreParticipant), 16, 1),
@@ -216,6 +217,18 @@ TResultat* ipcDecaler(TOrdreDBReseauModal* o) {
   });
 }
 
+// A run of another base joins when its session and its participant have their counterparts here
+// and both sessions number their places alike.
+TResultat* ipcFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  TIp m;
+  std::memcpy(&m, source, sizeof m);
+  std::uint32_t session = m.SessionConseil;
+  if (!TraduireReferenceFusion(parametres, GenreSessionConseil.Nom, session) ||
+      !MemesPlacesDeSession(parametres->BaseSource, m.SessionConseil, table->GetBase(), session))
+    return nullptr;
+  return FusionnerParCle(table, source, parametres);
+}
+
 TResultat* ipcParDefaut(TOrdreDBReseauModal*) { return nullptr; }
 
 using F = FormeOrdre;
@@ -298,9 +311,10 @@ constinit const TGenreTable GenreIndisponibiliteParticipantConseil{
     .Verificateurs = ipcVerificateurs,
     .Dump = ipcDump,
     .Anciennes = ipcAnciennes,
-    .Fusion = FusionGenre::Aucune,
+    .Fusion = FusionGenre::ParArticle,  // by the kind's own rule (Fusionner)
     .Ordres = ipcOrdres,
     .Controle = &ipcControle,
+    .Fusionner = &ipcFusionner,
     .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression du IndisponibiliteParticipantConseil",
     .TexteSuppressionImpossible = "Suppression impossible pour le IndisponibiliteParticipantConseil",
@@ -424,6 +438,10 @@ bool EnleverIndisponibilitesSelection(TNetBase* base, std::uint32_t session, std
                                       std::uint32_t droite, std::uint32_t haut, std::uint32_t bas,
                                       TResultatParCode** resultat) {
   return ipcSelection(base, session, genre, participant, placesParJour, gauche, droite, haut, bas, false, resultat);
+}
+
+bool VerifierIndisponibilitesParticipants(TNetBase* base, TOptionsVerification* options, TErreur** erreur) {
+  return VerifierParLignes(TIndisponibiliteParticipantConseil::Table(base), options, erreur);
 }
 
 }  // namespace brevanor

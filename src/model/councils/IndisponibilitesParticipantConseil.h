@@ -16,6 +16,8 @@ namespace brevanor {
 
 class TNetBase;
 class TNetGenre;
+class TErreur;
+class TOptionsVerification;
 class TResultatParCode;
 
 inline constexpr std::uint32_t ModuleIndisponibiliteParticipantConseil = 42;
@@ -92,5 +94,10 @@ bool EnleverIndisponibilitesSelection(TNetBase* base, std::uint32_t session, std
                                       std::uint32_t participant, std::uint32_t placesParJour, std::uint32_t gauche,
                                       std::uint32_t droite, std::uint32_t haut, std::uint32_t bas,
                                       TResultatParCode** resultat = nullptr);
+
+// The five checks over the whole table, one at a time in their order (session, genre,
+// participant, places, duplicates), stopping at the first that finds a fault; true when all
+// passed (that check's messages in erreur when given).
+bool VerifierIndisponibilitesParticipants(TNetBase* base, TOptionsVerification* options, TErreur** erreur = nullptr);
 
 }  // namespace brevanor

@@ -1,11 +1,13 @@
 #include "model/councils/OrdresPlages.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "core/services/Qo.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/councils/SessionsConseil.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/Transactions.h"
 
@@ -138,6 +140,28 @@ bool FusionnerDoublons(TNetBase* base, const TGenrePlages& genre, std::uint32_t 
            (d.Autres.empty() ||
             ExecuterSurTableauGenre(*genre.Genre, base, genre.SuppressionTableau, d.Autres, nullptr, 0));
   });
+}
+
+bool MemesPlacesDeSession(TNetBase* source, std::uint32_t sessionSource, TNetBase* cible, std::uint32_t sessionCible) {
+  TypeSessionConseil a, b;
+  return TSessionConseil::LireArticle(source, sessionSource, a) && TSessionConseil::LireArticle(cible, sessionCible, b) &&
+         std::floor(a.DateDebut) == std::floor(b.DateDebut) && a.DureeParJour == b.DureeParJour &&
+         a.PlacesParSequence == b.PlacesParSequence;
+}
+
+bool VerifierParLignes(TNetGenre* table, TOptionsVerification* options, TErreur** erreur) {
+  if (erreur != nullptr) *erreur = nullptr;
+  if (table == nullptr) return false;
+  for (std::size_t ligne = 0; ligne < table->Genre().Verificateurs.size(); ++ligne) {
+    TErreur* e = table->VerifierSelonLigne(ligne, options);
+    if (e == nullptr) continue;
+    if (erreur != nullptr)
+      *erreur = e;
+    else
+      Liberer(e);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace brevanor

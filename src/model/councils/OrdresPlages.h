@@ -14,7 +14,9 @@
 namespace brevanor {
 
 class TNetBase;
+class TErreur;
 class TNetGenre;
+class TOptionsVerification;
 class TOrdreDBReseauModal;
 class TResultat;
 class TResultatParCode;
@@ -55,6 +57,13 @@ bool FusionnerDoublons(TNetBase* base, const TGenrePlages& genre, std::uint32_t 
 // The places of record N written by the kind's order (3 when N does not exist).
 bool ModifierPlacesArticle(TNetBase* base, const TGenrePlages& genre, std::uint32_t numero, TPlagePlaces plage,
                            TResultatParCode** resultat, std::uint8_t mode);
+// Runs are merged from another base's session to a session here as they are only when both
+// grids number their places alike: the same first day, places a day and places per sequence
+// (both sessions existing). Runs between other grids are not merged.
+bool MemesPlacesDeSession(TNetBase* source, std::uint32_t sessionSource, TNetBase* cible, std::uint32_t sessionCible);
+// The table's checks run one row at a time, in their order, stopping at the first row that finds
+// a fault (its messages in erreur when given); true when every row passed.
+bool VerifierParLignes(TNetGenre* table, TOptionsVerification* options, TErreur** erreur = nullptr);
 // The window procedures' change of runs over the records of one owner (a council; a participant
 // in a session): for each run given in turn, the change that calcul makes of the owner's runs,
 // applied by the kind's orders in mode 0, all in one transaction of the base: a refusal undoes

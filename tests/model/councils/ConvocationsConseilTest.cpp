@@ -31,6 +31,7 @@ class ConvocationsConseilEssai : public BasePersonnesEssai {
  protected:
   void SetUp() override {
     BasePersonnesEssai::SetUp();
+    ASSERT_EQ(GenreParNom(GenreConvocationConseil.Nom), &GenreConvocationConseil) << DefautDeclaration(GenreConvocationConseil);
     ASSERT_NE(TConvocationConseil::Table(base), nullptr);
     contexte.DefinirHorloge([] { return 46000.5; });
     conseil = ConseilEssai(SessionConseilEssai(47000));

@@ -27,6 +27,7 @@ class IndisponibilitesConseilEssai : public BasePersonnesEssai {
   void SetUp() override {
     InitialiserIndisponibilitesConseil();
     BasePersonnesEssai::SetUp();
+    ASSERT_EQ(GenreParNom(GenreIndisponibiliteConseil.Nom), &GenreIndisponibiliteConseil) << DefautDeclaration(GenreIndisponibiliteConseil);
     ASSERT_NE(TIndisponibiliteConseil::Table(base), nullptr);
     conseil = ConseilEssai(SessionConseilEssai(47000, 16));
   }

@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsPersonnes.h"
 #include "model/OutilsVerification.h"
+#include "model/councils/AutresParticipantsConseil.h"
 #include "model/councils/IndisponibilitesParticipantConseil.h"
+#include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/orders/ResultatParCode.h"
@@ -30,7 +33,9 @@ constexpr std::uint32_t M = ModuleIndisponibiliteParticipantConseil;
 class IndisponibilitesParticipantEssai : public BasePersonnesEssai {
  protected:
   void SetUp() override {
+    InitialiserAutresParticipantsConseil();
     BasePersonnesEssai::SetUp();
+    ASSERT_EQ(GenreParNom(GenreIndisponibiliteParticipantConseil.Nom), &GenreIndisponibiliteParticipantConseil) << DefautDeclaration(GenreIndisponibiliteParticipantConseil);
     ASSERT_NE(TIndisponibiliteParticipantConseil::Table(base), nullptr);
     session = SessionConseilEssai(47000, 40);
     professeur = Professeur("Morel", "Luc");
@@ -196,9 +201,17 @@ TEST_F(IndisponibilitesParticipantEssai, ChecksOfDuplicatesAndOfTheSession) {
   EXPECT_NE(texte.find("Il existe des doublons pour la disponibilite de participant de session conseil"),
             std::string::npos)
       << texte;
+  // The checks one at a time stop at the first that finds a fault, here the duplicates.
+  auto options = CreerPossede<TOptionsVerification>(OV_Globale, OptionVerification(OV_AvecMessage), false);
+  TErreur* e = nullptr;
+  EXPECT_FALSE(VerifierIndisponibilitesParticipants(base, options.get(), &e));
+  ASSERT_NE(e, nullptr);
+  EXPECT_NE(e->Message().find("doublons"), std::string::npos) << e->Message();
+  Liberer(e);
   (void)VerifierTableGenre(t, true);
   EXPECT_EQ(Runs(), (Plages{{2, 9}, {10, 12}}));
   EXPECT_EQ(VerifierTableGenre(t, false), "");
+  EXPECT_TRUE(VerifierIndisponibilitesParticipants(base, options.get()));
 
   Vider();
   (void)Ecrite({30, 50});
@@ -236,6 +249,53 @@ TEST_F(IndisponibilitesParticipantEssai, StoredRecordAndTheSessionsDeletion) {
   TResultatParCode* r = nullptr;
   ASSERT_EQ(CodesApresAppel(SupprimerSessionConseil(base, session, false, &r), r), TTroisCodes{});
   EXPECT_FALSE(TIndisponibiliteParticipantConseil::Table(base)->Existe(n));
+}
+
+// A merge takes a run of another base to the session of the same label when both sessions
+// number their places alike, with its participant found again; a run of a session whose grid
+// differs here is left out.
+TEST_F(IndisponibilitesParticipantEssai, MergeKeepsRunsOfSessionsNumberedAlike) {
+  TNetBase* source = BaseSourceFusion(contexte, reglages.Dossier());
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerPeriodesSessionConseilParDefaut(source, &r));
+  TypeCivilite vierge;
+  (void)AjouterDans(source, GenreCivilite, &vierge);
+  std::uint32_t autreSource = 0, autreIci = 0;
+  ASSERT_TRUE(CreerAutreParticipantConseil(source, "Blanc", "Rose", &r, 0, &autreSource)) << TexteResultat(r);
+  ASSERT_TRUE(CreerAutreParticipantConseil(base, "Blanc", "Rose", &r, 0, &autreIci)) << TexteResultat(r);
+  const auto session = [&](TNetBase* b, const char* libelle, double debut) {
+    TypeSessionConseil s = TSessionConseil::ArticleVierge(b);
+    EcrireTexteCourt(&s.Libelle, LargeurLibelleSessionConseil, libelle);
+    s.DateDebut = debut;
+    s.DateFin = debut + 2;
+    s.PlacesDansSession = 24;
+    s.DureeParJour = 8;
+    std::uint32_t cree = 0;
+    EXPECT_TRUE(CreerSessionConseilSurModele(b, s, &r, 0, &cree)) << TexteResultat(r);
+    return cree;
+  };
+  const std::uint32_t pareilleSource = session(source, "Pareille", 47000);
+  const std::uint32_t autreGrilleSource = session(source, "Decalee", 47000);
+  const std::uint32_t pareille = session(base, "Pareille", 47000);
+  (void)session(base, "Decalee", 47003);
+  for (const std::uint32_t s : {pareilleSource, autreGrilleSource}) {
+    TypeIndisponibiliteParticipantConseil a;
+    a.SessionConseil = s;
+    a.GenreParticipant = GPC_Autre;
+    a.ParticipantConseil = autreSource;
+    a.PlaceDebut = 3;
+    a.PlaceFin = 5;
+    (void)AjouterDans(source, GenreIndisponibiliteParticipantConseil, &a);
+  }
+  TResultat* e = FusionnerGenres(base, source,
+                                 {&GenreCivilite, &GenreAutreParticipantConseil, &GenrePeriodeSessionConseil,
+                                  &GenreSessionConseil, &GenreIndisponibiliteParticipantConseil});
+  EXPECT_EQ(e, nullptr) << TexteResultat(e);
+  Liberer(e);
+  EXPECT_EQ(TIndisponibiliteParticipantConseil::Table(base)->NombreArticles(), 1u);
+  EXPECT_EQ(TIndisponibiliteParticipantConseil::PlagesDeParticipantDansSession(base, GPC_Autre, autreIci, pareille),
+            (Plages{{3, 5}}));
+  Liberer(source);
 }
 
 }  // namespace

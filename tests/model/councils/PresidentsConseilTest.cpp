@@ -35,6 +35,7 @@ class PresidentsConseilEssai : public BasePersonnesEssai {
   void SetUp() override {
     InitialiserPresidentsConseil();
     BasePersonnesEssai::SetUp();
+    ASSERT_EQ(GenreParNom(GenrePresidentConseil.Nom), &GenrePresidentConseil) << DefautDeclaration(GenrePresidentConseil);
     ASSERT_NE(TPresidentsConseil::Table(base), nullptr);
   }
   TTroisCodes Creer(const std::string& nom, std::uint32_t* cree = nullptr) {
