@@ -138,6 +138,7 @@ TEST_F(PresidentsConseilEssai, DeletionOfAPresidentOfCouncilCourses) {
   const std::uint32_t a = Nouveau("Roux");
   const std::uint32_t sienne = Dependant(DependantIndisponibilite, a, GPC_President);
   TypeCours c;
+  c.StatutCours = SC_ConseilDeClasse;
   c.PresidentConseil = a;
   const std::uint32_t cours = Ajouter(GenreCours, &c);
   EXPECT_EQ(TPresidentsConseil::CoursPresides(base, a), std::vector<std::uint32_t>{cours});
