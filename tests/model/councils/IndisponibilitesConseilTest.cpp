@@ -144,6 +144,9 @@ TEST_F(IndisponibilitesConseilEssai, ChecksOfDuplicatesAndOfTheSession) {
             (TTroisCodes{ModuleIndisponibiliteConseil, 56, conseil + 100}));
   EXPECT_EQ(CodesApresAppel(CreerIndisponibiliteConseil(base, conseil + 100, 0, 5, &r), r),
             (TTroisCodes{ModuleIndisponibiliteConseil, 56, conseil + 100}));
+  EXPECT_EQ(CodesApresAppel(AjouterRectangleIndisponibiliteConseil(base, conseil + 100, 8, 0, 1, 2, 3, &r), r),
+            (TTroisCodes{ModuleIndisponibiliteConseil, 56, conseil + 100}));
+  EXPECT_TRUE(TIndisponibiliteConseil::DeConseil(base, conseil + 100).empty());
 }
 
 // The grid's words: bit 30 where the council is unavailable and the word was free of both bits

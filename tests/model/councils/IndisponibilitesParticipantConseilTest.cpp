@@ -115,11 +115,16 @@ TEST_F(IndisponibilitesParticipantEssai, RemovalsLeaveThePieces) {
   EXPECT_EQ(Runs(), Plages{});
 }
 
-// A session or a participant that does not exist, or a genre of 5 or more, refuses the order.
+// A session or a participant that does not exist, or a genre of 5 or more, refuses the order and
+// the selection, which then writes nothing.
 TEST_F(IndisponibilitesParticipantEssai, RefusalsOfTheRunOrders) {
   EXPECT_EQ(Ajouter({1, 2}, 0, GPC_Professeur, 0, session + 100), (TTroisCodes{M, 58, session + 100}));
   EXPECT_EQ(Ajouter({1, 2}, 0, GPC_Professeur, professeur + 100), (TTroisCodes{M, 57, professeur + 100}));
   EXPECT_EQ(Ajouter({1, 2}, 0, 5, professeur), (TTroisCodes{M, 57, professeur}));
+  TResultatParCode* r = nullptr;
+  EXPECT_EQ(CodesApresAppel(
+                AjouterIndisponibilitesSelection(base, session, GPC_Professeur, professeur + 100, 8, 0, 2, 1, 2, &r), r),
+            (TTroisCodes{M, 57, professeur + 100}));
   EXPECT_EQ(TIndisponibiliteParticipantConseil::Table(base)->NombreArticles(), 0u);
 }
 
