@@ -7,6 +7,8 @@
 
 #include "core/services/Qo.h"
 #include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/ConvocationsConseil.h"
+#include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/orders/OrdresGenres.h"
@@ -24,8 +26,8 @@ namespace {
         ChampEntier(b, offsetof(TypeDependantEssai, B), 8),       \
         ChampEntier(c, offsetof(TypeDependantEssai, C), 12)       \
   }
-BV_PE_CHAMPS(personnesConvoque, "RessourceConvoquee", "GenreConvoque", "ConseilDeClasse");
-BV_PE_CHAMPS(personnesParticipant, "ParticipantConseil", "GenreParticipant", "SessionConseil");
+BV_PE_CHAMPS(personnesConvocation, "RessourceConvoquee", "GenreConvoque", "ConseilDeClasse");
+BV_PE_CHAMPS(personnesIndisponibilite, "ParticipantConseil", "GenreParticipant", "SessionConseil");
 BV_PE_CHAMPS(personnesDestinataire, "Destinataire", "GenreDestinataire", "Numero");
 BV_PE_CHAMPS(personnesElement, "Element", "GenreElement", "Numero");
 BV_PE_CHAMPS(personnesRencontre, "PointeurEleve", "Numero", "Session");
@@ -76,9 +78,9 @@ using F = FormeOrdre;
       {"TOrdreSupprimer" unite, &GenresDependantsEssai[indice], champs, F::Unitaire, -1, nullptr, nullptr, {},   \
        &personnesSupprimer},                                                                                    \
       {tableau, &GenresDependantsEssai[indice], champs, F::SupprimerTableau, -1, nullptr, "TOrdreSupprimer" unite}}
-BV_PE_ORDRES(personnesOrdresConvocations, DependantConvocation, personnesConvoque, "ConvocationConseil",
+BV_PE_ORDRES(personnesOrdresConvocations, DependantConvocation, personnesConvocation, "ConvocationConseil",
              "TOrdreSupprimerTableauDeConvocationsConseil");
-BV_PE_ORDRES(personnesOrdresIndisponibilites, DependantIndisponibilite, personnesParticipant,
+BV_PE_ORDRES(personnesOrdresIndisponibilites, DependantIndisponibilite, personnesIndisponibilite,
              "IndisponibiliteParticipantConseil", "TOrdreSupprimerTableauDeIndisponibilitesParticipantConseil");
 BV_PE_ORDRES(personnesOrdresCourriers, DependantCourrier, personnesDestinataire, "CourrierEnvoye",
              "TOrdreSupprimerTableauDeCourrierEnvoyes");
@@ -108,10 +110,10 @@ constinit const TClasseOrdreGenre personnesOrdresRencontres[] = {
     .TailleReseau = 16, .Champs = champs, .Ordres = ordres                                               \
   }
 constinit const TGenreTable GenresDependantsEssai[NombreDependantsEssai] = {
-    BV_PE_GENRE("CONVOCATIONCONSEIL", "TNetConvocationConseilEssai", 980, personnesConvoque,
+    BV_PE_GENRE("CONVOCATIONCONSEIL", "TNetConvocationConseilEssai", 980, personnesConvocation,
                 personnesOrdresConvocations),
     BV_PE_GENRE("INDISPONIBILITEPARTICIPANTCONSEIL", "TNetIndisponibiliteParticipantConseilEssai", 981,
-                personnesParticipant, personnesOrdresIndisponibilites),
+                personnesIndisponibilite, personnesOrdresIndisponibilites),
     BV_PE_GENRE("COURRIERENVOYE", "TNetCourrierEnvoyeEssai", 982, personnesDestinataire, personnesOrdresCourriers),
     BV_PE_GENRE("DISPONIBILITERENCONTRE", "TNetDisponibiliteRencontreEssai", 984, personnesElement,
                 personnesOrdresDisponibilites),
@@ -131,10 +133,15 @@ void EnregistrerGenresPersonnesEssai() {
   InitialiserPeriodesSessionConseil();
   InitialiserSessionsConseil();
   InitialiserConseilsDeClasse();
+  // The system's own kinds of convocations and participant unavailabilities stand in their
+  // stand-ins' places.
+  InitialiserConvocationsConseil();
+  InitialiserIndisponibilitesParticipantConseil();
   for (const TGenreTable& g : GenresDependantsEssai) enregistrer(g);
 }
 
-std::uint32_t BasePersonnesEssai::SessionConseilEssai(double dernierJour) {
+std::uint32_t BasePersonnesEssai::SessionConseilEssai(double dernierJour, std::int32_t places,
+                                                     std::uint32_t placesParJour) {
   TResultatParCode* r = nullptr;
   if (TPeriodeSessionConseil::PeriodeParDefaut(base) == 0) {
     EXPECT_TRUE(CreerPeriodesSessionConseilParDefaut(base, &r));
@@ -143,15 +150,19 @@ std::uint32_t BasePersonnesEssai::SessionConseilEssai(double dernierJour) {
   const std::uint32_t rang = TSessionConseil::Table(base)->NombreArticles() + 1;
   EcrireTexteCourt(&s.Libelle, LargeurLibelleSessionConseil, "Session " + std::to_string(rang));
   s.DateDebut = s.DateFin = dernierJour;
+  if (places > 0) {
+    s.PlacesDansSession = places;
+    s.DureeParJour = placesParJour;
+  }
   std::uint32_t cree = 0;
   EXPECT_TRUE(CreerSessionConseilSurModele(base, s, &r, 0, &cree));
   return cree;
 }
 
-std::uint32_t BasePersonnesEssai::ConseilEssai(double dernierJour) {
+std::uint32_t BasePersonnesEssai::ConseilEssai(std::uint32_t session) {
   TypeConseilDeClasse c = TConseilDeClasse::ArticleVierge();
-  c.Session = SessionConseilEssai(dernierJour);
-  c.Cours = 1000 + TConseilDeClasse::Table(base)->NombreArticles();  // a course of its own, not checked here
+  c.Session = session;
+  c.Cours = 1000 + TConseilDeClasse::Table(base)->NombreArticles();
   return Ajouter(GenreConseilDeClasse, &c);
 }
 

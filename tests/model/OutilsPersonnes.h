@@ -42,10 +42,10 @@ struct TypeDependantEssai {
 };
 // "CONVOCATIONCONSEIL" (RessourceConvoquee, GenreConvoque, ConseilDeClasse),
 // "INDISPONIBILITEPARTICIPANTCONSEIL" (ParticipantConseil, GenreParticipant, SessionConseil),
-// "COURRIERENVOYE" (Destinataire, GenreDestinataire),
-// "DISPONIBILITERENCONTRE" (Element, GenreElement), "RENCONTRE" (PointeurEleve),
-// "RELATIONRENCONTRERESPONSABLE" (NumeroRencontre, NumeroResponsable); each with its deletion
-// orders. The council sessions are the program's own kind. The meetings' order
+// "COURRIERENVOYE" (Destinataire, GenreDestinataire), "DISPONIBILITERENCONTRE" (Element,
+// GenreElement), "RENCONTRE" (PointeurEleve), "RELATIONRENCONTRERESPONSABLE" (NumeroRencontre,
+// NumeroResponsable), each with its deletion orders. The council sessions, class councils,
+// convocations and participant unavailabilities are the program's own kinds. The meetings' order
 // "TOrdreSupprimerTableauRencontreOuDetacherResponsable" takes the guardian out of each
 // meeting, which goes when no guardian is left.
 enum : std::size_t {
@@ -93,10 +93,9 @@ class BasePersonnesEssai : public BaseElevesEssai {
     return Ajouter(GenreTableProfesseur, &p);
   }
   // A record of a dependants' kind naming a person.
-  // A council session ending on that day (a period made for it when the base has none).
-  std::uint32_t SessionConseilEssai(double dernierJour);
-  // A council of a session of its own ending on that day, written straight into its table.
-  std::uint32_t ConseilEssai(double dernierJour);
+  // A council session ending on that day (a period made for it when the base has none); with
+  // places, that many places of placesParJour a day.
+  std::uint32_t SessionConseilEssai(double dernierJour, std::int32_t places = 0, std::uint32_t placesParJour = 8);
   std::uint32_t Dependant(std::size_t genre, std::uint32_t a, std::uint32_t b = 0, std::uint32_t c = 0) {
     TypeDependantEssai d;
     d.A = a;
@@ -120,6 +119,9 @@ class BasePersonnesEssai : public BaseElevesEssai {
     }
     return Ajouter(reel, article.data());
   }
+  // A class council of the session (the stand-in's, or the system's kind's when it stands there).
+  // A council of the session, written straight into its table (its course is not checked here).
+  std::uint32_t ConseilEssai(std::uint32_t session);
   std::uint32_t NombreDe(std::size_t genre) { return Table(GenresDependantsEssai[genre])->NombreArticles(); }
   // A sent SMS to the person of that recipient kind (1 guardian, 2 student), written straight
   // into its table under an identifier of its own.

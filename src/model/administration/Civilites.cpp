@@ -36,6 +36,8 @@ constexpr std::array civCascades{
     TCascadeGenre{"RESPONSABLEGEP", "Civilite", "TOrdreModifierCiviliteTableauResponsablesGEP", ValeurCascade::Vide},
     TCascadeGenre{"AUTREPARTICIPANTCONSEIL", "Civilite", "TOrdreModifierCiviliteTableauAutresParticipantsConseil",
                   ValeurCascade::Vide},
+    TCascadeGenre{"PRESIDENTCONSEIL", "Civilite", "TOrdreModifierCiviliteTableauPresidentsConseil",
+                  ValeurCascade::Vide},
 };
 
 using F = FormeOrdre;

@@ -101,7 +101,7 @@ bool ModifierPrenomPresidentConseil(TNetBase* base, std::string_view prenom, TRe
 bool ModifierAvecSMSTableauPresidentConseil(TNetBase* base, const std::vector<std::uint32_t>& presidents, bool avecSMS,
                                             TResultatParCode** resultat, std::uint8_t mode) {
   return pcExecuter(base, "TOrdreModifierAvecSMSTableauPresidentConseil", resultat, mode,
-                    [avecSMS](TOrdreDBReseauModal* o) { o->SetCardinal(0, avecSMS ? 1 : 0); }, &presidents);
+                    [avecSMS](TOrdreDBReseauModal* o) { DefinirNombreOrdre(o, 0, avecSMS ? 1 : 0); }, &presidents);
 }
 
 }  // namespace brevanor

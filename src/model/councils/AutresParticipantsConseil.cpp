@@ -111,47 +111,22 @@ void apInitialiserModele(TOrdreDBReseauModal* ordre, void* modele) {
   std::memcpy(modele, &a, sizeof a);
 }
 
-// The civility order: 0 is the empty civility (the writers refuse 0); a civility that names
-// nothing 11; missing 3.
 TResultat* apModifierCivilite(TOrdreDBReseauModal* o) {
-  if (!o->GetErreurConversion() && o->GetCardinal(0) == 0) {
-    const std::uint32_t vide = CiviliteVide(o->Base());
-    if (vide != 0) o->SetCardinal(0, vide);
-  }
-  return ModifierReferenceGenre(o, ModuleAutreParticipantConseil, apC);
+  return ModifierCivilitePersonneConseil(o, ModuleAutreParticipantConseil, apC);
 }
 
-// What goes with a participant, in this order: its convocations, then its unavailabilities,
-// each kind's array deletion run in the deletion's mode inside its transaction.
+// What goes with a participant, in this order: its convocations, then its unavailabilities.
 constexpr std::array<const TLienPersonne*, 2> apEtapes{&liens::ConvocationsAutreParticipant,
                                                        &liens::IndisponibilitesAutreParticipant};
 
 TResultat* apSupprimer(TOrdreDBReseauModal* o) {
-  auto* u = static_cast<TOrdreDBReseauUnitaire*>(o);
-  const std::uint32_t n = u->GetNumeroCible();
-  return o->TraiterForme(ModuleAutreParticipantConseil, 9, n, [&] {
-    auto* t = dynamic_cast<TNetGenre*>(o->Table());
-    if (t == nullptr || t->Curseur() == nullptr) LeverErreurParCode(3, n);
-    o->AllerAExistant(n);
-    for (const TLienPersonne* lien : apEtapes) SupprimerArticlesDePersonne(o, *lien, n);
-    if (!o->AvecEcriture()) return;
-    o->AllerAExistant(n);
-    o->EcrireSuppression(n);
-  });
+  return SupprimerPersonneConseil(o, ModuleAutreParticipantConseil, apEtapes);
 }
 
-// A participant of another base joins when its civility, and its town and country when it
-// has them, have their counterparts here; then by its name and first name.
 TResultat* apFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   TAp m;
   std::memcpy(&m, source, sizeof m);
-  for (auto [genre, v] : {std::pair{"VILLE", m.Ville}, std::pair{"PAYS", m.Pays}}) {
-    std::uint32_t t = v;
-    if (v != 0 && !TraduireReferenceFusion(parametres, genre, t)) return nullptr;
-  }
-  std::uint32_t civilite = m.Civilite;
-  if (!TraduireReferenceFusion(parametres, "CIVILITE", civilite)) return nullptr;
-  return FusionnerParCle(table, source, parametres);
+  return FusionnerPersonneConseil(table, source, parametres, m.Civilite, m.Ville, m.Pays);
 }
 
 TResultat* apParDefaut(TOrdreDBReseauModal*) { return nullptr; }

@@ -2,10 +2,15 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "kernel/Traduire.h"
 #include "model/administration/Civilites.h"
+#include "model/courses/LiensPersonnes.h"
 #include "model/orders/Genres.h"
+#include "model/orders/OrdresGenres.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "netbase/NetQo.h"
 
@@ -111,6 +116,63 @@ std::string TParticipantConseil::Tracer(TNetBase* base, std::uint8_t genre, std:
   }
   if (!pcTable(genre).Trace) return {};
   return DecrireArticle(Table(base, genre), numero, champs, suffixe, retrait, references ? 1 : 0, parIdent);
+}
+
+TResultat* ModifierCivilitePersonneConseil(TOrdreDBReseauModal* o, std::uint32_t module,
+                                           std::span<const TChampGenre> champs) {
+  if (!o->GetErreurConversion() && o->GetCardinal(0) == 0) {
+    const std::uint32_t vide = CiviliteVide(o->Base());
+    if (vide != 0) o->SetCardinal(0, vide);
+  }
+  return ModifierReferenceGenre(o, module, champs);
+}
+
+TResultat* SupprimerPersonneConseil(TOrdreDBReseauModal* o, std::uint32_t module,
+                                    std::span<const TLienPersonne* const> etapes) {
+  auto* u = static_cast<TOrdreDBReseauUnitaire*>(o);
+  const std::uint32_t n = u->GetNumeroCible();
+  return o->TraiterForme(module, 9, n, [&] {
+    auto* t = dynamic_cast<TNetGenre*>(o->Table());
+    if (t == nullptr || t->Curseur() == nullptr) LeverErreurParCode(3, n);
+    o->AllerAExistant(n);
+    for (const TLienPersonne* lien : etapes) SupprimerArticlesDePersonne(o, *lien, n);
+    if (!o->AvecEcriture()) return;
+    o->AllerAExistant(n);
+    o->EcrireSuppression(n);
+  });
+}
+
+TResultat* FusionnerPersonneConseil(TNetGenre* table, void* source, TNetParametresFusion* parametres,
+                                    std::uint32_t civilite, std::uint32_t ville, std::uint32_t pays) {
+  for (auto [genre, v] : {std::pair{"VILLE", ville}, std::pair{"PAYS", pays}}) {
+    std::uint32_t t = v;
+    if (v != 0 && !TraduireReferenceFusion(parametres, genre, t)) return nullptr;
+  }
+  if (!TraduireReferenceFusion(parametres, "CIVILITE", civilite)) return nullptr;
+  return FusionnerParCle(table, source, parametres);
+}
+
+TResultat* ModifierParticipantDansOrdre(TOrdreDBReseauModal* o, std::uint32_t module, const TChampGenre& genre,
+                                        const TChampGenre& participant, std::int32_t indexUnique) {
+  const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
+  const std::uint32_t g = o->GetCardinal(0), p = o->GetCardinal(1);
+  return o->TraiterForme(module, 4, n, [&] {
+    if (o->GetErreurConversion() || g >= NombreGenresParticipantConseil ||
+        !TParticipantConseil::Existe(o->Base(), static_cast<std::uint8_t>(g), p))
+      LeverErreurParCode(11, p);
+    o->AllerAExistant(n);
+    auto* t = static_cast<TNetGenre*>(o->Table());
+    std::vector<std::uint8_t> article(o->Tampon(), o->Tampon() + t->Genre().TailleMemoire);
+    article[genre.Memoire] = static_cast<std::uint8_t>(g);
+    std::memcpy(article.data() + participant.Memoire, &p, sizeof p);
+    if (indexUnique != 0) {
+      const std::uint32_t autre = t->ChercherCle(indexUnique, article.data());
+      if (autre != 0 && autre != n) LeverErreurParCode(4, n);
+    }
+    if (!o->AvecEcriture()) return;
+    std::memcpy(o->Tampon(), article.data(), article.size());
+    o->EcrireModification(n);
+  });
 }
 
 }  // namespace brevanor

@@ -20,9 +20,11 @@ TNetGenre* lpTable(TNetBase* base, const char* genre) {
 }
 
 bool lpAVenir(TNetBase* base, TNetGenre* t, std::uint32_t n) {
-  std::uint32_t conseil = 0, session = 0;
-  if (!LireNombreChampGenre(t, n, "ConseilDeClasse", conseil)) return true;
-  if (!LireNombreChampGenre(lpTable(base, "CONSEILDECLASSE"), conseil, "Session", session)) return true;
+  std::uint32_t session = 0, conseil = 0;
+  if (!LireNombreChampGenre(t, n, "SessionConseil", session) &&
+      !(LireNombreChampGenre(t, n, "ConseilDeClasse", conseil) &&
+        LireNombreChampGenre(lpTable(base, "CONSEILDECLASSE"), conseil, "Session", session)))
+    return true;
   TNetGenre* sessions = lpTable(base, "SESSIONCONSEIL");
   const std::int32_t champ = sessions != nullptr ? sessions->Genre().Champ("DateFin") : -1;
   if (champ < 0 || !sessions->Existe(session)) return true;

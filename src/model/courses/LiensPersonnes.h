@@ -29,16 +29,16 @@ inline constexpr TLienPersonne DisponibilitesResponsable{"DISPONIBILITERENCONTRE
                                                          "TOrdreSupprimerTableauDeDisponibilitesRencontre"};
 inline constexpr TLienPersonne ConvocationsResponsable{"CONVOCATIONCONSEIL", "RessourceConvoquee", "GenreConvoque", 3,
                                                        "TOrdreSupprimerTableauDeConvocationsConseil"};
-inline constexpr TLienPersonne IndisponibilitesResponsable{"INDISPONIBILITEPARTICIPANTCONSEIL", "ParticipantConseil",
-                                                           "GenreParticipant", 3,
+inline constexpr TLienPersonne IndisponibilitesResponsable{"INDISPONIBILITEPARTICIPANTCONSEIL",
+                                                           "ParticipantConseil", "GenreParticipant", 3,
                                                            "TOrdreSupprimerTableauDeIndisponibilitesParticipantConseil"};
 inline constexpr TLienPersonne CourriersResponsable{"COURRIERENVOYE", "Destinataire", "GenreDestinataire", 1,
                                                     "TOrdreSupprimerTableauDeCourrierEnvoyes"};
 inline constexpr TLienPersonne SMSResponsable{"SMS", "Destinataire", "GenreDestinataire", 1, "TOrdreSupprimerTableauDeSMS"};
 inline constexpr TLienPersonne ConvocationsEleve{"CONVOCATIONCONSEIL", "RessourceConvoquee", "GenreConvoque", 2,
                                                  "TOrdreSupprimerTableauDeConvocationsConseil"};
-inline constexpr TLienPersonne IndisponibilitesEleve{"INDISPONIBILITEPARTICIPANTCONSEIL", "ParticipantConseil",
-                                                     "GenreParticipant", 2,
+inline constexpr TLienPersonne IndisponibilitesEleve{"INDISPONIBILITEPARTICIPANTCONSEIL",
+                                                     "ParticipantConseil", "GenreParticipant", 2,
                                                      "TOrdreSupprimerTableauDeIndisponibilitesParticipantConseil"};
 // The convocations and council unavailabilities of an other council participant.
 inline constexpr TLienPersonne ConvocationsAutreParticipant{"CONVOCATIONCONSEIL", "RessourceConvoquee", "GenreConvoque", 4,
@@ -60,9 +60,9 @@ inline constexpr const char* GenreRencontreResponsable = "RELATIONRENCONTRERESPO
 inline constexpr const char* OrdreRencontreOuDetacher = "TOrdreSupprimerTableauRencontreOuDetacherResponsable";
 }  // namespace liens
 
-// The records of the step that name the person, in record order; with avenir, only the council
-// convocations whose council ("ConseilDeClasse") is of a session ("Session") whose last day,
-// "DateFin", has not passed.
+// The records of the step that name the person, in record order; with avenir, only the records
+// of council sessions whose last day ("DateFin") has not passed: the record's own session
+// ("SessionConseil"), or that of its council ("ConseilDeClasse", the council's "Session").
 std::vector<std::uint32_t> ArticlesDePersonne(TNetBase* base, const TLienPersonne& lien, std::uint32_t personne,
                                               bool avenir = false);
 // The step's array order on those records in the order's mode (nothing when there are none); a

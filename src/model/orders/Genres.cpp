@@ -170,6 +170,9 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
         std::uint32_t v = 0;
         std::memcpy(&v, de, 4);
         const char* cible = GenreDeReferenceDans(g, base, c, source, !versMemoire);
+        const std::uint32_t selecteur = genresValeurSelecteur(g.Champs, c, source, !versMemoire);
+        if (forme != nullptr && c.Selecteur >= 0 && !forme->GenresSelon.empty())
+          cible = selecteur < forme->GenresSelon.size() ? forme->GenresSelon[selecteur] : nullptr;
         if (cible == nullptr && c.BrutHorsSelection) {
           std::memcpy(vers, &v, 4);
           break;
@@ -189,9 +192,12 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
           if (!genresReferenceParNumero(forme, i) ? !genresTraduireReference(base, cible, v, versMemoire, traduit)
                                                   : !genresNumeroExiste(base, cible, v, traduit)) {
             const char* texte = c.Echec != nullptr ? c.Echec : c.Nom;
-            const std::uint32_t selon = genresValeurSelecteur(g.Champs, c, source, !versMemoire);
+            const std::uint32_t selon = selecteur;
             if (versMemoire && selon < c.EchecsSelon.size() && c.EchecsSelon[selon] != nullptr)
               texte = c.EchecsSelon[selon];
+            if (versMemoire && forme != nullptr && selon < forme->EchecsSelon.size() &&
+                forme->EchecsSelon[selon] != nullptr)
+              texte = forme->EchecsSelon[selon];
             // Read from the base file, the record is kept with the reference at none.
             if (referencesInvalides == nullptr)
               echouer(texte);

@@ -352,6 +352,11 @@ struct TFormeAncienne {
   // itself, not its ident: read and written as they are, a value that names no record of the
   // referenced kind failing as a reference that does not convert.
   std::span<const std::uint8_t> ReferencesParNumero = {};
+  // The kinds a reference chosen by a selector names in this layout, by the selector's value, in
+  // place of the field's own (empty: the field's), and the failure texts of its values that
+  // name no record there (empty or nil: the field's).
+  std::span<const char* const> GenresSelon = {};
+  std::span<const char* const> EchecsSelon = {};
 };
 
 // How a merge of a base into another treats the kind's records.

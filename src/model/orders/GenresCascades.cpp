@@ -251,7 +251,7 @@ void ExecuterSurReferencants(TOrdreDBReseauModal* ordre, std::string_view table,
                              std::uint32_t element) {
   if (numeros.empty()) return;
   TNetGenre* t = TableDuGenre(ordre->Base(), table);
-  const TClasseOrdreGenre* ligne = t != nullptr ? t->Genre().Ordre(classe) : nullptr;
+  const TClasseOrdreGenre* ligne = t != nullptr ? LigneOrdreDuGenre(t->Genre(), classe) : nullptr;
   if (ligne == nullptr) LeverErreurParCode(code, element);
   if (ligne->Forme == FormeOrdre::SupprimerTableau || ligne->Forme == FormeOrdre::ModifierChampTableau ||
       ligne->Forme == FormeOrdre::Tableau) {
@@ -285,7 +285,7 @@ void ExecuterCascadesGenre(TOrdreDBReseauModal* ordre, std::uint32_t numero) {
     // order would leave its records naming a deleted one.
     std::uint32_t decalage = 0;
     if (!cascChampNombre(reference->Genre(), ligne.Champ, decalage)) continue;
-    const TClasseOrdreGenre* l = reference->Genre().Ordre(ligne.Ordre);
+    const TClasseOrdreGenre* l = LigneOrdreDuGenre(reference->Genre(), ligne.Ordre);
     if (l == nullptr) LeverErreurParCode(9, numero);
     const std::vector<std::uint32_t> numeros = ArticlesReferencant(reference, ligne.Champ, numero);
     if (numeros.empty()) continue;

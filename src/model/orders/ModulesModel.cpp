@@ -65,7 +65,11 @@
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/CoursConseil.h"
 #include "model/councils/CoursGenantsSession.h"
+#include "model/councils/ConvocationsConseil.h"
+#include "model/councils/IndisponibilitesConseil.h"
+#include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/councils/PeriodesSessionConseil.h"
+#include "model/councils/PresidentsConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/SMSEnvoyes.h"
 #include "model/establishment/SMSTypes.h"
@@ -258,6 +262,10 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinConseilDeClasse", &InitialiserConseilsDeClasse, nullptr},
     {"WinCoursGenantSession", &InitialiserCoursGenantsSession, nullptr},
     {"OrdresZOK_CoursConseilDeClasse", &InitialiserCoursConseil, nullptr},
+    {"WinPresidentConseil", &InitialiserPresidentsConseil, nullptr},
+    {"WinConvocationConseil", &InitialiserConvocationsConseil, nullptr},
+    {"WinIndisponibiliteConseil", &InitialiserIndisponibilitesConseil, nullptr},
+    {"WinIndisponibiliteParticipantConseil", &InitialiserIndisponibilitesParticipantConseil, nullptr},
     {"WinRelationServiceClassePrevMatiereMef", &InitialiserRelationsServiceClassePrevMatiereMef, nullptr},
     {"WinRelationClassePrevMef", &InitialiserRelationsClassePrevMef, nullptr},
     {"CustomOrdresZOK_ClassePrev", &InitialiserClassesPrev, nullptr},

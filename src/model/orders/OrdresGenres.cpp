@@ -122,6 +122,16 @@ void ogenCopierParametre(const TSerializable* de, TSerializable* vers, std::int3
   ogenChampVersParametre(vers, n, c, tampon.data());
 }
 
+// The value of a field row and its further fields' values (after the value) onto another order
+// of the kind whose row takes the same further fields.
+void ogenCopierValeurs(const TSerializable* de, TSerializable* vers, const TClasseOrdreGenre& ligne) {
+  ogenCopierParametre(de, vers, 0, ogenChamp(ligne));
+  const auto* cible = dynamic_cast<const TClasseOrdreGenre*>(&vers->Classe());
+  if (cible == nullptr || !std::ranges::equal(cible->ChampsCreation, ligne.ChampsCreation)) return;
+  for (std::size_t k = 0; k < ligne.ChampsCreation.size(); ++k)
+    ogenCopierParametre(de, vers, static_cast<std::int32_t>(k + 1), ligne.Genre->Champs[ligne.ChampsCreation[k]]);
+}
+
 // The extra parameters of an array row (the last ones of the order) onto the same extras of
 // another order of the kind (the last ones of its row), by their declared type.
 void ogenCopierSupplementaires(const TSerializable* de, TSerializable* vers, const TClasseOrdreGenre& ligne) {
@@ -743,7 +753,7 @@ TOrdreDBReseauUnitaire* TOrdreGenreTableau::CreerOrdreUnitaire(std::uint8_t mode
   auto* o = CreerOrdre<TOrdreGenreUnitaire>(ogenReserve(TableOrdre), *unitaire, TableOrdre, mode);
   o->SetNumeroCible(0);
   if (Ligne->Forme == FormeOrdre::ModifierChampTableau) {
-    ogenCopierParametre(this, o, 0, ogenChamp(*Ligne));
+    ogenCopierValeurs(this, o, *Ligne);
     ogenCopierSupplementaires(this, o, *Ligne);  // the further parameters after the value
   } else if (Ligne->Forme == FormeOrdre::Tableau)
     ogenCopierSupplementaires(this, o, *Ligne);
@@ -763,7 +773,7 @@ std::uint32_t TOrdreGenreTableau::CodeErreurTableau() const {
 
 TOrdreDBReseauTableau* TOrdreGenreTableau::CreerCopieControle() {
   auto* copie = CreerOrdre<TOrdreGenreTableau>(ogenReserve(TableOrdre), *Ligne, Tableau, TableOrdre, 1);
-  if (Ligne->Forme == FormeOrdre::ModifierChampTableau) ogenCopierParametre(this, copie, 0, ogenChamp(*Ligne));
+  if (Ligne->Forme == FormeOrdre::ModifierChampTableau) ogenCopierValeurs(this, copie, *Ligne);
   ogenCopierSupplementaires(this, copie, *Ligne);
   copie->SetErreurConversion(ErreurConversion);
   return copie;
@@ -804,9 +814,15 @@ TResultat* TOrdreGenreModal::Traiter() {
 
 // ---------------------------------------------------------------------------
 
+const TClasseOrdreGenre* LigneOrdreDuGenre(const TGenreTable& genre, std::string_view classe) {
+  if (const TClasseOrdreGenre* ligne = genre.Ordre(classe)) return ligne;
+  const auto* ligne = dynamic_cast<const TClasseOrdreGenre*>(TGestionnaireNomsDeClasse::Trouver(classe));
+  return ligne != nullptr && ligne->Genre == &genre ? ligne : nullptr;
+}
+
 TOrdreDBReseauModal* CreerOrdreGenre(const TGenreTable& genre, std::string_view classe, TNetQo* table,
                                      std::uint8_t mode, TArrayOfNumero* tableau) {
-  const TClasseOrdreGenre* ligne = genre.Ordre(classe);
+  const TClasseOrdreGenre* ligne = LigneOrdreDuGenre(genre, classe);
   if (ligne == nullptr) return nullptr;
   switch (ligne->Forme) {
     case FormeOrdre::CreerSurModele:

@@ -116,6 +116,9 @@ class TOrdreGenreModal : public TOrdreDBReseauModal {
   const TClasseOrdreGenre* Ligne;
 };
 
+// The row of that class name of the kind: one of its own rows, or a row of the kind registered by
+// another module under its class name; nil when there is none.
+const TClasseOrdreGenre* LigneOrdreDuGenre(const TGenreTable& genre, std::string_view classe);
 // A new order of the kind's row of that class name, on the table, in the mode (a unit order
 // on the table's current record, an array order on the array given, not owned); nil when
 // the kind has no such order.

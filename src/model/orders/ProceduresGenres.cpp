@@ -93,13 +93,15 @@ bool ExecuterSurTableauGenre(const TGenreTable &genre, TNetBase *base, std::stri
 }
 
 bool CreerSurModeleGenre(const TGenreTable &genre, TNetBase *base, std::string_view classe, const void *modele,
-                         TResultatParCode **resultat, std::uint8_t mode) {
+                         TResultatParCode **resultat, std::uint8_t mode, std::uint32_t *cree) {
   TOrdreDBReseauModal *o = OrdreGenreDeBase(genre, base, classe, mode);
   if (auto *c = dynamic_cast<TOrdreGenreCreation *>(o)) {
     const auto *p = static_cast<const std::uint8_t *>(modele);
     c->Modele.assign(p, p + genre.TailleMemoire);
   }
-  return ExecuterCreationGenre(o, resultat);
+  const bool ok = ExecuterCreationGenre(o, resultat);
+  if (cree != nullptr) *cree = ok ? NumeroCourantGenre(genre, base) : 0;
+  return ok;
 }
 
 TResultat *CreerSurModeleDansOrdre(TOrdreDBReseauModal *o, const TGenreTable &genre, std::string_view classe,

@@ -49,9 +49,9 @@ bool ExecuterSurTableauGenre(const TGenreTable &genre, TNetBase *base, std::stri
                              const std::vector<std::uint32_t> &numeros, TResultatParCode **resultat, std::uint8_t mode,
                              const std::function<void(TOrdreDBReseauModal *)> &valeurs = {});
 // A creation from the model record (memory form, the kind's size); the new
-// record current.
+// record current, its number in cree when given (0 on a failure).
 bool CreerSurModeleGenre(const TGenreTable &genre, TNetBase *base, std::string_view classe, const void *modele,
-                         TResultatParCode **resultat, std::uint8_t mode);
+                         TResultatParCode **resultat, std::uint8_t mode, std::uint32_t *cree = nullptr);
 // Inside the order o: the kind's creation order `classe` on the model record (memory form,
 // the kind's size), in o's mode and run locally, so that it is part of o. Its result is the
 // caller's (nil on success, (module, 5) when the kind has no such order) and cree the number

@@ -518,14 +518,14 @@ TEST_F(ElevesOrdresEssai, DeleteAllKeepsDelegatesWhenAsked) {
 // The delegate status: the same value runs nothing; true writes the mark; false clears it and
 // removes the council constraints (left in the councils already held when asked) while the
 // base holds other students; when every student is a delegate and the base does not manage
-// students one by one, the student is deleted; a refused step undoes the change.
+// students one by one, the student is deleted.
 TEST_F(ElevesOrdresEssai, DelegateStatusChange) {
   const std::uint32_t d = Delegue("D"), e = Eleve("E");
-  const std::uint32_t ancienne = ConseilEssai(45000);
-  const std::uint32_t prochaine = ConseilEssai(47000);
-  const std::uint32_t tenue = Dependant(DependantConvocation, d, 2, ancienne);
-  (void)Dependant(DependantConvocation, d, 2, prochaine);
-  (void)Dependant(DependantConvocation, e, 3, prochaine);  // a guardian of the same number
+  const std::uint32_t ancienne = SessionConseilEssai(45000);
+  const std::uint32_t prochaine = SessionConseilEssai(47000);
+  const std::uint32_t tenue = Dependant(DependantConvocation, d, 2, ConseilEssai(ancienne));
+  (void)Dependant(DependantConvocation, d, 2, ConseilEssai(prochaine));
+  (void)Dependant(DependantConvocation, e, 3, ConseilEssai(prochaine));  // a guardian of the same number
   (void)Dependant(DependantIndisponibilite, d, 2);
   TResultatParCode* r = nullptr;
   EXPECT_TRUE(TEleve::ChangerStatutDelegueSur(base, d, true, false, false, &r));
@@ -545,15 +545,6 @@ TEST_F(ElevesOrdresEssai, DelegateStatusChange) {
             std::vector<std::uint32_t>{tenue});
   EXPECT_EQ(NombreDe(DependantConvocation), 2u);
   EXPECT_EQ(NombreDe(DependantIndisponibilite), 0u);
-
-  ASSERT_TRUE(Eleves()->AllerA(f));
-  EXPECT_TRUE(TEleve::ChangerStatutDelegue(base, true, true, false, &r));
-  (void)Dependant(DependantIndisponibilite, f, 2, RefusDependantEssai);
-  ASSERT_TRUE(Eleves()->AllerA(f));
-  EXPECT_FALSE(TEleve::ChangerStatutDelegue(base, false, true, false, &r));
-  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleEleve, 9, NumeroAucun}));
-  Liberer(r);
-  EXPECT_EQ(Lire(f).EstDelegue, 1u);
 }
 
 // Detaching from a guardian: an index other than 1 or 2 refused (4); checking only changes

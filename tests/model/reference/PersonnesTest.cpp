@@ -204,9 +204,9 @@ TEST_F(BasePersonnes, TakingTheStatusFromADelegateDeletesItOnlyInABaseOfDelegate
     TResultatParCode* r = nullptr;
     ASSERT_TRUE(ChangerStatutDelegueResponsable(base, true, gestionParEleve, false, &r));
     EXPECT_EQ(TAccesResponsables::NombreDelegues(base), 1u);
-    const std::uint32_t tenue = Dependant(DependantConvocation, g, 3, ancienne);
-    (void)Dependant(DependantConvocation, g, 3, prochaine);
-    (void)Dependant(DependantConvocation, g, 3, aujourdhui);
+    const std::uint32_t tenue = Dependant(DependantConvocation, g, 3, ConseilEssai(ancienne));
+    (void)Dependant(DependantConvocation, g, 3, ConseilEssai(prochaine));
+    (void)Dependant(DependantConvocation, g, 3, ConseilEssai(aujourdhui));
     (void)Dependant(DependantIndisponibilite, g, 3);
     ASSERT_TRUE(TAccesResponsables::Table(base)->AllerA(g));
     ASSERT_TRUE(ChangerStatutDelegueResponsable(base, false, gestionParEleve, true, &r)) << TexteResultat(r);
