@@ -18,7 +18,10 @@
 #include "model/councils/BaseConseilsEssai.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsVerification.h"
+#include "model/administration/Civilites.h"
+#include "model/administration/ProceduresPresidentsConseil.h"
 #include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/PresidentsConseil.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/HorairesSession.h"
@@ -234,6 +237,36 @@ TEST_F(ConseilsDeClasse, DeletionsTakeTheCourses) {
 
 // The stored record: 32 bytes, session and course as idents; the sort value and the
 // extraction never travel. Before 14 the record is 40 bytes and reads them as 0.
+// Deleting a president leaves the council courses he presided without president, written back
+// through the timetable access, and deletes him.
+class PresidentsCoursConseil : public BaseConseilsEssai {
+ protected:
+  void SetUp() override {
+    InitialiserPresidentsConseil();
+    BaseConseilsEssai::SetUp();
+  }
+};
+
+TEST_F(PresidentsCoursConseil, DeletingAPresidentLeavesHisCouncilCoursesWithoutPresident) {
+  TResultatParCode* r = nullptr;
+  if (CiviliteVide(base) == 0) ASSERT_TRUE(CreerCiviliteSurModele(base, TypeCivilite{}, &r)) << TexteResultat(r);
+  std::uint32_t president = 0;
+  ASSERT_EQ(CodesApresAppel(CreerPresidentConseil(base, "Roux", &r, 0, &president), r), TTroisCodes{});
+  ASSERT_NE(president, 0u);
+  TypeCours c = Modele(PlaceConseilNonPlace, 1);
+  c.StatutCours = SC_ConseilDeClasse;
+  c.Etat = EC_NonPlace;
+  c.PresidentConseil = president;
+  const std::uint32_t cours = CreerCours(c), autre = CoursConseil();
+  ASSERT_EQ(Lire(cours).PresidentConseil, president);
+  ASSERT_TRUE(TPresidentsConseil::Table(base)->AllerA(president));
+  ASSERT_EQ(CodesApresAppel(SupprimerPresidentConseilCourant(base, false, &r), r), TTroisCodes{});
+  EXPECT_EQ(Lire(cours).PresidentConseil, 0u);
+  EXPECT_EQ(Lire(cours).StatutCours, SC_ConseilDeClasse);
+  EXPECT_NE(Lire(autre).IdentifiantCours, 0u);
+  EXPECT_FALSE(TPresidentsConseil::Existe(base, president));
+}
+
 TEST_F(ConseilsDeClasse, StoredRecordAndOlderLayout) {
   const std::uint32_t cours = CoursConseil();
   TypeConseilDeClasse a = TConseilDeClasse::ArticleVierge();

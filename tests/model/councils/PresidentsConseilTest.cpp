@@ -132,8 +132,10 @@ TEST_F(PresidentsConseilEssai, DeletionTakesHisUnavailabilities) {
   EXPECT_TRUE(indisponibilites->Existe(autre));
 }
 
-// The council courses he presides are left without president by the council courses' order;
-// a base whose courses lack that order refuses his deletion, and nothing changes.
+// The council courses he presides are counted as his uses. When a course cannot be left
+// without president (this base's courses are written raw, so the timetable access refuses their
+// write-back), his deletion is refused and nothing changes; the council fixture deletes one whose
+// courses the program made.
 TEST_F(PresidentsConseilEssai, DeletionOfAPresidentOfCouncilCourses) {
   const std::uint32_t a = Nouveau("Roux");
   const std::uint32_t sienne = Dependant(DependantIndisponibilite, a, GPC_President);
@@ -146,17 +148,12 @@ TEST_F(PresidentsConseilEssai, DeletionOfAPresidentOfCouncilCourses) {
             UtilisationPresidentCours);
   Courant(a);
   TResultatParCode* r = nullptr;
-  if (LigneOrdreDuGenre(GenreCours, "TOrdreModifierPresidentConseilTableauCoursConseils") != nullptr) {
-    ASSERT_EQ(CodesApresAppel(SupprimerPresidentConseilCourant(base, false, &r), r), TTroisCodes{});
-    TypeCours lu;
-    ASSERT_TRUE(TypeQo::LireArticle(Table(GenreCours)->Curseur(), cours, &lu));
-    EXPECT_EQ(lu.PresidentConseil, 0u);
-    EXPECT_FALSE(TIndisponibiliteParticipantConseil::Table(base)->Existe(sienne));
-    return;
-  }
   EXPECT_EQ(CodesApresAppel(SupprimerPresidentConseilCourant(base, false, &r), r), RefusPresident(9, a));
   EXPECT_TRUE(TPresidentsConseil::Existe(base, a));
   EXPECT_TRUE(TIndisponibiliteParticipantConseil::Table(base)->Existe(sienne));
+  TypeCours lu;
+  ASSERT_TRUE(TypeQo::LireArticle(Table(GenreCours)->Curseur(), cours, &lu));
+  EXPECT_EQ(lu.PresidentConseil, a);
 }
 
 // A civility that names nothing fails the check; the correction gives the empty civility.

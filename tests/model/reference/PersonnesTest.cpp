@@ -194,9 +194,9 @@ TEST_F(BasePersonnes, ARefusedStepOfAGuardiansDeletionKeepsEverything) {
 TEST_F(BasePersonnes, TakingTheStatusFromADelegateDeletesItOnlyInABaseOfDelegatesWithoutStudents) {
   contexte.DefinirHorloge([] { return 46000.5; });
   // A session is over only after its last day: the one ending today is still to come.
-  const std::uint32_t ancienne = ConseilEssai(45999);
-  const std::uint32_t prochaine = ConseilEssai(47000);
-  const std::uint32_t aujourdhui = ConseilEssai(46000);
+  const std::uint32_t ancienne = SessionConseilEssai(45999);
+  const std::uint32_t prochaine = SessionConseilEssai(47000);
+  const std::uint32_t aujourdhui = SessionConseilEssai(46000);
   for (const bool gestionParEleve : {false, true}) {
     SCOPED_TRACE(gestionParEleve);
     const std::uint32_t g = Responsable(gestionParEleve ? "AVEC" : "SANS");
