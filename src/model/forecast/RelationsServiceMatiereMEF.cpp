@@ -15,6 +15,7 @@
 #include "model/forecast/RelationsMatiereMEF.h"
 #include "model/forecast/RoutinesServicesPrevisionnels.h"
 #include "model/forecast/ServicesPrevisionnels.h"
+#include "model/orders/OrdresDB.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
