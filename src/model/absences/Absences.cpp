@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/services/Qo.h"
+#include "model/absences/ComptesAbsences.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
 #include "model/courses/Ressources.h"
@@ -271,18 +272,7 @@ bool AAbsenceSurPlaces(TNetBase* base, std::uint8_t genre, std::uint32_t ressour
 }
 
 bool ExisteAbsenceHorsSemaines(TNetBase* base, std::int32_t premiere, std::int32_t derniere) {
-  TNetGenre* t = abTable(base);
-  if (t == nullptr) return false;
-  const std::uint32_t s = TPlacesAnnuelles(base).PasParSemaine();
-  if (s == 0) return false;
-  for (std::uint32_t n : NumerosSelonIndex(t, 0)) {
-    TA a;
-    if (!LireAbsence(base, n, a)) continue;
-    const auto premiereA = static_cast<std::int32_t>(a.PlaceDebut / s + 1);
-    const auto derniereA = static_cast<std::int32_t>(a.PlaceFin / s + 1);
-    if (premiereA < premiere || premiereA > derniere || derniereA < premiere || derniereA > derniere) return true;
-  }
-  return false;
+  return NombreAbsencesHorsSemaines(base, premiere, derniere) != 0;
 }
 
 bool EstAccompagnementDe(TNetBase* base, const TypeAbsence& t, const TypeAbsence& c) {

@@ -14,6 +14,7 @@
 #include "model/OutilsVerification.h"
 #include "model/absences/Absences.h"
 #include "model/absences/AnnulationsCours.h"
+#include "model/absences/ComptesAbsences.h"
 #include "model/absences/CoursSurAbsence.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
@@ -325,6 +326,60 @@ TEST_F(Absences, EnteringAndClearingPlacesCutsAndRegroups) {
   EXPECT_TRUE(DomaineAnnuleParAbsence(base, c).EstVide());
   ASSERT_TRUE(CreerLesAnnulationsCoursManquantes(base, &r)) << Codes(r);
   EXPECT_TRUE(DomaineAnnuleParAbsence(base, c).EstVide());
+}
+
+// Mornings end at 12:00 and afternoons start at 14:00: a morning and an afternoon absence on
+// one day count two half-days, a lunch-only one an afternoon, the days off nothing.
+TEST_F(Absences, HalfDaysCountMorningsAndAfternoonsOfWorkedDays) {
+  grille.Valeur.FinMatin = 4;
+  grille.Valeur.DebutApresMidi = 6;
+  (void)Absence(GA_AbsProfesseur, professeur, maladie, Y(2, 0, 0), Y(2, 0, 3));
+  (void)Absence(GA_AbsProfesseur, professeur, maladie, Y(2, 0, 6), Y(2, 0, 9));
+  EXPECT_EQ(DemiJourneesAbsenceProfesseur(base, professeur), 2u);
+  (void)Absence(GA_AbsProfesseur, professeur, maladie, Y(2, 1, 4), Y(2, 1, 5));
+  EXPECT_EQ(DemiJourneesAbsenceProfesseur(base, professeur), 3u);
+  (void)Absence(GA_AbsProfesseur, professeur, maladie, Y(2, 4, 8), Y(3, 0, 1));  // Friday to Monday
+  EXPECT_EQ(DemiJourneesAbsenceProfesseur(base, professeur), 5u);
+}
+
+// A two-hour course of two teachers plans four steps on its day each week but a public
+// holiday; its teachers' absences over weeks 5 and 6 take its steps of week 6 only when its
+// day of week 5 is a public holiday, each place once, and leave the absences as they were.
+TEST_F(Absences, PlannedAndLostStepsSkipPublicHolidays) {
+  const std::uint32_t autre = AjouterRessource(GA_AbsProfesseur);
+  const std::uint32_t c = Cours(S + 2, 2);
+  AjouterRelation(c, GA_AbsProfesseur, autre);
+  ASSERT_TRUE(CreerJourFerie(base, Debut + 28 + 1, Debut + 28 + 1));  // the Tuesday of week 5
+  const TPasParJour pas = PasPrevusParJour(base);
+  EXPECT_EQ(pas[3][1], 4u);
+  EXPECT_EQ(pas[4][1], 0u);
+  EXPECT_EQ(pas[3][2], 0u);
+  (void)Absence(GA_AbsProfesseur, professeur, maladie, Y(5, 0, 0), Y(6, 4, 9));
+  (void)Absence(GA_AbsProfesseur, autre, maladie, Y(6, 1, 0), Y(6, 1, 9));
+  const auto avant = Plages();
+  EXPECT_EQ(PasCoursPerdusParAbsencesDesProfesseurs(base, c), 2u);
+  EXPECT_EQ(Plages(), avant);
+}
+
+// The year now starting at former week 4: the absences of weeks 1 to 3 go with their
+// cancellations, one across weeks 3 and 4 keeps its part from the new place 0, the others move
+// back three weeks.
+TEST_F(Absences, AYearStartingThreeWeeksLaterMovesTheAbsencesBack) {
+  const std::uint32_t c = Cours(0, 1);
+  const std::uint32_t avant = Absence(GA_AbsProfesseur, professeur, maladie, Y(2, 0, 0), Y(2, 2, 9));
+  const std::uint32_t aCheval = Absence(GA_AbsProfesseur, professeur, maladie, Y(3, 3, 0), Y(4, 1, 9));
+  const std::uint32_t apres = Absence(GA_AbsProfesseur, professeur, sortie, Y(10, 0, 0), Y(10, 0, 9));
+  EXPECT_EQ(NombreAbsencesHorsSemaines(base, 4, 52), 2u);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(DecalerAbsences(base, 4, 52, &r)) << Codes(r);
+  EXPECT_FALSE(AbsenceExiste(base, avant));
+  EXPECT_TRUE(AnnulationsDeLAbsence(base, avant).empty());
+  EXPECT_EQ(DomaineAnnuleParAbsence(base, c).Contient(2), false);
+  EXPECT_EQ(PlaceDebutAbsence(base, aCheval), 0u);
+  EXPECT_EQ(PlaceFinAbsence(base, aCheval), Y(1, 1, 9));
+  EXPECT_EQ(PlaceDebutAbsence(base, apres), Y(7, 0, 0));
+  EXPECT_EQ(PlaceFinAbsence(base, apres), Y(7, 0, 9));
+  EXPECT_EQ(NombreAbsencesHorsSemaines(base, 1, 49), 0u);
 }
 
 }  // namespace brevanor::test
