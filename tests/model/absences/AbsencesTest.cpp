@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -380,6 +381,84 @@ TEST_F(Absences, AYearStartingThreeWeeksLaterMovesTheAbsencesBack) {
   EXPECT_EQ(PlaceDebutAbsence(base, apres), Y(7, 0, 0));
   EXPECT_EQ(PlaceFinAbsence(base, apres), Y(7, 0, 9));
   EXPECT_EQ(NombreAbsencesHorsSemaines(base, 1, 49), 0u);
+}
+
+// Seeded sequences of entries, clearings, holes, treated deletions, regroups and reason
+// deletions: after each step the checks of the absences, their reasons and the cancellations
+// report nothing, every cancellation of an absence stands on weeks its runs give, and the
+// missing cancellations order has nothing to add.
+TEST_F(Absences, RandomSequencesKeepAbsencesAndCancellationsInStep) {
+  const std::uint8_t statuts[NombreGenresMotif] = {smPersonnel, 0, smClasse, 0, 0};
+  std::vector<std::uint32_t> motifs{maladie, sortie};
+  TResultatParCode* r = nullptr;
+  for (const char* libelle : {"Grève", "Jury"}) {
+    ASSERT_TRUE(CreerMotifAbsence(base, libelle, 0, statuts, 0, &r)) << Codes(r);
+    motifs.push_back(NumeroCourantGenre(GenreMotifAbsence, base));
+  }
+  for (std::uint32_t place : {0u, S + 3, 2 * S + 5, 3 * S + 8, 4 * S}) (void)Cours(place, 2, place % 2 == 0);
+  const auto annulations = [&] {
+    std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> toutes;
+    for (std::uint32_t n : NumerosSelonIndex(TableAnnulationCours(base), 0)) {
+      TypeAnnulationCours a;
+      EXPECT_TRUE(LireAnnulationCours(base, n, a));
+      toutes.emplace_back(n, a.DomaineAnnulation);
+    }
+    return toutes;
+  };
+  for (std::uint32_t graine : {7u, 1234u, 99991u}) {
+    std::mt19937 hasard(graine);
+    const auto tirage = [&](std::uint32_t n) { return static_cast<std::uint32_t>(hasard() % n); };
+    for (int etape = 0; etape < 25; ++etape) {
+      const std::uint8_t genre = tirage(2) == 0 ? GA_AbsProfesseur : GA_AbsClasse;
+      const std::uint32_t ressource = genre == GA_AbsProfesseur ? professeur : classe;
+      const std::vector<std::uint32_t> siennes = AbsencesDeRessource(base, genre, ressource, true);
+      const std::uint32_t choix = tirage(6);
+      bool fait = true;
+      if (choix <= 1) {
+        const std::uint32_t p1 = tirage(5 * S), p2 = std::min(p1 + tirage(3 * S), 5 * S - 1);
+        TypeDomaineHebdomadaire semaines;
+        for (std::int32_t w = 2; w <= 5; ++w)
+          if (tirage(2) == 0) semaines.Inclure(w);
+        if (semaines.EstVide()) semaines.Inclure(3);
+        fait = SaisirAbsenceSurPlaces(base, genre, ressource, motifs[tirage(static_cast<std::uint32_t>(motifs.size()))],
+                                      choix == 1, semaines, p1, p2, &r);
+      } else if (choix == 2 && !siennes.empty()) {
+        const std::uint32_t p1 = tirage(5 * S);
+        fait = TrouerTableauDeAbsences(base, {siennes[tirage(static_cast<std::uint32_t>(siennes.size()))]}, p1,
+                                       std::min(p1 + tirage(S), 5 * S - 1), SemainesDe({2, 3, 4, 5}), false, false, &r);
+      } else if (choix == 3 && !siennes.empty()) {
+        fait = TraiterSuppressionTableauAbsence(base, {siennes.front()}, true, true, 0, 0, &r);
+      } else if (choix == 4) {
+        fait = RegrouperLesAbsencesContinues(base, genre, ressource, &r);
+      } else if (choix == 5 && motifs.size() > 2 && tirage(4) == 0) {
+        fait = SupprimerMotifAbsence(base, motifs.back(), true, &r);
+        motifs.pop_back();
+      } else {
+        const std::uint32_t debut = Y(static_cast<std::int32_t>(2 + tirage(4)), tirage(5), tirage(S));
+        const std::uint32_t fin = debut + tirage(2 * Semaine);
+        // Created straight away only where the resource has none, as the windows cut first.
+        if (!AAbsenceSurPlaces(base, genre, ressource, debut, fin))
+          ASSERT_EQ(Creer(genre, ressource, motifs[tirage(static_cast<std::uint32_t>(motifs.size()))], debut, fin),
+                    TTroisCodes{});
+      }
+      ASSERT_TRUE(fait) << graine << " " << etape << " " << choix << " " << Codes(r);
+      const std::string trace = std::to_string(graine) + " " + std::to_string(etape) + " " + std::to_string(choix);
+      for (TNetGenre* t : {TableAbsence(base), TableMotifAbsence(base), TableAnnulationCours(base)})
+        ASSERT_EQ(VerifierTableGenre(t, false), "") << trace;
+      for (std::uint32_t n : NumerosSelonIndex(TableAnnulationCours(base), 0)) {
+        TypeAnnulationCours a;
+        ASSERT_TRUE(LireAnnulationCours(base, n, a));
+        const std::uint32_t absence = AbsenceDeCause(a.CauseAnnulation);
+        TypeDomaineHebdomadaire runs;
+        TCoursSurAbsence touches = CoursSurAbsence(base, absence, 2);
+        for (const auto& run : touches[a.Cours]) runs.Inclure(run.Semaine);
+        ASSERT_TRUE((a.DomaineAnnulation - runs).EstVide()) << trace << " cancellation " << n;
+      }
+      const auto avant = annulations();
+      ASSERT_TRUE(CreerLesAnnulationsCoursManquantes(base, &r)) << Codes(r);
+      ASSERT_EQ(annulations(), avant) << trace;
+    }
+  }
 }
 
 }  // namespace brevanor::test
