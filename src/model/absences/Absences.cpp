@@ -10,6 +10,7 @@
 
 #include "core/services/Qo.h"
 #include "model/absences/ComptesAbsences.h"
+#include "model/absences/ModificationsEntreDates.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
 #include "model/courses/Ressources.h"
@@ -71,6 +72,12 @@ constexpr std::array abVerif{
                        .ClasseSuppression = "TOrdreSupprimerAbsence", .ArretSiIncurable = true},
 };
 
+// The base's answers the absences give other subsystems.
+void abApresDeclaration(TNetGenre* table) {
+  InstallerAmenagementsJoursFeries(table);
+  InstallerNonAssureService(table);
+}
+
 TNetGenre* abTable(TNetBase* base) {
   TNetGenre* t = TableDuGenre(base, GenreAbsence);
   return t != nullptr && t->Curseur() != nullptr ? t : nullptr;
@@ -110,6 +117,7 @@ constinit const TGenreTable GenreAbsence{
     .Dump = abDump,
     .Fusion = FusionGenre::Aucune,
     .Ordres = OrdresAbsence,
+    .ApresDeclaration = &abApresDeclaration,
     .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression de l'absence",
     .TexteSuppressionImpossible = "Suppression impossible pour l'Absence",

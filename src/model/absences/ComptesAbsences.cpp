@@ -2,6 +2,7 @@
 #include "model/absences/ComptesAbsences.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -10,10 +11,13 @@
 #include "model/absences/PlacesAnnuelles.h"
 #include "model/courses/Cours.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/reference/OutilDuree.h"
 #include "model/orders/TableGenre.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/HeuresService.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {
@@ -71,7 +75,10 @@ TPasParJour PasPrevusParJour(TNetBase* base) {
   return cellules;
 }
 
-std::uint32_t PasCoursPerdusParAbsencesDesProfesseurs(TNetBase* base, std::uint32_t cours) {
+namespace {
+
+// The places lost by the course to the absences of its teachers (only that one when given).
+std::uint32_t caPasPerdus(TNetBase* base, std::uint32_t cours, std::uint32_t seul) {
   TypeCours c;
   if (!TCours::Lire(base, cours, c) || !caCoursCompte(c)) return 0;
   const TPlacesAnnuelles places(base);
@@ -82,7 +89,7 @@ std::uint32_t PasCoursPerdusParAbsencesDesProfesseurs(TNetBase* base, std::uint3
   TRelationCoursRessource::ListerRessourcesDuCours(base, cours, ressources, c.DomaineCours, false, false);
   std::set<std::int64_t> perdus;
   for (const TGenreRessourceEtNumero& r : ressources) {
-    if (r.Genre != GA_AbsProfesseur) continue;
+    if (r.Genre != GA_AbsProfesseur || (seul != 0 && r.Numero != seul)) continue;
     for (std::uint32_t n : AbsencesDeRessource(base, GA_AbsProfesseur, r.Numero, true)) {
       TypeAbsence a;
       if (!LireAbsence(base, n, a)) continue;
@@ -98,6 +105,43 @@ std::uint32_t PasCoursPerdusParAbsencesDesProfesseurs(TNetBase* base, std::uint3
     }
   }
   return static_cast<std::uint32_t>(perdus.size());
+}
+
+class TNonAssureBase final : public INonAssureService {
+ public:
+  explicit TNonAssureBase(TNetBase* base) : Base(base) {}
+  TDuree DureeNonAssureeProfesseur(std::uint32_t cours, std::uint32_t professeur) override {
+    return Duree(PasCoursPerdusParAbsencesDuProfesseur(Base, cours, professeur));
+  }
+  TDuree DureeNonAssureeRessource(std::uint32_t cours, std::uint8_t, std::uint32_t) override {
+    return Duree(PasCoursPerdusParAbsencesDesProfesseurs(Base, cours));
+  }
+
+ private:
+  TDuree Duree(std::uint32_t pas) const {
+    return TOutilDuree::PasVersDureeGrille(TDuree(GrilleDeBase(Base).LongueurPas), pas);
+  }
+  TNetBase* Base;
+};
+using TExtensionNonAssure = TEtatsParBase<std::unique_ptr<TNonAssureBase>>;
+const char cleExtensionNonAssure = 0;
+
+}  // namespace
+
+std::uint32_t PasCoursPerdusParAbsencesDesProfesseurs(TNetBase* base, std::uint32_t cours) {
+  return caPasPerdus(base, cours, 0);
+}
+std::uint32_t PasCoursPerdusParAbsencesDuProfesseur(TNetBase* base, std::uint32_t cours, std::uint32_t professeur) {
+  return professeur != 0 ? caPasPerdus(base, cours, professeur) : 0;
+}
+
+void InstallerNonAssureService(TNetGenre* table) {
+  TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TContexteApplication& contexte = *base->Contexte();
+  auto& service = TExtensionNonAssure::Obtenir(contexte, &cleExtensionNonAssure, base->GetNumero());
+  service = std::make_unique<TNonAssureBase>(base);
+  ServicesHeures(contexte, base->GetNumero()).NonAssure = service.get();
 }
 
 std::uint32_t NombreAbsencesHorsSemaines(TNetBase* base, std::int32_t premiere, std::int32_t derniere) {

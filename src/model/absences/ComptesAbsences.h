@@ -8,6 +8,7 @@
 namespace brevanor {
 
 class TNetBase;
+class TNetGenre;
 class TResultatParCode;
 
 // The half-days the teacher is absent: each worked day that is no public holiday counts its
@@ -24,6 +25,11 @@ TPasParJour PasPrevusParJour(TNetBase* base);
 // within an absence of one of its teachers, each absence taken week by week; a week whose
 // day of the course is a public holiday counts nothing. No record is changed.
 std::uint32_t PasCoursPerdusParAbsencesDesProfesseurs(TNetBase* base, std::uint32_t cours);
+// The same for the absences of one teacher of the course.
+std::uint32_t PasCoursPerdusParAbsencesDuProfesseur(TNetBase* base, std::uint32_t cours, std::uint32_t professeur);
+// Installs the base's lost durations for the teachers' services (INonAssureService; the
+// absences' table declared on a base).
+void InstallerNonAssureService(TNetGenre* table);
 
 // The absences lying outside weeks F to L, their number.
 std::uint32_t NombreAbsencesHorsSemaines(TNetBase* base, std::int32_t premiere, std::int32_t derniere);

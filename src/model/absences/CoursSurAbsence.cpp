@@ -2,11 +2,16 @@
 #include "model/absences/CoursSurAbsence.h"
 
 #include <algorithm>
+#include <set>
 
 #include "model/absences/Absences.h"
 #include "model/absences/PlacesAnnuelles.h"
 #include "model/courses/Cours.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/RelationCoursSubstitut.h"
+#include "netbase/NetBase.h"
 
 namespace brevanor {
 
@@ -94,6 +99,85 @@ TCoursSurAbsence CoursSurAbsence(TNetBase* base, std::uint32_t absence, std::uin
     }
   }
   return resultat;
+}
+
+std::uint32_t CoursALaPlace(TNetBase* base, const TCoursSurAbsence& cours, std::uint32_t place, std::int32_t semaine,
+                            std::uint16_t statuts) {
+  std::uint32_t pere = 0;
+  for (const auto& [numero, runs] : cours) {
+    const std::uint8_t statut = TCours::GetStatut(base, numero);
+    if (statut >= 16 || (statuts & (1u << statut)) == 0) continue;
+    const bool couvre = std::any_of(runs.begin(), runs.end(), [&](const TInfosCoursSurAbsence& r) {
+      return r.Semaine == semaine && r.Place <= place && place < r.Place + r.Nombre;
+    });
+    if (!couvre) continue;
+    if (TCours::GetParente(base, numero) != PC_CoursPere) return numero;
+    if (pere == 0) pere = numero;
+  }
+  return pere;
+}
+
+std::int32_t EtatRemplacement(TNetBase* base, std::uint32_t cours, std::uint32_t place, std::int32_t semaine) {
+  TypeDomaineHebdomadaire w;
+  w.Inclure(semaine);
+  std::vector<std::uint32_t> couvrants;
+  for (std::uint32_t lien : RelationsDuCoursSurDomaine(base, cours, w)) {
+    TypeRelationCoursSubstitut r;
+    TypeCours s;
+    if (!LireRelationCoursSubstitut(base, lien, r) || !TCours::Lire(base, r.CoursSubstitut, s)) continue;
+    if (s.Etat >= EC_Impose && s.Etat <= EC_Pose && s.Place <= place && place < s.Place + s.Duree)
+      couvrants.push_back(r.CoursSubstitut);
+  }
+  if (!couvrants.empty()) {
+    if (std::all_of(couvrants.begin(), couvrants.end(),
+                    [&](std::uint32_t s) { return TCours::GetStatut(base, s) == SC_Permanence; }))
+      return RemplacementPermanence;
+    if (base->Contexte() != nullptr) {
+      TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+      if (std::all_of(couvrants.begin(), couvrants.end(), [&](std::uint32_t s) {
+            const std::uint16_t c = edt.ComparerAuCoursNormal(s, w);
+            return (c & 0x20) != 0 && (c & 0x100) != 0 && (c & 0x10) == 0;
+          }))
+        return RemplacementMaintenu;
+    }
+  }
+  const std::vector<std::uint32_t> siens =
+      TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GA_AbsProfesseur, w);
+  std::set<std::uint32_t> remplacants;
+  for (std::uint32_t s : couvrants)
+    if (TCours::GetStatut(base, s) == SC_Remplacement)
+      for (std::uint32_t p : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, s, GA_AbsProfesseur, w))
+        if (std::find(siens.begin(), siens.end(), p) == siens.end()) remplacants.insert(p);
+  if (remplacants.empty()) return 0;
+  return remplacants.size() == 1 ? static_cast<std::int32_t>(*remplacants.begin()) : RemplacementPlusieurs;
+}
+
+std::vector<TDemiJourneeAbsence> DemiJourneesDeLAbsence(TNetBase* base, std::uint32_t absence) {
+  std::vector<TDemiJourneeAbsence> demis;
+  TypeAbsence a;
+  if (!LireAbsence(base, absence, a) || a.PlaceDebut > a.PlaceFin) return demis;
+  const TPlacesAnnuelles places(base);
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  const std::int64_t s = places.PasParJour();
+  const std::uint32_t derniereGrille = grille.NombreJours * grille.PasParJour;
+  if (s == 0 || derniereGrille == 0) return demis;
+  std::int64_t debut = a.PlaceDebut;
+  while (debut <= a.PlaceFin) {
+    const std::int64_t jour = debut / s;
+    const bool matin = debut % s < grille.FinMatin;
+    const std::int64_t fin = std::min<std::int64_t>(matin ? jour * s + grille.DebutApresMidi - 1 : jour * s + s - 1,
+                                                    a.PlaceFin);
+    demis.push_back({static_cast<std::uint32_t>(debut), static_cast<std::uint32_t>(std::max(fin, debut)), !matin});
+    // The next piece: the grid place after the piece's end (the next week after the week's last
+    // one), or the next year place from a day off.
+    const TPlaceDeSemaine p = places.DecomposerPlaceAnnuelle(std::max(fin, debut));
+    std::int64_t suivante = std::max(fin, debut) + 1;
+    if (p.Ouvree)
+      suivante = p.Place + 1 < derniereGrille ? places.PlaceAnnuelle(p.Place + 1, p.Semaine)
+                                              : places.PlaceAnnuelle(0, p.Semaine + 1);
+    debut = std::max(suivante, std::max(fin, debut) + 1);
+  }
+  return demis;
 }
 
 }  // namespace brevanor

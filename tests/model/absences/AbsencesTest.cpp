@@ -17,6 +17,7 @@
 #include "model/absences/AnnulationsCours.h"
 #include "model/absences/ComptesAbsences.h"
 #include "model/absences/CoursSurAbsence.h"
+#include "model/absences/ModificationsEntreDates.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
 #include "model/orders/OrdresParametres.h"
@@ -24,6 +25,9 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/year/JoursFeries.h"
+#include "model/reference/year/JoursFeriesAnnee.h"
+#include "model/timetable/relations/HeuresService.h"
+#include "model/timetable/weeks/RelationCoursSubstitut.h"
 
 namespace brevanor::test {
 
@@ -359,7 +363,14 @@ TEST_F(Absences, PlannedAndLostStepsSkipPublicHolidays) {
   (void)Absence(GA_AbsProfesseur, autre, maladie, Y(6, 1, 0), Y(6, 1, 9));
   const auto avant = Plages();
   EXPECT_EQ(PasCoursPerdusParAbsencesDesProfesseurs(base, c), 2u);
+  EXPECT_EQ(PasCoursPerdusParAbsencesDuProfesseur(base, c, autre), 2u);
+  EXPECT_EQ(PasCoursPerdusParAbsencesDuProfesseur(base, c, 9999), 0u);
   EXPECT_EQ(Plages(), avant);
+  // The teachers' services read them as durations.
+  INonAssureService* nonAssure = ServicesHeures(contexte, 0).NonAssure;
+  ASSERT_NE(nonAssure, nullptr);
+  EXPECT_DOUBLE_EQ(nonAssure->DureeNonAssureeProfesseur(c, autre).Valeur(), 2.0 / 24);
+  EXPECT_DOUBLE_EQ(nonAssure->DureeNonAssureeRessource(c, GA_AbsClasse, classe).Valeur(), 2.0 / 24);
 }
 
 // The year now starting at former week 4: the absences of weeks 1 to 3 go with their
@@ -459,6 +470,63 @@ TEST_F(Absences, RandomSequencesKeepAbsencesAndCancellationsInStep) {
       ASSERT_EQ(annulations(), avant) << trace;
     }
   }
+}
+
+// What replaces a course at a place: its replacing teachers there (one, or 2147483647 for
+// several), -1 when only study hall covers it; the course of the runs at a place.
+TEST_F(Absences, TheReplacementOfACourseAtAPlaceNamesItsReplacingTeachers) {
+  const std::uint32_t c = Cours(S, 2);
+  const std::uint32_t a = Absence(GA_AbsProfesseur, professeur, maladie, Y(4, 1, 0), Y(4, 1, 9));
+  EXPECT_EQ(CoursALaPlace(base, CoursSurAbsence(base, a, 0), S + 1, 4, 1u << SC_EnseignementNormal), c);
+  EXPECT_EQ(CoursALaPlace(base, CoursSurAbsence(base, a, 0), S + 1, 4, 1u << SC_Remplacement), 0u);
+  EXPECT_EQ(EtatRemplacement(base, c, S, 4), 0);
+  const auto substitut = [&](std::uint8_t statut, std::initializer_list<std::uint32_t> professeurs) {
+    TypeCours m = Modele(S, 2);
+    m.StatutCours = statut;
+    m.DomaineCours = m.DomainePotentiel = SemainesDe({4});
+    const std::uint32_t s = CreerCours(m);
+    for (std::uint32_t p : professeurs) AjouterRelation(s, GA_AbsProfesseur, p, SemainesDe({4}));
+    EXPECT_EQ(CreerRelationCoursSubstitut(base, c, s, SemainesDe({4})), nullptr);
+    return s;
+  };
+  (void)substitut(SC_Permanence, {});
+  EXPECT_EQ(EtatRemplacement(base, c, S + 1, 4), RemplacementPermanence);
+  EXPECT_EQ(EtatRemplacement(base, c, S + 1, 5), 0);
+  const std::uint32_t martin = AjouterRessource(GA_AbsProfesseur), durand = AjouterRessource(GA_AbsProfesseur);
+  (void)substitut(SC_Remplacement, {martin, professeur});
+  EXPECT_EQ(EtatRemplacement(base, c, S + 1, 4), static_cast<std::int32_t>(martin));
+  (void)substitut(SC_Remplacement, {durand});
+  EXPECT_EQ(EtatRemplacement(base, c, S + 1, 4), RemplacementPlusieurs);
+}
+
+// An absence from Monday 10:00 to Tuesday 15:00, mornings ending at 12:00 and afternoons
+// starting at 14:00, walks by half-days: each morning runs to the afternoon's start.
+TEST_F(Absences, AnAbsenceIsWalkedByHalfDays) {
+  grille.Valeur.FinMatin = 4;
+  grille.Valeur.DebutApresMidi = 6;
+  const std::uint32_t a = Absence(GA_AbsProfesseur, professeur, maladie, Y(2, 0, 2), Y(2, 1, 7));
+  EXPECT_EQ(DemiJourneesDeLAbsence(base, a),
+            (std::vector<TDemiJourneeAbsence>{{Y(2, 0, 2), Y(2, 0, 5), false}, {Y(2, 0, 6), Y(2, 0, 9), true},
+                                             {Y(2, 1, 0), Y(2, 1, 5), false}, {Y(2, 1, 6), Y(2, 1, 7), true}}));
+}
+
+// The base's arrangements on a public holiday's dates: the weeks of its hand-made
+// cancellations whose date of the course falls then, given back; an absence's are not its.
+TEST_F(Absences, TheArrangementsOnDatesAreTheHandMadeCancellationsThen) {
+  IAmenagementsJoursFeries* amenagements = ServicesJoursFeries(contexte, 0).Amenagements;
+  ASSERT_NE(amenagements, nullptr);
+  const std::uint32_t c = Cours(S + 1, 1);
+  const double mardi3 = Debut + 14 + 1;
+  EXPECT_EQ(DomaineCoursEntreDates(base, c, mardi3, mardi3 + 7), SemainesDe({3, 4}));
+  (void)Absence(GA_AbsProfesseur, professeur, maladie, Y(3, 1, 0), Y(3, 1, 9));
+  EXPECT_FALSE(amenagements->ExistentEntre(mardi3, mardi3));
+  ASSERT_EQ(AnnulerSurDomaine(base, c, CauseAnnulationSansCause, SemainesDe({3, 5})), SemainesDe({3, 5}));
+  EXPECT_TRUE(amenagements->ExistentEntre(mardi3, mardi3));
+  EXPECT_FALSE(amenagements->ExistentEntre(mardi3 + 1, mardi3 + 6));
+  EXPECT_TRUE(amenagements->SupprimerEntre(mardi3, mardi3));
+  EXPECT_EQ(DomaineAnnulation(base, c, CauseAnnulationSansCause), SemainesDe({5}));
+  EXPECT_EQ(DomaineAnnuleParAbsence(base, c), SemainesDe({3}));
+  EXPECT_FALSE(amenagements->ExistentEntre(mardi3, mardi3));
 }
 
 }  // namespace brevanor::test
