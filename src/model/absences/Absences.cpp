@@ -191,10 +191,11 @@ std::optional<std::pair<TPlaceDeSemaine, TPlaceDeSemaine>> BornesOuvreesAbsence(
   if (!LireAbsence(base, absence, a)) return std::nullopt;
   return TPlacesAnnuelles(base).BornesOuvreesEntrePlaces(a.PlaceDebut, a.PlaceFin);
 }
-std::uint32_t ChercherAbsenceContenant(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
-                                       std::uint32_t place) {
+std::vector<std::uint32_t> AbsencesFinissantApres(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                                  std::uint32_t place) {
+  std::vector<std::uint32_t> numeros;
   TNetGenre* t = abTable(base);
-  if (t == nullptr) return 0;
+  if (t == nullptr) return numeros;
   TA cle;
   cle.GenreRessource = genre;
   cle.Ressource = ressource;
@@ -204,9 +205,16 @@ std::uint32_t ChercherAbsenceContenant(TNetBase* base, std::uint8_t genre, std::
   const void* article = nullptr;
   while (TypeQo::CurseurArticle(curseur, article)) {
     const auto* a = static_cast<const TA*>(article);
-    if (a->GenreRessource != genre || a->Ressource != ressource) return 0;
-    if (a->PlaceDebut <= place && place <= a->PlaceFin) return curseur.Numero;
+    if (a->GenreRessource != genre || a->Ressource != ressource) break;
+    numeros.push_back(curseur.Numero);
   }
+  return numeros;
+}
+
+std::uint32_t ChercherAbsenceContenant(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                       std::uint32_t place) {
+  for (std::uint32_t n : AbsencesFinissantApres(base, genre, ressource, place))
+    if (PlaceDebutAbsence(base, n) <= place) return n;
   return 0;
 }
 
@@ -260,20 +268,8 @@ bool EstAbsentSurPlaces(TNetBase* base, std::uint8_t genre, std::uint32_t ressou
 
 bool AAbsenceSurPlaces(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint32_t debut,
                        std::uint32_t fin, bool classeAussi) {
-  TNetGenre* t = abTable(base);
-  if (t == nullptr) return false;
-  TA cle;
-  cle.GenreRessource = genre;
-  cle.Ressource = ressource;
-  cle.PlaceFin = debut;
-  TypeCurseurQo curseur;
-  TypeQo::OuvrirCurseur(curseur, t->Curseur(), 5, &cle);
-  const void* article = nullptr;
-  while (TypeQo::CurseurArticle(curseur, article)) {
-    const auto* a = static_cast<const TA*>(article);
-    if (a->GenreRessource != genre || a->Ressource != ressource) break;
-    if (a->PlaceDebut <= fin) return true;
-  }
+  for (std::uint32_t n : AbsencesFinissantApres(base, genre, ressource, debut))
+    if (PlaceDebutAbsence(base, n) <= fin) return true;
   if (!classeAussi || genre != GA_AbsPartie) return false;
   const std::uint32_t classe = TAccesPartiesDeClasse::GetClasse(base, ressource);
   return classe != 0 && AAbsenceSurPlaces(base, GA_AbsClasse, classe, debut, fin, false);

@@ -73,6 +73,9 @@ bool EstAbsenceAccompagnee(TNetBase* base, const TypeAbsence& a);
 // The weeks from that of the first place's date to that of the last's.
 TypeDomaineHebdomadaire DomaineAbsence(TNetBase* base, std::uint32_t absence);
 std::optional<std::pair<TPlaceDeSemaine, TPlaceDeSemaine>> BornesOuvreesAbsence(TNetBase* base, std::uint32_t absence);
+// The absences of the resource ending at or after place P, by their last place.
+std::vector<std::uint32_t> AbsencesFinissantApres(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                                  std::uint32_t place);
 // The absence of the resource holding place P (0: none).
 std::uint32_t ChercherAbsenceContenant(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint32_t place);
 

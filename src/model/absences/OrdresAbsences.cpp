@@ -83,19 +83,9 @@ bool abRessourceExiste(TNetBase* base, std::uint8_t genre, std::uint32_t ressour
   return nom != nullptr && ExisteDansGenre(base, nom, ressource) && ressource != NumeroRessourceVide(base, genre);
 }
 
-// The course cancelled on the weeks for the cause (the cancellation grown, else made).
+// The course cancelled on the weeks for the cause; raises on a refusal.
 void abAnnuler(TNetBase* base, std::uint32_t cours, std::int32_t cause, const TypeDomaineHebdomadaire& semaines) {
-  TResultat* r = nullptr;
-  if (const std::uint32_t existante = ChercherAnnulationCours(base, cours, cause); existante != 0) {
-    TypeAnnulationCours a;
-    if (!LireAnnulationCours(base, existante, a)) return;
-    const TypeDomaineHebdomadaire ajout = semaines - a.DomaineAnnulation;
-    if (ajout.EstVide()) return;
-    r = ModifierDomainesAnnulationCours(base, {existante}, {}, ajout);
-  } else {
-    r = CreerAnnulationCours(base, cours, cause, semaines);
-  }
-  TResultatParCode::LeverSiErreur(r);
+  TResultatParCode::LeverSiErreur(AnnulerCoursPourCause(base, cours, cause, semaines));
 }
 
 // The courses the absence cancelled are given back on every week.
@@ -450,6 +440,17 @@ constinit const TClasseOrdreGenre OrdresAbsence[NombreOrdresAbsence] = {
     {"TOrdreCreerLesAnnulationsCoursManquantesDuesAuxAbsencesDeLaRessourceNumeroDuGenre", &GenreAbsence,
      std::span<const TChampGenre>(ChampsAbsence), F::Table, -1, nullptr, nullptr, abRessourceParametres, &abAnnulationsManquantesDeRessource},
 };
+
+TResultat* AnnulerCoursPourCause(TNetBase* base, std::uint32_t cours, std::int32_t cause,
+                                 const TypeDomaineHebdomadaire& semaines) {
+  if (const std::uint32_t existante = ChercherAnnulationCours(base, cours, cause); existante != 0) {
+    TypeAnnulationCours a;
+    if (!LireAnnulationCours(base, existante, a)) return nullptr;
+    const TypeDomaineHebdomadaire ajout = semaines - a.DomaineAnnulation;
+    return ajout.EstVide() ? nullptr : ModifierDomainesAnnulationCours(base, {existante}, {}, ajout);
+  }
+  return semaines.EstVide() ? nullptr : CreerAnnulationCours(base, cours, cause, semaines);
+}
 
 void CreerAnnulationsDeLAbsence(TNetBase* base, std::uint32_t absence) {
   for (const auto& [cours, runs] : CoursSurAbsence(base, absence, 2)) {

@@ -16,6 +16,7 @@
 namespace brevanor {
 
 class TNetBase;
+class TResultat;
 class TResultatParCode;
 struct TypeAbsence;
 
@@ -36,6 +37,10 @@ extern const std::array<TChampGenre, NombreChampsAbsence> ChampsAbsence;
 inline constexpr std::size_t NombreOrdresAbsence = 15;
 extern const TClasseOrdreGenre OrdresAbsence[NombreOrdresAbsence];
 
+// The course cancelled on the weeks for the cause (its cancellation grown, else made): nil
+// or the refusal.
+[[nodiscard]] TResultat* AnnulerCoursPourCause(TNetBase* base, std::uint32_t cours, std::int32_t cause,
+                                               const TypeDomaineHebdomadaire& semaines);
 // Cancels each normal course the absence hits on the weeks of its runs, the absence as cause
 // (a father course is left to its children); raises on a refusal.
 void CreerAnnulationsDeLAbsence(TNetBase* base, std::uint32_t absence);

@@ -14,6 +14,7 @@
 #include "model/OutilsRelations.h"
 #include "model/OutilsVerification.h"
 #include "model/absences/Absences.h"
+#include "model/absences/AbsencesCours.h"
 #include "model/absences/AnnulationsCours.h"
 #include "model/absences/ComptesAbsences.h"
 #include "model/absences/CoursSurAbsence.h"
@@ -27,6 +28,7 @@
 #include "model/reference/year/JoursFeries.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/timetable/relations/HeuresService.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
 
 namespace brevanor::test {
@@ -527,6 +529,38 @@ TEST_F(Absences, TheArrangementsOnDatesAreTheHandMadeCancellationsThen) {
   EXPECT_EQ(DomaineAnnulation(base, c, CauseAnnulationSansCause), SemainesDe({5}));
   EXPECT_EQ(DomaineAnnuleParAbsence(base, c), SemainesDe({3}));
   EXPECT_FALSE(amenagements->ExistentEntre(mardi3, mardi3));
+}
+
+// A first-fortnight course is not met by an absence of a second-fortnight week; a course of a
+// class part is met by its class's absence, whose classes are then all away though its
+// teacher is there; the course is cancelled for the absences met.
+TEST_F(Absences, TheAbsencesMeetingACourseFollowItsFortnightAndItsClasses) {
+  for (std::int32_t w = 1; w <= 52; ++w) grille.Valeur.DomainesFrequences[1 + (w + 1) % 2].Inclure(w);  // A odd, B even
+  const std::uint32_t partie = AjouterPartieDeClasse(classe);
+  const std::uint32_t c = CreerCours(Modele(S + 1, 1));
+  AjouterRelation(c, GA_AbsPartie, partie);
+  AjouterRelation(c, GA_AbsProfesseur, professeur);
+  const TypeOccupation quinzaineA = FaireOccupation(S + 1, 1, PS_SemaineA, TypeDomaineHebdomadaire::AnneeEntiere());
+  const std::uint32_t paire = Absence(GA_AbsClasse, classe, sortie, Y(4, 1, 0), Y(4, 1, 9));
+  EXPECT_FALSE(AbsencesDuCours(base, c, quinzaineA));
+  TAbsencesSemaines trouvees;
+  EXPECT_TRUE(AbsencesDuCours(base, c, FaireOccupation(S + 1, 1, PS_SemaineAB, TypeDomaineHebdomadaire::AnneeEntiere()),
+                              &trouvees));
+  EXPECT_EQ(trouvees, (TAbsencesSemaines{{paire, SemainesDe({4})}}));
+  const std::uint32_t impaire = Absence(GA_AbsClasse, classe, sortie, Y(5, 1, 0), Y(5, 1, 9));
+  trouvees.clear();
+  EXPECT_TRUE(AbsencesDuCours(base, c, quinzaineA, &trouvees));
+  EXPECT_EQ(trouvees, (TAbsencesSemaines{{impaire, SemainesDe({5})}}));
+  EXPECT_FALSE(AbsencesDeRessourceSurCours(base, GA_AbsPartie, partie, quinzaineA));
+
+  EXPECT_TRUE(ClassesDuCoursAbsentes(base, c, S + 1, 5));
+  EXPECT_FALSE(ClassesDuCoursAbsentes(base, c, S + 1, 6));
+  EXPECT_TRUE(ClassesDuCoursAbsentesSurDomaine(base, c, S + 1, SemainesDe({4, 5})));
+  EXPECT_FALSE(ClassesDuCoursAbsentesSurDomaine(base, c, S + 1, SemainesDe({4, 6})));
+  EXPECT_FALSE(ClassesDuCoursAbsentes(base, Cours(S + 1, 1), S + 1, 5));  // no class
+
+  ASSERT_EQ(AnnulerCoursSelonAbsences(base, c, quinzaineA), nullptr);
+  EXPECT_EQ(DomaineAnnulation(base, c, static_cast<std::int32_t>(impaire)), SemainesDe({5}));
 }
 
 }  // namespace brevanor::test
