@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "model/absences/Absences.h"
 #include "model/absences/AnnulationsCours.h"
@@ -628,6 +629,58 @@ bool SaisirAbsenceSurPlaces(TNetBase* base, std::uint8_t genre, std::uint32_t re
   if (fait)
     if (IRessourcesARafraichir* r = ServicesRelations(contexte, base->GetNumero()).RessourcesARafraichir)
       r->AjouterRessource(genre, ressource);
+  if (resultat != nullptr)
+    *resultat = erreur;
+  else
+    Liberer(erreur);
+  return fait;
+}
+
+bool MettreAJourAccompagnateurs(TNetBase* base, std::uint32_t absence, const std::vector<std::uint32_t>& professeurs,
+                                bool supprimer, TResultatParCode** resultat) {
+  if (resultat != nullptr) *resultat = nullptr;
+  TA x;
+  if (base == nullptr || base->Contexte() == nullptr || !LireAbsence(base, absence, x) || !EstAbsenceAccompagnee(base, x))
+    return false;
+  const TPlacesAnnuelles places(base);
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  const std::uint32_t derniereGrille = grille.NombreJours * grille.PasParJour;
+  if (derniereGrille == 0) return false;
+  const TPlaceDeSemaine debut = places.DecomposerPlaceAnnuelle(x.PlaceDebut);
+  const TPlaceDeSemaine fin = places.DecomposerPlaceAnnuelle(x.PlaceFin);
+  // The grid places of the absence in each of its weeks (a start or an end on a day off: none).
+  std::vector<std::tuple<std::int32_t, std::uint32_t, std::uint32_t>> plages;
+  for (std::int32_t w = debut.Semaine; w <= fin.Semaine; ++w) {
+    if ((w == debut.Semaine && !debut.Ouvree) || (w == fin.Semaine && !fin.Ouvree)) continue;
+    plages.emplace_back(w, w == debut.Semaine ? debut.Place : 0, w == fin.Semaine ? fin.Place : derniereGrille - 1);
+  }
+  const std::vector<std::uint32_t> anciennes = AbsencesAccompagnantes(base, absence, professeurs);
+  std::set<std::uint32_t> aRegrouper(professeurs.begin(), professeurs.end());
+  std::set<std::uint32_t> anciens;
+  for (std::uint32_t n : anciennes) anciens.insert(RessourceAbsence(base, n));
+  aRegrouper.insert(anciens.begin(), anciens.end());
+  TResultatParCode* erreur = nullptr;
+  const bool fait = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero()).ExecuterOperation([&] {
+    if (supprimer) {
+      if (!anciennes.empty() && !TraiterSuppressionTableauAbsence(base, anciennes, true, true, 0, 0, &erreur)) return false;
+    } else {
+      for (const auto& [w, p1, p2] : plages)
+        for (std::uint32_t p : anciens) {
+          std::vector<std::uint32_t> aTrouer;
+          for (std::uint32_t n : AbsencesDeRessourceSurPlaces(base, GA_AbsProfesseur, p, abSemaine(w), p1, p2))
+            if (MotifDeLAbsence(base, n) == x.Motif) aTrouer.push_back(n);
+          if (!aTrouer.empty() && !TrouerTableauDeAbsences(base, aTrouer, p1, p2, abSemaine(w), true, false, &erreur))
+            return false;
+        }
+    }
+    for (const auto& [w, p1, p2] : plages)
+      for (std::uint32_t p : professeurs)
+        if (!SaisirAbsenceSurPlaces(base, GA_AbsProfesseur, p, x.Motif, false, abSemaine(w), p1, p2, &erreur))
+          return false;
+    for (std::uint32_t p : aRegrouper)
+      if (!RegrouperLesAbsencesContinues(base, GA_AbsProfesseur, p, &erreur)) return false;
+    return true;
+  });
   if (resultat != nullptr)
     *resultat = erreur;
   else

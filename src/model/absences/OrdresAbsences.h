@@ -81,6 +81,13 @@ bool CreerLesAnnulationsCoursManquantesDeRessource(TNetBase* base, std::uint8_t 
 bool SaisirAbsenceSurPlaces(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint32_t motif,
                             bool effacer, const TypeDomaineHebdomadaire& semaines, std::uint32_t premiere,
                             std::uint32_t derniere, TResultatParCode** resultat = nullptr);
+// The teachers accompanying a group, class or class part absence whose reason gives teachers
+// the status "Accompagnateur" become those given: the others' accompanying absences are
+// deleted (supprimer) or cut on the absence's places, each teacher given an absence of the
+// reason on those places, every teacher concerned regrouped. False for another absence or
+// when a step fails (nothing stays then).
+bool MettreAJourAccompagnateurs(TNetBase* base, std::uint32_t absence, const std::vector<std::uint32_t>& professeurs,
+                                bool supprimer, TResultatParCode** resultat = nullptr);
 // The absences of the resource (linked resources excluded) meeting grid places P1 to P2 on
 // some week of the set.
 std::vector<std::uint32_t> AbsencesDeRessourceSurPlaces(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,

@@ -563,4 +563,26 @@ TEST_F(Absences, TheAbsencesMeetingACourseFollowItsFortnightAndItsClasses) {
   EXPECT_EQ(DomaineAnnulation(base, c, static_cast<std::int32_t>(impaire)), SemainesDe({5}));
 }
 
+// The teachers accompanying a class trip become those given: the former one keeps his absence
+// outside the trip's places only, the new one is absent for the trip.
+TEST_F(Absences, TheAccompanyingTeachersOfAClassTripAreKeptInStep) {
+  const std::uint32_t ancien = AjouterRessource(GA_AbsProfesseur);
+  const std::uint32_t sortieClasse = Absence(GA_AbsClasse, classe, sortie, Y(3, 1, 2), Y(3, 1, 6));
+  (void)Absence(GA_AbsProfesseur, ancien, sortie, Y(3, 1, 0), Y(3, 1, 9));
+  EXPECT_EQ(ProfesseursAccompagnateurs(base, sortieClasse), std::vector<std::uint32_t>{ancien});
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(MettreAJourAccompagnateurs(base, sortieClasse, {professeur}, false, &r)) << Codes(r);
+  EXPECT_EQ(ProfesseursAccompagnateurs(base, sortieClasse), std::vector<std::uint32_t>{professeur});
+  EXPECT_EQ(Plages(), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{Y(3, 1, 2), Y(3, 1, 6)}}));
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> restes;
+  for (std::uint32_t n : AbsencesDeRessource(base, GA_AbsProfesseur, ancien, true))
+    restes.emplace_back(PlaceDebutAbsence(base, n), PlaceFinAbsence(base, n));
+  EXPECT_EQ(restes, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{Y(3, 1, 0), Y(3, 1, 1)},
+                                                                         {Y(3, 1, 7), Y(3, 1, 9)}}));
+  ASSERT_TRUE(MettreAJourAccompagnateurs(base, sortieClasse, {}, true, &r)) << Codes(r);
+  EXPECT_TRUE(ProfesseursAccompagnateurs(base, sortieClasse).empty());
+  EXPECT_TRUE(Plages().empty());
+  EXPECT_FALSE(MettreAJourAccompagnateurs(base, Absence(GA_AbsClasse, classe, maladie, 5, 6), {professeur}, false));
+}
+
 }  // namespace brevanor::test
