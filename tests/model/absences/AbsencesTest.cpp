@@ -450,9 +450,10 @@ TEST_F(Absences, RandomSequencesKeepAbsencesAndCancellationsInStep) {
         const std::uint32_t debut = Y(static_cast<std::int32_t>(2 + tirage(4)), tirage(5), tirage(S));
         const std::uint32_t fin = debut + tirage(2 * Semaine);
         // Created straight away only where the resource has none, as the windows cut first.
-        if (!AAbsenceSurPlaces(base, genre, ressource, debut, fin))
+        if (!AAbsenceSurPlaces(base, genre, ressource, debut, fin)) {
           ASSERT_EQ(Creer(genre, ressource, motifs[tirage(static_cast<std::uint32_t>(motifs.size()))], debut, fin),
                     TTroisCodes{});
+        }
       }
       ASSERT_TRUE(fait) << graine << " " << etape << " " << choix << " " << Codes(r);
       const std::string trace = std::to_string(graine) + " " + std::to_string(etape) + " " + std::to_string(choix);
