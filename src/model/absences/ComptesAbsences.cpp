@@ -170,8 +170,7 @@ bool DecalerAbsences(TNetBase* base, std::int32_t premiere, std::int32_t dernier
     derniereValide -= pasParJour;
   std::vector<std::uint32_t> absences = NumerosSelonIndex(table, 6);
   if (decalage < 0) std::reverse(absences.begin(), absences.end());
-  TResultatParCode* erreur = nullptr;
-  const bool fait = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero()).ExecuterOperation([&] {
+  return ExecuterOperationAbsences(base, resultat, [&](TResultatParCode*& erreur) {
     for (std::uint32_t n : absences) {
       TypeAbsence a;
       if (!LireAbsence(base, n, a)) continue;
@@ -187,11 +186,6 @@ bool DecalerAbsences(TNetBase* base, std::int32_t premiere, std::int32_t dernier
     }
     return true;
   });
-  if (resultat != nullptr)
-    *resultat = erreur;
-  else
-    Liberer(erreur);
-  return fait;
 }
 
 }  // namespace brevanor

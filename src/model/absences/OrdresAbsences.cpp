@@ -603,11 +603,7 @@ std::int64_t DernierePlaceOuvreeDeLaPlage(TNetBase* base, std::uint32_t place, s
 bool SaisirAbsenceSurPlaces(TNetBase* base, std::uint8_t genre, std::uint32_t ressource, std::uint32_t motif,
                             bool effacer, const TypeDomaineHebdomadaire& semaines, std::uint32_t premiere,
                             std::uint32_t derniere, TResultatParCode** resultat) {
-  if (resultat != nullptr) *resultat = nullptr;
-  if (base == nullptr || base->Contexte() == nullptr) return false;
-  TContexteApplication& contexte = *base->Contexte();
-  TResultatParCode* erreur = nullptr;
-  const bool fait = TEmploiDuTempsParSemaine::Instance(contexte, base->GetNumero()).ExecuterOperation([&] {
+  const bool fait = ExecuterOperationAbsences(base, resultat, [&](TResultatParCode*& erreur) {
     const std::vector<std::uint32_t> aTrouer =
         AbsencesDeRessourceSurPlaces(base, genre, ressource, semaines, premiere, derniere);
     if (!aTrouer.empty() &&
@@ -627,12 +623,8 @@ bool SaisirAbsenceSurPlaces(TNetBase* base, std::uint8_t genre, std::uint32_t re
     return RegrouperLesAbsencesContinues(base, genre, ressource, &erreur);
   });
   if (fait)
-    if (IRessourcesARafraichir* r = ServicesRelations(contexte, base->GetNumero()).RessourcesARafraichir)
+    if (IRessourcesARafraichir* r = ServicesRelations(*base->Contexte(), base->GetNumero()).RessourcesARafraichir)
       r->AjouterRessource(genre, ressource);
-  if (resultat != nullptr)
-    *resultat = erreur;
-  else
-    Liberer(erreur);
   return fait;
 }
 
@@ -640,8 +632,7 @@ bool MettreAJourAccompagnateurs(TNetBase* base, std::uint32_t absence, const std
                                 bool supprimer, TResultatParCode** resultat) {
   if (resultat != nullptr) *resultat = nullptr;
   TA x;
-  if (base == nullptr || base->Contexte() == nullptr || !LireAbsence(base, absence, x) || !EstAbsenceAccompagnee(base, x))
-    return false;
+  if (!LireAbsence(base, absence, x) || !EstAbsenceAccompagnee(base, x)) return false;
   const TPlacesAnnuelles places(base);
   const TGrilleSemaine grille = GrilleDeBase(base);
   const std::uint32_t derniereGrille = grille.NombreJours * grille.PasParJour;
@@ -659,8 +650,7 @@ bool MettreAJourAccompagnateurs(TNetBase* base, std::uint32_t absence, const std
   std::set<std::uint32_t> anciens;
   for (std::uint32_t n : anciennes) anciens.insert(RessourceAbsence(base, n));
   aRegrouper.insert(anciens.begin(), anciens.end());
-  TResultatParCode* erreur = nullptr;
-  const bool fait = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero()).ExecuterOperation([&] {
+  return ExecuterOperationAbsences(base, resultat, [&](TResultatParCode*& erreur) {
     if (supprimer) {
       if (!anciennes.empty() && !TraiterSuppressionTableauAbsence(base, anciennes, true, true, 0, 0, &erreur)) return false;
     } else {
@@ -681,6 +671,15 @@ bool MettreAJourAccompagnateurs(TNetBase* base, std::uint32_t absence, const std
       if (!RegrouperLesAbsencesContinues(base, GA_AbsProfesseur, p, &erreur)) return false;
     return true;
   });
+}
+
+bool ExecuterOperationAbsences(TNetBase* base, TResultatParCode** resultat,
+                               const std::function<bool(TResultatParCode*& erreur)>& etapes) {
+  if (resultat != nullptr) *resultat = nullptr;
+  if (base == nullptr || base->Contexte() == nullptr) return false;
+  TResultatParCode* erreur = nullptr;
+  const bool fait = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero()).ExecuterOperation(
+      [&] { return etapes(erreur); });
   if (resultat != nullptr)
     *resultat = erreur;
   else

@@ -8,6 +8,7 @@
 // that runs several others is undone whole when one fails.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
@@ -75,6 +76,10 @@ bool CreerLesAnnulationsCoursManquantesDeRessource(TNetBase* base, std::uint8_t 
                                                    TResultatParCode** resultat, std::uint8_t mode = 0);
 
 // ---- Window operations, each one base transaction undone whole when a step fails
+// Runs the steps in one base transaction of the week-by-week timetable, kept when they answer
+// true; the error a step left in erreur is handed out in resultat (freed when not asked).
+bool ExecuterOperationAbsences(TNetBase* base, TResultatParCode** resultat,
+                               const std::function<bool(TResultatParCode*& erreur)>& etapes);
 // Grid places P1 to P2 of the resource on the weeks: its absences there are cut away (their
 // substitutes put down when clearing), then, unless clearing and with a reason, one absence
 // per week over the open places of the range; the resource's touching absences are merged.
