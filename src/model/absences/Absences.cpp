@@ -10,6 +10,7 @@
 
 #include "core/services/Qo.h"
 #include "model/absences/ComptesAbsences.h"
+#include "model/absences/FusionAbsences.h"
 #include "model/absences/ModificationsEntreDates.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
@@ -115,9 +116,10 @@ constinit const TGenreTable GenreAbsence{
     .Index = abIndex,
     .Verificateurs = abVerif,
     .Dump = abDump,
-    .Fusion = FusionGenre::Aucune,
+    .Fusion = FusionGenre::ParArticle,
     .Ordres = OrdresAbsence,
     .ApresDeclaration = &abApresDeclaration,
+    .Fusionner = &FusionnerAbsence,
     .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression de l'absence",
     .TexteSuppressionImpossible = "Suppression impossible pour l'Absence",

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/services/Qo.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
@@ -18,9 +19,11 @@
 #include "model/absences/AnnulationsCours.h"
 #include "model/absences/ComptesAbsences.h"
 #include "model/absences/CoursSurAbsence.h"
+#include "model/absences/FusionAbsences.h"
 #include "model/absences/ModificationsEntreDates.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
+#include "model/courses/CopieCoursFusion.h"
 #include "model/orders/OrdresParametres.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
@@ -584,6 +587,56 @@ TEST_F(Absences, TheAccompanyingTeachersOfAClassTripAreKeptInStep) {
   EXPECT_TRUE(ProfesseursAccompagnateurs(base, sortieClasse).empty());
   EXPECT_TRUE(Plages().empty());
   EXPECT_FALSE(MettreAJourAccompagnateurs(base, Absence(GA_AbsClasse, classe, maladie, 5, 6), {professeur}, false));
+}
+
+// An absence of a base whose year starts two weeks earlier comes into this one two weeks
+// sooner, only over the places its resource has free here, its start moved off a public
+// holiday; one that ends before this year goes; a merge that does not take the absences
+// copies none.
+TEST_F(Absences, AMergedAbsenceComesByDateOverThePlacesLeftFree) {
+  TNetBase* autre = BaseSourceFusion(contexte, reglages.Dossier());
+  TGrilleFixe grilleSource;
+  grilleSource.Valeur = GrilleEssai(60, S, {0, 1, 2, 3, 4}, 2, Debut - 14, Debut + 52 * 7);
+  ServicesParametres(contexte, 8).Grille = &grilleSource;
+  const auto source = [&](std::uint32_t debut, std::uint32_t fin) {
+    TypeAbsence a;
+    a.PlaceDebut = debut;
+    a.PlaceFin = fin;
+    a.Motif = 1;
+    a.Ressource = 1;
+    std::uint32_t n = 0;
+    EXPECT_EQ(TableAbsence(autre)->Creer(&a, n), nullptr);
+  };
+  source(Y(4, 0, 0), Y(4, 4, 9));   // week 2 here
+  source(Y(5, 0, 3), Y(5, 1, 6));   // from the Monday of week 3 here, a public holiday
+  source(Y(1, 0, 0), Y(1, 4, 9));   // before this year
+  ASSERT_TRUE(CreerJourFerie(base, Debut + 14, Debut + 14));
+  (void)Absence(GA_AbsProfesseur, professeur, sortie, Y(2, 2, 0), Y(2, 2, 9));
+  EXPECT_EQ(ConvertirPlacesEntreBases(autre, base, Y(5, 0, 3), Y(5, 1, 6), 0), (std::pair{Y(3, 1, 0), Y(3, 1, 6)}));
+  EXPECT_EQ(ConvertirPlacesEntreBases(autre, base, Y(5, 0, 3), Y(5, 0, 6), 0), std::nullopt);
+  const auto fusionner = [&](bool avecAbsences) {
+    TOptionsFusionCours options;
+    options.AvecSubstituts = avecAbsences;
+    auto parametres = CreerPossede<TNetParametresFusion>(0, &options);
+    parametres->SetBaseSource(autre);
+    parametres->SetBaseDestination(base);
+    parametres->Genre = 1;
+    parametres->Correspondances.NoterCorrespondanceFusion(TableMotifAbsence(autre), 1, maladie);
+    parametres->Correspondances.NoterCorrespondanceFusion(TableDuGenre(autre, "PROFESSEUR"), 1, professeur);
+    (void)TCustomNetTable::Fusionner(TableAbsence(base), TableAbsence(autre), parametres.get());
+    TResultat* r = nullptr;
+    parametres->TransfererResultat(r);
+    EXPECT_EQ(r, nullptr) << TexteResultat(r);
+    Liberer(r);
+  };
+  fusionner(false);
+  EXPECT_EQ(Nombre(), 1u);
+  fusionner(true);
+  EXPECT_EQ(Plages(), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+                          {Y(2, 0, 0), Y(2, 1, 9)}, {Y(2, 2, 0), Y(2, 2, 9)}, {Y(2, 3, 0), Y(2, 4, 9)},
+                          {Y(3, 1, 0), Y(3, 1, 6)}}));
+  ServicesParametres(contexte, 8).Grille = nullptr;
+  Liberer(autre);
 }
 
 }  // namespace brevanor::test
