@@ -4,10 +4,8 @@
 #include "model/absences/AnnulationsCours.h"
 
 #include <array>
-#include <memory>
 #include <cstring>
 #include <string>
-#include <utility>
 
 #include "containers/ArraysValeurs.h"
 #include "core/services/Qo.h"
@@ -19,7 +17,6 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/AccesEmploiDuTemps.h"
 #include "model/reference/RelationCoursEtiquette.h"
-#include "model/timetable/OperationsCoursSuppression.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Flux.h"
@@ -166,64 +163,6 @@ TResultat* acSansErreur(TResultat* r) {
   return r;
 }
 
-// The cancellations' share of a deleted course's dependants, in front of whatever answered
-// the others before: the course's cancellations go with it.
-class TLiensAnnulationsCours : public ILiensExternesCours {
- public:
-  TLiensAnnulationsCours(TContexteApplication& contexte, std::int32_t numero, ILiensExternesCours* suivant)
-      : Contexte(contexte), Numero(numero), Suivant(suivant) {}
-  TResultat* SupprimerServicesGEP(std::uint32_t c, std::uint8_t m) override {
-    return Suivant != nullptr ? Suivant->SupprimerServicesGEP(c, m) : nullptr;
-  }
-  TResultat* SupprimerGenesConseils(std::uint32_t c, std::uint8_t m) override {
-    return Suivant != nullptr ? Suivant->SupprimerGenesConseils(c, m) : nullptr;
-  }
-  TResultat* SupprimerServicesPrevision(std::uint32_t c, std::uint8_t m) override {
-    return Suivant != nullptr ? Suivant->SupprimerServicesPrevision(c, m) : nullptr;
-  }
-  TResultat* SupprimerLiensRepartition(std::uint32_t c, std::uint8_t m) override {
-    return Suivant != nullptr ? Suivant->SupprimerLiensRepartition(c, m) : nullptr;
-  }
-  TResultat* SupprimerAnnulations(std::uint32_t cours) override {
-    TNetBase* base = Contexte.BaseExistante(Numero);
-    const std::vector<std::uint32_t> annulations = AnnulationsDuCours(base, cours);
-    if (!annulations.empty()) {
-      TypeDomaineHebdomadaire tout;
-      tout.fill(0xFF);
-      if (TResultat* r = RetirerDomaineAnnulations(base, annulations, tout)) return r;
-    }
-    return Suivant != nullptr ? Suivant->SupprimerAnnulations(cours) : nullptr;
-  }
-  std::string NomGroupeServicesGEP(std::uint32_t c) override {
-    return Suivant != nullptr ? Suivant->NomGroupeServicesGEP(c) : std::string();
-  }
-  void ReappliquerSemainesCours(std::uint32_t c) override {
-    if (Suivant != nullptr) Suivant->ReappliquerSemainesCours(c);
-  }
-  void MettreAJourPrioritesSalle(std::uint32_t s) override {
-    if (Suivant != nullptr) Suivant->MettreAJourPrioritesSalle(s);
-  }
-
- private:
-  TContexteApplication& Contexte;
-  std::int32_t Numero;
-  ILiensExternesCours* Suivant;
-};
-using TEtatLiensAnnulations = TEtatsParBase<std::unique_ptr<TLiensAnnulationsCours>>;
-const char cleLiensAnnulations = 0;
-
-void acApresDeclaration(TNetGenre* table) {
-  TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
-  if (base == nullptr || base->Contexte() == nullptr) return;
-  TContexteApplication& contexte = *base->Contexte();
-  auto& liens = TEtatLiensAnnulations::Obtenir(contexte, &cleLiensAnnulations, base->GetNumero());
-  ILiensExternesCours* avant = LiensExternesCours(contexte, base->GetNumero());
-  if (liens != nullptr && avant == liens.get()) return;  // declared again on the same base
-  auto nouveaux = std::make_unique<TLiensAnnulationsCours>(contexte, base->GetNumero(), avant);
-  InstallerLiensExternesCours(contexte, base->GetNumero(), nouveaux.get());
-  liens = std::move(nouveaux);
-}
-
 }  // namespace
 
 constinit const TGenreTable GenreAnnulationCours{
@@ -237,7 +176,6 @@ constinit const TGenreTable GenreAnnulationCours{
     .Verificateurs = acVerif,
     .Dump = acDump,
     .Fusion = FusionGenre::Aucune,
-    .ApresDeclaration = &acApresDeclaration,
     .GenreReference = &acGenreReference,
     .GarderSurReferenceInvalide = true,
 };

@@ -14,7 +14,6 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/EtiquetteCours.h"
 #include "model/reference/RelationCoursEtiquette.h"
-#include "model/timetable/OperationsCoursSuppression.h"
 
 namespace brevanor::test {
 namespace {
@@ -130,22 +129,6 @@ TEST_F(AnnulationsCours, TheCheckRemovesTemporaryCancellationsAndNarrowsTheWeeks
   EXPECT_EQ(ChercherAnnulationCours(base, cours, CauseAnnulationTemporaireRestante), 0u);
   EXPECT_EQ(DomaineAnnulation(base, court, 0), Semaines({3}));
   EXPECT_EQ(VerifierTableGenre(t, false), "");
-}
-
-}  // namespace brevanor::test
-
-namespace brevanor::test {
-
-// A course's deletion takes its cancellations with it, whatever their cause.
-TEST_F(AnnulationsCours, ADeletedCourseTakesItsCancellationsAway) {
-  ASSERT_NE(LiensExternesCours(contexte, 0), nullptr) << "installed when the table is declared";
-  const std::uint32_t autre = CreerCours(Modele(7));
-  ASSERT_EQ(Creer(cours, 0, Semaines({4})), "");
-  ASSERT_EQ(Creer(cours, -1, Semaines({5, 6})), "");
-  ASSERT_EQ(Creer(autre, 0, Semaines({4})), "");
-  ASSERT_EQ(operationscours::SupprimerDependances(base, cours), nullptr);
-  EXPECT_TRUE(AnnulationsDuCours(base, cours).empty());
-  EXPECT_EQ(AnnulationsDuCours(base, autre).size(), 1u);
 }
 
 }  // namespace brevanor::test
