@@ -274,9 +274,11 @@ TEST_F(Absences, AHoleLeavesOnePiecePerWeekAndTwoAroundTheHole) {
 
   // A second absence starting where the piece after the hole would: the cut is refused whole.
   const std::uint32_t gene = Absence(GA_AbsProfesseur, professeur, maladie, Y(5, 1, 4), Y(5, 1, 4));
+  const std::vector<std::uint8_t> avant = InstantaneGenres(base);
   TResultatParCode* r = nullptr;
   EXPECT_FALSE(TrouerTableauDeAbsences(base, {a}, S + 2, S + 3, SemainesDe({5}), false, false, &r));
   Liberer(r);
+  EXPECT_EQ(InstantaneGenres(base), avant);
   EXPECT_EQ(Nombre(), 2u);
   EXPECT_TRUE(AbsenceExiste(base, a));
   EXPECT_EQ(DomaineAnnuleParAbsence(base, dansLeTrou), SemainesDe({4, 5, 6}));
