@@ -14,6 +14,7 @@
 #include "model/absences/ModificationsEntreDates.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
+#include "model/courses/Professeurs.h"
 #include "model/courses/Ressources.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
@@ -299,6 +300,10 @@ std::vector<std::uint32_t> ProfesseursAccompagnateurs(TNetBase* base, std::uint3
   for (std::uint32_t p : NumerosSelonIndex(TableDuGenre(base, "PROFESSEUR"), 0))
     if (ProfesseurAccompagne(base, p, absence)) professeurs.push_back(p);
   return professeurs;
+}
+
+std::string TexteAccompagnateurs(TNetBase* base, std::uint32_t absence, std::int32_t format) {
+  return TAccesProfesseurs::TexteListe(base, ProfesseursAccompagnateurs(base, absence), format, 3);
 }
 
 std::vector<std::uint32_t> AbsencesAccompagnantes(TNetBase* base, std::uint32_t absence,

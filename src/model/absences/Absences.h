@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,8 @@ bool ExisteAbsenceHorsSemaines(TNetBase* base, std::int32_t premiere, std::int32
 bool EstAccompagnementDe(TNetBase* base, const TypeAbsence& t, const TypeAbsence& c);
 bool ProfesseurAccompagne(TNetBase* base, std::uint32_t professeur, std::uint32_t absence);
 std::vector<std::uint32_t> ProfesseursAccompagnateurs(TNetBase* base, std::uint32_t absence);
+// Their names in the format (0 the name, 2 name and first name, ...), by name, joined by ", ".
+std::string TexteAccompagnateurs(TNetBase* base, std::uint32_t absence, std::int32_t format);
 // The teacher absences accompanying the absence, less those of the teachers given.
 std::vector<std::uint32_t> AbsencesAccompagnantes(TNetBase* base, std::uint32_t absence,
                                                   const std::vector<std::uint32_t>& sauf = {});

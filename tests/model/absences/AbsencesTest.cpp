@@ -24,6 +24,7 @@
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
 #include "model/courses/CopieCoursFusion.h"
+#include "model/courses/Professeurs.h"
 #include "model/orders/OrdresParametres.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
@@ -234,6 +235,19 @@ TEST_F(Absences, ATeacherAccompaniesAClassOnlyForAReasonOfAccompanyingTeachers) 
   EXPECT_EQ(ProfesseursAccompagnateurs(base, c), (std::vector<std::uint32_t>{professeur}));
   EXPECT_EQ(AbsencesAccompagnantes(base, c), (std::vector<std::uint32_t>{t}));
   EXPECT_TRUE(AbsencesAccompagnantes(base, c, {professeur}).empty());
+  // Two accompanying teachers, named by name order.
+  const auto nommer = [&](std::uint32_t p, const char* nom) {
+    TypeProfesseur article;
+    ASSERT_TRUE(TypeQo::LireArticle(TAccesProfesseurs::Table(base)->Curseur(), p, &article));
+    EcrireTexteCourt(&article.Nom, LongueurNomProfesseur, nom);
+    ASSERT_TRUE(TypeQo::Modifier(TAccesProfesseurs::Table(base)->Curseur(), p, &article));
+  };
+  const std::uint32_t second = AjouterRessource(GA_AbsProfesseur);
+  nommer(professeur, "Martin");
+  nommer(second, "Durand");
+  (void)Absence(GA_AbsProfesseur, second, sortie, Y(2, 1, 2), Y(2, 1, 6));
+  EXPECT_EQ(TexteAccompagnateurs(base, c, 0), "Durand, Martin");
+  EXPECT_EQ(TexteAccompagnateurs(base, t, 0), "");
 }
 
 // A two-hour Tuesday 8:00 course hit from 9:00 gives one run of the second hour, cancelled on
