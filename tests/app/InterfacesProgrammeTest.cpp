@@ -19,18 +19,26 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Qo.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "model/absences/Absences.h"
+#include "model/absences/AnnulationsCours.h"
+#include "model/absences/MotifsAbsence.h"
+#include "model/absences/OrdresAbsences.h"
+#include "model/absences/PlacesAnnuelles.h"
 #include "model/administration/Civilites.h"
 #include "model/administration/HeuresAHE.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
 #include "model/establishment/Statuts.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/Ponderations.h"
 #include "model/reference/year/Alternances.h"
+#include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/settings/Reglages.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/DomaineAffiche.h"
@@ -445,6 +453,40 @@ TEST_F(ServicesInstallesProgramme, LesServicesDesProfesseursLisentLaBase) {
   ASSERT_TRUE(s->CalculerValeurs(sansCours, vide));
   EXPECT_EQ(vide.OccupationPonderee, 0.0);
   EXPECT_FALSE(s->CalculerValeurs(sansCours + 1000, vide));
+}
+
+// The absences of a school built through the orders: a teacher's absence over the year cancels
+// his placed course, the service hours read the time it takes away, and the public
+// holidays see no hand-made arrangement.
+TEST_F(ServicesInstallesProgramme, LesAbsencesAnnulentLesCoursEtRetirentLeurDureeDuService) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &r)) << (r != nullptr ? r->Message() : "");
+  const std::uint32_t cours = ecole.Cours.at(0);
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(base, cours, c));
+  // Placed on its possible weeks at the first place (the school is built unplaced).
+  c.Etat = EC_Pose;
+  c.Place = 0;
+  c.DomaineCours = c.DomainePotentiel;
+  ASSERT_TRUE(TypeQo::Modifier(TCours::Table(base)->Curseur(), cours, &c));
+  const std::vector<std::uint32_t> relations = TRelationCoursRessource::RelationsDuCoursDeGenre(base, cours, GenreProfesseur);
+  ASSERT_FALSE(relations.empty());
+  const std::uint32_t professeur = TRelationCoursRessource::GetNumeroRessource(base, relations[0]);
+  const std::uint32_t semaine = TPlacesAnnuelles(base).PasParSemaine();
+  std::uint32_t absence = 0;
+  ASSERT_TRUE(CreerAbsence(base, GA_AbsProfesseur, professeur, NumerosSelonIndex(TableMotifAbsence(base), 0).front(),
+                           0, 52 * semaine - 1, true, &r, 0, &absence))
+      << (r != nullptr ? r->Message() : "");
+  EXPECT_FALSE(DomaineAnnuleParAbsence(base, cours).EstVide());
+  INonAssureService* nonAssure = ServicesHeures(contexte, base->GetNumero()).NonAssure;
+  ASSERT_NE(nonAssure, nullptr);
+  EXPECT_GT(nonAssure->DureeNonAssureeProfesseur(cours, professeur).Valeur(), 0.0);
+  IAmenagementsJoursFeries* amenagements = ServicesJoursFeries(contexte, base->GetNumero()).Amenagements;
+  ASSERT_NE(amenagements, nullptr);
+  EXPECT_FALSE(amenagements->ExistentEntre(TPlacesAnnuelles(base).DateDePlaceAnnuelle(0),
+                                           TPlacesAnnuelles(base).DateDePlaceAnnuelle(52 * semaine - 1)));
+  ASSERT_TRUE(SupprimerAbsence(base, absence, &r)) << (r != nullptr ? r->Message() : "");
+  EXPECT_TRUE(DomaineAnnuleParAbsence(base, cours).EstVide());
 }
 
 }  // namespace

@@ -61,6 +61,7 @@
 #include "exchange/gradebook/IniNotes.h"
 #include "exchange/gradebook/TacheExportNotes.h"
 #include "model/courses/TablesComposition.h"
+#include "model/absences/Absences.h"
 #include "model/absences/AnnulationsCours.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/forecast/RelationsServiceMatiereMEF.h"
@@ -309,6 +310,25 @@ void GrainesOrdresDB() {
     statut->SetCardinal(0, 2);
     statut->SetCardinal(1, 4);
     ordres.emplace_back(statut);
+  }
+  // An absence made from its fields (cancelling its courses), a hole cut in an array of
+  // absences on some weeks, and the places of one absence changed.
+  if (TNetGenre* absences = TableDuGenre(monde.Base, GenreAbsence)) {
+    TOrdreDBReseauModal* creer = CreerOrdreGenre(GenreAbsence, "TOrdreCreerAbsence", absences, 0);
+    for (std::int32_t k = 0; k < 5; ++k) creer->SetCardinal(k, std::array<std::uint32_t, 5>{140, 155, 1, 0, 1}[k]);
+    creer->SetBooleen(5, true);
+    ordres.emplace_back(creer);
+    TOrdreDBReseauModal* trou =
+        CreerOrdreGenre(GenreAbsence, "TOrdreTrouerTableauDeAbsences", absences, 0, numeros.get());
+    trou->SetCardinal(0, 12);
+    trou->SetCardinal(1, 13);
+    trou->SetInt64(2, TMethodesDomaine::VersInt64(TypeDomaineHebdomadaire::Intervalle(5, 6)));
+    trou->SetBooleen(3, true);
+    ordres.emplace_back(trou);
+    TOrdreDBReseauModal* places = CreerOrdreGenre(GenreAbsence, "TOrdreModifierLesPlacesAbsence", absences, 1);
+    places->SetCardinal(0, 30);
+    places->SetCardinal(1, 29);
+    ordres.emplace_back(places);
   }
   // A forecast service created from a model (a mother of one hour, two groups) and a link of a
   // service to a subject-MEF relation from its parameters, each written whole.

@@ -10,6 +10,7 @@
 #include "app/application/menus/CommandesDeveloppeur.h"
 #include "app/application/menus/CommandesMenus.h"
 #include "app/application/ArchivageConversion.h"
+#include "app/composition/AbsencesMoteurProgramme.h"
 #include "app/composition/ServicesConversionProgramme.h"
 #include "app/composition/ServicesGroupesCoursProgramme.h"
 #include "app/composition/SourcesRencontresProgramme.h"
@@ -161,6 +162,8 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
   // With the main base's engine: the engine's list of changed courses, and the current
   // display as the resource statistics refresh it.
   InstallerCoursAActualiserMoteur(application.Contexte());
+  // With the main base's engine: the cancellations its absences make missing after a run.
+  InstallerAbsencesMoteurProgramme(application.Contexte());
   InstallerAffichageStatistiquesListes(application.Contexte());
   // With the main base: the displays that follow its displayed weeks, and what the courses'
   // distribution asks of the program.

@@ -4,6 +4,7 @@
 
 #include "model/courses/Cours.h"
 #include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/absences/Absences.h"
 #include "model/absences/AnnulationsCours.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/RelationsRemplacantMatiere.h"
@@ -281,6 +282,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinPoleDisciplinaire", &InitialiserPolesDisciplinaires, nullptr},
     {"WinRelationProfPoleDisciplinaire", &InitialiserRelationsProfPoleDisciplinaire, nullptr},
     {"WinMotifAbsence", &InitialiserMotifsAbsence, nullptr},
+    {"WinAbsence", &InitialiserAbsences, nullptr},
     {"WinRelationRemplacantMatiere", &InitialiserRelationsRemplacantMatiere, nullptr},
     {"ParametreLogo", &InitialiserLogo, nullptr},
     {"HeuresPlaces", &InitialiserHeuresPlaces, &FinaliserHeuresPlaces},

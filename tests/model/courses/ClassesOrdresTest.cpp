@@ -21,11 +21,15 @@
 #include "model/OutilsFusion.h"
 #include "model/OutilsGroupes.h"
 #include "model/OutilsPartiesDeClasse.h"
+#include "model/absences/Absences.h"
+#include "model/absences/MotifsAbsence.h"
+#include "model/absences/OrdresAbsences.h"
 #include "model/courses/CablageClasses.h"
 #include "model/courses/Classes.h"
 #include "model/courses/ClassesOrdres.h"
 #include "model/courses/Cours.h"
 #include "model/orders/Genres.h"
+#include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/classparts/Groupes.h"
@@ -43,22 +47,6 @@ namespace brevanor::test {
 namespace {
 
 using E = std::string;
-
-// The absences of a base, a kind not built yet: a record naming a class, deleted by its array
-// order (the step of the class deletion on that kind).
-constexpr std::array absencesChamps{
-    ChampEntier("Ident", offsetof(TypeNombreEssai, Ident), 0),
-    ChampReference("NumeroClasse", offsetof(TypeNombreEssai, Valeur), 4, "CLASSE", "Classe inexistante", 11),
-};
-extern const TGenreTable GenreAbsencesEssai;
-constinit const TClasseOrdreGenre absencesOrdres[] = {
-    {"TOrdreSupprimerAbsenceEssai", &GenreAbsencesEssai, absencesChamps, FormeOrdre::Supprimer},
-    {"TOrdreSupprimerTableauDeAbsences", &GenreAbsencesEssai, absencesChamps, FormeOrdre::SupprimerTableau, -1, nullptr,
-     "TOrdreSupprimerAbsenceEssai"},
-};
-constinit const TGenreTable GenreAbsencesEssai{
-    .Nom = "ABSENCE", .ClasseTable = "TNetAbsenceEssai", .Module = 943, .TailleMemoire = sizeof(TypeNombreEssai),
-    .TailleReseau = 8, .Champs = absencesChamps, .Ordres = absencesOrdres};
 
 // The facade's calendar step: each course asked recorded with the order's mode, a refusal
 // scripted by course.
@@ -577,10 +565,10 @@ TEST_F(ClassesOrdresTransformation, APartitionOfTheClassItselfACheckAndAFailedDe
 class ClassesOrdresCablees : public ClassesOrdres {
  protected:
   void SetUp() override {
-    for (const TGenreTable* g : {&GenreAbsencesEssai, &GenresReferencesGroupesEssai[GroupesDivision]})
-      if (GenreParNom(g->Nom) == nullptr) {
-        ASSERT_TRUE(EnregistrerGenre(*g)) << DefautDeclaration(*g);
-      }
+    if (GenreParNom(GenresReferencesGroupesEssai[GroupesDivision].Nom) == nullptr) {
+      ASSERT_TRUE(EnregistrerGenre(GenresReferencesGroupesEssai[GroupesDivision]))
+          << DefautDeclaration(GenresReferencesGroupesEssai[GroupesDivision]);
+    }
     ClassesOrdres::SetUp();
     InstallerCascadesClasses(contexte, 0, nullptr);
     CablerRessourcesClasses(base);
@@ -588,14 +576,21 @@ class ClassesOrdresCablees : public ClassesOrdres {
 };
 
 TEST_F(ClassesOrdresCablees, TheWiringDeletesTheRecordsOfTheKindsTheBaseHas) {
-  if (GenreParNom("ABSENCE") != &GenreAbsencesEssai) GTEST_SKIP() << "the absences are a kind of their own";
   ASSERT_NE(CascadesDesClasses(contexte, 0), nullptr);
   const std::uint32_t classe = NouvelleClasse("TS"), autre = NouvelleClasse("TL");
-  TypeNombreEssai absence;
-  absence.Valeur = classe;
-  const std::uint32_t a = Ajouter(GenreAbsencesEssai, &absence);
-  absence.Valeur = autre;
-  const std::uint32_t b = Ajouter(GenreAbsencesEssai, &absence);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &r)) << Codes(r);
+  TypeAbsence absence;
+  absence.PlaceDebut = 10;
+  absence.PlaceFin = 20;
+  absence.Motif = NumerosSelonIndex(TableMotifAbsence(base), 0).front();
+  absence.GenreRessource = GA_AbsClasse;
+  absence.Ressource = classe;
+  ASSERT_TRUE(CreerAbsenceSurModele(base, absence, &r)) << Codes(r);
+  const std::uint32_t a = NumeroCourantGenre(GenreAbsence, base);
+  absence.Ressource = autre;
+  ASSERT_TRUE(CreerAbsenceSurModele(base, absence, &r)) << Codes(r);
+  const std::uint32_t b = NumeroCourantGenre(GenreAbsence, base);
   EXPECT_EQ(CascadesDesClasses(contexte, 0)->Liste(EtapeClasse::Absences, classe), std::vector<std::uint32_t>{a});
   EXPECT_TRUE(CascadesDesClasses(contexte, 0)->Liste(EtapeClasse::Conseils, classe).empty());
 

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "kernel/Traduire.h"
+#include "model/absences/Absences.h"
+#include "model/absences/ComptesAbsences.h"
+#include "model/absences/OrdresAbsences.h"
 #include "model/meetings/SessionsRencontre.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/year/ReglesAnneeScolaire.h"
@@ -20,15 +23,27 @@ class TDonneesDateesBase final : public IDonneesDateesAnneeScolaire {
  public:
   TDonneesDateesBase(TContexteApplication& contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
 
-  // No absence record: none lies outside the weeks.
-  std::uint32_t AbsencesHorsSemaines(std::int32_t, std::int32_t) override { return 0; }
+  std::uint32_t AbsencesHorsSemaines(std::int32_t w1, std::int32_t w2) override {
+    TNetBase* base = Contexte.BaseExistante(Numero);
+    return base != nullptr ? NombreAbsencesHorsSemaines(base, w1, w2) : 0;
+  }
   // No council record: no council session ends before, begins after or crosses the dates.
   std::uint32_t ConseilsHorsDates(double, double) override { return 0; }
   std::uint32_t SessionsPartiellementHorsDates(double, double) override { return 0; }
-  bool DecalerSurChangementDates(double n1, double n2, std::int32_t, std::int32_t, std::int32_t) override {
+  // The absences follow the year's first week, then the sessions outside the dates go.
+  bool DecalerSurChangementDates(double n1, double n2, std::int32_t w1, std::int32_t w2, std::int32_t) override {
+    TNetBase* base = Contexte.BaseExistante(Numero);
+    TResultatParCode* r = nullptr;
+    if (base != nullptr && !DecalerAbsences(base, w1, w2, &r)) return Refuser(r);
     return SupprimerSessionsHorsDates(n1, n2);
   }
+  // A new year keeps no absence.
   bool ChangerAnnee(const TypeChangementAnneeScolaire& r, double) override {
+    TNetBase* base = Contexte.BaseExistante(Numero);
+    TResultatParCode* refus = nullptr;
+    if (base != nullptr && TableAbsence(base) != nullptr && TableAbsence(base)->NombreArticles() != 0 &&
+        !SupprimerToutesLesAbsences(base, &refus))
+      return Refuser(refus);
     return SupprimerSessionsHorsDates(r.NouveauPremier, r.NouveauDernier);
   }
 
@@ -44,7 +59,11 @@ class TDonneesDateesBase final : public IDonneesDateesAnneeScolaire {
       Liberer(r);
       return true;
     }
-    const std::string texte = r->Message();
+    return Refuser(r);
+  }
+  // A refusal shown; false.
+  bool Refuser(TResultatParCode* r) {
+    const std::string texte = r != nullptr ? r->Message() : std::string();
     Liberer(r);
     const std::string titre = TraduireOuCle("WinParametreEtablissementAnneeScolaireModificationImpossible");
     (void)AfficherMessageDonnees(&Contexte, texte.empty() ? titre : texte, ddaGenreAvertissement, ddaOk, titre);

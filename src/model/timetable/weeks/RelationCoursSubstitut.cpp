@@ -1,5 +1,6 @@
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -234,6 +235,52 @@ namespace {
 
 
 }  // namespace
+
+TypeDomaineHebdomadaire DomaineSubstitueDuCours(TNetBase* base, std::uint32_t normal) {
+  TypeDomaineHebdomadaire d;
+  for (std::uint32_t n : RelationsDuCoursSurDomaine(base, normal, TypeDomaineHebdomadaire::AnneeEntiere())) {
+    TypeRelationCoursSubstitut r;
+    if (LireRelationCoursSubstitut(base, n, r)) d = d | r.Domaine;
+  }
+  return d;
+}
+
+bool EstSubstitutOrphelin(TNetBase* base, std::uint32_t cours) {
+  const std::uint8_t statut = TCours::GetStatut(base, cours);
+  return TCours::Existe(base, cours) && (statut == SC_Remplacement || statut == SC_Annule || statut == SC_Permanence) &&
+         RelationDuSubstitut(base, cours) == 0;
+}
+
+TFamilleCours CoursNormalEtSubstituts(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  TFamilleCours famille;
+  TypeCours c;
+  if (!TCours::Lire(base, cours, c)) return famille;
+  std::uint32_t normal = cours;
+  TypeDomaineHebdomadaire domaine = c.DomaineCours;
+  bool orphelin = false;
+  if (c.StatutCours == SC_Remplacement || c.StatutCours == SC_Annule || c.StatutCours == SC_Permanence) {
+    TypeRelationCoursSubstitut r;
+    if (LireRelationCoursSubstitut(base, RelationDuSubstitut(base, cours), r)) {
+      normal = r.CoursNormal;
+      domaine = r.Domaine;
+    } else {
+      orphelin = true;
+    }
+  } else if (c.StatutCours != SC_EnseignementNormal) {
+    return famille;
+  }
+  if (!(semaines & domaine).EstVide()) domaine = semaines & domaine;
+  famille.Domaine = domaine;
+  famille.Cours.push_back(normal);
+  if (orphelin) return famille;
+  for (std::uint32_t n : RelationsDuCoursSurDomaine(base, normal, domaine)) {
+    TypeRelationCoursSubstitut r;
+    if (LireRelationCoursSubstitut(base, n, r) &&
+        std::find(famille.Cours.begin(), famille.Cours.end(), r.CoursSubstitut) == famille.Cours.end())
+      famille.Cours.push_back(r.CoursSubstitut);
+  }
+  return famille;
+}
 
 BV_DEFINIR_CLASSE(TOrdreCreerRelationCoursSubstitut, TOrdreEmploiDuTemps)
 BV_DEFINIR_CLASSE(TOrdreModifierDomaineRelationCoursSubstitut, TOrdreEmploiDuTemps)

@@ -42,6 +42,21 @@ bool LireRelationCoursSubstitut(TNetBase* base, std::uint32_t relation, TypeRela
 std::vector<std::uint32_t> RelationsDuCoursSurDomaine(TNetBase* base, std::uint32_t normal,
                                                       const TypeDomaineHebdomadaire& semaines);
 
+// The union of the weeks of the normal course's links; whether a course of the statuses 2, 3
+// or 4 has no link naming it.
+TypeDomaineHebdomadaire DomaineSubstitueDuCours(TNetBase* base, std::uint32_t normal);
+bool EstSubstitutOrphelin(TNetBase* base, std::uint32_t cours);
+// The family of a course on the weeks: its normal course (itself for a normal course, its
+// link's for a linked substitution course) then the substitution courses whose link meets
+// the weeks used: the weeks asked within those of the normal course (or of the link) when
+// they meet them, else all of these. An orphan substitution course is its family alone; a
+// class council has none.
+struct TFamilleCours {
+  std::vector<std::uint32_t> Cours;
+  TypeDomaineHebdomadaire Domaine;
+};
+TFamilleCours CoursNormalEtSubstituts(TNetBase* base, std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
+
 // Creates the link (normal, substitution) on the weeks: both courses must exist
 // (TErreurArticleInexistant) and the weeks must not be empty (TErreurArgumentsInvalides); a pair
 // already linked is refused (TErreurCreation). The new link's number is the result.

@@ -140,3 +140,42 @@ TEST_F(LiensSubstitut, TheChecksDeleteALinkToANormalCourseThatCannotBeReplacedTh
 
 }  // namespace
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The family of a course: its normal course then the substitution courses whose link meets
+// the weeks (all of the normal course's weeks when the weeks asked meet none); an orphan is
+// alone, a class council has none.
+TEST_F(LiensSubstitut, TheFamilyOfACourseIsItsNormalCourseThenItsSubstitutesOnTheWeeks) {
+  TypeCours m = Modele(12);
+  m.StatutCours = SC_Permanence;
+  const std::uint32_t permanence = CreerCours(m);
+  m.StatutCours = SC_ConseilDeClasse;
+  const std::uint32_t conseil = CreerCours(m);
+  ASSERT_EQ(Creer(normal, remplacant, Semaines({5, 6})), "");
+  ASSERT_EQ(Creer(normal, permanence, Semaines({10})), "");
+  EXPECT_EQ(DomaineSubstitueDuCours(base, normal), Semaines({5, 6, 10}));
+  struct TCas {
+    std::uint32_t Cours;
+    TypeDomaineHebdomadaire Semaines, Domaine;
+    std::vector<std::uint32_t> Famille;
+  };
+  for (const TCas& c : {TCas{normal, Semaines({6, 20}), Semaines({6, 20}), {normal, remplacant}},
+                        TCas{normal, {}, TypeDomaineHebdomadaire::AnneeEntiere(), {normal, remplacant, permanence}},
+                        TCas{remplacant, Semaines({30}), Semaines({5, 6}), {normal, remplacant}},
+                        TCas{permanence, Semaines({10, 11}), Semaines({10}), {normal, permanence}},
+                        TCas{conseil, Semaines({10}), {}, {}}}) {
+    const TFamilleCours f = CoursNormalEtSubstituts(base, c.Cours, c.Semaines);
+    EXPECT_EQ(f.Cours, c.Famille) << c.Cours;
+    EXPECT_EQ(f.Domaine, c.Domaine) << c.Cours;
+  }
+  EXPECT_FALSE(EstSubstitutOrphelin(base, permanence));
+  ASSERT_EQ(liens->ModifierDomaineLien(permanence, {}), nullptr);
+  EXPECT_TRUE(EstSubstitutOrphelin(base, permanence));
+  EXPECT_FALSE(EstSubstitutOrphelin(base, normal));
+  EXPECT_EQ(liens->CoursNormalDuSubstitut(permanence), 0u);
+  EXPECT_EQ(CoursNormalEtSubstituts(base, permanence, Semaines({3})).Cours, std::vector<std::uint32_t>{permanence});
+  EXPECT_EQ(DomaineSubstitueDuCours(base, normal), Semaines({5, 6}));
+}
+
+}  // namespace brevanor::test
