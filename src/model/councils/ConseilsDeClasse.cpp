@@ -30,10 +30,10 @@ namespace {
 
 using TCC = TypeConseilDeClasse;
 
-enum : std::uint8_t { ccIdent, ccSession, ccCours, ccCloture, ccCouleur, ccValeurTri, ccEstExtrait };
+enum : std::uint8_t { cdcIdent, cdcSession, cdcCours, cdcCloture, cdcCouleur, cdcValeurTri, cdcEstExtrait };
 
 // The sort value and the extraction are display state: held in memory only.
-constexpr std::array ccChamps{
+constexpr std::array cdcChamps{
     ChampEntier("Ident", offsetof(TCC, Ident), 0),
     ChampReference("Session", offsetof(TCC, Session), 4, "SESSIONCONSEIL", "SessionConseil référencée inexistante",
                    58, true),
@@ -43,51 +43,51 @@ constexpr std::array ccChamps{
     ChampEntierSigne("ValeurTri", offsetof(TCC, ValeurTri), SansReseau),
     ChampBooleen("EstExtrait", offsetof(TCC, EstExtrait), SansReseau),
 };
-constexpr std::span<const TChampGenre> ccC{ccChamps};
+constexpr std::span<const TChampGenre> cdcC{cdcChamps};
 
-constexpr std::array<std::uint8_t, 2> ccCle3{ccSession, ccCours};
-constexpr std::array<std::uint8_t, 1> ccCle4{ccCours};
-constexpr std::array<std::uint8_t, 3> ccCle5{ccSession, ccEstExtrait, ccValeurTri};
-constexpr std::array<std::uint8_t, 3> ccSens5{SensCroissant, SensDecroissant, SensSigne};
-constexpr std::array ccIndex{TIndexGenre{3, ccCle3, false}, TIndexGenre{4, ccCle4, true},
-                             TIndexGenre{5, ccCle5, false, ccSens5}};
+constexpr std::array<std::uint8_t, 2> cdcCle3{cdcSession, cdcCours};
+constexpr std::array<std::uint8_t, 1> cdcCle4{cdcCours};
+constexpr std::array<std::uint8_t, 3> cdcCle5{cdcSession, cdcEstExtrait, cdcValeurTri};
+constexpr std::array<std::uint8_t, 3> cdcSens5{SensCroissant, SensDecroissant, SensSigne};
+constexpr std::array cdcIndex{TIndexGenre{3, cdcCle3, false}, TIndexGenre{4, cdcCle4, true},
+                             TIndexGenre{5, cdcCle5, false, cdcSens5}};
 
-std::string ccDate(double jour) {
+std::string cdcDate(double jour) {
   if (jour == 0) return {};
   return platform::FormaterDate(platform::ParametresRegionaux()->FormatDateCourte, std::floor(jour));
 }
-std::string ccCouleurTexte(std::uint32_t valeur) {
+std::string cdcCouleurTexte(std::uint32_t valeur) {
   char texte[16];
   std::snprintf(texte, sizeof texte, "%8x", valeur);
   return texte;
 }
-std::string ccSigne(std::uint32_t valeur) { return std::to_string(static_cast<std::int32_t>(valeur)); }
-constexpr std::array ccDump{
-    TElementDump{"Session = %d;", ccSession},
-    TElementDump{"Cours = %d;", ccCours},
-    TElementDump{"ClotureNotes = %s;", ccCloture, nullptr, {}, &ccDate},
-    TElementDump{"CouleurConseil = %s;", ccCouleur, &ccCouleurTexte},
-    TElementDump{"ValeurTri = %s", ccValeurTri, &ccSigne},
-    TElementDump{"EstExtrait = %s;", ccEstExtrait, &TexteBooleenDump},
+std::string cdcSigne(std::uint32_t valeur) { return std::to_string(static_cast<std::int32_t>(valeur)); }
+constexpr std::array cdcDump{
+    TElementDump{"Session = %d;", cdcSession},
+    TElementDump{"Cours = %d;", cdcCours},
+    TElementDump{"ClotureNotes = %s;", cdcCloture, nullptr, {}, &cdcDate},
+    TElementDump{"CouleurConseil = %s;", cdcCouleur, &cdcCouleurTexte},
+    TElementDump{"ValeurTri = %s", cdcValeurTri, &cdcSigne},
+    TElementDump{"EstExtrait = %s;", cdcEstExtrait, &TexteBooleenDump},
 };
 
 // Before 14 the record is 40 bytes, the same fields at the same places.
-constexpr std::array<std::int32_t, 7> ccDecalages14{0, 4, 8, 16, 24, -1, -1};
-constexpr std::array ccAnciennes{
-    TFormeAncienne{.VersionBorne = 1400, .TailleReseau = 40, .Decalages = ccDecalages14, .NombresCompares = 1}};
+constexpr std::array<std::int32_t, 7> cdcDecalages14{0, 4, 8, 16, 24, -1, -1};
+constexpr std::array cdcAnciennes{
+    TFormeAncienne{.VersionBorne = 1400, .TailleReseau = 40, .Decalages = cdcDecalages14, .NombresCompares = 1}};
 
-constexpr const char* ccOrdreSupprimer = "TOrdreSupprimerConseilDeClasse";
-constexpr std::array ccVerificateurs{
-    TVerificateurGenre{.Champ = ccSession, .Message = "NumeroSession", .ClasseCorrection = ccOrdreSupprimer},
-    TVerificateurGenre{.Champ = ccCours, .Message = "NumeroCours", .ClasseCorrection = ccOrdreSupprimer},
+constexpr const char* cdcOrdreSupprimer = "TOrdreSupprimerConseilDeClasse";
+constexpr std::array cdcVerificateurs{
+    TVerificateurGenre{.Champ = cdcSession, .Message = "NumeroSession", .ClasseCorrection = cdcOrdreSupprimer},
+    TVerificateurGenre{.Champ = cdcCours, .Message = "NumeroCours", .ClasseCorrection = cdcOrdreSupprimer},
 };
 
-void ccInitialiserModele(TOrdreDBReseauModal*, void* modele) {
+void cdcInitialiserModele(TOrdreDBReseauModal*, void* modele) {
   const TCC a = TConseilDeClasse::ArticleVierge();
   std::memcpy(modele, &a, sizeof a);
 }
 
-TResultat* ccParDefaut(TOrdreDBReseauModal*) { return nullptr; }
+TResultat* cdcParDefaut(TOrdreDBReseauModal*) { return nullptr; }
 
 // What lives with a council goes first: its convocations, then its unavailabilities, each in
 // the deletion's mode; then, unless checking only, its course (9 with the course when it
@@ -96,18 +96,18 @@ struct TEtapeConseil {
   const char* Table;
   const char* Ordre;
 };
-constexpr std::array<TEtapeConseil, 2> ccEtapes{{
+constexpr std::array<TEtapeConseil, 2> cdcEtapes{{
     {"CONVOCATIONCONSEIL", "TOrdreSupprimerTableauDeConvocationsConseil"},
     {"INDISPONIBILITECONSEIL", "TOrdreSupprimerTableauDeIndisponibilitesConseil"},
 }};
 
-TResultat* ccSupprimer(TOrdreDBReseauModal* o) {
+TResultat* cdcSupprimer(TOrdreDBReseauModal* o) {
   const std::uint32_t n = static_cast<TOrdreDBReseauUnitaire*>(o)->GetNumeroCible();
   return o->TraiterForme(ModuleConseilDeClasse, 9, n, [&] {
     o->AllerAExistant(n);
     const TCC conseil = *reinterpret_cast<const TCC*>(o->Tampon());
     TNetBase* base = o->Base();
-    for (const TEtapeConseil& e : ccEtapes)
+    for (const TEtapeConseil& e : cdcEtapes)
       ExecuterSurReferencants(o, e.Table, e.Ordre,
                               ArticlesNommant(TableDuGenre(base, e.Table), GenreConseilDeClasse.Nom, n), {}, 9, n);
     if (!o->AvecEcriture()) return;
@@ -120,7 +120,7 @@ TResultat* ccSupprimer(TOrdreDBReseauModal* o) {
 
 // A council of another base comes when both its session and its course have their
 // counterparts here and no council holds that course yet; it comes extracted.
-TResultat* ccFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+TResultat* cdcFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
   TCC m;
   std::memcpy(&m, source, sizeof m);
   std::uint32_t session = m.Session, cours = m.Cours;
@@ -141,33 +141,33 @@ TResultat* ccFusionner(TNetGenre* table, void* source, TNetParametresFusion* par
 }
 
 using F = FormeOrdre;
-constexpr std::array<std::uint8_t, 2> ccCreation{ccSession, ccCours};
-constinit const TClasseOrdreGenre ccOrdres[] = {
-    {"TOrdreCreerConseilsDeClasseParDefaut", &GenreConseilDeClasse, ccC, F::ParDefaut, -1, nullptr, nullptr, {},
-     &ccParDefaut},
-    {"TOrdreCreerConseilDeClasseSurModele", &GenreConseilDeClasse, ccC, F::CreerSurModele},
-    {"TOrdreCreerConseilDeClasse", &GenreConseilDeClasse, ccC, F::Creer, -1, nullptr, nullptr, ccCreation},
-    {ccOrdreSupprimer, &GenreConseilDeClasse, ccC, F::Supprimer, -1, nullptr, nullptr, {}, &ccSupprimer},
-    {"TOrdreSupprimerTableauDeConseilsDeClasse", &GenreConseilDeClasse, ccC, F::SupprimerTableau, -1, nullptr,
-     ccOrdreSupprimer},
-    {"TOrdreSupprimerTousLesConseilsDeClasse", &GenreConseilDeClasse, ccC, F::SupprimerTout, -1, nullptr,
+constexpr std::array<std::uint8_t, 2> cdcCreation{cdcSession, cdcCours};
+constinit const TClasseOrdreGenre cdcOrdres[] = {
+    {"TOrdreCreerConseilsDeClasseParDefaut", &GenreConseilDeClasse, cdcC, F::ParDefaut, -1, nullptr, nullptr, {},
+     &cdcParDefaut},
+    {"TOrdreCreerConseilDeClasseSurModele", &GenreConseilDeClasse, cdcC, F::CreerSurModele},
+    {"TOrdreCreerConseilDeClasse", &GenreConseilDeClasse, cdcC, F::Creer, -1, nullptr, nullptr, cdcCreation},
+    {cdcOrdreSupprimer, &GenreConseilDeClasse, cdcC, F::Supprimer, -1, nullptr, nullptr, {}, &cdcSupprimer},
+    {"TOrdreSupprimerTableauDeConseilsDeClasse", &GenreConseilDeClasse, cdcC, F::SupprimerTableau, -1, nullptr,
+     cdcOrdreSupprimer},
+    {"TOrdreSupprimerTousLesConseilsDeClasse", &GenreConseilDeClasse, cdcC, F::SupprimerTout, -1, nullptr,
      "TOrdreSupprimerTableauDeConseilsDeClasse"},
-    {"TOrdreModifierClotureNotesConseilDeClasse", &GenreConseilDeClasse, ccC, F::ModifierChamp, ccCloture,
+    {"TOrdreModifierClotureNotesConseilDeClasse", &GenreConseilDeClasse, cdcC, F::ModifierChamp, cdcCloture,
      "ClotureNotes"},
-    {"TOrdreModifierCouleurConseilConseilDeClasse", &GenreConseilDeClasse, ccC, F::ModifierChamp, ccCouleur,
+    {"TOrdreModifierCouleurConseilConseilDeClasse", &GenreConseilDeClasse, cdcC, F::ModifierChamp, cdcCouleur,
      "CouleurConseil"},
 };
 
 // The school-week day (0 .. 6) of a date.
-std::uint32_t ccJourSemaine(const TGrilleSemaine& grille, double date) {
+std::uint32_t cdcJourSemaine(const TGrilleSemaine& grille, double date) {
   return TJoursOuvres::DecalageJour(grille, static_cast<std::uint32_t>(platform::JourDeLaSemaine(std::floor(date))));
 }
-bool ccUnJourOuvert(const TGrilleSemaine& grille) {
+bool cdcUnJourOuvert(const TGrilleSemaine& grille) {
   return std::any_of(grille.JoursOuvres.begin(), grille.JoursOuvres.end(), [](bool j) { return j; });
 }
 
 // The time recorded for the step's start (or end) in the session's hours (0 when none).
-double ccHoraire(TNetBase* base, std::uint32_t session, std::uint32_t pas, std::uint8_t borne = HoraireDebutPlage) {
+double cdcHoraire(TNetBase* base, std::uint32_t session, std::uint32_t pas, std::uint8_t borne = HoraireDebutPlage) {
   TNetGenre* horaires = TableDuGenre(base, GenreHoraireSession);
   if (horaires == nullptr || horaires->Curseur() == nullptr) return 0;
   TPositionGardee garde(horaires);
@@ -176,7 +176,7 @@ double ccHoraire(TNetBase* base, std::uint32_t session, std::uint32_t pas, std::
 }
 
 // The time of a placed council's first step (its start) or last step (its end) in its session.
-std::string ccTexteHeure(TNetBase* base, std::uint32_t conseil, bool fin) {
+std::string cdcTexteHeure(TNetBase* base, std::uint32_t conseil, bool fin) {
   TCC c;
   TypeCours cours;
   TypeSessionConseil session;
@@ -186,7 +186,7 @@ std::string ccTexteHeure(TNetBase* base, std::uint32_t conseil, bool fin) {
     return {};
   const std::uint32_t pas = cours.Place % session.DureeParJour;
   const std::uint32_t dernier = cours.Duree > 0 ? pas + cours.Duree - 1 : pas;
-  return TexteHoraire(fin ? ccHoraire(base, c.Session, dernier, HoraireFinPlage) : ccHoraire(base, c.Session, pas));
+  return TexteHoraire(fin ? cdcHoraire(base, c.Session, dernier, HoraireFinPlage) : cdcHoraire(base, c.Session, pas));
 }
 
 }  // namespace
@@ -197,15 +197,15 @@ constinit const TGenreTable GenreConseilDeClasse{
     .Module = ModuleConseilDeClasse,
     .TailleMemoire = sizeof(TCC),
     .TailleReseau = 32,
-    .Champs = ccChamps,
-    .Index = ccIndex,
-    .Verificateurs = ccVerificateurs,
-    .Dump = ccDump,
-    .Anciennes = ccAnciennes,
+    .Champs = cdcChamps,
+    .Index = cdcIndex,
+    .Verificateurs = cdcVerificateurs,
+    .Dump = cdcDump,
+    .Anciennes = cdcAnciennes,
     .Fusion = FusionGenre::ParCle,
-    .Ordres = ccOrdres,
-    .InitialiserModele = &ccInitialiserModele,
-    .Fusionner = &ccFusionner,
+    .Ordres = cdcOrdres,
+    .InitialiserModele = &cdcInitialiserModele,
+    .Fusionner = &cdcFusionner,
 };
 
 void InitialiserConseilsDeClasse() { (void)EnregistrerGenre(GenreConseilDeClasse); }
@@ -232,18 +232,18 @@ std::optional<TPlacesSession> ConvertirVersPlacesSession(const TypeSessionConsei
 }
 
 double DateJourSession(const TGrilleSemaine& grille, double premierJour, std::uint32_t n) {
-  if (!ccUnJourOuvert(grille)) return 0;
+  if (!cdcUnJourOuvert(grille)) return 0;
   for (double date = std::floor(premierJour), vus = 0;; date += 1) {
-    if (!grille.JourOuvre(ccJourSemaine(grille, date))) continue;
+    if (!grille.JourOuvre(cdcJourSemaine(grille, date))) continue;
     if (vus++ == n) return date;
   }
 }
 
 std::int32_t JourDeSession(const TGrilleSemaine& grille, double premierJour, double date) {
   const double premier = std::floor(premierJour), jour = std::floor(date);
-  if (jour < premier || !grille.JourOuvre(ccJourSemaine(grille, jour))) return -1;
+  if (jour < premier || !grille.JourOuvre(cdcJourSemaine(grille, jour))) return -1;
   std::int32_t n = 0;
-  for (double d = premier; d < jour; d += 1) n += grille.JourOuvre(ccJourSemaine(grille, d)) ? 1 : 0;
+  for (double d = premier; d < jour; d += 1) n += grille.JourOuvre(cdcJourSemaine(grille, d)) ? 1 : 0;
   return n;
 }
 
@@ -283,7 +283,7 @@ std::uint32_t TConseilDeClasse::DuCours(TNetBase* base, std::uint32_t cours) {
 std::vector<std::uint32_t> TConseilDeClasse::DeSession(TNetBase* base, std::uint32_t session) {
   TNetGenre* t = Table(base);
   if (t == nullptr || session == 0) return {};
-  return ArticlesReferencantSelonIndex(t, 3, ccChamps[ccSession].Nom, session);
+  return ArticlesReferencantSelonIndex(t, 3, cdcChamps[cdcSession].Nom, session);
 }
 
 std::vector<std::uint32_t> TConseilDeClasse::ListerConseilsDeClasse(TNetBase* base, std::uint32_t classe) {
@@ -329,7 +329,7 @@ double TConseilDeClasse::DateHeureConseil(TNetBase* base, std::uint32_t conseil)
     return 0;
   const double jour = DateJourSession(GrilleDeBase(base), session.DateDebut, cours.Place / session.DureeParJour);
   if (jour == 0) return 0;
-  return jour + ccHoraire(base, c.Session, cours.Place % session.DureeParJour);
+  return jour + cdcHoraire(base, c.Session, cours.Place % session.DureeParJour);
 }
 
 std::string TConseilDeClasse::TexteDateConseil(TNetBase* base, std::uint32_t conseil, const std::string& format) {
@@ -343,7 +343,7 @@ bool TConseilDeClasse::CoursALieuLeJour(TNetBase* base, std::uint32_t session, d
   const double jour = std::floor(date);
   if (jour < std::floor(s.DateDebut) || jour > std::floor(s.DateFin)) return false;
   const TGrilleSemaine grille = GrilleDeBase(base);
-  const std::uint32_t jourSemaine = ccJourSemaine(grille, jour);
+  const std::uint32_t jourSemaine = cdcJourSemaine(grille, jour);
   if (!grille.JourOuvre(jourSemaine) || grille.PasParJour == 0 || cours.Place == grille.PlaceNonPlacee) return false;
   if (JourOuvreNumero(grille, cours.Place / grille.PasParJour) != jourSemaine) return false;
   return cours.DomaineCours.Contient(NumeroSemaineAnnee(jour, grille.DebutAnnee));
@@ -365,7 +365,7 @@ std::optional<TPlacesSession> TConseilDeClasse::PlaceDansSession(TNetBase* base,
 std::vector<std::uint32_t> TConseilDeClasse::OrdreDeSession(TNetBase* base, std::uint32_t session) {
   TNetGenre* t = Table(base);
   if (t == nullptr || session == 0) return {};
-  return ArticlesReferencantSelonIndex(t, 5, ccChamps[ccSession].Nom, session);
+  return ArticlesReferencantSelonIndex(t, 5, cdcChamps[cdcSession].Nom, session);
 }
 
 std::uint32_t TConseilDeClasse::RangDansSession(TNetBase* base, std::uint32_t conseil) {
@@ -397,11 +397,11 @@ bool TConseilDeClasse::ModifieApres(TNetBase* base, std::uint32_t conseil, doubl
 }
 
 std::string TConseilDeClasse::TexteHeureDebut(TNetBase* base, std::uint32_t conseil) {
-  return ccTexteHeure(base, conseil, false);
+  return cdcTexteHeure(base, conseil, false);
 }
 
 std::string TConseilDeClasse::TexteHeureFin(TNetBase* base, std::uint32_t conseil) {
-  return ccTexteHeure(base, conseil, true);
+  return cdcTexteHeure(base, conseil, true);
 }
 
 std::string TConseilDeClasse::Decrire(TNetBase* base, std::uint32_t conseil, std::int32_t retrait,
@@ -435,7 +435,7 @@ bool CreerConseilDeClasse(TNetBase* base, std::uint32_t session, std::uint32_t c
 
 bool SupprimerConseilDeClasse(TNetBase* base, std::uint32_t conseil, bool forcer, TResultatParCode** resultat,
                               std::uint8_t mode) {
-  return ExecuterSurArticleGenre(GenreConseilDeClasse, base, ccOrdreSupprimer, conseil, resultat, mode,
+  return ExecuterSurArticleGenre(GenreConseilDeClasse, base, cdcOrdreSupprimer, conseil, resultat, mode,
                                  [forcer](TOrdreDBReseauModal* o) { o->SetBooleen(0, forcer); });
 }
 
