@@ -9,6 +9,7 @@
 #include "model/absences/OrdresAbsences.h"
 #include "model/meetings/SessionsRencontre.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/year/ReglesAnneeScolaire.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "netbase/ContexteApplication.h"
