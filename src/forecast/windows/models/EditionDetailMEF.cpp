@@ -9,7 +9,9 @@
 #include "model/courses/Mef.h"
 #include "model/orders/Genres.h"
 #include "kernel/Traduire.h"
+#include "model/forecast/EntretienRelationsMatiereMEF.h"
 #include "model/forecast/RelationsMatiereMEF.h"
+#include "model/forecast/RelationsStructureMatiereMEF.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
@@ -97,11 +99,95 @@ bool TEditionDetailMEF::SurChaqueRelation(const TLigneDetailMEF& ligne,
 std::int32_t TEditionDetailMEF::Pas(double duree) { return TOutilDuree::DureeVersPas(*Base->Contexte(), TDuree(duree)); }
 double TEditionDetailMEF::Duree(std::int32_t pas) { return TOutilDuree::PasVersDuree(*Base->Contexte(), pas).Valeur(); }
 
+bool TEditionDetailMEF::ChampEtStructures(const TLigneDetailMEF& ligne, const char* ordre, std::uint32_t valeur,
+                                          bool (*structures)(TNetBase*, std::uint8_t, TResultatParCode**)) {
+  return SurChaqueRelation(ligne, [&](std::uint32_t n, TResultatParCode** r) {
+    if (!ModifierNombreRelationMatiereMEF(Base, ordre, n, valeur, r)) return false;
+    TypeRelationMatiereMEF rel;
+    if (structures == nullptr || !TRelationMatiereMEF::Lire(Base, n, rel)) return true;
+    const double durees[] = {rel.DureeClasseEtablissement, rel.DureeDedoubleeEtablissement,
+                             rel.DureeReduiteEtablissement};
+    for (std::uint8_t genre = 0; genre < 3; ++genre) {
+      if (!TDuree::Superieur(TDuree(durees[genre]), 0.0)) continue;
+      TNetGenre* table = TRelationMatiereMEF::Table(Base);
+      if (table == nullptr || !table->AllerA(n) || !structures(Base, genre, r)) return false;
+    }
+    return true;
+  });
+}
+
 bool TEditionDetailMEF::ChoisirPonderation(const TLigneDetailMEF& ligne) {
   std::uint32_t ponderation = 0;
   if (!Modifiable(ligne) || !Servir().ChoisirPonderation(ponderation)) return false;
-  return SurChaqueRelation(ligne, [&](std::uint32_t n, TResultatParCode** r) {
-    return ModifierNombreRelationMatiereMEF(Base, "TOrdreModifierPonderationRelationMatiereMEF", n, ponderation, r);
+  return ChampEtStructures(ligne, "TOrdreModifierPonderationRelationMatiereMEF", ponderation,
+                           &ReporterPonderationSurStructuresPRV);
+}
+
+bool TEditionDetailMEF::ChoisirModalite(const TLigneDetailMEF& ligne) {
+  std::uint32_t modalite = 0;
+  if (!Modifiable(ligne) || !Servir().ChoisirModalite(modalite)) return false;
+  return ChampEtStructures(ligne, "TOrdreModifierModaliteDElectionRelationMatiereMEF", modalite,
+                           &ReporterModaliteSurStructuresPRV);
+}
+
+bool TEditionDetailMEF::ChoisirDiscipline(const TLigneDetailMEF& ligne) {
+  std::uint32_t discipline = 0;
+  if (!Modifiable(ligne) || !Servir().ChoisirDiscipline(discipline)) return false;
+  return ChampEtStructures(ligne, "TOrdreModifierDisciplineRelationMatiereMEF", discipline, nullptr);
+}
+
+bool TEditionDetailMEF::ChoisirMatiere(const TLigneDetailMEF* ligne) {
+  if (Consultation() || (ligne != nullptr && (ligne->EstTitre() || ligne->SousService == 0))) return false;
+  const std::set<std::uint32_t>& mefs = SessionPrevision(Base).MEFsDuDetail;
+  if (ligne == nullptr && mefs.empty()) return false;
+  std::uint32_t matiere = 0;
+  if (!Servir().ChoisirMatiere(matiere) || matiere == 0) return false;
+  if (ligne != nullptr)
+    return ChampEtStructures(*ligne, "TOrdreModifierMatiereRelationMatiereMEF", matiere,
+                             &ReporterMatiereSurStructuresPRV);
+  // Every MEF gets its relation, or none does.
+  const bool fait = Appliquer([&](TResultatParCode** r) {
+    return CreerRelationsMatiereMEFManuelles(Base, matiere, std::vector<std::uint32_t>(mefs.begin(), mefs.end()), r);
+  });
+  if (fait) Servir().SignalerModification();
+  return fait;
+}
+
+bool TEditionDetailMEF::BasculerActivationGenerale() {
+  if (Consultation()) return false;
+  std::vector<std::uint32_t> toutes;
+  std::size_t actives = 0;
+  for (const std::uint32_t mef : SessionPrevision(Base).MEFsDuDetail)
+    for (const std::uint32_t n : TRelationMatiereMEF::ListeDuMEF(Base, mef)) {
+      TypeRelationMatiereMEF rel;
+      if (!TRelationMatiereMEF::Lire(Base, n, rel)) continue;
+      toutes.push_back(n);
+      if (rel.Desactivee == 0) ++actives;
+    }
+  if (toutes.empty()) return false;
+  bool activer = actives == 0;
+  std::string texte;
+  if (actives == toutes.size() || actives == 0) {
+    TraduireCle(activer ? "ficDetailMEFConfirmezLActivation" : "ficDetailMEFConfirmezLaDesactivation", texte);
+    if (!Servir().Question(texte, AfficherConfirmations)) return false;
+  } else {
+    std::string premier, second;
+    TraduireCle("FicDetailMEFVoulezVous", texte);
+    TraduireCle("FicDetailMEFActiverTousLesSerives", premier);
+    TraduireCle("FicDetailMEFDesctiverTousLesSerives", second);
+    activer = true;
+    if (!Servir().ConfirmerDeuxChoix(texte, premier, second, activer)) return false;
+  }
+  std::vector<std::uint32_t> relations;
+  for (const std::uint32_t n : toutes) TRelationMatiereMEF::AjouterAvecFilles(Base, n, relations, true);
+  // A daughter is listed with her mother and on her own: once is enough.
+  std::vector<std::uint32_t> uniques;
+  for (const std::uint32_t n : relations)
+    if (std::find(uniques.begin(), uniques.end(), n) == uniques.end()) uniques.push_back(n);
+  return Appliquer([&](TResultatParCode** r) {
+    return ExecuterSurTableauGenre(GenreRelationMatiereMEF, Base, "TOrdreGererActivationTableauRelationsMatiereMEF",
+                                   uniques, r, 0,
+                                   [activer](TOrdreDBReseauModal* o) { DefinirNombreOrdre(o, 0, activer ? 1 : 0); });
   });
 }
 
