@@ -1,6 +1,8 @@
 #include "forecast/windows/FicheDetailMEF.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPainter>
 #include <algorithm>
 #include <stdexcept>
@@ -27,6 +29,13 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/SaisiesStd.h"
 #include "ui/resources/ModificationsListes.h"
+#include "ui/coursedialogs/FicheMatieresRemplacement.h"
+#include "ui/kit/windows/MessagesOptions.h"
+#include "ui/parameters/ChoixListesParametres.h"
+#include "model/orders/TableGenre.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/Ponderations.h"
 
 namespace brevanor {
 
@@ -70,6 +79,48 @@ class TServicesDetailMEFKit : public IServicesDetailMEF {
     const QPoint coin = Ancre->mapToGlobal(QPoint(0, 0));
     const TRect ancre{coin.x(), coin.y(), coin.x() + Ancre->width(), coin.y() + Ancre->height()};
     return TSaisie().Choisir(fdmTexte(titre), 0, std::max(0, n - 1), courant, courant, ancre);
+  }
+  // Over a rectangle at a third of the screen's width and two thirds of its height.
+  static TRect Rectangle() {
+    const QRect ecran = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->geometry()
+                                                                     : QRect(0, 0, 1024, 768);
+    const int x = ecran.width() / 3, y = 2 * (ecran.height() / 3);
+    return {x, y, x + 110, y + 300};
+  }
+  bool ChoisirMatiere(std::uint32_t& matiere) override {
+    TSourceSelectionBase toutes(Base);
+    std::vector<std::uint32_t> matieres = toutes.Elements(GenreSourceMatieres);
+    std::erase(matieres, toutes.Vide(GenreSourceMatieres));
+    std::vector<std::uint32_t> choisies;
+    if (!ChoisirMatieresRemplacementDialogue(Base, matieres, false, choisies) || choisies.empty()) return false;
+    matiere = choisies.front();
+    return true;
+  }
+  bool ChoisirPonderation(std::uint32_t& ponderation) override {
+    std::vector<std::pair<std::uint32_t, bool>> lignes;
+    if (TNetGenre* t = TPonderation::Table(Base))
+      for (const std::uint32_t n : NumerosSelonIndex(t, 0)) lignes.emplace_back(n, false);
+    return brevanor::ChoisirPonderation(Base, lignes, false, Rectangle(), ponderation) == 1 && ponderation != 0;
+  }
+  bool ChoisirDiscipline(std::uint32_t& discipline) override {
+    if (!brevanor::ChoisirDiscipline(Base, Ancre)) return false;
+    discipline = NumeroCourantGenre(GenreDiscipline, Base);
+    return discipline != 0;
+  }
+  bool ChoisirModalite(std::uint32_t& modalite) override {
+    std::uint8_t code = 0;
+    if (!ChoisirModaliteDElection(code)) return false;
+    modalite = code;
+    return true;
+  }
+  bool ConfirmerDeuxChoix(const std::string& texte, const std::string& premier, const std::string& second,
+                          bool& premierChoisi) override {
+    TypeTableauCheckBox choix{};
+    choix[0].Texte = QString::fromStdString(premier), choix[0].Coche = premierChoisi;
+    choix[1].Texte = QString::fromStdString(second), choix[1].Coche = !premierChoisi;
+    const int r = AfficherMessageNRadioButton(QString(), QString::fromStdString(texte), choix, 2, true, MDBYes | MDBNo, 1);
+    premierChoisi = choix[0].Coche;
+    return r == mrYes;
   }
 
  private:
@@ -127,7 +178,23 @@ TFicheDetailMEF::TFicheDetailMEF(TNetBase* base, QWidget* parent, IServicesDetai
     if (Edition->SupprimerLigne(copie)) Rafraichir(false, true);
   };
   l.SurRequeteModification = [this](QWidget*, TListCoord) { return !Consultation(); };
+  // The creation row's one editor is the subject chooser, which makes a service of the chosen
+  // subject for every MEF shown; the row itself is never typed in.
+  l.SurRequeteCreation = [this](QWidget*, TListCoord) {
+    if (!Consultation() && Edition->ChoisirMatiere(nullptr)) Rafraichir(true, true);
+    return false;
+  };
   l.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) { Rafraichir(true, false); };
+  // A left click on the activation column's titles switches every service.
+  l.OnMouseUp = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x, int y) {
+    TZoKStringList* interne = ListeDetailMef->ListeInterne();
+    if (bouton != Qt::LeftButton || (touches & Qt::ShiftModifier) != 0 || interne == nullptr || Consultation()) return;
+    const TListCoord c = interne->PositionCellule(x, y);
+    if (c.Y < 0 || c.Y > 1 ||
+        NumeroColonneDetailMEF(ListeDetailMef->GetNomColonneAffichee(c.X + 1)) != ColDetailActivation)
+      return;
+    if (Edition->BasculerActivationGenerale()) Rafraichir(true, true);
+  };
   const TPeintreCellule titre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
     if (r != 0 || ListeDetailMef->ListeInterne() == nullptr || ListeDetailMef->Canevas() == nullptr) return;
     const std::uint8_t colonne = NumeroColonneDetailMEF(ListeDetailMef->GetNomColonneAffichee(c + 1));
@@ -212,7 +279,8 @@ void TFicheDetailMEF::Rafraichir(bool garderSelection, bool reconstruire) {
   l.SetFixedRows(consultation ? 2 : 3);
   l.SetZoKOptions(consultation ? 0 : (AvecCreation | AvecSuppression | AvecModification));
   // The columns with an editor, none in consultation.
-  for (const std::uint8_t c : {ColDetailActivation, ColDetailEffectif, ColDetailDureeGEP, ColDetailMinMaxGEP,
+  for (const std::uint8_t c : {ColDetailActivation, ColDetailMatiere, ColDetailDiscipline, ColDetailPonderation,
+                               ColDetailModalite, ColDetailEffectif, ColDetailDureeGEP, ColDetailMinMaxGEP,
                                ColDetailDedoubleeGEP, ColDetailClasseEta, ColDetailDedoubleeEta, ColDetailReduiteEta,
                                ColDetailEffectifParGroupe})
     l.SetColonneModifiable(IdentifiantsColonnesDetailMEF[c], !consultation);
@@ -268,10 +336,15 @@ void TFicheDetailMEF::MettreAJourBoutons() {
 void TFicheDetailMEF::Editer(std::uint8_t colonne, int ligne) {
   const TLigneDetailMEF* r = LigneDe(ligne);
   TBVSkinListe& l = *ListeDetailMef;
-  if (r == nullptr || l.ListeInterne() == nullptr) return;
+  if (l.ListeInterne() == nullptr) return;
+  if (r == nullptr) return;
   const TLigneDetailMEF copie = *r;  // the rows are rebuilt after a change
   bool fait = false, signaler = true;
   switch (colonne) {
+    case ColDetailMatiere: fait = Edition->ChoisirMatiere(&copie); break;
+    case ColDetailDiscipline: fait = Edition->ChoisirDiscipline(copie); break;
+    case ColDetailPonderation: fait = Edition->ChoisirPonderation(copie); break;
+    case ColDetailModalite: fait = Edition->ChoisirModalite(copie); break;
     case ColDetailActivation:
       fait = Edition->BasculerActivation(copie), signaler = false;
       break;

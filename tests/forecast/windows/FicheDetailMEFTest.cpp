@@ -172,5 +172,40 @@ TEST_F(FicheDetailMEFTest, EditingTheSplitCellStoresTheChosenDuration) {
   EXPECT_EQ(Pixels(apres, Cellule("ColDureeReduiteTA", 3), blanc), 0);
 }
 
+// The creation row's subject makes a service for both MEF, listed under the common subjects;
+// a click on the activation column's title then switches every service off.
+TEST_F(FicheDetailMEFTest, CreationRowSubjectAndTheActivationTitleClick) {
+  struct Choix : IServicesDetailMEF {
+    bool ChoisirMatiere(std::uint32_t& m) override { return (m = Matiere) != 0; }
+    bool Question(const std::string&, bool) override { return ++Questions > 0; }
+    std::uint32_t Matiere = 0;
+    int Questions = 0;
+  } choix;
+  const std::uint32_t a = Mef("M1", "Seconde A"), b = Mef("M2", "Seconde B");
+  choix.Matiere = Matiere("SVT");
+  SessionPrevision(Base).MEFsDuDetail = {a, b};
+  Ouvrir(&choix);
+  TBVSkinListe& l = *Fiche->ListeDetailMef;
+  ASSERT_EQ(l.RowCount(), 3);
+  QWidget* interne = l.ListeInterne();
+  QTest::mouseClick(interne, Qt::LeftButton, {}, interne->mapFrom(Fiche.get(), Cellule("ColMatiereDetail", 2).center()));
+  ASSERT_EQ(l.RowCount(), 3 + 2);
+  const TLigneDetailMEF* ligne = Fiche->LigneDe(4);
+  ASSERT_NE(ligne, nullptr);
+  EXPECT_EQ(ligne->Relations.size(), 2u);
+  const auto encre = [](QColor k) { return k.lightness() < 100; };
+  EXPECT_GT(Pixels(KitTest::Rendu(*Fiche, "detail-mef-creation"), Cellule("ColMatiereDetail", 4), encre), 5);
+
+  QTest::mouseClick(interne, Qt::LeftButton, {},
+                    interne->mapFrom(Fiche.get(), Cellule("ColActivationDetail", 0).center()));
+  EXPECT_EQ(choix.Questions, 1);
+  for (const std::uint32_t n : Fiche->LigneDe(4)->Relations) {
+    TypeRelationMatiereMEF r;
+    ASSERT_TRUE(TRelationMatiereMEF::Lire(Base, n, r));
+    EXPECT_EQ(r.Desactivee, 1) << n;
+  }
+  EXPECT_TRUE(Fiche->BtnSupprimer->isEnabled());
+}
+
 }  // namespace
 }  // namespace brevanor::test
