@@ -26,15 +26,6 @@ struct ServicesClasses : IServicesListeMEF {
 
 class ListeClassesPrev : public EssaiPrevision {
  protected:
-  std::uint32_t ClassePrev(const std::string& nom) {
-    TResultatParCode* r = nullptr;
-    EXPECT_TRUE(CreerClassePrev(Base, nom, &r)) << Texte(r);
-    return NumeroCourantTable(TClassePrev::Table(Base));
-  }
-  void LierMEF(std::uint32_t classe, std::uint32_t mef, std::int32_t effectif) {
-    TResultatParCode* r = nullptr;
-    ASSERT_TRUE(CreerLien(GenreRelationClassePrevMef, Base, classe, mef, effectif, &r, 0)) << Texte(r);
-  }
   std::vector<std::uint32_t> Ordre(const TInfosAffichageClassePrev& l) {
     std::vector<std::uint32_t> v;
     for (std::size_t p = 1; p <= l.NombreLignes(); ++p) v.push_back(l.ClasseALaPosition(p));
