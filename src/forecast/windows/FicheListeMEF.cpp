@@ -7,6 +7,7 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "forecast/windows/FicheDetailMEF.h"
+#include "forecast/windows/FicheListeClassesPrev.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Mef.h"
@@ -69,6 +70,8 @@ class TServicesListeMEFKit : public IServicesListeMEF {
 };
 
 }  // namespace
+
+std::unique_ptr<IServicesListeMEF> CreerServicesListeMEFKit() { return std::make_unique<TServicesListeMEFKit>(); }
 
 TFicheListeMEF::TFicheListeMEF(TNetBase* base, IServicesListeMEF* services, QWidget* parent)
     : TCustomFicheListe(parent),
@@ -321,9 +324,11 @@ void InstallerFichesPrevision() {
   };
   EnregistrerFicheListeMEF(base);
   EnregistrerFicheDetailMEF(base);
+  EnregistrerFicheListeClassePrev(base);
 }
 
 void RetirerFichesPrevision() {
+  RetirerFicheListeClassePrev();
   RetirerFicheDetailMEF();
   RetirerFicheListeMEF();
 }

@@ -68,7 +68,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheAffServiceClassePrev", "forecast"}, {"TFicheAffichagePrevisionTRMD", "forecast"},
     {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
     {"TFicheAlignementClasse", "forecast"}, {"TFicheCoutStructurePRV", "forecast"},
-    {"TFicheListeClassePrev", "forecast"},
     {"TFicheListeRepartitionClasses", "forecast"}, {"TFichePreparationListeClasse", "forecast"},
     {"TFichePreparationService", "forecast"}, {"TFicheRepartitionEquipePedagogique", "forecast"},
     {"TFicheRepartitionParDiscipline", "forecast"}, {"TFicheRepartitionParProfesseur", "forecast"},

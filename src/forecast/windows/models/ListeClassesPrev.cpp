@@ -8,6 +8,7 @@
 #include <charconv>
 
 #include "core/services/Qo.h"
+#include "forecast/windows/models/SessionPrevision.h"
 #include "model/forecast/ClassesPrev.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/forecast/RelationsClassePrevMef.h"
@@ -134,6 +135,24 @@ bool TInfosAffichageClassePrev::AffecterNiveau() {
   return true;
 }
 
+bool TInfosAffichageClassePrev::AffecterMEF() {
+  if (Consultation() || !ChoixMEF) return false;
+  std::vector<std::uint32_t> existantes;
+  for (const std::uint32_t c : Selection)
+    if (TClassePrev::Existe(Base, c)) existantes.push_back(c);
+  if (existantes.empty() || !ChoixMEF(existantes)) return false;
+  Servir().SignalerModification();
+  Servir().ActualiserAffichages(0x0F);
+  CalculerCles();
+  return true;
+}
+
+TInfosAffichageClassePrev& InfosAffichageClassePrev(TNetBase* base) {
+  TSessionPrevision& s = SessionPrevision(base);
+  if (!s.InfosClassesPrev) s.InfosClassesPrev = std::make_shared<TInfosAffichageClassePrev>(base, nullptr);
+  return *s.InfosClassesPrev;
+}
+
 bool TInfosAffichageClassePrev::SupprimerSelection() {
   if (Consultation()) return false;
   std::vector<std::uint32_t> existantes;
@@ -196,6 +215,10 @@ TEditionMEF TInfosAffichageClassePrev::EditerNom(std::uint32_t classe, const TSa
   Servir().SignalerModification();
   Remplir();
   return {.Faite = true, .Suivante = (saisie.Sortie & (SortieEchap | SortieAilleurs)) == 0};
+}
+
+bool TInfosAffichageClassePrev::EffectifEnPlace(std::uint32_t classe) const {
+  return LiensDe(GenreRelationClassePrevMef, Base, CoteLien::Premier, classe).size() == 1;
 }
 
 TEditionMEF TInfosAffichageClassePrev::EditerEffectif(std::uint32_t classe, const TSaisieCellule& saisie, bool& choixMEF) {

@@ -3,6 +3,7 @@
 // the MEF list's edit buffer and sort columns, and whether the list must be rebuilt. Kept in
 // the base's application context, so that each base (and each test) has its own.
 #include <cstdint>
+#include <memory>
 #include <set>
 
 #include "ui/resources/models/ListeMEF.h"
@@ -10,6 +11,7 @@
 namespace brevanor {
 
 class TNetBase;
+class TInfosAffichageClassePrev;
 
 struct TSessionPrevision {
   // The MEF of the detail window and of the services print, sorted.
@@ -24,6 +26,9 @@ struct TSessionPrevision {
   // The removal of unused services cleans every MEF of the base (else the detail's MEF): the
   // last choice, kept.
   bool TousLesMEFs = false;
+  // The forecast class list's logic with its selection, kept while the base is open (the list
+  // window attaches to it; the services display reads its selection).
+  std::shared_ptr<TInfosAffichageClassePrev> InfosClassesPrev;
 };
 
 // The base's state, made when missing; a scratch state without a base.
