@@ -131,6 +131,10 @@ class TServicesDetailMEFKit : public IServicesDetailMEF {
 
 }  // namespace
 
+std::unique_ptr<IServicesDetailMEF> CreerServicesDetailMEFKit(TNetBase* base, QWidget* ancre) {
+  return std::make_unique<TServicesDetailMEFKit>(base, ancre);
+}
+
 TFicheDetailMEF::TFicheDetailMEF(TNetBase* base, QWidget* parent, IServicesDetailMEF* services)
     : TFormAffichageZOK(parent),
       PanelFondDetailMef(new TBVSkinPanel(this)),

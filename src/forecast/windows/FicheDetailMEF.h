@@ -66,6 +66,10 @@ class TFicheDetailMEF : public TFormAffichageZOK {
   std::vector<const TLigneDetailMEF*> Affichees;
 };
 
+// The kit's services of the forecast editors: messages, questions, and the duration, subject,
+// discipline, weighting and election-mode choosers beside the anchor control.
+std::unique_ptr<IServicesDetailMEF> CreerServicesDetailMEFKit(TNetBase* base, QWidget* ancre);
+
 // The window's class with the displays ("TFicheDetailMEF"), over the base the source gives at
 // each build (none: the build raises); and its removal.
 void EnregistrerFicheDetailMEF(std::function<TNetBase*()> base);

@@ -7,6 +7,8 @@
 #include "forecast/windows/FicheListeMEF.h"
 #include "forecast/windows/FicheSelectionMefClassePrev.h"
 #include "kernel/Traduire.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/NetBase.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "ui/kit/controls/Titres.h"

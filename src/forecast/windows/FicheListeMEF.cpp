@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "forecast/windows/FicheAffServiceClassePrev.h"
 #include "forecast/windows/FicheDetailMEF.h"
 #include "forecast/windows/FicheListeClassesPrev.h"
 #include "forecast/windows/models/SessionPrevision.h"
@@ -325,9 +326,11 @@ void InstallerFichesPrevision() {
   EnregistrerFicheListeMEF(base);
   EnregistrerFicheDetailMEF(base);
   EnregistrerFicheListeClassePrev(base);
+  EnregistrerFicheAffServiceClassePrev(base);
 }
 
 void RetirerFichesPrevision() {
+  RetirerFicheAffServiceClassePrev();
   RetirerFicheListeClassePrev();
   RetirerFicheDetailMEF();
   RetirerFicheListeMEF();
