@@ -32,6 +32,7 @@
 #include "ui/coursedialogs/FicheMatieresRemplacement.h"
 #include "ui/kit/windows/MessagesOptions.h"
 #include "ui/parameters/ChoixListesParametres.h"
+#include "ui/parameters/FicheParamPrefGenerales.h"
 #include "model/orders/TableGenre.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/reference/Disciplines.h"
@@ -65,6 +66,7 @@ class TServicesDetailMEFKit : public IServicesDetailMEF {
   bool ConsultationSeule() override { return Kit.ConsultationSeule(); }
   void Information(const std::string& texte) override { AfficherMessage(false, texte, {}, 0, MDBOk); }
   void Bip() override { QApplication::beep(); }
+  void SignalerModification() override { SignalerModificationBaseCourante(); }
   bool Question(const std::string& texte, bool afficher) override { return Kit.Question(texte, afficher); }
   std::string NomBaseAdministrative() override {
     const IServicesGroupesDonnees* s = ServicesGroupesDonnees();

@@ -24,6 +24,8 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/FormatsTexte.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/parameters/FicheParamPrefGenerales.h"
+#include "ui/parameters/FicheSaisieNombre.h"
 #include "ui/resources/ModificationsListes.h"
 #include "ui/resources/models/CatalogueListes.h"
 
@@ -65,6 +67,10 @@ class TServicesListeMEFKit : public IServicesListeMEF {
   }
   void ActualiserAffichageCourant() override { Kit.ActualiserListe(0); }
   void ActualiserAffichages(std::uint8_t) override { Kit.ActualiserListe(1); }
+  std::int32_t SaisirValeurNumerique(std::uint8_t genre, std::int32_t& valeur) override {
+    return brevanor::SaisirValeurNumerique(genre, valeur) == mrOk ? 1 : 2;
+  }
+  void SignalerModification() override { SignalerModificationBaseCourante(); }
 
  private:
   TServicesModificationsListesKit Kit;

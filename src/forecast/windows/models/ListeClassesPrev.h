@@ -25,6 +25,7 @@ class TInfosAffichageClassePrev {
   TInfosAffichageClassePrev(TNetBase* base, IServicesListeMEF* services) : Base(base), Services(services) {}
   // The window's services while it is attached (nil: the defaults).
   void SetServices(IServicesListeMEF* services) { Services = services; }
+  IServicesListeMEF* GetServices() const { return Services; }
   TNetBase* GetBase() const { return Base; }
 
   // The rows rebuilt from the base's forecast classes, in the sort mode's order.
