@@ -9,7 +9,10 @@
 #include "forecast/windows/FicheAffServiceClassePrev.h"
 #include "forecast/windows/FicheDetailMEF.h"
 #include "forecast/windows/FicheListeClassesPrev.h"
+#include "forecast/windows/models/ImpressionListeMEF.h"
 #include "forecast/windows/models/SessionPrevision.h"
+#include "ui/resources/DialoguesImpressionListes.h"
+#include "ui/resources/models/ContexteListes.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Mef.h"
 #include "ui/kit/ApplicationKit.h"
@@ -322,6 +325,30 @@ void EnregistrerFicheListeMEF(std::function<TNetBase*()> base) {
 
 void RetirerFicheListeMEF() { RetirerClasseFiche(flmClasse); }
 
+namespace {
+
+// The MEF list print's contents with the printed-column services it reads, owned together by
+// the dialog.
+class TContenuMEFKit : private TServicesImpressionListesKit, public TContenuImpressionMEF {
+ public:
+  TContenuMEFKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TContenuImpressionMEF(base) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+void flmEnregistrerImpressionMEF() {
+  EnregistrerClasseFiche(ClasseImpressionMEF, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(ClasseImpressionMEF);
+    auto contenu = std::make_unique<TContenuMEFKit>(*listes, base);
+    IServicesColonnesImprimees& colonnes = contenu->ServicesColonnes();
+    const std::string rien = contenu->Comptes()[2] == 0 ? TraduireOuCle("WinImpressionAucuneDonneeAImprimer") : "";
+    return TFicheImpStructureListe::Creer(DialogueImpressionMEF, std::move(contenu), colonnes,
+                                          listes->Catalogue.TypeGroupeCourant, rien, false);
+  });
+}
+
+}  // namespace
+
 void InstallerFichesPrevision() {
   const auto base = []() -> TNetBase* {
     auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
@@ -333,9 +360,11 @@ void InstallerFichesPrevision() {
   EnregistrerFicheDetailMEF(base);
   EnregistrerFicheListeClassePrev(base);
   EnregistrerFicheAffServiceClassePrev(base);
+  flmEnregistrerImpressionMEF();
 }
 
 void RetirerFichesPrevision() {
+  RetirerClasseFiche(ClasseImpressionMEF);
   RetirerFicheAffServiceClassePrev();
   RetirerFicheListeClassePrev();
   RetirerFicheDetailMEF();

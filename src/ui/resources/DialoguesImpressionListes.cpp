@@ -184,7 +184,9 @@ TFicheImpStructureListe::TFicheImpStructureListe(const TDescriptionDialogueImpre
                                                  QWidget* owner)
     : TBVSkinFormImpression(owner), Description(description), Contenu(std::move(contenu)),
       Modele(*Contenu, services, description, mode),
-      NomFiche(description.Liste == ListeImpMatieres ? ClasseImpressionMatieres : ClasseImpressionProfesseurs),
+      NomFiche(description.Classe != nullptr            ? description.Classe
+               : description.Liste == ListeImpMatieres ? ClasseImpressionMatieres
+                                                       : ClasseImpressionProfesseurs),
       AvecNoirEtBlanc(avecNoirEtBlanc) {
   MessageImpressionImpossible = rienAImprimer;
 }

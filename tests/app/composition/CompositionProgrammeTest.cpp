@@ -108,7 +108,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpPreparationServiceClasse",
     "TFicheImpRepartitionClassePrev",
     "TFicheImpStructureClassesPRVServices",
-    "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
+    "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
     "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",
 };
 
