@@ -203,6 +203,8 @@ TFicheImpStructureListe* TFicheImpStructureListe::Creer(const TDescriptionDialog
                                                         const std::string& rienAImprimer, bool avecNoirEtBlanc) {
   EnregistrerConstructeurFenetreArrondie(ClasseImpressionMatieres, &TFicheImpStructureListe::Concevoir);
   EnregistrerConstructeurFenetreArrondie(ClasseImpressionProfesseurs, &TFicheImpStructureListe::Concevoir);
+  if (description.Classe != nullptr)
+    EnregistrerConstructeurFenetreArrondie(description.Classe, &TFicheImpStructureListe::Concevoir);
   return CreerFenetreArrondie<TFicheImpStructureListe>(description, std::move(contenu), services, mode, rienAImprimer,
                                                        avecNoirEtBlanc);
 }
