@@ -15,6 +15,7 @@
 #include "model/reference/OutilDuree.h"
 #include "netbase/NetBase.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -150,6 +151,8 @@ TFicheDetailMEF::TFicheDetailMEF(TNetBase* base, QWidget* parent, IServicesDetai
     services = ServicesKit.get();
   }
   Edition = std::make_unique<TEditionDetailMEF>(base, services);
+  ImageLigneActive = ChargerImageRessource(TClasseGraphique::Png, "LigneActive");
+  ImageLigneDesactive = ChargerImageRessource(TClasseGraphique::Png, "LigneDesactive");
   BtnCreerSousService->OnClick = [this](QWidget*) { CreerSousServices(); };
   BtnSupprimer->OnClick = [this](QWidget*) {
     if (Edition->SupprimerServicesInutilises()) Rafraichir(true, true);
@@ -405,6 +408,14 @@ void TFicheDetailMEF::Peindre(std::uint8_t colonne, int ligne, TRect& rect) {
     p.setPen(colonne == ColDetailMatiere ? Qt::black : Qt::white);
     if (colonne == ColDetailMatiere)
       DessinerTexteCelluleSansFond(p, rect, fdmMarge, fdmDecalage, QString::fromStdString(r->Titre), DT_CENTER);
+    p.restore();
+    return;
+  }
+  if (colonne == ColDetailActivation) {
+    // The switch picture of a service (none on a sub-service).
+    DessinerTexteCellule(p, rect, fdmMarge, fdmDecalage, QString(), 0);
+    const QImage& image = r->Desactivee != 0 ? ImageLigneDesactive : ImageLigneActive;
+    if (r->SousService == 0 && !image.isNull()) p.drawImage(QPoint(rect.Left + 2, rect.Top + 2), image);
     p.restore();
     return;
   }

@@ -2,6 +2,7 @@
 // The MEF detail window: beside the MEF list, the subject-MEF relations of the MEF selected
 // there, alike ones of several MEF merged under the common subjects, a title row over each
 // MEF's rows, with the two buttons below. Its rows are models/LignesDetailMEF.h.
+#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,7 @@ class TFicheDetailMEF : public TFormAffichageZOK {
   TBVbsSkinButton* BtnSupprimer;
   // Deactivated services shown.
   bool AfficherServicesInutilises = true;
+  QImage ImageLigneActive, ImageLigneDesactive;
 
  private:
   bool Consultation() const;

@@ -194,7 +194,9 @@ TEST_F(FicheDetailMEFTest, CreationRowSubjectAndTheActivationTitleClick) {
   ASSERT_NE(ligne, nullptr);
   EXPECT_EQ(ligne->Relations.size(), 2u);
   const auto encre = [](QColor k) { return k.lightness() < 100; };
-  EXPECT_GT(Pixels(KitTest::Rendu(*Fiche, "detail-mef-creation"), Cellule("ColMatiereDetail", 4), encre), 5);
+  const QImage creation = KitTest::Rendu(*Fiche, "detail-mef-creation");
+  EXPECT_GT(Pixels(creation, Cellule("ColMatiereDetail", 4), encre), 5);
+  EXPECT_GT(Pixels(creation, Cellule("ColActivationDetail", 4), [](QColor k) { return k.green() > 120 && k.red() < 100; }), 5);
 
   QTest::mouseClick(interne, Qt::LeftButton, {},
                     interne->mapFrom(Fiche.get(), Cellule("ColActivationDetail", 0).center()));
@@ -205,6 +207,10 @@ TEST_F(FicheDetailMEFTest, CreationRowSubjectAndTheActivationTitleClick) {
     EXPECT_EQ(r.Desactivee, 1) << n;
   }
   EXPECT_TRUE(Fiche->BtnSupprimer->isEnabled());
+  // The switched-off service's picture: red, no green.
+  const QImage apres = KitTest::Rendu(*Fiche, "detail-mef-desactive");
+  EXPECT_GT(Pixels(apres, Cellule("ColActivationDetail", 4), [](QColor k) { return k.red() > 180 && k.green() < 90; }), 3);
+  EXPECT_EQ(Pixels(apres, Cellule("ColActivationDetail", 4), [](QColor k) { return k.green() > 120 && k.red() < 100; }), 0);
 }
 
 }  // namespace
