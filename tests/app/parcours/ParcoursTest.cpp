@@ -96,6 +96,8 @@
 #include "kernel/TableauIndices.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Mef.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "exchange/windows/FicheAssistantExportMORVANE.h"
@@ -1134,6 +1136,37 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     const std::vector<TBVSkinListe*> listes = ListesVisibles();
     ASSERT_EQ(listes.size(), 1u);
     EXPECT_EQ(LignesListe(*listes[0]), static_cast<int>(complexes));
+  });
+  // 15. The next year's preparation work group, shown with the feature "PrevisionServices" (off
+  // in the sample): the feature switched on as the feature settings do and the strip made again
+  // from the work groups (a change of feature does not rebuild it by itself); the MEF list lists
+  // every MEF of the base, and the forecast classes' tab shows their list.
+  ajouter([&] {
+    IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
+    ASSERT_NE(f, nullptr);
+    TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
+    DefinirFonctionnalite(fonctionnalites, "PrevisionServices", true);
+    f->EcrireFonctionnalites(fonctionnalites);
+    AppliquerFonctionnalites(*f);
+    bool change = false;
+    Application->GroupesDeTravail()->MettreAJourArborescence(change);
+    Ecran->BVControleGroupesDeTravail->AffecterCollection(Application->GroupesDeTravail());
+  });
+  // The new work group activated on its MEF list as the program restores a display, then its
+  // tab clicked on the strip.
+  ajouter([&] { ASSERT_TRUE(Application->ActiverAffichage("PRER", "MEF", true, "LISTE")); });
+  ajouter([&] { ASSERT_TRUE(Afficher("PRER", "MEF", "LISTE")); });
+  ajouter([&] {
+    TBVSkinListe* liste = ListeAffichage();
+    ASSERT_NE(liste, nullptr) << "the MEF list";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    EXPECT_EQ(LignesListe(*liste), static_cast<int>(NumerosSelonIndex(TMEF::Table(base), 0).size()));
+    ParcoursImage(*Ecran, "15-liste-mef");
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("PRER", "CLASSEPREV", "SERV")); });
+  ajouter([&] {
+    ASSERT_NE(ListeAffichage(), nullptr) << "the forecast class list";
+    ParcoursImage(*Ecran, "15-classes-previsionnelles");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
