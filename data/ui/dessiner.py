@@ -1040,3 +1040,14 @@ for k in range(2, 10):
     rect(p, 12, k, k, k + 1, k + 1, (200, 40, 40, 255))
     rect(p, 12, 11 - k, k, 12 - k, k + 1, (200, 40, 40, 255))
 png(os.path.join(ICI, "images", "LigneDesactive.png"), 12, 12, p)
+
+# The title picture of the MEF detail's activation column, 14 x 14: three rows, the first two
+# marked, for a change made on several rows at once.
+p = toile(14, 14)
+for k, marque in ((0, True), (1, True), (2, False)):
+    y = 2 + k * 4
+    rect(p, 14, 1, y, 13, y + 3, (120, 120, 120, 255))
+    rect(p, 14, 2, y + 1, 12, y + 2, (255, 255, 255, 255))
+    if marque:
+        rect(p, 14, 3, y + 1, 6, y + 2, (40, 160, 60, 255))
+png(os.path.join(ICI, "images", "ModifEnMultiSelection.png"), 14, 14, p)

@@ -153,6 +153,7 @@ TFicheDetailMEF::TFicheDetailMEF(TNetBase* base, QWidget* parent, IServicesDetai
   Edition = std::make_unique<TEditionDetailMEF>(base, services);
   ImageLigneActive = ChargerImageRessource(TClasseGraphique::Png, "LigneActive");
   ImageLigneDesactive = ChargerImageRessource(TClasseGraphique::Png, "LigneDesactive");
+  ImageMultiSelection = ChargerImageRessource(TClasseGraphique::Png, "ModifEnMultiSelection");
   BtnCreerSousService->OnClick = [this](QWidget*) { CreerSousServices(); };
   BtnSupprimer->OnClick = [this](QWidget*) {
     if (Edition->SupprimerServicesInutilises()) Rafraichir(true, true);
@@ -205,13 +206,8 @@ TFicheDetailMEF::TFicheDetailMEF(TNetBase* base, QWidget* parent, IServicesDetai
     if (Edition->BasculerActivationGenerale()) Rafraichir(true, true);
   };
   const TPeintreCellule titre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
-    if (r != 0 || ListeDetailMef->ListeInterne() == nullptr || ListeDetailMef->Canevas() == nullptr) return;
-    const std::uint8_t colonne = NumeroColonneDetailMEF(ListeDetailMef->GetNomColonneAffichee(c + 1));
-    QPainter& p = *ListeDetailMef->Canevas();
-    QFont f = p.font();
-    f.setBold(true);
-    p.setFont(f);
-    DessinerTexteCellule(p, rect, fdmMarge, fdmDecalage, fdmTexte(fdmTitres[colonne]), DT_CENTER);
+    if (r > 1 || ListeDetailMef->ListeInterne() == nullptr || ListeDetailMef->Canevas() == nullptr) return;
+    PeindreTitre(NumeroColonneDetailMEF(ListeDetailMef->GetNomColonneAffichee(c + 1)), r, rect);
   };
   for (std::uint8_t c = 0; c < NombreColonnesDetailMEF; ++c)
     l.AjouterColonne(IdentifiantsColonnesDetailMEF[c], 40, {},
@@ -392,6 +388,51 @@ void TFicheDetailMEF::CreerSousServices() {
   if (r == nullptr) return;
   const TLigneDetailMEF copie = *r;
   if (Edition->CreerSousServices(copie)) Rafraichir(true, true);
+}
+
+void TFicheDetailMEF::PeindreTitre(std::uint8_t colonne, int ligne, const TRect& rect) {
+  TBVSkinListe& l = *ListeDetailMef;
+  QPainter& p = *l.Canevas();
+  p.save();
+  QFont f = p.font();
+  f.setBold(true);
+  p.setFont(f);
+  // The GEP columns 6 to 8 and the establishment columns 9 to 13: the group's title in the upper
+  // row over the whole group (each column draws it over the group's rectangle), its own below.
+  const bool gep = colonne >= ColDetailDureeGEP && colonne <= ColDetailDedoubleeGEP;
+  const bool etablissement = colonne >= ColDetailClasseEta && colonne < NombreColonnesDetailMEF;
+  if (gep || etablissement) {
+    if (ligne == 1) {
+      DessinerTexteCellule(p, rect, fdmMarge, fdmDecalage, fdmTexte(fdmTitres[colonne]), DT_CENTER);
+    } else {
+      const std::uint8_t premiere = gep ? ColDetailDureeGEP : ColDetailClasseEta;
+      const std::uint8_t derniere = gep ? ColDetailDedoubleeGEP : NombreColonnesDetailMEF - 1;
+      TRect groupe = rect;
+      for (std::uint8_t c = premiere; c < colonne; ++c)
+        groupe.Left -= l.GetLargeurColonneNommee(IdentifiantsColonnesDetailMEF[c]) + 1;
+      for (std::uint8_t c = colonne + 1; c <= derniere; ++c)
+        groupe.Right += l.GetLargeurColonneNommee(IdentifiantsColonnesDetailMEF[c]) + 1;
+      const QString texte = gep ? QString::fromStdString(Edition->NomAdministration())
+                                : fdmTexte("FicDetailMefPrvETABLISSEMENT");
+      p.fillRect(VersQRect(rect), p.brush());
+      p.setClipRect(VersQRect(rect));
+      DessinerTexteCelluleSansFond(p, groupe, fdmMarge, fdmDecalage, texte, DT_CENTER);
+    }
+    p.restore();
+    return;
+  }
+  // A single-level column: its title in the lower row, level with the groups' own titles (the
+  // grid's line between the two rows would cross a title centred over both).
+  DessinerTexteCellule(p, rect, fdmMarge, fdmDecalage, QString(), 0);
+  if (ligne == 1) {
+    if (colonne != ColDetailActivation)
+      DessinerTexteCelluleSansFond(p, rect, fdmMarge, fdmDecalage, fdmTexte(fdmTitres[colonne]), DT_CENTER);
+    else if (!ImageMultiSelection.isNull())
+      p.drawImage(QPoint(rect.Left + (rect.Largeur() - ImageMultiSelection.width()) / 2,
+                         rect.Top + (rect.Hauteur() - ImageMultiSelection.height()) / 2),
+                  ImageMultiSelection);
+  }
+  p.restore();
 }
 
 void TFicheDetailMEF::Peindre(std::uint8_t colonne, int ligne, TRect& rect) {

@@ -50,11 +50,14 @@ class TFicheDetailMEF : public TFormAffichageZOK {
   TBVbsSkinButton* BtnSupprimer;
   // Deactivated services shown.
   bool AfficherServicesInutilises = true;
-  QImage ImageLigneActive, ImageLigneDesactive;
+  QImage ImageLigneActive, ImageLigneDesactive, ImageMultiSelection;
 
  private:
   bool Consultation() const;
   void Peindre(std::uint8_t colonne, int ligne, TRect& rect);
+  // The two title rows: the GEP and establishment groups' titles over their columns in the
+  // upper row; every column's own title in the lower one.
+  void PeindreTitre(std::uint8_t colonne, int ligne, const TRect& rect);
   void MettreAJourBoutons();
   // The editor of a column on a grid row; the sub-service button on the selected row.
   void Editer(std::uint8_t colonne, int ligne);

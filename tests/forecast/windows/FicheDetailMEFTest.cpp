@@ -94,6 +94,14 @@ TEST_F(FicheDetailMEFTest, TwoMEFShowTheCommonRowUnderItsBandWithXXInRed) {
   EXPECT_GT(Pixels(image, xx, [](QColor c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }), 5);
   const QRect matiere = Cellule("ColMatiereDetail", 4);
   EXPECT_EQ(Pixels(image, matiere, [](QColor c) { return c.red() > 180 && c.green() < 90; }), 0);
+  // The group titles in the upper title row over the middle of their groups, the columns' own
+  // titles in the lower one.
+  const auto encre = [](QColor k) { return k.lightness() < 140; };
+  EXPECT_GT(Pixels(image, Cellule("ColDureeMinMaxGEP", 0), encre), 3);
+  EXPECT_GT(Pixels(image, Cellule("ColDureeReduiteTA", 0), encre), 3);
+  EXPECT_GT(Pixels(image, Cellule("ColDureeEnseigneeGEP", 1), encre), 3);
+  EXPECT_EQ(Pixels(image, Cellule("ColMatiereDetail", 0), encre), 0);
+  EXPECT_GT(Pixels(image, Cellule("ColMatiereDetail", 1), encre), 3);
   // Nothing deactivated, nothing selected: both buttons off.
   EXPECT_FALSE(Fiche->BtnSupprimer->isEnabled());
   EXPECT_FALSE(Fiche->BtnCreerSousService->isEnabled());

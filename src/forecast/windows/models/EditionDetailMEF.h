@@ -57,6 +57,8 @@ class TEditionDetailMEF {
  public:
   TEditionDetailMEF(TNetBase* base, IServicesDetailMEF* services);
   bool Consultation();
+  // The administration base's name (the GEP columns' group title).
+  std::string NomAdministration() { return Servir().NomBaseAdministrative(); }
 
   // Each answers whether the base changed (the window then rebuilds its rows).
   // The headcount: only on a row of one MEF; an empty entry left by a click elsewhere is
