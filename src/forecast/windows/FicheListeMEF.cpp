@@ -8,6 +8,8 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "forecast/windows/FicheAffServiceClassePrev.h"
 #include "forecast/windows/FicheDetailMEF.h"
+#include "forecast/windows/FicheImpServicesClassesPrev.h"
+#include "print/outputs/ModuleImpressionListes.h"
 #include "forecast/windows/FicheListeClassesPrev.h"
 #include "forecast/windows/models/ImpressionListeMEF.h"
 #include "forecast/windows/models/SessionPrevision.h"
@@ -361,10 +363,16 @@ void InstallerFichesPrevision() {
   EnregistrerFicheListeClassePrev(base);
   EnregistrerFicheAffServiceClassePrev(base);
   flmEnregistrerImpressionMEF();
+  EnregistrerClasseFiche(ClasseFicheImpServicesClassesPrev, [base]() -> QWidget* {
+    TNetBase* b = base();
+    if (b == nullptr) throw std::runtime_error("impression des services des classes prévisionnelles sans base ouverte");
+    return TFicheImpStructureClassesPRVServices::Creer(b, EnvironnementImpressionProgramme());
+  });
 }
 
 void RetirerFichesPrevision() {
   RetirerClasseFiche(ClasseImpressionMEF);
+  RetirerClasseFiche(ClasseFicheImpServicesClassesPrev);
   RetirerFicheAffServiceClassePrev();
   RetirerFicheListeClassePrev();
   RetirerFicheDetailMEF();

@@ -8,6 +8,11 @@
 
 namespace brevanor {
 
+struct TEnvironnementImpressionListes;
+
 std::span<const TModule> ModulesImpressionUI();
+// What the program's print dialogs print with while the module runs (its print context, the
+// PDF target's folder, the preferences and page headers of the current base).
+TEnvironnementImpressionListes EnvironnementImpressionProgramme();
 
 }  // namespace brevanor

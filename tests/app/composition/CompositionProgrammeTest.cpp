@@ -107,7 +107,6 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
     "TFicheImpRepartitionClassePrev",
-    "TFicheImpStructureClassesPRVServices",
     "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
     "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",
 };
