@@ -142,6 +142,12 @@ TFicheAffServiceClassePrev::~TFicheAffServiceClassePrev() = default;
 
 QWidget* TFicheAffServiceClassePrev::ControlePrincipal() { return PanelFond; }
 
+void TFicheAffServiceClassePrev::GetTailleNecessaire(const TInfosDisposition&, QSize& taille) {
+  int largeur = ListeServices->LargeurNecessaireHorsColonnes();
+  for (const int l : ascLargeurs) largeur += l + 1;
+  taille.setWidth(largeur);
+}
+
 bool TFicheAffServiceClassePrev::Consultation() {
   return Base == nullptr || Base->GetModeOuverture() == GOF_LectureSeule || Services->ConsultationSeule();
 }

@@ -29,6 +29,8 @@ class TFicheAffServiceClassePrev : public TFormAffichageZOK {
   void Actualiser(std::uint8_t option) override;
   void Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) override;
   QWidget* ControlePrincipal() override;
+  // The width its columns need beside the class list.
+  void GetTailleNecessaire(const TInfosDisposition& disposition, QSize& taille) override;
 
   // The rows rebuilt for the class the forecast class list has chosen, selection kept.
   void Rafraichir();

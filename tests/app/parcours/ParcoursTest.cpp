@@ -97,6 +97,10 @@
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Mef.h"
+#include "model/forecast/ClassesPrev.h"
+#include "forecast/windows/FicheAffServiceClassePrev.h"
+#include "forecast/windows/models/ListeClassesPrev.h"
+#include "ui/kit/controls/Panneaux.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
@@ -1164,8 +1168,29 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     ParcoursImage(*Ecran, "15-liste-mef");
   });
   ajouter([&] { ASSERT_TRUE(Afficher("PRER", "CLASSEPREV", "SERV")); });
+  // A forecast class made by its procedure (as an import makes them), the list refreshed; Edit >
+  // "Tout sélectionner" chooses it, and the services display beside the list shows it.
   ajouter([&] {
-    ASSERT_NE(ListeAffichage(), nullptr) << "the forecast class list";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    ASSERT_TRUE(CreerClassePrev(base, "2NDE A"));
+    TAffichageApp* a = Application->AffichageCourant();
+    ASSERT_TRUE(a != nullptr && a->Genre < SelectionsParGenre().size());
+    ASSERT_NE(SelectionsParGenre()[a->Genre].ListeCourante, nullptr);
+    SelectionsParGenre()[a->Genre].ListeCourante->Actualiser(0);
+    TBVSkinListe* liste = ListeAffichage();
+    ASSERT_NE(liste, nullptr) << "the forecast class list";
+    EXPECT_EQ(LignesListe(*liste), 1);
+  });
+  ajouter([&] { ASSERT_TRUE(Declencher("CmdToutSelectionner")); });
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    ASSERT_EQ(InfosAffichageClassePrev(base).Selection.size(), 1u);
+    TFicheAffServiceClassePrev* services = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffServiceClassePrev*>(w)) services = f;
+    ASSERT_NE(services, nullptr) << "the services display";
+    services->Actualiser(0);
+    EXPECT_TRUE(services->PanelFond->isVisible());
     ParcoursImage(*Ecran, "15-classes-previsionnelles");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
