@@ -368,11 +368,17 @@ void InstallerFichesPrevision() {
     if (b == nullptr) throw std::runtime_error("impression des services des classes prévisionnelles sans base ouverte");
     return TFicheImpStructureClassesPRVServices::Creer(b, EnvironnementImpressionProgramme());
   });
+  EnregistrerClasseFiche(ClasseFicheImpServicesMEF, [base]() -> QWidget* {
+    TNetBase* b = base();
+    if (b == nullptr) throw std::runtime_error("impression des services des MEF sans base ouverte");
+    return TFicheImpStructureMEFServices::Creer(b, EnvironnementImpressionProgramme());
+  });
 }
 
 void RetirerFichesPrevision() {
   RetirerClasseFiche(ClasseImpressionMEF);
   RetirerClasseFiche(ClasseFicheImpServicesClassesPrev);
+  RetirerClasseFiche(ClasseFicheImpServicesMEF);
   RetirerFicheAffServiceClassePrev();
   RetirerFicheListeClassePrev();
   RetirerFicheDetailMEF();

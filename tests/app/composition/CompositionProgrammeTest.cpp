@@ -107,7 +107,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
     "TFicheImpRepartitionClassePrev",
-    "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
+    "TFicheImpStructurePRV",
     "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",
 };
 
