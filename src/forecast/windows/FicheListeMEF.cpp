@@ -8,6 +8,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "forecast/windows/FicheAffServiceClassePrev.h"
 #include "forecast/windows/FicheDetailMEF.h"
+#include "forecast/windows/FicheImpRepartitionClassePrev.h"
 #include "forecast/windows/FicheImpServicesClassesPrev.h"
 #include "print/outputs/ModuleImpressionListes.h"
 #include "forecast/windows/FicheListeClassesPrev.h"
@@ -373,12 +374,18 @@ void InstallerFichesPrevision() {
     if (b == nullptr) throw std::runtime_error("impression des services des MEF sans base ouverte");
     return TFicheImpStructureMEFServices::Creer(b, EnvironnementImpressionProgramme());
   });
+  EnregistrerClasseFiche(ClasseFicheImpRepartitionClassePrev, [base]() -> QWidget* {
+    TNetBase* b = base();
+    if (b == nullptr) throw std::runtime_error("impression de la répartition des effectifs sans base ouverte");
+    return TFicheImpRepartitionClassePrev::Creer(b, EnvironnementImpressionProgramme());
+  });
 }
 
 void RetirerFichesPrevision() {
   RetirerClasseFiche(ClasseImpressionMEF);
   RetirerClasseFiche(ClasseFicheImpServicesClassesPrev);
   RetirerClasseFiche(ClasseFicheImpServicesMEF);
+  RetirerClasseFiche(ClasseFicheImpRepartitionClassePrev);
   RetirerFicheAffServiceClassePrev();
   RetirerFicheListeClassePrev();
   RetirerFicheDetailMEF();

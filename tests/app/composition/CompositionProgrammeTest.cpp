@@ -106,7 +106,6 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL", "TFicheImpCoutStructurePRV",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
-    "TFicheImpRepartitionClassePrev",
     "TFicheImpStructurePRV",
     "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",
 };
