@@ -116,6 +116,28 @@ class TServicesDetailMEFKit : public IServicesDetailMEF {
     modalite = code;
     return true;
   }
+  bool ChoisirColonnes(std::uint8_t& options) override {
+    std::unique_ptr<TBVSkinBoiteDeDialogueNCheckBox> d(TBVSkinBoiteDeDialogueNCheckBox::Creer(
+        nullptr, nullptr, BoutonBD(BVBOK) | BoutonBD(BVBCancel), fdmTexte("FicDetailMEFParametrageListeService")));
+    INCheckBox& n = CommeNCheckBox(d.get());
+    n.SetLargeur(320);
+    n.SetMessage(fdmTexte("FicDetailMEFChoisirColonnes"));
+    std::string gep;
+    try {
+      TraduireFormat("FicDetailMEFCBHeuresGEP", {TArgFormat(NomBaseAdministrative())}, gep);
+    } catch (const std::exception&) {
+      gep = TraduireOuCle("FicDetailMEFCBHeuresGEP");
+    }
+    n.AjouterCheckBox(fdmTexte("FicDetailMEFCBPonderation"), 0, QStringLiteral("Pond"), 1,
+                      (options & MasquerPonderationDetail) == 0);
+    n.AjouterCheckBox(fdmTexte("FicDetailMEFCBModalite"), 0, QStringLiteral("ME"), 2, (options & MasquerModaliteDetail) == 0);
+    n.AjouterCheckBox(QString::fromStdString(gep), 0, QStringLiteral("GEP"), 3, (options & MasquerGEPDetail) == 0);
+    if (d->Executer() != BVBOK) return false;
+    options = static_cast<std::uint8_t>((n.EstCoche(QStringLiteral("Pond")) ? 0 : MasquerPonderationDetail) |
+                                        (n.EstCoche(QStringLiteral("ME")) ? 0 : MasquerModaliteDetail) |
+                                        (n.EstCoche(QStringLiteral("GEP")) ? 0 : MasquerGEPDetail));
+    return true;
+  }
   bool ConfirmerDeuxChoix(const std::string& texte, const std::string& premier, const std::string& second,
                           bool& premierChoisi) override {
     TypeTableauCheckBox choix{};
@@ -195,6 +217,14 @@ TFicheDetailMEF::TFicheDetailMEF(TNetBase* base, QWidget* parent, IServicesDetai
     return false;
   };
   l.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) { Rafraichir(true, false); };
+  // The key button: the column options.
+  l.SetAvecBoutonCle(true);
+  l.OnBoutonCleClick = [this](QWidget*) {
+    if (!Edition->ParametrerColonnes()) return;
+    ListeDetailMef->hide();
+    Rafraichir(true, false);
+    ListeDetailMef->show();
+  };
   // A left click on the activation column's titles switches every service.
   l.OnMouseUp = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x, int y) {
     TZoKStringList* interne = ListeDetailMef->ListeInterne();
@@ -316,8 +346,10 @@ void TFicheDetailMEF::Disposer() {
   const int hauteurListe = hauteur - 33 - ht > 0 ? hauteur - 33 - ht : std::max(0, hauteur - ht);
   const int largeurListe = std::max(0, largeur - 8);
   ListeDetailMef->setGeometry(0, ht, largeurListe, hauteurListe);
-  std::array<bool, NombreColonnesDetailMEF> visibles;
-  visibles.fill(true);
+  const std::array<bool, NombreColonnesDetailMEF> visibles = ColonnesVisiblesDetailMEF(OptionsColonnesDetailMEF(Base));
+  for (std::uint8_t c = 0; c < NombreColonnesDetailMEF; ++c)
+    if (ListeDetailMef->ColonneVisible(IdentifiantsColonnesDetailMEF[c]) != visibles[c])
+      ListeDetailMef->AfficherColonne(IdentifiantsColonnesDetailMEF[c], visibles[c]);
   // The columns share what the list leaves them (its borders and scroll bar aside).
   const int pourColonnes = std::max(0, largeurListe - ListeDetailMef->LargeurNecessaireHorsColonnes());
   const auto l = LargeursColonnesDetailMEF(Disposition.NiveauLargeur, pourColonnes, visibles);

@@ -221,5 +221,27 @@ TEST_F(FicheDetailMEFTest, CreationRowSubjectAndTheActivationTitleClick) {
   EXPECT_EQ(Pixels(apres, Cellule("ColActivationDetail", 4), [](QColor k) { return k.green() > 120 && k.red() < 100; }), 0);
 }
 
+// The key button's column options hide the weighting and the GEP columns; the list shows the
+// others, its establishment group title still over its columns.
+TEST_F(FicheDetailMEFTest, TheColumnOptionsHideTheirColumns) {
+  struct Choix : IServicesDetailMEF {
+    bool ChoisirColonnes(std::uint8_t& o) override { return (o = MasquerPonderationDetail | MasquerGEPDetail), true; }
+  } choix;
+  const std::uint32_t a = Mef("M1", "Seconde");
+  (void)Relation(a, "MATHS", 4 * Heure);
+  SessionPrevision(Base).MEFsDuDetail = {a};
+  Ouvrir(&choix);
+  TBVSkinListe& l = *Fiche->ListeDetailMef;
+  ASSERT_TRUE(l.ColonneVisible("ColPonderationDetail"));
+  ASSERT_TRUE(l.OnBoutonCleClick);
+  l.OnBoutonCleClick(&l);
+  EXPECT_FALSE(l.ColonneVisible("ColPonderationDetail"));
+  EXPECT_FALSE(l.ColonneVisible("ColDureeMinMaxGEP"));
+  EXPECT_TRUE(l.ColonneVisible("ColModaliteDetail"));
+  EXPECT_TRUE(l.ColonneVisible("ColDureeEnseigneeETA"));
+  const QImage image = KitTest::Rendu(*Fiche, "detail-mef-colonnes");
+  EXPECT_GT(Pixels(image, Cellule("ColDureeReduiteTA", 0), [](QColor k) { return k.lightness() < 140; }), 3);
+}
+
 }  // namespace
 }  // namespace brevanor::test

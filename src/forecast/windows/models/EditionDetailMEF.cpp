@@ -18,6 +18,8 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/OutilDuree.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBase.h"
 #include "netbase/Transactions.h"
@@ -38,7 +40,25 @@ bool edmSurChaque(const TLigneDetailMEF& ligne, const std::function<bool(std::ui
   return true;
 }
 
+using ChampColonnesDetailMEF = TChampModele<&TypeInfosBase::PreferencesPrev, std::uint8_t, 1>;
+
 }  // namespace
+
+std::uint8_t OptionsColonnesDetailMEF(TNetBase* base) {
+  const TypeInfosBase* infos =
+      base != nullptr && base->Contexte() != nullptr ? InfosBases(*base->Contexte(), base->GetNumero()) : nullptr;
+  return infos != nullptr ? LireChamp<ChampColonnesDetailMEF>(*infos) : 0;
+}
+
+std::array<bool, NombreColonnesDetailMEF> ColonnesVisiblesDetailMEF(std::uint8_t options) {
+  std::array<bool, NombreColonnesDetailMEF> v;
+  v.fill(true);
+  v[ColDetailPonderation] = (options & MasquerPonderationDetail) == 0;
+  v[ColDetailModalite] = (options & MasquerModaliteDetail) == 0;
+  for (const std::uint8_t c : {ColDetailDureeGEP, ColDetailMinMaxGEP, ColDetailDedoubleeGEP})
+    v[c] = (options & MasquerGEPDetail) == 0;
+  return v;
+}
 
 TEditionDetailMEF::TEditionDetailMEF(TNetBase* base, IServicesDetailMEF* services) : Base(base), Services(services) {}
 
@@ -151,6 +171,23 @@ bool TEditionDetailMEF::ChoisirMatiere(const TLigneDetailMEF* ligne) {
   });
   if (fait) Servir().SignalerModification();
   return fait;
+}
+
+bool TEditionDetailMEF::ParametrerColonnes() {
+  if (Base == nullptr || Base->Contexte() == nullptr) return false;
+  TypeInfosBase* infos = InfosBases(*Base->Contexte(), Base->GetNumero());
+  if (infos == nullptr) return false;
+  const std::uint8_t avant = LireChamp<ChampColonnesDetailMEF>(*infos);
+  std::uint8_t options = avant;
+  if (!Servir().ChoisirColonnes(options)) return false;
+  options &= MasquerPonderationDetail | MasquerModaliteDetail | MasquerGEPDetail;
+  options |= static_cast<std::uint8_t>(avant & ~(MasquerPonderationDetail | MasquerModaliteDetail | MasquerGEPDetail));
+  if (options == avant) return false;
+  if (!ReglageReussi(SetChamp<ChampColonnesDetailMEF>(*Base->Contexte(), *infos, options))) {
+    Servir().Bip();
+    return false;
+  }
+  return true;
 }
 
 bool TEditionDetailMEF::BasculerActivationGenerale() {

@@ -3,6 +3,7 @@
 // the row's activation and its sub-services. Each edit works on every relation of the row
 // through the relation orders, in one base transaction: a refusal undoes the whole edit, beeps
 // and shows the order's message. In consultation nothing is edited.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -46,12 +47,24 @@ struct IServicesDetailMEF : IServicesListeMEF {
   }
   // The question with two exclusive choices (in: the one checked first; out: the one chosen);
   // true on Yes.
+  // The column options' dialog (in: the options; out: those chosen); true on OK.
+  virtual bool ChoisirColonnes(std::uint8_t& options) {
+    (void)options;
+    return false;
+  }
   virtual bool ConfirmerDeuxChoix(const std::string& texte, const std::string& premier, const std::string& second,
                                   bool& premierChoisi) {
     (void)texte, (void)premier, (void)second, (void)premierChoisi;
     return true;
   }
 };
+
+// The detail's column options, byte 1 of the base's forecast preferences written whole: bit 0
+// hides the weighting, bit 1 the election mode, bit 2 the three GEP columns.
+inline constexpr std::uint8_t MasquerPonderationDetail = 1, MasquerModaliteDetail = 2, MasquerGEPDetail = 4;
+std::uint8_t OptionsColonnesDetailMEF(TNetBase* base);
+// The columns shown with those options.
+std::array<bool, NombreColonnesDetailMEF> ColonnesVisiblesDetailMEF(std::uint8_t options);
 
 class TEditionDetailMEF {
  public:
@@ -100,6 +113,9 @@ class TEditionDetailMEF {
   bool BasculerActivation(const TLigneDetailMEF& ligne);
   // A service without sub-services split into two, one with sub-services given one more.
   bool CreerSousServices(const TLigneDetailMEF& ligne);
+  // The column options from their dialog, written only when they change (the other bits of the
+  // preferences kept); true when they changed.
+  bool ParametrerColonnes();
   // Every service of the detail's MEF switched on or off: all on asks to switch them off, all
   // off to switch them on (when the confirmations are on), a mix asks which (on first).
   bool BasculerActivationGenerale();

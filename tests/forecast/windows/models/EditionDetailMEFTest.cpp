@@ -13,6 +13,8 @@
 #include "model/reference/Disciplines.h"
 #include "model/reference/OutilDuree.h"
 #include "model/reference/Ponderations.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 
 namespace brevanor::test {
 namespace {
@@ -50,6 +52,11 @@ struct ServicesDetailEssai : IServicesDetailMEF {
     m = Modalite;
     return Modalite != 0;
   }
+  bool ChoisirColonnes(std::uint8_t& o) override {
+    OptionsProposees = o;
+    o = Colonnes;
+    return true;
+  }
   bool ConfirmerDeuxChoix(const std::string& texte, const std::string&, const std::string&, bool& premier) override {
     Questions.push_back(texte);
     Proposes.push_back(premier);
@@ -63,6 +70,7 @@ struct ServicesDetailEssai : IServicesDetailMEF {
   std::int32_t Pas = -1, Courant = -2;
   std::vector<std::int32_t> Suivants;
   std::uint32_t Ponderation = 0, Matiere = 0, Discipline = 0, Modalite = 0;
+  std::uint8_t Colonnes = 0, OptionsProposees = 0xFF;
   bool Tous = false, Oui = true, Premier = true;
   std::vector<std::string> Questions;
   std::vector<bool> Proposes;
@@ -411,6 +419,26 @@ TEST_F(EditionDetailMEF, GeneralActivationAsksAccordingToTheServicesStates) {
   TraduireCle("ficDetailMEFConfirmezLActivation", on);
   EXPECT_EQ(S.Questions.at(0), off);
   EXPECT_EQ(S.Questions.at(2), on);
+}
+
+// The column options write byte 1 of the forecast preferences whole, byte 0 kept; the same
+// options send nothing.
+TEST_F(EditionDetailMEF, ColumnOptionsWriteTheirByteWhole) {
+  TypeInfosBase* infos = InfosBases(Contexte, Base->GetNumero());
+  ASSERT_NE(infos, nullptr);
+  ASSERT_TRUE(ReglageReussi(SetModePrev1(Contexte, *infos, true)));
+  TEditionDetailMEF e(Base, &S);
+  S.Colonnes = MasquerPonderationDetail | MasquerGEPDetail;
+  ASSERT_TRUE(e.ParametrerColonnes());
+  EXPECT_EQ(S.OptionsProposees, 0);
+  EXPECT_EQ(OptionsColonnesDetailMEF(Base), MasquerPonderationDetail | MasquerGEPDetail);
+  EXPECT_TRUE(LireChamp<ChampModePrev1>(*InfosBases(Contexte, Base->GetNumero())));
+  EXPECT_FALSE(e.ParametrerColonnes());  // unchanged
+  const auto v = ColonnesVisiblesDetailMEF(OptionsColonnesDetailMEF(Base));
+  EXPECT_FALSE(v[ColDetailPonderation]);
+  EXPECT_TRUE(v[ColDetailModalite]);
+  EXPECT_FALSE(v[ColDetailMinMaxGEP]);
+  EXPECT_TRUE(v[ColDetailClasseEta]);
 }
 
 }  // namespace
