@@ -9,7 +9,10 @@
 
 #include "core/services/Qo.h"
 #include "forecast/windows/models/SessionPrevision.h"
+#include "model/courses/ClassesOrdres.h"
 #include "model/forecast/ClassesPrev.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/forecast/RelationsClassePrevMef.h"
 #include "model/forecast/NiveauxPrevision.h"
@@ -204,7 +207,16 @@ TEditionMEF TInfosAffichageClassePrev::EditerNom(std::uint32_t classe, const TSa
     if (classe != 0) return ModifierNomClassePrev(Base, classe, nom, &r);
     if (!CreerClassePrev(Base, nom, &r)) return false;
     DerniereCreee = TypeQo::ArticleCourant(TClassePrev::Table(Base)->Curseur());
-    return true;
+    // The level the base deduces from the name, when it deduces levels and the class has none.
+    ICascadesClasses* cascades =
+        Base->Contexte() != nullptr ? CascadesDesClasses(*Base->Contexte(), Base->GetNumero()) : nullptr;
+    const std::uint32_t niveau = cascades != nullptr ? cascades->NiveauSelonNom(nom) : 0;
+    if (niveau != 0 && TClassePrev::Niveau(Base, DerniereCreee) == 0 &&
+        !ModifierNiveauClassePrev(Base, DerniereCreee, niveau, &r))
+      return false;
+    // The forecast now works by forecast classes.
+    TypeInfosBase* infos = Base->Contexte() != nullptr ? InfosBases(*Base->Contexte(), Base->GetNumero()) : nullptr;
+    return infos == nullptr || ReglageReussi(SetModePrev1(*Base->Contexte(), *infos, true));
   });
   if (!fait) {
     Servir().Bip();
