@@ -1036,3 +1036,28 @@ def ordre_etiquettes(colonnes_d_abord):
 
 for nom, colonnes in (("BasHaut", True), ("GaucheDroite", False)):
     png(os.path.join(ICI, "images", nom + ".png"), 32, 32, ordre_etiquettes(colonnes))
+
+# The activation pictures of the forecast service lists, 12 x 12: a green disc for a service
+# switched on, a grey ring crossed in red for one switched off.
+p = toile(12, 12)
+disque(p, 12, 6, 6, 5, (40, 160, 60, 255))
+disque(p, 12, 6, 6, 2, (200, 240, 200, 255))
+png(os.path.join(ICI, "images", "LigneActive.png"), 12, 12, p)
+p = toile(12, 12)
+disque(p, 12, 6, 6, 5, (150, 150, 150, 255))
+disque(p, 12, 6, 6, 3, (0, 0, 0, 0))
+for k in range(2, 10):
+    rect(p, 12, k, k, k + 1, k + 1, (200, 40, 40, 255))
+    rect(p, 12, 11 - k, k, 12 - k, k + 1, (200, 40, 40, 255))
+png(os.path.join(ICI, "images", "LigneDesactive.png"), 12, 12, p)
+
+# The title picture of the MEF detail's activation column, 14 x 14: three rows, the first two
+# marked, for a change made on several rows at once.
+p = toile(14, 14)
+for k, marque in ((0, True), (1, True), (2, False)):
+    y = 2 + k * 4
+    rect(p, 14, 1, y, 13, y + 3, (120, 120, 120, 255))
+    rect(p, 14, 2, y + 1, 12, y + 2, (255, 255, 255, 255))
+    if marque:
+        rect(p, 14, 3, y + 1, 6, y + 2, (40, 160, 60, 255))
+png(os.path.join(ICI, "images", "ModifEnMultiSelection.png"), 14, 14, p)

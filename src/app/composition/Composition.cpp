@@ -24,6 +24,7 @@
 #include "exchange/windows/CommandesImportationColonnes.h"
 #include "forecast/distribution/CommandesRepartiteur.h"
 #include "forecast/distribution/FicheRepartitionParProfesseur.h"
+#include "forecast/windows/CommandesPrevisionMEF.h"
 #include "forecast/windows/FicheListeMEF.h"
 #include "model/conversion/ServicesConversionBase.h"
 #include "print/outputs/ModuleImpressionListes.h"
@@ -71,7 +72,7 @@ void ajouterEchanges(std::vector<std::span<const TModule>>& modules) {
 constexpr TInstallateurSlotsMenus installateursSlotsMenus[] = {
     &InstallerCommandesExtractionsGrilles, &InstallerCommandesDialoguesCours, &InstallerCommandesTransformationCours,
     &InstallerCommandesDonnees, &InstallerCommandesFenetresAffichage,
-    &InstallerCommandesRepartiteur};
+    &InstallerCommandesRepartiteur, &InstallerCommandesPrevisionMEF};
 
 // The keepers of the application's common slots: the developers' menu, by the shell; the
 // feature settings and their option editor, by the parameters windows.

@@ -1,6 +1,8 @@
 #include "forecast/windows/FicheDetailMEF.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPainter>
 #include <algorithm>
 #include <stdexcept>
@@ -13,6 +15,7 @@
 #include "model/reference/OutilDuree.h"
 #include "netbase/NetBase.h"
 #include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Images.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
@@ -27,6 +30,14 @@
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/SaisiesStd.h"
 #include "ui/resources/ModificationsListes.h"
+#include "ui/coursedialogs/FicheMatieresRemplacement.h"
+#include "ui/kit/windows/MessagesOptions.h"
+#include "ui/parameters/ChoixListesParametres.h"
+#include "ui/parameters/FicheParamPrefGenerales.h"
+#include "model/orders/TableGenre.h"
+#include "model/orders/ProceduresGenres.h"
+#include "model/reference/Disciplines.h"
+#include "model/reference/Ponderations.h"
 
 namespace brevanor {
 
@@ -56,6 +67,7 @@ class TServicesDetailMEFKit : public IServicesDetailMEF {
   bool ConsultationSeule() override { return Kit.ConsultationSeule(); }
   void Information(const std::string& texte) override { AfficherMessage(false, texte, {}, 0, MDBOk); }
   void Bip() override { QApplication::beep(); }
+  void SignalerModification() override { SignalerModificationBaseCourante(); }
   bool Question(const std::string& texte, bool afficher) override { return Kit.Question(texte, afficher); }
   std::string NomBaseAdministrative() override {
     const IServicesGroupesDonnees* s = ServicesGroupesDonnees();
@@ -71,6 +83,70 @@ class TServicesDetailMEFKit : public IServicesDetailMEF {
     const TRect ancre{coin.x(), coin.y(), coin.x() + Ancre->width(), coin.y() + Ancre->height()};
     return TSaisie().Choisir(fdmTexte(titre), 0, std::max(0, n - 1), courant, courant, ancre);
   }
+  // Over a rectangle at a third of the screen's width and two thirds of its height.
+  static TRect Rectangle() {
+    const QRect ecran = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->geometry()
+                                                                     : QRect(0, 0, 1024, 768);
+    const int x = ecran.width() / 3, y = 2 * (ecran.height() / 3);
+    return {x, y, x + 110, y + 300};
+  }
+  bool ChoisirMatiere(std::uint32_t& matiere) override {
+    TSourceSelectionBase toutes(Base);
+    std::vector<std::uint32_t> matieres = toutes.Elements(GenreSourceMatieres);
+    std::erase(matieres, toutes.Vide(GenreSourceMatieres));
+    std::vector<std::uint32_t> choisies;
+    if (!ChoisirMatieresRemplacementDialogue(Base, matieres, false, choisies) || choisies.empty()) return false;
+    matiere = choisies.front();
+    return true;
+  }
+  bool ChoisirPonderation(std::uint32_t& ponderation) override {
+    std::vector<std::pair<std::uint32_t, bool>> lignes;
+    if (TNetGenre* t = TPonderation::Table(Base))
+      for (const std::uint32_t n : NumerosSelonIndex(t, 0)) lignes.emplace_back(n, false);
+    return brevanor::ChoisirPonderation(Base, lignes, false, Rectangle(), ponderation) == 1 && ponderation != 0;
+  }
+  bool ChoisirDiscipline(std::uint32_t& discipline) override {
+    if (!brevanor::ChoisirDiscipline(Base, Ancre)) return false;
+    discipline = NumeroCourantGenre(GenreDiscipline, Base);
+    return discipline != 0;
+  }
+  bool ChoisirModalite(std::uint32_t& modalite) override {
+    std::uint8_t code = 0;
+    if (!ChoisirModaliteDElection(code)) return false;
+    modalite = code;
+    return true;
+  }
+  bool ChoisirColonnes(std::uint8_t& options) override {
+    std::unique_ptr<TBVSkinBoiteDeDialogueNCheckBox> d(TBVSkinBoiteDeDialogueNCheckBox::Creer(
+        nullptr, nullptr, BoutonBD(BVBOK) | BoutonBD(BVBCancel), fdmTexte("FicDetailMEFParametrageListeService")));
+    INCheckBox& n = CommeNCheckBox(d.get());
+    n.SetLargeur(320);
+    n.SetMessage(fdmTexte("FicDetailMEFChoisirColonnes"));
+    std::string gep;
+    try {
+      TraduireFormat("FicDetailMEFCBHeuresGEP", {TArgFormat(NomBaseAdministrative())}, gep);
+    } catch (const std::exception&) {
+      gep = TraduireOuCle("FicDetailMEFCBHeuresGEP");
+    }
+    n.AjouterCheckBox(fdmTexte("FicDetailMEFCBPonderation"), 0, QStringLiteral("Pond"), 1,
+                      (options & MasquerPonderationDetail) == 0);
+    n.AjouterCheckBox(fdmTexte("FicDetailMEFCBModalite"), 0, QStringLiteral("ME"), 2, (options & MasquerModaliteDetail) == 0);
+    n.AjouterCheckBox(QString::fromStdString(gep), 0, QStringLiteral("GEP"), 3, (options & MasquerGEPDetail) == 0);
+    if (d->Executer() != BVBOK) return false;
+    options = static_cast<std::uint8_t>((n.EstCoche(QStringLiteral("Pond")) ? 0 : MasquerPonderationDetail) |
+                                        (n.EstCoche(QStringLiteral("ME")) ? 0 : MasquerModaliteDetail) |
+                                        (n.EstCoche(QStringLiteral("GEP")) ? 0 : MasquerGEPDetail));
+    return true;
+  }
+  bool ConfirmerDeuxChoix(const std::string& texte, const std::string& premier, const std::string& second,
+                          bool& premierChoisi) override {
+    TypeTableauCheckBox choix{};
+    choix[0].Texte = QString::fromStdString(premier), choix[0].Coche = premierChoisi;
+    choix[1].Texte = QString::fromStdString(second), choix[1].Coche = !premierChoisi;
+    const int r = AfficherMessageNRadioButton(QString(), QString::fromStdString(texte), choix, 2, true, MDBYes | MDBNo, 1);
+    premierChoisi = choix[0].Coche;
+    return r == mrYes;
+  }
 
  private:
   TNetBase* Base;
@@ -79,6 +155,10 @@ class TServicesDetailMEFKit : public IServicesDetailMEF {
 };
 
 }  // namespace
+
+std::unique_ptr<IServicesDetailMEF> CreerServicesDetailMEFKit(TNetBase* base, QWidget* ancre) {
+  return std::make_unique<TServicesDetailMEFKit>(base, ancre);
+}
 
 TFicheDetailMEF::TFicheDetailMEF(TNetBase* base, QWidget* parent, IServicesDetailMEF* services)
     : TFormAffichageZOK(parent),
@@ -93,6 +173,9 @@ TFicheDetailMEF::TFicheDetailMEF(TNetBase* base, QWidget* parent, IServicesDetai
     services = ServicesKit.get();
   }
   Edition = std::make_unique<TEditionDetailMEF>(base, services);
+  ImageLigneActive = ChargerImageRessource(TClasseGraphique::Png, "LigneActive");
+  ImageLigneDesactive = ChargerImageRessource(TClasseGraphique::Png, "LigneDesactive");
+  ImageMultiSelection = ChargerImageRessource(TClasseGraphique::Png, "ModifEnMultiSelection");
   BtnCreerSousService->OnClick = [this](QWidget*) { CreerSousServices(); };
   BtnSupprimer->OnClick = [this](QWidget*) {
     if (Edition->SupprimerServicesInutilises()) Rafraichir(true, true);
@@ -127,15 +210,34 @@ TFicheDetailMEF::TFicheDetailMEF(TNetBase* base, QWidget* parent, IServicesDetai
     if (Edition->SupprimerLigne(copie)) Rafraichir(false, true);
   };
   l.SurRequeteModification = [this](QWidget*, TListCoord) { return !Consultation(); };
+  // The creation row's one editor is the subject chooser, which makes a service of the chosen
+  // subject for every MEF shown; the row itself is never typed in.
+  l.SurRequeteCreation = [this](QWidget*, TListCoord) {
+    if (!Consultation() && Edition->ChoisirMatiere(nullptr)) Rafraichir(true, true);
+    return false;
+  };
   l.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) { Rafraichir(true, false); };
+  // The key button: the column options.
+  l.SetAvecBoutonCle(true);
+  l.OnBoutonCleClick = [this](QWidget*) {
+    if (!Edition->ParametrerColonnes()) return;
+    ListeDetailMef->hide();
+    Rafraichir(true, false);
+    ListeDetailMef->show();
+  };
+  // A left click on the activation column's titles switches every service.
+  l.OnMouseUp = [this](QWidget*, Qt::MouseButton bouton, Qt::KeyboardModifiers touches, int x, int y) {
+    TZoKStringList* interne = ListeDetailMef->ListeInterne();
+    if (bouton != Qt::LeftButton || (touches & Qt::ShiftModifier) != 0 || interne == nullptr || Consultation()) return;
+    const TListCoord c = interne->PositionCellule(x, y);
+    if (c.Y < 0 || c.Y > 1 ||
+        NumeroColonneDetailMEF(ListeDetailMef->GetNomColonneAffichee(c.X + 1)) != ColDetailActivation)
+      return;
+    if (Edition->BasculerActivationGenerale()) Rafraichir(true, true);
+  };
   const TPeintreCellule titre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
-    if (r != 0 || ListeDetailMef->ListeInterne() == nullptr || ListeDetailMef->Canevas() == nullptr) return;
-    const std::uint8_t colonne = NumeroColonneDetailMEF(ListeDetailMef->GetNomColonneAffichee(c + 1));
-    QPainter& p = *ListeDetailMef->Canevas();
-    QFont f = p.font();
-    f.setBold(true);
-    p.setFont(f);
-    DessinerTexteCellule(p, rect, fdmMarge, fdmDecalage, fdmTexte(fdmTitres[colonne]), DT_CENTER);
+    if (r > 1 || ListeDetailMef->ListeInterne() == nullptr || ListeDetailMef->Canevas() == nullptr) return;
+    PeindreTitre(NumeroColonneDetailMEF(ListeDetailMef->GetNomColonneAffichee(c + 1)), r, rect);
   };
   for (std::uint8_t c = 0; c < NombreColonnesDetailMEF; ++c)
     l.AjouterColonne(IdentifiantsColonnesDetailMEF[c], 40, {},
@@ -212,7 +314,8 @@ void TFicheDetailMEF::Rafraichir(bool garderSelection, bool reconstruire) {
   l.SetFixedRows(consultation ? 2 : 3);
   l.SetZoKOptions(consultation ? 0 : (AvecCreation | AvecSuppression | AvecModification));
   // The columns with an editor, none in consultation.
-  for (const std::uint8_t c : {ColDetailActivation, ColDetailEffectif, ColDetailDureeGEP, ColDetailMinMaxGEP,
+  for (const std::uint8_t c : {ColDetailActivation, ColDetailMatiere, ColDetailDiscipline, ColDetailPonderation,
+                               ColDetailModalite, ColDetailEffectif, ColDetailDureeGEP, ColDetailMinMaxGEP,
                                ColDetailDedoubleeGEP, ColDetailClasseEta, ColDetailDedoubleeEta, ColDetailReduiteEta,
                                ColDetailEffectifParGroupe})
     l.SetColonneModifiable(IdentifiantsColonnesDetailMEF[c], !consultation);
@@ -243,8 +346,10 @@ void TFicheDetailMEF::Disposer() {
   const int hauteurListe = hauteur - 33 - ht > 0 ? hauteur - 33 - ht : std::max(0, hauteur - ht);
   const int largeurListe = std::max(0, largeur - 8);
   ListeDetailMef->setGeometry(0, ht, largeurListe, hauteurListe);
-  std::array<bool, NombreColonnesDetailMEF> visibles;
-  visibles.fill(true);
+  const std::array<bool, NombreColonnesDetailMEF> visibles = ColonnesVisiblesDetailMEF(OptionsColonnesDetailMEF(Base));
+  for (std::uint8_t c = 0; c < NombreColonnesDetailMEF; ++c)
+    if (ListeDetailMef->ColonneVisible(IdentifiantsColonnesDetailMEF[c]) != visibles[c])
+      ListeDetailMef->AfficherColonne(IdentifiantsColonnesDetailMEF[c], visibles[c]);
   // The columns share what the list leaves them (its borders and scroll bar aside).
   const int pourColonnes = std::max(0, largeurListe - ListeDetailMef->LargeurNecessaireHorsColonnes());
   const auto l = LargeursColonnesDetailMEF(Disposition.NiveauLargeur, pourColonnes, visibles);
@@ -268,10 +373,15 @@ void TFicheDetailMEF::MettreAJourBoutons() {
 void TFicheDetailMEF::Editer(std::uint8_t colonne, int ligne) {
   const TLigneDetailMEF* r = LigneDe(ligne);
   TBVSkinListe& l = *ListeDetailMef;
-  if (r == nullptr || l.ListeInterne() == nullptr) return;
+  if (l.ListeInterne() == nullptr) return;
+  if (r == nullptr) return;
   const TLigneDetailMEF copie = *r;  // the rows are rebuilt after a change
   bool fait = false, signaler = true;
   switch (colonne) {
+    case ColDetailMatiere: fait = Edition->ChoisirMatiere(&copie); break;
+    case ColDetailDiscipline: fait = Edition->ChoisirDiscipline(copie); break;
+    case ColDetailPonderation: fait = Edition->ChoisirPonderation(copie); break;
+    case ColDetailModalite: fait = Edition->ChoisirModalite(copie); break;
     case ColDetailActivation:
       fait = Edition->BasculerActivation(copie), signaler = false;
       break;
@@ -312,6 +422,51 @@ void TFicheDetailMEF::CreerSousServices() {
   if (Edition->CreerSousServices(copie)) Rafraichir(true, true);
 }
 
+void TFicheDetailMEF::PeindreTitre(std::uint8_t colonne, int ligne, const TRect& rect) {
+  TBVSkinListe& l = *ListeDetailMef;
+  QPainter& p = *l.Canevas();
+  p.save();
+  QFont f = p.font();
+  f.setBold(true);
+  p.setFont(f);
+  // The GEP columns 6 to 8 and the establishment columns 9 to 13: the group's title in the upper
+  // row over the whole group (each column draws it over the group's rectangle), its own below.
+  const bool gep = colonne >= ColDetailDureeGEP && colonne <= ColDetailDedoubleeGEP;
+  const bool etablissement = colonne >= ColDetailClasseEta && colonne < NombreColonnesDetailMEF;
+  if (gep || etablissement) {
+    if (ligne == 1) {
+      DessinerTexteCellule(p, rect, fdmMarge, fdmDecalage, fdmTexte(fdmTitres[colonne]), DT_CENTER);
+    } else {
+      const std::uint8_t premiere = gep ? ColDetailDureeGEP : ColDetailClasseEta;
+      const std::uint8_t derniere = gep ? ColDetailDedoubleeGEP : NombreColonnesDetailMEF - 1;
+      TRect groupe = rect;
+      for (std::uint8_t c = premiere; c < colonne; ++c)
+        groupe.Left -= l.GetLargeurColonneNommee(IdentifiantsColonnesDetailMEF[c]) + 1;
+      for (std::uint8_t c = colonne + 1; c <= derniere; ++c)
+        groupe.Right += l.GetLargeurColonneNommee(IdentifiantsColonnesDetailMEF[c]) + 1;
+      const QString texte = gep ? QString::fromStdString(Edition->NomAdministration())
+                                : fdmTexte("FicDetailMefPrvETABLISSEMENT");
+      p.fillRect(VersQRect(rect), p.brush());
+      p.setClipRect(VersQRect(rect));
+      DessinerTexteCelluleSansFond(p, groupe, fdmMarge, fdmDecalage, texte, DT_CENTER);
+    }
+    p.restore();
+    return;
+  }
+  // A single-level column: its title in the lower row, level with the groups' own titles (the
+  // grid's line between the two rows would cross a title centred over both).
+  DessinerTexteCellule(p, rect, fdmMarge, fdmDecalage, QString(), 0);
+  if (ligne == 1) {
+    if (colonne != ColDetailActivation)
+      DessinerTexteCelluleSansFond(p, rect, fdmMarge, fdmDecalage, fdmTexte(fdmTitres[colonne]), DT_CENTER);
+    else if (!ImageMultiSelection.isNull())
+      p.drawImage(QPoint(rect.Left + (rect.Largeur() - ImageMultiSelection.width()) / 2,
+                         rect.Top + (rect.Hauteur() - ImageMultiSelection.height()) / 2),
+                  ImageMultiSelection);
+  }
+  p.restore();
+}
+
 void TFicheDetailMEF::Peindre(std::uint8_t colonne, int ligne, TRect& rect) {
   const TLigneDetailMEF* r = LigneDe(ligne);
   if (r == nullptr || ListeDetailMef->Canevas() == nullptr) return;
@@ -326,6 +481,14 @@ void TFicheDetailMEF::Peindre(std::uint8_t colonne, int ligne, TRect& rect) {
     p.setPen(colonne == ColDetailMatiere ? Qt::black : Qt::white);
     if (colonne == ColDetailMatiere)
       DessinerTexteCelluleSansFond(p, rect, fdmMarge, fdmDecalage, QString::fromStdString(r->Titre), DT_CENTER);
+    p.restore();
+    return;
+  }
+  if (colonne == ColDetailActivation) {
+    // The switch picture of a service (none on a sub-service).
+    DessinerTexteCellule(p, rect, fdmMarge, fdmDecalage, QString(), 0);
+    const QImage& image = r->Desactivee != 0 ? ImageLigneDesactive : ImageLigneActive;
+    if (r->SousService == 0 && !image.isNull()) p.drawImage(QPoint(rect.Left + 2, rect.Top + 2), image);
     p.restore();
     return;
   }

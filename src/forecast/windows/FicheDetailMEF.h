@@ -2,6 +2,7 @@
 // The MEF detail window: beside the MEF list, the subject-MEF relations of the MEF selected
 // there, alike ones of several MEF merged under the common subjects, a title row over each
 // MEF's rows, with the two buttons below. Its rows are models/LignesDetailMEF.h.
+#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -49,10 +50,14 @@ class TFicheDetailMEF : public TFormAffichageZOK {
   TBVbsSkinButton* BtnSupprimer;
   // Deactivated services shown.
   bool AfficherServicesInutilises = true;
+  QImage ImageLigneActive, ImageLigneDesactive, ImageMultiSelection;
 
  private:
   bool Consultation() const;
   void Peindre(std::uint8_t colonne, int ligne, TRect& rect);
+  // The two title rows: the GEP and establishment groups' titles over their columns in the
+  // upper row; every column's own title in the lower one.
+  void PeindreTitre(std::uint8_t colonne, int ligne, const TRect& rect);
   void MettreAJourBoutons();
   // The editor of a column on a grid row; the sub-service button on the selected row.
   void Editer(std::uint8_t colonne, int ligne);
@@ -65,6 +70,10 @@ class TFicheDetailMEF : public TFormAffichageZOK {
   TLignesDetailMEF LignesMEF;
   std::vector<const TLigneDetailMEF*> Affichees;
 };
+
+// The kit's services of the forecast editors: messages, questions, and the duration, subject,
+// discipline, weighting and election-mode choosers beside the anchor control.
+std::unique_ptr<IServicesDetailMEF> CreerServicesDetailMEFKit(TNetBase* base, QWidget* ancre);
 
 // The window's class with the displays ("TFicheDetailMEF"), over the base the source gives at
 // each build (none: the build raises); and its removal.

@@ -11,7 +11,16 @@
 #include "forecast/windows/FichePreparationService.h"
 #include "forecast/windows/FicheImpStructurePRV.h"
 #include "forecast/windows/FicheStructurePRV.h"
+#include "forecast/windows/FicheAffServiceClassePrev.h"
+#include "forecast/windows/FicheDetailMEF.h"
+#include "forecast/windows/FicheImpRepartitionClassePrev.h"
+#include "forecast/windows/FicheImpServicesClassesPrev.h"
+#include "print/outputs/ModuleImpressionListes.h"
+#include "forecast/windows/FicheListeClassesPrev.h"
+#include "forecast/windows/models/ImpressionListeMEF.h"
 #include "forecast/windows/models/SessionPrevision.h"
+#include "ui/resources/DialoguesImpressionListes.h"
+#include "ui/resources/models/ContexteListes.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Mef.h"
 #include "ui/kit/ApplicationKit.h"
@@ -26,6 +35,8 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/FormatsTexte.h"
 #include "ui/kit/windows/Messages.h"
+#include "ui/parameters/FicheParamPrefGenerales.h"
+#include "ui/parameters/FicheSaisieNombre.h"
 #include "ui/resources/ModificationsListes.h"
 #include "ui/resources/models/CatalogueListes.h"
 
@@ -67,12 +78,18 @@ class TServicesListeMEFKit : public IServicesListeMEF {
   }
   void ActualiserAffichageCourant() override { Kit.ActualiserListe(0); }
   void ActualiserAffichages(std::uint8_t) override { Kit.ActualiserListe(1); }
+  std::int32_t SaisirValeurNumerique(std::uint8_t genre, std::int32_t& valeur) override {
+    return brevanor::SaisirValeurNumerique(genre, valeur) == mrOk ? 1 : 2;
+  }
+  void SignalerModification() override { SignalerModificationBaseCourante(); }
 
  private:
   TServicesModificationsListesKit Kit;
 };
 
 }  // namespace
+
+std::unique_ptr<IServicesListeMEF> CreerServicesListeMEFKit() { return std::make_unique<TServicesListeMEFKit>(); }
 
 TFicheListeMEF::TFicheListeMEF(TNetBase* base, IServicesListeMEF* services, QWidget* parent)
     : TCustomFicheListe(parent),
@@ -316,6 +333,30 @@ void EnregistrerFicheListeMEF(std::function<TNetBase*()> base) {
 
 void RetirerFicheListeMEF() { RetirerClasseFiche(flmClasse); }
 
+namespace {
+
+// The MEF list print's contents with the printed-column services it reads, owned together by
+// the dialog.
+class TContenuMEFKit : private TServicesImpressionListesKit, public TContenuImpressionMEF {
+ public:
+  TContenuMEFKit(TContexteListes& listes, TNetBase* base)
+      : TServicesImpressionListesKit(listes), TContenuImpressionMEF(base) {}
+  IServicesColonnesImprimees& ServicesColonnes() { return Colonnes; }
+};
+
+void flmEnregistrerImpressionMEF() {
+  EnregistrerClasseFiche(ClasseImpressionMEF, []() -> QWidget* {
+    const auto [listes, base] = ApplicationListesImpression(ClasseImpressionMEF);
+    auto contenu = std::make_unique<TContenuMEFKit>(*listes, base);
+    IServicesColonnesImprimees& colonnes = contenu->ServicesColonnes();
+    const std::string rien = contenu->Comptes()[2] == 0 ? TraduireOuCle("WinImpressionAucuneDonneeAImprimer") : "";
+    return TFicheImpStructureListe::Creer(DialogueImpressionMEF, std::move(contenu), colonnes,
+                                          listes->Catalogue.TypeGroupeCourant, rien, false);
+  });
+}
+
+}  // namespace
+
 void InstallerFichesPrevision() {
   const auto base = []() -> TNetBase* {
     auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
@@ -329,9 +370,33 @@ void InstallerFichesPrevision() {
   EnregistrerFicheStructurePRV(base);
   EnregistrerFicheImpStructurePRV(base);
   InstallerFicheCalculNombreStructures();
+  EnregistrerFicheListeClassePrev(base);
+  EnregistrerFicheAffServiceClassePrev(base);
+  flmEnregistrerImpressionMEF();
+  EnregistrerClasseFiche(ClasseFicheImpServicesClassesPrev, [base]() -> QWidget* {
+    TNetBase* b = base();
+    if (b == nullptr) throw std::runtime_error("impression des services des classes prévisionnelles sans base ouverte");
+    return TFicheImpStructureClassesPRVServices::Creer(b, EnvironnementImpressionProgramme());
+  });
+  EnregistrerClasseFiche(ClasseFicheImpServicesMEF, [base]() -> QWidget* {
+    TNetBase* b = base();
+    if (b == nullptr) throw std::runtime_error("impression des services des MEF sans base ouverte");
+    return TFicheImpStructureMEFServices::Creer(b, EnvironnementImpressionProgramme());
+  });
+  EnregistrerClasseFiche(ClasseFicheImpRepartitionClassePrev, [base]() -> QWidget* {
+    TNetBase* b = base();
+    if (b == nullptr) throw std::runtime_error("impression de la répartition des effectifs sans base ouverte");
+    return TFicheImpRepartitionClassePrev::Creer(b, EnvironnementImpressionProgramme());
+  });
 }
 
 void RetirerFichesPrevision() {
+  RetirerClasseFiche(ClasseImpressionMEF);
+  RetirerClasseFiche(ClasseFicheImpServicesClassesPrev);
+  RetirerClasseFiche(ClasseFicheImpServicesMEF);
+  RetirerClasseFiche(ClasseFicheImpRepartitionClassePrev);
+  RetirerFicheAffServiceClassePrev();
+  RetirerFicheListeClassePrev();
   RetirerFicheCalculNombreStructures();
   RetirerFicheStructurePRV();
   RetirerFicheImpStructurePRV();

@@ -54,6 +54,10 @@ class TFicheListeMEF : public TCustomFicheListe {
   std::unique_ptr<TModeleListeMEF> ModeleListe;
 };
 
+// The kit's services of the forecast lists: the shared list services for the questions,
+// messages and chooser, the display model for the selections.
+std::unique_ptr<IServicesListeMEF> CreerServicesListeMEFKit();
+
 // The list's class with the displays ("TFicheListeMEF"), over the base the source gives at
 // each build (none: the build raises); and its removal.
 void EnregistrerFicheListeMEF(std::function<TNetBase*()> base);

@@ -1384,6 +1384,8 @@ constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &m
 
 }  // namespace
 
+TEnvironnementImpressionListes EnvironnementImpressionProgramme() { return milEnvironnement(); }
+
 std::span<const TModule> ModulesImpressionUI() { return impressionUIModules; }
 
 TEnvironnementImpressionListes EnvironnementImpressionListesProgramme() { return milEnvironnement(); }

@@ -184,7 +184,9 @@ TFicheImpStructureListe::TFicheImpStructureListe(const TDescriptionDialogueImpre
                                                  QWidget* owner)
     : TBVSkinFormImpression(owner), Description(description), Contenu(std::move(contenu)),
       Modele(*Contenu, services, description, mode),
-      NomFiche(description.Liste == ListeImpMatieres ? ClasseImpressionMatieres : ClasseImpressionProfesseurs),
+      NomFiche(description.Classe != nullptr            ? description.Classe
+               : description.Liste == ListeImpMatieres ? ClasseImpressionMatieres
+                                                       : ClasseImpressionProfesseurs),
       AvecNoirEtBlanc(avecNoirEtBlanc) {
   MessageImpressionImpossible = rienAImprimer;
 }
@@ -201,6 +203,8 @@ TFicheImpStructureListe* TFicheImpStructureListe::Creer(const TDescriptionDialog
                                                         const std::string& rienAImprimer, bool avecNoirEtBlanc) {
   EnregistrerConstructeurFenetreArrondie(ClasseImpressionMatieres, &TFicheImpStructureListe::Concevoir);
   EnregistrerConstructeurFenetreArrondie(ClasseImpressionProfesseurs, &TFicheImpStructureListe::Concevoir);
+  if (description.Classe != nullptr)
+    EnregistrerConstructeurFenetreArrondie(description.Classe, &TFicheImpStructureListe::Concevoir);
   return CreerFenetreArrondie<TFicheImpStructureListe>(description, std::move(contenu), services, mode, rienAImprimer,
                                                        avecNoirEtBlanc);
 }

@@ -65,10 +65,9 @@ const std::map<std::string, std::string> classesEnAttente = {
     // forecast: the forecast and the services' preparation and distribution
     {"TFicheAffBilanZOK", "forecast"},
     {"TFicheAffPreparationRecapitulatifServiceClasse", "forecast"}, {"TFicheAffRepartitionClassePrev", "forecast"},
-    {"TFicheAffServiceClassePrev", "forecast"}, {"TFicheAffichagePrevisionTRMD", "forecast"},
+    {"TFicheAffichagePrevisionTRMD", "forecast"},
     {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
     {"TFicheAlignementClasse", "forecast"}, {"TFicheCoutStructurePRV", "forecast"},
-    {"TFicheListeClassePrev", "forecast"},
     {"TFichePreparationListeClasse", "forecast"},
     // daily: absences, replacements and daily management
     {"TFicheAffPermanenceEleve", "daily"}, {"TFicheAffStatDEP", "daily"}, {"TFicheCoursNonAssures", "daily"},
@@ -104,9 +103,6 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheExportICAL", "TFicheImpCoutStructurePRV",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
-    "TFicheImpRepartitionClassePrev",
-    "TFicheImpStructureClassesPRVServices",
-    "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices",
     "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",
 };
 

@@ -104,6 +104,12 @@
 #include "kernel/TableauIndices.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Mef.h"
+#include "model/forecast/ClassesPrev.h"
+#include "forecast/windows/FicheAffServiceClassePrev.h"
+#include "forecast/windows/models/ListeClassesPrev.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/Matieres.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "exchange/windows/FicheAssistantExportMORVANE.h"
@@ -1298,6 +1304,33 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     const std::vector<TBVSkinListe*> listes = ListesVisibles();
     ASSERT_EQ(listes.size(), 1u);
     EXPECT_EQ(LignesListe(*listes[0]), 0) << "no MEF: the creation row alone, below the titles";
+  });
+  // 17. The forecast classes' tab shows their list: a forecast class made by its procedure (as
+  // an import makes them), the list refreshed; Edit > "Tout sélectionner" chooses it, and the
+  // services display beside the list shows it.
+  ajouter([&] { ASSERT_TRUE(Afficher("PRER", "CLASSEPREV", "SERV")); });
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    ASSERT_TRUE(CreerClassePrev(base, "2NDE A"));
+    TAffichageApp* a = Application->AffichageCourant();
+    ASSERT_TRUE(a != nullptr && a->Genre < SelectionsParGenre().size());
+    ASSERT_NE(SelectionsParGenre()[a->Genre].ListeCourante, nullptr);
+    SelectionsParGenre()[a->Genre].ListeCourante->Actualiser(0);
+    TBVSkinListe* liste = ListeAffichage();
+    ASSERT_NE(liste, nullptr) << "the forecast class list";
+    EXPECT_EQ(LignesListe(*liste), 1);
+  });
+  ajouter([&] { ASSERT_TRUE(Declencher("CmdToutSelectionner")); });
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    ASSERT_EQ(InfosAffichageClassePrev(base).Selection.size(), 1u);
+    TFicheAffServiceClassePrev* services = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheAffServiceClassePrev*>(w)) services = f;
+    ASSERT_NE(services, nullptr) << "the services display";
+    services->Actualiser(0);
+    EXPECT_TRUE(services->PanelFond->isVisible());
+    ParcoursImage(*Ecran, "17-classes-previsionnelles");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

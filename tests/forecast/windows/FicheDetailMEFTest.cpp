@@ -94,6 +94,14 @@ TEST_F(FicheDetailMEFTest, TwoMEFShowTheCommonRowUnderItsBandWithXXInRed) {
   EXPECT_GT(Pixels(image, xx, [](QColor c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }), 5);
   const QRect matiere = Cellule("ColMatiereDetail", 4);
   EXPECT_EQ(Pixels(image, matiere, [](QColor c) { return c.red() > 180 && c.green() < 90; }), 0);
+  // The group titles in the upper title row over the middle of their groups, the columns' own
+  // titles in the lower one.
+  const auto encre = [](QColor k) { return k.lightness() < 140; };
+  EXPECT_GT(Pixels(image, Cellule("ColDureeMinMaxGEP", 0), encre), 3);
+  EXPECT_GT(Pixels(image, Cellule("ColDureeReduiteTA", 0), encre), 3);
+  EXPECT_GT(Pixels(image, Cellule("ColDureeEnseigneeGEP", 1), encre), 3);
+  EXPECT_EQ(Pixels(image, Cellule("ColMatiereDetail", 0), encre), 0);
+  EXPECT_GT(Pixels(image, Cellule("ColMatiereDetail", 1), encre), 3);
   // Nothing deactivated, nothing selected: both buttons off.
   EXPECT_FALSE(Fiche->BtnSupprimer->isEnabled());
   EXPECT_FALSE(Fiche->BtnCreerSousService->isEnabled());
@@ -170,6 +178,69 @@ TEST_F(FicheDetailMEFTest, EditingTheSplitCellStoresTheChosenDuration) {
   const QImage apres = KitTest::Rendu(*Fiche, "detail-mef-dedoublement");
   EXPECT_GT(Pixels(apres, Cellule("ColDureeDedoubleeGEP", 3), blanc), 5);
   EXPECT_EQ(Pixels(apres, Cellule("ColDureeReduiteTA", 3), blanc), 0);
+}
+
+// The creation row's subject makes a service for both MEF, listed under the common subjects;
+// a click on the activation column's title then switches every service off.
+TEST_F(FicheDetailMEFTest, CreationRowSubjectAndTheActivationTitleClick) {
+  struct Choix : IServicesDetailMEF {
+    bool ChoisirMatiere(std::uint32_t& m) override { return (m = Matiere) != 0; }
+    bool Question(const std::string&, bool) override { return ++Questions > 0; }
+    std::uint32_t Matiere = 0;
+    int Questions = 0;
+  } choix;
+  const std::uint32_t a = Mef("M1", "Seconde A"), b = Mef("M2", "Seconde B");
+  choix.Matiere = Matiere("SVT");
+  SessionPrevision(Base).MEFsDuDetail = {a, b};
+  Ouvrir(&choix);
+  TBVSkinListe& l = *Fiche->ListeDetailMef;
+  ASSERT_EQ(l.RowCount(), 3);
+  QWidget* interne = l.ListeInterne();
+  QTest::mouseClick(interne, Qt::LeftButton, {}, interne->mapFrom(Fiche.get(), Cellule("ColMatiereDetail", 2).center()));
+  ASSERT_EQ(l.RowCount(), 3 + 2);
+  const TLigneDetailMEF* ligne = Fiche->LigneDe(4);
+  ASSERT_NE(ligne, nullptr);
+  EXPECT_EQ(ligne->Relations.size(), 2u);
+  const auto encre = [](QColor k) { return k.lightness() < 100; };
+  const QImage creation = KitTest::Rendu(*Fiche, "detail-mef-creation");
+  EXPECT_GT(Pixels(creation, Cellule("ColMatiereDetail", 4), encre), 5);
+  EXPECT_GT(Pixels(creation, Cellule("ColActivationDetail", 4), [](QColor k) { return k.green() > 120 && k.red() < 100; }), 5);
+
+  QTest::mouseClick(interne, Qt::LeftButton, {},
+                    interne->mapFrom(Fiche.get(), Cellule("ColActivationDetail", 0).center()));
+  EXPECT_EQ(choix.Questions, 1);
+  for (const std::uint32_t n : Fiche->LigneDe(4)->Relations) {
+    TypeRelationMatiereMEF r;
+    ASSERT_TRUE(TRelationMatiereMEF::Lire(Base, n, r));
+    EXPECT_EQ(r.Desactivee, 1) << n;
+  }
+  EXPECT_TRUE(Fiche->BtnSupprimer->isEnabled());
+  // The switched-off service's picture: red, no green.
+  const QImage apres = KitTest::Rendu(*Fiche, "detail-mef-desactive");
+  EXPECT_GT(Pixels(apres, Cellule("ColActivationDetail", 4), [](QColor k) { return k.red() > 180 && k.green() < 90; }), 3);
+  EXPECT_EQ(Pixels(apres, Cellule("ColActivationDetail", 4), [](QColor k) { return k.green() > 120 && k.red() < 100; }), 0);
+}
+
+// The key button's column options hide the weighting and the GEP columns; the list shows the
+// others, its establishment group title still over its columns.
+TEST_F(FicheDetailMEFTest, TheColumnOptionsHideTheirColumns) {
+  struct Choix : IServicesDetailMEF {
+    bool ChoisirColonnes(std::uint8_t& o) override { return (o = MasquerPonderationDetail | MasquerGEPDetail), true; }
+  } choix;
+  const std::uint32_t a = Mef("M1", "Seconde");
+  (void)Relation(a, "MATHS", 4 * Heure);
+  SessionPrevision(Base).MEFsDuDetail = {a};
+  Ouvrir(&choix);
+  TBVSkinListe& l = *Fiche->ListeDetailMef;
+  ASSERT_TRUE(l.ColonneVisible("ColPonderationDetail"));
+  ASSERT_TRUE(l.OnBoutonCleClick);
+  l.OnBoutonCleClick(&l);
+  EXPECT_FALSE(l.ColonneVisible("ColPonderationDetail"));
+  EXPECT_FALSE(l.ColonneVisible("ColDureeMinMaxGEP"));
+  EXPECT_TRUE(l.ColonneVisible("ColModaliteDetail"));
+  EXPECT_TRUE(l.ColonneVisible("ColDureeEnseigneeETA"));
+  const QImage image = KitTest::Rendu(*Fiche, "detail-mef-colonnes");
+  EXPECT_GT(Pixels(image, Cellule("ColDureeReduiteTA", 0), [](QColor k) { return k.lightness() < 140; }), 3);
 }
 
 }  // namespace

@@ -9,13 +9,17 @@
 #include "model/courses/Mef.h"
 #include "model/orders/Genres.h"
 #include "kernel/Traduire.h"
+#include "model/forecast/EntretienRelationsMatiereMEF.h"
 #include "model/forecast/RelationsMatiereMEF.h"
+#include "model/forecast/RelationsStructureMatiereMEF.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/OutilDuree.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 #include "netbase/FichierReseau.h"
 #include "netbase/NetBase.h"
 #include "netbase/Transactions.h"
@@ -36,7 +40,25 @@ bool edmSurChaque(const TLigneDetailMEF& ligne, const std::function<bool(std::ui
   return true;
 }
 
+using ChampColonnesDetailMEF = TChampModele<&TypeInfosBase::PreferencesPrev, std::uint8_t, 1>;
+
 }  // namespace
+
+std::uint8_t OptionsColonnesDetailMEF(TNetBase* base) {
+  const TypeInfosBase* infos =
+      base != nullptr && base->Contexte() != nullptr ? InfosBases(*base->Contexte(), base->GetNumero()) : nullptr;
+  return infos != nullptr ? LireChamp<ChampColonnesDetailMEF>(*infos) : 0;
+}
+
+std::array<bool, NombreColonnesDetailMEF> ColonnesVisiblesDetailMEF(std::uint8_t options) {
+  std::array<bool, NombreColonnesDetailMEF> v;
+  v.fill(true);
+  v[ColDetailPonderation] = (options & MasquerPonderationDetail) == 0;
+  v[ColDetailModalite] = (options & MasquerModaliteDetail) == 0;
+  for (const std::uint8_t c : {ColDetailDureeGEP, ColDetailMinMaxGEP, ColDetailDedoubleeGEP})
+    v[c] = (options & MasquerGEPDetail) == 0;
+  return v;
+}
 
 TEditionDetailMEF::TEditionDetailMEF(TNetBase* base, IServicesDetailMEF* services) : Base(base), Services(services) {}
 
@@ -97,11 +119,112 @@ bool TEditionDetailMEF::SurChaqueRelation(const TLigneDetailMEF& ligne,
 std::int32_t TEditionDetailMEF::Pas(double duree) { return TOutilDuree::DureeVersPas(*Base->Contexte(), TDuree(duree)); }
 double TEditionDetailMEF::Duree(std::int32_t pas) { return TOutilDuree::PasVersDuree(*Base->Contexte(), pas).Valeur(); }
 
+bool TEditionDetailMEF::ChampEtStructures(const TLigneDetailMEF& ligne, const char* ordre, std::uint32_t valeur,
+                                          bool (*structures)(TNetBase*, std::uint8_t, TResultatParCode**)) {
+  return SurChaqueRelation(ligne, [&](std::uint32_t n, TResultatParCode** r) {
+    if (!ModifierNombreRelationMatiereMEF(Base, ordre, n, valeur, r)) return false;
+    TypeRelationMatiereMEF rel;
+    if (structures == nullptr || !TRelationMatiereMEF::Lire(Base, n, rel)) return true;
+    const double durees[] = {rel.DureeClasseEtablissement, rel.DureeDedoubleeEtablissement,
+                             rel.DureeReduiteEtablissement};
+    for (std::uint8_t genre = 0; genre < 3; ++genre) {
+      if (!TDuree::Superieur(TDuree(durees[genre]), 0.0)) continue;
+      TNetGenre* table = TRelationMatiereMEF::Table(Base);
+      if (table == nullptr || !table->AllerA(n) || !structures(Base, genre, r)) return false;
+    }
+    return true;
+  });
+}
+
 bool TEditionDetailMEF::ChoisirPonderation(const TLigneDetailMEF& ligne) {
   std::uint32_t ponderation = 0;
   if (!Modifiable(ligne) || !Servir().ChoisirPonderation(ponderation)) return false;
-  return SurChaqueRelation(ligne, [&](std::uint32_t n, TResultatParCode** r) {
-    return ModifierNombreRelationMatiereMEF(Base, "TOrdreModifierPonderationRelationMatiereMEF", n, ponderation, r);
+  return ChampEtStructures(ligne, "TOrdreModifierPonderationRelationMatiereMEF", ponderation,
+                           &ReporterPonderationSurStructuresPRV);
+}
+
+bool TEditionDetailMEF::ChoisirModalite(const TLigneDetailMEF& ligne) {
+  std::uint32_t modalite = 0;
+  if (!Modifiable(ligne) || !Servir().ChoisirModalite(modalite)) return false;
+  return ChampEtStructures(ligne, "TOrdreModifierModaliteDElectionRelationMatiereMEF", modalite,
+                           &ReporterModaliteSurStructuresPRV);
+}
+
+bool TEditionDetailMEF::ChoisirDiscipline(const TLigneDetailMEF& ligne) {
+  std::uint32_t discipline = 0;
+  if (!Modifiable(ligne) || !Servir().ChoisirDiscipline(discipline)) return false;
+  return ChampEtStructures(ligne, "TOrdreModifierDisciplineRelationMatiereMEF", discipline, nullptr);
+}
+
+bool TEditionDetailMEF::ChoisirMatiere(const TLigneDetailMEF* ligne) {
+  if (Consultation() || (ligne != nullptr && (ligne->EstTitre() || ligne->SousService == 0))) return false;
+  const std::set<std::uint32_t>& mefs = SessionPrevision(Base).MEFsDuDetail;
+  if (ligne == nullptr && mefs.empty()) return false;
+  std::uint32_t matiere = 0;
+  if (!Servir().ChoisirMatiere(matiere) || matiere == 0) return false;
+  if (ligne != nullptr)
+    return ChampEtStructures(*ligne, "TOrdreModifierMatiereRelationMatiereMEF", matiere,
+                             &ReporterMatiereSurStructuresPRV);
+  // Every MEF gets its relation, or none does.
+  const bool fait = Appliquer([&](TResultatParCode** r) {
+    return CreerRelationsMatiereMEFManuelles(Base, matiere, std::vector<std::uint32_t>(mefs.begin(), mefs.end()), r);
+  });
+  if (fait) Servir().SignalerModification();
+  return fait;
+}
+
+bool TEditionDetailMEF::ParametrerColonnes() {
+  if (Base == nullptr || Base->Contexte() == nullptr) return false;
+  TypeInfosBase* infos = InfosBases(*Base->Contexte(), Base->GetNumero());
+  if (infos == nullptr) return false;
+  const std::uint8_t avant = LireChamp<ChampColonnesDetailMEF>(*infos);
+  std::uint8_t options = avant;
+  if (!Servir().ChoisirColonnes(options)) return false;
+  options &= MasquerPonderationDetail | MasquerModaliteDetail | MasquerGEPDetail;
+  options |= static_cast<std::uint8_t>(avant & ~(MasquerPonderationDetail | MasquerModaliteDetail | MasquerGEPDetail));
+  if (options == avant) return false;
+  if (!ReglageReussi(SetChamp<ChampColonnesDetailMEF>(*Base->Contexte(), *infos, options))) {
+    Servir().Bip();
+    return false;
+  }
+  return true;
+}
+
+bool TEditionDetailMEF::BasculerActivationGenerale() {
+  if (Consultation()) return false;
+  std::vector<std::uint32_t> toutes;
+  std::size_t actives = 0;
+  for (const std::uint32_t mef : SessionPrevision(Base).MEFsDuDetail)
+    for (const std::uint32_t n : TRelationMatiereMEF::ListeDuMEF(Base, mef)) {
+      TypeRelationMatiereMEF rel;
+      if (!TRelationMatiereMEF::Lire(Base, n, rel)) continue;
+      toutes.push_back(n);
+      if (rel.Desactivee == 0) ++actives;
+    }
+  if (toutes.empty()) return false;
+  bool activer = actives == 0;
+  std::string texte;
+  if (actives == toutes.size() || actives == 0) {
+    TraduireCle(activer ? "ficDetailMEFConfirmezLActivation" : "ficDetailMEFConfirmezLaDesactivation", texte);
+    if (!Servir().Question(texte, AfficherConfirmations)) return false;
+  } else {
+    std::string premier, second;
+    TraduireCle("FicDetailMEFVoulezVous", texte);
+    TraduireCle("FicDetailMEFActiverTousLesSerives", premier);
+    TraduireCle("FicDetailMEFDesctiverTousLesSerives", second);
+    activer = true;
+    if (!Servir().ConfirmerDeuxChoix(texte, premier, second, activer)) return false;
+  }
+  std::vector<std::uint32_t> relations;
+  for (const std::uint32_t n : toutes) TRelationMatiereMEF::AjouterAvecFilles(Base, n, relations, true);
+  // A daughter is listed with her mother and on her own: once is enough.
+  std::vector<std::uint32_t> uniques;
+  for (const std::uint32_t n : relations)
+    if (std::find(uniques.begin(), uniques.end(), n) == uniques.end()) uniques.push_back(n);
+  return Appliquer([&](TResultatParCode** r) {
+    return ExecuterSurTableauGenre(GenreRelationMatiereMEF, Base, "TOrdreGererActivationTableauRelationsMatiereMEF",
+                                   uniques, r, 0,
+                                   [activer](TOrdreDBReseauModal* o) { DefinirNombreOrdre(o, 0, activer ? 1 : 0); });
   });
 }
 

@@ -8,7 +8,11 @@
 #include <charconv>
 
 #include "core/services/Qo.h"
+#include "forecast/windows/models/SessionPrevision.h"
+#include "model/courses/ClassesOrdres.h"
 #include "model/forecast/ClassesPrev.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 #include "model/forecast/LiensPrevision.h"
 #include "model/forecast/RelationsClassePrevMef.h"
 #include "model/forecast/NiveauxPrevision.h"
@@ -134,6 +138,24 @@ bool TInfosAffichageClassePrev::AffecterNiveau() {
   return true;
 }
 
+bool TInfosAffichageClassePrev::AffecterMEF() {
+  if (Consultation() || !ChoixMEF) return false;
+  std::vector<std::uint32_t> existantes;
+  for (const std::uint32_t c : Selection)
+    if (TClassePrev::Existe(Base, c)) existantes.push_back(c);
+  if (existantes.empty() || !ChoixMEF(existantes)) return false;
+  Servir().SignalerModification();
+  Servir().ActualiserAffichages(0x0F);
+  CalculerCles();
+  return true;
+}
+
+TInfosAffichageClassePrev& InfosAffichageClassePrev(TNetBase* base) {
+  TSessionPrevision& s = SessionPrevision(base);
+  if (!s.InfosClassesPrev) s.InfosClassesPrev = std::make_shared<TInfosAffichageClassePrev>(base, nullptr);
+  return *s.InfosClassesPrev;
+}
+
 bool TInfosAffichageClassePrev::SupprimerSelection() {
   if (Consultation()) return false;
   std::vector<std::uint32_t> existantes;
@@ -185,7 +207,16 @@ TEditionMEF TInfosAffichageClassePrev::EditerNom(std::uint32_t classe, const TSa
     if (classe != 0) return ModifierNomClassePrev(Base, classe, nom, &r);
     if (!CreerClassePrev(Base, nom, &r)) return false;
     DerniereCreee = TypeQo::ArticleCourant(TClassePrev::Table(Base)->Curseur());
-    return true;
+    // The level the base deduces from the name, when it deduces levels and the class has none.
+    ICascadesClasses* cascades =
+        Base->Contexte() != nullptr ? CascadesDesClasses(*Base->Contexte(), Base->GetNumero()) : nullptr;
+    const std::uint32_t niveau = cascades != nullptr ? cascades->NiveauSelonNom(nom) : 0;
+    if (niveau != 0 && TClassePrev::Niveau(Base, DerniereCreee) == 0 &&
+        !ModifierNiveauClassePrev(Base, DerniereCreee, niveau, &r))
+      return false;
+    // The forecast now works by forecast classes.
+    TypeInfosBase* infos = Base->Contexte() != nullptr ? InfosBases(*Base->Contexte(), Base->GetNumero()) : nullptr;
+    return infos == nullptr || ReglageReussi(SetModePrev1(*Base->Contexte(), *infos, true));
   });
   if (!fait) {
     Servir().Bip();
@@ -196,6 +227,10 @@ TEditionMEF TInfosAffichageClassePrev::EditerNom(std::uint32_t classe, const TSa
   Servir().SignalerModification();
   Remplir();
   return {.Faite = true, .Suivante = (saisie.Sortie & (SortieEchap | SortieAilleurs)) == 0};
+}
+
+bool TInfosAffichageClassePrev::EffectifEnPlace(std::uint32_t classe) const {
+  return LiensDe(GenreRelationClassePrevMef, Base, CoteLien::Premier, classe).size() == 1;
 }
 
 TEditionMEF TInfosAffichageClassePrev::EditerEffectif(std::uint32_t classe, const TSaisieCellule& saisie, bool& choixMEF) {

@@ -4,6 +4,7 @@
 // the actions on the selected classes (select all, give a level, delete), each through the
 // forecast class orders in one base transaction. The class without a name is never a row.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ std::uint8_t TriDeColonneClassesPrev(std::string_view colonne);
 class TInfosAffichageClassePrev {
  public:
   TInfosAffichageClassePrev(TNetBase* base, IServicesListeMEF* services) : Base(base), Services(services) {}
+  // The window's services while it is attached (nil: the defaults).
+  void SetServices(IServicesListeMEF* services) { Services = services; }
+  IServicesListeMEF* GetServices() const { return Services; }
+  TNetBase* GetBase() const { return Base; }
 
   // The rows rebuilt from the base's forecast classes, in the sort mode's order.
   void Remplir();
@@ -43,6 +48,10 @@ class TInfosAffichageClassePrev {
   // The level chooser's row (from 1; 0: cancelled) given to every selected class that still
   // exists; false when cancelled or in consultation.
   bool AffecterNiveau();
+  // The MEF choice of the selected classes that still exist (ChoixMEF); true when it was
+  // validated and written.
+  bool AffecterMEF();
+  std::function<bool(const std::vector<std::uint32_t>&)> ChoixMEF;
   // The deletion asked once (the class's name for one class), then every selected class that
   // still exists deleted; the deleted ones leave the selection. True when one was deleted.
   bool SupprimerSelection();
@@ -53,6 +62,8 @@ class TInfosAffichageClassePrev {
   // The headcount typed on a class with exactly one MEF goes to its class-MEF link; a class
   // with none or several answers that the MEF choice is to be opened instead (choixMEF).
   TEditionMEF EditerEffectif(std::uint32_t classe, const TSaisieCellule& saisie, bool& choixMEF);
+  // The class follows exactly one MEF: its headcount is typed in place (else the MEF choice).
+  bool EffectifEnPlace(std::uint32_t classe) const;
   // The class made by the last creation from the creation row (0: none).
   std::uint32_t DerniereCreee = 0;
 
@@ -72,5 +83,8 @@ class TInfosAffichageClassePrev {
   std::uint8_t Tri = TriClassesPrevNom;
   std::vector<TLigne> Lignes;
 };
+
+// The base's forecast class list logic, made when missing (kept in its forecast session).
+TInfosAffichageClassePrev& InfosAffichageClassePrev(TNetBase* base);
 
 }  // namespace brevanor

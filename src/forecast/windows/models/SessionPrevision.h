@@ -13,6 +13,7 @@ namespace brevanor {
 
 class TNetBase;
 class TTablePreparation;
+class TInfosAffichageClassePrev;
 
 struct TSessionPrevision {
   // The MEF of the detail window and of the services print, sorted.
@@ -41,6 +42,9 @@ struct TSessionPrevision {
   bool StructureDeployee = true;
   // The automatic calculation of the number of structures: only the rows without a number.
   bool CalculUniquementLignesVides = false;
+  // The forecast class list's logic with its selection, kept while the base is open (the list
+  // window attaches to it; the services display reads its selection).
+  std::shared_ptr<TInfosAffichageClassePrev> InfosClassesPrev;
 };
 
 // The base's state, made when missing; a scratch state without a base.

@@ -279,6 +279,8 @@ struct TDescriptionDialogueImpression {
   std::int32_t Largeur, Hauteur;
   const char* CleTitreFenetre;
   const char* CleTitreListe;
+  // The dialog's class name (none: the subject or teacher dialog's, by the list).
+  const char* Classe = nullptr;
 };
 inline constexpr TDescriptionDialogueImpression DialogueImpressionMatieres{
     ListeImpMatieres, 596, 653, "FicImpStructureMatiereListeTitreFenetre", "FicImpStructureMatiereListeListe"};

@@ -5,8 +5,16 @@
 #include "forecast/windows/models/EditionDetailMEF.h"
 #include "forecast/windows/models/EssaiPrevision.h"
 #include "forecast/windows/models/SessionPrevision.h"
+#include "kernel/Traduire.h"
+#include "model/courses/Mef.h"
+#include "model/establishment/StructuresPRV.h"
+#include "model/forecast/NiveauxPrevision.h"
+#include "model/forecast/RelationsStructureMatiereMEF.h"
+#include "model/reference/Disciplines.h"
 #include "model/reference/OutilDuree.h"
 #include "model/reference/Ponderations.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 
 namespace brevanor::test {
 namespace {
@@ -32,14 +40,38 @@ struct ServicesDetailEssai : IServicesDetailMEF {
     p = Ponderation;
     return Ponderation != 0;
   }
+  bool ChoisirMatiere(std::uint32_t& m) override {
+    m = Matiere;
+    return Matiere != 0;
+  }
+  bool ChoisirDiscipline(std::uint32_t& d) override {
+    d = Discipline;
+    return Discipline != 0;
+  }
+  bool ChoisirModalite(std::uint32_t& m) override {
+    m = Modalite;
+    return Modalite != 0;
+  }
+  bool ChoisirColonnes(std::uint8_t& o) override {
+    OptionsProposees = o;
+    o = Colonnes;
+    return true;
+  }
+  bool ConfirmerDeuxChoix(const std::string& texte, const std::string&, const std::string&, bool& premier) override {
+    Questions.push_back(texte);
+    Proposes.push_back(premier);
+    premier = Premier;
+    return Oui;
+  }
   void Information(const std::string& texte) override { Messages.push_back(texte); }
   void Bip() override { ++Bips; }
   void SignalerModification() override { ++Signalees; }
   bool ConsultationSeule() override { return Consultation; }
   std::int32_t Pas = -1, Courant = -2;
   std::vector<std::int32_t> Suivants;
-  std::uint32_t Ponderation = 0;
-  bool Tous = false, Oui = true;
+  std::uint32_t Ponderation = 0, Matiere = 0, Discipline = 0, Modalite = 0;
+  std::uint8_t Colonnes = 0, OptionsProposees = 0xFF;
+  bool Tous = false, Oui = true, Premier = true;
   std::vector<std::string> Questions;
   std::vector<bool> Proposes;
   std::string Titre;
@@ -272,6 +304,141 @@ TEST_F(EditionDetailMEF, RemovingUnusedServicesCleansTheChosenMEF) {
   EXPECT_TRUE(TRelationMatiereMEF::Existe(Base, garde));
   (void)e.SupprimerServicesInutilises();
   EXPECT_EQ(S.Proposes, (std::vector<bool>{false, false, true}));
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// The subject chooser: on the creation row a relation of the subject for every MEF shown; an
+// ordinary row takes no subject; a sub-service row changes its own.
+TEST_F(EditionDetailMEF, SubjectChooserCreatesForEveryMEFAndRenamesOnlySubServices) {
+  const std::uint32_t a = Mef("M1", "Seconde A"), b = Mef("M2", "Seconde B");
+  const std::uint32_t maths = Matiere("MATHS"), svt = Matiere("SVT");
+  const std::uint32_t ma = RelationDe(a, maths, 4 * Heure);
+  SessionPrevision(Base).MEFsDuDetail = {a, b};
+  TEditionDetailMEF e(Base, &S);
+  EXPECT_FALSE(e.ChoisirMatiere(nullptr));  // cancelled
+  S.Matiere = svt;
+  ASSERT_TRUE(e.ChoisirMatiere(nullptr));
+  for (const std::uint32_t mef : {a, b}) {
+    ASSERT_TRUE(TRelationMatiereMEF::Chercher(Base, mef, svt, 0)) << mef;
+    EXPECT_EQ(Lue(NumeroCourantTable(TRelationMatiereMEF::Table(Base))).CreationManuelle, 1);
+  }
+  EXPECT_EQ(S.Signalees, 1);
+
+  EXPECT_FALSE(e.ChoisirMatiere(&Ligne({a}, "MATHS")));  // a mother takes no subject
+  EXPECT_EQ(Lue(ma).Matiere, maths);
+  ASSERT_TRUE(e.CreerSousServices(Ligne({a}, "MATHS")));
+  const std::uint32_t fille = TRelationMatiereMEF::Filles(Base, ma).front();
+  Lignes.Construire(Base, {a}, true);
+  Lignes.CalculerCles(ColDetailMatiere);
+  const TLigneDetailMEF* sous = nullptr;
+  for (const TLigneDetailMEF* l : Lignes.Affichees())
+    if (l->Relations.count(fille) != 0) sous = l;
+  ASSERT_NE(sous, nullptr);
+  const TLigneDetailMEF copie = *sous;
+  ASSERT_TRUE(e.ChoisirMatiere(&copie));
+  EXPECT_EQ(Lue(fille).Matiere, svt);
+  EXPECT_EQ(Lue(ma).Matiere, maths);
+}
+
+// Election mode and discipline change every relation of a common row; the weighting of one
+// MEF's row moves its relation off the structure it shared, which the other MEF keeps.
+TEST_F(EditionDetailMEF, ModeDisciplineAndWeightingFollowTheStructures) {
+  const std::uint32_t niveau = NiveauDeLigne(Base, 1);
+  const std::uint32_t a = Mef("M1", "Seconde A");
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierNiveauMEF(Base, niveau, &r)) << Texte(r);
+  const std::uint32_t b = Mef("M2", "Seconde B");
+  ASSERT_TRUE(ModifierNiveauMEF(Base, niveau, &r)) << Texte(r);
+  const std::uint32_t maths = Matiere("MATHS");
+  const std::uint32_t ma = RelationDe(a, maths, 4 * Heure), mb = RelationDe(b, maths, 4 * Heure);
+  std::vector<std::uint32_t> partagee = StructuresPRVDeRelationMatiereMEF(Base, ma);
+  ASSERT_EQ(partagee.size(), 1u);
+  ASSERT_EQ(StructuresPRVDeRelationMatiereMEF(Base, mb), partagee);
+
+  TEditionDetailMEF e(Base, &S);
+  ASSERT_TRUE(CreerDiscipline(Base, "MATHEMATIQUES", &r)) << Texte(r);
+  S.Discipline = NumeroCourantGenre(GenreDiscipline, Base);
+  ASSERT_TRUE(e.ChoisirDiscipline(Ligne({a, b}, "MATHS")));
+  EXPECT_EQ(Lue(ma).Discipline, S.Discipline);
+  EXPECT_EQ(Lue(mb).Discipline, S.Discipline);
+  // Both together: still one structure for the two.
+  partagee = StructuresPRVDeRelationMatiereMEF(Base, ma);
+  ASSERT_EQ(StructuresPRVDeRelationMatiereMEF(Base, mb), partagee);
+
+  ASSERT_TRUE(CreerPonderation(Base, 3, 2, false, &r)) << Texte(r);
+  S.Ponderation = NumeroCourantGenre(GenrePonderation, Base);
+  ASSERT_TRUE(e.ChoisirPonderation(Ligne({a}, "MATHS")));
+  const std::vector<std::uint32_t> propre = StructuresPRVDeRelationMatiereMEF(Base, ma);
+  ASSERT_EQ(propre.size(), 1u);
+  EXPECT_NE(propre, partagee);
+  EXPECT_EQ(StructuresPRVDeRelationMatiereMEF(Base, mb), partagee);
+  TypeStructurePRV s;
+  ASSERT_TRUE(TStructurePRV::Lire(Base, propre.front(), s));
+  EXPECT_EQ(s.Ponderation, S.Ponderation);
+
+  S.Modalite = 2;
+  ASSERT_TRUE(e.ChoisirModalite(Ligne({a}, "MATHS")));
+  EXPECT_EQ(Lue(ma).ModaliteDElection, 2);
+  ASSERT_TRUE(TStructurePRV::Lire(Base, StructuresPRVDeRelationMatiereMEF(Base, ma).front(), s));
+  EXPECT_EQ(s.Modalite, 2u);
+  EXPECT_EQ(StructuresPRVDeRelationMatiereMEF(Base, mb), partagee);
+}
+
+// Switching every service: all on asks to switch them off; a mix asks which, on first; all off
+// asks to switch them on. No changes nothing.
+TEST_F(EditionDetailMEF, GeneralActivationAsksAccordingToTheServicesStates) {
+  const std::uint32_t a = Mef("M1", "Seconde A"), b = Mef("M2", "Seconde B");
+  const std::uint32_t ma = Relation(a, "MATHS", 4 * Heure), mb = Relation(b, "SVT", 2 * Heure);
+  SessionPrevision(Base).MEFsDuDetail = {a, b};
+  TEditionDetailMEF e(Base, &S);
+  S.Oui = false;
+  EXPECT_FALSE(e.BasculerActivationGenerale());
+  EXPECT_EQ(Lue(ma).Desactivee, 0);
+  S.Oui = true;
+  ASSERT_TRUE(e.BasculerActivationGenerale());
+  EXPECT_EQ(Lue(ma).Desactivee, 1);
+  EXPECT_EQ(Lue(mb).Desactivee, 1);
+  ASSERT_TRUE(e.BasculerActivationGenerale());  // all off: switched on
+  EXPECT_EQ(Lue(mb).Desactivee, 0);
+
+  ASSERT_TRUE(e.BasculerActivation(Ligne({a}, "MATHS")));
+  const std::size_t avant = S.Proposes.size();
+  S.Premier = false;  // the second choice: switch everything off
+  ASSERT_TRUE(e.BasculerActivationGenerale());
+  ASSERT_EQ(S.Proposes.size(), avant + 1);
+  EXPECT_TRUE(S.Proposes.back());  // switching on offered first
+  EXPECT_EQ(Lue(ma).Desactivee, 1);
+  EXPECT_EQ(Lue(mb).Desactivee, 1);
+  std::string off, on;
+  TraduireCle("ficDetailMEFConfirmezLaDesactivation", off);
+  TraduireCle("ficDetailMEFConfirmezLActivation", on);
+  EXPECT_EQ(S.Questions.at(0), off);
+  EXPECT_EQ(S.Questions.at(2), on);
+}
+
+// The column options write byte 1 of the forecast preferences whole, byte 0 kept; the same
+// options send nothing.
+TEST_F(EditionDetailMEF, ColumnOptionsWriteTheirByteWhole) {
+  TypeInfosBase* infos = InfosBases(Contexte, Base->GetNumero());
+  ASSERT_NE(infos, nullptr);
+  ASSERT_TRUE(ReglageReussi(SetModePrev1(Contexte, *infos, true)));
+  TEditionDetailMEF e(Base, &S);
+  S.Colonnes = MasquerPonderationDetail | MasquerGEPDetail;
+  ASSERT_TRUE(e.ParametrerColonnes());
+  EXPECT_EQ(S.OptionsProposees, 0);
+  EXPECT_EQ(OptionsColonnesDetailMEF(Base), MasquerPonderationDetail | MasquerGEPDetail);
+  EXPECT_TRUE(LireChamp<ChampModePrev1>(*InfosBases(Contexte, Base->GetNumero())));
+  EXPECT_FALSE(e.ParametrerColonnes());  // unchanged
+  const auto v = ColonnesVisiblesDetailMEF(OptionsColonnesDetailMEF(Base));
+  EXPECT_FALSE(v[ColDetailPonderation]);
+  EXPECT_TRUE(v[ColDetailModalite]);
+  EXPECT_FALSE(v[ColDetailMinMaxGEP]);
+  EXPECT_TRUE(v[ColDetailClasseEta]);
 }
 
 }  // namespace

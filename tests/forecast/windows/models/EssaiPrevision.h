@@ -13,7 +13,9 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Mef.h"
+#include "model/forecast/ClassesPrev.h"
 #include "model/forecast/LiensPrevision.h"
+#include "model/forecast/RelationsClassePrevMef.h"
 #include "model/forecast/RelationsClasseMEF.h"
 #include "model/forecast/RelationsMatiereMEF.h"
 #include "model/forecast/ServicesPrevisionnels.h"
@@ -84,6 +86,16 @@ class EssaiPrevision : public ::testing::Test {
   void Nombre(std::uint32_t relation, const char* ordre, std::uint32_t valeur) {
     TResultatParCode* r = nullptr;
     EXPECT_TRUE(ModifierNombreRelationMatiereMEF(Base, ordre, relation, valeur, &r)) << ordre << Texte(r);
+  }
+  // A forecast class, and its link to a MEF with its headcount in it.
+  std::uint32_t ClassePrev(const std::string& nom) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(CreerClassePrev(Base, nom, &r)) << Texte(r);
+    return NumeroCourantTable(TClassePrev::Table(Base));
+  }
+  void LierMEF(std::uint32_t classe, std::uint32_t mef, std::int32_t effectif) {
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerLien(GenreRelationClassePrevMef, Base, classe, mef, effectif, &r, 0)) << Texte(r);
   }
   // The forecast services of a class.
   std::uint32_t ServicesDe(std::uint32_t classe) {

@@ -9,6 +9,8 @@
 #include "model/forecast/LiensPrevision.h"
 #include "model/forecast/RelationsClassePrevMef.h"
 #include "model/forecast/NiveauxPrevision.h"
+#include "model/settings/Reglages.h"
+#include "model/settings/ReglagesBase.h"
 
 namespace brevanor::test {
 namespace {
@@ -26,15 +28,6 @@ struct ServicesClasses : IServicesListeMEF {
 
 class ListeClassesPrev : public EssaiPrevision {
  protected:
-  std::uint32_t ClassePrev(const std::string& nom) {
-    TResultatParCode* r = nullptr;
-    EXPECT_TRUE(CreerClassePrev(Base, nom, &r)) << Texte(r);
-    return NumeroCourantTable(TClassePrev::Table(Base));
-  }
-  void LierMEF(std::uint32_t classe, std::uint32_t mef, std::int32_t effectif) {
-    TResultatParCode* r = nullptr;
-    ASSERT_TRUE(CreerLien(GenreRelationClassePrevMef, Base, classe, mef, effectif, &r, 0)) << Texte(r);
-  }
   std::vector<std::uint32_t> Ordre(const TInfosAffichageClassePrev& l) {
     std::vector<std::uint32_t> v;
     for (std::size_t p = 1; p <= l.NombreLignes(); ++p) v.push_back(l.ClasseALaPosition(p));
@@ -104,6 +97,19 @@ TEST_F(ListeClassesPrev, NameAndHeadcountEditors) {
   EXPECT_FALSE(l.EditerEffectif(a, {true, "30", 0}, choix).Faite);
   EXPECT_TRUE(choix);
   EXPECT_EQ(l.GetEffectif(a), "37");
+}
+
+// A class made from the creation row sets the forecast to work by forecast classes (the first
+// flag of the forecast preferences); a refused name leaves it.
+TEST_F(ListeClassesPrev, ACreatedClassSetsTheForecastByClasses) {
+  TInfosAffichageClassePrev l(Base, &S);
+  const auto parClasses = [this] { return LireChamp<ChampModePrev1>(*InfosBases(Contexte, Base->GetNumero())); };
+  ASSERT_FALSE(parClasses());
+  EXPECT_FALSE(l.EditerNom(0, {.Validee = true, .Texte = "  ", .Sortie = 0}).Faite);
+  EXPECT_FALSE(parClasses());
+  ASSERT_TRUE(l.EditerNom(0, {.Validee = true, .Texte = "2A", .Sortie = 0}).Faite);
+  EXPECT_NE(l.DerniereCreee, 0u);
+  EXPECT_TRUE(parClasses());
 }
 
 }  // namespace

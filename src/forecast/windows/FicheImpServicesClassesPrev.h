@@ -1,0 +1,118 @@
+#pragma once
+// The services prints of the forecast: of forecast classes (for each class chosen in the class
+// list, a heading and the table of its services as the service list shows them) and of MEF (as
+// the detail window shows them). Each dialog holds the print settings panel with the data choice
+// and its options; its printable draws the lines of models/ImpressionServices*.h.
+#include <QImage>
+#include <cstdint>
+#include <memory>
+
+#include "forecast/windows/models/ImpressionServicesClassesPrev.h"
+#include "forecast/windows/models/ImpressionServicesMEF.h"
+#include "print/framework/ImprimableListe.h"
+#include "print/outputs/RejeuPage.h"
+#include "print/outputs/daily/FicheImpQuotidienne.h"
+#include "ui/kit/models/Couleurs.h"
+
+namespace brevanor {
+
+class TBVSkinCheckBox;
+class TBVSkinGroupBox;
+class TRapportOldListeZOK;
+
+inline constexpr const char* ClasseFicheImpServicesClassesPrev = "TFicheImpStructureClassesPRVServices";
+inline constexpr const char* ClasseFicheImpServicesMEF = "TFicheImpStructureMEFServices";
+
+class TImprimableServicesClassesPrev : public TImprimableOldListe {
+  BV_CLASSE(TImprimableServicesClassesPrev)
+
+ public:
+  using TImprimableOldListe::TImprimableOldListe;
+  TOptionsServicesPrevImp OptionsServices;
+  TLignesServicesPrevImp Lignes;
+  TRapportOldListeZOK* Mesure = nullptr;  // not owned: measures "9" and "w"
+  std::unique_ptr<TImageQtImp> ImageActive, ImageDesactive;
+  TJeuxCouleurs Couleurs;
+
+  void DefinirColonnes() override;
+  void AllerALigne(std::int32_t n) override;
+
+ private:
+  void Dessiner(std::size_t colonne, std::int32_t ligne, const TRect& r, TCanevasImp& c);
+  std::size_t NombreColonnes() const;
+  const TLigneServicesPrevImp* Courante = nullptr;
+};
+
+class TFicheImpStructureClassesPRVServices : public TFicheImpQuotidienne {
+ public:
+  TFicheImpStructureClassesPRVServices(TNetBase* base, const TEnvironnementImpressionListes& impression,
+                                       QWidget* owner = nullptr);
+  ~TFicheImpStructureClassesPRVServices() override;
+  static TFicheImpStructureClassesPRVServices* Creer(TNetBase* base, const TEnvironnementImpressionListes& impression);
+  std::string NomClasse() const override { return ClasseFicheImpServicesClassesPrev; }
+  void FormShow() override;
+
+  TBVSkinCheckBox *CheckBoxUneClasseParPage = nullptr, *CheckBoxAvecServicesDesactives = nullptr,
+                  *CheckBoxAvecPonderation = nullptr, *CheckBoxAvecModalite = nullptr;
+  TOptionsServicesPrevImp Options;
+  TImprimableServicesClassesPrev* Imprimable() const { return ImprimableCourant; }
+
+ protected:
+  bool Executer(TRapportListeZOK& rapport, std::int32_t bouton) override;
+  void EcrireSac(TProprietes& sac) override;
+
+ private:
+  TNetBase* Base;
+  TRapportOldListeZOK* RapportColonnes = nullptr;               // owned by the output
+  TImprimableServicesClassesPrev* ImprimableCourant = nullptr;  // owned by the report
+};
+
+// The print of the services of MEF as the detail window shows them: one list per MEF or one
+// merged list, its six options in the dialog's bag ("UnMEFParPage" only with one list per MEF).
+class TImprimableServicesMEF : public TImprimableOldListe {
+  BV_CLASSE(TImprimableServicesMEF)
+
+ public:
+  using TImprimableOldListe::TImprimableOldListe;
+  TOptionsServicesMEFImp OptionsServices;
+  TLignesServicesMEFImp Lignes;
+  TRapportOldListeZOK* Mesure = nullptr;  // not owned
+  std::unique_ptr<TImageQtImp> ImageActive, ImageDesactive;
+  TJeuxCouleurs Couleurs;
+
+  void DefinirColonnes() override;
+  void AllerALigne(std::int32_t n) override;
+
+ private:
+  void Dessiner(std::size_t position, std::uint8_t colonne, std::int32_t ligne, const TRect& r, TCanevasImp& c);
+  std::vector<std::uint8_t> Colonnes;
+  const TLigneServicesMEFImp* Courante = nullptr;
+};
+
+class TFicheImpStructureMEFServices : public TFicheImpQuotidienne {
+ public:
+  TFicheImpStructureMEFServices(TNetBase* base, const TEnvironnementImpressionListes& impression,
+                                QWidget* owner = nullptr);
+  ~TFicheImpStructureMEFServices() override;
+  static TFicheImpStructureMEFServices* Creer(TNetBase* base, const TEnvironnementImpressionListes& impression);
+  std::string NomClasse() const override { return ClasseFicheImpServicesMEF; }
+  void FormShow() override;
+  // "UneListeParMEF" unticked: "UnMEFParPage" unticked and disabled; ticked: enabled.
+  void CheckBoxUneListeParMEFClick();
+
+  TBVSkinCheckBox *CheckBoxUneListeParMEF = nullptr, *CheckBoxUnMEFParPage = nullptr,
+                  *CheckBoxAvecServicesDesactives = nullptr, *CheckBoxAvecHeuresGEP = nullptr,
+                  *CheckBoxAvecPonderation = nullptr, *CheckBoxAvecModalite = nullptr;
+  TOptionsServicesMEFImp Options;
+
+ protected:
+  bool Executer(TRapportListeZOK& rapport, std::int32_t bouton) override;
+  void EcrireSac(TProprietes& sac) override;
+
+ private:
+  TNetBase* Base;
+  TRapportOldListeZOK* RapportColonnes = nullptr;       // owned by the output
+  TImprimableServicesMEF* ImprimableCourant = nullptr;  // owned by the report
+};
+
+}  // namespace brevanor

@@ -1,0 +1,277 @@
+#include "forecast/windows/FicheListeClassesPrev.h"
+
+#include <QFont>
+#include <QPainter>
+#include <stdexcept>
+
+#include "forecast/windows/FicheListeMEF.h"
+#include "forecast/windows/FicheSelectionMefClassePrev.h"
+#include "kernel/Traduire.h"
+#include "netbase/FichierReseau.h"
+#include "netbase/NetBase.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/models/FormatsTexte.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr const char* fcpClasse = "TFicheListeClassePrev";
+constexpr int fcpMarge = 2, fcpMargeTitre = 3, fcpDecalage = 2, fcpEcartTitre = 5;
+
+struct TColonneClassesPrev {
+  const char* Nom;
+  const char* Titre;
+  int Largeur;
+  int Format;
+};
+enum : int { fcpNom = 0, fcpMef, fcpEffectif, fcpNiveau, fcpNombre };
+constexpr TColonneClassesPrev fcpColonnes[fcpNombre] = {
+    {"ColNom", "WinAffClassePrevColNom", 120, 0},
+    {"ColMef", "WinAffClassePrevColMef", 160, 0},
+    {"ColEffectif", "WinAffClassePrevColEff", 70, static_cast<int>(DT_RIGHT)},
+    {"ColNiveau", "WinAffClassePrevColNiv", 120, 0}};
+
+int fcpColonne(const std::string& nom) {
+  for (int c = 0; c < fcpNombre; ++c)
+    if (nom == fcpColonnes[c].Nom) return c;
+  return -1;
+}
+
+QString fcpTexte(const std::string& t) { return QString::fromStdString(t); }
+
+}  // namespace
+
+TFicheListeClassePrev::TFicheListeClassePrev(TNetBase* base, IServicesListeMEF* services, QWidget* parent)
+    : TCustomFicheListeClassesPrevisionnelles(parent),
+      PanelFenetre(new TBVSkinPanel(this)),
+      PanelTitre(new TBVSkinPanelTitre(PanelFenetre)),
+      ListeClasses(new TBVSkinListe(PanelFenetre)),
+      Base(base),
+      Services(services),
+      InfosClasses(&InfosAffichageClassePrev(base)) {
+  if (Services == nullptr) {
+    ServicesKit = CreerServicesListeMEFKit();
+    Services = ServicesKit.get();
+  }
+  InfosClasses->SetServices(Services);
+  InfosClasses->ChoixMEF = [base](const std::vector<std::uint32_t>& classes) {
+    return ChoisirMefsClassesPrev(base, classes);
+  };
+  resize(520, 400);
+  PanelFenetre->BevelOuter = bvNone;
+  PanelTitre->SetTypeTitre(TT_Principal);
+  TBVSkinListe& l = *ListeClasses;
+  l.SetNombreTris(1);
+  if (TZoKStringList* interne = l.ListeInterne()) {
+    interne->SetDefaultRowHeight(16);
+    interne->LibelleCreationCourt = interne->LibelleCreationLong = fcpTexte(TraduireOuCle("WinAffClassePrevNouvelle"));
+  }
+  l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
+  l.SurAvancer = [](QWidget*, TListCoord) { return true; };
+  l.SurSelection = [this](QWidget*) { Selection(); };
+  l.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) {
+    InfosClasses->SetTri(TriDeColonneClassesPrev(ListeClasses->GetColonneTri(1)));
+    Remplir();
+  };
+  l.SurRequeteCreation = [this](QWidget*, TListCoord) { return !Consultation(); };
+  l.SurRequeteModification = [this](QWidget*, TListCoord) { return !Consultation(); };
+  l.SurSuppression = [this](QWidget*) {
+    if (InfosClasses->SupprimerSelection()) Actualiser(0);
+  };
+  PanelFenetre->hide();
+}
+
+TFicheListeClassePrev::~TFicheListeClassePrev() {
+  // The logic outlives the window: it no longer calls it.
+  InfosClasses->SetServices(nullptr);
+  InfosClasses->ChoixMEF = nullptr;
+}
+
+bool TFicheListeClassePrev::Consultation() {
+  return Base == nullptr || Base->GetModeOuverture() == GOF_LectureSeule || Services->ConsultationSeule();
+}
+
+std::uint32_t TFicheListeClassePrev::ClasseDeLigne(int ligne) const {
+  const int rang = ligne - ListeClasses->FixedRows() + 1;
+  return rang >= 1 ? InfosClasses->ClasseALaPosition(static_cast<std::size_t>(rang)) : 0;
+}
+
+void TFicheListeClassePrev::Installer(QWidget* hote, std::uint16_t options) {
+  PanelFenetre->hide();
+  DefinirColonnes();
+  Actualiser(0);
+  Titre = TitreSelection = fcpTexte(TraduireOuCle("WinAffClassePrevTitre"));
+  if (hote != nullptr) {
+    PanelFenetre->setParent(hote);
+    PanelFenetre->setGeometry(0, 0, hote->width(), hote->height());
+  }
+  PanelTitre->SetCaption(GetTitre(options));
+  PanelFenetre->show();
+  Disposer();
+}
+
+void TFicheListeClassePrev::DefinirColonnes() {
+  TBVSkinListe& l = *ListeClasses;
+  const bool consultation = Consultation();
+  l.SetZoKOptions(consultation ? AvecMultiSelec
+                               : (AvecMultiSelec | AvecCreation | AvecModification | AvecSuppression));
+  l.SetFixedRows(consultation ? 1 : 2);
+  l.SupprimerColonnes();
+  const TPeintreCellule titre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
+    PeindreTitre(c, r, rect);
+  };
+  for (int c = 0; c < fcpNombre; ++c) {
+    l.AjouterColonne(fcpColonnes[c].Nom, fcpColonnes[c].Largeur, {},
+                     [this, c](TZoKCustomList*, int, int r, bool& continuer, TypeToucheDeValidation&) {
+                       Editer(c, r, continuer);
+                     },
+                     [this, c](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) { Peindre(c, r, rect); },
+                     {}, titre);
+    l.SetColonneModifiable(fcpColonnes[c].Nom, !consultation);
+  }
+  l.SetNombreTris(1);
+  l.SetColonneTri(1, fcpColonnes[InfosClasses->GetTri() < fcpNombre ? InfosClasses->GetTri() : 0].Nom);
+}
+
+void TFicheListeClassePrev::Placer(const TInfosDisposition&, TRect& rectangle) {
+  PanelFenetre->setGeometry(VersQRect(rectangle));
+  Disposer();
+}
+
+void TFicheListeClassePrev::Disposer() {
+  const int l = PanelFenetre->width(), h = PanelFenetre->height();
+  const int ht = std::max(PanelTitre->sizeHint().height(), 20);
+  PanelTitre->setGeometry(0, 0, l, ht);
+  const int haut = ht + fcpEcartTitre;
+  ListeClasses->setGeometry(0, haut, l, std::max(0, h - haut));
+}
+
+void TFicheListeClassePrev::Actualiser(std::uint8_t) {
+  InfosClasses->Remplir();
+  Remplir();
+}
+
+void TFicheListeClassePrev::Remplir() {
+  TBVSkinListe& l = *ListeClasses;
+  l.InitialiserLignes(static_cast<int>(InfosClasses->NombreLignes()), 2, 0);
+  const std::vector<std::uint32_t> choisies = InfosClasses->Selection;
+  l.ViderSelection();
+  for (std::size_t p = 1; p <= InfosClasses->NombreLignes(); ++p)
+    if (std::find(choisies.begin(), choisies.end(), InfosClasses->ClasseALaPosition(p)) != choisies.end())
+      l.SelectionnerLigne(static_cast<int>(p));  // the selection counts the rows below the fixed ones
+  InfosClasses->Selection = choisies;
+  l.Invalidate();
+}
+
+void TFicheListeClassePrev::Detacher() {
+  PanelFenetre->hide();
+  PanelFenetre->setParent(this);
+}
+
+void TFicheListeClassePrev::Selection() {
+  std::vector<std::uint32_t> classes;
+  for (int i = 1; i <= ListeClasses->NombreLignesSelectionnees(); ++i)
+    if (const std::uint32_t c = InfosClasses->ClasseALaPosition(ListeClasses->LigneSelectionnee(i)); c != 0)
+      classes.push_back(c);
+  InfosClasses->Selection = classes;
+  Services->ActualiserAffichages(0x0F);
+}
+
+void TFicheListeClassePrev::Editer(int colonne, int ligne, bool& continuer) {
+  continuer = false;
+  TBVSkinListe& l = *ListeClasses;
+  const bool creation = ligne == l.FixedRows() - 1 && (l.ZoKOptions() & AvecCreation) != 0;
+  const std::uint32_t classe = creation ? 0 : ClasseDeLigne(ligne);
+  if ((!creation && classe == 0) || l.ListeInterne() == nullptr || Consultation()) return;
+  TInfosAffichageClassePrev& m = *InfosClasses;
+  const auto saisir = [&](const std::string& initial, int longueur) {
+    QString texte = fcpTexte(initial);
+    TypeToucheDeValidation touche = tvAucune;
+    const int c = l.NumeroColonneAffichee(l.GetRangColonneNommee(fcpColonnes[colonne].Nom));
+    TSaisieCellule saisie;
+    saisie.Validee = EditerCelluleTexte(l.ListeInterne(), 0, c, ligne, longueur, true, true, nullptr, touche, texte);
+    saisie.Texte = texte.toStdString();
+    saisie.Sortie = touche == tvAucune ? SortieAilleurs : 0;
+    return saisie;
+  };
+  bool fait = false;
+  switch (colonne) {
+    case fcpNom: {
+      const TEditionMEF e = m.EditerNom(classe, saisir(creation ? std::string() : m.GetNom(classe), 16));
+      fait = e.Faite;
+      continuer = e.Suivante;
+      if (fait && creation && m.DerniereCreee != 0) m.Selection = {m.DerniereCreee};
+      break;
+    }
+    case fcpMef:
+      // The classes chosen, or the one clicked when it is not among them.
+      if (!creation) {
+        if (std::find(m.Selection.begin(), m.Selection.end(), classe) == m.Selection.end()) m.Selection = {classe};
+        fait = m.AffecterMEF();
+      }
+      break;
+    case fcpEffectif: {
+      if (creation) break;
+      bool choixMEF = false;
+      if (m.EffectifEnPlace(classe)) {
+        fait = m.EditerEffectif(classe, saisir(m.GetEffectif(classe), 3), choixMEF).Faite;
+      } else {
+        m.Selection = {classe};
+        fait = m.AffecterMEF();
+      }
+      break;
+    }
+    default:
+      if (!creation) {
+        if (std::find(m.Selection.begin(), m.Selection.end(), classe) == m.Selection.end()) m.Selection = {classe};
+        fait = m.AffecterNiveau();
+      }
+      break;
+  }
+  if (fait) Actualiser(0);
+}
+
+void TFicheListeClassePrev::PeindreTitre(int colonne, int ligne, TRect& rect) {
+  TBVSkinListe& l = *ListeClasses;
+  if (ligne != 0 || l.Canevas() == nullptr) return;
+  const int c = fcpColonne(l.GetNomColonneAffichee(colonne + 1));
+  QPainter& p = *l.Canevas();
+  const QFont avant = p.font();
+  QFont f = avant;
+  f.setBold(true);
+  p.setFont(f);
+  DessinerTexteCellule(p, rect, fcpMargeTitre, fcpDecalage, c >= 0 ? fcpTexte(TraduireOuCle(fcpColonnes[c].Titre)) : QString(),
+                       DT_CENTER);
+  p.setFont(avant);
+}
+
+void TFicheListeClassePrev::Peindre(int colonne, int ligne, TRect& rect) {
+  TBVSkinListe& l = *ListeClasses;
+  const std::uint32_t classe = ClasseDeLigne(ligne);
+  if (l.Canevas() == nullptr || classe == 0) return;
+  const TInfosAffichageClassePrev& m = *InfosClasses;
+  const std::string texte = colonne == fcpNom        ? m.GetNom(classe)
+                            : colonne == fcpMef      ? m.GetMEFs(classe)
+                            : colonne == fcpEffectif ? m.GetEffectif(classe)
+                                                     : m.GetNiveau(classe);
+  DessinerTexteCellule(*l.Canevas(), rect, fcpMarge, fcpDecalage, fcpTexte(texte), fcpColonnes[colonne].Format);
+}
+
+void EnregistrerFicheListeClassePrev(std::function<TNetBase*()> base) {
+  EnregistrerClasseFiche(fcpClasse, [base] {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("liste des classes prévisionnelles sans base ouverte");
+    return static_cast<QWidget*>(new TFicheListeClassePrev(b));
+  });
+}
+
+void RetirerFicheListeClassePrev() { RetirerClasseFiche(fcpClasse); }
+
+}  // namespace brevanor

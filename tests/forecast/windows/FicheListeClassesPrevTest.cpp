@@ -1,0 +1,115 @@
+// The forecast class list window built through its registration, installed offscreen over
+// classes made by the orders and painted: names at their cell's left, headcounts at its right;
+// the headcount cell of a class with two MEF opens the MEF choice, its selection is the logic's.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <memory>
+
+#include "forecast/windows/FicheListeClassesPrev.h"
+#include "forecast/windows/models/EssaiPrevision.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/Skin.h"
+#include "ui/kit/lists/SkinListe.h"
+
+namespace brevanor::test {
+namespace {
+
+class FicheListeClassesPrevTest : public EssaiPrevision {
+ protected:
+  void SetUp() override {
+    EssaiPrevision::SetUp();
+    Kit = std::make_unique<TContexteKit>();
+    InstallerApplicationKit(&Application);
+    EnregistrerFicheListeClassePrev([this] { return static_cast<TNetBase*>(Base); });
+  }
+  void TearDown() override {
+    Fiche.reset();
+    Hote.reset();
+    RetirerFicheListeClassePrev();
+    InstallerApplicationKit(nullptr);
+    Kit.reset();
+    EssaiPrevision::TearDown();
+  }
+  void Ouvrir() {
+    Hote = std::make_unique<QWidget>();
+    Hote->resize(520, 200);
+    Fiche.reset(dynamic_cast<TFicheListeClassePrev*>(ConstruireFiche("TFicheListeClassePrev")));
+    ASSERT_NE(Fiche, nullptr);
+    Fiche->Installer(Hote.get(), 0);
+    Fiche->Liste()->ListeInterne()->SetDefaultRowHeight(18);
+    Hote->show();
+  }
+  TBVSkinListe& Liste() { return *Fiche->Liste(); }
+  QRect Cellule(const char* colonne, int ligne) {
+    const TRect rangee = Liste().RectangleDeCellule(0, ligne);
+    const QRect r(Liste().XColonneNommee(colonne), rangee.Top, Liste().GetLargeurColonneNommee(colonne),
+                  rangee.Hauteur());
+    return r.translated(Liste().ListeInterne()->mapTo(Hote.get(), QPoint(0, 0))).adjusted(1, 1, -1, -1);
+  }
+  static std::pair<int, int> Etendue(const QImage& image, const QRect& r) {
+    int g = r.right() + 1, d = r.left();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (qGray(image.pixel(x, y)) < 110) g = std::min(g, x), d = std::max(d, x + 1);
+    return {g, d};
+  }
+
+  std::unique_ptr<TContexteKit> Kit;
+  TApplicationEssai Application;
+  std::unique_ptr<QWidget> Hote;
+  std::unique_ptr<TFicheListeClassePrev> Fiche;
+};
+
+TEST_F(FicheListeClassesPrevTest, NamesLeftHeadcountsRightAndTwoMEFOpenTheChoice) {
+  const std::uint32_t x = Mef("X", "Commun"), y = Mef("Y", "Option");
+  const std::uint32_t b = ClassePrev("2B"), a = ClassePrev("2A");
+  LierMEF(a, x, 20);
+  LierMEF(a, y, 5);
+  LierMEF(b, x, 12);
+  Ouvrir();
+  ASSERT_EQ(Liste().FixedRows(), 2);
+  ASSERT_EQ(Liste().RowCount(), 2 + 2);  // the unnamed class is no row
+  EXPECT_EQ(Fiche->ClasseDeLigne(2), a);
+  EXPECT_EQ(Fiche->ClasseDeLigne(3), b);
+  const QImage image = KitTest::Rendu(*Hote, "liste-classes-prev");
+  const QRect nom = Cellule("ColNom", 2), effectif = Cellule("ColEffectif", 2);
+  EXPECT_LT(Etendue(image, nom).first - nom.left(), 6);
+  EXPECT_GT(Etendue(image, effectif).first - effectif.left(), effectif.width() / 2);  // "25" at the right
+  EXPECT_GE(effectif.right() - Etendue(image, effectif).second, 0);
+  EXPECT_LT(effectif.right() - Etendue(image, effectif).second, 6);
+  const QRect mefs = Cellule("ColMef", 2);
+  EXPECT_GT(Etendue(image, mefs).second - Etendue(image, mefs).first, 10);  // "X, Y"
+
+  std::vector<std::uint32_t> choisies;
+  Fiche->Infos().ChoixMEF = [&](const std::vector<std::uint32_t>& classes) {
+    choisies = classes;
+    return false;
+  };
+  const int c = Liste().NumeroColonneAffichee(Liste().GetRangColonneNommee("ColEffectif"));
+  ASSERT_TRUE(Liste().ListeInterne()->EditerCelluleCourante(TListCoord{c - 1, 2}));
+  EXPECT_EQ(choisies, (std::vector<std::uint32_t>{a}));
+  // The edited row is the selection the services display reads.
+  EXPECT_EQ(InfosAffichageClassePrev(Base).Selection, (std::vector<std::uint32_t>{a}));
+}
+
+TEST_F(FicheListeClassesPrevTest, ConsultationHasNoCreationRowAndEditsNothing) {
+  const std::uint32_t a = ClassePrev("2A");
+  Application.Consultation = true;
+  Ouvrir();
+  ASSERT_EQ(Liste().FixedRows(), 1);
+  EXPECT_EQ(Fiche->ClasseDeLigne(1), a);
+  std::vector<std::uint32_t> choisies;
+  Fiche->Infos().ChoixMEF = [&](const std::vector<std::uint32_t>& classes) { return !(choisies = classes).empty(); };
+  const int c = Liste().NumeroColonneAffichee(Liste().GetRangColonneNommee("ColMef"));
+  (void)Liste().ListeInterne()->EditerCelluleCourante(TListCoord{c - 1, 1});
+  EXPECT_TRUE(choisies.empty());
+  (void)KitTest::Rendu(*Hote, "liste-classes-prev-consultation");
+}
+
+}  // namespace
+}  // namespace brevanor::test
