@@ -139,7 +139,7 @@ TEST_F(FicheImpConseilsSession, EachLayoutKeepsItsOwnOptionsInItsOwnBag) {
   (void)Rendu(*d, "impression-conseils-convocation");
   d.reset();
   // Closed on the convocations: the layout and each layout's bag saved.
-  EXPECT_EQ(Sac->LireEntier("GenreImpressionConseil", -1), GenreConvocationConseil);
+  EXPECT_EQ(Sac->LireEntier("GenreImpressionConseil", -1), GenreImpressionConvocationsConseil);
   EXPECT_EQ(Sac->LireEntier("TableauConseil.Card_NbrePresidentParPageConseil", 0), 3);
   EXPECT_FALSE(Sac->LireBooleen("ListeConseil.Bool_DateChiffree", true));
   EXPECT_EQ(Sac->LireEntier("ConvocationConseil.U_LibelleProfesseur", 0), 9);

@@ -85,7 +85,7 @@ std::vector<TConseilSessionImp> ConseilsChoisis(const IConseilsSessionImp& conse
 
 // ---- Options
 
-inline constexpr std::int32_t GenreListeConseil = 0, GenreTableauConseil = 1, GenreConvocationConseil = 2;
+inline constexpr std::int32_t GenreListeConseil = 0, GenreTableauConseil = 1, GenreImpressionConvocationsConseil = 2;
 
 struct TOptionsConseils {
   bool UneListeParProf = false;             // "Bool_UneListeParProfConseil"

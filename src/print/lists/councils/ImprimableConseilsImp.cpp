@@ -449,7 +449,7 @@ bool ImprimerConvocationsConseils(TRapportOldListeZOK& rapport, TImprimableConse
                                   const TDonneesImpressionConseils& donnees, bool apercu) {
   if (donnees.Session == nullptr || donnees.Affichage == nullptr) return false;
   const TOubliLignes oubli{imprimable};
-  imprimable.Genre = GenreConvocationConseil;
+  imprimable.Genre = GenreImpressionConvocationsConseil;
   imprimable.GetOptionsOldListe().NombreLignesEnTete = 1;
   const std::int32_t parPage = icsLignesParPage(rapport, imprimable, 1.2);
   const std::vector<TLigneConvocation> lignes =

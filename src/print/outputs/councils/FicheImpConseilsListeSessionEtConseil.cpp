@@ -248,7 +248,7 @@ void TFicheImpConseilsListeSessionEtConseil::DisposerControles() {
     ~TFin() { Drapeau = false; }
   } fin{Disposition};
   const bool liste = GenreCourant == GenreListeConseil, tableau = GenreCourant == GenreTableauConseil,
-             convocation = GenreCourant == GenreConvocationConseil;
+             convocation = GenreCourant == GenreImpressionConvocationsConseil;
   const int hauteurPanneau = liste ? 622 : 449;
   resize(585, liste ? 740 : 567);
   RBChoixImpListe->SetCoche(liste);
