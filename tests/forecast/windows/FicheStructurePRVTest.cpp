@@ -96,7 +96,7 @@ TEST_F(FicheStructurePRVTest, ByMEFTheTotalHeadsItsRowsAndExcessNumbersAreRed) {
   Nombre(r1, "TOrdreModifierEffectifRelationMatiereMEF", 25);
   CreerStructures();
   Nombres(StructureDe(maths), 2, 0);
-  ASSERT_NE(ConstruireFiche("TFicheStructurePRV"), nullptr);  // registered with the displays
+  ASSERT_NE(std::unique_ptr<QWidget>(ConstruireFiche("TFicheStructurePRV")), nullptr);  // registered with the displays
   Ouvrir(&S);
   TBVSkinListe& l = *Fiche->ListeEffectif;
   ASSERT_EQ(l.FixedRows(), 2);
