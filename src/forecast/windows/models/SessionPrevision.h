@@ -13,6 +13,7 @@ namespace brevanor {
 
 class TNetBase;
 class TTablePreparation;
+class TTableTRMD;
 
 struct TSessionPrevision {
   // The MEF of the detail window and of the services print, sorted.
@@ -33,6 +34,8 @@ struct TSessionPrevision {
   std::string ColonneTriPreparation = "ColMatiereService";
   bool FenetrePreparationOuverte = false;
   std::shared_ptr<TTablePreparation> TablePreparation;
+  // The needs against means while their window is entered (computed on each refresh).
+  std::shared_ptr<TTableTRMD> TableTRMD;
 };
 
 // The base's state, made when missing; a scratch state without a base.
