@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "forecast/windows/FicheBesoinsMoyens.h"
 #include "forecast/windows/FicheDetailMEF.h"
 #include "forecast/windows/FichePreparationService.h"
 #include "forecast/windows/models/SessionPrevision.h"
@@ -323,9 +324,11 @@ void InstallerFichesPrevision() {
   EnregistrerFicheListeMEF(base);
   EnregistrerFicheDetailMEF(base);
   EnregistrerFichePreparationService(base);
+  EnregistrerFicheBesoinsMoyens(base);
 }
 
 void RetirerFichesPrevision() {
+  RetirerFicheBesoinsMoyens();
   RetirerFichePreparationService();
   RetirerFicheDetailMEF();
   RetirerFicheListeMEF();

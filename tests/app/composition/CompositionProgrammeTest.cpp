@@ -65,7 +65,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     // forecast: the forecast and the services' preparation and distribution
     {"TFicheAffBilanZOK", "forecast"},
     {"TFicheAffPreparationRecapitulatifServiceClasse", "forecast"}, {"TFicheAffRepartitionClassePrev", "forecast"},
-    {"TFicheAffServiceClassePrev", "forecast"}, {"TFicheAffichagePrevisionTRMD", "forecast"},
+    {"TFicheAffServiceClassePrev", "forecast"},
     {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
     {"TFicheAlignementClasse", "forecast"}, {"TFicheCoutStructurePRV", "forecast"},
     {"TFicheListeClassePrev", "forecast"},
