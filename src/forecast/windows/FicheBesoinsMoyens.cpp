@@ -8,6 +8,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "forecast/windows/FicheDetailBesoin.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
 #include "netbase/NetBase.h"
@@ -193,6 +194,12 @@ TFicheBesoinsMoyens::TFicheBesoinsMoyens(TNetBase* base, QWidget* parent)
 
   SaisirDuree = [this](const TRect& r, TDuree& valeur) {
     return SaisirDureeTDuree(ListeTRMD, r, true, false, 0, TDuree(0), TDuree(MaximumSaisieTRMD), valeur);
+  };
+  OuvrirDetail = [](TNetBase* b, std::uint32_t discipline, TDetailTRMD quoi) {
+    OuvrirDetailBesoinDiscipline(b, discipline,
+                                 quoi == TDetailTRMD::Besoins      ? TModeDetailBesoin::Besoins
+                                 : quoi == TDetailTRMD::Definitifs ? TModeDetailBesoin::Definitifs
+                                                                   : TModeDetailBesoin::Provisoires);
   };
   Informer = [](const std::string& texte) {
     QApplication::beep();

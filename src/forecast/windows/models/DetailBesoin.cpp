@@ -338,15 +338,6 @@ bool TDetailBesoin::ModifierService(std::uint32_t professeur, TDuree service, st
   return fait;
 }
 
-bool TDetailBesoin::SupprimerProfesseur(std::uint32_t professeur, std::string& message) {
-  const bool fait = dbAction(Base, message, [&](TResultatParCode** r) {
-    return TAccesProfesseurs::Table(Base) != nullptr && TAccesProfesseurs::Table(Base)->AllerA(professeur) &&
-           brevanor::SupprimerProfesseur(Base, false, r);
-  });
-  Construire();
-  return fait;
-}
-
 TDuree TDetailBesoin::Restitution() const { return TDiscipline::GetRestitutionMoyens(Base, DisciplineDetail); }
 
 bool TDetailBesoin::ModifierRestitution(TDuree restitution, std::string& message) {

@@ -5,7 +5,7 @@
 // definitive teachers, mode 2 its provisional teachers, with their AHE, discharge, service and
 // contribution. The edits are one base transaction each: a detail moved to another
 // discipline, a provisional teacher created (name, extraction mark, default provisional status,
-// discipline), a teacher's service or deletion, the discipline's restitution of means.
+// discipline), a teacher's service, the discipline's restitution of means.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -79,9 +79,8 @@ class TDetailBesoin {
   // extracted, given the default provisional status and the discipline, in one transaction.
   // An empty or existing name is refused with "FicDetailBesoinNomDejaDansListe".
   bool CreerProfesseur(const std::string& nom, std::string& message);
-  // A teacher's service (0 to 99 hours), his deletion.
+  // A teacher's service (0 to 99 hours).
   bool ModifierService(std::uint32_t professeur, TDuree service, std::string& message);
-  bool SupprimerProfesseur(std::uint32_t professeur, std::string& message);
   // The discipline's restitution of means (0 to the entries' maximum).
   bool ModifierRestitution(TDuree restitution, std::string& message);
   TDuree Restitution() const;

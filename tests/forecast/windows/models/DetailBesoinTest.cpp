@@ -141,8 +141,6 @@ TEST_F(DetailBesoinTest, ContributionsByStatusAndTheProvisionalTeachersCreation)
   EXPECT_FALSE(prov.ModifierService(nouveau, TDuree(100 * Heure), message));
   ASSERT_TRUE(prov.ModifierService(nouveau, TDuree(12 * Heure), message)) << message;
   EXPECT_EQ(prov.Totaux().Service, TDuree(18 * Heure));
-  ASSERT_TRUE(prov.SupprimerProfesseur(nouveau, message)) << message;
-  EXPECT_EQ(prov.LignesApport().size(), 1u);
 }
 
 }  // namespace
