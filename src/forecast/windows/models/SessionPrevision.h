@@ -14,6 +14,7 @@ namespace brevanor {
 class TNetBase;
 class TTablePreparation;
 class TTableTRMD;
+class TCoutStructures;
 
 struct TSessionPrevision {
   // The MEF of the detail window and of the services print, sorted.
@@ -36,6 +37,9 @@ struct TSessionPrevision {
   std::shared_ptr<TTablePreparation> TablePreparation;
   // The needs against means while their window is entered (computed on each refresh).
   std::shared_ptr<TTableTRMD> TableTRMD;
+  // The cost of the structures: the chosen family and levels and the computed table, while the
+  // cost window holds them.
+  std::shared_ptr<TCoutStructures> CoutStructures;
 };
 
 // The base's state, made when missing; a scratch state without a base.
