@@ -330,6 +330,7 @@ void TFicheBesoinsMoyens::ActualiserDotation() {
 void TFicheBesoinsMoyens::Placer(const TInfosDisposition& disposition, QSize taille, const TRect& rectangle) {
   const bool changee = disposition.NiveauLargeur != Disposition.NiveauLargeur;
   TFormAffichageZOK::Placer(disposition, taille, rectangle);
+  SessionPrevision(Base).ClasseLargeurTRMD = Disposition.NiveauLargeur;
   if (changee) DefinirColonnes();
   Disposer();
 }

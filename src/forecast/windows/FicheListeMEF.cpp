@@ -8,6 +8,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "forecast/windows/FicheBesoinsMoyens.h"
 #include "forecast/windows/FicheDetailMEF.h"
+#include "forecast/windows/FicheImpTRMD.h"
 #include "forecast/windows/FichePreparationService.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
@@ -325,9 +326,11 @@ void InstallerFichesPrevision() {
   EnregistrerFicheDetailMEF(base);
   EnregistrerFichePreparationService(base);
   EnregistrerFicheBesoinsMoyens(base);
+  EnregistrerFicheImpTRMD(base);
 }
 
 void RetirerFichesPrevision() {
+  RetirerClasseFiche(ClasseFicheImpTRMD);
   RetirerFicheBesoinsMoyens();
   RetirerFichePreparationService();
   RetirerFicheDetailMEF();

@@ -1386,4 +1386,7 @@ constexpr TModule impressionUIModules[] = {{"ImpressionListes", &milDemarrer, &m
 
 std::span<const TModule> ModulesImpressionUI() { return impressionUIModules; }
 
+TEnvironnementImpressionListes EnvironnementImpressionProgramme() { return milEnvironnement(); }
+TJeuxCouleurs JeuCouleursImpressionProgramme() { return milJeuCouleurs(); }
+
 }  // namespace brevanor

@@ -110,7 +110,7 @@ const std::set<std::string> impressionsEnAttente = {
     "TFicheImpRepartitionClassePrev",
     "TFicheImpStructureClassesPRVServices",
     "TFicheImpStructureMEFListe", "TFicheImpStructureMEFServices", "TFicheImpStructurePRV",
-    "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",
+    "TFicheImpressionEmploiConseils",
 };
 
 // The menus' slots that no built subsystem fills yet, each with the subsystem that will fill it.

@@ -37,6 +37,8 @@ struct TSessionPrevision {
   std::shared_ptr<TTablePreparation> TablePreparation;
   // The needs against means while their window is entered (computed on each refresh).
   std::shared_ptr<TTableTRMD> TableTRMD;
+  // The width class of the needs against means window's display area (its print follows it).
+  std::uint8_t ClasseLargeurTRMD = 4;
   // The cost of the structures: the chosen family and levels and the computed table, while the
   // cost window holds them.
   std::shared_ptr<TCoutStructures> CoutStructures;
