@@ -10,7 +10,7 @@ namespace brevanor::test {
 
 namespace {
 
-using G = TGenreLigneTRMDImp;
+using GT = TGenreLigneTRMDImp;
 
 TEST_F(EssaiBesoinsMoyens, ThePrintHasTheDisciplinesThenTotalsAllotmentAndGaps) {
   const std::uint32_t math = Discipline("MATH", 8 * Heure), lett = Discipline("LETT");
@@ -25,7 +25,7 @@ TEST_F(EssaiBesoinsMoyens, ThePrintHasTheDisciplinesThenTotalsAllotmentAndGaps) 
   // LETT's B is 0 against MATH's D of 6h: D - B total is 6h - 6h = 0 and still printed.
   const std::vector<TLigneTRMDImp> lignes = ConstruireLignesTRMD(Base, t, 4);
   ASSERT_EQ(lignes.size(), 2u + 5u);
-  const std::vector<G> genres = {G::Discipline, G::Discipline, G::Totaux, G::Vide, G::Dotation, G::Vide, G::Ecarts};
+  const std::vector<GT> genres = {GT::Discipline, GT::Discipline, GT::Totaux, GT::Vide, GT::Dotation, GT::Vide, GT::Ecarts};
   for (std::size_t i = 0; i < lignes.size(); ++i) EXPECT_EQ(lignes[i].Genre, genres[i]) << i;
   EXPECT_EQ(lignes[2].Textes[ColTRMDDMoinsB - 1], TexteDureeTRMD(Base, TDuree()));
   EXPECT_EQ(t.TexteTotal(Base, ColTRMDDMoinsB), "");  // the window leaves it empty
