@@ -8,6 +8,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "forecast/windows/FicheBesoinsMoyens.h"
 #include "forecast/windows/FicheDetailMEF.h"
+#include "forecast/windows/FicheImpCout.h"
 #include "forecast/windows/FicheImpTRMD.h"
 #include "forecast/windows/FichePreparationService.h"
 #include "forecast/windows/models/SessionPrevision.h"
@@ -327,9 +328,11 @@ void InstallerFichesPrevision() {
   EnregistrerFichePreparationService(base);
   EnregistrerFicheBesoinsMoyens(base);
   EnregistrerFicheImpTRMD(base);
+  EnregistrerFicheImpCout(base);
 }
 
 void RetirerFichesPrevision() {
+  RetirerClasseFiche(ClasseFicheImpCout);
   RetirerClasseFiche(ClasseFicheImpTRMD);
   RetirerFicheBesoinsMoyens();
   RetirerFichePreparationService();

@@ -104,7 +104,7 @@ const std::map<std::string, std::string> classesEnAttente = {
 // The print windows of the print catalogue that no built subsystem makes yet: their prints
 // open nothing. An entry that gains its builder fails the test.
 const std::set<std::string> impressionsEnAttente = {
-    "TFicheExportICAL", "TFicheImpCoutStructurePRV",
+    "TFicheExportICAL",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
     "TFicheImpRepartitionClassePrev",

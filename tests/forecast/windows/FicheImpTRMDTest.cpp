@@ -5,7 +5,14 @@
 
 #include <QTest>
 
+#include "forecast/windows/FicheImpCout.h"
 #include "forecast/windows/FicheImpTRMD.h"
+#include "forecast/windows/models/CoutStructures.h"
+#include "model/establishment/StructuresPRV.h"
+#include "model/forecast/NiveauxPrevision.h"
+#include "model/reference/Matieres.h"
+#include "model/reference/Ponderations.h"
+#include "model/reference/ProceduresMatiere.h"
 #include "forecast/windows/models/BesoinsMoyens.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
@@ -77,6 +84,58 @@ TEST_F(FicheImpTRMDTest, PrintsTheComputedTableOnlyWhileTheWindowHoldsIt) {
                         (Dossier / "page").string() + "'");
   Enregistrer(QImage((Dossier / "page.png").string().c_str()), "impression-trmd-page");
   s.TableTRMD.reset();
+}
+
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+
+// The cost print: refused without a computed cost context, then a run to PDF (the total column,
+// the level and its figures, the subject line).
+TEST_F(FicheImpTRMDTest, TheCostPrintsTheContextTheCostWindowHolds) {
+  TEnvironnementCout e;
+  e.Impression = EnvironnementImpression();
+  e.Base = Base;
+  auto refus = std::unique_ptr<TFicheImpCout>(TFicheImpCout::Creer(e));
+  EXPECT_EQ(refus->MessageImpressionImpossible, TraduireOuCle("WinImpressionAucuneDonneeAImprimer"));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerNiveau(Base, "NIVSIX", &r));
+  const std::uint32_t niveau = NumeroCourantTable(TableDuGenre(Base, "NIVEAU"));
+  ASSERT_TRUE(CreerMatiere(TMatiere::Table(Base), "GEOLOGIE", "GEOLOGIE", &r));
+  TypeStructurePRV st = TStructurePRV::Vierge(Base);
+  st.Niveau = niveau;
+  st.Matiere = st.SousMatiere = TypeQo::ArticleCourant(TMatiere::Table(Base)->Curseur());
+  st.Ponderation = TPonderation::NumeroNeutre(Base);
+  st.DureeMEF = 3.0 / 24;
+  st.NombreClasses = 2;
+  ASSERT_TRUE(CreerStructurePRVSurModele(Base, st, &r));
+  TSessionPrevision& s = SessionPrevision(Base);
+  s.CoutStructures = std::make_shared<TCoutStructures>();
+  s.CoutStructures->Niveaux = {niveau};
+  s.CoutStructures->Calculer(Base, false);
+  auto d = std::unique_ptr<TFicheImpCout>(TFicheImpCout::Creer(e));
+  d->Proprietes = Sac.get();
+  ASSERT_TRUE(d->MessageImpressionImpossible.empty());
+  d->show();
+  TBVSkinImprimanteListe& panneau = *d->QRVCLImprimante1;
+  QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
+  auto* pdf = dynamic_cast<TCibleRapportPDF*>(panneau.Modele().Cibles.GetCible(CibleImpPDF));
+  ASSERT_NE(pdf, nullptr);
+  pdf->OptionsPDF().UnDocumentParRessource = false;
+  QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+  EXPECT_EQ(d->ModalResult, 1);
+  EXPECT_GT(d->NombreLignesImprimees(), 6u);
+  const auto fichiers = FichiersPDF();
+  ASSERT_EQ(fichiers.size(), 1u);
+  const std::string texte = essai::Commande("pdftotext -layout '" + fichiers.front().string() + "' -");
+  for (const std::string& attendu : {TraduireOuCle("FicCoutStructurePRVTotal"), std::string("NIVSIX"),
+                                     std::string("GEOLOGIE"), TraduireOuCle("FicCoutStructurePRVNbClasses"),
+                                     TexteDureeTRMD(Base, TDuree(6.0 / 24))})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  (void)essai::Commande("pdftoppm -r 70 -f 1 -l 1 -singlefile -png '" + fichiers.front().string() + "' '" +
+                        (Dossier / "cout").string() + "'");
+  Enregistrer(QImage((Dossier / "cout.png").string().c_str()), "impression-cout-page");
+  s.CoutStructures.reset();
 }
 
 }  // namespace brevanor::test
