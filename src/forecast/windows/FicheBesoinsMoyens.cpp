@@ -390,25 +390,17 @@ void TFicheBesoinsMoyens::ActionCellule(std::uint8_t colonne, int ligne) {
   const int rang = RangDe(ligne);
   if (rang < 0 || Consultation()) return;
   const TLigneTRMD l = Table()->Lignes()[static_cast<std::size_t>(rang)];
+  const auto ouvrir = [&](TDetailTRMD quoi) {
+    if (!OuvrirDetail) return;
+    OuvrirDetail(Base, l.Discipline, quoi);
+    Actualiser(0);
+  };
   switch (colonne) {
     case ColTRMDPonderes:
-      if (l.BesoinsPonderes > 0.0 && OuvrirDetail) {
-        OuvrirDetail(Base, l.Discipline, TDetailTRMD::Besoins);
-        Actualiser(0);
-      }
+      if (l.BesoinsPonderes > 0.0) ouvrir(TDetailTRMD::Besoins);
       break;
-    case ColTRMDD:
-      if (OuvrirDetail) {
-        OuvrirDetail(Base, l.Discipline, TDetailTRMD::Definitifs);
-        Actualiser(0);
-      }
-      break;
-    case ColTRMDP:
-      if (OuvrirDetail) {
-        OuvrirDetail(Base, l.Discipline, TDetailTRMD::Provisoires);
-        Actualiser(0);
-      }
-      break;
+    case ColTRMDD: ouvrir(TDetailTRMD::Definitifs); break;
+    case ColTRMDP: ouvrir(TDetailTRMD::Provisoires); break;
     case ColTRMDHSA: {
       TDuree valeur = Table()->H(Base, static_cast<std::size_t>(rang));
       const TRect cellule = ListeTRMD->RectangleDeCellule(ListeTRMD->GetRangColonneNommee(fbmColonnes[colonne - 1]), ligne);

@@ -45,6 +45,30 @@ class FicheImpTRMDTest : public essai::EssaiDialoguesListes {
     d->Proprietes = Sac.get();
     return d;
   }
+  // A run to one PDF file, the dialog shown.
+  static void ImprimerEnPDF(TFicheImpQuotidienne& d) {
+    d.show();
+    TBVSkinImprimanteListe& panneau = *d.QRVCLImprimante1;
+    QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
+    auto* pdf = dynamic_cast<TCibleRapportPDF*>(panneau.Modele().Cibles.GetCible(CibleImpPDF));
+    ASSERT_NE(pdf, nullptr);
+    pdf->OptionsPDF().UnDocumentParRessource = false;
+    QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+  }
+  // The text of the one PDF file written, and its first page kept as the picture of that name.
+  std::string TextePDF() {
+    const auto fichiers = FichiersPDF();
+    EXPECT_EQ(fichiers.size(), 1u);
+    if (fichiers.empty()) return {};
+    return essai::Commande("pdftotext -layout '" + fichiers.front().string() + "' -");
+  }
+  void Page(const std::string& nom) {
+    const auto fichiers = FichiersPDF();
+    if (fichiers.empty()) return;
+    (void)essai::Commande("pdftoppm -r 70 -f 1 -l 1 -singlefile -png '" + fichiers.front().string() + "' '" +
+                          (Dossier / nom).string() + "'");
+    Enregistrer(QImage((Dossier / (nom + ".png")).string().c_str()), nom.c_str());
+  }
   TPossede<TProprietes> Sac = CreerPossede<TProprietes>();
 };
 
@@ -64,25 +88,15 @@ TEST_F(FicheImpTRMDTest, PrintsTheComputedTableOnlyWhileTheWindowHoldsIt) {
   ASSERT_GT(s.TableTRMD->Nombre(), 0u);
   auto d = Dialogue();
   ASSERT_TRUE(d->MessageImpressionImpossible.empty());
-  d->show();
-  TBVSkinImprimanteListe& panneau = *d->QRVCLImprimante1;
-  QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
-  auto* pdf = dynamic_cast<TCibleRapportPDF*>(panneau.Modele().Cibles.GetCible(CibleImpPDF));
-  ASSERT_NE(pdf, nullptr);
-  pdf->OptionsPDF().UnDocumentParRessource = false;
-  QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+  ImprimerEnPDF(*d);
   EXPECT_EQ(d->ModalResult, 1);
   EXPECT_EQ(d->NombreLignesImprimees(), s.TableTRMD->Nombre() + 5);
-  const auto fichiers = FichiersPDF();
-  ASSERT_EQ(fichiers.size(), 1u);
-  const std::string texte = essai::Commande("pdftotext -layout '" + fichiers.front().string() + "' -");
+  const std::string texte = TextePDF();
   for (const std::string& attendu : {TraduireOuCle("FicTRMDDisciplines"), std::string("PHILO"),
                                      TraduireOuCle("FicTRMDTotaux"), TraduireOuCle("FicTRMDDotation"),
                                      TraduireOuCle("FicTRMDEcarts"), TexteDureeTRMD(Base, TDuree(3.0 / 24))})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
-  (void)essai::Commande("pdftoppm -r 70 -f 1 -l 1 -singlefile -png '" + fichiers.front().string() + "' '" +
-                        (Dossier / "page").string() + "'");
-  Enregistrer(QImage((Dossier / "page.png").string().c_str()), "impression-trmd-page");
+  Page("impression-trmd-page");
   s.TableTRMD.reset();
 }
 
@@ -116,25 +130,15 @@ TEST_F(FicheImpTRMDTest, TheCostPrintsTheContextTheCostWindowHolds) {
   auto d = std::unique_ptr<TFicheImpCout>(TFicheImpCout::Creer(e));
   d->Proprietes = Sac.get();
   ASSERT_TRUE(d->MessageImpressionImpossible.empty());
-  d->show();
-  TBVSkinImprimanteListe& panneau = *d->QRVCLImprimante1;
-  QTest::mouseClick(panneau.ChoixCible(CibleImpPDF), Qt::LeftButton);
-  auto* pdf = dynamic_cast<TCibleRapportPDF*>(panneau.Modele().Cibles.GetCible(CibleImpPDF));
-  ASSERT_NE(pdf, nullptr);
-  pdf->OptionsPDF().UnDocumentParRessource = false;
-  QTest::mouseClick(panneau.BoutonImprimer(), Qt::LeftButton);
+  ImprimerEnPDF(*d);
   EXPECT_EQ(d->ModalResult, 1);
   EXPECT_GT(d->NombreLignesImprimees(), 6u);
-  const auto fichiers = FichiersPDF();
-  ASSERT_EQ(fichiers.size(), 1u);
-  const std::string texte = essai::Commande("pdftotext -layout '" + fichiers.front().string() + "' -");
+  const std::string texte = TextePDF();
   for (const std::string& attendu : {TraduireOuCle("FicCoutStructurePRVTotal"), std::string("NIVSIX"),
                                      std::string("GEOLOGIE"), TraduireOuCle("FicCoutStructurePRVNbClasses"),
                                      TexteDureeTRMD(Base, TDuree(6.0 / 24))})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
-  (void)essai::Commande("pdftoppm -r 70 -f 1 -l 1 -singlefile -png '" + fichiers.front().string() + "' '" +
-                        (Dossier / "cout").string() + "'");
-  Enregistrer(QImage((Dossier / "cout.png").string().c_str()), "impression-cout-page");
+  Page("impression-cout-page");
   s.CoutStructures.reset();
 }
 

@@ -69,21 +69,9 @@ class TCalculTRMD {
   }
 
   void BesoinsParClasse() {
-    TNetGenre* t = TableStructuresClassePrev(Base);
-    if (t == nullptr) return;
-    for (const std::uint32_t s : NumerosSelonIndex(t, 2)) {
-      TypeStructureClassePrev st;
-      if (!LireStructureClassePrev(Base, s, st) || st.NombreStructures == 0) continue;
-      const std::uint32_t service = ServiceSansFilsDeStructureClassePrev(Base, s);
-      TypeServiceClassePrev sv;
-      if (service == 0 || !TServicesClassePrev::Lire(Base, service, sv)) continue;
-      const double duree = st.GenreDuree == 0   ? sv.DureeClasse
-                           : st.GenreDuree == 1 ? sv.DureeDedoublee
-                           : st.GenreDuree == 2 ? sv.DureeReduite
-                                                : 0.0;
-      const TDuree besoins = TDuree(duree) * static_cast<double>(st.NombreStructures);
-      Ajouter(st.Discipline, besoins * TPonderation::GetValeur(Base, sv.Ponderation));
-    }
+    PourChaqueBesoinStructureClassePrev(Base, [&](const TBesoinStructureClassePrev& b) {
+      Ajouter(b.Structure.Discipline, b.Besoins * TPonderation::GetValeur(Base, b.Service.Ponderation));
+    });
   }
 
   void BesoinsParMEF() {
@@ -167,6 +155,26 @@ std::string trmdNombre(std::size_t n) { return n == 0 ? std::string() : std::to_
 std::string trmdSi(TNetBase* base, TDuree d, bool condition) { return condition ? TexteDureeTRMD(base, d) : ""; }
 
 }  // namespace
+
+void PourChaqueBesoinStructureClassePrev(TNetBase* base,
+                                         const std::function<void(const TBesoinStructureClassePrev&)>& visite) {
+  TNetGenre* t = TableStructuresClassePrev(base);
+  if (t == nullptr) return;
+  for (const std::uint32_t s : NumerosSelonIndex(t, 2)) {
+    TBesoinStructureClassePrev b;
+    b.Numero = s;
+    if (!LireStructureClassePrev(base, s, b.Structure) || b.Structure.NombreStructures == 0) continue;
+    const std::uint32_t service = ServiceSansFilsDeStructureClassePrev(base, s);
+    if (service == 0 || !TServicesClassePrev::Lire(base, service, b.Service)) continue;
+    const std::uint8_t genre = b.Structure.GenreDuree;
+    const double duree = genre == 0   ? b.Service.DureeClasse
+                         : genre == 1 ? b.Service.DureeDedoublee
+                         : genre == 2 ? b.Service.DureeReduite
+                                      : 0.0;
+    b.Besoins = TDuree(duree) * static_cast<double>(b.Structure.NombreStructures);
+    visite(b);
+  }
+}
 
 std::string TexteDureeTRMD(TNetBase* base, TDuree duree) {
   std::string texte;

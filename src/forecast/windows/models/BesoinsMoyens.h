@@ -5,11 +5,14 @@
 // gaps to the school's allotment (the total DGH and its overtime hours). Computed from the
 // base each time; nothing is written. The window and the print read the same texts.
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/objects/Duree.h"
+#include "model/forecast/ServicesClassePrev.h"
+#include "model/forecast/StructuresClassePrev.h"
 
 namespace brevanor {
 
@@ -106,6 +109,19 @@ class TTableTRMD {
   std::vector<TLigneTRMD> LignesCalculees;  // key order
   TTotauxTRMD TotauxCalcules;
 };
+
+// A structure of forecast classes that needs hours: its first service without child services,
+// a number of structures other than 0, and its needs (that service's duration of the
+// structure's duration kind, times the number).
+struct TBesoinStructureClassePrev {
+  std::uint32_t Numero = 0;
+  TypeStructureClassePrev Structure;
+  TypeServiceClassePrev Service;
+  TDuree Besoins;
+};
+// Those structures in table order; the others are skipped.
+void PourChaqueBesoinStructureClassePrev(TNetBase* base,
+                                         const std::function<void(const TBesoinStructureClassePrev&)>& visite);
 
 // A duration in the base context's display mode.
 std::string TexteDureeTRMD(TNetBase* base, TDuree duree);

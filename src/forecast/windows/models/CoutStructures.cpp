@@ -85,27 +85,15 @@ class TCalculCout {
     }
     // The needs of each structure, at the level of its service's forecast class, by subject and
     // election mode: only where the subject is taught.
-    TNetGenre* t = TableStructuresClassePrev(Base);
-    if (t == nullptr) return;
-    for (const std::uint32_t s : NumerosSelonIndex(t, 2)) {
-      TypeStructureClassePrev st;
-      if (!LireStructureClassePrev(Base, s, st) || st.NombreStructures == 0) continue;
-      const std::uint32_t service = ServiceSansFilsDeStructureClassePrev(Base, s);
-      TypeServiceClassePrev sv;
-      if (service == 0 || !TServicesClassePrev::Lire(Base, service, sv)) continue;
-      const std::uint32_t niveau = TClassePrev::Niveau(Base, sv.ClassePrev);
-      if (!niveaux.contains(niveau)) continue;
-      const double duree = st.GenreDuree == 0   ? sv.DureeClasse
-                           : st.GenreDuree == 1 ? sv.DureeDedoublee
-                           : st.GenreDuree == 2 ? sv.DureeReduite
-                                                : 0.0;
-      const TDuree besoins = TDuree(duree) * static_cast<double>(st.NombreStructures);
-      const TCleMatiere m = Matiere(sv.Matiere, sv.ModaliteDElection);
+    PourChaqueBesoinStructureClassePrev(Base, [&](const TBesoinStructureClassePrev& b) {
+      const std::uint32_t niveau = TClassePrev::Niveau(Base, b.Service.ClassePrev);
+      if (!niveaux.contains(niveau)) return;
+      const TCleMatiere m = Matiere(b.Service.Matiere, b.Service.ModaliteDElection);
       TDuree& cellule = ParCellule[{niveau, m}];
-      cellule = cellule + besoins;
-      ParMatiere[m].Heures = ParMatiere[m].Heures + besoins;
-      ParNiveau[niveau].Heures = ParNiveau[niveau].Heures + besoins;
-    }
+      cellule = cellule + b.Besoins;
+      ParMatiere[m].Heures = ParMatiere[m].Heures + b.Besoins;
+      ParNiveau[niveau].Heures = ParNiveau[niveau].Heures + b.Besoins;
+    });
   }
 
   // The chosen levels themselves, whatever their numbers.

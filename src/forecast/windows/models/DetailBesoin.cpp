@@ -99,30 +99,20 @@ void TDetailBesoin::ConstruireBesoins() {
   };
   std::vector<TLigneDetailBesoin> details;
   if (ParClasse) {
-    if (TNetGenre* t = TableStructuresClassePrev(Base))
-      for (const std::uint32_t s : NumerosSelonIndex(t, 2)) {
-        TypeStructureClassePrev st;
-        if (!LireStructureClassePrev(Base, s, st) || st.Discipline != DisciplineDetail || st.NombreStructures == 0)
-          continue;
-        const std::uint32_t service = ServiceSansFilsDeStructureClassePrev(Base, s);
-        TypeServiceClassePrev sv;
-        if (service == 0 || !TServicesClassePrev::Lire(Base, service, sv)) continue;
-        TLigneDetailBesoin l;
-        l.Niveau = TClassePrev::Niveau(Base, sv.ClassePrev);
-        l.Matiere = sv.Matiere;
-        l.RangMatiere = rang(sv.Matiere);
-        l.Modalite = sv.ModaliteDElection;
-        const double duree = st.GenreDuree == 0   ? sv.DureeClasse
-                             : st.GenreDuree == 1 ? sv.DureeDedoublee
-                             : st.GenreDuree == 2 ? sv.DureeReduite
-                                                  : 0.0;
-        l.Enseigne = TDuree(duree) * static_cast<double>(st.NombreStructures);
-        l.Pondere = l.Enseigne * TPonderation::GetValeur(Base, sv.Ponderation);
-        l.Source = s;
-        l.NombreStructures = st.NombreStructures;
-        l.Groupe = st.GenreDuree != 0 || ServicesDeStructureClassePrev(Base, s).size() > 1;
-        details.push_back(l);
-      }
+    PourChaqueBesoinStructureClassePrev(Base, [&](const TBesoinStructureClassePrev& b) {
+      if (b.Structure.Discipline != DisciplineDetail) return;
+      TLigneDetailBesoin l;
+      l.Niveau = TClassePrev::Niveau(Base, b.Service.ClassePrev);
+      l.Matiere = b.Service.Matiere;
+      l.RangMatiere = rang(b.Service.Matiere);
+      l.Modalite = b.Service.ModaliteDElection;
+      l.Enseigne = b.Besoins;
+      l.Pondere = l.Enseigne * TPonderation::GetValeur(Base, b.Service.Ponderation);
+      l.Source = b.Numero;
+      l.NombreStructures = b.Structure.NombreStructures;
+      l.Groupe = b.Structure.GenreDuree != 0 || ServicesDeStructureClassePrev(Base, b.Numero).size() > 1;
+      details.push_back(l);
+    });
   } else if (TNetGenre* t = TableDuGenre(Base, GenreRelationDisciplineStructurePRV.Nom)) {
     for (const std::uint32_t r : NumerosSelonIndex(t, 2)) {
       TypeRelationDisciplineStructurePRV e;
