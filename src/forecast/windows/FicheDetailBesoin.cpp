@@ -14,6 +14,7 @@
 #include "netbase/NetBaseZoK.h"
 #include "ui/kit/Ressources.h"
 #include "ui/kit/controls/SkinControles.h"
+#include "ui/lists/FicheHeuresAHE.h"
 #include "ui/resources/EditionProfesseurs.h"
 #include "ui/kit/controls/Edition.h"
 #include "ui/kit/lists/Cellules.h"
@@ -106,6 +107,9 @@ void TFicheDetailBesoin::FormCreate() {
   SaisirDuree = [this](const TRect& r, TDuree& valeur, TDuree maximum) {
     return SaisirDureeTDuree(ListeDetail, r, true, false, 0, TDuree(0), maximum, valeur);
   };
+  EditerAHE = [this](bool decharge) {
+    return decharge ? EditerAHEGenreA(Base, false) : EditerAHEGenreE(Base, false);
+  };
   SaisirNom = [this](int ligne, std::string& nom) {
     TypeToucheDeValidation touche{};
     QString texte;
@@ -172,7 +176,7 @@ void TFicheDetailBesoin::FormCreate() {
   const int colonnes = besoins ? 4 : 5;
   for (int c = 1; c <= colonnes; ++c) {
     const auto col = static_cast<std::uint8_t>(c);
-    const bool agit = besoins || c == ColApportNom || c == ColApportService;
+    const bool agit = besoins || c != ColApportHeures;
     const TRappelEdition action = [this, col](TZoKCustomList*, int, int r, bool& continuer, TypeToucheDeValidation&) {
       continuer = false;
       ActionCellule(col, r);
@@ -288,8 +292,17 @@ void TFicheDetailBesoin::ActionCellule(std::uint8_t colonne, int ligne) {
     return;
   }
   const int rang = RangDe(ligne);
-  if (rang < 0 || colonne != ColApportService) return;
+  if (rang < 0) return;
   const TLigneApport l = Detail->LignesApport()[static_cast<std::size_t>(rang)];
+  // The AHE editor on the row's teacher, then the rows from the base again.
+  if (colonne == ColApportAHE || colonne == ColApportDecharge) {
+    TNetGenre* t = TAccesProfesseurs::Table(Base);
+    if (t != nullptr && t->AllerA(l.Professeur) && EditerAHE) (void)EditerAHE(colonne == ColApportDecharge);
+    Detail->Construire();
+    Lister();
+    return;
+  }
+  if (colonne != ColApportService) return;
   TDuree valeur = l.Service;
   const TRect cellule = ListeDetail->RectangleDeCellule(ListeDetail->GetRangColonneNommee(fdbColonnes[colonne - 1]), ligne);
   if (SaisirDuree && SaisirDuree(cellule, valeur, TDuree(99.0 / 24)) &&

@@ -49,6 +49,8 @@ class TFicheDetailBesoin : public TBVSkinFormArrondie {
   std::function<void(const std::string&)> Informer;
   std::function<bool(const TRect&, TDuree&, TDuree maximum)> SaisirDuree;
   std::function<bool(int ligne, std::string& nom)> SaisirNom;
+  // The AHE editor on the current teacher (the discharge's with true).
+  std::function<bool(bool decharge)> EditerAHE;
 
   TBVSkinListe* ListeDetail = nullptr;
   TBVSkinListe* ListeTotalDetail = nullptr;

@@ -150,6 +150,19 @@ TEST_F(FicheDetailBesoinTest, DefinitiveContributionsShowTheirTotalsInWhiteOnThe
                           .adjusted(1, 1, -1, -1);
   EXPECT_GT(Pixels(image, total, [](QColor c) { return c.lightness() > 230; }), 5);
   EXPECT_EQ(Fiche->Modele().TexteTotal(ColApportHeures), TexteDureeTRMD(Base, TDuree(25 * Heure)));
+  // The AHE columns open the AHE editor on the row's teacher; the rows follow the base after it.
+  std::vector<std::pair<bool, std::uint32_t>> editeurs;
+  Fiche->EditerAHE = [&](bool decharge) {
+    editeurs.emplace_back(decharge, TAccesProfesseurs::NumeroCourant(Base));
+    return true;
+  };
+  Fiche->ActionCellule(ColApportAHE, 1);
+  Fiche->ActionCellule(ColApportDecharge, 2);
+  ASSERT_EQ(editeurs.size(), 2u);
+  EXPECT_FALSE(editeurs[0].first);
+  EXPECT_EQ(editeurs[0].second, Fiche->Modele().LignesApport()[0].Professeur);
+  EXPECT_TRUE(editeurs[1].first);
+  EXPECT_EQ(editeurs[1].second, Fiche->Modele().LignesApport()[1].Professeur);
 }
 
 }  // namespace
