@@ -212,6 +212,12 @@ TFicheBesoinsMoyens::TFicheBesoinsMoyens(TNetBase* base, QWidget* parent)
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
   l.SurRequeteModification = [this](QWidget*, TListCoord) { return !Consultation(); };
   l.SurAccederHint = [this](QWidget*, int, int ligne, std::string& colonne, int&) {
+    // A title cell tells what its column holds; a discipline cell gives the discipline's text.
+    if (ligne < ListeTRMD->FixedRows()) {
+      const int numero = std::atoi(colonne.c_str());
+      return numero >= 1 && numero <= NombreColonnesTRMD && fbmBulles[numero] != nullptr ? fbmTexte(fbmBulles[numero])
+                                                                                         : QString();
+    }
     const int rang = RangDe(ligne);
     if (rang < 0) return QString();
     if (colonne == fbmColonnes[0]) return fbmQ(Table()->TexteDiscipline(Base, static_cast<std::size_t>(rang), ClasseLargeur()));

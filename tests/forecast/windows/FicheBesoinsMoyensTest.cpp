@@ -104,7 +104,15 @@ TEST_F(FicheBesoinsMoyensTest, RowsTotalsAndARedGapWhenTheDGHIsShort) {
   EXPECT_TRUE(Fiche->PanelEcartHSDGH->Rouge);
   EXPECT_FALSE(Fiche->PanelHPoste->Rouge);
   EXPECT_EQ(Fiche->PanelTotalDGH->Texte.toStdString(), TexteDureeTRMD(Base, TDuree(5 * Heure)));
-  // Disciplines with their labels at width class 5.
+  // The hints: the discipline's text on its cell, what the column holds on a title.
+  int curseur = 0;
+  std::string colonne = "1";
+  EXPECT_EQ(Fiche->ListeTRMD->SurAccederHint(Fiche->ListeTRMD, 0, 3 + 1, colonne, curseur).toStdString(),
+            Fiche->Table()->TexteDiscipline(Base, 1, Fiche->Disposition.NiveauLargeur));
+  colonne = "8";
+  EXPECT_EQ(Fiche->ListeTRMD->SurAccederHint(Fiche->ListeTRMD, 0, 1, colonne, curseur).toStdString(),
+            TraduireOuCle("FicAffPrevisionTRMDHintHSA"));
+  EXPECT_TRUE(Fiche->ListeTRMD->SurAccederHint(Fiche->ListeTRMD, 0, 3 + 1, colonne, curseur).isEmpty());
   EXPECT_TRUE(Fiche->PanelTotalDGH->isEnabled());
   Fiche->Sortir();
   EXPECT_EQ(Fiche->Table(), nullptr);
