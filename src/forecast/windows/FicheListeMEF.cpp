@@ -7,7 +7,10 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "forecast/windows/FicheCalculNombreStructures.h"
+#include "forecast/windows/FicheBesoinsMoyens.h"
 #include "forecast/windows/FicheDetailMEF.h"
+#include "forecast/windows/FicheImpCout.h"
+#include "forecast/windows/FicheImpTRMD.h"
 #include "forecast/windows/FichePreparationService.h"
 #include "forecast/windows/FicheImpStructurePRV.h"
 #include "forecast/windows/FicheStructurePRV.h"
@@ -388,9 +391,15 @@ void InstallerFichesPrevision() {
     if (b == nullptr) throw std::runtime_error("impression de la répartition des effectifs sans base ouverte");
     return TFicheImpRepartitionClassePrev::Creer(b, EnvironnementImpressionProgramme());
   });
+  EnregistrerFicheBesoinsMoyens(base);
+  EnregistrerFicheImpTRMD(base);
+  EnregistrerFicheImpCout(base);
 }
 
 void RetirerFichesPrevision() {
+  RetirerClasseFiche(ClasseFicheImpCout);
+  RetirerClasseFiche(ClasseFicheImpTRMD);
+  RetirerFicheBesoinsMoyens();
   RetirerClasseFiche(ClasseImpressionMEF);
   RetirerClasseFiche(ClasseFicheImpServicesClassesPrev);
   RetirerClasseFiche(ClasseFicheImpServicesMEF);

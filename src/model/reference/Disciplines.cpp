@@ -463,6 +463,28 @@ bool ModifierDisciplineGEPDiscipline(TNetBase* base, std::uint32_t discipline, s
   return discProcedure(OrdreDiscipline(base, "TOrdreModifierDisciplineGEPDiscipline", mode, discipline), resultat,
                        [&](TOrdreDBReseauModal* o) { o->SetCardinal(0, disciplineGEP); });
 }
+bool ModifierHSADisciplineCourante(TNetBase* base, TDuree duree, TResultatParCode** resultat, std::uint8_t mode) {
+  TNetGenre* t = TDiscipline::Table(base);
+  const std::uint32_t courante = t != nullptr ? TypeQo::ArticleCourant(t->Curseur()) : 0;
+  return discProcedure(OrdreDiscipline(base, "TOrdreModifierHSADisciplineDiscipline", mode, courante), resultat,
+                       [&](TOrdreDBReseauModal* o) { o->SetReel(0, duree.Valeur()); });
+}
+bool ModifierRestitutionMoyensDiscipline(TNetBase* base, std::uint32_t discipline, TDuree duree,
+                                         TResultatParCode** resultat, std::uint8_t mode) {
+  if (resultat != nullptr) *resultat = nullptr;
+  TNetGenre* t = TDiscipline::Table(base);
+  if (t == nullptr) return false;
+  if (!TDiscipline::Existe(base, discipline)) {
+    if (resultat != nullptr) *resultat = Creer<TResultatParCode>(ModuleDiscipline, 3, discipline);
+    return false;
+  }
+  t->EmpilerPosition();
+  const bool ok =
+      discProcedure(OrdreDiscipline(base, "TOrdreModifierRestitutionMoyensDiscipline", mode, discipline), resultat,
+                    [&](TOrdreDBReseauModal* o) { o->SetReel(0, duree.Valeur()); });
+  t->DepilerPosition();
+  return ok;
+}
 bool CreerDisciplineGEPSurModele(TNetBase* base, const TypeDisciplineGEP& modele, TResultatParCode** resultat,
                                  std::uint8_t mode) {
   return discExecuterCreation(OrdreDisciplineGEP(base, "TOrdreCreerDisciplineGEPSurModele", mode), resultat, &modele,

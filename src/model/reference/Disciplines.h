@@ -167,6 +167,13 @@ bool ModifierLibelleDiscipline(TNetBase* base, std::uint32_t discipline, std::st
                                TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
 bool ModifierDisciplineGEPDiscipline(TNetBase* base, std::uint32_t discipline, std::uint32_t disciplineGEP,
                                      TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
+// The yearly overtime hours of the current discipline (none current: refused as missing).
+bool ModifierHSADisciplineCourante(TNetBase* base, TDuree duree, TResultatParCode** resultat = nullptr,
+                                   std::uint8_t mode = 0);
+// The restitution of means of discipline N, the table's position kept; a missing discipline
+// is refused (module 24, code 3, the number as element).
+bool ModifierRestitutionMoyensDiscipline(TNetBase* base, std::uint32_t discipline, TDuree duree,
+                                         TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
 bool CreerDisciplineGEPSurModele(TNetBase* base, const TypeDisciplineGEP& modele,
                                  TResultatParCode** resultat = nullptr, std::uint8_t mode = 0);
 bool CreerDisciplineGEP(TNetBase* base, std::string_view nom, TResultatParCode** resultat = nullptr,

@@ -65,7 +65,6 @@ const std::map<std::string, std::string> classesEnAttente = {
     // forecast: the forecast and the services' preparation and distribution
     {"TFicheAffBilanZOK", "forecast"},
     {"TFicheAffPreparationRecapitulatifServiceClasse", "forecast"}, {"TFicheAffRepartitionClassePrev", "forecast"},
-    {"TFicheAffichagePrevisionTRMD", "forecast"},
     {"TFicheAffichageServiceClasse", "forecast"}, {"TFicheAffichageServiceProfesseur", "forecast"},
     {"TFicheAlignementClasse", "forecast"}, {"TFicheCoutStructurePRV", "forecast"},
     {"TFichePreparationListeClasse", "forecast"},
@@ -100,10 +99,10 @@ const std::map<std::string, std::string> classesEnAttente = {
 // The print windows of the print catalogue that no built subsystem makes yet: their prints
 // open nothing. An entry that gains its builder fails the test.
 const std::set<std::string> impressionsEnAttente = {
-    "TFicheExportICAL", "TFicheImpCoutStructurePRV",
+    "TFicheExportICAL",
     "TFicheImpPreparationAlignement", "TFicheImpPreparationRecapitulatifServiceClasse",
     "TFicheImpPreparationServiceClasse",
-    "TFicheImpStructureTRMDListe", "TFicheImpressionEmploiConseils",
+    "TFicheImpressionEmploiConseils",
 };
 
 // The menus' slots that no built subsystem fills yet, each with the subsystem that will fill it.

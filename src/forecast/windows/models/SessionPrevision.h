@@ -14,6 +14,8 @@ namespace brevanor {
 class TNetBase;
 class TTablePreparation;
 class TInfosAffichageClassePrev;
+class TTableTRMD;
+class TCoutStructures;
 
 struct TSessionPrevision {
   // The MEF of the detail window and of the services print, sorted.
@@ -45,6 +47,13 @@ struct TSessionPrevision {
   // The forecast class list's logic with its selection, kept while the base is open (the list
   // window attaches to it; the services display reads its selection).
   std::shared_ptr<TInfosAffichageClassePrev> InfosClassesPrev;
+  // The needs against means while their window is entered (computed on each refresh).
+  std::shared_ptr<TTableTRMD> TableTRMD;
+  // The width class of the needs against means window's display area (its print follows it).
+  std::uint8_t ClasseLargeurTRMD = 4;
+  // The cost of the structures: the chosen family and levels and the computed table, while the
+  // cost window holds them.
+  std::shared_ptr<TCoutStructures> CoutStructures;
 };
 
 // The base's state, made when missing; a scratch state without a base.
