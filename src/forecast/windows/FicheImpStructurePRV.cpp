@@ -47,7 +47,7 @@ bool TFicheImpStructurePRV::Executer(TRapportListeZOK&, std::int32_t bouton) {
 void EnregistrerFicheImpStructurePRV(std::function<TNetBase*()> base) {
   EnregistrerClasseFiche(ClasseFicheImpStructurePRV, [base]() -> QWidget* {
     TEnvironnementImpStructurePRV e;
-    e.Impression = EnvironnementImpressionListesProgramme();
+    e.Impression = EnvironnementImpressionProgramme();
     e.Couleurs = JeuCouleursImpressionProgramme();
     e.Base = base ? base() : nullptr;
     return TFicheImpStructurePRV::Creer(std::move(e));

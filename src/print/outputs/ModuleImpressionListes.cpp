@@ -1388,7 +1388,6 @@ TEnvironnementImpressionListes EnvironnementImpressionProgramme() { return milEn
 
 std::span<const TModule> ModulesImpressionUI() { return impressionUIModules; }
 
-TEnvironnementImpressionListes EnvironnementImpressionListesProgramme() { return milEnvironnement(); }
 TJeuxCouleurs JeuCouleursImpressionProgramme() { return milJeuCouleurs(); }
 
 }  // namespace brevanor

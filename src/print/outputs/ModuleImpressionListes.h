@@ -16,10 +16,6 @@ std::span<const TModule> ModulesImpressionUI();
 // What the program's print dialogs print with while the module runs (its print context, the
 // PDF target's folder, the preferences and page headers of the current base).
 TEnvironnementImpressionListes EnvironnementImpressionProgramme();
-
-// What a print dialog of another layer prints with: the program's print context, common
-// options and page-header texts, and the application's first colour set.
-TEnvironnementImpressionListes EnvironnementImpressionListesProgramme();
 TJeuxCouleurs JeuCouleursImpressionProgramme();
 
 }  // namespace brevanor
