@@ -140,11 +140,27 @@ std::span<const std::uint32_t> TSourceConseilsBase::ConseilsDuPresident(std::uin
   ListePresident.clear();
   if (president == 0) return ListePresident;
   for (const std::uint32_t cours : spcCoursDesConseils(Base, TConseilDeClasse::DeSession(Base, session))) {
-    bool extrait = false;
-    if (PresidentConseil(cours) == president && ConseilDansSession(session, cours, extrait) && extrait)
-      ListePresident.push_back(cours);
+    if (PresidentConseil(cours) == president) ListePresident.push_back(cours);
   }
   return ListePresident;
+}
+
+std::span<const TOccupationSession> TSourceConseilsBase::OccupationsDansSession(std::uint32_t session,
+                                                                               std::uint32_t cours) {
+  ListeOccupations.clear();
+  TypeCours c;
+  if (!TCours::Lire(Base, cours, c) || (c.Etat != EC_Impose && c.Etat != EC_ToujoursPose && c.Etat != EC_Pose))
+    return ListeOccupations;
+  const bool conseil = c.StatutCours == SC_ConseilDeClasse;
+  if (conseil && SessionDuConseil(cours) != session) return ListeOccupations;
+  // A lesson hinders as its record for the session says (made hindering when missing); its
+  // dates are read from the week-by-week timetable.
+  const bool genant = conseil || TCoursGenantSession::CoursEstGenant(Base, cours, session);
+  (void)TCoursGenantSession::PlacesCoursDansSession(Base, session, cours, true, [&](const TPlacesSession& p) {
+    ListeOccupations.push_back({p.Place, p.Duree, genant});
+    return false;
+  });
+  return ListeOccupations;
 }
 
 bool TSourceConseilsBase::ModifierEtatPlaceEtDureeConseil(std::uint32_t cours, std::uint8_t etat, std::uint32_t place,

@@ -3,8 +3,7 @@
 // base, answered over the base's council kinds: its sessions, class councils, council
 // courses and the courses that hinder a session, with the base's grid and calendar. The
 // convocations, presidents and unavailabilities of councils and participants are not kinds of
-// the base yet: their lists, and the occupations and linked councils that come from them, are
-// empty. Installed for every base the program opens: the council sessions the session times
+// the base yet: their lists, and the linked councils that come from them, are empty. Installed for every base the program opens: the council sessions the session times
 // check, and the maker of the councils calculation's sources.
 #include <cstdint>
 #include <span>
@@ -41,7 +40,7 @@ class TSourceConseilsBase final : public ISourceConseils {
                                                                        std::uint32_t) override {
     return {};
   }
-  std::span<const TOccupationSession> OccupationsDansSession(std::uint32_t, std::uint32_t) override { return {}; }
+  std::span<const TOccupationSession> OccupationsDansSession(std::uint32_t session, std::uint32_t cours) override;
   std::span<const std::uint32_t> ConseilsLies(std::uint32_t, std::uint32_t) override { return {}; }
   [[nodiscard]] bool ModifierEtatPlaceEtDureeConseil(std::uint32_t cours, std::uint8_t etat, std::uint32_t place,
                                                      std::uint32_t duree) override;
@@ -64,6 +63,7 @@ class TSourceConseilsBase final : public ISourceConseils {
   TNetBase* Base;
   ISourceCours& Cours;
   std::vector<std::uint32_t> ListeSession, ListeRessource, ListePresident, ListeGenants;
+  std::vector<TOccupationSession> ListeOccupations;
 };
 
 // Installs both for every base of the application's context; the maker is removed again by

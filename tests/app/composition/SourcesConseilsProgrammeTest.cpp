@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "app/composition/Composition.h"
@@ -18,6 +19,7 @@
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/councils/SourceConseils.h"
 #include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/CoursGenantsSession.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/courses/Cours.h"
@@ -205,8 +207,8 @@ TEST_F(SourcesConseilsProgramme, TheCouncilOrderAndTheDirectWritesChangeTheCounc
 }
 
 // The calendar of the base: open weekdays, their count over a span, the school weeks (none
-// outside the year); the lessons that hinder a council's teacher on a day of the session and
-// their rows in the session's day.
+// outside the year); the lessons that hinder a council's teacher on a day of the session,
+// their rows in the session's day and the spans they and the council take in the session.
 TEST_F(SourcesConseilsProgramme, CalendarAndLessonsHinderingACouncil) {
   const std::uint32_t cours = CoursConseil(Ecole.Professeurs[0]);
   // Monday's third and fourth steps: the session day's first two rows.
@@ -245,6 +247,28 @@ TEST_F(SourcesConseilsProgramme, CalendarAndLessonsHinderingACouncil) {
   EXPECT_EQ(nombre, 2u);
   EXPECT_FALSE(conseils.LignesCoursDansSession(Session, cours, ligne, nombre)) << "a council not placed";
   EXPECT_FALSE(conseils.LignesCoursDansSession(Session + 1, lundi, ligne, nombre));
+
+  // The spans taken in the session: a lesson's on each session day it is held, hindering as
+  // its record for the session says (made hindering when it has none); a council's own place
+  // once placed, in its own session only.
+  const auto occupations = [&](std::uint32_t session, std::uint32_t k) {
+    std::vector<std::tuple<std::uint32_t, std::uint32_t, bool>> vues;
+    for (const TOccupationSession& o : conseils.OccupationsDansSession(session, k))
+      vues.emplace_back(o.Premiere, o.Nombre, o.Genant);
+    return vues;
+  };
+  using TVues = std::vector<std::tuple<std::uint32_t, std::uint32_t, bool>>;
+  EXPECT_EQ(occupations(Session, lundi), (TVues{{0, 2, true}}));
+  EXPECT_EQ(occupations(Session, mardi), (TVues{{4, 2, true}}));
+  const std::uint32_t record = TCoursGenantSession::Chercher(Base, Session, mardi);
+  ASSERT_NE(record, 0u);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(Reussi(ModifierEstGenantCoursGenantSession(Base, record, false, &r), r));
+  EXPECT_EQ(occupations(Session, mardi), (TVues{{4, 2, false}}));
+  EXPECT_TRUE(occupations(Session, cours).empty()) << "a council not placed";
+  ASSERT_TRUE(conseils.ModifierEtatPlaceEtDureeConseil(cours, EC_Pose, 9, 2));
+  EXPECT_EQ(occupations(Session, cours), (TVues{{9, 2, true}}));
+  EXPECT_TRUE(occupations(Session + 1, cours).empty());
 }
 
 // The session times check the base's council sessions; with no council session made current
