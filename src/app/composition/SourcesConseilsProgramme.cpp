@@ -11,6 +11,8 @@
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/search/EtatCalcul.h"
+#include "model/conversion/ServicesConversion.h"
+#include "model/councils/ConseilsConversion.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/CoursConseil.h"
 #include "model/councils/CoursGenantsSession.h"
@@ -295,7 +297,13 @@ std::unique_ptr<ISourcesCalculConseils> spcFabriquerSources(TContexteApplication
   return std::make_unique<TSourcesCalculConseilsBase>(contexte, base, session);
 }
 
-using TSessionsConseilEtats = TEtatsParBase<std::unique_ptr<TSessionsConseilBase>>;
+// What the councils give each base: its council sessions, and the conversion's council and
+// meeting steps.
+struct TConseilsProgrammeBase {
+  std::unique_ptr<TSessionsConseilBase> Sessions;
+  std::unique_ptr<TConseilsConversionBase> Conversion;
+};
+using TConseilsProgrammeEtats = TEtatsParBase<TConseilsProgrammeBase>;
 const char spcCle = 0;
 
 }  // namespace
@@ -305,16 +313,20 @@ void InstallerConseilsProgramme(TApplicationClientServeur& application) {
   objet.Moment = MomentObjetParBase::AvantPreparation;
   objet.Creer = [](TContexteApplication& c, std::int32_t numero) {
     TNetBase* base = c.BaseExistante(numero);
-    if (base == nullptr || SessionsConseil(c, numero) != nullptr) return;
-    auto& sessions = TSessionsConseilEtats::Obtenir(c, &spcCle, numero);
-    sessions = std::make_unique<TSessionsConseilBase>(base);
-    InstallerSessionsConseil(c, numero, sessions.get());
+    if (base == nullptr) return;
+    TConseilsProgrammeBase& nous = TConseilsProgrammeEtats::Obtenir(c, &spcCle, numero);
+    InstallerServiceParBase(nous.Conversion, ServicesConversion(c, numero).Conseils, c, numero);
+    if (SessionsConseil(c, numero) != nullptr) return;
+    nous.Sessions = std::make_unique<TSessionsConseilBase>(base);
+    InstallerSessionsConseil(c, numero, nous.Sessions.get());
   };
   objet.Liberer = [](TContexteApplication& c, std::int32_t numero) {
-    auto* sessions = TSessionsConseilEtats::Trouver(c, &spcCle, numero);
-    if (sessions == nullptr) return;
-    if (SessionsConseil(c, numero) == sessions->get()) InstallerSessionsConseil(c, numero, nullptr);
-    TSessionsConseilEtats::Retirer(c, &spcCle, numero);
+    auto* nous = TConseilsProgrammeEtats::Trouver(c, &spcCle, numero);
+    if (nous == nullptr) return;
+    if (nous->Sessions && SessionsConseil(c, numero) == nous->Sessions.get()) InstallerSessionsConseil(c, numero, nullptr);
+    TServicesConversion& services = ServicesConversion(c, numero);
+    if (services.Conseils == nous->Conversion.get()) services.Conseils = nullptr;
+    TConseilsProgrammeEtats::Retirer(c, &spcCle, numero);
   };
   EnregistrerObjetParBase(application.Contexte(), std::move(objet));
   InstallerSourcesCalculConseils(&spcFabriquerSources);

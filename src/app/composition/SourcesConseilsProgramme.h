@@ -3,8 +3,10 @@
 // base, answered over the base's council kinds: its sessions, class councils, council
 // courses and the courses that hinder a session, with the base's grid and calendar. The
 // convocations, presidents and unavailabilities of councils and participants are not kinds of
-// the base yet: their lists, and the linked councils that come from them, are empty. Installed for every base the program opens: the council sessions the session times
-// check, and the maker of the councils calculation's sources.
+// the base yet: their lists, and the linked councils that come from them, are empty.
+// Installed for every base the program opens: the council sessions the session times check,
+// the conversion's council and meeting steps, and the maker of the councils calculation's
+// sources.
 #include <cstdint>
 #include <span>
 #include <vector>

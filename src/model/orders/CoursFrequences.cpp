@@ -8,6 +8,7 @@
 #include "model/orders/Genres.h"
 #include "model/orders/OrdresParametres.h"
 #include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/AccesEmploiDuTemps.h"
 #include "model/timetable/ServicesMoteur.h"
 #include "model/timetable/relations/RessourcesARafraichir.h"

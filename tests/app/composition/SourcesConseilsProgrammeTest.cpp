@@ -1,7 +1,8 @@
 // The councils as the composed program gives them to the councils calculation over its main
 // base: the current council session and its councils, the council courses' fields and the
 // council order, the base's calendar, the lessons that hinder a council and their rows in the
-// session's day; and the council sessions the session times check.
+// session's day; the council sessions the session times check; and the conversion's council
+// and meeting steps.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,11 +19,14 @@
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/councils/SourceConseils.h"
+#include "model/conversion/ConversionEtapesC.h"
+#include "model/conversion/ServicesConversion.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/CoursGenantsSession.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/courses/Cours.h"
+#include "model/meetings/Rencontres.h"
 #include "model/establishment/HorairesSession.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
@@ -54,6 +58,7 @@ class SourcesConseilsProgramme : public EditionOuverte {
     Base = &Ouvrir();
     essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
     d.PourcentPeres = 0;
+    Decrire(d);
     ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, Ecole)) << Ecole.Erreur;
     ASSERT_GE(Ecole.Professeurs.size(), 2u);
     Grille = GrilleDeBase(Base);
@@ -71,6 +76,8 @@ class SourcesConseilsProgramme : public EditionOuverte {
                                    .JoursDansSession = 5, .PlacesDansSession = 20};
     ASSERT_TRUE(Reussi(CreerSessionConseil(Base, "Hiver", v, &r, 0, &Session), r));
   }
+  // What a suite adds to the school.
+  virtual void Decrire(essai::TDescriptionEcole&) {}
   TContexteApplication& Contexte() { return *Base->Contexte(); }
   TEmploiDuTemps& Edt() { return *TEmploiDuTemps::Instance(Contexte(), Base->GetNumero()); }
   // A weekly lesson of two steps of the teacher, placed unless no place is given.
@@ -84,6 +91,13 @@ class SourcesConseilsProgramme : public EditionOuverte {
   }
   // A council course of the teacher, not placed, and its council in the session.
   std::uint32_t CoursConseil(std::uint32_t professeur) {
+    const std::uint32_t cours = CoursConseilSeul(professeur);
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(Reussi(CreerConseilDeClasse(Base, Session, cours, &r), r));
+    return cours;
+  }
+  // The same without its council.
+  std::uint32_t CoursConseilSeul(std::uint32_t professeur) {
     const std::uint32_t modele = Lecon(professeur, std::nullopt);
     TypeCours c;
     EXPECT_TRUE(TCours::Lire(Base, modele, c));
@@ -100,8 +114,6 @@ class SourcesConseilsProgramme : public EditionOuverte {
     const std::uint32_t cible[] = {cours};
     EXPECT_FALSE(essai::detail::ecoleOrdresRefus(
         ModifierRessourcesCours(Edt(), cible, GenreProfesseur, {}, {professeur}, TDH::AnneeEntiere())));
-    TResultatParCode* r = nullptr;
-    EXPECT_TRUE(Reussi(CreerConseilDeClasse(Base, Session, cours, &r), r));
     return cours;
   }
   std::unique_ptr<ISourcesCalculConseils> Sources() {
@@ -283,6 +295,70 @@ TEST_F(SourcesConseilsProgramme, SessionTimesCheckTheSessionsAndNoCurrentSession
   ASSERT_TRUE(Reussi(SupprimerSessionConseil(Base, Session, true, &r), r));
   EXPECT_FALSE(sessions->ExisteSession(Session));
   EXPECT_EQ(SourcesCalculConseils(Contexte(), Base->GetNumero()), nullptr);
+}
+
+// The conversion of an older base over the councils: a council course that lost its council
+// gets one in the first session, once; the checks delete a council whose session is gone.
+TEST_F(SourcesConseilsProgramme, TheConversionRebuildsMissingCouncilsAndChecksThem) {
+  IConseilsConversion* conversion = ServicesConversion(Contexte(), Base->GetNumero()).Conseils;
+  ASSERT_NE(conversion, nullptr);
+  const std::uint32_t orphelin = CoursConseilSeul(Ecole.Professeurs[0]);
+  const std::uint32_t tenu = CoursConseil(Ecole.Professeurs[1]);
+  const std::uint32_t conseils = TConseilDeClasse::Table(Base)->NombreArticles();
+  conversion->ReconstruireConseils();
+  EXPECT_EQ(TConseilDeClasse::SessionDe(Base, TConseilDeClasse::DuCours(Base, orphelin)), Session);
+  EXPECT_EQ(TConseilDeClasse::Table(Base)->NombreArticles(), conseils + 1);
+  conversion->ReconstruireConseils();
+  EXPECT_EQ(TConseilDeClasse::Table(Base)->NombreArticles(), conseils + 1);
+
+  // The council of the second course names a session that does not exist.
+  const std::uint32_t conseil = TConseilDeClasse::DuCours(Base, tenu);
+  TypeConseilDeClasse c;
+  ASSERT_TRUE(TConseilDeClasse::Lire(Base, conseil, c));
+  c.Session = Session + 5;
+  ASSERT_TRUE(TypeQo::Modifier(TConseilDeClasse::Table(Base)->Curseur(), conseil, &c));
+  ASSERT_TRUE(ExecuterEtapeConversionC(Contexte(), Base->GetNumero(), TEtapeConversion::VerifierConseils, {}));
+  EXPECT_FALSE(TConseilDeClasse::Existe(Base, conseil));
+  EXPECT_NE(TConseilDeClasse::DuCours(Base, orphelin), 0u);
+}
+
+class MeetingsConversion : public SourcesConseilsProgramme {
+ protected:
+  void Decrire(essai::TDescriptionEcole& d) override {
+    d.ElevesParClasse = 1;
+    d.SessionsRencontre = 1;
+  }
+};
+
+// The meetings as the conversion reads them, with their session's hours; a meeting placed past
+// its session's end is taken off by the step that moves those meetings, another is left.
+TEST_F(MeetingsConversion, AMeetingPlacedPastItsSessionIsTakenOff) {
+  IConseilsConversion* conversion = ServicesConversion(Contexte(), Base->GetNumero()).Conseils;
+  ASSERT_NE(conversion, nullptr);
+  std::vector<TRencontreConversion> rencontres = conversion->Rencontres();
+  ASSERT_GE(rencontres.size(), 2u);
+  EXPECT_EQ(rencontres[0].DebutSeance, 1020u);
+  EXPECT_EQ(rencontres[0].FinSeance, 1140u);
+  TNetGenre* table = TRencontre::Table(Base);
+  const auto placer = [&](std::uint32_t n, std::uint32_t debut) {
+    TypeRencontre r;
+    ASSERT_TRUE(TRencontre::LireArticle(Base, n, r));
+    r.Etat = EtatRencontrePlacee;
+    r.Place = debut;
+    ASSERT_TRUE(TypeQo::Modifier(table->Curseur(), n, &r));
+  };
+  const std::uint32_t dehors = rencontres[0].Numero, dedans = rencontres[1].Numero;
+  placer(dehors, 1140 - rencontres[0].Duree + 1);
+  placer(dedans, 1020);
+  ASSERT_TRUE(
+      ExecuterEtapeConversionC(Contexte(), Base->GetNumero(), TEtapeConversion::DeplacerRencontresHorsSeance, {}));
+  TypeRencontre lue;
+  ASSERT_TRUE(TRencontre::LireArticle(Base, dehors, lue));
+  EXPECT_EQ(lue.Etat, EtatRencontreEchec);
+  EXPECT_EQ(lue.Place, DebutRencontreAucun);
+  ASSERT_TRUE(TRencontre::LireArticle(Base, dedans, lue));
+  EXPECT_EQ(lue.Etat, EtatRencontrePlacee);
+  EXPECT_EQ(lue.Place, 1020u);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "model/orders/Genres.h"
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "model/people/Responsables.h"
 #include "model/reference/year/ChangementDatesAnnee.h"
 #include "model/reference/year/DomainesAnnee.h"
