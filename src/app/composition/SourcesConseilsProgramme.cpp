@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "app/application/GroupeConseil.h"
 #include "core/services/Qo.h"
 #include "engine/constraints/InfosBaseMoteur.h"
 #include "engine/constraints/SourceCours.h"
@@ -19,6 +20,7 @@
 #include "model/councils/SessionsConseil.h"
 #include "model/courses/Cours.h"
 #include "model/establishment/HorairesSession.h"
+#include "model/orders/Genres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/reference/year/ReglesAnneeScolaire.h"
@@ -304,6 +306,29 @@ struct TConseilsProgrammeBase {
   std::unique_ptr<TConseilsConversionBase> Conversion;
 };
 using TConseilsProgrammeEtats = TEtatsParBase<TConseilsProgrammeBase>;
+
+// The weeks of the school year holding an open day of a council session of the context's
+// current base.
+class TSemainesConseilsProgramme final : public ISemainesConseils {
+ public:
+  explicit TSemainesConseilsProgramme(TContexteApplication& contexte) : Contexte(contexte) {}
+  TypeDomaineHebdomadaire DomaineConseil() const override {
+    TypeDomaineHebdomadaire semaines;
+    TNetBase* base = Contexte.BaseCourante();
+    TNetGenre* table = TSessionConseil::Table(base);
+    if (table == nullptr) return semaines;
+    const double debutAnnee = GrilleDeBase(base).DebutAnnee;
+    for (const std::uint32_t session : NumerosSelonIndex(table, 0))
+      for (const double date : TSessionConseil::DatesOuvertes(base, session))
+        if (const std::int32_t semaine = NumeroSemaineAnnee(date, debutAnnee); semaine >= 1 && semaine <= 52)
+          semaines.Inclure(semaine);
+    return semaines;
+  }
+
+ private:
+  TContexteApplication& Contexte;
+};
+std::unique_ptr<TSemainesConseilsProgramme> spcSemaines;
 const char spcCle = 0;
 
 }  // namespace
@@ -330,8 +355,14 @@ void InstallerConseilsProgramme(TApplicationClientServeur& application) {
   };
   EnregistrerObjetParBase(application.Contexte(), std::move(objet));
   InstallerSourcesCalculConseils(&spcFabriquerSources);
+  spcSemaines = std::make_unique<TSemainesConseilsProgramme>(application.Contexte());
+  DefinirSemainesConseils(spcSemaines.get());
 }
 
-void RetirerConseilsProgramme() { InstallerSourcesCalculConseils(nullptr); }
+void RetirerConseilsProgramme() {
+  InstallerSourcesCalculConseils(nullptr);
+  if (SemainesConseils() == spcSemaines.get()) DefinirSemainesConseils(nullptr);
+  spcSemaines.reset();
+}
 
 }  // namespace brevanor

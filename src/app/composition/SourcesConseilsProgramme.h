@@ -6,7 +6,8 @@
 // the base yet: their lists, and the linked councils that come from them, are empty.
 // Installed for every base the program opens: the council sessions the session times check,
 // the conversion's council and meeting steps, and the maker of the councils calculation's
-// sources.
+// sources; and for the program, the weeks of the council sessions' days that the council
+// period listener shows.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -68,7 +69,7 @@ class TSourceConseilsBase final : public ISourceConseils {
   std::vector<TOccupationSession> ListeOccupations;
 };
 
-// Installs both for every base of the application's context; the maker is removed again by
+// Installs them over the application's context; the maker and the weeks are removed again by
 // RetirerConseilsProgramme.
 void InstallerConseilsProgramme(TApplicationClientServeur& application);
 void RetirerConseilsProgramme();

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/application/GroupeConseil.h"
 #include "app/composition/Composition.h"
 #include "app/windows/OutilsEdition.h"
 #include "core/objects/Classe.h"
@@ -34,6 +35,7 @@
 #include "model/reference/year/ReglesAnneeScolaire.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "platform/Dates.h"
@@ -295,6 +297,30 @@ TEST_F(SourcesConseilsProgramme, SessionTimesCheckTheSessionsAndNoCurrentSession
   ASSERT_TRUE(Reussi(SupprimerSessionConseil(Base, Session, true, &r), r));
   EXPECT_FALSE(sessions->ExisteSession(Session));
   EXPECT_EQ(SourcesCalculConseils(Contexte(), Base->GetNumero()), nullptr);
+}
+
+// The council period listener shows the weeks of the council sessions' open days: a second
+// session adds its own, a session on the week of the first adds none.
+TEST_F(SourcesConseilsProgramme, TheCouncilWeeksAreThoseOfTheSessionsDays) {
+  const ISemainesConseils* semaines = SemainesConseils();
+  ASSERT_NE(semaines, nullptr);
+  const std::int32_t premiere = NumeroSemaineAnnee(Lundi, Grille.DebutAnnee);
+  TypeDomaineHebdomadaire attendues;
+  attendues.Inclure(premiere);
+  EXPECT_EQ(semaines->DomaineConseil(), attendues);
+  TResultatParCode* r = nullptr;
+  TValeursSessionConseil v{.DateDebut = Lundi + 14, .DateFin = Lundi + 15, .PlaceRelativeAZoZ = 2,
+                           .PlacesParSequence = Grille.PasParHeure, .DureeParJour = 4, .JoursDansSession = 2,
+                           .PlacesDansSession = 8};
+  ASSERT_TRUE(Reussi(CreerSessionConseil(Base, "Printemps", v, &r), r));
+  v.DateDebut = Lundi + 2;
+  v.DateFin = Lundi + 3;
+  ASSERT_TRUE(Reussi(CreerSessionConseil(Base, "Rattrapage", v, &r), r));
+  attendues.Inclure(premiere + 2);
+  EXPECT_EQ(semaines->DomaineConseil(), attendues);
+  TEcouteurPeriodeConseil ecouteur(&Contexte());
+  ecouteur.PeriodeRecalculee(3);
+  EXPECT_EQ(DomaineAffiche(Contexte(), Contexte().NumeroBaseCourante()).Domaine, attendues);
 }
 
 // The conversion of an older base over the councils: a council course that lost its council
