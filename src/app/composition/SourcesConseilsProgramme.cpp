@@ -22,6 +22,7 @@
 #include "model/establishment/HorairesSession.h"
 #include "model/orders/Genres.h"
 #include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/reference/year/ReglesAnneeScolaire.h"
 #include "model/timetable/relations/GrilleOuvree.h"
