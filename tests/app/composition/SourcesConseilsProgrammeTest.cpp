@@ -19,6 +19,7 @@
 #include "core/services/Qo.h"
 #include "engine/OutilsEcoleOrdres.h"
 #include "engine/constraints/SourceCours.h"
+#include "engine/constraints/councils/CalculConseils.h"
 #include "engine/constraints/councils/SourceConseils.h"
 #include "model/conversion/ConversionEtapesC.h"
 #include "model/conversion/ServicesConversion.h"
@@ -283,6 +284,30 @@ TEST_F(SourcesConseilsProgramme, CalendarAndLessonsHinderingACouncil) {
   ASSERT_TRUE(conseils.ModifierEtatPlaceEtDureeConseil(cours, EC_Pose, 9, 2));
   EXPECT_EQ(occupations(Session, cours), (TVues{{9, 2, true}}));
   EXPECT_TRUE(occupations(Session + 1, cours).empty());
+}
+
+// The councils calculation run over the program's sources places both councils in the base:
+// the one whose teacher has a hindering lesson on the session's first places after them, the
+// other on the first place.
+TEST_F(SourcesConseilsProgramme, TheCalculationPlacesACouncilAroundItsTeachersLesson) {
+  const std::uint32_t cours = CoursConseil(Ecole.Professeurs[0]), libre = CoursConseil(Ecole.Professeurs[1]);
+  // Monday's third and fourth steps: the session's two first places.
+  (void)Lecon(Ecole.Professeurs[0], 2);
+  const std::unique_ptr<ISourcesCalculConseils> sources = Sources();
+  ASSERT_NE(sources, nullptr);
+  TCalculConseils calcul(sources->Cours(), sources->Conseils(), sources->Niveaux(), &Contexte());
+  calcul.DefinirSession(sources->SessionSelectionnee());
+  calcul.PlacerConseils(nullptr);
+  std::vector<std::uint32_t> places;
+  for (const std::uint32_t k : {cours, libre}) {
+    TypeCours c;
+    ASSERT_TRUE(TCours::Lire(Base, k, c));
+    EXPECT_TRUE(c.Etat == EC_Pose || c.Etat == EC_Impose || c.Etat == EC_ToujoursPose) << int{c.Etat};
+    ASSERT_LT(c.Place, 20u);
+    places.push_back(c.Place);
+  }
+  EXPECT_EQ(places[1], 0u) << "the other teacher's council takes the session's first place";
+  EXPECT_GE(places[0], 2u) << "the lesson holds the session's two first places";
 }
 
 // The session times check the base's council sessions; with no council session made current
