@@ -13,6 +13,7 @@
 #include "app/composition/AbsencesMoteurProgramme.h"
 #include "app/composition/ServicesConversionProgramme.h"
 #include "app/composition/ServicesGroupesCoursProgramme.h"
+#include "app/composition/SourcesConseilsProgramme.h"
 #include "app/composition/SourcesRencontresProgramme.h"
 #include "app/windows/ApplicationZOK.h"
 #include "app/windows/EcranPrincipal.h"
@@ -144,6 +145,7 @@ void DemarrerProgrammeAvecFenetres() {
 void ArreterProgramme() {
   InstallerFabriqueArchivageConversion(nullptr);
   RetirerRencontresProgramme();
+  RetirerConseilsProgramme();
   retirerCrochets();
   RetirerFichesPrevision();
   RetirerFichesRepartition();
@@ -160,6 +162,8 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
   InstallerEcranPrincipal(shell, arguments);
   // The meetings: the scheduler of each base and the sources of the meeting windows.
   InstallerRencontresProgramme(application);
+  // The councils: the council sessions of each base and the sources of the councils calculation.
+  InstallerConseilsProgramme(application);
   // With the main base's engine: the engine's list of changed courses, and the current
   // display as the resource statistics refresh it.
   InstallerCoursAActualiserMoteur(application.Contexte());

@@ -1,0 +1,416 @@
+// The councils as the composed program gives them to the councils calculation over its main
+// base: the current council session and its councils, the council courses' fields and the
+// council order, the base's calendar, the lessons that hinder a council and their rows in the
+// session's day; the council sessions the session times check; and the conversion's council
+// and meeting steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "app/application/GroupeConseil.h"
+#include "app/composition/Composition.h"
+#include "app/windows/OutilsEdition.h"
+#include "core/objects/Classe.h"
+#include "core/services/Qo.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "engine/constraints/SourceCours.h"
+#include "engine/constraints/councils/CalculConseils.h"
+#include "engine/constraints/councils/SourceConseils.h"
+#include "model/conversion/ConversionEtapesC.h"
+#include "model/conversion/ServicesConversion.h"
+#include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/CoursGenantsSession.h"
+#include "model/councils/PeriodesSessionConseil.h"
+#include "model/councils/SessionsConseil.h"
+#include "model/courses/Cours.h"
+#include "model/meetings/Rencontres.h"
+#include "model/establishment/HorairesSession.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/reference/year/ReglesAnneeScolaire.h"
+#include "model/timetable/EmploiDuTemps.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "platform/Dates.h"
+#include "ui/engine/FicheCalculConseils.h"
+
+namespace brevanor::test {
+namespace {
+
+using TDH = TypeDomaineHebdomadaire;
+
+bool Reussi(bool ok, TResultatParCode* r) {
+  const bool sans = r == nullptr;
+  delete r;
+  return ok && sans;
+}
+
+class SourcesConseilsProgramme : public EditionOuverte {
+ protected:
+  void SetUp() override {
+    EditionOuverte::SetUp();
+    ComposerApplicationAvecFenetres(*Application, {});
+    Base = &Ouvrir();
+    essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+    d.PourcentPeres = 0;
+    Decrire(d);
+    ASSERT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, Ecole)) << Ecole.Erreur;
+    ASSERT_GE(Ecole.Professeurs.size(), 2u);
+    Grille = GrilleDeBase(Base);
+    ASSERT_GE(Grille.PasParJour, 8u);
+    // A session from the third Monday of the year to the Friday after it, four places a day
+    // after the timetable day's first two steps, one place per step.
+    Lundi = std::floor(Grille.DebutAnnee) + 14;
+    while (platform::JourDeLaSemaine(Lundi) != 2) Lundi += 1;
+    TResultatParCode* r = nullptr;
+    (void)CreerPeriodesSessionConseilParDefaut(Base, &r);
+    delete r;
+    r = nullptr;
+    const TValeursSessionConseil v{.DateDebut = Lundi, .DateFin = Lundi + 4, .PlaceRelativeAZoZ = 2,
+                                   .PlacesParSequence = Grille.PasParHeure, .DureeParJour = 4,
+                                   .JoursDansSession = 5, .PlacesDansSession = 20};
+    ASSERT_TRUE(Reussi(CreerSessionConseil(Base, "Hiver", v, &r, 0, &Session), r));
+  }
+  // What a suite adds to the school.
+  virtual void Decrire(essai::TDescriptionEcole&) {}
+  TContexteApplication& Contexte() { return *Base->Contexte(); }
+  TEmploiDuTemps& Edt() { return *TEmploiDuTemps::Instance(Contexte(), Base->GetNumero()); }
+  // A weekly lesson of two steps of the teacher, placed unless no place is given.
+  std::uint32_t Lecon(std::uint32_t professeur, std::optional<std::uint32_t> place) {
+    const std::uint32_t profs[] = {professeur};
+    const std::uint32_t c = CreerUnCoursSimple(Edt(), 1, FC_Hebdomadaire, TDH::AnneeEntiere(), 2, Ecole.Matieres[0], 0,
+                                               GenreProfesseur, profs);
+    EXPECT_NE(c, 0u);
+    if (place) EXPECT_EQ(PlacerCours(Edt(), c, *place, PS_SemaineAB, TDH::AnneeEntiere(), 0, 0).Refuse, 0);
+    return c;
+  }
+  // A council course of the teacher, not placed, and its council in the session.
+  std::uint32_t CoursConseil(std::uint32_t professeur) {
+    const std::uint32_t cours = CoursConseilSeul(professeur);
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(Reussi(CreerConseilDeClasse(Base, Session, cours, &r), r));
+    return cours;
+  }
+  // The same without its council.
+  std::uint32_t CoursConseilSeul(std::uint32_t professeur) {
+    const std::uint32_t modele = Lecon(professeur, std::nullopt);
+    TypeCours c;
+    EXPECT_TRUE(TCours::Lire(Base, modele, c));
+    c.StatutCours = SC_ConseilDeClasse;
+    c.Etat = EC_NonPlace;
+    c.Place = PlaceConseilNonPlace;
+    c.Duree = 1;
+    TNetGenre* t = TCours::Table(Base);
+    std::memcpy(t->Article(), &c, sizeof c);
+    TResultat* erreur = ServicesEmploiDuTemps(Contexte(), Base->GetNumero()).Acces->CreerCoursCourant();
+    EXPECT_EQ(erreur, nullptr);
+    Liberer(erreur);
+    const std::uint32_t cours = TypeQo::ArticleCourant(t->Curseur());
+    const std::uint32_t cible[] = {cours};
+    EXPECT_FALSE(essai::detail::ecoleOrdresRefus(
+        ModifierRessourcesCours(Edt(), cible, GenreProfesseur, {}, {professeur}, TDH::AnneeEntiere())));
+    return cours;
+  }
+  std::unique_ptr<ISourcesCalculConseils> Sources() {
+    (void)TypeQo::AllerA(TSessionConseil::Table(Base)->Curseur(), Session);
+    return SourcesCalculConseils(Contexte(), Base->GetNumero());
+  }
+
+  TNetBaseZoK* Base = nullptr;
+  essai::TEcoleConstruite Ecole;
+  TGrilleSemaine Grille;
+  double Lundi = 0;
+  std::uint32_t Session = 0;
+};
+
+// The sources read the session made current and its councils; a lesson is no council, and
+// a session of another number holds none of them. The teacher's councils are found through
+// his relations; the president's only once he presides a council of the session.
+TEST_F(SourcesConseilsProgramme, TheCalculationReadsTheCurrentSessionAndItsCouncils) {
+  const std::uint32_t premier = CoursConseil(Ecole.Professeurs[0]), second = CoursConseil(Ecole.Professeurs[1]);
+  const std::uint32_t lecon = Lecon(Ecole.Professeurs[0], 2);
+  const std::unique_ptr<ISourcesCalculConseils> sources = Sources();
+  ASSERT_NE(sources, nullptr);
+  EXPECT_EQ(sources->SessionSelectionnee(), Session);
+  ISourceConseils& conseils = sources->Conseils();
+  TSessionConseilMoteur s;
+  ASSERT_TRUE(conseils.LireSession(Session, s));
+  EXPECT_DOUBLE_EQ(s.DateDebut, Lundi);
+  EXPECT_DOUBLE_EQ(s.DateFin, Lundi + 4);
+  EXPECT_EQ(s.DureeParJour, 4u);
+  EXPECT_EQ(s.JoursDansSession, 5u);
+  EXPECT_EQ(s.PlacesDansSession, 20u);
+  EXPECT_FALSE(conseils.LireSession(Session + 1, s));
+  EXPECT_EQ(s.PlacesDansSession, 0u);
+
+  const std::span<const std::uint32_t> deSession = conseils.ConseilsDeSession(Session);
+  EXPECT_EQ(std::vector<std::uint32_t>(deSession.begin(), deSession.end()), (std::vector<std::uint32_t>{premier, second}));
+  EXPECT_EQ(conseils.SessionDuConseil(second), Session);
+  EXPECT_EQ(conseils.SessionDuConseil(lecon), 0u);
+  bool extrait = false;
+  EXPECT_TRUE(conseils.ConseilDansSession(Session, premier, extrait));
+  EXPECT_TRUE(extrait);
+  EXPECT_FALSE(conseils.ConseilDansSession(Session + 1, premier, extrait));
+  EXPECT_FALSE(conseils.ConseilDansSession(Session, lecon, extrait));
+
+  TRelationMoteur prof;
+  const std::span<const std::uint32_t> relations = sources->Cours().RelationsDuCours(premier);
+  ASSERT_EQ(relations.size(), 1u);
+  ASSERT_TRUE(sources->Cours().LireRelation(relations[0], prof));
+  const std::span<const std::uint32_t> duProf = conseils.ConseilsDeRessource(Session, prof.Genre, prof.Ressource);
+  EXPECT_EQ(std::vector<std::uint32_t>(duProf.begin(), duProf.end()), std::vector<std::uint32_t>{premier})
+      << "his lesson is no council";
+  EXPECT_TRUE(conseils.ConseilsDeRessource(Session + 1, prof.Genre, prof.Ressource).empty());
+  EXPECT_TRUE(conseils.CoursAvecRessource(lecon, prof.Genre, prof.Ressource));
+  EXPECT_FALSE(conseils.CoursAvecRessource(second, prof.Genre, prof.Ressource));
+  TypeRelationCoursRessource relation;
+  ASSERT_TRUE(TRelationCoursRessource::Lire(Base, relations[0], relation));
+  EXPECT_EQ(conseils.RessourceObligatoire(relations[0]), relation.RessourceObligatoire != 0);
+
+  // The council course's president written into its record as the president orders do.
+  EXPECT_TRUE(conseils.ConseilsDuPresident(Session, 7).empty());
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(Base, second, c));
+  c.PresidentConseil = 7;
+  ASSERT_TRUE(TypeQo::Modifier(TCours::Table(Base)->Curseur(), second, &c));
+  EXPECT_TRUE(conseils.ConseilsDuPresident(Session, 0).empty());
+  EXPECT_EQ(conseils.PresidentConseil(second), 7u);
+  const std::span<const std::uint32_t> preside = conseils.ConseilsDuPresident(Session, 7);
+  EXPECT_EQ(std::vector<std::uint32_t>(preside.begin(), preside.end()), std::vector<std::uint32_t>{second});
+}
+
+// The council order places a council in the base; the direct writes change a council course
+// alone: a council put back to not placed names no place, and a lesson is never written.
+TEST_F(SourcesConseilsProgramme, TheCouncilOrderAndTheDirectWritesChangeTheCouncilCourse) {
+  const std::uint32_t cours = CoursConseil(Ecole.Professeurs[0]);
+  const std::uint32_t lecon = Lecon(Ecole.Professeurs[1], 2);
+  const std::unique_ptr<ISourcesCalculConseils> sources = Sources();
+  ASSERT_NE(sources, nullptr);
+  ISourceConseils& conseils = sources->Conseils();
+  ASSERT_TRUE(conseils.ModifierEtatPlaceEtDureeConseil(cours, EC_Pose, 5, 2));
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(Base, cours, c));
+  EXPECT_EQ(c.Place, 5u);
+  EXPECT_EQ(c.Duree, 2u);
+  EXPECT_EQ(c.Etat, EC_Pose);
+  EXPECT_TRUE(TConseilDeClasse::EstPlace(Base, TConseilDeClasse::DuCours(Base, cours)));
+  EXPECT_FALSE(conseils.ModifierEtatPlaceEtDureeConseil(999999, EC_Pose, 5, 2));
+
+  conseils.EcrireRaisonEchec(cours, 3);
+  EXPECT_EQ(conseils.RaisonEchec(cours), 3);
+  conseils.EcrireEtatDirect(cours, EC_NonPlace);
+  ASSERT_TRUE(TCours::Lire(Base, cours, c));
+  EXPECT_EQ(c.Etat, EC_NonPlace);
+  EXPECT_EQ(c.Place, PlaceConseilNonPlace);
+
+  TypeCours avant;
+  ASSERT_TRUE(TCours::Lire(Base, lecon, avant));
+  conseils.EcrireEtatDirect(lecon, EC_NonPlace);
+  conseils.EcrireRaisonEchec(lecon, 3);
+  ASSERT_TRUE(TCours::Lire(Base, lecon, c));
+  EXPECT_EQ(c.Etat, avant.Etat);
+  EXPECT_EQ(c.Place, avant.Place);
+  EXPECT_EQ(c.RaisonEchec, avant.RaisonEchec);
+}
+
+// The calendar of the base: open weekdays, their count over a span, the school weeks (none
+// outside the year); the lessons that hinder a council's teacher on a day of the session,
+// their rows in the session's day and the spans they and the council take in the session.
+TEST_F(SourcesConseilsProgramme, CalendarAndLessonsHinderingACouncil) {
+  const std::uint32_t cours = CoursConseil(Ecole.Professeurs[0]);
+  // Monday's third and fourth steps: the session day's first two rows.
+  const std::uint32_t lundi = Lecon(Ecole.Professeurs[0], 2);
+  const std::uint32_t autre = Lecon(Ecole.Professeurs[1], 2);
+  const std::uint32_t mardi = Lecon(Ecole.Professeurs[0], Grille.PasParJour + 2);
+  const std::unique_ptr<ISourcesCalculConseils> sources = Sources();
+  ASSERT_NE(sources, nullptr);
+  ISourceConseils& conseils = sources->Conseils();
+
+  EXPECT_TRUE(conseils.EstJourOuvre(Lundi));
+  EXPECT_FALSE(conseils.EstJourOuvre(Lundi + 5)) << "a Saturday";
+  EXPECT_EQ(conseils.NombreJoursOuvresEntre(Lundi, Lundi + 6), 5u);
+  EXPECT_EQ(conseils.NombreJoursOuvresEntre(Lundi + 6, Lundi), 0u);
+  EXPECT_EQ(conseils.SemaineDeDate(Grille.DebutAnnee - 1), 0u);
+  EXPECT_EQ(conseils.SemaineDeDate(Grille.FinAnnee + 1), 0u);
+  EXPECT_EQ(conseils.SemaineDeDate(Lundi), static_cast<std::uint32_t>(NumeroSemaineAnnee(Lundi, Grille.DebutAnnee)));
+  EXPECT_GE(conseils.SemaineDeDate(Lundi), 3u);
+
+  for (const std::uint8_t mode : {0, 1}) {
+    const std::span<const std::uint32_t> genants = conseils.CoursGenantsConseil(cours, mode, Lundi);
+    EXPECT_EQ(std::vector<std::uint32_t>(genants.begin(), genants.end()), std::vector<std::uint32_t>{lundi})
+        << int{mode};
+  }
+  const std::span<const std::uint32_t> leMardi = conseils.CoursGenantsConseil(cours, 0, Lundi + 1);
+  EXPECT_EQ(std::vector<std::uint32_t>(leMardi.begin(), leMardi.end()), std::vector<std::uint32_t>{mardi});
+  EXPECT_TRUE(conseils.CoursGenantsConseil(lundi, 0, Lundi).empty()) << "a lesson holds no council";
+  const std::span<const std::uint32_t> duProf = conseils.CoursGenantsRessource(GenreProfesseur, Ecole.Professeurs[1], 0, Lundi);
+  EXPECT_EQ(std::vector<std::uint32_t>(duProf.begin(), duProf.end()), std::vector<std::uint32_t>{autre});
+  EXPECT_TRUE(conseils.CoursGenantsRessource(GenreProfesseur, Ecole.Professeurs[1], 0, Lundi + 7).empty())
+      << "no session that day";
+
+  std::uint32_t ligne = 99, nombre = 99;
+  ASSERT_TRUE(conseils.LignesCoursDansSession(Session, lundi, ligne, nombre));
+  EXPECT_EQ(ligne, 0u);
+  EXPECT_EQ(nombre, 2u);
+  EXPECT_FALSE(conseils.LignesCoursDansSession(Session, cours, ligne, nombre)) << "a council not placed";
+  EXPECT_FALSE(conseils.LignesCoursDansSession(Session + 1, lundi, ligne, nombre));
+
+  // The spans taken in the session: a lesson's on each session day it is held, hindering as
+  // its record for the session says (made hindering when it has none); a council's own place
+  // once placed, in its own session only.
+  const auto occupations = [&](std::uint32_t session, std::uint32_t k) {
+    std::vector<std::tuple<std::uint32_t, std::uint32_t, bool>> vues;
+    for (const TOccupationSession& o : conseils.OccupationsDansSession(session, k))
+      vues.emplace_back(o.Premiere, o.Nombre, o.Genant);
+    return vues;
+  };
+  using TVues = std::vector<std::tuple<std::uint32_t, std::uint32_t, bool>>;
+  EXPECT_EQ(occupations(Session, lundi), (TVues{{0, 2, true}}));
+  EXPECT_EQ(occupations(Session, mardi), (TVues{{4, 2, true}}));
+  const std::uint32_t record = TCoursGenantSession::Chercher(Base, Session, mardi);
+  ASSERT_NE(record, 0u);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(Reussi(ModifierEstGenantCoursGenantSession(Base, record, false, &r), r));
+  EXPECT_EQ(occupations(Session, mardi), (TVues{{4, 2, false}}));
+  EXPECT_TRUE(occupations(Session, cours).empty()) << "a council not placed";
+  ASSERT_TRUE(conseils.ModifierEtatPlaceEtDureeConseil(cours, EC_Pose, 9, 2));
+  EXPECT_EQ(occupations(Session, cours), (TVues{{9, 2, true}}));
+  EXPECT_TRUE(occupations(Session + 1, cours).empty());
+}
+
+// The councils calculation run over the program's sources places both councils in the base:
+// the one whose teacher has a hindering lesson on the session's first places after them, the
+// other on the first place.
+TEST_F(SourcesConseilsProgramme, TheCalculationPlacesACouncilAroundItsTeachersLesson) {
+  const std::uint32_t cours = CoursConseil(Ecole.Professeurs[0]), libre = CoursConseil(Ecole.Professeurs[1]);
+  // Monday's third and fourth steps: the session's two first places.
+  (void)Lecon(Ecole.Professeurs[0], 2);
+  const std::unique_ptr<ISourcesCalculConseils> sources = Sources();
+  ASSERT_NE(sources, nullptr);
+  TCalculConseils calcul(sources->Cours(), sources->Conseils(), sources->Niveaux(), &Contexte());
+  calcul.DefinirSession(sources->SessionSelectionnee());
+  calcul.PlacerConseils(nullptr);
+  std::vector<std::uint32_t> places;
+  for (const std::uint32_t k : {cours, libre}) {
+    TypeCours c;
+    ASSERT_TRUE(TCours::Lire(Base, k, c));
+    EXPECT_TRUE(c.Etat == EC_Pose || c.Etat == EC_Impose || c.Etat == EC_ToujoursPose) << int{c.Etat};
+    ASSERT_LT(c.Place, 20u);
+    places.push_back(c.Place);
+  }
+  EXPECT_EQ(places[1], 0u) << "the other teacher's council takes the session's first place";
+  EXPECT_GE(places[0], 2u) << "the lesson holds the session's two first places";
+}
+
+// The session times check the base's council sessions; with no council session made current
+// the councils calculation has no sources.
+TEST_F(SourcesConseilsProgramme, SessionTimesCheckTheSessionsAndNoCurrentSessionGivesNoSources) {
+  ISessionsConseil* sessions = SessionsConseil(Contexte(), Base->GetNumero());
+  ASSERT_NE(sessions, nullptr);
+  EXPECT_TRUE(sessions->ExisteSession(Session));
+  EXPECT_FALSE(sessions->ExisteSession(Session + 1));
+  EXPECT_EQ(ExisteSessionConseil(Base, Session + 1), std::optional<bool>(false));
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(Reussi(SupprimerSessionConseil(Base, Session, true, &r), r));
+  EXPECT_FALSE(sessions->ExisteSession(Session));
+  EXPECT_EQ(SourcesCalculConseils(Contexte(), Base->GetNumero()), nullptr);
+}
+
+// The council period listener shows the weeks of the council sessions' open days: a second
+// session adds its own, a session on the week of the first adds none.
+TEST_F(SourcesConseilsProgramme, TheCouncilWeeksAreThoseOfTheSessionsDays) {
+  const ISemainesConseils* semaines = SemainesConseils();
+  ASSERT_NE(semaines, nullptr);
+  const std::int32_t premiere = NumeroSemaineAnnee(Lundi, Grille.DebutAnnee);
+  TypeDomaineHebdomadaire attendues;
+  attendues.Inclure(premiere);
+  EXPECT_EQ(semaines->DomaineConseil(), attendues);
+  TResultatParCode* r = nullptr;
+  TValeursSessionConseil v{.DateDebut = Lundi + 14, .DateFin = Lundi + 15, .PlaceRelativeAZoZ = 2,
+                           .PlacesParSequence = Grille.PasParHeure, .DureeParJour = 4, .JoursDansSession = 2,
+                           .PlacesDansSession = 8};
+  ASSERT_TRUE(Reussi(CreerSessionConseil(Base, "Printemps", v, &r), r));
+  v.DateDebut = Lundi + 2;
+  v.DateFin = Lundi + 3;
+  ASSERT_TRUE(Reussi(CreerSessionConseil(Base, "Rattrapage", v, &r), r));
+  attendues.Inclure(premiere + 2);
+  EXPECT_EQ(semaines->DomaineConseil(), attendues);
+  TEcouteurPeriodeConseil ecouteur(&Contexte());
+  ecouteur.PeriodeRecalculee(3);
+  EXPECT_EQ(DomaineAffiche(Contexte(), Contexte().NumeroBaseCourante()).Domaine, attendues);
+}
+
+// The conversion of an older base over the councils: a council course that lost its council
+// gets one in the first session, once; the checks delete a council whose session is gone.
+TEST_F(SourcesConseilsProgramme, TheConversionRebuildsMissingCouncilsAndChecksThem) {
+  IConseilsConversion* conversion = ServicesConversion(Contexte(), Base->GetNumero()).Conseils;
+  ASSERT_NE(conversion, nullptr);
+  const std::uint32_t orphelin = CoursConseilSeul(Ecole.Professeurs[0]);
+  const std::uint32_t tenu = CoursConseil(Ecole.Professeurs[1]);
+  const std::uint32_t conseils = TConseilDeClasse::Table(Base)->NombreArticles();
+  conversion->ReconstruireConseils();
+  EXPECT_EQ(TConseilDeClasse::SessionDe(Base, TConseilDeClasse::DuCours(Base, orphelin)), Session);
+  EXPECT_EQ(TConseilDeClasse::Table(Base)->NombreArticles(), conseils + 1);
+  conversion->ReconstruireConseils();
+  EXPECT_EQ(TConseilDeClasse::Table(Base)->NombreArticles(), conseils + 1);
+
+  // The council of the second course names a session that does not exist.
+  const std::uint32_t conseil = TConseilDeClasse::DuCours(Base, tenu);
+  TypeConseilDeClasse c;
+  ASSERT_TRUE(TConseilDeClasse::Lire(Base, conseil, c));
+  c.Session = Session + 5;
+  ASSERT_TRUE(TypeQo::Modifier(TConseilDeClasse::Table(Base)->Curseur(), conseil, &c));
+  ASSERT_TRUE(ExecuterEtapeConversionC(Contexte(), Base->GetNumero(), TEtapeConversion::VerifierConseils, {}));
+  EXPECT_FALSE(TConseilDeClasse::Existe(Base, conseil));
+  EXPECT_NE(TConseilDeClasse::DuCours(Base, orphelin), 0u);
+}
+
+class MeetingsConversion : public SourcesConseilsProgramme {
+ protected:
+  void Decrire(essai::TDescriptionEcole& d) override {
+    d.ElevesParClasse = 1;
+    d.SessionsRencontre = 1;
+  }
+};
+
+// The meetings as the conversion reads them, with their session's hours; a meeting placed past
+// its session's end is taken off by the step that moves those meetings, another is left.
+TEST_F(MeetingsConversion, AMeetingPlacedPastItsSessionIsTakenOff) {
+  IConseilsConversion* conversion = ServicesConversion(Contexte(), Base->GetNumero()).Conseils;
+  ASSERT_NE(conversion, nullptr);
+  std::vector<TRencontreConversion> rencontres = conversion->Rencontres();
+  ASSERT_GE(rencontres.size(), 2u);
+  EXPECT_EQ(rencontres[0].DebutSeance, 1020u);
+  EXPECT_EQ(rencontres[0].FinSeance, 1140u);
+  TNetGenre* table = TRencontre::Table(Base);
+  const auto placer = [&](std::uint32_t n, std::uint32_t debut) {
+    TypeRencontre r;
+    ASSERT_TRUE(TRencontre::LireArticle(Base, n, r));
+    r.Etat = EtatRencontrePlacee;
+    r.Place = debut;
+    ASSERT_TRUE(TypeQo::Modifier(table->Curseur(), n, &r));
+  };
+  const std::uint32_t dehors = rencontres[0].Numero, dedans = rencontres[1].Numero;
+  placer(dehors, 1140 - rencontres[0].Duree + 1);
+  placer(dedans, 1020);
+  ASSERT_TRUE(
+      ExecuterEtapeConversionC(Contexte(), Base->GetNumero(), TEtapeConversion::DeplacerRencontresHorsSeance, {}));
+  TypeRencontre lue;
+  ASSERT_TRUE(TRencontre::LireArticle(Base, dehors, lue));
+  EXPECT_EQ(lue.Etat, EtatRencontreEchec);
+  EXPECT_EQ(lue.Place, DebutRencontreAucun);
+  ASSERT_TRUE(TRencontre::LireArticle(Base, dedans, lue));
+  EXPECT_EQ(lue.Etat, EtatRencontrePlacee);
+  EXPECT_EQ(lue.Place, 1020u);
+}
+
+}  // namespace
+}  // namespace brevanor::test
