@@ -528,6 +528,7 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
   } nettoyage{*this};
 
   // 1. The course.
+  ++ctx.NumeroEvaluation;
   TCoursMoteur& c = ctx.CoursEvalue;
   Source.LireCours(d.Cours, c);
   RelationsEvalueesLues = false;
