@@ -129,6 +129,7 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& source) {
   SemainesIgnorees = s->SemainesIgnorees;
   CoursEvalue = s->CoursEvalue;
   DomaineTrouve = {};
+  ++NumeroEvaluation;
 }
 
 bool TContexteContraintesCours::CoursARepartir(std::uint32_t cours) {

@@ -219,6 +219,10 @@ class TContexteContraintesCours : public TContexteContraintes {
   bool SemainesPotentielles = false;
   std::shared_ptr<TMasqueCours> Masque;  // of the resource being evaluated (none between resources)
   std::uint32_t NombreOccurrences = 0;
+  // A new number at each evaluation of a course's places and at each copy of a context: what a
+  // rule derives from the course and the base alone holds for all the resources of one number
+  // (nothing is written while a course is evaluated).
+  std::uint64_t NumeroEvaluation = 0;
   // The room group whose rules (group 4) run around the evaluated room; 0 otherwise.
   std::uint32_t GroupeDeSallesCourant = 0;
   std::uint8_t Octet = 0;

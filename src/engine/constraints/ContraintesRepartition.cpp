@@ -60,15 +60,25 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TMotSemai
   TContrainteCours::Appliquer(valeurs, semaines);
   if ((semaines & MotAnnee) == 0) return;
   TContexteContraintesCours& ctx = *ContexteCours();
-  Somme.fill(0);
-  Sommees = false;
-  if (ctx.GenreLien == ParentePere) {
-    for (std::uint32_t fils : ctx.Source().CoursFils(ctx.Element)) {
-      TCoursMoteur f;
-      if (ctx.Source().LireCours(fils, f)) Charges(f, semaines);
+  // Summed once for the resources of one evaluation (the course's own, by resource kind).
+  if (!(SommeFaite && EvaluationSommee == ctx.NumeroEvaluation && ElementSomme == ctx.Element &&
+        CoursSomme == ctx.CoursEvalue.Numero && LienSomme == ctx.GenreLien && SemainesSommees == semaines)) {
+    Somme.fill(0);
+    Sommees = false;
+    if (ctx.GenreLien == ParentePere) {
+      for (std::uint32_t fils : ctx.Source().CoursFils(ctx.Element)) {
+        TCoursMoteur f;
+        if (ctx.Source().LireCours(fils, f)) Charges(f, semaines);
+      }
+    } else {
+      Charges(ctx.CoursEvalue, semaines);
     }
-  } else {
-    Charges(ctx.CoursEvalue, semaines);
+    SommeFaite = true;
+    EvaluationSommee = ctx.NumeroEvaluation;
+    ElementSomme = ctx.Element;
+    CoursSomme = ctx.CoursEvalue.Numero;
+    LienSomme = ctx.GenreLien;
+    SemainesSommees = semaines;
   }
   // No load summed: every week lies at the greatest sum, and none gets a value.
   if (!Sommees) return;

@@ -25,6 +25,13 @@ class TContrainteRepartitionSemaine : public TContrainteCours {
   void Charges(const TCoursMoteur& c, TMotSemaines semaines);
   std::array<std::int64_t, 52> Somme{};
   bool Sommees = false;  // whether a load was added to Somme
+  // What Somme was summed for: the sums depend on the course and the weeks alone, not on the
+  // resource evaluated, and hold for every resource of one evaluation.
+  bool SommeFaite = false;
+  std::uint64_t EvaluationSommee = 0;
+  std::uint32_t ElementSomme = 0, CoursSomme = 0;
+  std::uint8_t LienSomme = 0;
+  TMotSemaines SemainesSommees = 0;
 };
 
 class TContrainteRegroupementCoursDePartie : public TContrainteCours {

@@ -12,6 +12,7 @@
 #include "engine/constraints/OccupationRessources.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "model/courses/Cours.h"
+#include "model/people/RelationSalles.h"
 #include "model/timetable/RelationCours.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/NetBase.h"
@@ -369,6 +370,8 @@ struct TJeuDeContraintesCours::TTenuesParFils {
   TEstampillesTables Tables;
   void** Cours = nullptr;
   TEstampillesTables TablesCours, TablesLiens;
+  // The tables that the links between resources are read from (see TSourceCoursBase).
+  TEstampillesTables TablesRessourcesLiees;
   struct TPere {
     std::uint64_t Generation = 0;           // the answers' (none of an older one holds)
     std::uint64_t GenerationFils = 0;       // the children's, compared at
@@ -424,6 +427,8 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(const TParametresGrilleMoteur& pa
     TenuesParFils->Cours = SourceBase->Base()->CelluleTable(GenreCours.Nom);
     TenuesParFils->TablesCours.Suivre({TenuesParFils->Cours});
     TenuesParFils->TablesLiens.Suivre(SourceBase->Base(), {GenreRelationCours.Nom});
+    TenuesParFils->TablesRessourcesLiees.Suivre(
+        SourceBase->Base(), {"PARTIEDECLASSE", "RELATIONPARTIESDECLASSE", "RELATIONGROUPECOMPOSANTE", GenreRelationSalles.Nom});
     CelluleCours = TenuesParFils->Cours;
     CelluleRelations = TenuesParFils->Relations;
   }
@@ -523,6 +528,7 @@ void TJeuDeContraintesCours::Evaluer(const TDemande& d) {
   } nettoyage{*this};
 
   // 1. The course.
+  ++ctx.NumeroEvaluation;
   TCoursMoteur& c = ctx.CoursEvalue;
   Source.LireCours(d.Cours, c);
   RelationsEvalueesLues = false;
@@ -694,13 +700,48 @@ std::uint32_t TJeuDeContraintesCours::OccurrencesDansCoursEvalue(std::uint8_t ge
       return TRelationEvaluee{rel.Genre, rel.Ressource, rel.Domaine};
     });
     RelationsEvalueesLues = true;
+    CoursOccurrences = ContexteCours().CoursEvalue.Numero;
+    SuivreOccurrences();
   }
   semaines &= MotAnnee;
   if (semaines == 0) return 0;
-  return jeuOccurrences(Source, genre, numero, semaines, avecLiees, [&](auto&& compter) {
-    for (const TRelationEvaluee& rel : Evaluees.Liste(RelationsEvalue))
-      compter(rel.Genre, rel.Ressource, rel.Domaine);
-  });
+  const auto compterIci = [&] {
+    return jeuOccurrences(Source, genre, numero, semaines, avecLiees, [&](auto&& compter) {
+      for (const TRelationEvaluee& rel : Evaluees.Liste(RelationsEvalue))
+        compter(rel.Genre, rel.Ressource, rel.Domaine);
+    });
+  };
+  // Without the linked resources a count reads the course's relations only.
+  if (!avecLiees || GenerationOccurrences == 0) return compterIci();
+  if (CoursOccurrences >= OccurrencesParCours.size()) OccurrencesParCours.resize(std::size_t{CoursOccurrences} + 1);
+  TOccurrencesCours& o = OccurrencesParCours[CoursOccurrences];
+  if (o.Generation != GenerationOccurrences || o.Gardees.size() >= 64) {
+    o.Generation = GenerationOccurrences;
+    o.Gardees.clear();
+  }
+  for (const TOccurrencesGardee& g : o.Gardees)
+    if (g.Genre == genre && g.Numero == numero && g.Semaines == semaines) return g.Nombre;
+  const std::uint32_t nombre = compterIci();
+  o.Gardees.push_back({semaines, numero, nombre, genre});
+  return nombre;
+}
+
+void TJeuDeContraintesCours::SuivreOccurrences() {
+  // Kept over a base's own source only (another kind may answer the links otherwise), whose
+  // relations have a stamp and whose part table is there (without it, a part's class comes
+  // from the class services, which have none). The tables' stamps are taken again at each
+  // evaluation, so that a change between two is seen at the next.
+  GenerationOccurrences = 0;
+  if (!LecturesGardees || TenuesParFils == nullptr || !Evaluees.Suivie() ||
+      CoursOccurrences >= TRelationsLuesParCours<TRelationEvaluee>::Portee)
+    return;
+  const bool liens = TenuesParFils->TablesRessourcesLiees.AJour();
+  if (TenuesParFils->Parties == nullptr || *TenuesParFils->Parties == nullptr) return;
+  if (!liens || Evaluees.GenerationLue() != GenerationEvalueesVue) {
+    ++GenerationOccurrencesTenue;
+    GenerationEvalueesVue = Evaluees.GenerationLue();
+  }
+  GenerationOccurrences = GenerationOccurrencesTenue;
 }
 
 void TJeuDeContraintesCours::AjusterRemplacement(std::uint8_t genre, std::uint32_t numero) {

@@ -327,6 +327,25 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TRelationsLuesParCours<TRelationEvaluee> Evaluees;
   bool RelationsEvalueesLues = false;
   std::pair<std::uint32_t, std::uint32_t> RelationsEvalue;
+  // The occurrences of a resource and those linked to it in a course evaluated, counted over
+  // its relations kept, kept by course while those readings and the tables of the links (the
+  // parts, their links, the groups' members, the room groups) are the same: the search
+  // evaluates one course at many states of the timetable, and a course with many parts asks
+  // every pair of them. GenerationOccurrences 0: nothing kept for this evaluation.
+  struct TOccurrencesGardee {
+    TMotSemaines Semaines = 0;
+    std::uint32_t Numero = 0;
+    std::uint32_t Nombre = 0;
+    std::uint8_t Genre = 0;
+  };
+  struct TOccurrencesCours {
+    std::uint64_t Generation = 0;
+    std::vector<TOccurrencesGardee> Gardees;
+  };
+  void SuivreOccurrences();
+  std::vector<TOccurrencesCours> OccurrencesParCours;
+  std::uint64_t GenerationOccurrences = 0, GenerationOccurrencesTenue = 1, GenerationEvalueesVue = 0;
+  std::uint32_t CoursOccurrences = 0;
 };
 
 }  // namespace brevanor

@@ -117,11 +117,22 @@ void TMasqueCours::Construire(ISourceCours& source, std::uint32_t cours, std::ui
   }
   // Filter 2: the relations of its resource, and of those linked to it.
   Remplissages.clear();
+  // Over a base's own source, filter 2 on a part: the parts' tables looked at once for every
+  // other part asked (nothing is written while a mask is built).
+  TSourceCoursBase* parties = nullptr;
+  if (suivies && Genre2 == GenreMoteurPartie && Ressource2 != 0) {
+    parties = &static_cast<TSourceCoursBase&>(source);
+    parties->SuivreParties();
+  }
   for (const TCandidat& k : Candidats) {
     if (Ressource2 != 0 && (k.Genre != Genre2 || k.Ressource != Ressource2)) {
       // Another resource: one of a kind that cannot be linked to filter 2's is not, unasked.
       if (k.Genre >= NombreGenresMoteur || (GenresLiables2 >> k.Genre & 1U) == 0) continue;
-      if (!LieeAuFiltre2(source, k.Genre, k.Ressource)) continue;
+      if (parties != nullptr && k.Genre == GenreMoteurPartie) {
+        if (!parties->PartiesLieesSuivies(k.Ressource, Ressource2)) continue;
+      } else if (!LieeAuFiltre2(source, k.Genre, k.Ressource)) {
+        continue;
+      }
     }
     Remplissages.push_back(k.Remplissage);
   }

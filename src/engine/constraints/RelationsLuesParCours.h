@@ -41,6 +41,10 @@ class TRelationsLuesParCours {
     }
     return Lire(source, cours, convertir);
   }
+  // The readings' generation: a new one whenever those kept before are dropped; and whether they
+  // are kept at all (the source has a stamp).
+  std::uint64_t GenerationLue() const { return Generation; }
+  bool Suivie() const { return SourceSuivie != nullptr; }
   std::span<const Entree> Liste(std::pair<std::uint32_t, std::uint32_t> lues) const {
     return std::span<const Entree>(Lues).subspan(lues.first, lues.second);
   }

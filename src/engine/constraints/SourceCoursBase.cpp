@@ -527,13 +527,8 @@ std::span<const std::uint32_t> TSourceCoursBase::PartiesLiees(std::uint32_t part
 bool TSourceCoursBase::PartiesLieesEntre(std::uint32_t a, std::uint32_t b) {
   ActualiserParties();
   // A list derived already is read where it is held, in line; one to derive is made by
-  // LieesActualisees. The first list is read before the second is made (which may move the lists).
-  const std::vector<std::uint32_t>* de = Liees.Trouver(a);
-  if (de == nullptr) de = &LieesActualisees(a);
-  if (std::ranges::find(*de, b) != de->end()) return true;
-  const std::vector<std::uint32_t>* vers = Liees.Trouver(b);
-  if (vers == nullptr) vers = &LieesActualisees(b);
-  return std::ranges::find(*vers, a) != vers->end();
+  // LieesActualisees.
+  return PartiesLieesSuivies(a, b);
 }
 
 std::span<const std::uint32_t> TSourceCoursBase::PartiesSoeursNonLiees(std::uint32_t partie,

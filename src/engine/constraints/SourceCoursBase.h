@@ -11,6 +11,7 @@
 // and the parts' calculation byte, change nothing it derived). What no kind holds yet is read through the base's class
 // services (rooms, their occurrences and sites) and the week-by-week layer's grid services
 // (the half-board services).
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -176,6 +177,18 @@ class TSourceCoursBase : public ISourceCours, public ISourceDisponibilites {
   std::span<const std::uint32_t> PartiesLiees(std::uint32_t partie) override;
   // Both parts' lists read after one look at the parts' tables.
   bool PartiesLieesEntre(std::uint32_t a, std::uint32_t b) override;
+  // PartiesLieesEntre for many pairs asked while nothing is written: the parts' tables looked
+  // at once by SuivreParties, then each pair answered from the lists without that look.
+  void SuivreParties() { ActualiserParties(); }
+  bool PartiesLieesSuivies(std::uint32_t a, std::uint32_t b) {
+    // The first list is read before the second is made (which may move the lists).
+    const std::vector<std::uint32_t>* de = Liees.Trouver(a);
+    if (de == nullptr) de = &LieesActualisees(a);
+    if (std::ranges::find(*de, b) != de->end()) return true;
+    const std::vector<std::uint32_t>* vers = Liees.Trouver(b);
+    if (vers == nullptr) vers = &LieesActualisees(b);
+    return std::ranges::find(*vers, a) != vers->end();
+  }
   std::span<const std::uint32_t> PartiesSoeursNonLiees(std::uint32_t partie, std::vector<std::uint32_t>& tampon) override;
   bool EstClasseParDefaut(std::uint32_t partie) override;
   void EcrireMarqueCalcul(std::uint32_t partie, std::uint8_t verdict) override;

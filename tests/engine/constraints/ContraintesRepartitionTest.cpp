@@ -165,6 +165,27 @@ TEST(ContraintesRepartition, RepartitionSurLesSemaines) {
   EXPECT_EQ(f.Valeur(7, 3), 0);
 }
 
+// The week spread, summed once for all the resources of one evaluation, is summed again at the
+// next evaluation of the same course on the same weeks: loads changed between the two count.
+TEST(ContraintesRepartition, RepartitionSurLesSemainesRelueAChaqueEvaluation) {
+  RepartitionFixture f;
+  std::array<std::uint32_t, 52> charge{};
+  charge.fill(10);
+  charge[2] = 4;
+  f.Regles.Charges[{GenreMoteurClasse, f.Classe}] = charge;
+  const std::uint32_t c = f.Cours(CoursRegle(0, 1, EtatNonPlace), {{GenreMoteurClasse, f.Classe}});
+  const TMotSemaines semaines = MotSemaine(1) | MotSemaine(3);
+  f.Evaluer(c, semaines, {}, 0);
+  EXPECT_EQ(f.Valeur(7, 1), 0);
+  EXPECT_EQ(f.Valeur(7, 3), 6);
+  charge[0] = 7;
+  charge[2] = 10;
+  f.Regles.Charges[{GenreMoteurClasse, f.Classe}] = charge;
+  f.Evaluer(c, semaines, {}, 0);
+  EXPECT_EQ(f.Valeur(7, 1), 3);
+  EXPECT_EQ(f.Valeur(7, 3), 0);
+}
+
 // The week spread over two classes and a part of uneven loads, against each relation's deficits
 // counted from its own most loaded week: the course not placed, placed on every week evaluated,
 // placed on some of them (a placed course is evaluated on its own weeks, its steps off their

@@ -14,6 +14,7 @@
 #include "model/courses/Cours.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/RelationCours.h"
+#include "model/timetable/relations/RelationPartiesDeClasse.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 
 using namespace brevanor;
@@ -148,3 +149,51 @@ TEST_F(MasqueCoursBaseEssai, DescriptionGardeeSuitChaqueTableLueEtLesFrequences)
 }
 
 }  // namespace
+
+// Filter 2 on a part over a base takes the course's other parts linked to it as the base links
+// them at each construction: one mask built again and again over one source answers, after
+// each link made or deleted, as a mask built over a new source.
+TEST_F(MasqueCoursBaseEssai, LeFiltre2DUnePartieSuitLesLiensDesParties) {
+  TSourceCoursBase source(base);
+  const std::uint32_t classe = AjouterRessource(GenreClasse);
+  const std::uint32_t a = AjouterPartieDeClasse(classe), b = AjouterPartieDeClasse(classe),
+                      c = AjouterPartieDeClasse(classe);
+  // Each part on weeks of its own, so that each one's fill shows in the mask.
+  const std::uint32_t cours = CoursDe(3, 2, PC_CoursSimple, PS_SemaineAB);
+  AjouterRelation(cours, GenrePartieDeClasse, a, Semaines(1, 20));
+  AjouterRelation(cours, GenrePartieDeClasse, b, Semaines(15, 40));
+  AjouterRelation(cours, GenrePartieDeClasse, c, Semaines(35, 52));
+  TMasqueCours m;
+  const auto verifier = [&] {
+    for (int fois = 0; fois < 2; ++fois)
+      for (const std::uint32_t partie : {a, b, c}) {
+        SCOPED_TRACE(testing::Message() << "part " << partie << " time " << fois);
+        m.Construire(source, cours, GenrePartieDeClasse, partie, 0, 0, false, MotAnnee);
+        TSourceCoursBase neuve(base);
+        TMasqueCours neuf;
+        neuf.Construire(neuve, cours, GenrePartieDeClasse, partie, 0, 0, false, MotAnnee);
+        essai::MasquesMemesReponses(m, neuf);
+      }
+  };
+  verifier();
+  TypeRelationPartiesDeClasse lien;
+  lien.Partie1 = a;
+  lien.Partie2 = b;
+  const std::uint32_t ab = Ajouter(GenreRelationPartiesDeClasse, &lien);
+  {
+    SCOPED_TRACE("a linked to b");
+    verifier();
+  }
+  lien.Partie1 = c;
+  lien.Partie2 = b;
+  Ajouter(GenreRelationPartiesDeClasse, &lien);
+  {
+    SCOPED_TRACE("c linked to b too");
+    verifier();
+  }
+  ASSERT_TRUE(TypeQo::Supprimer(Table(GenreRelationPartiesDeClasse)->Curseur(), ab));
+  {
+    SCOPED_TRACE("the link of a and b deleted");
+    verifier();
+  }
+}

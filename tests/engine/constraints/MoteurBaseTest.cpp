@@ -4,6 +4,9 @@
 // and the room kind's checks read the rooms' yearly occupancy the engine gives them.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+
 #include "core/objects/Version.h"
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
@@ -1499,4 +1502,73 @@ TEST_F(MoteurBaseEssai, ApresLeChargementUneConversionEnEchecEchoue) {
   base->PrendreEnteteFichier(VersionProgrammeBase());
   EXPECT_TRUE(FaireSurApresChargerBase(contexte, 0));
   InstallerEtapesConversion(contexte, 0, nullptr);
+}
+
+namespace {
+// A direct rule of the resources that notes, for each resource evaluated, the course's
+// occurrences of it and of the resources linked to it.
+class TOccurrencesVuesEssai : public TContrainteCours {
+ public:
+  TOccurrencesVuesEssai() : TContrainteCours(TypeDiagnostics{}, 0, nullptr) {}
+  void Appliquer(TValeursPlaces& valeurs, TMotSemaines semaines) override {
+    TContrainteCours::Appliquer(valeurs, semaines);
+    const TContexteContraintesCours& c = *ContexteCours();
+    Vues[{c.GenreRessource, c.NumeroRessource}] = c.NombreOccurrences;
+  }
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> Vues;
+};
+}  // namespace
+
+// A course's occurrences of its resources, counted with the resources linked to them, follow
+// each table the links are read from between two evaluations of the course: a part's count
+// takes its linked part once the two parts are linked, then the course's group once the part
+// is made a member of it; a room's count takes the course's other room once that room is put
+// in its group. Each evaluated twice in a row, the second time from what the first kept.
+TEST_F(MoteurBaseEssai, LesOccurrencesDUnCoursSuiventLesLiensDeSesRessources) {
+  const std::uint32_t autreSalle = AjouterRessource(GenreSalle);
+  const std::uint32_t evalue = Cours(1, {{GenrePartieDeClasse, partieA},
+                                         {GenrePartieDeClasse, partieB},
+                                         {GenreGroupe, groupe},
+                                         {GenreSalle, salle},
+                                         {GenreSalle, autreSalle}});
+  std::string erreur;
+  TContexteEvaluation* moteurBase = InstallerMoteurBase(contexte, 0, &erreur);
+  ASSERT_NE(moteurBase, nullptr) << erreur;
+  std::vector<std::unique_ptr<TContrainte>> regles;
+  auto vues = std::make_unique<TOccurrencesVuesEssai>();
+  TOccurrencesVuesEssai* notees = vues.get();
+  regles.push_back(std::move(vues));
+  moteurBase->JeuAnnuel().AjouterGroupe(2, std::move(regles));
+  auto valeurs = std::make_unique<TValeursPlaces>(moteurBase->Etat(), moteurBase->Parametres().Dimensions);
+  using T = std::array<std::uint32_t, 2>;
+  const auto occurrences = [&] {
+    T dernieres{};
+    for (int fois = 0; fois < 2; ++fois) {
+      notees->Vues.clear();
+      moteurBase->JeuAnnuel().RemplirValeursPlaces(evalue, MotAnnee, 1, false, {}, *valeurs);
+      const T lues{notees->Vues[{GenreMoteurPartie, partieA}], notees->Vues[{GenreMoteurSalle, salle}]};
+      if (fois == 1) EXPECT_EQ(lues, dernieres) << "evaluated again";
+      dernieres = lues;
+    }
+    return dernieres;
+  };
+  EXPECT_EQ(occurrences(), (T{1, 1}));
+  TypeRelationPartiesDeClasse lien;
+  lien.Partie1 = partieB;
+  lien.Partie2 = partieA;
+  Ajouter(GenreRelationPartiesDeClasse, &lien);
+  EXPECT_EQ(occurrences(), (T{2, 1}));
+  TypeRelationGroupeComposante composante;
+  composante.Groupe = groupe;
+  composante.Composante = partieA;
+  composante.GenreComposante = GenrePartieDeClasse;
+  Ajouter(GenreRelationGroupeComposante, &composante);
+  EXPECT_EQ(occurrences(), (T{3, 1}));
+  TypeRelationSalles membre;
+  membre.NumeroGroupe = groupeSalles;
+  membre.NumeroSalle = autreSalle;
+  membre.Priorite = 1;
+  Ajouter(GenreRelationSalles, &membre);
+  EXPECT_EQ(occurrences(), (T{3, 2}));
+  valeurs.reset();
 }
