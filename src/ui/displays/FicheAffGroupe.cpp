@@ -595,7 +595,7 @@ void TFicheAffGroupe::GererSelectionListePartiesDeGroupes() {
   NumeroChoisi = 0;
   if (ListePartiesDeGroupe->NombreLignesSelectionnees() > 0)
     if (const TypeAffichageComposantesDeGroupe* k =
-            LigneComposante(static_cast<int>(ListePartiesDeGroupe->LigneSelectionnee(1)))) {
+            LigneComposante(static_cast<int>(ListePartiesDeGroupe->LigneSelectionnee(1)) + ListePartiesDeGroupe->FixedRows() - 1)) {
       GenreChoisi = k->Genre;
       NumeroChoisi = k->Numero;
     }
@@ -662,7 +662,7 @@ void TFicheAffGroupe::AjouterComposantes(bool& accepte, bool& continuer) {
 void TFicheAffGroupe::ListePartiesDeGroupeSurSuppression() {
   if (ListePartiesDeGroupe->NombreLignesSelectionnees() == 0) return;
   const TypeAffichageComposantesDeGroupe* k =
-      LigneComposante(static_cast<int>(ListePartiesDeGroupe->LigneSelectionnee(1)));
+      LigneComposante(static_cast<int>(ListePartiesDeGroupe->LigneSelectionnee(1)) + ListePartiesDeGroupe->FixedRows() - 1);
   if (k == nullptr || Groupe == 0) return;
   const std::uint8_t genre = k->Genre;
   const std::uint32_t numero = k->Numero;

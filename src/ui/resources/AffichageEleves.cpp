@@ -314,7 +314,7 @@ std::uint32_t TFicheAffEleves::EleveDeLigne(int ligne) const {
 
 std::vector<std::uint32_t> TFicheAffEleves::ElevesSelectionnes() const {
   if (ListeEleve->NombreLignesSelectionnees() == 0) return {};
-  const std::uint32_t e = EleveDeLigne(static_cast<int>(ListeEleve->LigneSelectionnee(1)));
+  const std::uint32_t e = EleveDeLigne(static_cast<int>(ListeEleve->LigneSelectionnee(1)) + ListeEleve->FixedRows() - 1);
   return e != 0 ? std::vector<std::uint32_t>{e} : std::vector<std::uint32_t>{};
 }
 
@@ -331,7 +331,7 @@ void TFicheAffEleves::TrierEleves() {
   Lignes->Genre.Rangs = EtatAffichageEleves().Rangs;
   Lignes->Contenu.SetCritereTri(EtatAffichageEleves().ColonneTri);
   const std::uint32_t p = Lignes->Contenu.PositionDeRessource(EtatAffichageEleves().EleveCourant);
-  if (p != 0) ListeEleve->SelectionnerLigne(ListeEleve->FixedRows() + static_cast<int>(p) - 1);
+  if (p != 0) ListeEleve->SelectionnerLigne(static_cast<int>(p));
   ListeEleve->Invalidate();
 }
 

@@ -68,6 +68,8 @@
 #include "netbase/NetBase.h"
 #include "app/application/RoutinesBase.h"
 #include "ui/displays/FicheAffGrilleZoom.h"
+#include "ui/displays/FichePlanningPole.h"
+#include "ui/sheets/members/models/ListePoles.h"
 #include "ui/coursedialogs/FenetreFicheCours.h"
 #include "ui/coursedialogs/models/ContexteDialoguesCours.h"
 #include "ui/coursedialogs/models/ListesFicheCours.h"
@@ -1331,6 +1333,39 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     services->Actualiser(0);
     EXPECT_TRUE(services->PanelFond->isVisible());
     ParcoursImage(*Ecran, "17-classes-previsionnelles");
+  });
+  // 20. The subject-pole planning beside the teachers' pole list, shown with the feature
+  // "GestionPoleDisciplinaire" (off in the sample) applied as the feature settings apply it: with
+  // no pole chosen the planning asks for one; the list's first default pole clicked becomes the
+  // planning's pole, with the choice of its teachers offered.
+  ajouter([&] {
+    IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
+    ASSERT_NE(f, nullptr);
+    TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
+    DefinirFonctionnalite(fonctionnalites, "GestionPoleDisciplinaire", true);
+    f->EcrireFonctionnalites(fonctionnalites);
+    f->EcrireFonctionnalitesEffectives(fonctionnalites);
+    AppliquerFonctionnalites(*f);
+    Kit->AvancerHorloge(200);
+    QCoreApplication::processEvents();
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("ZOKANNUEL", "PROF", "POLE")); });
+  ajouter([&] {
+    TFichePlanningPole* planning = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* p = dynamic_cast<TFichePlanningPole*>(w)) planning = p;
+    ASSERT_NE(planning, nullptr) << "the pole planning";
+    planning->Actualiser(0);
+    EXPECT_EQ(planning->Etat().Pole, 0u);
+    EXPECT_FALSE(planning->Etat().BoutonProfesseur);
+    const std::vector<TBVSkinListe*> listes = ListesVisibles();
+    ASSERT_FALSE(listes.empty());
+    ASSERT_GT(LignesListe(*listes[0]), 0) << "the default poles";
+    CliquerLigne(*listes[0], 1);
+    planning->Actualiser(0);
+    EXPECT_NE(planning->Etat().Pole, 0u);
+    EXPECT_TRUE(planning->Etat().BoutonProfesseur);
+    ParcoursImage(*Ecran, "20-planning-pole");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -267,7 +267,7 @@ TEST_F(FicheAffGroupeTest, ComposantesDuGroupeSelectionne) {
   EXPECT_TRUE(Fenetre->TitreListePartiesDeGroupe->Caption().contains(QString::fromStdString(TAccesGroupes::GetNom(Base, g))));
   (void)KitTest::Rendu(*Fenetre, "FicheAffGroupeComposantes");
 
-  Fenetre->ListePartiesDeGroupe->SelectionnerLigne(3);
+  Fenetre->ListePartiesDeGroupe->SelectionnerLigne(2);  // the second component (the kit keeps ranks)
   Fenetre->GererSelectionListePartiesDeGroupes();
   EXPECT_EQ(Fenetre->GenreComposante(), GenrePartieDeClasse);
   EXPECT_EQ(Fenetre->NumeroComposante(), Partie(2, 'a'));
@@ -345,7 +345,7 @@ TEST_F(FicheAffGroupeTest, AjoutRefuseAuGroupeNonEditablePuisAjoutEtRetrait) {
     questions.push_back(texte);
     return 6;
   };
-  Fenetre->ListePartiesDeGroupe->SelectionnerLigne(3);
+  Fenetre->ListePartiesDeGroupe->SelectionnerLigne(2);  // the second component (the kit keeps ranks)
   Fenetre->ListePartiesDeGroupeSurSuppression();
   ASSERT_EQ(Fenetre->LignesComposantes().size(), 1u);
   EXPECT_EQ(Fenetre->LignesComposantes()[0].Numero, Classe(1));
@@ -379,7 +379,7 @@ TEST_F(FicheAffGroupeTest, AffichageDesElevesHeberge) {
   EXPECT_EQ(genre, GenreGroupe);
   (void)KitTest::Rendu(*Fenetre, "FicheAffGroupeAvecEleves");
   // A chosen component is what the students display shows.
-  Fenetre->ListePartiesDeGroupe->SelectionnerLigne(2);
+  Fenetre->ListePartiesDeGroupe->SelectionnerLigne(1);
   Fenetre->GererSelectionListePartiesDeGroupes();
   ASSERT_TRUE(eleves->RessourceDesignee(ressource, genre));
   EXPECT_EQ(ressource, Classe(1));

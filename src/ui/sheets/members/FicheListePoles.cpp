@@ -182,7 +182,7 @@ void TFicheListePoleDisciplinaire::Actualiser(std::uint8_t option) {
   l.InitialiserLignes(static_cast<int>(ContenuListePoles.Lignes().size()), 2, 0);
   l.ViderSelection();
   if (const int rang = ContenuListePoles.RangDePole(Poles.PoleCourant()); rang != 0)
-    l.SelectionnerLigne(rang + l.FixedRows() - 1);
+    l.SelectionnerLigne(rang);
   l.Invalidate();
   if (option != 0 && Composition() != nullptr) ActualiserAffichages(false);
 }
@@ -195,7 +195,7 @@ void TFicheListePoleDisciplinaire::Detacher() {
 void TFicheListePoleDisciplinaire::Selection() {
   TBVSkinListe& l = *ListePoleDisciplinaire;
   const TLignePole* ligne =
-      l.NombreLignesSelectionnees() > 0 ? ContenuListePoles.LigneDeRang(RangDeLigne(static_cast<int>(l.LigneSelectionnee(1)))) : nullptr;
+      l.NombreLignesSelectionnees() > 0 ? ContenuListePoles.LigneDeRang(static_cast<int>(l.LigneSelectionnee(1))) : nullptr;
   Poles.DefinirPoleCourant(ligne != nullptr ? ligne->Pole.Numero : 0);
   if (Composition() != nullptr) ActualiserAffichages(false);
 }

@@ -288,7 +288,7 @@ void TFicheAffLstParties::SuppressionPermise(bool permise) {
 
 void TFicheAffLstParties::ListePartieSurSelection() {
   const int i = ListePartie->NombreLignesSelectionnees() > 0
-                    ? pgfIndex(*ListePartie->ListeInterne(), static_cast<int>(ListePartie->LigneSelectionnee(1)))
+                    ? static_cast<int>(ListePartie->LigneSelectionnee(1)) - 1
                     : -1;
   PartieSelectionnee = PartieDeLigne(Contenu.Parties, i);
   SuppressionPermise(PartieSelectionnee != 0);

@@ -193,7 +193,7 @@ TEST_F(FicheListePolesTest, PaintedLabelsAndCoordinatorsAtTheirCellsWithoutTheEm
 
 TEST_F(FicheListePolesTest, SelectionMakesThePoleCurrentAndTheCoordinatorSortKeepsIt) {
   Ouvrir();
-  Liste().SelectionnerLigne(2 + 2);  // Lettres
+  Liste().SelectionnerLigne(3);  // Lettres, the third row: the kit keeps a selection as ranks below the fixed rows
   fiche->Selection();
   EXPECT_EQ(poles.Courant, Lettres);
   EXPECT_EQ(fiche->InfoFantome(), QStringLiteral("Lettres"));
@@ -203,7 +203,7 @@ TEST_F(FicheListePolesTest, SelectionMakesThePoleCurrentAndTheCoordinatorSortKee
   // The poles without coordinator first (identifier order), then by the teachers' name order.
   EXPECT_EQ(Lignes(), (std::vector<std::string>{"Sciences", "Arts", "Langues", "Lettres"}));
   ASSERT_EQ(Liste().NombreLignesSelectionnees(), 1);
-  EXPECT_EQ(Liste().LigneSelectionnee(1), 2u + 3u);
+  EXPECT_EQ(Liste().LigneSelectionnee(1), 4u);  // Lettres is now the fourth row
   // Nothing selected: no current pole.
   Liste().ViderSelection();
   fiche->Selection();
