@@ -40,6 +40,15 @@ struct TChoixEssai : IChoixRepartitionParProfesseur {
     return Oui;
   }
   void LancerCalcul() override { ++Calculs; }
+  bool ListeCours(const std::string& titre, std::uint32_t service, bool selection,
+                  std::vector<std::uint32_t>& choix) override {
+    Titres.push_back(titre);
+    ListesCours.push_back({service, selection});
+    choix = Cours;
+    return Oui;
+  }
+  std::vector<std::pair<std::uint32_t, bool>> ListesCours;
+  std::vector<std::uint32_t> Cours;
   std::deque<std::int32_t> Reponses;
   std::vector<std::string> Titres, Offerts;
   bool Oui = false, Coche = false;
