@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/GenresEssai.h"
+#include "model/OutilsOrdres.h"
 #include "model/courses/Cours.h"
 #include "model/forecast/repartition/RelationsServiceRepartCours.h"
 #include "model/reference/Ponderations.h"
