@@ -7,6 +7,7 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "app/windows/ApplicationGraphique.h"
+#include "forecast/distribution/CadreListeCoursServiceRepartition.h"
 #include "forecast/distribution/FicheRepartiteur.h"
 #include "forecast/distribution/models/RepartitionServices.h"
 #include "forecast/distribution/FicheRepartitionEquipePedagogique.h"
@@ -85,7 +86,13 @@ constexpr TColor frpSousLigne = 0x00EEF4F4, frpLigneTotal = 0x00D8E4E4, frpDiffe
 // shared list services, and the calculation window of the running program.
 class TChoixRepartitionKit : public IChoixRepartitionParProfesseur {
  public:
-  explicit TChoixRepartitionKit(QWidget* ancre) : Ancre(ancre) {}
+  TChoixRepartitionKit(QWidget* ancre, TContexteApplication& contexte, std::int32_t numeroBase)
+      : Ancre(ancre), Contexte(contexte), NumeroBase(numeroBase) {}
+  bool ListeCours(const std::string& titre, std::uint32_t service, bool selection,
+                  std::vector<std::uint32_t>& choix) override {
+    TNetBase* base = Contexte.BaseExistante(NumeroBase);
+    return base != nullptr && ExecuterListeCoursService(Contexte, base, service, selection, titre, choix);
+  }
   std::int32_t Choisir(const std::string& titre, const std::vector<std::string>& textes) override {
     TChoixListe c;
     c.Legende = TraduireOuCle(titre);
@@ -114,6 +121,8 @@ class TChoixRepartitionKit : public IChoixRepartitionParProfesseur {
 
  private:
   QWidget* Ancre;
+  TContexteApplication& Contexte;
+  std::int32_t NumeroBase;
   TServicesModificationsListesKit Kit;
   TRepartitionServices Run;
 };
@@ -167,7 +176,7 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(TContexteApplicat
       Choix(choix),
       ModeleFiche(std::make_unique<TModeleRepartitionParProfesseur>(contexte, numeroBase)) {
   if (Choix == nullptr) {
-    ChoixKit = std::make_unique<TChoixRepartitionKit>(ListeRegroupement);
+    ChoixKit = std::make_unique<TChoixRepartitionKit>(ListeRegroupement, contexte, numeroBase);
     Choix = ChoixKit.get();
   }
   resize(900, 520);
@@ -635,6 +644,11 @@ void TFicheRepartitionParProfesseur::CliquerCellule(std::int32_t colonne, const 
     case ColRegroupementProfAffecte: return ChoisirPropose();
     case ColRegroupementDiscipline: return ChoisirDisciplineServices();
     case ColRegroupementVerrou: return Verrouiller();
+    case ColRegroupementDuree: {
+      std::vector<std::uint32_t> choix;
+      (void)Choix->ListeCours("FicAffrepartitionParrofesseurDetailsDesCours", ligne.Service, false, choix);
+      return;
+    }
     default: return;
   }
   Apres(fait);
@@ -646,7 +660,15 @@ void TFicheRepartitionParProfesseur::Apres(bool fait) {
 }
 
 void TFicheRepartitionParProfesseur::Regrouper() { Apres(ModeleFiche->Regrouper()); }
-void TFicheRepartitionParProfesseur::Repartir() { Apres(ModeleFiche->Repartir()); }
+void TFicheRepartitionParProfesseur::Repartir() {
+  // A group is dissolved; a plain service gives the courses the user checks to a new service.
+  const std::uint32_t service = ModeleFiche->ServiceARepartir();
+  if (service == 0) return Apres(ModeleFiche->Repartir());
+  std::vector<std::uint32_t> choix;
+  if (!Choix->ListeCours("FicAffrepartitionParrofesseurSelectionnerLesCours", service, true, choix) || choix.empty())
+    return;
+  Apres(ModeleFiche->SortirCours(choix));
+}
 void TFicheRepartitionParProfesseur::Enlever() { Apres(ModeleFiche->Enlever()); }
 void TFicheRepartitionParProfesseur::Verrouiller() { Apres(ModeleFiche->Verrouiller()); }
 void TFicheRepartitionParProfesseur::TransfererSouhaites() { Apres(ModeleFiche->TransfererSouhaites()); }

@@ -34,6 +34,10 @@ class IChoixRepartitionParProfesseur {
   virtual bool ConfirmerAvecCase(const std::string& texte, const std::string& texteCase, bool& coche) = 0;
   // The distribution calculation's window over the display's base, until it closes.
   virtual void LancerCalcul() = 0;
+  // The course list of a service in a dialog under the title's key; in selection mode, true
+  // on yes with the checked course links in choix.
+  virtual bool ListeCours(const std::string& titre, std::uint32_t service, bool selection,
+                          std::vector<std::uint32_t>& choix) = 0;
 };
 
 class TFicheRepartitionParProfesseur : public TFormAffichageZOK {

@@ -12,6 +12,7 @@
 
 #include "forecast/distribution/FicheRepartitionParProfesseur.h"
 #include "forecast/distribution/EssaiFichesRepartition.h"
+#include "forecast/distribution/models/EssaiCoursRepartition.h"
 #include "model/courses/Professeurs.h"
 #include "model/forecast/RelationsProfMatiere.h"
 #include "ui/kit/Commun.h"
@@ -40,13 +41,23 @@ struct TChoixEssai : IChoixRepartitionParProfesseur {
     return Oui;
   }
   void LancerCalcul() override { ++Calculs; }
+  bool ListeCours(const std::string& titre, std::uint32_t service, bool selection,
+                  std::vector<std::uint32_t>& choix) override {
+    Titres.push_back(titre);
+    ListesCours.push_back({service, selection});
+    choix = Cours;
+    return Oui;
+  }
+  std::vector<std::pair<std::uint32_t, bool>> ListesCours;
+  std::vector<std::uint32_t> Cours;
   std::deque<std::int32_t> Reponses;
   std::vector<std::string> Titres, Offerts;
   bool Oui = false, Coche = false;
   int Calculs = 0;
 };
 
-class FicheRepartitionParProfesseurEssai : public FicheRepartitionEssai<TFicheRepartitionParProfesseur> {
+class FicheRepartitionParProfesseurEssai
+    : public AvecCoursRepartition<FicheRepartitionEssai<TFicheRepartitionParProfesseur>> {
  protected:
   TFicheRepartitionParProfesseur& Ouvrir() {
     Fiche = std::make_unique<TFicheRepartitionParProfesseur>(contexte, 0, nullptr, &Choix);
@@ -178,6 +189,39 @@ TEST_F(FicheRepartitionParProfesseurEssai, AGroupOpensOnItsChildrensSubRowColour
   const QColor fils = ouvert.pixelColor(Cellule(l, "ColNomClasse", RangeeDe(f1)).center());
   const QColor haut = ouvert.pixelColor(Cellule(l, "ColNomClasse", RangeeDe(pere)).center());
   EXPECT_NE(fils, haut);
+}
+
+// The duration cell shows the service's courses; "Répartir" on a plain service of two courses
+// asks which to take out, and the one checked goes to a new service.
+TEST_F(FicheRepartitionParProfesseurEssai, SplittingAPlainServiceAsksForItsCourses) {
+  const std::uint32_t sixA = Classe("6A");
+  const std::uint32_t a = Cours(2, maths, {{GenreClasse, sixA}}), b = Cours(2, maths, {{GenreClasse, sixA}});
+  const std::uint32_t s = Service(2);
+  const std::uint32_t la = Lien(s, a), lb = Lien(s, b);
+  TFicheRepartitionParProfesseur& f = Ouvrir();
+  TBVSkinListe& l = *f.ListeRegroupement;
+  Cliquer(l, "ColDureeService", RangeeDe(s), true);
+  ASSERT_EQ(Choix.ListesCours, (std::vector<std::pair<std::uint32_t, bool>>{{s, false}}));
+  EXPECT_EQ(Choix.Titres.back(), "FicAffrepartitionParrofesseurDetailsDesCours");
+
+  f.Modele().Selection = {s};
+  f.Rafraichir();
+  ASSERT_TRUE(f.BtnRepartirSurPlusieursProfs->isEnabled());
+  Choix.Oui = false;
+  Choix.Cours = {lb};
+  QTest::mouseClick(f.BtnRepartirSurPlusieursProfs, Qt::LeftButton, {}, f.BtnRepartirSurPlusieursProfs->rect().center());
+  ASSERT_EQ(Choix.ListesCours.size(), 2u);
+  EXPECT_EQ(Choix.ListesCours.back(), std::make_pair(s, true));
+  EXPECT_EQ(Choix.Titres.back(), "FicAffrepartitionParrofesseurSelectionnerLesCours");
+  EXPECT_EQ(GetRelationsCoursDuServiceRepartition(base, s).size(), 2u) << "answered no: nothing moves";
+
+  Choix.Oui = true;
+  QTest::mouseClick(f.BtnRepartirSurPlusieursProfs, Qt::LeftButton, {}, f.BtnRepartirSurPlusieursProfs->rect().center());
+  EXPECT_EQ(GetRelationsCoursDuServiceRepartition(base, s), std::vector<std::uint32_t>{la});
+  TypeRelationServiceRepartCours r;
+  ASSERT_TRUE(LireRelationServiceRepartCours(base, lb, r));
+  EXPECT_NE(r.ServiceRepart, s);
+  EXPECT_EQ(l.RowCount(), l.FixedRows() + 2) << "the new service shows in the list";
 }
 
 }  // namespace

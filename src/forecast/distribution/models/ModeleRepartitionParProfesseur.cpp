@@ -16,6 +16,7 @@
 #include "model/forecast/TransactionsPrevision.h"
 #include "model/forecast/repartition/RegroupementServices.h"
 #include "model/forecast/repartition/RelationsProfsIncompatibles.h"
+#include "model/forecast/repartition/RelationsServiceRepartCours.h"
 #include "model/forecast/repartition/RelationsServicesRepartition.h"
 #include "model/forecast/repartition/ServicesRepartition.h"
 #include "model/orders/Genres.h"
@@ -592,7 +593,40 @@ bool TModeleRepartitionParProfesseur::PeutRepartir() const {
   const std::vector<std::uint32_t> peres = PeresSelectionnes();
   if (peres.size() != 1 || !FilsSelectionnes().empty()) return false;
   TNetBase* base = Contexte.BaseExistante(NumeroBase);
-  return base != nullptr && RelationsServicesRepartitionDuPere(base, peres.front()).size() >= 2;
+  return base != nullptr && (RelationsServicesRepartitionDuPere(base, peres.front()).size() >= 2 ||
+                             ServiceARepartir() != 0);
+}
+
+std::uint32_t TModeleRepartitionParProfesseur::ServiceARepartir() const {
+  const std::vector<std::uint32_t> peres = PeresSelectionnes();
+  if (peres.size() != 1 || !FilsSelectionnes().empty()) return 0;
+  TNetBase* base = Contexte.BaseExistante(NumeroBase);
+  if (base == nullptr || !RelationsServicesRepartitionDuPere(base, peres.front()).empty()) return 0;
+  return GetRelationsCoursDuServiceRepartition(base, peres.front()).size() >= 2 ? peres.front() : 0;
+}
+
+bool TModeleRepartitionParProfesseur::SortirCours(const std::vector<std::uint32_t>& relations) {
+  const std::uint32_t service = ServiceARepartir();
+  if (service == 0 || relations.empty()) return false;
+  TNetBase* base = Contexte.BaseExistante(NumeroBase);
+  std::vector<std::uint32_t> siennes = GetRelationsCoursDuServiceRepartition(base, service);
+  std::sort(siennes.begin(), siennes.end());
+  for (const std::uint32_t r : relations)
+    if (!std::binary_search(siennes.begin(), siennes.end(), r)) return false;
+  if (relations.size() >= siennes.size()) return false;  // the service would be left without courses
+  return EnUnTout([&](TNetBase* b, TResultatParCode** resultat) {
+    std::uint32_t nouveau = 0;
+    for (const std::uint32_t r : relations) {
+      if (nouveau == 0) {
+        nouveau = DeplacerServiceRepartition(b, service, r, 0, false, resultat);
+        if (nouveau == 0) return false;
+      } else {
+        std::uint32_t tenant = 0;
+        if (!DeplacerRelationServiceRepartCours(b, r, nouveau, tenant, resultat)) return false;
+      }
+    }
+    return true;
+  });
 }
 
 bool TModeleRepartitionParProfesseur::Repartir() {

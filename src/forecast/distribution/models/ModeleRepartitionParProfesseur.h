@@ -117,8 +117,13 @@ class TModeleRepartitionParProfesseur {
   // Each is one transaction; false on a refusal (nothing changed, the refusal in Message).
   bool PeutRegrouper() const;
   bool Regrouper();
+  // Splitting also takes one plain top-level service of two course links or more
+  // (ServiceARepartir: its number, else 0): the links chosen move out into one new service,
+  // the first making it and the next joining it; not all of them, one transaction.
   bool PeutRepartir() const;
   bool Repartir();
+  std::uint32_t ServiceARepartir() const;
+  bool SortirCours(const std::vector<std::uint32_t>& relations);
   bool PeutEnlever() const;
   bool Enlever();
   // The wished teachers taken from the courses, or cleared on every top-level service, each
