@@ -416,6 +416,41 @@ TEST_F(SourcesConseilsProgramme, ParticipantsUnavailabilitiesAndLinkedCouncils) 
   EXPECT_TRUE(conseils.ConseilsLies(Session + 1, cours).empty());
 }
 
+// A mandatory class links its council to those where one of its parts is mandatory, and a
+// mandatory part to those of its class; the teachers are left optional here.
+TEST_F(SourcesConseilsProgramme, CouncilsLinkedThroughAClassAndItsParts) {
+  ASSERT_GE(Ecole.Parties.size(), 3u);
+  const auto avec = [&](std::uint32_t professeur, std::uint8_t genre, std::uint32_t ressource) {
+    const std::uint32_t cours = CoursConseil(professeur);
+    const std::uint32_t cible[] = {cours};
+    EXPECT_FALSE(essai::detail::ecoleOrdresRefus(
+        ModifierRessourcesCours(Edt(), cible, genre, {}, {ressource}, TDH::AnneeEntiere())));
+    for (const std::uint32_t n : TRelationCoursRessource::RelationsDuCours(Base, cours)) {
+      TypeRelationCoursRessource relation;
+      EXPECT_TRUE(TRelationCoursRessource::Lire(Base, n, relation));
+      relation.RessourceObligatoire = relation.GenreRessource == genre ? 1 : 0;
+      EXPECT_TRUE(TypeQo::Modifier(TRelationCoursRessource::Table(Base)->Curseur(), n, &relation));
+    }
+    return cours;
+  };
+  // Parts 0 and 1 are the halves of the first class, part 2 one of the second's.
+  const std::uint32_t classe = avec(Ecole.Professeurs[0], GenreClasse, Ecole.Classes[0]);
+  const std::uint32_t moitie = avec(Ecole.Professeurs[1], GenrePartieDeClasse, Ecole.Parties[0]);
+  const std::uint32_t ailleurs = avec(Ecole.Professeurs[2], GenrePartieDeClasse, Ecole.Parties[2]);
+  const std::unique_ptr<ISourcesCalculConseils> sources = Sources();
+  ASSERT_NE(sources, nullptr);
+  const auto lies = [&](std::uint32_t k) {
+    const std::span<const std::uint32_t> l = sources->Conseils().ConseilsLies(Session, k);
+    std::vector<std::uint32_t> v(l.begin(), l.end());
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+  };
+  EXPECT_EQ(lies(classe), (std::vector<std::uint32_t>{classe, moitie}));
+  EXPECT_EQ(lies(moitie), (std::vector<std::uint32_t>{classe, moitie}));
+  EXPECT_EQ(lies(ailleurs), std::vector<std::uint32_t>{ailleurs});
+}
+
 // The councils calculation keeps each council off the places where one who must attend is
 // unavailable: a person convoked to it, its president, or the council itself; a council
 // without any takes the session's first place.
