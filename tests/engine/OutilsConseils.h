@@ -110,13 +110,13 @@ class TSessionConseilsEssai : public ISourceConseils {
       if (v.first == s && Presidents[k] == president) Liste.push_back(k);
     return Liste;
   }
-  std::span<const TIndisponibiliteConseil> IndisponibilitesConseil(std::uint32_t s, std::uint32_t k) override {
+  std::span<const TIndisponibiliteConseilMoteur> IndisponibilitesConseil(std::uint32_t s, std::uint32_t k) override {
     return Chercher(IndisposConseil, std::pair(s, k));
   }
   std::span<const TParticipantConseilMoteur> ParticipantsConseil(std::uint32_t k) override {
     return Chercher(Participants, k);
   }
-  std::span<const TIndisponibiliteConseil> IndisponibilitesParticipant(std::uint32_t s, std::uint8_t genre,
+  std::span<const TIndisponibiliteConseilMoteur> IndisponibilitesParticipant(std::uint32_t s, std::uint8_t genre,
                                                                        std::uint32_t n) override {
     return Chercher(IndisposParticipant, std::tuple(s, genre, n));
   }
@@ -198,9 +198,9 @@ class TSessionConseilsEssai : public ISourceConseils {
   std::map<std::uint32_t, std::uint32_t> Presidents;
   std::map<std::uint32_t, std::uint8_t> Raisons;
   std::set<std::uint32_t> Obligatoires;
-  std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<TIndisponibiliteConseil>> IndisposConseil;
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<TIndisponibiliteConseilMoteur>> IndisposConseil;
   std::map<std::uint32_t, std::vector<TParticipantConseilMoteur>> Participants;
-  std::map<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>, std::vector<TIndisponibiliteConseil>>
+  std::map<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>, std::vector<TIndisponibiliteConseilMoteur>>
       IndisposParticipant;
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<TOccupationSession>> Occupations;
   std::set<int> Feries;

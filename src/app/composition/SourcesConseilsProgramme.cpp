@@ -8,6 +8,7 @@
 #include "app/application/ApplicationClientServeur.h"
 #include "app/application/GroupeConseil.h"
 #include "core/services/Qo.h"
+#include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/InfosBaseMoteur.h"
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/SourceCoursBase.h"
@@ -15,8 +16,13 @@
 #include "model/conversion/ServicesConversion.h"
 #include "model/councils/ConseilsConversion.h"
 #include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/ConvocationsConseil.h"
 #include "model/councils/CoursConseil.h"
 #include "model/councils/CoursGenantsSession.h"
+#include "model/councils/IndisponibilitesConseil.h"
+#include "model/councils/IndisponibilitesParticipantConseil.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "model/councils/PlagesPlaces.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/courses/Cours.h"
 #include "model/establishment/HorairesSession.h"
@@ -140,14 +146,91 @@ bool TSourceConseilsBase::RessourceObligatoire(std::uint32_t relation) {
   return TRelationCoursRessource::Lire(Base, relation, r) && r.RessourceObligatoire != 0;
 }
 
+void TSourceConseilsBase::ListerConseilsDuPresident(std::uint32_t session, std::uint32_t president,
+                                                    std::vector<std::uint32_t>& liste) {
+  if (president == 0) return;
+  for (const std::uint32_t cours : spcCoursDesConseils(Base, TConseilDeClasse::DeSession(Base, session)))
+    if (PresidentConseil(cours) == president) liste.push_back(cours);
+}
+
 std::span<const std::uint32_t> TSourceConseilsBase::ConseilsDuPresident(std::uint32_t session,
                                                                         std::uint32_t president) {
   ListePresident.clear();
-  if (president == 0) return ListePresident;
-  for (const std::uint32_t cours : spcCoursDesConseils(Base, TConseilDeClasse::DeSession(Base, session))) {
-    if (PresidentConseil(cours) == president) ListePresident.push_back(cours);
-  }
+  ListerConseilsDuPresident(session, president, ListePresident);
   return ListePresident;
+}
+
+std::span<const TIndisponibiliteConseilMoteur> TSourceConseilsBase::IndisponibilitesConseil(std::uint32_t session,
+                                                                                           std::uint32_t cours) {
+  ListeIndisposConseil.clear();
+  const std::uint32_t conseil = TConseilDeClasse::DuCours(Base, cours);
+  if (conseil == 0 || TConseilDeClasse::SessionDe(Base, conseil) != session) return ListeIndisposConseil;
+  for (const TPlagePlaces& p : TIndisponibiliteConseil::PlagesDeConseil(Base, conseil))
+    ListeIndisposConseil.push_back({p.Debut, p.Fin});
+  return ListeIndisposConseil;
+}
+
+std::span<const TParticipantConseilMoteur> TSourceConseilsBase::ParticipantsConseil(std::uint32_t cours) {
+  ListeParticipants.clear();
+  const auto ajouter = [this](std::uint8_t genre, std::uint32_t numero) {
+    const TParticipantConseilMoteur p{genre, numero};
+    if (numero != 0 && genre < NombreGenresParticipantConseil &&
+        std::none_of(ListeParticipants.begin(), ListeParticipants.end(), [&](const TParticipantConseilMoteur& q) {
+          return q.Genre == p.Genre && q.Numero == p.Numero;
+        }))
+      ListeParticipants.push_back(p);
+  };
+  const std::uint32_t conseil = TConseilDeClasse::DuCours(Base, cours);
+  if (conseil == 0) return ListeParticipants;
+  // The teachers of the council's course, its president, then the people convoked to it.
+  for (const std::uint32_t relation : Cours.RelationsDuCours(cours)) {
+    TRelationMoteur lue;
+    if (Cours.LireRelation(relation, lue) && lue.Genre == GenreMoteurProfesseur)
+      ajouter(ParticipantProfesseur, lue.Ressource);
+  }
+  ajouter(ParticipantPresident, PresidentConseil(cours));
+  for (const std::uint32_t n : TConvocationConseil::DeConseil(Base, conseil)) {
+    TypeConvocationConseil c;
+    if (TConvocationConseil::LireArticle(Base, n, c)) ajouter(c.GenreConvoque, c.RessourceConvoquee);
+  }
+  return ListeParticipants;
+}
+
+std::span<const TIndisponibiliteConseilMoteur> TSourceConseilsBase::IndisponibilitesParticipant(std::uint32_t session,
+                                                                                               std::uint8_t genre,
+                                                                                               std::uint32_t numero) {
+  ListeIndisposParticipant.clear();
+  if (genre >= NombreGenresParticipantConseil) return ListeIndisposParticipant;
+  for (const TPlagePlaces& p : TIndisponibiliteParticipantConseil::PlagesDeParticipantDansSession(Base, genre, numero,
+                                                                                                  session))
+    ListeIndisposParticipant.push_back({p.Debut, p.Fin});
+  return ListeIndisposParticipant;
+}
+
+std::span<const std::uint32_t> TSourceConseilsBase::ConseilsLies(std::uint32_t session, std::uint32_t cours) {
+  ListeLies.clear();
+  if (SessionDuConseil(cours) != session || session == 0) return ListeLies;
+  // Those of its president, then for each of its mandatory resources (with its members and the
+  // class of a part, unless a room) the councils of the session in which it is mandatory too.
+  ListerConseilsDuPresident(session, PresidentConseil(cours), ListeLies);
+  std::vector<TRelationMoteur> obligatoires;
+  for (const std::uint32_t relation : Cours.RelationsDuCours(cours)) {
+    TRelationMoteur lue;
+    if (Cours.LireRelation(relation, lue) && RessourceObligatoire(relation)) obligatoires.push_back(lue);
+  }
+  for (const TRelationMoteur& r : obligatoires) {
+    const std::uint8_t liens = r.Genre == GenreMoteurSalle ? 0 : LiensMembres | LiensClasse;
+    (void)ParcourirRessourcesLiees(Cours, r.Genre, r.Ressource, liens, [&](const TRessourceLiee& lie) {
+      for (const std::uint32_t relation : Cours.RelationsDeRessource(lie.Genre, lie.Numero)) {
+        TRelationMoteur autre;
+        if (Cours.LireRelation(relation, autre) && RessourceObligatoire(relation) &&
+            SessionDuConseil(autre.Cours) == session)
+          ListeLies.push_back(autre.Cours);
+      }
+      return false;
+    });
+  }
+  return ListeLies;
 }
 
 std::span<const TOccupationSession> TSourceConseilsBase::OccupationsDansSession(std::uint32_t session,

@@ -1,9 +1,8 @@
 #pragma once
 // What the councils calculation, the council solver and the council day columns read of a
 // base, answered over the base's council kinds: its sessions, class councils, council
-// courses and the courses that hinder a session, with the base's grid and calendar. The
-// convocations, presidents and unavailabilities of councils and participants are not kinds of
-// the base yet: their lists, and the linked councils that come from them, are empty.
+// courses, the courses that hinder a session, the convocations, presidents and the
+// unavailabilities of councils and participants, with the base's grid and calendar.
 // Installed for every base the program opens: the council sessions the session times check,
 // the conversion's council and meeting steps, and the maker of the councils calculation's
 // sources; and for the program, the weeks of the council sessions' days that the council
@@ -37,14 +36,13 @@ class TSourceConseilsBase final : public ISourceConseils {
   void EcrireRaisonEchec(std::uint32_t cours, std::uint8_t raison) override;
   bool RessourceObligatoire(std::uint32_t relation) override;
   std::span<const std::uint32_t> ConseilsDuPresident(std::uint32_t session, std::uint32_t president) override;
-  std::span<const TIndisponibiliteConseil> IndisponibilitesConseil(std::uint32_t, std::uint32_t) override { return {}; }
-  std::span<const TParticipantConseilMoteur> ParticipantsConseil(std::uint32_t) override { return {}; }
-  std::span<const TIndisponibiliteConseil> IndisponibilitesParticipant(std::uint32_t, std::uint8_t,
-                                                                       std::uint32_t) override {
-    return {};
-  }
+  std::span<const TIndisponibiliteConseilMoteur> IndisponibilitesConseil(std::uint32_t session,
+                                                                       std::uint32_t cours) override;
+  std::span<const TParticipantConseilMoteur> ParticipantsConseil(std::uint32_t cours) override;
+  std::span<const TIndisponibiliteConseilMoteur> IndisponibilitesParticipant(std::uint32_t session, std::uint8_t genre,
+                                                                           std::uint32_t numero) override;
   std::span<const TOccupationSession> OccupationsDansSession(std::uint32_t session, std::uint32_t cours) override;
-  std::span<const std::uint32_t> ConseilsLies(std::uint32_t, std::uint32_t) override { return {}; }
+  std::span<const std::uint32_t> ConseilsLies(std::uint32_t session, std::uint32_t cours) override;
   [[nodiscard]] bool ModifierEtatPlaceEtDureeConseil(std::uint32_t cours, std::uint8_t etat, std::uint32_t place,
                                                      std::uint32_t duree) override;
   bool EstJourOuvre(double date) override;
@@ -62,10 +60,14 @@ class TSourceConseilsBase final : public ISourceConseils {
   // The council course's field written straight into its record.
   template <class F>
   void EcrireCours(std::uint32_t cours, F&& ecrire);
+  // The councils of the session whose course names the president, in course order.
+  void ListerConseilsDuPresident(std::uint32_t session, std::uint32_t president, std::vector<std::uint32_t>& liste);
 
   TNetBase* Base;
   ISourceCours& Cours;
-  std::vector<std::uint32_t> ListeSession, ListeRessource, ListePresident, ListeGenants;
+  std::vector<std::uint32_t> ListeSession, ListeRessource, ListePresident, ListeGenants, ListeLies;
+  std::vector<TParticipantConseilMoteur> ListeParticipants;
+  std::vector<TIndisponibiliteConseilMoteur> ListeIndisposConseil, ListeIndisposParticipant;
   std::vector<TOccupationSession> ListeOccupations;
 };
 

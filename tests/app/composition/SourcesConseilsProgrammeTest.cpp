@@ -23,8 +23,15 @@
 #include "engine/constraints/councils/SourceConseils.h"
 #include "model/conversion/ConversionEtapesC.h"
 #include "model/conversion/ServicesConversion.h"
+#include "model/councils/AutresParticipantsConseil.h"
 #include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/ConvocationsConseil.h"
+#include "model/councils/CoursConseil.h"
 #include "model/councils/CoursGenantsSession.h"
+#include "model/councils/IndisponibilitesConseil.h"
+#include "model/councils/IndisponibilitesParticipantConseil.h"
+#include "model/councils/ParticipantsConseil.h"
+#include "model/councils/PresidentsConseil.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/courses/Cours.h"
@@ -118,6 +125,44 @@ class SourcesConseilsProgramme : public EditionOuverte {
     EXPECT_FALSE(essai::detail::ecoleOrdresRefus(
         ModifierRessourcesCours(Edt(), cible, GenreProfesseur, {}, {professeur}, TDH::AnneeEntiere())));
     return cours;
+  }
+  // A president, made president of those council courses.
+  std::uint32_t President(std::initializer_list<std::uint32_t> cours) {
+    std::uint32_t president = 0;
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(Reussi(CreerPresidentConseil(Base, "Durand", &r, 0, &president), r));
+    for (const std::uint32_t k : cours) {
+      r = nullptr;
+      EXPECT_TRUE(Reussi(ModifierPresidentConseilCoursConseil(Base, k, president, &r), r));
+    }
+    return president;
+  }
+  // An other participant convoked to the council of that course.
+  std::uint32_t Convoque(std::uint32_t cours, const char* nom) {
+    std::uint32_t autre = 0;
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(Reussi(CreerAutreParticipantConseil(Base, nom, "Anne", &r, 0, &autre), r));
+    r = nullptr;
+    EXPECT_TRUE(Reussi(CreerConvocationConseil(Base, TConseilDeClasse::DuCours(Base, cours), GPC_Autre, autre, &r), r));
+    return autre;
+  }
+  void IndisponibleParticipant(std::uint8_t genre, std::uint32_t participant, std::uint32_t debut, std::uint32_t fin) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(
+        Reussi(AjouterIndisponibiliteAuParticipantConseil(Base, Session, genre, participant, debut, fin, &r), r));
+  }
+  void IndisponibleConseil(std::uint32_t cours, std::uint32_t debut, std::uint32_t fin) {
+    TResultatParCode* r = nullptr;
+    EXPECT_TRUE(Reussi(AjouterIndisponibiliteConseil(Base, TConseilDeClasse::DuCours(Base, cours), debut, fin, &r), r));
+  }
+  // Whether the course's only relation is mandatory, written as the council orders would.
+  void Obligatoire(std::uint32_t cours, bool obligatoire) {
+    const std::vector<std::uint32_t> relations = TRelationCoursRessource::RelationsDuCours(Base, cours);
+    ASSERT_EQ(relations.size(), 1u);
+    TypeRelationCoursRessource relation;
+    ASSERT_TRUE(TRelationCoursRessource::Lire(Base, relations[0], relation));
+    relation.RessourceObligatoire = obligatoire ? 1 : 0;
+    ASSERT_TRUE(TypeQo::Modifier(TRelationCoursRessource::Table(Base)->Curseur(), relations[0], &relation));
   }
   std::unique_ptr<ISourcesCalculConseils> Sources() {
     (void)TypeQo::AllerA(TSessionConseil::Table(Base)->Curseur(), Session);
@@ -310,6 +355,130 @@ TEST_F(SourcesConseilsProgramme, TheCalculationPlacesACouncilAroundItsTeachersLe
   EXPECT_GE(places[0], 2u) << "the lesson holds the session's two first places";
 }
 
+// A council's participants are the teachers of its course, its president and the people
+// convoked to it; the unavailabilities are those of the council and of a participant in the
+// session; its linked councils share its president or one of its mandatory resources.
+TEST_F(SourcesConseilsProgramme, ParticipantsUnavailabilitiesAndLinkedCouncils) {
+  const std::uint32_t prof = Ecole.Professeurs[0];
+  const std::uint32_t cours = CoursConseil(prof), preside = CoursConseil(Ecole.Professeurs[1]);
+  const std::uint32_t collegue = CoursConseil(prof);
+  const std::uint32_t lecon = Lecon(prof, std::nullopt);
+  const std::uint32_t president = President({cours, preside});
+  const std::uint32_t autre = Convoque(cours, "Martin");
+  IndisponibleConseil(cours, 3, 5);
+  IndisponibleParticipant(GPC_Autre, autre, 0, 3);
+  IndisponibleParticipant(GPC_Autre, autre, 10, 12);
+  IndisponibleParticipant(GPC_President, president, 7, 8);
+  const std::unique_ptr<ISourcesCalculConseils> sources = Sources();
+  ASSERT_NE(sources, nullptr);
+  ISourceConseils& conseils = sources->Conseils();
+
+  using TParticipants = std::vector<std::pair<std::uint8_t, std::uint32_t>>;
+  const auto participants = [&](std::uint32_t k) {
+    TParticipants vus;
+    for (const TParticipantConseilMoteur& p : conseils.ParticipantsConseil(k)) vus.emplace_back(p.Genre, p.Numero);
+    return vus;
+  };
+  EXPECT_EQ(participants(cours), (TParticipants{{GPC_Professeur, prof}, {GPC_President, president}, {GPC_Autre, autre}}));
+  EXPECT_EQ(participants(collegue), (TParticipants{{GPC_Professeur, prof}}));
+  EXPECT_TRUE(participants(lecon).empty()) << "a lesson holds no council";
+
+  using TPlages = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  const auto plages = [](std::span<const TIndisponibiliteConseilMoteur> lues) {
+    TPlages vues;
+    for (const TIndisponibiliteConseilMoteur& i : lues) vues.emplace_back(i.Premiere, i.Derniere);
+    return vues;
+  };
+  EXPECT_EQ(plages(conseils.IndisponibilitesConseil(Session, cours)), (TPlages{{3, 5}}));
+  EXPECT_TRUE(conseils.IndisponibilitesConseil(Session + 1, cours).empty()) << "another session";
+  EXPECT_TRUE(conseils.IndisponibilitesConseil(Session, collegue).empty());
+  EXPECT_EQ(plages(conseils.IndisponibilitesParticipant(Session, GPC_Autre, autre)), (TPlages{{0, 3}, {10, 12}}));
+  EXPECT_EQ(plages(conseils.IndisponibilitesParticipant(Session, GPC_President, president)), (TPlages{{7, 8}}));
+  EXPECT_TRUE(conseils.IndisponibilitesParticipant(Session + 1, GPC_Autre, autre).empty());
+  EXPECT_TRUE(conseils.IndisponibilitesParticipant(Session, GPC_Eleve, autre).empty()) << "a genre of its own";
+
+  const auto lies = [&](std::uint32_t k) {
+    const std::span<const std::uint32_t> l = conseils.ConseilsLies(Session, k);
+    std::vector<std::uint32_t> v(l.begin(), l.end());
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+  };
+  // A council course's teacher is mandatory at first.
+  EXPECT_EQ(lies(cours), (std::vector<std::uint32_t>{cours, preside, collegue}));
+  Obligatoire(collegue, false);
+  EXPECT_EQ(lies(cours), (std::vector<std::uint32_t>{cours, preside})) << "mandatory in one council only";
+  EXPECT_TRUE(lies(collegue).empty());
+  Obligatoire(cours, false);
+  Obligatoire(collegue, true);
+  EXPECT_EQ(lies(cours), (std::vector<std::uint32_t>{cours, preside}));
+  EXPECT_EQ(lies(collegue), std::vector<std::uint32_t>{collegue});
+  EXPECT_TRUE(conseils.ConseilsLies(Session + 1, cours).empty());
+}
+
+// A mandatory class links its council to those where one of its parts is mandatory, and a
+// mandatory part to those of its class; the teachers are left optional here.
+TEST_F(SourcesConseilsProgramme, CouncilsLinkedThroughAClassAndItsParts) {
+  ASSERT_GE(Ecole.Parties.size(), 3u);
+  const auto avec = [&](std::uint32_t professeur, std::uint8_t genre, std::uint32_t ressource) {
+    const std::uint32_t cours = CoursConseil(professeur);
+    const std::uint32_t cible[] = {cours};
+    EXPECT_FALSE(essai::detail::ecoleOrdresRefus(
+        ModifierRessourcesCours(Edt(), cible, genre, {}, {ressource}, TDH::AnneeEntiere())));
+    for (const std::uint32_t n : TRelationCoursRessource::RelationsDuCours(Base, cours)) {
+      TypeRelationCoursRessource relation;
+      EXPECT_TRUE(TRelationCoursRessource::Lire(Base, n, relation));
+      relation.RessourceObligatoire = relation.GenreRessource == genre ? 1 : 0;
+      EXPECT_TRUE(TypeQo::Modifier(TRelationCoursRessource::Table(Base)->Curseur(), n, &relation));
+    }
+    return cours;
+  };
+  // Parts 0 and 1 are the halves of the first class, part 2 one of the second's.
+  const std::uint32_t classe = avec(Ecole.Professeurs[0], GenreClasse, Ecole.Classes[0]);
+  const std::uint32_t moitie = avec(Ecole.Professeurs[1], GenrePartieDeClasse, Ecole.Parties[0]);
+  const std::uint32_t ailleurs = avec(Ecole.Professeurs[2], GenrePartieDeClasse, Ecole.Parties[2]);
+  const std::unique_ptr<ISourcesCalculConseils> sources = Sources();
+  ASSERT_NE(sources, nullptr);
+  const auto lies = [&](std::uint32_t k) {
+    const std::span<const std::uint32_t> l = sources->Conseils().ConseilsLies(Session, k);
+    std::vector<std::uint32_t> v(l.begin(), l.end());
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+  };
+  EXPECT_EQ(lies(classe), (std::vector<std::uint32_t>{classe, moitie}));
+  EXPECT_EQ(lies(moitie), (std::vector<std::uint32_t>{classe, moitie}));
+  EXPECT_EQ(lies(ailleurs), std::vector<std::uint32_t>{ailleurs});
+}
+
+// The councils calculation keeps each council off the places where one who must attend is
+// unavailable: a person convoked to it, its president, or the council itself; a council
+// without any takes the session's first place.
+TEST_F(SourcesConseilsProgramme, TheCalculationKeepsACouncilOffItsParticipantsUnavailabilities) {
+  const std::uint32_t convoque = CoursConseil(Ecole.Professeurs[0]);
+  const std::uint32_t preside = CoursConseil(Ecole.Professeurs[0]);
+  const std::uint32_t indisponible = CoursConseil(Ecole.Professeurs[1]);
+  const std::uint32_t libre = CoursConseil(Ecole.Professeurs[1]);
+  IndisponibleParticipant(GPC_Autre, Convoque(convoque, "Martin"), 0, 5);
+  IndisponibleParticipant(GPC_President, President({preside}), 0, 5);
+  IndisponibleConseil(indisponible, 0, 5);
+  const std::unique_ptr<ISourcesCalculConseils> sources = Sources();
+  ASSERT_NE(sources, nullptr);
+  TCalculConseils calcul(sources->Cours(), sources->Conseils(), sources->Niveaux(), &Contexte());
+  calcul.DefinirSession(sources->SessionSelectionnee());
+  calcul.PlacerConseils(nullptr);
+  for (const std::uint32_t k : {convoque, preside, indisponible, libre}) {
+    TypeCours c;
+    ASSERT_TRUE(TCours::Lire(Base, k, c));
+    EXPECT_TRUE(c.Etat == EC_Pose || c.Etat == EC_Impose || c.Etat == EC_ToujoursPose) << k << ' ' << int{c.Etat};
+    EXPECT_LT(c.Place, 20u) << k;
+    if (k == libre)
+      EXPECT_EQ(c.Place, 0u);
+    else
+      EXPECT_GE(c.Place, 6u) << k << " is held on places its participant cannot attend";
+  }
+}
+
 // The session times check the base's council sessions; with no council session made current
 // the councils calculation has no sources.
 TEST_F(SourcesConseilsProgramme, SessionTimesCheckTheSessionsAndNoCurrentSessionGivesNoSources) {
@@ -371,6 +540,42 @@ TEST_F(SourcesConseilsProgramme, TheConversionRebuildsMissingCouncilsAndChecksTh
   ASSERT_TRUE(ExecuterEtapeConversionC(Contexte(), Base->GetNumero(), TEtapeConversion::VerifierConseils, {}));
   EXPECT_FALSE(TConseilDeClasse::Existe(Base, conseil));
   EXPECT_NE(TConseilDeClasse::DuCours(Base, orphelin), 0u);
+}
+
+// The conversion's unavailability step checks both kinds of the base: a council's run lying
+// wholly past its session and a participant's run of a session gone are deleted, the sound
+// ones stay.
+TEST_F(SourcesConseilsProgramme, TheConversionChecksTheUnavailabilities) {
+  const std::uint32_t cours = CoursConseil(Ecole.Professeurs[0]);
+  const std::uint32_t conseil = TConseilDeClasse::DuCours(Base, cours);
+  const std::uint32_t autre = Convoque(cours, "Martin");
+  IndisponibleConseil(cours, 2, 3);
+  IndisponibleConseil(cours, 8, 9);
+  IndisponibleParticipant(GPC_Autre, autre, 4, 6);
+  IndisponibleParticipant(GPC_Autre, autre, 12, 13);
+  const auto ecrire = [](TNetGenre* table, std::uint32_t n, auto& article) {
+    ASSERT_TRUE(TypeQo::Modifier(table->Curseur(), n, &article));
+  };
+  const std::vector<std::uint32_t> duConseil = TIndisponibiliteConseil::DeConseil(Base, conseil);
+  ASSERT_EQ(duConseil.size(), 2u);
+  TypeIndisponibiliteConseil passee;
+  ASSERT_TRUE(TIndisponibiliteConseil::LireArticle(Base, duConseil[1], passee));
+  passee.PlaceDebut = 25;
+  passee.PlaceFin = 30;
+  ecrire(TIndisponibiliteConseil::Table(Base), duConseil[1], passee);
+  const std::vector<std::uint32_t> duParticipant =
+      TIndisponibiliteParticipantConseil::DeParticipantDansSession(Base, GPC_Autre, autre, Session);
+  ASSERT_EQ(duParticipant.size(), 2u);
+  TypeIndisponibiliteParticipantConseil orpheline;
+  ASSERT_TRUE(TIndisponibiliteParticipantConseil::LireArticle(Base, duParticipant[1], orpheline));
+  orpheline.SessionConseil = Session + 5;
+  ecrire(TIndisponibiliteParticipantConseil::Table(Base), duParticipant[1], orpheline);
+
+  ASSERT_TRUE(ExecuterEtapeConversionC(Contexte(), Base->GetNumero(), TEtapeConversion::VerifierIndisponibilitesConseils,
+                                       {}));
+  EXPECT_EQ(TIndisponibiliteConseil::PlagesDeConseil(Base, conseil), (std::vector<TPlagePlaces>{{2, 3}}));
+  EXPECT_EQ(TIndisponibiliteParticipantConseil::DeParticipant(Base, GPC_Autre, autre),
+            std::vector<std::uint32_t>{duParticipant[0]});
 }
 
 class MeetingsConversion : public SourcesConseilsProgramme {

@@ -25,8 +25,12 @@
 #include "model/administration/Civilites.h"
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/ConvocationsConseil.h"
 #include "model/councils/CoursConseil.h"
 #include "model/councils/CoursGenantsSession.h"
+#include "model/councils/IndisponibilitesConseil.h"
+#include "model/councils/IndisponibilitesParticipantConseil.h"
+#include "model/councils/ParticipantsConseil.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/HorairesSession.h"
@@ -484,6 +488,56 @@ TEST_F(ExportNotesStatutsTest, CouncilCoursesCountInMinutesOfTheirSession) {
   ASSERT_TRUE(ModifierEtatConseilCoursConseil(base, cours, EC_NonPlace, &r)) << essai::detail::ecoleOrdresTexte(r);
   ASSERT_EQ(Exporter(false), nullptr);
   EXPECT_EQ(Enregistrement(cours).at("PLACE"), "-1");
+}
+
+// A convocation names its council, the convoked person's genre and rank; a council's and a
+// participant's unavailabilities name their council or session and participant, their first
+// and last places in minutes of the session.
+TEST_F(ExportNotesStatutsTest, ConvocationsAndUnavailabilitiesOfCouncils) {
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  const auto minutesParPas = static_cast<std::int32_t>(std::lround(grille.LongueurPas * 1440));
+  const std::int32_t place = static_cast<std::int32_t>(grille.PasParHeure) * minutesParPas / 4;
+  double lundi = std::floor(grille.DebutAnnee) + 7;
+  while (platform::JourDeLaSemaine(lundi) != 2) lundi += 1;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerPeriodesSessionConseilParDefaut(base, &r)) << essai::detail::ecoleOrdresTexte(r);
+  const TValeursSessionConseil v{.DateDebut = lundi, .DateFin = lundi + 4, .PlaceRelativeAZoZ = 0,
+                                 .PlacesParSequence = 4, .DureeParJour = 6, .JoursDansSession = 5,
+                                 .PlacesDansSession = 30};
+  std::uint32_t session = 0, conseil = 0, autre = 0;
+  ASSERT_TRUE(CreerSessionConseil(base, "Hiver", v, &r, 0, &session)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_TRUE(CreerHoraireSession(base, session, 0, 0, 17.5 / 24, &r)) << essai::detail::ecoleOrdresTexte(r);
+  Statut(ecole.Cours[2], SC_ConseilDeClasse);
+  ASSERT_TRUE(CreerConseilDeClasse(base, session, ecole.Cours[2], &r, 0, &conseil))
+      << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_TRUE(CreerAutreParticipantConseil(base, "Lefort", "Ana", &r, 0, &autre)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_TRUE(CreerConvocationConseil(base, conseil, GPC_Autre, autre, &r)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_TRUE(AjouterIndisponibiliteConseil(base, conseil, 2, 5, &r)) << essai::detail::ecoleOrdresTexte(r);
+  // Tuesday's second and third places.
+  ASSERT_TRUE(AjouterIndisponibiliteAuParticipantConseil(base, session, GPC_Autre, autre, 7, 8, &r))
+      << essai::detail::ecoleOrdresTexte(r);
+
+  ASSERT_EQ(Exporter(false), nullptr);
+  const std::vector<std::string> conseils = Colonne("ZOK_CONSEILDECLASSE.DBF", 0);
+  const std::vector<std::string> autres = Colonne("ZOK_AUTREPARTICIPANTCONSEIL.DBF", 0);
+  ASSERT_EQ(conseils.size(), 1u);
+  ASSERT_EQ(autres.size(), 1u);
+  const std::string convocation = "ZOK_CONVOCATION.DBF";
+  EXPECT_EQ(Colonne(convocation, 1), conseils);
+  EXPECT_EQ(Colonne(convocation, 2), std::vector<std::string>{"Autre"});
+  EXPECT_EQ(Colonne(convocation, 3), autres);
+
+  const std::string duConseil = "ZOK_INDISPONIBILITECONSEIL.DBF";
+  EXPECT_EQ(Colonne(duConseil, 1), conseils);
+  EXPECT_EQ(Colonne(duConseil, 2), std::vector<std::string>{std::to_string(1050 + 2 * place)});
+  EXPECT_EQ(Colonne(duConseil, 3), std::vector<std::string>{std::to_string(1050 + 5 * place)});
+
+  const std::string duParticipant = "ZOK_INDISPONIBILITEPARTICIPANT.DBF";
+  EXPECT_EQ(Colonne(duParticipant, 1), Colonne("ZOK_SESSIONCONSEIL.DBF", 0));
+  EXPECT_EQ(Colonne(duParticipant, 2), autres);
+  EXPECT_EQ(Colonne(duParticipant, 3), std::vector<std::string>{"Autre"});
+  EXPECT_EQ(Colonne(duParticipant, 4), std::vector<std::string>{std::to_string(1440 + 1050 + place)});
+  EXPECT_EQ(Colonne(duParticipant, 5), std::vector<std::string>{std::to_string(1440 + 1050 + 2 * place)});
 }
 
 namespace {

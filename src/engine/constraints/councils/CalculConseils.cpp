@@ -21,7 +21,7 @@ TPlageConseil conseilsBorner(std::uint64_t premiere, std::uint64_t nombre, std::
   if (premiere >= places || nombre == 0) return {};
   return {static_cast<std::uint32_t>(premiere), static_cast<std::uint32_t>(std::min<std::uint64_t>(premiere + nombre, places))};
 }
-TPlageConseil conseilsBornerIndispo(const TIndisponibiliteConseil& i, std::uint32_t places) {
+TPlageConseil conseilsBornerIndispo(const TIndisponibiliteConseilMoteur& i, std::uint32_t places) {
   if (i.Derniere < i.Premiere) return {};
   return conseilsBorner(i.Premiere, std::uint64_t{i.Derniere} - i.Premiere + 1, places);
 }
@@ -135,7 +135,7 @@ void TCalculConseils::CalculerValeursConseil() {
     if (Conseils.EstJourFerie(date)) interdire(conseilsBorner(d * p, p, n), false);
     date += 1;
   }
-  for (const TIndisponibiliteConseil& i : Conseils.IndisponibilitesConseil(s, c))
+  for (const TIndisponibiliteConseilMoteur& i : Conseils.IndisponibilitesConseil(s, c))
     interdire(conseilsBornerIndispo(i, n), true);
 
   if (Sess.NbMaxConseils != 0 && strictes)
@@ -151,14 +151,14 @@ void TCalculConseils::CalculerValeursConseil() {
       AjouterObstacle(k);
       interdire(conseilsBorner(autre.Place, autre.Duree, n), false);
     }
-    for (const TIndisponibiliteConseil& i : Conseils.IndisponibilitesParticipant(s, ParticipantPresident, president))
+    for (const TIndisponibiliteConseilMoteur& i : Conseils.IndisponibilitesParticipant(s, ParticipantPresident, president))
       interdire(conseilsBornerIndispo(i, n), true);
   }
 
   // Participants: a teacher who is not a mandatory resource only costs.
   for (const TParticipantConseilMoteur& part : Conseils.ParticipantsConseil(c)) {
     const bool interdit = part.Genre != ParticipantProfesseur || ProfesseurObligatoire(c, part.Numero);
-    for (const TIndisponibiliteConseil& i : Conseils.IndisponibilitesParticipant(s, part.Genre, part.Numero)) {
+    for (const TIndisponibiliteConseilMoteur& i : Conseils.IndisponibilitesParticipant(s, part.Genre, part.Numero)) {
       if (interdit)
         interdire(conseilsBornerIndispo(i, n), true);
       else
@@ -172,7 +172,7 @@ void TCalculConseils::CalculerValeursConseil() {
     if (!Cours.LireRelation(r, rel) || (rel.Domaine & MotAnnee) == 0) continue;
     const bool m = Conseils.RessourceObligatoire(r);
     if (rel.Genre == GenreMoteurProfesseur)
-      for (const TIndisponibiliteConseil& i :
+      for (const TIndisponibiliteConseilMoteur& i :
            Conseils.IndisponibilitesParticipant(s, ParticipantProfesseur, rel.Ressource)) {
         if (m)
           interdire(conseilsBornerIndispo(i, n), true);

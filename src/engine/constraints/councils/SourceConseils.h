@@ -28,7 +28,7 @@ struct TSessionConseilMoteur {
 };
 
 // An unavailability record: first and last session place, both included.
-struct TIndisponibiliteConseil {
+struct TIndisponibiliteConseilMoteur {
   std::uint32_t Premiere = 0;
   std::uint32_t Derniere = 0;
 };
@@ -74,10 +74,10 @@ class ISourceConseils {
 
   // The councils of a president that take part in the session, in course order.
   virtual std::span<const std::uint32_t> ConseilsDuPresident(std::uint32_t session, std::uint32_t president) = 0;
-  virtual std::span<const TIndisponibiliteConseil> IndisponibilitesConseil(std::uint32_t session,
+  virtual std::span<const TIndisponibiliteConseilMoteur> IndisponibilitesConseil(std::uint32_t session,
                                                                            std::uint32_t cours) = 0;
   virtual std::span<const TParticipantConseilMoteur> ParticipantsConseil(std::uint32_t cours) = 0;
-  virtual std::span<const TIndisponibiliteConseil> IndisponibilitesParticipant(std::uint32_t session,
+  virtual std::span<const TIndisponibiliteConseilMoteur> IndisponibilitesParticipant(std::uint32_t session,
                                                                                std::uint8_t genre,
                                                                                std::uint32_t numero) = 0;
   // The spans a placed course occupies in the session: a council of the session its place and
