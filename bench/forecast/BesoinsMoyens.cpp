@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BasesBanc.h"
+#include "CopieSQLite.h"
 #include "ExecuterBancs.h"
 #include "engine/OutilsBaseProduit.h"
 #include "forecast/windows/models/BesoinsMoyens.h"
@@ -167,10 +168,8 @@ using TCouts = std::map<std::uint32_t, std::pair<std::int64_t, std::int64_t>>;
 
 // The SQLite copy: the teachers, the forecast structures and their entries, the structures of
 // forecast classes and their services.
-struct TCopieSQL {
-  sqlite3* Db = nullptr;
-  explicit TCopieSQL(TEcoleBesoins& e) {
-    if (sqlite3_open(":memory:", &Db) != SQLITE_OK) Echec("sqlite");
+struct TCopieSQL : banc::TCopieSQLite {
+  explicit TCopieSQL(TEcoleBesoins& e) : TCopieSQLite(&Echec) {
     Executer("CREATE TABLE profs(discipline INTEGER, definitif INTEGER, apport INTEGER, ahe INTEGER);"
              "CREATE TABLE structures(id INTEGER PRIMARY KEY, niveau INTEGER, duree INTEGER, classes INTEGER, "
              "groupes INTEGER);"
@@ -235,20 +234,6 @@ struct TCopieSQL {
     sqlite3_finalize(q);
     sqlite3_finalize(ql);
     Executer("COMMIT");
-  }
-  ~TCopieSQL() { sqlite3_close(Db); }
-  void Executer(const char* sql) {
-    if (sqlite3_exec(Db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Echec(sqlite3_errmsg(Db));
-  }
-  sqlite3_stmt* Preparer(const char* sql) {
-    sqlite3_stmt* q = nullptr;
-    if (sqlite3_prepare_v2(Db, sql, -1, &q, nullptr) != SQLITE_OK) Echec(sqlite3_errmsg(Db));
-    return q;
-  }
-  void Ecrire(sqlite3_stmt* q, const std::int64_t* valeurs, std::size_t n) {
-    sqlite3_reset(q);
-    for (std::size_t i = 0; i < n; ++i) sqlite3_bind_int64(q, static_cast<int>(i + 1), valeurs[i]);
-    if (sqlite3_step(q) != SQLITE_DONE) Echec(sqlite3_errmsg(Db));
   }
   // The needs by MEF (every entry one duration of its structure) or by forecast class, and the
   // teachers' AHE and means, per discipline.
