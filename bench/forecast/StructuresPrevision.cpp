@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "BasesBanc.h"
+#include "CopieSQLite.h"
 #include "ExecuterBancs.h"
 #include "engine/OutilsBaseProduit.h"
 #include "forecast/windows/models/LignesStructurePrev.h"
@@ -155,10 +156,8 @@ TNiveauEcole& Ecole() {
 
 // The SQLite copy: the forecast services of the timetable classes, the services of the
 // forecast classes and their structures.
-struct TCopieSQL {
-  sqlite3* Db = nullptr;
-  explicit TCopieSQL(TNiveauEcole& e) {
-    if (sqlite3_open(":memory:", &Db) != SQLITE_OK) Echec("sqlite");
+struct TCopieSQL : banc::TCopieSQLite {
+  explicit TCopieSQL(TNiveauEcole& e) : TCopieSQLite(&Echec) {
     Executer("CREATE TABLE services(id INTEGER PRIMARY KEY, niveau INTEGER, pere INTEGER, matiere INTEGER, "
              "dc INTEGER, dd INTEGER, dr INTEGER, pond INTEGER, modalite INTEGER, desactive INTEGER, fils INTEGER);"
              "CREATE TABLE scp(id INTEGER PRIMARY KEY, classe INTEGER, matiere INTEGER, effectif INTEGER);"
@@ -191,20 +190,6 @@ struct TCopieSQL {
     sqlite3_finalize(q);
     sqlite3_finalize(qs);
     Executer("COMMIT");
-  }
-  ~TCopieSQL() { sqlite3_close(Db); }
-  void Executer(const char* sql) {
-    if (sqlite3_exec(Db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Echec(sqlite3_errmsg(Db));
-  }
-  sqlite3_stmt* Preparer(const char* sql) {
-    sqlite3_stmt* q = nullptr;
-    if (sqlite3_prepare_v2(Db, sql, -1, &q, nullptr) != SQLITE_OK) Echec(sqlite3_errmsg(Db));
-    return q;
-  }
-  void Ecrire(sqlite3_stmt* q, const std::int64_t* valeurs, std::size_t n) {
-    sqlite3_reset(q);
-    for (std::size_t i = 0; i < n; ++i) sqlite3_bind_int64(q, static_cast<int>(i + 1), valeurs[i]);
-    if (sqlite3_step(q) != SQLITE_DONE) Echec(sqlite3_errmsg(Db));
   }
   // The sizes of the groups of identical mother services of the level, in increasing order.
   std::vector<std::uint32_t> Groupes(std::uint32_t niveau) {

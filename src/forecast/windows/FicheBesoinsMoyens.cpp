@@ -1,6 +1,7 @@
 #include "forecast/windows/FicheBesoinsMoyens.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -105,8 +106,9 @@ constexpr const char* fbmBulles[NombreColonnesTRMD + 1] = {nullptr,
 QString fbmTexte(std::string_view cle) { return QString::fromStdString(TraduireOuCle(cle)); }
 QString fbmQ(const std::string& s) { return QString::fromStdString(s); }
 
-// The detail picture of the skin; a small grey triangle when the program lacks it.
-QImage fbmImageDetail() {
+}  // namespace
+
+QImage ImageDetailBesoinsMoyens() {
   QImage i = ImageParNom("DeployerDetailLigne");
   if (i.width() > 2 && i.height() > 2) return i;
   i = QImage(9, 9, QImage::Format_ARGB32);
@@ -118,6 +120,8 @@ QImage fbmImageDetail() {
   p.drawPolygon(triangle, 3);
   return i;
 }
+
+namespace {
 
 TColor fbmCouleurTitre(const TZoKCustomList* liste) {
   TJeuxCouleurs jeu;
@@ -157,7 +161,7 @@ TFicheBesoinsMoyens::TFicheBesoinsMoyens(TNetBase* base, QWidget* parent)
   TitreTRMD->SetTypeTitre(TT_Principal);
   TitreTRMD->SetCaption(QStringLiteral("TRMD"));
   if (auto* zok = dynamic_cast<TNetBaseZoK*>(base)) ParClasse = zok->InfosLues().PreferencesPrev[0] != 0;
-  ImageDetail = fbmImageDetail();
+  ImageDetail = ImageDetailBesoinsMoyens();
   const auto label = [this](const char* cle) {
     auto* l = new QLabel(fbmTexte(cle), PanelTotauxTRMD);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -472,7 +476,11 @@ void TFicheBesoinsMoyens::PeindreTitre(std::uint8_t colonne, int ligne, TRect& r
                                     ? 8
                                     : 7);
   p->setFont(f);
-  const char* cle = titre->Court != nullptr && ClasseLargeur() < 4 ? titre->Court : titre->Cle;
+  // The short form below width class 4, and also where the whole title does not fit its cells.
+  const bool court = titre->Court != nullptr &&
+                     (ClasseLargeur() < 4 ||
+                      QFontMetrics(f).horizontalAdvance(fbmTexte(titre->Cle)) > zone.Largeur() - 2 * fbmMarge);
+  const char* cle = court ? titre->Court : titre->Cle;
   DessinerTexteCelluleSansFond(*p, zone, fbmMarge, fbmDecalage, fbmTexte(cle), DT_CENTER);
   p->restore();
 }

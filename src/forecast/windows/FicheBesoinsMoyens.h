@@ -108,6 +108,10 @@ class TFicheBesoinsMoyens : public TFormAffichageZOK {
   QImage ImageDetail;
 };
 
+// The skin's detail picture that the window and its print show; a small grey triangle when the
+// program lacks it.
+QImage ImageDetailBesoinsMoyens();
+
 // The window's class with the displays ("TFicheAffichagePrevisionTRMD"), over the base the
 // source gives at each build; and its removal.
 void EnregistrerFicheBesoinsMoyens(std::function<TNetBase*()> base);

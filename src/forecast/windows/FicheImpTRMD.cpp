@@ -1,5 +1,6 @@
 #include "forecast/windows/FicheImpTRMD.h"
 
+#include "forecast/windows/FicheBesoinsMoyens.h"
 #include "forecast/windows/models/BesoinsMoyens.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "kernel/Traduire.h"
@@ -31,6 +32,8 @@ void TFicheImpTRMD::FormShow() {
   RapportColonnes = &CreerRapportColonnes();
   ImprimableCourant = brevanor::Creer<TImprimableTRMD>(*RapportColonnes);
   ImprimableCourant->Couleurs = Environnement.Couleurs;
+  ImageDetail = std::make_unique<TImageQtImp>(ImageDetailBesoinsMoyens());
+  ImprimableCourant->ImageDetail = ImageDetail.get();
   RapportColonnes->GetOptionsListe().Titre = TraduireOuCle("FicImpStructureTRMDListeTitrePage");
   RapportColonnes->LireOptions(Sac());
   MontrerPanneau();

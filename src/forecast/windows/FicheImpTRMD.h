@@ -3,8 +3,10 @@
 // PDF, no data choice) and the run over the table the needs against means window computed,
 // which exists only while that window is entered. Its lines are models/ImpressionTRMD.h.
 #include <functional>
+#include <memory>
 
 #include "forecast/windows/models/ImpressionTRMD.h"
+#include "print/outputs/RejeuPage.h"
 #include "print/outputs/daily/FicheImpQuotidienne.h"
 
 namespace brevanor {
@@ -35,6 +37,7 @@ class TFicheImpTRMD : public TFicheImpQuotidienne {
   TEnvironnementTRMD Environnement;
   TRapportOldListeZOK* RapportColonnes = nullptr;  // owned by the output
   TImprimableTRMD* ImprimableCourant = nullptr;    // owned by the report
+  std::unique_ptr<TImageQtImp> ImageDetail;
   std::size_t DernierNombre = 0;
 };
 

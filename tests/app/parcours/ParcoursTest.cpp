@@ -41,6 +41,7 @@
 #include "engine/models/ModeleFonctionnalites.h"
 #include "forecast/distribution/FicheRepartiteur.h"
 #include "forecast/windows/FicheListeMEF.h"
+#include "forecast/windows/FicheBesoinsMoyens.h"
 #include "forecast/windows/FicheCalculNombreStructures.h"
 #include "forecast/windows/FicheStructurePRV.h"
 #include "forecast/distribution/FicheRepartitionEquipePedagogique.h"
@@ -1334,6 +1335,31 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_TRUE(services->PanelFond->isVisible());
     ParcoursImage(*Ecran, "17-classes-previsionnelles");
   });
+  // 18. The needs against means of the forecast work group: the sample has no forecast
+  // structure, so no discipline needs an hour; every total is 0 and the B total shows a zero.
+  ajouter([&] { ASSERT_TRUE(Afficher("PRER", "TRMD", "TRMD")); });
+  ajouter([&] {
+    TFicheBesoinsMoyens* fiche = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFicheBesoinsMoyens*>(w); f != nullptr && f->PanelAffichagePrevisionTRMD->isVisible())
+        fiche = f;
+    ASSERT_NE(fiche, nullptr) << "the needs against means window";
+    ParcoursImage(*Ecran, "18-besoins-moyens");
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const TTableTRMD* table = fiche->Table();
+    ASSERT_NE(table, nullptr);
+    for (const TLigneTRMD& l : table->Lignes()) {
+      EXPECT_EQ(l.Discipline, 0u) << "only the empty discipline's row";
+      EXPECT_EQ(l.BesoinsPonderes, TDuree());
+    }
+    const TTotauxTRMD& t = table->Totaux();
+    for (const TDuree d : {t.BesoinsPonderes, t.AHE, t.B, t.HSA, t.D, t.P, t.PMoinsRestitution, t.T})
+      EXPECT_EQ(d, TDuree());
+    EXPECT_EQ(t.PostesProvisoires, 0u);
+    EXPECT_EQ(table->TexteTotal(base, ColTRMDB), TexteDureeTRMD(base, TDuree()));
+    EXPECT_FALSE(table->TexteTotal(base, ColTRMDB).empty());
+    EXPECT_EQ(fiche->ListeTRMD->RowCount(), fiche->ListeTRMD->FixedRows() + static_cast<int>(table->Nombre()));
+  });
   // 20. The subject-pole planning beside the teachers' pole list, shown with the feature
   // "GestionPoleDisciplinaire" (off in the sample) applied as the feature settings apply it: with
   // no pole chosen the planning asks for one; the list's first default pole clicked becomes the
@@ -1366,7 +1392,6 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_NE(planning->Etat().Pole, 0u);
     EXPECT_TRUE(planning->Etat().BoutonProfesseur);
     ParcoursImage(*Ecran, "20-planning-pole");
-  });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
   const QtMessageHandler avant = qInstallMessageHandler(&noterAvertissementQt);

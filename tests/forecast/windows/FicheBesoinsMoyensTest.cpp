@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "forecast/windows/FicheBesoinsMoyens.h"
@@ -88,6 +90,20 @@ TEST_F(FicheBesoinsMoyensTest, RowsTotalsAndARedGapWhenTheDGHIsShort) {
   const QRect droite(ponderes.right() - ponderes.width() / 2, ponderes.top(), ponderes.width() / 2, ponderes.height());
   EXPECT_GT(Pixels(image, droite, &Encre), 5);
   EXPECT_GT(Pixels(image, gauche, &Encre), 3);
+  // A first-row title wider than its column takes its short form instead of being cut: its ink
+  // is centred in the cell with room on both sides (column 11, "Total des moyens" at 80 pixels).
+  const QRect titre = Cellule(*Fiche->ListeTRMD, "11", 0);
+  int debut = titre.right(), fin = titre.left();
+  for (int y = titre.top(); y <= titre.bottom(); ++y)
+    for (int x = titre.left(); x <= titre.right(); ++x)
+      if (image.pixelColor(x, y).lightness() < 180) {
+        debut = std::min(debut, x);
+        fin = std::max(fin, x);
+      }
+  ASSERT_LT(debut, fin) << "the title is drawn";
+  EXPECT_GT(debut - titre.left(), 6);
+  EXPECT_GT(titre.right() - fin, 6);
+  EXPECT_LE(std::abs((debut - titre.left()) - (titre.right() - fin)), 3);
   const QRect lettres = Ligne(ColTRMDPonderes, 0);
   EXPECT_EQ(Pixels(image, lettres, &Encre), 0);
   // Column 10 always carries the picture, even with no provisional teacher (MATH).

@@ -1,9 +1,10 @@
 // The needs against means print dialog opened headless: its refusal while the table is not
 // computed, and a run to PDF read back with pdftotext (the titles, a discipline, the totals,
-// the allotment and the gaps lines).
+// the allotment and the gaps lines) and pdfimages (the detail picture).
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <sstream>
 
 #include "forecast/windows/FicheImpCout.h"
 #include "forecast/windows/FicheImpTRMD.h"
@@ -96,6 +97,13 @@ TEST_F(FicheImpTRMDTest, PrintsTheComputedTableOnlyWhileTheWindowHoldsIt) {
                                      TraduireOuCle("FicTRMDTotaux"), TraduireOuCle("FicTRMDDotation"),
                                      TraduireOuCle("FicTRMDEcarts"), TexteDureeTRMD(Base, TDuree(3.0 / 24))})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  // The skin's detail picture, drawn by the print itself in the cells that show a figure (the
+  // listing's two title lines, then one line per picture).
+  ASSERT_FALSE(FichiersPDF().empty());
+  std::istringstream images(essai::Commande("pdfimages -list '" + FichiersPDF().front().string() + "'"));
+  int lignes = 0;
+  for (std::string l; std::getline(images, l);) ++lignes;
+  EXPECT_GE(lignes, 3) << "no picture in the PDF";
   Page("impression-trmd-page");
   s.TableTRMD.reset();
 }

@@ -148,6 +148,13 @@ void TImprimableTRMD::DessinerCelluleTRMD(std::int32_t ligne, bool titre, std::s
         DessinerCellule(c, r, true, clBlack, 0, clSilver, itTous, DT_VCENTER | DT_SINGLELINE, texte);
       else
         DessinerCellule(c, r, true, clBlack, 0, clWhite, itTous, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, texte);
+      if ((numero == ColTRMDPonderes || numero == ColTRMDD || numero == ColTRMDP) && !texte.empty() &&
+          ImageDetail != nullptr) {
+        // A square a third of the row high, 2 pixels in from the cell's left edge.
+        const std::int32_t cote = (r.Bottom - r.Top) / 3;
+        const std::int32_t haut = r.Top + (r.Bottom - r.Top - cote) / 2;
+        DessinerImageListe(c, TRect{r.Left + 2, haut, r.Left + 2 + cote, haut + cote}, clWhite, ImageDetail);
+      }
       return;
     case TGenreLigneTRMDImp::Totaux:
       if (numero == 1) {

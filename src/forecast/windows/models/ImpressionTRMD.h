@@ -39,6 +39,9 @@ class TImprimableTRMD : public TImprimableOldListe {
   using TImprimableOldListe::TImprimableOldListe;
   std::vector<TLigneTRMDImp> Lignes;
   TJeuxCouleurs Couleurs;  // the application's first colour set
+  // The skin's detail picture, drawn in the needs, definitive and provisional cells that show
+  // a figure (not owned; none: no picture).
+  const IImageImp* ImageDetail = nullptr;
 
   void DefinirColonnes() override;
   void AllerALigne(std::int32_t n) override;
