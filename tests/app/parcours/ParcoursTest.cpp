@@ -1392,6 +1392,7 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_NE(planning->Etat().Pole, 0u);
     EXPECT_TRUE(planning->Etat().BoutonProfesseur);
     ParcoursImage(*Ecran, "20-planning-pole");
+  });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();
   const QtMessageHandler avant = qInstallMessageHandler(&noterAvertissementQt);
