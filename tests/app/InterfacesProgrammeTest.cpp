@@ -61,6 +61,7 @@ const std::set<std::string> interfacesAFaire = {
     "IEtapesSuppressionMatiere", "IFenetrePatienceImport", "IGEPService", "IMisesEnPageCoursConversion",
     "IParametresGrille", "IPeintresColonnesProfesseurs", "IProprietesParametres", "IRecepteurFichier",
     "ISallesAExtraire",
+    "IAffichageAbsencesProfesseurs",
 };
 
 std::filesystem::path RacineProjet() {

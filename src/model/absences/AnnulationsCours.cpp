@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "containers/ArraysValeurs.h"
@@ -17,6 +18,7 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/AccesEmploiDuTemps.h"
 #include "model/reference/RelationCoursEtiquette.h"
+#include "model/timetable/OperationsCoursSuppression.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "platform/Flux.h"
@@ -163,6 +165,36 @@ TResultat* acSansErreur(TResultat* r) {
   return r;
 }
 
+// The cancellations' share of a deleted course's dependants: the course's cancellations,
+// whatever their cause, go with it.
+class TLiensAnnulationsCours : public TPartLiensExternesCours {
+ public:
+  TLiensAnnulationsCours(TContexteApplication& contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
+  TResultat* SupprimerAnnulations(std::uint32_t cours) override {
+    TNetBase* base = Contexte.BaseExistante(Numero);
+    const std::vector<std::uint32_t> annulations = AnnulationsDuCours(base, cours);
+    if (annulations.empty()) return nullptr;
+    TypeDomaineHebdomadaire tout;
+    tout.fill(0xFF);
+    return RetirerDomaineAnnulations(base, annulations, tout);
+  }
+
+ private:
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+};
+const char cleLiensAnnulations = 0;
+
+std::unique_ptr<TPartLiensExternesCours> acCreerLiens(TContexteApplication& contexte, std::int32_t numero) {
+  return std::make_unique<TLiensAnnulationsCours>(contexte, numero);
+}
+
+void acApresDeclaration(TNetGenre* table) {
+  TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  InscrirePartLiensExternesCours(*base->Contexte(), base->GetNumero(), &cleLiensAnnulations, &acCreerLiens);
+}
+
 }  // namespace
 
 constinit const TGenreTable GenreAnnulationCours{
@@ -176,6 +208,7 @@ constinit const TGenreTable GenreAnnulationCours{
     .Verificateurs = acVerif,
     .Dump = acDump,
     .Fusion = FusionGenre::Aucune,
+    .ApresDeclaration = &acApresDeclaration,
     .GenreReference = &acGenreReference,
     .GarderSurReferenceInvalide = true,
 };

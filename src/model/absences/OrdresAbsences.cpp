@@ -11,6 +11,7 @@
 #include <set>
 #include <tuple>
 
+#include "kernel/Traduire.h"
 #include "model/absences/Absences.h"
 #include "model/absences/AnnulationsCours.h"
 #include "model/absences/CoursSurAbsence.h"
@@ -26,6 +27,7 @@
 #include "model/timetable/relations/ServicesRelations.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/ServicesSubstituts.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
 namespace brevanor {
@@ -625,6 +627,45 @@ bool SaisirAbsenceSurPlaces(TNetBase* base, std::uint8_t genre, std::uint32_t re
   if (fait)
     if (IRessourcesARafraichir* r = ServicesRelations(*base->Contexte(), base->GetNumero()).RessourcesARafraichir)
       r->AjouterRessource(genre, ressource);
+  return fait;
+}
+
+namespace {
+using TEtatAffichageAbsencesProfesseurs = TEtatsParBase<IAffichageAbsencesProfesseurs*>;  // not owned
+const char cleAffichageAbsencesProfesseurs = 0;
+}  // namespace
+
+IAffichageAbsencesProfesseurs* AffichageAbsencesProfesseurs(TContexteApplication& contexte, std::int32_t numeroBase) {
+  return TEtatAffichageAbsencesProfesseurs::Installe(contexte, &cleAffichageAbsencesProfesseurs, numeroBase);
+}
+void InstallerAffichageAbsencesProfesseurs(TContexteApplication& contexte, std::int32_t numeroBase,
+                                           IAffichageAbsencesProfesseurs* affichage) {
+  TEtatAffichageAbsencesProfesseurs::Installer(contexte, &cleAffichageAbsencesProfesseurs, numeroBase, affichage);
+}
+
+bool SupprimerAbsencesProfesseursSelectionnes(TNetBase* base, TResultatParCode** resultat) {
+  if (resultat != nullptr) *resultat = nullptr;
+  if (base == nullptr || base->Contexte() == nullptr) return false;
+  IAffichageAbsencesProfesseurs* affichage = AffichageAbsencesProfesseurs(*base->Contexte(), base->GetNumero());
+  if (affichage == nullptr ||
+      !affichage->Confirmer(TraduireOuCle("WinAffAbsenceConfirmerSuppressionAbsencesProfs")))
+    return false;
+  const std::vector<std::uint32_t> professeurs = affichage->ProfesseursSelectionnes();
+  std::vector<std::uint32_t> traites;
+  const bool fait = ExecuterOperationAbsences(base, resultat, [&](TResultatParCode*& erreur) {
+    for (std::uint32_t p : professeurs) {
+      const std::vector<std::uint32_t> absences = AbsencesDeRessource(base, GA_AbsProfesseur, p);
+      if (absences.empty()) continue;
+      if (!TraiterSuppressionTableauAbsence(base, absences, true, false, 0, 0, &erreur)) return false;
+      traites.push_back(p);
+    }
+    return true;
+  });
+  if (fait) {
+    if (IRessourcesARafraichir* r = ServicesRelations(*base->Contexte(), base->GetNumero()).RessourcesARafraichir)
+      for (std::uint32_t p : traites) r->AjouterRessource(GA_AbsProfesseur, p);
+    affichage->ActualiserAffichages();
+  }
   return fait;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
@@ -16,6 +17,7 @@
 
 namespace brevanor {
 
+class TContexteApplication;
 class TNetBase;
 class TResultat;
 class TResultatParCode;
@@ -93,6 +95,24 @@ bool SaisirAbsenceSurPlaces(TNetBase* base, std::uint8_t genre, std::uint32_t re
 // when a step fails (nothing stays then).
 bool MettreAJourAccompagnateurs(TNetBase* base, std::uint32_t absence, const std::vector<std::uint32_t>& professeurs,
                                 bool supprimer, TResultatParCode** resultat = nullptr);
+// What the teacher display of the absences gives the deletion of its selected teachers'
+// absences (installed per base by the display; not owned).
+struct IAffichageAbsencesProfesseurs {
+  virtual ~IAffichageAbsencesProfesseurs() = default;
+  virtual std::vector<std::uint32_t> ProfesseursSelectionnes() = 0;
+  // A question with Yes and No; true for Yes.
+  virtual bool Confirmer(const std::string& texte) = 0;
+  virtual void ActualiserAffichages() = 0;
+};
+IAffichageAbsencesProfesseurs* AffichageAbsencesProfesseurs(TContexteApplication& contexte, std::int32_t numeroBase);
+void InstallerAffichageAbsencesProfesseurs(TContexteApplication& contexte, std::int32_t numeroBase,
+                                           IAffichageAbsencesProfesseurs* affichage);
+// After the display's confirmation, every absence of the teachers it has selected is treated
+// for deletion (its courses given back, their standard substitutes removed), its teacher
+// marked for refresh, then the displays refreshed; one base transaction, undone whole when a
+// deletion fails. False without a display, on the answer No, or when a deletion failed.
+bool SupprimerAbsencesProfesseursSelectionnes(TNetBase* base, TResultatParCode** resultat = nullptr);
+
 // The absences of the resource (linked resources excluded) meeting grid places P1 to P2 on
 // some week of the set.
 std::vector<std::uint32_t> AbsencesDeRessourceSurPlaces(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,

@@ -110,14 +110,10 @@ TResultat* cgPourSession(TOrdreDBReseauModal* o) {
   return cumul;
 }
 
-// A deleted course takes its records with it; the course links the others answer follow.
-class TLiensGenantsCours : public ILiensExternesCours {
+// A deleted course takes its records with it (the councils' share of its dependants).
+class TLiensGenantsCours : public TPartLiensExternesCours {
  public:
-  TLiensGenantsCours(TContexteApplication& contexte, std::int32_t numero, ILiensExternesCours* suivant)
-      : Contexte(contexte), Numero(numero), Suivant(suivant) {}
-  TResultat* SupprimerServicesGEP(std::uint32_t c, std::uint8_t m) override {
-    return Suivant != nullptr ? Suivant->SupprimerServicesGEP(c, m) : nullptr;
-  }
+  TLiensGenantsCours(TContexteApplication& contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
   TResultat* SupprimerGenesConseils(std::uint32_t cours, std::uint8_t mode) override {
     TNetBase* base = Contexte.BaseExistante(Numero);
     const std::vector<std::uint32_t> genants = TCoursGenantSession::DuCours(base, cours);
@@ -126,54 +122,23 @@ class TLiensGenantsCours : public ILiensExternesCours {
       if (!ExecuterSurTableauGenre(GenreCoursGenantSession, base, cgOrdreSupprimerTableau, genants, &r, mode))
         return r != nullptr ? static_cast<TResultat*>(r) : Creer<TResultatParCode>(ModuleCoursGenantSession, 9u, cours);
     }
-    return Suivant != nullptr ? Suivant->SupprimerGenesConseils(cours, mode) : nullptr;
+    return nullptr;
   }
-  TResultat* SupprimerServicesPrevision(std::uint32_t c, std::uint8_t m) override {
-    return Suivant != nullptr ? Suivant->SupprimerServicesPrevision(c, m) : nullptr;
-  }
-  TResultat* SupprimerLiensRepartition(std::uint32_t c, std::uint8_t m) override {
-    return Suivant != nullptr ? Suivant->SupprimerLiensRepartition(c, m) : nullptr;
-  }
-  TResultat* SupprimerAnnulations(std::uint32_t c) override {
-    return Suivant != nullptr ? Suivant->SupprimerAnnulations(c) : nullptr;
-  }
-  std::string NomGroupeServicesGEP(std::uint32_t c) override {
-    return Suivant != nullptr ? Suivant->NomGroupeServicesGEP(c) : std::string();
-  }
-  void ReappliquerSemainesCours(std::uint32_t c) override {
-    if (Suivant != nullptr) Suivant->ReappliquerSemainesCours(c);
-  }
-  void MettreAJourPrioritesSalle(std::uint32_t s) override {
-    if (Suivant != nullptr) Suivant->MettreAJourPrioritesSalle(s);
-  }
-  void Rebrancher(ILiensExternesCours* suivant) { Suivant = suivant; }
 
  private:
   TContexteApplication& Contexte;
   std::int32_t Numero;
-  ILiensExternesCours* Suivant;
 };
-using TEtatLiensGenants = TEtatsParBase<std::unique_ptr<TLiensGenantsCours>>;
 const char cleLiensGenants = 0;
+
+std::unique_ptr<TPartLiensExternesCours> cgCreerLiens(TContexteApplication& contexte, std::int32_t numero) {
+  return std::make_unique<TLiensGenantsCours>(contexte, numero);
+}
 
 void cgApresDeclaration(TNetGenre* table) {
   TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
   if (base == nullptr || base->Contexte() == nullptr) return;
-  TContexteApplication& contexte = *base->Contexte();
-  auto& liens = TEtatLiensGenants::Obtenir(contexte, &cleLiensGenants, base->GetNumero());
-  ILiensExternesCours* avant = LiensExternesCours(contexte, base->GetNumero());
-  // Made once for the base number and never replaced (the links installed after it hold it);
-  // put back alone when the base's links were taken away.
-  if (liens != nullptr) {
-    if (avant == nullptr) {
-      liens->Rebrancher(nullptr);
-      InstallerLiensExternesCours(contexte, base->GetNumero(), liens.get());
-    }
-    return;
-  }
-  auto nouveaux = std::make_unique<TLiensGenantsCours>(contexte, base->GetNumero(), avant);
-  InstallerLiensExternesCours(contexte, base->GetNumero(), nouveaux.get());
-  liens = std::move(nouveaux);
+  InscrirePartLiensExternesCours(*base->Contexte(), base->GetNumero(), &cleLiensGenants, &cgCreerLiens);
 }
 
 constexpr std::array<std::uint8_t, 3> cgCreation{cgSession, cgCours, cgEstGenant};

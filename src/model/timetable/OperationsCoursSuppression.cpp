@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "containers/ArraysValeurs.h"
@@ -30,7 +31,60 @@ namespace brevanor {
 
 namespace {
 
-using TExtensionLiensExternesCours = TEtatsParBase<ILiensExternesCours*>;  // not owned
+// The links of one base: the subsystems' shares, owned, in the order they were registered,
+// and the links installed in their place (not owned).
+class TLiensExternesCoursBase final : public ILiensExternesCours {
+ public:
+  ILiensExternesCours* Installe = nullptr;
+
+  bool Inscrite(const void* cle) const {
+    for (const auto& [c, part] : Parts)
+      if (c == cle) return true;
+    return false;
+  }
+  void Inscrire(const void* cle, std::unique_ptr<TPartLiensExternesCours> part) {
+    if (part != nullptr) Parts.emplace_back(cle, std::move(part));
+  }
+  bool Vide() const { return Parts.empty(); }
+
+  TResultat* SupprimerServicesGEP(std::uint32_t c, std::uint8_t m) override {
+    return Premier([&](ILiensExternesCours& p) { return p.SupprimerServicesGEP(c, m); });
+  }
+  TResultat* SupprimerGenesConseils(std::uint32_t c, std::uint8_t m) override {
+    return Premier([&](ILiensExternesCours& p) { return p.SupprimerGenesConseils(c, m); });
+  }
+  TResultat* SupprimerServicesPrevision(std::uint32_t c, std::uint8_t m) override {
+    return Premier([&](ILiensExternesCours& p) { return p.SupprimerServicesPrevision(c, m); });
+  }
+  TResultat* SupprimerLiensRepartition(std::uint32_t c, std::uint8_t m) override {
+    return Premier([&](ILiensExternesCours& p) { return p.SupprimerLiensRepartition(c, m); });
+  }
+  TResultat* SupprimerAnnulations(std::uint32_t c) override {
+    return Premier([&](ILiensExternesCours& p) { return p.SupprimerAnnulations(c); });
+  }
+  std::string NomGroupeServicesGEP(std::uint32_t c) override {
+    for (const auto& entree : Parts)
+      if (std::string nom = entree.second->NomGroupeServicesGEP(c); !nom.empty()) return nom;
+    return {};
+  }
+  void ReappliquerSemainesCours(std::uint32_t c) override {
+    for (const auto& entree : Parts) entree.second->ReappliquerSemainesCours(c);
+  }
+  void MettreAJourPrioritesSalle(std::uint32_t s) override {
+    for (const auto& entree : Parts) entree.second->MettreAJourPrioritesSalle(s);
+  }
+
+ private:
+  // The first failure of the shares in turn; nil when each succeeded.
+  template <class F>
+  TResultat* Premier(F&& question) {
+    for (const auto& entree : Parts)
+      if (TResultat* r = question(*entree.second)) return r;
+    return nullptr;
+  }
+  std::vector<std::pair<const void*, std::unique_ptr<TPartLiensExternesCours>>> Parts;
+};
+using TExtensionLiensExternesCours = TEtatsParBase<std::unique_ptr<TLiensExternesCoursBase>>;
 const char cleLiensExternesCours = 0;
 
 using TDHOperations = TypeDomaineHebdomadaire;
@@ -155,12 +209,29 @@ void InstallerDependancesCoursBase(TNetBase* base) {
   acces->Dependances = dependances.get();
 }
 
+void InscrirePartLiensExternesCours(TContexteApplication& contexte, std::int32_t numeroBase, const void* cle,
+                                    TCreationPartLiensExternesCours creer) {
+  if (creer == nullptr) return;
+  auto& liens = TExtensionLiensExternesCours::Obtenir(contexte, &cleLiensExternesCours, numeroBase);
+  if (!liens) liens = std::make_unique<TLiensExternesCoursBase>();
+  if (!liens->Inscrite(cle)) liens->Inscrire(cle, creer(contexte, numeroBase));
+}
+
 ILiensExternesCours* LiensExternesCours(TContexteApplication& contexte, std::int32_t numeroBase) {
-  return TExtensionLiensExternesCours::Installe(contexte, &cleLiensExternesCours, numeroBase);
+  const auto* liens = TExtensionLiensExternesCours::Trouver(contexte, &cleLiensExternesCours, numeroBase);
+  if (liens == nullptr || *liens == nullptr) return nullptr;
+  if ((*liens)->Installe != nullptr) return (*liens)->Installe;
+  return (*liens)->Vide() ? nullptr : liens->get();
 }
 
 void InstallerLiensExternesCours(TContexteApplication& contexte, std::int32_t numeroBase, ILiensExternesCours* liens) {
-  TExtensionLiensExternesCours::Installer(contexte, &cleLiensExternesCours, numeroBase, liens);
+  if (liens == nullptr) {
+    TExtensionLiensExternesCours::Retirer(contexte, &cleLiensExternesCours, numeroBase);
+    return;
+  }
+  auto& etat = TExtensionLiensExternesCours::Obtenir(contexte, &cleLiensExternesCours, numeroBase);
+  if (!etat) etat = std::make_unique<TLiensExternesCoursBase>();
+  etat->Installe = liens;
 }
 
 namespace operationscours {

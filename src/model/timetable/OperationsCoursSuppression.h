@@ -4,9 +4,11 @@
 // substitution courses left without resources, a father turned into a simple course, and the
 // deletion of one course through the facade. What the deletion asks of subsystems that have
 // no kind here yet (GEP services, councils, forecast services, service distribution,
-// cancellations) is one small interface per base, ILiensExternesCours; none installed: the
-// course has no such records.
+// cancellations) is one small interface per base, ILiensExternesCours: the base's list of the
+// subsystems' shares, each registered once by its subsystem; none registered: the course has
+// no such records.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace brevanor {
@@ -35,8 +37,37 @@ struct ILiensExternesCours {
   virtual void MettreAJourPrioritesSalle(std::uint32_t salle) = 0;
 };
 
-// The interface of a base number in the context (nil when none); installing nil removes it.
+// One subsystem's share of the links: it answers what its own records hold; the rest does
+// nothing (no record, no group name).
+class TPartLiensExternesCours : public ILiensExternesCours {
+ public:
+  [[nodiscard]] TResultat* SupprimerServicesGEP(std::uint32_t, std::uint8_t) override { return nullptr; }
+  [[nodiscard]] TResultat* SupprimerGenesConseils(std::uint32_t, std::uint8_t) override { return nullptr; }
+  [[nodiscard]] TResultat* SupprimerServicesPrevision(std::uint32_t, std::uint8_t) override { return nullptr; }
+  [[nodiscard]] TResultat* SupprimerLiensRepartition(std::uint32_t, std::uint8_t) override { return nullptr; }
+  [[nodiscard]] TResultat* SupprimerAnnulations(std::uint32_t) override { return nullptr; }
+  std::string NomGroupeServicesGEP(std::uint32_t) override { return {}; }
+  void ReappliquerSemainesCours(std::uint32_t) override {}
+  void MettreAJourPrioritesSalle(std::uint32_t) override {}
+};
+
+// Makes a subsystem's share for a base number.
+using TCreationPartLiensExternesCours = std::unique_ptr<TPartLiensExternesCours> (*)(TContexteApplication&,
+                                                                                      std::int32_t numeroBase);
+
+// Registers the share of subsystem `cle` (any address of its own) on the base's list, made by
+// `creer` when the subsystem has none there yet: a subsystem whose tables are declared again
+// keeps its share. The list owns the shares; none holds another. Each question goes to every
+// share in the order they were registered: a deletion stops at the first failure, the group
+// name is the first one given.
+void InscrirePartLiensExternesCours(TContexteApplication& contexte, std::int32_t numeroBase, const void* cle,
+                                    TCreationPartLiensExternesCours creer);
+
+// The links of a base number in the context: the one installed in place of the list when
+// there is one, else the list (nil when no share is registered).
 ILiensExternesCours* LiensExternesCours(TContexteApplication& contexte, std::int32_t numeroBase);
+// Installs links (not owned) answering in place of the base's list; installing nil takes the
+// base's links away, the list of shares included (a subsystem declared again registers anew).
 void InstallerLiensExternesCours(TContexteApplication& contexte, std::int32_t numeroBase, ILiensExternesCours* liens);
 
 // The deletion of a course through the base's timetable access removes first what depends

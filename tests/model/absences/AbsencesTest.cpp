@@ -656,3 +656,55 @@ TEST_F(Absences, AMergedAbsenceComesByDateOverThePlacesLeftFree) {
 }
 
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// The teacher display of the absences: its selection, its answer, what it was told.
+class TAffichageProfesseursEssai : public IAffichageAbsencesProfesseurs {
+ public:
+  std::vector<std::uint32_t> Selection;
+  bool Oui = true;
+  std::vector<std::string> Questions;
+  int Actualisations = 0;
+  std::vector<std::uint32_t> ProfesseursSelectionnes() override { return Selection; }
+  bool Confirmer(const std::string& texte) override {
+    Questions.push_back(texte);
+    return Oui;
+  }
+  void ActualiserAffichages() override { ++Actualisations; }
+};
+
+}  // namespace
+
+// The selected teachers' absences go after the confirmation, their courses given back; a
+// teacher left out keeps his; the answer No or no display deletes nothing.
+TEST_F(Absences, TheSelectedTeachersAbsencesAreDeletedAfterTheConfirmation) {
+  const std::uint32_t autre = AjouterRessource(GA_AbsProfesseur);
+  const std::uint32_t c = Cours(S + 1, 1);
+  (void)Absence(GA_AbsProfesseur, professeur, maladie, Y(3, 1, 0), Y(3, 1, 9));
+  (void)Absence(GA_AbsProfesseur, professeur, sortie, Y(5, 0, 0), Y(5, 4, 9));
+  (void)Absence(GA_AbsProfesseur, autre, maladie, Y(3, 1, 0), Y(3, 1, 9));
+  ASSERT_EQ(DomaineAnnuleParAbsence(base, c), SemainesDe({3, 5}));
+  EXPECT_FALSE(SupprimerAbsencesProfesseursSelectionnes(base));
+
+  TAffichageProfesseursEssai affichage;
+  affichage.Selection = {professeur};
+  affichage.Oui = false;
+  InstallerAffichageAbsencesProfesseurs(contexte, 0, &affichage);
+  EXPECT_FALSE(SupprimerAbsencesProfesseursSelectionnes(base));
+  EXPECT_EQ(Nombre(), 3u);
+  ASSERT_EQ(affichage.Questions.size(), 1u);
+  EXPECT_EQ(affichage.Questions[0], "Voulez-vous supprimer les absences des professeurs sélectionnés ?");
+
+  affichage.Oui = true;
+  TResultatParCode* r = nullptr;
+  EXPECT_TRUE(SupprimerAbsencesProfesseursSelectionnes(base, &r)) << Codes(r);
+  InstallerAffichageAbsencesProfesseurs(contexte, 0, nullptr);
+  EXPECT_TRUE(Plages().empty());
+  EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, autre).size(), 1u);
+  EXPECT_TRUE(DomaineAnnuleParAbsence(base, c).EstVide());
+  EXPECT_EQ(affichage.Actualisations, 1);
+}
+
+}  // namespace brevanor::test

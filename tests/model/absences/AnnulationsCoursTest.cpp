@@ -3,7 +3,9 @@
 // really gets back, and the check that removes a temporary cancellation left behind.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
@@ -14,6 +16,8 @@
 #include "model/orders/TableGenre.h"
 #include "model/reference/EtiquetteCours.h"
 #include "model/reference/RelationCoursEtiquette.h"
+#include "model/timetable/OperationsCoursSuppression.h"
+#include "netbase/DeclarationsTables.h"
 
 namespace brevanor::test {
 namespace {
@@ -129,6 +133,80 @@ TEST_F(AnnulationsCours, TheCheckRemovesTemporaryCancellationsAndNarrowsTheWeeks
   EXPECT_EQ(ChercherAnnulationCours(base, cours, CauseAnnulationTemporaireRestante), 0u);
   EXPECT_EQ(DomaineAnnulation(base, court, 0), Semaines({3}));
   EXPECT_EQ(VerifierTableGenre(t, false), "");
+}
+
+namespace {
+
+// Two shares of a deleted course's dependants that write down what they are asked; the first
+// may refuse the cancellations.
+struct TJournalParts {
+  static inline std::vector<std::string> Appels;
+  static inline bool RefuserA = false;
+};
+template <char Nom>
+class TPartJournal : public TPartLiensExternesCours {
+ public:
+  TResultat* SupprimerAnnulations(std::uint32_t cours) override {
+    TJournalParts::Appels.push_back(std::string(1, Nom) + std::to_string(cours));
+    return Nom == 'A' && TJournalParts::RefuserA ? Creer<TResultatParCode>(3u, 9u, cours) : nullptr;
+  }
+  std::string NomGroupeServicesGEP(std::uint32_t) override { return Nom == 'A' ? "" : std::string(1, Nom); }
+};
+template <char Nom>
+std::unique_ptr<TPartLiensExternesCours> CreerPartJournal(TContexteApplication&, std::int32_t) {
+  return std::make_unique<TPartJournal<Nom>>();
+}
+const char cleA = 0, cleB = 0;
+
+}  // namespace
+
+// Each share is asked once, in the order of registration, whoever registers it again; a
+// refusal stops the others; a stand-in answers in place of the list until the links go.
+TEST_F(AnnulationsCours, TheSharesOfADeletedCoursesDependantsAreAskedOnceEach) {
+  constexpr std::int32_t autreBase = 7;
+  TJournalParts::Appels.clear();
+  TJournalParts::RefuserA = false;
+  EXPECT_EQ(LiensExternesCours(contexte, autreBase), nullptr);
+  InscrirePartLiensExternesCours(contexte, autreBase, &cleA, &CreerPartJournal<'A'>);
+  InscrirePartLiensExternesCours(contexte, autreBase, &cleB, &CreerPartJournal<'B'>);
+  InscrirePartLiensExternesCours(contexte, autreBase, &cleA, &CreerPartJournal<'A'>);
+  ILiensExternesCours* liens = LiensExternesCours(contexte, autreBase);
+  ASSERT_NE(liens, nullptr);
+  EXPECT_EQ(liens->SupprimerAnnulations(4), nullptr);
+  EXPECT_EQ(TJournalParts::Appels, (std::vector<std::string>{"A4", "B4"}));
+  EXPECT_EQ(liens->NomGroupeServicesGEP(4), "B");
+
+  TJournalParts::Appels.clear();
+  TJournalParts::RefuserA = true;
+  TResultat* refus = liens->SupprimerAnnulations(5);
+  ASSERT_NE(refus, nullptr);
+  Liberer(refus);
+  EXPECT_EQ(TJournalParts::Appels, (std::vector<std::string>{"A5"}));
+
+  TPartJournal<'C'> remplacant;
+  InstallerLiensExternesCours(contexte, autreBase, &remplacant);
+  EXPECT_EQ(LiensExternesCours(contexte, autreBase), &remplacant);
+  InstallerLiensExternesCours(contexte, autreBase, nullptr);
+  EXPECT_EQ(LiensExternesCours(contexte, autreBase), nullptr);
+  TJournalParts::RefuserA = false;
+}
+
+// The tables of the base declared a second time, every share still runs once when a course is
+// deleted, and the course's cancellations go with it, whatever their cause.
+TEST_F(AnnulationsCours, ADeletedCourseTakesItsCancellationsAfterTheTablesAreDeclaredAgain) {
+  TJournalParts::Appels.clear();
+  InscrirePartLiensExternesCours(contexte, 0, &cleB, &CreerPartJournal<'B'>);
+  base->DeclarerTablesDe(RegistreGenresTables());
+  InscrirePartLiensExternesCours(contexte, 0, &cleB, &CreerPartJournal<'B'>);
+  ASSERT_NE(TableAnnulationCours(base), nullptr);
+  const std::uint32_t autre = CreerCours(Modele(7));
+  ASSERT_EQ(Creer(cours, 0, Semaines({4})), "");
+  ASSERT_EQ(Creer(cours, -1, Semaines({5, 6})), "");
+  ASSERT_EQ(Creer(autre, 0, Semaines({4})), "");
+  ASSERT_EQ(operationscours::SupprimerDependances(base, cours), nullptr);
+  EXPECT_TRUE(AnnulationsDuCours(base, cours).empty());
+  EXPECT_EQ(AnnulationsDuCours(base, autre).size(), 1u);
+  EXPECT_EQ(TJournalParts::Appels, (std::vector<std::string>{"B" + std::to_string(cours)}));
 }
 
 }  // namespace brevanor::test

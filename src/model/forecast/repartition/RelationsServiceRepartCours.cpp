@@ -193,57 +193,30 @@ constinit const TClasseOrdreGenre rcOrdres[] = {
 };
 #undef BV_RC_CHAMP
 
-// The distribution's share of a deleted course's dependants, in front of whatever answered
-// the others before.
-class TLiensRepartitionCours : public ILiensExternesCours {
+// The distribution's share of a deleted course's dependants.
+class TLiensRepartitionCours : public TPartLiensExternesCours {
  public:
-  TLiensRepartitionCours(TContexteApplication& contexte, std::int32_t numero, ILiensExternesCours* suivant)
-      : Contexte(contexte), Numero(numero), Suivant(suivant) {}
-  TResultat* SupprimerServicesGEP(std::uint32_t c, std::uint8_t m) override {
-    return Suivant != nullptr ? Suivant->SupprimerServicesGEP(c, m) : nullptr;
-  }
-  TResultat* SupprimerGenesConseils(std::uint32_t c, std::uint8_t m) override {
-    return Suivant != nullptr ? Suivant->SupprimerGenesConseils(c, m) : nullptr;
-  }
-  TResultat* SupprimerServicesPrevision(std::uint32_t c, std::uint8_t m) override {
-    return Suivant != nullptr ? Suivant->SupprimerServicesPrevision(c, m) : nullptr;
-  }
+  TLiensRepartitionCours(TContexteApplication& contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
   TResultat* SupprimerLiensRepartition(std::uint32_t cours, std::uint8_t mode) override {
     TResultatParCode* r = nullptr;
     if (RetirerCoursDesServicesRepartition(Contexte.BaseExistante(Numero), cours, mode, &r)) return nullptr;
     return r != nullptr ? static_cast<TResultat*>(r) : Creer<TResultatParCode>(ModuleRelationServiceRepartCours, 9u, cours);
   }
-  TResultat* SupprimerAnnulations(std::uint32_t c) override {
-    return Suivant != nullptr ? Suivant->SupprimerAnnulations(c) : nullptr;
-  }
-  std::string NomGroupeServicesGEP(std::uint32_t c) override {
-    return Suivant != nullptr ? Suivant->NomGroupeServicesGEP(c) : std::string();
-  }
-  void ReappliquerSemainesCours(std::uint32_t c) override {
-    if (Suivant != nullptr) Suivant->ReappliquerSemainesCours(c);
-  }
-  void MettreAJourPrioritesSalle(std::uint32_t s) override {
-    if (Suivant != nullptr) Suivant->MettreAJourPrioritesSalle(s);
-  }
 
  private:
   TContexteApplication& Contexte;
   std::int32_t Numero;
-  ILiensExternesCours* Suivant;
 };
-using TEtatLiensRepartition = TEtatsParBase<std::unique_ptr<TLiensRepartitionCours>>;
 const char cleLiensRepartition = 0;
+
+std::unique_ptr<TPartLiensExternesCours> rcCreerLiens(TContexteApplication& contexte, std::int32_t numero) {
+  return std::make_unique<TLiensRepartitionCours>(contexte, numero);
+}
 
 void rcApresDeclaration(TNetGenre* table) {
   TNetBase* base = table != nullptr ? table->GetBase() : nullptr;
   if (base == nullptr || base->Contexte() == nullptr) return;
-  TContexteApplication& contexte = *base->Contexte();
-  auto& liens = TEtatLiensRepartition::Obtenir(contexte, &cleLiensRepartition, base->GetNumero());
-  ILiensExternesCours* avant = LiensExternesCours(contexte, base->GetNumero());
-  if (liens != nullptr && avant == liens.get()) return;  // declared again on the same base
-  auto nouveaux = std::make_unique<TLiensRepartitionCours>(contexte, base->GetNumero(), avant);
-  InstallerLiensExternesCours(contexte, base->GetNumero(), nouveaux.get());
-  liens = std::move(nouveaux);
+  InscrirePartLiensExternesCours(*base->Contexte(), base->GetNumero(), &cleLiensRepartition, &rcCreerLiens);
 }
 
 }  // namespace
