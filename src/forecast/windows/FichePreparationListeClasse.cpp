@@ -26,6 +26,7 @@
 #include "ui/resources/ColonnesFicheListe.h"
 #include "ui/resources/PeintresListes.h"
 #include "ui/resources/SuppressionClasses.h"
+#include "ui/resources/models/ColonnesListes.h"
 
 namespace brevanor {
 
