@@ -378,6 +378,12 @@ void InstallerFichesPrevision() {
                             : nullptr;
     TContexteListes* listes = application != nullptr ? ContexteListesDe(*application) : nullptr;
     return listes != nullptr ? listes->Classes.get() : nullptr;
+  }, []() -> TContexteCommandesClasses* {
+    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
+                            : nullptr;
+    auto* module = application != nullptr ? dynamic_cast<TModuleListesApplication*>(application->ModuleListes()) : nullptr;
+    return module != nullptr ? &module->CommandesClasses() : nullptr;
   });
   EnregistrerFicheStructurePRV(base);
   EnregistrerFicheImpStructurePRV(base);

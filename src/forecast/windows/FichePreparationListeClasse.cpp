@@ -161,6 +161,7 @@ void TFichePreparationListeClasse::DefinirColonnes() {
   l.SupprimerColonnes();
   l.SetNombreTris(0);
   EnregistrerColonnes(fplColonnes());
+  l.SetRowCount(3);  // above the fixed rows
   l.SetFixedRows(2);
   CompterLignes();
   TNetBase* base = Contenu().Genre.GetBase();
@@ -258,11 +259,14 @@ void TFichePreparationListeClasse::RecupererClassesPrev() {
   if (libelleCache) Disposer();
 }
 
-void EnregistrerFichePreparationListeClasse(std::function<TContexteListeClasses*()> classes) {
-  EnregistrerClasseFiche(fplClasse, [classes] {
+void EnregistrerFichePreparationListeClasse(std::function<TContexteListeClasses*()> classes,
+                                            std::function<TContexteCommandesClasses*()> commandes) {
+  EnregistrerClasseFiche(fplClasse, [classes, commandes] {
     TContexteListeClasses* c = classes ? classes() : nullptr;
     if (c == nullptr) throw std::runtime_error("liste des classes de la préparation sans base ouverte");
-    return static_cast<QWidget*>(new TFichePreparationListeClasse(*c));
+    auto* fiche = new TFichePreparationListeClasse(*c);
+    if (TContexteCommandesClasses* k = commandes ? commandes() : nullptr) fiche->ActiverEdition(*k);
+    return static_cast<QWidget*>(fiche);
   });
 }
 

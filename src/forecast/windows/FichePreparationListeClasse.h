@@ -59,8 +59,11 @@ class TFichePreparationListeClasse : public TCustomFicheListeClasses {
 };
 
 // The window's class with the displays ("TFichePreparationListeClasse") over the class share
-// of the program's list context that the source gives at each build; and its removal.
-void EnregistrerFichePreparationListeClasse(std::function<TContexteListeClasses*()> classes);
+// of the program's list context that the source gives at each build, its cells edited and its
+// classes created through the class commands the second source gives (none: read only); and
+// its removal.
+void EnregistrerFichePreparationListeClasse(std::function<TContexteListeClasses*()> classes,
+                                            std::function<TContexteCommandesClasses*()> commandes = {});
 void RetirerFichePreparationListeClasse();
 
 }  // namespace brevanor
