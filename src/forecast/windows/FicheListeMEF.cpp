@@ -372,19 +372,22 @@ void InstallerFichesPrevision() {
   EnregistrerFicheListeMEF(base);
   EnregistrerFicheDetailMEF(base);
   EnregistrerFichePreparationService(base);
-  EnregistrerFichePreparationListeClasse([]() -> TContexteListeClasses* {
+  // The preparation's class list over the program's list module: its class share, its commands.
+  const auto module = []() -> TModuleListesApplication* {
     auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
                             ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
                             : nullptr;
-    TContexteListes* listes = application != nullptr ? ContexteListesDe(*application) : nullptr;
-    return listes != nullptr ? listes->Classes.get() : nullptr;
-  }, []() -> TContexteCommandesClasses* {
-    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
-                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
-                            : nullptr;
-    auto* module = application != nullptr ? dynamic_cast<TModuleListesApplication*>(application->ModuleListes()) : nullptr;
-    return module != nullptr ? &module->CommandesClasses() : nullptr;
-  });
+    return application != nullptr ? dynamic_cast<TModuleListesApplication*>(application->ModuleListes()) : nullptr;
+  };
+  EnregistrerFichePreparationListeClasse(
+      [module]() -> TContexteListeClasses* {
+        TModuleListesApplication* m = module();
+        return m != nullptr ? m->Contexte().Classes.get() : nullptr;
+      },
+      [module]() -> TContexteCommandesClasses* {
+        TModuleListesApplication* m = module();
+        return m != nullptr ? &m->CommandesClasses() : nullptr;
+      });
   EnregistrerFicheStructurePRV(base);
   EnregistrerFicheImpStructurePRV(base);
   InstallerFicheCalculNombreStructures();
