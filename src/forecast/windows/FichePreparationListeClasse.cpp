@@ -1,6 +1,7 @@
 #include "forecast/windows/FichePreparationListeClasse.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QLabel>
 #include <memory>
 #include <stdexcept>
@@ -93,6 +94,8 @@ TFichePreparationListeClasse::TFichePreparationListeClasse(TContexteListeClasses
   BtnRecupereClassesPrev->OnClick = [this](QWidget*) { RecupererClassesPrev(); };
   BtnRecupereClassesPrev->setEnabled(!Consultation());
   LabelDateDerniereRecup->setObjectName("LabelDateDerniereRecup");
+  // A narrow list wraps the date onto a second line rather than cutting it.
+  LabelDateDerniereRecup->setWordWrap(true);
 
   TBVSkinListe& l = *Controle;
   l.SurSelection = [this](QWidget*) { PublierSelection(); };
@@ -187,7 +190,7 @@ void TFichePreparationListeClasse::Disposer() {
   m.Hauteur = PanelPreparationFenetreClasses->height();
   m.HauteurTitre = std::max(PanelTitreClasses->sizeHint().height(), 20);
   m.HauteurBouton = fplHauteurBouton;
-  m.HauteurLibelle = fplHauteurLibelle;
+  m.HauteurLibelle = std::max(fplHauteurLibelle, LabelDateDerniereRecup->heightForWidth(m.Largeur));
   m.BlocVisible = !PanelRecuperationClassesPrev->isHidden();
   m.LibelleVisible = !LabelDateDerniereRecup->isHidden();
   const TDispositionPreparationClasses d = DisposerPreparationClasses(m);

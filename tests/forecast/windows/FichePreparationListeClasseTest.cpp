@@ -130,10 +130,14 @@ TEST_F(FichePreparationListeClasseTest, TransferBlockShowsTheDateAndTheButtonSay
   ASSERT_FALSE(Fiche->LabelDateDerniereRecup->isHidden());
   EXPECT_EQ(Fiche->LabelDateDerniereRecup->text().toStdString(),
             "Dernière récupération le " + TexteDateHeureRecuperation(date));
-  // The block at the bottom: button 25 + 5, label 16 + 5; the button 5 pixels from its top.
+  // The block at the bottom: button 25 + 5, label + 5 (its lines at the list's width, at
+  // least 16); the button 5 pixels from its top, the label 5 under the button, whole.
   const QRect bloc = Fiche->PanelRecuperationClassesPrev->geometry();
+  const int libelle = Fiche->LabelDateDerniereRecup->height();
+  EXPECT_GE(libelle, 16);
+  EXPECT_GE(libelle, Fiche->LabelDateDerniereRecup->heightForWidth(260));
   EXPECT_EQ(bloc.bottom(), 299);
-  EXPECT_EQ(bloc.height(), 51);
+  EXPECT_EQ(bloc.height(), 30 + libelle + 5);
   EXPECT_EQ(Fiche->BtnRecupereClassesPrev->geometry().top(), 5);
   EXPECT_EQ(Fiche->LabelDateDerniereRecup->geometry().top(), 35);
   EXPECT_EQ(Fiche->PanelPreparationListeClasse->geometry().bottom() + 1, bloc.top());
