@@ -11,6 +11,7 @@
 #include "forecast/windows/FicheDetailMEF.h"
 #include "forecast/windows/FicheImpCout.h"
 #include "forecast/windows/FicheImpTRMD.h"
+#include "forecast/windows/FichePreparationListeClasse.h"
 #include "forecast/windows/FichePreparationService.h"
 #include "forecast/windows/FicheImpStructurePRV.h"
 #include "forecast/windows/FicheStructurePRV.h"
@@ -23,6 +24,7 @@
 #include "forecast/windows/models/ImpressionListeMEF.h"
 #include "forecast/windows/models/SessionPrevision.h"
 #include "ui/resources/DialoguesImpressionListes.h"
+#include "ui/resources/ModuleListes.h"
 #include "ui/resources/models/ContexteListes.h"
 #include "kernel/Traduire.h"
 #include "model/courses/Mef.h"
@@ -370,6 +372,22 @@ void InstallerFichesPrevision() {
   EnregistrerFicheListeMEF(base);
   EnregistrerFicheDetailMEF(base);
   EnregistrerFichePreparationService(base);
+  // The preparation's class list over the program's list module: its class share, its commands.
+  const auto module = []() -> TModuleListesApplication* {
+    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
+                            : nullptr;
+    return application != nullptr ? dynamic_cast<TModuleListesApplication*>(application->ModuleListes()) : nullptr;
+  };
+  EnregistrerFichePreparationListeClasse(
+      [module]() -> TContexteListeClasses* {
+        TModuleListesApplication* m = module();
+        return m != nullptr ? m->Contexte().Classes.get() : nullptr;
+      },
+      [module]() -> TContexteCommandesClasses* {
+        TModuleListesApplication* m = module();
+        return m != nullptr ? &m->CommandesClasses() : nullptr;
+      });
   EnregistrerFicheStructurePRV(base);
   EnregistrerFicheImpStructurePRV(base);
   InstallerFicheCalculNombreStructures();
@@ -410,6 +428,7 @@ void RetirerFichesPrevision() {
   RetirerFicheStructurePRV();
   RetirerFicheImpStructurePRV();
   RetirerFichePreparationService();
+  RetirerFichePreparationListeClasse();
   RetirerFicheDetailMEF();
   RetirerFicheListeMEF();
 }

@@ -29,6 +29,7 @@
 #include "ui/kit/models/FormatsTexte.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/kit/windows/SaisiesStd.h"
+#include "ui/kit/RetraitClassesFiches.h"
 #include "ui/parameters/ChoixListesParametres.h"
 #include "ui/parameters/FicheTransformationCours.h"
 #include "ui/resources/ModificationsListes.h"

@@ -110,6 +110,8 @@
 #include "model/courses/Mef.h"
 #include "model/forecast/ClassesPrev.h"
 #include "forecast/windows/FicheAffServiceClassePrev.h"
+#include "forecast/windows/FichePreparationListeClasse.h"
+#include "forecast/windows/FichePreparationService.h"
 #include "forecast/windows/models/ListeClassesPrev.h"
 #include "ui/kit/controls/Panneaux.h"
 #include "model/orders/TableGenre.h"
@@ -1359,6 +1361,41 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_EQ(table->TexteTotal(base, ColTRMDB), TexteDureeTRMD(base, TDuree()));
     EXPECT_FALSE(table->TexteTotal(base, ColTRMDB).empty());
     EXPECT_EQ(fiche->ListeTRMD->RowCount(), fiche->ListeTRMD->FixedRows() + static_cast<int>(table->Nombre()));
+  });
+  // 19. The services by class of the forecast work group: the preparation's class list shows
+  // the sample's classes beside the service preparation; a click on the first class's row
+  // makes it the class display's selection and the preparation shows that class's title.
+  ajouter([&] { ASSERT_TRUE(Afficher("PRER", "SPC", "SERV")); });
+  ajouter([&] {
+    TFichePreparationListeClasse* classes = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFichePreparationListeClasse*>(w); f != nullptr && f->PanelPreparationFenetreClasses->isVisible())
+        classes = f;
+    ASSERT_NE(classes, nullptr) << "the preparation's class list";
+    TBVSkinListe& liste = *classes->Liste();
+    for (const std::uint32_t c : Ecole.Classes) EXPECT_GE(classes->LigneDElement(ElementClasse(c)), liste.FixedRows()) << c;
+    int premiere = -1;
+    for (int r = liste.FixedRows(); r < liste.RowCount() && premiere < 0; ++r)
+      if (const std::uint32_t e = classes->ElementDeLigne(r); e != 0 && !EstElementNiveau(e)) premiere = r;
+    ASSERT_GE(premiere, 0);
+    const std::uint32_t classe = ClasseDElement(classes->ElementDeLigne(premiere));
+    QWidget* interne = liste.ListeInterne();
+    const TRect cellule = liste.RectangleDeCellule(0, premiere);
+    QTest::mouseClick(interne, Qt::LeftButton, {}, QPoint((cellule.Left + cellule.Right) / 2, (cellule.Top + cellule.Bottom) / 2));
+    QCoreApplication::processEvents();
+    TypeTableauIndices choisies;
+    (void)RessourcesSelectionnees(3, choisies);
+    ASSERT_EQ(choisies.Nombre(), 1u);
+    EXPECT_EQ(choisies.Element(1), classe);
+    TFichePreparationService* preparation = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* f = dynamic_cast<TFichePreparationService*>(w); f != nullptr && f->PanelFenetreServicesPRV->isVisible())
+        preparation = f;
+    ASSERT_NE(preparation, nullptr) << "the service preparation beside the list";
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const QString nom = QString::fromStdString(TAccesClasses::GetNom(base, classe));
+    EXPECT_TRUE(preparation->PanelTitreServicesPRV->Caption().contains(nom)) << preparation->PanelTitreServicesPRV->Caption().toStdString();
+    ParcoursImage(*Ecran, "19-preparation-services");
   });
   // 20. The subject-pole planning beside the teachers' pole list, shown with the feature
   // "GestionPoleDisciplinaire" (off in the sample) applied as the feature settings apply it: with
