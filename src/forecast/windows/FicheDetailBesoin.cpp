@@ -193,6 +193,8 @@ void TFicheDetailBesoin::FormCreate() {
     ListeTotalDetail->show();
     ListeTotalDetail->SetFixedRows(0);
     ListeTotalDetail->SetZoKOptions(0);
+    // One row under the list's columns: no vertical bar, so its cells line up with the list's.
+    ListeTotalDetail->SetScrollBars(ssNone);
     for (int c = 1; c <= 5; ++c) {
       const auto col = static_cast<std::uint8_t>(c);
       ListeTotalDetail->AjouterColonne(fdbColonnes[c - 1], fdbLargeursApports[c - 1], {}, {},

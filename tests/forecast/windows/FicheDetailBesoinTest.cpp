@@ -149,6 +149,9 @@ TEST_F(FicheDetailBesoinTest, DefinitiveContributionsShowTheirTotalsInWhiteOnThe
                           .translated(t.ListeInterne()->mapTo(Fiche.get(), QPoint(0, 0)))
                           .adjusted(1, 1, -1, -1);
   EXPECT_GT(Pixels(image, total, [](QColor c) { return c.lightness() > 230; }), 5);
+  // The totals' last cell lies wholly inside the totals list, lined up with the list's column.
+  EXPECT_LE(t.XColonneNommee("5") + t.GetLargeurColonneNommee("5"), t.ListeInterne()->width() + 1);  // its right line aside
+  EXPECT_EQ(t.XColonneNommee("5"), Fiche->ListeDetail->XColonneNommee("5"));
   EXPECT_EQ(Fiche->Modele().TexteTotal(ColApportHeures), TexteDureeTRMD(Base, TDuree(25 * Heure)));
   // The AHE columns open the AHE editor on the row's teacher; the rows follow the base after it.
   std::vector<std::pair<bool, std::uint32_t>> editeurs;
