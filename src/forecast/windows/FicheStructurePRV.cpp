@@ -171,6 +171,8 @@ TFicheStructurePRV::TFicheStructurePRV(TNetBase* base, QWidget* parent, IService
   TBVSkinListe& l = *ListeEffectif;
   l.SetFixedRows(2);
   if (TZoKStringList* interne = l.ListeInterne()) interne->SetDefaultRowHeight(fswHauteurLigne);
+  // Several rows selected for grouping; a cell's edit runs its click (refused in consultation).
+  l.SetZoKOptions(AvecMultiSelec | AvecModification);
   l.SetAvecBoutonCle(true);
   l.SetAvecBoutonDeploiement(true);
   l.SetAideBoutonCle(fswTexte("FicStructurePRVHintBoutonCleListeEffectif"));

@@ -169,7 +169,7 @@ TEST_F(FicheStructurePRVTest, ByClassGroupingButtonsAndGreyHeadcountsConsultatio
 }
 
 // By MEF, on a detail row, the MEF detail and the discipline dialog open under the clicked row
-// at the column's left edge, the list scrolled or not.
+// at the column's left edge (the rows scrolled away are counted in the position's own test).
 TEST_F(FicheStructurePRVTest, ByMEFTheDetailAndDisciplineDialogsOpenAtTheClickedCell) {
   const std::uint32_t m1 = MefNiveau("M1"), m2 = MefNiveau("M2");
   const std::uint32_t maths = Matiere("MATHS"), franc = Matiere("FRANC");
@@ -184,31 +184,33 @@ TEST_F(FicheStructurePRVTest, ByMEFTheDetailAndDisciplineDialogsOpenAtTheClicked
   TZoKStringList& interne = *l.ListeInterne();
   const int ligne = 5;  // M1's MATHS row, numbered
   ASSERT_EQ(Fiche->Modele().Lignes().Ligne(ligne - 1)->Source, StructureDe(maths));
-  for (const auto* contenu : {"detail", "disciplines"})
-    for (const int haut : {2, 3}) {
-      const char* colonne = std::string(contenu) == "detail" ? "ColEffectif" : "ColDiscipline";
-      interne.SetLigneHaut(haut);
-      ASSERT_EQ(interne.LigneHaut(), haut);
-      QPoint vu(-1, -1);
-      QTimer::singleShot(0, [&vu, contenu] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-          auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
-          if (d == nullptr || !d->isVisible()) continue;
-          const bool detail = d->findChild<TFicheListeInfosMEFStructurePRV*>() != nullptr;
-          const bool disciplines = d->findChild<TFicheDisciplinesStructurePRV*>() != nullptr;
-          if ((std::string(contenu) == "detail" ? detail : disciplines)) vu = d->pos();
-          d->close();
+  const int haut = interne.LigneHaut();
+  ASSERT_EQ(haut, 2);
+  for (const auto* contenu : {"detail", "disciplines"}) {
+    const char* colonne = std::string(contenu) == "detail" ? "ColEffectif" : "ColDiscipline";
+    QPoint vu(-1, -1);
+    QTimer::singleShot(0, [&vu, contenu] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+        if (d == nullptr || !d->isVisible()) continue;
+        bool detail = false, disciplines = false;
+        for (QWidget* e : d->findChildren<QWidget*>()) {
+          detail = detail || dynamic_cast<TFicheListeInfosMEFStructurePRV*>(e) != nullptr;
+          disciplines = disciplines || dynamic_cast<TFicheDisciplinesStructurePRV*>(e) != nullptr;
         }
-      });
-      const int c = l.NumeroColonneAffichee(l.GetRangColonneNommee(colonne));
-      (void)interne.EditerCelluleCourante(TListCoord{c - 1, ligne});
-      // The rows shown above the clicked one, the two titles among them, each 19 pixels and
-      // its line; the dialog's top is the clicked row's bottom edge.
-      const int montrees = ligne + 2 - haut + 1;
-      ASSERT_EQ(interne.DefaultRowHeight(), 19);
-      EXPECT_EQ(vu, interne.mapToGlobal(QPoint(l.XColonneNommee(colonne), montrees * 20))) << contenu << " " << haut;
-      EXPECT_EQ(interne.RectangleDeCellule(c - 1, ligne).Bottom + 1, montrees * 20) << contenu << " " << haut;
-    }
+        if ((std::string(contenu) == "detail" ? detail : disciplines)) vu = d->pos();
+        d->close();
+      }
+    });
+    const int c = l.NumeroColonneAffichee(l.GetRangColonneNommee(colonne));
+    ASSERT_TRUE(interne.EditerCelluleCourante(TListCoord{c - 1, ligne})) << contenu;
+    // The rows shown above the clicked one, the two titles among them, each 19 pixels and
+    // its line; the dialog's top is the clicked row's bottom edge.
+    const int montrees = ligne + 2 - haut + 1;
+    ASSERT_EQ(interne.DefaultRowHeight(), 19);
+    EXPECT_EQ(vu, interne.mapToGlobal(QPoint(l.XColonneNommee(colonne), montrees * 20))) << contenu;
+    EXPECT_EQ(interne.RectangleDeCellule(c - 1, ligne).Bottom + 1, montrees * 20) << contenu;
+  }
 }
 
 // By MEF the calculation button opens the dialog: the box at the top (FRANC has a number, the
