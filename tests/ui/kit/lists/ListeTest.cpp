@@ -598,7 +598,7 @@ struct ListeEditable {
     for (const auto& [nom, editable] : colonnes) {
       TRappelEdition r;
       if (editable)
-        r = [this, nom](TZoKCustomList*, int c, int row, bool& continuer, TypeToucheDeValidation& touche) {
+        r = [this, nom = nom](TZoKCustomList*, int c, int row, bool& continuer, TypeToucheDeValidation& touche) {
           appels.push_back(nom + "@" + std::to_string(c) + "," + std::to_string(row));
           touche = Touches.empty() ? tvRetour : Touches.front();
           if (!Touches.empty()) Touches.erase(Touches.begin());
