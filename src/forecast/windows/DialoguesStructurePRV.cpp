@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/services/Qo.h"
 #include "kernel/Traduire.h"
@@ -49,12 +50,13 @@ void dspRefus(TResultatParCode* r) {
 
 // A dialog with the close button over a content made by the maker into its frame.
 template <class Contenu>
-void dspMontrer(const QString& titre, const std::function<Contenu*(QWidget*)>& faire) {
+void dspMontrer(const QString& titre, const std::function<Contenu*(QWidget*)>& faire, std::optional<QPoint> ecran) {
   std::unique_ptr<TBVCustomBoiteDeDialogue> d(CreerBoiteDeDialogue<TBVSkinBoiteDeDialogue>(
       nullptr, BoutonBD(BVBFermer), titre, &ClasseCadre<TBVSkinFrame>, nullptr, dspSkin()));
   Contenu* c = faire(d->Cadre());
   d->SetClientWidth(c->width());
   d->SetClientHeight(c->height());
+  if (ecran) d->move(*ecran);
   (void)d->Executer();
 }
 
@@ -283,10 +285,11 @@ void TFicheDisciplinesStructurePRV::ChoisirDiscipline(int ligne) {
   Montrer(r, fait);
 }
 
-void OuvrirDisciplinesStructure(TNetBase* base, std::uint32_t structure, std::uint8_t genre, bool consultation) {
-  dspMontrer<TFicheDisciplinesStructurePRV>(dspTexte("FicDisciplinesStructurePRVDisciplineStructure"), [&](QWidget* hote) {
-    return new TFicheDisciplinesStructurePRV(base, structure, genre, consultation, hote);
-  });
+void OuvrirDisciplinesStructure(TNetBase* base, std::uint32_t structure, std::uint8_t genre, bool consultation,
+                                std::optional<QPoint> ecran) {
+  dspMontrer<TFicheDisciplinesStructurePRV>(
+      dspTexte("FicDisciplinesStructurePRVDisciplineStructure"),
+      [&](QWidget* hote) { return new TFicheDisciplinesStructurePRV(base, structure, genre, consultation, hote); }, ecran);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -337,10 +340,10 @@ TFicheListeInfosMEFStructurePRV::TFicheListeInfosMEFStructurePRV(TNetBase* base,
   resize(l.LargeurNecessaire() + 10, hauteur + 2);
 }
 
-void AfficherDetailMEFStructure(TNetBase* base, std::uint32_t structure) {
-  dspMontrer<TFicheListeInfosMEFStructurePRV>(dspTexte("FicListeInfosMEFStructurePRVTitre"), [&](QWidget* hote) {
-    return new TFicheListeInfosMEFStructurePRV(base, structure, hote);
-  });
+void AfficherDetailMEFStructure(TNetBase* base, std::uint32_t structure, std::optional<QPoint> ecran) {
+  dspMontrer<TFicheListeInfosMEFStructurePRV>(
+      dspTexte("FicListeInfosMEFStructurePRVTitre"),
+      [&](QWidget* hote) { return new TFicheListeInfosMEFStructurePRV(base, structure, hote); }, ecran);
 }
 
 }  // namespace brevanor

@@ -4,7 +4,9 @@
 // forecast structure. Their logic is models/DialoguesStructurePrev.h and
 // models/InfosMEFStructure.h.
 #include <cstdint>
+#include <QPoint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "forecast/windows/models/DialoguesStructurePrev.h"
@@ -67,7 +69,9 @@ class TFicheDisciplinesStructurePRV : public QWidget {
   TNetBase* Base;
   TDisciplinesStructure Lignes;
 };
-void OuvrirDisciplinesStructure(TNetBase* base, std::uint32_t structure, std::uint8_t genre, bool consultation);
+// Opened at the given screen point, else where the kit places a dialog.
+void OuvrirDisciplinesStructure(TNetBase* base, std::uint32_t structure, std::uint8_t genre, bool consultation,
+                                std::optional<QPoint> ecran = std::nullopt);
 
 // The MEF detail's content (shown in a dialog with its close button): MEF, headcount, and the class and group sizes when they
 // differ between the MEF.
@@ -80,6 +84,6 @@ class TFicheListeInfosMEFStructurePRV : public QWidget {
  private:
   TInfosMEFStructure Lignes;
 };
-void AfficherDetailMEFStructure(TNetBase* base, std::uint32_t structure);
+void AfficherDetailMEFStructure(TNetBase* base, std::uint32_t structure, std::optional<QPoint> ecran = std::nullopt);
 
 }  // namespace brevanor

@@ -432,6 +432,10 @@ void TFichePreparationService::Supprimer() {
 void TFichePreparationService::Editer(std::uint8_t colonne, int ligne) {
   const TLignePreparation* r = LigneDe(ligne);
   if (r == nullptr || r->EstEntete()) return;
+  // While the list tracks a mouse selection only the course transformation may open.
+  const bool cours = colonne == ColPrepNombreCours || colonne == ColPrepDureeCours;
+  const TZoKStringList* interne = ListeServicesPRV->ListeInterne();
+  if (!cours && interne != nullptr && interne->SuitSelectionSouris()) return;
   const TLignePreparation copie = *r;
   bool fait = false;
   switch (colonne) {

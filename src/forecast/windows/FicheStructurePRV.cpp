@@ -102,9 +102,11 @@ class TServicesStructureKit : public IServicesStructurePrev {
   }
   bool SaisirEffectifAlignement(std::uint32_t structure) override { return ::brevanor::SaisirEffectifAlignement(Base, structure); }
   void OuvrirDisciplinesStructure(std::uint32_t structure, std::uint8_t genre) override {
-    ::brevanor::OuvrirDisciplinesStructure(Base, structure, genre, Fiche->Modele().Consultation());
+    ::brevanor::OuvrirDisciplinesStructure(Base, structure, genre, Fiche->Modele().Consultation(), Fiche->PositionDialogue());
   }
-  void AfficherDetailMEF(std::uint32_t structure) override { ::brevanor::AfficherDetailMEFStructure(Base, structure); }
+  void AfficherDetailMEF(std::uint32_t structure) override {
+    ::brevanor::AfficherDetailMEFStructure(Base, structure, Fiche->PositionDialogue());
+  }
   bool SaisieValidee() override { return Validee; }
   void LignesReconstruites() override { Fiche->Rafraichir(true); }
 
@@ -169,6 +171,8 @@ TFicheStructurePRV::TFicheStructurePRV(TNetBase* base, QWidget* parent, IService
   TBVSkinListe& l = *ListeEffectif;
   l.SetFixedRows(2);
   if (TZoKStringList* interne = l.ListeInterne()) interne->SetDefaultRowHeight(fswHauteurLigne);
+  // Several rows selected for grouping; a cell's edit runs its click (refused in consultation).
+  l.SetZoKOptions(AvecMultiSelec | AvecModification);
   l.SetAvecBoutonCle(true);
   l.SetAvecBoutonDeploiement(true);
   l.SetAideBoutonCle(fswTexte("FicStructurePRVHintBoutonCleListeEffectif"));
@@ -474,7 +478,17 @@ void TFicheStructurePRV::PeindreTotal(std::uint8_t colonne, TRect& rect) {
   p->restore();
 }
 
+std::optional<QPoint> TFicheStructurePRV::PositionDialogue() const {
+  TZoKStringList* interne = ListeEffectif->ListeInterne();
+  if (CelluleCliquee.Y < 0 || interne == nullptr) return std::nullopt;
+  const TPositionDialogue p =
+      PositionDialogueCellule(ListeEffectif->XColonneNommee(ColonnesStructure(Logique->ParClasse())[static_cast<std::size_t>(CelluleCliquee.X)].Identifiant),
+                              CelluleCliquee.Y, interne->FixedRows(), interne->LigneHaut(), interne->DefaultRowHeight());
+  return interne->mapToGlobal(QPoint(p.X, p.Y));
+}
+
 void TFicheStructurePRV::Cliquer(std::uint8_t colonne, int ligne) {
+  CelluleCliquee = {colonne, ligne};
   const std::size_t n = static_cast<std::size_t>(ligne - ListeEffectif->FixedRows() + 1);
   bool surCartouche = false;
   if (ListeEffectif->ListeInterne() != nullptr) {

@@ -3,13 +3,16 @@
 // or by forecast class with their subtotals, the line of total needs below, the level combo in
 // the title, and the grouping and calculation buttons. Its logic is
 // models/FenetreStructurePrev.h.
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "forecast/windows/models/FenetreStructurePrev.h"
 #include "ui/kit/displays/Composition.h"
+#include "ui/kit/lists/ListeGeometrie.h"
 
 class QLabel;
 
@@ -41,6 +44,8 @@ class TFicheStructurePRV : public TFormAffichageZOK {
   void DefinirColonnes();
   void Disposer();
   TModeleStructurePrev& Modele() { return *Logique; }
+  // The screen point of a dialog opened from the last clicked cell (none before a click).
+  std::optional<QPoint> PositionDialogue() const;
 
   TBVSkinPanel* PanelStructurePRV;
   TBVSkinPanelTitre* PanelTitre;
@@ -67,6 +72,7 @@ class TFicheStructurePRV : public TFormAffichageZOK {
   std::unique_ptr<TModeleStructurePrev> Logique;
   bool Entre = false;
   bool ModeColonnes = false;
+  TListCoord CelluleCliquee{-1, -1};
 };
 
 // The window's class with the displays ("TFicheStructurePRV"), over the base the source gives

@@ -143,6 +143,23 @@ TEST_F(FichePreparationServiceTest, SelectionRulesAndTheCreationButton) {
   EXPECT_EQ(Fiche->LignesChoisies().front()->Services, (std::set<std::uint32_t>{MereA, MereB}));
 }
 
+// While the button pressed on a row is held the list tracks a mouse selection: the switch's edit
+// does nothing then, and switches the row once the button is released.
+TEST_F(FichePreparationServiceTest, TheSwitchWaitsForTheMouseSelectionToEnd) {
+  Ouvrir();
+  TBVSkinListe& l = *Fiche->ListeServicesPRV;
+  TZoKStringList* interne = l.ListeInterne();
+  const QPoint p = interne->mapFrom(Fiche.get(), Cellule(ColPrepActivation, 2).center());
+  const int c = l.NumeroColonneAffichee(l.GetRangColonneNommee(IdentifiantsColonnesPreparation[ColPrepActivation]));
+  QTest::mousePress(interne, Qt::LeftButton, {}, p);
+  ASSERT_TRUE(interne->SuitSelectionSouris());
+  ASSERT_TRUE(interne->EditerCelluleCourante(TListCoord{c - 1, 2}));  // grid columns from 0
+  EXPECT_EQ(Lu(MereA).Desactive, 0);
+  QTest::mouseRelease(interne, Qt::LeftButton, {}, p);
+  ASSERT_TRUE(interne->EditerCelluleCourante(TListCoord{c - 1, 2}));
+  EXPECT_NE(Lu(MereA).Desactive, 0);
+}
+
 // In consultation the buttons stay off and the list edits nothing; width class 3 asks 460.
 TEST_F(FichePreparationServiceTest, ConsultationChangesNothingAndTheNeededWidth) {
   Application.Consultation = true;

@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "forecast/windows/DialoguesStructurePRV.h"
 #include "forecast/windows/FicheCalculNombreStructures.h"
 #include "forecast/windows/FicheStructurePRV.h"
 #include "forecast/windows/models/NombreStructures.h"
@@ -29,6 +31,7 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/models/Couleurs.h"
 #include "ui/kit/models/FormatsTexte.h"
+#include "ui/kit/windows/Dialogues.h"
 
 namespace brevanor::test {
 namespace {
@@ -163,6 +166,51 @@ TEST_F(FicheStructurePRVTest, ByClassGroupingButtonsAndGreyHeadcountsConsultatio
   S.Consultation = true;
   Fiche->Rafraichir(false);
   EXPECT_FALSE(Fiche->PanelBtnCalculer->isEnabled());
+}
+
+// By MEF, on a detail row, the MEF detail and the discipline dialog open under the clicked row
+// at the column's left edge (the rows scrolled away are counted in the position's own test).
+TEST_F(FicheStructurePRVTest, ByMEFTheDetailAndDisciplineDialogsOpenAtTheClickedCell) {
+  const std::uint32_t m1 = MefNiveau("M1"), m2 = MefNiveau("M2");
+  const std::uint32_t maths = Matiere("MATHS"), franc = Matiere("FRANC");
+  const std::uint32_t r1 = RelationDe(m1, maths, 4 * Heure);
+  RelationDe(m2, maths, 3 * Heure);
+  RelationDe(m1, franc, 5 * Heure);
+  Nombre(r1, "TOrdreModifierEffectifRelationMatiereMEF", 25);
+  CreerStructures();
+  Nombres(StructureDe(maths), 2, 0);
+  Ouvrir(nullptr);  // the kit's dialogs
+  TBVSkinListe& l = *Fiche->ListeEffectif;
+  TZoKStringList& interne = *l.ListeInterne();
+  const int ligne = 5;  // M1's MATHS row, numbered
+  ASSERT_EQ(Fiche->Modele().Lignes().Ligne(ligne - 1)->Source, StructureDe(maths));
+  const int haut = interne.LigneHaut();
+  ASSERT_EQ(haut, 2);
+  for (const auto* contenu : {"detail", "disciplines"}) {
+    const char* colonne = std::string(contenu) == "detail" ? "ColEffectif" : "ColDiscipline";
+    QPoint vu(-1, -1);
+    QTimer::singleShot(0, [&vu, contenu] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+        if (d == nullptr || !d->isVisible()) continue;
+        bool detail = false, disciplines = false;
+        for (QWidget* e : d->findChildren<QWidget*>()) {
+          detail = detail || dynamic_cast<TFicheListeInfosMEFStructurePRV*>(e) != nullptr;
+          disciplines = disciplines || dynamic_cast<TFicheDisciplinesStructurePRV*>(e) != nullptr;
+        }
+        if ((std::string(contenu) == "detail" ? detail : disciplines)) vu = d->pos();
+        d->close();
+      }
+    });
+    const int c = l.NumeroColonneAffichee(l.GetRangColonneNommee(colonne));
+    ASSERT_TRUE(interne.EditerCelluleCourante(TListCoord{c - 1, ligne})) << contenu;
+    // The rows shown above the clicked one, the two titles among them, each 19 pixels and
+    // its line; the dialog's top is the clicked row's bottom edge.
+    const int montrees = ligne + 2 - haut + 1;
+    ASSERT_EQ(interne.DefaultRowHeight(), 19);
+    EXPECT_EQ(vu, interne.mapToGlobal(QPoint(l.XColonneNommee(colonne), montrees * 20))) << contenu;
+    EXPECT_EQ(interne.RectangleDeCellule(c - 1, ligne).Bottom + 1, montrees * 20) << contenu;
+  }
 }
 
 // By MEF the calculation button opens the dialog: the box at the top (FRANC has a number, the

@@ -510,4 +510,8 @@ bool TModeleStructurePrev::CalculerNombreStructures() {
   return fait;
 }
 
+TPositionDialogue PositionDialogueCellule(int gaucheColonne, int ligne, int lignesFixes, int ligneHaut, int hauteurLigne) {
+  return {gaucheColonne, (ligne + lignesFixes - ligneHaut + 1) * (hauteurLigne + 1)};
+}
+
 }  // namespace brevanor

@@ -191,4 +191,13 @@ class TModeleStructurePrev {
   std::string Message;
 };
 
+// Where a dialog opened from a cell of the structure list shows, in the list's own pixels: at
+// the column's left edge and under the clicked grid row, each shown row taking its height plus
+// its line.
+struct TPositionDialogue {
+  int X = 0, Y = 0;
+  bool operator==(const TPositionDialogue&) const = default;
+};
+TPositionDialogue PositionDialogueCellule(int gaucheColonne, int ligne, int lignesFixes, int ligneHaut, int hauteurLigne);
+
 }  // namespace brevanor

@@ -1034,6 +1034,7 @@ void TZoKCustomList::Appui(Qt::MouseButton b, Qt::KeyboardModifiers m, int x, in
   if (OptionsZoK & SansSelection) DeplacerCourante(cellule.X, cellule.Y, true);
   ActiviteListe = TActiviteListe::Aucune;
   OptionsListe = static_cast<TListOptions>((OptionsListe & ~goEditing) | goRangeSelect);
+  if (!doubleClic) Etat = TEtatGrille::Selection;
   auto demarrer = [&](int ms) {
     MinuterieGlisser = std::make_unique<TZoKTimer>();
     MinuterieGlisser->SetInterval(ms);

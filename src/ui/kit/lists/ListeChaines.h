@@ -73,7 +73,7 @@ using TRappelEdition = std::function<void(TZoKCustomList* Sender, int Col, int R
                                           TypeToucheDeValidation& Touche)>;
 
 enum class TActiviteListe { Aucune, Creation, Modification, GlisserSupprimer, GlisserDeplacer };
-enum class TEtatGrille { Normal, TailleColonne, DeplacementLigne, DeplacementColonne };
+enum class TEtatGrille { Normal, TailleColonne, DeplacementLigne, DeplacementColonne, Selection };
 
 // Drag mode and drag events: with dmAutomatic a left press drags the list itself (the list's
 // own row handling does not run); drag points are client points.
@@ -204,6 +204,8 @@ class TZoKCustomList : public QWidget, public TGlisserControle {
   bool SuppressionClavierEnCours() const { return SuppressionClavier; }
   TActiviteListe Activite() const { return ActiviteListe; }
   TEtatGrille EtatGrille() const { return Etat; }
+  // From a left press that selects a data row to its release.
+  bool SuitSelectionSouris() const { return Etat == TEtatGrille::Selection; }
   QString TexteRecherche() const { return Recherche; }
 
   // --- Requests and signals (answering true when unset)

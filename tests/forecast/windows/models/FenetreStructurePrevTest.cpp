@@ -339,4 +339,19 @@ TEST_F(FenetreStructurePrev, AnEntryOnAnEmptyCellGoesOnToTheNextEmptyCell) {
   EXPECT_EQ(NombreClasses(s[2]), 3u);
 }
 
+// A dialog opened from a cell shows at the column's left edge, just under the clicked row as
+// the list shows it: the two title rows and the rows scrolled away count, each row 19 pixels
+// plus its line.
+TEST(PositionDialogueStructure, UnderTheClickedRowAtTheColumnsLeftEdge) {
+  struct Cas {
+    int gauche, ligne, fixes, haut, hauteur;
+    TPositionDialogue attendue;
+  };
+  for (const Cas& c : {Cas{0, 2, 2, 2, 19, {0, 60}},     // the first row under the two titles
+                       Cas{130, 5, 2, 2, 19, {130, 120}},  // the fourth row
+                       Cas{130, 12, 2, 10, 19, {130, 100}},  // scrolled: the third shown row
+                       Cas{7, 1, 1, 1, 24, {7, 50}}})
+    EXPECT_EQ(PositionDialogueCellule(c.gauche, c.ligne, c.fixes, c.haut, c.hauteur), c.attendue) << c.ligne << " " << c.haut;
+}
+
 }  // namespace brevanor::test

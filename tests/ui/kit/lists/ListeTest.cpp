@@ -262,6 +262,30 @@ TEST_F(ListeKit, ClicksSelectRangesAndToggles) {
   EXPECT_EQ(d.l->NombreLignesSelectionnees(), 0);
 }
 
+// A left press on a data row tracks a mouse selection until its release; a press on the titles,
+// another button or the second press of a double click does not.
+TEST_F(ListeKit, MouseSelectionIsTrackedFromThePressToTheRelease) {
+  ListeDeDonnees d(6);
+  d.l->resize(320, 400);
+  d.fenetre.show();
+  EXPECT_FALSE(d.l->SuitSelectionSouris());
+  Souris(d.l, QEvent::MouseButtonPress, Ligne(2), Qt::LeftButton);
+  EXPECT_TRUE(d.l->SuitSelectionSouris());
+  Souris(d.l, QEvent::MouseMove, Ligne(4), Qt::LeftButton);
+  EXPECT_TRUE(d.l->SuitSelectionSouris());
+  Souris(d.l, QEvent::MouseButtonRelease, Ligne(4), Qt::LeftButton);
+  EXPECT_FALSE(d.l->SuitSelectionSouris());
+  for (const auto& [point, bouton] : {std::pair{QPoint(100, 12), Qt::LeftButton}, std::pair{Ligne(3), Qt::RightButton}}) {
+    Souris(d.l, QEvent::MouseButtonPress, point, bouton);
+    EXPECT_FALSE(d.l->SuitSelectionSouris()) << point.y();
+    Souris(d.l, QEvent::MouseButtonRelease, point, bouton);
+  }
+  Souris(d.l, QEvent::MouseButtonPress, Ligne(3), Qt::LeftButton);
+  Souris(d.l, QEvent::MouseButtonRelease, Ligne(3), Qt::LeftButton);
+  Souris(d.l, QEvent::MouseButtonDblClick, Ligne(3), Qt::LeftButton);
+  EXPECT_FALSE(d.l->SuitSelectionSouris());
+}
+
 TEST_F(ListeKit, DeletionDragStartsAfterSixPixelsAndDeletesOnlyOutside) {
   Kit->SetHorlogeManuelle(true);
   ListeDeDonnees d(6);
@@ -574,7 +598,7 @@ struct ListeEditable {
     for (const auto& [nom, editable] : colonnes) {
       TRappelEdition r;
       if (editable)
-        r = [this, nom](TZoKCustomList*, int c, int row, bool& continuer, TypeToucheDeValidation& touche) {
+        r = [this, nom = nom](TZoKCustomList*, int c, int row, bool& continuer, TypeToucheDeValidation& touche) {
           appels.push_back(nom + "@" + std::to_string(c) + "," + std::to_string(row));
           touche = Touches.empty() ? tvRetour : Touches.front();
           if (!Touches.empty()) Touches.erase(Touches.begin());
