@@ -111,6 +111,8 @@ TEST_F(FicheElevesPartagesEssai, ShowsTheFirstPairAndRestoresItsLinkOnADoubleCli
   DoubleCliquer(Fiche->ListeDeParties, 1, 1);
   EXPECT_EQ(Modele->Paires_()[1].Etat, PartageLienARetablir);
   EXPECT_TRUE(Fiche->BoutonValider->isEnabled());
+  ASSERT_EQ(Fiche->ListeDeParties->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(Fiche->ListeDeParties->LigneSelectionnee(1), 2u) << "the chosen pair, second below the fixed row";
   image = KitTest::Rendu(*Fiche, "FichePartieElevesEnCommunLien");
   EXPECT_EQ(Compter(image, Cellule(Fiche->ListeEleves, 0, 1), Rouge), 0) << "black once the link is to be restored";
   EXPECT_EQ(Compter(image, Cellule(Fiche->ListeDeParties, 1, 1), Bonhomme), 0);

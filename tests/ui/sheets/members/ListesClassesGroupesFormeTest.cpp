@@ -539,14 +539,22 @@ TEST_F(ListesClassesGroupesFormeTest, BoutonDeDeploiementDesGroupes) {
   EXPECT_EQ(groupes->Forme.PanneauTitre->Caption(), QString::fromStdString(TraduireOuCle("FicListeGroupeTitreDeployee")));
   hoteGroupes.show();
   (void)KitTest::Rendu(hoteGroupes, "liste-groupes-deployee");
-  // A component first in the selection: no deletion; a group: deletion.
-  groupes->Liste()->SelectionnerLigne(groupes->Liste()->FixedRows() + 1);
-  groupes->Liste()->SurSelection(nullptr);
+  // A component clicked: no deletion; a group clicked: deletion.
+  int rangeeGroupe = -1, rangeeComposante = -1;
+  for (int r = groupes->Liste()->FixedRows(); r < groupes->Liste()->RowCount(); ++r) {
+    const std::uint32_t element = groupes->ElementDeLigne(r);
+    if (element == 0) continue;
+    int& rangee = RelationDElement(element) == 0 ? rangeeGroupe : rangeeComposante;
+    if (rangee < 0) rangee = r;
+  }
+  ASSERT_GE(rangeeGroupe, 0);
+  ASSERT_GE(rangeeComposante, 0);
+  groupes->Liste()->ListeInterne()->SelectionnerLigneSeule({0, rangeeComposante});
   EXPECT_FALSE(groupes->Liste()->ZoKOptions() & AvecSuppression);
-  groupes->Liste()->ViderSelection();
-  groupes->Liste()->SelectionnerLigne(groupes->Liste()->FixedRows());
-  groupes->Liste()->SurSelection(nullptr);
+  groupes->Liste()->ListeInterne()->SelectionnerLigneSeule({0, rangeeGroupe});
   EXPECT_TRUE(groupes->Liste()->ZoKOptions() & AvecSuppression);
+  groupes->Liste()->ListeInterne()->SelectionnerLigneSeule({0, rangeeComposante});
+  EXPECT_FALSE(groupes->Liste()->ZoKOptions() & AvecSuppression);
   groupes->Liste()->ViderSelection();
   groupes->Liste()->OnBoutonDeploiementClick(nullptr);
   EXPECT_FALSE(listes.Groupes->ListeGroupesDeployee);
