@@ -539,22 +539,30 @@ TEST_F(ListesClassesGroupesFormeTest, BoutonDeDeploiementDesGroupes) {
   EXPECT_EQ(groupes->Forme.PanneauTitre->Caption(), QString::fromStdString(TraduireOuCle("FicListeGroupeTitreDeployee")));
   hoteGroupes.show();
   (void)KitTest::Rendu(hoteGroupes, "liste-groupes-deployee");
-  // A component clicked: no deletion; a group clicked: deletion.
-  int rangeeGroupe = -1, rangeeComposante = -1;
-  for (int r = groupes->Liste()->FixedRows(); r < groupes->Liste()->RowCount(); ++r) {
-    const std::uint32_t element = groupes->ElementDeLigne(r);
-    if (element == 0) continue;
-    int& rangee = RelationDElement(element) == 0 ? rangeeGroupe : rangeeComposante;
-    if (rangee < 0) rangee = r;
+  // A component clicked: no deletion; a group clicked: deletion; whatever the fixed rows above.
+  TBVSkinListe& liste = *groupes->Liste();
+  const int donnees = liste.RowCount() - liste.FixedRows();
+  for (const int fixes : {1, 2}) {
+    liste.SetFixedRows(fixes);
+    liste.SetRowCount(fixes + donnees);
+    int rangeeGroupe = -1, rangeeComposante = -1;
+    for (int r = fixes; r < liste.RowCount(); ++r) {
+      const std::uint32_t element = groupes->ElementDeLigne(r);
+      if (element == 0) continue;
+      int& rangee = RelationDElement(element) == 0 ? rangeeGroupe : rangeeComposante;
+      if (rangee < 0) rangee = r;
+    }
+    ASSERT_GE(rangeeGroupe, fixes);
+    ASSERT_GE(rangeeComposante, fixes);
+    liste.ListeInterne()->SelectionnerLigneSeule({0, rangeeComposante});
+    EXPECT_FALSE(liste.ZoKOptions() & AvecSuppression) << fixes << " fixed rows";
+    liste.ListeInterne()->SelectionnerLigneSeule({0, rangeeGroupe});
+    EXPECT_TRUE(liste.ZoKOptions() & AvecSuppression) << fixes << " fixed rows";
+    liste.ListeInterne()->SelectionnerLigneSeule({0, rangeeComposante});
+    EXPECT_FALSE(liste.ZoKOptions() & AvecSuppression) << fixes << " fixed rows";
   }
-  ASSERT_GE(rangeeGroupe, 0);
-  ASSERT_GE(rangeeComposante, 0);
-  groupes->Liste()->ListeInterne()->SelectionnerLigneSeule({0, rangeeComposante});
-  EXPECT_FALSE(groupes->Liste()->ZoKOptions() & AvecSuppression);
-  groupes->Liste()->ListeInterne()->SelectionnerLigneSeule({0, rangeeGroupe});
-  EXPECT_TRUE(groupes->Liste()->ZoKOptions() & AvecSuppression);
-  groupes->Liste()->ListeInterne()->SelectionnerLigneSeule({0, rangeeComposante});
-  EXPECT_FALSE(groupes->Liste()->ZoKOptions() & AvecSuppression);
+  liste.SetFixedRows(1);
+  liste.SetRowCount(1 + donnees);
   groupes->Liste()->ViderSelection();
   groupes->Liste()->OnBoutonDeploiementClick(nullptr);
   EXPECT_FALSE(listes.Groupes->ListeGroupesDeployee);
