@@ -273,7 +273,10 @@ TEST_F(FicheAssistantExportMORVANEEssai, StatusPicturesAndTheHeaderSort) {
   ASSERT_GT(coEnseignement.width(), 2);
   verifier(coEnseignement, 2, true);
 
-  // The selected course (clicked as the kit selects: its grid row) stays selected through each sort.
+  // The selected course (clicked as the kit selects: its grid row) stays selected through each
+  // sort; it is read at its rank whatever the fixed rows above it when clicked.
+  liste->SetFixedRows(2);
+  liste->SetRowCount(liste->RowCount() + 1);
   liste->ListeInterne()->SelectionnerLigneSeule({0, rangee + liste->FixedRows() - 1});
   ASSERT_EQ(liste->LigneSelectionnee(1), static_cast<std::uint32_t>(rangee));
   for (const auto& [colonne, type] : {std::pair{"Matière", 2}, std::pair{"ExportMorvane", 6}, std::pair{"RessourcePrinc", 1}}) {
