@@ -541,13 +541,13 @@ void TFicheAssistantExportMORVANE::TrierListe(TBVSkinListe* l) {
   ProtegerGestionnaire([this, l] {
     if (Remplissage) return;
     const std::uint32_t position =
-        l->NombreLignesSelectionnees() > 0 ? Etat.Infos.PositionDeRang(l->LigneSelectionnee(1) - l->FixedRows() + 1) : 0;
+        l->NombreLignesSelectionnees() > 0 ? Etat.Infos.PositionDeRang(l->LigneSelectionnee(1)) : 0;
     if (!Etat.TrierSelonColonne(l->GetColonneTri(1))) return;
     l->ViderSelection();
     Rafraichir();
     if (position != 0)
       if (const std::uint32_t rang = Etat.Infos.RangDePosition(position); rang != 0)
-        l->SelectionnerLigne(static_cast<int>(rang) - 1 + l->FixedRows());
+        l->SelectionnerLigne(static_cast<int>(rang));
   });
 }
 

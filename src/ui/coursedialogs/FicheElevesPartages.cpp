@@ -257,7 +257,7 @@ void TFichePartieElevesEnCommun::InitialiserAffichageListeEleveEnCommun() {
 void TFichePartieElevesEnCommun::ChoisirPaire(std::size_t paire) {
   if (paire >= Modele.Paires_().size() || Modele.Paires_()[paire].EstClasse()) return;
   Paire = paire;
-  ListeDeParties->SelectionnerLigne(ListeDeParties->FixedRows() + static_cast<int>(paire));
+  ListeDeParties->SelectionnerLigne(static_cast<int>(paire) + 1);  // the kit counts ranks from 1 below the fixed rows
   ListeDeParties->Invalidate();
   InitialiserAffichageListeEleveEnCommun();
 }

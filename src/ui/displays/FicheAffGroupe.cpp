@@ -440,8 +440,7 @@ void TFicheAffGroupe::GererSelectionListeGroupesDeLaClasse() {
   if (n > 0 && Contexte.GenreRessourceEmploiDuTemps() == GenreClasse) {
     for (int i = 1; i <= n; ++i) {
       TypeAffichageGroupeDeRessource g;
-      const int ligne = static_cast<int>(ListeGroupesVS->LigneSelectionnee(i));
-      if (Groupes.GroupeDeRang(static_cast<std::uint32_t>(ligne - ListeGroupesVS->FixedRows() + 1), g))
+      if (Groupes.GroupeDeRang(ListeGroupesVS->LigneSelectionnee(i), g))  // the kit keeps ranks below the fixed rows
         Choisis.push_back(g.Numero);
     }
     // An extracted chosen group is selected in the groups display too.

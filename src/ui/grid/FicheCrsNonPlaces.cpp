@@ -290,7 +290,7 @@ void TFicheCrsNonPlaces::Dessiner() {
     if (EnAffichage) return;
     std::vector<int> lignes;
     for (int i = 1; i <= ListeCrsNP->NombreLignesSelectionnees(); ++i)
-      lignes.push_back(static_cast<int>(ListeCrsNP->LigneSelectionnee(i)) - ListeCrsNP->FixedRows());
+      lignes.push_back(static_cast<int>(ListeCrsNP->LigneSelectionnee(i)) - 1);  // a rank below the fixed rows, from 1
     Transmettre([&](TModeleCoursNonPlaces& x) { x.SelectionnerLignes(lignes); });
   };
   ListeCrsNP->SurModification = [this](QWidget*) {
@@ -413,7 +413,7 @@ void TFicheCrsNonPlaces::Afficher() {
   const int lignes = static_cast<int>(m.Lignes.size()) + ListeCrsNP->FixedRows();
   if (ListeCrsNP->RowCount() != lignes) ListeCrsNP->SetRowCount(lignes);
   ListeCrsNP->ViderSelection();
-  for (const int l : m.LignesSelectionnees) ListeCrsNP->SelectionnerLigne(l + ListeCrsNP->FixedRows());
+  for (const int l : m.LignesSelectionnees) ListeCrsNP->SelectionnerLigne(l + 1);
   Disposer();
   ListeCrsNP->Invalidate();
   EnAffichage = false;

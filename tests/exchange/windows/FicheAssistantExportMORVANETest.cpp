@@ -273,15 +273,19 @@ TEST_F(FicheAssistantExportMORVANEEssai, StatusPicturesAndTheHeaderSort) {
   ASSERT_GT(coEnseignement.width(), 2);
   verifier(coEnseignement, 2, true);
 
-  // The selected course stays selected through each sort.
-  liste->SelectionnerLigne(rangee - 1 + liste->FixedRows());
+  // The selected course (clicked as the kit selects: its grid row) stays selected through each
+  // sort; it is read at its rank whatever the fixed rows above it when clicked.
+  liste->SetFixedRows(2);
+  liste->SetRowCount(liste->RowCount() + 1);
+  liste->ListeInterne()->SelectionnerLigneSeule({0, rangee + liste->FixedRows() - 1});
+  ASSERT_EQ(liste->LigneSelectionnee(1), static_cast<std::uint32_t>(rangee));
   for (const auto& [colonne, type] : {std::pair{"Matière", 2}, std::pair{"ExportMorvane", 6}, std::pair{"RessourcePrinc", 1}}) {
     liste->SetColonneTri(1, colonne);
     liste->SurTrierColonnes(liste, 0);
     EXPECT_EQ(f->Modele().Infos.LignesCours.TypeTri(), type) << colonne;
     ASSERT_EQ(liste->NombreLignesSelectionnees(), 1) << colonne;
     TypeAffichageCoursExportMORVANE choisie;
-    ASSERT_TRUE(f->Modele().Infos.LigneParRang(liste->LigneSelectionnee(1) - liste->FixedRows() + 1, choisie));
+    ASSERT_TRUE(f->Modele().Infos.LigneParRang(liste->LigneSelectionnee(1), choisie));
     EXPECT_EQ(choisie.Cours, ligne.Cours) << colonne;
   }
   EXPECT_FALSE(f->Modele().TrierSelonColonne("Inconnue"));

@@ -91,6 +91,23 @@ class FicheElevesPartagesEssai : public KitTest, public essai::EcolePrecisions {
   std::vector<std::string> Questions, Refus;
 };
 
+// The pair clicked is the one row shown selected, whatever the number of fixed rows above it.
+TEST_F(FicheElevesPartagesEssai, TheClickedPairIsTheSelectedRow) {
+  (void)Eleve("Adam", {a, b});
+  (void)Eleve("Blanc", {a});
+  Ouvrir();
+  TBVSkinListe* l = Fiche->ListeDeParties;
+  for (const int fixes : {1, 2}) {
+    l->SetFixedRows(fixes);
+    l->SetRowCount(fixes + static_cast<int>(Modele->Paires_().size()));
+    l->ViderSelection();
+    Cliquer(l, 1, 1);
+    EXPECT_EQ(Fiche->PaireCourante(), 1u) << fixes << " fixed rows";
+    ASSERT_EQ(l->NombreLignesSelectionnees(), 1) << fixes << " fixed rows";
+    EXPECT_EQ(l->LigneSelectionnee(1), 2u) << fixes << " fixed rows";
+  }
+}
+
 TEST_F(FicheElevesPartagesEssai, ShowsTheFirstPairAndRestoresItsLinkOnADoubleClick) {
   (void)Eleve("Adam", {a, b});
   (void)Eleve("Blanc", {a});
@@ -111,6 +128,8 @@ TEST_F(FicheElevesPartagesEssai, ShowsTheFirstPairAndRestoresItsLinkOnADoubleCli
   DoubleCliquer(Fiche->ListeDeParties, 1, 1);
   EXPECT_EQ(Modele->Paires_()[1].Etat, PartageLienARetablir);
   EXPECT_TRUE(Fiche->BoutonValider->isEnabled());
+  ASSERT_EQ(Fiche->ListeDeParties->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(Fiche->ListeDeParties->LigneSelectionnee(1), 2u) << "the chosen pair, second below the fixed row";
   image = KitTest::Rendu(*Fiche, "FichePartieElevesEnCommunLien");
   EXPECT_EQ(Compter(image, Cellule(Fiche->ListeEleves, 0, 1), Rouge), 0) << "black once the link is to be restored";
   EXPECT_EQ(Compter(image, Cellule(Fiche->ListeDeParties, 1, 1), Bonhomme), 0);

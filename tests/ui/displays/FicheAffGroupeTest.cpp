@@ -145,6 +145,8 @@ class FicheAffGroupeTest : public essai::EcoleGroupesTest {
     }
     return -1;
   }
+  // The rank the kit keeps in its selection for a row of the groups list.
+  int Rang(int ligne) const { return ligne - Fenetre->ListeGroupesVS->FixedRows() + 1; }
 
   std::unique_ptr<TContexteKit> Kit;
   TContexteAffGroupeEssai Appli;
@@ -182,8 +184,8 @@ TEST_F(FicheAffGroupeTest, DeuxClassesGroupesCommunsEnGrasEtIdentification) {
   EXPECT_FALSE(Fenetre->BoutonIdentifierGroupes->isHidden());
   EXPECT_FALSE(Fenetre->BoutonIdentifierGroupes->isEnabled());
 
-  Fenetre->ListeGroupesVS->SelectionnerLigne(l1);
-  Fenetre->ListeGroupesVS->SelectionnerLigne(l2);
+  Fenetre->ListeGroupesVS->SelectionnerLigne(Rang(l1));
+  Fenetre->ListeGroupesVS->SelectionnerLigne(Rang(l2));
   Fenetre->GererSelectionListeGroupesDeLaClasse();
   EXPECT_EQ(Fenetre->GroupesChoisis(), (std::vector<std::uint32_t>{g1, g2}));
   EXPECT_FALSE(Fenetre->PanelFenetrePartiesVS->isHidden());
@@ -208,6 +210,25 @@ TEST_F(FicheAffGroupeTest, DeuxClassesGroupesCommunsEnGrasEtIdentification) {
   EXPECT_FALSE(Fenetre->BoutonIdentifierGroupes->isEnabled());
 }
 
+// A group clicked is the one chosen, whatever the number of fixed rows above the groups.
+TEST_F(FicheAffGroupeTest, LeGroupeCliqueEstChoisi) {
+  const std::uint32_t g1 = Groupe("G1", {{GenreClasse, Classe(1)}});
+  const std::uint32_t g2 = Groupe("G2", {{GenrePartieDeClasse, Partie(1, 'a')}});
+  Appli.Classes = {{GenreClasse, Classe(1)}};
+  Ouvrir();
+  ASSERT_EQ(Fenetre->GroupesSelection().NombreGroupes(), 2u);
+  TBVSkinListe& l = *Fenetre->ListeGroupesVS;
+  const int groupes = l.RowCount() - l.FixedRows();
+  for (const int fixes : {1, 2}) {
+    l.SetFixedRows(fixes);
+    l.SetRowCount(fixes + groupes);
+    for (const auto& [nom, g] : {std::pair{"G1", g1}, std::pair{"G2", g2}}) {
+      l.ListeInterne()->SelectionnerLigneSeule({0, LigneGroupe(nom)});
+      EXPECT_EQ(Fenetre->GroupesChoisis(), std::vector<std::uint32_t>{g}) << nom << ", " << fixes << " fixed rows";
+    }
+  }
+}
+
 // One class: its name in the title, no group bold, its rows of the parts list bold. A timetable
 // that is not a class's shows no parts window; no class selected shows the message alone.
 TEST_F(FicheAffGroupeTest, UneClasseTitreEtLignesDeLaClasse) {
@@ -221,8 +242,7 @@ TEST_F(FicheAffGroupeTest, UneClasseTitreEtLignesDeLaClasse) {
   const int l1 = LigneGroupe("G1");
   ASSERT_GT(l1, 0);
   EXPECT_FALSE(Fenetre->GroupeVSGras(l1));
-  Fenetre->ListeGroupesVS->SelectionnerLigne(l1);
-  Fenetre->GererSelectionListeGroupesDeLaClasse();
+  Fenetre->ListeGroupesVS->ListeInterne()->SelectionnerLigneSeule({0, l1});
   ASSERT_EQ(Fenetre->LignesPartiesVS().size(), 2u);
   EXPECT_EQ(Fenetre->ClasseCourante(), Classe(1));
   EXPECT_TRUE(Fenetre->PartieVSGras(1));
@@ -403,8 +423,8 @@ TEST_F(FicheAffGroupeTest, IdentificationDeDeuxGroupes) {
   Appli.Classes = {{GenreClasse, Classe(1)}};
   Ouvrir();
   ASSERT_EQ(Fenetre->GroupesSelection().NombreGroupes(), 2u);
-  Fenetre->ListeGroupesVS->SelectionnerLigne(LigneGroupe("G1"));
-  Fenetre->ListeGroupesVS->SelectionnerLigne(LigneGroupe("G2"));
+  Fenetre->ListeGroupesVS->SelectionnerLigne(Rang(LigneGroupe("G1")));
+  Fenetre->ListeGroupesVS->SelectionnerLigne(Rang(LigneGroupe("G2")));
   Fenetre->GererSelectionListeGroupesDeLaClasse();
   ASSERT_EQ(Fenetre->GroupesChoisis(), (std::vector<std::uint32_t>{g1, g2}));
   ASSERT_TRUE(Fenetre->BoutonIdentifierGroupes->isEnabled());

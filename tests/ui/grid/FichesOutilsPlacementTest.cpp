@@ -220,6 +220,26 @@ TEST_F(FichesOutilsPlacementTest, ArreterPendantLeCalculEtFermetureRefusee) {
   EXPECT_EQ(f.ModalResult, 2);
 }
 
+// A row clicked in the list chooses its own course, and the chosen courses are shown selected
+// on their rows again, whatever the number of fixed rows above them.
+TEST_F(FichesOutilsPlacementTest, LaLigneCliqueeChoisitSonCours) {
+  TFicheCrsNonPlaces& f = OuvrirCoursNonPlaces(Professeur());
+  ASSERT_GE(f.Modele().Lignes.size(), 2u);
+  TZoKStringList& l = *f.ListeCrsNP->ListeInterne();
+  for (const int fixes : {1, 2}) {
+    f.ListeCrsNP->SetFixedRows(fixes);
+    f.Afficher();
+    for (const int cours : {0, 1}) {
+      l.SelectionnerLigneSeule({0, fixes + cours});
+      EXPECT_EQ(f.Modele().LignesSelectionnees, std::vector<int>{cours}) << fixes << " fixed rows";
+      EXPECT_TRUE(f.Modele().BoutonManuelActif) << fixes << " fixed rows";
+      f.Afficher();
+      ASSERT_EQ(l.NombreLignesSelectionnees(), 1) << fixes << " fixed rows";
+      EXPECT_EQ(l.LigneSelectionnee(1), static_cast<std::uint32_t>(cours + 1)) << fixes << " fixed rows";
+    }
+  }
+}
+
 // A row of the dialog dragged out onto a grid of the zoomed window starts its course's manual
 // placement; the Delete key and a release elsewhere leave the course and the list as they were.
 TEST_F(FichesOutilsPlacementTest, UneLigneGlisseeSurUneGrilleDuZoom) {

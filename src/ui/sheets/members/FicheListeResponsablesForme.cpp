@@ -130,7 +130,7 @@ std::uint32_t TLogiqueListeResponsables::ResponsableDeLigne(int ligne) const {
 void TLogiqueListeResponsables::LireSelection(TypeTableauIndices& elements) {
   std::vector<std::uint32_t> positions;
   for (int i = 1; i <= Controle->NombreLignesSelectionnees(); ++i)
-    positions.push_back(PositionDeLigneGrille(*Controle->ListeInterne(), Controle->LigneSelectionnee(i)));
+    positions.push_back(PositionSelectionnee(*Controle->ListeInterne(), i));
   elements.Liberer();
   Contenu.LireSelection(positions, (Controle->ZoKOptions() & AvecMultiSelec) != 0, elements);
 }
@@ -139,7 +139,7 @@ void TLogiqueListeResponsables::AppliquerSelection(const TypeTableauIndices& ele
   Controle->ViderSelection();
   const std::span<const std::uint32_t> n(elements.Elements(), elements.Nombre());
   for (const std::uint32_t position : Contenu.PositionsDeRessources(n))
-    Controle->SelectionnerLigne(LigneGrilleDePosition(*Controle->ListeInterne(), position));
+    SelectionnerPosition(*Controle->ListeInterne(), position);
   Controle->Invalidate();
 }
 

@@ -464,6 +464,31 @@ TEST_F(FicheListeResponsablesFormeTest, FiltreDAbordToutesLesClassesPuisLesRespo
   EXPECT_EQ(f->Contenu.NombreLignes(), 3u);
 }
 
+// The guardian clicked is the one read as selected, and a selection applied shows on its own row,
+// whatever the number of fixed rows above the guardians.
+TEST_F(FicheListeResponsablesFormeTest, LaSelectionSuitLaLigneCliquee) {
+  auto* f = Ouvrir<TFicheListeResponsablesForme>("TFicheListeResponsables");
+  ASSERT_NE(f, nullptr);
+  TBVSkinListe& l = *f->Liste();
+  for (const int fixes : {1, 2}) {
+    l.SetFixedRows(fixes);
+    l.SetRowCount(fixes + 3);
+    l.ListeInterne()->SelectionnerLigneSeule({0, fixes + 1});  // MARTIN, the second
+    ASSERT_EQ(f->ResponsableDeLigne(fixes + 1), Anne);
+    TypeTableauIndices lus;
+    lus.Initialiser();
+    f->LireSelection(lus);
+    ASSERT_EQ(lus.Nombre(), 1u) << fixes << " fixed rows";
+    EXPECT_EQ(lus.Elements()[0], Anne) << fixes << " fixed rows";
+    TypeTableauIndices choisis;
+    choisis.Initialiser();
+    (void)choisis.Ajouter(Carl);
+    f->AppliquerSelection(choisis);
+    ASSERT_EQ(l.NombreLignesSelectionnees(), 1) << fixes << " fixed rows";
+    EXPECT_EQ(l.LigneSelectionnee(1), 3u) << fixes << " fixed rows: PETIT, the third";
+  }
+}
+
 TEST_F(FicheListeResponsablesFormeTest, ComboDuTitreNeDepassePasLeTitre) {
   auto* f = Ouvrir<TFicheListeResponsablesForme>("TFicheListeResponsables", 600, 200);
   ASSERT_NE(f, nullptr);

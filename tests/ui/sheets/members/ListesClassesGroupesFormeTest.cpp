@@ -539,14 +539,30 @@ TEST_F(ListesClassesGroupesFormeTest, BoutonDeDeploiementDesGroupes) {
   EXPECT_EQ(groupes->Forme.PanneauTitre->Caption(), QString::fromStdString(TraduireOuCle("FicListeGroupeTitreDeployee")));
   hoteGroupes.show();
   (void)KitTest::Rendu(hoteGroupes, "liste-groupes-deployee");
-  // A component first in the selection: no deletion; a group: deletion.
-  groupes->Liste()->SelectionnerLigne(groupes->Liste()->FixedRows() + 1);
-  groupes->Liste()->SurSelection(nullptr);
-  EXPECT_FALSE(groupes->Liste()->ZoKOptions() & AvecSuppression);
-  groupes->Liste()->ViderSelection();
-  groupes->Liste()->SelectionnerLigne(groupes->Liste()->FixedRows());
-  groupes->Liste()->SurSelection(nullptr);
-  EXPECT_TRUE(groupes->Liste()->ZoKOptions() & AvecSuppression);
+  // A component clicked: no deletion; a group clicked: deletion; whatever the fixed rows above.
+  TBVSkinListe& liste = *groupes->Liste();
+  const int donnees = liste.RowCount() - liste.FixedRows();
+  for (const int fixes : {1, 2}) {
+    liste.SetFixedRows(fixes);
+    liste.SetRowCount(fixes + donnees);
+    int rangeeGroupe = -1, rangeeComposante = -1;
+    for (int r = fixes; r < liste.RowCount(); ++r) {
+      const std::uint32_t element = groupes->ElementDeLigne(r);
+      if (element == 0) continue;
+      int& rangee = RelationDElement(element) == 0 ? rangeeGroupe : rangeeComposante;
+      if (rangee < 0) rangee = r;
+    }
+    ASSERT_GE(rangeeGroupe, fixes);
+    ASSERT_GE(rangeeComposante, fixes);
+    liste.ListeInterne()->SelectionnerLigneSeule({0, rangeeComposante});
+    EXPECT_FALSE(liste.ZoKOptions() & AvecSuppression) << fixes << " fixed rows";
+    liste.ListeInterne()->SelectionnerLigneSeule({0, rangeeGroupe});
+    EXPECT_TRUE(liste.ZoKOptions() & AvecSuppression) << fixes << " fixed rows";
+    liste.ListeInterne()->SelectionnerLigneSeule({0, rangeeComposante});
+    EXPECT_FALSE(liste.ZoKOptions() & AvecSuppression) << fixes << " fixed rows";
+  }
+  liste.SetFixedRows(1);
+  liste.SetRowCount(1 + donnees);
   groupes->Liste()->ViderSelection();
   groupes->Liste()->OnBoutonDeploiementClick(nullptr);
   EXPECT_FALSE(listes.Groupes->ListeGroupesDeployee);
