@@ -61,7 +61,6 @@ const std::set<std::string> interfacesAFaire = {
     "IEtapesSuppressionMatiere", "IFenetrePatienceImport", "IGEPService", "IMisesEnPageCoursConversion",
     "IParametresGrille", "IPeintresColonnesProfesseurs", "IProprietesParametres", "IRecepteurFichier",
     "ISallesAExtraire",
-    "IAffichageAbsencesProfesseurs",
 };
 
 std::filesystem::path RacineProjet() {
