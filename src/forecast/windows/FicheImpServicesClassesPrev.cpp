@@ -163,6 +163,37 @@ TFicheImpStructureClassesPRVServices::TFicheImpStructureClassesPRVServices(
   if (aucune) MessageImpressionImpossible = TraduireOuCle("WinImpressionAucuneDonneeAImprimer");
 }
 
+void PreparerImprimableServices(std::unique_ptr<TImageQtImp>& active, std::unique_ptr<TImageQtImp>& desactive,
+                                TJeuxCouleurs& couleurs) {
+  active = std::make_unique<TImageQtImp>(ChargerImageRessource(TClasseGraphique::Png, "LigneActive"));
+  desactive = std::make_unique<TImageQtImp>(ChargerImageRessource(TClasseGraphique::Png, "LigneDesactive"));
+  couleurs = JeuCouleursPredefini(0);
+}
+
+TPanneauOptionsServices CreerPanneauOptionsServices(int hauteurDisposition, int hauteurContenu) {
+  auto* options = new QWidget();
+  options->setObjectName(QStringLiteral("PanelOptions"));
+  auto* disposition = new TBVSkinGroupBox(options);
+  disposition->setObjectName(QStringLiteral("GroupBoxDisposition"));
+  disposition->SetCaption(" " + ispTraduire("WinImpressionDisposition") + " ");
+  disposition->setGeometry(0, 0, 500, hauteurDisposition);
+  auto* contenu = new TBVSkinGroupBox(options);
+  contenu->setObjectName(QStringLiteral("GroupBoxContenu"));
+  contenu->SetCaption(" " + ispTraduire("WinImpressionContenu") + " ");
+  contenu->setGeometry(0, hauteurDisposition + 4, 500, hauteurContenu);
+  return {options, disposition, contenu};
+}
+
+TBVSkinCheckBox* CaseOptionServices(QWidget* parent, const char* nom, const QString& libelle, bool& option, int y) {
+  auto* b = new TBVSkinCheckBox(parent);
+  b->setObjectName(QString::fromLatin1(nom));
+  b->SetCaption(libelle);
+  b->setGeometry(12, y, 470, 18);
+  b->SetCoche(option);
+  b->OnClick = [b, &option](QWidget*) { option = b->Checked(); };
+  return b;
+}
+
 // The options are written while this dialog still stands.
 TFicheImpStructureClassesPRVServices::~TFicheImpStructureClassesPRVServices() { BVSkinFormImpressionClose(); }
 
@@ -178,37 +209,20 @@ void TFicheImpStructureClassesPRVServices::FormShow() {
   RapportColonnes = &CreerRapportColonnes(true);
   ImprimableCourant = brevanor::Creer<TImprimableServicesClassesPrev>(*RapportColonnes);
   ImprimableCourant->Mesure = RapportColonnes;
-  ImprimableCourant->ImageActive =
-      std::make_unique<TImageQtImp>(ChargerImageRessource(TClasseGraphique::Png, "LigneActive"));
-  ImprimableCourant->ImageDesactive =
-      std::make_unique<TImageQtImp>(ChargerImageRessource(TClasseGraphique::Png, "LigneDesactive"));
-  ImprimableCourant->Couleurs = JeuCouleursPredefini(0);
+  PreparerImprimableServices(ImprimableCourant->ImageActive, ImprimableCourant->ImageDesactive,
+                             ImprimableCourant->Couleurs);
   RapportColonnes->GetOptionsListe().Titre = TraduireOuCle("FicImpStructureClassesPrvServices");
   RapportColonnes->LireOptions(Sac());
   for (const TOptionSac& o : ispOptions) Options.*o.Champ = Sac().LireBooleen(o.Nom, Options.*o.Champ);
   resize(553, 558);
   SetCaption(ispTraduire("FicImpStructureClassesPrvServicesTitreFenetre"));
   // The layout and content options, in the panel's options.
-  auto* options = new QWidget();
-  options->setObjectName(QStringLiteral("PanelOptions"));
-  auto* disposition = new TBVSkinGroupBox(options);
-  disposition->setObjectName(QStringLiteral("GroupBoxDisposition"));
-  disposition->SetCaption(" " + ispTraduire("WinImpressionDisposition") + " ");
-  disposition->setGeometry(0, 0, 500, 44);
-  auto* contenu = new TBVSkinGroupBox(options);
-  contenu->setObjectName(QStringLiteral("GroupBoxContenu"));
-  contenu->SetCaption(" " + ispTraduire("WinImpressionContenu") + " ");
-  contenu->setGeometry(0, 48, 500, 84);
+  const TPanneauOptionsServices panneau = CreerPanneauOptionsServices(44, 84);
+  QWidget* options = panneau.Options;
+  TBVSkinGroupBox* disposition = panneau.Disposition;
+  TBVSkinGroupBox* contenu = panneau.Contenu;
   const auto cocher = [this](QWidget* parent, const char* nom, const char* cle, bool TOptionsServicesPrevImp::*o,
-                             int y) {
-    auto* b = new TBVSkinCheckBox(parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->SetCaption(ispTraduire(cle));
-    b->setGeometry(12, y, 470, 18);
-    b->SetCoche(Options.*o);
-    b->OnClick = [this, b, o](QWidget*) { Options.*o = b->Checked(); };
-    return b;
-  };
+                             int y) { return CaseOptionServices(parent, nom, ispTraduire(cle), Options.*o, y); };
   CheckBoxUneClasseParPage = cocher(disposition, "CheckBoxUneClasseParPage",
                                     "FicImpStructureClassesPrvServicesUneClasseParPage",
                                     &TOptionsServicesPrevImp::UneClasseParPage, 18);

@@ -14,11 +14,26 @@
 #include "print/outputs/daily/FicheImpQuotidienne.h"
 #include "ui/kit/models/Couleurs.h"
 
+class QWidget;
+
 namespace brevanor {
 
 class TBVSkinCheckBox;
 class TBVSkinGroupBox;
 class TRapportOldListeZOK;
+
+// What both services prints' dialogs build alike: the switch pictures and colours of their
+// printable, their options panel ("Disposition" above "Contenu", the given heights) and a check box
+// following one option.
+void PreparerImprimableServices(std::unique_ptr<TImageQtImp>& active, std::unique_ptr<TImageQtImp>& desactive,
+                                TJeuxCouleurs& couleurs);
+struct TPanneauOptionsServices {
+  QWidget* Options;
+  TBVSkinGroupBox* Disposition;
+  TBVSkinGroupBox* Contenu;
+};
+TPanneauOptionsServices CreerPanneauOptionsServices(int hauteurDisposition, int hauteurContenu);
+TBVSkinCheckBox* CaseOptionServices(QWidget* parent, const char* nom, const QString& libelle, bool& option, int y);
 
 inline constexpr const char* ClasseFicheImpServicesClassesPrev = "TFicheImpStructureClassesPRVServices";
 inline constexpr const char* ClasseFicheImpServicesMEF = "TFicheImpStructureMEFServices";

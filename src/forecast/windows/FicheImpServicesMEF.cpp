@@ -172,37 +172,20 @@ void TFicheImpStructureMEFServices::FormShow() {
   RapportColonnes = &CreerRapportColonnes(true);
   ImprimableCourant = brevanor::Creer<TImprimableServicesMEF>(*RapportColonnes);
   ImprimableCourant->Mesure = RapportColonnes;
-  ImprimableCourant->ImageActive =
-      std::make_unique<TImageQtImp>(ChargerImageRessource(TClasseGraphique::Png, "LigneActive"));
-  ImprimableCourant->ImageDesactive =
-      std::make_unique<TImageQtImp>(ChargerImageRessource(TClasseGraphique::Png, "LigneDesactive"));
-  ImprimableCourant->Couleurs = JeuCouleursPredefini(0);
+  PreparerImprimableServices(ImprimableCourant->ImageActive, ImprimableCourant->ImageDesactive,
+                             ImprimableCourant->Couleurs);
   RapportColonnes->GetOptionsListe().Titre = TraduireOuCle("FicImpStructureMEFServices");
   RapportColonnes->LireOptions(Sac());
   for (const TOptionSacMEF& o : smfOptions) Options.*o.Champ = Sac().LireBooleen(o.Nom, Options.*o.Champ);
   if (!Options.UneListeParMEF) Options.UnMEFParPage = false;
   resize(553, 560);
   SetCaption(smfTraduire("FicImpStructureMEFServicesTitreFenetre"));
-  auto* options = new QWidget();
-  options->setObjectName(QStringLiteral("PanelOptions"));
-  auto* disposition = new TBVSkinGroupBox(options);
-  disposition->setObjectName(QStringLiteral("GroupBoxDisposition"));
-  disposition->SetCaption(" " + smfTraduire("WinImpressionDisposition") + " ");
-  disposition->setGeometry(0, 0, 500, 64);
-  auto* contenu = new TBVSkinGroupBox(options);
-  contenu->setObjectName(QStringLiteral("GroupBoxContenu"));
-  contenu->SetCaption(" " + smfTraduire("WinImpressionContenu") + " ");
-  contenu->setGeometry(0, 68, 500, 104);
+  const TPanneauOptionsServices panneau = CreerPanneauOptionsServices(64, 104);
+  QWidget* options = panneau.Options;
+  TBVSkinGroupBox* disposition = panneau.Disposition;
+  TBVSkinGroupBox* contenu = panneau.Contenu;
   const auto cocher = [this](QWidget* parent, const char* nom, const QString& libelle, bool TOptionsServicesMEFImp::*o,
-                             int y) {
-    auto* b = new TBVSkinCheckBox(parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->SetCaption(libelle);
-    b->setGeometry(12, y, 470, 18);
-    b->SetCoche(Options.*o);
-    b->OnClick = [this, b, o](QWidget*) { Options.*o = b->Checked(); };
-    return b;
-  };
+                             int y) { return CaseOptionServices(parent, nom, libelle, Options.*o, y); };
   CheckBoxUneListeParMEF = cocher(disposition, "CheckBoxUneListeParMEF", smfTraduire("FicImpStructureMEFServicesUneListeParMEF"),
                                   &TOptionsServicesMEFImp::UneListeParMEF, 18);
   CheckBoxUneListeParMEF->OnClick = [this](QWidget*) { CheckBoxUneListeParMEFClick(); };
