@@ -1,0 +1,335 @@
+// The replacement evaluation over temporary copies of a course and the week-by-week
+// constraint set of the base.
+#include "daily/replacement/EvaluationRemplacement.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/constraints/ContexteEvaluation.h"
+#include "engine/constraints/Diagnostics.h"
+#include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/ValeursPlaces.h"
+#include "model/courses/Cours.h"
+#include "model/courses/Ressources.h"
+#include "model/orders/PositionGardee.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/classparts/Groupes.h"
+#include "model/reference/classparts/PartiesDeClasse.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/weeks/RelationCoursSubstitut.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+
+namespace brevanor {
+
+namespace {
+
+const char cleSuspensionTaches = 0;
+using TSuspensionsTaches = TEtatsParBase<std::function<void(bool)>>;
+
+void erSuspendre(TContexteApplication* contexte, bool suspendre) {
+  if (contexte == nullptr) return;
+  if (std::function<void(bool)>* f = TSuspensionsTaches::Trouver(*contexte, &cleSuspensionTaches, -1); f && *f)
+    (*f)(suspendre);
+}
+
+}  // namespace
+
+void InstallerSuspensionTachesEvaluation(TContexteApplication& contexte, std::function<void(bool)> suspendre) {
+  TSuspensionsTaches::Obtenir(contexte, &cleSuspensionTaches, -1) = std::move(suspendre);
+}
+
+void TAssociationRemplacantDiagnostic::AjouterDiagnostics(std::uint32_t ressource, std::uint32_t indice,
+                                                          TypeDiagnostics causes) {
+  AssurerRessource(ressource);
+  TypeDiagnosticsParPlace& d = ParRessource[ressource];
+  if (indice < d.size()) d[indice] = d[indice] | causes;
+}
+
+void TAssociationRemplacantDiagnostic::AssurerRessource(std::uint32_t ressource) {
+  if (ParRessource.count(ressource) == 0) ParRessource[ressource] = TypeDiagnosticsParPlace(NombrePlaces);
+}
+
+TypeDiagnostics TAssociationRemplacantDiagnostic::DiagnosticsALaPlace(std::uint32_t ressource,
+                                                                      std::uint32_t indice) const {
+  const auto it = ParRessource.find(ressource);
+  if (it == ParRessource.end() || indice >= it->second.size()) return {};
+  return it->second[indice];
+}
+
+// Everything an evaluation changes in the base comes back when it ends, however it ends.
+struct TEvaluationRemplacement::TGarde {
+  TGarde(TEmploiDuTempsParSemaine& edt, TNetBase* base)
+      : Edt(edt), Niveau(edt.GetNiveauVerrouCompactage()), PositionCours(TCours::Table(base)),
+        PositionRelations(TRelationCoursRessource::Table(base)), Contexte(base->Contexte()) {
+    Edt.DefinirEvaluationEnCours(true);
+    erSuspendre(Contexte, true);
+    Edt.SetNiveauVerrouCompactage(Niveau + 1);
+  }
+  ~TGarde() {
+    for (const std::uint32_t t : Temporaires) Edt.LibererCoursTemporaire(t);
+    Edt.RestaurerCoursDeplaces();
+    Edt.SetNiveauVerrouCompactage(Niveau);
+    Edt.DefinirEvaluationEnCours(false);
+    erSuspendre(Contexte, false);
+  }
+  TGarde(const TGarde&) = delete;
+  TGarde& operator=(const TGarde&) = delete;
+  std::uint32_t Garder(std::uint32_t cours) {
+    if (cours != 0) Temporaires.push_back(cours);
+    return cours;
+  }
+  void Liberer(std::uint32_t cours) {
+    Edt.LibererCoursTemporaire(cours);
+    Temporaires.erase(std::remove(Temporaires.begin(), Temporaires.end(), cours), Temporaires.end());
+  }
+
+  TEmploiDuTempsParSemaine& Edt;
+  std::int32_t Niveau;
+  TPositionGardee PositionCours, PositionRelations;
+  TContexteApplication* Contexte;
+  std::vector<std::uint32_t> Temporaires;
+};
+
+void TEvaluationRemplacement::Vider() {
+  Cours = 0;
+  DureeCours = 0;
+  Diagnostics = TAssociationRemplacantDiagnostic();
+  DiagnosticsSalles = TAssociationRemplacantDiagnostic();
+  AvecSalles = false;
+  DiagnosticsCommuns.clear();
+  CoursIgnores.clear();
+  PasseSurSemaine = false;
+  Attaches.clear();
+}
+
+std::uint32_t TEvaluationRemplacement::PasParJour() const { return GrilleDeBase(Base).PasParJour; }
+
+std::uint32_t TEvaluationRemplacement::PremierePlace() const {
+  return Occupation.Place == 0xFFFFFFFFu ? 0 : Occupation.Place;
+}
+
+bool TEvaluationRemplacement::EvaluerSurOccupation(std::uint32_t cours, std::uint8_t genre, bool placeParPlace,
+                                                   bool ignorerSubstitues, bool copieSubstitution,
+                                                   TypeDiagnostics ignores, TFiltreRemplacant filtre,
+                                                   const TypePlaceEtDuree& occupation,
+                                                   const TypeDomaineHebdomadaire& semainesSubstituees,
+                                                   std::uint32_t remplace) {
+  return Evaluer(false, cours, genre, placeParPlace, ignorerSubstitues, copieSubstitution, false, ignores,
+                 std::move(filtre), occupation, semainesSubstituees, 0, remplace);
+}
+
+bool TEvaluationRemplacement::EvaluerSurSemaine(std::uint32_t cours, std::uint8_t genre, bool dureeUnitaire,
+                                                bool avecSalles, TypeDiagnostics ignores, TFiltreRemplacant filtre,
+                                                const TypePlaceEtDuree& occupation,
+                                                const TypeDomaineHebdomadaire& semainesSubstituees,
+                                                std::uint32_t choisie, std::uint32_t remplace) {
+  return Evaluer(true, cours, genre, dureeUnitaire, false, true, avecSalles, ignores, std::move(filtre), occupation,
+                 semainesSubstituees, choisie, remplace);
+}
+
+bool TEvaluationRemplacement::Evaluer(bool surSemaine, std::uint32_t cours, std::uint8_t genre, bool placeParPlace,
+                                      bool ignorerSubstitues, bool copieSubstitution, bool avecSalles,
+                                      TypeDiagnostics ignores, TFiltreRemplacant filtre,
+                                      const TypePlaceEtDuree& occupation,
+                                      const TypeDomaineHebdomadaire& semainesSubstituees, std::uint32_t choisie,
+                                      std::uint32_t remplace) {
+  Vider();
+  TypeCours c;
+  if (Base == nullptr || Base->Contexte() == nullptr || !TCours::Lire(Base, cours, c)) return false;
+  TContexteApplication& contexte = *Base->Contexte();
+  if (ContexteEvaluation(contexte, Base->GetNumero()) == nullptr) return false;
+  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(contexte, Base->GetNumero());
+  if (edt.EvaluationEnCours()) return false;
+  const TGrilleSemaine grille = GrilleDeBase(Base);
+  const std::uint32_t placesSemaine = grille.PasParJour * grille.NombreJours;
+  Cours = cours;
+  Occupation = occupation;
+  Genre = genre;
+  RessourceRemplacee = remplace;
+  Filtre = std::move(filtre);
+  DureeCours = static_cast<std::uint32_t>(std::max(occupation.Duree, 0));
+  std::uint32_t nombre = 0;
+  if (surSemaine) {
+    Occupation.Place = 0xFFFFFFFFu;
+    if (placeParPlace) Occupation.Duree = 1;
+    const std::uint32_t d = static_cast<std::uint32_t>(std::max(Occupation.Duree, 1));
+    nombre = placesSemaine >= d ? placesSemaine - d + 1 : 0;
+  } else if (placeParPlace) {
+    Occupation.Duree = 1;
+    nombre = c.Duree;
+  } else {
+    nombre = DureeCours;
+  }
+  Diagnostics = TAssociationRemplacantDiagnostic(nombre);
+  AvecSalles = surSemaine && avecSalles;
+  if (AvecSalles) DiagnosticsSalles = TAssociationRemplacantDiagnostic(nombre);
+  DiagnosticsCommuns.assign(nombre, TypeDiagnostics{});
+
+  TGarde garde(edt, Base);
+  CoursIgnores.push_back(cours);
+  if (ignorerSubstitues)
+    for (const std::uint32_t lien : RelationsDuCoursSurDomaine(Base, cours, semainesSubstituees)) {
+      TypeRelationCoursSubstitut r;
+      TypeCours s;
+      if (LireRelationCoursSubstitut(Base, lien, r) && TCours::Lire(Base, r.CoursSubstitut, s) &&
+          s.Place >= c.Place && s.Place + s.Duree <= c.Place + c.Duree)
+        CoursIgnores.push_back(r.CoursSubstitut);
+    }
+  const TypeDomaineHebdomadaire& semaines = Occupation.Domaine;
+  const auto retirerRemplace = [&](std::uint32_t copie) {
+    if (remplace == 0) return;
+    for (const std::uint32_t relation : TRelationCoursRessource::RelationsDuCoursPourRessource(Base, copie, genre, remplace))
+      edt.SupprimerRelationEtDerivees(relation);
+  };
+  // The common pass: the course as it stands on the substituted weeks, less the replaced one.
+  {
+    const std::uint32_t copie = garde.Garder(edt.CreerCoursTemporaire(cours, semainesSubstituees | semaines, c.Duree, semaines));
+    if (copie == 0) return false;
+    if (AvecSalles)
+      for (const std::uint32_t relation :
+           TRelationCoursRessource::RelationsDuCoursDeGenre(Base, copie, GenreSalle))
+        edt.SupprimerRelationEtDerivees(relation);
+    retirerRemplace(copie);
+    if (choisie != 0) {
+      const std::uint32_t r = edt.AjouterRelationTemporaire(copie, genre, choisie, semaines);
+      if (r != 0) (void)edt.AjouterComposantesDuGroupe(r);
+    }
+    PasseContraintes(copie, false, ignores, semainesSubstituees);
+    garde.Liberer(copie);
+  }
+  if (choisie != 0) return true;
+  // The candidate pass: a copy without the course's resources, every candidate attached.
+  const std::uint32_t copie = garde.Garder(edt.CreerCoursTemporaire(cours, {}, c.Duree, semaines));
+  if (copie == 0) return false;
+  if (!copieSubstitution && !surSemaine) {
+    TypeCours t;
+    if (TCours::Lire(Base, copie, t)) {
+      t.StatutCours = c.StatutCours;
+      (void)TypeQo::Modifier(TCours::Table(Base)->Curseur(), copie, &t);
+    }
+  }
+  PasseSurSemaine = surSemaine;
+  AttacherCandidats(edt, copie, semaines);
+  PasseContraintes(copie, true, ignores, semainesSubstituees);
+  return true;
+}
+
+void TEvaluationRemplacement::AttacherCandidats(TEmploiDuTempsParSemaine& edt, std::uint32_t copie,
+                                                const TypeDomaineHebdomadaire& semaines) {
+  const auto dansLeCours = [&](std::uint8_t g, std::uint32_t n) {
+    std::vector<TGenreRessourceEtNumero> ressources;
+    TRelationCoursRessource::ListerRessourcesDuCours(Base, Cours, ressources, semaines, false, false);
+    return std::any_of(ressources.begin(), ressources.end(), [&](const TGenreRessourceEtNumero& r) {
+      return RessourceContient(Base, r.Genre, r.Numero, g, n) || RessourceContient(Base, g, n, r.Genre, r.Numero);
+    });
+  };
+  std::uint32_t matiere = 0;
+  if (Genre == GenreProfesseur && RessourceRemplacee != 0)
+    for (const std::uint32_t relation :
+         TRelationCoursRessource::RelationsDuCoursPourRessource(Base, Cours, Genre, RessourceRemplacee, &semaines))
+      if (TRelationCoursRessource::AMatierePropre(Base, relation)) matiere = TRelationCoursRessource::MatiereDeRelation(Base, relation);
+  const auto attacher = [&](std::uint8_t genre, bool filtrer) {
+    TNetGenre* table = TableRessources(Base, genre);
+    if (table == nullptr) return;
+    const std::uint32_t n = table->NombreArticles();
+    std::vector<std::uint32_t> ressources;
+    for (std::uint32_t rang = 1; rang <= n; ++rang) ressources.push_back(RessourceAuRang(Base, genre, rang));
+    std::sort(ressources.begin(), ressources.end());
+    for (const std::uint32_t r : ressources) {
+      if (r == 0 || ClasseDeGenreRessource(genre).EstVide(Base, r)) continue;
+      const bool remplaceSurSemaine = PasseSurSemaine && genre == GenreProfesseur && r == RessourceRemplacee;
+      if (filtrer && !remplaceSurSemaine) {
+        if (genre == GenreProfesseur &&
+            !TRelationCoursRessource::RelationsDuCoursPourRessource(Base, Cours, genre, r, &semaines).empty())
+          continue;
+        if ((genre == GenreGroupe || genre == GenreClasse || genre == GenrePartieDeClasse) && dansLeCours(genre, r))
+          continue;
+        if (genre == GenreSalle && NombreSimultaneRessource(Base, genre, r) <= 1 &&
+            !TRelationCoursRessource::RelationsDuCoursPourRessource(Base, Cours, genre, r).empty())
+          continue;
+        if (Filtre && !Filtre(genre, Cours, genre == GenreProfesseur ? matiere : 0)) continue;
+      }
+      const std::uint32_t relation = edt.AjouterRelationTemporaire(copie, genre, r, semaines);
+      if (relation == 0) continue;
+      if (genre == GenreGroupe) (void)edt.AjouterComposantesDuGroupe(relation);
+      Attaches.emplace_back(genre, r);
+    }
+  };
+  attacher(Genre, true);
+  if (AvecSalles && Genre != GenreSalle) attacher(GenreSalle, false);
+}
+
+void TEvaluationRemplacement::PasseContraintes(std::uint32_t copie, bool candidats, TypeDiagnostics ignores,
+                                               const TypeDomaineHebdomadaire& semainesSubstituees) {
+  TContexteEvaluation* moteur = ContexteEvaluation(*Base->Contexte(), Base->GetNumero());
+  if (moteur == nullptr) return;
+  const TDimensionsGrille& dimensions = moteur->Parametres().Dimensions;
+  const TMotSemaines w = MotDe(Occupation.Domaine);
+  TValeursPlaces valeurs(moteur->Etat(), dimensions);
+  TDiagnostics diagnostics(dimensions.NombrePlaces, w, &moteur->Source());
+  TRestauration<TDiagnostics*> courants(moteur->Etat().DiagnosticsCourants, &diagnostics);
+  auto ignoresCours = std::make_shared<const std::vector<std::uint32_t>>(CoursIgnores);
+  const std::uint32_t place = Occupation.Place == 0xFFFFFFFFu ? dimensions.NombrePlaces : Occupation.Place;
+  moteur->JeuParSemaine().RemplirValeursPlacesGrille(copie, w, valeurs,
+                                                     static_cast<std::uint32_t>(std::max(Occupation.Duree, 1)),
+                                                     ignoresCours, MotDe(semainesSubstituees), place, ignores, {});
+  const std::uint32_t premiere = PremierePlace();
+  const auto nombre = static_cast<std::uint32_t>(DiagnosticsCommuns.size());
+  for (std::uint32_t i = 0; i < nombre; ++i) {
+    const std::uint32_t p = premiere + i;
+    if (p >= dimensions.NombrePlaces) break;
+    if (!candidats) {
+      DiagnosticsCommuns[i] = DiagnosticsCommuns[i] | diagnostics.CausesDeLaPlace(w, p, TableCours) |
+                              diagnostics.CausesDesRessources(w, p);
+      continue;
+    }
+    for (std::size_t e = 3; e < diagnostics.Longueur(); ++e) {
+      const TDiagnostics::TypeTableDiagno& t = diagnostics.Entree(e);
+      if (t.Numero == 0) continue;
+      const TypeDiagnostics causes = diagnostics.CausesDeLaPlacePourRessource(t.Genre, t.Numero, w, p);
+      if (causes.EstVide()) continue;
+      if (t.Genre == Genre) {
+        Diagnostics.AjouterDiagnostics(t.Numero, i, causes);
+      } else if (Genre == GenreGroupe && (t.Genre == GenreClasse || t.Genre == GenrePartieDeClasse)) {
+        for (const std::uint32_t g : TAccesGroupes::GroupesDeComposante(Base, t.Genre, t.Numero))
+          if (std::find(Attaches.begin(), Attaches.end(), std::pair<std::uint8_t, std::uint32_t>{GenreGroupe, g}) != Attaches.end()) Diagnostics.AjouterDiagnostics(g, i, causes);
+      }
+      if (AvecSalles && t.Genre == GenreSalle) DiagnosticsSalles.AjouterDiagnostics(t.Numero, i, causes);
+    }
+  }
+  if (candidats)
+    for (const auto& [genre, r] : Attaches) {
+      if (genre == Genre) Diagnostics.AssurerRessource(r);
+      else if (AvecSalles && genre == GenreSalle) DiagnosticsSalles.AssurerRessource(r);
+    }
+}
+
+std::vector<std::uint32_t> TEvaluationRemplacement::CandidatsALaPlace(std::uint32_t place, TypeDiagnostics tolerance,
+                                                                      bool controlerCommuns) const {
+  std::vector<std::uint32_t> candidats;
+  const std::uint32_t j = PasParJour();
+  const auto d = static_cast<std::uint32_t>(std::max(Occupation.Duree, 1));
+  if (j == 0 || place % j + d > j || place < PremierePlace()) return candidats;
+  const std::uint32_t indice = place - PremierePlace();
+  if (indice >= DiagnosticsCommuns.size()) return candidats;
+  tolerance = tolerance | DiagnosticsToujoursToleres;
+  if (controlerCommuns && !DiagnosticsCommuns[indice].DansEnsemble(tolerance)) return candidats;
+  for (const auto& [ressource, causes] : Diagnostics.Entrees())
+    if (indice < causes.size() && causes[indice].DansEnsemble(tolerance)) candidats.push_back(ressource);
+  return candidats;
+}
+
+std::vector<std::uint32_t> TEvaluationRemplacement::SallesALaPlace(std::uint32_t place) const {
+  std::vector<std::uint32_t> salles;
+  const std::uint32_t j = PasParJour();
+  const auto d = static_cast<std::uint32_t>(std::max(Occupation.Duree, 1));
+  if (!AvecSalles || j == 0 || place % j + d > j || place < PremierePlace()) return salles;
+  const std::uint32_t indice = place - PremierePlace();
+  for (const auto& [ressource, causes] : DiagnosticsSalles.Entrees())
+    if (indice < causes.size() && causes[indice].DansEnsemble(DiagnosticsToujoursToleres)) salles.push_back(ressource);
+  return salles;
+}
+
+}  // namespace brevanor
