@@ -1,0 +1,143 @@
+// The replacement evaluation over a real base and its engine (two days of ten steps): which
+// teachers could take a course at a place, the places past the day's end, the replaced teacher
+// in the whole-week pass, one evaluation at a time, and a base left as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/services/Qo.h"
+#include "daily/replacement/EvaluationRemplacement.h"
+#include "engine/constraints/MoteurBase.h"
+#include "model/FauxMoteur.h"
+#include "model/OutilsGrille.h"
+#include "model/OutilsRelations.h"
+#include "model/courses/Cours.h"
+#include "model/orders/TableGenre.h"
+#include "model/timetable/ServicesMoteur.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+
+namespace brevanor::test {
+
+class EvaluationRemplacementEssai : public BaseRelationsEssai {
+ protected:
+  void SetUp() override {
+    BaseRelationsEssai::SetUp();
+    grille.Valeur = GrilleEssai(60, 10, {0, 1});
+    grille.Valeur.FinMatin = grille.Valeur.DebutApresMidi = 5;
+    for (auto& jour : grille.Valeur.DemiJourneeOuvree) jour = {true, true};
+    ServicesParametres(contexte, 0).Grille = &grille;
+    moteur.Base = base;
+    InstallerServicesMoteur(contexte, 0, &moteur);
+    absent = AjouterRessource(GenreProfesseur);
+    libre = AjouterRessource(GenreProfesseur);
+    occupe = AjouterRessource(GenreProfesseur);
+    classe = AjouterRessource(GenreClasse);
+    // The course to replace, Monday steps 2 and 3; the busy teacher's course at step 3.
+    cours = CreerCours(Modele(2, 2));
+    AjouterRelation(cours, GenreProfesseur, absent);
+    AjouterRelation(cours, GenreClasse, classe);
+    const std::uint32_t autre = CreerCours(Modele(3, 1));
+    AjouterRelation(autre, GenreProfesseur, occupe);
+    std::string erreur;
+    ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  }
+  void TearDown() override {
+    LibererMoteurBase(contexte, 0);
+    InstallerServicesMoteur(contexte, 0, nullptr);
+    ServicesParametres(contexte, 0).Grille = nullptr;
+    BaseRelationsEssai::TearDown();
+  }
+  TEmploiDuTempsParSemaine& Edt() { return TEmploiDuTempsParSemaine::Instance(contexte, 0); }
+  // No record of either table carries a negative ident.
+  bool SansIdentNegatif() {
+    for (TNetGenre* t : {TCours::Table(base), TRelationCoursRessource::Table(base)})
+      for (std::uint32_t n = 1; n <= TypeQo::NombreArticles(t->Curseur()); ++n) {
+        const std::uint32_t article = TypeQo::ArticleALaPosition(t->Curseur(), n, 0);
+        std::uint32_t ident = 0;
+        if (t == TCours::Table(base)) ident = TCours::GetIdent(base, article);
+        else ident = TRelationCoursRessource::GetIdent(base, article);
+        if (ident > 0x7FFFFFFFu) return false;
+      }
+    return true;
+  }
+  TypePlaceEtDuree Zone(std::uint32_t place, std::int32_t duree) const {
+    return TypePlaceEtDuree{place, duree, PS_SemaineAB, TypeDomaineHebdomadaire::Intervalle(3, 3)};
+  }
+
+  TGrilleFixe grille;
+  TFauxMoteur moteur;
+  std::uint32_t absent = 0, libre = 0, occupe = 0, classe = 0, cours = 0;
+};
+
+// Place by place over the course's two steps: the free teacher is a candidate at both, the
+// busy one only where he is free; the course's own teacher is no candidate; every candidate
+// has its entry, and nothing of the evaluation stays in the base.
+TEST_F(EvaluationRemplacementEssai, TheFreeTeachersAreCandidatesWhereTheyAreFree) {
+  const std::uint32_t coursAvant = TypeQo::NombreArticles(TCours::Table(base)->Curseur());
+  const std::uint32_t relationsAvant = TypeQo::NombreArticles(TRelationCoursRessource::Table(base)->Curseur());
+  const std::int32_t niveau = Edt().GetNiveauVerrouCompactage();
+  TEvaluationRemplacement e(base);
+  ASSERT_TRUE(e.EvaluerSurOccupation(cours, GenreProfesseur, true, false, true, {}, nullptr, Zone(2, 2),
+                                     TypeDomaineHebdomadaire::Intervalle(3, 3), absent));
+  EXPECT_EQ(e.Diagnostics.Entrees().count(absent), 0u);
+  EXPECT_EQ(e.Diagnostics.Entrees().count(libre), 1u);
+  // The replacement criteria (a free hour, a day of presence) are the user's to tolerate.
+  const TypeDiagnostics criteres = DiagnosticsCriteresRemplacement;
+  EXPECT_EQ(e.CandidatsALaPlace(2, criteres, false), (std::vector<std::uint32_t>{libre, occupe}));
+  EXPECT_EQ(e.CandidatsALaPlace(3, criteres, false), (std::vector<std::uint32_t>{libre}));
+  EXPECT_TRUE(e.Diagnostics.DiagnosticsALaPlace(occupe, 1).Rencontre(DiagnosticsOccupation));
+  EXPECT_EQ(e.CandidatsALaPlace(3, criteres | DiagnosticsOccupation, false), (std::vector<std::uint32_t>{libre, occupe}));
+
+  EXPECT_EQ(TypeQo::NombreArticles(TCours::Table(base)->Curseur()), coursAvant);
+  EXPECT_EQ(TypeQo::NombreArticles(TRelationCoursRessource::Table(base)->Curseur()), relationsAvant);
+  EXPECT_TRUE(SansIdentNegatif());
+  EXPECT_EQ(Edt().GetNiveauVerrouCompactage(), niveau);
+  EXPECT_FALSE(Edt().EvaluationEnCours());
+}
+
+// Over the whole week a course of two steps has no candidate at a day's last step; the
+// replaced teacher is a candidate there; where the class is busy the common causes keep every
+// candidate out when the caller controls them; a second evaluation asked while one runs (from the
+// filter) is refused, and an exception from the filter leaves nothing behind.
+TEST_F(EvaluationRemplacementEssai, TheWholeWeekPassKeepsTheReplacedTeacherAndRefusesASecondEvaluation) {
+  // The class has another course at steps 6 and 7: a common cause there, whoever teaches.
+  const std::uint32_t deLaClasse = CreerCours(Modele(6, 2));
+  AjouterRelation(deLaClasse, GenreClasse, classe);
+  std::string erreur;
+  ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
+  TEvaluationRemplacement e(base);
+  bool seconde = true;
+  const auto filtre = [&](std::uint8_t, std::uint32_t, std::uint32_t) {
+    TEvaluationRemplacement autre(base);
+    seconde = autre.EvaluerSurOccupation(cours, GenreProfesseur, false, false, true, {}, nullptr, Zone(2, 2), {}, 0);
+    return true;
+  };
+  ASSERT_TRUE(e.EvaluerSurSemaine(cours, GenreProfesseur, false, false, {}, filtre, Zone(2, 2),
+                                  TypeDomaineHebdomadaire::Intervalle(3, 3), 0, absent));
+  EXPECT_FALSE(seconde);
+  EXPECT_TRUE(e.CandidatsALaPlace(9, DiagnosticsSouples | DiagnosticsDurs | DiagnosticsCriteresRemplacement, false).empty());
+  const std::vector<std::uint32_t> aHuit = e.CandidatsALaPlace(8, DiagnosticsSouples | DiagnosticsCriteresRemplacement, false);
+  EXPECT_NE(std::find(aHuit.begin(), aHuit.end(), absent), aHuit.end());
+  EXPECT_NE(std::find(aHuit.begin(), aHuit.end(), libre), aHuit.end());
+  const TypeDiagnostics tolerance = DiagnosticsSouples | DiagnosticsCriteresRemplacement;
+  EXPECT_FALSE(e.DiagnosticsCommuns[6].DansEnsemble(tolerance | DiagnosticsToujoursToleres));
+  EXPECT_TRUE(e.CandidatsALaPlace(6, tolerance, true).empty());
+  EXPECT_FALSE(e.CandidatsALaPlace(6, tolerance, false).empty());
+  EXPECT_FALSE(e.CandidatsALaPlace(8, tolerance, true).empty());
+
+  TEvaluationRemplacement echec(base);
+  EXPECT_THROW((void)echec.EvaluerSurOccupation(cours, GenreProfesseur, false, false, true, {},
+                                                [](std::uint8_t, std::uint32_t, std::uint32_t) -> bool {
+                                                  throw std::runtime_error("refus");
+                                                },
+                                                Zone(2, 2), {}, absent),
+               std::runtime_error);
+  EXPECT_TRUE(SansIdentNegatif());
+  EXPECT_FALSE(Edt().EvaluationEnCours());
+  TEvaluationRemplacement apres(base);
+  EXPECT_TRUE(apres.EvaluerSurOccupation(cours, GenreProfesseur, false, false, true, {}, nullptr, Zone(2, 2), {}, 0));
+}
+
+}  // namespace brevanor::test
