@@ -14,6 +14,7 @@
 #include "model/absences/Absences.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
@@ -257,6 +258,35 @@ TEST_F(CoursNonAssures, TheAbsencesOfTheClassesComeBeforeTheTeachers) {
   dePartie.Calculer(false);
   const TypeCauseCoursNonAssure propre = Cause(static_cast<std::int32_t>(maladie), GA_AbsPartie, partie);
   EXPECT_EQ(Causes(dePartie), (std::vector<std::vector<TypeCauseCoursNonAssure>>{{propre}, {propre}}));
+}
+
+// The classes a substitute brings are named classes first, then class parts, ", " between them
+// and never before the first.
+TEST_F(CoursNonAssures, TheClassesBroughtBySubstitutesAreNamedClassesFirst) {
+  const std::uint32_t troisieme = AjouterRessource(GA_AbsClasse);
+  const std::uint32_t partie = AjouterPartieDeClasse(troisieme);
+  const auto nomClasse = [&](std::uint32_t c) { return TAccesClasses::GetNom(base, c); };
+  const auto nomPartie = [&](std::uint32_t p) { return TAccesPartiesDeClasse::GetNomFormate(base, p, 2); };
+  struct TCas {
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> Apportees;
+    std::string Texte;
+  };
+  const TCas cas[] = {
+      {{{GA_AbsPartie, partie}, {GA_AbsClasse, autreClasse}, {GA_AbsClasse, troisieme}},
+       nomClasse(autreClasse) + ", " + nomClasse(troisieme) + ", " + nomPartie(partie)},
+      {{{GA_AbsPartie, partie}}, nomPartie(partie)},
+  };
+  std::int32_t w = 10;
+  for (const TCas& c : cas) {
+    const std::uint32_t cours = Cours();
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources{{GA_AbsProfesseur, professeur}, {GA_AbsClasse, classe}};
+    ressources.insert(ressources.end(), c.Apportees.begin(), c.Apportees.end());
+    (void)Substitut(cours, w, S, 2, ressources);
+    TUtilitairesCoursNonAssure u(base, cours, w++, GA_AbsProfesseur, professeur);
+    u.CalculerIssues();
+    EXPECT_EQ(u.CausesParPas.Nombre(), 0);
+    EXPECT_EQ(Issues(u), (std::vector<std::pair<std::uint8_t, std::string>>{{IC_Classe, c.Texte}}));
+  }
 }
 
 }  // namespace brevanor::test

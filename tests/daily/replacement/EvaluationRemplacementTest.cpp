@@ -100,7 +100,7 @@ TEST_F(EvaluationRemplacementEssai, TheFreeTeachersAreCandidatesWhereTheyAreFree
 // Over the whole week a course of two steps has no candidate at a day's last step; the
 // replaced teacher is a candidate there; where the class is busy the common causes keep every
 // candidate out when the caller controls them; a second evaluation asked while one runs (from the
-// filter) is refused, and an exception from the filter leaves nothing behind.
+// filter) is refused, the automatic tasks wait meanwhile, and an exception from the filter leaves nothing behind.
 TEST_F(EvaluationRemplacementEssai, TheWholeWeekPassKeepsTheReplacedTeacherAndRefusesASecondEvaluation) {
   // The class has another course at steps 6 and 7: a common cause there, whoever teaches.
   const std::uint32_t deLaClasse = CreerCours(Modele(6, 2));
@@ -108,8 +108,10 @@ TEST_F(EvaluationRemplacementEssai, TheWholeWeekPassKeepsTheReplacedTeacherAndRe
   std::string erreur;
   ASSERT_NE(InstallerMoteurBase(contexte, 0, &erreur), nullptr) << erreur;
   TEvaluationRemplacement e(base);
-  bool seconde = true;
+  bool seconde = true, suspendues = false, suspenduesPendant = false;
+  InstallerSuspensionTachesEvaluation(contexte, [&](bool s) { suspendues = s; });
   const auto filtre = [&](std::uint8_t, std::uint32_t, std::uint32_t) {
+    suspenduesPendant = suspendues;
     TEvaluationRemplacement autre(base);
     seconde = autre.EvaluerSurOccupation(cours, GenreProfesseur, false, false, true, {}, nullptr, Zone(2, 2), {}, 0);
     return true;
@@ -117,6 +119,8 @@ TEST_F(EvaluationRemplacementEssai, TheWholeWeekPassKeepsTheReplacedTeacherAndRe
   ASSERT_TRUE(e.EvaluerSurSemaine(cours, GenreProfesseur, false, false, {}, filtre, Zone(2, 2),
                                   TypeDomaineHebdomadaire::Intervalle(3, 3), 0, absent));
   EXPECT_FALSE(seconde);
+  EXPECT_TRUE(suspenduesPendant) << "the automatic tasks wait while the temporary records stand";
+  EXPECT_FALSE(suspendues);
   EXPECT_TRUE(e.CandidatsALaPlace(9, DiagnosticsSouples | DiagnosticsDurs | DiagnosticsCriteresRemplacement, false).empty());
   const std::vector<std::uint32_t> aHuit = e.CandidatsALaPlace(8, DiagnosticsSouples | DiagnosticsCriteresRemplacement, false);
   EXPECT_NE(std::find(aHuit.begin(), aHuit.end(), absent), aHuit.end());
@@ -136,8 +140,10 @@ TEST_F(EvaluationRemplacementEssai, TheWholeWeekPassKeepsTheReplacedTeacherAndRe
                std::runtime_error);
   EXPECT_TRUE(SansIdentNegatif());
   EXPECT_FALSE(Edt().EvaluationEnCours());
+  EXPECT_FALSE(suspendues);
   TEvaluationRemplacement apres(base);
   EXPECT_TRUE(apres.EvaluerSurOccupation(cours, GenreProfesseur, false, false, true, {}, nullptr, Zone(2, 2), {}, 0));
+  InstallerSuspensionTachesEvaluation(contexte, nullptr);
 }
 
 }  // namespace brevanor::test
