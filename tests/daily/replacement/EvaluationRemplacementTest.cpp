@@ -8,11 +8,17 @@
 
 #include "core/services/Qo.h"
 #include "daily/replacement/EvaluationRemplacement.h"
+#include "daily/replacement/ZonesRemplacement.h"
 #include "engine/constraints/MoteurBase.h"
 #include "model/FauxMoteur.h"
 #include "model/OutilsGrille.h"
 #include "model/OutilsRelations.h"
+#include "model/OutilsOrdres.h"
+#include "model/absences/Absences.h"
+#include "model/absences/MotifsAbsence.h"
+#include "model/absences/OrdresAbsences.h"
 #include "model/courses/Cours.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/timetable/ServicesMoteur.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -144,6 +150,39 @@ TEST_F(EvaluationRemplacementEssai, TheWholeWeekPassKeepsTheReplacedTeacherAndRe
   TEvaluationRemplacement apres(base);
   EXPECT_TRUE(apres.EvaluerSurOccupation(cours, GenreProfesseur, false, false, true, {}, nullptr, Zone(2, 2), {}, 0));
   InstallerSuspensionTachesEvaluation(contexte, nullptr);
+}
+
+// The zones of an absence: the runs of the course's places the teacher is away, one zone per
+// week, merged over the weeks when they agree; an absence within one week scans that week from
+// its first to its last place only.
+TEST_F(EvaluationRemplacementEssai, AnAbsenceGivesTheZonesOfTheCoursesItHits) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &r)) << Codes(r);
+  const std::uint32_t motif = NumerosSelonIndex(TableMotifAbsence(base), 0).front();
+  constexpr std::uint32_t semaine = 70;  // seven days of ten steps
+  struct TCas {
+    std::uint32_t Debut, Fin;
+    std::vector<TypePlaceEtDuree> Zones;
+  };
+  const TCas cas[] = {
+      // Monday step 3 of week 3 to step 9 of that day: the course's second step that week.
+      {2 * semaine + 3, 2 * semaine + 9, {{3, 1, PS_SemaineAB, TypeDomaineHebdomadaire::Intervalle(3, 3)}}},
+      // Monday of week 3 to Tuesday of week 4: the whole course, one zone on both weeks.
+      {2 * semaine, 3 * semaine + 19, {{2, 2, PS_SemaineAB, TypeDomaineHebdomadaire::Intervalle(3, 4)}}},
+  };
+  for (const TCas& c : cas) {
+    std::uint32_t n = 0;
+    ASSERT_TRUE(CreerAbsence(base, GA_AbsProfesseur, absent, motif, c.Debut, c.Fin, false, &r, 0, &n)) << Codes(r);
+    TZonesParCours zones;
+    zones.AjouterAbsence(base, GA_AbsProfesseur, absent, ZoneRessourceAbsente, c.Debut, c.Fin);
+    EXPECT_EQ(zones.Valeurs(cours), c.Zones) << c.Debut;
+    EXPECT_EQ(zones.Toutes().size(), 1u);
+    ASSERT_TRUE(SupprimerAbsence(base, n, &r)) << Codes(r);
+  }
+  TZonesParCours duCours;
+  duCours.AjouterCours(base, cours, TypeDomaineHebdomadaire::Intervalle(50, 60));
+  EXPECT_EQ(duCours.Valeurs(cours),
+            (std::vector<TypePlaceEtDuree>{{2, 2, PS_SemaineAB, TypeDomaineHebdomadaire::Intervalle(50, 52)}}));
 }
 
 }  // namespace brevanor::test
