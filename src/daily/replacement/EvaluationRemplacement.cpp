@@ -3,6 +3,7 @@
 #include "daily/replacement/EvaluationRemplacement.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "engine/constraints/ContexteEvaluation.h"
@@ -13,6 +14,8 @@
 #include "model/courses/Ressources.h"
 #include "model/orders/PositionGardee.h"
 #include "model/orders/TableGenre.h"
+#include "model/people/RelationSalles.h"
+#include "model/reference/Sites.h"
 #include "model/reference/classparts/Groupes.h"
 #include "model/reference/classparts/PartiesDeClasse.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -98,6 +101,7 @@ void TEvaluationRemplacement::Vider() {
   Diagnostics = TAssociationRemplacantDiagnostic();
   DiagnosticsSalles = TAssociationRemplacantDiagnostic();
   AvecSalles = false;
+  SurCopieSubstitution = false;
   DiagnosticsCommuns.clear();
   CoursIgnores.clear();
   PasseSurSemaine = false;
@@ -164,6 +168,7 @@ bool TEvaluationRemplacement::Evaluer(bool surSemaine, std::uint32_t cours, std:
   }
   Diagnostics = TAssociationRemplacantDiagnostic(nombre);
   AvecSalles = surSemaine && avecSalles;
+  SurCopieSubstitution = !surSemaine && copieSubstitution;
   if (AvecSalles) DiagnosticsSalles = TAssociationRemplacantDiagnostic(nombre);
   DiagnosticsCommuns.assign(nombre, TypeDiagnostics{});
 
@@ -203,12 +208,13 @@ bool TEvaluationRemplacement::Evaluer(bool surSemaine, std::uint32_t cours, std:
   // The candidate pass: a copy without the course's resources, every candidate attached.
   const std::uint32_t copie = garde.Garder(edt.CreerCoursTemporaire(cours, {}, c.Duree, semaines));
   if (copie == 0) return false;
-  if (!copieSubstitution && !surSemaine) {
-    TypeCours t;
-    if (TCours::Lire(Base, copie, t)) {
-      t.StatutCours = c.StatutCours;
-      (void)TypeQo::Modifier(TCours::Table(Base)->Curseur(), copie, &t);
-    }
+  // A copy of the course record keeps its status; a candidate teacher or class takes the
+  // course where it stands: its site, or that of its rooms on the zone's weeks.
+  if (TypeCours t; TCours::Lire(Base, copie, t)) {
+    if (!copieSubstitution && !surSemaine) t.StatutCours = c.StatutCours;
+    if (genre == GenreProfesseur || genre == GenreClasse || genre == GenrePartieDeClasse)
+      t.Site = TSite::SiteDuCours(Base, cours, semaines);
+    (void)TypeQo::Modifier(TCours::Table(Base)->Curseur(), copie, &t);
   }
   PasseSurSemaine = surSemaine;
   AttacherCandidats(edt, copie, semaines);
@@ -271,10 +277,37 @@ void TEvaluationRemplacement::PasseContraintes(std::uint32_t copie, bool candida
   TDiagnostics diagnostics(dimensions.NombrePlaces, w, &moteur->Source());
   TRestauration<TDiagnostics*> courants(moteur->Etat().DiagnosticsCourants, &diagnostics);
   auto ignoresCours = std::make_shared<const std::vector<std::uint32_t>>(CoursIgnores);
+  // The counts the rules of rooms and of classes read for a course that is no substitution
+  // copy: each room (and the room groups above it) the course takes on the weeks, less the
+  // replaced room's in the candidate pass; under -1 the course's classes, a part counting for
+  // its class, one more when classes are the candidates with none replaced.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> comptes;
+  if (!SurCopieSubstitution && !AvecSalles) {
+    std::map<std::uint32_t, std::int64_t> parSalle;
+    for (const std::uint32_t salle :
+         TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(Base, Cours, GenreSalle, Occupation.Domaine))
+      for (const std::uint32_t s : TRelationSalles::GroupesAscendants(Base, salle, true)) ++parSalle[s];
+    if (candidats && Genre == GenreSalle && RessourceRemplacee != 0)
+      for (const std::uint32_t s : TRelationSalles::GroupesAscendants(Base, RessourceRemplacee, true)) --parSalle[s];
+    for (const auto& [salle, n] : parSalle)
+      if (n > 0) comptes.emplace_back(salle, static_cast<std::uint32_t>(n));
+    std::vector<std::uint32_t> classes;
+    std::vector<TGenreRessourceEtNumero> ressources;
+    TRelationCoursRessource::ListerRessourcesDuCours(Base, Cours, ressources, Occupation.Domaine, false, false);
+    for (const TGenreRessourceEtNumero& r : ressources) {
+      const std::uint32_t classe = r.Genre == GenreClasse           ? r.Numero
+                                   : r.Genre == GenrePartieDeClasse ? TAccesPartiesDeClasse::GetClasse(Base, r.Numero)
+                                                                    : 0;
+      if (classe != 0 && std::find(classes.begin(), classes.end(), classe) == classes.end()) classes.push_back(classe);
+    }
+    std::uint32_t nombreClasses = static_cast<std::uint32_t>(classes.size());
+    if (candidats && Genre == GenreClasse && RessourceRemplacee == 0) ++nombreClasses;
+    comptes.emplace_back(0xFFFFFFFFu, nombreClasses);
+  }
   const std::uint32_t place = Occupation.Place == 0xFFFFFFFFu ? dimensions.NombrePlaces : Occupation.Place;
   moteur->JeuParSemaine().RemplirValeursPlacesGrille(copie, w, valeurs,
                                                      static_cast<std::uint32_t>(std::max(Occupation.Duree, 1)),
-                                                     ignoresCours, MotDe(semainesSubstituees), place, ignores, {});
+                                                     ignoresCours, MotDe(semainesSubstituees), place, ignores, comptes);
   const std::uint32_t premiere = PremierePlace();
   const auto nombre = static_cast<std::uint32_t>(DiagnosticsCommuns.size());
   for (std::uint32_t i = 0; i < nombre; ++i) {

@@ -93,6 +93,7 @@ class TEvaluationRemplacement {
   TAssociationRemplacantDiagnostic Diagnostics;
   TAssociationRemplacantDiagnostic DiagnosticsSalles;
   bool AvecSalles = false;
+  bool SurCopieSubstitution = false;
   TypeDiagnosticsParPlace DiagnosticsCommuns;
   bool PasseSurSemaine = false;
   TFiltreRemplacant Filtre;
