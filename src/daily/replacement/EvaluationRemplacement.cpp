@@ -64,7 +64,8 @@ TypeDiagnostics TAssociationRemplacantDiagnostic::DiagnosticsALaPlace(std::uint3
 // Everything an evaluation changes in the base comes back when it ends, however it ends.
 struct TEvaluationRemplacement::TGarde {
   TGarde(TEmploiDuTempsParSemaine& edt, TNetBase* base)
-      : Edt(edt), Niveau(edt.GetNiveauVerrouCompactage()), PositionCours(TCours::Table(base)),
+      : Edt(edt), Niveau(edt.GetNiveauVerrouCompactage()), DeplacesAvant(edt.CoursDeplaces()),
+        PositionCours(TCours::Table(base)),
         PositionRelations(TRelationCoursRessource::Table(base)), Contexte(base->Contexte()) {
     Edt.DefinirEvaluationEnCours(true);
     erSuspendre(Contexte, true);
@@ -72,7 +73,9 @@ struct TEvaluationRemplacement::TGarde {
   }
   ~TGarde() {
     for (const std::uint32_t t : Temporaires) Edt.LibererCoursTemporaire(t);
-    Edt.RestaurerCoursDeplaces();
+    // The courses moved while it ran; those a caller moved before stay as the caller left them.
+    for (const std::uint32_t c : Edt.CoursDeplaces())
+      if (!std::binary_search(DeplacesAvant.begin(), DeplacesAvant.end(), c)) Edt.RestaurerCoursDeplace(c);
     Edt.SetNiveauVerrouCompactage(Niveau);
     Edt.DefinirEvaluationEnCours(false);
     erSuspendre(Contexte, false);
@@ -90,6 +93,7 @@ struct TEvaluationRemplacement::TGarde {
 
   TEmploiDuTempsParSemaine& Edt;
   std::int32_t Niveau;
+  std::vector<std::uint32_t> DeplacesAvant;
   TPositionGardee PositionCours, PositionRelations;
   TContexteApplication* Contexte;
   std::vector<std::uint32_t> Temporaires;

@@ -106,7 +106,8 @@ TEST_F(EvaluationRemplacementEssai, TheFreeTeachersAreCandidatesWhereTheyAreFree
 // Over the whole week a course of two steps has no candidate at a day's last step; the
 // replaced teacher is a candidate there; where the class is busy the common causes keep every
 // candidate out when the caller controls them; a second evaluation asked while one runs (from the
-// filter) is refused, the automatic tasks wait meanwhile, and an exception from the filter leaves nothing behind.
+// filter) is refused, the automatic tasks wait meanwhile, and an exception from the filter
+// leaves nothing behind, a course it moved put back.
 TEST_F(EvaluationRemplacementEssai, TheWholeWeekPassKeepsTheReplacedTeacherAndRefusesASecondEvaluation) {
   // The class has another course at steps 6 and 7: a common cause there, whoever teaches.
   const std::uint32_t deLaClasse = CreerCours(Modele(6, 2));
@@ -139,13 +140,16 @@ TEST_F(EvaluationRemplacementEssai, TheWholeWeekPassKeepsTheReplacedTeacherAndRe
 
   TEvaluationRemplacement echec(base);
   EXPECT_THROW((void)echec.EvaluerSurOccupation(cours, GenreProfesseur, false, false, true, {},
-                                                [](std::uint8_t, std::uint32_t, std::uint32_t) -> bool {
+                                                [&](std::uint8_t, std::uint32_t, std::uint32_t) -> bool {
+                                                  Edt().DeplacerCoursTemporairement(cours, EC_NonPlace, 0, PS_SemaineAB);
                                                   throw std::runtime_error("refus");
                                                 },
                                                 Zone(2, 2), {}, absent),
                std::runtime_error);
   EXPECT_TRUE(SansIdentNegatif());
   EXPECT_FALSE(Edt().EvaluationEnCours());
+  EXPECT_FALSE(Edt().ACoursDeplaces());
+  EXPECT_EQ(Lire(cours).Etat, EC_Pose) << "a course moved during the evaluation is put back";
   EXPECT_FALSE(suspendues);
   TEvaluationRemplacement apres(base);
   EXPECT_TRUE(apres.EvaluerSurOccupation(cours, GenreProfesseur, false, false, true, {}, nullptr, Zone(2, 2), {}, 0));

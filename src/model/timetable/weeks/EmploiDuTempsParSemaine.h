@@ -184,7 +184,7 @@ class TEmploiDuTempsParSemaine {
                                           std::uint32_t source, std::uint32_t duree, std::uint32_t place,
                                           const TypeDomaineHebdomadaire& semaines);
 
-  // The current relation is to a group: its course gains, on the relation's weeks, a temporary
+  // The relation is to a group: its course gains, on the relation's weeks, a temporary
   // relation to each component class and class part of the group it lacks. True when every one
   // was added (and for a relation to anything else).
   bool AjouterComposantesDuGroupe(std::uint32_t relation);
@@ -208,8 +208,10 @@ class TEmploiDuTempsParSemaine {
   // Every course moved and not yet restored is restored.
   void RestaurerCoursDeplaces();
   bool ACoursDeplaces() const { return OccupationsSauvees.size() != 0; }
+  // The courses moved and not yet restored, in ascending number.
+  std::vector<std::uint32_t> CoursDeplaces() const;
 
-  // ---- One replacement evaluation at a time on the base (see the daily layer)
+  // ---- Set while a replacement evaluation runs on the base: one at a time
   bool EvaluationEnCours() const { return Evaluation; }
   void DefinirEvaluationEnCours(bool enCours) { Evaluation = enCours; }
 

@@ -130,6 +130,12 @@ void TEmploiDuTempsParSemaine::RestaurerSansRetour(std::uint32_t cours, std::set
   for (const std::uint32_t fils : CoursFilsDesRelations(BaseObjet, cours)) RestaurerSansRetour(fils, vus);
 }
 
+std::vector<std::uint32_t> TEmploiDuTempsParSemaine::CoursDeplaces() const {
+  std::vector<std::uint32_t> cours;
+  for (const auto& entree : OccupationsSauvees) cours.push_back(entree.first);
+  return cours;
+}
+
 void TEmploiDuTempsParSemaine::RestaurerCoursDeplaces() {
   while (!OccupationsSauvees.empty()) RestaurerCoursDeplace(OccupationsSauvees.begin()->first);
 }
