@@ -110,6 +110,7 @@ TEST_F(EvaluationRemplacementEssai, TheFreeTeachersAreCandidatesWhereTheyAreFree
 // leaves nothing behind, a course it moved put back.
 TEST_F(EvaluationRemplacementEssai, TheWholeWeekPassKeepsTheReplacedTeacherAndRefusesASecondEvaluation) {
   // The class has another course at steps 6 and 7: a common cause there, whoever teaches.
+  const std::uint32_t salle = AjouterRessource(GenreSalle);
   const std::uint32_t deLaClasse = CreerCours(Modele(6, 2));
   AjouterRelation(deLaClasse, GenreClasse, classe);
   std::string erreur;
@@ -137,6 +138,13 @@ TEST_F(EvaluationRemplacementEssai, TheWholeWeekPassKeepsTheReplacedTeacherAndRe
   EXPECT_TRUE(e.CandidatsALaPlace(6, tolerance, true).empty());
   EXPECT_FALSE(e.CandidatsALaPlace(6, tolerance, false).empty());
   EXPECT_FALSE(e.CandidatsALaPlace(8, tolerance, true).empty());
+
+  // With the rooms: a free room at every start that fits the day, none past its end.
+  TEvaluationRemplacement avecSalles(base);
+  ASSERT_TRUE(avecSalles.EvaluerSurSemaine(cours, GenreProfesseur, false, true, {}, nullptr, Zone(2, 2),
+                                           TypeDomaineHebdomadaire::Intervalle(3, 3), 0, absent));
+  EXPECT_EQ(avecSalles.SallesALaPlace(8), std::vector<std::uint32_t>{salle});
+  EXPECT_TRUE(avecSalles.SallesALaPlace(9).empty());
 
   TEvaluationRemplacement echec(base);
   EXPECT_THROW((void)echec.EvaluerSurOccupation(cours, GenreProfesseur, false, false, true, {},
