@@ -10,6 +10,8 @@
 #include "engine/constraints/Diagnostics.h"
 #include "engine/constraints/SemainesMoteur.h"
 #include "engine/constraints/ValeursPlaces.h"
+#include "model/absences/Absences.h"
+#include "model/absences/PlacesAnnuelles.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Ressources.h"
 #include "model/orders/PositionGardee.h"
@@ -341,6 +343,43 @@ void TEvaluationRemplacement::PasseContraintes(std::uint32_t copie, bool candida
       if (genre == Genre) Diagnostics.AssurerRessource(r);
       else if (AvecSalles && genre == GenreSalle) DiagnosticsSalles.AssurerRessource(r);
     }
+  AjouterAbsences(copie, candidats);
+}
+
+// A resource away at a place on one of the weeks evaluated has the absence cause there, read
+// from the base's absences (a class part's class counting): the constraint set's source of
+// absences gives none yet.
+void TEvaluationRemplacement::AjouterAbsences(std::uint32_t copie, bool candidats) {
+  const TPlacesAnnuelles places(Base);
+  const auto duree = static_cast<std::uint32_t>(std::max(Occupation.Duree, 1));
+  const std::vector<std::int32_t> semaines = Occupation.Domaine.Membres(1, 52);
+  const std::uint32_t premiere = PremierePlace();
+  const auto absent = [&](std::uint8_t genre, std::uint32_t ressource, std::uint32_t place) {
+    for (const std::int32_t w : semaines) {
+      const std::uint32_t debut = places.PlaceAnnuelle(place, w), fin = places.PlaceAnnuelle(place + duree - 1, w);
+      if (debut != PlaceAnnuelleAucune && fin != PlaceAnnuelleAucune &&
+          AAbsenceSurPlaces(Base, genre, ressource, debut, fin, true))
+        return true;
+    }
+    return false;
+  };
+  const auto nombre = static_cast<std::uint32_t>(DiagnosticsCommuns.size());
+  const TypeDiagnostics absence = TypeDiagnostics::De({DiagAbsenceRessource});
+  if (!candidats) {
+    std::vector<TGenreRessourceEtNumero> ressources;
+    TRelationCoursRessource::ListerRessourcesDuCours(Base, copie, ressources, Occupation.Domaine, false, false);
+    for (std::uint32_t i = 0; i < nombre; ++i)
+      for (const TGenreRessourceEtNumero& r : ressources)
+        if (absent(r.Genre, r.Numero, premiere + i)) DiagnosticsCommuns[i] = DiagnosticsCommuns[i] | absence;
+    return;
+  }
+  for (const auto& [genre, r] : Attaches) {
+    TAssociationRemplacantDiagnostic* cible =
+        genre == Genre ? &Diagnostics : (AvecSalles && genre == GenreSalle ? &DiagnosticsSalles : nullptr);
+    if (cible == nullptr) continue;
+    for (std::uint32_t i = 0; i < nombre; ++i)
+      if (absent(genre, r, premiere + i)) cible->AjouterDiagnostics(r, i, absence);
+  }
 }
 
 std::vector<std::uint32_t> TEvaluationRemplacement::CandidatsALaPlace(std::uint32_t place, TypeDiagnostics tolerance,

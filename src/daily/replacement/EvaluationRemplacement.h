@@ -107,6 +107,7 @@ class TEvaluationRemplacement {
                std::uint32_t choisie, std::uint32_t remplace);
   void PasseContraintes(std::uint32_t copie, bool candidats, TypeDiagnostics ignores,
                         const TypeDomaineHebdomadaire& semainesSubstituees);
+  void AjouterAbsences(std::uint32_t copie, bool candidats);
   void AttacherCandidats(TEmploiDuTempsParSemaine& edt, std::uint32_t copie, const TypeDomaineHebdomadaire& semaines);
   std::uint32_t PasParJour() const;
   std::uint32_t PremierePlace() const;

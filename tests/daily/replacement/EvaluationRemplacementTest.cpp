@@ -164,6 +164,28 @@ TEST_F(EvaluationRemplacementEssai, TheWholeWeekPassKeepsTheReplacedTeacherAndRe
   InstallerSuspensionTachesEvaluation(contexte, nullptr);
 }
 
+// A teacher away at a place is no candidate there unless the absence is tolerated; the class
+// of the course away makes the absence a common cause.
+TEST_F(EvaluationRemplacementEssai, AnAbsentResourceHasTheAbsenceCauseWhereItIsAway) {
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &r)) << Codes(r);
+  const std::uint32_t motif = NumerosSelonIndex(TableMotifAbsence(base), 0).front();
+  constexpr std::uint32_t semaine3 = 2 * 70;
+  ASSERT_TRUE(CreerAbsence(base, GA_AbsProfesseur, libre, motif, semaine3 + 3, semaine3 + 3, false, &r)) << Codes(r);
+  ASSERT_TRUE(CreerAbsence(base, GA_AbsClasse, classe, motif, semaine3 + 2, semaine3 + 2, false, &r)) << Codes(r);
+  TEvaluationRemplacement e(base);
+  ASSERT_TRUE(e.EvaluerSurOccupation(cours, GenreProfesseur, true, false, true, {}, nullptr, Zone(2, 2),
+                                     TypeDomaineHebdomadaire::Intervalle(3, 3), absent));
+  const TypeDiagnostics criteres = DiagnosticsCriteresRemplacement;
+  EXPECT_EQ(e.CandidatsALaPlace(2, criteres, false), (std::vector<std::uint32_t>{libre, occupe}));
+  EXPECT_TRUE(e.CandidatsALaPlace(3, criteres, false).empty());
+  EXPECT_EQ(e.CandidatsALaPlace(3, criteres | DiagnosticsOccupation | DiagnosticsDurs, false),
+            (std::vector<std::uint32_t>{libre, occupe}));
+  EXPECT_TRUE(e.DiagnosticsCommuns[0].Contient(DiagAbsenceRessource));
+  EXPECT_FALSE(e.DiagnosticsCommuns[1].Contient(DiagAbsenceRessource));
+  EXPECT_TRUE(e.CandidatsALaPlace(2, criteres, true).empty());
+}
+
 // The zones of an absence: the runs of the course's places the teacher is away, one zone per
 // week, merged over the weeks when they agree; an absence within one week scans that week from
 // its first to its last place only.
