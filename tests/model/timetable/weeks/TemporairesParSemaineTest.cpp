@@ -3,6 +3,7 @@
 #include "core/services/Qo.h"
 #include "model/OutilsParSemaine.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/classparts/RelationGroupeComposante.h"
 #include "model/timetable/RelationCours.h"
 
 using namespace brevanor;
@@ -172,4 +173,38 @@ TEST_F(TemporairesParSemaineTest, ACycleOfFatherChildLinksEndsTheMove) {
   Edt().RestaurerCoursDeplace(a);
   EXPECT_EQ(Lire(b).Etat, p.Etat);
   EXPECT_FALSE(Edt().ACoursDeplaces());
+}
+
+// A working course's group brings the group's components it lacks on the group's weeks, and
+// they go with the group's relation; a component's relation takes the groups it belongs to.
+TEST_F(TemporairesParSemaineTest, AGroupBringsItsComponentsAndTakesThemAway) {
+  const std::uint32_t groupe = AjouterRessource(GenreGroupe);
+  const std::uint32_t classe = AjouterRessource(GenreClasse), autre = AjouterRessource(GenreClasse);
+  for (const std::uint32_t c : {classe, autre}) {
+    TypeRelationGroupeComposante composante;
+    composante.Groupe = groupe;
+    composante.Composante = c;
+    composante.GenreComposante = GenreClasse;
+    ASSERT_NE(Ajouter(GenreRelationGroupeComposante, &composante), 0u);
+  }
+  const std::uint32_t t = Edt().CreerCoursTemporaire(0, {}, 1, semainesTP(1, 52));
+  const std::uint32_t dejaLa = Edt().AjouterRelationTemporaire(t, GenreClasse, classe, semainesTP(1, 52));
+  const std::uint32_t g = Edt().AjouterRelationTemporaire(t, GenreGroupe, groupe, semainesTP(3, 4));
+  ASSERT_TRUE(Edt().AjouterComposantesDuGroupe(g));
+  const auto classes = TRelationCoursRessource::RelationsDuCoursDeGenre(base, t, GenreClasse);
+  ASSERT_EQ(classes.size(), 2u) << "the class already there is not added again";
+  for (const std::uint32_t r : classes)
+    if (r != dejaLa) {
+      EXPECT_EQ(Relation(r).Ressource, autre);
+      EXPECT_EQ(Relation(r).DomaineRelation, semainesTP(3, 4));
+    }
+  Edt().SupprimerRelationEtDerivees(g);
+  EXPECT_TRUE(TRelationCoursRessource::RelationsDuCoursDeGenre(base, t, GenreGroupe).empty());
+  EXPECT_TRUE(TRelationCoursRessource::RelationsDuCoursDeGenre(base, t, GenreClasse).empty());
+
+  const std::uint32_t g2 = Edt().AjouterRelationTemporaire(t, GenreGroupe, groupe, semainesTP(1, 52));
+  const std::uint32_t c2 = Edt().AjouterRelationTemporaire(t, GenreClasse, autre, semainesTP(1, 52));
+  Edt().SupprimerRelationEtDerivees(c2);
+  EXPECT_FALSE(TRelationCoursRessource::ExisteNumero(base, g2));
+  Edt().LibererCoursTemporaire(t);
 }
