@@ -46,7 +46,9 @@ DOSSIERS = {
     "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep", "xmlexport", "gradebook"],
     "forecast": ["distribution", "distribution/models", "windows", "windows/models"],
     "meetings": ["parentmeetings"],
-    "daily": [],
+    "daily": [
+        "notheld", "replacement",
+    ],
     "comm": [],
     "debug": [],
     # The composition root stands above every layer: it names what each gives the program.
@@ -74,6 +76,8 @@ MODELES = "models"
 SANS_QT = ("print/framework", "print/timetables", "print/lists", "print/daily", "exchange/dbase", "exchange/columns",
            "exchange/administration", "exchange/sconet", "exchange/gep", "exchange/xmlexport", "exchange/gradebook", "meetings/parentmeetings", "admin/users", "admin/bases",
            "admin/archives")
+# The courses not held and the replacement evaluation are plain code too.
+SANS_QT += ("daily/notheld", "daily/replacement")
 # Test helpers at the top of a layer's test folder that the tests of those folders share,
 # checked as they are.
 AIDES_SANS_QT = ("exchange/EssaisEchange.h", "exchange/EssaisExports.h")

@@ -18,6 +18,7 @@
 #include "app/windows/ApplicationZOK.h"
 #include "app/windows/EcranPrincipal.h"
 #include "app/windows/FicheMenusVedaderir.h"
+#include "daily/replacement/EvaluationRemplacement.h"
 #include "engine/placement/CoursAActualiserMoteur.h"
 #include "exchange/ModulesExchange.h"
 #include "exchange/administration/Sax.h"
@@ -169,6 +170,9 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
   InstallerCoursAActualiserMoteur(application.Contexte());
   // With the main base's engine: the cancellations its absences make missing after a run.
   InstallerAbsencesMoteurProgramme(application.Contexte());
+  // While a replacement evaluation holds temporary records in a base, the automatic tasks wait.
+  InstallerSuspensionTachesEvaluation(application.Contexte(),
+                                      [zok = &application](bool suspendre) { zok->SuspendreTachesAutomatiques(suspendre); });
   InstallerAffichageStatistiquesListes(application.Contexte());
   // With the main base: the displays that follow its displayed weeks, and what the courses'
   // distribution asks of the program.

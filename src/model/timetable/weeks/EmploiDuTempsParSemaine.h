@@ -10,7 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,6 +47,22 @@ TypeOccupation FaireOccupation(std::uint32_t place, std::uint32_t duree, std::ui
 // The wire form (numbers little-endian).
 TypeOctetsOccupation OccupationEnOctets(const TypeOccupation& occupation);
 TypeOccupation OccupationDepuisOctets(const TypeOctetsOccupation& octets);
+
+// A course's place, duration (in grid steps), week kind and weeks, as the replacement zones
+// and the saved occupations of moved courses keep them. Ordered field after field (place,
+// week kind, duration unsigned, weeks): a strict weak order, so sorted zones stay sorted.
+struct TypePlaceEtDuree {
+  std::uint32_t Place = 0;
+  std::int32_t Duree = 0;
+  std::uint8_t Periode = 0;
+  TypeDomaineHebdomadaire Domaine;
+  friend bool operator==(const TypePlaceEtDuree&, const TypePlaceEtDuree&) = default;
+  static int Comparer(const TypePlaceEtDuree& a, const TypePlaceEtDuree& b);
+  friend bool operator<(const TypePlaceEtDuree& a, const TypePlaceEtDuree& b) { return Comparer(a, b) < 0; }
+};
+
+// The resources of each genre (0 teacher to 4 room).
+using TypeRessourcesParGenre = std::array<std::set<std::uint32_t>, 5>;
 
 // What hears the week-by-week changes of a base (the daily windows).
 struct IAbonneEmploiDuTempsParSemaine : virtual IInterface {
@@ -166,6 +184,37 @@ class TEmploiDuTempsParSemaine {
                                           std::uint32_t source, std::uint32_t duree, std::uint32_t place,
                                           const TypeDomaineHebdomadaire& semaines);
 
+  // The relation is to a group: its course gains, on the relation's weeks, a temporary
+  // relation to each component class and class part of the group it lacks. True when every one
+  // was added (and for a relation to anything else).
+  bool AjouterComposantesDuGroupe(std::uint32_t relation);
+  // Deletes the temporary relation and those derived from it: for a group, the course's
+  // temporary relations to the group's components; for a class or class part, the course's
+  // temporary relations to the groups it is a component of. Stored relations are left alone.
+  void SupprimerRelationEtDerivees(std::uint32_t relation);
+  // Deletes the temporary relations of the course meeting the weeks whose resource is in the
+  // set of its genre.
+  void SupprimerRessourcesDuCours(std::uint32_t cours, const TypeRessourcesParGenre& ressources,
+                                  const TypeDomaineHebdomadaire& semaines);
+  // Moves the course for a while (its state, place and week kind; a failed or unplaced state
+  // empties its weeks, a placed one on no week takes its possible weeks), written straight into
+  // the course table; its occupation before the first move is kept. A father moves its children
+  // too (A for A or Q, B for B, their own kind for AB); a cycle of father-child links in a
+  // damaged base ends the walk.
+  void DeplacerCoursTemporairement(std::uint32_t cours, std::uint8_t etat, std::uint32_t place, std::uint8_t periode);
+  // Gives the course (and a father's children) back its kept occupation (zero values when it
+  // was never moved) and forgets it.
+  void RestaurerCoursDeplace(std::uint32_t cours);
+  // Every course moved and not yet restored is restored.
+  void RestaurerCoursDeplaces();
+  bool ACoursDeplaces() const { return OccupationsSauvees.size() != 0; }
+  // The courses moved and not yet restored, in ascending number.
+  std::vector<std::uint32_t> CoursDeplaces() const;
+
+  // ---- Set while a replacement evaluation runs on the base: one at a time
+  bool EvaluationEnCours() const { return Evaluation; }
+  void DefinirEvaluationEnCours(bool enCours) { Evaluation = enCours; }
+
   // ---- Cancellations, absences and queries
   // Cancels the course on the weeks for the cause (a father: nothing); the weeks really
   // cancelled come back in semainesAnnulees. Absences are cut into the course when asked.
@@ -240,6 +289,11 @@ class TEmploiDuTempsParSemaine {
   std::int32_t NiveauVerrouCompactage = 0;
   std::int32_t ProfondeurOperations = 0;
   std::vector<TNotification> EnAttente;
+  std::map<std::uint32_t, TypePlaceEtDuree> OccupationsSauvees;
+  bool Evaluation = false;
+  void DeplacerSansRetour(std::uint32_t cours, std::uint8_t etat, std::uint32_t place, std::uint8_t periode,
+                          std::set<std::uint32_t>& vus);
+  void RestaurerSansRetour(std::uint32_t cours, std::set<std::uint32_t>& vus);
 };
 
 }  // namespace brevanor

@@ -14,6 +14,7 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/ServicesRelations.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/weeks/RelationCoursSubstitut.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
@@ -240,8 +241,18 @@ bool TEmploiDuTempsParSemaine::EstCoEnseignementSubstitut(std::uint32_t cours) {
 
 std::uint16_t TEmploiDuTempsParSemaine::ComparerAuCoursNormal(std::uint32_t substitut,
                                                              const TypeDomaineHebdomadaire& semaines) {
-  const std::uint32_t normal =
-      ServicesBase.Absences != nullptr ? ServicesBase.Absences->CoursNormalDuSubstitut(substitut) : 0;
+  // The normal course and the link's weeks: from the week-by-week absences when installed,
+  // else from the base's substitution link naming the course.
+  std::uint32_t normal = 0;
+  TypeDomaineHebdomadaire semainesLien;
+  if (ServicesBase.Absences != nullptr) {
+    normal = ServicesBase.Absences->CoursNormalDuSubstitut(substitut);
+    semainesLien = ServicesBase.Absences->DomaineLienSubstitut(substitut);
+  } else if (TypeRelationCoursSubstitut lien;
+             LireRelationCoursSubstitut(BaseObjet, RelationDuSubstitut(BaseObjet, substitut), lien)) {
+    normal = lien.CoursNormal;
+    semainesLien = lien.Domaine;
+  }
   TypeCours s, n;
   if (normal == 0 || !TCours::Lire(BaseObjet, substitut, s) || !TCours::Lire(BaseObjet, normal, n)) return 128;
   std::uint16_t d = 0;
@@ -254,7 +265,7 @@ std::uint16_t TEmploiDuTempsParSemaine::ComparerAuCoursNormal(std::uint32_t subs
   if (s.Matiere == n.Matiere) d |= 512;
   const TRessourcesComparees rs = annulationsRessources(BaseObjet, substitut, semaines);
   const TRessourcesComparees rn =
-      annulationsRessources(BaseObjet, normal, ServicesBase.Absences->DomaineLienSubstitut(substitut));
+      annulationsRessources(BaseObjet, normal, semainesLien);
   if (rs == rn) return static_cast<std::uint16_t>(d | 32 | 2048 | 32768 | 16 | 256 | 4096 | 8192 | 16384);
   if (rs.Eleves == rn.Eleves) d |= 32 | 2048 | 32768;
   else if (annulationsInclus(rs.Eleves, rn.Eleves)) d |= 2048 | 32768;
