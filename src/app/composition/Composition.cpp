@@ -19,6 +19,7 @@
 #include "app/windows/EcranPrincipal.h"
 #include "app/windows/FicheMenusVedaderir.h"
 #include "engine/placement/CoursAActualiserMoteur.h"
+#include "engine/placement/IndisponibilitesRepartitionMoteur.h"
 #include "exchange/ModulesExchange.h"
 #include "exchange/administration/Sax.h"
 #include "exchange/windows/AffichagesGEP.h"
@@ -169,6 +170,8 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
   InstallerCoursAActualiserMoteur(application.Contexte());
   // With the main base's engine: the cancellations its absences make missing after a run.
   InstallerAbsencesMoteurProgramme(application.Contexte());
+  // With the main base: the teachers' unavailabilities as the services' distribution weighs them.
+  InstallerIndisponibilitesRepartitionMoteur(application.Contexte());
   InstallerAffichageStatistiquesListes(application.Contexte());
   // With the main base: the displays that follow its displayed weeks, and what the courses'
   // distribution asks of the program.

@@ -20,6 +20,7 @@
 #include "model/courses/Professeurs.h"
 #include "model/forecast/RelationsProfMatiere.h"
 #include "model/forecast/RelationsProfNiveau.h"
+#include "model/forecast/repartition/IndisponibilitesRepartition.h"
 #include "model/forecast/repartition/RelationsProfsIncompatibles.h"
 #include "model/forecast/repartition/RelationsServiceRepartCours.h"
 #include "model/forecast/repartition/RelationsServicesRepartition.h"
@@ -115,6 +116,10 @@ class TCrpCalcul {
   void AjouterService(TCrpPaquet& p, std::uint32_t service);
   void TrouverCandidats(TCrpPaquet& p);
   std::uint8_t TesterCandidat(TCrpPaquet& p, std::uint32_t prof, TCrpCandidat& c);
+  // Whether, with the unavailabilities weighed, a service of one of the bundle's courses
+  // outside it is given or locked to a teacher who leaves prof no common time for that course
+  // (the services of the bundle sauf left aside).
+  bool SansTempsCommun(const TCrpPaquet& p, std::uint32_t prof, const TCrpPaquet* sauf = nullptr);
   bool Etendre(std::size_t paquet, bool premierePasse, std::vector<std::uint32_t>& attente);
   void CalculerPriorite(TCrpPaquet& p);
   void CalculerScore(TCrpPaquet& p, TCrpCandidat& c);
@@ -132,6 +137,7 @@ class TCrpCalcul {
   TNetBase* Base;
   ISuiviCalculRepartition& Suivi;
   bool Indisponibilites;
+  ITestIndisponibilitesRepartition* Indispo = nullptr;  // set when the unavailabilities are weighed
   std::function<void()> Messages;
   bool EchecEcriture = false;
 
@@ -327,6 +333,7 @@ std::uint8_t TCrpCalcul::TesterCandidat(TCrpPaquet& p, std::uint32_t prof, TCrpC
           (sv.S.EtatService == EtatAttribue || sv.S.EtatService == EtatVerrouilleRepart))
         return CauseMemeProfPourCoursComplexe;
     }
+  if (SansTempsCommun(p, prof)) return CauseIncompatibiliteIndispProfs;
   for (const std::uint32_t s : p.Services) {
     const TCrpService& sv = Services.at(s);
     if (sv.S.ProfInitial == prof) c.Souhaite += sv.S.DureeService;
@@ -342,6 +349,25 @@ std::uint8_t TCrpCalcul::TesterCandidat(TCrpPaquet& p, std::uint32_t prof, TCrpC
       premier.S.Discipline == t.Discipline)
     c.Discipline = premier.S.DureeService;
   return 0;
+}
+
+bool TCrpCalcul::SansTempsCommun(const TCrpPaquet& p, std::uint32_t prof, const TCrpPaquet* sauf) {
+  if (Indispo == nullptr) return false;
+  const auto dans = [](const TCrpPaquet& b, std::uint32_t s) {
+    return std::find(b.Services.begin(), b.Services.end(), s) != b.Services.end();
+  };
+  for (const std::uint32_t cours : p.Cours) {
+    const auto it = ServicesDeCours.find(cours);
+    if (it == ServicesDeCours.end()) continue;
+    for (const std::uint32_t s : it->second) {
+      const TCrpService& sv = Services.at(s);
+      if (dans(p, s) || (sauf != nullptr && dans(*sauf, s))) continue;
+      if (sv.S.EtatService != EtatAttribue && sv.S.EtatService != EtatVerrouilleRepart) continue;
+      const std::uint32_t autre = sv.S.Professeur;
+      if (autre != 0 && autre != prof && !Indispo->TempsCommun(cours, prof, autre)) return true;
+    }
+  }
+  return false;
 }
 
 void TCrpCalcul::TrouverCandidats(TCrpPaquet& p) {
@@ -590,6 +616,22 @@ void TCrpCalcul::Retester(std::uint32_t prof, std::size_t indice, bool flag, con
         c->Cause = CauseProfsIncompatibles;
       }
     }
+  if (Indispo == nullptr) return;
+  // The other teachers of the bundles sharing a course with l: given, those left no common time
+  // with him are excluded; taken back, those he excluded so come back unless another teacher of
+  // their courses still leaves them none.
+  for (const std::uint32_t cours : l.Cours)
+    for (TCrpPaquet& pm : Paquets) {
+      if (&pm == &l || pm.Cours.count(cours) == 0) continue;
+      for (TCrpCandidat& c : pm.Candidats) {
+        if (c.Prof == prof) continue;
+        if (flag ? c.Exclu : !(c.Exclu && c.Cause == CauseIncompatibiliteIndispProfs)) continue;
+        if (Indispo->TempsCommun(cours, c.Prof, prof)) continue;
+        if (!flag && SansTempsCommun(pm, c.Prof, &l)) continue;
+        c.Exclu = flag;
+        c.Cause = CauseIncompatibiliteIndispProfs;
+      }
+    }
 }
 
 void TCrpCalcul::Repartir() {
@@ -627,12 +669,16 @@ void TCrpCalcul::Repartir() {
     Totaux();
     std::set<std::uint32_t> touches{prof};
     for (const std::uint32_t a : Profs.at(prof).Incompatibles) touches.insert(a);
+    const TCrpPaquet& donne = Paquets[choisi];
     for (std::size_t i = 0; i < Paquets.size(); ++i) {
       TCrpPaquet& autre = Paquets[i];
-      if (autre.Etat != EtatNonAttribue || file.count(cle(i)) == 0 ||
-          std::none_of(autre.Candidats.begin(), autre.Candidats.end(),
-                       [&](const TCrpCandidat& c) { return touches.count(c.Prof) != 0; }))
-        continue;
+      if (autre.Etat != EtatNonAttribue || file.count(cle(i)) == 0) continue;
+      const bool candidats = std::any_of(autre.Candidats.begin(), autre.Candidats.end(),
+                                         [&](const TCrpCandidat& c) { return touches.count(c.Prof) != 0; });
+      const bool coursCommun = Indispo != nullptr && std::any_of(autre.Cours.begin(), autre.Cours.end(), [&](std::uint32_t co) {
+                                 return donne.Cours.count(co) != 0;
+                               });
+      if (!candidats && !coursCommun) continue;
       file.erase(cle(i));
       CalculerPriorite(autre);
       file.insert(cle(i));
@@ -717,8 +763,10 @@ bool TCrpCalcul::Placer(std::size_t indice, double& budget, double h, double ref
     const TCrpCandidat c = Paquets[indice].Candidats[tas.top().Ordre];
     tas.pop();
     const std::uint32_t q = c.Prof;
+    // The bundles that exclude q: given to a teacher incompatible with him on a class of the
+    // bundle (5), or on a course of the bundle to a teacher leaving him no common time (7).
     std::vector<std::size_t> genants;
-    if (c.Exclu)
+    if (c.Exclu && c.Cause == CauseProfsIncompatibles)
       for (std::size_t m = 0; m < Paquets.size(); ++m) {
         const TCrpPaquet& pm = Paquets[m];
         if (m == indice || pm.Etat != EtatAttribue) continue;
@@ -728,6 +776,23 @@ bool TCrpCalcul::Placer(std::size_t indice, double& budget, double h, double ref
                         [&](const auto& e) { return Paquets[indice].Classes.count(e.first) != 0; }))
           genants.push_back(m);
       }
+    if (c.Exclu && c.Cause == CauseIncompatibiliteIndispProfs && Indispo != nullptr) {
+      for (std::size_t m = 0; m < Paquets.size(); ++m) {
+        const TCrpPaquet& pm = Paquets[m];
+        if (m == indice || pm.Etat != EtatAttribue || pm.Prof == q) continue;
+        if (std::any_of(pm.Cours.begin(), pm.Cours.end(), [&](std::uint32_t co) {
+              return Paquets[indice].Cours.count(co) != 0 && !Indispo->TempsCommun(co, q, pm.Prof);
+            }))
+          genants.push_back(m);
+      }
+      // A locked service, which no move takes away, keeps him out.
+      TCrpPaquet sansGenants;
+      sansGenants.Cours = Paquets[indice].Cours;
+      sansGenants.Services = Paquets[indice].Services;
+      for (const std::size_t m : genants)
+        sansGenants.Services.insert(sansGenants.Services.end(), Paquets[m].Services.begin(), Paquets[m].Services.end());
+      if (SansTempsCommun(sansGenants, q)) continue;
+    }
     std::vector<std::pair<std::size_t, std::uint32_t>> annuler;
     annuler.emplace_back(indice, Paquets[indice].Prof);
     Donner(indice, q, 0);
@@ -883,6 +948,9 @@ void TCrpCalcul::SoulagerHeuresSupplementaires() {
 
 TBilanCalculRepartition TCrpCalcul::Lancer() {
   TBilanCalculRepartition bilan;
+  if (Indisponibilites && Base->Contexte() != nullptr)
+    Indispo = TestIndisponibilitesRepartition(*Base->Contexte(), Base->GetNumero());
+  if (Indispo != nullptr) Indispo->Commencer();
   Charger();
   Total = 0;
   Attribuee = 0;

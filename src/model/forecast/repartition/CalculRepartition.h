@@ -55,7 +55,8 @@ std::int32_t ScoreCandidatRepartition(std::int64_t a, std::int64_t b, std::int64
 // The runs of the program: one at a time on a base (a second one, started while the first
 // works, is refused). A base whose first write is refused (opened for consultation) is left
 // untouched. traiterMessages is called while teachers are relieved, so that a stop request
-// reaches the run.
+// reaches the run. With indisponibilites, two teachers of one course whose unavailabilities
+// leave it no common time (the test installed for the base) never share it.
 class TCalculRepartitionServices {
  public:
   TBilanCalculRepartition Calculer(TNetBase* base, ISuiviCalculRepartition& suivi, bool indisponibilites = false,
