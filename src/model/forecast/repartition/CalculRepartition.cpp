@@ -138,6 +138,11 @@ class TCrpCalcul {
   ISuiviCalculRepartition& Suivi;
   bool Indisponibilites;
   ITestIndisponibilitesRepartition* Indispo = nullptr;  // set when the unavailabilities are weighed
+ public:
+  bool ToutRecalculer = false;
+  TCompteursCalculRepartition Compteurs;
+
+ private:
   std::function<void()> Messages;
   bool EchecEcriture = false;
 
@@ -303,6 +308,7 @@ std::size_t TCrpCalcul::NouveauPaquet(std::uint32_t service) {
 
 // The candidate test of a teacher against the bundle (its first failure; 0 when he passes).
 std::uint8_t TCrpCalcul::TesterCandidat(TCrpPaquet& p, std::uint32_t prof, TCrpCandidat& c) {
+  ++Compteurs.TestsCandidats;
   const auto ip = Profs.find(prof);
   if (ip == Profs.end()) return CausePasDeProfPourMatiere;
   TCrpProf& t = ip->second;
@@ -487,6 +493,7 @@ void TCrpCalcul::ConstruirePaquets() {
 }
 
 void TCrpCalcul::CalculerPriorite(TCrpPaquet& p) {
+  ++Compteurs.Priorites;
   std::int32_t n = 0, s = 0;
   for (const TCrpCandidat& c : p.Candidats) {
     if (c.Exclu) continue;
@@ -582,6 +589,7 @@ void TCrpCalcul::Retester(std::uint32_t prof, std::size_t indice, bool flag, con
     TCrpPaquet& pm = Paquets[m];
     TCrpCandidat* c = pm.Candidat(prof);
     if (c == nullptr || c->Exclu == flag) continue;
+    ++Compteurs.Retests;
     std::uint8_t cause = 0;
     if (t.AutoIncompatible) {
       for (const auto& [classe, matiere] : pm.Classes) {
@@ -678,7 +686,7 @@ void TCrpCalcul::Repartir() {
       const bool coursCommun = Indispo != nullptr && std::any_of(autre.Cours.begin(), autre.Cours.end(), [&](std::uint32_t co) {
                                  return donne.Cours.count(co) != 0;
                                });
-      if (!candidats && !coursCommun) continue;
+      if (!candidats && !coursCommun && !ToutRecalculer) continue;
       file.erase(cle(i));
       CalculerPriorite(autre);
       file.insert(cle(i));
@@ -796,7 +804,9 @@ bool TCrpCalcul::Placer(std::size_t indice, double& budget, double h, double ref
     std::vector<std::pair<std::size_t, std::uint32_t>> annuler;
     annuler.emplace_back(indice, Paquets[indice].Prof);
     Donner(indice, q, 0);
+    ++Compteurs.MouvementsEssayes;
     chaine.insert(q);
+    Compteurs.ChaineMax = std::max<std::uint32_t>(Compteurs.ChaineMax, static_cast<std::uint32_t>(chaine.size()));
     const TCrpProf& tq = Profs.at(q);
     budget -= tq.Restante + h * tq.MaxHS >= 0 ? 0.0 : std::min(d, -(tq.Restante + h * tq.MaxHS));
     bool ok = true;
@@ -819,6 +829,7 @@ bool TCrpCalcul::Placer(std::size_t indice, double& budget, double h, double ref
       return true;
     }
     for (auto it = annuler.rbegin(); it != annuler.rend(); ++it) Donner(it->first, it->second, 0);
+    Compteurs.MouvementsAnnules += annuler.size();
     budget = budgetInitial;
     if (Profs.at(q).Incompatibles.empty()) eviter.insert(q);
   }
@@ -1004,6 +1015,7 @@ TBilanCalculRepartition TCrpCalcul::Lancer() {
   bilan.Total = Total;
   bilan.Attribuee = Attribuee;
   bilan.Depassee = Depassee;
+  bilan.Compteurs = Compteurs;
   Totaux();
   Suivi.DefinirEtape(4);
   return bilan;
@@ -1060,6 +1072,7 @@ TBilanCalculRepartition TCalculRepartitionServices::Calculer(TNetBase* base, ISu
     ~TFin() { EnCours.erase(Base); }
   } fin{EnCours_, base};
   TCrpCalcul calcul(base, suivi, indisponibilites, messages);
+  calcul.ToutRecalculer = ToutesPrioritesRecalculees;
   return calcul.Lancer();
 }
 
