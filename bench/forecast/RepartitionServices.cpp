@@ -41,6 +41,7 @@
 #include "model/forecast/repartition/ReconstructionServices.h"
 #include "model/forecast/repartition/RelationsProfsIncompatibles.h"
 #include "model/forecast/repartition/RelationsServiceRepartCours.h"
+#include "model/forecast/repartition/RelationsServicesRepartition.h"
 #include "model/forecast/repartition/ServicesRepartition.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -73,7 +74,7 @@ class TEcoleRepartition {
               std::to_string(professeurs) + ".ZOK";
     Base = essai::OuvrirBaseProduitEssai(Contexte, Fichier);
     // Five services in six come from a course of their own, one in six shares a course.
-    const std::uint32_t cours = services * 5 / 6;
+    const std::uint32_t cours = (services * 5 + 5) / 6;
     essai::TDescriptionEcole d = essai::DescriptionEcoleSimple(cours, 12, professeurs, std::max(cours / 20, 4u),
                                                                std::max(cours / 10, 12u));
     d.ProfesseursIndisponibles = 3;
