@@ -9,7 +9,17 @@
 #include "common/ReglagesTemporaires.h"
 #include "engine/OutilsBaseProduit.h"
 #include "engine/OutilsEcoleOrdres.h"
+#include "containers/TypesIndex.h"
+#include "core/services/Qo.h"
 #include "engine/placement/IndisponibilitesRepartitionMoteur.h"
+#include "model/courses/Ressources.h"
+#include "model/forecast/LiensPrevision.h"
+#include "model/forecast/RelationsProfMatiere.h"
+#include "model/forecast/repartition/CalculRepartition.h"
+#include "model/forecast/repartition/RelationsServiceRepartCours.h"
+#include "model/forecast/repartition/RelationsServicesRepartition.h"
+#include "model/forecast/repartition/ServicesRepartition.h"
+#include "model/orders/ResultatParCode.h"
 #include "model/courses/Cours.h"
 #include "model/settings/Reglages.h"
 #include "model/settings/ReglagesBase.h"
@@ -103,6 +113,71 @@ TEST_F(IndisponibilitesRepartitionEssai, AClosedHalfDayIsNotScanned) {
   ASSERT_TRUE(ReglageReussi(SetDemiJourneeLibre(contexte, *infos, 1, jours[1], true)));
   ASSERT_FALSE(GrilleDeBase(base).Ouvree(jours[1], 1));
   EXPECT_FALSE(Commun());
+}
+
+struct TSuiviMuetEssai final : ISuiviCalculRepartition {
+  void DefinirEtape(std::uint8_t) override {}
+  void DefinirNombreEtapes(std::int32_t) override {}
+  void AvancerProgression() override {}
+  void AfficherTotaux(double, double, double) override {}
+  bool Interrompu() const override { return false; }
+};
+
+// The course is a's, locked on his service; a second service of another subject on the same
+// course can go to b or c. a is free only on one day, on which b is unavailable: with the
+// option on, b is excluded for it (cause 7) and c takes the service, or, once c is unavailable
+// on that day too, it fails with that cause; with the option off, b, recorded first, takes it.
+TEST_F(IndisponibilitesRepartitionEssai, ADistributionWithTheOptionKeepsATeacherWithoutCommonTimeOffTheCourse) {
+  const std::uint32_t c = ecole.Professeurs[2];
+  const std::uint32_t autre = ecole.Matieres[0] != TCours::GetMatiere(base, cours) ? ecole.Matieres[0] : ecole.Matieres[1];
+  LibreSeulement(a, {{jours[0], pj}});
+  Indisponible(b, jours[0] * pj, jours[0] * pj + pj - 1);
+  TResultatParCode* r = nullptr;
+  const auto service = [&](std::uint32_t matiere, std::uint8_t etat, std::uint32_t prof) {
+    TypeServiceRepartition s;
+    InitialiserServiceRepartition(base, s);
+    s.Matiere = matiere;
+    s.DureeService = 1.0 / 24;
+    s.EtatService = etat;
+    s.Professeur = prof;
+    EXPECT_TRUE(ExecuterCreerServiceRepartitionSurModele(base, s, &r));
+    const std::uint32_t n = TypeQo::ArticleCourant(TableServicesRepartition(base)->Curseur());
+    TypeTableauIndices classes;
+    AjouterClassesDuCours(base, cours, classes);
+    for (std::uint32_t i = 0; i < classes.Nombre(); ++i)
+      EXPECT_TRUE(CreerLien(GenreRelationServiceRepartClasse, base, n, classes.Elements()[i], 0, &r, 0));
+    TypeRelationServiceRepartCours l;
+    l.ServiceRepart = n;
+    l.Cours = cours;
+    l.DureeCours = s.DureeService;
+    l.DomaineRelation = TypeDomaineHebdomadaire::AnneeEntiere();
+    EXPECT_TRUE(ExecuterCreerRelationServiceRepartCoursSurModele(base, l, &r));
+    return n;
+  };
+  (void)service(TCours::GetMatiere(base, cours), EtatVerrouilleRepart, a);
+  const std::uint32_t second = service(autre, EtatNonAttribue, 0);
+  for (const std::uint32_t p : {b, c})
+    if (RelationProfMatiere(base, p, autre) == 0) ASSERT_TRUE(CreerRelationProfMatiere(base, p, autre, &r));
+  TIndisponibilitesRepartitionMoteur test(base);
+  InstallerTestIndisponibilitesRepartition(contexte, 0, &test);
+  TCalculRepartitionServices calcul;
+  TSuiviMuetEssai suivi;
+  const auto donne = [&] {
+    TypeServiceRepartition s;
+    EXPECT_TRUE(LireServiceRepartition(base, second, s));
+    return s;
+  };
+  (void)calcul.Calculer(base, suivi, false);
+  EXPECT_EQ(donne().Professeur, b) << "without the option";
+  (void)calcul.Calculer(base, suivi, true);
+  EXPECT_EQ(donne().Professeur, c) << "with the option";
+  Indisponible(c, jours[0] * pj, jours[0] * pj + pj - 1);
+  (void)calcul.Calculer(base, suivi, true);
+  EXPECT_EQ(donne().Professeur, 0u);
+  EXPECT_EQ(donne().EtatService, EtatEnEchecRepart);
+  EXPECT_EQ(donne().CauseEchec, CauseIncompatibiliteIndispProfs);
+  InstallerTestIndisponibilitesRepartition(contexte, 0, nullptr);
+  Liberer(r);
 }
 
 }  // namespace
