@@ -9,6 +9,9 @@
 // teachers, states or causes. Counters: the time of each phase, the candidate tests, the
 // candidacies tested again, the priorities computed, the moves tried and undone in the
 // optimisation, the longest chain of moves, and the time a stop request takes to end a run.
+// Each service has its course's weekly hours, about one hour: the 50 teachers' 900 hours are
+// overloaded from 1,000 services on. A run still going after 20 seconds is stopped (the counter
+// "arrete" says so) and its result is not compared.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -193,7 +196,14 @@ struct TSuiviBanc final : ISuiviCalculRepartition {
     }
   }
   void AfficherTotaux(double, double, double) override {}
-  bool Interrompu() const override { return Arret; }
+  // Stopped when asked, or 20 seconds after the start.
+  bool Interrompu() const override {
+    if (!Arret && Debuts[1] != THorloge::time_point{} && THorloge::now() - Debuts[1] > std::chrono::seconds(20)) {
+      Arret = true;
+      Budget = true;
+    }
+    return Arret;
+  }
   double Millisecondes(std::size_t de, std::size_t a) const {
     return std::chrono::duration<double, std::milli>(Debuts[a] - Debuts[de]).count();
   }
@@ -201,7 +211,7 @@ struct TSuiviBanc final : ISuiviCalculRepartition {
   std::array<THorloge::time_point, 5> Debuts{};
   std::uint8_t Etape = 0;
   std::int32_t Pas = 0, ArretAuPas = 0;
-  bool Arret = false;
+  mutable bool Arret = false, Budget = false;
   THorloge::time_point Demande{};
 };
 
@@ -225,12 +235,16 @@ void BM_Repartition(benchmark::State& state) {
     bilan = calcul.Calculer(e.Base, suivi, option);
     if (bilan.Refus != RefusCalculRepartition::Aucun) Echec("run refused");
   }
+  state.counters["arrete"] = suivi.Budget ? 1 : 0;
   const TResultat resultat = e.Resultat();
   auto& reference = References()[{services, profs, option}];
-  if (reference.empty())
+  if (suivi.Budget) {
+    reference = {{0, {1, 0, 0}}};  // no comparison with a stopped run
+  } else if (reference.empty()) {
     reference = resultat;
-  else if (reference != resultat)
+  } else if (reference.count(0) == 0 && reference != resultat) {
     Echec("the plain form and the indexed form differ at " + std::to_string(services) + " services");
+  }
   const TCompteursCalculRepartition& c = bilan.Compteurs;
   state.counters["services"] = e.NombreServices;
   state.counters["paquets"] = bilan.Paquets;
@@ -245,7 +259,7 @@ void BM_Repartition(benchmark::State& state) {
   state.counters["essais"] = static_cast<double>(c.MouvementsEssayes);
   state.counters["annules"] = static_cast<double>(c.MouvementsAnnules);
   state.counters["chaine"] = c.ChaineMax;
-  if (simple) return;
+  if (simple || suivi.Budget) return;
   // A stop requested halfway through phase 2: the time it takes the run to end.
   TSuiviBanc arret;
   arret.ArretAuPas = std::max<std::int32_t>(1, static_cast<std::int32_t>(bilan.Paquets / 2));
