@@ -112,6 +112,16 @@ class TCrpCalcul {
   void OrdreNiveau(const TCrpNiveauProf& n);
   // Bundles.
   void ConstruirePaquets();
+  // Once the bundles are built: the bundles of each candidate teacher and of each course.
+  void Indexer();
+  const std::vector<std::size_t>& DuCandidat(std::uint32_t prof) const {
+    const auto it = PaquetsDuCandidat.find(prof);
+    return it != PaquetsDuCandidat.end() ? it->second : Aucun;
+  }
+  const std::vector<std::size_t>& DuCours(std::uint32_t cours) const {
+    const auto it = PaquetsDuCours.find(cours);
+    return it != PaquetsDuCours.end() ? it->second : Aucun;
+  }
   std::size_t NouveauPaquet(std::uint32_t service);
   void AjouterService(TCrpPaquet& p, std::uint32_t service);
   void TrouverCandidats(TCrpPaquet& p);
@@ -153,6 +163,9 @@ class TCrpCalcul {
   std::map<std::uint32_t, TCrpProf> Profs;
   std::vector<TCrpPaquet> Paquets;
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> ClasseNiveauProf;  // (class, relation): count
+  std::map<std::uint32_t, std::vector<std::size_t>> PaquetsDuCandidat, PaquetsDuCours;  // ascending
+  std::map<std::uint32_t, std::set<std::size_t>> PaquetsDonnes;                       // teacher: his bundles
+  const std::vector<std::size_t> Aucun;
   double Total = 0, Attribuee = 0, Depassee = 0;
 };
 
@@ -492,6 +505,16 @@ void TCrpCalcul::ConstruirePaquets() {
   }
 }
 
+void TCrpCalcul::Indexer() {
+  PaquetsDuCandidat.clear();
+  PaquetsDuCours.clear();
+  PaquetsDonnes.clear();
+  for (std::size_t i = 0; i < Paquets.size(); ++i) {
+    for (const TCrpCandidat& c : Paquets[i].Candidats) PaquetsDuCandidat[c.Prof].push_back(i);
+    for (const std::uint32_t cours : Paquets[i].Cours) PaquetsDuCours[cours].push_back(i);
+  }
+}
+
 void TCrpCalcul::CalculerPriorite(TCrpPaquet& p) {
   ++Compteurs.Priorites;
   std::int32_t n = 0, s = 0;
@@ -553,6 +576,7 @@ void TCrpCalcul::Donner(std::size_t indice, std::uint32_t q, std::uint8_t cause)
     Attribuee -= d;
     if (t.Restante < d) Depassee -= t.Restante <= 0 ? d : d - t.Restante;
     l.Prof = 0;
+    PaquetsDonnes[p].erase(indice);
     Retester(p, indice, false, notes);
   }
   if (q != 0) {
@@ -574,6 +598,7 @@ void TCrpCalcul::Donner(std::size_t indice, std::uint32_t q, std::uint8_t cause)
     Attribuee += d;
     if (t.Restante < 0) Depassee += std::min(d, -t.Restante);
     l.Prof = q;
+    PaquetsDonnes[q].insert(indice);
     Retester(q, indice, true, notes);
   }
   if (q == 0 && cause != 0) l.Cause = cause;
@@ -584,7 +609,7 @@ void TCrpCalcul::Donner(std::size_t indice, std::uint32_t q, std::uint8_t cause)
 void TCrpCalcul::Retester(std::uint32_t prof, std::size_t indice, bool flag, const std::set<std::uint32_t>& notes) {
   const TCrpPaquet& l = Paquets[indice];
   const TCrpProf& t = Profs.at(prof);
-  for (std::size_t m = 0; m < Paquets.size(); ++m) {
+  for (const std::size_t m : DuCandidat(prof)) {
     if (m == indice) continue;
     TCrpPaquet& pm = Paquets[m];
     TCrpCandidat* c = pm.Candidat(prof);
@@ -615,7 +640,8 @@ void TCrpCalcul::Retester(std::uint32_t prof, std::size_t indice, bool flag, con
     }
   }
   for (const std::uint32_t autre : t.Incompatibles)
-    for (TCrpPaquet& pm : Paquets) {
+    for (const std::size_t m : DuCandidat(autre)) {
+      TCrpPaquet& pm = Paquets[m];
       if (&pm == &l) continue;
       TCrpCandidat* c = pm.Candidat(autre);
       if (c == nullptr || c->Exclu == flag) continue;
@@ -629,8 +655,9 @@ void TCrpCalcul::Retester(std::uint32_t prof, std::size_t indice, bool flag, con
   // with him are excluded; taken back, those he excluded so come back unless another teacher of
   // their courses still leaves them none.
   for (const std::uint32_t cours : l.Cours)
-    for (TCrpPaquet& pm : Paquets) {
-      if (&pm == &l || pm.Cours.count(cours) == 0) continue;
+    for (const std::size_t m : DuCours(cours)) {
+      TCrpPaquet& pm = Paquets[m];
+      if (&pm == &l) continue;
       for (TCrpCandidat& c : pm.Candidats) {
         if (c.Prof == prof) continue;
         if (flag ? c.Exclu : !(c.Exclu && c.Cause == CauseIncompatibiliteIndispProfs)) continue;
@@ -677,16 +704,17 @@ void TCrpCalcul::Repartir() {
     Totaux();
     std::set<std::uint32_t> touches{prof};
     for (const std::uint32_t a : Profs.at(prof).Incompatibles) touches.insert(a);
-    const TCrpPaquet& donne = Paquets[choisi];
-    for (std::size_t i = 0; i < Paquets.size(); ++i) {
+    // The bundles whose candidates may have changed: those of the teachers touched, and with the
+    // unavailabilities those sharing a course with the bundle given (every one in the plain form).
+    std::set<std::size_t> aRevoir;
+    if (ToutRecalculer)
+      for (std::size_t i = 0; i < Paquets.size(); ++i) aRevoir.insert(i);
+    for (const std::uint32_t t : touches) aRevoir.insert(DuCandidat(t).begin(), DuCandidat(t).end());
+    if (Indispo != nullptr)
+      for (const std::uint32_t co : Paquets[choisi].Cours) aRevoir.insert(DuCours(co).begin(), DuCours(co).end());
+    for (const std::size_t i : aRevoir) {
       TCrpPaquet& autre = Paquets[i];
       if (autre.Etat != EtatNonAttribue || file.count(cle(i)) == 0) continue;
-      const bool candidats = std::any_of(autre.Candidats.begin(), autre.Candidats.end(),
-                                         [&](const TCrpCandidat& c) { return touches.count(c.Prof) != 0; });
-      const bool coursCommun = Indispo != nullptr && std::any_of(autre.Cours.begin(), autre.Cours.end(), [&](std::uint32_t co) {
-                                 return donne.Cours.count(co) != 0;
-                               });
-      if (!candidats && !coursCommun && !ToutRecalculer) continue;
       file.erase(cle(i));
       CalculerPriorite(autre);
       file.insert(cle(i));
@@ -844,7 +872,7 @@ bool TCrpCalcul::Decharger(std::uint32_t prof, double borne, double& budget, dou
   const double reference = t.Restante + h * t.MaxHS;
   const std::int64_t v = crpMinutes(-reference);
   std::priority_queue<TCrpEntree> tas;
-  for (std::size_t i = 0; i < Paquets.size(); ++i) {
+  for (const std::size_t i : PaquetsDonnes[prof]) {
     TCrpPaquet& p = Paquets[i];
     if (p.Etat != EtatAttribue || p.Prof != prof || (borne > 0 && p.Duree >= borne - crpEpsilon)) continue;
     const std::int64_t dm = crpMinutes(p.Duree);
@@ -994,6 +1022,7 @@ TBilanCalculRepartition TCrpCalcul::Lancer() {
         if (it != Profs.end()) it->second.Restante -= sv.S.DureeService;
       }
     ConstruirePaquets();
+    Indexer();
     for (TCrpPaquet& p : Paquets) CalculerPriorite(p);
     Suivi.DefinirEtape(2);
     Repartir();
