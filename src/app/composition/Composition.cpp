@@ -20,6 +20,7 @@
 #include "app/windows/FicheMenusVedaderir.h"
 #include "daily/replacement/EvaluationRemplacement.h"
 #include "engine/placement/CoursAActualiserMoteur.h"
+#include "engine/placement/IndisponibilitesRepartitionMoteur.h"
 #include "exchange/ModulesExchange.h"
 #include "exchange/administration/Sax.h"
 #include "exchange/windows/AffichagesGEP.h"
@@ -173,6 +174,8 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
   // While a replacement evaluation holds temporary records in a base, the automatic tasks wait.
   InstallerSuspensionTachesEvaluation(application.Contexte(),
                                       [zok = &application](bool suspendre) { zok->SuspendreTachesAutomatiques(suspendre); });
+  // With the main base: the teachers' unavailabilities as the services' distribution weighs them.
+  InstallerIndisponibilitesRepartitionMoteur(application.Contexte());
   InstallerAffichageStatistiquesListes(application.Contexte());
   // With the main base: the displays that follow its displayed weeks, and what the courses'
   // distribution asks of the program.

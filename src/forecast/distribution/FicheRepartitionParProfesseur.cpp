@@ -7,6 +7,7 @@
 
 #include "app/application/ApplicationClientServeur.h"
 #include "app/windows/ApplicationGraphique.h"
+#include "app/windows/ApplicationZOK.h"
 #include "forecast/distribution/CadreListeCoursServiceRepartition.h"
 #include "forecast/distribution/FicheRepartiteur.h"
 #include "forecast/distribution/models/RepartitionServices.h"
@@ -837,6 +838,11 @@ void TFicheRepartitionParProfesseur::Valider() {
   Liberer(refus);
   ModeleFiche->Actualiser();
   Rafraichir();
+  // The courses that received the teachers are shown: the course list of the timetable.
+  auto* zok = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                  ? dynamic_cast<TApplicationClientServeurGraphiqueZOK*>(&ApplicationKit())
+                  : nullptr;
+  if (zok != nullptr) (void)zok->ActiverAffichage(zok->CleGroupeDeTravail("ZOK", "COURS", "LISTE"), "COURS", false, "LISTE");
 }
 
 namespace {

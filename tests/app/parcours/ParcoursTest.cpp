@@ -39,6 +39,7 @@
 #include "app/application/menus/CommandesMenus.h"
 #include "app/windows/ApplicationZOK.h"
 #include "engine/models/ModeleFonctionnalites.h"
+#include "forecast/distribution/CadreListeCoursServiceRepartition.h"
 #include "forecast/distribution/FicheRepartiteur.h"
 #include "forecast/windows/FicheListeMEF.h"
 #include "forecast/windows/FicheBesoinsMoyens.h"
@@ -107,6 +108,8 @@
 #include "kernel/TableauIndices.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "model/forecast/repartition/RelationsServiceRepartCours.h"
+#include "model/forecast/repartition/ServicesRepartition.h"
 #include "model/courses/Mef.h"
 #include "model/forecast/ClassesPrev.h"
 #include "forecast/windows/FicheAffServiceClassePrev.h"
@@ -1177,6 +1180,79 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     });
     ASSERT_TRUE(Declencher("CmdLancerSimulationRepartition"));
     EXPECT_TRUE(vue) << "the distribution window from the menu";
+  });
+  // 13e. The course list of a service, from the per-teacher display: a service made through the
+  // orders on two of the sample's courses; a double click on its duration cell opens the dialog
+  // of its courses, one row each with its needs, closed again; the service is then deleted, the
+  // next steps seeing no service.
+  std::uint32_t service13e = 0;
+  ajouter([&] {
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    ASSERT_GE(Ecole.Cours.size(), 2u);
+    TypeServiceRepartition s;
+    InitialiserServiceRepartition(base, s);
+    s.Matiere = TCours::GetMatiere(base, Ecole.Cours[0]);
+    s.DureeService = 2.0 / 24;
+    // The first course's teacher is the wished one, on both links.
+    const std::vector<std::uint32_t> profs = TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(
+        base, Ecole.Cours[0], GenreProfesseur, TypeDomaineHebdomadaire::AnneeEntiere());
+    ASSERT_FALSE(profs.empty());
+    s.ProfInitial = profs.front();
+    TResultatParCode* r = nullptr;
+    const auto refus = [&r] { return r != nullptr ? r->Message() : std::string(); };
+    ASSERT_TRUE(ExecuterCreerServiceRepartitionSurModele(base, s, &r)) << refus();
+    service13e = TypeQo::ArticleCourant(TableServicesRepartition(base)->Curseur());
+    // Two courses of that teacher.
+    std::vector<std::uint32_t> siens;
+    for (const std::uint32_t c : Ecole.Cours)
+      if (siens.size() < 2 && TRelationCoursRessource::Existe(base, c, GenreProfesseur, profs.front())) siens.push_back(c);
+    ASSERT_EQ(siens.size(), 2u);
+    for (const std::uint32_t cours : siens) {
+      TypeRelationServiceRepartCours l;
+      l.ServiceRepart = service13e;
+      l.Cours = cours;
+      l.Professeur = profs.front();
+      l.DureeCours = 1.0 / 24;
+      l.DomaineRelation = TypeDomaineHebdomadaire::AnneeEntiere();
+      ASSERT_TRUE(ExecuterCreerRelationServiceRepartCoursSurModele(base, l, &r)) << refus();
+    }
+    auto* fiche = dynamic_cast<TFicheRepartitionParProfesseur*>(Application->FicheAffichageCourante());
+    ASSERT_NE(fiche, nullptr) << "the per-teacher distribution display";
+    fiche->Modele().Actualiser();
+    fiche->Rafraichir();
+    TBVSkinListe& liste = *fiche->ListeRegroupement;
+    ASSERT_EQ(LignesListe(liste), 1);
+    int lignes = -1;
+    std::string besoins, professeur;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        TCadreListeCoursServiceRepartition* cadre = nullptr;
+        for (QWidget* enfant : w->isVisible() ? w->findChildren<QWidget*>() : QList<QWidget*>{})
+          if (cadre == nullptr) cadre = dynamic_cast<TCadreListeCoursServiceRepartition*>(enfant);
+        if (cadre == nullptr) continue;
+        lignes = LignesListe(*cadre->FListeCours);
+        if (!cadre->Liste.Lignes.empty()) {
+          besoins = cadre->Liste.Lignes[0].TexteBesoins;
+          professeur = cadre->Liste.Lignes[0].TexteProfesseur;
+        }
+        ParcoursImage(*w, "13e-cours-du-service");
+        w->close();
+      }
+    });
+    const TRect rangee = liste.RectangleDeCellule(0, liste.FixedRows());
+    const QPoint point(liste.XColonneNommee("ColDureeService") + liste.GetLargeurColonneNommee("ColDureeService") / 2,
+                       VersQRect(rangee).center().y());
+    QTest::mouseClick(liste.ListeInterne(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(liste.ListeInterne(), Qt::LeftButton, {}, point);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lignes, 2) << "the dialog of the service's courses";
+    EXPECT_FALSE(besoins.empty());
+    EXPECT_NE(besoins, "0h00") << "the teacher's course brings its hours";
+    EXPECT_FALSE(professeur.empty()) << "the wished teacher";
+    ASSERT_TRUE(ExecuterSupprimerServicesRepartition(base, {service13e}, &r)) << refus();
+    fiche->Modele().Actualiser();
+    fiche->Rafraichir();
+    EXPECT_EQ(LignesListe(liste), 0);
   });
   // 13c. The per-discipline distribution display beside it: the sample's teachers have no
   // discipline and no service is given, so it lists nothing and its totals are 0h00.

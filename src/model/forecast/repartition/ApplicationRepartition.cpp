@@ -9,7 +9,9 @@
 #include <map>
 #include <set>
 
+#include "kernel/Traduire.h"
 #include "model/courses/Cours.h"
+#include "model/establishment/RepartitionCours.h"
 #include "model/courses/Professeurs.h"
 #include "model/forecast/repartition/RelationsServiceRepartCours.h"
 #include "model/forecast/repartition/RelationsServicesRepartition.h"
@@ -19,6 +21,8 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
+#include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Transactions.h"
 
@@ -138,8 +142,11 @@ class TApplication {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     bilan.Services = static_cast<std::uint32_t>(services.size());
     std::set<std::uint32_t> traites;
+    std::uint32_t restants = bilan.Services;
     for (const auto& entree : services) {
       const std::uint32_t service = entree.second;
+      // The waiting window counts the services left.
+      if (Base->Contexte() != nullptr) DefinirJaugeDonnees(Base->Contexte(), restants--);
       TSvr s;
       if (!LireServiceRepartition(Base, service, s)) continue;
       std::vector<std::uint32_t> porteurs{service};
@@ -185,7 +192,27 @@ bool AppliquerRepartitionAuxCours(TEmploiDuTemps& edt, bool aussiSansProf, TBila
                                   TResultatParCode** resultat) {
   bilan = {};
   TApplication a(edt, aussiSansProf);
-  return a.Executer(bilan, resultat);
+  TNetBase* base = edt.NetBase();
+  TContexteApplication* contexte = base != nullptr ? base->Contexte() : nullptr;
+  bool fait = false;
+  if (contexte == nullptr) return a.Executer(bilan, resultat);
+  ExecuterAvecPatienceDonnees(contexte, TraduireOuCle("WinServiceRepartEnCours"),
+                              [&] { fait = a.Executer(bilan, resultat); });
+  // Afterwards, whatever was applied: the courses' sort values computed again (the course list
+  // sorted), the change signalled to the work session and the course list refreshed.
+  if (IServicesRepartition* services = ServicesRepartition(*contexte, base->GetNumero())) {
+    std::vector<std::uint32_t> cours;
+    (void)TCours::PourChaqueSelon(
+        base, [](const TypeCours& c) { return c.Parente != PC_CoursFils; },
+        [&](std::uint32_t n) {
+          cours.push_back(n);
+          return false;
+        });
+    for (const std::uint32_t n : cours) services->RecalculerValeursTriCours(n);
+    services->SignalerModificationSession();
+    services->ActualiserListeCours();
+  }
+  return fait;
 }
 
 }  // namespace brevanor

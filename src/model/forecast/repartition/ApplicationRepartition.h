@@ -22,6 +22,9 @@ struct TBilanApplicationRepartition {
 // the timetable facade; then each handled service's wished teacher becomes its given teacher.
 // Each course is applied in a transaction of its own, taken back alone when one of its
 // changes is refused. False when a service's update was refused (the failure in resultat).
+// The work runs under the waiting window; afterwards every course's sort values are computed
+// again, the change is signalled to the work session and the course list is refreshed, through
+// the base's distribution services when installed.
 bool AppliquerRepartitionAuxCours(TEmploiDuTemps& edt, bool aussiSansProf, TBilanApplicationRepartition& bilan,
                                   TResultatParCode** resultat = nullptr);
 

@@ -20,6 +20,7 @@
 #include "model/courses/Professeurs.h"
 #include "model/forecast/RelationsProfMatiere.h"
 #include "model/forecast/RelationsProfNiveau.h"
+#include "model/forecast/repartition/IndisponibilitesRepartition.h"
 #include "model/forecast/repartition/RelationsProfsIncompatibles.h"
 #include "model/forecast/repartition/RelationsServiceRepartCours.h"
 #include "model/forecast/repartition/RelationsServicesRepartition.h"
@@ -111,10 +112,24 @@ class TCrpCalcul {
   void OrdreNiveau(const TCrpNiveauProf& n);
   // Bundles.
   void ConstruirePaquets();
+  // Once the bundles are built: the bundles of each candidate teacher and of each course.
+  void Indexer();
+  const std::vector<std::size_t>& DuCandidat(std::uint32_t prof) const {
+    const auto it = PaquetsDuCandidat.find(prof);
+    return it != PaquetsDuCandidat.end() ? it->second : Aucun;
+  }
+  const std::vector<std::size_t>& DuCours(std::uint32_t cours) const {
+    const auto it = PaquetsDuCours.find(cours);
+    return it != PaquetsDuCours.end() ? it->second : Aucun;
+  }
   std::size_t NouveauPaquet(std::uint32_t service);
   void AjouterService(TCrpPaquet& p, std::uint32_t service);
   void TrouverCandidats(TCrpPaquet& p);
   std::uint8_t TesterCandidat(TCrpPaquet& p, std::uint32_t prof, TCrpCandidat& c);
+  // Whether, with the unavailabilities weighed, a service of one of the bundle's courses
+  // outside it is given or locked to a teacher who leaves prof no common time for that course
+  // (the services of the bundle sauf left aside).
+  bool SansTempsCommun(const TCrpPaquet& p, std::uint32_t prof, const TCrpPaquet* sauf = nullptr);
   bool Etendre(std::size_t paquet, bool premierePasse, std::vector<std::uint32_t>& attente);
   void CalculerPriorite(TCrpPaquet& p);
   void CalculerScore(TCrpPaquet& p, TCrpCandidat& c);
@@ -132,6 +147,12 @@ class TCrpCalcul {
   TNetBase* Base;
   ISuiviCalculRepartition& Suivi;
   bool Indisponibilites;
+  ITestIndisponibilitesRepartition* Indispo = nullptr;  // set when the unavailabilities are weighed
+ public:
+  bool ToutRecalculer = false;
+  TCompteursCalculRepartition Compteurs;
+
+ private:
   std::function<void()> Messages;
   bool EchecEcriture = false;
 
@@ -142,6 +163,9 @@ class TCrpCalcul {
   std::map<std::uint32_t, TCrpProf> Profs;
   std::vector<TCrpPaquet> Paquets;
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> ClasseNiveauProf;  // (class, relation): count
+  std::map<std::uint32_t, std::vector<std::size_t>> PaquetsDuCandidat, PaquetsDuCours;  // ascending
+  std::map<std::uint32_t, std::set<std::size_t>> PaquetsDonnes;                       // teacher: his bundles
+  const std::vector<std::size_t> Aucun;
   double Total = 0, Attribuee = 0, Depassee = 0;
 };
 
@@ -297,6 +321,7 @@ std::size_t TCrpCalcul::NouveauPaquet(std::uint32_t service) {
 
 // The candidate test of a teacher against the bundle (its first failure; 0 when he passes).
 std::uint8_t TCrpCalcul::TesterCandidat(TCrpPaquet& p, std::uint32_t prof, TCrpCandidat& c) {
+  ++Compteurs.TestsCandidats;
   const auto ip = Profs.find(prof);
   if (ip == Profs.end()) return CausePasDeProfPourMatiere;
   TCrpProf& t = ip->second;
@@ -327,6 +352,7 @@ std::uint8_t TCrpCalcul::TesterCandidat(TCrpPaquet& p, std::uint32_t prof, TCrpC
           (sv.S.EtatService == EtatAttribue || sv.S.EtatService == EtatVerrouilleRepart))
         return CauseMemeProfPourCoursComplexe;
     }
+  if (SansTempsCommun(p, prof)) return CauseIncompatibiliteIndispProfs;
   for (const std::uint32_t s : p.Services) {
     const TCrpService& sv = Services.at(s);
     if (sv.S.ProfInitial == prof) c.Souhaite += sv.S.DureeService;
@@ -342,6 +368,25 @@ std::uint8_t TCrpCalcul::TesterCandidat(TCrpPaquet& p, std::uint32_t prof, TCrpC
       premier.S.Discipline == t.Discipline)
     c.Discipline = premier.S.DureeService;
   return 0;
+}
+
+bool TCrpCalcul::SansTempsCommun(const TCrpPaquet& p, std::uint32_t prof, const TCrpPaquet* sauf) {
+  if (Indispo == nullptr) return false;
+  const auto dans = [](const TCrpPaquet& b, std::uint32_t s) {
+    return std::find(b.Services.begin(), b.Services.end(), s) != b.Services.end();
+  };
+  for (const std::uint32_t cours : p.Cours) {
+    const auto it = ServicesDeCours.find(cours);
+    if (it == ServicesDeCours.end()) continue;
+    for (const std::uint32_t s : it->second) {
+      const TCrpService& sv = Services.at(s);
+      if (dans(p, s) || (sauf != nullptr && dans(*sauf, s))) continue;
+      if (sv.S.EtatService != EtatAttribue && sv.S.EtatService != EtatVerrouilleRepart) continue;
+      const std::uint32_t autre = sv.S.Professeur;
+      if (autre != 0 && autre != prof && !Indispo->TempsCommun(cours, prof, autre)) return true;
+    }
+  }
+  return false;
 }
 
 void TCrpCalcul::TrouverCandidats(TCrpPaquet& p) {
@@ -460,7 +505,18 @@ void TCrpCalcul::ConstruirePaquets() {
   }
 }
 
+void TCrpCalcul::Indexer() {
+  PaquetsDuCandidat.clear();
+  PaquetsDuCours.clear();
+  PaquetsDonnes.clear();
+  for (std::size_t i = 0; i < Paquets.size(); ++i) {
+    for (const TCrpCandidat& c : Paquets[i].Candidats) PaquetsDuCandidat[c.Prof].push_back(i);
+    for (const std::uint32_t cours : Paquets[i].Cours) PaquetsDuCours[cours].push_back(i);
+  }
+}
+
 void TCrpCalcul::CalculerPriorite(TCrpPaquet& p) {
+  ++Compteurs.Priorites;
   std::int32_t n = 0, s = 0;
   for (const TCrpCandidat& c : p.Candidats) {
     if (c.Exclu) continue;
@@ -520,6 +576,7 @@ void TCrpCalcul::Donner(std::size_t indice, std::uint32_t q, std::uint8_t cause)
     Attribuee -= d;
     if (t.Restante < d) Depassee -= t.Restante <= 0 ? d : d - t.Restante;
     l.Prof = 0;
+    PaquetsDonnes[p].erase(indice);
     Retester(p, indice, false, notes);
   }
   if (q != 0) {
@@ -541,6 +598,7 @@ void TCrpCalcul::Donner(std::size_t indice, std::uint32_t q, std::uint8_t cause)
     Attribuee += d;
     if (t.Restante < 0) Depassee += std::min(d, -t.Restante);
     l.Prof = q;
+    PaquetsDonnes[q].insert(indice);
     Retester(q, indice, true, notes);
   }
   if (q == 0 && cause != 0) l.Cause = cause;
@@ -551,11 +609,12 @@ void TCrpCalcul::Donner(std::size_t indice, std::uint32_t q, std::uint8_t cause)
 void TCrpCalcul::Retester(std::uint32_t prof, std::size_t indice, bool flag, const std::set<std::uint32_t>& notes) {
   const TCrpPaquet& l = Paquets[indice];
   const TCrpProf& t = Profs.at(prof);
-  for (std::size_t m = 0; m < Paquets.size(); ++m) {
+  for (const std::size_t m : DuCandidat(prof)) {
     if (m == indice) continue;
     TCrpPaquet& pm = Paquets[m];
     TCrpCandidat* c = pm.Candidat(prof);
     if (c == nullptr || c->Exclu == flag) continue;
+    ++Compteurs.Retests;
     std::uint8_t cause = 0;
     if (t.AutoIncompatible) {
       for (const auto& [classe, matiere] : pm.Classes) {
@@ -581,13 +640,31 @@ void TCrpCalcul::Retester(std::uint32_t prof, std::size_t indice, bool flag, con
     }
   }
   for (const std::uint32_t autre : t.Incompatibles)
-    for (TCrpPaquet& pm : Paquets) {
+    for (const std::size_t m : DuCandidat(autre)) {
+      TCrpPaquet& pm = Paquets[m];
       if (&pm == &l) continue;
       TCrpCandidat* c = pm.Candidat(autre);
       if (c == nullptr || c->Exclu == flag) continue;
       if (std::any_of(pm.Classes.begin(), pm.Classes.end(), [&](const auto& e) { return l.Classes.count(e.first) != 0; })) {
         c->Exclu = flag;
         c->Cause = CauseProfsIncompatibles;
+      }
+    }
+  if (Indispo == nullptr) return;
+  // The other teachers of the bundles sharing a course with l: given, those left no common time
+  // with him are excluded; taken back, those he excluded so come back unless another teacher of
+  // their courses still leaves them none.
+  for (const std::uint32_t cours : l.Cours)
+    for (const std::size_t m : DuCours(cours)) {
+      TCrpPaquet& pm = Paquets[m];
+      if (&pm == &l) continue;
+      for (TCrpCandidat& c : pm.Candidats) {
+        if (c.Prof == prof) continue;
+        if (flag ? c.Exclu : !(c.Exclu && c.Cause == CauseIncompatibiliteIndispProfs)) continue;
+        if (Indispo->TempsCommun(cours, c.Prof, prof)) continue;
+        if (!flag && SansTempsCommun(pm, c.Prof, &l)) continue;
+        c.Exclu = flag;
+        c.Cause = CauseIncompatibiliteIndispProfs;
       }
     }
 }
@@ -627,12 +704,17 @@ void TCrpCalcul::Repartir() {
     Totaux();
     std::set<std::uint32_t> touches{prof};
     for (const std::uint32_t a : Profs.at(prof).Incompatibles) touches.insert(a);
-    for (std::size_t i = 0; i < Paquets.size(); ++i) {
+    // The bundles whose candidates may have changed: those of the teachers touched, and with the
+    // unavailabilities those sharing a course with the bundle given (every one in the plain form).
+    std::set<std::size_t> aRevoir;
+    if (ToutRecalculer)
+      for (std::size_t i = 0; i < Paquets.size(); ++i) aRevoir.insert(i);
+    for (const std::uint32_t t : touches) aRevoir.insert(DuCandidat(t).begin(), DuCandidat(t).end());
+    if (Indispo != nullptr)
+      for (const std::uint32_t co : Paquets[choisi].Cours) aRevoir.insert(DuCours(co).begin(), DuCours(co).end());
+    for (const std::size_t i : aRevoir) {
       TCrpPaquet& autre = Paquets[i];
-      if (autre.Etat != EtatNonAttribue || file.count(cle(i)) == 0 ||
-          std::none_of(autre.Candidats.begin(), autre.Candidats.end(),
-                       [&](const TCrpCandidat& c) { return touches.count(c.Prof) != 0; }))
-        continue;
+      if (autre.Etat != EtatNonAttribue || file.count(cle(i)) == 0) continue;
       file.erase(cle(i));
       CalculerPriorite(autre);
       file.insert(cle(i));
@@ -717,8 +799,10 @@ bool TCrpCalcul::Placer(std::size_t indice, double& budget, double h, double ref
     const TCrpCandidat c = Paquets[indice].Candidats[tas.top().Ordre];
     tas.pop();
     const std::uint32_t q = c.Prof;
+    // The bundles that exclude q: given to a teacher incompatible with him on a class of the
+    // bundle (5), or on a course of the bundle to a teacher leaving him no common time (7).
     std::vector<std::size_t> genants;
-    if (c.Exclu)
+    if (c.Exclu && c.Cause == CauseProfsIncompatibles)
       for (std::size_t m = 0; m < Paquets.size(); ++m) {
         const TCrpPaquet& pm = Paquets[m];
         if (m == indice || pm.Etat != EtatAttribue) continue;
@@ -728,10 +812,29 @@ bool TCrpCalcul::Placer(std::size_t indice, double& budget, double h, double ref
                         [&](const auto& e) { return Paquets[indice].Classes.count(e.first) != 0; }))
           genants.push_back(m);
       }
+    if (c.Exclu && c.Cause == CauseIncompatibiliteIndispProfs && Indispo != nullptr) {
+      for (std::size_t m = 0; m < Paquets.size(); ++m) {
+        const TCrpPaquet& pm = Paquets[m];
+        if (m == indice || pm.Etat != EtatAttribue || pm.Prof == q) continue;
+        if (std::any_of(pm.Cours.begin(), pm.Cours.end(), [&](std::uint32_t co) {
+              return Paquets[indice].Cours.count(co) != 0 && !Indispo->TempsCommun(co, q, pm.Prof);
+            }))
+          genants.push_back(m);
+      }
+      // A locked service, which no move takes away, keeps him out.
+      TCrpPaquet sansGenants;
+      sansGenants.Cours = Paquets[indice].Cours;
+      sansGenants.Services = Paquets[indice].Services;
+      for (const std::size_t m : genants)
+        sansGenants.Services.insert(sansGenants.Services.end(), Paquets[m].Services.begin(), Paquets[m].Services.end());
+      if (SansTempsCommun(sansGenants, q)) continue;
+    }
     std::vector<std::pair<std::size_t, std::uint32_t>> annuler;
     annuler.emplace_back(indice, Paquets[indice].Prof);
     Donner(indice, q, 0);
+    ++Compteurs.MouvementsEssayes;
     chaine.insert(q);
+    Compteurs.ChaineMax = std::max<std::uint32_t>(Compteurs.ChaineMax, static_cast<std::uint32_t>(chaine.size()));
     const TCrpProf& tq = Profs.at(q);
     budget -= tq.Restante + h * tq.MaxHS >= 0 ? 0.0 : std::min(d, -(tq.Restante + h * tq.MaxHS));
     bool ok = true;
@@ -754,6 +857,7 @@ bool TCrpCalcul::Placer(std::size_t indice, double& budget, double h, double ref
       return true;
     }
     for (auto it = annuler.rbegin(); it != annuler.rend(); ++it) Donner(it->first, it->second, 0);
+    Compteurs.MouvementsAnnules += annuler.size();
     budget = budgetInitial;
     if (Profs.at(q).Incompatibles.empty()) eviter.insert(q);
   }
@@ -768,7 +872,7 @@ bool TCrpCalcul::Decharger(std::uint32_t prof, double borne, double& budget, dou
   const double reference = t.Restante + h * t.MaxHS;
   const std::int64_t v = crpMinutes(-reference);
   std::priority_queue<TCrpEntree> tas;
-  for (std::size_t i = 0; i < Paquets.size(); ++i) {
+  for (const std::size_t i : PaquetsDonnes[prof]) {
     TCrpPaquet& p = Paquets[i];
     if (p.Etat != EtatAttribue || p.Prof != prof || (borne > 0 && p.Duree >= borne - crpEpsilon)) continue;
     const std::int64_t dm = crpMinutes(p.Duree);
@@ -883,6 +987,9 @@ void TCrpCalcul::SoulagerHeuresSupplementaires() {
 
 TBilanCalculRepartition TCrpCalcul::Lancer() {
   TBilanCalculRepartition bilan;
+  if (Indisponibilites && Base->Contexte() != nullptr)
+    Indispo = TestIndisponibilitesRepartition(*Base->Contexte(), Base->GetNumero());
+  if (Indispo != nullptr) Indispo->Commencer();
   Charger();
   Total = 0;
   Attribuee = 0;
@@ -915,6 +1022,7 @@ TBilanCalculRepartition TCrpCalcul::Lancer() {
         if (it != Profs.end()) it->second.Restante -= sv.S.DureeService;
       }
     ConstruirePaquets();
+    Indexer();
     for (TCrpPaquet& p : Paquets) CalculerPriorite(p);
     Suivi.DefinirEtape(2);
     Repartir();
@@ -936,6 +1044,7 @@ TBilanCalculRepartition TCrpCalcul::Lancer() {
   bilan.Total = Total;
   bilan.Attribuee = Attribuee;
   bilan.Depassee = Depassee;
+  bilan.Compteurs = Compteurs;
   Totaux();
   Suivi.DefinirEtape(4);
   return bilan;
@@ -992,6 +1101,7 @@ TBilanCalculRepartition TCalculRepartitionServices::Calculer(TNetBase* base, ISu
     ~TFin() { EnCours.erase(Base); }
   } fin{EnCours_, base};
   TCrpCalcul calcul(base, suivi, indisponibilites, messages);
+  calcul.ToutRecalculer = ToutesPrioritesRecalculees;
   return calcul.Lancer();
 }
 

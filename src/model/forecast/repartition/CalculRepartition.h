@@ -39,11 +39,20 @@ class ISuiviCalculRepartition {
 // Why a run did not start.
 enum class RefusCalculRepartition : std::uint8_t { Aucun, BaseEnLecture, CalculEnCours };
 
+// What a run did, for those who weigh its cost: the candidate tests, the candidacies tested
+// again after a bundle changed teacher, the priorities computed, the moves of the optimisation
+// tried and undone, and the longest chain of moves.
+struct TCompteursCalculRepartition {
+  std::uint64_t TestsCandidats = 0, Retests = 0, Priorites = 0, MouvementsEssayes = 0, MouvementsAnnules = 0;
+  std::uint32_t ChaineMax = 0;
+};
+
 struct TBilanCalculRepartition {
   RefusCalculRepartition Refus = RefusCalculRepartition::Aucun;
   bool Interrompu = false;
   std::uint32_t Paquets = 0, Attribues = 0, EnEchec = 0;
   double Total = 0, Attribuee = 0, Depassee = 0;
+  TCompteursCalculRepartition Compteurs;
 };
 
 // Formulas of the run, in minutes: the priority of a bundle (n valid candidates, s their
@@ -55,12 +64,16 @@ std::int32_t ScoreCandidatRepartition(std::int64_t a, std::int64_t b, std::int64
 // The runs of the program: one at a time on a base (a second one, started while the first
 // works, is refused). A base whose first write is refused (opened for consultation) is left
 // untouched. traiterMessages is called while teachers are relieved, so that a stop request
-// reaches the run.
+// reaches the run. With indisponibilites, two teachers of one course whose unavailabilities
+// leave it no common time (the test installed for the base) never share it.
 class TCalculRepartitionServices {
  public:
   TBilanCalculRepartition Calculer(TNetBase* base, ISuiviCalculRepartition& suivi, bool indisponibilites = false,
                                    const std::function<void()>& traiterMessages = {});
   bool EnCours(TNetBase* base) const { return EnCours_.count(base) != 0; }
+  // The plain form, for comparison: after each bundle given, the priority of every bundle left
+  // is computed again instead of those whose candidates changed (the same result, more work).
+  bool ToutesPrioritesRecalculees = false;
 
  private:
   std::set<TNetBase*> EnCours_;

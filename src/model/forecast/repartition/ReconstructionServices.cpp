@@ -1,5 +1,6 @@
 // Rebuilding the distribution services from the courses. The former services are read aside
-// first; the tables are emptied and generated again from the normal courses; then each former
+// first; the tables are emptied and generated again from the normal courses (period by period
+// for a course whose calendar has several); then each former
 // service takes back, from the new course links, those of its former courses (the same
 // teacher and rank first, then any of the same course), with its group, teachers and state.
 #include "model/forecast/repartition/ReconstructionServices.h"
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "containers/TypesIndex.h"
+#include "model/courses/Calendriers.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/courses/ProceduresProfesseur.h"
@@ -29,6 +31,7 @@
 #include "model/reference/Matieres.h"
 #include "model/reference/Ponderations.h"
 #include "model/reference/year/Alternances.h"
+#include "model/reference/year/Periodes.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/Transactions.h"
 
@@ -105,7 +108,22 @@ class TReconstruction {
           cours.push_back(c);
           return false;
         });
-    for (const std::uint32_t c : cours) Traiter(c, TCours::GetDomaine(Base, c));
+    for (const std::uint32_t c : cours) {
+      // A course whose calendar has several periods gives services period by period, each over
+      // the weeks of the period the course runs on (a period it does not run on gives none).
+      const TypeDomaineHebdomadaire semaines = TCours::GetDomaine(Base, c);
+      const std::vector<std::uint32_t> periodes = TCalendrier::GetPeriodes(Base, TCours::GetCalendrier(Base, c), false);
+      if (periodes.size() < 2) {
+        Traiter(c, semaines);
+        continue;
+      }
+      for (const std::uint32_t periode : periodes) {
+        TypePeriode article;
+        if (!TPeriode::LireArticle(Base, periode, article)) continue;
+        const TypeDomaineHebdomadaire dansPeriode = article.DomainePeriode & semaines;
+        if (!dansPeriode.EstVide()) Traiter(c, dansPeriode);
+      }
+    }
     // Every course link's hours computed again from its course and teacher.
     std::vector<std::uint32_t> liens;
     (void)PourChaqueServiceRepartitionPere(Base, [&](std::uint32_t s) {

@@ -35,11 +35,13 @@ class AvecCoursRepartition : public TBaseEssai {
     p.Valeur = valeur;
     return Ajouter(GenrePonderationEssai, &p);
   }
-  // A course of that many steps for those resources (genre, number), of the subject.
+  // A course of that many steps for those resources (genre, number), of the subject; of week A
+  // unless told.
   std::uint32_t Cours(std::uint32_t pas, std::uint32_t matiere,
                       const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources,
-                      std::uint32_t ponderation = 0) {
+                      std::uint32_t ponderation = 0, std::uint8_t periode = PS_SemaineA) {
     TypeCours c{};
+    c.Periode = periode;
     c.Duree = pas;
     c.Matiere = matiere;
     c.Ponderation = ponderation;

@@ -30,6 +30,24 @@ class ListeCoursServiceRepartitionEssai : public AvecCoursRepartition<Repartiteu
   }
 };
 
+// The needs are the weekly equivalent of the course's hours: the whole duration for a course of
+// every week, half of it for a course of week A only.
+TEST_F(ListeCoursServiceRepartitionEssai, TheNeedsOfACourseOfEveryWeekAreItsWholeDuration) {
+  const std::uint32_t martin = Professeur("Martin"), sixA = Classe("6A");
+  const std::uint32_t chaque = Cours(2, maths, {{GenreClasse, sixA}, {GenreProfesseur, martin}}, 0, PS_SemaineAB);
+  const std::uint32_t semaineA = Cours(2, maths, {{GenreClasse, sixA}, {GenreProfesseur, martin}});
+  const std::uint32_t s = Donne(0, martin, EtatAttribue, martin);
+  (void)Lien(s, chaque, martin);
+  (void)Lien(s, semaineA, martin);
+  TListeCoursServiceRepartition liste;
+  liste.Remplir(contexte, base, s, false);
+  ASSERT_EQ(liste.Lignes.size(), 2u);
+  const double heures = TCours::GetDureeStockee(base, chaque).Valeur();
+  ASSERT_GT(heures, 0);
+  EXPECT_EQ(liste.Lignes[0].TexteBesoins, Duree(heures));
+  EXPECT_EQ(liste.Lignes[1].TexteBesoins, Duree(heures / 2));
+}
+
 // The rows follow the links; a class reached through one of its parts is named once; the
 // wished teacher at rank 0 heads every row; the weighted course brings twice its hours; the
 // weighting column shows only once a listed course is weighted other than 1, the period

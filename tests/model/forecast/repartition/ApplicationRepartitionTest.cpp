@@ -12,6 +12,8 @@
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
 #include "model/forecast/OutilsPrevision.h"
+#include "kernel/Traduire.h"
+#include "model/OutilsRepartition.h"
 #include "model/forecast/repartition/ApplicationRepartition.h"
 #include "model/reference/Disciplines.h"
 #include "model/forecast/repartition/RelationsServiceRepartCours.h"
@@ -173,6 +175,33 @@ TEST_F(ApplicationRepartitionEssai, ServicesWithoutTeacherPutTheEmptyTeacherOnly
   EXPECT_EQ(Profs(c), (std::vector<std::uint32_t>{ancien}));
   EXPECT_EQ(Appliquer(true).CoursAppliques, (std::vector<std::uint32_t>{c}));
   EXPECT_EQ(Profs(c), (std::vector<std::uint32_t>{TAccesProfesseurs::NumeroVide(base)}));
+}
+
+// The application runs under the waiting window counting the services left; afterwards the
+// course list is sorted again (every course's sort values), the change signalled to the work
+// session and the course list refreshed.
+TEST_F(ApplicationRepartitionEssai, TheApplicationClosesWithTheCourseListSortedAndTheChangeSignalled) {
+  TFauxServicesRepartition fenetres;
+  InstallerServicesRepartition(contexte, 0, &fenetres);
+  std::vector<std::string> patiences;
+  std::vector<std::uint32_t> jauge;
+  DialoguesDonnees(contexte).ExecuterAvecPatience = [&](const std::string& titre, const std::function<void()>& travail) {
+    patiences.push_back(titre);
+    fenetres.Appels.push_back("patience");
+    travail();
+  };
+  DialoguesDonnees(contexte).DefinirJauge = [&](std::uint32_t v) { jauge.push_back(v); };
+  const std::uint32_t c1 = Cours({ancien}), c2 = Cours({durand});
+  (void)Service(c1, ancien, martin);
+  (void)Service(c2, durand, durand);
+  (void)Appliquer();
+  DialoguesDonnees(contexte).ExecuterAvecPatience = nullptr;
+  DialoguesDonnees(contexte).DefinirJauge = nullptr;
+  InstallerServicesRepartition(contexte, 0, nullptr);
+  EXPECT_EQ(patiences, (std::vector<std::string>{TraduireOuCle("WinServiceRepartEnCours")}));
+  EXPECT_EQ(jauge, (std::vector<std::uint32_t>{2, 1}));
+  EXPECT_EQ(fenetres.Appels, (std::vector<std::string>{"patience", "tri " + std::to_string(std::min(c1, c2)),
+                                                       "tri " + std::to_string(std::max(c1, c2)), "session", "liste"}));
 }
 
 }  // namespace

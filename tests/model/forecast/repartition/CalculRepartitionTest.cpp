@@ -4,6 +4,9 @@
 // incompatible teachers' readers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "model/OutilsVerification.h"
@@ -15,6 +18,7 @@
 #include "model/forecast/RelationsProfMatiere.h"
 #include "model/forecast/RelationsProfNiveau.h"
 #include "model/forecast/repartition/CalculRepartition.h"
+#include "model/forecast/repartition/IndisponibilitesRepartition.h"
 #include "model/forecast/repartition/RelationsProfsIncompatibles.h"
 #include "model/forecast/repartition/RelationsServiceRepartCours.h"
 #include "model/forecast/repartition/RelationsServicesRepartition.h"
@@ -346,6 +350,59 @@ TEST_F(ChaineRepartitionEssai, AStopDuringTheChainUndoesItsMoves) {
   // The stop came deep in the chain: every move of it is undone.
   for (int i = 0; i <= n; ++i) EXPECT_EQ(Lu(services[i]).Professeur, profs[i == 0 ? 0 : i - 1]) << i;
   EXPECT_NEAR(Restante(profs[0]), -Minutes(0), 1e-6);
+}
+
+// Two services share a course: maths (4 h, Martin alone) goes first; physics could go to
+// Durand, whose unavailabilities leave Martin no common time for that course, or to Dupont.
+// The test of the timetable stands apart from the run: the pairs answered here are those the
+// timetable would give.
+struct TIndisponibilitesEssai final : ITestIndisponibilitesRepartition {
+  void Commencer() override { ++Debuts; }
+  bool TempsCommun(std::uint32_t cours, std::uint32_t a, std::uint32_t b) override {
+    return Sans.count({cours, std::min(a, b), std::max(a, b)}) == 0;
+  }
+  std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> Sans;
+  int Debuts = 0;
+};
+
+TEST_F(CalculRepartitionEssai, UnavailabilitiesKeepTwoTeachersWithoutCommonTimeOffOneCourse) {
+  struct {
+    bool option, dupont, mathsVerrouille;
+    int physique;  // 0 Durand, 1 Dupont, 2 nobody
+    std::uint8_t etat, cause;
+  } const cas[] = {
+      {false, true, false, 0, EtatAttribue, 0},
+      {true, true, false, 1, EtatAttribue, 0},
+      // Moving maths away to make room is tried in the optimisation and undone: ungiven, cause kept.
+      {true, false, false, 2, EtatNonAttribue, CauseIncompatibiliteIndispProfs},
+      // A locked service is met by the candidate test itself: Durand is no candidate at all.
+      {true, false, true, 2, EtatEnEchecRepart, CauseIncompatibiliteIndispProfs},
+      {false, false, true, 0, EtatAttribue, 0},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(testing::Message() << "option " << k.option << " dupont " << k.dupont << " verrou " << k.mathsVerrouille);
+    TearDown();
+    SetUp();
+    const std::uint32_t c1 = Classe("6A", sixieme);
+    const std::uint32_t martin = Prof("Martin", 18, {maths}), durand = Prof("Durand", 18, {physique});
+    const std::uint32_t dupont = k.dupont ? Prof("Dupont", 18, {physique}) : 0;
+    const TypeCours vierge{};
+    const std::uint32_t cours = Ajouter(GenreCours, &vierge);
+    const std::uint32_t m = k.mathsVerrouille ? Service(4, maths, c1, 0, EtatVerrouilleRepart, martin) : Service(4, maths, c1);
+    const std::uint32_t p = Service(3, physique, Classe("6B", sixieme));
+    LierCours(m, cours);
+    LierCours(p, cours);
+    TIndisponibilitesEssai test;
+    test.Sans.insert({cours, std::min(martin, durand), std::max(martin, durand)});
+    InstallerTestIndisponibilitesRepartition(*base->Contexte(), base->GetNumero(), &test);
+    (void)Calcul.Calculer(base, Suivi, k.option);
+    InstallerTestIndisponibilitesRepartition(*base->Contexte(), base->GetNumero(), nullptr);
+    EXPECT_EQ(test.Debuts, k.option ? 1 : 0);
+    EXPECT_EQ(Lu(m).Professeur, martin);
+    EXPECT_EQ(Lu(p).Professeur, k.physique == 0 ? durand : k.physique == 1 ? dupont : 0u);
+    EXPECT_EQ(Lu(p).EtatService, k.etat);
+    if (k.cause != 0) EXPECT_EQ(Lu(p).CauseEchec, k.cause);
+  }
 }
 
 TEST_F(CalculRepartitionEssai, ASecondRunOnTheSameBaseIsRefusedWhileTheFirstWorks) {

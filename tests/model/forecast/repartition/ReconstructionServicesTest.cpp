@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "model/OutilsCalendriers.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
 #include "model/forecast/OutilsPrevision.h"
@@ -13,6 +16,8 @@
 #include "model/forecast/repartition/RelationsServiceRepartCours.h"
 #include "model/forecast/repartition/RelationsServicesRepartition.h"
 #include "model/forecast/repartition/ServicesRepartition.h"
+#include "model/reference/year/Periodes.h"
+#include "model/reference/year/RelationsAlternances.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 
 namespace brevanor::test {
@@ -42,12 +47,13 @@ class ReconstructionServicesEssai : public BasePrevisionEssai {
     for (const std::uint32_t p : profs) Ressource(n, GenreProfesseur, p);
     return n;
   }
-  void Ressource(std::uint32_t cours, std::uint8_t genre, std::uint32_t numero) {
+  void Ressource(std::uint32_t cours, std::uint8_t genre, std::uint32_t numero,
+                 const TypeDomaineHebdomadaire& semaines = TypeDomaineHebdomadaire::AnneeEntiere()) {
     TypeRelationCoursRessource r = TRelationCoursRessource::Initialiser(base);
     r.Cours = cours;
     r.GenreRessource = genre;
     r.Ressource = numero;
-    r.DomaineRelation = TypeDomaineHebdomadaire::AnneeEntiere();
+    r.DomaineRelation = semaines;
     (void)Ajouter(GenreRelationCoursRessource, &r);
   }
   void Reconstruire() {
@@ -142,6 +148,62 @@ TEST_F(ReconstructionServicesEssai, AFormerGroupGathersItsChildrenAgain) {
   TypeProfesseur p;
   ASSERT_TRUE(TAccesProfesseurs::LireArticle(base, martin, p));
   EXPECT_NEAR(p.DureeRestante, std::max(0.0, p.QuotiteService - p.AHE - p.Decharge) - Lu(groupe).DureeService, 1e-9);
+}
+
+// A course of weeks 1 to 30, Martin's in weeks 1 to 12 and Durand's in weeks 13 to 24. When its
+// calendar has three periods, each period gives its own services over the weeks of the period
+// the course runs on (the third period's weeks have no teacher: a service without one); with a
+// calendar of one period, the course's weeks give one service per teacher.
+TEST_F(ReconstructionServicesEssai, ACalendarOfSeveralPeriodsGivesServicesPeriodByPeriod) {
+  using TDH = TypeDomaineHebdomadaire;
+  for (const bool periodes : {true, false}) {
+    SCOPED_TRACE(periodes);
+    TearDown();
+    SetUp();
+    const std::uint32_t calendrier = CalendrierEssai(base, 1);
+    const std::uint32_t alternance = AjouterNombre(GenreAlternanceEssai, 0);
+    const auto periode = [&](const std::string& libelle, const TDH& semaines) {
+      TResultatParCode* r = nullptr;
+      std::uint32_t n = 0;
+      EXPECT_TRUE(CreerPeriode(base, libelle, semaines, &r, 0, &n)) << Codes(r);
+      Liberer(r);
+      TypeRelationAlternancePeriodeCalendrier rel;
+      rel.NumeroAlternance = alternance;
+      rel.NumeroPeriode = n;
+      rel.NumeroCalendrier = calendrier;
+      (void)Ajouter(GenreRelationAlternancePeriodeCalendrier, &rel);
+    };
+    if (periodes) {
+      periode("T1", TDH::Intervalle(1, 12));
+      periode("T2", TDH::Intervalle(13, 24));
+      periode("T3", TDH::Intervalle(25, 52));
+    } else {
+      periode("Annee", TDH::AnneeEntiere());
+    }
+    TypeCours c{};
+    c.Duree = 2;
+    c.Matiere = maths;
+    c.Calendrier = calendrier;
+    c.DomaineCours = c.DomainePotentiel = TDH::Intervalle(1, 30);
+    const std::uint32_t cours = Ajouter(GenreCours, &c);
+    Ressource(cours, GenreClasse, sixA);
+    Ressource(cours, GenreProfesseur, martin, TDH::Intervalle(1, 12));
+    Ressource(cours, GenreProfesseur, durand, TDH::Intervalle(13, 24));
+    Reconstruire();
+    std::map<std::uint32_t, TDH> semainesDe;  // teacher: the weeks of his link
+    for (const std::uint32_t l : GetRelationsServiceRepartitionDuCours(base, cours)) {
+      TypeRelationServiceRepartCours r;
+      ASSERT_TRUE(LireRelationServiceRepartCours(base, l, r));
+      EXPECT_EQ(semainesDe.count(r.Professeur), 0u) << r.Professeur;
+      semainesDe[r.Professeur] = r.DomaineRelation;
+    }
+    if (periodes) {
+      EXPECT_EQ(semainesDe, (std::map<std::uint32_t, TDH>{
+                                {0, TDH::Intervalle(25, 30)}, {martin, TDH::Intervalle(1, 12)}, {durand, TDH::Intervalle(13, 24)}}));
+    } else {
+      EXPECT_EQ(semainesDe, (std::map<std::uint32_t, TDH>{{martin, TDH::Intervalle(1, 30)}, {durand, TDH::Intervalle(1, 30)}}));
+    }
+  }
 }
 
 }  // namespace
