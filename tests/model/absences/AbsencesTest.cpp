@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/services/Qo.h"
@@ -14,7 +15,9 @@
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
 #include "model/OutilsVerification.h"
+#include "core/objects/Version.h"
 #include "model/absences/Absences.h"
+#include "model/absences/AbsencesAnciennes.h"
 #include "model/absences/AbsencesCours.h"
 #include "model/absences/AnnulationsCours.h"
 #include "model/absences/ComptesAbsences.h"
@@ -33,7 +36,9 @@
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/timetable/relations/HeuresService.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
+#include "netbase/NetBaseZoK.h"
 
 namespace brevanor::test {
 
@@ -705,6 +710,160 @@ TEST_F(Absences, TheSelectedTeachersAbsencesAreDeletedAfterTheConfirmation) {
   EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, autre).size(), 1u);
   EXPECT_TRUE(DomaineAnnuleParAbsence(base, c).EstVide());
   EXPECT_EQ(affichage.Actualisations, 1);
+}
+
+
+// A base of an older version: the header it writes.
+TVersionLogiciel versionAncienneAbsences;
+class BaseAncienneAbsences : public TNetBaseZoK {
+ public:
+  using TNetBaseZoK::TNetBaseZoK;
+  TVersionLogiciel EnteteCourante() override { return versionAncienneAbsences; }
+};
+TNetSessionDeTravail* sessionAncienneAbsences(TNetBase*) { return Creer<TSessionOrdres>(); }
+
+class AbsencesAnciennes : public Absences {
+ protected:
+  // Base 0 becomes one saved by that version, with the reasons and two teachers.
+  void Ancienne(std::uint32_t majeure, std::uint32_t mineure, std::uint32_t release) {
+    versionAncienneAbsences = TVersionLogiciel::Nouvelle("ZOK", majeure, mineure, release, 0);
+    Liberer(base);
+    base = Creer<BaseAncienneAbsences>(&contexte, 0, Chemin(), ".ZOK", nullptr, &sessionAncienneAbsences);
+    base->DefinirEntete(versionAncienneAbsences);
+    base->DeclarerTablesDe(RegistreGenresTables());
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &r)) << Codes(r);
+    maladie = MotifParRang(1);
+    professeur = AjouterRessource(GA_AbsProfesseur);
+    remplacant = AjouterRessource(GA_AbsProfesseur);
+    classe = AjouterRessource(GA_AbsClasse);
+    histoire = AjouterMatiere("Histoire");
+  }
+  // A teacher's absence as the older layout stores it (the replacement as the teacher's ident).
+  void AbsenceAncienne(std::uint32_t debut, std::uint32_t fin, std::int32_t remplacement, std::uint32_t matiere) {
+    TypeAbsence a;
+    a.PlaceDebut = debut;
+    a.PlaceFin = fin;
+    a.Motif = maladie;
+    a.Ressource = professeur;
+    a.Remplacement = remplacement;
+    a.Matiere = matiere;
+    a.Supplement = 77;
+    (void)Ajouter(GenreAbsence, &a);
+  }
+  // Saved in the older layouts and read again as the program opens it; the read's errors.
+  std::string SauverEtRelire() {
+    TResultat* r = base->EcrireFichiers(nullptr);
+    EXPECT_EQ(r, nullptr) << TexteResultat(r);
+    Liberer(base);
+    base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &sessionAncienneAbsences);
+    base->DefinirEntete(versionAncienneAbsences);
+    base->DeclarerTablesDe(RegistreGenresTables());
+    r = base->LireFichiers(nullptr);
+    const std::string texte = TexteResultat(r);
+    Liberer(r);
+    return texte;
+  }
+  std::uint32_t IdentProfesseur(std::uint32_t p) { return TNetQo::IdentDeNumeroDe(TableDuGenre(base, "PROFESSEUR"), p); }
+
+  std::uint32_t remplacant = 0, histoire = 0;
+};
+
+// Each older layout (before 11: no subject; before 12.0.2: the subject; before 13: one more
+// value) is read through its own reader and kept aside with its replacement (a teacher, a study
+// hall, none; an unknown teacher reported and read as none) and its subject; the absences' table
+// stays empty until the conversion.
+TEST_F(AbsencesAnciennes, EachOlderLayoutKeepsTheReplacementAndTheSubjectAside) {
+  struct TCas {
+    std::uint32_t Majeure, Mineure, Release;
+    const char* Lecteur;
+    bool AvecMatiere, AvecSupplement;
+  };
+  for (const TCas& c : {TCas{10, 5, 0, "TNetAbsenceAvant1100", false, false},
+                        TCas{12, 0, 1, "TNetAbsenceAvant1202", true, false},
+                        TCas{12, 0, 3, "TNetAbsenceAvant1300", true, true}}) {
+    SCOPED_TRACE(c.Lecteur);
+    Ancienne(c.Majeure, c.Mineure, c.Release);
+    ASSERT_EQ(TableAbsence(base)->NomLecteur(), c.Lecteur);
+    const auto identRemplacant = static_cast<std::int32_t>(IdentProfesseur(remplacant));
+    AbsenceAncienne(Y(3, 1, 0), Y(3, 1, 9), identRemplacant, histoire);
+    AbsenceAncienne(Y(3, 3, 0), Y(3, 3, 4), -1, histoire);
+    AbsenceAncienne(Y(4, 0, 0), Y(4, 4, 9), 0, 0);
+    AbsenceAncienne(Y(5, 0, 0), Y(5, 0, 9), 9999, histoire);
+    const std::uint32_t maladieAvant = maladie, professeurAvant = professeur, remplacantAvant = remplacant,
+                        histoireAvant = histoire;
+    const std::string erreurs = SauverEtRelire();
+    EXPECT_NE(erreurs.find("Professeur référencé inexistant"), std::string::npos) << erreurs;
+    EXPECT_EQ(erreurs.find("Motif absence inexistant"), std::string::npos) << erreurs;
+    EXPECT_EQ(TableAbsence(base)->NombreArticles(), 0u);
+    const std::vector<TypeAbsenceAvant13> lues = brevanor::AbsencesAnciennes(base);
+    ASSERT_EQ(lues.size(), 4u);
+    const std::uint32_t matiere = c.AvecMatiere ? histoireAvant : 1;
+    const std::vector<std::tuple<std::uint32_t, std::uint32_t, std::int32_t, std::uint32_t>> attendues{
+        {Y(3, 1, 0), Y(3, 1, 9), static_cast<std::int32_t>(remplacantAvant), matiere},
+        {Y(3, 3, 0), Y(3, 3, 4), -1, matiere},
+        {Y(4, 0, 0), Y(4, 4, 9), 0, c.AvecMatiere ? 0 : 1},
+        {Y(5, 0, 0), Y(5, 0, 9), 0, matiere}};
+    for (std::size_t i = 0; i < lues.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(std::make_tuple(lues[i].PlaceDebut, lues[i].PlaceFin, lues[i].Remplacement, lues[i].Matiere),
+                attendues[i]);
+      EXPECT_EQ(lues[i].Professeur, professeurAvant);
+      EXPECT_EQ(lues[i].Motif, maladieAvant);
+      EXPECT_EQ(lues[i].Supplement, c.AvecSupplement ? 77u : 0u);
+    }
+  }
+  // A current base reads no older absences.
+  Liberer(base);
+  base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &sessionAncienneAbsences);
+  base->DeclarerTablesDe(RegistreGenresTables());
+  EXPECT_EQ(TableAbsence(base)->NomLecteur(), "TNetAbsence");
+  EXPECT_TRUE(brevanor::AbsencesAnciennes(base).empty());
+}
+
+// The conversion makes each older record the teacher's absence, its courses cancelled and laid
+// again with the replacing teacher or as a study hall on each week, with the old subject; the
+// absences touching over the teacher's days merge, and the saved base keeps them all.
+TEST_F(AbsencesAnciennes, TheConversionLaysTheReplacementsAsSubstituteCourses) {
+  Ancienne(12, 0, 3);
+  const std::uint32_t mardi = Cours(10, 2), jeudi = Cours(30, 1);
+  AbsenceAncienne(Y(3, 1, 0), Y(3, 1, 9), static_cast<std::int32_t>(IdentProfesseur(remplacant)), histoire);
+  AbsenceAncienne(Y(3, 3, 0), Y(3, 3, 9), -1, histoire);
+  AbsenceAncienne(Y(3, 4, 0), Y(3, 4, 9), 0, 0);
+  ASSERT_EQ(SauverEtRelire(), "");
+  ASSERT_EQ(brevanor::AbsencesAnciennes(base).size(), 3u);
+  ASSERT_TRUE(ConvertirAbsencesAvecRemplacement(base));
+  EXPECT_TRUE(brevanor::AbsencesAnciennes(base).empty());
+  // Tuesday alone; Thursday and Friday merged.
+  EXPECT_EQ(Plages(), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{Y(3, 1, 0), Y(3, 1, 9)},
+                                                                           {Y(3, 3, 0), Y(3, 4, 9)}}));
+  EXPECT_EQ(DomaineAnnuleParAbsence(base, mardi), SemainesDe({3}));
+  EXPECT_EQ(DomaineAnnuleParAbsence(base, jeudi), SemainesDe({3}));
+  const auto substitutDe = [&](std::uint32_t normal) -> std::uint32_t {
+    for (std::uint32_t n : NumerosSelonIndex(TCours::Table(base), 0)) {
+      TypeRelationCoursSubstitut lien;
+      if (LireRelationCoursSubstitut(base, RelationDuSubstitut(base, n), lien) && lien.CoursNormal == normal) return n;
+    }
+    return 0;
+  };
+  const std::uint32_t remplacement = substitutDe(mardi), permanence = substitutDe(jeudi);
+  ASSERT_NE(remplacement, 0u);
+  ASSERT_NE(permanence, 0u);
+  const TypeCours r = Lire(remplacement), p = Lire(permanence);
+  EXPECT_EQ(r.StatutCours, SC_Remplacement);
+  EXPECT_EQ(p.StatutCours, SC_Permanence);
+  EXPECT_EQ(std::make_pair(r.Place, r.Duree), std::make_pair(10u, 2u));
+  EXPECT_EQ(TCours::GetDomaine(base, remplacement), SemainesDe({3}));
+  const std::vector<std::uint32_t> professeurs = TRelationCoursRessource::RelationsDuCoursDeGenre(base, remplacement, 0);
+  ASSERT_EQ(professeurs.size(), 1u);
+  TypeRelationCoursRessource relation;
+  ASSERT_TRUE(TRelationCoursRessource::Lire(base, professeurs[0], relation));
+  EXPECT_EQ(relation.Ressource, remplacant);
+  EXPECT_EQ(relation.Matiere, histoire);
+  // Saved as this version's absences, nothing is waiting any more.
+  Rouvrir();
+  EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, professeur).size(), 2u);
+  EXPECT_TRUE(brevanor::AbsencesAnciennes(base).empty());
 }
 
 }  // namespace brevanor::test

@@ -23,6 +23,7 @@ namespace {
 class TServicesEtapesCEssai : public IConseilsConversion,
                               public IArchivageConversion,
                               public IAbsencesConversion,
+                              public IRessourcesSubstitueesConversion,
                               public IAffichagesConversion {
  public:
   std::vector<std::string> Appels;
@@ -103,6 +104,7 @@ class ConversionEtapesC : public BaseRelationsEssai {
     s.Conseils = &services;
     s.Archivage = &services;
     s.Absences = &services;
+    s.RessourcesSubstituees = &services;
     s.Affichages = &services;
   }
   TBilanConversion Charger(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
