@@ -728,7 +728,7 @@ class AbsencesAnciennes : public Absences {
   void Ancienne(std::uint32_t majeure, std::uint32_t mineure, std::uint32_t release) {
     versionAncienneAbsences = TVersionLogiciel::Nouvelle("ZOK", majeure, mineure, release, 0);
     Liberer(base);
-    base = Creer<BaseAncienneAbsences>(&contexte, 0, Chemin(), ".ZOK", nullptr, &sessionAncienneAbsences);
+    base = brevanor::Creer<BaseAncienneAbsences>(&contexte, 0, Chemin(), ".ZOK", nullptr, &sessionAncienneAbsences);
     base->DefinirEntete(versionAncienneAbsences);
     base->DeclarerTablesDe(RegistreGenresTables());
     TResultatParCode* r = nullptr;
@@ -737,7 +737,14 @@ class AbsencesAnciennes : public Absences {
     professeur = AjouterRessource(GA_AbsProfesseur);
     remplacant = AjouterRessource(GA_AbsProfesseur);
     classe = AjouterRessource(GA_AbsClasse);
-    histoire = AjouterMatiere("Histoire");
+    // What a course names, made again in this base.
+    matiere = AjouterMatiere("Histoire");
+    histoire = AjouterMatiere("Géographie");
+    discipline = AjouterNombre(GenreDisciplineEssai, 1);
+    TypePonderationEssai p;
+    ponderation = Ajouter(GenrePonderationEssai, &p);
+    alternance = AjouterNombre(GenreAlternanceEssai, 1);
+    modalite = AjouterNombre(GenreModaliteEssai, 1);
   }
   // A teacher's absence as the older layout stores it (the replacement as the teacher's ident).
   void AbsenceAncienne(std::uint32_t debut, std::uint32_t fin, std::int32_t remplacement, std::uint32_t matiere) {
@@ -756,7 +763,7 @@ class AbsencesAnciennes : public Absences {
     TResultat* r = base->EcrireFichiers(nullptr);
     EXPECT_EQ(r, nullptr) << TexteResultat(r);
     Liberer(base);
-    base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &sessionAncienneAbsences);
+    base = brevanor::Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &sessionAncienneAbsences);
     base->DefinirEntete(versionAncienneAbsences);
     base->DeclarerTablesDe(RegistreGenresTables());
     r = base->LireFichiers(nullptr);
@@ -815,7 +822,7 @@ TEST_F(AbsencesAnciennes, EachOlderLayoutKeepsTheReplacementAndTheSubjectAside) 
   }
   // A current base reads no older absences.
   Liberer(base);
-  base = Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &sessionAncienneAbsences);
+  base = brevanor::Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &sessionAncienneAbsences);
   base->DeclarerTablesDe(RegistreGenresTables());
   EXPECT_EQ(TableAbsence(base)->NomLecteur(), "TNetAbsence");
   EXPECT_TRUE(brevanor::AbsencesAnciennes(base).empty());

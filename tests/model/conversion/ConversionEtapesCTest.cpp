@@ -200,6 +200,8 @@ TEST_F(ConversionEtapesC, TheArchiveFolderOfVersionTwelveBecomesTheCurrentDefaul
 // management, unless the read asks for no display; the absences of a base before 13 are
 // converted only with daily management.
 TEST_F(ConversionEtapesC, TheCancellationsAndAbsencesFollowTheDailyManagement) {
+  // The base's own absences' answers taken away.
+  ServicesConversion(contexte, 0).Absences = nullptr;
   const TBilanConversion sans = ApresLecture(12, 0, 0, 0);
   EXPECT_TRUE(etapesCNomme(sans.NonFaites, TEtapeConversion::ActualiserAnnulationsCours));
   EXPECT_TRUE(etapesCNomme(sans.NonFaites, TEtapeConversion::ConvertirAbsences));
