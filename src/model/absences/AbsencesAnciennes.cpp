@@ -23,9 +23,11 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/Matieres.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
 #include "model/timetable/weeks/Substituts.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -186,6 +188,16 @@ bool ConvertirAbsencesAvecRemplacement(TNetBase* base) {
     return true;
   }
   TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
+  // The substitution courses are laid by the week-by-week layer on this base's grid.
+  TServicesSubstituts& substituts = ServicesSubstituts(*base->Contexte(), base->GetNumero());
+  if (edt.Services().Substituts == nullptr || substituts.Placement == nullptr) InstallerSubstitutsParSemaine(edt);
+  struct TPlacesGrilleTenues {
+    TServicesSubstituts& Services;
+    std::uint32_t Avant;
+    ~TPlacesGrilleTenues() { Services.NombrePlacesGrille = Avant; }
+  } tenues{substituts, substituts.NombrePlacesGrille};
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  substituts.NombrePlacesGrille = grille.NombreJours * grille.PasParJour;
   const std::uint32_t matiereVide = TMatiere::NumeroVide(base);
   TNetGenre* matieres = TableDuGenre(base, "MATIERE");
   const bool fait = ExecuterOperationAbsences(base, nullptr, [&](TResultatParCode*& erreur) {

@@ -14,6 +14,7 @@
 #include "model/OutilsGrille.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
+#include "model/OutilsSubstituts.h"
 #include "model/OutilsVerification.h"
 #include "core/objects/Version.h"
 #include "model/absences/Absences.h"
@@ -38,6 +39,8 @@
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
+#include "model/timetable/weeks/Substituts.h"
 #include "netbase/NetBaseZoK.h"
 
 namespace brevanor::test {
@@ -745,6 +748,12 @@ class AbsencesAnciennes : public Absences {
     ponderation = Ajouter(GenrePonderationEssai, &p);
     alternance = AjouterNombre(GenreAlternanceEssai, 1);
     modalite = AjouterNombre(GenreModaliteEssai, 1);
+    ServicesCours(contexte, 0).DisciplineVide = discipline;
+    ServicesCours(contexte, 0).ModaliteParDefaut = modalite;
+    referencesSubstituts.Matiere = matiere;
+    referencesSubstituts.Alternance = alternance;
+    referencesSubstituts.Ponderation = ponderation;
+    ServicesEmploiDuTemps(contexte, 0).References = &referencesSubstituts;
   }
   // A teacher's absence as the older layout stores it (the replacement as the teacher's ident).
   void AbsenceAncienne(std::uint32_t debut, std::uint32_t fin, std::int32_t remplacement, std::uint32_t matiere) {
@@ -774,6 +783,7 @@ class AbsencesAnciennes : public Absences {
   std::uint32_t IdentProfesseur(std::uint32_t p) { return TNetQo::IdentDeNumeroDe(TableDuGenre(base, "PROFESSEUR"), p); }
 
   std::uint32_t remplacant = 0, histoire = 0;
+  TReferencesSubstituts referencesSubstituts;
 };
 
 // Each older layout (before 11: no subject; before 12.0.2: the subject; before 13: one more
@@ -866,7 +876,8 @@ TEST_F(AbsencesAnciennes, TheConversionLaysTheReplacementsAsSubstituteCourses) {
   TypeRelationCoursRessource relation;
   ASSERT_TRUE(TRelationCoursRessource::Lire(base, professeurs[0], relation));
   EXPECT_EQ(relation.Ressource, remplacant);
-  EXPECT_EQ(relation.Matiere, histoire);
+  EXPECT_EQ(TCours::GetMatiere(base, remplacement), histoire);
+  EXPECT_EQ(TCours::GetMatiere(base, permanence), histoire);
   // Saved as this version's absences, nothing is waiting any more.
   Rouvrir();
   EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, professeur).size(), 2u);
