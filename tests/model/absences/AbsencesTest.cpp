@@ -27,6 +27,7 @@
 #include "model/absences/ModificationsEntreDates.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
+#include "model/absences/OutilSubstitut.h"
 #include "model/courses/CopieCoursFusion.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/OrdresParametres.h"
@@ -782,7 +783,22 @@ class AbsencesAnciennes : public Absences {
   }
   std::uint32_t IdentProfesseur(std::uint32_t p) { return TNetQo::IdentDeNumeroDe(TableDuGenre(base, "PROFESSEUR"), p); }
 
-  std::uint32_t remplacant = 0, histoire = 0;
+  // A base of 12.0.3 whose teacher, away on Tuesday of week 3 (replaced), Thursday (a study
+  // hall) and Friday (no replacement), has a course on Tuesday 8:00-10:00 and Thursday 8:00;
+  // opened and converted.
+  void Convertie() {
+    ASSERT_NO_FATAL_FAILURE(Ancienne(12, 0, 3));
+    mardi = Cours(10, 2);
+    jeudi = Cours(30, 1);
+    AbsenceAncienne(Y(3, 1, 0), Y(3, 1, 9), static_cast<std::int32_t>(IdentProfesseur(remplacant)), histoire);
+    AbsenceAncienne(Y(3, 3, 0), Y(3, 3, 9), -1, histoire);
+    AbsenceAncienne(Y(3, 4, 0), Y(3, 4, 9), 0, 0);
+    ASSERT_EQ(SauverEtRelire(), "");
+    ASSERT_EQ(brevanor::AbsencesAnciennes(base).size(), 3u);
+    ASSERT_TRUE(ConvertirAbsencesAvecRemplacement(base));
+  }
+
+  std::uint32_t remplacant = 0, histoire = 0, mardi = 0, jeudi = 0;
   TReferencesSubstituts referencesSubstituts;
 };
 
@@ -842,14 +858,7 @@ TEST_F(AbsencesAnciennes, EachOlderLayoutKeepsTheReplacementAndTheSubjectAside) 
 // again with the replacing teacher or as a study hall on each week, with the old subject; the
 // absences touching over the teacher's days merge, and the saved base keeps them all.
 TEST_F(AbsencesAnciennes, TheConversionLaysTheReplacementsAsSubstituteCourses) {
-  Ancienne(12, 0, 3);
-  const std::uint32_t mardi = Cours(10, 2), jeudi = Cours(30, 1);
-  AbsenceAncienne(Y(3, 1, 0), Y(3, 1, 9), static_cast<std::int32_t>(IdentProfesseur(remplacant)), histoire);
-  AbsenceAncienne(Y(3, 3, 0), Y(3, 3, 9), -1, histoire);
-  AbsenceAncienne(Y(3, 4, 0), Y(3, 4, 9), 0, 0);
-  ASSERT_EQ(SauverEtRelire(), "");
-  ASSERT_EQ(brevanor::AbsencesAnciennes(base).size(), 3u);
-  ASSERT_TRUE(ConvertirAbsencesAvecRemplacement(base));
+  ASSERT_NO_FATAL_FAILURE(Convertie());
   EXPECT_TRUE(brevanor::AbsencesAnciennes(base).empty());
   // Tuesday alone; Thursday and Friday merged.
   EXPECT_EQ(Plages(), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{Y(3, 1, 0), Y(3, 1, 9)},
@@ -882,6 +891,40 @@ TEST_F(AbsencesAnciennes, TheConversionLaysTheReplacementsAsSubstituteCourses) {
   Rouvrir();
   EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, professeur).size(), 2u);
   EXPECT_TRUE(brevanor::AbsencesAnciennes(base).empty());
+}
+
+// What replaces a course at a place (the teacher, a study hall), and the week's arrangements:
+// the substitution courses and a cancellation by hand are found and removed, the absences'
+// cancellations stay with their absences.
+TEST_F(AbsencesAnciennes, TheArrangementsOfAWeekAreFoundAndRemovedButTheAbsencesCancellations) {
+  ASSERT_NO_FATAL_FAILURE(Convertie());
+  const TypeDomaineHebdomadaire s3 = SemainesDe({3}), s4 = SemainesDe({4});
+  EXPECT_EQ(EtatRemplacement(base, mardi, 11, 3), static_cast<std::int32_t>(remplacant));
+  EXPECT_EQ(EtatRemplacement(base, jeudi, 30, 3), RemplacementPermanence);
+  EXPECT_EQ(EtatRemplacement(base, jeudi, 30, 4), 0);
+  EXPECT_TRUE(EstEnPermanence(base, jeudi, s3, -1, true));
+  EXPECT_FALSE(EstEnPermanence(base, mardi, s3, -1, false));
+  EXPECT_EQ(SubstitutsDuCours(base, jeudi, s3, SansPermanences), std::vector<std::uint32_t>{});
+  ASSERT_EQ(SubstitutsDuCours(base, mardi, s3).size(), 1u);
+  EXPECT_TRUE(SubstitutsDuCours(base, mardi, s4).empty());
+
+  // Only the absences' cancellations on week 4: nothing arranged there.
+  const std::uint32_t lundi = Cours(0, 1);
+  ASSERT_EQ(Creer(GA_AbsProfesseur, professeur, maladie, Y(4, 0, 0), Y(4, 0, 9)), TTroisCodes{});
+  ASSERT_EQ(DomaineAnnuleParAbsence(base, lundi), s4);
+  EXPECT_FALSE(ExisteModificationsSurDomaine(base, s4, false));
+  EXPECT_TRUE(ExisteModificationsSurDomaine(base, s4, true));
+  EXPECT_TRUE(ExisteModificationsSurDomaine(base, s3, false));
+  ASSERT_EQ(CreerAnnulationCours(base, lundi, CauseAnnulationSansCause, SemainesDe({3, 5})), nullptr);
+
+  ASSERT_TRUE(SupprimerModificationsSurDomaine(base, s3));
+  EXPECT_TRUE(SubstitutsDuCours(base, mardi, s3).empty());
+  EXPECT_TRUE(SubstitutsDuCours(base, jeudi, s3).empty());
+  EXPECT_EQ(DomaineAnnulation(base, lundi, CauseAnnulationSansCause), SemainesDe({5}));
+  EXPECT_EQ(DomaineAnnuleParAbsence(base, mardi), s3);
+  EXPECT_EQ(DomaineAnnuleParAbsence(base, jeudi), s3);
+  EXPECT_FALSE(ExisteModificationsSurDomaine(base, s3, false));
+  EXPECT_TRUE(ExisteModificationsSurDomaine(base, SemainesDe({5}), false));
 }
 
 }  // namespace brevanor::test
