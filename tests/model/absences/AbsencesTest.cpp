@@ -717,6 +717,42 @@ TEST_F(Absences, TheSelectedTeachersAbsencesAreDeletedAfterTheConfirmation) {
 }
 
 
+// The week-by-week layer reads an absence as its first and last open places (a Saturday end
+// goes back to Friday's last step), finds the resources absent at an occupation and the public
+// holidays on its weeks, and a cancellation given no weeks is deleted.
+TEST_F(Absences, TheWeekByWeekLayerReadsTheAbsencesAndTheirCancellations) {
+  IAbsencesParSemaine* parSemaine = TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences;
+  ASSERT_NE(parSemaine, nullptr);
+  const std::uint32_t c = Cours(10, 2);
+  // Grid places P to P + L - 1 on the weeks, every week of the fortnight.
+  const auto A = [](std::uint32_t p, std::uint32_t l, std::initializer_list<std::int32_t> semaines) {
+    return TypeOccupation{p, l, PS_SemaineAB, SemainesDe(semaines)};
+  };
+  const std::uint32_t absence = Absence(GA_AbsProfesseur, professeur, maladie, Y(3, 1, 5), Y(4, 5, 3));
+  TAbsenceParSemaine lue;
+  ASSERT_TRUE(parSemaine->LireAbsence(static_cast<std::int32_t>(absence), lue));
+  EXPECT_EQ(std::make_tuple(lue.Genre, lue.Ressource, lue.SemaineDebut, lue.PlaceDebut, lue.SemaineFin, lue.PlaceFin),
+            std::make_tuple(GA_AbsProfesseur, professeur, 3, 15u, 4, 49u));
+  EXPECT_FALSE(parSemaine->LireAbsence(9999, lue));
+  EXPECT_TRUE(parSemaine->RessourceAbsente(c, A(10, 2, {4})));
+  EXPECT_FALSE(parSemaine->RessourceAbsente(c, A(10, 2, {5})));
+  EXPECT_TRUE(parSemaine->RessourceAbsenteSur(GA_AbsProfesseur, professeur, A(16, 1, {3})));
+  EXPECT_FALSE(parSemaine->RessourceAbsenteSur(GA_AbsProfesseur, professeur, A(14, 1, {3})));
+  EXPECT_FALSE(parSemaine->JourFerie(A(10, 2, {5, 6})));
+  ASSERT_TRUE(CreerJourFerie(base, Debut + 28 + 1, Debut + 28 + 1));  // the Tuesday of week 5
+  EXPECT_TRUE(parSemaine->JourFerie(A(10, 2, {5, 6})));
+  EXPECT_FALSE(parSemaine->JourFerie(A(20, 2, {5, 6})));
+
+  const std::vector<TAnnulationCours> annulations = parSemaine->Annulations(c);
+  ASSERT_EQ(annulations.size(), 1u);
+  EXPECT_EQ(annulations[0].Cause, static_cast<std::int32_t>(absence));
+  EXPECT_EQ(annulations[0].Domaine, SemainesDe({4}));  // on week 3 the course ends before the absence
+  parSemaine->ModifierDomaineAnnulation(annulations[0].Numero, SemainesDe({4, 6}));
+  EXPECT_EQ(DomaineAnnuleParAbsence(base, c), SemainesDe({4, 6}));
+  parSemaine->ModifierDomaineAnnulation(annulations[0].Numero, {});
+  EXPECT_TRUE(parSemaine->Annulations(c).empty());
+}
+
 // A base of an older version: the header it writes.
 TVersionLogiciel versionAncienneAbsences;
 class BaseAncienneAbsences : public TNetBaseZoK {
