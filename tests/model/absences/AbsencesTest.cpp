@@ -28,6 +28,8 @@
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
 #include "model/absences/OutilSubstitut.h"
+#include "model/conversion/ConversionEtapesD.h"
+#include "model/conversion/ServicesConversion.h"
 #include "model/courses/CopieCoursFusion.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/OrdresParametres.h"
@@ -751,6 +753,25 @@ TEST_F(Absences, TheWeekByWeekLayerReadsTheAbsencesAndTheirCancellations) {
   EXPECT_EQ(DomaineAnnuleParAbsence(base, c), SemainesDe({4, 6}));
   parSemaine->ModifierDomaineAnnulation(annulations[0].Numero, {});
   EXPECT_TRUE(parSemaine->Annulations(c).empty());
+}
+
+// In the conversion of an older base, a replacement course's group name on a class still holds
+// while its normal course has that name for the class; a replacement course without normal
+// course keeps its names.
+TEST_F(Absences, AReplacementCoursesGroupNameHoldsWhileItsNormalCourseHasIt) {
+  ISubstitutsConversion* substituts = ServicesConversion(contexte, 0).Substituts;
+  ASSERT_NE(substituts, nullptr);
+  const std::uint32_t normal = Cours(10, 2);
+  TypeCours m = Modele(10, 2);
+  m.StatutCours = SC_Remplacement;
+  const std::uint32_t remplacement = CreerCours(m);
+  (void)AjouterRelation(normal, GA_AbsClasse, classe, TypeDomaineHebdomadaire::AnneeEntiere(), "A");
+  const std::uint32_t memeNom = AjouterRelation(remplacement, GA_AbsClasse, classe, SemainesDe({1, 2}), "A");
+  const std::uint32_t autreNom = AjouterRelation(remplacement, GA_AbsClasse, classe, SemainesDe({3}), "B");
+  EXPECT_TRUE(substituts->CompositionConforme(remplacement, autreNom));
+  ASSERT_EQ(ServicesSubstituts(contexte, 0).Liens->Lier(normal, remplacement, SemainesDe({1, 2, 3})), nullptr);
+  EXPECT_TRUE(substituts->CompositionConforme(remplacement, memeNom));
+  EXPECT_FALSE(substituts->CompositionConforme(remplacement, autreNom));
 }
 
 // A base of an older version: the header it writes.
