@@ -29,6 +29,7 @@
 #include "model/absences/PlacesAnnuelles.h"
 #include "model/administration/Civilites.h"
 #include "model/administration/HeuresAHE.h"
+#include "model/conversion/ServicesConversion.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Professeurs.h"
 #include "model/establishment/Statuts.h"
@@ -46,6 +47,7 @@
 #include "model/timetable/relations/HeuresService.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/relations/RessourcesARafraichir.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 
@@ -485,6 +487,14 @@ TEST_F(ServicesInstallesProgramme, LesAbsencesAnnulentLesCoursEtRetirentLeurDure
   ASSERT_NE(amenagements, nullptr);
   EXPECT_FALSE(amenagements->ExistentEntre(TPlacesAnnuelles(base).DateDePlaceAnnuelle(0),
                                            TPlacesAnnuelles(base).DateDePlaceAnnuelle(52 * semaine - 1)));
+  // The week-by-week layer reads the absence and its cancellations; the conversion of older bases
+  // has the absences' and the replacement courses' answers.
+  IAbsencesParSemaine* parSemaine = TEmploiDuTempsParSemaine::Instance(contexte, base->GetNumero()).Services().Absences;
+  ASSERT_NE(parSemaine, nullptr);
+  EXPECT_TRUE(parSemaine->RessourceAbsente(cours, TypeOccupation{c.Place, c.Duree, c.Periode, c.DomaineCours}));
+  EXPECT_FALSE(parSemaine->Annulations(cours).empty());
+  EXPECT_NE(ServicesConversion(contexte, base->GetNumero()).Absences, nullptr);
+  EXPECT_NE(ServicesConversion(contexte, base->GetNumero()).Substituts, nullptr);
   ASSERT_TRUE(SupprimerAbsence(base, absence, &r)) << (r != nullptr ? r->Message() : "");
   EXPECT_TRUE(DomaineAnnuleParAbsence(base, cours).EstVide());
 }

@@ -3,10 +3,12 @@
 #include <memory>
 #include <utility>
 
+#include "app/application/OptionsDebugApplication.h"
 #include "app/application/PreferencesUtilisateur.h"
 #include "app/windows/ApplicationZOK.h"
 #include "core/services/Qo.h"
 #include "engine/constraints/InfosBaseMoteur.h"
+#include "model/absences/AbsencesAnciennes.h"
 #include "model/orders/TableGenre.h"
 #include "model/people/Salles.h"
 #include "netbase/ContexteApplication.h"
@@ -82,6 +84,10 @@ void InstallerServicesConversionProgramme(TApplicationClientServeurGraphiqueZOK&
     TServicesConversionProgrammeEtats::Retirer(c, &scpCle, numero);
   };
   EnregistrerObjetParBase(application.Contexte(), std::move(objet));
+  // The daily management is the program's layout option.
+  DefinirGestionQuotidienne(application.Contexte(), [&application] {
+    return application.OptionsDebug.Active(OptionDebugGestionQuotidienne);
+  });
 }
 
 }  // namespace brevanor

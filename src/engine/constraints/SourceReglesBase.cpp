@@ -10,7 +10,10 @@
 #include "engine/constraints/ContexteEvaluation.h"
 #include "engine/constraints/EvaluationRessource.h"
 #include "engine/constraints/OccupationRessources.h"
+#include "engine/placement/AnalyseurSuperposition.h"
 #include "engine/search/PermutationCours.h"
+#include "model/absences/Absences.h"
+#include "model/absences/AbsencesParSemaine.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
@@ -99,6 +102,7 @@ TSourceReglesBase::TSourceReglesBase(TContexteApplication& contexte, std::int32_
   EstampillesCours.Suivre(base, {GenreCours.Nom});
   EstampillesDispos.Suivre(base, {GenreDisponibilite.Nom});
   EstampillesFeries.Suivre(base, {GenreJourFerie.Nom});
+  EstampillesAbsences.Suivre(base, {GenreAbsence.Nom});
   EstampillesPeriodes.Suivre(base, {"CLASSE", "CALENDRIER", "PERIODE", "RELATIONALTERNANCEPERIODECALENDRIER"});
 }
 
@@ -201,7 +205,16 @@ std::span<const TPlageSemainesMoteur> TSourceReglesBase::JoursFeries() {
   return Feries;
 }
 
-std::span<const TPlageSemainesMoteur> TSourceReglesBase::Absences(std::uint8_t, std::uint32_t) { return {}; }
+std::span<const TPlageSemainesMoteur> TSourceReglesBase::Absences(std::uint8_t genre, std::uint32_t numero) {
+  if (!EstampillesAbsences.AJour()) AbsencesParRessource.clear();
+  const auto [it, nouvelle] = AbsencesParRessource.try_emplace({genre, numero});
+  if (nouvelle)
+    for (std::uint32_t a : AbsencesDeRessource(Base(), genre, numero, true))
+      if (const auto bornes = BornesOuvreesAbsence(Base(), a))
+        it->second.push_back(
+            {bornes->first.Semaine, bornes->first.Place, bornes->second.Semaine, bornes->second.Place});
+  return it->second;
+}
 
 std::uint8_t TSourceReglesBase::JoursDemiPension(std::uint8_t genre, std::uint32_t numero) {
   std::uint8_t jours = 0;
@@ -653,6 +666,12 @@ void InstallerSourceReglesBase(TContexteApplication& contexte, std::int32_t nume
   reglesBaseInstaller(services.Deplacements, propres->Deplacements);
   reglesBaseInstaller(ContexteMoteur(contexte, numeroBase).DemiPension, propres->DemiPension);
   reglesBaseInstaller(TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services().Grille, propres->Grille);
+  // The week-by-week layer's collision analyser is the engine's over this evaluation.
+  TNetBase* base = source.Base();
+  DefinirAnalyseurAbsences(contexte, numeroBase, [&evaluation, base](std::uint32_t options) {
+    return std::make_unique<TAnalyseurSuperposition>(evaluation.Source(), base, evaluation.Parametres(),
+                                                     static_cast<std::uint8_t>(options));
+  });
 }
 
 void RetirerSourceReglesBase(TContexteApplication& contexte, std::int32_t numeroBase) {
@@ -672,6 +691,7 @@ void RetirerSourceReglesBase(TContexteApplication& contexte, std::int32_t numero
     if (contexte.BaseExistante(numeroBase) != nullptr)
       reglesBaseRetirer(TEmploiDuTempsParSemaine::Instance(contexte, numeroBase).Services().Grille, (*propres)->Grille);
   }
+  DefinirAnalyseurAbsences(contexte, numeroBase, nullptr);
   TSourcesReglesBaseEtat::Retirer(contexte, &sourcesReglesBaseCle, numeroBase);
 }
 

@@ -41,7 +41,7 @@ class TSourceReglesBase : public ISourceRegles {
   TMotSemaines SemainesChoixCoursPere(std::uint32_t cours, TMotSemaines semaines) override;
   std::span<const TDisponibiliteMoteur> Disponibilites(std::uint8_t proprietaire, std::uint32_t numero) override;
   std::span<const TPlageSemainesMoteur> JoursFeries() override;
-  // No kind of the base holds absences yet: none.
+  // The resource's own absences in time order, each as its first and last open places.
   std::span<const TPlageSemainesMoteur> Absences(std::uint8_t genre, std::uint32_t numero) override;
   std::uint8_t JoursDemiPension(std::uint8_t genre, std::uint32_t numero) override;
   void FrequentationDemiPension(bool parSemaine, TMotSemaines semaines, TFrequentationServices& table) override;
@@ -56,7 +56,8 @@ class TSourceReglesBase : public ISourceRegles {
   TSourceCoursBase& Source;
   const TParametresGrilleMoteur& Parametres;
   TGrilleSemaine Grille;
-  TEstampillesTables EstampillesCours, EstampillesDispos, EstampillesFeries, EstampillesPeriodes;
+  TEstampillesTables EstampillesCours, EstampillesDispos, EstampillesFeries, EstampillesPeriodes, EstampillesAbsences;
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<TPlageSemainesMoteur>> AbsencesParRessource;
   std::map<std::uint32_t, std::vector<std::uint32_t>> Identifiants, Seuls;
   // An owner's availabilities held at its number, per owner code (teacher, class, room,
   // course), derived from the availability table.

@@ -9,6 +9,8 @@
 #include <set>
 
 #include "core/services/Qo.h"
+#include "model/absences/AbsencesAnciennes.h"
+#include "model/absences/AbsencesParSemaine.h"
 #include "model/absences/ComptesAbsences.h"
 #include "model/absences/FusionAbsences.h"
 #include "model/absences/ModificationsEntreDates.h"
@@ -78,6 +80,8 @@ constexpr std::array abVerif{
 void abApresDeclaration(TNetGenre* table) {
   InstallerAmenagementsJoursFeries(table);
   InstallerNonAssureService(table);
+  InstallerConversionAbsences(table);
+  InstallerAbsencesParSemaine(table);
 }
 
 TNetGenre* abTable(TNetBase* base) {
@@ -117,6 +121,7 @@ constinit const TGenreTable GenreAbsence{
     .Index = abIndex,
     .Verificateurs = abVerif,
     .Dump = abDump,
+    .Anciennes = FormesAnciennesAbsence,
     .Fusion = FusionGenre::ParArticle,
     .Ordres = OrdresAbsence,
     .ApresDeclaration = &abApresDeclaration,
@@ -124,6 +129,7 @@ constinit const TGenreTable GenreAbsence{
     .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression de l'absence",
     .TexteSuppressionImpossible = "Suppression impossible pour l'Absence",
+    .ApresLectureTable = &PrendreAbsencesAnciennes,
 };
 
 void InitialiserAbsences() { (void)EnregistrerGenre(GenreAbsence); }

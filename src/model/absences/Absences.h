@@ -34,6 +34,12 @@ struct TypeAbsence {
   std::uint32_t NumeroMotif = 0;
   std::uint8_t GenreParametre = 0;
   std::uint32_t NumeroRessource = 0;
+  // Working fields of the older layouts (a teacher's absence carrying its replacement): the
+  // replacement (0 none, -1 study hall, else the teacher, stored as its ident), the subject
+  // and the value the last of those layouts adds; never stored in the current layout.
+  std::int32_t Remplacement = 0;
+  std::uint32_t Matiere = 0;
+  std::uint32_t Supplement = 0;
 };
 
 inline constexpr std::uint32_t ModuleAbsence = 3;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "model/absences/Absences.h"
+#include "model/absences/OutilSubstitut.h"
 #include "model/absences/PlacesAnnuelles.h"
 #include "model/courses/Cours.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -129,17 +130,8 @@ std::int32_t EtatRemplacement(TNetBase* base, std::uint32_t cours, std::uint32_t
       couvrants.push_back(r.CoursSubstitut);
   }
   if (!couvrants.empty()) {
-    if (std::all_of(couvrants.begin(), couvrants.end(),
-                    [&](std::uint32_t s) { return TCours::GetStatut(base, s) == SC_Permanence; }))
-      return RemplacementPermanence;
-    if (base->Contexte() != nullptr) {
-      TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(*base->Contexte(), base->GetNumero());
-      if (std::all_of(couvrants.begin(), couvrants.end(), [&](std::uint32_t s) {
-            const std::uint16_t c = edt.ComparerAuCoursNormal(s, w);
-            return (c & 0x20) != 0 && (c & 0x100) != 0 && (c & 0x10) == 0;
-          }))
-        return RemplacementMaintenu;
-    }
+    if (EstEnPermanence(base, cours, w, place, true)) return RemplacementPermanence;
+    if (EstMaintenu(base, cours, w, place, true)) return RemplacementMaintenu;
   }
   const std::vector<std::uint32_t> siens =
       TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, GA_AbsProfesseur, w);

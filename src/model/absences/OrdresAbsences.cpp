@@ -58,6 +58,9 @@ constexpr std::array<TChampGenre, NombreChampsAbsence> ChampsAbsence{
                    11),
     ChampEntier("_GenreRessource", offsetof(TA, GenreParametre), SansReseau, 1),
     abRessourceSelon("NumeroRessource", offsetof(TA, NumeroRessource), SansReseau, ChampAbsenceGenreParametre, 11),
+    ChampEntier("Remplacement", offsetof(TA, Remplacement), SansReseau),
+    ChampReference("Matiere", offsetof(TA, Matiere), SansReseau, "MATIERE", "Matière inexistante", 11),
+    ChampEntier("Supplement", offsetof(TA, Supplement), SansReseau),
 };
 
 const char* TableDeGenreAbsence(std::uint8_t genre) { return genre < abGenres.size() ? abGenres[genre] : nullptr; }

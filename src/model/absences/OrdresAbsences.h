@@ -34,6 +34,9 @@ enum : std::uint8_t {
   ChampAbsenceNumeroMotif,
   ChampAbsenceGenreParametre,
   ChampAbsenceNumeroRessource,
+  ChampAbsenceRemplacement,
+  ChampAbsenceMatiere,
+  ChampAbsenceSupplement,
   NombreChampsAbsence,
 };
 extern const std::array<TChampGenre, NombreChampsAbsence> ChampsAbsence;

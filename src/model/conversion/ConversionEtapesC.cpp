@@ -88,15 +88,16 @@ bool ExecuterEtapeConversionC(TContexteApplication& contexte, std::int32_t numer
       return true;
     }
     case EC::ConvertirAbsences: {
-      // Only when the daily management is on.
+      // When the daily management is on, and whenever older absences wait: they are kept
+      // apart from the absences until converted, and a base saved without them would lose them.
       IAbsencesConversion* absences = services.Absences;
       if (absences == nullptr) return false;
-      if (absences->GestionQuotidienneActive()) absences->ConvertirAbsences();
+      if (absences->GestionQuotidienneActive() || absences->AbsencesAConvertir()) absences->ConvertirAbsences();
       return true;
     }
     case EC::ReporterRessourcesSubstituees:
-      if (services.Absences == nullptr) return false;
-      services.Absences->ReappliquerSubstitutionsRessources();
+      if (services.RessourcesSubstituees == nullptr) return false;
+      services.RessourcesSubstituees->ReappliquerSubstitutionsRessources();
       etapesCSallesDesFilsAuPere(contexte, numeroBase);
       return true;
     case EC::DeplacerReglagesAffichage:

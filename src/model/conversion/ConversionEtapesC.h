@@ -58,6 +58,13 @@ struct IAbsencesConversion {
   virtual void ActualiserAnnulationsCours() = 0;
   // The absences of an older base turned into those of this version.
   virtual void ConvertirAbsences() = 0;
+  // Older absences read and still waiting for their conversion (kept apart until then).
+  virtual bool AbsencesAConvertir() { return false; }
+};
+
+// The resource substitutions of the placed courses.
+struct IRessourcesSubstitueesConversion {
+  virtual ~IRessourcesSubstitueesConversion() = default;
   // The resource substitutions of every placed course re-applied over the weeks of the periods.
   virtual void ReappliquerSubstitutionsRessources() = 0;
 };

@@ -15,6 +15,7 @@ class TContexteApplication;
 struct IConseilsConversion;
 struct IArchivageConversion;
 struct IAbsencesConversion;
+struct IRessourcesSubstitueesConversion;
 struct ISubstitutsConversion;
 struct IClassesLieesConversion;
 struct IMoteurConversion;
@@ -161,6 +162,7 @@ struct TServicesConversion {
   IArchivageConversion* Archivage = nullptr;
   IAbsencesConversion* Absences = nullptr;
   IAffichagesConversion* Affichages = nullptr;
+  IRessourcesSubstitueesConversion* RessourcesSubstituees = nullptr;
   // The replacement courses' compositions, the linked classes (ConversionEtapesD.h).
   ISubstitutsConversion* Substituts = nullptr;
   IClassesLieesConversion* ClassesLiees = nullptr;

@@ -114,6 +114,17 @@ std::int32_t genresDecalage(const TGenreTable& g, const TFormeAncienne* f, std::
   return i < f->Decalages.size() ? f->Decalages[i] : -1;
 }
 
+// The value of selector field I in a wire record of the layout (0 when the layout lacks it).
+std::uint32_t genresSelecteurDansForme(const TGenreTable& g, const TFormeAncienne* f, std::size_t i,
+                                       const std::uint8_t* reseau) {
+  const std::int32_t decalage = genresDecalage(g, f, i);
+  if (decalage < 0) return 0;
+  std::uint32_t v = 0;
+  for (std::uint32_t k = 0; k < g.Champs[i].Octets() && k < 4; ++k)
+    v |= static_cast<std::uint32_t>(reseau[static_cast<std::uint32_t>(decalage) + k]) << (8 * k);
+  return v;
+}
+
 // The width of text field I in the layout: its own, or its room up to the next field.
 std::uint32_t genresLargeur(const TGenreTable& g, const TFormeAncienne* f, std::size_t i) {
   const TChampGenre& c = g.Champs[i];
@@ -170,7 +181,15 @@ bool genresConvertir(const TGenreTable& g, TNetBase* base, const void* source, v
         std::uint32_t v = 0;
         std::memcpy(&v, de, 4);
         const char* cible = GenreDeReferenceDans(g, base, c, source, !versMemoire);
-        const std::uint32_t selecteur = genresValeurSelecteur(g.Champs, c, source, !versMemoire);
+        std::uint32_t selecteur = genresValeurSelecteur(g.Champs, c, source, !versMemoire);
+        if (versMemoire && forme != nullptr && c.Selecteur >= 0 &&
+            static_cast<std::size_t>(c.Selecteur) < g.Champs.size()) {
+          // Read from an older layout, the selector sits at that layout's offset, and a layout
+          // without it chooses by 0, as every field it lacks reads.
+          selecteur = genresSelecteurDansForme(g, forme, static_cast<std::size_t>(c.Selecteur), s);
+          cible = selecteur < c.GenresSelon.size() ? c.GenresSelon[selecteur] : nullptr;
+          if (c.BrutSansTable && cible != nullptr && TableDuGenre(base, cible) == nullptr) cible = nullptr;
+        }
         if (forme != nullptr && c.Selecteur >= 0 && !forme->GenresSelon.empty())
           cible = selecteur < forme->GenresSelon.size() ? forme->GenresSelon[selecteur] : nullptr;
         if (cible == nullptr && c.BrutHorsSelection) {

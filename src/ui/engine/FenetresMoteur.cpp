@@ -10,13 +10,13 @@
 #include "app/application/TachesAutomatiques.h"
 #include "engine/placement/ContexteMoteur.h"
 #include "engine/search/EnvironnementCalcul.h"
+#include "model/absences/OutilSubstitut.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Effectifs.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
-#include "model/timetable/weeks/Substituts.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/Publieur.h"
@@ -155,31 +155,18 @@ std::string TServicesApplicationCalcul::NomPeriode() {
   return TPeriode::GetNom(Base(), DomaineAffiche(Contexte, Numero).PeriodeCourante);
 }
 
-namespace {
-std::vector<std::uint32_t> fenetresSubstituts(TNetBase* base, const TypeDomaineHebdomadaire& semaines) {
-  std::vector<std::uint32_t> cours;
-  if (base == nullptr) return cours;
-  ParcourirCoursIndex0(base, [&](std::uint32_t numero, const TypeCours& c) {
-    if (TSubstituts::EstSubstitut(c.StatutCours) && !(c.DomaineCours & semaines).EstVide()) cours.push_back(numero);
-  });
-  return cours;
-}
-}  // namespace
-
 bool TServicesApplicationCalcul::ExisteSubstituts() { return ExisteSubstitutsSur(DomaineAffiche(Contexte, Numero).Domaine); }
 
 void TServicesApplicationCalcul::SupprimerSubstituts() { SupprimerSubstitutsSur(DomaineAffiche(Contexte, Numero).Domaine); }
 
+// The week-by-week arrangements of the weeks: the substitution courses and the cancellations
+// made otherwise than by an absence (those an absence makes come back after a run).
 bool TServicesApplicationCalcul::ExisteSubstitutsSur(const TypeDomaineHebdomadaire& semaines) {
-  return !fenetresSubstituts(Base(), semaines).empty();
+  return ExisteModificationsSurDomaine(Base(), semaines, false);
 }
 
 void TServicesApplicationCalcul::SupprimerSubstitutsSur(const TypeDomaineHebdomadaire& semaines) {
-  TEmploiDuTempsParSemaine& edt = TEmploiDuTempsParSemaine::Instance(Contexte, Numero);
-  for (const std::uint32_t cours : fenetresSubstituts(Base(), semaines)) {
-    TypeDomaineHebdomadaire restant{};
-    (void)TSubstituts::DeposerSubstitut(edt, cours, semaines, restant, 0);
-  }
+  (void)SupprimerModificationsSurDomaine(Base(), semaines);
 }
 
 void TServicesApplicationCalcul::EffacerDrapeauxDeplacement() {

@@ -10,6 +10,7 @@
 #include <set>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/ReglagesTemporaires.h"
@@ -26,6 +27,10 @@
 #include "engine/search/PiloteCalcul.h"
 #include "engine/search/RaisonsEchec.h"
 #include "engine/search/RechercheMeilleurePlace.h"
+#include "model/absences/Absences.h"
+#include "model/absences/MotifsAbsence.h"
+#include "model/absences/OrdresAbsences.h"
+#include "model/absences/PlacesAnnuelles.h"
 #include "model/courses/Calendriers.h"
 #include "model/courses/Classes.h"
 #include "model/courses/ProceduresClasse.h"
@@ -36,6 +41,7 @@
 #include "model/reference/year/JoursFeries.h"
 #include "model/reference/year/Periodes.h"
 #include "model/timetable/Contraintes.h"
+#include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
 #include "netbase/SessionTravail.h"
@@ -193,6 +199,41 @@ TEST_F(ReglesSurBase, UnJourFerieRefuseSonJourDansLeJeuParSemaine) {
   EXPECT_EQ(regles.JoursFeries().size(), 2u);
   evaluation->JeuParSemaine().RemplirValeursPlaces(cours, MotSemaine(5), 1, true, ignores, valeurs);
   EXPECT_TRUE(valeurs.Causes(5, 0).Contient(DiagJourFerie));
+}
+
+// A teacher's absence is read from the base's absences as its first and last open places, in
+// time order, again after a change; while the engine evaluates the base, the week-by-week
+// layer's collision analyser is the engine's, and none once the engine is gone.
+TEST_F(ReglesSurBase, LesAbsencesDUneRessourceSontLuesDansLaBase) {
+  ASSERT_NO_FATAL_FAILURE(Ecole(4));
+  ASSERT_GE(joursOuverts, 2u);
+  TResultatParCode* resultat = nullptr;
+  ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &resultat));
+  const std::uint32_t motif = NumerosSelonIndex(TableMotifAbsence(base), 0).front();
+  const std::uint32_t prof = ecole.Professeurs.front();
+  const TPlacesAnnuelles places(base);
+  ISourceRegles& regles = *evaluation->Services().Regles;
+  EXPECT_TRUE(regles.Absences(0, prof).empty());
+  // Week 5 day 0 from its second step, then the whole of day 1 of week 3.
+  ASSERT_TRUE(CreerAbsence(base, 0, prof, motif, places.PlaceAnnuelle(1, 5), places.PlaceAnnuelle(pj - 1, 5), false,
+                           &resultat));
+  ASSERT_TRUE(CreerAbsence(base, 0, prof, motif, places.PlaceAnnuelle(pj, 3), places.PlaceAnnuelle(2 * pj - 1, 3),
+                           false, &resultat));
+  std::vector<std::tuple<std::int32_t, std::uint32_t, std::int32_t, std::uint32_t>> lues;
+  for (const TPlageSemainesMoteur& a : regles.Absences(0, prof))
+    lues.emplace_back(a.PremiereSemaine, a.PremierePlace, a.DerniereSemaine, a.DernierePlace);
+  EXPECT_EQ(lues, (std::vector<std::tuple<std::int32_t, std::uint32_t, std::int32_t, std::uint32_t>>{
+                      {3, pj, 3, 2 * pj - 1}, {5, 1, 5, pj - 1}}));
+  EXPECT_TRUE(regles.Absences(0, ecole.Professeurs.back()).empty());
+  EXPECT_TRUE(regles.Absences(2, prof).empty());
+  ASSERT_TRUE(SupprimerToutesLesAbsences(base, &resultat));
+  EXPECT_TRUE(regles.Absences(0, prof).empty());
+
+  IAbsencesParSemaine* absences = TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences;
+  ASSERT_NE(absences, nullptr);
+  EXPECT_NE(absences->CreerAnalyseur(29), nullptr);
+  LibererMoteurBase(contexte, 0);
+  EXPECT_EQ(absences->CreerAnalyseur(29), nullptr);
 }
 
 // The (week, place) pairs of a stretch of dates on a grid of five open days out of seven, ten

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/services/Qo.h"
@@ -13,8 +14,11 @@
 #include "model/OutilsGrille.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsRelations.h"
+#include "model/OutilsSubstituts.h"
 #include "model/OutilsVerification.h"
+#include "core/objects/Version.h"
 #include "model/absences/Absences.h"
+#include "model/absences/AbsencesAnciennes.h"
 #include "model/absences/AbsencesCours.h"
 #include "model/absences/AnnulationsCours.h"
 #include "model/absences/ComptesAbsences.h"
@@ -23,6 +27,9 @@
 #include "model/absences/ModificationsEntreDates.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
+#include "model/absences/OutilSubstitut.h"
+#include "model/conversion/ConversionEtapesD.h"
+#include "model/conversion/ServicesConversion.h"
 #include "model/courses/CopieCoursFusion.h"
 #include "model/courses/Professeurs.h"
 #include "model/orders/OrdresParametres.h"
@@ -33,7 +40,11 @@
 #include "model/reference/year/JoursFeriesAnnee.h"
 #include "model/timetable/relations/HeuresService.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "model/timetable/weeks/RelationCoursSubstitut.h"
+#include "model/timetable/weeks/ServicesSubstituts.h"
+#include "model/timetable/weeks/Substituts.h"
+#include "netbase/NetBaseZoK.h"
 
 namespace brevanor::test {
 
@@ -705,6 +716,272 @@ TEST_F(Absences, TheSelectedTeachersAbsencesAreDeletedAfterTheConfirmation) {
   EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, autre).size(), 1u);
   EXPECT_TRUE(DomaineAnnuleParAbsence(base, c).EstVide());
   EXPECT_EQ(affichage.Actualisations, 1);
+}
+
+
+// The week-by-week layer reads an absence as its first and last open places (a Saturday end
+// goes back to Friday's last step), finds the resources absent at an occupation and the public
+// holidays on its weeks, and a cancellation given no weeks is deleted.
+TEST_F(Absences, TheWeekByWeekLayerReadsTheAbsencesAndTheirCancellations) {
+  IAbsencesParSemaine* parSemaine = TEmploiDuTempsParSemaine::Instance(contexte, 0).Services().Absences;
+  ASSERT_NE(parSemaine, nullptr);
+  const std::uint32_t c = Cours(10, 2);
+  // Grid places P to P + L - 1 on the weeks, every week of the fortnight.
+  const auto A = [](std::uint32_t p, std::uint32_t l, std::initializer_list<std::int32_t> semaines) {
+    return TypeOccupation{p, l, PS_SemaineAB, SemainesDe(semaines)};
+  };
+  const std::uint32_t absence = Absence(GA_AbsProfesseur, professeur, maladie, Y(3, 1, 5), Y(4, 5, 3));
+  TAbsenceParSemaine lue;
+  ASSERT_TRUE(parSemaine->LireAbsence(static_cast<std::int32_t>(absence), lue));
+  EXPECT_EQ(std::make_tuple(lue.Genre, lue.Ressource, lue.SemaineDebut, lue.PlaceDebut, lue.SemaineFin, lue.PlaceFin),
+            std::make_tuple(GA_AbsProfesseur, professeur, 3, 15u, 4, 49u));
+  EXPECT_FALSE(parSemaine->LireAbsence(9999, lue));
+  EXPECT_TRUE(parSemaine->RessourceAbsente(c, A(10, 2, {4})));
+  EXPECT_FALSE(parSemaine->RessourceAbsente(c, A(10, 2, {5})));
+  EXPECT_TRUE(parSemaine->RessourceAbsenteSur(GA_AbsProfesseur, professeur, A(16, 1, {3})));
+  EXPECT_FALSE(parSemaine->RessourceAbsenteSur(GA_AbsProfesseur, professeur, A(14, 1, {3})));
+  EXPECT_FALSE(parSemaine->JourFerie(A(10, 2, {5, 6})));
+  ASSERT_TRUE(CreerJourFerie(base, Debut + 28 + 1, Debut + 28 + 1));  // the Tuesday of week 5
+  EXPECT_TRUE(parSemaine->JourFerie(A(10, 2, {5, 6})));
+  EXPECT_FALSE(parSemaine->JourFerie(A(20, 2, {5, 6})));
+
+  const std::vector<TAnnulationCours> annulations = parSemaine->Annulations(c);
+  ASSERT_EQ(annulations.size(), 1u);
+  EXPECT_EQ(annulations[0].Cause, static_cast<std::int32_t>(absence));
+  EXPECT_EQ(annulations[0].Domaine, SemainesDe({4}));  // on week 3 the course ends before the absence
+  parSemaine->ModifierDomaineAnnulation(annulations[0].Numero, SemainesDe({4, 6}));
+  EXPECT_EQ(DomaineAnnuleParAbsence(base, c), SemainesDe({4, 6}));
+  parSemaine->ModifierDomaineAnnulation(annulations[0].Numero, {});
+  EXPECT_TRUE(parSemaine->Annulations(c).empty());
+}
+
+// In the conversion of an older base, a replacement course's group name on a class still holds
+// while its normal course has that name for the class; a replacement course without normal
+// course keeps its names.
+TEST_F(Absences, AReplacementCoursesGroupNameHoldsWhileItsNormalCourseHasIt) {
+  ISubstitutsConversion* substituts = ServicesConversion(contexte, 0).Substituts;
+  ASSERT_NE(substituts, nullptr);
+  const std::uint32_t normal = Cours(10, 2);
+  TypeCours m = Modele(10, 2);
+  m.StatutCours = SC_Remplacement;
+  const std::uint32_t remplacement = CreerCours(m);
+  (void)AjouterRelation(normal, GA_AbsClasse, classe, TypeDomaineHebdomadaire::AnneeEntiere(), "A");
+  const std::uint32_t memeNom = AjouterRelation(remplacement, GA_AbsClasse, classe, SemainesDe({1, 2}), "A");
+  const std::uint32_t autreNom = AjouterRelation(remplacement, GA_AbsClasse, classe, SemainesDe({3}), "B");
+  EXPECT_TRUE(substituts->CompositionConforme(remplacement, autreNom));
+  ASSERT_EQ(ServicesSubstituts(contexte, 0).Liens->Lier(normal, remplacement, SemainesDe({1, 2, 3})), nullptr);
+  EXPECT_TRUE(substituts->CompositionConforme(remplacement, memeNom));
+  EXPECT_FALSE(substituts->CompositionConforme(remplacement, autreNom));
+}
+
+// A base of an older version: the header it writes.
+TVersionLogiciel versionAncienneAbsences;
+class BaseAncienneAbsences : public TNetBaseZoK {
+ public:
+  using TNetBaseZoK::TNetBaseZoK;
+  TVersionLogiciel EnteteCourante() override { return versionAncienneAbsences; }
+};
+TNetSessionDeTravail* sessionAncienneAbsences(TNetBase*) { return Creer<TSessionOrdres>(); }
+
+class AbsencesAnciennes : public Absences {
+ protected:
+  // Base 0 becomes one saved by that version, with the reasons and two teachers.
+  void Ancienne(std::uint32_t majeure, std::uint32_t mineure, std::uint32_t release) {
+    versionAncienneAbsences = TVersionLogiciel::Nouvelle("ZOK", majeure, mineure, release, 0);
+    Liberer(base);
+    base = brevanor::Creer<BaseAncienneAbsences>(&contexte, 0, Chemin(), ".ZOK", nullptr, &sessionAncienneAbsences);
+    base->DefinirEntete(versionAncienneAbsences);
+    base->DeclarerTablesDe(RegistreGenresTables());
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerMotifsAbsenceParDefaut(base, &r)) << Codes(r);
+    maladie = MotifParRang(1);
+    professeur = AjouterRessource(GA_AbsProfesseur);
+    remplacant = AjouterRessource(GA_AbsProfesseur);
+    classe = AjouterRessource(GA_AbsClasse);
+    // What a course names, made again in this base.
+    matiere = AjouterMatiere("Histoire");
+    histoire = AjouterMatiere("Géographie");
+    discipline = AjouterNombre(GenreDisciplineEssai, 1);
+    TypePonderationEssai p;
+    ponderation = Ajouter(GenrePonderationEssai, &p);
+    alternance = AjouterNombre(GenreAlternanceEssai, 1);
+    modalite = AjouterNombre(GenreModaliteEssai, 1);
+    ServicesCours(contexte, 0).DisciplineVide = discipline;
+    ServicesCours(contexte, 0).ModaliteParDefaut = modalite;
+    referencesSubstituts.Matiere = matiere;
+    referencesSubstituts.Alternance = alternance;
+    referencesSubstituts.Ponderation = ponderation;
+    ServicesEmploiDuTemps(contexte, 0).References = &referencesSubstituts;
+  }
+  // A teacher's absence as the older layout stores it (the replacement as the teacher's ident).
+  void AbsenceAncienne(std::uint32_t debut, std::uint32_t fin, std::int32_t remplacement, std::uint32_t matiere) {
+    TypeAbsence a;
+    a.PlaceDebut = debut;
+    a.PlaceFin = fin;
+    a.Motif = maladie;
+    a.Ressource = professeur;
+    a.Remplacement = remplacement;
+    a.Matiere = matiere;
+    a.Supplement = 77;
+    (void)Ajouter(GenreAbsence, &a);
+  }
+  // Saved in the older layouts and read again as the program opens it; the read's errors.
+  std::string SauverEtRelire() {
+    TResultat* r = base->EcrireFichiers(nullptr);
+    EXPECT_EQ(r, nullptr) << TexteResultat(r);
+    Liberer(base);
+    base = brevanor::Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &sessionAncienneAbsences);
+    base->DefinirEntete(versionAncienneAbsences);
+    base->DeclarerTablesDe(RegistreGenresTables());
+    r = base->LireFichiers(nullptr);
+    const std::string texte = TexteResultat(r);
+    Liberer(r);
+    return texte;
+  }
+  std::uint32_t IdentProfesseur(std::uint32_t p) { return TNetQo::IdentDeNumeroDe(TableDuGenre(base, "PROFESSEUR"), p); }
+
+  // A base of 12.0.3 whose teacher, away on Tuesday of week 3 (replaced), Thursday (a study
+  // hall) and Friday (no replacement), has a course on Tuesday 8:00-10:00 and Thursday 8:00;
+  // opened and converted.
+  void Convertie() {
+    ASSERT_NO_FATAL_FAILURE(Ancienne(12, 0, 3));
+    mardi = Cours(10, 2);
+    jeudi = Cours(30, 1);
+    AbsenceAncienne(Y(3, 1, 0), Y(3, 1, 9), static_cast<std::int32_t>(IdentProfesseur(remplacant)), histoire);
+    AbsenceAncienne(Y(3, 3, 0), Y(3, 3, 9), -1, histoire);
+    AbsenceAncienne(Y(3, 4, 0), Y(3, 4, 9), 0, 0);
+    ASSERT_EQ(SauverEtRelire(), "");
+    ASSERT_EQ(brevanor::AbsencesAnciennes(base).size(), 3u);
+    ASSERT_TRUE(ConvertirAbsencesAvecRemplacement(base));
+  }
+
+  std::uint32_t remplacant = 0, histoire = 0, mardi = 0, jeudi = 0;
+  TReferencesSubstituts referencesSubstituts;
+};
+
+// Each older layout (before 11: no subject; before 12.0.2: the subject; before 13: one more
+// value) is read through its own reader and kept aside with its replacement (a teacher, a study
+// hall, none; an unknown teacher reported and read as none) and its subject; the absences' table
+// stays empty until the conversion.
+TEST_F(AbsencesAnciennes, EachOlderLayoutKeepsTheReplacementAndTheSubjectAside) {
+  struct TCas {
+    std::uint32_t Majeure, Mineure, Release;
+    const char* Lecteur;
+    bool AvecMatiere, AvecSupplement;
+  };
+  for (const TCas& c : {TCas{10, 5, 0, "TNetAbsenceAvant1100", false, false},
+                        TCas{12, 0, 1, "TNetAbsenceAvant1202", true, false},
+                        TCas{12, 0, 3, "TNetAbsenceAvant1300", true, true}}) {
+    SCOPED_TRACE(c.Lecteur);
+    Ancienne(c.Majeure, c.Mineure, c.Release);
+    ASSERT_EQ(TableAbsence(base)->NomLecteur(), c.Lecteur);
+    const auto identRemplacant = static_cast<std::int32_t>(IdentProfesseur(remplacant));
+    AbsenceAncienne(Y(3, 1, 0), Y(3, 1, 9), identRemplacant, histoire);
+    AbsenceAncienne(Y(3, 3, 0), Y(3, 3, 4), -1, histoire);
+    AbsenceAncienne(Y(4, 0, 0), Y(4, 4, 9), 0, 0);
+    AbsenceAncienne(Y(5, 0, 0), Y(5, 0, 9), 9999, histoire);
+    const std::uint32_t maladieAvant = maladie, professeurAvant = professeur, remplacantAvant = remplacant,
+                        histoireAvant = histoire;
+    const std::string erreurs = SauverEtRelire();
+    EXPECT_NE(erreurs.find("Professeur référencé inexistant"), std::string::npos) << erreurs;
+    EXPECT_EQ(erreurs.find("Motif absence inexistant"), std::string::npos) << erreurs;
+    EXPECT_EQ(TableAbsence(base)->NombreArticles(), 0u);
+    const std::vector<TypeAbsenceAvant13> lues = brevanor::AbsencesAnciennes(base);
+    ASSERT_EQ(lues.size(), 4u);
+    const std::uint32_t matiere = c.AvecMatiere ? histoireAvant : 1;
+    const std::vector<std::tuple<std::uint32_t, std::uint32_t, std::int32_t, std::uint32_t>> attendues{
+        {Y(3, 1, 0), Y(3, 1, 9), static_cast<std::int32_t>(remplacantAvant), matiere},
+        {Y(3, 3, 0), Y(3, 3, 4), -1, matiere},
+        {Y(4, 0, 0), Y(4, 4, 9), 0, c.AvecMatiere ? 0 : 1},
+        {Y(5, 0, 0), Y(5, 0, 9), 0, matiere}};
+    for (std::size_t i = 0; i < lues.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(std::make_tuple(lues[i].PlaceDebut, lues[i].PlaceFin, lues[i].Remplacement, lues[i].Matiere),
+                attendues[i]);
+      EXPECT_EQ(lues[i].Professeur, professeurAvant);
+      EXPECT_EQ(lues[i].Motif, maladieAvant);
+      EXPECT_EQ(lues[i].Supplement, c.AvecSupplement ? 77u : 0u);
+    }
+  }
+  // A current base reads no older absences.
+  Liberer(base);
+  base = brevanor::Creer<TNetBaseZoK>(&contexte, 0, Chemin(), ".ZOK", nullptr, &sessionAncienneAbsences);
+  base->DeclarerTablesDe(RegistreGenresTables());
+  EXPECT_EQ(TableAbsence(base)->NomLecteur(), "TNetAbsence");
+  EXPECT_TRUE(brevanor::AbsencesAnciennes(base).empty());
+}
+
+// The conversion makes each older record the teacher's absence, its courses cancelled and laid
+// again with the replacing teacher or as a study hall on each week, with the old subject; the
+// absences touching over the teacher's days merge, and the saved base keeps them all.
+TEST_F(AbsencesAnciennes, TheConversionLaysTheReplacementsAsSubstituteCourses) {
+  ASSERT_NO_FATAL_FAILURE(Convertie());
+  EXPECT_TRUE(brevanor::AbsencesAnciennes(base).empty());
+  // Tuesday alone; Thursday and Friday merged.
+  EXPECT_EQ(Plages(), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{Y(3, 1, 0), Y(3, 1, 9)},
+                                                                           {Y(3, 3, 0), Y(3, 4, 9)}}));
+  EXPECT_EQ(DomaineAnnuleParAbsence(base, mardi), SemainesDe({3}));
+  EXPECT_EQ(DomaineAnnuleParAbsence(base, jeudi), SemainesDe({3}));
+  const auto substitutDe = [&](std::uint32_t normal) -> std::uint32_t {
+    for (std::uint32_t n : NumerosSelonIndex(TCours::Table(base), 0)) {
+      TypeRelationCoursSubstitut lien;
+      if (LireRelationCoursSubstitut(base, RelationDuSubstitut(base, n), lien) && lien.CoursNormal == normal) return n;
+    }
+    return 0;
+  };
+  const std::uint32_t remplacement = substitutDe(mardi), permanence = substitutDe(jeudi);
+  ASSERT_NE(remplacement, 0u);
+  ASSERT_NE(permanence, 0u);
+  const TypeCours r = Lire(remplacement), p = Lire(permanence);
+  EXPECT_EQ(r.StatutCours, SC_Remplacement);
+  EXPECT_EQ(p.StatutCours, SC_Permanence);
+  EXPECT_EQ(std::make_pair(r.Place, r.Duree), std::make_pair(10u, 2u));
+  EXPECT_EQ(TCours::GetDomaine(base, remplacement), SemainesDe({3}));
+  const std::vector<std::uint32_t> professeurs = TRelationCoursRessource::RelationsDuCoursDeGenre(base, remplacement, 0);
+  ASSERT_EQ(professeurs.size(), 1u);
+  TypeRelationCoursRessource relation;
+  ASSERT_TRUE(TRelationCoursRessource::Lire(base, professeurs[0], relation));
+  EXPECT_EQ(relation.Ressource, remplacant);
+  EXPECT_EQ(TCours::GetMatiere(base, remplacement), histoire);
+  EXPECT_EQ(TCours::GetMatiere(base, permanence), histoire);
+  // Saved as this version's absences, nothing is waiting any more.
+  Rouvrir();
+  EXPECT_EQ(AbsencesDeRessource(base, GA_AbsProfesseur, professeur).size(), 2u);
+  EXPECT_TRUE(brevanor::AbsencesAnciennes(base).empty());
+}
+
+// What replaces a course at a place (the teacher, a study hall), and the week's arrangements:
+// the substitution courses and a cancellation by hand are found and removed, the absences'
+// cancellations stay with their absences.
+TEST_F(AbsencesAnciennes, TheArrangementsOfAWeekAreFoundAndRemovedButTheAbsencesCancellations) {
+  ASSERT_NO_FATAL_FAILURE(Convertie());
+  const TypeDomaineHebdomadaire s3 = SemainesDe({3}), s4 = SemainesDe({4});
+  EXPECT_EQ(EtatRemplacement(base, mardi, 11, 3), static_cast<std::int32_t>(remplacant));
+  EXPECT_EQ(EtatRemplacement(base, jeudi, 30, 3), RemplacementPermanence);
+  EXPECT_EQ(EtatRemplacement(base, jeudi, 30, 4), 0);
+  EXPECT_TRUE(EstEnPermanence(base, jeudi, s3, -1, true));
+  EXPECT_FALSE(EstEnPermanence(base, mardi, s3, -1, false));
+  EXPECT_EQ(SubstitutsDuCours(base, jeudi, s3, SansPermanences), std::vector<std::uint32_t>{});
+  ASSERT_EQ(SubstitutsDuCours(base, mardi, s3).size(), 1u);
+  EXPECT_TRUE(SubstitutsDuCours(base, mardi, s4).empty());
+
+  // Only the absences' cancellations on week 4: nothing arranged there.
+  const std::uint32_t lundi = Cours(0, 1);
+  ASSERT_EQ(Creer(GA_AbsProfesseur, professeur, maladie, Y(4, 0, 0), Y(4, 0, 9)), TTroisCodes{});
+  ASSERT_EQ(DomaineAnnuleParAbsence(base, lundi), s4);
+  EXPECT_FALSE(ExisteModificationsSurDomaine(base, s4, false));
+  EXPECT_TRUE(ExisteModificationsSurDomaine(base, s4, true));
+  EXPECT_TRUE(ExisteModificationsSurDomaine(base, s3, false));
+  ASSERT_EQ(CreerAnnulationCours(base, lundi, CauseAnnulationSansCause, SemainesDe({3, 5})), nullptr);
+
+  ASSERT_TRUE(SupprimerModificationsSurDomaine(base, s3));
+  EXPECT_TRUE(SubstitutsDuCours(base, mardi, s3).empty());
+  EXPECT_TRUE(SubstitutsDuCours(base, jeudi, s3).empty());
+  EXPECT_EQ(DomaineAnnulation(base, lundi, CauseAnnulationSansCause), SemainesDe({5}));
+  EXPECT_EQ(DomaineAnnuleParAbsence(base, mardi), s3);
+  EXPECT_EQ(DomaineAnnuleParAbsence(base, jeudi), s3);
+  EXPECT_FALSE(ExisteModificationsSurDomaine(base, s3, false));
+  EXPECT_TRUE(ExisteModificationsSurDomaine(base, SemainesDe({5}), false));
 }
 
 }  // namespace brevanor::test

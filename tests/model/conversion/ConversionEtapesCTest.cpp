@@ -23,6 +23,7 @@ namespace {
 class TServicesEtapesCEssai : public IConseilsConversion,
                               public IArchivageConversion,
                               public IAbsencesConversion,
+                              public IRessourcesSubstitueesConversion,
                               public IAffichagesConversion {
  public:
   std::vector<std::string> Appels;
@@ -103,6 +104,7 @@ class ConversionEtapesC : public BaseRelationsEssai {
     s.Conseils = &services;
     s.Archivage = &services;
     s.Absences = &services;
+    s.RessourcesSubstituees = &services;
     s.Affichages = &services;
   }
   TBilanConversion Charger(std::uint32_t a, std::uint32_t b, std::uint32_t r, std::uint32_t v) {
@@ -198,6 +200,8 @@ TEST_F(ConversionEtapesC, TheArchiveFolderOfVersionTwelveBecomesTheCurrentDefaul
 // management, unless the read asks for no display; the absences of a base before 13 are
 // converted only with daily management.
 TEST_F(ConversionEtapesC, TheCancellationsAndAbsencesFollowTheDailyManagement) {
+  // The base's own absences' answers taken away.
+  ServicesConversion(contexte, 0).Absences = nullptr;
   const TBilanConversion sans = ApresLecture(12, 0, 0, 0);
   EXPECT_TRUE(etapesCNomme(sans.NonFaites, TEtapeConversion::ActualiserAnnulationsCours));
   EXPECT_TRUE(etapesCNomme(sans.NonFaites, TEtapeConversion::ConvertirAbsences));

@@ -263,6 +263,8 @@ TEST_F(ConversionEtapesD, AReplacementCourseLosesTheGroupNamesThatNoLongerFitBel
   };
   const std::vector<std::string> lus{"G1", "G2", "G3", "G4", "P", "N1", "N2"};
   ASSERT_EQ(noms(), lus);
+  // The base's own answers taken away.
+  ServicesConversion(contexte, 0).Substituts = nullptr;
   EXPECT_TRUE(etapesDNomme(Charger(13, 0, 1, 2).NonFaites, TEtapeConversion::VerifierSubstitutsSimples));
   TSubstitutsEtapesDEssai substituts;
   substituts.NonConformes = {deGroupe};

@@ -98,6 +98,8 @@ TEmploiDuTempsParSemaine& TEmploiDuTempsParSemaine::Instance(TContexteApplicatio
     objet = std::make_unique<TEmploiDuTempsParSemaine>(contexte, numeroBase, base);
     // What was installed on the former object of that number is installed on this one.
     if (ServicesSubstituts(contexte, numeroBase).SubstitutsParSemaine) InstallerSubstitutsParSemaine(*objet);
+    if (IAbsencesParSemaine* absences = ServicesSubstituts(contexte, numeroBase).Absences)
+      objet->Services().Absences = absences;
   }
   return *objet;
 }

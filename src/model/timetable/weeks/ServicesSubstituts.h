@@ -58,6 +58,7 @@ struct IPlacementSubstitut {
 };
 
 struct ISubstitutsParSemaine;
+struct IAbsencesParSemaine;
 
 struct TServicesSubstituts {
   ILiensSubstitut* Liens = nullptr;          // not owned
@@ -67,6 +68,9 @@ struct TServicesSubstituts {
   std::shared_ptr<ISubstitutsParSemaine> SubstitutsParSemaine;
   // The grid's number of places: a place at or above it is not on the grid.
   std::uint32_t NombrePlacesGrille = 0;
+  // The absences' answers for the base (not owned), installed again on every new object of the
+  // number, as those of the substitution courses are.
+  IAbsencesParSemaine* Absences = nullptr;
 };
 
 // The services of a base number in the context (made empty on first use).
