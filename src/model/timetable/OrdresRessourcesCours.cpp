@@ -517,7 +517,11 @@ TypeEnsembleRaisonsRefus TOrdreModifierRessourcesCours::AjouterRessource(std::ui
         }
         const TypeOccupationCours o = TCours::GetOccupation(base, cours);
         TypeOccupation occupation{o.Place, o.Duree, o.Periode, semaines};
-        if (article.Parente == PC_CoursFils) occupation.Domaine = article.DomainePotentiel;
+        // A child's trial stands for the child: its own father is of its family, never in its way.
+        if (article.Parente == PC_CoursFils) {
+          occupation.Domaine = article.DomainePotentiel;
+          analyseur->DefinirCoursEmprunteur(article.CoursPere);
+        }
         genes = analyseur->Analyser(cree, occupation, ressCoursMasqueAjout) &
                 ressCoursMasqueAjout;
         essai.Annuler();
