@@ -440,6 +440,30 @@ bool EnleverIndisponibilitesSelection(TNetBase* base, std::uint32_t session, std
   return ipcSelection(base, session, genre, participant, placesParJour, gauche, droite, haut, bas, false, resultat);
 }
 
+bool AjouterPlagesAuParticipantConseil(TNetBase* base, std::uint32_t session, std::uint8_t genre,
+                                       std::uint32_t participant, const std::vector<TPlagePlaces>& plages,
+                                       bool remplacer, TResultatParCode** resultat) {
+  TIp modele;
+  modele.SessionConseil = session;
+  modele.GenreParticipant = genre;
+  modele.ParticipantConseil = participant;
+  // A replacement first removes the run of every place, which leaves no piece.
+  std::vector<TPlagePlaces> suite;
+  if (remplacer) suite.push_back({0, 0xFFFFFFFFu});
+  suite.insert(suite.end(), plages.begin(), plages.end());
+  bool retrait = remplacer;
+  return ChangerPlagesEnTransaction(
+      base, ipcPlages,
+      [=] { return TIndisponibiliteParticipantConseil::DeParticipantDansSession(base, genre, participant, session); },
+      suite,
+      [&retrait](std::span<const TPlagePlaces> existantes, TPlagePlaces p) {
+        if (!retrait) return AjoutDePlage(existantes, p);
+        retrait = false;
+        return RetraitDePlage(existantes, p);
+      },
+      &modele, resultat);
+}
+
 bool VerifierIndisponibilitesParticipants(TNetBase* base, TOptionsVerification* options, TErreur** erreur) {
   return VerifierParLignes(TIndisponibiliteParticipantConseil::Table(base), options, erreur);
 }
