@@ -1,5 +1,6 @@
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 
+#include "model/councils/DeleguesAnciens.h"
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -298,6 +299,10 @@ bool ipcSelection(TNetBase* base, std::uint32_t session, std::uint8_t genre, std
       resultat);
 }
 
+TResultat* ipcApresLecture(TNetGenre* table, std::uint32_t numero) {
+  return LireParticipantDelegueAncien(table, numero, ipcChamps[ipcGenre], ipcChamps[ipcParticipant]);
+}
+
 }  // namespace
 
 constinit const TGenreTable GenreIndisponibiliteParticipantConseil{
@@ -314,6 +319,7 @@ constinit const TGenreTable GenreIndisponibiliteParticipantConseil{
     .Fusion = FusionGenre::ParArticle,  // by the kind's own rule (Fusionner)
     .Ordres = ipcOrdres,
     .Controle = &ipcControle,
+    .ApresLecture = &ipcApresLecture,
     .Fusionner = &ipcFusionner,
     .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression du IndisponibiliteParticipantConseil",
