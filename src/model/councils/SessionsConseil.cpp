@@ -235,7 +235,7 @@ TResultat* scFusionner(TNetGenre* table, void* source, TNetParametresFusion* par
     m.PlacesParSequence = places;
   }
   const std::int32_t decalage = options != nullptr ? options->DecalageDebut : 0;
-  if ((m.PlaceRelativeAZoZ != 0 || decalage != 0) && gs.PasParHeure != 0 && gt.PasParHeure != 0) {
+  if (m.PlaceRelativeAZoZ != 0 && gs.PasParHeure != 0 && gt.PasParHeure != 0) {
     const TDuree duree = TOutilDuree::PasVersDureeGrille(TDuree(gs.LongueurHeure), m.PlaceRelativeAZoZ / gs.PasParHeure);
     const std::int64_t sequences = TOutilDuree::NombreDePasGrille(duree, TDuree(gt.LongueurHeure));
     std::int64_t place = (sequences + decalage) * static_cast<std::int64_t>(gt.PasParHeure);
