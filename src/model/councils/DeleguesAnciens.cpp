@@ -236,6 +236,12 @@ std::uint32_t ClasseDEleveDelegue(TNetBase* base, std::uint32_t eleve) {
   return deleguesLire(c != nullptr ? &c->Classes : nullptr, eleve);
 }
 
+std::vector<std::pair<std::uint32_t, std::uint32_t>> ElevesDeleguesAvecClasse(TNetBase* base) {
+  const TCorrespondancesDelegues* c = deleguesCorrespondances(base, false);
+  if (c == nullptr) return {};
+  return {c->Classes.begin(), c->Classes.end()};
+}
+
 std::uint32_t ResponsableDeAncienIdent(TNetBase* base, std::uint32_t ident) {
   const TCorrespondancesDelegues* c = deleguesCorrespondances(base, false);
   return deleguesLire(c != nullptr ? &c->Responsables : nullptr, ident);

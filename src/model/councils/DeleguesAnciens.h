@@ -7,6 +7,8 @@
 // participant unavailabilities name the students and guardians themselves. A record naming a
 // person already made delegate by an earlier record maps to that person too, with a warning.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "model/orders/Genres.h"
 
@@ -41,6 +43,8 @@ void InitialiserParentsDEleveConseil();
 std::uint32_t EleveDeAncienIdent(TNetBase* base, std::uint32_t ident);
 std::uint32_t ClasseDEleveDelegue(TNetBase* base, std::uint32_t eleve);
 std::uint32_t ResponsableDeAncienIdent(TNetBase* base, std::uint32_t ident);
+// The delegate students mapped to a class, with their class, by student.
+std::vector<std::pair<std::uint32_t, std::uint32_t>> ElevesDeleguesAvecClasse(TNetBase* base);
 
 // The student or guardian that a participant read in an older layout names (genre 2: a record
 // of the former student delegates, genre 3: of the former parent delegates, by number); any

@@ -12,11 +12,13 @@
 #include "core/services/Qo.h"
 #include "core/services/Resultat.h"
 #include "model/OutilsPersonnes.h"
+#include "model/councils/ConseilsConversion.h"
 #include "model/councils/ConvocationsConseil.h"
 #include "model/councils/DeleguesAnciens.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/courses/Eleves.h"
 #include "model/orders/TableGenre.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "model/people/Responsables.h"
 #include "netbase/DeclarationsTables.h"
 #include "netbase/NetBaseZoK.h"
@@ -228,6 +230,21 @@ TEST_F(DeleguesAnciens, OlderConvocationsNameTheStudent) {
     participants.push_back(lue.RessourceConvoquee);
   }
   EXPECT_EQ(participants, (std::vector<std::uint32_t>{eleve, 0}));
+}
+
+// The conversion of the older base puts each delegate student that its former record gave a
+// class into that class when he has none; one who already has a class keeps it.
+TEST_F(DeleguesAnciens, TheConversionPutsTheDelegatesIntoTheirClasses) {
+  const std::uint32_t sixieme = Classe("6A"), cinquieme = Classe("5B"), vidal = Eleve("Vidal", "Eva");
+  ASSERT_TRUE(AffecterEleveARessource(base, cinquieme, vidal, 2, false));
+  EXPECT_EQ(Lire(GenreEleveConseil, EleveConseil(72, "Martin Paul", 0, sixieme)), "");
+  EXPECT_EQ(Lire(GenreEleveConseil, EleveConseil(73, "Vidal Eva", 0, sixieme)), "");
+  const std::uint32_t martin = EleveDeAncienIdent(base, 72);
+  ASSERT_NE(martin, 0u);
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, martin), 0u);
+  TConseilsConversionBase(contexte, base->GetNumero()).RelierElevesAuxClassesDeConseil();
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, martin), sixieme);
+  EXPECT_EQ(TRelationRessourceEleve::ClasseDEleve(base, vidal), cinquieme);
 }
 
 }  // namespace
