@@ -3,6 +3,7 @@
 // filters of the base and an owner taking its entry over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <numeric>
 
@@ -51,7 +52,9 @@ TPreferencesUtilisateur preferencesToutesChangees() {
   p.NePasDepositionnerRencontresVerrouillees = 1;
   p.PermettreDeplacementRencontresVerrouillees = 0;
   p.EtatRencontresPoseesALaMain = 1;
-  std::iota(p.ReglagesRencontres.begin(), p.ReglagesRencontres.end(), std::uint8_t{100});
+  p.ReglagesRencontres.AfficherDesiderata = 0;
+  p.ReglagesRencontres.Professeurs[TOptionsAffichageRencontre::InfoSalle] = {0, 1, 4};
+  p.ReglagesRencontres.Responsables[TOptionsAffichageRencontre::InfoResponsable] = {1, 1, 4};
   p.TransformationCours = {9, 9};
   for (std::size_t i = 0; i < p.MarquesExtraction.size(); ++i)
     for (std::int32_t k = 0; k < static_cast<std::int32_t>(i); ++k)
@@ -255,6 +258,67 @@ TEST(PreferencesUtilisateur, UnFichierAbsentOuDUnAutreProgrammeLaisseLesDefauts)
   lu = preferencesToutesChangees();
   EXPECT_FALSE(LireFichierPreferences(autre, lu));
   EXPECT_EQ(lu, preferencesDefaut());
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// The meeting grid's legend: its 84 bytes as the defaults give them, the reset of the display
+// preferences bringing them back, and a record of another length, a flag other than 0 or 1 or
+// a row outside 0 to 4 read as the defaults while the fields after it are still read.
+TEST(PreferencesUtilisateur, MeetingGridLegendBytesDefaultsAndRefusals) {
+  const TOptionsAffichageRencontre defaut;
+  std::array<std::uint8_t, 84> attendu{};
+  attendu[0] = 1;
+  const std::array<std::array<std::uint8_t, 3>, 10> entrees{
+      {{1, 1, 2}, {0, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 1, 3}, {1, 1, 2}, {1, 1, 0}, {1, 1, 1}, {0, 0, 0}, {1, 1, 3}}};
+  for (std::size_t i = 0; i < entrees.size(); ++i) {
+    attendu[4 + 8 * i] = entrees[i][0];
+    attendu[5 + 8 * i] = entrees[i][1];
+    attendu[8 + 8 * i] = entrees[i][2];
+  }
+  EXPECT_EQ(defaut.Octets(), attendu);
+
+  TPreferencesUtilisateur p = preferencesToutesChangees();
+  ASSERT_NE(p.ReglagesRencontres, defaut);
+  ValeursParDefautPreferences(p);
+  EXPECT_EQ(p.ReglagesRencontres, defaut);
+
+  const TPreferencesUtilisateur ecrit = preferencesToutesChangees();
+  const std::array<std::uint8_t, 84> image = ecrit.ReglagesRencontres.Octets();
+  TOptionsAffichageRencontre relu;
+  ASSERT_TRUE(TOptionsAffichageRencontre::DepuisOctets(image, relu));
+  EXPECT_EQ(relu, ecrit.ReglagesRencontres);
+  EXPECT_FALSE(TOptionsAffichageRencontre::DepuisOctets(std::span(image).first(83), relu));
+  EXPECT_EQ(relu, defaut);
+
+  const std::vector<std::uint8_t> entier = OctetsPreferences(ecrit, preferencesVersion(14, 0, 3, 1));
+  const auto debut = std::search(entier.begin(), entier.end(), image.begin(), image.end());
+  ASSERT_NE(debut, entier.end());
+  const auto legende = static_cast<std::size_t>(debut - entier.begin());
+  struct Cas {
+    const char* nom;
+    std::size_t octet;
+    std::uint8_t valeur;
+  };
+  const Cas cas[] = {
+      {"desiderata 2", 0, 2},
+      {"shown 2 (teachers, subject)", 4, 2},
+      {"available 255 (guardians, room)", 44 + 32 + 1, 255},
+      {"row 5 (teachers, guardian)", 4 + 24 + 4, 5},
+      {"negative row (guardians, student)", 44 + 16 + 7, 0x80},
+  };
+  for (const Cas& c : cas) {
+    std::vector<std::uint8_t> octets = entier;
+    octets[legende + c.octet] = c.valeur;
+    TPreferencesUtilisateur lu;
+    EXPECT_TRUE(LirePreferencesOctets(octets, lu)) << c.nom;
+    EXPECT_EQ(lu.ReglagesRencontres, defaut) << c.nom;
+    EXPECT_EQ(lu.TransformationCours, ecrit.TransformationCours) << c.nom;
+  }
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ void TModeleChoixOptionsFusion::Appliquer(TOptionsFusionZoK& options) const {
       std::sort(cible.begin(), cible.end());
     }
     options.SessionsRencontresChoisies = true;
+    options.SessionsConseilsChoisies = true;
   }
   if ((Drapeaux_ & FusionEtablissementAChoisir) != 0) {
     options.CodeEtablissement = CodeEtablissement.substr(0, 8);

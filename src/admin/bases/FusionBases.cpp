@@ -67,6 +67,7 @@ void TOptionsFusionZoK::Initialiser() {
   Semaines = TypeDomaineHebdomadaire::AnneeEntiere();
   OptionAbsences = 1;
   SessionsConseils.clear();
+  SessionsConseilsChoisies = false;
   SessionsRencontres.clear();
   SessionsRencontresChoisies = false;
   DecalageDebut = 0;

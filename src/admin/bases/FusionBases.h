@@ -36,8 +36,6 @@ class TOptionsFusionZoK : public TOptionsFusionCours {
   std::uint8_t Drapeaux = FusionCalendriersEgaux;
   std::string CodeEtablissement;  // at most 8 characters
   std::uint8_t OptionAbsences = 1;
-  std::vector<std::uint32_t> SessionsConseils;  // sorted source records (the meetings': SessionsRencontres)
-  std::int32_t DecalageDebut = 0;  // sequences added (positive) or removed at the start (conversion)
   bool RelationsSallesAbandonnees = false;
   std::int32_t CoursAbandonnes = 0;
 

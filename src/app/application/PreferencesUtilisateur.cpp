@@ -132,7 +132,14 @@ std::vector<TBlocPreferences> preferencesBlocsDuProgramme() {
   b.push_back(preferencesOctet("PermettreDeplacementRencontresVerrouillees",
                                &TP::PermettreDeplacementRencontresVerrouillees, 1));
   b.push_back(preferencesOctet("EtatRencontresPoseesALaMain", &TP::EtatRencontresPoseesALaMain, 3));
-  b.push_back(preferencesOctets("ReglagesRencontres", &TP::ReglagesRencontres));
+  b.push_back({"ReglagesRencontres", [](TP& p) { p.ReglagesRencontres = {}; },
+               [](TEcrivainPreferences& e, const TP& p) { return e.Ecrire(p.ReglagesRencontres.Octets()), true; },
+               [](TLecteurPreferences& l, TP& p) {
+                 std::array<std::uint8_t, TOptionsAffichageRencontre::Taille> octets{};
+                 if (!l.Lire(octets)) return false;
+                 (void)TOptionsAffichageRencontre::DepuisOctets(octets, p.ReglagesRencontres);
+                 return true;
+               }});
   b.push_back(preferencesBloc("TransformationCours", &TP::TransformationCours));
   b.push_back({"MarquesExtraction", [](TP& p) { for (auto& l : p.MarquesExtraction) l.clear(); },
                [](TEcrivainPreferences& e, const TP& p) {
@@ -211,10 +218,60 @@ std::vector<TBlocPreferences> preferencesBlocsDuProgramme() {
   return b;
 }
 
+void preferencesEcrire32(std::uint8_t* o, std::int32_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  for (int i = 0; i < 4; ++i) o[i] = static_cast<std::uint8_t>(u >> (8 * i));
+}
+std::int32_t preferencesLire32(const std::uint8_t* o) {
+  std::uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(o[i]) << (8 * i);
+  return static_cast<std::int32_t>(u);
+}
+
 std::vector<TBlocPreferences>& preferencesRegistre() {
   static std::vector<TBlocPreferences> registre = preferencesBlocsDuProgramme();
   return registre;
 }
+
+}  // namespace
+
+std::array<std::uint8_t, TOptionsAffichageRencontre::Taille> TOptionsAffichageRencontre::Octets() const {
+  std::array<std::uint8_t, Taille> o{};
+  o[0] = AfficherDesiderata;
+  std::size_t position = 4;
+  for (const TInfos* infos : {&Professeurs, &Responsables})
+    for (const TInfoAffichageRencontre& i : *infos) {
+      o[position] = i.Affichee;
+      o[position + 1] = i.Disponible;
+      preferencesEcrire32(o.data() + position + 4, i.Rang);
+      position += 8;
+    }
+  return o;
+}
+
+bool TOptionsAffichageRencontre::DepuisOctets(std::span<const std::uint8_t> octets, TOptionsAffichageRencontre& options) {
+  options = {};
+  if (octets.size() != Taille) return false;
+  TOptionsAffichageRencontre lu;
+  const auto booleen = [](std::uint8_t v) { return v <= 1; };
+  lu.AfficherDesiderata = octets[0];
+  bool correct = booleen(lu.AfficherDesiderata);
+  std::size_t position = 4;
+  for (TInfos* infos : {&lu.Professeurs, &lu.Responsables})
+    for (TInfoAffichageRencontre& i : *infos) {
+      i.Affichee = octets[position];
+      i.Disponible = octets[position + 1];
+      i.Rang = preferencesLire32(octets.data() + position + 4);
+      correct = correct && booleen(i.Affichee) && booleen(i.Disponible) && i.Rang >= 0 &&
+                i.Rang < static_cast<std::int32_t>(NombreInfos);
+      position += 8;
+    }
+  if (!correct) return false;
+  options = lu;
+  return true;
+}
+
+namespace {
 
 bool preferencesPresent(const TBlocPreferences& b, const TVersionLogiciel& version) {
   const auto& m = b.VersionMinimale;

@@ -28,6 +28,39 @@ namespace brevanor {
 
 class TProprietes;
 
+// The legend of the meeting grid: which information lines a meeting block shows and in which
+// order, for the teachers' grid and for the guardians' grid, and whether the blocks take their
+// wishes' colours. Stored as 84 bytes: the wishes flag, 3 bytes of padding, then five 8-byte
+// entries per grid (shown, available, 2 bytes of padding, 32-bit row among the shown lines).
+struct TInfoAffichageRencontre {
+  std::uint8_t Affichee = 0;
+  std::uint8_t Disponible = 0;
+  std::int32_t Rang = 0;
+  bool operator==(const TInfoAffichageRencontre&) const = default;
+};
+struct TOptionsAffichageRencontre {
+  static constexpr std::size_t Taille = 84;
+  static constexpr std::size_t NombreInfos = 5;
+  // The lines, in entry order (their labels: "WinRbRctMatiere", "WinRbRctProfesseur",
+  // "WinRbRctEleve" ("WinRbRctEleveAsterix" in the guardians' grid), "WinRbRctResponsable",
+  // "WinRbRctSalle").
+  enum : std::size_t { InfoMatiere, InfoProfesseur, InfoEleve, InfoResponsable, InfoSalle };
+  using TInfos = std::array<TInfoAffichageRencontre, NombreInfos>;
+
+  std::uint8_t AfficherDesiderata = 1;
+  TInfos Professeurs{{{1, 1, 2}, {0, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 1, 3}}};
+  TInfos Responsables{{{1, 1, 2}, {1, 1, 0}, {1, 1, 1}, {0, 0, 0}, {1, 1, 3}}};
+
+  // The entries of a grid: 2 the teachers', 3 the guardians'.
+  const TInfos& DuGenre(std::int32_t genre) const { return genre == 3 ? Responsables : Professeurs; }
+  TInfos& DuGenre(std::int32_t genre) { return genre == 3 ? Responsables : Professeurs; }
+  std::array<std::uint8_t, Taille> Octets() const;
+  // The record of exactly 84 bytes; any other length, a flag other than 0 or 1 or a row
+  // outside 0 to 4 gives the defaults (false).
+  static bool DepuisOctets(std::span<const std::uint8_t> octets, TOptionsAffichageRencontre& options);
+  bool operator==(const TOptionsAffichageRencontre&) const = default;
+};
+
 struct TPreferencesUtilisateur {
   static constexpr std::uint16_t MotMagique = 0xDAED;
   static constexpr std::size_t TailleResumeGrille = 64;
@@ -73,7 +106,7 @@ struct TPreferencesUtilisateur {
   std::uint8_t NePasDepositionnerRencontresVerrouillees = 0;    // 7
   std::uint8_t PermettreDeplacementRencontresVerrouillees = 1;  // 8
   std::uint8_t EtatRencontresPoseesALaMain = 3;      // 9: 1 locked in place, else 3
-  std::array<std::uint8_t, 84> ReglagesRencontres{};  // 10
+  TOptionsAffichageRencontre ReglagesRencontres;     // 10
   std::vector<std::uint8_t> TransformationCours;     // 11
   std::array<std::vector<TMarque>, NombreListesMarques> MarquesExtraction;  // 12
   std::vector<std::uint8_t> ReglagesImprimantes;     // 13

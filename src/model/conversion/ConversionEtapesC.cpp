@@ -30,6 +30,7 @@ bool etapesCConseils(IConseilsConversion* conseils, EC etape, std::int32_t numer
       if (numeroBase == 0) conseils->ReconstruireConseils();
       return true;
     case EC::VerifierIndisponibilitesConseils: conseils->VerifierIndisponibilitesConseils(options); return true;
+    case EC::RelierElevesAuxClassesDeConseil: conseils->RelierElevesAuxClassesDeConseil(); return true;
     case EC::CorrigerRencontres: conseils->CorrigerRencontres(options); return true;
     case EC::DeplacerRencontresHorsSeance:
       for (const TRencontreConversion& r : conseils->Rencontres())
@@ -67,6 +68,7 @@ bool ExecuterEtapeConversionC(TContexteApplication& contexte, std::int32_t numer
   switch (etape) {
     case EC::VerifierConseils:
     case EC::VerifierIndisponibilitesConseils:
+    case EC::RelierElevesAuxClassesDeConseil:
     case EC::CorrigerRencontres:
     case EC::DeplacerRencontresHorsSeance: return etapesCConseils(services.Conseils, etape, numeroBase, options);
     case EC::DossierArchivage: {

@@ -33,6 +33,9 @@ struct IConseilsConversion {
   virtual void VerifierConseils(const TOptionsEtapeConversion& options) = 0;
   virtual void ReconstruireConseils() = 0;
   virtual void VerifierIndisponibilitesConseils(const TOptionsEtapeConversion& options) = 0;
+  // Each delegate student that a former student-delegate record gave a class, and that has no
+  // class yet, joins that class.
+  virtual void RelierElevesAuxClassesDeConseil() = 0;
   // The meetings' own check (correct, verbose as the options say).
   virtual void CorrigerRencontres(const TOptionsEtapeConversion& options) = 0;
   virtual std::vector<TRencontreConversion> Rencontres() = 0;

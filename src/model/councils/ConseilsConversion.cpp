@@ -7,6 +7,7 @@
 #include "core/services/Qo.h"
 #include "core/services/Verification.h"
 #include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/DeleguesAnciens.h"
 #include "model/councils/CoursGenantsSession.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/courses/Cours.h"
@@ -17,6 +18,7 @@
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/people/RelationsRessourceEleve.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 
@@ -62,6 +64,12 @@ void TConseilsConversionBase::ReconstruireConseils() {
 void TConseilsConversionBase::VerifierIndisponibilitesConseils(const TOptionsEtapeConversion& options) {
   ccvVerifierTables(Contexte.BaseExistante(Numero), {"INDISPONIBILITECONSEIL", "INDISPONIBILITEPARTICIPANTCONSEIL"},
                     options.NiveauControle);
+}
+
+void TConseilsConversionBase::RelierElevesAuxClassesDeConseil() {
+  TNetBase* base = Contexte.BaseExistante(Numero);
+  for (const auto& [eleve, classe] : ElevesDeleguesAvecClasse(base))
+    if (TRelationRessourceEleve::ClasseDEleve(base, eleve) == 0) (void)AffecterEleveARessource(base, classe, eleve, 2, false);
 }
 
 void TConseilsConversionBase::CorrigerRencontres(const TOptionsEtapeConversion& options) {

@@ -22,6 +22,8 @@ class TConseilsConversionBase final : public IConseilsConversion {
   // without a session).
   void ReconstruireConseils() override;
   void VerifierIndisponibilitesConseils(const TOptionsEtapeConversion& options) override;
+  // A student who already has a class keeps it.
+  void RelierElevesAuxClassesDeConseil() override;
   void CorrigerRencontres(const TOptionsEtapeConversion& options) override;
   std::vector<TRencontreConversion> Rencontres() override;
   // Through the base's meetings scheduler; nothing moves without one.

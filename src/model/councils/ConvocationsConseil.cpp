@@ -1,5 +1,6 @@
 #include "model/councils/ConvocationsConseil.h"
 
+#include "model/councils/DeleguesAnciens.h"
 #include <array>
 #include <cstring>
 #include <string>
@@ -104,6 +105,10 @@ TResultat* cvcModifierParticipant(TOrdreDBReseauModal* o) {
 
 TResultat* cvcParDefaut(TOrdreDBReseauModal*) { return nullptr; }
 
+TResultat* cvcApresLecture(TNetGenre* table, std::uint32_t numero) {
+  return LireParticipantDelegueAncien(table, numero, cvcChamps[cvcGenre], cvcChamps[cvcParticipant]);
+}
+
 using F = FormeOrdre;
 constexpr std::array<std::uint8_t, 3> cvcCreation{cvcConseil, cvcGenre, cvcParticipant};
 constexpr std::array<std::uint8_t, 1> cvcSuiteGenre{cvcParticipant};
@@ -143,6 +148,7 @@ constinit const TGenreTable GenreConvocationConseil{
     .Fusion = FusionGenre::ParCle,
     .Ordres = cvcOrdres,
     .Controle = &cvcControle,
+    .ApresLecture = &cvcApresLecture,
     .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression du ConvocationConseil",
     .TexteSuppressionImpossible = "Suppression impossible pour le ConvocationConseil",

@@ -1,5 +1,6 @@
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 
+#include "model/councils/DeleguesAnciens.h"
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -298,6 +299,10 @@ bool ipcSelection(TNetBase* base, std::uint32_t session, std::uint8_t genre, std
       resultat);
 }
 
+TResultat* ipcApresLecture(TNetGenre* table, std::uint32_t numero) {
+  return LireParticipantDelegueAncien(table, numero, ipcChamps[ipcGenre], ipcChamps[ipcParticipant]);
+}
+
 }  // namespace
 
 constinit const TGenreTable GenreIndisponibiliteParticipantConseil{
@@ -314,6 +319,7 @@ constinit const TGenreTable GenreIndisponibiliteParticipantConseil{
     .Fusion = FusionGenre::ParArticle,  // by the kind's own rule (Fusionner)
     .Ordres = ipcOrdres,
     .Controle = &ipcControle,
+    .ApresLecture = &ipcApresLecture,
     .Fusionner = &ipcFusionner,
     .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression du IndisponibiliteParticipantConseil",
@@ -438,6 +444,30 @@ bool EnleverIndisponibilitesSelection(TNetBase* base, std::uint32_t session, std
                                       std::uint32_t droite, std::uint32_t haut, std::uint32_t bas,
                                       TResultatParCode** resultat) {
   return ipcSelection(base, session, genre, participant, placesParJour, gauche, droite, haut, bas, false, resultat);
+}
+
+bool AjouterPlagesAuParticipantConseil(TNetBase* base, std::uint32_t session, std::uint8_t genre,
+                                       std::uint32_t participant, const std::vector<TPlagePlaces>& plages,
+                                       bool remplacer, TResultatParCode** resultat) {
+  TIp modele;
+  modele.SessionConseil = session;
+  modele.GenreParticipant = genre;
+  modele.ParticipantConseil = participant;
+  // A replacement first removes the run of every place, which leaves no piece.
+  std::vector<TPlagePlaces> suite;
+  if (remplacer) suite.push_back({0, 0xFFFFFFFFu});
+  suite.insert(suite.end(), plages.begin(), plages.end());
+  bool retrait = remplacer;
+  return ChangerPlagesEnTransaction(
+      base, ipcPlages,
+      [=] { return TIndisponibiliteParticipantConseil::DeParticipantDansSession(base, genre, participant, session); },
+      suite,
+      [&retrait](std::span<const TPlagePlaces> existantes, TPlagePlaces p) {
+        if (!retrait) return AjoutDePlage(existantes, p);
+        retrait = false;
+        return RetraitDePlage(existantes, p);
+      },
+      &modele, resultat);
 }
 
 bool VerifierIndisponibilitesParticipants(TNetBase* base, TOptionsVerification* options, TErreur** erreur) {

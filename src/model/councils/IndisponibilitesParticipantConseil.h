@@ -95,6 +95,13 @@ bool EnleverIndisponibilitesSelection(TNetBase* base, std::uint32_t session, std
                                       std::uint32_t droite, std::uint32_t haut, std::uint32_t bas,
                                       TResultatParCode** resultat = nullptr);
 
+// Runs added to the participant's in the session, each joined with those it meets or touches;
+// with remplacer every run of the participant in the session is deleted first. All in one
+// transaction: a refusal undoes everything (the first refusal in resultat).
+bool AjouterPlagesAuParticipantConseil(TNetBase* base, std::uint32_t session, std::uint8_t genre,
+                                       std::uint32_t participant, const std::vector<TPlagePlaces>& plages,
+                                       bool remplacer, TResultatParCode** resultat = nullptr);
+
 // The five checks over the whole table, one at a time in their order (session, genre,
 // participant, places, duplicates), stopping at the first that finds a fault; true when all
 // passed (that check's messages in erreur when given).

@@ -1,17 +1,24 @@
 #include "model/councils/SessionsConseil.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
 #include "core/services/Qo.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/PeriodesSessionConseil.h"
+#include "model/orders/OptionsFusion.h"
 #include "model/orders/OrdresGenres.h"
+#include "model/orders/PositionGardee.h"
 #include "model/orders/ProceduresGenres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/JoursOuvres.h"
+#include "model/reference/OutilDuree.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "netbase/NetDonnee.h"
 #include "netbase/Comportements.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
@@ -170,6 +177,120 @@ constexpr std::array scVerificateurs{TVerificateurGenre{
     .ClasseSuppression = "TOrdreSupprimerSessionConseil",
 }};
 
+bool scJourOuvre(const TGrilleSemaine& grille, double date) {
+  return grille.JourOuvre(TJoursOuvres::DecalageJour(grille, static_cast<std::uint32_t>(platform::JourDeLaSemaine(date))));
+}
+
+// The places per sequence of a session copied from a grid of `source` minutes a sequence into
+// one of `cible` minutes: kept when it gives this base whole places of the same length, else the
+// nearest of 6, 4, 2 and 1 places that divides the sequence (the first on ties); never 4 places
+// on 6 steps a sequence nor 6 places on 4.
+std::uint32_t scPlacesParSequenceFusion(double source, std::int64_t cible, std::uint32_t places,
+                                        std::uint32_t pasParSequence) {
+  const auto admis = [&](std::uint32_t q) {
+    return q != 0 && cible % q == 0 && !(q == 4 && pasParSequence == 6) && !(q == 6 && pasParSequence == 4);
+  };
+  const double longueur = places != 0 ? source / places : source;
+  if (admis(places) && static_cast<double>(cible / places) == longueur) return places;
+  std::uint32_t meilleur = 1;
+  double distance = 1440;
+  for (const std::uint32_t q : {6u, 4u, 2u, 1u}) {
+    if (!admis(q)) continue;
+    const double d = std::fabs(longueur - static_cast<double>(cible / q));
+    if (d < distance) meilleur = q, distance = d;
+  }
+  return meilleur;
+}
+
+// A session of another base: its period translated (none copied: the session neither), only a
+// chosen one when a merge of a chosen base chose sessions, its grid fitted to this base's
+// (places per sequence, default duration, start of its day with the run's shift of sequences),
+// its dates to this base's school year and open days, its label made free; created by the
+// creation order inside the merge's transaction. A conversion notes the sessions it had to adjust.
+TResultat* scFusionner(TNetGenre* table, void* source, TNetParametresFusion* parametres) {
+  if (table->Curseur() == nullptr || parametres == nullptr) return nullptr;
+  TSC m;
+  std::memcpy(&m, source, sizeof m);
+  const std::uint32_t numeroSource = TypeQo::ArticleCourant(source);
+  if (!TraduireReferenceFusion(parametres, "PERIODESESSIONCONSEIL", m.PeriodeSessionConseil)) return nullptr;
+  TOptionsFusion* options = OptionsFusion(parametres);
+  if (parametres->GenreDemande == 1 && options != nullptr && options->SessionsConseilsChoisies &&
+      !std::binary_search(options->SessionsConseils.begin(), options->SessionsConseils.end(), numeroSource))
+    return nullptr;
+  TNetBase* base = table->GetBase();
+  const TGrilleSemaine gs = GrilleDeBase(parametres->BaseSource), gt = GrilleDeBase(base);
+  bool ajustee = false;
+
+  const double sequenceSource = std::round(gs.LongueurHeure * 1440);
+  const auto sequenceCible = static_cast<std::int64_t>(std::llround(gt.LongueurHeure * 1440));
+  const std::uint32_t places = scPlacesParSequenceFusion(sequenceSource, sequenceCible, m.PlacesParSequence, gt.PasParHeure);
+  if (places != m.PlacesParSequence) {
+    ajustee = true;
+    if (m.DureeParDefaut != 0 && m.PlacesParSequence != 0)
+      m.DureeParDefaut = static_cast<std::uint32_t>(std::max(
+          0, TOutilDuree::ConvertirPasEntreGrilles(static_cast<std::int32_t>(m.DureeParDefaut),
+                                                   TDuree(gs.LongueurHeure / m.PlacesParSequence),
+                                                   TOutilDuree::ArrondiInferieur | TOutilDuree::AuMoinsUnPas,
+                                                   TDuree(gt.LongueurHeure / places))));
+    m.PlacesParSequence = places;
+  }
+  const std::int32_t decalage = options != nullptr ? options->DecalageDebut : 0;
+  if (m.PlaceRelativeAZoZ != 0 && gs.PasParHeure != 0 && gt.PasParHeure != 0) {
+    const TDuree duree = TOutilDuree::PasVersDureeGrille(TDuree(gs.LongueurHeure), m.PlaceRelativeAZoZ / gs.PasParHeure);
+    const std::int64_t sequences = TOutilDuree::NombreDePasGrille(duree, TDuree(gt.LongueurHeure));
+    std::int64_t place = (sequences + decalage) * static_cast<std::int64_t>(gt.PasParHeure);
+    if (place < 0) {
+      place = 0;
+      ajustee = true;
+    } else if (place > static_cast<std::int64_t>(gt.PasParJour)) {
+      place = gt.PasParJour + gt.PasParHeure;
+    }
+    m.PlaceRelativeAZoZ = static_cast<std::uint32_t>(place);
+  }
+
+  // Within this base's school year (a grid without one clips nothing).
+  double debut = std::floor(m.DateDebut), fin = std::floor(m.DateFin);
+  if (gt.FinAnnee > 0 && gt.FinAnnee >= gt.DebutAnnee) {
+    debut = std::max(debut, std::floor(gt.DebutAnnee));
+    fin = std::min(fin, std::floor(gt.FinAnnee));
+  }
+  while (debut <= fin && !scJourOuvre(gt, debut)) debut += 1;
+  while (fin >= debut && !scJourOuvre(gt, fin)) fin -= 1;
+  m.DateDebut = debut;
+  m.DateFin = fin;
+  m.JoursDansSession = 0;
+  for (double d = debut; d <= fin; d += 1) m.JoursDansSession += scJourOuvre(gt, d) ? 1 : 0;
+  m.PlacesDansSession = static_cast<std::int32_t>(
+      std::min<std::int64_t>(static_cast<std::int64_t>(m.JoursDansSession) * m.DureeParJour, INT32_MAX));
+
+  const std::string libelle =
+      LibelleLibreFusion(LireTexteCourt(&m.Libelle), LargeurLibelleSessionConseil, [&](const std::string& l) {
+        const TPositionGardee garde(table);
+        return TSessionConseil::Chercher(base, l) != 0;
+      });
+  if (libelle.empty()) return nullptr;
+  EcrireTexteCourt(&m.Libelle, LargeurLibelleSessionConseil, libelle);
+  m.Position = 0;
+  m.Ident = 0;
+  TPossede<TOrdreGenreCreation> o(dynamic_cast<TOrdreGenreCreation*>(
+      CreerOrdreGenre(GenreSessionConseil, "TOrdreCreerSessionConseilSurModele", table, 0)));
+  if (!o) return nullptr;
+  const auto* octets = reinterpret_cast<const std::uint8_t*>(&m);
+  o->Modele.assign(octets, octets + sizeof m);
+  if (TResultat* r = o->Executer()) {
+    Liberer(r);
+    return nullptr;
+  }
+  const std::uint32_t cree = o->GetNumeroCree();
+  auto* depuis = dynamic_cast<TNetGenre*>(parametres->TableSource);
+  if (cree != 0 && depuis != nullptr) parametres->Correspondances.NoterCorrespondanceFusion(depuis, numeroSource, cree);
+  if (cree != 0 && ajustee && parametres->GenreDemande == 3 && options != nullptr) {
+    auto& liste = options->SessionsConseils;
+    liste.insert(std::lower_bound(liste.begin(), liste.end(), cree), cree);
+  }
+  return nullptr;
+}
+
 // Creating the default sessions creates none.
 TResultat* scParDefaut(TOrdreDBReseauModal*) { return nullptr; }
 
@@ -210,9 +331,10 @@ constinit const TGenreTable GenreSessionConseil{
     .Verificateurs = scVerificateurs,
     .Dump = scDump,
     .Anciennes = scAnciennes,
-    .Fusion = FusionGenre::ParCle,
+    .Fusion = FusionGenre::ParArticle,  // by the kind's own rule (Fusionner)
     .Ordres = scOrdres,
     .InitialiserModele = &scInitialiserModele,
+    .Fusionner = &scFusionner,
     .GarderSurReferenceInvalide = true,
     .TexteSuppression = "Suppression du SessionConseil",
     .TexteSuppressionImpossible = "Suppression impossible pour le SessionConseil",

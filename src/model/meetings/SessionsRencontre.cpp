@@ -192,14 +192,6 @@ constexpr std::array srVerificateurs{TVerificateurGenre{
     .ClasseSuppression = "TOrdreSupprimerSessionRencontre",
 }};
 
-// The text cut to n characters (UTF-8).
-std::string srCouper(const std::string& texte, std::size_t n) {
-  std::size_t caracteres = 0;
-  for (std::size_t i = 0; i < texte.size(); ++i)
-    if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80 && caracteres++ == n) return texte.substr(0, i);
-  return texte;
-}
-
 // A session of another base: its period translated (none copied: the session neither), only
 // a chosen one when the merge chose sessions, its label made free ("_2", then "_3" after it,
 // at most 98 times, never past the label's width), created; a refused one is left out.
@@ -213,14 +205,12 @@ TResultat* srFusionner(TNetGenre* table, void* source, TNetParametresFusion* par
       !std::binary_search(options->SessionsRencontres.begin(), options->SessionsRencontres.end(), numeroSource))
     return nullptr;
   TNetBase* base = table->GetBase();
-  std::string libelle = LireTexteCourt(&m.Libelle);
-  for (std::uint32_t essai = 2; essai < 100; ++essai) {
-    {
-      const TPositionGardee garde(table);
-      if (!TSessionRencontre::ChercherParLibelle(base, libelle)) break;
-    }
-    libelle = srCouper(libelle, LargeurLibelleSessionRencontre - 3) + "_" + std::to_string(essai);
-  }
+  const std::string libelle =
+      LibelleLibreFusion(LireTexteCourt(&m.Libelle), LargeurLibelleSessionRencontre, [&](const std::string& l) {
+        const TPositionGardee garde(table);
+        return TSessionRencontre::ChercherParLibelle(base, l);
+      });
+  if (libelle.empty()) return nullptr;
   EcrireTexteCourt(&m.Libelle, LargeurLibelleSessionRencontre, libelle);
   m.Position = 0;
   m.Ident = 0;

@@ -65,6 +65,7 @@
 #include "model/councils/AutresParticipantsConseil.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/CoursConseil.h"
+#include "model/councils/DeleguesAnciens.h"
 #include "model/councils/CoursGenantsSession.h"
 #include "model/councils/ConvocationsConseil.h"
 #include "model/councils/IndisponibilitesConseil.h"
@@ -250,6 +251,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinSMS", &InitialiserSMSEnvoyes, nullptr},
     {"WinLibelleCours", &InitialiserLibellesCours, nullptr},
     {"WinHoraireSession", &InitialiserHorairesSession, nullptr},
+    {"WinParentDEleveConseil", &InitialiserParentsDEleveConseil, nullptr},
     {"WinRelationProfessionSituation", &InitialiserRelationsProfessionSituation, nullptr},
     {"WinRelationServicesClassePrev", &InitialiserRelationsServicesClassePrev, nullptr},
     {"WinSessionRencontre", &InitialiserSessionsRencontre, nullptr},
@@ -264,6 +266,7 @@ constexpr auto modules = std::to_array<TModule>({
     {"WinCoursGenantSession", &InitialiserCoursGenantsSession, nullptr},
     {"OrdresZOK_CoursConseilDeClasse", &InitialiserCoursConseil, nullptr},
     {"WinPresidentConseil", &InitialiserPresidentsConseil, nullptr},
+    {"WinEleveConseil", &InitialiserElevesConseil, nullptr},
     {"WinConvocationConseil", &InitialiserConvocationsConseil, nullptr},
     {"WinIndisponibiliteConseil", &InitialiserIndisponibilitesConseil, nullptr},
     {"WinIndisponibiliteParticipantConseil", &InitialiserIndisponibilitesParticipantConseil, nullptr},

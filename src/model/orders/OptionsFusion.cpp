@@ -27,4 +27,21 @@ bool DecalerDomaineFusion(const TNetParametresFusion* parametres, TypeDomaineHeb
   return options != nullptr && options->DecalerDomaine && options->DecalerDomaine(domaine);
 }
 
+std::string LibelleLibreFusion(std::string libelle, std::size_t largeur,
+                               const std::function<bool(const std::string&)>& pris) {
+  // The text cut to n characters (UTF-8).
+  const auto couper = [](const std::string& texte, std::size_t n) {
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i)
+      if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80 && caracteres++ == n) return texte.substr(0, i);
+    return texte;
+  };
+  const std::size_t garde = largeur > 3 ? largeur - 3 : 0;
+  for (std::uint32_t essai = 2; essai < 100; ++essai) {
+    if (!pris(libelle)) return libelle;
+    libelle = couper(libelle, garde) + "_" + std::to_string(essai);
+  }
+  return pris(libelle) ? std::string() : libelle;
+}
+
 }  // namespace brevanor

@@ -41,7 +41,20 @@ class TOptionsFusion : public TObject {
   // (sorted source records); not chosen: every session.
   bool SessionsRencontresChoisies = false;
   std::vector<std::uint32_t> SessionsRencontres;
+  // The council sessions of the source a merge of a chosen base takes, when it takes only
+  // those chosen (sorted source records); a conversion adds to it the new numbers of the
+  // sessions whose grid had to be adjusted.
+  bool SessionsConseilsChoisies = false;
+  std::vector<std::uint32_t> SessionsConseils;
+  // The sequences added (positive) or removed at the start of the day by a conversion.
+  std::int32_t DecalageDebut = 0;
 };
+
+// A label free in this base for a record a merge copies: while `pris` finds the label and fewer
+// than 98 relabellings were made, the label so far is cut to `largeur` - 3 characters and "_"
+// and a counter from 2 are appended (L, then L_2, then L_2_3); empty when it is still taken.
+std::string LibelleLibreFusion(std::string libelle, std::size_t largeur,
+                               const std::function<bool(const std::string&)>& pris);
 
 // The merge's options object; nil when the merge has none.
 TOptionsFusion* OptionsFusion(const TNetParametresFusion* parametres);

@@ -32,6 +32,7 @@
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/councils/PeriodesSessionConseil.h"
+#include "model/councils/PresidentsConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/HorairesSession.h"
 #include "model/timetable/relations/GrilleOuvree.h"
@@ -434,6 +435,25 @@ TEST_F(ExportNotesStatutsTest, ReplacementAndCouncilCoursesWriteTheirOwnFields) 
   EXPECT_EQ(c.at("DUREE"), "");
   EXPECT_EQ(c.at("PLACE"), "") << "without its council record a council course has no session to count in";
   EXPECT_NE(n.at("DUREE"), "");
+}
+
+// A council course names its president by the president's rank in "ZOK_PRESIDENT.DBF" (by
+// name, not by record number); another course leaves the field blank.
+TEST_F(ExportNotesStatutsTest, CouncilCoursesNameTheirPresidentsRank) {
+  TResultatParCode* r = nullptr;
+  std::uint32_t zola = 0, adam = 0;
+  ASSERT_TRUE(CreerPresidentConseil(base, "Zola", &r, 0, &zola)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_TRUE(CreerPresidentConseil(base, "Adam", &r, 0, &adam)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_LT(zola, adam);
+  const std::uint32_t conseil = ecole.Cours[2], normal = ecole.Cours[0];
+  Statut(conseil, SC_ConseilDeClasse);
+  ASSERT_TRUE(ModifierPresidentConseilCoursConseil(base, conseil, zola, &r)) << essai::detail::ecoleOrdresTexte(r);
+  ASSERT_EQ(Exporter(false), nullptr);
+  const std::vector<std::string> idents = Colonne("ZOK_PRESIDENT.DBF", 0), noms = Colonne("ZOK_PRESIDENT.DBF", 2);
+  ASSERT_EQ(noms, (std::vector<std::string>{"Adam", "Zola"}));
+  EXPECT_EQ(idents, (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(Enregistrement(conseil).at("PRESIDENT"), "2");
+  EXPECT_EQ(Enregistrement(normal).at("PRESIDENT"), "");
 }
 
 // A council course is written in minutes of its council's session: its place from the

@@ -38,6 +38,7 @@ class TServicesEtapesCEssai : public IConseilsConversion,
   void VerifierIndisponibilitesConseils(const TOptionsEtapeConversion& o) override {
     Note("VerifierIndisponibilitesConseils", o);
   }
+  void RelierElevesAuxClassesDeConseil() override { Appels.push_back("RelierElevesAuxClassesDeConseil"); }
   void CorrigerRencontres(const TOptionsEtapeConversion& o) override { Note("CorrigerRencontres", o); }
   std::vector<TRencontreConversion> Rencontres() override {
     Appels.push_back("Rencontres");
@@ -193,6 +194,27 @@ TEST_F(ConversionEtapesC, TheArchiveFolderOfVersionTwelveBecomesTheCurrentDefaul
     const TBilanConversion bilan = Charger(k.A, 0, k.R, k.V);
     EXPECT_EQ(services.Dossier, k.Change ? services.Defaut : lu) << k.A << '.' << k.R << '.' << k.V << k.Defaut12;
     EXPECT_FALSE(etapesCNomme(bilan.NonFaites, TEtapeConversion::DossierArchivage));
+  }
+}
+
+// After the read of a base older than 14 the councils' owner puts the former delegates into
+// their classes; without it the step is named as not done.
+TEST_F(ConversionEtapesC, TheFormerDelegatesJoinTheirClassesAfterTheReadOfABaseOlderThan14) {
+  const auto convertir = [&](std::uint32_t majeure) {
+    base->PrendreEnteteFichier(TVersionLogiciel::Nouvelle("ZOK", majeure, 0, 0, 0));
+    TBilanConversion bilan;
+    ConvertirTablesAnciennes(contexte, 0, &bilan);
+    return bilan;
+  };
+  EXPECT_TRUE(etapesCNomme(convertir(13).NonFaites, TEtapeConversion::RelierElevesAuxClassesDeConseil));
+  Installer();
+  for (const std::uint32_t majeure : {13u, 14u}) {
+    services.Appels.clear();
+    const TBilanConversion bilan = convertir(majeure);
+    EXPECT_EQ(std::count(services.Appels.begin(), services.Appels.end(), "RelierElevesAuxClassesDeConseil"),
+              majeure < 14 ? 1 : 0)
+        << majeure;
+    EXPECT_FALSE(etapesCNomme(bilan.NonFaites, TEtapeConversion::RelierElevesAuxClassesDeConseil));
   }
 }
 

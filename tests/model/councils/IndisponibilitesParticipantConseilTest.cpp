@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,13 +16,19 @@
 #include "model/OutilsPersonnes.h"
 #include "model/OutilsVerification.h"
 #include "model/councils/AutresParticipantsConseil.h"
+#include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/ImportIndisponibilites.h"
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "model/reference/JoursOuvres.h"
+#include "model/timetable/Disponibilite.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/NetQo.h"
+#include "platform/Dates.h"
 
 namespace brevanor::test {
 namespace {
@@ -256,9 +263,9 @@ TEST_F(IndisponibilitesParticipantEssai, StoredRecordAndTheSessionsDeletion) {
   EXPECT_FALSE(TIndisponibiliteParticipantConseil::Table(base)->Existe(n));
 }
 
-// A merge takes a run of another base to the session of the same label when both sessions
-// number their places alike, with its participant found again; a run of a session whose grid
-// differs here is left out.
+// A merge takes a run of another base to the copy of its session when both number their places
+// alike, with its participant found again; a run of a session whose copy starts on another day
+// is left out.
 TEST_F(IndisponibilitesParticipantEssai, MergeKeepsRunsOfSessionsNumberedAlike) {
   TNetBase* source = BaseSourceFusion(contexte, reglages.Dossier());
   TResultatParCode* r = nullptr;
@@ -279,10 +286,14 @@ TEST_F(IndisponibilitesParticipantEssai, MergeKeepsRunsOfSessionsNumberedAlike) 
     EXPECT_TRUE(CreerSessionConseilSurModele(b, s, &r, 0, &cree)) << TexteResultat(r);
     return cree;
   };
-  const std::uint32_t pareilleSource = session(source, "Pareille", 47000);
-  const std::uint32_t autreGrilleSource = session(source, "Decalee", 47000);
-  const std::uint32_t pareille = session(base, "Pareille", 47000);
-  (void)session(base, "Decalee", 47003);
+  // A session copied from a Monday keeps its first day; one from a Saturday starts on Monday.
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  ASSERT_TRUE(grille.JourOuvre(0) && !grille.JourOuvre(5) && !grille.JourOuvre(6));
+  double lundi = std::floor(grille.DebutAnnee) + 7;
+  while (platform::JourDeLaSemaine(lundi) != 2) lundi += 1;
+  const std::uint32_t pareilleSource = session(source, "Pareille", lundi);
+  const std::uint32_t autreGrilleSource = session(source, "Decalee", lundi - 2);
+  const std::uint32_t ici = session(base, "Pareille", lundi);
   for (const std::uint32_t s : {pareilleSource, autreGrilleSource}) {
     TypeIndisponibiliteParticipantConseil a;
     a.SessionConseil = s;
@@ -298,9 +309,117 @@ TEST_F(IndisponibilitesParticipantEssai, MergeKeepsRunsOfSessionsNumberedAlike) 
   EXPECT_EQ(e, nullptr) << TexteResultat(e);
   Liberer(e);
   EXPECT_EQ(TIndisponibiliteParticipantConseil::Table(base)->NombreArticles(), 1u);
+  const std::uint32_t pareille = TSessionConseil::Chercher(base, "Pareille_2");
+  ASSERT_NE(pareille, 0u);
   EXPECT_EQ(TIndisponibiliteParticipantConseil::PlagesDeParticipantDansSession(base, GPC_Autre, autreIci, pareille),
             (Plages{{3, 5}}));
+  EXPECT_TRUE(TIndisponibiliteParticipantConseil::PlagesDeParticipantDansSession(base, GPC_Autre, autreIci, ici).empty());
   Liberer(source);
+}
+
+// The council runs of a timetable run: 10 steps a day from the council day's start at step 2,
+// as many council places as steps, 6 places a council day; a place is taken when any part of it
+// lies under the run, the part of the timetable day past the council day is dropped, the days
+// before the session's first day give nothing in its first week, and nothing lands past the
+// session.
+TEST(ImportIndisponibilites, CouncilRunsOfATimetableRun) {
+  const TGrillesImportIndisponibilites g{.PasParJour = 10, .PasParSequence = 2, .JoursOuverts = 5, .DebutConseil = 2,
+                                         .PlacesParSequence = 2, .PlacesParJour = 6, .PlacesSession = 60,
+                                         .PremierJour = 0};
+  TGrillesImportIndisponibilites mercredi = g, courte = g, demi = g;
+  mercredi.PremierJour = 2;
+  courte.PlacesSession = 20;
+  demi.PlacesParSequence = 1;  // a council place is a whole sequence
+  struct Cas {
+    const char* nom;
+    const TGrillesImportIndisponibilites& g;
+    std::uint32_t debut, fin, semaine;
+    Plages attendu;
+  };
+  const Cas cas[] = {
+      {"steps 4 to 6", g, 4, 6, 0, {{2, 4}}},
+      {"the whole day", g, 0, 9, 0, {{0, 5}}},
+      {"past the council day's end", g, 4, 8, 0, {{2, 5}}},
+      {"before the council day", g, 0, 1, 0, {}},
+      {"over two days", g, 15, 23, 0, {{9, 11}, {12, 13}}},
+      {"a step rounds to its place", demi, 5, 5, 0, {{1, 1}}},
+      {"before the first day, first week", mercredi, 2, 3, 0, {}},
+      {"before the first day, next week", mercredi, 2, 3, 1, {{18, 19}}},
+      {"from before the first day, first week", mercredi, 2, 25, 0, {{0, 3}}},
+      {"cut at the session's end", courte, 0, 49, 0, {{0, 5}, {6, 11}, {12, 17}, {18, 19}}},
+      {"a week past the session", courte, 0, 9, 1, {}},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(PlagesConseilDeIndisponibilite(c.g, c.debut, c.fin, c.semaine), c.attendu) << c.nom;
+}
+
+// The import over a session of two weeks starting on the school week's second day, a council
+// day being the timetable day: a teacher's hard unavailability on the week's first day gives
+// nothing in the first week and that day's places in the second; a soft one gives nothing; a
+// second import adds nothing; a student takes his class's; a president and a student without
+// class get nothing; a replacement drops the runs that the timetable does not give.
+TEST_F(IndisponibilitesParticipantEssai, ImportOfTheTimetablesHardUnavailabilities) {
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  ASSERT_TRUE(grille.JourOuvre(0) && grille.JourOuvre(1));
+  const std::uint32_t P = grille.PasParJour, J = NombreJoursOuvres(grille, 7);
+  double debut = std::floor(grille.DebutAnnee) + 7;
+  while (TJoursOuvres::DecalageJour(grille, static_cast<std::uint32_t>(platform::JourDeLaSemaine(debut))) != 1)
+    debut += 1;
+  TypeSessionConseil s = TSessionConseil::ArticleVierge(base);
+  EcrireTexteCourt(&s.Libelle, LargeurLibelleSessionConseil, "Import");
+  s.DateDebut = debut;
+  s.DateFin = debut + 12;
+  s.PlaceRelativeAZoZ = 0;
+  s.PlacesParSequence = grille.PasParHeure;
+  s.DureeParJour = P;
+  s.PlacesDansSession = static_cast<std::int32_t>(P * (2 * J - 1));
+  TResultatParCode* r = nullptr;
+  std::uint32_t importee = 0;
+  ASSERT_TRUE(CreerSessionConseilSurModele(base, s, &r, 0, &importee)) << TexteResultat(r);
+  const auto dispo = [&](std::uint8_t genreArticle, std::uint32_t article, std::uint32_t d, std::uint32_t f,
+                         std::uint8_t genre) {
+    TypeDisponibilite a;
+    a.GenreArticle = genreArticle;
+    a.NumeroArticle = article;
+    a.PlaceDebut = d;
+    a.PlaceFin = f;
+    a.GenreDisponibilite = genre;
+    a.DomaineDisponibilite = TypeDomaineHebdomadaire::AnneeEntiere();
+    (void)BasePersonnesEssai::Ajouter(GenreDisponibilite, &a);
+  };
+  ASSERT_NE(TableDisponibilite(base), nullptr);
+  const std::uint32_t classe = Classe("6A"), eleve = Eleve("Roux", "Ana"), sansClasse = Eleve("Vidal", "Eva");
+  const std::uint32_t premierJour = (J - 1) * P;
+  dispo(GA_Professeur, professeur, 0, P - 1, GD_IndisponibiliteDure);
+  dispo(GA_Professeur, professeur, P, 2 * P - 1, GD_IndisponibiliteDure - 1);
+  dispo(GA_Classe, classe, P + 1, P + 1, GD_IndisponibiliteDure);
+  const auto importer = [&](std::uint8_t genre, std::uint32_t participant, std::uint32_t c, bool remplacer = false) {
+    TResultatParCode* res = nullptr;
+    return CodesApresAppel(ImporterIndisponibilitesEmploiDuTemps(base, importee, genre, participant, c, remplacer, &res),
+                           res);
+  };
+  const auto runs = [&](std::uint8_t genre, std::uint32_t participant) {
+    return TIndisponibiliteParticipantConseil::PlagesDeParticipantDansSession(base, genre, participant, importee);
+  };
+  ASSERT_EQ(importer(GPC_Professeur, professeur, 0), TTroisCodes{});
+  EXPECT_EQ(runs(GPC_Professeur, professeur), (Plages{{premierJour, premierJour + P - 1}}));
+  ASSERT_EQ(importer(GPC_Professeur, professeur, 0), TTroisCodes{});
+  EXPECT_EQ(runs(GPC_Professeur, professeur), (Plages{{premierJour, premierJour + P - 1}})) << "nothing added twice";
+  ASSERT_EQ(importer(GPC_Eleve, eleve, classe), TTroisCodes{});
+  EXPECT_EQ(runs(GPC_Eleve, eleve), (Plages{{1, 1}, {premierJour + P + 1, premierJour + P + 1}}));
+  ASSERT_EQ(importer(GPC_Eleve, sansClasse, 0), TTroisCodes{});
+  ASSERT_EQ(importer(GPC_President, professeur, classe), TTroisCodes{});
+  EXPECT_TRUE(runs(GPC_Eleve, sansClasse).empty());
+  EXPECT_TRUE(runs(GPC_President, professeur).empty());
+
+  ASSERT_EQ(CodesApresAppel(AjouterIndisponibiliteAuParticipantConseil(base, importee, GPC_Professeur, professeur, 2,
+                                                                       3, &r),
+                            r),
+            TTroisCodes{});
+  ASSERT_EQ(importer(GPC_Professeur, professeur, 0), TTroisCodes{});
+  EXPECT_EQ(runs(GPC_Professeur, professeur).size(), 2u) << "completed";
+  ASSERT_EQ(importer(GPC_Professeur, professeur, 0, true), TTroisCodes{});
+  EXPECT_EQ(runs(GPC_Professeur, professeur), (Plages{{premierJour, premierJour + P - 1}})) << "replaced";
+  EXPECT_FALSE(ImporterIndisponibilitesEmploiDuTemps(base, importee + 100, GPC_Professeur, professeur, 0));
 }
 
 }  // namespace

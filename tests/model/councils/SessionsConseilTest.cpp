@@ -4,21 +4,28 @@
 // periods' deletion moving sessions, the stored record and the layout before 12.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <set>
 #include <cstring>
 #include <string>
 
 #include "core/objects/Version.h"
 #include "model/GenresEssai.h"
+#include "model/OutilsFusion.h"
 #include "model/OutilsOrdres.h"
 #include "model/OutilsVerification.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/HorairesSession.h"
+#include "model/orders/OptionsFusion.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/timetable/relations/GrilleOuvree.h"
+#include "netbase/NetDonnee.h"
 #include "netbase/NetQo.h"
+#include "platform/Dates.h"
 
 namespace brevanor::test {
 namespace {
@@ -193,6 +200,163 @@ TEST_F(SessionsConseil, StoredRecordAndOlderLayout) {
   EXPECT_NE(dump.find("Libelle = 'Hiver';"), std::string::npos) << dump;
   EXPECT_NE(dump.find("PlacesDansSession = 20;"), std::string::npos) << dump;
   EXPECT_NE(dump.find("PeriodeSessionConseil = " + std::to_string(defaut) + ";"), std::string::npos) << dump;
+}
+
+// A merge's free label: each relabelling works on the label made before it (L, L_2, L_2_3),
+// cuts it to 17 characters first, and the search gives up after 98 relabellings.
+TEST(LibelleLibreFusion, RelabelsFromTheLabelBeforeAndStopsAfter98) {
+  const auto libre = [](const std::string& l, const std::set<std::string>& pris) {
+    return LibelleLibreFusion(l, LargeurLibelleSessionConseil, [&](const std::string& x) { return pris.contains(x); });
+  };
+  EXPECT_EQ(libre("L", {}), "L");
+  EXPECT_EQ(libre("L", {"L", "L_2"}), "L_2_3");
+  EXPECT_EQ(libre("ABCDEFGHIJKLMNOPQRST", {"ABCDEFGHIJKLMNOPQRST"}), "ABCDEFGHIJKLMNOPQ_2");
+  std::set<std::string> chaine;
+  std::string l = "M";
+  for (int essai = 2; essai <= 100; ++essai) {
+    chaine.insert(l);
+    l = l.substr(0, std::min<std::size_t>(l.size(), 17)) + "_" + std::to_string(essai);
+  }
+  ASSERT_EQ(chaine.size(), 99u);
+  EXPECT_EQ(libre("M", chaine), "") << "98 relabellings, all taken";
+  std::set<std::string> presque = chaine;
+  const std::string dernier = *std::find_if(chaine.begin(), chaine.end(), [](const std::string& x) {
+    return x.size() >= 3 && x.compare(x.size() - 3, 3, "_99") == 0;
+  });
+  presque.erase(dernier);
+  EXPECT_EQ(libre("M", presque), dernier);
+}
+
+// The sessions of another base are copied, never matched to a session here: under a free
+// label, their period translated, only the chosen ones when a merge of a chosen base chose,
+// their dates within this base's school year and on its open days, their counts of days and
+// places computed again; a conversion fits their grid to this base's and lists the sessions it
+// had to adjust, their day's start moved by its shift of sequences.
+class SessionsConseilFusion : public SessionsConseil {
+ protected:
+  void SetUp() override {
+    SessionsConseil::SetUp();
+    source = BaseSourceFusion(contexte, reglages.Dossier());
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerPeriodesSessionConseilParDefaut(source, &r));
+    grille = GrilleDeBase(base);
+    ASSERT_TRUE(grille.JourOuvre(0) && !grille.JourOuvre(5) && !grille.JourOuvre(6));
+    samedi = std::floor(grille.DebutAnnee) + 7;
+    while (platform::JourDeLaSemaine(samedi) != 7) samedi += 1;
+  }
+  void TearDown() override {
+    Liberer(source);
+    SessionsConseil::TearDown();
+  }
+  std::uint32_t DansSource(const std::string& libelle, TypeSessionConseil s) {
+    EcrireTexteCourt(&s.Libelle, LargeurLibelleSessionConseil, libelle);
+    TResultatParCode* r = nullptr;
+    std::uint32_t n = 0;
+    EXPECT_TRUE(CreerSessionConseilSurModele(source, s, &r, 0, &n)) << TexteResultat(r);
+    return n;
+  }
+  TypeSessionConseil Modele(double debut, double fin) {
+    TypeSessionConseil s = TSessionConseil::ArticleVierge(source);
+    s.DateDebut = debut;
+    s.DateFin = fin;
+    s.PlaceRelativeAZoZ = 2;
+    s.PlacesParSequence = 2;
+    s.DureeParJour = 4;
+    return s;
+  }
+  void Fusionner(std::uint8_t genre, TOptionsFusion* options = nullptr) {
+    auto parametres = CreerPossede<TNetParametresFusion>(0, options);
+    parametres->SetBaseSource(source);
+    parametres->SetBaseDestination(base);
+    parametres->Genre = genre;
+    parametres->GenreDemande = genre;
+    for (const TGenreTable* g : {&GenrePeriodeSessionConseil, &GenreSessionConseil}) {
+      TResultat* e = TCustomNetTable::Fusionner(TableDuGenre(base, g->Nom), TableDuGenre(source, g->Nom), parametres.get());
+      EXPECT_EQ(e, nullptr) << TexteResultat(e);
+      Liberer(e);
+    }
+  }
+  TypeSessionConseil Copie(const std::string& libelle) {
+    const std::uint32_t n = TSessionConseil::Chercher(base, libelle);
+    EXPECT_NE(n, 0u) << libelle;
+    return Lue(n);
+  }
+  TNetBase* source = nullptr;
+  TGrilleSemaine grille;
+  double samedi = 0;
+};
+
+TEST_F(SessionsConseilFusion, SessionsAreCopiedUnderAFreeLabelOnThisBasesDays) {
+  (void)Nouvelle("L");
+  (void)Nouvelle("L_2");
+  (void)Nouvelle("ABCDEFGHIJKLMNOPQRST");
+  (void)DansSource("L", Modele(samedi, samedi + 4));
+  (void)DansSource("ABCDEFGHIJKLMNOPQRST", Modele(samedi + 2, samedi + 2));
+  (void)DansSource("Ecartee", Modele(samedi + 2, samedi + 3));
+  const std::uint32_t choisie = DansSource("Choisie", Modele(samedi + 2, samedi + 3));
+  const std::uint32_t avant = Nombre();
+  TOptionsFusion options;
+  options.SessionsConseilsChoisies = true;
+  options.SessionsConseils = {choisie};
+  Fusionner(1, &options);
+  EXPECT_EQ(Nombre(), avant + 1) << "only the chosen session";
+  EXPECT_EQ(TSessionConseil::Chercher(base, "Ecartee"), 0u);
+  Fusionner(1);
+  EXPECT_EQ(Nombre(), avant + 5) << "every session, the chosen one copied again";
+  EXPECT_NE(TSessionConseil::Chercher(base, "Ecartee"), 0u);
+  EXPECT_NE(TSessionConseil::Chercher(base, "Choisie_2"), 0u);
+  // From Saturday to Wednesday: Monday to Wednesday.
+  const TypeSessionConseil l = Copie("L_2_3");
+  EXPECT_EQ(l.DateDebut, samedi + 2);
+  EXPECT_EQ(l.DateFin, samedi + 4);
+  EXPECT_EQ(l.JoursDansSession, 3);
+  EXPECT_EQ(l.PlacesDansSession, 12);
+  EXPECT_EQ(l.PeriodeSessionConseil, defaut);
+  EXPECT_EQ(Copie("ABCDEFGHIJKLMNOPQ_2").JoursDansSession, 1);
+  EXPECT_EQ(Copie("L").DateDebut, 45000) << "the session here is left alone";
+}
+
+TEST_F(SessionsConseilFusion, AConversionFitsTheGridAndListsTheAdjustedSessions) {
+  ASSERT_EQ(grille.PasParHeure, 2u);
+  ASSERT_EQ(std::lround(grille.LongueurHeure * 1440), 60);
+  TypeSessionConseil sept = Modele(samedi + 2, samedi + 3);
+  sept.PlacesParSequence = 7;  // places of 60 / 7 minutes: 6 places of 10 minutes are the nearest
+  sept.DureeParDefaut = 3;
+  sept.PlaceRelativeAZoZ = 4;
+  TypeSessionConseil unPas = sept;
+  unPas.DureeParDefaut = 1;  // under one new place: one place
+  TypeSessionConseil deux = Modele(samedi + 2, samedi + 3);
+  deux.PlaceRelativeAZoZ = grille.PasParJour;
+  (void)DansSource("Sept", sept);
+  (void)DansSource("UnPas", unPas);
+  (void)DansSource("Deux", deux);
+  TOptionsFusion options;
+  options.DecalageDebut = -1;
+  Fusionner(3, &options);
+  const TypeSessionConseil s = Copie("Sept"), u = Copie("UnPas"), d = Copie("Deux");
+  EXPECT_EQ(s.PlacesParSequence, 6u);
+  EXPECT_EQ(s.DureeParDefaut, 2u);
+  EXPECT_EQ(u.DureeParDefaut, 1u);
+  EXPECT_EQ(s.PlaceRelativeAZoZ, 2u) << "two sequences, one taken off";
+  EXPECT_EQ(d.PlacesParSequence, 2u);
+  EXPECT_EQ(d.PlaceRelativeAZoZ, grille.PasParJour - grille.PasParHeure);
+  std::vector<std::uint32_t> ajustees{TSessionConseil::Chercher(base, "Sept"), TSessionConseil::Chercher(base, "UnPas")};
+  std::sort(ajustees.begin(), ajustees.end());
+  EXPECT_EQ(options.SessionsConseils, ajustees);
+
+  TOptionsFusion tard;
+  tard.DecalageDebut = 3;
+  (void)DansSource("Tard", deux);
+  Fusionner(3, &tard);
+  EXPECT_EQ(Copie("Tard").PlaceRelativeAZoZ, grille.PasParJour + grille.PasParHeure) << "past the day";
+  TOptionsFusion tot;
+  tot.DecalageDebut = -20;
+  (void)DansSource("Tot", deux);
+  Fusionner(3, &tot);
+  EXPECT_EQ(Copie("Tot").PlaceRelativeAZoZ, 0u);
+  EXPECT_TRUE(std::binary_search(tot.SessionsConseils.begin(), tot.SessionsConseils.end(),
+                                 TSessionConseil::Chercher(base, "Tot")))
+      << "a start brought back to 0 is adjusted";
 }
 
 }  // namespace
