@@ -46,7 +46,7 @@ DOSSIERS = {
     "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep", "xmlexport", "gradebook"],
     "forecast": ["distribution", "distribution/models", "windows", "windows/models"],
     "meetings": ["parentmeetings"],
-    "daily": [],
+    "daily": ["studyhall"],
     "comm": [],
     "debug": [],
     # The composition root stands above every layer: it names what each gives the program.
@@ -73,7 +73,7 @@ MODELES = "models"
 # admin/archivewindows), and the XML export framework.
 SANS_QT = ("print/framework", "print/timetables", "print/lists", "print/daily", "exchange/dbase", "exchange/columns",
            "exchange/administration", "exchange/sconet", "exchange/gep", "exchange/xmlexport", "exchange/gradebook", "meetings/parentmeetings", "admin/users", "admin/bases",
-           "admin/archives")
+           "admin/archives", "daily/studyhall")
 # Test helpers at the top of a layer's test folder that the tests of those folders share,
 # checked as they are.
 AIDES_SANS_QT = ("exchange/EssaisEchange.h", "exchange/EssaisExports.h")
