@@ -19,6 +19,7 @@
 #include "app/windows/EcranPrincipal.h"
 #include "app/windows/FicheMenusVedaderir.h"
 #include "engine/placement/CoursAActualiserMoteur.h"
+#include "daily/studyhall/CalculPermanences.h"
 #include "exchange/ModulesExchange.h"
 #include "exchange/administration/Sax.h"
 #include "exchange/windows/AffichagesGEP.h"
@@ -179,6 +180,8 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
   // With the main base: what the groups' procedures ask of the program, and the preparation
   // of the timetable the exports to KLUDA run.
   InstallerServicesGroupesCoursProgramme(application);
+  // For every base prepared: the study-hall computations the prints read.
+  InstallerPermanencesParBase(application.Contexte());
   // The main menu form, its course sheet the displays' resident one.
   DeclarerFicheMenus(shell, [zok = &application] { return std::make_unique<TFichesCoursEtConseilsProgramme>(*zok); });
   shell.ClasseGroupesParametres = [zok = &application] { return CreerGroupesParametresProgramme(*zok); };

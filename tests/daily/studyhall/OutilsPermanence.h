@@ -1,0 +1,88 @@
+#pragma once
+// Shared by the study-hall tests: a school built through the orders (the course blocks' school)
+// with one class of 20 split twice, A (12) and B (8), then G1 (12) and G2 (12), A linked to G1,
+// and helpers that place one-step courses of the class or a part on day 0.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "daily/studyhall/Permanence.h"
+#include "daily/studyhall/PlagesPermanence.h"
+#include "model/reference/classparts/OrdresLiensParties.h"
+#include "print/timetables/OutilsBlocsEssai.h"
+
+namespace brevanor::essai {
+
+class TEcolePermanenceEssai : public TEcoleBlocsEssai {
+ protected:
+  void SetUp() override {
+    DureeCours = 1;
+    TEcoleBlocsEssai::SetUp();
+    if (HasFatalFailure()) return;
+    classe = Classe("3A", 20);
+    const std::uint32_t moities = Partition(classe, "Moitiés"), langues = Partition(classe, "Langues");
+    a = Partie(classe, moities, "3A-a", 12);
+    b = Partie(classe, moities, "3A-b", 8);
+    g1 = Partie(classe, langues, "3A-g1", 12);
+    g2 = Partie(classe, langues, "3A-g2", 12);
+    TypeRelationPartiesDeClasse lien;
+    lien.Partie1 = a, lien.Partie2 = g1;
+    TResultatParCode* r = nullptr;
+    ASSERT_TRUE(CreerRelationPartiesDeClasse(base, lien, &r)) << detail::ecoleOrdresTexte(r);
+    ppj = GrilleDeBase(base).PasParJour;
+  }
+  std::uint32_t Classe(const std::string& nom, std::uint32_t effectif) {
+    TypeClasse c;
+    detail::ecoleOrdresZero(c);
+    TAccesClasses::InitialiserArticle(base, c);
+    EcrireTexteCourt(&c.Nom, 16, nom);
+    c.Effectif = effectif;
+    const std::uint32_t n = detail::ecoleOrdresCreer(base, "CLASSE", "TOrdreCreerClasseSurModele", c, ecole);
+    EXPECT_NE(n, 0u) << ecole.Erreur;
+    return n;
+  }
+  std::uint32_t Partition(std::uint32_t c, const std::string& nom) {
+    TypePartition p;
+    detail::ecoleOrdresZero(p);
+    TPartition::InitialiserArticle(base, p);
+    EcrireTexteCourt(&p.Nom, 12, nom);
+    p.Classe = c;
+    const std::uint32_t n = detail::ecoleOrdresCreer(base, "PARTITION", "TOrdreCreerPartitionSurModele", p, ecole);
+    EXPECT_NE(n, 0u) << ecole.Erreur;
+    return n;
+  }
+  std::uint32_t Partie(std::uint32_t c, std::uint32_t partition, const std::string& nom, std::uint32_t effectif) {
+    TypePartieDeClasse m;
+    detail::ecoleOrdresZero(m);
+    TAccesPartiesDeClasse::InitialiserArticle(m);
+    EcrireTexteCourt(&m.Nom, LongueurNomPartieDeClasse, nom);
+    m.Classe = c;
+    m.Partition = partition;
+    m.Effectif = effectif;
+    const std::uint32_t n = detail::ecoleOrdresCreer(base, "PARTIEDECLASSE", "TOrdreCreerPartieDeClasseSurModele", m, ecole);
+    EXPECT_NE(n, 0u) << ecole.Erreur;
+    return n;
+  }
+  // A one-step course of the resource at the step of day 0 (every week, or week A only), its
+  // teacher the next one in turn, so that two courses made one after the other never clash.
+  std::uint32_t CoursA(std::uint8_t genre, std::uint32_t ressource, std::uint32_t pas, bool semaineA = false) {
+    place = pas;
+    return Cours(rouge, {ecole.Professeurs[tour++ % ecole.Professeurs.size()]}, {{genre, ressource}},
+                 semaineA ? FC_Quinzaine1 : FC_Hebdomadaire);
+  }
+  std::unique_ptr<TPermanence> Modele(bool uneSemaine, bool eleves, std::uint8_t motifs, std::int32_t semaine = 0) {
+    const TypeDomaineHebdomadaire d =
+        semaine != 0 ? TypeDomaineHebdomadaire::Intervalle(semaine, semaine) : TypeDomaineHebdomadaire{};
+    std::unique_ptr<TPermanence> m = TPermanence::Creer(base, d, uneSemaine, eleves);
+    m->SetMotifs(motifs);
+    if (!eleves) m->SetEntite(EntiteClasseEleves), m->SetSelectionClasses(0);
+    return m;
+  }
+
+  std::size_t tour = 0;
+  std::uint32_t classe = 0, a = 0, b = 0, g1 = 0, g2 = 0, ppj = 20;
+};
+
+}  // namespace brevanor::essai
