@@ -6,6 +6,7 @@
 #include "daily/studyhall/Permanence.h"
 #include "daily/studyhall/PlagesPermanence.h"
 #include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceCoursBase.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/NiveauxResolution.h"
 #include "model/courses/Cours.h"
@@ -53,6 +54,7 @@ TMinimiseurPermanence::TMinimiseurPermanence(TContexteApplication& contexte, std
       Base(contexte.BaseExistante(numeroBase)),
       ElevesBase(eleves),
       Domaine(semaines) {
+  if (Base != nullptr) Source = std::make_shared<TSourceCoursBase>(Base);
   ModeleCourant = NouveauModele();
 }
 
@@ -60,7 +62,7 @@ TMinimiseurPermanence::~TMinimiseurPermanence() = default;
 
 std::unique_ptr<TPermanence> TMinimiseurPermanence::NouveauModele() const {
   const bool eleves = ModeleCourant != nullptr ? ModeleCourant->EstEleves() : ElevesBase;
-  std::unique_ptr<TPermanence> m = TPermanence::Creer(Base, Domaine, false, eleves);
+  std::unique_ptr<TPermanence> m = TPermanence::Creer(Base, Domaine, false, eleves, Source);
   m->SetMotifs(Motifs);
   m->SetPlages(Plages);
   m->SetSelectionClasses(SelectionClasses);
@@ -83,7 +85,7 @@ std::uint8_t TMinimiseurPermanence::SetEntite(std::uint8_t entite) {
   const std::uint8_t avant = GetEntite();
   if (entite == avant) return avant;
   if (entite == EntiteEleves || avant == EntiteEleves) {
-    std::unique_ptr<TPermanence> m = TPermanence::Creer(Base, Domaine, false, entite == EntiteEleves);
+    std::unique_ptr<TPermanence> m = TPermanence::Creer(Base, Domaine, false, entite == EntiteEleves, Source);
     m->SetMotifs(Motifs);
     m->SetPlages(Plages);
     m->SetSelectionClasses(SelectionClasses);
@@ -116,12 +118,12 @@ std::uint32_t TMinimiseurPermanence::Minimum() { return ModeleCourant->GetMinimu
 std::uint32_t TMinimiseurPermanence::Maximum() { return ModeleCourant->GetMaximum(); }
 std::uint32_t TMinimiseurPermanence::NombreMaximum() { return ModeleCourant->GetNombreMaximum(); }
 
-std::uint32_t TMinimiseurPermanence::CapaciteParDefaut() {
-  const double moyenne = Moyenne();
+std::uint32_t CapaciteParDefautPermanence(double moyenne, std::uint32_t maximum) {
   if (moyenne != 0) return static_cast<std::uint32_t>(std::ceil(moyenne));
-  const std::uint32_t maximum = Maximum();
   return maximum <= 2 ? 1 : maximum / 2;
 }
+
+std::uint32_t TMinimiseurPermanence::CapaciteParDefaut() { return CapaciteParDefautPermanence(Moyenne(), Maximum()); }
 
 std::uint32_t TMinimiseurPermanence::GetBorneRamassage(bool arrivee) const {
   return ModeleCourant->GetBorneRamassage(arrivee);

@@ -20,6 +20,7 @@ class TContexteApplication;
 class TNetBase;
 class TPermanence;
 class TListePlagePermanence;
+class TSourceCoursBase;
 
 // The window's link while a run goes on: its progress (percent, pass) and its stop.
 struct ISuiveurTraitement {
@@ -35,6 +36,10 @@ struct TCoursATraiter {
   std::uint32_t Cours = 0;
   std::uint32_t SommeEffectifs = 0, NombreAuMaximum = 0;
 };
+
+// The capacity aimed at when none is given: Ceil(mean) when the mean is not 0; else 1 up to a
+// maximum of 2, else maximum div 2.
+std::uint32_t CapaciteParDefautPermanence(double moyenne, std::uint32_t maximum);
 
 class TMinimiseurPermanence : public TObjetInterfacable,
                               public IMinimiseurPermanences,
@@ -60,7 +65,7 @@ class TMinimiseurPermanence : public TObjetInterfacable,
   std::uint32_t Minimum();
   std::uint32_t Maximum();
   std::uint32_t NombreMaximum();
-  // Ceil(mean) when not 0; else 1 up to a maximum of 2, else maximum div 2.
+  // CapaciteParDefautPermanence of the current measure.
   std::uint32_t CapaciteParDefaut();
   std::uint32_t GetBorneRamassage(bool arrivee) const;
   std::uint32_t SetBorneRamassage(bool arrivee, std::uint32_t pas);
@@ -104,6 +109,7 @@ class TMinimiseurPermanence : public TObjetInterfacable,
   TContexteApplication& Contexte;
   std::int32_t NumeroBase;
   TNetBase* Base;
+  std::shared_ptr<TSourceCoursBase> Source;  // shared by the models
   ISuiveurTraitement* Suivi = nullptr;
   std::uint8_t Motifs = 4, Plages = 1, SelectionClasses = 0;
   bool Indicateur = false, Avancee = true, Invalide = true, EnCours = false, ElevesBase;

@@ -38,19 +38,20 @@ TypeDomaineHebdomadaire pmPremiereSemaine(const TypeDomaineHebdomadaire& d) {
 }  // namespace
 
 std::unique_ptr<TPermanence> TPermanence::Creer(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
-                                                bool uneSemaine, bool eleves) {
+                                                bool uneSemaine, bool eleves, std::shared_ptr<TSourceCoursBase> source) {
   if (uneSemaine)
-    return eleves ? std::unique_ptr<TPermanence>(std::make_unique<TPermanenceEleveSemaine>(base, semaines))
-                  : std::make_unique<TPermanenceClasseSemaine>(base, semaines);
-  return eleves ? std::unique_ptr<TPermanence>(std::make_unique<TPermanenceEleveDomaine>(base, semaines))
-                : std::make_unique<TPermanenceClasseDomaine>(base, semaines);
+    return eleves ? std::unique_ptr<TPermanence>(std::make_unique<TPermanenceEleveSemaine>(base, semaines, source))
+                  : std::make_unique<TPermanenceClasseSemaine>(base, semaines, source);
+  return eleves ? std::unique_ptr<TPermanence>(std::make_unique<TPermanenceEleveDomaine>(base, semaines, source))
+                : std::make_unique<TPermanenceClasseDomaine>(base, semaines, source);
 }
 
-TPermanence::TPermanence(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool uneSemaine, bool eleves)
-    : BaseModele(base), UneSemaine(uneSemaine), Eleves(eleves) {
+TPermanence::TPermanence(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool uneSemaine, bool eleves,
+                         std::shared_ptr<TSourceCoursBase> source)
+    : BaseModele(base), Source(std::move(source)), UneSemaine(uneSemaine), Eleves(eleves) {
   GrilleModele = GrilleDeBase(base);
   for (std::size_t i = 0; i < 3; ++i) Frequences[i] = MotDe(GrilleModele.DomainesFrequences[i]);
-  Source = std::make_unique<TSourceCoursBase>(base);
+  if (Source == nullptr) Source = std::make_shared<TSourceCoursBase>(base);
   Places = std::make_unique<TPlacesAnnuelles>(GrilleModele, base);
   TypeDomaineHebdomadaire d = semaines.EstVide() ? GrilleModele.DomainesFrequences[0] : semaines;
   if (d.EstVide()) d = TypeDomaineHebdomadaire::AnneeEntiere();
@@ -477,8 +478,9 @@ std::unique_ptr<TPlagePermanence> TPermanenceClasse::CreerPlage(std::uint32_t pl
 
 // ---- By student
 
-TPermanenceEleve::TPermanenceEleve(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool uneSemaine)
-    : TPermanence(base, semaines, uneSemaine, true) {}
+TPermanenceEleve::TPermanenceEleve(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool uneSemaine,
+                                   std::shared_ptr<TSourceCoursBase> source)
+    : TPermanence(base, semaines, uneSemaine, true, std::move(source)) {}
 
 void TPermanenceEleve::SetRegimes(const std::vector<std::uint32_t>& regimes) {
   Regimes.clear();

@@ -77,8 +77,9 @@ class TPermanence : public TObjetInterfacable {
  public:
   // The concrete model: one week (the first week of the set; of the year when empty) or the
   // week set (the year when empty), by class or by student.
+  // A source given is shared (the models of one minimiser); none: the model's own.
   static std::unique_ptr<TPermanence> Creer(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool uneSemaine,
-                                            bool eleves);
+                                            bool eleves, std::shared_ptr<TSourceCoursBase> source = nullptr);
   ~TPermanence() override;
 
   virtual void SetSemaine(std::int32_t semaine);
@@ -154,7 +155,8 @@ class TPermanence : public TObjetInterfacable {
   std::uint32_t ClasseDEleve(std::uint32_t eleve) const;
 
  protected:
-  TPermanence(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool uneSemaine, bool eleves);
+  TPermanence(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool uneSemaine, bool eleves,
+              std::shared_ptr<TSourceCoursBase> source);
   // Forgets the statistics, the ranges, the resource information and the registered resources.
   virtual void Vider();
   void AjouterRessource(std::uint8_t genre, std::uint32_t numero);
@@ -171,7 +173,7 @@ class TPermanence : public TObjetInterfacable {
 
   TNetBase* BaseModele;
   TGrilleSemaine GrilleModele;
-  std::unique_ptr<TSourceCoursBase> Source;
+  std::shared_ptr<TSourceCoursBase> Source;
   std::unique_ptr<TPlacesAnnuelles> Places;
   std::array<TMotSemaines, 3> Frequences{};
   bool UneSemaine, Eleves;
@@ -206,16 +208,18 @@ class TPermanenceClasseSemaine : public TPermanenceClasse {
   BV_CLASSE(TPermanenceClasseSemaine)
 
  public:
-  TPermanenceClasseSemaine(TNetBase* base, const TypeDomaineHebdomadaire& semaines)
-      : TPermanenceClasse(base, semaines, true, false) {}
+  TPermanenceClasseSemaine(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
+                           std::shared_ptr<TSourceCoursBase> source = nullptr)
+      : TPermanenceClasse(base, semaines, true, false, std::move(source)) {}
 };
 
 class TPermanenceClasseDomaine : public TPermanenceClasse, public IOptimiseurEvaluationPermanence {
   BV_CLASSE(TPermanenceClasseDomaine)
 
  public:
-  TPermanenceClasseDomaine(TNetBase* base, const TypeDomaineHebdomadaire& semaines)
-      : TPermanenceClasse(base, semaines, false, false) {}
+  TPermanenceClasseDomaine(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
+                           std::shared_ptr<TSourceCoursBase> source = nullptr)
+      : TPermanenceClasse(base, semaines, false, false, std::move(source)) {}
   IOptimiseurEvaluationPermanence* GetEvaluation() override { return this; }
   bool EstMeilleurQue(IOptimiseurEvaluation* autre) override;
   double Moyenne() override { return GetMoyenne(); }
@@ -239,7 +243,8 @@ class TPermanenceEleve : public TPermanence {
   const std::vector<std::uint32_t>& ElevesRetenus() const { return Retenus; }
 
  protected:
-  TPermanenceEleve(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool uneSemaine);
+  TPermanenceEleve(TNetBase* base, const TypeDomaineHebdomadaire& semaines, bool uneSemaine,
+                   std::shared_ptr<TSourceCoursBase> source);
   void Vider() override;
   void ConstruirePlages() override;
   std::unique_ptr<TPlagePermanence> CreerPlage(std::uint32_t place, const std::vector<std::uint32_t>* eleves,
@@ -256,16 +261,18 @@ class TPermanenceEleveSemaine : public TPermanenceEleve {
   BV_CLASSE(TPermanenceEleveSemaine)
 
  public:
-  TPermanenceEleveSemaine(TNetBase* base, const TypeDomaineHebdomadaire& semaines)
-      : TPermanenceEleve(base, semaines, true) {}
+  TPermanenceEleveSemaine(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
+                          std::shared_ptr<TSourceCoursBase> source = nullptr)
+      : TPermanenceEleve(base, semaines, true, std::move(source)) {}
 };
 
 class TPermanenceEleveDomaine : public TPermanenceEleve, public IOptimiseurEvaluationPermanence {
   BV_CLASSE(TPermanenceEleveDomaine)
 
  public:
-  TPermanenceEleveDomaine(TNetBase* base, const TypeDomaineHebdomadaire& semaines)
-      : TPermanenceEleve(base, semaines, false) {}
+  TPermanenceEleveDomaine(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
+                          std::shared_ptr<TSourceCoursBase> source = nullptr)
+      : TPermanenceEleve(base, semaines, false, std::move(source)) {}
   IOptimiseurEvaluationPermanence* GetEvaluation() override { return this; }
   bool EstMeilleurQue(IOptimiseurEvaluation* autre) override;
   double Moyenne() override { return GetMoyenne(); }
