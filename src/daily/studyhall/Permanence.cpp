@@ -9,6 +9,7 @@
 #include "engine/constraints/SourceCoursBase.h"
 #include "model/absences/Absences.h"
 #include "model/absences/PlacesAnnuelles.h"
+#include "model/administration/Regimes.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Effectifs.h"
 #include "model/courses/Eleves.h"
@@ -484,8 +485,10 @@ TPermanenceEleve::TPermanenceEleve(TNetBase* base, const TypeDomaineHebdomadaire
 
 void TPermanenceEleve::SetRegimes(const std::vector<std::uint32_t>& regimes) {
   Regimes.clear();
+  std::vector<std::uint32_t> existants;
+  for (const auto& [libelle, numero] : TRegime::RemplirListe(BaseModele)) InsererTrie(existants, numero);
   for (std::uint32_t r : regimes)
-    if (r != 0) InsererTrie(Regimes, r);
+    if (ContientTrie(existants, r)) InsererTrie(Regimes, r);
 }
 
 void TPermanenceEleve::Vider() {

@@ -8,6 +8,7 @@
 
 #include "OutilsPermanence.h"
 #include "daily/studyhall/CalculPermanences.h"
+#include "daily/studyhall/InfosElevesPermanence.h"
 #include "model/absences/Absences.h"
 #include "model/absences/MotifsAbsence.h"
 #include "model/absences/OrdresAbsences.h"
@@ -190,6 +191,26 @@ TEST_F(PermanenceEcole, UnEleveLibreDansSaClasseMaisPrisDansUnePartieNEstPasEnPe
     EXPECT_EQ(dynamic_cast<TPlagePermanenceEleve&>(*m->GetPlage(1)).Eleves, eleves);
     EXPECT_EQ(m->GetPlage(1)->NombreClasses(), 1u);
   }
+  // The list's rows: the class, then its students of the exit regimes accepted.
+  std::unique_ptr<TPermanence> semaine = Modele(true, true, MotifPlacesSansCours, SemaineDeLAnnee());
+  semaine->SetRegimes({lu.InfosScolarite[0].Regime});
+  ASSERT_TRUE(semaine->Calculer());
+  TInfosElevesPermanence infos(base);
+  const std::vector<std::uint32_t> sorties{lu.InfosScolarite[0].RegimeSortie}, autres{lu.InfosScolarite[0].RegimeSortie + 1000};
+  infos.Remplir(semaine->GetPlage(1), &sorties);
+  ASSERT_EQ(infos.NombreLignes(), 3);
+  EXPECT_FALSE(infos.Ligne(1).Eleve);
+  EXPECT_EQ(infos.Ligne(1).Classe, "3A");
+  EXPECT_EQ(infos.Ligne(1).NombreConcernes, 2);
+  EXPECT_TRUE(infos.Ligne(2).Eleve);
+  EXPECT_EQ(infos.Ligne(2).Nom, "E" + std::to_string(a));
+  EXPECT_EQ(infos.Ligne(3).Nom, "E" + std::to_string(b));
+  infos.Remplir(semaine->GetPlage(1), &autres);
+  ASSERT_EQ(infos.NombreLignes(), 1);
+  EXPECT_EQ(infos.Ligne(1).NombreConcernes, 0);
+  infos.Remplir(semaine->GetPlage(1), nullptr);
+  EXPECT_EQ(infos.NombreLignes(), 0);
+
   // A regime nobody has: nobody.
   std::unique_ptr<TPermanence> aucun = Modele(true, true, MotifPlacesSansCours, SemaineDeLAnnee());
   aucun->SetRegimes({lu.InfosScolarite[0].Regime + 1000});
