@@ -420,21 +420,21 @@ bool TPermanence::MeilleurQue(IOptimiseurEvaluationPermanence& autre) {
   return GetEcartType() + GetMoyenne() < autre.Moyenne() + autre.EcartType();
 }
 
-bool TPermanenceClasseDomaine::EstMeilleurQue(IOptimiseurEvaluation* autre) {
-  TRef<IOptimiseurEvaluationPermanence> o = Supports<IOptimiseurEvaluationPermanence>(autre);
-  return o && MeilleurQue(*o);
-}
+bool TPermanence::HorsAnnee() const { return UneSemaine && !GrilleModele.DomainesFrequences[0].Contient(Semaine); }
 
-bool TPermanenceEleveDomaine::EstMeilleurQue(IOptimiseurEvaluation* autre) {
-  TRef<IOptimiseurEvaluationPermanence> o = Supports<IOptimiseurEvaluationPermanence>(autre);
-  return o && MeilleurQue(*o);
+void TPermanence::TerminerCalcul() {
+  ConstruirePlages();
+  if (UneSemaine)
+    Fusionner();
+  else
+    CalculerStatistiques();
 }
 
 // ---- By class
 
 bool TPermanenceClasse::Calculer() {
   if (!TPermanence::Calculer()) return false;
-  if (UneSemaine && !GrilleModele.DomainesFrequences[0].Contient(Semaine)) return false;
+  if (HorsAnnee()) return false;
   for (std::uint32_t classe : Source->RessourcesDuGenre(pmClasse)) {
     TypeClasse article;
     if (!TAccesClasses::LireArticle(BaseModele, classe, article) || TAccesClasses::EstVideArticle(article)) continue;
@@ -453,11 +453,7 @@ bool TPermanenceClasse::Calculer() {
     }
   for (std::size_t g = 0; g < 2; ++g)
     for (std::uint32_t n : Ressources[g]) CalculerJournees(*InfosRessource(static_cast<std::uint8_t>(pmClasse + g), n));
-  ConstruirePlages();
-  if (UneSemaine)
-    Fusionner();
-  else
-    CalculerStatistiques();
+  TerminerCalcul();
   return true;
 }
 
@@ -499,7 +495,7 @@ void TPermanenceEleve::Vider() {
 
 bool TPermanenceEleve::Calculer() {
   if (!TPermanence::Calculer()) return false;
-  if (UneSemaine && !GrilleModele.DomainesFrequences[0].Contient(Semaine)) return false;
+  if (HorsAnnee()) return false;
   const std::uint32_t n = TEleve::Nombre(BaseModele);
   for (std::uint32_t e = 1; e <= n; ++e) {
     TypeEleve article;
@@ -513,11 +509,7 @@ bool TPermanenceEleve::Calculer() {
     inscrire(pmClasse, TRelationRessourceEleve::ClasseDEleve(BaseModele, e));
     for (std::uint32_t p : TRelationRessourceEleve::PartiesDEleve(BaseModele, e)) inscrire(pmPartie, p);
   }
-  ConstruirePlages();
-  if (UneSemaine)
-    Fusionner();
-  else
-    CalculerStatistiques();
+  TerminerCalcul();
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
@@ -167,6 +168,10 @@ class TPermanence : public TObjetInterfacable {
   void CalculerJournees(TInfosRessource& r);
   void Fusionner();
   void CalculerStatistiques();
+  // A one-week model's week outside the school year.
+  bool HorsAnnee() const;
+  // The ranges built, then merged (one week) or counted (a week set).
+  void TerminerCalcul();
   bool StatistiquesCalculees() const { return NombreMaximumStat != 0; }
   // The better-than rule of the week-set models.
   bool MeilleurQue(IOptimiseurEvaluationPermanence& autre);
@@ -191,6 +196,24 @@ class TPermanence : public TObjetInterfacable {
   std::uint32_t DerniereArrivee = 0, PremierDepart = 0;
 };
 
+// A week-set model answers the evaluation with its own statistics.
+template <class TModele>
+class TPermanenceDomaine : public TModele, public IOptimiseurEvaluationPermanence {
+ public:
+  template <class... A>
+  explicit TPermanenceDomaine(A&&... a) : TModele(std::forward<A>(a)...) {}
+  IOptimiseurEvaluationPermanence* GetEvaluation() override { return this; }
+  bool EstMeilleurQue(IOptimiseurEvaluation* autre) override {
+    TRef<IOptimiseurEvaluationPermanence> o = Supports<IOptimiseurEvaluationPermanence>(autre);
+    return o && this->MeilleurQue(*o);
+  }
+  double Moyenne() override { return this->GetMoyenne(); }
+  double EcartType() override { return this->GetEcartType(); }
+  std::uint32_t Minimum() override { return this->GetMinimum(); }
+  std::uint32_t Maximum() override { return this->GetMaximum(); }
+  std::uint32_t NombreMaximum() override { return this->GetNombreMaximum(); }
+};
+
 // By class: classes and parts, counted by their headcounts.
 class TPermanenceClasse : public TPermanence {
   BV_CLASSE(TPermanenceClasse)
@@ -213,20 +236,13 @@ class TPermanenceClasseSemaine : public TPermanenceClasse {
       : TPermanenceClasse(base, semaines, true, false, std::move(source)) {}
 };
 
-class TPermanenceClasseDomaine : public TPermanenceClasse, public IOptimiseurEvaluationPermanence {
+class TPermanenceClasseDomaine : public TPermanenceDomaine<TPermanenceClasse> {
   BV_CLASSE(TPermanenceClasseDomaine)
 
  public:
   TPermanenceClasseDomaine(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
                            std::shared_ptr<TSourceCoursBase> source = nullptr)
-      : TPermanenceClasse(base, semaines, false, false, std::move(source)) {}
-  IOptimiseurEvaluationPermanence* GetEvaluation() override { return this; }
-  bool EstMeilleurQue(IOptimiseurEvaluation* autre) override;
-  double Moyenne() override { return GetMoyenne(); }
-  double EcartType() override { return GetEcartType(); }
-  std::uint32_t Minimum() override { return GetMinimum(); }
-  std::uint32_t Maximum() override { return GetMaximum(); }
-  std::uint32_t NombreMaximum() override { return GetNombreMaximum(); }
+      : TPermanenceDomaine(base, semaines, false, false, std::move(source)) {}
 };
 
 // By student: the students of the regimes given.
@@ -266,20 +282,13 @@ class TPermanenceEleveSemaine : public TPermanenceEleve {
       : TPermanenceEleve(base, semaines, true, std::move(source)) {}
 };
 
-class TPermanenceEleveDomaine : public TPermanenceEleve, public IOptimiseurEvaluationPermanence {
+class TPermanenceEleveDomaine : public TPermanenceDomaine<TPermanenceEleve> {
   BV_CLASSE(TPermanenceEleveDomaine)
 
  public:
   TPermanenceEleveDomaine(TNetBase* base, const TypeDomaineHebdomadaire& semaines,
                           std::shared_ptr<TSourceCoursBase> source = nullptr)
-      : TPermanenceEleve(base, semaines, false, std::move(source)) {}
-  IOptimiseurEvaluationPermanence* GetEvaluation() override { return this; }
-  bool EstMeilleurQue(IOptimiseurEvaluation* autre) override;
-  double Moyenne() override { return GetMoyenne(); }
-  double EcartType() override { return GetEcartType(); }
-  std::uint32_t Minimum() override { return GetMinimum(); }
-  std::uint32_t Maximum() override { return GetMaximum(); }
-  std::uint32_t NombreMaximum() override { return GetNombreMaximum(); }
+      : TPermanenceDomaine(base, semaines, false, std::move(source)) {}
 };
 
 }  // namespace brevanor
