@@ -11,6 +11,7 @@
 #include "app/application/menus/CommandesMenus.h"
 #include "app/application/ArchivageConversion.h"
 #include "app/composition/AbsencesMoteurProgramme.h"
+#include "app/composition/CommandesPermanencesProgramme.h"
 #include "app/composition/ServicesConversionProgramme.h"
 #include "app/composition/ServicesGroupesCoursProgramme.h"
 #include "app/composition/SourcesConseilsProgramme.h"
@@ -135,6 +136,8 @@ void DemarrerProgrammeAvecFenetres() {
   TModules::Demarrer(ModulesProgrammeAvecFenetres());
   installerDossiersArchivage();
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) AjouterInstallateurSlotsMenus(installateur);
+  // The study-hall minimiser's command, around the absences' slot.
+  AjouterInstallateurSlotsMenus(&InstallerCommandesPermanences);
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) AjouterGardienSlotsCommuns(gardien);
   installerCrochets();
   InstallerFichesPrevision();
@@ -151,6 +154,7 @@ void ArreterProgramme() {
   RetirerFichesPrevision();
   RetirerFichesRepartition();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
+  RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);
   ArreterModulesDuProgramme();
 }
