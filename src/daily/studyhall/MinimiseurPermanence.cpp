@@ -9,7 +9,9 @@
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/search/EtatCalcul.h"
 #include "engine/search/NiveauxResolution.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Eleves.h"
 #include "model/courses/Effectifs.h"
 #include "netbase/ContexteApplication.h"
 
@@ -152,6 +154,16 @@ bool TMinimiseurPermanence::LireIndicateur(bool effacer) {
   const bool v = Indicateur;
   if (effacer) Indicateur = false;
   return v;
+}
+
+std::uint32_t TMinimiseurPermanence::NombreEntites() const {
+  if (GetEntite() != EntiteClasses) return TEleve::Nombre(Base);
+  const std::uint32_t classes = TAccesClasses::Nombre(Base);
+  return classes == 0 ? 0 : classes - 1;
+}
+
+void TMinimiseurPermanence::ReinitialiserFamille(bool reinitialiser) {
+  if (reinitialiser && Base != nullptr) EffacerDrapeauxDeplacementCours(Base);
 }
 
 std::int32_t TMinimiseurPermanence::NiveauReprise() {

@@ -78,6 +78,11 @@ class TMinimiseurPermanence : public TObjetInterfacable,
   // When the engine may resume strategy 14: the levels above its base plus 1; else -1.
   std::int32_t NiveauReprise();
   bool LireIndicateur(bool effacer);
+  // The students when the entity counts students, else the classes less the empty one (0
+  // without a class).
+  std::uint32_t NombreEntites() const;
+  // With the flag, every course's moved-course flag cleared.
+  void ReinitialiserFamille(bool reinitialiser);
   const TPermanence& Modele() const { return *ModeleCourant; }
   std::uint32_t CapaciteUtilisee() const { return CapaciteCible; }
   const std::vector<TCoursATraiter>& ListeCours() const { return CoursATraiter; }

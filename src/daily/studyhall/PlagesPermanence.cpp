@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "daily/studyhall/Permanence.h"
+#include "model/absences/PlacesAnnuelles.h"
+#include "model/reference/JoursOuvres.h"
+#include "model/settings/HeuresPlaces.h"
+#include "netbase/ContexteApplication.h"
+#include "netbase/NetBase.h"
+#include "platform/Dates.h"
 
 namespace brevanor {
 
@@ -40,6 +46,18 @@ std::uint32_t TPlagePermanence::GetJour() const {
 std::uint32_t TPlagePermanence::GetPas() const {
   const std::uint32_t ppj = Permanence != nullptr ? Permanence->Grille().PasParJour : 0;
   return ppj == 0 ? Place : Place % ppj;
+}
+
+std::string TPlagePermanence::Libelle() const {
+  if (Permanence == nullptr || Permanence->Base() == nullptr || Permanence->Base()->Contexte() == nullptr) return {};
+  TNetBase* base = Permanence->Base();
+  TContexteApplication& contexte = *base->Contexte();
+  std::string texte = TJoursOuvres::NomJourCapitalise(contexte, GetJour(), true, true);
+  if (AvecDate())
+    texte += " " + platform::FormaterDate("dd/mm/yyyy", TPlacesAnnuelles(base).DateDePlace(Place, Permanence->GetSemaine()));
+  const std::uint32_t pas = GetPas();
+  return texte + " " + TexteHeurePlace(contexte, base->GetNumero(), 0, pas) + " - " +
+         TexteHeurePlace(contexte, base->GetNumero(), 1, pas + Duree - 1);
 }
 
 std::uint32_t TPlagePermanence::Effectif() {

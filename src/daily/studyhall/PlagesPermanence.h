@@ -23,6 +23,10 @@ class TPlagePermanence {
   std::uint32_t GetPlace() const { return Place; }
   std::uint32_t GetJour() const;
   std::uint32_t GetPas() const;
+  // The day with its first letter in capitals, the start time of the first step and the end
+  // time of the last one ("Lundi 8h00 - 10h00"); the date of the day after its name in a
+  // one-week class range.
+  std::string Libelle() const;
   virtual std::uint32_t NombreRessources() const = 0;
   virtual std::uint32_t NombreRessourcesGenre(std::uint8_t genre) const {
     (void)genre;
@@ -58,6 +62,7 @@ class TPlagePermanence {
 
  protected:
   virtual std::uint32_t CalculerNombreEleves() = 0;
+  virtual bool AvecDate() const { return false; }
 
   std::uint32_t Duree = 1;
   std::uint32_t Place;
@@ -100,6 +105,9 @@ class TPlagePermanenceClasseSemaine : public TPlagePermanenceClasse {
  public:
   using TPlagePermanenceClasse::TPlagePermanenceClasse;
   void EvaluerRessource(std::uint8_t genre, std::uint32_t numero) override;
+
+ protected:
+  bool AvecDate() const override { return true; }
 };
 
 // A week set: weeks A and B of the yearly timetable.

@@ -14,6 +14,9 @@
 #include "model/absences/OrdresAbsences.h"
 #include "model/absences/PlacesAnnuelles.h"
 #include "model/courses/Eleves.h"
+#include "model/reference/JoursOuvres.h"
+#include "model/settings/HeuresPlaces.h"
+#include "platform/Dates.h"
 #include "model/people/RelationsRessourceEleve.h"
 #include "model/timetable/weeks/EmploiDuTempsParSemaine.h"
 
@@ -164,6 +167,13 @@ TEST_F(PermanenceEcole, UneSemaineSuitSesAnnulationsEtSesAbsences) {
   EXPECT_EQ(fusion->GetPlace(), 4u);
   EXPECT_EQ(fusion->GetDuree(), 2u);
   EXPECT_EQ(fusion->NombreEleves(), 20u);
+  // Its label: the day, its date in the week, the start of step 4 and the end of step 5.
+  const std::string date =
+      platform::FormaterDate("dd/mm/yyyy", TPlacesAnnuelles(base).DateDePlace(4, semaine));
+  EXPECT_EQ(fusion->Libelle(), TJoursOuvres::NomJourCapitalise(contexte, 0, true, true) + " " + date + " " +
+                                   TexteHeurePlace(contexte, base->GetNumero(), 0, 4) + " - " +
+                                   TexteHeurePlace(contexte, base->GetNumero(), 1, 5));
+  EXPECT_EQ(fusion->Libelle().rfind("Lundi ", 0), 0u) << fusion->Libelle();
 }
 
 TEST_F(PermanenceEcole, UnEleveLibreDansSaClasseMaisPrisDansUnePartieNEstPasEnPermanence) {
