@@ -12,6 +12,7 @@
 #include "daily/studyhall/PlagesPermanence.h"
 #include "model/reference/classparts/OrdresLiensParties.h"
 #include "print/timetables/OutilsBlocsEssai.h"
+#include "print/timetables/OutilsRessourcesGrilleEssai.h"
 
 namespace brevanor::essai {
 
@@ -22,11 +23,13 @@ class TEcolePermanenceEssai : public TEcoleBlocsEssai {
     TEcoleBlocsEssai::SetUp();
     if (HasFatalFailure()) return;
     classe = Classe("3A", 20);
-    const std::uint32_t moities = Partition(classe, "Moitiés"), langues = Partition(classe, "Langues");
-    a = Partie(classe, moities, "3A-a", 12);
-    b = Partie(classe, moities, "3A-b", 8);
-    g1 = Partie(classe, langues, "3A-g1", 12);
-    g2 = Partie(classe, langues, "3A-g2", 12);
+    const std::vector<std::uint32_t> moities = CreerPartitionEssai(base, classe, "Moitiés", {"3A-a", "3A-b"}, ecole, {12, 8});
+    const std::vector<std::uint32_t> langues =
+        CreerPartitionEssai(base, classe, "Langues", {"3A-g1", "3A-g2"}, ecole, {12, 12});
+    ASSERT_EQ(moities.size(), 2u);
+    ASSERT_EQ(langues.size(), 2u);
+    a = moities[0], b = moities[1], g1 = langues[0], g2 = langues[1];
+    for (std::uint32_t p : {a, b, g1, g2}) ASSERT_NE(p, 0u) << ecole.Erreur;
     TypeRelationPartiesDeClasse lien;
     lien.Partie1 = a, lien.Partie2 = g1;
     TResultatParCode* r = nullptr;
@@ -40,28 +43,6 @@ class TEcolePermanenceEssai : public TEcoleBlocsEssai {
     EcrireTexteCourt(&c.Nom, 16, nom);
     c.Effectif = effectif;
     const std::uint32_t n = detail::ecoleOrdresCreer(base, "CLASSE", "TOrdreCreerClasseSurModele", c, ecole);
-    EXPECT_NE(n, 0u) << ecole.Erreur;
-    return n;
-  }
-  std::uint32_t Partition(std::uint32_t c, const std::string& nom) {
-    TypePartition p;
-    detail::ecoleOrdresZero(p);
-    TPartition::InitialiserArticle(base, p);
-    EcrireTexteCourt(&p.Nom, 12, nom);
-    p.Classe = c;
-    const std::uint32_t n = detail::ecoleOrdresCreer(base, "PARTITION", "TOrdreCreerPartitionSurModele", p, ecole);
-    EXPECT_NE(n, 0u) << ecole.Erreur;
-    return n;
-  }
-  std::uint32_t Partie(std::uint32_t c, std::uint32_t partition, const std::string& nom, std::uint32_t effectif) {
-    TypePartieDeClasse m;
-    detail::ecoleOrdresZero(m);
-    TAccesPartiesDeClasse::InitialiserArticle(m);
-    EcrireTexteCourt(&m.Nom, LongueurNomPartieDeClasse, nom);
-    m.Classe = c;
-    m.Partition = partition;
-    m.Effectif = effectif;
-    const std::uint32_t n = detail::ecoleOrdresCreer(base, "PARTIEDECLASSE", "TOrdreCreerPartieDeClasseSurModele", m, ecole);
     EXPECT_NE(n, 0u) << ecole.Erreur;
     return n;
   }
