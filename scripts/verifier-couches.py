@@ -47,7 +47,7 @@ DOSSIERS = {
     "forecast": ["distribution", "distribution/models", "windows", "windows/models"],
     "meetings": ["parentmeetings"],
     "daily": [
-        "notheld", "replacement",
+        "notheld", "replacement", "studyhall",
     ],
     "comm": [],
     "debug": [],
@@ -77,7 +77,7 @@ SANS_QT = ("print/framework", "print/timetables", "print/lists", "print/daily", 
            "exchange/administration", "exchange/sconet", "exchange/gep", "exchange/xmlexport", "exchange/gradebook", "meetings/parentmeetings", "admin/users", "admin/bases",
            "admin/archives")
 # The courses not held and the replacement evaluation are plain code too.
-SANS_QT += ("daily/notheld", "daily/replacement")
+SANS_QT += ("daily/notheld", "daily/replacement", "daily/studyhall")
 # Test helpers at the top of a layer's test folder that the tests of those folders share,
 # checked as they are.
 AIDES_SANS_QT = ("exchange/EssaisEchange.h", "exchange/EssaisExports.h")

@@ -11,6 +11,7 @@
 #include "app/application/menus/CommandesMenus.h"
 #include "app/application/ArchivageConversion.h"
 #include "app/composition/AbsencesMoteurProgramme.h"
+#include "app/composition/CommandesPermanencesProgramme.h"
 #include "app/composition/ServicesConversionProgramme.h"
 #include "app/composition/ServicesGroupesCoursProgramme.h"
 #include "app/composition/SourcesConseilsProgramme.h"
@@ -19,6 +20,7 @@
 #include "app/windows/EcranPrincipal.h"
 #include "app/windows/FicheMenusVedaderir.h"
 #include "daily/replacement/EvaluationRemplacement.h"
+#include "daily/studyhall/CalculPermanences.h"
 #include "engine/placement/CoursAActualiserMoteur.h"
 #include "engine/placement/IndisponibilitesRepartitionMoteur.h"
 #include "exchange/ModulesExchange.h"
@@ -136,6 +138,8 @@ void DemarrerProgrammeAvecFenetres() {
   TModules::Demarrer(ModulesProgrammeAvecFenetres());
   installerDossiersArchivage();
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) AjouterInstallateurSlotsMenus(installateur);
+  // The study-hall minimiser's command, around the absences' slot.
+  AjouterInstallateurSlotsMenus(&InstallerCommandesPermanences);
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) AjouterGardienSlotsCommuns(gardien);
   installerCrochets();
   InstallerFichesPrevision();
@@ -152,6 +156,7 @@ void ArreterProgramme() {
   RetirerFichesPrevision();
   RetirerFichesRepartition();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
+  RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);
   ArreterModulesDuProgramme();
 }
@@ -186,6 +191,8 @@ void ComposerApplicationAvecFenetres(TApplicationVedaderirZOK& application, cons
   // With the main base: what the groups' procedures ask of the program, and the preparation
   // of the timetable the exports to KLUDA run.
   InstallerServicesGroupesCoursProgramme(application);
+  // For every base prepared: the study-hall computations the prints read.
+  InstallerPermanencesParBase(application.Contexte());
   // The main menu form, its course sheet the displays' resident one.
   DeclarerFicheMenus(shell, [zok = &application] { return std::make_unique<TFichesCoursEtConseilsProgramme>(*zok); });
   shell.ClasseGroupesParametres = [zok = &application] { return CreerGroupesParametresProgramme(*zok); };

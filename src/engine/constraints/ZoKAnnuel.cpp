@@ -303,11 +303,19 @@ void RemplirSemaineSimple(ISourceCours& source, ISourceDisponibilites* disponibi
                           const std::array<TMotSemaines, 3>& frequences, std::uint32_t nombrePlaces,
                           std::uint8_t genre, std::uint32_t ressource, bool avecLiees, TMotSemaines semaines,
                           bool parSemaine, TypeZOKRessource& semaine) {
-  ViderSemaineSimple(semaine, nombrePlaces);
   std::uint8_t liens = 0;
   if (genre == GenreMoteurClasse || genre == GenreMoteurSalle || avecLiees) liens |= LiensMembres;
   if (genre != GenreMoteurSalle) liens |= LiensClasse;
   if (avecLiees) liens |= LiensGroupes;
+  RemplirSemaineSimpleParLiens(source, disponibilites, frequences, nombrePlaces, genre, ressource, liens, semaines,
+                               parSemaine, semaine);
+}
+
+void RemplirSemaineSimpleParLiens(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                                  const std::array<TMotSemaines, 3>& frequences, std::uint32_t nombrePlaces,
+                                  std::uint8_t genre, std::uint32_t ressource, std::uint8_t liens,
+                                  TMotSemaines semaines, bool parSemaine, TypeZOKRessource& semaine) {
+  ViderSemaineSimple(semaine, nombrePlaces);
   TypeZOKRessource temporaire;
   std::vector<TDisponibiliteMoteur> liste;
   ParcourirRessourcesLiees(source, genre, ressource, liens, [&](const TRessourceLiee& r) {

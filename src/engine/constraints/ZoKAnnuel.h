@@ -202,6 +202,12 @@ void RemplirSemaineSimple(ISourceCours& source, ISourceDisponibilites* disponibi
                           const std::array<TMotSemaines, 3>& frequences, std::uint32_t nombrePlaces,
                           std::uint8_t genre, std::uint32_t ressource, bool avecLiees, TMotSemaines semaines,
                           bool parSemaine, TypeZOKRessource& semaine);
+// The same with the links walked given (Diagnostics.h: members, class, groups); 0: the
+// resource's own courses alone.
+void RemplirSemaineSimpleParLiens(ISourceCours& source, ISourceDisponibilites* disponibilites,
+                                  const std::array<TMotSemaines, 3>& frequences, std::uint32_t nombrePlaces,
+                                  std::uint8_t genre, std::uint32_t ressource, std::uint8_t liens,
+                                  TMotSemaines semaines, bool parSemaine, TypeZOKRessource& semaine);
 // The same for the current record of the kind's table.
 void RemplirSemaineSimpleCourante(ISourceCours& source, ISourceDisponibilites* disponibilites,
                                   const std::array<TMotSemaines, 3>& frequences, std::uint32_t nombrePlaces,

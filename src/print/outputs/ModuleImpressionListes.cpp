@@ -1234,14 +1234,19 @@ void miiDemarrer() { EnregistrerFicheImpressionIndisponibilite(milFabriqueGrille
 
 void miiArreter() { EnregistrerFicheImpressionIndisponibilite({}); }
 
-// The study-hall print dialog; the study-hall displays of daily management are not given yet,
-// so it refuses to open with the no-data message.
+// The study-hall print dialog, computing through the base's study-hall maker; the study-hall
+// displays of daily management are not given yet, so it refuses to open with the no-data message.
 void mipeDemarrer() {
   TFabriqueFichePermanence f;
   f.Contexte = milContexte().get();
   f.Base = [] { return milBase(); };
   f.Preferences = &milPreferences;
   f.Communes = &milCommunes;
+  f.Permanences = []() -> IFabriquePermanences* {
+    TNetBase* base = milBase();
+    return base != nullptr && base->Contexte() != nullptr ? FabriquePermanences(*base->Contexte(), base->GetNumero())
+                                                          : nullptr;
+  };
   EnregistrerFicheImpressionEmploiPermanence(std::move(f));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kernel/Traduire.h"
+#include "netbase/ContexteApplication.h"
 #include "model/courses/Professeurs.h"
 
 namespace brevanor {
@@ -50,6 +51,26 @@ void TOptionsImprimableEmploi::Echanger(TProprietes& sac, TSensEchange sens) {
   sac.EchangerBooleen("AvecCoursAnnules", AvecCoursAnnules, sens);
   EchangerEnsembleConnu<std::uint8_t>(sac, "SubstitutionFichiers", SubstitutionFichiers, SubstitutionFichiersConnue,
                                       sens);
+}
+
+namespace {
+const char fabriquesPermanencesCle = 0;
+using TFabriquesPermanences = TEtatsParBase<std::shared_ptr<IFabriquePermanences>>;
+}  // namespace
+
+void InstallerFabriquePermanences(TContexteApplication& contexte, std::int32_t numeroBase,
+                                  std::shared_ptr<IFabriquePermanences> fabrique) {
+  if (fabrique == nullptr) {
+    TFabriquesPermanences::Retirer(contexte, &fabriquesPermanencesCle, numeroBase);
+    return;
+  }
+  TFabriquesPermanences::Obtenir(contexte, &fabriquesPermanencesCle, numeroBase) = std::move(fabrique);
+}
+
+IFabriquePermanences* FabriquePermanences(TContexteApplication& contexte, std::int32_t numeroBase) {
+  const std::shared_ptr<IFabriquePermanences>* f =
+      TFabriquesPermanences::Trouver(contexte, &fabriquesPermanencesCle, numeroBase);
+  return f != nullptr ? f->get() : nullptr;
 }
 
 bool TOptionsImprimablePermanence::CalculerPermanences(const TParametresPermanences& parametres) {

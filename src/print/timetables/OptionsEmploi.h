@@ -16,6 +16,7 @@
 
 namespace brevanor {
 
+class TContexteApplication;
 class TNetBase;
 
 // Bits of ContenuTitre: the period's name, the dates of the period.
@@ -139,6 +140,12 @@ class IFabriquePermanences {
   virtual std::unique_ptr<ICalculPermanences> CreerSemaine(std::int32_t semaine,
                                                            const std::vector<std::uint32_t>& selectionCours) = 0;
 };
+
+// The maker of a base's study-hall computations, installed per base by the daily-life layer
+// (none: nil, and no computation is made).
+void InstallerFabriquePermanences(TContexteApplication& contexte, std::int32_t numeroBase,
+                                  std::shared_ptr<IFabriquePermanences> fabrique);
+IFabriquePermanences* FabriquePermanences(TContexteApplication& contexte, std::int32_t numeroBase);
 
 class TOptionsImprimablePermanence : public TOptionsImprimableEmploi {
   BV_CLASSE(TOptionsImprimablePermanence)

@@ -17,10 +17,12 @@ namespace brevanor::essai {
 
 using TPaires = std::vector<std::pair<std::uint32_t, std::uint8_t>>;
 
-// A new partition of the class holding parts of these names, made through the orders: the
-// parts, in that order (0 for one refused, the reason in the school's text).
+// A new partition of the class holding parts of these names (and entered headcounts, when
+// given), made through the orders: the parts, in that order (0 for one refused, the reason in
+// the school's text).
 inline std::vector<std::uint32_t> CreerPartitionEssai(TNetBase* base, std::uint32_t classe, const char* nom,
-                                                      const std::vector<const char*>& parties, TEcoleConstruite& ecole) {
+                                                      const std::vector<const char*>& parties, TEcoleConstruite& ecole,
+                                                      const std::vector<std::uint32_t>& effectifs = {}) {
   TypePartition p;
   detail::ecoleOrdresZero(p);
   TPartition::InitialiserArticle(base, p);
@@ -34,6 +36,7 @@ inline std::vector<std::uint32_t> CreerPartitionEssai(TNetBase* base, std::uint3
     TAccesPartiesDeClasse::InitialiserArticle(m);
     EcrireTexteCourt(&m.Nom, LongueurNomPartieDeClasse, n);
     m.Classe = classe, m.Partition = partition;
+    if (faites.size() < effectifs.size()) m.Effectif = effectifs[faites.size()];
     faites.push_back(partition == 0 ? 0
                                     : detail::ecoleOrdresCreer(base, "PARTIEDECLASSE",
                                                                "TOrdreCreerPartieDeClasseSurModele", m, ecole));
