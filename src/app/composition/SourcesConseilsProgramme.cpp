@@ -13,6 +13,7 @@
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/search/EtatCalcul.h"
+#include "meetings/councils/OccupationConseils.h"
 #include "model/conversion/ServicesConversion.h"
 #include "model/councils/ConseilsConversion.h"
 #include "model/councils/ConseilsDeClasse.h"
@@ -430,6 +431,7 @@ void InstallerConseilsProgramme(TApplicationClientServeur& application) {
     InstallerSessionsConseil(c, numero, nous.Sessions.get());
   };
   objet.Liberer = [](TContexteApplication& c, std::int32_t numero) {
+    RetirerOccupationConseilsDeBase(c, numero);
     auto* nous = TConseilsProgrammeEtats::Trouver(c, &spcCle, numero);
     if (nous == nullptr) return;
     if (nous->Sessions && SessionsConseil(c, numero) == nous->Sessions.get()) InstallerSessionsConseil(c, numero, nullptr);
