@@ -9,6 +9,7 @@
 #include "core/objects/Modules.h"
 #include "core/objects/Serialisation.h"
 #include "kernel/Traduire.h"
+#include "meetings/councils/OrdresConseilsDeClasse.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/CoursConseil.h"
 #include "model/councils/IndisponibilitesConseil.h"
@@ -478,6 +479,7 @@ std::string cscTexte(std::initializer_list<const char*> cles) {
 
 void InitialiserOrdresConseilsRencontres() {
   for (const TClasseOrdreGenre& o : cscOrdres) EnregistrerClasse(o);
+  InitialiserOrdresConseilsDeClasse();
 }
 
 std::span<const TModule> ModulesConseilsRencontres() { return cscModules; }

@@ -14,6 +14,7 @@
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/councils/PresidentsConseil.h"
 #include "model/courses/Cours.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
 #include "core/services/Qo.h"
 
 namespace brevanor::test {
@@ -68,6 +69,22 @@ class BaseConseilsRencontresEssai : public BaseConseilsEssai {
     m.ParticipantConseil = professeur;
     TResultatParCode* r = nullptr;
     ASSERT_EQ(CodesApresAppel(CreerIndisponibiliteParticipantConseilSurModele(base, m, &r), r), TTroisCodes{});
+  }
+  // The council's course gets the resource, mandatory or not.
+  void Avec(std::uint32_t conseil, std::uint8_t genre, std::uint32_t ressource, bool obligatoire) {
+    const std::uint32_t relation = AjouterRelation(TConseilDeClasse::CoursDe(base, conseil), genre, ressource);
+    TypeRelationCoursRessource r = Relation(relation);
+    r.RessourceObligatoire = obligatoire ? 1 : 0;
+    ASSERT_TRUE(TypeQo::Modifier(TRelationCoursRessource::Table(base)->Curseur(), relation, &r));
+  }
+  // The relations of the council's course with the resource.
+  std::vector<TypeRelationCoursRessource> RelationsAvec(std::uint32_t conseil, std::uint8_t genre,
+                                                        std::uint32_t ressource) {
+    std::vector<TypeRelationCoursRessource> r;
+    for (const std::uint32_t n : TRelationCoursRessource::RelationsDuCoursPourRessource(
+             base, TConseilDeClasse::CoursDe(base, conseil), genre, ressource))
+      r.push_back(Relation(n));
+    return r;
   }
   TypeSessionConseil Session(std::uint32_t s = 0) {
     TypeSessionConseil lue;

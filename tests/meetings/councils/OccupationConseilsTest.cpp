@@ -24,13 +24,6 @@ class OccupationConseilsEssai : public BaseConseilsRencontresEssai {
     classe = AjouterRessource(GenreClasse);
     salle = AjouterRessource(GenreSalle);
   }
-  // The council's course gets the resource, mandatory or not.
-  void Avec(std::uint32_t conseil, std::uint8_t genre, std::uint32_t ressource, bool obligatoire) {
-    const std::uint32_t relation = AjouterRelation(TConseilDeClasse::CoursDe(base, conseil), genre, ressource);
-    TypeRelationCoursRessource r = Relation(relation);
-    r.RessourceObligatoire = obligatoire ? 1 : 0;
-    ASSERT_TRUE(TypeQo::Modifier(TRelationCoursRessource::Table(base)->Curseur(), relation, &r));
-  }
   TypeOccupationConseils Occupation(std::initializer_list<std::uint32_t> conseils) {
     TypeOccupationConseils o(base);
     o.Initialiser(base, session);

@@ -1,0 +1,77 @@
+// The class council orders that change who sits in a council: a teacher made mandatory (the
+// councils whose place he then refuses unplaced, his relation created only when asked), a
+// teacher taken out of the current session's councils, a resource taken out of a council.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "meetings/councils/BaseConseilsRencontresEssai.h"
+#include "meetings/councils/OccupationConseils.h"
+#include "meetings/councils/OrdresConseilsDeClasse.h"
+
+namespace brevanor::test {
+namespace {
+
+class OrdresConseilsDeClasseEssai : public BaseConseilsRencontresEssai {
+ protected:
+  void SetUp() override {
+    BaseConseilsRencontresEssai::SetUp();
+    if (HasFatalFailure()) return;
+    professeur = AjouterRessource(GenreProfesseur);
+    salle = AjouterRessource(GenreSalle);
+  }
+  std::uint32_t professeur = 0, salle = 0;
+};
+
+TEST_F(OrdresConseilsDeClasseEssai, AMandatoryTeacherUnplacesTheCouncilsWhosePlaceHeRefuses) {
+  const std::uint32_t ailleurs = ConseilPlace(5), refuse = ConseilPlace(5), libre = ConseilPlace(9),
+                      absent = ConseilPlace(13);
+  Avec(ailleurs, GenreProfesseur, professeur, true);
+  Avec(refuse, GenreProfesseur, professeur, false);
+  Avec(libre, GenreProfesseur, professeur, false);
+  TResultatParCode* r = nullptr;
+  std::uint32_t depositionnes = 9;
+  ASSERT_EQ(CodesApresAppel(RendreObligatoireProfesseurDansConseils(base, {refuse, libre, absent}, professeur, false,
+                                                                    OccObligatoireAilleurs, &r, 0, &depositionnes),
+                            r),
+            TTroisCodes{});
+  EXPECT_EQ(depositionnes, 1u);
+  EXPECT_EQ(CoursDuConseil(refuse).Etat, EC_NonPlace);
+  EXPECT_EQ(CoursDuConseil(libre).Etat, EC_Pose);
+  EXPECT_EQ(RelationsAvec(refuse, GenreProfesseur, professeur).at(0).RessourceObligatoire, 1u);
+  EXPECT_EQ(RelationsAvec(libre, GenreProfesseur, professeur).at(0).RessourceObligatoire, 1u);
+  // A council he does not attend is left alone unless he is to be added.
+  EXPECT_TRUE(RelationsAvec(absent, GenreProfesseur, professeur).empty());
+  ASSERT_EQ(CodesApresAppel(RendreObligatoireProfesseurDansConseils(base, {absent}, professeur, true, 0, &r), r),
+            TTroisCodes{});
+  ASSERT_EQ(RelationsAvec(absent, GenreProfesseur, professeur).size(), 1u);
+  EXPECT_EQ(RelationsAvec(absent, GenreProfesseur, professeur)[0].RessourceObligatoire, 1u);
+  // A teacher who does not exist: the council's failure holds 11 with his number.
+  ASSERT_FALSE(RendreObligatoireProfesseurDansConseils(base, {absent}, professeur + 50, true, 0, &r));
+  EXPECT_EQ(Codes(r), (TTroisCodes{ModuleConseilDeClasse, 4, absent}));
+  EXPECT_EQ(SousCodes(r), (std::vector<TTroisCodes>{{ModuleConseilDeClasse, 11, professeur + 50}}));
+  Liberer(r);
+}
+
+TEST_F(OrdresConseilsDeClasseEssai, ATeacherAndAResourceLeaveTheirCouncils) {
+  const std::uint32_t a = ConseilPlace(1), b = ConseilPlace(2);
+  Avec(a, GenreProfesseur, professeur, true);
+  Avec(b, GenreProfesseur, professeur, true);
+  Avec(a, GenreSalle, salle, false);
+  IndispoParticipant(professeur, 3, 4);
+  TResultatParCode* r = nullptr;
+  EXPECT_EQ(CodesApresAppel(EnleverRessourceDuConseil(base, a, GenreSalle, salle + 7, &r), r),
+            (TTroisCodes{ModuleConseilDeClasse, 42, salle + 7}));
+  ASSERT_EQ(CodesApresAppel(EnleverRessourceDuConseil(base, a, GenreSalle, salle, &r), r), TTroisCodes{});
+  EXPECT_TRUE(RelationsAvec(a, GenreSalle, salle).empty());
+  EXPECT_EQ(CodesApresAppel(EnleverProfesseurDesConseils(base, professeur + 50, &r), r),
+            (TTroisCodes{ModuleConseilDeClasse, 41, professeur + 50}));
+  ASSERT_TRUE(TSessionConseil::Table(base)->AllerA(session));
+  ASSERT_EQ(CodesApresAppel(EnleverProfesseurDesConseils(base, professeur, &r), r), TTroisCodes{});
+  EXPECT_TRUE(RelationsAvec(a, GenreProfesseur, professeur).empty());
+  EXPECT_TRUE(RelationsAvec(b, GenreProfesseur, professeur).empty());
+  EXPECT_TRUE(RunsParticipant(professeur).empty());
+}
+
+}  // namespace
+}  // namespace brevanor::test
