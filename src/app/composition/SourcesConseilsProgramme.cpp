@@ -13,6 +13,7 @@
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/search/EtatCalcul.h"
+#include "meetings/councils/NominationConseils.h"
 #include "meetings/councils/OccupationConseils.h"
 #include "model/conversion/ServicesConversion.h"
 #include "model/councils/ConseilsConversion.h"
@@ -37,6 +38,9 @@
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "ui/engine/FicheCalculConseils.h"
+#include "ui/resources/CommandesClasses.h"
+#include "ui/resources/ModuleListes.h"
+#include "ui/resources/models/ProfesseursPrincipaux.h"
 
 namespace brevanor {
 
@@ -416,6 +420,63 @@ class TSemainesConseilsProgramme final : public ISemainesConseils {
 std::unique_ptr<TSemainesConseilsProgramme> spcSemaines;
 const char spcCle = 0;
 
+// What a main-teacher nomination asks of the councils of the context's current base.
+static_assert(PPConseilsADepositionner == NominationConseilsADepositionner &&
+              PPCoursObligatoire == NominationCoursObligatoire);
+class TConseilsProfPrincipalProgramme final : public IConseilsProfPrincipal {
+ public:
+  // The context whose current base it answers over (none: nothing to care for).
+  void Definir(TContexteApplication* contexte) { Contexte = contexte; }
+  bool VerifierNominationDansConseils(std::uint32_t professeur, std::uint32_t classe, std::uint8_t,
+                                      std::uint32_t& drapeaux, std::uint32_t contraintes) override {
+    TNetBase* base = Base();
+    drapeaux = base != nullptr ? DrapeauxNominationDansConseils(base, professeur, classe, contraintes) : 0;
+    return drapeaux == 0;
+  }
+  bool NommerDansConseils(std::uint32_t professeur, std::uint32_t classe, std::uint8_t, std::uint32_t contraintes,
+                          std::uint32_t& depositionnes) override {
+    depositionnes = 0;
+    TNetBase* base = Base();
+    return base == nullptr || NommerProfesseurDansConseilsDeClasse(base, professeur, classe, contraintes, depositionnes);
+  }
+  // Each session with the end of its last day: a session is over only once that has passed.
+  std::vector<TSessionConseil> SessionsConseils() override {
+    std::vector<TSessionConseil> sessions;
+    TNetBase* base = Base();
+    TNetGenre* table = brevanor::TSessionConseil::Table(base);
+    if (table == nullptr) return sessions;
+    for (const std::uint32_t n : NumerosSelonIndex(table, 0)) {
+      TypeSessionConseil s;
+      if (brevanor::TSessionConseil::LireArticle(base, n, s)) sessions.push_back({n, std::floor(s.DateFin) + 1});
+    }
+    return sessions;
+  }
+  std::vector<std::uint32_t> CoursConseilsDeSession(std::uint32_t session) override {
+    TNetBase* base = Base();
+    return base != nullptr ? spcCoursDesConseils(base, TConseilDeClasse::DeSession(base, session))
+                           : std::vector<std::uint32_t>{};
+  }
+
+ private:
+  TNetBase* Base() const { return Contexte != nullptr ? Contexte->BaseCourante() : nullptr; }
+  TContexteApplication* Contexte = nullptr;
+};
+// One for the program, never freed while a list module may hold it: retargeted at each
+// composition, cleared when the program stops.
+TConseilsProfPrincipalProgramme spcProfPrincipal;
+
+// The class commands of the list module reach the councils through the nomination's context.
+void spcDonnerProfPrincipal(IModuleListesApplication* module) {
+  if (auto* listes = dynamic_cast<TModuleListesApplication*>(module))
+    if (auto* classes = dynamic_cast<TServicesCommandesClassesKit*>(listes->CommandesClasses().Services))
+      classes->ProfPrincipal.Conseils = &spcProfPrincipal;
+}
+std::unique_ptr<IModuleListesApplication> spcCreerModuleListes(TApplicationClientServeur& application) {
+  std::unique_ptr<IModuleListesApplication> module = CreerModuleListesApplication(application);
+  spcDonnerProfPrincipal(module.get());
+  return module;
+}
+
 }  // namespace
 
 void InstallerConseilsProgramme(TApplicationClientServeur& application) {
@@ -443,12 +504,17 @@ void InstallerConseilsProgramme(TApplicationClientServeur& application) {
   InstallerSourcesCalculConseils(&spcFabriquerSources);
   spcSemaines = std::make_unique<TSemainesConseilsProgramme>(application.Contexte());
   DefinirSemainesConseils(spcSemaines.get());
+  spcProfPrincipal.Definir(&application.Contexte());
+  spcDonnerProfPrincipal(application.ModuleListes());
+  InscrireFabriqueModuleListes(&spcCreerModuleListes);
 }
 
 void RetirerConseilsProgramme() {
   InstallerSourcesCalculConseils(nullptr);
   if (SemainesConseils() == spcSemaines.get()) DefinirSemainesConseils(nullptr);
   spcSemaines.reset();
+  InscrireFabriqueModuleListes(&CreerModuleListesApplication);
+  spcProfPrincipal.Definir(nullptr);
 }
 
 }  // namespace brevanor

@@ -253,7 +253,7 @@ bool TypeOccupationConseils::ObligatoireDans(const TypeParticipantOccupation& p,
 }
 
 // The entry's councils, unavailable and busy places over the session's places.
-void TypeOccupationConseils::OccupationDe(TypeParticipantOccupation& p) {
+void TypeOccupationConseils::OccupationDe(TypeParticipantOccupation& p) const {
   p.ConseilsParPlace.assign(P, {});
   p.Indisponible.assign(P, false);
   p.Occupe.assign(P, false);
@@ -364,27 +364,35 @@ void TypeOccupationConseils::Recalculer() {
   }
 }
 
-void TypeOccupationConseils::CalculerFlagsPlage(TPlagePlaces plage) {
+void TypeOccupationConseils::FlagsDe(TypeParticipantOccupation& p, TPlagePlaces plage) const {
   TypeSessionConseil s;
-  if (Ensemble.size() != 1 || !TSessionConseil::LireArticle(Base, NumeroSession, s) || s.DureeParJour == 0) return;
+  if (Ensemble.size() != 1 || p.Drapeaux.size() != P || !TSessionConseil::LireArticle(Base, NumeroSession, s) ||
+      s.DureeParJour == 0)
+    return;
   const std::uint32_t soi = Ensemble.front();
   const std::vector<TConseilPlace> places = ocConseilsPlaces(Base, NumeroSession);
   const std::uint64_t jour = static_cast<std::uint64_t>(plage.Debut / s.DureeParJour) * s.DureeParJour;
-  for (TypeParticipantOccupation& p : Liste) {
-    if (p.EstEnTete() || p.Drapeaux.size() != P) continue;
-    for (std::uint64_t x = jour; x < jour + s.DureeParJour && x < P; ++x) p.Drapeaux[x] = 0;
-    for (std::uint64_t x = plage.Debut; x <= plage.Fin && x < P; ++x) {
-      std::uint8_t& d = p.Drapeaux[x];
-      if (p.Indisponible[x]) d |= OccIndisponible;
-      if (p.Occupe[x]) d |= OccCoursGenant;
-      for (const std::uint32_t c : p.ConseilsParPlace[x]) {
-        if (c == soi) continue;
-        const auto lu = std::find_if(places.begin(), places.end(), [c](const TConseilPlace& q) { return q.Conseil == c; });
-        d |= lu != places.end() && lu->Verrouille ? OccAutreConseilVerrouille : OccAutreConseil;
-        if (ObligatoireDans(p, c)) d |= OccObligatoireAilleurs;
-      }
+  for (std::uint64_t x = jour; x < jour + s.DureeParJour && x < P; ++x) p.Drapeaux[x] = 0;
+  for (std::uint64_t x = plage.Debut; x <= plage.Fin && x < P; ++x) {
+    std::uint8_t& d = p.Drapeaux[x];
+    if (p.Indisponible[x]) d |= OccIndisponible;
+    if (p.Occupe[x]) d |= OccCoursGenant;
+    for (const std::uint32_t c : p.ConseilsParPlace[x]) {
+      if (c == soi) continue;
+      const auto lu = std::find_if(places.begin(), places.end(), [c](const TConseilPlace& q) { return q.Conseil == c; });
+      d |= lu != places.end() && lu->Verrouille ? OccAutreConseilVerrouille : OccAutreConseil;
+      if (ObligatoireDans(p, c)) d |= OccObligatoireAilleurs;
     }
   }
+}
+
+void TypeOccupationConseils::CalculerFlagsPlage(TPlagePlaces plage) {
+  TypeSessionConseil s;
+  if (Ensemble.size() != 1 || !TSessionConseil::LireArticle(Base, NumeroSession, s)) return;
+  for (TypeParticipantOccupation& p : Liste)
+    if (!p.EstEnTete()) FlagsDe(p, plage);
+  const std::uint32_t soi = Ensemble.front();
+  const std::vector<TConseilPlace> places = ocConseilsPlaces(Base, NumeroSession);
   Maximum = false;
   if (s.NbMaxConseils > 0) {
     const std::int64_t n = std::count_if(places.begin(), places.end(), [&](const TConseilPlace& c) {
@@ -392,6 +400,25 @@ void TypeOccupationConseils::CalculerFlagsPlage(TPlagePlaces plage) {
     });
     Maximum = n >= s.NbMaxConseils;
   }
+}
+
+TypeParticipantOccupation TypeOccupationConseils::EvaluerRessource(std::uint8_t genreRessource, std::uint32_t ressource,
+                                                                   TPlagePlaces plage) const {
+  if (const TypeParticipantOccupation* p = ParticipantDeRessource(genreRessource, ressource);
+      p != nullptr && p->Drapeaux.size() == P) {
+    TypeParticipantOccupation copie = *p;
+    FlagsDe(copie, plage);
+    return copie;
+  }
+  TypeParticipantOccupation p;
+  p.Ressource = ressource;
+  p.GenreRessource = genreRessource;
+  p.Genre = genreRessource == GenreProfesseur ? GPO_Professeur : genreRessource == GenreClasse ? GPO_Classe : GPO_Ressource;
+  p.NombreOccurrences = p.NombreObligatoire = 1;
+  if (Ensemble.size() != 1 || ressource == 0) return p;
+  OccupationDe(p);
+  FlagsDe(p, plage);
+  return p;
 }
 
 const TypeParticipantOccupation* TypeOccupationConseils::ParticipantDeRessource(std::uint8_t genreRessource,
@@ -503,7 +530,8 @@ std::uint32_t DureeMaximaleConseil(TNetBase* base, std::uint32_t conseil, std::i
   return cours.Duree + static_cast<std::uint32_t>(plusPetit);
 }
 
-bool PlaceRefuseeSiObligatoire(TNetBase* base, std::uint32_t conseil, std::uint32_t professeur, std::uint8_t contraintes) {
+bool PlaceRefuseeSiObligatoire(TNetBase* base, std::uint32_t conseil, std::uint32_t professeur, std::uint8_t contraintes,
+                               bool commeParticipant) {
   TypeConseilDeClasse c;
   TypeCours cours;
   if (!TConseilDeClasse::Lire(base, conseil, c) || !TCours::Lire(base, c.Cours, cours) ||
@@ -514,9 +542,10 @@ bool PlaceRefuseeSiObligatoire(TNetBase* base, std::uint32_t conseil, std::uint3
   TypeOccupationConseils occupation(base);
   occupation.Initialiser(base, c.Session);
   occupation.AjouterConseil(conseil, true);
-  occupation.CalculerFlagsPlage({cours.Place, cours.Place + (cours.Duree > 0 ? cours.Duree - 1 : 0)});
-  const TypeParticipantOccupation* p = occupation.ParticipantDeRessource(GenreProfesseur, professeur);
-  return p != nullptr && cours.Place < p->Drapeaux.size() && (p->Drapeaux[cours.Place] & contraintes) != 0;
+  if (!commeParticipant && occupation.ParticipantDeRessource(GenreProfesseur, professeur) == nullptr) return false;
+  const TypeParticipantOccupation p = occupation.EvaluerRessource(
+      GenreProfesseur, professeur, {cours.Place, cours.Place + (cours.Duree > 0 ? cours.Duree - 1 : 0)});
+  return cours.Place < p.Drapeaux.size() && (p.Drapeaux[cours.Place] & contraintes) != 0;
 }
 
 namespace {

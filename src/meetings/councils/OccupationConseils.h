@@ -88,6 +88,10 @@ class TypeOccupationConseils {
 
   // The entry of a course resource (genres 1, 2, 3, 7) of that resource genre and number.
   const TypeParticipantOccupation* ParticipantDeRessource(std::uint8_t genreRessource, std::uint32_t ressource) const;
+  // For a set of one council: the entry a resource would have as a mandatory participant of it
+  // (its own entry when it is one), with its flags over the range.
+  TypeParticipantOccupation EvaluerRessource(std::uint8_t genreRessource, std::uint32_t ressource,
+                                             TPlagePlaces plage) const;
   // The first mandatory course resource (2, 3, 7) busy with a hindering course in the range;
   // the first mandatory teacher (2) mandatory in another council there.
   const TypeParticipantOccupation* ParticipantOccupe(TPlagePlaces plage) const;
@@ -124,7 +128,8 @@ class TypeOccupationConseils {
                           std::uint32_t occurrences, std::uint32_t obligatoire, int signe);
   void Participants(std::uint32_t conseil, int signe);
   void RecalculerRangs();
-  void OccupationDe(TypeParticipantOccupation& p);
+  void OccupationDe(TypeParticipantOccupation& p) const;
+  void FlagsDe(TypeParticipantOccupation& p, TPlagePlaces plage) const;
   bool ObligatoireDans(const TypeParticipantOccupation& p, std::uint32_t conseil) const;
 
   TNetBase* Base;
@@ -148,8 +153,10 @@ std::uint32_t DureeMaximaleConseil(TNetBase* base, std::uint32_t conseil, std::i
 // Whether the council's place would be refused once the teacher is mandatory in it: he is
 // mandatory in another council there, busy with a hindering course (OccCoursGenant in the
 // constraints), or unavailable (OccIndisponible in the constraints). False for a council not
-// placed.
-bool PlaceRefuseeSiObligatoire(TNetBase* base, std::uint32_t conseil, std::uint32_t professeur, std::uint8_t contraintes);
+// placed, and for a teacher who is not in it unless commeParticipant (he is then tested as
+// the mandatory participant he would become).
+bool PlaceRefuseeSiObligatoire(TNetBase* base, std::uint32_t conseil, std::uint32_t professeur, std::uint8_t contraintes,
+                               bool commeParticipant = false);
 
 // The context of a base in the application (made on first use), and its release when the base
 // closes.

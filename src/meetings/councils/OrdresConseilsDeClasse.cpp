@@ -78,7 +78,8 @@ TResultat* ocdRendreObligatoire(TOrdreDBReseauModal* o) {
     TypeConseilDeClasse c;
     std::memcpy(&c, o->Tampon(), sizeof c);
     if (!o->AvecEcriture()) return;
-    const bool refusee = PlaceRefuseeSiObligatoire(base, n, professeur, contraintes);
+    // A teacher to be added is tested as the mandatory participant he becomes.
+    const bool refusee = PlaceRefuseeSiObligatoire(base, n, professeur, contraintes, ajouter);
     TTransactionCoursEtRelationPourConseil transaction(base);
     std::vector<std::uint32_t> relations =
         TRelationCoursRessource::RelationsDuCoursPourRessource(base, c.Cours, GenreProfesseur, professeur);

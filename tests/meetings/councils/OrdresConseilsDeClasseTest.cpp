@@ -7,6 +7,7 @@
 
 #include "meetings/councils/BaseConseilsRencontresEssai.h"
 #include "meetings/councils/OccupationConseils.h"
+#include "meetings/councils/NominationConseils.h"
 #include "meetings/councils/OrdresConseilsDeClasse.h"
 
 namespace brevanor::test {
@@ -71,6 +72,37 @@ TEST_F(OrdresConseilsDeClasseEssai, ATeacherAndAResourceLeaveTheirCouncils) {
   EXPECT_TRUE(RelationsAvec(a, GenreProfesseur, professeur).empty());
   EXPECT_TRUE(RelationsAvec(b, GenreProfesseur, professeur).empty());
   EXPECT_TRUE(RunsParticipant(professeur).empty());
+}
+
+}  // namespace
+}  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// A nomination as main teacher of a class: the flags of the class's councils whose place the
+// teacher would refuse once he sits in them, and the nomination under the constraints honoured.
+TEST_F(OrdresConseilsDeClasseEssai, ANominationFlagsAndUnplacesTheClasssCouncilsItClashesWith) {
+  Horloge(vendredi - 1);
+  const std::uint32_t classe = AjouterRessource(GenreClasse);
+  const std::uint32_t duConseil = ConseilPlace(5), ailleurs = ConseilPlace(5), autre = ConseilPlace(9);
+  Avec(duConseil, GenreClasse, classe, true);
+  Avec(autre, GenreClasse, classe, true);
+  EXPECT_EQ(DrapeauxNominationDansConseils(base, professeur, classe, 0x24), 0u);
+  Avec(ailleurs, GenreProfesseur, professeur, true);
+  EXPECT_EQ(DrapeauxNominationDansConseils(base, professeur, classe, 0x24), NominationConseilsADepositionner);
+  EXPECT_EQ(DrapeauxNominationDansConseils(base, professeur, classe, NominationCoursObligatoire), 0u);
+  // Not honoured: he joins the councils, which keep their places.
+  std::uint32_t n = 9;
+  ASSERT_TRUE(NommerProfesseurDansConseilsDeClasse(base, professeur, classe, NominationCoursObligatoire, n));
+  EXPECT_EQ(n, 0u);
+  EXPECT_EQ(CoursDuConseil(duConseil).Etat, EC_Pose);
+  EXPECT_EQ(RelationsAvec(duConseil, GenreProfesseur, professeur).at(0).RessourceObligatoire, 1u);
+  EXPECT_EQ(RelationsAvec(autre, GenreProfesseur, professeur).size(), 1u);
+  ASSERT_TRUE(NommerProfesseurDansConseilsDeClasse(base, professeur, classe, 0x24, n));
+  EXPECT_EQ(n, 1u);
+  EXPECT_EQ(CoursDuConseil(duConseil).Etat, EC_NonPlace);
+  EXPECT_EQ(CoursDuConseil(autre).Etat, EC_Pose);
 }
 
 }  // namespace
