@@ -1,7 +1,9 @@
 #include "meetings/councils/OrdresConseilsDeClasse.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <set>
 
 #include "containers/ArraysValeurs.h"
 #include "core/objects/Serialisation.h"
@@ -12,7 +14,15 @@
 #include "model/councils/IndisponibilitesParticipantConseil.h"
 #include "model/councils/ParticipantsConseil.h"
 #include "model/councils/SessionsConseil.h"
+#include "model/councils/ConvocationsConseil.h"
+#include "model/councils/IndisponibilitesConseil.h"
 #include "model/courses/Calendriers.h"
+#include "model/courses/Classes.h"
+#include "model/courses/ServicesClasses.h"
+#include "model/courses/Eleves.h"
+#include "model/courses/ElevesRecherche.h"
+#include "model/courses/EquipePedagogique.h"
+#include "model/courses/Professeurs.h"
 #include "model/courses/Cours.h"
 #include "model/courses/Ressources.h"
 #include "model/orders/OrdresGenres.h"
@@ -20,6 +30,11 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/AccesEmploiDuTemps.h"
+#include "model/reference/JoursOuvres.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "netbase/Transactions.h"
+#include "platform/Dates.h"
 #include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
@@ -268,6 +283,148 @@ bool EnleverRessourceDuConseil(TNetBase* base, std::uint32_t conseil, std::uint8
                                    o->SetCardinal(0, genre);
                                    o->SetCardinal(1, ressource);
                                  });
+}
+
+}  // namespace brevanor
+
+namespace brevanor {
+
+std::vector<TPlagePlaces> IndisponibilitesNouveauConseil(TNetBase* base, const TypeSessionConseil& session) {
+  std::vector<TPlagePlaces> plages;
+  const TGrilleSemaine grille = GrilleDeBase(base);
+  const std::int64_t v = session.DureeParJour, w = session.PlacesParSequence, b = session.PlaceRelativeAZoZ;
+  const std::int64_t c = grille.PasParHeure, m = grille.FinMatin, a = grille.DebutApresMidi;
+  const std::int64_t places = std::max<std::int32_t>(session.PlacesDansSession, 0);
+  if (v == 0 || w == 0 || c == 0) return plages;
+  const auto ajouter = [&](std::int64_t debut, std::int64_t fin) {
+    fin = std::min(fin, places - 1);
+    if (debut >= 0 && debut <= fin) plages.push_back({static_cast<std::uint32_t>(debut), static_cast<std::uint32_t>(fin)});
+  };
+  std::int64_t g = 0;
+  for (double d = std::floor(session.DateDebut); d <= std::floor(session.DateFin); d += 1) {
+    const std::uint32_t jour =
+        TJoursOuvres::DecalageJour(grille, static_cast<std::uint32_t>(platform::JourDeLaSemaine(d)));
+    if (!grille.JourOuvre(jour)) continue;
+    const bool matinLibre = !grille.DemiJourneeOuvree[jour][0], apresMidiLibre = !grille.DemiJourneeOuvree[jour][1];
+    if (matinLibre && b < a)
+      ajouter(v * g, b / c + v / w < a / c ? v * (g + 1) - 1 : (a - b) / c * w + v * g - 1);
+    if (apresMidiLibre && m < b + (v / w) * c) ajouter(v * g + (b < m ? (m - b) / c * w : 0), v * (g + 1) - 1);
+    ++g;
+  }
+  return plages;
+}
+
+namespace {
+
+// The refusal of a step of the creation: 5 with the class, the step's own refusal kept to be
+// attached.
+[[noreturn]] void ocdRefusEtape(TResultatParCode* refus, TResultatParCode*& sousRefus, std::uint32_t classe) {
+  sousRefus = refus;
+  LeverErreurParCode(5, classe);
+}
+
+// The council of the class in the session (0: none).
+std::uint32_t ocdConseilDeClasseDansSession(TNetBase* base, std::uint32_t classe, std::uint32_t session) {
+  for (const std::uint32_t c : TConseilDeClasse::ListerConseilsDeClasse(base, classe))
+    if (TConseilDeClasse::SessionDe(base, c) == session) return c;
+  return 0;
+}
+
+void ocdCreerConseilDeClasse(TNetBase* base, const TParamCreationConseil& p, const TypeSessionConseil& session,
+                             std::uint32_t classe, std::vector<std::uint32_t>& crees, TResultatParCode*& sousRefus) {
+  TypeClasse article;
+  if (!TAccesClasses::LireArticle(base, classe, article)) LeverErreurParCode(54, classe);
+  TTransactionCoursEtRelationPourConseil transaction(base);
+  const std::uint32_t cours = transaction.CreerCoursConseil(session);
+  (void)transaction.CreerRelation(cours, GenreClasse, classe, true);
+  TResultatParCode* refus = nullptr;
+  std::uint32_t conseil = 0;
+  if (!CreerConseilDeClasse(base, p.Session, cours, &refus, 0, &conseil) || conseil == 0) ocdRefusEtape(refus, sousRefus, classe);
+  crees.push_back(conseil);
+  for (const TPlagePlaces& plage : IndisponibilitesNouveauConseil(base, session))
+    if (!CreerIndisponibiliteConseil(base, conseil, plage.Debut, plage.Fin, &refus)) ocdRefusEtape(refus, sousRefus, classe);
+  // The teachers, each once.
+  const std::uint32_t presence = p.SessionPourPresence != 0 ? ocdConseilDeClasseDansSession(base, classe, p.SessionPourPresence) : 0;
+  const std::uint32_t coursPresence = TConseilDeClasse::CoursDe(base, presence);
+  std::set<std::uint32_t> professeurs;
+  if (p.AvecTouteLEquipe) {
+    professeurs = EquipePedagogiqueDeRessource(base, GenreClasse, classe, TypeDomaineHebdomadaire::AnneeEntiere());
+  } else if (p.SessionPourPresence != 0) {
+    if (coursPresence != 0)
+      for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCoursDeGenre(base, coursPresence, GenreProfesseur))
+        professeurs.insert(TRelationCoursRessource::GetNumeroRessource(base, r));
+  } else if (!p.Periodes.empty()) {
+    TypeDomaineHebdomadaire semaines{};
+    for (const std::uint32_t periode : p.Periodes) {
+      const TypeDomaineHebdomadaire d = TPeriode::GetDomaine(base, periode);
+      for (std::int32_t k = PremiereSemaineAnnee; k <= DerniereSemaineAnnee; ++k)
+        if (d.Contient(k)) semaines.Inclure(k);
+    }
+    professeurs = EquipePedagogiqueDeRessource(base, GenreClasse, classe, semaines);
+  }
+  const std::uint32_t vide = TAccesProfesseurs::NumeroVide(base);
+  const std::set<std::uint32_t> principaux{article.ProfPrincipal, article.ProfPrincipal2};
+  for (const std::uint32_t pp : principaux)
+    if (pp != 0 && pp != vide) professeurs.insert(pp);
+  for (const std::uint32_t professeur : professeurs) {
+    if (professeur == 0 || professeur == vide) continue;
+    bool obligatoire = true;
+    if (p.ConserverCritereObligatoire && coursPresence != 0 && !principaux.contains(professeur)) {
+      const std::vector<std::uint32_t> r =
+          TRelationCoursRessource::RelationsDuCoursPourRessource(base, coursPresence, GenreProfesseur, professeur);
+      TypeRelationCoursRessource lue;
+      if (!r.empty() && TRelationCoursRessource::Lire(base, r.front(), lue)) obligatoire = lue.RessourceObligatoire != 0;
+    }
+    (void)transaction.CreerRelation(cours, GenreProfesseur, professeur, obligatoire);
+  }
+  // The class's delegate students.
+  IRessourcesClasses* services =
+      base->Contexte() != nullptr ? ServicesClasses(*base->Contexte(), base->GetNumero()).Classes : nullptr;
+  std::vector<std::uint32_t> delegues;
+  (void)eleve::PourChaque(base, 0, eleve::AjouterEleveDelegue(delegues));
+  for (const std::uint32_t eleve : delegues)
+    if (services != nullptr && services->ClasseDeLEleve(eleve) == classe &&
+        !CreerConvocationConseil(base, conseil, GPC_Eleve, eleve, &refus))
+      ocdRefusEtape(refus, sousRefus, classe);
+}
+
+}  // namespace
+
+bool CreerNouveauxConseils(TNetBase* base, const TParamCreationConseil& p, TResultatParCode** resultat,
+                           std::vector<std::uint32_t>* crees) {
+  if (crees != nullptr) crees->clear();
+  TypeSessionConseil session;
+  TResultatParCode* refus = nullptr;
+  if (!TSessionConseil::LireArticle(base, p.Session, session))
+    refus = Creer<TResultatParCode>(ModuleConseilDeClasse, 58u, p.Session);
+  else if (p.SessionPourPresence != 0 && !TSessionConseil::Existe(base, p.SessionPourPresence))
+    refus = Creer<TResultatParCode>(ModuleConseilDeClasse, 58u, p.SessionPourPresence);
+  else
+    for (const std::uint32_t classe : p.Classes)
+      if (!TAccesClasses::Existe(base, classe)) {
+        refus = Creer<TResultatParCode>(ModuleConseilDeClasse, 54u, classe);
+        break;
+      }
+  if (refus != nullptr) return TResultatParCode::Succes(refus, resultat);
+  std::vector<std::uint32_t> faits;
+  TResultatParCode* sousRefus = nullptr;
+  const bool fait = EssayerDansTransaction(base, [&] {
+    try {
+      for (const std::uint32_t classe : p.Classes) ocdCreerConseilDeClasse(base, p, session, classe, faits, sousRefus);
+    } catch (const TExceptionInfosResultatParCode& e) {
+      refus = Creer<TResultatParCode>(ModuleConseilDeClasse, e.GetCodeSecondaire(), e.GetNumero());
+      if (sousRefus != nullptr) refus->AjouterResultat(sousRefus);
+      sousRefus = nullptr;
+      return false;
+    }
+    return true;
+  });
+  if (!fait) {
+    if (refus == nullptr) refus = Creer<TResultatParCode>(ModuleConseilDeClasse, 5u, NumeroAucun);
+    return TResultatParCode::Succes(refus, resultat);
+  }
+  if (crees != nullptr) *crees = faits;
+  return true;
 }
 
 }  // namespace brevanor

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/councils/PlagesPlaces.h"
+
 namespace brevanor {
 
 class TNetBase;
@@ -50,6 +52,30 @@ bool RendreObligatoireProfesseurDansConseilsDeClasse(TNetBase* base, std::uint32
 // current session removed.
 bool EnleverProfesseurDesConseils(TNetBase* base, std::uint32_t professeur, TResultatParCode** resultat,
                                   std::uint8_t mode = 0);
+// The councils of many classes at once, in one base transaction undone whole on a refusal: for
+// each class, its council course (the class mandatory in it) and council in the session, the
+// council's unavailabilities on the free half-days of its open days, its teachers (the whole
+// team with avecTouteLEquipe; else those of the class's council in the presence session when
+// one is given; else the team over the periods' weeks, none without a period; always the
+// class's two main teachers), mandatory (or, with conserverCritereObligatoire, as they are in
+// the presence council), and the class's delegate students convoked. The councils made in
+// crees. Refusals: 58 a missing session, 54 a missing class (before anything is made), 5 a
+// step that fails (with its own refusal attached).
+struct TParamCreationConseil {
+  std::uint32_t Session = 0;
+  std::uint32_t SessionPourPresence = 0;
+  bool AvecTouteLEquipe = false;
+  bool ConserverCritereObligatoire = false;
+  std::vector<std::uint32_t> Classes;
+  std::vector<std::uint32_t> Periodes;  // the council periods whose weeks the team is taken over
+};
+bool CreerNouveauxConseils(TNetBase* base, const TParamCreationConseil& parametres, TResultatParCode** resultat,
+                           std::vector<std::uint32_t>* crees = nullptr);
+// The runs of a new council's unavailabilities: on each open day of the session, its morning
+// when the school week leaves it free and the session's day starts in it, its afternoon when
+// free and the session's day reaches it.
+std::vector<TPlagePlaces> IndisponibilitesNouveauConseil(TNetBase* base, const TypeSessionConseil& session);
+
 // The resource's first relation with the council's course removed (none: nothing).
 bool EnleverRessourceDuConseil(TNetBase* base, std::uint32_t conseil, std::uint8_t genre, std::uint32_t ressource,
                                TResultatParCode** resultat, std::uint8_t mode = 0);
