@@ -13,6 +13,7 @@
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/search/EtatCalcul.h"
+#include "meetings/councils/CascadesSessionConseil.h"
 #include "meetings/councils/NominationConseils.h"
 #include "meetings/councils/OccupationConseils.h"
 #include "model/conversion/ServicesConversion.h"
@@ -31,7 +32,10 @@
 #include "model/orders/Genres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "kernel/Traduire.h"
+#include "model/reference/year/DonneesDateesAnneeScolaire.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/reference/year/ReglesAnneeScolaire.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
@@ -388,11 +392,80 @@ std::unique_ptr<ISourcesCalculConseils> spcFabriquerSources(TContexteApplication
   return std::make_unique<TSourcesCalculConseilsBase>(contexte, base, session);
 }
 
-// What the councils give each base: its council sessions, and the conversion's council and
-// meeting steps.
+// The school year's dated data of a base with its councils: the model's answers, then the
+// council sessions fitted into new dates and carried over to a new year.
+class TDonneesDateesConseils final : public IDonneesDateesAnneeScolaire {
+ public:
+  TDonneesDateesConseils(TContexteApplication& contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
+  std::uint32_t AbsencesHorsSemaines(std::int32_t w1, std::int32_t w2) override {
+    return Modele().AbsencesHorsSemaines(w1, w2);
+  }
+  // The placed councils whose day lies outside the dates.
+  std::uint32_t ConseilsHorsDates(double n1, double n2) override {
+    TNetBase* base = Contexte.BaseExistante(Numero);
+    TNetGenre* t = TSessionConseil::Table(base);
+    if (t == nullptr) return 0;
+    std::uint32_t n = 0;
+    for (const std::uint32_t session : NumerosSelonIndex(t, 0))
+      n += static_cast<std::uint32_t>(brevanor::ConseilsHorsDates(base, session, n1, n2, true).ADepositionner.size());
+    return n;
+  }
+  // The sessions that straddle one of the dates.
+  std::uint32_t SessionsPartiellementHorsDates(double n1, double n2) override {
+    TNetBase* base = Contexte.BaseExistante(Numero);
+    TNetGenre* t = TSessionConseil::Table(base);
+    if (t == nullptr) return 0;
+    const double d1 = std::floor(n1), d2 = std::floor(n2);
+    std::uint32_t n = 0;
+    for (const std::uint32_t session : NumerosSelonIndex(t, 0)) {
+      TypeSessionConseil s;
+      if (!TSessionConseil::LireArticle(base, session, s)) continue;
+      const double debut = std::floor(s.DateDebut), fin = std::floor(s.DateFin);
+      if ((debut < d1 && fin >= d1) || (debut <= d2 && fin > d2)) ++n;
+    }
+    return n;
+  }
+  bool DecalerSurChangementDates(double n1, double n2, std::int32_t w1, std::int32_t w2, std::int32_t w3) override {
+    if (!Modele().DecalerSurChangementDates(n1, n2, w1, w2, w3)) return false;
+    TResultatParCode* r = nullptr;
+    return Refuser(AdapterSessionsAuxDatesAnneeScolaire(Contexte.BaseExistante(Numero), n1, n2, &r), r);
+  }
+  // The councils' sessions kept (shifted to the new year, their councils unplaced when asked) or
+  // deleted.
+  bool ChangerAnnee(const TypeChangementAnneeScolaire& changement, double o1) override {
+    if (!Modele().ChangerAnnee(changement, o1)) return false;
+    TResultatParCode* r = nullptr;
+    return Refuser(TraiterSessionsSurChangementAnneeScolaire(Contexte.BaseExistante(Numero), changement.GarderConseils,
+                                                             changement.DeplacerConseils, o1, &r),
+                   r);
+  }
+
+ private:
+  IDonneesDateesAnneeScolaire& Modele() { return DonneesDateesDeBase(Contexte, Numero); }
+  // A refusal shown as the model shows its own; the success.
+  bool Refuser(bool fait, TResultatParCode* r) {
+    if (fait) {
+      delete r;
+      return true;
+    }
+    const std::string titre = TraduireOuCle("WinParametreEtablissementAnneeScolaireModificationImpossible");
+    const std::string texte = r != nullptr ? r->Message() : std::string();
+    delete r;
+    (void)AfficherMessageDonnees(&Contexte, texte.empty() ? titre : texte, GenreMessageInformation, BoutonsMessageOk,
+                                 titre);
+    return false;
+  }
+
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+};
+
+// What the councils give each base: its council sessions, the conversion's council and meeting
+// steps, and its dated data with the councils.
 struct TConseilsProgrammeBase {
   std::unique_ptr<TSessionsConseilBase> Sessions;
   std::unique_ptr<TConseilsConversionBase> Conversion;
+  std::unique_ptr<TDonneesDateesConseils> Donnees;
 };
 using TConseilsProgrammeEtats = TEtatsParBase<TConseilsProgrammeBase>;
 
@@ -487,6 +560,7 @@ void InstallerConseilsProgramme(TApplicationClientServeur& application) {
     if (base == nullptr) return;
     TConseilsProgrammeBase& nous = TConseilsProgrammeEtats::Obtenir(c, &spcCle, numero);
     InstallerServiceParBase(nous.Conversion, ServicesConversion(c, numero).Conseils, c, numero);
+    InstallerServiceParBase(nous.Donnees, ServicesAnneeScolaire(c, numero).Donnees, c, numero);
     if (SessionsConseil(c, numero) != nullptr) return;
     nous.Sessions = std::make_unique<TSessionsConseilBase>(base);
     InstallerSessionsConseil(c, numero, nous.Sessions.get());
@@ -498,6 +572,8 @@ void InstallerConseilsProgramme(TApplicationClientServeur& application) {
     if (nous->Sessions && SessionsConseil(c, numero) == nous->Sessions.get()) InstallerSessionsConseil(c, numero, nullptr);
     TServicesConversion& services = ServicesConversion(c, numero);
     if (services.Conseils == nous->Conversion.get()) services.Conseils = nullptr;
+    TServicesAnneeScolaire& annee = ServicesAnneeScolaire(c, numero);
+    if (annee.Donnees == nous->Donnees.get()) annee.Donnees = nullptr;
     TConseilsProgrammeEtats::Retirer(c, &spcCle, numero);
   };
   EnregistrerObjetParBase(application.Contexte(), std::move(objet));

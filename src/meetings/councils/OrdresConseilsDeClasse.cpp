@@ -408,11 +408,18 @@ bool CreerNouveauxConseils(TNetBase* base, const TParamCreationConseil& p, TResu
   if (refus != nullptr) return TResultatParCode::Succes(refus, resultat);
   std::vector<std::uint32_t> faits;
   TResultatParCode* sousRefus = nullptr;
+  std::uint32_t enCours = 0;
   const bool fait = EssayerDansTransaction(base, [&] {
     try {
-      for (const std::uint32_t classe : p.Classes) ocdCreerConseilDeClasse(base, p, session, classe, faits, sousRefus);
+      for (const std::uint32_t classe : p.Classes) {
+        enCours = classe;
+        ocdCreerConseilDeClasse(base, p, session, classe, faits, sousRefus);
+      }
     } catch (const TExceptionInfosResultatParCode& e) {
-      refus = Creer<TResultatParCode>(ModuleConseilDeClasse, e.GetCodeSecondaire(), e.GetNumero());
+      // 5 with the class whose council failed, the step's refusal under it.
+      refus = Creer<TResultatParCode>(ModuleConseilDeClasse, 5u, enCours);
+      if (sousRefus == nullptr && (e.GetCodeSecondaire() != 5 || e.GetNumero() != enCours))
+        sousRefus = Creer<TResultatParCode>(ModuleConseilDeClasse, e.GetCodeSecondaire(), e.GetNumero());
       if (sousRefus != nullptr) refus->AjouterResultat(sousRefus);
       sousRefus = nullptr;
       return false;

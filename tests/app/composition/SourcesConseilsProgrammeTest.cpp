@@ -624,6 +624,30 @@ TEST_F(MeetingsConversion, AMeetingPlacedPastItsSessionIsTakenOff) {
   EXPECT_EQ(lue.Place, 1020u);
 }
 
+// The school year's new dates reach the council sessions: the councils outside them are counted,
+// a session straddling them is brought inside and its councils there keep their day.
+TEST_F(SourcesConseilsProgramme, NewSchoolYearDatesFitTheSessions) {
+  IDonneesDateesAnneeScolaire* donnees = ServicesAnneeScolaire(Contexte(), Base->GetNumero()).Donnees;
+  ASSERT_NE(donnees, nullptr);
+  const std::uint32_t lundi = CoursConseil(Ecole.Professeurs[0]), mercredi = CoursConseil(Ecole.Professeurs[1]);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(Reussi(ModifierEtatConseilPlaceEtDureeConseilCours(Base, lundi, EC_Pose, 1, 1, &r), r));
+  ASSERT_TRUE(Reussi(ModifierEtatConseilPlaceEtDureeConseilCours(Base, mercredi, EC_Pose, 9, 1, &r), r));
+  EXPECT_EQ(donnees->ConseilsHorsDates(Lundi + 2, Grille.FinAnnee), 1u);
+  EXPECT_EQ(donnees->SessionsPartiellementHorsDates(Lundi + 2, Grille.FinAnnee), 1u);
+  EXPECT_EQ(donnees->SessionsPartiellementHorsDates(Lundi, Grille.FinAnnee), 0u);
+  ASSERT_TRUE(donnees->DecalerSurChangementDates(Lundi + 2, Grille.FinAnnee, 1, 52, 52));
+  TypeSessionConseil s;
+  ASSERT_TRUE(TSessionConseil::LireArticle(Base, Session, s));
+  EXPECT_EQ(s.DateDebut, Lundi + 2);
+  EXPECT_EQ(s.PlacesDansSession, 12);
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(Base, lundi, c));
+  EXPECT_EQ(c.Etat, EC_NonPlace);
+  ASSERT_TRUE(TCours::Lire(Base, mercredi, c));
+  EXPECT_EQ(c.Place, 1u);
+}
+
 class NouveauxConseils : public SourcesConseilsProgramme {
  protected:
   void Decrire(essai::TDescriptionEcole& d) override { d.ElevesParClasse = 2; }
