@@ -55,6 +55,9 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "platform/Dates.h"
 #include "ui/engine/FicheCalculConseils.h"
+#include "ui/resources/CommandesClasses.h"
+#include "ui/resources/ModuleListes.h"
+#include "ui/resources/models/ProfesseursPrincipaux.h"
 
 namespace brevanor::test {
 namespace {
@@ -785,6 +788,48 @@ TEST_F(NouveauxConseils, AFailureAtTheThirdClassLeavesTheBaseAsItWas) {
   EXPECT_EQ(r->GetCodeSecondaire(), 54u);
   EXPECT_EQ(r->GetNumero(), 4000u);
   delete r;
+}
+
+// The nomination's councils as the program gives them to the class commands: a teacher whose
+// lesson holds a council's place is flagged for his courses; named without honouring them the
+// council keeps its place, honouring them it loses it.
+TEST_F(NouveauxConseils, TheClassCommandsNominationReachesTheCouncils) {
+  auto* listes = dynamic_cast<TModuleListesApplication*>(Application->ModuleListes());
+  ASSERT_NE(listes, nullptr);
+  auto* classes = dynamic_cast<TServicesCommandesClassesKit*>(listes->CommandesClasses().Services);
+  ASSERT_NE(classes, nullptr);
+  IConseilsProfPrincipal* conseils = classes->ProfPrincipal.Conseils;
+  ASSERT_NE(conseils, nullptr);
+  Contexte().DefinirHorloge([this] { return Lundi - 1; });
+  const std::uint32_t classe = Ecole.Classes[3], professeur = Ecole.Professeurs[5];
+  TResultatParCode* r = nullptr;
+  std::vector<std::uint32_t> crees;
+  ASSERT_TRUE(Reussi(CreerNouveauxConseils(Base, {.Session = Session, .Classes = {classe}}, &r, &crees), r));
+  ASSERT_EQ(crees.size(), 1u);
+  const std::uint32_t cours = TConseilDeClasse::CoursDe(Base, crees[0]);
+  ASSERT_TRUE(Reussi(ModifierEtatConseilPlaceEtDureeConseilCours(Base, cours, EC_Pose, 0, 1, &r), r));
+  std::uint32_t drapeaux = 0;
+  EXPECT_TRUE(conseils->VerifierNominationDansConseils(professeur, classe, 1, drapeaux, 0x24));
+  // Monday's third and fourth steps: the session's two first places.
+  (void)Lecon(professeur, 2);
+  EXPECT_FALSE(conseils->VerifierNominationDansConseils(professeur, classe, 1, drapeaux, 0x24));
+  EXPECT_EQ(drapeaux, 0x20u);
+  std::uint32_t depositionnes = 9;
+  ASSERT_TRUE(conseils->NommerDansConseils(professeur, classe, 1, 0x04, depositionnes));
+  EXPECT_EQ(depositionnes, 0u);
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(Base, cours, c));
+  EXPECT_EQ(c.Etat, EC_Pose);
+  EXPECT_TRUE(TRelationCoursRessource::Existe(Base, cours, GenreProfesseur, professeur));
+  ASSERT_TRUE(conseils->NommerDansConseils(professeur, classe, 1, 0x24, depositionnes));
+  EXPECT_EQ(depositionnes, 1u);
+  ASSERT_TRUE(TCours::Lire(Base, cours, c));
+  EXPECT_EQ(c.Etat, EC_NonPlace);
+  const std::vector<IConseilsProfPrincipal::TSessionConseil> sessions = conseils->SessionsConseils();
+  ASSERT_EQ(sessions.size(), 1u);
+  EXPECT_EQ(sessions[0].Numero, Session);
+  EXPECT_EQ(sessions[0].Date, Lundi + 5);
+  EXPECT_EQ(conseils->CoursConseilsDeSession(Session), std::vector<std::uint32_t>{cours});
 }
 
 }  // namespace
