@@ -107,3 +107,26 @@ TEST_F(OrdresConseilsDeClasseEssai, ANominationFlagsAndUnplacesTheClasssCouncils
 
 }  // namespace
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// A council whose course cannot be deleted (it is the father of another course) is kept with its
+// unavailabilities; the refusal names the course.
+TEST_F(OrdresConseilsDeClasseEssai, ACouncilWhoseCourseCannotGoIsKept) {
+  const std::uint32_t conseil = ConseilPlace(3);
+  IndispoConseil(conseil, 6, 7);
+  const std::uint32_t cours = TConseilDeClasse::CoursDe(base, conseil);
+  TypeRelationCours pereFils;
+  pereFils.NumeroCoursPere = cours;
+  pereFils.NumeroCoursFils = CreerCours(Modele());
+  ASSERT_NE(Ajouter(GenreRelationCours, &pereFils), 0u);
+  TResultatParCode* r = nullptr;
+  EXPECT_EQ(CodesApresAppel(SupprimerConseilDeClasse(base, conseil, false, &r), r), RefusConseil(9, cours));
+  EXPECT_TRUE(TConseilDeClasse::Existe(base, conseil));
+  EXPECT_TRUE(TCours::Existe(base, cours));
+  EXPECT_EQ(RunsConseil(conseil), (std::vector<TPlagePlaces>{{6, 7}}));
+}
+
+}  // namespace
+}  // namespace brevanor::test
