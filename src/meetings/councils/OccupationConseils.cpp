@@ -265,11 +265,11 @@ void TypeOccupationConseils::OccupationDe(TypeParticipantOccupation& p) const {
   const std::vector<TConseilPlace> places = ocConseilsPlaces(Base, NumeroSession);
   if (p.Genre == GPO_Classe) {
     for (std::uint32_t x = 0; x < P; ++x) p.Indisponible[x] = (Valeurs[x] & BitPlaceIndisponible) != 0;
-  } else {
+  } else if (p.Genre != GPO_Ressource) {
+    // People only: a convoked person's runs under the genre of his convocation.
+    const bool convoque = p.Genre == GPO_Eleve || p.Genre == GPO_Parent || p.Genre == GPO_Autre;
     const std::vector<bool> indispo = TIndisponibiliteParticipantConseil::MarquerPlaces(
-        Base, NumeroSession, GenreConvocationDeOccupation(p.Genre) == GPC_Autre ? p.GenreRessource
-                                                                               : GenreConvocationDeOccupation(p.Genre),
-        p.Ressource);
+        Base, NumeroSession, convoque ? p.GenreRessource : GenreConvocationDeOccupation(p.Genre), p.Ressource);
     for (std::uint32_t x = 0; x < P && x < indispo.size(); ++x) p.Indisponible[x] = indispo[x];
   }
   for (const TConseilPlace& c : places) {
