@@ -232,8 +232,10 @@ void TTransactionCoursEtRelationPourConseil::SupprimerRelation(std::uint32_t rel
   ocdEcrire(ocdAcces(Base)->SupprimerRelationCourante(), relation);
 }
 
+void InitialiserNouveauxConseilsDeClasse();
 void InitialiserOrdresConseilsDeClasse() {
   for (const TClasseOrdreGenre& o : ocdOrdres) EnregistrerClasse(o);
+  InitialiserNouveauxConseilsDeClasse();
 }
 
 bool RendreObligatoireProfesseurDansConseils(TNetBase* base, const std::vector<std::uint32_t>& conseils,
@@ -330,8 +332,9 @@ std::uint32_t ocdConseilDeClasseDansSession(TNetBase* base, std::uint32_t classe
   return 0;
 }
 
-void ocdCreerConseilDeClasse(TNetBase* base, const TParamCreationConseil& p, const TypeSessionConseil& session,
-                             std::uint32_t classe, std::vector<std::uint32_t>& crees, TResultatParCode*& sousRefus) {
+void ocdCreerConseilDeClasse(TNetBase* base, const TParamCreationConseil& p, const TypeDomaineHebdomadaire& semaines,
+                             const TypeSessionConseil& session, std::uint32_t classe, std::vector<std::uint32_t>& crees,
+                             TResultatParCode*& sousRefus) {
   TypeClasse article;
   if (!TAccesClasses::LireArticle(base, classe, article)) LeverErreurParCode(54, classe);
   TTransactionCoursEtRelationPourConseil transaction(base);
@@ -353,13 +356,7 @@ void ocdCreerConseilDeClasse(TNetBase* base, const TParamCreationConseil& p, con
     if (coursPresence != 0)
       for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCoursDeGenre(base, coursPresence, GenreProfesseur))
         professeurs.insert(TRelationCoursRessource::GetNumeroRessource(base, r));
-  } else if (!p.Periodes.empty()) {
-    TypeDomaineHebdomadaire semaines{};
-    for (const std::uint32_t periode : p.Periodes) {
-      const TypeDomaineHebdomadaire d = TPeriode::GetDomaine(base, periode);
-      for (std::int32_t k = PremiereSemaineAnnee; k <= DerniereSemaineAnnee; ++k)
-        if (d.Contient(k)) semaines.Inclure(k);
-    }
+  } else {
     professeurs = EquipePedagogiqueDeRessource(base, GenreClasse, classe, semaines);
   }
   const std::uint32_t vide = TAccesProfesseurs::NumeroVide(base);
@@ -390,47 +387,87 @@ void ocdCreerConseilDeClasse(TNetBase* base, const TParamCreationConseil& p, con
 
 }  // namespace
 
+namespace {
+
+// The weeks of the periods (none without a period).
+TypeDomaineHebdomadaire ocdSemainesDesPeriodes(TNetBase* base, const std::vector<std::uint32_t>& periodes) {
+  TypeDomaineHebdomadaire semaines{};
+  for (const std::uint32_t periode : periodes) {
+    const TypeDomaineHebdomadaire d = TPeriode::GetDomaine(base, periode);
+    for (std::int32_t k = PremiereSemaineAnnee; k <= DerniereSemaineAnnee; ++k)
+      if (d.Contient(k)) semaines.Inclure(k);
+  }
+  return semaines;
+}
+
+// The councils of the order's classes, the whole order one transaction of the order path: a
+// refusal undoes every council made.
+TResultat* ocdNouveauxConseils(TOrdreDBReseauModal* o) {
+  auto* creation = static_cast<TOrdreGenreCreation*>(o);
+  TParamCreationConseil p;
+  p.Session = o->GetCardinal(0);
+  p.SessionPourPresence = o->GetCardinal(1);
+  p.AvecTouteLEquipe = o->GetBooleen(2);
+  p.ConserverCritereObligatoire = o->GetBooleen(3);
+  p.Classes = creation->Tableau;
+  const TypeDomaineHebdomadaire semaines = TMethodesDomaine::DepuisInt64(o->GetInt64(4));
+  return o->TraiterForme(ModuleConseilDeClasse, 5, NumeroAucun, [&] {
+    if (o->GetErreurConversion()) LeverErreurParCode(11, NumeroAucun);
+    TNetBase* base = o->Base();
+    TypeSessionConseil session;
+    if (!TSessionConseil::LireArticle(base, p.Session, session)) LeverErreurParCode(58, p.Session);
+    if (p.SessionPourPresence != 0 && !TSessionConseil::Existe(base, p.SessionPourPresence))
+      LeverErreurParCode(58, p.SessionPourPresence);
+    for (const std::uint32_t classe : p.Classes)
+      if (!TAccesClasses::Existe(base, classe)) LeverErreurParCode(54, classe);
+    if (!o->AvecEcriture()) return;
+    std::vector<std::uint32_t> faits;
+    for (const std::uint32_t classe : p.Classes) {
+      TResultatParCode* sousRefus = nullptr;
+      try {
+        ocdCreerConseilDeClasse(base, p, semaines, session, classe, faits, sousRefus);
+      } catch (const TExceptionInfosResultatParCode&) {
+        // 5 with the class whose council failed.
+        Liberer(sousRefus);
+        LeverErreurParCode(5, classe);
+      }
+    }
+  });
+}
+
+constexpr TProprieteDeclaree ocdNouveauxP[] = {
+    {"NumeroSession", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"NumeroSessionPourPresence", "CARDINAL", tkInteger, nullptr, true, -1},
+    {"AvecTouteLEquipe", "BOOLEAN", tkEnumeration, nullptr, true, -1},
+    {"ConserverCritereObligatoire", "BOOLEAN", tkEnumeration, nullptr, true, -1},
+    {"_SemainesDesPeriodes", "Int64", tkInt64, nullptr, true, -1}};
+constexpr const char* ocdNouveauxG[] = {"SESSIONCONSEIL", "SESSIONCONSEIL"};
+constexpr const char* ocdNouveaux = "TOrdreNouveauConseilsDeClasse";
+constinit const TClasseOrdreGenre ocdNouveauxLigne{
+    ocdNouveaux, &GenreConseilDeClasse, {}, F::Creer, -1, nullptr, nullptr, {}, &ocdNouveauxConseils,
+    ocdNouveauxP, ocdNouveauxG, false, false, false, "CLASSE"};
+
+}  // namespace
+
+void InitialiserNouveauxConseilsDeClasse() { EnregistrerClasse(ocdNouveauxLigne); }
+
 bool CreerNouveauxConseils(TNetBase* base, const TParamCreationConseil& p, TResultatParCode** resultat,
                            std::vector<std::uint32_t>* crees) {
   if (crees != nullptr) crees->clear();
-  TypeSessionConseil session;
-  TResultatParCode* refus = nullptr;
-  if (!TSessionConseil::LireArticle(base, p.Session, session))
-    refus = Creer<TResultatParCode>(ModuleConseilDeClasse, 58u, p.Session);
-  else if (p.SessionPourPresence != 0 && !TSessionConseil::Existe(base, p.SessionPourPresence))
-    refus = Creer<TResultatParCode>(ModuleConseilDeClasse, 58u, p.SessionPourPresence);
-  else
-    for (const std::uint32_t classe : p.Classes)
-      if (!TAccesClasses::Existe(base, classe)) {
-        refus = Creer<TResultatParCode>(ModuleConseilDeClasse, 54u, classe);
-        break;
-      }
-  if (refus != nullptr) return TResultatParCode::Succes(refus, resultat);
-  std::vector<std::uint32_t> faits;
-  TResultatParCode* sousRefus = nullptr;
-  std::uint32_t enCours = 0;
-  const bool fait = EssayerDansTransaction(base, [&] {
-    try {
-      for (const std::uint32_t classe : p.Classes) {
-        enCours = classe;
-        ocdCreerConseilDeClasse(base, p, session, classe, faits, sousRefus);
-      }
-    } catch (const TExceptionInfosResultatParCode& e) {
-      // 5 with the class whose council failed, the step's refusal under it.
-      refus = Creer<TResultatParCode>(ModuleConseilDeClasse, 5u, enCours);
-      if (sousRefus == nullptr && (e.GetCodeSecondaire() != 5 || e.GetNumero() != enCours))
-        sousRefus = Creer<TResultatParCode>(ModuleConseilDeClasse, e.GetCodeSecondaire(), e.GetNumero());
-      if (sousRefus != nullptr) refus->AjouterResultat(sousRefus);
-      sousRefus = nullptr;
-      return false;
-    }
-    return true;
-  });
-  if (!fait) {
-    if (refus == nullptr) refus = Creer<TResultatParCode>(ModuleConseilDeClasse, 5u, NumeroAucun);
-    return TResultatParCode::Succes(refus, resultat);
+  const std::vector<std::uint32_t> avant = TConseilDeClasse::DeSession(base, p.Session);
+  TOrdreDBReseauModal* o = OrdreGenreDeBase(GenreConseilDeClasse, base, ocdNouveaux, 0);
+  if (o != nullptr) {
+    o->SetCardinal(0, p.Session);
+    o->SetCardinal(1, p.SessionPourPresence);
+    o->SetBooleen(2, p.AvecTouteLEquipe);
+    o->SetBooleen(3, p.ConserverCritereObligatoire);
+    o->SetInt64(4, TMethodesDomaine::VersInt64(ocdSemainesDesPeriodes(base, p.Periodes)));
+    static_cast<TOrdreGenreCreation*>(o)->Tableau = p.Classes;
   }
-  if (crees != nullptr) *crees = faits;
+  if (!ExecuterOrdreGenre(o, resultat)) return false;
+  if (crees != nullptr)
+    for (const std::uint32_t c : TConseilDeClasse::DeSession(base, p.Session))
+      if (std::find(avant.begin(), avant.end(), c) == avant.end()) crees->push_back(c);
   return true;
 }
 

@@ -52,15 +52,17 @@ bool RendreObligatoireProfesseurDansConseilsDeClasse(TNetBase* base, std::uint32
 // current session removed.
 bool EnleverProfesseurDesConseils(TNetBase* base, std::uint32_t professeur, TResultatParCode** resultat,
                                   std::uint8_t mode = 0);
-// The councils of many classes at once, in one base transaction undone whole on a refusal: for
+// The councils of many classes at once, by the order TOrdreNouveauConseilsDeClasse (its classes
+// travel as idents, its periods as the union of their weeks), one base transaction undone whole
+// on a refusal: for
 // each class, its council course (the class mandatory in it) and council in the session, the
 // council's unavailabilities on the free half-days of its open days, its teachers (the whole
 // team with avecTouteLEquipe; else those of the class's council in the presence session when
 // one is given; else the team over the periods' weeks, none without a period; always the
 // class's two main teachers), mandatory (or, with conserverCritereObligatoire, as they are in
 // the presence council), and the class's delegate students convoked. The councils made in
-// crees. Refusals: 58 a missing session, 54 a missing class (before anything is made), 5 a
-// step that fails (with its own refusal attached).
+// crees. Refusals: 11 an ident that does not convert, 58 a missing session, 54 a missing class
+// (before anything is made), 5 with the class whose council failed.
 struct TParamCreationConseil {
   std::uint32_t Session = 0;
   std::uint32_t SessionPourPresence = 0;
