@@ -715,6 +715,9 @@ TEST_F(NouveauxConseils, TheTeachersOfTheNewCouncils) {
   EXPECT_EQ(c.Etat, EC_NonPlace);
   EXPECT_EQ(c.Place, PlaceConseilNonPlace);
   EXPECT_TRUE(TRelationCoursRessource::Existe(Base, cours, GenreClasse, c0));
+  TypeConseilDeClasse k;
+  ASSERT_TRUE(TConseilDeClasse::Lire(Base, crees[0], k));
+  EXPECT_EQ(k.EstExtrait, 1);  // a new council is extracted in its session's list
 
   // The whole team of the class; its delegates convoked.
   std::vector<std::uint32_t> delegues;
