@@ -80,6 +80,36 @@ TEST_F(CascadesSessionEssai, TheHourCascadeMovesCouncilsAndCutsRuns) {
   EXPECT_EQ(RunsParticipant(professeur), (Plages{{6, 7}, {8, 8}}));
 }
 
+// The window's change of hours: refused while a locked council would leave its day; a council
+// that is not locked is asked about, No changing nothing and Yes running the cascade.
+TEST_F(CascadesSessionEssai, TheWindowRefusesOrAsksBeforeAChangeOfHours) {
+  const std::uint32_t q = grille.PasParHeure;
+  const std::uint32_t premier = ConseilPlace(0, 1, EC_Impose);
+  struct TQuestions : IQuestionsSessionConseil {
+    void Refuser(const std::string&) override { ++refus; }
+    bool Demander(const std::string&) override {
+      ++questions;
+      return reponse;
+    }
+    int refus = 0, questions = 0;
+    bool reponse = false;
+  } reponses;
+  TResultatParCode* r = nullptr;
+  EXPECT_FALSE(ModifierPlageHoraireSessionConseil(base, session, 3, 6, q, &reponses, &r));
+  EXPECT_EQ(reponses.refus, 1);
+  EXPECT_EQ(CoursDuConseil(premier).Etat, EC_Impose);
+  ASSERT_EQ(CodesApresAppel(ModifierEtatConseilCoursConseil(base, TConseilDeClasse::CoursDe(base, premier), EC_Pose, &r),
+                            r),
+            TTroisCodes{});
+  EXPECT_FALSE(ModifierPlageHoraireSessionConseil(base, session, 3, 6, q, &reponses, &r));
+  EXPECT_EQ(reponses.questions, 1);
+  EXPECT_EQ(CoursDuConseil(premier).Place, 0u);
+  reponses.reponse = true;
+  EXPECT_TRUE(ModifierPlageHoraireSessionConseil(base, session, 3, 6, q, &reponses, &r));
+  EXPECT_EQ(r, nullptr);
+  EXPECT_EQ(CoursDuConseil(premier).Etat, EC_NonPlace);
+}
+
 TEST_F(CascadesSessionEssai, TheDateCascadeShiftsCouncilsAndRuns) {
   const std::uint32_t mercredi = ConseilPlace(13), lundi = ConseilPlace(5);
   IndispoConseil(mercredi, 2, 13);
