@@ -248,3 +248,4 @@ TEST_F(CascadesSessionEssai, ASchoolYearOfFewerPlacesCutsCouncilsAndRuns) {
 
 }  // namespace
 }  // namespace brevanor::test
+

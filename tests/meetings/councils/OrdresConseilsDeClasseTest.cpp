@@ -130,3 +130,26 @@ TEST_F(OrdresConseilsDeClasseEssai, ACouncilWhoseCourseCannotGoIsKept) {
 
 }  // namespace
 }  // namespace brevanor::test
+
+namespace brevanor::test {
+namespace {
+
+// A new council's unavailabilities: the free half-days of the session's open days (the weekend
+// counts no session day), the morning up to the afternoon's start, the afternoon from it. The
+// grid has ten morning steps and two steps to a sequence; the session four places a day.
+TEST_F(OrdresConseilsDeClasseEssai, ANewCouncilIsUnavailableOnFreeHalfDays) {
+  base->Infos().DemiJoursLibres[0][2] = 1;  // Wednesday morning
+  base->Infos().DemiJoursLibres[1][1] = 1;  // Tuesday afternoon
+  TypeSessionConseil s = Session();
+  // The session's day in the morning (steps 2 to 5): Wednesday whole, nothing on Tuesday.
+  EXPECT_EQ(IndisponibilitesNouveauConseil(base, s), (std::vector<TPlagePlaces>{{12, 15}}));
+  // Across noon (steps 8 to 11): Tuesday from noon, Wednesday up to noon.
+  s.PlaceRelativeAZoZ = 8;
+  EXPECT_EQ(IndisponibilitesNouveauConseil(base, s), (std::vector<TPlagePlaces>{{10, 11}, {12, 13}}));
+  base->Infos().DemiJoursLibres[0][2] = 0;
+  base->Infos().DemiJoursLibres[1][1] = 0;
+  EXPECT_TRUE(IndisponibilitesNouveauConseil(base, s).empty());
+}
+
+}  // namespace
+}  // namespace brevanor::test
