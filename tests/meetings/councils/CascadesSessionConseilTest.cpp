@@ -248,4 +248,3 @@ TEST_F(CascadesSessionEssai, ASchoolYearOfFewerPlacesCutsCouncilsAndRuns) {
 
 }  // namespace
 }  // namespace brevanor::test
-
