@@ -45,7 +45,7 @@ DOSSIERS = {
     "admin": ["users", "bases", "grid", "windows", "archives", "archivewindows", "mergewindows"],
     "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep", "xmlexport", "gradebook"],
     "forecast": ["distribution", "distribution/models", "windows", "windows/models"],
-    "meetings": ["parentmeetings"],
+    "meetings": ["parentmeetings", "councils"],
     "daily": [
         "notheld", "replacement", "studyhall",
     ],
@@ -74,7 +74,7 @@ MODELES = "models"
 # administration's rules, the base archives and drive search (their windows in
 # admin/archivewindows), and the XML export framework.
 SANS_QT = ("print/framework", "print/timetables", "print/lists", "print/daily", "exchange/dbase", "exchange/columns",
-           "exchange/administration", "exchange/sconet", "exchange/gep", "exchange/xmlexport", "exchange/gradebook", "meetings/parentmeetings", "admin/users", "admin/bases",
+           "exchange/administration", "exchange/sconet", "exchange/gep", "exchange/xmlexport", "exchange/gradebook", "meetings/parentmeetings", "meetings/councils", "admin/users", "admin/bases",
            "admin/archives")
 # The courses not held and the replacement evaluation are plain code too.
 SANS_QT += ("daily/notheld", "daily/replacement", "daily/studyhall")

@@ -31,6 +31,7 @@
 #include "forecast/distribution/FicheRepartitionParProfesseur.h"
 #include "forecast/windows/CommandesPrevisionMEF.h"
 #include "forecast/windows/FicheListeMEF.h"
+#include "meetings/councils/CascadesSessionConseil.h"
 #include "model/conversion/ServicesConversionBase.h"
 #include "print/outputs/ModuleImpressionListes.h"
 #include "ui/coursedialogs/ActionsCellulesCoursProgramme.h"
@@ -68,6 +69,8 @@ namespace {
 void ajouterEchanges(std::vector<std::span<const TModule>>& modules) {
   modules.push_back(ModulesExchange());
   modules.push_back(ModulesImportsAdministration());
+  // The class councils' orders and session cascades, which both programs carry out.
+  modules.push_back(ModulesConseilsRencontres());
 }
 
 // The menus' slot installers of the layers above the shell, added once the modules run: the

@@ -13,6 +13,9 @@
 #include "engine/constraints/SourceCours.h"
 #include "engine/constraints/SourceCoursBase.h"
 #include "engine/search/EtatCalcul.h"
+#include "meetings/councils/CascadesSessionConseil.h"
+#include "meetings/councils/NominationConseils.h"
+#include "meetings/councils/OccupationConseils.h"
 #include "model/conversion/ServicesConversion.h"
 #include "model/councils/ConseilsConversion.h"
 #include "model/councils/ConseilsDeClasse.h"
@@ -29,13 +32,19 @@
 #include "model/orders/Genres.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/orders/TableGenre.h"
+#include "kernel/Traduire.h"
+#include "model/reference/year/DonneesDateesAnneeScolaire.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
+#include "model/timetable/relations/ServicesRemplacement.h"
 #include "model/reference/year/ReglesAnneeScolaire.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/NetBase.h"
 #include "ui/engine/FicheCalculConseils.h"
+#include "ui/resources/CommandesClasses.h"
+#include "ui/resources/ModuleListes.h"
+#include "ui/resources/models/ProfesseursPrincipaux.h"
 
 namespace brevanor {
 
@@ -383,11 +392,80 @@ std::unique_ptr<ISourcesCalculConseils> spcFabriquerSources(TContexteApplication
   return std::make_unique<TSourcesCalculConseilsBase>(contexte, base, session);
 }
 
-// What the councils give each base: its council sessions, and the conversion's council and
-// meeting steps.
+// The school year's dated data of a base with its councils: the model's answers, then the
+// council sessions fitted into new dates and carried over to a new year.
+class TDonneesDateesConseils final : public IDonneesDateesAnneeScolaire {
+ public:
+  TDonneesDateesConseils(TContexteApplication& contexte, std::int32_t numero) : Contexte(contexte), Numero(numero) {}
+  std::uint32_t AbsencesHorsSemaines(std::int32_t w1, std::int32_t w2) override {
+    return Modele().AbsencesHorsSemaines(w1, w2);
+  }
+  // The placed councils whose day lies outside the dates.
+  std::uint32_t ConseilsHorsDates(double n1, double n2) override {
+    TNetBase* base = Contexte.BaseExistante(Numero);
+    TNetGenre* t = TSessionConseil::Table(base);
+    if (t == nullptr) return 0;
+    std::uint32_t n = 0;
+    for (const std::uint32_t session : NumerosSelonIndex(t, 0))
+      n += static_cast<std::uint32_t>(brevanor::ConseilsHorsDates(base, session, n1, n2, true).ADepositionner.size());
+    return n;
+  }
+  // The sessions that straddle one of the dates.
+  std::uint32_t SessionsPartiellementHorsDates(double n1, double n2) override {
+    TNetBase* base = Contexte.BaseExistante(Numero);
+    TNetGenre* t = TSessionConseil::Table(base);
+    if (t == nullptr) return 0;
+    const double d1 = std::floor(n1), d2 = std::floor(n2);
+    std::uint32_t n = 0;
+    for (const std::uint32_t session : NumerosSelonIndex(t, 0)) {
+      TypeSessionConseil s;
+      if (!TSessionConseil::LireArticle(base, session, s)) continue;
+      const double debut = std::floor(s.DateDebut), fin = std::floor(s.DateFin);
+      if ((debut < d1 && fin >= d1) || (debut <= d2 && fin > d2)) ++n;
+    }
+    return n;
+  }
+  bool DecalerSurChangementDates(double n1, double n2, std::int32_t w1, std::int32_t w2, std::int32_t w3) override {
+    if (!Modele().DecalerSurChangementDates(n1, n2, w1, w2, w3)) return false;
+    TResultatParCode* r = nullptr;
+    return Refuser(AdapterSessionsAuxDatesAnneeScolaire(Contexte.BaseExistante(Numero), n1, n2, &r), r);
+  }
+  // The councils' sessions kept (shifted to the new year, their councils unplaced when asked) or
+  // deleted.
+  bool ChangerAnnee(const TypeChangementAnneeScolaire& changement, double o1) override {
+    if (!Modele().ChangerAnnee(changement, o1)) return false;
+    TResultatParCode* r = nullptr;
+    return Refuser(TraiterSessionsSurChangementAnneeScolaire(Contexte.BaseExistante(Numero), changement.GarderConseils,
+                                                             changement.DeplacerConseils, o1, &r),
+                   r);
+  }
+
+ private:
+  IDonneesDateesAnneeScolaire& Modele() { return DonneesDateesDeBase(Contexte, Numero); }
+  // A refusal shown as the model shows its own; the success.
+  bool Refuser(bool fait, TResultatParCode* r) {
+    if (fait) {
+      delete r;
+      return true;
+    }
+    const std::string titre = TraduireOuCle("WinParametreEtablissementAnneeScolaireModificationImpossible");
+    const std::string texte = r != nullptr ? r->Message() : std::string();
+    delete r;
+    (void)AfficherMessageDonnees(&Contexte, texte.empty() ? titre : texte, GenreMessageInformation, BoutonsMessageOk,
+                                 titre);
+    return false;
+  }
+
+  TContexteApplication& Contexte;
+  std::int32_t Numero;
+};
+
+// What the councils give each base: its council sessions, the conversion's council and meeting
+// steps, and its dated data with the councils.
 struct TConseilsProgrammeBase {
   std::unique_ptr<TSessionsConseilBase> Sessions;
   std::unique_ptr<TConseilsConversionBase> Conversion;
+  std::unique_ptr<TDonneesDateesConseils> Donnees;
 };
 using TConseilsProgrammeEtats = TEtatsParBase<TConseilsProgrammeBase>;
 
@@ -415,6 +493,63 @@ class TSemainesConseilsProgramme final : public ISemainesConseils {
 std::unique_ptr<TSemainesConseilsProgramme> spcSemaines;
 const char spcCle = 0;
 
+// What a main-teacher nomination asks of the councils of the context's current base.
+static_assert(PPConseilsADepositionner == NominationConseilsADepositionner &&
+              PPCoursObligatoire == NominationCoursObligatoire);
+class TConseilsProfPrincipalProgramme final : public IConseilsProfPrincipal {
+ public:
+  // The context whose current base it answers over (none: nothing to care for).
+  void Definir(TContexteApplication* contexte) { Contexte = contexte; }
+  bool VerifierNominationDansConseils(std::uint32_t professeur, std::uint32_t classe, std::uint8_t,
+                                      std::uint32_t& drapeaux, std::uint32_t contraintes) override {
+    TNetBase* base = Base();
+    drapeaux = base != nullptr ? DrapeauxNominationDansConseils(base, professeur, classe, contraintes) : 0;
+    return drapeaux == 0;
+  }
+  bool NommerDansConseils(std::uint32_t professeur, std::uint32_t classe, std::uint8_t, std::uint32_t contraintes,
+                          std::uint32_t& depositionnes) override {
+    depositionnes = 0;
+    TNetBase* base = Base();
+    return base == nullptr || NommerProfesseurDansConseilsDeClasse(base, professeur, classe, contraintes, depositionnes);
+  }
+  // Each session with the end of its last day: a session is over only once that has passed.
+  std::vector<TSessionConseil> SessionsConseils() override {
+    std::vector<TSessionConseil> sessions;
+    TNetBase* base = Base();
+    TNetGenre* table = brevanor::TSessionConseil::Table(base);
+    if (table == nullptr) return sessions;
+    for (const std::uint32_t n : NumerosSelonIndex(table, 0)) {
+      TypeSessionConseil s;
+      if (brevanor::TSessionConseil::LireArticle(base, n, s)) sessions.push_back({n, std::floor(s.DateFin) + 1});
+    }
+    return sessions;
+  }
+  std::vector<std::uint32_t> CoursConseilsDeSession(std::uint32_t session) override {
+    TNetBase* base = Base();
+    return base != nullptr ? spcCoursDesConseils(base, TConseilDeClasse::DeSession(base, session))
+                           : std::vector<std::uint32_t>{};
+  }
+
+ private:
+  TNetBase* Base() const { return Contexte != nullptr ? Contexte->BaseCourante() : nullptr; }
+  TContexteApplication* Contexte = nullptr;
+};
+// One for the program, never freed while a list module may hold it: retargeted at each
+// composition, cleared when the program stops.
+TConseilsProfPrincipalProgramme spcProfPrincipal;
+
+// The class commands of the list module reach the councils through the nomination's context.
+void spcDonnerProfPrincipal(IModuleListesApplication* module) {
+  if (auto* listes = dynamic_cast<TModuleListesApplication*>(module))
+    if (auto* classes = dynamic_cast<TServicesCommandesClassesKit*>(listes->CommandesClasses().Services))
+      classes->ProfPrincipal.Conseils = &spcProfPrincipal;
+}
+std::unique_ptr<IModuleListesApplication> spcCreerModuleListes(TApplicationClientServeur& application) {
+  std::unique_ptr<IModuleListesApplication> module = CreerModuleListesApplication(application);
+  spcDonnerProfPrincipal(module.get());
+  return module;
+}
+
 }  // namespace
 
 void InstallerConseilsProgramme(TApplicationClientServeur& application) {
@@ -425,28 +560,37 @@ void InstallerConseilsProgramme(TApplicationClientServeur& application) {
     if (base == nullptr) return;
     TConseilsProgrammeBase& nous = TConseilsProgrammeEtats::Obtenir(c, &spcCle, numero);
     InstallerServiceParBase(nous.Conversion, ServicesConversion(c, numero).Conseils, c, numero);
+    InstallerServiceParBase(nous.Donnees, ServicesAnneeScolaire(c, numero).Donnees, c, numero);
     if (SessionsConseil(c, numero) != nullptr) return;
     nous.Sessions = std::make_unique<TSessionsConseilBase>(base);
     InstallerSessionsConseil(c, numero, nous.Sessions.get());
   };
   objet.Liberer = [](TContexteApplication& c, std::int32_t numero) {
+    RetirerOccupationConseilsDeBase(c, numero);
     auto* nous = TConseilsProgrammeEtats::Trouver(c, &spcCle, numero);
     if (nous == nullptr) return;
     if (nous->Sessions && SessionsConseil(c, numero) == nous->Sessions.get()) InstallerSessionsConseil(c, numero, nullptr);
     TServicesConversion& services = ServicesConversion(c, numero);
     if (services.Conseils == nous->Conversion.get()) services.Conseils = nullptr;
+    TServicesAnneeScolaire& annee = ServicesAnneeScolaire(c, numero);
+    if (annee.Donnees == nous->Donnees.get()) annee.Donnees = nullptr;
     TConseilsProgrammeEtats::Retirer(c, &spcCle, numero);
   };
   EnregistrerObjetParBase(application.Contexte(), std::move(objet));
   InstallerSourcesCalculConseils(&spcFabriquerSources);
   spcSemaines = std::make_unique<TSemainesConseilsProgramme>(application.Contexte());
   DefinirSemainesConseils(spcSemaines.get());
+  spcProfPrincipal.Definir(&application.Contexte());
+  spcDonnerProfPrincipal(application.ModuleListes());
+  InscrireFabriqueModuleListes(&spcCreerModuleListes);
 }
 
 void RetirerConseilsProgramme() {
   InstallerSourcesCalculConseils(nullptr);
   if (SemainesConseils() == spcSemaines.get()) DefinirSemainesConseils(nullptr);
   spcSemaines.reset();
+  InscrireFabriqueModuleListes(&CreerModuleListesApplication);
+  spcProfPrincipal.Definir(nullptr);
 }
 
 }  // namespace brevanor

@@ -217,4 +217,26 @@ bool TInfosAffichageListeEquipePedagogique::ChangerProfPrincipal(bool nommer) {
   return false;
 }
 
+std::set<std::uint32_t> EquipePedagogiqueDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                                      const TypeDomaineHebdomadaire& semaines) {
+  std::set<std::uint32_t> equipe;
+  const std::vector<TVisiteCours> cours = TRelationCoursRessource::CollecterCoursDeRessource(
+      base, genre, ressource,
+      {SC_EnseignementNormal, SC_ConseilDeClasse, SC_Remplacement, SC_Annule, SC_Permanence}, semaines, 0);
+  TNetGenre* professeurs = TAccesProfesseurs::Table(base);
+  std::uint32_t precedent = 0;
+  for (const TVisiteCours& v : cours) {
+    if (v.Cours == precedent) continue;
+    precedent = v.Cours;
+    TPositionGardee garde(professeurs);
+    TypeElementsDesCours elements;
+    InitialiserElementsDesCours(elements);
+    CollecterElementsDesCours(base, ECProfesseurs, v.Cours, ressource, true, elements, semaines, genre);
+    for (const std::uint32_t p : elements.RessourcesParGenre[0])
+      if (TAccesProfesseurs::NombreSimultane(base, p) == 1) equipe.insert(p);
+    LibererElementsDesCours(elements);
+  }
+  return equipe;
+}
+
 }  // namespace brevanor

@@ -121,4 +121,9 @@ class TInfosAffichageListeEquipePedagogique {
   std::uint32_t RessourceVisitee = 0;
 };
 
+// The teachers of the resource's courses over the weeks who are teaching staff (one course at a
+// time, as a new teacher), in number order.
+std::set<std::uint32_t> EquipePedagogiqueDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
+                                                      const TypeDomaineHebdomadaire& semaines);
+
 }  // namespace brevanor

@@ -748,7 +748,7 @@ TResultat* TOrdreGenreTableau::Traiter() {
 }
 
 TOrdreDBReseauUnitaire* TOrdreGenreTableau::CreerOrdreUnitaire(std::uint8_t mode) {
-  const TClasseOrdreGenre* unitaire = Ligne->ClasseUnitaire != nullptr ? Ligne->Genre->Ordre(Ligne->ClasseUnitaire) : nullptr;
+  const TClasseOrdreGenre* unitaire = Ligne->ClasseUnitaire != nullptr ? LigneOrdreDuGenre(*Ligne->Genre, Ligne->ClasseUnitaire) : nullptr;
   if (unitaire == nullptr) return nullptr;
   auto* o = CreerOrdre<TOrdreGenreUnitaire>(ogenReserve(TableOrdre), *unitaire, TableOrdre, mode);
   o->SetNumeroCible(0);

@@ -5,10 +5,12 @@
 // and meeting steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -34,7 +36,12 @@
 #include "model/councils/PresidentsConseil.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
+#include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
+#include "model/courses/Eleves.h"
+#include "model/courses/EquipePedagogique.h"
+#include "model/courses/ServicesClasses.h"
+#include "meetings/councils/OrdresConseilsDeClasse.h"
 #include "model/meetings/Rencontres.h"
 #include "model/establishment/HorairesSession.h"
 #include "model/orders/ResultatParCode.h"
@@ -48,6 +55,9 @@
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "platform/Dates.h"
 #include "ui/engine/FicheCalculConseils.h"
+#include "ui/resources/CommandesClasses.h"
+#include "ui/resources/ModuleListes.h"
+#include "ui/resources/models/ProfesseursPrincipaux.h"
 
 namespace brevanor::test {
 namespace {
@@ -615,6 +625,214 @@ TEST_F(MeetingsConversion, AMeetingPlacedPastItsSessionIsTakenOff) {
   ASSERT_TRUE(TRencontre::LireArticle(Base, dedans, lue));
   EXPECT_EQ(lue.Etat, EtatRencontrePlacee);
   EXPECT_EQ(lue.Place, 1020u);
+}
+
+// The school year's new dates reach the council sessions: the councils outside them are counted,
+// a session straddling them is brought inside and its councils there keep their day.
+TEST_F(SourcesConseilsProgramme, NewSchoolYearDatesFitTheSessions) {
+  IDonneesDateesAnneeScolaire* donnees = ServicesAnneeScolaire(Contexte(), Base->GetNumero()).Donnees;
+  ASSERT_NE(donnees, nullptr);
+  const std::uint32_t lundi = CoursConseil(Ecole.Professeurs[0]), mercredi = CoursConseil(Ecole.Professeurs[1]);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(Reussi(ModifierEtatConseilPlaceEtDureeConseilCours(Base, lundi, EC_Pose, 1, 1, &r), r));
+  ASSERT_TRUE(Reussi(ModifierEtatConseilPlaceEtDureeConseilCours(Base, mercredi, EC_Pose, 9, 1, &r), r));
+  EXPECT_EQ(donnees->ConseilsHorsDates(Lundi + 2, Grille.FinAnnee), 1u);
+  EXPECT_EQ(donnees->SessionsPartiellementHorsDates(Lundi + 2, Grille.FinAnnee), 1u);
+  EXPECT_EQ(donnees->SessionsPartiellementHorsDates(Lundi, Grille.FinAnnee), 0u);
+  ASSERT_TRUE(donnees->DecalerSurChangementDates(Lundi + 2, Grille.FinAnnee, 1, 52, 52));
+  TypeSessionConseil s;
+  ASSERT_TRUE(TSessionConseil::LireArticle(Base, Session, s));
+  EXPECT_EQ(s.DateDebut, Lundi + 2);
+  EXPECT_EQ(s.PlacesDansSession, 12);
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(Base, lundi, c));
+  EXPECT_EQ(c.Etat, EC_NonPlace);
+  ASSERT_TRUE(TCours::Lire(Base, mercredi, c));
+  EXPECT_EQ(c.Place, 1u);
+}
+
+class NouveauxConseils : public SourcesConseilsProgramme {
+ protected:
+  void Decrire(essai::TDescriptionEcole& d) override { d.ElevesParClasse = 2; }
+  // The class's main teachers written straight into its record.
+  void Principaux(std::uint32_t classe, std::uint32_t premier, std::uint32_t second) {
+    TypeClasse c;
+    ASSERT_TRUE(TAccesClasses::LireArticle(Base, classe, c));
+    c.ProfPrincipal = premier;
+    c.ProfPrincipal2 = second;
+    ASSERT_TRUE(TypeQo::Modifier(TAccesClasses::Table(Base)->Curseur(), classe, &c));
+  }
+  // The teachers of a council's course, each with its mandatory flag.
+  std::vector<std::pair<std::uint32_t, bool>> Professeurs(std::uint32_t conseil) {
+    std::vector<std::pair<std::uint32_t, bool>> p;
+    for (const std::uint32_t r : TRelationCoursRessource::RelationsDuCoursDeGenre(
+             Base, TConseilDeClasse::CoursDe(Base, conseil), GenreProfesseur)) {
+      TypeRelationCoursRessource lue;
+      EXPECT_TRUE(TRelationCoursRessource::Lire(Base, r, lue));
+      p.emplace_back(lue.Ressource, lue.RessourceObligatoire != 0);
+    }
+    std::sort(p.begin(), p.end());
+    return p;
+  }
+  // Every record of the tables the creation writes, with its number.
+  std::vector<std::uint8_t> Image() {
+    std::vector<std::uint8_t> octets;
+    const std::pair<const char*, std::size_t> tables[] = {
+        {"COURS", sizeof(TypeCours)}, {"RELATIONCOURSRESSOURCE", sizeof(TypeRelationCoursRessource)},
+        {"CONSEILDECLASSE", sizeof(TypeConseilDeClasse)}, {"INDISPONIBILITECONSEIL", sizeof(TypeIndisponibiliteConseil)},
+        {"CONVOCATIONCONSEIL", sizeof(TypeConvocationConseil)}};
+    for (const auto& [nom, taille] : tables) {
+      TNetGenre* t = TableDuGenre(Base, nom);
+      if (t == nullptr) continue;
+      for (const std::uint32_t n : NumerosSelonIndex(t, 0)) {
+        EXPECT_TRUE(t->AllerA(n));
+        octets.insert(octets.end(), reinterpret_cast<const std::uint8_t*>(&n), reinterpret_cast<const std::uint8_t*>(&n) + 4);
+        octets.insert(octets.end(), t->Article(), t->Article() + taille);
+      }
+    }
+    return octets;
+  }
+};
+
+// New councils: by default with no period only the two main teachers, with the whole team every
+// teacher of the class; delegate students are convoked; a class without council in the presence
+// session gets its main teachers only.
+TEST_F(NouveauxConseils, TheTeachersOfTheNewCouncils) {
+  ASSERT_GE(Ecole.Classes.size(), 3u);
+  const std::uint32_t c0 = Ecole.Classes[0], c1 = Ecole.Classes[1];
+  const std::uint32_t p0 = Ecole.Professeurs[0], p1 = Ecole.Professeurs[1];
+  Principaux(c0, p0, p1);
+  Principaux(c1, p1, 0);
+  TResultatParCode* r = nullptr;
+  std::vector<std::uint32_t> crees;
+  ASSERT_TRUE(Reussi(CreerNouveauxConseils(Base, {.Session = Session, .Classes = {c0}}, &r, &crees), r));
+  ASSERT_EQ(crees.size(), 1u);
+  EXPECT_EQ(Professeurs(crees[0]), (std::vector<std::pair<std::uint32_t, bool>>{{p0, true}, {p1, true}}));
+  const std::uint32_t cours = TConseilDeClasse::CoursDe(Base, crees[0]);
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(Base, cours, c));
+  EXPECT_EQ(c.StatutCours, SC_ConseilDeClasse);
+  EXPECT_EQ(c.Etat, EC_NonPlace);
+  EXPECT_EQ(c.Place, PlaceConseilNonPlace);
+  EXPECT_TRUE(TRelationCoursRessource::Existe(Base, cours, GenreClasse, c0));
+  TypeConseilDeClasse k;
+  ASSERT_TRUE(TConseilDeClasse::Lire(Base, crees[0], k));
+  EXPECT_EQ(k.EstExtrait, 1);  // a new council is extracted in its session's list
+
+  // The whole team of the class; its delegates convoked.
+  std::vector<std::uint32_t> delegues;
+  IRessourcesClasses* classes = ServicesClasses(Contexte(), Base->GetNumero()).Classes;
+  ASSERT_NE(classes, nullptr);
+  for (const std::uint32_t e : Ecole.Eleves)
+    if (classes->ClasseDeLEleve(e) == c1 && delegues.empty()) {
+      TypeEleve eleve;
+      ASSERT_TRUE(TEleve::LireArticle(Base, e, eleve));
+      eleve.EstDelegue = 1;
+      ASSERT_TRUE(TypeQo::Modifier(TEleve::Table(Base)->Curseur(), e, &eleve));
+      delegues.push_back(e);
+    }
+  ASSERT_EQ(delegues.size(), 1u);
+  ASSERT_TRUE(Reussi(CreerNouveauxConseils(Base, {.Session = Session, .AvecTouteLEquipe = true, .Classes = {c1}}, &r,
+                                           &crees),
+                     r));
+  std::set<std::uint32_t> equipe = EquipePedagogiqueDeRessource(Base, GenreClasse, c1, TDH::AnneeEntiere());
+  equipe.insert(p1);
+  std::vector<std::pair<std::uint32_t, bool>> attendus;
+  for (const std::uint32_t p : equipe) attendus.emplace_back(p, true);
+  EXPECT_GE(equipe.size(), 2u);
+  EXPECT_EQ(Professeurs(crees.at(0)), attendus);
+  EXPECT_NE(TConvocationConseil::ChercherParticipant(Base, GPC_Eleve, delegues[0], crees[0]), 0u);
+
+  // In a second session, with the first for presence: c0 takes the teachers of its council there,
+  // c1... has one too; a class without council there gets its main teachers only.
+  std::uint32_t deuxieme = 0;
+  const TValeursSessionConseil v{.DateDebut = Lundi + 7, .DateFin = Lundi + 11, .PlaceRelativeAZoZ = 2,
+                                 .PlacesParSequence = Grille.PasParHeure, .DureeParJour = 4,
+                                 .JoursDansSession = 5, .PlacesDansSession = 20};
+  ASSERT_TRUE(Reussi(CreerSessionConseil(Base, "Printemps", v, &r, 0, &deuxieme), r));
+  const std::uint32_t c2 = Ecole.Classes[2];
+  Principaux(c2, p0, 0);
+  ASSERT_TRUE(Reussi(CreerNouveauxConseils(Base, {.Session = deuxieme, .SessionPourPresence = Session,
+                                                  .Classes = {c0, c2}},
+                                           &r, &crees),
+                     r));
+  ASSERT_EQ(crees.size(), 2u);
+  EXPECT_EQ(Professeurs(crees[0]), (std::vector<std::pair<std::uint32_t, bool>>{{p0, true}, {p1, true}}));
+  EXPECT_EQ(Professeurs(crees[1]), (std::vector<std::pair<std::uint32_t, bool>>{{p0, true}}));
+  EXPECT_EQ(TConseilDeClasse::SessionDe(Base, crees[1]), deuxieme);
+}
+
+// A failure at the third class undoes the councils of the first two: the base is as it was.
+TEST_F(NouveauxConseils, AFailureAtTheThirdClassLeavesTheBaseAsItWas) {
+  ASSERT_GE(Ecole.Classes.size(), 3u);
+  Principaux(Ecole.Classes[2], 9999, 0);  // names no teacher: its relation is refused
+  const std::vector<std::uint8_t> avant = Image();
+  TResultatParCode* r = nullptr;
+  std::vector<std::uint32_t> crees{7};
+  ASSERT_FALSE(CreerNouveauxConseils(
+      Base, {.Session = Session, .Classes = {Ecole.Classes[0], Ecole.Classes[1], Ecole.Classes[2]}}, &r, &crees));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->GetCode(), ModuleConseilDeClasse);
+  EXPECT_EQ(r->GetCodeSecondaire(), 5u);
+  EXPECT_EQ(r->GetNumero(), Ecole.Classes[2]);
+  delete r;
+  EXPECT_TRUE(crees.empty());
+  EXPECT_EQ(Image(), avant);
+  EXPECT_TRUE(TConseilDeClasse::DeSession(Base, Session).empty());
+  // Refusals before anything is made.
+  r = nullptr;
+  EXPECT_FALSE(CreerNouveauxConseils(Base, {.Session = Session + 40, .Classes = {Ecole.Classes[0]}}, &r));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->GetCodeSecondaire(), 58u);
+  delete r;
+  r = nullptr;
+  EXPECT_FALSE(CreerNouveauxConseils(Base, {.Session = Session, .Classes = {Ecole.Classes[0], 4000}}, &r));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->GetCodeSecondaire(), 54u);
+  EXPECT_EQ(r->GetNumero(), 4000u);
+  delete r;
+}
+
+// The nomination's councils as the program gives them to the class commands: a teacher whose
+// lesson holds a council's place is flagged for his courses; named without honouring them the
+// council keeps its place, honouring them it loses it.
+TEST_F(NouveauxConseils, TheClassCommandsNominationReachesTheCouncils) {
+  auto* listes = dynamic_cast<TModuleListesApplication*>(Application->ModuleListes());
+  ASSERT_NE(listes, nullptr);
+  auto* classes = dynamic_cast<TServicesCommandesClassesKit*>(listes->CommandesClasses().Services);
+  ASSERT_NE(classes, nullptr);
+  IConseilsProfPrincipal* conseils = classes->ProfPrincipal.Conseils;
+  ASSERT_NE(conseils, nullptr);
+  Contexte().DefinirHorloge([this] { return Lundi - 1; });
+  const std::uint32_t classe = Ecole.Classes[3], professeur = Ecole.Professeurs[5];
+  TResultatParCode* r = nullptr;
+  std::vector<std::uint32_t> crees;
+  ASSERT_TRUE(Reussi(CreerNouveauxConseils(Base, {.Session = Session, .Classes = {classe}}, &r, &crees), r));
+  ASSERT_EQ(crees.size(), 1u);
+  const std::uint32_t cours = TConseilDeClasse::CoursDe(Base, crees[0]);
+  ASSERT_TRUE(Reussi(ModifierEtatConseilPlaceEtDureeConseilCours(Base, cours, EC_Pose, 0, 1, &r), r));
+  std::uint32_t drapeaux = 0;
+  EXPECT_TRUE(conseils->VerifierNominationDansConseils(professeur, classe, 1, drapeaux, 0x24));
+  // Monday's third and fourth steps: the session's two first places.
+  (void)Lecon(professeur, 2);
+  EXPECT_FALSE(conseils->VerifierNominationDansConseils(professeur, classe, 1, drapeaux, 0x24));
+  EXPECT_EQ(drapeaux, 0x20u);
+  std::uint32_t depositionnes = 9;
+  ASSERT_TRUE(conseils->NommerDansConseils(professeur, classe, 1, 0x04, depositionnes));
+  EXPECT_EQ(depositionnes, 0u);
+  TypeCours c;
+  ASSERT_TRUE(TCours::Lire(Base, cours, c));
+  EXPECT_EQ(c.Etat, EC_Pose);
+  EXPECT_TRUE(TRelationCoursRessource::Existe(Base, cours, GenreProfesseur, professeur));
+  ASSERT_TRUE(conseils->NommerDansConseils(professeur, classe, 1, 0x24, depositionnes));
+  EXPECT_EQ(depositionnes, 1u);
+  ASSERT_TRUE(TCours::Lire(Base, cours, c));
+  EXPECT_EQ(c.Etat, EC_NonPlace);
+  const std::vector<IConseilsProfPrincipal::TSessionConseil> sessions = conseils->SessionsConseils();
+  ASSERT_EQ(sessions.size(), 1u);
+  EXPECT_EQ(sessions[0].Numero, Session);
+  EXPECT_EQ(sessions[0].Date, Lundi + 5);
+  EXPECT_EQ(conseils->CoursConseilsDeSession(Session), std::vector<std::uint32_t>{cours});
 }
 
 }  // namespace

@@ -124,28 +124,6 @@ TMessageProfPrincipal MessageRetraitConseilsPP(std::string_view professeur, std:
 
 // ---- The base
 
-std::set<std::uint32_t> EquipePedagogiqueDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
-                                                      const TypeDomaineHebdomadaire& semaines) {
-  std::set<std::uint32_t> equipe;
-  const std::vector<TVisiteCours> cours = TRelationCoursRessource::CollecterCoursDeRessource(
-      base, genre, ressource,
-      {SC_EnseignementNormal, SC_ConseilDeClasse, SC_Remplacement, SC_Annule, SC_Permanence}, semaines, 0);
-  TNetGenre* professeurs = TAccesProfesseurs::Table(base);
-  std::uint32_t precedent = 0;
-  for (const TVisiteCours& v : cours) {
-    if (v.Cours == precedent) continue;
-    precedent = v.Cours;
-    TPositionGardee garde(professeurs);
-    TypeElementsDesCours elements;
-    InitialiserElementsDesCours(elements);
-    CollecterElementsDesCours(base, ECProfesseurs, v.Cours, ressource, true, elements, semaines, genre);
-    for (const std::uint32_t p : elements.RessourcesParGenre[0])
-      if (TAccesProfesseurs::NombreSimultane(base, p) == 1) equipe.insert(p);
-    LibererElementsDesCours(elements);
-  }
-  return equipe;
-}
-
 bool ConfirmerNominationProfPrincipal(TContexteProfPrincipal& c, std::uint32_t professeur, std::uint32_t classe,
                                       std::uint32_t& drapeaux) {
   const TMessageProfPrincipal m = MessageNominationPP(drapeaux, ppNomProfesseur(c.Base, professeur, 2),

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/objects/DomaineHebdomadaire.h"
+#include "model/courses/EquipePedagogique.h"
 
 namespace brevanor {
 
@@ -107,10 +108,7 @@ TMessageProfPrincipal MessageRetraitConseilsPP(std::string_view professeur, std:
                                                const TTraductionProfPrincipal& tr);
 
 // ---- The base
-// EquipePedagogiqueDeRessource: the teachers of the resource's courses over the weeks that are
-// teaching staff (one course at a time, as a new teacher), in number order.
-std::set<std::uint32_t> EquipePedagogiqueDeRessource(TNetBase* base, std::uint8_t genre, std::uint32_t ressource,
-                                                      const TypeDomaineHebdomadaire& semaines);
+// EquipePedagogiqueDeRessource: model/courses/EquipePedagogique.h.
 
 // What a nomination works with.
 struct TContexteProfPrincipal {
