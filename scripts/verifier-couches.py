@@ -45,7 +45,7 @@ DOSSIERS = {
     "admin": ["users", "bases", "grid", "windows", "archives", "archivewindows", "mergewindows"],
     "exchange": ["columns", "windows", "administration", "dbase", "sconet", "gep", "xmlexport", "gradebook"],
     "forecast": ["distribution", "distribution/models", "windows", "windows/models"],
-    "meetings": ["parentmeetings"],
+    "meetings": ["parentmeetings", "ui/councils", "ui/councils/models"],
     "daily": [],
     "comm": [],
     "debug": [],
