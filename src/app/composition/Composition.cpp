@@ -27,6 +27,7 @@
 #include "forecast/distribution/FicheRepartitionParProfesseur.h"
 #include "forecast/windows/CommandesPrevisionMEF.h"
 #include "forecast/windows/FicheListeMEF.h"
+#include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "model/conversion/ServicesConversionBase.h"
 #include "print/outputs/ModuleImpressionListes.h"
 #include "ui/coursedialogs/ActionsCellulesCoursProgramme.h"
@@ -138,6 +139,8 @@ void DemarrerProgrammeAvecFenetres() {
   installerCrochets();
   InstallerFichesPrevision();
   InstallerFichesRepartition();
+  // The council windows: the sessions and councils list of the councils work group.
+  InstallerFichesConseils();
   // The course searches of the Extract menu, answered over the grid-module context's base.
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerExtractionCoursGrilles(*grilles);
 }
@@ -149,6 +152,7 @@ void ArreterProgramme() {
   retirerCrochets();
   RetirerFichesPrevision();
   RetirerFichesRepartition();
+  RetirerFichesConseils();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);
   ArreterModulesDuProgramme();

@@ -1,0 +1,355 @@
+// The sessions and councils list's logic.
+#include "meetings/ui/councils/models/ListeSessionsConseil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "kernel/Traduire.h"
+#include "model/councils/ConseilsDeClasse.h"
+#include "model/councils/CoursConseil.h"
+#include "model/councils/PeriodesSessionConseil.h"
+#include "model/courses/Classes.h"
+#include "model/courses/Cours.h"
+#include "model/establishment/HorairesSession.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/reference/OutilDuree.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "model/timetable/relations/RelationCoursRessource.h"
+#include "netbase/Transactions.h"
+#include "platform/Dates.h"
+
+namespace brevanor {
+
+const TDescriptionColonne ColonnesSessionsConseil[8] = {
+    {"1", 140, "FicListeSessionEtConseilHintNomSession", "FicListeSessionEtConseilTitreNomSession", false},
+    {"2", 45, "FicListeSessionEtConseilHintDateDebutSession", "FicListeSessionEtConseilTitreDateDebutSession", true},
+    {"3", 45, "FicListeSessionEtConseilHintDateFinSession", "FicListeSessionEtConseilTitreDateFinSession", true},
+    {"4", 40, "FicListeSessionEtConseilHintHeureDebutSession", "FicListeSessionEtConseilTitreDebutSession", true},
+    {"5", 40, "FicListeSessionEtConseilHintDureeParJourSession", "FicListeSessionEtConseilTitreDuree", true},
+    {"6", 40, "FicListeSessionEtConseilHintPasHoraireSession", "FicListeSessionEtConseilTitrePasHoraire", true},
+    {"7", 42, "FicListeSessionEtConseilHintPeriodeSession", "FicListeSessionEtConseilTitreNomPeriode", false},
+    {"8", 40, "FicListeSessionEtConseilHintNbMaxConseils", "FicListeSessionEtConseilNbMax", true},
+};
+
+const TDescriptionColonne ColonnesConseilsSession[9] = {
+    {"1", 30, "FicListeSessionEtConseilHintCouleurConseil", "", false},
+    {"2", 92, "FicListeSessionEtConseilHintClasseDuCoursConseil", "FicListeSessionEtConseilTitreClasse", false},
+    {"3", 18, "FicListeSessionEtConseilHintEtatDuCoursConseil", "", false},
+    {"4", 42, "FicListeSessionEtConseilHintDateConseil", "FicListeSessionEtConseilTitreDateConseil", true},
+    {"5", 42, "FicListeSessionEtConseilHintHeureConseil", "FicListeSessionEtConseilTitreHeureDebutSession", true},
+    {"6", 42, "FicListeSessionEtConseilHintDureeConseil", "WinAffParticipantConseilTitreDureeDuCours", true},
+    {"7", 42, "FicListeSessionEtConseilHintClotureConseil", "FicListeSessionEtConseilTitreClotureDuConseil", true},
+    {"8", 80, "FicListeSessionEtConseilHintPresidentConseil", "FicListeSessionEtConseilTitrePresident", false},
+    {"9", 60, "FicListeSessionEtConseilHintSalleConseil", "FicListeSessionEtConseilTitreSalle", false},
+};
+
+namespace {
+
+constexpr const char* lscFormatDate = "dd/mm/yy";
+// The longest session: its end at most that many days after its start.
+constexpr double lscJoursMax = 31;
+
+bool lscPlace(std::uint8_t etat) { return etat == EC_Impose || etat == EC_ToujoursPose || etat == EC_Pose; }
+
+std::string lscMessage(TResultatParCode* r) {
+  std::string m = r != nullptr ? r->Message() : std::string();
+  delete r;
+  return m;
+}
+
+// The minutes of a length in days.
+std::int32_t lscMinutes(double jours) { return static_cast<std::int32_t>(std::lround(jours * 1440)); }
+
+std::string lscHeuresMinutes(std::int32_t minutes) {
+  std::string t;
+  TOutilDuree::FormaterMinutesEnHeuresEtMinutes(minutes, t);
+  return t;
+}
+
+// A council's new place in the changed session, none when it no longer fits.
+std::optional<std::uint32_t> lscNouvellePlace(const TGrilleSemaine& g, const TypeSessionConseil& avant,
+                                              const TypeSessionConseil& apres, const TypeCours& cours) {
+  if (avant.DureeParJour == 0 || apres.DureeParJour == 0 || avant.PlacesParSequence != apres.PlacesParSequence ||
+      g.PasParHeure == 0)
+    return std::nullopt;
+  const std::uint32_t jour = cours.Place / avant.DureeParJour, rang = cours.Place % avant.DureeParJour;
+  const double date = DateJourSession(g, avant.DateDebut, jour);
+  if (date == 0 || date > std::floor(apres.DateFin)) return std::nullopt;
+  const std::int32_t nouveauJour = JourDeSession(g, apres.DateDebut, date);
+  if (nouveauJour < 0) return std::nullopt;
+  // The day starts are whole course hours: their difference is whole slots.
+  const std::int64_t decalage = (static_cast<std::int64_t>(avant.PlaceRelativeAZoZ) - apres.PlaceRelativeAZoZ) *
+                                apres.PlacesParSequence / g.PasParHeure;
+  const std::int64_t nouveauRang = static_cast<std::int64_t>(rang) + decalage;
+  if (nouveauRang < 0 || nouveauRang + cours.Duree > apres.DureeParJour) return std::nullopt;
+  return static_cast<std::uint32_t>(nouveauJour) * apres.DureeParJour + static_cast<std::uint32_t>(nouveauRang);
+}
+
+}  // namespace
+
+bool ModifierSessionEtConseils(TNetBase* base, std::uint32_t session, const TypeSessionConseil& modele,
+                               IServicesSessionsConseil& services) {
+  TypeSessionConseil avant;
+  if (!TSessionConseil::LireArticle(base, session, avant)) return false;
+  const TGrilleSemaine g = GrilleDeBase(base);
+  struct TDeplacement {
+    std::uint32_t Cours;
+    TypeCours Article;
+    std::optional<std::uint32_t> Place;
+  };
+  std::vector<TDeplacement> deplacements;
+  std::size_t dehors = 0;
+  for (const std::uint32_t conseil : TConseilDeClasse::DeSession(base, session)) {
+    TDeplacement d{TConseilDeClasse::CoursDe(base, conseil), {}, std::nullopt};
+    if (!TCours::Lire(base, d.Cours, d.Article) || !lscPlace(d.Article.Etat)) continue;
+    d.Place = lscNouvellePlace(g, avant, modele, d.Article);
+    if (!d.Place) {
+      if (d.Article.Etat == EC_Impose) {
+        services.Information(TraduireOuCle("FicSessiConseilImposeHorsSession"));
+        return false;
+      }
+      ++dehors;
+    }
+    deplacements.push_back(d);
+  }
+  if (dehors > 0 && !services.Question(TraduireOuCle("FicSessiConseilsPlacesHorsSession"))) return false;
+  std::string refus;
+  const bool fait = EssayerDansTransaction(base, [&] {
+    TResultatParCode* r = nullptr;
+    if (!ModifierSessionConseilSurModele(base, session, modele, &r)) return refus = lscMessage(r), false;
+    for (const TDeplacement& d : deplacements) {
+      if (d.Place && *d.Place == d.Article.Place) continue;
+      const bool ok = d.Place ? ModifierEtatConseilPlaceEtDureeConseilCours(base, d.Cours, d.Article.Etat, *d.Place,
+                                                                              d.Article.Duree, &r)
+                              : ModifierEtatConseilPlaceEtDureeConseilCours(base, d.Cours, EC_NonPlace,
+                                                                            PlaceConseilNonPlace, d.Article.Duree, &r);
+      if (!ok) return refus = lscMessage(r), false;
+      delete r;
+      r = nullptr;
+    }
+    return true;
+  });
+  if (!fait && !refus.empty()) services.Information(refus);
+  return fait;
+}
+
+TModeleListeSessionsConseil::TModeleListeSessionsConseil(TNetBase* base, IServicesSessionsConseil* services)
+    : BaseSessions(base), Services(services) {}
+
+std::string TModeleListeSessionsConseil::TexteSession(std::uint32_t session, std::string_view colonne) {
+  TSessionLue s;
+  if (!LireSessionBornee(BaseSessions, session, s)) return {};
+  const TypeSessionConseil& a = s.Article;
+  if (colonne == "1") return s.Nom();
+  if (colonne == "2") return a.DateDebut > 0 ? platform::FormaterDate(lscFormatDate, a.DateDebut) : std::string();
+  if (colonne == "3") return a.DateFin > 0 ? platform::FormaterDate(lscFormatDate, a.DateFin) : std::string();
+  if (colonne == "7") return TPeriodeSessionConseil::GetLibelle(BaseSessions, a.PeriodeSessionConseil);
+  if (colonne == "8") return a.NbMaxConseils == 0 ? "-" : std::to_string(a.NbMaxConseils);
+  if (!s.Utilisable) return {};
+  if (colonne == "4") {
+    const std::vector<std::uint32_t> horaires = HorairesDeSession(BaseSessions, session);
+    for (const std::uint32_t h : horaires) {
+      const TypeHoraireSession t = LireHoraireSession(BaseSessions, h);
+      if (t.PlaceDansJour == 0 && t.PositionPlage == HoraireDebutPlage) return TexteHoraire(t.Horaire);
+    }
+    return {};
+  }
+  if (colonne == "5") {
+    const TGrilleSemaine g = GrilleDeBase(BaseSessions);
+    return lscHeuresMinutes(lscMinutes(g.LongueurHeure * a.DureeParJour / a.PlacesParSequence));
+  }
+  if (colonne == "6") {
+    switch (a.PlacesParSequence) {
+      case 1: return TraduireOuCle("FicListeSessionEtConseil1h");
+      case 2: return TraduireOuCle("FicListeSessionEtConseil30mn");
+      case 4: return TraduireOuCle("FicListeSessionEtConseil15mn");
+      default: return TraduireOuCle("FicListeSessionEtConseil10mn");
+    }
+  }
+  return {};
+}
+
+bool TModeleListeSessionsConseil::CelluleFigee(std::uint32_t session, std::string_view colonne) {
+  return colonne == "6" && !TConseilDeClasse::DeSession(BaseSessions, session).empty();
+}
+
+void TModeleListeSessionsConseil::SelectionChangee(const std::vector<std::uint32_t>& sessions) {
+  (void)EcrireSelectionSessions(BaseSessions, sessions);
+  Servir().SelectionnerSessions(sessions);
+  Servir().ActualiserAffichages();
+}
+
+std::string TModeleListeSessionsConseil::TitreSessions() const {
+  return TraduireOuCle("FicListeSessionEtConseilTitreListeSession");
+}
+
+std::string TModeleListeSessionsConseil::TitreConseils() {
+  const std::string liste = TraduireOuCle("FicListeSessionEtConseilTitreListeConseils");
+  TSessionLue s;
+  if (SessionCourante() == 0 || !LireSessionBornee(BaseSessions, SessionCourante(), s)) return liste;
+  return s.Nom() + " - " + liste;
+}
+
+std::vector<std::uint32_t> TModeleListeSessionsConseil::Conseils() {
+  std::vector<std::uint32_t> conseils;
+  for (const std::uint32_t c : TConseilDeClasse::OrdreDeSession(BaseSessions, SessionCourante())) {
+    TypeConseilDeClasse a;
+    if (TConseilDeClasse::Lire(BaseSessions, c, a) && a.EstExtrait != 0) conseils.push_back(c);
+  }
+  return conseils;
+}
+
+std::string TModeleListeSessionsConseil::TexteExtraction() {
+  const std::uint32_t s = SessionCourante();
+  const std::size_t tous = s != 0 ? TConseilDeClasse::DeSession(BaseSessions, s).size() : 0;
+  return std::to_string(s != 0 ? Conseils().size() : 0) + " / " + std::to_string(tous);
+}
+
+std::string TModeleListeSessionsConseil::TexteConseil(std::uint32_t conseil, std::string_view colonne) {
+  TypeConseilDeClasse c;
+  TypeCours cours;
+  if (!TConseilDeClasse::Lire(BaseSessions, conseil, c) || !TCours::Lire(BaseSessions, c.Cours, cours)) return {};
+  if (colonne == "2") {
+    std::string noms;
+    for (const std::uint32_t classe : TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(
+             BaseSessions, c.Cours, GenreClasse, TypeDomaineHebdomadaire::AnneeEntiere()))
+      noms += (noms.empty() ? "" : ", ") + TAccesClasses::GetNom(BaseSessions, classe);
+    return noms;
+  }
+  if (colonne == "4") return TConseilDeClasse::TexteDateConseil(BaseSessions, conseil, lscFormatDate);
+  if (colonne == "5") return TConseilDeClasse::TexteHeureDebut(BaseSessions, conseil);
+  if (colonne == "6") {
+    const double place = TSessionConseil::DureePlace(BaseSessions, c.Session);
+    return place > 0 ? lscHeuresMinutes(lscMinutes(place * cours.Duree)) : std::string();
+  }
+  if (colonne == "7") return c.ClotureNotes > 0 ? platform::FormaterDate(lscFormatDate, c.ClotureNotes) : std::string();
+  return {};
+}
+
+bool TModeleListeSessionsConseil::EditerNom(std::uint32_t session, const std::string& texte) {
+  if (Servir().Consultation()) return false;
+  TResultatParCode* r = nullptr;
+  if (ModifierLibelleSessionConseil(BaseSessions, session, TexteCoupe(texte, LongueurNomSession), &r)) {
+    delete r;
+    Servir().SignalerModification();
+    Servir().ActualiserAffichages();
+    return true;
+  }
+  delete r;
+  Servir().Bip();
+  Servir().Information(TraduireOuCle("FicListeSessionEtConseilNomDejaDansListe"));
+  return false;
+}
+
+bool TModeleListeSessionsConseil::ModifierDates(std::uint32_t session, TypeSessionConseil a) {
+  a.JoursDansSession = NombreJoursOuvresEntre(BaseSessions, a.DateDebut, a.DateFin);
+  a.PlacesDansSession = a.JoursDansSession * static_cast<std::int32_t>(a.DureeParJour);
+  if (!ModifierSessionEtConseils(BaseSessions, session, a, Servir())) return false;
+  Servir().SignalerModification();
+  if (session == SessionCourante()) DefinirDomaineSessionConseil(BaseSessions, a.DateDebut, a.DateFin);
+  Servir().ActualiserAffichages();
+  return true;
+}
+
+bool TModeleListeSessionsConseil::EditerDebut(std::uint32_t session, double date) {
+  TypeSessionConseil a;
+  if (Servir().Consultation() || !TSessionConseil::LireArticle(BaseSessions, session, a)) return false;
+  date = std::floor(date);
+  if (!EstJourOuvreSession(BaseSessions, date) || EstJourFerieSession(BaseSessions, date)) {
+    Servir().Bip();
+    Servir().Information(TraduireOuCle("FicListeSessionEtConseilDateNeCorrespondPas"));
+    return false;
+  }
+  if (a.DateFin <= 0 || date > a.DateFin) a.DateFin = date;
+  if (a.DateFin - date > lscJoursMax) a.DateFin = date + lscJoursMax;
+  a.DateDebut = date;
+  return ModifierDates(session, a);
+}
+
+bool TModeleListeSessionsConseil::EditerFin(std::uint32_t session, double date) {
+  TypeSessionConseil a;
+  if (Servir().Consultation() || !TSessionConseil::LireArticle(BaseSessions, session, a)) return false;
+  date = std::floor(date);
+  if (!EstJourOuvreSession(BaseSessions, date) || EstJourFerieSession(BaseSessions, date)) {
+    Servir().Bip();
+    Servir().Information(TraduireOuCle("FicListeSessionEtConseilDateCorrespondPasJourOuvre"));
+    return false;
+  }
+  if (date < a.DateDebut) a.DateDebut = date;
+  if (date - a.DateDebut > lscJoursMax) {
+    Servir().Information(TraduireOuCle("FicListeSessionEtConseilDureeDeUnMois"));
+    date = a.DateDebut + lscJoursMax;
+  }
+  a.DateFin = date;
+  return ModifierDates(session, a);
+}
+
+bool TModeleListeSessionsConseil::EditerPeriode(std::uint32_t session) {
+  std::uint32_t periode = 0;
+  if (Servir().Consultation() || !Servir().ChoisirPeriode(periode) || periode == 0) return false;
+  TResultatParCode* r = nullptr;
+  const bool fait = ModifierPeriodeSessionConseil(BaseSessions, session, periode, &r);
+  const std::string refus = lscMessage(r);
+  if (!fait) {
+    Servir().Information(refus);
+    return false;
+  }
+  Servir().SignalerModification();
+  Servir().ActualiserAffichages();
+  return true;
+}
+
+bool TModeleListeSessionsConseil::ModifierSession(std::string_view colonne) {
+  const std::uint32_t s = SessionCourante();
+  if (s == 0 || Servir().Consultation()) return false;
+  const std::uint8_t focus = colonne == "4" ? 1 : colonne == "5" ? 2 : colonne == "8" ? 3 : 0;
+  if (!Servir().DialogueSession(s, focus)) return false;
+  Servir().ActualiserAffichages();
+  return true;
+}
+
+bool TModeleListeSessionsConseil::CreerSession() {
+  if (Servir().Consultation() || !Servir().DialogueSession(0, 0)) return false;
+  Servir().ActualiserAffichages();
+  return true;
+}
+
+bool TModeleListeSessionsConseil::DupliquerSession() {
+  const std::uint32_t s = SessionCourante();
+  if (s == 0 || Servir().Consultation() || !Servir().DupliquerSession(s)) return false;
+  if (const std::uint32_t copie = Contexte().DerniereSessionDupliquee; copie != 0) SelectionChangee({copie});
+  return true;
+}
+
+bool TModeleListeSessionsConseil::Supprimer(std::uint32_t session) {
+  TSessionLue s;
+  if (Servir().Consultation() || !LireSessionBornee(BaseSessions, session, s)) return false;
+  std::size_t places = 0;
+  for (const std::uint32_t c : TConseilDeClasse::DeSession(BaseSessions, session))
+    places += TConseilDeClasse::EstPlace(BaseSessions, c);
+  if (places > 0) {
+    const std::string contenu = places == 1 ? TraduireOuCle("FicListeSessionEtConseilUnConseilPlace")
+                                            : std::to_string(places) + " " +
+                                                  TraduireOuCle("FicListeSessionEtConseilConseilsPlaces");
+    Servir().Information(TraduireOuCle("FicListeSessionEtConseilSuppressionDe") + " " + s.Nom() + " " +
+                         TraduireOuCle("FicListeSessionEtConseilImpossible") + "\r\n" +
+                         TraduireOuCle("FicListeSessionEtConseilCetteSessionContient") + " " + contenu);
+    return false;
+  }
+  if (!Servir().Question(TraduireOuCle("FicListeSessionEtConseilSupprimerSession"))) return false;
+  TResultatParCode* r = nullptr;
+  const bool fait = SupprimerSessionConseil(BaseSessions, session, true, &r);
+  const std::string refus = lscMessage(r);
+  if (!fait) {
+    Servir().Information(refus);
+    return false;
+  }
+  if (SessionCourante() == session) SelectionChangee({});
+  Servir().SignalerModification();
+  Servir().ActualiserAffichages();
+  return true;
+}
+
+}  // namespace brevanor

@@ -1,0 +1,88 @@
+#pragma once
+// The sessions and councils list's logic: the council sessions in name order with their eight
+// columns, the councils of the current session below them, the three buttons, the titles and
+// the extraction count; the edits of a session's name, dates and period, its deletion, and the
+// change of a session's dates or hours that moves its placed councils with it (one base
+// transaction: councils that no longer fit are refused when imposed, un-placed when the user
+// agrees). In consultation nothing is editable and the button row is hidden.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "meetings/ui/councils/models/ContexteSessionsConseil.h"
+
+namespace brevanor {
+
+// A column of a list: its name, its width at creation, its hint and title keys, right-aligned.
+struct TDescriptionColonne {
+  const char* Nom;
+  int Largeur;
+  const char* CleHint;
+  const char* CleTitre;
+  bool ADroite;
+};
+extern const TDescriptionColonne ColonnesSessionsConseil[8];
+extern const TDescriptionColonne ColonnesConseilsSession[9];
+
+// The session's record replaced by the model (its dates and hours) and its placed councils
+// carried over: a council keeps its date and time, on its new day and slot; one that no longer
+// fits refuses the change when imposed (the message shown), else the user is asked and Yes
+// un-places it. All in one transaction: on any refusal nothing changed.
+bool ModifierSessionEtConseils(TNetBase* base, std::uint32_t session, const TypeSessionConseil& modele,
+                               IServicesSessionsConseil& services);
+
+class TModeleListeSessionsConseil {
+ public:
+  TModeleListeSessionsConseil(TNetBase* base, IServicesSessionsConseil* services);
+
+  TNetBase* Base() const { return BaseSessions; }
+  IServicesSessionsConseil& Servir() { return Services != nullptr ? *Services : Defaut; }
+  TContexteSessionsConseil& Contexte() { return ContexteSessionsConseil(BaseSessions); }
+  std::uint32_t SessionCourante() { return Contexte().SessionConseilCourante; }
+
+  // ---- Sessions: rows and cells ("1" to "8"), the creation row's text.
+  std::vector<std::uint32_t> Sessions() const { return SessionsParNom(BaseSessions); }
+  std::string TexteSession(std::uint32_t session, std::string_view colonne);
+  // A session's column that cannot be edited: the resolution of a session that has councils.
+  bool CelluleFigee(std::uint32_t session, std::string_view colonne);
+
+  // ---- Selection: the sessions of the selected rows; the first becomes current with its
+  // weeks (none: no current session, empty weeks); a user's selection is told to the displays.
+  void SelectionChangee(const std::vector<std::uint32_t>& sessions);
+
+  // ---- Buttons, titles
+  bool BoutonsActifs() { return SessionCourante() != 0; }
+  bool BoutonCreerActif() { return SessionCourante() != 0 && !Servir().Consultation(); }
+  bool RangeeBoutonsVisible() { return !Servir().Consultation(); }
+  std::string TitreSessions() const;
+  std::string TitreConseils();
+  // The extracted councils of the current session, " / ", all its councils.
+  std::string TexteExtraction();
+
+  // ---- Councils of the current session: extracted ones in list order, their cells.
+  std::vector<std::uint32_t> Conseils();
+  std::string TexteConseil(std::uint32_t conseil, std::string_view colonne);
+
+  // ---- Edits (each refused in consultation); true when the base changed.
+  bool EditerNom(std::uint32_t session, const std::string& texte);
+  bool EditerDebut(std::uint32_t session, double date);
+  bool EditerFin(std::uint32_t session, double date);
+  bool EditerPeriode(std::uint32_t session);
+  // A modification request on column "4", "5", "8" or "6" (focus 1, 2, 3 or none) opens the
+  // session dialog on the current session.
+  bool ModifierSession(std::string_view colonne);
+  // The creation row: the session dialog in creation.
+  bool CreerSession();
+  bool DupliquerSession();
+  bool Supprimer(std::uint32_t session);
+
+ private:
+  bool ModifierDates(std::uint32_t session, TypeSessionConseil a);
+
+  TNetBase* BaseSessions;
+  IServicesSessionsConseil* Services;
+  IServicesSessionsConseil Defaut;
+};
+
+}  // namespace brevanor

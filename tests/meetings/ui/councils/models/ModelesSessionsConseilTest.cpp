@@ -1,0 +1,311 @@
+// The council windows' models over a product base built through the orders: the current
+// session and its weeks, the sessions list's buttons, edits and refusals, and the session
+// dialog's resolutions, hours, time labels and validation in one transaction.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/OutilsBaseProduit.h"
+#include "kernel/Traduire.h"
+#include "meetings/ui/councils/models/ContexteSessionsConseil.h"
+#include "meetings/ui/councils/models/DialogueSessionConseil.h"
+#include "meetings/ui/councils/models/ListeSessionsConseil.h"
+#include "model/councils/PeriodesSessionConseil.h"
+#include "model/councils/SessionsConseil.h"
+#include "model/establishment/HorairesSession.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/settings/HeuresPlaces.h"
+#include "model/settings/Reglages.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "netbase/ContexteApplication.h"
+#include "platform/Dates.h"
+#include "platform/Texte.h"
+
+namespace brevanor::test {
+namespace {
+
+// The answers and what was shown.
+struct TServicesEssai : IServicesSessionsConseil {
+  bool Consulte = false;
+  bool Reponse = true;
+  std::vector<std::string> Questions, Messages;
+  int Bips = 0;
+  bool Consultation() override { return Consulte; }
+  bool Question(const std::string& t) override { return Questions.push_back(t), Reponse; }
+  void Information(const std::string& t) override { Messages.push_back(t); }
+  void Bip() override { ++Bips; }
+};
+
+class ModelesSessionsConseil : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Dossier = std::filesystem::path(::testing::TempDir()) /
+              ("brevanor-sessions-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(Dossier);
+    Base = essai::OuvrirBaseProduitEssai(Contexte, Dossier / "sessions.ZOK");
+    ASSERT_NE(TSessionConseil::Table(Base), nullptr);
+    Grille = GrilleDeBase(Base);
+    // The grid's places of half an hour from 8:00.
+    TypeInfosBase* infos = InfosBases(Contexte, Base->GetNumero());
+    ASSERT_NE(infos, nullptr);
+    for (std::uint32_t p = 0; p < Grille.PasParJour; ++p) {
+      const double debut = (8 * 60 + 30.0 * p) / 1440;
+      (void)SetHeurePlace(Contexte, *infos, 0, p, debut);
+      (void)SetHeurePlace(Contexte, *infos, 1, p, debut + 30.0 / 1440);
+    }
+    // The first Monday of the school year's third week.
+    Lundi = std::floor(Grille.DebutAnnee) + 14;
+    while (platform::JourDeLaSemaine(Lundi) != 2) Lundi += 1;
+  }
+  void TearDown() override { std::filesystem::remove_all(Dossier); }
+
+  std::uint32_t Session(const std::string& nom, double debut, double fin) {
+    TResultatParCode* r = nullptr;
+    std::uint32_t s = 0;
+    const TValeursSessionConseil v{.DateDebut = debut, .DateFin = fin, .PlaceRelativeAZoZ = Grille.PasParJour,
+                                   .PlacesParSequence = Grille.PasParHeure, .DureeParJour = 2 * Grille.PasParHeure,
+                                   .JoursDansSession = 5, .PlacesDansSession = 10 * static_cast<int>(Grille.PasParHeure)};
+    EXPECT_TRUE(CreerSessionConseil(Base, nom, v, &r, 0, &s)) << (r != nullptr ? r->Message() : "");
+    delete r;
+    return s;
+  }
+  TypeSessionConseil Article(std::uint32_t s) {
+    TypeSessionConseil a;
+    EXPECT_TRUE(TSessionConseil::LireArticle(Base, s, a));
+    return a;
+  }
+
+  std::filesystem::path Dossier;
+  TContexteApplication Contexte{&essai::CreerBaseProduitEssai};
+  TNetBase* Base = nullptr;
+  TGrilleSemaine Grille;
+  double Lundi = 0;
+  TServicesEssai Services;
+};
+
+TEST_F(ModelesSessionsConseil, TheSelectionMakesTheFirstExistingSessionCurrentWithItsWeeks) {
+  const std::uint32_t a = Session("A", Lundi, Lundi + 11);
+  const std::uint32_t gone = Session("Effacee", Lundi, Lundi + 4);
+  const std::uint32_t b = Session("B", Lundi + 28, Lundi + 30);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(SupprimerSessionConseil(Base, gone, true, &r));
+  delete r;
+  const std::vector<std::uint32_t> rangs = EcrireSelectionSessions(Base, {a, gone, b});
+  EXPECT_EQ(rangs, (std::vector<std::uint32_t>{1, 2}));
+  EXPECT_EQ(LireSelectionSessions(Base, rangs), (std::vector<std::uint32_t>{a, b}));
+  const TContexteSessionsConseil& c = ContexteSessionsConseil(Base);
+  EXPECT_EQ(c.SessionConseilCourante, a);
+  // Weeks 3 and 4 of the year, in the displays and the three frequency sets alike.
+  EXPECT_EQ(TMethodesDomaine::PremiereSemaine(c.DomaineSessionConseilCourante), 3);
+  EXPECT_EQ(TMethodesDomaine::DerniereSemaine(c.DomaineSessionConseilCourante), 4);
+  EXPECT_EQ(TMethodesDomaine::NombreSemaines(c.DomaineSessionConseilCourante), 2);
+  const TDomaineAffiche& d = DomaineAffiche(Contexte, Base->GetNumero());
+  EXPECT_EQ(d.Domaine, c.DomaineSessionConseilCourante);
+  for (const TypeDomaineHebdomadaire& f : c.FrequencesSession) EXPECT_EQ(f, c.DomaineSessionConseilCourante);
+  for (const TypeDomaineHebdomadaire& f : d.ParCalendrier) EXPECT_EQ(f, c.DomaineSessionConseilCourante);
+
+  EXPECT_TRUE(EcrireSelectionSessions(Base, {}).empty());
+  EXPECT_EQ(c.SessionConseilCourante, 0u);
+  EXPECT_EQ(TMethodesDomaine::NombreSemaines(c.DomaineSessionConseilCourante), 0);
+  EXPECT_EQ(TMethodesDomaine::NombreSemaines(d.Domaine), 0);
+  // A session ending after week 52 has no weeks.
+  DefinirDomaineSessionConseil(Base, Lundi, std::floor(Grille.DebutAnnee) + 7 * 53);
+  EXPECT_EQ(TMethodesDomaine::NombreSemaines(c.DomaineSessionConseilCourante), 0);
+}
+
+TEST_F(ModelesSessionsConseil, NamesAreTrimmedAndCutWithoutBreakingACharacter) {
+  EXPECT_EQ(TexteCoupe("  Trimestre  ", 20), "Trimestre");
+  const std::string coupe = TexteCoupe("ééééééééééééééééééééééé", 20);
+  EXPECT_EQ(platform::NombreCaracteres(coupe), 20u);
+  EXPECT_EQ(coupe.size(), 40u);
+  DefinirColonneTriConseils(Base, std::string(40, 'x'));
+  EXPECT_EQ(ContexteSessionsConseil(Base).ColonneTriConseils.size(), 30u);
+  // A record whose resolution is not 1, 2, 4 or 6 is unusable: its counts are not shown.
+  const std::uint32_t s = Session("Bizarre", Lundi, Lundi + 4);
+  TypeSessionConseil a = Article(s);
+  a.PlacesParSequence = 3;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierSessionConseilSurModele(Base, s, a, &r));
+  delete r;
+  TSessionLue lue;
+  ASSERT_TRUE(LireSessionBornee(Base, s, lue));
+  EXPECT_FALSE(lue.Utilisable);
+  TModeleListeSessionsConseil liste(Base, &Services);
+  EXPECT_EQ(liste.TexteSession(s, "1"), "Bizarre");
+  EXPECT_EQ(liste.TexteSession(s, "5"), "");
+}
+
+TEST_F(ModelesSessionsConseil, WithoutSessionTheButtonsAreOffAndInConsultationNothingIsEditable) {
+  TModeleListeSessionsConseil liste(Base, &Services);
+  EXPECT_FALSE(liste.BoutonsActifs());
+  EXPECT_FALSE(liste.BoutonCreerActif());
+  EXPECT_EQ(liste.TexteExtraction(), "0 / 0");
+  EXPECT_EQ(liste.TitreConseils(), TraduireOuCle("FicListeSessionEtConseilTitreListeConseils"));
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  liste.SelectionChangee({s});
+  EXPECT_TRUE(liste.BoutonsActifs());
+  EXPECT_TRUE(liste.BoutonCreerActif());
+  EXPECT_EQ(liste.TitreConseils(), "Hiver - " + TraduireOuCle("FicListeSessionEtConseilTitreListeConseils"));
+  EXPECT_EQ(liste.TexteSession(s, "2"), platform::FormaterDate("dd/mm/yy", Lundi));
+  EXPECT_EQ(liste.TexteSession(s, "8"), "-");
+  Services.Consulte = true;
+  EXPECT_FALSE(liste.RangeeBoutonsVisible());
+  EXPECT_FALSE(liste.BoutonCreerActif());
+  EXPECT_FALSE(liste.EditerNom(s, "Printemps"));
+  EXPECT_FALSE(liste.EditerFin(s, Lundi + 2));
+  EXPECT_FALSE(liste.Supprimer(s));
+  EXPECT_EQ(TSessionConseil::GetLibelle(Base, s), "Hiver");
+  EXPECT_TRUE(Services.Questions.empty());
+}
+
+TEST_F(ModelesSessionsConseil, DateEditsKeepASessionWithinAMonthOfOpenDays) {
+  TModeleListeSessionsConseil liste(Base, &Services);
+  const double mercredi = Lundi + 2;
+  const std::uint32_t s = Session("Hiver", mercredi, mercredi + 2);
+  // Forty days after a Wednesday is a Monday: the end is brought back to 31 days.
+  ASSERT_TRUE(liste.EditerFin(s, mercredi + 40));
+  EXPECT_EQ(Services.Messages, std::vector<std::string>{TraduireOuCle("FicListeSessionEtConseilDureeDeUnMois")});
+  EXPECT_EQ(Article(s).DateFin, mercredi + 31);
+  EXPECT_EQ(Article(s).JoursDansSession, NombreJoursOuvresEntre(Base, mercredi, mercredi + 31));
+  // A Saturday is refused with a beep, the dates unchanged.
+  Services.Messages.clear();
+  EXPECT_FALSE(liste.EditerDebut(s, Lundi + 5));
+  EXPECT_EQ(Services.Bips, 1);
+  EXPECT_EQ(Services.Messages, std::vector<std::string>{TraduireOuCle("FicListeSessionEtConseilDateNeCorrespondPas")});
+  EXPECT_EQ(Article(s).DateDebut, mercredi);
+  // A start after the end takes the end with it.
+  ASSERT_TRUE(liste.EditerDebut(s, mercredi + 35));
+  EXPECT_EQ(Article(s).DateFin, mercredi + 35);
+  // A name already used is refused and kept.
+  (void)Session("Printemps", Lundi, Lundi + 4);
+  EXPECT_FALSE(liste.EditerNom(s, "  printemps "));
+  EXPECT_EQ(TSessionConseil::GetLibelle(Base, s), "Hiver");
+  EXPECT_TRUE(liste.EditerNom(s, "  Automne  "));
+  EXPECT_EQ(TSessionConseil::GetLibelle(Base, s), "Automne");
+}
+
+TEST_F(ModelesSessionsConseil, DeletingASessionWithoutPlacedCouncilAsksFirst) {
+  TModeleListeSessionsConseil liste(Base, &Services);
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  liste.SelectionChangee({s});
+  Services.Reponse = false;
+  EXPECT_FALSE(liste.Supprimer(s));
+  EXPECT_TRUE(TSessionConseil::Existe(Base, s));
+  Services.Reponse = true;
+  EXPECT_TRUE(liste.Supprimer(s));
+  EXPECT_EQ(Services.Questions.size(), 2u);
+  EXPECT_FALSE(TSessionConseil::Existe(Base, s));
+  EXPECT_EQ(liste.SessionCourante(), 0u);
+}
+
+TEST_F(ModelesSessionsConseil, ResolutionsFollowTheLengthOfACourseHour) {
+  TModeleDialogueSession d(Base, &Services, 0);
+  ASSERT_EQ(d.L, 60u);
+  struct TCas {
+    std::uint32_t L, S;
+    bool Un, Deux, Quatre, Six;
+  };
+  for (const TCas c : {TCas{60, 2, true, true, true, true}, TCas{55, 1, true, false, false, false},
+                       TCas{60, 4, true, true, true, false}, TCas{60, 6, true, true, false, true}}) {
+    d.L = c.L;
+    d.Article.PlacesParSequence = c.S;
+    EXPECT_EQ(d.ResolutionActive(1), c.Un) << c.L << " " << c.S;
+    EXPECT_EQ(d.ResolutionActive(2), c.Deux) << c.L << " " << c.S;
+    EXPECT_EQ(d.ResolutionActive(4), c.Quatre) << c.L << " " << c.S;
+    EXPECT_EQ(d.ResolutionActive(6), c.Six) << c.L << " " << c.S;
+  }
+}
+
+TEST_F(ModelesSessionsConseil, ANewSessionStartsWhenTheGridDayEndsForTwoCourseHours) {
+  TModeleDialogueSession d(Base, &Services, 0);
+  EXPECT_EQ(d.S(), d.P);
+  EXPECT_EQ(d.N(), 2 * d.P);
+  EXPECT_EQ(d.F, d.H * d.S());
+  EXPECT_EQ(d.ItemsDuree()[d.ItemDuree()], "2");
+  const std::vector<std::string> items = d.ItemsDebut();
+  ASSERT_EQ(items.size(), d.H + 2);
+  EXPECT_EQ(d.ItemDebut(), d.H);
+  EXPECT_EQ(items.back(), TraduireOuCle("FicSessionAuDela"));
+  // The grid day of twenty half-hour places from 8:00 ends at 18:00.
+  EXPECT_EQ(items[d.H], FormaterHeure(18.0 / 24));
+  EXPECT_EQ(items[0], FormaterHeure(8.0 / 24));
+  // After the grid day the slots have no times: a creation asks whether to enter them.
+  EXPECT_TRUE(d.HorairesIncomplets());
+  d.DefinirNom("Hiver");
+  d.DefinirDebut(Lundi);
+  d.DefinirFin(Lundi + 4);
+  Services.Reponse = true;
+  EXPECT_FALSE(d.Valider());
+  ASSERT_EQ(Services.Questions.size(), 1u);
+  EXPECT_NE(Services.Questions[0].find(TraduireOuCle("FicSessiHoraireIncomplet")), std::string::npos);
+  EXPECT_EQ(TSessionConseil::Chercher(Base, "Hiver"), 0u);
+  Services.Reponse = false;
+  ASSERT_TRUE(d.Valider());
+  const std::uint32_t s = d.SessionCreee();
+  ASSERT_NE(s, 0u);
+  EXPECT_EQ(Article(s).DureeParJour, 2 * d.P);
+  EXPECT_EQ(Article(s).JoursDansSession, 5);
+  EXPECT_EQ(ContexteSessionsConseil(Base).SessionConseilCourante, s);
+}
+
+TEST_F(ModelesSessionsConseil, MovingAStartTimeMovesTheLaterOnesUnlessNotCarriedOver) {
+  TModeleDialogueSession d(Base, &Services, 0);
+  d.ChoisirDebut(0);
+  ASSERT_GT(d.N(), 2u);
+  std::string lus;
+  for (std::uint32_t k = 0; k < d.N(); ++k) lus += d.TexteHoraire(k, 0) + "-" + d.TexteHoraire(k, 1) + " ";
+  ASSERT_FALSE(d.HorairesIncomplets()) << lus << " P=" << d.P << " H=" << d.H << " offertes=" << d.HeuresOffertes;
+  std::vector<double> avant;
+  for (std::uint32_t k = 0; k < d.N(); ++k) avant.push_back(d.Horaire(k, HoraireDebutPlage));
+  const double cinq = 5.0 / 1440;
+  const std::string plus5 = TexteHoraire(avant[0] + cinq);
+  d.SaisirHoraire(0, HoraireDebutPlage, plus5, true);
+  EXPECT_NEAR(d.Horaire(0, HoraireDebutPlage), avant[0] + cinq, 1e-6);
+  EXPECT_NEAR(d.Horaire(1, HoraireDebutPlage), avant[1], 1e-6);
+  d.SaisirHoraire(0, HoraireDebutPlage, TexteHoraire(avant[0]), true);
+  d.SaisirHoraire(0, HoraireDebutPlage, plus5, false);
+  for (std::uint32_t k = 0; k < d.N(); ++k) EXPECT_NEAR(d.Horaire(k, HoraireDebutPlage), avant[k] + cinq, 1e-6) << k;
+  // A cancelled entry changes nothing; an empty one clears the label.
+  d.SaisirHoraire(1, HoraireFinPlage, std::nullopt, false);
+  EXPECT_GT(d.Horaire(1, HoraireFinPlage), 0);
+  d.SaisirHoraire(1, HoraireFinPlage, std::string(), false);
+  EXPECT_EQ(d.Horaire(1, HoraireFinPlage), 0);
+  EXPECT_TRUE(d.HorairesIncomplets());
+}
+
+TEST_F(ModelesSessionsConseil, ARefusedModificationLeavesTheSessionAsItWas) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerHoraireSession(Base, s, 0, HoraireDebutPlage, 0.75, &r));
+  delete r;
+  const TypeSessionConseil avant = Article(s);
+  TModeleDialogueSession d(Base, &Services, s);
+  EXPECT_FALSE(d.Creation());
+  d.DefinirNom("Printemps");
+  d.DefinirFin(Lundi + 11);
+  d.ChoisirDuree(2);
+  // Another session takes the name meanwhile: the whole validation is undone.
+  (void)Session("Printemps", Lundi, Lundi + 4);
+  EXPECT_FALSE(d.Valider());
+  const TypeSessionConseil apres = Article(s);
+  EXPECT_EQ(std::memcmp(&avant, &apres, sizeof avant), 0);
+  ASSERT_EQ(HorairesDeSession(Base, s).size(), 1u);
+  EXPECT_EQ(LireHoraireSession(Base, HorairesDeSession(Base, s)[0]).Horaire, 0.75);
+  // With a free name it goes through, labels and all.
+  d.DefinirNom("Ete");
+  ASSERT_TRUE(d.Valider());
+  EXPECT_EQ(TSessionConseil::GetLibelle(Base, s), "Ete");
+  EXPECT_EQ(Article(s).DateFin, Lundi + 11);
+  EXPECT_EQ(Article(s).DureeParJour, 3 * d.S());
+  EXPECT_EQ(HorairesDeSession(Base, s).size(), 2u * d.N());
+}
+
+}  // namespace
+}  // namespace brevanor::test
