@@ -88,7 +88,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheListeProfesseurConseil", "meetings"}, {"TFicheListeProfesseurRencontre", "meetings"},
     {"TFicheListeRencontre", "meetings"}, {"TFicheListeResponsableRencontre", "meetings"},
     {"TFicheListeResponsablesConseils", "meetings"}, {"TFicheListeSessionRencontre", "meetings"},
-    {"TFicheListeSessionsEtConseils", "meetings"}, {"TFichePlanningRencontre", "meetings"},
+    {"TFichePlanningRencontre", "meetings"},
     {"TFicheTableRencontre", "meetings"},
     // comm: mail, SMS and letters
     {"TFicheAffSMSEnvoyes", "comm"}, {"TFicheAffSMSType", "comm"}, {"TFicheArchiveCourrier", "comm"},

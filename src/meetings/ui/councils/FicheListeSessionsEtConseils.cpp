@@ -328,15 +328,21 @@ void TFicheListeSessionsEtConseils::PeindreConseil(const char* colonne, int lign
                        c->ADroite ? static_cast<int>(DT_RIGHT) : 0);
 }
 
+void EnregistrerFicheListeSessionsEtConseils(std::function<TNetBase*()> base) {
+  EnregistrerClasseFiche(flsClasse, [base]() -> QWidget* {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("liste des sessions de conseils sans base ouverte");
+    return new TFicheListeSessionsEtConseils(b);
+  });
+}
+
 void InstallerFichesConseils() {
-  EnregistrerClasseFiche(flsClasse, []() -> QWidget* {
+  EnregistrerFicheListeSessionsEtConseils([]() -> TNetBase* {
     auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
                             ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
                             : nullptr;
-    TNetBase* b =
-        application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale()) : nullptr;
-    if (b == nullptr) throw std::runtime_error("liste des sessions de conseils sans base ouverte");
-    return new TFicheListeSessionsEtConseils(b);
+    return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
+                                  : nullptr;
   });
 }
 

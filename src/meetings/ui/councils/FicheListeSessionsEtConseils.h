@@ -73,7 +73,9 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListe {
 std::unique_ptr<IServicesSessionsConseil> CreerServicesSessionsConseilKit(TNetBase* base);
 
 // The list's class with the displays ("TFicheListeSessionsEtConseils"), over the base the
-// program's application gives at each build; and its removal.
+// source gives at each build (none: the build raises); over the program's application's main
+// base; and their removal.
+void EnregistrerFicheListeSessionsEtConseils(std::function<TNetBase*()> base);
 void InstallerFichesConseils();
 void RetirerFichesConseils();
 

@@ -17,7 +17,7 @@ namespace brevanor {
 
 namespace {
 
-constexpr int fsLargeur = 560, fsHauteurLigne = 24, fsEcartHoraire = 26;
+constexpr int fsLargeur = 600, fsHauteurLigne = 24, fsEcartHoraire = 26, fsLargeurColonne = 130;
 constexpr std::uint32_t fsResolutions[] = {1, 2, 4, 6};
 
 QString fsTexte(const std::string& t) { return QString::fromStdString(t); }
@@ -65,41 +65,44 @@ TFicheSession::TFicheSession(QWidget* parent)
 void TFicheSession::Configurer(TModeleDialogueSession* modele) {
   Modele = modele;
   TModeleDialogueSession& m = *modele;
-  const int gauche = 10, champ = 150;
+  const int gauche = 10, champ = 220, etiquette = 205;
   int y = 8;
-  fsLibelle(this, TraduireOuCle("FicSessiNom") + " :", gauche, y, 130);
+  fsLibelle(this, TraduireOuCle("FicSessiNom") + " :", gauche, y, etiquette);
   EditLibelleSessionConseil->setGeometry(champ, y, 180, 20);
   EditLibelleSessionConseil->setMaxLength(static_cast<int>(LongueurNomSession));
   y += fsHauteurLigne;
-  fsLibelle(this, TraduireOuCle("FicSessiDateDebut") + " :", gauche, y, 130);
-  DateEditDebut->setGeometry(champ, y, 90, 20);
-  fsLibelle(this, TraduireOuCle("FicSessiDateFin") + " :", 260, y, 80);
-  DateEditFin->setGeometry(350, y, 90, 20);
+  fsLibelle(this, TraduireOuCle("FicSessiDateDebut") + " :", gauche, y, etiquette);
+  DateEditDebut->setGeometry(champ, y, 100, 20);
+  fsLibelle(this, TraduireOuCle("FicSessiDateFin") + " :", champ + 120, y, 90);
+  DateEditFin->setGeometry(champ + 210, y, 100, 20);
   y += fsHauteurLigne;
-  fsLibelle(this, TraduireOuCle("FicSessiHoraireDebut") + " :", gauche, y, 130);
+  fsLibelle(this, TraduireOuCle("FicSessiHoraireDebut") + " :", gauche, y, etiquette);
   ComboDebutSession->setGeometry(champ, y, 90, 20);
   y += fsHauteurLigne;
-  fsLibelle(this, TraduireOuCle("FicSessiNbSequences") + " " + m.TexteHeures() + " :", gauche, y, 140);
+  fsLibelle(this, TraduireOuCle("FicSessiNbSequences") + " " + m.TexteHeures() + " :", gauche, y, etiquette);
   ComboDureeSession->setGeometry(champ, y, 60, 20);
   LabelSuiteNbSequences->setGeometry(champ + 70, y + 2, 200, 16);
   y += fsHauteurLigne;
-  fsLibelle(this, TraduireOuCle("FicSessiPasHoraireSession"), gauche, y, 140);
+  fsLibelle(this, TraduireOuCle("FicSessiPasHoraireSession") + " :", gauche, y, etiquette);
   int x = champ;
   for (TBVSkinRadioButton* b : {Btn1Place, Btn2Places, Btn4Places, Btn6Places}) {
     b->setGeometry(x, y, b == Btn1Place ? 110 : 80, 20);
     x += b == Btn1Place ? 115 : 85;
   }
   y += fsHauteurLigne;
-  fsLibelle(this, TraduireOuCle("FicSessiDureeParDefaut"), gauche, y, 140);
+  fsLibelle(this, TraduireOuCle("FicSessiDureeParDefaut") + " :", gauche, y, etiquette);
   ComboDureeConseil->setGeometry(champ, y, 70, 20);
-  fsLibelle(this, TraduireOuCle("FicSessiNbMaxConseils"), 260, y, 180);
-  PanelNbMaxConseils->setGeometry(450, y, 40, 20);
+  y += fsHauteurLigne;
+  fsLibelle(this, TraduireOuCle("FicSessiNbMaxConseils") + " :", gauche, y, etiquette);
+  PanelNbMaxConseils->setGeometry(champ, y, 40, 20);
   PanelNbMaxConseils->setMaxLength(3);
   PanelNbMaxConseils->setToolTip({});
   y += fsHauteurLigne + 4;
   CheckRepercuter->SetCaption(fsTexte(TraduireOuCle("FicSessiSansRepercussion")));
   CheckRepercuter->setGeometry(gauche, y, 300, 20);
   y += fsHauteurLigne;
+  fsLibelle(this, TraduireOuCle("FicSessiSaisieHoraires"), gauche, y, 400);
+  y += fsHauteurLigne - 4;
   ScrollBoxHoraires->move(gauche, y);
 
   EditLibelleSessionConseil->setText(fsTexte(m.Nom()));
@@ -191,9 +194,9 @@ void TFicheSession::RafraichirHoraires() {
     Editeurs.emplace_back(debut, fin);
   }
   for (std::uint32_t k = 0; k < n; ++k) {
-    const int x = static_cast<int>(k / parColonne) * 140, y = static_cast<int>(k % parColonne) * fsEcartHoraire;
+    const int x = static_cast<int>(k / parColonne) * fsLargeurColonne, y = static_cast<int>(k % parColonne) * fsEcartHoraire;
     Editeurs[k].first->setGeometry(x, y, 50, 20);
-    Editeurs[k].second->setGeometry(x + 60, y, 50, 20);
+    Editeurs[k].second->setGeometry(x + 56, y, 50, 20);
     Editeurs[k].first->setText(fsTexte(m.TexteHoraire(k, HoraireDebutPlage)));
     Editeurs[k].second->setText(fsTexte(m.TexteHoraire(k, HoraireFinPlage)));
     Editeurs[k].first->show();
@@ -201,8 +204,14 @@ void TFicheSession::RafraichirHoraires() {
   }
   const int colonnes = static_cast<int>((n + parColonne - 1) / parColonne);
   const int lignes = static_cast<int>(std::min<std::uint32_t>(n, parColonne));
-  ScrollBoxHoraires->resize(std::max(colonnes, 1) * 140, lignes * fsEcartHoraire);
-  resize(fsLargeur, ScrollBoxHoraires->y() + ScrollBoxHoraires->height() + 8);
+  ScrollBoxHoraires->resize(std::max(colonnes, 1) * fsLargeurColonne, lignes * fsEcartHoraire);
+  HauteurVoulue = ScrollBoxHoraires->y() + ScrollBoxHoraires->height() + 8;
+  if (TBVCustomBoiteDeDialogue* d = BoiteDeDialogueParente(this)) {
+    d->SetClientWidth(fsLargeur);
+    d->SetClientHeight(HauteurVoulue);
+  } else {
+    resize(fsLargeur, HauteurVoulue);
+  }
 }
 
 bool EditerSessionConseilParDialogue(TNetBase* base, IServicesSessionsConseil& services, std::uint32_t session,
@@ -217,8 +226,8 @@ bool EditerSessionConseilParDialogue(TNetBase* base, IServicesSessionsConseil& s
   auto* fiche = dynamic_cast<TFicheSession*>(d->Cadre());
   if (fiche == nullptr) return false;
   fiche->Configurer(&modele);
-  d->SetClientWidth(fiche->width());
-  d->SetClientHeight(fiche->height());
+  d->SetClientWidth(fsLargeur);
+  d->SetClientHeight(fiche->HauteurVoulue);
   if (TBVbsSkinButton* ok = d->Bouton(BVBOK))
     ok->SetCaption(fsTexte(TraduireOuCle(modele.Creation() ? "FicSessiCreer" : "FicSessiValider")));
   // A refused validation shows the dialog again, as the user left it.

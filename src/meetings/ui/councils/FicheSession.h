@@ -45,6 +45,8 @@ class TFicheSession : public TBVSkinFrame {
   QWidget* ScrollBoxHoraires;
   // Per slot: the start and end time editors.
   std::vector<std::pair<TBVbsSkinEdit*, TBVbsSkinEdit*>> Editeurs;
+  // The height its contents need.
+  int HauteurVoulue = 0;
 
  private:
   void RafraichirHoraires();

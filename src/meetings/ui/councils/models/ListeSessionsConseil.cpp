@@ -24,12 +24,12 @@ namespace brevanor {
 
 const TDescriptionColonne ColonnesSessionsConseil[8] = {
     {"1", 140, "FicListeSessionEtConseilHintNomSession", "FicListeSessionEtConseilTitreNomSession", false},
-    {"2", 45, "FicListeSessionEtConseilHintDateDebutSession", "FicListeSessionEtConseilTitreDateDebutSession", true},
-    {"3", 45, "FicListeSessionEtConseilHintDateFinSession", "FicListeSessionEtConseilTitreDateFinSession", true},
-    {"4", 40, "FicListeSessionEtConseilHintHeureDebutSession", "FicListeSessionEtConseilTitreDebutSession", true},
-    {"5", 40, "FicListeSessionEtConseilHintDureeParJourSession", "FicListeSessionEtConseilTitreDuree", true},
-    {"6", 40, "FicListeSessionEtConseilHintPasHoraireSession", "FicListeSessionEtConseilTitrePasHoraire", true},
-    {"7", 42, "FicListeSessionEtConseilHintPeriodeSession", "FicListeSessionEtConseilTitreNomPeriode", false},
+    {"2", 56, "FicListeSessionEtConseilHintDateDebutSession", "FicListeSessionEtConseilTitreDateDebutSession", true},
+    {"3", 56, "FicListeSessionEtConseilHintDateFinSession", "FicListeSessionEtConseilTitreDateFinSession", true},
+    {"4", 44, "FicListeSessionEtConseilHintHeureDebutSession", "FicListeSessionEtConseilTitreDebutSession", true},
+    {"5", 44, "FicListeSessionEtConseilHintDureeParJourSession", "FicListeSessionEtConseilTitreDuree", true},
+    {"6", 44, "FicListeSessionEtConseilHintPasHoraireSession", "FicListeSessionEtConseilTitrePasHoraire", true},
+    {"7", 90, "FicListeSessionEtConseilHintPeriodeSession", "FicListeSessionEtConseilTitreNomPeriode", false},
     {"8", 40, "FicListeSessionEtConseilHintNbMaxConseils", "FicListeSessionEtConseilNbMax", true},
 };
 
@@ -37,10 +37,10 @@ const TDescriptionColonne ColonnesConseilsSession[9] = {
     {"1", 30, "FicListeSessionEtConseilHintCouleurConseil", "", false},
     {"2", 92, "FicListeSessionEtConseilHintClasseDuCoursConseil", "FicListeSessionEtConseilTitreClasse", false},
     {"3", 18, "FicListeSessionEtConseilHintEtatDuCoursConseil", "", false},
-    {"4", 42, "FicListeSessionEtConseilHintDateConseil", "FicListeSessionEtConseilTitreDateConseil", true},
+    {"4", 56, "FicListeSessionEtConseilHintDateConseil", "FicListeSessionEtConseilTitreDateConseil", true},
     {"5", 42, "FicListeSessionEtConseilHintHeureConseil", "FicListeSessionEtConseilTitreHeureDebutSession", true},
     {"6", 42, "FicListeSessionEtConseilHintDureeConseil", "WinAffParticipantConseilTitreDureeDuCours", true},
-    {"7", 42, "FicListeSessionEtConseilHintClotureConseil", "FicListeSessionEtConseilTitreClotureDuConseil", true},
+    {"7", 56, "FicListeSessionEtConseilHintClotureConseil", "FicListeSessionEtConseilTitreClotureDuConseil", true},
     {"8", 80, "FicListeSessionEtConseilHintPresidentConseil", "FicListeSessionEtConseilTitrePresident", false},
     {"9", 60, "FicListeSessionEtConseilHintSalleConseil", "FicListeSessionEtConseilTitreSalle", false},
 };
