@@ -7,7 +7,9 @@
 #include <stdexcept>
 
 #include "app/application/ApplicationClientServeur.h"
+#include "core/objects/Format.h"
 #include "kernel/Traduire.h"
+#include "meetings/ui/councils/DialoguesPeriodesSession.h"
 #include "meetings/ui/councils/FicheSession.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
@@ -44,6 +46,14 @@ class TServicesSessionsConseilKit : public IServicesSessionsConseil {
   void SelectionnerSessions(const std::vector<std::uint32_t>& sessions) override {
     Kit.RemplacerSelection(GenreSessionsConseil, sessions);
   }
+  bool EstAffichageCourant(std::string_view groupe, std::string_view onglet, std::string_view affichage) override {
+    TGroupesDeTravailApp* g = ContexteKit() != nullptr ? EtatAffichages().Groupes : nullptr;
+    if (g == nullptr) return false;
+    if (onglet.empty()) return g->EstGroupeDeTravailCourant(std::string(groupe));
+    return g->EstAffichageCourant(std::string(groupe), std::string(onglet), std::string(affichage));
+  }
+  void ActualiserListeCourante() override { Kit.ActualiserListe(0); }
+  bool ChoisirPeriode(std::uint32_t& periode) override { return ChoisirPeriodeSessionConseil(Base, *this, periode); }
   bool DialogueSession(std::uint32_t session, std::uint8_t focus) override {
     return EditerSessionConseilParDialogue(Base, *this, session, focus);
   }
@@ -53,7 +63,7 @@ class TServicesSessionsConseilKit : public IServicesSessionsConseil {
   TServicesModificationsListesKit Kit;
 };
 
-const TDescriptionColonne* flsColonne(const TDescriptionColonne* colonnes, int n, const std::string& nom) {
+const TColonneListeConseils* flsColonne(const TColonneListeConseils* colonnes, int n, const std::string& nom) {
   for (int i = 0; i < n; ++i)
     if (nom == colonnes[i].Nom) return &colonnes[i];
   return nullptr;
@@ -93,6 +103,11 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(TNetBase* base, ISe
   BtnCreer->SetCaption(flsTexte(TraduireOuCle("FicTaillBtnAjouterConseilGrand")));
   BtnModifier->SetCaption(flsTexte(TraduireOuCle("FicTaillBtnModifierConseilGrand")));
   BtnDupliquer->SetCaption(flsTexte(TraduireOuCle("FicTaillBtnDupliquerConseilGrand")));
+  // Adding class councils opens the council composition dialog, which this version does not hold.
+  BtnCreer->OnClick = [this](QWidget*) {
+    ModeleListe->Servir().Information(
+        Formater(TraduireOuCle("FicMenus_RS_CommandeNonDisponible"), {BtnCreer->Caption().toStdString()}));
+  };
   BtnModifier->OnClick = [this](QWidget*) {
     if (ModeleListe->ModifierSession("")) Actualiser(0);
   };
@@ -153,7 +168,7 @@ void TFicheListeSessionsEtConseils::DefinirColonnes() {
   const TPeintreCellule titre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
     PeindreTitre(ListeSessions, ColonnesSessionsConseil, 8, c, r, rect);
   };
-  for (const TDescriptionColonne& c : ColonnesSessionsConseil) {
+  for (const TColonneListeConseils& c : ColonnesSessionsConseil) {
     const char* nom = c.Nom;
     TPeintreCellule creation;
     if (std::string_view(nom) == "1")
@@ -174,7 +189,7 @@ void TFicheListeSessionsEtConseils::DefinirColonnes() {
   const TPeintreCellule titreConseils = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
     PeindreTitre(ListeConseils, ColonnesConseilsSession, 9, c, r, rect);
   };
-  for (const TDescriptionColonne& c : ColonnesConseilsSession) {
+  for (const TColonneListeConseils& c : ColonnesConseilsSession) {
     const char* nom = c.Nom;
     k.AjouterColonne(nom, c.Largeur, {}, {},
                      [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
@@ -276,10 +291,10 @@ void TFicheListeSessionsEtConseils::Editer(const char* colonne, int ligne, bool&
   Actualiser(0);
 }
 
-void TFicheListeSessionsEtConseils::PeindreTitre(TBVSkinListe* liste, const TDescriptionColonne* colonnes, int n,
+void TFicheListeSessionsEtConseils::PeindreTitre(TBVSkinListe* liste, const TColonneListeConseils* colonnes, int n,
                                                  int colonne, int ligne, TRect& rect) {
   if (ligne != 0 || liste->ListeInterne() == nullptr || liste->ListeInterne()->Canevas() == nullptr) return;
-  const TDescriptionColonne* c = flsColonne(colonnes, n, liste->GetNomColonneAffichee(colonne + 1));
+  const TColonneListeConseils* c = flsColonne(colonnes, n, liste->GetNomColonneAffichee(colonne + 1));
   if (c == nullptr || *c->CleTitre == 0) return;
   QPainter& p = *liste->ListeInterne()->Canevas();
   const QFont avant = p.font();
@@ -294,7 +309,7 @@ void TFicheListeSessionsEtConseils::PeindreSession(const char* colonne, int lign
   TBVSkinListe& l = *ListeSessions;
   if (l.ListeInterne() == nullptr || l.ListeInterne()->Canevas() == nullptr) return;
   const std::uint32_t session = SessionDeLigne(ligne);
-  const TDescriptionColonne* c = flsColonne(ColonnesSessionsConseil, 8, colonne);
+  const TColonneListeConseils* c = flsColonne(ColonnesSessionsConseil, 8, colonne);
   if (session == 0 || c == nullptr) return;
   DessinerTexteCellule(*l.ListeInterne()->Canevas(), rect, flsMarge, flsDecalage,
                        flsTexte(ModeleListe->TexteSession(session, colonne)), c->ADroite ? static_cast<int>(DT_RIGHT) : 0);
@@ -321,7 +336,7 @@ void TFicheListeSessionsEtConseils::PeindreConseil(const char* colonne, int lign
   TBVSkinListe& l = *ListeConseils;
   if (l.ListeInterne() == nullptr || l.ListeInterne()->Canevas() == nullptr) return;
   const int rang = ligne - l.FixedRows();
-  const TDescriptionColonne* c = flsColonne(ColonnesConseilsSession, 9, colonne);
+  const TColonneListeConseils* c = flsColonne(ColonnesConseilsSession, 9, colonne);
   if (rang < 0 || rang >= static_cast<int>(ConseilsAffiches.size()) || c == nullptr) return;
   DessinerTexteCellule(*l.ListeInterne()->Canevas(), rect, flsMarge, flsDecalage,
                        flsTexte(ModeleListe->TexteConseil(ConseilsAffiches[static_cast<std::size_t>(rang)], colonne)),

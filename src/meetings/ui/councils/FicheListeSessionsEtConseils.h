@@ -59,7 +59,7 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListe {
   void PeindreSession(const char* colonne, int ligne, TRect& rect);
   void PeindreCreation(TRect& rect);
   void PeindreConseil(const char* colonne, int ligne, TRect& rect);
-  void PeindreTitre(TBVSkinListe* liste, const TDescriptionColonne* colonnes, int n, int colonne, int ligne,
+  void PeindreTitre(TBVSkinListe* liste, const TColonneListeConseils* colonnes, int n, int colonne, int ligne,
                     TRect& rect);
 
   TNetBase* Base;

@@ -28,6 +28,7 @@ class TFicheSession : public TBVSkinFrame {
   void Configurer(TModeleDialogueSession* modele);
   // Everything shown again from the model.
   void Rafraichir();
+  TModeleDialogueSession* ModeleSession() const { return Modele; }
 
   TBVbsSkinEdit* EditLibelleSessionConseil;
   TBVbsSkinDateEdit* DateEditDebut;

@@ -12,6 +12,10 @@
 #include <memory>
 
 #include "kernel/Traduire.h"
+#include "meetings/ui/councils/DialoguesPeriodesSession.h"
+#include "meetings/ui/councils/FicheChoixSessionConseil.h"
+#include "model/councils/PeriodesSessionConseil.h"
+#include "ui/kit/controls/Calendrier.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "meetings/ui/councils/FicheSession.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
@@ -166,6 +170,72 @@ TEST_F(FicheListeSessionsEtConseilsTest, TheDialogStaysOpenOnARefusedNameAndThen
   ASSERT_FALSE(services.Messages.empty());
   EXPECT_EQ(services.Messages[0], TraduireOuCle("FicRessoNomDejaDansListe"));
   EXPECT_EQ(TSessionConseil::GetLibelle(Base, cree), "Printemps");
+}
+
+TEST_F(FicheListeSessionsEtConseilsTest, TheChooserFrameShowsTheSessionsAndOffersEverybodyOnAListDisplay) {
+  const std::uint32_t h = Session("Hiver", Lundi, Lundi + 4);
+  (void)Session("Printemps", Lundi + 7, Lundi + 11);
+  (void)EcrireSelectionSessions(Base, {h});
+  TServicesEssai services;
+  services.Groupe = "CONS", services.Onglet = "PROF", services.Affichage = "PLANNING";
+  TFicheChoixSessionConseil cadre(Base, &services);
+  cadre.DefinirTexteSession("Participants de la session");
+  cadre.DefinirTexteTous("Tous les participants");
+  cadre.resize(420, 44);
+  cadre.show();
+  ASSERT_EQ(cadre.ComboSession->count(), 2);
+  EXPECT_EQ(cadre.ComboSession->currentIndex(), 0);
+  // On a planning display everybody is not offered: the session's participants are shown.
+  EXPECT_FALSE(cadre.RadioButtonTous->isEnabled());
+  EXPECT_FALSE(cadre.RadioButtonTous->Checked());
+  EXPECT_TRUE(cadre.RadioButtonSessionNumero->Checked());
+  const QImage image = KitTest::Rendu(cadre, "choix-session-conseil");
+  // The list 5 to the right of the session button, on the first row; everybody below.
+  EXPECT_EQ(cadre.ComboSession->x(), cadre.RadioButtonSessionNumero->x() + cadre.RadioButtonSessionNumero->width() + 5);
+  EXPECT_LE(cadre.ComboSession->width(), 200);
+  EXPECT_EQ(cadre.RadioButtonTous->x(), 5);
+  EXPECT_GT(cadre.RadioButtonTous->y(), cadre.RadioButtonSessionNumero->y());
+  const QRect texte(cadre.ComboSession->geometry().adjusted(3, 3, -20, -3));
+  const auto [g, d] = Etendue(image, texte);
+  EXPECT_GT(d - g, 40) << "the chosen session's text";
+}
+
+TEST_F(FicheListeSessionsEtConseilsTest, ThePeriodsDialogChoosesTheSelectedPeriodAndTheClosingDateHidesNoDate) {
+  TServicesEssai services;
+  std::uint32_t choisie = 0;
+  const std::uint32_t t1 = TPeriodeSessionConseil::Chercher(Base, TraduireOuCle("WinPeriodeSessionConseilTrimestre1"));
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+    auto* fiche = d != nullptr ? dynamic_cast<TFicheEditionPeriodesSession*>(d->Cadre()) : nullptr;
+    ASSERT_NE(fiche, nullptr);
+    TBVSkinListe& l = *fiche->ListePeriodesSession;
+    // Nothing chosen yet: no validation.
+    EXPECT_FALSE(d->Bouton(BVBOK)->isEnabled());
+    int ligne = -1;
+    for (int r = l.FixedRows(); r < l.RowCount(); ++r)
+      if (fiche->PeriodeDeLigne(r) == t1) ligne = r;
+    ASSERT_GE(ligne, 0);
+    l.SelectionnerLigne(ligne - l.FixedRows() + 1);
+    if (l.SurSelection) l.SurSelection(&l);
+    EXPECT_TRUE(d->Bouton(BVBOK)->isEnabled());
+    (void)KitTest::Rendu(*d, "periodes-sessions-conseil");
+    d->Bouton(BVBOK)->Cliquer();
+  });
+  ASSERT_TRUE(ChoisirPeriodeSessionConseil(Base, services, choisie));
+  EXPECT_EQ(choisie, t1);
+
+  double date = Lundi;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+    auto* fiche = d != nullptr ? dynamic_cast<TFicheChoixDateClotureConseil*>(d->Cadre()) : nullptr;
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_TRUE(fiche->BtnAucuneDate->isHidden()) << "a council without date cannot be given none";
+    EXPECT_EQ(fiche->Calendrier->Date(), Lundi);
+    (void)KitTest::Rendu(*d, "date-cloture-conseil");
+    d->Bouton(BVBCancel)->Cliquer();
+  });
+  EXPECT_FALSE(ChoisirDateClotureConseil(QPoint(5000, 5000), date, false, Grille.DebutAnnee, Grille.FinAnnee));
+  EXPECT_EQ(date, Lundi);
 }
 
 }  // namespace

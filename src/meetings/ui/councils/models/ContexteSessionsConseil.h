@@ -101,6 +101,13 @@ struct IServicesSessionsConseil {
   // The session dialog in creation (session 0) or on the session with the field to focus:
   // true when it was validated.
   virtual bool DialogueSession(std::uint32_t session, std::uint8_t focus) { (void)session, (void)focus; return false; }
+  // The current display is that one of that tab of that work group.
+  virtual bool EstAffichageCourant(std::string_view groupe, std::string_view onglet, std::string_view affichage) {
+    (void)groupe, (void)onglet, (void)affichage;
+    return false;
+  }
+  // The list of the current display's genre refreshed.
+  virtual void ActualiserListeCourante() {}
   // The duplication dialog on the session: true when a copy was made.
   virtual bool DupliquerSession(std::uint32_t session) { (void)session; return false; }
 };

@@ -15,6 +15,7 @@
 #include "model/establishment/HorairesSession.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/reference/OutilDuree.h"
+#include "model/settings/HeuresPlaces.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "model/timetable/relations/RelationCoursRessource.h"
 #include "netbase/Transactions.h"
@@ -22,7 +23,7 @@
 
 namespace brevanor {
 
-const TDescriptionColonne ColonnesSessionsConseil[8] = {
+const TColonneListeConseils ColonnesSessionsConseil[8] = {
     {"1", 140, "FicListeSessionEtConseilHintNomSession", "FicListeSessionEtConseilTitreNomSession", false},
     {"2", 56, "FicListeSessionEtConseilHintDateDebutSession", "FicListeSessionEtConseilTitreDateDebutSession", true},
     {"3", 56, "FicListeSessionEtConseilHintDateFinSession", "FicListeSessionEtConseilTitreDateFinSession", true},
@@ -33,7 +34,7 @@ const TDescriptionColonne ColonnesSessionsConseil[8] = {
     {"8", 40, "FicListeSessionEtConseilHintNbMaxConseils", "FicListeSessionEtConseilNbMax", true},
 };
 
-const TDescriptionColonne ColonnesConseilsSession[9] = {
+const TColonneListeConseils ColonnesConseilsSession[9] = {
     {"1", 30, "FicListeSessionEtConseilHintCouleurConseil", "", false},
     {"2", 92, "FicListeSessionEtConseilHintClasseDuCoursConseil", "FicListeSessionEtConseilTitreClasse", false},
     {"3", 18, "FicListeSessionEtConseilHintEtatDuCoursConseil", "", false},
@@ -152,7 +153,7 @@ std::string TModeleListeSessionsConseil::TexteSession(std::uint32_t session, std
     const std::vector<std::uint32_t> horaires = HorairesDeSession(BaseSessions, session);
     for (const std::uint32_t h : horaires) {
       const TypeHoraireSession t = LireHoraireSession(BaseSessions, h);
-      if (t.PlaceDansJour == 0 && t.PositionPlage == HoraireDebutPlage) return TexteHoraire(t.Horaire);
+      if (t.PlaceDansJour == 0 && t.PositionPlage == HoraireDebutPlage) return t.Horaire > 0 ? FormaterHeure(t.Horaire) : std::string();
     }
     return {};
   }

@@ -15,15 +15,15 @@
 namespace brevanor {
 
 // A column of a list: its name, its width at creation, its hint and title keys, right-aligned.
-struct TDescriptionColonne {
+struct TColonneListeConseils {
   const char* Nom;
   int Largeur;
   const char* CleHint;
   const char* CleTitre;
   bool ADroite;
 };
-extern const TDescriptionColonne ColonnesSessionsConseil[8];
-extern const TDescriptionColonne ColonnesConseilsSession[9];
+extern const TColonneListeConseils ColonnesSessionsConseil[8];
+extern const TColonneListeConseils ColonnesConseilsSession[9];
 
 // The session's record replaced by the model (its dates and hours) and its placed councils
 // carried over: a council keeps its date and time, on its new day and slot; one that no longer

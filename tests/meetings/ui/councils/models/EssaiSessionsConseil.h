@@ -32,6 +32,13 @@ struct TServicesEssai : IServicesSessionsConseil {
   bool Question(const std::string& t) override { return Questions.push_back(t), Reponse; }
   void Information(const std::string& t) override { Messages.push_back(t); }
   void Bip() override { ++Bips; }
+  // The current display (work group, tab, display) and the selections of the sessions' genre.
+  std::string Groupe, Onglet, Affichage;
+  std::vector<std::vector<std::uint32_t>> Selections;
+  bool EstAffichageCourant(std::string_view g, std::string_view o, std::string_view a) override {
+    return g == Groupe && (o.empty() || (o == Onglet && a == Affichage));
+  }
+  void SelectionnerSessions(const std::vector<std::uint32_t>& s) override { Selections.push_back(s); }
 };
 
 class EssaiSessionsConseil : public ::testing::Test {

@@ -12,8 +12,10 @@
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
+#include "meetings/ui/councils/models/ChoixSessionConseil.h"
 #include "meetings/ui/councils/models/DialogueSessionConseil.h"
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
+#include "meetings/ui/councils/models/PeriodesSessions.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/HorairesSession.h"
@@ -246,6 +248,121 @@ TEST_F(ModelesSessionsConseil, ARefusedModificationLeavesTheSessionAsItWas) {
   EXPECT_EQ(Article(s).DateFin, Lundi + 11);
   EXPECT_EQ(Article(s).DureeParJour, 3 * d.S());
   EXPECT_EQ(HorairesDeSession(Base, s).size(), 2u * d.N());
+}
+
+TEST_F(ModelesSessionsConseil, TheChooserListsTheSessionsAndOffersEverybodyOnTheParticipantLists) {
+  {
+    TModeleChoixSessionConseil vide(Base, &Services);
+    EXPECT_TRUE(vide.Items.empty());
+    EXPECT_EQ(vide.ItemChoisi, -1);
+  }
+  const std::uint32_t p = Session("Printemps", Lundi + 7, Lundi + 11), h = Session("Hiver", Lundi, Lundi + 4);
+  (void)EcrireSelectionSessions(Base, {p});
+  // The chooser above showed the session's participants: the flag follows it.
+  EXPECT_FALSE(ContexteSessionsConseil(Base).TousLesParticipants);
+  ContexteSessionsConseil(Base).TousLesParticipants = true;
+  struct TCas {
+    const char* Onglet;
+    const char* Affichage;
+    bool Tous;
+  };
+  for (const TCas c : {TCas{"PROF", "LISTE", true}, TCas{"PERSONNEL", "LISTE", true}, TCas{"RESP", "LISTE", true},
+                       TCas{"ELEVE", "LISTEDELEGUE", true}, TCas{"PROF", "PLANNING", false},
+                       TCas{"ELEVE", "INDISPO", false}, TCas{"CONS", "LISTE", false}}) {
+    Services.Groupe = "CONS", Services.Onglet = c.Onglet, Services.Affichage = c.Affichage;
+    TModeleChoixSessionConseil m(Base, &Services);
+    EXPECT_EQ(m.TousActif, c.Tous) << c.Onglet << " " << c.Affichage;
+    // All participants at start-up: checked where it is offered.
+    EXPECT_EQ(m.TousCoche, c.Tous) << c.Onglet << " " << c.Affichage;
+    ContexteSessionsConseil(Base).TousLesParticipants = true;
+    ContexteSessionsConseil(Base).SessionConseilCourante = p;
+  }
+  Services.Onglet = "PROF", Services.Affichage = "LISTE";
+  ContexteSessionsConseil(Base).TousLesParticipants = false;
+  {
+    TModeleChoixSessionConseil m(Base, &Services);
+    ASSERT_EQ(m.Items.size(), 2u);
+    EXPECT_EQ(m.Items[0], "Hiver du " + platform::FormaterDate("ddddd", Lundi) + " au " +
+                              platform::FormaterDate("ddddd", Lundi + 4));
+    EXPECT_EQ(m.SessionsItems, (std::vector<std::uint32_t>{h, p}));
+    EXPECT_EQ(m.ItemChoisi, 1);
+    EXPECT_FALSE(m.TousCoche);
+    m.ChoisirItem(0);
+    EXPECT_EQ(ContexteSessionsConseil(Base).SessionConseilCourante, h);
+    EXPECT_EQ(Services.Selections.back(), std::vector<std::uint32_t>{h});
+    m.CliquerTous();
+    EXPECT_EQ(ContexteSessionsConseil(Base).SessionConseilCourante, 0u);
+    EXPECT_TRUE(Services.Selections.back().empty());
+    EXPECT_FALSE(m.ListeActive);
+    EXPECT_TRUE(ContexteSessionsConseil(Base).TousLesParticipants);
+  }
+  // Closed in all-participants mode: its session is current again.
+  EXPECT_EQ(ContexteSessionsConseil(Base).SessionConseilCourante, h);
+  EXPECT_EQ(Services.Selections.back(), std::vector<std::uint32_t>{h});
+  {
+    TModeleChoixSessionConseil m(Base, &Services);
+    m.CliquerTous();
+    m.CliquerSession();
+    EXPECT_EQ(ContexteSessionsConseil(Base).SessionConseilCourante, h);
+    EXPECT_FALSE(ContexteSessionsConseil(Base).TousLesParticipants);
+  }
+}
+
+TEST_F(ModelesSessionsConseil, PeriodsAreEditedOneOrderAtATimeAndTheDefaultOnesStay) {
+  TModeleEditionPeriodes m(Base, &Services);
+  ASSERT_GE(m.Periodes().size(), 6u);
+  const std::uint32_t t2 = TPeriodeSessionConseil::Chercher(Base, TraduireOuCle("WinPeriodeSessionConseilTrimestre2"));
+  ASSERT_NE(t2, 0u);
+  EXPECT_FALSE(m.ValidationPossible());
+  // A default period is never deleted, even unused; nothing is asked.
+  EXPECT_FALSE(m.Supprimer(t2));
+  ASSERT_EQ(Services.Messages.size(), 1u);
+  EXPECT_NE(Services.Messages[0].find(TraduireOuCle("FicPerCnsestPeriodeDefaut")), std::string::npos);
+  EXPECT_TRUE(TPeriodeSessionConseil::Existe(Base, t2));
+  // A new period from the creation row, selected.
+  ASSERT_TRUE(m.EditerNom(0, "  Bimestre 1 "));
+  const std::uint32_t b = m.PeriodeChoisie();
+  EXPECT_EQ(m.Nom(b), "Bimestre 1");
+  EXPECT_TRUE(m.ValidationPossible());
+  // Renamed to another period's name: a beep, the message, the old name kept.
+  Services.Messages.clear();
+  EXPECT_FALSE(m.EditerNom(b, TraduireOuCle("WinPeriodeSessionConseilTrimestre2")));
+  EXPECT_EQ(Services.Bips, 1);
+  EXPECT_EQ(Services.Messages, std::vector<std::string>{TraduireOuCle("FicPerCnsNomDejaDansListe")});
+  EXPECT_EQ(m.Nom(b), "Bimestre 1");
+  // Used by a session: refused; once free: asked, then deleted.
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierPeriodeSessionConseil(Base, s, b, &r));
+  delete r;
+  Services.Messages.clear();
+  EXPECT_FALSE(m.Supprimer(b));
+  EXPECT_NE(Services.Messages.at(0).find(TraduireOuCle("FicPerCnsestUtilisee")), std::string::npos);
+  EXPECT_TRUE(Services.Questions.empty());
+  ASSERT_TRUE(SupprimerSessionConseil(Base, s, true, &r));
+  delete r;
+  EXPECT_TRUE(m.Supprimer(b));
+  EXPECT_EQ(Services.Questions.size(), 1u);
+  EXPECT_FALSE(TPeriodeSessionConseil::Existe(Base, b));
+  EXPECT_EQ(m.PeriodeChoisie(), 0u);
+  // In consultation nothing is edited or chosen.
+  Services.Consulte = true;
+  m.Selectionner(t2);
+  EXPECT_FALSE(m.ValidationPossible());
+  EXPECT_FALSE(m.EditerNom(0, "Bimestre 2"));
+}
+
+TEST_F(ModelesSessionsConseil, TheClosingDateDialogIsPulledInsideTheMainWindow) {
+  const TRectangleEcran principale{100, 50, 1100, 850}, ecran{0, 0, 1920, 1080};
+  struct TCas {
+    int X, Y, AttenduX, AttenduY;
+  };
+  for (const TCas c : {TCas{300, 200, 300, 200}, TCas{1050, 820, 1100 - 240, 850 - 260}, TCas{1050, 200, 860, 200},
+                       TCas{0, 0, (1920 - 240) / 2, (1080 - 260) / 2}}) {
+    const auto [x, y] = PlacerDialogueDate(c.X, c.Y, 240, 260, principale, ecran);
+    EXPECT_EQ(x, c.AttenduX) << c.X << "," << c.Y;
+    EXPECT_EQ(y, c.AttenduY) << c.X << "," << c.Y;
+  }
 }
 
 }  // namespace
