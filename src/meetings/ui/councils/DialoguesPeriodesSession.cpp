@@ -1,6 +1,8 @@
 #include "meetings/ui/councils/DialoguesPeriodesSession.h"
 
+#include <QFont>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <memory>
 
@@ -35,8 +37,8 @@ TRectangleEcran dpsRectangle(const QRect& r) { return {r.x(), r.y(), r.x() + r.w
 
 TFicheEditionPeriodesSession::TFicheEditionPeriodesSession(QWidget* parent)
     : TBVSkinFrame(parent), ListePeriodesSession(new TBVSkinListe(this)) {
-  resize(260, 220);
-  ListePeriodesSession->setGeometry(dpsMarge, dpsMarge, 250, 210);
+  resize(300, 220);
+  ListePeriodesSession->setGeometry(dpsMarge, dpsMarge, 300 - 2 * dpsMarge, 220 - 2 * dpsMarge);
 }
 
 std::uint32_t TFicheEditionPeriodesSession::PeriodeDeLigne(int ligne) const {
@@ -75,6 +77,17 @@ void TFicheEditionPeriodesSession::Configurer(TModeleEditionPeriodes* modele) {
         const std::uint32_t periode = PeriodeDeLigne(r);
         if (periode == 0 || liste.ListeInterne() == nullptr || liste.ListeInterne()->Canevas() == nullptr) return;
         DessinerTexteCellule(*liste.ListeInterne()->Canevas(), rect, dpsMarge, 2, dpsTexte(Modele->Nom(periode)), 0);
+      },
+      [this](TZoKCustomList*, int, int, TListZoKDrawState, TRect& rect) {
+        TBVSkinListe& liste = *ListePeriodesSession;
+        if (liste.ListeInterne() == nullptr || liste.ListeInterne()->Canevas() == nullptr) return;
+        QPainter& p = *liste.ListeInterne()->Canevas();
+        const QFont avant = p.font();
+        QFont f = avant;
+        f.setBold(true);
+        p.setFont(f);
+        DessinerTexteCellule(p, rect, dpsMarge, 2, dpsTexte(TraduireOuCle("WinConstNouveau")), DT_CENTER);
+        p.setFont(avant);
       });
   l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
   l.SurAvancer = [](QWidget*, TListCoord) { return true; };
@@ -154,6 +167,8 @@ bool ChoisirDateClotureConseil(QPoint point, double& date, bool avecAucuneDate, 
   const auto [x, y] = PlacerDialogueDate(point.x(), point.y(), d->width(), d->height(), dpsRectangle(zonePrincipale),
                                          dpsRectangle(zoneEcran));
   d->move(x, y);
+  if (TBVbsSkinButton* b = d->Bouton(BVBOK)) b->SetCaption(dpsTexte(TraduireOuCle("WinConstOK")));
+  if (TBVbsSkinButton* b = d->Bouton(BVBCancel)) b->SetCaption(dpsTexte(TraduireOuCle("WinConstAnnuler")));
   if (ResultatDuBouton(d.get(), d->Executer()) != mrOk) return false;
   date = fiche->AucuneDate ? 0 : fiche->Calendrier->Date();
   return true;
