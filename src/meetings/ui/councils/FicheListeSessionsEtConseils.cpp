@@ -10,6 +10,7 @@
 #include "core/objects/Format.h"
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/DialoguesPeriodesSession.h"
+#include "meetings/ui/councils/FicheDupliquerSessionConseil.h"
 #include "meetings/ui/councils/FicheSession.h"
 #include "ui/kit/ApplicationKit.h"
 #include "ui/kit/Kit.h"
@@ -53,6 +54,7 @@ class TServicesSessionsConseilKit : public IServicesSessionsConseil {
     return g->EstAffichageCourant(std::string(groupe), std::string(onglet), std::string(affichage));
   }
   void ActualiserListeCourante() override { Kit.ActualiserListe(0); }
+  bool DupliquerSession(std::uint32_t session) override { return DupliquerSessionAvecFiche(Base, *this, session); }
   bool ChoisirPeriode(std::uint32_t& periode) override { return ChoisirPeriodeSessionConseil(Base, *this, periode); }
   bool DialogueSession(std::uint32_t session, std::uint8_t focus) override {
     return EditerSessionConseilParDialogue(Base, *this, session, focus);

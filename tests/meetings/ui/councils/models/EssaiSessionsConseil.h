@@ -11,8 +11,19 @@
 #include <vector>
 
 #include "engine/OutilsBaseProduit.h"
+#include "engine/OutilsEcoleOrdres.h"
+#include "model/timetable/EmploiDuTemps.h"
 #include "meetings/ui/councils/models/ContexteSessionsConseil.h"
+#include <cstring>
+
+#include "core/services/Qo.h"
+#include "core/services/Resultat.h"
+#include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/SessionsConseil.h"
+#include "model/courses/Cours.h"
+#include "model/orders/TableGenre.h"
+#include "model/reference/AccesEmploiDuTemps.h"
+#include "model/timetable/ServicesEmploiDuTemps.h"
 #include "model/orders/ResultatParCode.h"
 #include "model/settings/HeuresPlaces.h"
 #include "model/settings/Reglages.h"
@@ -75,6 +86,45 @@ class EssaiSessionsConseil : public ::testing::Test {
     delete r;
     return s;
   }
+  // A council of the session on a course of its own (no resource), at that place and state.
+  std::uint32_t Conseil(std::uint32_t session, std::uint32_t place, std::uint8_t etat, std::uint32_t duree = 1) {
+    // A weekly lesson of the first subject taken as the model of the council's course.
+    if (Matiere == 0) {
+      essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
+      d.Matieres = 1;
+      essai::TEcoleConstruite ecole;
+      EXPECT_TRUE(essai::ConstruireEcoleParOrdres(Base, d, ecole)) << ecole.Erreur;
+      Matiere = ecole.Matieres.empty() ? 0 : ecole.Matieres[0];
+      Professeur = ecole.Professeurs.empty() ? 0 : ecole.Professeurs[0];
+    }
+    const std::uint32_t professeur[] = {Professeur};
+    const std::uint32_t lecon = CreerUnCoursSimple(*TEmploiDuTemps::Instance(Contexte, Base->GetNumero()), 1,
+                                                   FC_Hebdomadaire, TypeDomaineHebdomadaire::AnneeEntiere(), 1,
+                                                   Matiere, 0, GenreProfesseur, professeur);
+    TypeCours c;
+    EXPECT_TRUE(TCours::Lire(Base, lecon, c));
+    c.StatutCours = SC_ConseilDeClasse;
+    c.Etat = etat;
+    c.Place = place;
+    c.Duree = duree;
+    TNetGenre* t = TCours::Table(Base);
+    EXPECT_NE(t, nullptr);
+    std::memcpy(t->Article(), &c, sizeof c);
+    TResultat* erreur = ServicesEmploiDuTemps(Contexte, Base->GetNumero()).Acces->CreerCoursCourant();
+    EXPECT_EQ(erreur, nullptr) << (erreur != nullptr ? erreur->Message() + " " + std::string(erreur->Classe().Nom()) : "");
+    Liberer(erreur);
+    const std::uint32_t cours = TypeQo::ArticleCourant(t->Curseur());
+    TResultatParCode* r = nullptr;
+    std::uint32_t conseil = 0;
+    EXPECT_TRUE(CreerConseilDeClasse(Base, session, cours, &r, 0, &conseil)) << (r != nullptr ? r->Message() : "");
+    delete r;
+    return conseil;
+  }
+  TypeCours CoursDuConseil(std::uint32_t conseil) {
+    TypeCours c;
+    EXPECT_TRUE(TCours::Lire(Base, TConseilDeClasse::CoursDe(Base, conseil), c));
+    return c;
+  }
   TypeSessionConseil Article(std::uint32_t s) {
     TypeSessionConseil a;
     EXPECT_TRUE(TSessionConseil::LireArticle(Base, s, a));
@@ -87,6 +137,7 @@ class EssaiSessionsConseil : public ::testing::Test {
   TGrilleSemaine Grille;
   double Lundi = 0;
   TServicesEssai Services;
+  std::uint32_t Matiere = 0, Professeur = 0;
 };
 
 }  // namespace brevanor::test

@@ -8,12 +8,14 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/models/EssaiSessionsConseil.h"
 #include "meetings/ui/councils/models/ChoixSessionConseil.h"
 #include "meetings/ui/councils/models/DialogueSessionConseil.h"
+#include "meetings/ui/councils/models/DuplicationSession.h"
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "meetings/ui/councils/models/PeriodesSessions.h"
 #include "model/councils/PeriodesSessionConseil.h"
@@ -362,6 +364,125 @@ TEST_F(ModelesSessionsConseil, TheClosingDateDialogIsPulledInsideTheMainWindow) 
     const auto [x, y] = PlacerDialogueDate(c.X, c.Y, 240, 260, principale, ecran);
     EXPECT_EQ(x, c.AttenduX) << c.X << "," << c.Y;
     EXPECT_EQ(y, c.AttenduY) << c.X << "," << c.Y;
+  }
+}
+
+TEST_F(ModelesSessionsConseil, DeletingASessionWithPlacedCouncilsTellsHowMany) {
+  TModeleListeSessionsConseil liste(Base, &Services);
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  (void)Conseil(s, PlaceConseilNonPlace, EC_NonPlace);
+  (void)Conseil(s, 2, EC_Pose);
+  EXPECT_FALSE(liste.Supprimer(s));
+  ASSERT_EQ(Services.Messages.size(), 1u);
+  const std::string un = Services.Messages[0];
+  EXPECT_NE(un.find(TraduireOuCle("FicListeSessionEtConseilUnConseilPlace")), std::string::npos) << un;
+  EXPECT_EQ(un.find_first_of("0123456789"), std::string::npos) << un;
+  (void)Conseil(s, 4, EC_Impose);
+  (void)Conseil(s, 6, EC_ToujoursPose);
+  EXPECT_FALSE(liste.Supprimer(s));
+  EXPECT_NE(Services.Messages.at(1).find("3 " + TraduireOuCle("FicListeSessionEtConseilConseilsPlaces")), std::string::npos);
+  EXPECT_TRUE(Services.Questions.empty());
+  EXPECT_TRUE(TSessionConseil::Existe(Base, s));
+  EXPECT_EQ(liste.TexteExtraction(), "0 / 0") << "no current session";
+  liste.SelectionChangee({s});
+  EXPECT_EQ(liste.TexteExtraction(), "4 / 4");
+}
+
+TEST_F(ModelesSessionsConseil, MovingTheDatesCarriesThePlacedCouncilsOrRefusesForAnImposedOne) {
+  TModeleListeSessionsConseil liste(Base, &Services);
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t n = Article(s).DureeParJour;
+  // Tuesday's first slot and Friday's second.
+  const std::uint32_t mardi = Conseil(s, n, EC_Pose), vendredi = Conseil(s, 4 * n + 1, EC_Pose);
+  // The session now starts on Tuesday: Tuesday is its day 0; Friday, its day 3, stays.
+  ASSERT_TRUE(liste.EditerDebut(s, Lundi + 1));
+  EXPECT_EQ(CoursDuConseil(mardi).Place, 0u);
+  EXPECT_EQ(CoursDuConseil(vendredi).Place, 3 * n + 1);
+  // Ending on Thursday leaves Friday's council out: asked, then un-placed.
+  Services.Reponse = true;
+  ASSERT_TRUE(liste.EditerFin(s, Lundi + 3));
+  EXPECT_EQ(Services.Questions.size(), 1u);
+  EXPECT_EQ(CoursDuConseil(vendredi).Etat, EC_NonPlace);
+  EXPECT_EQ(CoursDuConseil(vendredi).Place, PlaceConseilNonPlace);
+  // An imposed council outside: refused, nothing changed.
+  const std::uint32_t impose = Conseil(s, 2 * n, EC_Impose);
+  const TypeSessionConseil avant = Article(s);
+  EXPECT_FALSE(liste.EditerFin(s, Lundi + 2));
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("FicSessiConseilImposeHorsSession"));
+  const TypeSessionConseil apres = Article(s);
+  EXPECT_EQ(std::memcmp(&avant, &apres, sizeof avant), 0);
+  EXPECT_EQ(CoursDuConseil(impose).Place, 2 * n);
+  EXPECT_EQ(CoursDuConseil(mardi).Place, 0u);
+}
+
+TEST_F(ModelesSessionsConseil, ACopiedDurationFollowsTheSlotsPerHour) {
+  struct TCas {
+    std::uint32_t Duree, Avant, Apres, Attendue;
+  };
+  for (const TCas c : {TCas{2, 2, 4, 4}, TCas{3, 4, 2, 1}, TCas{0, 2, 2, 3}, TCas{1, 2, 1, 3}, TCas{10, 2, 2, 8}})
+    EXPECT_EQ(DureeConseilCopiee(c.Duree, c.Avant, c.Apres, 3, 8), c.Attendue) << c.Duree << " " << c.Avant << " " << c.Apres;
+}
+
+TEST_F(ModelesSessionsConseil, AnotherWeekdayForcesTheRemovalAndTheUnplacingAndGoingBackRestoresThem) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  TModeleDuplicationSession d(Base, &Services, s);
+  EXPECT_EQ(d.Options.Nom, TexteCoupe(TraduireOuCle("FicDupliquerSessionConseilCopieDe") + " Hiver", 20));
+  EXPECT_EQ(d.Options.PremierJour, Lundi);
+  // The last first date leaves the session's five open days before the year's end.
+  EXPECT_EQ(NombreJoursOuvresEntre(Base, d.DateMax, std::floor(Grille.FinAnnee)), 5) << d.DateMax;
+  d.CocherSupprimerIndispos(true);
+  EXPECT_TRUE(d.SupprimerActif && d.DepositionnerActif);
+  d.DefinirPremierJour(Lundi + 8);  // a Tuesday
+  EXPECT_TRUE(d.Options.SupprimerIndispos && d.Options.Depositionner);
+  EXPECT_FALSE(d.Options.Permuter);
+  EXPECT_FALSE(d.SupprimerActif || d.DepositionnerActif || d.PermuterActif);
+  d.DefinirPremierJour(Lundi + 7);
+  EXPECT_TRUE(d.Options.SupprimerIndispos);
+  EXPECT_FALSE(d.Options.Depositionner);
+  EXPECT_TRUE(d.SupprimerActif && d.DepositionnerActif);
+  EXPECT_NE(d.TexteExplication().find(platform::ParametresRegionaux()->JoursLongs[1]), std::string::npos);
+}
+
+TEST_F(ModelesSessionsConseil, TheCopyTakesTheSessionItsLabelsAndItsCouncilsPlacedOrNot) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerHoraireSession(Base, s, 0, HoraireDebutPlage, 0.75, &r));
+  delete r;
+  const std::uint32_t place = Conseil(s, 3, EC_Pose, 2), attente = Conseil(s, PlaceConseilNonPlace, EC_NonPlace);
+  (void)attente;
+  TModeleDuplicationSession d(Base, &Services, s);
+  // A name already used keeps the dialog: nothing is copied.
+  d.DefinirNom("Hiver");
+  EXPECT_FALSE(d.Valider());
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("FicDupliquerSessionConseilSessionExistante"));
+  d.DefinirNom("Printemps");
+  d.DefinirPremierJour(Lundi + 5);  // a Saturday
+  EXPECT_FALSE(d.Valider());
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("FicDupliquerSessionConseilDateCorrespondPasJourOuvre"));
+  EXPECT_EQ(ContexteSessionsConseil(Base).DerniereSessionDupliquee, 0u);
+  d.DefinirPremierJour(Lundi + 7);
+  ASSERT_TRUE(d.Valider()) << (Services.Messages.empty() ? "" : Services.Messages.back());
+  const std::uint32_t copie = ContexteSessionsConseil(Base).DerniereSessionDupliquee;
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(TSessionConseil::GetLibelle(Base, copie), "Printemps");
+  EXPECT_EQ(Article(copie).DateDebut, Lundi + 7);
+  EXPECT_EQ(Article(copie).DateFin, Lundi + 11);
+  EXPECT_EQ(HorairesDeSession(Base, copie).size(), 1u);
+  const std::vector<std::uint32_t> copies = TConseilDeClasse::DeSession(Base, copie);
+  ASSERT_EQ(copies.size(), 2u);
+  std::vector<std::uint32_t> places;
+  for (const std::uint32_t c : copies) places.push_back(CoursDuConseil(c).Place);
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(places, (std::vector<std::uint32_t>{3, PlaceConseilNonPlace}));
+  EXPECT_EQ(CoursDuConseil(place).Place, 3u) << "the source is left as it was";
+  // Un-placed on request: state 4, no place.
+  TModeleDuplicationSession e(Base, &Services, s);
+  e.DefinirNom("Ete");
+  e.CocherDepositionner(true);
+  ASSERT_TRUE(e.Valider());
+  for (const std::uint32_t c : TConseilDeClasse::DeSession(Base, ContexteSessionsConseil(Base).DerniereSessionDupliquee)) {
+    EXPECT_EQ(CoursDuConseil(c).Etat, EC_NonPlace);
+    EXPECT_EQ(CoursDuConseil(c).Place, PlaceConseilNonPlace);
   }
 }
 
