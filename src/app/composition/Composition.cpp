@@ -27,6 +27,7 @@
 #include "forecast/distribution/FicheRepartitionParProfesseur.h"
 #include "forecast/windows/CommandesPrevisionMEF.h"
 #include "forecast/windows/FicheListeMEF.h"
+#include "meetings/ui/councils/CommandesConseils.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "model/conversion/ServicesConversionBase.h"
 #include "print/outputs/ModuleImpressionListes.h"
@@ -74,7 +75,9 @@ void ajouterEchanges(std::vector<std::span<const TModule>>& modules) {
 constexpr TInstallateurSlotsMenus installateursSlotsMenus[] = {
     &InstallerCommandesExtractionsGrilles, &InstallerCommandesDialoguesCours, &InstallerCommandesTransformationCours,
     &InstallerCommandesDonnees, &InstallerCommandesFenetresAffichage,
-    &InstallerCommandesRepartiteur, &InstallerCommandesPrevisionMEF};
+    &InstallerCommandesRepartiteur, &InstallerCommandesPrevisionMEF,
+    // The council session commands.
+    &InstallerCommandesConseils};
 
 // The keepers of the application's common slots: the developers' menu, by the shell; the
 // feature settings and their option editor, by the parameters windows.

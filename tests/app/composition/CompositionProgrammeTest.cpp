@@ -107,7 +107,6 @@ const std::set<std::string> impressionsEnAttente = {
 // The menus' slots that no built subsystem fills yet, each with the subsystem that will fill it.
 const std::map<std::string, std::string> slotsEnAttente = {
     {"Absences", "daily"},
-    {"ConseilsRencontres", "meetings"},
     {"Lettres", "comm"},
 };
 

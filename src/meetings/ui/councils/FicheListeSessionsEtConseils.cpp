@@ -24,6 +24,11 @@
 #include "ui/kit/lists/SkinListe.h"
 #include "ui/kit/windows/Messages.h"
 #include "ui/parameters/FicheParamPrefGenerales.h"
+#include "ui/resources/AffichageCoursFiches.h"
+#include "ui/kit/windows/Patience.h"
+#include "model/timetable/ServicesFicheCours.h"
+#include "netbase/NetBase.h"
+#include "netbase/ContexteApplication.h"
 #include "ui/resources/ModificationsListes.h"
 
 namespace brevanor {
@@ -54,6 +59,23 @@ class TServicesSessionsConseilKit : public IServicesSessionsConseil {
     return g->EstAffichageCourant(std::string(groupe), std::string(onglet), std::string(affichage));
   }
   void ActualiserListeCourante() override { Kit.ActualiserListe(0); }
+  std::vector<std::uint32_t> CoursFicheCours() override {
+    std::vector<std::uint32_t> cours;
+    if (TContexteFichesCours* f = ContexteFichesCours(); f != nullptr && f->FicheGlobale != nullptr)
+      for (std::int32_t i = 1; i <= f->FicheGlobale->Cours.GetNombreElements(); ++i)
+        cours.push_back(f->FicheGlobale->Cours.Element(i));
+    return cours;
+  }
+  void RetirerCoursFicheCours(std::uint32_t cours) override {
+    if (TContexteFichesCours* f = ContexteFichesCours())
+      f->GetAffichages().RetirerCoursFicheCours(cours, true, TypeDomaineHebdomadaire::AnneeEntiere());
+  }
+  void AjouterCoursFicheCours(std::uint32_t cours) override {
+    if (Base != nullptr && Base->Contexte() != nullptr)
+      if (IServicesFicheCours* f = ServicesFicheCours(*Base->Contexte(), Base->GetNumero()))
+        f->AjouterCoursFicheCours(cours);
+  }
+  void TraiterMessagesEnAttente() override { brevanor::TraiterMessagesEnAttente(); }
   bool DupliquerSession(std::uint32_t session) override { return DupliquerSessionAvecFiche(Base, *this, session); }
   bool ChoisirPeriode(std::uint32_t& periode) override { return ChoisirPeriodeSessionConseil(Base, *this, periode); }
   bool DialogueSession(std::uint32_t session, std::uint8_t focus) override {

@@ -108,6 +108,12 @@ struct IServicesSessionsConseil {
   }
   // The list of the current display's genre refreshed.
   virtual void ActualiserListeCourante() {}
+  // The course sheet: its courses, a course taken off it and put back on it.
+  virtual std::vector<std::uint32_t> CoursFicheCours() { return {}; }
+  virtual void RetirerCoursFicheCours(std::uint32_t cours) { (void)cours; }
+  virtual void AjouterCoursFicheCours(std::uint32_t cours) { (void)cours; }
+  // The pending window messages processed during a long run.
+  virtual void TraiterMessagesEnAttente() {}
   // The duplication dialog on the session: true when a copy was made.
   virtual bool DupliquerSession(std::uint32_t session) { (void)session; return false; }
 };

@@ -50,6 +50,11 @@ struct TServicesEssai : IServicesSessionsConseil {
     return g == Groupe && (o.empty() || (o == Onglet && a == Affichage));
   }
   void SelectionnerSessions(const std::vector<std::uint32_t>& s) override { Selections.push_back(s); }
+  // The course sheet's courses, and those taken off and put back.
+  std::vector<std::uint32_t> Fiche, Retires, Ajoutes;
+  std::vector<std::uint32_t> CoursFicheCours() override { return Fiche; }
+  void RetirerCoursFicheCours(std::uint32_t c) override { Retires.push_back(c); }
+  void AjouterCoursFicheCours(std::uint32_t c) override { Ajoutes.push_back(c); }
 };
 
 class EssaiSessionsConseil : public ::testing::Test {
@@ -86,9 +91,8 @@ class EssaiSessionsConseil : public ::testing::Test {
     delete r;
     return s;
   }
-  // A council of the session on a course of its own (no resource), at that place and state.
-  std::uint32_t Conseil(std::uint32_t session, std::uint32_t place, std::uint8_t etat, std::uint32_t duree = 1) {
-    // A weekly lesson of the first subject taken as the model of the council's course.
+  // A weekly lesson of the first subject, of one step, with the first teacher.
+  std::uint32_t Lecon() {
     if (Matiere == 0) {
       essai::TDescriptionEcole d = essai::DescriptionPetiteEcole();
       d.Matieres = 1;
@@ -98,9 +102,12 @@ class EssaiSessionsConseil : public ::testing::Test {
       Professeur = ecole.Professeurs.empty() ? 0 : ecole.Professeurs[0];
     }
     const std::uint32_t professeur[] = {Professeur};
-    const std::uint32_t lecon = CreerUnCoursSimple(*TEmploiDuTemps::Instance(Contexte, Base->GetNumero()), 1,
-                                                   FC_Hebdomadaire, TypeDomaineHebdomadaire::AnneeEntiere(), 1,
-                                                   Matiere, 0, GenreProfesseur, professeur);
+    return CreerUnCoursSimple(*TEmploiDuTemps::Instance(Contexte, Base->GetNumero()), 1, FC_Hebdomadaire,
+                              TypeDomaineHebdomadaire::AnneeEntiere(), 1, Matiere, 0, GenreProfesseur, professeur);
+  }
+  // A council of the session on a course of its own (the first teacher), at that place and state.
+  std::uint32_t Conseil(std::uint32_t session, std::uint32_t place, std::uint8_t etat, std::uint32_t duree = 1) {
+    const std::uint32_t lecon = Lecon();
     TypeCours c;
     EXPECT_TRUE(TCours::Lire(Base, lecon, c));
     c.StatutCours = SC_ConseilDeClasse;

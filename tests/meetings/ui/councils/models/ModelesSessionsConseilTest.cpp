@@ -18,6 +18,8 @@
 #include "meetings/ui/councils/models/DuplicationSession.h"
 #include "meetings/ui/councils/models/ListeSessionsConseil.h"
 #include "meetings/ui/councils/models/PeriodesSessions.h"
+#include "meetings/ui/councils/models/PrioriteCoursGenants.h"
+#include "model/councils/CoursGenantsSession.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "model/councils/SessionsConseil.h"
 #include "model/establishment/HorairesSession.h"
@@ -484,6 +486,36 @@ TEST_F(ModelesSessionsConseil, TheCopyTakesTheSessionItsLabelsAndItsCouncilsPlac
     EXPECT_EQ(CoursDuConseil(c).Etat, EC_NonPlace);
     EXPECT_EQ(CoursDuConseil(c).Place, PlaceConseilNonPlace);
   }
+}
+
+TEST_F(ModelesSessionsConseil, ACourseAlreadyAtTheWantedPriorityKeepsItsPlaceOnTheCourseSheet) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t genant = Lecon(), libre = Lecon();
+  const std::uint32_t conseil = Conseil(s, PlaceConseilNonPlace, EC_NonPlace);
+  TResultatParCode* r = nullptr;
+  for (const auto& [cours, valeur] : {std::pair{genant, true}, std::pair{libre, false}}) {
+    const std::uint32_t fiche = TCoursGenantSession::Chercher(Base, s, cours);
+    const bool ok = fiche != 0 ? ModifierEstGenantCoursGenantSession(Base, fiche, valeur, &r)
+                               : CreerCoursGenantSession(Base, s, cours, valeur, &r);
+    ASSERT_TRUE(ok);
+    delete r;
+    r = nullptr;
+  }
+  Services.Fiche = {genant, libre, TConseilDeClasse::CoursDe(Base, conseil)};
+  EXPECT_EQ(ChangerPrioriteCoursGenants(Base, s, true, true, Services), 1u);
+  EXPECT_TRUE(TCoursGenantSession::CoursEstGenant(Base, libre, s));
+  // Only the changed course left the sheet; the council course was never touched.
+  EXPECT_EQ(Services.Retires, std::vector<std::uint32_t>{libre});
+  EXPECT_TRUE(Services.Ajoutes.empty());
+  // On the sessions list the changed course goes back on the sheet.
+  Services.Groupe = "CONS", Services.Onglet = "CONS", Services.Affichage = "LISTE";
+  Services.Retires.clear();
+  EXPECT_EQ(ChangerPrioriteCoursGenants(Base, s, true, false, Services), 2u);
+  EXPECT_EQ(Services.Retires, (std::vector<std::uint32_t>{genant, libre}));
+  EXPECT_EQ(Services.Ajoutes, (std::vector<std::uint32_t>{genant, libre}));
+  EXPECT_FALSE(TCoursGenantSession::CoursEstGenant(Base, genant, s));
+  Services.Consulte = true;
+  EXPECT_EQ(ChangerPrioriteCoursGenants(Base, s, false, true, Services), 0u);
 }
 
 }  // namespace
