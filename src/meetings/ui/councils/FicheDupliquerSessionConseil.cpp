@@ -103,9 +103,10 @@ bool DupliquerSessionAvecFiche(TNetBase* base, IServicesSessionsConseil& service
       &ClasseCadre<TFicheDupliquerSessionConseil>, nullptr, fdsSkin()));
   auto* fiche = dynamic_cast<TFicheDupliquerSessionConseil*>(d->Cadre());
   if (fiche == nullptr) return false;
+  const int hauteur = fiche->height();
   fiche->Configurer(&modele);
-  d->SetClientWidth(fiche->width());
-  d->SetClientHeight(fiche->height());
+  d->SetClientWidth(fdsLargeur);
+  d->SetClientHeight(hauteur);
   if (TBVbsSkinButton* b = d->Bouton(BVBOK)) b->SetCaption(fdsTexte(TraduireOuCle("FicDupliquerSessionConseilBtnValider")));
   if (TBVbsSkinButton* b = d->Bouton(BVBCancel)) b->SetCaption(fdsTexte(TraduireOuCle("FicDupliquerSessionConseilBtnAnnuler")));
   while (ResultatDuBouton(d.get(), d->Executer()) == mrOk) {

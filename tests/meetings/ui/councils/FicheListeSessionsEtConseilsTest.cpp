@@ -9,11 +9,13 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <memory>
 
 #include "kernel/Traduire.h"
 #include "meetings/ui/councils/DialoguesPeriodesSession.h"
 #include "meetings/ui/councils/FicheChoixSessionConseil.h"
+#include "meetings/ui/councils/FicheDupliquerSessionConseil.h"
 #include "model/councils/PeriodesSessionConseil.h"
 #include "ui/kit/controls/Calendrier.h"
 #include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
@@ -236,6 +238,38 @@ TEST_F(FicheListeSessionsEtConseilsTest, ThePeriodsDialogChoosesTheSelectedPerio
   });
   EXPECT_FALSE(ChoisirDateClotureConseil(QPoint(5000, 5000), date, false, Grille.DebutAnnee, Grille.FinAnnee));
   EXPECT_EQ(date, Lundi);
+}
+
+TEST_F(FicheListeSessionsEtConseilsTest, TheDuplicationDialogForcesItsOptionsOnAnotherWeekdayAndCopies) {
+  const std::uint32_t h = Session("Hiver", Lundi, Lundi + 4);
+  TServicesEssai services;
+  // On a read-only base no dialog opens.
+  services.Consulte = true;
+  EXPECT_FALSE(DupliquerSessionAvecFiche(Base, services, h));
+  services.Consulte = false;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+    auto* fiche = d != nullptr ? dynamic_cast<TFicheDupliquerSessionConseil*>(d->Cadre()) : nullptr;
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_FALSE(fiche->CBDepositionnerConseils->Checked());
+    EXPECT_TRUE(fiche->CBDepositionnerConseils->isEnabled());
+    fiche->SaisieDateDebutSession->SetDate(Lundi + 8);  // a Tuesday
+    EXPECT_TRUE(fiche->CBSupprimerIndispos->Checked());
+    EXPECT_TRUE(fiche->CBDepositionnerConseils->Checked());
+    EXPECT_FALSE(fiche->CBDepositionnerConseils->isEnabled());
+    const QImage image = KitTest::Rendu(*d, "dupliquer-session-conseil");
+    const QRect explication(fiche->Label1->mapTo(d, QPoint(0, 0)), fiche->Label1->size());
+    const auto [g, dr] = Etendue(image, explication);
+    EXPECT_GT(dr - g, fiche->Label1->width() / 2) << "the explanation is written";
+    fiche->SaisieDateDebutSession->SetDate(Lundi + 7);
+    EXPECT_FALSE(fiche->CBDepositionnerConseils->Checked());
+    d->Bouton(BVBOK)->Cliquer();
+  });
+  ASSERT_TRUE(DupliquerSessionAvecFiche(Base, services, h));
+  const std::uint32_t copie = ContexteSessionsConseil(Base).DerniereSessionDupliquee;
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(TSessionConseil::GetLibelle(Base, copie), TexteCoupe(TraduireOuCle("FicDupliquerSessionConseilCopieDe") + " Hiver", 20));
+  EXPECT_EQ(Article(copie).DateDebut, Lundi + 7);
 }
 
 }  // namespace
