@@ -181,7 +181,10 @@ void TFicheSession::RafraichirHoraires() {
     const std::uint32_t k = static_cast<std::uint32_t>(Editeurs.size());
     auto* debut = new TBVbsSkinEdit(ScrollBoxHoraires);
     auto* fin = new TBVbsSkinEdit(ScrollBoxHoraires);
-    for (auto [e, bord] : {std::pair{debut, HoraireDebutPlage}, std::pair{fin, HoraireFinPlage}}) {
+    for (const std::pair<TBVbsSkinEdit*, std::uint8_t> editeur :
+         {std::pair<TBVbsSkinEdit*, std::uint8_t>{debut, HoraireDebutPlage}, {fin, HoraireFinPlage}}) {
+      TBVbsSkinEdit* e = editeur.first;
+      const std::uint8_t bord = editeur.second;
       e->setMaxLength(5);
       QObject::connect(e, &QLineEdit::editingFinished, this, [this, e, k, bord] {
         if (EnRafraichissement || Modele->TexteHoraire(k, bord) == e->text().toStdString()) return;
