@@ -16,6 +16,8 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/RetraitClassesFiches.h"
 #include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SaisieDateRectangle.h"
+#include "model/timetable/relations/GrilleOuvree.h"
 #include "ui/kit/controls/SkinControles.h"
 #include "ui/kit/controls/Titres.h"
 #include "ui/kit/displays/Affichages.h"
@@ -209,18 +211,37 @@ void TFicheListeSessionsEtConseils::DefinirColonnes() {
   }
   TBVSkinListe& k = *ListeConseils;
   k.SupprimerColonnes();
-  k.SetZoKOptions(TZoKOptions{});
+  k.SetZoKOptions(consultation ? TZoKOptions{} : AvecModification);
   const TPeintreCellule titreConseils = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
     PeindreTitre(ListeConseils, ColonnesConseilsSession, 9, c, r, rect);
   };
   for (const TColonneListeConseils& c : ColonnesConseilsSession) {
     const char* nom = c.Nom;
-    k.AjouterColonne(nom, c.Largeur, {}, {},
+    TRappelEdition editeur;
+    if (std::string_view(nom) == "7")
+      editeur = [this](TZoKCustomList*, int col, int r, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        const int rang = r - ListeConseils->FixedRows();
+        if (rang < 0 || rang >= static_cast<int>(ConseilsAffiches.size())) return;
+        const std::uint32_t conseil = ConseilsAffiches[static_cast<std::size_t>(rang)];
+        bool avecAucune = false;
+        double date = ModeleListe->ClotureAChoisir(conseil, avecAucune);
+        const TRect cellule = ListeConseils->RectangleDeCellule(col, r);
+        const QPoint ecran = ListeConseils->ListeInterne()->mapToGlobal(
+            QPoint(cellule.Left + ListeConseils->GetLargeurColonneNommee("7"), cellule.Top));
+        const TGrilleSemaine g = GrilleDeBase(Base);
+        if (ChoisirDateClotureConseil(ecran, date, avecAucune, g.DebutAnnee, g.FinAnnee))
+          continuer = ModeleListe->EditerCloture(conseil, date) && date == 0;
+        ListeConseils->Invalidate();
+      };
+    k.AjouterColonne(nom, c.Largeur, {}, editeur,
                      [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
                        PeindreConseil(nom, r, rect);
                      },
                      {}, titreConseils);
+    k.SetColonneModifiable(nom, !consultation && std::string_view(nom) == "7");
   }
+  k.SurRequeteModification = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
 }
 
 void TFicheListeSessionsEtConseils::Placer(const TInfosDisposition&, TRect& rectangle) {
@@ -306,6 +327,15 @@ void TFicheListeSessionsEtConseils::Editer(const char* colonne, int ligne, bool&
     if (EditerCelluleTexte(l.ListeInterne(), 0, n, ligne, static_cast<int>(LongueurNomSession), true, false, nullptr,
                            touche, texte))
       (void)m.EditerNom(session, texte.toStdString());
+  } else if (c == "2" || c == "3") {
+    const int n = l.NumeroColonneAffichee(l.GetRangColonneNommee(colonne));
+    const TGrilleSemaine g = GrilleDeBase(Base);
+    TypeSessionConseil a;
+    double date = TSessionConseil::LireArticle(Base, session, a) ? (c == "2" ? a.DateDebut : a.DateFin) : 0;
+    TypeToucheDeValidation touche = tvAucune;
+    if (EditerDateDansRectangle(l.ListeInterne(), l.RectangleDeCellule(n, ligne), true, g.DebutAnnee, g.FinAnnee,
+                                false, nullptr, touche, date))
+      (void)(c == "2" ? m.EditerDebut(session, date) : m.EditerFin(session, date));
   } else if (c == "7") {
     (void)m.EditerPeriode(session);
   } else if (c == "4" || c == "5" || c == "8" || (c == "6" && !m.CelluleFigee(session, "6"))) {

@@ -302,6 +302,28 @@ bool TModeleListeSessionsConseil::EditerPeriode(std::uint32_t session) {
   return true;
 }
 
+double TModeleListeSessionsConseil::ClotureAChoisir(std::uint32_t conseil, bool& avecAucuneDate) {
+  TypeConseilDeClasse c;
+  avecAucuneDate = TConseilDeClasse::Lire(BaseSessions, conseil, c) && c.ClotureNotes > 0;
+  const TGrilleSemaine g = GrilleDeBase(BaseSessions);
+  const double date = avecAucuneDate ? std::floor(c.ClotureNotes) : std::floor(g.DebutAnnee);
+  return std::clamp(date, std::floor(g.DebutAnnee), std::max(std::floor(g.DebutAnnee), std::floor(g.FinAnnee)));
+}
+
+bool TModeleListeSessionsConseil::EditerCloture(std::uint32_t conseil, double date) {
+  if (Servir().Consultation()) return false;
+  TResultatParCode* r = nullptr;
+  const bool fait = ModifierClotureNotesConseilDeClasse(BaseSessions, conseil, date > 0 ? std::floor(date) : 0, &r);
+  const std::string refus = lscMessage(r);
+  if (!fait) {
+    Servir().Information(refus);
+    return false;
+  }
+  Servir().SignalerModification();
+  Servir().ActualiserAffichages();
+  return true;
+}
+
 bool TModeleListeSessionsConseil::ModifierSession(std::string_view colonne) {
   const std::uint32_t s = SessionCourante();
   if (s == 0 || Servir().Consultation()) return false;

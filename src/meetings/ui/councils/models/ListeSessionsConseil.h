@@ -69,6 +69,10 @@ class TModeleListeSessionsConseil {
   bool EditerDebut(std::uint32_t session, double date);
   bool EditerFin(std::uint32_t session, double date);
   bool EditerPeriode(std::uint32_t session);
+  // A council's closing date of marks (0 none); the date the chooser opens on, held in the
+  // school year, and whether it offers no date (the council has one).
+  bool EditerCloture(std::uint32_t conseil, double date);
+  double ClotureAChoisir(std::uint32_t conseil, bool& avecAucuneDate);
   // A modification request on column "4", "5", "8" or "6" (focus 1, 2, 3 or none) opens the
   // session dialog on the current session.
   bool ModifierSession(std::string_view colonne);

@@ -390,6 +390,22 @@ TEST_F(ModelesSessionsConseil, DeletingASessionWithPlacedCouncilsTellsHowMany) {
   EXPECT_EQ(liste.TexteExtraction(), "4 / 4");
 }
 
+TEST_F(ModelesSessionsConseil, AClosingDateIsOfferedWithinTheYearAndNoDateOnlyWhenOneIsSet) {
+  TModeleListeSessionsConseil liste(Base, &Services);
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t c = Conseil(s, PlaceConseilNonPlace, EC_NonPlace);
+  bool aucune = true;
+  EXPECT_EQ(liste.ClotureAChoisir(c, aucune), std::floor(Grille.DebutAnnee));
+  EXPECT_FALSE(aucune) << "a council without date cannot be given none";
+  ASSERT_TRUE(liste.EditerCloture(c, Lundi + 0.4));
+  liste.SelectionChangee({s});
+  EXPECT_EQ(liste.TexteConseil(c, "7"), platform::FormaterDate("dd/mm/yy", Lundi));
+  EXPECT_EQ(liste.ClotureAChoisir(c, aucune), Lundi);
+  EXPECT_TRUE(aucune);
+  ASSERT_TRUE(liste.EditerCloture(c, 0));
+  EXPECT_EQ(liste.TexteConseil(c, "7"), "");
+}
+
 TEST_F(ModelesSessionsConseil, MovingTheDatesCarriesThePlacedCouncilsOrRefusesForAnImposedOne) {
   TModeleListeSessionsConseil liste(Base, &Services);
   const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
