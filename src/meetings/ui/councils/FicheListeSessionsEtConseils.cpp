@@ -242,6 +242,12 @@ void TFicheListeSessionsEtConseils::DefinirColonnes() {
     k.SetColonneModifiable(nom, !consultation && std::string_view(nom) == "7");
   }
   k.SurRequeteModification = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
+  k.SetNombreTris(1);
+  k.SetColonneTri(1, ModeleListe->Contexte().ColonneTriConseils);
+  k.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) {
+    ModeleListe->TrierConseils(ListeConseils->GetColonneTri(1));
+    ChangementSession();
+  };
 }
 
 void TFicheListeSessionsEtConseils::Placer(const TInfosDisposition&, TRect& rectangle) {
@@ -302,6 +308,7 @@ void TFicheListeSessionsEtConseils::ChangementSession() {
   BtnDupliquer->setEnabled(m.BoutonsActifs());
   TitreConseils->SetCaption(flsTexte(m.TitreConseils()));
   LabelExtraction->setText(flsTexte(m.TexteExtraction()));
+  CalculerValeursTriConseils(Base, m.SessionCourante());
   ConseilsAffiches = m.Conseils();
   ListeConseils->InitialiserLignes(static_cast<int>(ConseilsAffiches.size()), 2, 0);
   ListeConseils->Invalidate();

@@ -4,12 +4,19 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "kernel/Traduire.h"
 #include "model/councils/ConseilsDeClasse.h"
 #include "model/councils/CoursConseil.h"
 #include "model/councils/PeriodesSessionConseil.h"
+#include "model/councils/PresidentsConseil.h"
+#include "model/orders/Genres.h"
+#include "model/orders/TableGenre.h"
+#include "model/people/Salles.h"
+#include "core/services/Qo.h"
+#include "platform/Collation.h"
 #include "model/courses/Classes.h"
 #include "model/courses/Cours.h"
 #include "model/establishment/HorairesSession.h"
@@ -89,6 +96,80 @@ std::optional<std::uint32_t> lscNouvellePlace(const TGrilleSemaine& g, const Typ
 }
 
 }  // namespace
+
+namespace {
+
+constexpr std::int32_t lscValeurMax = 2147483647;
+
+// The rank of each record in the name order of its table (from 1).
+template <class Nom>
+std::map<std::uint32_t, std::int32_t> lscRangsParNom(TNetGenre* table, Nom nom) {
+  std::vector<std::pair<std::string, std::uint32_t>> noms;
+  if (table != nullptr)
+    for (const std::uint32_t n : NumerosSelonIndex(table, 0)) noms.emplace_back(nom(n), n);
+  std::stable_sort(noms.begin(), noms.end(),
+                   [](const auto& a, const auto& b) { return platform::ComparerTexteLocale(a.first, b.first) < 0; });
+  std::map<std::uint32_t, std::int32_t> rangs;
+  for (std::size_t i = 0; i < noms.size(); ++i) rangs[noms[i].second] = static_cast<std::int32_t>(i) + 1;
+  return rangs;
+}
+
+std::int32_t lscPlusPetitRang(TNetBase* base, std::uint32_t cours, std::uint8_t genre,
+                              const std::map<std::uint32_t, std::int32_t>& rangs) {
+  std::int32_t r = lscValeurMax;
+  for (const std::uint32_t n :
+       TRelationCoursRessource::RessourcesDuCoursDeGenreSurDomaine(base, cours, genre, TypeDomaineHebdomadaire::AnneeEntiere()))
+    if (const auto it = rangs.find(n); it != rangs.end()) r = std::min(r, it->second);
+  return r;
+}
+
+}  // namespace
+
+void CalculerValeursTriConseils(TNetBase* base, std::uint32_t session) {
+  TNetGenre* t = TConseilDeClasse::Table(base);
+  if (t == nullptr || t->Curseur() == nullptr) return;
+  const std::string colonne = ContexteSessionsConseil(base).ColonneTriConseils;
+  TypeSessionConseil s;
+  const bool sessionLue = TSessionConseil::LireArticle(base, session, s);
+  std::map<std::uint32_t, std::int32_t> rangs;
+  if (colonne == "2")
+    rangs = lscRangsParNom(TAccesClasses::Table(base), [base](std::uint32_t n) { return TAccesClasses::GetNom(base, n); });
+  else if (colonne == "8")
+    rangs = lscRangsParNom(TPresidentsConseil::Table(base), [base](std::uint32_t n) { return TPresidentsConseil::GetNom(base, n); });
+  else if (colonne == "9")
+    rangs = lscRangsParNom(TAccesSalles::Table(base), [base](std::uint32_t n) { return TAccesSalles::GetNom(base, n); });
+  const std::uint32_t courant = TypeQo::ArticleCourant(t->Curseur());
+  for (const std::uint32_t n : TConseilDeClasse::DeSession(base, session)) {
+    TypeConseilDeClasse c;
+    TypeCours cours;
+    if (!TConseilDeClasse::Lire(base, n, c) || c.EstExtrait == 0) continue;
+    const bool coursLu = TCours::Lire(base, c.Cours, cours);
+    const bool place = coursLu && lscPlace(cours.Etat);
+    std::int32_t v = lscValeurMax;
+    if (colonne == "1") v = static_cast<std::int32_t>(c.CouleurConseil);
+    else if (colonne == "2" && coursLu) v = lscPlusPetitRang(base, c.Cours, GenreClasse, rangs);
+    else if (colonne == "3" && coursLu) v = cours.Etat;
+    else if (colonne == "4" && place) v = static_cast<std::int32_t>(cours.Place);
+    else if (colonne == "5" && place && sessionLue && s.DureeParJour > 0) {
+      const std::uint32_t rang = cours.Place % s.DureeParJour;
+      for (const std::uint32_t h : HorairesDeSession(base, session)) {
+        const TypeHoraireSession hs = LireHoraireSession(base, h);
+        if (hs.PlaceDansJour == rang && hs.PositionPlage == HoraireDebutPlage && hs.Horaire > 0)
+          v = lscMinutes(hs.Horaire - std::floor(hs.Horaire));
+      }
+    } else if (colonne == "6" && coursLu) v = static_cast<std::int32_t>(2 * cours.Duree);
+    else if (colonne == "7" && c.ClotureNotes > 0) v = static_cast<std::int32_t>(std::lround(c.ClotureNotes));
+    else if (colonne == "8" && coursLu && cours.PresidentConseil != 0 &&
+             !TPresidentsConseil::GetNom(base, cours.PresidentConseil).empty()) {
+      const auto it = rangs.find(cours.PresidentConseil);
+      if (it != rangs.end()) v = it->second;
+    } else if (colonne == "9" && coursLu) v = lscPlusPetitRang(base, c.Cours, GenreSalle, rangs);
+    if (c.ValeurTri == v) continue;
+    c.ValeurTri = v;
+    (void)TypeQo::Modifier(t->Curseur(), n, &c);
+  }
+  if (courant != 0) (void)TypeQo::AllerA(t->Curseur(), courant);
+}
 
 bool ModifierSessionEtConseils(TNetBase* base, std::uint32_t session, const TypeSessionConseil& modele,
                                IServicesSessionsConseil& services) {
@@ -227,6 +308,11 @@ std::string TModeleListeSessionsConseil::TexteConseil(std::uint32_t conseil, std
   }
   if (colonne == "7") return c.ClotureNotes > 0 ? platform::FormaterDate(lscFormatDate, c.ClotureNotes) : std::string();
   return {};
+}
+
+void TModeleListeSessionsConseil::TrierConseils(std::string_view colonne) {
+  DefinirColonneTriConseils(BaseSessions, colonne);
+  CalculerValeursTriConseils(BaseSessions, SessionCourante());
 }
 
 bool TModeleListeSessionsConseil::EditerNom(std::uint32_t session, const std::string& texte) {

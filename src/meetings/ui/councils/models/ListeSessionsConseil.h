@@ -32,6 +32,12 @@ extern const TColonneListeConseils ColonnesConseilsSession[9];
 bool ModifierSessionEtConseils(TNetBase* base, std::uint32_t session, const TypeSessionConseil& modele,
                                IServicesSessionsConseil& services);
 
+// The councils' sort values for the sort column (ColonneTriConseils) written into the extracted
+// councils of the session: working values, like the extraction marks, with no order, so that
+// sorting works on a read-only base and is never saved. A column with no sort rule leaves the
+// largest integer.
+void CalculerValeursTriConseils(TNetBase* base, std::uint32_t session);
+
 class TModeleListeSessionsConseil {
  public:
   TModeleListeSessionsConseil(TNetBase* base, IServicesSessionsConseil* services);
@@ -63,6 +69,8 @@ class TModeleListeSessionsConseil {
   // ---- Councils of the current session: extracted ones in list order, their cells.
   std::vector<std::uint32_t> Conseils();
   std::string TexteConseil(std::uint32_t conseil, std::string_view colonne);
+  // The councils sorted on a column: its name kept as the sort column, the values recomputed.
+  void TrierConseils(std::string_view colonne);
 
   // ---- Edits (each refused in consultation); true when the base changed.
   bool EditerNom(std::uint32_t session, const std::string& texte);

@@ -406,6 +406,26 @@ TEST_F(ModelesSessionsConseil, AClosingDateIsOfferedWithinTheYearAndNoDateOnlyWh
   EXPECT_EQ(liste.TexteConseil(c, "7"), "");
 }
 
+TEST_F(ModelesSessionsConseil, TheCouncilsAreSortedOnTheirColumnWithoutAnyOrder) {
+  TModeleListeSessionsConseil liste(Base, &Services);
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t long_ = Conseil(s, 4, EC_Pose, 3), court = Conseil(s, 0, EC_Pose, 1),
+                      attente = Conseil(s, PlaceConseilNonPlace, EC_NonPlace, 2);
+  liste.SelectionChangee({s});
+  liste.TrierConseils("6");
+  EXPECT_EQ(liste.Conseils(), (std::vector<std::uint32_t>{court, attente, long_}));
+  liste.TrierConseils("4");
+  EXPECT_EQ(liste.Conseils(), (std::vector<std::uint32_t>{court, long_, attente})) << "not placed last";
+  // A column with no rule: every council at the largest value.
+  liste.TrierConseils("Inconnue");
+  for (const std::uint32_t c : liste.Conseils()) {
+    TypeConseilDeClasse a;
+    ASSERT_TRUE(TConseilDeClasse::Lire(Base, c, a));
+    EXPECT_EQ(a.ValeurTri, 2147483647);
+  }
+  EXPECT_EQ(ContexteSessionsConseil(Base).ColonneTriConseils, "Inconnue");
+}
+
 TEST_F(ModelesSessionsConseil, MovingTheDatesCarriesThePlacedCouncilsOrRefusesForAnImposedOne) {
   TModeleListeSessionsConseil liste(Base, &Services);
   const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
