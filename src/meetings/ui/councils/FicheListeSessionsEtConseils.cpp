@@ -126,9 +126,10 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(TNetBase* base, ISe
   PanelTitreSessionConseil->SetTypeTitre(TT_Principal);
   TitreConseils->SetTypeTitre(TT_Principal);
   LabelExtraction->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  BtnCreer->SetCaption(flsTexte(TraduireOuCle("FicTaillBtnAjouterConseilGrand")));
-  BtnModifier->SetCaption(flsTexte(TraduireOuCle("FicTaillBtnModifierConseilGrand")));
-  BtnDupliquer->SetCaption(flsTexte(TraduireOuCle("FicTaillBtnDupliquerConseilGrand")));
+  const std::array<const char*, 3> cles = ModeleListe->ClesBoutons(7);
+  BtnCreer->SetCaption(flsTexte(TraduireOuCle(cles[0])));
+  BtnModifier->SetCaption(flsTexte(TraduireOuCle(cles[1])));
+  BtnDupliquer->SetCaption(flsTexte(TraduireOuCle(cles[2])));
   // Adding class councils opens the council composition dialog, which this version does not hold.
   BtnCreer->OnClick = [this](QWidget*) {
     ModeleListe->Servir().Information(
@@ -250,7 +251,11 @@ void TFicheListeSessionsEtConseils::DefinirColonnes() {
   };
 }
 
-void TFicheListeSessionsEtConseils::Placer(const TInfosDisposition&, TRect& rectangle) {
+void TFicheListeSessionsEtConseils::Placer(const TInfosDisposition& disposition, TRect& rectangle) {
+  const std::array<const char*, 3> cles = ModeleListe->ClesBoutons(disposition.NiveauLargeur);
+  BtnCreer->SetCaption(flsTexte(TraduireOuCle(cles[0])));
+  BtnModifier->SetCaption(flsTexte(TraduireOuCle(cles[1])));
+  BtnDupliquer->SetCaption(flsTexte(TraduireOuCle(cles[2])));
   PanelFenetreSessionsEtConseils->setGeometry(VersQRect(rectangle));
   Disposer();
 }

@@ -263,6 +263,12 @@ void TModeleListeSessionsConseil::SelectionChangee(const std::vector<std::uint32
   Servir().ActualiserAffichages();
 }
 
+std::array<const char*, 3> TModeleListeSessionsConseil::ClesBoutons(std::uint8_t niveauLargeur) {
+  if (niveauLargeur < 4 || Servir().EstAffichageCourant("CONS", "CONS", "PLANNING"))
+    return {"FicTaillBtnCreerConseilPetit", "FicTaillBtnModifierConseilPetit", "FicTaillBtnDupliquerConseilPetit"};
+  return {"FicTaillBtnAjouterConseilGrand", "FicTaillBtnModifierConseilGrand", "FicTaillBtnDupliquerConseilGrand"};
+}
+
 std::string TModeleListeSessionsConseil::TitreSessions() const {
   return TraduireOuCle("FicListeSessionEtConseilTitreListeSession");
 }

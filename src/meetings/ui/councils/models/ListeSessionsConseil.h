@@ -5,6 +5,7 @@
 // change of a session's dates or hours that moves its placed councils with it (one base
 // transaction: councils that no longer fit are refused when imposed, un-placed when the user
 // agrees). In consultation nothing is editable and the button row is hidden.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ class TModeleListeSessionsConseil {
   bool BoutonsActifs() { return SessionCourante() != 0; }
   bool BoutonCreerActif() { return SessionCourante() != 0 && !Servir().Consultation(); }
   bool RangeeBoutonsVisible() { return !Servir().Consultation(); }
+  // The keys of the three buttons' texts for a display of that width level: the short ones
+  // below level 4 or on the councils tab's planning display, else the long ones.
+  std::array<const char*, 3> ClesBoutons(std::uint8_t niveauLargeur);
   std::string TitreSessions() const;
   std::string TitreConseils();
   // The extracted councils of the current session, " / ", all its councils.

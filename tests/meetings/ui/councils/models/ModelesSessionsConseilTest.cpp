@@ -102,6 +102,11 @@ TEST_F(ModelesSessionsConseil, WithoutSessionTheButtonsAreOffAndInConsultationNo
   EXPECT_EQ(liste.TitreConseils(), "Hiver - " + TraduireOuCle("FicListeSessionEtConseilTitreListeConseils"));
   EXPECT_EQ(liste.TexteSession(s, "2"), platform::FormaterDate("dd/mm/yy", Lundi));
   EXPECT_EQ(liste.TexteSession(s, "8"), "-");
+  // The buttons' short texts on a narrow display or on the planning display.
+  EXPECT_EQ(std::string(liste.ClesBoutons(3)[0]), "FicTaillBtnCreerConseilPetit");
+  EXPECT_EQ(std::string(liste.ClesBoutons(4)[0]), "FicTaillBtnAjouterConseilGrand");
+  Services.Groupe = "CONS", Services.Onglet = "CONS", Services.Affichage = "PLANNING";
+  EXPECT_EQ(std::string(liste.ClesBoutons(7)[2]), "FicTaillBtnDupliquerConseilPetit");
   Services.Consulte = true;
   EXPECT_FALSE(liste.RangeeBoutonsVisible());
   EXPECT_FALSE(liste.BoutonCreerActif());
