@@ -182,6 +182,7 @@ void TFicheListeSessionsEtConseils::Installer(QWidget* hote, std::uint16_t optio
   PanelTitreSessionConseil->SetCaption(flsTexte(ModeleListe->TitreSessions()));
   (void)options;
   Actualiser(0);
+  EntrerListeSessions(Base);
   PanelFenetreSessionsEtConseils->show();
   Disposer();
 }
@@ -296,6 +297,7 @@ void TFicheListeSessionsEtConseils::Actualiser(std::uint8_t) {
 
 void TFicheListeSessionsEtConseils::Detacher() {
   PanelFenetreSessionsEtConseils->hide();
+  SortirListeSessions(Base);
   PanelFenetreSessionsEtConseils->setParent(this);
 }
 

@@ -9,6 +9,7 @@
 #include "model/orders/OrdresGenres.h"
 #include "model/orders/TableGenre.h"
 #include "model/reference/year/JoursFeriesAnnee.h"
+#include "model/reference/year/Periodes.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
@@ -57,6 +58,33 @@ void DefinirDomaineSessionConseil(TNetBase* base, double debut, double fin) {
 }
 
 void ViderDomaineSessionConseil(TNetBase* base) { cscPoserDomaines(base, TypeDomaineHebdomadaire{}); }
+
+void EntrerListeSessions(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TContexteSessionsConseil& c = ContexteSessionsConseil(base);
+  TDomaineAffiche& d = DomaineAffiche(*base->Contexte(), base->GetNumero());
+  if (!c.PeriodeSauvee) {
+    c.PeriodeSauvee = true;
+    c.PeriodeAffichee = d.PeriodeCourante;
+  }
+  cscPoserDomaines(base, c.DomaineSessionConseilCourante);
+}
+
+void SortirListeSessions(TNetBase* base) {
+  if (base == nullptr || base->Contexte() == nullptr) return;
+  TContexteSessionsConseil& c = ContexteSessionsConseil(base);
+  if (!c.PeriodeSauvee) return;
+  c.PeriodeSauvee = false;
+  TDomaineAffiche& d = DomaineAffiche(*base->Contexte(), base->GetNumero());
+  if (c.PeriodeAffichee != 0 && TPeriode::Existe(base, c.PeriodeAffichee)) {
+    d.Domaine = TPeriode::GetDomaine(base, c.PeriodeAffichee);
+    d.PeriodeCourante = c.PeriodeAffichee;
+  } else {
+    d.Domaine = TypeDomaineHebdomadaire::AnneeEntiere();
+    d.PeriodeCourante = TPeriode::NumeroAnneeComplete(base);
+  }
+  CalculerDomainesDesCalendriers(*base->Contexte(), base->GetNumero());
+}
 
 std::string TexteCoupe(std::string_view texte, std::size_t n) {
   const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };

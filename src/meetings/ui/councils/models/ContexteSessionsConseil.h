@@ -47,6 +47,12 @@ void DefinirDomaineSessionConseil(TNetBase* base, double debut, double fin);
 // The four sets emptied.
 void ViderDomaineSessionConseil(TNetBase* base);
 
+// Hosting the sessions list: the displays' current period saved, the displayed weeks and the
+// frequency sets those of the current session. Leaving it: the saved period current again with
+// its weeks when it still exists, else the whole year; the calendars' weeks recomputed.
+void EntrerListeSessions(TNetBase* base);
+void SortirListeSessions(TNetBase* base);
+
 // A text trimmed and cut to n characters, never inside a UTF-8 sequence.
 std::string TexteCoupe(std::string_view texte, std::size_t n);
 // The sort column's name, cut to 30 characters (also when it comes from print settings).

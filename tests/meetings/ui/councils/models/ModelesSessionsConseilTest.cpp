@@ -26,6 +26,7 @@
 #include "model/orders/ResultatParCode.h"
 #include "model/settings/HeuresPlaces.h"
 #include "model/settings/Reglages.h"
+#include "model/reference/year/Periodes.h"
 #include "model/timetable/relations/DomaineAffiche.h"
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
@@ -65,6 +66,21 @@ TEST_F(ModelesSessionsConseil, TheSelectionMakesTheFirstExistingSessionCurrentWi
   // A session ending after week 52 has no weeks.
   DefinirDomaineSessionConseil(Base, Lundi, std::floor(Grille.DebutAnnee) + 7 * 53);
   EXPECT_EQ(TMethodesDomaine::NombreSemaines(c.DomaineSessionConseilCourante), 0);
+}
+
+TEST_F(ModelesSessionsConseil, HostingTheListShowsTheSessionWeeksAndLeavingItGivesThePeriodBack) {
+  const std::uint32_t a = Session("A", Lundi, Lundi + 11);
+  TDomaineAffiche& d = DomaineAffiche(Contexte, Base->GetNumero());
+  const std::uint32_t periode = d.PeriodeCourante;
+  const TypeDomaineHebdomadaire avant = d.Domaine;
+  (void)EcrireSelectionSessions(Base, {a});
+  EntrerListeSessions(Base);
+  EXPECT_EQ(TMethodesDomaine::NombreSemaines(d.Domaine), 2);
+  EXPECT_TRUE(ContexteSessionsConseil(Base).PeriodeSauvee);
+  SortirListeSessions(Base);
+  EXPECT_EQ(d.PeriodeCourante, periode);
+  EXPECT_EQ(d.Domaine, TPeriode::Existe(Base, periode) ? TPeriode::GetDomaine(Base, periode) : avant);
+  EXPECT_FALSE(ContexteSessionsConseil(Base).PeriodeSauvee);
 }
 
 TEST_F(ModelesSessionsConseil, NamesAreTrimmedAndCutWithoutBreakingACharacter) {
