@@ -32,6 +32,8 @@
 #include "forecast/windows/CommandesPrevisionMEF.h"
 #include "forecast/windows/FicheListeMEF.h"
 #include "meetings/councils/CascadesSessionConseil.h"
+#include "meetings/ui/councils/CommandesConseils.h"
+#include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
 #include "model/conversion/ServicesConversionBase.h"
 #include "print/outputs/ModuleImpressionListes.h"
 #include "ui/coursedialogs/ActionsCellulesCoursProgramme.h"
@@ -80,7 +82,9 @@ void ajouterEchanges(std::vector<std::span<const TModule>>& modules) {
 constexpr TInstallateurSlotsMenus installateursSlotsMenus[] = {
     &InstallerCommandesExtractionsGrilles, &InstallerCommandesDialoguesCours, &InstallerCommandesTransformationCours,
     &InstallerCommandesDonnees, &InstallerCommandesFenetresAffichage,
-    &InstallerCommandesRepartiteur, &InstallerCommandesPrevisionMEF};
+    &InstallerCommandesRepartiteur, &InstallerCommandesPrevisionMEF,
+    // The council session commands.
+    &InstallerCommandesConseils};
 
 // The keepers of the application's common slots: the developers' menu, by the shell; the
 // feature settings and their option editor, by the parameters windows.
@@ -147,6 +151,8 @@ void DemarrerProgrammeAvecFenetres() {
   installerCrochets();
   InstallerFichesPrevision();
   InstallerFichesRepartition();
+  // The council windows: the sessions and councils list of the councils work group.
+  InstallerFichesConseils();
   // The course searches of the Extract menu, answered over the grid-module context's base.
   if (TContexteGrilles* grilles = ContexteGrilles()) InstallerExtractionCoursGrilles(*grilles);
 }
@@ -158,6 +164,7 @@ void ArreterProgramme() {
   retirerCrochets();
   RetirerFichesPrevision();
   RetirerFichesRepartition();
+  RetirerFichesConseils();
   for (const TGardienSlotsCommuns gardien : gardiensSlotsCommuns) RetirerGardienSlotsCommuns(gardien);
   RetirerInstallateurSlotsMenus(&InstallerCommandesPermanences);
   for (const TInstallateurSlotsMenus installateur : installateursSlotsMenus) RetirerInstallateurSlotsMenus(installateur);

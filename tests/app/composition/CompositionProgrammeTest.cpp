@@ -88,7 +88,7 @@ const std::map<std::string, std::string> classesEnAttente = {
     {"TFicheListeProfesseurConseil", "meetings"}, {"TFicheListeProfesseurRencontre", "meetings"},
     {"TFicheListeRencontre", "meetings"}, {"TFicheListeResponsableRencontre", "meetings"},
     {"TFicheListeResponsablesConseils", "meetings"}, {"TFicheListeSessionRencontre", "meetings"},
-    {"TFicheListeSessionsEtConseils", "meetings"}, {"TFichePlanningRencontre", "meetings"},
+    {"TFichePlanningRencontre", "meetings"},
     {"TFicheTableRencontre", "meetings"},
     // comm: mail, SMS and letters
     {"TFicheAffSMSEnvoyes", "comm"}, {"TFicheAffSMSType", "comm"}, {"TFicheArchiveCourrier", "comm"},
@@ -106,7 +106,6 @@ const std::set<std::string> impressionsEnAttente = {
 
 // The menus' slots that no built subsystem fills yet, each with the subsystem that will fill it.
 const std::map<std::string, std::string> slotsEnAttente = {
-    {"ConseilsRencontres", "meetings"},
     {"Lettres", "comm"},
 };
 

@@ -87,6 +87,15 @@
 #include "ui/kit/controls/SkinControles.h"
 #include "engine/constraints/SemainesMoteur.h"
 #include "model/timetable/ServicesFicheCours.h"
+#include <cmath>
+
+#include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/councils/FicheSession.h"
+#include "model/councils/SessionsConseil.h"
+#include "model/establishment/HorairesSession.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "platform/Dates.h"
+#include "ui/kit/windows/Dialogues.h"
 #include "model/timetable/EmploiDuTemps.h"
 #include "ui/grid/Bloc.h"
 #include "ui/grid/ContexteGrilles.h"
@@ -1505,6 +1514,64 @@ TEST_F(Parcours, LaJourneeDUnEmploiDuTempsDepuisLaFenetrePrincipale) {
     EXPECT_NE(planning->Etat().Pole, 0u);
     EXPECT_TRUE(planning->Etat().BoutonProfesseur);
     ParcoursImage(*Ecran, "20-planning-pole");
+  });
+  // 21. The council sessions: with the feature "GestionConseils" the councils work group's
+  // sessions list shows no session; its creation row opens the session dialog, which creates
+  // the session "Trimestre 1" from the grid day's first hour with every slot timed; the list
+  // then shows it.
+  ajouter([&] {
+    IApplicationFonctionnalites* f = CommandesApplication(*Application).Fonctionnalites.get();
+    ASSERT_NE(f, nullptr);
+    TypeFonctionnalites fonctionnalites = f->LireFonctionnalites();
+    DefinirFonctionnalite(fonctionnalites, "GestionConseils", true);
+    f->EcrireFonctionnalites(fonctionnalites);
+    f->EcrireFonctionnalitesEffectives(fonctionnalites);
+    AppliquerFonctionnalites(*f);
+    Kit->AvancerHorloge(200);
+    QCoreApplication::processEvents();
+  });
+  ajouter([&] { ASSERT_TRUE(Afficher("CONS", "CONS", "LISTE")); });
+  ajouter([&] {
+    TFicheListeSessionsEtConseils* sessions = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* l = dynamic_cast<TFicheListeSessionsEtConseils*>(w); l != nullptr && l->PanelFenetreSessionsEtConseils->isVisible())
+        sessions = l;
+    ASSERT_NE(sessions, nullptr) << "the sessions list";
+    ASSERT_EQ(LignesListe(*sessions->ListeSessions), 0);
+    EXPECT_FALSE(sessions->BtnModifier->isEnabled());
+    TNetBase* base = Application->Contexte().BaseParNumero(0);
+    const double lundi = [&] {
+      double d = std::floor(GrilleDeBase(base).DebutAnnee) + 14;
+      while (platform::JourDeLaSemaine(d) != 2) d += 1;
+      return d;
+    }();
+    AgirSurProchaineFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+      auto* fiche = d != nullptr ? dynamic_cast<TFicheSession*>(d->Cadre()) : nullptr;
+      ASSERT_NE(fiche, nullptr) << "the session dialog";
+      fiche->EditLibelleSessionConseil->setText("Trimestre 1");
+      fiche->DateEditDebut->SetDate(lundi);
+      fiche->DateEditFin->SetDate(lundi + 4);
+      TModeleDialogueSession& m = *fiche->ModeleSession();
+      m.ChoisirDebut(0);
+      // Slots the grid gives no time are timed by hand, one course hour from 8:00 each.
+      for (std::uint32_t k = 0; k < m.N(); ++k)
+        for (const std::uint8_t bord : {HoraireDebutPlage, HoraireFinPlage})
+          if (m.Horaire(k, bord) <= 0)
+            m.SaisirHoraire(k, bord, TexteHoraire((8 * 60 + 60.0 * (k + bord) / m.S()) / 1440), true);
+      fiche->Rafraichir();
+      ParcoursImage(*d, "21-sessions-conseils-dialogue");
+      d->Bouton(BVBOK)->Cliquer();
+    });
+    ASSERT_TRUE(sessions->Modele().CreerSession());
+    sessions->Actualiser(0);
+    QCoreApplication::processEvents();
+    const std::uint32_t cree = TSessionConseil::Chercher(base, "Trimestre 1");
+    ASSERT_NE(cree, 0u);
+    ASSERT_EQ(LignesListe(*sessions->ListeSessions), 1);
+    EXPECT_EQ(sessions->SessionDeLigne(sessions->ListeSessions->FixedRows()), cree);
+    EXPECT_TRUE(sessions->BtnModifier->isEnabled()) << "the new session is the current one";
+    ParcoursImage(*Ecran, "21-sessions-conseils");
   });
   // No painter started on a null device, no picture looked up by an empty name, all along.
   avertissementsQt.clear();

@@ -1,0 +1,66 @@
+#include "meetings/ui/councils/CommandesConseils.h"
+
+#include "app/application/ApplicationClientServeur.h"
+#include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/councils/models/ListeSessionsConseil.h"
+#include "meetings/ui/councils/models/PrioriteCoursGenants.h"
+#include "model/orders/ResultatParCode.h"
+#include "netbase/ContexteApplication.h"
+
+namespace brevanor {
+
+TCommandesConseilsSessions::TCommandesConseilsSessions(std::function<TNetBase*()> base,
+                                                       std::unique_ptr<ICommandesConseilsRencontres> installe,
+                                                       IServicesSessionsConseil* services)
+    : Installe(std::move(installe)), Base(std::move(base)), Services(services) {}
+
+TCommandesConseilsSessions::~TCommandesConseilsSessions() = default;
+
+IServicesSessionsConseil& TCommandesConseilsSessions::Servir(TNetBase* base) {
+  if (Services != nullptr) return *Services;
+  if (ServicesKit == nullptr || BaseKit != base) {
+    ServicesKit = CreerServicesSessionsConseilKit(base);
+    BaseKit = base;
+  }
+  return *ServicesKit;
+}
+
+bool TCommandesConseilsSessions::ModifierSessionConseils(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  TModeleListeSessionsConseil liste(base, &Servir(base));
+  return liste.ModifierSession(c.Mode == 1 ? "4" : c.Mode == 2 ? "5" : c.Mode == 3 ? "8" : "");
+}
+
+bool TCommandesConseilsSessions::DupliquerSessionListe(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  TModeleListeSessionsConseil liste(base, &Servir(base));
+  return liste.DupliquerSession();
+}
+
+bool TCommandesConseilsSessions::ModifierPeriodeSessionConseils(const TCommandeMenu& c) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  TModeleListeSessionsConseil liste(base, &Servir(base));
+  const std::uint32_t s = liste.SessionCourante();
+  return s != 0 && liste.EditerPeriode(s);
+}
+
+bool TCommandesConseilsSessions::ChangerPrioriteCoursGenants(const TCommandeMenu& c, bool selectionSeule,
+                                                             bool prioritaires) {
+  TNetBase* base = Base ? Base() : nullptr;
+  if (base == nullptr) return NonDisponible(c);
+  const std::uint32_t session = ContexteSessionsConseil(base).SessionConseilCourante;
+  if (session == 0) return false;
+  return brevanor::ChangerPrioriteCoursGenants(base, session, selectionSeule, prioritaires, Servir(base)) > 0;
+}
+
+void InstallerCommandesConseils(TApplicationClientServeur& application, TCommandesMenus& commandes) {
+  TApplicationClientServeur* a = &application;
+  commandes.ConseilsRencontres = std::make_unique<TCommandesConseilsSessions>(
+      [a]() -> TNetBase* { return a->Contexte().BaseExistante(a->NumeroBasePrincipale()); },
+      std::move(commandes.ConseilsRencontres));
+}
+
+}  // namespace brevanor

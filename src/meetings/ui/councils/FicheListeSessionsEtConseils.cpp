@@ -1,0 +1,434 @@
+#include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QPainter>
+#include <stdexcept>
+
+#include "app/application/ApplicationClientServeur.h"
+#include "core/objects/Format.h"
+#include "kernel/Traduire.h"
+#include "meetings/ui/councils/DialoguesPeriodesSession.h"
+#include "meetings/ui/councils/FicheDupliquerSessionConseil.h"
+#include "meetings/ui/councils/FicheSession.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/RetraitClassesFiches.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/SaisieDateRectangle.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/controls/Titres.h"
+#include "ui/kit/displays/Affichages.h"
+#include "ui/kit/lists/Cellules.h"
+#include "ui/kit/lists/EditeursCellule.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Messages.h"
+#include "ui/parameters/FicheParamPrefGenerales.h"
+#include "ui/resources/AffichageCoursFiches.h"
+#include "ui/kit/windows/Patience.h"
+#include "model/timetable/ServicesFicheCours.h"
+#include "netbase/NetBase.h"
+#include "netbase/ContexteApplication.h"
+#include "ui/resources/ModificationsListes.h"
+
+namespace brevanor {
+
+namespace {
+
+constexpr const char* flsClasse = "TFicheListeSessionsEtConseils";
+constexpr int flsMarge = 3, flsDecalage = 2, flsEcart = 5, flsHauteurBoutons = 25;
+
+QString flsTexte(const std::string& t) { return QString::fromStdString(t); }
+
+class TServicesSessionsConseilKit : public IServicesSessionsConseil {
+ public:
+  explicit TServicesSessionsConseilKit(TNetBase* base) : Base(base) {}
+  bool Consultation() override { return Kit.ConsultationSeule(); }
+  bool Question(const std::string& texte) override { return Kit.Question(texte, true); }
+  void Information(const std::string& texte) override { AfficherMessage(false, texte, {}, 0, MDBOk); }
+  void Bip() override { QApplication::beep(); }
+  void SignalerModification() override { SignalerModificationBaseCourante(); }
+  void ActualiserAffichages() override { Kit.ActualiserListe(1); }
+  void SelectionnerSessions(const std::vector<std::uint32_t>& sessions) override {
+    Kit.RemplacerSelection(GenreSessionsConseil, sessions);
+  }
+  bool EstAffichageCourant(std::string_view groupe, std::string_view onglet, std::string_view affichage) override {
+    TGroupesDeTravailApp* g = ContexteKit() != nullptr ? EtatAffichages().Groupes : nullptr;
+    if (g == nullptr) return false;
+    if (onglet.empty()) return g->EstGroupeDeTravailCourant(std::string(groupe));
+    return g->EstAffichageCourant(std::string(groupe), std::string(onglet), std::string(affichage));
+  }
+  void ActualiserListeCourante() override { Kit.ActualiserListe(0); }
+  std::vector<std::uint32_t> CoursFicheCours() override {
+    std::vector<std::uint32_t> cours;
+    if (TContexteFichesCours* f = ContexteFichesCours(); f != nullptr && f->FicheGlobale != nullptr)
+      for (std::int32_t i = 1; i <= f->FicheGlobale->Cours.GetNombreElements(); ++i)
+        cours.push_back(f->FicheGlobale->Cours.Element(i));
+    return cours;
+  }
+  void RetirerCoursFicheCours(std::uint32_t cours) override {
+    if (TContexteFichesCours* f = ContexteFichesCours())
+      f->GetAffichages().RetirerCoursFicheCours(cours, true, TypeDomaineHebdomadaire::AnneeEntiere());
+  }
+  void AjouterCoursFicheCours(std::uint32_t cours) override {
+    if (Base != nullptr && Base->Contexte() != nullptr)
+      if (IServicesFicheCours* f = ServicesFicheCours(*Base->Contexte(), Base->GetNumero()))
+        f->AjouterCoursFicheCours(cours);
+  }
+  void TraiterMessagesEnAttente() override { brevanor::TraiterMessagesEnAttente(); }
+  bool DupliquerSession(std::uint32_t session) override { return DupliquerSessionAvecFiche(Base, *this, session); }
+  bool ChoisirPeriode(std::uint32_t& periode) override { return ChoisirPeriodeSessionConseil(Base, *this, periode); }
+  bool DialogueSession(std::uint32_t session, std::uint8_t focus) override {
+    return EditerSessionConseilParDialogue(Base, *this, session, focus);
+  }
+
+ private:
+  TNetBase* Base;
+  TServicesModificationsListesKit Kit;
+};
+
+const TColonneListeConseils* flsColonne(const TColonneListeConseils* colonnes, int n, const std::string& nom) {
+  for (int i = 0; i < n; ++i)
+    if (nom == colonnes[i].Nom) return &colonnes[i];
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<IServicesSessionsConseil> CreerServicesSessionsConseilKit(TNetBase* base) {
+  return std::make_unique<TServicesSessionsConseilKit>(base);
+}
+
+TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(TNetBase* base, IServicesSessionsConseil* services,
+                                                             QWidget* parent)
+    : TCustomFicheListe(parent),
+      PanelFenetreSessionsEtConseils(new TBVSkinPanel(this)),
+      PanelTitreSessionConseil(new TBVSkinPanelTitre(PanelFenetreSessionsEtConseils)),
+      ListeSessions(new TBVSkinListe(PanelFenetreSessionsEtConseils)),
+      PanelBoutonSession(new TBVSkinPanel(PanelFenetreSessionsEtConseils)),
+      BtnCreer(new TBVbsSkinButton(PanelBoutonSession)),
+      BtnModifier(new TBVbsSkinButton(PanelBoutonSession)),
+      BtnDupliquer(new TBVbsSkinButton(PanelBoutonSession)),
+      TitreConseils(new TBVSkinPanelTitre(PanelFenetreSessionsEtConseils)),
+      LabelExtraction(new QLabel(PanelFenetreSessionsEtConseils)),
+      ListeConseils(new TBVSkinListe(PanelFenetreSessionsEtConseils)),
+      Base(base) {
+  if (services == nullptr) {
+    ServicesKit = std::make_unique<TServicesSessionsConseilKit>(base);
+    services = ServicesKit.get();
+  }
+  ModeleListe = std::make_unique<TModeleListeSessionsConseil>(base, services);
+  resize(520, 480);
+  PanelFenetreSessionsEtConseils->BevelOuter = bvNone;
+  PanelBoutonSession->BevelOuter = bvNone;
+  PanelTitreSessionConseil->SetTypeTitre(TT_Principal);
+  TitreConseils->SetTypeTitre(TT_Principal);
+  LabelExtraction->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  const std::array<const char*, 3> cles = ModeleListe->ClesBoutons(7);
+  BtnCreer->SetCaption(flsTexte(TraduireOuCle(cles[0])));
+  BtnModifier->SetCaption(flsTexte(TraduireOuCle(cles[1])));
+  BtnDupliquer->SetCaption(flsTexte(TraduireOuCle(cles[2])));
+  // Adding class councils opens the council composition dialog, which this version does not hold.
+  BtnCreer->OnClick = [this](QWidget*) {
+    ModeleListe->Servir().Information(
+        Formater(TraduireOuCle("FicMenus_RS_CommandeNonDisponible"), {BtnCreer->Caption().toStdString()}));
+  };
+  BtnModifier->OnClick = [this](QWidget*) {
+    if (ModeleListe->ModifierSession("")) Actualiser(0);
+  };
+  BtnDupliquer->OnClick = [this](QWidget*) {
+    if (ModeleListe->DupliquerSession()) Actualiser(0);
+  };
+  TBVSkinListe& l = *ListeSessions;
+  l.SetFixedRows(2);
+  if (TZoKStringList* interne = l.ListeInterne()) {
+    interne->SetDefaultRowHeight(19);
+    interne->LibelleCreationCourt = interne->LibelleCreationLong =
+        flsTexte(TraduireOuCle("FicListeSessionEtConseilnouvelleSession"));
+  }
+  l.SurAccederAuPremier = [](QWidget*, TListCoord) { return true; };
+  l.SurAvancer = [](QWidget*, TListCoord) { return true; };
+  l.SurSelection = [this](QWidget*) { SessionsSelectionnees(); };
+  l.SurRequeteCreation = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
+  l.SurRequeteModification = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
+  l.SurRequeteSuppression = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
+  l.SurSuppression = [this](QWidget*) {
+    if (ModeleListe->Supprimer(ModeleListe->SessionCourante())) Actualiser(0);
+  };
+  l.SurAfficherInfos = [](QWidget*) {};
+  ListeConseils->SetFixedRows(1);
+  if (TZoKStringList* interne = ListeConseils->ListeInterne()) interne->SetDefaultRowHeight(18);
+  PanelFenetreSessionsEtConseils->hide();
+}
+
+TFicheListeSessionsEtConseils::~TFicheListeSessionsEtConseils() = default;
+
+std::uint32_t TFicheListeSessionsEtConseils::SessionDeLigne(int ligne) const {
+  const std::vector<std::uint32_t> sessions = ModeleListe->Sessions();
+  const int rang = ligne - ListeSessions->FixedRows();
+  return rang >= 0 && rang < static_cast<int>(sessions.size()) ? sessions[static_cast<std::size_t>(rang)] : 0;
+}
+
+void TFicheListeSessionsEtConseils::Installer(QWidget* hote, std::uint16_t options) {
+  PanelFenetreSessionsEtConseils->hide();
+  DefinirColonnes();
+  Titre = TitreSelection = flsTexte(ModeleListe->TitreSessions());
+  if (hote != nullptr) {
+    PanelFenetreSessionsEtConseils->setParent(hote);
+    PanelFenetreSessionsEtConseils->setGeometry(0, 0, hote->width(), hote->height());
+  }
+  PanelTitreSessionConseil->SetCaption(flsTexte(ModeleListe->TitreSessions()));
+  (void)options;
+  Actualiser(0);
+  EntrerListeSessions(Base);
+  PanelFenetreSessionsEtConseils->show();
+  Disposer();
+}
+
+void TFicheListeSessionsEtConseils::DefinirColonnes() {
+  const bool consultation = ModeleListe->Servir().Consultation();
+  TBVSkinListe& l = *ListeSessions;
+  l.SetZoKOptions(consultation ? TZoKOptions{} : (AvecCreation | AvecSuppression | AvecModification));
+  l.SetFixedRows(consultation ? 1 : 2);
+  l.SupprimerColonnes();
+  const TPeintreCellule titre = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
+    PeindreTitre(ListeSessions, ColonnesSessionsConseil, 8, c, r, rect);
+  };
+  for (const TColonneListeConseils& c : ColonnesSessionsConseil) {
+    const char* nom = c.Nom;
+    TPeintreCellule creation;
+    if (std::string_view(nom) == "1")
+      creation = [this](TZoKCustomList*, int, int, TListZoKDrawState, TRect& rect) { PeindreCreation(rect); };
+    l.AjouterColonne(nom, c.Largeur, {},
+                     [this, nom](TZoKCustomList*, int, int r, bool& continuer, TypeToucheDeValidation&) {
+                       Editer(nom, r, continuer);
+                     },
+                     [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
+                       PeindreSession(nom, r, rect);
+                     },
+                     creation, titre);
+    l.SetColonneModifiable(nom, !consultation);
+  }
+  TBVSkinListe& k = *ListeConseils;
+  k.SupprimerColonnes();
+  k.SetZoKOptions(consultation ? TZoKOptions{} : AvecModification);
+  const TPeintreCellule titreConseils = [this](TZoKCustomList*, int c, int r, TListZoKDrawState, TRect& rect) {
+    PeindreTitre(ListeConseils, ColonnesConseilsSession, 9, c, r, rect);
+  };
+  for (const TColonneListeConseils& c : ColonnesConseilsSession) {
+    const char* nom = c.Nom;
+    TRappelEdition editeur;
+    if (std::string_view(nom) == "7")
+      editeur = [this](TZoKCustomList*, int col, int r, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        const int rang = r - ListeConseils->FixedRows();
+        if (rang < 0 || rang >= static_cast<int>(ConseilsAffiches.size())) return;
+        const std::uint32_t conseil = ConseilsAffiches[static_cast<std::size_t>(rang)];
+        bool avecAucune = false;
+        double date = ModeleListe->ClotureAChoisir(conseil, avecAucune);
+        const TRect cellule = ListeConseils->RectangleDeCellule(col, r);
+        const QPoint ecran = ListeConseils->ListeInterne()->mapToGlobal(
+            QPoint(cellule.Left + ListeConseils->GetLargeurColonneNommee("7"), cellule.Top));
+        const TGrilleSemaine g = GrilleDeBase(Base);
+        if (ChoisirDateClotureConseil(ecran, date, avecAucune, g.DebutAnnee, g.FinAnnee))
+          continuer = ModeleListe->EditerCloture(conseil, date) && date == 0;
+        ListeConseils->Invalidate();
+      };
+    k.AjouterColonne(nom, c.Largeur, {}, editeur,
+                     [this, nom](TZoKCustomList*, int, int r, TListZoKDrawState, TRect& rect) {
+                       PeindreConseil(nom, r, rect);
+                     },
+                     {}, titreConseils);
+    k.SetColonneModifiable(nom, !consultation && std::string_view(nom) == "7");
+  }
+  k.SurRequeteModification = [this](QWidget*, TListCoord) { return !ModeleListe->Servir().Consultation(); };
+  k.SetNombreTris(1);
+  k.SetColonneTri(1, ModeleListe->Contexte().ColonneTriConseils);
+  k.SurTrierColonnes = [this](QWidget*, TypeTrisChanges) {
+    ModeleListe->TrierConseils(ListeConseils->GetColonneTri(1));
+    ChangementSession();
+  };
+}
+
+void TFicheListeSessionsEtConseils::Placer(const TInfosDisposition& disposition, TRect& rectangle) {
+  const std::array<const char*, 3> cles = ModeleListe->ClesBoutons(disposition.NiveauLargeur);
+  BtnCreer->SetCaption(flsTexte(TraduireOuCle(cles[0])));
+  BtnModifier->SetCaption(flsTexte(TraduireOuCle(cles[1])));
+  BtnDupliquer->SetCaption(flsTexte(TraduireOuCle(cles[2])));
+  PanelFenetreSessionsEtConseils->setGeometry(VersQRect(rectangle));
+  Disposer();
+}
+
+void TFicheListeSessionsEtConseils::Disposer() {
+  const int w = PanelFenetreSessionsEtConseils->width(), h = PanelFenetreSessionsEtConseils->height();
+  const int lw = std::max(0, w - 10), ht = 20;
+  const int hs = h / 3;
+  PanelTitreSessionConseil->setGeometry(5, 0, lw, ht);
+  ListeSessions->setGeometry(5, ht + 6, lw, std::max(0, hs - ht - 6));
+  int y = hs + flsEcart;
+  PanelBoutonSession->setVisible(ModeleListe->RangeeBoutonsVisible());
+  if (!PanelBoutonSession->isHidden()) {
+    PanelBoutonSession->setGeometry(5, y, lw, flsHauteurBoutons);
+    const int b = std::max(0, (lw - 10) / 3);
+    BtnCreer->setGeometry(0, 0, b, flsHauteurBoutons);
+    BtnModifier->setGeometry(b + 5, 0, b, flsHauteurBoutons);
+    BtnDupliquer->setGeometry(2 * (b + 5), 0, b, flsHauteurBoutons);
+    y += flsHauteurBoutons + flsEcart;
+  }
+  TitreConseils->setGeometry(5, y, std::max(0, lw - 70), ht);
+  LabelExtraction->setGeometry(5 + std::max(0, lw - 70), y, 70, ht);
+  ListeConseils->setGeometry(5, y + ht + 6, lw, std::max(0, h - y - ht - 6));
+}
+
+void TFicheListeSessionsEtConseils::Actualiser(std::uint8_t) {
+  TModeleListeSessionsConseil& m = *ModeleListe;
+  const std::vector<std::uint32_t> sessions = m.Sessions();
+  TBVSkinListe& l = *ListeSessions;
+  l.InitialiserLignes(static_cast<int>(sessions.size()), 2, 0);
+  l.ViderSelection();
+  const std::uint32_t courante = m.SessionCourante();
+  for (std::size_t i = 0; i < sessions.size(); ++i)
+    if (sessions[i] == courante) l.SelectionnerLigne(static_cast<int>(i) + 1);  // rows below the fixed ones
+  l.Invalidate();
+  ChangementSession();
+}
+
+void TFicheListeSessionsEtConseils::Detacher() {
+  PanelFenetreSessionsEtConseils->hide();
+  SortirListeSessions(Base);
+  PanelFenetreSessionsEtConseils->setParent(this);
+}
+
+void TFicheListeSessionsEtConseils::SessionsSelectionnees() {
+  std::vector<std::uint32_t> rangs;
+  for (int i = 1; i <= ListeSessions->NombreLignesSelectionnees(); ++i) rangs.push_back(ListeSessions->LigneSelectionnee(i));
+  ModeleListe->SelectionChangee(LireSelectionSessions(Base, rangs));
+  ChangementSession();
+}
+
+void TFicheListeSessionsEtConseils::ChangementSession() {
+  TModeleListeSessionsConseil& m = *ModeleListe;
+  BtnCreer->setEnabled(m.BoutonCreerActif());
+  BtnModifier->setEnabled(m.BoutonsActifs());
+  BtnDupliquer->setEnabled(m.BoutonsActifs());
+  TitreConseils->SetCaption(flsTexte(m.TitreConseils()));
+  LabelExtraction->setText(flsTexte(m.TexteExtraction()));
+  CalculerValeursTriConseils(Base, m.SessionCourante());
+  ConseilsAffiches = m.Conseils();
+  ListeConseils->InitialiserLignes(static_cast<int>(ConseilsAffiches.size()), 2, 0);
+  ListeConseils->Invalidate();
+  Disposer();
+}
+
+void TFicheListeSessionsEtConseils::Editer(const char* colonne, int ligne, bool& continuer) {
+  continuer = false;
+  TBVSkinListe& l = *ListeSessions;
+  TModeleListeSessionsConseil& m = *ModeleListe;
+  const bool creation = ligne == l.FixedRows() - 1 && (l.ZoKOptions() & AvecCreation) != 0;
+  if (creation) {
+    if (m.CreerSession()) Actualiser(0);
+    return;
+  }
+  const std::uint32_t session = SessionDeLigne(ligne);
+  if (session == 0 || l.ListeInterne() == nullptr) return;
+  const std::string_view c = colonne;
+  if (c == "1") {
+    QString texte = flsTexte(m.TexteSession(session, "1"));
+    TypeToucheDeValidation touche = tvAucune;
+    const int n = l.NumeroColonneAffichee(l.GetRangColonneNommee("1"));
+    if (EditerCelluleTexte(l.ListeInterne(), 0, n, ligne, static_cast<int>(LongueurNomSession), true, false, nullptr,
+                           touche, texte))
+      (void)m.EditerNom(session, texte.toStdString());
+  } else if (c == "2" || c == "3") {
+    const int n = l.NumeroColonneAffichee(l.GetRangColonneNommee(colonne));
+    const TGrilleSemaine g = GrilleDeBase(Base);
+    TypeSessionConseil a;
+    double date = TSessionConseil::LireArticle(Base, session, a) ? (c == "2" ? a.DateDebut : a.DateFin) : 0;
+    TypeToucheDeValidation touche = tvAucune;
+    if (EditerDateDansRectangle(l.ListeInterne(), l.RectangleDeCellule(n, ligne), true, g.DebutAnnee, g.FinAnnee,
+                                false, nullptr, touche, date))
+      (void)(c == "2" ? m.EditerDebut(session, date) : m.EditerFin(session, date));
+  } else if (c == "7") {
+    (void)m.EditerPeriode(session);
+  } else if (c == "4" || c == "5" || c == "8" || (c == "6" && !m.CelluleFigee(session, "6"))) {
+    if (session != m.SessionCourante()) m.SelectionChangee({session});
+    (void)m.ModifierSession(c == "6" ? "" : c);
+  }
+  Actualiser(0);
+}
+
+void TFicheListeSessionsEtConseils::PeindreTitre(TBVSkinListe* liste, const TColonneListeConseils* colonnes, int n,
+                                                 int colonne, int ligne, TRect& rect) {
+  if (ligne != 0 || liste->ListeInterne() == nullptr || liste->ListeInterne()->Canevas() == nullptr) return;
+  const TColonneListeConseils* c = flsColonne(colonnes, n, liste->GetNomColonneAffichee(colonne + 1));
+  if (c == nullptr || *c->CleTitre == 0) return;
+  QPainter& p = *liste->ListeInterne()->Canevas();
+  const QFont avant = p.font();
+  QFont f = avant;
+  f.setBold(true);
+  p.setFont(f);
+  DessinerTexteCellule(p, rect, flsMarge, flsDecalage, flsTexte(TraduireOuCle(c->CleTitre)), DT_CENTER);
+  p.setFont(avant);
+}
+
+void TFicheListeSessionsEtConseils::PeindreSession(const char* colonne, int ligne, TRect& rect) {
+  TBVSkinListe& l = *ListeSessions;
+  if (l.ListeInterne() == nullptr || l.ListeInterne()->Canevas() == nullptr) return;
+  const std::uint32_t session = SessionDeLigne(ligne);
+  const TColonneListeConseils* c = flsColonne(ColonnesSessionsConseil, 8, colonne);
+  if (session == 0 || c == nullptr) return;
+  DessinerTexteCellule(*l.ListeInterne()->Canevas(), rect, flsMarge, flsDecalage,
+                       flsTexte(ModeleListe->TexteSession(session, colonne)), c->ADroite ? static_cast<int>(DT_RIGHT) : 0);
+}
+
+void TFicheListeSessionsEtConseils::PeindreCreation(TRect& rect) {
+  TBVSkinListe& l = *ListeSessions;
+  if (ModeleListe->Servir().Consultation() || l.ListeInterne() == nullptr || l.ListeInterne()->Canevas() == nullptr)
+    return;
+  QPainter& p = *l.ListeInterne()->Canevas();
+  const QFont avant = p.font();
+  const QPen crayon = p.pen();
+  QFont f = avant;
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(0, 0, 128));
+  DessinerTexteCellule(p, rect, flsMarge, flsDecalage, flsTexte(TraduireOuCle("FicListeSessionEtConseilnouvelleSession")),
+                       DT_CENTER);
+  p.setPen(crayon);
+  p.setFont(avant);
+}
+
+void TFicheListeSessionsEtConseils::PeindreConseil(const char* colonne, int ligne, TRect& rect) {
+  TBVSkinListe& l = *ListeConseils;
+  if (l.ListeInterne() == nullptr || l.ListeInterne()->Canevas() == nullptr) return;
+  const int rang = ligne - l.FixedRows();
+  const TColonneListeConseils* c = flsColonne(ColonnesConseilsSession, 9, colonne);
+  if (rang < 0 || rang >= static_cast<int>(ConseilsAffiches.size()) || c == nullptr) return;
+  DessinerTexteCellule(*l.ListeInterne()->Canevas(), rect, flsMarge, flsDecalage,
+                       flsTexte(ModeleListe->TexteConseil(ConseilsAffiches[static_cast<std::size_t>(rang)], colonne)),
+                       c->ADroite ? static_cast<int>(DT_RIGHT) : 0);
+}
+
+void EnregistrerFicheListeSessionsEtConseils(std::function<TNetBase*()> base) {
+  EnregistrerClasseFiche(flsClasse, [base]() -> QWidget* {
+    TNetBase* b = base ? base() : nullptr;
+    if (b == nullptr) throw std::runtime_error("liste des sessions de conseils sans base ouverte");
+    return new TFicheListeSessionsEtConseils(b);
+  });
+}
+
+void InstallerFichesConseils() {
+  EnregistrerFicheListeSessionsEtConseils([]() -> TNetBase* {
+    auto* application = ContexteKit() != nullptr && EtatAffichages().Application != nullptr
+                            ? dynamic_cast<TApplicationClientServeur*>(&ApplicationKit())
+                            : nullptr;
+    return application != nullptr ? application->Contexte().BaseExistante(application->NumeroBasePrincipale())
+                                  : nullptr;
+  });
+}
+
+void RetirerFichesConseils() { RetirerClasseFiche(flsClasse); }
+
+}  // namespace brevanor

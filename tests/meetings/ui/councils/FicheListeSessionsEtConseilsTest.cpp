@@ -1,0 +1,276 @@
+// The sessions and councils list built through its registration on a product base whose
+// sessions are made by the orders, installed offscreen and painted: the sessions in name order
+// with their name at the cell's left and their start date at its right, the creation row's
+// invitation, the buttons off until a session is chosen, the extraction count; in
+// consultation no button row. And the session dialog opened from the creation row: a name
+// already used keeps it open with the user's entries, a free one creates the session.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+#include "kernel/Traduire.h"
+#include "meetings/ui/councils/DialoguesPeriodesSession.h"
+#include "meetings/ui/councils/FicheChoixSessionConseil.h"
+#include "meetings/ui/councils/FicheDupliquerSessionConseil.h"
+#include "model/councils/PeriodesSessionConseil.h"
+#include "ui/kit/controls/Calendrier.h"
+#include "meetings/ui/councils/FicheListeSessionsEtConseils.h"
+#include "meetings/ui/councils/FicheSession.h"
+#include "meetings/ui/councils/models/EssaiSessionsConseil.h"
+#include "ui/kit/ApplicationKit.h"
+#include "ui/kit/Commun.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/OutilsAffichages.h"
+#include "ui/kit/Skin.h"
+#include "ui/kit/controls/Cases.h"
+#include "ui/kit/controls/Panneaux.h"
+#include "ui/kit/controls/Saisies.h"
+#include "ui/kit/controls/SkinControles.h"
+#include "ui/kit/lists/SkinListe.h"
+#include "ui/kit/windows/Dialogues.h"
+
+namespace brevanor::test {
+namespace {
+
+class FicheListeSessionsEtConseilsTest : public EssaiSessionsConseil {
+ protected:
+  void SetUp() override {
+    EssaiSessionsConseil::SetUp();
+    Kit = std::make_unique<TContexteKit>();
+    InstallerApplicationKit(&Application);
+    EnregistrerFicheListeSessionsEtConseils([this] { return Base; });
+    Skin.SetSkinJeuxCouleurs(JeuCouleursPredefini(3));
+  }
+  void TearDown() override {
+    Fiche.reset();
+    Hote.reset();
+    RetirerFichesConseils();
+    InstallerApplicationKit(nullptr);
+    Kit.reset();
+    EssaiSessionsConseil::TearDown();
+  }
+  void Ouvrir() {
+    Hote = std::make_unique<QWidget>();
+    Hote->resize(520, 420);
+    Fiche.reset(dynamic_cast<TFicheListeSessionsEtConseils*>(ConstruireFiche("TFicheListeSessionsEtConseils")));
+    ASSERT_NE(Fiche, nullptr);
+    Fiche->ListeSessions->SetBVSkinData(&Skin);
+    Fiche->ListeConseils->SetBVSkinData(&Skin);
+    Fiche->Installer(Hote.get(), 0);
+    Hote->show();
+  }
+  TBVSkinListe& Liste() { return *Fiche->ListeSessions; }
+  QRect Cellule(const char* colonne, int ligne) {
+    const TRect rangee = Liste().RectangleDeCellule(0, ligne);
+    const QRect r(Liste().XColonneNommee(colonne), rangee.Top, Liste().GetLargeurColonneNommee(colonne),
+                  rangee.Hauteur());
+    return r.translated(Liste().ListeInterne()->mapTo(Hote.get(), QPoint(0, 0))).adjusted(1, 1, -1, -1);
+  }
+  // The dark pixels' horizontal extent inside a rectangle (none: right edge, then left).
+  static std::pair<int, int> Etendue(const QImage& image, const QRect& r, int seuil = 110) {
+    int g = r.right() + 1, d = r.left();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (qGray(image.pixel(x, y)) < seuil) {
+          g = std::min(g, x);
+          d = std::max(d, x + 1);
+        }
+    return {g, d};
+  }
+
+  std::unique_ptr<TContexteKit> Kit;
+  TApplicationEssai Application;
+  TBVbsSkinData Skin;
+  std::unique_ptr<QWidget> Hote;
+  std::unique_ptr<TFicheListeSessionsEtConseils> Fiche;
+};
+
+TEST_F(FicheListeSessionsEtConseilsTest, SessionsInNameOrderWithTheirCellsAndTheButtonsOffWithoutSession) {
+  const std::uint32_t p = Session("Printemps", Lundi + 7, Lundi + 11), h = Session("Hiver", Lundi, Lundi + 4);
+  Ouvrir();
+  ASSERT_EQ(Liste().FixedRows(), 2);
+  ASSERT_EQ(Liste().RowCount(), 2 + 2);
+  EXPECT_EQ(Fiche->SessionDeLigne(2), h);
+  EXPECT_EQ(Fiche->SessionDeLigne(3), p);
+  EXPECT_FALSE(Fiche->BtnModifier->isEnabled());
+  EXPECT_FALSE(Fiche->BtnDupliquer->isEnabled());
+  EXPECT_FALSE(Fiche->BtnCreer->isEnabled());
+  EXPECT_EQ(Fiche->LabelExtraction->text().toStdString(), "0 / 0");
+  const QImage image = KitTest::Rendu(*Hote, "liste-sessions-conseils");
+  const QFontMetrics m(Liste().ListeInterne()->font());
+  const QRect nom = Cellule("1", 2);
+  const auto [gn, dn] = Etendue(image, nom);
+  EXPECT_NEAR(dn - gn, m.horizontalAdvance("Hiver"), 3);
+  EXPECT_LT(gn - nom.left(), 8);
+  const QRect debut = Cellule("2", 3);
+  const auto [gd, dd] = Etendue(image, debut);
+  EXPECT_NEAR(dd - gd, m.horizontalAdvance(QString::fromStdString(platform::FormaterDate("dd/mm/yy", Lundi + 7))), 3);
+  EXPECT_LT(debut.right() - dd, 8);  // right-aligned
+  // The creation row's invitation is written across the row.
+  QRect creation = Cellule("1", 1);
+  creation.setRight(Cellule("8", 1).right());
+  const auto [gc, dc] = Etendue(image, creation, 140);
+  EXPECT_GT(dc - gc, m.horizontalAdvance(QString::fromStdString(TraduireOuCle("FicListeSessionEtConseilnouvelleSession"))));
+
+  Fiche->Modele().SelectionChangee({p});
+  Fiche->Actualiser(0);
+  EXPECT_TRUE(Fiche->BtnModifier->isEnabled());
+  EXPECT_TRUE(Fiche->BtnDupliquer->isEnabled());
+  EXPECT_EQ(Fiche->TitreConseils->Caption().toStdString(), "Printemps - " + TraduireOuCle("FicListeSessionEtConseilTitreListeConseils"));
+}
+
+TEST_F(FicheListeSessionsEtConseilsTest, InConsultationTheButtonRowIsHiddenAndNoCreationRow) {
+  (void)Session("Hiver", Lundi, Lundi + 4);
+  Application.Consultation = true;
+  Ouvrir();
+  EXPECT_TRUE(Fiche->PanelBoutonSession->isHidden());
+  EXPECT_EQ(Liste().FixedRows(), 1);
+  EXPECT_EQ(Liste().ZoKOptions() & AvecCreation, 0);
+  (void)KitTest::Rendu(*Hote, "liste-sessions-conseils-consultation");
+}
+
+TEST_F(FicheListeSessionsEtConseilsTest, TheDialogStaysOpenOnARefusedNameAndThenCreatesTheSession) {
+  (void)Session("Hiver", Lundi, Lundi + 4);
+  TServicesEssai services;
+  int montrees = 0;
+  std::function<void(QWidget*)> agir = [&](QWidget* w) {
+    auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+    ASSERT_NE(d, nullptr);
+    auto* fiche = dynamic_cast<TFicheSession*>(d->Cadre());
+    ASSERT_NE(fiche, nullptr);
+    ++montrees;
+    if (montrees == 1) {
+      fiche->EditLibelleSessionConseil->setText("Hiver");
+      fiche->DateEditDebut->SetDate(Lundi);
+      fiche->DateEditFin->SetDate(Lundi + 4);
+      const QImage image = KitTest::Rendu(*d, "dialogue-session-conseil");
+      // The name is written in its editor, the time editors stand one slot a row below.
+      const QRect nom(fiche->EditLibelleSessionConseil->mapTo(d, QPoint(0, 0)), fiche->EditLibelleSessionConseil->size());
+      const auto [g, dr] = Etendue(image, nom.adjusted(2, 2, -2, -2));
+      EXPECT_GT(dr - g, 10);
+      EXPECT_GT(fiche->Editeurs[1].first->mapTo(d, QPoint(0, 0)).y(), fiche->Editeurs[0].first->mapTo(d, QPoint(0, 0)).y());
+      EXPECT_EQ(fiche->Editeurs.size(), 4u);
+      EXPECT_TRUE(fiche->Btn2Places->Checked());
+    } else {
+      // Shown again as the user left it.
+      EXPECT_EQ(fiche->EditLibelleSessionConseil->text().toStdString(), "Hiver");
+      EXPECT_EQ(fiche->DateEditFin->Date(), Lundi + 4);
+      fiche->EditLibelleSessionConseil->setText("Printemps");
+    }
+    if (montrees == 1) AgirSurProchaineFenetreModale(agir);
+    d->Bouton(BVBOK)->Cliquer();
+  };
+  AgirSurProchaineFenetreModale(agir);
+  services.Reponse = false;  // the missing times are left empty
+  std::uint32_t cree = 0;
+  ASSERT_TRUE(EditerSessionConseilParDialogue(Base, services, 0, 0, &cree));
+  EXPECT_EQ(montrees, 2);
+  ASSERT_FALSE(services.Messages.empty());
+  EXPECT_EQ(services.Messages[0], TraduireOuCle("FicRessoNomDejaDansListe"));
+  EXPECT_EQ(TSessionConseil::GetLibelle(Base, cree), "Printemps");
+}
+
+TEST_F(FicheListeSessionsEtConseilsTest, TheChooserFrameShowsTheSessionsAndOffersEverybodyOnAListDisplay) {
+  const std::uint32_t h = Session("Hiver", Lundi, Lundi + 4);
+  (void)Session("Printemps", Lundi + 7, Lundi + 11);
+  (void)EcrireSelectionSessions(Base, {h});
+  TServicesEssai services;
+  services.Groupe = "CONS", services.Onglet = "PROF", services.Affichage = "PLANNING";
+  TFicheChoixSessionConseil cadre(Base, &services);
+  cadre.DefinirTexteSession("Participants de la session");
+  cadre.DefinirTexteTous("Tous les participants");
+  cadre.resize(420, 44);
+  cadre.show();
+  ASSERT_EQ(cadre.ComboSession->count(), 2);
+  EXPECT_EQ(cadre.ComboSession->currentIndex(), 0);
+  // On a planning display everybody is not offered: the session's participants are shown.
+  EXPECT_FALSE(cadre.RadioButtonTous->isEnabled());
+  EXPECT_FALSE(cadre.RadioButtonTous->Checked());
+  EXPECT_TRUE(cadre.RadioButtonSessionNumero->Checked());
+  const QImage image = KitTest::Rendu(cadre, "choix-session-conseil");
+  // The list 5 to the right of the session button, on the first row; everybody below.
+  EXPECT_EQ(cadre.ComboSession->x(), cadre.RadioButtonSessionNumero->x() + cadre.RadioButtonSessionNumero->width() + 5);
+  EXPECT_LE(cadre.ComboSession->width(), 200);
+  EXPECT_EQ(cadre.RadioButtonTous->x(), 5);
+  EXPECT_GT(cadre.RadioButtonTous->y(), cadre.RadioButtonSessionNumero->y());
+  const QRect texte(cadre.ComboSession->geometry().adjusted(3, 3, -20, -3));
+  const auto [g, d] = Etendue(image, texte);
+  EXPECT_GT(d - g, 40) << "the chosen session's text";
+}
+
+TEST_F(FicheListeSessionsEtConseilsTest, ThePeriodsDialogChoosesTheSelectedPeriodAndTheClosingDateHidesNoDate) {
+  TServicesEssai services;
+  std::uint32_t choisie = 0;
+  const std::uint32_t t1 = TPeriodeSessionConseil::Chercher(Base, TraduireOuCle("WinPeriodeSessionConseilTrimestre1"));
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+    auto* fiche = d != nullptr ? dynamic_cast<TFicheEditionPeriodesSession*>(d->Cadre()) : nullptr;
+    ASSERT_NE(fiche, nullptr);
+    TBVSkinListe& l = *fiche->ListePeriodesSession;
+    // Nothing chosen yet: no validation.
+    EXPECT_FALSE(d->Bouton(BVBOK)->isEnabled());
+    int ligne = -1;
+    for (int r = l.FixedRows(); r < l.RowCount(); ++r)
+      if (fiche->PeriodeDeLigne(r) == t1) ligne = r;
+    ASSERT_GE(ligne, 0);
+    l.SelectionnerLigne(ligne - l.FixedRows() + 1);
+    if (l.SurSelection) l.SurSelection(&l);
+    EXPECT_TRUE(d->Bouton(BVBOK)->isEnabled());
+    (void)KitTest::Rendu(*d, "periodes-sessions-conseil");
+    d->Bouton(BVBOK)->Cliquer();
+  });
+  ASSERT_TRUE(ChoisirPeriodeSessionConseil(Base, services, choisie));
+  EXPECT_EQ(choisie, t1);
+
+  double date = Lundi;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+    auto* fiche = d != nullptr ? dynamic_cast<TFicheChoixDateClotureConseil*>(d->Cadre()) : nullptr;
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_TRUE(fiche->BtnAucuneDate->isHidden()) << "a council without date cannot be given none";
+    EXPECT_EQ(fiche->Calendrier->Date(), Lundi);
+    (void)KitTest::Rendu(*d, "date-cloture-conseil");
+    d->Bouton(BVBCancel)->Cliquer();
+  });
+  EXPECT_FALSE(ChoisirDateClotureConseil(QPoint(5000, 5000), date, false, Grille.DebutAnnee, Grille.FinAnnee));
+  EXPECT_EQ(date, Lundi);
+}
+
+TEST_F(FicheListeSessionsEtConseilsTest, TheDuplicationDialogForcesItsOptionsOnAnotherWeekdayAndCopies) {
+  const std::uint32_t h = Session("Hiver", Lundi, Lundi + 4);
+  TServicesEssai services;
+  // On a read-only base no dialog opens.
+  services.Consulte = true;
+  EXPECT_FALSE(DupliquerSessionAvecFiche(Base, services, h));
+  services.Consulte = false;
+  AgirSurProchaineFenetreModale([&](QWidget* w) {
+    auto* d = dynamic_cast<TBVCustomBoiteDeDialogue*>(w);
+    auto* fiche = d != nullptr ? dynamic_cast<TFicheDupliquerSessionConseil*>(d->Cadre()) : nullptr;
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_FALSE(fiche->CBDepositionnerConseils->Checked());
+    EXPECT_TRUE(fiche->CBDepositionnerConseils->isEnabled());
+    fiche->SaisieDateDebutSession->SetDate(Lundi + 8);  // a Tuesday
+    EXPECT_TRUE(fiche->CBSupprimerIndispos->Checked());
+    EXPECT_TRUE(fiche->CBDepositionnerConseils->Checked());
+    EXPECT_FALSE(fiche->CBDepositionnerConseils->isEnabled());
+    const QImage image = KitTest::Rendu(*d, "dupliquer-session-conseil");
+    const QRect explication(fiche->Label1->mapTo(d, QPoint(0, 0)), fiche->Label1->size());
+    const auto [g, dr] = Etendue(image, explication);
+    EXPECT_GT(dr - g, fiche->Label1->width() / 2) << "the explanation is written";
+    fiche->SaisieDateDebutSession->SetDate(Lundi + 7);
+    EXPECT_FALSE(fiche->CBDepositionnerConseils->Checked());
+    d->Bouton(BVBOK)->Cliquer();
+  });
+  ASSERT_TRUE(DupliquerSessionAvecFiche(Base, services, h));
+  const std::uint32_t copie = ContexteSessionsConseil(Base).DerniereSessionDupliquee;
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(TSessionConseil::GetLibelle(Base, copie), TexteCoupe(TraduireOuCle("FicDupliquerSessionConseilCopieDe") + " Hiver", 20));
+  EXPECT_EQ(Article(copie).DateDebut, Lundi + 7);
+}
+
+}  // namespace
+}  // namespace brevanor::test

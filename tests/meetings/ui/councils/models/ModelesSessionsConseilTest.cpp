@@ -1,0 +1,579 @@
+// The council windows' models over a product base built through the orders: the current
+// session and its weeks, the sessions list's buttons, edits and refusals, and the session
+// dialog's resolutions, hours, time labels and validation in one transaction.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <algorithm>
+#include <vector>
+
+#include "kernel/Traduire.h"
+#include "meetings/ui/councils/models/EssaiSessionsConseil.h"
+#include "meetings/ui/councils/models/ChoixSessionConseil.h"
+#include "meetings/ui/councils/models/DialogueSessionConseil.h"
+#include "meetings/ui/councils/models/DuplicationSession.h"
+#include "meetings/ui/councils/models/ListeSessionsConseil.h"
+#include "meetings/ui/councils/models/PeriodesSessions.h"
+#include "meetings/ui/councils/models/PrioriteCoursGenants.h"
+#include "model/councils/CoursGenantsSession.h"
+#include "model/councils/PeriodesSessionConseil.h"
+#include "model/councils/SessionsConseil.h"
+#include "model/establishment/HorairesSession.h"
+#include "model/orders/ResultatParCode.h"
+#include "model/settings/HeuresPlaces.h"
+#include "model/settings/Reglages.h"
+#include "model/reference/year/Periodes.h"
+#include "model/timetable/relations/DomaineAffiche.h"
+#include "model/timetable/relations/GrilleOuvree.h"
+#include "netbase/ContexteApplication.h"
+#include "platform/Dates.h"
+#include "platform/Texte.h"
+
+namespace brevanor::test {
+namespace {
+
+class ModelesSessionsConseil : public EssaiSessionsConseil {};
+
+TEST_F(ModelesSessionsConseil, TheSelectionMakesTheFirstExistingSessionCurrentWithItsWeeks) {
+  const std::uint32_t a = Session("A", Lundi, Lundi + 11);
+  const std::uint32_t gone = Session("Effacee", Lundi, Lundi + 4);
+  const std::uint32_t b = Session("B", Lundi + 28, Lundi + 30);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(SupprimerSessionConseil(Base, gone, true, &r));
+  delete r;
+  const std::vector<std::uint32_t> rangs = EcrireSelectionSessions(Base, {a, gone, b});
+  EXPECT_EQ(rangs, (std::vector<std::uint32_t>{1, 2}));
+  EXPECT_EQ(LireSelectionSessions(Base, rangs), (std::vector<std::uint32_t>{a, b}));
+  const TContexteSessionsConseil& c = ContexteSessionsConseil(Base);
+  EXPECT_EQ(c.SessionConseilCourante, a);
+  // Weeks 3 and 4 of the year, in the displays and the three frequency sets alike.
+  EXPECT_EQ(TMethodesDomaine::PremiereSemaine(c.DomaineSessionConseilCourante), 3);
+  EXPECT_EQ(TMethodesDomaine::DerniereSemaine(c.DomaineSessionConseilCourante), 4);
+  EXPECT_EQ(TMethodesDomaine::NombreSemaines(c.DomaineSessionConseilCourante), 2);
+  const TDomaineAffiche& d = DomaineAffiche(Contexte, Base->GetNumero());
+  EXPECT_EQ(d.Domaine, c.DomaineSessionConseilCourante);
+  for (const TypeDomaineHebdomadaire& f : c.FrequencesSession) EXPECT_EQ(f, c.DomaineSessionConseilCourante);
+  for (const TypeDomaineHebdomadaire& f : d.ParCalendrier) EXPECT_EQ(f, c.DomaineSessionConseilCourante);
+
+  EXPECT_TRUE(EcrireSelectionSessions(Base, {}).empty());
+  EXPECT_EQ(c.SessionConseilCourante, 0u);
+  EXPECT_EQ(TMethodesDomaine::NombreSemaines(c.DomaineSessionConseilCourante), 0);
+  EXPECT_EQ(TMethodesDomaine::NombreSemaines(d.Domaine), 0);
+  // A session ending after week 52 has no weeks.
+  DefinirDomaineSessionConseil(Base, Lundi, std::floor(Grille.DebutAnnee) + 7 * 53);
+  EXPECT_EQ(TMethodesDomaine::NombreSemaines(c.DomaineSessionConseilCourante), 0);
+}
+
+TEST_F(ModelesSessionsConseil, HostingTheListShowsTheSessionWeeksAndLeavingItGivesThePeriodBack) {
+  const std::uint32_t a = Session("A", Lundi, Lundi + 11);
+  TDomaineAffiche& d = DomaineAffiche(Contexte, Base->GetNumero());
+  const std::uint32_t periode = d.PeriodeCourante;
+  const TypeDomaineHebdomadaire avant = d.Domaine;
+  (void)EcrireSelectionSessions(Base, {a});
+  EntrerListeSessions(Base);
+  EXPECT_EQ(TMethodesDomaine::NombreSemaines(d.Domaine), 2);
+  EXPECT_TRUE(ContexteSessionsConseil(Base).PeriodeSauvee);
+  SortirListeSessions(Base);
+  EXPECT_EQ(d.PeriodeCourante, periode);
+  EXPECT_EQ(d.Domaine, TPeriode::Existe(Base, periode) ? TPeriode::GetDomaine(Base, periode) : avant);
+  EXPECT_FALSE(ContexteSessionsConseil(Base).PeriodeSauvee);
+}
+
+TEST_F(ModelesSessionsConseil, NamesAreTrimmedAndCutWithoutBreakingACharacter) {
+  EXPECT_EQ(TexteCoupe("  Trimestre  ", 20), "Trimestre");
+  const std::string coupe = TexteCoupe("ééééééééééééééééééééééé", 20);
+  EXPECT_EQ(platform::NombreCaracteres(coupe), 20u);
+  EXPECT_EQ(coupe.size(), 40u);
+  DefinirColonneTriConseils(Base, std::string(40, 'x'));
+  EXPECT_EQ(ContexteSessionsConseil(Base).ColonneTriConseils.size(), 30u);
+  // A record whose resolution is not 1, 2, 4 or 6 is unusable: its counts are not shown.
+  const std::uint32_t s = Session("Bizarre", Lundi, Lundi + 4);
+  TypeSessionConseil a = Article(s);
+  a.PlacesParSequence = 3;
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierSessionConseilSurModele(Base, s, a, &r));
+  delete r;
+  TSessionLue lue;
+  ASSERT_TRUE(LireSessionBornee(Base, s, lue));
+  EXPECT_FALSE(lue.Utilisable);
+  TModeleListeSessionsConseil liste(Base, &Services);
+  EXPECT_EQ(liste.TexteSession(s, "1"), "Bizarre");
+  EXPECT_EQ(liste.TexteSession(s, "5"), "");
+}
+
+TEST_F(ModelesSessionsConseil, WithoutSessionTheButtonsAreOffAndInConsultationNothingIsEditable) {
+  TModeleListeSessionsConseil liste(Base, &Services);
+  EXPECT_FALSE(liste.BoutonsActifs());
+  EXPECT_FALSE(liste.BoutonCreerActif());
+  EXPECT_EQ(liste.TexteExtraction(), "0 / 0");
+  EXPECT_EQ(liste.TitreConseils(), TraduireOuCle("FicListeSessionEtConseilTitreListeConseils"));
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  liste.SelectionChangee({s});
+  EXPECT_TRUE(liste.BoutonsActifs());
+  EXPECT_TRUE(liste.BoutonCreerActif());
+  EXPECT_EQ(liste.TitreConseils(), "Hiver - " + TraduireOuCle("FicListeSessionEtConseilTitreListeConseils"));
+  EXPECT_EQ(liste.TexteSession(s, "2"), platform::FormaterDate("dd/mm/yy", Lundi));
+  EXPECT_EQ(liste.TexteSession(s, "8"), "-");
+  // The buttons' short texts on a narrow display or on the planning display.
+  EXPECT_EQ(std::string(liste.ClesBoutons(3)[0]), "FicTaillBtnCreerConseilPetit");
+  EXPECT_EQ(std::string(liste.ClesBoutons(4)[0]), "FicTaillBtnAjouterConseilGrand");
+  Services.Groupe = "CONS", Services.Onglet = "CONS", Services.Affichage = "PLANNING";
+  EXPECT_EQ(std::string(liste.ClesBoutons(7)[2]), "FicTaillBtnDupliquerConseilPetit");
+  Services.Consulte = true;
+  EXPECT_FALSE(liste.RangeeBoutonsVisible());
+  EXPECT_FALSE(liste.BoutonCreerActif());
+  EXPECT_FALSE(liste.EditerNom(s, "Printemps"));
+  EXPECT_FALSE(liste.EditerFin(s, Lundi + 2));
+  EXPECT_FALSE(liste.Supprimer(s));
+  EXPECT_EQ(TSessionConseil::GetLibelle(Base, s), "Hiver");
+  EXPECT_TRUE(Services.Questions.empty());
+}
+
+TEST_F(ModelesSessionsConseil, DateEditsKeepASessionWithinAMonthOfOpenDays) {
+  TModeleListeSessionsConseil liste(Base, &Services);
+  const double mercredi = Lundi + 2;
+  const std::uint32_t s = Session("Hiver", mercredi, mercredi + 2);
+  // Forty days after a Wednesday is a Monday: the end is brought back to 31 days.
+  ASSERT_TRUE(liste.EditerFin(s, mercredi + 40));
+  EXPECT_EQ(Services.Messages, std::vector<std::string>{TraduireOuCle("FicListeSessionEtConseilDureeDeUnMois")});
+  EXPECT_EQ(Article(s).DateFin, mercredi + 31);
+  EXPECT_EQ(Article(s).JoursDansSession, NombreJoursOuvresEntre(Base, mercredi, mercredi + 31));
+  // A Saturday is refused with a beep, the dates unchanged.
+  Services.Messages.clear();
+  EXPECT_FALSE(liste.EditerDebut(s, Lundi + 5));
+  EXPECT_EQ(Services.Bips, 1);
+  EXPECT_EQ(Services.Messages, std::vector<std::string>{TraduireOuCle("FicListeSessionEtConseilDateNeCorrespondPas")});
+  EXPECT_EQ(Article(s).DateDebut, mercredi);
+  // A start after the end takes the end with it.
+  ASSERT_TRUE(liste.EditerDebut(s, mercredi + 35));
+  EXPECT_EQ(Article(s).DateFin, mercredi + 35);
+  // A name already used is refused and kept.
+  (void)Session("Printemps", Lundi, Lundi + 4);
+  EXPECT_FALSE(liste.EditerNom(s, "  printemps "));
+  EXPECT_EQ(TSessionConseil::GetLibelle(Base, s), "Hiver");
+  EXPECT_TRUE(liste.EditerNom(s, "  Automne  "));
+  EXPECT_EQ(TSessionConseil::GetLibelle(Base, s), "Automne");
+}
+
+TEST_F(ModelesSessionsConseil, DeletingASessionWithoutPlacedCouncilAsksFirst) {
+  TModeleListeSessionsConseil liste(Base, &Services);
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  liste.SelectionChangee({s});
+  Services.Reponse = false;
+  EXPECT_FALSE(liste.Supprimer(s));
+  EXPECT_TRUE(TSessionConseil::Existe(Base, s));
+  Services.Reponse = true;
+  EXPECT_TRUE(liste.Supprimer(s));
+  EXPECT_EQ(Services.Questions.size(), 2u);
+  EXPECT_FALSE(TSessionConseil::Existe(Base, s));
+  EXPECT_EQ(liste.SessionCourante(), 0u);
+}
+
+TEST_F(ModelesSessionsConseil, ResolutionsFollowTheLengthOfACourseHour) {
+  TModeleDialogueSession d(Base, &Services, 0);
+  ASSERT_EQ(d.L, 60u);
+  struct TCas {
+    std::uint32_t L, S;
+    bool Un, Deux, Quatre, Six;
+  };
+  for (const TCas c : {TCas{60, 2, true, true, true, true}, TCas{55, 1, true, false, false, false},
+                       TCas{60, 4, true, true, true, false}, TCas{60, 6, true, true, false, true}}) {
+    d.L = c.L;
+    d.Article.PlacesParSequence = c.S;
+    EXPECT_EQ(d.ResolutionActive(1), c.Un) << c.L << " " << c.S;
+    EXPECT_EQ(d.ResolutionActive(2), c.Deux) << c.L << " " << c.S;
+    EXPECT_EQ(d.ResolutionActive(4), c.Quatre) << c.L << " " << c.S;
+    EXPECT_EQ(d.ResolutionActive(6), c.Six) << c.L << " " << c.S;
+  }
+}
+
+TEST_F(ModelesSessionsConseil, ANewSessionStartsWhenTheGridDayEndsForTwoCourseHours) {
+  TModeleDialogueSession d(Base, &Services, 0);
+  EXPECT_EQ(d.S(), d.P);
+  EXPECT_EQ(d.N(), 2 * d.P);
+  EXPECT_EQ(d.F, d.H * d.S());
+  EXPECT_EQ(d.ItemsDuree()[d.ItemDuree()], "2");
+  const std::vector<std::string> items = d.ItemsDebut();
+  ASSERT_EQ(items.size(), d.H + 2);
+  EXPECT_EQ(d.ItemDebut(), d.H);
+  EXPECT_EQ(items.back(), TraduireOuCle("FicSessionAuDela"));
+  // The grid day of twenty half-hour places from 8:00 ends at 18:00.
+  EXPECT_EQ(items[d.H], FormaterHeure(18.0 / 24));
+  EXPECT_EQ(items[0], FormaterHeure(8.0 / 24));
+  // After the grid day the slots have no times: a creation asks whether to enter them.
+  EXPECT_TRUE(d.HorairesIncomplets());
+  d.DefinirNom("Hiver");
+  d.DefinirDebut(Lundi);
+  d.DefinirFin(Lundi + 4);
+  Services.Reponse = true;
+  EXPECT_FALSE(d.Valider());
+  ASSERT_EQ(Services.Questions.size(), 1u);
+  EXPECT_NE(Services.Questions[0].find(TraduireOuCle("FicSessiHoraireIncomplet")), std::string::npos);
+  EXPECT_EQ(TSessionConseil::Chercher(Base, "Hiver"), 0u);
+  Services.Reponse = false;
+  ASSERT_TRUE(d.Valider());
+  const std::uint32_t s = d.SessionCreee();
+  ASSERT_NE(s, 0u);
+  EXPECT_EQ(Article(s).DureeParJour, 2 * d.P);
+  EXPECT_EQ(Article(s).JoursDansSession, 5);
+  EXPECT_EQ(ContexteSessionsConseil(Base).SessionConseilCourante, s);
+}
+
+TEST_F(ModelesSessionsConseil, MovingAStartTimeMovesTheLaterOnesUnlessNotCarriedOver) {
+  TModeleDialogueSession d(Base, &Services, 0);
+  d.ChoisirDebut(0);
+  ASSERT_GT(d.N(), 2u);
+  std::string lus;
+  for (std::uint32_t k = 0; k < d.N(); ++k) lus += d.TexteHoraire(k, 0) + "-" + d.TexteHoraire(k, 1) + " ";
+  ASSERT_FALSE(d.HorairesIncomplets()) << lus << " P=" << d.P << " H=" << d.H << " offertes=" << d.HeuresOffertes;
+  std::vector<double> avant;
+  for (std::uint32_t k = 0; k < d.N(); ++k) avant.push_back(d.Horaire(k, HoraireDebutPlage));
+  const double cinq = 5.0 / 1440;
+  const std::string plus5 = TexteHoraire(avant[0] + cinq);
+  d.SaisirHoraire(0, HoraireDebutPlage, plus5, true);
+  EXPECT_NEAR(d.Horaire(0, HoraireDebutPlage), avant[0] + cinq, 1e-6);
+  EXPECT_NEAR(d.Horaire(1, HoraireDebutPlage), avant[1], 1e-6);
+  d.SaisirHoraire(0, HoraireDebutPlage, TexteHoraire(avant[0]), true);
+  d.SaisirHoraire(0, HoraireDebutPlage, plus5, false);
+  for (std::uint32_t k = 0; k < d.N(); ++k) EXPECT_NEAR(d.Horaire(k, HoraireDebutPlage), avant[k] + cinq, 1e-6) << k;
+  // A cancelled entry changes nothing; an empty one clears the label.
+  d.SaisirHoraire(1, HoraireFinPlage, std::nullopt, false);
+  EXPECT_GT(d.Horaire(1, HoraireFinPlage), 0);
+  d.SaisirHoraire(1, HoraireFinPlage, std::string(), false);
+  EXPECT_EQ(d.Horaire(1, HoraireFinPlage), 0);
+  EXPECT_TRUE(d.HorairesIncomplets());
+}
+
+TEST_F(ModelesSessionsConseil, ARefusedModificationLeavesTheSessionAsItWas) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerHoraireSession(Base, s, 0, HoraireDebutPlage, 0.75, &r));
+  delete r;
+  const TypeSessionConseil avant = Article(s);
+  TModeleDialogueSession d(Base, &Services, s);
+  EXPECT_FALSE(d.Creation());
+  d.DefinirNom("Printemps");
+  d.DefinirFin(Lundi + 11);
+  d.ChoisirDuree(2);
+  // Another session takes the name meanwhile: the whole validation is undone.
+  (void)Session("Printemps", Lundi, Lundi + 4);
+  EXPECT_FALSE(d.Valider());
+  const TypeSessionConseil apres = Article(s);
+  EXPECT_EQ(std::memcmp(&avant, &apres, sizeof avant), 0);
+  ASSERT_EQ(HorairesDeSession(Base, s).size(), 1u);
+  EXPECT_EQ(LireHoraireSession(Base, HorairesDeSession(Base, s)[0]).Horaire, 0.75);
+  // With a free name it goes through, labels and all.
+  d.DefinirNom("Ete");
+  ASSERT_TRUE(d.Valider());
+  EXPECT_EQ(TSessionConseil::GetLibelle(Base, s), "Ete");
+  EXPECT_EQ(Article(s).DateFin, Lundi + 11);
+  EXPECT_EQ(Article(s).DureeParJour, 3 * d.S());
+  EXPECT_EQ(HorairesDeSession(Base, s).size(), 2u * d.N());
+}
+
+TEST_F(ModelesSessionsConseil, TheChooserListsTheSessionsAndOffersEverybodyOnTheParticipantLists) {
+  {
+    TModeleChoixSessionConseil vide(Base, &Services);
+    EXPECT_TRUE(vide.Items.empty());
+    EXPECT_EQ(vide.ItemChoisi, -1);
+  }
+  const std::uint32_t p = Session("Printemps", Lundi + 7, Lundi + 11), h = Session("Hiver", Lundi, Lundi + 4);
+  (void)EcrireSelectionSessions(Base, {p});
+  // The chooser above showed the session's participants: the flag follows it.
+  EXPECT_FALSE(ContexteSessionsConseil(Base).TousLesParticipants);
+  ContexteSessionsConseil(Base).TousLesParticipants = true;
+  struct TCas {
+    const char* Onglet;
+    const char* Affichage;
+    bool Tous;
+  };
+  for (const TCas c : {TCas{"PROF", "LISTE", true}, TCas{"PERSONNEL", "LISTE", true}, TCas{"RESP", "LISTE", true},
+                       TCas{"ELEVE", "LISTEDELEGUE", true}, TCas{"PROF", "PLANNING", false},
+                       TCas{"ELEVE", "INDISPO", false}, TCas{"CONS", "LISTE", false}}) {
+    Services.Groupe = "CONS", Services.Onglet = c.Onglet, Services.Affichage = c.Affichage;
+    TModeleChoixSessionConseil m(Base, &Services);
+    EXPECT_EQ(m.TousActif, c.Tous) << c.Onglet << " " << c.Affichage;
+    // All participants at start-up: checked where it is offered.
+    EXPECT_EQ(m.TousCoche, c.Tous) << c.Onglet << " " << c.Affichage;
+    ContexteSessionsConseil(Base).TousLesParticipants = true;
+    ContexteSessionsConseil(Base).SessionConseilCourante = p;
+  }
+  Services.Onglet = "PROF", Services.Affichage = "LISTE";
+  ContexteSessionsConseil(Base).TousLesParticipants = false;
+  {
+    TModeleChoixSessionConseil m(Base, &Services);
+    ASSERT_EQ(m.Items.size(), 2u);
+    EXPECT_EQ(m.Items[0], "Hiver du " + platform::FormaterDate("ddddd", Lundi) + " au " +
+                              platform::FormaterDate("ddddd", Lundi + 4));
+    EXPECT_EQ(m.SessionsItems, (std::vector<std::uint32_t>{h, p}));
+    EXPECT_EQ(m.ItemChoisi, 1);
+    EXPECT_FALSE(m.TousCoche);
+    m.ChoisirItem(0);
+    EXPECT_EQ(ContexteSessionsConseil(Base).SessionConseilCourante, h);
+    EXPECT_EQ(Services.Selections.back(), std::vector<std::uint32_t>{h});
+    m.CliquerTous();
+    EXPECT_EQ(ContexteSessionsConseil(Base).SessionConseilCourante, 0u);
+    EXPECT_TRUE(Services.Selections.back().empty());
+    EXPECT_FALSE(m.ListeActive);
+    EXPECT_TRUE(ContexteSessionsConseil(Base).TousLesParticipants);
+  }
+  // Closed in all-participants mode: its session is current again.
+  EXPECT_EQ(ContexteSessionsConseil(Base).SessionConseilCourante, h);
+  EXPECT_EQ(Services.Selections.back(), std::vector<std::uint32_t>{h});
+  {
+    TModeleChoixSessionConseil m(Base, &Services);
+    m.CliquerTous();
+    m.CliquerSession();
+    EXPECT_EQ(ContexteSessionsConseil(Base).SessionConseilCourante, h);
+    EXPECT_FALSE(ContexteSessionsConseil(Base).TousLesParticipants);
+  }
+}
+
+TEST_F(ModelesSessionsConseil, PeriodsAreEditedOneOrderAtATimeAndTheDefaultOnesStay) {
+  TModeleEditionPeriodes m(Base, &Services);
+  ASSERT_GE(m.Periodes().size(), 6u);
+  const std::uint32_t t2 = TPeriodeSessionConseil::Chercher(Base, TraduireOuCle("WinPeriodeSessionConseilTrimestre2"));
+  ASSERT_NE(t2, 0u);
+  EXPECT_FALSE(m.ValidationPossible());
+  // A default period is never deleted, even unused; nothing is asked.
+  EXPECT_FALSE(m.Supprimer(t2));
+  ASSERT_EQ(Services.Messages.size(), 1u);
+  EXPECT_NE(Services.Messages[0].find(TraduireOuCle("FicPerCnsestPeriodeDefaut")), std::string::npos);
+  EXPECT_TRUE(TPeriodeSessionConseil::Existe(Base, t2));
+  // A new period from the creation row, selected.
+  ASSERT_TRUE(m.EditerNom(0, "  Bimestre 1 "));
+  const std::uint32_t b = m.PeriodeChoisie();
+  EXPECT_EQ(m.Nom(b), "Bimestre 1");
+  EXPECT_TRUE(m.ValidationPossible());
+  // Renamed to another period's name: a beep, the message, the old name kept.
+  Services.Messages.clear();
+  EXPECT_FALSE(m.EditerNom(b, TraduireOuCle("WinPeriodeSessionConseilTrimestre2")));
+  EXPECT_EQ(Services.Bips, 1);
+  EXPECT_EQ(Services.Messages, std::vector<std::string>{TraduireOuCle("FicPerCnsNomDejaDansListe")});
+  EXPECT_EQ(m.Nom(b), "Bimestre 1");
+  // Used by a session: refused; once free: asked, then deleted.
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(ModifierPeriodeSessionConseil(Base, s, b, &r));
+  delete r;
+  Services.Messages.clear();
+  EXPECT_FALSE(m.Supprimer(b));
+  EXPECT_NE(Services.Messages.at(0).find(TraduireOuCle("FicPerCnsestUtilisee")), std::string::npos);
+  EXPECT_TRUE(Services.Questions.empty());
+  ASSERT_TRUE(SupprimerSessionConseil(Base, s, true, &r));
+  delete r;
+  EXPECT_TRUE(m.Supprimer(b));
+  EXPECT_EQ(Services.Questions.size(), 1u);
+  EXPECT_FALSE(TPeriodeSessionConseil::Existe(Base, b));
+  EXPECT_EQ(m.PeriodeChoisie(), 0u);
+  // In consultation nothing is edited or chosen.
+  Services.Consulte = true;
+  m.Selectionner(t2);
+  EXPECT_FALSE(m.ValidationPossible());
+  EXPECT_FALSE(m.EditerNom(0, "Bimestre 2"));
+}
+
+TEST_F(ModelesSessionsConseil, TheClosingDateDialogIsPulledInsideTheMainWindow) {
+  const TRectangleEcran principale{100, 50, 1100, 850}, ecran{0, 0, 1920, 1080};
+  struct TCas {
+    int X, Y, AttenduX, AttenduY;
+  };
+  for (const TCas c : {TCas{300, 200, 300, 200}, TCas{1050, 820, 1100 - 240, 850 - 260}, TCas{1050, 200, 860, 200},
+                       TCas{0, 0, (1920 - 240) / 2, (1080 - 260) / 2}}) {
+    const auto [x, y] = PlacerDialogueDate(c.X, c.Y, 240, 260, principale, ecran);
+    EXPECT_EQ(x, c.AttenduX) << c.X << "," << c.Y;
+    EXPECT_EQ(y, c.AttenduY) << c.X << "," << c.Y;
+  }
+}
+
+TEST_F(ModelesSessionsConseil, DeletingASessionWithPlacedCouncilsTellsHowMany) {
+  TModeleListeSessionsConseil liste(Base, &Services);
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  (void)Conseil(s, PlaceConseilNonPlace, EC_NonPlace);
+  (void)Conseil(s, 2, EC_Pose);
+  EXPECT_FALSE(liste.Supprimer(s));
+  ASSERT_EQ(Services.Messages.size(), 1u);
+  const std::string un = Services.Messages[0];
+  EXPECT_NE(un.find(TraduireOuCle("FicListeSessionEtConseilUnConseilPlace")), std::string::npos) << un;
+  EXPECT_EQ(un.find_first_of("0123456789"), std::string::npos) << un;
+  (void)Conseil(s, 4, EC_Impose);
+  (void)Conseil(s, 6, EC_ToujoursPose);
+  EXPECT_FALSE(liste.Supprimer(s));
+  EXPECT_NE(Services.Messages.at(1).find("3 " + TraduireOuCle("FicListeSessionEtConseilConseilsPlaces")), std::string::npos);
+  EXPECT_TRUE(Services.Questions.empty());
+  EXPECT_TRUE(TSessionConseil::Existe(Base, s));
+  EXPECT_EQ(liste.TexteExtraction(), "0 / 0") << "no current session";
+  liste.SelectionChangee({s});
+  EXPECT_EQ(liste.TexteExtraction(), "4 / 4");
+}
+
+TEST_F(ModelesSessionsConseil, AClosingDateIsOfferedWithinTheYearAndNoDateOnlyWhenOneIsSet) {
+  TModeleListeSessionsConseil liste(Base, &Services);
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t c = Conseil(s, PlaceConseilNonPlace, EC_NonPlace);
+  bool aucune = true;
+  EXPECT_EQ(liste.ClotureAChoisir(c, aucune), std::floor(Grille.DebutAnnee));
+  EXPECT_FALSE(aucune) << "a council without date cannot be given none";
+  ASSERT_TRUE(liste.EditerCloture(c, Lundi + 0.4));
+  liste.SelectionChangee({s});
+  EXPECT_EQ(liste.TexteConseil(c, "7"), platform::FormaterDate("dd/mm/yy", Lundi));
+  EXPECT_EQ(liste.ClotureAChoisir(c, aucune), Lundi);
+  EXPECT_TRUE(aucune);
+  ASSERT_TRUE(liste.EditerCloture(c, 0));
+  EXPECT_EQ(liste.TexteConseil(c, "7"), "");
+}
+
+TEST_F(ModelesSessionsConseil, TheCouncilsAreSortedOnTheirColumnWithoutAnyOrder) {
+  TModeleListeSessionsConseil liste(Base, &Services);
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t long_ = Conseil(s, 4, EC_Pose, 3), court = Conseil(s, 0, EC_Pose, 1),
+                      attente = Conseil(s, PlaceConseilNonPlace, EC_NonPlace, 2);
+  liste.SelectionChangee({s});
+  liste.TrierConseils("6");
+  EXPECT_EQ(liste.Conseils(), (std::vector<std::uint32_t>{court, attente, long_}));
+  liste.TrierConseils("4");
+  EXPECT_EQ(liste.Conseils(), (std::vector<std::uint32_t>{court, long_, attente})) << "not placed last";
+  // A column with no rule: every council at the largest value.
+  liste.TrierConseils("Inconnue");
+  for (const std::uint32_t c : liste.Conseils()) {
+    TypeConseilDeClasse a;
+    ASSERT_TRUE(TConseilDeClasse::Lire(Base, c, a));
+    EXPECT_EQ(a.ValeurTri, 2147483647);
+  }
+  EXPECT_EQ(ContexteSessionsConseil(Base).ColonneTriConseils, "Inconnue");
+}
+
+TEST_F(ModelesSessionsConseil, MovingTheDatesCarriesThePlacedCouncilsOrRefusesForAnImposedOne) {
+  TModeleListeSessionsConseil liste(Base, &Services);
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t n = Article(s).DureeParJour;
+  // Tuesday's first slot and Friday's second.
+  const std::uint32_t mardi = Conseil(s, n, EC_Pose), vendredi = Conseil(s, 4 * n + 1, EC_Pose);
+  // The session now starts on Tuesday: Tuesday is its day 0; Friday, its day 3, stays.
+  ASSERT_TRUE(liste.EditerDebut(s, Lundi + 1));
+  EXPECT_EQ(CoursDuConseil(mardi).Place, 0u);
+  EXPECT_EQ(CoursDuConseil(vendredi).Place, 3 * n + 1);
+  // Ending on Thursday leaves Friday's council out: asked, then un-placed.
+  Services.Reponse = true;
+  ASSERT_TRUE(liste.EditerFin(s, Lundi + 3));
+  EXPECT_EQ(Services.Questions.size(), 1u);
+  EXPECT_EQ(CoursDuConseil(vendredi).Etat, EC_NonPlace);
+  EXPECT_EQ(CoursDuConseil(vendredi).Place, PlaceConseilNonPlace);
+  // An imposed council outside: refused, nothing changed.
+  const std::uint32_t impose = Conseil(s, 2 * n, EC_Impose);
+  const TypeSessionConseil avant = Article(s);
+  EXPECT_FALSE(liste.EditerFin(s, Lundi + 2));
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("FicSessiConseilImposeHorsSession"));
+  const TypeSessionConseil apres = Article(s);
+  EXPECT_EQ(std::memcmp(&avant, &apres, sizeof avant), 0);
+  EXPECT_EQ(CoursDuConseil(impose).Place, 2 * n);
+  EXPECT_EQ(CoursDuConseil(mardi).Place, 0u);
+}
+
+TEST_F(ModelesSessionsConseil, ACopiedDurationFollowsTheSlotsPerHour) {
+  struct TCas {
+    std::uint32_t Duree, Avant, Apres, Attendue;
+  };
+  for (const TCas c : {TCas{2, 2, 4, 4}, TCas{3, 4, 2, 1}, TCas{0, 2, 2, 3}, TCas{1, 2, 1, 3}, TCas{10, 2, 2, 8}})
+    EXPECT_EQ(DureeConseilCopiee(c.Duree, c.Avant, c.Apres, 3, 8), c.Attendue) << c.Duree << " " << c.Avant << " " << c.Apres;
+}
+
+TEST_F(ModelesSessionsConseil, AnotherWeekdayForcesTheRemovalAndTheUnplacingAndGoingBackRestoresThem) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  TModeleDuplicationSession d(Base, &Services, s);
+  EXPECT_EQ(d.Options.Nom, TexteCoupe(TraduireOuCle("FicDupliquerSessionConseilCopieDe") + " Hiver", 20));
+  EXPECT_EQ(d.Options.PremierJour, Lundi);
+  // The last first date leaves the session's five open days before the year's end.
+  EXPECT_EQ(NombreJoursOuvresEntre(Base, d.DateMax, std::floor(Grille.FinAnnee)), 5) << d.DateMax;
+  d.CocherSupprimerIndispos(true);
+  EXPECT_TRUE(d.SupprimerActif && d.DepositionnerActif);
+  d.DefinirPremierJour(Lundi + 8);  // a Tuesday
+  EXPECT_TRUE(d.Options.SupprimerIndispos && d.Options.Depositionner);
+  EXPECT_FALSE(d.Options.Permuter);
+  EXPECT_FALSE(d.SupprimerActif || d.DepositionnerActif || d.PermuterActif);
+  d.DefinirPremierJour(Lundi + 7);
+  EXPECT_TRUE(d.Options.SupprimerIndispos);
+  EXPECT_FALSE(d.Options.Depositionner);
+  EXPECT_TRUE(d.SupprimerActif && d.DepositionnerActif);
+  EXPECT_NE(d.TexteExplication().find(platform::ParametresRegionaux()->JoursLongs[1]), std::string::npos);
+}
+
+TEST_F(ModelesSessionsConseil, TheCopyTakesTheSessionItsLabelsAndItsCouncilsPlacedOrNot) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  TResultatParCode* r = nullptr;
+  ASSERT_TRUE(CreerHoraireSession(Base, s, 0, HoraireDebutPlage, 0.75, &r));
+  delete r;
+  const std::uint32_t place = Conseil(s, 3, EC_Pose, 2), attente = Conseil(s, PlaceConseilNonPlace, EC_NonPlace);
+  (void)attente;
+  TModeleDuplicationSession d(Base, &Services, s);
+  // A name already used keeps the dialog: nothing is copied.
+  d.DefinirNom("Hiver");
+  EXPECT_FALSE(d.Valider());
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("FicDupliquerSessionConseilSessionExistante"));
+  d.DefinirNom("Printemps");
+  d.DefinirPremierJour(Lundi + 5);  // a Saturday
+  EXPECT_FALSE(d.Valider());
+  EXPECT_EQ(Services.Messages.back(), TraduireOuCle("FicDupliquerSessionConseilDateCorrespondPasJourOuvre"));
+  EXPECT_EQ(ContexteSessionsConseil(Base).DerniereSessionDupliquee, 0u);
+  d.DefinirPremierJour(Lundi + 7);
+  ASSERT_TRUE(d.Valider()) << (Services.Messages.empty() ? "" : Services.Messages.back());
+  const std::uint32_t copie = ContexteSessionsConseil(Base).DerniereSessionDupliquee;
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(TSessionConseil::GetLibelle(Base, copie), "Printemps");
+  EXPECT_EQ(Article(copie).DateDebut, Lundi + 7);
+  EXPECT_EQ(Article(copie).DateFin, Lundi + 11);
+  EXPECT_EQ(HorairesDeSession(Base, copie).size(), 1u);
+  const std::vector<std::uint32_t> copies = TConseilDeClasse::DeSession(Base, copie);
+  ASSERT_EQ(copies.size(), 2u);
+  std::vector<std::uint32_t> places;
+  for (const std::uint32_t c : copies) places.push_back(CoursDuConseil(c).Place);
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(places, (std::vector<std::uint32_t>{3, PlaceConseilNonPlace}));
+  EXPECT_EQ(CoursDuConseil(place).Place, 3u) << "the source is left as it was";
+  // Un-placed on request: state 4, no place.
+  TModeleDuplicationSession e(Base, &Services, s);
+  e.DefinirNom("Ete");
+  e.CocherDepositionner(true);
+  ASSERT_TRUE(e.Valider());
+  for (const std::uint32_t c : TConseilDeClasse::DeSession(Base, ContexteSessionsConseil(Base).DerniereSessionDupliquee)) {
+    EXPECT_EQ(CoursDuConseil(c).Etat, EC_NonPlace);
+    EXPECT_EQ(CoursDuConseil(c).Place, PlaceConseilNonPlace);
+  }
+}
+
+TEST_F(ModelesSessionsConseil, ACourseAlreadyAtTheWantedPriorityKeepsItsPlaceOnTheCourseSheet) {
+  const std::uint32_t s = Session("Hiver", Lundi, Lundi + 4);
+  const std::uint32_t genant = Lecon(), libre = Lecon();
+  const std::uint32_t conseil = Conseil(s, PlaceConseilNonPlace, EC_NonPlace);
+  TResultatParCode* r = nullptr;
+  for (const auto& [cours, valeur] : {std::pair{genant, true}, std::pair{libre, false}}) {
+    const std::uint32_t fiche = TCoursGenantSession::Chercher(Base, s, cours);
+    const bool ok = fiche != 0 ? ModifierEstGenantCoursGenantSession(Base, fiche, valeur, &r)
+                               : CreerCoursGenantSession(Base, s, cours, valeur, &r);
+    ASSERT_TRUE(ok);
+    delete r;
+    r = nullptr;
+  }
+  Services.Fiche = {genant, libre, TConseilDeClasse::CoursDe(Base, conseil)};
+  EXPECT_EQ(ChangerPrioriteCoursGenants(Base, s, true, true, Services), 1u);
+  EXPECT_TRUE(TCoursGenantSession::CoursEstGenant(Base, libre, s));
+  // Only the changed course left the sheet; the council course was never touched.
+  EXPECT_EQ(Services.Retires, std::vector<std::uint32_t>{libre});
+  EXPECT_TRUE(Services.Ajoutes.empty());
+  // On the sessions list the changed course goes back on the sheet.
+  Services.Groupe = "CONS", Services.Onglet = "CONS", Services.Affichage = "LISTE";
+  Services.Retires.clear();
+  EXPECT_EQ(ChangerPrioriteCoursGenants(Base, s, true, false, Services), 2u);
+  EXPECT_EQ(Services.Retires, (std::vector<std::uint32_t>{genant, libre}));
+  EXPECT_EQ(Services.Ajoutes, (std::vector<std::uint32_t>{genant, libre}));
+  EXPECT_FALSE(TCoursGenantSession::CoursEstGenant(Base, genant, s));
+  Services.Consulte = true;
+  EXPECT_EQ(ChangerPrioriteCoursGenants(Base, s, false, true, Services), 0u);
+}
+
+}  // namespace
+}  // namespace brevanor::test
