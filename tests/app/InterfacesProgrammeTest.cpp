@@ -59,7 +59,7 @@ const std::set<std::string> interfacesAFaire = {
     "ICellulesImpressionGroupes", "IColonnesImprimableListe", "IContenuListeServices",
     "IContexteDessinImpression", "IControleExportSTSWEB", "IEnvironnementListesFicheCours",
     "IEtapesSuppressionMatiere", "IFenetrePatienceImport", "IGEPService", "IMisesEnPageCoursConversion",
-    "IParametresGrille", "IPeintresColonnesProfesseurs", "IProprietesParametres", "IRecepteurFichier",
+    "IPeintresColonnesProfesseurs", "IProprietesParametres", "IRecepteurFichier",
     "ISallesAExtraire",
 };
 
