@@ -58,7 +58,7 @@ namespace {
 const std::set<std::string> interfacesAFaire = {
     "ICellulesImpressionGroupes", "IColonnesImprimableListe", "IContenuListeServices",
     "IContexteDessinImpression", "IControleExportSTSWEB", "IEnvironnementListesFicheCours",
-    "IEtapesSuppressionMatiere", "IFenetrePatienceImport", "IGEPService", "IMisesEnPageCoursConversion",
+    "IFenetrePatienceImport", "IGEPService", "IMisesEnPageCoursConversion",
     "IPeintresColonnesProfesseurs", "IProprietesParametres", "IRecepteurFichier",
     "ISallesAExtraire",
 };
