@@ -59,7 +59,7 @@ const std::set<std::string> interfacesAFaire = {
     "ICellulesImpressionGroupes", "IColonnesImprimableListe", "IContenuListeServices",
     "IContexteDessinImpression", "IControleExportSTSWEB", "IEnvironnementListesFicheCours",
     "IFenetrePatienceImport", "IGEPService", "IMisesEnPageCoursConversion",
-    "IPeintresColonnesProfesseurs", "IProprietesParametres", "IRecepteurFichier",
+    "IPeintresColonnesProfesseurs", "IRecepteurFichier",
     "ISallesAExtraire",
 };
 
