@@ -19,6 +19,7 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/ControleBase.h"
+#include "netbase/InfosBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"
 #include "platform/Texte.h"
