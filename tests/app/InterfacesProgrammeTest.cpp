@@ -60,8 +60,8 @@ namespace {
 const std::set<std::string> interfacesAFaire = {
     "ICellulesImpressionGroupes", "IColonnesImprimableListe", "IContenuListeServices",
     "IContexteDessinImpression", "IControleExportSTSWEB", "IEnvironnementListesFicheCours",
-    "IEtapesSuppressionMatiere", "IFenetrePatienceImport", "IGEPService", "IMisesEnPageCoursConversion",
-    "IParametresGrille", "IPeintresColonnesProfesseurs", "IProprietesParametres", "IRecepteurFichier",
+    "IFenetrePatienceImport", "IGEPService", "IMisesEnPageCoursConversion",
+    "IPeintresColonnesProfesseurs", "IRecepteurFichier",
     "ISallesAExtraire",
 };
 

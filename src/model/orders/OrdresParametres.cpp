@@ -19,6 +19,7 @@
 #include "model/timetable/relations/GrilleOuvree.h"
 #include "netbase/ContexteApplication.h"
 #include "netbase/ControleBase.h"
+#include "netbase/InfosBase.h"
 #include "netbase/NetBaseZoK.h"
 #include "platform/Flux.h"
 #include "platform/Texte.h"
@@ -165,19 +166,32 @@ constexpr TReglageProprietes reglagesProprietes[] = {
 };
 
 // Hands the value just written to the list of properties of the order's base when the
-// setting is kept there too.
-void parametresEcrireProprietes(TOrdreParametre& o, const TReglageGenre& r) {
+// setting is kept there too: the one installed for the current base, else the record's own.
+void parametresEcrireProprietes(TOrdreParametre& o, const TReglageGenre& r, TypeInfosBase& infos) {
   for (const TReglageProprietes& p : reglagesProprietes) {
     if (p.Genre != r.Genre || std::string_view(p.Ordre) != r.Ordre) continue;
     if (o.Contexte() == nullptr) return;
-    IProprietesParametres* proprietes =
+    TProprietesParametresBase propres(infos);
+    IProprietesParametres* installees =
         ServicesParametres(*o.Contexte(), o.Contexte()->NumeroBaseCourante()).Proprietes;
-    if (proprietes == nullptr) return;
+    IProprietesParametres* proprietes = installees != nullptr ? installees : &propres;
     if (r.Reglage == ReglageParGenre::Booleen) proprietes->EcrireBooleen(p.Cle, o.GetBooleen(1));
     if (r.Reglage == ReglageParGenre::Entier) proprietes->EcrireEntier(p.Cle, o.GetEntier(1));
     return;
   }
 }
+
+}  // namespace
+
+void TProprietesParametresBase::EcrireBooleen(std::string_view cle, bool valeur) {
+  if (cle == CleAlerteImpression) Infos.AlerteImpression() = valeur ? 1 : 0;
+}
+
+void TProprietesParametresBase::EcrireEntier(std::string_view cle, std::int32_t valeur) {
+  if (cle == CleLimiteAlerteImpression) Infos.LimiteAlerteImpression() = valeur;
+}
+
+namespace {
 
 const TReglageGenre* reglageDe(std::string_view ordre, std::uint32_t genre) {
   for (const TReglageGenre& r : reglagesParGenre)
@@ -225,7 +239,7 @@ bool parametresEcrireParGenre(TOrdreParametre& o, TypeInfosBase& infos) {
       std::copy(o.Modele.begin(), o.Modele.end(), infos.Ensembles.at(i).begin());
       break;
   }
-  parametresEcrireProprietes(o, *r);
+  parametresEcrireProprietes(o, *r, infos);
   return true;
 }
 

@@ -154,6 +154,19 @@ struct IProprietesParametres {
   virtual void EcrireBooleen(std::string_view cle, bool valeur) = 0;
   virtual void EcrireEntier(std::string_view cle, std::int32_t valeur) = 0;
 };
+// The program's list of properties of a base: the property bag saved with its settings record
+// is written from the record's fields, so a key is written into the field it is saved from
+// (the print-alert switch and limit); a key the bag does not take from the record is ignored.
+// Used when nothing else is installed for the base.
+class TProprietesParametresBase final : public IProprietesParametres {
+ public:
+  explicit TProprietesParametresBase(TypeInfosBase& infos) : Infos(infos) {}
+  void EcrireBooleen(std::string_view cle, bool valeur) override;
+  void EcrireEntier(std::string_view cle, std::int32_t valeur) override;
+
+ private:
+  TypeInfosBase& Infos;
+};
 // What the settings orders of the automatic tasks ("...SurModele" of the save, the archive
 // and the grade-book export) keep in the base's settings record (their owner's block, saved
 // with the base) and hand on: the block as it travelled and the copy of the base it replaces

@@ -80,6 +80,13 @@ struct IEtapesSuppressionMatiere {
   virtual ~IEtapesSuppressionMatiere() = default;
   virtual bool Executer(TOrdreDBReseauModal* ordre, std::uint32_t etape, std::uint32_t matiere) = 0;
 };
+// The program's steps of a subject's deletion: each step's own row (the precisions and the
+// courses given the no-subject article, then the referring kinds' array orders); true for a
+// step from 1 to 21, false for any other. Run for every step that nothing installed has run.
+class TEtapesSuppressionMatiereBase final : public IEtapesSuppressionMatiere {
+ public:
+  bool Executer(TOrdreDBReseauModal* ordre, std::uint32_t etape, std::uint32_t matiere) override;
+};
 struct TServicesMatieres {
   IMatieresGEP* MatieresGEP = nullptr;               // not owned
   IDisciplinesMatieres* Disciplines = nullptr;       // not owned

@@ -121,6 +121,31 @@ void msCours(TOrdreDBReseauModal* o, std::uint32_t matiere, std::uint32_t vide) 
 
 }  // namespace
 
+bool TEtapesSuppressionMatiereBase::Executer(TOrdreDBReseauModal* o, std::uint32_t etape, std::uint32_t n) {
+  if (etape < 1 || etape > msEtapes.size()) return false;
+  TNetBase* base = o->Base();
+  const std::uint32_t vide = TMatiere::NumeroVide(base);
+  if (etape == 2) {
+    msPrecisions(o, n, vide);
+    return true;
+  }
+  if (etape == 3) {
+    msCours(o, n, vide);
+    return true;
+  }
+  const TEtapeSuppressionMatiere& e = msEtapes[etape - 1];
+  const std::vector<std::uint32_t> numeros = msReferencants(base, e, n);
+  if (numeros.empty()) return true;
+  if (e.VersVide && n == vide) LeverErreurParCode(38, n);
+  ExecuterSurReferencants(
+      o, e.Genre, e.Ordre, numeros,
+      [&](TOrdreDBReseauModal* ordre) {
+        if (e.VersVide) DefinirNombreOrdre(ordre, 0, vide);
+      },
+      9, n);
+  return true;
+}
+
 // Missing 3, the no-subject article unless forced 38, then the 21 steps in their order, then
 // the record (9); the order path undoes the whole deletion on the first refusal.
 TResultat* TraiterSupprimerMatiere(TOrdreDBReseauModal* o) {
@@ -134,27 +159,9 @@ TResultat* TraiterSupprimerMatiere(TOrdreDBReseauModal* o) {
     const std::uint32_t vide = TMatiere::NumeroVide(base);
     if (!o->GetBooleen(0) && n == vide) LeverErreurParCode(38, n);
     IEtapesSuppressionMatiere* installees = msEtapesInstallees(base);
-    for (std::uint32_t etape = 1; etape <= msEtapes.size(); ++etape) {
-      if (installees != nullptr && installees->Executer(o, etape, n)) continue;
-      if (etape == 2) {
-        msPrecisions(o, n, vide);
-        continue;
-      }
-      if (etape == 3) {
-        msCours(o, n, vide);
-        continue;
-      }
-      const TEtapeSuppressionMatiere& e = msEtapes[etape - 1];
-      const std::vector<std::uint32_t> numeros = msReferencants(base, e, n);
-      if (numeros.empty()) continue;
-      if (e.VersVide && n == vide) LeverErreurParCode(38, n);
-      ExecuterSurReferencants(
-          o, e.Genre, e.Ordre, numeros,
-          [&](TOrdreDBReseauModal* ordre) {
-            if (e.VersVide) DefinirNombreOrdre(ordre, 0, vide);
-          },
-          9, n);
-    }
+    TEtapesSuppressionMatiereBase propres;
+    for (std::uint32_t etape = 1; etape <= msEtapes.size(); ++etape)
+      if (installees == nullptr || !installees->Executer(o, etape, n)) (void)propres.Executer(o, etape, n);
     o->AllerAExistant(n);
     if (o->AvecEcriture()) o->EcrireSuppression(n);
   });

@@ -510,6 +510,24 @@ TEST_F(ParametresOrdres, LesReglagesEcritsSeRelisentDuFlux) {
   EXPECT_EQ(garde.NombreSemaines(), 7u);
 }
 
+// The program's list of properties writes a key into the record's field the saved bag takes
+// it from; a key the bag does not take from the record leaves the record as it was.
+TEST(ProprietesParametresBase, UneCleVaAuChampDontLeSacLaTire) {
+  TypeInfosBase infos;
+  infos.AlerteImpression() = 1;
+  infos.LimiteAlerteImpression() = 100;
+  TProprietesParametresBase proprietes(infos);
+  const TypeInfosBase avant = infos;
+  proprietes.EcrireBooleen("Impression.LimiteAlerteImpression", false);
+  proprietes.EcrireEntier("Impression.DeclencherAlerteImpression", 0);
+  proprietes.EcrireEntier("Impression", 7);
+  EXPECT_EQ(infos, avant);
+  proprietes.EcrireBooleen("Impression.DeclencherAlerteImpression", false);
+  proprietes.EcrireEntier("Impression.LimiteAlerteImpression", 250);
+  EXPECT_EQ(infos.AlerteImpression(), 0);
+  EXPECT_EQ(infos.LimiteAlerteImpression(), 250);
+}
+
 class TProprietesParametresEssai : public IProprietesParametres {
  public:
   std::vector<std::pair<std::string, std::int32_t>> Ecrites;  // key, value (a flag as 0 or 1)

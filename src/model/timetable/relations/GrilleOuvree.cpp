@@ -122,11 +122,15 @@ std::uint32_t PlaceAnnuelle(const TGrilleSemaine& g, std::uint32_t place, std::i
   return r < PlaceAnnuelleAucune ? static_cast<std::uint32_t>(r) : PlaceAnnuelleAucune;
 }
 
+TGrilleSemaine TParametresGrilleBase::Grille() {
+  if (auto* zok = ConversionDynamique<TNetBaseZoK>(Base)) return GrilleDesInfos(zok->InfosLues());
+  return {};
+}
+
 TGrilleSemaine GrilleDeBase(TNetBase* base) {
   if (base != nullptr && base->Contexte() != nullptr)
     if (IParametresGrille* p = ServicesParametres(*base->Contexte(), base->GetNumero()).Grille) return p->Grille();
-  if (auto* zok = ConversionDynamique<TNetBaseZoK>(base)) return GrilleDesInfos(zok->InfosLues());
-  return {};
+  return TParametresGrilleBase(base).Grille();
 }
 
 std::uint32_t PlaceNonPlaceeDeBase(TNetBase* base) {

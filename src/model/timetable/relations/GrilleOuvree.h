@@ -56,6 +56,17 @@ struct IParametresGrille {
   virtual ~IParametresGrille() = default;
   virtual TGrilleSemaine Grille() = 0;
 };
+// The program's grid parameters of a base: those of its settings record (GrilleDesInfos);
+// the grid's defaults for no base or a base without a record. GrilleDeBase uses it when
+// nothing is installed for the base.
+class TParametresGrilleBase final : public IParametresGrille {
+ public:
+  explicit TParametresGrilleBase(TNetBase* base) : Base(base) {}
+  TGrilleSemaine Grille() override;
+
+ private:
+  TNetBase* Base;
+};
 
 // The grid of the base: the installed parameters, else the settings record (worked days and
 // free half-days, steps per day, half-days meeting at mid-day, seven days).

@@ -141,6 +141,9 @@ TEST(GrilleParametres, LaPlaceHorsGrilleEstCelleDeLaGrilleEntiere) {
   installee.Valeur.PlaceNonPlacee = 99;  // not days x steps: read from the installed grid only
   ServicesParametres(contexte, base->GetNumero()).Grille = &installee;
   EXPECT_EQ(TCours::NonPlace(base), 99u);
+  // The program's parameters read the record, whatever is installed; no base: the defaults.
+  EXPECT_EQ(TParametresGrilleBase(base).Grille().PlaceNonPlacee, 7u);
+  EXPECT_EQ(TParametresGrilleBase(nullptr).Grille().PlaceNonPlacee, TGrilleSemaine{}.PlaceNonPlacee);
   ServicesParametres(contexte, base->GetNumero()).Grille = nullptr;
   Liberer(base);
   EXPECT_EQ(TCours::NonPlace(nullptr), TGrilleSemaine{}.PlaceNonPlacee);
