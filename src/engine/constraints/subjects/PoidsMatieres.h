@@ -83,6 +83,10 @@ class TPoidsMatieres : public IPoidsMatieres {
   TParcoursMatieres* OuvrirParcoursMatieres(std::uint8_t genre) override;
   void MatieresDuParcours(TParcoursMatieres* parcours, std::uint32_t cours, std::uint8_t genre,
                           std::uint32_t ressource, bool forcer, std::vector<std::uint32_t>& matieres) override;
+  // The subjects kept answer from their bits, without being copied, when none is among parmi.
+  bool MatieresDuParcoursParmi(TParcoursMatieres* parcours, std::uint32_t cours, std::uint8_t genre,
+                               std::uint32_t ressource, bool forcer, std::uint64_t parmi,
+                               std::vector<std::uint32_t>& matieres) override;
 
   // ---- Weights.
   std::uint32_t PoidsDuCours(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours, bool memoriser) override;
@@ -154,8 +158,9 @@ class TPoidsMatieres : public IPoidsMatieres {
   void AjouterMatiere(std::vector<std::uint32_t>& matieres, std::uint32_t m) const;
   // The subjects MatieresDuCoursPourRessource gives, kept for a course that is neither a father
   // nor, when forced, a child; through the kind's keeping when one is given (nil: none kept).
-  void MatieresGardees(TParcoursMatieres* garde, std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
-                       bool forcer, std::vector<std::uint32_t>& matieres);
+  // parmi: as MatieresDuParcoursParmi (every bit: the subjects always added, the answer true).
+  bool MatieresGardees(TParcoursMatieres* garde, std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                       bool forcer, std::vector<std::uint32_t>& matieres, std::uint64_t parmi = ~std::uint64_t{0});
   // The kind's keeping, its tables' stamps followed; none when the source is not a base's, the
   // kind is none of the five or one of its tables is missing: nothing is kept.
   TParcoursMatieres* GardeMatieres(std::uint8_t genre);
@@ -202,6 +207,7 @@ struct IPoidsMatieres::TParcoursMatieres {
     std::uint8_t Parente = 0;
     std::uint32_t Matiere = 0;
     std::uint32_t Debut = 0, Nombre = 0;  // in Liste
+    std::uint64_t Bits = 0;                // the subjects' bits (BitMatiere)
   };
   std::array<std::uint64_t, 4> Estampilles{};
   std::array<std::vector<TEntree>, 2> Tables;  // unforced, forced
