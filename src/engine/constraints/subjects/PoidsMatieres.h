@@ -215,14 +215,15 @@ struct IPoidsMatieres::TParcoursMatieres {
   std::vector<std::uint32_t> Liste;
   void Vider();
   // The slot of the key in the table, or the free slot where it would go (a table not empty).
-  static TEntree& Case(std::vector<TEntree>& table, std::uint64_t cle) {
+  [[gnu::always_inline]] static TEntree& Case(std::vector<TEntree>& table, std::uint64_t cle) {
     const std::size_t masque = table.size() - 1;
     std::size_t i = static_cast<std::size_t>((cle * 0x9E3779B97F4A7C15ull) >> 32) & masque;
     while (table[i].Cle != cle && table[i].Cle != ~std::uint64_t{0}) i = (i + 1) & masque;
     return table[i];
   }
-  // The entry of the key, made (Cle set, Nombre at ~0) when there is none.
-  TEntree& Entree(bool forcer, std::uint64_t cle) {
+  // The entry of the key, made (Cle set, Nombre at ~0) when there is none; in line in the walk's
+  // asks, one for each course in the way.
+  [[gnu::always_inline]] TEntree& Entree(bool forcer, std::uint64_t cle) {
     std::vector<TEntree>& t = Tables[forcer ? 1 : 0];
     if (!t.empty()) {
       TEntree& e = Case(t, cle);
