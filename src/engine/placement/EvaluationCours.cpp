@@ -216,10 +216,11 @@ TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cou
     ParcourirRessourcesLiees(source, r.Genre, r.Ressource, LiensMembres | LiensClasse | LiensGroupes,
                              [&](const TRessourceLiee& l) {
                                if (l.Genre >= NombreGenresMoteur) return false;
-                               for (std::uint32_t rel : source.RelationsDeRessource(l.Genre, l.Numero)) {
-                                 TRelationMoteur v;
-                                 if (!source.LireRelation(rel, v) || v.Cours == cours || (v.Domaine & semaines) == 0)
-                                   continue;
+                               // The relations with their readings, kept by the source where it keeps them.
+                               for (const ISourceCours::TRelationLue& lue :
+                                    source.RelationsLuesDeRessource(l.Genre, l.Numero, RelationsLuesVoisins)) {
+                                 const TRelationMoteur& v = lue.Relation;
+                                 if (!lue.Lue || v.Cours == cours || (v.Domaine & semaines) == 0) continue;
                                  if (DejaVu(v.Cours)) continue;
                                  TCoursMoteur m;
                                  if (!source.LireCours(v.Cours, m) || m.StatutCours != StatutEnseignement ||

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/constraints/SemainesMoteur.h"
+#include "engine/constraints/SourceCours.h"
 #include "engine/constraints/TypesDiagnostics.h"
 
 namespace brevanor {
@@ -109,6 +110,8 @@ class TEvaluationCours {
     std::uint8_t Genre;
   };
   std::vector<TMatiereVoisine> MatieresVoisines;
+  // The readings of a linked resource's relations, for the walk of the neighbours.
+  std::vector<ISourceCours::TRelationLue> RelationsLuesVoisins;
 };
 
 // The evaluator of the base (made on first use, kept in the engine context).
