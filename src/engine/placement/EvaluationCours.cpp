@@ -175,11 +175,8 @@ std::uint8_t TEvaluationCours::ContrainteEntreMatieres(std::uint32_t classe, std
   return evaluationGenreContrainte(matieres->ContraintesDeClasse(classe), matiere1, matiere2);
 }
 
-bool TEvaluationCours::DejaVu(std::uint32_t cours) {
-  if (cours >= MarquesVus.size()) MarquesVus.resize(std::max<std::size_t>(std::size_t{cours} + 1, 2 * MarquesVus.size()), 0);
-  if (MarquesVus[cours] == MarcheVus) return true;
-  MarquesVus[cours] = MarcheVus;
-  return false;
+void TEvaluationCours::AgrandirMarquesVus(std::uint32_t cours) {
+  MarquesVus.resize(std::max<std::size_t>(std::size_t{cours} + 1, 2 * MarquesVus.size()), 0);
 }
 
 TCaracteristiquesCours TEvaluationCours::CaracteristiquesCours(std::uint32_t cours, TMotSemaines semaines) {

@@ -100,7 +100,15 @@ class TEvaluationCours {
   // The courses met along one class's walk of its linked resources, each counted once: a course
   // is met when its mark holds the walk's number (a new number per walk, the marks cleared when
   // the numbers wrap round).
-  bool DejaVu(std::uint32_t cours);
+  // In line in the walk, one ask per relation met; the marks' growing stays out of line.
+  bool DejaVu(std::uint32_t cours) {
+    if (cours >= MarquesVus.size()) [[unlikely]]
+      AgrandirMarquesVus(cours);
+    if (MarquesVus[cours] == MarcheVus) return true;
+    MarquesVus[cours] = MarcheVus;
+    return false;
+  }
+  void AgrandirMarquesVus(std::uint32_t cours);
   std::vector<std::uint32_t> MarquesVus;  // by course number
   std::uint32_t MarcheVus = 0;
   // Along one class's walk, the class's subject constraints that name the evaluated course's
