@@ -194,7 +194,13 @@ class TContexteContraintesCours : public TContexteContraintes {
     return genant.CoursPere;
   }
 
-  std::uint32_t PlaceCours(const TCoursMoteur& c) const;
+  // A course's place: a child's is its father's plus its own (outside the potential weeks), the
+  // father read out of line.
+  std::uint32_t PlaceCours(const TCoursMoteur& c) const {
+    if (SemainesPotentielles || c.Parente != ParenteFils) return c.Place;
+    return PlaceCoursFils(c);
+  }
+  std::uint32_t PlaceCoursFils(const TCoursMoteur& c) const;
   TMotSemaines SemainesCours(const TCoursMoteur& c) const {
     return SemainesPotentielles ? c.DomainePotentiel : c.DomaineCours;
   }
