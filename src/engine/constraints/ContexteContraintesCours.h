@@ -166,7 +166,8 @@ class TContexteContraintesCours : public TContexteContraintes {
   bool ChercherDomaineGenant(const TCoursMoteur& genant, const TRelationMoteur& relation);
   // The same lookup for entry `i` of the hindering courses read (GenantsLus), its answer kept
   // with the entry and searched again only when the table changed in a way that can alter it.
-  bool ChercherDomaineGenantLu(std::size_t i) {
+  // In line in the walks of the courses in the way, one ask per course.
+  [[gnu::always_inline]] bool ChercherDomaineGenantLu(std::size_t i) {
     // An empty table (an evaluation that records none) answers without the mark.
     if (Domaines == nullptr || Domaines->Nombre() == 0) {
       DomaineTrouve = {};
